@@ -1,0 +1,23 @@
+#include "tools/writers/output_file.h"
+
+#include <fstream>
+
+namespace writers {
+
+bool WriteFileBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes, std::string& error) {
+  std::error_code code;
+  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), code);
+  if (code) {
+    error = path.parent_path().string() + ": " + code.message();
+    return false;
+  }
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (!out) {
+    error = path.string() + ": write failed";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace writers
