@@ -1,0 +1,77 @@
+#pragma once
+// The fields of the shared rendering context and of the device that the
+// model code reads, until the framework's own context is in the tree.
+
+#include <cstdint>
+
+#include "render/d3d_records.h"
+
+class TamrelFile;
+
+struct RenderContextRecord {
+  int32_t bMono = 0;
+  int32_t MaxVertexCount = 1024;
+  int32_t bLowVideoMemory = 0;
+  int32_t Detail[4] = {0, 0, 1, 1};
+  int32_t bFogEnabled = 0;
+  int32_t bHardware = 1;
+  // Alpha bits of the current texture format.
+  int32_t textureAlphaBits = 0;
+  // The current texture format's surface description carries DDSD_CAPS.
+  int32_t textureFormatHasCaps = 1;
+  // The shared world matrix handle used by self-transformed instances.
+  D3DMATRIXHANDLE worldMatrixHandle = 0;
+  // The seven cached states: matrix, texture, material, transparency, fog,
+  // blend, shade.
+  int32_t cachedStates[7] = {0, -1, -1, 0, 0, 0, 2};
+};
+
+extern RenderContextRecord RenderContext;
+
+// Device material objects.
+namespace pending_device {
+int CreateMaterial(D3DMATERIALHANDLE& material, D3DMATERIALHANDLE& handle);
+int SetMaterial(D3DMATERIALHANDLE material, const D3DMATERIAL& description);
+void ReleaseMaterial(D3DMATERIALHANDLE material);
+const D3DMATERIAL* FindMaterial(D3DMATERIALHANDLE handle);
+}  // namespace pending_device
+
+// Texture surfaces and texture memory.
+namespace pending_device {
+struct Surface {
+  int width = 0, height = 0, pitch = 0;
+  bool palettized = false;
+  bool inVideoMemory = false;
+  bool lost = false;
+  uint32_t videoBytes = 0;
+};
+Surface* LoadBmp8Texture(TamrelFile* archive, const char* name, int& colourKeyed, int& keyIndex, int alpha);
+Surface* HalveSurface(Surface* source);
+// Free texture memory in bytes; a video surface takes height x pitch of it.
+uint32_t FreeTextureMemory();
+void SetTextureMemory(uint32_t bytes);
+// Null with outOfMemory set when the budget cannot hold the surface.
+Surface* CreateVideoSurface(const Surface& source, bool& outOfMemory);
+void ReleaseSurface(Surface* surface);
+int CreateTextureHandle(Surface* surface, D3DTEXTUREHANDLE& handle);
+}  // namespace pending_device
+
+// Execute buffers and matrices.
+#include <vector>
+namespace pending_device {
+struct ExecuteBuffer {
+  std::vector<uint8_t> bytes;
+  uint32_t vertexCount = 0, instructionOffset = 0, instructionLength = 0;
+};
+ExecuteBuffer* CreateExecuteBuffer(uint32_t size);
+void ReleaseExecuteBuffer(ExecuteBuffer* buffer);
+int Execute(ExecuteBuffer* buffer, uint32_t flags);
+int CreateMatrix(D3DMATRIXHANDLE& handle);
+int SetMatrix(D3DMATRIXHANDLE handle, const D3DMATRIX& matrix);
+void DeleteMatrix(D3DMATRIXHANDLE handle);
+struct Executed {
+  std::vector<uint8_t> bytes;
+  uint32_t vertexCount, instructionOffset, instructionLength, flags;
+};
+std::vector<Executed>& ExecutedBuffers();
+}  // namespace pending_device
