@@ -1,6 +1,7 @@
 #include "render/render_context_pending.h"
 
 #include <map>
+#include <string>
 
 RenderContextRecord RenderContext;
 
@@ -37,12 +38,22 @@ uint32_t textureMemory = 4u << 20;
 D3DTEXTUREHANDLE nextTexture = 1;
 }  // namespace
 
+std::map<std::string, Surface>& Sizes() {
+  static std::map<std::string, Surface> sizes;
+  return sizes;
+}
+void SetTextureSize(const char* name, int width, int height, bool palettized) {
+  Surface& s = Sizes()[name];
+  s.width = width;
+  s.height = height;
+  s.pitch = palettized ? width : width * 2;
+  s.palettized = palettized;
+}
 Surface* LoadBmp8Texture(TamrelFile* archive, const char* name, int& colourKeyed, int& keyIndex, int alpha) {
   if (!archive) return nullptr;
-  auto* surface = new Surface;
-  surface->width = 64;
-  surface->height = 64;
-  surface->pitch = 128;
+  auto found = Sizes().find(name);
+  if (found == Sizes().end()) return nullptr;
+  auto* surface = new Surface(found->second);
   colourKeyed = 0;
   keyIndex = 0;
   return surface;

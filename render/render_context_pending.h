@@ -47,6 +47,7 @@ struct Surface {
 };
 Surface* LoadBmp8Texture(TamrelFile* archive, const char* name, int& colourKeyed, int& keyIndex, int alpha);
 Surface* HalveSurface(Surface* source);
+void SetTextureSize(const char* name, int width, int height, bool palettized);
 // Free texture memory in bytes; a video surface takes height x pitch of it.
 uint32_t FreeTextureMemory();
 void SetTextureMemory(uint32_t bytes);
