@@ -17,7 +17,7 @@ uint8_t Unpack(uint32_t pixel, uint32_t mask) {
   if (!mask) return 0;
   int shift = std::countr_zero(mask);
   uint32_t maximum = mask >> shift;
-  return uint8_t(((pixel & mask) >> shift) * 255 / maximum);
+  return uint8_t((((pixel & mask) >> shift) * 255 + maximum / 2) / maximum);
 }
 
 int NearestEntry(ColorRef color, const Palette* palette) {
