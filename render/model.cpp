@@ -6,6 +6,8 @@
 #include <fstream>
 
 #include "core/error_report.h"
+#include "core/game.h"
+#include "core/globals.h"
 #include "platform/file_paths.h"
 #include "render/material.h"
 #include "render/model_stream.h"
@@ -13,9 +15,12 @@
 
 namespace {
 
-// Path prefix before the data folders; every path of the game is relative
-// to the current folder.
-constexpr const char* kDataRoot = "";
+// Path prefix before the data folders (empty: every path of the game is
+// relative to the current folder).
+const char* DataRoot() {
+  const CGame* game = GetGame();
+  return game ? game->DataRoot : "";
+}
 
 }  // namespace
 
@@ -74,7 +79,7 @@ std::unique_ptr<CModel> ReadModel(ModelStream& stream, int32_t modelIndex, Tamre
 
 CModel* LoadModelFile(const char* name, int32_t modelIndex, TamrelFile* archive) {
   char path[300];
-  std::snprintf(path, sizeof path, "%s%s.mdl", kDataRoot, name);
+  std::snprintf(path, sizeof path, "%s%s.mdl", DataRoot(), name);
   std::string resolved = platform::ResolvePath(path);
   std::error_code error;
   bool regular = std::filesystem::is_regular_file(resolved, error);

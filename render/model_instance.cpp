@@ -3,7 +3,8 @@
 #include <cmath>
 #include <utility>
 
-#include "render/geometry_pending.h"
+#include "core/sphere_in_view.h"
+#include "core/vec3.h"
 #include "render/object_model.h"
 
 namespace {
@@ -14,6 +15,16 @@ float Distance(const float* a, const float* b) {
 }
 
 float Dot(const float* a, const float* b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+
+Vec3 AsVec3(const float* v) { return {v[0], v[1], v[2]}; }
+
+void Cross(const float* a, const float* b, float* out) {
+  Vec3 result;
+  Vec3Cross(result, AsVec3(a), AsVec3(b));
+  out[0] = result.x;
+  out[1] = result.y;
+  out[2] = result.z;
+}
 
 // The part's move of a point in the model's simulation-style axes.
 void ApplyPart(const ModelPart& part, const float* s, bool withOffset, float* out) {
@@ -177,7 +188,7 @@ bool CModelInstance::PrepareFrame(const float* eye, const float* eyeForward, con
   float eyeDistance = Distance(eye, position);
   ChooseLod(eyeDistance);
   if (!lod) return false;
-  if (!SphereInView(boundingRadius, position, eye, eyeForward, eyeRight)) return false;
+  if (!SphereInView(boundingRadius, AsVec3(position), AsVec3(eye), AsVec3(eyeForward), AsVec3(eyeRight))) return false;
   ScaleWithDistance(eyeDistance);
   lastEyeDistance = eyeDistance;
   hasLastEyeDistance = true;
@@ -261,13 +272,13 @@ void CModelInstance::CreateDrawItems() {
 // in simulation axes; the scale does not enter.
 void CModelInstance::ModelPointToWorld(const float* m, float* out) const {
   float down[3];
-  Vec3Cross(forward, right, down);
+  Cross(forward, right, down);
   for (int i = 0; i < 3; ++i) out[i] = position[i] + m[2] * forward[i] + m[0] * right[i] - m[1] * down[i];
 }
 
 void CModelInstance::PlaceDrawItems(const float* eye) {
   float down[3];
-  Vec3Cross(forward, right, down);
+  Cross(forward, right, down);
   for (DrawItem& item : drawItems) {
     if (item.isGroup) {
       const CModelGroup& group = lod->groups[size_t(item.index)];
@@ -292,7 +303,7 @@ void CModelInstance::OrderBySplitPlanes(const CBspNode* node, int32_t parentKey,
     const float ab[3] = {b[0] - a[0], b[1] - a[1], b[2] - a[2]};
     const float ac[3] = {c[0] - a[0], c[1] - a[1], c[2] - a[2]};
     float normal[3];
-    Vec3Cross(ab, ac, normal);
+    Cross(ab, ac, normal);
     const float toEye[3] = {eye[0] - a[0], eye[1] - a[1], eye[2] - a[2]};
     const CBspNode* farSide = node->back.get();
     const CBspNode* nearSide = node->front.get();

@@ -1,65 +1,55 @@
 #include "render/model_stream.h"
 
-#include <cstring>
-
 #include "core/error_report.h"
+#include "core/stream_readers.h"
 #include "platform/byte_order.h"
 
 ModelStream::ModelStream(std::istream& in, uint64_t size, std::string path)
-    : in_(in), remaining_(size), path_(std::move(path)) {}
+    : in_(in), size_(size), path_(std::move(path)) {}
 
-bool ModelStream::Take(void* destination, size_t size) {
-  if (!good_ || size > remaining_) {
+uint64_t ModelStream::Remaining() const {
+  if (!good_) return 0;
+  auto position = in_.tellg();
+  if (position < 0 || uint64_t(position) > size_) return 0;
+  return size_ - uint64_t(position);
+}
+
+// Marks the stream bad once a read ran past its end.
+template <typename Value>
+Value ModelStream::Checked(Value value) {
+  if (!good_ || !in_) {
     good_ = false;
-    std::memset(destination, 0, size);
-    return false;
+    return Value{};
   }
-  in_.read(static_cast<char*>(destination), std::streamsize(size));
-  if (!in_) {
-    good_ = false;
-    std::memset(destination, 0, size);
-    return false;
-  }
-  remaining_ -= size;
-  return true;
+  return value;
 }
 
-int32_t ModelStream::Int32() {
-  uint8_t bytes[4];
-  Take(bytes, 4);
-  return platform::LoadLEInt32(bytes);
-}
+int32_t ModelStream::Int32() { return good_ ? Checked(ReadInt32(in_)) : 0; }
 
-float ModelStream::Float() {
-  uint8_t bytes[4];
-  Take(bytes, 4);
-  return platform::LoadLEFloat(bytes);
-}
+float ModelStream::Float() { return good_ ? Checked(ReadFloat(in_)) : 0.0f; }
 
 uint8_t ModelStream::Byte() {
-  uint8_t byte;
-  Take(&byte, 1);
-  return byte;
+  if (!good_) return 0;
+  int c = in_.get();
+  return Checked(uint8_t(c == std::istream::traits_type::eof() ? 0 : c));
 }
 
 uint16_t ModelStream::UInt16() {
-  uint8_t bytes[2];
-  Take(bytes, 2);
+  uint8_t bytes[2] = {Byte(), Byte()};
   return platform::LoadLE16(bytes);
 }
 
 std::string ModelStream::String() {
-  std::string text;
-  for (;;) {
-    uint8_t c;
-    if (!Take(&c, 1) || c == 0) break;
-    if (text.size() < 255) text.push_back(char(c));
-  }
-  return text;
+  if (!good_) return {};
+  char text[kStreamStringSize];
+  ReadString(in_, text);
+  // A string that ran into the end of the file leaves nothing for the
+  // fields that must follow it.
+  return Checked(std::string(text));
 }
 
 bool ModelStream::Holds(int64_t count, size_t recordSize) const {
-  return good_ && count >= 0 && uint64_t(count) * recordSize <= remaining_;
+  return good_ && count >= 0 && uint64_t(count) * recordSize <= Remaining();
 }
 
 bool ModelStream::CheckCount(int32_t count, size_t recordSize, const char* what) {

@@ -1,6 +1,6 @@
 #pragma once
-// The sequential reader of a model file. Fields come little-endian in file
-// order; the stream knows how many bytes are left, so every count read from
+// The sequential reader of a model file, over the stream readers. Fields
+// come little-endian in file order; the stream knows how many bytes are left, so every count read from
 // the file can be checked against what the file can still hold before any
 // memory is set aside for it. After the first short read the stream is bad
 // and every later field reads as zero.
@@ -32,14 +32,15 @@ class ModelStream {
   bool Good() const { return good_; }
   // Reports "ends early" once, when the stream ran out; returns Good().
   bool CheckEnd();
-  uint64_t Remaining() const { return remaining_; }
+  uint64_t Remaining() const;
   const std::string& Path() const { return path_; }
 
  private:
-  bool Take(void* destination, size_t size);
+  template <typename Value>
+  Value Checked(Value value);
 
   std::istream& in_;
-  uint64_t remaining_;
+  uint64_t size_;
   bool good_ = true;
   bool reported_ = false;
   std::string path_;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "render/geometry_pending.h"
+#include "core/vector_to_angles.h"
 
 void CVisualInstance::SetScale(float alongX, float alongY, float alongZ) {
   const float renderScale[3] = {alongY, alongZ, alongX};
@@ -17,7 +17,7 @@ void CVisualInstance::SetScale(float alongX, float alongY, float alongZ) {
 
 void CVisualInstance::BuildMatrix() {
   float bank, pitch, heading;
-  VectorToAngles(forward, right, &bank, &pitch, &heading);
+  VectorToAngles({forward[0], forward[1], forward[2]}, {right[0], right[1], right[2]}, bank, pitch, heading);
   const float cb = std::cos(bank), sb = std::sin(bank);
   const float cp = std::cos(pitch), sp = std::sin(pitch);
   const float ch = std::cos(heading), sh = std::sin(heading);
