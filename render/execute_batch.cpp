@@ -11,9 +11,6 @@
 
 namespace {
 
-// Indices into the rendering context's seven cached states.
-enum CachedState { kCachedMatrix, kCachedTexture, kCachedMaterial, kCachedTransparent, kCachedFog, kCachedBlend, kCachedShade };
-
 constexpr size_t kMaxTrianglesPerInstruction = 0xFFFF;
 // Vertex indices are 16 bits wide whatever the device allows.
 constexpr int32_t kMaxIndexedVertices = 0x10000;
@@ -28,7 +25,7 @@ bool RenderDiffers(const CExecuteBatch::States& a, const CExecuteBatch::States& 
 }
 
 int32_t VertexLimit() {
-  return RenderContext.MaxVertexCount < kMaxIndexedVertices ? RenderContext.MaxVertexCount : kMaxIndexedVertices;
+  return pRenderContext->MaxVertexCount < kMaxIndexedVertices ? pRenderContext->MaxVertexCount : kMaxIndexedVertices;
 }
 
 }  // namespace
@@ -69,22 +66,22 @@ CExecuteBatch::States CExecuteBatch::StatesOf(const CPolygonList& list) {
   states[kMatrix] = int32_t(list.hMatrix);
   states[kMaterial] = int32_t(material.handle);
   states[kTexture] = int32_t(material.description.textureHandle);
-  states[kShade] = RenderContext.Detail[3] ? list.ShadeMode : 1;
-  states[kFog] = RenderContext.bFogEnabled ? list.bFog : 0;
-  states[kTransparent] = material.transparency > 0.0f && RenderContext.Detail[2] && !RenderContext.bMono;
+  states[kShade] = pRenderContext->Detail[3] ? list.ShadeMode : 1;
+  states[kFog] = pRenderContext->bFogEnabled ? list.bFog : 0;
+  states[kTransparent] = material.transparency > 0.0f && pRenderContext->Detail[2] && !pRenderContext->bMono;
   states[kBlend] = states[kTransparent] || Keyed(material);
   return states;
 }
 
 void CExecuteBatch::TakeCachedStates() {
-  const int32_t* cached = RenderContext.cachedStates;
-  batchStates[kMatrix] = cached[kCachedMatrix];
-  batchStates[kMaterial] = cached[kCachedMaterial];
-  batchStates[kTexture] = cached[kCachedTexture];
-  batchStates[kShade] = cached[kCachedShade];
-  batchStates[kFog] = cached[kCachedFog];
-  batchStates[kTransparent] = cached[kCachedTransparent];
-  batchStates[kBlend] = cached[kCachedBlend];
+  const RenderContext& context = *pRenderContext;
+  batchStates[kMatrix] = context.CurMatrixHandle;
+  batchStates[kMaterial] = context.CurMaterialHandle;
+  batchStates[kTexture] = context.CurTextureHandle;
+  batchStates[kShade] = context.CurShadeMode;
+  batchStates[kFog] = context.CurFog;
+  batchStates[kTransparent] = context.CurTransparency;
+  batchStates[kBlend] = context.CurBlend;
 }
 
 // Grows the size estimate by the state instructions the list may need.
@@ -298,12 +295,12 @@ int CExecuteBatch::Build() {
   executeBuffer->instructionOffset = uint32_t(vertexBytes);
   executeBuffer->instructionLength = uint32_t(out.Position() - vertexBytes);
 
-  int32_t* cached = RenderContext.cachedStates;
-  cached[kCachedMatrix] = batchStates[kMatrix];
-  cached[kCachedTexture] = batchStates[kTexture];
-  cached[kCachedShade] = batchStates[kShade];
-  cached[kCachedFog] = batchStates[kFog];
-  cached[kCachedBlend] = batchStates[kBlend];
-  cached[kCachedTransparent] = batchStates[kTransparent];
+  RenderContext& context = *pRenderContext;
+  context.CurMatrixHandle = batchStates[kMatrix];
+  context.CurTextureHandle = batchStates[kTexture];
+  context.CurShadeMode = batchStates[kShade];
+  context.CurFog = batchStates[kFog];
+  context.CurBlend = batchStates[kBlend];
+  context.CurTransparency = batchStates[kTransparent];
   return 1;
 }

@@ -87,7 +87,7 @@ int CMaterial::CreateMaterial() {
   description.diffuse = Colour(diffuse, 0.0f);
   description.emissive = {description.diffuse.r * emissiveFactor, description.diffuse.g * emissiveFactor,
                           description.diffuse.b * emissiveFactor, 0.0f};
-  bool alphaInTexture = textured && RenderContext.textureAlphaBits != 0;
+  bool alphaInTexture = textured && ThisTextureFormatInfo.AlphaBPP != 0;
   description.diffuse.a = alphaInTexture ? 1.0f : 1.0f - transparency;
   description.textureHandle = 0;
   description.rampSize = uint32_t(rampSize);
@@ -166,7 +166,7 @@ void CMaterial::ReleaseDirectXObjects() {
 }
 
 void CMaterial::GetLitColour(uint8_t& red, uint8_t& green, uint8_t& blue) {
-  if (RenderContext.bMono) {
+  if (pRenderContext->bMono) {
     red = green = blue = 255;
     return;
   }

@@ -85,7 +85,7 @@ int CModelInstance::BuildExecuteBuffer() {
     trianglesFit &= runTriangles <= kMaxTrianglesPerInstruction;
   }
   // Vertex indices are 16 bits wide whatever the device allows.
-  if (vertexTotal > size_t(RenderContext.MaxVertexCount) || vertexTotal > 0x10000 || !trianglesFit) {
+  if (vertexTotal > size_t(pRenderContext->MaxVertexCount) || vertexTotal > 0x10000 || !trianglesFit) {
     ReportError("Too many vertices in this vehicle execute buffer!");
     return 0;
   }
@@ -130,7 +130,7 @@ int CModelInstance::BuildExecuteBuffer() {
     if (change) {
       out.State(instruction::kRenderAlphaBlendEnable, needs ? 1 : 0);
       if (needs) {
-        bool alpha = RenderContext.textureFormatHasCaps || (RenderContext.Detail[2] && material->transparency > 0.0f);
+        bool alpha = ThisTextureFormatInfo.bDescHasCaps || (pRenderContext->Detail[2] && material->transparency > 0.0f);
         out.State(instruction::kRenderSrcBlend, alpha ? instruction::kBlendSrcAlpha : instruction::kBlendOne);
         out.State(instruction::kRenderDestBlend, alpha ? instruction::kBlendInvSrcAlpha : instruction::kBlendZero);
       }
@@ -246,7 +246,7 @@ int CModelInstance::HandToBatch(CExecuteBatch& batch) {
     list.pVertices = item.vertexCopy.data();
     list.pTriangles = item.triangles;
     list.pMaterial = item.material;
-    list.hMatrix = selfTransform ? RenderContext.worldMatrixHandle : matrixHandle;
+    list.hMatrix = selfTransform ? D3DMATRIXHANDLE(pRenderContext->ViewHandle) : matrixHandle;
     list.ShadeMode = 2;
     list.bFog = batchState;
     if (!batch.Add(&list)) return 0;

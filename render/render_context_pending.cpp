@@ -3,7 +3,11 @@
 #include <map>
 #include <string>
 
-RenderContextRecord RenderContext;
+namespace {
+RenderContext context;
+}
+RenderContext* pRenderContext = &context;
+TextureFormatInfo ThisTextureFormatInfo;
 
 namespace pending_device {
 namespace {

@@ -8,25 +8,33 @@
 
 class TamrelFile;
 
-struct RenderContextRecord {
+struct RenderContext {
+  int32_t ViewHandle = 0;  // the 3D view's identity world matrix
   int32_t bMono = 0;
   int32_t MaxVertexCount = 1024;
   int32_t bLowVideoMemory = 0;
+  // TextureDistance, DetailDistance, the transparency switch, bGouraudShading.
   int32_t Detail[4] = {0, 0, 1, 1};
   int32_t bFogEnabled = 0;
   int32_t bHardware = 1;
-  // Alpha bits of the current texture format.
-  int32_t textureAlphaBits = 0;
-  // The current texture format's surface description carries DDSD_CAPS.
-  int32_t textureFormatHasCaps = 1;
-  // The shared world matrix handle used by self-transformed instances.
-  D3DMATRIXHANDLE worldMatrixHandle = 0;
-  // The seven cached states: matrix, texture, material, transparency, fog,
-  // blend, shade.
-  int32_t cachedStates[7] = {0, -1, -1, 0, 0, 0, 2};
+  // The last render and light states the batchers set.
+  int32_t CurMatrixHandle = 0;
+  int32_t CurTextureHandle = -1;
+  int32_t CurMaterialHandle = -1;
+  int32_t CurTransparency = 0;
+  int32_t CurFog = 0;
+  int32_t CurBlend = 0;
+  int32_t CurShadeMode = 2;
 };
 
-extern RenderContextRecord RenderContext;
+extern RenderContext* pRenderContext;
+
+// What the model code reads of the framework's current texture format.
+struct TextureFormatInfo {
+  int32_t AlphaBPP = 0;
+  int32_t bDescHasCaps = 1;
+};
+extern TextureFormatInfo ThisTextureFormatInfo;
 
 // Device material objects.
 namespace pending_device {

@@ -25,7 +25,7 @@ int CTexture::Acquire() {
   if (useCount == 0) {
     if (!loaded && !LoadSource()) return 0;
     if (resident) {
-      if (RenderContext.bHardware && inResidentList) ResidentList().splice(ResidentList().begin(), ResidentList(), residentNode);
+      if (pRenderContext->bHardware && inResidentList) ResidentList().splice(ResidentList().begin(), ResidentList(), residentNode);
     } else if (!MakeResident()) {
       return 0;
     }
@@ -46,7 +46,7 @@ int CTexture::LoadSource() {
     ReportError("File %s not found!", name.c_str());
     return 0;
   }
-  if (RenderContext.bLowVideoMemory && !sourceSurface->palettized) {
+  if (pRenderContext->bLowVideoMemory && !sourceSurface->palettized) {
     sourceSurface = pending_device::HalveSurface(sourceSurface);
   }
   width = sourceSurface->width;
@@ -66,7 +66,7 @@ int CTexture::CreateHandle() {
 }
 
 int CTexture::MakeResident() {
-  if (RenderContext.bHardware) return MakeResidentInVideoMemory();
+  if (pRenderContext->bHardware) return MakeResidentInVideoMemory();
   if (!CreateHandle()) return 0;
   resident = 1;
   return 1;

@@ -12,7 +12,8 @@ class MaterialTest : public testing::Test {
  protected:
   void TearDown() override {
     for (int32_t& slot : SceneLightColors) slot = 0;
-    RenderContext = RenderContextRecord{};
+    *pRenderContext = RenderContext{};
+    ThisTextureFormatInfo = TextureFormatInfo{};
     DeleteAllTextures();
   }
 };
@@ -47,7 +48,7 @@ TEST_F(MaterialTest, DescriptionAtCreation) {
     ModelStream stream(in, bytes.Size(), "m");
     CMaterial material;
     ASSERT_EQ(material.Read(stream, nullptr), 1) << c.what;
-    RenderContext.textureAlphaBits = c.alphaBits;
+    ThisTextureFormatInfo.AlphaBPP = c.alphaBits;
     ASSERT_EQ(material.CreateMaterial(), 1) << c.what;
     const D3DMATERIAL& d = material.description;
     EXPECT_FLOAT_EQ(d.diffuse.a, c.diffuseAlpha) << c.what;
@@ -129,7 +130,7 @@ TEST_F(MaterialTest, LitColourSaturatesAnEmissiveFactorAboveOne) {
   EXPECT_EQ(r, 255);
   EXPECT_EQ(g, 0);
   EXPECT_EQ(material.rampSize, 1);  // an emissive material keeps its ramp size
-  RenderContext.bMono = 1;
+  pRenderContext->bMono = 1;
   material.GetLitColour(r, g, b);
   EXPECT_EQ(b, 255);
 }

@@ -11,7 +11,8 @@ class TextureCacheTest : public testing::Test {
  protected:
   void TearDown() override {
     DeleteAllTextures();
-    RenderContext = RenderContextRecord{};
+    *pRenderContext = RenderContext{};
+    ThisTextureFormatInfo = TextureFormatInfo{};
   }
 
   // A registered texture whose bitmap is width x height 16-bit texels.
@@ -86,7 +87,7 @@ TEST_F(TextureCacheTest, AMissingBitmapIsReported) {
 
 TEST_F(TextureCacheTest, LowVideoMemoryHalvesRgbTexturesOnly) {
   pending_device::SetTextureMemory(1 << 20);
-  RenderContext.bLowVideoMemory = 1;
+  pRenderContext->bLowVideoMemory = 1;
   CTexture* rgb = Texture("Rgb", 256, 256);
   CTexture* indexed = Texture("Indexed", 256, 256, true);
   ASSERT_EQ(rgb->LoadSource(), 1);
