@@ -2,6 +2,7 @@
 // The fields of the shared rendering context and of the device that the
 // model code reads, until the framework's own context is in the tree.
 
+#include <cstddef>
 #include <cstdint>
 
 #include "render/d3d_records.h"
@@ -74,6 +75,7 @@ struct ExecuteBuffer {
 };
 ExecuteBuffer* CreateExecuteBuffer(uint32_t size);
 void ReleaseExecuteBuffer(ExecuteBuffer* buffer);
+inline size_t ExecuteBufferSize(const ExecuteBuffer* buffer) { return buffer->bytes.size(); }
 int Execute(ExecuteBuffer* buffer, uint32_t flags);
 int CreateMatrix(D3DMATRIXHANDLE& handle);
 int SetMatrix(D3DMATRIXHANDLE handle, const D3DMATRIX& matrix);
