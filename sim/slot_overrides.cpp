@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <cstdlib>
 
+#include "platform/random.h"
 #include "sim/aircraft_types.h"
 
 namespace {
@@ -240,7 +240,7 @@ void PlaceNetworkAircraft(const SlotOverrideGame& game, MsnSlot& slot, int32_t p
   } else {
     double x, y;
     NearestKnownPosition(game, x, y);
-    int32_t heading = std::rand() % 360;
+    int32_t heading = platform::Rand() % 360;
     double offset = heading % 2 == 1 ? kPairOffset : -kPairOffset;
     slot.Heading = float(heading);
     slot.X = x + offset;

@@ -4,11 +4,11 @@
 
 #include <bit>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <vector>
 
+#include "platform/random.h"
 #include "sim/aircraft_types.h"
 #include "tools/writers/mission_writer.h"
 #include "tools/writers/stand_in_missions.h"
@@ -376,7 +376,7 @@ TEST(NetworkSlots, JoinsNearTheNearestFiniteKnownAircraft) {
       game.NetSlotPositions[row.slot][2] = row.z;
     }
     CMissionFile mission;
-    std::srand(11);
+    platform::SeedRand(11);
     ASSERT_EQ(SetupNetworkSlots(game, mission), 1) << c.what;
     const MsnSlot& own = mission.Slots[0];
     EXPECT_TRUE(std::isfinite(own.X) && std::isfinite(own.Y)) << c.what;
