@@ -105,7 +105,9 @@ int RunMainLoop() {
   while (RunMainLoopPass(message)) {
   }
   ShutDownApp();
-  return static_cast<int>(message.wParam);
+  // An orderly quit ends with code 0, as the quit message posted by QuitApp
+  // carries; a WM_QUIT from outside brings its own.
+  return message.message == platform::WM_QUIT ? static_cast<int>(message.wParam) : 0;
 }
 
 bool RunMainLoopPass(platform::WindowMessage& message) {

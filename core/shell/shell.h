@@ -27,7 +27,8 @@ int OnDeviceDestroy(void* context);
 int InitView();
 void ReleaseView();
 
-// Runs passes until a quit; returns the wParam of the last message taken.
+// Runs passes until a quit, then the teardown; returns the exit code (0 for
+// an orderly quit).
 int RunMainLoop();
 // One pass; false once the loop is to end.
 bool RunMainLoopPass(platform::WindowMessage& message);

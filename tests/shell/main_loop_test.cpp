@@ -36,6 +36,7 @@ TEST_F(ShellTest, ThirdFailedFrameEndsTheProgramWithItsText) {
 }
 
 TEST_F(ShellTest, QuitDuringAFrameTearsDownAfterTheFrame) {
+  UseScript("1 text y\n");  // the pass's message is no quit message
   Log log;
   ShellProcess* quitter = new ShellProcess(20, 0, &log, "quitter");
   quitter->onExecute = [] { QuitApp(); };
