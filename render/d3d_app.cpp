@@ -8,6 +8,7 @@
 
 #include "platform/pixel_buffer.h"
 #include "platform/presenter.h"
+#include "platform/window.h"
 
 namespace {
 
@@ -121,12 +122,14 @@ int D3DAppSetFullscreenMode(int32_t mode) {
   framework.info.CurMode = mode;
   framework.info.ThisMode = framework.info.Modes[mode];
   framework.info.bFullscreen = 1;
+  platform::SetMainWindowFullscreen(true);
   MakeBackBuffer(framework.info.ThisMode.Width, framework.info.ThisMode.Height);
   return 1;
 }
 
 int D3DAppWindow(int32_t width, int32_t height) {
   framework.info.bFullscreen = 0;
+  platform::SetMainWindowFullscreen(false);
   MakeBackBuffer(width > 50 ? width : 50, height > 50 ? height : 50);
   return 1;
 }

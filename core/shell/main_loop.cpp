@@ -45,8 +45,9 @@ void CountFailedFrame() {
 }
 
 // Before the frame: the framework's state into the game.
+ScreenPoint clientOnPrimary;
+
 void HandFrameworkStateToGame(CGame& game) {
-  static ScreenPoint clientOnPrimary;
   clientOnPrimary = {shell.pD3DApp->ClientOnPrimary.x, shell.pD3DApp->ClientOnPrimary.y};
   game.bFullscreen = shell.pD3DApp->bFullscreen;
   game.pClientOnPrimary = &clientOnPrimary;
@@ -57,6 +58,7 @@ void HandFrameworkStateToGame(CGame& game) {
     pRenderContext->bFogEnabled = shell.RenderState.bFogEnabled;
   }
   game.bFogEnabled = shell.RenderState.bFogEnabled;
+  game.bLinearFilter = shell.RenderState.TextureFilter == 2 ? 1 : 0;
 }
 
 // After the frame: the game's state back into the framework.
