@@ -9,6 +9,7 @@
 #include "platform/gdi_bitmap.h"
 #include "platform/gdi_context.h"
 #include "platform/surface.h"
+#include "render/archive_entry.h"
 
 using platform::Surface;
 
@@ -63,6 +64,20 @@ Surface* CreateArchiveSurface(platform::DisplayDevice* directDraw, const char* n
     return nullptr;
   }
   return surface;
+}
+
+Surface* dd_create_archive_surface(platform::DisplayDevice* directDraw, const char* name, int unusedA, int unusedB,
+                                   TamrelFile* archive) {
+  ArchiveEntry entry(archive, name);
+  if (!entry.Found()) {
+    ReportError("Could not find filename %s in TamrelFile", name);
+    return nullptr;
+  }
+  if (!entry.Loaded()) {
+    ReportError("Can't lock TamrelFile");
+    return nullptr;
+  }
+  return CreateArchiveSurface(directDraw, name, entry.Data(), entry.Size());
 }
 
 Surface* dd_load_archive_surface(platform::DisplayDevice* directDraw, const char* path, int unusedA, int unusedB,

@@ -8,6 +8,7 @@
 #include "platform/bmp_image.h"
 #include "platform/display_device.h"
 #include "platform/surface.h"
+#include "render/archive_entry.h"
 
 using platform::PaletteEntry;
 using platform::Surface;
@@ -190,4 +191,11 @@ Surface* LoadBmp8Texture(platform::DisplayDevice* directDraw, const char* name, 
   }
   if (made.caps & platform::CapsVideoMemory) ReportError("Texture %s IN video memory!", name);
   return surface;
+}
+
+Surface* load_bmp8_texture(platform::DisplayDevice* directDraw, const char* name, const SurfaceDesc& textureFormat,
+                           int32_t* colorKeyed, int32_t* keyIndex, int alpha, TamrelFile* archive) {
+  ArchiveEntry entry(archive, name);
+  if (!entry.Loaded()) return nullptr;
+  return LoadBmp8Texture(directDraw, name, entry.Data(), entry.Size(), textureFormat, colorKeyed, keyIndex, alpha);
 }
