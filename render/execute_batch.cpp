@@ -74,7 +74,7 @@ CExecuteBatch::States CExecuteBatch::StatesOf(const CPolygonList& list) {
 }
 
 void CExecuteBatch::TakeCachedStates() {
-  const RenderContext& context = *pRenderContext;
+  const RenderContextStates& context = ContextStates();
   batchStates[kMatrix] = context.CurMatrixHandle;
   batchStates[kMaterial] = context.CurMaterialHandle;
   batchStates[kTexture] = context.CurTextureHandle;
@@ -295,7 +295,7 @@ int CExecuteBatch::Build() {
   executeBuffer->instructionOffset = uint32_t(vertexBytes);
   executeBuffer->instructionLength = uint32_t(out.Position() - vertexBytes);
 
-  RenderContext& context = *pRenderContext;
+  RenderContextStates& context = ContextStates();
   context.CurMatrixHandle = batchStates[kMatrix];
   context.CurTextureHandle = batchStates[kTexture];
   context.CurShadeMode = batchStates[kShade];

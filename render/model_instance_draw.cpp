@@ -246,7 +246,7 @@ int CModelInstance::HandToBatch(CExecuteBatch& batch) {
     list.pVertices = item.vertexCopy.data();
     list.pTriangles = item.triangles;
     list.pMaterial = item.material;
-    list.hMatrix = selfTransform ? D3DMATRIXHANDLE(pRenderContext->ViewHandle) : matrixHandle;
+    list.hMatrix = selfTransform ? D3DMATRIXHANDLE(ContextStates().ViewHandle) : matrixHandle;
     list.ShadeMode = 2;
     list.bFog = batchState;
     if (!batch.Add(&list)) return 0;

@@ -3,10 +3,10 @@
 #include <map>
 #include <string>
 
-namespace {
-RenderContext context;
+RenderContextStates& ContextStates() {
+  static RenderContextStates states;
+  return states;
 }
-RenderContext* pRenderContext = &context;
 TextureFormatInfo ThisTextureFormatInfo;
 
 namespace pending_device {

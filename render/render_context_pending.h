@@ -6,19 +6,14 @@
 #include <cstdint>
 
 #include "render/d3d_records.h"
+#include "render/render_context.h"
 
 class TamrelFile;
 
-struct RenderContext {
-  int32_t ViewHandle = 0;  // the 3D view's identity world matrix
-  int32_t bMono = 0;
-  int32_t MaxVertexCount = 1024;
-  int32_t bLowVideoMemory = 0;
-  // TextureDistance, DetailDistance, the transparency switch, bGouraudShading.
-  int32_t Detail[4] = {0, 0, 1, 1};
-  int32_t bFogEnabled = 0;
-  int32_t bHardware = 1;
-  // The last render and light states the batchers set.
+// The fields of the rendering context the framework has not filled yet: the
+// view's identity world matrix and the seven cached states the batchers set.
+struct RenderContextStates {
+  int32_t ViewHandle = 0;
   int32_t CurMatrixHandle = 0;
   int32_t CurTextureHandle = -1;
   int32_t CurMaterialHandle = -1;
@@ -27,8 +22,7 @@ struct RenderContext {
   int32_t CurBlend = 0;
   int32_t CurShadeMode = 2;
 };
-
-extern RenderContext* pRenderContext;
+RenderContextStates& ContextStates();
 
 // What the model code reads of the framework's current texture format.
 struct TextureFormatInfo {

@@ -7,6 +7,7 @@
 #include "render/material.h"
 #include "render/texture.h"
 #include "tests/render/instruction_listing.h"
+#include "tests/render/render_fixture.h"
 
 namespace {
 
@@ -30,17 +31,7 @@ struct Quad {
   }
 };
 
-class ExecuteBatchTest : public testing::Test {
- protected:
-  void SetUp() override {
-    *pRenderContext = RenderContext{};
-    pending_device::ExecutedBuffers().clear();
-  }
-  void TearDown() override {
-    *pRenderContext = RenderContext{};
-    DeleteAllTextures();
-  }
-};
+class ExecuteBatchTest : public kelvo_test::RenderTest {};
 
 TEST_F(ExecuteBatchTest, AnEmptyFlushExecutesNothing) {
   CExecuteBatch batch = CExecuteBatch::TransformAndLight();
@@ -72,8 +63,8 @@ TEST_F(ExecuteBatchTest, ListsSharingStatesShareInstructions) {
       "EXIT",
   };
   EXPECT_EQ(kelvo_test::TakeExecuted(), std::vector<Listing>{expected});
-  EXPECT_EQ(pRenderContext->CurMatrixHandle, 9);
-  EXPECT_EQ(pRenderContext->CurTextureHandle, 0);
+  EXPECT_EQ(ContextStates().CurMatrixHandle, 9);
+  EXPECT_EQ(ContextStates().CurTextureHandle, 0);
   EXPECT_LE(batch.builtSize, batch.estimatedSize == 4 ? batch.builtSize : batch.estimatedSize);
 }
 

@@ -5,18 +5,11 @@
 #include "render/scene_light_colors.h"
 #include "render/texture.h"
 #include "tests/render/model_fixtures.h"
+#include "tests/render/render_fixture.h"
 
 namespace {
 
-class MaterialTest : public testing::Test {
- protected:
-  void TearDown() override {
-    for (int32_t& slot : SceneLightColors) slot = 0;
-    *pRenderContext = RenderContext{};
-    ThisTextureFormatInfo = TextureFormatInfo{};
-    DeleteAllTextures();
-  }
-};
+class MaterialTest : public kelvo_test::RenderTest {};
 
 TEST_F(MaterialTest, DescriptionAtCreation) {
   struct Case {

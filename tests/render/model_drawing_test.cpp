@@ -11,6 +11,7 @@
 #include "render/texture.h"
 #include "tests/render/instruction_listing.h"
 #include "tests/render/model_fixtures.h"
+#include "tests/render/render_fixture.h"
 
 namespace {
 
@@ -22,17 +23,12 @@ const float kEye[3] = {-100, 0, 0};
 const float kNorth[3] = {1, 0, 0};
 const float kEast[3] = {0, 1, 0};
 
-class ModelDrawingTest : public testing::Test {
+class ModelDrawingTest : public kelvo_test::RenderTest {
  protected:
-  void SetUp() override {
-    *pRenderContext = RenderContext{};
-    pending_device::ExecutedBuffers().clear();
-  }
   void TearDown() override {
     instance_.reset();
     model_.reset();
-    DeleteAllTextures();
-    *pRenderContext = RenderContext{};
+    RenderTest::TearDown();
   }
   // Squares of the given materials, the first farthest from the eye, so
   // they are drawn in the order given.

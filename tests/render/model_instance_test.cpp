@@ -7,6 +7,7 @@
 #include "render/object_model.h"
 #include "render/texture.h"
 #include "tests/render/model_fixtures.h"
+#include "tests/render/render_fixture.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ const float kEye[3] = {-100, 0, 0};
 const float kNorth[3] = {1, 0, 0};
 const float kEast[3] = {0, 1, 0};
 
-class ModelInstanceTest : public testing::Test {
+class ModelInstanceTest : public kelvo_test::RenderTest {
  protected:
   void Load(const writers::ObjectModelFile& file) {
     model_ = kelvo_test::ReadModelBytes(writers::WriteObjectModel(file));
@@ -29,7 +30,7 @@ class ModelInstanceTest : public testing::Test {
   void TearDown() override {
     instance_.reset();
     model_.reset();
-    DeleteAllTextures();
+    RenderTest::TearDown();
   }
   bool Prepare(const float* eye = kEye) { return instance_->PrepareFrame(eye, kNorth, kEast); }
 

@@ -4,16 +4,12 @@
 #include <vector>
 
 #include "render/texture.h"
+#include "tests/render/render_fixture.h"
 
 namespace {
 
-class TextureCacheTest : public testing::Test {
+class TextureCacheTest : public kelvo_test::RenderTest {
  protected:
-  void TearDown() override {
-    DeleteAllTextures();
-    *pRenderContext = RenderContext{};
-    ThisTextureFormatInfo = TextureFormatInfo{};
-  }
 
   // A registered texture whose bitmap is width x height 16-bit texels.
   CTexture* Texture(const char* name, int width, int height, bool palettized = false) {
