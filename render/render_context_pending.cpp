@@ -36,61 +36,21 @@ const D3DMATERIAL* FindMaterial(D3DMATERIALHANDLE handle) {
 }
 }  // namespace pending_device
 
+TextureSetup& Textures3D() {
+  static TextureSetup setup;
+  return setup;
+}
+
 namespace pending_device {
 namespace {
-uint32_t textureMemory = 4u << 20;
 D3DTEXTUREHANDLE nextTexture = 1;
 }  // namespace
-
-std::map<std::string, Surface>& Sizes() {
-  static std::map<std::string, Surface> sizes;
-  return sizes;
-}
-void SetTextureSize(const char* name, int width, int height, bool palettized) {
-  Surface& s = Sizes()[name];
-  s.width = width;
-  s.height = height;
-  s.pitch = palettized ? width : width * 2;
-  s.palettized = palettized;
-}
-Surface* LoadBmp8Texture(TamrelFile* archive, const char* name, int& colourKeyed, int& keyIndex, int alpha) {
-  if (!archive) return nullptr;
-  auto found = Sizes().find(name);
-  if (found == Sizes().end()) return nullptr;
-  auto* surface = new Surface(found->second);
-  colourKeyed = 0;
-  keyIndex = 0;
-  return surface;
-}
-Surface* HalveSurface(Surface* source) {
-  auto* half = new Surface(*source);
-  half->width /= 2;
-  half->height /= 2;
-  half->pitch /= 2;
-  delete source;
-  return half;
-}
-uint32_t FreeTextureMemory() { return textureMemory; }
-void SetTextureMemory(uint32_t bytes) { textureMemory = bytes; }
-Surface* CreateVideoSurface(const Surface& source, bool& outOfMemory) {
-  uint32_t bytes = uint32_t(source.height * source.pitch);
-  outOfMemory = bytes > textureMemory;
-  if (outOfMemory) return nullptr;
-  auto* surface = new Surface(source);
-  surface->inVideoMemory = true;
-  surface->videoBytes = bytes;
-  textureMemory -= bytes;
-  return surface;
-}
-void ReleaseSurface(Surface* surface) {
-  if (!surface) return;
-  textureMemory += surface->videoBytes;
-  delete surface;
-}
-int CreateTextureHandle(Surface*, D3DTEXTUREHANDLE& handle) {
+int CreateTexture(platform::Surface* surface, D3DTEXTUREHANDLE& handle) {
+  if (!surface) return 0;
   handle = nextTexture++;
   return 1;
 }
+void DeleteTexture(D3DTEXTUREHANDLE) {}
 }  // namespace pending_device
 
 namespace pending_device {

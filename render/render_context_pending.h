@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "render/d3d_records.h"
+#include "platform/surface_desc.h"
 #include "render/render_context.h"
 
 class TamrelFile;
@@ -39,25 +40,23 @@ void ReleaseMaterial(D3DMATERIALHANDLE material);
 const D3DMATERIAL* FindMaterial(D3DMATERIALHANDLE handle);
 }  // namespace pending_device
 
-// Texture surfaces and texture memory.
-namespace pending_device {
-struct Surface {
-  int width = 0, height = 0, pitch = 0;
-  bool palettized = false;
-  bool inVideoMemory = false;
-  bool lost = false;
-  uint32_t videoBytes = 0;
+// Where textures are made: the display device that holds texture surfaces
+// and the framework's current texture format.
+namespace platform {
+class DisplayDevice;
+class Surface;
+struct TextureSource;
+}  // namespace platform
+struct TextureSetup {
+  platform::DisplayDevice* directDraw = nullptr;
+  platform::SurfaceDesc textureFormat;
 };
-Surface* LoadBmp8Texture(TamrelFile* archive, const char* name, int& colourKeyed, int& keyIndex, int alpha);
-Surface* HalveSurface(Surface* source);
-void SetTextureSize(const char* name, int width, int height, bool palettized);
-// Free texture memory in bytes; a video surface takes height x pitch of it.
-uint32_t FreeTextureMemory();
-void SetTextureMemory(uint32_t bytes);
-// Null with outOfMemory set when the budget cannot hold the surface.
-Surface* CreateVideoSurface(const Surface& source, bool& outOfMemory);
-void ReleaseSurface(Surface* surface);
-int CreateTextureHandle(Surface* surface, D3DTEXTUREHANDLE& handle);
+TextureSetup& Textures3D();
+
+// Device textures.
+namespace pending_device {
+int CreateTexture(platform::Surface* surface, D3DTEXTUREHANDLE& handle);
+void DeleteTexture(D3DTEXTUREHANDLE handle);
 }  // namespace pending_device
 
 // Execute buffers and matrices.

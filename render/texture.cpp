@@ -3,6 +3,11 @@
 #include <memory>
 
 #include "core/error_report.h"
+#include "platform/display_device.h"
+#include "platform/surface.h"
+#include "render/bitmap_loader.h"
+#include "render/color_key.h"
+#include "render/render_context_pending.h"
 
 namespace {
 
@@ -17,6 +22,18 @@ std::list<CTexture*>& ResidentList() {
   return resident;
 }
 
+bool HardwareDevice() { return pRenderContext && pRenderContext->bHardware; }
+
+bool FreeTextureMemory(uint32_t& free) {
+  uint32_t total = 0;
+  platform::DisplayDevice* directDraw = Textures3D().directDraw;
+  return directDraw && !platform::Failed(directDraw->GetAvailableVidMem(platform::CapsTexture, total, free));
+}
+
+bool OutOfMemory(platform::SurfaceResult result) {
+  return result == platform::SurfaceOutOfMemory || result == platform::SurfaceOutOfVideoMemory;
+}
+
 }  // namespace
 
 CTexture::~CTexture() { Unload(); }
@@ -25,7 +42,7 @@ int CTexture::Acquire() {
   if (useCount == 0) {
     if (!loaded && !LoadSource()) return 0;
     if (resident) {
-      if (pRenderContext->bHardware && inResidentList) ResidentList().splice(ResidentList().begin(), ResidentList(), residentNode);
+      if (HardwareDevice() && inResidentList) ResidentList().splice(ResidentList().begin(), ResidentList(), residentNode);
     } else if (!MakeResident()) {
       return 0;
     }
@@ -36,29 +53,88 @@ int CTexture::Acquire() {
 
 void CTexture::ReleaseUse() { --useCount; }
 
-int CTexture::LoadSource() {
-  pending_device::ReleaseSurface(sourceSurface);
+void CTexture::ReleaseSourceSurface() {
+  if (sourceSurface) sourceSurface->Release();
   sourceSurface = nullptr;
+}
+
+void CTexture::ReleaseVideoSurface() {
+  if (videoSurface) videoSurface->Release();
+  videoSurface = nullptr;
+}
+
+// Low video memory: the source is replaced by one of half its width and
+// height.
+int CTexture::HalveSource() {
+  platform::SurfaceDesc desc;
+  if (platform::Failed(sourceSurface->GetSurfaceDesc(desc))) {
+    ReportError("Could not get the surface description of a texture surface...");
+    return 0;
+  }
+  desc.flags = platform::DescCaps | platform::DescWidth | platform::DescHeight | platform::DescPixelFormat;
+  desc.caps = platform::CapsTexture | platform::CapsSystemMemory;
+  desc.width = desc.width / 2 > 0 ? desc.width / 2 : 1;
+  desc.height = desc.height / 2 > 0 ? desc.height / 2 : 1;
+  platform::Surface* half = nullptr;
+  platform::SurfaceResult result = Textures3D().directDraw->CreateSurface(desc, half);
+  if (platform::Failed(result)) {
+    ReportError("Could not create temp surface to see where to put overlays!\n%s", "");
+    return 0;
+  }
+  if (platform::Failed(half->Blt(nullptr, sourceSurface, nullptr, platform::BltWait, nullptr))) {
+    half->Release();
+    ReportError("Could not blit the texture to a surface half it's size...");
+    return 0;
+  }
+  ReleaseSourceSurface();
+  sourceSurface = half;
+  return 1;
+}
+
+int CTexture::LoadSource() {
+  ReleaseSourceSurface();
   ReleaseVideoSurface();
-  int alpha = int((1.0f - transparency) * 255.0f);
-  if (archive) sourceSurface = pending_device::LoadBmp8Texture(archive, name.c_str(), colourKeyed, colourKeyIndex, alpha);
+  const int alpha = int((1.0f - transparency) * 255.0f);
+  if (archive && Textures3D().directDraw) {
+    sourceSurface = load_bmp8_texture(Textures3D().directDraw, name.c_str(), Textures3D().textureFormat, &colourKeyed,
+                                      &colourKeyIndex, alpha, archive);
+  }
   if (!sourceSurface) {
     ReportError("File %s not found!", name.c_str());
     return 0;
   }
-  if (pRenderContext->bLowVideoMemory && !sourceSurface->palettized) {
-    sourceSurface = pending_device::HalveSurface(sourceSurface);
+  platform::SurfaceDesc desc;
+  if (platform::Failed(sourceSurface->GetSurfaceDesc(desc))) {
+    ReportError("Could not get the surface description of a texture surface...");
+    return 0;
   }
-  width = sourceSurface->width;
-  height = sourceSurface->height;
-  videoSize = uint32_t(sourceSurface->height * sourceSurface->pitch);
+  const bool palettized = (desc.pixelFormat.flags & platform::PixelPaletteIndexed8) != 0;
+  if (pRenderContext && pRenderContext->bLowVideoMemory && !palettized) {
+    if (!HalveSource() || platform::Failed(sourceSurface->GetSurfaceDesc(desc))) return 0;
+  }
+  width = desc.width;
+  height = desc.height;
+  videoSize = uint32_t(desc.height) * uint32_t(desc.pitch);
+  if (colourKeyed && !HardwareDevice()) {
+    platform::SurfaceResult result;
+    if (palettized) {
+      platform::ColorKey key{uint32_t(colourKeyIndex), uint32_t(colourKeyIndex)};
+      result = sourceSurface->SetColorKey(platform::ColorKeySourceBlt, &key);
+    } else {
+      result = dd_set_color_key(sourceSurface, platform::Rgb(kTextureKeyRed, kTextureKeyGreen, kTextureKeyBlue));
+    }
+    if (platform::Failed(result)) {
+      ReportError("Could not set the color key for the texture");
+      return 0;
+    }
+  }
   loaded = 1;
   return 1;
 }
 
 int CTexture::CreateHandle() {
-  pending_device::Surface* drawn = videoSurface ? videoSurface : sourceSurface;
-  if (!pending_device::CreateTextureHandle(drawn, handle)) {
+  platform::Surface* drawn = videoSurface ? videoSurface : sourceSurface;
+  if (!pending_device::CreateTexture(drawn, handle)) {
     ReportError("Could not create a texture handle.\n%s\n", "");
     return 0;
   }
@@ -66,27 +142,32 @@ int CTexture::CreateHandle() {
 }
 
 int CTexture::MakeResident() {
-  if (pRenderContext->bHardware) return MakeResidentInVideoMemory();
+  if (HardwareDevice()) return MakeResidentInVideoMemory();
   if (!CreateHandle()) return 0;
   resident = 1;
   return 1;
 }
 
-int CTexture::MakeResidentInVideoMemory() {
-  ReleaseVideoSurface();
-  uint32_t freeMemory = pending_device::FreeTextureMemory();
-  while (videoSize > freeMemory && !ResidentList().empty()) {
-    CTexture* evicted = ResidentList().back();
-    EvictLru();
-    freeMemory += evicted->videoSize;
+// Copies the source into a new video-memory surface, evicting the least
+// recently used textures while the memory does not hold it.
+int CTexture::UploadToVideoMemory() {
+  platform::SurfaceDesc desc;
+  if (platform::Failed(sourceSurface->GetSurfaceDesc(desc))) {
+    ReportError("Could not get the surface description of the source texture.\n%s", "");
+    return 0;
   }
-  uint32_t freeBefore;
+  desc.flags = platform::DescCaps | platform::DescWidth | platform::DescHeight | platform::DescPixelFormat;
+  desc.caps = platform::CapsTexture | platform::CapsVideoMemory | platform::CapsAllocOnLoad;
+  uint32_t freeBefore = 0;
   for (;;) {
-    freeBefore = pending_device::FreeTextureMemory();
-    bool outOfMemory = false;
-    videoSurface = pending_device::CreateVideoSurface(*sourceSurface, outOfMemory);
-    if (videoSurface) break;
-    if (!outOfMemory) {
+    if (!FreeTextureMemory(freeBefore)) {
+      ReportError("Could not get amount of free memory!");
+      return 0;
+    }
+    platform::SurfaceResult result = Textures3D().directDraw->CreateSurface(desc, videoSurface);
+    if (!platform::Failed(result)) break;
+    videoSurface = nullptr;
+    if (!OutOfMemory(result)) {
       ReportError("Could not create the destination texture surface.\n%s", "");
       return 0;
     }
@@ -96,8 +177,44 @@ int CTexture::MakeResidentInVideoMemory() {
     }
     EvictLru();
   }
-  videoSize = freeBefore - pending_device::FreeTextureMemory();
-  if (!videoSurface->inVideoMemory) ReportError("Texture %s NOT IN video memory!", name.c_str());
+  platform::Palette* palette = nullptr;
+  if (!platform::Failed(sourceSurface->GetPalette(palette))) {
+    platform::SurfaceResult attached = videoSurface->SetPalette(palette);
+    palette->Release();
+    if (platform::Failed(attached)) {
+      ReportError("Failed to set the destination texture's palette.\n%s", "");
+      ReleaseVideoSurface();
+      return 0;
+    }
+  }
+  if (platform::Failed(videoSurface->Blt(nullptr, sourceSurface, nullptr, platform::BltWait, nullptr))) {
+    ReportError("Could not load a source texture into a destination texture.\n%s", "");
+    ReleaseVideoSurface();
+    return 0;
+  }
+  uint32_t freeAfter = 0;
+  if (!FreeTextureMemory(freeAfter)) {
+    ReportError("Could not get amount of free memory!");
+    ReleaseVideoSurface();
+    return 0;
+  }
+  videoSize = freeBefore - freeAfter;
+  if (!videoSurface->InVideoMemory()) ReportError("Texture %s NOT IN video memory!", name.c_str());
+  return 1;
+}
+
+int CTexture::MakeResidentInVideoMemory() {
+  ReleaseVideoSurface();
+  uint32_t freeMemory = 0;
+  if (!FreeTextureMemory(freeMemory)) {
+    ReportError("Could not get amount of free memory!");
+    return 0;
+  }
+  while (videoSize > freeMemory && !ResidentList().empty()) {
+    freeMemory += ResidentList().back()->videoSize;
+    EvictLru();
+  }
+  if (!UploadToVideoMemory()) return 0;
   if (!CreateHandle()) {
     ReleaseVideoSurface();
     return 0;
@@ -106,10 +223,21 @@ int CTexture::MakeResidentInVideoMemory() {
   residentNode = ResidentList().begin();
   inResidentList = true;
   resident = 1;
+  platform::SurfaceDesc desc;
+  videoSurface->GetSurfaceDesc(desc);
+  if (colourKeyed && !(desc.pixelFormat.flags & platform::PixelAlphaPixels)) {
+    const bool palettized = (desc.pixelFormat.flags & platform::PixelPaletteIndexed8) != 0;
+    const uint32_t key = palettized ? uint32_t(colourKeyIndex) : 0;
+    platform::ColorKey colourKey{key, key};
+    if (platform::Failed(videoSurface->SetColorKey(platform::ColorKeySourceBlt, &colourKey))) {
+      ReportError("Could not set the color key for the texture");
+      return 0;
+    }
+  }
   return 1;
 }
 
-pending_device::Surface* CTexture::GetSourceSurface() {
+platform::Surface* CTexture::GetSourceSurface() {
   if (!loaded && !LoadSource()) return nullptr;
   return sourceSurface;
 }
@@ -120,13 +248,9 @@ void CTexture::LeaveResidentList() {
   inResidentList = false;
 }
 
-void CTexture::ReleaseVideoSurface() {
-  pending_device::ReleaseSurface(videoSurface);
-  videoSurface = nullptr;
-}
-
 void CTexture::MakeNonResident() {
   LeaveResidentList();
+  if (handle) pending_device::DeleteTexture(handle);
   ReleaseVideoSurface();
   handle = 0;
   resident = 0;
@@ -138,7 +262,7 @@ void CTexture::EvictLru() {
 }
 
 int CTexture::RestoreIfLost() {
-  if (!videoSurface || !videoSurface->lost) return 1;
+  if (!videoSurface || videoSurface->IsLost() != platform::SurfaceLost) return 1;
   MakeNonResident();
   return MakeResident();
 }
@@ -146,8 +270,7 @@ int CTexture::RestoreIfLost() {
 void CTexture::Unload() {
   if (!loaded) return;
   MakeNonResident();
-  pending_device::ReleaseSurface(sourceSurface);
-  sourceSurface = nullptr;
+  ReleaseSourceSurface();
   loaded = 0;
 }
 

@@ -11,7 +11,11 @@
 #include <list>
 #include <string>
 
-#include "render/render_context_pending.h"
+#include "render/d3d_records.h"
+
+namespace platform {
+class Surface;
+}
 
 class TamrelFile;
 
@@ -28,7 +32,7 @@ class CTexture {
   int Acquire();
   void ReleaseUse();
   D3DTEXTUREHANDLE GetHandle() const { return handle; }
-  pending_device::Surface* GetSourceSurface();
+  platform::Surface* GetSourceSurface();
   void MakeNonResident();
   static void EvictLru();
   int RestoreIfLost();
@@ -45,8 +49,8 @@ class CTexture {
   int32_t width = 0;
   int32_t height = 0;
   float transparency = 0.0f;
-  pending_device::Surface* sourceSurface = nullptr;
-  pending_device::Surface* videoSurface = nullptr;
+  platform::Surface* sourceSurface = nullptr;
+  platform::Surface* videoSurface = nullptr;
   D3DTEXTUREHANDLE handle = 0;
   uint32_t videoSize = 0;
   TamrelFile* archive = nullptr;
@@ -54,8 +58,11 @@ class CTexture {
 
  private:
   int MakeResidentInVideoMemory();
+  int UploadToVideoMemory();
+  int HalveSource();
   void LeaveResidentList();
   void ReleaseVideoSurface();
+  void ReleaseSourceSurface();
 };
 
 // The global texture list.
