@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include <optional>
+#include "platform/event_source.h"
 
 namespace platform {
 namespace {
@@ -10,7 +10,6 @@ namespace {
 struct JoystickState {
   bool bSubsystemUp = false;
   SDL_Joystick* pStick = nullptr;
-  std::optional<JoystickPosition> scripted;
 };
 
 JoystickState& State() {
@@ -29,6 +28,17 @@ SDL_Joystick* OpenStick() {
   if (SDL_NumJoysticks() < 1) return nullptr;
   state.pStick = SDL_JoystickOpen(0);
   return state.pStick;
+}
+
+JoystickPosition ScriptedPosition() {
+  JoystickPosition position;
+  if (std::optional<ScriptedJoystick> scripted = GetScriptedJoystick()) {
+    position.dwXpos = scripted->x;
+    position.dwYpos = scripted->y;
+    position.dwButtons = scripted->buttons;
+    position.dwPOV = scripted->pov;
+  }
+  return position;
 }
 
 JoystickCaps ScriptedCaps() {
@@ -58,7 +68,7 @@ uint32_t HatToPov(uint8_t hat) {
 }
 
 bool GetJoystickCaps(JoystickCaps& caps) {
-  if (State().scripted) {
+  if (HasInputScript()) {
     caps = ScriptedCaps();
     return true;
   }
@@ -76,8 +86,8 @@ bool GetJoystickCaps(JoystickCaps& caps) {
 }
 
 bool GetJoystickPosition(JoystickPosition& position) {
-  if (State().scripted) {
-    position = *State().scripted;
+  if (HasInputScript()) {
+    position = ScriptedPosition();
     return true;
   }
   SDL_Joystick* stick = OpenStick();
@@ -105,9 +115,5 @@ void CloseJoystick() {
   if (state.pStick) SDL_JoystickClose(state.pStick);
   state.pStick = nullptr;
 }
-
-void SetScriptedJoystick(const JoystickPosition& position) { State().scripted = position; }
-
-void ClearScriptedJoystick() { State().scripted.reset(); }
 
 }  // namespace platform

@@ -1,8 +1,10 @@
 #pragma once
 // Joystick 0 as the multimedia joystick calls report it: axes 0..65535, the
 // point-of-view hat in hundredths of a degree (65535 when centred), buttons as
-// a bit mask. The stick is SDL's joystick 0; an input script's "joy" lines
-// stand in for it (SetScriptedJoystick).
+// a bit mask. The stick is SDL's joystick 0. A run with an input script
+// never reads a real stick, so it stays reproducible: its joystick 0 is a
+// two-axis stick with a hat and 32 buttons, centred until the script's "joy"
+// lines move it.
 
 #include <cstdint>
 
@@ -44,11 +46,6 @@ bool GetJoystickPosition(JoystickPosition& position);
 // Closes joystick 0 (a later call opens it again, e.g. after a stick was
 // plugged in or a test attached a virtual one).
 void CloseJoystick();
-
-// Scripted input: from now on joystick 0 is a two-axis stick with a hat and
-// 32 buttons in the given state, whatever SDL sees. Used by the input script.
-void SetScriptedJoystick(const JoystickPosition& position);
-void ClearScriptedJoystick();
 
 // The SDL axis value (-32768..32767) on the multimedia range 0..65535.
 uint32_t ScaleJoystickAxis(int16_t value);

@@ -5,6 +5,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "platform/event_source.h"
+#include "platform/input_script.h"
+
 namespace {
 
 class VirtualStick {
@@ -85,23 +90,27 @@ TEST(Joystick, FourAxisStickHasThrottleAndRudder) {
   EXPECT_EQ(position.dwPOV, platform::kJoyPovCentred);
 }
 
-TEST(Joystick, ScriptedStateStandsInForTheStick) {
-  platform::JoystickPosition wanted;
-  wanted.dwXpos = 100;
-  wanted.dwYpos = 200;
-  wanted.dwButtons = 5;
-  wanted.dwPOV = 9000;
-  platform::SetScriptedJoystick(wanted);
+TEST(Joystick, AScriptedRunHasTheScriptsStick) {
+  platform::ResetEventSource();
+  platform::InputScript script;
+  std::string error;
+  ASSERT_TRUE(platform::ParseInputScript("2 joy 100 200 5 9000\n", script, error)) << error;
+  platform::SetInputScript(std::move(script));
   platform::JoystickCaps caps;
   platform::JoystickPosition position;
-  EXPECT_TRUE(platform::GetJoystickCaps(caps));
-  EXPECT_EQ(caps.wCaps & (platform::kJoyCapsHasZ | platform::kJoyCapsHasR), 0u);
+  ASSERT_TRUE(platform::GetJoystickCaps(caps));
+  EXPECT_EQ(caps.wCaps, platform::kJoyCapsHasPov);
+  ASSERT_TRUE(platform::GetJoystickPosition(position));
+  EXPECT_EQ(position.dwXpos, platform::kJoyAxisCentre);
+  EXPECT_EQ(position.dwPOV, platform::kJoyPovCentred);
+
+  for (int pass = 0; pass < 2; ++pass) platform::BeginMainLoopPass();
   ASSERT_TRUE(platform::GetJoystickPosition(position));
   EXPECT_EQ(position.dwXpos, 100u);
   EXPECT_EQ(position.dwYpos, 200u);
   EXPECT_EQ(position.dwButtons, 5u);
   EXPECT_EQ(position.dwPOV, 9000u);
-  platform::ClearScriptedJoystick();
+  platform::ResetEventSource();
 }
 
 }  // namespace
