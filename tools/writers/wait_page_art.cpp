@@ -23,16 +23,17 @@ constexpr uint8_t kDarkBlue = 204;
 
 constexpr double kPi = 3.14159265358979323846;
 
-uint32_t Rgb(int r, int g, int b) {
-  auto clamp = [](int v) { return static_cast<uint32_t>(std::clamp(v, 0, 255)); };
-  return clamp(r) << 16 | clamp(g) << 8 | clamp(b);
+BmpColor Rgb(int r, int g, int b) {
+  auto clamp = [](int v) { return static_cast<uint8_t>(std::clamp(v, 0, 255)); };
+  return {clamp(r), clamp(g), clamp(b)};
 }
 
-IndexedPicture Blank(int width, int height, uint8_t fill) {
-  IndexedPicture picture;
+Bmp8Image Blank(int width, int height, uint8_t fill) {
+  Bmp8Image picture;
   picture.width = width;
   picture.height = height;
   picture.pixels.assign(static_cast<size_t>(width) * height, fill);
+  picture.palette.resize(256);
   for (int i = 0; i < 64; ++i) picture.palette[kSkyFirst + i] = Rgb(40 + i, 80 + i * 2, 160 + i);
   for (int i = 0; i < 32; ++i) picture.palette[kGroundFirst + i] = Rgb(60 + i, 90 + i * 2, 40 + i);
   picture.palette[kBlack] = Rgb(0, 0, 0);
@@ -44,13 +45,13 @@ IndexedPicture Blank(int width, int height, uint8_t fill) {
   return picture;
 }
 
-void Put(IndexedPicture& picture, int x, int y, uint8_t colour) {
+void Put(Bmp8Image& picture, int x, int y, uint8_t colour) {
   if (x < 0 || y < 0 || x >= picture.width || y >= picture.height) return;
   picture.pixels[static_cast<size_t>(y) * picture.width + x] = colour;
 }
 
 // Fills the triangle with corners a, b, c (pixel centres inside all three edges).
-void FillTriangle(IndexedPicture& picture, const double (&a)[2], const double (&b)[2], const double (&c)[2],
+void FillTriangle(Bmp8Image& picture, const double (&a)[2], const double (&b)[2], const double (&c)[2],
                   uint8_t colour) {
   auto edge = [](const double (&p)[2], const double (&q)[2], double x, double y) {
     return (q[0] - p[0]) * (y - p[1]) - (q[1] - p[1]) * (x - p[0]);
@@ -70,7 +71,7 @@ void FillTriangle(IndexedPicture& picture, const double (&a)[2], const double (&
 }
 
 // A jet seen from the side, nose to the right: fuselage, wing, fin, canopy.
-void DrawAircraft(IndexedPicture& picture, double x, double y, double scale) {
+void DrawAircraft(Bmp8Image& picture, double x, double y, double scale) {
   auto at = [&](double u, double v, double (&out)[2]) {
     out[0] = x + u * scale;
     out[1] = y + v * scale;
@@ -99,7 +100,7 @@ void DrawAircraft(IndexedPicture& picture, double x, double y, double scale) {
 }
 
 // A clock face filled clockwise from twelve o'clock up to the given share.
-void DrawWatchFace(IndexedPicture& picture, const WatchRect& rect, double share) {
+void DrawWatchFace(Bmp8Image& picture, const WatchRect& rect, double share) {
   double cx = (rect.left + rect.right) / 2.0, cy = (rect.top + rect.bottom) / 2.0;
   double radius = std::min(rect.right - rect.left, rect.bottom - rect.top) / 2.0 - 2.0;
   for (int y = rect.top; y < rect.bottom; ++y) {
@@ -139,8 +140,8 @@ std::vector<std::string> WaitPictureNames() {
   return names;
 }
 
-IndexedPicture MakeWaitPicture(int variant) {
-  IndexedPicture picture = Blank(kWaitWidth, kWaitHeight, kBlack);
+Bmp8Image MakeWaitPicture(int variant) {
+  Bmp8Image picture = Blank(kWaitWidth, kWaitHeight, kBlack);
   for (int y = 0; y < kWaitHeight; ++y) {
     uint8_t colour = y < kHorizon ? static_cast<uint8_t>(kSkyFirst + y * 64 / kHorizon)
                                   : static_cast<uint8_t>(kGroundFirst + (y - kHorizon) * 32 / (kWaitHeight - kHorizon));
@@ -152,12 +153,24 @@ IndexedPicture MakeWaitPicture(int variant) {
   return picture;
 }
 
-IndexedPicture MakeWatchGauge() {
-  IndexedPicture picture = Blank(400, 200, kBlack);
+Bmp8Image MakeWatchGauge() {
+  Bmp8Image picture = Blank(400, 200, kBlack);
   for (size_t stage = 0; stage < kWatchRects.size(); ++stage) {
     DrawWatchFace(picture, kWatchRects[stage], (stage + 1) / 5.0);
   }
   return picture;
+}
+
+std::vector<ArchiveEntry> WaitPageEntries() {
+  std::vector<ArchiveEntry> entries;
+  const std::vector<std::string> names = WaitPictureNames();
+  for (size_t i = 0; i < names.size(); ++i) {
+    entries.push_back({names[i], EncodeBmp8(MakeWaitPicture(static_cast<int>(i)))});
+  }
+  std::string watchName(kWatchPictureName);
+  watchName.resize(std::min(watchName.size(), size_t{30}));
+  entries.push_back({watchName, EncodeBmp8(MakeWatchGauge())});
+  return entries;
 }
 
 }  // namespace writers

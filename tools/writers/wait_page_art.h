@@ -5,18 +5,13 @@
 // fifth further), as 8-bit palettised pictures.
 
 #include <array>
-#include <cstdint>
 #include <string>
 #include <vector>
 
-namespace writers {
+#include "tools/writers/archive_writer.h"
+#include "tools/writers/bmp_writer.h"
 
-struct IndexedPicture {
-  int width = 0;
-  int height = 0;
-  std::array<uint32_t, 256> palette{};  // 0xRRGGBB
-  std::vector<uint8_t> pixels;          // top row first, one byte a pixel
-};
+namespace writers {
 
 // The archive names of the distinct wait pictures and of the watch gauge.
 std::vector<std::string> WaitPictureNames();
@@ -28,7 +23,12 @@ struct WatchRect {
 };
 extern const std::array<WatchRect, 5> kWatchRects;
 
-IndexedPicture MakeWaitPicture(int variant);
-IndexedPicture MakeWatchGauge();
+Bmp8Image MakeWaitPicture(int variant);
+Bmp8Image MakeWatchGauge();
+
+// The wait pictures and the watch gauge as entries of the real-time art
+// archive. The watch picture's name is longer than an archive name holds, so
+// its entry carries the first 30 characters, as the archive keeps them.
+std::vector<ArchiveEntry> WaitPageEntries();
 
 }  // namespace writers
