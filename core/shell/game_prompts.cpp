@@ -1,7 +1,5 @@
 #include "core/shell/game_prompts.h"
 
-#include "core/shell/app_accelerators.h"
-
 const char* const kPausePromptText = "Game paused, 'p' to continue";
 const char* const kExitToMenusPromptText = "'Y' to exit to menus, 'N' to continue";
 const char* const kExitGamePromptText = "'Y' to exit game, 'N' to continue";

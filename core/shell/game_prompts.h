@@ -15,6 +15,9 @@ struct PromptFlags {
   int32_t PromptKind = 0;  // the last prompt opened: 1 pause, 2 exit to menus, 3 exit game
 };
 
+// The window command of Esc (accelerator table "AppAccel").
+constexpr uint32_t kCommandExitGame = 2;
+
 constexpr int32_t kPromptPause = 1;
 constexpr int32_t kPromptExitToMenus = 2;
 constexpr int32_t kPromptExitGame = 3;

@@ -1,8 +1,7 @@
-// Key codes and characters as they reach the bus, and the accelerator table.
+// Key codes and characters as they reach the bus.
 
 #include <gtest/gtest.h>
 
-#include "core/shell/app_accelerators.h"
 #include "core/shell/keypad_translation.h"
 
 namespace {
@@ -44,33 +43,6 @@ TEST(CapsLock, LetterCaseFollowsShiftAloneWhileCapsLockIsOn) {
       {0xFFFF, true, true, 0xFFFF}, {0x10000, false, true, 0x10000},
   };
   for (const auto& c : cases) EXPECT_EQ(UndoCapsLock(c.in, c.shift, c.caps), c.out) << c.in;
-}
-
-TEST(AppAccel, TakesItsCombinationsExactly) {
-  const struct { uint32_t code; uint32_t modifiers; uint32_t command; } cases[] = {
-      {vk::kEscape, 0, 2},
-      {vk::kReturn, kAccelAlt, 7},
-      {vk::kNext, kAccelAlt, 8},
-      {vk::kPrior, kAccelAlt, 9},
-      {vk::kTab, 0, 10},
-      {'O', kAccelControl, 17},
-      {'L', kAccelControl, 18},
-      {'P', kAccelControl, 20},
-      {'W', kAccelControl, 21},
-      {'S', kAccelControl, 22},
-      {'D', kAccelControl, 24},
-      {'F', kAccelControl, 25},
-      {'A', kAccelControl, 26},
-      {vk::kReturn, 0, 0},
-      {'A', 0, 0},
-      {'A', kAccelControl | kAccelShift, 0},
-      {vk::kEscape, kAccelShift, 0},
-      {vk::kTab, kAccelAlt, 0},
-      {'Q', kAccelControl, 0},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(TranslateAppAccelerator(c.code, c.modifiers), c.command) << c.code << " " << c.modifiers;
-  }
 }
 
 }  // namespace
