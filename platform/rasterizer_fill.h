@@ -10,7 +10,9 @@
 //
 // Attributes come from plane equations evaluated at both ends of each span
 // and stepped in fixed point in between. Texture coordinates are divided by
-// the interpolated 1/w every 16 pixels and stepped linearly inside.
+// the interpolated 1/w every 16 pixels and stepped linearly inside; they are
+// interpolated relative to the first vertex, so a coordinate that is the
+// same at all three vertices stays exactly that value.
 
 #include <algorithm>
 #include <array>
@@ -287,8 +289,8 @@ inline void DrawSpan(const Rasterizer& rz, const Setup& st, int y, int x0, int x
     auto texelsAt = [&](float fx, uint32_t* s16, uint32_t* t16) {
       float q = st.q.At(fx, fy);
       float w = q > 1e-20f ? 1.0f / q : 1e20f;
-      *s16 = WrapFixed(st.uq.At(fx, fy) * w * scaleU);
-      *t16 = WrapFixed(st.vq.At(fx, fy) * w * scaleV);
+      *s16 = WrapFixed((st.v0->u + st.uq.At(fx, fy) * w) * scaleU);
+      *t16 = WrapFixed((st.v0->v + st.vq.At(fx, fy) * w) * scaleV);
     };
     uint32_t sCoord, tCoord;
     texelsAt(fx0, &sCoord, &tCoord);
@@ -355,12 +357,12 @@ void FillTriangle(const Rasterizer& rz, const RasterVertex& va, const RasterVert
   if constexpr (Tex != kNoTexture) {
     if (rz.State().perspective) {
       st.q = plane(&RasterVertex::rhw);
-      st.uq = MakePlane(p0.u * p0.rhw, p1.u * p1.rhw, p2.u * p2.rhw, dx1, dy1, dx2, dy2, inv);
-      st.vq = MakePlane(p0.v * p0.rhw, p1.v * p1.rhw, p2.v * p2.rhw, dx1, dy1, dx2, dy2, inv);
+      st.uq = MakePlane(0, (p1.u - p0.u) * p1.rhw, (p2.u - p0.u) * p2.rhw, dx1, dy1, dx2, dy2, inv);
+      st.vq = MakePlane(0, (p1.v - p0.v) * p1.rhw, (p2.v - p0.v) * p2.rhw, dx1, dy1, dx2, dy2, inv);
     } else {
       st.q = {1.0f, 0.0f, 0.0f};
-      st.uq = plane(&RasterVertex::u);
-      st.vq = plane(&RasterVertex::v);
+      st.uq = MakePlane(0, p1.u - p0.u, p2.u - p0.u, dx1, dy1, dx2, dy2, inv);
+      st.vq = MakePlane(0, p1.v - p0.v, p2.v - p0.v, dx1, dy1, dx2, dy2, inv);
     }
   }
 
