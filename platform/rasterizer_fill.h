@@ -176,17 +176,23 @@ template <int Tex, bool Fog, int Blend, int Z>
 struct Pixel {
   static constexpr bool kAlpha = Blend != kOpaque;
 
-  // Shades pixel x. `shade` holds blue, green, red and fog in 16.16 lanes;
+  // The depth test, made before the texture is sampled.
+  static KELVO_INLINE bool DepthPasses(const Rasterizer& rz, const uint16_t* depth, int x, uint32_t z) {
+    if constexpr (Z == kZLessEqualWrite) {
+      return (z >> 16) <= depth[x];
+    } else if constexpr (Z == kZGeneric) {
+      return Compare(rz.State().zFunc, z >> 16, depth[x]);
+    } else {
+      return true;
+    }
+  }
+
+  // Shades pixel x, whose depth passed. `shade` holds blue, green, red and fog in 16.16 lanes;
   // `texel` is ignored without a texture.
   static KELVO_INLINE void Shade(const Rasterizer& rz, const SpanConstants& k, uint16_t* color, uint16_t* depth,
                                  int x, uint32_t z, __m128i shade, int32_t alphaValue, uint32_t texel) {
     const PixelState& ps = rz.State();
-    uint32_t z16 = z >> 16;
-    if constexpr (Z == kZLessEqualWrite) {
-      if (z16 > depth[x]) return;
-    } else if constexpr (Z == kZGeneric) {
-      if (!Compare(ps.zFunc, z16, depth[x])) return;
-    }
+    const uint32_t z16 = z >> 16;
     const __m128i zero = _mm_setzero_si128();
     // 16-bit lanes: blue, green, red, fog as 0..32767 for 0..256 (colour) or 0..1 (fog).
     __m128i m = _mm_max_epi16(_mm_packs_epi32(_mm_srai_epi32(shade, 9), zero), zero);
@@ -299,7 +305,7 @@ inline void DrawSpan(const Rasterizer& rz, const Setup& st, const SpanConstants&
 
   if constexpr (Tex == kNoTexture) {
     for (int x = x0; x < x1; ++x) {
-      P::Shade(rz, k, color, depth, x, z, shade, alpha, 0);
+      if (P::DepthPasses(rz, depth, x, z)) P::Shade(rz, k, color, depth, x, z, shade, alpha, 0);
       z += zStep;
       shade = _mm_add_epi32(shade, shadeStep);
       alpha += alphaStep;
@@ -337,9 +343,11 @@ inline void DrawSpan(const Rasterizer& rz, const Setup& st, const SpanConstants&
         dt = SegmentStep(t, tEnd, endOffset);
       }
       for (const int end = x + n; x < end; ++x) {
-        bool keyed = false;
-        uint32_t texel = Sample<Tex>(tex, s, t, &keyed);
-        if (!keyed) P::Shade(rz, k, color, depth, x, z, shade, alpha, texel);
+        if (P::DepthPasses(rz, depth, x, z)) {
+          bool keyed = false;
+          uint32_t texel = Sample<Tex>(tex, s, t, &keyed);
+          if (!keyed) P::Shade(rz, k, color, depth, x, z, shade, alpha, texel);
+        }
         z += zStep;
         shade = _mm_add_epi32(shade, shadeStep);
         alpha += alphaStep;
