@@ -196,7 +196,7 @@ uint64_t BeginMainLoopPass() {
 
 void EndMainLoopPass() {
   EventSourceState& state = State();
-  FinishPassPresentation(state.pass);
+  FinishPassPresentation();
   if (state.captureThisPass) CaptureShownFrame(state.pass);
   state.captureThisPass = false;
 }

@@ -17,8 +17,7 @@ struct Screen {
   int width = 0;
   int height = 0;
   Uint32 lastShowTicks = 0;
-  bool waitingToShow = false;     // presented but not shown in the window yet
-  bool presentedThisPass = false;
+  bool waitingToShow = false;  // presented but not shown in the window yet
 };
 
 Screen screen;
@@ -67,15 +66,15 @@ bool Present(const PixelBuffer& rgb565) {
   }
   UploadToWindow(rgb565);
   RememberShownFrame(rgb565);
-  screen.presentedThisPass = true;
+  // Without a script every presented frame is captured, named by the pass;
+  // a later picture of the same pass replaces the file.
+  if (!HasInputScript()) CaptureShownFrame(CurrentPass());
   if (screen.waitingToShow && FramePeriodPassed()) ShowInWindow();
   return true;
 }
 
-void FinishPassPresentation(uint64_t pass) {
+void FinishPassPresentation() {
   if (screen.waitingToShow) ShowInWindow();
-  if (screen.presentedThisPass && !HasInputScript()) CaptureShownFrame(pass);
-  screen.presentedThisPass = false;
 }
 
 }  // namespace platform

@@ -17,7 +17,7 @@ namespace platform {
 bool Present(const PixelBuffer& rgb565);
 
 // At the end of each main-loop pass: shows a picture presented since the last
-// show, and writes the capture of a pass that presented (without a script).
-void FinishPassPresentation(uint64_t pass);
+// show.
+void FinishPassPresentation();
 
 }  // namespace platform
