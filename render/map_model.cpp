@@ -23,6 +23,15 @@ constexpr int32_t kMaxCells = 128;
 
 int32_t Clamp(int32_t value, int32_t limit) { return std::clamp(value, 0, limit - 1); }
 
+// Whole feet toward zero, held within the range of positions any map can
+// reach (a point far outside is as good as one at the edge); not a number
+// counts as 0.
+int32_t Truncate(float feet) {
+  constexpr float kLimit = 2.0e9f;
+  if (!(feet == feet)) return 0;
+  return int32_t(std::clamp(feet, -kLimit, kLimit));
+}
+
 }  // namespace
 
 void CMapModel::ReleaseDirectXObjects() {
@@ -92,8 +101,8 @@ CMapCell& CMapModel::CellOfSquare(int32_t column, int32_t rowFromNorth) {
 }
 
 CMapCell& CMapModel::CellAt(float x, float z, int32_t* column, int32_t* rowFromSouth) {
-  const int64_t east = int64_t(x) - int64_t(OriginEast) * kFeetPerMile;
-  const int64_t north = int64_t(z) - int64_t(OriginNorth) * kFeetPerMile;
+  const int64_t east = int64_t(Truncate(x)) - int64_t(OriginEast) * kFeetPerMile;
+  const int64_t north = int64_t(Truncate(z)) - int64_t(OriginNorth) * kFeetPerMile;
   const int32_t c = Clamp(int32_t(std::clamp<int64_t>(east / kCellFeet, 0, GridWidth)), GridWidth);
   const int32_t r = Clamp(int32_t(std::clamp<int64_t>(north / kCellFeet, 0, GridHeight)), GridHeight);
   if (column) *column = c;
@@ -135,31 +144,30 @@ int CMapModel::GetTerrainType(const float* position) {
   int32_t column, row;
   CMapCell& cell = CellAt(position[0], position[2], &column, &row);
   CMaterial* material = nullptr;
-  float cornerEast, cornerNorth, size;
+  float corner[3];
+  float size;
   if (cell.bFlat) {
     material = cell.pTextureMaterial;
-    cornerEast = float(column * kCellFeet + OriginEast * kFeetPerMile);
-    cornerNorth = float(row * kCellFeet + OriginNorth * kFeetPerMile);
+    corner[0] = float(column) * kCellFeet + float(OriginEast) * kFeetPerMile;
+    corner[2] = float(row) * kCellFeet + float(OriginNorth) * kFeetPerMile;
     size = float(kCellFeet);
   } else {
     if (!LandReady(cell)) return 0;
-    float corner[3] = {position[0], position[1], position[2]};
+    std::copy(position, position + 3, corner);
     material = cell.pTerrainModel->FindTerrainMaterial(corner, size, cell.pName.c_str());
-    cornerEast = corner[0];
-    cornerNorth = corner[2];
   }
   if (!material || !material->textured || !material->texture) return 0;
   platform::Surface* surface = material->texture->GetSourceSurface();
   if (!surface) return 0;
-  const float dx = float(int32_t(position[0]) - int32_t(cornerEast));
-  const float dz = float(int32_t(position[2]) - int32_t(cornerNorth));
+  const float dx = float(int64_t(Truncate(position[0])) - Truncate(corner[0]));
+  const float dz = float(int64_t(Truncate(position[2])) - Truncate(corner[2]));
   return TerrainTypeOfTexel(*surface, dx / size, dz / size);
 }
 
 CLandInstance* CMapModel::GetLandTile(const float* corner) {
   const float north = corner[0], east = corner[1];
-  const int32_t column = Clamp(int32_t(east) / kCellFeet - OriginEast / 5, GridWidth);
-  const int32_t row = Clamp(GridHeight - 1 - (int32_t(north) / kCellFeet - OriginNorth / 5), GridHeight);
+  const int32_t column = Clamp(Truncate(east) / kCellFeet - OriginEast / 5, GridWidth);
+  const int32_t row = Clamp(GridHeight - 1 - (Truncate(north) / kCellFeet - OriginNorth / 5), GridHeight);
   CMapCell& cell = CellOfSquare(column, row);
   if (cell.bFlat) {
     // A flat cell whose materials were missing was reported at load.
@@ -173,7 +181,7 @@ CLandInstance* CMapModel::GetLandTile(const float* corner) {
   CTerrainModel& terrain = *cell.pTerrainModel;
   const float eastOffset = east - (terrain.OriginEast - CTerrainModel::kHalfSpan);
   const float northOffset = north - (terrain.OriginNorth - CTerrainModel::kHalfSpan);
-  const int32_t e = int32_t(eastOffset), n = int32_t(northOffset);
+  const int32_t e = Truncate(eastOffset), n = Truncate(northOffset);
   const int32_t gridId = e / kGridBlockFeet + 4 * (n / kGridBlockFeet);
   if (gridId < 0) ReportError("GridID < 0");
   // A block the land cell does not cover has no square of its vertex grid.

@@ -1,5 +1,6 @@
 #include "render/terrain_model.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -19,6 +20,13 @@ constexpr int32_t kFeetPerMile = 5280;
 constexpr int32_t kBlockFeet = 52800;
 constexpr int32_t kQuarterFeet = 26400;
 constexpr int32_t kSmallSquareFeet = 13200;
+
+// An offset from the square's south-west corner held inside the square: a
+// point beyond it takes the nearest edge square (not a number: the corner).
+float InsideSquare(float offset) {
+  constexpr float kLast = 2 * CTerrainModel::kHalfSpan - 1;
+  return offset > 0.0f ? std::min(offset, kLast) : 0.0f;
+}
 
 int QuarterValue(char letter) { return letter >= 'A' && letter <= 'D' ? letter - 'A' : -1; }
 
@@ -50,8 +58,8 @@ void CTerrainModel::ReleaseDirectXObjects() {
 int CTerrainModel::ReadBody(ModelStream& stream, TamrelFile* archive) {
   for (auto& material : materials) material->tint = 1;
   pName = stream.String();
-  OriginEast = float(stream.Int32() * kFeetPerMile);
-  OriginNorth = float(stream.Int32() * kFeetPerMile);
+  OriginEast = float(stream.Int32()) * kFeetPerMile;
+  OriginNorth = float(stream.Int32()) * kFeetPerMile;
   OriginDown = 0;
   if (!ReadVertices(stream) || !ReadTriangles(stream)) return 0;
   NumTiles = stream.Int32();
@@ -159,8 +167,8 @@ void CTerrainModel::PlaneHeight(const float* position, int32_t triangle, float& 
 }
 
 CMaterial* CTerrainModel::FindTerrainMaterial(float* position, float& size, const char* cellName) {
-  const float east = position[0] - (OriginEast - kHalfSpan);
-  const float north = position[2] - (OriginNorth - kHalfSpan);
+  const float east = InsideSquare(position[0] - (OriginEast - kHalfSpan));
+  const float north = InsideSquare(position[2] - (OriginNorth - kHalfSpan));
   const int32_t blockEast = int32_t(east) / kBlockFeet, blockNorth = int32_t(north) / kBlockFeet;
   char prefix[300];
   std::snprintf(prefix, sizeof prefix, "%s_%02d_", cellName, int(blockEast + 4 * blockNorth));

@@ -47,7 +47,8 @@ class CTerrainModel : public CModel {
   // normal. A vertical triangle has no height under the point: the point then
   // counts as level with it (height 0).
   void PlaneHeight(const float* position, int32_t triangle, float& height, float* normal) const;
-  // The texture material under the point, most detailed name first; the
+  // The texture material under the point (a point beyond the square: under
+  // the nearest edge square), most detailed name first; the
   // position becomes the texture square's south-west corner (x, 0, z) and
   // size its side (13,200 or 26,400 ft). Null (reported) when no candidate
   // material exists.

@@ -51,8 +51,9 @@ int TerrainTypeOfTexel(platform::Surface& surface, float fractionEast, float fra
     return 0;
   }
   const int width = pixels.width, height = pixels.height;
-  const int column = std::clamp(int(fractionEast * float(width)), 0, std::max(width - 1, 0));
-  const int row = std::clamp(height - int(fractionNorth * float(height)) - 1, 0, std::max(height - 1, 0));
+  const float east = std::clamp(fractionEast, 0.0f, 1.0f), north = std::clamp(fractionNorth, 0.0f, 1.0f);
+  const int column = std::clamp(int(east * float(width)), 0, std::max(width - 1, 0));
+  const int row = std::clamp(height - int(north * float(height)) - 1, 0, std::max(height - 1, 0));
   const platform::SurfacePixelFormat& format = desc.pixelFormat;
   const bool palettised = format.bitCount == 8;
   const int bytes = format.bitCount / 8;
