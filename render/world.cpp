@@ -16,11 +16,13 @@
 CWorld::CWorld(CGame* game, CExecuteList* executeList, CPostOffice* postOffice, CGameHandle* gameHandle,
                CViewObj* view)
     : CProcessObj(game, executeList, postOffice, gameHandle, kProcessId, 0, 0), pView(view) {
+  if (pView) pView->pWorld = this;
   if (!InitDirectXObjects()) bFailed = 1;
   CreateStateBuffers();
 }
 
 CWorld::~CWorld() {
+  if (pView && pView->pWorld == this) pView->pWorld = nullptr;
   Clear();
   delete pTextureArchive;
   Objects.FreeNodes();

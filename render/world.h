@@ -13,6 +13,7 @@
 
 #include "core/process.h"
 #include "core/vec3.h"
+#include "render/view_obj.h"
 #include "render/world_list.h"
 
 class CExecuteBatch;
@@ -20,12 +21,12 @@ class CLandInstance;
 class CMaterial;
 class CModel;
 class CSkyInstance;
-class CViewObj;
 class CVisualInstance;
 class CWorldObject;
 class TamrelFile;
 
 namespace platform::d3d {
+class Device;
 class ExecuteBuffer;
 struct LightDesc;
 }  // namespace platform::d3d
@@ -69,7 +70,9 @@ enum StateBufferIndex : int32_t {
   kStateBufferCount
 };
 
-class CWorld : public CProcessObj {
+// The world registers itself as the scene of the 3D view, which draws it
+// once a frame through RenderFrame.
+class CWorld : public CProcessObj, public CViewScene {
  public:
   static constexpr int32_t kProcessId = 3;
 
@@ -134,14 +137,19 @@ class CWorld : public CProcessObj {
   int SphereInWorldBox(const Vec3& centre, float radius) const;
   // Places the camera from outside for this frame.
   void SetCamera(const Vec3& position, const Vec3& forward, const Vec3& right);
+  const float* CameraPosition() const override { return &vCamPos.x; }
+  const float* CameraForward() const override { return &vCamForward.x; }
+  const float* CameraRight() const override { return &vCamRight.x; }
+  // The colour the view clears to (each byte modulo 256); 1 on success.
+  int SetBackgroundColor(int32_t red, int32_t green, int32_t blue);
 
   // The pass (drawing, lights and fog).
-  int RenderFrame();
+  int RenderFrame() override;
   void SortRenderLists();
-  int CreateStateBuffers();
-  void ReleaseStateBuffers();
-  void ReleaseModelBuffers();
-  void ReleaseSunLight();
+  int CreateStateBuffers() override;
+  void ReleaseStateBuffers() override;
+  void ReleaseModelBuffers() override;
+  void ReleaseSunLight() override;
   int SetAmbientLight(int32_t red, int32_t green, int32_t blue);
   int ApplyFogColor();
   int ApplyFogRange();
@@ -204,7 +212,8 @@ class CWorld : public CProcessObj {
   void ResetCachedStates();
   bool AboveBoxBottom(float down) const { return down - 100.0f < WorldBox[2]; }
 
-  // Device objects.
+  // Device objects, on the view's device.
+  platform::d3d::Device* SceneDevice() const;
   int BuildStateBuffer(StateBufferIndex buffer);
   int SetSunLightObject();
 };

@@ -38,9 +38,8 @@ std::unique_ptr<ExecuteBuffer> MakeBuffer(Device& device, const InstructionWrite
 }
 
 // The instructions of one state buffer, EXIT included.
-InstructionWriter StateInstructions(StateBufferIndex index) {
+InstructionWriter StateInstructions(StateBufferIndex index, uint32_t worldMatrix) {
   InstructionWriter writer;
-  const uint32_t worldMatrix = uint32_t(ContextStates().ViewHandle);
   switch (index) {
     case WorldMatrixBuffer:
       writer.States(kOpStateTransform, {{kTransformWorld, worldMatrix}});
@@ -85,8 +84,7 @@ struct OneOffMessages {
   const char* endFailed;
 };
 
-int ExecuteOneOff(const InstructionWriter& writer, const OneOffMessages& messages) {
-  Device* device = ContextStates().pDevice;
+int ExecuteOneOff(Device* device, const InstructionWriter& writer, const OneOffMessages& messages) {
   if (!device) return 0;
   std::unique_ptr<ExecuteBuffer> buffer = MakeBuffer(*device, writer);
   if (!buffer) return 0;
@@ -110,15 +108,17 @@ uint32_t FloatBits(float value) { return InstructionWriter::FloatBits(value); }
 
 }  // namespace
 
+platform::d3d::Device* CWorld::SceneDevice() const { return pView ? pView->pDevice : nullptr; }
+
 int CWorld::BuildStateBuffer(StateBufferIndex index) {
-  Device* device = ContextStates().pDevice;
+  platform::d3d::Device* device = SceneDevice();
   if (!device) return 0;
-  StateBuffers[index] = MakeBuffer(*device, StateInstructions(index));
+  StateBuffers[index] = MakeBuffer(*device, StateInstructions(index, pView->hWorld));
   return StateBuffers[index] != nullptr;
 }
 
 int CWorld::SetSunLightObject() {
-  Device* device = ContextStates().pDevice;
+  platform::d3d::Device* device = SceneDevice();
   if (!device) return 0;
   if (!pSunLight) pSunLight = std::make_unique<LightDesc>();
   pSunLight->color = {SunColor[0] / 255.0f, SunColor[1] / 255.0f, SunColor[2] / 255.0f, 1.0f};
@@ -131,7 +131,7 @@ int CWorld::CreateStateBuffers() {
     if (!BuildStateBuffer(StateBufferIndex(index))) return 0;
   }
   if (!SetSunLightObject()) return 0;
-  Device* device = ContextStates().pDevice;
+  platform::d3d::Device* device = SceneDevice();
   if (device->BeginScene() != kOk) {
     ReportError("Could not begin the scene to set the initial shading state.");
     return 0;
@@ -164,7 +164,7 @@ void CWorld::ReleaseModelBuffers() {
 }
 
 void CWorld::ReleaseSunLight() {
-  if (Device* device = ContextStates().pDevice) device->RemoveLight();
+  if (platform::d3d::Device* device = SceneDevice()) device->RemoveLight();
   pSunLight.reset();
 }
 
@@ -178,7 +178,7 @@ int CWorld::SetAmbientLight(int32_t red, int32_t green, int32_t blue) {
   InstructionWriter writer;
   writer.States(kOpStateLight, {{kLightAmbient, uint32_t(red << 16 | green << 8 | blue)}});
   writer.Exit();
-  return ExecuteOneOff(writer, {"Could not begin the scene to set the ambient light level.",
+  return ExecuteOneOff(SceneDevice(), writer, {"Could not begin the scene to set the ambient light level.",
                                 "Could not set the ambient light level",
                                 "Could not end the scene which set the ambient light level."});
 }
@@ -187,7 +187,7 @@ int CWorld::ApplyFogColor() {
   InstructionWriter writer;
   writer.States(kOpStateRender, {{kRenderFogColor, pGame->FogColor}});
   writer.Exit();
-  return ExecuteOneOff(writer, {"Could not begin the scene to set the new fog color.", "Could not set the new fog color",
+  return ExecuteOneOff(SceneDevice(), writer, {"Could not begin the scene to set the new fog color.", "Could not set the new fog color",
                                 "Could not end the scene which set the fog color."});
 }
 
@@ -199,7 +199,7 @@ int CWorld::ApplyFogRange() {
                                 {kLightFogStart, FloatBits(pGame->FogStart)},
                                 {kLightFogEnd, FloatBits(pGame->FogEnd)}});
   writer.Exit();
-  return ExecuteOneOff(writer, {"Could not begin the scene to set the new fog envelope.",
+  return ExecuteOneOff(SceneDevice(), writer, {"Could not begin the scene to set the new fog envelope.",
                                 "Could not set the new fog envelope",
                                 "Could not end the scene which set the fog envelope."});
 }
@@ -216,4 +216,14 @@ int CWorld::SetSunLight(float north, float east, float down, int32_t red, int32_
   SceneLightColors[4] = green;
   SceneLightColors[5] = blue;
   return 1;
+}
+
+int CWorld::SetBackgroundColor(int32_t red, int32_t green, int32_t blue) {
+  platform::d3d::Device* device = SceneDevice();
+  if (!device || !pView->hBackgroundMaterial) return 0;
+  const ColorValue colour{uint8_t(red) / 255.0f, uint8_t(green) / 255.0f, uint8_t(blue) / 255.0f, 1.0f};
+  MaterialDesc material;
+  material.diffuse = material.ambient = material.specular = colour;
+  material.rampSize = 1;
+  return device->SetMaterial(pView->hBackgroundMaterial, material) == kOk;
 }

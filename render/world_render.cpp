@@ -54,7 +54,7 @@ int CWorld::RenderFrame() {
 }
 
 int CWorld::ExecuteState(StateBufferIndex index, const char* failure) {
-  platform::d3d::Device* device = ContextStates().pDevice;
+  platform::d3d::Device* device = SceneDevice();
   if (!device || !StateBuffers[index] ||
       device->Execute(*StateBuffers[index], platform::d3d::kExecuteUnclipped) != platform::d3d::kOk) {
     ReportError("%s", failure);

@@ -121,18 +121,14 @@ struct WorldFixture : ::testing::Test {
   WorldFixture() {
     device.SetRenderTarget(Target(color.data()), Target(depth.data()));
     device.SetViewport({0, 0, kWidth, kHeight, kWidth / 2.0f, kHeight / 2.0f, 1, 1});
-    device.CreateMatrix(&identity);
-    ContextStates().ViewHandle = int32_t(identity);
-    ContextStates().pDevice = &device;
+    EXPECT_EQ(view.InitDevice(&device), 1);
+    identity = view.hWorld;
     device.SetRecording(&log.recording);
-    world = std::make_unique<CWorld>(&game, &executeList, &postOffice, &gameHandle, nullptr);
+    world = std::make_unique<CWorld>(&game, &executeList, &postOffice, &gameHandle, &view);
     log.Take();
     deletedVisuals = 0;
   }
-  ~WorldFixture() override {
-    world.reset();
-    ContextStates().pDevice = nullptr;
-  }
+  ~WorldFixture() override { world.reset(); }
 
   platform::PixelBuffer Target(uint16_t* bits) {
     platform::PixelBuffer buffer;
@@ -174,6 +170,7 @@ struct WorldFixture : ::testing::Test {
   std::vector<uint16_t> color = std::vector<uint16_t>(kWidth * kHeight, 0);
   std::vector<uint16_t> depth = std::vector<uint16_t>(kWidth * kHeight, 0xFFFF);
   platform::d3d::Device device;
+  CViewObj view{&game, &executeList, &postOffice, &gameHandle};
   uint32_t identity = 0;
   FrameLog log;
   std::unique_ptr<CWorld> world;

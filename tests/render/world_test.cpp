@@ -56,6 +56,22 @@ TEST_F(WorldTest, StartsWithTheDocumentedBoxSunAndCamera) {
   EXPECT_EQ(game.FindProcess(3), world.get());
 }
 
+TEST_F(WorldTest, RegistersWithTheViewAndSetsItsBackground) {
+  EXPECT_EQ(view.pWorld, world.get());
+  ASSERT_EQ(world->SetBackgroundColor(256 + 51, 102, -1), 1);
+  platform::d3d::MaterialDesc material;
+  ASSERT_EQ(device.GetMaterial(view.hBackgroundMaterial, &material), platform::d3d::kOk);
+  for (const platform::d3d::ColorValue& c : {material.diffuse, material.ambient, material.specular}) {
+    EXPECT_FLOAT_EQ(c.r, 0.2f);
+    EXPECT_FLOAT_EQ(c.g, 0.4f);
+    EXPECT_FLOAT_EQ(c.b, 1.0f);
+    EXPECT_FLOAT_EQ(c.a, 1.0f);
+  }
+  EXPECT_EQ(material.rampSize, 1u);
+  world.reset();
+  EXPECT_EQ(view.pWorld, nullptr);
+}
+
 TEST_F(WorldTest, CreateVisualPutsTheInstanceIntoTheNumberedList) {
   AddModel(10);
   AddModel(20, kModelTerrain);
