@@ -25,6 +25,9 @@ CWorld::~CWorld() {
   if (pView && pView->pWorld == this) pView->pWorld = nullptr;
   Clear();
   delete pTextureArchive;
+  // An object that outlives the world (a kind no deletion mask covered)
+  // must not reach back into it when it is deleted.
+  for (auto* node = Objects.pHead; node; node = node->pNext) node->pItem->pWorldNode = nullptr;
   Objects.FreeNodes();
 }
 
@@ -62,6 +65,9 @@ void CWorld::DeleteExtraMaterials() {
 }
 
 void CWorld::Clear() {
+  // The objects stay until the system process deletes them; their visuals
+  // go now, so none may keep pointing at its own.
+  for (auto* node = Objects.pHead; node; node = node->pNext) node->pItem->pVisual = nullptr;
   DeleteVisuals(LandList);
   DeleteVisuals(ShadowList);
   DeleteVisuals(TargetList);

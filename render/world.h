@@ -88,7 +88,8 @@ class CWorld : public CProcessObj, public CViewScene {
   int Execute() override;
 
   // Deletes every visual of the render lists, every model and every extra
-  // material, and empties the global texture list. World objects stay.
+  // material, and empties the global texture list. World objects stay,
+  // without their visuals.
   void Clear();
 
   void SetTextureArchive(TamrelFile* archive) { pTextureArchive = archive; }

@@ -104,10 +104,20 @@ TEST_F(WorldObjectTest, ObjectDeletedAfterClearOnlyUnlinksItself) {
   CWorldObject* other = Make(kKindAircraft, 2);
   world->Clear();
   EXPECT_EQ(deletedVisuals, 1);
+  EXPECT_EQ(other->pVisual, nullptr);
   delete other;
   delete plane;
   EXPECT_EQ(deletedVisuals, 1);
   EXPECT_TRUE(world->Objects.Empty());
+}
+
+TEST_F(WorldObjectTest, ObjectOutlivingTheWorldDeletesCleanly) {
+  AddModel(2);
+  CWorldObject* stray = Make(0x10000, 2);
+  world.reset();
+  EXPECT_EQ(stray->pWorldNode, nullptr);
+  EXPECT_EQ(stray->pVisual, nullptr);
+  delete stray;
 }
 
 TEST_F(WorldObjectTest, BaseExecuteDrainsTheInboxAndNothingHitsTheBase) {
