@@ -10,13 +10,12 @@
 #include "core/game.h"
 #include "platform/d3d_device.h"
 #include "platform/instruction_writer.h"
+#include "render/land_instance.h"
 #include "render/model.h"
-#include "render/render_context_pending.h"
 #include "render/scene_light_colors.h"
+#include "render/sky_instance.h"
 #include "render/texture.h"
 #include "render/visual_instance.h"
-#include "render/land_instance.h"
-#include "render/sky_instance.h"
 #include "render/world.h"
 
 using namespace platform::d3d;
@@ -75,15 +74,16 @@ InstructionWriter StateInstructions(StateBufferIndex index, uint32_t worldMatrix
   return writer;
 }
 
-// Builds a one-off buffer, executes it unclipped in a scene of its own and
-// releases it. Create and lock failures return 0 silently; the others report
-// the operation's message.
+// What a one-off buffer's operation reports when its scene fails.
 struct OneOffMessages {
   const char* beginFailed;
   const char* executeFailed;
   const char* endFailed;
 };
 
+// Builds a one-off buffer, executes it unclipped in a scene of its own and
+// releases it. Create and lock failures return 0 silently; the others report
+// the operation's message.
 int ExecuteOneOff(Device* device, const InstructionWriter& writer, const OneOffMessages& messages) {
   if (!device) return 0;
   std::unique_ptr<ExecuteBuffer> buffer = MakeBuffer(*device, writer);
