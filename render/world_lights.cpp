@@ -178,17 +178,19 @@ int CWorld::SetAmbientLight(int32_t red, int32_t green, int32_t blue) {
   InstructionWriter writer;
   writer.States(kOpStateLight, {{kLightAmbient, uint32_t(red << 16 | green << 8 | blue)}});
   writer.Exit();
-  return ExecuteOneOff(SceneDevice(), writer, {"Could not begin the scene to set the ambient light level.",
-                                "Could not set the ambient light level",
-                                "Could not end the scene which set the ambient light level."});
+  return ExecuteOneOff(SceneDevice(), writer,
+                       {"Could not begin the scene to set the ambient light level.",
+                        "Could not set the ambient light level",
+                        "Could not end the scene which set the ambient light level."});
 }
 
 int CWorld::ApplyFogColor() {
   InstructionWriter writer;
   writer.States(kOpStateRender, {{kRenderFogColor, pGame->FogColor}});
   writer.Exit();
-  return ExecuteOneOff(SceneDevice(), writer, {"Could not begin the scene to set the new fog color.", "Could not set the new fog color",
-                                "Could not end the scene which set the fog color."});
+  return ExecuteOneOff(SceneDevice(), writer,
+                       {"Could not begin the scene to set the new fog color.", "Could not set the new fog color",
+                        "Could not end the scene which set the fog color."});
 }
 
 int CWorld::ApplyFogRange() {
@@ -199,9 +201,9 @@ int CWorld::ApplyFogRange() {
                                 {kLightFogStart, FloatBits(pGame->FogStart)},
                                 {kLightFogEnd, FloatBits(pGame->FogEnd)}});
   writer.Exit();
-  return ExecuteOneOff(SceneDevice(), writer, {"Could not begin the scene to set the new fog envelope.",
-                                "Could not set the new fog envelope",
-                                "Could not end the scene which set the fog envelope."});
+  return ExecuteOneOff(SceneDevice(), writer,
+                       {"Could not begin the scene to set the new fog envelope.", "Could not set the new fog envelope",
+                        "Could not end the scene which set the fog envelope."});
 }
 
 int CWorld::SetSunLight(float north, float east, float down, int32_t red, int32_t green, int32_t blue) {
