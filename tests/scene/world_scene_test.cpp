@@ -101,6 +101,24 @@ TEST_F(WorldSceneTest, WithoutFogTheFarBoxKeepsItsColour) {
   EXPECT_GT(farPixel.g, farPixel.r + 20) << farPixel;
 }
 
+TEST_F(WorldSceneTest, MonoDevicesDrawTheSceneThroughTheBatchers) {
+  scene.game.bMono = 1;
+  const Vec3 red{400, -90, -1000};
+  scene.Place(kKindAircraft, kRedBox, red, 45);
+  const Vec3 yellow{300, 60, -1000};
+  scene.Place(kKindAircraft, kYellowBox, yellow);
+  scene.Place(kKindAircraft, kCyanBox, {1200, 270, -1000});
+  ASSERT_EQ(scene.RenderFrame(), 1);
+  ASSERT_TRUE(scene.Capture("world_scene_mono"));
+  const float side = 20 * std::sqrt(0.5f);
+  const Rgb lit = At({red.x - side, red.y + side, red.z});
+  const Rgb unlit = At({red.x - side, red.y - side, red.z});
+  EXPECT_GT(Brightness(lit), Brightness(unlit) + 120) << lit << unlit;
+  const Rgb front = At({yellow.x - 15, yellow.y, yellow.z});
+  EXPECT_GT(front.r, front.b + 60) << front;
+  EXPECT_GT(At({1200 - 60, 270 + 45, -1000}).g, 120);
+}
+
 TEST_F(WorldSceneTest, ObjectsOutsideTheWorldBoxAreNotDrawn) {
   const Vec3 sunk{600, 0, 300};  // 300 ft below sea level, its sphere under the box
   scene.Place(kKindAircraft, kRedBox, sunk);
