@@ -163,7 +163,20 @@ KELVO_INLINE uint32_t Sample(const DeviceTexture& tex, uint32_t s, uint32_t t, b
       t01 = t01 ? t01 : nearest;
       t11 = t11 ? t11 : nearest;
     }
-    return Lerp2(Lerp2(t00, t10, fx), Lerp2(t01, t11, fx), fy);
+    if constexpr (Tex == kBilinearKeyed) {
+      return Lerp2(Lerp2(t00, t10, fx), Lerp2(t01, t11, fx), fy);
+    } else {
+      // Both rows at once in 16-bit lanes, with 7-bit weights.
+      const __m128i zero = _mm_setzero_si128();
+      __m128i top = _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(int32_t(t00)), _mm_cvtsi32_si128(int32_t(t10))), zero);
+      __m128i bottom =
+          _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(int32_t(t01)), _mm_cvtsi32_si128(int32_t(t11))), zero);
+      __m128i weightY = _mm_set1_epi16(int16_t(fy >> 1)), weightX = _mm_set1_epi16(int16_t(fx >> 1));
+      __m128i column = _mm_add_epi16(top, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(bottom, top), weightY), 7));
+      __m128i right = _mm_unpackhi_epi64(column, column);
+      __m128i texel = _mm_add_epi16(column, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(right, column), weightX), 7));
+      return uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(texel, texel)));
+    }
   }
 }
 
