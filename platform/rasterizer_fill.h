@@ -105,6 +105,10 @@ struct Setup {
   Plane z, a;
   Planes4 shade;      // blue, green, red, fog, already in 16.16 units
   Planes4 texture;    // (u - u0) / w, (v - v0) / w, 1 / w, 0
+  // Per-pixel steps along x, in the fixed-point units of the pixel loop.
+  __m128i shadeStep;
+  int64_t zStep;
+  int32_t alphaStep;
 };
 
 inline uint32_t Lerp2(uint32_t a, uint32_t b, uint32_t f) {
@@ -203,7 +207,7 @@ struct Pixel {
   // Shades pixel x, whose depth passed. `shade` holds blue, green, red and fog in 16.16 lanes;
   // `texel` is ignored without a texture.
   static KELVO_INLINE void Shade(const Rasterizer& rz, const SpanConstants& k, uint16_t* color, uint16_t* depth,
-                                 int x, uint32_t z, __m128i shade, int32_t alphaValue, uint32_t texel) {
+                                 int x, uint32_t z, __m128i shade, uint32_t alphaValue, uint32_t texel) {
     const PixelState& ps = rz.State();
     const uint32_t z16 = z >> 16;
     const __m128i zero = _mm_setzero_si128();
@@ -232,11 +236,11 @@ struct Pixel {
     } else {
       uint32_t blue = uint32_t(_mm_extract_epi16(rgb, 0)), green = uint32_t(_mm_extract_epi16(rgb, 1)),
                red = uint32_t(_mm_extract_epi16(rgb, 2));
-      uint32_t alpha;
+      uint32_t alpha = uint32_t(std::clamp(int32_t(alphaValue), 0, kColorMax));
       if constexpr (Tex == kNoTexture) {
-        alpha = uint32_t(alphaValue) >> 16;
+        alpha >>= 16;
       } else {
-        alpha = ((texel >> 24) * (uint32_t(alphaValue) >> 8) + 0x8000) >> 16;
+        alpha = ((texel >> 24) * (alpha >> 8) + 0x8000) >> 16;
       }
       if constexpr (Blend == kGenericBlend) {
         if (!rz.alphaPass[alpha]) return;
@@ -275,14 +279,19 @@ KELVO_INLINE int32_t SegmentStep(uint32_t a, uint32_t b, int n) {
   return int32_t(int64_t(difference) * (65536 / n) >> 16);
 }
 
-// Steps from the first to the last pixel of a span: clamps both ends, then
-// divides. Lanes hold 16.16 values.
-KELVO_INLINE void Ramp4(__m128 first, __m128 last, float inverseSteps, __m128i* value, __m128i* step) {
-  const __m128 lo = _mm_set1_ps(float(kFixMin)), hi = _mm_set1_ps(float(kColorMax));
-  first = _mm_min_ps(_mm_max_ps(first, lo), hi);  // NaN becomes lo
-  last = _mm_min_ps(_mm_max_ps(last, lo), hi);
-  *value = _mm_cvttps_epi32(first);
-  *step = _mm_cvttps_epi32(_mm_mul_ps(_mm_sub_ps(last, first), _mm_set1_ps(inverseSteps)));
+// Depth steps along a span by the triangle's gradient; only when that would
+// leave the depth range (a triangle beyond the far end of the projection) is
+// the span's last value clamped and the step recomputed.
+KELVO_INLINE void DepthRamp(const Setup& st, float fx0, float fx1, float fy, int count, uint32_t* z, uint32_t* step) {
+  constexpr float kZScale = 65535.0f * 65536.0f;
+  int64_t first = ClampToInt64(st.z.At(fx0, fy) * kZScale, kFixMin, kZMax);
+  int64_t last = first + st.zStep * (count - 1);
+  *z = uint32_t(first);
+  *step = uint32_t(st.zStep);
+  if (last < kFixMin || last > int64_t(kZMax)) {
+    last = ClampToInt64(st.z.At(fx1, fy) * kZScale, kFixMin, kZMax);
+    *step = uint32_t((last - first) / (count > 1 ? count - 1 : 1));
+  }
 }
 
 template <int Tex, bool Fog, int Blend, int Z>
@@ -293,27 +302,19 @@ inline void DrawSpan(const Rasterizer& rz, const Setup& st, const SpanConstants&
   const float fx0 = float(x0) + 0.5f - st.x0;
   const int count = x1 - x0;
   const float fx1 = fx0 + float(count - 1);
-  const float inverseSteps = count > 1 ? 1.0f / float(count - 1) : 0.0f;
 
   uint16_t* const color = target.color.Row<uint16_t>(y);
   uint16_t* const depth = Z != kZOff ? target.depth.Row<uint16_t>(y) : nullptr;
   uint32_t z = 0, zStep = 0;
-  if constexpr (Z != kZOff) {
-    // Depth in 16.16 of 0..65535, kept unsigned for the full range.
-    constexpr float kZScale = 65535.0f * 65536.0f;
-    int64_t a = ClampToInt64(st.z.At(fx0, fy) * kZScale, kFixMin, kZMax);
-    int64_t b = ClampToInt64(st.z.At(fx1, fy) * kZScale, kFixMin, kZMax);
-    z = uint32_t(a);
-    zStep = uint32_t(int64_t(float(b - a) * inverseSteps));
-  }
-  __m128i shade, shadeStep;
-  Ramp4(st.shade.At(_mm_set1_ps(fx0), _mm_set1_ps(fy)), st.shade.At(_mm_set1_ps(fx1), _mm_set1_ps(fy)), inverseSteps,
-        &shade, &shadeStep);
-  int32_t alpha = 0, alphaStep = 0;
+  if constexpr (Z != kZOff) DepthRamp(st, fx0, fx1, fy, count, &z, &zStep);
+  // Colour and fog step by the gradient; the pixel loop saturates them.
+  const __m128 lo = _mm_set1_ps(float(kFixMin)), hi = _mm_set1_ps(float(kColorMax));
+  __m128i shade = _mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(st.shade.At(_mm_set1_ps(fx0), _mm_set1_ps(fy)), lo), hi));
+  const __m128i shadeStep = st.shadeStep;
+  uint32_t alpha = 0, alphaStep = 0;  // stepped modulo 2^32, clamped when used
   if constexpr (P::kAlpha) {
-    alpha = ClampToInt(st.a.At(fx0, fy) * kColorScale, kFixMin, kColorMax);
-    int32_t last = ClampToInt(st.a.At(fx1, fy) * kColorScale, kFixMin, kColorMax);
-    alphaStep = int32_t(float(last - alpha) * inverseSteps);
+    alpha = uint32_t(ClampToInt(st.a.At(fx0, fy) * kColorScale, kFixMin, kColorMax));
+    alphaStep = uint32_t(st.alphaStep);
   }
 
   if constexpr (Tex == kNoTexture) {
@@ -416,6 +417,9 @@ void FillTriangle(const Rasterizer& rz, const RasterVertex& va, const RasterVert
   const Plane fog = Fog ? plane(&RasterVertex::fog) : Plane{0, 0, 0};
   st.shade = MakePlanes4(plane(&RasterVertex::b), plane(&RasterVertex::g), plane(&RasterVertex::r), fog, kColorScale,
                          kColorScale, kColorScale, kFogScale);
+  st.shadeStep = _mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(st.shade.dx, _mm_set1_ps(-1e8f)), _mm_set1_ps(1e8f)));
+  st.zStep = Z != kZOff ? ClampToInt64(st.z.dx * 65535.0f * 65536.0f, -(int64_t(1) << 33), int64_t(1) << 33) : 0;
+  st.alphaStep = Blend != kOpaque ? ClampToInt(st.a.dx * kColorScale, -(1 << 26), 1 << 26) : 0;
   if constexpr (Tex != kNoTexture) {
     const bool perspective = rz.State().perspective;
     const float q0 = perspective ? p0.rhw : 1, q1 = perspective ? p1.rhw : 1, q2 = perspective ? p2.rhw : 1;
