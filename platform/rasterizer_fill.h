@@ -186,7 +186,7 @@ KELVO_INLINE uint32_t Sample(const DeviceTexture& tex, uint32_t s, uint32_t t, b
 
 // Constants of one span's pixel loop.
 struct SpanConstants {
-  __m128i fogColor;  // 16-bit lanes blue, green, red
+  __m128i fogColor;  // 16-bit lanes blue, green, red, 0, twice (two pixels)
 };
 
 template <int Tex, bool Fog, int Blend, int Z>
@@ -272,6 +272,43 @@ struct Pixel {
   }
 };
 
+// Two neighbouring opaque pixels at once: the low four 16-bit lanes carry
+// the first, the high four the second. Each is written only when its flag
+// says it passed the depth test and its texel is not keyed.
+template <int Tex, bool Fog, int Z>
+KELVO_INLINE void ShadePair(const SpanConstants& k, uint16_t* color, uint16_t* depth, int x, uint32_t z,
+                            uint32_t zStep, __m128i shade, __m128i shadeStep, uint32_t texelA, uint32_t texelB,
+                            bool writeA, bool writeB) {
+  const __m128i zero = _mm_setzero_si128();
+  __m128i m = _mm_max_epi16(
+      _mm_packs_epi32(_mm_srai_epi32(shade, 9), _mm_srai_epi32(_mm_add_epi32(shade, shadeStep), 9)), zero);
+  __m128i rgb;
+  if constexpr (Tex == kNoTexture) {
+    rgb = _mm_srli_epi16(m, 7);
+  } else {
+    __m128i t = _mm_unpacklo_epi8(
+        _mm_unpacklo_epi32(_mm_cvtsi32_si128(int32_t(texelA)), _mm_cvtsi32_si128(int32_t(texelB))), zero);
+    rgb = _mm_mulhi_epu16(_mm_or_si128(_mm_slli_epi16(t, 1), _mm_set1_epi16(1)), m);
+  }
+  if constexpr (Fog) {
+    __m128i f = _mm_shufflehi_epi16(_mm_shufflelo_epi16(m, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    __m128i difference = _mm_slli_epi16(_mm_sub_epi16(rgb, k.fogColor), 7);
+    rgb = _mm_max_epi16(_mm_add_epi16(k.fogColor, _mm_srai_epi16(_mm_mulhi_epi16(difference, f), 6)), zero);
+  }
+  __m128i scaled = _mm_srli_epi16(
+      _mm_add_epi16(_mm_mullo_epi16(rgb, _mm_setr_epi16(31, 63, 31, 0, 31, 63, 31, 0)), _mm_set1_epi16(128)), 8);
+  __m128i placed = _mm_madd_epi16(scaled, _mm_setr_epi16(1, 32, 2048, 0, 1, 32, 2048, 0));
+  __m128i packed = _mm_add_epi32(placed, _mm_srli_si128(placed, 4));  // pixels in lanes 0 and 2
+  if (writeA) {
+    color[x] = uint16_t(_mm_cvtsi128_si32(packed));
+    if constexpr (Z == kZLessEqualWrite) depth[x] = uint16_t(z >> 16);
+  }
+  if (writeB) {
+    color[x + 1] = uint16_t(_mm_extract_epi16(packed, 4));
+    if constexpr (Z == kZLessEqualWrite) depth[x + 1] = uint16_t((z + zStep) >> 16);
+  }
+}
+
 // (b - a) / n for 16.16 coordinates that wrap modulo 2^32, n in 1..16.
 KELVO_INLINE int32_t SegmentStep(uint32_t a, uint32_t b, int n) {
   int32_t difference = int32_t(b - a);
@@ -317,8 +354,20 @@ inline void DrawSpan(const Rasterizer& rz, const Setup& st, const SpanConstants&
     alphaStep = uint32_t(st.alphaStep);
   }
 
+  // Opaque pixels go in pairs; the generic depth modes and blending one by one.
+  constexpr bool kPairs = !P::kAlpha && Z != kZGeneric;
+  const __m128i shadeStep2 = _mm_add_epi32(shadeStep, shadeStep);
   if constexpr (Tex == kNoTexture) {
-    for (int x = x0; x < x1; ++x) {
+    int x = x0;
+    if constexpr (kPairs) {
+      for (; x + 1 < x1; x += 2) {
+        bool passA = P::DepthPasses(rz, depth, x, z), passB = P::DepthPasses(rz, depth, x + 1, z + zStep);
+        if (passA | passB) ShadePair<Tex, Fog, Z>(k, color, depth, x, z, zStep, shade, shadeStep, 0, 0, passA, passB);
+        z += 2 * zStep;
+        shade = _mm_add_epi32(shade, shadeStep2);
+      }
+    }
+    for (; x < x1; ++x) {
       if (P::DepthPasses(rz, depth, x, z)) P::Shade(rz, k, color, depth, x, z, shade, alpha, 0);
       z += zStep;
       shade = _mm_add_epi32(shade, shadeStep);
@@ -356,7 +405,24 @@ inline void DrawSpan(const Rasterizer& rz, const Setup& st, const SpanConstants&
         ds = SegmentStep(s, sEnd, endOffset);
         dt = SegmentStep(t, tEnd, endOffset);
       }
-      for (const int end = x + n; x < end; ++x) {
+      const int end = x + n;
+      if constexpr (kPairs) {
+        for (; x + 1 < end; x += 2) {
+          bool passA = P::DepthPasses(rz, depth, x, z), passB = P::DepthPasses(rz, depth, x + 1, z + zStep);
+          if (passA | passB) {
+            bool keyedA = false, keyedB = false;
+            uint32_t texelA = Sample<Tex>(tex, s, t, &keyedA);
+            uint32_t texelB = Sample<Tex>(tex, s + uint32_t(ds), t + uint32_t(dt), &keyedB);
+            ShadePair<Tex, Fog, Z>(k, color, depth, x, z, zStep, shade, shadeStep, texelA, texelB, passA && !keyedA,
+                                   passB && !keyedB);
+          }
+          z += 2 * zStep;
+          shade = _mm_add_epi32(shade, shadeStep2);
+          s += 2 * uint32_t(ds);
+          t += 2 * uint32_t(dt);
+        }
+      }
+      for (; x < end; ++x) {
         if (P::DepthPasses(rz, depth, x, z)) {
           bool keyed = false;
           uint32_t texel = Sample<Tex>(tex, s, t, &keyed);
@@ -429,7 +495,8 @@ void FillTriangle(const Rasterizer& rz, const RasterVertex& va, const RasterVert
   }
   SpanConstants k;
   const PixelState& ps = rz.State();
-  k.fogColor = _mm_setr_epi16(ps.fogColor[2], ps.fogColor[1], ps.fogColor[0], 0, 0, 0, 0, 0);
+  k.fogColor = _mm_setr_epi16(ps.fogColor[2], ps.fogColor[1], ps.fogColor[0], 0, ps.fogColor[2], ps.fogColor[1],
+                              ps.fogColor[0], 0);
 
   // With the middle vertex right of the long edge, the long edge is the left.
   const bool middleOnRight = area > 0;
