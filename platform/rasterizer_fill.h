@@ -141,6 +141,19 @@ inline uint32_t Factor(uint32_t blend, uint32_t alpha256, bool source) {
   }
 }
 
+// Both rows at once in 16-bit lanes, with 7-bit weights; the result is in
+// the four low lanes.
+KELVO_INLINE __m128i BilinearLanes(uint32_t t00, uint32_t t10, uint32_t t01, uint32_t t11, uint32_t fx, uint32_t fy) {
+  const __m128i zero = _mm_setzero_si128();
+  __m128i top = _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(int32_t(t00)), _mm_cvtsi32_si128(int32_t(t10))), zero);
+  __m128i bottom =
+      _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(int32_t(t01)), _mm_cvtsi32_si128(int32_t(t11))), zero);
+  __m128i weightY = _mm_set1_epi16(int16_t(fy >> 1)), weightX = _mm_set1_epi16(int16_t(fx >> 1));
+  __m128i column = _mm_add_epi16(top, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(bottom, top), weightY), 7));
+  __m128i right = _mm_unpackhi_epi64(column, column);
+  return _mm_add_epi16(column, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(right, column), weightX), 7));
+}
+
 template <int Tex>
 KELVO_INLINE uint32_t Sample(const DeviceTexture& tex, uint32_t s, uint32_t t, bool* keyed) {
   const uint32_t wmask = uint32_t(tex.width - 1), hmask = uint32_t(tex.height - 1);
@@ -170,18 +183,22 @@ KELVO_INLINE uint32_t Sample(const DeviceTexture& tex, uint32_t s, uint32_t t, b
     if constexpr (Tex == kBilinearKeyed) {
       return Lerp2(Lerp2(t00, t10, fx), Lerp2(t01, t11, fx), fy);
     } else {
-      // Both rows at once in 16-bit lanes, with 7-bit weights.
-      const __m128i zero = _mm_setzero_si128();
-      __m128i top = _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(int32_t(t00)), _mm_cvtsi32_si128(int32_t(t10))), zero);
-      __m128i bottom =
-          _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(int32_t(t01)), _mm_cvtsi32_si128(int32_t(t11))), zero);
-      __m128i weightY = _mm_set1_epi16(int16_t(fy >> 1)), weightX = _mm_set1_epi16(int16_t(fx >> 1));
-      __m128i column = _mm_add_epi16(top, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(bottom, top), weightY), 7));
-      __m128i right = _mm_unpackhi_epi64(column, column);
-      __m128i texel = _mm_add_epi16(column, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(right, column), weightX), 7));
+      __m128i texel = BilinearLanes(t00, t10, t01, t11, fx, fy);
       return uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(texel, texel)));
     }
   }
+}
+
+// The unkeyed bilinear texel in 16-bit lanes (blue, green, red, alpha).
+KELVO_INLINE __m128i SampleBilinearLanes(const DeviceTexture& tex, uint32_t s, uint32_t t) {
+  const uint32_t wmask = uint32_t(tex.width - 1), hmask = uint32_t(tex.height - 1);
+  const int shift = tex.widthShift;
+  const uint32_t* texels = tex.texels.data();
+  uint32_t s0 = s - 0x8000u, t0 = t - 0x8000u;
+  uint32_t x0 = (s0 >> 16) & wmask, y0 = (t0 >> 16) & hmask;
+  uint32_t x1 = (x0 + 1) & wmask, y1 = (y0 + 1) & hmask;
+  return BilinearLanes(texels[(y0 << shift) | x0], texels[(y0 << shift) | x1], texels[(y1 << shift) | x0],
+                       texels[(y1 << shift) | x1], (s0 >> 8) & 0xFF, (t0 >> 8) & 0xFF);
 }
 
 // Constants of one span's pixel loop.
@@ -277,8 +294,8 @@ struct Pixel {
 // says it passed the depth test and its texel is not keyed.
 template <int Tex, bool Fog, int Z>
 KELVO_INLINE void ShadePair(const SpanConstants& k, uint16_t* color, uint16_t* depth, int x, uint32_t z,
-                            uint32_t zStep, __m128i shade, __m128i shadeStep, uint32_t texelA, uint32_t texelB,
-                            bool writeA, bool writeB) {
+                            uint32_t zStep, __m128i shade, __m128i shadeStep, __m128i texels, bool writeA,
+                            bool writeB) {
   const __m128i zero = _mm_setzero_si128();
   __m128i m = _mm_max_epi16(
       _mm_packs_epi32(_mm_srai_epi32(shade, 9), _mm_srai_epi32(_mm_add_epi32(shade, shadeStep), 9)), zero);
@@ -286,9 +303,7 @@ KELVO_INLINE void ShadePair(const SpanConstants& k, uint16_t* color, uint16_t* d
   if constexpr (Tex == kNoTexture) {
     rgb = _mm_srli_epi16(m, 7);
   } else {
-    __m128i t = _mm_unpacklo_epi8(
-        _mm_unpacklo_epi32(_mm_cvtsi32_si128(int32_t(texelA)), _mm_cvtsi32_si128(int32_t(texelB))), zero);
-    rgb = _mm_mulhi_epu16(_mm_or_si128(_mm_slli_epi16(t, 1), _mm_set1_epi16(1)), m);
+    rgb = _mm_mulhi_epu16(_mm_or_si128(_mm_slli_epi16(texels, 1), _mm_set1_epi16(1)), m);
   }
   if constexpr (Fog) {
     __m128i f = _mm_shufflehi_epi16(_mm_shufflelo_epi16(m, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
@@ -362,7 +377,9 @@ inline void DrawSpan(const Rasterizer& rz, const Setup& st, const SpanConstants&
     if constexpr (kPairs) {
       for (; x + 1 < x1; x += 2) {
         bool passA = P::DepthPasses(rz, depth, x, z), passB = P::DepthPasses(rz, depth, x + 1, z + zStep);
-        if (passA | passB) ShadePair<Tex, Fog, Z>(k, color, depth, x, z, zStep, shade, shadeStep, 0, 0, passA, passB);
+        if (passA | passB) {
+          ShadePair<Tex, Fog, Z>(k, color, depth, x, z, zStep, shade, shadeStep, _mm_setzero_si128(), passA, passB);
+        }
         z += 2 * zStep;
         shade = _mm_add_epi32(shade, shadeStep2);
       }
@@ -411,9 +428,18 @@ inline void DrawSpan(const Rasterizer& rz, const Setup& st, const SpanConstants&
           bool passA = P::DepthPasses(rz, depth, x, z), passB = P::DepthPasses(rz, depth, x + 1, z + zStep);
           if (passA | passB) {
             bool keyedA = false, keyedB = false;
-            uint32_t texelA = Sample<Tex>(tex, s, t, &keyedA);
-            uint32_t texelB = Sample<Tex>(tex, s + uint32_t(ds), t + uint32_t(dt), &keyedB);
-            ShadePair<Tex, Fog, Z>(k, color, depth, x, z, zStep, shade, shadeStep, texelA, texelB, passA && !keyedA,
+            __m128i texels;
+            if constexpr (Tex == kBilinear) {
+              texels = _mm_unpacklo_epi64(SampleBilinearLanes(tex, s, t),
+                                          SampleBilinearLanes(tex, s + uint32_t(ds), t + uint32_t(dt)));
+            } else {
+              uint32_t texelA = Sample<Tex>(tex, s, t, &keyedA);
+              uint32_t texelB = Sample<Tex>(tex, s + uint32_t(ds), t + uint32_t(dt), &keyedB);
+              texels = _mm_unpacklo_epi8(
+                  _mm_unpacklo_epi32(_mm_cvtsi32_si128(int32_t(texelA)), _mm_cvtsi32_si128(int32_t(texelB))),
+                  _mm_setzero_si128());
+            }
+            ShadePair<Tex, Fog, Z>(k, color, depth, x, z, zStep, shade, shadeStep, texels, passA && !keyedA,
                                    passB && !keyedB);
           }
           z += 2 * zStep;
