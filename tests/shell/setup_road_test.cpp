@@ -142,6 +142,26 @@ TEST_F(SetupRoadTest, AReturnWithoutAFlightStillDeletesItsSetupProcess) {
   EXPECT_EQ(GetGame()->bFlightBuilt, 1) << "a later request is served";
 }
 
+// A process whose deletion takes another one along.
+class OwningProcess : public ShellProcess {
+ public:
+  using ShellProcess::ShellProcess;
+  ~OwningProcess() override { delete pOwned; }
+  CProcessObj* pOwned = nullptr;
+};
+
+TEST_F(SetupRoadTest, ADeletionRequestForAProcessAlreadyTakenAlongIsSkipped) {
+  RunPasses(2);
+  auto* owner = new OwningProcess(20, 0, nullptr, "owner");
+  CProcessObj* owned = new ShellProcess(21, 0, nullptr, "owned");
+  owner->pOwned = owned;
+  PostGlobal(1, 1, 0, 0, owner);
+  PostGlobal(1, 1, 0, 0, owned);
+  RunPasses(1);
+  EXPECT_EQ(CountOf(20), 0u);
+  EXPECT_EQ(CountOf(21), 0u);
+}
+
 TEST_F(SetupRoadTest, AFlightWithoutTheArtArchiveFailsTheFrame) {
   std::filesystem::remove("KelvoData/RealTimeArt.tmr");
   RunPasses(2);
