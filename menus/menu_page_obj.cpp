@@ -2,7 +2,6 @@
 
 #include "core/game.h"
 #include "core/system_requests.h"
-#include "render/d3d_app.h"
 
 namespace {
 
@@ -28,11 +27,8 @@ int CMenuPageObj::Execute() {
   return 1;
 }
 
-// The primary display serves flights too, so only the mode changes, and only
-// when fullscreen.
 int CMenuPageObj::LeaveForFlight() {
   bLeaving = 1;
-  if (pGame->bFullscreen && !D3DAppSetFullscreenMode(pGame->FlightModeIndex)) return 0;
   Post(kClassSystem, kSystemBuildFlight, 0, 0, nullptr);
   Post(kClassSystem, kSystemDeleteProcess, 0, 0, this);
   return 1;

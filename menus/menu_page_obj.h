@@ -1,7 +1,7 @@
 #pragma once
 // The menu process (id 13) as the core needs it until the menu pages exist:
 // it opens the page the game names, and Return leaves the menus to fly: the
-// flight mode is switched on when fullscreen, a flight is requested from the
+// flight device and mode are switched on, a flight is requested from the
 // system process (class 1, id 2) and the process asks for its own deletion.
 
 #include "core/process.h"

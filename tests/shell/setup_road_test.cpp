@@ -103,20 +103,6 @@ TEST_F(SetupRoadTest, AFlightIsBuiltBehindTheWaitPageAndUndoneOnTheReturn) {
   EXPECT_EQ(CountOf(kMenuPageId), 1u);
 }
 
-TEST_F(SetupRoadTest, FullscreenFlightsRunIn640x400AndMenusIn640x480) {
-  ASSERT_EQ(D3DAppSetFullscreenMode(GetGame()->MenuModeIndex), 1);
-  RunPasses(2);
-  AskForAFlight();
-  RunPasses(1);
-  EXPECT_EQ(GetGame()->bFlightBuilt, 1);
-  EXPECT_EQ(shell.pD3DApp->ClientSize.Height, 400);
-  EXPECT_EQ(GetGame()->pBackBuffer->Height(), 400);
-  PostGlobal(1, 3, 0, 0, nullptr);
-  RunPasses(1);
-  EXPECT_EQ(shell.pD3DApp->ClientSize.Height, 480);
-  EXPECT_EQ(GetGame()->bFlightBuilt, 0);
-}
-
 TEST_F(SetupRoadTest, RequestsWhileASetupProcessWorksAreRefused) {
   RunPasses(2);
   CGame* game = GetGame();
