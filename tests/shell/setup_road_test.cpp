@@ -46,12 +46,13 @@ class SetupRoadTest : public ShellTest {
     RunPasses(1);
   }
 
-  uint16_t BackBufferPixel(int x, int y) {
-    platform::Surface* back = GetGame()->pBackBuffer;
+  // A pixel of the picture shown (the front buffer).
+  uint16_t ShownPixel(int x, int y) {
+    platform::Surface* front = GetGame()->pFrontBuffer;
     platform::PixelBuffer pixels;
-    EXPECT_FALSE(platform::Failed(back->Lock(nullptr, pixels, platform::LockReadOnly)));
+    EXPECT_FALSE(platform::Failed(front->Lock(nullptr, pixels, platform::LockReadOnly)));
     uint16_t value = reinterpret_cast<const uint16_t*>(pixels.bits + y * pixels.pitch)[x];
-    back->Unlock();
+    front->Unlock();
     return value;
   }
 
@@ -82,7 +83,7 @@ TEST_F(SetupRoadTest, AFlightIsBuiltBehindTheWaitPageAndUndoneOnTheReturn) {
   EXPECT_EQ(game->bFlight, 1);
   EXPECT_EQ(game->bJoystickEnabled, 1);
   EXPECT_NE(game->pRealTimeArt, nullptr);
-  EXPECT_EQ(BackBufferPixel(540 + 48, 300 + 47), 0xF800) << "the last stage's watch face is all red";
+  EXPECT_EQ(ShownPixel(540 + 48, 300 + 47), 0xF800) << "the last stage's watch face is all red";
   RunPasses(1);
   EXPECT_EQ(game->FindProcess(kSetupId), nullptr);
 
@@ -168,7 +169,7 @@ TEST_F(SetupRoadTest, TheWaitPageShowsEachStagesWatchFace) {
   // below the centre (six o'clock, half-way round) they turn red at stage 2.
   for (int stage = 0; stage < 5; ++stage) {
     ASSERT_EQ(setup.ShowWaitPage(stage, nullptr, nullptr), 1) << stage;
-    const uint16_t sixOClock = BackBufferPixel(540 + 48, 300 + 47 + 30);
+    const uint16_t sixOClock = ShownPixel(540 + 48, 300 + 47 + 30);
     EXPECT_EQ(sixOClock, stage >= 2 ? 0xF800 : 0xFFFF) << stage;
   }
   EXPECT_EQ(setup.ShowWaitPage(5, nullptr, nullptr), 0);
