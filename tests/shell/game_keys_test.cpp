@@ -66,6 +66,24 @@ TEST_F(GameKeysTest, CharactersReachTheBusUnlessTheyAnswerAPrompt) {
   EXPECT_EQ(Drain(), (std::vector<Msg>{{8, 258, 'Y', noShift_}, {8, 258, 0xE9, noShift_}, {8, 258, 'n', noShift_}}));
 }
 
+TEST_F(GameKeysTest, WithCapsLockOnLetterCaseFollowsShift) {
+  // Caps Lock pressed and released, as the event source sees keys taken.
+  WindowMessage taken;
+  for (uint32_t message : {WM_KEYDOWN, WM_KEYUP}) {
+    PostWindowMessage({message, VK_CAPITAL, 0});
+    ASSERT_TRUE(PeekWindowMessage(taken));
+  }
+  Type('A');  // "a" typed with Caps Lock on
+  PostWindowMessage({WM_KEYDOWN, VK_SHIFT, 0});
+  ASSERT_TRUE(PeekWindowMessage(taken));
+  Type('a');  // Shift+"a" with Caps Lock on
+  const int32_t shift = FloatToValue(1.0f);
+  std::vector<Msg> got = Drain();
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_EQ(got[0], (Msg{8, 258, 'a', noShift_}));
+  EXPECT_EQ(got[1], (Msg{8, 258, 'A', shift}));
+}
+
 TEST_F(GameKeysTest, EscBeforeTheSoundManagerExistsOpensThePrompt) {
   ASSERT_EQ(GetGame()->FindProcess(CSoundObj::kProcessId), nullptr);
   Command(kCommandExitGame);
