@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,9 @@ struct Quad {
     list.ShadeMode = 2;
     list.bFog = fog;
   }
+  // The list points into the quad itself.
+  Quad(const Quad&) = delete;
+  Quad& operator=(const Quad&) = delete;
 };
 
 class ExecuteBatchTest : public kelvo_test::RenderTest {};
@@ -128,7 +132,7 @@ TEST_F(ExecuteBatchTest, GrowsTheBufferWhenTheEstimateFallsShort) {
   glass.transparency = keyedGlass.transparency = 0.5f;
   keyedGlass.textured = 1;
   keyedGlass.texture = &keyed;
-  std::vector<Quad> quads;
+  std::deque<Quad> quads;
   for (int i = 0; i < 40; ++i) quads.emplace_back(i % 2 ? &keyedGlass : &glass, 1);
   CExecuteBatch batch = CExecuteBatch::TransformAndLight();
   for (Quad& quad : quads) ASSERT_EQ(batch.Add(&quad.list), 1);
