@@ -4,10 +4,11 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <vector>
 
-#include "platform/pixel_buffer.h"
-#include "platform/presenter.h"
+#include "platform/display_device.h"
+#include "platform/surface.h"
 #include "platform/window.h"
 
 namespace {
@@ -23,7 +24,11 @@ struct Framework {
   void* createContext = nullptr;
   void* destroyContext = nullptr;
   bool deviceMade = false;
-  std::vector<uint16_t> backBuffer;
+  // The display device with its window front buffer and an off-screen back
+  // buffer; presenting copies the back buffer to the front.
+  std::unique_ptr<platform::DisplayDevice> display;
+  platform::Surface* frontBuffer = nullptr;
+  platform::Surface* backBuffer = nullptr;
   std::vector<D3DAppRect> dirtyRects;
   char lastError[512] = "";
 };
@@ -39,19 +44,39 @@ void AddDisplayModes(D3DAppInfo& info) {
   info.ThisMode = info.Modes[0];
 }
 
-void MakeBackBuffer(int32_t width, int32_t height) {
-  framework.info.ClientSize = {width, height};
-  framework.backBuffer.assign(static_cast<size_t>(width) * height, 0);
-  framework.dirtyRects.assign(1, D3DAppRect{0, 0, width, height});
+void ReleaseBuffers() {
+  for (platform::Surface** surface : {&framework.backBuffer, &framework.frontBuffer}) {
+    if (*surface) (*surface)->Release();
+    *surface = nullptr;
+  }
+  framework.info.lpBackBuffer = nullptr;
+  framework.info.lpFrontBuffer = nullptr;
 }
 
-platform::PixelBuffer BackBufferPixels() {
-  platform::PixelBuffer pixels;
-  pixels.bits = reinterpret_cast<uint8_t*>(framework.backBuffer.data());
-  pixels.width = framework.info.ClientSize.Width;
-  pixels.height = framework.info.ClientSize.Height;
-  pixels.pitch = pixels.width * 2;
-  return pixels;
+int MakeBuffers(int32_t width, int32_t height) {
+  ReleaseBuffers();
+  framework.info.ClientSize = {width, height};
+  framework.dirtyRects.assign(1, D3DAppRect{0, 0, width, height});
+  if (!framework.display) framework.display = std::make_unique<platform::DisplayDevice>();
+  framework.info.lpDD = framework.display.get();
+  platform::SurfaceDesc front;
+  front.flags = platform::DescCaps;
+  front.caps = platform::CapsPrimarySurface;
+  platform::SurfaceDesc back;
+  back.flags = platform::DescCaps | platform::DescWidth | platform::DescHeight;
+  back.width = width;
+  back.height = height;
+  back.caps = platform::CapsOffscreenPlain | platform::CapsSystemMemory;
+  if (platform::Failed(framework.display->SetDisplayMode(width, height, 16)) ||
+      platform::Failed(framework.display->CreateSurface(front, framework.frontBuffer)) ||
+      platform::Failed(framework.display->CreateSurface(back, framework.backBuffer))) {
+    ReleaseBuffers();
+    D3DAppSetErrorString("Creation of the front and back buffers failed.\n");
+    return 0;
+  }
+  framework.info.lpFrontBuffer = framework.frontBuffer;
+  framework.info.lpBackBuffer = framework.backBuffer;
+  return 1;
 }
 
 int CallDestroyDevice() {
@@ -61,7 +86,7 @@ int CallDestroyDevice() {
 }
 
 int CreateDevice(int32_t width, int32_t height) {
-  MakeBackBuffer(width, height);
+  if (!MakeBuffers(width, height)) return 0;
   void* viewport = nullptr;
   framework.deviceMade = true;
   if (framework.onCreate && !framework.onCreate(width, height, &viewport, framework.createContext)) {
@@ -70,6 +95,15 @@ int CreateDevice(int32_t width, int32_t height) {
   }
   framework.info.bRenderingIsOK = 1;
   return 1;
+}
+
+// A new mode or window size makes the device again, so the application's
+// callbacks hand the new buffers on.
+int RecreateDevice(int32_t width, int32_t height) {
+  CallDestroyDevice();
+  if (CreateDevice(width, height)) return 1;
+  CallDestroyDevice();
+  return 0;
 }
 
 }  // namespace
@@ -110,7 +144,7 @@ int D3DAppShutdown() { return D3DAppReleaseAll(); }
 int D3DAppReleaseAll() {
   int result = CallDestroyDevice();
   framework.info.bRenderingIsOK = 0;
-  framework.backBuffer.clear();
+  ReleaseBuffers();
   return result;
 }
 
@@ -123,15 +157,13 @@ int D3DAppSetFullscreenMode(int32_t mode) {
   framework.info.ThisMode = framework.info.Modes[mode];
   framework.info.bFullscreen = 1;
   platform::SetMainWindowFullscreen(true);
-  MakeBackBuffer(framework.info.ThisMode.Width, framework.info.ThisMode.Height);
-  return 1;
+  return RecreateDevice(framework.info.ThisMode.Width, framework.info.ThisMode.Height);
 }
 
 int D3DAppWindow(int32_t width, int32_t height) {
   framework.info.bFullscreen = 0;
   platform::SetMainWindowFullscreen(false);
-  MakeBackBuffer(width > 50 ? width : 50, height > 50 ? height : 50);
-  return 1;
+  return RecreateDevice(width > 50 ? width : 50, height > 50 ? height : 50);
 }
 
 int D3DAppGetRenderState(D3DAppRenderState* state) {
@@ -159,7 +191,8 @@ int D3DAppClearBackBuffer(uint32_t flags) {
     D3DAppSetErrorString("Cannot call D3DAppClearBackBuffer while bRenderingIsOK is FALSE.\n");
     return 0;
   }
-  std::fill(framework.backBuffer.begin(), framework.backBuffer.end(), 0);
+  platform::BltFx black;
+  framework.backBuffer->Blt(nullptr, nullptr, nullptr, platform::BltColorFill, &black);
   return 1;
 }
 
@@ -173,8 +206,11 @@ int D3DAppShowBackBuffer(uint32_t flags) {
 }
 
 int D3DAppPresent() {
-  if (framework.backBuffer.empty()) return 1;
-  platform::Present(BackBufferPixels());
+  if (!framework.frontBuffer) return 1;
+  if (platform::Failed(framework.frontBuffer->BltFast(0, 0, framework.backBuffer, nullptr, 0))) {
+    D3DAppSetErrorString("Presenting the back buffer failed.\n");
+    return 0;
+  }
   return 1;
 }
 

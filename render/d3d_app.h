@@ -13,6 +13,11 @@
 
 #include "platform/window_messages.h"
 
+namespace platform {
+class DisplayDevice;
+class Surface;
+}  // namespace platform
+
 struct D3DAppMode {
   int32_t Width = 0;
   int32_t Height = 0;
@@ -55,6 +60,9 @@ struct D3DAppInfo {
   int32_t bMinimized = 0;
   int32_t bRenderingIsOK = 0;
   int32_t bFlight = 0;  // the program's copy of the game's flight flag
+  platform::DisplayDevice* lpDD = nullptr;
+  platform::Surface* lpFrontBuffer = nullptr;
+  platform::Surface* lpBackBuffer = nullptr;
 };
 
 // The render state record of the application (56 bytes of 32-bit fields).
