@@ -5,7 +5,9 @@
 #include "core/error_report.h"
 #include "platform/display_device.h"
 #include "platform/surface.h"
+#include "platform/d3d_device.h"
 #include "render/bitmap_loader.h"
+#include "render/d3d_app.h"
 #include "render/color_key.h"
 #include "render/render_context_pending.h"
 
@@ -134,8 +136,16 @@ int CTexture::LoadSource() {
 
 int CTexture::CreateHandle() {
   platform::Surface* drawn = videoSurface ? videoSurface : sourceSurface;
-  if (!pending_device::CreateTexture(drawn, handle)) {
-    ReportError("Could not create a texture handle.\n%s\n", "");
+  platform::d3d::Device* device = ContextStates().pDevice;
+  platform::TextureSource source;
+  platform::d3d::Result result = platform::d3d::kErrTextureCreateFailed;
+  if (device && !platform::Failed(drawn->LockTextureSource(source))) {
+    result = device->CreateTexture(source, &handle);
+    drawn->Unlock();
+  }
+  if (result != platform::d3d::kOk) {
+    handle = 0;
+    ReportError("Could not create a texture handle.\n%s\n", D3DAppErrorToString(result));
     return 0;
   }
   return 1;
@@ -250,7 +260,7 @@ void CTexture::LeaveResidentList() {
 
 void CTexture::MakeNonResident() {
   LeaveResidentList();
-  if (handle) pending_device::DeleteTexture(handle);
+  if (handle && ContextStates().pDevice) ContextStates().pDevice->DeleteTexture(handle);
   ReleaseVideoSurface();
   handle = 0;
   resident = 0;
