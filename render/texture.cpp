@@ -225,14 +225,8 @@ int CTexture::MakeResidentInVideoMemory() {
     EvictLru();
   }
   if (!UploadToVideoMemory()) return 0;
-  if (!CreateHandle()) {
-    ReleaseVideoSurface();
-    return 0;
-  }
-  ResidentList().push_front(this);
-  residentNode = ResidentList().begin();
-  inResidentList = true;
-  resident = 1;
+  // The device takes its copy of the texels with the handle, so the colour
+  // key goes on first.
   platform::SurfaceDesc desc;
   videoSurface->GetSurfaceDesc(desc);
   if (colourKeyed && !(desc.pixelFormat.flags & platform::PixelAlphaPixels)) {
@@ -241,9 +235,18 @@ int CTexture::MakeResidentInVideoMemory() {
     platform::ColorKey colourKey{key, key};
     if (platform::Failed(videoSurface->SetColorKey(platform::ColorKeySourceBlt, &colourKey))) {
       ReportError("Could not set the color key for the texture");
+      ReleaseVideoSurface();
       return 0;
     }
   }
+  if (!CreateHandle()) {
+    ReleaseVideoSurface();
+    return 0;
+  }
+  ResidentList().push_front(this);
+  residentNode = ResidentList().begin();
+  inResidentList = true;
+  resident = 1;
   return 1;
 }
 
