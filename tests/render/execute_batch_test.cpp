@@ -156,3 +156,26 @@ TEST_F(ExecuteBatchTest, GrowsTheBufferWhenTheEstimateFallsShort) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ExecuteBatchTest, AFailedFlushGivesBackEveryMaterialUse) {
+  CMaterial material;
+  const D3DMATRIXHANDLE matrix = Matrix();
+  Quad a(&material, matrix), b(&material, matrix);
+  CExecuteBatch batch = CExecuteBatch::TransformAndLight();
+  ASSERT_EQ(batch.Add(&a.list), 1);
+  ASSERT_EQ(batch.Add(&b.list), 1);
+  ContextStates().pDevice = nullptr;  // the device is gone: no buffer can be made
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(batch.Flush(), 0);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("Could not Build the Land Execute Buffer!"), std::string::npos);
+  EXPECT_EQ(material.useCount, 0);
+  EXPECT_TRUE(batch.queue.empty());
+  ContextStates().pDevice = &device_;
+  material.ReleaseDirectXObjects();
+  ASSERT_EQ(material.Acquire(), 1);  // made anew
+  material.Release();
+}
+
+}  // namespace
