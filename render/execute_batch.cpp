@@ -9,6 +9,7 @@
 #include "render/d3d_app.h"
 #include "render/instruction_writer.h"
 #include "render/material.h"
+#include "render/render_context_pending.h"
 #include "render/texture.h"
 
 namespace {

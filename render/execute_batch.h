@@ -16,7 +16,6 @@
 
 #include "platform/execute_buffer.h"
 #include "render/polygon_list.h"
-#include "render/render_context_pending.h"
 
 class InstructionWriter;
 

@@ -12,7 +12,6 @@
 
 #include "platform/execute_buffer.h"
 #include "render/polygon_list.h"
-#include "render/render_context_pending.h"
 #include "render/visual_instance.h"
 
 class CExecuteBatch;

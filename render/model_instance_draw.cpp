@@ -12,6 +12,7 @@
 #include "render/material.h"
 #include "render/model_instance.h"
 #include "render/object_model.h"
+#include "render/render_context_pending.h"
 #include "render/texture.h"
 
 namespace {
