@@ -32,6 +32,9 @@ bool FreeTextureMemory(uint32_t& free) {
   return directDraw && !platform::Failed(directDraw->GetAvailableVidMem(platform::CapsTexture, total, free));
 }
 
+// The framework's text of a 2D layer result (the codes are the driver's own).
+const char* ErrorText(platform::SurfaceResult result) { return D3DAppErrorToString(int32_t(result)); }
+
 bool OutOfMemory(platform::SurfaceResult result) {
   return result == platform::SurfaceOutOfMemory || result == platform::SurfaceOutOfVideoMemory;
 }
@@ -80,7 +83,7 @@ int CTexture::HalveSource() {
   platform::Surface* half = nullptr;
   platform::SurfaceResult result = Textures3D().directDraw->CreateSurface(desc, half);
   if (platform::Failed(result)) {
-    ReportError("Could not create temp surface to see where to put overlays!\n%s", "");
+    ReportError("Could not create temp surface to see where to put overlays!\n%s", ErrorText(result));
     return 0;
   }
   if (platform::Failed(half->Blt(nullptr, sourceSurface, nullptr, platform::BltWait, nullptr))) {
@@ -162,8 +165,9 @@ int CTexture::MakeResident() {
 // recently used textures while the memory does not hold it.
 int CTexture::UploadToVideoMemory() {
   platform::SurfaceDesc desc;
-  if (platform::Failed(sourceSurface->GetSurfaceDesc(desc))) {
-    ReportError("Could not get the surface description of the source texture.\n%s", "");
+  platform::SurfaceResult described = sourceSurface->GetSurfaceDesc(desc);
+  if (platform::Failed(described)) {
+    ReportError("Could not get the surface description of the source texture.\n%s", ErrorText(described));
     return 0;
   }
   desc.flags = platform::DescCaps | platform::DescWidth | platform::DescHeight | platform::DescPixelFormat;
@@ -178,7 +182,7 @@ int CTexture::UploadToVideoMemory() {
     if (!platform::Failed(result)) break;
     videoSurface = nullptr;
     if (!OutOfMemory(result)) {
-      ReportError("Could not create the destination texture surface.\n%s", "");
+      ReportError("Could not create the destination texture surface.\n%s", ErrorText(result));
       return 0;
     }
     if (ResidentList().empty()) {
@@ -192,13 +196,14 @@ int CTexture::UploadToVideoMemory() {
     platform::SurfaceResult attached = videoSurface->SetPalette(palette);
     palette->Release();
     if (platform::Failed(attached)) {
-      ReportError("Failed to set the destination texture's palette.\n%s", "");
+      ReportError("Failed to set the destination texture's palette.\n%s", ErrorText(attached));
       ReleaseVideoSurface();
       return 0;
     }
   }
-  if (platform::Failed(videoSurface->Blt(nullptr, sourceSurface, nullptr, platform::BltWait, nullptr))) {
-    ReportError("Could not load a source texture into a destination texture.\n%s", "");
+  platform::SurfaceResult loadedInto = videoSurface->Blt(nullptr, sourceSurface, nullptr, platform::BltWait, nullptr);
+  if (platform::Failed(loadedInto)) {
+    ReportError("Could not load a source texture into a destination texture.\n%s", ErrorText(loadedInto));
     ReleaseVideoSurface();
     return 0;
   }
