@@ -1,0 +1,14 @@
+#pragma once
+// Presentation of a finished 565 frame of any size (640x480 menus, 640x400
+// flight): shown in the window scaled with its aspect kept, paced by the
+// display's vsync or, without vsync, to 60 Hz; headless runs are not paced.
+// The frame is also what KELVO_CAPTURE writes.
+
+#include "platform/pixel_buffer.h"
+
+namespace platform {
+
+// Returns false only for a buffer that is not a 16-bit picture.
+bool Present(const PixelBuffer& rgb565);
+
+}  // namespace platform
