@@ -9,6 +9,7 @@
 
 #include "core/net_transport.h"
 
+class CPostOffice;
 class CProcessObj;
 
 struct ProcessNode {
@@ -83,7 +84,7 @@ class CGame {
 
   NetSession Session;
   NetSession* pSession = &Session;
-  class CPostOffice* pPostOffice = nullptr;
+  CPostOffice* pPostOffice = nullptr;
 };
 
 class CGameHandle {

@@ -6,6 +6,7 @@
 #include "platform/blitter.h"
 #include "platform/display_device.h"
 #include "platform/gdi_context.h"
+#include "platform/presenter.h"
 
 namespace platform {
 namespace {
@@ -222,8 +223,9 @@ SurfaceResult Surface::LockTextureSource(TextureSource& out) {
   return SurfaceOk;
 }
 
+// What is drawn on a primary surface is what the window shows.
 void Surface::ShowIfPrimary() {
-  if (!(caps_ & CapsPrimarySurface)) return;
+  if (caps_ & CapsPrimarySurface) Present(Pixels());
 }
 
 }  // namespace platform

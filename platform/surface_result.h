@@ -28,3 +28,10 @@ inline constexpr SurfaceResult SurfaceNotLocked = 0x88760248;
 inline bool Failed(SurfaceResult result) { return (result & 0x80000000u) != 0; }
 
 }  // namespace platform
+
+namespace platform {
+
+// One sentence on a result of this layer, for messages that carry it.
+const char* DescribeSurfaceResult(SurfaceResult result);
+
+}  // namespace platform

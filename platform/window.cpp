@@ -66,6 +66,10 @@ void* MainWindowHandle() { return window; }
 
 bool IsMainWindowMinimized() { return window && (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED); }
 
+void SetMainWindowFullscreen(bool fullscreen) {
+  if (window) SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
 void SetMainWindowTopmost(bool topmost) {
   if (window) SDL_SetWindowAlwaysOnTop(window, topmost ? SDL_TRUE : SDL_FALSE);
 }

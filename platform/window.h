@@ -14,6 +14,8 @@ bool MainWindowExists();
 // An opaque handle for the game's window fields; null without a window.
 void* MainWindowHandle();
 bool IsMainWindowMinimized();
+// SDL's desktop fullscreen on or off.
+void SetMainWindowFullscreen(bool fullscreen);
 // Raise or drop the window's always-on-top state (around message boxes while
 // fullscreen).
 void SetMainWindowTopmost(bool topmost);

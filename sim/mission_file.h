@@ -26,16 +26,8 @@ inline constexpr int32_t kNumFormationSlots = 8;
 inline constexpr int32_t kDefaultFormationSlot = 3;
 inline constexpr int32_t kMaxRole = 7;
 
-// Bytes of each record in the file.
-inline constexpr int32_t kSlotFileSize = 6256;
-inline constexpr int32_t kWaypointFileSize = 136;
-inline constexpr int32_t kRouteFileSize = 4404;
-inline constexpr int32_t kRoutePointFileSize = 44;
-inline constexpr int32_t kNavPointFileSize = 16;
+// Records whose file form holds bytes that are not kept in memory.
 inline constexpr int32_t kGroundObjectFileSize = 124;
-inline constexpr int32_t kObjectiveFileSize = 52;
-inline constexpr int32_t kTimedMsgFileSize = 20;
-inline constexpr int32_t kEnvironmentFileSize = 24;
 inline constexpr int32_t kRoleBlockSize = 32;  // Role, then 28 bytes that are skipped
 
 struct MsnRelation {

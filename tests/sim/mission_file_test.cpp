@@ -140,6 +140,27 @@ TEST(MissionFile, EveryBlockAndRecordSitsAtItsOffset) {
     EXPECT_EQ(c.isDouble ? DoubleAt(bytes, c.offset) : FloatAt(bytes, c.offset), c.value) << "offset " << c.offset;
 }
 
+TEST(MissionFile, EveryRecordOfEachBlockFollowsTheOneBefore) {
+  CMissionFile mission = writers::NewMission();
+  for (int32_t k = 0; k < kNumMissionSlots; ++k) {
+    mission.Slots[k].bInvulnerable = 1000 + k;
+    mission.Slots[k].NavJumpValue = 2000 + k;
+    for (int32_t w = 0; w < kNumWaypoints; ++w) mission.Slots[k].Waypoint[w].Msg2Id = 100 * k + w;
+  }
+  for (int32_t i = 0; i < kNumGroundObjects; ++i) mission.GroundObjects[i].ObjIndex = 3000 + i;
+  for (int32_t i = 0; i < kNumObjectives; ++i) mission.Objectives.ObjKind[i] = 4000 + i;
+  for (int32_t i = 0; i < kNumTimedMsgs; ++i) mission.TimedMsgs.MsgId[i] = 5000 + i;
+  std::vector<uint8_t> bytes = writers::EncodeMission(mission);
+  for (int32_t k = 0; k < kNumMissionSlots; ++k) {
+    EXPECT_EQ(IntAt(bytes, 6256 * k), 1000 + k);
+    EXPECT_EQ(IntAt(bytes, 6256 * k + 6252), 2000 + k);
+    for (int32_t w = 0; w < kNumWaypoints; ++w) EXPECT_EQ(IntAt(bytes, 6256 * k + 408 + 136 * w + 132), 100 * k + w);
+  }
+  for (int32_t i = 0; i < kNumGroundObjects; ++i) EXPECT_EQ(IntAt(bytes, 100096 + 124 * i + 8), 3000 + i);
+  for (int32_t i = 0; i < kNumObjectives; ++i) EXPECT_EQ(IntAt(bytes, 110016 + 52 * i + 8), 4000 + i);
+  for (int32_t i = 0; i < kNumTimedMsgs; ++i) EXPECT_EQ(IntAt(bytes, 112616 + 20 * i + 8), 5000 + i);
+}
+
 // Fills every field of a mission with values within their ranges.
 CMissionFile RandomMission(uint32_t seed) {
   std::mt19937 random(seed);
