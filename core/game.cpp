@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/process.h"
+#include "core/tamrel_file.h"
 
 namespace {
 
@@ -18,7 +19,12 @@ bool IsDeletedLast(int32_t processId) {
 
 }  // namespace
 
+CGame::CGame() {
+  if (!platform::GetJoystickCaps(JoystickCaps)) bJoystickPresent = 0;
+}
+
 CGame::~CGame() {
+  CloseRealTimeArt();
   // The processes are gone by now; only stray nodes remain to free.
   for (ProcessNode* node = pProcessHead; node;) {
     ProcessNode* next = node->pNext;
@@ -56,22 +62,27 @@ void CGame::CollectProcesses(std::vector<CProcessObj*>& list, int32_t processId)
 }
 
 void CGame::DeleteAllProcesses() {
-  std::array<CProcessObj*, kDeletedLast.size()> last{};
-  for (ProcessNode* node = pProcessHead; node;) {
-    ProcessNode* next = node->pNext;
-    CProcessObj* process = node->pProcess;
-    if (!IsDeletedLast(process->ProcessId)) {
-      delete process;
-    } else {
-      for (size_t i = 0; i < kDeletedLast.size(); ++i) {
-        if (kDeletedLast[i] == process->ProcessId && !last[i]) last[i] = process;
-      }
-    }
-    node = next;
+  // A destructor may delete further processes and unlink their nodes, so the
+  // walk starts again from the head after every deletion.
+  while (CProcessObj* process = FirstProcessDeletedEarly()) delete process;
+  for (int32_t processId : kDeletedLast) {
+    while (CProcessObj* process = FindProcess(processId)) delete process;
   }
-  for (CProcessObj* process : last) delete process;
-  // Further processes of those ids (none in a normal run) go too.
-  while (pProcessHead) delete pProcessHead->pProcess;
+  CloseRealTimeArt();
+}
+
+CProcessObj* CGame::FirstProcessDeletedEarly() const {
+  for (ProcessNode* node = pProcessHead; node; node = node->pNext) {
+    if (!IsDeletedLast(node->pProcess->ProcessId)) return node->pProcess;
+  }
+  return nullptr;
+}
+
+void CGame::CloseRealTimeArt() {
+  if (!pRealTimeArt) return;
+  pRealTimeArt->Close();
+  delete pRealTimeArt;
+  pRealTimeArt = nullptr;
 }
 
 void CGame::ReleaseDirectXObjects() {

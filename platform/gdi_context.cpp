@@ -39,15 +39,16 @@ int DeviceContext::SetBkMode(int mode) { return std::exchange(backgroundMode_, m
 int DeviceContext::SetStretchBltMode(int mode) { return std::exchange(stretchMode_, mode); }
 const Font* DeviceContext::SelectFont(const Font* font) { return std::exchange(font_, font); }
 
-const Font& DeviceContext::CurrentFont() {
-  if (font_) return *font_;
+const Font* DeviceContext::CurrentFont() {
+  if (font_) return font_;
   static std::unique_ptr<Font> standard(Font::Create(16, 0, 400, "Arial"));
-  return *standard;
+  return standard.get();
 }
 
 bool DeviceContext::GetTextExtentPoint(const char* text, int length, TextSize& out) {
-  if (!text || length < 0) return false;
-  out = CurrentFont().Measure(text, length);
+  const Font* font = CurrentFont();
+  if (!text || length < 0 || !font) return false;
+  out = font->Measure(text, length);
   return true;
 }
 
@@ -60,8 +61,9 @@ bool DeviceContext::ExtTextOut(int x, int y, uint32_t options, const Rect* rect,
   Rect everything{0, 0, pixels_.width, pixels_.height};
   if ((options & TextOutOpaque) && rect) FillArea(*rect, backgroundColor_);
   if (length == 0) return true;
-  const Font& font = CurrentFont();
-  TextMask mask = font.Draw(text, length);
+  const Font* font = CurrentFont();
+  if (!font) return false;
+  TextMask mask = font->Draw(text, length);
   Rect clip = (options & TextOutClipped) && rect ? Intersect(*rect, everything) : everything;
   if (backgroundMode_ == BackgroundOpaque)
     FillArea(Intersect(Rect{x, y, x + mask.width, y + mask.height}, clip), backgroundColor_);

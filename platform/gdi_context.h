@@ -52,7 +52,8 @@ class DeviceContext {
   const PixelBuffer& Pixels() const { return pixels_; }
 
  private:
-  const Font& CurrentFont();
+  // The selected font, else the default one; null when no font file opens.
+  const Font* CurrentFont();
   void FillArea(const Rect& area, ColorRef color);
   void DrawMask(int x, int y, const TextMask& mask, const Rect& clip);
 

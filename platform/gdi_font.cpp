@@ -22,22 +22,37 @@ std::string FontFile(const char* face, bool bold) {
   return file;
 }
 
-bool StartFreeType() {
-  static bool started = TTF_Init() == 0;
-  return started;
+// Opened faces by file and point size, kept for the whole run because the
+// game makes and deletes fonts for every text it draws; closed at exit.
+class FaceCache {
+ public:
+  FaceCache() : started_(TTF_Init() == 0) {}
+  ~FaceCache() {
+    for (auto& [key, font] : opened_) TTF_CloseFont(font);
+    if (started_) TTF_Quit();
+  }
+  bool Started() const { return started_; }
+
+  TTF_Font* Open(const std::string& file, int pointSize) {
+    auto key = std::make_pair(file, pointSize);
+    auto found = opened_.find(key);
+    if (found != opened_.end()) return found->second;
+    TTF_Font* font = TTF_OpenFont(file.c_str(), pointSize);
+    if (font) opened_.emplace(key, font);
+    return font;
+  }
+
+ private:
+  bool started_;
+  std::map<std::pair<std::string, int>, TTF_Font*> opened_;
+};
+
+FaceCache& Faces() {
+  static FaceCache cache;
+  return cache;
 }
 
-// Opened faces by file and point size; kept for the whole run because the
-// game makes and deletes fonts for every text it draws.
-TTF_Font* OpenFace(const std::string& file, int pointSize) {
-  static std::map<std::pair<std::string, int>, TTF_Font*> opened;
-  auto key = std::make_pair(file, pointSize);
-  auto found = opened.find(key);
-  if (found != opened.end()) return found->second;
-  TTF_Font* font = TTF_OpenFont(file.c_str(), pointSize);
-  if (font) opened.emplace(key, font);
-  return font;
-}
+TTF_Font* OpenFace(const std::string& file, int pointSize) { return Faces().Open(file, pointSize); }
 
 // The point size whose cell height comes nearest to `height` without
 // going above it.
@@ -63,7 +78,7 @@ std::string Cut(const char* text, int length) {
 }  // namespace
 
 Font* Font::Create(int height, int width, int weight, const char* face) {
-  if (!StartFreeType()) return nullptr;
+  if (!Faces().Started()) return nullptr;
   std::string file = FontFile(face, weight >= 600);
   TTF_Font* font = nullptr;
   if (height > 0) font = OpenForCellHeight(file, height);

@@ -41,10 +41,10 @@ TEST_F(ShellTest, QuitDuringAFrameTearsDownAfterTheFrame) {
   ShellProcess* quitter = new ShellProcess(20, 0, &log, "quitter");
   quitter->onExecute = [] { QuitApp(); };
   new ShellProcess(21, 0, &log, "after");
-  new ShellProcess(7, 0, &log, "sound");
+  new ShellProcess(18, 0, &log, "overlay");
   platform::SetMaxPasses(10);
   EXPECT_EQ(RunMainLoop(), 0);
-  EXPECT_EQ(log, (Log{"quitter", "after", "sound"})) << "the frame runs to its end";
+  EXPECT_EQ(log, (Log{"quitter", "after", "overlay"})) << "the frame runs to its end";
   EXPECT_EQ(platform::CurrentPass(), 1u);
   EXPECT_EQ(GetGame(), nullptr);
 }

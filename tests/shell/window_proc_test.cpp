@@ -50,6 +50,8 @@ TEST_F(ShellTest, WindowProcedureRoutesMessagesToTheCallbacks) {
 }
 
 TEST_F(ShellTest, WindowProcedureWithoutCallbacksLeavesInputAlone) {
+  SetKeyboardCallback(nullptr);
+  SetMouseCallback(nullptr);
   EXPECT_EQ(WindowProc(shell.hWndMain, WM_KEYDOWN, 'A', 0), 0);
   EXPECT_EQ(WindowProc(shell.hWndMain, WM_LBUTTONDOWN, 0, 0), 0);
   EXPECT_EQ(shell.bQuit, 0);

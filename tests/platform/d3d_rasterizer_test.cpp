@@ -1,0 +1,266 @@
+// Pixel probes of screen-space triangles: shading, culling, depth, coverage
+// of shared edges, texturing, colour keys and blending.
+
+#include <cmath>
+#include <vector>
+
+#include "tests/platform/d3d_test_scene.h"
+
+namespace platform::d3d::testing {
+namespace {
+
+constexpr uint32_t kRed = 0xFFFF0000u, kGreen = 0xFF00FF00u, kBlue = 0xFF0000FFu, kWhite = 0xFFFFFFFFu;
+
+// One triangle of screen-space vertices (clockwise on screen is front).
+InstructionWriter ScreenTriangle(float x0, float y0, uint32_t c0, float x1, float y1, uint32_t c1, float x2, float y2,
+                                 uint32_t c2, std::initializer_list<std::pair<uint32_t, uint32_t>> states = {},
+                                 float z = 0.5f) {
+  InstructionWriter w;
+  w.ScreenVertex(x0, y0, z, 1, c0);
+  w.ScreenVertex(x1, y1, z, 1, c1);
+  w.ScreenVertex(x2, y2, z, 1, c2);
+  if (states.size()) w.States(kOpStateRender, states);
+  w.ProcessVertices(kProcessCopy, 0, 0, 3);
+  TriangleRecord t{0, 1, 2, 0};
+  w.Triangles({&t, 1});
+  w.Exit();
+  return w;
+}
+
+TEST(D3DRasterizer, FlatTriangleTakesTheFirstVertexColour) {
+  TestScene s;
+  ASSERT_EQ(s.Run(ScreenTriangle(2, 2, kRed, 30, 2, kGreen, 2, 30, kBlue, {{kRenderShadeMode, kShadeFlat}})), kOk);
+  EXPECT_EQ(s.At(4, 4), (Rgb{255, 0, 0}));
+  EXPECT_EQ(s.At(20, 5), (Rgb{255, 0, 0}));
+  EXPECT_EQ(s.At(5, 20), (Rgb{255, 0, 0}));
+  EXPECT_EQ(s.Raw(28, 28), 0) << "outside the triangle";
+  EXPECT_EQ(s.device.GetStats().trianglesDrawn, 1u);
+}
+
+TEST(D3DRasterizer, GouraudTriangleBlendsVertexColours) {
+  TestScene s;
+  ASSERT_EQ(s.Run(ScreenTriangle(0, 0, kRed, 32, 0, kGreen, 0, 32, kBlue)), kOk);
+  EXPECT_TRUE(Near(s.At(0, 0), {247, 4, 4}, 12));
+  EXPECT_TRUE(Near(s.At(30, 0), {8, 239, 0}, 12));
+  EXPECT_TRUE(Near(s.At(0, 30), {8, 0, 239}, 12));
+  EXPECT_TRUE(Near(s.At(10, 10), {85, 85, 85}, 12));
+}
+
+TEST(D3DRasterizer, CullModesRemoveTheirWinding) {
+  struct Case {
+    uint32_t cull;
+    bool clockwiseDrawn, counterClockwiseDrawn;
+  };
+  for (Case c : {Case{kCullCounterClockwise, true, false}, Case{kCullClockwise, false, true}, Case{kCullNone, true, true}}) {
+    TestScene cw, ccw;
+    cw.Run(ScreenTriangle(2, 2, kWhite, 30, 2, kWhite, 2, 30, kWhite, {{kRenderCullMode, c.cull}}));
+    ccw.Run(ScreenTriangle(2, 2, kWhite, 2, 30, kWhite, 30, 2, kWhite, {{kRenderCullMode, c.cull}}));
+    EXPECT_EQ(cw.Raw(5, 5) != 0, c.clockwiseDrawn) << "cull " << c.cull;
+    EXPECT_EQ(ccw.Raw(5, 5) != 0, c.counterClockwiseDrawn) << "cull " << c.cull;
+  }
+}
+
+TEST(D3DRasterizer, ZBufferKeepsTheNearerTriangleInEitherOrder) {
+  for (bool nearFirst : {true, false}) {
+    TestScene s;
+    auto nearTri = ScreenTriangle(0, 0, kRed, 32, 0, kRed, 0, 32, kRed, {{kRenderZEnable, 1}}, 0.25f);
+    auto farTri = ScreenTriangle(0, 0, kBlue, 32, 0, kBlue, 0, 32, kBlue, {{kRenderZEnable, 1}}, 0.75f);
+    s.Run(nearFirst ? nearTri : farTri);
+    s.Run(nearFirst ? farTri : nearTri);
+    EXPECT_EQ(s.At(8, 8), (Rgb{255, 0, 0})) << "near first " << nearFirst;
+    EXPECT_NEAR(s.Depth(8, 8), 0.25 * 65535, 2);
+  }
+}
+
+TEST(D3DRasterizer, ZWriteOffLeavesTheDepthBuffer) {
+  TestScene s;
+  s.Run(ScreenTriangle(0, 0, kRed, 32, 0, kRed, 0, 32, kRed, {{kRenderZEnable, 1}, {kRenderZWriteEnable, 0}}, 0.25f));
+  EXPECT_EQ(s.At(8, 8), (Rgb{255, 0, 0}));
+  EXPECT_EQ(s.Depth(8, 8), 0xFFFF);
+}
+
+// Additive blending shows how often each pixel was drawn.
+InstructionWriter AdditiveFan(const std::vector<std::pair<float, float>>& rim, float cx, float cy) {
+  InstructionWriter w;
+  const uint32_t dim = 0xFF200000u;  // red 32: one, two or three layers stay distinct in 565
+  w.ScreenVertex(cx, cy, 0.5f, 1, dim);
+  for (auto [x, y] : rim) w.ScreenVertex(x, y, 0.5f, 1, dim);
+  w.States(kOpStateRender, {{kRenderAlphaBlendEnable, 1}, {kRenderSrcBlend, kBlendOne}, {kRenderDestBlend, kBlendOne},
+                            {kRenderCullMode, kCullNone}});
+  w.ProcessVertices(kProcessCopy, 0, 0, w.vertexCount);
+  std::vector<TriangleRecord> tris;
+  for (uint16_t i = 1; i <= rim.size(); ++i) tris.push_back({0, i, uint16_t(i % rim.size() + 1), 0});
+  w.Triangles(tris);
+  w.Exit();
+  return w;
+}
+
+TEST(D3DRasterizer, FanCoversEveryPixelExactlyOnce) {
+  // A closed fan around an off-grid centre with fractional rim points that
+  // reach past every screen edge.
+  std::vector<std::pair<float, float>> rim;
+  for (int i = 0; i < 13; ++i) {
+    double angle = i * 2 * 3.14159265358979 / 13 + 0.1;
+    rim.push_back({float(15.37 + 29.3 * std::cos(angle)), float(16.61 + 27.9 * std::sin(angle))});
+  }
+  TestScene s;
+  ASSERT_EQ(s.Run(AdditiveFan(rim, 15.37f, 16.61f)), kOk);
+  const uint16_t once = To565(32, 0, 0);
+  for (int y = 0; y < s.height; ++y) {
+    for (int x = 0; x < s.width; ++x) ASSERT_EQ(s.Raw(x, y), once) << "pixel " << x << "," << y;
+  }
+}
+
+TEST(D3DRasterizer, ViewportScissorsEveryEdge) {
+  TestScene s;
+  ViewportDesc vp{4, 6, 20, 16, 10, 8, 1, 1};
+  ASSERT_EQ(s.device.SetViewport(vp), kOk);
+  ASSERT_EQ(s.Run(ScreenTriangle(-100, -100, kWhite, 200, -100, kWhite, -100, 200, kWhite)), kOk);
+  for (int y = 0; y < s.height; ++y) {
+    for (int x = 0; x < s.width; ++x) {
+      bool inside = x >= 4 && x < 24 && y >= 6 && y < 22;
+      ASSERT_EQ(s.Raw(x, y) != 0, inside) << x << "," << y;
+    }
+  }
+}
+
+// A quad covering the target with texture coordinates 0..1.
+InstructionWriter TexturedQuad(uint32_t texture, std::initializer_list<std::pair<uint32_t, uint32_t>> states,
+                               uint32_t color = kWhite, float size = 32) {
+  InstructionWriter w;
+  w.ScreenVertex(0, 0, 0.5f, 1, color, 0, 0);
+  w.ScreenVertex(size, 0, 0.5f, 1, color, 1, 0);
+  w.ScreenVertex(size, size, 0.5f, 1, color, 1, 1);
+  w.ScreenVertex(0, size, 0.5f, 1, color, 0, 1);
+  w.States(kOpStateRender, {{kRenderTextureHandle, texture}});
+  if (states.size()) w.States(kOpStateRender, states);
+  w.ProcessVertices(kProcessCopy, 0, 0, 4);
+  TriangleRecord t[2] = {{0, 1, 2, 0}, {0, 2, 3, 0}};
+  w.Triangles(t);
+  w.Exit();
+  return w;
+}
+
+struct Texture {
+  std::vector<uint16_t> texels;
+  TextureSource source;
+  Texture(int width, int height, std::vector<uint16_t> pixels) : texels(std::move(pixels)) {
+    source.pixels.bits = reinterpret_cast<uint8_t*>(texels.data());
+    source.pixels.width = width;
+    source.pixels.height = height;
+    source.pixels.pitch = width * 2;
+    source.format = PixelFormat::Rgb565;
+  }
+};
+
+TEST(D3DRasterizer, NearestTexturingPicksTheTexelOfEachQuadrant) {
+  TestScene s;
+  Texture checker(2, 2, {0xF800, 0x07E0, 0x001F, 0xFFFF});
+  uint32_t handle;
+  ASSERT_EQ(s.device.CreateTexture(checker.source, &handle), kOk);
+  ASSERT_EQ(s.Run(TexturedQuad(handle, {})), kOk);
+  EXPECT_EQ(s.At(3, 3), (Rgb{255, 0, 0}));
+  EXPECT_EQ(s.At(28, 3), (Rgb{0, 255, 0}));
+  EXPECT_EQ(s.At(3, 28), (Rgb{0, 0, 255}));
+  EXPECT_EQ(s.At(28, 28), (Rgb{255, 255, 255}));
+  EXPECT_EQ(s.At(15, 15), (Rgb{255, 0, 0})) << "texel boundary falls between pixels 15 and 16";
+  EXPECT_EQ(s.At(16, 16), (Rgb{255, 255, 255}));
+}
+
+TEST(D3DRasterizer, TextureIsModulatedByVertexColour) {
+  TestScene s;
+  Texture white(1, 1, {0xFFFF});
+  uint32_t handle;
+  ASSERT_EQ(s.device.CreateTexture(white.source, &handle), kOk);
+  s.Run(TexturedQuad(handle, {}, 0xFF808040u));
+  EXPECT_TRUE(Near(s.At(10, 10), {128, 128, 64}, 4));
+}
+
+TEST(D3DRasterizer, BilinearFilteringBlendsNeighbouringTexels) {
+  TestScene s;
+  // Black and white columns; wrapping makes the outer halves mix too.
+  Texture stripes(2, 1, {0x0000, 0xFFFF});
+  uint32_t handle;
+  ASSERT_EQ(s.device.CreateTexture(stripes.source, &handle), kOk);
+  s.Run(TexturedQuad(handle, {{kRenderTextureMag, kFilterLinear}, {kRenderTextureMin, kFilterLinear}}));
+  EXPECT_TRUE(Near(s.At(8, 5), {8, 8, 8}, 10)) << "black texel centre";
+  EXPECT_TRUE(Near(s.At(24, 5), {247, 247, 247}, 10)) << "white texel centre";
+  EXPECT_TRUE(Near(s.At(16, 5), {128, 128, 128}, 12)) << "between the two";
+  TestScene nearest;
+  ASSERT_EQ(nearest.device.CreateTexture(stripes.source, &handle), kOk);
+  nearest.Run(TexturedQuad(handle, {}));
+  EXPECT_EQ(nearest.At(15, 5), (Rgb{0, 0, 0}));
+  EXPECT_EQ(nearest.At(16, 5), (Rgb{255, 255, 255}));
+}
+
+TEST(D3DRasterizer, ColourKeyedTexelsAreDiscardedWhileBlendingIsOn) {
+  for (uint32_t filter : {kFilterNearest, kFilterLinear}) {
+    Texture keyed(2, 2, {0x001F, 0xF800, 0xF800, 0xF800});
+    keyed.source.hasColorKey = true;
+    keyed.source.colorKey = 0x001F;
+    TestScene blended, opaque;
+    blended.Fill(0x07E0);
+    opaque.Fill(0x07E0);
+    uint32_t h1, h2;
+    ASSERT_EQ(blended.device.CreateTexture(keyed.source, &h1), kOk);
+    ASSERT_EQ(opaque.device.CreateTexture(keyed.source, &h2), kOk);
+    blended.Run(TexturedQuad(h1, {{kRenderAlphaBlendEnable, 1}, {kRenderTextureMag, filter}}));
+    opaque.Run(TexturedQuad(h2, {{kRenderTextureMag, filter}}));
+    EXPECT_EQ(blended.At(4, 4), (Rgb{0, 255, 0})) << "keyed texel leaves the background, filter " << filter;
+    EXPECT_TRUE(Near(blended.At(27, 27), {255, 0, 0})) << "filter " << filter;
+    EXPECT_FALSE(Near(opaque.At(4, 4), {0, 255, 0})) << "without blending the key colour is drawn";
+  }
+}
+
+TEST(D3DRasterizer, BlendModesMixSourceAndDestination) {
+  struct Case {
+    uint32_t src, dest;
+    Rgb expected;  // 50% alpha red over green
+  };
+  const Case cases[] = {
+      {kBlendOne, kBlendZero, {255, 0, 0}},
+      {kBlendSrcAlpha, kBlendInvSrcAlpha, {128, 128, 0}},
+      {kBlendBothSrcAlpha, kBlendZero, {128, 128, 0}},
+      {kBlendOne, kBlendOne, {255, 255, 0}},
+      {kBlendZero, kBlendOne, {0, 255, 0}},
+      {kBlendSrcAlpha, kBlendOne, {128, 255, 0}},
+  };
+  for (const Case& c : cases) {
+    TestScene s;
+    s.Fill(0x07E0);
+    const uint32_t halfRed = 0x80FF0000u;
+    s.Run(ScreenTriangle(0, 0, halfRed, 32, 0, halfRed, 0, 32, halfRed,
+                         {{kRenderAlphaBlendEnable, 1}, {kRenderSrcBlend, c.src}, {kRenderDestBlend, c.dest}}));
+    EXPECT_TRUE(Near(s.At(5, 5), c.expected, 10)) << "src " << c.src << " dest " << c.dest;
+  }
+  TestScene off;
+  off.Fill(0x07E0);
+  off.Run(ScreenTriangle(0, 0, 0x80FF0000u, 32, 0, 0x80FF0000u, 0, 32, 0x80FF0000u,
+                         {{kRenderSrcBlend, kBlendSrcAlpha}, {kRenderDestBlend, kBlendInvSrcAlpha}}));
+  EXPECT_EQ(off.At(5, 5), (Rgb{255, 0, 0})) << "blend factors do nothing while blending is off";
+}
+
+TEST(D3DRasterizer, AlphaTestRejectsFailingPixels) {
+  TestScene s;
+  s.Fill(0x07E0);
+  s.Run(ScreenTriangle(0, 0, 0x40FF0000u, 32, 0, 0x40FF0000u, 0, 32, 0x40FF0000u,
+                       {{kRenderAlphaTestEnable, 1}, {kRenderAlphaFunc, kCmpGreater}, {kRenderAlphaRef, 0x80}}));
+  EXPECT_EQ(s.At(5, 5), (Rgb{0, 255, 0}));
+  s.Run(ScreenTriangle(0, 0, 0xC0FF0000u, 32, 0, 0xC0FF0000u, 0, 32, 0xC0FF0000u));
+  EXPECT_EQ(s.At(5, 5), (Rgb{255, 0, 0}));
+}
+
+TEST(D3DRasterizer, FogFromScreenVerticesUsesTheSpecularAlpha) {
+  TestScene s;
+  InstructionWriter w;
+  for (auto [x, y] : {std::pair{0.f, 0.f}, {32.f, 0.f}, {0.f, 32.f}}) w.ScreenVertex(x, y, 0.5f, 1, kRed, 0, 0, 0x80000000u);
+  w.States(kOpStateRender, {{kRenderFogEnable, 1}, {kRenderFogColor, 0x0000FF}});
+  w.ProcessVertices(kProcessCopy, 0, 0, 3);
+  TriangleRecord t{0, 1, 2, 0};
+  w.Triangles({&t, 1});
+  ASSERT_EQ(s.Run(w), kOk);
+  EXPECT_TRUE(Near(s.At(5, 5), {128, 0, 127}, 10));
+}
+
+}  // namespace
+}  // namespace platform::d3d::testing
