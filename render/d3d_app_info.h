@@ -8,17 +8,16 @@
 #include "render/d3d_app_types.h"
 
 namespace platform {
-class Window;
-class DirectDraw;
-class Direct3D;
-class Device;
-class Viewport;
+class DisplayDevice;
 class Surface;
 }  // namespace platform
+namespace platform::d3d {
+class Device;
+}  // namespace platform::d3d
 
 struct D3DAppSize {
-  int32_t cx = 0;
-  int32_t cy = 0;
+  int32_t Width = 0;
+  int32_t Height = 0;
 };
 
 struct D3DAppPoint {
@@ -33,10 +32,9 @@ struct D3DAppDisplay {
 };
 
 struct D3DAppInfo {
-  platform::Window* hWnd = nullptr;
-  platform::Direct3D* pD3D = nullptr;
-  platform::Device* pDevice = nullptr;
-  platform::Viewport* pViewport = nullptr;
+  void* hWnd = nullptr;  // the main window
+  platform::d3d::Device* pDevice = nullptr;  // the 3D device, which also holds the viewport
+  void* pViewport = nullptr;                 // made by the application's device-create callback
 
   int32_t NumDrivers = 0;
   int32_t CurDriver = 0;
@@ -51,7 +49,7 @@ struct D3DAppInfo {
   // The framework's own texture list stays empty: no texture is read by name.
   int32_t NumTextures = 0;
 
-  platform::DirectDraw* pDD = nullptr;
+  platform::DisplayDevice* pDD = nullptr;
   int32_t bIsPrimary = 0;
   platform::Surface* pFrontBuffer = nullptr;
   platform::Surface* pBackBuffer = nullptr;

@@ -16,11 +16,6 @@ inline constexpr int D3DAPP_MAXD3DDRIVERS = 5;
 inline constexpr int D3DAPP_MAXTEXTUREFORMATS = 50;
 inline constexpr int D3DAPP_MAXMODES = 50;
 
-// Creation flags of D3DAppCreate.
-inline constexpr uint32_t D3DAPP_ONLYSYSTEMMEMORY = 1;
-inline constexpr uint32_t D3DAPP_ONLYD3DEMULATION = 2;
-inline constexpr uint32_t D3DAPP_ONLYDDEMULATION = 4;
-
 // Depth masks of a driver's render and Z-buffer depths.
 inline constexpr uint32_t DDBD_1 = 0x4000;
 inline constexpr uint32_t DDBD_2 = 0x2000;

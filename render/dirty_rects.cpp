@@ -25,7 +25,7 @@ D3DAppRect Bounding(const D3DAppRect& a, const D3DAppRect& b) {
 
 }  // namespace
 
-int D3DAppSetDirtyRects(D3DAppDirtyRects& lists, int count, const D3DAppRect* rects, int flags, int clientWidth,
+int D3DAppSetDirtyRectLists(D3DAppDirtyRects& lists, int count, const D3DAppRect* rects, int flags, int clientWidth,
                         int clientHeight) {
   if (count > D3DAPP_MAXCLEARRECTS) {
     D3DAppSetErrorString("The number of clear rectangles exceeded D3DAPP_MAXCLEARRECTS.");
@@ -45,7 +45,7 @@ int D3DAppSetDirtyRects(D3DAppDirtyRects& lists, int count, const D3DAppRect* re
   return 1;
 }
 
-void D3DAppResetDirtyRects(D3DAppDirtyRects& lists, int clientWidth, int clientHeight) {
+void D3DAppResetDirtyRectLists(D3DAppDirtyRects& lists, int clientWidth, int clientHeight) {
   SetToClient(lists.Current, clientWidth, clientHeight);
   SetToClient(lists.Last, clientWidth, clientHeight);
   SetToClient(lists.ZClear, clientWidth, clientHeight);

@@ -31,11 +31,11 @@ struct D3DAppDirtyRects {
 // The current list and the Z list become the given rectangles, or with
 // D3DAPP_CLEARALL all three lists become the client. More than 30 rectangles
 // fail with the error string set and leave the lists alone.
-int D3DAppSetDirtyRects(D3DAppDirtyRects& lists, int count, const D3DAppRect* rects, int flags,
+int D3DAppSetDirtyRectLists(D3DAppDirtyRects& lists, int count, const D3DAppRect* rects, int flags,
                         int clientWidth, int clientHeight);
 
 // Each list becomes one rectangle covering the client.
-void D3DAppResetDirtyRects(D3DAppDirtyRects& lists, int clientWidth, int clientHeight);
+void D3DAppResetDirtyRectLists(D3DAppDirtyRects& lists, int clientWidth, int clientHeight);
 
 void D3DAppCopyRects(D3DAppRectList& to, const D3DAppRectList& from);
 

@@ -8,20 +8,19 @@
 #include "render/d3d_app_types.h"
 
 namespace platform {
-class DirectDraw;
-class Direct3D;
-class Device;
-class Viewport;
+class DisplayDevice;
 }  // namespace platform
+namespace platform::d3d {
+class Device;
+}  // namespace platform::d3d
 
 struct RenderContext {
   float FrameTime = 0;  // frame time t, written by the execute list each frame
 
-  platform::Viewport* pViewport = nullptr;
-  platform::Device* pDevice = nullptr;
-  platform::DirectDraw* pDirectDraw = nullptr;
-  platform::DirectDraw* pDirectDraw2 = nullptr;
-  platform::Direct3D* pDirect3D = nullptr;
+  void* pViewport = nullptr;
+  platform::d3d::Device* pDevice = nullptr;
+  platform::DisplayDevice* pDirectDraw = nullptr;
+  platform::DisplayDevice* pDirectDraw2 = nullptr;
 
   int32_t ViewHandle = 0;  // the 3D view's identity world matrix
   int32_t bMono = 0;       // the driver's colour model is mono (ramp)
@@ -35,7 +34,7 @@ struct RenderContext {
   int32_t bFogEnabled = 0;
   int32_t bSecondCard = 0;
   int32_t bZBufferOn = 0;
-  int32_t bPrefer4444 = 0;
+  int32_t bPrefer4444 = 1;
 
   D3DAppDeviceDesc DeviceDesc;  // the flight device's driver
   int32_t bHardware = 0;

@@ -63,23 +63,23 @@ TEST(DirtyRects, MergeOfTwoFullListsFitsItsOutput) {
 
 TEST(DirtyRects, SetResetAndTheLimit) {
   D3DAppDirtyRects lists;
-  D3DAppResetDirtyRects(lists, 640, 480);
+  D3DAppResetDirtyRectLists(lists, 640, 480);
   EXPECT_EQ(Text(lists.Current.Rects, lists.Current.Count), "(0,0,640,480)");
   EXPECT_EQ(Text(lists.Last.Rects, lists.Last.Count), "(0,0,640,480)");
   EXPECT_EQ(Text(lists.ZClear.Rects, lists.ZClear.Count), "(0,0,640,480)");
 
   const D3DAppRect two[] = {{1, 2, 3, 4}, {5, 6, 7, 8}};
-  ASSERT_EQ(D3DAppSetDirtyRects(lists, 2, two, 0, 640, 480), 1);
+  ASSERT_EQ(D3DAppSetDirtyRectLists(lists, 2, two, 0, 640, 480), 1);
   EXPECT_EQ(Text(lists.Current.Rects, lists.Current.Count), "(1,2,3,4)(5,6,7,8)");
   EXPECT_EQ(Text(lists.ZClear.Rects, lists.ZClear.Count), "(1,2,3,4)(5,6,7,8)");
   EXPECT_EQ(Text(lists.Last.Rects, lists.Last.Count), "(0,0,640,480)");
 
   D3DAppRect many[D3DAPP_MAXCLEARRECTS + 1] = {};
-  EXPECT_EQ(D3DAppSetDirtyRects(lists, D3DAPP_MAXCLEARRECTS + 1, many, 0, 640, 480), 0);
+  EXPECT_EQ(D3DAppSetDirtyRectLists(lists, D3DAPP_MAXCLEARRECTS + 1, many, 0, 640, 480), 0);
   EXPECT_STREQ(D3DAppLastErrorString(), "The number of clear rectangles exceeded D3DAPP_MAXCLEARRECTS.\r\n");
   EXPECT_EQ(Text(lists.Current.Rects, lists.Current.Count), "(1,2,3,4)(5,6,7,8)");
 
-  ASSERT_EQ(D3DAppSetDirtyRects(lists, 2, two, D3DAPP_CLEARALL, 640, 400), 1);
+  ASSERT_EQ(D3DAppSetDirtyRectLists(lists, 2, two, D3DAPP_CLEARALL, 640, 400), 1);
   EXPECT_EQ(Text(lists.Current.Rects, lists.Current.Count), "(0,0,640,400)");
   EXPECT_EQ(Text(lists.Last.Rects, lists.Last.Count), "(0,0,640,400)");
   EXPECT_EQ(Text(lists.ZClear.Rects, lists.ZClear.Count), "(0,0,640,400)");
