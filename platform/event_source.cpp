@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/frame_capture.h"
 #include "platform/headless.h"
+#include "platform/presenter.h"
 #include "platform/run_settings.h"
 #include "platform/virtual_keys.h"
 
@@ -195,6 +196,7 @@ uint64_t BeginMainLoopPass() {
 
 void EndMainLoopPass() {
   EventSourceState& state = State();
+  FinishPassPresentation();
   if (state.captureThisPass) CaptureShownFrame(state.pass);
   state.captureThisPass = false;
 }

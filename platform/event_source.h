@@ -15,7 +15,8 @@
 namespace platform {
 
 // Start and end of each main-loop pass: the pass counter (the first pass is 1),
-// the fixed-step clock, the script events due at this pass and its captures.
+// the fixed-step clock, the script events due at this pass; at the end the
+// pass's picture is shown and captured.
 uint64_t BeginMainLoopPass();
 void EndMainLoopPass();
 uint64_t CurrentPass();

@@ -11,15 +11,16 @@ namespace {
 
 constexpr Uint32 kFramePeriodMs = 1000 / 60;
 
-struct ScreenTexture {
+struct Screen {
   SDL_Texture* texture = nullptr;
+  SDL_Renderer* owner = nullptr;
   int width = 0;
   int height = 0;
-  SDL_Renderer* owner = nullptr;
-  Uint32 lastPresentTicks = 0;
+  Uint32 lastShowTicks = 0;
+  bool waitingToShow = false;  // presented but not shown in the window yet
 };
 
-ScreenTexture screen;
+Screen screen;
 
 bool FitTexture(SDL_Renderer* renderer, int width, int height) {
   if (screen.texture && screen.owner == renderer && screen.width == width && screen.height == height) return true;
@@ -34,21 +35,26 @@ bool FitTexture(SDL_Renderer* renderer, int width, int height) {
   return screen.texture != nullptr;
 }
 
-void PaceWithoutVsync() {
-  Uint32 now = SDL_GetTicks();
-  Uint32 elapsed = now - screen.lastPresentTicks;
-  if (elapsed < kFramePeriodMs) SDL_Delay(kFramePeriodMs - elapsed);
-  screen.lastPresentTicks = SDL_GetTicks();
+bool FramePeriodPassed() { return SDL_GetTicks() - screen.lastShowTicks >= kFramePeriodMs; }
+
+void ShowInWindow() {
+  SDL_Renderer* renderer = MainSdlRenderer();
+  screen.waitingToShow = false;
+  if (!renderer || !screen.texture || screen.owner != renderer) return;
+  if (!MainRendererHasVsync() && !FramePeriodPassed()) {
+    SDL_Delay(kFramePeriodMs - (SDL_GetTicks() - screen.lastShowTicks));
+  }
+  SDL_RenderClear(renderer);
+  SDL_RenderCopy(renderer, screen.texture, nullptr, nullptr);
+  SDL_RenderPresent(renderer);
+  screen.lastShowTicks = SDL_GetTicks();
 }
 
-void ShowInWindow(const PixelBuffer& rgb565) {
+void UploadToWindow(const PixelBuffer& rgb565) {
   SDL_Renderer* renderer = MainSdlRenderer();
   if (!renderer || !FitTexture(renderer, rgb565.width, rgb565.height)) return;
   SDL_UpdateTexture(screen.texture, nullptr, rgb565.bits, rgb565.pitch);
-  SDL_RenderClear(renderer);
-  SDL_RenderCopy(renderer, screen.texture, nullptr, nullptr);
-  if (!MainRendererHasVsync()) PaceWithoutVsync();
-  SDL_RenderPresent(renderer);
+  screen.waitingToShow = true;
 }
 
 }  // namespace
@@ -58,10 +64,17 @@ bool Present(const PixelBuffer& rgb565) {
       rgb565.pitch < rgb565.width * 2) {
     return false;
   }
-  ShowInWindow(rgb565);
+  UploadToWindow(rgb565);
   RememberShownFrame(rgb565);
+  // Without a script every presented frame is captured, named by the pass;
+  // a later picture of the same pass replaces the file.
   if (!HasInputScript()) CaptureShownFrame(CurrentPass());
+  if (screen.waitingToShow && FramePeriodPassed()) ShowInWindow();
   return true;
+}
+
+void FinishPassPresentation() {
+  if (screen.waitingToShow) ShowInWindow();
 }
 
 }  // namespace platform

@@ -9,19 +9,23 @@
 // sides every pixel centre is drawn by exactly one of them.
 //
 // Attributes come from plane equations evaluated at both ends of each span
-// and stepped in fixed point in between. Texture coordinates are divided by
-// the interpolated 1/w every 16 pixels and stepped linearly inside; they are
-// interpolated relative to the first vertex, so a coordinate that is the
-// same at all three vertices stays exactly that value.
+// and stepped in fixed point in between; the colour channels and the fog
+// factor travel together in one SSE2 register. Texture coordinates are
+// divided by the interpolated 1/w every 16 pixels and stepped linearly
+// inside; they are interpolated relative to the first vertex, so a
+// coordinate that is the same at all three vertices stays exactly that value.
+
+#include <emmintrin.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdint>
 
 #include "platform/rasterizer.h"
 
 namespace platform::d3d::fill {
+
+#define KELVO_INLINE inline __attribute__((always_inline))
 
 enum TexMode { kNoTexture, kNearest, kNearestKeyed, kBilinear, kBilinearKeyed };
 enum BlendMode { kOpaque, kAlphaBlend, kGenericBlend };
@@ -33,6 +37,7 @@ constexpr int kSegment = 16;  // pixels between perspective divisions
 // a multiply needs no division), kept inside a small margin so that the
 // stepping error of a span can never leave 0..255.
 constexpr float kColorScale = 256.0f / 255.0f * 65536.0f;
+constexpr float kFogScale = 256.0f * 65536.0f;
 constexpr int32_t kFixMin = 1024;
 constexpr int32_t kColorMax = (256 << 16) - 6000;
 constexpr uint32_t kZMax = 0xFFFF0000u;
@@ -63,22 +68,24 @@ inline int32_t ClampToInt(float v, int32_t lo, int32_t hi) {
   if (!(v < float(hi))) return hi;
   return int32_t(v);
 }
-inline int64_t ClampToInt64(double v, int64_t lo, int64_t hi) {
-  if (!(v > double(lo))) return lo;
-  if (!(v < double(hi))) return hi;
+inline int64_t ClampToInt64(float v, int64_t lo, int64_t hi) {
+  if (!(v > float(lo))) return lo;
+  if (!(v < float(hi))) return hi;
   return int64_t(v);
-}
-
-// A texture coordinate in 16.16 texels, wrapped modulo 2^32 (the texture
-// sides are powers of two, so wrapping keeps the address).
-inline uint32_t WrapFixed(float texels) {
-  return uint32_t(ClampToInt64(double(texels) * 65536.0, -(int64_t(1) << 52), int64_t(1) << 52));
 }
 
 // a(x, y) = at0 + dx (x - x0) + dy (y - y0)
 struct Plane {
   float at0, dx, dy;
   float At(float fx, float fy) const { return at0 + dx * fx + dy * fy; }
+};
+
+// Four planes side by side.
+struct Planes4 {
+  __m128 at0, dx, dy;
+  KELVO_INLINE __m128 At(__m128 fx, __m128 fy) const {
+    return _mm_add_ps(at0, _mm_add_ps(_mm_mul_ps(dx, fx), _mm_mul_ps(dy, fy)));
+  }
 };
 
 struct Edge {
@@ -93,19 +100,12 @@ struct Edge {
 };
 
 struct Setup {
-  const RasterVertex* v0;
-  Plane z, r, g, b, a, fog, uq, vq, q;
+  float x0, y0;       // the first vertex
+  float u0, v0;       // its texture coordinates
+  Plane z, a;
+  Planes4 shade;      // blue, green, red, fog, already in 16.16 units
+  Planes4 texture;    // (u - u0) / w, (v - v0) / w, 1 / w, 0
 };
-
-// Linear fixed-point stepping from the first to the last pixel of a span.
-struct Ramp {
-  int32_t value, step;
-};
-inline Ramp MakeRamp(float first, float last, float inverseSteps, float scale, int32_t lo, int32_t hi) {
-  int32_t a = ClampToInt(first * scale, lo, hi);
-  int32_t b = ClampToInt(last * scale, lo, hi);
-  return {a, int32_t(float(b - a) * inverseSteps)};
-}
 
 inline uint32_t Lerp2(uint32_t a, uint32_t b, uint32_t f) {
   uint32_t rb = (((a & 0x00FF00FFu) * (256 - f) + (b & 0x00FF00FFu) * f) >> 8) & 0x00FF00FFu;
@@ -138,7 +138,7 @@ inline uint32_t Factor(uint32_t blend, uint32_t alpha256, bool source) {
 }
 
 template <int Tex>
-inline uint32_t Sample(const DeviceTexture& tex, uint32_t s, uint32_t t, bool* keyed) {
+KELVO_INLINE uint32_t Sample(const DeviceTexture& tex, uint32_t s, uint32_t t, bool* keyed) {
   const uint32_t wmask = uint32_t(tex.width - 1), hmask = uint32_t(tex.height - 1);
   const int shift = tex.widthShift;
   const uint32_t* texels = tex.texels.data();
@@ -167,48 +167,68 @@ inline uint32_t Sample(const DeviceTexture& tex, uint32_t s, uint32_t t, bool* k
   }
 }
 
-// Per-span state handed to the pixel loop.
-struct SpanState {
-  uint16_t* color;
-  uint16_t* depth;
-  uint32_t z, zStep;  // 16.16, stepped modulo 2^32
-  Ramp r, g, b, a, fog;
+// Constants of one span's pixel loop.
+struct SpanConstants {
+  __m128i fogColor;  // 16-bit lanes blue, green, red
 };
 
 template <int Tex, bool Fog, int Blend, int Z>
 struct Pixel {
-  // Shades one pixel with texel `texel` (ignored without a texture).
-  static inline void Shade(const Rasterizer& rz, const SpanState& s, int x, uint32_t texel) {
-    const PixelState& ps = rz.State();
-    uint32_t z16 = s.z >> 16;
+  static constexpr bool kAlpha = Blend != kOpaque;
+
+  // The depth test, made before the texture is sampled.
+  static KELVO_INLINE bool DepthPasses(const Rasterizer& rz, const uint16_t* depth, int x, uint32_t z) {
     if constexpr (Z == kZLessEqualWrite) {
-      if (z16 > s.depth[x]) return;
+      return (z >> 16) <= depth[x];
     } else if constexpr (Z == kZGeneric) {
-      if (!Compare(ps.zFunc, z16, s.depth[x])) return;
-    }
-    uint32_t red, green, blue, alpha;
-    if constexpr (Tex == kNoTexture) {
-      red = uint32_t(s.r.value) >> 16;
-      green = uint32_t(s.g.value) >> 16;
-      blue = uint32_t(s.b.value) >> 16;
-      alpha = uint32_t(s.a.value) >> 16;
+      return Compare(rz.State().zFunc, z >> 16, depth[x]);
     } else {
-      red = (((texel >> 16) & 0xFF) * (uint32_t(s.r.value) >> 8) + 0x8000) >> 16;
-      green = (((texel >> 8) & 0xFF) * (uint32_t(s.g.value) >> 8) + 0x8000) >> 16;
-      blue = ((texel & 0xFF) * (uint32_t(s.b.value) >> 8) + 0x8000) >> 16;
-      alpha = ((texel >> 24) * (uint32_t(s.a.value) >> 8) + 0x8000) >> 16;
+      return true;
+    }
+  }
+
+  // Shades pixel x, whose depth passed. `shade` holds blue, green, red and fog in 16.16 lanes;
+  // `texel` is ignored without a texture.
+  static KELVO_INLINE void Shade(const Rasterizer& rz, const SpanConstants& k, uint16_t* color, uint16_t* depth,
+                                 int x, uint32_t z, __m128i shade, int32_t alphaValue, uint32_t texel) {
+    const PixelState& ps = rz.State();
+    const uint32_t z16 = z >> 16;
+    const __m128i zero = _mm_setzero_si128();
+    // 16-bit lanes: blue, green, red, fog as 0..32767 for 0..256 (colour) or 0..1 (fog).
+    __m128i m = _mm_max_epi16(_mm_packs_epi32(_mm_srai_epi32(shade, 9), zero), zero);
+    __m128i rgb;
+    if constexpr (Tex == kNoTexture) {
+      rgb = _mm_srli_epi16(m, 7);
+    } else {
+      __m128i t = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int32_t(texel)), zero);
+      // (2t + 1) x m / 65536 = t x c / 256, rounded.
+      rgb = _mm_mulhi_epu16(_mm_or_si128(_mm_slli_epi16(t, 1), _mm_set1_epi16(1)), m);
     }
     if constexpr (Fog) {
-      uint32_t f = uint32_t(s.fog.value) >> 8, nf = 65536 - f;
-      red = (red * f + ps.fogColor[0] * nf) >> 16;
-      green = (green * f + ps.fogColor[1] * nf) >> 16;
-      blue = (blue * f + ps.fogColor[2] * nf) >> 16;
+      // fog colour + (colour - fog colour) x f
+      __m128i f = _mm_shufflelo_epi16(m, _MM_SHUFFLE(3, 3, 3, 3));
+      __m128i difference = _mm_slli_epi16(_mm_sub_epi16(rgb, k.fogColor), 7);
+      rgb = _mm_max_epi16(_mm_add_epi16(k.fogColor, _mm_srai_epi16(_mm_mulhi_epi16(difference, f), 6)), zero);
     }
-    if constexpr (Blend != kOpaque) {
+    if constexpr (!kAlpha) {
+      // Round to 5, 6 and 5 bits, then shift into place with one multiply-add.
+      __m128i scaled = _mm_srli_epi16(
+          _mm_add_epi16(_mm_mullo_epi16(rgb, _mm_setr_epi16(31, 63, 31, 0, 0, 0, 0, 0)), _mm_set1_epi16(128)), 8);
+      __m128i placed = _mm_madd_epi16(scaled, _mm_setr_epi16(1, 32, 2048, 0, 0, 0, 0, 0));
+      color[x] = uint16_t(_mm_cvtsi128_si32(_mm_add_epi32(placed, _mm_srli_si128(placed, 4))));
+    } else {
+      uint32_t blue = uint32_t(_mm_extract_epi16(rgb, 0)), green = uint32_t(_mm_extract_epi16(rgb, 1)),
+               red = uint32_t(_mm_extract_epi16(rgb, 2));
+      uint32_t alpha;
+      if constexpr (Tex == kNoTexture) {
+        alpha = uint32_t(alphaValue) >> 16;
+      } else {
+        alpha = ((texel >> 24) * (uint32_t(alphaValue) >> 8) + 0x8000) >> 16;
+      }
       if constexpr (Blend == kGenericBlend) {
         if (!rz.alphaPass[alpha]) return;
       }
-      uint16_t d = s.color[x];
+      uint16_t d = color[x];
       uint32_t dr = kPack.expand5[d >> 11], dg = kPack.expand6[(d >> 5) & 63], db = kPack.expand5[d & 31];
       uint32_t a256 = alpha + (alpha >> 7);
       uint32_t sf = a256, df = 256 - a256;
@@ -225,99 +245,117 @@ struct Pixel {
       red = std::min<uint32_t>((red * sf + dr * df) >> 8, 255);
       green = std::min<uint32_t>((green * sf + dg * df) >> 8, 255);
       blue = std::min<uint32_t>((blue * sf + db * df) >> 8, 255);
+      color[x] = Pack565(red, green, blue);
     }
-    s.color[x] = Pack565(red, green, blue);
     if constexpr (Z == kZLessEqualWrite) {
-      s.depth[x] = uint16_t(z16);
+      depth[x] = uint16_t(z16);
     } else if constexpr (Z == kZGeneric) {
-      if (ps.zWrite) s.depth[x] = uint16_t(z16);
+      if (ps.zWrite) depth[x] = uint16_t(z16);
     }
-  }
-
-  static inline void Step(SpanState& s) {
-    if constexpr (Z != kZOff) s.z += s.zStep;
-    s.r.value += s.r.step;
-    s.g.value += s.g.step;
-    s.b.value += s.b.step;
-    if constexpr (Tex != kNoTexture || Blend != kOpaque) s.a.value += s.a.step;
-    if constexpr (Fog) s.fog.value += s.fog.step;
   }
 };
 
+// (b - a) / n for 16.16 coordinates that wrap modulo 2^32, n in 1..16.
+KELVO_INLINE int32_t SegmentStep(uint32_t a, uint32_t b, int n) {
+  int32_t difference = int32_t(b - a);
+  if (n == kSegment) return difference / kSegment;
+  return int32_t(int64_t(difference) * (65536 / n) >> 16);
+}
+
+// Steps from the first to the last pixel of a span: clamps both ends, then
+// divides. Lanes hold 16.16 values.
+KELVO_INLINE void Ramp4(__m128 first, __m128 last, float inverseSteps, __m128i* value, __m128i* step) {
+  const __m128 lo = _mm_set1_ps(float(kFixMin)), hi = _mm_set1_ps(float(kColorMax));
+  first = _mm_min_ps(_mm_max_ps(first, lo), hi);  // NaN becomes lo
+  last = _mm_min_ps(_mm_max_ps(last, lo), hi);
+  *value = _mm_cvttps_epi32(first);
+  *step = _mm_cvttps_epi32(_mm_mul_ps(_mm_sub_ps(last, first), _mm_set1_ps(inverseSteps)));
+}
+
 template <int Tex, bool Fog, int Blend, int Z>
-inline void DrawSpan(const Rasterizer& rz, const Setup& st, int y, int x0, int x1) {
+inline void DrawSpan(const Rasterizer& rz, const Setup& st, const SpanConstants& k, int y, int x0, int x1) {
   using P = Pixel<Tex, Fog, Blend, Z>;
   const RasterTarget& target = rz.Target();
-  const float fy = float(y) + 0.5f - st.v0->y;
-  const float fx0 = float(x0) + 0.5f - st.v0->x;
-  const float fx1 = float(x1 - 1) + 0.5f - st.v0->x;
+  const float fy = float(y) + 0.5f - st.y0;
+  const float fx0 = float(x0) + 0.5f - st.x0;
   const int count = x1 - x0;
+  const float fx1 = fx0 + float(count - 1);
   const float inverseSteps = count > 1 ? 1.0f / float(count - 1) : 0.0f;
 
-  SpanState s;
-  s.color = target.color.Row<uint16_t>(y);
-  s.depth = Z != kZOff ? target.depth.Row<uint16_t>(y) : nullptr;
-  s.z = 0;
-  s.zStep = 0;
+  uint16_t* const color = target.color.Row<uint16_t>(y);
+  uint16_t* const depth = Z != kZOff ? target.depth.Row<uint16_t>(y) : nullptr;
+  uint32_t z = 0, zStep = 0;
   if constexpr (Z != kZOff) {
     // Depth in 16.16 of 0..65535, kept unsigned for the full range.
-    double first = double(st.z.At(fx0, fy)) * 65535.0 * 65536.0;
-    double last = double(st.z.At(fx1, fy)) * 65535.0 * 65536.0;
-    int64_t a = ClampToInt64(first, kFixMin, kZMax);
-    int64_t b = ClampToInt64(last, kFixMin, kZMax);
-    s.z = uint32_t(a);
-    s.zStep = uint32_t(int64_t(double(b - a) * double(inverseSteps)));
+    constexpr float kZScale = 65535.0f * 65536.0f;
+    int64_t a = ClampToInt64(st.z.At(fx0, fy) * kZScale, kFixMin, kZMax);
+    int64_t b = ClampToInt64(st.z.At(fx1, fy) * kZScale, kFixMin, kZMax);
+    z = uint32_t(a);
+    zStep = uint32_t(int64_t(float(b - a) * inverseSteps));
   }
-  s.r = MakeRamp(st.r.At(fx0, fy), st.r.At(fx1, fy), inverseSteps, kColorScale, kFixMin, kColorMax);
-  s.g = MakeRamp(st.g.At(fx0, fy), st.g.At(fx1, fy), inverseSteps, kColorScale, kFixMin, kColorMax);
-  s.b = MakeRamp(st.b.At(fx0, fy), st.b.At(fx1, fy), inverseSteps, kColorScale, kFixMin, kColorMax);
-  s.a = MakeRamp(st.a.At(fx0, fy), st.a.At(fx1, fy), inverseSteps, kColorScale, kFixMin, kColorMax);
-  s.fog = {0, 0};
-  if constexpr (Fog) {
-    s.fog = MakeRamp(st.fog.At(fx0, fy), st.fog.At(fx1, fy), inverseSteps, 256.0f * 65536.0f, kFixMin, kColorMax);
+  __m128i shade, shadeStep;
+  Ramp4(st.shade.At(_mm_set1_ps(fx0), _mm_set1_ps(fy)), st.shade.At(_mm_set1_ps(fx1), _mm_set1_ps(fy)), inverseSteps,
+        &shade, &shadeStep);
+  int32_t alpha = 0, alphaStep = 0;
+  if constexpr (P::kAlpha) {
+    alpha = ClampToInt(st.a.At(fx0, fy) * kColorScale, kFixMin, kColorMax);
+    int32_t last = ClampToInt(st.a.At(fx1, fy) * kColorScale, kFixMin, kColorMax);
+    alphaStep = int32_t(float(last - alpha) * inverseSteps);
   }
 
   if constexpr (Tex == kNoTexture) {
     for (int x = x0; x < x1; ++x) {
-      P::Shade(rz, s, x, 0);
-      P::Step(s);
+      if (P::DepthPasses(rz, depth, x, z)) P::Shade(rz, k, color, depth, x, z, shade, alpha, 0);
+      z += zStep;
+      shade = _mm_add_epi32(shade, shadeStep);
+      alpha += alphaStep;
     }
   } else {
     const DeviceTexture& tex = *rz.State().texture;
-    const float scaleU = float(tex.width), scaleV = float(tex.height);
-    // Texel coordinates at pixel x (relative to the span start).
+    const __m128 base = _mm_setr_ps(st.u0, st.v0, 0, 0);
+    const __m128 scale = _mm_setr_ps(float(tex.width) * 65536.0f, float(tex.height) * 65536.0f, 0, 0);
+    const __m128 fyv = _mm_set1_ps(fy);
+    // Texel coordinates in 16.16 at pixel offset fx from the first vertex;
+    // out-of-range values convert to an arbitrary texel, never to a fault.
     auto texelsAt = [&](float fx, uint32_t* s16, uint32_t* t16) {
-      float q = st.q.At(fx, fy);
-      float w = q > 1e-20f ? 1.0f / q : 1e20f;
-      *s16 = WrapFixed((st.v0->u + st.uq.At(fx, fy) * w) * scaleU);
-      *t16 = WrapFixed((st.v0->v + st.vq.At(fx, fy) * w) * scaleV);
+      __m128 uvq = st.texture.At(_mm_set1_ps(fx), fyv);
+      __m128 q = _mm_shuffle_ps(uvq, uvq, _MM_SHUFFLE(2, 2, 2, 2));
+      q = _mm_max_ps(q, _mm_set1_ps(1e-20f));
+      __m128 st16 = _mm_mul_ps(_mm_add_ps(base, _mm_div_ps(uvq, q)), scale);
+      __m128i fixed = _mm_cvttps_epi32(st16);
+      *s16 = uint32_t(_mm_cvtsi128_si32(fixed));
+      *t16 = uint32_t(_mm_cvtsi128_si32(_mm_srli_si128(fixed, 4)));
     };
-    uint32_t sCoord, tCoord;
-    texelsAt(fx0, &sCoord, &tCoord);
+    uint32_t s, t;
+    texelsAt(fx0, &s, &t);
     int x = x0;
     while (x < x1) {
-      int remaining = x1 - x;
-      int n = remaining > kSegment ? kSegment : remaining;
+      const int remaining = x1 - x;
       // A full segment ends where the next begins; the last one ends on the
       // span's last pixel.
-      int endOffset = remaining > kSegment ? kSegment : remaining - 1;
-      uint32_t sEnd = sCoord, tEnd = tCoord;
+      const int n = remaining > kSegment ? kSegment : remaining;
+      const int endOffset = remaining > kSegment ? kSegment : remaining - 1;
+      uint32_t sEnd = s, tEnd = t;
       int32_t ds = 0, dt = 0;
       if (endOffset > 0) {
         texelsAt(fx0 + float(x - x0 + endOffset), &sEnd, &tEnd);
-        ds = int32_t(int64_t(int32_t(sEnd - sCoord)) / endOffset);
-        dt = int32_t(int64_t(int32_t(tEnd - tCoord)) / endOffset);
+        ds = SegmentStep(s, sEnd, endOffset);
+        dt = SegmentStep(t, tEnd, endOffset);
       }
-      for (int i = 0; i < n; ++i, ++x) {
-        bool keyed = false;
-        uint32_t texel = Sample<Tex>(tex, sCoord, tCoord, &keyed);
-        if (!keyed) P::Shade(rz, s, x, texel);
-        P::Step(s);
-        sCoord += uint32_t(ds);
-        tCoord += uint32_t(dt);
+      for (const int end = x + n; x < end; ++x) {
+        if (P::DepthPasses(rz, depth, x, z)) {
+          bool keyed = false;
+          uint32_t texel = Sample<Tex>(tex, s, t, &keyed);
+          if (!keyed) P::Shade(rz, k, color, depth, x, z, shade, alpha, texel);
+        }
+        z += zStep;
+        shade = _mm_add_epi32(shade, shadeStep);
+        alpha += alphaStep;
+        s += uint32_t(ds);
+        t += uint32_t(dt);
       }
-      sCoord = sEnd;
-      tCoord = tEnd;
+      s = sEnd;
+      t = tEnd;
     }
   }
 }
@@ -325,6 +363,13 @@ inline void DrawSpan(const Rasterizer& rz, const Setup& st, int y, int x0, int x
 inline Plane MakePlane(float a0, float a1, float a2, float dx1, float dy1, float dx2, float dy2, float inverseArea) {
   float d1 = a1 - a0, d2 = a2 - a0;
   return {a0, (d1 * dy2 - d2 * dy1) * inverseArea, (d2 * dx1 - d1 * dx2) * inverseArea};
+}
+
+inline Planes4 MakePlanes4(const Plane& a, const Plane& b, const Plane& c, const Plane& d, float scaleA = 1,
+                           float scaleB = 1, float scaleC = 1, float scaleD = 1) {
+  return {_mm_setr_ps(a.at0 * scaleA, b.at0 * scaleB, c.at0 * scaleC, d.at0 * scaleD),
+          _mm_setr_ps(a.dx * scaleA, b.dx * scaleB, c.dx * scaleC, d.dx * scaleD),
+          _mm_setr_ps(a.dy * scaleA, b.dy * scaleB, c.dy * scaleC, d.dy * scaleD)};
 }
 
 template <int Tex, bool Fog, int Blend, int Z>
@@ -344,27 +389,30 @@ void FillTriangle(const Rasterizer& rz, const RasterVertex& va, const RasterVert
   const float area = dx1 * dy2 - dx2 * dy1;
   if (!(std::fabs(area) > 1e-12f)) return;
   const float inv = 1.0f / area;
-  auto plane = [&](auto member) { return MakePlane(p0.*member, p1.*member, p2.*member, dx1, dy1, dx2, dy2, inv); };
+  auto plane = [&](float RasterVertex::*member) {
+    return MakePlane(p0.*member, p1.*member, p2.*member, dx1, dy1, dx2, dy2, inv);
+  };
 
   Setup st;
-  st.v0 = &p0;
+  st.x0 = p0.x;
+  st.y0 = p0.y;
+  st.u0 = p0.u;
+  st.v0 = p0.v;
   if constexpr (Z != kZOff) st.z = plane(&RasterVertex::z);
-  st.r = plane(&RasterVertex::r);
-  st.g = plane(&RasterVertex::g);
-  st.b = plane(&RasterVertex::b);
-  st.a = plane(&RasterVertex::a);
-  if constexpr (Fog) st.fog = plane(&RasterVertex::fog);
+  if constexpr (Blend != kOpaque) st.a = plane(&RasterVertex::a);
+  const Plane fog = Fog ? plane(&RasterVertex::fog) : Plane{0, 0, 0};
+  st.shade = MakePlanes4(plane(&RasterVertex::b), plane(&RasterVertex::g), plane(&RasterVertex::r), fog, kColorScale,
+                         kColorScale, kColorScale, kFogScale);
   if constexpr (Tex != kNoTexture) {
-    if (rz.State().perspective) {
-      st.q = plane(&RasterVertex::rhw);
-      st.uq = MakePlane(0, (p1.u - p0.u) * p1.rhw, (p2.u - p0.u) * p2.rhw, dx1, dy1, dx2, dy2, inv);
-      st.vq = MakePlane(0, (p1.v - p0.v) * p1.rhw, (p2.v - p0.v) * p2.rhw, dx1, dy1, dx2, dy2, inv);
-    } else {
-      st.q = {1.0f, 0.0f, 0.0f};
-      st.uq = MakePlane(0, p1.u - p0.u, p2.u - p0.u, dx1, dy1, dx2, dy2, inv);
-      st.vq = MakePlane(0, p1.v - p0.v, p2.v - p0.v, dx1, dy1, dx2, dy2, inv);
-    }
+    const bool perspective = rz.State().perspective;
+    const float q0 = perspective ? p0.rhw : 1, q1 = perspective ? p1.rhw : 1, q2 = perspective ? p2.rhw : 1;
+    st.texture = MakePlanes4(MakePlane(0, (p1.u - p0.u) * q1, (p2.u - p0.u) * q2, dx1, dy1, dx2, dy2, inv),
+                             MakePlane(0, (p1.v - p0.v) * q1, (p2.v - p0.v) * q2, dx1, dy1, dx2, dy2, inv),
+                             MakePlane(q0, q1, q2, dx1, dy1, dx2, dy2, inv), Plane{0, 0, 0});
   }
+  SpanConstants k;
+  const PixelState& ps = rz.State();
+  k.fogColor = _mm_setr_epi16(ps.fogColor[2], ps.fogColor[1], ps.fogColor[0], 0, 0, 0, 0, 0);
 
   // With the middle vertex right of the long edge, the long edge is the left.
   const bool middleOnRight = area > 0;
@@ -381,7 +429,7 @@ void FillTriangle(const Rasterizer& rz, const RasterVertex& va, const RasterVert
     const float xr = middleOnRight ? xShort : xLong;
     const int x0 = ClampToInt(std::ceil(xl - 0.5f), clip.left, clip.right);
     const int x1 = ClampToInt(std::ceil(xr - 0.5f), clip.left, clip.right);
-    if (x0 < x1) DrawSpan<Tex, Fog, Blend, Z>(rz, st, y, x0, x1);
+    if (x0 < x1) DrawSpan<Tex, Fog, Blend, Z>(rz, st, k, y, x0, x1);
   }
 }
 

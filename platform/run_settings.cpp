@@ -41,8 +41,9 @@ std::optional<uint64_t> ParseDecimal(const char* text, uint64_t limit) {
   uint64_t value = 0;
   for (const char* p = text; *p; ++p) {
     if (*p < '0' || *p > '9') return std::nullopt;
-    value = value * 10 + static_cast<uint64_t>(*p - '0');
-    if (value > limit) return std::nullopt;
+    uint64_t digit = static_cast<uint64_t>(*p - '0');
+    if (value > (limit - digit) / 10) return std::nullopt;
+    value = value * 10 + digit;
   }
   return value;
 }

@@ -104,10 +104,17 @@ int InitView() {
   game->ClientWidth = shell.pD3DApp->ClientSize.Width;
   game->ClientHeight = shell.pD3DApp->ClientSize.Height;
   game->bTexturesDisabled = shell.pD3DApp->bTexturesDisabled;
+  game->pDirectDraw = shell.pD3DApp->pDD;
+  game->pFrontBuffer = shell.pD3DApp->pFrontBuffer;
+  game->pBackBuffer = shell.pD3DApp->pBackBuffer;
   return game->InitDirectXObjects();
 }
 
 void ReleaseView() {
   CGame* game = GetGame();
-  if (game) game->ReleaseDirectXObjects();
+  if (!game) return;
+  game->ReleaseDirectXObjects();
+  game->pDirectDraw = nullptr;
+  game->pFrontBuffer = nullptr;
+  game->pBackBuffer = nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/run_settings.h"
 #include "platform/window_messages.h"
 
 namespace {
@@ -99,6 +100,20 @@ TEST(InputScript, MissingFileIsAnError) {
   std::string error;
   EXPECT_FALSE(platform::LoadInputScript("/nonexistent/script.txt", script, error));
   EXPECT_NE(error.find("cannot open"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RunSettings, DecimalsAreCheckedAgainstTheirLimit) {
+  EXPECT_EQ(platform::ParseDecimal("100", 100), 100u);
+  EXPECT_FALSE(platform::ParseDecimal("101", 100));
+  EXPECT_EQ(platform::ParseDecimal("18446744073709551615", UINT64_MAX), UINT64_MAX);
+  EXPECT_FALSE(platform::ParseDecimal("18446744073709551616", UINT64_MAX));
+  EXPECT_FALSE(platform::ParseDecimal("", 10));
+  EXPECT_FALSE(platform::ParseDecimal("-1", 10));
+  EXPECT_FALSE(platform::ParseDecimal("1x", 10));
 }
 
 }  // namespace

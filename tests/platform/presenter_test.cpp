@@ -54,10 +54,14 @@ class PresenterTest : public ::testing::Test {
 TEST_F(PresenterTest, WithoutScriptEveryPresentedFrameIsWrittenByPass) {
   Frame menus(640, 480), flight(640, 400);
   BeginMainLoopPass();
-  EXPECT_TRUE(Present(menus.buffer));
+  EXPECT_TRUE(Present(flight.buffer));
+  EXPECT_TRUE(Present(menus.buffer));  // the last picture of the pass counts
+  EndMainLoopPass();
   BeginMainLoopPass();
+  EndMainLoopPass();
   BeginMainLoopPass();
   EXPECT_TRUE(Present(flight.buffer));
+  EndMainLoopPass();
   EXPECT_EQ(PngSize(folder.Path() / "shots" / "frame-000001.png"), std::make_pair(640u, 480u));
   EXPECT_FALSE(std::filesystem::exists(folder.Path() / "shots" / "frame-000002.png"));
   EXPECT_EQ(PngSize(folder.Path() / "shots" / "frame-000003.png"), std::make_pair(640u, 400u));
