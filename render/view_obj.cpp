@@ -105,7 +105,8 @@ void CViewObj::ReleaseDevice() {
 
 int CViewObj::Execute() {
   if (!pGame->bFlight && !pGame->bAircraftInfo) return 1;
-  if (!pWorld || !pDevice) return 0;
+  // A flight without a world (the stand-in flight) has nothing to draw.
+  if (!pWorld || !pDevice) return 1;
   ViewMatrixRows view = BuildViewMatrix(pWorld->CameraPosition(), pWorld->CameraForward(), pWorld->CameraRight());
   for (int row = 0; row < 4; ++row) {
     for (int col = 0; col < 4; ++col) ViewMatrix.m[row][col] = view.m[row][col];
