@@ -38,9 +38,12 @@ void EnumerateDisplayModes() {
   D3DAppCollectModes(D3DApp.Info, modes.data(), static_cast<int>(modes.size()));
 }
 
+// Our rasterizer as the hardware driver, and the same rasterizer once more as
+// the emulation driver that the system-memory and emulation options ask for.
 void EnumerateDrivers() {
-  D3DAppDeviceDesc hardware = DescribeOurDriver();
-  D3DAppAddDriver(D3DApp.Info, "Kelvo RGB Rasterizer", "Hardware RGB rasterizer with 16-bit Z", hardware, {});
+  D3DAppDeviceDesc ours = DescribeOurDriver();
+  D3DAppAddDriver(D3DApp.Info, "Kelvo RGB Rasterizer", "Hardware RGB rasterizer with 16-bit Z", ours, {});
+  D3DAppAddDriver(D3DApp.Info, "Kelvo RGB Emulation", "RGB rasterizer in system memory", {}, ours);
 }
 
 void ReleaseEverything() {
