@@ -46,6 +46,12 @@ int CMenuCursorObj::InitDirectXObjects() {
   return 1;
 }
 
+// A lost picture is drawn again.
+int CMenuCursorObj::RestoreDirectXObjects() {
+  if (pCursorSurface && pCursorSurface->IsLost() == platform::SurfaceLost) return InitDirectXObjects();
+  return 1;
+}
+
 int CMenuCursorObj::Execute() {
   if (pScreen && !pScreen->UnpaintCursor()) return 0;
   for (ProcessMsg msg = GetMsg(); msg.MsgClass; msg = GetMsg()) {

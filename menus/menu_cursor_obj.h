@@ -21,6 +21,7 @@ class CMenuCursorObj : public CProcessObj {
 
   void ReleaseDirectXObjects() override;
   int InitDirectXObjects() override;
+  int RestoreDirectXObjects() override;
   int Execute() override;
 
   CScreenObj* pScreen;

@@ -38,6 +38,12 @@ int CMenuPageObj::InitDirectXObjects() {
   return 1;
 }
 
+// A lost picture is drawn again.
+int CMenuPageObj::RestoreDirectXObjects() {
+  if (pPageSurface && pPageSurface->IsLost() == platform::SurfaceLost) return InitDirectXObjects();
+  return 1;
+}
+
 int CMenuPageObj::Execute() {
   if (bPageDirty && pScreen && pPageSurface && !bLeaving) {
     if (!pScreen->AddBlt(0, 0, pPageSurface, {0, 0, 640, 480}, platform::BltFastWait)) return 0;

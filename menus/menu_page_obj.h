@@ -20,6 +20,7 @@ class CMenuPageObj : public CProcessObj {
 
   void ReleaseDirectXObjects() override;
   int InitDirectXObjects() override;
+  int RestoreDirectXObjects() override;
   int Execute() override;
 
   CScreenObj* pScreen;

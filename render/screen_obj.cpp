@@ -106,9 +106,15 @@ int CScreenObj::InitDirectXObjects() {
   return 1;
 }
 
+// Lost save surfaces and lost text surfaces are dropped; both are made again
+// when next needed.
 int CScreenObj::RestoreDirectXObjects() {
-  if (pSaveSurfaceBack && pSaveSurfaceBack->IsLost() == platform::SurfaceLost) ReleaseSurface(pSaveSurfaceBack);
-  if (pSaveSurfaceFront && pSaveSurfaceFront->IsLost() == platform::SurfaceLost) ReleaseSurface(pSaveSurfaceFront);
+  auto dropIfLost = [](platform::Surface*& surface) {
+    if (surface && surface->IsLost() == platform::SurfaceLost) ReleaseSurface(surface);
+  };
+  dropIfLost(pSaveSurfaceBack);
+  dropIfLost(pSaveSurfaceFront);
+  for (auto& message : TextMessages) dropIfLost(message->pSurface);
   return 1;
 }
 
