@@ -10,17 +10,13 @@
 #include "platform/display_device.h"
 #include "platform/gdi_context.h"
 #include "platform/surface.h"
+#include "render/blit_retry.h"
 #include "render/d3d_app.h"
 #include "render/d3d_app_errors.h"
 #include "render/dirty_rects.h"
 #include "render/screen_clip.h"
 
 namespace {
-
-// A blit that keeps failing as still drawing, or whose surfaces stay lost
-// after being restored, is given up after these many tries.
-constexpr int kMaxBlitTries = 64;
-constexpr int kMaxRestores = 2;
 
 ScreenBlit ToScreenBlit(int32_t x, int32_t y, const platform::Rect& source) {
   return {x, y, {source.left, source.top, source.right, source.bottom}};
@@ -203,41 +199,47 @@ void CScreenObj::ReleaseTextSurfaces() {
   for (auto& message : TextMessages) ReleaseSurface(message->pSurface);
 }
 
+namespace {
+
+// Restores the source and the target, whichever is lost.
+platform::SurfaceResult RestoreBoth(platform::Surface* source, platform::Surface* target) {
+  platform::SurfaceResult restored = source->Restore();
+  return platform::Failed(restored) ? restored : target->Restore();
+}
+
+}  // namespace
+
 int CScreenObj::BltFastRetry(platform::Surface* target, int32_t x, int32_t y, platform::Surface* source,
                              const platform::Rect& sourceArea, uint32_t flags) {
-  platform::SurfaceResult result = platform::SurfaceInvalidParams;
-  int restores = 0;
-  for (int attempt = 0; attempt < kMaxBlitTries && target && source; ++attempt) {
-    result = target->BltFast(x, y, source, &sourceArea, flags);
-    if (result == platform::SurfaceOk) return 1;
-    if (result == platform::SurfaceStillDrawing) continue;
-    if (result != platform::SurfaceLost || restores++ == kMaxRestores) break;
-    if (platform::Failed(source->Restore()) || platform::Failed(target->Restore())) {
-      ReportError("Could not restore Surface!");
-      return 0;
-    }
+  BlitOutcome outcome{platform::SurfaceInvalidParams};
+  if (target && source) {
+    outcome = RetryBlit([&] { return target->BltFast(x, y, source, &sourceArea, flags); },
+                        [&] { return RestoreBoth(source, target); });
+  }
+  if (outcome.result == platform::SurfaceOk) return 1;
+  if (outcome.restoreFailed) {
+    ReportError("Could not restore Surface!");
+    return 0;
   }
   ReportError("Blt Error! Exiting.\n %sCoordinates are: %d, %d\nRectangle is %d %d %d %d\n",
-              D3DAppErrorToString(result), x, y, sourceArea.left, sourceArea.top, sourceArea.right,
+              D3DAppErrorToString(outcome.result), x, y, sourceArea.left, sourceArea.top, sourceArea.right,
               sourceArea.bottom);
   return 0;
 }
 
 int CScreenObj::BltRetry(platform::Surface* target, const platform::Rect& targetArea, platform::Surface* source,
                          const platform::Rect& sourceArea, uint32_t flags) {
-  platform::SurfaceResult result = platform::SurfaceInvalidParams;
-  int restores = 0;
-  for (int attempt = 0; attempt < kMaxBlitTries && target && source; ++attempt) {
-    result = target->Blt(&targetArea, source, &sourceArea, flags, nullptr);
-    if (result == platform::SurfaceOk) return 1;
-    if (result == platform::SurfaceStillDrawing) continue;
-    if (result != platform::SurfaceLost || restores++ == kMaxRestores) break;
-    if (platform::Failed(source->Restore()) || platform::Failed(target->Restore())) {
-      ReportError("Could not restore Surface!");
-      return 0;
-    }
+  BlitOutcome outcome{platform::SurfaceInvalidParams};
+  if (target && source) {
+    outcome = RetryBlit([&] { return target->Blt(&targetArea, source, &sourceArea, flags, nullptr); },
+                        [&] { return RestoreBoth(source, target); });
   }
-  ReportError("Blt (regular) Error! Exiting.\n %s", D3DAppErrorToString(result));
+  if (outcome.result == platform::SurfaceOk) return 1;
+  if (outcome.restoreFailed) {
+    ReportError("Could not restore Surface!");
+    return 0;
+  }
+  ReportError("Blt (regular) Error! Exiting.\n %s", D3DAppErrorToString(outcome.result));
   return 0;
 }
 
