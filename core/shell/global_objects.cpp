@@ -62,6 +62,7 @@ void ReleaseGlobals() {
   CGame* game = GetGame();
   if (game) {
     game->DeleteAllProcesses();
+    shell.pView = nullptr;
     ReleaseGameRecords(*game);
     // The session layer sits above the game object, so it is closed here,
     // before the game goes.

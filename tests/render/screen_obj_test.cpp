@@ -236,7 +236,10 @@ TEST_F(ScreenLayerTest, TimedTextAppearsInTheCaptureAndGoesAfterItsTime) {
   uint64_t pass = 0;
   for (const Step& step : steps) {
     executeList_->FrameTime = step.t;
-    if (!message) message = screen_->AddTextMessage("Flight lead, check six", 100, 5.0f);
+    if (!message) {
+      message = screen_->AddTextMessage("Flight lead, check six", 100, 5.0f);
+      EXPECT_EQ(message->StartTime, 10.0f);
+    }
     ShowPage();  // the page is drawn every frame, so the text goes with its removal
     Frame(step.t);
     ASSERT_TRUE(platform::CaptureShownFrame(++pass));
@@ -244,7 +247,6 @@ TEST_F(ScreenLayerTest, TimedTextAppearsInTheCaptureAndGoesAfterItsTime) {
     EXPECT_EQ(yellow > 50, step.shown) << "t = " << step.t << ", " << yellow << " yellow pixels";
   }
   EXPECT_TRUE(screen_->TextMessages.empty());
-  EXPECT_EQ(message->StartTime, 10.0f);
   platform::SetCaptureFolder("");
 }
 
