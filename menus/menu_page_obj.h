@@ -7,15 +7,25 @@
 #include "core/process.h"
 
 class CScreenObj;
+namespace platform {
+class Surface;
+}  // namespace platform
 
 class CMenuPageObj : public CProcessObj {
  public:
   CMenuPageObj(CGame* game, CExecuteList* executeList, CPostOffice* postOffice, CGameHandle* gameHandle,
                CScreenObj* screen);
 
+  ~CMenuPageObj() override;
+
+  void ReleaseDirectXObjects() override;
+  int InitDirectXObjects() override;
+  int RestoreDirectXObjects() override;
   int Execute() override;
 
   CScreenObj* pScreen;
+  platform::Surface* pPageSurface = nullptr;  // the stand-in page picture
+  int32_t bPageDirty = 1;                     // the page is to be drawn again
   int32_t bLeaving = 0;
 
  private:

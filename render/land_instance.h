@@ -23,7 +23,7 @@
 #include "render/lit_vertex.h"
 #include "render/model.h"
 #include "render/polygon_list.h"
-#include "render/render_context_pending.h"
+#include "platform/execute_buffer.h"
 #include "render/visual_instance.h"
 
 class CExecuteBatch;
@@ -35,7 +35,7 @@ class CTerrainTile;
 // One mesh of a target-land patch: its own buffer, or its polygon list.
 struct LandPatchRecord {
   D3DTEXTUREHANDLE TextureHandle = 0;
-  pending_device::ExecuteBuffer* pExecuteBuffer = nullptr;
+  std::unique_ptr<platform::d3d::ExecuteBuffer> pExecuteBuffer;
   int32_t TextureStateOffset = 0;
   int32_t MaterialStateOffset = 0;
   CPolygonList PolygonList;
@@ -58,7 +58,7 @@ class CLandInstance : public CVisualInstance {
   // (0 for levels not used). 0 after reporting a missing flat material or a
   // failed tree.
   int Init(CTerrainModel* terrain, int32_t gridId, const char* cellName, int32_t levelCode,
-           const MaterialList& materials);
+           const ModelMaterialList& materials);
   // A flat-cell block at the instance's position.
   void InitFlat(CMaterial* textureMaterial, CMaterial* flatMaterial);
   // Sets the position (north, east, 0), marking the change when it differs.
@@ -82,7 +82,7 @@ class CLandInstance : public CVisualInstance {
   int32_t TextureDetailDistance = 0;
   int32_t bPatchActive = 0;
   int32_t PatchDistance = kPatchDistance;
-  pending_device::ExecuteBuffer* pExecuteBuffer = nullptr;
+  std::unique_ptr<platform::d3d::ExecuteBuffer> pExecuteBuffer;
   CMaterial* pLowMaterial = nullptr;
   CMaterial* pHighMaterial = nullptr;
   CMaterial* pFlatMaterial = nullptr;

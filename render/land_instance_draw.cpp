@@ -3,13 +3,18 @@
 // to the world's transform-only batcher.
 
 #include <cstring>
+#include <memory>
+#include <span>
 
 #include "core/error_report.h"
+#include "platform/d3d_device.h"
+#include "render/d3d_app_errors.h"
 #include "render/execute_batch.h"
 #include "render/instruction_writer.h"
 #include "render/land_instance.h"
 #include "render/land_tree.h"
 #include "render/material.h"
+#include "render/render_context_pending.h"
 #include "render/render_context.h"
 #include "render/terrain_model.h"
 #include "render/texture.h"
@@ -31,18 +36,25 @@ struct BufferLayout {
   int32_t textureStateOffset = 0;
 };
 
-// Fills a new execute buffer with the vertices and the instructions that
-// draw them with one material and texture; null after reporting.
-pending_device::ExecuteBuffer* BuildBuffer(const std::vector<D3DLVERTEX>& vertices,
-                                          const std::vector<D3DTRIANGLE>& triangles, D3DMATERIALHANDLE material,
-                                          D3DTEXTUREHANDLE texture, BufferLayout& layout) {
+using ExecuteBufferPtr = std::unique_ptr<platform::d3d::ExecuteBuffer>;
+
+// A new execute buffer with the vertices and the instructions that draw them
+// with one material and texture; null after reporting.
+ExecuteBufferPtr BuildBuffer(const std::vector<D3DLVERTEX>& vertices, const std::vector<D3DTRIANGLE>& triangles,
+                             D3DMATERIALHANDLE material, D3DTEXTUREHANDLE texture, BufferLayout& layout) {
   const size_t size = (triangles.size() + 4 * vertices.size()) * 8 + kInstructionBytes;
-  pending_device::ExecuteBuffer* buffer = pending_device::CreateExecuteBuffer(uint32_t(size));
+  platform::d3d::Device* device = ContextStates().pDevice;
+  ExecuteBufferPtr buffer = device ? device->CreateExecuteBuffer(uint32_t(size)) : nullptr;
   if (!buffer) {
     ReportError("Can't create a land execute buffer!");
     return nullptr;
   }
-  uint8_t* bytes = buffer->bytes.data();
+  std::span<uint8_t> locked;
+  if (buffer->Lock(&locked) != platform::d3d::kOk) {
+    ReportError("Can't lock a land execute buffer!");
+    return nullptr;
+  }
+  uint8_t* bytes = locked.data();
   std::memset(bytes, 0, size);
   std::memcpy(bytes, vertices.data(), vertices.size() * sizeof(D3DLVERTEX));
   const size_t vertexBytes = vertices.size() * instruction::kVertexSize;
@@ -58,25 +70,44 @@ pending_device::ExecuteBuffer* BuildBuffer(const std::vector<D3DLVERTEX>& vertic
   out.Header(instruction::kTriangle, instruction::kTriangleSize, uint16_t(triangles.size()));
   for (const D3DTRIANGLE& triangle : triangles) out.Triangle(triangle);
   out.Exit();
-  buffer->vertexCount = uint32_t(vertices.size());
-  buffer->instructionOffset = uint32_t(vertexBytes);
-  buffer->instructionLength = uint32_t(out.Position() - vertexBytes);
+  platform::d3d::Result result = buffer->Unlock();
+  if (result == platform::d3d::kOk && out.Overflowed()) result = platform::d3d::kErrInvalidParams;
+  if (result == platform::d3d::kOk) {
+    result = buffer->SetExecuteData(
+        {0, uint32_t(vertices.size()), uint32_t(vertexBytes), uint32_t(out.Position() - vertexBytes)});
+  }
+  if (result != platform::d3d::kOk) {
+    ReportError("D3DExecuteBuffer->SetExecuteData Failed.\n%s", D3DAppErrorToString(result));
+    return nullptr;
+  }
   return buffer;
 }
 
 // Rewrites the material and texture states of a built buffer.
-void PatchStates(pending_device::ExecuteBuffer* buffer, const BufferLayout& layout, D3DMATERIALHANDLE material,
-                 D3DTEXTUREHANDLE texture) {
-  uint8_t* bytes = buffer->bytes.data();
-  InstructionWriter materialState(bytes, buffer->bytes.size(), size_t(layout.materialStateOffset));
+int PatchStates(platform::d3d::ExecuteBuffer& buffer, const BufferLayout& layout, D3DMATERIALHANDLE material,
+                D3DTEXTUREHANDLE texture) {
+  std::span<uint8_t> locked;
+  platform::d3d::Result result = buffer.Lock(&locked);
+  if (result != platform::d3d::kOk) {
+    ReportError("D3DExecuteBuffer->Lock Failed.\n%s", D3DAppErrorToString(result));
+    return 0;
+  }
+  InstructionWriter materialState(locked.data(), locked.size(), size_t(layout.materialStateOffset));
   materialState.State(instruction::kLightMaterial, material);
-  InstructionWriter textureState(bytes, buffer->bytes.size(), size_t(layout.textureStateOffset));
+  InstructionWriter textureState(locked.data(), locked.size(), size_t(layout.textureStateOffset));
   textureState.State(instruction::kRenderTextureHandle, texture);
+  result = buffer.Unlock();
+  if (result != platform::d3d::kOk) {
+    ReportError("D3DExecuteBuffer->Unlock Failed.\n%s", D3DAppErrorToString(result));
+    return 0;
+  }
+  return 1;
 }
 
-int ExecuteLand(pending_device::ExecuteBuffer* buffer) {
-  if (!pending_device::Execute(buffer, instruction::kExecuteClipped)) {
-    ReportError("ExecuteClipped Error while Rendering Land:\n%s,", "");
+int ExecuteLand(const platform::d3d::ExecuteBuffer& buffer) {
+  platform::d3d::Result result = ContextStates().pDevice->Execute(buffer, instruction::kExecuteClipped);
+  if (result != platform::d3d::kOk) {
+    ReportError("ExecuteClipped Error while Rendering Land:\n%s,", D3DAppErrorToString(result));
     return 0;
   }
   return 1;
@@ -90,16 +121,10 @@ bool TooManyVertices(size_t count, const char* message) {
 
 }  // namespace
 
-void CLandInstance::ReleaseGroundBuffer() {
-  pending_device::ReleaseExecuteBuffer(pExecuteBuffer);
-  pExecuteBuffer = nullptr;
-}
+void CLandInstance::ReleaseGroundBuffer() { pExecuteBuffer.reset(); }
 
 void CLandInstance::ReleasePatchBuffers() {
-  for (LandPatchRecord& record : pPatchBuffers) {
-    pending_device::ReleaseExecuteBuffer(record.pExecuteBuffer);
-    record.pExecuteBuffer = nullptr;
-  }
+  for (LandPatchRecord& record : pPatchBuffers) record.pExecuteBuffer.reset();
 }
 
 bool CLandInstance::BuildGroundGeometry(CMaterial& material, bool batched, std::vector<D3DLVERTEX>& vertices,
@@ -201,9 +226,10 @@ int CLandInstance::DrawGround() {
     result = 0;
   } else if (BufferTextureHandle != TextureHandleOf(material)) {
     BufferTextureHandle = TextureHandleOf(material);
-    PatchStates(pExecuteBuffer, {MaterialStateOffset, TextureStateOffset}, material.handle, BufferTextureHandle);
+    result = PatchStates(*pExecuteBuffer, {MaterialStateOffset, TextureStateOffset}, material.handle,
+                         BufferTextureHandle);
   }
-  if (result) result = ExecuteLand(pExecuteBuffer);
+  if (result) result = ExecuteLand(*pExecuteBuffer);
   material.Release();
   return result;
 }
@@ -227,7 +253,6 @@ int CLandInstance::BuildPatchBuffer(size_t mesh) {
   std::vector<D3DLVERTEX> vertices;
   PatchVertices(mesh, vertices);
   BufferLayout layout;
-  pending_device::ReleaseExecuteBuffer(record.pExecuteBuffer);
   record.pExecuteBuffer = BuildBuffer(vertices, source.triangles, source.material->handle, record.TextureHandle, layout);
   if (!record.pExecuteBuffer) return 0;
   record.MaterialStateOffset = layout.materialStateOffset;
@@ -245,10 +270,10 @@ int CLandInstance::DrawPatches() {
       result = 0;
     } else if (record.TextureHandle != TextureHandleOf(material)) {
       record.TextureHandle = TextureHandleOf(material);
-      PatchStates(record.pExecuteBuffer, {record.MaterialStateOffset, record.TextureStateOffset}, material.handle,
-                  record.TextureHandle);
+      result = PatchStates(*record.pExecuteBuffer, {record.MaterialStateOffset, record.TextureStateOffset},
+                           material.handle, record.TextureHandle);
     }
-    if (result) result = ExecuteLand(record.pExecuteBuffer);
+    if (result) result = ExecuteLand(*record.pExecuteBuffer);
     material.Release();
     if (!result) return 0;
   }

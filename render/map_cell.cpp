@@ -14,7 +14,7 @@ CMapCell::~CMapCell() {
   if (pArchive) pArchive->Close();
 }
 
-int CMapCell::Read(ModelStream& stream, const MaterialList& mapMaterials) {
+int CMapCell::Read(ModelStream& stream, const ModelMaterialList& mapMaterials) {
   bFlat = stream.Int32();
   stream.String();
   pName = stream.String();

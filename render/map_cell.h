@@ -25,7 +25,7 @@ class CMapCell {
   CMapCell& operator=(const CMapCell&) = delete;
 
   // 1, or 0 after reporting a flat cell whose materials the map lacks.
-  int Read(ModelStream& stream, const MaterialList& mapMaterials);
+  int Read(ModelStream& stream, const ModelMaterialList& mapMaterials);
   // 1 when the terrain model is loaded (now or before); 0 when it cannot be
   // (and, after a first failure, without opening anything again).
   int LoadLandFile();

@@ -47,7 +47,7 @@ int CModel::ReadMaterials(ModelStream& stream, TamrelFile* archive) {
 
 int CModel::HasMaterial(const char* name) const { return FindMaterial(name) != nullptr; }
 
-CMaterial* FindMaterialIn(const MaterialList& materials, const char* name) {
+CMaterial* FindMaterialIn(const ModelMaterialList& materials, const char* name) {
   for (const auto& material : materials) {
     if (std::strcmp(material->GetName(), name) == 0) return material.get();
   }

@@ -62,7 +62,7 @@ bool ReadFaces(ModelStream& stream, int32_t count, size_t vertexCount, std::vect
   return true;
 }
 
-CMaterial* BindMaterial(const MaterialList& materials, const std::string& name) {
+CMaterial* BindMaterial(const ModelMaterialList& materials, const std::string& name) {
   CMaterial* material = FindMaterialIn(materials, name.c_str());
   if (!material) {
     ReportError("Could not find material needed to render this model!");
@@ -74,7 +74,7 @@ CMaterial* BindMaterial(const MaterialList& materials, const std::string& name) 
 
 }  // namespace
 
-bool ReadMesh(ModelStream& stream, const MaterialList& materials, CMesh& mesh) {
+bool ReadMesh(ModelStream& stream, const ModelMaterialList& materials, CMesh& mesh) {
   stream.String();
   mesh.materialName = stream.String();
   mesh.centre = ReadVec3(stream);

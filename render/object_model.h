@@ -74,7 +74,7 @@ class CObjectModel : public CModel {
 
 // Reads one mesh record and binds it by name to one of the materials; false
 // after reporting the failure.
-bool ReadMesh(ModelStream& stream, const MaterialList& materials, CMesh& mesh);
+bool ReadMesh(ModelStream& stream, const ModelMaterialList& materials, CMesh& mesh);
 
 // Turns the faces of a mesh, in file order, into triangles flagged as
 // strips and fans: each face is compared with the triangle stored before it

@@ -1,12 +1,16 @@
 #include "render/sky_instance.h"
 
 #include <cstring>
+#include <span>
 
 #include "core/error_report.h"
+#include "platform/d3d_device.h"
+#include "render/d3d_app_errors.h"
 #include "render/execute_batch.h"
 #include "render/instruction_writer.h"
 #include "render/material.h"
 #include "render/render_context.h"
+#include "render/render_context_pending.h"
 #include "render/sky_model.h"
 #include "render/texture.h"
 
@@ -36,6 +40,12 @@ CSkyInstance::CSkyInstance(CSkyModel* model) : CVisualInstance(kModelSky), pMode
 
 CSkyInstance::~CSkyInstance() { ReleaseBuffers(); }
 
+namespace {
+
+platform::d3d::Device* Device() { return ContextStates().pDevice; }
+
+}  // namespace
+
 void CSkyInstance::SelectVariant(int32_t key) {
   const int32_t index = pModel ? pModel->FindVariant(key) : -1;
   if (index < 0) {
@@ -64,7 +74,9 @@ void CSkyInstance::GetBounds(float* minimum, float* maximum) const {
 }
 
 bool CSkyInstance::EnsureMatrixHandle() {
-  if (MatrixHandle || pending_device::CreateMatrix(MatrixHandle)) return true;
+  if (MatrixHandle) return true;
+  if (Device() && Device()->CreateMatrix(&MatrixHandle) == platform::d3d::kOk) return true;
+  MatrixHandle = 0;
   ReportError("Can't create a transformation matrix handle...");
   return false;
 }
@@ -73,27 +85,32 @@ int CSkyInstance::Render(const float*, const float*, const float*) {
   if (!visible || bHidden) return 1;
   CMaterial& material = *pVariant->pMaterial;
   if (!material.Acquire()) return 0;
-  int result = 0;
   if (TextureHandleOf(material) != BufferTextureHandle) bRebuild = 1;
-  if (EnsureMatrixHandle() && (!bRebuild || BuildBuffer())) {
-    BuildMatrix();
-    if (pending_device::SetMatrix(MatrixHandle, world)) {
-      if (pending_device::Execute(pExecuteBuffer, instruction::kExecuteClipped)) {
-        ContextStates().CurMatrixHandle = int32_t(MatrixHandle);
-        ContextStates().CurTextureHandle = int32_t(BufferTextureHandle);
-        result = 1;
-      } else {
-        ReportError("ExecuteClipped Failed.\nAddress of ExecuteBuffer: %x\nAddress of ViewPort: %x\n%s", 0u, 0u, "");
-      }
+  int result = 0;
+  if (EnsureMatrixHandle() && (!bRebuild || BuildBuffer()) && SetWorldMatrix()) {
+    platform::d3d::Result executed = Device()->Execute(*pExecuteBuffer, instruction::kExecuteClipped);
+    if (executed == platform::d3d::kOk) {
+      ContextStates().CurMatrixHandle = int32_t(MatrixHandle);
+      ContextStates().CurTextureHandle = int32_t(BufferTextureHandle);
+      result = 1;
+    } else {
+      ReportError("ExecuteClipped Failed.\nAddress of ExecuteBuffer: %x\nAddress of ViewPort: %x\n%s",
+                  unsigned(uintptr_t(pExecuteBuffer.get())), 0u, D3DAppErrorToString(executed));
     }
   }
   material.Release();
   return result;
 }
 
+int CSkyInstance::SetWorldMatrix() {
+  BuildMatrix();
+  if (Device()->SetMatrix(MatrixHandle, world) == platform::d3d::kOk) return 1;
+  ReportError("Can't set the transformation matrix");
+  return 0;
+}
+
 int CSkyInstance::BuildBuffer() {
-  pending_device::ReleaseExecuteBuffer(pExecuteBuffer);
-  pExecuteBuffer = nullptr;
+  pExecuteBuffer.reset();
   const CSkyVariant& variant = *pVariant;
   const size_t vertexCount = variant.Vertices.size();
   if (vertexCount > size_t(pRenderContext->MaxVertexCount) || vertexCount > 0x10000 ||
@@ -102,12 +119,18 @@ int CSkyInstance::BuildBuffer() {
     return 0;
   }
   const size_t size = 32 * vertexCount + 8 * variant.Triangles.size() + kInstructionBytes;
-  pExecuteBuffer = pending_device::CreateExecuteBuffer(uint32_t(size));
+  pExecuteBuffer = Device()->CreateExecuteBuffer(uint32_t(size));
   if (!pExecuteBuffer) {
-    ReportError("CreateExecuteBuffer Failed.\n%s", "");
+    ReportError("CreateExecuteBuffer Failed.\n%s", D3DAppErrorToString(platform::d3d::kErrExecuteCreateFailed));
     return 0;
   }
-  uint8_t* bytes = pExecuteBuffer->bytes.data();
+  std::span<uint8_t> locked;
+  platform::d3d::Result result = pExecuteBuffer->Lock(&locked);
+  if (result != platform::d3d::kOk) {
+    ReportError("D3DExecuteBuffer->Lock Failed.\n%s", D3DAppErrorToString(result));
+    return 0;
+  }
+  uint8_t* bytes = locked.data();
   std::memset(bytes, 0, size);
   std::memcpy(bytes, variant.Vertices.data(), vertexCount * sizeof(D3DLVERTEX));
   const size_t vertexBytes = vertexCount * instruction::kVertexSize;
@@ -124,9 +147,20 @@ int CSkyInstance::BuildBuffer() {
   out.Header(instruction::kTriangle, instruction::kTriangleSize, uint16_t(variant.Triangles.size()));
   for (const D3DTRIANGLE& triangle : variant.Triangles) out.Triangle(triangle);
   out.Exit();
-  pExecuteBuffer->vertexCount = uint32_t(vertexCount);
-  pExecuteBuffer->instructionOffset = uint32_t(vertexBytes);
-  pExecuteBuffer->instructionLength = uint32_t(out.Position() - vertexBytes);
+  result = pExecuteBuffer->Unlock();
+  if (result != platform::d3d::kOk) {
+    ReportError("D3DExecuteBuffer->Unlock Failed.\n%s", D3DAppErrorToString(result));
+    return 0;
+  }
+  if (out.Overflowed()) result = platform::d3d::kErrInvalidParams;
+  if (result == platform::d3d::kOk) {
+    result = pExecuteBuffer->SetExecuteData(
+        {0, uint32_t(vertexCount), uint32_t(vertexBytes), uint32_t(out.Position() - vertexBytes)});
+  }
+  if (result != platform::d3d::kOk) {
+    ReportError("D3DExecuteBuffer->SetExecuteData Failed.\n%s", D3DAppErrorToString(result));
+    return 0;
+  }
   bRebuild = 0;
   return 1;
 }
@@ -136,15 +170,13 @@ int CSkyInstance::RenderBatched(CExecuteBatch& batch, const float*, const float*
   if (!EnsureMatrixHandle()) return 0;
   PolygonList.hMatrix = MatrixHandle;
   PolygonList.bFog = batchState;
-  BuildMatrix();
-  if (!pending_device::SetMatrix(MatrixHandle, world)) return 0;
+  if (!SetWorldMatrix()) return 0;
   return batch.Add(&PolygonList);
 }
 
 void CSkyInstance::ReleaseBuffers() {
-  pending_device::ReleaseExecuteBuffer(pExecuteBuffer);
-  pExecuteBuffer = nullptr;
-  if (MatrixHandle) pending_device::DeleteMatrix(MatrixHandle);
+  pExecuteBuffer.reset();
+  if (MatrixHandle && Device()) Device()->DeleteMatrix(MatrixHandle);
   MatrixHandle = 0;
   bRebuild = 1;
 }

@@ -8,11 +8,12 @@
 // vertices and boxes are render axes.
 
 #include <cstdint>
+#include <memory>
 
 #include "render/d3d_records.h"
 #include "render/model.h"
 #include "render/polygon_list.h"
-#include "render/render_context_pending.h"
+#include "platform/execute_buffer.h"
 #include "render/visual_instance.h"
 
 class CExecuteBatch;
@@ -44,7 +45,7 @@ class CSkyInstance : public CVisualInstance {
   D3DTEXTUREHANDLE BufferTextureHandle = 0;
   CPolygonList PolygonList;
   int32_t bRebuild = 1;
-  pending_device::ExecuteBuffer* pExecuteBuffer = nullptr;
+  std::unique_ptr<platform::d3d::ExecuteBuffer> pExecuteBuffer;
   D3DMATRIXHANDLE MatrixHandle = 0;
   // The key by which the world sorts its sky list, lowest first.
   int32_t DrawOrder = 0;
@@ -52,4 +53,5 @@ class CSkyInstance : public CVisualInstance {
  private:
   int BuildBuffer();
   bool EnsureMatrixHandle();
+  int SetWorldMatrix();
 };

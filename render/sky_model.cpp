@@ -48,7 +48,7 @@ std::vector<D3DTRIANGLE> FlagSkyStrips(const std::vector<std::array<uint16_t, 3>
   return triangles;
 }
 
-int CSkyVariant::Read(ModelStream& stream, const MaterialList& materials) {
+int CSkyVariant::Read(ModelStream& stream, const ModelMaterialList& materials) {
   Key = stream.Int32();
   stream.String();
   stream.String();

@@ -17,7 +17,7 @@ class CMaterial;
 
 struct CSkyVariant {
   // 1, or 0 after reporting a material the model lacks or a bad count.
-  int Read(ModelStream& stream, const MaterialList& materials);
+  int Read(ModelStream& stream, const ModelMaterialList& materials);
 
   int32_t Key = 0;
   std::string MaterialName;

@@ -24,7 +24,7 @@ class CTerrainTile {
   int Read(ModelStream& stream, TamrelFile* archive);
   void ReleaseDirectXObjects();
 
-  MaterialList Materials;
+  ModelMaterialList Materials;
   int32_t NumMeshes = 0;
   std::string pName;
   std::vector<CMesh> pMeshes;

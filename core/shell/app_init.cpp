@@ -60,5 +60,9 @@ int AppInit(const char* commandLine) {
   shell.MenuDevice = D3DAppMenuDeviceName();
   shell.FlightDevice = D3DAppFlightDeviceName();
   if (!CreateD3DApp(shell.FlightDevice)) return 0;
+  // The flight device's driver, kept through the switch to the menu device.
+  pRenderContext->DeviceDesc = shell.pD3DApp->ThisDriver.Desc;
+  pRenderContext->bHardware = shell.pD3DApp->ThisDriver.bIsHardware;
+  pRenderContext->bHas4444 = shell.pD3DApp->ThisDriver.bHas4444 ? 1 : 0;
   return SwitchDisplayDevice(shell.MenuDevice);
 }

@@ -7,6 +7,10 @@
 #include "core/game.h"
 #include "core/globals.h"
 #include "core/shell/shell_state.h"
+#include "platform/d3d_device.h"
+#include "platform/display_device.h"
+#include "render/frame_stats.h"
+#include "render/view_obj.h"
 
 namespace {
 
@@ -84,6 +88,20 @@ int SwitchDisplayDevice(const char* deviceName) {
 
 int OnDeviceCreate(int32_t width, int32_t height, void** viewport, void* context) {
   *viewport = nullptr;
+  platform::d3d::Device* device = shell.pD3DApp ? shell.pD3DApp->pDevice : nullptr;
+  if (!device) {
+    ReportError("Create D3D viewport failed.\n%s", D3DAppErrorToString(0x80004005));
+    QuitApp();
+    return 0;
+  }
+  platform::d3d::ViewportDesc desc{0, 0, width, height, width / 2.0f, height / 2.0f, 1.0f, 1.0f};
+  if (platform::d3d::Result result = device->SetViewport(desc); result != platform::d3d::kOk) {
+    ReportError("SetViewport failed.\n%s", D3DAppErrorToString(static_cast<uint32_t>(result)));
+    QuitApp();
+    return 0;
+  }
+  // The device holds its one viewport.
+  *viewport = device;
   if (!InitView()) {
     ReportError("InitView failed.\n");
     QuitApp();
@@ -97,24 +115,76 @@ int OnDeviceDestroy(void* context) {
   return 1;
 }
 
+namespace {
+
+constexpr uint32_t kLowVideoMemoryBytes = 1572864;
+
+void FillRenderContext(const D3DAppInfo& app, RenderContext& context) {
+  context.bLowVideoMemory = 0;
+  if (app.ThisDriver.bIsHardware) {
+    uint32_t total = 0;
+    uint32_t free = 0;
+    app.pDD->GetAvailableVidMem(platform::CapsTexture, total, free);
+    context.bLowVideoMemory = free < kLowVideoMemoryBytes;
+  }
+  context.pDirectDraw = app.pDD;
+  context.pDirectDraw2 = app.pDD;
+  context.bMono = app.ThisDriver.Desc.dcmColorModel == D3DCOLOR_MONO;
+  context.CurMatrixHandle = 0;
+  context.CurTextureHandle = -1;
+  context.CurTransparency = 0;
+  context.CurFog = 0;
+  context.CurShadeMode = 2;
+  context.pViewport = app.pViewport;
+  context.pDevice = app.pDevice;
+  context.MaxVertexCount = static_cast<int32_t>(app.ThisDriver.Desc.dwMaxVertexCount);
+  context.MaxBufferSize = static_cast<int32_t>(app.ThisDriver.Desc.dwMaxBufferSize);
+}
+
+void FillGame(const D3DAppInfo& app, CGame& game) {
+  game.pDevice = app.pDevice;
+  game.pDirectDraw = app.pDD;
+  game.hWnd = shell.hWndMain;
+  game.pViewport = app.pViewport;
+  game.bMono = pRenderContext ? pRenderContext->bMono : 0;
+  game.bTexturesDisabled = app.bTexturesDisabled;
+  game.pBackBuffer = app.pBackBuffer;
+  game.pFrontBuffer = app.pFrontBuffer;
+  game.ClientWidth = app.ClientSize.Width;
+  game.ClientHeight = app.ClientSize.Height;
+  game.bHardware = app.ThisDriver.bIsHardware;
+}
+
+}  // namespace
+
 int InitView() {
   CGame* game = GetGame();
   if (!game || !shell.pD3DApp) return 0;
-  game->hWnd = shell.hWndMain;
-  game->ClientWidth = shell.pD3DApp->ClientSize.Width;
-  game->ClientHeight = shell.pD3DApp->ClientSize.Height;
-  game->bTexturesDisabled = shell.pD3DApp->bTexturesDisabled;
-  game->pDirectDraw = shell.pD3DApp->lpDD;
-  game->pFrontBuffer = shell.pD3DApp->lpFrontBuffer;
-  game->pBackBuffer = shell.pD3DApp->lpBackBuffer;
-  return game->InitDirectXObjects();
+  const D3DAppInfo& app = *shell.pD3DApp;
+  if (pRenderContext) FillRenderContext(app, *pRenderContext);
+  FillGame(app, *game);
+  if (!game->InitDirectXObjects()) return 0;
+  if (!CreateFrameStatsSurfaces()) return 0;
+  shell.pView = static_cast<CViewObj*>(game->FindProcess(VIEW_PROCESS_ID));
+  return !shell.pView || shell.pView->InitDevice(app.pDevice);
 }
 
 void ReleaseView() {
   CGame* game = GetGame();
+  if (shell.pView) shell.pView->ReleaseDevice();
+  ReleaseFrameStatsSurfaces();
   if (!game) return;
   game->ReleaseDirectXObjects();
   game->pDirectDraw = nullptr;
+  game->pDirect3D = nullptr;
+  game->pDevice = nullptr;
+  game->pViewport = nullptr;
   game->pFrontBuffer = nullptr;
   game->pBackBuffer = nullptr;
+  if (pRenderContext) {
+    pRenderContext->pDirectDraw = nullptr;
+    pRenderContext->pDirectDraw2 = nullptr;
+    pRenderContext->pDevice = nullptr;
+    pRenderContext->pViewport = nullptr;
+  }
 }

@@ -13,6 +13,7 @@
 #include "core/shell/system_obj.h"
 #include "menus/menu_page.h"
 #include "net/direct_play.h"
+#include "render/view_obj.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ int CreateGlobals() {
   SetGlobals(postOffice, game, gameHandle, executeList);
   InstallCockpitPasses(*executeList);
   new CSystemObj(game, executeList, postOffice, gameHandle);
+  shell.pView = new CViewObj(game, executeList, postOffice, gameHandle);
 
   pRenderContext = new RenderContext;
   pRenderContext->bSecondCard = 0;
@@ -60,6 +62,7 @@ void ReleaseGlobals() {
   CGame* game = GetGame();
   if (game) {
     game->DeleteAllProcesses();
+    shell.pView = nullptr;
     ReleaseGameRecords(*game);
     // The session layer sits above the game object, so it is closed here,
     // before the game goes.

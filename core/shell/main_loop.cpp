@@ -10,6 +10,7 @@
 #include "core/shell/shell_state.h"
 #include "platform/event_source.h"
 #include "platform/window.h"
+#include "render/frame_stats.h"
 
 namespace {
 
@@ -47,7 +48,12 @@ void CountFailedFrame() {
 // Before the frame: the framework's state into the game.
 ScreenPoint clientOnPrimary;
 
+// The frame's dirty extent, which the view and the screen layer mark.
+D3DAppRect frameExtent;
+
 void HandFrameworkStateToGame(CGame& game) {
+  frameExtent = {};
+  game.pDirtyRects = &frameExtent;
   clientOnPrimary = {shell.pD3DApp->ClientOnPrimary.x, shell.pD3DApp->ClientOnPrimary.y};
   game.bFullscreen = shell.pD3DApp->bFullscreen;
   game.pClientOnPrimary = &clientOnPrimary;
@@ -81,6 +87,7 @@ int TakeGameStateIntoFramework(const CGame& game) {
 }
 
 int RenderFlightFrame() {
+  if (!UpdateFrameStats()) return 0;
   if (shell.bClearsOn && !D3DAppClearBackBuffer(0)) {
     ReportD3DAppError();
     return 0;
@@ -90,8 +97,11 @@ int RenderFlightFrame() {
     return 0;
   }
   if (!shell.pD3DApp->bFlight) return 1;
-  D3DAppRect wholeClient{0, 0, shell.pD3DApp->ClientSize.Width, shell.pD3DApp->ClientSize.Height};
-  if (!D3DAppSetDirtyRects(1, &wholeClient, 0)) {
+  D3DAppRectList dirty;
+  dirty.Count = 1;
+  dirty.Rects[0] = {0, 0, shell.pD3DApp->ClientSize.Width, shell.pD3DApp->ClientSize.Height};
+  if (!BlitFrameStats(dirty)) return 0;
+  if (!D3DAppSetDirtyRects(dirty.Count, dirty.Rects, 0)) {
     ReportD3DAppError();
     return 0;
   }
@@ -165,6 +175,10 @@ void PausedStep() {
   if (CExecuteList* executeList = GetExecuteList()) executeList->ExecutePaused();
 }
 
-int AppPause(int on) { return D3DAppSetPaused(on) ? 1 : 0; }
+int AppPause(int on) {
+  if (!D3DAppSetPaused(on)) return 0;
+  if (!on) ResetFrameStats();
+  return 1;
+}
 
-int CheckLostSurfaces() { return D3DAppRestoreLostSurfaces() ? 1 : 0; }
+int CheckLostSurfaces() { return D3DAppRestoreLostSurfaces() && RestoreFrameStatsSurfaces() ? 1 : 0; }

@@ -15,6 +15,7 @@
 #include "platform/surface.h"
 #include "render/art_surface_loader.h"
 #include "render/d3d_app.h"
+#include "render/screen_obj.h"
 #include "sim/setup.h"
 
 namespace {
@@ -103,12 +104,11 @@ int CSetupObj::StartMenus() {
   pGame->bJoystickEnabled = 0;
   if (pGame->bFullscreen && !SetMenuMode()) return 0;
   pGame->bFlight = 0;
-  // The screen layer joins the menu side with the 2D layer; until then the
-  // cursor and the pages go without it.
-  new CMenuCursorObj(pGame, pExecuteList, pPostOffice, pGameHandle, nullptr);
+  CScreenObj* screen = new CScreenObj(pGame, pExecuteList, pPostOffice, pGameHandle);
+  new CMenuCursorObj(pGame, pExecuteList, pPostOffice, pGameHandle, screen);
   new CJoystickObj(pGame, pExecuteList, pPostOffice, pGameHandle);
   new CSoundObj(pGame, pExecuteList, pPostOffice, pGameHandle);
-  new CMenuPageObj(pGame, pExecuteList, pPostOffice, pGameHandle, nullptr);
+  new CMenuPageObj(pGame, pExecuteList, pPostOffice, pGameHandle, screen);
   PostDeletion(this);
   Post(kClassScreenLayer, kScreenLayerOn, 0, 0, nullptr);
   pGame->pPostOffice = pPostOffice;
@@ -153,7 +153,8 @@ int CSetupObj::ReturnToMenus() {
     return 0;
   }
   pGame->CloseRealTimeArt();
-  new CMenuPageObj(pGame, pExecuteList, pPostOffice, pGameHandle, nullptr);
+  new CMenuPageObj(pGame, pExecuteList, pPostOffice, pGameHandle,
+                   static_cast<CScreenObj*>(pGame->FindProcess(SCREEN_PROCESS_ID)));
   Post(kClassScreenLayer, kScreenLayerOn, 0, 0, nullptr);
   PostDeletion(this);
   Post(kClassFlightEvents, kFlightEventBackToMenus, 0, 0, nullptr);

@@ -8,6 +8,8 @@
 #include "render/render_context.h"
 #include "core/shell/shell.h"
 
+class CViewObj;
+
 struct ShellState {
   void* hWndMain = nullptr;
   int32_t bSystemMemory = 0;
@@ -25,6 +27,7 @@ struct ShellState {
   const char* FlightDevice = nullptr;
   const char* CurrentDevice = nullptr;
   D3DAppInfo* pD3DApp = nullptr;
+  CViewObj* pView = nullptr;  // the 3D view, refreshed by InitView
   InputCallback KeyboardCallback = nullptr;
   InputCallback MouseCallback = nullptr;
   int32_t FailedFrames = 0;  // over the whole run

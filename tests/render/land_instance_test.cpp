@@ -5,6 +5,7 @@
 #include "render/land_instance.h"
 #include "render/land_tree.h"
 #include "render/material.h"
+#include "platform/execute_buffer.h"
 #include "render/terrain_model.h"
 #include "tests/render/render_fixture.h"
 #include "tests/render/terrain_fixtures.h"
@@ -28,18 +29,31 @@ class LandInstanceTest : public kelvo_test::RenderTest {
     return std::unique_ptr<CLandInstance>(map.GetLandTile(corner));
   }
 
+  // The vertices of the buffers an instance (or its tree, where the tree
+  // draws) holds.
+  static void Collect(const CLandInstance& land, std::vector<D3DLVERTEX>& vertices) {
+    if (land.bTreeActive) {
+      for (const auto& child : land.pTree->Children) Collect(*child, vertices);
+      return;
+    }
+    const auto& buffers = land.bPatchActive ? std::vector<const platform::d3d::ExecuteBuffer*>{}
+                                            : std::vector<const platform::d3d::ExecuteBuffer*>{land.pExecuteBuffer.get()};
+    for (const platform::d3d::ExecuteBuffer* buffer : buffers) {
+      if (!buffer) continue;
+      const auto* first = reinterpret_cast<const D3DLVERTEX*>(buffer->Bytes().data());
+      vertices.insert(vertices.end(), first, first + buffer->GetExecuteData().vertexCount);
+    }
+  }
+
   // Draws the instance for a camera `distance` south of its centre looking
-  // north; the vertices of the buffer it executed.
+  // north; the vertices of the ground it drew.
   std::vector<D3DLVERTEX> DrawFrom(CLandInstance& land, float distance) {
-    pending_device::ExecutedBuffers().clear();
     const float eye[3] = {land.CentreNorth - distance, land.CentreEast, -500};
     const float forward[3] = {1, 0, 0}, right[3] = {0, 1, 0};
     EXPECT_EQ(land.Render(eye, forward, right), 1);
+    for (const auto& listing : TakeExecuted()) EXPECT_EQ(listing.back(), "EXIT");
     std::vector<D3DLVERTEX> vertices;
-    for (const auto& executed : pending_device::ExecutedBuffers()) {
-      const auto* first = reinterpret_cast<const D3DLVERTEX*>(executed.bytes.data());
-      vertices.insert(vertices.end(), first, first + executed.vertexCount);
-    }
+    Collect(land, vertices);
     return vertices;
   }
 };
@@ -214,15 +228,14 @@ TEST_F(LandInstanceTest, TargetLandPatchReplacesTheGroundWithin9900Feet) {
 
   const float eye[3] = {small.CentreNorth - 5000, small.CentreEast, -300};
   const float forward[3] = {1, 0, 0}, right[3] = {0, 1, 0};
-  pending_device::ExecutedBuffers().clear();
   EXPECT_EQ(land->Render(eye, forward, right), 1);
   EXPECT_EQ(small.bPatchActive, 1);
-  bool runway = false;
-  for (const auto& executed : pending_device::ExecutedBuffers()) {
-    const auto* v = reinterpret_cast<const D3DLVERTEX*>(executed.bytes.data());
-    if (executed.vertexCount == 4 && v[0].x == small.CentreEast - 150 && v[0].y == 202.0f) runway = true;
-  }
-  EXPECT_TRUE(runway);
+  ASSERT_EQ(small.pPatchBuffers.size(), 1u);
+  ASSERT_NE(small.pPatchBuffers[0].pExecuteBuffer, nullptr);
+  const auto* v = reinterpret_cast<const D3DLVERTEX*>(small.pPatchBuffers[0].pExecuteBuffer->Bytes().data());
+  EXPECT_EQ(v[0].x, small.CentreEast - 150);
+  EXPECT_EQ(v[0].y, 202.0f);
+  EXPECT_EQ(v[0].z, small.CentreNorth - 3000);
   small.ChooseDetail(9900);
   EXPECT_EQ(small.bPatchActive, 0);
 }

@@ -129,12 +129,14 @@ TEST_F(SkyTest, TheDomeDrawsFromItsOwnBufferUntilTheDeviceRefusesItsSize) {
   auto& dome = dynamic_cast<CSkyInstance&>(*visual);
   const float eye[3] = {0, 0, -100}, forward[3] = {1, 0, 0}, right[3] = {0, 1, 0};
   EXPECT_EQ(dome.Render(eye, forward, right), 1) << "hidden: nothing to draw";
-  EXPECT_TRUE(pending_device::ExecutedBuffers().empty());
+  EXPECT_TRUE(TakeExecuted().empty());
   dome.SelectVariant(8);
   EXPECT_EQ(dome.Render(eye, forward, right), 1);
-  ASSERT_EQ(pending_device::ExecutedBuffers().size(), 1u);
-  EXPECT_EQ(pending_device::ExecutedBuffers()[0].vertexCount, 4u);
-  EXPECT_EQ(pending_device::ExecutedBuffers()[0].bytes.size(), 32u * 4 + 8 * 2 + 68);
+  const std::vector<kelvo_test::Listing> executed = TakeExecuted();
+  ASSERT_EQ(executed.size(), 1u);
+  EXPECT_EQ(executed[0].front(), "STATETRANSFORM 1=" + std::to_string(dome.MatrixHandle));
+  EXPECT_EQ(executed[0].back(), "EXIT");
+  EXPECT_EQ(dome.pExecuteBuffer->Size(), 32u * 4 + 8 * 2 + 68);
 
   context_.MaxVertexCount = 3;
   dome.ReleaseBuffers();

@@ -75,13 +75,17 @@ TEST_F(ShellTest, MenuLoopPausesAndResumesRendering) {
 }
 
 TEST_F(ShellTest, AltEnterTogglesFullscreenOnlyForProgrammers) {
-  WindowProc(shell.hWndMain, WM_COMMAND, 0x10007, 0);
-  EXPECT_EQ(shell.pD3DApp->bFullscreen, 0);
-  shell.bIsProgrammer = 1;
+  // The framework starts fullscreen in the 640 x 480 menu mode.
+  ASSERT_EQ(shell.pD3DApp->bFullscreen, 1);
   WindowProc(shell.hWndMain, WM_COMMAND, 0x10007, 0);
   EXPECT_EQ(shell.pD3DApp->bFullscreen, 1);
+  shell.bIsProgrammer = 1;
   WindowProc(shell.hWndMain, WM_COMMAND, 0x10007, 0);
   EXPECT_EQ(shell.pD3DApp->bFullscreen, 0);
+  EXPECT_EQ(shell.pD3DApp->ClientSize.Width, 640);
+  EXPECT_EQ(shell.pD3DApp->ClientSize.Height, 480);
+  WindowProc(shell.hWndMain, WM_COMMAND, 0x10007, 0);
+  EXPECT_EQ(shell.pD3DApp->bFullscreen, 1);
 }
 
 TEST_F(ShellTest, DestroyingTheWindowRaisesTheQuitRequestOnly) {
