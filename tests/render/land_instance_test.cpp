@@ -230,9 +230,9 @@ TEST_F(LandInstanceTest, TargetLandPatchReplacesTheGroundWithin9900Feet) {
   const float forward[3] = {1, 0, 0}, right[3] = {0, 1, 0};
   EXPECT_EQ(land->Render(eye, forward, right), 1);
   EXPECT_EQ(small.bPatchActive, 1);
-  ASSERT_EQ(small.pPatchBuffers.size(), 1u);
-  ASSERT_NE(small.pPatchBuffers[0].pExecuteBuffer, nullptr);
-  const auto* v = reinterpret_cast<const D3DLVERTEX*>(small.pPatchBuffers[0].pExecuteBuffer->Bytes().data());
+  ASSERT_EQ(small.pPatchBuffers.size(), 2u) << "ground and runway";
+  ASSERT_NE(small.pPatchBuffers[1].pExecuteBuffer, nullptr);
+  const auto* v = reinterpret_cast<const D3DLVERTEX*>(small.pPatchBuffers[1].pExecuteBuffer->Bytes().data());
   EXPECT_EQ(v[0].x, small.CentreEast - 150);
   EXPECT_EQ(v[0].y, 202.0f);
   EXPECT_EQ(v[0].z, small.CentreNorth - 3000);
