@@ -139,6 +139,20 @@ TEST_F(TerrainSceneTest, FlyingEastPagesBlocksInAndOutAtTheirLevelsOfDetail) {
   ASSERT_TRUE(scene.Capture("terrain_airfield"));
 }
 
+TEST_F(TerrainSceneTest, TheWorldAnswersGroundAndWaterFromTheGeneratedLand) {
+  float height = 0;
+  Vec3 normal{0, 0, 0};
+  // The airfield of landing zone 3 lies level at 527 ft.
+  scene.world->GetGroundHeight({kStartNorth, kStartEast, -1000}, height, normal);
+  EXPECT_NEAR(height, 1000.0f - 527.0f, 0.5f);
+  EXPECT_NEAR(normal.z, -1.0f, 1e-4f);
+  EXPECT_EQ(scene.world->GetTerrainType({kStartNorth, kStartEast, -1000}), 1);
+  // The carrier of landing zone 13 sails on the sea west of it.
+  scene.world->GetGroundHeight({-183916, -80801, -55}, height, normal);
+  EXPECT_NEAR(height, 55.0f, 0.01f);
+  EXPECT_EQ(scene.world->GetTerrainType({-183916, -80801, -55}), 0);
+}
+
 TEST_F(TerrainSceneTest, InlandRidgesShowTheirReliefAndColours) {
   WriteCells(5, 7, 9, 11);
   const float north = 100 * kFeetPerMile, east = 100 * kFeetPerMile;
