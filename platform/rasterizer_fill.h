@@ -105,6 +105,10 @@ struct Setup {
   Plane z, a;
   Planes4 shade;      // blue, green, red, fog, already in 16.16 units
   Planes4 texture;    // (u - u0) / w, (v - v0) / w, 1 / w, 0
+  // Per-pixel steps along x, in the fixed-point units of the pixel loop.
+  __m128i shadeStep;
+  int64_t zStep;
+  int32_t alphaStep;
 };
 
 inline uint32_t Lerp2(uint32_t a, uint32_t b, uint32_t f) {
@@ -137,6 +141,19 @@ inline uint32_t Factor(uint32_t blend, uint32_t alpha256, bool source) {
   }
 }
 
+// Both rows at once in 16-bit lanes, with 7-bit weights; the result is in
+// the four low lanes.
+KELVO_INLINE __m128i BilinearLanes(uint32_t t00, uint32_t t10, uint32_t t01, uint32_t t11, uint32_t fx, uint32_t fy) {
+  const __m128i zero = _mm_setzero_si128();
+  __m128i top = _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(int32_t(t00)), _mm_cvtsi32_si128(int32_t(t10))), zero);
+  __m128i bottom =
+      _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(int32_t(t01)), _mm_cvtsi32_si128(int32_t(t11))), zero);
+  __m128i weightY = _mm_set1_epi16(int16_t(fy >> 1)), weightX = _mm_set1_epi16(int16_t(fx >> 1));
+  __m128i column = _mm_add_epi16(top, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(bottom, top), weightY), 7));
+  __m128i right = _mm_unpackhi_epi64(column, column);
+  return _mm_add_epi16(column, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(right, column), weightX), 7));
+}
+
 template <int Tex>
 KELVO_INLINE uint32_t Sample(const DeviceTexture& tex, uint32_t s, uint32_t t, bool* keyed) {
   const uint32_t wmask = uint32_t(tex.width - 1), hmask = uint32_t(tex.height - 1);
@@ -163,13 +180,30 @@ KELVO_INLINE uint32_t Sample(const DeviceTexture& tex, uint32_t s, uint32_t t, b
       t01 = t01 ? t01 : nearest;
       t11 = t11 ? t11 : nearest;
     }
-    return Lerp2(Lerp2(t00, t10, fx), Lerp2(t01, t11, fx), fy);
+    if constexpr (Tex == kBilinearKeyed) {
+      return Lerp2(Lerp2(t00, t10, fx), Lerp2(t01, t11, fx), fy);
+    } else {
+      __m128i texel = BilinearLanes(t00, t10, t01, t11, fx, fy);
+      return uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(texel, texel)));
+    }
   }
+}
+
+// The unkeyed bilinear texel in 16-bit lanes (blue, green, red, alpha).
+KELVO_INLINE __m128i SampleBilinearLanes(const DeviceTexture& tex, uint32_t s, uint32_t t) {
+  const uint32_t wmask = uint32_t(tex.width - 1), hmask = uint32_t(tex.height - 1);
+  const int shift = tex.widthShift;
+  const uint32_t* texels = tex.texels.data();
+  uint32_t s0 = s - 0x8000u, t0 = t - 0x8000u;
+  uint32_t x0 = (s0 >> 16) & wmask, y0 = (t0 >> 16) & hmask;
+  uint32_t x1 = (x0 + 1) & wmask, y1 = (y0 + 1) & hmask;
+  return BilinearLanes(texels[(y0 << shift) | x0], texels[(y0 << shift) | x1], texels[(y1 << shift) | x0],
+                       texels[(y1 << shift) | x1], (s0 >> 8) & 0xFF, (t0 >> 8) & 0xFF);
 }
 
 // Constants of one span's pixel loop.
 struct SpanConstants {
-  __m128i fogColor;  // 16-bit lanes blue, green, red
+  __m128i fogColor;  // 16-bit lanes blue, green, red, 0, twice (two pixels)
 };
 
 template <int Tex, bool Fog, int Blend, int Z>
@@ -190,7 +224,7 @@ struct Pixel {
   // Shades pixel x, whose depth passed. `shade` holds blue, green, red and fog in 16.16 lanes;
   // `texel` is ignored without a texture.
   static KELVO_INLINE void Shade(const Rasterizer& rz, const SpanConstants& k, uint16_t* color, uint16_t* depth,
-                                 int x, uint32_t z, __m128i shade, int32_t alphaValue, uint32_t texel) {
+                                 int x, uint32_t z, __m128i shade, uint32_t alphaValue, uint32_t texel) {
     const PixelState& ps = rz.State();
     const uint32_t z16 = z >> 16;
     const __m128i zero = _mm_setzero_si128();
@@ -219,11 +253,11 @@ struct Pixel {
     } else {
       uint32_t blue = uint32_t(_mm_extract_epi16(rgb, 0)), green = uint32_t(_mm_extract_epi16(rgb, 1)),
                red = uint32_t(_mm_extract_epi16(rgb, 2));
-      uint32_t alpha;
+      uint32_t alpha = uint32_t(std::clamp(int32_t(alphaValue), 0, kColorMax));
       if constexpr (Tex == kNoTexture) {
-        alpha = uint32_t(alphaValue) >> 16;
+        alpha >>= 16;
       } else {
-        alpha = ((texel >> 24) * (uint32_t(alphaValue) >> 8) + 0x8000) >> 16;
+        alpha = ((texel >> 24) * (alpha >> 8) + 0x8000) >> 16;
       }
       if constexpr (Blend == kGenericBlend) {
         if (!rz.alphaPass[alpha]) return;
@@ -255,6 +289,41 @@ struct Pixel {
   }
 };
 
+// Two neighbouring opaque pixels at once: the low four 16-bit lanes carry
+// the first, the high four the second. Each is written only when its flag
+// says it passed the depth test and its texel is not keyed.
+template <int Tex, bool Fog, int Z>
+KELVO_INLINE void ShadePair(const SpanConstants& k, uint16_t* color, uint16_t* depth, int x, uint32_t z,
+                            uint32_t zStep, __m128i shade, __m128i shadeStep, __m128i texels, bool writeA,
+                            bool writeB) {
+  const __m128i zero = _mm_setzero_si128();
+  __m128i m = _mm_max_epi16(
+      _mm_packs_epi32(_mm_srai_epi32(shade, 9), _mm_srai_epi32(_mm_add_epi32(shade, shadeStep), 9)), zero);
+  __m128i rgb;
+  if constexpr (Tex == kNoTexture) {
+    rgb = _mm_srli_epi16(m, 7);
+  } else {
+    rgb = _mm_mulhi_epu16(_mm_or_si128(_mm_slli_epi16(texels, 1), _mm_set1_epi16(1)), m);
+  }
+  if constexpr (Fog) {
+    __m128i f = _mm_shufflehi_epi16(_mm_shufflelo_epi16(m, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    __m128i difference = _mm_slli_epi16(_mm_sub_epi16(rgb, k.fogColor), 7);
+    rgb = _mm_max_epi16(_mm_add_epi16(k.fogColor, _mm_srai_epi16(_mm_mulhi_epi16(difference, f), 6)), zero);
+  }
+  __m128i scaled = _mm_srli_epi16(
+      _mm_add_epi16(_mm_mullo_epi16(rgb, _mm_setr_epi16(31, 63, 31, 0, 31, 63, 31, 0)), _mm_set1_epi16(128)), 8);
+  __m128i placed = _mm_madd_epi16(scaled, _mm_setr_epi16(1, 32, 2048, 0, 1, 32, 2048, 0));
+  __m128i packed = _mm_add_epi32(placed, _mm_srli_si128(placed, 4));  // pixels in lanes 0 and 2
+  if (writeA) {
+    color[x] = uint16_t(_mm_cvtsi128_si32(packed));
+    if constexpr (Z == kZLessEqualWrite) depth[x] = uint16_t(z >> 16);
+  }
+  if (writeB) {
+    color[x + 1] = uint16_t(_mm_extract_epi16(packed, 4));
+    if constexpr (Z == kZLessEqualWrite) depth[x + 1] = uint16_t((z + zStep) >> 16);
+  }
+}
+
 // (b - a) / n for 16.16 coordinates that wrap modulo 2^32, n in 1..16.
 KELVO_INLINE int32_t SegmentStep(uint32_t a, uint32_t b, int n) {
   int32_t difference = int32_t(b - a);
@@ -262,14 +331,19 @@ KELVO_INLINE int32_t SegmentStep(uint32_t a, uint32_t b, int n) {
   return int32_t(int64_t(difference) * (65536 / n) >> 16);
 }
 
-// Steps from the first to the last pixel of a span: clamps both ends, then
-// divides. Lanes hold 16.16 values.
-KELVO_INLINE void Ramp4(__m128 first, __m128 last, float inverseSteps, __m128i* value, __m128i* step) {
-  const __m128 lo = _mm_set1_ps(float(kFixMin)), hi = _mm_set1_ps(float(kColorMax));
-  first = _mm_min_ps(_mm_max_ps(first, lo), hi);  // NaN becomes lo
-  last = _mm_min_ps(_mm_max_ps(last, lo), hi);
-  *value = _mm_cvttps_epi32(first);
-  *step = _mm_cvttps_epi32(_mm_mul_ps(_mm_sub_ps(last, first), _mm_set1_ps(inverseSteps)));
+// Depth steps along a span by the triangle's gradient; only when that would
+// leave the depth range (a triangle beyond the far end of the projection) is
+// the span's last value clamped and the step recomputed.
+KELVO_INLINE void DepthRamp(const Setup& st, float fx0, float fx1, float fy, int count, uint32_t* z, uint32_t* step) {
+  constexpr float kZScale = 65535.0f * 65536.0f;
+  int64_t first = ClampToInt64(st.z.At(fx0, fy) * kZScale, kFixMin, kZMax);
+  int64_t last = first + st.zStep * (count - 1);
+  *z = uint32_t(first);
+  *step = uint32_t(st.zStep);
+  if (last < kFixMin || last > int64_t(kZMax)) {
+    last = ClampToInt64(st.z.At(fx1, fy) * kZScale, kFixMin, kZMax);
+    *step = uint32_t((last - first) / (count > 1 ? count - 1 : 1));
+  }
 }
 
 template <int Tex, bool Fog, int Blend, int Z>
@@ -280,31 +354,37 @@ inline void DrawSpan(const Rasterizer& rz, const Setup& st, const SpanConstants&
   const float fx0 = float(x0) + 0.5f - st.x0;
   const int count = x1 - x0;
   const float fx1 = fx0 + float(count - 1);
-  const float inverseSteps = count > 1 ? 1.0f / float(count - 1) : 0.0f;
 
   uint16_t* const color = target.color.Row<uint16_t>(y);
   uint16_t* const depth = Z != kZOff ? target.depth.Row<uint16_t>(y) : nullptr;
   uint32_t z = 0, zStep = 0;
-  if constexpr (Z != kZOff) {
-    // Depth in 16.16 of 0..65535, kept unsigned for the full range.
-    constexpr float kZScale = 65535.0f * 65536.0f;
-    int64_t a = ClampToInt64(st.z.At(fx0, fy) * kZScale, kFixMin, kZMax);
-    int64_t b = ClampToInt64(st.z.At(fx1, fy) * kZScale, kFixMin, kZMax);
-    z = uint32_t(a);
-    zStep = uint32_t(int64_t(float(b - a) * inverseSteps));
-  }
-  __m128i shade, shadeStep;
-  Ramp4(st.shade.At(_mm_set1_ps(fx0), _mm_set1_ps(fy)), st.shade.At(_mm_set1_ps(fx1), _mm_set1_ps(fy)), inverseSteps,
-        &shade, &shadeStep);
-  int32_t alpha = 0, alphaStep = 0;
+  if constexpr (Z != kZOff) DepthRamp(st, fx0, fx1, fy, count, &z, &zStep);
+  // Colour and fog step by the gradient; the pixel loop saturates them.
+  const __m128 lo = _mm_set1_ps(float(kFixMin)), hi = _mm_set1_ps(float(kColorMax));
+  __m128i shade = _mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(st.shade.At(_mm_set1_ps(fx0), _mm_set1_ps(fy)), lo), hi));
+  const __m128i shadeStep = st.shadeStep;
+  uint32_t alpha = 0, alphaStep = 0;  // stepped modulo 2^32, clamped when used
   if constexpr (P::kAlpha) {
-    alpha = ClampToInt(st.a.At(fx0, fy) * kColorScale, kFixMin, kColorMax);
-    int32_t last = ClampToInt(st.a.At(fx1, fy) * kColorScale, kFixMin, kColorMax);
-    alphaStep = int32_t(float(last - alpha) * inverseSteps);
+    alpha = uint32_t(ClampToInt(st.a.At(fx0, fy) * kColorScale, kFixMin, kColorMax));
+    alphaStep = uint32_t(st.alphaStep);
   }
 
+  // Opaque pixels go in pairs; the generic depth modes and blending one by one.
+  constexpr bool kPairs = !P::kAlpha && Z != kZGeneric;
+  const __m128i shadeStep2 = _mm_add_epi32(shadeStep, shadeStep);
   if constexpr (Tex == kNoTexture) {
-    for (int x = x0; x < x1; ++x) {
+    int x = x0;
+    if constexpr (kPairs) {
+      for (; x + 1 < x1; x += 2) {
+        bool passA = P::DepthPasses(rz, depth, x, z), passB = P::DepthPasses(rz, depth, x + 1, z + zStep);
+        if (passA | passB) {
+          ShadePair<Tex, Fog, Z>(k, color, depth, x, z, zStep, shade, shadeStep, _mm_setzero_si128(), passA, passB);
+        }
+        z += 2 * zStep;
+        shade = _mm_add_epi32(shade, shadeStep2);
+      }
+    }
+    for (; x < x1; ++x) {
       if (P::DepthPasses(rz, depth, x, z)) P::Shade(rz, k, color, depth, x, z, shade, alpha, 0);
       z += zStep;
       shade = _mm_add_epi32(shade, shadeStep);
@@ -342,7 +422,33 @@ inline void DrawSpan(const Rasterizer& rz, const Setup& st, const SpanConstants&
         ds = SegmentStep(s, sEnd, endOffset);
         dt = SegmentStep(t, tEnd, endOffset);
       }
-      for (const int end = x + n; x < end; ++x) {
+      const int end = x + n;
+      if constexpr (kPairs) {
+        for (; x + 1 < end; x += 2) {
+          bool passA = P::DepthPasses(rz, depth, x, z), passB = P::DepthPasses(rz, depth, x + 1, z + zStep);
+          if (passA | passB) {
+            bool keyedA = false, keyedB = false;
+            __m128i texels;
+            if constexpr (Tex == kBilinear) {
+              texels = _mm_unpacklo_epi64(SampleBilinearLanes(tex, s, t),
+                                          SampleBilinearLanes(tex, s + uint32_t(ds), t + uint32_t(dt)));
+            } else {
+              uint32_t texelA = Sample<Tex>(tex, s, t, &keyedA);
+              uint32_t texelB = Sample<Tex>(tex, s + uint32_t(ds), t + uint32_t(dt), &keyedB);
+              texels = _mm_unpacklo_epi8(
+                  _mm_unpacklo_epi32(_mm_cvtsi32_si128(int32_t(texelA)), _mm_cvtsi32_si128(int32_t(texelB))),
+                  _mm_setzero_si128());
+            }
+            ShadePair<Tex, Fog, Z>(k, color, depth, x, z, zStep, shade, shadeStep, texels, passA && !keyedA,
+                                   passB && !keyedB);
+          }
+          z += 2 * zStep;
+          shade = _mm_add_epi32(shade, shadeStep2);
+          s += 2 * uint32_t(ds);
+          t += 2 * uint32_t(dt);
+        }
+      }
+      for (; x < end; ++x) {
         if (P::DepthPasses(rz, depth, x, z)) {
           bool keyed = false;
           uint32_t texel = Sample<Tex>(tex, s, t, &keyed);
@@ -403,6 +509,9 @@ void FillTriangle(const Rasterizer& rz, const RasterVertex& va, const RasterVert
   const Plane fog = Fog ? plane(&RasterVertex::fog) : Plane{0, 0, 0};
   st.shade = MakePlanes4(plane(&RasterVertex::b), plane(&RasterVertex::g), plane(&RasterVertex::r), fog, kColorScale,
                          kColorScale, kColorScale, kFogScale);
+  st.shadeStep = _mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(st.shade.dx, _mm_set1_ps(-1e8f)), _mm_set1_ps(1e8f)));
+  st.zStep = Z != kZOff ? ClampToInt64(st.z.dx * 65535.0f * 65536.0f, -(int64_t(1) << 33), int64_t(1) << 33) : 0;
+  st.alphaStep = Blend != kOpaque ? ClampToInt(st.a.dx * kColorScale, -(1 << 26), 1 << 26) : 0;
   if constexpr (Tex != kNoTexture) {
     const bool perspective = rz.State().perspective;
     const float q0 = perspective ? p0.rhw : 1, q1 = perspective ? p1.rhw : 1, q2 = perspective ? p2.rhw : 1;
@@ -412,7 +521,8 @@ void FillTriangle(const Rasterizer& rz, const RasterVertex& va, const RasterVert
   }
   SpanConstants k;
   const PixelState& ps = rz.State();
-  k.fogColor = _mm_setr_epi16(ps.fogColor[2], ps.fogColor[1], ps.fogColor[0], 0, 0, 0, 0, 0);
+  k.fogColor = _mm_setr_epi16(ps.fogColor[2], ps.fogColor[1], ps.fogColor[0], 0, ps.fogColor[2], ps.fogColor[1],
+                              ps.fogColor[0], 0);
 
   // With the middle vertex right of the long edge, the long edge is the left.
   const bool middleOnRight = area > 0;

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "platform/d3d_types.h"
+
 using D3DMATERIALHANDLE = uint32_t;
 using D3DTEXTUREHANDLE = uint32_t;
 using D3DMATRIXHANDLE = uint32_t;
@@ -32,18 +34,7 @@ constexpr uint16_t D3DTRIFLAG_EVEN = 0x1F;
 // Edge enable 1, 2 and 3.
 constexpr uint16_t D3DTRIFLAG_EDGEENABLETRIANGLE = 0x700;
 
-// Matrices and material descriptions as the device takes them.
-struct D3DMATRIX {
-  float m[4][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
-};
-
-struct D3DCOLORVALUE {
-  float r = 0, g = 0, b = 0, a = 0;
-};
-
-struct D3DMATERIAL {
-  D3DCOLORVALUE diffuse, ambient, specular, emissive;
-  float power = 0;
-  uint32_t textureHandle = 0;
-  uint32_t rampSize = 0;
-};
+// Matrices and material descriptions are the device's own records.
+using D3DMATRIX = platform::d3d::Matrix;
+using D3DCOLORVALUE = platform::d3d::ColorValue;
+using D3DMATERIAL = platform::d3d::MaterialDesc;

@@ -5,8 +5,11 @@
 #include <vector>
 
 #include "core/error_report.h"
+#include "platform/d3d_device.h"
+#include "render/d3d_app.h"
 #include "render/instruction_writer.h"
 #include "render/material.h"
+#include "render/render_context_pending.h"
 #include "render/texture.h"
 
 namespace {
@@ -50,8 +53,7 @@ CExecuteBatch CExecuteBatch::TransformOnly() {
 void CExecuteBatch::Reset() {
   for (CPolygonList* list : queue) list->pMaterial->Release();
   queue.clear();
-  pending_device::ReleaseExecuteBuffer(executeBuffer);
-  executeBuffer = nullptr;
+  executeBuffer.reset();
   totalVertices = 0;
   totalTriangles = 0;
   estimatedSize = instruction::kHeaderSize;
@@ -147,9 +149,10 @@ int CExecuteBatch::Flush() {
     Reset();
     return 0;
   }
-  if (!pending_device::Execute(executeBuffer, executeFlags_)) {
+  platform::d3d::Result result = ContextStates().pDevice->Execute(*executeBuffer, executeFlags_);
+  if (result != platform::d3d::kOk) {
     ReportError("ExecuteClipped Failed.\nAddress of ExecuteBuffer: %x\nAddress of ViewPort: %x\n%s",
-                unsigned(uintptr_t(executeBuffer)), 0u, "");
+                unsigned(uintptr_t(executeBuffer.get())), 0u, D3DAppErrorToString(result));
     Reset();
     return 0;
   }
@@ -265,8 +268,7 @@ void CExecuteBatch::WriteInstructions(InstructionWriter& out) {
 }
 
 int CExecuteBatch::Build() {
-  pending_device::ReleaseExecuteBuffer(executeBuffer);
-  executeBuffer = nullptr;
+  executeBuffer.reset();
   const size_t vertexBytes = size_t(totalVertices) * instruction::kVertexSize;
   // The exact size first, so the buffer holds what is written even when
   // the running estimate fell short.
@@ -277,23 +279,38 @@ int CExecuteBatch::Build() {
     std::fprintf(stderr, "Dudn't equal bra.  Calculated Size = %d, Built size = %d\n", int(estimatedSize), int(needed));
   }
   const size_t size = estimatedSize > needed ? estimatedSize : needed;
-  executeBuffer = pending_device::CreateExecuteBuffer(uint32_t(size));
+  platform::d3d::Device* device = ContextStates().pDevice;
+  if (device) executeBuffer = device->CreateExecuteBuffer(uint32_t(size));
   if (!executeBuffer) {
-    ReportError("CreateExecuteBuffer Failed.\n%s", "");
+    ReportError("CreateExecuteBuffer Failed.\n%s", D3DAppErrorToString(platform::d3d::kErrExecuteCreateFailed));
     return 0;
   }
-  uint8_t* bytes = executeBuffer->bytes.data();
+  std::span<uint8_t> locked;
+  platform::d3d::Result result = executeBuffer->Lock(&locked);
+  if (result != platform::d3d::kOk) {
+    ReportError("D3DExecuteBuffer->Lock Failed.\n%s", D3DAppErrorToString(result));
+    return 0;
+  }
+  uint8_t* bytes = locked.data();
   for (const CPolygonList* list : queue) {
     std::memcpy(bytes + size_t(list->StartIndex) * instruction::kVertexSize, list->pVertices,
                 size_t(list->VertexCount) * instruction::kVertexSize);
   }
   InstructionWriter out(bytes, size, vertexBytes);
   WriteInstructions(out);
+  result = executeBuffer->Unlock();
+  if (result != platform::d3d::kOk) {
+    ReportError("D3DExecuteBuffer->Unlock Failed.\n%s", D3DAppErrorToString(result));
+    return 0;
+  }
   if (out.Overflowed()) return 0;
   builtSize = out.Position();
-  executeBuffer->vertexCount = uint32_t(totalVertices);
-  executeBuffer->instructionOffset = uint32_t(vertexBytes);
-  executeBuffer->instructionLength = uint32_t(out.Position() - vertexBytes);
+  result = executeBuffer->SetExecuteData(
+      {0, uint32_t(totalVertices), uint32_t(vertexBytes), uint32_t(out.Position() - vertexBytes)});
+  if (result != platform::d3d::kOk) {
+    ReportError("D3DExecuteBuffer->SetExecuteData Failed.\n%s", D3DAppErrorToString(result));
+    return 0;
+  }
 
   RenderContextStates& context = ContextStates();
   context.CurMatrixHandle = batchStates[kMatrix];

@@ -12,9 +12,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <list>
+#include <memory>
 
+#include "platform/execute_buffer.h"
 #include "render/polygon_list.h"
-#include "render/render_context_pending.h"
 
 class InstructionWriter;
 
@@ -42,7 +43,7 @@ class CExecuteBatch {
   static States StatesOf(const CPolygonList& list);
 
   std::list<CPolygonList*> queue;
-  pending_device::ExecuteBuffer* executeBuffer = nullptr;
+  std::unique_ptr<platform::d3d::ExecuteBuffer> executeBuffer;
   int32_t totalVertices = 0;
   int32_t totalTriangles = 0;
   size_t estimatedSize = 4;

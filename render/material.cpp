@@ -4,6 +4,8 @@
 
 #include "core/error_report.h"
 #include "render/model_stream.h"
+#include "platform/d3d_device.h"
+#include "render/d3d_app.h"
 #include "render/render_context_pending.h"
 #include "render/scene_light_colors.h"
 #include "render/texture.h"
@@ -77,10 +79,14 @@ void CMaterial::Prepare(int32_t ramp) {
 
 int CMaterial::CreateMaterial() {
   ReleaseDirectXObjects();
-  if (!pending_device::CreateMaterial(deviceMaterial, handle)) {
-    ReportError("D3D CreateMaterial Error.\n%s", "");
+  platform::d3d::Device* device = ContextStates().pDevice;
+  platform::d3d::Result result = device ? device->CreateMaterial(&handle) : platform::d3d::kErrMaterialCreateFailed;
+  if (result != platform::d3d::kOk) {
+    handle = 0;
+    ReportError("D3D CreateMaterial Error.\n%s", D3DAppErrorToString(result));
     return 0;
   }
+  deviceMaterial = handle;
   description.power = 20.0f;
   description.ambient = Colour(ambient, 0.0f);
   description.specular = Colour(specular, 0.0f);
@@ -117,8 +123,11 @@ void CMaterial::ApplyLightTint() {
 }
 
 int CMaterial::SetDescription() {
-  if (!pending_device::SetMaterial(deviceMaterial, description)) {
-    ReportError("D3D SetMaterial Error.\n%s", "");
+  platform::d3d::Device* device = ContextStates().pDevice;
+  platform::d3d::Result result =
+      device ? device->SetMaterial(deviceMaterial, description) : platform::d3d::kErrMaterialSetDataFailed;
+  if (result != platform::d3d::kOk) {
+    ReportError("D3D SetMaterial Error.\n%s", D3DAppErrorToString(result));
     return 0;
   }
   return 1;
@@ -158,7 +167,7 @@ void CMaterial::Release() {
 }
 
 void CMaterial::ReleaseDirectXObjects() {
-  if (deviceMaterial) pending_device::ReleaseMaterial(deviceMaterial);
+  if (deviceMaterial && ContextStates().pDevice) ContextStates().pDevice->DeleteMaterial(deviceMaterial);
   deviceMaterial = 0;
   handle = 0;
   description.textureHandle = 0;

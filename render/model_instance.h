@@ -7,10 +7,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <list>
+#include <memory>
 #include <vector>
 
+#include "platform/execute_buffer.h"
 #include "render/polygon_list.h"
-#include "render/render_context_pending.h"
 #include "render/visual_instance.h"
 
 class CExecuteBatch;
@@ -95,7 +96,7 @@ class CModelInstance : public CVisualInstance {
   CModelLod* lod = nullptr;
   bool lodChangedThisFrame = false;
   bool matrixRebuiltThisFrame = false;
-  pending_device::ExecuteBuffer* executeBuffer = nullptr;
+  std::unique_ptr<platform::d3d::ExecuteBuffer> executeBuffer;
   D3DMATRIXHANDLE matrixHandle = 0;
 
  private:
@@ -110,6 +111,8 @@ class CModelInstance : public CVisualInstance {
   void ModelPointToWorld(const float* modelPoint, float* out) const;
 
   // Drawing.
+  int CreateMatrixHandle();
+  int SetWorldMatrix();
   int AcquireMaterials();
   void ReleaseMaterials(size_t count);
   int BuildExecuteBuffer();

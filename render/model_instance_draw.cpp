@@ -5,11 +5,14 @@
 #include <cstring>
 
 #include "core/error_report.h"
+#include "platform/d3d_device.h"
+#include "render/d3d_app.h"
 #include "render/execute_batch.h"
 #include "render/instruction_writer.h"
 #include "render/material.h"
 #include "render/model_instance.h"
 #include "render/object_model.h"
+#include "render/render_context_pending.h"
 #include "render/texture.h"
 
 namespace {
@@ -63,8 +66,7 @@ void CModelInstance::WriteVertices(uint8_t* vertexBlock) {
 }
 
 int CModelInstance::BuildExecuteBuffer() {
-  pending_device::ReleaseExecuteBuffer(executeBuffer);
-  executeBuffer = nullptr;
+  executeBuffer.reset();
 
   size_t vertexTotal = 0, triangleTotal = 0, runs = 0, blendOns = 0, blendOffs = 0;
   size_t runTriangles = 0;
@@ -92,12 +94,19 @@ int CModelInstance::BuildExecuteBuffer() {
   size_t size = vertexTotal * instruction::kVertexSize + triangleTotal * instruction::kTriangleSize +
                 runs * kRunBytes + (selfTransform ? 0 : kWorldTransformBytes) + blendOns * kBlendOnBytes +
                 blendOffs * kBlendOffBytes + (blend ? kFinalBlendOffBytes : 0) + kExitBytes;
-  executeBuffer = pending_device::CreateExecuteBuffer(uint32_t(size));
+  platform::d3d::Device* device = ContextStates().pDevice;
+  if (device) executeBuffer = device->CreateExecuteBuffer(uint32_t(size));
   if (!executeBuffer) {
-    ReportError("CreateExecuteBuffer Failed.\n%s", "");
+    ReportError("CreateExecuteBuffer Failed.\n%s", D3DAppErrorToString(platform::d3d::kErrExecuteCreateFailed));
     return 0;
   }
-  uint8_t* bytes = executeBuffer->bytes.data();
+  std::span<uint8_t> locked;
+  platform::d3d::Result result = executeBuffer->Lock(&locked);
+  if (result != platform::d3d::kOk) {
+    ReportError("D3DExecuteBuffer->Lock Failed.\n%s", D3DAppErrorToString(result));
+    return 0;
+  }
+  uint8_t* bytes = locked.data();
   std::memset(bytes, 0, size);
   WriteVertices(bytes);
 
@@ -155,18 +164,36 @@ int CModelInstance::BuildExecuteBuffer() {
     out.State(instruction::kRenderAlphaBlendEnable, 0);
   }
   out.Exit();
-  if (out.Overflowed()) {
-    ReportError("CreateExecuteBuffer Failed.\n%s", "the instructions outgrew their buffer");
+  result = executeBuffer->Unlock();
+  if (result != platform::d3d::kOk) {
+    ReportError("D3DExecuteBuffer->Unlock Failed.\n%s", D3DAppErrorToString(result));
     return 0;
   }
-  executeBuffer->vertexCount = uint32_t(vertexTotal);
-  executeBuffer->instructionOffset = uint32_t(vertexBytes);
-  executeBuffer->instructionLength = uint32_t(out.Position() - vertexBytes);
+  if (out.Overflowed()) result = platform::d3d::kErrInvalidParams;
+  if (result == platform::d3d::kOk) {
+    result = executeBuffer->SetExecuteData(
+        {0, uint32_t(vertexTotal), uint32_t(vertexBytes), uint32_t(out.Position() - vertexBytes)});
+  }
+  if (result != platform::d3d::kOk) {
+    ReportError("D3DExecuteBuffer->SetExecuteData Failed.\n%s", D3DAppErrorToString(result));
+    return 0;
+  }
   return 1;
 }
 
 int CModelInstance::RewriteVertices() {
-  WriteVertices(executeBuffer->bytes.data());
+  std::span<uint8_t> locked;
+  platform::d3d::Result result = executeBuffer->Lock(&locked);
+  if (result != platform::d3d::kOk) {
+    ReportError("D3DExecuteBuffer->Lock Failed.\n%s", D3DAppErrorToString(result));
+    return 0;
+  }
+  WriteVertices(locked.data());
+  result = executeBuffer->Unlock();
+  if (result != platform::d3d::kOk) {
+    ReportError("D3DExecuteBuffer->Unlock Failed.\n%s", D3DAppErrorToString(result));
+    return 0;
+  }
   return 1;
 }
 
@@ -191,15 +218,32 @@ int CModelInstance::AcquireMaterials() {
   return 1;
 }
 
+int CModelInstance::CreateMatrixHandle() {
+  if (selfTransform || matrixHandle) return 1;
+  platform::d3d::Device* device = ContextStates().pDevice;
+  if (!device || device->CreateMatrix(&matrixHandle) != platform::d3d::kOk) {
+    matrixHandle = 0;
+    ReportError("Can't create a transformation matrix handle...");
+    return 0;
+  }
+  return 1;
+}
+
+int CModelInstance::SetWorldMatrix() {
+  platform::d3d::Device* device = ContextStates().pDevice;
+  if (!device || device->SetMatrix(matrixHandle, world) != platform::d3d::kOk) {
+    ReportError("Can't set the transformation matrix");
+    return 0;
+  }
+  return 1;
+}
+
 int CModelInstance::Render(const float* eye, const float* eyeForward, const float* eyeRight) {
   if (!PrepareFrame(eye, eyeForward, eyeRight)) return 1;
   if (!AcquireMaterials()) return 0;
   int result = 0;
   do {
-    if (!selfTransform && !matrixHandle && !pending_device::CreateMatrix(matrixHandle)) {
-      ReportError("Can't create a transformation matrix handle...");
-      break;
-    }
+    if (!CreateMatrixHandle()) break;
     if (rebuild) {
       if (!BuildExecuteBuffer()) break;
       rebuild = 0;
@@ -208,13 +252,11 @@ int CModelInstance::Render(const float* eye, const float* eyeForward, const floa
       if (!RewriteVertices()) break;
       partVerticesStale = 0;
     }
-    if (!selfTransform && !pending_device::SetMatrix(matrixHandle, world)) {
-      ReportError("Can't set the transformation matrix");
-      break;
-    }
-    if (!pending_device::Execute(executeBuffer, instruction::kExecuteClipped)) {
+    if (!selfTransform && !SetWorldMatrix()) break;
+    platform::d3d::Result executed = ContextStates().pDevice->Execute(*executeBuffer, instruction::kExecuteClipped);
+    if (executed != platform::d3d::kOk) {
       ReportError("ExecuteClipped Failed.\nAddress of ExecuteBuffer: %x\nAddress of ViewPort: %x\n%s",
-                  unsigned(uintptr_t(executeBuffer)), 0u, "");
+                  unsigned(uintptr_t(executeBuffer.get())), 0u, D3DAppErrorToString(executed));
       break;
     }
     result = 1;
@@ -224,9 +266,8 @@ int CModelInstance::Render(const float* eye, const float* eyeForward, const floa
 }
 
 void CModelInstance::ReleaseBuffers() {
-  pending_device::ReleaseExecuteBuffer(executeBuffer);
-  executeBuffer = nullptr;
-  if (matrixHandle) pending_device::DeleteMatrix(matrixHandle);
+  executeBuffer.reset();
+  if (matrixHandle && ContextStates().pDevice) ContextStates().pDevice->DeleteMatrix(matrixHandle);
   matrixHandle = 0;
   rebuild = 1;
 }
@@ -256,14 +297,8 @@ int CModelInstance::HandToBatch(CExecuteBatch& batch) {
 
 int CModelInstance::RenderListed(CExecuteBatch& batch, const float* eye, const float* eyeForward,
                                  const float* eyeRight) {
-  if (!selfTransform && !matrixHandle && !pending_device::CreateMatrix(matrixHandle)) {
-    ReportError("Can't create a transformation matrix handle...");
-    return 0;
-  }
+  if (!CreateMatrixHandle()) return 0;
   if (!PrepareFrame(eye, eyeForward, eyeRight)) return 1;
-  if (matrixRebuiltThisFrame && !selfTransform && !pending_device::SetMatrix(matrixHandle, world)) {
-    ReportError("Can't set the transformation matrix");
-    return 0;
-  }
+  if (matrixRebuiltThisFrame && !selfTransform && !SetWorldMatrix()) return 0;
   return HandToBatch(batch);
 }

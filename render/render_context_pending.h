@@ -1,19 +1,24 @@
 #pragma once
-// The fields of the shared rendering context and of the device that the
-// model code reads, until the framework's own context is in the tree.
+// The parts of the rendering context and of the framework's state that the
+// model code needs and the framework does not hold yet: the 3D device, the
+// view's identity world matrix, the seven cached states the batchers set,
+// the display device textures are made on and the current texture format.
 
-#include <cstddef>
 #include <cstdint>
 
-#include "render/d3d_records.h"
 #include "platform/surface_desc.h"
+#include "render/d3d_records.h"
 #include "render/render_context.h"
 
-class TamrelFile;
+namespace platform {
+class DisplayDevice;
+namespace d3d {
+class Device;
+}  // namespace d3d
+}  // namespace platform
 
-// The fields of the rendering context the framework has not filled yet: the
-// view's identity world matrix and the seven cached states the batchers set.
 struct RenderContextStates {
+  platform::d3d::Device* pDevice = nullptr;
   int32_t ViewHandle = 0;
   int32_t CurMatrixHandle = 0;
   int32_t CurTextureHandle = -1;
@@ -25,57 +30,17 @@ struct RenderContextStates {
 };
 RenderContextStates& ContextStates();
 
-// What the model code reads of the framework's current texture format.
-struct TextureFormatInfo {
-  int32_t AlphaBPP = 0;
-  int32_t bDescHasCaps = 1;
-};
-extern TextureFormatInfo ThisTextureFormatInfo;
-
-// Device material objects.
-namespace pending_device {
-int CreateMaterial(D3DMATERIALHANDLE& material, D3DMATERIALHANDLE& handle);
-int SetMaterial(D3DMATERIALHANDLE material, const D3DMATERIAL& description);
-void ReleaseMaterial(D3DMATERIALHANDLE material);
-const D3DMATERIAL* FindMaterial(D3DMATERIALHANDLE handle);
-}  // namespace pending_device
-
 // Where textures are made: the display device that holds texture surfaces
 // and the framework's current texture format.
-namespace platform {
-class DisplayDevice;
-class Surface;
-struct TextureSource;
-}  // namespace platform
 struct TextureSetup {
   platform::DisplayDevice* directDraw = nullptr;
   platform::SurfaceDesc textureFormat;
 };
 TextureSetup& Textures3D();
 
-// Device textures.
-namespace pending_device {
-int CreateTexture(platform::Surface* surface, D3DTEXTUREHANDLE& handle);
-void DeleteTexture(D3DTEXTUREHANDLE handle);
-}  // namespace pending_device
-
-// Execute buffers and matrices.
-#include <vector>
-namespace pending_device {
-struct ExecuteBuffer {
-  std::vector<uint8_t> bytes;
-  uint32_t vertexCount = 0, instructionOffset = 0, instructionLength = 0;
+// What the model code reads of the current texture format.
+struct TextureFormatInfo {
+  int32_t AlphaBPP = 0;
+  int32_t bDescHasCaps = 1;
 };
-ExecuteBuffer* CreateExecuteBuffer(uint32_t size);
-void ReleaseExecuteBuffer(ExecuteBuffer* buffer);
-inline size_t ExecuteBufferSize(const ExecuteBuffer* buffer) { return buffer->bytes.size(); }
-int Execute(ExecuteBuffer* buffer, uint32_t flags);
-int CreateMatrix(D3DMATRIXHANDLE& handle);
-int SetMatrix(D3DMATRIXHANDLE handle, const D3DMATRIX& matrix);
-void DeleteMatrix(D3DMATRIXHANDLE handle);
-struct Executed {
-  std::vector<uint8_t> bytes;
-  uint32_t vertexCount, instructionOffset, instructionLength, flags;
-};
-std::vector<Executed>& ExecutedBuffers();
-}  // namespace pending_device
+extern TextureFormatInfo ThisTextureFormatInfo;

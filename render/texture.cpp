@@ -5,7 +5,9 @@
 #include "core/error_report.h"
 #include "platform/display_device.h"
 #include "platform/surface.h"
+#include "platform/d3d_device.h"
 #include "render/bitmap_loader.h"
+#include "render/d3d_app.h"
 #include "render/color_key.h"
 #include "render/render_context_pending.h"
 
@@ -29,6 +31,9 @@ bool FreeTextureMemory(uint32_t& free) {
   platform::DisplayDevice* directDraw = Textures3D().directDraw;
   return directDraw && !platform::Failed(directDraw->GetAvailableVidMem(platform::CapsTexture, total, free));
 }
+
+// The framework's text of a 2D layer result (the codes are the driver's own).
+const char* ErrorText(platform::SurfaceResult result) { return D3DAppErrorToString(int32_t(result)); }
 
 bool OutOfMemory(platform::SurfaceResult result) {
   return result == platform::SurfaceOutOfMemory || result == platform::SurfaceOutOfVideoMemory;
@@ -78,7 +83,7 @@ int CTexture::HalveSource() {
   platform::Surface* half = nullptr;
   platform::SurfaceResult result = Textures3D().directDraw->CreateSurface(desc, half);
   if (platform::Failed(result)) {
-    ReportError("Could not create temp surface to see where to put overlays!\n%s", "");
+    ReportError("Could not create temp surface to see where to put overlays!\n%s", ErrorText(result));
     return 0;
   }
   if (platform::Failed(half->Blt(nullptr, sourceSurface, nullptr, platform::BltWait, nullptr))) {
@@ -134,8 +139,16 @@ int CTexture::LoadSource() {
 
 int CTexture::CreateHandle() {
   platform::Surface* drawn = videoSurface ? videoSurface : sourceSurface;
-  if (!pending_device::CreateTexture(drawn, handle)) {
-    ReportError("Could not create a texture handle.\n%s\n", "");
+  platform::d3d::Device* device = ContextStates().pDevice;
+  platform::TextureSource source;
+  platform::d3d::Result result = platform::d3d::kErrTextureCreateFailed;
+  if (device && !platform::Failed(drawn->LockTextureSource(source))) {
+    result = device->CreateTexture(source, &handle);
+    drawn->Unlock();
+  }
+  if (result != platform::d3d::kOk) {
+    handle = 0;
+    ReportError("Could not create a texture handle.\n%s\n", D3DAppErrorToString(result));
     return 0;
   }
   return 1;
@@ -152,8 +165,9 @@ int CTexture::MakeResident() {
 // recently used textures while the memory does not hold it.
 int CTexture::UploadToVideoMemory() {
   platform::SurfaceDesc desc;
-  if (platform::Failed(sourceSurface->GetSurfaceDesc(desc))) {
-    ReportError("Could not get the surface description of the source texture.\n%s", "");
+  platform::SurfaceResult described = sourceSurface->GetSurfaceDesc(desc);
+  if (platform::Failed(described)) {
+    ReportError("Could not get the surface description of the source texture.\n%s", ErrorText(described));
     return 0;
   }
   desc.flags = platform::DescCaps | platform::DescWidth | platform::DescHeight | platform::DescPixelFormat;
@@ -168,7 +182,7 @@ int CTexture::UploadToVideoMemory() {
     if (!platform::Failed(result)) break;
     videoSurface = nullptr;
     if (!OutOfMemory(result)) {
-      ReportError("Could not create the destination texture surface.\n%s", "");
+      ReportError("Could not create the destination texture surface.\n%s", ErrorText(result));
       return 0;
     }
     if (ResidentList().empty()) {
@@ -182,13 +196,14 @@ int CTexture::UploadToVideoMemory() {
     platform::SurfaceResult attached = videoSurface->SetPalette(palette);
     palette->Release();
     if (platform::Failed(attached)) {
-      ReportError("Failed to set the destination texture's palette.\n%s", "");
+      ReportError("Failed to set the destination texture's palette.\n%s", ErrorText(attached));
       ReleaseVideoSurface();
       return 0;
     }
   }
-  if (platform::Failed(videoSurface->Blt(nullptr, sourceSurface, nullptr, platform::BltWait, nullptr))) {
-    ReportError("Could not load a source texture into a destination texture.\n%s", "");
+  platform::SurfaceResult loadedInto = videoSurface->Blt(nullptr, sourceSurface, nullptr, platform::BltWait, nullptr);
+  if (platform::Failed(loadedInto)) {
+    ReportError("Could not load a source texture into a destination texture.\n%s", ErrorText(loadedInto));
     ReleaseVideoSurface();
     return 0;
   }
@@ -215,14 +230,8 @@ int CTexture::MakeResidentInVideoMemory() {
     EvictLru();
   }
   if (!UploadToVideoMemory()) return 0;
-  if (!CreateHandle()) {
-    ReleaseVideoSurface();
-    return 0;
-  }
-  ResidentList().push_front(this);
-  residentNode = ResidentList().begin();
-  inResidentList = true;
-  resident = 1;
+  // The device takes its copy of the texels with the handle, so the colour
+  // key goes on first.
   platform::SurfaceDesc desc;
   videoSurface->GetSurfaceDesc(desc);
   if (colourKeyed && !(desc.pixelFormat.flags & platform::PixelAlphaPixels)) {
@@ -231,9 +240,18 @@ int CTexture::MakeResidentInVideoMemory() {
     platform::ColorKey colourKey{key, key};
     if (platform::Failed(videoSurface->SetColorKey(platform::ColorKeySourceBlt, &colourKey))) {
       ReportError("Could not set the color key for the texture");
+      ReleaseVideoSurface();
       return 0;
     }
   }
+  if (!CreateHandle()) {
+    ReleaseVideoSurface();
+    return 0;
+  }
+  ResidentList().push_front(this);
+  residentNode = ResidentList().begin();
+  inResidentList = true;
+  resident = 1;
   return 1;
 }
 
@@ -250,7 +268,7 @@ void CTexture::LeaveResidentList() {
 
 void CTexture::MakeNonResident() {
   LeaveResidentList();
-  if (handle) pending_device::DeleteTexture(handle);
+  if (handle && ContextStates().pDevice) ContextStates().pDevice->DeleteTexture(handle);
   ReleaseVideoSurface();
   handle = 0;
   resident = 0;

@@ -1,5 +1,6 @@
 #include "sim/setup.h"
 
+#include <cstring>
 #include <string>
 
 #include "core/error_report.h"
@@ -15,7 +16,8 @@ constexpr int kWaitStages = 5;
 bool OpenRealTimeArt(CGame* game) {
   game->CloseRealTimeArt();
   game->pRealTimeArt = new TamrelFile;
-  std::string path = std::string(game->DataRoot) + "KelvoData\\RealTimeArt.tmr";
+  std::string path(game->DataRoot, strnlen(game->DataRoot, sizeof game->DataRoot));
+  path += "KelvoData\\RealTimeArt.tmr";
   if (game->pRealTimeArt->Open(path.c_str(), 1)) return true;
   ReportError("Could not find KelvoData\\RealTimeArt.tmr");
   game->CloseRealTimeArt();

@@ -1,14 +1,12 @@
 #include "core/shell/game_keys.h"
 
 #include "audio/sound_obj.h"
-#include "core/error_report.h"
 #include "core/game.h"
 #include "core/globals.h"
 #include "core/shell/game_control_message.h"
 #include "core/shell/shell_state.h"
 #include "core/system_requests.h"
 #include "platform/system_cursor.h"
-
 
 PromptFlags GamePromptFlags;
 

@@ -3,7 +3,6 @@
 #include "core/globals.h"
 #include "core/shell/game_keys.h"
 #include "core/shell/keypad_translation.h"
-#include "core/shell/shell_state.h"
 #include "platform/event_source.h"
 
 namespace {
@@ -27,12 +26,10 @@ int32_t AsValue(WPARAM value) { return static_cast<int32_t>(static_cast<uint32_t
 }  // namespace
 
 int KeyboardCallback(uint32_t message, WPARAM wParam, LPARAM lParam) {
-  // After the quit request nothing more goes on the bus.
-  if (shell.bQuit && message != kCommandMessage) return 1;
   switch (message) {
     case WM_CHAR: {
       const uint32_t character = UndoCapsLock(static_cast<uint32_t>(wParam), ShiftDown(), CapsLockOn());
-      if (HandleGameKeys(WM_CHAR, character) && !shell.bQuit) {
+      if (HandleGameKeys(WM_CHAR, character)) {
         PostGlobal(kClassRawInput, WM_CHAR, AsValue(character), ShiftValue(), nullptr);
       }
       return 1;

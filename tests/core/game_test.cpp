@@ -31,8 +31,8 @@ class DyingProcess : public CProcessObj {
 };
 
 TEST(Game, FindProcessReturnsTheOldestOfItsId) {
-  CoreWorld world;
   Log log;
+  CoreWorld world;
   auto* older = new DyingProcess(world, 21, "older", log);
   auto* newer = new DyingProcess(world, 21, "newer", log);
   new DyingProcess(world, 7, "sound", log);

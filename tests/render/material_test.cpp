@@ -101,9 +101,9 @@ TEST_F(MaterialTest, AcquireCreatesOnceRetintsOnlyBetweenDrawsAndLosesTheDeviceO
   material.Release();
   ASSERT_EQ(material.Acquire(), 1);
   EXPECT_NEAR(material.description.diffuse.r, 128 / 255.0f, 1e-3);
-  const D3DMATERIAL* onDevice = pending_device::FindMaterial(material.handle);
-  ASSERT_NE(onDevice, nullptr);
-  EXPECT_NEAR(onDevice->diffuse.r, 128 / 255.0f, 1e-3);
+  D3DMATERIAL onDevice;
+  ASSERT_EQ(device_.GetMaterial(material.handle, &onDevice), platform::d3d::kOk);
+  EXPECT_NEAR(onDevice.diffuse.r, 128 / 255.0f, 1e-3);
   material.Release();
 
   material.ReleaseDirectXObjects();

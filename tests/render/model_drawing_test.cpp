@@ -9,7 +9,6 @@
 #include "render/model_instance.h"
 #include "render/object_model.h"
 #include "render/texture.h"
-#include "tests/render/instruction_listing.h"
 #include "tests/render/model_fixtures.h"
 #include "tests/render/render_fixture.h"
 
@@ -17,7 +16,7 @@ namespace {
 
 using kelvo_test::Lod;
 using kelvo_test::Square;
-using Listing = std::vector<std::string>;
+using kelvo_test::Listing;
 
 const float kEye[3] = {-100, 0, 0};
 const float kNorth[3] = {1, 0, 0};
@@ -79,14 +78,14 @@ TEST_F(ModelDrawingTest, OpaqueTransparentOpaqueRunsTurnBlendingOnAndOff) {
       "TRIANGLE 12,13,14/0 12,14,15/31",
       "EXIT",
   };
-  EXPECT_EQ(kelvo_test::TakeExecuted(), std::vector<Listing>{expected});
+  EXPECT_EQ(TakeExecuted(), std::vector<Listing>{expected});
   for (const auto& material : model_->materials) EXPECT_EQ(material->useCount, 0);
 
   // Nothing changed: the same buffer runs again, not rebuilt.
-  pending_device::ExecuteBuffer* buffer = instance_->executeBuffer;
+  const platform::d3d::ExecuteBuffer* buffer = instance_->executeBuffer.get();
   ASSERT_EQ(instance_->Render(kEye, kNorth, kEast), 1);
-  EXPECT_EQ(instance_->executeBuffer, buffer);
-  EXPECT_EQ(kelvo_test::TakeExecuted(), std::vector<Listing>{expected});
+  EXPECT_EQ(instance_->executeBuffer.get(), buffer);
+  EXPECT_EQ(TakeExecuted(), std::vector<Listing>{expected});
 }
 
 TEST_F(ModelDrawingTest, AKeyedTextureLastLeavesAFinalBlendOff) {
@@ -112,7 +111,7 @@ TEST_F(ModelDrawingTest, AKeyedTextureLastLeavesAFinalBlendOff) {
       "STATERENDER 27=0",
       "EXIT",
   };
-  EXPECT_EQ(kelvo_test::TakeExecuted(), std::vector<Listing>{expected});
+  EXPECT_EQ(TakeExecuted(), std::vector<Listing>{expected});
   EXPECT_EQ(texture->useCount, 0);
 }
 
@@ -123,11 +122,11 @@ TEST_F(ModelDrawingTest, SelfTransformWritesWorldVerticesAndNoWorldMatrix) {
   instance_->positionChanged = 1;
   const float eye[3] = {900, 0, 0};
   ASSERT_EQ(instance_->Render(eye, kNorth, kEast), 1);
-  auto executed = pending_device::ExecutedBuffers();
+  auto executed = TakeExecuted();
   ASSERT_EQ(executed.size(), 1u);
-  EXPECT_EQ(kelvo_test::ListInstructions(executed[0])[0], "STATELIGHT 1=" + Handle("A"));
+  EXPECT_EQ(executed[0][0], "STATELIGHT 1=" + Handle("A"));
   D3DVERTEX first;
-  std::memcpy(&first, executed[0].bytes.data(), sizeof first);
+  std::memcpy(&first, instance_->executeBuffer->Bytes().data(), sizeof first);
   EXPECT_NEAR(first.x, -1.0f, 1e-4);       // east
   EXPECT_NEAR(first.z, 1000.0f + 30, 1e-3);  // north
   EXPECT_EQ(instance_->matrixHandle, 0u);
@@ -171,7 +170,7 @@ TEST_F(ModelDrawingTest, TheListedPathHandsOneListPerItemToTheBatch) {
   EXPECT_EQ(first.bFog, 1);
   EXPECT_EQ(batch.queue.back()->StartIndex, 4);
   ASSERT_EQ(batch.Flush(), 1);
-  auto executed = kelvo_test::TakeExecuted();
+  auto executed = TakeExecuted();
   ASSERT_EQ(executed.size(), 1u);
   EXPECT_EQ(executed[0].front(), "STATETRANSFORM 1=" + Matrix());
   for (const auto& material : model_->materials) EXPECT_EQ(material->useCount, 0);

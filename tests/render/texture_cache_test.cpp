@@ -122,3 +122,19 @@ TEST_F(TextureCacheTest, RestoreRecreatesLostVideoSurfacesFromTheirSources) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TextureCacheTest, ASoftwareDeviceDrawsFromTheKeyedSourceWithoutTheCache) {
+  context_.bHardware = 0;
+  CTexture* d = Texture("D.bmp");
+  Use(d);
+  EXPECT_EQ(d->resident, 1);
+  EXPECT_EQ(d->videoSurface, nullptr);
+  EXPECT_NE(d->handle, 0u);
+  EXPECT_TRUE(ResidentNames().empty());
+  platform::ColorKey key;
+  ASSERT_EQ(d->sourceSurface->GetColorKey(platform::ColorKeySourceBlt, key), platform::SurfaceOk);
+}
+
+}  // namespace
