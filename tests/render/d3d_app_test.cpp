@@ -189,6 +189,22 @@ TEST_F(D3DAppTest, RenderStateGoesToTheDeviceInOneBuffer) {
   EXPECT_EQ(D3DAppCurrentRenderState().TextureFilter, 2);
 }
 
+TEST_F(D3DAppTest, SelectsAnotherDriverAndTextureFormat) {
+  ASSERT_EQ(D3DAppSelectDriver(1), 1) << D3DAppLastErrorString();
+  EXPECT_EQ(app_->CurDriver, 1);
+  EXPECT_EQ(app_->ThisDriver.bIsHardware, 0);
+  EXPECT_EQ(app_->bFullscreen, 1);
+  EXPECT_EQ(app_->NumTextureFormats, 6) << "the emulation driver takes 8-bit formats too";
+  ASSERT_EQ(D3DAppSelectTextureFormat(0), 1);
+  EXPECT_EQ(app_->ThisTextureFormat.bPalettized, 1);
+  EXPECT_EQ(D3DAppSelectTextureFormat(6), 0);
+  EXPECT_EQ(D3DAppSelectDriver(5), 0);
+  ASSERT_EQ(D3DAppWindow(640, 480), 1);
+  ASSERT_EQ(D3DAppSelectDriver(0), 1);
+  EXPECT_EQ(app_->bFullscreen, 0) << "a windowed device stays windowed";
+  EXPECT_EQ(app_->ThisDriver.bIsHardware, 1);
+}
+
 TEST_F(D3DAppTest, UnknownDeviceIsRefused) {
   D3DAppInfo* other = nullptr;
   D3DAppShutdown();
