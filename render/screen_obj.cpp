@@ -44,12 +44,13 @@ platform::Surface* CreateOffscreen(platform::DisplayDevice* device, int width, i
   return platform::Failed(*result) ? nullptr : surface;
 }
 
-}  // namespace
-
+// Frees a blit list, releasing the entries' surfaces.
 void FreeBltList(std::vector<BltEntry>& list) {
   for (BltEntry& entry : list) ReleaseSurface(entry.pSurface);
   list.clear();
 }
+
+}  // namespace
 
 CScreenObj::CScreenObj(CGame* game, CExecuteList* executeList, CPostOffice* postOffice, CGameHandle* gameHandle)
     : CProcessObj(game, executeList, postOffice, gameHandle, SCREEN_PROCESS_ID, 0, SCREEN_MESSAGE_CLASS) {

@@ -122,6 +122,3 @@ class CScreenObj : public CProcessObj {
   void SetCursorRecord(CursorRecord& record, const CursorRecord& from);
   void ReleaseTextSurfaces();
 };
-
-// Frees a blit list, releasing the entries' surfaces.
-void FreeBltList(std::vector<BltEntry>& list);

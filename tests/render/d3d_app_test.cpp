@@ -180,13 +180,13 @@ TEST_F(D3DAppTest, RenderStateGoesToTheDeviceInOneBuffer) {
   ASSERT_EQ(executed.instructions.size(), 3u);
   EXPECT_EQ(executed.instructions[0].states.size(), 20u);
   EXPECT_EQ(executed.instructions[1].states.size(), 3u);
-  const auto& renderStates = app_->pDevice->GetRenderStates();
-  (void)renderStates;
   EXPECT_EQ(executed.instructions[0].states[1].type, uint32_t(platform::d3d::kRenderTexturePerspective));
   EXPECT_EQ(executed.instructions[0].states[1].value, 1u);
   EXPECT_EQ(executed.instructions[0].states[5].value, 2u) << "linear magnification";
   EXPECT_EQ(executed.instructions[1].states[0].value, 3u) << "linear fog while fog is on";
-  EXPECT_EQ(D3DAppCurrentRenderState().TextureFilter, 2);
+  D3DAppRenderState kept;
+  ASSERT_EQ(D3DAppGetRenderState(&kept), 1);
+  EXPECT_EQ(kept.TextureFilter, 2);
 }
 
 TEST_F(D3DAppTest, SelectsAnotherDriverAndTextureFormat) {
