@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "platform/byte_order.h"
-#include "platform/rasterizer_fill.h"
 #include "platform/triangle_assembly.h"
 
 namespace platform::d3d {
@@ -14,8 +13,10 @@ constexpr uint32_t kMaxVertexCount = 65535;  // triangle indices are 16-bit
 const Matrix kIdentity;
 
 uint16_t ColorValueTo565(const ColorValue& c) {
-  auto channel = [](float v) { return uint32_t(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
-  return fill::Pack565(channel(c.r), channel(c.g), channel(c.b));
+  auto channel = [](float v, int bits) {
+    return uint32_t(std::clamp(std::isnan(v) ? 0.0f : v, 0.0f, 1.0f) * float((1 << bits) - 1) + 0.5f);
+  };
+  return uint16_t(channel(c.r, 5) << 11 | channel(c.g, 6) << 5 | channel(c.b, 5));
 }
 
 ColorValue ArgbToColorValue(uint32_t argb) {
@@ -40,7 +41,7 @@ void Device::SetRenderTarget(const PixelBuffer& color, const PixelBuffer& depth)
   target_.color = color;
   target_.depth = depth;
   viewport_ = ViewportDesc{0, 0, color.width, color.height, color.width * 0.5f, color.height * 0.5f, 1, 1};
-  pixelStateDirty_ = true;
+  targetDirty_ = pixelStateDirty_ = true;
 }
 
 DeviceCaps Device::GetCaps() const {
@@ -56,7 +57,7 @@ Result Device::SetViewport(const ViewportDesc& v) {
               std::isfinite(v.maxX) && std::isfinite(v.maxY);
   if (!inside || !sane) return kErrSetViewportDataFailed;
   viewport_ = v;
-  pixelStateDirty_ = true;
+  targetDirty_ = pixelStateDirty_ = true;
   return kOk;
 }
 
@@ -291,8 +292,11 @@ Result Device::ProcessVertexRecords(const Instruction& in, std::span<const uint8
 
 void Device::UpdatePixelState() {
   const RenderStates& rs = renderStates_;
-  target_.scissor = {viewport_.x, viewport_.y, viewport_.x + viewport_.width, viewport_.y + viewport_.height};
-  rasterizer_.SetTarget(target_);
+  if (targetDirty_) {
+    target_.scissor = {viewport_.x, viewport_.y, viewport_.x + viewport_.width, viewport_.y + viewport_.height};
+    rasterizer_.SetTarget(target_);
+    targetDirty_ = false;
+  }
   PixelState ps;
   auto texture = textures_.find(rs.textureHandle);
   ps.texture = texture != textures_.end() ? texture->second.get() : nullptr;

@@ -102,6 +102,7 @@ class Device {
   LightStates lightStates_;
   TransformHandles transforms_;
   bool pixelStateDirty_ = true;
+  bool targetDirty_ = true;  // the render target or viewport changed
 
   std::vector<ProcessedVertex> processed_;
   uint32_t processedEnd_ = 0;  // vertices below this index were processed in this Execute

@@ -1,5 +1,7 @@
 #include "platform/rasterizer.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "platform/rasterizer_fill.h"
@@ -85,8 +87,12 @@ void Rasterizer::SetTarget(const RasterTarget& target) {
 
 void Rasterizer::SetState(const PixelState& state) {
   state_ = state;
-  for (int alpha = 0; alpha < 256; ++alpha) {
-    alphaPass[alpha] = !AlphaTestActive(state) || fill::Compare(state.alphaFunc, alpha, state.alphaRef);
+  if (AlphaTestActive(state)) {
+    for (int alpha = 0; alpha < 256; ++alpha) alphaPass[alpha] = fill::Compare(state.alphaFunc, alpha, state.alphaRef);
+    alphaTableAllPass_ = false;
+  } else if (!alphaTableAllPass_) {
+    std::fill(std::begin(alphaPass), std::end(alphaPass), uint8_t(1));
+    alphaTableAllPass_ = true;
   }
   bool hasDepth = target_.depth.bits != nullptr;
   fill_ = kFills.entries[TexModeOf(state)][state.fog ? 1 : 0][BlendModeOf(state)][ZModeOf(state, hasDepth)];

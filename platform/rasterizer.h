@@ -65,14 +65,15 @@ class Rasterizer {
   const RasterTarget& Target() const { return target_; }
   const PixelState& State() const { return state_; }
 
-  // 0..255 per state combination, precomputed by SetState for the generic
-  // blend and alpha-test path.
+  // Whether each source alpha passes the alpha test (all pass while the
+  // test is off); read by the generic blend path.
   uint8_t alphaPass[256];
 
  private:
   RasterTarget target_;
   PixelState state_;
   FillFunction fill_;
+  bool alphaTableAllPass_ = false;
 };
 
 }  // namespace platform::d3d

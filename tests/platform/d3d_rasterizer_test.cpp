@@ -193,6 +193,52 @@ TEST(D3DRasterizer, BilinearFilteringBlendsNeighbouringTexels) {
   EXPECT_EQ(nearest.At(16, 5), (Rgb{255, 255, 255}));
 }
 
+// The red channel of the texel drawn at the middle of a quad whose left
+// edge is at w = 1 and right edge at w = 9, with u running 0..1 across a
+// 16-texel ramp (texel i has red 16 i).
+int RampTexelAtMiddle(bool perspective) {
+  TestScene s;
+  std::vector<uint16_t> ramp;
+  for (int i = 0; i < 16; ++i) ramp.push_back(uint16_t((i * 2) << 11));
+  Texture texture(16, 1, ramp);
+  uint32_t handle;
+  s.device.CreateTexture(texture.source, &handle);
+  InstructionWriter w;
+  w.ScreenVertex(0, 0, 0.5f, 1, kWhite, 0, 0);
+  w.ScreenVertex(32, 0, 0.5f, 1.0f / 9, kWhite, 1, 0);
+  w.ScreenVertex(32, 32, 0.5f, 1.0f / 9, kWhite, 1, 1);
+  w.ScreenVertex(0, 32, 0.5f, 1, kWhite, 0, 1);
+  w.States(kOpStateRender, {{kRenderTextureHandle, handle}, {kRenderTexturePerspective, perspective ? 1u : 0u}});
+  w.ProcessVertices(kProcessCopy, 0, 0, 4);
+  TriangleRecord t[2] = {{0, 1, 2, 0}, {0, 2, 3, 0}};
+  w.Triangles(t);
+  EXPECT_EQ(s.Run(w), kOk);
+  return s.Raw(16, 16) >> 11;  // 2 i
+}
+
+TEST(D3DRasterizer, PerspectiveCorrectTexturingFollowsOneOverW) {
+  // At the screen middle u = (0.5 x 0 + 0.5 x 1/9) / (0.5 + 0.5 / 9) = 0.1:
+  // texel 1 (u 0.103 at the pixel centre); drawn affinely, texel 8.
+  EXPECT_EQ(RampTexelAtMiddle(true), 2 * 1);
+  EXPECT_EQ(RampTexelAtMiddle(false), 2 * 8);
+}
+
+TEST(D3DRasterizer, TexturesAreReloadedAndDeletedByHandle) {
+  TestScene s;
+  Texture red(1, 1, {0xF800}), blue(1, 1, {0x001F});
+  uint32_t handle;
+  ASSERT_EQ(s.device.CreateTexture(red.source, &handle), kOk);
+  s.Run(TexturedQuad(handle, {}, kWhite, 8));
+  EXPECT_EQ(s.At(2, 2), (Rgb{255, 0, 0}));
+  ASSERT_EQ(s.device.LoadTexture(handle, blue.source), kOk);
+  s.Run(TexturedQuad(handle, {}, kWhite, 8));
+  EXPECT_EQ(s.At(2, 2), (Rgb{0, 0, 255}));
+  ASSERT_EQ(s.device.DeleteTexture(handle), kOk);
+  EXPECT_EQ(s.device.LoadTexture(handle, blue.source), kErrTextureLoadFailed);
+  s.Run(TexturedQuad(handle, {}, 0xFF00FF00u, 8));
+  EXPECT_EQ(s.At(2, 2), (Rgb{0, 255, 0})) << "a deleted handle draws untextured";
+}
+
 TEST(D3DRasterizer, ColourKeyedTexelsAreDiscardedWhileBlendingIsOn) {
   for (uint32_t filter : {kFilterNearest, kFilterLinear}) {
     Texture keyed(2, 2, {0x001F, 0xF800, 0xF800, 0xF800});
