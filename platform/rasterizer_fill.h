@@ -425,16 +425,16 @@ inline void DrawSpan(const Rasterizer& rz, const Setup& st, const SpanConstants&
       const int end = x + n;
       if constexpr (kPairs) {
         for (; x + 1 < end; x += 2) {
-          bool passA = P::DepthPasses(rz, depth, x, z), passB = P::DepthPasses(rz, depth, x + 1, z + zStep);
+          const uint32_t zB = z + zStep, sB = s + uint32_t(ds), tB = t + uint32_t(dt);
+          bool passA = P::DepthPasses(rz, depth, x, z), passB = P::DepthPasses(rz, depth, x + 1, zB);
           if (passA | passB) {
             bool keyedA = false, keyedB = false;
             __m128i texels;
             if constexpr (Tex == kBilinear) {
-              texels = _mm_unpacklo_epi64(SampleBilinearLanes(tex, s, t),
-                                          SampleBilinearLanes(tex, s + uint32_t(ds), t + uint32_t(dt)));
+              texels = _mm_unpacklo_epi64(SampleBilinearLanes(tex, s, t), SampleBilinearLanes(tex, sB, tB));
             } else {
               uint32_t texelA = Sample<Tex>(tex, s, t, &keyedA);
-              uint32_t texelB = Sample<Tex>(tex, s + uint32_t(ds), t + uint32_t(dt), &keyedB);
+              uint32_t texelB = Sample<Tex>(tex, sB, tB, &keyedB);
               texels = _mm_unpacklo_epi8(
                   _mm_unpacklo_epi32(_mm_cvtsi32_si128(int32_t(texelA)), _mm_cvtsi32_si128(int32_t(texelB))),
                   _mm_setzero_si128());
@@ -442,10 +442,10 @@ inline void DrawSpan(const Rasterizer& rz, const Setup& st, const SpanConstants&
             ShadePair<Tex, Fog, Z>(k, color, depth, x, z, zStep, shade, shadeStep, texels, passA && !keyedA,
                                    passB && !keyedB);
           }
-          z += 2 * zStep;
-          shade = _mm_add_epi32(shade, shadeStep2);
-          s += 2 * uint32_t(ds);
-          t += 2 * uint32_t(dt);
+          z = zB + zStep;
+          shade = _mm_add_epi32(_mm_add_epi32(shade, shadeStep), shadeStep);
+          s = sB + uint32_t(ds);
+          t = tB + uint32_t(dt);
         }
       }
       for (; x < end; ++x) {
