@@ -8,12 +8,14 @@
 // compute the same x on every scanline; with the ceil(x - 0.5) rule on both
 // sides every pixel centre is drawn by exactly one of them.
 //
-// Attributes come from plane equations evaluated at both ends of each span
-// and stepped in fixed point in between; the colour channels and the fog
-// factor travel together in one SSE2 register. Texture coordinates are
-// divided by the interpolated 1/w every 16 pixels and stepped linearly
-// inside; they are interpolated relative to the first vertex, so a
-// coordinate that is the same at all three vertices stays exactly that value.
+// Attributes come from plane equations evaluated at the start of each span
+// and stepped in fixed point by the triangle's gradients; the colour
+// channels and the fog factor travel together in one SSE2 register and are
+// saturated where they are used, depth is clamped per span. Opaque pixels
+// are shaded two at a time. Texture coordinates are divided by the
+// interpolated 1/w every 16 pixels and stepped linearly inside; they are
+// interpolated relative to the first vertex, so a coordinate that is the
+// same at all three vertices stays exactly that value.
 
 #include <emmintrin.h>
 
