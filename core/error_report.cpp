@@ -5,6 +5,15 @@
 #include <cstring>
 
 #include "platform/message_box.h"
+#include "platform/window.h"
+
+namespace {
+
+ErrorBoxHooks errorBoxHooks;
+
+}  // namespace
+
+void SetErrorBoxHooks(const ErrorBoxHooks& hooks) { errorBoxHooks = hooks; }
 
 void FormatErrorText(char (&buffer)[256], const char* format, va_list args) {
   // At most 253 characters of text, then "\r\n" and the terminator.
@@ -18,6 +27,10 @@ int ReportError(const char* format, ...) {
   va_start(args, format);
   FormatErrorText(text, format, args);
   va_end(args);
+  if (errorBoxHooks.AppPause) errorBoxHooks.AppPause(1);
+  bool fullscreen = errorBoxHooks.IsFullscreen && errorBoxHooks.IsFullscreen();
+  if (fullscreen) platform::SetMainWindowTopmost(false);
   platform::ShowMessageBox("Kelvo Ryn Message", text);
-  return 0;
+  if (fullscreen) platform::SetMainWindowTopmost(true);
+  return errorBoxHooks.AppPause ? errorBoxHooks.AppPause(0) : 1;
 }

@@ -1,0 +1,111 @@
+#include "core/execute_list.h"
+
+#include <algorithm>
+
+#include "core/error_report.h"
+#include "core/process.h"
+#include "platform/clock.h"
+
+namespace {
+
+constexpr int32_t kStreamSoundId = 8;
+
+int SlotIndex(int32_t processId) {
+  auto found = std::find(CExecuteList::kFixedIds.begin(), CExecuteList::kFixedIds.end(), processId);
+  return found == CExecuteList::kFixedIds.end() ? -1 : static_cast<int>(found - CExecuteList::kFixedIds.begin());
+}
+
+}  // namespace
+
+CExecuteList::CExecuteList() : StartTime(platform::TimeGetTime()) {}
+
+CExecuteList::~CExecuteList() {
+  if (pHead) ReportError("Stuff still in execute list...");
+  for (ExecNode* node = pHead; node;) {
+    ExecNode* next = node->pNext;
+    node->pProcess->pExecNode = nullptr;
+    delete node;
+    node = next;
+  }
+}
+
+bool CExecuteList::IsFixedId(int32_t processId) { return SlotIndex(processId) >= 0; }
+
+CProcessObj* CExecuteList::Slot(int32_t processId) const {
+  int index = SlotIndex(processId);
+  return index >= 0 ? FixedSlots[index] : nullptr;
+}
+
+int CExecuteList::Register(CProcessObj* process, int32_t processId, ExecNode*& node) {
+  int index = SlotIndex(processId);
+  if (index >= 0) {
+    FixedSlots[index] = process;
+    node = nullptr;
+    return 1;
+  }
+  node = new ExecNode{process, nullptr, pTail};
+  if (pTail) pTail->pNext = node;
+  else pHead = node;
+  pTail = node;
+  return 1;
+}
+
+int CExecuteList::Unregister(CProcessObj* process, int32_t processId, ExecNode* node) {
+  if (node) {
+    (node->pPrev ? node->pPrev->pNext : pHead) = node->pNext;
+    (node->pNext ? node->pNext->pPrev : pTail) = node->pPrev;
+    delete node;
+    return 1;
+  }
+  int index = SlotIndex(processId);
+  // A newer process of the same id may hold the slot by now; it stays.
+  if (index < 0 || FixedSlots[index] != process) return 0;
+  FixedSlots[index] = nullptr;
+  return 1;
+}
+
+int CExecuteList::Stop() {
+  bStop = 1;
+  return 0;
+}
+
+int CExecuteList::RunSlot(int32_t processId) {
+  CProcessObj* process = Slot(processId);
+  return !process || process->Execute() ? 1 : Stop();
+}
+
+int CExecuteList::RunPass(SlotPass pass, int32_t processId) {
+  CProcessObj* process = Slot(processId);
+  return !process || !pass || pass(process) ? 1 : Stop();
+}
+
+int CExecuteList::RunOrderedList() {
+  // Processes appended during the walk are reached in the same walk.
+  for (ExecNode* node = pHead; node; node = node->pNext) {
+    if (!node->pProcess->Execute()) return Stop();
+    node->pProcess->FrameTime = FrameTime;
+  }
+  return 1;
+}
+
+int CExecuteList::ExecuteFrame() {
+  if (bStop) return 0;
+  uint32_t elapsedMs = platform::TimeGetTime() - StartTime;
+  FrameTime = static_cast<double>(elapsedMs) * 0.001;
+  if (pRenderFrameTime) *pRenderFrameTime = static_cast<float>(FrameTime);
+
+  bool ok = RunSlot(1) && RunSlot(11) && RunSlot(6) && RunOrderedList() && RunSlot(7) && RunSlot(3) &&
+            RunSlot(15) && RunSlot(14) && RunSlot(2) && RunPass(CockpitSoftwareBlit, 14) && RunSlot(18) &&
+            RunSlot(10) && RunPass(CockpitPolygons, 14) && RunPass(ScreenTextMessages, 10) && RunSlot(12);
+  return ok ? 1 : 0;
+}
+
+int CExecuteList::ExecutePaused() {
+  if (!RunSlot(11) || !RunSlot(10)) return 0;
+  for (ExecNode* node = pHead; node; node = node->pNext) {
+    if (node->pProcess->ProcessId != kStreamSoundId) continue;
+    if (!node->pProcess->Execute()) return Stop();
+    break;
+  }
+  return RunSlot(7);
+}

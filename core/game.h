@@ -1,0 +1,246 @@
+#pragma once
+// The one game object of the run: the list of all processes, the objects of
+// the current display device, the display state exchanged with the Direct3D
+// framework every frame, the settings, service, game mode and mission fields,
+// the mission result, the pilot records, the menu page list, the real-time art
+// archive, the force-feedback stick and the network state. Not a process.
+// Every subsystem reads and writes its fields directly. CGameHandle carries
+// the game into every process constructor.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "core/net_transport.h"
+#include "platform/joystick.h"
+
+class CProcessObj;
+class CPostOffice;
+class CPlayerData;
+class CMenuPage;
+class CForceFeedbackStick;
+class TamrelFile;
+
+namespace platform {
+class DisplayDevice;
+class Surface;
+}  // namespace platform
+
+struct ProcessNode {
+  CProcessObj* pProcess = nullptr;
+  ProcessNode* pNext = nullptr;
+  ProcessNode* pPrev = nullptr;
+};
+
+struct ScreenPoint {
+  int32_t x = 0;
+  int32_t y = 0;
+};
+
+// The mission result: written by the mission director, read by the career.
+struct MsnResultBlock {
+  int32_t NumAirKills = 0;
+  int32_t NumGndKills = 0;
+  int32_t NumLostSide0 = 0;
+  int32_t NumLostSide1 = 0;
+  int32_t NumFriendlyKills = 0;
+  int32_t bMsnSuccess = 0;
+  int32_t bMsnComplete = 0;
+  int32_t bWounded = 0;
+  int32_t bObjListA = 0;
+  int32_t bObjListB = 0;
+  int32_t bKIA = 0;
+  int32_t bPOW = 0;
+  int32_t bRescuedLand = 0;
+  int32_t bRescuedWater = 0;
+  int32_t bUndamagedPutDown = 0;
+  int32_t bResultPosted = 0;
+  int32_t bCourtMartial = 0;
+  int32_t bTourEnd = 0;
+  std::array<int32_t, 7> MsnOutcome{};
+};
+
+// One slot of the network inbound queue that the receive thread fills.
+struct NetInQueueSlot {
+  int32_t bFull = 0;
+  int32_t bHandled = 1;
+  void* pBuffer = nullptr;
+  int32_t Size = -1;
+  int32_t Sender = -1;
+};
+
+// The network game clock: clock, smoothed delay, rate and three counters.
+struct NetClockState {
+  float Clock = 0.0f;
+  float SmoothedDelay = 0.1f;
+  float Rate = 1.0f;
+  int32_t Counters[3] = {0, 4, 0};
+};
+
+// Per mission slot: used, player id, last known position.
+struct NetSlotTable {
+  std::array<int32_t, 16> bUsed{};
+  std::array<int32_t, 16> PlayerId{};
+  std::array<std::array<float, 3>, 16> Position{};
+};
+
+struct ReceiveThreadState {
+  void* hStopEvent = nullptr;
+  void* hThread = nullptr;
+  uint32_t ThreadId = 0;
+};
+
+class CGame {
+ public:
+  static constexpr int kNumSettings = 19;
+  static constexpr int kJoystickMapSize = 257;
+  static constexpr int kNumLobbySettings = 36;
+  static constexpr int kNumCCombatSettings = 32;
+  static constexpr int kNetInQueueSlots = 30;
+
+  // Reads the capabilities of joystick 0; without one bJoystickPresent is 0.
+  CGame();
+  // Closes the real-time art archive and frees stray list nodes. The menu
+  // pages, the force-feedback stick and the network session belong to the
+  // subsystems above the core and are released by the shell before.
+  ~CGame();
+  CGame(const CGame&) = delete;
+  CGame& operator=(const CGame&) = delete;
+
+  // The first process of that id in creation order, or null.
+  CProcessObj* FindProcess(int32_t processId) const;
+  // Appends every process of that id, in list order.
+  void CollectProcesses(std::vector<CProcessObj*>& list, int32_t processId) const;
+  // Shut-down: every process but the world (3), the screen layer (10), the
+  // view (2) and the sound manager (7); then those, in that order; then the
+  // real-time art archive.
+  void DeleteAllProcesses();
+
+  // Device loss and re-creation, to every process in list order; Init and
+  // Restore stop at the first failure and return 0.
+  void ReleaseDirectXObjects();
+  int InitDirectXObjects();
+  int RestoreDirectXObjects();
+
+  // Closes and deletes the real-time art archive when there is one.
+  void CloseRealTimeArt();
+
+  // The process list, kept by the process base.
+  ProcessNode* AppendProcess(CProcessObj* process);
+  void RemoveProcess(ProcessNode* node);
+
+  ProcessNode* pProcessHead = nullptr;
+  ProcessNode* pProcessTail = nullptr;
+
+  // The current display device and its objects (InitView).
+  platform::DisplayDevice* pDirectDraw = nullptr;
+  void* pDirect3D = nullptr;
+  void* pDevice = nullptr;
+  void* pViewport = nullptr;
+  void* pDirtyRects = nullptr;  // the frame's dirty-rectangle record
+  platform::Surface* pBackBuffer = nullptr;
+  platform::Surface* pFrontBuffer = nullptr;
+  char DataRoot[8] = {};  // prefix of data paths; empty, so paths are relative
+  int32_t ClientWidth = 640;
+  int32_t ClientHeight = 480;
+  int32_t bHardware = 0;
+  uint32_t FogColor = 0;
+  float FogStart = 0;
+  float FogEnd = 0;
+  int32_t bMono = 0;
+  int32_t RunCounter = 0;
+  int32_t FlightModeIndex = 0;  // 640 x 400 x 16 in the framework's mode list
+  int32_t MenuModeIndex = 0;    // 640 x 480 x 16
+  int32_t bTexturesDisabled = 0;
+  void* hWnd = nullptr;
+  int32_t bFlight = 0;  // a flight is set up and drawn in 3D
+  int32_t bFullscreen = 0;
+  ScreenPoint* pClientOnPrimary = nullptr;
+
+  // The set-up page's settings as stored, and the live values in use.
+  std::array<int32_t, kNumSettings> Settings{};
+  std::array<uint8_t, kJoystickMapSize> JoystickMap{};  // button word -> flight command 1..25
+  int32_t TextureDistance = 100;  // [11], feet
+  int32_t SoundVolumes[3] = {100, 100, 100};  // [8], [9], [10]
+  int32_t DetailDistance = 0;     // [7], feet
+  int32_t bDetailedSky = 1;       // [2]
+  int32_t Reserved0 = 0;
+  int32_t bFogEnabled = 0;        // [3]
+  int32_t bGouraudShading = 1;    // [4]
+  int32_t LiveSetting6 = 1;
+  int32_t LiveSetting14 = 1;
+  int32_t LiveSetting13 = 1;
+  int32_t LiveSetting12 = 0;
+  int32_t bSkyFog = 0;
+  int32_t bRudderAxis = 0;        // [5]
+  int32_t LiveSetting0 = 0;
+  int32_t LiveSetting1 = 0;
+  int32_t bIsProgrammer = 0;
+  int32_t bCheatsUnlocked = 0;
+  int32_t bUnlimitedFuel = 0;
+  int32_t bUnlimitedAmmo = 0;
+  int32_t bNoDamage = 0;
+  int32_t bTraining = 0;
+  int32_t bAircraftInfo = 0;
+  int32_t bClearsOn = 0;
+  int32_t LiveSetting15 = 0;      // transparency
+  int32_t bZBufferOn = 0;         // [16]
+  int32_t LiveSetting17 = 1;      // prefer a 4-4-4-4 texture format
+  int32_t bLinearFilter = 0;      // [18]
+  int32_t bClouds = 0;
+  float CloudBase = 10000.0f;
+  float CloudTop = 15000.0f;
+  int32_t SkyTime = 0;
+
+  // Menus and career.
+  int32_t CurrentPage = 0;
+  CMenuPage* pPageList = nullptr;
+  int32_t DefaultPage = 0;
+  CPlayerData* pAFPilot = nullptr;
+  CPlayerData* pNavyPilot = nullptr;
+  CPlayerData* pRusPilot = nullptr;
+  int32_t Service = 3;   // 1 US Air Force, 2 US Navy, 3 Soviet air force
+  int32_t GameMode = 0;  // 0 career, 1 custom combat, 2 test, 3-10 training, 11, 12 modem, 13 network
+
+  // Network game.
+  char PlayerNames[9][20] = {};  // the own name, then eight network players
+  // Own aircraft type, own slot, own kills, a network value, players, and
+  // bNetworkGame (a network game runs).
+  int32_t NetValues[6] = {};
+  std::array<int32_t, kNumLobbySettings> LobbySettings = {1, 1, 1, 1, 1, 1, 7, 7, 7, 7, 0, 0, 0, 0, 0, 0, 0, 0,
+                                                          1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+  MsnResultBlock MsnResult{};
+  std::array<int32_t, 3> TrainingStores{};
+  std::array<int32_t, kNumCCombatSettings> CCombatSettings{};
+  platform::JoystickCaps JoystickCaps{};
+  int32_t bJoystickPresent = 1;
+  int32_t bJoystickEnabled = 0;  // joystick input wanted (a flight runs)
+  std::array<NetInQueueSlot, kNetInQueueSlots> NetInQueue{};
+  NetClockState NetClock{};
+  NetSlotTable NetSlots{};
+  int32_t bLanGame = 0;
+  int32_t bFlightBuilt = 0;
+  int32_t bDebugFlag = 0;
+  int32_t NumLiveRounds = 0;
+  TamrelFile* pRealTimeArt = nullptr;
+  uint32_t OverlayMemoryCaps = 0x4000;  // video memory
+  CForceFeedbackStick* pForceStick = nullptr;
+  ReceiveThreadState ReceiveThread{};
+  NetSession Session;
+  NetSession* pSession = &Session;
+  char SessionName[100] = {};
+  char PlayerName[40] = {};
+  CPostOffice* pPostOffice = nullptr;
+  float PrevNetClock = 0;
+
+  int32_t IsNetworkGame() const { return NetValues[5]; }
+
+ private:
+  CProcessObj* FirstProcessDeletedEarly() const;
+};
+
+class CGameHandle {
+ public:
+  explicit CGameHandle(CGame* game) : pGame(game) {}
+  CGame* pGame;
+};

@@ -1,0 +1,59 @@
+#include "core/joystick_obj.h"
+
+#include "core/game.h"
+#include "platform/joystick.h"
+
+namespace {
+
+constexpr int32_t kJoystickProcessId = 6;
+constexpr uint32_t kClassRawInput = 0x8;
+constexpr uint32_t kClassControl = 0x2;
+
+constexpr int32_t kRawKeyDown = 256;
+constexpr int32_t kRawKeyUp = 257;
+constexpr int32_t kRawChar = 258;
+
+constexpr int32_t kControlX = 0;
+constexpr int32_t kControlY = 1;
+constexpr int32_t kControlZ = 2;
+constexpr int32_t kControlR = 3;
+constexpr int32_t kControlButtons = 4;
+constexpr int32_t kControlChar = 9;
+constexpr int32_t kControlKeyDown = 10;
+constexpr int32_t kControlKeyUp = 11;
+
+int32_t AsValue(uint32_t value) { return static_cast<int32_t>(value); }
+
+}  // namespace
+
+CJoystickObj::CJoystickObj(CGame* game, CExecuteList* executeList, CPostOffice* postOffice, CGameHandle* gameHandle)
+    : CProcessObj(game, executeList, postOffice, gameHandle, kJoystickProcessId, 0, kClassRawInput) {}
+
+int CJoystickObj::Execute() {
+  ForwardKeys();
+  if (pGame->bJoystickEnabled && pGame->bJoystickPresent) PostJoystick();
+  return 1;
+}
+
+void CJoystickObj::ForwardKeys() {
+  for (ProcessMsg msg = GetMsg(); msg.MsgClass; msg = GetMsg()) {
+    switch (msg.MsgId) {
+      case kRawKeyDown: Post(kClassControl, kControlKeyDown, msg.Value1, 0, nullptr); break;
+      case kRawKeyUp: Post(kClassControl, kControlKeyUp, msg.Value1, msg.Value2, nullptr); break;
+      case kRawChar: Post(kClassControl, kControlChar, msg.Value1, msg.Value2, nullptr); break;
+      default: break;
+    }
+  }
+}
+
+void CJoystickObj::PostJoystick() {
+  platform::JoystickPosition position;
+  if (!platform::GetJoystickPosition(position)) return;
+  const uint32_t caps = pGame->JoystickCaps.wCaps;
+  Post(kClassControl, kControlX, AsValue(position.dwXpos), 0, nullptr);
+  Post(kClassControl, kControlY, AsValue(position.dwYpos), 0, nullptr);
+  if (caps & platform::kJoyCapsHasZ) Post(kClassControl, kControlZ, AsValue(position.dwZpos), 0, nullptr);
+  if (caps & platform::kJoyCapsHasR) Post(kClassControl, kControlR, AsValue(position.dwRpos), 0, nullptr);
+  const uint32_t buttonsAndHat = (position.dwButtons & 0xFFFF) | (position.dwPOV & 0xFFFF) << 16;
+  Post(kClassControl, kControlButtons, AsValue(buttonsAndHat), 0, nullptr);
+}

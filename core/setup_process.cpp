@@ -1,0 +1,3 @@
+#include "core/setup_process.h"
+
+int32_t bFlightExists = 0;

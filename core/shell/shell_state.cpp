@@ -1,0 +1,5 @@
+#include "core/shell/shell_state.h"
+
+ShellState shell;
+
+void InitShellGlobals() { shell = ShellState{}; }

@@ -1,0 +1,20 @@
+#pragma once
+// The requests of the system process (class 1) and of the set-up process
+// (class 0x20). Menus, the mission director, the prompts and every process
+// that wants to be deleted post them.
+
+#include <cstdint>
+
+constexpr int32_t kSystemProcessId = 1;
+constexpr int32_t kSetupProcessId = 5;
+
+constexpr uint32_t kClassSystem = 0x1;
+constexpr int32_t kSystemStartUp = 0;
+constexpr int32_t kSystemDeleteProcess = 1;  // data: the process
+constexpr int32_t kSystemBuildFlight = 2;
+constexpr int32_t kSystemReturnToMenus = 3;
+
+constexpr uint32_t kClassSetup = 0x20;
+constexpr int32_t kSetupStartMenus = 1;
+constexpr int32_t kSetupBuildFlight = 2;
+constexpr int32_t kSetupReturnToMenus = 3;

@@ -1,0 +1,28 @@
+#include "platform/raw_file.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace platform {
+
+int64_t SeekFile(int fd, int64_t offset) { return ::lseek(fd, off_t(offset), SEEK_SET); }
+
+int64_t ReadFile(int fd, void* buffer, size_t length) {
+  ssize_t count;
+  do {
+    count = ::read(fd, buffer, length);
+  } while (count < 0 && errno == EINTR);
+  return count;
+}
+
+int64_t FileSize(int fd) {
+  struct stat info;
+  if (::fstat(fd, &info) != 0) return -1;
+  return info.st_size;
+}
+
+void CloseFile(int fd) { ::close(fd); }
+
+}  // namespace platform

@@ -1,0 +1,19 @@
+#pragma once
+// Low-level file calls on a descriptor opened by OpenFileDescriptor: the
+// archive reader seeks and reads with these, as the game did with the C
+// library's _lseek and _read.
+
+#include <cstddef>
+#include <cstdint>
+
+namespace platform {
+
+// The new position, or -1 on failure.
+int64_t SeekFile(int fd, int64_t offset);
+// Bytes read (fewer at the end of the file), or -1 on failure.
+int64_t ReadFile(int fd, void* buffer, size_t length);
+// The file's size in bytes, or -1 on failure.
+int64_t FileSize(int fd);
+void CloseFile(int fd);
+
+}  // namespace platform

@@ -1,0 +1,13 @@
+#pragma once
+// Inside platform/ only: the SDL objects of the main window for the presenter
+// and the event source.
+
+#include <SDL.h>
+
+namespace platform {
+
+SDL_Window* MainSdlWindow();
+SDL_Renderer* MainSdlRenderer();  // null headless
+bool MainRendererHasVsync();
+
+}  // namespace platform

@@ -1,0 +1,81 @@
+#include "platform/window.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/headless.h"
+#include "platform/sdl_window.h"
+
+namespace platform {
+namespace {
+
+SDL_Window* window = nullptr;
+SDL_Renderer* renderer = nullptr;
+bool rendererHasVsync = false;
+
+bool InitVideo() {
+  if (IsHeadless()) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    std::fprintf(stderr, "SDL video: %s\n", SDL_GetError());
+    return false;
+  }
+  return true;
+}
+
+void CreateRenderer() {
+  renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer) renderer = SDL_CreateRenderer(window, -1, 0);
+  if (!renderer) return;
+  SDL_RendererInfo info{};
+  rendererHasVsync = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  SDL_RenderPresent(renderer);
+}
+
+}  // namespace
+
+bool CreateMainWindow(const char* title, int clientWidth, int clientHeight) {
+  if (window) return true;
+  if (!InitVideo()) return false;
+  Uint32 flags = SDL_WINDOW_RESIZABLE | (IsHeadless() ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+  window = SDL_CreateWindow(title, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, clientWidth, clientHeight, flags);
+  if (!window) {
+    std::fprintf(stderr, "SDL window: %s\n", SDL_GetError());
+    return false;
+  }
+  if (!IsHeadless()) CreateRenderer();
+  SDL_StartTextInput();
+  return true;
+}
+
+void DestroyMainWindow() {
+  if (renderer) SDL_DestroyRenderer(renderer);
+  if (window) SDL_DestroyWindow(window);
+  renderer = nullptr;
+  window = nullptr;
+  rendererHasVsync = false;
+}
+
+bool MainWindowExists() { return window != nullptr; }
+
+void* MainWindowHandle() { return window; }
+
+bool IsMainWindowMinimized() { return window && (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED); }
+
+void SetMainWindowFullscreen(bool fullscreen) {
+  if (window) SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void SetMainWindowTopmost(bool topmost) {
+  if (window) SDL_SetWindowAlwaysOnTop(window, topmost ? SDL_TRUE : SDL_FALSE);
+}
+
+SDL_Window* MainSdlWindow() { return window; }
+SDL_Renderer* MainSdlRenderer() { return renderer; }
+bool MainRendererHasVsync() { return rendererHasVsync; }
+
+}  // namespace platform

@@ -1,0 +1,53 @@
+#pragma once
+// The model file loader and the base of every model type. A model file
+// (".mdl") starts with the tag "MDL", a type code and a block of materials;
+// the rest is the body of its type. A loaded model is immutable geometry from
+// which the world makes drawable instances.
+
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <string>
+
+class CMaterial;
+class CVisualInstance;
+class ModelStream;
+class TamrelFile;
+
+class CModel {
+ public:
+  virtual ~CModel();
+  // Lets go of every material's device object (device loss).
+  virtual void ReleaseDirectXObjects();
+  // Reads the type's own body; 1 on success, 0 after reporting the failure.
+  virtual int ReadBody(ModelStream& stream, TamrelFile* archive) = 0;
+  virtual CVisualInstance* CreateVisualInstance() = 0;
+
+  int ReadMaterials(ModelStream& stream, TamrelFile* archive);
+  int HasMaterial(const char* name) const;
+  CMaterial* FindMaterial(const char* name) const;
+
+  // The materials in file order, duplicates by name left out; owned.
+  std::list<std::unique_ptr<CMaterial>> materials;
+  int32_t type = 0;
+  int32_t modelIndex = 0;
+};
+
+// Model type codes.
+enum : int32_t {
+  kModelObject = 1,
+  kModelTerrain = 2,
+  kModelTargetGroup = 4,
+  kModelSky = 8,
+  kModelMap = 16,
+};
+
+// Loads "<data root><name>.mdl"; null after the failure has been reported.
+CModel* LoadModelFile(const char* name, int32_t modelIndex, TamrelFile* archive);
+
+// The empty model of a type code, or null for a code that has no model class.
+std::unique_ptr<CModel> CreateModelOfType(int32_t type);
+
+// The loader's work on an open stream, shared by LoadModelFile and the tests
+// and fuzzing of the format.
+std::unique_ptr<CModel> ReadModel(ModelStream& stream, int32_t modelIndex, TamrelFile* archive);

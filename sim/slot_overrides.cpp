@@ -1,0 +1,359 @@
+#include "sim/slot_overrides.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
+#include "platform/random.h"
+#include "sim/aircraft_types.h"
+
+namespace {
+
+constexpr int32_t kFlightSize = 4;
+constexpr int32_t kFirstEnemySlot = 4;
+constexpr int32_t kCCombatEnemySlots = 5;
+constexpr int32_t kPlayer = 0, kComputer = 1, kEmpty = -1;
+constexpr int32_t kAutopilotEngaged = 4;
+
+// ---- ranges of the choices --------------------------------------------
+
+// A 1-based position in a flight of `flightSize`; anything else leads it.
+int32_t FlightPosition(int32_t position, int32_t flightSize) {
+  return position >= 1 && position <= flightSize ? position : 1;
+}
+
+int32_t CCombatFriendlyCount(const CCombatChoices& c) { return std::clamp(c.NumFriendly, 1, kFlightSize); }
+int32_t CCombatEnemyCount(const CCombatChoices& c) { return std::clamp(c.NumEnemy, 0, kCCombatEnemySlots); }
+int32_t CCombatPlayerSlot(const CCombatChoices& c) { return FlightPosition(c.PlayerSlot, CCombatFriendlyCount(c)) - 1; }
+
+// The formation slot of a wingman by its position 2, 3 or 4.
+void SetWingmanFormation(MsnSlot& slot, int32_t position) {
+  switch (position) {
+    case 2: slot.FormationSlot = 1; break;
+    case 3: slot.FormationSlot = 0; break;
+    case 4: slot.FormationSlot = 5; break;
+    default: break;
+  }
+}
+
+void EmptyAllSlots(CMissionFile& mission) {
+  for (MsnSlot& slot : mission.Slots) {
+    slot.Controller = kEmpty;
+    slot.AIParamF = 1.0f;
+  }
+}
+
+// ---- custom combat -------------------------------------------------------
+
+void SetupCCombatEnvironment(const CCombatChoices& c, CMissionFile& mission) {
+  MsnEnvironment& environment = mission.Environment;
+  environment.bClouds = c.CloudBase > 0;
+  environment.TimeOfDay = c.TimeOfDay;
+  environment.CloudBase = float(c.CloudBase);
+  environment.CloudTop = environment.CloudBase + 2000.0f;
+  environment.CameraSlot = CCombatPlayerSlot(c);
+}
+
+void SetupCCombatFriendly(const CCombatChoices& c, CMissionFile& mission, int32_t i) {
+  MsnSlot& slot = mission.Slots[i];
+  slot.Controller = kComputer;
+  slot.Skill = c.FriendlySkill - 1;
+  if (i == CCombatPlayerSlot(c)) {
+    slot.Controller = kPlayer;
+    if (i == 0) {
+      slot.AutopilotCode = 0;
+    } else {
+      slot.AutopilotCode = kAutopilotEngaged;
+      SetWingmanFormation(slot, i + 1);
+    }
+  }
+  slot.ExtFuel = float(c.FriendlyExtFuel);
+  slot.TypeCode = GetCCombatTypeCode(c.FriendlyTypes[i]);
+  slot.Z = c.Altitude;
+  SetModemTypeDefaults(mission, i);
+}
+
+void SetupCCombatEnemy(const CCombatChoices& c, CMissionFile& mission, int32_t j) {
+  int32_t i = kFirstEnemySlot + j;
+  MsnSlot& slot = mission.Slots[i];
+  slot.Controller = kComputer;
+  slot.Skill = c.EnemySkill - 1;
+  slot.TypeCode = GetCCombatTypeCode(c.EnemyTypes[j]);
+  slot.Z = c.Altitude;
+  SetModemTypeDefaults(mission, i);
+}
+
+// ---- modem games ---------------------------------------------------------
+
+struct ModemLayout {
+  int32_t numFriendly, numEnemy;
+  int32_t hostPosition, guestPosition;  // 1-based
+  double baseEast, spread, altitudeZ;
+};
+
+constexpr double kFormationOffsets[kFlightSize][3] = {{0, 0, 0}, {320, 120, 40}, {320, -120, 40}, {640, -240, 80}};
+constexpr float kModemFriendlyHeading = std::bit_cast<float>(0x43340024u);  // 180.00055 degrees
+constexpr double kNoPosition = -1000000.0, kNoPositionZ = -20000.0;
+
+ModemLayout ModemLayoutOf(const LobbyChoices& lobby) {
+  ModemLayout layout;
+  layout.numFriendly = std::clamp(lobby.NumFriendly, 1, kFlightSize);
+  layout.numEnemy = std::clamp(lobby.NumEnemy, 1, kFlightSize);
+  layout.hostPosition = FlightPosition(lobby.HostSlot, layout.numFriendly);
+  layout.guestPosition = FlightPosition(lobby.GuestSlot, layout.numEnemy);
+  layout.baseEast = lobby.DistanceChoice == 1 ? -380000.0 : lobby.DistanceChoice == 3 ? -623200.0 : -501600.0;
+  switch (lobby.SpreadChoice) {
+    case 1: layout.spread = 1.0; break;
+    case 2: layout.spread = 5.0; break;
+    case 3: layout.spread = 10.0; break;
+    default: layout.spread = 20.0; break;
+  }
+  layout.altitudeZ = double(lobby.AltitudeChoice) * -10000.0;
+  return layout;
+}
+
+void SetupModemEnvironment(const LobbyChoices& lobby, MsnEnvironment& environment) {
+  static constexpr int32_t kTimeOfDay[] = {1, 0, 2, 3};
+  static constexpr float kCloudBase[] = {1000.0f, 3000.0f, 6000.0f, 10000.0f};
+  bool timeKnown = lobby.TimeChoice >= 1 && lobby.TimeChoice <= 4;
+  environment.TimeOfDay = timeKnown ? kTimeOfDay[lobby.TimeChoice - 1] : 1;
+  bool clouds = lobby.CloudChoice >= 2 && lobby.CloudChoice <= 5;
+  environment.bClouds = clouds ? 1 : 0;
+  if (clouds) environment.CloudBase = kCloudBase[lobby.CloudChoice - 2];
+  environment.CloudTop = environment.CloudBase + 2000.0f;
+}
+
+// The side's four type codes, the human's (the first) moved to the human's
+// position in the flight.
+void OrderFlightTypes(const int32_t (&types)[kFlightSize], int32_t humanPosition, int32_t (&ordered)[kFlightSize]) {
+  int32_t others = 1;
+  for (int32_t i = 0; i < kFlightSize; ++i)
+    ordered[i] = ValidTypeCode(i == humanPosition - 1 ? types[0] : types[others++]);
+}
+
+bool FliesInTightFormation(int32_t typeCode) {
+  switch (typeCode) {
+    case 11: case 12: case 13: case 14: case 16: case 18: case 27: return true;
+    default: return false;
+  }
+}
+
+void ShiftBomberFormation(MsnSlot& slot) {
+  if (!FliesInTightFormation(slot.TypeCode)) return;
+  switch (slot.FormationSlot) {
+    case 0: slot.FormationSlot = 3; break;
+    case 1: slot.FormationSlot = 4; break;
+    case 5: slot.FormationSlot = 7; break;
+    default: break;
+  }
+}
+
+struct ModemSide {
+  int32_t firstSlot, count, side, skill, humanPosition;
+  bool local;     // this machine simulates the side
+  float heading;
+  double north;   // x of the flight's leader
+  double along;   // +1 or -1: which way formation offsets point
+};
+
+void SetupModemSide(SlotOverrideGame& game, CMissionFile& mission, const ModemLayout& layout, const ModemSide& s) {
+  for (int32_t k = 0; k < s.count; ++k) {
+    int32_t i = s.firstSlot + k;
+    MsnSlot& slot = mission.Slots[i];
+    slot.Side = s.side;
+    slot.Controller = kComputer;
+    slot.Skill = s.skill;
+    slot.ExtFuel = 0.0f;
+    slot.bLocal = s.local ? 1 : 0;
+    if (s.local && k == s.humanPosition - 1) {
+      slot.Controller = kPlayer;
+      slot.AutopilotCode = s.humanPosition == 1 ? 0 : kAutopilotEngaged;
+    }
+    const double(&offset)[3] = kFormationOffsets[k];
+    slot.Heading = s.heading;
+    slot.Speed = 400.0f;
+    slot.X = s.north + s.along * offset[0];
+    slot.Y = layout.baseEast + s.along * offset[1];
+    slot.Z = layout.altitudeZ + offset[2];
+    game.NetSlotPositions[i][0] = float(slot.X);
+    game.NetSlotPositions[i][1] = float(slot.Y);
+    game.NetSlotPositions[i][2] = float(slot.Z);
+    SetModemTypeDefaults(mission, i);
+    ShiftBomberFormation(slot);
+  }
+}
+
+// ---- network games -------------------------------------------------------
+
+constexpr double kNetPi = 3.14159;
+constexpr double kStartNorth = 52800.0, kStartEast = -422400.0, kStartZ = -10000.0;
+constexpr double kStartCircle = 15840.0, kPairOffset = 10560.0;
+constexpr double kPlaceAngles[kNumNetworkPlaces] = {0,           kNetPi,     kNetPi / 2,     3 * kNetPi / 2,
+                                                    kNetPi / 4,  5 * kNetPi / 4, 3 * kNetPi / 4, 7 * kNetPi / 4};
+
+void ResetNetworkSlots(CMissionFile& mission) {
+  for (int32_t k = 0; k < kNumMissionSlots; ++k) {
+    MsnSlot& slot = mission.Slots[k];
+    slot.Controller = kComputer;
+    slot.bLocal = 0;
+    slot.X = kNoPosition;
+    slot.Y = kNoPosition;
+    slot.Z = kNoPositionZ;
+    slot.ExtFuel = 0.0f;
+    slot.Side = 0;
+    slot.LeaderSlot = -1;
+    int32_t pairType = k / 2;
+    slot.TypeCode = (pairType == 2 || pairType == 4 || pairType == 5) ? 3 : pairType;
+  }
+}
+
+// The known aircraft position nearest to the start point, or the start
+// point itself.
+void NearestKnownPosition(const SlotOverrideGame& game, double& x, double& y) {
+  x = kStartNorth;
+  y = kStartEast;
+  double nearestMiles = 9999999.0;
+  for (int32_t k = 0; k < kNumNetworkPlaces; ++k) {
+    const float* row = game.NetSlotPositions[k];
+    if (!std::isfinite(row[0]) || !std::isfinite(row[1]) || !std::isfinite(row[2])) continue;
+    if (!(row[0] > kNoPosition && row[1] > kNoPosition)) continue;
+    double miles = std::hypot(row[0] - kStartNorth, row[1] - kStartEast, row[2] - kStartZ) / 5280.0;
+    if (miles < nearestMiles) {
+      nearestMiles = miles;
+      x = row[0];
+      y = row[1];
+    }
+  }
+}
+
+void PlaceNetworkAircraft(const SlotOverrideGame& game, MsnSlot& slot, int32_t place) {
+  double angle = kPlaceAngles[place];
+  slot.Pitch = 0.0f;
+  slot.Roll = 0.0f;
+  slot.Speed = 400.0f;
+  if (game.NetValues[kNetNumPlayers] < 2) {
+    double heading = angle + kNetPi;
+    if (heading >= 2 * kNetPi) heading -= 2 * kNetPi;
+    slot.Heading = float(heading * 57.296);
+    slot.X = std::cos(angle) * kStartCircle + kStartNorth;
+    slot.Y = std::sin(angle) * kStartCircle + kStartEast;
+  } else {
+    double x, y;
+    NearestKnownPosition(game, x, y);
+    int32_t heading = platform::Rand() % 360;
+    double offset = heading % 2 == 1 ? kPairOffset : -kPairOffset;
+    slot.Heading = float(heading);
+    slot.X = x + offset;
+    slot.Y = y - offset;
+  }
+  slot.Z = kStartZ;
+  slot.bLocal = 1;
+}
+
+void SetNetworkLoads(MsnSlot& slot) {
+  switch (slot.TypeCode) {
+    case 1: slot.Ammo = 1600; slot.Fuel = 1600.0f; break;
+    case 0: slot.Ammo = 1602; slot.Fuel = 2610.0f; break;
+    case 3: slot.Ammo = 1800; slot.Fuel = 2550.0f; break;
+    case 7: slot.Ammo = 600; slot.Fuel = 1620.0f; break;
+    case 6: slot.Ammo = 200; slot.Fuel = 2232.0f; break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+int32_t GetCCombatTypeCode(int32_t choice) {
+  static constexpr int32_t kTypes[25] = {18, 4, 12, 11, 14, 13, 20, 19, 5, 1, 22, 3, 8,
+                                         10, 0, 9,  2,  25, 24, 6,  26, 16, 27, 7, 17};
+  return choice >= 0 && choice < 25 ? kTypes[choice] : 1;
+}
+
+int32_t GetCCombatSkill(const SlotOverrideGame& game, int32_t slot) {
+  if (game.GameMode != 1 && game.GameMode != 11) return -1;
+  const CCombatChoices& c = game.CCombatSettings;
+  if (slot >= 0 && slot < kFlightSize) return slot == CCombatPlayerSlot(c) ? -1 : c.FriendlySkill - 1;
+  if (slot >= kFirstEnemySlot && slot < kFirstEnemySlot + kFlightSize) return c.EnemySkill - 1;
+  return -1;
+}
+
+void SetModemTypeDefaults(CMissionFile& mission, int32_t slotIndex) {
+  if (slotIndex < 0 || slotIndex >= kNumMissionSlots) return;
+  struct Loads {
+    int32_t type, ammo;
+    float fuel;
+  };
+  static constexpr Loads kLoads[] = {
+      {0, 1602, 2610.0f},  {2, 760, 5538.0f},   {3, 1800, 2550.0f},   {4, 800, 2280.0f},   {5, 600, 1404.0f},
+      {6, 200, 2232.0f},   {7, 600, 1620.0f},   {8, 2400, 3402.0f},   {9, 1600, 9156.0f},  {10, 1800, 8874.0f},
+      {11, 3300, 48000.0f}, {12, 1800, 17340.0f}, {16, 800, 48798.0f}, {18, 2800, 15600.0f}, {19, 800, 7740.0f},
+      {20, 500, 9000.0f},  {22, 800, 4200.0f},  {24, 900, 1200.0f},   {25, 600, 3300.0f},  {27, 3300, 15000.0f},
+  };
+  MsnSlot& slot = mission.Slots[slotIndex];
+  if (slot.TypeCode == 13 || slot.TypeCode == 14 || slot.TypeCode == 17 || slot.TypeCode == 26) slot.Ammo = 0;
+  for (const Loads& loads : kLoads) {
+    if (loads.type != slot.TypeCode) continue;
+    slot.Ammo = loads.ammo;
+    slot.Fuel = loads.fuel;
+  }
+}
+
+void SetupCCombatSlots(SlotOverrideGame& game, CMissionFile& mission) {
+  const CCombatChoices& c = game.CCombatSettings;
+  SetupCCombatEnvironment(c, mission);
+  mission.Slots[CCombatPlayerSlot(c)].AutopilotCode = kAutopilotEngaged;
+  EmptyAllSlots(mission);
+  for (int32_t i = 0; i < CCombatFriendlyCount(c); ++i) SetupCCombatFriendly(c, mission, i);
+  for (int32_t j = 0; j < CCombatEnemyCount(c); ++j) SetupCCombatEnemy(c, mission, j);
+}
+
+void SetupModemSlots(SlotOverrideGame& game, CMissionFile& mission) {
+  const LobbyChoices& lobby = game.LobbySettings;
+  ModemLayout layout = ModemLayoutOf(lobby);
+  SetupModemEnvironment(lobby, mission.Environment);
+  EmptyAllSlots(mission);
+  for (auto& row : game.NetSlotPositions) {
+    row[0] = float(kNoPosition);
+    row[1] = float(kNoPosition);
+    row[2] = float(kNoPositionZ);
+  }
+
+  bool host = game.bIsHost != 0;
+  int32_t ownPosition = host ? layout.hostPosition : layout.guestPosition;
+  int32_t ownSlot = host ? ownPosition - 1 : kFirstEnemySlot + ownPosition - 1;
+  mission.Environment.CameraSlot = ownSlot;
+  MsnSlot& own = mission.Slots[ownSlot];
+  own.Skill = 3;
+  own.AutopilotCode = kAutopilotEngaged;
+  SetWingmanFormation(own, ownPosition);
+
+  int32_t friendlyTypes[kFlightSize], enemyTypes[kFlightSize];
+  OrderFlightTypes(lobby.FriendlyTypes, layout.hostPosition, friendlyTypes);
+  OrderFlightTypes(lobby.EnemyTypes, layout.guestPosition, enemyTypes);
+  for (int32_t i = 0; i < kFlightSize; ++i) {
+    mission.Slots[i].TypeCode = friendlyTypes[i];
+    mission.Slots[kFirstEnemySlot + i].TypeCode = enemyTypes[i];
+  }
+
+  double spread = 3040.0 * layout.spread;
+  SetupModemSide(game, mission, layout,
+                 {0, layout.numFriendly, 0, lobby.FriendlySkill - 1, layout.hostPosition, host,
+                  kModemFriendlyHeading, spread + 211300.0, 1.0});
+  SetupModemSide(game, mission, layout,
+                 {kFirstEnemySlot, layout.numEnemy, 1, lobby.EnemySkill - 1, layout.guestPosition, !host, 0.0f,
+                  -spread + 211200.0, -1.0});
+}
+
+int SetupNetworkSlots(const SlotOverrideGame& game, CMissionFile& mission) {
+  int32_t own = game.NetValues[kNetOwnSlot];
+  if (own < 0 || own >= kNumNetworkPlaces) return 0;
+  ResetNetworkSlots(mission);
+  MsnSlot& slot = mission.Slots[own];
+  if (!game.bIsProgrammer) slot.Side = 1;
+  slot.Controller = kPlayer;
+  mission.Environment.CameraSlot = own;
+  slot.TypeCode = ValidTypeCode(game.NetValues[kNetOwnType]);
+  PlaceNetworkAircraft(game, slot, own);
+  SetNetworkLoads(slot);
+  return 1;
+}

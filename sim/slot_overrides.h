@@ -1,0 +1,86 @@
+#pragma once
+// Custom combat, modem and network games fly one fixed mission file each and
+// rewrite its slots, after reading and before the flight is built, from the
+// choices the player made on the front-end pages and the lobby.
+//
+// Every count, slot and player position taken from these choices or from the
+// network is range-checked before it picks one of the 16 slots: counts are
+// clamped to the slots of their side (at least one aircraft on the player's
+// side, and in a modem game on each side, so that each human has an
+// aircraft), a position outside its flight becomes the flight's leader
+// position 1, and a network game whose own slot lies outside 0..7 is
+// refused. Positions of other aircraft received from the network count only
+// when they are finite.
+
+#include <cstdint>
+
+#include "sim/mission_file.h"
+
+// The custom-combat choices (32 int32 in this order, as the game keeps them).
+struct CCombatChoices {
+  int32_t NumFriendly, NumEnemy;  // friendly slots 0..3, enemy slots 4..8
+  int32_t FriendlyTypes[5];       // the page's aircraft choices 0..24
+  int32_t EnemyTypes[5];
+  int32_t PlayerLimits[4];  // the last one is also the damage flag
+  int32_t Unused16;
+  int32_t FriendlyExtFuel;
+  int32_t AlliedLimits[4];
+  int32_t FriendlySkill;  // 1-based
+  int32_t EnemyLimits[4];
+  int32_t EnemySkill;  // 1-based
+  int32_t PlayerSlot;  // 1-based, 1..4
+  int32_t TimeOfDay;
+  int32_t CloudBase;  // feet; 0 no clouds
+  int32_t Altitude;   // the z (down) coordinate of every used slot, feet
+};
+static_assert(sizeof(CCombatChoices) == 32 * sizeof(int32_t));
+
+// The lobby choices of a modem game (36 int32 in this order).
+struct LobbyChoices {
+  int32_t NumFriendly, NumEnemy;  // friendly slots 0..3, enemy slots 4..7
+  int32_t FriendlyTypes[4];       // type codes; the first is the host's aircraft
+  int32_t EnemyTypes[4];          // the first is the guest's aircraft
+  int32_t HumanLimitsLow[4];      // human aircraft in slots 0..3
+  int32_t ComputerLimits[4];
+  int32_t FriendlySkill;          // 1-based
+  int32_t HumanLimitsHigh[4];     // human aircraft in slots 4..15
+  int32_t Unused23[4];
+  int32_t EnemySkill;             // 1-based
+  int32_t HostSlot, GuestSlot;    // position in their flight, 1..4
+  int32_t TimeChoice;             // 1..4
+  int32_t DistanceChoice;         // 1..3
+  int32_t CloudChoice;            // 1..5
+  int32_t AltitudeChoice;         // in steps of 10,000 ft
+  int32_t Unused34;
+  int32_t SpreadChoice;           // 1..4
+};
+static_assert(sizeof(LobbyChoices) == 36 * sizeof(int32_t));
+
+inline constexpr int32_t kNumNetValues = 6;
+inline constexpr int32_t kNetOwnType = 0, kNetOwnSlot = 1, kNetNumPlayers = 4;
+inline constexpr int32_t kNumNetworkPlaces = 8;  // start places of a network game
+
+// The game fields these overrides read and write.
+struct SlotOverrideGame {
+  int32_t GameMode;
+  int32_t bIsProgrammer;
+  int32_t bIsHost;  // the session's host flag
+  CCombatChoices CCombatSettings;
+  LobbyChoices LobbySettings;
+  int32_t NetValues[kNumNetValues];
+  float NetSlotPositions[kNumMissionSlots][3];  // last known x, y, z of each slot's aircraft
+};
+
+// Game modes 1 and 11.
+void SetupCCombatSlots(SlotOverrideGame& game, CMissionFile& mission);
+// Game mode 12; both machines build the same mission.
+void SetupModemSlots(SlotOverrideGame& game, CMissionFile& mission);
+// Game mode 13. 1 on success; 0 (mission untouched) when the own slot is
+// outside the eight start places.
+int SetupNetworkSlots(const SlotOverrideGame& game, CMissionFile& mission);
+// Gun ammunition and internal fuel of a slot by its type code.
+void SetModemTypeDefaults(CMissionFile& mission, int32_t slot);
+
+int32_t GetCCombatTypeCode(int32_t choice);
+// The skill of a custom-combat slot, or -1 for the mission's own skill.
+int32_t GetCCombatSkill(const SlotOverrideGame& game, int32_t slot);

@@ -1,0 +1,73 @@
+// Reads arbitrary bytes as a mission file, checks that every value that
+// indexes a table came out in range, then applies the custom-combat, modem
+// and network overrides with choices taken from the same bytes.
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <sstream>
+#include <string>
+
+#include "sim/aircraft_types.h"
+#include "sim/mission_file.h"
+#include "sim/slot_overrides.h"
+
+namespace {
+
+void Require(bool condition) {
+  if (!condition) std::abort();
+}
+
+bool IsSlotOrNone(int32_t slot) { return slot == -1 || (slot >= 0 && slot < kNumMissionSlots); }
+
+void CheckRanges(const CMissionFile& mission) {
+  for (const MsnSlot& slot : mission.Slots) {
+    Require(slot.Side >= 0 && slot.Side < kNumSides);
+    Require(slot.TypeCode == ValidTypeCode(slot.TypeCode));
+    Require(IsSlotOrNone(slot.LeaderSlot) && IsSlotOrNone(slot.EscortSlot));
+    for (const MsnRelation& relation : slot.Relation)
+      Require(IsSlotOrNone(relation.RelatedSlot) && (relation.Role == -1 || (relation.Role >= 1 && relation.Role <= kMaxRole)));
+    Require(slot.Ammo >= 0 && slot.Rockets >= 0 && slot.BombLoad >= 0);
+    Require(slot.FormationSlot >= 0 && slot.FormationSlot < kNumFormationSlots);
+    for (const MsnWaypoint& waypoint : slot.Waypoint)
+      Require(waypoint.Action >= 0 && waypoint.Action < kNumWaypointActions && IsSlotOrNone(waypoint.TargetSlot));
+    Require(slot.Route.NumPoints >= 0 && slot.Route.NumPoints <= kNumRoutePoints);
+    for (const MsnNavPoint& nav : slot.NavPoint) Require(nav.NavCode >= 0.0f && nav.NavCode <= 999999.0f);
+  }
+  Require(IsSlotOrNone(mission.Environment.CameraSlot));
+}
+
+void CheckPlayerFlies(const CMissionFile& mission) {
+  int32_t camera = mission.Environment.CameraSlot;
+  Require(camera >= 0 && camera < kNumMissionSlots);
+  Require(mission.Slots[camera].Controller >= 0);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  SlotOverrideGame game{};
+  size_t settingsBytes = size < sizeof game ? size : sizeof game;
+  std::memcpy(&game, data, settingsBytes);
+  std::istringstream in(std::string(reinterpret_cast<const char*>(data) + settingsBytes, size - settingsBytes));
+
+  CMissionFile mission;
+  mission.Read(in);
+  CheckRanges(mission);
+
+  CMissionFile ccombat = mission;
+  SetupCCombatSlots(game, ccombat);
+  CheckPlayerFlies(ccombat);
+  for (int32_t slot = -1; slot <= kNumMissionSlots; ++slot) GetCCombatSkill(game, slot);
+
+  for (int32_t host = 0; host <= 1; ++host) {
+    CMissionFile modem = mission;
+    game.bIsHost = host;
+    SetupModemSlots(game, modem);
+    CheckPlayerFlies(modem);
+  }
+
+  CMissionFile network = mission;
+  if (SetupNetworkSlots(game, network)) CheckPlayerFlies(network);
+  return 0;
+}

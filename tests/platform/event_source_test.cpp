@@ -1,0 +1,150 @@
+#include "platform/event_source.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/virtual_keys.h"
+
+namespace {
+
+using namespace platform;
+
+class EventSourceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetEventSource();
+    SetMaxPasses(std::nullopt);
+  }
+  void TearDown() override {
+    ResetEventSource();
+    SetMaxPasses(std::nullopt);
+  }
+
+  void UseScript(const char* text) {
+    InputScript script;
+    std::string error;
+    ASSERT_TRUE(ParseInputScript(text, script, error)) << error;
+    SetInputScript(std::move(script));
+  }
+
+  // Runs passes, taking one message per pass as the main loop does.
+  std::vector<WindowMessage> RunPasses(int passes) {
+    std::vector<WindowMessage> taken;
+    for (int i = 0; i < passes; ++i) {
+      BeginMainLoopPass();
+      WindowMessage message;
+      if (PeekWindowMessage(message)) taken.push_back(message);
+      EndMainLoopPass();
+    }
+    return taken;
+  }
+};
+
+TEST_F(EventSourceTest, ScriptEventsArriveOneMessagePerPassFromTheirPass) {
+  UseScript("2 click 300 200\n2 text ok\n");
+  BeginMainLoopPass();
+  WindowMessage message;
+  EXPECT_FALSE(PeekWindowMessage(message)) << "nothing is due at pass 1";
+  std::vector<WindowMessage> taken = RunPasses(5);
+  ASSERT_EQ(taken.size(), 5u);
+  const uint32_t expected[] = {WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_CHAR, WM_CHAR};
+  for (size_t i = 0; i < taken.size(); ++i) EXPECT_EQ(taken[i].message, expected[i]) << i;
+  EXPECT_EQ(taken[1].lParam, (200 << 16) | 300);
+  EXPECT_EQ(taken[1].wParam, MK_LBUTTON);
+  EXPECT_EQ(taken[3].wParam, static_cast<WPARAM>('o'));
+}
+
+TEST_F(EventSourceTest, NegativePositionsPackAsSixteenBitWords) {
+  LPARAM packed = MakeMouseLParam(-1, -2);
+  EXPECT_EQ(static_cast<uint32_t>(packed), 0xFFFEFFFFu);
+  EXPECT_EQ(MouseX(packed), -1);
+  EXPECT_EQ(MouseY(packed), -2);
+}
+
+TEST_F(EventSourceTest, KeyStateFollowsTakenMessages) {
+  UseScript("1 key 16 down\n1 key A press\n1 key 16 up\n");
+  RunPasses(1);
+  EXPECT_LT(GetKeyState(VK_SHIFT), 0);
+  std::vector<WindowMessage> taken = RunPasses(3);
+  ASSERT_EQ(taken.size(), 3u);
+  EXPECT_EQ(taken[0].message, WM_KEYDOWN);
+  EXPECT_EQ(taken[1].message, WM_KEYUP);
+  EXPECT_NE(taken[1].lParam & kKeyReleased, 0);
+  EXPECT_EQ(GetKeyState(VK_SHIFT), 0);
+}
+
+TEST_F(EventSourceTest, CursorKeysAreExtendedAndKeypadKeysAreNot) {
+  UseScript("1 key UP down\n1 key NUMPAD8 down\n");
+  std::vector<WindowMessage> taken = RunPasses(2);
+  ASSERT_EQ(taken.size(), 2u);
+  EXPECT_EQ(taken[0].wParam, static_cast<WPARAM>(VK_UP));
+  EXPECT_NE(taken[0].lParam & kKeyExtended, 0);
+  EXPECT_EQ(taken[1].wParam, 0x68u);
+  EXPECT_EQ(taken[1].lParam & kKeyExtended, 0);
+}
+
+TEST_F(EventSourceTest, QuitLineClosesTheWindowAndTheFrameLimitAnswersQuit) {
+  UseScript("2 quit\n");
+  std::vector<WindowMessage> taken = RunPasses(2);
+  ASSERT_EQ(taken.size(), 1u);
+  EXPECT_EQ(taken[0].message, WM_CLOSE);
+
+  ResetEventSource();
+  SetMaxPasses(3);
+  EXPECT_TRUE(RunPasses(3).empty());
+  taken = RunPasses(1);
+  ASSERT_EQ(taken.size(), 1u);
+  EXPECT_EQ(taken[0].message, WM_QUIT);
+}
+
+TEST_F(EventSourceTest, JoystickLinesSetTheStateFromTheirPass) {
+  UseScript("3 joy 100 200 5 18000\n");
+  RunPasses(2);
+  EXPECT_FALSE(GetScriptedJoystick().has_value());
+  RunPasses(1);
+  ASSERT_TRUE(GetScriptedJoystick().has_value());
+  EXPECT_EQ(GetScriptedJoystick()->y, 200u);
+  EXPECT_EQ(GetScriptedJoystick()->pov, 18000u);
+}
+
+TEST(VirtualKeys, KeypadKeepsApartFromTheCursorBlock) {
+  struct Case {
+    SDL_Scancode scancode;
+    bool numLock;
+    int code;
+    bool extended;
+  };
+  const Case cases[] = {
+      {SDL_SCANCODE_KP_8, false, VK_UP, false},  {SDL_SCANCODE_KP_8, true, 0x68, false},
+      {SDL_SCANCODE_UP, false, VK_UP, true},      {SDL_SCANCODE_UP, true, VK_UP, true},
+      {SDL_SCANCODE_KP_5, false, VK_CLEAR, false}, {SDL_SCANCODE_KP_0, false, VK_INSERT, false},
+      {SDL_SCANCODE_INSERT, false, VK_INSERT, true}, {SDL_SCANCODE_KP_ENTER, true, VK_RETURN, true},
+      {SDL_SCANCODE_F10, false, VK_F10, false},   {SDL_SCANCODE_ESCAPE, false, VK_ESCAPE, false},
+  };
+  for (const Case& c : cases) {
+    SDL_Keysym key{};
+    key.scancode = c.scancode;
+    key.sym = SDLK_UNKNOWN;
+    VirtualKey virtualKey = VirtualKeyFromSdl(key, c.numLock);
+    EXPECT_EQ(virtualKey.code, c.code) << SDL_GetScancodeName(c.scancode) << " numlock " << c.numLock;
+    EXPECT_EQ(virtualKey.extended, c.extended) << SDL_GetScancodeName(c.scancode);
+  }
+  SDL_Keysym letter{};
+  letter.scancode = SDL_SCANCODE_Q;
+  letter.sym = SDLK_q;
+  EXPECT_EQ(VirtualKeyFromSdl(letter, false).code, 'Q');
+}
+
+TEST(Clock, FixedStepAdvancesPerPass) {
+  SetFixedClockStep(16);
+  EXPECT_EQ(TimeGetTime(), 0u);
+  AdvanceClockOnePass();
+  AdvanceClockOnePass();
+  EXPECT_EQ(TimeGetTime(), 32u);
+  EXPECT_EQ(GetTickCount(), 32u);
+  SetFixedClockStep(0);
+}
+
+}  // namespace

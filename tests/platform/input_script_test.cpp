@@ -1,0 +1,119 @@
+#include "platform/input_script.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/run_settings.h"
+#include "platform/window_messages.h"
+
+namespace {
+
+using platform::InputScript;
+using platform::ParseInputScript;
+using platform::ScriptEvent;
+
+struct GoodLine {
+  const char* text;
+  ScriptEvent::Kind kind;
+  uint32_t pass;
+  int virtualKey;
+};
+
+TEST(InputScript, ParsesEveryEventKind) {
+  const GoodLine lines[] = {
+      {"3 key ESCAPE", ScriptEvent::Kind::KeyPress, 3, platform::VK_ESCAPE},
+      {"4 key 65 down", ScriptEvent::Kind::KeyDown, 4, 65},
+      {"4 key a up", ScriptEvent::Kind::KeyUp, 4, 'A'},
+      {"5 key NUMPAD8 press", ScriptEvent::Kind::KeyPress, 5, 0x68},
+      {"5 key up", ScriptEvent::Kind::KeyPress, 5, platform::VK_UP},
+      {"6 key F12", ScriptEvent::Kind::KeyPress, 6, 0x7B},
+      {"6 key 7", ScriptEvent::Kind::KeyPress, 6, '7'},
+      {"7 capture", ScriptEvent::Kind::Capture, 7, 0},
+      {"  8 quit   # done", ScriptEvent::Kind::Quit, 8, 0},
+      {"9 move 10 -20", ScriptEvent::Kind::Move, 9, 0},
+      {"9 click 320 240 right", ScriptEvent::Kind::Click, 9, 0},
+      {"10 joy 0 65535 3 9000", ScriptEvent::Kind::Joystick, 10, 0},
+  };
+  for (const GoodLine& line : lines) {
+    InputScript script;
+    std::string error;
+    ASSERT_TRUE(ParseInputScript(line.text, script, error)) << line.text << ": " << error;
+    ASSERT_EQ(script.events.size(), 1u) << line.text;
+    EXPECT_EQ(script.events[0].kind, line.kind) << line.text;
+    EXPECT_EQ(script.events[0].pass, line.pass) << line.text;
+    EXPECT_EQ(script.events[0].virtualKey, line.virtualKey) << line.text;
+  }
+}
+
+TEST(InputScript, TextRunsToTheEndOfTheLineAndDecodesLatin1) {
+  InputScript script;
+  std::string error;
+  ASSERT_TRUE(ParseInputScript("2 text Hi #1 \xC3\xA9\r\n", script, error)) << error;
+  ASSERT_EQ(script.events.size(), 1u);
+  std::vector<uint8_t> expected = {'H', 'i', ' ', '#', '1', ' ', 0xE9};
+  EXPECT_EQ(script.events[0].characters, expected);
+}
+
+TEST(InputScript, KeepsFileOrderAndSkipsCommentsAndBlankLines) {
+  InputScript script;
+  std::string error;
+  ASSERT_TRUE(ParseInputScript("# header\n\n5 key A\n2 click 1 2\n", script, error)) << error;
+  ASSERT_EQ(script.events.size(), 2u);
+  EXPECT_EQ(script.events[0].pass, 5u);
+  EXPECT_EQ(script.events[1].x, 1);
+  EXPECT_EQ(script.events[1].y, 2);
+  EXPECT_FALSE(script.events[1].rightButton);
+}
+
+TEST(InputScript, BadLinesFailWithTheLineNumber) {
+  const char* badLines[] = {
+      "key A",                   // no pass
+      "-1 key A",                // negative pass
+      "99999999999 key A",       // pass too large
+      "1 key NOSUCHKEY",
+      "1 key 255",               // code out of range
+      "1 key 5 sideways",
+      "1 text",                  // no characters
+      "1 text \xE2\x82\xAC",     // outside Latin-1
+      "1 text \xC3",             // cut UTF-8
+      "1 move 1",
+      "1 move 1 40000",
+      "1 click 1 2 middle",
+      "1 joy 70000 0 0",
+      "1 joy 0 0 0 36000",
+      "1 capture now",
+      "1 fly",
+      "1 key F13",
+      "1 key NUMPAD10",
+  };
+  for (const char* bad : badLines) {
+    InputScript script;
+    std::string error;
+    std::string text = std::string("1 quit\n") + bad + "\n";
+    EXPECT_FALSE(ParseInputScript(text, script, error)) << bad;
+    EXPECT_EQ(error.rfind("line 2: ", 0), 0u) << bad << " -> " << error;
+    EXPECT_TRUE(script.events.empty()) << bad;
+  }
+}
+
+TEST(InputScript, MissingFileIsAnError) {
+  InputScript script;
+  std::string error;
+  EXPECT_FALSE(platform::LoadInputScript("/nonexistent/script.txt", script, error));
+  EXPECT_NE(error.find("cannot open"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RunSettings, DecimalsAreCheckedAgainstTheirLimit) {
+  EXPECT_EQ(platform::ParseDecimal("100", 100), 100u);
+  EXPECT_FALSE(platform::ParseDecimal("101", 100));
+  EXPECT_EQ(platform::ParseDecimal("18446744073709551615", UINT64_MAX), UINT64_MAX);
+  EXPECT_FALSE(platform::ParseDecimal("18446744073709551616", UINT64_MAX));
+  EXPECT_FALSE(platform::ParseDecimal("", 10));
+  EXPECT_FALSE(platform::ParseDecimal("-1", 10));
+  EXPECT_FALSE(platform::ParseDecimal("1x", 10));
+}
+
+}  // namespace

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "render/material.h"
+#include "render/object_model.h"
+#include "render/texture.h"
+#include "tests/render/model_fixtures.h"
+#include "tools/writers/aircraft_shape.h"
+
+namespace {
+
+TEST(AircraftModel, EveryAirframeClassLoadsWithTwoVariantsTwoLevelsAndAKeyedCanopy) {
+  for (const char* name : {"f86", "F51", "b29", "c119", "unknown"}) {
+    writers::ObjectModelFile file = writers::BuildAircraftModel(writers::ShapeForModel(name));
+    auto model = kelvo_test::ReadModelBytes(writers::WriteObjectModel(file));
+    ASSERT_NE(model, nullptr) << name;
+    auto* object = static_cast<CObjectModel*>(model.get());
+    ASSERT_EQ(object->variants.size(), 2u);
+    EXPECT_EQ(object->variants[1].key, writers::kDamagedVariant);
+    for (const CModelVariant& variant : object->variants) {
+      ASSERT_EQ(variant.lods.size(), 2u) << name;
+      EXPECT_EQ(variant.lods[1].switchInDistance, writers::kFarLodDistance);
+      ASSERT_EQ(variant.lods[0].groups.size(), 1u);
+      EXPECT_EQ(variant.lods[0].groups[0].key, writers::kCanopyPartKey);
+      EXPECT_GT(variant.lods[0].groups[0].material->transparency, 0.0f);
+      EXPECT_NE(variant.lods[0].splitTree, nullptr);
+      // The far level is cheaper than the near one.
+      size_t nearFaces = 0, farFaces = 0;
+      for (const CMesh& mesh : variant.lods[0].meshes) nearFaces += mesh.triangles.size();
+      for (const CMesh& mesh : variant.lods[1].meshes) farFaces += mesh.triangles.size();
+      EXPECT_LT(farFaces, nearFaces);
+    }
+    EXPECT_EQ(object->FindMaterial("Marking")->texture->name, writers::kMarkingTexture);
+  }
+  DeleteAllTextures();
+}
+
+TEST(AircraftModel, EveryFaceIsWoundWithItsNormalOutward) {
+  // Front faces wind so that (b - a) x (c - a) points along the vertex normal.
+  writers::ObjectModelFile file = writers::BuildAircraftModel(writers::ShapeForModel("f86"));
+  for (const writers::MeshRecord& mesh : file.variants[0].lods[0].meshes) {
+    for (const writers::ModelFace& f : mesh.faces) {
+      const writers::ModelVertex &a = mesh.vertices[f.a], &b = mesh.vertices[f.b], &c = mesh.vertices[f.c];
+      float ux = b.x - a.x, uy = b.y - a.y, uz = b.z - a.z, vx = c.x - a.x, vy = c.y - a.y, vz = c.z - a.z;
+      float nx = uy * vz - uz * vy, ny = uz * vx - ux * vz, nz = ux * vy - uy * vx;
+      EXPECT_GT(nx * a.nx + ny * a.ny + nz * a.nz, 0.0f) << mesh.name;
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "tests/shell/shell_fixture.h"
+
+namespace {
+
+using kelvo_test::ShellProcess;
+using kelvo_test::ShellTest;
+using Log = std::vector<std::string>;
+
+size_t Count(const Log& log, const std::string& name) { return std::count(log.begin(), log.end(), name); }
+
+TEST_F(ShellTest, OrderlyQuitAfterTheFrameLimit) {
+  Log log;
+  new ShellProcess(20, 0, &log, "listed");
+  platform::SetMaxPasses(100);
+  EXPECT_EQ(RunMainLoop(), 0);
+  EXPECT_EQ(log.size(), 100u) << "one frame per pass";
+  EXPECT_EQ(GetGame(), nullptr) << "the teardown ran";
+}
+
+TEST_F(ShellTest, ThirdFailedFrameEndsTheProgramWithItsText) {
+  Log log;
+  ShellProcess* failing = new ShellProcess(20, 0, &log, "failing");
+  failing->fail = true;
+  platform::SetMaxPasses(50);
+  testing::internal::CaptureStderr();
+  RunMainLoop();
+  std::string shown = testing::internal::GetCapturedStderr();
+  EXPECT_NE(shown.find("Rendering has failed too many times.  Aborting execution.\n\r\n"), std::string::npos) << shown;
+  EXPECT_EQ(platform::CurrentPass(), 3u);
+  EXPECT_EQ(log.size(), 1u) << "after the first failure no process runs";
+  EXPECT_EQ(GetGame(), nullptr);
+}
+
+TEST_F(ShellTest, QuitDuringAFrameTearsDownAfterTheFrame) {
+  UseScript("1 text y\n");  // the pass's message is no quit message
+  Log log;
+  ShellProcess* quitter = new ShellProcess(20, 0, &log, "quitter");
+  quitter->onExecute = [] { QuitApp(); };
+  new ShellProcess(21, 0, &log, "after");
+  new ShellProcess(18, 0, &log, "overlay");
+  platform::SetMaxPasses(10);
+  EXPECT_EQ(RunMainLoop(), 0);
+  EXPECT_EQ(log, (Log{"quitter", "after", "overlay"})) << "the frame runs to its end";
+  EXPECT_EQ(platform::CurrentPass(), 1u);
+  EXPECT_EQ(GetGame(), nullptr);
+}
+
+TEST_F(ShellTest, PausedStepActsOncePerPrompt) {
+  Log log;
+  ShellProcess* listener = new ShellProcess(30, 0x40 | 0x800, nullptr, "listener");
+  new ShellProcess(11, 0, &log, "cursor");
+  new ShellProcess(20, 0, &log, "listed");
+  AppPause(1);
+  RunPasses(4);
+  EXPECT_EQ(log, (Log{"cursor"})) << "no frame while paused; the paused step ran once";
+  ASSERT_EQ(listener->Inbox.size(), 2u);
+  EXPECT_EQ(listener->Inbox[0].MsgClass, 0x40);
+  EXPECT_EQ(listener->Inbox[0].MsgId, 0);
+  EXPECT_EQ(listener->Inbox[1].MsgClass, 0x800);
+  EXPECT_EQ(listener->Inbox[1].MsgId, 1215);
+
+  shell.bPausedStepDone = 0;  // a "Q" or "p" prompt opens
+  RunPasses(3);
+  EXPECT_EQ(Count(log, "cursor"), 2u);
+  EXPECT_EQ(listener->Inbox.size(), 4u);
+
+  AppPause(0);
+  RunPasses(2);
+  EXPECT_EQ(Count(log, "listed"), 2u) << "frames run again after the resume";
+}
+
+TEST_F(ShellTest, ClosingTheWindowQuitsInOrder) {
+  UseScript("3 quit\n");
+  Log log;
+  new ShellProcess(20, 0, &log, "listed");
+  platform::SetMaxPasses(100);
+  EXPECT_EQ(RunMainLoop(), 0);
+  EXPECT_EQ(platform::CurrentPass(), 3u);
+  EXPECT_EQ(log.size(), 2u) << "the closing pass renders no frame";
+}
+
+TEST_F(ShellTest, AnExceptionInAFrameEndsTheProgramWithTheFatalText) {
+  EXPECT_EXIT(
+      {
+        ShellProcess* thrower = new ShellProcess(20, 0, nullptr, "thrower");
+        thrower->onExecute = [] { throw 1; };
+        platform::WindowMessage message;
+        RunMainLoopPass(message);
+      },
+      testing::ExitedWithCode(EXIT_FAILURE), "FATAL ERROR:  This Session Is Terminating.  Exiting To Desktop.");
+}
+
+struct InputRecord {
+  uint32_t message;
+  platform::WPARAM wParam;
+};
+std::vector<InputRecord> keyboardSeen;
+
+int RecordKeyboard(uint32_t message, platform::WPARAM wParam, platform::LPARAM) {
+  keyboardSeen.push_back({message, wParam});
+  return 1;
+}
+
+TEST_F(ShellTest, AcceleratorsTurnKeysIntoCommands) {
+  struct Case {
+    const char* script;
+    std::vector<InputRecord> expected;
+  };
+  const Case cases[] = {
+      {"1 key ESCAPE press\n", {{273, 0x10002}, {platform::WM_KEYUP, platform::VK_ESCAPE}}},
+      {"1 key 17 down\n1 key A press\n1 key 17 up\n",
+       {{platform::WM_KEYDOWN, 17}, {273, 0x1001A}, {platform::WM_KEYUP, 'A'}, {platform::WM_KEYUP, 17}}},
+      {"1 key 16 down\n1 key ESCAPE down\n", {{platform::WM_KEYDOWN, 16}, {platform::WM_KEYDOWN, platform::VK_ESCAPE}}},
+      {"1 key A down\n", {{platform::WM_KEYDOWN, 'A'}}},
+  };
+  SetKeyboardCallback(RecordKeyboard);
+  for (const Case& c : cases) {
+    platform::ResetEventSource();
+    keyboardSeen.clear();
+    UseScript(c.script);
+    RunPasses(6);
+    ASSERT_EQ(keyboardSeen.size(), c.expected.size()) << c.script;
+    for (size_t i = 0; i < c.expected.size(); ++i) {
+      EXPECT_EQ(keyboardSeen[i].message, c.expected[i].message) << c.script << " #" << i;
+      EXPECT_EQ(keyboardSeen[i].wParam, c.expected[i].wParam) << c.script << " #" << i;
+    }
+  }
+}
+
+TEST_F(ShellTest, SystemProcessDeletesEachRequestedProcessOnce) {
+  Log log;
+  ShellProcess* doomed = new ShellProcess(20, 0, &log, "doomed");
+  PostGlobal(1, 1, 0, 0, doomed);
+  PostGlobal(1, 1, 0, 0, doomed);
+  PostGlobal(1, 1, 0, 0, nullptr);
+  RunPasses(2);
+  EXPECT_EQ(log, Log{}) << "deleted at the start of the next frame, before it runs";
+  EXPECT_EQ(GetGame()->FindProcess(20), nullptr);
+}
+
+}  // namespace

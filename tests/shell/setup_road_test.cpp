@@ -1,0 +1,185 @@
+// The system and set-up processes on a started shell: the first frame, a
+// flight built behind the wait page, the return to the menus, and refused
+// requests.
+
+#include <gtest/gtest.h>
+
+#include "core/setup_process.h"
+#include "core/tamrel_file.h"
+#include "render/view_obj.h"
+#include "render/world.h"
+#include "render/world_object.h"
+#include "core/shell/game_keys.h"
+#include "core/shell/setup_obj.h"
+#include "platform/random.h"
+#include "platform/surface.h"
+#include "tests/shell/shell_fixture.h"
+#include "tests/support/temp_folder.h"
+#include "tools/writers/wait_page_art.h"
+
+namespace {
+
+using kelvo_test::ShellProcess;
+using Log = std::vector<std::string>;
+using kelvo_test::ShellTest;
+
+constexpr int32_t kSetupId = 5;
+constexpr int32_t kMenuPageId = 13;
+
+size_t CountOf(int32_t processId) {
+  std::vector<CProcessObj*> found;
+  GetGame()->CollectProcesses(found, processId);
+  return found.size();
+}
+
+class SetupRoadTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    std::string error;
+    ASSERT_TRUE(writers::WriteArchive("KelvoData/RealTimeArt.tmr", writers::WaitPageEntries(), error)) << error;
+    GamePromptFlags = {};
+    bFlightExists = 0;
+    platform::SeedRand(1);
+    ShellTest::SetUp();
+  }
+
+  // Return on the menu stand-in: the menus ask for a flight and leave.
+  void AskForAFlight() {
+    platform::PostWindowMessage({platform::WM_KEYDOWN, platform::VK_RETURN, 0});
+    RunPasses(1);
+  }
+
+  // A pixel of the picture shown (the front buffer).
+  uint16_t ShownPixel(int x, int y) {
+    platform::Surface* front = GetGame()->pFrontBuffer;
+    platform::PixelBuffer pixels;
+    EXPECT_FALSE(platform::Failed(front->Lock(nullptr, pixels, platform::LockReadOnly)));
+    uint16_t value = reinterpret_cast<const uint16_t*>(pixels.bits + y * pixels.pitch)[x];
+    front->Unlock();
+    return value;
+  }
+
+  kelvo_test::TempFolder folder_;
+};
+
+TEST_F(SetupRoadTest, FirstFrameStartsTheMenuSideAndTheNextDeletesTheSetupProcess) {
+  RunPasses(1);
+  CGame* game = GetGame();
+  EXPECT_NE(game->FindProcess(kSetupId), nullptr) << "asked for its deletion, still there until the next frame";
+  for (int32_t id : {11, 6, 7, kMenuPageId}) EXPECT_EQ(CountOf(id), 1u) << id;
+  EXPECT_EQ(game->bFlight, 0);
+  EXPECT_EQ(game->bJoystickEnabled, 0);
+  EXPECT_EQ(game->pPostOffice, GetPostOffice());
+  RunPasses(1);
+  EXPECT_EQ(game->FindProcess(kSetupId), nullptr);
+  EXPECT_EQ(CountOf(kMenuPageId), 1u);
+}
+
+TEST_F(SetupRoadTest, AFlightIsBuiltBehindTheWaitPageAndUndoneOnTheReturn) {
+  RunPasses(2);
+  CGame* game = GetGame();
+  AskForAFlight();  // the menus post the request and their deletion
+  RunPasses(1);     // the system process makes the set-up process, which builds
+  EXPECT_EQ(game->FindProcess(kMenuPageId), nullptr);
+  EXPECT_NE(game->FindProcess(kSetupId), nullptr);
+  EXPECT_EQ(game->bFlightBuilt, 1);
+  EXPECT_EQ(game->bFlight, 1);
+  EXPECT_EQ(game->bJoystickEnabled, 1);
+  EXPECT_NE(game->pRealTimeArt, nullptr);
+  EXPECT_EQ(ShownPixel(540 + 48, 300 + 47), 0xF800) << "the last stage's watch face is all red";
+  RunPasses(1);
+  EXPECT_EQ(game->FindProcess(kSetupId), nullptr);
+
+  Log log;
+  auto* world = new CWorld(game, GetExecuteList(), GetPostOffice(), GetGameHandle(),
+                           static_cast<CViewObj*>(game->FindProcess(2)));
+  new CWorldObject(game, GetExecuteList(), GetPostOffice(), GetGameHandle(), world, 1, 1, 1, 0);
+  new CWorldObject(game, GetExecuteList(), GetPostOffice(), GetGameHandle(), world, 0x200, 35, 1, 0);
+  new ShellProcess(15, 0, &log, "land pager");
+  new ShellProcess(16, 0, &log, "mission director");
+  PostGlobal(1, 3, 0, 0, nullptr);
+  RunPasses(1);
+  EXPECT_EQ(game->bFlight, 0);
+  EXPECT_EQ(game->bFlightBuilt, 0);
+  EXPECT_EQ(game->pRealTimeArt, nullptr);
+  EXPECT_EQ(CountOf(kMenuPageId), 1u);
+  EXPECT_EQ(CountOf(4), 2u) << "world objects run to the end of this frame";
+  for (int32_t id : {3, 15, 16}) EXPECT_EQ(CountOf(id), 1u) << id << " runs to the end of this frame";
+  RunPasses(1);
+  for (int32_t id : {3, 4, 15, 16, kSetupId}) EXPECT_EQ(CountOf(id), 0u) << id << " deleted in the next frame";
+  EXPECT_EQ(CountOf(kMenuPageId), 1u);
+}
+
+TEST_F(SetupRoadTest, RequestsWhileASetupProcessWorksAreRefused) {
+  RunPasses(2);
+  CGame* game = GetGame();
+  new CSetupObj(game, GetExecuteList(), GetPostOffice(), GetGameHandle());
+  for (int32_t request : {0, 2, 3}) PostGlobal(1, request, 0, 0, nullptr);
+  RunPasses(1);
+  EXPECT_EQ(CountOf(kSetupId), 1u);
+  EXPECT_EQ(game->bFlightBuilt, 0);
+  EXPECT_EQ(CountOf(kMenuPageId), 1u);
+  EXPECT_EQ(CountOf(7), 1u) << "no second menu side";
+}
+
+TEST_F(SetupRoadTest, AReturnWithoutAFlightStillDeletesItsSetupProcess) {
+  RunPasses(2);
+  PostGlobal(1, 3, 0, 0, nullptr);
+  RunPasses(1);
+  EXPECT_EQ(CountOf(kSetupId), 1u);
+  EXPECT_EQ(CountOf(kMenuPageId), 1u) << "nothing was undone, no menu process made";
+  RunPasses(1);
+  EXPECT_EQ(CountOf(kSetupId), 0u);
+  PostGlobal(1, 2, 0, 0, nullptr);
+  RunPasses(1);
+  EXPECT_EQ(GetGame()->bFlightBuilt, 1) << "a later request is served";
+}
+
+// A process whose deletion takes another one along.
+class OwningProcess : public ShellProcess {
+ public:
+  using ShellProcess::ShellProcess;
+  ~OwningProcess() override { delete pOwned; }
+  CProcessObj* pOwned = nullptr;
+};
+
+TEST_F(SetupRoadTest, ADeletionRequestForAProcessAlreadyTakenAlongIsSkipped) {
+  RunPasses(2);
+  auto* owner = new OwningProcess(20, 0, nullptr, "owner");
+  CProcessObj* owned = new ShellProcess(21, 0, nullptr, "owned");
+  owner->pOwned = owned;
+  PostGlobal(1, 1, 0, 0, owner);
+  PostGlobal(1, 1, 0, 0, owned);
+  RunPasses(1);
+  EXPECT_EQ(CountOf(20), 0u);
+  EXPECT_EQ(CountOf(21), 0u);
+}
+
+TEST_F(SetupRoadTest, AFlightWithoutTheArtArchiveFailsTheFrame) {
+  std::filesystem::remove("KelvoData/RealTimeArt.tmr");
+  RunPasses(2);
+  PostGlobal(1, 2, 0, 0, nullptr);
+  RunPasses(1);
+  EXPECT_EQ(GetExecuteList()->bStop, 1);
+  EXPECT_EQ(GetGame()->pRealTimeArt, nullptr);
+  EXPECT_EQ(GetGame()->bFlightBuilt, 0);
+}
+
+TEST_F(SetupRoadTest, TheWaitPageShowsEachStagesWatchFace) {
+  RunPasses(2);
+  CGame* game = GetGame();
+  game->pRealTimeArt = new TamrelFile;
+  ASSERT_EQ(game->pRealTimeArt->Open("KelvoData/RealTimeArt.tmr", 1), 1);
+  CSetupObj setup(game, GetExecuteList(), GetPostOffice(), GetGameHandle());
+  // Faces fill clockwise from twelve o'clock, a fifth further each stage;
+  // below the centre (six o'clock, half-way round) they turn red at stage 2.
+  for (int stage = 0; stage < 5; ++stage) {
+    ASSERT_EQ(setup.ShowWaitPage(stage, nullptr, nullptr), 1) << stage;
+    const uint16_t sixOClock = ShownPixel(540 + 48, 300 + 47 + 30);
+    EXPECT_EQ(sixOClock, stage >= 2 ? 0xF800 : 0xFFFF) << stage;
+  }
+  EXPECT_EQ(setup.ShowWaitPage(5, nullptr, nullptr), 0);
+  game->CloseRealTimeArt();
+}
+
+}  // namespace

@@ -1,0 +1,70 @@
+#pragma once
+// A started shell (headless window, global objects, framework) for the tests,
+// with a process that logs its runs and can fail or act in its Execute.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/execute_list.h"
+#include "core/game.h"
+#include "core/globals.h"
+#include "core/post_office.h"
+#include "core/shell/shell.h"
+#include "core/shell/shell_state.h"
+#include "platform/event_source.h"
+
+namespace kelvo_test {
+
+class ShellProcess : public CProcessObj {
+ public:
+  ShellProcess(int32_t id, uint32_t mask, std::vector<std::string>* log, std::string name)
+      : CProcessObj(GetGame(), GetExecuteList(), GetPostOffice(), GetGameHandle(), id, 0, mask),
+        log_(log),
+        name_(std::move(name)) {}
+
+  int Execute() override {
+    if (log_) log_->push_back(name_);
+    if (onExecute) onExecute();
+    return fail ? 0 : 1;
+  }
+
+  bool fail = false;
+  std::function<void()> onExecute;
+
+ private:
+  std::vector<std::string>* log_;
+  std::string name_;
+};
+
+class ShellTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::ResetEventSource();
+    platform::SetMaxPasses(std::nullopt);
+    ASSERT_EQ(AppInit(""), 1);
+  }
+  void TearDown() override {
+    ShutDownApp();
+    platform::ResetEventSource();
+    platform::SetMaxPasses(std::nullopt);
+  }
+
+  void UseScript(const char* text) {
+    platform::InputScript script;
+    std::string error;
+    ASSERT_TRUE(platform::ParseInputScript(text, script, error)) << error;
+    platform::SetInputScript(std::move(script));
+  }
+
+  int RunPasses(int passes) {
+    platform::WindowMessage message;
+    int run = 0;
+    while (run < passes && RunMainLoopPass(message)) ++run;
+    return run;
+  }
+};
+
+}  // namespace kelvo_test

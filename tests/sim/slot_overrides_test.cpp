@@ -1,0 +1,401 @@
+#include "sim/slot_overrides.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+#include "platform/random.h"
+#include "sim/aircraft_types.h"
+#include "tools/writers/mission_writer.h"
+#include "tools/writers/stand_in_missions.h"
+
+namespace {
+
+std::vector<int32_t> UsedSlots(const CMissionFile& mission) {
+  std::vector<int32_t> used;
+  for (int32_t i = 0; i < kNumMissionSlots; ++i)
+    if (mission.Slots[i].Controller >= 0) used.push_back(i);
+  return used;
+}
+
+SlotOverrideGame CCombatGame() {
+  SlotOverrideGame game{};
+  game.GameMode = 1;
+  CCombatChoices& c = game.CCombatSettings;
+  c.NumFriendly = 2;
+  c.NumEnemy = 3;
+  for (int32_t i = 0; i < 5; ++i) {
+    c.FriendlyTypes[i] = 14;  // F-86
+    c.EnemyTypes[i] = 19;     // MiG-15
+  }
+  c.FriendlySkill = 2;
+  c.EnemySkill = 3;
+  c.PlayerSlot = 1;
+  c.TimeOfDay = 2;
+  c.CloudBase = 3000;
+  c.Altitude = -15000;
+  c.FriendlyExtFuel = 300;
+  return game;
+}
+
+TEST(CCombatSlots, UseTheChosenSlotsAndLeaveEveryOtherSlotEmpty) {
+  SlotOverrideGame game = CCombatGame();
+  CMissionFile mission = writers::CustomCombatMission();
+  SetupCCombatSlots(game, mission);
+  EXPECT_EQ(UsedSlots(mission), (std::vector<int32_t>{0, 1, 4, 5, 6}));
+
+  const MsnSlot& player = mission.Slots[0];
+  EXPECT_EQ(player.Controller, 0);
+  EXPECT_EQ(player.AutopilotCode, 0);
+  EXPECT_EQ(player.TypeCode, 0);
+  EXPECT_EQ(player.Ammo, 1602);
+  EXPECT_EQ(player.Fuel, 2610.0f);
+  EXPECT_EQ(player.ExtFuel, 300.0f);
+  EXPECT_EQ(player.Z, -15000.0);
+  const MsnSlot& wingman = mission.Slots[1];
+  EXPECT_EQ(wingman.Controller, 1);
+  EXPECT_EQ(wingman.Skill, 1);
+  const MsnSlot& enemy = mission.Slots[6];
+  EXPECT_EQ(enemy.Controller, 1);
+  EXPECT_EQ(enemy.Skill, 2);
+  EXPECT_EQ(enemy.TypeCode, 6);
+  EXPECT_EQ(enemy.Ammo, 200);
+  EXPECT_EQ(enemy.Z, -15000.0);
+  for (const MsnSlot& slot : mission.Slots) EXPECT_EQ(slot.AIParamF, 1.0f);
+
+  const MsnEnvironment& environment = mission.Environment;
+  EXPECT_EQ(environment.bClouds, 1);
+  EXPECT_EQ(environment.CloudBase, 3000.0f);
+  EXPECT_EQ(environment.CloudTop, 5000.0f);
+  EXPECT_EQ(environment.TimeOfDay, 2);
+  EXPECT_EQ(environment.CameraSlot, 0);
+}
+
+TEST(CCombatSlots, APlayerFurtherBackFliesOnAutopilotInFormation) {
+  struct Case {
+    int32_t playerSlot, formation;
+  };
+  for (const Case& c : {Case{2, 1}, Case{3, 0}, Case{4, 5}}) {
+    SlotOverrideGame game = CCombatGame();
+    game.CCombatSettings.NumFriendly = 4;
+    game.CCombatSettings.PlayerSlot = c.playerSlot;
+    CMissionFile mission = writers::CustomCombatMission();
+    SetupCCombatSlots(game, mission);
+    const MsnSlot& player = mission.Slots[c.playerSlot - 1];
+    EXPECT_EQ(player.Controller, 0) << c.playerSlot;
+    EXPECT_EQ(player.AutopilotCode, 4) << c.playerSlot;
+    EXPECT_EQ(player.FormationSlot, c.formation) << c.playerSlot;
+    EXPECT_EQ(mission.Environment.CameraSlot, c.playerSlot - 1);
+    EXPECT_EQ(mission.Slots[0].Controller, 1);
+  }
+}
+
+TEST(CCombatSlots, CountsAndThePlayersSlotOutOfRangeAreClamped) {
+  struct Case {
+    int32_t numFriendly, numEnemy, playerSlot;
+    std::vector<int32_t> used;
+    int32_t playerIndex;
+  };
+  const Case cases[] = {
+      {9, 99, 4, {0, 1, 2, 3, 4, 5, 6, 7, 8}, 3},
+      {-3, -1, 1, {0}, 0},                  // the player always has an aircraft
+      {0, 2, 1, {0, 4, 5}, 0},
+      {2, 1, 3, {0, 1, 4}, 0},              // a position beyond the flight leads it
+      {4, 0, 0, {0, 1, 2, 3}, 0},
+      {4, 0, -2147483647 - 1, {0, 1, 2, 3}, 0},
+      {1 << 30, 1 << 30, 1 << 30, {0, 1, 2, 3, 4, 5, 6, 7, 8}, 0},
+  };
+  for (const Case& c : cases) {
+    SlotOverrideGame game = CCombatGame();
+    game.CCombatSettings.NumFriendly = c.numFriendly;
+    game.CCombatSettings.NumEnemy = c.numEnemy;
+    game.CCombatSettings.PlayerSlot = c.playerSlot;
+    CMissionFile mission = writers::CustomCombatMission();
+    SetupCCombatSlots(game, mission);
+    EXPECT_EQ(UsedSlots(mission), c.used) << c.numFriendly << " " << c.numEnemy << " " << c.playerSlot;
+    EXPECT_EQ(mission.Slots[c.playerIndex].Controller, 0);
+    EXPECT_EQ(mission.Environment.CameraSlot, c.playerIndex);
+    EXPECT_EQ(GetCCombatSkill(game, c.playerIndex), -1);
+  }
+}
+
+TEST(CCombatSlots, PageChoicesMapToTypeCodes) {
+  const int32_t expected[25] = {18, 4, 12, 11, 14, 13, 20, 19, 5, 1, 22, 3, 8, 10, 0, 9, 2, 25, 24, 6, 26, 16, 27, 7, 17};
+  for (int32_t choice = 0; choice < 25; ++choice) EXPECT_EQ(GetCCombatTypeCode(choice), expected[choice]) << choice;
+  for (int32_t choice : {25, 26, 100, -1, -2147483647 - 1}) EXPECT_EQ(GetCCombatTypeCode(choice), 1) << choice;
+}
+
+TEST(CCombatSlots, SkillsComeFromTheSettingsExceptThePlayers) {
+  SlotOverrideGame game = CCombatGame();
+  game.CCombatSettings.PlayerSlot = 2;
+  game.CCombatSettings.NumFriendly = 4;
+  struct Case {
+    int32_t gameMode, slot, skill;
+  };
+  const Case cases[] = {
+      {1, 0, 1},   {1, 1, -1}, {1, 3, 1},   {1, 4, 2},  {1, 7, 2},  {1, 8, -1},
+      {1, 15, -1}, {1, -1, -1}, {1, 1000, -1}, {11, 4, 2}, {0, 4, -1}, {12, 0, -1},
+  };
+  for (const Case& c : cases) {
+    game.GameMode = c.gameMode;
+    EXPECT_EQ(GetCCombatSkill(game, c.slot), c.skill) << c.gameMode << " " << c.slot;
+  }
+}
+
+TEST(ModemTypeDefaults, LoadsByTypeCode) {
+  struct Case {
+    int32_t type, ammo;
+    float fuel;
+  };
+  const Case cases[] = {
+      {0, 1602, 2610.0f}, {11, 3300, 48000.0f}, {27, 3300, 15000.0f}, {24, 900, 1200.0f},
+      {13, 0, 77.0f},     {14, 0, 77.0f},       {17, 0, 77.0f},       {26, 0, 77.0f},  // unarmed, fuel kept
+      {1, 55, 77.0f},     {31, 55, 77.0f},                                           // not listed: kept
+  };
+  for (const Case& c : cases) {
+    CMissionFile mission;
+    mission.Slots[2].TypeCode = c.type;
+    mission.Slots[2].Ammo = 55;
+    mission.Slots[2].Fuel = 77.0f;
+    SetModemTypeDefaults(mission, 2);
+    EXPECT_EQ(mission.Slots[2].Ammo, c.ammo) << c.type;
+    EXPECT_EQ(mission.Slots[2].Fuel, c.fuel) << c.type;
+  }
+  CMissionFile mission;
+  SetModemTypeDefaults(mission, -1);
+  SetModemTypeDefaults(mission, 16);
+}
+
+SlotOverrideGame ModemGame(bool host) {
+  SlotOverrideGame game{};
+  game.GameMode = 12;
+  game.bIsHost = host;
+  LobbyChoices& lobby = game.LobbySettings;
+  lobby.NumFriendly = 4;
+  lobby.NumEnemy = 2;
+  const int32_t friendly[4] = {0, 3, 2, 11}, enemy[4] = {6, 7, 24, 27};
+  std::memcpy(lobby.FriendlyTypes, friendly, sizeof friendly);
+  std::memcpy(lobby.EnemyTypes, enemy, sizeof enemy);
+  lobby.FriendlySkill = 2;
+  lobby.EnemySkill = 3;
+  lobby.HostSlot = 3;
+  lobby.GuestSlot = 1;
+  lobby.TimeChoice = 3;
+  lobby.DistanceChoice = 1;
+  lobby.CloudChoice = 4;
+  lobby.AltitudeChoice = 2;
+  lobby.SpreadChoice = 2;
+  return game;
+}
+
+TEST(ModemSlots, TheHostsAircraftAndPositionOnTheHost) {
+  SlotOverrideGame game = ModemGame(true);
+  CMissionFile mission = writers::ModemMission();
+  SetupModemSlots(game, mission);
+
+  EXPECT_EQ(UsedSlots(mission), (std::vector<int32_t>{0, 1, 2, 3, 4, 5}));
+  int32_t types[8];
+  for (int32_t i = 0; i < 8; ++i) types[i] = mission.Slots[i].TypeCode;
+  EXPECT_EQ(std::vector<int32_t>(types, types + 8), (std::vector<int32_t>{3, 2, 0, 11, 6, 7, 24, 27}));
+
+  const MsnSlot& host = mission.Slots[2];
+  EXPECT_EQ(mission.Environment.CameraSlot, 2);
+  EXPECT_EQ(host.Controller, 0);
+  EXPECT_EQ(host.AutopilotCode, 4);
+  EXPECT_EQ(host.FormationSlot, 0);
+  EXPECT_EQ(host.bLocal, 1);
+  EXPECT_EQ(host.Side, 0);
+  EXPECT_EQ(host.Heading, std::bit_cast<float>(0x43340024u));
+  EXPECT_EQ(host.Speed, 400.0f);
+  EXPECT_EQ(host.X, 320 + 3040 * 5.0 + 211300);
+  EXPECT_EQ(host.Y, -120 - 380000.0);
+  EXPECT_EQ(host.Z, -20000.0 + 40);
+  EXPECT_EQ(host.Ammo, 1602);
+  EXPECT_EQ(game.NetSlotPositions[2][0], float(host.X));
+  EXPECT_EQ(game.NetSlotPositions[2][2], float(host.Z));
+  EXPECT_EQ(game.NetSlotPositions[9][0], -1000000.0f) << "unused rows are reset";
+
+  const MsnSlot& bomber = mission.Slots[3];  // type 11 moves up the formation table
+  EXPECT_EQ(bomber.TypeCode, 11);
+  EXPECT_EQ(bomber.Controller, 1);
+
+  const MsnSlot& guest = mission.Slots[4];
+  EXPECT_EQ(guest.Controller, 1) << "the guest's aircraft is remote on the host";
+  EXPECT_EQ(guest.bLocal, 0);
+  EXPECT_EQ(guest.Side, 1);
+  EXPECT_EQ(guest.Heading, 0.0f);
+  EXPECT_EQ(guest.X, -3040 * 5.0 + 211200);
+  EXPECT_EQ(mission.Slots[5].X, -3040 * 5.0 - 320 + 211200);
+  EXPECT_EQ(mission.Slots[5].Y, -380000.0 - 120);
+
+  EXPECT_EQ(mission.Environment.TimeOfDay, 2);
+  EXPECT_EQ(mission.Environment.bClouds, 1);
+  EXPECT_EQ(mission.Environment.CloudBase, 6000.0f);
+  EXPECT_EQ(mission.Environment.CloudTop, 8000.0f);
+}
+
+TEST(ModemSlots, TheGuestFliesTheEnemyLeadAndSimulatesItsOwnSide) {
+  SlotOverrideGame game = ModemGame(false);
+  CMissionFile mission = writers::ModemMission();
+  SetupModemSlots(game, mission);
+  EXPECT_EQ(mission.Environment.CameraSlot, 4);
+  EXPECT_EQ(mission.Slots[4].Controller, 0);
+  EXPECT_EQ(mission.Slots[4].AutopilotCode, 0);
+  EXPECT_EQ(mission.Slots[4].bLocal, 1);
+  EXPECT_EQ(mission.Slots[5].bLocal, 1);
+  EXPECT_EQ(mission.Slots[2].Controller, 1) << "the host's aircraft is remote on the guest";
+  EXPECT_EQ(mission.Slots[2].bLocal, 0);
+}
+
+TEST(ModemSlots, PositionsCountsAndTypesOutOfRangeAreClamped) {
+  struct Case {
+    int32_t numFriendly, numEnemy, hostSlot, guestSlot, hostType;
+    bool host;
+    int32_t ownSlot;
+    std::vector<int32_t> used;
+  };
+  const Case cases[] = {
+      {0, 0, 1, 1, 0, true, 0, {0, 4}},                   // both humans keep an aircraft
+      {99, 99, 9, 9, 0, true, 0, {0, 1, 2, 3, 4, 5, 6, 7}},
+      {2, 2, 4, 3, 0, true, 0, {0, 1, 4, 5}},              // positions beyond their flights
+      {2, 2, 2, -5, 0, false, 4, {0, 1, 4, 5}},
+      {-7, 3, -1, 3, 999, true, 0, {0, 4, 5, 6}},
+      {4, 4, 1 << 30, 1 << 30, -4, false, 4, {0, 1, 2, 3, 4, 5, 6, 7}},
+  };
+  for (const Case& c : cases) {
+    SlotOverrideGame game = ModemGame(c.host);
+    LobbyChoices& lobby = game.LobbySettings;
+    lobby.NumFriendly = c.numFriendly;
+    lobby.NumEnemy = c.numEnemy;
+    lobby.HostSlot = c.hostSlot;
+    lobby.GuestSlot = c.guestSlot;
+    lobby.FriendlyTypes[0] = c.hostType;
+    lobby.TimeChoice = 99;
+    lobby.CloudChoice = -3;
+    lobby.AltitudeChoice = 2147483647;
+    CMissionFile mission = writers::ModemMission();
+    SetupModemSlots(game, mission);
+    EXPECT_EQ(UsedSlots(mission), c.used) << c.numFriendly << " " << c.hostSlot;
+    EXPECT_EQ(mission.Environment.CameraSlot, c.ownSlot);
+    EXPECT_EQ(mission.Slots[c.ownSlot].Controller, 0);
+    for (int32_t i = 0; i < 8; ++i) EXPECT_EQ(mission.Slots[i].TypeCode, ValidTypeCode(mission.Slots[i].TypeCode));
+    EXPECT_EQ(mission.Environment.TimeOfDay, 1);
+    EXPECT_EQ(mission.Environment.bClouds, 0);
+    EXPECT_EQ(mission.Slots[0].Z, 2147483647.0 * -10000.0);
+  }
+}
+
+SlotOverrideGame NetworkGame(int32_t ownSlot, int32_t players) {
+  SlotOverrideGame game{};
+  game.GameMode = 13;
+  game.NetValues[kNetOwnType] = 6;
+  game.NetValues[kNetOwnSlot] = ownSlot;
+  game.NetValues[kNetNumPlayers] = players;
+  for (auto& row : game.NetSlotPositions) {
+    row[0] = -1000000.0f;
+    row[1] = -1000000.0f;
+    row[2] = -20000.0f;
+  }
+  return game;
+}
+
+TEST(NetworkSlots, EveryPairOfSlotsGetsItsTypeAndTheOwnSlotIsFlown) {
+  CMissionFile mission = writers::CustomCombatMission();
+  ASSERT_EQ(SetupNetworkSlots(NetworkGame(3, 1), mission), 1);
+  const int32_t pairTypes[8] = {0, 1, 3, 3, 3, 3, 6, 7};
+  for (int32_t k = 0; k < kNumMissionSlots; ++k) {
+    const MsnSlot& slot = mission.Slots[k];
+    if (k == 3) continue;
+    EXPECT_EQ(slot.TypeCode, pairTypes[k / 2]) << k;
+    EXPECT_EQ(slot.Controller, 1);
+    EXPECT_EQ(slot.bLocal, 0);
+    EXPECT_EQ(slot.X, -1000000.0);
+    EXPECT_EQ(slot.Side, 0);
+    EXPECT_EQ(slot.LeaderSlot, -1);
+  }
+  const MsnSlot& own = mission.Slots[3];
+  EXPECT_EQ(own.Controller, 0);
+  EXPECT_EQ(own.Side, 1);
+  EXPECT_EQ(own.TypeCode, 6);
+  EXPECT_EQ(own.Ammo, 200);
+  EXPECT_EQ(own.Fuel, 2232.0f);
+  EXPECT_EQ(own.bLocal, 1);
+  EXPECT_EQ(own.Z, -10000.0);
+  EXPECT_EQ(mission.Environment.CameraSlot, 3);
+
+  SlotOverrideGame programmer = NetworkGame(3, 1);
+  programmer.bIsProgrammer = 1;
+  ASSERT_EQ(SetupNetworkSlots(programmer, mission), 1);
+  EXPECT_EQ(mission.Slots[3].Side, 0);
+}
+
+TEST(NetworkSlots, AlonePlayerStartsOnTheCircleHeadingAcrossIt) {
+  const double pi = 3.14159;
+  const double angles[8] = {0, pi, pi / 2, 3 * pi / 2, pi / 4, 5 * pi / 4, 3 * pi / 4, 7 * pi / 4};
+  for (int32_t place = 0; place < 8; ++place) {
+    CMissionFile mission;
+    ASSERT_EQ(SetupNetworkSlots(NetworkGame(place, 1), mission), 1);
+    const MsnSlot& own = mission.Slots[place];
+    double heading = angles[place] + pi;
+    if (heading >= 2 * pi) heading -= 2 * pi;
+    EXPECT_FLOAT_EQ(own.Heading, float(heading * 57.296)) << place;
+    EXPECT_NEAR(std::hypot(own.X - 52800, own.Y + 422400), 15840.0, 1e-6) << place;
+    EXPECT_NEAR(own.X, std::cos(angles[place]) * 15840 + 52800, 1e-6);
+  }
+}
+
+TEST(NetworkSlots, JoinsNearTheNearestFiniteKnownAircraft) {
+  const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+  struct Row {
+    int32_t slot;
+    float x, y, z;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Row> rows;
+    double x, y;
+  };
+  const Case cases[] = {
+      {"nobody known: the start point", {}, 52800, -422400},
+      {"the nearest of two", {{1, 60000, -420000, -10000}, {2, 90000, -420000, -10000}}, 60000, -420000},
+      {"positions that are not numbers are ignored",
+       {{1, nan, -422400, -10000}, {2, 52800, inf, -10000}, {4, 52800, -422400, -inf}, {5, 70000, -400000, -10000}},
+       70000, -400000},
+      {"rows past the eight places are ignored", {{8, 52800, -422400, -10000}}, 52800, -422400},
+      {"far beyond the search: the start point", {{1, 3e38f, 3e38f, 0}}, 52800, -422400},
+  };
+  for (const Case& c : cases) {
+    SlotOverrideGame game = NetworkGame(0, 2);
+    for (const Row& row : c.rows) {
+      game.NetSlotPositions[row.slot][0] = row.x;
+      game.NetSlotPositions[row.slot][1] = row.y;
+      game.NetSlotPositions[row.slot][2] = row.z;
+    }
+    CMissionFile mission;
+    platform::SeedRand(11);
+    ASSERT_EQ(SetupNetworkSlots(game, mission), 1) << c.what;
+    const MsnSlot& own = mission.Slots[0];
+    EXPECT_TRUE(std::isfinite(own.X) && std::isfinite(own.Y)) << c.what;
+    int32_t heading = int32_t(own.Heading);
+    EXPECT_EQ(float(heading), own.Heading);
+    EXPECT_TRUE(heading >= 0 && heading < 360);
+    double offset = heading % 2 == 1 ? 10560.0 : -10560.0;
+    EXPECT_DOUBLE_EQ(own.X, c.x + offset) << c.what;
+    EXPECT_DOUBLE_EQ(own.Y, c.y - offset) << c.what;
+  }
+}
+
+TEST(NetworkSlots, AnOwnSlotOutsideTheStartPlacesIsRefused) {
+  for (int32_t slot : {8, 15, 16, -1, 1 << 30}) {
+    CMissionFile mission = writers::CustomCombatMission();
+    std::vector<uint8_t> before = writers::EncodeMission(mission);
+    EXPECT_EQ(SetupNetworkSlots(NetworkGame(slot, 1), mission), 0) << slot;
+    EXPECT_TRUE(writers::EncodeMission(mission) == before) << "the mission is left as it was";
+  }
+}
+
+}  // namespace

@@ -1,0 +1,42 @@
+#pragma once
+// A low-poly aircraft for the stand-in data set: fuselage, wings, tailplane,
+// a fin carrying a colour-keyed marking, and a canopy that the instance moves
+// as a keyed part. Two variants (intact and damaged) and two levels of
+// detail. The proportions come from a small table of airframe classes, so
+// every aircraft model file of the game gets a recognisable, drawable shape.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tools/writers/model_writer.h"
+
+namespace writers {
+
+// Texture entries of "KelvoData\\Texmaps.tmr" that the aircraft use.
+inline constexpr const char* kSkinTexture = "Skin.bmp";
+inline constexpr const char* kMarkingTexture = "Marking.bmp";
+
+// Variant keys, the canopy's part key and the far level's switch-in distance.
+inline constexpr int32_t kIntactVariant = 0;
+inline constexpr int32_t kDamagedVariant = 1;
+inline constexpr int32_t kCanopyPartKey = 90;
+inline constexpr uint32_t kFarLodDistance = 1500;
+
+struct AircraftShape {
+  float length = 36;         // nose to tail, feet
+  float span = 37;           // wing tip to wing tip
+  float radius = 2.6f;       // of the fuselage
+  float wingChord = 8;       // at the root
+  float wingStation = 0.05f;  // wing's leading edge, as a fraction of the length aft of the middle
+  float finHeight = 7;
+  Rgb skin{190, 195, 200};
+};
+
+// The shape of an aircraft model file name ("f86", "B29", ...); unknown
+// names get a single-seat fighter.
+AircraftShape ShapeForModel(const std::string& modelName);
+
+ObjectModelFile BuildAircraftModel(const AircraftShape& shape);
+
+}  // namespace writers
