@@ -80,8 +80,9 @@ class ModelSceneTest : public kelvo_test::RenderTest {
   void TearDown() override {
     instance_.reset();
     model_.reset();
-    RenderTest::TearDown();
+    DeleteAllTextures();
     textures_.reset();
+    RenderTest::TearDown();
   }
 
   // View and projection matrices, the sun travelling down and a little
@@ -131,7 +132,7 @@ class ModelSceneTest : public kelvo_test::RenderTest {
                                       {d3d::kRenderCullMode, d3d::kCullCounterClockwise}});
     setup.Exit();
     ASSERT_EQ(device_.Execute(*setup.Finish(), d3d::kExecuteClipped), d3d::kOk);
-    ContextStates().CurMatrixHandle = 0;
+    pRenderContext->CurMatrixHandle = 0;
   }
 
   void Draw() {
