@@ -97,8 +97,8 @@ int CWorld::RenderWithWorldMatrix(CVisualInstance* visual) {
   return visual->Render(&vCamPos.x, &vCamForward.x, &vCamRight.x);
 }
 
-int CWorld::RenderBelowBoxTop(WorldList<CVisualInstance>& list) {
-  for (auto* node = list.pHead; node; node = node->pNext) {
+int CWorld::RenderTargets() {
+  for (auto* node = TargetList.pHead; node; node = node->pNext) {
     CVisualInstance* visual = node->pItem;
     if (!AboveBoxBottom(visual->position[2])) continue;
     if (!visual->Render(&vCamPos.x, &vCamForward.x, &vCamRight.x)) return 0;
@@ -151,7 +151,7 @@ int CWorld::RenderDirect() {
     if (AboveBoxBottom(visual->position[2]) && !RenderWithWorldMatrix(visual)) return 0;
   }
   if (!bWorldMatrixSet && !SetWorldMatrix()) return 0;
-  if (!RenderBelowBoxTop(TargetList)) return 0;
+  if (!RenderTargets()) return 0;
   if (!RenderMoving()) return 0;
   ResetCachedStates();
   return 1;
