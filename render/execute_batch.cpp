@@ -107,7 +107,9 @@ void CExecuteBatch::Estimate(const CPolygonList& list) {
   bool anyRender = false;
   for (State s : {kTexture, kShade, kFog, kBlend, kTransparent}) anyRender |= differs(s);
   if (!estimateRenderCurrent || anyRender) {
-    estimatedSize += anyRender || !estimateRenderCurrent ? 12 : 8;
+    // The state instruction's header, the triangle header and room for an
+    // alignment instruction.
+    estimatedSize += 12;
     for (State s : {kTexture, kShade, kFog, kBlend}) {
       if (!estimateRenderCurrent || differs(s)) estimatedSize += 8;
     }
