@@ -58,7 +58,6 @@ class ModelSceneTest : public kelvo_test::RenderTest {
     device_.SetRecording(nullptr);
     SetUpView();
 
-    std::vector<writers::ArchiveEntry> entries = writers::TexmapsEntries();
     std::vector<std::pair<std::string, writers::Bmp8Image>> bitmaps = {
         {writers::kSkinTexture, writers::SkinTexture()}, {writers::kMarkingTexture, writers::MarkingTexture()}};
     textures_ = std::make_unique<kelvo_test::TextureArchive>(bitmaps);
