@@ -10,6 +10,7 @@
 #include "render/instruction_writer.h"
 #include "render/material.h"
 #include "render/render_context.h"
+#include "render/render_device.h"
 #include "render/texture.h"
 
 namespace {
@@ -151,7 +152,9 @@ int CExecuteBatch::Flush() {
     Reset();
     return 0;
   }
-  platform::d3d::Result result = pRenderContext->pDevice->Execute(*executeBuffer, executeFlags_);
+  platform::d3d::Device* device = RenderDevice();
+  platform::d3d::Result result =
+      device ? device->Execute(*executeBuffer, executeFlags_) : platform::d3d::kErrExecuteClippedFailed;
   if (result != platform::d3d::kOk) {
     ReportError("ExecuteClipped Failed.\nAddress of ExecuteBuffer: %x\nAddress of ViewPort: %x\n%s",
                 unsigned(uintptr_t(executeBuffer.get())), 0u, D3DAppErrorToString(result));
@@ -281,7 +284,7 @@ int CExecuteBatch::Build() {
     std::fprintf(stderr, "Dudn't equal bra.  Calculated Size = %d, Built size = %d\n", int(estimatedSize), int(needed));
   }
   const size_t size = estimatedSize > needed ? estimatedSize : needed;
-  platform::d3d::Device* device = pRenderContext->pDevice;
+  platform::d3d::Device* device = RenderDevice();
   if (device) executeBuffer = device->CreateExecuteBuffer(uint32_t(size));
   if (!executeBuffer) {
     ReportError("CreateExecuteBuffer Failed.\n%s", D3DAppErrorToString(platform::d3d::kErrExecuteCreateFailed));

@@ -8,6 +8,7 @@
 #include "render/d3d_app.h"
 #include "render/d3d_app_state.h"
 #include "render/render_context.h"
+#include "render/render_device.h"
 #include "render/scene_light_colors.h"
 #include "render/texture.h"
 
@@ -80,7 +81,7 @@ void CMaterial::Prepare(int32_t ramp) {
 
 int CMaterial::CreateMaterial() {
   ReleaseDirectXObjects();
-  platform::d3d::Device* device = pRenderContext->pDevice;
+  platform::d3d::Device* device = RenderDevice();
   platform::d3d::Result result = device ? device->CreateMaterial(&handle) : platform::d3d::kErrMaterialCreateFailed;
   if (result != platform::d3d::kOk) {
     handle = 0;
@@ -124,7 +125,7 @@ void CMaterial::ApplyLightTint() {
 }
 
 int CMaterial::SetDescription() {
-  platform::d3d::Device* device = pRenderContext->pDevice;
+  platform::d3d::Device* device = RenderDevice();
   platform::d3d::Result result =
       device ? device->SetMaterial(deviceMaterial, description) : platform::d3d::kErrMaterialSetDataFailed;
   if (result != platform::d3d::kOk) {
@@ -168,7 +169,7 @@ void CMaterial::Release() {
 }
 
 void CMaterial::ReleaseDirectXObjects() {
-  if (deviceMaterial && pRenderContext->pDevice) pRenderContext->pDevice->DeleteMaterial(deviceMaterial);
+  if (deviceMaterial && RenderDevice()) RenderDevice()->DeleteMaterial(deviceMaterial);
   deviceMaterial = 0;
   handle = 0;
   description.textureHandle = 0;

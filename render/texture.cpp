@@ -11,6 +11,7 @@
 #include "render/d3d_app_state.h"
 #include "render/color_key.h"
 #include "render/render_context.h"
+#include "render/render_device.h"
 
 namespace {
 
@@ -151,7 +152,7 @@ int CTexture::LoadSource() {
 
 int CTexture::CreateHandle() {
   platform::Surface* drawn = videoSurface ? videoSurface : sourceSurface;
-  platform::d3d::Device* device = pRenderContext->pDevice;
+  platform::d3d::Device* device = RenderDevice();
   platform::TextureSource source;
   platform::d3d::Result result = platform::d3d::kErrTextureCreateFailed;
   if (device && !platform::Failed(drawn->LockTextureSource(source))) {
@@ -280,7 +281,7 @@ void CTexture::LeaveResidentList() {
 
 void CTexture::MakeNonResident() {
   LeaveResidentList();
-  if (handle && pRenderContext->pDevice) pRenderContext->pDevice->DeleteTexture(handle);
+  if (handle && RenderDevice()) RenderDevice()->DeleteTexture(handle);
   ReleaseVideoSurface();
   handle = 0;
   resident = 0;
