@@ -6,7 +6,6 @@
 #include "platform/d3d_device.h"
 #include "render/dirty_rects.h"
 #include "render/render_context.h"
-#include "render/render_context_pending.h"
 #include "render/view_matrix.h"
 
 namespace d3d = platform::d3d;
@@ -48,7 +47,6 @@ int CViewObj::CreateMatrices() {
     if (pDevice->CreateMatrix(m.handle) != d3d::kOk || pDevice->SetMatrix(*m.handle, *m.matrix) != d3d::kOk) return 0;
   }
   if (pRenderContext) pRenderContext->ViewHandle = static_cast<int32_t>(hWorld);
-  ContextStates().ViewHandle = static_cast<int32_t>(hWorld);
   return 1;
 }
 
@@ -119,11 +117,6 @@ int CViewObj::Execute() {
     pRenderContext->CurTextureHandle = -1;
     pRenderContext->CurMaterialHandle = -1;
   }
-  // The batchers keep their copy of the cached states here.
-  RenderContextStates& cached = ContextStates();
-  cached.CurMatrixHandle = 0;
-  cached.CurTextureHandle = -1;
-  cached.CurMaterialHandle = -1;
   if (pDevice->BeginScene() != d3d::kOk) return 0;
   if (!pWorld->RenderFrame()) return 0;
   if ((pGame->bHardware || pGame->bAircraftInfo) && pDevice->EndScene() != d3d::kOk) return 0;

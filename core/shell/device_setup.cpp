@@ -10,7 +10,6 @@
 #include "platform/d3d_device.h"
 #include "platform/display_device.h"
 #include "render/frame_stats.h"
-#include "render/render_context_pending.h"
 #include "render/view_obj.h"
 
 namespace {
@@ -142,21 +141,6 @@ void FillRenderContext(const D3DAppInfo& app, RenderContext& context) {
   context.MaxBufferSize = static_cast<int32_t>(app.ThisDriver.Desc.dwMaxBufferSize);
 }
 
-// The renderer's own copies of the device, the cached states and where
-// textures are made.
-void FillRendererStates(const D3DAppInfo& app) {
-  RenderContextStates& states = ContextStates();
-  states.pDevice = app.pDevice;
-  states.CurMatrixHandle = 0;
-  states.CurTextureHandle = -1;
-  states.CurTransparency = 0;
-  states.CurFog = 0;
-  states.CurShadeMode = 2;
-  Textures3D().directDraw = app.pDD;
-  Textures3D().textureFormat.flags = platform::DescPixelFormat;
-  Textures3D().textureFormat.pixelFormat = platform::DescribePixelFormat(app.ThisTextureFormat.Format);
-}
-
 void FillGame(const D3DAppInfo& app, CGame& game) {
   game.pDevice = app.pDevice;
   game.pDirectDraw = app.pDD;
@@ -178,7 +162,6 @@ int InitView() {
   if (!game || !shell.pD3DApp) return 0;
   const D3DAppInfo& app = *shell.pD3DApp;
   if (pRenderContext) FillRenderContext(app, *pRenderContext);
-  FillRendererStates(app);
   FillGame(app, *game);
   if (!game->InitDirectXObjects()) return 0;
   if (!CreateFrameStatsSurfaces()) return 0;
@@ -198,8 +181,6 @@ void ReleaseView() {
   game->pViewport = nullptr;
   game->pFrontBuffer = nullptr;
   game->pBackBuffer = nullptr;
-  ContextStates().pDevice = nullptr;
-  Textures3D().directDraw = nullptr;
   if (pRenderContext) {
     pRenderContext->pDirectDraw = nullptr;
     pRenderContext->pDirectDraw2 = nullptr;
