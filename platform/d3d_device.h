@@ -2,6 +2,14 @@
 // The 3D device: matrices, materials and textures by handle, one directional
 // light and the ambient level, a viewport with its background, scenes, and
 // the execution of execute buffers into a 565 target with a 16-bit Z buffer.
+//
+// Conventions: points are row vectors (p x world x view x projection); clip
+// space keeps 0 <= z <= w with no far plane; the viewport maps x/w = -1..1 to
+// its left and right edges and y/w = 1..-1 to its top and bottom; pixel
+// centres lie at half-integer screen positions. Vertex fog is linear in the
+// eye depth (z after world x view) for transformed vertices and comes from
+// the specular alpha of screen-space vertices. Colour-keyed texels are
+// dropped while alpha blending is enabled.
 
 #include <cstdint>
 #include <memory>

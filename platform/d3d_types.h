@@ -74,11 +74,9 @@ enum TransformState : uint32_t {
 enum LightState : uint32_t {
   kLightMaterial = 1,
   kLightAmbient = 2,
-  kLightColorModel = 3,
   kLightFogMode = 4,
   kLightFogStart = 5,
   kLightFogEnd = 6,
-  kLightFogDensity = 7,
 };
 
 // Render states.
@@ -109,9 +107,9 @@ enum RenderStateType : uint32_t {
 };
 
 enum ShadeMode : uint32_t { kShadeFlat = 1, kShadeGouraud = 2 };
-enum FillMode : uint32_t { kFillPoint = 1, kFillWireframe = 2, kFillSolid = 3 };
+enum FillMode : uint32_t { kFillSolid = 3 };
 enum TextureFilter : uint32_t { kFilterNearest = 1, kFilterLinear = 2 };
-enum TextureBlend : uint32_t { kTextureBlendDecal = 1, kTextureBlendModulate = 2, kTextureBlendCopy = 7 };
+enum TextureBlend : uint32_t { kTextureBlendModulate = 2 };  // other modes show the texel alone
 enum CullMode : uint32_t { kCullNone = 1, kCullClockwise = 2, kCullCounterClockwise = 3 };
 enum Blend : uint32_t {
   kBlendZero = 1,

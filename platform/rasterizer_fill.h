@@ -8,12 +8,14 @@
 // compute the same x on every scanline; with the ceil(x - 0.5) rule on both
 // sides every pixel centre is drawn by exactly one of them.
 //
-// Attributes come from plane equations evaluated at both ends of each span
-// and stepped in fixed point in between; the colour channels and the fog
-// factor travel together in one SSE2 register. Texture coordinates are
-// divided by the interpolated 1/w every 16 pixels and stepped linearly
-// inside; they are interpolated relative to the first vertex, so a
-// coordinate that is the same at all three vertices stays exactly that value.
+// Attributes come from plane equations evaluated at the start of each span
+// and stepped in fixed point by the triangle's gradients; the colour
+// channels and the fog factor travel together in one SSE2 register and are
+// saturated where they are used, depth is clamped per span. Opaque pixels
+// are shaded two at a time. Texture coordinates are divided by the
+// interpolated 1/w every 16 pixels and stepped linearly inside; they are
+// interpolated relative to the first vertex, so a coordinate that is the
+// same at all three vertices stays exactly that value.
 
 #include <emmintrin.h>
 
@@ -425,16 +427,16 @@ inline void DrawSpan(const Rasterizer& rz, const Setup& st, const SpanConstants&
       const int end = x + n;
       if constexpr (kPairs) {
         for (; x + 1 < end; x += 2) {
-          bool passA = P::DepthPasses(rz, depth, x, z), passB = P::DepthPasses(rz, depth, x + 1, z + zStep);
+          const uint32_t zB = z + zStep, sB = s + uint32_t(ds), tB = t + uint32_t(dt);
+          bool passA = P::DepthPasses(rz, depth, x, z), passB = P::DepthPasses(rz, depth, x + 1, zB);
           if (passA | passB) {
             bool keyedA = false, keyedB = false;
             __m128i texels;
             if constexpr (Tex == kBilinear) {
-              texels = _mm_unpacklo_epi64(SampleBilinearLanes(tex, s, t),
-                                          SampleBilinearLanes(tex, s + uint32_t(ds), t + uint32_t(dt)));
+              texels = _mm_unpacklo_epi64(SampleBilinearLanes(tex, s, t), SampleBilinearLanes(tex, sB, tB));
             } else {
               uint32_t texelA = Sample<Tex>(tex, s, t, &keyedA);
-              uint32_t texelB = Sample<Tex>(tex, s + uint32_t(ds), t + uint32_t(dt), &keyedB);
+              uint32_t texelB = Sample<Tex>(tex, sB, tB, &keyedB);
               texels = _mm_unpacklo_epi8(
                   _mm_unpacklo_epi32(_mm_cvtsi32_si128(int32_t(texelA)), _mm_cvtsi32_si128(int32_t(texelB))),
                   _mm_setzero_si128());
@@ -442,10 +444,10 @@ inline void DrawSpan(const Rasterizer& rz, const Setup& st, const SpanConstants&
             ShadePair<Tex, Fog, Z>(k, color, depth, x, z, zStep, shade, shadeStep, texels, passA && !keyedA,
                                    passB && !keyedB);
           }
-          z += 2 * zStep;
-          shade = _mm_add_epi32(shade, shadeStep2);
-          s += 2 * uint32_t(ds);
-          t += 2 * uint32_t(dt);
+          z = zB + zStep;
+          shade = _mm_add_epi32(_mm_add_epi32(shade, shadeStep), shadeStep);
+          s = sB + uint32_t(ds);
+          t = tB + uint32_t(dt);
         }
       }
       for (; x < end; ++x) {

@@ -14,7 +14,7 @@
 #include "render/land_instance.h"
 #include "render/land_tree.h"
 #include "render/material.h"
-#include "render/render_context_pending.h"
+#include "render/render_device.h"
 #include "render/render_context.h"
 #include "render/terrain_model.h"
 #include "render/texture.h"
@@ -43,7 +43,7 @@ using ExecuteBufferPtr = std::unique_ptr<platform::d3d::ExecuteBuffer>;
 ExecuteBufferPtr BuildBuffer(const std::vector<D3DLVERTEX>& vertices, const std::vector<D3DTRIANGLE>& triangles,
                              D3DMATERIALHANDLE material, D3DTEXTUREHANDLE texture, BufferLayout& layout) {
   const size_t size = (triangles.size() + 4 * vertices.size()) * 8 + kInstructionBytes;
-  platform::d3d::Device* device = ContextStates().pDevice;
+  platform::d3d::Device* device = RenderDevice();
   ExecuteBufferPtr buffer = device ? device->CreateExecuteBuffer(uint32_t(size)) : nullptr;
   if (!buffer) {
     ReportError("Can't create a land execute buffer!");
@@ -105,7 +105,7 @@ int PatchStates(platform::d3d::ExecuteBuffer& buffer, const BufferLayout& layout
 }
 
 int ExecuteLand(const platform::d3d::ExecuteBuffer& buffer) {
-  platform::d3d::Result result = ContextStates().pDevice->Execute(buffer, instruction::kExecuteClipped);
+  platform::d3d::Result result = RenderDevice()->Execute(buffer, instruction::kExecuteClipped);
   if (result != platform::d3d::kOk) {
     ReportError("ExecuteClipped Error while Rendering Land:\n%s,", D3DAppErrorToString(result));
     return 0;
@@ -294,7 +294,7 @@ int CLandInstance::QueueGround(CExecuteBatch& batch) {
       PolygonList.TriangleCount = int32_t(PolygonTriangles.size());
       PolygonList.pVertices = PolygonVertices.data();
       PolygonList.pTriangles = PolygonTriangles.data();
-      PolygonList.hMatrix = D3DMATRIXHANDLE(ContextStates().ViewHandle);
+      PolygonList.hMatrix = D3DMATRIXHANDLE(pRenderContext->ViewHandle);
       bDirty = 0;
     }
   }
@@ -314,7 +314,7 @@ int CLandInstance::QueuePatches(CExecuteBatch& batch) {
       record.PolygonList.TriangleCount = int32_t(record.Triangles.size());
       record.PolygonList.pVertices = record.Vertices.data();
       record.PolygonList.pTriangles = record.Triangles.data();
-      record.PolygonList.hMatrix = D3DMATRIXHANDLE(ContextStates().ViewHandle);
+      record.PolygonList.hMatrix = D3DMATRIXHANDLE(pRenderContext->ViewHandle);
     }
     record.PolygonList.pMaterial = source.material;
     if (!batch.Add(&record.PolygonList)) return 0;

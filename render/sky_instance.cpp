@@ -10,7 +10,7 @@
 #include "render/instruction_writer.h"
 #include "render/material.h"
 #include "render/render_context.h"
-#include "render/render_context_pending.h"
+#include "render/render_device.h"
 #include "render/sky_model.h"
 #include "render/texture.h"
 
@@ -42,7 +42,7 @@ CSkyInstance::~CSkyInstance() { ReleaseBuffers(); }
 
 namespace {
 
-platform::d3d::Device* Device() { return ContextStates().pDevice; }
+platform::d3d::Device* Device() { return RenderDevice(); }
 
 }  // namespace
 
@@ -90,8 +90,8 @@ int CSkyInstance::Render(const float*, const float*, const float*) {
   if (EnsureMatrixHandle() && (!bRebuild || BuildBuffer()) && SetWorldMatrix()) {
     platform::d3d::Result executed = Device()->Execute(*pExecuteBuffer, instruction::kExecuteClipped);
     if (executed == platform::d3d::kOk) {
-      ContextStates().CurMatrixHandle = int32_t(MatrixHandle);
-      ContextStates().CurTextureHandle = int32_t(BufferTextureHandle);
+      pRenderContext->CurMatrixHandle = int32_t(MatrixHandle);
+      pRenderContext->CurTextureHandle = int32_t(BufferTextureHandle);
       result = 1;
     } else {
       ReportError("ExecuteClipped Failed.\nAddress of ExecuteBuffer: %x\nAddress of ViewPort: %x\n%s",

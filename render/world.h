@@ -202,7 +202,7 @@ class CWorld : public CProcessObj, public CViewScene {
   int RenderBatched();
   int RenderLand(bool farBlocks);
   int RenderSky();
-  int RenderBelowBoxTop(WorldList<CVisualInstance>& list);
+  int RenderTargets();
   int RenderMoving();
   int RenderWithWorldMatrix(CVisualInstance* visual);
   int QueueLand(CExecuteBatch& batch, bool farBlocks);
@@ -211,6 +211,8 @@ class CWorld : public CProcessObj, public CViewScene {
   int ExecuteState(StateBufferIndex buffer, const char* failure);
   int SetWorldMatrix();
   void ResetCachedStates();
+  // Lists other than the moving one draw what lies less than 100 ft below
+  // the bottom of the world box.
   bool AboveBoxBottom(float down) const { return down - 100.0f < WorldBox[2]; }
 
   // Device objects, on the view's device.

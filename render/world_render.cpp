@@ -11,7 +11,7 @@
 #include "render/execute_batch.h"
 #include "render/land_instance.h"
 #include "render/model_instance.h"
-#include "render/render_context_pending.h"
+#include "render/render_context.h"
 #include "render/sky_instance.h"
 #include "render/visual_instance.h"
 #include "render/world.h"
@@ -97,8 +97,8 @@ int CWorld::RenderWithWorldMatrix(CVisualInstance* visual) {
   return visual->Render(&vCamPos.x, &vCamForward.x, &vCamRight.x);
 }
 
-int CWorld::RenderBelowBoxTop(WorldList<CVisualInstance>& list) {
-  for (auto* node = list.pHead; node; node = node->pNext) {
+int CWorld::RenderTargets() {
+  for (auto* node = TargetList.pHead; node; node = node->pNext) {
     CVisualInstance* visual = node->pItem;
     if (!AboveBoxBottom(visual->position[2])) continue;
     if (!visual->Render(&vCamPos.x, &vCamForward.x, &vCamRight.x)) return 0;
@@ -117,7 +117,7 @@ int CWorld::RenderMoving() {
 }
 
 void CWorld::ResetCachedStates() {
-  RenderContextStates& states = ContextStates();
+  RenderContext& states = *pRenderContext;
   states.CurMatrixHandle = 0;
   states.CurTextureHandle = -1;
   states.CurMaterialHandle = -1;
@@ -131,7 +131,7 @@ int CWorld::RenderDirect() {
   const bool fog = pGame->bFogEnabled != 0;
   const bool shading = pGame->bGouraudShading != 0;
   const bool fogOffForSky = fog && !pGame->bSkyFog;
-  const bool cachedFogOff = !ContextStates().CurFog;
+  const bool cachedFogOff = !pRenderContext->CurFog;
   if (cachedFogOff && fog && !ExecuteState(FogOnBuffer, "Could not turn fog back on after drawing of sky!")) return 0;
   if (shading && !ExecuteState(FlatBuffer, "Could not turn on Flat shading to render the sky and land!")) return 0;
   if (!ExecuteState(BlendOffBuffer, "Could not turn off color keys.")) return 0;
@@ -151,7 +151,7 @@ int CWorld::RenderDirect() {
     if (AboveBoxBottom(visual->position[2]) && !RenderWithWorldMatrix(visual)) return 0;
   }
   if (!bWorldMatrixSet && !SetWorldMatrix()) return 0;
-  if (!RenderBelowBoxTop(TargetList)) return 0;
+  if (!RenderTargets()) return 0;
   if (!RenderMoving()) return 0;
   ResetCachedStates();
   return 1;

@@ -1,7 +1,6 @@
 #include "core/shell/setup_obj.h"
 
 #include <cstring>
-#include <vector>
 
 #include "audio/sound_obj.h"
 #include "core/error_report.h"
@@ -16,6 +15,7 @@
 #include "render/art_surface_loader.h"
 #include "render/d3d_app.h"
 #include "render/screen_obj.h"
+#include "render/world.h"
 #include "sim/setup.h"
 
 namespace {
@@ -46,8 +46,7 @@ constexpr int32_t kFlightEventBackToMenus = 8;
 // The flight's processes that the return to the menus deletes, in order:
 // land pager, cockpit, flak sites, black-out overlay, wound effect, training.
 constexpr int32_t kFlightProcessIds[] = {15, 14, 21, 18, 19, 23};
-constexpr int32_t kWorldId = 3;
-constexpr int32_t kWorldObjectId = 4;
+constexpr uint32_t kEveryWorldObject = 0xffff;
 constexpr int32_t kMissionDirectorId = 16;
 
 void Release(platform::Surface*& surface) {
@@ -117,14 +116,16 @@ int CSetupObj::StartMenus() {
 
 void CSetupObj::PostDeletion(CProcessObj* process) { Post(kClassSystem, kSystemDeleteProcess, 0, 0, process); }
 
-// Deletion requests for the flight's processes, every world object and the
-// world, carried out by the system process at the start of the next frame.
+// Deletion requests for the flight's processes, every world object and then
+// the world, carried out by the system process at the start of the next
+// frame. The world lets go of its models and visuals at once.
 void CSetupObj::DeleteFlightProcesses() {
   for (int32_t processId : kFlightProcessIds) PostDeletion(pGame->FindProcess(processId));
-  std::vector<CProcessObj*> worldObjects;
-  pGame->CollectProcesses(worldObjects, kWorldObjectId);
-  for (CProcessObj* object : worldObjects) PostDeletion(object);
-  PostDeletion(pGame->FindProcess(kWorldId));
+  auto* world = static_cast<CWorld*>(pGame->FindProcess(CWorld::kProcessId));
+  if (!world) return;
+  world->Clear();
+  world->DeleteObjectsOfKind(kEveryWorldObject);
+  PostDeletion(world);
 }
 
 // Without a flight there is nothing to undo; the process still asks for its

@@ -12,7 +12,8 @@
 #include "core/tamrel_file.h"
 #include "platform/display_device.h"
 #include "render/map_model.h"
-#include "render/render_context_pending.h"
+#include "render/d3d_app_state.h"
+#include "render/render_context.h"
 #include "tests/support/temp_folder.h"
 #include "tools/writers/land_cell_writer.h"
 #include "tools/writers/output_file.h"
@@ -58,12 +59,18 @@ inline writers::MapModelFile TestMapFile(const std::string& landCell = "Test") {
 class TerrainFolder {
  public:
   explicit TerrainFolder(platform::PixelFormat format = platform::PixelFormat::Rgb565) {
-    setup_ = Textures3D();
-    Textures3D().directDraw = &display;
-    Textures3D().textureFormat.flags = platform::DescPixelFormat;
-    Textures3D().textureFormat.pixelFormat = platform::DescribePixelFormat(format);
+    previousContext_ = pRenderContext;
+    if (!pRenderContext) pRenderContext = &context_;
+    previousDisplay_ = pRenderContext->pDirectDraw;
+    previousFormat_ = D3DApp.Info.ThisTextureFormat.Format;
+    pRenderContext->pDirectDraw = &display;
+    D3DApp.Info.ThisTextureFormat.Format = format;
   }
-  ~TerrainFolder() { Textures3D() = setup_; }
+  ~TerrainFolder() {
+    pRenderContext->pDirectDraw = previousDisplay_;
+    D3DApp.Info.ThisTextureFormat.Format = previousFormat_;
+    pRenderContext = previousContext_;
+  }
 
   void WriteLandCell(const writers::Relief& relief, const std::vector<writers::Airfield>& airfields = {},
                      const std::string& name = "Test") {
@@ -91,7 +98,10 @@ class TerrainFolder {
   TamrelFile mapArchive;
 
  private:
-  TextureSetup setup_;
+  RenderContext context_;
+  RenderContext* previousContext_;
+  platform::DisplayDevice* previousDisplay_;
+  platform::PixelFormat previousFormat_;
 };
 
 // A render position (x east, y up, z north) from north, east and height.

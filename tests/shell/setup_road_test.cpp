@@ -6,6 +6,9 @@
 
 #include "core/setup_process.h"
 #include "core/tamrel_file.h"
+#include "render/view_obj.h"
+#include "render/world.h"
+#include "render/world_object.h"
 #include "core/shell/game_keys.h"
 #include "core/shell/setup_obj.h"
 #include "platform/random.h"
@@ -88,8 +91,10 @@ TEST_F(SetupRoadTest, AFlightIsBuiltBehindTheWaitPageAndUndoneOnTheReturn) {
   EXPECT_EQ(game->FindProcess(kSetupId), nullptr);
 
   Log log;
-  new ShellProcess(3, 0, &log, "world");
-  new ShellProcess(4, 0, &log, "plane");
+  auto* world = new CWorld(game, GetExecuteList(), GetPostOffice(), GetGameHandle(),
+                           static_cast<CViewObj*>(game->FindProcess(2)));
+  new CWorldObject(game, GetExecuteList(), GetPostOffice(), GetGameHandle(), world, 1, 1, 1, 0);
+  new CWorldObject(game, GetExecuteList(), GetPostOffice(), GetGameHandle(), world, 0x200, 35, 1, 0);
   new ShellProcess(15, 0, &log, "land pager");
   new ShellProcess(16, 0, &log, "mission director");
   PostGlobal(1, 3, 0, 0, nullptr);
@@ -98,7 +103,8 @@ TEST_F(SetupRoadTest, AFlightIsBuiltBehindTheWaitPageAndUndoneOnTheReturn) {
   EXPECT_EQ(game->bFlightBuilt, 0);
   EXPECT_EQ(game->pRealTimeArt, nullptr);
   EXPECT_EQ(CountOf(kMenuPageId), 1u);
-  for (int32_t id : {3, 4, 15, 16}) EXPECT_EQ(CountOf(id), 1u) << id << " runs to the end of this frame";
+  EXPECT_EQ(CountOf(4), 2u) << "world objects run to the end of this frame";
+  for (int32_t id : {3, 15, 16}) EXPECT_EQ(CountOf(id), 1u) << id << " runs to the end of this frame";
   RunPasses(1);
   for (int32_t id : {3, 4, 15, 16, kSetupId}) EXPECT_EQ(CountOf(id), 0u) << id << " deleted in the next frame";
   EXPECT_EQ(CountOf(kMenuPageId), 1u);
