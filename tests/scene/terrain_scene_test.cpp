@@ -13,7 +13,7 @@
 #include "platform/display_device.h"
 #include "render/land_instance.h"
 #include "render/land_pager.h"
-#include "render/render_context_pending.h"
+#include "render/d3d_app_state.h"
 #include "render/sky_object.h"
 #include "tests/scene/scene_harness.h"
 #include "tools/writers/output_file.h"
@@ -35,10 +35,9 @@ int Brightness(const Rgb& c) { return c.r + c.g + c.b; }
 class TerrainSceneTest : public testing::Test {
  protected:
   void SetUp() override {
-    textures_ = Textures3D();
-    Textures3D().directDraw = &display_;
-    Textures3D().textureFormat.flags = platform::DescPixelFormat;
-    Textures3D().textureFormat.pixelFormat = platform::DescribePixelFormat(platform::PixelFormat::Rgb565);
+    previousFormat_ = D3DApp.Info.ThisTextureFormat.Format;
+    scene.context.pDirectDraw = &display_;
+    D3DApp.Info.ThisTextureFormat.Format = platform::PixelFormat::Rgb565;
     scene.context.Detail[0] = 66000;
     scene.context.Detail[1] = 92400;
     scene.game.bFogEnabled = 1;
@@ -53,7 +52,7 @@ class TerrainSceneTest : public testing::Test {
   void TearDown() override {
     pager.reset();
     sky.reset();
-    Textures3D() = textures_;
+    D3DApp.Info.ThisTextureFormat.Format = previousFormat_;
   }
 
   // The map, the sky and the land cells of the blocks around the route.
@@ -92,13 +91,14 @@ class TerrainSceneTest : public testing::Test {
   Rgb Sky() const { return scene.Pixel(SceneHarness::kWidth / 2, 10); }
   Rgb Ground() const { return scene.Pixel(SceneHarness::kWidth / 2, SceneHarness::kHeight - 10); }
 
+  // Made first, so the textures of the scene are gone before it.
+  platform::DisplayDevice display_;
   SceneHarness scene;
   std::unique_ptr<CSkyObject> sky;
   std::unique_ptr<CLandPagerObj> pager;
 
  private:
-  platform::DisplayDevice display_;
-  TextureSetup textures_;
+  platform::PixelFormat previousFormat_ = platform::PixelFormat::Rgb565;
 };
 
 TEST_F(TerrainSceneTest, FlyingEastPagesBlocksInAndOutAtTheirLevelsOfDetail) {
