@@ -135,6 +135,39 @@ TEST_F(LandInstanceTest, NearSquaresHandOverToTheirTreeDownToTheSmallestLevel) {
   EXPECT_EQ(corner[1], 0.0f);
 }
 
+TEST_F(LandInstanceTest, MaterialsAreNamedByCellGridIdAndQuarterLetters) {
+  TerrainFolder folder;
+  folder.WriteLandCell(kelvo_test::PlaneRelief(0, 0, 0));
+  auto map = folder.LoadMap();
+  ASSERT_NE(map, nullptr);
+  auto land = Tile(*map, 26400, 0);  // grid id 10, quarter C
+  ASSERT_NE(land, nullptr);
+  const CLandInstance& medium = *land->pTree->Children[1];
+  const CLandInstance& small = *medium.pTree->Children[2];
+  struct Case {
+    const CLandInstance* square;
+    int32_t code;
+    const char *low, *high, *flat;
+  };
+  const Case cases[] = {
+      {land.get(), 300, "Test_10_C64", "Test_10_C128", "Test_10_C_Flat"},
+      {&medium, 320, "Test_10_CB128", "Test_10_CB256", "Test_10_C_Flat"},
+      {&small, 323, "Test_10_CBC128", "Test_10_CBC256", "Test_10_C_Flat"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.square->LevelCode, c.code);
+    EXPECT_STREQ(c.square->pLowMaterial->GetName(), c.low) << c.code;
+    EXPECT_STREQ(c.square->pHighMaterial->GetName(), c.high) << c.code;
+    EXPECT_STREQ(c.square->pFlatMaterial->GetName(), c.flat) << c.code;
+  }
+  // The squares' south-west vertices: block (2, 2), quarter C, square B,
+  // small square C.
+  EXPECT_EQ(land->FirstVertex, 32 * 65 + 32 + 8 * 65);
+  EXPECT_EQ(medium.FirstVertex, land->FirstVertex + 4);
+  EXPECT_EQ(small.FirstVertex, medium.FirstVertex + 2 * 65);
+  EXPECT_EQ(small.FirstTriangle, 2 * (small.FirstVertex - small.FirstVertex / 65));
+}
+
 TEST_F(LandInstanceTest, TreeDrawsFarthestChildFirstAndKeepsTheOrderOfEqualOnes) {
   TerrainFolder folder;
   folder.WriteLandCell(kelvo_test::PlaneRelief(0, 0, 0));
