@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "render/execute_batch.h"
 #include "render/land_instance.h"
 #include "render/land_tree.h"
 #include "render/material.h"
@@ -166,6 +167,39 @@ TEST_F(LandInstanceTest, MaterialsAreNamedByCellGridIdAndQuarterLetters) {
   EXPECT_EQ(medium.FirstVertex, land->FirstVertex + 4);
   EXPECT_EQ(small.FirstVertex, medium.FirstVertex + 2 * 65);
   EXPECT_EQ(small.FirstTriangle, 2 * (small.FirstVertex - small.FirstVertex / 65));
+}
+
+TEST_F(LandInstanceTest, TheBatchedPathQueuesTheSameGround) {
+  TerrainFolder folder;
+  folder.WriteLandCell(kelvo_test::PlaneRelief(0.01f, 0, 100), {{8000, 1000, 500, 100}});
+  auto map = folder.LoadMap();
+  ASSERT_NE(map, nullptr);
+  auto land = Tile(*map, 0, 0);
+  ASSERT_NE(land, nullptr);
+  const float forward[3] = {1, 0, 0}, right[3] = {0, 1, 0};
+  CExecuteBatch batch = CExecuteBatch::TransformOnly();
+
+  const float far[3] = {land->CentreNorth - 60000, land->CentreEast, -500};
+  ASSERT_EQ(land->RenderBatched(batch, far, forward, right), 1);
+  ASSERT_EQ(batch.queue.size(), 1u);
+  const CPolygonList& ground = *batch.queue.front();
+  EXPECT_EQ(ground.VertexCount, 81);
+  EXPECT_EQ(ground.TriangleCount, 128);
+  EXPECT_EQ(ground.ShadeMode, 1);
+  EXPECT_STREQ(ground.pMaterial->GetName(), "Test_10_A64");
+  const auto* vertices = static_cast<const D3DLVERTEX*>(ground.pVertices);
+  EXPECT_NEAR(vertices[80].y, 100 + 0.01f * vertices[80].x, 0.01f);
+  EXPECT_EQ(vertices[0].tu, 0.5f / 32) << "half a texel in from the edge";
+
+  // Over the airfield the small square queues its two patch meshes.
+  batch.Reset();
+  CLandInstance& small = *land->pTree->Children[0]->pTree->Children[2];
+  const float near[3] = {small.CentreNorth - 5000, small.CentreEast, -300};
+  ASSERT_EQ(land->RenderBatched(batch, near, forward, right), 1);
+  int patches = 0;
+  for (const CPolygonList* list : batch.queue) patches += list == &small.pPatchBuffers[0].PolygonList ||
+                                                          list == &small.pPatchBuffers[1].PolygonList;
+  EXPECT_EQ(patches, 2);
 }
 
 TEST_F(LandInstanceTest, TreeDrawsFarthestChildFirstAndKeepsTheOrderOfEqualOnes) {
