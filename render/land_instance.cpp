@@ -77,7 +77,7 @@ int32_t CLandInstance::Level() const {
 }
 
 int CLandInstance::Init(CTerrainModel* terrain, int32_t gridId, const char* cellName, int32_t levelCode,
-                        const ModelMaterialList& materials) {
+                        const CMaterialIndex& materials) {
   GridId = gridId;
   LevelCode = levelCode;
   pTerrainModel = terrain;
@@ -100,7 +100,7 @@ int CLandInstance::Init(CTerrainModel* terrain, int32_t gridId, const char* cell
 
   char name[300];
   std::snprintf(name, sizeof name, "%s_%02d_%c_Flat", cellName, int(gridId), QuarterLetter(digits[0]));
-  pFlatMaterial = FindMaterialIn(materials, name);
+  pFlatMaterial = materials.Find(name);
   if (!pFlatMaterial) {
     ReportError("CLandInstance Error:\n  Could not find required Flat detail material.\n  Material Name: %s\n", name);
     return 0;
@@ -109,15 +109,15 @@ int CLandInstance::Init(CTerrainModel* terrain, int32_t gridId, const char* cell
   MaterialLevel = 0;
 
   std::snprintf(name, sizeof name, "%s%s%d", cellName, suffix, int(row.lowSize));
-  pLowMaterial = FindMaterialIn(materials, name);
+  pLowMaterial = materials.Find(name);
   std::snprintf(name, sizeof name, "%s%s%d", cellName, suffix, int(row.highSize));
-  pHighMaterial = pLowMaterial ? FindMaterialIn(materials, name) : nullptr;
+  pHighMaterial = pLowMaterial ? materials.Find(name) : nullptr;
   NumDetailMaterials = pLowMaterial ? (pHighMaterial ? 2 : 1) : 0;
   if (NumDetailMaterials == 2 && level < 2) {
     char probe[32];
     std::snprintf(probe, sizeof probe, "%s%c", suffix, 'A');
     std::snprintf(name, sizeof name, "%s%s%d", cellName, probe, 128);
-    if (FindMaterialIn(materials, name)) {
+    if (materials.Find(name)) {
       bHasTree = 1;
       pTree.reset(new (std::nothrow) CLandTree());
       if (!pTree) {

@@ -21,6 +21,7 @@
 
 #include "render/d3d_records.h"
 #include "render/lit_vertex.h"
+#include "render/material_index.h"
 #include "render/model.h"
 #include "render/polygon_list.h"
 #include "platform/execute_buffer.h"
@@ -58,7 +59,7 @@ class CLandInstance : public CVisualInstance {
   // (0 for levels not used). 0 after reporting a missing flat material or a
   // failed tree.
   int Init(CTerrainModel* terrain, int32_t gridId, const char* cellName, int32_t levelCode,
-           const ModelMaterialList& materials);
+           const CMaterialIndex& materials);
   // A flat-cell block at the instance's position.
   void InitFlat(CMaterial* textureMaterial, CMaterial* flatMaterial);
   // Sets the position (north, east, 0), marking the change when it differs.

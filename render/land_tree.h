@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "render/model.h"
+#include "render/material_index.h"
 
 class CExecuteBatch;
 class CLandInstance;
@@ -21,7 +21,7 @@ class CLandTree {
   // Children with the codes base, base + s, base + 2 s, base + 3 s, where s
   // is the unit of the base's lowest non-zero digit. 0 after a failure.
   int Build(CTerrainModel* terrain, int32_t gridId, const char* cellName, int32_t firstChildCode,
-            const ModelMaterialList& materials);
+            const CMaterialIndex& materials);
   int Render(const float* eye, const float* eyeForward, const float* eyeUp);
   int RenderBatched(CExecuteBatch& batch, const float* eye, const float* eyeForward, const float* eyeUp);
   void ReleaseBuffers();

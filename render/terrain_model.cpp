@@ -69,6 +69,7 @@ int CTerrainModel::ReadBody(ModelStream& stream, TamrelFile* archive) {
     if (!tile.Read(stream, archive)) return 0;
     FlattenUnder(tile);
   }
+  MaterialIndex.Build(materials);
   return 1;
 }
 

@@ -18,6 +18,7 @@
 
 #include "render/d3d_records.h"
 #include "render/lit_vertex.h"
+#include "render/material_index.h"
 #include "render/model.h"
 #include "render/terrain_tile.h"
 
@@ -65,6 +66,8 @@ class CTerrainModel : public CModel {
   std::vector<D3DLVERTEX> pVertices;
   std::vector<D3DTRIANGLE> pTriangles;
   std::vector<CTerrainTile> pTiles;
+  // The model's materials by name, for the land instances' many lookups.
+  CMaterialIndex MaterialIndex;
   float OriginNorth = 0;
   float OriginEast = 0;
   float OriginDown = 0;
