@@ -37,6 +37,7 @@ class CMapCell {
   CMaterial* pFlatMaterial = nullptr;
   int32_t bLoaded = 0;
   int32_t bLoadFailed = 0;
+  int32_t bReportedOutside = 0;  // a block outside the land was reported
   std::unique_ptr<CTerrainModel> pTerrainModel;
   std::unique_ptr<TamrelFile> pArchive;
 

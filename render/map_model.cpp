@@ -183,10 +183,15 @@ CLandInstance* CMapModel::GetLandTile(const float* corner) {
   const float northOffset = north - (terrain.OriginNorth - CTerrainModel::kHalfSpan);
   const int32_t e = Truncate(eastOffset), n = Truncate(northOffset);
   const int32_t gridId = e / kGridBlockFeet + 4 * (n / kGridBlockFeet);
-  if (gridId < 0) ReportError("GridID < 0");
-  // A block the land cell does not cover has no square of its vertex grid.
+  // A block the land cell does not cover (one beyond the map's edge, taken
+  // to the edge square) has no square of its vertex grid: it stays empty,
+  // reported once for the cell rather than at every frame.
   const int32_t span = int32_t(2 * CTerrainModel::kHalfSpan);
-  if (e < 0 || n < 0 || e >= span || n >= span) return nullptr;
+  if (e < 0 || n < 0 || e >= span || n >= span) {
+    if (gridId < 0 && !cell.bReportedOutside) ReportError("GridID < 0");
+    cell.bReportedOutside = 1;
+    return nullptr;
+  }
   const int32_t levelCode = 100 * (2 * ((n % kGridBlockFeet) / kCellFeet) + (e % kGridBlockFeet) / kCellFeet + 1);
   auto* instance = new CLandInstance();
   instance->MoveTo(terrain.OriginNorth, terrain.OriginEast);

@@ -96,6 +96,28 @@ TEST_F(LandWindowTest, BlocksPageInAndOutAsTheCameraMovesEast) {
   EXPECT_TRUE(dropped.empty() && made.empty()) << "a camera that stays keeps every block";
 }
 
+TEST_F(LandWindowTest, BlocksBeyondTheEdgeOfALandCellStayEmptyAndAreReportedOnce) {
+  TerrainFolder folder;
+  folder.WriteLandCell(kelvo_test::PlaneRelief(0, 0, 0));
+  auto map = folder.LoadMap();
+  ASSERT_NE(map, nullptr);
+  CLandWindow window;
+  // At the map's south-west corner half the window lies beyond the map.
+  window.Lay(-20 * kelvo_test::kFeetPerMile + 13200, -20 * kelvo_test::kFeetPerMile + 13200);
+  for (int frame = 0; frame < 2; ++frame) {
+    testing::internal::CaptureStderr();
+    std::vector<CLandInstance*> fresh = window.Fill(*map);
+    const std::string shown = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(fresh.size(), 25u) << "the 5 x 5 blocks on the land cell";
+    for (CLandInstance* instance : fresh) delete instance;
+    if (frame == 0) {
+      EXPECT_NE(shown.find("GridID < 0"), std::string::npos);
+    } else {
+      EXPECT_EQ(shown, "");
+    }
+  }
+}
+
 TEST_F(LandWindowTest, ABlockWhoseLandCannotBeBuiltStaysEmpty) {
   TerrainFolder folder;
   auto map = folder.LoadMap(kelvo_test::TestMapFile("Missing"));
