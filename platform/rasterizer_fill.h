@@ -305,7 +305,7 @@ KELVO_INLINE void ShadePair(const SpanConstants& k, uint16_t* color, uint16_t* d
   if constexpr (Tex == kNoTexture) {
     rgb = _mm_srli_epi16(m, 7);
   } else {
-    rgb = _mm_mulhi_epu16(_mm_or_si128(_mm_slli_epi16(texels, 1), _mm_set1_epi16(1)), m);
+    rgb = _mm_mulhi_epu16(texels, m);  // texels hold 2 c + 1
   }
   if constexpr (Fog) {
     __m128i f = _mm_shufflehi_epi16(_mm_shufflelo_epi16(m, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
@@ -434,12 +434,22 @@ inline void DrawSpan(const Rasterizer& rz, const Setup& st, const SpanConstants&
             __m128i texels;
             if constexpr (Tex == kBilinear) {
               texels = _mm_unpacklo_epi64(SampleBilinearLanes(tex, s, t), SampleBilinearLanes(tex, sB, tB));
+              texels = _mm_or_si128(_mm_slli_epi16(texels, 1), _mm_set1_epi16(1));
+            } else if constexpr (Tex == kNearest) {
+              const uint32_t wmask = uint32_t(tex.width - 1), hmask = uint32_t(tex.height - 1);
+              const uint64_t* lanes = tex.lanes.data();
+              auto at = [&](uint32_t ss, uint32_t tt) {
+                return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(
+                    &lanes[(((tt >> 16) & hmask) << tex.widthShift) | ((ss >> 16) & wmask)]));
+              };
+              texels = _mm_unpacklo_epi64(at(s, t), at(sB, tB));
             } else {
               uint32_t texelA = Sample<Tex>(tex, s, t, &keyedA);
               uint32_t texelB = Sample<Tex>(tex, sB, tB, &keyedB);
               texels = _mm_unpacklo_epi8(
                   _mm_unpacklo_epi32(_mm_cvtsi32_si128(int32_t(texelA)), _mm_cvtsi32_si128(int32_t(texelB))),
                   _mm_setzero_si128());
+              texels = _mm_or_si128(_mm_slli_epi16(texels, 1), _mm_set1_epi16(1));
             }
             ShadePair<Tex, Fog, Z>(k, color, depth, x, z, zStep, shade, shadeStep, texels, passA && !keyedA,
                                    passB && !keyedB);
