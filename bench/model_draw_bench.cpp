@@ -14,7 +14,7 @@
 #include "render/model_instance.h"
 #include "render/model_stream.h"
 #include "render/render_context.h"
-#include "render/render_context_pending.h"
+#include "render/render_context.h"
 #include "render/texture.h"
 #include "tools/writers/aircraft_shape.h"
 
@@ -39,8 +39,8 @@ struct Scene {
   Scene() : colour(320 * 240), depth(320 * 240, 0xFFFF) {
     context.MaxVertexCount = 4096;
     context.bHardware = 1;
+    context.pDevice = &device;
     pRenderContext = &context;
-    ContextStates().pDevice = &device;
     device.SetRenderTarget({reinterpret_cast<uint8_t*>(colour.data()), 320, 240, 640, 2},
                            {reinterpret_cast<uint8_t*>(depth.data()), 320, 240, 640, 2});
     device.BeginScene();
@@ -55,7 +55,6 @@ struct Scene {
   ~Scene() {
     instance.reset();
     model.reset();
-    ContextStates() = RenderContextStates{};
     pRenderContext = nullptr;
     DeleteAllTextures();
   }

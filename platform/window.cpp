@@ -66,8 +66,29 @@ void* MainWindowHandle() { return window; }
 
 bool IsMainWindowMinimized() { return window && (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED); }
 
+// The window is also made a borderless window covering the desktop before it
+// asks for fullscreen, so that it covers the screen where no window manager
+// carries out the fullscreen request (a bare X server such as Xvfb).
 void SetMainWindowFullscreen(bool fullscreen) {
-  if (window) SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (!window) return;
+  static int windowedWidth = 640;
+  static int windowedHeight = 480;
+  bool isFullscreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  if (fullscreen && !isFullscreen) {
+    SDL_GetWindowSize(window, &windowedWidth, &windowedHeight);
+    SDL_DisplayMode desktop{};
+    if (SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window), &desktop) == 0) {
+      SDL_SetWindowBordered(window, SDL_FALSE);
+      SDL_SetWindowPosition(window, 0, 0);
+      SDL_SetWindowSize(window, desktop.w, desktop.h);
+    }
+    SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  } else if (!fullscreen && isFullscreen) {
+    SDL_SetWindowFullscreen(window, 0);
+    SDL_SetWindowBordered(window, SDL_TRUE);
+    SDL_SetWindowSize(window, windowedWidth, windowedHeight);
+    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  }
 }
 
 void SetMainWindowTopmost(bool topmost) {

@@ -68,6 +68,3 @@ int D3DAppFilterWindowMessage(int32_t* handled, intptr_t* result, void* window, 
                               platform::WPARAM wParam, platform::LPARAM lParam);
 int D3DAppHandleResize(intptr_t* result, void* window, uint32_t message, platform::WPARAM wParam,
                        platform::LPARAM lParam);
-
-// The framework's render state as applied to the device.
-const D3DAppRenderState& D3DAppCurrentRenderState();

@@ -156,8 +156,6 @@ int D3DAppSetRenderState(const D3DAppRenderState* state) {
   return D3DApp.Info.bRenderingIsOK ? SetRenderState() : 1;
 }
 
-const D3DAppRenderState& D3DAppCurrentRenderState() { return D3DApp.RenderState; }
-
 int D3DAppSetTexturesDisabled(int32_t on) {
   // The framework's own texture list is empty, so only the flag changes.
   D3DApp.Info.bTexturesDisabled = on ? 1 : 0;

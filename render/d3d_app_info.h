@@ -46,9 +46,6 @@ struct D3DAppInfo {
   D3DAppTextureFormat TextureFormats[D3DAPP_MAXTEXTUREFORMATS];
   D3DAppTextureFormat ThisTextureFormat;
 
-  // The framework's own texture list stays empty: no texture is read by name.
-  int32_t NumTextures = 0;
-
   platform::DisplayDevice* pDD = nullptr;
   int32_t bIsPrimary = 0;
   platform::Surface* pFrontBuffer = nullptr;

@@ -9,7 +9,8 @@
 #include "render/d3d_app.h"
 #include "render/instruction_writer.h"
 #include "render/material.h"
-#include "render/render_context_pending.h"
+#include "render/render_context.h"
+#include "render/render_device.h"
 #include "render/texture.h"
 
 namespace {
@@ -76,7 +77,7 @@ CExecuteBatch::States CExecuteBatch::StatesOf(const CPolygonList& list) {
 }
 
 void CExecuteBatch::TakeCachedStates() {
-  const RenderContextStates& context = ContextStates();
+  const RenderContext& context = *pRenderContext;
   batchStates[kMatrix] = context.CurMatrixHandle;
   batchStates[kMaterial] = context.CurMaterialHandle;
   batchStates[kTexture] = context.CurTextureHandle;
@@ -107,7 +108,9 @@ void CExecuteBatch::Estimate(const CPolygonList& list) {
   bool anyRender = false;
   for (State s : {kTexture, kShade, kFog, kBlend, kTransparent}) anyRender |= differs(s);
   if (!estimateRenderCurrent || anyRender) {
-    estimatedSize += anyRender || !estimateRenderCurrent ? 12 : 8;
+    // The state instruction's header, the triangle header and room for an
+    // alignment instruction.
+    estimatedSize += 12;
     for (State s : {kTexture, kShade, kFog, kBlend}) {
       if (!estimateRenderCurrent || differs(s)) estimatedSize += 8;
     }
@@ -149,7 +152,9 @@ int CExecuteBatch::Flush() {
     Reset();
     return 0;
   }
-  platform::d3d::Result result = ContextStates().pDevice->Execute(*executeBuffer, executeFlags_);
+  platform::d3d::Device* device = RenderDevice();
+  platform::d3d::Result result =
+      device ? device->Execute(*executeBuffer, executeFlags_) : platform::d3d::kErrExecuteClippedFailed;
   if (result != platform::d3d::kOk) {
     ReportError("ExecuteClipped Failed.\nAddress of ExecuteBuffer: %x\nAddress of ViewPort: %x\n%s",
                 unsigned(uintptr_t(executeBuffer.get())), 0u, D3DAppErrorToString(result));
@@ -279,7 +284,7 @@ int CExecuteBatch::Build() {
     std::fprintf(stderr, "Dudn't equal bra.  Calculated Size = %d, Built size = %d\n", int(estimatedSize), int(needed));
   }
   const size_t size = estimatedSize > needed ? estimatedSize : needed;
-  platform::d3d::Device* device = ContextStates().pDevice;
+  platform::d3d::Device* device = RenderDevice();
   if (device) executeBuffer = device->CreateExecuteBuffer(uint32_t(size));
   if (!executeBuffer) {
     ReportError("CreateExecuteBuffer Failed.\n%s", D3DAppErrorToString(platform::d3d::kErrExecuteCreateFailed));
@@ -312,7 +317,7 @@ int CExecuteBatch::Build() {
     return 0;
   }
 
-  RenderContextStates& context = ContextStates();
+  RenderContext& context = *pRenderContext;
   context.CurMatrixHandle = batchStates[kMatrix];
   context.CurTextureHandle = batchStates[kTexture];
   context.CurShadeMode = batchStates[kShade];

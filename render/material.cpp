@@ -6,7 +6,9 @@
 #include "render/model_stream.h"
 #include "platform/d3d_device.h"
 #include "render/d3d_app.h"
-#include "render/render_context_pending.h"
+#include "render/d3d_app_state.h"
+#include "render/render_context.h"
+#include "render/render_device.h"
 #include "render/scene_light_colors.h"
 #include "render/texture.h"
 
@@ -79,7 +81,7 @@ void CMaterial::Prepare(int32_t ramp) {
 
 int CMaterial::CreateMaterial() {
   ReleaseDirectXObjects();
-  platform::d3d::Device* device = ContextStates().pDevice;
+  platform::d3d::Device* device = RenderDevice();
   platform::d3d::Result result = device ? device->CreateMaterial(&handle) : platform::d3d::kErrMaterialCreateFailed;
   if (result != platform::d3d::kOk) {
     handle = 0;
@@ -93,7 +95,7 @@ int CMaterial::CreateMaterial() {
   description.diffuse = Colour(diffuse, 0.0f);
   description.emissive = {description.diffuse.r * emissiveFactor, description.diffuse.g * emissiveFactor,
                           description.diffuse.b * emissiveFactor, 0.0f};
-  bool alphaInTexture = textured && ThisTextureFormatInfo.AlphaBPP != 0;
+  bool alphaInTexture = textured && D3DApp.Info.ThisTextureFormat.AlphaBPP != 0;
   description.diffuse.a = alphaInTexture ? 1.0f : 1.0f - transparency;
   description.textureHandle = 0;
   description.rampSize = uint32_t(rampSize);
@@ -123,7 +125,7 @@ void CMaterial::ApplyLightTint() {
 }
 
 int CMaterial::SetDescription() {
-  platform::d3d::Device* device = ContextStates().pDevice;
+  platform::d3d::Device* device = RenderDevice();
   platform::d3d::Result result =
       device ? device->SetMaterial(deviceMaterial, description) : platform::d3d::kErrMaterialSetDataFailed;
   if (result != platform::d3d::kOk) {
@@ -167,7 +169,7 @@ void CMaterial::Release() {
 }
 
 void CMaterial::ReleaseDirectXObjects() {
-  if (deviceMaterial && ContextStates().pDevice) ContextStates().pDevice->DeleteMaterial(deviceMaterial);
+  if (deviceMaterial && RenderDevice()) RenderDevice()->DeleteMaterial(deviceMaterial);
   deviceMaterial = 0;
   handle = 0;
   description.textureHandle = 0;

@@ -11,7 +11,10 @@
 #include "platform/file_paths.h"
 #include "render/material.h"
 #include "render/model_stream.h"
+#include "render/map_model.h"
 #include "render/object_model.h"
+#include "render/sky_model.h"
+#include "render/terrain_model.h"
 
 namespace {
 
@@ -44,16 +47,21 @@ int CModel::ReadMaterials(ModelStream& stream, TamrelFile* archive) {
 
 int CModel::HasMaterial(const char* name) const { return FindMaterial(name) != nullptr; }
 
-CMaterial* CModel::FindMaterial(const char* name) const {
+CMaterial* FindMaterialIn(const ModelMaterialList& materials, const char* name) {
   for (const auto& material : materials) {
     if (std::strcmp(material->GetName(), name) == 0) return material.get();
   }
   return nullptr;
 }
 
+CMaterial* CModel::FindMaterial(const char* name) const { return FindMaterialIn(materials, name); }
+
 std::unique_ptr<CModel> CreateModelOfType(int32_t type) {
   switch (type) {
     case kModelObject: return std::make_unique<CObjectModel>();
+    case kModelTerrain: return std::make_unique<CTerrainModel>();
+    case kModelSky: return std::make_unique<CSkyModel>();
+    case kModelMap: return std::make_unique<CMapModel>();
     default: return nullptr;
   }
 }

@@ -14,6 +14,11 @@ class CVisualInstance;
 class ModelStream;
 class TamrelFile;
 
+using ModelMaterialList = std::list<std::unique_ptr<CMaterial>>;
+
+// The first material of the list with exactly this name, or null.
+CMaterial* FindMaterialIn(const ModelMaterialList& materials, const char* name);
+
 class CModel {
  public:
   virtual ~CModel();
@@ -28,7 +33,7 @@ class CModel {
   CMaterial* FindMaterial(const char* name) const;
 
   // The materials in file order, duplicates by name left out; owned.
-  std::list<std::unique_ptr<CMaterial>> materials;
+  ModelMaterialList materials;
   int32_t type = 0;
   int32_t modelIndex = 0;
 };

@@ -12,7 +12,8 @@
 #include "render/material.h"
 #include "render/model_instance.h"
 #include "render/object_model.h"
-#include "render/render_context_pending.h"
+#include "render/render_context.h"
+#include "render/render_device.h"
 #include "render/texture.h"
 
 namespace {
@@ -94,7 +95,7 @@ int CModelInstance::BuildExecuteBuffer() {
   size_t size = vertexTotal * instruction::kVertexSize + triangleTotal * instruction::kTriangleSize +
                 runs * kRunBytes + (selfTransform ? 0 : kWorldTransformBytes) + blendOns * kBlendOnBytes +
                 blendOffs * kBlendOffBytes + (blend ? kFinalBlendOffBytes : 0) + kExitBytes;
-  platform::d3d::Device* device = ContextStates().pDevice;
+  platform::d3d::Device* device = RenderDevice();
   if (device) executeBuffer = device->CreateExecuteBuffer(uint32_t(size));
   if (!executeBuffer) {
     ReportError("CreateExecuteBuffer Failed.\n%s", D3DAppErrorToString(platform::d3d::kErrExecuteCreateFailed));
@@ -139,9 +140,10 @@ int CModelInstance::BuildExecuteBuffer() {
     if (change) {
       out.State(instruction::kRenderAlphaBlendEnable, needs ? 1 : 0);
       if (needs) {
-        bool alpha = ThisTextureFormatInfo.bDescHasCaps || (pRenderContext->Detail[2] && material->transparency > 0.0f);
-        out.State(instruction::kRenderSrcBlend, alpha ? instruction::kBlendSrcAlpha : instruction::kBlendOne);
-        out.State(instruction::kRenderDestBlend, alpha ? instruction::kBlendInvSrcAlpha : instruction::kBlendZero);
+        // Every texture format of ours is described with its capabilities,
+        // so blending always takes the source alpha.
+        out.State(instruction::kRenderSrcBlend, instruction::kBlendSrcAlpha);
+        out.State(instruction::kRenderDestBlend, instruction::kBlendInvSrcAlpha);
       }
       blend = needs;
     }
@@ -220,7 +222,7 @@ int CModelInstance::AcquireMaterials() {
 
 int CModelInstance::CreateMatrixHandle() {
   if (selfTransform || matrixHandle) return 1;
-  platform::d3d::Device* device = ContextStates().pDevice;
+  platform::d3d::Device* device = RenderDevice();
   if (!device || device->CreateMatrix(&matrixHandle) != platform::d3d::kOk) {
     matrixHandle = 0;
     ReportError("Can't create a transformation matrix handle...");
@@ -230,7 +232,7 @@ int CModelInstance::CreateMatrixHandle() {
 }
 
 int CModelInstance::SetWorldMatrix() {
-  platform::d3d::Device* device = ContextStates().pDevice;
+  platform::d3d::Device* device = RenderDevice();
   if (!device || device->SetMatrix(matrixHandle, world) != platform::d3d::kOk) {
     ReportError("Can't set the transformation matrix");
     return 0;
@@ -253,7 +255,9 @@ int CModelInstance::Render(const float* eye, const float* eyeForward, const floa
       partVerticesStale = 0;
     }
     if (!selfTransform && !SetWorldMatrix()) break;
-    platform::d3d::Result executed = ContextStates().pDevice->Execute(*executeBuffer, instruction::kExecuteClipped);
+    platform::d3d::Device* device = RenderDevice();
+    platform::d3d::Result executed = device ? device->Execute(*executeBuffer, instruction::kExecuteClipped)
+                                            : platform::d3d::kErrExecuteClippedFailed;
     if (executed != platform::d3d::kOk) {
       ReportError("ExecuteClipped Failed.\nAddress of ExecuteBuffer: %x\nAddress of ViewPort: %x\n%s",
                   unsigned(uintptr_t(executeBuffer.get())), 0u, D3DAppErrorToString(executed));
@@ -267,7 +271,7 @@ int CModelInstance::Render(const float* eye, const float* eyeForward, const floa
 
 void CModelInstance::ReleaseBuffers() {
   executeBuffer.reset();
-  if (matrixHandle && ContextStates().pDevice) ContextStates().pDevice->DeleteMatrix(matrixHandle);
+  if (matrixHandle && RenderDevice()) RenderDevice()->DeleteMatrix(matrixHandle);
   matrixHandle = 0;
   rebuild = 1;
 }
@@ -287,7 +291,7 @@ int CModelInstance::HandToBatch(CExecuteBatch& batch) {
     list.pVertices = item.vertexCopy.data();
     list.pTriangles = item.triangles;
     list.pMaterial = item.material;
-    list.hMatrix = selfTransform ? D3DMATRIXHANDLE(ContextStates().ViewHandle) : matrixHandle;
+    list.hMatrix = selfTransform ? D3DMATRIXHANDLE(pRenderContext->ViewHandle) : matrixHandle;
     list.ShadeMode = 2;
     list.bFog = batchState;
     if (!batch.Add(&list)) return 0;

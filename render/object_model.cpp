@@ -62,8 +62,8 @@ bool ReadFaces(ModelStream& stream, int32_t count, size_t vertexCount, std::vect
   return true;
 }
 
-CMaterial* BindMaterial(const CModel& model, const std::string& name) {
-  CMaterial* material = model.FindMaterial(name.c_str());
+CMaterial* BindMaterial(const ModelMaterialList& materials, const std::string& name) {
+  CMaterial* material = FindMaterialIn(materials, name.c_str());
   if (!material) {
     ReportError("Could not find material needed to render this model!");
     return nullptr;
@@ -72,7 +72,9 @@ CMaterial* BindMaterial(const CModel& model, const std::string& name) {
   return material;
 }
 
-bool ReadMesh(ModelStream& stream, const CModel& model, CMesh& mesh) {
+}  // namespace
+
+bool ReadMesh(ModelStream& stream, const ModelMaterialList& materials, CMesh& mesh) {
   stream.String();
   mesh.materialName = stream.String();
   mesh.centre = ReadVec3(stream);
@@ -92,9 +94,11 @@ bool ReadMesh(ModelStream& stream, const CModel& model, CMesh& mesh) {
   std::vector<Face> faces;
   if (!ReadFaces(stream, faceCount, mesh.vertices.size(), faces)) return false;
   mesh.triangles = FlagStrips(faces);
-  mesh.material = BindMaterial(model, mesh.materialName);
+  mesh.material = BindMaterial(materials, mesh.materialName);
   return mesh.material != nullptr;
 }
+
+namespace {
 
 bool ReadGroup(ModelStream& stream, const CModel& model, CModelGroup& group) {
   stream.String();
@@ -106,7 +110,7 @@ bool ReadGroup(ModelStream& stream, const CModel& model, CModelGroup& group) {
   if (!ReadFaces(stream, stream.Int32(), group.vertices.size(), faces)) return false;
   group.triangles.reserve(faces.size());
   for (const Face& f : faces) group.triangles.push_back({f[0], f[1], f[2], D3DTRIFLAG_EDGEENABLETRIANGLE});
-  group.material = BindMaterial(model, group.materialName);
+  group.material = BindMaterial(model.materials, group.materialName);
   return group.material != nullptr;
 }
 
@@ -137,7 +141,7 @@ bool ReadLod(ModelStream& stream, const CModel& model, CModelLod& lod) {
   if (!stream.CheckCount(meshCount, kMinMeshBytes, "mesh")) return false;
   lod.meshes.resize(size_t(meshCount));
   for (CMesh& mesh : lod.meshes) {
-    if (!ReadMesh(stream, model, mesh)) return false;
+    if (!ReadMesh(stream, model.materials, mesh)) return false;
   }
   int32_t groupCount = stream.Int32();
   if (!stream.CheckCount(groupCount, kMinGroupBytes, "group")) return false;

@@ -15,6 +15,7 @@
 #include "render/model.h"
 
 class CMaterial;
+class ModelStream;
 
 using Vec3f = std::array<float, 3>;
 
@@ -70,6 +71,10 @@ class CObjectModel : public CModel {
 
   std::vector<CModelVariant> variants;
 };
+
+// Reads one mesh record and binds it by name to one of the materials; false
+// after reporting the failure.
+bool ReadMesh(ModelStream& stream, const ModelMaterialList& materials, CMesh& mesh);
 
 // Turns the faces of a mesh, in file order, into triangles flagged as
 // strips and fans: each face is compared with the triangle stored before it

@@ -15,6 +15,7 @@
 #include "render/d3d_app_errors.h"
 #include "render/dirty_rects.h"
 #include "render/screen_clip.h"
+#include "render/texture.h"
 
 namespace {
 
@@ -43,12 +44,13 @@ platform::Surface* CreateOffscreen(platform::DisplayDevice* device, int width, i
   return platform::Failed(*result) ? nullptr : surface;
 }
 
-}  // namespace
-
+// Frees a blit list, releasing the entries' surfaces.
 void FreeBltList(std::vector<BltEntry>& list) {
   for (BltEntry& entry : list) ReleaseSurface(entry.pSurface);
   list.clear();
 }
+
+}  // namespace
 
 CScreenObj::CScreenObj(CGame* game, CExecuteList* executeList, CPostOffice* postOffice, CGameHandle* gameHandle)
     : CProcessObj(game, executeList, postOffice, gameHandle, SCREEN_PROCESS_ID, 0, SCREEN_MESSAGE_CLASS) {
@@ -368,14 +370,25 @@ int CScreenObj::DrawMessages() {
   return 1;
 }
 
+// Out of memory, the least recently used resident texture gives way, one at
+// a time, until the surface fits or no texture is left to evict.
+platform::Surface* CScreenObj::CreateTextSurface(const platform::TextSize& size, platform::SurfaceResult* result) {
+  for (;;) {
+    platform::Surface* surface =
+        CreateOffscreen(pGame->pDirectDraw, size.width, size.height, pGame->OverlayMemoryCaps, result);
+    bool outOfMemory = *result == platform::SurfaceOutOfMemory || *result == platform::SurfaceOutOfVideoMemory;
+    if (surface || !outOfMemory || ResidentTextures().empty()) return surface;
+    EvictLruTexture();
+  }
+}
+
 int CScreenObj::RenderTextMessage(TextMessage& message) {
   std::unique_ptr<platform::Font> font(platform::Font::Create(pGame->ClientWidth > 600 ? 24 : 12, 0, 400, "Arial"));
   int length = static_cast<int>(std::strlen(message.Text));
   if (font) message.Size = font->Measure(message.Text, length);
   platform::SurfaceResult result = platform::SurfaceGenericFailure;
   if (font && message.Size.width > 0 && message.Size.height > 0) {
-    message.pSurface = CreateOffscreen(pGame->pDirectDraw, message.Size.width, message.Size.height,
-                                       pGame->OverlayMemoryCaps, &result);
+    message.pSurface = CreateTextSurface(message.Size, &result);
   }
   if (!message.pSurface) {
     ReportError("ERROR 0 - Could not create the Text overlay surface in video memory.\n%s,",

@@ -14,6 +14,7 @@
 #include "core/process.h"
 #include "platform/gdi_font.h"
 #include "platform/rect.h"
+#include "platform/surface_result.h"
 
 namespace platform {
 class Surface;
@@ -113,6 +114,7 @@ class CScreenObj : public CProcessObj {
   int DrawOverlays();
   int DrawMessages();
   int RenderTextMessage(TextMessage& message);
+  platform::Surface* CreateTextSurface(const platform::TextSize& size, platform::SurfaceResult* result);
   int PaintCursor();
   int RestoreFrontUnderCursor();
   void ExtendDirtyRect(const platform::Rect& area);
@@ -120,6 +122,3 @@ class CScreenObj : public CProcessObj {
   void SetCursorRecord(CursorRecord& record, const CursorRecord& from);
   void ReleaseTextSurfaces();
 };
-
-// Frees a blit list, releasing the entries' surfaces.
-void FreeBltList(std::vector<BltEntry>& list);

@@ -8,8 +8,10 @@
 #include "platform/d3d_device.h"
 #include "render/bitmap_loader.h"
 #include "render/d3d_app.h"
+#include "render/d3d_app_state.h"
 #include "render/color_key.h"
-#include "render/render_context_pending.h"
+#include "render/render_context.h"
+#include "render/render_device.h"
 
 namespace {
 
@@ -26,9 +28,20 @@ std::list<CTexture*>& ResidentList() {
 
 bool HardwareDevice() { return pRenderContext && pRenderContext->bHardware; }
 
+// The display device texture surfaces are made on.
+platform::DisplayDevice* DirectDraw() { return pRenderContext ? pRenderContext->pDirectDraw : nullptr; }
+
+// The framework's current texture format, as a surface is asked for it.
+platform::SurfaceDesc CurrentTextureFormat() {
+  platform::SurfaceDesc format;
+  format.flags = platform::DescPixelFormat;
+  format.pixelFormat = platform::DescribePixelFormat(D3DApp.Info.ThisTextureFormat.Format);
+  return format;
+}
+
 bool FreeTextureMemory(uint32_t& free) {
   uint32_t total = 0;
-  platform::DisplayDevice* directDraw = Textures3D().directDraw;
+  platform::DisplayDevice* directDraw = DirectDraw();
   return directDraw && !platform::Failed(directDraw->GetAvailableVidMem(platform::CapsTexture, total, free));
 }
 
@@ -81,7 +94,7 @@ int CTexture::HalveSource() {
   desc.width = desc.width / 2 > 0 ? desc.width / 2 : 1;
   desc.height = desc.height / 2 > 0 ? desc.height / 2 : 1;
   platform::Surface* half = nullptr;
-  platform::SurfaceResult result = Textures3D().directDraw->CreateSurface(desc, half);
+  platform::SurfaceResult result = DirectDraw()->CreateSurface(desc, half);
   if (platform::Failed(result)) {
     ReportError("Could not create temp surface to see where to put overlays!\n%s", ErrorText(result));
     return 0;
@@ -100,8 +113,8 @@ int CTexture::LoadSource() {
   ReleaseSourceSurface();
   ReleaseVideoSurface();
   const int alpha = int((1.0f - transparency) * 255.0f);
-  if (archive && Textures3D().directDraw) {
-    sourceSurface = load_bmp8_texture(Textures3D().directDraw, name.c_str(), Textures3D().textureFormat, &colourKeyed,
+  if (archive && DirectDraw()) {
+    sourceSurface = load_bmp8_texture(DirectDraw(), name.c_str(), CurrentTextureFormat(), &colourKeyed,
                                       &colourKeyIndex, alpha, archive);
   }
   if (!sourceSurface) {
@@ -139,7 +152,7 @@ int CTexture::LoadSource() {
 
 int CTexture::CreateHandle() {
   platform::Surface* drawn = videoSurface ? videoSurface : sourceSurface;
-  platform::d3d::Device* device = ContextStates().pDevice;
+  platform::d3d::Device* device = RenderDevice();
   platform::TextureSource source;
   platform::d3d::Result result = platform::d3d::kErrTextureCreateFailed;
   if (device && !platform::Failed(drawn->LockTextureSource(source))) {
@@ -178,7 +191,7 @@ int CTexture::UploadToVideoMemory() {
       ReportError("Could not get amount of free memory!");
       return 0;
     }
-    platform::SurfaceResult result = Textures3D().directDraw->CreateSurface(desc, videoSurface);
+    platform::SurfaceResult result = DirectDraw()->CreateSurface(desc, videoSurface);
     if (!platform::Failed(result)) break;
     videoSurface = nullptr;
     if (!OutOfMemory(result)) {
@@ -268,7 +281,7 @@ void CTexture::LeaveResidentList() {
 
 void CTexture::MakeNonResident() {
   LeaveResidentList();
-  if (handle && ContextStates().pDevice) ContextStates().pDevice->DeleteTexture(handle);
+  if (handle && RenderDevice()) RenderDevice()->DeleteTexture(handle);
   ReleaseVideoSurface();
   handle = 0;
   resident = 0;

@@ -6,6 +6,7 @@
 #include "core/tamrel_file.h"
 #include "platform/execute_buffer.h"
 #include "render/land_instance.h"
+#include "render/map_model.h"
 #include "render/material.h"
 #include "render/model.h"
 #include "render/sky_instance.h"
@@ -221,9 +222,18 @@ void CWorld::DeleteObjectsOfKind(uint32_t kindMask) {
 void CWorld::GetGroundHeight(const Vec3& point, float& height, Vec3& normal) const {
   height = -point.z;
   normal = {0.0f, 0.0f, -1.0f};
+  if (!pLandMap) return;
+  const float render[3] = {point.y, -point.z, point.x};
+  float up[3] = {0.0f, 1.0f, 0.0f};
+  height = static_cast<CMapModel*>(pLandMap)->GetGroundHeight(render, up);
+  normal = {up[2], up[0], -up[1]};
 }
 
-int32_t CWorld::GetTerrainType(const Vec3& point) const { return 0; }
+int32_t CWorld::GetTerrainType(const Vec3& point) const {
+  if (!pLandMap) return 0;
+  const float render[3] = {point.y, -point.z, point.x};
+  return static_cast<CMapModel*>(pLandMap)->GetTerrainType(render);
+}
 
 void CWorld::SetWorldBox(const Vec3& minCorner, const Vec3& maxCorner) {
   WorldBox[0] = minCorner.x;

@@ -11,7 +11,7 @@
 #include "render/execute_batch.h"
 #include "render/land_instance.h"
 #include "render/model_instance.h"
-#include "render/render_context_pending.h"
+#include "render/render_context.h"
 #include "render/sky_instance.h"
 #include "render/visual_instance.h"
 #include "render/world.h"
@@ -117,7 +117,7 @@ int CWorld::RenderMoving() {
 }
 
 void CWorld::ResetCachedStates() {
-  RenderContextStates& states = ContextStates();
+  RenderContext& states = *pRenderContext;
   states.CurMatrixHandle = 0;
   states.CurTextureHandle = -1;
   states.CurMaterialHandle = -1;
@@ -131,7 +131,7 @@ int CWorld::RenderDirect() {
   const bool fog = pGame->bFogEnabled != 0;
   const bool shading = pGame->bGouraudShading != 0;
   const bool fogOffForSky = fog && !pGame->bSkyFog;
-  const bool cachedFogOff = !ContextStates().CurFog;
+  const bool cachedFogOff = !pRenderContext->CurFog;
   if (cachedFogOff && fog && !ExecuteState(FogOnBuffer, "Could not turn fog back on after drawing of sky!")) return 0;
   if (shading && !ExecuteState(FlatBuffer, "Could not turn on Flat shading to render the sky and land!")) return 0;
   if (!ExecuteState(BlendOffBuffer, "Could not turn off color keys.")) return 0;

@@ -165,6 +165,44 @@ TEST_F(D3DAppTest, ResizeKeepsBuffersThatStillServe) {
   EXPECT_EQ(app_->bMinimized, 0);
 }
 
+TEST_F(D3DAppTest, WindowMessageFilter) {
+  struct Case {
+    const char* name;
+    bool fullscreen;
+    bool paused;
+    uint32_t message;
+    platform::WPARAM wParam;
+    int32_t handled;
+    intptr_t result;
+  };
+  const Case cases[] = {
+      {"paint, fullscreen", true, false, platform::WM_PAINT, 0, 1, 1},
+      {"paint, windowed", false, false, platform::WM_PAINT, 0, 1, 1},
+      {"set cursor, fullscreen", true, false, platform::WM_SETCURSOR, 0, 1, 1},
+      {"set cursor, fullscreen but paused", true, true, platform::WM_SETCURSOR, 0, 0, 0},
+      {"set cursor, windowed", false, false, platform::WM_SETCURSOR, 0, 0, 0},
+      {"frame paint, fullscreen", true, false, platform::WM_NCPAINT, 0, 1, 0},
+      {"frame paint, windowed", false, false, platform::WM_NCPAINT, 0, 0, 0},
+      {"moving, fullscreen", true, false, platform::WM_MOVING, 0, 1, 1},
+      {"moving, windowed", false, false, platform::WM_MOVING, 0, 0, 0},
+      {"application deactivated", true, false, platform::WM_ACTIVATEAPP, 0, 0, 0},
+      {"a key", true, false, platform::WM_KEYDOWN, 'A', 0, 0},
+  };
+  for (const Case& c : cases) {
+    if (c.fullscreen != bool(app_->bFullscreen)) {
+      ASSERT_EQ(c.fullscreen ? D3DAppSetFullscreenMode(0) : D3DAppWindow(640, 480), 1);
+    }
+    D3DAppSetPaused(c.paused);
+    int32_t handled = -1;
+    intptr_t result = -1;
+    ASSERT_EQ(D3DAppFilterWindowMessage(&handled, &result, app_->hWnd, c.message, c.wParam, 0), 1) << c.name;
+    EXPECT_EQ(handled, c.handled) << c.name;
+    EXPECT_EQ(result, c.result) << c.name;
+    D3DAppSetPaused(0);
+  }
+  EXPECT_EQ(app_->bAppActive, 0);
+}
+
 TEST_F(D3DAppTest, RenderStateGoesToTheDeviceInOneBuffer) {
   platform::d3d::ExecuteRecording recording;
   app_->pDevice->SetRecording(&recording);
@@ -180,13 +218,29 @@ TEST_F(D3DAppTest, RenderStateGoesToTheDeviceInOneBuffer) {
   ASSERT_EQ(executed.instructions.size(), 3u);
   EXPECT_EQ(executed.instructions[0].states.size(), 20u);
   EXPECT_EQ(executed.instructions[1].states.size(), 3u);
-  const auto& renderStates = app_->pDevice->GetRenderStates();
-  (void)renderStates;
   EXPECT_EQ(executed.instructions[0].states[1].type, uint32_t(platform::d3d::kRenderTexturePerspective));
   EXPECT_EQ(executed.instructions[0].states[1].value, 1u);
   EXPECT_EQ(executed.instructions[0].states[5].value, 2u) << "linear magnification";
   EXPECT_EQ(executed.instructions[1].states[0].value, 3u) << "linear fog while fog is on";
-  EXPECT_EQ(D3DAppCurrentRenderState().TextureFilter, 2);
+  D3DAppRenderState kept;
+  ASSERT_EQ(D3DAppGetRenderState(&kept), 1);
+  EXPECT_EQ(kept.TextureFilter, 2);
+}
+
+TEST_F(D3DAppTest, SelectsAnotherDriverAndTextureFormat) {
+  ASSERT_EQ(D3DAppSelectDriver(1), 1) << D3DAppLastErrorString();
+  EXPECT_EQ(app_->CurDriver, 1);
+  EXPECT_EQ(app_->ThisDriver.bIsHardware, 0);
+  EXPECT_EQ(app_->bFullscreen, 1);
+  EXPECT_EQ(app_->NumTextureFormats, 6) << "the emulation driver takes 8-bit formats too";
+  ASSERT_EQ(D3DAppSelectTextureFormat(0), 1);
+  EXPECT_EQ(app_->ThisTextureFormat.bPalettized, 1);
+  EXPECT_EQ(D3DAppSelectTextureFormat(6), 0);
+  EXPECT_EQ(D3DAppSelectDriver(5), 0);
+  ASSERT_EQ(D3DAppWindow(640, 480), 1);
+  ASSERT_EQ(D3DAppSelectDriver(0), 1);
+  EXPECT_EQ(app_->bFullscreen, 0) << "a windowed device stays windowed";
+  EXPECT_EQ(app_->ThisDriver.bIsHardware, 1);
 }
 
 TEST_F(D3DAppTest, UnknownDeviceIsRefused) {

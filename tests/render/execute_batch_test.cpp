@@ -74,8 +74,8 @@ TEST_F(ExecuteBatchTest, ListsSharingStatesShareInstructions) {
       "EXIT",
   };
   EXPECT_EQ(TakeExecuted(), std::vector<Listing>{expected});
-  EXPECT_EQ(ContextStates().CurMatrixHandle, int32_t(second));
-  EXPECT_EQ(ContextStates().CurTextureHandle, 0);
+  EXPECT_EQ(pRenderContext->CurMatrixHandle, int32_t(second));
+  EXPECT_EQ(pRenderContext->CurTextureHandle, 0);
   EXPECT_LE(batch.builtSize, batch.estimatedSize == 4 ? batch.builtSize : batch.estimatedSize);
 }
 
@@ -166,13 +166,13 @@ TEST_F(ExecuteBatchTest, AFailedFlushGivesBackEveryMaterialUse) {
   CExecuteBatch batch = CExecuteBatch::TransformAndLight();
   ASSERT_EQ(batch.Add(&a.list), 1);
   ASSERT_EQ(batch.Add(&b.list), 1);
-  ContextStates().pDevice = nullptr;  // the device is gone: no buffer can be made
+  pRenderContext->pDevice = nullptr;  // the device is gone: no buffer can be made
   testing::internal::CaptureStderr();
   EXPECT_EQ(batch.Flush(), 0);
   EXPECT_NE(testing::internal::GetCapturedStderr().find("Could not Build the Land Execute Buffer!"), std::string::npos);
   EXPECT_EQ(material.useCount, 0);
   EXPECT_TRUE(batch.queue.empty());
-  ContextStates().pDevice = &device_;
+  pRenderContext->pDevice = &device_;
   material.ReleaseDirectXObjects();
   ASSERT_EQ(material.Acquire(), 1);  // made anew
   material.Release();

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "render/material.h"
-#include "render/render_context_pending.h"
+#include "render/render_context.h"
 #include "render/scene_light_colors.h"
 #include "render/texture.h"
 #include "tests/render/model_fixtures.h"
@@ -41,7 +41,7 @@ TEST_F(MaterialTest, DescriptionAtCreation) {
     ModelStream stream(in, bytes.Size(), "m");
     CMaterial material;
     ASSERT_EQ(material.Read(stream, nullptr), 1) << c.what;
-    ThisTextureFormatInfo.AlphaBPP = c.alphaBits;
+    D3DApp.Info.ThisTextureFormat.AlphaBPP = c.alphaBits;
     ASSERT_EQ(material.CreateMaterial(), 1) << c.what;
     const D3DMATERIAL& d = material.description;
     EXPECT_FLOAT_EQ(d.diffuse.a, c.diffuseAlpha) << c.what;

@@ -58,7 +58,6 @@ class ModelSceneTest : public kelvo_test::RenderTest {
     device_.SetRecording(nullptr);
     SetUpView();
 
-    std::vector<writers::ArchiveEntry> entries = writers::TexmapsEntries();
     std::vector<std::pair<std::string, writers::Bmp8Image>> bitmaps = {
         {writers::kSkinTexture, writers::SkinTexture()}, {writers::kMarkingTexture, writers::MarkingTexture()}};
     textures_ = std::make_unique<kelvo_test::TextureArchive>(bitmaps);
@@ -80,8 +79,9 @@ class ModelSceneTest : public kelvo_test::RenderTest {
   void TearDown() override {
     instance_.reset();
     model_.reset();
-    RenderTest::TearDown();
+    DeleteAllTextures();
     textures_.reset();
+    RenderTest::TearDown();
   }
 
   // View and projection matrices, the sun travelling down and a little
@@ -131,7 +131,7 @@ class ModelSceneTest : public kelvo_test::RenderTest {
                                       {d3d::kRenderCullMode, d3d::kCullCounterClockwise}});
     setup.Exit();
     ASSERT_EQ(device_.Execute(*setup.Finish(), d3d::kExecuteClipped), d3d::kOk);
-    ContextStates().CurMatrixHandle = 0;
+    pRenderContext->CurMatrixHandle = 0;
   }
 
   void Draw() {

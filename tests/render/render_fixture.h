@@ -11,8 +11,10 @@
 
 #include "platform/d3d_device.h"
 #include "platform/execute_recording.h"
+#include "render/d3d_app_state.h"
 #include "render/render_context.h"
-#include "render/render_context_pending.h"
+#include "render/d3d_app_state.h"
+#include "render/render_context.h"
 #include "render/scene_light_colors.h"
 #include "render/texture.h"
 
@@ -31,9 +33,8 @@ class RenderTest : public testing::Test {
     context_.Detail[3] = 1;
     context_.bHardware = 1;
     pRenderContext = &context_;
-    ContextStates() = RenderContextStates{};
-    ContextStates().pDevice = &device_;
-    ThisTextureFormatInfo = TextureFormatInfo{};
+    context_.pDevice = &device_;
+    D3DApp.Info.ThisTextureFormat = D3DAppTextureFormat{};
     colour_.assign(size_t(kTargetSize * kTargetSize), 0);
     depth_.assign(size_t(kTargetSize * kTargetSize), 0xFFFF);
     device_.SetRenderTarget(Buffer(colour_), Buffer(depth_));
@@ -48,7 +49,6 @@ class RenderTest : public testing::Test {
     device_.EndScene();
     DeleteAllTextures();
     for (int32_t& slot : SceneLightColors) slot = 0;
-    ContextStates() = RenderContextStates{};
     pRenderContext = previous_;
   }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A texture archive in a temporary folder and the display device textures
-// are made on, for tests that load and upload real texture bitmaps.
+// are made on, for tests that load and upload real texture bitmaps; it needs
+// a rendering context.
 
 #include <string>
 #include <utility>
@@ -8,7 +9,8 @@
 
 #include "core/tamrel_file.h"
 #include "platform/display_device.h"
-#include "render/render_context_pending.h"
+#include "render/d3d_app_state.h"
+#include "render/render_context.h"
 #include "tests/support/temp_folder.h"
 #include "tools/writers/archive_writer.h"
 #include "tools/writers/bmp_writer.h"
@@ -37,19 +39,23 @@ class TextureArchive {
     std::string error;
     writers::WriteArchive("Texmaps.tmr", entries, error);
     archive.Open("Texmaps.tmr", 1);
-    setup_ = Textures3D();
-    Textures3D().directDraw = &display;
-    Textures3D().textureFormat.flags = platform::DescPixelFormat;
-    Textures3D().textureFormat.pixelFormat = platform::DescribePixelFormat(format);
+    previousDisplay_ = pRenderContext->pDirectDraw;
+    previousFormat_ = D3DApp.Info.ThisTextureFormat.Format;
+    pRenderContext->pDirectDraw = &display;
+    D3DApp.Info.ThisTextureFormat.Format = format;
   }
-  ~TextureArchive() { Textures3D() = setup_; }
+  ~TextureArchive() {
+    pRenderContext->pDirectDraw = previousDisplay_;
+    D3DApp.Info.ThisTextureFormat.Format = previousFormat_;
+  }
 
   TempFolder folder;
   platform::DisplayDevice display;
   TamrelFile archive;
 
  private:
-  TextureSetup setup_;
+  platform::DisplayDevice* previousDisplay_;
+  platform::PixelFormat previousFormat_;
 };
 
 }  // namespace kelvo_test

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,9 +15,25 @@ using kelvo_test::PlainBitmap;
 
 class TextureCacheTest : public kelvo_test::RenderTest {
  protected:
+  void SetUp() override {
+    RenderTest::SetUp();
+    // 64 x 64 texels of 16 bits: 8192 bytes each; D is twice that.
+    textures_ = std::make_unique<kelvo_test::TextureArchive>(
+        std::vector<std::pair<std::string, writers::Bmp8Image>>{{"A.bmp", PlainBitmap(64, 64, {200, 0, 0})},
+                                                                {"B.bmp", PlainBitmap(64, 64, {0, 200, 0})},
+                                                                {"Big.bmp", PlainBitmap(256, 256, {9, 9, 9})},
+                                                                {"C.bmp", PlainBitmap(64, 64, {0, 0, 200})},
+                                                                {"D.bmp", PlainBitmap(64, 128, {200, 200, 0}, true)}});
+  }
+  void TearDown() override {
+    DeleteAllTextures();
+    textures_.reset();
+    RenderTest::TearDown();
+  }
+
   CTexture* Texture(const char* name) {
     CTexture* texture = RegisterTexture(name);
-    texture->SetArchive(&textures_.archive);
+    texture->SetArchive(&textures_->archive);
     return texture;
   }
 
@@ -31,16 +48,11 @@ class TextureCacheTest : public kelvo_test::RenderTest {
     texture->ReleaseUse();
   }
 
-  // 64 x 64 texels of 16 bits: 8192 bytes each; D is twice that.
-  kelvo_test::TextureArchive textures_{{{"A.bmp", PlainBitmap(64, 64, {200, 0, 0})},
-                                        {"B.bmp", PlainBitmap(64, 64, {0, 200, 0})},
-                                        {"Big.bmp", PlainBitmap(256, 256, {9, 9, 9})},
-                                        {"C.bmp", PlainBitmap(64, 64, {0, 0, 200})},
-                                        {"D.bmp", PlainBitmap(64, 128, {200, 200, 0}, true)}}};
+  std::unique_ptr<kelvo_test::TextureArchive> textures_;
 };
 
 TEST_F(TextureCacheTest, EvictsLeastRecentlyUsedUntilTheNewTextureFits) {
-  textures_.display.SetVideoMemoryBudget(3 * 8192);
+  textures_->display.SetVideoMemoryBudget(3 * 8192);
   CTexture* a = Texture("A.bmp");
   CTexture* b = Texture("B.bmp");
   CTexture* c = Texture("C.bmp");
@@ -73,7 +85,7 @@ TEST_F(TextureCacheTest, EvictsLeastRecentlyUsedUntilTheNewTextureFits) {
 }
 
 TEST_F(TextureCacheTest, ATextureLargerThanAllTextureMemoryFails) {
-  textures_.display.SetVideoMemoryBudget(8192);
+  textures_->display.SetVideoMemoryBudget(8192);
   CTexture* big = Texture("Big.bmp");
   testing::internal::CaptureStderr();
   EXPECT_EQ(big->Acquire(), 0);
@@ -110,7 +122,7 @@ TEST_F(TextureCacheTest, RestoreRecreatesLostVideoSurfacesFromTheirSources) {
   Use(a);
   Use(b);
   platform::Surface* source = a->sourceSurface;
-  textures_.display.MarkSurfacesLost();
+  textures_->display.MarkSurfacesLost();
   ASSERT_EQ(RestoreAllTextures(), 1);
   EXPECT_EQ(a->resident, 1);
   EXPECT_EQ(a->sourceSurface, source);  // not read from the archive again

@@ -17,7 +17,7 @@
 #include "render/land_instance.h"
 #include "render/material.h"
 #include "render/model.h"
-#include "render/render_context_pending.h"
+#include "render/render_context.h"
 #include "render/sky_instance.h"
 #include "render/visual_instance.h"
 #include "render/world.h"
@@ -119,6 +119,8 @@ struct WorldFixture : ::testing::Test {
   static constexpr int kWidth = 64, kHeight = 40;
 
   WorldFixture() {
+    previousContext = pRenderContext;
+    pRenderContext = &context;
     device.SetRenderTarget(Target(color.data()), Target(depth.data()));
     device.SetViewport({0, 0, kWidth, kHeight, kWidth / 2.0f, kHeight / 2.0f, 1, 1});
     EXPECT_EQ(view.InitDevice(&device), 1);
@@ -128,7 +130,10 @@ struct WorldFixture : ::testing::Test {
     log.Take();
     deletedVisuals = 0;
   }
-  ~WorldFixture() override { world.reset(); }
+  ~WorldFixture() override {
+    world.reset();
+    pRenderContext = previousContext;
+  }
 
   platform::PixelBuffer Target(uint16_t* bits) {
     platform::PixelBuffer buffer;
@@ -163,6 +168,8 @@ struct WorldFixture : ::testing::Test {
     return result;
   }
 
+  RenderContext context;
+  RenderContext* previousContext = nullptr;
   CPostOffice postOffice;
   CGame game;
   CGameHandle gameHandle{&game};

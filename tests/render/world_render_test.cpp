@@ -118,13 +118,13 @@ TEST_F(WorldRenderTest, FrameDrawsInTheFixedOrderWithItsStateSwitches) {
                             "draw far plane",
                             "draw near plane",
                         }));
-  EXPECT_EQ(ContextStates().CurFog, 1);
-  EXPECT_EQ(ContextStates().CurShadeMode, 2);
-  EXPECT_EQ(ContextStates().CurMatrixHandle, 0);
-  EXPECT_EQ(ContextStates().CurTextureHandle, -1);
-  EXPECT_EQ(ContextStates().CurMaterialHandle, -1);
-  EXPECT_EQ(ContextStates().CurBlend, 0);
-  EXPECT_EQ(ContextStates().CurTransparency, 0);
+  EXPECT_EQ(pRenderContext->CurFog, 1);
+  EXPECT_EQ(pRenderContext->CurShadeMode, 2);
+  EXPECT_EQ(pRenderContext->CurMatrixHandle, 0);
+  EXPECT_EQ(pRenderContext->CurTextureHandle, -1);
+  EXPECT_EQ(pRenderContext->CurMaterialHandle, -1);
+  EXPECT_EQ(pRenderContext->CurBlend, 0);
+  EXPECT_EQ(pRenderContext->CurTransparency, 0);
 
   // The next frame finds fog on in the cache and does not switch it again.
   ASSERT_EQ(Frame(), 1);
@@ -147,11 +147,11 @@ TEST_F(WorldRenderTest, SwitchesFollowTheFogSkyFogAndShadingSettings) {
     game.bFogEnabled = c.fog;
     game.bSkyFog = c.skyFog;
     game.bGouraudShading = c.gouraud;
-    ContextStates().CurFog = 0;
+    pRenderContext->CurFog = 0;
     ASSERT_EQ(Frame(), 1);
     EXPECT_EQ(log.Take(), c.expected) << c.fog << c.skyFog << c.gouraud;
-    EXPECT_EQ(ContextStates().CurFog, c.fog);
-    EXPECT_EQ(ContextStates().CurShadeMode, c.cachedShade);
+    EXPECT_EQ(pRenderContext->CurFog, c.fog);
+    EXPECT_EQ(pRenderContext->CurShadeMode, c.cachedShade);
   }
 }
 

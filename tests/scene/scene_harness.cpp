@@ -6,7 +6,7 @@
 
 #include "platform/png_file.h"
 #include "render/model_instance.h"
-#include "render/render_context_pending.h"
+#include "render/render_context.h"
 #include "render/texture.h"
 #include "render/visual_instance.h"
 
@@ -37,9 +37,8 @@ SceneHarness::SceneHarness()
   context.Detail[2] = 1;
   context.Detail[3] = 1;
   context.bHardware = 1;
+  context.pDevice = &device;
   pRenderContext = &context;
-  ContextStates() = RenderContextStates{};
-  ContextStates().pDevice = &device;
 
   // No Z buffer: the picture relies on the world's far-to-near order.
   device.SetRenderTarget(Target(colour_), platform::PixelBuffer{});
@@ -49,7 +48,7 @@ SceneHarness::SceneHarness()
   game.bHardware = 1;
   view = std::make_unique<CViewObj>(&game, &executeList, &postOffice, &gameHandle);
   view->InitDevice(&device);
-  ContextStates().ViewHandle = int32_t(view->hWorld);
+  pRenderContext->ViewHandle = int32_t(view->hWorld);
   world = std::make_unique<CWorld>(&game, &executeList, &postOffice, &gameHandle, view.get());
 }
 
@@ -58,7 +57,6 @@ SceneHarness::~SceneHarness() {
   world.reset();
   view.reset();
   DeleteAllTextures();
-  ContextStates() = RenderContextStates{};
   pRenderContext = previousContext_;
 }
 

@@ -25,12 +25,6 @@ void WriteGeometry(platform::ByteWriter& out, const std::vector<ModelVertex>& ve
   }
 }
 
-void WriteMesh(platform::ByteWriter& out, const MeshRecord& mesh) {
-  out.CString(mesh.name);
-  out.CString(mesh.material);
-  WriteVec3(out, mesh.centre);
-  WriteGeometry(out, mesh.vertices, mesh.faces);
-}
 
 void WriteGroup(platform::ByteWriter& out, const GroupRecord& group) {
   out.CString(group.name);
@@ -54,6 +48,13 @@ void WriteLod(platform::ByteWriter& out, const LodRecord& lod) {
 }
 
 }  // namespace
+
+void WriteMesh(platform::ByteWriter& out, const MeshRecord& mesh) {
+  out.CString(mesh.name);
+  out.CString(mesh.material);
+  WriteVec3(out, mesh.centre);
+  WriteGeometry(out, mesh.vertices, mesh.faces);
+}
 
 void WriteMaterialRecord(platform::ByteWriter& out, const MaterialRecord& material) {
   out.CString(material.name);

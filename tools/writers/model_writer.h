@@ -91,6 +91,7 @@ constexpr int32_t kObjectModelType = 1;
 void WriteMaterialRecord(platform::ByteWriter& out, const MaterialRecord& material);
 // Tag, type code and material block: the start of every model file.
 void WriteModelHeader(platform::ByteWriter& out, int32_t type, const std::vector<MaterialRecord>& materials);
+void WriteMesh(platform::ByteWriter& out, const MeshRecord& mesh);
 void WriteSplitPlaneTree(platform::ByteWriter& out, const SplitPlaneRecord* node);
 void WriteObjectModelBody(platform::ByteWriter& out, const ObjectModelFile& model);
 std::vector<uint8_t> WriteObjectModel(const ObjectModelFile& model);

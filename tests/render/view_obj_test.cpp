@@ -1,0 +1,112 @@
+// The 3D view on the framework's device: its device objects, and the frame
+// it draws through the world.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/d3d_device.h"
+#include "render/view_obj.h"
+#include "tests/render/framework_fixture.h"
+
+namespace kelvo_test {
+namespace {
+
+class RecordingScene : public CViewScene {
+ public:
+  const float* CameraPosition() const override { return position; }
+  const float* CameraForward() const override { return forward; }
+  const float* CameraRight() const override { return right; }
+  int RenderFrame() override { return Log("render"), renderResult; }
+  int CreateStateBuffers() override { return Log("state buffers"), stateBuffersResult; }
+  void ReleaseSunLight() override { Log("sun light"); }
+  void ReleaseStateBuffers() override { Log("release state buffers"); }
+  void ReleaseModelBuffers() override { Log("model buffers"); }
+
+  void Log(const char* what) { calls.push_back(what); }
+
+  float position[3] = {0, 0, -1000};
+  float forward[3] = {1, 0, 0};
+  float right[3] = {0, 1, 0};
+  int renderResult = 1;
+  int stateBuffersResult = 1;
+  std::vector<std::string> calls;
+};
+
+class ViewTest : public FrameworkTest {
+ protected:
+  void SetUp() override {
+    FrameworkTest::SetUp();
+    view_ = new CViewObj(game_, executeList_, postOffice_, handle_);
+  }
+  void DeleteProcesses() override { delete view_; }
+
+  CViewObj* view_ = nullptr;
+  RecordingScene scene_;
+};
+
+TEST_F(ViewTest, MakesItsDeviceObjects) {
+  ASSERT_EQ(view_->InitDevice(app_->pDevice), 1);
+  platform::d3d::MaterialDesc background;
+  ASSERT_EQ(app_->pDevice->GetMaterial(view_->hBackgroundMaterial, &background), platform::d3d::kOk);
+  EXPECT_FLOAT_EQ(background.diffuse.b, 0.46f);
+  EXPECT_FLOAT_EQ(background.diffuse.a, 1.0f);
+  EXPECT_EQ(context_.ViewHandle, static_cast<int32_t>(view_->hWorld));
+  platform::d3d::Matrix projection;
+  ASSERT_EQ(app_->pDevice->GetMatrix(view_->hProjection, &projection), platform::d3d::kOk);
+  EXPECT_EQ(projection.m[0][0], 2);
+  EXPECT_EQ(projection.m[2][3], 1);
+  EXPECT_EQ(projection.m[3][2], -1);
+  EXPECT_EQ(projection.m[3][3], 0);
+  // The background is what a viewport clear fills with.
+  D3DAppRect all{0, 0, 640, 480};
+  ASSERT_EQ(D3DAppSetDirtyRects(1, &all, 0), 1);
+  ASSERT_EQ(D3DAppClearBackBuffer(0), 1);
+  EXPECT_NE(PixelAt(app_->pBackBuffer, 5, 5), 0);
+  view_->ReleaseDevice();
+  EXPECT_EQ(view_->hBackgroundMaterial, 0u);
+}
+
+TEST_F(ViewTest, WithAWorldItsStateBuffersComeAndGoWithTheDevice) {
+  view_->pWorld = &scene_;
+  ASSERT_EQ(view_->InitDevice(app_->pDevice), 1);
+  view_->ReleaseDevice();
+  const std::vector<std::string> expected = {"state buffers", "sun light", "release state buffers", "model buffers"};
+  EXPECT_EQ(scene_.calls, expected);
+  scene_.stateBuffersResult = 0;
+  EXPECT_EQ(view_->InitDevice(app_->pDevice), 0);
+  view_->pWorld = nullptr;
+}
+
+TEST_F(ViewTest, DrawsOnlyInFlightOrForTheAircraftViewer) {
+  ASSERT_EQ(view_->InitDevice(app_->pDevice), 1);
+  view_->pWorld = &scene_;
+  extent_ = {1, 2, 3, 4};
+  ASSERT_EQ(view_->Execute(), 1);
+  EXPECT_TRUE(scene_.calls.empty()) << "menus: nothing drawn";
+  EXPECT_EQ(extent_.right, 3) << "and the dirty rectangle untouched";
+
+  game_->bFlight = 1;
+  game_->bHardware = 1;
+  context_.CurTextureHandle = 7;
+  ASSERT_EQ(view_->Execute(), 1);
+  EXPECT_EQ(scene_.calls.back(), "render");
+  EXPECT_EQ(extent_.left, 0);
+  EXPECT_EQ(extent_.right, 640);
+  EXPECT_EQ(extent_.bottom, 400);
+  EXPECT_EQ(context_.CurTextureHandle, -1);
+  // The camera above the origin looking north: the fourth row is (0, -1000, 0).
+  platform::d3d::Matrix view;
+  ASSERT_EQ(app_->pDevice->GetMatrix(view_->hView, &view), platform::d3d::kOk);
+  EXPECT_FLOAT_EQ(view.m[3][1], -1000.0f);
+  EXPECT_FLOAT_EQ(view.m[2][2], 1.0f);
+
+  scene_.renderResult = 0;
+  EXPECT_EQ(view_->Execute(), 0) << "a failed world render fails the frame";
+  app_->pDevice->EndScene();
+  view_->pWorld = nullptr;
+}
+
+}  // namespace
+}  // namespace kelvo_test

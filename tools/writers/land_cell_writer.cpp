@@ -1,0 +1,167 @@
+#include "tools/writers/land_cell_writer.h"
+
+#include <cstdio>
+
+#include "tools/writers/bmp_writer.h"
+
+namespace writers {
+namespace {
+
+constexpr double kFeetPerMile = 5280.0;
+constexpr double kHalfSpan = 105600.0;
+constexpr double kBlock = 52800.0;
+constexpr double kQuarter = 26400.0;
+constexpr double kSquare = 13200.0;
+constexpr double kSmallSquare = 6600.0;
+constexpr int kQuarterTexels = 32;
+constexpr int kSquareTexels = 16;
+
+const std::vector<BmpColor>& GroundPalette() {
+  static const std::vector<BmpColor> palette = {
+      {20, 40, 120},   {30, 60, 170},   {200, 190, 140}, {96, 140, 60},  {80, 124, 52},  {70, 110, 48},
+      {100, 110, 60},  {120, 110, 70},  {130, 115, 90},  {128, 124, 120}, {236, 236, 240}, {90, 90, 92},
+  };
+  return palette;
+}
+
+uint8_t GroundIndex(const Relief& relief, double north, double east) {
+  if (relief.water(north, east)) return 0;
+  const float height = relief.height(north, east);
+  if (height < 60.0f) return 2;
+  if (height < 5000.0f) return uint8_t(3 + int(height / 700.0f));
+  return 10;
+}
+
+// A texture of the square whose south-west corner is (north, east), first
+// row north.
+Bmp8Image GroundTexture(const Relief& relief, double north, double east, double side, int texels) {
+  Bmp8Image image;
+  image.width = image.height = texels;
+  image.palette = GroundPalette();
+  image.pixels.resize(size_t(texels * texels));
+  const double texel = side / texels;
+  for (int y = 0; y < texels; ++y) {
+    for (int x = 0; x < texels; ++x) {
+      image.At(x, y) = GroundIndex(relief, north + (texels - y - 0.5) * texel, east + (x + 0.5) * texel);
+    }
+  }
+  return image;
+}
+
+// The mean colour of a square, from a 4 x 4 sampling.
+Rgb MeanColour(const Relief& relief, double north, double east, double side) {
+  int sum[3] = {0, 0, 0};
+  for (int j = 0; j < 4; ++j) {
+    for (int i = 0; i < 4; ++i) {
+      BmpColor c = GroundColour(relief, north + (j + 0.5) * side / 4, east + (i + 0.5) * side / 4);
+      sum[0] += c.red;
+      sum[1] += c.green;
+      sum[2] += c.blue;
+    }
+  }
+  return {uint8_t(sum[0] / 16), uint8_t(sum[1] / 16), uint8_t(sum[2] / 16)};
+}
+
+MaterialRecord Plain(const std::string& name, const Rgb& colour) {
+  MaterialRecord material;
+  material.name = name;
+  material.ambient = material.diffuse = colour;
+  return material;
+}
+
+MaterialRecord Textured(const std::string& name, const std::string& texture) {
+  MaterialRecord material = Plain(name, {255, 255, 255});
+  material.texturePath = texture;
+  return material;
+}
+
+// Offset (north, east) of the quarter letter inside its parent, in units of
+// the quarter's side.
+double LetterNorth(int letter) { return letter / 2; }
+double LetterEast(int letter) { return letter % 2; }
+
+ModelVertex PatchVertex(float x, float z, float tu, float tv) { return {x, 2.0f, z, 0, 1, 0, tu, tv}; }
+
+// A runway patch of a 6,600-ft square: one quad over its middle, relative to
+// the square's centre.
+TerrainTileRecord RunwayTile(const std::string& name) {
+  TerrainTileRecord tile;
+  tile.name = name;
+  tile.materials.push_back(Plain("Runway", {90, 90, 92}));
+  MeshRecord mesh;
+  mesh.name = "runway";
+  mesh.material = "Runway";
+  mesh.vertices = {PatchVertex(-150, -3000, 0, 1), PatchVertex(-150, 3000, 0, 0), PatchVertex(150, 3000, 1, 0),
+                   PatchVertex(150, -3000, 1, 1)};
+  mesh.faces = {{0, 1, 2}, {0, 2, 3}};
+  tile.meshes.push_back(std::move(mesh));
+  return tile;
+}
+
+bool HoldsAirfield(const std::vector<Airfield>& airfields, double north, double east, double side) {
+  for (const Airfield& field : airfields) {
+    if (field.north >= north && field.north < north + side && field.east >= east && field.east < east + side) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+BmpColor GroundColour(const Relief& relief, double north, double east) {
+  return GroundPalette()[GroundIndex(relief, north, east)];
+}
+
+LandCellFiles BuildLandCell(const std::string& name, int32_t originEastMiles, int32_t originNorthMiles,
+                            const Relief& relief, const std::vector<Airfield>& airfields) {
+  LandCellFiles files;
+  TerrainModelFile& model = files.model;
+  model.name = name;
+  model.originEast = originEastMiles;
+  model.originNorth = originNorthMiles;
+  const double south = originNorthMiles * kFeetPerMile - kHalfSpan;
+  const double west = originEastMiles * kFeetPerMile - kHalfSpan;
+  model.vertices = TerrainGrid([&](float east, float north) {
+    const double n = originNorthMiles * kFeetPerMile + north, e = originEastMiles * kFeetPerMile + east;
+    return relief.water(n, e) ? 0.0f : relief.height(n, e);
+  });
+  model.faces = TerrainFaces();
+
+  char text[64];
+  for (int grid = 0; grid < 16; ++grid) {
+    const double blockNorth = south + (grid / 4) * kBlock, blockEast = west + (grid % 4) * kBlock;
+    for (int large = 0; large < 4; ++large) {
+      const double qn = blockNorth + LetterNorth(large) * kQuarter, qe = blockEast + LetterEast(large) * kQuarter;
+      const char l = char('A' + large);
+      std::snprintf(text, sizeof text, "%s_%02d%c.bmp", name.c_str(), grid, l);
+      const std::string quarterTexture = text;
+      files.textures.push_back({quarterTexture, EncodeBmp8(GroundTexture(relief, qn, qe, kQuarter, kQuarterTexels))});
+      std::snprintf(text, sizeof text, "%s_%02d_%c", name.c_str(), grid, l);
+      const std::string quarter = text;
+      model.materials.push_back(Plain(quarter + "_Flat", MeanColour(relief, qn, qe, kQuarter)));
+      model.materials.push_back(Textured(quarter + "64", quarterTexture));
+      model.materials.push_back(Textured(quarter + "128", quarterTexture));
+      for (int medium = 0; medium < 4; ++medium) {
+        const double sn = qn + LetterNorth(medium) * kSquare, se = qe + LetterEast(medium) * kSquare;
+        const char m = char('A' + medium);
+        std::snprintf(text, sizeof text, "%s_%02d%c%c.bmp", name.c_str(), grid, l, m);
+        const std::string squareTexture = text;
+        files.textures.push_back({squareTexture, EncodeBmp8(GroundTexture(relief, sn, se, kSquare, kSquareTexels))});
+        model.materials.push_back(Textured(quarter + m + "128", squareTexture));
+        model.materials.push_back(Textured(quarter + m + "256", squareTexture));
+        for (int small = 0; small < 4; ++small) {
+          const double tn = sn + LetterNorth(small) * kSmallSquare, te = se + LetterEast(small) * kSmallSquare;
+          const std::string smallName = quarter + m + char('A' + small);
+          const Rgb colour = MeanColour(relief, tn, te, kSmallSquare);
+          model.materials.push_back(Plain(smallName + "128", colour));
+          model.materials.push_back(Plain(smallName + "256", colour));
+          if (HoldsAirfield(airfields, tn, te, kSmallSquare)) model.tiles.push_back(RunwayTile(smallName + "TARGETLAND"));
+        }
+      }
+    }
+  }
+  return files;
+}
+
+}  // namespace writers

@@ -1,0 +1,178 @@
+#include "tools/writers/stand_in_korea.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "tools/writers/output_file.h"
+
+namespace writers {
+namespace {
+
+constexpr double kFeetPerMile = 5280.0;
+constexpr int32_t kBlockMiles = 40;
+constexpr int32_t kSquaresPerBlock = 8;
+constexpr double kAirfieldMargin = 5000.0;
+
+// Landing zones: centre north, east, down and half sizes (feet).
+struct Zone {
+  double north, east, down, halfNorth, halfEast;
+};
+constexpr Zone kZones[] = {
+    {1059430, -604157, -458, 1950, 125},  {-913845, 544237, -1346, 1450, 150},  {-1600371, 880841, -5, 1950, 125},
+    {16762, -36085, -527, 125, 1450},     {544755, -241163, -5, 1350, 125},     {-300040, 128985, -5, 125, 1350},
+    {-16110, 88842, -5, 1900, 125},       {-201047, 88845, -1150, 1350, 125},   {769157, 188330, -653, 125, 1350},
+    {775754, 1303238, -1915, 2150, 300},  {16306.5, -36204.5, -527, 150, 190},  {-201145, 89293, -1150, 120, 80},
+    {16601, -36507, -527, 50, 215},
+};
+
+// Piecewise-linear coast lines: east coordinate (miles) of the west and east
+// coast at a north coordinate (miles), from south to north.
+struct CoastPoint {
+  double north, west, east;
+};
+constexpr CoastPoint kCoast[] = {
+    {-400, 125, 205}, {-320, 110, 205}, {-180, 55, 215}, {-35, -11, 230},
+    {10, -11, 240},   {100, -60, 255},  {220, -130, 262}, {400, -140, 265},
+};
+
+void CoastAt(double north, double& west, double& east) {
+  for (size_t i = 1; i < std::size(kCoast); ++i) {
+    if (north <= kCoast[i].north || i + 1 == std::size(kCoast)) {
+      const CoastPoint& a = kCoast[i - 1];
+      const CoastPoint& b = kCoast[i];
+      const double t = std::clamp((north - a.north) / (b.north - a.north), 0.0, 1.0);
+      west = a.west + t * (b.west - a.west);
+      east = a.east + t * (b.east - a.east);
+      return;
+    }
+  }
+}
+
+// Miles inland from the nearer coast (negative at sea).
+double Inland(double north, double east) {
+  const double n = north / kFeetPerMile, e = east / kFeetPerMile;
+  double west, eastCoast;
+  CoastAt(n, west, eastCoast);
+  const double wobble = 4.0 * std::sin(n / 9.0) * std::sin(n / 23.0 + 1.0) + 2.0 * std::sin(e / 5.0 + n / 11.0);
+  return std::min(e - west, eastCoast - e) + wobble;
+}
+
+const Zone* ZoneAt(double north, double east, double margin) {
+  for (const Zone& zone : kZones) {
+    if (std::fabs(north - zone.north) < zone.halfNorth + margin && std::fabs(east - zone.east) < zone.halfEast + margin) {
+      return &zone;
+    }
+  }
+  return nullptr;
+}
+
+bool KoreaWater(double north, double east) {
+  return Inland(north, east) < 0.0 && !ZoneAt(north, east, 3.0 * kFeetPerMile);
+}
+
+float KoreaHeight(double north, double east) {
+  if (const Zone* zone = ZoneAt(north, east, kAirfieldMargin)) return float(-zone->down);
+  const double n = north / kFeetPerMile, e = east / kFeetPerMile;
+  const double inland = std::clamp(Inland(north, east), 0.0, 40.0);
+  const double rise = inland / 40.0;
+  // Ridges run roughly north-north-east; valleys cut across them.
+  const double ridge = 1.0 - std::fabs(std::sin(0.09 * e - 0.03 * n + 0.8 * std::sin(0.02 * n)));
+  const double valley = 0.55 + 0.45 * std::sin(0.05 * n + 0.03 * e) * std::sin(0.04 * e - 0.02 * n + 2.0);
+  const double hills = 250.0 * (std::sin(0.31 * n) + std::sin(0.27 * e + 1.3));
+  double height = 60.0 + rise * (1800.0 + 4200.0 * ridge * ridge * valley + hills);
+  // Blend into the level ground of a nearby airfield.
+  if (const Zone* zone = ZoneAt(north, east, 4.0 * kAirfieldMargin)) {
+    const double dn = std::max(0.0, std::fabs(north - zone->north) - zone->halfNorth - kAirfieldMargin);
+    const double de = std::max(0.0, std::fabs(east - zone->east) - zone->halfEast - kAirfieldMargin);
+    const double t = std::min(1.0, std::max(dn, de) / (3.0 * kAirfieldMargin));
+    height = -zone->down + t * (height + zone->down);
+  }
+  return float(std::max(height, 0.0));
+}
+
+bool BlockHoldsLand(int32_t blockEast, int32_t blockNorth) {
+  const double south = (kKoreaOriginNorth + blockNorth * kBlockMiles) * kFeetPerMile;
+  const double west = (kKoreaOriginEast + blockEast * kBlockMiles) * kFeetPerMile;
+  for (int j = 0; j <= 20; ++j) {
+    for (int i = 0; i <= 20; ++i) {
+      if (!KoreaWater(south + j * 2.0 * kFeetPerMile, west + i * 2.0 * kFeetPerMile)) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+const Relief& KoreaRelief() {
+  static const Relief relief{KoreaHeight, KoreaWater};
+  return relief;
+}
+
+const std::vector<Airfield>& KoreaAirfields() {
+  static const std::vector<Airfield> airfields = [] {
+    std::vector<Airfield> fields;
+    for (const Zone& zone : kZones) fields.push_back({zone.north, zone.east, zone.halfNorth, zone.halfEast});
+    return fields;
+  }();
+  return airfields;
+}
+
+std::string KoreaCellName(int32_t blockEast, int32_t blockNorth) {
+  if (!BlockHoldsLand(blockEast, blockNorth)) return {};
+  char name[16];
+  std::snprintf(name, sizeof name, "K%02d%02d", int(blockEast), int(blockNorth));
+  return name;
+}
+
+MapModelFile BuildKoreaMap() {
+  MapModelFile map;
+  map.materials.push_back({"Sea", "", {20, 40, 120}, {20, 40, 120}, {0, 0, 0}, 0.0f, 0.0f});
+  map.materials.push_back({"Sea_Flat", "", {20, 40, 120}, {20, 40, 120}, {0, 0, 0}, 0.0f, 0.0f});
+  map.cells.push_back({0, 1, "sea", "Sea"});
+  map.originEast = kKoreaOriginEast;
+  map.originNorth = kKoreaOriginNorth;
+  map.width = kKoreaBlocksEast * kSquaresPerBlock;
+  map.height = kKoreaBlocksNorth * kSquaresPerBlock;
+  map.grid.assign(size_t(map.width * map.height), 0);
+  for (int32_t bn = 0; bn < kKoreaBlocksNorth; ++bn) {
+    for (int32_t be = 0; be < kKoreaBlocksEast; ++be) {
+      const std::string name = KoreaCellName(be, bn);
+      if (name.empty()) continue;
+      const auto number = int32_t(map.cells.size());
+      map.cells.push_back({number, 0, "land", name + ".mdl"});
+      for (int32_t r = 0; r < kSquaresPerBlock; ++r) {
+        const int32_t rowFromNorth = map.height - 1 - (bn * kSquaresPerBlock + r);
+        for (int32_t c = 0; c < kSquaresPerBlock; ++c) {
+          map.grid[size_t(rowFromNorth * map.width + be * kSquaresPerBlock + c)] = int8_t(number);
+        }
+      }
+    }
+  }
+  return map;
+}
+
+bool WriteStandInKorea(const std::filesystem::path& root, std::string& error) {
+  const MapModelFile map = BuildKoreaMap();
+  if (map.cells.size() > 128) {
+    error = "too many land cells for the map's cell numbers";
+    return false;
+  }
+  if (!WriteFileBytes(root / "Models" / "KoreaMap.mdl", WriteMapModel(map), error)) return false;
+  for (int32_t bn = 0; bn < kKoreaBlocksNorth; ++bn) {
+    for (int32_t be = 0; be < kKoreaBlocksEast; ++be) {
+      const std::string name = KoreaCellName(be, bn);
+      if (name.empty()) continue;
+      const int32_t east = kKoreaOriginEast + be * kBlockMiles + kBlockMiles / 2;
+      const int32_t north = kKoreaOriginNorth + bn * kBlockMiles + kBlockMiles / 2;
+      LandCellFiles cell = BuildLandCell(name, east, north, KoreaRelief(), KoreaAirfields());
+      if (!WriteFileBytes(root / "Models" / (name + ".mdl"), WriteTerrainModel(cell.model), error) ||
+          !WriteArchive(root / "KelvoData" / (name + ".tmr"), std::move(cell.textures), error)) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+}  // namespace writers
