@@ -132,7 +132,7 @@ int CSkyInstance::BuildBuffer() {
   }
   uint8_t* bytes = locked.data();
   std::memset(bytes, 0, size);
-  std::memcpy(bytes, variant.Vertices.data(), vertexCount * sizeof(D3DLVERTEX));
+  if (vertexCount) std::memcpy(bytes, variant.Vertices.data(), vertexCount * sizeof(D3DLVERTEX));
   const size_t vertexBytes = vertexCount * instruction::kVertexSize;
   BufferTextureHandle = TextureHandleOf(*variant.pMaterial);
   InstructionWriter out(bytes, size, vertexBytes);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "render/execute_batch.h"
 #include "render/land_instance.h"
 #include "render/land_tree.h"
 #include "render/material.h"
@@ -135,6 +136,72 @@ TEST_F(LandInstanceTest, NearSquaresHandOverToTheirTreeDownToTheSmallestLevel) {
   EXPECT_EQ(corner[1], 0.0f);
 }
 
+TEST_F(LandInstanceTest, MaterialsAreNamedByCellGridIdAndQuarterLetters) {
+  TerrainFolder folder;
+  folder.WriteLandCell(kelvo_test::PlaneRelief(0, 0, 0));
+  auto map = folder.LoadMap();
+  ASSERT_NE(map, nullptr);
+  auto land = Tile(*map, 26400, 0);  // grid id 10, quarter C
+  ASSERT_NE(land, nullptr);
+  const CLandInstance& medium = *land->pTree->Children[1];
+  const CLandInstance& small = *medium.pTree->Children[2];
+  struct Case {
+    const CLandInstance* square;
+    int32_t code;
+    const char *low, *high, *flat;
+  };
+  const Case cases[] = {
+      {land.get(), 300, "Test_10_C64", "Test_10_C128", "Test_10_C_Flat"},
+      {&medium, 320, "Test_10_CB128", "Test_10_CB256", "Test_10_C_Flat"},
+      {&small, 323, "Test_10_CBC128", "Test_10_CBC256", "Test_10_C_Flat"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.square->LevelCode, c.code);
+    EXPECT_STREQ(c.square->pLowMaterial->GetName(), c.low) << c.code;
+    EXPECT_STREQ(c.square->pHighMaterial->GetName(), c.high) << c.code;
+    EXPECT_STREQ(c.square->pFlatMaterial->GetName(), c.flat) << c.code;
+  }
+  // The squares' south-west vertices: block (2, 2), quarter C, square B,
+  // small square C.
+  EXPECT_EQ(land->FirstVertex, 32 * 65 + 32 + 8 * 65);
+  EXPECT_EQ(medium.FirstVertex, land->FirstVertex + 4);
+  EXPECT_EQ(small.FirstVertex, medium.FirstVertex + 2 * 65);
+  EXPECT_EQ(small.FirstTriangle, 2 * (small.FirstVertex - small.FirstVertex / 65));
+}
+
+TEST_F(LandInstanceTest, TheBatchedPathQueuesTheSameGround) {
+  TerrainFolder folder;
+  folder.WriteLandCell(kelvo_test::PlaneRelief(0.01f, 0, 100), {{8000, 1000, 500, 100}});
+  auto map = folder.LoadMap();
+  ASSERT_NE(map, nullptr);
+  auto land = Tile(*map, 0, 0);
+  ASSERT_NE(land, nullptr);
+  const float forward[3] = {1, 0, 0}, right[3] = {0, 1, 0};
+  CExecuteBatch batch = CExecuteBatch::TransformOnly();
+
+  const float far[3] = {land->CentreNorth - 60000, land->CentreEast, -500};
+  ASSERT_EQ(land->RenderBatched(batch, far, forward, right), 1);
+  ASSERT_EQ(batch.queue.size(), 1u);
+  const CPolygonList& ground = *batch.queue.front();
+  EXPECT_EQ(ground.VertexCount, 81);
+  EXPECT_EQ(ground.TriangleCount, 128);
+  EXPECT_EQ(ground.ShadeMode, 1);
+  EXPECT_STREQ(ground.pMaterial->GetName(), "Test_10_A64");
+  const auto* vertices = static_cast<const D3DLVERTEX*>(ground.pVertices);
+  EXPECT_NEAR(vertices[80].y, 100 + 0.01f * vertices[80].x, 0.01f);
+  EXPECT_EQ(vertices[0].tu, 0.5f / 32) << "half a texel in from the edge";
+
+  // Over the airfield the small square queues its two patch meshes.
+  batch.Reset();
+  CLandInstance& small = *land->pTree->Children[0]->pTree->Children[2];
+  const float near[3] = {small.CentreNorth - 5000, small.CentreEast, -300};
+  ASSERT_EQ(land->RenderBatched(batch, near, forward, right), 1);
+  int patches = 0;
+  for (const CPolygonList* list : batch.queue) patches += list == &small.pPatchBuffers[0].PolygonList ||
+                                                          list == &small.pPatchBuffers[1].PolygonList;
+  EXPECT_EQ(patches, 2);
+}
+
 TEST_F(LandInstanceTest, TreeDrawsFarthestChildFirstAndKeepsTheOrderOfEqualOnes) {
   TerrainFolder folder;
   folder.WriteLandCell(kelvo_test::PlaneRelief(0, 0, 0));
@@ -230,9 +297,9 @@ TEST_F(LandInstanceTest, TargetLandPatchReplacesTheGroundWithin9900Feet) {
   const float forward[3] = {1, 0, 0}, right[3] = {0, 1, 0};
   EXPECT_EQ(land->Render(eye, forward, right), 1);
   EXPECT_EQ(small.bPatchActive, 1);
-  ASSERT_EQ(small.pPatchBuffers.size(), 1u);
-  ASSERT_NE(small.pPatchBuffers[0].pExecuteBuffer, nullptr);
-  const auto* v = reinterpret_cast<const D3DLVERTEX*>(small.pPatchBuffers[0].pExecuteBuffer->Bytes().data());
+  ASSERT_EQ(small.pPatchBuffers.size(), 2u) << "ground and runway";
+  ASSERT_NE(small.pPatchBuffers[1].pExecuteBuffer, nullptr);
+  const auto* v = reinterpret_cast<const D3DLVERTEX*>(small.pPatchBuffers[1].pExecuteBuffer->Bytes().data());
   EXPECT_EQ(v[0].x, small.CentreEast - 150);
   EXPECT_EQ(v[0].y, 202.0f);
   EXPECT_EQ(v[0].z, small.CentreNorth - 3000);

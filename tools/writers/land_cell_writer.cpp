@@ -1,5 +1,7 @@
 #include "tools/writers/land_cell_writer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "tools/writers/bmp_writer.h"
@@ -18,8 +20,8 @@ constexpr int kSquareTexels = 16;
 
 const std::vector<BmpColor>& GroundPalette() {
   static const std::vector<BmpColor> palette = {
-      {20, 40, 120},   {30, 60, 170},   {200, 190, 140}, {96, 140, 60},  {80, 124, 52},  {70, 110, 48},
-      {100, 110, 60},  {120, 110, 70},  {130, 115, 90},  {128, 124, 120}, {236, 236, 240}, {90, 90, 92},
+      {20, 40, 120},   {30, 60, 170},   {200, 190, 140}, {104, 150, 64},  {72, 122, 46},  {52, 96, 40},
+      {118, 126, 62},  {136, 118, 76},  {112, 98, 84},   {138, 134, 128}, {236, 236, 240}, {90, 90, 92},
   };
   return palette;
 }
@@ -28,7 +30,10 @@ uint8_t GroundIndex(const Relief& relief, double north, double east) {
   if (relief.water(north, east)) return 0;
   const float height = relief.height(north, east);
   if (height < 60.0f) return 2;
-  if (height < 5000.0f) return uint8_t(3 + int(height / 700.0f));
+  // Fields and woods break up the bands of height.
+  const double patches = 350.0 * std::sin(north * 0.00071 + std::sin(east * 0.00023)) * std::sin(east * 0.00093);
+  const double shade = std::clamp(double(height) + patches, 0.0, 4999.0);
+  if (height < 5000.0f) return uint8_t(3 + int(shade / 715.0));
   return 10;
 }
 
@@ -80,21 +85,25 @@ MaterialRecord Textured(const std::string& name, const std::string& texture) {
 double LetterNorth(int letter) { return letter / 2; }
 double LetterEast(int letter) { return letter % 2; }
 
-ModelVertex PatchVertex(float x, float z, float tu, float tv) { return {x, 2.0f, z, 0, 1, 0, tu, tv}; }
-
-// A runway patch of a 6,600-ft square: one quad over its middle, relative to
-// the square's centre.
-TerrainTileRecord RunwayTile(const std::string& name) {
+// The target-land patch of a 6,600-ft square that holds an airfield: the
+// whole square in its ground colour, and a runway over its middle, relative
+// to the square's centre.
+TerrainTileRecord RunwayTile(const std::string& name, const Rgb& ground) {
   TerrainTileRecord tile;
   tile.name = name;
+  tile.materials.push_back(Plain("Ground", ground));
   tile.materials.push_back(Plain("Runway", {90, 90, 92}));
-  MeshRecord mesh;
-  mesh.name = "runway";
-  mesh.material = "Runway";
-  mesh.vertices = {PatchVertex(-150, -3000, 0, 1), PatchVertex(-150, 3000, 0, 0), PatchVertex(150, 3000, 1, 0),
-                   PatchVertex(150, -3000, 1, 1)};
-  mesh.faces = {{0, 1, 2}, {0, 2, 3}};
-  tile.meshes.push_back(std::move(mesh));
+  auto quad = [](const std::string& material, float halfEast, float halfNorth, float up) {
+    MeshRecord mesh;
+    mesh.name = material;
+    mesh.material = material;
+    mesh.vertices = {{-halfEast, up, -halfNorth, 0, 1, 0, 0, 1}, {-halfEast, up, halfNorth, 0, 1, 0, 0, 0},
+                     {halfEast, up, halfNorth, 0, 1, 0, 1, 0}, {halfEast, up, -halfNorth, 0, 1, 0, 1, 1}};
+    mesh.faces = {{0, 1, 2}, {0, 2, 3}};
+    return mesh;
+  };
+  tile.meshes.push_back(quad("Ground", 3300, 3300, 0));
+  tile.meshes.push_back(quad("Runway", 150, 3000, 2));
   return tile;
 }
 
@@ -156,7 +165,7 @@ LandCellFiles BuildLandCell(const std::string& name, int32_t originEastMiles, in
           const Rgb colour = MeanColour(relief, tn, te, kSmallSquare);
           model.materials.push_back(Plain(smallName + "128", colour));
           model.materials.push_back(Plain(smallName + "256", colour));
-          if (HoldsAirfield(airfields, tn, te, kSmallSquare)) model.tiles.push_back(RunwayTile(smallName + "TARGETLAND"));
+          if (HoldsAirfield(airfields, tn, te, kSmallSquare)) model.tiles.push_back(RunwayTile(smallName + "TARGETLAND", colour));
         }
       }
     }

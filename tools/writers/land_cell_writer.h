@@ -9,8 +9,8 @@
 //   c_gg_L64, c_gg_L128      26,400-ft quarter, textured "c_ggL.bmp"
 //   c_gg_LM128, c_gg_LM256   13,200-ft square, textured "c_ggLM.bmp"
 //   c_gg_LMS128, c_gg_LMS256 6,600-ft square, plain colour
-// and a target-land tile "c_gg_LMSTARGETLAND" (a runway patch) on every
-// 6,600-ft square that holds an airfield.
+// and a target-land tile "c_gg_LMSTARGETLAND" (the square's ground with a
+// runway on it) on every 6,600-ft square that holds an airfield.
 
 #include <cstdint>
 #include <functional>
