@@ -96,7 +96,7 @@ void BM_FillRate(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
   state.SetItemsProcessed(int64_t(state.iterations()) * kWidth * kHeight);
-  state.counters["Mpixels/s"] =
+  state.counters["Mpixels"] =
       benchmark::Counter(double(kWidth) * kHeight * 1e-6, benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_FillRate)
@@ -156,7 +156,7 @@ void BM_SmallTriangles(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
   state.SetItemsProcessed(int64_t(state.iterations()) * count);
-  state.counters["Mtriangles/s"] = benchmark::Counter(count * 1e-6, benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["Mtriangles"] = benchmark::Counter(count * 1e-6, benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_SmallTriangles)->ArgName("leg")->Arg(2)->Arg(4)->Arg(8)->Arg(16);
 

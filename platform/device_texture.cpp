@@ -95,6 +95,12 @@ bool ConvertTexture(const TextureSource& source, DeviceTexture* out) {
       out->texels[size_t(y) * out->width + x] = texel;
     }
   }
+  out->lanes.resize(out->texels.size());
+  for (size_t i = 0; i < out->texels.size(); ++i) {
+    uint64_t texel = out->texels[i], wide = 0;
+    for (int channel = 0; channel < 4; ++channel) wide |= (((texel >> (8 * channel)) & 0xFF) * 2 + 1) << (16 * channel);
+    out->lanes[i] = wide;
+  }
   return true;
 }
 

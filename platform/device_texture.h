@@ -13,6 +13,9 @@ namespace platform::d3d {
 
 struct DeviceTexture {
   std::vector<uint32_t> texels;  // row 0 first
+  // The same texels as four 16-bit lanes blue, green, red, alpha, each
+  // holding 2 c + 1, ready for the pixel loop's rounding multiply.
+  std::vector<uint64_t> lanes;
   int width = 0;
   int height = 0;
   int widthShift = 0;  // log2(width)

@@ -143,17 +143,22 @@ inline uint32_t Factor(uint32_t blend, uint32_t alpha256, bool source) {
   }
 }
 
-// Both rows at once in 16-bit lanes, with 7-bit weights; the result is in
-// the four low lanes.
+// Bilinear blend in 16-bit lanes (values up to 511) with 6-bit weights:
+// `top` holds the texels (x0, y0) and (x1, y0), `bottom` those of y1; the
+// result is in the four low lanes.
+KELVO_INLINE __m128i LerpLanes(__m128i top, __m128i bottom, uint32_t fx, uint32_t fy) {
+  __m128i weightY = _mm_set1_epi16(int16_t(fy >> 2)), weightX = _mm_set1_epi16(int16_t(fx >> 2));
+  __m128i column = _mm_add_epi16(top, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(bottom, top), weightY), 6));
+  __m128i right = _mm_unpackhi_epi64(column, column);
+  return _mm_add_epi16(column, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(right, column), weightX), 6));
+}
+
 KELVO_INLINE __m128i BilinearLanes(uint32_t t00, uint32_t t10, uint32_t t01, uint32_t t11, uint32_t fx, uint32_t fy) {
   const __m128i zero = _mm_setzero_si128();
   __m128i top = _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(int32_t(t00)), _mm_cvtsi32_si128(int32_t(t10))), zero);
   __m128i bottom =
       _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(int32_t(t01)), _mm_cvtsi32_si128(int32_t(t11))), zero);
-  __m128i weightY = _mm_set1_epi16(int16_t(fy >> 1)), weightX = _mm_set1_epi16(int16_t(fx >> 1));
-  __m128i column = _mm_add_epi16(top, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(bottom, top), weightY), 7));
-  __m128i right = _mm_unpackhi_epi64(column, column);
-  return _mm_add_epi16(column, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(right, column), weightX), 7));
+  return LerpLanes(top, bottom, fx, fy);
 }
 
 template <int Tex>
@@ -191,16 +196,19 @@ KELVO_INLINE uint32_t Sample(const DeviceTexture& tex, uint32_t s, uint32_t t, b
   }
 }
 
-// The unkeyed bilinear texel in 16-bit lanes (blue, green, red, alpha).
+// The unkeyed bilinear texel from the 16-bit-lane copy: blue, green, red,
+// alpha as 2 c + 1.
 KELVO_INLINE __m128i SampleBilinearLanes(const DeviceTexture& tex, uint32_t s, uint32_t t) {
   const uint32_t wmask = uint32_t(tex.width - 1), hmask = uint32_t(tex.height - 1);
   const int shift = tex.widthShift;
-  const uint32_t* texels = tex.texels.data();
+  const uint64_t* lanes = tex.lanes.data();
   uint32_t s0 = s - 0x8000u, t0 = t - 0x8000u;
   uint32_t x0 = (s0 >> 16) & wmask, y0 = (t0 >> 16) & hmask;
   uint32_t x1 = (x0 + 1) & wmask, y1 = (y0 + 1) & hmask;
-  return BilinearLanes(texels[(y0 << shift) | x0], texels[(y0 << shift) | x1], texels[(y1 << shift) | x0],
-                       texels[(y1 << shift) | x1], (s0 >> 8) & 0xFF, (t0 >> 8) & 0xFF);
+  auto at = [lanes](uint32_t index) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&lanes[index])); };
+  return LerpLanes(_mm_unpacklo_epi64(at((y0 << shift) | x0), at((y0 << shift) | x1)),
+                   _mm_unpacklo_epi64(at((y1 << shift) | x0), at((y1 << shift) | x1)), (s0 >> 8) & 0xFF,
+                   (t0 >> 8) & 0xFF);
 }
 
 // Constants of one span's pixel loop.
@@ -305,7 +313,7 @@ KELVO_INLINE void ShadePair(const SpanConstants& k, uint16_t* color, uint16_t* d
   if constexpr (Tex == kNoTexture) {
     rgb = _mm_srli_epi16(m, 7);
   } else {
-    rgb = _mm_mulhi_epu16(_mm_or_si128(_mm_slli_epi16(texels, 1), _mm_set1_epi16(1)), m);
+    rgb = _mm_mulhi_epu16(texels, m);  // texels hold 2 c + 1
   }
   if constexpr (Fog) {
     __m128i f = _mm_shufflehi_epi16(_mm_shufflelo_epi16(m, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
@@ -434,12 +442,21 @@ inline void DrawSpan(const Rasterizer& rz, const Setup& st, const SpanConstants&
             __m128i texels;
             if constexpr (Tex == kBilinear) {
               texels = _mm_unpacklo_epi64(SampleBilinearLanes(tex, s, t), SampleBilinearLanes(tex, sB, tB));
+            } else if constexpr (Tex == kNearest) {
+              const uint32_t wmask = uint32_t(tex.width - 1), hmask = uint32_t(tex.height - 1);
+              const uint64_t* lanes = tex.lanes.data();
+              auto at = [&](uint32_t ss, uint32_t tt) {
+                return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(
+                    &lanes[(((tt >> 16) & hmask) << tex.widthShift) | ((ss >> 16) & wmask)]));
+              };
+              texels = _mm_unpacklo_epi64(at(s, t), at(sB, tB));
             } else {
               uint32_t texelA = Sample<Tex>(tex, s, t, &keyedA);
               uint32_t texelB = Sample<Tex>(tex, sB, tB, &keyedB);
               texels = _mm_unpacklo_epi8(
                   _mm_unpacklo_epi32(_mm_cvtsi32_si128(int32_t(texelA)), _mm_cvtsi32_si128(int32_t(texelB))),
                   _mm_setzero_si128());
+              texels = _mm_or_si128(_mm_slli_epi16(texels, 1), _mm_set1_epi16(1));
             }
             ShadePair<Tex, Fog, Z>(k, color, depth, x, z, zStep, shade, shadeStep, texels, passA && !keyedA,
                                    passB && !keyedB);

@@ -109,6 +109,26 @@ TEST_F(PipelineTest, WorldAndViewMatricesMoveTheGeometry) {
   EXPECT_EQ(s.Raw(16, 15), 0);
 }
 
+TEST_F(PipelineTest, ViewportMapsClipSpaceOntoItsRectangle) {
+  // x/w -1..1 to x 4..24 and y/w 1..-1 to y 6..22: the view axis lands on (14, 14).
+  ASSERT_EQ(s.device.SetViewport({4, 6, 20, 16, 10, 8, 1, 1}), kOk);
+  InstructionWriter w;
+  Transforms(w);
+  // x/w and y/w +-0.2: screen (12, 12.4), (16, 12.4), (14, 15.6).
+  w.ColoredVertex(-1, 1, 10, 0xFFFFFFFFu);
+  w.ColoredVertex(1, 1, 10, 0xFFFFFFFFu);
+  w.ColoredVertex(0, -1, 10, 0xFFFFFFFFu);
+  w.ProcessVertices(kProcessTransform, 0, 0, 3);
+  TriangleRecord t{0, 1, 2, 0};
+  w.Triangles({&t, 1});
+  ASSERT_EQ(s.Run(w), kOk);
+  EXPECT_NE(s.Raw(13, 12), 0);
+  EXPECT_NE(s.Raw(14, 14), 0);
+  EXPECT_EQ(s.Raw(14, 11), 0) << "above the top edge";
+  EXPECT_EQ(s.Raw(16, 12), 0) << "right of the right end";
+  EXPECT_EQ(s.Raw(14, 15), 0) << "below the bottom vertex's last row";
+}
+
 // A screen-filling triangle at eye depth `depth`, fogged linearly 10..20 to blue.
 Rgb FoggedRedAt(float depth) {
   TestScene s;
