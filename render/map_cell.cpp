@@ -6,12 +6,15 @@
 #include "core/tamrel_file.h"
 #include "render/model_stream.h"
 #include "render/terrain_model.h"
+#include "render/texture.h"
 
 CMapCell::CMapCell() = default;
 
 CMapCell::~CMapCell() {
   pTerrainModel.reset();
-  if (pArchive) pArchive->Close();
+  if (!pArchive) return;
+  ForgetTextureArchive(pArchive.get());
+  pArchive->Close();
 }
 
 int CMapCell::Read(ModelStream& stream, const ModelMaterialList& mapMaterials) {

@@ -321,6 +321,12 @@ const std::list<CTexture*>& ResidentTextures() { return ResidentList(); }
 
 void DeleteAllTextures() { TextureList().clear(); }
 
+void ForgetTextureArchive(const TamrelFile* archive) {
+  for (const auto& texture : TextureList()) {
+    if (texture->archive == archive) texture->SetArchive(nullptr);
+  }
+}
+
 void UnloadAllTextures() {
   for (const auto& texture : TextureList()) texture->Unload();
 }

@@ -70,6 +70,9 @@ CTexture* FindTexture(const char* name);
 CTexture* RegisterTexture(const char* name);
 const std::list<CTexture*>& ResidentTextures();
 void DeleteAllTextures();
+// Textures read from an archive that is about to close forget it: a later
+// reload reports the bitmap missing instead of reading a closed archive.
+void ForgetTextureArchive(const TamrelFile* archive);
 void UnloadAllTextures();
 int RestoreAllTextures();
 void EvictLruTexture();

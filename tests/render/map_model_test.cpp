@@ -6,6 +6,7 @@
 #include "render/map_model.h"
 #include "render/terrain_model.h"
 #include "render/terrain_texel.h"
+#include "render/texture.h"
 #include "tests/render/model_fixtures.h"
 #include "tests/render/render_fixture.h"
 #include "tests/render/terrain_fixtures.h"
@@ -98,6 +99,22 @@ TEST_F(MapModelTest, GroundHeightOverAPlaneIsTheHeightAboveIt) {
   // Below the ground the height is negative.
   EXPECT_NEAR(map->GetGroundHeight(RenderPoint(-30000, -50000, -4000).p, normal),
               -4000.0f - (1000.0f - 5000.0f - 1500.0f), 0.05f);
+}
+
+TEST_F(MapModelTest, DeletingTheMapLeavesNoTextureReadingItsClosedLandArchive) {
+  TerrainFolder folder;
+  folder.WriteLandCell(kelvo_test::PlaneRelief(0.0f, 0.0f, 500.0f));
+  auto map = folder.LoadMap();
+  ASSERT_NE(map, nullptr);
+  float normal[3] = {0, 0, 0};
+  map->GetGroundHeight(RenderPoint(0, 0, 1500).p, normal);  // loads the land cell
+  CTexture* ground = FindTexture("Test_00A.bmp");
+  ASSERT_NE(ground, nullptr);
+  ASSERT_NE(ground->archive, nullptr);
+
+  map.reset();
+  EXPECT_EQ(ground->archive, nullptr);
+  EXPECT_EQ(ground->LoadSource(), 0);  // reported missing, no read of the closed archive
 }
 
 TEST_F(MapModelTest, GroundHeightOverARidgeFollowsItsSlopes) {
