@@ -284,26 +284,16 @@ int CExecuteBatch::Build() {
     std::fprintf(stderr, "Dudn't equal bra.  Calculated Size = %d, Built size = %d\n", int(estimatedSize), int(needed));
   }
   const size_t size = estimatedSize > needed ? estimatedSize : needed;
-  platform::d3d::Device* device = RenderDevice();
-  if (device) executeBuffer = device->CreateExecuteBuffer(uint32_t(size));
-  if (!executeBuffer) {
-    ReportError("CreateExecuteBuffer Failed.\n%s", D3DAppErrorToString(platform::d3d::kErrExecuteCreateFailed));
-    return 0;
-  }
-  std::span<uint8_t> locked;
-  platform::d3d::Result result = executeBuffer->Lock(&locked);
-  if (result != platform::d3d::kOk) {
-    ReportError("D3DExecuteBuffer->Lock Failed.\n%s", D3DAppErrorToString(result));
-    return 0;
-  }
-  uint8_t* bytes = locked.data();
+  uint8_t* bytes = nullptr;
+  executeBuffer = CreateLockedExecuteBuffer(size, bytes);
+  if (!executeBuffer) return 0;
   for (const CPolygonList* list : queue) {
     std::memcpy(bytes + size_t(list->StartIndex) * instruction::kVertexSize, list->pVertices,
                 size_t(list->VertexCount) * instruction::kVertexSize);
   }
   InstructionWriter out(bytes, size, vertexBytes);
   WriteInstructions(out);
-  result = executeBuffer->Unlock();
+  platform::d3d::Result result = executeBuffer->Unlock();
   if (result != platform::d3d::kOk) {
     ReportError("D3DExecuteBuffer->Unlock Failed.\n%s", D3DAppErrorToString(result));
     return 0;

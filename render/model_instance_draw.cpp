@@ -95,20 +95,9 @@ int CModelInstance::BuildExecuteBuffer() {
   size_t size = vertexTotal * instruction::kVertexSize + triangleTotal * instruction::kTriangleSize +
                 runs * kRunBytes + (selfTransform ? 0 : kWorldTransformBytes) + blendOns * kBlendOnBytes +
                 blendOffs * kBlendOffBytes + (blend ? kFinalBlendOffBytes : 0) + kExitBytes;
-  platform::d3d::Device* device = RenderDevice();
-  if (device) executeBuffer = device->CreateExecuteBuffer(uint32_t(size));
-  if (!executeBuffer) {
-    ReportError("CreateExecuteBuffer Failed.\n%s", D3DAppErrorToString(platform::d3d::kErrExecuteCreateFailed));
-    return 0;
-  }
-  std::span<uint8_t> locked;
-  platform::d3d::Result result = executeBuffer->Lock(&locked);
-  if (result != platform::d3d::kOk) {
-    ReportError("D3DExecuteBuffer->Lock Failed.\n%s", D3DAppErrorToString(result));
-    return 0;
-  }
-  uint8_t* bytes = locked.data();
-  std::memset(bytes, 0, size);
+  uint8_t* bytes = nullptr;
+  executeBuffer = CreateLockedExecuteBuffer(size, bytes);
+  if (!executeBuffer) return 0;
   WriteVertices(bytes);
 
   const size_t vertexBytes = vertexTotal * instruction::kVertexSize;
@@ -166,7 +155,7 @@ int CModelInstance::BuildExecuteBuffer() {
     out.State(instruction::kRenderAlphaBlendEnable, 0);
   }
   out.Exit();
-  result = executeBuffer->Unlock();
+  platform::d3d::Result result = executeBuffer->Unlock();
   if (result != platform::d3d::kOk) {
     ReportError("D3DExecuteBuffer->Unlock Failed.\n%s", D3DAppErrorToString(result));
     return 0;

@@ -4,10 +4,20 @@
 // re-creation). Release paths use it to skip device calls when the device is
 // already gone.
 
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
 #include "render/render_context.h"
 
 namespace platform::d3d {
 class Device;
+class ExecuteBuffer;
 }  // namespace platform::d3d
 
 inline platform::d3d::Device* RenderDevice() { return pRenderContext ? pRenderContext->pDevice : nullptr; }
+
+// A new execute buffer of `size` bytes on the render device, locked, with
+// its bytes zeroed and handed out in `bytes`; null after reporting the
+// failure.
+std::unique_ptr<platform::d3d::ExecuteBuffer> CreateLockedExecuteBuffer(size_t size, uint8_t*& bytes);

@@ -119,19 +119,9 @@ int CSkyInstance::BuildBuffer() {
     return 0;
   }
   const size_t size = 32 * vertexCount + 8 * variant.Triangles.size() + kInstructionBytes;
-  pExecuteBuffer = Device()->CreateExecuteBuffer(uint32_t(size));
-  if (!pExecuteBuffer) {
-    ReportError("CreateExecuteBuffer Failed.\n%s", D3DAppErrorToString(platform::d3d::kErrExecuteCreateFailed));
-    return 0;
-  }
-  std::span<uint8_t> locked;
-  platform::d3d::Result result = pExecuteBuffer->Lock(&locked);
-  if (result != platform::d3d::kOk) {
-    ReportError("D3DExecuteBuffer->Lock Failed.\n%s", D3DAppErrorToString(result));
-    return 0;
-  }
-  uint8_t* bytes = locked.data();
-  std::memset(bytes, 0, size);
+  uint8_t* bytes = nullptr;
+  pExecuteBuffer = CreateLockedExecuteBuffer(size, bytes);
+  if (!pExecuteBuffer) return 0;
   if (vertexCount) std::memcpy(bytes, variant.Vertices.data(), vertexCount * sizeof(D3DLVERTEX));
   const size_t vertexBytes = vertexCount * instruction::kVertexSize;
   BufferTextureHandle = TextureHandleOf(*variant.pMaterial);
@@ -147,7 +137,7 @@ int CSkyInstance::BuildBuffer() {
   out.Header(instruction::kTriangle, instruction::kTriangleSize, uint16_t(variant.Triangles.size()));
   for (const D3DTRIANGLE& triangle : variant.Triangles) out.Triangle(triangle);
   out.Exit();
-  result = pExecuteBuffer->Unlock();
+  platform::d3d::Result result = pExecuteBuffer->Unlock();
   if (result != platform::d3d::kOk) {
     ReportError("D3DExecuteBuffer->Unlock Failed.\n%s", D3DAppErrorToString(result));
     return 0;
