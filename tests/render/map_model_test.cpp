@@ -29,13 +29,7 @@ MapModelFile Changed(const std::function<void(MapModelFile&)>& change) {
 class MapModelTest : public kelvo_test::RenderTest {};
 
 TEST_F(MapModelTest, ReaderChecksCellNumbersCountsAndGridBytes) {
-  struct Case {
-    const char* what;
-    std::vector<uint8_t> bytes;
-    const char* message;  // nullptr: no message at all
-    bool loads;
-  };
-  const Case cases[] = {
+  const std::vector<kelvo_test::ReaderCase> cases = {
       {"sea and one land cell", writers::WriteMapModel(TestMapFile()), nullptr, true},
       {"flat cell without its flat material",
        writers::WriteMapModel(Changed([](auto& m) { m.materials.pop_back(); })),
@@ -71,17 +65,7 @@ TEST_F(MapModelTest, ReaderChecksCellNumbersCountsAndGridBytes) {
        }(),
        "bad map cell count", false},
   };
-  for (const Case& c : cases) {
-    testing::internal::CaptureStderr();
-    std::unique_ptr<CModel> model = ReadModelBytes(c.bytes, 101);
-    std::string shown = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(model != nullptr, c.loads) << c.what << ": " << shown;
-    if (c.message) {
-      EXPECT_NE(shown.find(c.message), std::string::npos) << c.what << ": " << shown;
-    } else {
-      EXPECT_EQ(shown, "") << c.what;
-    }
-  }
+  kelvo_test::ExpectReaderCases(cases, 101);
 }
 
 TEST_F(MapModelTest, GroundHeightOverAPlaneIsTheHeightAboveIt) {

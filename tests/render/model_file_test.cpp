@@ -51,12 +51,7 @@ std::shared_ptr<const writers::SplitPlaneRecord> Chain(int depth) {
 }
 
 TEST(ModelFile, RejectsMalformedFilesWithTheLoadersMessage) {
-  struct Case {
-    const char* what;
-    std::vector<uint8_t> bytes;
-    const char* message;  // nullptr: the file loads
-  };
-  const Case cases[] = {
+  const std::vector<kelvo_test::ReaderCase> cases = {
       {"one square", writers::WriteObjectModel(OneSquareModel()), nullptr},
       {"empty file", {}, "is an invalid model file"},
       {"lower-case tag", [] { auto b = Header(1, 0); b[0] = 'm'; b[1] = 'd'; b[2] = 'l'; return b; }(),
@@ -117,18 +112,7 @@ TEST(ModelFile, RejectsMalformedFilesWithTheLoadersMessage) {
        nullptr},
       {"variant without levels loads", writers::WriteObjectModel(Changed([](auto& m) { m.variants[0].lods.clear(); })), nullptr},
   };
-  for (const Case& c : cases) {
-    testing::internal::CaptureStderr();
-    std::unique_ptr<CModel> model = ReadModelBytes(c.bytes);
-    std::string shown = testing::internal::GetCapturedStderr();
-    if (c.message) {
-      EXPECT_EQ(model, nullptr) << c.what;
-      EXPECT_NE(shown.find(c.message), std::string::npos) << c.what << ": " << shown;
-    } else {
-      EXPECT_NE(model, nullptr) << c.what << ": " << shown;
-      EXPECT_EQ(shown, "") << c.what;
-    }
-  }
+  kelvo_test::ExpectReaderCases(cases);
 }
 
 TEST(ModelFile, EveryTruncationOfAGoodFileFailsCleanly) {

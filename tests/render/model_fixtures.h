@@ -2,7 +2,10 @@
 // Small model files for the renderer's tests, built through the model
 // writer, and a reader that loads them from memory.
 
+#include <gtest/gtest.h>
+
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -71,6 +74,30 @@ inline std::unique_ptr<CModel> ReadModelBytes(const std::vector<uint8_t>& bytes,
   std::istringstream in(std::string(bytes.begin(), bytes.end()));
   ModelStream stream(in, bytes.size(), "Models\\Test.mdl");
   return ReadModel(stream, index, nullptr);
+}
+
+// One row of a reader's table of good and malformed files.
+struct ReaderCase {
+  const char* what;
+  std::vector<uint8_t> bytes;
+  const char* message;          // the text the reader reports; nullptr: it reports nothing
+  std::optional<bool> loads{};  // unset: the file loads exactly when nothing is reported
+};
+
+// Reads each case's bytes as model `index` and checks whether it loads and
+// what it reports.
+inline void ExpectReaderCases(const std::vector<ReaderCase>& cases, int32_t index = 7) {
+  for (const ReaderCase& c : cases) {
+    testing::internal::CaptureStderr();
+    std::unique_ptr<CModel> model = ReadModelBytes(c.bytes, index);
+    std::string shown = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(model != nullptr, c.loads.value_or(c.message == nullptr)) << c.what << ": " << shown;
+    if (c.message) {
+      EXPECT_NE(shown.find(c.message), std::string::npos) << c.what << ": " << shown;
+    } else {
+      EXPECT_EQ(shown, "") << c.what;
+    }
+  }
 }
 
 }  // namespace kelvo_test

@@ -48,12 +48,7 @@ TEST_F(SkyTest, ReaderTable) {
     change(sky);
     return writers::WriteSkyModel(sky);
   };
-  struct Case {
-    const char* what;
-    std::vector<uint8_t> bytes;
-    const char* message;
-  };
-  const Case cases[] = {
+  const std::vector<kelvo_test::ReaderCase> cases = {
       {"two layers", writers::WriteSkyModel(TwoLayerSky()), nullptr},
       {"the stand-in sky", writers::WriteSkyModel(writers::BuildNewSky()), nullptr},
       {"unknown material", changed([](auto& s) { s.variants[1].material = "grey"; }),
@@ -70,15 +65,7 @@ TEST_F(SkyTest, ReaderTable) {
       {"a variant without triangles loads", changed([](auto& s) { s.variants[2].vertices.pop_back(); s.variants[2].faces.clear(); }),
        nullptr},
   };
-  for (const Case& c : cases) {
-    testing::internal::CaptureStderr();
-    std::unique_ptr<CModel> model = ReadModelBytes(c.bytes, 100);
-    std::string shown = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(model == nullptr, c.message != nullptr) << c.what << ": " << shown;
-    if (c.message) {
-      EXPECT_NE(shown.find(c.message), std::string::npos) << c.what << ": " << shown;
-    }
-  }
+  kelvo_test::ExpectReaderCases(cases, 100);
 }
 
 TEST_F(SkyTest, TrianglesContinueStripsOrStartAgain) {

@@ -44,14 +44,9 @@ std::unique_ptr<CTerrainModel> ReadTerrain(const TerrainModelFile& file) {
 class TerrainModelTest : public kelvo_test::RenderTest {};
 
 TEST_F(TerrainModelTest, ReaderAcceptsTheGridAndRejectsMalformedFiles) {
-  struct Case {
-    const char* what;
-    std::vector<uint8_t> bytes;
-    const char* message;  // nullptr: the file loads
-  };
   auto truncated = writers::WriteTerrainModel(PlainTerrain());
   truncated.resize(truncated.size() - 2);
-  const Case cases[] = {
+  const std::vector<kelvo_test::ReaderCase> cases = {
       {"65 x 65 grid", writers::WriteTerrainModel(PlainTerrain()), nullptr},
       {"grid with a target tile", writers::WriteTerrainModel(Changed([](auto& t) { t.tiles = {Tile("T_05_DCBTARGETLAND")}; })),
        nullptr},
@@ -74,18 +69,7 @@ TEST_F(TerrainModelTest, ReaderAcceptsTheGridAndRejectsMalformedFiles) {
        "bad tile count"},
       {"cut short", truncated, "ends early"},
   };
-  for (const Case& c : cases) {
-    testing::internal::CaptureStderr();
-    std::unique_ptr<CModel> model = ReadModelBytes(c.bytes);
-    std::string shown = testing::internal::GetCapturedStderr();
-    if (c.message) {
-      EXPECT_EQ(model, nullptr) << c.what;
-      EXPECT_NE(shown.find(c.message), std::string::npos) << c.what << ": " << shown;
-    } else {
-      EXPECT_NE(model, nullptr) << c.what << ": " << shown;
-      EXPECT_EQ(shown, "") << c.what;
-    }
-  }
+  kelvo_test::ExpectReaderCases(cases);
 }
 
 TEST_F(TerrainModelTest, VerticesTakeTheOriginAndATileLevelsTheSquareUnderIt) {
