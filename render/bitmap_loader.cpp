@@ -1,5 +1,6 @@
 #include "render/bitmap_loader.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
@@ -92,11 +93,14 @@ bool BuildTexels(const platform::SurfacePixelFormat& format, const FixedPalette&
     return false;
   bool hasAlpha = (format.flags & platform::PixelAlphaPixels) != 0;
   if (hasAlpha && !ChannelOf(format.alphaMask, opacity)) return false;
+  // A material more than fully transparent, or less than not at all, gives
+  // an alpha beyond a byte; it would spill out of the alpha channel.
+  const uint32_t opacityByte = uint32_t(std::clamp(alpha, 0, 255));
   for (int i = 0; i < 256; ++i) {
     const PaletteEntry& entry = palette[i];
     uint32_t texel = (entry.red / red.divisor) << red.shift | (entry.green / green.divisor) << green.shift |
                      (entry.blue / blue.divisor) << blue.shift;
-    if (hasAlpha && !(colorKeyed && i == keyIndex)) texel |= (uint32_t(alpha) / opacity.divisor) << opacity.shift;
+    if (hasAlpha && !(colorKeyed && i == keyIndex)) texel |= (opacityByte / opacity.divisor) << opacity.shift;
     texels[i] = texel;
   }
   return true;

@@ -67,3 +67,48 @@ bool ModelStream::CheckEnd() {
   reported_ = true;
   return false;
 }
+
+namespace {
+
+constexpr size_t kFaceBytes = 6;
+constexpr size_t kVertexBytes = 32;
+
+}  // namespace
+
+bool ReadFaces(ModelStream& stream, int32_t count, size_t vertexCount, const char* what,
+               std::vector<ModelFace>& faces) {
+  if (!stream.CheckCount(count, kFaceBytes, what)) return false;
+  faces.resize(size_t(count));
+  for (ModelFace& face : faces) {
+    for (uint16_t& index : face) index = stream.UInt16();
+  }
+  if (!stream.CheckEnd()) return false;
+  for (const ModelFace& face : faces) {
+    for (uint16_t index : face) {
+      if (index >= vertexCount) {
+        ReportError("Model Loading Error:\n  %s has a %s index %d beyond its %d vertices.\n", stream.Path().c_str(),
+                    what, int(index), int(vertexCount));
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+bool ReadLitVertices(ModelStream& stream, int32_t count, uint32_t colour, const char* what,
+                     std::vector<D3DLVERTEX>& vertices) {
+  if (!stream.CheckCount(count, kVertexBytes, what)) return false;
+  vertices.resize(size_t(count));
+  for (D3DLVERTEX& v : vertices) {
+    v.x = stream.Float();
+    v.y = stream.Float();
+    v.z = stream.Float();
+    for (int skipped = 0; skipped < 3; ++skipped) stream.Float();
+    v.reserved = 0;
+    v.color = colour;
+    v.specular = 0;
+    v.tu = stream.Float();
+    v.tv = stream.Float();
+  }
+  return stream.CheckEnd();
+}

@@ -5,10 +5,14 @@
 // memory is set aside for it. After the first short read the stream is bad
 // and every later field reads as zero.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <istream>
 #include <string>
+#include <vector>
+
+#include "render/lit_vertex.h"
 
 class ModelStream {
  public:
@@ -45,3 +49,18 @@ class ModelStream {
   bool reported_ = false;
   std::string path_;
 };
+
+// Three vertex indices of one triangle, as a model file stores them.
+using ModelFace = std::array<uint16_t, 3>;
+
+// Reads `count` faces and checks the count against the file and every index
+// against the `vertexCount` vertices they index; `what` names the records in
+// the messages. False after reporting.
+bool ReadFaces(ModelStream& stream, int32_t count, size_t vertexCount, const char* what,
+               std::vector<ModelFace>& faces);
+
+// Reads `count` vertex records (position, a normal the lit vertex has no
+// room for, texture coordinates) as vertices of one colour; false after
+// reporting a count the file cannot hold or its early end.
+bool ReadLitVertices(ModelStream& stream, int32_t count, uint32_t colour, const char* what,
+                     std::vector<D3DLVERTEX>& vertices);

@@ -8,7 +8,6 @@
 namespace {
 
 constexpr size_t kVertexBytes = 32;
-constexpr size_t kFaceBytes = 6;
 // Smallest records the file can hold, for checking counts against its size:
 // a mesh is two empty strings, a centre and two counts; a group adds a key;
 // a LOD is an empty name, four fields, two counts and an empty tree; a
@@ -18,7 +17,7 @@ constexpr size_t kMinGroupBytes = 2 + 4 + 12 + 8;
 constexpr size_t kMinLodBytes = 1 + 16 + 8 + 4;
 constexpr size_t kMinVariantBytes = 1 + 4 + 4;
 
-using Face = std::array<uint16_t, 3>;
+using Face = ModelFace;
 
 Vec3f ReadVec3(ModelStream& stream) {
   Vec3f v;
@@ -40,26 +39,6 @@ bool ReadVertices(ModelStream& stream, int32_t count, std::vector<D3DVERTEX>& ve
     v.tv = stream.Float();
   }
   return stream.CheckEnd();
-}
-
-// Reads the faces and checks every index against the vertices they index.
-bool ReadFaces(ModelStream& stream, int32_t count, size_t vertexCount, std::vector<Face>& faces) {
-  if (!stream.CheckCount(count, kFaceBytes, "face")) return false;
-  faces.resize(size_t(count));
-  for (Face& face : faces) {
-    for (uint16_t& index : face) index = stream.UInt16();
-  }
-  if (!stream.CheckEnd()) return false;
-  for (const Face& face : faces) {
-    for (uint16_t index : face) {
-      if (index >= vertexCount) {
-        ReportError("Model Loading Error:\n  %s has a face index %d beyond its %d vertices.\n",
-                    stream.Path().c_str(), int(index), int(vertexCount));
-        return false;
-      }
-    }
-  }
-  return true;
 }
 
 CMaterial* BindMaterial(const ModelMaterialList& materials, const std::string& name) {
@@ -92,7 +71,7 @@ bool ReadMesh(ModelStream& stream, const ModelMaterialList& materials, CMesh& me
     return false;
   }
   std::vector<Face> faces;
-  if (!ReadFaces(stream, faceCount, mesh.vertices.size(), faces)) return false;
+  if (!ReadFaces(stream, faceCount, mesh.vertices.size(), "face", faces)) return false;
   mesh.triangles = FlagStrips(faces);
   mesh.material = BindMaterial(materials, mesh.materialName);
   return mesh.material != nullptr;
@@ -107,7 +86,7 @@ bool ReadGroup(ModelStream& stream, const CModel& model, CModelGroup& group) {
   group.centre = ReadVec3(stream);
   if (!ReadVertices(stream, stream.Int32(), group.vertices)) return false;
   std::vector<Face> faces;
-  if (!ReadFaces(stream, stream.Int32(), group.vertices.size(), faces)) return false;
+  if (!ReadFaces(stream, stream.Int32(), group.vertices.size(), "face", faces)) return false;
   group.triangles.reserve(faces.size());
   for (const Face& f : faces) group.triangles.push_back({f[0], f[1], f[2], D3DTRIFLAG_EDGEENABLETRIANGLE});
   group.material = BindMaterial(model.materials, group.materialName);

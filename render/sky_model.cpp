@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr size_t kVertexRecordBytes = 32;
-constexpr size_t kTriangleRecordBytes = 6;
 // Smallest variant: key, three empty strings, the box, two counts.
 constexpr size_t kMinVariantBytes = 4 + 3 + 24 + 8;
 
@@ -64,34 +62,10 @@ int CSkyVariant::Read(ModelStream& stream, const ModelMaterialList& materials) {
   ReadPoint(stream, BoxMax);
 
   NumVertices = stream.Int32();
-  if (!stream.CheckCount(NumVertices, kVertexRecordBytes, "sky vertex")) return 0;
-  const uint32_t colour = VertexColour(*pMaterial);
-  Vertices.resize(size_t(NumVertices));
-  for (D3DLVERTEX& v : Vertices) {
-    v.x = stream.Float();
-    v.y = stream.Float();
-    v.z = stream.Float();
-    for (int skipped = 0; skipped < 3; ++skipped) stream.Float();
-    v.reserved = 0;
-    v.color = colour;
-    v.specular = 0;
-    v.tu = stream.Float();
-    v.tv = stream.Float();
-  }
+  if (!ReadLitVertices(stream, NumVertices, VertexColour(*pMaterial), "sky vertex", Vertices)) return 0;
   NumTriangles = stream.Int32();
-  if (!stream.CheckCount(NumTriangles, kTriangleRecordBytes, "sky triangle")) return 0;
-  std::vector<std::array<uint16_t, 3>> faces(static_cast<size_t>(NumTriangles));
-  for (auto& face : faces) {
-    for (uint16_t& index : face) {
-      index = stream.UInt16();
-      if (index >= NumVertices && stream.Good()) {
-        ReportError("Model Loading Error:\n  %s has a sky triangle index %d beyond its %d vertices.\n",
-                    stream.Path().c_str(), int(index), int(NumVertices));
-        return 0;
-      }
-    }
-  }
-  if (!stream.CheckEnd()) return 0;
+  std::vector<ModelFace> faces;
+  if (!ReadFaces(stream, NumTriangles, Vertices.size(), "sky triangle", faces)) return 0;
   Triangles = FlagSkyStrips(faces);
   return 1;
 }

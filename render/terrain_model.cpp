@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr size_t kVertexRecordBytes = 32;
-constexpr size_t kTriangleRecordBytes = 6;
 // Smallest tile record: a material count, an empty name and a mesh count.
 constexpr size_t kMinTileBytes = 4 + 1 + 4;
 constexpr uint32_t kOpaqueWhite = 0xFFFFFFFFu;
@@ -81,20 +79,13 @@ bool CTerrainModel::ReadVertices(ModelStream& stream) {
                 int(NumVertices), int(kNumVertices));
     return false;
   }
-  if (!stream.CheckCount(NumVertices, kVertexRecordBytes, "vertex")) return false;
-  pVertices.resize(size_t(NumVertices));
+  if (!ReadLitVertices(stream, NumVertices, kOpaqueWhite, "vertex", pVertices)) return false;
   for (D3DLVERTEX& v : pVertices) {
-    v.x = stream.Float() + OriginEast;
-    v.y = stream.Float() - OriginDown;
-    v.z = stream.Float() + OriginNorth;
-    for (int skipped = 0; skipped < 3; ++skipped) stream.Float();
-    v.reserved = 0;
-    v.color = kOpaqueWhite;
-    v.specular = 0;
-    v.tu = stream.Float();
-    v.tv = stream.Float();
+    v.x += OriginEast;
+    v.y -= OriginDown;
+    v.z += OriginNorth;
   }
-  return stream.CheckEnd();
+  return true;
 }
 
 bool CTerrainModel::ReadTriangles(ModelStream& stream) {
@@ -105,21 +96,8 @@ bool CTerrainModel::ReadTriangles(ModelStream& stream) {
                 int(NumTriangles), int(kNumTriangles));
     return false;
   }
-  if (!stream.CheckCount(NumTriangles, kTriangleRecordBytes, "triangle")) return false;
-  std::vector<std::array<uint16_t, 3>> faces(static_cast<size_t>(NumTriangles));
-  for (auto& face : faces) {
-    for (uint16_t& index : face) index = stream.UInt16();
-  }
-  if (!stream.CheckEnd()) return false;
-  for (const auto& face : faces) {
-    for (uint16_t index : face) {
-      if (index >= NumVertices) {
-        ReportError("Model Loading Error:\n  %s has a triangle index %d beyond its %d vertices.\n",
-                    stream.Path().c_str(), int(index), int(NumVertices));
-        return false;
-      }
-    }
-  }
+  std::vector<ModelFace> faces;
+  if (!ReadFaces(stream, NumTriangles, pVertices.size(), "triangle", faces)) return false;
   pTriangles = FlagStrips(faces);
   return true;
 }

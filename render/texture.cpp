@@ -26,6 +26,15 @@ std::list<CTexture*>& ResidentList() {
   return resident;
 }
 
+// The texels' alpha for a material's transparency: 255 opaque, 0 clear. A
+// transparency outside 0 to 1 is held to it, and one that is not a number
+// counts as none.
+int TextureAlpha(float transparency) {
+  const float opacity = 1.0f - transparency;
+  if (!(opacity < 1.0f)) return 255;
+  return opacity > 0.0f ? int(opacity * 255.0f) : 0;
+}
+
 bool HardwareDevice() { return pRenderContext && pRenderContext->bHardware; }
 
 // The display device texture surfaces are made on.
@@ -112,7 +121,7 @@ int CTexture::HalveSource() {
 int CTexture::LoadSource() {
   ReleaseSourceSurface();
   ReleaseVideoSurface();
-  const int alpha = int((1.0f - transparency) * 255.0f);
+  const int alpha = TextureAlpha(transparency);
   if (archive && DirectDraw()) {
     sourceSurface = load_bmp8_texture(DirectDraw(), name.c_str(), CurrentTextureFormat(), &colourKeyed,
                                       &colourKeyIndex, alpha, archive);

@@ -151,6 +151,10 @@ TEST_F(BitmapLoader, EveryTextureFormatGetsChannelsAlphaAndTransparentKeys) {
       {PixelFormat::Argb4444, 128, 0x7FFF, 0x0000},
       {PixelFormat::Argb4444, 255, 0xFFFF, 0x0000},
       {PixelFormat::Argb8888, 128, 0x80FFFFFF, 0},
+      // A material beyond fully opaque or fully clear is held to a byte.
+      {PixelFormat::Argb8888, 300, 0xFFFFFFFF, 0},
+      {PixelFormat::Argb8888, -40, 0x00FFFFFF, 0},
+      {PixelFormat::Argb4444, 382, 0xFFFF, 0x0000},
       {PixelFormat::Palette8, 255, 0, 1},
   };
   writers::Bmp8Image image;

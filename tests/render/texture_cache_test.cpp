@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -114,6 +115,29 @@ TEST_F(TextureCacheTest, LowVideoMemoryHalvesRgbTexturesOnly) {
   ASSERT_EQ(palettized->LoadSource(), 1);
   EXPECT_EQ(palettized->width, 256);
   palettized->Unload();
+}
+
+// The material's transparency becomes the texels' alpha; one outside 0 to
+// 1, or not a number at all, is held to opaque or clear.
+TEST_F(TextureCacheTest, TransparencyBecomesTheTexelAlphaHeldToAByte) {
+  kelvo_test::TextureArchive argb({{"Glass.bmp", PlainBitmap(4, 4, {200, 200, 200})}},
+                                  platform::PixelFormat::Argb8888);
+  const struct {
+    float transparency;
+    uint32_t alpha;
+  } cases[] = {{0.0f, 255}, {0.5f, 127}, {1.0f, 0}, {1.5f, 0}, {-0.5f, 255}, {std::nanf(""), 255}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.transparency);
+    CTexture texture("Glass.bmp");
+    texture.SetArchive(&argb.archive);
+    texture.transparency = c.transparency;
+    ASSERT_EQ(texture.LoadSource(), 1);
+    platform::PixelBuffer pixels;
+    ASSERT_EQ(texture.sourceSurface->Lock(nullptr, pixels, platform::LockReadOnly), platform::SurfaceOk);
+    const uint32_t texel = pixels.Row<uint32_t>(0)[0];
+    texture.sourceSurface->Unlock();
+    EXPECT_EQ(texel >> 24, c.alpha);
+  }
 }
 
 TEST_F(TextureCacheTest, RestoreRecreatesLostVideoSurfacesFromTheirSources) {
