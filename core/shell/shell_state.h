@@ -17,8 +17,6 @@ struct ShellState {
   int32_t bIsProgrammer = 0;
   D3DAppRenderState RenderState;
   int32_t bClearsOn = 1;
-  int32_t bSingleStepMode = 0;
-  int32_t bDrawAFrame = 0;
   int32_t bQuit = 0;
   int32_t bShutDown = 0;  // the teardown after the quit request has run
   // The paused step acts only while this is 0 and sets it to 1.
