@@ -1,7 +1,6 @@
 #include "platform/surface.h"
 
 #include <climits>
-#include <cstring>
 
 #include "platform/blitter.h"
 #include "platform/display_device.h"
