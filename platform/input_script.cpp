@@ -73,6 +73,10 @@ std::string_view WithoutComment(std::string_view text) {
 bool DecodeCharacters(std::string_view text, std::vector<uint8_t>& characters, std::string& error) {
   for (size_t i = 0; i < text.size();) {
     unsigned char lead = static_cast<unsigned char>(text[i]);
+    if (lead == 0) {
+      error = "text holds a NUL character";
+      return false;
+    }
     if (lead < 0x80) {
       characters.push_back(lead);
       ++i;
