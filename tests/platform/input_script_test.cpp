@@ -79,6 +79,7 @@ TEST(InputScript, BadLinesFailWithTheLineNumber) {
       "1 text \xE2\x82\xAC",     // outside Latin-1
       "1 text \xC3",             // cut UTF-8
       "1 text a\0b"sv,           // NUL is no character
+      "1\0junk quit"sv,          // nor part of a number
       "1 move 1",
       "1 move 1 40000",
       "1 click 1 2 middle",
