@@ -82,7 +82,6 @@ class Device {
   void SetRecording(ExecuteRecording* recording) { recording_ = recording; }
 
   const RenderStates& GetRenderStates() const { return renderStates_; }
-  const LightStates& GetLightStates() const { return lightStates_; }
 
  private:
   Result RunInstruction(const Instruction& in, std::span<const uint8_t> vertices, uint32_t flags);

@@ -109,7 +109,6 @@ enum RenderStateType : uint32_t {
 };
 
 enum ShadeMode : uint32_t { kShadeFlat = 1, kShadeGouraud = 2 };
-enum FillMode : uint32_t { kFillSolid = 3 };
 enum TextureFilter : uint32_t { kFilterNearest = 1, kFilterLinear = 2 };
 enum TextureBlend : uint32_t { kTextureBlendModulate = 2 };  // other modes show the texel alone
 enum CullMode : uint32_t { kCullNone = 1, kCullClockwise = 2, kCullCounterClockwise = 3 };

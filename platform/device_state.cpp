@@ -11,7 +11,6 @@ void RenderStates::Set(uint32_t type, uint32_t value) {
     case kRenderZEnable: zEnable = value != 0; break;
     case kRenderZWriteEnable: zWrite = value != 0; break;
     case kRenderZFunc: zFunc = value; break;
-    case kRenderFillMode: fillMode = value; break;
     case kRenderShadeMode: shadeMode = value; break;
     case kRenderAlphaTestEnable: alphaTest = value != 0; break;
     case kRenderAlphaRef: alphaRef = value; break;
@@ -22,11 +21,9 @@ void RenderStates::Set(uint32_t type, uint32_t value) {
     case kRenderDestBlend: destBlend = value; break;
     case kRenderTextureMapBlend: textureBlend = value; break;
     case kRenderCullMode: cullMode = value; break;
-    case kRenderDitherEnable: dither = value != 0; break;
     case kRenderAlphaBlendEnable: alphaBlend = value != 0; break;
     case kRenderFogEnable: fog = value != 0; break;
     case kRenderFogColor: fogColor = value & 0xFFFFFF; break;
-    case kRenderSpecularEnable: specular = value != 0; break;
     default: break;
   }
 }

@@ -14,7 +14,6 @@ struct RenderStates {
   bool zEnable = false;
   bool zWrite = true;
   uint32_t zFunc = kCmpLessEqual;
-  uint32_t fillMode = kFillSolid;
   uint32_t shadeMode = kShadeGouraud;
   bool alphaTest = false;
   uint32_t alphaRef = 0;
@@ -25,11 +24,9 @@ struct RenderStates {
   uint32_t destBlend = kBlendZero;
   uint32_t textureBlend = kTextureBlendModulate;
   uint32_t cullMode = kCullCounterClockwise;
-  bool dither = false;
   bool alphaBlend = false;
   bool fog = false;
   uint32_t fogColor = 0;  // 0x00RRGGBB
-  bool specular = false;
 
   // Takes one STATERENDER record; states this device does not use are
   // accepted and ignored.

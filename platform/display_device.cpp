@@ -20,7 +20,7 @@ std::optional<PixelFormat> RequestedFormat(const SurfaceDesc& desc) {
 }
 
 size_t BytesOf(PixelFormat format, int width, int height) {
-  return size_t((width * BytesPerPixel(format) + 7) / 8 * 8) * size_t(height);
+  return size_t(Surface::PitchFor(format, width)) * size_t(height);
 }
 
 }  // namespace

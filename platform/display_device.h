@@ -27,8 +27,6 @@ class DisplayDevice {
 
   // The size of primary surfaces; only 16-bit modes exist.
   SurfaceResult SetDisplayMode(int width, int height, int bitsPerPixel);
-  int DisplayWidth() const { return displayWidth_; }
-  int DisplayHeight() const { return displayHeight_; }
 
   // A primary with CapsFlip | CapsComplex and one back buffer flips; a
   // primary alone is the window's front buffer. Other surfaces need width

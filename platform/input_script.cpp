@@ -232,6 +232,8 @@ bool ParseInputScript(std::string_view text, InputScript& script, std::string& e
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     std::string lineError;
     if (line.size() > kLongestLine) lineError = "line longer than 4096 characters";
+    // Numbers are read as C strings, so a NUL would cut a word short unseen.
+    else if (line.find('\0') != std::string_view::npos) lineError = "line holds a NUL byte";
     ScriptEvent event;
     bool parsed = false;
     if (lineError.empty() && LineParser(line, event, lineError).Parse(parsed) && parsed) {

@@ -26,7 +26,6 @@ struct RasterVertex {
 struct PixelState {
   const DeviceTexture* texture = nullptr;
   bool bilinear = false;
-  bool colorKey = false;   // keyed texels are discarded
   bool perspective = true;
   bool fog = false;
   uint8_t fogColor[3] = {0, 0, 0};  // r, g, b

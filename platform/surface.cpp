@@ -1,7 +1,6 @@
 #include "platform/surface.h"
 
 #include <climits>
-#include <cstring>
 
 #include "platform/blitter.h"
 #include "platform/display_device.h"
@@ -11,14 +10,14 @@
 namespace platform {
 namespace {
 
-int PitchFor(PixelFormat format, int width) { return (width * BytesPerPixel(format) + 7) / 8 * 8; }
-
 // Inverted rectangles, and ones whose size does not fit an int, are invalid.
 bool IsValidArea(const Rect& area) {
   return !area.IsInverted() && long(area.right) - area.left <= INT_MAX && long(area.bottom) - area.top <= INT_MAX;
 }
 
 }  // namespace
+
+int Surface::PitchFor(PixelFormat format, int width) { return (width * BytesPerPixel(format) + 7) / 8 * 8; }
 
 Surface::Surface(DisplayDevice* device, PixelFormat format, int width, int height, uint32_t caps)
     : device_(device),

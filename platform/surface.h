@@ -53,6 +53,9 @@ class Surface : public RefCounted {
   int Width() const { return width_; }
   int Height() const { return height_; }
   bool InVideoMemory() const { return (caps_ & CapsVideoMemory) != 0; }
+  // Bytes from one row to the next of a surface of this format and width:
+  // rows start 8-byte aligned.
+  static int PitchFor(PixelFormat format, int width);
 
   // Lends the pixels of `area` (the whole surface when null) until Unlock.
   SurfaceResult Lock(const Rect* area, PixelBuffer& out, uint32_t flags);

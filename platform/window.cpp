@@ -60,8 +60,6 @@ void DestroyMainWindow() {
   rendererHasVsync = false;
 }
 
-bool MainWindowExists() { return window != nullptr; }
-
 void* MainWindowHandle() { return window; }
 
 bool IsMainWindowMinimized() { return window && (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED); }

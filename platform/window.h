@@ -10,7 +10,6 @@ namespace platform {
 bool CreateMainWindow(const char* title, int clientWidth, int clientHeight);
 void DestroyMainWindow();
 
-bool MainWindowExists();
 // An opaque handle for the game's window fields; null without a window.
 void* MainWindowHandle();
 bool IsMainWindowMinimized();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "platform/run_settings.h"
 #include "platform/window_messages.h"
 
@@ -65,7 +67,8 @@ TEST(InputScript, KeepsFileOrderAndSkipsCommentsAndBlankLines) {
 }
 
 TEST(InputScript, BadLinesFailWithTheLineNumber) {
-  const char* badLines[] = {
+  using namespace std::string_view_literals;
+  const std::string_view badLines[] = {
       "key A",                   // no pass
       "-1 key A",                // negative pass
       "99999999999 key A",       // pass too large
@@ -75,6 +78,8 @@ TEST(InputScript, BadLinesFailWithTheLineNumber) {
       "1 text",                  // no characters
       "1 text \xE2\x82\xAC",     // outside Latin-1
       "1 text \xC3",             // cut UTF-8
+      "1 text a\0b"sv,           // NUL is no character
+      "1\0junk quit"sv,          // nor part of a number
       "1 move 1",
       "1 move 1 40000",
       "1 click 1 2 middle",
@@ -85,10 +90,10 @@ TEST(InputScript, BadLinesFailWithTheLineNumber) {
       "1 key F13",
       "1 key NUMPAD10",
   };
-  for (const char* bad : badLines) {
+  for (std::string_view bad : badLines) {
     InputScript script;
     std::string error;
-    std::string text = std::string("1 quit\n") + bad + "\n";
+    std::string text = "1 quit\n" + std::string(bad) + "\n";
     EXPECT_FALSE(ParseInputScript(text, script, error)) << bad;
     EXPECT_EQ(error.rfind("line 2: ", 0), 0u) << bad << " -> " << error;
     EXPECT_TRUE(script.events.empty()) << bad;
