@@ -29,8 +29,6 @@ CExecuteList::~CExecuteList() {
   }
 }
 
-bool CExecuteList::IsFixedId(int32_t processId) { return SlotIndex(processId) >= 0; }
-
 CProcessObj* CExecuteList::Slot(int32_t processId) const {
   int index = SlotIndex(processId);
   return index >= 0 ? FixedSlots[index] : nullptr;

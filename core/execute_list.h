@@ -44,7 +44,6 @@ class CExecuteList {
 
   // The process in a fixed slot, null when empty or not a fixed id.
   CProcessObj* Slot(int32_t processId) const;
-  static bool IsFixedId(int32_t processId);
 
   ExecNode* pHead = nullptr;
   ExecNode* pTail = nullptr;

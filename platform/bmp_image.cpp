@@ -13,11 +13,11 @@ bool IsDrawableDepth(int bitCount, uint32_t compression) {
   return bitCount == 1 || bitCount == 4 || bitCount == 8 || bitCount == 16 || bitCount == 24 || bitCount == 32;
 }
 
-// Scales a masked channel to 0..255.
+// Scales a masked channel to 0..255; in 64 bits, as a mask may span all 32.
 uint8_t Channel(uint32_t value, uint32_t mask) {
   int shift = std::countr_zero(mask);
-  uint32_t maximum = mask >> shift;
-  return uint8_t(((value & mask) >> shift) * 255 / maximum);
+  uint64_t maximum = mask >> shift;
+  return uint8_t(uint64_t((value & mask) >> shift) * 255 / maximum);
 }
 
 void DefaultMasks(BmpImage& image) {

@@ -24,10 +24,6 @@ ColorValue ArgbToColorValue(uint32_t argb) {
           float(argb >> 24) / 255.0f};
 }
 
-Rect Intersect(const Rect& a, const Rect& b) {
-  return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
-}
-
 template <typename Map>
 Result Erase(Map& map, uint32_t handle, Result failure) {
   return map.erase(handle) ? kOk : failure;

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "platform/rect.h"
+
 namespace platform::d3d {
 
 // ---- Result codes ---------------------------------------------------------
@@ -189,9 +191,7 @@ struct ExecuteData {
   uint32_t instructionLength = 0;
 };
 
-struct Rect {
-  int left = 0, top = 0, right = 0, bottom = 0;
-};
+using Rect = platform::Rect;
 
 // What the device can do, as the framework's driver description reports it.
 struct DeviceCaps {

@@ -1,8 +1,6 @@
 // CMissionFile::ClampToRanges: the rule is written down with its declaration
 // in mission_file.h.
 
-#include <cmath>
-
 #include "sim/aircraft_types.h"
 #include "sim/mission_file.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <limits>
 
 #include "platform/random.h"
 #include "sim/aircraft_types.h"
@@ -20,6 +21,12 @@ constexpr int32_t kAutopilotEngaged = 4;
 // A 1-based position in a flight of `flightSize`; anything else leads it.
 int32_t FlightPosition(int32_t position, int32_t flightSize) {
   return position >= 1 && position <= flightSize ? position : 1;
+}
+
+// The 0-based skill of a 1-based skill choice. The choices may come from the
+// network, so the lowest int stays the lowest skill instead of overflowing.
+int32_t ZeroBasedSkill(int32_t choice) {
+  return choice > std::numeric_limits<int32_t>::min() ? choice - 1 : choice;
 }
 
 int32_t CCombatFriendlyCount(const CCombatChoices& c) { return std::clamp(c.NumFriendly, 1, kFlightSize); }
@@ -57,7 +64,7 @@ void SetupCCombatEnvironment(const CCombatChoices& c, CMissionFile& mission) {
 void SetupCCombatFriendly(const CCombatChoices& c, CMissionFile& mission, int32_t i) {
   MsnSlot& slot = mission.Slots[i];
   slot.Controller = kComputer;
-  slot.Skill = c.FriendlySkill - 1;
+  slot.Skill = ZeroBasedSkill(c.FriendlySkill);
   if (i == CCombatPlayerSlot(c)) {
     slot.Controller = kPlayer;
     if (i == 0) {
@@ -77,7 +84,7 @@ void SetupCCombatEnemy(const CCombatChoices& c, CMissionFile& mission, int32_t j
   int32_t i = kFirstEnemySlot + j;
   MsnSlot& slot = mission.Slots[i];
   slot.Controller = kComputer;
-  slot.Skill = c.EnemySkill - 1;
+  slot.Skill = ZeroBasedSkill(c.EnemySkill);
   slot.TypeCode = GetCCombatTypeCode(c.EnemyTypes[j]);
   slot.Z = c.Altitude;
   SetModemTypeDefaults(mission, i);
@@ -272,8 +279,8 @@ int32_t GetCCombatTypeCode(int32_t choice) {
 int32_t GetCCombatSkill(const SlotOverrideGame& game, int32_t slot) {
   if (game.GameMode != 1 && game.GameMode != 11) return -1;
   const CCombatChoices& c = game.CCombatSettings;
-  if (slot >= 0 && slot < kFlightSize) return slot == CCombatPlayerSlot(c) ? -1 : c.FriendlySkill - 1;
-  if (slot >= kFirstEnemySlot && slot < kFirstEnemySlot + kFlightSize) return c.EnemySkill - 1;
+  if (slot >= 0 && slot < kFlightSize) return slot == CCombatPlayerSlot(c) ? -1 : ZeroBasedSkill(c.FriendlySkill);
+  if (slot >= kFirstEnemySlot && slot < kFirstEnemySlot + kFlightSize) return ZeroBasedSkill(c.EnemySkill);
   return -1;
 }
 
@@ -337,10 +344,10 @@ void SetupModemSlots(SlotOverrideGame& game, CMissionFile& mission) {
 
   double spread = 3040.0 * layout.spread;
   SetupModemSide(game, mission, layout,
-                 {0, layout.numFriendly, 0, lobby.FriendlySkill - 1, layout.hostPosition, host,
+                 {0, layout.numFriendly, 0, ZeroBasedSkill(lobby.FriendlySkill), layout.hostPosition, host,
                   kModemFriendlyHeading, spread + 211300.0, 1.0});
   SetupModemSide(game, mission, layout,
-                 {kFirstEnemySlot, layout.numEnemy, 1, lobby.EnemySkill - 1, layout.guestPosition, !host, 0.0f,
+                 {kFirstEnemySlot, layout.numEnemy, 1, ZeroBasedSkill(lobby.EnemySkill), layout.guestPosition, !host, 0.0f,
                   -spread + 211200.0, -1.0});
 }
 

@@ -28,8 +28,3 @@ void FatalErrorExit() {
 }
 
 void ReportD3DAppError() { ReportError("%s", D3DAppLastErrorString()); }
-
-int RestoreAllProcesses() {
-  CGame* game = GetGame();
-  return game ? game->RestoreDirectXObjects() : 0;
-}

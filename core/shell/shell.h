@@ -44,7 +44,6 @@ void QuitApp();
 void ShutDownApp();
 [[noreturn]] void FatalErrorExit();
 void ReportD3DAppError();
-int RestoreAllProcesses();
 
 using InputCallback = int (*)(uint32_t message, platform::WPARAM wParam, platform::LPARAM lParam);
 int SetKeyboardCallback(InputCallback callback);

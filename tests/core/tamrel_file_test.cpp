@@ -259,4 +259,13 @@ TEST(ArchiveWriter, SortsWithoutRegardToCaseAndRefusesUnusableNames) {
     EXPECT_FALSE(writers::BuildArchive({{bad, {}}}, image, error)) << bad;
 }
 
+// The last buffered bytes reach the disk only when the file closes; a disk
+// that refuses them must not leave a short archive reported as written.
+TEST(ArchiveWriter, ADiskThatRefusesTheBytesIsReported) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  std::string error;
+  EXPECT_FALSE(writers::WriteArchive("/dev/full", {{"a", {1, 2, 3}}}, error));
+  EXPECT_NE(error.find("write failed"), std::string::npos) << error;
+}
+
 }  // namespace

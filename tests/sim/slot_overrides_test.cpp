@@ -192,6 +192,28 @@ SlotOverrideGame ModemGame(bool host) {
   return game;
 }
 
+// Skill choices are 1-based and may come from the network: the lowest int
+// must not overflow when it becomes a 0-based skill.
+TEST(SlotSkills, TheLowestSkillChoiceStaysTheLowestSkill) {
+  constexpr int32_t kLowest = std::numeric_limits<int32_t>::min();
+  SlotOverrideGame ccombat = CCombatGame();
+  ccombat.CCombatSettings.FriendlySkill = kLowest;
+  ccombat.CCombatSettings.EnemySkill = kLowest;
+  CMissionFile ccombatMission = writers::CustomCombatMission();
+  SetupCCombatSlots(ccombat, ccombatMission);
+
+  SlotOverrideGame modem = ModemGame(true);
+  modem.LobbySettings.FriendlySkill = kLowest;
+  modem.LobbySettings.EnemySkill = kLowest;
+  CMissionFile modemMission = writers::ModemMission();
+  SetupModemSlots(modem, modemMission);
+
+  const int32_t skills[] = {ccombatMission.Slots[1].Skill, ccombatMission.Slots[4].Skill,
+                            GetCCombatSkill(ccombat, 1),  GetCCombatSkill(ccombat, 4),
+                            modemMission.Slots[0].Skill,  modemMission.Slots[4].Skill};
+  for (int32_t skill : skills) EXPECT_EQ(skill, kLowest);
+}
+
 TEST(ModemSlots, TheHostsAircraftAndPositionOnTheHost) {
   SlotOverrideGame game = ModemGame(true);
   CMissionFile mission = writers::ModemMission();

@@ -13,6 +13,8 @@ bool WriteFileBytes(const std::filesystem::path& path, const std::vector<uint8_t
   }
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  // Closing flushes the last buffered bytes; only then is a full disk seen.
+  out.close();
   if (!out) {
     error = path.string() + ": write failed";
     return false;

@@ -2,7 +2,6 @@
 // Writes sky models (model type 8): keyed variants, each a mesh with one
 // material and a box (render axes, relative to the instance).
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
