@@ -12,7 +12,9 @@ int32_t LandBlockCorner(int32_t raw) {
 }
 
 void CLandWindow::Lay(float north, float east) {
-  const int32_t ni = int32_t(north), ei = int32_t(east);
+  // A camera far off every map (or not a number) is held to the map range,
+  // so the window's corners stay whole numbers.
+  const int32_t ni = TruncateFeet(north), ei = TruncateFeet(east);
   const float half = float(kBlockFeet) / 2;
   for (int32_t i = 0; i < kBlocks; ++i) {
     LandBlock& block = Blocks[i];

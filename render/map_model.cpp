@@ -23,16 +23,13 @@ constexpr int32_t kMaxCells = 128;
 
 int32_t Clamp(int32_t value, int32_t limit) { return std::clamp(value, 0, limit - 1); }
 
-// Whole feet toward zero, held within the range of positions any map can
-// reach (a point far outside is as good as one at the edge); not a number
-// counts as 0.
-int32_t Truncate(float feet) {
+}  // namespace
+
+int32_t TruncateFeet(float feet) {
   constexpr float kLimit = 2.0e9f;
   if (!(feet == feet)) return 0;
   return int32_t(std::clamp(feet, -kLimit, kLimit));
 }
-
-}  // namespace
 
 void CMapModel::ReleaseDirectXObjects() {
   CModel::ReleaseDirectXObjects();
@@ -101,8 +98,8 @@ CMapCell& CMapModel::CellOfSquare(int32_t column, int32_t rowFromNorth) {
 }
 
 CMapCell& CMapModel::CellAt(float x, float z, int32_t* column, int32_t* rowFromSouth) {
-  const int64_t east = int64_t(Truncate(x)) - int64_t(OriginEast) * kFeetPerMile;
-  const int64_t north = int64_t(Truncate(z)) - int64_t(OriginNorth) * kFeetPerMile;
+  const int64_t east = int64_t(TruncateFeet(x)) - int64_t(OriginEast) * kFeetPerMile;
+  const int64_t north = int64_t(TruncateFeet(z)) - int64_t(OriginNorth) * kFeetPerMile;
   const int32_t c = Clamp(int32_t(std::clamp<int64_t>(east / kCellFeet, 0, GridWidth)), GridWidth);
   const int32_t r = Clamp(int32_t(std::clamp<int64_t>(north / kCellFeet, 0, GridHeight)), GridHeight);
   if (column) *column = c;
@@ -159,15 +156,15 @@ int CMapModel::GetTerrainType(const float* position) {
   if (!material || !material->textured || !material->texture) return 0;
   platform::Surface* surface = material->texture->GetSourceSurface();
   if (!surface) return 0;
-  const float dx = float(int64_t(Truncate(position[0])) - Truncate(corner[0]));
-  const float dz = float(int64_t(Truncate(position[2])) - Truncate(corner[2]));
+  const float dx = float(int64_t(TruncateFeet(position[0])) - TruncateFeet(corner[0]));
+  const float dz = float(int64_t(TruncateFeet(position[2])) - TruncateFeet(corner[2]));
   return TerrainTypeOfTexel(*surface, dx / size, dz / size);
 }
 
 CLandInstance* CMapModel::GetLandTile(const float* corner) {
   const float north = corner[0], east = corner[1];
-  const int32_t column = Clamp(Truncate(east) / kCellFeet - OriginEast / 5, GridWidth);
-  const int32_t row = Clamp(GridHeight - 1 - (Truncate(north) / kCellFeet - OriginNorth / 5), GridHeight);
+  const int32_t column = Clamp(TruncateFeet(east) / kCellFeet - OriginEast / 5, GridWidth);
+  const int32_t row = Clamp(GridHeight - 1 - (TruncateFeet(north) / kCellFeet - OriginNorth / 5), GridHeight);
   CMapCell& cell = CellOfSquare(column, row);
   if (cell.bFlat) {
     // A flat cell whose materials were missing was reported at load.
@@ -181,7 +178,7 @@ CLandInstance* CMapModel::GetLandTile(const float* corner) {
   CTerrainModel& terrain = *cell.pTerrainModel;
   const float eastOffset = east - (terrain.OriginEast - CTerrainModel::kHalfSpan);
   const float northOffset = north - (terrain.OriginNorth - CTerrainModel::kHalfSpan);
-  const int32_t e = Truncate(eastOffset), n = Truncate(northOffset);
+  const int32_t e = TruncateFeet(eastOffset), n = TruncateFeet(northOffset);
   const int32_t gridId = e / kGridBlockFeet + 4 * (n / kGridBlockFeet);
   // A block the land cell does not cover (one beyond the map's edge, taken
   // to the edge square) has no square of its vertex grid: it stays empty,

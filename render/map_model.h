@@ -58,3 +58,8 @@ class CMapModel : public CModel {
   // Loads the cell's land file when needed; a failure is reported once.
   bool LandReady(CMapCell& cell);
 };
+
+// Whole feet toward zero, held within the range of positions any map can
+// reach (a point far outside is as good as one at the edge); not a number
+// counts as 0.
+int32_t TruncateFeet(float feet);

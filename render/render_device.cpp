@@ -5,6 +5,7 @@
 
 #include "core/error_report.h"
 #include "platform/d3d_device.h"
+#include "platform/instruction_writer.h"
 #include "render/d3d_app_errors.h"
 
 std::unique_ptr<platform::d3d::ExecuteBuffer> CreateLockedExecuteBuffer(size_t size, uint8_t*& bytes) {
@@ -23,5 +24,18 @@ std::unique_ptr<platform::d3d::ExecuteBuffer> CreateLockedExecuteBuffer(size_t s
   }
   bytes = locked.data();
   std::memset(bytes, 0, size);
+  return buffer;
+}
+
+std::unique_ptr<platform::d3d::ExecuteBuffer> MakeInstructionBuffer(platform::d3d::Device& device,
+                                                                    const platform::d3d::InstructionWriter& writer) {
+  const uint32_t size = uint32_t(writer.instructions.Size());
+  std::unique_ptr<platform::d3d::ExecuteBuffer> buffer = device.CreateExecuteBuffer(size);
+  if (!buffer) return nullptr;
+  std::span<uint8_t> bytes;
+  if (buffer->Lock(&bytes) != platform::d3d::kOk) return nullptr;
+  std::memcpy(bytes.data(), writer.instructions.bytes.data(), size);
+  buffer->Unlock();
+  if (buffer->SetExecuteData({0, 0, 0, size}) != platform::d3d::kOk) return nullptr;
   return buffer;
 }

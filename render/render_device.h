@@ -13,6 +13,7 @@
 namespace platform::d3d {
 class Device;
 class ExecuteBuffer;
+class InstructionWriter;
 }  // namespace platform::d3d
 
 inline platform::d3d::Device* RenderDevice() { return pRenderContext ? pRenderContext->pDevice : nullptr; }
@@ -21,3 +22,9 @@ inline platform::d3d::Device* RenderDevice() { return pRenderContext ? pRenderCo
 // its bytes zeroed and handed out in `bytes`; null after reporting the
 // failure.
 std::unique_ptr<platform::d3d::ExecuteBuffer> CreateLockedExecuteBuffer(size_t size, uint8_t*& bytes);
+
+// A buffer on `device` holding exactly the writer's instructions (no
+// vertices), unlocked, with its execute data set; null, without a report,
+// when it could not be made.
+std::unique_ptr<platform::d3d::ExecuteBuffer> MakeInstructionBuffer(platform::d3d::Device& device,
+                                                                    const platform::d3d::InstructionWriter& writer);

@@ -2,10 +2,11 @@
 
 #include "core/error_report.h"
 #include "core/game.h"
-#include "platform/byte_order.h"
 #include "platform/d3d_device.h"
+#include "platform/instruction_writer.h"
 #include "render/dirty_rects.h"
 #include "render/render_context.h"
+#include "render/render_device.h"
 #include "render/view_matrix.h"
 
 namespace d3d = platform::d3d;
@@ -53,30 +54,13 @@ int CViewObj::CreateMatrices() {
 // The view, the fixed world matrix, the projection and the ambient light,
 // set once; failures here are not fatal.
 void CViewObj::ExecuteInitialState() {
-  platform::ByteWriter out;
-  auto header = [&out](uint8_t opcode, uint8_t size, uint16_t count) {
-    out.U8(opcode);
-    out.U8(size);
-    out.U16(count);
-  };
-  auto state = [&out](uint32_t type, uint32_t value) {
-    out.U32(type);
-    out.U32(value);
-  };
-  header(d3d::kOpStateTransform, d3d::kStateRecordSize, 3);
-  state(d3d::kTransformView, hView);
-  state(d3d::kTransformWorld, hWorldFixed);
-  state(d3d::kTransformProjection, hProjection);
-  header(d3d::kOpStateLight, d3d::kStateRecordSize, 1);
-  state(d3d::kLightAmbient, 0xC0C0C0C0);
-  header(d3d::kOpExit, 0, 0);
-  std::unique_ptr<d3d::ExecuteBuffer> buffer = pDevice->CreateExecuteBuffer(uint32_t(out.bytes.size()));
-  std::span<uint8_t> bytes;
-  if (!buffer || buffer->Lock(&bytes) != d3d::kOk) return;
-  std::copy(out.bytes.begin(), out.bytes.end(), bytes.begin());
-  buffer->Unlock();
-  buffer->SetExecuteData({0, 0, 0, uint32_t(out.bytes.size())});
-  if (pDevice->BeginScene() != d3d::kOk) return;
+  d3d::InstructionWriter out;
+  out.States(d3d::kOpStateTransform,
+             {{d3d::kTransformView, hView}, {d3d::kTransformWorld, hWorldFixed}, {d3d::kTransformProjection, hProjection}});
+  out.States(d3d::kOpStateLight, {{d3d::kLightAmbient, 0xC0C0C0C0}});
+  out.Exit();
+  std::unique_ptr<d3d::ExecuteBuffer> buffer = MakeInstructionBuffer(*pDevice, out);
+  if (!buffer || pDevice->BeginScene() != d3d::kOk) return;
   pDevice->Execute(*buffer, d3d::kExecuteUnclipped);
   pDevice->EndScene();
 }

@@ -3,8 +3,6 @@
 // fog colour and the fog range.
 
 #include <algorithm>
-#include <cstring>
-#include <span>
 
 #include "core/error_report.h"
 #include "core/game.h"
@@ -12,6 +10,7 @@
 #include "platform/instruction_writer.h"
 #include "render/land_instance.h"
 #include "render/model.h"
+#include "render/render_device.h"
 #include "render/scene_light_colors.h"
 #include "render/sky_instance.h"
 #include "render/texture.h"
@@ -21,20 +20,6 @@
 using namespace platform::d3d;
 
 namespace {
-
-// A device buffer of exactly the writer's size holding its instructions
-// (no vertices), with its execute data set; null when it could not be made.
-std::unique_ptr<ExecuteBuffer> MakeBuffer(Device& device, const InstructionWriter& writer) {
-  const uint32_t size = uint32_t(writer.instructions.Size());
-  std::unique_ptr<ExecuteBuffer> buffer = device.CreateExecuteBuffer(size);
-  if (!buffer) return nullptr;
-  std::span<uint8_t> bytes;
-  if (buffer->Lock(&bytes) != kOk) return nullptr;
-  std::memcpy(bytes.data(), writer.instructions.bytes.data(), size);
-  buffer->Unlock();
-  if (buffer->SetExecuteData({0, 0, 0, size}) != kOk) return nullptr;
-  return buffer;
-}
 
 // The instructions of one state buffer, EXIT included.
 InstructionWriter StateInstructions(StateBufferIndex index, uint32_t worldMatrix) {
@@ -86,7 +71,7 @@ struct OneOffMessages {
 // the operation's message.
 int ExecuteOneOff(Device* device, const InstructionWriter& writer, const OneOffMessages& messages) {
   if (!device) return 0;
-  std::unique_ptr<ExecuteBuffer> buffer = MakeBuffer(*device, writer);
+  std::unique_ptr<ExecuteBuffer> buffer = MakeInstructionBuffer(*device, writer);
   if (!buffer) return 0;
   if (device->BeginScene() != kOk) {
     ReportError("%s", messages.beginFailed);
@@ -113,7 +98,7 @@ platform::d3d::Device* CWorld::SceneDevice() const { return pView ? pView->pDevi
 int CWorld::BuildStateBuffer(StateBufferIndex index) {
   platform::d3d::Device* device = SceneDevice();
   if (!device) return 0;
-  StateBuffers[index] = MakeBuffer(*device, StateInstructions(index, pView->hWorld));
+  StateBuffers[index] = MakeInstructionBuffer(*device, StateInstructions(index, pView->hWorld));
   return StateBuffers[index] != nullptr;
 }
 

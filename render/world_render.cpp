@@ -4,6 +4,7 @@
 // through two batchers.
 
 #include <cmath>
+#include <cstdint>
 
 #include "core/error_report.h"
 #include "core/game.h"
@@ -19,10 +20,13 @@
 namespace {
 
 // Distances compared as whole feet, so objects within the same foot keep
-// their order.
+// their order. One beyond the range of whole feet (or not a number) counts
+// as the farthest.
 uint32_t WholeFeet(const Vec3& from, float x, float y, float z) {
+  constexpr float kFarthest = 4294967040.0f;  // the largest float below 2^32
   const float dx = x - from.x, dy = y - from.y, dz = z - from.z;
-  return uint32_t(std::sqrt(dx * dx + dy * dy + dz * dz));
+  const float distance = std::sqrt(dx * dx + dy * dy + dz * dz);
+  return distance <= kFarthest ? uint32_t(distance) : UINT32_MAX;
 }
 
 uint32_t DistanceTo(const Vec3& camera, const CVisualInstance& visual) {

@@ -49,6 +49,28 @@ TEST(LandWindow, ACameraJustSouthOfZeroStandsInTheBlockBelow) {
   EXPECT_EQ(window.Blocks[40].CornerEast, 0);
 }
 
+// A camera far off every map, or at no number at all, still gets a window of
+// adjacent blocks around it rather than corners that wrapped around.
+TEST(LandWindow, ACameraFarOffTheMapsStillLaysAdjacentBlocks) {
+  const float cameras[][2] = {{1e20f, -1e20f}, {2.1e9f, -2.1e9f}, {std::nanf(""), std::nanf("")}};
+  for (const auto& camera : cameras) {
+    SCOPED_TRACE(testing::Message() << camera[0] << ", " << camera[1]);
+    CLandWindow window;
+    window.Lay(camera[0], camera[1]);
+    const LandBlock& centre = window.Blocks[40];
+    for (int32_t i = 0; i < CLandWindow::kBlocks; ++i) {
+      const int64_t k = i / 9 - 4, m = i % 9 - 4;
+      EXPECT_EQ(window.Blocks[i].CornerNorth, int64_t(centre.CornerNorth) + 26400 * k) << i;
+      EXPECT_EQ(window.Blocks[i].CornerEast, int64_t(centre.CornerEast) + 26400 * m) << i;
+    }
+  }
+  CLandWindow origin, nowhere;
+  origin.Lay(0.0f, 0.0f);
+  nowhere.Lay(std::nanf(""), std::nanf(""));
+  EXPECT_EQ(nowhere.Blocks[40].CornerNorth, origin.Blocks[40].CornerNorth);
+  EXPECT_EQ(nowhere.Blocks[40].CornerEast, origin.Blocks[40].CornerEast);
+}
+
 TEST_F(LandWindowTest, BlocksPageInAndOutAsTheCameraMovesEast) {
   TerrainFolder folder;
   writers::MapModelFile sea = kelvo_test::TestMapFile();

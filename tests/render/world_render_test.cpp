@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "render/scene_light_colors.h"
@@ -86,6 +87,17 @@ TEST_F(WorldRenderTest, DistancesWithinOneWholeFootKeepTheirOrder) {
   world->SortRenderLists();
   EXPECT_EQ(Names(world->LandList), (Lines{"a", "b"}));
   EXPECT_EQ(Names(world->MovingList), (Lines{"z", "x", "y"}));
+}
+
+TEST_F(WorldRenderTest, DistancesBeyondWholeFeetSortAsTheFarthest) {
+  Visual(world->MovingList, "near", 100);
+  Visual(world->MovingList, "beyond", 1e20f);
+  Visual(world->MovingList, "far", 4e9f);
+  Visual(world->TargetList, "t-near", 10);
+  Visual(world->TargetList, "t-nowhere", std::nanf(""));
+  world->SortRenderLists();
+  EXPECT_EQ(Names(world->MovingList), (Lines{"beyond", "far", "near"}));
+  EXPECT_EQ(Names(world->TargetList), (Lines{"t-nowhere", "t-near"}));
 }
 
 TEST_F(WorldRenderTest, FrameDrawsInTheFixedOrderWithItsStateSwitches) {

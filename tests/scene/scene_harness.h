@@ -65,7 +65,6 @@ class SceneHarness {
   int RenderFrame();
   // Writes the frame as "<capture folder>/<name>.png".
   bool Capture(const std::string& name) const;
-  std::filesystem::path CaptureFolder() const { return captureFolder_; }
 
   Rgb Pixel(int x, int y) const;
   // Where a simulation point lands on the screen for the current camera.
