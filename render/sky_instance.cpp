@@ -52,7 +52,12 @@ void CSkyInstance::SelectVariant(int32_t key) {
     bHidden = 1;
     return;
   }
-  if (index == CurrentVariant) return;
+  if (index == CurrentVariant) {
+    // The current variant again: after a missing key hid the dome, it shows
+    // again rather than leaving the sky empty.
+    bHidden = 0;
+    return;
+  }
   CurrentVariant = index;
   pVariant = &pModel->Variants[size_t(index)];
   bHidden = 0;
