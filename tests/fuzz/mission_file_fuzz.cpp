@@ -1,6 +1,11 @@
-// Reads arbitrary bytes as a mission file, checks that every value that
-// indexes a table came out in range, then applies the custom-combat, modem
-// and network overrides with choices taken from the same bytes.
+// Reads a mission file made from the fuzzer's bytes, checks that every value
+// that indexes a table came out in range, then applies the custom-combat,
+// modem and network overrides with choices taken from the same bytes.
+//
+// After the settings block, the first byte picks how the file is made: odd,
+// the rest of the bytes are the file as they stand (short and damaged files);
+// even, they are edits (32-bit offset, length byte, bytes) over a whole
+// default mission, so fields deep inside the 112,840-byte layout are reached.
 
 #include <cstdint>
 #include <cstdlib>
@@ -11,6 +16,7 @@
 #include "sim/aircraft_types.h"
 #include "sim/mission_file.h"
 #include "sim/slot_overrides.h"
+#include "tools/writers/mission_writer.h"
 
 namespace {
 
@@ -43,13 +49,36 @@ void CheckPlayerFlies(const CMissionFile& mission) {
   Require(mission.Slots[camera].Controller >= 0);
 }
 
+std::string EditedDefaultMission(const uint8_t* data, size_t size) {
+  static const std::vector<uint8_t> defaults = writers::EncodeMission(writers::NewMission());
+  std::string file(defaults.begin(), defaults.end());
+  while (size >= 5) {
+    uint32_t offset = uint32_t(data[0]) | uint32_t(data[1]) << 8 | uint32_t(data[2]) << 16 | uint32_t(data[3]) << 24;
+    size_t length = data[4];
+    data += 5;
+    size -= 5;
+    if (length > size) length = size;
+    offset %= uint32_t(file.size());
+    for (size_t i = 0; i < length && offset + i < file.size(); ++i) file[offset + i] = char(data[i]);
+    data += length;
+    size -= length;
+  }
+  return file;
+}
+
+std::string MissionBytes(const uint8_t* data, size_t size) {
+  if (size == 0) return {};
+  if (data[0] & 1) return std::string(reinterpret_cast<const char*>(data) + 1, size - 1);
+  return EditedDefaultMission(data + 1, size - 1);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   SlotOverrideGame game{};
   size_t settingsBytes = size < sizeof game ? size : sizeof game;
   std::memcpy(&game, data, settingsBytes);
-  std::istringstream in(std::string(reinterpret_cast<const char*>(data) + settingsBytes, size - settingsBytes));
+  std::istringstream in(MissionBytes(data + settingsBytes, size - settingsBytes));
 
   CMissionFile mission;
   mission.Read(in);
