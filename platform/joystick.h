@@ -22,10 +22,6 @@ struct JoystickCaps {
   uint32_t wCaps = 0;
   uint32_t wNumAxes = 0;
   uint32_t wNumButtons = 0;
-  uint32_t wXmin = 0, wXmax = 65535;
-  uint32_t wYmin = 0, wYmax = 65535;
-  uint32_t wZmin = 0, wZmax = 65535;
-  uint32_t wRmin = 0, wRmax = 65535;
 };
 
 struct JoystickPosition {
