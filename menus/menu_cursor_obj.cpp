@@ -33,8 +33,7 @@ CMenuCursorObj::CMenuCursorObj(CGame* game, CExecuteList* executeList, CPostOffi
 CMenuCursorObj::~CMenuCursorObj() { ReleaseDirectXObjects(); }
 
 void CMenuCursorObj::ReleaseDirectXObjects() {
-  if (pCursorSurface) pCursorSurface->Release();
-  pCursorSurface = nullptr;
+  platform::ReleaseAndClear(pCursorSurface);
 }
 
 int CMenuCursorObj::InitDirectXObjects() {

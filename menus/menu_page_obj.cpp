@@ -27,8 +27,7 @@ CMenuPageObj::CMenuPageObj(CGame* game, CExecuteList* executeList, CPostOffice* 
 CMenuPageObj::~CMenuPageObj() { ReleaseDirectXObjects(); }
 
 void CMenuPageObj::ReleaseDirectXObjects() {
-  if (pPageSurface) pPageSurface->Release();
-  pPageSurface = nullptr;
+  platform::ReleaseAndClear(pPageSurface);
 }
 
 int CMenuPageObj::InitDirectXObjects() {

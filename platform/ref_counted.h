@@ -25,4 +25,11 @@ class RefCounted {
   int references_ = 1;
 };
 
+// Gives back the holder's reference, if it has one, and clears its pointer.
+template <typename Object>
+void ReleaseAndClear(Object*& object) {
+  if (object) object->Release();
+  object = nullptr;
+}
+
 }  // namespace platform

@@ -13,11 +13,6 @@
 
 namespace {
 
-void Release(platform::Surface*& surface) {
-  if (surface) surface->Release();
-  surface = nullptr;
-}
-
 // Records the result of a DirectX call; true when it failed, with the text set.
 bool FailedWith(platform::SurfaceResult result, const char* format) {
   D3DAppLastError = result;
@@ -100,15 +95,15 @@ platform::SurfaceResult D3DAppCreateSurface(platform::SurfaceDesc desc, platform
 
 int D3DAppCreateBuffers(void* window, int32_t width, int32_t height, int32_t bpp, bool fullscreen) {
   D3DAppInfo& app = D3DApp.Info;
-  Release(app.pBackBuffer);
-  Release(app.pFrontBuffer);
+  platform::ReleaseAndClear(app.pBackBuffer);
+  platform::ReleaseAndClear(app.pFrontBuffer);
   width = std::max(width, 50);
   height = std::max(height, 50);
   D3DApp.BufferSize = {width, height};
   int made = fullscreen ? CreateFlippingBuffers() : CreateWindowBuffers(width, height);
   if (made && D3DAppClearBuffers()) return 1;
-  Release(app.pBackBuffer);
-  Release(app.pFrontBuffer);
+  platform::ReleaseAndClear(app.pBackBuffer);
+  platform::ReleaseAndClear(app.pFrontBuffer);
   return 0;
 }
 
@@ -125,7 +120,7 @@ int D3DAppCreatePalette() {
 
 int D3DAppCreateZBuffer(int32_t width, int32_t height, int32_t driver) {
   D3DAppInfo& app = D3DApp.Info;
-  Release(app.pZBuffer);
+  platform::ReleaseAndClear(app.pZBuffer);
   const D3DAppDriver& chosen = app.Drivers[driver];
   if (!pRenderContext || !pRenderContext->bZBufferOn || !chosen.Desc.dwDeviceZBufferBitDepth) return 1;
   uint32_t depth = ZBufferDepth(chosen.Desc.dwDeviceZBufferBitDepth);
@@ -141,18 +136,18 @@ int D3DAppCreateZBuffer(int32_t width, int32_t height, int32_t driver) {
   desc.zBufferDepth = static_cast<int>(depth);
   if (FailedWith(app.pDD->CreateSurface(desc, app.pZBuffer), "CreateSurface for Z-buffer failed.\n%s") ||
       FailedWith(app.pBackBuffer->AddAttachedSurface(app.pZBuffer), "AddAttachedBuffer failed for Z-Buffer.\n%s")) {
-    Release(app.pZBuffer);
+    platform::ReleaseAndClear(app.pZBuffer);
     return 0;
   }
   platform::SurfaceDesc made;
   if (FailedWith(app.pZBuffer->GetSurfaceDesc(made), "Failed to get surface description of Z buffer.\n%s")) {
-    Release(app.pZBuffer);
+    platform::ReleaseAndClear(app.pZBuffer);
     return 0;
   }
   app.bZBufferInVideo = (made.caps & platform::CapsVideoMemory) ? 1 : 0;
   if (chosen.bIsHardware && !app.bZBufferInVideo) {
     D3DAppSetErrorString("Could not fit the Z-buffer in video memory for this hardware device.\n");
-    Release(app.pZBuffer);
+    platform::ReleaseAndClear(app.pZBuffer);
     return 0;
   }
   return 1;
@@ -199,7 +194,7 @@ int D3DAppRestoreDisplayMode() {
 
 void D3DAppReleaseSurfaces() {
   D3DAppInfo& app = D3DApp.Info;
-  Release(app.pZBuffer);
-  Release(app.pBackBuffer);
-  Release(app.pFrontBuffer);
+  platform::ReleaseAndClear(app.pZBuffer);
+  platform::ReleaseAndClear(app.pBackBuffer);
+  platform::ReleaseAndClear(app.pFrontBuffer);
 }

@@ -30,11 +30,6 @@ FrameStatsCounters Counters;
 
 int32_t Clock() { return static_cast<int32_t>(platform::TimeGetTime()); }
 
-void Release(platform::Surface*& surface) {
-  if (surface) surface->Release();
-  surface = nullptr;
-}
-
 platform::Surface* MakeTextSurface(const platform::TextSize& size, const char* failure) {
   platform::SurfaceDesc desc;
   desc.flags = platform::DescCaps | platform::DescWidth | platform::DescHeight;
@@ -110,8 +105,8 @@ int CreateFrameStatsSurfaces() {
 }
 
 void ReleaseFrameStatsSurfaces() {
-  Release(Stats.pFrameRateSurface);
-  Release(Stats.pInfoSurface);
+  platform::ReleaseAndClear(Stats.pFrameRateSurface);
+  platform::ReleaseAndClear(Stats.pInfoSurface);
   Stats.StatsFont.reset();
 }
 

@@ -27,11 +27,6 @@ platform::Rect ToRect(const D3DAppRect& r) { return {r.left, r.top, r.right, r.b
 
 int ExecuteTextPass(CProcessObj* process) { return static_cast<CScreenObj*>(process)->DrawTextMessages(); }
 
-void ReleaseSurface(platform::Surface*& surface) {
-  if (surface) surface->Release();
-  surface = nullptr;
-}
-
 platform::Surface* CreateOffscreen(platform::DisplayDevice* device, int width, int height, uint32_t memoryCaps,
                                    platform::SurfaceResult* result) {
   platform::SurfaceDesc desc;
@@ -46,7 +41,7 @@ platform::Surface* CreateOffscreen(platform::DisplayDevice* device, int width, i
 
 // Frees a blit list, releasing the entries' surfaces.
 void FreeBltList(std::vector<BltEntry>& list) {
-  for (BltEntry& entry : list) ReleaseSurface(entry.pSurface);
+  for (BltEntry& entry : list) platform::ReleaseAndClear(entry.pSurface);
   list.clear();
 }
 
@@ -65,8 +60,8 @@ CScreenObj::~CScreenObj() {
 }
 
 void CScreenObj::ReleaseDirectXObjects() {
-  ReleaseSurface(pSaveSurfaceBack);
-  ReleaseSurface(pSaveSurfaceFront);
+  platform::ReleaseAndClear(pSaveSurfaceBack);
+  platform::ReleaseAndClear(pSaveSurfaceFront);
   FreeBltList(BltList);
   FreeBltList(RepeatList);
   FreeBltList(PanelList);
@@ -108,7 +103,7 @@ int CScreenObj::InitDirectXObjects() {
 // when next needed.
 int CScreenObj::RestoreDirectXObjects() {
   auto dropIfLost = [](platform::Surface*& surface) {
-    if (surface && surface->IsLost() == platform::SurfaceLost) ReleaseSurface(surface);
+    if (surface && surface->IsLost() == platform::SurfaceLost) platform::ReleaseAndClear(surface);
   };
   dropIfLost(pSaveSurfaceBack);
   dropIfLost(pSaveSurfaceFront);
@@ -142,7 +137,7 @@ int CScreenObj::AddPanelBlt(int32_t x, int32_t y, platform::Surface* surface, co
 
 void CScreenObj::SetCursorRecord(CursorRecord& record, const CursorRecord& from) {
   if (from.pSurface) from.pSurface->AddRef();
-  ReleaseSurface(record.pSurface);
+  platform::ReleaseAndClear(record.pSurface);
   record = from;
 }
 
@@ -187,7 +182,7 @@ void CScreenObj::RemoveTextMessage(TextMessage* message) {
   auto found = std::find_if(TextMessages.begin(), TextMessages.end(),
                             [message](const std::unique_ptr<TextMessage>& held) { return held.get() == message; });
   if (found == TextMessages.end()) return;
-  ReleaseSurface((*found)->pSurface);
+  platform::ReleaseAndClear((*found)->pSurface);
   TextMessages.erase(found);
   bRedraw = 1;
 }
@@ -198,7 +193,7 @@ void CScreenObj::DeleteTextMessages() {
 }
 
 void CScreenObj::ReleaseTextSurfaces() {
-  for (auto& message : TextMessages) ReleaseSurface(message->pSurface);
+  for (auto& message : TextMessages) platform::ReleaseAndClear(message->pSurface);
 }
 
 namespace {

@@ -81,13 +81,11 @@ int CTexture::Acquire() {
 void CTexture::ReleaseUse() { --useCount; }
 
 void CTexture::ReleaseSourceSurface() {
-  if (sourceSurface) sourceSurface->Release();
-  sourceSurface = nullptr;
+  platform::ReleaseAndClear(sourceSurface);
 }
 
 void CTexture::ReleaseVideoSurface() {
-  if (videoSurface) videoSurface->Release();
-  videoSurface = nullptr;
+  platform::ReleaseAndClear(videoSurface);
 }
 
 // Low video memory: the source is replaced by one of half its width and

@@ -18,11 +18,6 @@ namespace {
 constexpr int kFontHeight = 18;
 constexpr int kNormalWeight = 400;
 
-void Release(platform::Surface*& surface) {
-  if (surface) surface->Release();
-  surface = nullptr;
-}
-
 // Red text on black, the black to be keyed out. 1 on success.
 int DrawText(platform::Surface* surface, const platform::Font& font, const char* text, int length) {
   platform::DeviceContext* context = nullptr;
@@ -67,7 +62,7 @@ void DrawGameControlMessage(void* window, const char* text) {
   surface->SetColorKey(platform::ColorKeySourceBlt, &black);
   if (!DrawText(surface, *font, text, length)) {
     QuitApp();
-    Release(surface);
+    platform::ReleaseAndClear(surface);
     return;
   }
 
@@ -84,5 +79,5 @@ void DrawGameControlMessage(void* window, const char* text) {
     ReportError("Blt of Game Control Message to front buffer failed.\n%s", D3DAppErrorToString(int32_t(result)));
     QuitApp();
   }
-  Release(surface);
+  platform::ReleaseAndClear(surface);
 }

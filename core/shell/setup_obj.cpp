@@ -49,11 +49,6 @@ constexpr int32_t kFlightProcessIds[] = {15, 14, 21, 18, 19, 23};
 constexpr uint32_t kEveryWorldObject = 0xffff;
 constexpr int32_t kMissionDirectorId = 16;
 
-void Release(platform::Surface*& surface) {
-  if (surface) surface->Release();
-  surface = nullptr;
-}
-
 }  // namespace
 
 CSetupObj::CSetupObj(CGame* game, CExecuteList* executeList, CPostOffice* postOffice, CGameHandle* gameHandle)
@@ -163,8 +158,8 @@ int CSetupObj::ReturnToMenus() {
 }
 
 int CSetupObj::ShowWaitPage(int stage, platform::Surface* first, platform::Surface* second) {
-  Release(first);
-  Release(second);
+  platform::ReleaseAndClear(first);
+  platform::ReleaseAndClear(second);
   const int index = platform::Rand() % kPickedWaitPictures;
   platform::Surface* picture =
       dd_create_archive_surface(pGame->pDirectDraw, WaitPictures[index], 0, 0, pGame->pRealTimeArt);
@@ -175,13 +170,13 @@ int CSetupObj::ShowWaitPage(int stage, platform::Surface* first, platform::Surfa
   platform::Surface* watch = dd_create_archive_surface(pGame->pDirectDraw, WatchPicture, 0, 0, pGame->pRealTimeArt);
   if (!watch || stage < 0 || stage >= static_cast<int>(WatchRects.size())) {
     ReportError("SetupObject: Error loading watch %s, index was %d", WatchPicture, stage);
-    Release(picture);
-    Release(watch);
+    platform::ReleaseAndClear(picture);
+    platform::ReleaseAndClear(watch);
     return 0;
   }
   const int result = DrawWaitPage(stage, picture, watch);
-  Release(picture);
-  Release(watch);
+  platform::ReleaseAndClear(picture);
+  platform::ReleaseAndClear(watch);
   return result;
 }
 
