@@ -23,12 +23,7 @@ struct Target {
   uint32_t texture = 0;
 
   static platform::PixelBuffer View(uint16_t* bits) {
-    platform::PixelBuffer b;
-    b.bits = reinterpret_cast<uint8_t*>(bits);
-    b.width = kWidth;
-    b.height = kHeight;
-    b.pitch = kWidth * 2;
-    return b;
+    return platform::PackedPixels16(bits, kWidth, kHeight);
   }
 
   Target() {

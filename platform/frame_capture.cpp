@@ -40,11 +40,7 @@ bool CaptureShownFrame(uint64_t pass) {
   if (Folder().empty() || shownFrame.pixels.empty()) return false;
   std::error_code ignored;
   std::filesystem::create_directories(Folder(), ignored);
-  PixelBuffer view;
-  view.bits = reinterpret_cast<uint8_t*>(shownFrame.pixels.data());
-  view.width = shownFrame.width;
-  view.height = shownFrame.height;
-  view.pitch = shownFrame.width * 2;
+  PixelBuffer view = PackedPixels16(shownFrame.pixels.data(), shownFrame.width, shownFrame.height);
   return WritePng565((std::filesystem::path(Folder()) / CaptureFileName(pass)).string(), view);
 }
 

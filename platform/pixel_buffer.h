@@ -19,4 +19,10 @@ struct PixelBuffer {
   }
 };
 
+// A view of `width` x `height` 16-bit pixels stored row after row without
+// gaps (565 colour or 16-bit depth).
+inline PixelBuffer PackedPixels16(uint16_t* bits, int width, int height) {
+  return {reinterpret_cast<uint8_t*>(bits), width, height, width * 2, 2};
+}
+
 }  // namespace platform

@@ -12,12 +12,7 @@ using namespace platform::d3d;
 constexpr int kWidth = ReferenceScene::kWidth, kHeight = ReferenceScene::kHeight;
 
 platform::PixelBuffer View(uint16_t* bits) {
-  platform::PixelBuffer b;
-  b.bits = reinterpret_cast<uint8_t*>(bits);
-  b.width = kWidth;
-  b.height = kHeight;
-  b.pitch = kWidth * 2;
-  return b;
+  return platform::PackedPixels16(bits, kWidth, kHeight);
 }
 
 uint32_t Byte(float v) { return uint32_t(std::lround(std::fmin(std::fmax(v, 0.0f), 1.0f) * 255.0f)); }

@@ -24,12 +24,7 @@ struct Fixture {
   Device device;
 
   static platform::PixelBuffer View(uint16_t* bits) {
-    platform::PixelBuffer b;
-    b.bits = reinterpret_cast<uint8_t*>(bits);
-    b.width = kSide;
-    b.height = kSide;
-    b.pitch = kSide * 2;
-    return b;
+    return platform::PackedPixels16(bits, kSide, kSide);
   }
 
   Fixture() {

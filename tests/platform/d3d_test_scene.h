@@ -34,12 +34,7 @@ class TestScene {
   }
 
   PixelBuffer Buffer(uint16_t* bits) const {
-    PixelBuffer b;
-    b.bits = reinterpret_cast<uint8_t*>(bits);
-    b.width = width;
-    b.height = height;
-    b.pitch = width * 2;
-    return b;
+    return platform::PackedPixels16(bits, width, height);
   }
 
   uint16_t Raw(int x, int y) const { return color[size_t(y) * width + x]; }

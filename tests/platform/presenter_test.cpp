@@ -31,10 +31,7 @@ struct Frame {
   std::vector<uint16_t> pixels;
   PixelBuffer buffer;
   Frame(int width, int height) : pixels(static_cast<size_t>(width) * height, 0xF800) {
-    buffer.bits = reinterpret_cast<uint8_t*>(pixels.data());
-    buffer.width = width;
-    buffer.height = height;
-    buffer.pitch = width * 2;
+    buffer = platform::PackedPixels16(pixels.data(), width, height);
   }
 };
 

@@ -136,12 +136,7 @@ struct WorldFixture : ::testing::Test {
   }
 
   platform::PixelBuffer Target(uint16_t* bits) {
-    platform::PixelBuffer buffer;
-    buffer.bits = reinterpret_cast<uint8_t*>(bits);
-    buffer.width = kWidth;
-    buffer.height = kHeight;
-    buffer.pitch = kWidth * 2;
-    return buffer;
+    return platform::PackedPixels16(bits, kWidth, kHeight);
   }
 
   FakeModel* AddModel(int32_t index, int32_t type = kModelObject) {
