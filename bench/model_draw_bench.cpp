@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/d3d_device.h"
-#include "render/model.h"
-#include "render/model_instance.h"
-#include "render/model_stream.h"
-#include "render/render_context.h"
-#include "render/render_context.h"
-#include "render/texture.h"
+#include "platform/d3d/d3d_device.h"
+#include "render/model/model.h"
+#include "render/model/model_instance.h"
+#include "render/model/model_stream.h"
+#include "render/framework/render_context.h"
+#include "render/framework/render_context.h"
+#include "render/model/texture.h"
 #include "tools/writers/aircraft_shape.h"
 
 namespace {

@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "core/tamrel_file.h"
-#include "platform/display_device.h"
-#include "render/d3d_app_state.h"
-#include "render/land_instance.h"
-#include "render/land_window.h"
-#include "render/map_model.h"
-#include "render/render_context.h"
-#include "render/texture.h"
+#include "platform/surface/display_device.h"
+#include "render/framework/d3d_app_state.h"
+#include "render/land/land_instance.h"
+#include "render/land/land_window.h"
+#include "render/land/map_model.h"
+#include "render/framework/render_context.h"
+#include "render/model/texture.h"
 #include "tools/writers/output_file.h"
 #include "tools/writers/stand_in_korea.h"
 

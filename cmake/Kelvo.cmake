@@ -20,11 +20,11 @@ endif()
 set_property(GLOBAL PROPERTY KELVO_LIBRARIES "")
 
 # kelvo_library(NAME [DEPENDS lib...] [EXCLUDE file...])
-# Builds every .cpp of the calling folder (not its subfolders) into a static
-# library that exposes the project root as its include root.
+# Builds every .cpp of the calling folder and its rooms (subfolders) into one
+# static library that exposes the project root as its include root.
 function(kelvo_library name)
   cmake_parse_arguments(ARG "" "" "DEPENDS;EXCLUDE" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   foreach(excluded IN LISTS ARG_EXCLUDE)
     list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${excluded})
   endforeach()

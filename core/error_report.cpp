@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/message_box.h"
-#include "platform/window.h"
+#include "platform/window/message_box.h"
+#include "platform/window/window.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/net_transport.h"
-#include "platform/joystick.h"
+#include "platform/input/joystick.h"
 
 class CProcessObj;
 class CPostOffice;

@@ -1,7 +1,7 @@
 #include "core/joystick_obj.h"
 
 #include "core/game.h"
-#include "platform/joystick.h"
+#include "platform/input/joystick.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "core/game.h"
 #include "menus/stand_in_art.h"
-#include "platform/surface.h"
-#include "render/screen_obj.h"
+#include "platform/surface/surface.h"
+#include "render/screen/screen_obj.h"
 
 namespace {
 

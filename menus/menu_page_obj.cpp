@@ -2,9 +2,9 @@
 
 #include "core/game.h"
 #include "menus/stand_in_art.h"
-#include "platform/surface.h"
-#include "render/d3d_app.h"
-#include "render/screen_obj.h"
+#include "platform/surface/surface.h"
+#include "render/framework/d3d_app.h"
+#include "render/screen/screen_obj.h"
 #include "core/system_requests.h"
 
 namespace {

@@ -3,11 +3,11 @@
 #include <cstring>
 #include <memory>
 
-#include "platform/color_convert.h"
-#include "platform/display_device.h"
-#include "platform/gdi_context.h"
-#include "platform/gdi_font.h"
-#include "platform/surface.h"
+#include "platform/surface/color_convert.h"
+#include "platform/surface/display_device.h"
+#include "platform/text/gdi_context.h"
+#include "platform/text/gdi_font.h"
+#include "platform/surface/surface.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "platform/run_settings.h"
+#include "platform/window/run_settings.h"
 
 namespace platform {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/instruction_writer.h"
+#include "platform/d3d/instruction_writer.h"
 
 namespace bench {
 namespace {

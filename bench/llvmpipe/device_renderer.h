@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "bench/llvmpipe/reference_scene.h"
-#include "platform/d3d_device.h"
+#include "platform/d3d/d3d_device.h"
 
 namespace bench {
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/tamrel_file.h"
-#include "platform/joystick.h"
+#include "platform/input/joystick.h"
 #include "tests/core/core_fixture.h"
 
 namespace {

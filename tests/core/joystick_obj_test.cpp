@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/joystick_obj.h"
-#include "platform/joystick.h"
+#include "platform/input/joystick.h"
 #include "tests/core/core_fixture.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/display_device.h"
-#include "platform/surface.h"
-#include "render/art_surface_loader.h"
-#include "render/bitmap_loader.h"
+#include "platform/surface/display_device.h"
+#include "platform/surface/surface.h"
+#include "render/art/art_surface_loader.h"
+#include "render/art/bitmap_loader.h"
 #include "tools/writers/bmp_writer.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/byte_order.h"
-#include "platform/d3d_device.h"
+#include "platform/d3d/d3d_device.h"
 
 namespace {
 

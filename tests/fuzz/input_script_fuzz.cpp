@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/input_script.h"
+#include "platform/input/input_script.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   platform::InputScript script;

@@ -7,9 +7,9 @@
 #include <sstream>
 #include <string>
 
-#include "render/model.h"
-#include "render/model_stream.h"
-#include "render/texture.h"
+#include "render/model/model.h"
+#include "render/model/model_stream.h"
+#include "render/model/texture.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   setenv("KELVO_HEADLESS", "1", 1);

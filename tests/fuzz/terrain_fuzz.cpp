@@ -11,12 +11,12 @@
 #include <sstream>
 #include <string>
 
-#include "render/land_instance.h"
-#include "render/map_model.h"
-#include "render/model.h"
-#include "render/model_stream.h"
-#include "render/render_context.h"
-#include "render/texture.h"
+#include "render/land/land_instance.h"
+#include "render/land/map_model.h"
+#include "render/model/model.h"
+#include "render/model/model_stream.h"
+#include "render/framework/render_context.h"
+#include "render/model/texture.h"
 #include "tools/writers/terrain_writer.h"
 
 namespace {

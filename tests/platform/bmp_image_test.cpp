@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/bmp_image.h"
+#include "platform/surface/bmp_image.h"
 #include "platform/byte_order.h"
 
 namespace platform {

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/d3d_device.h"
-#include "platform/instruction_writer.h"
+#include "platform/d3d/d3d_device.h"
+#include "platform/d3d/instruction_writer.h"
 
 namespace platform::d3d::testing {
 

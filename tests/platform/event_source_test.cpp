@@ -1,11 +1,11 @@
-#include "platform/event_source.h"
+#include "platform/input/event_source.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "platform/clock.h"
-#include "platform/virtual_keys.h"
+#include "platform/input/virtual_keys.h"
 
 namespace {
 

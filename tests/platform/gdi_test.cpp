@@ -6,10 +6,10 @@
 #include <memory>
 #include <set>
 
-#include "platform/display_device.h"
-#include "platform/gdi_bitmap.h"
-#include "platform/gdi_context.h"
-#include "platform/surface.h"
+#include "platform/surface/display_device.h"
+#include "platform/surface/gdi_bitmap.h"
+#include "platform/text/gdi_context.h"
+#include "platform/surface/surface.h"
 #include "tools/writers/bmp_writer.h"
 
 namespace platform {

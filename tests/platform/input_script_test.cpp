@@ -1,11 +1,11 @@
-#include "platform/input_script.h"
+#include "platform/input/input_script.h"
 
 #include <gtest/gtest.h>
 
 #include <string_view>
 
-#include "platform/run_settings.h"
-#include "platform/window_messages.h"
+#include "platform/window/run_settings.h"
+#include "platform/input/window_messages.h"
 
 namespace {
 

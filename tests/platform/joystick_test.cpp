@@ -1,14 +1,14 @@
 // Joystick 0 read through SDL, driven by SDL's virtual joysticks.
 
-#include "platform/joystick.h"
+#include "platform/input/joystick.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "platform/event_source.h"
-#include "platform/input_script.h"
+#include "platform/input/event_source.h"
+#include "platform/input/input_script.h"
 
 namespace {
 

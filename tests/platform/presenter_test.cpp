@@ -1,4 +1,4 @@
-#include "platform/presenter.h"
+#include "platform/window/presenter.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <fstream>
 #include <vector>
 
-#include "platform/event_source.h"
-#include "platform/frame_capture.h"
+#include "platform/input/event_source.h"
+#include "platform/window/frame_capture.h"
 #include "platform/random.h"
 #include "tests/support/temp_folder.h"
 

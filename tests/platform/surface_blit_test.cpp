@@ -6,9 +6,9 @@
 #include <functional>
 #include <vector>
 
-#include "platform/blitter.h"
-#include "platform/display_device.h"
-#include "platform/surface.h"
+#include "platform/surface/blitter.h"
+#include "platform/surface/display_device.h"
+#include "platform/surface/surface.h"
 
 namespace platform {
 namespace {

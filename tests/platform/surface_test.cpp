@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/display_device.h"
-#include "platform/surface.h"
+#include "platform/surface/display_device.h"
+#include "platform/surface/surface.h"
 
 namespace platform {
 namespace {

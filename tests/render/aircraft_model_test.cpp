@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "render/material.h"
-#include "render/object_model.h"
-#include "render/texture.h"
+#include "render/model/material.h"
+#include "render/model/object_model.h"
+#include "render/model/texture.h"
 #include "tests/render/model_fixtures.h"
 #include "tools/writers/aircraft_shape.h"
 

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "platform/byte_order.h"
-#include "platform/display_device.h"
-#include "platform/surface.h"
-#include "render/bitmap_loader.h"
+#include "platform/surface/display_device.h"
+#include "platform/surface/surface.h"
+#include "render/art/bitmap_loader.h"
 #include "tools/writers/bmp_writer.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "render/blit_retry.h"
+#include "render/screen/blit_retry.h"
 
 namespace {
 

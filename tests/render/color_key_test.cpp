@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/display_device.h"
-#include "platform/surface.h"
-#include "render/color_key.h"
+#include "platform/surface/display_device.h"
+#include "platform/surface/surface.h"
+#include "render/art/color_key.h"
 
 namespace {
 

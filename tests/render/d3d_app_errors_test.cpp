@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "render/d3d_app_errors.h"
+#include "render/framework/d3d_app_errors.h"
 
 namespace {
 

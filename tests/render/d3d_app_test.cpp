@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/d3d_device.h"
-#include "platform/execute_recording.h"
-#include "render/d3d_app.h"
+#include "platform/d3d/d3d_device.h"
+#include "platform/d3d/execute_recording.h"
+#include "render/framework/d3d_app.h"
 #include "tests/render/framework_fixture.h"
 
 namespace kelvo_test {

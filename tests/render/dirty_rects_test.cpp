@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "render/d3d_app_errors.h"
-#include "render/dirty_rects.h"
+#include "render/framework/d3d_app_errors.h"
+#include "render/framework/dirty_rects.h"
 
 namespace {
 

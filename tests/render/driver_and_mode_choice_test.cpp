@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "render/d3d_app_errors.h"
-#include "render/driver_and_mode_choice.h"
+#include "render/framework/d3d_app_errors.h"
+#include "render/framework/driver_and_mode_choice.h"
 
 namespace {
 

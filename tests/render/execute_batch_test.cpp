@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "render/execute_batch.h"
-#include "render/material.h"
-#include "render/texture.h"
+#include "render/model/execute_batch.h"
+#include "render/model/material.h"
+#include "render/model/texture.h"
 #include "tests/render/render_fixture.h"
 
 namespace {

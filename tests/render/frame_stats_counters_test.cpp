@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "render/frame_stats_counters.h"
+#include "render/view/frame_stats_counters.h"
 
 namespace {
 

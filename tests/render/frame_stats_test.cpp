@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "render/frame_stats.h"
+#include "render/view/frame_stats.h"
 #include "tests/render/framework_fixture.h"
 
 namespace kelvo_test {

@@ -11,12 +11,12 @@
 #include "core/game.h"
 #include "core/globals.h"
 #include "core/post_office.h"
-#include "platform/color_convert.h"
-#include "platform/display_device.h"
-#include "platform/surface.h"
-#include "platform/window.h"
-#include "render/d3d_app.h"
-#include "render/render_context.h"
+#include "platform/surface/color_convert.h"
+#include "platform/surface/display_device.h"
+#include "platform/surface/surface.h"
+#include "platform/window/window.h"
+#include "render/framework/d3d_app.h"
+#include "render/framework/render_context.h"
 
 namespace kelvo_test {
 

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "render/execute_batch.h"
-#include "render/land_instance.h"
-#include "render/land_tree.h"
-#include "render/material.h"
-#include "platform/execute_buffer.h"
-#include "render/terrain_model.h"
+#include "render/model/execute_batch.h"
+#include "render/land/land_instance.h"
+#include "render/land/land_tree.h"
+#include "render/model/material.h"
+#include "platform/d3d/execute_buffer.h"
+#include "render/land/terrain_model.h"
 #include "tests/render/render_fixture.h"
 #include "tests/render/terrain_fixtures.h"
 

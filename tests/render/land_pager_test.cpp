@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "render/land_instance.h"
-#include "render/land_pager.h"
-#include "render/map_model.h"
+#include "render/land/land_instance.h"
+#include "render/land/land_pager.h"
+#include "render/land/map_model.h"
 #include "tests/render/terrain_fixtures.h"
 #include "tests/render/world_fixture.h"
 

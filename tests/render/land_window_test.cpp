@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "render/land_instance.h"
-#include "render/land_window.h"
+#include "render/land/land_instance.h"
+#include "render/land/land_window.h"
 #include "tests/render/render_fixture.h"
 #include "tests/render/terrain_fixtures.h"
 

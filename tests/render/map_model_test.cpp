@@ -3,10 +3,10 @@
 #include <cmath>
 #include <functional>
 
-#include "render/map_model.h"
-#include "render/terrain_model.h"
-#include "render/terrain_texel.h"
-#include "render/texture.h"
+#include "render/land/map_model.h"
+#include "render/land/terrain_model.h"
+#include "render/land/terrain_texel.h"
+#include "render/model/texture.h"
 #include "tests/render/model_fixtures.h"
 #include "tests/render/render_fixture.h"
 #include "tests/render/terrain_fixtures.h"

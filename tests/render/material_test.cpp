@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "render/material.h"
-#include "render/render_context.h"
-#include "render/scene_light_colors.h"
-#include "render/texture.h"
+#include "render/model/material.h"
+#include "render/framework/render_context.h"
+#include "render/model/scene_light_colors.h"
+#include "render/model/texture.h"
 #include "tests/render/model_fixtures.h"
 #include "tests/render/render_fixture.h"
 

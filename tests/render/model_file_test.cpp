@@ -4,8 +4,8 @@
 #include <fstream>
 #include <functional>
 
-#include "render/material.h"
-#include "render/object_model.h"
+#include "render/model/material.h"
+#include "render/model/object_model.h"
 #include "tests/render/model_fixtures.h"
 #include "tests/support/temp_folder.h"
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "render/model.h"
-#include "render/model_stream.h"
+#include "render/model/model.h"
+#include "render/model/model_stream.h"
 #include "tools/writers/model_writer.h"
 
 namespace kelvo_test {

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "render/material.h"
-#include "render/model_instance.h"
-#include "render/object_model.h"
-#include "render/texture.h"
+#include "render/model/material.h"
+#include "render/model/model_instance.h"
+#include "render/model/object_model.h"
+#include "render/model/texture.h"
 #include "tests/render/model_fixtures.h"
 #include "tests/render/render_fixture.h"
 

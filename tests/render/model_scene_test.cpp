@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/d3d_device.h"
-#include "platform/instruction_writer.h"
-#include "platform/png_file.h"
-#include "render/material.h"
-#include "render/model_instance.h"
-#include "render/object_model.h"
-#include "render/texture.h"
+#include "platform/d3d/d3d_device.h"
+#include "platform/d3d/instruction_writer.h"
+#include "platform/window/png_file.h"
+#include "render/model/material.h"
+#include "render/model/model_instance.h"
+#include "render/model/object_model.h"
+#include "render/model/texture.h"
 #include "tests/render/model_fixtures.h"
 #include "tests/render/render_fixture.h"
 #include "tests/render/texture_archive.h"

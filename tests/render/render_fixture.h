@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/d3d_device.h"
-#include "platform/execute_recording.h"
-#include "render/d3d_app_state.h"
-#include "render/render_context.h"
-#include "render/d3d_app_state.h"
-#include "render/render_context.h"
-#include "render/scene_light_colors.h"
-#include "render/texture.h"
+#include "platform/d3d/d3d_device.h"
+#include "platform/d3d/execute_recording.h"
+#include "render/framework/d3d_app_state.h"
+#include "render/framework/render_context.h"
+#include "render/framework/d3d_app_state.h"
+#include "render/framework/render_context.h"
+#include "render/model/scene_light_colors.h"
+#include "render/model/texture.h"
 
 namespace kelvo_test {
 

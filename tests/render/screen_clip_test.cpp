@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "render/screen_clip.h"
+#include "render/screen/screen_clip.h"
 
 namespace {
 

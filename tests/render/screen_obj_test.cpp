@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/frame_capture.h"
-#include "render/screen_clip.h"
-#include "render/screen_obj.h"
+#include "platform/window/frame_capture.h"
+#include "render/screen/screen_clip.h"
+#include "render/screen/screen_obj.h"
 #include "tests/render/framework_fixture.h"
 #include "tests/support/temp_folder.h"
 

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "render/scene_light_colors.h"
-#include "render/sky_instance.h"
-#include "render/sky_model.h"
-#include "render/sky_object.h"
+#include "render/model/scene_light_colors.h"
+#include "render/sky/sky_instance.h"
+#include "render/sky/sky_model.h"
+#include "render/sky/sky_object.h"
 #include "tests/render/model_fixtures.h"
 #include "tests/render/world_fixture.h"
 #include "tools/writers/stand_in_sky.h"

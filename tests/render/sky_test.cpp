@@ -3,10 +3,10 @@
 #include <functional>
 
 #include "core/game.h"
-#include "render/material.h"
-#include "render/sky_instance.h"
-#include "render/sky_model.h"
-#include "render/sky_state.h"
+#include "render/model/material.h"
+#include "render/sky/sky_instance.h"
+#include "render/sky/sky_model.h"
+#include "render/sky/sky_state.h"
 #include "tests/render/model_fixtures.h"
 #include "tests/render/render_fixture.h"
 #include "tools/writers/stand_in_sky.h"

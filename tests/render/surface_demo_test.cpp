@@ -10,12 +10,12 @@
 #include <filesystem>
 #include <memory>
 
-#include "platform/display_device.h"
-#include "platform/frame_capture.h"
-#include "platform/gdi_context.h"
-#include "platform/surface.h"
-#include "render/art_surface_loader.h"
-#include "render/color_key.h"
+#include "platform/surface/display_device.h"
+#include "platform/window/frame_capture.h"
+#include "platform/text/gdi_context.h"
+#include "platform/surface/surface.h"
+#include "render/art/art_surface_loader.h"
+#include "render/art/color_key.h"
 #include "tests/support/temp_folder.h"
 #include "tools/writers/bmp_writer.h"
 

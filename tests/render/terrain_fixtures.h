@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "core/tamrel_file.h"
-#include "platform/display_device.h"
-#include "render/map_model.h"
-#include "render/d3d_app_state.h"
-#include "render/render_context.h"
+#include "platform/surface/display_device.h"
+#include "render/land/map_model.h"
+#include "render/framework/d3d_app_state.h"
+#include "render/framework/render_context.h"
 #include "tests/support/temp_folder.h"
 #include "tools/writers/land_cell_writer.h"
 #include "tools/writers/output_file.h"

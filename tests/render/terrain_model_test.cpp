@@ -3,8 +3,8 @@
 #include <cmath>
 #include <functional>
 
-#include "render/material.h"
-#include "render/terrain_model.h"
+#include "render/model/material.h"
+#include "render/land/terrain_model.h"
 #include "tests/render/model_fixtures.h"
 #include "tests/render/render_fixture.h"
 #include "tests/render/terrain_fixtures.h"

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "core/tamrel_file.h"
-#include "platform/display_device.h"
-#include "render/d3d_app_state.h"
-#include "render/render_context.h"
+#include "platform/surface/display_device.h"
+#include "render/framework/d3d_app_state.h"
+#include "render/framework/render_context.h"
 #include "tests/support/temp_folder.h"
 #include "tools/writers/archive_writer.h"
 #include "tools/writers/bmp_writer.h"

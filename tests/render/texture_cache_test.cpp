@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/surface.h"
-#include "render/texture.h"
+#include "platform/surface/surface.h"
+#include "render/model/texture.h"
 #include "tests/render/render_fixture.h"
 #include "tests/render/texture_archive.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "render/view_matrix.h"
+#include "render/view/view_matrix.h"
 
 namespace {
 

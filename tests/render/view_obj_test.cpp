@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/d3d_device.h"
-#include "render/view_obj.h"
+#include "platform/d3d/d3d_device.h"
+#include "render/view/view_obj.h"
 #include "tests/render/framework_fixture.h"
 
 namespace kelvo_test {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "render/world_object.h"
+#include "render/world/world_object.h"
 #include "tests/render/world_fixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "render/scene_light_colors.h"
+#include "render/model/scene_light_colors.h"
 #include "tests/render/world_fixture.h"
 
 namespace {

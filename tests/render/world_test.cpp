@@ -6,8 +6,8 @@
 
 #include <new>
 
-#include "render/material.h"
-#include "render/world_object.h"
+#include "render/model/material.h"
+#include "render/world/world_object.h"
 #include "tests/render/world_fixture.h"
 
 // Lets a test make nothrow allocations fail: -1 never fails, otherwise the

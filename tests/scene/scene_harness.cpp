@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "platform/png_file.h"
-#include "render/model_instance.h"
-#include "render/render_context.h"
-#include "render/texture.h"
-#include "render/visual_instance.h"
+#include "platform/window/png_file.h"
+#include "render/model/model_instance.h"
+#include "render/framework/render_context.h"
+#include "render/model/texture.h"
+#include "render/model/visual_instance.h"
 
 namespace kelvo_test {
 namespace {

@@ -10,11 +10,11 @@
 #include <set>
 #include <string>
 
-#include "platform/display_device.h"
-#include "render/land_instance.h"
-#include "render/land_pager.h"
-#include "render/d3d_app_state.h"
-#include "render/sky_object.h"
+#include "platform/surface/display_device.h"
+#include "render/land/land_instance.h"
+#include "render/land/land_pager.h"
+#include "render/framework/d3d_app_state.h"
+#include "render/sky/sky_object.h"
 #include "tests/scene/scene_harness.h"
 #include "tools/writers/output_file.h"
 #include "tools/writers/stand_in_korea.h"

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "audio/sound_obj.h"
-#include "core/shell/game_keys.h"
-#include "core/shell/input_callbacks.h"
+#include "shell/game_keys.h"
+#include "shell/input_callbacks.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {

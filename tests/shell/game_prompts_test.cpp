@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/shell/game_prompts.h"
+#include "shell/game_prompts.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/shell/keypad_translation.h"
+#include "shell/keypad_translation.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "core/game.h"
 #include "core/globals.h"
 #include "core/post_office.h"
-#include "core/shell/shell.h"
-#include "core/shell/shell_state.h"
-#include "platform/event_source.h"
+#include "shell/shell.h"
+#include "shell/shell_state.h"
+#include "platform/input/event_source.h"
 
 namespace kelvo_test {
 

@@ -1,5 +1,0 @@
-#include "core/shell/shell_state.h"
-
-ShellState shell;
-
-void InitShellGlobals() { shell = ShellState{}; }

@@ -1,0 +1,264 @@
+#include "platform/input/event_source.h"
+
+#include <SDL.h>
+
+#include <array>
+#include <deque>
+
+#include "platform/clock.h"
+#include "platform/window/frame_capture.h"
+#include "platform/window/headless.h"
+#include "platform/window/presenter.h"
+#include "platform/window/run_settings.h"
+#include "platform/input/virtual_keys.h"
+
+namespace platform {
+namespace {
+
+struct EventSourceState {
+  std::deque<WindowMessage> queue;
+  InputScript script;
+  bool hasScript = false;
+  size_t nextScriptEvent = 0;
+  uint64_t pass = 0;
+  bool captureThisPass = false;
+  std::optional<uint64_t> maxPasses = GetRunSettings().maxFrames;
+  std::optional<ScriptedJoystick> joystick;
+  std::array<bool, 256> keyDown{};
+  bool capsLockOn = false;
+  bool numLockOn = false;
+};
+
+EventSourceState& State() {
+  static EventSourceState state;
+  return state;
+}
+
+void Queue(uint32_t message, WPARAM wParam, LPARAM lParam) { State().queue.push_back({message, wParam, lParam}); }
+
+bool IsCursorBlockCode(int code) { return (code >= VK_PRIOR && code <= VK_DOWN) || code == VK_INSERT || code == VK_DELETE; }
+
+WPARAM MouseKeyFlags(uint32_t sdlButtons) {
+  const EventSourceState& state = State();
+  WPARAM flags = 0;
+  if (sdlButtons & SDL_BUTTON_LMASK) flags |= MK_LBUTTON;
+  if (sdlButtons & SDL_BUTTON_RMASK) flags |= MK_RBUTTON;
+  if (sdlButtons & SDL_BUTTON_MMASK) flags |= MK_MBUTTON;
+  if (state.keyDown[VK_SHIFT]) flags |= MK_SHIFT;
+  if (state.keyDown[VK_CONTROL]) flags |= MK_CONTROL;
+  return flags;
+}
+
+// A key message with the lParam bits Windows gives it; keys pressed with Alt
+// held, Alt itself and F10 are system keys.
+void QueueKey(int code, bool down, bool extended, bool repeat) {
+  bool altHeld = State().keyDown[VK_MENU] || code == VK_MENU;
+  bool system = altHeld || code == VK_F10;
+  LPARAM lParam = 1;
+  if (extended) lParam |= kKeyExtended;
+  if (altHeld) lParam |= kKeyAltDown;
+  if (repeat || !down) lParam |= kKeyWasDown;
+  if (!down) lParam |= kKeyReleased;
+  uint32_t message = down ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP);
+  Queue(message, static_cast<WPARAM>(code), lParam);
+}
+
+// Characters of SDL text input: code points up to 255 become character
+// messages; others (and malformed UTF-8) are dropped.
+void QueueTypedText(const char* text) {
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
+  while (*p) {
+    if (*p < 0x80) {
+      Queue(WM_CHAR, *p, 1);
+      ++p;
+    } else if ((*p & 0xE0) == 0xC0 && (p[1] & 0xC0) == 0x80) {
+      uint32_t code = ((p[0] & 0x1Fu) << 6) | (p[1] & 0x3Fu);
+      if (code >= 0x80) Queue(WM_CHAR, code, 1);
+      p += 2;
+    } else {
+      ++p;
+      while ((*p & 0xC0) == 0x80) ++p;
+    }
+  }
+}
+
+void TranslateKey(const SDL_KeyboardEvent& key) {
+  EventSourceState& state = State();
+  SDL_Keymod mods = SDL_GetModState();
+  state.capsLockOn = mods & KMOD_CAPS;
+  state.numLockOn = mods & KMOD_NUM;
+  VirtualKey virtualKey = VirtualKeyFromSdl(key.keysym, state.numLockOn);
+  if (virtualKey.code == 0) return;
+  bool down = key.type == SDL_KEYDOWN;
+  QueueKey(virtualKey.code, down, virtualKey.extended, key.repeat != 0);
+  // Keys whose character SDL's text input does not report, as the Windows
+  // message translation makes them.
+  bool altHeld = mods & KMOD_ALT;
+  if (down && !altHeld && (virtualKey.code == VK_RETURN || virtualKey.code == VK_BACK)) {
+    Queue(WM_CHAR, static_cast<WPARAM>(virtualKey.code), 1);
+  }
+}
+
+void TranslateMouseButton(const SDL_MouseButtonEvent& button) {
+  bool down = button.type == SDL_MOUSEBUTTONDOWN;
+  uint32_t message = 0;
+  if (button.button == SDL_BUTTON_LEFT) message = down ? WM_LBUTTONDOWN : WM_LBUTTONUP;
+  else if (button.button == SDL_BUTTON_RIGHT) message = down ? WM_RBUTTONDOWN : WM_RBUTTONUP;
+  else if (button.button == SDL_BUTTON_MIDDLE) message = down ? WM_MBUTTONDOWN : WM_MBUTTONUP;
+  if (message) Queue(message, MouseKeyFlags(SDL_GetMouseState(nullptr, nullptr)), MakeMouseLParam(button.x, button.y));
+}
+
+void TranslateSdlEvent(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT: Queue(WM_CLOSE, 0, 0); break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: TranslateKey(event.key); break;
+    case SDL_TEXTINPUT: QueueTypedText(event.text.text); break;
+    case SDL_MOUSEMOTION:
+      Queue(WM_MOUSEMOVE, MouseKeyFlags(event.motion.state), MakeMouseLParam(event.motion.x, event.motion.y));
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: TranslateMouseButton(event.button); break;
+    default: break;
+  }
+}
+
+void QueueScriptEvent(const ScriptEvent& event) {
+  EventSourceState& state = State();
+  bool extended = IsCursorBlockCode(event.virtualKey);
+  WPARAM leftButton = 0;
+  switch (event.kind) {
+    case ScriptEvent::Kind::KeyDown: QueueKey(event.virtualKey, true, extended, false); break;
+    case ScriptEvent::Kind::KeyUp: QueueKey(event.virtualKey, false, extended, false); break;
+    case ScriptEvent::Kind::KeyPress:
+      QueueKey(event.virtualKey, true, extended, false);
+      QueueKey(event.virtualKey, false, extended, false);
+      break;
+    case ScriptEvent::Kind::Text:
+      for (uint8_t character : event.characters) Queue(WM_CHAR, character, 1);
+      break;
+    case ScriptEvent::Kind::Move: Queue(WM_MOUSEMOVE, 0, MakeMouseLParam(event.x, event.y)); break;
+    case ScriptEvent::Kind::Click:
+      leftButton = event.rightButton ? MK_RBUTTON : MK_LBUTTON;
+      Queue(WM_MOUSEMOVE, 0, MakeMouseLParam(event.x, event.y));
+      Queue(event.rightButton ? WM_RBUTTONDOWN : WM_LBUTTONDOWN, leftButton, MakeMouseLParam(event.x, event.y));
+      Queue(event.rightButton ? WM_RBUTTONUP : WM_LBUTTONUP, 0, MakeMouseLParam(event.x, event.y));
+      break;
+    case ScriptEvent::Kind::Joystick:
+      state.joystick = ScriptedJoystick{event.joyX, event.joyY, event.joyButtons, event.joyPov};
+      break;
+    case ScriptEvent::Kind::Capture: state.captureThisPass = true; break;
+    case ScriptEvent::Kind::Quit: Queue(WM_CLOSE, 0, 0); break;
+  }
+}
+
+void QueueScriptEventsDue(uint64_t pass) {
+  EventSourceState& state = State();
+  while (state.nextScriptEvent < state.script.events.size() &&
+         state.script.events[state.nextScriptEvent].pass <= pass) {
+    QueueScriptEvent(state.script.events[state.nextScriptEvent]);
+    ++state.nextScriptEvent;
+  }
+}
+
+// The key state follows the messages as the loop takes them.
+void NoteKeyState(const WindowMessage& message) {
+  EventSourceState& state = State();
+  if (message.wParam >= state.keyDown.size()) return;
+  bool down = message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN;
+  bool up = message.message == WM_KEYUP || message.message == WM_SYSKEYUP;
+  if (!down && !up) return;
+  bool wasDown = state.keyDown[message.wParam];
+  state.keyDown[message.wParam] = down;
+  if (down && !wasDown && message.wParam == VK_CAPITAL) state.capsLockOn = !state.capsLockOn;
+  if (down && !wasDown && message.wParam == VK_NUMLOCK) state.numLockOn = !state.numLockOn;
+}
+
+bool TakeQueued(WindowMessage& message) {
+  EventSourceState& state = State();
+  if (state.queue.empty()) return false;
+  message = state.queue.front();
+  state.queue.pop_front();
+  NoteKeyState(message);
+  return true;
+}
+
+}  // namespace
+
+uint64_t BeginMainLoopPass() {
+  EventSourceState& state = State();
+  ++state.pass;
+  state.captureThisPass = false;
+  AdvanceClockOnePass();
+  QueueScriptEventsDue(state.pass);
+  return state.pass;
+}
+
+void EndMainLoopPass() {
+  EventSourceState& state = State();
+  FinishPassPresentation();
+  if (state.captureThisPass) CaptureShownFrame(state.pass);
+  state.captureThisPass = false;
+}
+
+uint64_t CurrentPass() { return State().pass; }
+
+bool PeekWindowMessage(WindowMessage& message, uint32_t waitMs) {
+  EventSourceState& state = State();
+  if (state.maxPasses && state.pass > *state.maxPasses) {
+    message = {WM_QUIT, 0, 0};
+    return true;
+  }
+  if (TakeQueued(message)) return true;
+  if (!SDL_WasInit(SDL_INIT_EVENTS)) return false;
+  SDL_Event event;
+  bool got = waitMs > 0 && !IsHeadless() ? SDL_WaitEventTimeout(&event, static_cast<int>(waitMs)) != 0
+                                         : SDL_PollEvent(&event) != 0;
+  if (!got) return false;
+  TranslateSdlEvent(event);
+  return TakeQueued(message);
+}
+
+void PostWindowMessage(const WindowMessage& message) { State().queue.push_back(message); }
+
+int16_t GetKeyState(int virtualKey) {
+  const EventSourceState& state = State();
+  if (virtualKey < 0 || virtualKey >= static_cast<int>(state.keyDown.size())) return 0;
+  uint16_t value = state.keyDown[virtualKey] ? 0x8000 : 0;
+  if ((virtualKey == VK_CAPITAL && state.capsLockOn) || (virtualKey == VK_NUMLOCK && state.numLockOn)) value |= 1;
+  return static_cast<int16_t>(value);
+}
+
+bool LoadInputScriptFromSettings(std::string& error) {
+  const std::string& path = GetRunSettings().inputScriptPath;
+  if (path.empty()) return true;
+  InputScript script;
+  if (!LoadInputScript(path, script, error)) {
+    error = "KELVO_INPUT_SCRIPT: " + error;
+    return false;
+  }
+  SetInputScript(std::move(script));
+  return true;
+}
+
+void SetInputScript(InputScript script) {
+  EventSourceState& state = State();
+  state.script = std::move(script);
+  state.hasScript = true;
+  state.nextScriptEvent = 0;
+}
+
+bool HasInputScript() { return State().hasScript; }
+
+std::optional<ScriptedJoystick> GetScriptedJoystick() { return State().joystick; }
+
+void ResetEventSource() {
+  EventSourceState& state = State();
+  std::optional<uint64_t> maxPasses = state.maxPasses;
+  state = EventSourceState{};
+  state.maxPasses = maxPasses;
+}
+
+void SetMaxPasses(std::optional<uint64_t> maxPasses) { State().maxPasses = maxPasses; }
+
+}  // namespace platform

@@ -1,0 +1,25 @@
+#pragma once
+// The test and CI controls read from the environment once at start-up:
+// KELVO_FIXED_STEP_MS, KELVO_MAX_FRAMES, KELVO_INPUT_SCRIPT and KELVO_CAPTURE
+// (KELVO_HEADLESS is platform/window/headless.h). A malformed number is reported on
+// standard error and ignored.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+struct RunSettings {
+  uint32_t fixedStepMs = 0;              // 0: the real clock
+  std::optional<uint64_t> maxFrames;     // quit in order after this many passes
+  std::string inputScriptPath;           // empty: no script
+  std::string captureFolder;             // empty: no capture
+};
+
+const RunSettings& GetRunSettings();
+
+// A decimal number without sign or other characters, within 0..limit.
+std::optional<uint64_t> ParseDecimal(const char* text, uint64_t limit);
+
+}  // namespace platform

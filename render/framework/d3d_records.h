@@ -1,0 +1,40 @@
+#pragma once
+// The records the renderer writes into execute buffers and keeps in its
+// models: the lit vertex, the triangle with its strip flags, and the handle
+// types by which the device names matrices, materials and textures.
+
+#include <cstdint>
+
+#include "platform/d3d/d3d_types.h"
+
+using D3DMATERIALHANDLE = uint32_t;
+using D3DTEXTUREHANDLE = uint32_t;
+using D3DMATRIXHANDLE = uint32_t;
+
+// Untransformed vertex that the device lights: position, normal, texture
+// coordinates (32 bytes).
+struct D3DVERTEX {
+  float x, y, z;
+  float nx, ny, nz;
+  float tu, tv;
+};
+static_assert(sizeof(D3DVERTEX) == 32);
+
+// Three vertex indices and the flag word: strip or fan marker in the low
+// bits, edge-enable bits above.
+struct D3DTRIANGLE {
+  uint16_t v1, v2, v3;
+  uint16_t wFlags;
+};
+static_assert(sizeof(D3DTRIANGLE) == 8);
+
+constexpr uint16_t D3DTRIFLAG_START = 0;
+constexpr uint16_t D3DTRIFLAG_ODD = 0x1E;
+constexpr uint16_t D3DTRIFLAG_EVEN = 0x1F;
+// Edge enable 1, 2 and 3.
+constexpr uint16_t D3DTRIFLAG_EDGEENABLETRIANGLE = 0x700;
+
+// Matrices and material descriptions are the device's own records.
+using D3DMATRIX = platform::d3d::Matrix;
+using D3DCOLORVALUE = platform::d3d::ColorValue;
+using D3DMATERIAL = platform::d3d::MaterialDesc;

@@ -1,0 +1,3 @@
+#include "render/framework/render_context.h"
+
+RenderContext* pRenderContext = nullptr;

@@ -1,0 +1,41 @@
+#include "render/framework/render_device.h"
+
+#include <cstring>
+#include <span>
+
+#include "core/error_report.h"
+#include "platform/d3d/d3d_device.h"
+#include "platform/d3d/instruction_writer.h"
+#include "render/framework/d3d_app_errors.h"
+
+std::unique_ptr<platform::d3d::ExecuteBuffer> CreateLockedExecuteBuffer(size_t size, uint8_t*& bytes) {
+  platform::d3d::Device* device = RenderDevice();
+  std::unique_ptr<platform::d3d::ExecuteBuffer> buffer;
+  if (device) buffer = device->CreateExecuteBuffer(uint32_t(size));
+  if (!buffer) {
+    ReportError("CreateExecuteBuffer Failed.\n%s", D3DAppErrorToString(platform::d3d::kErrExecuteCreateFailed));
+    return nullptr;
+  }
+  std::span<uint8_t> locked;
+  platform::d3d::Result result = buffer->Lock(&locked);
+  if (result != platform::d3d::kOk) {
+    ReportError("D3DExecuteBuffer->Lock Failed.\n%s", D3DAppErrorToString(result));
+    return nullptr;
+  }
+  bytes = locked.data();
+  std::memset(bytes, 0, size);
+  return buffer;
+}
+
+std::unique_ptr<platform::d3d::ExecuteBuffer> MakeInstructionBuffer(platform::d3d::Device& device,
+                                                                    const platform::d3d::InstructionWriter& writer) {
+  const uint32_t size = uint32_t(writer.instructions.Size());
+  std::unique_ptr<platform::d3d::ExecuteBuffer> buffer = device.CreateExecuteBuffer(size);
+  if (!buffer) return nullptr;
+  std::span<uint8_t> bytes;
+  if (buffer->Lock(&bytes) != platform::d3d::kOk) return nullptr;
+  std::memcpy(bytes.data(), writer.instructions.bytes.data(), size);
+  buffer->Unlock();
+  if (buffer->SetExecuteData({0, 0, 0, size}) != platform::d3d::kOk) return nullptr;
+  return buffer;
+}

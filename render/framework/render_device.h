@@ -1,0 +1,30 @@
+#pragma once
+// The 3D device of the rendering context, or null while there is none
+// (before start-up, after shut-down, between a device's loss and its
+// re-creation). Release paths use it to skip device calls when the device is
+// already gone.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "render/framework/render_context.h"
+
+namespace platform::d3d {
+class Device;
+class ExecuteBuffer;
+class InstructionWriter;
+}  // namespace platform::d3d
+
+inline platform::d3d::Device* RenderDevice() { return pRenderContext ? pRenderContext->pDevice : nullptr; }
+
+// A new execute buffer of `size` bytes on the render device, locked, with
+// its bytes zeroed and handed out in `bytes`; null after reporting the
+// failure.
+std::unique_ptr<platform::d3d::ExecuteBuffer> CreateLockedExecuteBuffer(size_t size, uint8_t*& bytes);
+
+// A buffer on `device` holding exactly the writer's instructions (no
+// vertices), unlocked, with its execute data set; null, without a report,
+// when it could not be made.
+std::unique_ptr<platform::d3d::ExecuteBuffer> MakeInstructionBuffer(platform::d3d::Device& device,
+                                                                    const platform::d3d::InstructionWriter& writer);

@@ -1,0 +1,177 @@
+#include "render/sky/sky_instance.h"
+
+#include <cstring>
+#include <span>
+
+#include "core/error_report.h"
+#include "platform/d3d/d3d_device.h"
+#include "render/framework/d3d_app_errors.h"
+#include "render/model/execute_batch.h"
+#include "render/model/instruction_writer.h"
+#include "render/model/material.h"
+#include "render/framework/render_context.h"
+#include "render/framework/render_device.h"
+#include "render/sky/sky_model.h"
+#include "render/model/texture.h"
+
+namespace {
+
+// Instruction bytes besides the vertices and triangles: world transform 12,
+// light state 12, process vertices 20, render state 12, alignment 4,
+// triangle header 4, exit 4.
+constexpr size_t kInstructionBytes = 68;
+
+D3DTEXTUREHANDLE TextureHandleOf(const CMaterial& material) {
+  return material.textured && material.texture ? material.texture->GetHandle() : 0;
+}
+
+// A render-axes vector (east, up, north) in simulation axes (north, east, down).
+void ToSimulation(const float* render, float* simulation) {
+  simulation[0] = render[2];
+  simulation[1] = render[0];
+  simulation[2] = -render[1];
+}
+
+}  // namespace
+
+CSkyInstance::CSkyInstance(CSkyModel* model) : CVisualInstance(kModelSky), pModel(model) {
+  PolygonList.ShadeMode = 1;
+}
+
+CSkyInstance::~CSkyInstance() { ReleaseBuffers(); }
+
+namespace {
+
+platform::d3d::Device* Device() { return RenderDevice(); }
+
+}  // namespace
+
+void CSkyInstance::SelectVariant(int32_t key) {
+  const int32_t index = pModel ? pModel->FindVariant(key) : -1;
+  if (index < 0) {
+    bHidden = 1;
+    return;
+  }
+  if (index == CurrentVariant) {
+    // The current variant again: after a missing key hid the dome, it shows
+    // again rather than leaving the sky empty.
+    bHidden = 0;
+    return;
+  }
+  CurrentVariant = index;
+  pVariant = &pModel->Variants[size_t(index)];
+  bHidden = 0;
+  PolygonList.VertexCount = pVariant->NumVertices;
+  PolygonList.TriangleCount = pVariant->NumTriangles;
+  PolygonList.pVertices = pVariant->Vertices.data();
+  PolygonList.pTriangles = pVariant->Triangles.data();
+  PolygonList.pMaterial = pVariant->pMaterial;
+  bRebuild = 1;
+}
+
+void CSkyInstance::GetBounds(float* minimum, float* maximum) const {
+  if (bHidden || !pVariant) {
+    for (int i = 0; i < 3; ++i) minimum[i] = maximum[i] = 0.0f;
+    return;
+  }
+  ToSimulation(pVariant->BoxMin, minimum);
+  ToSimulation(pVariant->BoxMax, maximum);
+}
+
+bool CSkyInstance::EnsureMatrixHandle() {
+  if (MatrixHandle) return true;
+  if (Device() && Device()->CreateMatrix(&MatrixHandle) == platform::d3d::kOk) return true;
+  MatrixHandle = 0;
+  ReportError("Can't create a transformation matrix handle...");
+  return false;
+}
+
+int CSkyInstance::Render(const float*, const float*, const float*) {
+  if (!visible || bHidden) return 1;
+  CMaterial& material = *pVariant->pMaterial;
+  if (!material.Acquire()) return 0;
+  if (TextureHandleOf(material) != BufferTextureHandle) bRebuild = 1;
+  int result = 0;
+  if (EnsureMatrixHandle() && (!bRebuild || BuildBuffer()) && SetWorldMatrix()) {
+    platform::d3d::Result executed = Device()->Execute(*pExecuteBuffer, instruction::kExecuteClipped);
+    if (executed == platform::d3d::kOk) {
+      pRenderContext->CurMatrixHandle = int32_t(MatrixHandle);
+      pRenderContext->CurTextureHandle = int32_t(BufferTextureHandle);
+      result = 1;
+    } else {
+      ReportError("ExecuteClipped Failed.\nAddress of ExecuteBuffer: %x\nAddress of ViewPort: %x\n%s",
+                  unsigned(uintptr_t(pExecuteBuffer.get())), 0u, D3DAppErrorToString(executed));
+    }
+  }
+  material.Release();
+  return result;
+}
+
+int CSkyInstance::SetWorldMatrix() {
+  BuildMatrix();
+  if (Device()->SetMatrix(MatrixHandle, world) == platform::d3d::kOk) return 1;
+  ReportError("Can't set the transformation matrix");
+  return 0;
+}
+
+int CSkyInstance::BuildBuffer() {
+  pExecuteBuffer.reset();
+  const CSkyVariant& variant = *pVariant;
+  const size_t vertexCount = variant.Vertices.size();
+  if (vertexCount > size_t(pRenderContext->MaxVertexCount) || vertexCount > 0x10000 ||
+      variant.Triangles.size() > 0xFFFF) {
+    ReportError("Too many vertices in this sky execute buffer!");
+    return 0;
+  }
+  const size_t size = 32 * vertexCount + 8 * variant.Triangles.size() + kInstructionBytes;
+  uint8_t* bytes = nullptr;
+  pExecuteBuffer = CreateLockedExecuteBuffer(size, bytes);
+  if (!pExecuteBuffer) return 0;
+  if (vertexCount) std::memcpy(bytes, variant.Vertices.data(), vertexCount * sizeof(D3DLVERTEX));
+  const size_t vertexBytes = vertexCount * instruction::kVertexSize;
+  BufferTextureHandle = TextureHandleOf(*variant.pMaterial);
+  InstructionWriter out(bytes, size, vertexBytes);
+  out.StateHeader(instruction::kStateTransform, 1);
+  out.State(instruction::kTransformWorld, MatrixHandle);
+  out.StateHeader(instruction::kStateLight, 1);
+  out.State(instruction::kLightMaterial, variant.pMaterial->handle);
+  out.ProcessVertices(instruction::kProcessTransform, 0, 0, uint32_t(vertexCount));
+  out.StateHeader(instruction::kStateRender, 1);
+  out.State(instruction::kRenderTextureHandle, BufferTextureHandle);
+  out.AlignTriangleData();
+  out.Header(instruction::kTriangle, instruction::kTriangleSize, uint16_t(variant.Triangles.size()));
+  for (const D3DTRIANGLE& triangle : variant.Triangles) out.Triangle(triangle);
+  out.Exit();
+  platform::d3d::Result result = pExecuteBuffer->Unlock();
+  if (result != platform::d3d::kOk) {
+    ReportError("D3DExecuteBuffer->Unlock Failed.\n%s", D3DAppErrorToString(result));
+    return 0;
+  }
+  if (out.Overflowed()) result = platform::d3d::kErrInvalidParams;
+  if (result == platform::d3d::kOk) {
+    result = pExecuteBuffer->SetExecuteData(
+        {0, uint32_t(vertexCount), uint32_t(vertexBytes), uint32_t(out.Position() - vertexBytes)});
+  }
+  if (result != platform::d3d::kOk) {
+    ReportError("D3DExecuteBuffer->SetExecuteData Failed.\n%s", D3DAppErrorToString(result));
+    return 0;
+  }
+  bRebuild = 0;
+  return 1;
+}
+
+int CSkyInstance::RenderBatched(CExecuteBatch& batch, const float*, const float*, const float*) {
+  if (!visible || bHidden) return 1;
+  if (!EnsureMatrixHandle()) return 0;
+  PolygonList.hMatrix = MatrixHandle;
+  PolygonList.bFog = batchState;
+  if (!SetWorldMatrix()) return 0;
+  return batch.Add(&PolygonList);
+}
+
+void CSkyInstance::ReleaseBuffers() {
+  pExecuteBuffer.reset();
+  if (MatrixHandle && Device()) Device()->DeleteMatrix(MatrixHandle);
+  MatrixHandle = 0;
+  bRebuild = 1;
+}

@@ -1,0 +1,61 @@
+#include "shell/input_callbacks.h"
+
+#include "core/globals.h"
+#include "shell/game_keys.h"
+#include "shell/keypad_translation.h"
+#include "platform/input/event_source.h"
+
+namespace {
+
+using namespace platform;
+
+constexpr uint32_t kClassRawInput = 0x8;
+
+KeyCodeMemory keyCodes;
+
+bool ShiftDown() { return GetKeyState(VK_SHIFT) < 0; }
+// Caps Lock toggled on and the key itself not held.
+bool CapsLockOn() { return GetKeyState(VK_CAPITAL) == 1; }
+bool NumLockOn() { return (GetKeyState(VK_NUMLOCK) & 1) != 0; }
+bool IsExtended(LPARAM lParam) { return (lParam & kKeyExtended) != 0; }
+int32_t ShiftValue() { return FloatToValue(ShiftDown() ? 1.0f : 0.0f); }
+
+// The code as a bus value: virtual-key codes and characters fit in 32 bits.
+int32_t AsValue(WPARAM value) { return static_cast<int32_t>(static_cast<uint32_t>(value)); }
+
+}  // namespace
+
+int KeyboardCallback(uint32_t message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_CHAR: {
+      const uint32_t character = UndoCapsLock(static_cast<uint32_t>(wParam), ShiftDown(), CapsLockOn());
+      if (HandleGameKeys(WM_CHAR, character)) {
+        PostGlobal(kClassRawInput, WM_CHAR, AsValue(character), ShiftValue(), nullptr);
+      }
+      return 1;
+    }
+    case WM_KEYDOWN: {
+      const uint32_t code = keyCodes.Press(static_cast<uint32_t>(wParam), IsExtended(lParam), NumLockOn());
+      PostGlobal(kClassRawInput, WM_KEYDOWN, AsValue(code), 0, nullptr);
+      return 1;
+    }
+    case WM_KEYUP: {
+      const uint32_t code = keyCodes.Release(static_cast<uint32_t>(wParam), IsExtended(lParam), NumLockOn());
+      PostGlobal(kClassRawInput, WM_KEYUP, AsValue(code), ShiftValue(), nullptr);
+      return 1;
+    }
+    case kCommandMessage: HandleGameKeys(kCommandMessage, static_cast<uint32_t>(wParam)); return 0;
+    default: return 0;
+  }
+}
+
+int MouseCallback(uint32_t message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+      PostGlobal(kClassRawInput, static_cast<int32_t>(message), static_cast<int32_t>(lParam), 0, nullptr);
+      return 1;
+    default: return 0;
+  }
+}
