@@ -326,12 +326,14 @@ bool LanProvider::WithinBudget(size_t bytes, Clock::time_point& windowStart, siz
 
 void LanProvider::ReadPeer(Peer& peer) {
   uint8_t bytes[4096];
+  bool closed = false;
   for (;;) {
     long got = platform::net::ReadAvailable(peer.Link, bytes, sizeof bytes);
     if (got == platform::net::kReadWouldBlock) break;
     if (got <= 0) {
-      peer.bFailed = true;
-      return;
+      // What came before the end is still delivered.
+      closed = true;
+      break;
     }
     if (!WithinBudget(static_cast<size_t>(got), peer.WindowStart, peer.WindowBytes, peer.WindowFrames)) {
       Trace("dropped a flooding member", peer.Id);
@@ -344,7 +346,10 @@ void LanProvider::ReadPeer(Peer& peer) {
   LanFrame frame;
   for (;;) {
     LanFrameReader::Result result = peer.Reader.Next(frame);
-    if (result == LanFrameReader::Result::NeedMore) return;
+    if (result == LanFrameReader::Result::NeedMore) {
+      peer.bFailed = peer.bFailed || closed;
+      return;
+    }
     if (result == LanFrameReader::Result::Malformed || ++peer.WindowFrames > kMaxFramesPerSecond) {
       Trace("dropped a member sending malformed frames or too many", peer.Id);
       peer.bFailed = true;
@@ -427,7 +432,8 @@ bool LanProvider::HandlePendingFrame(PendingLink& pending, LanFrame& frame) {
   }
   if (frame.Type == LanFrameType::Hello) {
     pending.Hello = DecodeHello(frame.Payload);
-    if (!pending.Hello) return false;
+    // A link claiming a member's id, or this one's, is an impostor.
+    if (!pending.Hello || pending.Hello->Id == ownId_ || FindPeer(pending.Hello->Id)) return false;
     AcceptAdmitted(pending);
     return true;
   }
