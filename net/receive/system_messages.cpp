@@ -8,13 +8,14 @@
 #include "core/globals.h"
 #include "core/net_buffer.h"
 #include "core/post_office.h"
+#include "core/process_ids.h"
 #include "net/messages/net_message.h"
 #include "net/session/session_types.h"
 #include "platform/byte_order.h"
 
 namespace {
 
-constexpr int32_t kNetworkClass = CPostOffice::kNetworkClass;
+constexpr int32_t kNetworkClass = static_cast<int32_t>(NETWORK_MESSAGE_CLASS);
 
 CPostOffice* PostOfficeOf(CGame* game) { return game->pPostOffice ? game->pPostOffice : GetPostOffice(); }
 

@@ -10,6 +10,7 @@
 #include "net/session/session_provider.h"
 #include "platform/byte_order.h"
 #include "platform/sync_event.h"
+#include "core/process_ids.h"
 #include "tests/core/core_fixture.h"
 #include "tests/net/lan_session_fixture.h"
 
@@ -144,7 +145,7 @@ TEST(SystemMessages, ActInTheOrderOfTheirTable) {
   for (const Case& c : cases) {
     CoreWorld world;
     RecordingTransport transport;
-    LoggingProcess listener(world, 27, CPostOffice::kNetworkClass);
+    LoggingProcess listener(world, 27, static_cast<int32_t>(NETWORK_MESSAGE_CLASS));
     world.game.pPostOffice = &world.postOffice;
     world.game.Session = {&transport, nullptr, kOwnId, c.bHost};
     world.game.bLanGame = c.bLanGame;
@@ -187,7 +188,7 @@ TEST(ReceiveThread, QueuesWhatArrivesAndHandsSystemNoticesToTheMainThreadInOrder
   ASSERT_EQ(peer.Host(8, name), DP_OK);
 
   CoreWorld world;
-  LoggingProcess listener(world, 27, CPostOffice::kNetworkClass);
+  LoggingProcess listener(world, 27, static_cast<int32_t>(NETWORK_MESSAGE_CLASS));
   world.game.pPostOffice = &world.postOffice;
   world.game.bLanGame = 1;
   CDirectPlay directPlay;
