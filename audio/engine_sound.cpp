@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr uint32_t kClassSoundRequest = 0x4;
 constexpr int32_t kWindSlot = 69;
 constexpr int32_t kJetExteriorSlot = 66;
 constexpr int32_t kPropExteriorSlot = 70;
@@ -113,6 +112,6 @@ void CSoundObj::OnEngineStopped() {
   if (CurrentEngineSample != kNoEngineSample) StopSFX(CurrentEngineSample);
   StopSFX(kJetExteriorSlot);
   bEngineStopped = 1;
-  Post(kClassSoundRequest, 5, 0, 0, nullptr);
+  Post(SOUND_CUE_MESSAGE_CLASS, 5, 0, 0, nullptr);
   if (bEngineSetLoaded) PlaySFX(kEngineStopSlot, 0, 0, EffectsVolume);
 }

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr uint32_t kClassStopStreams = 0x400;
 constexpr int32_t kLowestVolume = -6000;
 constexpr int32_t kGunsLeftSlot = 58;
 constexpr int32_t kGunsRightSlot = 59;
@@ -68,7 +67,7 @@ void CSoundObj::RelevelEngineAndExterior() {
 
 // Mission end or exit confirmed: streams, loops and the engine set go.
 void CSoundObj::StopAllSounds() {
-  Post(kClassStopStreams, 0, 0, 0, nullptr);
+  Post(STOP_STREAMS_MESSAGE_CLASS, 0, 0, 0, nullptr);
   bVoicesOn = 0;
   for (int32_t slot : kStoppedByStopAll) StopSFX(slot);
   bPilotOut = bEngineStopped = bCanopyOpen = bEngineSetLoaded = bStepping = 0;

@@ -7,10 +7,6 @@
 
 namespace {
 
-constexpr uint32_t kClassControlInput = 0x2;
-constexpr uint32_t kClassSoundRequest = 0x4;
-constexpr uint32_t kClassSoundControl = 0x800;
-constexpr uint32_t kClassSettingsNotice = 0x2000;
 constexpr int32_t kTypedCharacter = 9;
 constexpr int32_t kPauseSounds = 1215;
 constexpr int32_t kResumeSounds = 1216;
@@ -18,7 +14,7 @@ constexpr int32_t kResumeSounds = 1216;
 }  // namespace
 
 CSoundObj::CSoundObj(CGame* game, CExecuteList* executeList, CPostOffice* postOffice, CGameHandle* gameHandle)
-    : CProcessObj(game, executeList, postOffice, gameHandle, kProcessId, 0, kClassMask) {
+    : CProcessObj(game, executeList, postOffice, gameHandle, SOUND_PROCESS_ID, 0, kClassMask) {
   BuildSlotTable();
   platform::SeedRand(platform::TimeGetTime());
   if (!InitSound(game->hWnd)) {
@@ -37,11 +33,11 @@ int CSoundObj::Execute() {
   for (ProcessMsg message = GetMsg(); message.MsgClass != 0; message = GetMsg()) {
     if (!bSoundEnabled) continue;
     switch (message.MsgClass) {
-      case kClassSoundRequest:
+      case SOUND_CUE_MESSAGE_CLASS:
         if (bEffectsOn) OnSoundRequest(message);
         break;
-      case kClassSoundControl: OnSoundControl(message); break;
-      case kClassControlInput:
+      case SOUND_CONTROL_MESSAGE_CLASS: OnSoundControl(message); break;
+      case CONTROL_MESSAGE_CLASS:
         if (message.MsgId == kTypedCharacter && pGame->bIsProgrammer) OnTypedCharacter(message);
         break;
     }
@@ -53,8 +49,8 @@ int CSoundObj::Execute() {
 // resumes every sound.
 void CSoundObj::OnTypedCharacter(const ProcessMsg& message) {
   switch (message.Value1) {
-    case '?': Post(kClassSettingsNotice, 2, 0, 0, nullptr); break;
-    case '{': Post(kClassSoundControl, kPauseSounds, 0, 0, nullptr); break;
-    case '}': Post(kClassSoundControl, kResumeSounds, 0, 0, nullptr); break;
+    case '?': Post(SETTINGS_MESSAGE_CLASS, 2, 0, 0, nullptr); break;
+    case '{': Post(SOUND_CONTROL_MESSAGE_CLASS, kPauseSounds, 0, 0, nullptr); break;
+    case '}': Post(SOUND_CONTROL_MESSAGE_CLASS, kResumeSounds, 0, 0, nullptr); break;
   }
 }

@@ -30,8 +30,7 @@ struct SoundSlot {
 
 class CSoundObj : public CProcessObj {
  public:
-  static constexpr int32_t kProcessId = 7;
-  static constexpr uint32_t kClassMask = 0x806;
+  static constexpr uint32_t kClassMask = CONTROL_MESSAGE_CLASS | SOUND_CUE_MESSAGE_CLASS | SOUND_CONTROL_MESSAGE_CLASS;
   static constexpr int32_t kNumSlots = 79;
   static constexpr int32_t kLastSlot = kNumSlots - 1;
   static constexpr int32_t kNoEngineSample = -1;

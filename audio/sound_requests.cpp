@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr uint32_t kClassSoundRequest = 0x4;
 constexpr int32_t kLeft = -10000;
 constexpr int32_t kRight = 10000;
 constexpr int32_t kRandomStart = 1;
@@ -52,7 +51,7 @@ void CSoundObj::OnSoundRequest(const ProcessMsg& message) {
       if (CurrentEngineSample != kNoEngineSample) Atten(CurrentEngineSample, TruncateClamped(value2 * 0.004f * -2000.0f));
       break;
     case 1071:  // ejection
-      Post(kClassSoundRequest, 15, 0, 0, nullptr);
+      Post(SOUND_CUE_MESSAGE_CLASS, 15, 0, 0, nullptr);
       if (CurrentEngineSample != kNoEngineSample) StopSFX(CurrentEngineSample);
       StopSFX(70);
       break;
@@ -61,7 +60,7 @@ void CSoundObj::OnSoundRequest(const ProcessMsg& message) {
       StopSFX(70);
       StopSFX(66);
       break;
-    case 1073: Post(kClassSoundRequest, 5, 0, 0, nullptr); break;
+    case 1073: Post(SOUND_CUE_MESSAGE_CLASS, 5, 0, 0, nullptr); break;
     case 1074:  // pilot out ends
       bPilotOut = 0;
       StopSFX(69);
