@@ -8,7 +8,7 @@
 namespace platform {
 namespace {
 
-bool pulledOutput = false;
+TestSoundOutput testOutput = TestSoundOutput::kSdl;
 
 }  // namespace
 
@@ -17,8 +17,9 @@ SoundDevice::SoundDevice() : mixer_(std::make_shared<Mixer>()) {}
 SoundDevice::~SoundDevice() = default;
 
 std::shared_ptr<SoundDevice> SoundDevice::Open() {
+  if (testOutput == TestSoundOutput::kNone) return nullptr;
   std::shared_ptr<SoundDevice> device(new SoundDevice());
-  if (pulledOutput) return device;
+  if (testOutput == TestSoundOutput::kPulled) return device;
   device->output_ = SoundOutput::Open(device->mixer_);
   return device->output_ ? device : nullptr;
 }
@@ -75,7 +76,7 @@ SoundResult SoundDevice::SetMasterVolume(int32_t volume) {
 
 void SoundDevice::Render(int16_t* out, size_t frames) { mixer_->Render(out, frames); }
 
-void SetPulledSoundOutputForTests(bool pulled) { pulledOutput = pulled; }
+void SetSoundOutputForTests(TestSoundOutput output) { testOutput = output; }
 
 void PumpSoundOutput() { SoundOutput::PumpOpenOutput(); }
 

@@ -45,7 +45,7 @@ class SoundDevice {
   SoundResult SetMasterVolume(int32_t volume);
 
   // Mixes the next frames straight into `out` (interleaved stereo): the
-  // output of a device opened for tests (SetPulledSoundOutputForTests).
+  // output of a device opened for tests with TestSoundOutput::kPulled.
   void Render(int16_t* out, size_t frames);
 
  private:
@@ -54,9 +54,11 @@ class SoundDevice {
   std::unique_ptr<SoundOutput> output_;
 };
 
-// Test hook: devices opened from now on have no SDL output; their mix is
-// taken only through SoundDevice::Render.
-void SetPulledSoundOutputForTests(bool pulled);
+// Test hook for devices opened from now on: kPulled devices have no SDL
+// output (their mix is taken only through SoundDevice::Render); with kNone no
+// device opens, as on a machine without sound.
+enum class TestSoundOutput { kSdl, kPulled, kNone };
+void SetSoundOutputForTests(TestSoundOutput output);
 
 // Called at the start of each main-loop pass: with a fixed clock step, the
 // open output mixes the game time that passed since the last call.
