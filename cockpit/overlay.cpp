@@ -8,6 +8,7 @@
 #include "core/error_report.h"
 #include "core/execute_list.h"
 #include "core/game.h"
+#include "core/process_ids.h"
 #include "platform/d3d/d3d_device.h"
 #include "platform/d3d/instruction_writer.h"
 #include "platform/surface/surface.h"
@@ -21,7 +22,13 @@
 #include "render/world/world.h"
 #include "sim/plane_object.h"
 
+<<<<<<< HEAD
 int32_t bDebugViewApplied = 0;
+=======
+COverlay::COverlay(CGame* game, CExecuteList* executeList, CPostOffice* postOffice, CGameHandle* gameHandle,
+                   int32_t value)
+    : CProcessObj(game, executeList, postOffice, gameHandle, OVERLAY_PROCESS_ID, value, COCKPIT_VIEW_MESSAGE_CLASS) {}
+>>>>>>> main
 
 namespace {
 
@@ -62,11 +69,12 @@ void SetRenderStates(d3d::Device& device, uint32_t zEnable, uint32_t cullMode) {
 
 }  // namespace
 
-COverlay::COverlay(CGame* game, CExecuteList* executeList, CPostOffice* postOffice, CGameHandle* gameHandle)
-    : CProcessObj(game, executeList, postOffice, gameHandle, kProcessId, 0, kClassMask) {
+COverlay::COverlay(CGame* game, CExecuteList* executeList, CPostOffice* postOffice, CGameHandle* gameHandle,
+                   int32_t value)
+    : CProcessObj(game, executeList, postOffice, gameHandle, OVERLAY_PROCESS_ID, value, COCKPIT_VIEW_MESSAGE_CLASS) {
   bDebugViewApplied = 0;
   pScreen = static_cast<CScreenObj*>(pGame->FindProcess(SCREEN_PROCESS_ID));
-  pWorld = static_cast<CWorld*>(pGame->FindProcess(CWorld::kProcessId));
+  pWorld = static_cast<CWorld*>(pGame->FindProcess(WORLD_PROCESS_ID));
   pHumanPlane = FindHumanPlane();
   if (!pHumanPlane) bFailed = 1;
   FillViews(pHumanPlane ? pHumanPlane->nAircraftType : -1);
@@ -186,7 +194,7 @@ int COverlay::Execute() {
 
 void COverlay::ReadMessages() {
   for (ProcessMsg message = GetMsg(); message.MsgClass != 0; message = GetMsg()) {
-    if (!(message.MsgClass & int32_t(kClassMask))) continue;
+    if (!(uint32_t(message.MsgClass) & COCKPIT_VIEW_MESSAGE_CLASS)) continue;
     const int32_t id = message.MsgId;
     if (id < 0 || id > kHidePanelToo) continue;
     if (id < kCockpitViews) CurView = id;

@@ -29,8 +29,6 @@ extern int32_t bDebugViewApplied;
 
 class COverlay : public CProcessObj {
  public:
-  static constexpr int32_t kProcessId = 14;
-  static constexpr uint32_t kClassMask = 0x100;
   static constexpr int32_t kHidePanel = 12;
   static constexpr int32_t kShowPanel = 13;
   static constexpr int32_t kHidePanelToo = 14;
@@ -38,7 +36,9 @@ class COverlay : public CProcessObj {
   // Finds the human plane in the world, fills the views for its cockpit
   // family and the game's time of day, creates their devices, loads the art
   // and builds the first overlay surface.
-  COverlay(CGame* game, CExecuteList* executeList, CPostOffice* postOffice, CGameHandle* gameHandle);
+  // The value is the process value, 0 for the cockpit.
+  COverlay(CGame* game, CExecuteList* executeList, CPostOffice* postOffice, CGameHandle* gameHandle,
+           int32_t value = 0);
   ~COverlay() override;
 
   void ReleaseDirectXObjects() override;

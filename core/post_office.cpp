@@ -68,7 +68,7 @@ int CPostOffice::NetSend(int32_t classMask, int32_t kind, int32_t size, int32_t 
                          CGame* game) {
   // The send path owns the buffer from here on, whatever happens.
   std::unique_ptr<uint8_t, void (*)(uint8_t*)> owned(buffer, FreeNetBuffer);
-  if (!buffer || classMask != kNetworkClass || !game || !game->Session.pDirectPlay) return 0;
+  if (!buffer || static_cast<uint32_t>(classMask) != NETWORK_MESSAGE_CLASS || !game || !game->Session.pDirectPlay) return 0;
   bool readsAssignFields = kind == kAssignOffsetKind;
   if (size < kNetMsgHeaderSize || (readsAssignFields && size < kAssignOffsetSize)) {
     platform::OutputDebugTrace("NetSend: buffer too small for its kind; not sent\n");

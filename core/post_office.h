@@ -21,7 +21,6 @@ class CGame;
 class CPostOffice {
  public:
   static constexpr int kClassBits = 32;
-  static constexpr int32_t kNetworkClass = 0x40000;
 
   CPostOffice() = default;
   ~CPostOffice() = default;

@@ -21,7 +21,7 @@ void ShutDownApp() {
 
 void FatalErrorExit() {
   CGame* game = GetGame();
-  CProcessObj* sound = game ? game->FindProcess(CSoundObj::kProcessId) : nullptr;
+  CProcessObj* sound = game ? game->FindProcess(SOUND_PROCESS_ID) : nullptr;
   if (sound) static_cast<CSoundObj*>(sound)->RestoreMasterVolume();
   ReportError("FATAL ERROR:  This Session Is Terminating.  Exiting To Desktop.");
   std::_Exit(EXIT_FAILURE);

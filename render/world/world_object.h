@@ -31,7 +31,6 @@ enum WorldObjectKind : int32_t {
 
 class CWorldObject : public CProcessObj {
  public:
-  static constexpr int32_t kProcessId = 4;
 
   CWorldObject(CGame* game, CExecuteList* executeList, CPostOffice* postOffice, CGameHandle* gameHandle,
                CWorld* world, int32_t kind, int32_t modelIndex, int32_t renderList, uint32_t classMask);
