@@ -11,6 +11,7 @@
 #include "core/process_ids.h"
 #include "platform/d3d/d3d_device.h"
 #include "platform/d3d/instruction_writer.h"
+#include "platform/surface/display_device.h"
 #include "platform/surface/surface.h"
 #include "render/art/art_surface_loader.h"
 #include "render/art/color_key.h"
@@ -20,15 +21,9 @@
 #include "render/model/texture.h"
 #include "render/screen/screen_obj.h"
 #include "render/world/world.h"
-#include "sim/plane_object.h"
+#include "sim/plane/plane_object.h"
 
-<<<<<<< HEAD
 int32_t bDebugViewApplied = 0;
-=======
-COverlay::COverlay(CGame* game, CExecuteList* executeList, CPostOffice* postOffice, CGameHandle* gameHandle,
-                   int32_t value)
-    : CProcessObj(game, executeList, postOffice, gameHandle, OVERLAY_PROCESS_ID, value, COCKPIT_VIEW_MESSAGE_CLASS) {}
->>>>>>> main
 
 namespace {
 
@@ -113,7 +108,7 @@ CPlaneObject* COverlay::FindHumanPlane() {
 
 void COverlay::FillViews(int32_t typeCode) {
   const CockpitFamily family = FamilyOfType(typeCode);
-  const int32_t timeOfDay = pGame->TimeOfDay;
+  const int32_t timeOfDay = pGame->SkyTime;
   for (int32_t v = 0; v < kCockpitViews; ++v) {
     OverlayView& view = Views[size_t(v)];
     std::snprintf(view.ArtName, sizeof view.ArtName, "%s", ArtName(family, v, timeOfDay).c_str());

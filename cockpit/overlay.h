@@ -16,6 +16,7 @@
 #include "cockpit/overlay_view.h"
 #include "cockpit/views/cockpit_family.h"
 #include "core/process.h"
+#include "platform/surface/surface_result.h"
 #include "render/model/execute_batch.h"
 
 class CExecuteList;

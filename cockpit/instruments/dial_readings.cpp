@@ -28,23 +28,29 @@ float LimitToScale(float value, float fullScale) {
   return value;
 }
 
-float GmeterAngle(float bodyAccelZ, float orientZZ, int32_t onGround) {
+float LoadFactor(float bodyAccelZ, float orientZZ, int32_t onGround) {
   float n = -bodyAccelZ * kFeetPerSecondToG + orientZZ;
   if (n < -4) n = -4;
   if (n > 11) n = 11;
   if (onGround) n = 1;
-  return 21 * n;
+  return n;
 }
+
+float GmeterAngle(float loadFactor) { return 21 * loadFactor; }
 
 AltimeterAngles AltimeterAnglesFor(float altitude) {
   const int32_t a = int32_t(altitude);
   return {float(a % 100000) * 0.00001f * 360, float(a % 10000) * 0.0001f * 360, float(a % 1000) * 0.001f * 360};
 }
 
-float VviAngle(float velocityZ) {
+float ClimbRate(float velocityZ) {
   float v = -velocityZ * 60;
   if (v > 6000) v = 6000;
   if (v < -6000) v = -6000;
+  return v;
+}
+
+float VviAngle(float v) {
   const float f = VviScale(std::fabs(v));
   return v > 0 ? 270 + f : 270 - f;
 }
@@ -67,17 +73,24 @@ float TemperatureAngle(float temperature, int32_t variant) {
   return 80.0f / 150 * LimitToScale(temperature, 150) + (variant ? 320 : 220);
 }
 
-float FuelAngle(float fuel, int32_t variant) {
-  const float fullScale = variant ? 600.0f : 6000.0f;
-  const float reading = variant ? float(int32_t(fuel * 0.16666667f)) : float(int32_t(fuel));
+float FuelFullScale(int32_t variant) { return variant ? 600.0f : 6000.0f; }
+
+float FuelReading(float fuel, int32_t variant) {
+  return variant ? float(int32_t(fuel * 0.16666667f)) : float(int32_t(fuel));
+}
+
+float FuelAngle(float reading, int32_t variant) {
+  const float fullScale = FuelFullScale(variant);
   return 230 + 260 / fullScale * LimitToScale(reading, fullScale);
 }
 
-float RpmAngle(float engineLevel, int32_t engineRunning, int32_t variant) {
+float RpmReading(float engineLevel, int32_t engineRunning, int32_t variant) {
   float v = engineLevel * (variant ? 4000.0f : 3000.0f);
   if (engineRunning) v += variant ? 800.0f : 1400.0f;
-  return 51 + 258.0f / 4000 * LimitToScale(v, 4000);
+  return v;
 }
+
+float RpmAngle(float reading) { return 51 + 258.0f / 4000 * LimitToScale(reading, 4000); }
 
 float FuelPressureAngle(float pressure) {
   if (pressure < 5) pressure = 5;

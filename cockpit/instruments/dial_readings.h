@@ -12,7 +12,8 @@ float LimitToScale(float value, float fullScale);
 
 // g-meter: the load factor from the body z acceleration and the ninth element
 // of the orientation matrix, -4..11, exactly 1 on the ground; 21 degrees a g.
-float GmeterAngle(float bodyAccelZ, float orientZZ, int32_t onGround);
+float LoadFactor(float bodyAccelZ, float orientZZ, int32_t onGround);
+float GmeterAngle(float loadFactor);
 
 // Altimeter: the three hands for 100,000, 10,000 and 1,000 feet a turn; the
 // remainders keep the altitude's sign.
@@ -24,7 +25,8 @@ AltimeterAngles AltimeterAnglesFor(float altitude);
 // Vertical speed from the world z velocity (z down): climb in feet per
 // minute, limited to +-6000, on a scale that narrows with the rate, about
 // a zero at 270 degrees.
-float VviAngle(float velocityZ);
+float ClimbRate(float velocityZ);
+float VviAngle(float climbRate);
 
 // Airspeed in knots, or the density mode's value, on a dial of 340 degrees
 // over the full-scale value (450 for variant 1, 600 otherwise).
@@ -40,10 +42,13 @@ float OilPressureAngle(float pressure);
 float TemperatureAngle(float temperature, int32_t variant);
 // Internal fuel: variant 1 in sixths of the pounds up to 600, variant 0 in
 // pounds up to 6000, over 260 degrees from 230.
-float FuelAngle(float fuel, int32_t variant);
+float FuelFullScale(int32_t variant);
+float FuelReading(float fuel, int32_t variant);
+float FuelAngle(float reading, int32_t variant);
 // Engine speed from the 0..1 level: times 4000 plus 800 running (variant 1)
 // or times 3000 plus 1400 running, 0..4000 over 258 degrees from 51.
-float RpmAngle(float engineLevel, int32_t engineRunning, int32_t variant);
+float RpmReading(float engineLevel, int32_t engineRunning, int32_t variant);
+float RpmAngle(float reading);
 // Fuel pressure 5..35 (lower readings show 5) over 180 degrees back from 180.
 float FuelPressureAngle(float pressure);
 

@@ -8,7 +8,7 @@ CGmeterDevice::CGmeterDevice() : CNeedleDial(4, "ERROR 68 - Could not create pol
 int CGmeterDevice::BuildLists(int32_t timeOfDay) { return BuildTailNeedle(this, 0, timeOfDay, 1, 1); }
 
 void CGmeterDevice::TurnLists(const PlaneReadings& plane) {
-  TurnAllOval(GmeterAngle(plane.fBodyAccelZ, plane.fOrientZZ, plane.bOnGround));
+  TurnAllOval(GmeterAngle(LoadFactor(plane.fBodyAccelZ, plane.fOrientZZ, plane.bOnGround)));
 }
 
 CAltimeterDevice::CAltimeterDevice() : CNeedleDial(5, "Could not create polygon lists for CAltimeterDevice!") {}
@@ -47,7 +47,7 @@ int CVVIDevice::BuildLists(int32_t timeOfDay) {
   return BuildTailNeedle(this, 0, timeOfDay, fNeedleWidth, fNeedleLength);
 }
 
-void CVVIDevice::TurnLists(const PlaneReadings& plane) { TurnAllOval(VviAngle(plane.fVelocityZ)); }
+void CVVIDevice::TurnLists(const PlaneReadings& plane) { TurnAllOval(VviAngle(ClimbRate(plane.fVelocityZ))); }
 
 CAirspeedDevice::CAirspeedDevice() : CNeedleDial(2, "Could not create polygon lists for CAirspeedDevice!") {}
 
@@ -111,8 +111,8 @@ void CFuelDevice::Setup(const int32_t* rect, const int32_t* centre, int32_t vari
 int CFuelDevice::BuildLists(int32_t timeOfDay) { return BuildScaledNeedle(this, 0, timeOfDay, 1, 1); }
 
 void CFuelDevice::TurnLists(const PlaneReadings& plane) {
-  fMaxValue = nVariant ? 600.0f : 6000.0f;
-  TurnAllScaled(FuelAngle(plane.fFuel, nVariant));
+  fMaxValue = FuelFullScale(nVariant);
+  TurnAllScaled(FuelAngle(FuelReading(plane.fFuel, nVariant), nVariant));
 }
 
 CRPMDevice::CRPMDevice() : CNeedleDial(4, "ERROR 95 - Could not create polygon lists for CRPMDevice!") {}
@@ -129,7 +129,7 @@ int CRPMDevice::BuildLists(int32_t timeOfDay) {
 }
 
 void CRPMDevice::TurnLists(const PlaneReadings& plane) {
-  TurnAllOval(RpmAngle(plane.fEngineRPM, plane.bEngineRunning, nVariant));
+  TurnAllOval(RpmAngle(RpmReading(plane.fEngineRPM, plane.bEngineRunning, nVariant)));
 }
 
 CFuelPresDevice::CFuelPresDevice()

@@ -5,8 +5,11 @@
 //   fEngineRPM = fEngineLevel, bEngineRunning = bEmergencyPower,
 //   bHydLeak = bHydraulicFailure, fHydLeakRate = fHydraulicLoss,
 //   bHydFailed = bHydraulicsLost, bAirspeedMode = bIndicatedSpeed,
-//   the z of vBodyAccel and vVelocity, the last element of mOrient, and the
-//   attitude from CPlaneObject::GetAttitude.
+//   fNavBearing = ReadoutBearing, bNavNoTarget = bReadoutNone, the
+//   navigation target is the radio contact pContact (its nPlaneId the
+//   target's slot), the z of vBodyAccel and vVelocity, the last element of
+//   mOrient, and the attitude from CPlaneObject::GetAttitude. The cockpit
+//   process reads bHumanControlled as bHuman and nSlotNumber as nPlaneId.
 
 #include <cstdint>
 
