@@ -26,6 +26,7 @@ class Surface;
 struct DevicePoint {
   int32_t x = 0;
   int32_t y = 0;
+  bool operator==(const DevicePoint&) const = default;
 };
 
 // One polygon list of a device: its shape in dial units about the pivot
