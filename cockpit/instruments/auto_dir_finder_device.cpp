@@ -37,7 +37,10 @@ int CAutoDirFinderDevice::BuildBug(int32_t list, int32_t timeOfDay) {
                        "ERROR 54 - Could not allocate memory for the needle polygon.");
 }
 
+// Its colours follow the plane's time of day, so it is built once a plane is
+// bound.
 int CAutoDirFinderDevice::Update(CExecuteBatch* batch, platform::Surface* overlay) {
+  if (!pPlane) return 0;
   if (!bBuilt && !bFailed) {
     const int32_t timeOfDay = ReadPlane(pPlane).nTimeOfDay;
     const int wedge = BuildBug(kWedge, timeOfDay);
@@ -48,7 +51,7 @@ int CAutoDirFinderDevice::Update(CExecuteBatch* batch, platform::Surface* overla
       bFailed = 1;
     }
   }
-  if (bFailed || !pPlane) return 0;
+  if (bFailed) return 0;
   const PlaneReadings plane = ReadPlane(pPlane);
   RotatePolygon(kWedge, plane.fNavBearing * kDegreesToRadians, &ptCentre);
   RotatePolygon(kMiniAircraft, plane.fHeading * kRadiansToDegrees * kDegreesToRadians, &ptCentre);
