@@ -12,7 +12,7 @@
 #include "cockpit/instruments/device.h"
 #include "cockpit/views/instrument_sets.h"
 #include "platform/d3d/d3d_device.h"
-#include "platform/d3d/instruction_writer.h"
+#include "platform/d3d/execute_block_writer.h"
 #include "render/model/model_instance.h"
 #include "tests/cockpit/cockpit_fixture.h"
 
@@ -137,7 +137,7 @@ TEST_F(OverlayTest, F86MainViewCutsThe3DViewAtRow320) {
   Post(0);
   ASSERT_EQ(overlay_->Execute(), 1);
   Fill(app_->pBackBuffer, 0);
-  platform::d3d::InstructionWriter out;
+  platform::d3d::ExecuteBlockWriter out;
   for (auto [x, y] : {std::pair{0.0f, 0.0f}, {640.0f, 0.0f}, {0.0f, 400.0f}, {640.0f, 400.0f}}) {
     out.ScreenVertex(x, y, 0.5f, 1, 0xFF2040C0);
   }
