@@ -12,7 +12,8 @@ namespace platform {
 
 enum class WholeFileRead { Read, Missing, Failed };
 
-// Reads at most maxBytes bytes of the file into bytes (emptied first).
+// Reads at most maxBytes bytes of the file into bytes (emptied first). A
+// file is missing when it or one of its folders does not exist.
 WholeFileRead ReadWholeFile(std::string_view gamePath, size_t maxBytes, std::vector<uint8_t>& bytes);
 
 // Puts bytes in place of the file's contents (the file is made when missing);
