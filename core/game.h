@@ -8,7 +8,9 @@
 // the game into every process constructor.
 
 #include <array>
+#include <atomic>
 #include <cstdint>
+#include <thread>
 #include <vector>
 
 #include "core/net_transport.h"
@@ -24,6 +26,7 @@ class CForceFeedbackStick;
 class TamrelFile;
 
 namespace platform {
+class SyncEvent;
 class DisplayDevice;
 class Surface;
 }  // namespace platform
@@ -62,15 +65,6 @@ struct MsnResultBlock {
   std::array<int32_t, 7> MsnOutcome{};
 };
 
-// One slot of the network inbound queue that the receive thread fills.
-struct NetInQueueSlot {
-  int32_t bFull = 0;
-  int32_t bHandled = 1;
-  void* pBuffer = nullptr;
-  int32_t Size = -1;
-  int32_t Sender = -1;
-};
-
 // The network game clock: clock, smoothed delay, rate and three counters.
 struct NetClockState {
   float Clock = 0.0f;
@@ -86,9 +80,10 @@ struct NetSlotTable {
   std::array<std::array<float, 3>, 16> Position{};
 };
 
+// The receive thread of an open connection and the event that ends it.
 struct ReceiveThreadState {
-  void* hStopEvent = nullptr;
-  void* hThread = nullptr;
+  platform::SyncEvent* hStopEvent = nullptr;
+  std::thread* hThread = nullptr;
   uint32_t ThreadId = 0;
 };
 
@@ -218,6 +213,8 @@ class CGame {
   int32_t bJoystickPresent = 1;
   int32_t bJoystickEnabled = 0;  // joystick input wanted (a flight runs)
   std::array<NetInQueueSlot, kNetInQueueSlots> NetInQueue{};
+  NetSystemQueue NetSystemNotices;
+  std::atomic<uint32_t> NetArrivals = 0;  // sequence of the next received message
   NetClockState NetClock{};
   NetSlotTable NetSlots{};
   int32_t bLanGame = 0;

@@ -3,15 +3,13 @@
 #include <algorithm>
 
 #include "core/game.h"
+#include "core/process_ids.h"
 #include "menus/stand_in_art.h"
 #include "platform/surface/surface.h"
 #include "render/screen/screen_obj.h"
 
 namespace {
 
-constexpr int32_t kMenuCursorId = 11;
-constexpr uint32_t kClassRawInput = 0x8;
-constexpr uint32_t kClassControl = 0x2;
 constexpr int32_t kRawMouseMove = 512;
 constexpr int32_t kRawLeftDown = 513;
 constexpr int32_t kRawRightDown = 516;
@@ -26,7 +24,7 @@ int32_t HighWord(int32_t packed) { return static_cast<int16_t>(static_cast<uint3
 
 CMenuCursorObj::CMenuCursorObj(CGame* game, CExecuteList* executeList, CPostOffice* postOffice,
                                CGameHandle* gameHandle, CScreenObj* screen)
-    : CProcessObj(game, executeList, postOffice, gameHandle, kMenuCursorId, 0, kClassRawInput), pScreen(screen) {
+    : CProcessObj(game, executeList, postOffice, gameHandle, MENU_CURSOR_PROCESS_ID, 0, RAW_INPUT_MESSAGE_CLASS), pScreen(screen) {
   InitDirectXObjects();
 }
 
@@ -60,13 +58,13 @@ int CMenuCursorObj::Execute() {
     if (x != CursorX || y != CursorY) {
       CursorX = x;
       CursorY = y;
-      Post(kClassControl, kCursorMoved, x, y, nullptr);
+      Post(CONTROL_MESSAGE_CLASS, kCursorMoved, x, y, nullptr);
       if (pScreen && pCursorSurface) {
         pScreen->SetCursor(x, y, pCursorSurface, {0, 0, kStandInCursorWidth, kStandInCursorHeight}, 0);
       }
     }
-    if (msg.MsgId == kRawLeftDown) Post(kClassControl, kLeftClick, x, y, nullptr);
-    if (msg.MsgId == kRawRightDown) Post(kClassControl, kRightClick, x, y, nullptr);
+    if (msg.MsgId == kRawLeftDown) Post(CONTROL_MESSAGE_CLASS, kLeftClick, x, y, nullptr);
+    if (msg.MsgId == kRawRightDown) Post(CONTROL_MESSAGE_CLASS, kRightClick, x, y, nullptr);
   }
   return 1;
 }

@@ -9,9 +9,7 @@
 
 namespace {
 
-constexpr int32_t kMenuPageId = 13;
-constexpr uint32_t kMenuClassMask = 0x44002;
-constexpr uint32_t kClassControl = 0x2;
+constexpr uint32_t kMenuClassMask = CONTROL_MESSAGE_CLASS | STREAM_DONE_MESSAGE_CLASS | NETWORK_MESSAGE_CLASS;
 constexpr int32_t kControlKeyDown = 10;
 constexpr int32_t kReturnKey = 0x0D;
 
@@ -19,7 +17,7 @@ constexpr int32_t kReturnKey = 0x0D;
 
 CMenuPageObj::CMenuPageObj(CGame* game, CExecuteList* executeList, CPostOffice* postOffice, CGameHandle* gameHandle,
                            CScreenObj* screen)
-    : CProcessObj(game, executeList, postOffice, gameHandle, kMenuPageId, 0, kMenuClassMask), pScreen(screen) {
+    : CProcessObj(game, executeList, postOffice, gameHandle, MENU_PAGE_PROCESS_ID, 0, kMenuClassMask), pScreen(screen) {
   pGame->CurrentPage = pGame->DefaultPage;
   InitDirectXObjects();
 }
@@ -49,7 +47,7 @@ int CMenuPageObj::Execute() {
     bPageDirty = 0;
   }
   for (ProcessMsg msg = GetMsg(); msg.MsgClass; msg = GetMsg()) {
-    const bool bConfirm = msg.MsgClass == kClassControl && msg.MsgId == kControlKeyDown && msg.Value1 == kReturnKey;
+    const bool bConfirm = msg.MsgClass == CONTROL_MESSAGE_CLASS && msg.MsgId == kControlKeyDown && msg.Value1 == kReturnKey;
     if (bConfirm && !bLeaving) return LeaveForFlight();
   }
   return 1;
@@ -59,7 +57,7 @@ int CMenuPageObj::LeaveForFlight() {
   bLeaving = 1;
   if (pScreen) pScreen->SkipRepeatBlits();
   if (pGame->bFullscreen && !D3DAppSetFullscreenMode(pGame->FlightModeIndex)) return 0;
-  Post(kClassSystem, kSystemBuildFlight, 0, 0, nullptr);
-  Post(kClassSystem, kSystemDeleteProcess, 0, 0, this);
+  Post(SYSTEM_MESSAGE_CLASS, kSystemBuildFlight, 0, 0, nullptr);
+  Post(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, 0, 0, this);
   return 1;
 }
