@@ -52,7 +52,7 @@ void FlushFolder(const std::string& path) {
 
 WholeFileRead ReadWholeFile(std::string_view gamePath, size_t maxBytes, std::vector<uint8_t>& bytes) {
   bytes.clear();
-  int fd = OpenFileDescriptor(gamePath, O_RDONLY);
+  int fd = ::open(ResolvePath(gamePath).c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? WholeFileRead::Missing : WholeFileRead::Failed;
   bytes.resize(maxBytes);
   size_t done = 0;
