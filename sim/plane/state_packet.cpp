@@ -49,6 +49,7 @@ class PacketWriter {
 void CPlaneObject::SendStatePacket() {
   uint8_t* buffer = AllocNetBuffer(kPlaneStateSize);
   if (!buffer) return;
+  platform::StoreLE32(buffer + kNetMsgSenderOffset, uint32_t(pGame->Session.OwnPlayerId));
   PacketWriter out(buffer);
   out.Int(nPlaneId);
   out.Double(vPositionD[0]);
