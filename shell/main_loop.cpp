@@ -40,7 +40,7 @@ void DispatchMessage(const platform::WindowMessage& message) {
 void CountFailedFrame() {
   if (++shell.FailedFrames < kFailedFramesAllowed) return;
   ReportError("Rendering has failed too many times.  Aborting execution.\n");
-  QuitApp();
+  AbortApp();
 }
 
 // Before the frame: the framework's state into the game.
@@ -115,8 +115,9 @@ int RunMainLoop() {
   while (RunMainLoopPass(message)) {
   }
   ShutDownApp();
-  // An orderly quit ends with code 0, as the quit message posted by QuitApp
-  // carries; a WM_QUIT from outside brings its own.
+  // An aborted run ends with kRunAborted; an orderly quit with code 0, or with
+  // the code a WM_QUIT from outside brings.
+  if (shell.ExitCode != 0) return shell.ExitCode;
   return message.message == platform::WM_QUIT ? static_cast<int>(message.wParam) : 0;
 }
 

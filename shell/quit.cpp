@@ -10,6 +10,11 @@
 
 void QuitApp() { shell.bQuit = 1; }
 
+void AbortApp() {
+  shell.ExitCode = kRunAborted;
+  QuitApp();
+}
+
 void ShutDownApp() {
   if (shell.bShutDown) return;
   shell.bShutDown = 1;
