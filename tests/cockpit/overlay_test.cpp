@@ -121,7 +121,7 @@ TEST_F(OverlayTest, EveryFamilyDrawsItsTwelveViewsOverThe3DView) {
         Capture(std::string(FamilyName(family)) + "-view" + std::to_string(view));
       }
     }
-    DeleteProcesses();
+    TearDown();
     SetUp();
   }
 }
