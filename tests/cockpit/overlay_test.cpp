@@ -201,6 +201,7 @@ TEST_F(OverlayTest, APanelBlitThatCannotBeQueuedFailsTheFrame) {
   EXPECT_EQ(overlay_->SoftwareBlit(), 0);
   const std::string reported = testing::internal::GetCapturedStderr();
   EXPECT_NE(reported.find("Software Overlay Blit failed...\n\r\n"), std::string::npos) << reported;
+  EXPECT_FALSE(overlay_->NeedleBatch.queue.empty()) << "the cockpit goes with needles still queued";
 }
 
 TEST_F(OverlayTest, ViewAndPanelMessages) {
