@@ -14,7 +14,6 @@
 #include "platform/random.h"
 #include "platform/surface/surface.h"
 #include "tests/shell/shell_fixture.h"
-#include "tests/support/temp_folder.h"
 #include "tools/writers/wait_page_art.h"
 
 namespace {
@@ -55,8 +54,6 @@ class SetupRoadTest : public ShellTest {
     front->Unlock();
     return value;
   }
-
-  kelvo_test::TempFolder folder_;
 };
 
 TEST_F(SetupRoadTest, FirstFrameStartsTheMenuSideAndTheNextDeletesTheSetupProcess) {

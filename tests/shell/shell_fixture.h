@@ -15,6 +15,8 @@
 #include "shell/shell.h"
 #include "shell/shell_state.h"
 #include "platform/input/event_source.h"
+#include "tests/support/temp_folder.h"
+#include "tools/writers/stand_in_sounds.h"
 
 namespace kelvo_test {
 
@@ -39,9 +41,13 @@ class ShellProcess : public CProcessObj {
   std::string name_;
 };
 
+// The shell runs in a fresh current folder that holds the effect sounds the
+// sound manager loads at start-up.
 class ShellTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    std::string error;
+    ASSERT_TRUE(writers::WriteSounds(".", writers::StandInEffectSounds(), error)) << error;
     platform::ResetEventSource();
     platform::SetMaxPasses(std::nullopt);
     ASSERT_EQ(AppInit(""), 1);
@@ -65,6 +71,8 @@ class ShellTest : public ::testing::Test {
     while (run < passes && RunMainLoopPass(message)) ++run;
     return run;
   }
+
+  TempFolder folder_;
 };
 
 }  // namespace kelvo_test
