@@ -75,9 +75,9 @@ struct Setup {
   __m128i shadeStep;
   int64_t zStep;
   int32_t alphaStep;
-  // Each shade channel's steps within a group, and all four channels' steps
-  // from one group to the next.
-  LaneSteps shadeSteps[4];
+  // Each shade channel's level offsets within a group (GroupSteps), and all
+  // four channels' steps from one group to the next.
+  __m128i levelOffsets[4];
   __m128i shadeStep8;
 };
 
@@ -166,7 +166,7 @@ inline void DrawGroups(const Rasterizer& rz, const SpanConstants& k, const Setup
   GroupStart first{span.z, span.shade, 0, 0};
   GroupSteps steps;
   steps.z = LaneSteps::Of(span.zStep);
-  for (int c = 0; c < 4; ++c) steps.shade[c] = st.shadeSteps[c];
+  steps.levelOffsets = st.levelOffsets;
   auto next = [&] {
     first.z += kGroup * span.zStep;
     first.shade = _mm_add_epi32(first.shade, st.shadeStep8);
@@ -319,7 +319,7 @@ void FillTriangle(const Rasterizer& rz, const RasterVertex& va, const RasterVert
   if constexpr (Blend == kOpaque && Z != kZGeneric) {
     alignas(16) uint32_t steps[4];
     _mm_store_si128(reinterpret_cast<__m128i*>(steps), st.shadeStep);
-    for (int c = 0; c < 4; ++c) st.shadeSteps[c] = LaneSteps::Of(steps[c]);
+    for (int c = 0; c < 4; ++c) st.levelOffsets[c] = LaneSteps::Of(steps[c]).From(0u).Signed16(9);
     st.shadeStep8 = _mm_slli_epi32(st.shadeStep, 3);
   }
   SpanConstants k;

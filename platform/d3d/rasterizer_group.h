@@ -56,7 +56,9 @@ struct GroupStart {
 };
 struct GroupSteps {
   LaneSteps z, s, t;
-  LaneSteps shade[4];  // blue, green, red, fog
+  // For blue, green, red and fog: each pixel's level (16.16 shifted right
+  // by 9) less the first pixel's, in 16-bit lanes.
+  const __m128i* levelOffsets;
 };
 
 KELVO_INLINE __m128i Select(__m128i mask, __m128i a, __m128i b) {
@@ -229,11 +231,16 @@ struct Group {
     }
 
     const __m128i zero = _mm_setzero_si128();
-    const __m128i channels[4] = {_mm_shuffle_epi32(first.shade, _MM_SHUFFLE(0, 0, 0, 0)),
-                                 _mm_shuffle_epi32(first.shade, _MM_SHUFFLE(1, 1, 1, 1)),
-                                 _mm_shuffle_epi32(first.shade, _MM_SHUFFLE(2, 2, 2, 2)),
-                                 _mm_shuffle_epi32(first.shade, _MM_SHUFFLE(3, 3, 3, 3))};
-    auto level = [&](int c) { return _mm_max_epi16(steps.shade[c].From(channels[c]).Signed16(9), zero); };
+    // Levels 0..32767 for 0..256 (colour) or 0..1 (fog): the first pixel's,
+    // exact, plus each pixel's offset, saturated.
+    const __m128i firstLevels = _mm_packs_epi32(_mm_srai_epi32(first.shade, 9), zero);
+    const __m128i levels[4] = {_mm_shufflelo_epi16(firstLevels, _MM_SHUFFLE(0, 0, 0, 0)),
+                               _mm_shufflelo_epi16(firstLevels, _MM_SHUFFLE(1, 1, 1, 1)),
+                               _mm_shufflelo_epi16(firstLevels, _MM_SHUFFLE(2, 2, 2, 2)),
+                               _mm_shufflelo_epi16(firstLevels, _MM_SHUFFLE(3, 3, 3, 3))};
+    auto level = [&](int c) {
+      return _mm_max_epi16(_mm_adds_epi16(_mm_shuffle_epi32(levels[c], 0), steps.levelOffsets[c]), zero);
+    };
     __m128i b = level(0), g = level(1), r = level(2);
     __m128i write = pass;
     if constexpr (Tex == kNoTexture) {
