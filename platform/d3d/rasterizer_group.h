@@ -43,9 +43,9 @@ struct LaneSteps {
   KELVO_INLINE Ramp8 From(uint32_t first) const { return From(_mm_set1_epi32(int32_t(first))); }
 };
 
-// Blue, green, red and alpha of eight pixels, each channel in one register.
+// Blue, green and red of eight pixels, each channel in one register.
 struct Channels8 {
-  __m128i b, g, r, a;
+  __m128i b, g, r;
 };
 
 // A group's first pixel and how its values step.
@@ -84,21 +84,37 @@ KELVO_INLINE void StorePixels(uint16_t* p, __m128i v, int count) {
   std::memcpy(p, part, sizeof(uint16_t) * size_t(count));
 }
 
-// Eight texels of the 16-bit-lane copy (blue, green, red, alpha as 2 c + 1)
-// turned from one texel a register into one channel a register.
-KELVO_INLINE Channels8 GatherLanes(const uint64_t* lanes, const uint32_t index[kGroup]) {
-  auto at = [lanes](uint32_t i) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&lanes[i])); };
-  __m128i p01 = _mm_unpacklo_epi16(at(index[0]), at(index[1]));  // b0 b1 g0 g1 r0 r1 a0 a1
-  __m128i p23 = _mm_unpacklo_epi16(at(index[2]), at(index[3]));
-  __m128i p45 = _mm_unpacklo_epi16(at(index[4]), at(index[5]));
-  __m128i p67 = _mm_unpacklo_epi16(at(index[6]), at(index[7]));
-  __m128i bg03 = _mm_unpacklo_epi32(p01, p23), ra03 = _mm_unpackhi_epi32(p01, p23);
-  __m128i bg47 = _mm_unpacklo_epi32(p45, p67), ra47 = _mm_unpackhi_epi32(p45, p67);
-  return {_mm_unpacklo_epi64(bg03, bg47), _mm_unpackhi_epi64(bg03, bg47), _mm_unpacklo_epi64(ra03, ra47),
-          _mm_unpackhi_epi64(ra03, ra47)};
+// Blue, green and red of eight texels of the 16-bit-lane copy from their
+// lanes interleaved by pixel pairs: q01 holds b0 b1 g0 g1 r0 r1 a0 a1.
+KELVO_INLINE Channels8 Planes(__m128i q01, __m128i q23, __m128i q45, __m128i q67) {
+  const __m128i bg03 = _mm_unpacklo_epi32(q01, q23), ra03 = _mm_unpackhi_epi32(q01, q23);
+  const __m128i bg47 = _mm_unpacklo_epi32(q45, q67), ra47 = _mm_unpackhi_epi32(q45, q67);
+  return {_mm_unpacklo_epi64(bg03, bg47), _mm_unpackhi_epi64(bg03, bg47), _mm_unpacklo_epi64(ra03, ra47)};
 }
 
-// Eight 0xAARRGGBB texels as channels holding 2 c + 1.
+// Eight texels of the 16-bit-lane copy (channels as 2 c + 1) turned from
+// one texel a register into one channel a register.
+KELVO_INLINE Channels8 GatherLanes(const uint64_t* lanes, const uint32_t index[kGroup]) {
+  auto at = [lanes](uint32_t i) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&lanes[i])); };
+  return Planes(_mm_unpacklo_epi16(at(index[0]), at(index[1])), _mm_unpacklo_epi16(at(index[2]), at(index[3])),
+                _mm_unpacklo_epi16(at(index[4]), at(index[5])), _mm_unpacklo_epi16(at(index[6]), at(index[7])));
+}
+
+// Eight pairs of neighbouring texels of the 16-bit-lane copy, each pair
+// starting at `index`, as the channels of the left and of the right texels.
+KELVO_INLINE void GatherLanePairs(const uint64_t* lanes, const uint32_t index[kGroup], Channels8* left,
+                                  Channels8* right) {
+  auto at = [lanes](uint32_t i) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(&lanes[i])); };
+  // Per pixel: b0 g0 r0 a0 b1 g1 r1 a1 (left texel 0, right texel 1).
+  const __m128i p0 = at(index[0]), p1 = at(index[1]), p2 = at(index[2]), p3 = at(index[3]);
+  const __m128i p4 = at(index[4]), p5 = at(index[5]), p6 = at(index[6]), p7 = at(index[7]);
+  *left = Planes(_mm_unpacklo_epi16(p0, p1), _mm_unpacklo_epi16(p2, p3), _mm_unpacklo_epi16(p4, p5),
+                 _mm_unpacklo_epi16(p6, p7));
+  *right = Planes(_mm_unpackhi_epi16(p0, p1), _mm_unpackhi_epi16(p2, p3), _mm_unpackhi_epi16(p4, p5),
+                  _mm_unpackhi_epi16(p6, p7));
+}
+
+// Eight 0xAARRGGBB texels as colour channels holding 2 c + 1.
 KELVO_INLINE Channels8 SplitTexels(const uint32_t texels[kGroup]) {
   const __m128i lo = _mm_load_si128(reinterpret_cast<const __m128i*>(texels));
   const __m128i hi = _mm_load_si128(reinterpret_cast<const __m128i*>(texels + 4));
@@ -108,7 +124,7 @@ KELVO_INLINE Channels8 SplitTexels(const uint32_t texels[kGroup]) {
                                 _mm_and_si128(_mm_srli_epi32(hi, shift), byte));
     return _mm_or_si128(_mm_slli_epi16(c, 1), one);
   };
-  return {channel(0), channel(8), channel(16), channel(24)};
+  return {channel(0), channel(8), channel(16)};
 }
 
 // a + (b - a) w / 64 in every lane, as the one-pixel bilinear blend does it.
@@ -155,15 +171,28 @@ KELVO_INLINE Channels8 GroupTexels(const DeviceTexture& tex, const Ramp8& s, con
     const __m128i s0lo = _mm_sub_epi32(s.lo, half), s0hi = _mm_sub_epi32(s.hi, half);
     const __m128i t0lo = _mm_sub_epi32(t.lo, half), t0hi = _mm_sub_epi32(t.hi, half);
     const __m128i x0lo = address.Column(s0lo), x0hi = address.Column(s0hi);
-    const __m128i x1lo = address.Next(x0lo, address.wmask), x1hi = address.Next(x0hi, address.wmask);
     const __m128i y0lo = address.Row(t0lo), y0hi = address.Row(t0hi);
     const __m128i y1lo = address.Next(y0lo, address.hmask), y1hi = address.Next(y0hi, address.hmask);
-    auto corner = [&](__m128i xlo, __m128i xhi, __m128i ylo, __m128i yhi) {
-      StoreIndices(index, address.Index(xlo, ylo), address.Index(xhi, yhi));
-      return GatherLanes(tex.lanes.data(), index);
-    };
-    const Channels8 t00 = corner(x0lo, x0hi, y0lo, y0hi), t10 = corner(x1lo, x1hi, y0lo, y0hi);
-    const Channels8 t01 = corner(x0lo, x0hi, y1lo, y1hi), t11 = corner(x1lo, x1hi, y1lo, y1hi);
+    Channels8 t00, t10, t01, t11;
+    const __m128i wraps = _mm_or_si128(_mm_cmpeq_epi32(x0lo, address.wmask), _mm_cmpeq_epi32(x0hi, address.wmask));
+    if (_mm_movemask_epi8(wraps) == 0) {
+      // No pixel's right texel wraps round to the row's start: each row's
+      // two texels sit side by side.
+      StoreIndices(index, address.Index(x0lo, y0lo), address.Index(x0hi, y0hi));
+      GatherLanePairs(tex.lanes.data(), index, &t00, &t10);
+      StoreIndices(index, address.Index(x0lo, y1lo), address.Index(x0hi, y1hi));
+      GatherLanePairs(tex.lanes.data(), index, &t01, &t11);
+    } else {
+      const __m128i x1lo = address.Next(x0lo, address.wmask), x1hi = address.Next(x0hi, address.wmask);
+      auto corner = [&](__m128i xlo, __m128i xhi, __m128i ylo, __m128i yhi) {
+        StoreIndices(index, address.Index(xlo, ylo), address.Index(xhi, yhi));
+        return GatherLanes(tex.lanes.data(), index);
+      };
+      t00 = corner(x0lo, x0hi, y0lo, y0hi);
+      t10 = corner(x1lo, x1hi, y0lo, y0hi);
+      t01 = corner(x0lo, x0hi, y1lo, y1hi);
+      t11 = corner(x1lo, x1hi, y1lo, y1hi);
+    }
     // 6-bit weights: the top six of the eight fraction bits.
     auto weight = [&](__m128i lo, __m128i hi) {
       return _mm_packs_epi32(_mm_and_si128(_mm_srli_epi32(lo, 10), weightMask),
@@ -173,7 +202,7 @@ KELVO_INLINE Channels8 GroupTexels(const DeviceTexture& tex, const Ramp8& s, con
     auto blend = [&](__m128i Channels8::*c) {
       return Lerp16(Lerp16(t00.*c, t01.*c, wy), Lerp16(t10.*c, t11.*c, wy), wx);
     };
-    return {blend(&Channels8::b), blend(&Channels8::g), blend(&Channels8::r), _mm_setzero_si128()};
+    return {blend(&Channels8::b), blend(&Channels8::g), blend(&Channels8::r)};
   } else {
     // Keyed textures take the one-pixel sampler lane by lane.
     alignas(16) uint32_t sv[kGroup], tv[kGroup], texels[kGroup];
