@@ -163,12 +163,12 @@ KELVO_INLINE void ForEachSegment(const Setup& st, float fx0, float fy, int x0, i
 template <int Tex, bool Fog, int Z>
 inline void DrawGroups(const Rasterizer& rz, const SpanConstants& k, const Setup& st, const SpanStart& span) {
   using G = Group<Tex, Fog, Z>;
-  GroupStart first{span.z, span.shade, 0, 0};
+  GroupStart first{_mm_set1_epi32(int32_t(span.z)), span.shade, _mm_setzero_si128(), _mm_setzero_si128()};
   GroupSteps steps;
   steps.z = LaneSteps::Of(span.zStep);
   steps.levelOffsets = st.levelOffsets;
   auto next = [&] {
-    first.z += kGroup * span.zStep;
+    first.z = _mm_add_epi32(first.z, steps.z.step8);
     first.shade = _mm_add_epi32(first.shade, st.shadeStep8);
   };
   if constexpr (Tex == kNoTexture) {
@@ -182,13 +182,13 @@ inline void DrawGroups(const Rasterizer& rz, const SpanConstants& k, const Setup
                    [&](int x, int n, uint32_t s, uint32_t t, int32_t ds, int32_t dt) KELVO_INLINE_LAMBDA {
                      steps.s = LaneSteps::Of(uint32_t(ds));
                      steps.t = LaneSteps::Of(uint32_t(dt));
-                     first.s = s;
-                     first.t = t;
+                     first.s = _mm_set1_epi32(int32_t(s));
+                     first.t = _mm_set1_epi32(int32_t(t));
                      for (const int end = x + n; x < end; x += kGroup) {
                        G::Draw(k, &tex, span, x, std::min(kGroup, end - x), first, steps);
                        next();
-                       first.s += kGroup * uint32_t(ds);
-                       first.t += kGroup * uint32_t(dt);
+                       first.s = _mm_add_epi32(first.s, steps.s.step8);
+                       first.t = _mm_add_epi32(first.t, steps.t.step8);
                      }
                    });
   }
@@ -319,7 +319,7 @@ void FillTriangle(const Rasterizer& rz, const RasterVertex& va, const RasterVert
   if constexpr (Blend == kOpaque && Z != kZGeneric) {
     alignas(16) uint32_t steps[4];
     _mm_store_si128(reinterpret_cast<__m128i*>(steps), st.shadeStep);
-    for (int c = 0; c < 4; ++c) st.levelOffsets[c] = LaneSteps::Of(steps[c]).From(0u).Signed16(9);
+    for (int c = 0; c < 4; ++c) st.levelOffsets[c] = LaneSteps::Of(steps[c]).From(_mm_setzero_si128()).Signed16(9);
     st.shadeStep8 = _mm_slli_epi32(st.shadeStep, 3);
   }
   SpanConstants k;

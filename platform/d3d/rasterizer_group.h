@@ -28,19 +28,22 @@ struct Ramp8 {
 };
 
 // How a value steps from pixel to pixel, modulo 2^32 as the one-pixel path
-// steps it: 0, 1, 2 and 3 steps, and 4 steps in every lane.
+// steps it: 0, 1, 2 and 3 steps, and 4 and 8 steps in every lane.
 struct LaneSteps {
-  __m128i offsets, step4;
+  __m128i offsets, step4, step8;
 
-  static KELVO_INLINE LaneSteps Of(uint32_t step) {
-    return {_mm_setr_epi32(0, int32_t(step), int32_t(2 * step), int32_t(3 * step)), _mm_set1_epi32(int32_t(4 * step))};
+  static KELVO_INLINE LaneSteps Of(uint32_t step) { return Of(_mm_set1_epi32(int32_t(step))); }
+  // From the step in every lane.
+  static KELVO_INLINE LaneSteps Of(__m128i step) {
+    const __m128i zero = _mm_setzero_si128(), step2 = _mm_add_epi32(step, step), step4 = _mm_add_epi32(step2, step2);
+    return {_mm_add_epi32(_mm_unpacklo_epi32(zero, step), _mm_unpacklo_epi64(zero, step2)), step4,
+            _mm_add_epi32(step4, step4)};
   }
   // The group's values from the first pixel's value in every lane.
   KELVO_INLINE Ramp8 From(__m128i first) const {
     const __m128i lo = _mm_add_epi32(first, offsets);
     return {lo, _mm_add_epi32(lo, step4)};
   }
-  KELVO_INLINE Ramp8 From(uint32_t first) const { return From(_mm_set1_epi32(int32_t(first))); }
 };
 
 // Blue, green and red of eight pixels, each channel in one register.
@@ -48,11 +51,12 @@ struct Channels8 {
   __m128i b, g, r;
 };
 
-// A group's first pixel and how its values step.
+// A group's first pixel and how its values step. Depth and the texel
+// coordinates (16.16) are in every lane.
 struct GroupStart {
-  uint32_t z;
+  __m128i z;
   __m128i shade;  // blue, green, red, fog in 16.16
-  uint32_t s, t;  // texel coordinates in 16.16
+  __m128i s, t;
 };
 struct GroupSteps {
   LaneSteps z, s, t;
