@@ -1,7 +1,9 @@
 // Pixel probes of screen-space triangles: shading, culling, depth, coverage
 // of shared edges, texturing, colour keys and blending.
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include "tests/platform/d3d_test_scene.h"
@@ -221,6 +223,78 @@ TEST(D3DRasterizer, PerspectiveCorrectTexturingFollowsOneOverW) {
   // texel 1 (u 0.103 at the pixel centre); drawn affinely, texel 8.
   EXPECT_EQ(RampTexelAtMiddle(true), 2 * 1);
   EXPECT_EQ(RampTexelAtMiddle(false), 2 * 8);
+}
+
+// Two fogged, Gouraud-shaded, textured triangles on a 37 x 13 target (a
+// width no multiple of eight), reaching its right edge, with texture
+// coordinates that wrap, over a depth buffer whose stripes hide some pixels.
+void DrawOpaqueScene(TestScene& s, const Texture* texture, const std::vector<std::pair<uint32_t, uint32_t>>& states) {
+  s.Fill(0x1234);
+  for (int y = 0; y < s.height; ++y) {
+    for (int x = 0; x < s.width; ++x) s.depth[size_t(y) * s.width + x] = (x / 3 + y) % 4 == 0 ? 0 : 0xFFFF;
+  }
+  uint32_t handle = 0;
+  if (texture) ASSERT_EQ(s.device.CreateTexture(texture->source, &handle), kOk);
+  ExecuteBlockWriter w;
+  w.ScreenVertex(1.3f, 0.7f, 0.2f, 1.0f, 0xFFF08020u, -0.4f, 0.1f, 0x20000000u);
+  w.ScreenVertex(40.0f, 2.2f, 0.6f, 0.3f, 0xFF20F080u, 2.7f, -0.3f, 0xF0000000u);
+  w.ScreenVertex(20.5f, 12.9f, 0.4f, 0.7f, 0xFF8020F0u, 1.1f, 1.9f, 0x80000000u);
+  w.ScreenVertex(3.1f, 11.6f, 0.3f, 0.9f, 0xFFFFFFFFu, 0.2f, 2.3f, 0xFF000000u);
+  w.States(kOpStateRender, {{kRenderTextureHandle, handle}, {kRenderFogEnable, 1}, {kRenderFogColor, 0x3060C0}});
+  for (const auto& state : states) w.States(kOpStateRender, {state});
+  w.ProcessVertices(kProcessCopy, 0, 0, 4);
+  TriangleRecord t[2] = {{0, 1, 2, 0}, {0, 2, 3, 0}};
+  w.Triangles(t);
+  w.Exit();
+  ASSERT_EQ(s.Run(w), kOk);
+}
+
+TEST(D3DRasterizer, OpaquePixelsDrawnEightAtATimeMatchTheOnePixelPath) {
+  // Opaque pixels under the usual depth test are drawn eight at a time; a
+  // strict depth test takes the one-pixel path, which must draw the same
+  // pixels here (no depth in the buffer equals a triangle's).
+  Texture checker(4, 4, {0xF800, 0x07E0, 0x001F, 0xFFFF, 0x8410, 0xFFE0, 0x07FF, 0xF81F,
+                         0x0000, 0x7BEF, 0x4208, 0xC618, 0x001F, 0xF800, 0xFFFF, 0x07E0});
+  Texture keyed(4, 4, checker.texels);
+  keyed.source.hasColorKey = true;
+  keyed.source.colorKey = 0x07E0;
+  struct Case {
+    const char* name;
+    const Texture* texture;
+    uint32_t filter;
+  };
+  for (Case c : {Case{"untextured", nullptr, kFilterNearest}, Case{"nearest", &checker, kFilterNearest},
+                 Case{"bilinear", &checker, kFilterLinear}, Case{"keyed nearest", &keyed, kFilterNearest},
+                 Case{"keyed bilinear", &keyed, kFilterLinear}}) {
+    std::vector<std::pair<uint32_t, uint32_t>> states = {
+        {kRenderZEnable, 1}, {kRenderZWriteEnable, 1}, {kRenderTextureMag, c.filter}, {kRenderTextureMin, c.filter}};
+    if (c.texture == &keyed) {
+      // Blending ONE, ZERO stays opaque and applies the colour key.
+      states.insert(states.end(),
+                    {{kRenderAlphaBlendEnable, 1}, {kRenderSrcBlend, kBlendOne}, {kRenderDestBlend, kBlendZero}});
+    }
+    TestScene groups(37, 13), single(37, 13);
+    states.push_back({kRenderZFunc, kCmpLessEqual});
+    DrawOpaqueScene(groups, c.texture, states);
+    states.back().second = kCmpLess;
+    DrawOpaqueScene(single, c.texture, states);
+    int drawn = 0;
+    for (int y = 0; y < 13; ++y) {
+      for (int x = 0; x < 37; ++x) {
+        ASSERT_EQ(groups.Depth(x, y), single.Depth(x, y)) << c.name << " depth at " << x << "," << y;
+        ASSERT_EQ(groups.Raw(x, y) == 0x1234, single.Raw(x, y) == 0x1234) << c.name << " at " << x << "," << y;
+        // The paths round Gouraud levels and bilinear blends a little
+        // differently: at most one step of a 565 channel.
+        const uint16_t a = groups.Raw(x, y), b = single.Raw(x, y);
+        const int steps = std::max({std::abs((a >> 11) - (b >> 11)), std::abs(((a >> 5) & 63) - ((b >> 5) & 63)),
+                                    std::abs((a & 31) - (b & 31))});
+        ASSERT_LE(steps, 1) << c.name << " at " << x << "," << y;
+        drawn += groups.Raw(x, y) != 0x1234;
+      }
+    }
+    EXPECT_GT(drawn, 150) << c.name;
+    EXPECT_EQ(groups.Raw(36, 3) != 0x1234, true) << c.name << ": the last column is drawn";
+  }
 }
 
 TEST(D3DRasterizer, TexturesAreReloadedAndDeletedByHandle) {
