@@ -29,6 +29,7 @@
 namespace platform::d3d::fill {
 
 constexpr int kSegment = 16;  // pixels between perspective divisions
+constexpr int kShortSpan = 4;  // opaque spans this long and longer go by groups
 
 // ceil(v) clamped into [lo, hi], NaN giving lo.
 inline int32_t CeilToInt(float v, int32_t lo, int32_t hi) {
@@ -253,7 +254,12 @@ inline void DrawSpan(const Rasterizer& rz, const Setup& st, const SpanConstants&
     span.alphaStep = uint32_t(st.alphaStep);
   }
   if constexpr (Blend == kOpaque && Z != kZGeneric) {
-    DrawGroups<Tex, Fog, Z>(rz, k, st, span);
+    // A group costs more than a few pixels one by one.
+    if (count >= kShortSpan) {
+      DrawGroups<Tex, Fog, Z>(rz, k, st, span);
+    } else {
+      DrawPixels<Tex, Fog, Blend, Z>(rz, k, st, span);
+    }
   } else {
     DrawPixels<Tex, Fog, Blend, Z>(rz, k, st, span);
   }
