@@ -15,6 +15,8 @@
 #include "shell/shell.h"
 #include "shell/shell_state.h"
 #include "platform/input/event_source.h"
+#include "tests/support/temp_folder.h"
+#include "tools/writers/menu_art.h"
 
 namespace kelvo_test {
 
@@ -41,7 +43,11 @@ class ShellProcess : public CProcessObj {
 
 class ShellTest : public ::testing::Test {
  protected:
+  // The menus open on page 81 of a fresh start; "main" leads to 104.
   void SetUp() override {
+    std::string error;
+    const int32_t firstPages[] = {81, 104};
+    ASSERT_TRUE(writers::WriteMenuData(".", firstPages, error)) << error;
     platform::ResetEventSource();
     platform::SetMaxPasses(std::nullopt);
     ASSERT_EQ(AppInit(""), 1);
@@ -65,6 +71,8 @@ class ShellTest : public ::testing::Test {
     while (run < passes && RunMainLoopPass(message)) ++run;
     return run;
   }
+
+  kelvo_test::TempFolder folder_;
 };
 
 }  // namespace kelvo_test
