@@ -46,8 +46,7 @@ class ShellTest : public ::testing::Test {
   // The menus open on page 81 of a fresh start; "main" leads to 104.
   void SetUp() override {
     std::string error;
-    const int32_t firstPages[] = {81, 104};
-    ASSERT_TRUE(writers::WriteMenuData(".", firstPages, error)) << error;
+    ASSERT_TRUE(writers::WriteMenuData(".", menuPages_, error)) << error;
     platform::ResetEventSource();
     platform::SetMaxPasses(std::nullopt);
     ASSERT_EQ(AppInit(""), 1);
@@ -73,6 +72,7 @@ class ShellTest : public ::testing::Test {
   }
 
   kelvo_test::TempFolder folder_;
+  std::vector<int32_t> menuPages_ = {81, 104};  // the pages whose art the menu archive holds
 };
 
 }  // namespace kelvo_test
