@@ -1,7 +1,7 @@
 #include "audio/sound_obj.h"
 
 CSoundObj::CSoundObj(CGame* game, CExecuteList* executeList, CPostOffice* postOffice, CGameHandle* gameHandle)
-    : CProcessObj(game, executeList, postOffice, gameHandle, kProcessId, 0, kClassMask) {}
+    : CProcessObj(game, executeList, postOffice, gameHandle, SOUND_PROCESS_ID, 0, kClassMask) {}
 
 int CSoundObj::Execute() {
   if (bFailed) return 0;

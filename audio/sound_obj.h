@@ -14,8 +14,7 @@
 
 class CSoundObj : public CProcessObj {
  public:
-  static constexpr int32_t kProcessId = 7;
-  static constexpr uint32_t kClassMask = 0x806;
+  static constexpr uint32_t kClassMask = CONTROL_MESSAGE_CLASS | SOUND_CUE_MESSAGE_CLASS | SOUND_CONTROL_MESSAGE_CLASS;
   static constexpr size_t kRecordedRequests = 256;
 
   CSoundObj(CGame* game, CExecuteList* executeList, CPostOffice* postOffice, CGameHandle* gameHandle);

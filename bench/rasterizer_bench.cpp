@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/d3d/d3d_device.h"
-#include "platform/d3d/instruction_writer.h"
+#include "platform/d3d/execute_block_writer.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ enum StateBits {
 // A screen-filling quad of screen-space vertices with perspective-varying
 // depth, colour and fog, in the given state.
 std::unique_ptr<ExecuteBuffer> FullScreenQuad(uint32_t texture, int bits) {
-  InstructionWriter w;
+  ExecuteBlockWriter w;
   const float rhw[4] = {1.0f, 0.5f, 0.25f, 0.8f};
   const float xs[4] = {0, kWidth, kWidth, 0}, ys[4] = {0, 0, kHeight, kHeight};
   const uint32_t colors[4] = {0xC0FF8040u, 0xC040FF80u, 0xC08040FFu, 0xC0FFFFFFu};
@@ -108,7 +108,7 @@ BENCHMARK(BM_FillRate)
 // A grid of small lit-free triangles at depth 10 through the transform path;
 // range(0) is the triangles' leg in pixels.
 std::unique_ptr<ExecuteBuffer> SmallTriangles(uint32_t texture, int leg, uint32_t projection, int* triangleCount) {
-  InstructionWriter w;
+  ExecuteBlockWriter w;
   std::vector<TriangleRecord> triangles;
   const float pixel = 10.0f / 160.0f;  // world units per pixel at depth 10 (scale 320, projection x2)
   for (int y = 0; y + leg < kHeight && w.vertexCount + 3 < 65000; y += leg + 1) {
@@ -124,8 +124,8 @@ std::unique_ptr<ExecuteBuffer> SmallTriangles(uint32_t texture, int leg, uint32_
   w.States(kOpStateTransform, {{kTransformProjection, projection}});
   w.States(kOpStateRender, {{kRenderTextureHandle, texture}, {kRenderZEnable, 1}, {kRenderFogEnable, 1}});
   w.States(kOpStateLight, {{kLightFogMode, kFogLinear},
-                           {kLightFogStart, InstructionWriter::FloatBits(5)},
-                           {kLightFogEnd, InstructionWriter::FloatBits(50)}});
+                           {kLightFogStart, FloatBits(5)},
+                           {kLightFogEnd, FloatBits(50)}});
   w.ProcessVertices(kProcessTransform, 0, 0, w.vertexCount);
   w.Triangles(triangles);
   w.Exit();

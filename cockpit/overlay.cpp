@@ -4,7 +4,7 @@
 
 COverlay::COverlay(CGame* game, CExecuteList* executeList, CPostOffice* postOffice, CGameHandle* gameHandle,
                    int32_t value)
-    : CProcessObj(game, executeList, postOffice, gameHandle, kProcessId, value, kClassMask) {}
+    : CProcessObj(game, executeList, postOffice, gameHandle, OVERLAY_PROCESS_ID, value, COCKPIT_VIEW_MESSAGE_CLASS) {}
 
 // Outside a flight there is nothing to blit; in flight no panel art is loaded yet.
 int COverlay::SoftwareBlit() { return 1; }

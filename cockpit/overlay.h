@@ -13,8 +13,6 @@ class CExecuteList;
 
 class COverlay : public CProcessObj {
  public:
-  static constexpr int32_t kProcessId = 14;
-  static constexpr uint32_t kClassMask = 0x100;
 
   COverlay(CGame* game, CExecuteList* executeList, CPostOffice* postOffice, CGameHandle* gameHandle, int32_t value);
 

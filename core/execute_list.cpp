@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int32_t kStreamSoundId = 8;
-
 int SlotIndex(int32_t processId) {
   auto found = std::find(CExecuteList::kFixedIds.begin(), CExecuteList::kFixedIds.end(), processId);
   return found == CExecuteList::kFixedIds.end() ? -1 : static_cast<int>(found - CExecuteList::kFixedIds.begin());
@@ -92,18 +90,21 @@ int CExecuteList::ExecuteFrame() {
   FrameTime = static_cast<double>(elapsedMs) * 0.001;
   if (pRenderFrameTime) *pRenderFrameTime = static_cast<float>(FrameTime);
 
-  bool ok = RunSlot(1) && RunSlot(11) && RunSlot(6) && RunOrderedList() && RunSlot(7) && RunSlot(3) &&
-            RunSlot(15) && RunSlot(14) && RunSlot(2) && RunPass(CockpitSoftwareBlit, 14) && RunSlot(18) &&
-            RunSlot(10) && RunPass(CockpitPolygons, 14) && RunPass(ScreenTextMessages, 10) && RunSlot(12);
+  bool ok = RunSlot(SYSTEM_PROCESS_ID) && RunSlot(MENU_CURSOR_PROCESS_ID) && RunSlot(JOYSTICK_PROCESS_ID) &&
+            RunOrderedList() && RunSlot(SOUND_PROCESS_ID) && RunSlot(WORLD_PROCESS_ID) &&
+            RunSlot(LAND_PAGER_PROCESS_ID) && RunSlot(OVERLAY_PROCESS_ID) && RunSlot(VIEW_PROCESS_ID) &&
+            RunPass(CockpitSoftwareBlit, OVERLAY_PROCESS_ID) && RunSlot(ALPHA_PROCESS_ID) &&
+            RunSlot(SCREEN_PROCESS_ID) && RunPass(CockpitPolygons, OVERLAY_PROCESS_ID) &&
+            RunPass(ScreenTextMessages, SCREEN_PROCESS_ID) && RunSlot(LAST_SLOT_PROCESS_ID);
   return ok ? 1 : 0;
 }
 
 int CExecuteList::ExecutePaused() {
-  if (!RunSlot(11) || !RunSlot(10)) return 0;
+  if (!RunSlot(MENU_CURSOR_PROCESS_ID) || !RunSlot(SCREEN_PROCESS_ID)) return 0;
   for (ExecNode* node = pHead; node; node = node->pNext) {
-    if (node->pProcess->ProcessId != kStreamSoundId) continue;
+    if (node->pProcess->ProcessId != STREAM_SOUND_PROCESS_ID) continue;
     if (!node->pProcess->Execute()) return Stop();
     break;
   }
-  return RunSlot(7);
+  return RunSlot(SOUND_PROCESS_ID);
 }

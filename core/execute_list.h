@@ -2,12 +2,15 @@
 // The frame scheduler. Processes whose id has a fixed place in the frame sit
 // in one slot each; every other process sits in an ordered list in order of
 // registration. ExecuteFrame stamps the frame time t and runs every process
-// once in the fixed order: 1, 11, 6, the ordered list, 7, 3, 15, 14, 2, the
-// cockpit's software blit, 18, 10, the cockpit's polygon pass, the screen
-// layer's text pass, 12. The first failure stops the list for good.
+// once in the fixed order: system, menu cursor, joystick, the ordered list,
+// sound, world, land pager, cockpit, view, the cockpit's software blit,
+// black-out overlay, screen layer, the cockpit's polygon pass, the screen
+// layer's text pass, the last slot. The first failure stops the list for good.
 
 #include <array>
 #include <cstdint>
+
+#include "core/process_ids.h"
 
 class CProcessObj;
 
@@ -24,7 +27,10 @@ using SlotPass = int (*)(CProcessObj* process);
 
 class CExecuteList {
  public:
-  static constexpr std::array<int32_t, 11> kFixedIds = {1, 2, 3, 6, 7, 10, 11, 12, 14, 15, 18};
+  static constexpr std::array<int32_t, 11> kFixedIds = {
+      SYSTEM_PROCESS_ID,     VIEW_PROCESS_ID,        WORLD_PROCESS_ID,     JOYSTICK_PROCESS_ID,
+      SOUND_PROCESS_ID,      SCREEN_PROCESS_ID,      MENU_CURSOR_PROCESS_ID, LAST_SLOT_PROCESS_ID,
+      OVERLAY_PROCESS_ID,    LAND_PAGER_PROCESS_ID,  ALPHA_PROCESS_ID};
 
   CExecuteList();
   ~CExecuteList();
@@ -39,7 +45,8 @@ class CExecuteList {
   int Unregister(CProcessObj* process, int32_t processId, ExecNode* node);
 
   int ExecuteFrame();
-  // The paused step's subset: 11, 10, the first streamed sound (id 8), 7.
+  // The paused step's subset: menu cursor, screen layer, the first streamed
+  // sound, sound manager.
   int ExecutePaused();
 
   // The process in a fixed slot, null when empty or not a fixed id.
@@ -55,9 +62,9 @@ class CExecuteList {
   double FrameTime = 0;
 
   float* pRenderFrameTime = nullptr;     // the rendering context's copy of t
-  SlotPass CockpitSoftwareBlit = nullptr;  // slot 14, after the view
-  SlotPass CockpitPolygons = nullptr;      // slot 14, after the screen layer
-  SlotPass ScreenTextMessages = nullptr;   // slot 10, after the cockpit's needles
+  SlotPass CockpitSoftwareBlit = nullptr;  // on the cockpit, after the view
+  SlotPass CockpitPolygons = nullptr;      // on the cockpit, after the screen layer
+  SlotPass ScreenTextMessages = nullptr;   // on the screen layer, after the cockpit's needles
 
  private:
   int RunSlot(int32_t processId);

@@ -8,7 +8,9 @@
 // the game into every process constructor.
 
 #include <array>
+#include <atomic>
 #include <cstdint>
+#include <thread>
 #include <vector>
 
 #include "core/net_transport.h"
@@ -22,6 +24,7 @@ class CForceFeedbackStick;
 class TamrelFile;
 
 namespace platform {
+class SyncEvent;
 class DisplayDevice;
 class Surface;
 }  // namespace platform
@@ -60,15 +63,6 @@ struct MsnResultBlock {
   std::array<int32_t, 7> MsnOutcome{};
 };
 
-// One slot of the network inbound queue that the receive thread fills.
-struct NetInQueueSlot {
-  int32_t bFull = 0;
-  int32_t bHandled = 1;
-  void* pBuffer = nullptr;
-  int32_t Size = -1;
-  int32_t Sender = -1;
-};
-
 // The network game clock: clock, smoothed delay, rate and three counters.
 struct NetClockState {
   float Clock = 0.0f;
@@ -84,9 +78,10 @@ struct NetSlotTable {
   std::array<std::array<float, 3>, 16> Position{};
 };
 
+// The receive thread of an open connection and the event that ends it.
 struct ReceiveThreadState {
-  void* hStopEvent = nullptr;
-  void* hThread = nullptr;
+  platform::SyncEvent* hStopEvent = nullptr;
+  std::thread* hThread = nullptr;
   uint32_t ThreadId = 0;
 };
 
@@ -217,6 +212,8 @@ class CGame {
   int32_t bJoystickPresent = 1;
   int32_t bJoystickEnabled = 0;  // joystick input wanted (a flight runs)
   std::array<NetInQueueSlot, kNetInQueueSlots> NetInQueue{};
+  NetSystemQueue NetSystemNotices;
+  std::atomic<uint32_t> NetArrivals = 0;  // sequence of the next received message
   NetClockState NetClock{};
   NetSlotTable NetSlots{};
   int32_t bLanGame = 0;

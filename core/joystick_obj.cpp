@@ -1,13 +1,10 @@
 #include "core/joystick_obj.h"
 
 #include "core/game.h"
+#include "core/process_ids.h"
 #include "platform/input/joystick.h"
 
 namespace {
-
-constexpr int32_t kJoystickProcessId = 6;
-constexpr uint32_t kClassRawInput = 0x8;
-constexpr uint32_t kClassControl = 0x2;
 
 constexpr int32_t kRawKeyDown = 256;
 constexpr int32_t kRawKeyUp = 257;
@@ -27,7 +24,7 @@ int32_t AsValue(uint32_t value) { return static_cast<int32_t>(value); }
 }  // namespace
 
 CJoystickObj::CJoystickObj(CGame* game, CExecuteList* executeList, CPostOffice* postOffice, CGameHandle* gameHandle)
-    : CProcessObj(game, executeList, postOffice, gameHandle, kJoystickProcessId, 0, kClassRawInput) {}
+    : CProcessObj(game, executeList, postOffice, gameHandle, JOYSTICK_PROCESS_ID, 0, RAW_INPUT_MESSAGE_CLASS) {}
 
 int CJoystickObj::Execute() {
   ForwardKeys();
@@ -38,9 +35,9 @@ int CJoystickObj::Execute() {
 void CJoystickObj::ForwardKeys() {
   for (ProcessMsg msg = GetMsg(); msg.MsgClass; msg = GetMsg()) {
     switch (msg.MsgId) {
-      case kRawKeyDown: Post(kClassControl, kControlKeyDown, msg.Value1, 0, nullptr); break;
-      case kRawKeyUp: Post(kClassControl, kControlKeyUp, msg.Value1, msg.Value2, nullptr); break;
-      case kRawChar: Post(kClassControl, kControlChar, msg.Value1, msg.Value2, nullptr); break;
+      case kRawKeyDown: Post(CONTROL_MESSAGE_CLASS, kControlKeyDown, msg.Value1, 0, nullptr); break;
+      case kRawKeyUp: Post(CONTROL_MESSAGE_CLASS, kControlKeyUp, msg.Value1, msg.Value2, nullptr); break;
+      case kRawChar: Post(CONTROL_MESSAGE_CLASS, kControlChar, msg.Value1, msg.Value2, nullptr); break;
       default: break;
     }
   }
@@ -50,10 +47,10 @@ void CJoystickObj::PostJoystick() {
   platform::JoystickPosition position;
   if (!platform::GetJoystickPosition(position)) return;
   const uint32_t caps = pGame->JoystickCaps.wCaps;
-  Post(kClassControl, kControlX, AsValue(position.dwXpos), 0, nullptr);
-  Post(kClassControl, kControlY, AsValue(position.dwYpos), 0, nullptr);
-  if (caps & platform::kJoyCapsHasZ) Post(kClassControl, kControlZ, AsValue(position.dwZpos), 0, nullptr);
-  if (caps & platform::kJoyCapsHasR) Post(kClassControl, kControlR, AsValue(position.dwRpos), 0, nullptr);
+  Post(CONTROL_MESSAGE_CLASS, kControlX, AsValue(position.dwXpos), 0, nullptr);
+  Post(CONTROL_MESSAGE_CLASS, kControlY, AsValue(position.dwYpos), 0, nullptr);
+  if (caps & platform::kJoyCapsHasZ) Post(CONTROL_MESSAGE_CLASS, kControlZ, AsValue(position.dwZpos), 0, nullptr);
+  if (caps & platform::kJoyCapsHasR) Post(CONTROL_MESSAGE_CLASS, kControlR, AsValue(position.dwRpos), 0, nullptr);
   const uint32_t buttonsAndHat = (position.dwButtons & 0xFFFF) | (position.dwPOV & 0xFFFF) << 16;
-  Post(kClassControl, kControlButtons, AsValue(buttonsAndHat), 0, nullptr);
+  Post(CONTROL_MESSAGE_CLASS, kControlButtons, AsValue(buttonsAndHat), 0, nullptr);
 }

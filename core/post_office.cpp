@@ -14,6 +14,7 @@ namespace {
 
 constexpr int32_t kAssignOffsetKind = 8;
 constexpr int32_t kAssignOffsetSize = 24;  // reads the int32 at bytes 16 and 20
+constexpr int32_t kPingReplyKind = 5;
 constexpr int32_t kResponseKind = 7;
 constexpr int32_t kPlaneStateKind = 2;
 
@@ -68,15 +69,18 @@ int CPostOffice::NetSend(int32_t classMask, int32_t kind, int32_t size, int32_t 
                          CGame* game) {
   // The send path owns the buffer from here on, whatever happens.
   std::unique_ptr<uint8_t, void (*)(uint8_t*)> owned(buffer, FreeNetBuffer);
-  if (!buffer || classMask != kNetworkClass || !game || !game->Session.pDirectPlay) return 0;
+  if (!buffer || static_cast<uint32_t>(classMask) != NETWORK_MESSAGE_CLASS || !game || !game->Session.pDirectPlay) return 0;
   bool readsAssignFields = kind == kAssignOffsetKind;
   if (size < kNetMsgHeaderSize || (readsAssignFields && size < kAssignOffsetSize)) {
     platform::OutputDebugTrace("NetSend: buffer too small for its kind; not sent\n");
     return 0;
   }
+  // The kind and the sender are stamped here, so a message always names the
+  // player it really comes from.
   platform::StoreLE32(buffer + kNetMsgKindOffset, static_cast<uint32_t>(kind));
+  platform::StoreLE32(buffer + kNetMsgSenderOffset, static_cast<uint32_t>(game->Session.OwnPlayerId));
   int32_t headerRecipient = static_cast<int32_t>(platform::LoadLE32(buffer + kNetMsgRecipientOffset));
-  int32_t headerSender = static_cast<int32_t>(platform::LoadLE32(buffer + kNetMsgSenderOffset));
+  int32_t headerSender = game->Session.OwnPlayerId;
   if (kind != kPlaneStateKind) Trace("SND - %d to %X from %X\n", kind, headerRecipient, headerSender);
 
   int32_t destination = recipient;  // 0: every player
@@ -87,6 +91,8 @@ int CPostOffice::NetSend(int32_t classMask, int32_t kind, int32_t size, int32_t 
   } else if (kind == kResponseKind) {
     destination = headerRecipient;
     Trace("Responding to %X \n", headerRecipient, 0, 0);
+  } else if (kind == kPingReplyKind) {
+    destination = headerRecipient;
   }
   bool sent = game->Session.pDirectPlay->Send(game->Session.OwnPlayerId, destination, buffer,
                                               static_cast<size_t>(size));

@@ -21,7 +21,6 @@ class CGame;
 class CPostOffice {
  public:
   static constexpr int kClassBits = 32;
-  static constexpr int32_t kNetworkClass = 0x40000;
 
   CPostOffice() = default;
   ~CPostOffice() = default;
@@ -36,7 +35,8 @@ class CPostOffice {
   int Post(const ProcessMsg& message);
 
   // Sends a network buffer (NetMsgHeader first) to a player id, 0 for all
-  // players. The buffer is freed in every case; the caller must not use it
+  // players; the replies 5, 7 and 8 go to the player in their header. The
+  // kind and the own player id are written into the header. The buffer is freed in every case; the caller must not use it
   // afterwards. 1 when it was sent.
   int NetSend(int32_t classMask, int32_t kind, int32_t size, int32_t recipient, uint8_t* buffer, CGame* game);
 

@@ -3,12 +3,14 @@
 // process list, subscribes to the message bus for each bit of its class mask
 // and registers with the execute list, which runs its Execute once a frame.
 // Processes talk to each other only through messages, read from their inbox
-// during their own Execute.
+// during their own Execute. core/process_ids.h names the ids and classes.
 
 #include <bit>
 #include <cstdint>
 #include <deque>
 #include <memory>
+
+#include "core/process_ids.h"
 
 class CGame;
 class CGameHandle;

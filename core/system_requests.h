@@ -5,16 +5,13 @@
 
 #include <cstdint>
 
-constexpr int32_t kSystemProcessId = 1;
-constexpr int32_t kSetupProcessId = 5;
+#include "core/process_ids.h"
 
-constexpr uint32_t kClassSystem = 0x1;
 constexpr int32_t kSystemStartUp = 0;
 constexpr int32_t kSystemDeleteProcess = 1;  // data: the process
 constexpr int32_t kSystemBuildFlight = 2;
 constexpr int32_t kSystemReturnToMenus = 3;
 
-constexpr uint32_t kClassSetup = 0x20;
 constexpr int32_t kSetupStartMenus = 1;
 constexpr int32_t kSetupBuildFlight = 2;
 constexpr int32_t kSetupReturnToMenus = 3;

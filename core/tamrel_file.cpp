@@ -1,13 +1,10 @@
 #include "core/tamrel_file.h"
 
-#include <fcntl.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <limits>
 
 #include "platform/byte_order.h"
-#include "platform/file_paths.h"
 #include "platform/raw_file.h"
 
 namespace {
@@ -42,7 +39,7 @@ int TamrelFile::Open(const char* path, int slots) {
   if (slots <= 0) return 0;
   pSlots = new ArchiveHandle[slots]();
   NumSlots = slots;
-  hFile = platform::OpenFileDescriptor(path, O_RDONLY);
+  hFile = platform::OpenFileToRead(path);
   if (hFile == -1) {
     delete[] pSlots;
     pSlots = nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/process_ids.h"
 #include "core/error_report.h"
 #include "core/execute_list.h"
 #include "core/game.h"
@@ -14,9 +15,6 @@
 
 namespace {
 
-constexpr int32_t kMenuCursorId = 11;
-constexpr uint32_t kClassRawInput = 0x8;
-constexpr uint32_t kClassControl = 0x2;
 constexpr int32_t kRawLeftDown = 513;
 constexpr int32_t kRawRightDown = 516;
 constexpr int32_t kCursorMoved = 5;
@@ -34,7 +32,7 @@ int32_t Pack(int32_t x, int32_t y) { return static_cast<int32_t>(static_cast<uin
 
 CMenuCursorObj::CMenuCursorObj(CGame* game, CExecuteList* executeList, CPostOffice* postOffice,
                                CGameHandle* gameHandle, CScreenObj* screen)
-    : CProcessObj(game, executeList, postOffice, gameHandle, kMenuCursorId, 0, kClassRawInput), pScreen(screen) {
+    : CProcessObj(game, executeList, postOffice, gameHandle, MENU_CURSOR_PROCESS_ID, 0, RAW_INPUT_MESSAGE_CLASS), pScreen(screen) {
   if (!InitDirectXObjects()) bFailed = 1;
 }
 
@@ -66,7 +64,7 @@ int CMenuCursorObj::Execute() {
     if (msg.MsgId != kRawLeftDown && msg.MsgId != kRawRightDown) continue;
     int32_t position = 0;
     if (!ReadCursorPos(&position)) return 0;
-    Post(kClassControl, msg.MsgId == kRawLeftDown ? kLeftClick : kRightClick, position, 0, nullptr);
+    Post(CONTROL_MESSAGE_CLASS, msg.MsgId == kRawLeftDown ? kLeftClick : kRightClick, position, 0, nullptr);
   }
   if (pScreen && !pScreen->UnpaintCursor()) return 0;
   const auto now = static_cast<float>(pExecuteList->FrameTime);
@@ -76,7 +74,7 @@ int CMenuCursorObj::Execute() {
   if (!ReadCursorPos(&CursorPos)) return 0;
   if (CursorPos == LastReportedPos) return 1;
   LastReportedPos = CursorPos;
-  Post(kClassControl, kCursorMoved, CursorPos, 0, nullptr);
+  Post(CONTROL_MESSAGE_CLASS, kCursorMoved, CursorPos, 0, nullptr);
   return ShowCursorAt(CursorPos);
 }
 

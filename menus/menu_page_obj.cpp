@@ -4,6 +4,7 @@
 #include <string>
 
 #include "career/player_data.h"
+#include "core/process_ids.h"
 #include "core/error_report.h"
 #include "core/game.h"
 #include "core/system_requests.h"
@@ -22,11 +23,7 @@
 
 namespace {
 
-constexpr int32_t kMenuPageId = 13;
-constexpr uint32_t kMenuClassMask = 0x44002;
-constexpr uint32_t kClassControl = 0x2;
-constexpr uint32_t kClassStreamDone = 0x4000;
-constexpr uint32_t kClassNetwork = 0x40000;
+constexpr uint32_t kMenuClassMask = CONTROL_MESSAGE_CLASS | STREAM_DONE_MESSAGE_CLASS | NETWORK_MESSAGE_CLASS;
 constexpr int32_t kCursorMoved = 5;
 constexpr int32_t kLeftClick = 6;
 constexpr int32_t kCharacter = 9;
@@ -76,7 +73,7 @@ void SetFlightDeviceSwitch(FlightDeviceSwitch switchDevice) { switchToFlightDevi
 
 CMenuPageObj::CMenuPageObj(CGame* game, CExecuteList* executeList, CPostOffice* postOffice, CGameHandle* gameHandle,
                            CScreenObj* screen)
-    : CProcessObj(game, executeList, postOffice, gameHandle, kMenuPageId, 0, kMenuClassMask),
+    : CProcessObj(game, executeList, postOffice, gameHandle, MENU_PAGE_PROCESS_ID, 0, kMenuClassMask),
       pScreen(screen),
       CursorPos(Pack(320, 240)) {
   if (pScreen) pScreen->DeleteTextMessages();
@@ -263,8 +260,8 @@ int CMenuPageObj::Redraw(CMenuPage* page) {
 void CMenuPageObj::Depart() {
   if (GetMenuExitCode() != kMenuExitFly) return;
   ShowLoadingPage();
-  Post(kClassSystem, kSystemBuildFlight, 0, 0, nullptr);
-  Post(kClassSystem, kSystemDeleteProcess, 0, 0, this);
+  Post(SYSTEM_MESSAGE_CLASS, kSystemBuildFlight, 0, 0, nullptr);
+  Post(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, 0, 0, this);
 }
 
 void CMenuPageObj::ShowLoadingPage() {
@@ -284,14 +281,14 @@ void CMenuPageObj::ProcessMessages() {
   LastInput = 0;
   for (ProcessMsg msg = GetMsg(); msg.MsgClass; msg = GetMsg()) {
     CMenuPage* page = CurrentPage();
-    if (msg.MsgClass == kClassControl) {
+    if (msg.MsgClass == CONTROL_MESSAGE_CLASS) {
       HandleControl(msg);
-    } else if (msg.MsgClass == kClassStreamDone) {
+    } else if (msg.MsgClass == STREAM_DONE_MESSAGE_CLASS) {
       if (page->AwaitStreamId != -1 && page->AwaitStreamId == msg.MsgId) {
         page->bLeavePage = 1;
         page->AwaitStreamId = -1;
       }
-    } else if (msg.MsgClass == kClassNetwork) {
+    } else if (msg.MsgClass == NETWORK_MESSAGE_CLASS) {
       HandleNetwork(msg);
     }
   }

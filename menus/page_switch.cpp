@@ -1,5 +1,6 @@
 #include "menus/page_switch.h"
 
+#include "core/process_ids.h"
 #include "core/game.h"
 #include "core/globals.h"
 #include "menus/menu_page.h"
@@ -10,10 +11,8 @@
 
 namespace {
 
-constexpr uint32_t kClassSound = 0x4;
 constexpr int32_t kSoundClick = 3;
 constexpr int32_t kSoundDoubleClick = 4;
-constexpr uint32_t kClassStreamControl = 0x400;
 constexpr int32_t kStopStreams = 0;
 constexpr int32_t kLeftClickInput = 6;
 constexpr int32_t kConfirmSteps = 7;
@@ -138,7 +137,7 @@ void CMenuPage::CheckEntryDelay(CMenuPage* page, int32_t lastInput) {
   if (lastInput != kLeftClickInput && static_cast<int64_t>(now - entryTimer.Start) < page->TimedDelay) return;
   entryTimer.bRunning = false;
   page->bLeavePage = 1;
-  PostGlobal(kClassStreamControl, kStopStreams, 0, 0, nullptr);
+  PostGlobal(STOP_STREAMS_MESSAGE_CLASS, kStopStreams, 0, 0, nullptr);
 }
 
 int CMenuPage::TrackHover(CMenuPage* page, int32_t entered, int32_t cursor, CGame* game) {
@@ -206,6 +205,6 @@ void CMenuPage::AnimateItems(CMenuPage* page, int32_t* redraw) {
 }
 
 int PlayClickSound(int32_t variant) {
-  PostGlobal(kClassSound, variant == 0 ? kSoundClick : kSoundDoubleClick, 0, 0, nullptr);
+  PostGlobal(SOUND_CUE_MESSAGE_CLASS, variant == 0 ? kSoundClick : kSoundDoubleClick, 0, 0, nullptr);
   return 1;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/process_ids.h"
 #include "core/globals.h"
 #include "core/process.h"
 #include "platform/byte_order.h"
@@ -13,8 +14,6 @@ const SetupVarArray kDefaultSetupVars = {1, 1, 1, 1, 1, 0, 1, 92400, -1500, -150
 
 namespace {
 
-constexpr uint32_t kClassSoundControl = 0x800;
-constexpr uint32_t kClassSettingsNotice = 0x2000;
 constexpr int32_t kMsgMusicVolume = 1082;
 constexpr int32_t kMsgEffectsOn = 1083;
 constexpr int32_t kMsgEffectsOff = 1084;
@@ -188,13 +187,13 @@ void LoadSetupVars(CProcessObj* poster, CGame* game) {
   game->Settings = image ? DecodeSetupVars(image->data(), image->size()) : kDefaultSetupVars;
   ApplyCapabilityGates(game->Settings);
   CopyStagingToLive(game);
-  poster->Post(kClassSoundControl, game->LiveSetting6 ? kMsgEffectsOn : kMsgEffectsOff, game->SoundVolumes[0], 0, nullptr);
-  poster->Post(kClassSoundControl, game->LiveSetting14 ? kMsgVoicesOn : kMsgVoicesOff, game->SoundVolumes[1], 0, nullptr);
+  poster->Post(SOUND_CONTROL_MESSAGE_CLASS, game->LiveSetting6 ? kMsgEffectsOn : kMsgEffectsOff, game->SoundVolumes[0], 0, nullptr);
+  poster->Post(SOUND_CONTROL_MESSAGE_CLASS, game->LiveSetting14 ? kMsgVoicesOn : kMsgVoicesOff, game->SoundVolumes[1], 0, nullptr);
   if (game->LiveSetting13) {
-    poster->Post(kClassSettingsNotice, kMsgMusicVolume, game->SoundVolumes[2], 0, nullptr);
-    poster->Post(kClassSettingsNotice, kMsgMusicOn, 0, 0, nullptr);
+    poster->Post(SETTINGS_MESSAGE_CLASS, kMsgMusicVolume, game->SoundVolumes[2], 0, nullptr);
+    poster->Post(SETTINGS_MESSAGE_CLASS, kMsgMusicOn, 0, 0, nullptr);
   } else {
-    poster->Post(kClassSettingsNotice, kMsgMusicOff, game->SoundVolumes[2], 0, nullptr);
+    poster->Post(SETTINGS_MESSAGE_CLASS, kMsgMusicOff, game->SoundVolumes[2], 0, nullptr);
   }
 }
 
@@ -216,9 +215,9 @@ void LoadSetupStaging(CGame* game) {
 
 void PostVolumeSettings(CGame* game) {
   const bool soundOn = game->LiveSetting6 != 0;
-  PostGlobal(kClassSoundControl, soundOn ? kMsgEffectsOn : kMsgEffectsOff, game->SoundVolumes[0], 0, nullptr);
-  PostGlobal(kClassSoundControl, game->LiveSetting14 ? kMsgVoicesOn : kMsgVoicesOff, game->SoundVolumes[1], 0, nullptr);
-  PostGlobal(kClassSettingsNotice, soundOn ? kMsgMusicOn : kMsgMusicOff, game->SoundVolumes[2], 0, nullptr);
+  PostGlobal(SOUND_CONTROL_MESSAGE_CLASS, soundOn ? kMsgEffectsOn : kMsgEffectsOff, game->SoundVolumes[0], 0, nullptr);
+  PostGlobal(SOUND_CONTROL_MESSAGE_CLASS, game->LiveSetting14 ? kMsgVoicesOn : kMsgVoicesOff, game->SoundVolumes[1], 0, nullptr);
+  PostGlobal(SETTINGS_MESSAGE_CLASS, soundOn ? kMsgMusicOn : kMsgMusicOff, game->SoundVolumes[2], 0, nullptr);
 }
 
 void SaveJoyStickMap(CGame* game, const JoyMapArray& workingMap) {

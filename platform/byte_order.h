@@ -22,6 +22,14 @@ inline float LoadLEFloat(const uint8_t* p) {
   return value;
 }
 
+inline uint64_t LoadLE64(const uint8_t* p) { return uint64_t(LoadLE32(p)) | uint64_t(LoadLE32(p + 4)) << 32; }
+inline double LoadLEDouble(const uint8_t* p) {
+  uint64_t bits = LoadLE64(p);
+  double value;
+  std::memcpy(&value, &bits, sizeof value);
+  return value;
+}
+
 inline void StoreLE32(uint8_t* p, uint32_t v) {
   p[0] = uint8_t(v);
   p[1] = uint8_t(v >> 8);
@@ -36,6 +44,16 @@ inline void StoreLEFloat(uint8_t* p, float v) {
   uint32_t bits;
   std::memcpy(&bits, &v, sizeof bits);
   StoreLE32(p, bits);
+}
+
+inline void StoreLE64(uint8_t* p, uint64_t v) {
+  StoreLE32(p, uint32_t(v));
+  StoreLE32(p + 4, uint32_t(v >> 32));
+}
+inline void StoreLEDouble(uint8_t* p, double v) {
+  uint64_t bits;
+  std::memcpy(&bits, &v, sizeof bits);
+  StoreLE64(p, bits);
 }
 
 // Appends little-endian fields to a growing byte buffer; used by the data

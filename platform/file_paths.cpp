@@ -1,7 +1,6 @@
 #include "platform/file_paths.h"
 
 #include <dirent.h>
-#include <fcntl.h>
 #include <strings.h>
 
 #include <vector>
@@ -58,10 +57,6 @@ std::string ResolvePath(std::string_view gamePath) {
 
 FILE* OpenFile(std::string_view gamePath, const char* mode) {
   return std::fopen(ResolvePath(gamePath).c_str(), mode);
-}
-
-int OpenFileDescriptor(std::string_view gamePath, int flags, int mode) {
-  return ::open(ResolvePath(gamePath).c_str(), flags | O_CLOEXEC, mode);
 }
 
 }  // namespace platform

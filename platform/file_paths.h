@@ -13,8 +13,7 @@ namespace platform {
 
 std::string ResolvePath(std::string_view gamePath);
 
-// fopen / open on the resolved path.
+// fopen on the resolved path.
 FILE* OpenFile(std::string_view gamePath, const char* mode);
-int OpenFileDescriptor(std::string_view gamePath, int flags, int mode = 0644);
 
 }  // namespace platform

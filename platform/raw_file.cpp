@@ -1,11 +1,16 @@
 #include "platform/raw_file.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 
+#include "platform/file_paths.h"
+
 namespace platform {
+
+int OpenFileToRead(std::string_view gamePath) { return ::open(ResolvePath(gamePath).c_str(), O_RDONLY | O_CLOEXEC); }
 
 int64_t SeekFile(int fd, int64_t offset) { return ::lseek(fd, off_t(offset), SEEK_SET); }
 

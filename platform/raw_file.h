@@ -1,13 +1,16 @@
 #pragma once
-// Low-level file calls on a descriptor opened by OpenFileDescriptor: the
-// archive reader seeks and reads with these, as the game did with the C
-// library's _lseek and _read.
+// Low-level file calls on a descriptor opened by OpenFileToRead: the
+// archive reader opens, seeks and reads with these, as the game did with the
+// C library's _open, _lseek and _read.
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace platform {
 
+// Opens a game path (platform::ResolvePath) for reading; -1 on failure.
+int OpenFileToRead(std::string_view gamePath);
 // The new position, or -1 on failure.
 int64_t SeekFile(int fd, int64_t offset);
 // Bytes read (fewer at the end of the file), or -1 on failure.

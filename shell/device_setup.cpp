@@ -91,20 +91,20 @@ int OnDeviceCreate(int32_t width, int32_t height, void** viewport, void* context
   platform::d3d::Device* device = shell.pD3DApp ? shell.pD3DApp->pDevice : nullptr;
   if (!device) {
     ReportError("Create D3D viewport failed.\n%s", D3DAppErrorToString(0x80004005));
-    QuitApp();
+    AbortApp();
     return 0;
   }
   platform::d3d::ViewportDesc desc{0, 0, width, height, width / 2.0f, height / 2.0f, 1.0f, 1.0f};
   if (platform::d3d::Result result = device->SetViewport(desc); result != platform::d3d::kOk) {
     ReportError("SetViewport failed.\n%s", D3DAppErrorToString(static_cast<uint32_t>(result)));
-    QuitApp();
+    AbortApp();
     return 0;
   }
   // The device holds its one viewport.
   *viewport = device;
   if (!InitView()) {
     ReportError("InitView failed.\n");
-    QuitApp();
+    AbortApp();
     return 0;
   }
   return 1;

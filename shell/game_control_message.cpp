@@ -55,13 +55,13 @@ void DrawGameControlMessage(void* window, const char* text) {
   platform::Surface* surface = nullptr;
   if (platform::SurfaceResult result = game->pDirectDraw->CreateSurface(desc, surface); platform::Failed(result)) {
     ReportError("ERROR 1 - Creation of a Text overlay failed...\n%s,", D3DAppErrorToString(int32_t(result)));
-    QuitApp();
+    AbortApp();
     return;
   }
   const platform::ColorKey black{0, 0};
   surface->SetColorKey(platform::ColorKeySourceBlt, &black);
   if (!DrawText(surface, *font, text, length)) {
-    QuitApp();
+    AbortApp();
     platform::ReleaseAndClear(surface);
     return;
   }
@@ -77,7 +77,7 @@ void DrawGameControlMessage(void* window, const char* text) {
       game->pFrontBuffer->Blt(&target, surface, nullptr, platform::BltKeySource | platform::BltWait, nullptr);
   if (platform::Failed(result) && result != platform::SurfaceLost) {
     ReportError("Blt of Game Control Message to front buffer failed.\n%s", D3DAppErrorToString(int32_t(result)));
-    QuitApp();
+    AbortApp();
   }
   platform::ReleaseAndClear(surface);
 }

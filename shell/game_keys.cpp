@@ -12,7 +12,6 @@ PromptFlags GamePromptFlags;
 
 namespace {
 
-constexpr uint32_t kClassSoundControl = 0x800;
 constexpr int32_t kStopAllSounds = 1214;
 constexpr int32_t kResumeSounds = 1216;
 
@@ -20,7 +19,7 @@ bool FrameworkInFlight() { return shell.pD3DApp && shell.pD3DApp->bFlight; }
 
 // The sound manager's pause, when it exists yet.
 void PauseSounds(CGame* game, int32_t on) {
-  CProcessObj* sound = game ? game->FindProcess(CSoundObj::kProcessId) : nullptr;
+  CProcessObj* sound = game ? game->FindProcess(SOUND_PROCESS_ID) : nullptr;
   if (sound) static_cast<CSoundObj*>(sound)->PauseSounds(on);
 }
 
@@ -31,13 +30,13 @@ void CarryOut(PromptAction action, CGame* game) {
       platform::MoveSystemCursor(0, 0);
       break;
     case PromptAction::kHideCursor: platform::ShowSystemCursor(false); break;
-    case PromptAction::kPostResumeSounds: PostGlobal(kClassSoundControl, kResumeSounds, 0, 0, nullptr); break;
+    case PromptAction::kPostResumeSounds: PostGlobal(SOUND_CONTROL_MESSAGE_CLASS, kResumeSounds, 0, 0, nullptr); break;
     case PromptAction::kPauseSounds: PauseSounds(game, 1); break;
     case PromptAction::kResumeSounds: PauseSounds(game, 0); break;
     case PromptAction::kPostStopSounds:
-      PostGlobal(kClassSoundControl, kStopAllSounds, game ? game->SoundVolumes[0] : 0, 0, nullptr);
+      PostGlobal(SOUND_CONTROL_MESSAGE_CLASS, kStopAllSounds, game ? game->SoundVolumes[0] : 0, 0, nullptr);
       break;
-    case PromptAction::kPostReturnToMenus: PostGlobal(kClassSystem, kSystemReturnToMenus, 0, 0, nullptr); break;
+    case PromptAction::kPostReturnToMenus: PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemReturnToMenus, 0, 0, nullptr); break;
     case PromptAction::kQuit: QuitApp(); break;
   }
 }

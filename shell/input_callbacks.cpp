@@ -1,6 +1,7 @@
 #include "shell/input_callbacks.h"
 
 #include "core/globals.h"
+#include "core/process_ids.h"
 #include "shell/game_keys.h"
 #include "shell/keypad_translation.h"
 #include "platform/input/event_source.h"
@@ -8,8 +9,6 @@
 namespace {
 
 using namespace platform;
-
-constexpr uint32_t kClassRawInput = 0x8;
 
 KeyCodeMemory keyCodes;
 
@@ -30,18 +29,18 @@ int KeyboardCallback(uint32_t message, WPARAM wParam, LPARAM lParam) {
     case WM_CHAR: {
       const uint32_t character = UndoCapsLock(static_cast<uint32_t>(wParam), ShiftDown(), CapsLockOn());
       if (HandleGameKeys(WM_CHAR, character)) {
-        PostGlobal(kClassRawInput, WM_CHAR, AsValue(character), ShiftValue(), nullptr);
+        PostGlobal(RAW_INPUT_MESSAGE_CLASS, WM_CHAR, AsValue(character), ShiftValue(), nullptr);
       }
       return 1;
     }
     case WM_KEYDOWN: {
       const uint32_t code = keyCodes.Press(static_cast<uint32_t>(wParam), IsExtended(lParam), NumLockOn());
-      PostGlobal(kClassRawInput, WM_KEYDOWN, AsValue(code), 0, nullptr);
+      PostGlobal(RAW_INPUT_MESSAGE_CLASS, WM_KEYDOWN, AsValue(code), 0, nullptr);
       return 1;
     }
     case WM_KEYUP: {
       const uint32_t code = keyCodes.Release(static_cast<uint32_t>(wParam), IsExtended(lParam), NumLockOn());
-      PostGlobal(kClassRawInput, WM_KEYUP, AsValue(code), ShiftValue(), nullptr);
+      PostGlobal(RAW_INPUT_MESSAGE_CLASS, WM_KEYUP, AsValue(code), ShiftValue(), nullptr);
       return 1;
     }
     case kCommandMessage: HandleGameKeys(kCommandMessage, static_cast<uint32_t>(wParam)); return 0;
@@ -54,7 +53,7 @@ int MouseCallback(uint32_t message, WPARAM wParam, LPARAM lParam) {
     case WM_MOUSEMOVE:
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
-      PostGlobal(kClassRawInput, static_cast<int32_t>(message), static_cast<int32_t>(lParam), 0, nullptr);
+      PostGlobal(RAW_INPUT_MESSAGE_CLASS, static_cast<int32_t>(message), static_cast<int32_t>(lParam), 0, nullptr);
       return 1;
     default: return 0;
   }

@@ -6,6 +6,7 @@
 #include "core/game.h"
 #include "core/globals.h"
 #include "core/post_office.h"
+#include "core/process_ids.h"
 #include "shell/accelerators.h"
 #include "shell/shell_state.h"
 #include "platform/input/event_source.h"
@@ -16,11 +17,8 @@ namespace {
 
 constexpr int32_t kFailedFramesAllowed = 3;
 constexpr uint32_t kPausedWaitMs = 10;
-constexpr int32_t kScreenLayerId = 10;
 
-constexpr int32_t kScreenLayerClass = 0x40;
 constexpr int32_t kScreenLayerOff = 0;
-constexpr int32_t kSoundControlClass = 0x800;
 constexpr int32_t kPauseSounds = 1215;
 
 bool FrameworkPaused() { return shell.pD3DApp && shell.pD3DApp->bPaused; }
@@ -42,7 +40,7 @@ void DispatchMessage(const platform::WindowMessage& message) {
 void CountFailedFrame() {
   if (++shell.FailedFrames < kFailedFramesAllowed) return;
   ReportError("Rendering has failed too many times.  Aborting execution.\n");
-  QuitApp();
+  AbortApp();
 }
 
 // Before the frame: the framework's state into the game.
@@ -117,8 +115,9 @@ int RunMainLoop() {
   while (RunMainLoopPass(message)) {
   }
   ShutDownApp();
-  // An orderly quit ends with code 0, as the quit message posted by QuitApp
-  // carries; a WM_QUIT from outside brings its own.
+  // An aborted run ends with kRunAborted; an orderly quit with code 0, or with
+  // the code a WM_QUIT from outside brings.
+  if (shell.ExitCode != 0) return shell.ExitCode;
   return message.message == platform::WM_QUIT ? static_cast<int>(message.wParam) : 0;
 }
 
@@ -154,7 +153,7 @@ int RenderOneFrame() {
   // The screen layer shows the menus' picture; until it exists the window
   // shows the cleared back buffer.
   CGame* game = GetGame();
-  if (game && !game->FindProcess(kScreenLayerId)) D3DAppPresent();
+  if (game && !game->FindProcess(SCREEN_PROCESS_ID)) D3DAppPresent();
   return result;
 }
 
@@ -170,8 +169,8 @@ int RenderScene() {
 void PausedStep() {
   if (shell.bPausedStepDone) return;
   shell.bPausedStepDone = 1;
-  PostGlobal(kScreenLayerClass, kScreenLayerOff, 0, 0, nullptr);
-  PostGlobal(kSoundControlClass, kPauseSounds, 0, 0, nullptr);
+  PostGlobal(SCREEN_MESSAGE_CLASS, kScreenLayerOff, 0, 0, nullptr);
+  PostGlobal(SOUND_CONTROL_MESSAGE_CLASS, kPauseSounds, 0, 0, nullptr);
   if (CExecuteList* executeList = GetExecuteList()) executeList->ExecutePaused();
 }
 

@@ -10,6 +10,11 @@
 
 void QuitApp() { shell.bQuit = 1; }
 
+void AbortApp() {
+  shell.ExitCode = kRunAborted;
+  QuitApp();
+}
+
 void ShutDownApp() {
   if (shell.bShutDown) return;
   shell.bShutDown = 1;
@@ -21,7 +26,7 @@ void ShutDownApp() {
 
 void FatalErrorExit() {
   CGame* game = GetGame();
-  CProcessObj* sound = game ? game->FindProcess(CSoundObj::kProcessId) : nullptr;
+  CProcessObj* sound = game ? game->FindProcess(SOUND_PROCESS_ID) : nullptr;
   if (sound) static_cast<CSoundObj*>(sound)->RestoreMasterVolume();
   ReportError("FATAL ERROR:  This Session Is Terminating.  Exiting To Desktop.");
   std::_Exit(EXIT_FAILURE);

@@ -39,21 +39,19 @@ constexpr int kWaitHeight = 400;
 constexpr int kWatchX = 540;
 constexpr int kWatchY = 300;
 
-constexpr uint32_t kClassScreenLayer = 0x40;
 constexpr int32_t kScreenLayerOn = 1;
-constexpr uint32_t kClassFlightEvents = 0x20000;
 constexpr int32_t kFlightEventBackToMenus = 8;
 
 // The flight's processes that the return to the menus deletes, in order:
 // land pager, cockpit, flak sites, black-out overlay, wound effect, training.
-constexpr int32_t kFlightProcessIds[] = {15, 14, 21, 18, 19, 23};
+constexpr int32_t kFlightProcessIds[] = {LAND_PAGER_PROCESS_ID, OVERLAY_PROCESS_ID,    FLAK_SITES_PROCESS_ID,
+                                         ALPHA_PROCESS_ID,      WOUND_EFFECT_PROCESS_ID, TRAINING_PROCESS_ID};
 constexpr uint32_t kEveryWorldObject = 0xffff;
-constexpr int32_t kMissionDirectorId = 16;
 
 }  // namespace
 
 CSetupObj::CSetupObj(CGame* game, CExecuteList* executeList, CPostOffice* postOffice, CGameHandle* gameHandle)
-    : CSetupProcess(game, executeList, postOffice, gameHandle, kProcessId, 0, kClassMask),
+    : CSetupProcess(game, executeList, postOffice, gameHandle, SETUP_PROCESS_ID, 0, SETUP_MESSAGE_CLASS),
       WatchRects{{{151, 2, 247, 97}, {284, 2, 380, 97}, {18, 102, 114, 197}, {151, 102, 247, 197},
                   {284, 102, 380, 197}}} {
   for (int i = 0; i < kNumWaitPictures; ++i) {
@@ -108,19 +106,19 @@ int CSetupObj::StartMenus() {
   new CSoundObj(pGame, pExecuteList, pPostOffice, pGameHandle);
   new CMenuPageObj(pGame, pExecuteList, pPostOffice, pGameHandle, screen);
   PostDeletion(this);
-  Post(kClassScreenLayer, kScreenLayerOn, 0, 0, nullptr);
+  Post(SCREEN_MESSAGE_CLASS, kScreenLayerOn, 0, 0, nullptr);
   pGame->pPostOffice = pPostOffice;
   return 1;
 }
 
-void CSetupObj::PostDeletion(CProcessObj* process) { Post(kClassSystem, kSystemDeleteProcess, 0, 0, process); }
+void CSetupObj::PostDeletion(CProcessObj* process) { Post(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, 0, 0, process); }
 
 // Deletion requests for the flight's processes, every world object and then
 // the world, carried out by the system process at the start of the next
 // frame. The world lets go of its models and visuals at once.
 void CSetupObj::DeleteFlightProcesses() {
   for (int32_t processId : kFlightProcessIds) PostDeletion(pGame->FindProcess(processId));
-  auto* world = static_cast<CWorld*>(pGame->FindProcess(CWorld::kProcessId));
+  auto* world = static_cast<CWorld*>(pGame->FindProcess(WORLD_PROCESS_ID));
   if (!world) return;
   world->Clear();
   world->DeleteObjectsOfKind(kEveryWorldObject);
@@ -138,7 +136,7 @@ int CSetupObj::ReturnToMenus() {
   pGame->bJoystickEnabled = 0;
   DeleteFlightProcesses();
   pGame->bFlight = 0;
-  PostDeletion(pGame->FindProcess(kMissionDirectorId));
+  PostDeletion(pGame->FindProcess(MISSION_DIR_PROCESS_ID));
   if (!SwitchDisplayDevice(shell.MenuDevice)) {
     ReportError("Could not transition the app to menu dd mode");
     return 0;
@@ -155,9 +153,9 @@ int CSetupObj::ReturnToMenus() {
   pGame->CloseRealTimeArt();
   new CMenuPageObj(pGame, pExecuteList, pPostOffice, pGameHandle,
                    static_cast<CScreenObj*>(pGame->FindProcess(SCREEN_PROCESS_ID)));
-  Post(kClassScreenLayer, kScreenLayerOn, 0, 0, nullptr);
+  Post(SCREEN_MESSAGE_CLASS, kScreenLayerOn, 0, 0, nullptr);
   PostDeletion(this);
-  Post(kClassFlightEvents, kFlightEventBackToMenus, 0, 0, nullptr);
+  Post(FLIGHT_EVENT_MESSAGE_CLASS, kFlightEventBackToMenus, 0, 0, nullptr);
   return 1;
 }
 

@@ -12,8 +12,6 @@
 
 class CSetupObj : public CSetupProcess {
  public:
-  static constexpr int32_t kProcessId = 5;
-  static constexpr uint32_t kClassMask = 0x20;
   static constexpr int kNumWaitPictures = 20;
 
   struct WatchRect {

@@ -11,6 +11,8 @@ struct D3DAppInfo;
 
 // Exit code of a run whose start-up failed (after its message).
 constexpr int kStartupFailed = 1;
+// Exit code of a run that AbortApp ended (after its message).
+constexpr int kRunAborted = 2;
 
 // The program: returns the WM_QUIT message's wParam, or kStartupFailed.
 int WinMain(const char* commandLine);
@@ -28,7 +30,7 @@ int InitView();
 void ReleaseView();
 
 // Runs passes until a quit, then the teardown; returns the exit code (0 for
-// an orderly quit).
+// an orderly quit, kRunAborted after AbortApp).
 int RunMainLoop();
 // One pass; false once the loop is to end.
 bool RunMainLoopPass(platform::WindowMessage& message);
@@ -40,6 +42,8 @@ int CheckLostSurfaces();
 
 // Raises the quit request; the teardown runs once the current pass is over.
 void QuitApp();
+// QuitApp for a run that cannot go on: the program exits with kRunAborted.
+void AbortApp();
 // The teardown of QuitApp: framework and global objects, once.
 void ShutDownApp();
 [[noreturn]] void FatalErrorExit();

@@ -18,6 +18,7 @@ struct ShellState {
   D3DAppRenderState RenderState;
   int32_t bClearsOn = 1;
   int32_t bQuit = 0;
+  int ExitCode = 0;  // kRunAborted once AbortApp ran
   int32_t bShutDown = 0;  // the teardown after the quit request has run
   // The paused step acts only while this is 0 and sets it to 1.
   int32_t bPausedStepDone = 0;

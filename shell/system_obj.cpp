@@ -7,8 +7,8 @@
 #include "core/system_requests.h"
 
 CSystemObj::CSystemObj(CGame* game, CExecuteList* executeList, CPostOffice* postOffice, CGameHandle* gameHandle)
-    : CProcessObj(game, executeList, postOffice, gameHandle, kProcessId, 0, kClassMask) {
-  Post(kClassSystem, kSystemStartUp, 0, 0, nullptr);
+    : CProcessObj(game, executeList, postOffice, gameHandle, SYSTEM_PROCESS_ID, 0, SYSTEM_MESSAGE_CLASS) {
+  Post(SYSTEM_MESSAGE_CLASS, kSystemStartUp, 0, 0, nullptr);
 }
 
 int CSystemObj::Execute() {
@@ -38,7 +38,7 @@ bool CSystemObj::IsNotedForDeletion(const CProcessObj* process) const {
 bool CSystemObj::SetupProcessAtWork() const {
   for (ProcessNode* node = pGame->pProcessHead; node; node = node->pNext) {
     const CProcessObj* process = node->pProcess;
-    if (process->ProcessId == kSetupProcessId && !IsNotedForDeletion(process)) return true;
+    if (process->ProcessId == SETUP_PROCESS_ID && !IsNotedForDeletion(process)) return true;
   }
   return false;
 }
@@ -47,7 +47,7 @@ bool CSystemObj::SetupProcessAtWork() const {
 void CSystemObj::StartSetup(int32_t request) {
   if (SetupProcessAtWork()) return;
   new CSetupObj(pGame, pExecuteList, pPostOffice, pGameHandle);
-  Post(kClassSetup, request == kSystemStartUp ? kSetupStartMenus : request, 0, 0, nullptr);
+  Post(SETUP_MESSAGE_CLASS, request == kSystemStartUp ? kSetupStartMenus : request, 0, 0, nullptr);
 }
 
 // A process that an earlier deletion of the list took along is no longer in

@@ -14,8 +14,6 @@
 
 class CSystemObj : public CProcessObj {
  public:
-  static constexpr int32_t kProcessId = 1;
-  static constexpr uint32_t kClassMask = 0x1;
 
   // Posts its own start-up request, so that the first frame starts the menus.
   CSystemObj(CGame* game, CExecuteList* executeList, CPostOffice* postOffice, CGameHandle* gameHandle);

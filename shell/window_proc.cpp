@@ -23,7 +23,7 @@ void ToggleFullscreen() {
                 : D3DAppSetFullscreenMode(shell.pD3DApp->CurMode);
   if (ok) return;
   ReportD3DAppError();
-  QuitApp();
+  AbortApp();
 }
 
 bool IsMouseMessage(uint32_t message) {
@@ -56,7 +56,7 @@ intptr_t WindowProc(void* window, uint32_t message, WPARAM wParam, LPARAM lParam
   intptr_t result = 0;
   if (!D3DAppFilterWindowMessage(&handled, &result, window, message, wParam, lParam)) {
     ReportD3DAppError();
-    QuitApp();
+    AbortApp();
     return 0;
   }
   if (handled) return result;

@@ -35,6 +35,6 @@ int CSetup(CSetupProcess* setupProcess) {
     if (!setupProcess->ShowWaitPage(stage, nullptr, nullptr)) return 0;
     if (stage == 3) game->bFlight = 1;
   }
-  setupProcess->Post(kClassSystem, kSystemDeleteProcess, 0, 0, setupProcess);
+  setupProcess->Post(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, 0, 0, setupProcess);
   return 1;
 }

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/d3d/instruction_writer.h"
+#include "platform/d3d/execute_block_writer.h"
 
 namespace bench {
 namespace {
@@ -75,7 +75,7 @@ DeviceRenderer::DeviceRenderer(const ReferenceScene& scene)
 }
 
 std::unique_ptr<ExecuteBuffer> DeviceRenderer::BuildBuffer(const ReferenceScene& scene, bool bilinear) {
-  InstructionWriter w;
+  ExecuteBlockWriter w;
   for (const SceneVertex& v : scene.vertices) {
     uint32_t argb = 0xFF000000u | Byte(v.r) << 16 | Byte(v.g) << 8 | Byte(v.b);
     w.ColoredVertex(v.x, v.y, v.z, argb, v.u, v.v);
@@ -98,8 +98,8 @@ std::unique_ptr<ExecuteBuffer> DeviceRenderer::BuildBuffer(const ReferenceScene&
                             {kRenderFogEnable, 1},
                             {kRenderFogColor, fogColor}});
   w.States(kOpStateLight, {{kLightFogMode, kFogLinear},
-                           {kLightFogStart, InstructionWriter::FloatBits(ReferenceScene::kFogStart)},
-                           {kLightFogEnd, InstructionWriter::FloatBits(ReferenceScene::kFogEnd)}});
+                           {kLightFogStart, FloatBits(ReferenceScene::kFogStart)},
+                           {kLightFogEnd, FloatBits(ReferenceScene::kFogEnd)}});
   w.ProcessVertices(kProcessTransform, 0, 0, w.vertexCount);
   std::vector<TriangleRecord> triangles;
   for (uint32_t i = 0; i + 2 < w.vertexCount; i += 3) {

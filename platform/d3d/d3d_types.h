@@ -143,6 +143,14 @@ constexpr uint32_t kProcessOpMask = 7;
 constexpr uint16_t kTriFlagStart = 0;
 constexpr uint16_t kTriFlagOdd = 30;
 constexpr uint16_t kTriFlagEven = 31;
+constexpr uint16_t kTriFlagEdgeEnableTriangle = 0x700;  // edges 1, 2 and 3
+
+// One triangle record: three vertex indices and the flag word.
+struct TriangleRecord {
+  uint16_t v1, v2, v3;
+  uint16_t wFlags;
+};
+static_assert(sizeof(TriangleRecord) == kTriangleRecordSize);
 
 // Execute flags.
 constexpr uint32_t kExecuteClipped = 1;

@@ -56,7 +56,7 @@ std::string Describe(const RecordedInstruction& in) {
   }
   for (const TriangleRecord& t : in.triangles) {
     text += " " + std::to_string(t.v1) + "," + std::to_string(t.v2) + "," + std::to_string(t.v3) + "/" +
-            std::to_string(t.flags);
+            std::to_string(t.wFlags);
   }
   return text;
 }

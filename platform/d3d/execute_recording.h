@@ -22,10 +22,6 @@ struct ProcessVerticesRecord {
   uint32_t count = 0;
 };
 
-struct TriangleRecord {
-  uint16_t v1 = 0, v2 = 0, v3 = 0, flags = 0;
-};
-
 struct RecordedInstruction {
   uint8_t opcode = 0;
   uint8_t size = 0;

@@ -2,8 +2,7 @@
 
 #include <array>
 #include <cctype>
-#include <fstream>
-#include <sstream>
+#include <cstdio>
 
 #include "platform/window/run_settings.h"
 #include "platform/input/window_messages.h"
@@ -249,14 +248,22 @@ bool ParseInputScript(std::string_view text, InputScript& script, std::string& e
 }
 
 bool LoadInputScript(const std::string& path, InputScript& script, std::string& error) {
-  std::ifstream file(path, std::ios::binary);
+  std::FILE* file = std::fopen(path.c_str(), "rb");
   if (!file) {
     error = "cannot open " + path;
     return false;
   }
-  std::ostringstream contents;
-  contents << file.rdbuf();
-  if (!ParseInputScript(contents.str(), script, error)) {
+  // A folder opens like a file on this system; its first read fails.
+  std::string contents;
+  char chunk[4096];
+  for (size_t count; (count = std::fread(chunk, 1, sizeof chunk, file)) > 0;) contents.append(chunk, count);
+  const bool readFailed = std::ferror(file) != 0;
+  std::fclose(file);
+  if (readFailed) {
+    error = "cannot read " + path;
+    return false;
+  }
+  if (!ParseInputScript(contents, script, error)) {
     error = path + ", " + error;
     return false;
   }

@@ -22,17 +22,12 @@ static_assert(sizeof(D3DVERTEX) == 32);
 
 // Three vertex indices and the flag word: strip or fan marker in the low
 // bits, edge-enable bits above.
-struct D3DTRIANGLE {
-  uint16_t v1, v2, v3;
-  uint16_t wFlags;
-};
-static_assert(sizeof(D3DTRIANGLE) == 8);
+using D3DTRIANGLE = platform::d3d::TriangleRecord;
 
-constexpr uint16_t D3DTRIFLAG_START = 0;
-constexpr uint16_t D3DTRIFLAG_ODD = 0x1E;
-constexpr uint16_t D3DTRIFLAG_EVEN = 0x1F;
-// Edge enable 1, 2 and 3.
-constexpr uint16_t D3DTRIFLAG_EDGEENABLETRIANGLE = 0x700;
+constexpr uint16_t D3DTRIFLAG_START = platform::d3d::kTriFlagStart;
+constexpr uint16_t D3DTRIFLAG_ODD = platform::d3d::kTriFlagOdd;
+constexpr uint16_t D3DTRIFLAG_EVEN = platform::d3d::kTriFlagEven;
+constexpr uint16_t D3DTRIFLAG_EDGEENABLETRIANGLE = platform::d3d::kTriFlagEdgeEnableTriangle;
 
 // Matrices and material descriptions are the device's own records.
 using D3DMATRIX = platform::d3d::Matrix;

@@ -27,14 +27,36 @@ std::unique_ptr<platform::d3d::ExecuteBuffer> CreateLockedExecuteBuffer(size_t s
   return buffer;
 }
 
+int FinishExecuteBuffer(platform::d3d::ExecuteBuffer& buffer, const platform::d3d::InstructionWriter& out,
+                        size_t vertexCount) {
+  platform::d3d::Result result = buffer.Unlock();
+  if (result != platform::d3d::kOk) {
+    ReportError("D3DExecuteBuffer->Unlock Failed.\n%s", D3DAppErrorToString(result));
+    return 0;
+  }
+  if (out.Overflowed()) {
+    ReportError("The instructions did not fit their execute buffer of %u bytes.\n", unsigned(buffer.Size()));
+    return 0;
+  }
+  const size_t vertexBytes = vertexCount * platform::d3d::kVertexSize;
+  result = buffer.SetExecuteData(
+      {0, uint32_t(vertexCount), uint32_t(vertexBytes), uint32_t(out.Position() - vertexBytes)});
+  if (result != platform::d3d::kOk) {
+    ReportError("D3DExecuteBuffer->SetExecuteData Failed.\n%s", D3DAppErrorToString(result));
+    return 0;
+  }
+  return 1;
+}
+
 std::unique_ptr<platform::d3d::ExecuteBuffer> MakeInstructionBuffer(platform::d3d::Device& device,
                                                                     const platform::d3d::InstructionWriter& writer) {
-  const uint32_t size = uint32_t(writer.instructions.Size());
+  const std::span<const uint8_t> block = writer.Block();
+  const uint32_t size = uint32_t(block.size());
   std::unique_ptr<platform::d3d::ExecuteBuffer> buffer = device.CreateExecuteBuffer(size);
   if (!buffer) return nullptr;
   std::span<uint8_t> bytes;
   if (buffer->Lock(&bytes) != platform::d3d::kOk) return nullptr;
-  std::memcpy(bytes.data(), writer.instructions.bytes.data(), size);
+  std::memcpy(bytes.data(), block.data(), size);
   buffer->Unlock();
   if (buffer->SetExecuteData({0, 0, 0, size}) != platform::d3d::kOk) return nullptr;
   return buffer;

@@ -23,6 +23,13 @@ inline platform::d3d::Device* RenderDevice() { return pRenderContext ? pRenderCo
 // failure.
 std::unique_ptr<platform::d3d::ExecuteBuffer> CreateLockedExecuteBuffer(size_t size, uint8_t*& bytes);
 
+// Ends the filling of a buffer from CreateLockedExecuteBuffer: unlocks it,
+// checks that the writer's instructions fitted, and sets the execute data
+// (`vertexCount` vertices from offset 0, then the instructions up to the
+// writer's position). 0 after reporting the failure by its own message.
+int FinishExecuteBuffer(platform::d3d::ExecuteBuffer& buffer, const platform::d3d::InstructionWriter& out,
+                        size_t vertexCount);
+
 // A buffer on `device` holding exactly the writer's instructions (no
 // vertices), unlocked, with its execute data set; null, without a report,
 // when it could not be made.

@@ -10,7 +10,7 @@
 #include "platform/d3d/d3d_device.h"
 #include "render/framework/d3d_app_errors.h"
 #include "render/model/execute_batch.h"
-#include "render/model/instruction_writer.h"
+#include "platform/d3d/instruction_writer.h"
 #include "render/land/land_instance.h"
 #include "render/land/land_tree.h"
 #include "render/model/material.h"
@@ -57,29 +57,20 @@ ExecuteBufferPtr BuildBuffer(const std::vector<D3DLVERTEX>& vertices, const std:
   uint8_t* bytes = locked.data();
   std::memset(bytes, 0, size);
   std::memcpy(bytes, vertices.data(), vertices.size() * sizeof(D3DLVERTEX));
-  const size_t vertexBytes = vertices.size() * instruction::kVertexSize;
-  InstructionWriter out(bytes, size, vertexBytes);
-  out.StateHeader(instruction::kStateLight, 1);
+  const size_t vertexBytes = vertices.size() * platform::d3d::kVertexSize;
+  platform::d3d::InstructionWriter out(bytes, size, vertexBytes);
+  out.StateHeader(platform::d3d::kOpStateLight, 1);
   layout.materialStateOffset = int32_t(out.Position());
-  out.State(instruction::kLightMaterial, material);
-  out.ProcessVertices(instruction::kProcessTransform, 0, 0, uint32_t(vertices.size()));
-  out.StateHeader(instruction::kStateRender, 1);
+  out.State(platform::d3d::kLightMaterial, material);
+  out.ProcessVertices(platform::d3d::kProcessTransform, 0, 0, uint32_t(vertices.size()));
+  out.StateHeader(platform::d3d::kOpStateRender, 1);
   layout.textureStateOffset = int32_t(out.Position());
-  out.State(instruction::kRenderTextureHandle, texture);
+  out.State(platform::d3d::kRenderTextureHandle, texture);
   out.AlignTriangleData();
-  out.Header(instruction::kTriangle, instruction::kTriangleSize, uint16_t(triangles.size()));
+  out.Header(platform::d3d::kOpTriangle, platform::d3d::kTriangleRecordSize, uint16_t(triangles.size()));
   for (const D3DTRIANGLE& triangle : triangles) out.Triangle(triangle);
   out.Exit();
-  platform::d3d::Result result = buffer->Unlock();
-  if (result == platform::d3d::kOk && out.Overflowed()) result = platform::d3d::kErrInvalidParams;
-  if (result == platform::d3d::kOk) {
-    result = buffer->SetExecuteData(
-        {0, uint32_t(vertices.size()), uint32_t(vertexBytes), uint32_t(out.Position() - vertexBytes)});
-  }
-  if (result != platform::d3d::kOk) {
-    ReportError("D3DExecuteBuffer->SetExecuteData Failed.\n%s", D3DAppErrorToString(result));
-    return nullptr;
-  }
+  if (!FinishExecuteBuffer(*buffer, out, vertices.size())) return nullptr;
   return buffer;
 }
 
@@ -92,10 +83,10 @@ int PatchStates(platform::d3d::ExecuteBuffer& buffer, const BufferLayout& layout
     ReportError("D3DExecuteBuffer->Lock Failed.\n%s", D3DAppErrorToString(result));
     return 0;
   }
-  InstructionWriter materialState(locked.data(), locked.size(), size_t(layout.materialStateOffset));
-  materialState.State(instruction::kLightMaterial, material);
-  InstructionWriter textureState(locked.data(), locked.size(), size_t(layout.textureStateOffset));
-  textureState.State(instruction::kRenderTextureHandle, texture);
+  platform::d3d::InstructionWriter materialState(locked.data(), locked.size(), size_t(layout.materialStateOffset));
+  materialState.State(platform::d3d::kLightMaterial, material);
+  platform::d3d::InstructionWriter textureState(locked.data(), locked.size(), size_t(layout.textureStateOffset));
+  textureState.State(platform::d3d::kRenderTextureHandle, texture);
   result = buffer.Unlock();
   if (result != platform::d3d::kOk) {
     ReportError("D3DExecuteBuffer->Unlock Failed.\n%s", D3DAppErrorToString(result));
@@ -105,7 +96,7 @@ int PatchStates(platform::d3d::ExecuteBuffer& buffer, const BufferLayout& layout
 }
 
 int ExecuteLand(const platform::d3d::ExecuteBuffer& buffer) {
-  platform::d3d::Result result = RenderDevice()->Execute(buffer, instruction::kExecuteClipped);
+  platform::d3d::Result result = RenderDevice()->Execute(buffer, platform::d3d::kExecuteClipped);
   if (result != platform::d3d::kOk) {
     ReportError("ExecuteClipped Error while Rendering Land:\n%s,", D3DAppErrorToString(result));
     return 0;

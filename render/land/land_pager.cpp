@@ -6,10 +6,10 @@
 #include "render/world/world.h"
 
 CLandPagerObj::CLandPagerObj(CGame* game, CExecuteList* executeList, CPostOffice* postOffice, CGameHandle* gameHandle)
-    : CProcessObj(game, executeList, postOffice, gameHandle, kProcessId, 0, 0) {}
+    : CProcessObj(game, executeList, postOffice, gameHandle, LAND_PAGER_PROCESS_ID, 0, 0) {}
 
 CWorld* CLandPagerObj::FindWorld() const {
-  return static_cast<CWorld*>(pGame->FindProcess(CWorld::kProcessId));
+  return static_cast<CWorld*>(pGame->FindProcess(WORLD_PROCESS_ID));
 }
 
 CLandPagerObj::~CLandPagerObj() {

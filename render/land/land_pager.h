@@ -16,7 +16,6 @@ class CWorld;
 
 class CLandPagerObj : public CProcessObj {
  public:
-  static constexpr int32_t kProcessId = 15;
 
   CLandPagerObj(CGame* game, CExecuteList* executeList, CPostOffice* postOffice, CGameHandle* gameHandle);
   ~CLandPagerObj() override;

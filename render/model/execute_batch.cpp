@@ -7,7 +7,7 @@
 #include "core/error_report.h"
 #include "platform/d3d/d3d_device.h"
 #include "render/framework/d3d_app.h"
-#include "render/model/instruction_writer.h"
+#include "platform/d3d/instruction_writer.h"
 #include "render/model/material.h"
 #include "render/framework/render_context.h"
 #include "render/framework/render_device.h"
@@ -42,13 +42,13 @@ CExecuteBatch::CExecuteBatch(uint32_t processFlags, uint32_t executeFlags)
 CExecuteBatch::~CExecuteBatch() { Reset(); }
 
 CExecuteBatch CExecuteBatch::TransformAndLight() {
-  return CExecuteBatch(instruction::kProcessTransformLight, instruction::kExecuteClipped);
+  return CExecuteBatch(platform::d3d::kProcessTransformLight, platform::d3d::kExecuteClipped);
 }
 CExecuteBatch CExecuteBatch::PreTransformed() {
-  return CExecuteBatch(instruction::kProcessCopy, instruction::kExecuteUnclipped);
+  return CExecuteBatch(platform::d3d::kProcessCopy, platform::d3d::kExecuteUnclipped);
 }
 CExecuteBatch CExecuteBatch::TransformOnly() {
-  return CExecuteBatch(instruction::kProcessTransform, instruction::kExecuteClipped);
+  return CExecuteBatch(platform::d3d::kProcessTransform, platform::d3d::kExecuteClipped);
 }
 
 void CExecuteBatch::Reset() {
@@ -57,7 +57,7 @@ void CExecuteBatch::Reset() {
   executeBuffer.reset();
   totalVertices = 0;
   totalTriangles = 0;
-  estimatedSize = instruction::kHeaderSize;
+  estimatedSize = platform::d3d::kInstructionHeaderSize;
   started = false;
   estimateTransformCurrent = false;
   estimateRenderCurrent = false;
@@ -138,8 +138,8 @@ int CExecuteBatch::Add(CPolygonList* list) {
   list->StartIndex = totalVertices;
   totalVertices += list->VertexCount;
   totalTriangles += list->TriangleCount;
-  estimatedSize += size_t(list->VertexCount) * instruction::kVertexSize +
-                   size_t(list->TriangleCount) * instruction::kTriangleSize;
+  estimatedSize += size_t(list->VertexCount) * platform::d3d::kVertexSize +
+                   size_t(list->TriangleCount) * platform::d3d::kTriangleRecordSize;
   Estimate(*list);
   queue.push_back(list);
   return 1;
@@ -167,7 +167,7 @@ int CExecuteBatch::Flush() {
 
 // Writes the state, vertex-processing and triangle instructions of the
 // queue, gathering neighbouring lists that share their states.
-void CExecuteBatch::WriteInstructions(InstructionWriter& out) {
+void CExecuteBatch::WriteInstructions(platform::d3d::InstructionWriter& out) {
   TakeCachedStates();
   std::vector<CPolygonList*> lists(queue.begin(), queue.end());
   size_t cursor = 0;
@@ -188,24 +188,24 @@ void CExecuteBatch::WriteInstructions(InstructionWriter& out) {
       for (State s : {kTexture, kShade, kFog, kBlend}) count += batchStates[s] != pendingRenderFrom[s];
       if (batchStates[kTransparent] != pendingRenderFrom[kTransparent]) count += 3;
       if (count > 0) {
-        out.StateHeader(instruction::kStateRender, uint16_t(count));
+        out.StateHeader(platform::d3d::kOpStateRender, uint16_t(count));
         if (batchStates[kTexture] != pendingRenderFrom[kTexture])
-          out.State(instruction::kRenderTextureHandle, uint32_t(batchStates[kTexture]));
+          out.State(platform::d3d::kRenderTextureHandle, uint32_t(batchStates[kTexture]));
         if (batchStates[kShade] != pendingRenderFrom[kShade])
-          out.State(instruction::kRenderShadeMode, uint32_t(batchStates[kShade]));
+          out.State(platform::d3d::kRenderShadeMode, uint32_t(batchStates[kShade]));
         if (batchStates[kFog] != pendingRenderFrom[kFog])
-          out.State(instruction::kRenderFogEnable, uint32_t(batchStates[kFog]));
+          out.State(platform::d3d::kRenderFogEnable, uint32_t(batchStates[kFog]));
         if (batchStates[kBlend] != pendingRenderFrom[kBlend])
-          out.State(instruction::kRenderAlphaBlendEnable, uint32_t(batchStates[kBlend]));
+          out.State(platform::d3d::kRenderAlphaBlendEnable, uint32_t(batchStates[kBlend]));
         if (batchStates[kTransparent] != pendingRenderFrom[kTransparent]) {
           if (batchStates[kTransparent]) {
-            out.State(instruction::kRenderSrcBlend, instruction::kBlendSrcAlpha);
-            out.State(instruction::kRenderDestBlend, instruction::kBlendInvSrcAlpha);
-            out.State(instruction::kRenderAlphaTestEnable, 1);
+            out.State(platform::d3d::kRenderSrcBlend, platform::d3d::kBlendSrcAlpha);
+            out.State(platform::d3d::kRenderDestBlend, platform::d3d::kBlendInvSrcAlpha);
+            out.State(platform::d3d::kRenderAlphaTestEnable, 1);
           } else {
-            out.State(instruction::kRenderDestBlend, instruction::kBlendZero);
-            out.State(instruction::kRenderSrcBlend, instruction::kBlendOne);
-            out.State(instruction::kRenderAlphaTestEnable, 0);
+            out.State(platform::d3d::kRenderDestBlend, platform::d3d::kBlendZero);
+            out.State(platform::d3d::kRenderSrcBlend, platform::d3d::kBlendOne);
+            out.State(platform::d3d::kRenderAlphaTestEnable, 0);
           }
         }
       }
@@ -216,7 +216,7 @@ void CExecuteBatch::WriteInstructions(InstructionWriter& out) {
     while (total > 0) {
       size_t chunk = total < kMaxTrianglesPerInstruction ? total : kMaxTrianglesPerInstruction;
       out.AlignTriangleData();
-      out.Header(instruction::kTriangle, instruction::kTriangleSize, uint16_t(chunk));
+      out.Header(platform::d3d::kOpTriangle, platform::d3d::kTriangleRecordSize, uint16_t(chunk));
       for (size_t written = 0; written < chunk; ++written) {
         while (done >= lists[list]->TriangleCount) {
           ++list;
@@ -246,12 +246,12 @@ void CExecuteBatch::WriteInstructions(InstructionWriter& out) {
     const States stop = atEnd ? batchStates : StatesOf(*lists[cursor]);
     if (cursor > gatheredFrom) {
       if (pendingMatrix) {
-        out.StateHeader(instruction::kStateTransform, 1);
-        out.State(instruction::kTransformWorld, uint32_t(batchStates[kMatrix]));
+        out.StateHeader(platform::d3d::kOpStateTransform, 1);
+        out.State(platform::d3d::kTransformWorld, uint32_t(batchStates[kMatrix]));
       }
       if (pendingMaterial) {
-        out.StateHeader(instruction::kStateLight, 1);
-        out.State(instruction::kLightMaterial, uint32_t(batchStates[kMaterial]));
+        out.StateHeader(platform::d3d::kOpStateLight, 1);
+        out.State(platform::d3d::kLightMaterial, uint32_t(batchStates[kMaterial]));
       }
       uint16_t start = uint16_t(lists[gatheredFrom]->StartIndex);
       out.ProcessVertices(processFlags_, start, start, groupVertices);
@@ -274,10 +274,10 @@ void CExecuteBatch::WriteInstructions(InstructionWriter& out) {
 
 int CExecuteBatch::Build() {
   executeBuffer.reset();
-  const size_t vertexBytes = size_t(totalVertices) * instruction::kVertexSize;
+  const size_t vertexBytes = size_t(totalVertices) * platform::d3d::kVertexSize;
   // The exact size first, so the buffer holds what is written even when
   // the running estimate fell short.
-  InstructionWriter counter = InstructionWriter::Counter(vertexBytes);
+  platform::d3d::InstructionWriter counter = platform::d3d::InstructionWriter::Counter(vertexBytes);
   WriteInstructions(counter);
   const size_t needed = counter.Position();
   if (estimatedSize < needed) {
@@ -288,24 +288,13 @@ int CExecuteBatch::Build() {
   executeBuffer = CreateLockedExecuteBuffer(size, bytes);
   if (!executeBuffer) return 0;
   for (const CPolygonList* list : queue) {
-    std::memcpy(bytes + size_t(list->StartIndex) * instruction::kVertexSize, list->pVertices,
-                size_t(list->VertexCount) * instruction::kVertexSize);
+    std::memcpy(bytes + size_t(list->StartIndex) * platform::d3d::kVertexSize, list->pVertices,
+                size_t(list->VertexCount) * platform::d3d::kVertexSize);
   }
-  InstructionWriter out(bytes, size, vertexBytes);
+  platform::d3d::InstructionWriter out(bytes, size, vertexBytes);
   WriteInstructions(out);
-  platform::d3d::Result result = executeBuffer->Unlock();
-  if (result != platform::d3d::kOk) {
-    ReportError("D3DExecuteBuffer->Unlock Failed.\n%s", D3DAppErrorToString(result));
-    return 0;
-  }
-  if (out.Overflowed()) return 0;
+  if (!FinishExecuteBuffer(*executeBuffer, out, size_t(totalVertices))) return 0;
   builtSize = out.Position();
-  result = executeBuffer->SetExecuteData(
-      {0, uint32_t(totalVertices), uint32_t(vertexBytes), uint32_t(out.Position() - vertexBytes)});
-  if (result != platform::d3d::kOk) {
-    ReportError("D3DExecuteBuffer->SetExecuteData Failed.\n%s", D3DAppErrorToString(result));
-    return 0;
-  }
 
   RenderContext& context = *pRenderContext;
   context.CurMatrixHandle = batchStates[kMatrix];

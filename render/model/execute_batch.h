@@ -17,7 +17,9 @@
 #include "platform/d3d/execute_buffer.h"
 #include "render/model/polygon_list.h"
 
+namespace platform::d3d {
 class InstructionWriter;
+}  // namespace platform::d3d
 
 class CExecuteBatch {
  public:
@@ -56,7 +58,7 @@ class CExecuteBatch {
 
  private:
   void Estimate(const CPolygonList& list);
-  void WriteInstructions(InstructionWriter& out);
+  void WriteInstructions(platform::d3d::InstructionWriter& out);
   void TakeCachedStates();
 
   uint32_t processFlags_;

@@ -8,7 +8,7 @@
 #include "platform/d3d/d3d_device.h"
 #include "render/framework/d3d_app.h"
 #include "render/model/execute_batch.h"
-#include "render/model/instruction_writer.h"
+#include "platform/d3d/instruction_writer.h"
 #include "render/model/material.h"
 #include "render/model/model_instance.h"
 #include "render/model/object_model.h"
@@ -92,7 +92,7 @@ int CModelInstance::BuildExecuteBuffer() {
     ReportError("Too many vertices in this vehicle execute buffer!");
     return 0;
   }
-  size_t size = vertexTotal * instruction::kVertexSize + triangleTotal * instruction::kTriangleSize +
+  size_t size = vertexTotal * platform::d3d::kVertexSize + triangleTotal * platform::d3d::kTriangleRecordSize +
                 runs * kRunBytes + (selfTransform ? 0 : kWorldTransformBytes) + blendOns * kBlendOnBytes +
                 blendOffs * kBlendOffBytes + (blend ? kFinalBlendOffBytes : 0) + kExitBytes;
   uint8_t* bytes = nullptr;
@@ -100,11 +100,11 @@ int CModelInstance::BuildExecuteBuffer() {
   if (!executeBuffer) return 0;
   WriteVertices(bytes);
 
-  const size_t vertexBytes = vertexTotal * instruction::kVertexSize;
-  InstructionWriter out(bytes, size, vertexBytes);
+  const size_t vertexBytes = vertexTotal * platform::d3d::kVertexSize;
+  platform::d3d::InstructionWriter out(bytes, size, vertexBytes);
   if (!selfTransform) {
-    out.StateHeader(instruction::kStateTransform, 1);
-    out.State(instruction::kTransformWorld, matrixHandle);
+    out.StateHeader(platform::d3d::kOpStateTransform, 1);
+    out.State(platform::d3d::kTransformWorld, matrixHandle);
   }
   blend = false;
   for (size_t runStart = 0; runStart < drawItems.size();) {
@@ -118,26 +118,26 @@ int CModelInstance::BuildExecuteBuffer() {
       ++runEnd;
     }
     const uint16_t first = uint16_t(drawItems[runStart].firstVertex);
-    out.StateHeader(instruction::kStateLight, 1);
-    out.State(instruction::kLightMaterial, material->handle);
-    out.ProcessVertices(instruction::kProcessTransformLight, first, first, runVertices);
+    out.StateHeader(platform::d3d::kOpStateLight, 1);
+    out.State(platform::d3d::kLightMaterial, material->handle);
+    out.ProcessVertices(platform::d3d::kProcessTransformLight, first, first, runVertices);
 
     bool needs = RunNeedsBlend(material);
     bool change = needs != blend;
-    out.StateHeader(instruction::kStateRender, uint16_t(1 + (change ? (needs ? 3 : 1) : 0)));
-    out.State(instruction::kRenderTextureHandle, material->description.textureHandle);
+    out.StateHeader(platform::d3d::kOpStateRender, uint16_t(1 + (change ? (needs ? 3 : 1) : 0)));
+    out.State(platform::d3d::kRenderTextureHandle, material->description.textureHandle);
     if (change) {
-      out.State(instruction::kRenderAlphaBlendEnable, needs ? 1 : 0);
+      out.State(platform::d3d::kRenderAlphaBlendEnable, needs ? 1 : 0);
       if (needs) {
         // Every texture format of ours is described with its capabilities,
         // so blending always takes the source alpha.
-        out.State(instruction::kRenderSrcBlend, instruction::kBlendSrcAlpha);
-        out.State(instruction::kRenderDestBlend, instruction::kBlendInvSrcAlpha);
+        out.State(platform::d3d::kRenderSrcBlend, platform::d3d::kBlendSrcAlpha);
+        out.State(platform::d3d::kRenderDestBlend, platform::d3d::kBlendInvSrcAlpha);
       }
       blend = needs;
     }
     out.AlignTriangleData();
-    out.Header(instruction::kTriangle, instruction::kTriangleSize, uint16_t(triangles));
+    out.Header(platform::d3d::kOpTriangle, platform::d3d::kTriangleRecordSize, uint16_t(triangles));
     for (size_t i = runStart; i < runEnd; ++i) {
       const DrawItem& item = drawItems[i];
       for (int32_t t = 0; t < item.triangleCount; ++t) {
@@ -151,25 +151,11 @@ int CModelInstance::BuildExecuteBuffer() {
     runStart = runEnd;
   }
   if (blend) {
-    out.StateHeader(instruction::kStateRender, 1);
-    out.State(instruction::kRenderAlphaBlendEnable, 0);
+    out.StateHeader(platform::d3d::kOpStateRender, 1);
+    out.State(platform::d3d::kRenderAlphaBlendEnable, 0);
   }
   out.Exit();
-  platform::d3d::Result result = executeBuffer->Unlock();
-  if (result != platform::d3d::kOk) {
-    ReportError("D3DExecuteBuffer->Unlock Failed.\n%s", D3DAppErrorToString(result));
-    return 0;
-  }
-  if (out.Overflowed()) result = platform::d3d::kErrInvalidParams;
-  if (result == platform::d3d::kOk) {
-    result = executeBuffer->SetExecuteData(
-        {0, uint32_t(vertexTotal), uint32_t(vertexBytes), uint32_t(out.Position() - vertexBytes)});
-  }
-  if (result != platform::d3d::kOk) {
-    ReportError("D3DExecuteBuffer->SetExecuteData Failed.\n%s", D3DAppErrorToString(result));
-    return 0;
-  }
-  return 1;
+  return FinishExecuteBuffer(*executeBuffer, out, vertexTotal);
 }
 
 int CModelInstance::RewriteVertices() {
@@ -245,7 +231,7 @@ int CModelInstance::Render(const float* eye, const float* eyeForward, const floa
     }
     if (!selfTransform && !SetWorldMatrix()) break;
     platform::d3d::Device* device = RenderDevice();
-    platform::d3d::Result executed = device ? device->Execute(*executeBuffer, instruction::kExecuteClipped)
+    platform::d3d::Result executed = device ? device->Execute(*executeBuffer, platform::d3d::kExecuteClipped)
                                             : platform::d3d::kErrExecuteClippedFailed;
     if (executed != platform::d3d::kOk) {
       ReportError("ExecuteClipped Failed.\nAddress of ExecuteBuffer: %x\nAddress of ViewPort: %x\n%s",

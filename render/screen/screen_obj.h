@@ -22,8 +22,6 @@ namespace platform {
 class Surface;
 }  // namespace platform
 
-inline constexpr int32_t SCREEN_PROCESS_ID = 10;
-inline constexpr uint32_t SCREEN_MESSAGE_CLASS = 0x40;
 inline constexpr int32_t SCREEN_CURSOR_OFF = 0;
 inline constexpr int32_t SCREEN_CURSOR_ON = 1;
 inline constexpr int32_t SCREEN_OVERLAY = 2;

@@ -7,7 +7,7 @@
 #include "platform/d3d/d3d_device.h"
 #include "render/framework/d3d_app_errors.h"
 #include "render/model/execute_batch.h"
-#include "render/model/instruction_writer.h"
+#include "platform/d3d/instruction_writer.h"
 #include "render/model/material.h"
 #include "render/framework/render_context.h"
 #include "render/framework/render_device.h"
@@ -93,7 +93,7 @@ int CSkyInstance::Render(const float*, const float*, const float*) {
   if (TextureHandleOf(material) != BufferTextureHandle) bRebuild = 1;
   int result = 0;
   if (EnsureMatrixHandle() && (!bRebuild || BuildBuffer()) && SetWorldMatrix()) {
-    platform::d3d::Result executed = Device()->Execute(*pExecuteBuffer, instruction::kExecuteClipped);
+    platform::d3d::Result executed = Device()->Execute(*pExecuteBuffer, platform::d3d::kExecuteClipped);
     if (executed == platform::d3d::kOk) {
       pRenderContext->CurMatrixHandle = int32_t(MatrixHandle);
       pRenderContext->CurTextureHandle = int32_t(BufferTextureHandle);
@@ -128,34 +128,21 @@ int CSkyInstance::BuildBuffer() {
   pExecuteBuffer = CreateLockedExecuteBuffer(size, bytes);
   if (!pExecuteBuffer) return 0;
   if (vertexCount) std::memcpy(bytes, variant.Vertices.data(), vertexCount * sizeof(D3DLVERTEX));
-  const size_t vertexBytes = vertexCount * instruction::kVertexSize;
+  const size_t vertexBytes = vertexCount * platform::d3d::kVertexSize;
   BufferTextureHandle = TextureHandleOf(*variant.pMaterial);
-  InstructionWriter out(bytes, size, vertexBytes);
-  out.StateHeader(instruction::kStateTransform, 1);
-  out.State(instruction::kTransformWorld, MatrixHandle);
-  out.StateHeader(instruction::kStateLight, 1);
-  out.State(instruction::kLightMaterial, variant.pMaterial->handle);
-  out.ProcessVertices(instruction::kProcessTransform, 0, 0, uint32_t(vertexCount));
-  out.StateHeader(instruction::kStateRender, 1);
-  out.State(instruction::kRenderTextureHandle, BufferTextureHandle);
+  platform::d3d::InstructionWriter out(bytes, size, vertexBytes);
+  out.StateHeader(platform::d3d::kOpStateTransform, 1);
+  out.State(platform::d3d::kTransformWorld, MatrixHandle);
+  out.StateHeader(platform::d3d::kOpStateLight, 1);
+  out.State(platform::d3d::kLightMaterial, variant.pMaterial->handle);
+  out.ProcessVertices(platform::d3d::kProcessTransform, 0, 0, uint32_t(vertexCount));
+  out.StateHeader(platform::d3d::kOpStateRender, 1);
+  out.State(platform::d3d::kRenderTextureHandle, BufferTextureHandle);
   out.AlignTriangleData();
-  out.Header(instruction::kTriangle, instruction::kTriangleSize, uint16_t(variant.Triangles.size()));
+  out.Header(platform::d3d::kOpTriangle, platform::d3d::kTriangleRecordSize, uint16_t(variant.Triangles.size()));
   for (const D3DTRIANGLE& triangle : variant.Triangles) out.Triangle(triangle);
   out.Exit();
-  platform::d3d::Result result = pExecuteBuffer->Unlock();
-  if (result != platform::d3d::kOk) {
-    ReportError("D3DExecuteBuffer->Unlock Failed.\n%s", D3DAppErrorToString(result));
-    return 0;
-  }
-  if (out.Overflowed()) result = platform::d3d::kErrInvalidParams;
-  if (result == platform::d3d::kOk) {
-    result = pExecuteBuffer->SetExecuteData(
-        {0, uint32_t(vertexCount), uint32_t(vertexBytes), uint32_t(out.Position() - vertexBytes)});
-  }
-  if (result != platform::d3d::kOk) {
-    ReportError("D3DExecuteBuffer->SetExecuteData Failed.\n%s", D3DAppErrorToString(result));
-    return 0;
-  }
+  if (!FinishExecuteBuffer(*pExecuteBuffer, out, vertexCount)) return 0;
   bRebuild = 0;
   return 1;
 }

@@ -30,8 +30,6 @@ class CViewScene {
   virtual void ReleaseModelBuffers() = 0;
 };
 
-inline constexpr int32_t VIEW_PROCESS_ID = 2;
-
 class CViewObj : public CProcessObj {
  public:
   CViewObj(CGame* game, CExecuteList* executeList, CPostOffice* postOffice, CGameHandle* gameHandle);

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "core/error_report.h"
+#include "core/system_requests.h"
 #include "core/tamrel_file.h"
 #include "platform/d3d/execute_buffer.h"
 #include "render/land/land_instance.h"
@@ -16,7 +17,7 @@
 
 CWorld::CWorld(CGame* game, CExecuteList* executeList, CPostOffice* postOffice, CGameHandle* gameHandle,
                CViewObj* view)
-    : CProcessObj(game, executeList, postOffice, gameHandle, kProcessId, 0, 0), pView(view) {
+    : CProcessObj(game, executeList, postOffice, gameHandle, WORLD_PROCESS_ID, 0, 0), pView(view) {
   if (pView) pView->pWorld = this;
   if (!InitDirectXObjects()) bFailed = 1;
   CreateStateBuffers();
@@ -215,7 +216,7 @@ void CWorld::FreeObjectList(ObjectListNode** head) {
 
 void CWorld::DeleteObjectsOfKind(uint32_t kindMask) {
   for (auto* node = Objects.pHead; node; node = node->pNext) {
-    if (uint32_t(node->pItem->nKind) & kindMask) Post(1, 1, 0, 0, node->pItem);
+    if (uint32_t(node->pItem->nKind) & kindMask) Post(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, 0, 0, node->pItem);
   }
 }
 

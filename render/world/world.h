@@ -74,7 +74,6 @@ enum StateBufferIndex : int32_t {
 // once a frame through RenderFrame.
 class CWorld : public CProcessObj, public CViewScene {
  public:
-  static constexpr int32_t kProcessId = 3;
 
   CWorld(CGame* game, CExecuteList* executeList, CPostOffice* postOffice, CGameHandle* gameHandle, CViewObj* view);
   ~CWorld() override;

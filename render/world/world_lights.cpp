@@ -89,8 +89,6 @@ int ExecuteOneOff(Device* device, const InstructionWriter& writer, const OneOffM
   return 1;
 }
 
-uint32_t FloatBits(float value) { return InstructionWriter::FloatBits(value); }
-
 }  // namespace
 
 platform::d3d::Device* CWorld::SceneDevice() const { return pView ? pView->pDevice : nullptr; }

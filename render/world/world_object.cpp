@@ -7,7 +7,7 @@ int32_t CWorldObject::NextObjectNumber = 0;
 
 CWorldObject::CWorldObject(CGame* game, CExecuteList* executeList, CPostOffice* postOffice, CGameHandle* gameHandle,
                            CWorld* world, int32_t kind, int32_t modelIndex, int32_t renderList, uint32_t classMask)
-    : CProcessObj(game, executeList, postOffice, gameHandle, kProcessId, 0, classMask),
+    : CProcessObj(game, executeList, postOffice, gameHandle, WORLD_OBJECT_PROCESS_ID, 0, classMask),
       nRenderList(renderList),
       nKind(kind),
       nModelIndex(modelIndex),

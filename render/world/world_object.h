@@ -4,7 +4,8 @@
 // aircraft information page's model. A process (id 4) with a serial object
 // number, a node in the world's object list, the visual instance of its
 // model (kept in one of the world's render lists), the fields the camera
-// follows it by, and the network state block of the aircraft.
+// follows it by, and the network state block and camera fields of the
+// aircraft.
 //
 // World coordinates are simulation axes: x north, y east, z down, feet.
 
@@ -31,7 +32,6 @@ enum WorldObjectKind : int32_t {
 
 class CWorldObject : public CProcessObj {
  public:
-  static constexpr int32_t kProcessId = 4;
 
   CWorldObject(CGame* game, CExecuteList* executeList, CPostOffice* postOffice, CGameHandle* gameHandle,
                CWorld* world, int32_t kind, int32_t modelIndex, int32_t renderList, uint32_t classMask);
@@ -83,4 +83,9 @@ class CWorldObject : public CProcessObj {
   float NetStateTime = 0;
   float NetExtrapolatedTo = 0;
   int32_t LastHitBy = -1;
+  // Aircraft state the camera reads of a tracked aircraft; the aircraft
+  // keeps it, other objects leave it alone.
+  float fHeightAboveGround = 0;  // feet above the ground under the object
+  int32_t nAircraftType = 0;     // aircraft type code
+  int32_t bHuman = 0;            // the human pilot's aircraft
 };

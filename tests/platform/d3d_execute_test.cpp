@@ -8,9 +8,11 @@
 namespace platform::d3d::testing {
 namespace {
 
+constexpr uint8_t kZeros[8] = {};
+
 // A good buffer: one white screen-space triangle in the top-left corner.
-InstructionWriter GoodTriangle() {
-  InstructionWriter w;
+ExecuteBlockWriter GoodTriangle() {
+  ExecuteBlockWriter w;
   w.ScreenVertex(0, 0, 0.5f, 1, 0xFFFFFFFFu);
   w.ScreenVertex(8, 0, 0.5f, 1, 0xFFFFFFFFu);
   w.ScreenVertex(0, 8, 0.5f, 1, 0xFFFFFFFFu);
@@ -23,26 +25,26 @@ InstructionWriter GoodTriangle() {
 TEST(D3DExecute, MalformedBuffersEndWithAnErrorAndKeepWhatWasDrawn) {
   struct Case {
     const char* name;
-    void (*spoil)(InstructionWriter&);
+    void (*spoil)(ExecuteBlockWriter&);
   };
   const Case cases[] = {
-      {"unknown opcode", [](InstructionWriter& w) { w.Header(0x55, 8, 1); w.instructions.Zeros(8); }},
-      {"unexecuted opcode (matrix load)", [](InstructionWriter& w) { w.Header(4, 8, 1); w.instructions.Zeros(8); }},
-      {"records past the end", [](InstructionWriter& w) { w.Header(kOpStateRender, 8, 200); w.instructions.Zeros(8); }},
-      {"wrong record size", [](InstructionWriter& w) { w.Header(kOpStateRender, 4, 1); w.instructions.Zeros(4); }},
-      {"index past processed vertices", [](InstructionWriter& w) {
+      {"unknown opcode", [](ExecuteBlockWriter& w) { w.Header(0x55, 8, 1); w.instructions.Bytes(kZeros, 8); }},
+      {"unexecuted opcode (matrix load)", [](ExecuteBlockWriter& w) { w.Header(4, 8, 1); w.instructions.Bytes(kZeros, 8); }},
+      {"records past the end", [](ExecuteBlockWriter& w) { w.Header(kOpStateRender, 8, 200); w.instructions.Bytes(kZeros, 8); }},
+      {"wrong record size", [](ExecuteBlockWriter& w) { w.Header(kOpStateRender, 4, 1); w.instructions.Bytes(kZeros, 4); }},
+      {"index past processed vertices", [](ExecuteBlockWriter& w) {
          TriangleRecord t{0, 1, 3, 0};
          w.Triangles({&t, 1});
        }},
-      {"process past the vertices", [](InstructionWriter& w) { w.ProcessVertices(kProcessCopy, 2, 0, 2); }},
-      {"process into past the vertices", [](InstructionWriter& w) { w.ProcessVertices(kProcessCopy, 0, 2, 2); }},
-      {"unknown process operation", [](InstructionWriter& w) { w.ProcessVertices(5, 0, 0, 1); }},
-      {"unknown matrix handle", [](InstructionWriter& w) { w.States(kOpStateTransform, {{kTransformWorld, 777}}); }},
-      {"unknown transform state", [](InstructionWriter& w) { w.States(kOpStateTransform, {{9, 0}}); }},
+      {"process past the vertices", [](ExecuteBlockWriter& w) { w.ProcessVertices(kProcessCopy, 2, 0, 2); }},
+      {"process into past the vertices", [](ExecuteBlockWriter& w) { w.ProcessVertices(kProcessCopy, 0, 2, 2); }},
+      {"unknown process operation", [](ExecuteBlockWriter& w) { w.ProcessVertices(5, 0, 0, 1); }},
+      {"unknown matrix handle", [](ExecuteBlockWriter& w) { w.States(kOpStateTransform, {{kTransformWorld, 777}}); }},
+      {"unknown transform state", [](ExecuteBlockWriter& w) { w.States(kOpStateTransform, {{9, 0}}); }},
   };
   for (const Case& c : cases) {
     TestScene s;
-    InstructionWriter w = GoodTriangle();
+    ExecuteBlockWriter w = GoodTriangle();
     c.spoil(w);
     // What follows the fault must not run.
     w.States(kOpStateRender, {{kRenderShadeMode, kShadeFlat}});
@@ -55,15 +57,16 @@ TEST(D3DExecute, MalformedBuffersEndWithAnErrorAndKeepWhatWasDrawn) {
 
 TEST(D3DExecute, HeaderCutOffAtTheEndIsRejected) {
   TestScene s;
-  InstructionWriter w = GoodTriangle();
-  w.instructions.U16(kOpStateRender);
+  ExecuteBlockWriter w = GoodTriangle();
+  const uint8_t cutOffHeader[2] = {kOpStateRender, kStateRecordSize};
+  w.instructions.Bytes(cutOffHeader, 2);
   EXPECT_EQ(s.Run(w), kErrExecuteFailed);
 }
 
 TEST(D3DExecute, IndexOfAVertexNotProcessedInThisExecuteIsRejected) {
   TestScene s;
   ASSERT_EQ(s.Run(GoodTriangle()), kOk);
-  InstructionWriter w;
+  ExecuteBlockWriter w;
   for (int i = 0; i < 3; ++i) w.ScreenVertex(0, 0, 0, 1, 0);
   TriangleRecord t{0, 1, 2, 0};
   w.Triangles({&t, 1});  // no PROCESSVERTICES in this buffer
@@ -93,9 +96,9 @@ TEST(D3DExecute, RecordingLogsTheParsedStream) {
   TestScene s;
   ExecuteRecording recording;
   s.device.SetRecording(&recording);
-  InstructionWriter w = GoodTriangle();
+  ExecuteBlockWriter w = GoodTriangle();
   w.States(kOpStateRender, {{kRenderShadeMode, kShadeFlat}, {kRenderAlphaBlendEnable, 1}});
-  w.States(kOpStateLight, {{kLightFogStart, InstructionWriter::FloatBits(1.0f)}});
+  w.States(kOpStateLight, {{kLightFogStart, FloatBits(1.0f)}});
   w.Exit();
   ASSERT_EQ(s.Run(w, kExecuteUnclipped), kOk);
   ASSERT_EQ(recording.executes.size(), 1u);
@@ -117,7 +120,7 @@ TEST(D3DExecute, RecordingKeepsTheFailingInstructionAndResult) {
   TestScene s;
   ExecuteRecording recording;
   s.device.SetRecording(&recording);
-  InstructionWriter w = GoodTriangle();
+  ExecuteBlockWriter w = GoodTriangle();
   w.ProcessVertices(kProcessCopy, 0, 1, 3);
   w.Exit();
   EXPECT_EQ(s.Run(w), kErrExecuteFailed);
@@ -168,7 +171,7 @@ TEST(D3DExecute, HandlesAreCheckedAndDeleted) {
 
 TEST(D3DExecute, StatisticsCountDrawnTriangles) {
   TestScene s;
-  InstructionWriter w;
+  ExecuteBlockWriter w;
   w.ScreenVertex(0, 0, 0.5f, 1, 0xFFFFFFFFu);
   w.ScreenVertex(8, 0, 0.5f, 1, 0xFFFFFFFFu);
   w.ScreenVertex(0, 8, 0.5f, 1, 0xFFFFFFFFu);

@@ -28,14 +28,14 @@ class PipelineTest : public ::testing::Test {
     ASSERT_EQ(s.device.CreateMatrix(&projection), kOk);
     ASSERT_EQ(s.device.SetMatrix(projection, Projection()), kOk);
   }
-  void Transforms(InstructionWriter& w) { w.States(kOpStateTransform, {{kTransformProjection, projection}}); }
+  void Transforms(ExecuteBlockWriter& w) { w.States(kOpStateTransform, {{kTransformProjection, projection}}); }
 
   TestScene s;
   uint32_t projection = 0;
 };
 
 // An additive fan of coloured vertices, so each pixel shows how often it was drawn.
-void AdditiveFan(InstructionWriter& w, const std::vector<std::array<float, 3>>& points) {
+void AdditiveFan(ExecuteBlockWriter& w, const std::vector<std::array<float, 3>>& points) {
   for (auto [x, y, z] : points) w.ColoredVertex(x, y, z, 0xFF200000u);
   w.States(kOpStateRender, {{kRenderAlphaBlendEnable, 1}, {kRenderSrcBlend, kBlendOne}, {kRenderDestBlend, kBlendOne},
                             {kRenderCullMode, kCullNone}});
@@ -48,7 +48,7 @@ void AdditiveFan(InstructionWriter& w, const std::vector<std::array<float, 3>>& 
 
 TEST_F(PipelineTest, ScreenEdgesCutAFanWithoutCracksOrOverdraw) {
   // A fan far larger than the guard band around the view axis at depth 10.
-  InstructionWriter w;
+  ExecuteBlockWriter w;
   Transforms(w);
   AdditiveFan(w, {{0.3f, 0.2f, 10}, {-1000, 1000, 10}, {1000, 1000, 10}, {1000, -1000, 10}, {-1000, -1000, 10},
                   {-1000, 1000, 10}});
@@ -61,7 +61,7 @@ TEST_F(PipelineTest, ScreenEdgesCutAFanWithoutCracksOrOverdraw) {
 
 TEST_F(PipelineTest, NearPlaneCutsAFloorReachingBehindTheEye) {
   // A floor 1 below the eye from 20 behind to 1000 ahead, as a fan.
-  InstructionWriter w;
+  ExecuteBlockWriter w;
   Transforms(w);
   AdditiveFan(w, {{0.5f, -1, 3}, {-500, -1, -20}, {500, -1, -20}, {500, -1, 1000}, {-500, -1, 1000}, {-500, -1, -20}});
   ASSERT_EQ(s.Run(w), kOk);
@@ -79,7 +79,7 @@ TEST_F(PipelineTest, NearPlaneCutsAFloorReachingBehindTheEye) {
 }
 
 TEST_F(PipelineTest, UnclippedExecuteDropsTrianglesReachingOffScreen) {
-  InstructionWriter w;
+  ExecuteBlockWriter w;
   Transforms(w);
   AdditiveFan(w, {{0, 0, 10}, {-1000, 1000, 10}, {1000, 1000, 10}});
   ASSERT_EQ(s.Run(w, kExecuteUnclipped), kOk);
@@ -95,7 +95,7 @@ TEST_F(PipelineTest, WorldAndViewMatricesMoveTheGeometry) {
   pushAway.m[3][2] = 10;   // view: 10 ahead of the eye
   s.device.SetMatrix(world, shiftRight);
   s.device.SetMatrix(view, pushAway);
-  InstructionWriter w;
+  ExecuteBlockWriter w;
   w.ColoredVertex(-1, 1, 0, 0xFFFFFFFFu);
   w.ColoredVertex(1, 1, 0, 0xFFFFFFFFu);
   w.ColoredVertex(-1, -1, 0, 0xFFFFFFFFu);
@@ -112,7 +112,7 @@ TEST_F(PipelineTest, WorldAndViewMatricesMoveTheGeometry) {
 TEST_F(PipelineTest, ViewportMapsClipSpaceOntoItsRectangle) {
   // x/w -1..1 to x 4..24 and y/w 1..-1 to y 6..22: the view axis lands on (14, 14).
   ASSERT_EQ(s.device.SetViewport({4, 6, 20, 16, 10, 8, 1, 1}), kOk);
-  InstructionWriter w;
+  ExecuteBlockWriter w;
   Transforms(w);
   // x/w and y/w +-0.2: screen (12, 12.4), (16, 12.4), (14, 15.6).
   w.ColoredVertex(-1, 1, 10, 0xFFFFFFFFu);
@@ -135,15 +135,15 @@ Rgb FoggedRedAt(float depth) {
   uint32_t projection;
   s.device.CreateMatrix(&projection);
   s.device.SetMatrix(projection, Projection());
-  InstructionWriter w;
+  ExecuteBlockWriter w;
   w.ColoredVertex(-depth, depth, depth, 0xFFFF0000u);
   w.ColoredVertex(3 * depth, depth, depth, 0xFFFF0000u);
   w.ColoredVertex(-depth, -3 * depth, depth, 0xFFFF0000u);
   w.States(kOpStateTransform, {{kTransformProjection, projection}});
   w.States(kOpStateRender, {{kRenderFogEnable, 1}, {kRenderFogColor, 0x0000FF}});
   w.States(kOpStateLight, {{kLightFogMode, kFogLinear},
-                           {kLightFogStart, InstructionWriter::FloatBits(10)},
-                           {kLightFogEnd, InstructionWriter::FloatBits(20)}});
+                           {kLightFogStart, FloatBits(10)},
+                           {kLightFogEnd, FloatBits(20)}});
   w.ProcessVertices(kProcessTransform, 0, 0, 3);
   TriangleRecord t{0, 1, 2, 0};
   w.Triangles({&t, 1});
@@ -161,7 +161,7 @@ TEST(D3DFog, LinearFogFromEyeDepth) {
 
 TEST(D3DFog, FogModeNoneLeavesColoursAlone) {
   TestScene s;
-  InstructionWriter w;
+  ExecuteBlockWriter w;
   w.ColoredVertex(-1, 1, 0.5f, 0xFFFF0000u);
   w.ColoredVertex(3, 1, 0.5f, 0xFFFF0000u);
   w.ColoredVertex(-1, -3, 0.5f, 0xFFFF0000u);
@@ -191,7 +191,7 @@ Rgb LitColour(float nx, float ny, float nz, bool lightOn = true) {
   light.direction[2] = 2;  // travelling away from the eye; not unit length
   s.device.SetLight(light);
   if (!lightOn) s.device.RemoveLight();
-  InstructionWriter w;
+  ExecuteBlockWriter w;
   w.LitVertex(-1, 1, 0.5f, nx, ny, nz);
   w.LitVertex(3, 1, 0.5f, nx, ny, nz);
   w.LitVertex(-1, -3, 0.5f, nx, ny, nz);

@@ -12,10 +12,10 @@ namespace {
 constexpr uint32_t kRed = 0xFFFF0000u, kGreen = 0xFF00FF00u, kBlue = 0xFF0000FFu, kWhite = 0xFFFFFFFFu;
 
 // One triangle of screen-space vertices (clockwise on screen is front).
-InstructionWriter ScreenTriangle(float x0, float y0, uint32_t c0, float x1, float y1, uint32_t c1, float x2, float y2,
+ExecuteBlockWriter ScreenTriangle(float x0, float y0, uint32_t c0, float x1, float y1, uint32_t c1, float x2, float y2,
                                  uint32_t c2, std::initializer_list<std::pair<uint32_t, uint32_t>> states = {},
                                  float z = 0.5f) {
-  InstructionWriter w;
+  ExecuteBlockWriter w;
   w.ScreenVertex(x0, y0, z, 1, c0);
   w.ScreenVertex(x1, y1, z, 1, c1);
   w.ScreenVertex(x2, y2, z, 1, c2);
@@ -80,8 +80,8 @@ TEST(D3DRasterizer, ZWriteOffLeavesTheDepthBuffer) {
 }
 
 // Additive blending shows how often each pixel was drawn.
-InstructionWriter AdditiveFan(const std::vector<std::pair<float, float>>& rim, float cx, float cy) {
-  InstructionWriter w;
+ExecuteBlockWriter AdditiveFan(const std::vector<std::pair<float, float>>& rim, float cx, float cy) {
+  ExecuteBlockWriter w;
   const uint32_t dim = 0xFF200000u;  // red 32: one, two or three layers stay distinct in 565
   w.ScreenVertex(cx, cy, 0.5f, 1, dim);
   for (auto [x, y] : rim) w.ScreenVertex(x, y, 0.5f, 1, dim);
@@ -125,9 +125,9 @@ TEST(D3DRasterizer, ViewportScissorsEveryEdge) {
 }
 
 // A quad covering the target with texture coordinates 0..1.
-InstructionWriter TexturedQuad(uint32_t texture, std::initializer_list<std::pair<uint32_t, uint32_t>> states,
+ExecuteBlockWriter TexturedQuad(uint32_t texture, std::initializer_list<std::pair<uint32_t, uint32_t>> states,
                                uint32_t color = kWhite, float size = 32) {
-  InstructionWriter w;
+  ExecuteBlockWriter w;
   w.ScreenVertex(0, 0, 0.5f, 1, color, 0, 0);
   w.ScreenVertex(size, 0, 0.5f, 1, color, 1, 0);
   w.ScreenVertex(size, size, 0.5f, 1, color, 1, 1);
@@ -203,7 +203,7 @@ int RampTexelAtMiddle(bool perspective) {
   Texture texture(16, 1, ramp);
   uint32_t handle;
   s.device.CreateTexture(texture.source, &handle);
-  InstructionWriter w;
+  ExecuteBlockWriter w;
   w.ScreenVertex(0, 0, 0.5f, 1, kWhite, 0, 0);
   w.ScreenVertex(32, 0, 0.5f, 1.0f / 9, kWhite, 1, 0);
   w.ScreenVertex(32, 32, 0.5f, 1.0f / 9, kWhite, 1, 1);
@@ -298,7 +298,7 @@ TEST(D3DRasterizer, AlphaTestRejectsFailingPixels) {
 
 TEST(D3DRasterizer, FogFromScreenVerticesUsesTheSpecularAlpha) {
   TestScene s;
-  InstructionWriter w;
+  ExecuteBlockWriter w;
   for (auto [x, y] : {std::pair{0.f, 0.f}, {32.f, 0.f}, {0.f, 32.f}}) w.ScreenVertex(x, y, 0.5f, 1, kRed, 0, 0, 0x80000000u);
   w.States(kOpStateRender, {{kRenderFogEnable, 1}, {kRenderFogColor, 0x0000FF}});
   w.ProcessVertices(kProcessCopy, 0, 0, 3);

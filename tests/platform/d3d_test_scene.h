@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/d3d/d3d_device.h"
-#include "platform/d3d/instruction_writer.h"
+#include "platform/d3d/execute_block_writer.h"
 
 namespace platform::d3d::testing {
 
@@ -46,7 +46,7 @@ class TestScene {
   }
   void Fill(uint16_t value) { std::fill(color.begin(), color.end(), value); }
 
-  Result Run(const InstructionWriter& writer, uint32_t flags = kExecuteClipped) {
+  Result Run(const ExecuteBlockWriter& writer, uint32_t flags = kExecuteClipped) {
     auto buffer = writer.Finish();
     return device.Execute(*buffer, flags);
   }

@@ -100,11 +100,18 @@ TEST(InputScript, BadLinesFailWithTheLineNumber) {
   }
 }
 
-TEST(InputScript, MissingFileIsAnError) {
-  InputScript script;
-  std::string error;
-  EXPECT_FALSE(platform::LoadInputScript("/nonexistent/script.txt", script, error));
-  EXPECT_NE(error.find("cannot open"), std::string::npos);
+TEST(InputScript, AScriptThatCannotBeReadAsAFileIsRefused) {
+  struct Case {
+    const char* path;
+    const char* message;
+  };
+  const Case cases[] = {{"/nonexistent/script.txt", "cannot open /nonexistent/script.txt"}, {".", "cannot read ."}};
+  for (const Case& c : cases) {
+    InputScript script;
+    std::string error;
+    EXPECT_FALSE(platform::LoadInputScript(c.path, script, error)) << c.path;
+    EXPECT_EQ(error, c.message);
+  }
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/d3d/d3d_device.h"
-#include "platform/d3d/instruction_writer.h"
+#include "platform/d3d/execute_block_writer.h"
 #include "platform/window/png_file.h"
 #include "render/model/material.h"
 #include "render/model/model_instance.h"
@@ -121,7 +121,7 @@ class ModelSceneTest : public kelvo_test::RenderTest {
     sun.direction[1] = -0.958f;
     sun.direction[2] = 0.287f;
     device_.SetLight(sun);
-    d3d::InstructionWriter setup;
+    d3d::ExecuteBlockWriter setup;
     setup.States(d3d::kOpStateTransform, {{d3d::kTransformView, viewHandle}, {d3d::kTransformProjection, projectionHandle}});
     setup.States(d3d::kOpStateLight, {{d3d::kLightAmbient, 0x404040}});
     setup.States(d3d::kOpStateRender, {{d3d::kRenderZEnable, 1},

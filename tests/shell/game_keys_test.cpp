@@ -85,7 +85,7 @@ TEST_F(GameKeysTest, WithCapsLockOnLetterCaseFollowsShift) {
 }
 
 TEST_F(GameKeysTest, EscBeforeTheSoundManagerExistsOpensThePrompt) {
-  ASSERT_EQ(GetGame()->FindProcess(CSoundObj::kProcessId), nullptr);
+  ASSERT_EQ(GetGame()->FindProcess(SOUND_PROCESS_ID), nullptr);
   Command(kCommandExitGame);
   EXPECT_EQ(GamePromptFlags.bExitGamePrompt, 1);
   Type('N');
@@ -94,7 +94,7 @@ TEST_F(GameKeysTest, EscBeforeTheSoundManagerExistsOpensThePrompt) {
 
 TEST_F(GameKeysTest, PromptsPauseAndResumeTheSoundManager) {
   RunPasses(1);
-  auto* sound = static_cast<CSoundObj*>(GetGame()->FindProcess(CSoundObj::kProcessId));
+  auto* sound = static_cast<CSoundObj*>(GetGame()->FindProcess(SOUND_PROCESS_ID));
   ASSERT_NE(sound, nullptr);
   InFlight();
   Type('Q');

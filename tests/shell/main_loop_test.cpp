@@ -27,7 +27,7 @@ TEST_F(ShellTest, ThirdFailedFrameEndsTheProgramWithItsText) {
   failing->fail = true;
   platform::SetMaxPasses(50);
   testing::internal::CaptureStderr();
-  RunMainLoop();
+  EXPECT_EQ(RunMainLoop(), kRunAborted);
   std::string shown = testing::internal::GetCapturedStderr();
   EXPECT_NE(shown.find("Rendering has failed too many times.  Aborting execution.\n\r\n"), std::string::npos) << shown;
   EXPECT_EQ(platform::CurrentPass(), 3u);

@@ -23,9 +23,6 @@ using kelvo_test::ShellProcess;
 using Log = std::vector<std::string>;
 using kelvo_test::ShellTest;
 
-constexpr int32_t kSetupId = 5;
-constexpr int32_t kMenuPageId = 13;
-
 size_t CountOf(int32_t processId) {
   std::vector<CProcessObj*> found;
   GetGame()->CollectProcesses(found, processId);
@@ -64,14 +61,14 @@ class SetupRoadTest : public ShellTest {
 TEST_F(SetupRoadTest, FirstFrameStartsTheMenuSideAndTheNextDeletesTheSetupProcess) {
   RunPasses(1);
   CGame* game = GetGame();
-  EXPECT_NE(game->FindProcess(kSetupId), nullptr) << "asked for its deletion, still there until the next frame";
-  for (int32_t id : {11, 6, 7, kMenuPageId}) EXPECT_EQ(CountOf(id), 1u) << id;
+  EXPECT_NE(game->FindProcess(SETUP_PROCESS_ID), nullptr) << "asked for its deletion, still there until the next frame";
+  for (int32_t id : {MENU_CURSOR_PROCESS_ID, JOYSTICK_PROCESS_ID, SOUND_PROCESS_ID, MENU_PAGE_PROCESS_ID}) EXPECT_EQ(CountOf(id), 1u) << id;
   EXPECT_EQ(game->bFlight, 0);
   EXPECT_EQ(game->bJoystickEnabled, 0);
   EXPECT_EQ(game->pPostOffice, GetPostOffice());
   RunPasses(1);
-  EXPECT_EQ(game->FindProcess(kSetupId), nullptr);
-  EXPECT_EQ(CountOf(kMenuPageId), 1u);
+  EXPECT_EQ(game->FindProcess(SETUP_PROCESS_ID), nullptr);
+  EXPECT_EQ(CountOf(MENU_PAGE_PROCESS_ID), 1u);
 }
 
 TEST_F(SetupRoadTest, AFlightIsBuiltBehindTheWaitPageAndUndoneOnTheReturn) {
@@ -79,15 +76,15 @@ TEST_F(SetupRoadTest, AFlightIsBuiltBehindTheWaitPageAndUndoneOnTheReturn) {
   CGame* game = GetGame();
   AskForAFlight();  // the menus post the request and their deletion
   RunPasses(1);     // the system process makes the set-up process, which builds
-  EXPECT_EQ(game->FindProcess(kMenuPageId), nullptr);
-  EXPECT_NE(game->FindProcess(kSetupId), nullptr);
+  EXPECT_EQ(game->FindProcess(MENU_PAGE_PROCESS_ID), nullptr);
+  EXPECT_NE(game->FindProcess(SETUP_PROCESS_ID), nullptr);
   EXPECT_EQ(game->bFlightBuilt, 1);
   EXPECT_EQ(game->bFlight, 1);
   EXPECT_EQ(game->bJoystickEnabled, 1);
   EXPECT_NE(game->pRealTimeArt, nullptr);
   EXPECT_EQ(ShownPixel(540 + 48, 300 + 47), 0xF800) << "the last stage's watch face is all red";
   RunPasses(1);
-  EXPECT_EQ(game->FindProcess(kSetupId), nullptr);
+  EXPECT_EQ(game->FindProcess(SETUP_PROCESS_ID), nullptr);
 
   Log log;
   auto* world = new CWorld(game, GetExecuteList(), GetPostOffice(), GetGameHandle(),
@@ -101,12 +98,12 @@ TEST_F(SetupRoadTest, AFlightIsBuiltBehindTheWaitPageAndUndoneOnTheReturn) {
   EXPECT_EQ(game->bFlight, 0);
   EXPECT_EQ(game->bFlightBuilt, 0);
   EXPECT_EQ(game->pRealTimeArt, nullptr);
-  EXPECT_EQ(CountOf(kMenuPageId), 1u);
+  EXPECT_EQ(CountOf(MENU_PAGE_PROCESS_ID), 1u);
   EXPECT_EQ(CountOf(4), 2u) << "world objects run to the end of this frame";
   for (int32_t id : {3, 15, 16}) EXPECT_EQ(CountOf(id), 1u) << id << " runs to the end of this frame";
   RunPasses(1);
-  for (int32_t id : {3, 4, 15, 16, kSetupId}) EXPECT_EQ(CountOf(id), 0u) << id << " deleted in the next frame";
-  EXPECT_EQ(CountOf(kMenuPageId), 1u);
+  for (int32_t id : {3, 4, 15, 16, SETUP_PROCESS_ID}) EXPECT_EQ(CountOf(id), 0u) << id << " deleted in the next frame";
+  EXPECT_EQ(CountOf(MENU_PAGE_PROCESS_ID), 1u);
 }
 
 TEST_F(SetupRoadTest, RequestsWhileASetupProcessWorksAreRefused) {
@@ -115,9 +112,9 @@ TEST_F(SetupRoadTest, RequestsWhileASetupProcessWorksAreRefused) {
   new CSetupObj(game, GetExecuteList(), GetPostOffice(), GetGameHandle());
   for (int32_t request : {0, 2, 3}) PostGlobal(1, request, 0, 0, nullptr);
   RunPasses(1);
-  EXPECT_EQ(CountOf(kSetupId), 1u);
+  EXPECT_EQ(CountOf(SETUP_PROCESS_ID), 1u);
   EXPECT_EQ(game->bFlightBuilt, 0);
-  EXPECT_EQ(CountOf(kMenuPageId), 1u);
+  EXPECT_EQ(CountOf(MENU_PAGE_PROCESS_ID), 1u);
   EXPECT_EQ(CountOf(7), 1u) << "no second menu side";
 }
 
@@ -125,10 +122,10 @@ TEST_F(SetupRoadTest, AReturnWithoutAFlightStillDeletesItsSetupProcess) {
   RunPasses(2);
   PostGlobal(1, 3, 0, 0, nullptr);
   RunPasses(1);
-  EXPECT_EQ(CountOf(kSetupId), 1u);
-  EXPECT_EQ(CountOf(kMenuPageId), 1u) << "nothing was undone, no menu process made";
+  EXPECT_EQ(CountOf(SETUP_PROCESS_ID), 1u);
+  EXPECT_EQ(CountOf(MENU_PAGE_PROCESS_ID), 1u) << "nothing was undone, no menu process made";
   RunPasses(1);
-  EXPECT_EQ(CountOf(kSetupId), 0u);
+  EXPECT_EQ(CountOf(SETUP_PROCESS_ID), 0u);
   PostGlobal(1, 2, 0, 0, nullptr);
   RunPasses(1);
   EXPECT_EQ(GetGame()->bFlightBuilt, 1) << "a later request is served";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 #include "tools/mkdata/dataset_step.h"
@@ -24,9 +25,22 @@ bool RegisterStep(DatasetStep step) {
 
 }  // namespace mkdata
 
+namespace {
+
+constexpr const char* kUsage = "usage: kelvo-mkdata OUTDIR\nWrites the stand-in data set into OUTDIR.\n";
+
+}  // namespace
+
+// --help prints the usage; any other option, or a count of arguments other
+// than one, is refused with it. Neither writes anything.
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: kelvo-mkdata OUTDIR\n");
+  const std::string_view argument = argc == 2 ? argv[1] : "";
+  if (argument == "--help" || argument == "-h") {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+  if (argc != 2 || argument.empty() || argument.front() == '-') {
+    std::fputs(kUsage, stderr);
     return 2;
   }
   std::filesystem::path root = argv[1];

@@ -1,0 +1,118 @@
+#include "net/receive/net_in_queue.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "core/game.h"
+#include "core/net_buffer.h"
+#include "net/messages/net_message.h"
+#include "net/receive/system_messages.h"
+#include "platform/debug_trace.h"
+
+namespace {
+
+void TraceRefused(const char* why, int32_t kind, int32_t fromId) {
+  char line[128];
+  std::snprintf(line, sizeof line, "RCV - dropped kind %d from %X: %s\n", kind, fromId, why);
+  platform::OutputDebugTrace(line);
+}
+
+bool IsReplyToOnePlayer(int32_t kind) {
+  return kind == NETMSG_PINGREPLY || kind == NETMSG_CLOCKREPLY || kind == NETMSG_ASSIGNSLOT;
+}
+
+}  // namespace
+
+bool AcceptPlayerMessage(const CGame& game, const uint8_t* buffer, int32_t size, int32_t fromId) {
+  if (!buffer || size < static_cast<int32_t>(NetMsgHeader::kSize)) {
+    TraceRefused("shorter than its header", -1, fromId);
+    return false;
+  }
+  NetMsgHeader header = NetMsgHeader::Read(buffer);
+  const char* refusal = nullptr;
+  if (header.Kind < 0 || header.Kind >= kNetMsgWireKinds) refusal = "not a network kind";
+  else if (size != NetMsgSize(header.Kind)) refusal = "size is not its kind's";
+  else if (fromId == 0 || header.From != fromId) refusal = "names another sender";
+  else if (IsReplyToOnePlayer(header.Kind) && header.To != game.Session.OwnPlayerId) refusal = "meant for another player";
+  if (refusal) {
+    TraceRefused(refusal, header.Kind, fromId);
+    return false;
+  }
+  if (header.Kind != NETMSG_PLANESTATE) {
+    char line[96];
+    std::snprintf(line, sizeof line, "RCV - %d from %X to %X\n", header.Kind, header.From, header.To);
+    platform::OutputDebugTrace(line);
+  }
+  return true;
+}
+
+bool QueueNetMessage(CGame* game, uint8_t* buffer, int32_t size, int32_t fromId, int32_t toId) {
+  for (NetInQueueSlot& slot : game->NetInQueue) {
+    if (slot.bFull.load() != 0 || slot.bHandled.load() != 1) continue;
+    slot.pBuffer = buffer;
+    slot.Size = size;
+    slot.FromId = fromId;
+    slot.ToId = toId;
+    slot.Sequence = game->NetArrivals.fetch_add(1);
+    slot.bHandled.store(0);
+    slot.bFull.store(1);
+    return true;
+  }
+  FreeNetBuffer(buffer);
+  return false;
+}
+
+void QueueSystemNotice(CGame* game, const uint8_t* buffer, size_t size) {
+  std::lock_guard<std::mutex> guard(game->NetSystemNotices.Lock);
+  game->NetSystemNotices.Waiting.push_back({game->NetArrivals.fetch_add(1), std::vector<uint8_t>(buffer, buffer + size)});
+}
+
+namespace {
+
+void FreeSlot(NetInQueueSlot& slot) {
+  slot.pBuffer = nullptr;
+  slot.bFull.store(0);
+  slot.bHandled.store(1);
+}
+
+}  // namespace
+
+void DrainNetInQueue(CGame* game, const std::function<void(NetReceived)>& handle) {
+  std::deque<NetSystemNotice> notices;
+  {
+    std::lock_guard<std::mutex> guard(game->NetSystemNotices.Lock);
+    notices.swap(game->NetSystemNotices.Waiting);
+  }
+  std::vector<NetInQueueSlot*> full;
+  for (NetInQueueSlot& slot : game->NetInQueue) {
+    if (slot.bFull.load() == 1) full.push_back(&slot);
+  }
+  std::sort(full.begin(), full.end(),
+            [](const NetInQueueSlot* a, const NetInQueueSlot* b) { return int32_t(a->Sequence - b->Sequence) < 0; });
+  size_t nextSlot = 0;
+  for (;;) {
+    bool slotFirst = nextSlot < full.size() &&
+                     (notices.empty() || int32_t(full[nextSlot]->Sequence - notices.front().Sequence) < 0);
+    if (slotFirst) {
+      NetInQueueSlot& slot = *full[nextSlot++];
+      NetReceived received{NetBufferPtr(slot.pBuffer, FreeNetBuffer), slot.Size, slot.FromId, slot.ToId};
+      FreeSlot(slot);
+      handle(std::move(received));
+    } else if (!notices.empty()) {
+      HandleSystemMessage(game, notices.front().Bytes.data(), notices.front().Bytes.size());
+      notices.pop_front();
+    } else {
+      return;
+    }
+  }
+}
+
+void ClearNetInQueue(CGame* game) {
+  for (NetInQueueSlot& slot : game->NetInQueue) {
+    if (slot.bFull.load() == 1) FreeNetBuffer(slot.pBuffer);
+    FreeSlot(slot);
+  }
+  std::lock_guard<std::mutex> guard(game->NetSystemNotices.Lock);
+  game->NetSystemNotices.Waiting.clear();
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The inbound network queue: 30 slots in the game that the receive thread
+// fills and the main thread drains, plus the session's system notices, which
+// wait in their own list so that a full queue never loses a player leaving.
+// The main thread takes both in arrival order.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class CGame;
+
+using NetBufferPtr = std::unique_ptr<uint8_t, void (*)(uint8_t*)>;
+
+// One received player message as the main thread takes it over.
+struct NetReceived {
+  NetBufferPtr Buffer;
+  int32_t Size;
+  int32_t FromId;
+  int32_t ToId;
+};
+
+// Whether a message the session delivered may enter the queue: its size is
+// its kind's, its kind may cross the network, its header names the player the
+// session says sent it, and a reply meant for one player is meant for this
+// one. A refused message is traced.
+bool AcceptPlayerMessage(const CGame& game, const uint8_t* buffer, int32_t size, int32_t fromId);
+
+// Takes the first free slot (0..29) for the buffer, which it owns from then
+// on; a full queue drops and frees it. True when a slot was taken.
+bool QueueNetMessage(CGame* game, uint8_t* buffer, int32_t size, int32_t fromId, int32_t toId);
+
+// Keeps a system message for the main thread.
+void QueueSystemNotice(CGame* game, const uint8_t* buffer, size_t size);
+
+// Main thread: acts on every waiting system notice (HandleSystemMessage) and
+// hands every queued player message to handle, in arrival order, freeing
+// each slot after its message was handed over.
+void DrainNetInQueue(CGame* game, const std::function<void(NetReceived)>& handle);
+
+// Frees whatever the queue still holds and makes every slot free.
+void ClearNetInQueue(CGame* game);

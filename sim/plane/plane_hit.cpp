@@ -1,0 +1,116 @@
+#include <cmath>
+#include <cstdlib>
+
+#include "ai/ai_pilot.h"
+#include "sim/plane/plane_math.h"
+#include "sim/plane/plane_object.h"
+#include "sim/plane/plane_packets.h"
+#include "sim/plane/plane_world.h"
+
+using plane_math::Minus;
+using plane_math::Row;
+using plane_math::Times;
+
+namespace {
+
+constexpr float kNearBox = 300.0f;
+constexpr int32_t kSoundClass = 4, kEventClass = 0x200;
+constexpr int32_t kHitScoredSound = 1132;
+constexpr int32_t kFirstHitSound = 22, kLastHitSound = 27;
+constexpr int32_t kKillEvent = 1, kWoundEvent = 4, kHeavyDamageEvent = 19;
+constexpr int32_t kTargetLockFrames = 30;
+
+bool Near(const Vec3& r) {
+  return std::fabs(r.x) < kNearBox && std::fabs(r.y) < kNearBox && std::fabs(r.z) < kNearBox;
+}
+
+}  // namespace
+
+int CPlaneObject::CheckHit(const Vec3& currentPoint, float radius, int32_t shooter, const Vec3& previousPoint,
+                           int32_t damage) {
+  if (shooter == nPlaneId) return 0;
+  Vec3 path;
+  Vec3Normalize(path, Minus(currentPoint, previousPoint));
+  if (bInvulnerable) return 0;
+  const Vec3 r1 = Minus(vPosition, currentPoint);
+  const Vec3 r0 = Minus(vPosition, previousPoint);
+  if (!Near(r1)) return 0;
+  if (!(Vec3Dot(path, r1) < 0 && Vec3Dot(path, r0) > 0)) return 0;
+  const Vec3 closest = Minus(currentPoint, Times(path, Vec3Length(r1)));
+  const Vec3 w = Minus(vPosition, closest);
+  const float half[3] = {vHalfSize.x, vHalfSize.y, vHalfSize.z};
+  for (int axis = 2; axis >= 0; --axis) {
+    if (!(std::fabs(Vec3Dot(w, Row(mOrient, axis))) < half[axis] + radius)) return 0;
+  }
+
+  CPlaneObject* human = HumanPlaneOf(pWorld);
+  if (human && shooter == human->nPlaneId) Post(kSoundClass, kHitScoredSound, 0, 0, nullptr);
+  if (human == this) {
+    if (HitSoundIndex < kFirstHitSound || HitSoundIndex > kLastHitSound) HitSoundIndex = kFirstHitSound;
+    Post(kSoundClass, HitSoundIndex++, 0, 0, nullptr);
+    if (pAIPilot) pAIPilot->nLockCount = kTargetLockFrames;
+    HitBy = shooter;
+    GetAttitude(HitAttitude[0], HitAttitude[1], HitAttitude[2]);
+  }
+  LastHitBy = shooter;
+
+  if (CheckLimited(pGame, nPlaneId, kLimitDamage) == 1) {
+    const float before = fDamage;
+    fDamage += float(damage);
+    if (fDamage >= fStrength && before < fStrength && bLocal) SendKillPacket(*this, shooter);
+    if (fDamage > 0.25f * fStrength) Post(kEventClass, kHeavyDamageEvent, shooter, nPlaneId, nullptr);
+    WoundRoll();
+    FailureRoll();
+  }
+  if (fDamage >= fStrength) {
+    if (!bHuman) {
+      Post(kEventClass, kKillEvent, shooter, nPlaneId, nullptr);
+      bDestroyed = 1;
+    } else {
+      if (std::rand() % 100 > 75 && bEmergencyPower) {
+        bDestroyed = 1;
+      } else {
+        bEmergencyPower = 0;
+        fThrust = 0;
+        bHydraulicFailure = 1;
+      }
+      WarningLamp2 = 1;
+    }
+  }
+  return 1;
+}
+
+namespace {
+
+// Whole percent of the strength that the damage has reached; a strength of
+// 0 or less counts as fully damaged, so no division can fail.
+int32_t DamagePercent(const CPlaneObject& plane) {
+  if (!(plane.fStrength > 0)) return 100;
+  const float percent = plane.fDamage / plane.fStrength * 100.0f;
+  return percent < 100000.0f ? int32_t(percent) : 100000;
+}
+
+}  // namespace
+
+void CPlaneObject::WoundRoll() {
+  if (!bHuman) return;
+  if (DamagePercent(*this) > std::rand() % 1475 + 25) {
+    bPilotWounded = 1;
+    Post(kEventClass, kWoundEvent, nPlaneId, nPlaneId, nullptr);
+  }
+}
+
+void CPlaneObject::FailureRoll() {
+  if (!bHuman) return;
+  if (DamagePercent(*this) <= std::rand() % 125 + 25) return;
+  const int failure = std::rand() % 10;
+  if (failure <= 2) {
+    bOilFailure = 1;
+  } else if (failure <= 5) {
+    bSmallFuelLeak = 1;
+  } else if (failure <= 7) {
+    bLargeFuelLeak = 1;
+  } else {
+    bHydraulicFailure = 1;
+  }
+}

@@ -1,0 +1,95 @@
+#pragma once
+// A world for aircraft tests: a small 3D device and view, a world holding an
+// aircraft model (index 8) and the shadows model (105), and planes made in
+// it. Frames run the planes' Execute at chosen frame times.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/execute_list.h"
+#include "core/game.h"
+#include "core/post_office.h"
+#include "platform/d3d/d3d_device.h"
+#include "platform/surface/pixel_buffer.h"
+#include "render/framework/render_context.h"
+#include "render/model/model.h"
+#include "render/view/view_obj.h"
+#include "render/world/world.h"
+#include "sim/plane/plane_object.h"
+#include "tests/render/model_fixtures.h"
+
+namespace kelvo_test {
+
+struct PlaneFixture : ::testing::Test {
+  static constexpr int kWidth = 32, kHeight = 20;
+  static constexpr int32_t kAircraftModel = 8;
+  static constexpr int32_t kShadowModel = 105;
+
+  PlaneFixture() {
+    previousContext = pRenderContext;
+    pRenderContext = &context;
+    device.SetRenderTarget(platform::PackedPixels16(color.data(), kWidth, kHeight), platform::PixelBuffer{});
+    device.SetViewport({0, 0, kWidth, kHeight, kWidth / 2.0f, kHeight / 2.0f, 1, 1});
+    view.InitDevice(&device);
+    world = std::make_unique<CWorld>(&game, &executeList, &postOffice, &gameHandle, &view);
+    AddModel(kAircraftModel);
+    AddModel(kShadowModel);
+  }
+  ~PlaneFixture() override {
+    for (CPlaneObject* plane : planes) delete plane;
+    world.reset();
+    pRenderContext = previousContext;
+  }
+
+  void AddModel(int32_t index) {
+    std::unique_ptr<CModel> model = ReadModelBytes(writers::WriteObjectModel(OneSquareModel()), index);
+    ASSERT_NE(model, nullptr);
+    ASSERT_EQ(world->AddModel(model.release()), 1);
+  }
+
+  CPlaneObject* MakePlane(int32_t modelIndex = kAircraftModel, uint32_t mask = 0x40010) {
+    auto* plane = new CPlaneObject(&game, &executeList, &postOffice, &gameHandle, world.get(), modelIndex, mask);
+    planes.push_back(plane);
+    return plane;
+  }
+
+  RenderContext context;
+  RenderContext* previousContext = nullptr;
+  CPostOffice postOffice;
+  CGame game;
+  CGameHandle gameHandle{&game};
+  CExecuteList executeList;
+  std::vector<uint16_t> color = std::vector<uint16_t>(kWidth * kHeight, 0);
+  platform::d3d::Device device;
+  CViewObj view{&game, &executeList, &postOffice, &gameHandle};
+  std::unique_ptr<CWorld> world;
+  std::vector<CPlaneObject*> planes;
+};
+
+}  // namespace kelvo_test
+
+namespace kelvo_test {
+
+// A process that only listens: it collects what the bus delivers for its
+// mask.
+class Listener : public CProcessObj {
+ public:
+  Listener(PlaneFixture& f, uint32_t mask)
+      : CProcessObj(&f.game, &f.executeList, &f.postOffice, &f.gameHandle, 99, 0, mask) {}
+  std::vector<ProcessMsg> Take() {
+    std::vector<ProcessMsg> messages;
+    for (ProcessMsg m = GetMsg(); m.MsgClass; m = GetMsg()) messages.push_back(m);
+    return messages;
+  }
+  // "class:id" of each message, in order.
+  std::vector<std::string> Ids() {
+    std::vector<std::string> ids;
+    for (const ProcessMsg& m : Take()) ids.push_back(std::to_string(m.MsgClass) + ":" + std::to_string(m.MsgId));
+    return ids;
+  }
+};
+
+}  // namespace kelvo_test
