@@ -15,6 +15,8 @@ ErrorBoxHooks errorBoxHooks;
 
 void SetErrorBoxHooks(const ErrorBoxHooks& hooks) { errorBoxHooks = hooks; }
 
+int PauseRendering(int on) { return errorBoxHooks.AppPause ? errorBoxHooks.AppPause(on) : 1; }
+
 void FormatErrorText(char (&buffer)[256], const char* format, va_list args) {
   // At most 253 characters of text, then "\r\n" and the terminator.
   std::vsnprintf(buffer, 254, format, args);

@@ -14,5 +14,9 @@ struct ErrorBoxHooks {
 };
 void SetErrorBoxHooks(const ErrorBoxHooks& hooks);
 
+// AppPause through the hooks, for the modal dialogs of the subsystems; 1
+// without hooks.
+int PauseRendering(int on);
+
 // The formatted text as ReportError shows it (without showing it).
 void FormatErrorText(char (&buffer)[256], const char* format, __builtin_va_list args);

@@ -227,7 +227,7 @@ class CGame {
   NetSession Session;
   NetSession* pSession = &Session;
   char SessionName[100] = {};
-  char PlayerName[40] = {};
+  char NetPlayerName[48] = {};  // the own player's session name
   CPostOffice* pPostOffice = nullptr;
   float PrevNetClock = 0;
 

@@ -20,6 +20,18 @@ struct D3DVERTEX {
 };
 static_assert(sizeof(D3DVERTEX) == 32);
 
+// Screen-space vertex that the device only copies (the cockpit's needles):
+// screen position, depth, reciprocal w, colour and specular as 0xAARRGGBB,
+// texture coordinates (32 bytes).
+struct D3DTLVERTEX {
+  float sx, sy, sz;
+  float rhw;
+  uint32_t color;
+  uint32_t specular;
+  float tu, tv;
+};
+static_assert(sizeof(D3DTLVERTEX) == 32);
+
 // Three vertex indices and the flag word: strip or fan marker in the low
 // bits, edge-enable bits above.
 using D3DTRIANGLE = platform::d3d::TriangleRecord;

@@ -176,6 +176,31 @@ void CMaterial::ReleaseDirectXObjects() {
   created = 0;
 }
 
+void CMaterial::SetDiffuse(uint8_t red, uint8_t green, uint8_t blue) {
+  const uint8_t wanted[3] = {red, green, blue};
+  float* floats[3] = {&description.diffuse.r, &description.diffuse.g, &description.diffuse.b};
+  float* emissive[3] = {&description.emissive.r, &description.emissive.g, &description.emissive.b};
+  for (int c = 0; c < 3; ++c) {
+    if (diffuse[c] == wanted[c]) continue;
+    diffuse[c] = wanted[c];
+    *floats[c] = wanted[c] * kChannel;
+    *emissive[c] = *floats[c] * emissiveFactor;
+    dirty = 1;
+  }
+}
+
+void CMaterial::SetBlackAmbientAndSpecular() {
+  for (uint8_t* colour : {ambient, specular}) {
+    for (int c = 0; c < 3; ++c) {
+      if (colour[c] == 0) continue;
+      colour[c] = 0;
+      dirty = 1;
+    }
+  }
+  description.ambient = {0, 0, 0, description.ambient.a};
+  description.specular = {0, 0, 0, description.specular.a};
+}
+
 void CMaterial::GetLitColour(uint8_t& red, uint8_t& green, uint8_t& blue) {
   if (pRenderContext->bMono) {
     red = green = blue = 255;

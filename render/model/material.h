@@ -33,6 +33,13 @@ class CMaterial {
   int Acquire();
   void Release();
   void ReleaseDirectXObjects();
+  // The diffuse colour bytes with their floats (byte / 255) and the emissive
+  // colour (diffuse times the emissive factor); marks the material changed
+  // when a component changes.
+  void SetDiffuse(uint8_t red, uint8_t green, uint8_t blue);
+  // Black ambient and specular colours, marking the material changed when
+  // they were not.
+  void SetBlackAmbientAndSpecular();
   void GetLitColour(uint8_t& red, uint8_t& green, uint8_t& blue);
   // The texture registered under this name, or a new one that reads from
   // this material's archive.

@@ -345,4 +345,8 @@ int RestoreAllTextures() {
   return 1;
 }
 
-void EvictLruTexture() { CTexture::EvictLru(); }
+int EvictLruTexture() {
+  if (ResidentList().empty()) return 0;
+  CTexture::EvictLru();
+  return 1;
+}

@@ -75,4 +75,6 @@ void DeleteAllTextures();
 void ForgetTextureArchive(const TamrelFile* archive);
 void UnloadAllTextures();
 int RestoreAllTextures();
-void EvictLruTexture();
+// Makes the least recently used resident texture non-resident; 1 when one
+// was evicted, 0 when none was resident.
+int EvictLruTexture();

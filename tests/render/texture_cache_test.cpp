@@ -78,10 +78,10 @@ TEST_F(TextureCacheTest, EvictsLeastRecentlyUsedUntilTheNewTextureFits) {
   a->ReleaseUse();
   EXPECT_EQ(a->useCount, 0);
 
-  EvictLruTexture();
+  EXPECT_EQ(EvictLruTexture(), 1);
   EXPECT_EQ(ResidentNames(), (std::vector<std::string>{"A.bmp"}));
-  EvictLruTexture();
-  EvictLruTexture();  // nothing resident: nothing happens
+  EXPECT_EQ(EvictLruTexture(), 1);
+  EXPECT_EQ(EvictLruTexture(), 0) << "nothing resident: nothing evicted";
   EXPECT_TRUE(ResidentNames().empty());
 }
 

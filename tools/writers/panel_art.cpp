@@ -1,0 +1,588 @@
+#include "tools/writers/panel_art.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <set>
+#include <span>
+
+#include "cockpit/instruments/dial_readings.h"
+#include "cockpit/views/instrument_sets.h"
+
+namespace writers {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// Palette layout of every panel picture.
+enum Colour : uint8_t {
+  kKey = kPanelKeyIndex,
+  kPanel,
+  kPanelDark,
+  kPanelLight,
+  kFace,
+  kBezel,
+  kTick,
+  kMark,
+  kLampOff,
+  kLampGreen,
+  kLampRed,
+  kLampAmber,
+  kCrack,
+  kFlashYellow,
+  kFlashOrange,
+  kGlass,
+  kPaper,
+  kFrame,
+  kColourCount
+};
+
+struct Tint {
+  BmpColor panel, panelDark, panelLight, face, bezel, tick, mark, frame, paper;
+};
+
+// Day, dusk and dawn, night.
+const Tint kTints[3] = {
+    {{58, 64, 58}, {30, 34, 30}, {96, 104, 96}, {16, 16, 16}, {120, 120, 112}, {236, 236, 228}, {230, 200, 40},
+     {44, 48, 52}, {236, 230, 208}},
+    {{74, 52, 40}, {40, 26, 20}, {112, 84, 66}, {22, 14, 10}, {120, 92, 72}, {214, 186, 150}, {220, 150, 60},
+     {52, 36, 30}, {200, 170, 140}},
+    {{26, 16, 16}, {12, 6, 6}, {44, 26, 24}, {8, 3, 3}, {60, 28, 26}, {232, 74, 62}, {200, 60, 40},
+     {18, 10, 10}, {90, 40, 36}},
+};
+
+int TintIndex(int timeOfDay) {
+  if (timeOfDay == 1 || timeOfDay == 2) return 1;
+  if (timeOfDay == 3) return 2;
+  return 0;
+}
+
+Bmp8Image Blank(int width, int height, int timeOfDay) {
+  const Tint& t = kTints[TintIndex(timeOfDay)];
+  Bmp8Image picture;
+  picture.width = width;
+  picture.height = height;
+  picture.pixels.assign(size_t(width) * size_t(height), kKey);
+  picture.palette.assign(kColourCount, BmpColor{});
+  picture.palette[kKey] = {255, 0, 247};
+  picture.palette[kPanel] = t.panel;
+  picture.palette[kPanelDark] = t.panelDark;
+  picture.palette[kPanelLight] = t.panelLight;
+  picture.palette[kFace] = t.face;
+  picture.palette[kBezel] = t.bezel;
+  picture.palette[kTick] = t.tick;
+  picture.palette[kMark] = t.mark;
+  picture.palette[kLampOff] = {50, 50, 50};
+  picture.palette[kLampGreen] = {40, 220, 60};
+  picture.palette[kLampRed] = {230, 40, 30};
+  picture.palette[kLampAmber] = {240, 170, 30};
+  picture.palette[kCrack] = {4, 4, 4};
+  picture.palette[kFlashYellow] = {255, 240, 120};
+  picture.palette[kFlashOrange] = {255, 140, 30};
+  picture.palette[kGlass] = {90, 110, 120};
+  picture.palette[kPaper] = t.paper;
+  picture.palette[kFrame] = t.frame;
+  return picture;
+}
+
+void Put(Bmp8Image& picture, int x, int y, uint8_t colour) {
+  if (x < 0 || y < 0 || x >= picture.width || y >= picture.height) return;
+  picture.At(x, y) = colour;
+}
+
+void FillRect(Bmp8Image& picture, int left, int top, int right, int bottom, uint8_t colour) {
+  left = std::max(left, 0);
+  top = std::max(top, 0);
+  right = std::min(right, picture.width);
+  bottom = std::min(bottom, picture.height);
+  for (int y = top; y < bottom; ++y) {
+    std::fill_n(picture.pixels.begin() + ptrdiff_t(size_t(y) * size_t(picture.width) + size_t(left)),
+                std::max(right - left, 0), colour);
+  }
+}
+
+// The ellipse inscribed in the rectangle, shrunk by `inset` on every side.
+void FillEllipse(Bmp8Image& picture, int left, int top, int right, int bottom, int inset, uint8_t colour) {
+  const double cx = (left + right) / 2.0;
+  const double cy = (top + bottom) / 2.0;
+  const double rx = (right - left) / 2.0 - inset;
+  const double ry = (bottom - top) / 2.0 - inset;
+  if (rx <= 0 || ry <= 0) return;
+  for (int y = top; y < bottom; ++y) {
+    for (int x = left; x < right; ++x) {
+      const double dx = (x + 0.5 - cx) / rx;
+      const double dy = (y + 0.5 - cy) / ry;
+      if (dx * dx + dy * dy <= 1.0) Put(picture, x, y, colour);
+    }
+  }
+}
+
+void Line(Bmp8Image& picture, double x0, double y0, double x1, double y1, double thickness, uint8_t colour) {
+  const double length = std::hypot(x1 - x0, y1 - y0);
+  const int steps = std::max(1, int(length * 2));
+  const int half = int(thickness / 2);
+  for (int i = 0; i <= steps; ++i) {
+    const double x = x0 + (x1 - x0) * i / steps;
+    const double y = y0 + (y1 - y0) * i / steps;
+    for (int dy = -half; dy <= half; ++dy) {
+      for (int dx = -half; dx <= half; ++dx) Put(picture, int(std::floor(x)) + dx, int(std::floor(y)) + dy, colour);
+    }
+  }
+}
+
+// A 3x5 pixel font: digits, capitals and the hyphen, each row three bits.
+struct Glyph {
+  char c;
+  uint8_t rows[5];
+};
+constexpr Glyph kFont[] = {
+    {'0', {7, 5, 5, 5, 7}}, {'1', {2, 6, 2, 2, 7}}, {'2', {7, 1, 7, 4, 7}}, {'3', {7, 1, 7, 1, 7}},
+    {'4', {5, 5, 7, 1, 1}}, {'5', {7, 4, 7, 1, 7}}, {'6', {7, 4, 7, 5, 7}}, {'7', {7, 1, 1, 1, 1}},
+    {'8', {7, 5, 7, 5, 7}}, {'9', {7, 5, 7, 1, 7}}, {'-', {0, 0, 7, 0, 0}}, {'A', {2, 5, 7, 5, 5}},
+    {'B', {6, 5, 6, 5, 6}}, {'C', {7, 4, 4, 4, 7}}, {'D', {6, 5, 5, 5, 6}}, {'E', {7, 4, 6, 4, 7}},
+    {'F', {7, 4, 6, 4, 4}}, {'G', {7, 4, 5, 5, 7}}, {'H', {5, 5, 7, 5, 5}}, {'I', {7, 2, 2, 2, 7}},
+    {'K', {5, 5, 6, 5, 5}}, {'L', {4, 4, 4, 4, 7}}, {'M', {5, 7, 7, 5, 5}}, {'N', {6, 5, 5, 5, 5}},
+    {'O', {7, 5, 5, 5, 7}}, {'P', {7, 5, 7, 4, 4}}, {'R', {6, 5, 6, 5, 5}}, {'S', {7, 4, 7, 1, 7}},
+    {'T', {7, 2, 2, 2, 2}}, {'U', {5, 5, 5, 5, 7}}, {'V', {5, 5, 5, 5, 2}}, {'W', {5, 5, 7, 7, 5}},
+    {'X', {5, 5, 2, 5, 5}}, {'Y', {5, 5, 2, 2, 2}},
+};
+
+const Glyph* GlyphOf(char c) {
+  for (const Glyph& glyph : kFont) {
+    if (glyph.c == c) return &glyph;
+  }
+  return nullptr;
+}
+
+// Text with its top-left corner at (x, y), each font pixel scale x scale.
+void Text(Bmp8Image& picture, int x, int y, const std::string& text, int scale, uint8_t colour) {
+  for (char c : text) {
+    if (const Glyph* glyph = GlyphOf(char(std::toupper(static_cast<unsigned char>(c))))) {
+      for (int row = 0; row < 5; ++row) {
+        for (int column = 0; column < 3; ++column) {
+          if (glyph->rows[row] & (4 >> column)) FillRect(picture, x + column * scale, y + row * scale,
+                                                         x + (column + 1) * scale, y + (row + 1) * scale, colour);
+        }
+      }
+    }
+    x += 4 * scale;
+  }
+}
+
+void CentredText(Bmp8Image& picture, double x, double y, const std::string& text, uint8_t colour) {
+  const int width = int(text.size()) * 4 - 1;
+  Text(picture, int(std::lround(x - width / 2.0)), int(std::lround(y - 2.5)), text, 1, colour);
+}
+
+// Areas of the side views that their devices take: intact and damaged
+// pictures and the gun-flash frames.
+enum class ArtArea { Intact, Damaged, Flash1, Flash2, Flash3 };
+
+struct ExtraArea {
+  CockpitFamily family;
+  int view;
+  ArtArea kind;
+  int rect[4];  // left, top, right, bottom
+};
+
+const ExtraArea kExtraAreas[] = {
+    {CockpitFamily::F86, 3, ArtArea::Intact, {0, 0, 375, 400}},
+    {CockpitFamily::F86, 3, ArtArea::Damaged, {375, 0, 750, 400}},
+    {CockpitFamily::F86, 4, ArtArea::Intact, {0, 0, 200, 150}},
+    {CockpitFamily::F86, 4, ArtArea::Damaged, {200, 0, 400, 150}},
+    {CockpitFamily::F86, 5, ArtArea::Intact, {0, 0, 300, 200}},
+    {CockpitFamily::F86, 5, ArtArea::Damaged, {300, 0, 600, 200}},
+    {CockpitFamily::F86, 6, ArtArea::Intact, {0, 0, 320, 300}},
+    {CockpitFamily::F86, 6, ArtArea::Damaged, {320, 0, 640, 300}},
+    {CockpitFamily::F86, 7, ArtArea::Intact, {0, 0, 300, 200}},
+    {CockpitFamily::F86, 7, ArtArea::Damaged, {300, 0, 600, 200}},
+    {CockpitFamily::F51, 3, ArtArea::Flash1, {840, 200, 1044, 299}},
+    {CockpitFamily::F51, 3, ArtArea::Flash2, {840, 100, 1044, 199}},
+    {CockpitFamily::F51, 3, ArtArea::Flash3, {840, 0, 1044, 99}},
+    {CockpitFamily::F51, 3, ArtArea::Intact, {0, 0, 640, 400}},
+    {CockpitFamily::F51, 3, ArtArea::Damaged, {640, 0, 840, 400}},
+    {CockpitFamily::F51, 4, ArtArea::Intact, {0, 0, 229, 167}},
+    {CockpitFamily::F51, 4, ArtArea::Damaged, {229, 0, 458, 167}},
+    {CockpitFamily::F51, 5, ArtArea::Intact, {0, 0, 229, 167}},
+    {CockpitFamily::F51, 5, ArtArea::Damaged, {229, 0, 458, 167}},
+    {CockpitFamily::F51, 6, ArtArea::Intact, {0, 0, 385, 190}},
+    {CockpitFamily::F51, 6, ArtArea::Damaged, {385, 0, 770, 190}},
+    {CockpitFamily::F51, 7, ArtArea::Intact, {0, 0, 229, 167}},
+    {CockpitFamily::F51, 7, ArtArea::Damaged, {229, 0, 458, 167}},
+    {CockpitFamily::F51, 9, ArtArea::Flash1, {840, 200, 1044, 292}},
+    {CockpitFamily::F51, 9, ArtArea::Flash2, {840, 100, 1044, 192}},
+    {CockpitFamily::F51, 9, ArtArea::Flash3, {840, 0, 1044, 92}},
+    {CockpitFamily::F51, 9, ArtArea::Intact, {0, 0, 640, 400}},
+    {CockpitFamily::F51, 9, ArtArea::Damaged, {640, 0, 840, 400}},
+    {CockpitFamily::F80, 2, ArtArea::Intact, {0, 0, 640, 175}},
+    {CockpitFamily::F80, 2, ArtArea::Damaged, {640, 0, 1280, 175}},
+    {CockpitFamily::F80, 5, ArtArea::Intact, {0, 0, 640, 180}},
+    {CockpitFamily::F80, 5, ArtArea::Damaged, {640, 0, 1280, 180}},
+    {CockpitFamily::F80, 6, ArtArea::Intact, {1, 0, 395, 245}},
+    {CockpitFamily::F80, 6, ArtArea::Damaged, {395, 0, 790, 245}},
+    {CockpitFamily::F80, 7, ArtArea::Intact, {0, 0, 640, 180}},
+    {CockpitFamily::F80, 7, ArtArea::Damaged, {640, 0, 1280, 180}},
+    {CockpitFamily::F80, 8, ArtArea::Intact, {0, 0, 200, 175}},
+    {CockpitFamily::F80, 8, ArtArea::Damaged, {200, 0, 400, 175}},
+    {CockpitFamily::F80, 9, ArtArea::Intact, {0, 0, 275, 400}},
+    {CockpitFamily::F80, 9, ArtArea::Damaged, {275, 0, 550, 400}},
+    {CockpitFamily::MiG15, 2, ArtArea::Intact, {0, 95, 640, 190}},
+    {CockpitFamily::MiG15, 2, ArtArea::Damaged, {0, 0, 640, 95}},
+    {CockpitFamily::MiG15, 3, ArtArea::Intact, {0, 0, 275, 400}},
+    {CockpitFamily::MiG15, 3, ArtArea::Damaged, {275, 0, 525, 400}},
+    {CockpitFamily::MiG15, 5, ArtArea::Intact, {0, 0, 362, 200}},
+    {CockpitFamily::MiG15, 5, ArtArea::Damaged, {362, 0, 724, 200}},
+    {CockpitFamily::MiG15, 6, ArtArea::Intact, {0, 0, 208, 197}},
+    {CockpitFamily::MiG15, 6, ArtArea::Damaged, {208, 0, 416, 197}},
+    {CockpitFamily::MiG15, 7, ArtArea::Intact, {0, 0, 362, 200}},
+    {CockpitFamily::MiG15, 7, ArtArea::Damaged, {362, 0, 724, 200}},
+    {CockpitFamily::MiG15, 8, ArtArea::Intact, {0, 0, 265, 100}},
+    {CockpitFamily::MiG15, 8, ArtArea::Damaged, {265, 0, 530, 100}},
+    {CockpitFamily::Yak9, 3, ArtArea::Intact, {0, 0, 640, 400}},
+    {CockpitFamily::Yak9, 3, ArtArea::Damaged, {640, 0, 1013, 400}},
+    {CockpitFamily::Yak9, 4, ArtArea::Intact, {0, 0, 535, 200}},
+    {CockpitFamily::Yak9, 4, ArtArea::Damaged, {536, 0, 1070, 200}},
+    {CockpitFamily::Yak9, 5, ArtArea::Intact, {0, 0, 199, 193}},
+    {CockpitFamily::Yak9, 5, ArtArea::Damaged, {199, 0, 398, 193}},
+    {CockpitFamily::Yak9, 6, ArtArea::Intact, {0, 0, 387, 163}},
+    {CockpitFamily::Yak9, 6, ArtArea::Damaged, {387, 0, 774, 163}},
+    {CockpitFamily::Yak9, 7, ArtArea::Intact, {0, 0, 200, 194}},
+    {CockpitFamily::Yak9, 7, ArtArea::Damaged, {200, 0, 400, 194}},
+    {CockpitFamily::Yak9, 8, ArtArea::Intact, {0, 0, 150, 100}},
+    {CockpitFamily::Yak9, 8, ArtArea::Damaged, {150, 0, 300, 100}},
+    {CockpitFamily::Yak9, 9, ArtArea::Intact, {0, 0, 640, 400}},
+    {CockpitFamily::Yak9, 9, ArtArea::Damaged, {641, 0, 767, 400}},
+};
+
+constexpr int kMainArtHeight = 560;
+constexpr int kRightSideArtHeight = 680;
+constexpr int kScreenWidth = 640;
+constexpr int kScreenHeight = 400;
+
+std::span<const ExtraArea> AreasOf(CockpitFamily family, int view) {
+  const ExtraArea* first = nullptr;
+  size_t count = 0;
+  for (const ExtraArea& area : kExtraAreas) {
+    if (area.family != family || area.view != view) continue;
+    if (!first) first = &area;
+    ++count;
+  }
+  return first ? std::span<const ExtraArea>(first, count) : std::span<const ExtraArea>();
+}
+
+// ---- Dial faces -------------------------------------------------------------
+
+enum class Turn { Oval, Scaled };
+
+// Where a needle of length r (dial units) points at that angle, as the dial
+// turns it: with the oval correction, or scaled by 0.82 all round.
+void NeedlePoint(const DialRow& row, Turn turn, double degrees, double r, double& x, double& y) {
+  const double a = degrees * kPi / 180;
+  const double s = std::sin(a);
+  const double c = std::cos(a);
+  const double k = turn == Turn::Oval ? 0.18 * std::fabs(s) + 0.82 : 0.82;
+  x = row.pivot[0] + 0.5 + k * r * s;
+  y = row.pivot[1] + 0.5 - k * r * c;
+}
+
+struct ScaleMarks {
+  double from, to, minorStep, majorStep;
+  double labelDivisor;  // 0: no labels
+};
+
+template <class AngleOf>
+void DrawScale(Bmp8Image& picture, const DialRow& row, Turn turn, double tip, const ScaleMarks& marks,
+               AngleOf angleOf) {
+  for (double v = marks.from; v <= marks.to + 1e-6; v += marks.minorStep) {
+    const bool major = std::fmod(std::fabs(v - marks.from) + 1e-6, marks.majorStep) < 1e-3;
+    const double degrees = angleOf(v);
+    double x0, y0, x1, y1;
+    NeedlePoint(row, turn, degrees, tip - (major ? 7 : 4), x0, y0);
+    NeedlePoint(row, turn, degrees, tip + 1, x1, y1);
+    Line(picture, x0, y0, x1, y1, major ? 2 : 1, kTick);
+    if (major && marks.labelDivisor > 0) {
+      double lx, ly;
+      NeedlePoint(row, turn, degrees, tip - 13, lx, ly);
+      CentredText(picture, lx, ly, std::to_string(int(std::lround(std::fabs(v) / marks.labelDivisor))), kTick);
+    }
+  }
+}
+
+void DrawCompassCard(Bmp8Image& picture, const DialRow& row) {
+  const char* cardinal[4] = {"N", "E", "S", "W"};
+  for (int bearing = 0; bearing < 360; bearing += 10) {
+    const bool major = bearing % 30 == 0;
+    double x0, y0, x1, y1;
+    NeedlePoint(row, Turn::Oval, bearing, major ? 37 : 38.5, x0, y0);
+    NeedlePoint(row, Turn::Oval, bearing, 41, x1, y1);
+    Line(picture, x0, y0, x1, y1, major ? 2 : 1, kTick);
+    if (bearing % 90 == 0) {
+      double lx, ly;
+      NeedlePoint(row, Turn::Oval, bearing, 22, lx, ly);
+      CentredText(picture, lx, ly, cardinal[bearing / 90], kTick);
+    }
+  }
+}
+
+void DrawHorizonFace(Bmp8Image& picture, const DialRow& row) {
+  const int cx = row.pivot[0];
+  const int cy = row.pivot[1];
+  const double r = row.radius;
+  FillEllipse(picture, int(cx - r - 3), int(cy - 0.82 * r - 3), int(cx + r + 4), int(cy + 0.82 * r + 4), 0, kBezel);
+  FillEllipse(picture, int(cx - r - 1), int(cy - 0.82 * r - 1), int(cx + r + 2), int(cy + 0.82 * r + 2), 0, kFace);
+  for (int bank : {-60, -30, -20, -10, 0, 10, 20, 30, 60}) {
+    const double a = bank * kPi / 180;
+    const double x0 = cx + 0.5 + (r - 6) * std::sin(a);
+    const double y0 = cy + 0.5 - 0.82 * (r - 6) * std::cos(a);
+    const double x1 = cx + 0.5 + (r + 1) * std::sin(a);
+    const double y1 = cy + 0.5 - 0.82 * (r + 1) * std::cos(a);
+    Line(picture, x0, y0, x1, y1, bank % 30 == 0 ? 2 : 1, kTick);
+  }
+  Line(picture, cx - r + 2, cy + 0.5, cx - r + 8, cy + 0.5, 1, kTick);
+  Line(picture, cx + r - 8, cy + 0.5, cx + r - 2, cy + 0.5, 1, kTick);
+}
+
+// The glass tube the slip ball rides in, and the turn needle's marks.
+void DrawTurnFace(Bmp8Image& picture, const DialRow& row) {
+  const double cx = row.pivot[0] + 0.5;
+  const double arcY = row.pivot[1] - 97 + 0.5;
+  for (double b = -0.36; b <= 0.36; b += 0.005) {
+    const double x = cx + 90 * std::sin(b);
+    const double y = arcY + 90 * std::cos(b);
+    FillRect(picture, int(x) - 5, int(y) - 6, int(x) + 6, int(y) + 7, kGlass);
+  }
+  for (double b : {-0.07, 0.07}) {
+    const double x = cx + 90 * std::sin(b);
+    const double y = arcY + 90 * std::cos(b);
+    Line(picture, x, y - 6, x, y + 6, 1, kTick);
+  }
+  for (double degrees : {-30.0, -15.0, 0.0, 15.0, 30.0}) {
+    double x0, y0, x1, y1;
+    NeedlePoint(row, Turn::Scaled, degrees, 58, x0, y0);
+    NeedlePoint(row, Turn::Scaled, degrees, 66, x1, y1);
+    Line(picture, x0, y0, x1, y1, 2, kTick);
+  }
+}
+
+void DrawDialFace(Bmp8Image& picture, const DialRow& row) {
+  const int* r = row.rect;
+  if (row.kind == DialKind::Horizon) {
+    DrawHorizonFace(picture, row);
+    return;
+  }
+  FillEllipse(picture, r[0], r[1], r[2], r[3], 0, kBezel);
+  FillEllipse(picture, r[0], r[1], r[2], r[3], 2, kFace);
+  switch (row.kind) {
+    case DialKind::Airspeed: {
+      const float full = AirspeedFullScale(row.variant);
+      const double major = full > 500 ? 100 : 50;
+      DrawScale(picture, row, Turn::Oval, 35, {0, full, major / 5, major, 10},
+                [&](double v) { return AirspeedAngle(float(v), full); });
+      break;
+    }
+    case DialKind::RPM:
+      DrawScale(picture, row, Turn::Oval, 35 * row.width * row.length, {0, 4000, 250, 1000, 1000},
+                [](double v) { return RpmAngle(float(v)); });
+      break;
+    case DialKind::Altimeter:
+      DrawScale(picture, row, Turn::Oval, 35, {0, 9.8, 0.2, 1, 1}, [](double v) { return v * 36; });
+      break;
+    case DialKind::AutoDirFinder: DrawCompassCard(picture, row); break;
+    case DialKind::VVI:
+      DrawScale(picture, row, Turn::Oval, 35, {-6000, 6000, 500, 1000, 1000},
+                [](double v) { return VviAngle(float(v)); });
+      break;
+    case DialKind::Gmeter:
+      DrawScale(picture, row, Turn::Oval, 35, {-4, 11, 1, 2, 1}, [](double v) { return 21 * v; });
+      break;
+    case DialKind::Fuel: {
+      const float full = FuelFullScale(row.variant);
+      DrawScale(picture, row, Turn::Scaled, 30, {0, full, full / 12, full / 6, full / 6},
+                [&](double v) { return FuelAngle(float(v), row.variant); });
+      break;
+    }
+    case DialKind::HydPres:
+      DrawScale(picture, row, Turn::Scaled, 30, {0, 4000, 500, 1000, 1000},
+                [](double v) { return HydPressureAngle(float(v)); });
+      break;
+    case DialKind::FuelPres:
+      DrawScale(picture, row, Turn::Scaled, 22, {5, 35, 5, 10, 0}, [](double v) { return FuelPressureAngle(float(v)); });
+      break;
+    case DialKind::OilPres:
+      DrawScale(picture, row, Turn::Scaled, 22, {0, 200, 25, 50, 0}, [](double v) { return OilPressureAngle(float(v)); });
+      break;
+    case DialKind::Temp:
+      DrawScale(picture, row, Turn::Scaled, row.variant ? 50 : 44, {0, 150, 25, 50, 0},
+                [&](double v) { return TemperatureAngle(float(v), row.variant); });
+      break;
+    case DialKind::Turn: DrawTurnFace(picture, row); break;
+    case DialKind::Horizon: break;
+  }
+}
+
+// ---- Views --------------------------------------------------------------------
+
+// Lamps and digit windows below row 400, where the panel indicators take
+// their state pictures from.
+void DrawIndicatorPictures(Bmp8Image& picture, int top) {
+  FillRect(picture, 0, top, picture.width, picture.height, kPanelDark);
+  const uint8_t lamps[] = {kLampOff, kLampGreen, kLampRed, kLampAmber};
+  for (int row = 0; top + 8 + row * 28 + 20 <= picture.height && row < 4; ++row) {
+    for (int column = 0; column < 24; ++column) {
+      const int x = 8 + column * 26;
+      const int y = top + 8 + row * 28;
+      FillRect(picture, x, y, x + 20, y + 20, kPanel);
+      FillEllipse(picture, x + 2, y + 2, x + 18, y + 18, 0, lamps[(row + column) % 4]);
+    }
+  }
+  const int digitsTop = top + 8 + 4 * 28;
+  for (int digit = 0; digit < 10 && digitsTop + 16 <= picture.height; ++digit) {
+    const int x = 8 + digit * 14;
+    FillRect(picture, x, digitsTop, x + 12, digitsTop + 16, kFace);
+    Text(picture, x + 5, digitsTop + 5, std::to_string(digit), 1, kTick);
+  }
+}
+
+void DrawMainPanel(Bmp8Image& picture, CockpitFamily family, int view) {
+  const std::span<const DialRow> dials = DialRowsOf(family, view);
+  const ViewGeometry geometry = GeometryOf(family, view);
+  int panelTop = geometry.ViewRect3D[3];
+  for (const DialRow& row : dials) panelTop = std::min(panelTop, row.rect[1] - 12);
+  const int strutTop = view == 0 ? 0 : std::max(0, panelTop - 90);
+  Line(picture, 150, panelTop, 190, strutTop, 6, kFrame);
+  Line(picture, 490, panelTop, 450, strutTop, 6, kFrame);
+  FillRect(picture, 0, panelTop, kScreenWidth, kScreenHeight, kPanel);
+  FillRect(picture, 0, panelTop, kScreenWidth, panelTop + 3, kPanelLight);
+  FillRect(picture, 0, panelTop + 3, kScreenWidth, panelTop + 5, kPanelDark);
+  for (const DialRow& row : dials) DrawDialFace(picture, row);
+  Text(picture, 8, panelTop + 8, FamilyName(family), 2, kMark);
+  DrawIndicatorPictures(picture, kScreenHeight);
+}
+
+// Copies the visible picture, repeated, into an area outside it.
+void CopyVisible(Bmp8Image& picture, const ViewGeometry& geometry, const int* rect) {
+  for (int y = rect[1]; y < rect[3] && y < picture.height; ++y) {
+    for (int x = rect[0]; x < rect[2] && x < picture.width; ++x) {
+      picture.At(x, y) = picture.At(x % geometry.Width, y % geometry.Height);
+    }
+  }
+}
+
+void DrawCracks(Bmp8Image& picture, const int* rect) {
+  const double cx = (rect[0] + rect[2]) / 2.0;
+  const double cy = (rect[1] + rect[3]) / 2.0;
+  const double reach = std::min(rect[2] - rect[0], rect[3] - rect[1]) * 0.45;
+  for (int ray = 0; ray < 7; ++ray) {
+    const double a = ray * 2 * kPi / 7 + 0.3;
+    Line(picture, cx, cy, cx + reach * std::cos(a), cy + reach * std::sin(a), ray % 2 ? 1 : 2, kCrack);
+  }
+  FillEllipse(picture, int(cx) - 4, int(cy) - 4, int(cx) + 5, int(cy) + 5, 0, kCrack);
+}
+
+void DrawFlash(Bmp8Image& picture, const int* rect, int frame) {
+  FillRect(picture, rect[0], rect[1], rect[2], rect[3], kKey);
+  const int cx = (rect[0] + rect[2]) / 2;
+  const int cy = (rect[1] + rect[3]) / 2;
+  const int size = frame == 2 ? 40 : frame == 1 ? 28 : 16;
+  FillEllipse(picture, cx - size, cy - size / 2, cx + size, cy + size / 2, 0, kFlashOrange);
+  FillEllipse(picture, cx - size / 2, cy - size / 4, cx + size / 2, cy + size / 4, 0, kFlashYellow);
+}
+
+void DrawSideView(Bmp8Image& picture, CockpitFamily family, int view) {
+  const ViewGeometry geometry = GeometryOf(family, view);
+  const int sill = std::max(10, geometry.Height / 6);
+  FillRect(picture, 0, geometry.Height - sill, geometry.Width, geometry.Height, kPanel);
+  FillRect(picture, 0, geometry.Height - sill, geometry.Width, geometry.Height - sill + 2, kPanelLight);
+  const bool leftSide = view >= 7;
+  Line(picture, leftSide ? geometry.Width - 20 : 20, geometry.Height - sill, leftSide ? geometry.Width * 0.4 : geometry.Width * 0.6,
+       0, 8, kFrame);
+  Text(picture, 6, geometry.Height - sill + 4, FamilyName(family), 1, kMark);
+  for (const ExtraArea& area : AreasOf(family, view)) {
+    const bool visible = area.rect[0] == 0 && area.rect[1] == 0 && area.rect[2] == geometry.Width &&
+                         area.rect[3] == geometry.Height;
+    switch (area.kind) {
+      case ArtArea::Intact:
+        if (!visible) CopyVisible(picture, geometry, area.rect);
+        break;
+      case ArtArea::Damaged:
+        if (!visible) CopyVisible(picture, geometry, area.rect);
+        DrawCracks(picture, area.rect);
+        break;
+      case ArtArea::Flash1: DrawFlash(picture, area.rect, 1); break;
+      case ArtArea::Flash2: DrawFlash(picture, area.rect, 2); break;
+      case ArtArea::Flash3: DrawFlash(picture, area.rect, 3); break;
+    }
+  }
+}
+
+void DrawRightSide(Bmp8Image& picture, CockpitFamily family, int timeOfDay) {
+  FillRect(picture, 0, 0, kScreenWidth, kScreenHeight, kPanel);
+  FillRect(picture, 0, 0, kScreenWidth, 4, kPanelLight);
+  FillRect(picture, 24, 220, 304, 384, kPanelDark);
+  Text(picture, 32, 228, "RADIO", 2, kMark);
+  for (int window = 0; window < 3; ++window) FillRect(picture, 40 + window * 40, 260, 72 + window * 40, 300, kFace);
+  for (int knob = 0; knob < 3; ++knob) FillEllipse(picture, 40 + knob * 80, 320, 80 + knob * 80, 360, 0, kBezel);
+  FillRect(picture, 330, 16, 624, 392, kPanelDark);
+  FillRect(picture, 336, 22, 618, 386, kPaper);
+  FillRect(picture, 440, 10, 514, 30, kBezel);
+  const bool soviet = ArtName(family, 10, timeOfDay).rfind("ussr", 0) == 0;
+  Text(picture, 8, 8, soviet ? "USSR" : "USA", 2, kMark);
+  DrawIndicatorPictures(picture, kScreenHeight);
+}
+
+}  // namespace
+
+PanelArtSize PanelArtSizeOf(CockpitFamily family, int view) {
+  if (view <= 1) return {kScreenWidth, kMainArtHeight};
+  if (view >= 10) return {kScreenWidth, kRightSideArtHeight};
+  const ViewGeometry geometry = GeometryOf(family, view);
+  PanelArtSize size{geometry.Width, geometry.Height};
+  for (const ExtraArea& area : AreasOf(family, view)) {
+    size.width = std::max(size.width, area.rect[2]);
+    size.height = std::max(size.height, area.rect[3]);
+  }
+  return size;
+}
+
+Bmp8Image MakePanelArt(CockpitFamily family, int view, int timeOfDay) {
+  const PanelArtSize size = PanelArtSizeOf(family, view);
+  Bmp8Image picture = Blank(size.width, size.height, timeOfDay);
+  if (view <= 1) {
+    DrawMainPanel(picture, family, view);
+  } else if (view >= 10) {
+    DrawRightSide(picture, family, timeOfDay);
+  } else {
+    DrawSideView(picture, family, view);
+  }
+  return picture;
+}
+
+std::string PanelEntryName(CockpitFamily family, int view, int timeOfDay) {
+  const std::string name = ArtName(family, view, timeOfDay);
+  return name.substr(name.rfind('\\') + 1);
+}
+
+std::vector<ArchiveEntry> PanelArtEntries(CockpitFamily family, int timeOfDay) {
+  std::vector<ArchiveEntry> entries;
+  for (int view = 0; view < 11; ++view) {
+    entries.push_back({PanelEntryName(family, view, timeOfDay), EncodeBmp8(MakePanelArt(family, view, timeOfDay))});
+  }
+  return entries;
+}
+
+std::vector<ArchiveEntry> AllPanelArtEntries() {
+  std::vector<ArchiveEntry> entries;
+  std::set<std::string> written;
+  for (int timeOfDay : {0, 1, 3}) {
+    for (CockpitFamily family : kCockpitFamilies) {
+      for (int view = 0; view < kCockpitViews; ++view) {
+        const std::string name = PanelEntryName(family, view, timeOfDay);
+        if (!written.insert(name).second) continue;
+        entries.push_back({name, EncodeBmp8(MakePanelArt(family, view, timeOfDay))});
+      }
+    }
+  }
+  return entries;
+}
+
+}  // namespace writers

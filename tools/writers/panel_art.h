@@ -1,0 +1,47 @@
+#pragma once
+// Stand-in view art of the cockpit families, as 8-bit palettised pictures for
+// the real-time art archive. Every view picture holds at least the view's
+// visible size and every area its devices take from it; the key colour
+// (255, 0, 247) fills what the 3D view shows through. Main and auxiliary
+// panels carry a dial face under every dial, its ticks placed by the dial's
+// own angle law so that the needles point at the values they show; side
+// views carry the canopy frame and their intact, damaged and gun-flash
+// pictures; the right-side console carries the radio panel and a kneeboard
+// board. A tint per time of day and a family mark make each picture
+// recognisable.
+
+#include <string>
+#include <vector>
+
+#include "cockpit/views/cockpit_family.h"
+#include "tools/writers/archive_writer.h"
+#include "tools/writers/bmp_writer.h"
+
+namespace writers {
+
+// Palette index of the key colour in every panel picture.
+inline constexpr uint8_t kPanelKeyIndex = 0;
+
+struct PanelArtSize {
+  int width = 0;
+  int height = 0;
+};
+
+// Views 0-1 are 640x560 (indicator pictures below row 400), the right side
+// 640x680; the others their visible size, widened for the areas their
+// devices take.
+PanelArtSize PanelArtSizeOf(CockpitFamily family, int view);
+
+Bmp8Image MakePanelArt(CockpitFamily family, int view, int timeOfDay);
+
+// The archive entries of one family at one time of day: its twelve views,
+// named by the file part of their art names (the two right-side views share
+// one picture).
+std::vector<ArchiveEntry> PanelArtEntries(CockpitFamily family, int timeOfDay);
+// Every family's views at every time of day, each picture once.
+std::vector<ArchiveEntry> AllPanelArtEntries();
+
+// The file part of a view's art name ("f86_main_dusk.bmp").
+std::string PanelEntryName(CockpitFamily family, int view, int timeOfDay);
+
+}  // namespace writers
