@@ -1,24 +1,56 @@
 #include "audio/sound_obj.h"
 
+#include "core/error_report.h"
+#include "core/game.h"
+#include "platform/clock.h"
+#include "platform/random.h"
+
+namespace {
+
+constexpr int32_t kTypedCharacter = 9;
+constexpr int32_t kPauseSounds = 1215;
+constexpr int32_t kResumeSounds = 1216;
+
+}  // namespace
+
 CSoundObj::CSoundObj(CGame* game, CExecuteList* executeList, CPostOffice* postOffice, CGameHandle* gameHandle)
-    : CProcessObj(game, executeList, postOffice, gameHandle, SOUND_PROCESS_ID, 0, kClassMask) {}
+    : CProcessObj(game, executeList, postOffice, gameHandle, SOUND_PROCESS_ID, 0, kClassMask) {
+  BuildSlotTable();
+  platform::SeedRand(platform::TimeGetTime());
+  if (!InitSound(game->hWnd)) {
+    bFailed = 1;
+    ReportError("926: InitSound FAILED");
+  }
+}
+
+CSoundObj::~CSoundObj() {
+  RestoreMasterVolume();
+  ReleaseDirectSound();
+}
 
 int CSoundObj::Execute() {
   if (bFailed) return 0;
   for (ProcessMsg message = GetMsg(); message.MsgClass != 0; message = GetMsg()) {
-    if (Requests.size() == kRecordedRequests) Requests.pop_front();
-    Requests.push_back(std::move(message));
+    if (!bSoundEnabled) continue;
+    switch (message.MsgClass) {
+      case SOUND_CUE_MESSAGE_CLASS:
+        if (bEffectsOn) OnSoundRequest(message);
+        break;
+      case SOUND_CONTROL_MESSAGE_CLASS: OnSoundControl(message); break;
+      case CONTROL_MESSAGE_CLASS:
+        if (message.MsgId == kTypedCharacter && pGame->bIsProgrammer) OnTypedCharacter(message);
+        break;
+    }
   }
   return 1;
 }
 
-int CSoundObj::PauseSounds(int32_t on) {
-  ++PauseCalls;
-  bSoundsPaused = on ? 1 : 0;
-  return 1;
-}
-
-int CSoundObj::RestoreMasterVolume() {
-  ++RestoreVolumeCalls;
-  return 1;
+// Programmer keys: "?" asks for the settings notice, "{" pauses and "}"
+// resumes every sound.
+void CSoundObj::OnTypedCharacter(const ProcessMsg& message) {
+  switch (message.Value1) {
+    case '?': Post(SETTINGS_MESSAGE_CLASS, 2, 0, 0, nullptr); break;
+    case '{': Post(SOUND_CONTROL_MESSAGE_CLASS, kPauseSounds, 0, 0, nullptr); break;
+    case '}': Post(SOUND_CONTROL_MESSAGE_CLASS, kResumeSounds, 0, 0, nullptr); break;
+  }
 }

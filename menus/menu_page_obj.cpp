@@ -3,7 +3,9 @@
 #include <cctype>
 #include <string>
 
-#include "career/player_data.h"
+#include "career/af_player_data.h"
+#include "career/navy_player_data.h"
+#include "career/rus_player_data.h"
 #include "core/process_ids.h"
 #include "core/error_report.h"
 #include "core/game.h"
@@ -257,8 +259,11 @@ int CMenuPageObj::Redraw(CMenuPage* page) {
   return 1;
 }
 
+// The pilot of the service is saved first (the Navy record is not).
 void CMenuPageObj::Depart() {
   if (GetMenuExitCode() != kMenuExitFly) return;
+  if (pGame->Service == 1 && pGame->pAFPilot) pGame->pAFPilot->SaveData();
+  if (pGame->Service == 3 && pGame->pRusPilot) pGame->pRusPilot->SaveData();
   ShowLoadingPage();
   Post(SYSTEM_MESSAGE_CLASS, kSystemBuildFlight, 0, 0, nullptr);
   Post(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, 0, 0, this);

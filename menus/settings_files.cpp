@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "core/process_ids.h"
 #include "core/globals.h"
@@ -103,9 +104,24 @@ void CopyStagingToLive(CGame* game) {
   context->bPrefer4444 = game->LiveSetting17;
 }
 
-void WriteSetupVars(const CGame* game) { platform::ReplaceFile(kSetupVarsPath, EncodeSetupVars(game->Settings)); }
+constexpr const char* kPlayerDataFolder = "PlayerData";
 
-void WriteJoyMap(const CGame* game) { platform::ReplaceFile(kJoyStickPath, EncodeJoyMap(game->JoystickMap)); }
+// The file's bytes, up to `maxBytes`; nullopt when it cannot be read.
+std::optional<std::vector<uint8_t>> ReadSettingsFile(const char* path, size_t maxBytes) {
+  std::vector<uint8_t> bytes;
+  if (platform::ReadWholeFile(path, maxBytes, bytes) != platform::WholeFileRead::Read) return std::nullopt;
+  return bytes;
+}
+
+// The folder is made when it is missing.
+void WriteSettingsFile(const char* path, const std::vector<uint8_t>& bytes) {
+  platform::MakeFolder(kPlayerDataFolder);
+  platform::ReplaceWholeFile(path, bytes);
+}
+
+void WriteSetupVars(const CGame* game) { WriteSettingsFile(kSetupVarsPath, EncodeSetupVars(game->Settings)); }
+
+void WriteJoyMap(const CGame* game) { WriteSettingsFile(kJoyStickPath, EncodeJoyMap(game->JoystickMap)); }
 
 }  // namespace
 
@@ -165,25 +181,25 @@ void LoadSettingsFiles(CProcessObj* poster, CGame* game) {
 }
 
 void InitJoyStickFile(CGame* game) {
-  if (platform::ReadWholeFile(kJoyStickPath, 0)) return;
+  if (ReadSettingsFile(kJoyStickPath, 0)) return;
   game->JoystickMap = DefaultJoyMap();
   WriteJoyMap(game);
 }
 
 void LoadJoyStickMap(CGame* game) {
-  const auto image = platform::ReadWholeFile(kJoyStickPath, kJoyStickSize);
+  const auto image = ReadSettingsFile(kJoyStickPath, kJoyStickSize);
   game->JoystickMap = image ? DecodeJoyMap(image->data(), image->size()) : DefaultJoyMap();
 }
 
 void InitSetupVarsFile(CGame* game) {
-  if (platform::ReadWholeFile(kSetupVarsPath, 0)) return;
+  if (ReadSettingsFile(kSetupVarsPath, 0)) return;
   game->Settings = kDefaultSetupVars;
   CopyStagingToLive(game);
   WriteSetupVars(game);
 }
 
 void LoadSetupVars(CProcessObj* poster, CGame* game) {
-  const auto image = platform::ReadWholeFile(kSetupVarsPath, kSetupVarsSize);
+  const auto image = ReadSettingsFile(kSetupVarsPath, kSetupVarsSize);
   game->Settings = image ? DecodeSetupVars(image->data(), image->size()) : kDefaultSetupVars;
   ApplyCapabilityGates(game->Settings);
   CopyStagingToLive(game);
@@ -198,10 +214,10 @@ void LoadSetupVars(CProcessObj* poster, CGame* game) {
 }
 
 void LoadGameVars(CGame* game) {
-  const auto image = platform::ReadWholeFile(kGameVarsPath, kGameVarsSize);
+  const auto image = ReadSettingsFile(kGameVarsPath, kGameVarsSize);
   const int32_t stored = image ? DecodeRunCounter(image->data(), image->size()) : 0;
   game->RunCounter = !image ? 1 : stored == std::numeric_limits<int32_t>::max() ? stored : std::max(stored, 0) + 1;
-  platform::ReplaceFile(kGameVarsPath, EncodeRunCounter(game->RunCounter));
+  WriteSettingsFile(kGameVarsPath, EncodeRunCounter(game->RunCounter));
 }
 
 void ApplySetupVars(CGame* game) {

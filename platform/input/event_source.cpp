@@ -5,6 +5,7 @@
 #include <array>
 #include <deque>
 
+#include "platform/audio/sound_device.h"
 #include "platform/clock.h"
 #include "platform/window/frame_capture.h"
 #include "platform/window/headless.h"
@@ -201,6 +202,7 @@ uint64_t BeginMainLoopPass() {
   ++state.pass;
   state.captureThisPass = false;
   AdvanceClockOnePass();
+  PumpSoundOutput();
   QueueScriptEventsDue(state.pass);
   return state.pass;
 }

@@ -26,6 +26,7 @@ RunSettings ReadRunSettings() {
   settings.maxFrames = NumberFromEnvironment("KELVO_MAX_FRAMES", UINT32_MAX);
   settings.inputScriptPath = TextFromEnvironment("KELVO_INPUT_SCRIPT");
   settings.captureFolder = TextFromEnvironment("KELVO_CAPTURE");
+  settings.audioCapturePath = TextFromEnvironment("KELVO_AUDIO_CAPTURE");
   return settings;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The test and CI controls read from the environment once at start-up:
-// KELVO_FIXED_STEP_MS, KELVO_MAX_FRAMES, KELVO_INPUT_SCRIPT and KELVO_CAPTURE
+// KELVO_FIXED_STEP_MS, KELVO_MAX_FRAMES, KELVO_INPUT_SCRIPT, KELVO_CAPTURE and
+// KELVO_AUDIO_CAPTURE
 // (KELVO_HEADLESS is platform/window/headless.h). A malformed number is reported on
 // standard error and ignored.
 
@@ -15,6 +16,7 @@ struct RunSettings {
   std::optional<uint64_t> maxFrames;     // quit in order after this many passes
   std::string inputScriptPath;           // empty: no script
   std::string captureFolder;             // empty: no capture
+  std::string audioCapturePath;          // empty: the mix is not written
 };
 
 const RunSettings& GetRunSettings();

@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-#include "career/player_data.h"
+#include "career/af_player_data.h"
 #include "core/tamrel_file.h"
 #include "menus/menu_cursor_obj.h"
 #include "menus/menu_page_obj.h"

@@ -17,6 +17,7 @@
 #include "platform/input/event_source.h"
 #include "tests/support/temp_folder.h"
 #include "tools/writers/menu_art.h"
+#include "tools/writers/stand_in_sounds.h"
 
 namespace kelvo_test {
 
@@ -41,11 +42,14 @@ class ShellProcess : public CProcessObj {
   std::string name_;
 };
 
+// The shell runs in a fresh current folder that holds the effect sounds the
+// sound manager loads at start-up and the menu art of the first pages: the
+// menus open on page 81 of a fresh start, whose "main" leads to 104.
 class ShellTest : public ::testing::Test {
  protected:
-  // The menus open on page 81 of a fresh start; "main" leads to 104.
   void SetUp() override {
     std::string error;
+    ASSERT_TRUE(writers::WriteSounds(".", writers::StandInEffectSounds(), error)) << error;
     ASSERT_TRUE(writers::WriteMenuData(".", menuPages_, error)) << error;
     platform::ResetEventSource();
     platform::SetMaxPasses(std::nullopt);
@@ -71,7 +75,7 @@ class ShellTest : public ::testing::Test {
     return run;
   }
 
-  kelvo_test::TempFolder folder_;
+  TempFolder folder_;
   std::vector<int32_t> menuPages_ = {81, 104};  // the pages whose art the menu archive holds
 };
 

@@ -1,0 +1,112 @@
+// The sound controls (class 0x800): effects and voice volumes, on and off,
+// stop all sounds, pause and resume.
+
+#include <algorithm>
+
+#include "audio/sound_obj.h"
+#include "core/game.h"
+
+namespace {
+
+constexpr int32_t kLowestVolume = -6000;
+constexpr int32_t kGunsLeftSlot = 58;
+constexpr int32_t kGunsRightSlot = 59;
+constexpr int32_t kJetExteriorSlot = 66;
+constexpr int32_t kPropExteriorSlot = 70;
+constexpr int32_t kLastEngineSlot = 55;
+constexpr int32_t kRandomStart = 1;
+constexpr int32_t kStoppedByStopAll[] = {58, 59, 60, 66, 67, 68, 69, 70, 77, 78};
+
+int32_t ClampVolume(int64_t volume) { return int32_t(std::clamp<int64_t>(volume, kLowestVolume, 0)); }
+
+}  // namespace
+
+void CSoundObj::OnSoundControl(const ProcessMsg& message) {
+  const int32_t value1 = message.Value1;
+  switch (message.MsgId) {
+    case 1080: StepEffectsVolume(value1, ValueToFloat(message.Value2)); break;
+    case 1083:
+    case 1084:
+      bEffectsOn = message.MsgId == 1083;
+      EffectsVolume = ClampVolume(value1);
+      break;
+    case 1085:
+    case 1086:
+      bVoicesOn = message.MsgId == 1085;
+      VoiceVolume = ClampVolume(value1);
+      break;
+    case 1131:
+      EffectsVolume = StepBase;
+      RelevelEngineAndExterior();
+      break;
+    case 1214: StopAllSounds(); break;
+    case 1215: PauseSounds(1); break;
+    case 1216: PauseSounds(0); break;
+  }
+}
+
+// value2 0.0 sets the volume outright; a series of non-zero steps moves it
+// from the volume the series began with.
+void CSoundObj::StepEffectsVolume(int32_t value1, float value2) {
+  if (value2 == 0.0f) {
+    StepBase = 0;
+    bStepping = 0;
+  } else if (!bStepping) {
+    bStepping = 1;
+    StepBase = EffectsVolume;
+  }
+  EffectsVolume = ClampVolume(int64_t(StepBase) + value1);
+  RelevelEngineAndExterior();
+}
+
+void CSoundObj::RelevelEngineAndExterior() {
+  if (CurrentEngineSample == kNoEngineSample) return;
+  Atten(CurrentEngineSample, EffectsVolume - 1000);
+  Atten(kPropExteriorSlot, EffectsVolume);
+}
+
+// Mission end or exit confirmed: streams, loops and the engine set go.
+void CSoundObj::StopAllSounds() {
+  Post(STOP_STREAMS_MESSAGE_CLASS, 0, 0, 0, nullptr);
+  bVoicesOn = 0;
+  for (int32_t slot : kStoppedByStopAll) StopSFX(slot);
+  bPilotOut = bEngineStopped = bCanopyOpen = bEngineSetLoaded = bStepping = 0;
+  WindLevel = 0;
+  CurrentEngineSample = kNoEngineSample;
+  bCockpitEngine = 1;
+  for (int32_t slot = 0; slot <= kLastEngineSlot; ++slot) {
+    StopSFX(slot);
+    HOSE(slot);
+    Slots[slot].CurrentVolume = -10000;
+  }
+}
+
+int CSoundObj::PauseSounds(int32_t pause) {
+  if (pause ? bSoundsPaused : !bSoundsPaused) return 1;
+  bSoundsPaused = pause ? 1 : 0;
+  if (pause) {
+    bPausedEngine = IsPlaying(CurrentEngineSample);
+    if (CurrentEngineSample != kNoEngineSample) StopSFX(CurrentEngineSample);
+    bPausedJetExterior = IsPlaying(kJetExteriorSlot);
+    bPausedPropExterior = IsPlaying(kPropExteriorSlot);
+    bPausedGuns = IsPlaying(kGunsLeftSlot);
+    if (bPausedJetExterior) StopSFX(kJetExteriorSlot);
+    if (bPausedPropExterior) StopSFX(kPropExteriorSlot);
+    if (bPausedGuns) {
+      StopSFX(kGunsLeftSlot);
+      StopSFX(kGunsRightSlot);
+    }
+    return 1;
+  }
+  const int32_t V = EffectsVolume;
+  auto restart = [this](int32_t remembered, int32_t slot, int32_t pan, int32_t randomStart, int32_t volume) {
+    if (remembered && slot != kNoEngineSample && !IsPlaying(slot)) PlaySFX(slot, pan, randomStart, volume);
+  };
+  restart(bPausedJetExterior, kJetExteriorSlot, 0, 0, ExteriorLevel + V);
+  restart(bPausedPropExterior, kPropExteriorSlot, 0, 0, ExteriorLevel + V);
+  restart(bPausedGuns, kGunsLeftSlot, -10000, kRandomStart, V);
+  restart(bPausedGuns, kGunsRightSlot, 10000, kRandomStart, V);
+  restart(bPausedEngine, CurrentEngineSample, 0, kRandomStart, V - 1700);
+  bPausedJetExterior = bPausedPropExterior = bPausedGuns = bPausedEngine = 0;
+  return 1;
+}
