@@ -1,25 +1,102 @@
 #pragma once
-// The pilot record of a service: the current pilot of each service is held by
-// the game (pAFPilot, pNavyPilot, pRusPilot). The flight builder reads the
-// current aircraft and mission number; the training lessons mark a pilot
-// trained. The career pages and the player files fill the rest.
+// The part of a career pilot's record that the three services share: name,
+// mission counters, victories, discipline, the mail queue, per-mission flags,
+// training and retirement state, and the aircraft codes the menus hand to the
+// flight builder. The game holds one record per service (pAFPilot,
+// pNavyPilot, pRusPilot); the service records add their own part.
+//
+// The first 2192 bytes of every player-file record hold this common part:
+// Name (20 bytes), CurMsnNum, NumMail, MailQue, NumDisciplineAct,
+// num_SucessMsns, num_CompleteMsns, num_vics, MsnFilmAvl, ObjDestroyed,
+// TrainingStatus, RetirementStatus, all little-endian 32-bit integers.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+
+#include "platform/byte_order.h"
+
+class RecordReader;
+
+inline constexpr size_t kCommonPartSize = 2192;
+inline constexpr int kMailQueSize = 25;
+inline constexpr int kNumMailIds = 43;
+inline constexpr int kNameSize = 20;
+inline constexpr int kMissionFlags = 10;
+inline constexpr int kNumObjDestroyed = 500;
+inline constexpr int32_t kMaxVictories = 999;
+inline constexpr int32_t kMaxMissionCount = 99;
+inline constexpr int32_t kMaxDisciplineActs = 3;
+// Career aircraft codes: 0 F-51, 1 F-80, 2 F-86, 3 F4U, 4 AD-4, 5 F9F,
+// 6 Yak-9, 7 MiG-15, 8 none; the menus may choose codes up to 11.
+inline constexpr int32_t kNoAircraft = 8;
+inline constexpr int32_t kMaxChosenAircraft = 11;
 
 class CPlayerData {
  public:
-  virtual ~CPlayerData() = default;
+  CPlayerData();
 
-  // Marks the pilot as having passed the take-off lesson.
+  void SetAircraft(int32_t code) { CurAircraft = code; }
+
+  // Mail ids 1..43, oldest first; a 26th mail drops the oldest.
+  void AddMail(int32_t id);
+  void PopMail();
+  int HasMail() const { return NumMail != 0; }
+  int GetNumMail() const { return NumMail; }
+  int GetFirstMail() const { return NumMail != 0 ? MailQue[0] : 0; }
+  int GetMail(int i) const { return i >= 0 && i < NumMail && i < kMailQueSize ? MailQue[i] : 0; }
+
+  void AddVictory();
+  int AddSuccessMsn();
+  int AddCompleteMsn(int alsoSuccess);
+  int AddDisciplineAct();
+
+  int IsReconAvl() const;
+  int IsMsnFilmAvl(int n) const { return n >= 1 && n <= kMissionFlags && MsnFilmAvl[n - 1] != 0; }
+  int GetObjDestroyed(int i) const { return i >= 0 && i < kNumObjDestroyed ? ObjDestroyed[i] : 0; }
+
+  // Restarts the common part of a career; name, aircraft codes, roster index
+  // and retirement stay.
+  void Reset();
+
+  const char* GetName() const { return Name; }
+  // Takes at most 19 characters; the rest of the field is zeros.
+  void SetName(const char* text);
+
   void SetTrained() {
     if (TrainingStatus == 0) TrainingStatus = 1;
   }
+  void SetNextAircraft(int32_t code);
+  void SetCurAircraft(int32_t code);
+  void AdvanceAircraft();
+  void RestorePrevAircraft() { CurAircraft = PrevAircraft; }
 
-  int32_t CurAircraft = 0;   // 0 F-51, 1 F-80, 2 F-86, 6 Yak-9, 7 MiG-15
-  int32_t CurMsnNum = 1;     // 1-based mission number
+  // The common part read from a record; false after the first missing field,
+  // whose message names the tag ("afplayerdata" and the like).
+  bool LoadData(RecordReader& in, const char* tag);
+  // The common part appended to a record's bytes.
+  void SaveData(platform::ByteWriter& out) const;
+
+  int32_t CurAircraft = kNoAircraft;
+  int32_t PrevAircraft = kNoAircraft;
+  int32_t NextAircraft = kNoAircraft;
   int32_t TrainingStatus = 0;
-};
+  int32_t PlayerIndex = -1;  // roster row 0..7; -1 for a record of no row
+  int32_t num_vics = 0;
+  int32_t num_SucessMsns = 0;
+  int32_t num_CompleteMsns = 0;
+  int32_t NumMail = 0;
+  int32_t CurMsnNum = 1;
+  int32_t NumDisciplineAct = 0;
+  std::array<int32_t, kMissionFlags> MsnFilmAvl{};
+  std::array<int32_t, kMailQueSize> MailQue{};
+  char Name[kNameSize] = {};
+  std::array<int32_t, kNumObjDestroyed> ObjDestroyed{};
+  std::array<int32_t, kMissionFlags + 1> bReconAvl{};  // by mission number 1..10
+  int32_t RetirementStatus = 0;
 
-class CAFPlayerData : public CPlayerData {};
-class CNavyPlayerData : public CPlayerData {};
-class CRusPlayerData : public CPlayerData {};
+ protected:
+  // Values read from a file brought into their ranges before any page indexes
+  // with them; the service records add the mission number's range.
+  void ClampCommonPart(int32_t missionsOfTour);
+};

@@ -18,7 +18,9 @@
 
 class CProcessObj;
 class CPostOffice;
-class CPlayerData;
+class CAFPlayerData;
+class CNavyPlayerData;
+class CRusPlayerData;
 class CMenuPage;
 class CForceFeedbackStick;
 class TamrelFile;
@@ -191,9 +193,9 @@ class CGame {
   int32_t CurrentPage = 0;
   CMenuPage* pPageList = nullptr;
   int32_t DefaultPage = 0;
-  CPlayerData* pAFPilot = nullptr;
-  CPlayerData* pNavyPilot = nullptr;
-  CPlayerData* pRusPilot = nullptr;
+  CAFPlayerData* pAFPilot = nullptr;
+  CNavyPlayerData* pNavyPilot = nullptr;
+  CRusPlayerData* pRusPilot = nullptr;
   int32_t Service = 3;   // 1 US Air Force, 2 US Navy, 3 Soviet air force
   int32_t GameMode = 0;  // 0 career, 1 custom combat, 2 test, 3-10 training, 11, 12 modem, 13 network
 

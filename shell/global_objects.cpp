@@ -1,7 +1,9 @@
 // The global objects of the run: made once at start-up, released once by the
 // teardown after the quit request.
 
-#include "career/player_data.h"
+#include "career/af_player_data.h"
+#include "career/navy_player_data.h"
+#include "career/rus_player_data.h"
 #include "cockpit/overlay.h"
 #include "core/error_report.h"
 #include "core/execute_list.h"

@@ -1,5 +1,6 @@
 #include "net/connection/connection_dialogs.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -70,25 +71,63 @@ void ReportDialogError(const char* text, HRESULT result) {
 
 void EnableDlgItem(Dialog& dialog, int id, bool enabled) { dialog.Enable(id, enabled); }
 
-// The connection method's own settings; false when the player cancels.
+std::string DottedAddress(uint32_t address) {
+  return std::to_string(address >> 24) + "." + std::to_string((address >> 16) & 255) + "." +
+         std::to_string((address >> 8) & 255) + "." + std::to_string(address & 255);
+}
+
+// Reads the dialog's fields into the settings; false keeps the dialog open.
+bool TakeLanSettings(Dialog& dialog, ConnectionData& connection) {
+  std::string text = dialog.Text(IDC_ADDRESS);
+  std::optional<uint32_t> address = platform::net::ParseIpv4(text);
+  if (!text.empty() && !address) return false;
+  connection.Lan.EnumerationAddress = address ? *address : platform::net::kBroadcastAddress;
+  return true;
+}
+
+bool TakeLinkSettings(Dialog& dialog, ConnectionData& connection) {
+  std::string speed = dialog.Text(IDC_SPEED);
+  char* end = nullptr;
+  unsigned long baud = std::strtoul(speed.c_str(), &end, 10);
+  std::string phone = dialog.Text(IDC_PHONE);
+  if (speed.empty() || *end != '\0' || baud == 0 || baud > 115200) return false;
+  if (connection.Kind == ConnectionKind::Modem && !phone.empty() && !IsDialableNumber(phone)) return false;
+  connection.Link.Device = dialog.Text(IDC_DEVICE);
+  connection.Link.Baud = static_cast<uint32_t>(baud);
+  if (connection.Kind == ConnectionKind::Modem) connection.Link.PhoneNumber = phone;
+  return true;
+}
+
+void ShowSettings(Dialog& dialog, const ConnectionData& connection) {
+  if (connection.Kind == ConnectionKind::LocalNetwork) {
+    dialog.LimitText(IDC_ADDRESS, 15);
+    uint32_t address = connection.Lan.EnumerationAddress;
+    if (address != platform::net::kBroadcastAddress) dialog.SetText(IDC_ADDRESS, DottedAddress(address));
+    return;
+  }
+  dialog.LimitText(IDC_DEVICE, 64);
+  dialog.SetText(IDC_DEVICE, connection.Link.Device);
+  dialog.LimitText(IDC_SPEED, 6);
+  dialog.SetText(IDC_SPEED, std::to_string(connection.Link.Baud));
+  dialog.LimitText(IDC_PHONE, 40);
+  dialog.SetText(IDC_PHONE, connection.Link.PhoneNumber);
+}
+
+// The connection method's own settings dialog; false when the player cancels.
 bool AskConnectionSettings(ConnectionData& connection) {
-  if (connection.Kind != ConnectionKind::LocalNetwork) return true;
+  int resource = connection.Kind == ConnectionKind::LocalNetwork ? IDD_LAN_SETTINGS
+                 : connection.Kind == ConnectionKind::SerialCable ? IDD_SERIAL_SETTINGS
+                                                                  : IDD_MODEM_SETTINGS;
   bool confirmed = false;
   platform::dialog::RunModalDialog(
-      DialogResource(IDD_LAN_SETTINGS),
+      DialogResource(resource),
       [&](Dialog& dialog, uint32_t message, int id, int) {
         if (message == WM_INITDIALOG) {
-          dialog.LimitText(IDC_ADDRESS, 15);
-          if (connection.Lan.EnumerationAddress != platform::net::kBroadcastAddress) {
-            uint32_t a = connection.Lan.EnumerationAddress;
-            dialog.SetText(IDC_ADDRESS, std::to_string(a >> 24) + "." + std::to_string((a >> 16) & 255) + "." +
-                                            std::to_string((a >> 8) & 255) + "." + std::to_string(a & 255));
-          }
+          ShowSettings(dialog, connection);
         } else if (message == WM_COMMAND && id == IDOK) {
-          std::string text = dialog.Text(IDC_ADDRESS);
-          std::optional<uint32_t> address = platform::net::ParseIpv4(text);
-          if (!text.empty() && !address) return;  // not an address: the dialog stays
-          connection.Lan.EnumerationAddress = address ? *address : platform::net::kBroadcastAddress;
+          bool taken = connection.Kind == ConnectionKind::LocalNetwork ? TakeLanSettings(dialog, connection)
+                                                                        : TakeLinkSettings(dialog, connection);
+          if (!taken) return;  // not a usable setting: the dialog stays
           confirmed = true;
           dialog.End(IDOK);
         } else if (message == WM_COMMAND && id == IDCANCEL) {

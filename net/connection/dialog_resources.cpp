@@ -40,6 +40,22 @@ const DialogTemplate kDialogs[] = {
       {IDCANCEL, ControlKind::Button, "Cancel", 74, 7, 50, 14},
       {kStaticId, ControlKind::Static, "Host address (blank: search)", 7, 8, 64, 18},
       {IDC_ADDRESS, ControlKind::Edit, "", 7, 31, 171, 12}}},
+    {IDD_SERIAL_SETTINGS, "Serial Connection", 186, 70,
+     {{IDOK, ControlKind::DefaultButton, "OK", 128, 7, 50, 14},
+      {IDCANCEL, ControlKind::Button, "Cancel", 74, 7, 50, 14},
+      {kStaticId, ControlKind::Static, "Device", 7, 31, 40, 10},
+      {IDC_DEVICE, ControlKind::Edit, "", 50, 29, 128, 12},
+      {kStaticId, ControlKind::Static, "Speed", 7, 49, 40, 10},
+      {IDC_SPEED, ControlKind::Edit, "", 50, 47, 60, 12}}},
+    {IDD_MODEM_SETTINGS, "Modem Connection", 186, 88,
+     {{IDOK, ControlKind::DefaultButton, "OK", 128, 7, 50, 14},
+      {IDCANCEL, ControlKind::Button, "Cancel", 74, 7, 50, 14},
+      {kStaticId, ControlKind::Static, "Device", 7, 31, 40, 10},
+      {IDC_DEVICE, ControlKind::Edit, "", 50, 29, 128, 12},
+      {kStaticId, ControlKind::Static, "Speed", 7, 49, 40, 10},
+      {IDC_SPEED, ControlKind::Edit, "", 50, 47, 60, 12},
+      {kStaticId, ControlKind::Static, "Phone (blank: answer)", 7, 67, 42, 18},
+      {IDC_PHONE, ControlKind::Edit, "", 50, 65, 128, 12}}},
 };
 
 }  // namespace

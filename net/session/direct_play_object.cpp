@@ -29,6 +29,19 @@ LanSettings LanSettingsFromEnvironment() {
   return settings;
 }
 
+LinkSettings LinkSettingsFromEnvironment(bool modem) {
+  LinkSettings settings;
+  settings.bModem = modem;
+  std::string device = Environment("KELVO_NET_DEVICE");
+  settings.Device = device.empty() ? "/dev/ttyS0" : device;
+  std::string baud = Environment("KELVO_NET_BAUD");
+  char* end = nullptr;
+  unsigned long value = baud.empty() ? 0 : std::strtoul(baud.c_str(), &end, 10);
+  if (end && *end == '\0' && value > 0 && value <= 115200) settings.Baud = static_cast<uint32_t>(value);
+  if (modem) settings.PhoneNumber = Environment("KELVO_NET_PHONE");
+  return settings;
+}
+
 }  // namespace
 
 std::vector<ConnectionData> AvailableConnections() {
@@ -36,7 +49,15 @@ std::vector<ConnectionData> AvailableConnections() {
   lan.Kind = ConnectionKind::LocalNetwork;
   lan.ShortName = "Local network (TCP/IP)";
   lan.Lan = LanSettingsFromEnvironment();
-  return {lan};
+  ConnectionData serial;
+  serial.Kind = ConnectionKind::SerialCable;
+  serial.ShortName = "Serial cable";
+  serial.Link = LinkSettingsFromEnvironment(false);
+  ConnectionData modem;
+  modem.Kind = ConnectionKind::Modem;
+  modem.ShortName = "Modem";
+  modem.Link = LinkSettingsFromEnvironment(true);
+  return {lan, serial, modem};
 }
 
 CDirectPlay::~CDirectPlay() { Close(); }
@@ -52,7 +73,8 @@ HRESULT CDirectPlay::InitializeConnection(const ConnectionData& connection) {
   if (provider_) return DPERR_ALREADYINITIALIZED;
   switch (connection.Kind) {
     case ConnectionKind::LocalNetwork: provider_ = std::make_unique<LanProvider>(connection.Lan, *this); break;
-    default: return DPERR_UNAVAILABLE;
+    case ConnectionKind::SerialCable:
+    case ConnectionKind::Modem: provider_ = std::make_unique<LinkProvider>(connection.Link, *this); break;
   }
   return DP_OK;
 }

@@ -17,6 +17,7 @@
 
 #include "core/net_transport.h"
 #include "net/session/lan_provider.h"
+#include "net/session/link_provider.h"
 #include "net/session/session_provider.h"
 #include "net/session/session_types.h"
 
@@ -31,6 +32,7 @@ struct ConnectionData {
   ConnectionKind Kind = ConnectionKind::LocalNetwork;
   std::string ShortName;
   LanSettings Lan;
+  LinkSettings Link;
 };
 
 // The ways of connecting, with their settings prefilled from KELVO_NET_*.

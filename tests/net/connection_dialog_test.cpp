@@ -52,8 +52,11 @@ class ConnectionDialogTest : public ::testing::Test {
   void SetUp() override {
     platform::ResetEventSource();
     platform::SetFixedClockStep(10);
-    std::filesystem::create_directories(kCaptures);
-    platform::SetCaptureFolder(kCaptures.string());
+    // Each test program writes its frames into a folder of its own; the
+    // pictures kept are copied out.
+    runFolder = kCaptures / ("run-" + std::to_string(NewPlayerId()));
+    std::filesystem::create_directories(runFolder);
+    platform::SetCaptureFolder(runFolder.string());
     SetGlobals(&world.postOffice, &world.game, &world.gameHandle, world.executeList.get());
     world.game.pPostOffice = &world.postOffice;
     world.game.bLanGame = 1;
@@ -63,6 +66,7 @@ class ConnectionDialogTest : public ::testing::Test {
     CloseDirectPlay(&world.game);
     SetGlobals(nullptr, nullptr, nullptr, nullptr);
     platform::SetCaptureFolder("");
+    std::filesystem::remove_all(runFolder);
     platform::ResetEventSource();
     platform::SetFixedClockStep(0);
   }
@@ -75,9 +79,9 @@ class ConnectionDialogTest : public ::testing::Test {
   }
 
   void KeepCapture(uint64_t pass, const std::string& name) {
-    std::filesystem::path shot = kCaptures / platform::CaptureFileName(pass);
+    std::filesystem::path shot = runFolder / platform::CaptureFileName(pass);
     ASSERT_TRUE(std::filesystem::exists(shot)) << name;
-    std::filesystem::rename(shot, kCaptures / (name + ".png"));
+    std::filesystem::copy_file(shot, kCaptures / (name + ".png"), std::filesystem::copy_options::overwrite_existing);
   }
 
   std::vector<ProcessMsg> Notices() {
@@ -90,6 +94,7 @@ class ConnectionDialogTest : public ::testing::Test {
 
   CoreWorld world;
   LoggingProcess listener{world, NET_SESSION_PROCESS_ID, NETWORK_MESSAGE_CLASS};
+  std::filesystem::path runFolder;
 };
 
 TEST_F(ConnectionDialogTest, CancelLeavesNoThreadEventOrSessionBehind) {

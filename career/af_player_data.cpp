@@ -1,0 +1,123 @@
+#include "career/af_player_data.h"
+
+#include <algorithm>
+
+#include "career/record_reader.h"
+#include "career/service_file.h"
+
+namespace {
+
+// Missions with recon photos, by tour.
+constexpr std::array<std::array<int, 4>, 3> kReconMissions{{{1, 2, 6, 8}, {4, 5, 7, 0}, {8, 0, 0, 0}}};
+
+}  // namespace
+
+CAFPlayerData::CAFPlayerData() {
+  SyncAircraft();
+  bReconAvl[1] = 1;
+  num_CompleteMsns = MsnsPerTour[0] + MsnsPerTour[1];
+  CurMsnNum = 1;
+  AwardMedal(kNationalDefenseMedal);
+  AddMail(18);
+}
+
+void CAFPlayerData::Reset() {
+  rank = wings = NoseArt = 0;
+  MaxDevices = kUSMaxDevices;
+  aircraft = 0;
+  CurAircraft = 0;
+  earnedMedal.fill(0);
+  medalDevices.fill(0);
+  CPlayerData::Reset();
+  SetReconFlags(0);
+}
+
+void CAFPlayerData::Promote() {
+  if (rank >= kMaxRank) return;
+  ++rank;
+  if (rank == 3 && wings < kMaxWings) ++wings;
+}
+
+void CAFPlayerData::NextTour() {
+  CurMsnNum = 1;
+  if (aircraft == 0) {
+    aircraft = 1;
+    SetTrained();
+  } else if (aircraft == 1) {
+    aircraft = 2;
+  } else if (aircraft == 2) {
+    aircraft = 0;
+  }
+  SetReconFlags(aircraft);
+  SyncAircraft();
+}
+
+void CAFPlayerData::SetNoseArt(int32_t id) {
+  if ((aircraft == 1 || aircraft == 2) && id >= 0 && id < kNumNoseArts && rank > 0) NoseArt = id;
+}
+
+void CAFPlayerData::AdvanceMission() {
+  if (aircraft < 0 || aircraft >= kNumTours) return;
+  if (CurMsnNum < MsnsPerTour[aircraft]) {
+    ++CurMsnNum;
+  } else if (aircraft == 2) {
+    if (CurMsnNum == MsnsPerTour[2]) RetirementStatus = 1;
+  } else {
+    AddMail(aircraft == 0 ? 7 : 8);
+    NextTour();
+  }
+}
+
+void CAFPlayerData::SyncAircraft() {
+  CurAircraft = aircraft == 0 || aircraft == 1 ? aircraft : 2;
+  SetReconFlags(CurAircraft);
+}
+
+void CAFPlayerData::SetReconFlags(int32_t tour) {
+  if (tour < 0 || tour >= kNumTours) return;
+  for (int mission = 1; mission <= 8; ++mission) bReconAvl[mission] = 0;
+  for (int mission : kReconMissions[tour])
+    if (mission != 0) bReconAvl[mission] = 1;
+}
+
+int CAFPlayerData::LoadData(int index) {
+  return LoadRecordFromFile(*this, index, "201- afplayerdata.dat failed to open for write of new player");
+}
+
+int CAFPlayerData::SaveData() const {
+  return SaveRecordToFile(*this, "208-afplayerdata.dat failed to open for write of new player");
+}
+
+void CAFPlayerData::EncodeRecord(platform::ByteWriter& out) const {
+  CPlayerData::SaveData(out);
+  out.I32(aircraft);
+  out.I32(rank);
+  for (int i = 0; i < kNumUSMedals; ++i) {
+    out.I32(earnedMedal[i]);
+    out.I32(medalDevices[i]);
+  }
+  out.I32(wings);
+  out.I32(NoseArt);
+}
+
+bool CAFPlayerData::LoadServicePart(RecordReader& in) {
+  if (!ReadField(in, aircraft, " 202- Error reading from afplayerdata... aircraft ") ||
+      !ReadField(in, rank, " 203 -Error reading from afplayerdata... rank "))
+    return false;
+  for (int i = 0; i < kNumUSMedals; ++i)
+    if (!ReadField(in, earnedMedal[i], "204-Error reading from afplayerdata... earnedMedal[%d]", i) ||
+        !ReadField(in, medalDevices[i], "205-Error reading from afplayerdata... medalDevices[%d]", i))
+      return false;
+  return ReadField(in, wings, "206-Error reading from afplayerdata... wings") &&
+         ReadField(in, NoseArt, "207-Error reading from afplayerdata... NoseArt");
+}
+
+void CAFPlayerData::ClampToRanges() {
+  aircraft = std::clamp(aircraft, 0, kNumTours - 1);
+  rank = std::clamp(rank, 0, kMaxRank);
+  wings = std::clamp(wings, 0, kMaxWings);
+  NoseArt = std::clamp(NoseArt, 0, kNumNoseArts - 1);
+  Medals().ClampDevices();
+  ClampCommonPart(MsnsPerTour[aircraft]);
+  SyncAircraft();
+}

@@ -1,0 +1,66 @@
+#pragma once
+// The pilot record of the US Air Force (service 1): the common record plus
+// three tours (0 F-51, 1 F-80, 2 F-86), rank, 13 medals with devices, wings
+// and the nose art. Its 2312-byte record in "playerdata//afplayerdata.dat"
+// is the common part followed by aircraft, rank, the 13 (earnedMedal,
+// medalDevices) pairs, wings and NoseArt.
+
+#include <array>
+#include <cstdint>
+
+#include "career/player_data.h"
+#include "career/us_medals.h"
+
+class RecordReader;
+
+class CAFPlayerData : public CPlayerData {
+ public:
+  static constexpr int kService = 1;
+  static constexpr int kNumTours = 3;
+  static constexpr int32_t kMaxRank = 9;
+  static constexpr int32_t kMaxWings = 2;
+  static constexpr int32_t kNumNoseArts = 19;
+
+  // A new pilot: tour 2 at rank 2 with 15 completed missions, the national
+  // defence medal and its letter.
+  CAFPlayerData();
+
+  // Restarts the career on tour 0 at rank 0 with nothing earned.
+  void Reset();
+  // One rank up (to 9 at most); reaching rank 3 earns the next wings.
+  void Promote();
+  int HasMedal(int i) const { return i >= 0 && i < kNumUSMedals && earnedMedal[i] != 0; }
+  int GetMedalDevices(int i) const { return HasMedal(i) ? medalDevices[i] : 0; }
+  void AwardMedal(int i) { Medals().Award(i); }
+  void AddMedalDevice(int i) { Medals().AddDevice(i); }
+  void NextTour();
+  void SetNoseArt(int32_t id);
+  void AdvanceMission();
+  int IsLastMission() const { return aircraft == 2 && CurMsnNum == MsnsPerTour[2]; }
+  int GetRank() const { return rank; }
+  void SyncAircraft();
+  void SetReconFlags(int32_t tour);
+
+  // Record index of the file into this record; 0, with the record unchanged,
+  // when the file or a field is missing.
+  int LoadData(int index);
+  // This record written over its row of the file; a record of no row writes
+  // nothing.
+  int SaveData() const;
+
+  void EncodeRecord(platform::ByteWriter& out) const;
+  bool LoadServicePart(RecordReader& in);
+  void ClampToRanges();
+
+  std::array<int32_t, kNumTours> MsnsPerTour{8, 7, 10};
+  int32_t MaxDevices = kUSMaxDevices;
+  std::array<int32_t, kNumUSMedals> earnedMedal{};
+  std::array<int32_t, kNumUSMedals> medalDevices{};
+  int32_t rank = 2;
+  int32_t aircraft = 2;
+  int32_t wings = 0;
+  int32_t NoseArt = 0;
+
+ private:
+  USMedalFields Medals() { return {earnedMedal, medalDevices, MaxDevices}; }
+};

@@ -1,0 +1,110 @@
+#include "career/player_file.h"
+
+#include <cstring>
+
+#include "career/af_player_data.h"
+#include "career/navy_player_data.h"
+#include "career/rus_player_data.h"
+
+namespace {
+
+struct RosterMessages {
+  const char* notCreated;
+  const char* readFailed;
+  const char* alterFailed;
+};
+
+const RosterMessages& MessagesOf(int service) {
+  static const RosterMessages kMessages[] = {
+      {"220-PlayerFile: Could not create initial player data file",
+       "221-an error occured during read of AFplayerdata.dat",
+       "226-afplayerdata.dat failed to open for write of new player"},
+      {"222-PlayerFile: Could not create initial player data file",
+       "223-an error occured during read of Navyplayerdata.dat",
+       "233-navyplayerdata.dat failed to open for write of new player"},
+      {"224-PlayerFile: Could not create initial player data file",
+       "225-an error occured during read of RUSplayerdata.dat",
+       "238-rusplayerdata.dat failed to open for write of new player"},
+  };
+  return kMessages[service - 1];
+}
+
+// The common-part fields the roster reads after the name and mission number:
+// RetirementStatus, the last one, and then the service part's aircraft and rank.
+constexpr size_t kRetirementOffset = kCommonPartSize - 4;
+
+}  // namespace
+
+PlayerFile::PlayerFile(int service) {
+  const ServiceFile* file = FindServiceFile(service);
+  if (!file) return;
+  std::vector<uint8_t> bytes;
+  platform::WholeFileRead read = ReadServiceFile(*file, bytes);
+  if (read == platform::WholeFileRead::Missing) {
+    if (!CreatePlayerFile(service)) {
+      ReportError("%s", MessagesOf(service).notCreated);
+      return;
+    }
+    read = ReadServiceFile(*file, bytes);
+  }
+  if (read != platform::WholeFileRead::Read) {
+    ReportError("%s", MessagesOf(service).readFailed);
+    return;
+  }
+  if (service == CAFPlayerData::kService) {
+    ReadRows<CAFPlayerData>(*file, bytes);
+  } else if (service == CNavyPlayerData::kService) {
+    ReadRows<CNavyPlayerData>(*file, bytes);
+  } else {
+    ReadRows<CRusPlayerData>(*file, bytes);
+  }
+}
+
+template <typename Record>
+void PlayerFile::ReadRows(const ServiceFile& file, const std::vector<uint8_t>& bytes) {
+  for (int i = 0; i < kRosterRows; ++i) {
+    Record row;
+    size_t start = size_t(i) * file.recordSize;
+    RecordReader head(bytes, start);
+    RecordReader tail(bytes, start + kRetirementOffset);
+    if (!head.Read(row.Name) || !head.Read(row.CurMsnNum) || !tail.Read(row.RetirementStatus) ||
+        !tail.Read(row.aircraft) || !tail.Read(row.rank)) {
+      ReportError("%s", MessagesOf(Record::kService).readFailed);
+      return;
+    }
+    row.ClampToRanges();
+    std::memcpy(Name[i], row.Name, sizeof Name[i]);
+    aircraft[i] = row.aircraft;
+    rank[i] = row.rank;
+    CurMsnNum[i] = row.CurMsnNum;
+    RetirementStatus[i] = row.RetirementStatus;
+  }
+}
+
+template <typename Record>
+std::vector<uint8_t> PlayerFile::NewRecordBytes(int i) const {
+  Record record;
+  char name[sizeof Name[i] + 1] = {};
+  std::memcpy(name, Name[i], sizeof Name[i]);
+  record.SetName(name);
+  platform::ByteWriter out;
+  record.EncodeRecord(out);
+  return out.bytes;
+}
+
+int PlayerFile::alterPlayer(int service, int i) {
+  const ServiceFile* file = FindServiceFile(service);
+  if (!file || i < 0 || i >= kRosterRows) return 0;
+  std::vector<uint8_t> record = service == CAFPlayerData::kService     ? NewRecordBytes<CAFPlayerData>(i)
+                                : service == CNavyPlayerData::kService ? NewRecordBytes<CNavyPlayerData>(i)
+                                                                       : NewRecordBytes<CRusPlayerData>(i);
+  if (StoreRecord(*file, i, record)) return 1;
+  ReportError("%s", MessagesOf(service).alterFailed);
+  return 0;
+}
+
+int PlayerFile::CreatePlayerFile(int service) {
+  const ServiceFile* file = FindServiceFile(service);
+  if (!file || !platform::MakeFolder(kPlayerFolder)) return 0;
+  return platform::CreateWholeFile(file->path, DefaultFileImage(service)) != platform::WholeFileCreate::Failed;
+}

@@ -1,0 +1,94 @@
+#include "career/rus_player_data.h"
+
+#include <algorithm>
+
+#include "career/record_reader.h"
+#include "career/service_file.h"
+
+namespace {
+
+// Missions with recon photos, by tour.
+constexpr std::array<std::array<int, 4>, 2> kReconMissions{{{2, 4, 5, 7}, {8, 0, 0, 0}}};
+
+}  // namespace
+
+CRusPlayerData::CRusPlayerData() { SyncAircraft(); }
+
+int CRusPlayerData::Promote() {
+  if (rank < kMaxRank) ++rank;
+  return rank;
+}
+
+void CRusPlayerData::AwardMedal(int i) {
+  if (i >= 0 && i < kNumMedals) earnedMedal[i] = 1;
+}
+
+void CRusPlayerData::NextTour() {
+  CurMsnNum = 1;
+  if (aircraft == 0) {
+    aircraft = 1;
+    SetTrained();
+  } else if (aircraft == 1) {
+    aircraft = 0;
+  }
+  SyncAircraft();
+}
+
+void CRusPlayerData::AdvanceMission() {
+  if (aircraft == 0) {
+    if (CurMsnNum < MsnsPerTour[0]) {
+      ++CurMsnNum;
+    } else {
+      AddMail(7);
+      NextTour();
+    }
+  } else if (CurMsnNum < MsnsPerTour[1]) {
+    ++CurMsnNum;
+  } else if (CurMsnNum == MsnsPerTour[1]) {
+    RetirementStatus = 1;
+  }
+}
+
+void CRusPlayerData::SyncAircraft() {
+  if (aircraft != 0 && aircraft != 1) return;
+  CurAircraft = aircraft == 0 ? 6 : 7;
+  SetReconFlags(aircraft);
+}
+
+void CRusPlayerData::SetReconFlags(int32_t tour) {
+  if (tour < 0 || tour >= kNumTours) return;
+  for (int mission = 1; mission <= kMissionFlags; ++mission) bReconAvl[mission] = 0;
+  for (int mission : kReconMissions[tour])
+    if (mission != 0) bReconAvl[mission] = 1;
+}
+
+int CRusPlayerData::LoadData(int index) {
+  return LoadRecordFromFile(*this, index, "268-rusplayerdata.dat failed to open for write of new player");
+}
+
+int CRusPlayerData::SaveData() const {
+  return SaveRecordToFile(*this, "273-rusplayerdata.dat failed to open for write of new player");
+}
+
+void CRusPlayerData::EncodeRecord(platform::ByteWriter& out) const {
+  CPlayerData::SaveData(out);
+  out.I32(aircraft);
+  out.I32(rank);
+  for (int32_t medal : earnedMedal) out.I32(medal);
+  out.I32(wings);
+}
+
+bool CRusPlayerData::LoadServicePart(RecordReader& in) {
+  return ReadField(in, aircraft, "269-Error reading from rusplayerdata... aircraft ") &&
+         ReadField(in, rank, "270-Error reading from rusplayerdata... rank ") &&
+         ReadArrayField(in, earnedMedal, "271-Error reading from rusplayerdata... earnedMedal[%d]") &&
+         ReadField(in, wings, "272-SaveData: Error reading to rusplayerdata... wings");
+}
+
+void CRusPlayerData::ClampToRanges() {
+  aircraft = std::clamp(aircraft, 0, kNumTours - 1);
+  rank = std::clamp(rank, 0, kMaxRank);
+  wings = std::clamp(wings, 0, kMaxWings);
+  ClampCommonPart(MsnsPerTour[aircraft]);
+  SyncAircraft();
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The pilot record of the Soviet air force (service 3): the common record
+// plus two tours of ten missions (0 Yak-9, 1 MiG-15), rank, 18 medals without
+// devices and wings. Its 2276-byte record in "playerdata//rusplayerdata.dat"
+// is the common part followed by aircraft, rank, earnedMedal 0..17 and wings.
+
+#include <array>
+#include <cstdint>
+
+#include "career/player_data.h"
+
+class RecordReader;
+
+class CRusPlayerData : public CPlayerData {
+ public:
+  static constexpr int kService = 3;
+  static constexpr int kNumTours = 2;
+  static constexpr int kNumMedals = 18;
+  static constexpr int32_t kMaxRank = 3;
+  static constexpr int32_t kMaxWings = 2;
+
+  // A new pilot: tour 0 at rank 0, no medal and no mail.
+  CRusPlayerData();
+
+  int Promote();
+  void AwardMedal(int i);
+  int HasMedal(int i) const { return i >= 0 && i < kNumMedals && earnedMedal[i] != 0; }
+  int GetRank() const { return rank; }
+  void NextTour();
+  void AdvanceMission();
+  int IsLastMission() const { return aircraft == 1 && CurMsnNum >= MsnsPerTour[1]; }
+  void SyncAircraft();
+  void SetReconFlags(int32_t tour);
+
+  int LoadData(int index);
+  int SaveData() const;
+
+  void EncodeRecord(platform::ByteWriter& out) const;
+  bool LoadServicePart(RecordReader& in);
+  void ClampToRanges();
+
+  std::array<int32_t, kNumTours> MsnsPerTour{10, 10};
+  std::array<int32_t, kNumMedals> earnedMedal{};
+  int32_t rank = 0;
+  int32_t aircraft = 0;
+  int32_t wings = 0;
+};

@@ -1,0 +1,69 @@
+#include "career/service_file.h"
+
+#include <algorithm>
+
+#include "career/af_player_data.h"
+#include "career/navy_player_data.h"
+#include "career/rus_player_data.h"
+
+namespace {
+
+constexpr ServiceFile kServiceFiles[] = {
+    {CAFPlayerData::kService, "playerdata//afplayerdata.dat", "afplayerdata", 2312},
+    {CNavyPlayerData::kService, "playerdata//navyplayerdata.dat", "navyplayerdata", 2304},
+    {CRusPlayerData::kService, "playerdata//rusplayerdata.dat", "rusplayerdata", 2276},
+};
+
+template <typename Record>
+std::vector<uint8_t> EightDefaultRecords() {
+  Record record;
+  record.SetName("");
+  platform::ByteWriter out;
+  for (int i = 0; i < kRosterRows; ++i) record.EncodeRecord(out);
+  return out.bytes;
+}
+
+}  // namespace
+
+const ServiceFile* FindServiceFile(int service) {
+  for (const ServiceFile& file : kServiceFiles)
+    if (file.service == service) return &file;
+  return nullptr;
+}
+
+std::vector<uint8_t> DefaultFileImage(int service) {
+  switch (service) {
+    case CAFPlayerData::kService:
+      return EightDefaultRecords<CAFPlayerData>();
+    case CNavyPlayerData::kService:
+      return EightDefaultRecords<CNavyPlayerData>();
+    case CRusPlayerData::kService:
+      return EightDefaultRecords<CRusPlayerData>();
+    default:
+      return {};
+  }
+}
+
+platform::WholeFileRead ReadServiceFile(const ServiceFile& file, std::vector<uint8_t>& bytes) {
+  return platform::ReadWholeFile(file.path, file.FileSize(), bytes);
+}
+
+bool StoreRecord(const ServiceFile& file, int index, const std::vector<uint8_t>& record) {
+  if (index < 0 || index >= kRosterRows || record.size() != file.recordSize) return false;
+  std::vector<uint8_t> image;
+  switch (ReadServiceFile(file, image)) {
+    case platform::WholeFileRead::Failed:
+      return false;
+    case platform::WholeFileRead::Missing:
+      if (!platform::MakeFolder(kPlayerFolder)) return false;
+      break;
+    case platform::WholeFileRead::Read:
+      break;
+  }
+  std::vector<uint8_t> defaults = DefaultFileImage(file.service);
+  size_t kept = image.size();
+  image.resize(file.FileSize());
+  std::copy(defaults.begin() + kept, defaults.end(), image.begin() + kept);
+  std::copy(record.begin(), record.end(), image.begin() + index * file.recordSize);
+  return platform::ReplaceWholeFile(file.path, image);
+}

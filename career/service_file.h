@@ -1,0 +1,74 @@
+#pragma once
+// The player files: one per service, eight fixed records (roster rows 0..7),
+// record n at byte n x record size, no header. Every write builds the whole
+// file and replaces it in one step (platform/whole_file.h), so a failed or
+// interrupted save leaves the stored careers as they were; a file that is
+// short is made up to eight rows from default records, keeping its bytes.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "career/record_reader.h"
+#include "core/error_report.h"
+#include "platform/byte_order.h"
+#include "platform/whole_file.h"
+
+inline constexpr int kRosterRows = 8;
+inline constexpr const char* kPlayerFolder = "PlayerData";
+
+struct ServiceFile {
+  int service;
+  const char* path;  // "playerdata//afplayerdata.dat" and the like
+  const char* tag;   // names the file in messages
+  size_t recordSize;
+
+  size_t FileSize() const { return recordSize * kRosterRows; }
+};
+
+// The file of service 1, 2 or 3; null for any other number.
+const ServiceFile* FindServiceFile(int service);
+
+// Eight default records of the service with empty names.
+std::vector<uint8_t> DefaultFileImage(int service);
+
+// The file's first eight records' bytes.
+platform::WholeFileRead ReadServiceFile(const ServiceFile& file, std::vector<uint8_t>& bytes);
+
+// Puts one record's bytes at a row of its service file; false, with the file
+// as it was, when the file cannot be read or written.
+bool StoreRecord(const ServiceFile& file, int index, const std::vector<uint8_t>& record);
+
+// A service record's load: the whole record is read into a copy, brought into
+// its ranges and only then taken, so a damaged record changes nothing. The
+// open message is shown when the file cannot be read.
+template <typename Record>
+int LoadRecordFromFile(Record& record, int index, const char* openMessage) {
+  const ServiceFile& file = *FindServiceFile(Record::kService);
+  std::vector<uint8_t> bytes;
+  if (ReadServiceFile(file, bytes) != platform::WholeFileRead::Read) {
+    ReportError("%s", openMessage);
+    return 0;
+  }
+  Record loaded = record;
+  // A row outside the file reads as a record past its end.
+  size_t start = index >= 0 && index < kRosterRows ? size_t(index) * file.recordSize : bytes.size();
+  RecordReader in(bytes, start);
+  if (!loaded.CPlayerData::LoadData(in, file.tag) || !loaded.LoadServicePart(in)) return 0;
+  loaded.PlayerIndex = index;
+  loaded.ClampToRanges();
+  record = loaded;
+  return 1;
+}
+
+template <typename Record>
+int SaveRecordToFile(const Record& record, const char* openMessage) {
+  if (record.PlayerIndex == -1) return 1;
+  platform::ByteWriter out;
+  record.EncodeRecord(out);
+  if (!StoreRecord(*FindServiceFile(Record::kService), record.PlayerIndex, out.bytes)) {
+    ReportError("%s", openMessage);
+    return 0;
+  }
+  return 1;
+}

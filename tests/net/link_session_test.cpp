@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <map>
+#include <random>
+#include <thread>
+
+#include "net/session/link_provider.h"
+#include "platform/net/tty.h"
+#include "tests/net/lan_session_fixture.h"
+
+namespace {
+
+using kelvo_test::CountSystem;
+using kelvo_test::Member;
+using kelvo_test::Received;
+using platform::net::IoHandle;
+
+struct PseudoTerminal {
+  IoHandle outer;  // the test's end
+  IoHandle inner;  // held open so the device stays
+  std::string device;
+  PseudoTerminal() { EXPECT_TRUE(platform::net::OpenPseudoTerminal(outer, inner, device)); }
+};
+
+ConnectionData LinkConnection(const std::string& device, bool modem, const std::string& phone = "") {
+  ConnectionData connection;
+  connection.Kind = modem ? ConnectionKind::Modem : ConnectionKind::SerialCable;
+  connection.Link.Device = device;
+  connection.Link.bModem = modem;
+  connection.Link.PhoneNumber = phone;
+  connection.Link.RetransmitMs = 60;
+  return connection;
+}
+
+// Carries bytes between two terminals, late and now and then damaged, as a
+// poor cable would.
+class NoisyCable {
+ public:
+  NoisyCable(const IoHandle& a, const IoHandle& b, int damageOneIn) : a_(a), b_(b), damageOneIn_(damageOneIn) {
+    thread_ = std::thread([this] { Run(); });
+  }
+  ~NoisyCable() {
+    stop_ = true;
+    thread_.join();
+  }
+  std::atomic<size_t> damaged{0};
+
+ private:
+  void Carry(const IoHandle& from, const IoHandle& to) {
+    uint8_t bytes[512];
+    long got = platform::net::ReadAvailable(from, bytes, sizeof bytes);
+    if (got <= 0) return;
+    for (long i = 0; i < got; ++i) {
+      if (damageOneIn_ && random_() % damageOneIn_ == 0) {
+        bytes[i] ^= 0x5A;
+        ++damaged;
+      }
+    }
+    platform::net::WriteAll(to, bytes, size_t(got), 1000);
+  }
+  void Run() {
+    while (!stop_) {
+      Carry(a_, b_);
+      Carry(b_, a_);
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+  }
+  const IoHandle& a_;
+  const IoHandle& b_;
+  int damageOneIn_;
+  std::mt19937 random_{1234};
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
+};
+
+std::vector<uint32_t> NumbersFrom(const std::vector<Received>& got, int32_t from) {
+  std::vector<uint32_t> numbers;
+  for (const Received& message : got) {
+    if (message.From == from) numbers.push_back(platform::LoadLE32(message.Bytes.data()));
+  }
+  return numbers;
+}
+
+TEST(SerialLink, MessagesArriveOnceAndInOrderThroughNoiseAndDelay) {
+  PseudoTerminal hostEnd, joinerEnd;
+  NoisyCable cable(hostEnd.outer, joinerEnd.outer, 1500);
+  Member host(LinkConnection(hostEnd.device, false));
+  Member joiner(LinkConnection(joinerEnd.device, false));
+  ASSERT_EQ(host.Host(2, "serial game"), DP_OK);
+  ASSERT_EQ(joiner.JoinNamed("serial game"), DP_OK);
+  ASSERT_TRUE(host.WaitFor([](const auto& got) { return CountSystem(got, DPSYS_CREATEPLAYERORGROUP) == 1; }));
+
+  constexpr uint32_t kCount = 150;
+  for (uint32_t n = 0; n < kCount; ++n) {
+    ASSERT_TRUE(host.SendInt(0, n));
+    ASSERT_TRUE(joiner.SendInt(host.id, 1000 + n));
+  }
+  ASSERT_TRUE(joiner.WaitFor([&](const auto& got) { return NumbersFrom(got, host.id).size() >= kCount; }, 20000));
+  ASSERT_TRUE(host.WaitFor([&](const auto& got) { return NumbersFrom(got, joiner.id).size() >= kCount; }, 20000));
+  std::vector<uint32_t> fromHost, fromJoiner;
+  for (uint32_t n = 0; n < kCount; ++n) {
+    fromHost.push_back(n);
+    fromJoiner.push_back(1000 + n);
+  }
+  EXPECT_EQ(NumbersFrom(joiner.got, host.id), fromHost);
+  EXPECT_EQ(NumbersFrom(host.got, joiner.id), fromJoiner);
+  EXPECT_GT(cable.damaged.load(), 0u) << "the cable did damage bytes";
+
+  joiner.directPlay.Close();
+  EXPECT_TRUE(host.WaitFor([](const auto& got) { return CountSystem(got, DPSYS_DESTROYPLAYERORGROUP) == 1; }));
+}
+
+// A modem on the far end of a terminal: answers commands, rings, connects
+// and hangs up as the test tells it.
+struct FakeModem {
+  PseudoTerminal line;
+  std::string heard;
+
+  // Reads what the computer sent until the text shows up.
+  bool Hears(const std::string& text, int timeoutMs = 3000) {
+    for (int waited = 0; waited < timeoutMs; waited += 5) {
+      uint8_t bytes[256];
+      long got = platform::net::ReadAvailable(line.outer, bytes, sizeof bytes);
+      if (got > 0) heard.append(reinterpret_cast<char*>(bytes), size_t(got));
+      if (heard.find(text) != std::string::npos) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+  }
+  void Says(const std::string& text) {
+    std::string line_text = "\r\n" + text + "\r\n";
+    platform::net::WriteAll(line.outer, reinterpret_cast<const uint8_t*>(line_text.data()), line_text.size(), 1000);
+  }
+};
+
+TEST(ModemLink, DialsAnswersConnectsAndSeesTheCarrierGo) {
+  FakeModem hostModem, joinerModem;
+  Member host(LinkConnection(hostModem.line.device, true, ""));
+  Member joiner(LinkConnection(joinerModem.line.device, true, "555-0100"));
+  ASSERT_EQ(host.Host(2, "modem game"), DP_OK);
+  joiner.Sessions(0);  // starts the call
+  ASSERT_TRUE(joinerModem.Hears("ATDT555-0100\r"));
+  hostModem.Says("RING");
+  ASSERT_TRUE(hostModem.Hears("ATA\r"));
+  hostModem.Says("CONNECT 57600");
+  joinerModem.Says("CONNECT 57600");
+  {
+    NoisyCable cable(hostModem.line.outer, joinerModem.line.outer, 0);
+    ASSERT_EQ(joiner.JoinNamed("modem game"), DP_OK);
+    ASSERT_TRUE(host.WaitFor([](const auto& got) { return CountSystem(got, DPSYS_CREATEPLAYERORGROUP) == 1; }));
+    ASSERT_TRUE(joiner.SendInt(0, 7));
+    ASSERT_TRUE(host.WaitFor([&](const auto& got) { return NumbersFrom(got, joiner.id).size() == 1; }));
+  }
+  hostModem.Says("NO CARRIER");
+  joinerModem.Says("NO CARRIER");
+  EXPECT_TRUE(host.WaitFor([](const auto& got) { return CountSystem(got, DPSYS_DESTROYPLAYERORGROUP) == 1; }));
+  EXPECT_TRUE(joiner.WaitFor([](const auto& got) {
+    return CountSystem(got, DPSYS_DESTROYPLAYERORGROUP) == 1 && CountSystem(got, DPSYS_HOST) == 1;
+  })) << "the joiner left alone hosts";
+}
+
+TEST(ModemLink, ABusyLineListsNoSessionAndDialsAgain) {
+  FakeModem modem;
+  Member joiner(LinkConnection(modem.line.device, true, "555-0199"));
+  joiner.Sessions(0);
+  ASSERT_TRUE(modem.Hears("ATDT555-0199\r"));
+  modem.heard.clear();
+  modem.Says("BUSY");
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_TRUE(joiner.Sessions(0).empty());
+  EXPECT_TRUE(modem.Hears("ATDT555-0199\r")) << "the next look dials again";
+}
+
+TEST(ModemLink, OnlyDialableNumbersReachTheModem) {
+  const std::pair<const char*, bool> cases[] = {
+      {"555-0100", true},  {"+44 (20) 7946 0000", true}, {"9,,5550100", true}, {"*70#123", true},
+      {"", false},         {"555;ATH", false},            {"555\rATZ", false},  {"5550100W", false},
+      {"12345678901234567890123456789012345678901", false},
+  };
+  for (const auto& [number, dialable] : cases) EXPECT_EQ(IsDialableNumber(number), dialable) << number;
+  FakeModem modem;
+  Member joiner(LinkConnection(modem.line.device, true, "555;ATH"));
+  EXPECT_TRUE(joiner.Sessions(0).empty());
+  EXPECT_FALSE(modem.Hears("AT", 200)) << "nothing was sent to the modem";
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+#pragma once
+// Writes player files: eight records of one service, each the 2192-byte
+// common part (name, counters, mail queue, flags) followed by the service
+// part (USAF: aircraft, rank, 13 medal and device pairs, wings, nose art;
+// Navy: aircraft, rank, 13 pairs; Soviet: aircraft, rank, 18 medals, wings).
+// Tests cut the bytes short or damage them for the failure cases.
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace writers {
+
+inline constexpr int kAirForce = 1;
+inline constexpr int kNavy = 2;
+inline constexpr int kSoviet = 3;
+
+// One pilot as its record stores it. Medal entries past the service's count
+// (13 US, 18 Soviet) and the fields a service has not are not written.
+struct PilotRecord {
+  std::string Name;  // written into 20 bytes, zero-padded
+  int32_t CurMsnNum = 1;
+  int32_t NumMail = 0;
+  std::array<int32_t, 25> MailQue{};
+  int32_t NumDisciplineAct = 0;
+  int32_t num_SucessMsns = 0;
+  int32_t num_CompleteMsns = 0;
+  int32_t num_vics = 0;
+  std::array<int32_t, 10> MsnFilmAvl{};
+  std::array<int32_t, 500> ObjDestroyed{};
+  int32_t TrainingStatus = 0;
+  int32_t RetirementStatus = 0;
+  int32_t aircraft = 0;
+  int32_t rank = 0;
+  std::array<int32_t, 18> earnedMedal{};
+  std::array<int32_t, 13> medalDevices{};
+  int32_t wings = 0;
+  int32_t NoseArt = 0;
+
+  void QueueMail(int32_t id) { MailQue[NumMail++] = id; }
+};
+
+// The record of a pilot just named on the logon page: USAF tour 2, rank 2,
+// 15 completed missions, the national defence medal (8) and mail 18; Navy
+// tour 0, rank 0, medal 8 and mail 18; Soviet tour 0, rank 0, nothing.
+PilotRecord NewPilot(int service, const std::string& name);
+
+// "afplayerdata.dat", "navyplayerdata.dat" or "rusplayerdata.dat".
+const char* PlayerFileName(int service);
+size_t PilotRecordSize(int service);
+
+std::vector<uint8_t> EncodePilotRecord(int service, const PilotRecord& pilot);
+// The rows given, then new pilots with empty names up to eight rows.
+std::vector<uint8_t> EncodePlayerFile(int service, const std::vector<PilotRecord>& rows);
+bool WritePlayerFile(const std::filesystem::path& path, int service, const std::vector<PilotRecord>& rows,
+                     std::string& error);
+
+}  // namespace writers
