@@ -23,6 +23,8 @@ struct PlaneFrame {
   Vec3 pathStart{0, 0, 0};    // position at the start of the frame's path
   // The controls as read from this frame's messages.
   float stickX = 0, stickY = 0, rudder = 0, throttle = 0;
+  // Stick x after the pilot of the current step, for the stick trace.
+  float pilotStickX = 0;
 };
 
 // Mission events carry the aircraft's slot, the second time as a float.
