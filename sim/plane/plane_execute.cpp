@@ -188,9 +188,7 @@ void RunLocalNavigation(CPlaneObject& plane, const PlaneFrame& frame) {
 void ParkSilentRemote(CPlaneObject& plane) {
   plane.NetLastPosX = plane.NetLastPosY = -1000000.0;
   plane.NetLastPosZ = -20000.0f;
-  plane.vPositionD[0] = plane.vPositionD[1] = -1000000.0;
-  plane.vPositionD[2] = -20000.0;
-  plane.vPosition = {-1000000.0f, -1000000.0f, -20000.0f};
+  MoveTo(plane, -1000000.0, -1000000.0, -20000.0);
   plane.vVelocity = {0, 0, 0};
   plane.fDamage = 0;
   plane.bRemoved = 1;

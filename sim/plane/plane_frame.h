@@ -32,6 +32,9 @@ void PostEvent(CPlaneObject& plane, int32_t id);
 // A sound cue; the value goes as the bits of a float.
 void PostSound(CPlaneObject& plane, int32_t id, float value = 0);
 
+// Puts the aircraft at a position, in its doubles and its floats.
+void MoveTo(CPlaneObject& plane, double x, double y, double z);
+
 // The landing, ditching and crash rules of a local aircraft near the ground.
 void ApplyGroundRules(CPlaneObject& plane, PlaneFrame& frame);
 // Takes the aircraft out of the flight: parked far off the map, destroyed.

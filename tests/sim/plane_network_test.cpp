@@ -55,12 +55,7 @@ class DeadReckoningTest : public PlaneFixture {
   }
   ~DeadReckoningTest() override { game.Session.pDirectPlay = nullptr; }
 
-  void Place(const Vec3& p) {
-    plane->vPosition = p;
-    plane->vPositionD[0] = p.x;
-    plane->vPositionD[1] = p.y;
-    plane->vPositionD[2] = p.z;
-  }
+  void Place(const Vec3& p) { MoveTo(*plane, p.x, p.y, p.z); }
   // One frame at the game clock `clock` (also the frame time); the number
   // of state packets it sent.
   int Frame(float clock) {
