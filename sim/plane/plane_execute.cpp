@@ -85,11 +85,8 @@ void ShowLanModel(CPlaneObject& plane) {
 void ApplyNetworkRules(CPlaneObject& plane, double t) {
   const CGame& game = *plane.pGame;
   if (!game.IsNetworkGame()) return;
-  if (game.bLanGame) {
-    RemoveWhenParked(plane);
-    ShowLanModel(plane);
-  }
   RemoveWhenParked(plane);
+  if (game.bLanGame) ShowLanModel(plane);
   if (t - plane.fSpawnTime < kSpawnGrace) plane.fDamage = 0;
 }
 
