@@ -1,5 +1,6 @@
 #include "menus/front_end_layout.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "menus/menu_page.h"
@@ -26,8 +27,8 @@ constexpr LayoutPoint kMainSetup[] = {{516, kButtonRowTop}};
 constexpr const char* kLiteLabels3[] = {"> stand alone", "> multiplayer", "> fly now"};
 constexpr const char* kMainKnobLabels[] = {"knob: alone", "knob: multi", "knob: fly now"};
 constexpr FrontEndItem kMainItems[] = {
-    {"lite", 3, kMainLites, 0, 0, kLiteLabels3},
-    {"knob", 3, kMainKnob, 0, 0, kMainKnobLabels},
+    {"lite", 3, kMainLites, 0, 0, kLiteLabels3, kEveryFrameLit},
+    {"knob", 3, kMainKnob, 0, 0, kMainKnobLabels, kEveryFrameLit},
     {"confirm", 7, kMainConfirm, 0, 100, {}},
     {"setup", 2, kMainSetup, 1, 0, {}},
     {"view credits", 2, kMainCredits, 1, 0, {}},
@@ -71,8 +72,8 @@ constexpr LayoutPoint kAloneMain[] = {{4, kButtonRowTop}};
 constexpr const char* kLiteLabels4[] = {"> career", "> training", "> custom", "> a/c info"};
 constexpr const char* kAloneKnobLabels[] = {"knob: career", "knob: training", "knob: custom", "knob: a/c info"};
 constexpr FrontEndItem kAloneItems[] = {
-    {"lite", 4, kAloneLites, 0, 0, kLiteLabels4},
-    {"knob", 4, kAloneKnob, 0, 0, kAloneKnobLabels},
+    {"lite", 4, kAloneLites, 0, 0, kLiteLabels4, kEveryFrameLit},
+    {"knob", 4, kAloneKnob, 0, 0, kAloneKnobLabels, kEveryFrameLit},
     {"confirm", 7, kAloneConfirm, 0, 100, {}},
     {"setup", 2, kAloneSetup, 1, 0, {}},
     {"view credits", 2, kAloneCredits, 1, 0, {}},
@@ -83,17 +84,120 @@ constexpr FrontEndSpot kAloneSpots[] = {
     {1, "training", Line(1), 7, 1},
     {2, "fly custom", Line(2), 9, 1},
     {3, "a/c info", Line(3), 10, 1},
-    {4, "go fly", At(kAloneConfirm[1]), 260, 0},
+    {4, "go fly", At(kAloneConfirm[1]), 260, 1},
     {5, "view credits", At(kAloneCredits[0]), 11, 0},
     {6, "setup", At(kAloneSetup[0]), 70, 0},
     {7, "confirm", At(kAloneConfirm[0]), 0, 0},
     {8, "main", At(kAloneMain[0]), 104, 0},
 };
 
+// Page 7: the service knob (no Navy line), its light, the seals, the confirm
+// lever, set-up, main and previous.
+constexpr LayoutPoint kCareerSeals[] = {{100, 300}, {260, 300}, {420, 300}};
+constexpr LayoutPoint kCareerPrevious[] = {{4, kButtonRowTop}};
+constexpr LayoutPoint kCareerMain[] = {{132, kButtonRowTop}};
+constexpr LayoutPoint kCareerSetup[] = {{516, kButtonRowTop}};
+constexpr const char* kServiceLiteLabels[] = {"> air force", "> navy", "> ussr"};
+constexpr const char* kServiceKnobLabels[] = {"knob: air force", "knob: navy", "knob: ussr"};
+constexpr const char* kSealLabels[] = {"USAF seal", "Navy seal", "CCCP seal"};
+constexpr FrontEndItem kCareerItems[] = {
+    {"lite", 3, kMainLites, 0, 0, kServiceLiteLabels, kEveryFrameLit},
+    {"knob", 3, kMainKnob, 0, 0, kServiceKnobLabels, kEveryFrameLit},
+    {"confirm", 7, kMainConfirm, 0, 100, {}},
+    {"seal", 3, kCareerSeals, 0, 0, kSealLabels, kEveryFrameLit},
+    {"setup", 2, kCareerSetup, 1, 0, {}},
+    {"main", 2, kCareerMain, 1, 0, {}},
+    {"previous", 2, kCareerPrevious, 1, 0, {}},
+};
+constexpr FrontEndSpot kCareerSpots[] = {
+    {0, "airforce", Line(0), 47, 1},
+    {2, "ussr", Line(2), 47, 1},
+    {3, "previous", At(kCareerPrevious[0]), 11, 0},
+    {4, "main", At(kCareerMain[0]), 104, 0},
+    {5, "setup", At(kCareerSetup[0]), 70, 0},
+    {6, "confirm", At(kMainConfirm[0]), 0, 0},
+    {7, "airforce seal", At(kCareerSeals[0]), 19, 1, "airforce"},
+    {9, "cccp seal", At(kCareerSeals[2]), 11, 1, "airforce"},
+};
+
+// Pages 67 and 68: the training knob, its light column, the four pictures
+// with their highlight, the confirm lever, previous, main and set-up.
+constexpr LayoutPoint kTrainLite[] = {{20, 150}};
+constexpr LayoutPoint kTrainPics[] = {{20, 320}, {170, 320}, {320, 320}, {470, 320}};
+constexpr const char* kTrainLiteLabels[] = {"> air combat", "> ground", "> navigation", "> takeoff"};
+constexpr const char* kTrainKnobLabels[] = {"knob: combat", "knob: ground", "knob: navigate", "knob: takeoff"};
+constexpr const char* kTrainPicLabels[] = {"air combat", "ground attack", "navigation", "takeoff"};
+constexpr FrontEndItem kTrainItems[] = {
+    {"lite", 4, kTrainLite, 0, 0, kTrainLiteLabels, kEveryFrameLit},
+    {"knob", 4, kMainKnob, 0, 0, kTrainKnobLabels, kEveryFrameLit},
+    {"confirm", 7, kMainConfirm, 0, 100, {}},
+    {"pics", 4, kTrainPics, 0, 0, kTrainPicLabels, kEveryFrameLit},
+    {"previous", 2, kCareerPrevious, 1, 0, {}},
+    {"main", 2, kCareerMain, 1, 0, {}},
+    {"setup", 2, kCareerSetup, 1, 0, {}},
+};
+template <int32_t NavigationPictureValue>
+constexpr FrontEndSpot kTrainSpots[] = {
+    {0, "air combat", Line(0), 9, 1},
+    {1, "ground attack", Line(1), 39, 1},
+    {2, "navigation", Line(2), 39, 1},
+    {3, "takeoff", Line(3), 39, 1},
+    {4, "air combat box", At(kTrainPics[0]), 9, 1},
+    {5, "ground attack box", At(kTrainPics[1]), 39, 1},
+    {6, "navigation box", At(kTrainPics[2]), NavigationPictureValue, 1},
+    {7, "takeoff box", At(kTrainPics[3]), 39, 1},
+    {8, "previous", At(kCareerPrevious[0]), 11, 0},
+    {9, "main", At(kCareerMain[0]), 104, 0},
+    {10, "setup", At(kCareerSetup[0]), 70, 0},
+    {11, "confirm", At(kMainConfirm[0]), 0, 0},
+};
+
+// Page 84: the retired pilot's dial of four keepsakes with a light each,
+// three pictures that light with the dial, the confirm lever, previous and
+// main.
+constexpr LayoutPoint kDialKnob[] = {{420, 190}};
+constexpr LayoutPoint kDialLights[4][1] = {{{20, 150}}, {{20, 190}}, {{20, 230}}, {{20, 270}}};
+constexpr LayoutPoint kDialPics[3][1] = {{{150, 320}}, {{290, 320}}, {{430, 320}}};
+constexpr const char* kDialLabels[] = {"dial: scrap book", "dial: flight line", "dial: awards", "dial: file"};
+constexpr const char* kLightLabels[] = {"*", "*"};
+constexpr const char* kPicLabels[3][4] = {{"US flight line", "US flight line", "VVS flight line", "VVS flight line"},
+                                          {"US awards", "US awards", "VVS awards", "VVS awards"},
+                                          {"US file", "US file", "VVS file", "VVS file"}};
+constexpr uint32_t kLitPictureFrames = 0b1010;
+constexpr FrontEndItem kRetiredItems[] = {
+    {"dial_knob", 4, kDialKnob, 0, 0, kDialLabels, kEveryFrameLit},
+    {"dial_light0", 2, kDialLights[0], 0, 0, kLightLabels},
+    {"dial_light1", 2, kDialLights[1], 0, 0, kLightLabels},
+    {"dial_light2", 2, kDialLights[2], 0, 0, kLightLabels},
+    {"dial_light3", 2, kDialLights[3], 0, 0, kLightLabels},
+    {"dial_pics0", 4, kDialPics[0], 0, 0, kPicLabels[0], kLitPictureFrames},
+    {"dial_pics1", 4, kDialPics[1], 0, 0, kPicLabels[1], kLitPictureFrames},
+    {"dial_pics2", 4, kDialPics[2], 0, 0, kPicLabels[2], kLitPictureFrames},
+    {"confirm", 7, kMainConfirm, 0, 100, {}},
+    {"previous", 2, kCareerPrevious, 1, 0, {}},
+    {"main", 2, kCareerMain, 1, 0, {}},
+};
+constexpr FrontEndSpot kRetiredSpots[] = {
+    {0, "confirm", At(kMainConfirm[0]), 0, 0},
+    {1, "previous", At(kCareerPrevious[0]), 0, 0},
+    {2, "main", At(kCareerMain[0]), 0, 0},
+    {3, "dial_spot0", Line(0), 0, 1, nullptr, "scrap book"},
+    {4, "dial_spot1", Line(1), 0, 1, nullptr, "flight line"},
+    {5, "dial_spot2", Line(2), 0, 1, nullptr, "awards"},
+    {6, "dial_spot3", Line(3), 0, 1, nullptr, "personnel file"},
+    {7, "pic_spot0", At(kDialPics[0][0]), 0, 0},
+    {8, "pic_spot1", At(kDialPics[1][0]), 0, 0},
+    {9, "pic_spot2", At(kDialPics[2][0]), 0, 0},
+};
+
 constexpr FrontEndLayout kLayouts[] = {
     {104, "Main Menu.bmp", 7, kMainItems, kMainSpots},
     {109, "DemoMainMenu.bmp", 4, kDemoItems, kDemoSpots},
     {3, "Standalone.bmp", 9, kAloneItems, kAloneSpots},
+    {7, "Career2.bmp", 10, kCareerItems, kCareerSpots},
+    {67, "Training_Sel_USAF.bmp", 12, kTrainItems, kTrainSpots<39>, 968},
+    {68, "Training_Sel_Rus.bmp", 12, kTrainItems, kTrainSpots<11>, 968},
+    {84, "page84.bmp", 10, kRetiredItems, kRetiredSpots, 1700},
 };
 
 int32_t FirstCell(const FrontEndLayout& layout, int32_t item) {
@@ -122,7 +226,7 @@ LayoutRect FrontEndFrameCell(const FrontEndLayout& layout, int32_t item, int32_t
 
 int32_t FrontEndArtHeight(const FrontEndLayout& layout) {
   const int32_t cells = FirstCell(layout, static_cast<int32_t>(layout.Items.size()));
-  return kVisiblePageHeight + (cells + kButtonsPerRow - 1) / kButtonsPerRow * kCellHeight;
+  return std::max(layout.MinHeight, kVisiblePageHeight + (cells + kButtonsPerRow - 1) / kButtonsPerRow * kCellHeight);
 }
 
 void DefineFromLayout(CMenuPage* page, const FrontEndLayout& layout) {
@@ -149,7 +253,9 @@ void DefineFromLayout(CMenuPage* page, const FrontEndLayout& layout) {
     page->FrameDelay[i] = item.FrameDelay;
   }
   page->HotSpots.NumSpots = layout.NumSpots;
-  for (const FrontEndSpot& spot : layout.Spots) AddRectSpot(page, spot.Index, spot.Name, spot.Name, spot.Rect, spot.Value);
+  for (const FrontEndSpot& spot : layout.Spots) {
+    AddRectSpot(page, spot.Index, spot.Name, spot.LinkedItem ? spot.LinkedItem : spot.Name, spot.Rect, spot.Value);
+  }
 }
 
 void AddRectSpot(CMenuPage* page, int32_t index, const char* name, const char* itemName, const LayoutRect& rect,
