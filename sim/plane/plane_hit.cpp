@@ -1,7 +1,7 @@
 #include <cmath>
-#include <cstdlib>
 
 #include "ai/ai_pilot.h"
+#include "platform/random.h"
 #include "sim/plane/plane_math.h"
 #include "sim/plane/plane_object.h"
 #include "sim/plane/plane_packets.h"
@@ -67,7 +67,7 @@ int CPlaneObject::CheckHit(const Vec3& currentPoint, float radius, int32_t shoot
       Post(kEventClass, kKillEvent, shooter, nPlaneId, nullptr);
       bDestroyed = 1;
     } else {
-      if (std::rand() % 100 > 75 && bEmergencyPower) {
+      if (platform::Rand() % 100 > 75 && bEmergencyPower) {
         bDestroyed = 1;
       } else {
         bEmergencyPower = 0;
@@ -94,7 +94,7 @@ int32_t DamagePercent(const CPlaneObject& plane) {
 
 void CPlaneObject::WoundRoll() {
   if (!bHuman) return;
-  if (DamagePercent(*this) > std::rand() % 1475 + 25) {
+  if (DamagePercent(*this) > platform::Rand() % 1475 + 25) {
     bPilotWounded = 1;
     Post(kEventClass, kWoundEvent, nPlaneId, nPlaneId, nullptr);
   }
@@ -102,8 +102,8 @@ void CPlaneObject::WoundRoll() {
 
 void CPlaneObject::FailureRoll() {
   if (!bHuman) return;
-  if (DamagePercent(*this) <= std::rand() % 125 + 25) return;
-  const int failure = std::rand() % 10;
+  if (DamagePercent(*this) <= platform::Rand() % 125 + 25) return;
+  const int failure = platform::Rand() % 10;
   if (failure <= 2) {
     bOilFailure = 1;
   } else if (failure <= 5) {
