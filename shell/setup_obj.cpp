@@ -6,6 +6,7 @@
 #include "core/error_report.h"
 #include "core/game.h"
 #include "core/joystick_obj.h"
+#include "shell/shell.h"
 #include "shell/shell_state.h"
 #include "core/system_requests.h"
 #include "menus/menu_cursor_obj.h"
@@ -91,8 +92,11 @@ int CSetupObj::SetMenuMode() {
   return 1;
 }
 
+static int SwitchToFlightDevice() { return SwitchDisplayDevice(shell.FlightDevice); }
+
 // The menu side: menu cursor, input poller, sound manager and menu process.
 int CSetupObj::StartMenus() {
+  SetFlightDeviceSwitch(SwitchToFlightDevice);
   pGame->bJoystickEnabled = 0;
   if (pGame->bFullscreen && !SetMenuMode()) return 0;
   pGame->bFlight = 0;
