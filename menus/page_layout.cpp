@@ -17,12 +17,6 @@ constexpr StandInButton kBack[] = {{"previous", kButtonPrevious}, {"main", kMain
 constexpr StandInButton kIntro[] = {{"continue", kMainMenu}, {"previous", kButtonPrevious}, {"main", kMainMenu}};
 constexpr StandInButton kPublisher[] = {{"continue", 82}, {"previous", kButtonPrevious}, {"main", kMainMenu}};
 constexpr StandInButton kLogo[] = {{"continue", 109}, {"previous", kButtonPrevious}, {"main", kMainMenu}};
-constexpr StandInButton kMainMenuButtons[] = {{"fly now", kFlyPageId}, {"standalone", 3}, {"multiplayer", 105},
-                                              {"setup", 70}, {"previous", kButtonPrevious}, {"main", kMainMenu}};
-constexpr StandInButton kDemoMenuButtons[] = {{"fly now", kFlyPageId}, {"multiplayer", 105}, {"setup", 70},
-                                              {"previous", kButtonPrevious}, {"main", kMainMenu}};
-constexpr StandInButton kStandalone[] = {{"career", 7},   {"custom combat", 9},          {"aircraft info", 10},
-                                         {"fly now", kFlyPageId}, {"previous", kButtonPrevious}, {"main", kMainMenu}};
 constexpr StandInButton kStartCareer[] = {{"logon", 47}, {"previous", kButtonPrevious}, {"main", kMainMenu}};
 constexpr StandInButton kLogon[] = {{"air base", 19}, {"red base", 46}, {"training", 67},
                                     {"previous", kButtonPrevious}, {"main", kMainMenu}};
@@ -43,9 +37,6 @@ constexpr StandInButton kListExit[] = {{"exit", kButtonPrevious}};
 
 constexpr StandInPageLayout kLayouts[] = {
     {1, "Intro", "KelvoA2_6_96.bmp", 480, kIntro},
-    {104, "main menu", "Main Menu.bmp", 480, kMainMenuButtons},
-    {109, "main menu", "DemoMainMenu.bmp", 480, kDemoMenuButtons},
-    {3, "standalone", "Standalone.bmp", 480, kStandalone},
     {7, "start car", "Career2.bmp", 480, kStartCareer},
     {47, "KR LOGON", "Logon.bmp", 996, kLogon},
     {9, "Custom Combat", "ccombat.bmp", 1865, kCustomCombat},

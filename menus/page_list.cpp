@@ -6,13 +6,18 @@
 #include "core/globals.h"
 #include "menus/menu_page.h"
 #include "menus/page_layout.h"
+#include "menus/main_menus.h"
 #include "menus/stand_in_pages.h"
+#include "menus/standalone_page.h"
 
 namespace {
 
-constexpr uint32_t kStandInEvents = kGetsClick | kGetsHover | kGetsEnter;
+constexpr uint32_t kClickHoverEnter = kGetsClick | kGetsHover | kGetsEnter;
 
-constexpr PageTableRow StandIn(int32_t pageId) { return {pageId, def_StandIn, nullptr, sel_StandIn, nullptr, kStandInEvents}; }
+constexpr PageTableRow StandIn(int32_t pageId) { return {pageId, def_StandIn, nullptr, sel_StandIn, nullptr, kClickHoverEnter}; }
+constexpr PageTableRow FormB(int32_t pageId, PageDefinition define, PageHandlerB handler) {
+  return {pageId, define, nullptr, handler, nullptr, kClickHoverEnter};
+}
 constexpr PageTableRow Engine(int32_t pageId, PageDefinition define) {
   return {pageId, define, nullptr, nullptr, nullptr, kLeaveAtAnyClick};
 }
@@ -21,7 +26,8 @@ constexpr PageTableRow AircraftList(int32_t pageId) {
 }
 
 constexpr PageTableRow kPageTable[kNumMenuPages] = {
-    StandIn(1),   Engine(12, def_Error), StandIn(104), StandIn(109), StandIn(3),   Engine(11, def_NotAvl),
+    StandIn(1),   Engine(12, def_Error), FormB(104, def_MainMenu, sel_MainMenu), FormB(109, def_DemoMainMenu, sel_DemoMainMenu),
+    FormB(3, def_Standalone, sel_Standalone),   Engine(11, def_NotAvl),
     StandIn(7),   StandIn(47),           StandIn(9),   AircraftList(15), AircraftList(16), StandIn(17),
     StandIn(18),  StandIn(19),           StandIn(20),  StandIn(21),  StandIn(27),  StandIn(28),
     StandIn(22),  StandIn(29),           StandIn(23),  StandIn(45),  StandIn(24),  StandIn(25),

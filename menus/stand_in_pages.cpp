@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "menus/front_end_layout.h"
 #include "menus/menu_page.h"
 #include "menus/page_dispatch.h"
 #include "menus/page_layout.h"
@@ -33,15 +34,6 @@ void DefineButtonItem(CMenuPage* page, const StandInPageLayout& layout, int32_t 
   page->bHoverEnabled[item] = 1;
 }
 
-void DefineButtonSpot(CMenuPage* page, const StandInButton& button, int32_t index) {
-  const LayoutRect place = ButtonRect(index);
-  const auto left = static_cast<int16_t>(place.left);
-  const auto top = static_cast<int16_t>(place.top);
-  const auto right = static_cast<int16_t>(place.right - 1);
-  const auto bottom = static_cast<int16_t>(place.bottom - 1);
-  const SpotPoint corners[4] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
-  page->HotSpots.AddHotSpot(index, button.Label, ButtonItemName(button), 4, corners, button.Value);
-}
 
 }  // namespace
 
@@ -56,7 +48,8 @@ void def_StandIn(CMenuPage* page) {
   page->HotSpots.NumSpots = count;
   for (int32_t i = 0; i < count && i < kMaxStandInButtons; ++i) {
     DefineButtonItem(page, *layout, i);
-    DefineButtonSpot(page, layout->Buttons[i], i);
+    const StandInButton& button = layout->Buttons[i];
+    AddRectSpot(page, i, button.Label, ButtonItemName(button), ButtonRect(i), button.Value);
   }
 }
 

@@ -189,8 +189,11 @@ TEST_F(MenuProcessTest, HoverLightsAButtonAndTheWalkGoesToAFlight) {
   EXPECT_EQ(Game()->CurrentPage, 104);
   EXPECT_EQ(Page(104)->PrevPageId, 81);
 
-  ClickButton(0);  // "fly now": the click's pass, then the animation's steps
+  Click(270, 244);  // the knob's "fly now" line
+  EXPECT_EQ(Game()->GameMode, 0) << "turning the knob writes nothing";
+  Click(480, 254);  // "confirm": the click's pass, then the animation's steps
   ASSERT_EQ(Page(104)->bConfirmAnim, 1);
+  EXPECT_EQ(Game()->GameMode, 11);
   int passes = 4;
   while (Game()->FindProcess(kMenuProcessId) && passes < 100) {
     RunPasses(1);
@@ -200,6 +203,7 @@ TEST_F(MenuProcessTest, HoverLightsAButtonAndTheWalkGoesToAFlight) {
   EXPECT_LE(passes * 16, 700);
   EXPECT_EQ(Game()->bFlightBuilt, 1) << "the build request was served";
   EXPECT_EQ(Game()->FindProcess(kMenuProcessId), nullptr) << "and the deletion request";
+  EXPECT_EQ(Game()->pAFPilot->CurAircraft, 2) << "the F-86";
 }
 
 TEST_F(MenuProcessTest, TheLoadingPictureIsQueuedOnDeparture) {
@@ -304,6 +308,7 @@ TEST_F(MenuProcessTest, APageThatCannotBeDrawnGivesWayToItsPreviousPage) {
     Game()->CurrentPage = 104;
     GetExecuteList()->bStop = 0;
     CMenuPage* page = Page(104);
+    const int32_t items = page->NumItems;
     page->PrevPageId = c.previous;
     if (!c.previousDrawable) AddUndrawableItem(Page(c.previous));
     AddUndrawableItem(page);
@@ -314,7 +319,7 @@ TEST_F(MenuProcessTest, APageThatCannotBeDrawnGivesWayToItsPreviousPage) {
     const std::string reported = testing::internal::GetCapturedStderr();
     EXPECT_NE(reported.find(c.reported), std::string::npos) << reported;
     if (c.pageAfter > 0) EXPECT_EQ(Game()->CurrentPage, c.pageAfter);
-    page->NumItems = static_cast<int32_t>(FindStandInLayout(104)->Buttons.size());
+    page->NumItems = items;
   }
 }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "menus/page_dispatch.h"
+#include "menus/front_end_layout.h"
 #include "menus/page_layout.h"
 #include "tests/menus/menu_fixture.h"
 
@@ -32,7 +33,8 @@ TEST_F(MenuEngineTest, EightySevenRecordsInBuildOrder) {
   }
   EXPECT_EQ(count, kNumMenuPages);
   EXPECT_EQ(GetDefaultPage()->PageId, 12);
-  EXPECT_EQ(StandInLayouts().size(), size_t{kNumMenuPages - 3}) << "all but the error, not-available and loading pages";
+  EXPECT_EQ(StandInLayouts().size() + FrontEndLayouts().size(), size_t{kNumMenuPages - 3})
+      << "every page but the error, not-available and loading pages has a layout";
 }
 
 TEST_F(MenuEngineTest, FindPageFallsBackToTheErrorPage) {
@@ -71,9 +73,10 @@ TEST_F(MenuEngineTest, StandInButtonsGoToTheirPagesAndBack) {
   EXPECT_EQ(Ck_pg_sw(81), 104);
   EXPECT_EQ(FindPage(104)->PrevPageId, 81);
   EXPECT_EQ(Posted(0x4).size(), 1u) << "a click sound";
-  CMenuPage* menu = FindPage(104);
-  DispatchPageClick(menu, ButtonCentre(4), &world_.game);  // "previous"
-  EXPECT_EQ(Ck_pg_sw(104), 81);
+  DispatchPageClick(first, ButtonCentre(0), &world_.game);  // "continue"
+  EXPECT_EQ(Ck_pg_sw(81), 82);
+  DispatchPageClick(FindPage(82), ButtonCentre(1), &world_.game);  // "previous"
+  EXPECT_EQ(Ck_pg_sw(82), 81);
   EXPECT_EQ(FindPage(81)->PrevPageId, 0) << "going back records no previous page";
 }
 
@@ -174,9 +177,9 @@ TEST_F(MenuEngineTest, TimedPagesLeaveAfterTheirDelayOrAtAClickAndOnlyThemselves
 }
 
 TEST_F(MenuEngineTest, HoverLightsTheSpotUnderTheCursorAndRestsTheOthers) {
-  CMenuPage* page = FindPage(104);
-  const int32_t standalone = CMenuPage::FindItem(page, "standalone");
-  const int32_t setup = CMenuPage::FindItem(page, "setup");
+  CMenuPage* page = FindPage(47);  // stand-in buttons: air base, red base, training, previous, main
+  const int32_t standalone = CMenuPage::FindItem(page, "red base");
+  const int32_t setup = CMenuPage::FindItem(page, "previous");
   EXPECT_EQ(CMenuPage::TrackHover(page, 1, ButtonCentre(1), &world_.game), 1);
   EXPECT_EQ(page->CurFrame[standalone], 1);
   EXPECT_EQ(CMenuPage::TrackHover(page, 0, ButtonCentre(1) + 1, &world_.game), 0)
@@ -188,7 +191,7 @@ TEST_F(MenuEngineTest, HoverLightsTheSpotUnderTheCursorAndRestsTheOthers) {
   EXPECT_EQ(page->CurFrame[setup], 0) << "off every spot all rest";
 
   // A pinned spot keeps its highlight until another hover spot is reached.
-  CMenuPage::SetItemState(page, "setup", 1);
+  CMenuPage::SetItemState(page, "previous", 1);
   page->PinnedSpot = 3;
   EXPECT_EQ(CMenuPage::TrackHover(page, 0, ButtonCentre(3), &world_.game), 0);
   EXPECT_EQ(page->CurFrame[setup], 1);
@@ -198,16 +201,16 @@ TEST_F(MenuEngineTest, HoverLightsTheSpotUnderTheCursorAndRestsTheOthers) {
   EXPECT_EQ(page->CurFrame[setup], 1);
   CMenuPage::TrackHover(page, 0, ButtonCentre(2), &world_.game);
   EXPECT_EQ(page->PinnedSpot, -1);
-  EXPECT_EQ(page->CurFrame[CMenuPage::FindItem(page, "multiplayer")], 1);
+  EXPECT_EQ(page->CurFrame[CMenuPage::FindItem(page, "training")], 1);
   EXPECT_EQ(page->CurFrame[setup], 0);
 }
 
 TEST_F(MenuEngineTest, ConfirmStepsEverySeventySixMsThenLeavesForAFlight) {
-  CMenuPage* page = FindPage(104);
-  DispatchPageClick(page, ButtonCentre(0), &world_.game);  // "fly now"
+  CMenuPage* page = FindPage(9);  // stand-in buttons: my aircraft, all aircraft, fly now, ...
+  DispatchPageClick(page, ButtonCentre(2), &world_.game);  // "fly now"
   ASSERT_EQ(page->bConfirmAnim, 1);
   EXPECT_EQ(Posted(0x4).back().MsgId, 4) << "the double click";
-  DispatchPageClick(page, ButtonCentre(1), &world_.game);
+  DispatchPageClick(page, ButtonCentre(0), &world_.game);
   EXPECT_EQ(page->bLeavePage, 0) << "no clicks during the animation";
   const int32_t confirm = CMenuPage::FindItem(page, "confirm");
   std::vector<int32_t> stepTimes;
@@ -255,11 +258,10 @@ TEST_F(MenuEngineTest, ItemAnimationsLoopOrRunOnce) {
 }
 
 TEST_F(MenuEngineTest, TheKnobChoosesASpotValue) {
-  CMenuPage* page = FindPage(3);
-  std::strcpy(page->szItemName[0], "knob");
-  CMenuPage::SetItemState(page, "knob", 3);
+  CMenuPage* page = FindPage(104);
+  CMenuPage::SetItemState(page, "knob", 2);
   CMenuPage::SetNextPageFromKnob(page);
-  EXPECT_EQ(page->NextPageId, 260) << "spot 3 of the stand-in standalone page flies";
+  EXPECT_EQ(page->NextPageId, 260) << "spot 2 of the main menu flies";
   CMenuPage::SetItemState(page, "knob", 40);
   page->NextPageId = 5;
   CMenuPage::SetNextPageFromKnob(page);

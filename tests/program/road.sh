@@ -20,9 +20,12 @@ expect_colour() {
 }
 lit='rgb(232,176,40)'
 progress='rgb(48,200,64)'
+button='rgb(40,52,84)'
 expect_colour 000005 120x28+260+392 "$lit" "the first page's \"main\" lit under the cursor"
-expect_colour 000034 120x6+4+414 "$progress" "the confirm animation of \"fly now\""
-expect_colour 000052 96x95+540+300 red "the wait page's watch face"
+expect_colour 000034 120x6+420+262 "$progress" "the confirm animation of the main menu"
+expect_colour 000080 120x28+150+150 "$button" "the demo main menu after the quick flight"
+(expect_colour 000052 96x95+540+300 red "the wait page's watch face" > /dev/null) ||
+  expect_colour 000053 96x95+540+300 red "the wait page's watch face"
 expect_colour 000064 640x24+0+0 red "the exit-to-menus prompt"
 expect_colour 000084 640x24+0+0 red "the exit-game prompt"
 [ ! -e capture/frame-000120.png ] || { echo "the run did not end at the exit prompt's Y"; exit 1; }

@@ -63,21 +63,30 @@ void PaintGradient(Bmp8Image& image) {
   }
 }
 
-// One frame of a button: dark at rest, lit, or for the "confirm" animation
+// One frame of a control: dark at rest, lit, or for the "confirm" animation
 // lit with a bar that fills a sixth further each frame.
-void PaintButton(Bmp8Image& image, const LayoutRect& area, const StandInButton& button, int frame) {
+void PaintControl(Bmp8Image& image, const LayoutRect& area, const char* label, int frame, bool confirm) {
   Fill(image, area, frame == 0 ? kMenuButton : kMenuButtonLit);
-  if (IsFlightButton(button) && frame > 0) {
+  if (confirm && frame > 0) {
     const int filled = (area.right - area.left) * frame / (kConfirmFrames - 1);
     Fill(image, {area.left, area.bottom - 6, area.left + filled, area.bottom}, kMenuProgress);
   }
   Frame(image, area, kMenuWhite);
-  Write(image, area.left, area.right, area.top + 5, 16, button.Label, frame == 0 ? kMenuWhite : kMenuBlack);
+  Write(image, area.left, area.right, area.top + 5, 16, label, frame == 0 ? kMenuWhite : kMenuBlack);
+}
+
+void PaintButton(Bmp8Image& image, const LayoutRect& area, const StandInButton& button, int frame) {
+  PaintControl(image, area, button.Label, frame, IsFlightButton(button));
+}
+
+// A knob or light shows its label at every frame: lit is its normal look.
+const char* FrameLabel(const FrontEndItem& item, int frame) {
+  return item.FrameLabels.empty() ? item.Name : item.FrameLabels[size_t(frame)];
 }
 
 void PaintHeading(Bmp8Image& image, const char* title, const char* line) {
   Write(image, 0, kWidth, 60, 40, title, kMenuTitle);
-  Write(image, 0, kWidth, 130, 20, line, kMenuWhite);
+  Write(image, 0, kWidth, 112, 20, line, kMenuWhite);
 }
 
 bool InArrow(int x, int y) {
@@ -86,6 +95,15 @@ bool InArrow(int x, int y) {
 }
 
 ArchiveEntry Entry(const char* name, const Bmp8Image& image) { return {name, EncodeBmp8(image)}; }
+
+const char* FrontEndTitle(int32_t pageId) {
+  switch (pageId) {
+    case 104: return "Main Menu";
+    case 109: return "Kelvo Ryn";
+    case 3: return "Stand Alone";
+    default: return "";
+  }
+}
 
 }  // namespace
 
@@ -119,6 +137,29 @@ Bmp8Image MakeStandInPageArt(const StandInPageLayout& layout) {
   return image;
 }
 
+Bmp8Image MakeFrontEndPageArt(const FrontEndLayout& layout, const char* title) {
+  Bmp8Image image = Blank(kWidth, FrontEndArtHeight(layout), kMenuBlack);
+  PaintGradient(image);
+  char line[64];
+  std::snprintf(line, sizeof line, "page %d", layout.PageId);
+  PaintHeading(image, title, line);
+  for (const FrontEndSpot& spot : layout.Spots) {
+    if (!spot.bDrawnOnPage) continue;
+    Frame(image, spot.Rect, kMenuWhite);
+    Write(image, spot.Rect.left, spot.Rect.right, spot.Rect.top + 5, 16, spot.Name, kMenuWhite);
+  }
+  for (int i = 0; i < static_cast<int>(layout.Items.size()); ++i) {
+    const FrontEndItem& item = layout.Items[i];
+    const bool confirm = std::strcmp(item.Name, "confirm") == 0;
+    const bool alwaysLit = !item.FrameLabels.empty() && !item.bHoverEnabled;
+    for (int frame = 0; frame < item.NumFrames; ++frame) {
+      PaintControl(image, FrontEndFrameCell(layout, i, frame), FrameLabel(item, frame), alwaysLit ? 1 : frame,
+                   confirm);
+    }
+  }
+  return image;
+}
+
 Bmp8Image MakeLabelledPicture(const char* title, const char* line) {
   Bmp8Image image = Blank(kWidth, kPageHeight, kMenuBlack);
   PaintGradient(image);
@@ -143,9 +184,14 @@ std::vector<ArchiveEntry> MenuArtEntries(std::span<const int32_t> pageIds) {
   entries.push_back(Entry(kErrorPageArt, MakeLabelledPicture("error", "This page does not exist. Click to go on.")));
   entries.push_back(Entry(kNotAvailableArt, MakeLabelledPicture("Not Avl", "Not available. Click to go on.")));
   entries.push_back(Entry(kLoadingArt, MakeLabelledPicture("Loading", "The flight is being prepared.")));
+  auto named = [&](int32_t pageId) {
+    return pageIds.empty() || std::find(pageIds.begin(), pageIds.end(), pageId) != pageIds.end();
+  };
   for (const StandInPageLayout& layout : StandInLayouts()) {
-    const bool named = pageIds.empty() || std::find(pageIds.begin(), pageIds.end(), layout.PageId) != pageIds.end();
-    if (named) entries.push_back(Entry(layout.ArtName, MakeStandInPageArt(layout)));
+    if (named(layout.PageId)) entries.push_back(Entry(layout.ArtName, MakeStandInPageArt(layout)));
+  }
+  for (const FrontEndLayout& layout : FrontEndLayouts()) {
+    if (named(layout.PageId)) entries.push_back(Entry(layout.ArtName, MakeFrontEndPageArt(layout, FrontEndTitle(layout.PageId))));
   }
   return entries;
 }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "menus/front_end_layout.h"
 #include "menus/page_layout.h"
 #include "tools/writers/archive_writer.h"
 #include "tools/writers/bmp_writer.h"
@@ -30,6 +31,9 @@ inline constexpr uint8_t kMenuGradient = 16;  // 64 shades of blue from here
 
 std::vector<BmpColor> MenuPalette();
 Bmp8Image MakeStandInPageArt(const StandInPageLayout& layout);
+// A built front-end page: its knob lines as labelled boxes and every item
+// frame in the rows below 480 (the page draws its items over the picture).
+Bmp8Image MakeFrontEndPageArt(const FrontEndLayout& layout, const char* title);
 // A 640 x 480 picture with a title and one line below it.
 Bmp8Image MakeLabelledPicture(const char* title, const char* line);
 // The 64 x 64 arrow on black (black is transparent).
