@@ -1,5 +1,8 @@
 #include "render/view/view_obj.h"
 
+#include <cstring>
+
+#include "core/camera_matrix.h"
 #include "core/error_report.h"
 #include "core/game.h"
 #include "platform/d3d/d3d_device.h"
@@ -65,9 +68,23 @@ void CViewObj::ExecuteInitialState() {
   pDevice->EndScene();
 }
 
+namespace {
+
+// SetCameraMatrix stores its matrices on the view's device.
+void InstallCameraMatrixSetter(d3d::Device* device) {
+  SetCameraMatrixSetter([device](uint32_t handle, const Matrix4& matrix) {
+    d3d::Matrix deviceMatrix;
+    std::memcpy(deviceMatrix.m, matrix.m, sizeof deviceMatrix.m);
+    return device->SetMatrix(handle, deviceMatrix) == d3d::kOk;
+  });
+}
+
+}  // namespace
+
 int CViewObj::InitDevice(d3d::Device* device) {
   pDevice = device;
   if (!pDevice || !CreateBackground() || !CreateMatrices()) return 0;
+  InstallCameraMatrixSetter(pDevice);
   ExecuteInitialState();
   if (pWorld && !pWorld->CreateStateBuffers()) {
     ReportError("Executebuffers Restore Failed!\n");
@@ -77,6 +94,7 @@ int CViewObj::InitDevice(d3d::Device* device) {
 }
 
 void CViewObj::ReleaseDevice() {
+  if (pDevice) SetCameraMatrixSetter(nullptr);
   if (pWorld) {
     pWorld->ReleaseSunLight();
     pWorld->ReleaseStateBuffers();

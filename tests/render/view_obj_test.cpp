@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/d3d/d3d_device.h"
+#include "core/camera_matrix.h"
 #include "render/view/view_obj.h"
 #include "tests/render/framework_fixture.h"
 
@@ -66,6 +67,23 @@ TEST_F(ViewTest, MakesItsDeviceObjects) {
   EXPECT_NE(PixelAt(app_->pBackBuffer, 5, 5), 0);
   view_->ReleaseDevice();
   EXPECT_EQ(view_->hBackgroundMaterial, 0u);
+}
+
+TEST_F(ViewTest, CameraMatricesReachItsDeviceWhileItHasOne) {
+  ASSERT_EQ(view_->InitDevice(app_->pDevice), 1);
+  ASSERT_EQ(SetCameraMatrix({100, 200, 300}, {1, 0, 0}, {0, 1, 0}, view_->hWorld), 1);
+  platform::d3d::Matrix stored;
+  ASSERT_EQ(app_->pDevice->GetMatrix(view_->hWorld, &stored), platform::d3d::kOk);
+  const Matrix4 built = BuildCameraMatrix({100, 200, 300}, {1, 0, 0}, {0, 1, 0});
+  for (int row = 0; row < 4; ++row) {
+    for (int column = 0; column < 4; ++column) EXPECT_EQ(stored.m[row][column], built.m[row][column]) << row << column;
+  }
+  EXPECT_EQ(stored.m[3][0], 200.0f) << "sim y is render x";
+
+  view_->ReleaseDevice();
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(SetCameraMatrix({1, 2, 3}, {1, 0, 0}, {0, 1, 0}, view_->hWorld), 0) << "no device, no setter";
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("Can't set the transformation matrix"), std::string::npos);
 }
 
 TEST_F(ViewTest, WithAWorldItsStateBuffersComeAndGoWithTheDevice) {
