@@ -4,6 +4,7 @@
 
 #include "core/camera_matrix.h"
 #include "core/error_report.h"
+#include "core/execute_list.h"
 #include "core/game.h"
 #include "platform/d3d/d3d_device.h"
 #include "platform/d3d/instruction_writer.h"
@@ -121,7 +122,12 @@ int CViewObj::Execute() {
   }
   if (pDevice->BeginScene() != d3d::kOk) return 0;
   if (!pWorld->RenderFrame()) return 0;
-  if ((pGame->bHardware || pGame->bAircraftInfo) && pDevice->EndScene() != d3d::kOk) return 0;
+  // A software device keeps the scene open for the cockpit's needles, and
+  // the cockpit's polygon pass ends it; without that pass the view does.
+  const bool cockpitEndsScene =
+      pExecuteList && pExecuteList->CockpitPolygons && pExecuteList->Slot(OVERLAY_PROCESS_ID);
+  const bool endScene = pGame->bHardware || pGame->bAircraftInfo || !cockpitEndsScene;
+  if (endScene && pDevice->EndScene() != d3d::kOk) return 0;
   if (auto* dirty = static_cast<D3DAppRect*>(pGame->pDirtyRects)) *dirty = {0, 0, 640, 400};
   return 1;
 }

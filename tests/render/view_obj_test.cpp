@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "core/execute_list.h"
+#include "core/game.h"
+#include "core/globals.h"
 #include "platform/d3d/d3d_device.h"
 #include "core/camera_matrix.h"
 #include "render/view/view_obj.h"
@@ -124,6 +128,52 @@ TEST_F(ViewTest, DrawsOnlyInFlightOrForTheAircraftViewer) {
   EXPECT_EQ(view_->Execute(), 0) << "a failed world render fails the frame";
   app_->pDevice->EndScene();
   view_->pWorld = nullptr;
+}
+
+// Flight frames on a hardware and a software device, with the cockpit's
+// polygon pass or without a cockpit: every frame opens its scene and the
+// scene is closed by the frame's end.
+TEST_F(ViewTest, EveryFlightFrameClosesTheSceneItOpens) {
+  struct Case {
+    const char* what;
+    int32_t hardware;
+    bool cockpit;
+  };
+  const Case cases[] = {
+      {"hardware", 1, false},
+      {"hardware with a cockpit", 1, true},
+      {"software without a cockpit", 0, false},
+      {"software with a cockpit", 0, true},
+  };
+  static int cockpitPasses = 0;
+  for (const Case& c : cases) {
+    ASSERT_EQ(view_->InitDevice(app_->pDevice), 1) << c.what;
+    view_->pWorld = &scene_;
+    game_->bFlight = 1;
+    game_->bHardware = c.hardware;
+    std::unique_ptr<CProcessObj> cockpit;
+    if (c.cockpit) {
+      cockpit = std::make_unique<CProcessObj>(game_, executeList_, postOffice_, handle_, OVERLAY_PROCESS_ID, 0, 0);
+      // As the cockpit does: on hardware a scene of its own, on software the
+      // view's scene, ended here.
+      executeList_->CockpitPolygons = [](CProcessObj*) {
+        ++cockpitPasses;
+        auto* device = static_cast<platform::d3d::Device*>(GetGame()->pDevice);
+        if (GetGame()->bHardware && device->BeginScene() != platform::d3d::kOk) return 0;
+        return device->EndScene() == platform::d3d::kOk ? 1 : 0;
+      };
+    }
+    game_->pDevice = app_->pDevice;
+    cockpitPasses = 0;
+    for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(executeList_->ExecuteFrame(), 1) << c.what << " frame " << frame;
+    EXPECT_EQ(cockpitPasses, c.cockpit ? 3 : 0) << c.what;
+    EXPECT_EQ(app_->pDevice->BeginScene(), platform::d3d::kOk) << c.what << ": no scene is left open";
+    app_->pDevice->EndScene();
+    executeList_->CockpitPolygons = nullptr;
+    cockpit.reset();
+    view_->pWorld = nullptr;
+    view_->ReleaseDevice();
+  }
 }
 
 }  // namespace
