@@ -1,5 +1,6 @@
 #include "menus/front_end_layout.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "menus/menu_page.h"
@@ -83,17 +84,81 @@ constexpr FrontEndSpot kAloneSpots[] = {
     {1, "training", Line(1), 7, 1},
     {2, "fly custom", Line(2), 9, 1},
     {3, "a/c info", Line(3), 10, 1},
-    {4, "go fly", At(kAloneConfirm[1]), 260, 0},
+    {4, "go fly", At(kAloneConfirm[1]), 260, 1},
     {5, "view credits", At(kAloneCredits[0]), 11, 0},
     {6, "setup", At(kAloneSetup[0]), 70, 0},
     {7, "confirm", At(kAloneConfirm[0]), 0, 0},
     {8, "main", At(kAloneMain[0]), 104, 0},
 };
 
+// Page 7: the service knob (no Navy line), its light, the seals, the confirm
+// lever, set-up, main and previous.
+constexpr LayoutPoint kCareerSeals[] = {{100, 300}, {260, 300}, {420, 300}};
+constexpr LayoutPoint kCareerPrevious[] = {{4, kButtonRowTop}};
+constexpr LayoutPoint kCareerMain[] = {{132, kButtonRowTop}};
+constexpr LayoutPoint kCareerSetup[] = {{516, kButtonRowTop}};
+constexpr const char* kServiceLiteLabels[] = {"> air force", "> navy", "> ussr"};
+constexpr const char* kServiceKnobLabels[] = {"knob: air force", "knob: navy", "knob: ussr"};
+constexpr const char* kSealLabels[] = {"USAF seal", "Navy seal", "CCCP seal"};
+constexpr FrontEndItem kCareerItems[] = {
+    {"lite", 3, kMainLites, 0, 0, kServiceLiteLabels},
+    {"knob", 3, kMainKnob, 0, 0, kServiceKnobLabels},
+    {"confirm", 7, kMainConfirm, 0, 100, {}},
+    {"seal", 3, kCareerSeals, 0, 0, kSealLabels},
+    {"setup", 2, kCareerSetup, 1, 0, {}},
+    {"main", 2, kCareerMain, 1, 0, {}},
+    {"previous", 2, kCareerPrevious, 1, 0, {}},
+};
+constexpr FrontEndSpot kCareerSpots[] = {
+    {0, "airforce", Line(0), 47, 1},
+    {2, "ussr", Line(2), 47, 1},
+    {3, "previous", At(kCareerPrevious[0]), 11, 0},
+    {4, "main", At(kCareerMain[0]), 104, 0},
+    {5, "setup", At(kCareerSetup[0]), 70, 0},
+    {6, "confirm", At(kMainConfirm[0]), 0, 0},
+    {7, "airforce seal", At(kCareerSeals[0]), 19, 1, "airforce"},
+    {9, "cccp seal", At(kCareerSeals[2]), 11, 1, "airforce"},
+};
+
+// Pages 67 and 68: the training knob, its light column, the four pictures
+// with their highlight, the confirm lever, previous, main and set-up.
+constexpr LayoutPoint kTrainLite[] = {{20, 150}};
+constexpr LayoutPoint kTrainPics[] = {{20, 320}, {170, 320}, {320, 320}, {470, 320}};
+constexpr const char* kTrainLiteLabels[] = {"> air combat", "> ground", "> navigation", "> takeoff"};
+constexpr const char* kTrainKnobLabels[] = {"knob: combat", "knob: ground", "knob: navigate", "knob: takeoff"};
+constexpr const char* kTrainPicLabels[] = {"air combat", "ground attack", "navigation", "takeoff"};
+constexpr FrontEndItem kTrainItems[] = {
+    {"lite", 4, kTrainLite, 0, 0, kTrainLiteLabels},
+    {"knob", 4, kMainKnob, 0, 0, kTrainKnobLabels},
+    {"confirm", 7, kMainConfirm, 0, 100, {}},
+    {"pics", 4, kTrainPics, 0, 0, kTrainPicLabels},
+    {"previous", 2, kCareerPrevious, 1, 0, {}},
+    {"main", 2, kCareerMain, 1, 0, {}},
+    {"setup", 2, kCareerSetup, 1, 0, {}},
+};
+template <int32_t NavigationPictureValue>
+constexpr FrontEndSpot kTrainSpots[] = {
+    {0, "air combat", Line(0), 9, 1},
+    {1, "ground attack", Line(1), 39, 1},
+    {2, "navigation", Line(2), 39, 1},
+    {3, "takeoff", Line(3), 39, 1},
+    {4, "air combat box", At(kTrainPics[0]), 9, 1},
+    {5, "ground attack box", At(kTrainPics[1]), 39, 1},
+    {6, "navigation box", At(kTrainPics[2]), NavigationPictureValue, 1},
+    {7, "takeoff box", At(kTrainPics[3]), 39, 1},
+    {8, "previous", At(kCareerPrevious[0]), 11, 0},
+    {9, "main", At(kCareerMain[0]), 104, 0},
+    {10, "setup", At(kCareerSetup[0]), 70, 0},
+    {11, "confirm", At(kMainConfirm[0]), 0, 0},
+};
+
 constexpr FrontEndLayout kLayouts[] = {
     {104, "Main Menu.bmp", 7, kMainItems, kMainSpots},
     {109, "DemoMainMenu.bmp", 4, kDemoItems, kDemoSpots},
     {3, "Standalone.bmp", 9, kAloneItems, kAloneSpots},
+    {7, "Career2.bmp", 10, kCareerItems, kCareerSpots},
+    {67, "Training_Sel_USAF.bmp", 12, kTrainItems, kTrainSpots<39>, 968},
+    {68, "Training_Sel_Rus.bmp", 12, kTrainItems, kTrainSpots<11>, 968},
 };
 
 int32_t FirstCell(const FrontEndLayout& layout, int32_t item) {
@@ -122,7 +187,7 @@ LayoutRect FrontEndFrameCell(const FrontEndLayout& layout, int32_t item, int32_t
 
 int32_t FrontEndArtHeight(const FrontEndLayout& layout) {
   const int32_t cells = FirstCell(layout, static_cast<int32_t>(layout.Items.size()));
-  return kVisiblePageHeight + (cells + kButtonsPerRow - 1) / kButtonsPerRow * kCellHeight;
+  return std::max(layout.MinHeight, kVisiblePageHeight + (cells + kButtonsPerRow - 1) / kButtonsPerRow * kCellHeight);
 }
 
 void DefineFromLayout(CMenuPage* page, const FrontEndLayout& layout) {
@@ -149,7 +214,9 @@ void DefineFromLayout(CMenuPage* page, const FrontEndLayout& layout) {
     page->FrameDelay[i] = item.FrameDelay;
   }
   page->HotSpots.NumSpots = layout.NumSpots;
-  for (const FrontEndSpot& spot : layout.Spots) AddRectSpot(page, spot.Index, spot.Name, spot.Name, spot.Rect, spot.Value);
+  for (const FrontEndSpot& spot : layout.Spots) {
+    AddRectSpot(page, spot.Index, spot.Name, spot.LinkedItem ? spot.LinkedItem : spot.Name, spot.Rect, spot.Value);
+  }
 }
 
 void AddRectSpot(CMenuPage* page, int32_t index, const char* name, const char* itemName, const LayoutRect& rect,

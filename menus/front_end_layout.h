@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <span>
 
+#include "menus/menu_page.h"
 #include "menus/page_layout.h"
 
 struct LayoutPoint {
@@ -29,6 +30,7 @@ struct FrontEndSpot {
   LayoutRect Rect;  // right and bottom exclusive
   int32_t Value;
   int32_t bDrawnOnPage;  // a labelled box on the page itself (a knob line)
+  const char* LinkedItem = nullptr;  // the item it lights; null: the item of its name
 };
 
 struct FrontEndLayout {
@@ -37,6 +39,7 @@ struct FrontEndLayout {
   int32_t NumSpots;
   std::span<const FrontEndItem> Items;
   std::span<const FrontEndSpot> Spots;
+  int32_t MinHeight = kVisiblePageHeight;  // the page's own height where it is taller
 };
 
 std::span<const FrontEndLayout> FrontEndLayouts();

@@ -26,17 +26,16 @@ void EnterMainMenu(CGame* game) {
 
 void ClickMainMenu(const HotSpotHit& spot, CMenuPage* page, CGame* game) {
   if (SpotIs(spot, "stand alone") || SpotIs(spot, "multiplayer") || SpotIs(spot, "fly now")) {
-    TurnKnob(page, spot);
+    TurnKnob(page, spot.Index, spot.Value);
+    SetFrameAndPosition(page, "lite", spot.Index);
   } else if (SpotIs(spot, "view credits")) {
     LeaveTo(page, kCreditsPage);
   } else if (SpotIs(spot, "setup")) {
     LeaveTo(page, spot.Value);
   } else if (SpotIs(spot, "confirm")) {
     if (CMenuPage::GetItemState(page, "knob") == kFlyNowLine) SetFlyNowFlight(game);
-    PlayClickSound(1);
-    page->PosIndex[CMenuPage::FindItem(page, "confirm")] = 0;
+    StartConfirm(page, 0);
     CMenuPage::SetNextPageFromKnob(page);
-    page->bConfirmAnim = 1;
   }
 }
 

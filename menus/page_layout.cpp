@@ -17,10 +17,7 @@ constexpr StandInButton kBack[] = {{"previous", kButtonPrevious}, {"main", kMain
 constexpr StandInButton kIntro[] = {{"continue", kMainMenu}, {"previous", kButtonPrevious}, {"main", kMainMenu}};
 constexpr StandInButton kPublisher[] = {{"continue", 82}, {"previous", kButtonPrevious}, {"main", kMainMenu}};
 constexpr StandInButton kLogo[] = {{"continue", 109}, {"previous", kButtonPrevious}, {"main", kMainMenu}};
-constexpr StandInButton kStartCareer[] = {{"logon", 47}, {"previous", kButtonPrevious}, {"main", kMainMenu}};
-constexpr StandInButton kLogon[] = {{"air base", 19}, {"red base", 46}, {"training", 67},
-                                    {"previous", kButtonPrevious}, {"main", kMainMenu}};
-constexpr StandInButton kTrainSelect[] = {{"training menu", 39}, {"previous", kButtonPrevious}, {"main", kMainMenu}};
+constexpr StandInButton kLogon[] = {{"confirm", kButtonLogon}, {"previous", kButtonPrevious}, {"main", kMainMenu}};
 constexpr StandInButton kTrainMenu[] = {{"training text", 51}, {"previous", kButtonPrevious}, {"main", kMainMenu}};
 constexpr StandInButton kCustomCombat[] = {{"my aircraft", 15}, {"all aircraft", 16}, {"fly now", kFlyPageId},
                                            {"previous", kButtonPrevious}, {"main", kMainMenu}};
@@ -37,7 +34,6 @@ constexpr StandInButton kListExit[] = {{"exit", kButtonPrevious}};
 
 constexpr StandInPageLayout kLayouts[] = {
     {1, "Intro", "KelvoA2_6_96.bmp", 480, kIntro},
-    {7, "start car", "Career2.bmp", 480, kStartCareer},
     {47, "KR LOGON", "Logon.bmp", 996, kLogon},
     {9, "Custom Combat", "ccombat.bmp", 1865, kCustomCombat},
     {15, "personal ac list", "cust_listper.bmp", 480, kListExit},
@@ -76,8 +72,6 @@ constexpr StandInPageLayout kLayouts[] = {
     {64, "RUS readmail", "page64.bmp", 480, kBack},
     {65, "RUS recon map", "page65.bmp", 480, kBack},
     {66, "RUS map", "page66.bmp", 480, kBack},
-    {67, "Train AF select", "Training_Sel_USAF.bmp", 968, kTrainSelect},
-    {68, "Train RUS select", "Training_Sel_Rus.bmp", 968, kTrainSelect},
     {70, "setup menu page", "SetupMenu.bmp", 996, kSetup},
     {71, "JOYSTICK menu page", "CustomJoyStick.bmp", 996, kBack},
     {73, "Tamrel_IN_anim", "page73.bmp", 480, kToUsBase},

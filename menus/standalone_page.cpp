@@ -14,20 +14,15 @@ namespace {
 constexpr int32_t kCreditsPage = 83;
 constexpr int32_t kTrainingLine = 1;
 constexpr int32_t kTrainingRequest = 2;
+// The confirm animation runs at the lever or at the "go fly" handle.
 constexpr int32_t kLeverPosition = 0;
 constexpr int32_t kHandlePosition = 1;
-
-// The confirm animation runs at the lever or at the "go fly" handle.
-void StartConfirm(CMenuPage* page, int32_t position) {
-  PlayClickSound(1);
-  page->PosIndex[CMenuPage::FindItem(page, "confirm")] = position;
-  page->bConfirmAnim = 1;
-}
 
 void ClickStandalone(const HotSpotHit& spot, CMenuPage* page, CGame* game) {
   if (SpotIs(spot, "start career") || SpotIs(spot, "training") || SpotIs(spot, "fly custom") ||
       SpotIs(spot, "a/c info")) {
-    TurnKnob(page, spot);
+    TurnKnob(page, spot.Index, spot.Value);
+    SetFrameAndPosition(page, "lite", spot.Index);
   } else if (SpotIs(spot, "go fly")) {
     SetGoFlyFlight(game);
     page->NextPageId = kFlyPageId;

@@ -36,11 +36,6 @@ CWorld::~CWorld() {
 
 int CWorld::RestoreDirectXObjects() { return RestoreAllTextures(); }
 
-int CWorld::Execute() {
-  bCameraSet = 0;
-  return 1;
-}
-
 template <class T>
 void CWorld::DeleteVisuals(WorldList<T>& list) {
   while (list.pHead) {

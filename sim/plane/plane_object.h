@@ -36,7 +36,6 @@ class CPlaneObject : public CWorldObject {
   static constexpr int32_t kNumNavPoints = 22;
   static constexpr int32_t kNumWarpPoints = 5;
   static constexpr int32_t kNumCrewEntries = 31;  // type codes 0..30
-  static constexpr uint32_t kStreamedSoundClass = 0x4000;
 
   // Limit kinds of CheckLimited.
   enum LimitKind : int32_t { kLimitFuel = 1, kLimitAmmo = 2, kLimitDamage = 3 };

@@ -72,6 +72,18 @@ TEST_F(FrontEndPagesTest, PageGraph) {
       {3, {"view credits"}, 83},
       {3, {"setup"}, 70},
       {3, {"main"}, 104},
+      {7, {"airforce", "confirm"}, 47},
+      {7, {"ussr", "confirm"}, 47},
+      {7, {"cccp seal", "confirm"}, 47},
+      {7, {"confirm"}, 47},
+      {7, {"main"}, 104},
+      {7, {"setup"}, 70},
+      {67, {"air combat", "confirm"}, 9},
+      {67, {"takeoff box", "confirm"}, 39},
+      {67, {"main"}, 104},
+      {68, {"navigation box", "confirm"}, 39},
+      {68, {"ground attack", "confirm"}, 39},
+      {68, {"setup"}, 70},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.clicks.front());
@@ -82,7 +94,7 @@ TEST_F(FrontEndPagesTest, PageGraph) {
     const int32_t reached = page->bConfirmAnim ? FinishConfirm(c.page) : Ck_pg_sw(c.page);
     EXPECT_EQ(reached, c.reached);
     EXPECT_EQ(FindPage(c.reached)->PrevPageId, c.page);
-    EXPECT_EQ(world_.game.GameMode, 0) << "only the quick flights write the game";
+    EXPECT_EQ(world_.game.GameMode, 0) << "only the quick flights set the game mode";
     EXPECT_EQ(GetMenuExitCode(), kMenuExitStay);
   }
 }
@@ -161,6 +173,73 @@ TEST_F(FrontEndPagesTest, MainMenusEmptyTheQueueAndLightTheirButtons) {
   const LayoutRect line = FindFrontEndLayout(104)->Spots[0].Rect;
   CMenuPage::TrackHover(main, 1, Packed(line.left + 5, line.top + 5), &world_.game);
   EXPECT_EQ(CMenuPage::GetItemState(main, "lite"), 0) << "the knob lines do not hover";
+}
+
+TEST_F(FrontEndPagesTest, StartCareerSetsTheService) {
+  CMenuPage* page = FindPage(7);
+  world_.game.GameMode = 11;
+  DispatchPageEnter(page, &world_.game);
+  EXPECT_EQ(world_.game.GameMode, 0) << "a career flight";
+  EXPECT_EQ(world_.game.Service, 1);
+  ClickSpot(7, "cccp seal");
+  EXPECT_EQ(world_.game.Service, 3) << "at once";
+  EXPECT_EQ(CMenuPage::GetItemState(page, "knob"), 2);
+  const int32_t seal = CMenuPage::FindItem(page, "seal");
+  EXPECT_EQ(page->CurFrame[seal], 2);
+  EXPECT_EQ(page->PosIndex[seal], 2);
+  EXPECT_EQ(page->bLeavePage, 0) << "the page stays";
+  world_.game.Service = 1;
+  DispatchPageEnter(page, &world_.game);
+  EXPECT_EQ(world_.game.Service, 3) << "entering with the knob at the Soviet line";
+  page->PrevPageId = 3;
+  ClickSpot(7, "previous");
+  EXPECT_EQ(Ck_pg_sw(7), 3);
+  EXPECT_EQ(FindPage(3)->PrevPageId, 3) << "its own, not page 7";
+}
+
+TEST_F(FrontEndPagesTest, TrainingChoicesQueueTheirRequest) {
+  struct Case {
+    int32_t page;
+    const char* click;
+    const char* request;
+    int32_t value;
+    int32_t nextBeforeConfirm;
+  } cases[] = {
+      {67, nullptr, "aircombat", 0, 39},
+      {67, "ground attack box", "ground attack", 1, 39},
+      {68, "navigation box", "navigation", 2, 11},
+      {68, "takeoff", "takeoff", 3, 39},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.request);
+    delete world_.game.pPageList;
+    BuildMenuPages(&world_.game);
+    if (c.click) ClickSpot(c.page, c.click);
+    EXPECT_EQ(FindPage(c.page)->NextPageId, c.nextBeforeConfirm);
+    ClickSpot(c.page, "confirm");
+    const int32_t request = CMenuPage::FindRequest(2);
+    ASSERT_NE(request, -1);
+    EXPECT_STREQ(CMenuPage::GetRequestName(request), c.request);
+    EXPECT_EQ(CMenuPage::GetRequestValue(request), c.value);
+    EXPECT_EQ(FinishConfirm(c.page), c.value == 0 ? 9 : 39);
+  }
+}
+
+TEST_F(FrontEndPagesTest, TheLogonStandInFollowsTheTrainingRequest) {
+  struct Case {
+    int32_t service;
+    bool training;
+    int32_t reached;
+  } cases[] = {{1, true, 67}, {3, true, 68}, {2, true, 12}, {1, false, 19}, {3, false, 46}, {2, false, 12}};
+  for (const Case& c : cases) {
+    CMenuPage::ResetRequests();
+    if (c.training) CMenuPage::PushRequest(2, "Training Selection", 0, 0);
+    world_.game.Service = c.service;
+    CMenuPage* logon = FindPage(47);
+    DispatchPageClick(logon, Packed(64, 405), &world_.game);  // its stand-in "confirm"
+    EXPECT_EQ(FindPage(Ck_pg_sw(47))->PageId, c.reached) << c.service << c.training;
+    EXPECT_EQ(CMenuPage::FindRequest(2), -1) << "the request is taken";
+  }
 }
 
 }  // namespace

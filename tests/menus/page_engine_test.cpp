@@ -177,9 +177,9 @@ TEST_F(MenuEngineTest, TimedPagesLeaveAfterTheirDelayOrAtAClickAndOnlyThemselves
 }
 
 TEST_F(MenuEngineTest, HoverLightsTheSpotUnderTheCursorAndRestsTheOthers) {
-  CMenuPage* page = FindPage(47);  // stand-in buttons: air base, red base, training, previous, main
-  const int32_t standalone = CMenuPage::FindItem(page, "red base");
-  const int32_t setup = CMenuPage::FindItem(page, "previous");
+  CMenuPage* page = FindPage(19);  // stand-in buttons: barracks, ops, previous, main
+  const int32_t standalone = CMenuPage::FindItem(page, "ops");
+  const int32_t setup = CMenuPage::FindItem(page, "main");
   EXPECT_EQ(CMenuPage::TrackHover(page, 1, ButtonCentre(1), &world_.game), 1);
   EXPECT_EQ(page->CurFrame[standalone], 1);
   EXPECT_EQ(CMenuPage::TrackHover(page, 0, ButtonCentre(1) + 1, &world_.game), 0)
@@ -191,7 +191,7 @@ TEST_F(MenuEngineTest, HoverLightsTheSpotUnderTheCursorAndRestsTheOthers) {
   EXPECT_EQ(page->CurFrame[setup], 0) << "off every spot all rest";
 
   // A pinned spot keeps its highlight until another hover spot is reached.
-  CMenuPage::SetItemState(page, "previous", 1);
+  CMenuPage::SetItemState(page, "main", 1);
   page->PinnedSpot = 3;
   EXPECT_EQ(CMenuPage::TrackHover(page, 0, ButtonCentre(3), &world_.game), 0);
   EXPECT_EQ(page->CurFrame[setup], 1);
@@ -201,7 +201,7 @@ TEST_F(MenuEngineTest, HoverLightsTheSpotUnderTheCursorAndRestsTheOthers) {
   EXPECT_EQ(page->CurFrame[setup], 1);
   CMenuPage::TrackHover(page, 0, ButtonCentre(2), &world_.game);
   EXPECT_EQ(page->PinnedSpot, -1);
-  EXPECT_EQ(page->CurFrame[CMenuPage::FindItem(page, "training")], 1);
+  EXPECT_EQ(page->CurFrame[CMenuPage::FindItem(page, "previous")], 1);
   EXPECT_EQ(page->CurFrame[setup], 0);
 }
 

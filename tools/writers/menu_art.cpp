@@ -101,6 +101,9 @@ const char* FrontEndTitle(int32_t pageId) {
     case 104: return "Main Menu";
     case 109: return "Kelvo Ryn";
     case 3: return "Stand Alone";
+    case 7: return "Start Career";
+    case 67: return "USAF Training";
+    case 68: return "VVS Training";
     default: return "";
   }
 }
