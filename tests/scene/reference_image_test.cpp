@@ -26,16 +26,39 @@ bool ChangeOnePixel(const std::filesystem::path& path, int x, int y) {
   return png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), 0, nullptr) != 0;
 }
 
+// Sets or clears the update switch for its lifetime; the run's own setting
+// comes back afterwards.
+class UpdateSwitch {
+ public:
+  UpdateSwitch() {
+    if (const char* value = std::getenv(kName)) saved_ = value;
+    unsetenv(kName);
+  }
+  ~UpdateSwitch() {
+    if (saved_.empty()) {
+      unsetenv(kName);
+    } else {
+      setenv(kName, saved_.c_str(), 1);
+    }
+  }
+  void Set(bool on) { on ? setenv(kName, "1", 1) : unsetenv(kName); }
+
+ private:
+  static constexpr const char* kName = "KELVO_UPDATE_REFERENCES";
+  std::string saved_;
+};
+
 TEST(SceneReferences, ACaptureMustMatchItsReferenceToThePixel) {
+  UpdateSwitch update;
   SceneHarness scene;
   scene.SetCamera({0, 0, -1000}, {1, 0, 0}, {0, 1, 0});
   ASSERT_EQ(scene.RenderFrame(), 1);
   const std::filesystem::path references = std::filesystem::current_path() / "references";
 
   EXPECT_FALSE(scene.MatchesReference(references, "frame")) << "no reference yet";
-  setenv("KELVO_UPDATE_REFERENCES", "1", 1);
+  update.Set(true);
   EXPECT_TRUE(scene.MatchesReference(references, "frame"));
-  unsetenv("KELVO_UPDATE_REFERENCES");
+  update.Set(false);
   ASSERT_TRUE(std::filesystem::exists(references / "frame.png"));
   EXPECT_TRUE(scene.MatchesReference(references, "frame"));
 
