@@ -86,7 +86,6 @@ constexpr StandInPageLayout kLayouts[] = {
     {83, "Credits_anim", "page83.bmp", 480, kBack},
     {78, "US Go Home Animation", "page78.bmp", 480, kToRetired},
     {79, "US Go Home Animation", "page79.bmp", 480, kToRetired},
-    {84, "retired menu page", "page84.bmp", 1700, kBack},
     {85, "US retirement File", "page85.bmp", 480, kBack},
     {86, "russian view yourfile", "page86.bmp", 480, kBack},
     {87, "US View Awards", "page87.bmp", 480, kBack},
