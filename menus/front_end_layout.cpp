@@ -1,6 +1,5 @@
 #include "menus/front_end_layout.h"
 
-#include <algorithm>
 #include <cstdio>
 
 #include "menus/menu_page.h"
@@ -218,15 +217,11 @@ const FrontEndLayout* FindFrontEndLayout(int32_t pageId) {
 }
 
 LayoutRect FrontEndFrameCell(const FrontEndLayout& layout, int32_t item, int32_t frame) {
-  const int32_t cell = FirstCell(layout, item) + frame;
-  const int32_t left = (cell % kButtonsPerRow) * kCellWidth;
-  const int32_t top = kVisiblePageHeight + (cell / kButtonsPerRow) * kCellHeight;
-  return {left, top, left + kButtonWidth, top + kButtonHeight};
+  return FrameCell(FirstCell(layout, item) + frame);
 }
 
 int32_t FrontEndArtHeight(const FrontEndLayout& layout) {
-  const int32_t cells = FirstCell(layout, static_cast<int32_t>(layout.Items.size()));
-  return std::max(layout.MinHeight, kVisiblePageHeight + (cells + kButtonsPerRow - 1) / kButtonsPerRow * kCellHeight);
+  return ArtHeightForCells(FirstCell(layout, static_cast<int32_t>(layout.Items.size())), layout.MinHeight);
 }
 
 void DefineFromLayout(CMenuPage* page, const FrontEndLayout& layout) {
