@@ -2,8 +2,10 @@
 // stop all sounds, pause and resume.
 
 #include <algorithm>
+#include <vector>
 
 #include "audio/sound_obj.h"
+#include "audio/stream_sound_obj.h"
 #include "core/game.h"
 
 namespace {
@@ -84,20 +86,30 @@ void CSoundObj::StopAllSounds() {
 int CSoundObj::PauseSounds(int32_t pause) {
   if (pause ? bSoundsPaused : !bSoundsPaused) return 1;
   bSoundsPaused = pause ? 1 : 0;
-  if (pause) {
-    bPausedEngine = IsPlaying(CurrentEngineSample);
-    if (CurrentEngineSample != kNoEngineSample) StopSFX(CurrentEngineSample);
-    bPausedJetExterior = IsPlaying(kJetExteriorSlot);
-    bPausedPropExterior = IsPlaying(kPropExteriorSlot);
-    bPausedGuns = IsPlaying(kGunsLeftSlot);
-    if (bPausedJetExterior) StopSFX(kJetExteriorSlot);
-    if (bPausedPropExterior) StopSFX(kPropExteriorSlot);
-    if (bPausedGuns) {
-      StopSFX(kGunsLeftSlot);
-      StopSFX(kGunsRightSlot);
-    }
-    return 1;
+  if (pause) StopLoopsForPause();
+  else RestartLoopsAfterPause();
+  std::vector<CProcessObj*> streams;
+  pGame->CollectProcesses(streams, STREAM_SOUND_PROCESS_ID);
+  for (CProcessObj* stream : streams) static_cast<CStreamSoundObj*>(stream)->SetPaused(pause);
+  return 1;
+}
+
+void CSoundObj::StopLoopsForPause() {
+  bPausedEngine = IsPlaying(CurrentEngineSample);
+  if (CurrentEngineSample != kNoEngineSample) StopSFX(CurrentEngineSample);
+  bPausedJetExterior = IsPlaying(kJetExteriorSlot);
+  bPausedPropExterior = IsPlaying(kPropExteriorSlot);
+  bPausedGuns = IsPlaying(kGunsLeftSlot);
+  if (bPausedJetExterior) StopSFX(kJetExteriorSlot);
+  if (bPausedPropExterior) StopSFX(kPropExteriorSlot);
+  if (bPausedGuns) {
+    StopSFX(kGunsLeftSlot);
+    StopSFX(kGunsRightSlot);
   }
+}
+
+// Only what the pause stopped, and only when it is not playing again.
+void CSoundObj::RestartLoopsAfterPause() {
   const int32_t V = EffectsVolume;
   auto restart = [this](int32_t remembered, int32_t slot, int32_t pan, int32_t randomStart, int32_t volume) {
     if (remembered && slot != kNoEngineSample && !IsPlaying(slot)) PlaySFX(slot, pan, randomStart, volume);
@@ -108,5 +120,4 @@ int CSoundObj::PauseSounds(int32_t pause) {
   restart(bPausedGuns, kGunsRightSlot, 10000, kRandomStart, V);
   restart(bPausedEngine, CurrentEngineSample, 0, kRandomStart, V - 1700);
   bPausedJetExterior = bPausedPropExterior = bPausedGuns = bPausedEngine = 0;
-  return 1;
 }

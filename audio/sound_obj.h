@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "audio/stream_table.h"
 #include "audio/wave_file.h"
 #include "core/process.h"
 #include "platform/audio/sound_device.h"
@@ -68,6 +69,14 @@ class CSoundObj : public CProcessObj {
   void CloseWaveFile();
   std::unique_ptr<platform::SoundBuffer> LoadWaveFile(const std::string& name);
 
+  // The stream request table (stream_requests.cpp): each starts the stream
+  // of a number of its group and ignores every other number.
+  void StartEffectStream(int32_t request);
+  void StartVoiceStream(int32_t request);
+  void StartF86VoiceStream(int32_t request);
+  void StartTrainingStream(int32_t request);
+  void StartRadioStream(int32_t request);
+
   // Device state.
   std::shared_ptr<platform::SoundDevice> pDirectSound;
   int32_t bSoundEnabled = 0;
@@ -111,6 +120,8 @@ class CSoundObj : public CProcessObj {
   void OnSoundControl(const ProcessMsg& message);
   void OnTypedCharacter(const ProcessMsg& message);
   void StopAllSounds();
+  void StopLoopsForPause();
+  void RestartLoopsAfterPause();
   void StepEffectsVolume(int32_t value1, float value2);
   void RelevelEngineAndExterior();
   void OnWind();
@@ -121,5 +132,6 @@ class CSoundObj : public CProcessObj {
   void OnAirflow(float value2);
   void OnEngineStopped();
   int32_t EngineSampleVolume() const;
+  void StartStreamOfRow(const StreamRow& row);
   int32_t ExteriorSlot() const;
 };

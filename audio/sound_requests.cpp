@@ -77,5 +77,12 @@ void CSoundObj::OnSoundRequest(const ProcessMsg& message) {
       StopSFX(77);
       StopSFX(78);
       break;
+    default:
+      StartEffectStream(request);
+      if (bPilotOut || !bVoicesOn) break;
+      StartVoiceStream(request);
+      StartF86VoiceStream(request);
+      StartTrainingStream(request);
+      StartRadioStream(request);
   }
 }

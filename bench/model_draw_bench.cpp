@@ -11,6 +11,7 @@
 
 #include "platform/d3d/d3d_device.h"
 #include "render/model/model.h"
+#include "render/model/model_loader.h"
 #include "render/model/model_instance.h"
 #include "render/model/model_stream.h"
 #include "render/framework/render_context.h"

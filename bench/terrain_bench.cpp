@@ -13,6 +13,7 @@
 #include "platform/surface/display_device.h"
 #include "render/framework/d3d_app_state.h"
 #include "render/land/land_instance.h"
+#include "render/model/model_loader.h"
 #include "render/land/land_window.h"
 #include "render/land/map_model.h"
 #include "render/framework/render_context.h"

@@ -78,7 +78,9 @@ COverlay::COverlay(CGame* game, CExecuteList* executeList, CPostOffice* postOffi
   if (InitDirectXObjects()) CreateOverlaySurface();
 }
 
+// The batch lets go of the needle lists before their devices go.
 COverlay::~COverlay() {
+  NeedleBatch.Reset();
   for (OverlayView& view : Views) {
     platform::ReleaseAndClear(view.pArtSurface);
     view.Devices.ForEach([](CDevice* device) {
@@ -158,6 +160,7 @@ int COverlay::InitDirectXObjects() {
 }
 
 void COverlay::ReleaseDirectXObjects() {
+  NeedleBatch.Reset();
   for (OverlayView& view : Views) {
     platform::ReleaseAndClear(view.pArtSurface);
     view.Devices.ForEach([](CDevice* device) {
@@ -166,7 +169,6 @@ void COverlay::ReleaseDirectXObjects() {
     });
   }
   ReleaseOverlaySurface();
-  NeedleBatch.Reset();
 }
 
 int COverlay::RestoreDirectXObjects() {

@@ -157,6 +157,7 @@ class CGame {
   // The set-up page's settings as stored, and the live values in use.
   std::array<int32_t, kNumSettings> Settings{};
   std::array<uint8_t, kJoystickMapSize> JoystickMap{};  // button word -> flight command 1..25
+  int32_t bJoyMapReload = 0;  // the joystick page rebuilds its copy of JoystickMap at its next entry
   int32_t TextureDistance = 100;  // [11], feet
   int32_t SoundVolumes[3] = {100, 100, 100};  // [8], [9], [10]
   int32_t DetailDistance = 0;     // [7], feet

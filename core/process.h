@@ -58,8 +58,9 @@ class CProcessObj {
 
   // Removes and returns the oldest message (all fields 0 when none).
   ProcessMsg GetMsg();
-  // Appends a message to the inbox; 0 when memory ran out. Only the bus calls it.
-  int PutMsg(const ProcessMsg& message);
+  // Appends a message to the inbox; 0 when memory ran out. Only the bus calls
+  // it; a process may override it to watch its deliveries.
+  virtual int PutMsg(const ProcessMsg& message);
 
   int Post(int32_t classMask, int32_t id, int32_t value1, int32_t value2, void* data);
   int Post(const ProcessMsg& message);

@@ -1,9 +1,12 @@
 #pragma once
-// The menu cursor process (id 11, second in every frame): turns the window's
-// mouse messages into control input for the menu pages: cursor moved (class
-// 0x2, id 5), left click (6) and right click (7), with the position clamped to
-// the 640 x 480 menu screen (x in Value1, y in Value2). It also keeps the
-// screen layer's mouse cursor where the mouse is.
+// The menu cursor process (id 11, class 0x8, early in every frame): turns the
+// window's mouse buttons into control input for the menu process (class 0x2:
+// 6 left click, 7 right click, at the cursor position) and samples the
+// cursor at most 50 times a second, posting id 5 when it moved and keeping
+// the screen layer's cursor picture ("kelvo_arrow", black transparent) where
+// the mouse is. Positions are packed, y in the high and x in the low 16 bits,
+// clamped to the 640 x 480 page. Without a cursor picture the input still
+// flows and no cursor is drawn.
 
 #include "core/process.h"
 
@@ -21,11 +24,17 @@ class CMenuCursorObj : public CProcessObj {
 
   void ReleaseDirectXObjects() override;
   int InitDirectXObjects() override;
-  int RestoreDirectXObjects() override;
   int Execute() override;
+  // The packed cursor position in page coordinates.
+  int ReadCursorPos(int32_t* position);
 
   CScreenObj* pScreen;
+  float LastCheckTime = 0;
+  float SinceCheck = 0;
+  int32_t LastReportedPos = 0;
+  int32_t CursorPos = 0;
   platform::Surface* pCursorSurface = nullptr;
-  int32_t CursorX = 0;
-  int32_t CursorY = 0;
+
+ private:
+  int ShowCursorAt(int32_t position);
 };

@@ -1,63 +1,346 @@
 #include "menus/menu_page_obj.h"
 
+#include <cctype>
+#include <string>
+
+#include "career/af_player_data.h"
+#include "career/navy_player_data.h"
+#include "career/rus_player_data.h"
+#include "core/process_ids.h"
+#include "core/error_report.h"
 #include "core/game.h"
-#include "menus/stand_in_art.h"
+#include "core/system_requests.h"
+#include "core/tamrel_file.h"
+#include "menus/menu_page.h"
+#include "menus/page_art.h"
+#include "menus/page_dispatch.h"
+#include "menus/page_list.h"
+#include "menus/page_switch.h"
+#include "menus/settings_files.h"
+#include "platform/input/event_source.h"
+#include "platform/input/window_messages.h"
 #include "platform/surface/surface.h"
 #include "render/framework/d3d_app.h"
 #include "render/screen/screen_obj.h"
-#include "core/system_requests.h"
 
 namespace {
 
 constexpr uint32_t kMenuClassMask = CONTROL_MESSAGE_CLASS | STREAM_DONE_MESSAGE_CLASS | NETWORK_MESSAGE_CLASS;
-constexpr int32_t kControlKeyDown = 10;
-constexpr int32_t kReturnKey = 0x0D;
+constexpr int32_t kCursorMoved = 5;
+constexpr int32_t kLeftClick = 6;
+constexpr int32_t kCharacter = 9;
+constexpr int32_t kNetPlayerInfo = 0;
+constexpr int32_t kNetLobbySettings = 1;
+constexpr int32_t kJoystickPage = 71;
+constexpr int32_t kLoadingPage = 72;
+constexpr int32_t kMissionOverPage = 80;
+constexpr int32_t kDebriefPage = 69;
+constexpr int32_t kFirstStartPage = 81;
+constexpr int32_t kModemHostPage = 36;
+constexpr int32_t kModemJoinPage = 4;
+constexpr int32_t kNetworkPage = 106;
+constexpr int32_t kTrainingMenuPage = 39;
+constexpr int32_t kTrainingRequest = 2;
+constexpr int32_t kLoadingHeight = 400;
+
+FlightDeviceSwitch switchToFlightDevice = nullptr;
+
+int32_t Pack(int32_t x, int32_t y) { return static_cast<int32_t>(static_cast<uint32_t>(y) << 16 | (x & 0xFFFF)); }
+
+CPlayerData* ServiceRecord(CGame* game) {
+  if (game->Service == 1) return game->pAFPilot;
+  if (game->Service == 3) return game->pRusPilot;
+  return nullptr;
+}
+
+void RestorePrevAircraft(CPlayerData* record) {
+  if (record) record->RestorePrevAircraft();
+}
+
+void ReleaseBackground(CMenuPage* page) {
+  page->pBackground = nullptr;
+  platform::ReleaseAndClear(page->pSurface[0]);
+}
+
+// The joystick's button pattern while the hat is centred.
+bool IsJoystickPattern(int32_t value) {
+  const auto bits = static_cast<uint32_t>(value);
+  const uint32_t pattern = bits & 0xFFFF;
+  return (bits >> 16) == 0xFFFF && pattern >= 1 && pattern <= 256;
+}
 
 }  // namespace
 
+void SetFlightDeviceSwitch(FlightDeviceSwitch switchDevice) { switchToFlightDevice = switchDevice; }
+
 CMenuPageObj::CMenuPageObj(CGame* game, CExecuteList* executeList, CPostOffice* postOffice, CGameHandle* gameHandle,
                            CScreenObj* screen)
-    : CProcessObj(game, executeList, postOffice, gameHandle, MENU_PAGE_PROCESS_ID, 0, kMenuClassMask), pScreen(screen) {
-  pGame->CurrentPage = pGame->DefaultPage;
+    : CProcessObj(game, executeList, postOffice, gameHandle, MENU_PAGE_PROCESS_ID, 0, kMenuClassMask),
+      pScreen(screen),
+      CursorPos(Pack(320, 240)) {
+  if (pScreen) pScreen->DeleteTextMessages();
+  SetMenuExitCode(kMenuExitStay);
+  RestartEntryTimer();
+  pArchive = new TamrelFile;
+  const std::string path = std::string(pGame->DataRoot) + "KelvoData\\RelArtWork.tmr";
+  if (!pArchive->Open(path.c_str(), 1)) {
+    ReportError("Could not find RelArtWork.tmr");
+    bFailed = 1;
+    return;
+  }
+  SetMenuArtArchive(pArchive);
   InitDirectXObjects();
+  LoadSettingsFiles(this, pGame);
+  // The service of the pilot who flew survives the flight.
+  if (pGame->CurrentPage == 0 || pGame->Service < 1 || pGame->Service > 3) pGame->Service = 1;
+  if (!pGame->pPageList) BuildMenuPages(pGame);
+  ChooseFirstPage();
+  const MsnResultBlock& result = pGame->MsnResult;
+  if (pGame->CurrentPage == kDebriefPage && !result.bMsnComplete && !result.bResultPosted) {
+    if (pGame->Service == 1) pGame->CurrentPage = 109;
+    if (pGame->Service == 3) pGame->CurrentPage = 46;
+  }
+  if (pGame->CurrentPage == 0) {
+    pGame->CurrentPage = kFirstStartPage;
+    if (!pGame->pAFPilot) pGame->pAFPilot = new CAFPlayerData;
+    if (!pGame->pNavyPilot) pGame->pNavyPilot = new CNavyPlayerData;
+    if (!pGame->pRusPilot) pGame->pRusPilot = new CRusPlayerData;
+  }
 }
 
-CMenuPageObj::~CMenuPageObj() { ReleaseDirectXObjects(); }
+CMenuPageObj::~CMenuPageObj() {
+  pGame->bJoyMapReload = 1;
+  delete pGame->pPageList;
+  pGame->pPageList = nullptr;
+  if (GetMenuArtArchive() == pArchive) SetMenuArtArchive(nullptr);
+  if (pArchive) pArchive->Close();
+  delete pArchive;
+}
+
+// Training flights return to the training menu with their kind queued; the
+// quick and custom flights, like training, flew with a borrowed aircraft.
+void CMenuPageObj::ChooseFirstPage() {
+  const int32_t mode = pGame->GameMode;
+  if (mode >= 3 && mode <= 10) {
+    RestorePrevAircraft(ServiceRecord(pGame));
+    pGame->CurrentPage = kTrainingMenuPage;
+    if (mode <= 4) CMenuPage::PushRequest(kTrainingRequest, "navigation", 2, 0);
+    else if (mode <= 8) CMenuPage::PushRequest(kTrainingRequest, "takeoff", 3, 0);
+    else CMenuPage::PushRequest(kTrainingRequest, "ground attack", 1, 0);
+  }
+  if (mode == 1 || mode == 11) RestorePrevAircraft(pGame->pAFPilot);
+  switch (mode) {
+    case 1: pGame->CurrentPage = 9; break;
+    case 2: pGame->CurrentPage = 104; break;
+    case 11: pGame->CurrentPage = 109; break;
+    case 12:
+      if (!pGame->Session.pDirectPlay) pGame->CurrentPage = 104;
+      else pGame->CurrentPage = pGame->Session.bHost ? kModemHostPage : kModemJoinPage;
+      break;
+    case 13: pGame->CurrentPage = kNetworkPage; break;
+    default: break;
+  }
+  pGame->GameMode = 0;
+}
 
 void CMenuPageObj::ReleaseDirectXObjects() {
-  platform::ReleaseAndClear(pPageSurface);
+  CMenuPage* page = pGame->pPageList ? CurrentPage() : nullptr;
+  if (!page) return;
+  page->pBackground = nullptr;
+  for (platform::Surface*& surface : page->pSurface) platform::ReleaseAndClear(surface);
 }
 
 int CMenuPageObj::InitDirectXObjects() {
-  ReleaseDirectXObjects();
-  pPageSurface = MakeStandInPage(pGame->pDirectDraw);
-  bPageDirty = 1;
+  bLoadPage = 1;
+  dd_setpgtarget(pGame->pDirectDraw, pScreen);
   return 1;
 }
 
-// A lost picture is drawn again.
 int CMenuPageObj::RestoreDirectXObjects() {
-  if (pPageSurface && pPageSurface->IsLost() == platform::SurfaceLost) return InitDirectXObjects();
+  bRedraw = 1;
   return 1;
+}
+
+CMenuPage* CMenuPageObj::CurrentPage() const { return FindPage(pGame->CurrentPage); }
+
+int CMenuPageObj::Fail(const char* text) {
+  ReportError("%s", text);
+  return 0;
 }
 
 int CMenuPageObj::Execute() {
-  if (bPageDirty && pScreen && pPageSurface && !bLeaving) {
-    if (!pScreen->AddBlt(0, 0, pPageSurface, {0, 0, 640, 480}, platform::BltFastWait)) return 0;
-    bPageDirty = 0;
+  if (bFailed || !CurrentPage()) return Fail("215-CMenuPageObj bFatalError..bye bye");
+  CMenuPage* page = CurrentPage();
+  if (bLoadPage) {
+    bLoadPage = 0;
+    if (!page->bMovieOnly && !page->pBackground && !dd_loadpage(page)) {
+      bFailed = 1;
+      return 0;
+    }
+    bRedraw = 1;
   }
-  for (ProcessMsg msg = GetMsg(); msg.MsgClass; msg = GetMsg()) {
-    const bool bConfirm = msg.MsgClass == CONTROL_MESSAGE_CLASS && msg.MsgId == kControlKeyDown && msg.Value1 == kReturnKey;
-    if (bConfirm && !bLeaving) return LeaveForFlight();
-  }
+  if (bReloadPage) return ReloadCurrentPage();
+  if (!StateMachine()) return 0;
+  Depart();
+  ProcessMessages();
   return 1;
 }
 
-int CMenuPageObj::LeaveForFlight() {
-  bLeaving = 1;
+int CMenuPageObj::ReloadCurrentPage() {
+  CMenuPage* page = CurrentPage();
+  if (!dd_loadpage(page)) {
+    pGame->CurrentPage = page->PrevPageId;
+    if (!dd_loadpage(CurrentPage())) return Fail("218-Fatal page loading error");
+  }
+  bReloadPage = 0;
+  ProcessMessages();
+  return 1;
+}
+
+// One frame of the current page: timed leave, switch, entry, hover, update
+// events, redraw and animation.
+int CMenuPageObj::StateMachine() {
+  CMenuPage* page = CurrentPage();
+  CMenuPage::CheckEntryDelay(page, LastInput);
+  const int32_t newId = Ck_pg_sw(pGame->CurrentPage);
+  if (newId != pGame->CurrentPage) SwitchTo(page, newId);
+  page = CurrentPage();
+  if (bReloadPage || page->bMoviePlaying) return 1;
+  if (bPageEntered && !EnterPage(page)) return 1;
+  if (CMenuPage::TrackHover(page, bPageEntered, CursorPos, pGame)) bRedraw = 1;
+  if (bNetUpdate || page->bUpdateRequest) {
+    bNetUpdate = 0;
+    DispatchPageNetUpdate(page, pGame);
+    bRedraw = 1;
+  }
+  if (bRedraw) {
+    bRedraw = 0;
+    if (!page->bMovieOnly && !Redraw(page)) return 0;
+  }
+  if (page->bConfirmAnim && CMenuPage::AnimateConfirm(page)) bRedraw = 1;
+  CMenuPage::AnimateItems(page, &bRedraw);
+  bPageEntered = 0;
+  return 1;
+}
+
+void CMenuPageObj::SwitchTo(CMenuPage* old, int32_t newId) {
   if (pScreen) pScreen->SkipRepeatBlits();
-  if (pGame->bFullscreen && !D3DAppSetFullscreenMode(pGame->FlightModeIndex)) return 0;
+  ReleaseBackground(old);
+  old->bMoviePlaying = 0;
+  pGame->CurrentPage = newId;
+  bPageEntered = 1;
+  RestartEntryTimer();
+  const CMenuPage* page = CurrentPage();
+  if (!page->pBackground && !page->bMovieOnly) bReloadPage = 1;
+}
+
+// Event 3; a handler that switches the page's art gets it again once the new
+// art is loaded. 0 when the rest of the frame is skipped.
+int CMenuPageObj::EnterPage(CMenuPage* page) {
+  const int32_t variant = page->BackgroundVariant;
+  DispatchPageEnter(page, pGame);
+  if (page->PageId == kMissionOverPage) bPageEntered = 0;
+  if (page->BackgroundVariant != variant) {
+    bReloadPage = 1;
+    ReleaseBackground(page);
+    return 0;
+  }
+  bRedraw = 1;
+  return 1;
+}
+
+// A page that cannot be drawn gives way to its previous page.
+int CMenuPageObj::Redraw(CMenuPage* page) {
+  if (up_pg(page)) return 1;
+  pGame->CurrentPage = page->PrevPageId;
+  CMenuPage* previous = CurrentPage();
+  if (!dd_loadpage(previous)) return Fail("216-Fatal page loading error");
+  if (!up_pg(previous)) return Fail("217-Fatal page loading error");
+  return 1;
+}
+
+// The pilot of the service is saved first (the Navy record is not).
+void CMenuPageObj::Depart() {
+  if (GetMenuExitCode() != kMenuExitFly) return;
+  if (pGame->Service == 1 && pGame->pAFPilot) pGame->pAFPilot->SaveData();
+  if (pGame->Service == 3 && pGame->pRusPilot) pGame->pRusPilot->SaveData();
+  ShowLoadingPage();
   Post(SYSTEM_MESSAGE_CLASS, kSystemBuildFlight, 0, 0, nullptr);
   Post(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, 0, 0, this);
-  return 1;
+}
+
+void CMenuPageObj::ShowLoadingPage() {
+  if (switchToFlightDevice && !switchToFlightDevice()) {
+    ReportError("Could not destroy the app to reset to hardware capability");
+  }
+  if (pGame->bFullscreen) {
+    if (!D3DAppSetFullscreenMode(pGame->FlightModeIndex)) ReportError("219-Could not set the mode to 640x400");
+    if (!D3DAppSetRenderState(nullptr)) ReportError("Could not set renderstate upon resolutions!");
+  }
+  Post(SCREEN_MESSAGE_CLASS, SCREEN_CURSOR_OFF, 0, 0, nullptr);
+  CMenuPage* loading = FindPage(kLoadingPage);
+  if (dd_loadpage(loading)) dd_uppgsurf(loading, 0, 0, kVisiblePageWidth, kLoadingHeight, 0, 0);
+}
+
+void CMenuPageObj::ProcessMessages() {
+  LastInput = 0;
+  for (ProcessMsg msg = GetMsg(); msg.MsgClass; msg = GetMsg()) {
+    CMenuPage* page = CurrentPage();
+    if (msg.MsgClass == CONTROL_MESSAGE_CLASS) {
+      HandleControl(msg);
+    } else if (msg.MsgClass == STREAM_DONE_MESSAGE_CLASS) {
+      if (page->AwaitStreamId != -1 && page->AwaitStreamId == msg.MsgId) {
+        page->bLeavePage = 1;
+        page->AwaitStreamId = -1;
+      }
+    } else if (msg.MsgClass == NETWORK_MESSAGE_CLASS) {
+      HandleNetwork(msg);
+    }
+  }
+}
+
+void CMenuPageObj::HandleControl(const ProcessMsg& msg) {
+  CMenuPage* page = CurrentPage();
+  page->JoyCode = 0;
+  if (IsJoystickPattern(msg.Value1) && page->PageId == kJoystickPage) {
+    page->JoyCode = msg.Value1 & 0xFFFF;
+    DispatchPageJoystick(page, pGame);
+    bRedraw = 1;
+  }
+  switch (msg.MsgId) {
+    case kCursorMoved: CursorPos = msg.Value1; break;
+    case kLeftClick:
+      DispatchPageClick(page, msg.Value1, pGame);
+      LastInput = kLeftClick;
+      bRedraw = 1;
+      break;
+    case kCharacter: {
+      auto character = static_cast<char>(msg.Value1);
+      if (platform::GetKeyState(platform::VK_CAPITAL) == 1) {
+        character = static_cast<char>(std::toupper(static_cast<unsigned char>(character)));
+      }
+      DispatchPageChar(page, character, pGame);
+      bRedraw = 1;
+      break;
+    }
+    default: break;
+  }
+}
+
+// The data's size comes in the first value, its sender in the second.
+void CMenuPageObj::HandleNetwork(const ProcessMsg& msg) {
+  CMenuPage* page = CurrentPage();
+  CPageAttachment* attached = page->pAttached;
+  if (msg.MsgId == kNetPlayerInfo) {
+    if (page->PageId == kNetworkPage && attached) attached->ApplyPlayerInfo(msg.pData, msg.Value1, msg.Value2, pGame);
+    bNetUpdate = 1;
+  } else if (msg.MsgId == kNetLobbySettings && attached) {
+    if (page->PageId == kModemHostPage) {
+      attached->UnpackJoinerChoices(msg.pData, msg.Value1, msg.Value2);
+      bNetUpdate = 1;
+    } else if (page->PageId == kModemJoinPage) {
+      attached->UnpackHostSettings(msg.pData, msg.Value1, msg.Value2);
+      bNetUpdate = 1;
+    }
+  }
 }

@@ -1,21 +1,32 @@
 #pragma once
-// The menu process (id 13) as the core needs it until the menu pages exist:
-// it opens the page the game names, and Return leaves the menus to fly: the
-// flight device and mode are switched on, a flight is requested from the
-// system process (class 1, id 2) and the process asks for its own deletion.
+// The menu process (id 13, classes 0x44002: control input, streamed-sound
+// completion, network). It opens the menu art archive, loads the settings,
+// builds the page list when none exists, chooses the first page from the
+// game mode of the flight that just ended, and then runs the page state
+// machine once a frame: timed leave, page switch with art loading and a
+// fallback to the previous page, the page-entered event, hover, update
+// events, redraw, the confirm and item animations, and the departure to a
+// flight. After the state machine it turns its inbox into page events.
+
+#include <cstdint>
 
 #include "core/process.h"
 
+class CMenuPage;
 class CScreenObj;
-namespace platform {
-class Surface;
-}  // namespace platform
+class TamrelFile;
+
+// The shell's switch of the 3D framework to the flight display device, run
+// before the menus are left; 0 on failure.
+using FlightDeviceSwitch = int (*)();
+void SetFlightDeviceSwitch(FlightDeviceSwitch switchDevice);
 
 class CMenuPageObj : public CProcessObj {
  public:
   CMenuPageObj(CGame* game, CExecuteList* executeList, CPostOffice* postOffice, CGameHandle* gameHandle,
                CScreenObj* screen);
-
+  // Asks the joystick page to rebuild its map copy, deletes the page list and
+  // closes the art archive.
   ~CMenuPageObj() override;
 
   void ReleaseDirectXObjects() override;
@@ -23,11 +34,32 @@ class CMenuPageObj : public CProcessObj {
   int RestoreDirectXObjects() override;
   int Execute() override;
 
+  // The departure display: flight device and mode, screen layer off, and the
+  // "Loading" page's top 640 x 400 queued.
+  void ShowLoadingPage();
+  void ProcessMessages();
+
   CScreenObj* pScreen;
-  platform::Surface* pPageSurface = nullptr;  // the stand-in page picture
-  int32_t bPageDirty = 1;                     // the page is to be drawn again
-  int32_t bLeaving = 0;
+  int32_t bLoadPage = 1;
+  int32_t CursorPos;  // packed, y high and x low
+  int32_t bPageEntered = 1;
+  int32_t bReloadPage = 0;
+  int32_t LastInput = 0;  // 6 when the last inbox drain saw a left click
+  int32_t bRedraw = 1;
+  int32_t bNetUpdate = 0;
 
  private:
-  int LeaveForFlight();
+  void ChooseFirstPage();
+  CMenuPage* CurrentPage() const;
+  int Fail(const char* text);
+  int StateMachine();
+  int ReloadCurrentPage();
+  void SwitchTo(CMenuPage* old, int32_t newId);
+  int EnterPage(CMenuPage* page);
+  int Redraw(CMenuPage* page);
+  void Depart();
+  void HandleControl(const ProcessMsg& msg);
+  void HandleNetwork(const ProcessMsg& msg);
+
+  TamrelFile* pArchive = nullptr;
 };

@@ -1,6 +1,7 @@
 // The global objects of the run: made once at start-up, released once by the
 // teardown after the quit request.
 
+#include "audio/force_feedback_stick.h"
 #include "career/af_player_data.h"
 #include "career/navy_player_data.h"
 #include "career/rus_player_data.h"
@@ -36,6 +37,14 @@ void ReleaseGameRecords(CGame& game) {
   DeleteAndClear(game.pPageList);
 }
 
+// The stick outlives every process; it goes with the game.
+void ReleaseForceStick(CGame& game) {
+  if (!game.pForceStick) return;
+  game.pForceStick->Shutdown();
+  delete game.pForceStick;
+  game.pForceStick = nullptr;
+}
+
 }  // namespace
 
 int CreateGlobals() {
@@ -69,6 +78,7 @@ void ReleaseGlobals() {
     // The session layer sits above the game object, so it is closed here,
     // before the game goes.
     CloseDirectPlay(game);
+    ReleaseForceStick(*game);
   }
   delete GetGameHandle();
   delete GetExecuteList();

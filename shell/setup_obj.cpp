@@ -2,10 +2,13 @@
 
 #include <cstring>
 
+#include "audio/force_feedback_obj.h"
+#include "audio/force_feedback_stick.h"
 #include "audio/sound_obj.h"
 #include "core/error_report.h"
 #include "core/game.h"
 #include "core/joystick_obj.h"
+#include "shell/shell.h"
 #include "shell/shell_state.h"
 #include "core/system_requests.h"
 #include "menus/menu_cursor_obj.h"
@@ -91,8 +94,11 @@ int CSetupObj::SetMenuMode() {
   return 1;
 }
 
+static int SwitchToFlightDevice() { return SwitchDisplayDevice(shell.FlightDevice); }
+
 // The menu side: menu cursor, input poller, sound manager and menu process.
 int CSetupObj::StartMenus() {
+  SetFlightDeviceSwitch(SwitchToFlightDevice);
   pGame->bJoystickEnabled = 0;
   if (pGame->bFullscreen && !SetMenuMode()) return 0;
   pGame->bFlight = 0;
@@ -101,10 +107,23 @@ int CSetupObj::StartMenus() {
   new CJoystickObj(pGame, pExecuteList, pPostOffice, pGameHandle);
   new CSoundObj(pGame, pExecuteList, pPostOffice, pGameHandle);
   new CMenuPageObj(pGame, pExecuteList, pPostOffice, pGameHandle, screen);
+  StartForceFeedback();
   PostDeletion(this);
   Post(SCREEN_MESSAGE_CLASS, kScreenLayerOn, 0, 0, nullptr);
   pGame->pPostOffice = pPostOffice;
   return 1;
+}
+
+// Without a stick that starts there is no force-feedback process.
+void CSetupObj::StartForceFeedback() {
+  pGame->pForceStick = new CForceFeedbackStick();
+  if (pGame->pForceStick->Init(pGame) == 0) {
+    new CForceFeedbackObj(pGame, pExecuteList, pPostOffice, pGameHandle);
+    return;
+  }
+  pGame->pForceStick->Release();
+  delete pGame->pForceStick;
+  pGame->pForceStick = nullptr;
 }
 
 void CSetupObj::PostDeletion(CProcessObj* process) { Post(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, 0, 0, process); }

@@ -22,6 +22,7 @@ class CSetupObj : public CSetupProcess {
 
   int Execute() override;
   int StartMenus();
+  void StartForceFeedback();
   int ReturnToMenus();
   int ShowWaitPage(int stage, platform::Surface* first, platform::Surface* second) override;
 

@@ -1,10 +1,12 @@
 #include "sim/slot_overrides.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <limits>
 
+#include "core/game.h"
 #include "platform/random.h"
 #include "sim/aircraft_types.h"
 
@@ -163,7 +165,7 @@ struct ModemSide {
   double along;   // +1 or -1: which way formation offsets point
 };
 
-void SetupModemSide(SlotOverrideGame& game, CMissionFile& mission, const ModemLayout& layout, const ModemSide& s) {
+void SetupModemSide(CGame& game, CMissionFile& mission, const ModemLayout& layout, const ModemSide& s) {
   for (int32_t k = 0; k < s.count; ++k) {
     int32_t i = s.firstSlot + k;
     MsnSlot& slot = mission.Slots[i];
@@ -182,9 +184,7 @@ void SetupModemSide(SlotOverrideGame& game, CMissionFile& mission, const ModemLa
     slot.X = s.north + s.along * offset[0];
     slot.Y = layout.baseEast + s.along * offset[1];
     slot.Z = layout.altitudeZ + offset[2];
-    game.NetSlotPositions[i][0] = float(slot.X);
-    game.NetSlotPositions[i][1] = float(slot.Y);
-    game.NetSlotPositions[i][2] = float(slot.Z);
+    game.NetSlots.Position[size_t(i)] = {float(slot.X), float(slot.Y), float(slot.Z)};
     SetModemTypeDefaults(mission, i);
     ShiftBomberFormation(slot);
   }
@@ -216,12 +216,12 @@ void ResetNetworkSlots(CMissionFile& mission) {
 
 // The known aircraft position nearest to the start point, or the start
 // point itself.
-void NearestKnownPosition(const SlotOverrideGame& game, double& x, double& y) {
+void NearestKnownPosition(const CGame& game, double& x, double& y) {
   x = kStartNorth;
   y = kStartEast;
   double nearestMiles = 9999999.0;
   for (int32_t k = 0; k < kNumNetworkPlaces; ++k) {
-    const float* row = game.NetSlotPositions[k];
+    const std::array<float, 3>& row = game.NetSlots.Position[size_t(k)];
     if (!std::isfinite(row[0]) || !std::isfinite(row[1]) || !std::isfinite(row[2])) continue;
     if (!(row[0] > kNoPosition && row[1] > kNoPosition)) continue;
     double miles = std::hypot(row[0] - kStartNorth, row[1] - kStartEast, row[2] - kStartZ) / 5280.0;
@@ -233,7 +233,7 @@ void NearestKnownPosition(const SlotOverrideGame& game, double& x, double& y) {
   }
 }
 
-void PlaceNetworkAircraft(const SlotOverrideGame& game, MsnSlot& slot, int32_t place) {
+void PlaceNetworkAircraft(const CGame& game, MsnSlot& slot, int32_t place) {
   double angle = kPlaceAngles[place];
   slot.Pitch = 0.0f;
   slot.Roll = 0.0f;
@@ -270,15 +270,19 @@ void SetNetworkLoads(MsnSlot& slot) {
 
 }  // namespace
 
+CCombatChoices CCombatChoicesOf(const CGame& game) { return std::bit_cast<CCombatChoices>(game.CCombatSettings); }
+
+LobbyChoices LobbyChoicesOf(const CGame& game) { return std::bit_cast<LobbyChoices>(game.LobbySettings); }
+
 int32_t GetCCombatTypeCode(int32_t choice) {
   static constexpr int32_t kTypes[25] = {18, 4, 12, 11, 14, 13, 20, 19, 5, 1, 22, 3, 8,
                                          10, 0, 9,  2,  25, 24, 6,  26, 16, 27, 7, 17};
   return choice >= 0 && choice < 25 ? kTypes[choice] : 1;
 }
 
-int32_t GetCCombatSkill(const SlotOverrideGame& game, int32_t slot) {
+int32_t GetCCombatSkill(const CGame& game, int32_t slot) {
   if (game.GameMode != 1 && game.GameMode != 11) return -1;
-  const CCombatChoices& c = game.CCombatSettings;
+  const CCombatChoices c = CCombatChoicesOf(game);
   if (slot >= 0 && slot < kFlightSize) return slot == CCombatPlayerSlot(c) ? -1 : ZeroBasedSkill(c.FriendlySkill);
   if (slot >= kFirstEnemySlot && slot < kFirstEnemySlot + kFlightSize) return ZeroBasedSkill(c.EnemySkill);
   return -1;
@@ -305,8 +309,8 @@ void SetModemTypeDefaults(CMissionFile& mission, int32_t slotIndex) {
   }
 }
 
-void SetupCCombatSlots(SlotOverrideGame& game, CMissionFile& mission) {
-  const CCombatChoices& c = game.CCombatSettings;
+void SetupCCombatSlots(CGame& game, CMissionFile& mission) {
+  const CCombatChoices c = CCombatChoicesOf(game);
   SetupCCombatEnvironment(c, mission);
   mission.Slots[CCombatPlayerSlot(c)].AutopilotCode = kAutopilotEngaged;
   EmptyAllSlots(mission);
@@ -314,18 +318,18 @@ void SetupCCombatSlots(SlotOverrideGame& game, CMissionFile& mission) {
   for (int32_t j = 0; j < CCombatEnemyCount(c); ++j) SetupCCombatEnemy(c, mission, j);
 }
 
-void SetupModemSlots(SlotOverrideGame& game, CMissionFile& mission) {
-  const LobbyChoices& lobby = game.LobbySettings;
+void SetupModemSlots(CGame& game, CMissionFile& mission) {
+  const LobbyChoices lobby = LobbyChoicesOf(game);
   ModemLayout layout = ModemLayoutOf(lobby);
   SetupModemEnvironment(lobby, mission.Environment);
   EmptyAllSlots(mission);
-  for (auto& row : game.NetSlotPositions) {
+  for (auto& row : game.NetSlots.Position) {
     row[0] = float(kNoPosition);
     row[1] = float(kNoPosition);
     row[2] = float(kNoPositionZ);
   }
 
-  bool host = game.bIsHost != 0;
+  bool host = game.Session.bHost != 0;
   int32_t ownPosition = host ? layout.hostPosition : layout.guestPosition;
   int32_t ownSlot = host ? ownPosition - 1 : kFirstEnemySlot + ownPosition - 1;
   mission.Environment.CameraSlot = ownSlot;
@@ -351,7 +355,7 @@ void SetupModemSlots(SlotOverrideGame& game, CMissionFile& mission) {
                   -spread + 211200.0, -1.0});
 }
 
-int SetupNetworkSlots(const SlotOverrideGame& game, CMissionFile& mission) {
+int SetupNetworkSlots(const CGame& game, CMissionFile& mission) {
   int32_t own = game.NetValues[kNetOwnSlot];
   if (own < 0 || own >= kNumNetworkPlaces) return 0;
   ResetNetworkSlots(mission);

@@ -16,6 +16,8 @@
 
 #include "sim/mission_file.h"
 
+class CGame;
+
 // The custom-combat choices (32 int32 in this order, as the game keeps them).
 struct CCombatChoices {
   int32_t NumFriendly, NumEnemy;  // friendly slots 0..3, enemy slots 4..8
@@ -56,31 +58,26 @@ struct LobbyChoices {
 };
 static_assert(sizeof(LobbyChoices) == 36 * sizeof(int32_t));
 
-inline constexpr int32_t kNumNetValues = 6;
 inline constexpr int32_t kNetOwnType = 0, kNetOwnSlot = 1, kNetNumPlayers = 4;
 inline constexpr int32_t kNumNetworkPlaces = 8;  // start places of a network game
 
-// The game fields these overrides read and write.
-struct SlotOverrideGame {
-  int32_t GameMode;
-  int32_t bIsProgrammer;
-  int32_t bIsHost;  // the session's host flag
-  CCombatChoices CCombatSettings;
-  LobbyChoices LobbySettings;
-  int32_t NetValues[kNumNetValues];
-  float NetSlotPositions[kNumMissionSlots][3];  // last known x, y, z of each slot's aircraft
-};
+// The game's own blocks read by these names. The overrides read GameMode,
+// bIsProgrammer, CCombatSettings, LobbySettings, NetValues, the session's
+// host flag and NetSlots.Position (the last known x, y, z of each slot's
+// aircraft), and write NetSlots.Position in a modem game.
+CCombatChoices CCombatChoicesOf(const CGame& game);
+LobbyChoices LobbyChoicesOf(const CGame& game);
 
 // Game modes 1 and 11.
-void SetupCCombatSlots(SlotOverrideGame& game, CMissionFile& mission);
+void SetupCCombatSlots(CGame& game, CMissionFile& mission);
 // Game mode 12; both machines build the same mission.
-void SetupModemSlots(SlotOverrideGame& game, CMissionFile& mission);
+void SetupModemSlots(CGame& game, CMissionFile& mission);
 // Game mode 13. 1 on success; 0 (mission untouched) when the own slot is
 // outside the eight start places.
-int SetupNetworkSlots(const SlotOverrideGame& game, CMissionFile& mission);
+int SetupNetworkSlots(const CGame& game, CMissionFile& mission);
 // Gun ammunition and internal fuel of a slot by its type code.
 void SetModemTypeDefaults(CMissionFile& mission, int32_t slot);
 
 int32_t GetCCombatTypeCode(int32_t choice);
 // The skill of a custom-combat slot, or -1 for the mission's own skill.
-int32_t GetCCombatSkill(const SlotOverrideGame& game, int32_t slot);
+int32_t GetCCombatSkill(const CGame& game, int32_t slot);

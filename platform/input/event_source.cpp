@@ -28,6 +28,8 @@ struct EventSourceState {
   std::array<bool, 256> keyDown{};
   bool capsLockOn = false;
   bool numLockOn = false;
+  int cursorX = 0;
+  int cursorY = 0;
 };
 
 EventSourceState& State() {
@@ -175,12 +177,21 @@ void NoteKeyState(const WindowMessage& message) {
   if (down && !wasDown && message.wParam == VK_NUMLOCK) state.numLockOn = !state.numLockOn;
 }
 
+// The cursor follows the mouse messages as the loop takes them.
+void NoteCursor(const WindowMessage& message) {
+  if (message.message < WM_MOUSEMOVE || message.message > WM_MBUTTONUP) return;
+  EventSourceState& state = State();
+  state.cursorX = static_cast<int16_t>(message.lParam & 0xFFFF);
+  state.cursorY = static_cast<int16_t>((message.lParam >> 16) & 0xFFFF);
+}
+
 bool TakeQueued(WindowMessage& message) {
   EventSourceState& state = State();
   if (state.queue.empty()) return false;
   message = state.queue.front();
   state.queue.pop_front();
   NoteKeyState(message);
+  NoteCursor(message);
   return true;
 }
 
@@ -229,6 +240,11 @@ int16_t GetKeyState(int virtualKey) {
   uint16_t value = state.keyDown[virtualKey] ? 0x8000 : 0;
   if ((virtualKey == VK_CAPITAL && state.capsLockOn) || (virtualKey == VK_NUMLOCK && state.numLockOn)) value |= 1;
   return static_cast<int16_t>(value);
+}
+
+void GetCursorPosition(int& x, int& y) {
+  x = State().cursorX;
+  y = State().cursorY;
 }
 
 bool LoadInputScriptFromSettings(std::string& error) {

@@ -33,6 +33,10 @@ void PostWindowMessage(const WindowMessage& message);
 // key is down; bit 0 the toggle state of Caps Lock and Num Lock.
 int16_t GetKeyState(int virtualKey);
 
+// The mouse position in the window's client area as of the messages taken so
+// far (0, 0 before the first).
+void GetCursorPosition(int& x, int& y);
+
 // Loads KELVO_INPUT_SCRIPT when set; false with a message for a bad script.
 bool LoadInputScriptFromSettings(std::string& error);
 void SetInputScript(InputScript script);

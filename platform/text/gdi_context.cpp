@@ -1,7 +1,9 @@
 #include "platform/text/gdi_context.h"
 
+#include <array>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "platform/surface/blitter.h"
 
@@ -104,14 +106,42 @@ int DeviceContext::StretchDIBits(int x, int y, int width, int height, int source
   Rect area = Intersect(Rect{x, y, int(std::min<long>(long(x) + width, pixels_.width)),
                              int(std::min<long>(long(y) + height, pixels_.height))},
                         Rect{0, 0, pixels_.width, pixels_.height});
+  if (area.IsEmpty()) return 0;
+  // The image column of each target column (-1 outside the image), and for a
+  // palettised image each palette entry's pixel value, worked out once.
+  std::vector<long> columns(size_t(area.Width()));
+  for (int column = area.left; column < area.right; ++column) {
+    long imageX = sourceX + Sample(column - long(x), width, sourceWidth);
+    columns[size_t(column - area.left)] = imageX >= 0 && imageX < image.width ? imageX : -1;
+  }
+  std::array<uint32_t, Palette::kEntryCount> indexed{};
+  if (image.bitCount == 8) {
+    for (size_t i = 0; i < indexed.size(); ++i) {
+      const PaletteEntry& colour = image.palette[i];
+      indexed[i] = PixelFromColor(Rgb(colour.red, colour.green, colour.blue), format_, palette_);
+    }
+  }
   int rowsTaken = 0;
   for (int row = area.top; row < area.bottom; ++row) {
     long imageY = sourceY + Sample(row - long(y), height, sourceHeight);
     if (imageY < 0 || imageY >= image.height) continue;
     ++rowsTaken;
+    const uint8_t* stored = image.Row(int(imageY));
+    if (image.bitCount == 8 && pixels_.bytesPerPixel == 2) {
+      uint16_t* target = pixels_.Row<uint16_t>(row);
+      for (int column = area.left; column < area.right; ++column) {
+        long imageX = columns[size_t(column - area.left)];
+        if (imageX >= 0) target[column] = uint16_t(indexed[stored[imageX]]);
+      }
+      continue;
+    }
     for (int column = area.left; column < area.right; ++column) {
-      long imageX = sourceX + Sample(column - long(x), width, sourceWidth);
-      if (imageX < 0 || imageX >= image.width) continue;
+      long imageX = columns[size_t(column - area.left)];
+      if (imageX < 0) continue;
+      if (image.bitCount == 8) {
+        WritePixel(pixels_, column, row, indexed[stored[imageX]]);
+        continue;
+      }
       PaletteEntry colour = image.Pixel(int(imageX), int(imageY));
       WritePixel(pixels_, column, row, PixelFromColor(Rgb(colour.red, colour.green, colour.blue), format_, palette_));
     }

@@ -27,6 +27,7 @@ RunSettings ReadRunSettings() {
   settings.inputScriptPath = TextFromEnvironment("KELVO_INPUT_SCRIPT");
   settings.captureFolder = TextFromEnvironment("KELVO_CAPTURE");
   settings.audioCapturePath = TextFromEnvironment("KELVO_AUDIO_CAPTURE");
+  settings.forceLogPath = TextFromEnvironment("KELVO_FORCE_LOG");
   return settings;
 }
 

@@ -23,7 +23,10 @@ D3DAppDeviceDesc DescribeOurDriver() {
   platform::d3d::DeviceCaps caps = probe.GetCaps();
   D3DAppDeviceDesc desc;
   desc.dcmColorModel = caps.rgbColorModel ? D3DCOLOR_RGB : D3DCOLOR_MONO;
-  desc.dwTriTextureCaps = caps.perspectiveTextures ? D3DPTEXTURECAPS_PERSPECTIVE : 0;
+  desc.dwTriRasterCaps = caps.vertexFog ? D3DPRASTERCAPS_FOGVERTEX : 0;
+  desc.dwTriTextureCaps = (caps.perspectiveTextures ? D3DPTEXTURECAPS_PERSPECTIVE : 0) |
+                          (caps.alphaTextures ? D3DPTEXTURECAPS_ALPHA : 0);
+  desc.dwTriTextureFilterCaps = caps.bilinearFilter ? D3DPTFILTERCAPS_LINEAR : 0;
   desc.dwDeviceRenderBitDepth = DDBD_16;
   desc.dwDeviceZBufferBitDepth = D3DAppBppToDDBD(caps.zBufferBitDepth);
   desc.dwMaxBufferSize = caps.maxBufferSize;

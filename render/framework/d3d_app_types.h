@@ -31,12 +31,17 @@ inline constexpr uint32_t D3DCOLOR_RGB = 2;
 
 // Texture caps bit: perspective-correct texturing.
 inline constexpr uint32_t D3DPTEXTURECAPS_PERSPECTIVE = 0x1;
+inline constexpr uint32_t D3DPTEXTURECAPS_ALPHA = 0x4;
+inline constexpr uint32_t D3DPRASTERCAPS_FOGVERTEX = 0x80;
+inline constexpr uint32_t D3DPTFILTERCAPS_LINEAR = 0x2;
 
 // What a driver reports of itself: the parts of its device description that
 // the framework and the renderer read.
 struct D3DAppDeviceDesc {
   uint32_t dcmColorModel = 0;            // 0 when the description is empty
+  uint32_t dwTriRasterCaps = 0;
   uint32_t dwTriTextureCaps = 0;
+  uint32_t dwTriTextureFilterCaps = 0;
   uint32_t dwDeviceRenderBitDepth = 0;   // DDBD_* mask
   uint32_t dwDeviceZBufferBitDepth = 0;  // DDBD_* mask
   uint32_t dwMaxBufferSize = 0;

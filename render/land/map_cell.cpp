@@ -3,7 +3,9 @@
 #include <cstdio>
 
 #include "core/error_report.h"
+#include "core/stream_readers.h"
 #include "core/tamrel_file.h"
+#include "render/model/model_loader.h"
 #include "render/model/model_stream.h"
 #include "render/land/terrain_model.h"
 #include "render/model/texture.h"
@@ -50,6 +52,11 @@ int CMapCell::LoadLandFile() {
 }
 
 bool CMapCell::OpenLandFile() {
+  // The cell's name comes from the map file and becomes two file names.
+  if (!IsSafeDataPath(pName)) {
+    ReportError("Map cell %s is not a file name inside the data folders.", pName.c_str());
+    return false;
+  }
   char path[300];
   std::snprintf(path, sizeof path, "KelvoData\\%s.tmr", pName.c_str());
   if (!pArchive) {

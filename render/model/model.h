@@ -1,7 +1,7 @@
 #pragma once
-// The model file loader and the base of every model type. A model file
-// (".mdl") starts with the tag "MDL", a type code and a block of materials;
-// the rest is the body of its type. A loaded model is immutable geometry from
+// The base of every model type. A model file (".mdl") starts with the tag
+// "MDL", a type code and a block of materials; the rest is the body of its
+// type (model_loader.h reads it). A loaded model is immutable geometry from
 // which the world makes drawable instances.
 
 #include <cstdint>
@@ -46,13 +46,3 @@ enum : int32_t {
   kModelSky = 8,
   kModelMap = 16,
 };
-
-// Loads "<data root><name>.mdl"; null after the failure has been reported.
-CModel* LoadModelFile(const char* name, int32_t modelIndex, TamrelFile* archive);
-
-// The empty model of a type code, or null for a code that has no model class.
-std::unique_ptr<CModel> CreateModelOfType(int32_t type);
-
-// The loader's work on an open stream, shared by LoadModelFile and the tests
-// and fuzzing of the format.
-std::unique_ptr<CModel> ReadModel(ModelStream& stream, int32_t modelIndex, TamrelFile* archive);

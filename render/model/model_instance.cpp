@@ -50,13 +50,9 @@ void CModelInstance::SelectVariant(int32_t key) {
     boundingRadius = 0.0f;
     return;
   }
-  if (found == currentVariantIndex) {
-    // Selecting the current variant again shows it again after a missing key
-    // had hidden it; the level of detail it had still holds.
-    if (hidden && lod) boundingRadius = lod->boundingRadius;
-    hidden = 0;
-    return;
-  }
+  // The current variant again changes nothing, also while a missing key
+  // keeps the instance hidden: only a different variant shows it.
+  if (found == currentVariantIndex) return;
   currentVariantIndex = found;
   variant = &model->variants[size_t(found)];
   currentLodIndex = -1;

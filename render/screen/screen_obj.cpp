@@ -40,6 +40,10 @@ platform::Surface* CreateOffscreen(platform::DisplayDevice* device, int width, i
 }
 
 // Frees a blit list, releasing the entries' surfaces.
+void RestoreQueuedKey(const BltEntry& entry) {
+  if (entry.Key) entry.pSurface->SetColorKey(platform::ColorKeySourceBlt, &*entry.Key);
+}
+
 void FreeBltList(std::vector<BltEntry>& list) {
   for (BltEntry& entry : list) platform::ReleaseAndClear(entry.pSurface);
   list.clear();
@@ -114,8 +118,14 @@ int CScreenObj::RestoreDirectXObjects() {
 int CScreenObj::AppendBltEntry(std::vector<BltEntry>& list, int32_t x, int32_t y, platform::Surface* surface,
                                const platform::Rect& source, uint32_t flags) {
   if (!surface) return 1;
+  std::optional<platform::ColorKey> key;
+  platform::ColorKey current;
+  if ((flags & platform::BltFastSourceColorKey) &&
+      !platform::Failed(surface->GetColorKey(platform::ColorKeySourceBlt, current))) {
+    key = current;
+  }
   try {
-    list.push_back({x, y, surface, source, flags});
+    list.push_back({x, y, surface, source, flags, key});
   } catch (const std::bad_alloc&) {
     ReportError(list.empty() ? "Could not dynamically create new BltList entry!"
                              : "Could note dynamically create new BltList entry!");
@@ -257,6 +267,7 @@ void CScreenObj::ReadMessages() {
 
 int CScreenObj::DrawList(const std::vector<BltEntry>& list) {
   for (const BltEntry& entry : list) {
+    RestoreQueuedKey(entry);
     if (!BltFastRetry(pGame->pBackBuffer, entry.x, entry.y, entry.pSurface, entry.Source, entry.Flags)) return 0;
   }
   return 1;
@@ -279,6 +290,7 @@ int CScreenObj::Execute() {
 int CScreenObj::DrawPanels() {
   for (const BltEntry& entry : PanelList) {
     ScreenBlit shown;
+    RestoreQueuedKey(entry);
     if (ClipPanelBlit(ToScreenBlit(entry.x, entry.y, entry.Source), ClipMode, &shown) &&
         !BltFastRetry(pGame->pBackBuffer, shown.x, shown.y, entry.pSurface, ToRect(shown.source), entry.Flags)) {
       return 0;

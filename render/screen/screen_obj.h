@@ -9,11 +9,13 @@
 #include <cstdint>
 #include <list>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/process.h"
 #include "platform/text/gdi_font.h"
 #include "platform/surface/rect.h"
+#include "platform/surface/surface_desc.h"
 #include "platform/surface/surface_result.h"
 
 namespace platform {
@@ -25,13 +27,16 @@ inline constexpr int32_t SCREEN_CURSOR_ON = 1;
 inline constexpr int32_t SCREEN_OVERLAY = 2;
 
 // One queued blit. The entry holds a reference on its surface, so a surface
-// that its owner releases (a page change) lives until the entry is freed.
+// that its owner releases (a page change) lives until the entry is freed. A
+// keyed blit keeps the source colour key its surface had when it was queued,
+// so items drawn from one surface with different keys each get their own.
 struct BltEntry {
   int32_t x = 0;
   int32_t y = 0;
   platform::Surface* pSurface = nullptr;
   platform::Rect Source;
   uint32_t Flags = 0;
+  std::optional<platform::ColorKey> Key;
 };
 
 struct TextMessage {

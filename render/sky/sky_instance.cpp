@@ -52,12 +52,9 @@ void CSkyInstance::SelectVariant(int32_t key) {
     bHidden = 1;
     return;
   }
-  if (index == CurrentVariant) {
-    // The current variant again: after a missing key hid the dome, it shows
-    // again rather than leaving the sky empty.
-    bHidden = 0;
-    return;
-  }
+  // The current variant again changes nothing, also while a missing key
+  // keeps the instance hidden: only a different variant shows it.
+  if (index == CurrentVariant) return;
   CurrentVariant = index;
   pVariant = &pModel->Variants[size_t(index)];
   bHidden = 0;

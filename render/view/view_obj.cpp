@@ -1,6 +1,10 @@
 #include "render/view/view_obj.h"
 
+#include <cstring>
+
+#include "core/camera_matrix.h"
 #include "core/error_report.h"
+#include "core/execute_list.h"
 #include "core/game.h"
 #include "platform/d3d/d3d_device.h"
 #include "platform/d3d/instruction_writer.h"
@@ -65,9 +69,23 @@ void CViewObj::ExecuteInitialState() {
   pDevice->EndScene();
 }
 
+namespace {
+
+// SetCameraMatrix stores its matrices on the view's device.
+void InstallCameraMatrixSetter(d3d::Device* device) {
+  SetCameraMatrixSetter([device](uint32_t handle, const Matrix4& matrix) {
+    d3d::Matrix deviceMatrix;
+    std::memcpy(deviceMatrix.m, matrix.m, sizeof deviceMatrix.m);
+    return device->SetMatrix(handle, deviceMatrix) == d3d::kOk;
+  });
+}
+
+}  // namespace
+
 int CViewObj::InitDevice(d3d::Device* device) {
   pDevice = device;
   if (!pDevice || !CreateBackground() || !CreateMatrices()) return 0;
+  InstallCameraMatrixSetter(pDevice);
   ExecuteInitialState();
   if (pWorld && !pWorld->CreateStateBuffers()) {
     ReportError("Executebuffers Restore Failed!\n");
@@ -77,6 +95,7 @@ int CViewObj::InitDevice(d3d::Device* device) {
 }
 
 void CViewObj::ReleaseDevice() {
+  if (pDevice) SetCameraMatrixSetter(nullptr);
   if (pWorld) {
     pWorld->ReleaseSunLight();
     pWorld->ReleaseStateBuffers();
@@ -103,7 +122,12 @@ int CViewObj::Execute() {
   }
   if (pDevice->BeginScene() != d3d::kOk) return 0;
   if (!pWorld->RenderFrame()) return 0;
-  if ((pGame->bHardware || pGame->bAircraftInfo) && pDevice->EndScene() != d3d::kOk) return 0;
+  // A software device keeps the scene open for the cockpit's needles, and
+  // the cockpit's polygon pass ends it; without that pass the view does.
+  const bool cockpitEndsScene =
+      pExecuteList && pExecuteList->CockpitPolygons && pExecuteList->Slot(OVERLAY_PROCESS_ID);
+  const bool endScene = pGame->bHardware || pGame->bAircraftInfo || !cockpitEndsScene;
+  if (endScene && pDevice->EndScene() != d3d::kOk) return 0;
   if (auto* dirty = static_cast<D3DAppRect*>(pGame->pDirtyRects)) *dirty = {0, 0, 640, 400};
   return 1;
 }

@@ -10,6 +10,7 @@
 #include "render/land/map_model.h"
 #include "render/model/material.h"
 #include "render/model/model.h"
+#include "render/model/model_loader.h"
 #include "render/sky/sky_instance.h"
 #include "render/model/texture.h"
 #include "render/model/visual_instance.h"
@@ -34,11 +35,6 @@ CWorld::~CWorld() {
 }
 
 int CWorld::RestoreDirectXObjects() { return RestoreAllTextures(); }
-
-int CWorld::Execute() {
-  bCameraSet = 0;
-  return 1;
-}
 
 template <class T>
 void CWorld::DeleteVisuals(WorldList<T>& list) {

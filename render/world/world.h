@@ -82,8 +82,9 @@ class CWorld : public CProcessObj, public CViewScene {
   int InitDirectXObjects() override { return 1; }
   // Restores every lost texture; 0 when one could not be restored.
   int RestoreDirectXObjects() override;
-  // The camera step of the frame. A camera set from outside this frame
-  // (SetCamera) is left alone.
+  // The camera step of the frame (always 1): the camera object's ViewMode
+  // chooses a cockpit view or an external view of its pViewTarget. A
+  // camera set from outside this frame (SetCamera) is left alone.
   int Execute() override;
 
   // Deletes every visual of the render lists, every model and every extra
@@ -188,8 +189,15 @@ class CWorld : public CProcessObj, public CViewScene {
   Vec3 vCamForward{0, 0, 0};
   Vec3 vCamRight{0, 0, 0};
   CWorldObject* pCameraObject = nullptr;
+  // The fixed point of the fly-by view, set at its first use in a world and
+  // shared by every world of the run.
+  static Vec3 FlyByPoint;
 
  private:
+  // The camera modes.
+  void FollowFromOutside(int32_t view);
+  void LookFromCockpit(int32_t view);
+
   template <class T>
   void DeleteVisuals(WorldList<T>& list);
   void DeleteModels();

@@ -1,7 +1,8 @@
 #include <cmath>
-#include <cstdlib>
 
 #include "ai/ai_pilot.h"
+#include "core/process_ids.h"
+#include "platform/random.h"
 #include "sim/plane/plane_math.h"
 #include "sim/plane/plane_object.h"
 #include "sim/plane/plane_packets.h"
@@ -14,7 +15,6 @@ using plane_math::Times;
 namespace {
 
 constexpr float kNearBox = 300.0f;
-constexpr int32_t kSoundClass = 4, kEventClass = 0x200;
 constexpr int32_t kHitScoredSound = 1132;
 constexpr int32_t kFirstHitSound = 22, kLastHitSound = 27;
 constexpr int32_t kKillEvent = 1, kWoundEvent = 4, kHeavyDamageEvent = 19;
@@ -44,10 +44,10 @@ int CPlaneObject::CheckHit(const Vec3& currentPoint, float radius, int32_t shoot
   }
 
   CPlaneObject* human = HumanPlaneOf(pWorld);
-  if (human && shooter == human->nPlaneId) Post(kSoundClass, kHitScoredSound, 0, 0, nullptr);
+  if (human && shooter == human->nPlaneId) Post(SOUND_CUE_MESSAGE_CLASS, kHitScoredSound, 0, 0, nullptr);
   if (human == this) {
     if (HitSoundIndex < kFirstHitSound || HitSoundIndex > kLastHitSound) HitSoundIndex = kFirstHitSound;
-    Post(kSoundClass, HitSoundIndex++, 0, 0, nullptr);
+    Post(SOUND_CUE_MESSAGE_CLASS, HitSoundIndex++, 0, 0, nullptr);
     if (pAIPilot) pAIPilot->nLockCount = kTargetLockFrames;
     HitBy = shooter;
     GetAttitude(HitAttitude[0], HitAttitude[1], HitAttitude[2]);
@@ -58,16 +58,16 @@ int CPlaneObject::CheckHit(const Vec3& currentPoint, float radius, int32_t shoot
     const float before = fDamage;
     fDamage += float(damage);
     if (fDamage >= fStrength && before < fStrength && bLocal) SendKillPacket(*this, shooter);
-    if (fDamage > 0.25f * fStrength) Post(kEventClass, kHeavyDamageEvent, shooter, nPlaneId, nullptr);
+    if (fDamage > 0.25f * fStrength) Post(MISSION_EVENT_MESSAGE_CLASS, kHeavyDamageEvent, shooter, nPlaneId, nullptr);
     WoundRoll();
     FailureRoll();
   }
   if (fDamage >= fStrength) {
     if (!bHuman) {
-      Post(kEventClass, kKillEvent, shooter, nPlaneId, nullptr);
+      Post(MISSION_EVENT_MESSAGE_CLASS, kKillEvent, shooter, nPlaneId, nullptr);
       bDestroyed = 1;
     } else {
-      if (std::rand() % 100 > 75 && bEmergencyPower) {
+      if (platform::Rand() % 100 > 75 && bEmergencyPower) {
         bDestroyed = 1;
       } else {
         bEmergencyPower = 0;
@@ -94,16 +94,16 @@ int32_t DamagePercent(const CPlaneObject& plane) {
 
 void CPlaneObject::WoundRoll() {
   if (!bHuman) return;
-  if (DamagePercent(*this) > std::rand() % 1475 + 25) {
+  if (DamagePercent(*this) > platform::Rand() % 1475 + 25) {
     bPilotWounded = 1;
-    Post(kEventClass, kWoundEvent, nPlaneId, nPlaneId, nullptr);
+    Post(MISSION_EVENT_MESSAGE_CLASS, kWoundEvent, nPlaneId, nPlaneId, nullptr);
   }
 }
 
 void CPlaneObject::FailureRoll() {
   if (!bHuman) return;
-  if (DamagePercent(*this) <= std::rand() % 125 + 25) return;
-  const int failure = std::rand() % 10;
+  if (DamagePercent(*this) <= platform::Rand() % 125 + 25) return;
+  const int failure = platform::Rand() % 10;
   if (failure <= 2) {
     bOilFailure = 1;
   } else if (failure <= 5) {

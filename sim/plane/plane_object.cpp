@@ -3,6 +3,7 @@
 #include "ai/ai_pilot.h"
 #include "core/execute_list.h"
 #include "core/game.h"
+#include "core/process_ids.h"
 #include "flight/flight_model.h"
 #include "render/model/model_instance.h"
 #include "render/screen/screen_obj.h"
@@ -16,14 +17,13 @@ int32_t BailOutPlaneId = -1;
 namespace {
 
 constexpr int32_t kShadowModel = 105;
-constexpr int32_t kScreenProcessId = 10;
 
 }  // namespace
 
 CPlaneObject::CPlaneObject(CGame* game, CExecuteList* executeList, CPostOffice* postOffice,
                            CGameHandle* gameHandle, CWorld* world, int32_t modelIndex, uint32_t classMask)
     : CWorldObject(game, executeList, postOffice, gameHandle, world, kKindAircraft, modelIndex, kMovingList,
-                   classMask | kStreamedSoundClass) {
+                   classMask | STREAM_DONE_MESSAGE_CLASS) {
   pModel = dynamic_cast<CModelInstance*>(pVisual);
   if (pModel) {
     pModel->SelectVariant(0);
@@ -58,7 +58,7 @@ CPlaneObject::CPlaneObject(CGame* game, CExecuteList* executeList, CPostOffice* 
   NetStateTime = -10;
   LastHitBy = 16;
 
-  pScreen = static_cast<CScreenObj*>(pGame->FindProcess(kScreenProcessId));
+  pScreen = static_cast<CScreenObj*>(pGame->FindProcess(SCREEN_PROCESS_ID));
   TimeOfDay = pGame->SkyTime;
   fSpawnTime = float(pExecuteList->FrameTime);
 }

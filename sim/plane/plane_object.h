@@ -36,7 +36,6 @@ class CPlaneObject : public CWorldObject {
   static constexpr int32_t kNumNavPoints = 22;
   static constexpr int32_t kNumWarpPoints = 5;
   static constexpr int32_t kNumCrewEntries = 31;  // type codes 0..30
-  static constexpr uint32_t kStreamedSoundClass = 0x4000;
 
   // Limit kinds of CheckLimited.
   enum LimitKind : int32_t { kLimitFuel = 1, kLimitAmmo = 2, kLimitDamage = 3 };
@@ -50,6 +49,7 @@ class CPlaneObject : public CWorldObject {
   // force-feedback monitor; the world object base then removes the visual.
   ~CPlaneObject() override;
 
+  int Execute() override;
   int CheckHit(const Vec3& currentPoint, float radius, int32_t shooter, const Vec3& previousPoint,
                int32_t damage) override;
 
@@ -74,6 +74,26 @@ class CPlaneObject : public CWorldObject {
   // Hit consequences for the human pilot's aircraft.
   void WoundRoll();
   void FailureRoll();
+
+  // Altitude and heading hold of a human-flown aircraft, inside a step.
+  void AltitudeHold();
+
+  // Neighbours of the frame step: control messages, cockpit texts, views,
+  // zones, navigation, autopilot, key commands, gear and the state packet.
+  int ReadControlMsgs(CGame* game);
+  void QueueOverlayMsg(const char* text);
+  int IsOverDeck() const;
+  int GetLandingZone() const;
+  int CheckTerritory(int32_t allowance, int32_t zone) const;
+  void CheckNavProgress();
+  void UpdateZones();
+  void Autopilot();
+  void HandleKeyCommand(CGame* game, int16_t buttons);
+  void AnimateGear();
+  void UpdateSpeedReadout();
+  void UpdateOverlayMsgs();
+  void SendStatePacket();
+  static int32_t DefaultAmmo(int32_t typeCode);
 
 
   // Shadow and bookkeeping.

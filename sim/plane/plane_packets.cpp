@@ -3,12 +3,12 @@
 #include "core/game.h"
 #include "core/net_buffer.h"
 #include "core/post_office.h"
+#include "core/process_ids.h"
 #include "platform/byte_order.h"
 #include "sim/plane/plane_object.h"
 
 namespace {
 
-constexpr int32_t kNetworkClass = 0x40000;
 constexpr int32_t kEveryPlayer = 0;
 
 // Sends a header with one int32 after it, or the header alone.
@@ -19,7 +19,7 @@ void Send(CPlaneObject& plane, int32_t kind, const int32_t* payload) {
   platform::StoreLE32(buffer + kNetMsgRecipientOffset, uint32_t(kEveryPlayer));
   platform::StoreLE32(buffer + kNetMsgSenderOffset, uint32_t(plane.pGame->Session.OwnPlayerId));
   if (payload) platform::StoreLE32(buffer + kNetMsgHeaderSize, uint32_t(*payload));
-  plane.pPostOffice->NetSend(kNetworkClass, kind, size, kEveryPlayer, buffer, plane.pGame);
+  plane.pPostOffice->NetSend(NETWORK_MESSAGE_CLASS, kind, size, kEveryPlayer, buffer, plane.pGame);
 }
 
 }  // namespace

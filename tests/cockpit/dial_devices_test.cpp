@@ -28,13 +28,13 @@ class DialTest : public PlaneFixture {
     context.MaxVertexCount = 1024;
     plane = MakePlane();
   }
-  ~DialTest() override { batch.Reset(); }
-
-  // One update; the lists added to the batch in their order.
+  // One update; the lists it added to the batch, in their order. The batch
+  // is emptied again, so no list outlives its dial in it.
   std::vector<const CPolygonList*> Update(CDevice& dial, int expected = 1) {
-    batch.Reset();
     EXPECT_EQ(dial.Update(&batch, nullptr), expected);
-    return {batch.queue.begin(), batch.queue.end()};
+    std::vector<const CPolygonList*> added(batch.queue.begin(), batch.queue.end());
+    batch.Reset();
+    return added;
   }
 
   // Where a needle of that length points at that angle, as the oval turn

@@ -121,7 +121,7 @@ TEST_F(OverlayTest, EveryFamilyDrawsItsTwelveViewsOverThe3DView) {
         Capture(std::string(FamilyName(family)) + "-view" + std::to_string(view));
       }
     }
-    DeleteProcesses();
+    TearDown();
     SetUp();
   }
 }
@@ -180,6 +180,28 @@ TEST_F(OverlayTest, NeedleTipsFollowSpeedClimbAndBank) {
   EXPECT_TRUE(NeedleAt(int(560 + 20 * climbK * std::sin(346 * kDegree)), int(360 - 20 * climbK * std::cos(346 * kDegree))));
   const uint16_t bar = Rgb565(170, 170, 170);
   EXPECT_EQ(Screen(314 - 30, int(348 + 0.82 * 30 * std::tan(20 * kDegree)) - 1), bar) << "the bar tilts with the bank";
+}
+
+TEST_F(OverlayTest, NeedlesBelowTheCutViewportAreDrawnAndTheCutStays) {
+  StartFlight(0);
+  plane_->fFuelPressure = 0;  // hydraulic pressure 0: 117 degrees
+  ShowView(1);
+  ExpectViewport(195, 320);
+  const double k = 0.82 * 20;
+  EXPECT_TRUE(NeedleAt(int(475 + k * std::sin(117 * kDegree)), int(360 - k * std::cos(117 * kDegree))))
+      << "the hydraulic gauge lies below row 195";
+  Capture("F-86-view1");
+}
+
+TEST_F(OverlayTest, APanelBlitThatCannotBeQueuedFailsTheFrame) {
+  StartFlight(0);
+  Frame();
+  overlay_->pScreen = nullptr;
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(overlay_->SoftwareBlit(), 0);
+  const std::string reported = testing::internal::GetCapturedStderr();
+  EXPECT_NE(reported.find("Software Overlay Blit failed...\n\r\n"), std::string::npos) << reported;
+  EXPECT_FALSE(overlay_->NeedleBatch.queue.empty()) << "the cockpit goes with needles still queued";
 }
 
 TEST_F(OverlayTest, ViewAndPanelMessages) {

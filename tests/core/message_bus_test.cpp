@@ -55,21 +55,30 @@ TEST(MessageBus, DeliversOneCopyPerSetBitToEverySubscriber) {
   }
 }
 
+// Logs each delivery, across processes, as "name:id".
+class DeliveryLog : public LoggingProcess {
+ public:
+  DeliveryLog(CoreWorld& world, uint32_t mask, std::vector<std::string>& deliveries, std::string name)
+      : LoggingProcess(world, 30, mask), deliveries_(deliveries), name_(std::move(name)) {}
+  int PutMsg(const ProcessMsg& message) override {
+    deliveries_.push_back(name_ + ":" + std::to_string(message.MsgId));
+    return CProcessObj::PutMsg(message);
+  }
+
+ private:
+  std::vector<std::string>& deliveries_;
+  std::string name_;
+};
+
 TEST(MessageBus, LowestBitFirstThenAttachOrder) {
   CoreWorld world;
-  std::vector<std::string> log;
-  // Inbox order shows delivery order: tag each delivery by reading the inboxes
-  // after posts of different ids.
-  LoggingProcess first(world, 30, 0x4), second(world, 31, 0x2 | 0x4);
-  world.postOffice.Post(0x6, 1, 0, 0, nullptr);
-  world.postOffice.Post(0x4, 2, 0, 0, nullptr);
-  std::vector<ProcessMsg> got = Drain(second);
-  ASSERT_EQ(got.size(), 3u);
-  EXPECT_EQ(got[0].MsgId, 1);
-  EXPECT_EQ(got[1].MsgId, 1);
-  EXPECT_EQ(got[2].MsgId, 2);
-  EXPECT_EQ(world.postOffice.Subscribers[2][0], &first) << "attach order kept";
-  EXPECT_EQ(world.postOffice.Subscribers[2][1], &second);
+  std::vector<std::string> deliveries;
+  DeliveryLog high(world, 0x8, deliveries, "high"), both(world, 0x2 | 0x8, deliveries, "both");
+  DeliveryLog low(world, 0x2, deliveries, "low");
+  world.postOffice.Post(0xA, 1, 0, 0, nullptr);
+  world.postOffice.Post(0x8, 2, 0, 0, nullptr);
+  EXPECT_EQ(deliveries, (std::vector<std::string>{"both:1", "low:1", "high:1", "both:1", "high:2", "both:2"}));
+  EXPECT_EQ(Drain(both).size(), 3u);
 }
 
 TEST(MessageBus, ProcessReceivesItsOwnPostsAndEmptyInboxReadsZero) {

@@ -7,12 +7,15 @@
 // even, they are edits (32-bit offset, length byte, bytes) over a whole
 // default mission, so fields deep inside the 112,840-byte layout are reached.
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
 #include <string>
 
+#include "core/game.h"
 #include "sim/aircraft_types.h"
 #include "sim/mission_file.h"
 #include "sim/slot_overrides.h"
@@ -72,18 +75,39 @@ std::string MissionBytes(const uint8_t* data, size_t size) {
   return EditedDefaultMission(data + 1, size - 1);
 }
 
+// The game fields the overrides read, as fuzzed bytes.
+struct FuzzedChoices {
+  int32_t GameMode, bIsProgrammer;
+  std::array<int32_t, CGame::kNumCCombatSettings> CCombatSettings;
+  std::array<int32_t, CGame::kNumLobbySettings> LobbySettings;
+  int32_t NetValues[6];
+  std::array<std::array<float, 3>, 16> Positions;
+};
+
+CGame& GameOf(const FuzzedChoices& choices) {
+  static CGame game;
+  game.GameMode = choices.GameMode;
+  game.bIsProgrammer = choices.bIsProgrammer;
+  game.CCombatSettings = choices.CCombatSettings;
+  game.LobbySettings = choices.LobbySettings;
+  std::copy(std::begin(choices.NetValues), std::end(choices.NetValues), std::begin(game.NetValues));
+  game.NetSlots.Position = choices.Positions;
+  return game;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  SlotOverrideGame game{};
-  size_t settingsBytes = size < sizeof game ? size : sizeof game;
-  std::memcpy(&game, data, settingsBytes);
+  FuzzedChoices choices{};
+  size_t settingsBytes = size < sizeof choices ? size : sizeof choices;
+  std::memcpy(&choices, data, settingsBytes);
   std::istringstream in(MissionBytes(data + settingsBytes, size - settingsBytes));
 
   CMissionFile mission;
   mission.Read(in);
   CheckRanges(mission);
 
+  CGame& game = GameOf(choices);
   CMissionFile ccombat = mission;
   SetupCCombatSlots(game, ccombat);
   CheckPlayerFlies(ccombat);
@@ -91,7 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   for (int32_t host = 0; host <= 1; ++host) {
     CMissionFile modem = mission;
-    game.bIsHost = host;
+    game.Session.bHost = host;
     SetupModemSlots(game, modem);
     CheckPlayerFlies(modem);
   }

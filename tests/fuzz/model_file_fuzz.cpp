@@ -8,6 +8,7 @@
 #include <string>
 
 #include "render/model/model.h"
+#include "render/model/model_loader.h"
 #include "render/model/model_stream.h"
 #include "render/model/texture.h"
 

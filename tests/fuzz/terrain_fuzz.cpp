@@ -14,6 +14,7 @@
 #include "render/land/land_instance.h"
 #include "render/land/map_model.h"
 #include "render/model/model.h"
+#include "render/model/model_loader.h"
 #include "render/model/model_stream.h"
 #include "render/framework/render_context.h"
 #include "render/model/texture.h"

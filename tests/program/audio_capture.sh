@@ -1,6 +1,7 @@
 #!/bin/sh
 # Runs kelvoryn headless twice on a fixed clock with KELVO_AUDIO_CAPTURE and
-# checks that both runs write the same whole WAVE file of the mix.
+# checks that both runs write the same whole WAVE file of the mix, and that
+# the scripted run records its stand-in force-feedback stick.
 # Usage: audio_capture.sh KELVORYN KELVO_MKDATA INPUT_SCRIPT WORK_FOLDER
 set -eu
 kelvoryn=$1 mkdata=$2 script=$3 work=$4
@@ -8,8 +9,10 @@ rm -rf "$work" && mkdir -p "$work"
 "$mkdata" "$work" > /dev/null
 cd "$work"
 for run in a b; do
-  KELVO_FIXED_STEP_MS=16 KELVO_MAX_FRAMES=120 KELVO_INPUT_SCRIPT="$script" KELVO_AUDIO_CAPTURE=$run.wav "$kelvoryn"
+  KELVO_FIXED_STEP_MS=16 KELVO_MAX_FRAMES=120 KELVO_INPUT_SCRIPT="$script" KELVO_AUDIO_CAPTURE=$run.wav \
+    KELVO_FORCE_LOG=force-$run.log "$kelvoryn"
 done
+[ "$(grep -c ' create ' force-a.log)" = 11 ] || { echo "the stand-in stick did not get its eleven effects"; exit 1; }
 cmp a.wav b.wav || { echo "the two captures differ"; exit 1; }
 python3 - <<'PY'
 import struct, sys

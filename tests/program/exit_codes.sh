@@ -19,7 +19,9 @@ status=$?
 expect 1 "KELVO_INPUT_SCRIPT: cannot read $work/script-folder" "an input script that is a folder"
 
 rm "$work/data/KelvoData/RealTimeArt.tmr"
-printf '5 key RETURN press\n' > "$work/fly.txt"
+# "main" on the first page, then the knob's "fly now" line and "confirm" on
+# the main menu.
+printf '3 click 300 405\n9 click 270 244\n14 click 480 254\n' > "$work/fly.txt"
 out=$(cd "$work/data" && KELVO_FIXED_STEP_MS=16 KELVO_MAX_FRAMES=100 KELVO_INPUT_SCRIPT="$work/fly.txt" "$kelvoryn" 2>&1)
 status=$?
 expect 2 "Rendering has failed too many times.  Aborting execution." "a flight whose set-up fails"

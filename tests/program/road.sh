@@ -9,17 +9,24 @@ rm -rf "$work" && mkdir -p "$work/capture"
 cd "$work"
 KELVO_FIXED_STEP_MS=16 KELVO_MAX_FRAMES=200 KELVO_INPUT_SCRIPT="$script" KELVO_CAPTURE=capture "$kelvoryn"
 
-# Share of pure red pixels in an area of a captured frame.
-red_share() {
-  convert "capture/frame-$1.png" -crop "$2" +repage -fuzz 10% -fill black +opaque red -fill white -opaque red \
+# Share of the pixels near a colour in an area of a captured frame.
+colour_share() {
+  convert "capture/frame-$1.png" -crop "$2" +repage -fuzz 10% -fill black +opaque "$3" -fill white -opaque "$3" \
     -colorspace gray -format '%[fx:mean]' info:
 }
-expect_red() {
-  share=$(red_share "$1" "$2")
-  awk -v s="$share" 'BEGIN { exit !(s > 0.01) }' || { echo "frame $1, $2: no red ($share) - $3"; exit 1; }
+expect_colour() {
+  share=$(colour_share "$1" "$2" "$3")
+  awk -v s="$share" 'BEGIN { exit !(s > 0.01) }' || { echo "frame $1, $2: no $3 ($share) - $4"; exit 1; }
 }
-expect_red 000010 96x95+540+300 "the wait page's watch face"
-expect_red 000022 640x24+0+0 "the exit-to-menus prompt"
-expect_red 000042 640x24+0+0 "the exit-game prompt"
-[ ! -e capture/frame-000080.png ] || { echo "the run did not end at the exit prompt's Y"; exit 1; }
+lit='rgb(232,176,40)'
+progress='rgb(48,200,64)'
+button='rgb(40,52,84)'
+expect_colour 000005 120x28+260+392 "$lit" "the first page's \"main\" lit under the cursor"
+expect_colour 000034 120x6+420+262 "$progress" "the confirm animation of the main menu"
+expect_colour 000080 120x28+150+150 "$button" "the demo main menu after the quick flight"
+(expect_colour 000052 96x95+540+300 red "the wait page's watch face" > /dev/null) ||
+  expect_colour 000053 96x95+540+300 red "the wait page's watch face"
+expect_colour 000064 640x24+0+0 red "the exit-to-menus prompt"
+expect_colour 000084 640x24+0+0 red "the exit-game prompt"
+[ ! -e capture/frame-000120.png ] || { echo "the run did not end at the exit prompt's Y"; exit 1; }
 echo "road: ok"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <cstring>
 #include <set>
 #include <string>
 
@@ -65,11 +65,16 @@ TEST(D3DAppErrors, ErrorStringIsCutAndEndsTheLine) {
   EXPECT_EQ(std::string(D3DAppLastErrorString()), std::string(253, 'x') + "\r\n");
 }
 
-// The whole table as it is, for the record.
-TEST(D3DAppErrors, PrintsTheTable) {
+TEST(D3DAppErrors, EveryRowHasItsOwnNameAndAText) {
   int count = 0;
   const D3DAppErrorText* table = D3DAppErrorTable(&count);
-  for (int i = 0; i < count; ++i) std::printf("0x%08X  %-36s %s\n", table[i].Code, table[i].Name, table[i].Text);
+  std::set<std::string> names;
+  for (int i = 0; i < count; ++i) {
+    ASSERT_NE(table[i].Name, nullptr) << i;
+    ASSERT_NE(table[i].Text, nullptr) << table[i].Name;
+    EXPECT_TRUE(names.insert(table[i].Name).second) << table[i].Name;
+    EXPECT_GT(std::strlen(table[i].Text), 0u) << table[i].Name;
+  }
 }
 
 }  // namespace

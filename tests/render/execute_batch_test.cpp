@@ -59,6 +59,7 @@ TEST_F(ExecuteBatchTest, ListsSharingStatesShareInstructions) {
   ASSERT_EQ(batch.Add(&c.list), 1);
   EXPECT_EQ(material.useCount, 3);
   EXPECT_EQ(c.list.StartIndex, 8);
+  const size_t estimate = batch.estimatedSize;
   ASSERT_EQ(batch.Flush(), 1);
   EXPECT_EQ(material.useCount, 0);
   const std::string m = std::to_string(material.handle);
@@ -76,7 +77,9 @@ TEST_F(ExecuteBatchTest, ListsSharingStatesShareInstructions) {
   EXPECT_EQ(TakeExecuted(), std::vector<Listing>{expected});
   EXPECT_EQ(pRenderContext->CurMatrixHandle, int32_t(second));
   EXPECT_EQ(pRenderContext->CurTextureHandle, 0);
-  EXPECT_LE(batch.builtSize, batch.estimatedSize == 4 ? batch.builtSize : batch.estimatedSize);
+  // 12 x 32 bytes of vertices and the 148 bytes of the instructions above.
+  EXPECT_EQ(batch.builtSize, 12u * 32u + 148u);
+  EXPECT_GE(estimate, batch.builtSize) << "the estimate covers what was built";
 }
 
 TEST_F(ExecuteBatchTest, FlushesBeforeTheDeviceVertexLimit) {

@@ -166,6 +166,19 @@ TEST_F(MapModelTest, ALandCellThatFailsToLoadIsReportedOnceAndCountsAsSea) {
   EXPECT_EQ(map->pCells[0]->bLoaded, 0);
 }
 
+TEST_F(MapModelTest, ACellNameThatLeavesTheDataFoldersIsNeverOpened) {
+  TerrainFolder folder;
+  folder.WriteLandCell(kelvo_test::PlaneRelief(0, 0, 100));  // the files a separator-led name would reach
+  auto map = folder.LoadMap(TestMapFile("\\Test"));
+  ASSERT_NE(map, nullptr);
+  float normal[3];
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(map->GetGroundHeight(RenderPoint(0, 0, 400).p, normal), 400.0f) << "the cell counts as sea";
+  std::string shown = testing::internal::GetCapturedStderr();
+  EXPECT_NE(shown.find("Map cell \\Test is not a file name inside the data folders."), std::string::npos) << shown;
+  EXPECT_EQ(map->pCells[0]->bLoaded, 0);
+}
+
 TEST_F(MapModelTest, TerrainTypeComesFromTheTexelUnderThePoint) {
   for (platform::PixelFormat format : {platform::PixelFormat::Rgb565, platform::PixelFormat::Palette8,
                                        platform::PixelFormat::Argb8888}) {

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "render/model/material.h"
+#include "render/model/model_loader.h"
 #include "render/model/object_model.h"
 #include "tests/render/model_fixtures.h"
 #include "tests/support/temp_folder.h"
@@ -208,10 +209,17 @@ TEST(ModelFile, LoadsFromTheModelsFolderAndReportsAMissingFile) {
   EXPECT_EQ(second->modelIndex, 4);
 
   testing::internal::CaptureStderr();
+  std::filesystem::create_directories("Inner");
+  std::filesystem::current_path("Inner");
+  EXPECT_EQ(LoadModelFile("..\\Models\\Plane", 1, nullptr), nullptr) << "a name leaving the data folders";
+  EXPECT_EQ(LoadModelFile("/Models/Plane", 1, nullptr), nullptr) << "an absolute name";
+  std::filesystem::current_path("..");
   EXPECT_EQ(LoadModelFile("Models\\Missing", 1, nullptr), nullptr);
   EXPECT_EQ(LoadModelFile("Models", 1, nullptr), nullptr);  // a folder named Models.mdl does not exist either
   std::string shown = testing::internal::GetCapturedStderr();
   EXPECT_NE(shown.find("Model Loading Error:\n  Could not find model file Models\\Missing.mdl\n"), std::string::npos);
+  EXPECT_NE(shown.find("Model Loading Error:\n  ..\\Models\\Plane is not a file name inside the data folders.\n"),
+            std::string::npos) << shown;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "render/model/model.h"
+#include "render/model/model_loader.h"
 #include "render/model/model_stream.h"
 #include "tools/writers/model_writer.h"
 

@@ -45,7 +45,7 @@ writers::ObjectModelFile TwoVariants() {
   return file;
 }
 
-TEST_F(ModelInstanceTest, VariantSelectionHidesOnAMissingKeyAndShowsAgainOnReselection) {
+TEST_F(ModelInstanceTest, VariantSelectionHidesOnAMissingKeyAndOnlyAnotherVariantShowsIt) {
   Load(TwoVariants());
   EXPECT_FALSE(Prepare());  // hidden until a variant is chosen
   instance_->SelectVariant(0);
@@ -57,7 +57,11 @@ TEST_F(ModelInstanceTest, VariantSelectionHidesOnAMissingKeyAndShowsAgainOnResel
   instance_->SelectVariant(1);  // another variant: shown
   EXPECT_TRUE(Prepare());
   instance_->SelectVariant(2);
-  instance_->SelectVariant(1);  // the current one again: shown again
+  instance_->SelectVariant(1);  // the current one again: still hidden
+  EXPECT_EQ(instance_->hidden, 1);
+  EXPECT_EQ(instance_->boundingRadius, 0.0f);
+  EXPECT_FALSE(Prepare());
+  instance_->SelectVariant(0);
   EXPECT_EQ(instance_->hidden, 0);
   EXPECT_TRUE(Prepare());
   EXPECT_EQ(instance_->HasVariant(1), 1);

@@ -15,6 +15,7 @@
 #include "platform/d3d/execute_block_writer.h"
 #include "platform/window/png_file.h"
 #include "render/model/material.h"
+#include "render/model/model_loader.h"
 #include "render/model/model_instance.h"
 #include "render/model/object_model.h"
 #include "render/model/texture.h"

@@ -103,7 +103,7 @@ TEST_F(SkyTest, TheLaterVariantOfAKeyShowsAndMissingKeysHide) {
   EXPECT_EQ(dome.bHidden, 1);
   EXPECT_EQ(dome.CurrentVariant, 2);
   dome.SelectVariant(0);
-  EXPECT_EQ(dome.bHidden, 0) << "the current variant again shows it after a missing key";
+  EXPECT_EQ(dome.bHidden, 1) << "the current variant again leaves it hidden";
   EXPECT_EQ(dome.CurrentVariant, 2);
   dome.SelectVariant(8);
   EXPECT_EQ(dome.bHidden, 0);

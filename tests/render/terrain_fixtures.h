@@ -12,6 +12,7 @@
 #include "core/tamrel_file.h"
 #include "platform/surface/display_device.h"
 #include "render/land/map_model.h"
+#include "render/model/model_loader.h"
 #include "render/framework/d3d_app_state.h"
 #include "render/framework/render_context.h"
 #include "tests/support/temp_folder.h"

@@ -3,10 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "core/execute_list.h"
+#include "core/game.h"
+#include "core/globals.h"
 #include "platform/d3d/d3d_device.h"
+#include "core/camera_matrix.h"
 #include "render/view/view_obj.h"
 #include "tests/render/framework_fixture.h"
 
@@ -68,6 +73,23 @@ TEST_F(ViewTest, MakesItsDeviceObjects) {
   EXPECT_EQ(view_->hBackgroundMaterial, 0u);
 }
 
+TEST_F(ViewTest, CameraMatricesReachItsDeviceWhileItHasOne) {
+  ASSERT_EQ(view_->InitDevice(app_->pDevice), 1);
+  ASSERT_EQ(SetCameraMatrix({100, 200, 300}, {1, 0, 0}, {0, 1, 0}, view_->hWorld), 1);
+  platform::d3d::Matrix stored;
+  ASSERT_EQ(app_->pDevice->GetMatrix(view_->hWorld, &stored), platform::d3d::kOk);
+  const Matrix4 built = BuildCameraMatrix({100, 200, 300}, {1, 0, 0}, {0, 1, 0});
+  for (int row = 0; row < 4; ++row) {
+    for (int column = 0; column < 4; ++column) EXPECT_EQ(stored.m[row][column], built.m[row][column]) << row << column;
+  }
+  EXPECT_EQ(stored.m[3][0], 200.0f) << "sim y is render x";
+
+  view_->ReleaseDevice();
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(SetCameraMatrix({1, 2, 3}, {1, 0, 0}, {0, 1, 0}, view_->hWorld), 0) << "no device, no setter";
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("Can't set the transformation matrix"), std::string::npos);
+}
+
 TEST_F(ViewTest, WithAWorldItsStateBuffersComeAndGoWithTheDevice) {
   view_->pWorld = &scene_;
   ASSERT_EQ(view_->InitDevice(app_->pDevice), 1);
@@ -106,6 +128,52 @@ TEST_F(ViewTest, DrawsOnlyInFlightOrForTheAircraftViewer) {
   EXPECT_EQ(view_->Execute(), 0) << "a failed world render fails the frame";
   app_->pDevice->EndScene();
   view_->pWorld = nullptr;
+}
+
+// Flight frames on a hardware and a software device, with the cockpit's
+// polygon pass or without a cockpit: every frame opens its scene and the
+// scene is closed by the frame's end.
+TEST_F(ViewTest, EveryFlightFrameClosesTheSceneItOpens) {
+  struct Case {
+    const char* what;
+    int32_t hardware;
+    bool cockpit;
+  };
+  const Case cases[] = {
+      {"hardware", 1, false},
+      {"hardware with a cockpit", 1, true},
+      {"software without a cockpit", 0, false},
+      {"software with a cockpit", 0, true},
+  };
+  static int cockpitPasses = 0;
+  for (const Case& c : cases) {
+    ASSERT_EQ(view_->InitDevice(app_->pDevice), 1) << c.what;
+    view_->pWorld = &scene_;
+    game_->bFlight = 1;
+    game_->bHardware = c.hardware;
+    std::unique_ptr<CProcessObj> cockpit;
+    if (c.cockpit) {
+      cockpit = std::make_unique<CProcessObj>(game_, executeList_, postOffice_, handle_, OVERLAY_PROCESS_ID, 0, 0);
+      // As the cockpit does: on hardware a scene of its own, on software the
+      // view's scene, ended here.
+      executeList_->CockpitPolygons = [](CProcessObj*) {
+        ++cockpitPasses;
+        auto* device = static_cast<platform::d3d::Device*>(GetGame()->pDevice);
+        if (GetGame()->bHardware && device->BeginScene() != platform::d3d::kOk) return 0;
+        return device->EndScene() == platform::d3d::kOk ? 1 : 0;
+      };
+    }
+    game_->pDevice = app_->pDevice;
+    cockpitPasses = 0;
+    for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(executeList_->ExecuteFrame(), 1) << c.what << " frame " << frame;
+    EXPECT_EQ(cockpitPasses, c.cockpit ? 3 : 0) << c.what;
+    EXPECT_EQ(app_->pDevice->BeginScene(), platform::d3d::kOk) << c.what << ": no scene is left open";
+    app_->pDevice->EndScene();
+    executeList_->CockpitPolygons = nullptr;
+    cockpit.reset();
+    view_->pWorld = nullptr;
+    view_->ReleaseDevice();
+  }
 }
 
 }  // namespace

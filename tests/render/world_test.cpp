@@ -306,6 +306,7 @@ TEST_F(WorldTest, SetWorldBoxTakesHeightBoundsFromTheCornersZ) {
 }
 
 TEST_F(WorldTest, CameraSetFromOutsideHoldsForOneFrame) {
+  game.bAircraftInfo = 1;  // the aircraft information page places the camera itself
   world->SetCamera({1, 2, -3}, {0, 1, 0}, {-1, 0, 0});
   EXPECT_EQ(world->bCameraSet, 1);
   EXPECT_EQ(world->vCamPos.z, -3.0f);

@@ -109,8 +109,9 @@ bool SceneHarness::SetAmbient(int red, int green, int blue) { return world->SetA
 int SceneHarness::RenderFrame() {
   const platform::d3d::Rect whole{0, 0, kWidth, kHeight};
   device.Clear({&whole, 1}, platform::d3d::kClearTarget);
-  // The camera set from outside holds for the frame being run.
-  world->SetCamera(world->vCamPos, world->vCamForward, world->vCamRight);
+  // The camera set from outside holds for the frame being run, unless the
+  // world's camera object places it.
+  if (holdCamera) world->SetCamera(world->vCamPos, world->vCamForward, world->vCamRight);
   return executeList.ExecuteFrame();
 }
 

@@ -78,6 +78,9 @@ class SceneHarness {
   platform::d3d::Device device;
   std::unique_ptr<CViewObj> view;
   std::unique_ptr<CWorld> world;
+  // Each frame keeps the camera as SetCamera left it; cleared, the world's
+  // camera object places it.
+  bool holdCamera = true;
 
  private:
   std::filesystem::path captureFolder_;

@@ -6,6 +6,7 @@
 
 #include "core/setup_process.h"
 #include "core/tamrel_file.h"
+#include "menus/page_switch.h"
 #include "render/view/view_obj.h"
 #include "render/world/world.h"
 #include "render/world/world_object.h"
@@ -39,9 +40,10 @@ class SetupRoadTest : public ShellTest {
     ShellTest::SetUp();
   }
 
-  // Return on the menu stand-in: the menus ask for a flight and leave.
+  // The menus are told to leave for a flight, as at the end of the confirm
+  // animation: they ask for the flight and their deletion in the next pass.
   void AskForAFlight() {
-    platform::PostWindowMessage({platform::WM_KEYDOWN, platform::VK_RETURN, 0});
+    SetMenuExitCode(kMenuExitFly);
     RunPasses(1);
   }
 

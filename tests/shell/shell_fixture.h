@@ -16,6 +16,7 @@
 #include "shell/shell_state.h"
 #include "platform/input/event_source.h"
 #include "tests/support/temp_folder.h"
+#include "tools/writers/menu_art.h"
 #include "tools/writers/stand_in_sounds.h"
 
 namespace kelvo_test {
@@ -42,12 +43,14 @@ class ShellProcess : public CProcessObj {
 };
 
 // The shell runs in a fresh current folder that holds the effect sounds the
-// sound manager loads at start-up.
+// sound manager loads at start-up and the menu art of the first pages: the
+// menus open on page 81 of a fresh start, whose "main" leads to 104.
 class ShellTest : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string error;
     ASSERT_TRUE(writers::WriteSounds(".", writers::StandInEffectSounds(), error)) << error;
+    ASSERT_TRUE(writers::WriteMenuData(".", menuPages_, error)) << error;
     platform::ResetEventSource();
     platform::SetMaxPasses(std::nullopt);
     ASSERT_EQ(AppInit(""), 1);
@@ -73,6 +76,7 @@ class ShellTest : public ::testing::Test {
   }
 
   TempFolder folder_;
+  std::vector<int32_t> menuPages_ = {81, 104};  // the pages whose art the menu archive holds
 };
 
 }  // namespace kelvo_test

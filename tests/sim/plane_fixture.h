@@ -12,6 +12,7 @@
 #include "core/execute_list.h"
 #include "core/game.h"
 #include "core/post_office.h"
+#include "flight/flight_model.h"
 #include "platform/d3d/d3d_device.h"
 #include "platform/surface/pixel_buffer.h"
 #include "render/framework/render_context.h"
@@ -39,7 +40,11 @@ struct PlaneFixture : ::testing::Test {
     AddModel(kShadowModel);
   }
   ~PlaneFixture() override {
-    for (CPlaneObject* plane : planes) delete plane;
+    // Planes and whatever they made: blasts, smoke, bail-outs, wound effects.
+    std::vector<CProcessObj*> effects;
+    game.CollectProcesses(effects, 19);
+    for (CProcessObj* effect : effects) delete effect;
+    while (world->Objects.pHead) delete world->Objects.pHead->pItem;
     world.reset();
     pRenderContext = previousContext;
   }
@@ -51,9 +56,7 @@ struct PlaneFixture : ::testing::Test {
   }
 
   CPlaneObject* MakePlane(int32_t modelIndex = kAircraftModel, uint32_t mask = 0x40010) {
-    auto* plane = new CPlaneObject(&game, &executeList, &postOffice, &gameHandle, world.get(), modelIndex, mask);
-    planes.push_back(plane);
-    return plane;
+    return new CPlaneObject(&game, &executeList, &postOffice, &gameHandle, world.get(), modelIndex, mask);
   }
 
   RenderContext context;
@@ -66,7 +69,6 @@ struct PlaneFixture : ::testing::Test {
   platform::d3d::Device device;
   CViewObj view{&game, &executeList, &postOffice, &gameHandle};
   std::unique_ptr<CWorld> world;
-  std::vector<CPlaneObject*> planes;
 };
 
 }  // namespace kelvo_test
@@ -90,6 +92,28 @@ class Listener : public CProcessObj {
     for (const ProcessMsg& m : Take()) ids.push_back(std::to_string(m.MsgClass) + ":" + std::to_string(m.MsgId));
     return ids;
   }
+};
+
+}  // namespace kelvo_test
+
+namespace kelvo_test {
+
+// A flight model that counts its calls and holds the aircraft against
+// gravity, so it keeps its velocity; it leaves every other force alone.
+struct HoverModel : CFlightModel {
+  void ComputeForces(CPlaneObject* plane) override {
+    ++calls;
+    plane->vForce.x -= plane->fMass * kGravity * plane->mOrient[0][2];
+    plane->vForce.y -= plane->fMass * kGravity * plane->mOrient[1][2];
+    plane->vForce.z -= plane->fMass * kGravity * plane->mOrient[2][2];
+  }
+  int calls = 0;
+};
+
+// A flight model that adds nothing: the aircraft falls under gravity.
+struct FreeFallModel : CFlightModel {
+  void ComputeForces(CPlaneObject*) override { ++calls; }
+  int calls = 0;
 };
 
 }  // namespace kelvo_test

@@ -160,7 +160,6 @@ struct CountedPilot : CAIPilot {
 
 TEST_F(PlaneObjectTest, DestructionFreesWhatThePlaneOwns) {
   CPlaneObject* plane = MakePlane();
-  planes.clear();
   plane->pFlightModel = new CountedModel;
   plane->pAIPilot = new CountedPilot;
   plane->NumMovingParts = 2;

@@ -2,18 +2,52 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <vector>
 
+#include "core/game.h"
 #include "platform/random.h"
 #include "sim/aircraft_types.h"
 #include "tools/writers/mission_writer.h"
 #include "tools/writers/stand_in_missions.h"
 
 namespace {
+
+// The game fields the overrides read, as the pages, the lobby and the
+// network leave them; Game() writes them into the game object's own blocks.
+struct Choices {
+  int32_t GameMode = 0;
+  int32_t bIsProgrammer = 0;
+  int32_t bIsHost = 0;
+  CCombatChoices CCombatSettings{};
+  LobbyChoices LobbySettings{};
+  int32_t NetValues[6]{};
+  float NetSlotPositions[kNumMissionSlots][3]{};
+};
+
+CGame& TheGame() {
+  static CGame game;
+  return game;
+}
+
+CGame& Game(const Choices& choices) {
+  CGame& game = TheGame();
+  game.GameMode = choices.GameMode;
+  game.bIsProgrammer = choices.bIsProgrammer;
+  game.Session.bHost = choices.bIsHost;
+  game.CCombatSettings = std::bit_cast<decltype(game.CCombatSettings)>(choices.CCombatSettings);
+  game.LobbySettings = std::bit_cast<decltype(game.LobbySettings)>(choices.LobbySettings);
+  std::copy(std::begin(choices.NetValues), std::end(choices.NetValues), std::begin(game.NetValues));
+  for (size_t i = 0; i < game.NetSlots.Position.size(); ++i) {
+    game.NetSlots.Position[i] = {choices.NetSlotPositions[i][0], choices.NetSlotPositions[i][1],
+                                 choices.NetSlotPositions[i][2]};
+  }
+  return game;
+}
 
 std::vector<int32_t> UsedSlots(const CMissionFile& mission) {
   std::vector<int32_t> used;
@@ -22,8 +56,8 @@ std::vector<int32_t> UsedSlots(const CMissionFile& mission) {
   return used;
 }
 
-SlotOverrideGame CCombatGame() {
-  SlotOverrideGame game{};
+Choices CCombatGame() {
+  Choices game{};
   game.GameMode = 1;
   CCombatChoices& c = game.CCombatSettings;
   c.NumFriendly = 2;
@@ -43,9 +77,9 @@ SlotOverrideGame CCombatGame() {
 }
 
 TEST(CCombatSlots, UseTheChosenSlotsAndLeaveEveryOtherSlotEmpty) {
-  SlotOverrideGame game = CCombatGame();
+  Choices game = CCombatGame();
   CMissionFile mission = writers::CustomCombatMission();
-  SetupCCombatSlots(game, mission);
+  SetupCCombatSlots(Game(game), mission);
   EXPECT_EQ(UsedSlots(mission), (std::vector<int32_t>{0, 1, 4, 5, 6}));
 
   const MsnSlot& player = mission.Slots[0];
@@ -80,11 +114,11 @@ TEST(CCombatSlots, APlayerFurtherBackFliesOnAutopilotInFormation) {
     int32_t playerSlot, formation;
   };
   for (const Case& c : {Case{2, 1}, Case{3, 0}, Case{4, 5}}) {
-    SlotOverrideGame game = CCombatGame();
+    Choices game = CCombatGame();
     game.CCombatSettings.NumFriendly = 4;
     game.CCombatSettings.PlayerSlot = c.playerSlot;
     CMissionFile mission = writers::CustomCombatMission();
-    SetupCCombatSlots(game, mission);
+    SetupCCombatSlots(Game(game), mission);
     const MsnSlot& player = mission.Slots[c.playerSlot - 1];
     EXPECT_EQ(player.Controller, 0) << c.playerSlot;
     EXPECT_EQ(player.AutopilotCode, 4) << c.playerSlot;
@@ -110,16 +144,16 @@ TEST(CCombatSlots, CountsAndThePlayersSlotOutOfRangeAreClamped) {
       {1 << 30, 1 << 30, 1 << 30, {0, 1, 2, 3, 4, 5, 6, 7, 8}, 0},
   };
   for (const Case& c : cases) {
-    SlotOverrideGame game = CCombatGame();
+    Choices game = CCombatGame();
     game.CCombatSettings.NumFriendly = c.numFriendly;
     game.CCombatSettings.NumEnemy = c.numEnemy;
     game.CCombatSettings.PlayerSlot = c.playerSlot;
     CMissionFile mission = writers::CustomCombatMission();
-    SetupCCombatSlots(game, mission);
+    SetupCCombatSlots(Game(game), mission);
     EXPECT_EQ(UsedSlots(mission), c.used) << c.numFriendly << " " << c.numEnemy << " " << c.playerSlot;
     EXPECT_EQ(mission.Slots[c.playerIndex].Controller, 0);
     EXPECT_EQ(mission.Environment.CameraSlot, c.playerIndex);
-    EXPECT_EQ(GetCCombatSkill(game, c.playerIndex), -1);
+    EXPECT_EQ(GetCCombatSkill(Game(game), c.playerIndex), -1);
   }
 }
 
@@ -130,7 +164,7 @@ TEST(CCombatSlots, PageChoicesMapToTypeCodes) {
 }
 
 TEST(CCombatSlots, SkillsComeFromTheSettingsExceptThePlayers) {
-  SlotOverrideGame game = CCombatGame();
+  Choices game = CCombatGame();
   game.CCombatSettings.PlayerSlot = 2;
   game.CCombatSettings.NumFriendly = 4;
   struct Case {
@@ -142,7 +176,7 @@ TEST(CCombatSlots, SkillsComeFromTheSettingsExceptThePlayers) {
   };
   for (const Case& c : cases) {
     game.GameMode = c.gameMode;
-    EXPECT_EQ(GetCCombatSkill(game, c.slot), c.skill) << c.gameMode << " " << c.slot;
+    EXPECT_EQ(GetCCombatSkill(Game(game), c.slot), c.skill) << c.gameMode << " " << c.slot;
   }
 }
 
@@ -170,8 +204,8 @@ TEST(ModemTypeDefaults, LoadsByTypeCode) {
   SetModemTypeDefaults(mission, 16);
 }
 
-SlotOverrideGame ModemGame(bool host) {
-  SlotOverrideGame game{};
+Choices ModemGame(bool host) {
+  Choices game{};
   game.GameMode = 12;
   game.bIsHost = host;
   LobbyChoices& lobby = game.LobbySettings;
@@ -196,28 +230,28 @@ SlotOverrideGame ModemGame(bool host) {
 // must not overflow when it becomes a 0-based skill.
 TEST(SlotSkills, TheLowestSkillChoiceStaysTheLowestSkill) {
   constexpr int32_t kLowest = std::numeric_limits<int32_t>::min();
-  SlotOverrideGame ccombat = CCombatGame();
+  Choices ccombat = CCombatGame();
   ccombat.CCombatSettings.FriendlySkill = kLowest;
   ccombat.CCombatSettings.EnemySkill = kLowest;
   CMissionFile ccombatMission = writers::CustomCombatMission();
-  SetupCCombatSlots(ccombat, ccombatMission);
+  SetupCCombatSlots(Game(ccombat), ccombatMission);
 
-  SlotOverrideGame modem = ModemGame(true);
+  Choices modem = ModemGame(true);
   modem.LobbySettings.FriendlySkill = kLowest;
   modem.LobbySettings.EnemySkill = kLowest;
   CMissionFile modemMission = writers::ModemMission();
-  SetupModemSlots(modem, modemMission);
+  SetupModemSlots(Game(modem), modemMission);
 
   const int32_t skills[] = {ccombatMission.Slots[1].Skill, ccombatMission.Slots[4].Skill,
-                            GetCCombatSkill(ccombat, 1),  GetCCombatSkill(ccombat, 4),
+                            GetCCombatSkill(Game(ccombat), 1),  GetCCombatSkill(Game(ccombat), 4),
                             modemMission.Slots[0].Skill,  modemMission.Slots[4].Skill};
   for (int32_t skill : skills) EXPECT_EQ(skill, kLowest);
 }
 
 TEST(ModemSlots, TheHostsAircraftAndPositionOnTheHost) {
-  SlotOverrideGame game = ModemGame(true);
+  Choices game = ModemGame(true);
   CMissionFile mission = writers::ModemMission();
-  SetupModemSlots(game, mission);
+  SetupModemSlots(Game(game), mission);
 
   EXPECT_EQ(UsedSlots(mission), (std::vector<int32_t>{0, 1, 2, 3, 4, 5}));
   int32_t types[8];
@@ -237,9 +271,9 @@ TEST(ModemSlots, TheHostsAircraftAndPositionOnTheHost) {
   EXPECT_EQ(host.Y, -120 - 380000.0);
   EXPECT_EQ(host.Z, -20000.0 + 40);
   EXPECT_EQ(host.Ammo, 1602);
-  EXPECT_EQ(game.NetSlotPositions[2][0], float(host.X));
-  EXPECT_EQ(game.NetSlotPositions[2][2], float(host.Z));
-  EXPECT_EQ(game.NetSlotPositions[9][0], -1000000.0f) << "unused rows are reset";
+  EXPECT_EQ(TheGame().NetSlots.Position[2][0], float(host.X));
+  EXPECT_EQ(TheGame().NetSlots.Position[2][2], float(host.Z));
+  EXPECT_EQ(TheGame().NetSlots.Position[9][0], -1000000.0f) << "unused rows are reset";
 
   const MsnSlot& bomber = mission.Slots[3];  // type 11 moves up the formation table
   EXPECT_EQ(bomber.TypeCode, 11);
@@ -261,9 +295,9 @@ TEST(ModemSlots, TheHostsAircraftAndPositionOnTheHost) {
 }
 
 TEST(ModemSlots, TheGuestFliesTheEnemyLeadAndSimulatesItsOwnSide) {
-  SlotOverrideGame game = ModemGame(false);
+  Choices game = ModemGame(false);
   CMissionFile mission = writers::ModemMission();
-  SetupModemSlots(game, mission);
+  SetupModemSlots(Game(game), mission);
   EXPECT_EQ(mission.Environment.CameraSlot, 4);
   EXPECT_EQ(mission.Slots[4].Controller, 0);
   EXPECT_EQ(mission.Slots[4].AutopilotCode, 0);
@@ -289,7 +323,7 @@ TEST(ModemSlots, PositionsCountsAndTypesOutOfRangeAreClamped) {
       {4, 4, 1 << 30, 1 << 30, -4, false, 4, {0, 1, 2, 3, 4, 5, 6, 7}},
   };
   for (const Case& c : cases) {
-    SlotOverrideGame game = ModemGame(c.host);
+    Choices game = ModemGame(c.host);
     LobbyChoices& lobby = game.LobbySettings;
     lobby.NumFriendly = c.numFriendly;
     lobby.NumEnemy = c.numEnemy;
@@ -300,7 +334,7 @@ TEST(ModemSlots, PositionsCountsAndTypesOutOfRangeAreClamped) {
     lobby.CloudChoice = -3;
     lobby.AltitudeChoice = 2147483647;
     CMissionFile mission = writers::ModemMission();
-    SetupModemSlots(game, mission);
+    SetupModemSlots(Game(game), mission);
     EXPECT_EQ(UsedSlots(mission), c.used) << c.numFriendly << " " << c.hostSlot;
     EXPECT_EQ(mission.Environment.CameraSlot, c.ownSlot);
     EXPECT_EQ(mission.Slots[c.ownSlot].Controller, 0);
@@ -311,8 +345,8 @@ TEST(ModemSlots, PositionsCountsAndTypesOutOfRangeAreClamped) {
   }
 }
 
-SlotOverrideGame NetworkGame(int32_t ownSlot, int32_t players) {
-  SlotOverrideGame game{};
+Choices NetworkGame(int32_t ownSlot, int32_t players) {
+  Choices game{};
   game.GameMode = 13;
   game.NetValues[kNetOwnType] = 6;
   game.NetValues[kNetOwnSlot] = ownSlot;
@@ -327,7 +361,7 @@ SlotOverrideGame NetworkGame(int32_t ownSlot, int32_t players) {
 
 TEST(NetworkSlots, EveryPairOfSlotsGetsItsTypeAndTheOwnSlotIsFlown) {
   CMissionFile mission = writers::CustomCombatMission();
-  ASSERT_EQ(SetupNetworkSlots(NetworkGame(3, 1), mission), 1);
+  ASSERT_EQ(SetupNetworkSlots(Game(NetworkGame(3, 1)), mission), 1);
   const int32_t pairTypes[8] = {0, 1, 3, 3, 3, 3, 6, 7};
   for (int32_t k = 0; k < kNumMissionSlots; ++k) {
     const MsnSlot& slot = mission.Slots[k];
@@ -349,9 +383,9 @@ TEST(NetworkSlots, EveryPairOfSlotsGetsItsTypeAndTheOwnSlotIsFlown) {
   EXPECT_EQ(own.Z, -10000.0);
   EXPECT_EQ(mission.Environment.CameraSlot, 3);
 
-  SlotOverrideGame programmer = NetworkGame(3, 1);
+  Choices programmer = NetworkGame(3, 1);
   programmer.bIsProgrammer = 1;
-  ASSERT_EQ(SetupNetworkSlots(programmer, mission), 1);
+  ASSERT_EQ(SetupNetworkSlots(Game(programmer), mission), 1);
   EXPECT_EQ(mission.Slots[3].Side, 0);
 }
 
@@ -360,7 +394,7 @@ TEST(NetworkSlots, AlonePlayerStartsOnTheCircleHeadingAcrossIt) {
   const double angles[8] = {0, pi, pi / 2, 3 * pi / 2, pi / 4, 5 * pi / 4, 3 * pi / 4, 7 * pi / 4};
   for (int32_t place = 0; place < 8; ++place) {
     CMissionFile mission;
-    ASSERT_EQ(SetupNetworkSlots(NetworkGame(place, 1), mission), 1);
+    ASSERT_EQ(SetupNetworkSlots(Game(NetworkGame(place, 1)), mission), 1);
     const MsnSlot& own = mission.Slots[place];
     double heading = angles[place] + pi;
     if (heading >= 2 * pi) heading -= 2 * pi;
@@ -391,7 +425,7 @@ TEST(NetworkSlots, JoinsNearTheNearestFiniteKnownAircraft) {
       {"far beyond the search: the start point", {{1, 3e38f, 3e38f, 0}}, 52800, -422400},
   };
   for (const Case& c : cases) {
-    SlotOverrideGame game = NetworkGame(0, 2);
+    Choices game = NetworkGame(0, 2);
     for (const Row& row : c.rows) {
       game.NetSlotPositions[row.slot][0] = row.x;
       game.NetSlotPositions[row.slot][1] = row.y;
@@ -399,7 +433,7 @@ TEST(NetworkSlots, JoinsNearTheNearestFiniteKnownAircraft) {
     }
     CMissionFile mission;
     platform::SeedRand(11);
-    ASSERT_EQ(SetupNetworkSlots(game, mission), 1) << c.what;
+    ASSERT_EQ(SetupNetworkSlots(Game(game), mission), 1) << c.what;
     const MsnSlot& own = mission.Slots[0];
     EXPECT_TRUE(std::isfinite(own.X) && std::isfinite(own.Y)) << c.what;
     int32_t heading = int32_t(own.Heading);
@@ -415,7 +449,7 @@ TEST(NetworkSlots, AnOwnSlotOutsideTheStartPlacesIsRefused) {
   for (int32_t slot : {8, 15, 16, -1, 1 << 30}) {
     CMissionFile mission = writers::CustomCombatMission();
     std::vector<uint8_t> before = writers::EncodeMission(mission);
-    EXPECT_EQ(SetupNetworkSlots(NetworkGame(slot, 1), mission), 0) << slot;
+    EXPECT_EQ(SetupNetworkSlots(Game(NetworkGame(slot, 1)), mission), 0) << slot;
     EXPECT_TRUE(writers::EncodeMission(mission) == before) << "the mission is left as it was";
   }
 }

@@ -1,0 +1,132 @@
+#include "career/logon.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+
+#include "career/af_player_data.h"
+#include "career/navy_player_data.h"
+#include "career/player_file.h"
+#include "career/rus_player_data.h"
+#include "core/game.h"
+
+namespace {
+
+struct ServiceTexts {
+  std::array<const char*, 3> aircraft;  // by tour
+  std::array<const char*, 4> rank;
+};
+
+const ServiceTexts& TextsOf(int service) {
+  static const ServiceTexts kTexts[] = {
+      {{"F51", "F80", "F86"}, {"2nd Lt.", "1st Lt.", "Captain", "Major"}},
+      {{"F4U", "AD4", "F9F"}, {"Ensign", "Lt. Jr. Grade", "Lieutenant", "Lt. Commander"}},
+      {{"YAK9", "MIG15", "MIG15"}, {"Jr. Lt.", "Lieutenant", "Sr. Lt.", "Captain"}},
+  };
+  return kTexts[std::clamp(service, 1, 3) - 1];
+}
+
+RosterCells Cells(int service, int32_t tour, int32_t rank, int32_t mission, int32_t retired) {
+  const ServiceTexts& texts = TextsOf(service);
+  RosterCells cells;
+  cells.aircraft = texts.aircraft[size_t(std::clamp(tour, 0, 2))];
+  cells.mission = retired ? "Ret." : std::to_string(mission);
+  cells.rank = rank >= 0 && rank < int32_t(texts.rank.size()) ? texts.rank[size_t(rank)] : "";
+  return cells;
+}
+
+template <typename Record>
+RosterCells CellsOfNewPilot(int service) {
+  Record pilot;
+  return Cells(service, pilot.aircraft, pilot.rank, pilot.CurMsnNum, pilot.RetirementStatus);
+}
+
+template <typename Record>
+void ForgetRow(Record*& record, int row) {
+  if (!record || record->PlayerIndex != row) return;
+  delete record;
+  record = new Record;
+}
+
+template <typename Record>
+int LoadInto(Record*& slot, const char* name, int row) {
+  auto record = std::make_unique<Record>();
+  record->SetName(name);
+  if (!record->LoadData(row)) return 0;
+  delete slot;
+  slot = record.release();
+  return 1;
+}
+
+}  // namespace
+
+bool IsNameCharacter(char c) {
+  unsigned char code = static_cast<unsigned char>(c);
+  return (code >= 'A' && code <= 'z') || (code >= '0' && code <= '9') || code == ' ';
+}
+
+RosterCells RosterRowCells(int service, const PlayerFile& roster, int row) {
+  size_t i = size_t(std::clamp(row, 0, kRosterRows - 1));
+  return Cells(service, roster.aircraft[i], roster.rank[i], roster.CurMsnNum[i], roster.RetirementStatus[i]);
+}
+
+RosterCells NewPilotCells(int service) {
+  switch (service) {
+    case CAFPlayerData::kService:
+      return CellsOfNewPilot<CAFPlayerData>(service);
+    case CNavyPlayerData::kService:
+      return CellsOfNewPilot<CNavyPlayerData>(service);
+    default:
+      return CellsOfNewPilot<CRusPlayerData>(CRusPlayerData::kService);
+  }
+}
+
+int IsPilotRetired(const CGame& game) {
+  if (game.Service == CAFPlayerData::kService) return game.pAFPilot && game.pAFPilot->RetirementStatus;
+  if (game.Service == CRusPlayerData::kService) return game.pRusPilot && game.pRusPilot->RetirementStatus;
+  return 0;
+}
+
+int AlterRosterRow(CGame& game, PlayerFile& roster, int service, int row) {
+  int written = roster.alterPlayer(service, row);
+  if (service == CAFPlayerData::kService) ForgetRow(game.pAFPilot, row);
+  if (service == CNavyPlayerData::kService) ForgetRow(game.pNavyPilot, row);
+  if (service == CRusPlayerData::kService) ForgetRow(game.pRusPilot, row);
+  return written;
+}
+
+int LogOnPilot(CGame& game, const PlayerFile& roster, int row, const std::vector<std::string>& programmerNames) {
+  if (row < 0 || row >= kRosterRows || roster.Name[row][0] == 0) return 0;
+  const char* name = roster.Name[row];
+  int loaded = game.Service == CAFPlayerData::kService     ? LoadInto(game.pAFPilot, name, row)
+               : game.Service == CNavyPlayerData::kService ? LoadInto(game.pNavyPilot, name, row)
+               : game.Service == CRusPlayerData::kService  ? LoadInto(game.pRusPilot, name, row)
+                                                           : 0;
+  if (loaded && game.Service != CNavyPlayerData::kService &&
+      std::find(programmerNames.begin(), programmerNames.end(), name) != programmerNames.end())
+    game.bIsProgrammer = 1;
+  return loaded;
+}
+
+int LogonNextPage(const CGame& game, bool trainingRequest, bool& newPilot) {
+  int service = game.Service;
+  if (trainingRequest) {
+    if (IsPilotRetired(game)) return kRetiredMenuPage;
+    return service == CAFPlayerData::kService ? 67 : service == CNavyPlayerData::kService ? 8 : 68;
+  }
+  if (service == CNavyPlayerData::kService) {
+    bool wasNew = newPilot;
+    newPilot = false;
+    return wasNew ? 73 : 34;
+  }
+  if (newPilot) {
+    newPilot = false;
+    if (service == CAFPlayerData::kService) {
+      int32_t tour = game.pAFPilot ? game.pAFPilot->aircraft : 0;
+      return tour == 2 ? 75 : tour == 1 ? 74 : 73;
+    }
+    return game.pRusPilot && game.pRusPilot->aircraft == 1 ? 77 : 76;
+  }
+  if (IsPilotRetired(game)) return kRetiredMenuPage;
+  return service == CAFPlayerData::kService ? 19 : 46;
+}

@@ -1,0 +1,58 @@
+#pragma once
+// Where the controls of the built front-end pages are: each page's items
+// (frames, screen positions, hover) and hot spots (index, rectangle, value).
+// The page definitions read it, and so does the art writer, which draws each
+// spot as a labelled box on the page and each item frame as a labelled cell
+// in the art rows below 480 (row by row, in item order).
+
+#include <cstdint>
+#include <span>
+
+#include "menus/menu_page.h"
+#include "menus/page_layout.h"
+
+struct LayoutPoint {
+  int32_t x, y;
+};
+
+struct FrontEndItem {
+  const char* Name;
+  int32_t NumFrames;
+  std::span<const LayoutPoint> Positions;
+  int32_t bHoverEnabled;
+  int32_t FrameDelay;
+  std::span<const char* const> FrameLabels;  // one per frame; empty: the item's name
+};
+
+struct FrontEndSpot {
+  int32_t Index;
+  const char* Name;
+  LayoutRect Rect;  // right and bottom exclusive
+  int32_t Value;
+  int32_t bDrawnOnPage;  // a labelled box on the page itself (a knob line)
+  const char* LinkedItem = nullptr;  // the item it lights; null: the item of its name
+};
+
+struct FrontEndLayout {
+  int32_t PageId;
+  const char* ArtName;
+  int32_t NumSpots;
+  std::span<const FrontEndItem> Items;
+  std::span<const FrontEndSpot> Spots;
+  int32_t MinHeight = kVisiblePageHeight;  // the page's own height where it is taller
+};
+
+std::span<const FrontEndLayout> FrontEndLayouts();
+const FrontEndLayout* FindFrontEndLayout(int32_t pageId);
+// The art cell of frame `frame` of item `item` (cells of 128 x 32 from row
+// 480, five to a row, every frame of every item in turn).
+LayoutRect FrontEndFrameCell(const FrontEndLayout& layout, int32_t item, int32_t frame);
+int32_t FrontEndArtHeight(const FrontEndLayout& layout);
+
+class CMenuPage;
+// Items and hot spots of the page from its layout: frames, positions,
+// hover and frame delays; every spot linked to the item of its name.
+void DefineFromLayout(CMenuPage* page, const FrontEndLayout& layout);
+// A rectangular hot spot, its corners listed clockwise on the screen.
+void AddRectSpot(CMenuPage* page, int32_t index, const char* name, const char* itemName, const LayoutRect& rect,
+                 int32_t value);

@@ -1,0 +1,78 @@
+#include "menus/main_menus.h"
+
+#include <cstdio>
+
+#include "core/game.h"
+#include "core/globals.h"
+#include "core/process_ids.h"
+#include "menus/front_end_layout.h"
+#include "menus/knob.h"
+#include "menus/menu_page.h"
+#include "menus/page_dispatch.h"
+#include "menus/page_switch.h"
+#include "menus/quick_flights.h"
+
+namespace {
+
+constexpr int32_t kScreenLayerOn = 1;
+constexpr int32_t kCreditsPage = 83;
+constexpr int32_t kFlyNowLine = 2;
+
+void EnterMainMenu(CGame* game) {
+  CMenuPage::ResetRequests();
+  game->bAircraftInfo = 0;
+  PostGlobal(SCREEN_MESSAGE_CLASS, kScreenLayerOn, 0, 0, nullptr);
+}
+
+void ClickMainMenu(const HotSpotHit& spot, CMenuPage* page, CGame* game) {
+  if (SpotIs(spot, "stand alone") || SpotIs(spot, "multiplayer") || SpotIs(spot, "fly now")) {
+    TurnKnob(page, spot.Index, spot.Value);
+    SetFrameAndPosition(page, "lite", spot.Index);
+  } else if (SpotIs(spot, "view credits")) {
+    LeaveTo(page, kCreditsPage);
+  } else if (SpotIs(spot, "setup")) {
+    LeaveTo(page, spot.Value);
+  } else if (SpotIs(spot, "confirm")) {
+    if (CMenuPage::GetItemState(page, "knob") == kFlyNowLine) SetFlyNowFlight(game);
+    StartConfirm(page, 0);
+    CMenuPage::SetNextPageFromKnob(page);
+  }
+}
+
+}  // namespace
+
+void def_MainMenu(CMenuPage* page) {
+  std::snprintf(page->szPageName, sizeof page->szPageName, "main menu");
+  page->PageId = 104;
+  page->NextPageId = 3;
+  page->PrevPageId = 3;
+  DefineFromLayout(page, *FindFrontEndLayout(104));
+}
+
+int sel_MainMenu(int32_t event, HotSpotHit* spot, CMenuPage* page, CGame* game) {
+  if (event == kPageEventEnter) EnterMainMenu(game);
+  if (!spot) return 1;
+  if (event == kPageEventClick) ClickMainMenu(*spot, page, game);
+  if (event == kPageEventHover) LightNamedItem(page, *spot, {"setup", "view credits"});
+  return 1;
+}
+
+void def_DemoMainMenu(CMenuPage* page) {
+  std::snprintf(page->szPageName, sizeof page->szPageName, "main menu");
+  page->PageId = 109;
+  page->NextPageId = 23;
+  page->PrevPageId = 109;
+  DefineFromLayout(page, *FindFrontEndLayout(109));
+}
+
+int sel_DemoMainMenu(int32_t event, HotSpotHit* spot, CMenuPage* page, CGame* game) {
+  if (event == kPageEventEnter) EnterMainMenu(game);
+  if (!spot) return 1;
+  const auto buttons = {"flymission lite", "flymulti lite", "setup lite", "exit lite"};
+  for (const char* name : buttons) {
+    if (!SpotIs(*spot, name)) continue;
+    if (event == kPageEventClick) LeaveTo(page, spot->Value);
+    if (event == kPageEventHover) CMenuPage::SetItemState(page, name, 1);
+  }
+  return 1;
+}

@@ -1,0 +1,159 @@
+#include "menus/page_layout.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+#include "menus/menu_page.h"
+
+namespace {
+
+constexpr int32_t kMainMenu = 104;
+constexpr int32_t kButtonsTop = 392;
+constexpr int32_t kButtonRowStep = 40;
+constexpr int32_t kButtonsLeft = 4;
+
+constexpr StandInButton kBack[] = {{"previous", kButtonPrevious}, {"main", kMainMenu}};
+constexpr StandInButton kIntro[] = {{"continue", kMainMenu}, {"previous", kButtonPrevious}, {"main", kMainMenu}};
+constexpr StandInButton kPublisher[] = {{"continue", 82}, {"previous", kButtonPrevious}, {"main", kMainMenu}};
+constexpr StandInButton kLogo[] = {{"continue", 109}, {"previous", kButtonPrevious}, {"main", kMainMenu}};
+constexpr StandInButton kLogon[] = {{"confirm", kButtonLogon}, {"previous", kButtonPrevious}, {"main", kMainMenu}};
+constexpr StandInButton kTrainMenu[] = {{"training text", 51}, {"previous", kButtonPrevious}, {"main", kMainMenu}};
+constexpr StandInButton kCustomCombat[] = {{"my aircraft", 15}, {"all aircraft", 16}, {"fly now", kFlyPageId},
+                                           {"previous", kButtonPrevious}, {"main", kMainMenu}};
+constexpr StandInButton kSetup[] = {{"joystick", 71}, {"previous", kButtonPrevious}, {"main", kMainMenu}};
+constexpr StandInButton kUsBase[] = {{"barracks", 20}, {"ops", 22}, {"previous", kButtonPrevious}, {"main", kMainMenu}};
+constexpr StandInButton kRusBase[] = {{"barracks", 38}, {"ops", 52}, {"previous", kButtonPrevious}, {"main", kMainMenu}};
+constexpr StandInButton kToUsBase[] = {{"continue", 19}, {"previous", kButtonPrevious}, {"main", kMainMenu}};
+constexpr StandInButton kToRusBase[] = {{"continue", 46}, {"previous", kButtonPrevious}, {"main", kMainMenu}};
+constexpr StandInButton kToRetired[] = {{"continue", 84}, {"previous", kButtonPrevious}, {"main", kMainMenu}};
+
+// The rows of the aircraft list pages are hot spots of their own (see the
+// list pages' layout); their stand-ins carry only the way out.
+constexpr StandInButton kListExit[] = {{"exit", kButtonPrevious}};
+
+constexpr StandInPageLayout kLayouts[] = {
+    {1, "Intro", "KelvoA2_6_96.bmp", 480, kIntro},
+    {47, "KR LOGON", "Logon.bmp", 996, kLogon},
+    {9, "Custom Combat", "ccombat.bmp", 1865, kCustomCombat},
+    {15, "personal ac list", "cust_listper.bmp", 480, kListExit},
+    {16, "all ac list", "aclistall.bmp", 480, kListExit},
+    {17, "Tamrel_IN_anim", "page17.bmp", 480, kBack},
+    {18, "F51_SCENE_anim", "page18.bmp", 480, kBack},
+    {19, "KR_USAFB", "page19.bmp", 480, kUsBase},
+    {20, "usaf barracks", "page20.bmp", 480, kBack},
+    {21, "F51 fltline", "page21.bmp", 480, kBack},
+    {27, "F80 fltline", "page27.bmp", 480, kBack},
+    {28, "F86 fltline", "page28.bmp", 480, kBack},
+    {22, "usaf ops", "page22.bmp", 480, kBack},
+    {29, "usaf readmail", "page29.bmp", 480, kBack},
+    {23, "usaf brief", "page23.bmp", 480, kBack},
+    {45, "usaf msn text", "page45.bmp", 480, kBack},
+    {24, "Nose Art Album", "page24.bmp", 480, kBack},
+    {25, "smoke_anim", "OPTcom.bmp", 480, kBack},
+    {10, "ACINFO", "acinfo.bmp", 960, kBack},
+    {33, "recon map", "page33.bmp", 480, kBack},
+    {32, "usaf map", "page32.bmp", 480, kBack},
+    {38, "russian barracks", "page38.bmp", 480, kBack},
+    {40, "usaf view yourfile", "page40.bmp", 480, kBack},
+    {39, "training menu", "train_menu.bmp", 960, kTrainMenu},
+    {42, "AF file cab", "page42.bmp", 480, kBack},
+    {41, "AF lead file", "page41.bmp", 480, kBack},
+    {51, "Training Text", "Landing_training_text.BMP", 480, kBack},
+    {46, "RUS base", "page46.bmp", 480, kRusBase},
+    {52, "RUS ops", "page52.bmp", 480, kBack},
+    {53, "RUS file cab", "page53.bmp", 480, kBack},
+    {54, "RUS lead file", "page54.bmp", 480, kBack},
+    {44, "russian view yourfile", "page44.bmp", 480, kBack},
+    {60, "RUS brief", "page60.bmp", 480, kBack},
+    {61, "RUS msn text", "page61.bmp", 480, kBack},
+    {62, "YAK fltline", "page62.bmp", 480, kBack},
+    {63, "MIG fltline", "page63.bmp", 480, kBack},
+    {64, "RUS readmail", "page64.bmp", 480, kBack},
+    {65, "RUS recon map", "page65.bmp", 480, kBack},
+    {66, "RUS map", "page66.bmp", 480, kBack},
+    {70, "setup menu page", "SetupMenu.bmp", 996, kSetup},
+    {71, "JOYSTICK menu page", "CustomJoyStick.bmp", 996, kBack},
+    {73, "Tamrel_IN_anim", "page73.bmp", 480, kToUsBase},
+    {74, "Tamrel_IN_anim", "page74.bmp", 480, kToUsBase},
+    {75, "Tamrel_IN_anim", "page75.bmp", 480, kToUsBase},
+    {76, "Tamrel_IN_anim", "page76.bmp", 480, kToRusBase},
+    {77, "Tamrel_IN_anim", "page77.bmp", 480, kToRusBase},
+    {69, "USAF debrief menu page", "page69.bmp", 480, kBack},
+    {80, "Msn Over menu page", "page80.bmp", 480, kBack},
+    {81, "Olvane_IN_anim", "page81.bmp", 480, kPublisher},
+    {82, "Logo_IN_anim", "page82.bmp", 480, kLogo},
+    {83, "Credits_anim", "page83.bmp", 480, kBack},
+    {78, "US Go Home Animation", "page78.bmp", 480, kToRetired},
+    {79, "US Go Home Animation", "page79.bmp", 480, kToRetired},
+    {84, "retired menu page", "page84.bmp", 1700, kBack},
+    {85, "US retirement File", "page85.bmp", 480, kBack},
+    {86, "russian view yourfile", "page86.bmp", 480, kBack},
+    {87, "US View Awards", "page87.bmp", 480, kBack},
+    {88, "RUS retired view awards page", "page88.bmp", 480, kBack},
+    {89, "F86 fltline", "page89.bmp", 480, kBack},
+    {90, "RUS retired flight line page", "page90.bmp", 480, kBack},
+    {91, "US retired Scrap Book page", "page91.bmp", 480, kBack},
+    {92, "RUS retired Scrap Book page", "page92.bmp", 480, kBack},
+    {93, "Nose Art Album", "page93.bmp", 480, kBack},
+    {94, "US retired Scrap Book page 1", "page94.bmp", 480, kBack},
+    {95, "US retired Scrap Book page 2", "page95.bmp", 480, kBack},
+    {96, "US retired Scrap Book page 3", "page96.bmp", 480, kBack},
+    {97, "US retired Scrap Book page 4", "page97.bmp", 480, kBack},
+    {98, "US retired Scrap Book page 5", "page98.bmp", 480, kBack},
+    {99, "RUS retired Scrap Book page 1", "page99.bmp", 480, kBack},
+    {100, "RUS retired Scrap Book page 2", "page100.bmp", 480, kBack},
+    {101, "RUS retired Scrap Book page 3", "page101.bmp", 480, kBack},
+    {102, "RUS retired Scrap Book page 4", "page102.bmp", 480, kBack},
+    {103, "RUS retired Scrap Book page 5", "page103.bmp", 480, kBack},
+    {105, "Multiplayer", "page105.bmp", 480, kBack},
+    {108, "MultiDialogWallpaper", "page108.bmp", 480, kBack},
+    {36, "Modem Host1", "page36.bmp", 480, kBack},
+    {4, "Modem JOIN1", "page4.bmp", 480, kBack},
+    {106, "Network", "page106.bmp", 480, kBack},
+};
+
+// The first cell of each button: the cells of the earlier buttons' frames.
+int32_t FirstCell(const StandInPageLayout& layout, int32_t index) {
+  int32_t cell = 0;
+  for (int32_t i = 0; i < index; ++i) cell += ButtonFrameCount(layout.Buttons[i]);
+  return cell;
+}
+
+}  // namespace
+
+std::span<const StandInPageLayout> StandInLayouts() { return kLayouts; }
+
+const StandInPageLayout* FindStandInLayout(int32_t pageId) {
+  for (const StandInPageLayout& layout : kLayouts) {
+    if (layout.PageId == pageId) return &layout;
+  }
+  return nullptr;
+}
+
+bool IsFlightButton(const StandInButton& button) { return button.Value == kFlyPageId; }
+
+const char* ButtonItemName(const StandInButton& button) { return IsFlightButton(button) ? "confirm" : button.Label; }
+
+int32_t ButtonFrameCount(const StandInButton& button) {
+  return IsFlightButton(button) ? kConfirmFrames : kButtonFrames;
+}
+
+LayoutRect ButtonRect(int32_t index) {
+  const int32_t left = kButtonsLeft + (index % kButtonsPerRow) * kCellWidth;
+  const int32_t top = kButtonsTop + (index / kButtonsPerRow) * kButtonRowStep;
+  return {left, top, left + kButtonWidth, top + kButtonHeight};
+}
+
+LayoutRect ButtonFrameCell(const StandInPageLayout& layout, int32_t index, int32_t frame) {
+  const int32_t cell = FirstCell(layout, index) + frame;
+  const int32_t left = (cell % kButtonsPerRow) * kCellWidth;
+  const int32_t top = kVisiblePageHeight + (cell / kButtonsPerRow) * kCellHeight;
+  return {left, top, left + kButtonWidth, top + kButtonHeight};
+}
+
+int32_t StandInArtHeight(const StandInPageLayout& layout) {
+  const int32_t cells = FirstCell(layout, static_cast<int32_t>(layout.Buttons.size()));
+  const int32_t rows = (cells + kButtonsPerRow - 1) / kButtonsPerRow;
+  return std::max(layout.MinHeight, kVisiblePageHeight + rows * kCellHeight);
+}

@@ -1,0 +1,104 @@
+#include "menus/page_list.h"
+
+#include <cstdio>
+
+#include "core/game.h"
+#include "core/globals.h"
+#include "menus/menu_page.h"
+#include "menus/page_layout.h"
+#include "menus/main_menus.h"
+#include "menus/stand_in_pages.h"
+#include "menus/standalone_page.h"
+#include "menus/start_career_page.h"
+#include "menus/training_select_pages.h"
+
+namespace {
+
+constexpr uint32_t kClickHoverEnter = kGetsClick | kGetsHover | kGetsEnter;
+
+constexpr PageTableRow StandIn(int32_t pageId) { return {pageId, def_StandIn, nullptr, sel_StandIn, nullptr, kClickHoverEnter}; }
+constexpr PageTableRow FormB(int32_t pageId, PageDefinition define, PageHandlerB handler) {
+  return {pageId, define, nullptr, handler, nullptr, kClickHoverEnter};
+}
+constexpr PageTableRow FormA(int32_t pageId, PageDefinition define, PageHandlerA handler) {
+  return {pageId, define, handler, nullptr, nullptr, kClickHoverEnter};
+}
+constexpr PageTableRow Engine(int32_t pageId, PageDefinition define) {
+  return {pageId, define, nullptr, nullptr, nullptr, kLeaveAtAnyClick};
+}
+constexpr PageTableRow AircraftList(int32_t pageId) {
+  return {pageId, def_StandIn, nullptr, nullptr, nullptr, kAircraftListClicks};
+}
+
+constexpr PageTableRow kPageTable[kNumMenuPages] = {
+    StandIn(1),   Engine(12, def_Error), FormB(104, def_MainMenu, sel_MainMenu), FormB(109, def_DemoMainMenu, sel_DemoMainMenu),
+    FormB(3, def_Standalone, sel_Standalone),   Engine(11, def_NotAvl),
+    FormB(7, def_StartCareer, sel_StartCareer), StandIn(47),           StandIn(9),   AircraftList(15), AircraftList(16), StandIn(17),
+    StandIn(18),  StandIn(19),           StandIn(20),  StandIn(21),  StandIn(27),  StandIn(28),
+    StandIn(22),  StandIn(29),           StandIn(23),  StandIn(45),  StandIn(24),  StandIn(25),
+    StandIn(10),  StandIn(33),           StandIn(32),  StandIn(38),  StandIn(40),  StandIn(39),
+    StandIn(42),  StandIn(41),           StandIn(51),  StandIn(46),  StandIn(52),  StandIn(53),
+    StandIn(54),  StandIn(44),           StandIn(60),  StandIn(61),  StandIn(62),  StandIn(63),
+    StandIn(64),  StandIn(65),           StandIn(66),  FormA(67, def_Train_AF_Select, sel_Train_AF_Select), FormA(68, def_Train_RUS_Select, sel_Train_RUS_Select),  StandIn(70),
+    StandIn(71),  {72, def_Loading, nullptr, nullptr, nullptr, 0},   StandIn(73),  StandIn(74),
+    StandIn(75),  StandIn(76),           StandIn(77),  StandIn(69),  StandIn(80),  StandIn(81),
+    StandIn(82),  StandIn(83),           StandIn(78),  StandIn(79),  StandIn(84),  StandIn(85),
+    StandIn(86),  StandIn(87),           StandIn(88),  StandIn(89),  StandIn(90),  StandIn(91),
+    StandIn(92),  StandIn(93),           StandIn(94),  StandIn(95),  StandIn(96),  StandIn(97),
+    StandIn(98),  StandIn(99),           StandIn(100), StandIn(101), StandIn(102), StandIn(103),
+    StandIn(105), StandIn(108),          StandIn(36),  StandIn(4),   StandIn(106),
+};
+
+void DefineEnginePage(CMenuPage* page, const char* name, int32_t pageId, const char* art) {
+  std::snprintf(page->szPageName, sizeof page->szPageName, "%s", name);
+  page->PageId = pageId;
+  std::snprintf(page->szBackground[0], kArtNameSize, "relartwork\\%s", art);
+  page->NextPageId = 3;
+}
+
+}  // namespace
+
+std::span<const PageTableRow> PageTable() { return kPageTable; }
+
+const PageTableRow* FindPageRow(int32_t pageId) {
+  for (const PageTableRow& row : kPageTable) {
+    if (row.PageId == pageId) return &row;
+  }
+  return nullptr;
+}
+
+void BuildMenuPages(CGame* game) {
+  CMenuPage* previous = nullptr;
+  for (const PageTableRow& row : kPageTable) {
+    CMenuPage* page = new CMenuPage;
+    if (previous) {
+      previous->pNextPage = page;
+      page->pPrevPage = previous;
+    } else {
+      game->pPageList = page;
+    }
+    page->PageId = row.PageId;
+    row.Define(page);
+    previous = page;
+  }
+}
+
+CMenuPage* GetFirstPage() {
+  CGame* game = GetGame();
+  return game ? game->pPageList : nullptr;
+}
+
+CMenuPage* GetDefaultPage() {
+  CMenuPage* first = GetFirstPage();
+  return first ? first->pNextPage : nullptr;
+}
+
+void def_Error(CMenuPage* page) { DefineEnginePage(page, "error", 12, kErrorPageArt); }
+
+void def_NotAvl(CMenuPage* page) { DefineEnginePage(page, "Not Avl", 11, kNotAvailableArt); }
+
+void def_Loading(CMenuPage* page) {
+  std::snprintf(page->szPageName, sizeof page->szPageName, "Loading");
+  page->PageId = 72;
+  std::snprintf(page->szBackground[0], kArtNameSize, "Artwork\\%s", kLoadingArt);
+}

@@ -1,0 +1,59 @@
+#include "menus/standalone_page.h"
+
+#include <cstdio>
+
+#include "menus/front_end_layout.h"
+#include "menus/knob.h"
+#include "menus/menu_page.h"
+#include "menus/page_dispatch.h"
+#include "menus/page_switch.h"
+#include "menus/quick_flights.h"
+
+namespace {
+
+constexpr int32_t kCreditsPage = 83;
+constexpr int32_t kTrainingLine = 1;
+constexpr int32_t kTrainingRequest = 2;
+// The confirm animation runs at the lever or at the "go fly" handle.
+constexpr int32_t kLeverPosition = 0;
+constexpr int32_t kHandlePosition = 1;
+
+void ClickStandalone(const HotSpotHit& spot, CMenuPage* page, CGame* game) {
+  if (SpotIs(spot, "start career") || SpotIs(spot, "training") || SpotIs(spot, "fly custom") ||
+      SpotIs(spot, "a/c info")) {
+    TurnKnob(page, spot.Index, spot.Value);
+    SetFrameAndPosition(page, "lite", spot.Index);
+  } else if (SpotIs(spot, "go fly")) {
+    SetGoFlyFlight(game);
+    page->NextPageId = kFlyPageId;
+    StartConfirm(page, kHandlePosition);
+  } else if (SpotIs(spot, "view credits")) {
+    LeaveTo(page, kCreditsPage);
+  } else if (SpotIs(spot, "setup") || SpotIs(spot, "main")) {
+    LeaveTo(page, spot.Value);
+  } else if (SpotIs(spot, "confirm")) {
+    CMenuPage::SetNextPageFromKnob(page);
+    if (CMenuPage::GetItemState(page, "knob") == kTrainingLine) {
+      CMenuPage::PushRequest(kTrainingRequest, "Training Selection", 0, 0);
+    }
+    StartConfirm(page, kLeverPosition);
+  }
+}
+
+}  // namespace
+
+void def_Standalone(CMenuPage* page) {
+  std::snprintf(page->szPageName, sizeof page->szPageName, "standalone");
+  page->PageId = 3;
+  page->NextPageId = 7;
+  page->PrevPageId = 3;
+  DefineFromLayout(page, *FindFrontEndLayout(3));
+}
+
+int sel_Standalone(int32_t event, HotSpotHit* spot, CMenuPage* page, CGame* game) {
+  if (event == kPageEventEnter) CMenuPage::RemoveRequest(CMenuPage::FindRequest(kTrainingRequest));
+  if (!spot) return 1;
+  if (event == kPageEventClick) ClickStandalone(*spot, page, game);
+  if (event == kPageEventHover) LightNamedItem(page, *spot, {"setup", "main", "view credits"});
+  return 1;
+}

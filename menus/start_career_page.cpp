@@ -1,0 +1,60 @@
+#include "menus/start_career_page.h"
+
+#include <cstdio>
+
+#include "core/game.h"
+#include "menus/front_end_layout.h"
+#include "menus/knob.h"
+#include "menus/menu_page.h"
+#include "menus/page_dispatch.h"
+
+namespace {
+
+// Knob line k stands for service k + 1: 1 US Air Force, 2 US Navy, 3 Soviet.
+void ChooseService(CMenuPage* page, CGame* game, int32_t line, int32_t nextPageId) {
+  TurnKnob(page, line, nextPageId);
+  SetFrameAndPosition(page, "lite", line);
+  SetFrameAndPosition(page, "seal", line);
+  game->Service = line + 1;
+}
+
+void ClickStartCareer(const HotSpotHit& spot, CMenuPage* page, CGame* game) {
+  if (SpotIs(spot, "airforce seal") || SpotIs(spot, "airforce")) {
+    ChooseService(page, game, 0, spot.Value);
+  } else if (SpotIs(spot, "navy seal") || SpotIs(spot, "navy")) {
+    ChooseService(page, game, 1, spot.Value);
+  } else if (SpotIs(spot, "cccp seal") || SpotIs(spot, "ussr")) {
+    ChooseService(page, game, 2, spot.Value);
+  } else if (SpotIs(spot, "previous")) {
+    GoBack(page);
+  } else if (SpotIs(spot, "main") || SpotIs(spot, "setup")) {
+    LeaveTo(page, spot.Value);
+  } else if (SpotIs(spot, "confirm")) {
+    const int32_t line = CMenuPage::GetItemState(page, "knob");
+    if (line >= 0 && line <= 2) game->Service = line + 1;
+    StartConfirm(page, 0);
+    CMenuPage::SetNextPageFromKnob(page);
+  }
+}
+
+}  // namespace
+
+void def_StartCareer(CMenuPage* page) {
+  std::snprintf(page->szPageName, sizeof page->szPageName, "start car");
+  page->PageId = 7;
+  page->NextPageId = 11;
+  page->PrevPageId = 3;
+  DefineFromLayout(page, *FindFrontEndLayout(7));
+}
+
+int sel_StartCareer(int32_t event, HotSpotHit* spot, CMenuPage* page, CGame* game) {
+  if (event == kPageEventEnter) {
+    game->GameMode = 0;
+    const int32_t line = CMenuPage::GetItemState(page, "knob");
+    game->Service = line == 0 ? 1 : line == 1 ? 2 : 3;
+  }
+  if (!spot) return 1;
+  if (event == kPageEventClick) ClickStartCareer(*spot, page, game);
+  if (event == kPageEventHover) LightNamedItem(page, *spot, {"setup", "previous", "main"});
+  return 1;
+}

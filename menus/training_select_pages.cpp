@@ -1,0 +1,70 @@
+#include "menus/training_select_pages.h"
+
+#include <cstdio>
+
+#include "menus/front_end_layout.h"
+#include "menus/knob.h"
+#include "menus/menu_page.h"
+#include "menus/page_dispatch.h"
+
+namespace {
+
+constexpr int32_t kTrainingRequest = 2;
+constexpr int32_t kNumChoices = 4;
+constexpr const char* kChoiceLines[kNumChoices] = {"air combat", "ground attack", "navigation", "takeoff"};
+constexpr const char* kChoicePictures[kNumChoices] = {"air combat box", "ground attack box", "navigation box",
+                                                      "takeoff box"};
+// The request of each choice, as the training menu and the custom combat
+// page read it.
+constexpr const char* kRequestNames[kNumChoices] = {"aircombat", "ground attack", "navigation", "takeoff"};
+
+void DefineTrainingSelect(CMenuPage* page, const char* name, int32_t pageId) {
+  std::snprintf(page->szPageName, sizeof page->szPageName, "%s", name);
+  page->PageId = pageId;
+  page->NextPageId = 39;
+  page->PrevPageId = 47;
+  DefineFromLayout(page, *FindFrontEndLayout(pageId));
+}
+
+void Choose(CMenuPage* page, int32_t choice, int32_t nextPageId) {
+  TurnKnob(page, choice, nextPageId);
+  CMenuPage::SetItemState(page, "lite", choice);
+  SetFrameAndPosition(page, "pics", choice);
+}
+
+void ClickTrainingSelect(const HotSpotHit& spot, CMenuPage* page) {
+  for (int32_t k = 0; k < kNumChoices; ++k) {
+    if (SpotIs(spot, kChoiceLines[k]) || SpotIs(spot, kChoicePictures[k])) {
+      Choose(page, k, spot.Value);
+      return;
+    }
+  }
+  if (SpotIs(spot, "previous")) {
+    GoBack(page);
+  } else if (SpotIs(spot, "main") || SpotIs(spot, "setup")) {
+    LeaveTo(page, spot.Value);
+  } else if (SpotIs(spot, "confirm")) {
+    const int32_t choice = CMenuPage::GetItemState(page, "pics");
+    if (choice >= 0 && choice < kNumChoices) CMenuPage::PushRequest(kTrainingRequest, kRequestNames[choice], choice, 0);
+    StartConfirm(page, 0);
+    CMenuPage::SetNextPageFromKnob(page);
+  }
+}
+
+// Both pages behave alike.
+int TrainingSelect(int32_t event, HotSpotHit* spot, CMenuPage* page) {
+  if (!spot) return 1;
+  if (event == kPageEventClick) ClickTrainingSelect(*spot, page);
+  if (event == kPageEventHover) LightNamedItem(page, *spot, {"setup", "previous", "main"});
+  return 1;
+}
+
+}  // namespace
+
+void def_Train_AF_Select(CMenuPage* page) { DefineTrainingSelect(page, "Train AF select", 67); }
+
+void def_Train_RUS_Select(CMenuPage* page) { DefineTrainingSelect(page, "Train RUS select", 68); }
+
+int sel_Train_AF_Select(int32_t event, HotSpotHit* spot, CMenuPage* page) { return TrainingSelect(event, spot, page); }
+
+int sel_Train_RUS_Select(int32_t event, HotSpotHit* spot, CMenuPage* page) { return TrainingSelect(event, spot, page); }

@@ -1,0 +1,278 @@
+#pragma once
+// Eight neighbouring opaque pixels of a span at once, one pixel to a 16-bit
+// lane: one compare makes the depth test of all eight, a group whose pixels
+// all fail is passed over before any texel is read, and the others are
+// shaded channel by channel (blue, green, red and fog each in a register of
+// their own) and written with one masked store. Every lane does the
+// arithmetic of the one-pixel path, so both draw the same pixels.
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#include "platform/d3d/rasterizer_pixel.h"
+
+namespace platform::d3d::fill {
+
+constexpr int kGroup = 8;
+
+// A value at the eight pixels of a group: lanes hold pixels 0..3 (`lo`) and
+// 4..7 (`hi`).
+struct Ramp8 {
+  __m128i lo, hi;
+
+  // The eight values shifted right by `shift` and saturated to 16 bits.
+  KELVO_INLINE __m128i Signed16(int shift) const {
+    return _mm_packs_epi32(_mm_srai_epi32(lo, shift), _mm_srai_epi32(hi, shift));
+  }
+};
+
+// How a value steps from pixel to pixel, modulo 2^32 as the one-pixel path
+// steps it: 0, 1, 2 and 3 steps, and 4 steps in every lane.
+struct LaneSteps {
+  __m128i offsets, step4;
+
+  static KELVO_INLINE LaneSteps Of(uint32_t step) {
+    return {_mm_setr_epi32(0, int32_t(step), int32_t(2 * step), int32_t(3 * step)), _mm_set1_epi32(int32_t(4 * step))};
+  }
+  // The group's values from the first pixel's value in every lane.
+  KELVO_INLINE Ramp8 From(__m128i first) const {
+    const __m128i lo = _mm_add_epi32(first, offsets);
+    return {lo, _mm_add_epi32(lo, step4)};
+  }
+  KELVO_INLINE Ramp8 From(uint32_t first) const { return From(_mm_set1_epi32(int32_t(first))); }
+};
+
+// Blue, green, red and alpha of eight pixels, each channel in one register.
+struct Channels8 {
+  __m128i b, g, r, a;
+};
+
+// A group's first pixel and how its values step.
+struct GroupStart {
+  uint32_t z;
+  __m128i shade;  // blue, green, red, fog in 16.16
+  uint32_t s, t;  // texel coordinates in 16.16
+};
+struct GroupSteps {
+  LaneSteps z, s, t;
+  LaneSteps shade[4];  // blue, green, red, fog
+};
+
+KELVO_INLINE __m128i Select(__m128i mask, __m128i a, __m128i b) {
+  return _mm_or_si128(_mm_and_si128(mask, a), _mm_andnot_si128(mask, b));
+}
+
+// Loads and stores of `count` (1..8) 16-bit pixels, never touching memory
+// past the last; a group near the row's end reads and writes only the
+// pixels the row holds.
+KELVO_INLINE __m128i LoadPixels(const uint16_t* p, int count) {
+  if (count == kGroup) return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  alignas(16) uint16_t part[kGroup] = {};
+  std::memcpy(part, p, sizeof(uint16_t) * size_t(count));
+  return _mm_load_si128(reinterpret_cast<const __m128i*>(part));
+}
+KELVO_INLINE void StorePixels(uint16_t* p, __m128i v, int count) {
+  if (count == kGroup) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
+    return;
+  }
+  alignas(16) uint16_t part[kGroup];
+  _mm_store_si128(reinterpret_cast<__m128i*>(part), v);
+  std::memcpy(p, part, sizeof(uint16_t) * size_t(count));
+}
+
+// Eight texels of the 16-bit-lane copy (blue, green, red, alpha as 2 c + 1)
+// turned from one texel a register into one channel a register.
+KELVO_INLINE Channels8 GatherLanes(const uint64_t* lanes, const uint32_t index[kGroup]) {
+  auto at = [lanes](uint32_t i) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&lanes[i])); };
+  __m128i p01 = _mm_unpacklo_epi16(at(index[0]), at(index[1]));  // b0 b1 g0 g1 r0 r1 a0 a1
+  __m128i p23 = _mm_unpacklo_epi16(at(index[2]), at(index[3]));
+  __m128i p45 = _mm_unpacklo_epi16(at(index[4]), at(index[5]));
+  __m128i p67 = _mm_unpacklo_epi16(at(index[6]), at(index[7]));
+  __m128i bg03 = _mm_unpacklo_epi32(p01, p23), ra03 = _mm_unpackhi_epi32(p01, p23);
+  __m128i bg47 = _mm_unpacklo_epi32(p45, p67), ra47 = _mm_unpackhi_epi32(p45, p67);
+  return {_mm_unpacklo_epi64(bg03, bg47), _mm_unpackhi_epi64(bg03, bg47), _mm_unpacklo_epi64(ra03, ra47),
+          _mm_unpackhi_epi64(ra03, ra47)};
+}
+
+// Eight 0xAARRGGBB texels as channels holding 2 c + 1.
+KELVO_INLINE Channels8 SplitTexels(const uint32_t texels[kGroup]) {
+  const __m128i lo = _mm_load_si128(reinterpret_cast<const __m128i*>(texels));
+  const __m128i hi = _mm_load_si128(reinterpret_cast<const __m128i*>(texels + 4));
+  const __m128i byte = _mm_set1_epi32(0xFF), one = _mm_set1_epi16(1);
+  auto channel = [&](int shift) {
+    __m128i c = _mm_packs_epi32(_mm_and_si128(_mm_srli_epi32(lo, shift), byte),
+                                _mm_and_si128(_mm_srli_epi32(hi, shift), byte));
+    return _mm_or_si128(_mm_slli_epi16(c, 1), one);
+  };
+  return {channel(0), channel(8), channel(16), channel(24)};
+}
+
+// a + (b - a) w / 64 in every lane, as the one-pixel bilinear blend does it.
+KELVO_INLINE __m128i Lerp16(__m128i a, __m128i b, __m128i weight) {
+  return _mm_add_epi16(a, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(b, a), weight), 6));
+}
+
+// Texel addresses of a group, from 16.16 texel coordinates.
+struct TexelAddressing {
+  __m128i wmask, hmask, shift;
+
+  explicit TexelAddressing(const DeviceTexture& tex)
+      : wmask(_mm_set1_epi32(tex.width - 1)),
+        hmask(_mm_set1_epi32(tex.height - 1)),
+        shift(_mm_cvtsi32_si128(tex.widthShift)) {}
+
+  KELVO_INLINE __m128i Column(__m128i s) const { return _mm_and_si128(_mm_srli_epi32(s, 16), wmask); }
+  KELVO_INLINE __m128i Row(__m128i t) const { return _mm_and_si128(_mm_srli_epi32(t, 16), hmask); }
+  KELVO_INLINE __m128i Index(__m128i column, __m128i row) const {
+    return _mm_or_si128(_mm_sll_epi32(row, shift), column);
+  }
+  KELVO_INLINE __m128i Next(__m128i v, __m128i mask) const {
+    return _mm_and_si128(_mm_add_epi32(v, _mm_set1_epi32(1)), mask);
+  }
+};
+
+KELVO_INLINE void StoreIndices(uint32_t* out, __m128i lo, __m128i hi) {
+  _mm_store_si128(reinterpret_cast<__m128i*>(out), lo);
+  _mm_store_si128(reinterpret_cast<__m128i*>(out + 4), hi);
+}
+
+// The texels of a group (channels of 2 c + 1) and which of them are keyed
+// (0xFFFF lanes).
+template <int Tex>
+KELVO_INLINE Channels8 GroupTexels(const DeviceTexture& tex, const Ramp8& s, const Ramp8& t, __m128i* keyed) {
+  const TexelAddressing address(tex);
+  alignas(16) uint32_t index[kGroup];
+  if constexpr (Tex == kNearest) {
+    StoreIndices(index, address.Index(address.Column(s.lo), address.Row(t.lo)),
+                 address.Index(address.Column(s.hi), address.Row(t.hi)));
+    return GatherLanes(tex.lanes.data(), index);
+  } else if constexpr (Tex == kBilinear) {
+    const __m128i half = _mm_set1_epi32(0x8000), weightMask = _mm_set1_epi32(63);
+    const __m128i s0lo = _mm_sub_epi32(s.lo, half), s0hi = _mm_sub_epi32(s.hi, half);
+    const __m128i t0lo = _mm_sub_epi32(t.lo, half), t0hi = _mm_sub_epi32(t.hi, half);
+    const __m128i x0lo = address.Column(s0lo), x0hi = address.Column(s0hi);
+    const __m128i x1lo = address.Next(x0lo, address.wmask), x1hi = address.Next(x0hi, address.wmask);
+    const __m128i y0lo = address.Row(t0lo), y0hi = address.Row(t0hi);
+    const __m128i y1lo = address.Next(y0lo, address.hmask), y1hi = address.Next(y0hi, address.hmask);
+    auto corner = [&](__m128i xlo, __m128i xhi, __m128i ylo, __m128i yhi) {
+      StoreIndices(index, address.Index(xlo, ylo), address.Index(xhi, yhi));
+      return GatherLanes(tex.lanes.data(), index);
+    };
+    const Channels8 t00 = corner(x0lo, x0hi, y0lo, y0hi), t10 = corner(x1lo, x1hi, y0lo, y0hi);
+    const Channels8 t01 = corner(x0lo, x0hi, y1lo, y1hi), t11 = corner(x1lo, x1hi, y1lo, y1hi);
+    // 6-bit weights: the top six of the eight fraction bits.
+    auto weight = [&](__m128i lo, __m128i hi) {
+      return _mm_packs_epi32(_mm_and_si128(_mm_srli_epi32(lo, 10), weightMask),
+                             _mm_and_si128(_mm_srli_epi32(hi, 10), weightMask));
+    };
+    const __m128i wx = weight(s0lo, s0hi), wy = weight(t0lo, t0hi);
+    auto blend = [&](__m128i Channels8::*c) {
+      return Lerp16(Lerp16(t00.*c, t01.*c, wy), Lerp16(t10.*c, t11.*c, wy), wx);
+    };
+    return {blend(&Channels8::b), blend(&Channels8::g), blend(&Channels8::r), _mm_setzero_si128()};
+  } else {
+    // Keyed textures take the one-pixel sampler lane by lane.
+    alignas(16) uint32_t sv[kGroup], tv[kGroup], texels[kGroup];
+    alignas(16) uint16_t keys[kGroup];
+    StoreIndices(sv, s.lo, s.hi);
+    StoreIndices(tv, t.lo, t.hi);
+    for (int i = 0; i < kGroup; ++i) {
+      bool key = false;
+      texels[i] = Sample<Tex>(tex, sv[i], tv[i], &key);
+      keys[i] = key ? 0xFFFF : 0;
+    }
+    *keyed = _mm_load_si128(reinterpret_cast<const __m128i*>(keys));
+    return SplitTexels(texels);
+  }
+}
+
+// The first of a span's values as the fill routines step them.
+struct SpanStart {
+  int x0, x1;
+  int rowEnd;  // pixels of the rows: colour and depth rows hold at least these
+  uint16_t* color;
+  uint16_t* depth;
+  uint32_t z, zStep;
+  __m128i shade;  // blue, green, red, fog in 16.16
+  uint32_t alpha, alphaStep;
+  float fx0, fy;  // the first pixel centre relative to the first vertex
+};
+
+template <int Tex, bool Fog, int Z>
+struct Group {
+  static constexpr bool kKeyed = Tex == kNearestKeyed || Tex == kBilinearKeyed;
+
+  // Draws `count` (1..8) pixels from x of the span's row. The pixels after
+  // them up to the group's end are read and written back unchanged where
+  // the row holds them, so that whole groups move in one load and store.
+  static KELVO_INLINE void Draw(const SpanConstants& k, const DeviceTexture* tex, const SpanStart& span, int x,
+                                int count, const GroupStart& first, const GroupSteps& steps) {
+    const int reach = std::min(kGroup, span.rowEnd - x);
+    uint16_t* const color = span.color + x;
+    uint16_t* const depth = Z != kZOff ? span.depth + x : nullptr;
+    const __m128i valid = count == kGroup ? _mm_set1_epi32(-1)
+                                          : _mm_cmpgt_epi16(_mm_set1_epi16(int16_t(count)),
+                                                            _mm_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7));
+    // Depths biased by 0x8000 so that a signed compare orders them unsigned.
+    __m128i zBiased = _mm_setzero_si128(), oldDepth = _mm_setzero_si128(), pass = valid;
+    const __m128i bias16 = _mm_set1_epi16(int16_t(0x8000));
+    if constexpr (Z == kZLessEqualWrite) {
+      const Ramp8 z = steps.z.From(first.z);
+      const __m128i bias32 = _mm_set1_epi32(0x8000);
+      zBiased = _mm_packs_epi32(_mm_sub_epi32(_mm_srli_epi32(z.lo, 16), bias32),
+                                _mm_sub_epi32(_mm_srli_epi32(z.hi, 16), bias32));
+      oldDepth = LoadPixels(depth, reach);
+      pass = _mm_andnot_si128(_mm_cmpgt_epi16(zBiased, _mm_xor_si128(oldDepth, bias16)), valid);
+      if (_mm_movemask_epi8(pass) == 0) return;
+    }
+
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i channels[4] = {_mm_shuffle_epi32(first.shade, _MM_SHUFFLE(0, 0, 0, 0)),
+                                 _mm_shuffle_epi32(first.shade, _MM_SHUFFLE(1, 1, 1, 1)),
+                                 _mm_shuffle_epi32(first.shade, _MM_SHUFFLE(2, 2, 2, 2)),
+                                 _mm_shuffle_epi32(first.shade, _MM_SHUFFLE(3, 3, 3, 3))};
+    auto level = [&](int c) { return _mm_max_epi16(steps.shade[c].From(channels[c]).Signed16(9), zero); };
+    __m128i b = level(0), g = level(1), r = level(2);
+    __m128i write = pass;
+    if constexpr (Tex == kNoTexture) {
+      b = _mm_srli_epi16(b, 7);
+      g = _mm_srli_epi16(g, 7);
+      r = _mm_srli_epi16(r, 7);
+    } else {
+      __m128i keyed = zero;
+      const Channels8 texel = GroupTexels<Tex>(*tex, steps.s.From(first.s), steps.t.From(first.t), &keyed);
+      // (2t + 1) x m / 65536 = t x c / 256, rounded.
+      b = _mm_mulhi_epu16(texel.b, b);
+      g = _mm_mulhi_epu16(texel.g, g);
+      r = _mm_mulhi_epu16(texel.r, r);
+      if constexpr (kKeyed) write = _mm_andnot_si128(keyed, pass);
+    }
+    if constexpr (Fog) {
+      // fog colour + (colour - fog colour) x f
+      const __m128i f = level(3);
+      auto fog = [&](__m128i c, __m128i fogColor) {
+        __m128i difference = _mm_slli_epi16(_mm_sub_epi16(c, fogColor), 7);
+        return _mm_max_epi16(_mm_add_epi16(fogColor, _mm_srai_epi16(_mm_mulhi_epi16(difference, f), 6)), zero);
+      };
+      b = fog(b, k.fogB);
+      g = fog(g, k.fogG);
+      r = fog(r, k.fogR);
+    }
+    // Round to 5, 6 and 5 bits and shift into place.
+    const __m128i round = _mm_set1_epi16(128);
+    auto scale = [&](__m128i c, int16_t levels) {
+      return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(c, _mm_set1_epi16(levels)), round), 8);
+    };
+    const __m128i pixels =
+        _mm_or_si128(_mm_or_si128(_mm_slli_epi16(scale(r, 31), 11), _mm_slli_epi16(scale(g, 63), 5)), scale(b, 31));
+
+    StorePixels(color, Select(write, pixels, LoadPixels(color, reach)), reach);
+    if constexpr (Z == kZLessEqualWrite) {
+      StorePixels(depth, Select(write, _mm_xor_si128(zBiased, bias16), oldDepth), reach);
+    }
+  }
+};
+
+}  // namespace platform::d3d::fill

@@ -1,0 +1,41 @@
+#include <cmath>
+
+#include "sim/plane/plane_math.h"
+#include "sim/plane/plane_object.h"
+
+using plane_math::Clamp;
+
+namespace {
+
+constexpr float kHoldBand = 2000.0f;  // ft from the held z before the hold drops out
+constexpr int32_t kHoldOffMessage = 1;
+
+}  // namespace
+
+void CPlaneObject::AltitudeHold() {
+  const float z = vPosition.z;
+  if (std::fabs(z - fHoldZ) > kHoldBand || fDamage > fStrength) {
+    if (bAltitudeHold) QueueOverlayMsg(OverlayMsgs[kHoldOffMessage]);
+    bAltitudeHold = 0;
+  }
+  const float p = Clamp((z - fHoldZ) * fHoldKz, 0.9f);
+  const float v = Clamp(fHoldKvz * vVelocity.z, 1.0f);
+  const float q = Clamp(-vRates.y * fHoldKpitchRate, 1.0f);
+  const float d = Clamp(p + v + q, 1.0f);
+  fHoldIntegral = Clamp(d * 0.0001f + fHoldIntegral, 0.8f);
+  fPitchCmd = fHoldIntegral + d;
+
+  float roll = 0, pitch = 0, heading = 0;
+  GetAttitude(roll, pitch, heading);
+  float error = fHoldHeading - heading;
+  if (error > 3.14f) {
+    error -= 6.28f;
+  } else if (error < -3.14f) {
+    error += 6.28f;
+  }
+  const float h = Clamp(fHoldKheading * error, 1.0f);
+  const float r = Clamp(-fHoldKroll * roll, 1.0f);
+  const float w = Clamp(-fHoldKrollRate * vRates.x, 1.0f);
+  fRollCmd = Clamp(h + r + w, 1.0f);
+  fYawCmd = -vRates.z;
+}

@@ -1,0 +1,58 @@
+#pragma once
+// The parts of an aircraft's frame step, shared by the files that hold them:
+// what one frame knows, the landing and crash rules, one integration step,
+// the network dead reckoning and the work after the steps.
+
+#include <cstdint>
+
+#include "core/vec3.h"
+
+class CPlaneObject;
+
+inline constexpr float kG = 32.17405f;
+inline constexpr float kMaxFrameStep = 0.2f;
+inline constexpr float kSubStep = 1.0f / 60.0f;
+inline constexpr float kPoundsToSlugs = 0.03108f;
+
+struct PlaneFrame {
+  double t = 0;               // the execute list's frame time
+  bool local = true;          // simulated on this machine
+  bool session = false;       // a network session is open
+  bool cameraPlane = false;   // the world's camera object
+  bool sliding = false;       // belly contact this frame
+  Vec3 pathStart{0, 0, 0};    // position at the start of the frame's path
+  // The controls as read from this frame's messages.
+  float stickX = 0, stickY = 0, rudder = 0, throttle = 0;
+};
+
+// Mission events carry the aircraft's slot, the second time as a float.
+void PostEvent(CPlaneObject& plane, int32_t id);
+// A sound cue; the value goes as the bits of a float.
+void PostSound(CPlaneObject& plane, int32_t id, float value = 0);
+
+// The landing, ditching and crash rules of a local aircraft near the ground.
+void ApplyGroundRules(CPlaneObject& plane, PlaneFrame& frame);
+// Takes the aircraft out of the flight: parked far off the map, destroyed.
+void Park(CPlaneObject& plane);
+
+// One integration step of length h.
+void RunStep(CPlaneObject& plane, PlaneFrame& frame, float h);
+
+// Moves the network state block by e seconds along its velocity, rates and
+// acceleration. With applyToAircraft the aircraft takes the extrapolated
+// state (a remote aircraft); without it only the block moves (the state a
+// local aircraft last sent, as the peers see it). decay multiplies the
+// block's acceleration afterwards.
+void AdvanceNetState(CPlaneObject& plane, float e, bool applyToAircraft, float decay);
+// Sends a new plane state when the peers' picture has drifted.
+void SendStateWhenDrifted(CPlaneObject& plane, const PlaneFrame& frame);
+
+// The work after the steps, in frame order.
+void RunCollisionPass(CPlaneObject& plane, const PlaneFrame& frame);
+void PlaceShadow(CPlaneObject& plane);
+void RunBailOuts(CPlaneObject& plane, const PlaneFrame& frame);
+// Makes the wound effect once the pilot is wounded.
+void StartWoundEffect(CPlaneObject& plane);
+void TurnPropellers(CPlaneObject& plane);
+void UpdateCockpitLamps(CPlaneObject& plane);
+void EndFrame(CPlaneObject& plane, const PlaneFrame& frame);

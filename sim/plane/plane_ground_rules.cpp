@@ -1,0 +1,281 @@
+// Landing, belly landing, ditching and crashing of a local aircraft, and
+// what a crash does by game mode.
+
+#include "ai/ai_pilot.h"
+#include "core/game.h"
+#include "core/process_ids.h"
+#include "render/model/visual_instance.h"
+#include "render/world/world.h"
+#include "sim/ordnance/ordnance_obj.h"
+#include "sim/plane/plane_frame.h"
+#include "sim/plane/plane_math.h"
+#include "sim/plane/plane_object.h"
+#include "sim/plane/plane_packets.h"
+#include "sim/smoke/smoke_obj.h"
+
+namespace {
+
+constexpr int32_t kTestTrackType = 36;  // never meets the ground
+constexpr float kCrashHeight = -5.0f;   // below this the aircraft has hit the ground
+constexpr float kFailedLanding = -5.1f;
+constexpr float kMaxBellySink = 40.0f;  // ft/s
+constexpr float kRestSpeed = 10.0f;     // ft/s
+constexpr float kDeckAllowance = 60.0f;
+constexpr float kSlideDamageShare = 0.26f;
+constexpr int32_t kWater = -2;
+constexpr int32_t kFirstZone = 20;
+
+// Events.
+constexpr int32_t kPilotLost = 1, kTrainingRest = 6, kRescuedLand = 11, kRescuedWater = 12;
+constexpr int32_t kEnemyGround = 13, kLandedHome = 15, kDamaged = 19, kPutDown = 22;
+// Sounds.
+constexpr int32_t kResetSound = 5, kModemResetSound = 52, kHumanCrashSound = 53, kGunsOffSound = 1178;
+constexpr int32_t kSlideOnLand = 1258, kSlideInWater = 1259, kSlideOver = 1260;
+constexpr int32_t kImpactEffect = 3;
+
+constexpr int32_t kCrashBlastKind = 80;
+constexpr int32_t kCrashSmokeType = 4;
+constexpr int32_t kCustomCombatMode = 1, kModemMode = 12;
+constexpr int32_t kKillsValue = 2;  // the game's network value lowered at the human crash
+
+bool CarriesStores(const CPlaneObject& plane) { return plane.nBombs > 0 || plane.nNapalm > 0 || plane.nRockets > 0; }
+
+bool SinksIntoWaterAlways(int32_t type) { return type == 1 || type == 7; }
+
+void StopSlideSound(CPlaneObject& plane) {
+  if (!plane.bDitchSound) return;
+  PostSound(plane, kSlideOver);
+  plane.bDitchSound = 0;
+}
+
+void StartSlideSound(CPlaneObject& plane, int32_t zone) {
+  if (plane.bDitchSound) return;
+  plane.bDitchSound = 1;
+  PostSound(plane, zone == kWater ? kSlideInWater : kSlideOnLand);
+}
+
+// A gear-down touch outside a landing zone fails, and the two types that
+// sink at once cannot touch water.
+void FailLandingOutsideZones(CPlaneObject& plane, int32_t zone) {
+  if (plane.fGear != 0 && zone < 0) plane.fHeightAboveGround = kFailedLanding;
+  if (zone == kWater && SinksIntoWaterAlways(plane.nAircraftType)) plane.fHeightAboveGround = kFailedLanding;
+}
+
+// A belly contact survives only without stores and sinking no faster than
+// 40 ft/s, and with the canopy open or on a type that may belly-land
+// closed; otherwise it counts as a crash.
+bool BellyContactAllowed(CPlaneObject& plane, bool closedCanopyAllowed) {
+  if (plane.fHeightAboveGround <= kCrashHeight) return false;
+  const bool canopy = plane.bCanopyOpen || closedCanopyAllowed;
+  if (canopy && !CarriesStores(plane) && plane.vVelocity.z <= kMaxBellySink) return true;
+  plane.fHeightAboveGround = kFailedLanding;
+  return false;
+}
+
+void StartBellySlide(CPlaneObject& plane, PlaneFrame& frame) {
+  frame.sliding = true;
+  plane.fFuel = 0;
+  plane.fExtFuel = 0;
+}
+
+void FarFromTheGround(CPlaneObject& plane, PlaneFrame& frame) {
+  const bool trainingTouch = plane.pGame->bTraining && plane.fHeightAboveGround < 5;
+  if (!trainingTouch) {
+    StopSlideSound(plane);
+    return;
+  }
+  const int32_t zone = plane.GetLandingZone();
+  FailLandingOutsideZones(plane, zone);
+  if (plane.fGear != 0) return;
+  const bool trainerType = plane.nAircraftType == 28 || plane.nAircraftType == 30;
+  if (!BellyContactAllowed(plane, trainerType)) return;
+  StartBellySlide(plane, frame);
+  if (plane.fSpeed > kRestSpeed) {
+    if (kSlideDamageShare * plane.fStrength > plane.fDamage) {
+      plane.fDamage = kSlideDamageShare * plane.fStrength;
+      PostEvent(plane, kDamaged);
+    }
+    StartSlideSound(plane, zone);
+  } else {
+    StopSlideSound(plane);
+    PostEvent(plane, kTrainingRest);
+  }
+}
+
+void AtRestAfterBellyLanding(CPlaneObject& plane, int32_t zone) {
+  const int32_t territory = plane.CheckTerritory(1, 0);
+  if (zone == kWater) {
+    if (territory == 1) {
+      PostEvent(plane, kRescuedWater);
+      PostEvent(plane, kPutDown);
+    } else if (territory == 0) {
+      PostEvent(plane, kPilotLost);
+    }
+    return;
+  }
+  if (territory == 1) {
+    PostEvent(plane, kRescuedLand);
+    PostEvent(plane, kPutDown);
+  } else if (plane.bHuman) {
+    PostEvent(plane, kEnemyGround);
+  }
+}
+
+void NearTheGround(CPlaneObject& plane, PlaneFrame& frame) {
+  const int32_t zone = plane.GetLandingZone();
+  if (zone >= kFirstZone && plane.fSpeed < kRestSpeed && plane.bAirborne) {
+    const int32_t territory = plane.CheckTerritory(0, zone);
+    if (territory == 1) {
+      plane.Post(MISSION_EVENT_MESSAGE_CLASS, kLandedHome, plane.nPlaneId, FloatToValue(float(zone)), nullptr);
+    } else if (territory == 2 && plane.bHuman) {
+      PostEvent(plane, kEnemyGround);
+    }
+  }
+  FailLandingOutsideZones(plane, zone);
+  if (plane.fGear != 0) return;
+  if (!BellyContactAllowed(plane, false)) return;
+  StartBellySlide(plane, frame);
+  if (plane.fSpeed > kRestSpeed) {
+    plane.fDamage = plane.fSpeed > 35 ? kSlideDamageShare * plane.fStrength : 0.0f;
+    StartSlideSound(plane, zone);
+  } else {
+    StopSlideSound(plane);
+    AtRestAfterBellyLanding(plane, zone);
+  }
+}
+
+void MakeCrashBlast(CPlaneObject& plane) {
+  auto* blast = new COrdnanceObj(plane.pGame, plane.pExecuteList, plane.pPostOffice, plane.pGameHandle, plane.pWorld,
+                                 kCrashBlastKind);
+  blast->vPosition = plane.vPosition;
+  std::copy(&plane.mOrient[0][0], &plane.mOrient[0][0] + 9, &blast->mOrient[0][0]);
+  blast->vFlightVel = {0, 0, 100};
+  blast->Owner = plane.nPlaneId;
+  if (plane.pWorld->GetTerrainType(plane.vPosition) == 0) return;
+  auto* column = new CSmokeObj(plane.pGame, plane.pExecuteList, plane.pPostOffice, plane.pGameHandle, plane.pWorld,
+                               kCrashSmokeType);
+  column->vPosition = plane.vPosition;
+  column->TrailSlot = 0;
+  column->TrailValue = 15;
+  column->fSize = 3.0f;
+  column->fStartDelay = 0.5f;
+}
+
+// The aircraft of a slot back at its start, as a modem game restarts.
+void ResetToStart(CPlaneObject& plane, double t) {
+  const CGame& game = *plane.pGame;
+  plane.bRemoved = 0;
+  if (plane.nPlaneId >= 0 && plane.nPlaneId < 16) {
+    const auto& stored = game.NetSlots.Position[size_t(plane.nPlaneId)];
+    plane.vPosition = {stored[0], stored[1], stored[2]};
+    for (int i = 0; i < 3; ++i) plane.vPositionD[i] = stored[size_t(i)];
+  }
+  const float* start = plane.StartState;
+  for (int row = 0; row < 3; ++row) plane_math::SetRow(plane.mOrient, row, {start[3 * row], start[3 * row + 1], start[3 * row + 2]});
+  plane.vVelocity = {start[9], start[10], start[11]};
+  plane.vBodyVelocity = {start[12], start[13], start[14]};
+  plane.fFuel = start[15];
+  plane.fDamage = 0;
+  plane.bDestroyed = 0;
+  plane.bSmallFuelLeak = plane.bLargeFuelLeak = plane.bOilFailure = plane.bEngineFire = 0;
+  plane.bPrevEngineFire = plane.bHydraulicFailure = plane.bHydraulicsLost = 0;
+  plane.nAmmo = CPlaneObject::DefaultAmmo(plane.nAircraftType);
+  plane.bEmergencyPower = 1;
+  plane.bStuckControls = 0;
+  plane.BailOutsLeft = -1;
+  plane.LowFuelLamp = plane.LowOilLamp = plane.FireLamp = plane.WarningLamp2 = plane.WarningLamp1 = 0;
+  plane.LowFuelLatch = plane.LowOilLatch = plane.FireLatch = plane.WarningLatch2 = plane.WarningLatch1 = 0;
+  plane.fFuelLeak = plane.fOilLeak = plane.fHydraulicLoss = 0;
+  plane.fSpawnTime = float(t);
+  plane.NetStateTime = -10;
+}
+
+// The human crash of a modem game restarts every aircraft of the first
+// eight slots that holds one.
+void ResetModemFlight(CPlaneObject& human, double t) {
+  if (human.pAIPilot) {
+    for (int32_t slot = 0; slot < 8; ++slot) {
+      CPlaneObject* plane = human.pAIPilot->apSlotPlane[slot];
+      if (!plane) continue;
+      ResetToStart(*plane, t);
+      PostSound(human, kModemResetSound);
+      PostSound(human, kResetSound);
+      SendResetPlanesPacket(human);
+    }
+  }
+  human.View = human.PrevView = 0;
+  human.pViewTarget = &human;
+}
+
+void CrashInCustomCombat(CPlaneObject& plane) {
+  if (plane.CheckLimited(plane.pGame, plane.nPlaneId, CPlaneObject::kLimitDamage) == 1) {
+    if (plane.bPilotAboard) PostEvent(plane, kPilotLost);
+    if (plane.bHuman) {
+      PostSound(plane, kGunsOffSound);
+    } else {
+      Park(plane);
+    }
+    return;
+  }
+  plane.bRemoved = 0;
+  plane.fDamage = 0;
+  plane.vPosition.z = -20000;
+  plane.vPositionD[2] = -20000;
+  if (plane.bHuman && plane.bPilotAboard) {
+    plane.View = plane.PrevView = 0;
+    plane.pViewTarget = &plane;
+  }
+}
+
+void Crash(CPlaneObject& plane, const PlaneFrame& frame) {
+  CGame& game = *plane.pGame;
+  StopSlideSound(plane);
+  if (plane.bHuman) plane.Post(FLIGHT_EVENT_MESSAGE_CLASS, kImpactEffect, 0, 0, nullptr);
+  MakeCrashBlast(plane);
+  plane.BailOutsLeft = -1;
+  plane.bRemoved = 1;
+  if (plane.bHuman) game.NetValues[kKillsValue] -= 1;
+  if (plane.fDamage < plane.fStrength && plane.bLocal) SendKillPacket(plane, plane.LastHitBy);
+
+  if (game.GameMode == kCustomCombatMode) {
+    CrashInCustomCombat(plane);
+  } else if (game.GameMode == kModemMode && plane.bHuman) {
+    ResetModemFlight(plane, frame.t);
+  } else if (plane.bHuman && (plane.bPilotAboard || frame.cameraPlane)) {
+    PostEvent(plane, kPilotLost);
+    PostSound(plane, kGunsOffSound);
+    PostSound(plane, kHumanCrashSound);
+    plane.Post(STOP_STREAMS_MESSAGE_CLASS, 0, 0, 0, nullptr);
+    if (plane.pVisual) plane.pVisual->visible = 0;
+    plane.ViewCode = 19;
+    plane.pViewTarget = &plane;
+  } else {
+    if (plane.bPilotAboard && plane.fDamage < plane.fStrength) PostEvent(plane, kPilotLost);
+    Park(plane);
+  }
+}
+
+}  // namespace
+
+void Park(CPlaneObject& plane) {
+  plane.vPosition = {-1000000.0f, -1000000.0f, -20000.0f};
+  plane.vPositionD[0] = plane.vPositionD[1] = -1000000.0;
+  plane.vPositionD[2] = -20000.0;
+  plane.fDamage = 1.1f * plane.fStrength;
+  plane.bRemoved = 1;
+}
+
+void ApplyGroundRules(CPlaneObject& plane, PlaneFrame& frame) {
+  if (!plane.bOnGround && plane.vVelocity.z < -5) plane.bAirborne = 1;
+  plane.bOverCarrier = plane.IsOverDeck();
+  plane.fGearClearance = plane.fHeightAboveGround - plane.fGearHeight - plane.fGear1Value;
+  if (plane.bOverCarrier) plane.fGearClearance -= kDeckAllowance;
+
+  const bool testTrack = plane.nAircraftType == kTestTrackType;
+  if ((plane.fGearClearance >= 5 || plane.pGame->bTraining || testTrack) && !plane.bOverCarrier) {
+    FarFromTheGround(plane, frame);
+  } else {
+    NearTheGround(plane, frame);
+  }
+  if (plane.fHeightAboveGround < kCrashHeight && !testTrack) Crash(plane, frame);
+}

@@ -1,0 +1,11 @@
+#include "core/process_ids.h"
+#include "sim/plane/plane_frame.h"
+#include "sim/plane/plane_object.h"
+
+void PostEvent(CPlaneObject& plane, int32_t id) {
+  plane.Post(MISSION_EVENT_MESSAGE_CLASS, id, plane.nPlaneId, FloatToValue(float(plane.nPlaneId)), nullptr);
+}
+
+void PostSound(CPlaneObject& plane, int32_t id, float value) {
+  plane.Post(SOUND_CUE_MESSAGE_CLASS, id, 0, FloatToValue(value), nullptr);
+}

@@ -1,0 +1,205 @@
+// The force-feedback stick on the recording stand-in: its effects, the
+// shaker and buffet parameters, a failed start-up, and the process's
+// answers to sound requests and flight events.
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "audio/force_feedback_obj.h"
+#include "audio/force_feedback_stick.h"
+#include "tests/core/core_fixture.h"
+#include "tests/support/temp_folder.h"
+#include "tools/writers/force_effect_writer.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class ForceFeedbackTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    ASSERT_TRUE(writers::WriteStandInStickEffects(".", error)) << error;
+    platform::RecordForceFeedbackForTests(&lines);
+  }
+  void TearDown() override {
+    stick.Release();
+    platform::RecordForceFeedbackForTests(nullptr);
+  }
+
+  // The calls recorded since the last look, without their pass numbers.
+  Lines Take() {
+    Lines calls;
+    for (const std::string& line : lines) calls.push_back(line.substr(line.find(' ') + 1));
+    lines.clear();
+    return calls;
+  }
+
+  platform::ForceEffect Parameters(int effect) {
+    platform::ForceEffect parameters;
+    EXPECT_TRUE(stick.pDevice->GetEffect(effect, parameters));
+    return parameters;
+  }
+
+  kelvo_test::TempFolder folder;
+  kelvo_test::CoreWorld world;
+  Lines lines;
+  CForceFeedbackStick stick;
+};
+
+TEST_F(ForceFeedbackTest, InitMakesTheElevenEffects) {
+  ASSERT_EQ(stick.Init(&world.game), 0);
+  Lines calls = Take();
+  ASSERT_EQ(calls.size(), 11u);
+  for (const std::string& call : calls) EXPECT_EQ(call.rfind("create ", 0), 0u) << call;
+  EXPECT_EQ(Parameters(stick.Shaker).periodUs, 100000u);
+  EXPECT_EQ(Parameters(stick.Shaker).direction, 4500);
+  EXPECT_EQ(Parameters(stick.Rumble).magnitude, 6000);
+  EXPECT_EQ(Parameters(stick.Buffet).waveform, platform::ForceWaveform::kSine);
+  EXPECT_EQ(Parameters(stick.GunEffect).durationUs, 1000000);
+  EXPECT_EQ(Parameters(stick.StickForceEffect).durationUs, platform::kInfiniteForceDuration)
+      << "read from StickForce.FRC";
+}
+
+TEST_F(ForceFeedbackTest, AMissingStickForceFileFailsAndReleasesEverything) {
+  std::filesystem::remove("StickEffects/StickForce.FRC");
+  std::filesystem::remove("StickEffects/Impact.FRC");
+  testing::internal::CaptureStderr();
+  const int result = stick.Init(&world.game);
+  std::string errors = testing::internal::GetCapturedStderr();
+  EXPECT_NE(result, 0);
+  EXPECT_EQ(stick.ImpactEffect, CForceFeedbackStick::kNoEffect) << "an effect that failed twice is absent";
+  size_t boxes = 0;
+  for (size_t at = errors.find("Error creating a VFX Effect"); at != std::string::npos;
+       at = errors.find("Error creating a VFX Effect", at + 1)) {
+    ++boxes;
+  }
+  EXPECT_EQ(boxes, 4u) << "two tries for each missing file";
+  EXPECT_NE(errors.find("Failed Initialization of Force Feedback object!"), std::string::npos);
+  Take();
+  stick.Release();
+  EXPECT_EQ(Take(), Lines{"release all"});
+  EXPECT_EQ(stick.pDevice, nullptr);
+  EXPECT_EQ(stick.GunEffect, CForceFeedbackStick::kNoEffect);
+}
+
+TEST_F(ForceFeedbackTest, WithoutAStickInitFails) {
+  platform::RecordForceFeedbackForTests(nullptr);
+  EXPECT_NE(stick.Init(&world.game), 0);
+  EXPECT_EQ(stick.pDevice, nullptr);
+}
+
+TEST_F(ForceFeedbackTest, ShakerPeriods) {
+  ASSERT_EQ(stick.Init(&world.game), 0);
+  struct Case {
+    float value;
+    uint32_t period;
+    bool written;
+  } cases[] = {{0.1f, 100000, false}, {0.5f, 50000, true},  {0.5f, 50000, false},
+               {1.0f, 25000, true},   {-3.0f, 100000, true}, {std::numeric_limits<float>::infinity(), 1000, true}};
+  for (const Case& c : cases) {
+    Take();
+    stick.SetShaker(c.value);
+    EXPECT_EQ(Parameters(stick.Shaker).periodUs, c.period) << c.value;
+    EXPECT_EQ(Take().size(), c.written ? 1u : 0u) << c.value;
+  }
+}
+
+TEST_F(ForceFeedbackTest, BuffetFrequencyAndMagnitudeStayInRange) {
+  ASSERT_EQ(stick.Init(&world.game), 0);
+  struct Case {
+    float value;
+    uint32_t period;
+    int32_t magnitude;
+  } cases[] = {{1.0f, 100000, 10000},  {0.8f, 50000, 2550},   {0.9f, 66667, 6299},
+               {1.195f, 100000, 10000}, {5.0f, 100000, 10000}, {0.0f, 50000, 2550},
+               {std::numeric_limits<float>::quiet_NaN(), 100000, 10000}};
+  for (const Case& c : cases) {
+    stick.SetBuffet(c.value);
+    EXPECT_EQ(Parameters(stick.Buffet).periodUs, c.period) << c.value;
+    EXPECT_EQ(Parameters(stick.Buffet).magnitude, c.magnitude) << c.value;
+  }
+  stick.SetBuffet(0.8f);
+  Take();
+  stick.SetBuffet(0.8f);
+  EXPECT_EQ(Take(), Lines{}) << "nothing changed, nothing written";
+}
+
+TEST_F(ForceFeedbackTest, TheProcessAnswersSoundRequestsAndFlightEvents) {
+  ASSERT_EQ(stick.Init(&world.game), 0);
+  world.game.pForceStick = &stick;
+  auto* process = new CForceFeedbackObj(&world.game, world.executeList.get(), &world.postOffice, &world.gameHandle);
+  auto start = [](int effect) { return "start " + std::to_string(effect) + " x1"; };
+  auto stop = [](int effect) { return "stop " + std::to_string(effect); };
+  struct Case {
+    int32_t msgClass, id, value1;
+    float value2;
+    Lines calls;
+  } cases[] = {
+      {0x4, 0, 0, 0, {start(stick.GunEffect)}},
+      {0x4, 1, 0, 0, {start(stick.CannonEffect)}},
+      {0x4, 6, 0, 0, {start(stick.TouchdownEffect)}},
+      {0x4, 7, 0, 0, {start(stick.TouchdownEffect)}},
+      {0x4, 13, 0, 0, {start(stick.RocketEffect)}},
+      {0x4, 1071, 0, 0, {start(stick.ImpactEffect)}},
+      {0x4, 1178, 0, 0, {stop(stick.GunEffect)}},
+      {0x4, 22, 0, 0, {}},
+      {0x4000, 9, 0, 0, {}},
+      {0x20000, 1, 0, 0, {start(stick.CannonEffect)}},
+      {0x20000, 4, 0, 0, {start(stick.Rumble)}},
+      {0x20000, 5, 0, 0, {start(stick.StickShakerEffect)}},
+      {0x20000, 9, 0, 0, {stop(stick.Shaker)}},
+      {0x20000, 10, 0, 0, {start(stick.SwitchClickEffect)}},
+      {0x20000, 11, 0, 0, {start(stick.TouchdownEffect)}},
+      {0x20000, 12, 0, 0, {}},
+  };
+  for (const Case& c : cases) {
+    Take();
+    process->PutMsg({c.msgClass, c.id, c.value1, FloatToValue(c.value2)});
+    EXPECT_EQ(process->Execute(), 1);
+    EXPECT_EQ(Take(), c.calls) << c.msgClass << " " << c.id;
+  }
+
+  process->PutMsg({0x20000, 3, 9000, 0});
+  process->Execute();
+  EXPECT_EQ(Parameters(stick.ImpactEffect).direction, 9000) << "the impact turns to 90 degrees";
+  EXPECT_EQ(Take().back(), start(stick.ImpactEffect));
+  process->PutMsg({0x20000, 2, 0, FloatToValue(0.8f)});
+  process->Execute();
+  EXPECT_EQ(Parameters(stick.Buffet).periodUs, 50000u);
+  EXPECT_EQ(Take().back(), start(stick.Buffet));
+  process->PutMsg({0x20000, 6, 0, FloatToValue(1.0f)});
+  process->Execute();
+  EXPECT_EQ(Parameters(stick.Shaker).periodUs, 25000u);
+  process->PutMsg({0x20000, 7, 0, 0});
+  process->Execute();
+  EXPECT_EQ(Parameters(stick.StickForceEffect).durationUs, platform::kInfiniteForceDuration);
+  Take();
+  process->PutMsg({0x20000, 8, 0, 0});
+  process->Execute();
+  EXPECT_EQ(Take().size(), 11u) << "stop all";
+  world.game.pForceStick = nullptr;
+}
+
+TEST(ForceEffectFile, ParsesWhatTheWriterWritesAndRefusesBadLines) {
+  for (const writers::NamedForceEffect& named : writers::StandInStickEffects()) {
+    platform::ForceEffect parsed;
+    std::string error;
+    ASSERT_TRUE(platform::ParseForceEffectFile(writers::ForceEffectText(named.effect), parsed, error)) << error;
+    EXPECT_EQ(writers::ForceEffectText(parsed), writers::ForceEffectText(named.effect)) << named.name;
+  }
+  for (const char* bad : {"waveform wobble", "magnitude 10001", "period 0", "direction 36000", "length -5",
+                          "attack 10", "magnitude 5 6", "colour red", "length 99999999999999999999"}) {
+    platform::ForceEffect parsed;
+    std::string error;
+    EXPECT_FALSE(platform::ParseForceEffectFile(bad, parsed, error)) << bad;
+    EXPECT_EQ(error.rfind("line 1: ", 0), 0u) << error;
+  }
+  platform::ForceEffect parsed;
+  std::string error;
+  EXPECT_TRUE(platform::ParseForceEffectFile("# only a comment\n\n  magnitude 7 # strong\n", parsed, error));
+  EXPECT_EQ(parsed.magnitude, 7);
+}
+
+}  // namespace

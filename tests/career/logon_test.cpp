@@ -1,0 +1,250 @@
+// The logon's decisions: name characters, roster cells, the record the game
+// forgets when its row is replaced, logging on (programmer names, records
+// that do not load), the page that follows, and the programmer-names setting.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "career/af_player_data.h"
+#include "career/logon.h"
+#include "career/navy_player_data.h"
+#include "career/player_file.h"
+#include "career/programmer_names.h"
+#include "career/rus_player_data.h"
+#include "core/game.h"
+#include "tests/support/temp_folder.h"
+#include "tools/writers/player_file_writer.h"
+#include "tools/writers/programmer_names_writer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A game whose records are freed with it, as the shell does at quit.
+struct GameWithRecords : CGame {
+  ~GameWithRecords() {
+    delete pAFPilot;
+    delete pNavyPilot;
+    delete pRusPilot;
+  }
+};
+
+std::vector<uint8_t> FileBytes(int service) {
+  std::ifstream in(std::string("PlayerData/") + writers::PlayerFileName(service), std::ios::binary);
+  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+std::vector<uint8_t> RowBytes(int service, int row) {
+  std::vector<uint8_t> bytes = FileBytes(service);
+  size_t size = writers::PilotRecordSize(service);
+  return std::vector<uint8_t>(bytes.begin() + long(row * size), bytes.begin() + long((row + 1) * size));
+}
+
+TEST(LogonTest, NameCharacters) {
+  for (char c : std::string("AZaz_^[`09 "))
+    EXPECT_TRUE(IsNameCharacter(c)) << c;
+  for (char c : std::string("-.@{~\r\b\t/"))
+    EXPECT_FALSE(IsNameCharacter(c)) << c;
+  EXPECT_FALSE(IsNameCharacter(char(200)));
+}
+
+TEST(LogonTest, RosterCellsOfEachService) {
+  kelvo_test::TempFolder folder;
+  struct Case {
+    int service;
+    RosterCells cells;
+  };
+  const Case newPilots[] = {
+      {1, {"F86", "1", "Captain"}}, {2, {"F4U", "1", "Ensign"}}, {3, {"YAK9", "1", "Jr. Lt."}}};
+  for (const Case& c : newPilots) {
+    RosterCells cells = NewPilotCells(c.service);
+    EXPECT_EQ(cells.aircraft, c.cells.aircraft);
+    EXPECT_EQ(cells.mission, c.cells.mission);
+    EXPECT_EQ(cells.rank, c.cells.rank);
+  }
+
+  writers::PilotRecord retired = writers::NewPilot(writers::kSoviet, "Old");
+  retired.aircraft = 1;
+  retired.rank = 2;
+  retired.CurMsnNum = 10;
+  retired.RetirementStatus = 1;
+  writers::PilotRecord flying = writers::NewPilot(writers::kSoviet, "Young");
+  flying.CurMsnNum = 7;
+  flying.rank = 1;
+  std::string error;
+  ASSERT_TRUE(writers::WritePlayerFile("PlayerData/rusplayerdata.dat", writers::kSoviet, {retired, flying}, error));
+  PlayerFile roster(3);
+  RosterCells old = RosterRowCells(3, roster, 0);
+  EXPECT_EQ(old.aircraft, "MIG15");
+  EXPECT_EQ(old.mission, "Ret.");
+  EXPECT_EQ(old.rank, "Sr. Lt.");
+  RosterCells young = RosterRowCells(3, roster, 1);
+  EXPECT_EQ(young.aircraft, "YAK9");
+  EXPECT_EQ(young.mission, "7");
+  EXPECT_EQ(young.rank, "Lieutenant");
+
+  roster.rank[2] = 6;  // past the ranks the career reaches
+  EXPECT_EQ(RosterRowCells(1, roster, 2).rank, "");
+}
+
+TEST(LogonTest, RetirementIsReadFromTheCurrentService) {
+  GameWithRecords game;
+  game.pAFPilot = new CAFPlayerData;
+  game.pNavyPilot = new CNavyPlayerData;
+  game.pRusPilot = new CRusPlayerData;
+  game.pRusPilot->RetirementStatus = 1;
+  game.pNavyPilot->RetirementStatus = 1;
+  const struct {
+    int service;
+    int retired;
+  } cases[] = {{1, 0}, {2, 0}, {3, 1}};
+  for (const auto& c : cases) {
+    game.Service = c.service;
+    EXPECT_EQ(IsPilotRetired(game), c.retired) << c.service;
+  }
+  game.pAFPilot->RetirementStatus = 1;
+  game.Service = 1;
+  EXPECT_EQ(IsPilotRetired(game), 1);
+}
+
+TEST(LogonTest, AReplacedRowIsNeverSavedOverByTheOldPilot) {
+  kelvo_test::TempFolder folder;
+  GameWithRecords game;
+  game.Service = 1;
+  game.pAFPilot = new CAFPlayerData;
+  PlayerFile roster(1);
+  std::strcpy(roster.Name[0], "Able");
+  ASSERT_EQ(AlterRosterRow(game, roster, 1, 0), 1);
+  ASSERT_EQ(LogOnPilot(game, roster, 0, {}), 1);
+  EXPECT_STREQ(game.pAFPilot->GetName(), "Able");
+  EXPECT_EQ(game.pAFPilot->PlayerIndex, 0);
+
+  roster.Name[0][0] = 0;  // removed
+  ASSERT_EQ(AlterRosterRow(game, roster, 1, 0), 1);
+  std::strcpy(roster.Name[0], "Baker");  // and retyped
+  ASSERT_EQ(AlterRosterRow(game, roster, 1, 0), 1);
+  EXPECT_EQ(game.pAFPilot->PlayerIndex, -1);
+  EXPECT_EQ(game.pAFPilot->SaveData(), 1);  // as before every flight
+
+  EXPECT_EQ(RowBytes(1, 0), writers::EncodePilotRecord(1, writers::NewPilot(1, "Baker")));
+  PlayerFile again(1);
+  EXPECT_STREQ(again.Name[0], "Baker");
+
+  // Another row's pilot stays logged on.
+  ASSERT_EQ(LogOnPilot(game, again, 0, {}), 1);
+  CAFPlayerData* loggedOn = game.pAFPilot;
+  std::strcpy(again.Name[4], "Charlie");
+  ASSERT_EQ(AlterRosterRow(game, again, 1, 4), 1);
+  EXPECT_EQ(game.pAFPilot, loggedOn);
+}
+
+TEST(LogonTest, APilotWhoseRecordDoesNotLoadIsNotLoggedOn) {
+  kelvo_test::TempFolder folder;
+  std::vector<uint8_t> bytes = writers::EncodePlayerFile(3, {writers::NewPilot(3, "Whole"), writers::NewPilot(3, "Cut")});
+  bytes.resize(writers::PilotRecordSize(3) + 2250);  // row 1's medals end early
+  fs::create_directories("PlayerData");
+  std::ofstream("PlayerData/rusplayerdata.dat", std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
+
+  GameWithRecords game;
+  game.Service = 3;
+  game.pRusPilot = new CRusPlayerData;
+  CRusPlayerData* before = game.pRusPilot;
+  testing::internal::CaptureStderr();
+  PlayerFile roster(3);
+  EXPECT_STREQ(roster.Name[1], "Cut");
+  EXPECT_EQ(LogOnPilot(game, roster, 1, {}), 0);
+  std::string messages = testing::internal::GetCapturedStderr();
+  EXPECT_NE(messages.find("271-Error reading from rusplayerdata... earnedMedal[12]"), std::string::npos);
+  EXPECT_EQ(game.pRusPilot, before);
+  EXPECT_EQ(LogOnPilot(game, roster, 2, {}), 0);  // a free row
+  EXPECT_EQ(LogOnPilot(game, roster, 0, {}), 1);
+  EXPECT_STREQ(game.pRusPilot->GetName(), "Whole");
+}
+
+TEST(LogonTest, ProgrammerNamesSetTheFlagForTheUSAFAndSovietServices) {
+  kelvo_test::TempFolder folder;
+  const std::vector<std::string> names = {"tobrikum", "Second"};
+  for (int service : {1, 2, 3}) {
+    GameWithRecords game;
+    game.Service = service;
+    PlayerFile roster(service);
+    std::strcpy(roster.Name[2], "tobrikum");
+    std::strcpy(roster.Name[3], "Tobrikum");
+    ASSERT_EQ(AlterRosterRow(game, roster, service, 2), 1);
+    ASSERT_EQ(AlterRosterRow(game, roster, service, 3), 1);
+    ASSERT_EQ(LogOnPilot(game, roster, 3, names), 1);
+    EXPECT_EQ(game.bIsProgrammer, 0) << "names are case-sensitive";
+    ASSERT_EQ(LogOnPilot(game, roster, 2, names), 1);
+    EXPECT_EQ(game.bIsProgrammer, service == 2 ? 0 : 1) << service;
+  }
+}
+
+TEST(LogonTest, ThePageAfterTheLogon) {
+  GameWithRecords game;
+  game.pAFPilot = new CAFPlayerData;
+  game.pNavyPilot = new CNavyPlayerData;
+  game.pRusPilot = new CRusPlayerData;
+  struct Case {
+    const char* name;
+    int service, tour, retired;
+    bool training, newPilot;
+    int page;
+    bool newPilotAfter;
+  };
+  const Case cases[] = {
+      {"USAF new pilot on tour 2", 1, 2, 0, false, true, 75, false},
+      {"USAF new pilot on tour 1", 1, 1, 0, false, true, 74, false},
+      {"USAF new pilot on tour 0", 1, 0, 0, false, true, 73, false},
+      {"USAF retired", 1, 2, 1, false, false, 84, false},
+      {"USAF retired with training", 1, 2, 1, true, false, 84, false},
+      {"USAF training", 1, 2, 0, true, true, 67, true},
+      {"USAF base", 1, 2, 0, false, false, 19, false},
+      {"Navy new pilot", 2, 0, 0, false, true, 73, false},
+      {"Navy pilot", 2, 2, 1, false, false, 34, false},
+      {"Navy training", 2, 0, 0, true, false, 8, false},
+      {"Soviet new pilot on tour 1", 3, 1, 0, false, true, 77, false},
+      {"Soviet new pilot on tour 0", 3, 0, 0, false, true, 76, false},
+      {"Soviet retired", 3, 1, 1, false, false, 84, false},
+      {"Soviet training", 3, 0, 0, true, false, 68, false},
+      {"Soviet base", 3, 0, 0, false, false, 46, false},
+  };
+  for (const Case& c : cases) {
+    game.Service = c.service;
+    game.pAFPilot->aircraft = game.pNavyPilot->aircraft = c.tour;
+    game.pRusPilot->aircraft = c.tour;
+    game.pAFPilot->RetirementStatus = game.pRusPilot->RetirementStatus = c.retired;
+    bool newPilot = c.newPilot;
+    EXPECT_EQ(LogonNextPage(game, c.training, newPilot), c.page) << c.name;
+    EXPECT_EQ(newPilot, c.newPilotAfter) << c.name;
+  }
+}
+
+TEST(LogonTest, ProgrammerNamesSetting) {
+  kelvo_test::TempFolder folder;
+  EXPECT_EQ(LoadProgrammerNames(), (std::vector<std::string>{"brisvantolm", "musterpavol", "tobrikum", "plovtask"}));
+
+  std::string error;
+  ASSERT_TRUE(writers::WriteProgrammerNames(kProgrammerNamesPath, {"alpha", "beta"}, error)) << error;
+  EXPECT_EQ(LoadProgrammerNames(), (std::vector<std::string>{"alpha", "beta"}));
+
+  const struct {
+    const char* text;
+    std::vector<std::string> names;
+  } cases[] = {
+      {"one\r\ntwo\r\n", {"one", "two"}},
+      {"\n\nlast without end", {"last without end"}},
+      {"nineteen characters\ntwenty characters!!!\n", {"nineteen characters"}},
+      {"", {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ParseProgrammerNames(c.text), c.names) << c.text;
+  EXPECT_TRUE(ParseProgrammerNames(std::string_view("a\0b\nc", 5)) == std::vector<std::string>{"c"});
+}
+
+}  // namespace

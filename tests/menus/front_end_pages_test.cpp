@@ -1,0 +1,245 @@
+// The main menus and the standalone page through the engine: every spot
+// clicked with the page reached, the knob and its confirm, the quick flights'
+// settings and the requests.
+
+#include <cstring>
+
+#include "career/af_player_data.h"
+#include "menus/front_end_layout.h"
+#include "menus/page_dispatch.h"
+#include "menus/quick_flights.h"
+#include "tests/menus/menu_fixture.h"
+
+namespace {
+
+using kelvo_test::MenuEngineTest;
+using kelvo_test::Packed;
+
+class FrontEndPagesTest : public MenuEngineTest {
+ protected:
+  void SetUp() override {
+    MenuEngineTest::SetUp();
+    world_.game.pAFPilot = new CAFPlayerData;
+    world_.game.pAFPilot->CurAircraft = 1;
+  }
+  void TearDown() override {
+    delete world_.game.pAFPilot;
+    world_.game.pAFPilot = nullptr;
+    MenuEngineTest::TearDown();
+  }
+
+  // Clicks the centre of the page's spot of that name.
+  void ClickSpot(int32_t pageId, const char* name) {
+    const FrontEndLayout* layout = FindFrontEndLayout(pageId);
+    for (const FrontEndSpot& spot : layout->Spots) {
+      if (std::strcmp(spot.Name, name) != 0) continue;
+      DispatchPageClick(FindPage(pageId), Packed((spot.Rect.left + spot.Rect.right) / 2, (spot.Rect.top + spot.Rect.bottom) / 2),
+                        &world_.game);
+      return;
+    }
+    ADD_FAILURE() << "no spot " << name;
+  }
+  // Runs the confirm animation to its end; the page reached.
+  int32_t FinishConfirm(int32_t pageId) {
+    CMenuPage* page = FindPage(pageId);
+    for (int ms = 0; ms < 2000 && page->bConfirmAnim; ms += 10) {
+      CMenuPage::AnimateConfirm(page);
+      Advance(10);
+    }
+    return Ck_pg_sw(pageId);
+  }
+};
+
+TEST_F(FrontEndPagesTest, PageGraph) {
+  struct Case {
+    int32_t page;
+    std::vector<const char*> clicks;
+    int32_t reached;
+  } cases[] = {
+      {104, {"stand alone", "confirm"}, 3},
+      {104, {"multiplayer", "confirm"}, 105},
+      {104, {"confirm"}, 3},
+      {104, {"view credits"}, 83},
+      {104, {"setup"}, 70},
+      {109, {"flymission lite"}, 23},
+      {109, {"flymulti lite"}, 105},
+      {109, {"setup lite"}, 70},
+      {109, {"exit lite"}, 83},
+      {3, {"start career", "confirm"}, 7},
+      {3, {"training", "confirm"}, 7},
+      {3, {"fly custom", "confirm"}, 9},
+      {3, {"a/c info", "confirm"}, 10},
+      {3, {"view credits"}, 83},
+      {3, {"setup"}, 70},
+      {3, {"main"}, 104},
+      {7, {"airforce", "confirm"}, 47},
+      {7, {"ussr", "confirm"}, 47},
+      {7, {"cccp seal", "confirm"}, 47},
+      {7, {"confirm"}, 47},
+      {7, {"main"}, 104},
+      {7, {"setup"}, 70},
+      {67, {"air combat", "confirm"}, 9},
+      {67, {"takeoff box", "confirm"}, 39},
+      {67, {"main"}, 104},
+      {68, {"navigation box", "confirm"}, 39},
+      {68, {"ground attack", "confirm"}, 39},
+      {68, {"setup"}, 70},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.clicks.front());
+    delete world_.game.pPageList;
+    BuildMenuPages(&world_.game);
+    CMenuPage* page = FindPage(c.page);
+    for (const char* name : c.clicks) ClickSpot(c.page, name);
+    const int32_t reached = page->bConfirmAnim ? FinishConfirm(c.page) : Ck_pg_sw(c.page);
+    EXPECT_EQ(reached, c.reached);
+    EXPECT_EQ(FindPage(c.reached)->PrevPageId, c.page);
+    EXPECT_EQ(world_.game.GameMode, 0) << "only the quick flights set the game mode";
+    EXPECT_EQ(GetMenuExitCode(), kMenuExitStay);
+  }
+}
+
+TEST_F(FrontEndPagesTest, TheKnobAloneOnlyTurns) {
+  CMenuPage* page = FindPage(104);
+  ClickSpot(104, "fly now");
+  EXPECT_EQ(CMenuPage::GetItemState(page, "knob"), 2);
+  const int32_t lite = CMenuPage::FindItem(page, "lite");
+  EXPECT_EQ(page->CurFrame[lite], 2);
+  EXPECT_EQ(page->PosIndex[lite], 2);
+  EXPECT_EQ(page->NextPageId, 260);
+  EXPECT_EQ(page->bLeavePage, 0);
+  EXPECT_EQ(world_.game.GameMode, 0) << "nothing written before confirm";
+}
+
+TEST_F(FrontEndPagesTest, QuickFlightsFromTheMainMenuAndTheStandalonePage) {
+  struct Case {
+    int32_t page;
+    std::vector<const char*> clicks;
+    int32_t aircraft;
+    std::array<int32_t, 32> block;
+  } cases[] = {
+      {104, {"fly now", "confirm"}, 2, {4, 4, 14, 14, 14, 14, 0, 23, 23, 18, 18, 0, 0, 0, 0, 0, 0, 0,
+                                        1, 1, 1, 1, 0, 1, 1, 1, 1, 0, 1, 1, 0, -20000}},
+      {3, {"go fly"}, 0, {4, 4, 9, 9, 9, 9, 0, 17, 17, 17, 17, 0, 0, 0, 0, 0, 1, 0,
+                          1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, -20000}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.page);
+    world_.game.CCombatSettings = {};
+    world_.game.Service = 3;
+    world_.game.pAFPilot->CurAircraft = 1;
+    SetMenuExitCode(kMenuExitStay);
+    for (const char* name : c.clicks) ClickSpot(c.page, name);
+    const int32_t confirm = CMenuPage::FindItem(FindPage(c.page), "confirm");
+    EXPECT_EQ(FindPage(c.page)->PosIndex[confirm], c.page == 3 ? 1 : 0) << "the lever or the handle";
+    EXPECT_EQ(world_.game.GameMode, 11);
+    EXPECT_EQ(world_.game.Service, 1);
+    EXPECT_EQ(world_.game.CCombatSettings, c.block);
+    EXPECT_EQ(world_.game.pAFPilot->CurAircraft, c.aircraft);
+    EXPECT_EQ(world_.game.pAFPilot->PrevAircraft, 1) << "the career aircraft is kept to be restored";
+    ClickSpot(c.page, "confirm");
+    EXPECT_EQ(world_.game.pAFPilot->PrevAircraft, 1) << "a second click during the animation does nothing";
+    EXPECT_EQ(FinishConfirm(c.page), 12) << "260 is no page";
+    EXPECT_EQ(GetMenuExitCode(), kMenuExitFly);
+  }
+}
+
+TEST_F(FrontEndPagesTest, TrainingSelectionIsQueuedOnceAndDroppedOnReturn) {
+  ClickSpot(3, "training");
+  ClickSpot(3, "confirm");
+  ClickSpot(3, "confirm");
+  EXPECT_EQ(CMenuPage::FindRequest(2), 0);
+  EXPECT_STREQ(CMenuPage::GetRequestName(0), "Training Selection");
+  CMenuPage::RemoveRequest(0);
+  EXPECT_EQ(CMenuPage::FindRequest(2), -1) << "the guarded second click queued nothing";
+  CMenuPage::PushRequest(2, "Training Selection", 0, 0);
+  DispatchPageEnter(FindPage(3), &world_.game);
+  EXPECT_EQ(CMenuPage::FindRequest(2), -1);
+}
+
+TEST_F(FrontEndPagesTest, MainMenusEmptyTheQueueAndLightTheirButtons) {
+  for (int32_t id : {104, 109}) {
+    CMenuPage::PushRequest(1, "PLIST", 0, 0);
+    world_.game.bAircraftInfo = 1;
+    DispatchPageEnter(FindPage(id), &world_.game);
+    EXPECT_EQ(CMenuPage::FindRequest(1), -1) << id;
+    EXPECT_EQ(world_.game.bAircraftInfo, 0);
+  }
+  CMenuPage* demo = FindPage(109);
+  const LayoutRect setup = FindFrontEndLayout(109)->Spots[2].Rect;
+  CMenuPage::TrackHover(demo, 1, Packed(setup.left + 5, setup.top + 5), &world_.game);
+  EXPECT_EQ(CMenuPage::GetItemState(demo, "setup lite"), 1);
+  CMenuPage* main = FindPage(104);
+  const LayoutRect line = FindFrontEndLayout(104)->Spots[0].Rect;
+  CMenuPage::TrackHover(main, 1, Packed(line.left + 5, line.top + 5), &world_.game);
+  EXPECT_EQ(CMenuPage::GetItemState(main, "lite"), 0) << "the knob lines do not hover";
+}
+
+TEST_F(FrontEndPagesTest, StartCareerSetsTheService) {
+  CMenuPage* page = FindPage(7);
+  world_.game.GameMode = 11;
+  DispatchPageEnter(page, &world_.game);
+  EXPECT_EQ(world_.game.GameMode, 0) << "a career flight";
+  EXPECT_EQ(world_.game.Service, 1);
+  ClickSpot(7, "cccp seal");
+  EXPECT_EQ(world_.game.Service, 3) << "at once";
+  EXPECT_EQ(CMenuPage::GetItemState(page, "knob"), 2);
+  const int32_t seal = CMenuPage::FindItem(page, "seal");
+  EXPECT_EQ(page->CurFrame[seal], 2);
+  EXPECT_EQ(page->PosIndex[seal], 2);
+  EXPECT_EQ(page->bLeavePage, 0) << "the page stays";
+  world_.game.Service = 1;
+  DispatchPageEnter(page, &world_.game);
+  EXPECT_EQ(world_.game.Service, 3) << "entering with the knob at the Soviet line";
+  page->PrevPageId = 3;
+  ClickSpot(7, "previous");
+  EXPECT_EQ(Ck_pg_sw(7), 3);
+  EXPECT_EQ(FindPage(3)->PrevPageId, 3) << "its own, not page 7";
+}
+
+TEST_F(FrontEndPagesTest, TrainingChoicesQueueTheirRequest) {
+  struct Case {
+    int32_t page;
+    const char* click;
+    const char* request;
+    int32_t value;
+    int32_t nextBeforeConfirm;
+  } cases[] = {
+      {67, nullptr, "aircombat", 0, 39},
+      {67, "ground attack box", "ground attack", 1, 39},
+      {68, "navigation box", "navigation", 2, 11},
+      {68, "takeoff", "takeoff", 3, 39},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.request);
+    delete world_.game.pPageList;
+    BuildMenuPages(&world_.game);
+    if (c.click) ClickSpot(c.page, c.click);
+    EXPECT_EQ(FindPage(c.page)->NextPageId, c.nextBeforeConfirm);
+    ClickSpot(c.page, "confirm");
+    const int32_t request = CMenuPage::FindRequest(2);
+    ASSERT_NE(request, -1);
+    EXPECT_STREQ(CMenuPage::GetRequestName(request), c.request);
+    EXPECT_EQ(CMenuPage::GetRequestValue(request), c.value);
+    EXPECT_EQ(FinishConfirm(c.page), c.value == 0 ? 9 : 39);
+  }
+}
+
+TEST_F(FrontEndPagesTest, TheLogonStandInFollowsTheTrainingRequest) {
+  struct Case {
+    int32_t service;
+    bool training;
+    int32_t reached;
+  } cases[] = {{1, true, 67}, {3, true, 68}, {2, true, 12}, {1, false, 19}, {3, false, 46}, {2, false, 12}};
+  for (const Case& c : cases) {
+    CMenuPage::ResetRequests();
+    if (c.training) CMenuPage::PushRequest(2, "Training Selection", 0, 0);
+    world_.game.Service = c.service;
+    CMenuPage* logon = FindPage(47);
+    DispatchPageClick(logon, Packed(64, 405), &world_.game);  // its stand-in "confirm"
+    EXPECT_EQ(FindPage(Ck_pg_sw(47))->PageId, c.reached) << c.service << c.training;
+    EXPECT_EQ(CMenuPage::FindRequest(2), -1) << "the request is taken";
+  }
+}
+
+}  // namespace

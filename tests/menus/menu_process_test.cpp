@@ -1,0 +1,326 @@
+// The menu process on a started shell with a fixed 16 ms step: the first page
+// of each game mode, the walk from the first page to a flight, drawing with
+// layers and colour keys, the cursor, and the fallbacks when art is missing.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "career/af_player_data.h"
+#include "core/tamrel_file.h"
+#include "menus/menu_cursor_obj.h"
+#include "menus/menu_page_obj.h"
+#include "menus/page_layout.h"
+#include "platform/clock.h"
+#include "platform/surface/color_convert.h"
+#include "platform/surface/surface.h"
+#include "render/art/art_surface_loader.h"
+#include "render/screen/screen_obj.h"
+#include "tests/core/core_fixture.h"
+#include "tests/menus/menu_fixture.h"
+#include "tests/shell/shell_fixture.h"
+#include "tools/writers/menu_art.h"
+#include "tools/writers/wait_page_art.h"
+
+namespace {
+
+using kelvo_test::Packed;
+
+constexpr int32_t kMenuProcessId = 13;
+
+class SilentTransport : public CNetTransport {
+ public:
+  bool Send(int32_t, int32_t, const uint8_t*, size_t) override { return true; }
+};
+
+TEST(MenuProcessStart, FirstPageByGameMode) {
+  kelvo_test::TempFolder folder;
+  std::string error;
+  const int32_t noPages[] = {0};
+  ASSERT_TRUE(writers::WriteMenuData(".", noPages, error)) << error;
+  struct Case {
+    int32_t mode, hosting, currentPage, page;
+    const char* request;
+    int32_t requestValue;
+  } cases[] = {
+      {1, -1, 104, 9, nullptr, 0},          {2, -1, 109, 104, nullptr, 0},    {3, -1, 104, 39, "navigation", 2},
+      {4, -1, 104, 39, "navigation", 2},    {5, -1, 104, 39, "takeoff", 3},   {8, -1, 104, 39, "takeoff", 3},
+      {9, -1, 104, 39, "ground attack", 1}, {10, -1, 104, 39, "ground attack", 1}, {11, -1, 3, 109, nullptr, 0},
+      {12, -1, 3, 104, nullptr, 0},         {12, 1, 3, 36, nullptr, 0},       {12, 0, 3, 4, nullptr, 0},
+      {13, -1, 3, 106, nullptr, 0},         {0, -1, 22, 22, nullptr, 0},      {0, -1, 0, 81, nullptr, 0},
+  };
+  for (const Case& c : cases) {
+    kelvo_test::CoreWorld world;
+    SetGlobals(&world.postOffice, &world.game, &world.gameHandle, world.executeList.get());
+    SilentTransport transport;
+    if (c.hosting >= 0) world.game.Session = {&transport, nullptr, 0, c.hosting};
+    world.game.GameMode = c.mode;
+    world.game.CurrentPage = c.currentPage;
+    world.game.Service = 1;
+    world.game.pAFPilot = new CAFPlayerData;
+    world.game.pAFPilot->CurAircraft = 8;
+    world.game.pAFPilot->PrevAircraft = 2;
+    auto* menus = new CMenuPageObj(&world.game, world.executeList.get(), &world.postOffice, &world.gameHandle, nullptr);
+    EXPECT_EQ(world.game.CurrentPage, c.page) << c.mode;
+    EXPECT_EQ(world.game.GameMode, 0) << c.mode;
+    const int32_t request = CMenuPage::FindRequest(2);
+    if (c.request) {
+      ASSERT_NE(request, -1) << c.mode;
+      EXPECT_STREQ(CMenuPage::GetRequestName(request), c.request);
+      EXPECT_EQ(CMenuPage::GetRequestValue(request), c.requestValue);
+      CMenuPage::RemoveRequest(request);
+      EXPECT_EQ(CMenuPage::FindRequest(2), -1) << "exactly one";
+    } else {
+      EXPECT_EQ(request, -1) << c.mode;
+    }
+    const bool borrowed = (c.mode >= 1 && c.mode <= 11 && c.mode != 2);
+    EXPECT_EQ(world.game.pAFPilot->CurAircraft, borrowed ? 2 : 8) << c.mode;
+    EXPECT_EQ(world.game.pNavyPilot != nullptr, c.currentPage == 0) << "the pilots are made at the first start";
+    delete menus;
+    EXPECT_EQ(world.game.pPageList, nullptr);
+    EXPECT_EQ(world.game.bJoyMapReload, 1);
+    world.game.Session = {};
+    delete world.game.pAFPilot;
+    delete world.game.pNavyPilot;
+    delete world.game.pRusPilot;
+    SetGlobals(nullptr, nullptr, nullptr, nullptr);
+  }
+}
+
+TEST(MenuProcessStart, ADebriefWithoutAResultGoesToTheServicesBase) {
+  kelvo_test::TempFolder folder;
+  std::string error;
+  const int32_t noPages[] = {0};
+  ASSERT_TRUE(writers::WriteMenuData(".", noPages, error)) << error;
+  for (int32_t service : {1, 3}) {
+    kelvo_test::CoreWorld world;
+    SetGlobals(&world.postOffice, &world.game, &world.gameHandle, world.executeList.get());
+    world.game.CurrentPage = 69;
+    world.game.Service = service;
+    auto* menus = new CMenuPageObj(&world.game, world.executeList.get(), &world.postOffice, &world.gameHandle, nullptr);
+    EXPECT_EQ(world.game.CurrentPage, service == 1 ? 109 : 46);
+    EXPECT_EQ(world.game.Service, service) << "the service survives the flight";
+    delete menus;
+    SetGlobals(nullptr, nullptr, nullptr, nullptr);
+  }
+}
+
+class MenuProcessTest : public kelvo_test::ShellTest {
+ protected:
+  void SetUp() override {
+    platform::SetFixedClockStep(16);
+    ResetPageSwitchState();
+    kelvo_test::ShellTest::SetUp();
+    RunPasses(3);
+  }
+  void TearDown() override {
+    kelvo_test::ShellTest::TearDown();
+    platform::SetFixedClockStep(0);
+  }
+
+  CGame* Game() { return GetGame(); }
+  CMenuPage* Page(int32_t id) { return FindPage(id); }
+  CScreenObj* Screen() { return static_cast<CScreenObj*>(Game()->FindProcess(SCREEN_PROCESS_ID)); }
+
+  void Click(int x, int y) {
+    platform::PostWindowMessage({platform::WM_MOUSEMOVE, 0, platform::MakeMouseLParam(x, y)});
+    platform::PostWindowMessage({platform::WM_LBUTTONDOWN, platform::MK_LBUTTON, platform::MakeMouseLParam(x, y)});
+    platform::PostWindowMessage({platform::WM_LBUTTONUP, 0, platform::MakeMouseLParam(x, y)});
+    RunPasses(4);
+  }
+  void ClickButton(int32_t index) {
+    const LayoutRect r = ButtonRect(index);
+    Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  }
+
+  // The 565 pixel the front buffer shows.
+  uint16_t Shown(int x, int y) {
+    platform::Surface* front = Game()->pFrontBuffer;
+    platform::PixelBuffer pixels;
+    EXPECT_FALSE(platform::Failed(front->Lock(nullptr, pixels, platform::LockReadOnly)));
+    const uint16_t value = pixels.Row<uint16_t>(y)[x];
+    front->Unlock();
+    return value;
+  }
+  static uint16_t Colour(const writers::BmpColor& c) {
+    return static_cast<uint16_t>(
+        platform::PixelFromColor(platform::Rgb(c.red, c.green, c.blue), platform::PixelFormat::Rgb565, nullptr));
+  }
+  static uint16_t PaletteColour(uint8_t index) { return Colour(writers::MenuPalette()[index]); }
+
+  // Pixels of the front buffer's area that differ from the archive entry's.
+  int DifferingPixels(const char* entry, int width, int height) {
+    TamrelFile archive;
+    EXPECT_EQ(archive.Open("KelvoData/RelArtWork.tmr", 1), 1);
+    platform::Surface* art = dd_create_archive_surface(Game()->pDirectDraw, entry, 0, 0, &archive);
+    if (!art) return -1;
+    platform::PixelBuffer artPixels;
+    platform::PixelBuffer shown;
+    art->Lock(nullptr, artPixels, platform::LockReadOnly);
+    Game()->pFrontBuffer->Lock(nullptr, shown, platform::LockReadOnly);
+    int differing = 0;
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) differing += artPixels.Row<uint16_t>(y)[x] != shown.Row<uint16_t>(y)[x];
+    }
+    Game()->pFrontBuffer->Unlock();
+    art->Unlock();
+    art->Release();
+    return differing;
+  }
+};
+
+TEST_F(MenuProcessTest, AFreshStartShowsTheFirstPageAndMakesThePilots) {
+  EXPECT_EQ(Game()->CurrentPage, 81);
+  EXPECT_EQ(Game()->Service, 1);
+  EXPECT_NE(Game()->pAFPilot, nullptr);
+  EXPECT_NE(Game()->pRusPilot, nullptr);
+  EXPECT_EQ(Game()->RunCounter, 1);
+  EXPECT_EQ(DifferingPixels("page81.bmp", 640, 480), 0) << "the whole page art";
+}
+
+TEST_F(MenuProcessTest, HoverLightsAButtonAndTheWalkGoesToAFlight) {
+  std::string error;
+  ASSERT_TRUE(writers::WriteArchive("KelvoData/RealTimeArt.tmr", writers::WaitPageEntries(), error)) << error;
+  platform::PostWindowMessage({platform::WM_MOUSEMOVE, 0, platform::MakeMouseLParam(320, 405)});
+  RunPasses(3);
+  EXPECT_EQ(Shown(300, 395), PaletteColour(writers::kMenuButtonLit)) << "\"main\" lit";
+  EXPECT_EQ(Shown(30, 395), PaletteColour(writers::kMenuButton)) << "\"continue\" dark";
+  ClickButton(2);
+  EXPECT_EQ(Game()->CurrentPage, 104);
+  EXPECT_EQ(Page(104)->PrevPageId, 81);
+
+  Click(270, 244);  // the knob's "fly now" line
+  EXPECT_EQ(Game()->GameMode, 0) << "turning the knob writes nothing";
+  Click(480, 254);  // "confirm": the click's pass, then the animation's steps
+  ASSERT_EQ(Page(104)->bConfirmAnim, 1);
+  EXPECT_EQ(Game()->GameMode, 11);
+  int passes = 4;
+  while (Game()->FindProcess(kMenuProcessId) && passes < 100) {
+    RunPasses(1);
+    ++passes;
+  }
+  EXPECT_GE(passes * 16, 456) << "seven steps of more than 75 ms";
+  EXPECT_LE(passes * 16, 700);
+  EXPECT_EQ(Game()->bFlightBuilt, 1) << "the build request was served";
+  EXPECT_EQ(Game()->FindProcess(kMenuProcessId), nullptr) << "and the deletion request";
+  EXPECT_EQ(Game()->pAFPilot->CurAircraft, 2) << "the F-86";
+}
+
+TEST_F(MenuProcessTest, TheLoadingPictureIsQueuedOnDeparture) {
+  SetMenuExitCode(kMenuExitFly);
+  RunPasses(1);
+  EXPECT_EQ(DifferingPixels(kLoadingArt, 640, 400), 0);
+}
+
+TEST_F(MenuProcessTest, LayersFramesAndColourKeysDraw) {
+  CMenuPage* page = Page(81);
+  const StandInPageLayout& layout = *FindStandInLayout(81);
+  // Two items at one place: the one on layer 1 wins whatever its index;
+  // frames come from the art rows below 480.
+  const int32_t top = page->NumItems;
+  page->NumItems += 4;
+  auto place = [&](int32_t item, int32_t button, int32_t frame, int x, int y) {
+    const LayoutRect cell = ButtonFrameCell(layout, button, frame);
+    page->FrameRect[0][item][0] = cell.left;
+    page->FrameRect[1][item][0] = cell.top;
+    page->FrameRect[2][item][0] = cell.right;
+    page->FrameRect[3][item][0] = cell.bottom;
+    page->ItemPos[0][item][0] = x;
+    page->ItemPos[1][item][0] = y;
+  };
+  place(top, 0, 1, 100, 200);  // lit, on top
+  page->ItemLayer[top] = 1;
+  place(top + 1, 0, 0, 100, 200);  // dark, below despite the higher index
+  // The same dark frame twice, keyed on two colours: the button colour lets
+  // the gradient through, white (the border) keeps the button's face.
+  place(top + 2, 0, 0, 300, 200);
+  page->ItemColorKey[top + 2] = {1, 40, 52, 84};
+  place(top + 3, 0, 0, 300, 250);
+  page->ItemColorKey[top + 3] = {1, 255, 255, 255};
+  static_cast<CMenuPageObj*>(Game()->FindProcess(kMenuProcessId))->bRedraw = 1;
+  RunPasses(1);
+  EXPECT_EQ(Shown(110, 205), PaletteColour(writers::kMenuButtonLit));
+  EXPECT_NE(Shown(310, 205), PaletteColour(writers::kMenuButton)) << "keyed out";
+  EXPECT_EQ(Shown(310, 255), PaletteColour(writers::kMenuButton)) << "its own key, though queued from the same surface";
+  EXPECT_NE(Shown(300, 250), PaletteColour(writers::kMenuWhite)) << "the white border keyed out";
+}
+
+TEST_F(MenuProcessTest, TheCursorIsCutAtTheScreenEdge) {
+  platform::PostWindowMessage({platform::WM_MOUSEMOVE, 0, platform::MakeMouseLParam(600, 100)});
+  RunPasses(3);
+  EXPECT_EQ(Screen()->Cursor.x, 600);
+  EXPECT_EQ(Screen()->Cursor.Source.Width(), 40);
+  EXPECT_EQ(Screen()->Cursor.Source.Height(), 64);
+  platform::PostWindowMessage({platform::WM_MOUSEMOVE, 0, platform::MakeMouseLParam(900, 470)});
+  RunPasses(3);
+  EXPECT_EQ(Screen()->Cursor.x, 639) << "clamped to the page";
+  EXPECT_EQ(Screen()->Cursor.Source.Height(), 10);
+}
+
+TEST_F(MenuProcessTest, APageWithoutArtGivesWayToItsPreviousPage) {
+  CMenuPage* first = Page(81);
+  first->NextPageId = 3;  // no art in the archive
+  first->bLeavePage = 1;
+  testing::internal::CaptureStderr();
+  RunPasses(3);
+  const std::string reported = testing::internal::GetCapturedStderr();
+  EXPECT_NE(reported.find("274-dd_loadpage Err: Failed loading page: relartwork\\Standalone.bmp"), std::string::npos);
+  EXPECT_EQ(Game()->CurrentPage, 81);
+  EXPECT_NE(Page(81)->pBackground, nullptr);
+  EXPECT_EQ(Game()->FindProcess(kMenuProcessId) != nullptr, true);
+}
+
+TEST_F(MenuProcessTest, APreviousPageWithoutArtEndsTheMenus) {
+  CMenuPage* first = Page(81);
+  first->NextPageId = 3;
+  first->bPassPrevOn = 1;
+  first->PrevPageId = 7;  // no art either
+  first->bLeavePage = 1;
+  testing::internal::CaptureStderr();
+  RunPasses(3);
+  const std::string reported = testing::internal::GetCapturedStderr();
+  EXPECT_NE(reported.find("218-Fatal page loading error"), std::string::npos);
+}
+
+// An item drawn from an associated surface that is missing makes the page
+// undrawable.
+void AddUndrawableItem(CMenuPage* page) {
+  const int32_t item = page->NumItems++;
+  page->FrameSurf[item][0] = 5;
+  std::strcpy(page->szAsscSurf[5], "relartwork\\missing.bmp");
+}
+
+TEST_F(MenuProcessTest, APageThatCannotBeDrawnGivesWayToItsPreviousPage) {
+  ClickButton(2);  // to 104
+  ASSERT_EQ(Game()->CurrentPage, 104);
+  struct Case {
+    int32_t previous;
+    bool previousDrawable;
+    const char* reported;
+    int32_t pageAfter;
+  } cases[] = {
+      {81, true, "280-up_pg: fail of page blit", 81},
+      {3, true, "216-Fatal page loading error", -1},
+      {81, false, "217-Fatal page loading error", -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reported);
+    Game()->CurrentPage = 104;
+    GetExecuteList()->bStop = 0;
+    CMenuPage* page = Page(104);
+    const int32_t items = page->NumItems;
+    page->PrevPageId = c.previous;
+    if (!c.previousDrawable) AddUndrawableItem(Page(c.previous));
+    AddUndrawableItem(page);
+    auto* menus = static_cast<CMenuPageObj*>(Game()->FindProcess(kMenuProcessId));
+    menus->bRedraw = 1;
+    testing::internal::CaptureStderr();
+    RunPasses(1);
+    const std::string reported = testing::internal::GetCapturedStderr();
+    EXPECT_NE(reported.find(c.reported), std::string::npos) << reported;
+    if (c.pageAfter > 0) EXPECT_EQ(Game()->CurrentPage, c.pageAfter);
+    page->NumItems = items;
+  }
+}
+
+}  // namespace

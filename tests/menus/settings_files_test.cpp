@@ -1,0 +1,223 @@
+// The settings files: defaults on a fresh start, the capability gates,
+// values made sound, the sound messages and the set-up page's operations.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/globals.h"
+#include "menus/settings_files.h"
+#include "platform/byte_order.h"
+#include "render/framework/render_context.h"
+#include "tests/core/core_fixture.h"
+#include "tests/support/temp_folder.h"
+#include "tools/writers/settings_writer.h"
+
+namespace {
+
+using kelvo_test::CoreWorld;
+using kelvo_test::LoggingProcess;
+
+std::vector<uint8_t> FileBytes(const char* path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const char* path, const std::vector<uint8_t>& bytes) {
+  std::filesystem::create_directories("PlayerData");
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+class SettingsFilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetGlobals(&world_.postOffice, &world_.game, &world_.gameHandle, world_.executeList.get());
+    pRenderContext = &context_;
+    GiveEveryCapability();
+  }
+  void TearDown() override {
+    pRenderContext = nullptr;
+    SetGlobals(nullptr, nullptr, nullptr, nullptr);
+  }
+
+  void GiveEveryCapability() {
+    context_.DeviceDesc.dwTriRasterCaps = D3DPRASTERCAPS_FOGVERTEX;
+    context_.DeviceDesc.dwTriTextureCaps = D3DPTEXTURECAPS_ALPHA;
+    context_.DeviceDesc.dwTriTextureFilterCaps = D3DPTFILTERCAPS_LINEAR;
+    context_.DeviceDesc.dwDeviceZBufferBitDepth = 0x400;
+    context_.bHardware = 1;
+    context_.bHas4444 = 1;
+  }
+
+  // The (id, value1) of the sound and settings messages posted, in order.
+  std::vector<std::pair<int32_t, int32_t>> SoundMessages() {
+    std::vector<std::pair<int32_t, int32_t>> found;
+    for (const ProcessMsg& msg : listener_->Inbox) found.emplace_back(msg.MsgId, msg.Value1);
+    listener_->Inbox.clear();
+    return found;
+  }
+
+  kelvo_test::TempFolder folder_;
+  CoreWorld world_;
+  RenderContext context_;
+  LoggingProcess* poster_ = new LoggingProcess(world_, 13, 0);
+  LoggingProcess* listener_ = new LoggingProcess(world_, 31, 0x800 | 0x2000);
+};
+
+TEST_F(SettingsFilesTest, AFreshFolderGetsTheDefaults) {
+  CGame& game = world_.game;
+  LoadSettingsFiles(poster_, &game);
+  EXPECT_EQ(FileBytes(kGameVarsPath).size(), 0u) << "game paths are resolved, not taken literally";
+  EXPECT_EQ(FileBytes("PlayerData/GameVars.bin"), EncodeRunCounter(1));
+  EXPECT_EQ(FileBytes("PlayerData/SetupVars.bin"), EncodeSetupVars(kDefaultSetupVars));
+  EXPECT_EQ(FileBytes("PlayerData/SetupVars.bin").size(), 76u);
+  const std::vector<uint8_t> joystick = FileBytes("PlayerData/JoyStick.bin");
+  ASSERT_EQ(joystick.size(), 257u);
+  EXPECT_EQ(joystick[2], 25);
+  EXPECT_EQ(joystick[8], 14);
+  EXPECT_EQ(joystick[128], 6);
+  EXPECT_EQ(joystick[3], 0);
+  EXPECT_EQ(game.RunCounter, 1);
+  EXPECT_EQ(game.JoystickMap[4], 2);
+  EXPECT_EQ(game.bJoyMapReload, 1) << "the first menus of a run";
+  EXPECT_EQ(game.DetailDistance, 92400);
+  EXPECT_EQ(game.TextureDistance, 66000);
+  EXPECT_EQ(game.SoundVolumes[0], -1500);
+  EXPECT_EQ(context_.Detail[0], 66000);
+  EXPECT_EQ(context_.Detail[1], 92400);
+  const std::vector<std::pair<int32_t, int32_t>> loader = {{1083, -1500}, {1085, -1500}, {1082, -1500}, {1087, 0}};
+  EXPECT_EQ(SoundMessages(), loader);
+  game.CurrentPage = 104;
+  game.bJoyMapReload = 0;
+  LoadSettingsFiles(poster_, &game);
+  EXPECT_EQ(game.RunCounter, 2);
+  EXPECT_EQ(game.bJoyMapReload, 0) << "only the first time in a run";
+}
+
+TEST_F(SettingsFilesTest, GatesActInMemoryOnly) {
+  context_ = RenderContext{};
+  SetupVarArray everythingOn = kDefaultSetupVars;
+  for (int i : {kFog, kTransparency, kZBuffer, kAlphaTextures, kBilinear}) everythingOn[i] = 1;
+  std::string error;
+  ASSERT_TRUE(writers::WriteSettingsFiles("PlayerData", everythingOn, DefaultJoyMap(), 5, error)) << error;
+  LoadSettingsFiles(poster_, &world_.game);
+  for (int i : {kFog, kTransparency, kZBuffer, kAlphaTextures, kBilinear}) EXPECT_EQ(world_.game.Settings[i], 0) << i;
+  EXPECT_EQ(world_.game.bFogEnabled, 0);
+  EXPECT_EQ(world_.game.bLinearFilter, 0);
+  EXPECT_EQ(FileBytes("PlayerData/SetupVars.bin"), EncodeSetupVars(everythingOn)) << "the file keeps its values";
+  EXPECT_EQ(world_.game.RunCounter, 6);
+
+  GiveEveryCapability();
+  LoadSettingsFiles(poster_, &world_.game);
+  for (int i : {kFog, kTransparency, kZBuffer, kAlphaTextures, kBilinear}) EXPECT_EQ(world_.game.Settings[i], 1) << i;
+  EXPECT_EQ(world_.game.bZBufferOn, 1);
+  EXPECT_EQ(context_.bZBufferOn, 1);
+}
+
+TEST_F(SettingsFilesTest, FileValuesAreMadeSound) {
+  SetupVarArray wild = kDefaultSetupVars;
+  wild[kSkyDetail] = 7;
+  wild[kEffectsVolume] = -9000;
+  wild[kVoiceVolume] = 400;
+  wild[kTextureDetail] = 1;
+  wild[kTextureDistance] = 999999;
+  JoyMapArray joystick{};
+  joystick[0] = 3;
+  joystick[1] = 26;
+  joystick[2] = 25;
+  std::string error;
+  ASSERT_TRUE(writers::WriteSettingsFiles("PlayerData", wild, joystick, INT32_MAX, error)) << error;
+  CGame& game = world_.game;
+  LoadSettingsFiles(poster_, &game);
+  EXPECT_EQ(game.Settings[kSkyDetail], 1);
+  EXPECT_EQ(game.SoundVolumes[0], -3000);
+  EXPECT_EQ(game.SoundVolumes[1], 0);
+  EXPECT_EQ(game.DetailDistance, 26400);
+  EXPECT_EQ(game.TextureDistance, 132000);
+  EXPECT_EQ(game.JoystickMap[0], 0);
+  EXPECT_EQ(game.JoystickMap[1], 0);
+  EXPECT_EQ(game.JoystickMap[2], 25);
+  EXPECT_EQ(game.RunCounter, INT32_MAX) << "the counter stops at its largest value";
+
+  // Short files: the values beyond their end take the defaults.
+  WriteBytes("PlayerData/SetupVars.bin", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+  WriteBytes("PlayerData/JoyStick.bin", {0, 9});
+  WriteBytes("PlayerData/GameVars.bin", {1, 0});
+  LoadSettingsFiles(poster_, &game);
+  EXPECT_EQ(game.Settings[kSkyDetail], 0);
+  EXPECT_EQ(game.Settings[kFog], 1);
+  EXPECT_EQ(game.SoundVolumes[2], -1500);
+  EXPECT_EQ(game.JoystickMap[1], 9);
+  EXPECT_EQ(game.JoystickMap[2], 25);
+  EXPECT_EQ(game.RunCounter, 1);
+}
+
+TEST_F(SettingsFilesTest, EachMissingFileAloneIsCreated) {
+  JoyMapArray custom{};
+  custom[3] = 11;
+  std::string error;
+  ASSERT_TRUE(writers::WriteSettingsFiles("PlayerData", kDefaultSetupVars, custom, 0, error)) << error;
+  std::filesystem::remove("PlayerData/SetupVars.bin");
+  LoadSettingsFiles(poster_, &world_.game);
+  EXPECT_EQ(world_.game.JoystickMap[3], 11) << "the existing map is kept";
+  EXPECT_EQ(FileBytes("PlayerData/SetupVars.bin").size(), 76u);
+  SetupVarArray quiet = kDefaultSetupVars;
+  quiet[kMusicVolume] = -600;
+  ASSERT_TRUE(writers::WriteSettingsFiles("PlayerData", quiet, custom, 0, error)) << error;
+  std::filesystem::remove("PlayerData/JoyStick.bin");
+  LoadSettingsFiles(poster_, &world_.game);
+  EXPECT_EQ(world_.game.JoystickMap[3], 0) << "the defaults";
+  EXPECT_EQ(world_.game.SoundVolumes[2], -600) << "read from the existing file";
+}
+
+TEST_F(SettingsFilesTest, ApplyAndStagingRoundTrip) {
+  CGame& game = world_.game;
+  LoadSettingsFiles(poster_, &game);
+  game.Settings[kEffectsVolume] = -2100;
+  game.Settings[kRudderAxis] = 1;
+  ApplySetupVars(&game);
+  EXPECT_EQ(game.SoundVolumes[0], -2100);
+  EXPECT_EQ(game.bRudderAxis, 1);
+  EXPECT_EQ(FileBytes("PlayerData/SetupVars.bin"), EncodeSetupVars(game.Settings));
+  game.Settings = {};
+  LoadSetupStaging(&game);
+  EXPECT_EQ(game.Settings[kEffectsVolume], -2100);
+  EXPECT_EQ(game.Settings[kTextureDetail], 92400);
+  CGame other;
+  LoadSetupVars(poster_, &other);
+  EXPECT_EQ(other.Settings, game.Settings) << "what was saved loads again";
+
+  JoyMapArray edited = DefaultJoyMap();
+  edited[16] = 24;
+  edited[17] = 200;
+  SaveJoyStickMap(&game, edited);
+  EXPECT_EQ(game.JoystickMap[16], 24);
+  EXPECT_EQ(game.JoystickMap[17], 0);
+  EXPECT_EQ(DecodeJoyMap(FileBytes("PlayerData/JoyStick.bin").data(), 257), game.JoystickMap);
+}
+
+TEST_F(SettingsFilesTest, VolumeMessagesFollowTheSwitches) {
+  CGame& game = world_.game;
+  SetupVarArray values = kDefaultSetupVars;
+  values[kSoundOn] = 0;
+  values[kMusicOn] = 0;
+  std::string error;
+  ASSERT_TRUE(writers::WriteSettingsFiles("PlayerData", values, DefaultJoyMap(), 0, error)) << error;
+  LoadSettingsFiles(poster_, &game);
+  const std::vector<std::pair<int32_t, int32_t>> loader = {{1084, -1500}, {1085, -1500}, {1088, -1500}};
+  EXPECT_EQ(SoundMessages(), loader);
+  PostVolumeSettings(&game);
+  const std::vector<std::pair<int32_t, int32_t>> page = {{1084, -1500}, {1085, -1500}, {1088, -1500}};
+  EXPECT_EQ(SoundMessages(), page) << "the voices follow their own switch, as in the loader";
+}
+
+TEST_F(SettingsFilesTest, WritesReplaceTheWholeFileAndMakeTheFolder) {
+  std::filesystem::remove_all("PlayerData");
+  LoadSettingsFiles(poster_, &world_.game);
+  EXPECT_TRUE(std::filesystem::is_directory("PlayerData"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator("PlayerData"), {}), 3)
+      << "no temporary files are left";
+}
+
+}  // namespace

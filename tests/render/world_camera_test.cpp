@@ -1,0 +1,196 @@
+// The world's camera: cockpit views along the carrier's body, external views
+// flying a damped camera toward a goal around the tracked object, the
+// reset, the jump, the fly-by point and the camera set from outside.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "render/world/world_object.h"
+#include "tests/render/world_fixture.h"
+
+namespace {
+
+constexpr float kDeg = 0.01745329f;
+
+void ExpectVec(const Vec3& v, const Vec3& expected, float tolerance, const char* what) {
+  EXPECT_NEAR(v.x, expected.x, tolerance) << what;
+  EXPECT_NEAR(v.y, expected.y, tolerance) << what;
+  EXPECT_NEAR(v.z, expected.z, tolerance) << what;
+}
+
+Vec3 Cross(const Vec3& a, const Vec3& b) {
+  Vec3 c;
+  return Vec3Cross(c, a, b);
+}
+
+Vec3 Unit(const Vec3& v) {
+  Vec3 u;
+  return Vec3Normalize(u, v);
+}
+
+class WorldCameraTest : public kelvo_test::WorldFixture {
+ protected:
+  WorldCameraTest() { game.bFlight = 1; }
+  ~WorldCameraTest() override {
+    for (auto& object : objects) object.reset();
+  }
+  // An object of that kind at a position, heading `heading` degrees east of
+  // north, level.
+  CWorldObject* Make(int32_t kind, const Vec3& at, float heading = 0) {
+    AddModel(int32_t(objects.size()) + 1);
+    objects.push_back(std::make_unique<CWorldObject>(&game, &executeList, &postOffice, &gameHandle, world.get(), kind,
+                                                     int32_t(objects.size()) + 1, kMovingList, 0));
+    CWorldObject* object = objects.back().get();
+    const float a = heading * kDeg;
+    const float rows[3][3] = {{std::cos(a), std::sin(a), 0}, {-std::sin(a), std::cos(a), 0}, {0, 0, 1}};
+    std::copy(&rows[0][0], &rows[0][0] + 9, &object->mOrient[0][0]);
+    object->vPosition = at;
+    object->fViewDistance = 90;
+    object->vEyeOffset = {0, 0, -1};
+    object->pViewTarget = object;
+    object->fHeightAboveGround = 10000;
+    return object;
+  }
+  // The camera carried by `carrier`, looking at `target` in that mode.
+  void Carry(CWorldObject* carrier, CWorldObject* target, int view) {
+    world->pCameraObject = carrier;
+    carrier->pViewTarget = target;
+    carrier->ViewMode = int16_t(view);
+  }
+  void Step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) EXPECT_EQ(world->Execute(), 1);
+  }
+  std::vector<std::unique_ptr<CWorldObject>> objects;
+};
+
+TEST_F(WorldCameraTest, CockpitViewsLookAlongTheCarriersBody) {
+  CWorldObject* plane = Make(kKindAircraft, {1000, 2000, -5000});  // nose north, right wing east
+  const Vec3 f0 = Unit({1, 0, 0.09f});
+  const Vec3 d0 = Unit({-0.09f, 0, 1});
+  const Vec3 u{-d0.x, -d0.y, -d0.z};
+  const Vec3 r0{0, 1, 0};
+  const float c30 = std::cos(30 * kDeg), s30 = std::sin(30 * kDeg);
+  const Vec3 view3{f0.x * s30, c30, f0.z * s30};
+  const struct {
+    int view;
+    Vec3 forward, right;
+  } cases[] = {
+      {0, f0, r0},
+      {1, {f0.x * c30 + d0.x * s30, 0, f0.z * c30 + d0.z * s30}, r0},                 // down 30 degrees
+      {6, {-1, 0, 0}, {0, -1, 0}},                                                     // straight back, no tilt
+      {20, u, r0},                                                                     // up through the canopy
+      {3, view3, Cross(view3, u)},                                                     // 60 degrees right
+  };
+  for (const auto& c : cases) {
+    Carry(plane, plane, 0x100 | c.view);
+    Step();
+    ExpectVec(world->vCamForward, c.forward, 1e-5f, ("forward of view " + std::to_string(c.view)).c_str());
+    ExpectVec(world->vCamRight, c.right, 1e-5f, ("right of view " + std::to_string(c.view)).c_str());
+    ExpectVec(world->vCamPos, {1000, 2000, -5001}, 1e-3f, "the eye");
+  }
+  EXPECT_EQ(world->bCockpitView, 1);
+  EXPECT_EQ(plane->pVisual->visible, 0) << "the cockpit hides its own aircraft";
+  Carry(plane, plane, 0x100 | 12);
+  const Vec3 before = world->vCamForward;
+  Step();
+  ExpectVec(world->vCamForward, before, 0, "views 10-19 leave the vectors");
+  Carry(plane, plane, 0x200);
+  Step();
+  ExpectVec(world->vCamForward, before, 0, "an unknown family leaves the camera");
+}
+
+TEST_F(WorldCameraTest, ANewTrackedShipPutsTheCameraBehindIt) {
+  CWorldObject* carrier = Make(kKindAircraft, {0, 0, -3000});
+  CWorldObject* ship = Make(kKindShip, {5000, 5000, 0}, 90);  // bow east
+  world->vCamPos = {0, 0, -3000};
+  world->vPrevTargetPos = {0, 0, -3000};
+  Carry(carrier, ship, 12);
+  Step();
+  // 60 ft behind (west) and 10 ft right (south), then one pull toward the
+  // goal 45 ft behind and 11.25 ft above the bow.
+  const Vec3 reset{5000 - 10, 5000 - 60, 0};
+  const Vec3 goal{5000, 5000 - 45, -11.25f};
+  ExpectVec(world->vCamGoal, goal, 1e-3f, "goal of view 12");
+  const Vec3 expected{reset.x + (goal.x - reset.x) * 0.01f, reset.y + (goal.y - reset.y) * 0.01f,
+                      reset.z + (goal.z - reset.z) * 0.01f};
+  ExpectVec(world->vCamPos, expected, 1e-3f, "camera");
+  EXPECT_EQ(world->pLastTracked, ship);
+  ExpectVec(world->vCamForward, Unit({5000 - expected.x, 5000 - expected.y, -expected.z}), 1e-5f, "looks at it");
+}
+
+TEST_F(WorldCameraTest, TheCameraApproachesTheGoalAtNoMoreThan20FeetAFrame) {
+  CWorldObject* carrier = Make(kKindAircraft, {0, 0, -3000});
+  CWorldObject* ship = Make(kKindShip, {1000, 1000, 0});  // bow north
+  Carry(carrier, ship, 14);
+  world->pLastTracked = ship;
+  world->vPrevTargetPos = ship->vPosition;
+  world->vCamPos = {1000, 3000, -500};
+  Vec3 last = world->vCamPos;
+  float maxStep = 0;
+  for (int frame = 0; frame < 400; ++frame) {
+    Step();
+    Vec3 moved;
+    maxStep = std::max(maxStep, Vec3Length(Vec3Sub(moved, world->vCamPos, last)));
+    last = world->vCamPos;
+  }
+  EXPECT_LE(maxStep, 20.0f + 1e-3f);
+  EXPECT_GT(maxStep, 19.0f) << "far away it flies at full speed";
+  ExpectVec(world->vCamGoal, {1067.5f, 1000, -22.5f}, 1e-3f, "67.5 ft ahead and 22.5 ft above the bow");
+  ExpectVec(world->vCamPos, world->vCamGoal, 1.0f, "settled at the goal");
+}
+
+TEST_F(WorldCameraTest, AnAircraftFarFromItsGoalFliesPastTheCamera) {
+  CWorldObject* plane = Make(kKindAircraft, {0, 0, -3000}, 90);  // nose east
+  plane->bHuman = 1;
+  Carry(plane, plane, 12);
+  Step();
+  plane->vPosition = {0, 3000, -3000};  // 3000 ft on in one frame
+  world->vCamVelocity = {0, 0, 0};
+  world->vPrevTargetPos = {0, 0, -3000};
+  world->vCamPos = {0, -5000, -3000};
+  Step();
+  ExpectVec(world->vCamPos, {-100, 3600, -3000}, 1e-3f, "600 ft ahead and 100 ft right (south)");
+  ExpectVec(world->vCamVelocity, {0, 0, 0}, 0, "at rest");
+}
+
+TEST_F(WorldCameraTest, TheCameraStaysAboveTheGroundUnderALowAircraft) {
+  CWorldObject* plane = Make(kKindAircraft, {0, 0, -3});
+  plane->fHeightAboveGround = 3;
+  Carry(plane, plane, 14);
+  Step(100);
+  EXPECT_LE(world->vCamPos.z, -3 + 3 - 10 + 1e-3f) << "10 ft above the ground";
+}
+
+TEST_F(WorldCameraTest, TheFlyByPointIsFixedAtItsFirstUse) {
+  CWorldObject* plane = Make(kKindAircraft, {1000, 2000, -4000});
+  Carry(plane, plane, 19);
+  Step();
+  EXPECT_EQ(world->bFlyByFixed, 1);
+  ExpectVec(CWorld::FlyByPoint, {1750, 2000, -4000}, 0, "750 ft north of the aircraft");
+  ExpectVec(world->vCamGoal, {1750, 2000, -4250}, 0, "250 ft above it");
+  EXPECT_EQ(plane->pVisual->visible, 0) << "the fly-by hides the aircraft";
+  ExpectVec(world->vCamRight, Unit({-world->vCamForward.y, world->vCamForward.x, 0}), 1e-5f, "right is level");
+
+  plane->vPosition = {9000, 2000, -5000};
+  Carry(plane, plane, 12);
+  Step();
+  EXPECT_EQ(plane->pVisual->visible, 1);
+  Carry(plane, plane, 19);
+  Step();
+  ExpectVec(world->vCamGoal, {1750, 2000, -5250}, 0, "the point stays; the height follows");
+}
+
+TEST_F(WorldCameraTest, ACameraSetFromOutsideStaysForOneFrame) {
+  CWorldObject* plane = Make(kKindAircraft, {0, 0, -1000});
+  Carry(plane, plane, 0x100);
+  world->SetCamera({5, 6, 7}, {0, 1, 0}, {-1, 0, 0});
+  Step();
+  ExpectVec(world->vCamPos, {5, 6, 7}, 0, "kept");
+  EXPECT_EQ(world->bCameraSet, 0);
+  Step();
+  ExpectVec(world->vCamPos, {0, 0, -1001}, 1e-3f, "the cockpit again");
+}
+
+}  // namespace

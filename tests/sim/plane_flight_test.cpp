@@ -1,0 +1,242 @@
+// The aircraft's frame: sub-steps, gravity and integration against their
+// closed forms, a flight on the default model, the refusal of a state that
+// is not finite, masses and inertia of stores, and the stand-in pilot.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "ai/ai_pilot.h"
+#include "flight/default_flight_model.h"
+#include "platform/random.h"
+#include "tests/sim/plane_fixture.h"
+
+namespace {
+
+using kelvo_test::FreeFallModel;
+using kelvo_test::HoverModel;
+using kelvo_test::PlaneFixture;
+
+constexpr float kH = 1.0f / 60.0f;
+
+class PlaneFlightTest : public PlaneFixture {
+ protected:
+  PlaneFlightTest() {
+    game.bFlight = 1;
+    plane = MakePlane();
+    plane->bLocal = 1;
+    plane->vPosition = {1000, 2000, -20000};
+    plane->vPositionD[0] = 1000;
+    plane->vPositionD[1] = 2000;
+    plane->vPositionD[2] = -20000;
+    plane->vVelocity = plane->vBodyVelocity = {400, 0, 0};
+    plane->fStickY = 0;
+    plane->bOnGround = 0;
+  }
+  // One frame at frame time t.
+  int Frame(double t) {
+    executeList.FrameTime = t;
+    return plane->Execute();
+  }
+  template <class Model>
+  Model* Fly() {
+    auto* model = new Model;
+    plane->pFlightModel = model;
+    return model;
+  }
+  CPlaneObject* plane = nullptr;
+};
+
+TEST_F(PlaneFlightTest, AFrameIsCutIntoStepsOfAtMostASixtiethOfASecond) {
+  HoverModel* model = Fly<HoverModel>();
+  const struct {
+    float frame;
+    int steps;
+  } cases[] = {{0.05f, 3}, {0.5f, 12}, {0.2f, 12}, {0.01f, 1}, {0.0f, 0}, {-0.3f, 0}};
+  double t = 100;
+  for (const auto& c : cases) {
+    model->calls = 0;
+    plane->fLastFrameTime = float(t);
+    t += c.frame;
+    ASSERT_EQ(Frame(t), 1);
+    EXPECT_EQ(model->calls, c.steps) << "frame of " << c.frame << " s";
+    t += 1;
+  }
+  plane->bTimeAccel = 1;
+  model->calls = 0;
+  plane->fLastFrameTime = float(t);
+  Frame(t + 0.01);
+  EXPECT_EQ(model->calls, 12) << "time acceleration always advances 0.2 s";
+}
+
+TEST_F(PlaneFlightTest, GravityAndMotionFollowTheirClosedForms) {
+  Fly<FreeFallModel>();
+  plane->fLastFrameTime = 50;
+  ASSERT_EQ(Frame(50.2), 1);
+  // Twelve steps of h: the velocity grows by g h a step; each step moves by
+  // the new velocity plus half a step of acceleration.
+  const int n = 12;
+  const double g = 32.17405;
+  const double fall = g * kH * kH * (double(n) * n / 2 + n);
+  EXPECT_NEAR(plane->vVelocity.z, g * n * kH, 1e-3);
+  EXPECT_NEAR(plane->vPositionD[2], -20000 + fall, 1e-3);
+  EXPECT_NEAR(plane->vPositionD[0], 1000 + 400 * n * kH, 1e-3);
+  EXPECT_NEAR(plane->vPositionD[1], 2000, 1e-6);
+  EXPECT_FLOAT_EQ(plane->vPosition.z, float(plane->vPositionD[2]));
+  EXPECT_NEAR(plane->vBodyAccel.z, g, 1e-4);
+  EXPECT_FLOAT_EQ(plane->fAltitude, -plane->vPosition.z);
+  EXPECT_FLOAT_EQ(plane->fSpeed, std::sqrt(400.0f * 400.0f + plane->vVelocity.z * plane->vVelocity.z));
+}
+
+TEST_F(PlaneFlightTest, MomentsTurnTheRatesUpToEightRadiansASecond) {
+  struct Twist : CFlightModel {
+    void ComputeForces(CPlaneObject* p) override {
+      p->vForce.z -= p->fMass * kGravity;
+      p->vMoment = {p->vInertia.x * 30.0f, 0, 0};
+    }
+  };
+  plane->pFlightModel = new Twist;
+  plane->fLastFrameTime = 10;
+  Frame(10 + 2 * kH);
+  EXPECT_NEAR(plane->vRates.x, 30.0f * 2 * kH, 1e-4);
+  plane->fLastFrameTime = 11;
+  Frame(11.2);
+  plane->fLastFrameTime = 12;
+  Frame(12.2);
+  EXPECT_NEAR(Vec3Length(plane->vRates), 8.0f, 1e-4);
+  float roll = 0, pitch = 0, heading = 0;
+  plane->GetAttitude(roll, pitch, heading);
+  EXPECT_NE(roll, 0.0f) << "the rolling rates turned the axes";
+}
+
+TEST_F(PlaneFlightTest, AStepThatWouldLeaveTheStateNotFiniteIsRefused) {
+  struct Broken : CFlightModel {
+    void ComputeForces(CPlaneObject* p) override {
+      if (++calls == 3) p->vForce.x = std::numeric_limits<float>::infinity();
+      p->vForce.z -= p->fMass * kGravity;
+    }
+    int calls = 0;
+  };
+  plane->pFlightModel = new Broken;
+  plane->fLastFrameTime = 10;
+  Frame(10 + 2 * kH);
+  const double x = plane->vPositionD[0];
+  plane->fLastFrameTime = 11;
+  Frame(11 + kH);  // the third step: refused
+  EXPECT_EQ(plane->vPositionD[0], x);
+  EXPECT_EQ(plane->vVelocity.x, 400.0f);
+  EXPECT_TRUE(std::isfinite(plane->vPosition.x));
+  plane->fLastFrameTime = 12;
+  Frame(12 + kH);
+  EXPECT_NEAR(plane->vPositionD[0], x + 400 * kH, 1e-3) << "the next step flies on from the kept state";
+}
+
+TEST_F(PlaneFlightTest, StoresAddMassDragAndInertiaOnceWithoutGoingPastTheirTables) {
+  struct Probe : CFlightModel {
+    void ComputeForces(CPlaneObject* p) override {
+      mass = p->fMass;
+      drag = p->vForce;
+      inertia = p->vInertia;
+      base = p->vBaseInertia;
+      p->vForce.z -= p->fMass * kGravity;
+    }
+    float mass = 0;
+    Vec3 drag{}, inertia{}, base{};
+  };
+  auto* probe = new Probe;
+  plane->pFlightModel = probe;
+  plane->nBombs = 2;
+  plane->fLastFrameTime = 10;
+  Frame(10 + kH);
+  EXPECT_NEAR(probe->mass, 360 + 31.08f, 1e-3) << "two bombs of 500 lb";
+  const float q = 0.5f * CPlaneObject::AirDensity(20000) * 400 * 400;
+  EXPECT_NEAR(probe->drag.x, -1.0f * q, 1e-2) << "0.5 square feet a bomb, against the body velocity";
+  // Human-flown: the bombs on points 0 and 1 (lateral offset 0) add nothing;
+  // rockets on rails 0 and 1 (10 ft out) add 3.885 x 100 each.
+  plane->nBombs = 0;
+  plane->nRockets = 2;
+  for (double t : {20.0, 21.0, 22.0}) {
+    plane->fLastFrameTime = float(t);
+    Frame(t + 3 * kH);
+    EXPECT_NEAR(probe->inertia.x, 12700 + 2 * 388.5f, 1e-2) << "added once, not step after step";
+    EXPECT_NEAR(probe->base.x, 12700, 1e-3);
+  }
+  // Counts beyond their tables and negative loads keep a positive mass.
+  plane->nRockets = 500;
+  plane->nBombs = -400;
+  plane->nNapalm = 90;
+  plane->fBaseMass = -1000;
+  plane->fExtFuel = -5000;
+  plane->fLastFrameTime = 30;
+  Frame(30 + kH);
+  EXPECT_GT(probe->mass, 0.0f);
+  EXPECT_TRUE(std::isfinite(probe->inertia.x));
+}
+
+TEST_F(PlaneFlightTest, ADefaultModelAircraftFliesLevelAndStraightByItsControls) {
+  plane->nAircraftType = 99;
+  plane->pFlightModel = new CDefaultFlightModel(plane);
+  plane->vPosition = {1000, 2000, -500};
+  plane->vPositionD[2] = -500;
+  plane->SetOrientation(0, 0, 1.0f);
+  plane->fAutopilot = 0;
+  plane->fThrottle = 1.0f;
+  plane->fStickY = 0;
+  plane->fLastFrameTime = 10;
+  Frame(10 + 3 * kH);
+  // Each of the three steps climbs 0.8 x (height above the sea) x 0.1 ft.
+  float height = 500;
+  for (int step = 0; step < 3; ++step) height += 0.8f * height * 0.1f;
+  EXPECT_NEAR(plane->fAltitude, height, 0.05f);
+  EXPECT_NEAR(plane->vPositionD[0], 1000, 1e-3);
+  float roll = 0, pitch = 0, heading = 0;
+  plane->GetAttitude(roll, pitch, heading);
+  EXPECT_NEAR(heading, 1.0f, 1e-4);
+  EXPECT_EQ(plane->fSpeed, 0.0f);
+}
+
+TEST_F(PlaneFlightTest, AnAIFlownAircraftIsSteeredByItsPilotEveryStep) {
+  struct CountingPilot : CAIPilot {
+    void Think(CPlaneObject* p) override {
+      ++calls;
+      p->fStickX = 0.25f;
+      p->AIOutput = 7;
+    }
+    int calls = 0;
+  };
+  Fly<HoverModel>();
+  auto* pilot = new CountingPilot;
+  plane->pAIPilot = pilot;
+  plane->fControlMode = 0;
+  plane->fLastFrameTime = 10;
+  Frame(10.05);
+  EXPECT_EQ(pilot->calls, 3);
+  EXPECT_EQ(plane->AIOutput, 7);
+  EXPECT_FLOAT_EQ(plane->fRollCmd, 0.25f * 0.25f) << "the command is shaped by its square";
+  plane->fControlMode = 3;
+  plane->fLastFrameTime = 11;
+  Frame(11.05);
+  EXPECT_EQ(pilot->calls, 3) << "a human-flown aircraft's pilot does not think";
+  EXPECT_EQ(plane->AIOutput, 0);
+}
+
+TEST_F(PlaneFlightTest, ADestroyedAircraftFliesOnStuckControls) {
+  Fly<HoverModel>();
+  plane->fDamage = 25;  // above the strength 20
+  plane->fControlMode = 0;
+  platform::SeedRand(7);
+  plane->fLastFrameTime = 10;
+  Frame(10 + kH);
+  EXPECT_EQ(plane->bDestroyed, 1);
+  EXPECT_EQ(plane->bStuckControls, 1);
+  const float pitch = plane->fStuckPitch, roll = plane->fStuckRoll;
+  EXPECT_TRUE(pitch == -1 || pitch == 0 || pitch == -0.1f);
+  EXPECT_TRUE(roll == -1 || roll == 0 || roll == 1);
+  EXPECT_FLOAT_EQ(plane->fYawCmd, -roll * std::fabs(roll));
+  plane->fLastFrameTime = 11;
+  Frame(11 + kH);
+  EXPECT_EQ(plane->fStuckPitch, pitch) << "chosen once";
+}
+
+}  // namespace

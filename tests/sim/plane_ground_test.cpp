@@ -1,0 +1,191 @@
+// Touching down: landing, belly landing, ditching and crashing over land, a
+// runway, water and the carrier deck, as a table of touch-downs.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "render/model/visual_instance.h"
+#include "tests/render/terrain_fixtures.h"
+#include "tests/sim/plane_fixture.h"
+
+namespace {
+
+using kelvo_test::HoverModel;
+using kelvo_test::kFeetPerMile;
+using kelvo_test::Listener;
+using kelvo_test::PlaneFixture;
+
+constexpr float kH = 1.0f / 60.0f;
+
+// Runway of landing zone 3 (side 0); land and water of the test cell.
+const Vec3 kRunway{16762, -36085, 0};
+const Vec3 kLand{3000, 5 * kFeetPerMile, 0};
+const Vec3 kWater{3000, -15 * kFeetPerMile, 0};
+
+struct TouchDown {
+  const char* what;
+  Vec3 place;
+  float height;      // ft above the ground (flat at sea level)
+  float speed;       // ft/s forward
+  float sink;        // ft/s down
+  float gear;
+  int canopy;
+  int bombs;
+  int32_t type;
+  bool crash;
+  std::vector<std::string> messages;  // mission events (512) and slide sounds (4)
+};
+
+class GroundRulesTest : public PlaneFixture {
+ protected:
+  GroundRulesTest() {
+    game.bFlight = 1;
+    land.WriteLandCell(kelvo_test::PlaneRelief(0, 0, 0, -10 * kFeetPerMile));
+    std::unique_ptr<CMapModel> map = land.LoadMap();
+    EXPECT_NE(map, nullptr);
+    world->AddModel(map.release());
+  }
+
+  // One frame of an aircraft touching down; the events and slide sounds it
+  // posted.
+  std::vector<std::string> Touch(const TouchDown& c, CPlaneObject*& plane) {
+    plane = MakePlane();
+    plane->pFlightModel = new HoverModel;
+    plane->bLocal = 1;
+    plane->nPlaneId = 2;
+    plane->bAirborne = 1;
+    plane->bOnGround = 0;
+    plane->fAutopilot = 0;
+    plane->vPosition = {c.place.x, c.place.y, -c.height};
+    plane->vPositionD[0] = c.place.x;
+    plane->vPositionD[1] = c.place.y;
+    plane->vPositionD[2] = -c.height;
+    plane->SetOrientation(0, 0, 0);
+    plane->vVelocity = plane->vBodyVelocity = {c.speed, 0, c.sink};
+    plane->fSpeed = Vec3Length(plane->vVelocity);
+    plane->fGear = c.gear;
+    plane->bCanopyOpen = c.canopy;
+    plane->nBombs = c.bombs;
+    plane->nAircraftType = c.type;
+    Listener heard(*this, 0x204);
+    executeList.FrameTime = 10;
+    plane->fLastFrameTime = 10 - kH;
+    EXPECT_EQ(plane->Execute(), 1);
+    std::vector<std::string> messages;
+    for (const ProcessMsg& m : heard.Take()) {
+      if (m.MsgClass == 0x200 || (m.MsgClass == 4 && m.MsgId >= 1258 && m.MsgId <= 1260)) {
+        messages.push_back(std::to_string(m.MsgClass) + ":" + std::to_string(m.MsgId));
+      }
+    }
+    return messages;
+  }
+
+  kelvo_test::TerrainFolder land;
+};
+
+TEST_F(GroundRulesTest, TouchDownsLandSlideDitchOrCrash) {
+  const TouchDown cases[] = {
+      {"gear down at rest on the runway", kRunway, 1, 5, 0, 1, 0, 0, 0, false, {"512:15"}},
+      {"gear down rolling on the runway", kRunway, 1, 120, 2, 1, 0, 0, 0, false, {}},
+      {"gear down sinking 35 ft/s onto the runway", kRunway, 1, 200, 35, 1, 0, 0, 0, true, {"512:1"}},
+      {"gear down on open land", kLand, 1, 150, 5, 1, 0, 0, 0, true, {"512:1"}},
+      {"belly slide on land, canopy open", kLand, 1, 150, 5, 0, 1, 0, 0, false, {"4:1258"}},
+      {"belly landing at rest on land", kLand, 1, 5, 0, 0, 1, 0, 0, false, {"512:11", "512:22"}},
+      {"belly contact with the canopy closed", kLand, 1, 150, 5, 0, 0, 0, 0, true, {"512:1"}},
+      {"belly contact with bombs aboard", kLand, 1, 150, 5, 0, 1, 2, 0, true, {"512:1"}},
+      {"belly contact sinking 45 ft/s", kLand, 1, 150, 45, 0, 1, 0, 0, true, {"512:1"}},
+      {"ditching, sliding", kWater, 1, 150, 5, 0, 1, 0, 0, false, {"4:1259"}},
+      {"ditched at rest", kWater, 1, 5, 0, 0, 1, 0, 0, false, {"512:12", "512:22"}},
+      {"gear down into the water", kWater, 1, 150, 5, 1, 0, 0, 0, true, {"512:1"}},
+      {"an F-51 never ditches", kWater, 1, 150, 5, 0, 1, 0, 1, true, {"512:1"}},
+      {"a Yak-9 never ditches", kWater, 1, 150, 5, 0, 1, 0, 7, true, {"512:1"}},
+      {"exactly 5 ft into the ground", kLand, -5.0f, 150, 5, 0, 0, 0, 0, false, {}},
+      {"4.9 ft into the ground, canopy closed", kLand, -4.9f, 150, 5, 0, 0, 0, 0, true, {"512:1"}},
+      {"5.2 ft into the ground", kLand, -5.2f, 150, 5, 0, 0, 0, 0, true, {"512:1"}},
+      {"high above the land", kLand, 500, 300, 45, 1, 0, 0, 0, false, {}},
+  };
+  for (const TouchDown& c : cases) {
+    CPlaneObject* plane = nullptr;
+    const std::vector<std::string> messages = Touch(c, plane);
+    EXPECT_EQ(plane->bRemoved == 1, c.crash) << c.what << " height " << plane->fHeightAboveGround;
+    EXPECT_EQ(messages, c.messages) << c.what;
+    if (c.crash) {
+      EXPECT_NEAR(plane->vPosition.z, -20000.0f, 5) << c.what << ": a crashed AI aircraft is parked";
+    }
+  }
+}
+
+TEST_F(GroundRulesTest, ABellySlideEmptiesTheTanksAndDamagesAboveWalkingPace) {
+  CPlaneObject* plane = nullptr;
+  Touch({"belly slide", kLand, 1, 150, 5, 0, 1, 0, 0, false, {}}, plane);
+  EXPECT_EQ(plane->fFuel, 0.0f);
+  EXPECT_FLOAT_EQ(plane->fDamage, 0.26f * 20);
+  EXPECT_EQ(plane->bDitchSound, 1);
+  Touch({"slow slide", kLand, 1, 30, 5, 0, 1, 0, 0, false, {}}, plane);
+  EXPECT_EQ(plane->fDamage, 0.0f) << "35 ft/s or less does no damage";
+}
+
+TEST_F(GroundRulesTest, AHumanCrashEndsTheFlightForThePilot) {
+  CPlaneObject* plane = MakePlane();
+  plane->bHuman = 1;
+  plane->pFlightModel = new HoverModel;
+  plane->bLocal = 1;
+  plane->bAirborne = 1;
+  plane->bOnGround = 0;
+  plane->vPosition = {kLand.x, kLand.y, 10};
+  plane->vPositionD[0] = kLand.x;
+  plane->vPositionD[1] = kLand.y;
+  plane->vPositionD[2] = 10;
+  plane->vVelocity = plane->vBodyVelocity = {150, 0, 5};
+  plane->fGear = 1;
+  Listener heard(*this, 0x20604);
+  executeList.FrameTime = 10;
+  plane->fLastFrameTime = 10 - kH;
+  plane->Execute();
+  EXPECT_EQ(plane->bRemoved, 1);
+  EXPECT_EQ(plane->ViewCode, 19);
+  EXPECT_EQ(plane->pVisual->visible, 0);
+  const std::vector<std::string> ids = heard.Ids();
+  for (const char* expected : {"131072:3", "512:1", "4:1178", "4:53", "1024:0"}) {
+    EXPECT_NE(std::find(ids.begin(), ids.end(), expected), ids.end()) << expected;
+  }
+  bool blast = false, column = false;
+  for (auto* node = world->Objects.pHead; node; node = node->pNext) {
+    blast = blast || node->pItem->nKind == kKindOrdnance;
+    column = column || node->pItem->nKind == kKindSmoke;
+  }
+  EXPECT_TRUE(blast && column) << "an explosion, and a smoke column over land";
+}
+
+class DeckTest : public PlaneFixture {};
+
+TEST_F(DeckTest, TheCarrierDeckIsALandingZoneOverTheSea) {
+  game.bFlight = 1;
+  CPlaneObject* plane = MakePlane();
+  plane->pFlightModel = new HoverModel;
+  plane->bLocal = 1;
+  plane->bAirborne = 1;
+  plane->bOnGround = 0;
+  plane->fGear = 1;
+  plane->vPosition = {-183916, -80801, -57};
+  plane->vPositionD[0] = -183916;
+  plane->vPositionD[1] = -80801;
+  plane->vPositionD[2] = -57;
+  plane->vVelocity = plane->vBodyVelocity = {4, 0, 0};
+  plane->fSpeed = 4;
+  Listener heard(*this, 0x200);
+  executeList.FrameTime = 10;
+  plane->fLastFrameTime = 10 - kH;
+  plane->Execute();
+  EXPECT_EQ(plane->bOverCarrier, 1);
+  EXPECT_EQ(plane->bRemoved, 0);
+  std::vector<ProcessMsg> events = heard.Take();
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].MsgId, 15);
+  EXPECT_EQ(ValueToFloat(events[0].Value2), 33.0f) << "zone 13 as 20 + 13";
+}
+
+}  // namespace

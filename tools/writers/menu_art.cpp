@@ -1,0 +1,207 @@
+#include "tools/writers/menu_art.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "platform/text/gdi_font.h"
+
+namespace writers {
+
+namespace {
+
+constexpr int kWidth = 640;
+constexpr int kPageHeight = 480;
+constexpr int kGradientShades = 64;
+constexpr int kArrowSize = 64;
+
+Bmp8Image Blank(int width, int height, uint8_t index) {
+  Bmp8Image image;
+  image.width = width;
+  image.height = height;
+  image.palette = MenuPalette();
+  image.pixels.assign(size_t(width) * height, index);
+  return image;
+}
+
+void Fill(Bmp8Image& image, const LayoutRect& area, uint8_t index) {
+  for (int y = std::max(area.top, 0); y < std::min(area.bottom, image.height); ++y) {
+    for (int x = std::max(area.left, 0); x < std::min(area.right, image.width); ++x) image.At(x, y) = index;
+  }
+}
+
+void Frame(Bmp8Image& image, const LayoutRect& area, uint8_t index) {
+  Fill(image, {area.left, area.top, area.right, area.top + 1}, index);
+  Fill(image, {area.left, area.bottom - 1, area.right, area.bottom}, index);
+  Fill(image, {area.left, area.top, area.left + 1, area.bottom}, index);
+  Fill(image, {area.right - 1, area.top, area.right, area.bottom}, index);
+}
+
+// The text centred between left and right with its top at y.
+void Write(Bmp8Image& image, int left, int right, int y, int height, const char* text, uint8_t index) {
+  std::unique_ptr<platform::Font> font(platform::Font::Create(height, 0, 700, "Arial"));
+  if (!font) return;
+  const int length = static_cast<int>(std::strlen(text));
+  const platform::TextMask mask = font->Draw(text, length);
+  const int x0 = left + (right - left - mask.width) / 2;
+  for (int row = 0; row < mask.height; ++row) {
+    for (int column = 0; column < mask.width; ++column) {
+      const int x = x0 + column;
+      const int yy = y + row;
+      if (mask.ink[size_t(row) * mask.width + column] && x >= left && x < right && yy >= 0 && yy < image.height) {
+        image.At(x, yy) = index;
+      }
+    }
+  }
+}
+
+void PaintGradient(Bmp8Image& image) {
+  for (int y = 0; y < kPageHeight && y < image.height; ++y) {
+    Fill(image, {0, y, kWidth, y + 1}, static_cast<uint8_t>(kMenuGradient + y * kGradientShades / kPageHeight));
+  }
+}
+
+// One frame of a control: dark at rest, lit, or for the "confirm" animation
+// lit with a bar that fills a sixth further each frame.
+void PaintControl(Bmp8Image& image, const LayoutRect& area, const char* label, int frame, bool confirm) {
+  Fill(image, area, frame == 0 ? kMenuButton : kMenuButtonLit);
+  if (confirm && frame > 0) {
+    const int filled = (area.right - area.left) * frame / (kConfirmFrames - 1);
+    Fill(image, {area.left, area.bottom - 6, area.left + filled, area.bottom}, kMenuProgress);
+  }
+  Frame(image, area, kMenuWhite);
+  Write(image, area.left, area.right, area.top + 5, 16, label, frame == 0 ? kMenuWhite : kMenuBlack);
+}
+
+void PaintButton(Bmp8Image& image, const LayoutRect& area, const StandInButton& button, int frame) {
+  PaintControl(image, area, button.Label, frame, IsFlightButton(button));
+}
+
+// A knob or light shows its label at every frame: lit is its normal look.
+const char* FrameLabel(const FrontEndItem& item, int frame) {
+  return item.FrameLabels.empty() ? item.Name : item.FrameLabels[size_t(frame)];
+}
+
+void PaintHeading(Bmp8Image& image, const char* title, const char* line) {
+  Write(image, 0, kWidth, 60, 40, title, kMenuTitle);
+  Write(image, 0, kWidth, 112, 20, line, kMenuWhite);
+}
+
+bool InArrow(int x, int y) {
+  if (y < 13) return x <= y * 8 / 12;
+  return x >= 3 + (y - 13) / 2 && x <= 5 + (y - 13) / 2 && y < 19;
+}
+
+ArchiveEntry Entry(const char* name, const Bmp8Image& image) { return {name, EncodeBmp8(image)}; }
+
+const char* FrontEndTitle(int32_t pageId) {
+  switch (pageId) {
+    case 104: return "Main Menu";
+    case 109: return "Kelvo Ryn";
+    case 3: return "Stand Alone";
+    case 7: return "Start Career";
+    case 67: return "USAF Training";
+    case 68: return "VVS Training";
+    default: return "";
+  }
+}
+
+}  // namespace
+
+std::vector<BmpColor> MenuPalette() {
+  std::vector<BmpColor> palette(256);
+  palette[kMenuWhite] = {255, 255, 255};
+  palette[kMenuButton] = {40, 52, 84};
+  palette[kMenuButtonLit] = {232, 176, 40};
+  palette[kMenuTitle] = {255, 232, 96};
+  palette[kMenuProgress] = {48, 200, 64};
+  palette[kMenuOutline] = {16, 16, 16};
+  for (int i = 0; i < kGradientShades; ++i) {
+    palette[kMenuGradient + i] = {8, 16, static_cast<uint8_t>(40 + i * 2)};
+  }
+  return palette;
+}
+
+Bmp8Image MakeStandInPageArt(const StandInPageLayout& layout) {
+  Bmp8Image image = Blank(kWidth, StandInArtHeight(layout), kMenuBlack);
+  PaintGradient(image);
+  char line[64];
+  std::snprintf(line, sizeof line, "page %d (stand-in)", layout.PageId);
+  PaintHeading(image, layout.szPageName, line);
+  for (int i = 0; i < static_cast<int>(layout.Buttons.size()) && i < kMaxStandInButtons; ++i) {
+    const StandInButton& button = layout.Buttons[i];
+    PaintButton(image, ButtonRect(i), button, 0);
+    for (int frame = 0; frame < ButtonFrameCount(button); ++frame) {
+      PaintButton(image, ButtonFrameCell(layout, i, frame), button, frame);
+    }
+  }
+  return image;
+}
+
+Bmp8Image MakeFrontEndPageArt(const FrontEndLayout& layout, const char* title) {
+  Bmp8Image image = Blank(kWidth, FrontEndArtHeight(layout), kMenuBlack);
+  PaintGradient(image);
+  char line[64];
+  std::snprintf(line, sizeof line, "page %d", layout.PageId);
+  PaintHeading(image, title, line);
+  for (const FrontEndSpot& spot : layout.Spots) {
+    if (!spot.bDrawnOnPage) continue;
+    Frame(image, spot.Rect, kMenuWhite);
+    Write(image, spot.Rect.left, spot.Rect.right, spot.Rect.top + 5, 16, spot.Name, kMenuWhite);
+  }
+  for (int i = 0; i < static_cast<int>(layout.Items.size()); ++i) {
+    const FrontEndItem& item = layout.Items[i];
+    const bool confirm = std::strcmp(item.Name, "confirm") == 0;
+    const bool alwaysLit = !item.FrameLabels.empty() && !item.bHoverEnabled;
+    for (int frame = 0; frame < item.NumFrames; ++frame) {
+      PaintControl(image, FrontEndFrameCell(layout, i, frame), FrameLabel(item, frame), alwaysLit ? 1 : frame,
+                   confirm);
+    }
+  }
+  return image;
+}
+
+Bmp8Image MakeLabelledPicture(const char* title, const char* line) {
+  Bmp8Image image = Blank(kWidth, kPageHeight, kMenuBlack);
+  PaintGradient(image);
+  PaintHeading(image, title, line);
+  return image;
+}
+
+Bmp8Image MakeCursorArrow() {
+  Bmp8Image image = Blank(kArrowSize, kArrowSize, kMenuBlack);
+  for (int y = 0; y < kArrowSize; ++y) {
+    for (int x = 0; x < kArrowSize; ++x) {
+      if (!InArrow(x, y)) continue;
+      const bool edge = !InArrow(x - 1, y) || !InArrow(x + 1, y) || !InArrow(x, y - 1) || !InArrow(x, y + 1);
+      image.At(x, y) = edge ? kMenuOutline : kMenuWhite;
+    }
+  }
+  return image;
+}
+
+std::vector<ArchiveEntry> MenuArtEntries(std::span<const int32_t> pageIds) {
+  std::vector<ArchiveEntry> entries;
+  entries.push_back(Entry(kErrorPageArt, MakeLabelledPicture("error", "This page does not exist. Click to go on.")));
+  entries.push_back(Entry(kNotAvailableArt, MakeLabelledPicture("Not Avl", "Not available. Click to go on.")));
+  entries.push_back(Entry(kLoadingArt, MakeLabelledPicture("Loading", "The flight is being prepared.")));
+  auto named = [&](int32_t pageId) {
+    return pageIds.empty() || std::find(pageIds.begin(), pageIds.end(), pageId) != pageIds.end();
+  };
+  for (const StandInPageLayout& layout : StandInLayouts()) {
+    if (named(layout.PageId)) entries.push_back(Entry(layout.ArtName, MakeStandInPageArt(layout)));
+  }
+  for (const FrontEndLayout& layout : FrontEndLayouts()) {
+    if (named(layout.PageId)) entries.push_back(Entry(layout.ArtName, MakeFrontEndPageArt(layout, FrontEndTitle(layout.PageId))));
+  }
+  return entries;
+}
+
+bool WriteMenuData(const std::filesystem::path& root, std::span<const int32_t> pageIds, std::string& error) {
+  return WriteArchive(root / "KelvoData" / "RelArtWork.tmr", MenuArtEntries(pageIds), error) &&
+         WriteBmp8File(root / kCursorBitmap, MakeCursorArrow(), error);
+}
+
+}  // namespace writers

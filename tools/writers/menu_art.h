@@ -1,0 +1,49 @@
+#pragma once
+// Stand-in art of the menu art archive "KelvoData\RelArtWork.tmr": for each
+// page of the stand-in layout table a labelled picture (the page's name and
+// id on a blue gradient, its buttons drawn and labelled where their hot spots
+// are, and the buttons' dark, lit and "confirm" frames in the rows below
+// 480); the engine's error, not-available and loading pictures; and the
+// menu cursor's arrow, a BMP file at the data root. 8-bit palettised,
+// deterministic.
+
+#include <filesystem>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "menus/front_end_layout.h"
+#include "menus/page_layout.h"
+#include "tools/writers/archive_writer.h"
+#include "tools/writers/bmp_writer.h"
+
+namespace writers {
+
+// Palette indices the pictures use.
+inline constexpr uint8_t kMenuBlack = 0;
+inline constexpr uint8_t kMenuWhite = 1;
+inline constexpr uint8_t kMenuButton = 2;
+inline constexpr uint8_t kMenuButtonLit = 3;
+inline constexpr uint8_t kMenuTitle = 4;
+inline constexpr uint8_t kMenuProgress = 5;
+inline constexpr uint8_t kMenuOutline = 6;
+inline constexpr uint8_t kMenuGradient = 16;  // 64 shades of blue from here
+
+std::vector<BmpColor> MenuPalette();
+Bmp8Image MakeStandInPageArt(const StandInPageLayout& layout);
+// A built front-end page: its knob lines as labelled boxes and every item
+// frame in the rows below 480 (the page draws its items over the picture).
+Bmp8Image MakeFrontEndPageArt(const FrontEndLayout& layout, const char* title);
+// A 640 x 480 picture with a title and one line below it.
+Bmp8Image MakeLabelledPicture(const char* title, const char* line);
+// The 64 x 64 arrow on black (black is transparent).
+Bmp8Image MakeCursorArrow();
+
+// The engine's pictures and the art of the stand-in pages named (of every
+// stand-in page when none are named), by the pages' art names.
+std::vector<ArchiveEntry> MenuArtEntries(std::span<const int32_t> pageIds = {});
+// The archive "KelvoData/RelArtWork.tmr" of those pages and the cursor's
+// picture below `root`.
+bool WriteMenuData(const std::filesystem::path& root, std::span<const int32_t> pageIds, std::string& error);
+
+}  // namespace writers

@@ -1,0 +1,72 @@
+#include "tools/writers/stand_in_streams.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "audio/stream_table.h"
+
+namespace writers {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr uint32_t kRate = 22050;
+constexpr uint32_t kVoiceRate = 11025;  // voices and radio sound thinner
+
+// A tone with a short fade in and out, so the stream starts and ends softly.
+std::vector<int16_t> Tone(double hz, double seconds, uint32_t rate) {
+  const uint32_t frames = uint32_t(rate * seconds);
+  std::vector<int16_t> values(frames);
+  for (uint32_t i = 0; i < frames; ++i) {
+    const double t = double(i) / rate;
+    const double fade = std::min({1.0, t * 50.0, (seconds - t) * 50.0});
+    const double wave = std::sin(2 * kPi * hz * t) + 0.3 * std::sin(4 * kPi * hz * t);
+    values[i] = int16_t(std::lround(9000.0 * fade * wave));
+  }
+  return values;
+}
+
+// A tune of eight notes a bar over a steady low note.
+std::vector<int16_t> Tune(int piece) {
+  constexpr double kSeconds = 10.0;
+  const double scale[] = {262, 294, 330, 349, 392, 440, 494, 523};
+  std::vector<int16_t> values(uint32_t(kRate * kSeconds));
+  for (uint32_t i = 0; i < values.size(); ++i) {
+    const double t = double(i) / kRate;
+    const int note = (int(t * 4) * (piece + 3)) % 8;
+    const double inNote = std::fmod(t * 4, 1.0);
+    const double melody = std::sin(2 * kPi * scale[note] * t) * std::exp(-3.0 * inNote);
+    values[i] = int16_t(std::lround(7000.0 * melody + 3000.0 * std::sin(2 * kPi * 131.0 * (piece + 1) * t)));
+  }
+  return values;
+}
+
+std::string FileNameOf(const std::string& path) { return path.substr(path.find('\\') + 1); }
+
+SoundFile ToneFile(int32_t number, uint32_t rate) {
+  const double hz = 220.0 + (number * 37) % 660;
+  const double seconds = 0.3 + 0.1 * (number % 8);
+  return {platform::MakePcmFormat(1, rate, 16), Samples16(Tone(hz, seconds, rate)), "ZORV"};
+}
+
+}  // namespace
+
+std::vector<NamedSound> StandInStreamSounds() {
+  std::vector<NamedSound> sounds;
+  std::set<std::string> written;
+  int piece = 0;
+  for (const StreamRow& row : StreamRows()) {
+    if (!written.insert(row.file).second) continue;
+    if (row.volume == StreamVolume::kMusic) {
+      sounds.push_back({FileNameOf(row.file), {platform::MakePcmFormat(1, kRate, 16), Samples16(Tune(piece++)), "ZORV"}});
+    } else {
+      const uint32_t rate = row.volume == StreamVolume::kVoice ? kVoiceRate : kRate;
+      sounds.push_back({FileNameOf(row.file), ToneFile(row.number, rate)});
+    }
+  }
+  sounds.push_back({"ecanopen.esc", ToneFile(kCanopyOpenRequest + 1000, kRate)});
+  sounds.push_back({"ecanclse.esc", ToneFile(kCanopyCloseRequest + 1000, kRate)});
+  return sounds;
+}
+
+}  // namespace writers

@@ -1,0 +1,18 @@
+#pragma once
+// The stand-in streamed sounds of the Sounds folder: one file for every file
+// the stream request table names (949 of them). Effects, voices, radio calls
+// and training cues are tones of 0.3 to 1 second whose pitch follows the
+// request number; the three music pieces are 10-second tunes. Always the
+// same bytes.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tools/writers/stand_in_sounds.h"
+
+namespace writers {
+
+std::vector<NamedSound> StandInStreamSounds();
+
+}  // namespace writers
