@@ -92,23 +92,17 @@ void CAFPlayerData::EncodeRecord(platform::ByteWriter& out) const {
   CPlayerData::SaveData(out);
   out.I32(aircraft);
   out.I32(rank);
-  for (int i = 0; i < kNumUSMedals; ++i) {
-    out.I32(earnedMedal[i]);
-    out.I32(medalDevices[i]);
-  }
+  SaveUSMedals(out, earnedMedal, medalDevices);
   out.I32(wings);
   out.I32(NoseArt);
 }
 
 bool CAFPlayerData::LoadServicePart(RecordReader& in) {
-  if (!ReadField(in, aircraft, " 202- Error reading from afplayerdata... aircraft ") ||
-      !ReadField(in, rank, " 203 -Error reading from afplayerdata... rank "))
-    return false;
-  for (int i = 0; i < kNumUSMedals; ++i)
-    if (!ReadField(in, earnedMedal[i], "204-Error reading from afplayerdata... earnedMedal[%d]", i) ||
-        !ReadField(in, medalDevices[i], "205-Error reading from afplayerdata... medalDevices[%d]", i))
-      return false;
-  return ReadField(in, wings, "206-Error reading from afplayerdata... wings") &&
+  return ReadField(in, aircraft, " 202- Error reading from afplayerdata... aircraft ") &&
+         ReadField(in, rank, " 203 -Error reading from afplayerdata... rank ") &&
+         LoadUSMedals(in, earnedMedal, medalDevices, "204-Error reading from afplayerdata... earnedMedal[%d]",
+                      "205-Error reading from afplayerdata... medalDevices[%d]") &&
+         ReadField(in, wings, "206-Error reading from afplayerdata... wings") &&
          ReadField(in, NoseArt, "207-Error reading from afplayerdata... NoseArt");
 }
 

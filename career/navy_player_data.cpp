@@ -46,21 +46,14 @@ void CNavyPlayerData::EncodeRecord(platform::ByteWriter& out) const {
   CPlayerData::SaveData(out);
   out.I32(aircraft);
   out.I32(rank);
-  for (int i = 0; i < kNumUSMedals; ++i) {
-    out.I32(earnedMedal[i]);
-    out.I32(medalDevices[i]);
-  }
+  SaveUSMedals(out, earnedMedal, medalDevices);
 }
 
 bool CNavyPlayerData::LoadServicePart(RecordReader& in) {
-  if (!ReadField(in, aircraft, "Error reading from navyplayerdata... aircraft ") ||
-      !ReadField(in, rank, "Error reading from navyplayerdata... rank "))
-    return false;
-  for (int i = 0; i < kNumUSMedals; ++i)
-    if (!ReadField(in, earnedMedal[i], "Error reading from navyplayerdata... earnedMedal[%d]", i) ||
-        !ReadField(in, medalDevices[i], "Error reading from navyplayerdata... medalDevices[%d]", i))
-      return false;
-  return true;
+  return ReadField(in, aircraft, "Error reading from navyplayerdata... aircraft ") &&
+         ReadField(in, rank, "Error reading from navyplayerdata... rank ") &&
+         LoadUSMedals(in, earnedMedal, medalDevices, "Error reading from navyplayerdata... earnedMedal[%d]",
+                      "Error reading from navyplayerdata... medalDevices[%d]");
 }
 
 void CNavyPlayerData::ClampToRanges() {

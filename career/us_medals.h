@@ -8,6 +8,10 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/byte_order.h"
+
+class RecordReader;
+
 inline constexpr int kNumUSMedals = 13;
 inline constexpr int kMedalOfHonor = 1;
 inline constexpr int kAirMedal = 7;
@@ -42,3 +46,12 @@ struct USMedalFields {
     for (int i = 0; i < kNumUSMedals; ++i) medalDevices[i] = std::clamp(medalDevices[i], 0, DeviceCap(i));
   }
 };
+
+// The 13 (earnedMedal, medalDevices) pairs of a US record in the file.
+void SaveUSMedals(platform::ByteWriter& out, const std::array<int32_t, kNumUSMedals>& earnedMedal,
+                  const std::array<int32_t, kNumUSMedals>& medalDevices);
+// False after the first missing entry, shown with its message (filled with
+// the pair's index).
+bool LoadUSMedals(RecordReader& in, std::array<int32_t, kNumUSMedals>& earnedMedal,
+                  std::array<int32_t, kNumUSMedals>& medalDevices, const char* earnedMessage,
+                  const char* devicesMessage);

@@ -23,6 +23,7 @@ class CNavyPlayerData;
 class CRusPlayerData;
 class CMenuPage;
 class CForceFeedbackStick;
+struct MovieState;
 class TamrelFile;
 
 namespace platform {
@@ -225,6 +226,8 @@ class CGame {
   TamrelFile* pRealTimeArt = nullptr;
   uint32_t OverlayMemoryCaps = 0x4000;  // video memory
   CForceFeedbackStick* pForceStick = nullptr;
+  MovieState* pMovie = nullptr;  // the open movie of a movie page
+  int32_t bMovieFinished = 0;    // the movie page's movie has played its last frame
   ReceiveThreadState ReceiveThread{};
   NetSession Session;
   NetSession* pSession = &Session;

@@ -1,6 +1,5 @@
 #include "menus/front_end_layout.h"
 
-#include <algorithm>
 #include <cstdio>
 
 #include "menus/menu_page.h"
@@ -27,8 +26,8 @@ constexpr LayoutPoint kMainSetup[] = {{516, kButtonRowTop}};
 constexpr const char* kLiteLabels3[] = {"> stand alone", "> multiplayer", "> fly now"};
 constexpr const char* kMainKnobLabels[] = {"knob: alone", "knob: multi", "knob: fly now"};
 constexpr FrontEndItem kMainItems[] = {
-    {"lite", 3, kMainLites, 0, 0, kLiteLabels3},
-    {"knob", 3, kMainKnob, 0, 0, kMainKnobLabels},
+    {"lite", 3, kMainLites, 0, 0, kLiteLabels3, kEveryFrameLit},
+    {"knob", 3, kMainKnob, 0, 0, kMainKnobLabels, kEveryFrameLit},
     {"confirm", 7, kMainConfirm, 0, 100, {}},
     {"setup", 2, kMainSetup, 1, 0, {}},
     {"view credits", 2, kMainCredits, 1, 0, {}},
@@ -72,8 +71,8 @@ constexpr LayoutPoint kAloneMain[] = {{4, kButtonRowTop}};
 constexpr const char* kLiteLabels4[] = {"> career", "> training", "> custom", "> a/c info"};
 constexpr const char* kAloneKnobLabels[] = {"knob: career", "knob: training", "knob: custom", "knob: a/c info"};
 constexpr FrontEndItem kAloneItems[] = {
-    {"lite", 4, kAloneLites, 0, 0, kLiteLabels4},
-    {"knob", 4, kAloneKnob, 0, 0, kAloneKnobLabels},
+    {"lite", 4, kAloneLites, 0, 0, kLiteLabels4, kEveryFrameLit},
+    {"knob", 4, kAloneKnob, 0, 0, kAloneKnobLabels, kEveryFrameLit},
     {"confirm", 7, kAloneConfirm, 0, 100, {}},
     {"setup", 2, kAloneSetup, 1, 0, {}},
     {"view credits", 2, kAloneCredits, 1, 0, {}},
@@ -101,10 +100,10 @@ constexpr const char* kServiceLiteLabels[] = {"> air force", "> navy", "> ussr"}
 constexpr const char* kServiceKnobLabels[] = {"knob: air force", "knob: navy", "knob: ussr"};
 constexpr const char* kSealLabels[] = {"USAF seal", "Navy seal", "CCCP seal"};
 constexpr FrontEndItem kCareerItems[] = {
-    {"lite", 3, kMainLites, 0, 0, kServiceLiteLabels},
-    {"knob", 3, kMainKnob, 0, 0, kServiceKnobLabels},
+    {"lite", 3, kMainLites, 0, 0, kServiceLiteLabels, kEveryFrameLit},
+    {"knob", 3, kMainKnob, 0, 0, kServiceKnobLabels, kEveryFrameLit},
     {"confirm", 7, kMainConfirm, 0, 100, {}},
-    {"seal", 3, kCareerSeals, 0, 0, kSealLabels},
+    {"seal", 3, kCareerSeals, 0, 0, kSealLabels, kEveryFrameLit},
     {"setup", 2, kCareerSetup, 1, 0, {}},
     {"main", 2, kCareerMain, 1, 0, {}},
     {"previous", 2, kCareerPrevious, 1, 0, {}},
@@ -128,10 +127,10 @@ constexpr const char* kTrainLiteLabels[] = {"> air combat", "> ground", "> navig
 constexpr const char* kTrainKnobLabels[] = {"knob: combat", "knob: ground", "knob: navigate", "knob: takeoff"};
 constexpr const char* kTrainPicLabels[] = {"air combat", "ground attack", "navigation", "takeoff"};
 constexpr FrontEndItem kTrainItems[] = {
-    {"lite", 4, kTrainLite, 0, 0, kTrainLiteLabels},
-    {"knob", 4, kMainKnob, 0, 0, kTrainKnobLabels},
+    {"lite", 4, kTrainLite, 0, 0, kTrainLiteLabels, kEveryFrameLit},
+    {"knob", 4, kMainKnob, 0, 0, kTrainKnobLabels, kEveryFrameLit},
     {"confirm", 7, kMainConfirm, 0, 100, {}},
-    {"pics", 4, kTrainPics, 0, 0, kTrainPicLabels},
+    {"pics", 4, kTrainPics, 0, 0, kTrainPicLabels, kEveryFrameLit},
     {"previous", 2, kCareerPrevious, 1, 0, {}},
     {"main", 2, kCareerMain, 1, 0, {}},
     {"setup", 2, kCareerSetup, 1, 0, {}},
@@ -152,6 +151,44 @@ constexpr FrontEndSpot kTrainSpots[] = {
     {11, "confirm", At(kMainConfirm[0]), 0, 0},
 };
 
+// Page 84: the retired pilot's dial of four keepsakes with a light each,
+// three pictures that light with the dial, the confirm lever, previous and
+// main.
+constexpr LayoutPoint kDialKnob[] = {{420, 190}};
+constexpr LayoutPoint kDialLights[4][1] = {{{20, 150}}, {{20, 190}}, {{20, 230}}, {{20, 270}}};
+constexpr LayoutPoint kDialPics[3][1] = {{{150, 320}}, {{290, 320}}, {{430, 320}}};
+constexpr const char* kDialLabels[] = {"dial: scrap book", "dial: flight line", "dial: awards", "dial: file"};
+constexpr const char* kLightLabels[] = {"*", "*"};
+constexpr const char* kPicLabels[3][4] = {{"US flight line", "US flight line", "VVS flight line", "VVS flight line"},
+                                          {"US awards", "US awards", "VVS awards", "VVS awards"},
+                                          {"US file", "US file", "VVS file", "VVS file"}};
+constexpr uint32_t kLitPictureFrames = 0b1010;
+constexpr FrontEndItem kRetiredItems[] = {
+    {"dial_knob", 4, kDialKnob, 0, 0, kDialLabels, kEveryFrameLit},
+    {"dial_light0", 2, kDialLights[0], 0, 0, kLightLabels},
+    {"dial_light1", 2, kDialLights[1], 0, 0, kLightLabels},
+    {"dial_light2", 2, kDialLights[2], 0, 0, kLightLabels},
+    {"dial_light3", 2, kDialLights[3], 0, 0, kLightLabels},
+    {"dial_pics0", 4, kDialPics[0], 0, 0, kPicLabels[0], kLitPictureFrames},
+    {"dial_pics1", 4, kDialPics[1], 0, 0, kPicLabels[1], kLitPictureFrames},
+    {"dial_pics2", 4, kDialPics[2], 0, 0, kPicLabels[2], kLitPictureFrames},
+    {"confirm", 7, kMainConfirm, 0, 100, {}},
+    {"previous", 2, kCareerPrevious, 1, 0, {}},
+    {"main", 2, kCareerMain, 1, 0, {}},
+};
+constexpr FrontEndSpot kRetiredSpots[] = {
+    {0, "confirm", At(kMainConfirm[0]), 0, 0},
+    {1, "previous", At(kCareerPrevious[0]), 0, 0},
+    {2, "main", At(kCareerMain[0]), 0, 0},
+    {3, "dial_spot0", Line(0), 0, 1, nullptr, "scrap book"},
+    {4, "dial_spot1", Line(1), 0, 1, nullptr, "flight line"},
+    {5, "dial_spot2", Line(2), 0, 1, nullptr, "awards"},
+    {6, "dial_spot3", Line(3), 0, 1, nullptr, "personnel file"},
+    {7, "pic_spot0", At(kDialPics[0][0]), 0, 0},
+    {8, "pic_spot1", At(kDialPics[1][0]), 0, 0},
+    {9, "pic_spot2", At(kDialPics[2][0]), 0, 0},
+};
+
 constexpr FrontEndLayout kLayouts[] = {
     {104, "Main Menu.bmp", 7, kMainItems, kMainSpots},
     {109, "DemoMainMenu.bmp", 4, kDemoItems, kDemoSpots},
@@ -159,6 +196,7 @@ constexpr FrontEndLayout kLayouts[] = {
     {7, "Career2.bmp", 10, kCareerItems, kCareerSpots},
     {67, "Training_Sel_USAF.bmp", 12, kTrainItems, kTrainSpots<39>, 968},
     {68, "Training_Sel_Rus.bmp", 12, kTrainItems, kTrainSpots<11>, 968},
+    {84, "page84.bmp", 10, kRetiredItems, kRetiredSpots, 1700},
 };
 
 int32_t FirstCell(const FrontEndLayout& layout, int32_t item) {
@@ -179,15 +217,11 @@ const FrontEndLayout* FindFrontEndLayout(int32_t pageId) {
 }
 
 LayoutRect FrontEndFrameCell(const FrontEndLayout& layout, int32_t item, int32_t frame) {
-  const int32_t cell = FirstCell(layout, item) + frame;
-  const int32_t left = (cell % kButtonsPerRow) * kCellWidth;
-  const int32_t top = kVisiblePageHeight + (cell / kButtonsPerRow) * kCellHeight;
-  return {left, top, left + kButtonWidth, top + kButtonHeight};
+  return FrameCell(FirstCell(layout, item) + frame);
 }
 
 int32_t FrontEndArtHeight(const FrontEndLayout& layout) {
-  const int32_t cells = FirstCell(layout, static_cast<int32_t>(layout.Items.size()));
-  return std::max(layout.MinHeight, kVisiblePageHeight + (cells + kButtonsPerRow - 1) / kButtonsPerRow * kCellHeight);
+  return ArtHeightForCells(FirstCell(layout, static_cast<int32_t>(layout.Items.size())), layout.MinHeight);
 }
 
 void DefineFromLayout(CMenuPage* page, const FrontEndLayout& layout) {

@@ -22,7 +22,10 @@ struct FrontEndItem {
   int32_t bHoverEnabled;
   int32_t FrameDelay;
   std::span<const char* const> FrameLabels;  // one per frame; empty: the item's name
+  uint32_t LitFrames = 0;  // the frames drawn lit, a bit each; 0: every frame but the first
 };
+
+inline constexpr uint32_t kEveryFrameLit = 0xFFFFFFFF;
 
 struct FrontEndSpot {
   int32_t Index;
@@ -31,6 +34,7 @@ struct FrontEndSpot {
   int32_t Value;
   int32_t bDrawnOnPage;  // a labelled box on the page itself (a knob line)
   const char* LinkedItem = nullptr;  // the item it lights; null: the item of its name
+  const char* Label = nullptr;       // the words on the page; null: its name
 };
 
 struct FrontEndLayout {

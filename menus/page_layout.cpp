@@ -86,7 +86,6 @@ constexpr StandInPageLayout kLayouts[] = {
     {83, "Credits_anim", "page83.bmp", 480, kBack},
     {78, "US Go Home Animation", "page78.bmp", 480, kToRetired},
     {79, "US Go Home Animation", "page79.bmp", 480, kToRetired},
-    {84, "retired menu page", "page84.bmp", 1700, kBack},
     {85, "US retirement File", "page85.bmp", 480, kBack},
     {86, "russian view yourfile", "page86.bmp", 480, kBack},
     {87, "US View Awards", "page87.bmp", 480, kBack},
@@ -146,14 +145,20 @@ LayoutRect ButtonRect(int32_t index) {
 }
 
 LayoutRect ButtonFrameCell(const StandInPageLayout& layout, int32_t index, int32_t frame) {
-  const int32_t cell = FirstCell(layout, index) + frame;
+  return FrameCell(FirstCell(layout, index) + frame);
+}
+
+int32_t StandInArtHeight(const StandInPageLayout& layout) {
+  return ArtHeightForCells(FirstCell(layout, static_cast<int32_t>(layout.Buttons.size())), layout.MinHeight);
+}
+
+LayoutRect FrameCell(int32_t cell) {
   const int32_t left = (cell % kButtonsPerRow) * kCellWidth;
   const int32_t top = kVisiblePageHeight + (cell / kButtonsPerRow) * kCellHeight;
   return {left, top, left + kButtonWidth, top + kButtonHeight};
 }
 
-int32_t StandInArtHeight(const StandInPageLayout& layout) {
-  const int32_t cells = FirstCell(layout, static_cast<int32_t>(layout.Buttons.size()));
+int32_t ArtHeightForCells(int32_t cells, int32_t minHeight) {
   const int32_t rows = (cells + kButtonsPerRow - 1) / kButtonsPerRow;
-  return std::max(layout.MinHeight, kVisiblePageHeight + rows * kCellHeight);
+  return std::max(minHeight, kVisiblePageHeight + rows * kCellHeight);
 }

@@ -60,6 +60,10 @@ LayoutRect ButtonRect(int32_t index);
 LayoutRect ButtonFrameCell(const StandInPageLayout& layout, int32_t index, int32_t frame);
 // The art's height: room for every cell, at least the page's own height.
 int32_t StandInArtHeight(const StandInPageLayout& layout);
+// Cell `cell` of the frame pictures in the art rows below 480, five to a row,
+// and the art height that holds `cells` of them.
+LayoutRect FrameCell(int32_t cell);
+int32_t ArtHeightForCells(int32_t cells, int32_t minHeight);
 
 // The engine's own pages and the loading picture: their archive names.
 inline constexpr const char* kErrorPageArt = "errorpg.bmp";

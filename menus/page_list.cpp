@@ -7,6 +7,7 @@
 #include "menus/menu_page.h"
 #include "menus/page_layout.h"
 #include "menus/main_menus.h"
+#include "menus/retired_menu.h"
 #include "menus/stand_in_pages.h"
 #include "menus/standalone_page.h"
 #include "menus/start_career_page.h"
@@ -42,7 +43,7 @@ constexpr PageTableRow kPageTable[kNumMenuPages] = {
     StandIn(64),  StandIn(65),           StandIn(66),  FormA(67, def_Train_AF_Select, sel_Train_AF_Select), FormA(68, def_Train_RUS_Select, sel_Train_RUS_Select),  StandIn(70),
     StandIn(71),  {72, def_Loading, nullptr, nullptr, nullptr, 0},   StandIn(73),  StandIn(74),
     StandIn(75),  StandIn(76),           StandIn(77),  StandIn(69),  StandIn(80),  StandIn(81),
-    StandIn(82),  StandIn(83),           StandIn(78),  StandIn(79),  StandIn(84),  StandIn(85),
+    StandIn(82),  StandIn(83),           StandIn(78),  StandIn(79),  FormB(84, def_RetiredMenu, sel_RetiredMenu),  StandIn(85),
     StandIn(86),  StandIn(87),           StandIn(88),  StandIn(89),  StandIn(90),  StandIn(91),
     StandIn(92),  StandIn(93),           StandIn(94),  StandIn(95),  StandIn(96),  StandIn(97),
     StandIn(98),  StandIn(99),           StandIn(100), StandIn(101), StandIn(102), StandIn(103),

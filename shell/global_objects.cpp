@@ -2,6 +2,7 @@
 // teardown after the quit request.
 
 #include "audio/force_feedback_stick.h"
+#include "audio/movie_player.h"
 #include "career/af_player_data.h"
 #include "career/navy_player_data.h"
 #include "career/rus_player_data.h"
@@ -11,7 +12,9 @@
 #include "core/game.h"
 #include "core/globals.h"
 #include "core/post_office.h"
+#include "core/quit_request.h"
 #include "shell/input_callbacks.h"
+#include "shell/shell.h"
 #include "shell/shell_state.h"
 #include "shell/system_obj.h"
 #include "menus/menu_page.h"
@@ -45,6 +48,11 @@ void ReleaseForceStick(CGame& game) {
   game.pForceStick = nullptr;
 }
 
+void QuitWithCode(int exitCode) {
+  shell.ExitCode = exitCode;
+  QuitApp();
+}
+
 }  // namespace
 
 int CreateGlobals() {
@@ -66,6 +74,7 @@ int CreateGlobals() {
 
   game->bIsProgrammer = shell.bIsProgrammer;
   SetErrorBoxHooks({AppPause, IsFullscreen});
+  SetQuitRequestHandler(QuitWithCode);
   return 1;
 }
 
@@ -79,6 +88,7 @@ void ReleaseGlobals() {
     // before the game goes.
     CloseDirectPlay(game);
     ReleaseForceStick(*game);
+    SmackClose(game);
   }
   delete GetGameHandle();
   delete GetExecuteList();
@@ -88,4 +98,5 @@ void ReleaseGlobals() {
   delete pRenderContext;
   pRenderContext = nullptr;
   SetErrorBoxHooks({});
+  SetQuitRequestHandler(nullptr);
 }

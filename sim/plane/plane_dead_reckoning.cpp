@@ -61,10 +61,7 @@ void AdvanceNetState(CPlaneObject& plane, float e, bool applyToAircraft, float d
   SetRow(plane.mOrient, 0, x);
   SetRow(plane.mOrient, 1, y);
   SetRow(plane.mOrient, 2, z);
-  plane.vPositionD[0] = plane.NetLastPosX;
-  plane.vPositionD[1] = plane.NetLastPosY;
-  plane.vPositionD[2] = plane.NetLastPosZ;
-  plane.vPosition = {float(plane.NetLastPosX), float(plane.NetLastPosY), plane.NetLastPosZ};
+  MoveTo(plane, plane.NetLastPosX, plane.NetLastPosY, plane.NetLastPosZ);
 }
 
 namespace {

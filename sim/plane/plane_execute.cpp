@@ -85,11 +85,8 @@ void ShowLanModel(CPlaneObject& plane) {
 void ApplyNetworkRules(CPlaneObject& plane, double t) {
   const CGame& game = *plane.pGame;
   if (!game.IsNetworkGame()) return;
-  if (game.bLanGame) {
-    RemoveWhenParked(plane);
-    ShowLanModel(plane);
-  }
   RemoveWhenParked(plane);
+  if (game.bLanGame) ShowLanModel(plane);
   if (t - plane.fSpawnTime < kSpawnGrace) plane.fDamage = 0;
 }
 
@@ -188,9 +185,7 @@ void RunLocalNavigation(CPlaneObject& plane, const PlaneFrame& frame) {
 void ParkSilentRemote(CPlaneObject& plane) {
   plane.NetLastPosX = plane.NetLastPosY = -1000000.0;
   plane.NetLastPosZ = -20000.0f;
-  plane.vPositionD[0] = plane.vPositionD[1] = -1000000.0;
-  plane.vPositionD[2] = -20000.0;
-  plane.vPosition = {-1000000.0f, -1000000.0f, -20000.0f};
+  MoveTo(plane, -1000000.0, -1000000.0, -20000.0);
   plane.vVelocity = {0, 0, 0};
   plane.fDamage = 0;
   plane.bRemoved = 1;

@@ -23,12 +23,17 @@ struct PlaneFrame {
   Vec3 pathStart{0, 0, 0};    // position at the start of the frame's path
   // The controls as read from this frame's messages.
   float stickX = 0, stickY = 0, rudder = 0, throttle = 0;
+  // Stick x after the pilot of the current step, for the stick trace.
+  float pilotStickX = 0;
 };
 
 // Mission events carry the aircraft's slot, the second time as a float.
 void PostEvent(CPlaneObject& plane, int32_t id);
 // A sound cue; the value goes as the bits of a float.
 void PostSound(CPlaneObject& plane, int32_t id, float value = 0);
+
+// Puts the aircraft at a position, in its doubles and its floats.
+void MoveTo(CPlaneObject& plane, double x, double y, double z);
 
 // The landing, ditching and crash rules of a local aircraft near the ground.
 void ApplyGroundRules(CPlaneObject& plane, PlaneFrame& frame);

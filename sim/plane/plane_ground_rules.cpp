@@ -167,8 +167,7 @@ void ResetToStart(CPlaneObject& plane, double t) {
   plane.bRemoved = 0;
   if (plane.nPlaneId >= 0 && plane.nPlaneId < 16) {
     const auto& stored = game.NetSlots.Position[size_t(plane.nPlaneId)];
-    plane.vPosition = {stored[0], stored[1], stored[2]};
-    for (int i = 0; i < 3; ++i) plane.vPositionD[i] = stored[size_t(i)];
+    MoveTo(plane, stored[0], stored[1], stored[2]);
   }
   const float* start = plane.StartState;
   for (int row = 0; row < 3; ++row) plane_math::SetRow(plane.mOrient, row, {start[3 * row], start[3 * row + 1], start[3 * row + 2]});
@@ -219,8 +218,7 @@ void CrashInCustomCombat(CPlaneObject& plane) {
   }
   plane.bRemoved = 0;
   plane.fDamage = 0;
-  plane.vPosition.z = -20000;
-  plane.vPositionD[2] = -20000;
+  MoveTo(plane, plane.vPositionD[0], plane.vPositionD[1], -20000.0);
   if (plane.bHuman && plane.bPilotAboard) {
     plane.View = plane.PrevView = 0;
     plane.pViewTarget = &plane;
@@ -258,9 +256,7 @@ void Crash(CPlaneObject& plane, const PlaneFrame& frame) {
 }  // namespace
 
 void Park(CPlaneObject& plane) {
-  plane.vPosition = {-1000000.0f, -1000000.0f, -20000.0f};
-  plane.vPositionD[0] = plane.vPositionD[1] = -1000000.0;
-  plane.vPositionD[2] = -20000.0;
+  MoveTo(plane, -1000000.0, -1000000.0, -20000.0);
   plane.fDamage = 1.1f * plane.fStrength;
   plane.bRemoved = 1;
 }

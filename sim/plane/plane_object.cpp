@@ -9,6 +9,7 @@
 #include "render/screen/screen_obj.h"
 #include "render/world/world.h"
 #include "sim/plane/force_feedback_monitor.h"
+#include "sim/plane/plane_frame.h"
 #include "flight/moving_part.h"
 #include "sim/plane/plane_tables.h"
 
@@ -37,10 +38,7 @@ CPlaneObject::CPlaneObject(CGame* game, CExecuteList* executeList, CPostOffice* 
   fLastFrameTime = float(pExecuteList->FrameTime);
 
   SetOrientation(0, 0, 0);
-  vPosition = {1, 1, -10000};
-  vPositionD[0] = 1;
-  vPositionD[1] = 1;
-  vPositionD[2] = -10000;
+  MoveTo(*this, 1, 1, -10000);
   vVelocity = {300, 0, -21};
 
   bTargetInfo = pGame->IsNetworkGame() ? 1 : 0;

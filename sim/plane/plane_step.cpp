@@ -204,7 +204,7 @@ void RunEngine(CPlaneObject& p, const PlaneFrame& frame, float speed) {
 }
 
 // Prepares the sums and the commands for the flight model (local aircraft).
-void Prepare(CPlaneObject& p, const PlaneFrame& frame, float h) {
+void Prepare(CPlaneObject& p, PlaneFrame& frame, float h) {
   p.fStickX = frame.stickX;
   p.fStickY = frame.stickY;
   p.fRudder = frame.rudder;
@@ -224,6 +224,7 @@ void Prepare(CPlaneObject& p, const PlaneFrame& frame, float h) {
     p.AIOutput = 0;
     p.bVectorMode = 0;
   }
+  frame.pilotStickX = p.fStickX;
   if (p.fAutopilot > 0 && p.fControlMode >= 1.0f && !p.bOnGround) p.Autopilot();
   FormCommands(p, frame);
   if (p.bHuman) RunEngine(p, frame, speed);
@@ -365,7 +366,7 @@ void FlyLocalStep(CPlaneObject& p, PlaneFrame& frame, float h) {
   if (frame.sliding && p.bHuman) AddBellySlide(p);
   if (frame.cameraPlane && p.bTraceStick) {
     char line[64];
-    std::snprintf(line, sizeof line, "%f, \t%f, \n", frame.stickX, p.fStickX);
+    std::snprintf(line, sizeof line, "%f, \t%f, \n", frame.pilotStickX, p.fStickX);
     platform::OutputDebugTrace(line);
   }
   if (p.bHuman) PlayTyreSounds(p, gear1, gear2);

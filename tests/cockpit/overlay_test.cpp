@@ -95,6 +95,13 @@ class OverlayTest : public CockpitTest {
     const int blue = (pixel & 0x1F) << 3;
     return std::abs(red - 192) <= 10 && std::abs(green - 192) <= 10 && std::abs(blue - 192) <= 10;
   }
+  // The same 20 units out from a pivot along an oval-turned needle's angle.
+  bool NeedleAt(int cx, int cy, double degrees) {
+    const double s = std::sin(degrees * kDegree);
+    const double c = std::cos(degrees * kDegree);
+    const double k = 0.18 * std::fabs(s) + 0.82;
+    return NeedleAt(int(cx + 20 * k * s), int(cy - 20 * k * c));
+  }
 
   void ShowView(int view) {
     Post(COverlay::kShowPanel);
@@ -154,30 +161,34 @@ TEST_F(OverlayTest, F86MainViewCutsThe3DViewAtRow320) {
   EXPECT_EQ(Screen(320, 320), 0) << "nothing below it";
 }
 
-TEST_F(OverlayTest, NeedleTipsFollowSpeedClimbAndBank) {
-  StartFlight(1);  // F-51: airspeed pivot (227, 290), VVI (560, 360), horizon (314, 348) radius 42
+TEST_F(OverlayTest, NeedleTipsFollowSpeedThrottleClimbAndBank) {
+  // F-51 main panel: airspeed pivot (227, 290), tachometer (132, 290), vertical
+  // speed (560, 360), horizon (314, 348) of radius 42.
+  StartFlight(1);
   plane_->fSpeed = 0;
+  plane_->fEngineLevel = 0;
   plane_->vVelocity = {0, 0, 0};
   Frame();
   Capture("F-51-needles-at-rest");
-  EXPECT_TRUE(NeedleAt(227, 274)) << "airspeed needle straight up at 0 knots";
   const double speedAngle = 340.0 / 450 * 225;
-  const double k = 0.18 * std::fabs(std::sin(speedAngle * kDegree)) + 0.82;
-  const int speedX = int(227 + 20 * k * std::sin(speedAngle * kDegree));
-  const int speedY = int(290 - 20 * k * std::cos(speedAngle * kDegree));
-  EXPECT_FALSE(NeedleAt(speedX, speedY));
-  EXPECT_TRUE(NeedleAt(560 - 20 * 1, 360)) << "vertical speed zero at 270 degrees, to the left";
+  const double idleAngle = 51 + 258.0 / 4000 * 800;
+  EXPECT_TRUE(NeedleAt(227, 290, 0)) << "airspeed needle straight up at 0 knots";
+  EXPECT_FALSE(NeedleAt(227, 290, speedAngle));
+  EXPECT_TRUE(NeedleAt(132, 290, idleAngle)) << "tachometer at 800 with the engine idling";
+  EXPECT_TRUE(NeedleAt(560, 360, 270)) << "vertical speed zero at 270 degrees";
 
   plane_->fSpeed = 225 / 0.59210527f;
+  plane_->fEngineLevel = 1;  // full throttle: 4800, at the stop of 4000
   plane_->vVelocity = {0, 0, -2000.0f / 60};  // climbing 2000 ft/min: 346 degrees
   plane_->SetOrientation(20 * kDegree, 0, 0);
   Frame();
   Capture("F-51-needles-moved");
-  EXPECT_FALSE(NeedleAt(227, 274));
-  EXPECT_TRUE(NeedleAt(speedX, speedY)) << "airspeed needle at 225 knots";
-  EXPECT_FALSE(NeedleAt(540, 360));
-  const double climbK = 0.18 * std::fabs(std::sin(346 * kDegree)) + 0.82;
-  EXPECT_TRUE(NeedleAt(int(560 + 20 * climbK * std::sin(346 * kDegree)), int(360 - 20 * climbK * std::cos(346 * kDegree))));
+  EXPECT_FALSE(NeedleAt(227, 290, 0));
+  EXPECT_TRUE(NeedleAt(227, 290, speedAngle)) << "airspeed needle at 225 knots";
+  EXPECT_FALSE(NeedleAt(132, 290, idleAngle));
+  EXPECT_TRUE(NeedleAt(132, 290, 309)) << "tachometer at its stop";
+  EXPECT_FALSE(NeedleAt(560, 360, 270));
+  EXPECT_TRUE(NeedleAt(560, 360, 346));
   const uint16_t bar = Rgb565(170, 170, 170);
   EXPECT_EQ(Screen(314 - 30, int(348 + 0.82 * 30 * std::tan(20 * kDegree)) - 1), bar) << "the bar tilts with the bank";
 }
@@ -354,7 +365,7 @@ TEST_F(OverlayTest, LostOverlaySurfaceAndAReleaseInitCycleRebuildThePanel) {
   Frame();
   EXPECT_EQ(Screen(20, 390), before);
   ExpectViewShown(CockpitFamily::F51, 0);
-  EXPECT_TRUE(NeedleAt(227, 274)) << "needles drawn again";
+  EXPECT_TRUE(NeedleAt(227, 290, 0)) << "needles drawn again";
 }
 
 TEST_F(OverlayTest, OutOfVideoMemoryEvictsTexturesOrFallsBackToSystemMemory) {
@@ -371,6 +382,15 @@ TEST_F(OverlayTest, OutOfVideoMemoryEvictsTexturesOrFallsBackToSystemMemory) {
   EXPECT_EQ(overlay_->CreateOverlaySurface(), 1) << "a software device tries system memory once more";
   EXPECT_FALSE(overlay_->pOverlaySurface->InVideoMemory());
   app_->pDD->SetVideoMemoryBudget(platform::DisplayDevice::kDefaultVideoMemory);
+}
+
+TEST_F(OverlayTest, AWindowedSoftwareDeviceKeepsPanelSurfacesInSystemMemory) {
+  game_->bFullscreen = 0;
+  game_->bHardware = 0;
+  StartFlight(0);
+  EXPECT_EQ(game_->OverlayMemoryCaps, uint32_t(platform::CapsSystemMemory));
+  ASSERT_NE(overlay_->pOverlaySurface, nullptr);
+  EXPECT_FALSE(overlay_->pOverlaySurface->InVideoMemory());
 }
 
 TEST_F(OverlayTest, NeedlePassScenesOnHardwareAndSoftwareDevices) {

@@ -242,4 +242,51 @@ TEST_F(FrontEndPagesTest, TheLogonStandInFollowsTheTrainingRequest) {
   }
 }
 
+TEST_F(FrontEndPagesTest, RetiredDialPositionAndServiceChooseTheKeepsake) {
+  struct Case {
+    const char* click;  // null: confirm where the dial stands
+    int32_t service;
+    int32_t position;
+    int32_t reached;
+  } cases[] = {
+      {nullptr, 1, 0, 91},        {nullptr, 3, 0, 92},        {"dial_spot1", 1, 1, 89}, {"dial_spot1", 3, 1, 90},
+      {"pic_spot1", 1, 2, 87},    {"pic_spot1", 3, 2, 88},    {"dial_spot3", 1, 3, 85}, {"pic_spot2", 2, 3, 86},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.service) + (c.click ? c.click : "confirm"));
+    delete world_.game.pPageList;
+    BuildMenuPages(&world_.game);
+    world_.game.Service = c.service;
+    CMenuPage* page = FindPage(84);
+    DispatchPageEnter(page, &world_.game);
+    const int32_t unlit = c.service == 1 ? 0 : 2;
+    EXPECT_EQ(CMenuPage::GetItemState(page, "dial_light0"), 1) << "position 0 lit on entry";
+    EXPECT_EQ(CMenuPage::GetItemState(page, "dial_pics1"), unlit);
+    if (c.click) ClickSpot(84, c.click);
+    for (int32_t light = 0; light < 4; ++light) {
+      char name[16];
+      std::snprintf(name, sizeof name, "dial_light%d", light);
+      EXPECT_EQ(CMenuPage::GetItemState(page, name), light == c.position ? 1 : 0) << name;
+    }
+    for (int32_t picture = 0; picture < 3; ++picture) {
+      char name[16];
+      std::snprintf(name, sizeof name, "dial_pics%d", picture);
+      EXPECT_EQ(CMenuPage::GetItemState(page, name), picture == c.position - 1 ? unlit + 1 : unlit) << name;
+    }
+    ClickSpot(84, "confirm");
+    EXPECT_EQ(FinishConfirm(84), c.reached);
+  }
+}
+
+TEST_F(FrontEndPagesTest, RetiredMenuWaysOut) {
+  CMenuPage* page = FindPage(84);
+  ClickSpot(84, "pic_spot0");
+  ClickSpot(84, "previous");
+  EXPECT_EQ(CMenuPage::GetItemState(page, "dial_pics0"), 2) << "pictures back to unlit (Soviet frames)";
+  EXPECT_EQ(Ck_pg_sw(84), 47);
+  EXPECT_EQ(FindPage(47)->PrevPageId, 0) << "the retired menu is not recorded";
+  ClickSpot(84, "main");
+  EXPECT_EQ(Ck_pg_sw(84), 104);
+}
+
 }  // namespace

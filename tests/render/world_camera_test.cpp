@@ -101,6 +101,69 @@ TEST_F(WorldCameraTest, CockpitViewsLookAlongTheCarriersBody) {
   ExpectVec(world->vCamForward, before, 0, "an unknown family leaves the camera");
 }
 
+TEST_F(WorldCameraTest, EveryCockpitViewHasItsDirection) {
+  // Heading east, so no view's vectors coincide with the world axes.
+  CWorldObject* plane = Make(kKindAircraft, {0, 0, -5000}, 90);
+  const Vec3 n{0, 1, 0}, r{-1, 0, 0}, d{0, 0, 1};
+  auto plus = [](const Vec3& a, float ka, const Vec3& b, float kb) {
+    return Vec3{a.x * ka + b.x * kb, a.y * ka + b.y * kb, a.z * ka + b.z * kb};
+  };
+  const Vec3 f0 = Unit(plus(n, 1, d, 0.09f));
+  const Vec3 d0 = Unit(plus(d, 1, n, -0.09f));
+  const Vec3 u = plus(d0, -1, d0, 0);
+  const float c30 = std::cos(30 * kDeg), s30 = std::sin(30 * kDeg);
+  const float c45 = std::cos(45 * kDeg), s45 = std::sin(45 * kDeg);
+  const float c70 = std::cos(70 * kDeg), s70 = std::sin(70 * kDeg);
+  const Vec3 rightFront = plus(f0, s30, r, c30), leftFront = plus(f0, s30, r, -c30);
+  const Vec3 v2 = plus(f0, c45, d0, -s45), v5 = plus(f0, -c70, r, s70), v9 = plus(f0, c70, r, -s70);
+  const Vec3 v7 = plus(rightFront, -1, rightFront, 0);
+  const struct {
+    int view;
+    Vec3 forward, right;
+  } cases[] = {
+      {2, v2, r},
+      {4, plus(u, s45, rightFront, c45), Cross(rightFront, u)},
+      {5, v5, Cross(v5, u)},
+      {7, v7, Cross(v7, u)},
+      {8, plus(u, s45, leftFront, c45), Cross(leftFront, u)},
+      {9, v9, Cross(v9, u)},
+  };
+  for (const auto& c : cases) {
+    Carry(plane, plane, 0x100 | c.view);
+    Step();
+    ExpectVec(world->vCamForward, c.forward, 1e-5f, ("forward of view " + std::to_string(c.view)).c_str());
+    ExpectVec(world->vCamRight, c.right, 1e-5f, ("right of view " + std::to_string(c.view)).c_str());
+  }
+}
+
+TEST_F(WorldCameraTest, ExternalViewsAimAtTheirGoals) {
+  CWorldObject* carrier = Make(kKindAircraft, {0, 0, -3000});
+  CWorldObject* ship = Make(kKindShip, {1000, 2000, -10}, 90);  // bow east, starboard south
+  ship->fViewDistance = 100;
+  world->pLastTracked = ship;
+  world->vPrevTargetPos = ship->vPosition;
+  const struct {
+    int view;
+    Vec3 goal;
+  } cases[] = {
+      {12, {1000, 2000 - 50, -10 - 12.5f}},   // behind
+      {13, {1000 - 75, 2000, -10 - 25}},      // right side
+      {14, {1000, 2000 + 75, -10 - 25}},      // front
+      {15, {1000 + 75, 2000, -10 - 25}},      // left side
+      {16, {1000, 2000 - 12.5f, -10 - 150}},  // above
+      {17, {1000, 2000 - 12.5f, -10 - 150}},  // keeps the last goal
+  };
+  for (const auto& c : cases) {
+    Carry(carrier, ship, c.view);
+    Step();
+    ExpectVec(world->vCamGoal, c.goal, 1e-3f, ("goal of view " + std::to_string(c.view)).c_str());
+    Vec3 toShip;
+    ExpectVec(world->vCamForward, Unit(Vec3Sub(toShip, ship->vPosition, world->vCamPos)), 1e-5f, "looks at it");
+    ExpectVec(world->vCamRight, Unit(Cross({0, 0, 1}, world->vCamForward)),
+              1e-5f, "right across the ship's down axis");
+  }
+}
+
 TEST_F(WorldCameraTest, ANewTrackedShipPutsTheCameraBehindIt) {
   CWorldObject* carrier = Make(kKindAircraft, {0, 0, -3000});
   CWorldObject* ship = Make(kKindShip, {5000, 5000, 0}, 90);  // bow east

@@ -10,6 +10,7 @@
 
 #include "flight/flight_model.h"
 #include "render/model/visual_instance.h"
+#include "sim/plane/plane_frame.h"
 #include "sim/plane/plane_object.h"
 #include "tests/scene/scene_harness.h"
 #include "tests/scene/scene_models.h"
@@ -52,9 +53,7 @@ class CameraSceneTest : public testing::Test {
     plane->bLocal = 1;
     plane->bHuman = 1;
     plane->fAutopilot = 0;
-    plane->vPosition = kPlaneAt;
-    plane->vPositionD[2] = kPlaneAt.z;
-    plane->vPositionD[0] = plane->vPositionD[1] = 0;
+    MoveTo(*plane, kPlaneAt.x, kPlaneAt.y, kPlaneAt.z);
     plane->vVelocity = plane->vBodyVelocity = {0, 0, 0};
     scene.world->pCameraObject = plane.get();
     scene.holdCamera = false;

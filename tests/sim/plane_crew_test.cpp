@@ -29,10 +29,7 @@ class CrewTest : public PlaneFixture {
     plane->bLocal = 1;
     plane->bOnGround = 0;
     plane->fAutopilot = 0;
-    plane->vPosition = {100, 200, z};
-    plane->vPositionD[0] = 100;
-    plane->vPositionD[1] = 200;
-    plane->vPositionD[2] = z;
+    MoveTo(*plane, 100, 200, z);
     plane->vVelocity = plane->vBodyVelocity = {300, 0, 0};
     plane->fSpeed = 300;
     return plane;

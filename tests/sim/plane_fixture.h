@@ -19,6 +19,7 @@
 #include "render/model/model.h"
 #include "render/view/view_obj.h"
 #include "render/world/world.h"
+#include "sim/plane/plane_frame.h"
 #include "sim/plane/plane_object.h"
 #include "tests/render/model_fixtures.h"
 

@@ -26,10 +26,7 @@ class PlaneFlightTest : public PlaneFixture {
     game.bFlight = 1;
     plane = MakePlane();
     plane->bLocal = 1;
-    plane->vPosition = {1000, 2000, -20000};
-    plane->vPositionD[0] = 1000;
-    plane->vPositionD[1] = 2000;
-    plane->vPositionD[2] = -20000;
+    MoveTo(*plane, 1000, 2000, -20000);
     plane->vVelocity = plane->vBodyVelocity = {400, 0, 0};
     plane->fStickY = 0;
     plane->bOnGround = 0;
@@ -177,8 +174,7 @@ TEST_F(PlaneFlightTest, StoresAddMassDragAndInertiaOnceWithoutGoingPastTheirTabl
 TEST_F(PlaneFlightTest, ADefaultModelAircraftFliesLevelAndStraightByItsControls) {
   plane->nAircraftType = 99;
   plane->pFlightModel = new CDefaultFlightModel(plane);
-  plane->vPosition = {1000, 2000, -500};
-  plane->vPositionD[2] = -500;
+  MoveTo(*plane, 1000, 2000, -500);
   plane->SetOrientation(0, 0, 1.0f);
   plane->fAutopilot = 0;
   plane->fThrottle = 1.0f;

@@ -59,10 +59,7 @@ class GroundRulesTest : public PlaneFixture {
     plane->bAirborne = 1;
     plane->bOnGround = 0;
     plane->fAutopilot = 0;
-    plane->vPosition = {c.place.x, c.place.y, -c.height};
-    plane->vPositionD[0] = c.place.x;
-    plane->vPositionD[1] = c.place.y;
-    plane->vPositionD[2] = -c.height;
+    MoveTo(*plane, c.place.x, c.place.y, -c.height);
     plane->SetOrientation(0, 0, 0);
     plane->vVelocity = plane->vBodyVelocity = {c.speed, 0, c.sink};
     plane->fSpeed = Vec3Length(plane->vVelocity);
@@ -135,10 +132,7 @@ TEST_F(GroundRulesTest, AHumanCrashEndsTheFlightForThePilot) {
   plane->bLocal = 1;
   plane->bAirborne = 1;
   plane->bOnGround = 0;
-  plane->vPosition = {kLand.x, kLand.y, 10};
-  plane->vPositionD[0] = kLand.x;
-  plane->vPositionD[1] = kLand.y;
-  plane->vPositionD[2] = 10;
+  MoveTo(*plane, kLand.x, kLand.y, 10);
   plane->vVelocity = plane->vBodyVelocity = {150, 0, 5};
   plane->fGear = 1;
   Listener heard(*this, 0x20604);
@@ -170,10 +164,7 @@ TEST_F(DeckTest, TheCarrierDeckIsALandingZoneOverTheSea) {
   plane->bAirborne = 1;
   plane->bOnGround = 0;
   plane->fGear = 1;
-  plane->vPosition = {-183916, -80801, -57};
-  plane->vPositionD[0] = -183916;
-  plane->vPositionD[1] = -80801;
-  plane->vPositionD[2] = -57;
+  MoveTo(*plane, -183916, -80801, -57);
   plane->vVelocity = plane->vBodyVelocity = {4, 0, 0};
   plane->fSpeed = 4;
   Listener heard(*this, 0x200);

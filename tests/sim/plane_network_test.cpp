@@ -10,6 +10,7 @@
 
 #include "core/net_transport.h"
 #include "platform/byte_order.h"
+#include "render/model/model_instance.h"
 #include "tests/sim/plane_fixture.h"
 
 namespace {
@@ -55,12 +56,7 @@ class DeadReckoningTest : public PlaneFixture {
   }
   ~DeadReckoningTest() override { game.Session.pDirectPlay = nullptr; }
 
-  void Place(const Vec3& p) {
-    plane->vPosition = p;
-    plane->vPositionD[0] = p.x;
-    plane->vPositionD[1] = p.y;
-    plane->vPositionD[2] = p.z;
-  }
+  void Place(const Vec3& p) { MoveTo(*plane, p.x, p.y, p.z); }
   // One frame at the game clock `clock` (also the frame time); the number
   // of state packets it sent.
   int Frame(float clock) {
@@ -177,6 +173,53 @@ TEST_F(DeadReckoningTest, ARemoteAircraftMovesOnItsLastStateAndIsParkedWhenSilen
   EXPECT_EQ(plane->bRemoved, 1) << "silent for more than 6 s";
   EXPECT_EQ(plane->vPosition.x, -1000000.0f);
   EXPECT_EQ(plane->vPosition.z, -20000.0f);
+}
+
+}  // namespace
+
+namespace {
+
+class NetworkGameTest : public PlaneFixture {
+ protected:
+  NetworkGameTest() {
+    game.bFlight = 1;
+    game.NetValues[5] = 1;  // a network game
+    plane = MakePlane();
+    plane->pFlightModel = new HoverModel;
+    plane->bLocal = 1;
+    plane->bOnGround = 0;
+    MoveTo(*plane, 1000, 2000, -20000);
+  }
+  void Frame(double t) {
+    executeList.FrameTime = t;
+    plane->fLastFrameTime = float(t - 0.05);
+    plane->Execute();
+  }
+  CPlaneObject* plane = nullptr;
+};
+
+TEST_F(NetworkGameTest, ANewAircraftTakesNoDamageForTwentySeconds) {
+  plane->fSpawnTime = 100;
+  plane->fDamage = 5;
+  Frame(119.9);
+  EXPECT_EQ(plane->fDamage, 0.0f);
+  plane->fDamage = 5;
+  Frame(120.1);
+  EXPECT_EQ(plane->fDamage, 5.0f);
+}
+
+TEST_F(NetworkGameTest, ALanGameShowsTheModelOfTheTypeAndParksAircraftOffTheMap) {
+  game.bLanGame = 1;
+  AddModel(6);
+  plane->nAircraftType = 3;
+  Frame(10);
+  EXPECT_EQ(plane->nModelIndex, 6);
+  EXPECT_EQ(plane->pVisual, static_cast<CVisualInstance*>(plane->pModel));
+  EXPECT_TRUE(world->MovingList.Find(plane->pVisual));
+
+  MoveTo(*plane, -995000, -995000, -20000);
+  Frame(11);
+  EXPECT_EQ(plane->bRemoved, 1);
 }
 
 }  // namespace

@@ -104,6 +104,7 @@ const char* FrontEndTitle(int32_t pageId) {
     case 7: return "Start Career";
     case 67: return "USAF Training";
     case 68: return "VVS Training";
+    case 84: return "Retired";
     default: return "";
   }
 }
@@ -149,14 +150,14 @@ Bmp8Image MakeFrontEndPageArt(const FrontEndLayout& layout, const char* title) {
   for (const FrontEndSpot& spot : layout.Spots) {
     if (!spot.bDrawnOnPage) continue;
     Frame(image, spot.Rect, kMenuWhite);
-    Write(image, spot.Rect.left, spot.Rect.right, spot.Rect.top + 5, 16, spot.Name, kMenuWhite);
+    Write(image, spot.Rect.left, spot.Rect.right, spot.Rect.top + 5, 16, spot.Label ? spot.Label : spot.Name, kMenuWhite);
   }
   for (int i = 0; i < static_cast<int>(layout.Items.size()); ++i) {
     const FrontEndItem& item = layout.Items[i];
     const bool confirm = std::strcmp(item.Name, "confirm") == 0;
-    const bool alwaysLit = !item.FrameLabels.empty() && !item.bHoverEnabled;
     for (int frame = 0; frame < item.NumFrames; ++frame) {
-      PaintControl(image, FrontEndFrameCell(layout, i, frame), FrameLabel(item, frame), alwaysLit ? 1 : frame,
+      const bool lit = item.LitFrames ? ((item.LitFrames >> frame) & 1) != 0 : frame > 0;
+      PaintControl(image, FrontEndFrameCell(layout, i, frame), FrameLabel(item, frame), lit ? std::max(frame, 1) : 0,
                    confirm);
     }
   }

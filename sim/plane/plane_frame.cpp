@@ -9,3 +9,10 @@ void PostEvent(CPlaneObject& plane, int32_t id) {
 void PostSound(CPlaneObject& plane, int32_t id, float value) {
   plane.Post(SOUND_CUE_MESSAGE_CLASS, id, 0, FloatToValue(value), nullptr);
 }
+
+void MoveTo(CPlaneObject& plane, double x, double y, double z) {
+  plane.vPositionD[0] = x;
+  plane.vPositionD[1] = y;
+  plane.vPositionD[2] = z;
+  plane.vPosition = {float(x), float(y), float(z)};
+}

@@ -1,0 +1,57 @@
+#include "tools/writers/stand_in_movies.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+namespace writers {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr const char* kMovies[] = {"olvane.smk",  "logo.smk",    "credits.smk", "intro.smk",
+                                   "f51wsnd.smk", "F80wsnd.smk", "f86wsnd.smk", "Yakwsnd.smk",
+                                   "Migwsnd.smk", "US_VictoryParade.smk", "USSR_VictoryParade.smk"};
+
+}  // namespace
+
+platform::MovieContent StandInMovie(int index, int frames, bool sound) {
+  platform::MovieContent movie;
+  for (uint32_t i = 0; i < 256; ++i) movie.palette.push_back((i * 0x010203u * uint32_t(index + 1)) & 0xFFFFFF);
+  movie.palette[1] = 0xFFFFFF;
+  const uint8_t backdrop = uint8_t(16 + index);
+  for (int n = 0; n < frames; ++n) {
+    std::vector<uint8_t> frame(size_t(movie.width) * movie.height, backdrop);
+    const int left = n * movie.width / std::max(frames, 1);
+    for (int y = 200; y < 280; ++y) {
+      for (int x = left; x < std::min(left + 40, movie.width); ++x) frame[size_t(y) * movie.width + x] = 1;
+    }
+    movie.frames.push_back(std::move(frame));
+  }
+  if (sound) {
+    for (int i = 0; i < 22050; ++i) {
+      movie.sound.push_back(int16_t(6000 * std::sin(2 * kPi * (300 + 40 * index) * i / 22050.0)));
+    }
+  }
+  return movie;
+}
+
+std::vector<NamedMovie> StandInMovies() {
+  std::vector<NamedMovie> movies;
+  int index = 0;
+  for (const char* name : kMovies) {
+    const bool sound = std::string(name).find("wsnd") != std::string::npos;
+    movies.push_back({name, StandInMovie(index++, 15, sound)});
+  }
+  return movies;
+}
+
+bool WriteStandInMovies(const std::filesystem::path& root, std::string& error) {
+  std::error_code code;
+  std::filesystem::create_directories(root / "KelvoData", code);
+  for (const NamedMovie& movie : StandInMovies()) {
+    if (!platform::WriteMovieFile((root / "KelvoData" / movie.name).string(), movie.content, error)) return false;
+  }
+  return true;
+}
+
+}  // namespace writers

@@ -1,0 +1,24 @@
+#pragma once
+// The stand-in movies of the KelvoData folder: the eleven movies the movie
+// pages play, 640x480 with 8-bit colour and 15 frames at 15 a second, a bar
+// sweeping across a backdrop of the movie's own colour; the aircraft scenes
+// ("wsnd") carry a tone. Written through FFmpeg.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/movie/movie_file.h"
+
+namespace writers {
+
+struct NamedMovie {
+  std::string name;  // "intro.smk"
+  platform::MovieContent content;
+};
+
+std::vector<NamedMovie> StandInMovies();
+platform::MovieContent StandInMovie(int index, int frames, bool sound);
+bool WriteStandInMovies(const std::filesystem::path& root, std::string& error);
+
+}  // namespace writers
