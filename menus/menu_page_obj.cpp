@@ -3,10 +3,12 @@
 #include <cctype>
 #include <string>
 
+#include "audio/movie_player.h"
 #include "career/af_player_data.h"
 #include "career/navy_player_data.h"
 #include "career/rus_player_data.h"
 #include "core/process_ids.h"
+#include "core/quit_request.h"
 #include "core/error_report.h"
 #include "core/game.h"
 #include "core/system_requests.h"
@@ -28,6 +30,7 @@ namespace {
 constexpr uint32_t kMenuClassMask = CONTROL_MESSAGE_CLASS | STREAM_DONE_MESSAGE_CLASS | NETWORK_MESSAGE_CLASS;
 constexpr int32_t kCursorMoved = 5;
 constexpr int32_t kLeftClick = 6;
+constexpr int32_t kPublisherMoviePage = 81;
 constexpr int32_t kCharacter = 9;
 constexpr int32_t kNetPlayerInfo = 0;
 constexpr int32_t kNetLobbySettings = 1;
@@ -197,10 +200,29 @@ int CMenuPageObj::ReloadCurrentPage() {
   return 1;
 }
 
+// A movie page plays its movie until the movie has finished; any other page
+// clears the finished flag for the next movie.
+void CMenuPageObj::MovieStep(CMenuPage* page) {
+  if (page->bMoviePage && page->bMovieOnly && !pGame->bMovieFinished) {
+    SmackPlayMovie({page->szMoviePath, page->PageId, page->bMoviePlaying, page->bLeavePage}, pGame->hWnd, pGame);
+  } else if (!page->bMoviePage) {
+    pGame->bMovieFinished = 0;
+  }
+}
+
+// A click skips the movie to its end, but not the publisher movie of the
+// program's first run; a click on the credits also quits.
+void CMenuPageObj::SkipMovie(CMenuPage* page) {
+  if (page->PageId == kPublisherMoviePage && pGame->RunCounter <= 1) return;
+  SmackSkipToEnd(pGame);
+  if (page->PageId == kCreditsPageId) RequestQuit(0);
+}
+
 // One frame of the current page: timed leave, switch, entry, hover, update
 // events, redraw and animation.
 int CMenuPageObj::StateMachine() {
   CMenuPage* page = CurrentPage();
+  MovieStep(page);
   CMenuPage::CheckEntryDelay(page, LastInput);
   const int32_t newId = Ck_pg_sw(pGame->CurrentPage);
   if (newId != pGame->CurrentPage) SwitchTo(page, newId);
@@ -310,6 +332,7 @@ void CMenuPageObj::HandleControl(const ProcessMsg& msg) {
   switch (msg.MsgId) {
     case kCursorMoved: CursorPos = msg.Value1; break;
     case kLeftClick:
+      if (page->bMoviePlaying) SkipMovie(page);
       DispatchPageClick(page, msg.Value1, pGame);
       LastInput = kLeftClick;
       bRedraw = 1;

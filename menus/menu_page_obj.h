@@ -53,6 +53,8 @@ class CMenuPageObj : public CProcessObj {
   CMenuPage* CurrentPage() const;
   int Fail(const char* text);
   int StateMachine();
+  void MovieStep(CMenuPage* page);
+  void SkipMovie(CMenuPage* page);
   int ReloadCurrentPage();
   void SwitchTo(CMenuPage* old, int32_t newId);
   int EnterPage(CMenuPage* page);

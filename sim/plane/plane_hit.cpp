@@ -87,7 +87,7 @@ namespace {
 int32_t DamagePercent(const CPlaneObject& plane) {
   if (!(plane.fStrength > 0)) return 100;
   const float percent = plane.fDamage / plane.fStrength * 100.0f;
-  return percent < 100000.0f ? int32_t(percent) : 100000;
+  return int32_t(percent < 100000.0f ? (percent > -100000.0f ? percent : -100000.0f) : 100000.0f);
 }
 
 }  // namespace

@@ -3,8 +3,6 @@
 // engine's pictures and every page's art as tiny bitmaps, under their real
 // names), so the mutations reach the directory, the bitmaps and the drawing.
 
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +21,7 @@
 #include "platform/surface/display_device.h"
 #include "platform/surface/surface.h"
 #include "render/screen/screen_obj.h"
+#include "tests/fuzz/scratch_file.h"
 #include "tools/writers/archive_writer.h"
 #include "tools/writers/bmp_writer.h"
 
@@ -78,14 +77,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::vector<uint8_t> base = Template();
-  static const std::string path = "/tmp/kelvo-fuzz-menu-art-" + std::to_string(getpid()) + ".tmr";
   std::vector<uint8_t> file = base;
   if (size > file.size()) file.resize(size);
   for (size_t i = 0; i < size; ++i) file[i] ^= data[i];
-  FILE* out = std::fopen(path.c_str(), "wb");
-  if (!out) return 0;
-  std::fwrite(file.data(), 1, file.size(), out);
-  std::fclose(out);
+  const std::string path = WriteScratchFile("menu-art", ".tmr", file.data(), file.size());
+  if (path.empty()) return 0;
 
   TamrelFile archive;
   if (!archive.Open(path.c_str(), 1)) return 0;

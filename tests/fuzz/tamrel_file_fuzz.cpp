@@ -1,19 +1,14 @@
 // Opens arbitrary bytes as a packed archive and walks every lookup path: the
 // directory's own names, a fixed name, whole and partial loads.
 
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <string>
 
 #include "core/tamrel_file.h"
+#include "tests/fuzz/scratch_file.h"
 
 namespace {
-
-std::string ScratchPath() {
-  return "/tmp/kelvo-fuzz-archive-" + std::to_string(getpid()) + ".tmr";
-}
 
 void Exercise(TamrelFile& archive, const char* name) {
   ArchiveHandle* handle = archive.Find(name);
@@ -29,11 +24,8 @@ void Exercise(TamrelFile& archive, const char* name) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::string path = ScratchPath();
-  FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) return 0;
-  std::fwrite(data, 1, size, file);
-  std::fclose(file);
+  const std::string path = WriteScratchFile("archive", ".tmr", data, size);
+  if (path.empty()) return 0;
 
   TamrelFile archive;
   if (!archive.Open(path.c_str(), 2)) return 0;

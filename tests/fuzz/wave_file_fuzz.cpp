@@ -2,18 +2,15 @@
 // does: format, data chunk, a buffer of the stated size, the samples read in
 // pieces.
 
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <string>
 
 #include "audio/wave_file.h"
 #include "platform/audio/sound_device.h"
+#include "tests/fuzz/scratch_file.h"
 
 namespace {
-
-std::string ScratchPath() { return "/tmp/kelvo-fuzz-sound-" + std::to_string(getpid()) + ".esc"; }
 
 std::shared_ptr<platform::SoundDevice> Device() {
   platform::SetSoundOutputForTests(platform::TestSoundOutput::kPulled);
@@ -24,11 +21,8 @@ std::shared_ptr<platform::SoundDevice> Device() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::string path = ScratchPath();
-  FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) return 0;
-  std::fwrite(data, 1, size, file);
-  std::fclose(file);
+  const std::string path = WriteScratchFile("sound", ".esc", data, size);
+  if (path.empty()) return 0;
 
   WaveFile wave;
   if (wave.Open(path) != WaveFile::OpenResult::kOpened || !wave.FindDataChunk()) return 0;

@@ -134,6 +134,12 @@ TEST_F(PlaneObjectTest, LandingZonesAndNavigationPointsComeFromTheTables) {
   ExpectVec(plane->NavTable[21], 670982.4f, 1192224, -1900, "side 2 point 1");
 }
 
+TEST_F(PlaneObjectTest, NoForceMonitorWithoutAStick) {
+  CPlaneObject* plane = MakePlane();
+  plane->AttachForceMonitor();
+  EXPECT_EQ(plane->pForceMonitor, nullptr);
+}
+
 TEST_F(PlaneObjectTest, AnAircraftWithoutAModelFails) {
   CPlaneObject* plane = MakePlane(77);
   EXPECT_EQ(plane->pModel, nullptr);
