@@ -2,11 +2,11 @@
 # Runs kelvoryn headless in programmer mode and toggles the window with
 # Alt+Enter twice: fullscreen the screen layer paints the cursor into the
 # frame, windowed the system's cursor shows instead.
-# Usage: alt_enter.sh KELVORYN KELVO_MKDATA INPUT_SCRIPT WORK_FOLDER
+# Usage: alt_enter.sh KELVORYN MAKE_DATA INPUT_SCRIPT WORK_FOLDER
 set -eu
-kelvoryn=$1 mkdata=$2 script=$3 work=$4
+kelvoryn=$1 make_data=$2 script=$3 work=$4
 rm -rf "$work" && mkdir -p "$work/capture"
-"$mkdata" "$work" > /dev/null
+"$make_data" "$work" > /dev/null
 cd "$work"
 KELVO_FIXED_STEP_MS=16 KELVO_MAX_FRAMES=30 KELVO_INPUT_SCRIPT="$script" KELVO_CAPTURE=capture "$kelvoryn" -isprogrammer
 

@@ -2,11 +2,11 @@
 # Runs kelvoryn headless twice on a fixed clock with KELVO_AUDIO_CAPTURE and
 # checks that both runs write the same whole WAVE file of the mix, and that
 # the scripted run records its stand-in force-feedback stick.
-# Usage: audio_capture.sh KELVORYN KELVO_MKDATA INPUT_SCRIPT WORK_FOLDER
+# Usage: audio_capture.sh KELVORYN MAKE_DATA INPUT_SCRIPT WORK_FOLDER
 set -eu
-kelvoryn=$1 mkdata=$2 script=$3 work=$4
+kelvoryn=$1 make_data=$2 script=$3 work=$4
 rm -rf "$work" && mkdir -p "$work"
-"$mkdata" "$work" > /dev/null
+"$make_data" "$work" > /dev/null
 cd "$work"
 for run in a b; do
   KELVO_FIXED_STEP_MS=16 KELVO_MAX_FRAMES=120 KELVO_INPUT_SCRIPT="$script" KELVO_AUDIO_CAPTURE=$run.wav \

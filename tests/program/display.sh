@@ -1,11 +1,11 @@
 #!/bin/sh
 # Runs kelvoryn headless through the display modes: the menus at 640x480
 # with the cursor following the mouse, the flight at 640x400, and back.
-# Usage: display.sh KELVORYN KELVO_MKDATA INPUT_SCRIPT WORK_FOLDER
+# Usage: display.sh KELVORYN MAKE_DATA INPUT_SCRIPT WORK_FOLDER
 set -eu
-kelvoryn=$1 mkdata=$2 script=$3 work=$4
+kelvoryn=$1 make_data=$2 script=$3 work=$4
 rm -rf "$work" && mkdir -p "$work/capture"
-"$mkdata" "$work" > /dev/null
+"$make_data" "$work" > /dev/null
 cd "$work"
 KELVO_FIXED_STEP_MS=16 KELVO_MAX_FRAMES=110 KELVO_INPUT_SCRIPT="$script" KELVO_CAPTURE=capture "$kelvoryn"
 

@@ -2,11 +2,11 @@
 # Runs kelvoryn headless where it must fail and checks the exit code and the
 # message of each: an unusable input script refuses the start-up (1), a
 # flight that cannot be set up ends the run after three failed frames (2).
-# Usage: exit_codes.sh KELVORYN KELVO_MKDATA WORK_FOLDER
+# Usage: exit_codes.sh KELVORYN MAKE_DATA WORK_FOLDER
 set -u
-kelvoryn=$1 mkdata=$2 work=$3
+kelvoryn=$1 make_data=$2 work=$3
 rm -rf "$work" && mkdir -p "$work/script-folder"
-"$mkdata" "$work/data" > /dev/null || { echo "kelvo-mkdata failed"; exit 1; }
+"$make_data" "$work/data" > /dev/null || { echo "making the data set failed"; exit 1; }
 
 # expect CODE MESSAGE WHAT: the last run's exit code and a line of its output.
 expect() {
