@@ -17,7 +17,7 @@ constexpr int32_t kResumeSounds = 1216;
 
 bool FrameworkInFlight() { return shell.pD3DApp && shell.pD3DApp->bFlight; }
 
-// The sound manager's pause, when it exists yet.
+// The sound manager's pause, when there is a sound manager.
 void PauseSounds(CGame* game, int32_t on) {
   CProcessObj* sound = game ? game->FindProcess(SOUND_PROCESS_ID) : nullptr;
   if (sound) static_cast<CSoundObj*>(sound)->PauseSounds(on);

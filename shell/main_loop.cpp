@@ -150,8 +150,8 @@ int RenderOneFrame() {
   if (!CheckLostSurfaces()) return 1;
   if (shell.pD3DApp->bFlight) return RenderFlightFrame();
   int result = RenderScene();
-  // The screen layer shows the menus' picture; until it exists the window
-  // shows the cleared back buffer.
+  // The screen layer presents the menus' picture; without a screen layer the
+  // window shows the cleared back buffer.
   CGame* game = GetGame();
   if (game && !game->FindProcess(SCREEN_PROCESS_ID)) D3DAppPresent();
   return result;

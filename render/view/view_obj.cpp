@@ -108,7 +108,7 @@ void CViewObj::ReleaseDevice() {
 
 int CViewObj::Execute() {
   if (!pGame->bFlight && !pGame->bAircraftInfo) return 1;
-  // A flight without a world (the stand-in flight) has nothing to draw.
+  // A flight without a world has nothing to draw.
   if (!pWorld || !pDevice) return 1;
   ViewMatrixRows view = BuildViewMatrix(pWorld->CameraPosition(), pWorld->CameraForward(), pWorld->CameraRight());
   for (int row = 0; row < 4; ++row) {

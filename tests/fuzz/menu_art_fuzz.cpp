@@ -84,7 +84,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (path.empty()) return 0;
 
   TamrelFile archive;
-  if (!archive.Open(path.c_str(), 1)) return 0;
+  const bool opened = archive.Open(path.c_str(), 1);
+  std::remove(path.c_str());  // the open archive keeps its file; none is left behind
+  if (!opened) return 0;
   SetMenuArtArchive(&archive);
   BuildMenuPages(&world->game);
   for (CMenuPage* page = GetFirstPage(); page; page = page->pNextPage) {

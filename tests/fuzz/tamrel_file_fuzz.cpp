@@ -28,7 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (path.empty()) return 0;
 
   TamrelFile archive;
-  if (!archive.Open(path.c_str(), 2)) return 0;
+  const bool opened = archive.Open(path.c_str(), 2);
+  std::remove(path.c_str());  // the open archive keeps its file; none is left behind
+  if (!opened) return 0;
   for (uint32_t i = 0; i < archive.NumEntries && i < 64; ++i) {
     char name[kArchiveNameSize];
     __builtin_memcpy(name, archive.pDirectory + i * kArchiveEntrySize + 4, kArchiveNameSize);

@@ -25,7 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (path.empty()) return 0;
 
   WaveFile wave;
-  if (wave.Open(path) != WaveFile::OpenResult::kOpened || !wave.FindDataChunk()) return 0;
+  const WaveFile::OpenResult opened = wave.Open(path);
+  std::remove(path.c_str());  // the open file stays readable; none is left behind
+  if (opened != WaveFile::OpenResult::kOpened || !wave.FindDataChunk()) return 0;
   if (wave.DataRemaining > wave.BytesLeftInFile()) return 0;
   std::unique_ptr<platform::SoundBuffer> buffer;
   if (Device()->CreateSoundBuffer(wave.Format, wave.DataRemaining, buffer) != platform::SoundResult::kOk) return 0;

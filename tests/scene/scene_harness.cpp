@@ -1,5 +1,7 @@
 #include "tests/scene/scene_harness.h"
 
+#include <png.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -21,6 +23,27 @@ std::filesystem::path CaptureFolderFromEnvironment() {
 platform::PixelBuffer Target(std::vector<uint16_t>& pixels) {
   return {reinterpret_cast<uint8_t*>(pixels.data()), SceneHarness::kWidth, SceneHarness::kHeight,
           SceneHarness::kWidth * 2, 2};
+}
+
+// A 565 pixel as 8-bit channels, as the PNG captures hold it.
+Rgb Expand565(uint16_t p) {
+  const int r = p >> 11, g = (p >> 5) & 63, b = p & 31;
+  return {(r << 3) | (r >> 2), (g << 2) | (g >> 4), (b << 3) | (b >> 2)};
+}
+
+// A frame-sized PNG as 8-bit RGB; false when it cannot be read or has
+// another size.
+bool ReadRgbPng(const std::filesystem::path& path, std::vector<uint8_t>& rgb) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
+  image.format = PNG_FORMAT_RGB;
+  if (image.width != SceneHarness::kWidth || image.height != SceneHarness::kHeight) {
+    png_image_free(&image);
+    return false;
+  }
+  rgb.resize(PNG_IMAGE_SIZE(image));
+  return png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr) != 0;
 }
 
 Vec3 Cross(const Vec3& a, const Vec3& b) {
@@ -115,17 +138,44 @@ int SceneHarness::RenderFrame() {
   return executeList.ExecuteFrame();
 }
 
-bool SceneHarness::Capture(const std::string& name) const {
-  std::filesystem::create_directories(captureFolder_);
-  auto pixels = colour_;
-  return platform::WritePng565((captureFolder_ / (name + ".png")).string(), Target(pixels));
+testing::AssertionResult SceneHarness::Capture(const std::string& name) const {
+  return MatchesReference(std::filesystem::path(KELVO_SOURCE_DIR) / "tests" / "scene" / "references", name);
 }
 
-Rgb SceneHarness::Pixel(int x, int y) const {
-  const uint16_t p = colour_[size_t(y) * kWidth + size_t(x)];
-  const int r = p >> 11, g = (p >> 5) & 63, b = p & 31;
-  return {(r << 3) | (r >> 2), (g << 2) | (g >> 4), (b << 3) | (b >> 2)};
+testing::AssertionResult SceneHarness::MatchesReference(const std::filesystem::path& referenceFolder,
+                                                        const std::string& name) const {
+  std::filesystem::create_directories(captureFolder_);
+  const std::filesystem::path capture = captureFolder_ / (name + ".png");
+  const std::filesystem::path reference = referenceFolder / (name + ".png");
+  auto pixels = colour_;
+  if (!platform::WritePng565(capture.string(), Target(pixels))) return testing::AssertionFailure() << "no capture";
+  const char* update = std::getenv("KELVO_UPDATE_REFERENCES");
+  if (update && std::string(update) == "1") {
+    std::filesystem::create_directories(referenceFolder);
+    std::filesystem::copy_file(capture, reference, std::filesystem::copy_options::overwrite_existing);
+    return testing::AssertionSuccess();
+  }
+  std::vector<uint8_t> expected;
+  if (!ReadRgbPng(reference, expected)) {
+    return testing::AssertionFailure() << "no reference image " << reference
+                                       << " (KELVO_UPDATE_REFERENCES=1 writes it)";
+  }
+  size_t differing = 0;
+  std::vector<uint16_t> difference(colour_.size());
+  for (size_t i = 0; i < colour_.size(); ++i) {
+    const Rgb shown = Expand565(colour_[i]);
+    const bool same = shown.r == expected[3 * i] && shown.g == expected[3 * i + 1] && shown.b == expected[3 * i + 2];
+    differing += same ? 0 : 1;
+    difference[i] = same ? uint16_t((colour_[i] >> 1) & 0x7BEF) : uint16_t(0xF800);
+  }
+  if (differing == 0) return testing::AssertionSuccess();
+  const std::filesystem::path diff = captureFolder_ / (name + "-diff.png");
+  platform::WritePng565(diff.string(), Target(difference));
+  return testing::AssertionFailure() << name << ": " << differing << " pixels differ from " << reference
+                                     << "; see " << diff;
 }
+
+Rgb SceneHarness::Pixel(int x, int y) const { return Expand565(colour_[size_t(y) * kWidth + size_t(x)]); }
 
 ScreenPoint SceneHarness::ScreenOf(const Vec3& point) const {
   const Vec3& eye = world->vCamPos;

@@ -3,10 +3,10 @@
 // and a world, with models written through the model writer into a
 // temporary data folder. Frames run through the execute list, so the world
 // and its objects run before the view draws, as in a flight; each frame can
-// be written as a PNG capture and probed pixel by pixel.
-//
-// The harness for the world's scene tests; terrain, sky and aircraft join it
-// as they come.
+// be written as a PNG capture, compared with its reference image and probed
+// pixel by pixel.
+
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -63,8 +63,15 @@ class SceneHarness {
 
   // Clears the view to its background and runs one frame of the processes.
   int RenderFrame();
-  // Writes the frame as "<capture folder>/<name>.png".
-  bool Capture(const std::string& name) const;
+  // Writes the frame as "<capture folder>/<name>.png" and compares it, pixel
+  // for pixel, with the reference image "<name>.png" of tests/scene/references.
+  // With KELVO_UPDATE_REFERENCES=1 the capture becomes the reference instead.
+  // A differing frame fails and leaves "<name>-diff.png" in the capture folder
+  // (differing pixels red over the dimmed frame).
+  testing::AssertionResult Capture(const std::string& name) const;
+  // The same against the references of another folder.
+  testing::AssertionResult MatchesReference(const std::filesystem::path& referenceFolder,
+                                            const std::string& name) const;
 
   Rgb Pixel(int x, int y) const;
   // Where a simulation point lands on the screen for the current camera.

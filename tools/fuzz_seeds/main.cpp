@@ -1,0 +1,183 @@
+// kelvo-fuzz-seeds OUTDIR: writes small, valid inputs for the fuzz targets
+// whose input is not a data file of kelvo-mkdata, one folder per target
+// (OUTDIR/<target>/<seed>): execute buffers in the execute-buffer target's
+// layout, a bitmap, an archive and input scripts. CI starts each target's
+// corpus from these and from the smallest files of the data set.
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/byte_order.h"
+#include "platform/d3d/execute_block_writer.h"
+#include "tools/writers/archive_writer.h"
+#include "tools/writers/bmp_writer.h"
+#include "tools/writers/output_file.h"
+
+namespace {
+
+namespace d3d = platform::d3d;
+namespace fs = std::filesystem;
+
+// The execute-buffer target's input: vertex count (u16), instruction offset
+// (u16), a flags byte (bit 0: clipped), three spare bytes, then the buffer.
+std::vector<uint8_t> ExecuteSeed(const d3d::ExecuteBlockWriter& block, bool clipped) {
+  std::vector<uint8_t> seed(8, 0);
+  platform::StoreLE16(seed.data(), uint16_t(block.vertexCount));
+  platform::StoreLE16(seed.data() + 2, uint16_t(block.vertices.Size()));
+  seed[4] = clipped ? 1 : 0;
+  seed.insert(seed.end(), block.vertices.bytes.begin(), block.vertices.bytes.end());
+  std::span<const uint8_t> instructions = block.instructions.Block();
+  seed.insert(seed.end(), instructions.begin(), instructions.end());
+  return seed;
+}
+
+// Screen-space triangles copied through, flat and blended.
+d3d::ExecuteBlockWriter ScreenTriangles() {
+  d3d::ExecuteBlockWriter w;
+  w.ScreenVertex(2, 2, 0.5f, 1, 0xFFFF0000u);
+  w.ScreenVertex(40, 4, 0.5f, 1, 0xFF00FF00u);
+  w.ScreenVertex(8, 40, 0.5f, 1, 0x800000FFu);
+  w.ScreenVertex(44, 44, 0.2f, 1, 0xFFFFFFFFu);
+  w.States(d3d::kOpStateRender, {{d3d::kRenderShadeMode, d3d::kShadeGouraud},
+                                 {d3d::kRenderAlphaBlendEnable, 1},
+                                 {d3d::kRenderSrcBlend, d3d::kBlendSrcAlpha},
+                                 {d3d::kRenderDestBlend, d3d::kBlendInvSrcAlpha}});
+  w.ProcessVertices(d3d::kProcessCopy, 0, 0, w.vertexCount);
+  const d3d::TriangleRecord triangles[] = {{0, 1, 2, d3d::kTriFlagStart}, {2, 1, 3, d3d::kTriFlagEven}};
+  w.Triangles(triangles);
+  w.Exit();
+  return w;
+}
+
+// Lit, textured, fogged triangles through the device's matrices, material and
+// texture handles (1 to 5 in the target's fixture).
+d3d::ExecuteBlockWriter LitTriangles() {
+  d3d::ExecuteBlockWriter w;
+  w.LitVertex(-1, -1, 4, 0, 0, -1, 0, 0);
+  w.LitVertex(1, -1, 4, 0, 0, -1, 1, 0);
+  w.LitVertex(-1, 1, 6, 0, 0, -1, 0, 1);
+  w.LitVertex(1, 1, 0.5f, 0, 0, -1, 1, 1);
+  w.States(d3d::kOpStateTransform, {{d3d::kTransformProjection, 1}, {d3d::kTransformWorld, 2}});
+  w.States(d3d::kOpStateLight, {{d3d::kLightMaterial, 3},
+                                {d3d::kLightAmbient, 0x404040},
+                                {d3d::kLightFogMode, d3d::kFogLinear},
+                                {d3d::kLightFogStart, d3d::FloatBits(3)},
+                                {d3d::kLightFogEnd, d3d::FloatBits(8)}});
+  w.States(d3d::kOpStateRender, {{d3d::kRenderTextureHandle, 4},
+                                 {d3d::kRenderZEnable, 1},
+                                 {d3d::kRenderZWriteEnable, 1},
+                                 {d3d::kRenderFogEnable, 1},
+                                 {d3d::kRenderTexturePerspective, 1},
+                                 {d3d::kRenderTextureMag, d3d::kFilterLinear},
+                                 {d3d::kRenderCullMode, d3d::kCullCounterClockwise}});
+  w.ProcessVertices(d3d::kProcessTransformLight, 0, 0, w.vertexCount);
+  const d3d::TriangleRecord triangles[] = {{0, 1, 2, d3d::kTriFlagStart}, {2, 1, 3, d3d::kTriFlagOdd}};
+  w.Triangles(triangles);
+  w.Exit();
+  return w;
+}
+
+// Coloured vertices transformed without lighting, alpha-tested and keyed.
+d3d::ExecuteBlockWriter ColouredTriangle() {
+  d3d::ExecuteBlockWriter w;
+  w.ColoredVertex(0, 0, 2, 0xFF808080u, 0, 0);
+  w.ColoredVertex(1, 0, 2, 0x80FF8080u, 1, 0);
+  w.ColoredVertex(0, 1, 2, 0x008080FFu, 0, 1);
+  w.States(d3d::kOpStateTransform, {{d3d::kTransformProjection, 1}});
+  w.States(d3d::kOpStateRender, {{d3d::kRenderTextureHandle, 5},
+                                 {d3d::kRenderAlphaTestEnable, 1},
+                                 {d3d::kRenderAlphaFunc, d3d::kCmpGreater},
+                                 {d3d::kRenderTextureMapBlend, d3d::kTextureBlendModulate}});
+  w.ProcessVertices(d3d::kProcessTransform, 0, 0, w.vertexCount);
+  const d3d::TriangleRecord triangle{0, 1, 2, d3d::kTriFlagEdgeEnableTriangle};
+  w.Triangles({&triangle, 1});
+  w.Exit();
+  return w;
+}
+
+// Triangles larger than the target, crossing every edge and the near plane,
+// under each cull mode, depth test and the flat shading of a textured face.
+d3d::ExecuteBlockWriter ClippedTriangles(uint32_t cullMode, uint32_t zFunc) {
+  d3d::ExecuteBlockWriter w;
+  w.LitVertex(-30, -30, 0.2f, 0, 0, -1, -2, -2);
+  w.LitVertex(30, -30, 9, 0, 0, -1, 3, -2);
+  w.LitVertex(-30, 30, 3, 0, 0, -1, -2, 3);
+  w.LitVertex(30, 30, -1, 0, 0, -1, 3, 3);
+  w.States(d3d::kOpStateTransform, {{d3d::kTransformProjection, 1}, {d3d::kTransformView, 2}});
+  w.States(d3d::kOpStateLight, {{d3d::kLightMaterial, 3}});
+  w.States(d3d::kOpStateRender, {{d3d::kRenderTextureHandle, 4},
+                                 {d3d::kRenderShadeMode, d3d::kShadeFlat},
+                                 {d3d::kRenderCullMode, cullMode},
+                                 {d3d::kRenderZEnable, 1},
+                                 {d3d::kRenderZFunc, zFunc},
+                                 {d3d::kRenderTextureMin, d3d::kFilterLinear},
+                                 {d3d::kRenderAntialias, 0},
+                                 {d3d::kRenderLastPixel, 1},
+                                 {d3d::kRenderAlphaRef, 16},
+                                 {d3d::kRenderFogColor, 0x00808080}});
+  w.ProcessVertices(d3d::kProcessTransformLight, 0, 0, w.vertexCount);
+  const d3d::TriangleRecord triangles[] = {{0, 1, 2, d3d::kTriFlagStart}, {2, 1, 3, d3d::kTriFlagEven},
+                                           {0, 2, 1, d3d::kTriFlagStart}};
+  w.Triangles(triangles);
+  w.Exit();
+  return w;
+}
+
+writers::Bmp8Image SmallBitmap() {
+  writers::Bmp8Image image;
+  image.width = image.height = 4;
+  image.palette = {{0, 0, 0}, {255, 0, 0}, {0, 255, 0}, {0, 0, 255}};
+  for (int i = 0; i < 16; ++i) image.pixels.push_back(uint8_t(i % 4));
+  return image;
+}
+
+bool Write(const fs::path& path, const std::vector<uint8_t>& bytes) {
+  std::error_code ignored;
+  fs::create_directories(path.parent_path(), ignored);
+  std::string error;
+  if (writers::WriteFileBytes(path, bytes, error)) return true;
+  std::fprintf(stderr, "kelvo-fuzz-seeds: %s\n", error.c_str());
+  return false;
+}
+
+std::vector<uint8_t> Text(std::string_view text) { return {text.begin(), text.end()}; }
+
+bool WriteSeeds(const fs::path& root) {
+  std::vector<uint8_t> archive;
+  std::string error;
+  if (!writers::BuildArchive({{"ArtWork\\Main.bmp", writers::EncodeBmp8(SmallBitmap())}, {"a", {1, 2, 3, 4}}},
+                             archive, error)) {
+    std::fprintf(stderr, "kelvo-fuzz-seeds: %s\n", error.c_str());
+    return false;
+  }
+  return Write(root / "execute_buffer" / "screen", ExecuteSeed(ScreenTriangles(), false)) &&
+         Write(root / "execute_buffer" / "screen_clipped", ExecuteSeed(ScreenTriangles(), true)) &&
+         Write(root / "execute_buffer" / "lit", ExecuteSeed(LitTriangles(), true)) &&
+         Write(root / "execute_buffer" / "coloured", ExecuteSeed(ColouredTriangle(), false)) &&
+         Write(root / "execute_buffer" / "clipped_none",
+               ExecuteSeed(ClippedTriangles(d3d::kCullNone, d3d::kCmpLessEqual), true)) &&
+         Write(root / "execute_buffer" / "clipped_clockwise",
+               ExecuteSeed(ClippedTriangles(d3d::kCullClockwise, d3d::kCmpGreater), true)) &&
+         Write(root / "execute_buffer" / "unclipped_counter",
+               ExecuteSeed(ClippedTriangles(d3d::kCullCounterClockwise, d3d::kCmpAlways), false)) &&
+         Write(root / "bmp_loader" / "small.bmp", writers::EncodeBmp8(SmallBitmap())) &&
+         Write(root / "bmp_loader" / "top_down.bmp", writers::EncodeBmp8(SmallBitmap(), writers::BmpRowOrder::TopDown)) &&
+         Write(root / "tamrel_file" / "small.tmr", archive) &&
+         Write(root / "input_script" / "road.txt",
+               Text("# a road\n5 key RETURN press\n10 capture\n20 text Q\n24 text Y\n30 move 100 120\n"
+                    "31 click 100 120 left\n32 joy 100 200 3 4500\n40 key ESCAPE down\n41 key 27 up\n50 quit\n"));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string_view argument = argc == 2 ? argv[1] : "";
+  if (argc != 2 || argument.empty() || argument.front() == '-') {
+    std::fputs("usage: kelvo-fuzz-seeds OUTDIR\n", argument == "--help" ? stdout : stderr);
+    return argument == "--help" ? 0 : 2;
+  }
+  return WriteSeeds(argv[1]) ? 0 : 1;
+}
