@@ -31,8 +31,10 @@ class LanProvider : public SessionProvider {
  public:
   static constexpr int kEnumerationPorts = 8;
   static constexpr int kKeepaliveMs = 1000;
-  static constexpr size_t kMaxBytesPerSecond = 256 * 1024;
-  static constexpr size_t kMaxFramesPerSecond = 2000;
+  // A member's traffic is a few dozen messages a second; one sending far
+  // beyond these is dropped.
+  static constexpr size_t kMaxBytesPerSecond = 1024 * 1024;
+  static constexpr size_t kMaxFramesPerSecond = 10000;
 
   LanProvider(const LanSettings& settings, SessionSink& sink);
   ~LanProvider() override;

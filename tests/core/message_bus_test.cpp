@@ -174,6 +174,7 @@ TEST(NetSend, SendsToTheRightPlayerAndWritesTheKind) {
       {"a player id goes to that player", 3, 64, 1234, 0, 1, 1234},
       {"kind 8 goes to the header's recipient", 8, 24, 55, 77, 1, 77},
       {"kind 7 goes to the header's recipient", 7, 16, 0, 88, 1, 88},
+      {"kind 5 goes to the header's recipient", 5, 24, 0, 66, 1, 66},
       {"kind 8 shorter than its fields is not sent", 8, 20, 0, 77, 0, 0},
       {"shorter than the header is not sent", 14, 8, 0, 0, 0, 0},
       {"a negative size is not sent", 14, -4, 0, 0, 0, 0},
@@ -183,7 +184,8 @@ TEST(NetSend, SendsToTheRightPlayerAndWritesTheKind) {
     RecordingTransport transport;
     world.game.Session.pDirectPlay = &transport;
     world.game.Session.OwnPlayerId = 42;
-    uint8_t* buffer = HeaderBuffer(std::max(c.size, 24), c.headerRecipient, 42);
+    // The header names another sender; NetSend puts the own id there.
+    uint8_t* buffer = HeaderBuffer(std::max(c.size, 24), c.headerRecipient, 0x777);
     EXPECT_EQ(world.postOffice.NetSend(0x40000, c.kind, c.size, c.recipient, buffer, &world.game), c.expectedResult)
         << c.what;
     ASSERT_EQ(transport.sends.size(), static_cast<size_t>(c.expectedResult)) << c.what;
@@ -192,6 +194,7 @@ TEST(NetSend, SendsToTheRightPlayerAndWritesTheKind) {
       EXPECT_EQ(transport.sends[0].from, 42);
       EXPECT_EQ(transport.sends[0].bytes.size(), static_cast<size_t>(c.size));
       EXPECT_EQ(platform::LoadLE32(transport.sends[0].bytes.data()), static_cast<uint32_t>(c.kind)) << c.what;
+      EXPECT_EQ(platform::LoadLE32(transport.sends[0].bytes.data() + 8), 42u) << c.what;
     }
   }
 }

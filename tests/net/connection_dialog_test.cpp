@@ -159,9 +159,11 @@ TEST_F(ConnectionDialogTest, HostsALanSessionNamedInTheSessionNameDialog) {
   // A joiner makes the host ask everyone for their clocks.
   Member joiner;
   ASSERT_EQ(joiner.JoinNamed(sessionName), DP_OK);
-  for (int i = 0; i < 300 && world.game.NetSystemNotices.Waiting.empty(); ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
+  auto noticeWaits = [&] {
+    std::lock_guard<std::mutex> guard(world.game.NetSystemNotices.Lock);
+    return !world.game.NetSystemNotices.Waiting.empty();
+  };
+  for (int i = 0; i < 300 && !noticeWaits(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   DrainNetInQueue(&world.game, [](NetReceived) {});
   EXPECT_TRUE(joiner.WaitFor([&](const auto& got) {
     for (const auto& message : got) {

@@ -66,7 +66,7 @@ TEST(HostilePeer, IsDroppedForBadFramesAndTheSessionLivesOn) {
          std::vector<uint8_t> frame = EncodeLanFrame(LanFrameType::Data, EncodeData(0, message.data(), message.size()));
          std::vector<uint8_t> burst;
          for (int i = 0; i < 64; ++i) burst.insert(burst.end(), frame.begin(), frame.end());
-         for (int i = 0; i < 40 && raw.SendBytes(burst); ++i) {
+         for (int i = 0; i < 100 && raw.SendBytes(burst); ++i) {
          }
        }},
   };
