@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -105,6 +106,28 @@ TEST_F(ConnectionDialogTest, CancelLeavesNoThreadEventOrSessionBehind) {
   EXPECT_EQ(world.game.Session.hPlayerEvent, nullptr);
   EXPECT_EQ(world.game.Session.pDirectPlay, nullptr);
   EXPECT_EQ(world.game.NetValues[2], 0);
+}
+
+TEST_F(ConnectionDialogTest, ANewConnectionStartsWithANewGamesTablesAndKeepsTheOwnNameAndModemSettings) {
+  world.game.NetSlots.bUsed[3] = 1;
+  world.game.NetSlots.PlayerId[3] = 0x1234;
+  world.game.NetValues[1] = 5;
+  world.game.NetClock.Clock = 77.0f;
+  world.game.NetClock.Rate = 1.05f;
+  std::strcpy(world.game.PlayerNames[0], "ace");
+  std::strcpy(world.game.PlayerNames[4], "old rival");
+  world.game.LobbySettings[30] = 4;
+  Script("3 key ESCAPE\n");
+  EXPECT_EQ(ConnectDirectPlay(&world.game), -1);
+  EXPECT_EQ(world.game.NetSlots.bUsed[3], 0);
+  EXPECT_EQ(world.game.NetSlots.PlayerId[3], 0);
+  EXPECT_EQ(world.game.NetValues[1], 0);
+  EXPECT_EQ(world.game.NetClock.Clock, 0.0f);
+  EXPECT_EQ(world.game.NetClock.Rate, 1.0f);
+  EXPECT_EQ(world.game.NetClock.SmoothedDelay, 0.1f);
+  EXPECT_STREQ(world.game.PlayerNames[4], "");
+  EXPECT_STREQ(world.game.PlayerNames[0], "ace");
+  EXPECT_EQ(world.game.LobbySettings[30], 4);
 }
 
 TEST_F(ConnectionDialogTest, JoinsALanSessionThroughTheDialogs) {
