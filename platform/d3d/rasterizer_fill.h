@@ -325,7 +325,7 @@ void FillTriangle(const Rasterizer& rz, const RasterVertex& va, const RasterVert
   if constexpr (Blend == kOpaque && Z != kZGeneric) {
     alignas(16) uint32_t steps[4];
     _mm_store_si128(reinterpret_cast<__m128i*>(steps), st.shadeStep);
-    for (int c = 0; c < 4; ++c) st.levelOffsets[c] = LaneSteps::Of(steps[c]).From(_mm_setzero_si128()).Signed16(9);
+    for (int c = 0; c < 4; ++c) st.levelOffsets[c] = LaneSteps::Of(steps[c]).From(_mm_setzero_si128()).Signed16<9>();
     st.shadeStep8 = _mm_slli_epi32(st.shadeStep, 3);
   }
   SpanConstants k;

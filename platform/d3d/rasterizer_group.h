@@ -21,9 +21,10 @@ constexpr int kGroup = 8;
 struct Ramp8 {
   __m128i lo, hi;
 
-  // The eight values shifted right by `shift` and saturated to 16 bits.
-  KELVO_INLINE __m128i Signed16(int shift) const {
-    return _mm_packs_epi32(_mm_srai_epi32(lo, shift), _mm_srai_epi32(hi, shift));
+  // The eight values shifted right by `Shift` and saturated to 16 bits.
+  template <int Shift>
+  KELVO_INLINE __m128i Signed16() const {
+    return _mm_packs_epi32(_mm_srai_epi32(lo, Shift), _mm_srai_epi32(hi, Shift));
   }
 };
 
@@ -118,17 +119,20 @@ KELVO_INLINE void GatherLanePairs(const uint64_t* lanes, const uint32_t index[kG
                   _mm_unpackhi_epi16(p6, p7));
 }
 
+// The byte at `Shift` of eight texels (in `lo` and `hi`) as 2 c + 1.
+template <int Shift>
+KELVO_INLINE __m128i TexelChannel(__m128i lo, __m128i hi) {
+  const __m128i byte = _mm_set1_epi32(0xFF);
+  const __m128i c = _mm_packs_epi32(_mm_and_si128(_mm_srli_epi32(lo, Shift), byte),
+                                    _mm_and_si128(_mm_srli_epi32(hi, Shift), byte));
+  return _mm_or_si128(_mm_slli_epi16(c, 1), _mm_set1_epi16(1));
+}
+
 // Eight 0xAARRGGBB texels as colour channels holding 2 c + 1.
 KELVO_INLINE Channels8 SplitTexels(const uint32_t texels[kGroup]) {
   const __m128i lo = _mm_load_si128(reinterpret_cast<const __m128i*>(texels));
   const __m128i hi = _mm_load_si128(reinterpret_cast<const __m128i*>(texels + 4));
-  const __m128i byte = _mm_set1_epi32(0xFF), one = _mm_set1_epi16(1);
-  auto channel = [&](int shift) {
-    __m128i c = _mm_packs_epi32(_mm_and_si128(_mm_srli_epi32(lo, shift), byte),
-                                _mm_and_si128(_mm_srli_epi32(hi, shift), byte));
-    return _mm_or_si128(_mm_slli_epi16(c, 1), one);
-  };
-  return {channel(0), channel(8), channel(16)};
+  return {TexelChannel<0>(lo, hi), TexelChannel<8>(lo, hi), TexelChannel<16>(lo, hi)};
 }
 
 // a + (b - a) w / 64 in every lane, as the one-pixel bilinear blend does it.
