@@ -111,7 +111,8 @@ struct Member {
     }
   }
 
-  // Waits up to the time until the condition holds on what has arrived.
+  // Takes what has arrived until the condition holds on it (true) or the
+  // time-out passes (false).
   bool WaitFor(const std::function<bool(const std::vector<Received>&)>& done, int timeoutMs = 5000) {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     for (;;) {
