@@ -15,8 +15,6 @@ constexpr int32_t kButtonsLeft = 4;
 
 constexpr StandInButton kBack[] = {{"previous", kButtonPrevious}, {"main", kMainMenu}};
 constexpr StandInButton kIntro[] = {{"continue", kMainMenu}, {"previous", kButtonPrevious}, {"main", kMainMenu}};
-constexpr StandInButton kPublisher[] = {{"continue", 82}, {"previous", kButtonPrevious}, {"main", kMainMenu}};
-constexpr StandInButton kLogo[] = {{"continue", 109}, {"previous", kButtonPrevious}, {"main", kMainMenu}};
 constexpr StandInButton kLogon[] = {{"confirm", kButtonLogon}, {"previous", kButtonPrevious}, {"main", kMainMenu}};
 constexpr StandInButton kTrainMenu[] = {{"training text", 51}, {"previous", kButtonPrevious}, {"main", kMainMenu}};
 constexpr StandInButton kCustomCombat[] = {{"my aircraft", 15}, {"all aircraft", 16}, {"fly now", kFlyPageId},
@@ -81,9 +79,6 @@ constexpr StandInPageLayout kLayouts[] = {
     {77, "Tamrel_IN_anim", "page77.bmp", 480, kToRusBase},
     {69, "USAF debrief menu page", "page69.bmp", 480, kBack},
     {80, "Msn Over menu page", "page80.bmp", 480, kBack},
-    {81, "Olvane_IN_anim", "page81.bmp", 480, kPublisher},
-    {82, "Logo_IN_anim", "page82.bmp", 480, kLogo},
-    {83, "Credits_anim", "page83.bmp", 480, kBack},
     {78, "US Go Home Animation", "page78.bmp", 480, kToRetired},
     {79, "US Go Home Animation", "page79.bmp", 480, kToRetired},
     {85, "US retirement File", "page85.bmp", 480, kBack},

@@ -7,6 +7,7 @@
 #include "menus/menu_page.h"
 #include "menus/page_layout.h"
 #include "menus/main_menus.h"
+#include "menus/movie_pages.h"
 #include "menus/retired_menu.h"
 #include "menus/stand_in_pages.h"
 #include "menus/standalone_page.h"
@@ -27,6 +28,7 @@ constexpr PageTableRow FormA(int32_t pageId, PageDefinition define, PageHandlerA
 constexpr PageTableRow Engine(int32_t pageId, PageDefinition define) {
   return {pageId, define, nullptr, nullptr, nullptr, kLeaveAtAnyClick};
 }
+constexpr PageTableRow Movie(int32_t pageId, PageDefinition define) { return {pageId, define, nullptr, nullptr, nullptr, 0}; }
 constexpr PageTableRow AircraftList(int32_t pageId) {
   return {pageId, def_StandIn, nullptr, nullptr, nullptr, kAircraftListClicks};
 }
@@ -42,8 +44,8 @@ constexpr PageTableRow kPageTable[kNumMenuPages] = {
     StandIn(54),  StandIn(44),           StandIn(60),  StandIn(61),  StandIn(62),  StandIn(63),
     StandIn(64),  StandIn(65),           StandIn(66),  FormA(67, def_Train_AF_Select, sel_Train_AF_Select), FormA(68, def_Train_RUS_Select, sel_Train_RUS_Select),  StandIn(70),
     StandIn(71),  {72, def_Loading, nullptr, nullptr, nullptr, 0},   StandIn(73),  StandIn(74),
-    StandIn(75),  StandIn(76),           StandIn(77),  StandIn(69),  StandIn(80),  StandIn(81),
-    StandIn(82),  StandIn(83),           StandIn(78),  StandIn(79),  FormB(84, def_RetiredMenu, sel_RetiredMenu),  StandIn(85),
+    StandIn(75),  StandIn(76),           StandIn(77),  StandIn(69),  StandIn(80),  Movie(81, def_OlvaneIntroAnim),
+    Movie(82, def_LogoAnim),  Movie(83, def_CreditsAnim),         StandIn(78),  StandIn(79),  FormB(84, def_RetiredMenu, sel_RetiredMenu),  StandIn(85),
     StandIn(86),  StandIn(87),           StandIn(88),  StandIn(89),  StandIn(90),  StandIn(91),
     StandIn(92),  StandIn(93),           StandIn(94),  StandIn(95),  StandIn(96),  StandIn(97),
     StandIn(98),  StandIn(99),           StandIn(100), StandIn(101), StandIn(102), StandIn(103),
