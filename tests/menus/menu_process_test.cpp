@@ -1,5 +1,6 @@
 // The menu process on a started shell with a fixed 16 ms step: the first page
-// of each game mode, the walk from the first page to a flight, drawing with
+// of each game mode, the start-up movies, the walk from the demo main menu to
+// a flight, drawing with
 // layers and colour keys, the cursor, and the fallbacks when art is missing.
 
 #include <gtest/gtest.h>
@@ -7,6 +8,8 @@
 #include <cstring>
 
 #include "career/af_player_data.h"
+#include "career/navy_player_data.h"
+#include "career/rus_player_data.h"
 #include "core/tamrel_file.h"
 #include "menus/menu_cursor_obj.h"
 #include "menus/menu_page_obj.h"
@@ -132,6 +135,13 @@ class MenuProcessTest : public kelvo_test::ShellTest {
     const LayoutRect r = ButtonRect(index);
     Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
   }
+  // From the demo main menu: "multiplayer", then "main" on the multiplayer
+  // page's stand-in.
+  void WalkToMultiplayer() { Click(210, 204); }
+  void WalkToMainMenu() {
+    WalkToMultiplayer();
+    ClickButton(1);
+  }
 
   // The 565 pixel the front buffer shows.
   uint16_t Shown(int x, int y) {
@@ -169,25 +179,28 @@ class MenuProcessTest : public kelvo_test::ShellTest {
   }
 };
 
-TEST_F(MenuProcessTest, AFreshStartShowsTheFirstPageAndMakesThePilots) {
-  EXPECT_EQ(Game()->CurrentPage, 81);
+TEST_F(MenuProcessTest, AFreshStartPlaysTheMoviesThenShowsTheDemoMainMenu) {
+  RunPasses(2);
+  EXPECT_EQ(Game()->CurrentPage, 109);
   EXPECT_EQ(Game()->Service, 1);
   EXPECT_NE(Game()->pAFPilot, nullptr);
   EXPECT_NE(Game()->pRusPilot, nullptr);
   EXPECT_EQ(Game()->RunCounter, 1);
-  EXPECT_EQ(DifferingPixels("page81.bmp", 640, 480), 0) << "the whole page art";
+  EXPECT_EQ(Game()->pMovie, nullptr) << "both movies closed";
+  EXPECT_EQ(DifferingPixels("DemoMainMenu.bmp", 640, 140), 0) << "the page art above the buttons";
 }
 
 TEST_F(MenuProcessTest, HoverLightsAButtonAndTheWalkGoesToAFlight) {
   std::string error;
   ASSERT_TRUE(writers::WriteArchive("KelvoData/RealTimeArt.tmr", writers::WaitPageEntries(), error)) << error;
-  platform::PostWindowMessage({platform::WM_MOUSEMOVE, 0, platform::MakeMouseLParam(320, 405)});
+  RunPasses(2);
+  platform::PostWindowMessage({platform::WM_MOUSEMOVE, 0, platform::MakeMouseLParam(210, 204)});
   RunPasses(3);
-  EXPECT_EQ(Shown(300, 395), PaletteColour(writers::kMenuButtonLit)) << "\"main\" lit";
-  EXPECT_EQ(Shown(30, 395), PaletteColour(writers::kMenuButton)) << "\"continue\" dark";
-  ClickButton(2);
+  EXPECT_EQ(Shown(160, 195), PaletteColour(writers::kMenuButtonLit)) << "\"multiplayer\" lit";
+  EXPECT_EQ(Shown(160, 235), PaletteColour(writers::kMenuButton)) << "\"setup\" dark";
+  WalkToMainMenu();
   EXPECT_EQ(Game()->CurrentPage, 104);
-  EXPECT_EQ(Page(104)->PrevPageId, 81);
+  EXPECT_EQ(Page(104)->PrevPageId, 105);
 
   Click(270, 244);  // the knob's "fly now" line
   EXPECT_EQ(Game()->GameMode, 0) << "turning the knob writes nothing";
@@ -207,14 +220,16 @@ TEST_F(MenuProcessTest, HoverLightsAButtonAndTheWalkGoesToAFlight) {
 }
 
 TEST_F(MenuProcessTest, TheLoadingPictureIsQueuedOnDeparture) {
+  RunPasses(2);
   SetMenuExitCode(kMenuExitFly);
   RunPasses(1);
   EXPECT_EQ(DifferingPixels(kLoadingArt, 640, 400), 0);
 }
 
 TEST_F(MenuProcessTest, LayersFramesAndColourKeysDraw) {
-  CMenuPage* page = Page(81);
-  const StandInPageLayout& layout = *FindStandInLayout(81);
+  WalkToMultiplayer();
+  CMenuPage* page = Page(105);
+  const StandInPageLayout& layout = *FindStandInLayout(105);
   // Two items at one place: the one on layer 1 wins whatever its index;
   // frames come from the art rows below 480.
   const int32_t top = page->NumItems;
@@ -258,20 +273,22 @@ TEST_F(MenuProcessTest, TheCursorIsCutAtTheScreenEdge) {
 }
 
 TEST_F(MenuProcessTest, APageWithoutArtGivesWayToItsPreviousPage) {
-  CMenuPage* first = Page(81);
+  RunPasses(2);
+  CMenuPage* first = Page(109);
   first->NextPageId = 3;  // no art in the archive
   first->bLeavePage = 1;
   testing::internal::CaptureStderr();
   RunPasses(3);
   const std::string reported = testing::internal::GetCapturedStderr();
   EXPECT_NE(reported.find("274-dd_loadpage Err: Failed loading page: relartwork\\Standalone.bmp"), std::string::npos);
-  EXPECT_EQ(Game()->CurrentPage, 81);
-  EXPECT_NE(Page(81)->pBackground, nullptr);
+  EXPECT_EQ(Game()->CurrentPage, 109);
+  EXPECT_NE(Page(109)->pBackground, nullptr);
   EXPECT_EQ(Game()->FindProcess(kMenuProcessId) != nullptr, true);
 }
 
 TEST_F(MenuProcessTest, APreviousPageWithoutArtEndsTheMenus) {
-  CMenuPage* first = Page(81);
+  RunPasses(2);
+  CMenuPage* first = Page(109);
   first->NextPageId = 3;
   first->bPassPrevOn = 1;
   first->PrevPageId = 7;  // no art either
@@ -291,7 +308,8 @@ void AddUndrawableItem(CMenuPage* page) {
 }
 
 TEST_F(MenuProcessTest, APageThatCannotBeDrawnGivesWayToItsPreviousPage) {
-  ClickButton(2);  // to 104
+  RunPasses(2);
+  WalkToMainMenu();
   ASSERT_EQ(Game()->CurrentPage, 104);
   struct Case {
     int32_t previous;
@@ -299,9 +317,9 @@ TEST_F(MenuProcessTest, APageThatCannotBeDrawnGivesWayToItsPreviousPage) {
     const char* reported;
     int32_t pageAfter;
   } cases[] = {
-      {81, true, "280-up_pg: fail of page blit", 81},
+      {109, true, "280-up_pg: fail of page blit", 109},
       {3, true, "216-Fatal page loading error", -1},
-      {81, false, "217-Fatal page loading error", -1},
+      {109, false, "217-Fatal page loading error", -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.reported);
@@ -318,7 +336,9 @@ TEST_F(MenuProcessTest, APageThatCannotBeDrawnGivesWayToItsPreviousPage) {
     RunPasses(1);
     const std::string reported = testing::internal::GetCapturedStderr();
     EXPECT_NE(reported.find(c.reported), std::string::npos) << reported;
-    if (c.pageAfter > 0) EXPECT_EQ(Game()->CurrentPage, c.pageAfter);
+    if (c.pageAfter > 0) {
+      EXPECT_EQ(Game()->CurrentPage, c.pageAfter);
+    }
     page->NumItems = items;
   }
 }
