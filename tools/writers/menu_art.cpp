@@ -75,6 +75,14 @@ void PaintControl(Bmp8Image& image, const LayoutRect& area, const char* label, i
   Write(image, area.left, area.right, area.top + 5, 16, label, frame == 0 ? kMenuWhite : kMenuBlack);
 }
 
+// A picture of its own: a framed panel with its label across the middle.
+void PaintPicture(Bmp8Image& image, const LayoutRect& area, const char* label) {
+  Fill(image, area, kMenuButton);
+  Frame(image, area, kMenuWhite);
+  const int height = area.bottom - area.top >= 100 ? 28 : 16;
+  Write(image, area.left, area.right, (area.top + area.bottom - height) / 2, height, label, kMenuTitle);
+}
+
 void PaintButton(Bmp8Image& image, const LayoutRect& area, const StandInButton& button, int frame) {
   PaintControl(image, area, button.Label, frame, IsFlightButton(button));
 }
@@ -105,6 +113,8 @@ const char* FrontEndTitle(int32_t pageId) {
     case 67: return "USAF Training";
     case 68: return "VVS Training";
     case 84: return "Retired";
+    case 39: return "Training";
+    case 51: return "Training Text";
     default: return "";
   }
 }
@@ -154,6 +164,7 @@ Bmp8Image MakeFrontEndPageArt(const FrontEndLayout& layout, const char* title) {
   }
   for (int i = 0; i < static_cast<int>(layout.Items.size()); ++i) {
     const FrontEndItem& item = layout.Items[i];
+    if (item.Source.FirstSurface) continue;
     const bool confirm = std::strcmp(item.Name, "confirm") == 0;
     for (int frame = 0; frame < item.NumFrames; ++frame) {
       const bool lit = item.LitFrames ? ((item.LitFrames >> frame) & 1) != 0 : frame > 0;
@@ -162,6 +173,28 @@ Bmp8Image MakeFrontEndPageArt(const FrontEndLayout& layout, const char* title) {
     }
   }
   return image;
+}
+
+std::vector<ArchiveEntry> AssociatedSurfaceArt(const FrontEndLayout& layout) {
+  std::vector<Bmp8Image> images(layout.AssociatedSurfaces.size());
+  auto forEachFrame = [&](auto&& action) {
+    for (const FrontEndItem& item : layout.Items) {
+      if (!item.Source.FirstSurface) continue;
+      for (int frame = 0; frame < item.NumFrames; ++frame) {
+        const size_t surface = size_t(FrameSurface(item.Source, frame) - 1);
+        if (surface < images.size()) action(images[surface], FrameRectIn(item.Source, frame), FrameLabel(item, frame));
+      }
+    }
+  };
+  forEachFrame([](Bmp8Image& image, const LayoutRect& area, const char*) {
+    image.width = std::max(image.width, area.right);
+    image.height = std::max(image.height, area.bottom);
+  });
+  for (Bmp8Image& image : images) image = Blank(std::max(image.width, 1), std::max(image.height, 1), kMenuBlack);
+  forEachFrame([](Bmp8Image& image, const LayoutRect& area, const char* label) { PaintPicture(image, area, label); });
+  std::vector<ArchiveEntry> entries;
+  for (size_t k = 0; k < images.size(); ++k) entries.push_back(Entry(layout.AssociatedSurfaces[k], images[k]));
+  return entries;
 }
 
 Bmp8Image MakeLabelledPicture(const char* title, const char* line) {
@@ -195,7 +228,9 @@ std::vector<ArchiveEntry> MenuArtEntries(std::span<const int32_t> pageIds) {
     if (named(layout.PageId)) entries.push_back(Entry(layout.ArtName, MakeStandInPageArt(layout)));
   }
   for (const FrontEndLayout& layout : FrontEndLayouts()) {
-    if (named(layout.PageId)) entries.push_back(Entry(layout.ArtName, MakeFrontEndPageArt(layout, FrontEndTitle(layout.PageId))));
+    if (!named(layout.PageId)) continue;
+    entries.push_back(Entry(layout.ArtName, MakeFrontEndPageArt(layout, FrontEndTitle(layout.PageId))));
+    for (ArchiveEntry& entry : AssociatedSurfaceArt(layout)) entries.push_back(std::move(entry));
   }
   return entries;
 }
