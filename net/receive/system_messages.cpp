@@ -70,7 +70,7 @@ void PostDropRecord(CGame* game, int32_t playerId) {
 
 void PlayerLeft(CGame* game, int32_t playerId) {
   PostDropRecord(game, playerId);
-  ReleasePlaces(*game, playerId);
+  if (game->bLanGame) ReleasePlaces(*game, playerId);
   if (!game->Session.bHost) return;
   for (int slot = 0; slot < 16; ++slot) {
     if (game->NetSlots.PlayerId[slot] != playerId) continue;
