@@ -11,6 +11,7 @@
 #include "career/navy_player_data.h"
 #include "career/rus_player_data.h"
 #include "core/tamrel_file.h"
+#include "menus/front_end_layout.h"
 #include "menus/menu_cursor_obj.h"
 #include "menus/menu_page_obj.h"
 #include "menus/page_layout.h"
@@ -131,16 +132,11 @@ class MenuProcessTest : public kelvo_test::ShellTest {
     platform::PostWindowMessage({platform::WM_LBUTTONUP, 0, platform::MakeMouseLParam(x, y)});
     RunPasses(4);
   }
-  void ClickButton(int32_t index) {
-    const LayoutRect r = ButtonRect(index);
-    Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-  }
   // From the demo main menu: "multiplayer", then "main" on the multiplayer
-  // page's stand-in.
-  void WalkToMultiplayer() { Click(210, 204); }
+  // page.
   void WalkToMainMenu() {
-    WalkToMultiplayer();
-    ClickButton(1);
+    Click(210, 204);
+    Click(64, 406);
   }
 
   // The 565 pixel the front buffer shows.
@@ -227,15 +223,16 @@ TEST_F(MenuProcessTest, TheLoadingPictureIsQueuedOnDeparture) {
 }
 
 TEST_F(MenuProcessTest, LayersFramesAndColourKeysDraw) {
-  WalkToMultiplayer();
-  CMenuPage* page = Page(105);
-  const StandInPageLayout& layout = *FindStandInLayout(105);
+  WalkToMainMenu();
+  CMenuPage* page = Page(104);
+  const FrontEndLayout& layout = *FindFrontEndLayout(104);
+  const int32_t setup = CMenuPage::FindItem(page, "setup");
   // Two items at one place: the one on layer 1 wins whatever its index;
-  // frames come from the art rows below 480.
+  // frames come from the art rows below 480 ("setup" dark and lit).
   const int32_t top = page->NumItems;
   page->NumItems += 4;
-  auto place = [&](int32_t item, int32_t button, int32_t frame, int x, int y) {
-    const LayoutRect cell = ButtonFrameCell(layout, button, frame);
+  auto place = [&](int32_t item, int32_t frame, int x, int y) {
+    const LayoutRect cell = FrontEndFrameCell(layout, setup, frame);
     page->FrameRect[0][item][0] = cell.left;
     page->FrameRect[1][item][0] = cell.top;
     page->FrameRect[2][item][0] = cell.right;
@@ -243,21 +240,21 @@ TEST_F(MenuProcessTest, LayersFramesAndColourKeysDraw) {
     page->ItemPos[0][item][0] = x;
     page->ItemPos[1][item][0] = y;
   };
-  place(top, 0, 1, 100, 200);  // lit, on top
+  place(top, 1, 100, 300);  // lit, on top
   page->ItemLayer[top] = 1;
-  place(top + 1, 0, 0, 100, 200);  // dark, below despite the higher index
+  place(top + 1, 0, 100, 300);  // dark, below despite the higher index
   // The same dark frame twice, keyed on two colours: the button colour lets
   // the gradient through, white (the border) keeps the button's face.
-  place(top + 2, 0, 0, 300, 200);
+  place(top + 2, 0, 300, 300);
   page->ItemColorKey[top + 2] = {1, 40, 52, 84};
-  place(top + 3, 0, 0, 300, 250);
+  place(top + 3, 0, 300, 340);
   page->ItemColorKey[top + 3] = {1, 255, 255, 255};
   static_cast<CMenuPageObj*>(Game()->FindProcess(kMenuProcessId))->bRedraw = 1;
   RunPasses(1);
-  EXPECT_EQ(Shown(110, 205), PaletteColour(writers::kMenuButtonLit));
-  EXPECT_NE(Shown(310, 205), PaletteColour(writers::kMenuButton)) << "keyed out";
-  EXPECT_EQ(Shown(310, 255), PaletteColour(writers::kMenuButton)) << "its own key, though queued from the same surface";
-  EXPECT_NE(Shown(300, 250), PaletteColour(writers::kMenuWhite)) << "the white border keyed out";
+  EXPECT_EQ(Shown(110, 305), PaletteColour(writers::kMenuButtonLit));
+  EXPECT_NE(Shown(310, 305), PaletteColour(writers::kMenuButton)) << "keyed out";
+  EXPECT_EQ(Shown(310, 345), PaletteColour(writers::kMenuButton)) << "its own key, though queued from the same surface";
+  EXPECT_NE(Shown(300, 340), PaletteColour(writers::kMenuWhite)) << "the white border keyed out";
 }
 
 TEST_F(MenuProcessTest, TheCursorIsCutAtTheScreenEdge) {

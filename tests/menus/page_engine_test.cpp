@@ -6,6 +6,7 @@
 #include "menus/page_dispatch.h"
 #include "menus/front_end_layout.h"
 #include "menus/page_layout.h"
+#include "net/pages/multiplayer_layouts.h"
 #include "tests/menus/menu_fixture.h"
 
 namespace {
@@ -35,7 +36,8 @@ TEST_F(MenuEngineTest, EightySevenRecordsInBuildOrder) {
   }
   EXPECT_EQ(count, kNumMenuPages);
   EXPECT_EQ(GetDefaultPage()->PageId, 12);
-  EXPECT_EQ(StandInLayouts().size() + FrontEndLayouts().size(), size_t(kNumMenuPages - 3 - movies))
+  EXPECT_EQ(StandInLayouts().size() + FrontEndLayouts().size() + MultiplayerLayouts().size(),
+            size_t(kNumMenuPages - 3 - movies))
       << "every page but the error, not-available and loading pages and the movies has a layout";
 }
 
