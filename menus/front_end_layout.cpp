@@ -90,6 +90,27 @@ constexpr FrontEndSpot kAloneSpots[] = {
     {8, "main", At(kAloneMain[0]), 104, 0},
 };
 
+// Page 25: the standalone page's knob layout with the lines of the ways to
+// play; the page has no handler.
+constexpr const char* kSmokeLiteLabels[] = {"> stand alone", "> modem", "> online", "> network"};
+constexpr const char* kSmokeKnobLabels[] = {"knob: alone", "knob: modem", "knob: online", "knob: network"};
+constexpr FrontEndItem kSmokeItems[] = {
+    {"lite", 4, kAloneLites, 0, 0, kSmokeLiteLabels, kEveryFrameLit},
+    {"knob", 4, kAloneKnob, 0, 0, kSmokeKnobLabels, kEveryFrameLit},
+    {"confirm", 7, {kAloneConfirm, 1}, 0, 100, {}},
+    {"setup", 2, kAloneSetup, 1, 0, {}},
+    {"view credits", 2, kAloneCredits, 1, 0, {}},
+};
+constexpr FrontEndSpot kSmokeSpots[] = {
+    {0, "stand alone", Line(0), 3, 1, "standalone"},
+    {1, "modem", Line(1), 13, 1},
+    {2, "online", Line(2), 11, 1},
+    {3, "network", Line(3), 14, 1},
+    {4, "setup", At(kAloneSetup[0]), 70, 0},
+    {5, "view credits", At(kAloneCredits[0]), 11, 0},
+    {6, "confirm", At(kAloneConfirm[0]), 0, 0},
+};
+
 // Page 7: the service knob (no Navy line), its light, the seals, the confirm
 // lever, set-up, main and previous.
 constexpr LayoutPoint kCareerSeals[] = {{100, 300}, {260, 300}, {420, 300}};
@@ -310,6 +331,8 @@ constexpr FrontEndLayout kLayouts[] = {
     {67, "Training_Sel_USAF.bmp", 12, kTrainItems, kTrainSpots<39>, 968},
     {68, "Training_Sel_Rus.bmp", 12, kTrainItems, kTrainSpots<11>, 968},
     {84, "page84.bmp", 10, kRetiredItems, kRetiredSpots, 1700},
+    {1, "KelvoA2_6_96.bmp", 0, {}, {}},
+    {25, "OPTcom.bmp", 7, kSmokeItems, kSmokeSpots},
     {39, "train_menu.bmp", 20, kTrainMenuItems, kTrainMenuSpots, 960, kTrainingSurfaces},
     {51, "Landing_training_text.BMP", 5, kTrainTextItems, kTrainTextSpots, kVisiblePageHeight, kTextSurfaces},
 };

@@ -14,7 +14,6 @@ constexpr int32_t kButtonRowStep = 40;
 constexpr int32_t kButtonsLeft = 4;
 
 constexpr StandInButton kBack[] = {{"previous", kButtonPrevious}, {"main", kMainMenu}};
-constexpr StandInButton kIntro[] = {{"continue", kMainMenu}, {"previous", kButtonPrevious}, {"main", kMainMenu}};
 constexpr StandInButton kLogon[] = {{"confirm", kButtonLogon}, {"previous", kButtonPrevious}, {"main", kMainMenu}};
 constexpr StandInButton kCustomCombat[] = {{"my aircraft", 15}, {"all aircraft", 16}, {"fly now", kFlyPageId},
                                            {"previous", kButtonPrevious}, {"main", kMainMenu}};
@@ -27,7 +26,6 @@ constexpr StandInButton kRusBase[] = {{"barracks", 38}, {"ops", 52}, {"previous"
 constexpr StandInButton kListExit[] = {{"exit", kButtonPrevious}};
 
 constexpr StandInPageLayout kLayouts[] = {
-    {1, "Intro", "KelvoA2_6_96.bmp", 480, kIntro},
     {47, "KR LOGON", "Logon.bmp", 996, kLogon},
     {9, "Custom Combat", "ccombat.bmp", 1865, kCustomCombat},
     {15, "personal ac list", "cust_listper.bmp", 480, kListExit},
@@ -42,7 +40,6 @@ constexpr StandInPageLayout kLayouts[] = {
     {23, "usaf brief", "page23.bmp", 480, kBack},
     {45, "usaf msn text", "page45.bmp", 480, kBack},
     {24, "Nose Art Album", "page24.bmp", 480, kBack},
-    {25, "smoke_anim", "OPTcom.bmp", 480, kBack},
     {10, "ACINFO", "acinfo.bmp", 960, kBack},
     {33, "recon map", "page33.bmp", 480, kBack},
     {32, "usaf map", "page32.bmp", 480, kBack},

@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "menus/menu_page.h"
 #include "menus/page_layout.h"
+#include "menus/intro_pages.h"
 #include "menus/main_menus.h"
 #include "menus/movie_pages.h"
 #include "menus/retired_menu.h"
@@ -41,11 +42,11 @@ constexpr PageTableRow AircraftList(int32_t pageId) {
 }
 
 constexpr PageTableRow kPageTable[kNumMenuPages] = {
-    StandIn(1),   Engine(12, def_Error), FormB(104, def_MainMenu, sel_MainMenu), FormB(109, def_DemoMainMenu, sel_DemoMainMenu),
+    {1, def_Intro, nullptr, nullptr, nullptr, 0},   Engine(12, def_Error), FormB(104, def_MainMenu, sel_MainMenu), FormB(109, def_DemoMainMenu, sel_DemoMainMenu),
     FormB(3, def_Standalone, sel_Standalone),   Engine(11, def_NotAvl),
     FormB(7, def_StartCareer, sel_StartCareer), StandIn(47),           StandIn(9),   AircraftList(15), AircraftList(16), Movie(17, def_TamrelIntroAnim),
     Movie(18, def_F51SceneAnim),  StandIn(19),           StandIn(20),  StandIn(21),  StandIn(27),  StandIn(28),
-    StandIn(22),  StandIn(29),           StandIn(23),  StandIn(45),  StandIn(24),  StandIn(25),
+    StandIn(22),  StandIn(29),           StandIn(23),  StandIn(45),  StandIn(24),  {25, def_SmokeAnim, nullptr, nullptr, nullptr, 0},
     StandIn(10),  StandIn(33),           StandIn(32),  StandIn(38),  StandIn(40),  FormB(39, def_TrainingMenu, sel_TrainingMenu),
     StandIn(42),  StandIn(41),           FormB(51, def_TrainingText, sel_TrainingText),  StandIn(46),  StandIn(52),  StandIn(53),
     StandIn(54),  StandIn(44),           StandIn(60),  StandIn(61),  StandIn(62),  StandIn(63),

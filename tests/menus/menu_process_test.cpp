@@ -132,11 +132,11 @@ class MenuProcessTest : public kelvo_test::ShellTest {
     platform::PostWindowMessage({platform::WM_LBUTTONUP, 0, platform::MakeMouseLParam(x, y)});
     RunPasses(4);
   }
-  // From the demo main menu: "multiplayer", then "main" on the multiplayer
-  // page.
+  // From the demo main menu: "fly mission", then "main" on the mission
+  // briefing's stand-in.
   void WalkToMainMenu() {
-    Click(210, 204);
-    Click(64, 406);
+    Click(210, 164);
+    Click(192, 406);
   }
 
   // The 565 pixel the front buffer shows.
@@ -190,13 +190,13 @@ TEST_F(MenuProcessTest, HoverLightsAButtonAndTheWalkGoesToAFlight) {
   std::string error;
   ASSERT_TRUE(writers::WriteArchive("KelvoData/RealTimeArt.tmr", writers::WaitPageEntries(), error)) << error;
   RunPasses(2);
-  platform::PostWindowMessage({platform::WM_MOUSEMOVE, 0, platform::MakeMouseLParam(210, 204)});
+  platform::PostWindowMessage({platform::WM_MOUSEMOVE, 0, platform::MakeMouseLParam(210, 164)});
   RunPasses(3);
-  EXPECT_EQ(Shown(160, 195), PaletteColour(writers::kMenuButtonLit)) << "\"multiplayer\" lit";
-  EXPECT_EQ(Shown(160, 235), PaletteColour(writers::kMenuButton)) << "\"setup\" dark";
+  EXPECT_EQ(Shown(160, 155), PaletteColour(writers::kMenuButtonLit)) << "\"fly mission\" lit";
+  EXPECT_EQ(Shown(160, 195), PaletteColour(writers::kMenuButton)) << "\"multiplayer\" dark";
   WalkToMainMenu();
   EXPECT_EQ(Game()->CurrentPage, 104);
-  EXPECT_EQ(Page(104)->PrevPageId, 105);
+  EXPECT_EQ(Page(104)->PrevPageId, 23);
 
   Click(270, 244);  // the knob's "fly now" line
   EXPECT_EQ(Game()->GameMode, 0) << "turning the knob writes nothing";

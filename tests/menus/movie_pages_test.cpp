@@ -98,6 +98,55 @@ TEST_F(MenuEngineTest, AVictoryParadeLeadsToTheRetiredMenu) {
   }
 }
 
+TEST_F(MenuEngineTest, TheIntroLeavesForTheMainMenuAfterThreeSecondsOrAClick) {
+  CMenuPage* intro = FindPage(1);
+  EXPECT_STREQ(intro->szPageName, "Intro");
+  EXPECT_STREQ(intro->szBackground[0], "relartwork\\KelvoA2_6_96.bmp");
+  EXPECT_EQ(intro->NumItems, 0);
+  EXPECT_EQ(intro->HotSpots.NumSpots, 0);
+  EXPECT_EQ(intro->bMoviePage, 0);
+  for (bool click : {false, true}) {
+    SCOPED_TRACE(click ? "clicked" : "waited");
+    RestartEntryTimer();
+    CMenuPage::CheckEntryDelay(intro, 0);
+    Advance(click ? 100 : 2990);
+    CMenuPage::CheckEntryDelay(intro, 0);
+    EXPECT_EQ(intro->bLeavePage, 0);
+    if (click) {
+      DispatchPageClick(intro, Packed(320, 240), &world_.game);
+      CMenuPage::CheckEntryDelay(intro, 6);
+    } else {
+      Advance(10);
+      CMenuPage::CheckEntryDelay(intro, 0);
+    }
+    EXPECT_EQ(intro->bLeavePage, 1);
+    EXPECT_EQ(Ck_pg_sw(1), 104);
+  }
+}
+
+TEST_F(MenuEngineTest, TheSmokePageIsDrawnWithAKnobAndPlaysNoMovie) {
+  CMenuPage* smoke = FindPage(25);
+  EXPECT_STREQ(smoke->szPageName, "smoke_anim");
+  EXPECT_STREQ(smoke->szBackground[0], "relartwork\\OPTcom.bmp");
+  EXPECT_EQ(smoke->bMoviePage, 1);
+  EXPECT_EQ(smoke->bMovieOnly, 0);
+  EXPECT_EQ(smoke->NextPageId, 3);
+  EXPECT_EQ(smoke->PrevPageId, 3);
+  EXPECT_EQ(smoke->NumItems, 5);
+  EXPECT_EQ(smoke->NumPositions[CMenuPage::FindItem(smoke, "lite")], 4);
+  EXPECT_EQ(smoke->FrameDelay[CMenuPage::FindItem(smoke, "confirm")], 100);
+  EXPECT_EQ(smoke->HotSpots.NumSpots, 7);
+  const char* names[] = {"stand alone", "modem", "online", "network", "setup", "view credits", "confirm"};
+  const int32_t values[] = {3, 13, 11, 14, 70, 11, 0};
+  for (int32_t i = 0; i < 7; ++i) {
+    const int32_t index = CMenuPage::FindHotSpot(smoke, names[i]);
+    EXPECT_EQ(index, i) << names[i];
+    EXPECT_EQ(smoke->HotSpots.SpotValue[index], values[i]) << names[i];
+  }
+  DispatchPageClick(smoke, Packed(270, 164), &world_.game);
+  EXPECT_EQ(smoke->bLeavePage, 0) << "no handler";
+}
+
 std::vector<int> quitRequests;
 
 // The menu process alone (no screen layer) on the stand-in movies, with the

@@ -48,9 +48,10 @@ expect_teardown "a logo movie that is no movie"
 
 rm "$work/data/KelvoData/RealTimeArt.tmr"
 # From a fresh start the publisher movie plays, a click skips the logo movie;
-# "multiplayer" on the demo main menu, "main" on the multiplayer page, then
+# "fly mission" on the demo main menu, "main" on the mission briefing's
+# stand-in, then
 # the knob's "fly now" line and "confirm" on the main menu.
-printf '66 click 320 240\n76 click 210 204\n82 click 64 406\n88 click 270 244\n94 click 480 254\n' > "$work/fly.txt"
+printf '66 click 320 240\n76 click 210 164\n82 click 192 406\n88 click 270 244\n94 click 480 254\n' > "$work/fly.txt"
 out=$(cd "$work/data" && KELVO_FIXED_STEP_MS=16 KELVO_MAX_FRAMES=180 KELVO_INPUT_SCRIPT="$work/fly.txt" "$kelvoryn" 2>&1)
 status=$?
 expect 2 "Rendering has failed too many times.  Aborting execution." "a flight whose set-up fails"

@@ -8,6 +8,7 @@
 # Usage: movies.sh KELVORYN MAKE_DATA WORK_FOLDER
 set -eu
 kelvoryn=$1 make_data=$2 work=$3
+probes=$(cd "$(dirname "$0")" && pwd)/capture_probes.sh
 rm -rf "$work" && mkdir -p "$work/first" "$work/second"
 "$make_data" "$work" > /dev/null
 cd "$work"
@@ -18,22 +19,8 @@ printf '10 click 320 240\n20 capture\n24 click 320 240\n34 move 210 284\n36 capt
 KELVO_FIXED_STEP_MS=16 KELVO_MAX_FRAMES=200 KELVO_INPUT_SCRIPT=second.txt KELVO_CAPTURE=second "$kelvoryn" ||
   { echo "the credits did not end the program with code 0"; exit 1; }
 
-# Share of the pixels near a colour in an area of a captured frame.
-colour_share() {
-  convert "$1.png" -crop "$2" +repage -fuzz 10% -fill black +opaque "$3" -fill white -opaque "$3" \
-    -colorspace gray -format '%[fx:mean]' info:
-}
-expect_colour() {
-  share=$(colour_share "$1" "$2" "$3")
-  awk -v s="$share" 'BEGIN { exit !(s > 0.5) }' || { echo "$1, $2: no $3 ($share) - $4"; exit 1; }
-}
-# The backdrops of the stand-in publisher, logo and credits movies, and a
-# button of the demo main menu.
-publisher='rgb(16,32,49)'
-logo='rgb(33,69,99)'
-credits='rgb(57,109,165)'
-button='rgb(40,52,84)'
-lit='rgb(232,176,40)'
+. "$probes"
+expect_colour() { expect_share "$1.png" "$2" "$3" 0.5 "$4"; }
 expect_colour first/frame-000030 640x120+0+0 "$publisher" "the publisher movie plays on after the click"
 expect_colour first/frame-000090 640x120+0+0 "$logo" "the logo movie follows"
 expect_colour first/frame-000130 100x20+160+154 "$button" "the demo main menu after both movies"

@@ -47,8 +47,9 @@ class ShellProcess : public CProcessObj {
 // sound manager loads at start-up, the stand-in movies (one frame each) and
 // the menu art of the first pages: the menus open on the publisher movie (81)
 // of a fresh start, which with the logo movie (82) is over after the first
-// three passes; the demo main menu (109) follows, its "multiplayer" leads to
-// the multiplayer page (105), whose "main" leads to the main menu (104).
+// three passes; the demo main menu (109) follows, its "fly mission" leads to
+// the mission briefing's stand-in (23), whose "main" leads to the main menu
+// (104).
 class ShellTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -81,7 +82,7 @@ class ShellTest : public ::testing::Test {
   }
 
   TempFolder folder_;
-  std::vector<int32_t> menuPages_ = {109, 105, 104};  // the pages whose art the menu archive holds
+  std::vector<int32_t> menuPages_ = {109, 23, 104};  // the pages whose art the menu archive holds
 };
 
 }  // namespace kelvo_test

@@ -9,6 +9,7 @@
 #include "core/game.h"
 #include "sim/mission_file.h"
 #include "sim/training_flight.h"
+#include "tools/writers/stand_in_missions.h"
 
 namespace {
 
@@ -65,6 +66,22 @@ TEST(TrainingFlight, GroundAttackLoadsTheHumanPlaneOnly) {
     EXPECT_EQ(mission.Slots[2].Rockets, loaded ? 8 : 5);
     EXPECT_EQ(mission.Slots[2].BombLoad, loaded ? 200 : 5);
     EXPECT_EQ(mission.Slots[3].Ammo, 5) << "an AI plane keeps its load";
+  }
+}
+
+TEST(TrainingFlight, TheStandInMissionsFlyTheModesAircraft) {
+  // Yak-18, T-6, Yak-18, MiG-15UTI, T-6, T-33, Yak-9, F-51 on the side of
+  // their service.
+  const int32_t types[] = {29, 17, 29, 30, 17, 28, 7, 1};
+  const int32_t sides[] = {1, 0, 1, 1, 0, 0, 1, 0};
+  for (int32_t mode = 3; mode <= 10; ++mode) {
+    const CMissionFile mission = writers::TrainingMission(mode);
+    int players = 0;
+    for (const MsnSlot& slot : mission.Slots) players += slot.Controller == 0;
+    EXPECT_EQ(players, 1) << mode;
+    EXPECT_EQ(mission.Slots[0].Controller, 0) << mode;
+    EXPECT_EQ(mission.Slots[0].TypeCode, types[mode - 3]) << mode;
+    EXPECT_EQ(mission.Slots[0].Side, sides[mode - 3]) << mode;
   }
 }
 

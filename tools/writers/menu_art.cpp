@@ -116,6 +116,8 @@ const char* FrontEndTitle(int32_t pageId) {
     case 68: return "VVS Training";
     case 84: return "Retired";
     case 39: return "Training";
+    case 1: return "Kelvo Ryn";
+    case 25: return "Options";
     case 51: return "Training Text";
     default: return "";
   }

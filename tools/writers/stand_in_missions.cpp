@@ -97,4 +97,16 @@ CMissionFile ModemMission() { return FrontMission(4, 4, 1); }
 
 CMissionFile TestMission() { return FrontMission(2, 1, 2); }
 
+CMissionFile TrainingMission(int32_t gameMode) {
+  // Yak-18, T-6, Yak-18, MiG-15UTI, T-6, T-33, Yak-9, F-51, by mode from 3.
+  constexpr int32_t kTypes[] = {29, 17, 29, 30, 17, 28, 7, 1};
+  constexpr bool kSoviet[] = {true, false, true, true, false, false, true, false};
+  const int32_t index = gameMode >= 3 && gameMode <= 10 ? gameMode - 3 : 7;
+  CMissionFile mission = NewMission();
+  PlaceAircraft(mission, 0, {kSoviet[index] ? kEnemy : kFriendly, kPlayer, kTypes[index], 0, 0});
+  AddLandingZones(mission);
+  mission.Environment = {-1.0f, -1.0f, 1, 0, 0, 3600.0f};
+  return mission;
+}
+
 }  // namespace writers

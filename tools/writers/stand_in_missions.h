@@ -17,5 +17,9 @@ CMissionFile ModemMission();
 // "Testin.ssv": the programmer's test flight, the player's F-86 with a
 // wingman against one MiG-15.
 CMissionFile TestMission();
+// The training flight of a game mode (3-10; the file TrainingMissionFile
+// names): the player's trainer or ground-attack aircraft alone over the
+// front, on the side of its service; a mode outside 3-10 gives the F-51.
+CMissionFile TrainingMission(int32_t gameMode);
 
 }  // namespace writers
