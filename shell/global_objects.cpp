@@ -21,6 +21,7 @@
 #include "menus/menu_page.h"
 #include "net/direct_play.h"
 #include "render/view/view_obj.h"
+#include "sim/effects/target_effects.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ int CreateGlobals() {
   SetGlobals(postOffice, game, gameHandle, executeList);
   InstallCockpitPasses(*executeList);
   InstallFlightProcessMakers();
+  InstallTargetEffects();
   new CSystemObj(game, executeList, postOffice, gameHandle);
   shell.pView = new CViewObj(game, executeList, postOffice, gameHandle);
 
