@@ -25,7 +25,9 @@
 #include "sim/builder/flight_process_makers.h"
 #include "sim/builder/mission_path.h"
 #include "sim/director/mission_director.h"
+#include "sim/flak/flak_sites_obj.h"
 #include "sim/mission_file.h"
+#include "sim/ships/ship_obj.h"
 #include "sim/plane/plane_object.h"
 #include "sim/slot_overrides.h"
 #include "sim/training/training.h"
@@ -94,7 +96,9 @@ class FlightBuild {
   int ReadMission(const std::string& path);
   int AdaptMission();
   int LoadModels();
+  void MakeShips();
   int MakeAircraft();
+  void MakeFlakSites();
   int PlaceCamera();
   void MakeDirector();
   void StartEngineSound();
@@ -219,6 +223,19 @@ int FlightBuild::LoadModels() {
   return 1;
 }
 
+void FlightBuild::MakeShips() {
+  for (int32_t kind : {CShipObj::kEverston, CShipObj::kValleyForge, CShipObj::kHeloScow})
+    new CShipObj(&game_, setup_.pExecuteList, setup_.pPostOffice, setup_.pGameHandle, world_, 0, kind);
+}
+
+// The anti-aircraft sites spare the side the mission gives them.
+void FlightBuild::MakeFlakSites() {
+  auto* flak = Make<CFlakSitesObj>(world_);
+  for (const MsnGroundObject& object : mission_->GroundObjects) {
+    if (object.ObjIndex != -1) flak->SetSiteSide(object.ObjIndex, object.Side);
+  }
+}
+
 int FlightBuild::MakeAircraft() {
   for (int32_t i = 0; i < kNumMissionSlots; ++i) {
     if (i == kWaitStageSlot && !setup_.ShowWaitPage(1, nullptr, nullptr)) return 0;
@@ -286,10 +303,13 @@ int FlightBuild::Run() {
   MakeWorld();
   if (!ReadMission(path) || !AdaptMission()) return 0;
   ApplyEnvironment(game_, *mission_, training_);
-  if (!LoadModels() || !MakeAircraft() || !PlaceCamera()) return 0;
+  if (!LoadModels()) return 0;
+  MakeShips();
+  if (!MakeAircraft() || !PlaceCamera()) return 0;
   MakeWith(FlightMakers.MakeCockpit);
   if (!setup_.ShowWaitPage(2, nullptr, nullptr)) return 0;
   new CSkyObject(&game_, setup_.pExecuteList, setup_.pPostOffice, setup_.pGameHandle, world_, 0u);
+  MakeFlakSites();
   if (!setup_.ShowWaitPage(3, nullptr, nullptr)) return 0;
   game_.bFlight = 1;
   MakeDirector();

@@ -2,9 +2,9 @@
 // The flight builder: CSetup builds one flight inside one frame, called by
 // the set-up process for its build request. It opens the texture and
 // real-time art archives, picks the mission file by game mode, reads and
-// adapts it, and makes the world and the land pager, the models, the
-// aircraft with their AI pilots and flight models, the cockpit, the sky,
-// the mission director, the black-out overlay and in training the training
+// adapts it, and makes the world and the land pager, the models, the ships,
+// the aircraft with their AI pilots and flight models, the cockpit, the
+// sky, the anti-aircraft sites, the mission director, the black-out overlay and in training the training
 // director, showing the wait page between its stages.
 //
 // 1 when the flight is built (the set-up process has then been asked to

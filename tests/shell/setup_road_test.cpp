@@ -86,9 +86,9 @@ TEST_F(SetupRoadTest, AFlightIsBuiltBehindTheWaitPageAndUndoneOnTheReturn) {
   EXPECT_EQ(game->bJoystickEnabled, 1);
   EXPECT_NE(game->pRealTimeArt, nullptr);
   for (int32_t id : {WORLD_PROCESS_ID, LAND_PAGER_PROCESS_ID, OVERLAY_PROCESS_ID, MISSION_DIR_PROCESS_ID,
-                     ALPHA_PROCESS_ID})
+                     ALPHA_PROCESS_ID, FLAK_SITES_PROCESS_ID})
     EXPECT_EQ(CountOf(id), 1u) << id;
-  EXPECT_EQ(CountOf(WORLD_OBJECT_PROCESS_ID), 4u) << "three aircraft and the sky";
+  EXPECT_EQ(CountOf(WORLD_OBJECT_PROCESS_ID), 7u) << "three ships, three aircraft and the sky";
   RunPasses(1);
   EXPECT_EQ(game->FindProcess(SETUP_PROCESS_ID), nullptr);
 
@@ -98,10 +98,10 @@ TEST_F(SetupRoadTest, AFlightIsBuiltBehindTheWaitPageAndUndoneOnTheReturn) {
   EXPECT_EQ(game->bFlightBuilt, 0);
   EXPECT_EQ(game->pRealTimeArt, nullptr);
   EXPECT_EQ(CountOf(MENU_PAGE_PROCESS_ID), 1u);
-  EXPECT_EQ(CountOf(WORLD_OBJECT_PROCESS_ID), 4u) << "world objects run to the end of this frame";
+  EXPECT_EQ(CountOf(WORLD_OBJECT_PROCESS_ID), 7u) << "world objects run to the end of this frame";
   RunPasses(1);
   for (int32_t id : {WORLD_PROCESS_ID, WORLD_OBJECT_PROCESS_ID, LAND_PAGER_PROCESS_ID, OVERLAY_PROCESS_ID,
-                     MISSION_DIR_PROCESS_ID, ALPHA_PROCESS_ID, SETUP_PROCESS_ID})
+                     MISSION_DIR_PROCESS_ID, ALPHA_PROCESS_ID, FLAK_SITES_PROCESS_ID, SETUP_PROCESS_ID})
     EXPECT_EQ(CountOf(id), 0u) << id << " deleted in the next frame";
   EXPECT_EQ(CountOf(MENU_PAGE_PROCESS_ID), 1u);
 }
