@@ -24,7 +24,7 @@
 #include "tests/menus/menu_fixture.h"
 #include "tests/shell/shell_fixture.h"
 #include "tools/writers/menu_art.h"
-#include "tools/writers/wait_page_art.h"
+#include "tools/writers/flight_fixture.h"
 
 namespace {
 
@@ -188,7 +188,7 @@ TEST_F(MenuProcessTest, AFreshStartPlaysTheMoviesThenShowsTheDemoMainMenu) {
 
 TEST_F(MenuProcessTest, HoverLightsAButtonAndTheWalkGoesToAFlight) {
   std::string error;
-  ASSERT_TRUE(writers::WriteArchive("KelvoData/RealTimeArt.tmr", writers::WaitPageEntries(), error)) << error;
+  ASSERT_TRUE(writers::WriteFlightFixture(".", writers::SeaTestMission(), error)) << error;
   RunPasses(2);
   platform::PostWindowMessage({platform::WM_MOUSEMOVE, 0, platform::MakeMouseLParam(210, 164)});
   RunPasses(3);

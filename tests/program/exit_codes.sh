@@ -1,9 +1,9 @@
 #!/bin/sh
 # Runs kelvoryn headless where it must fail and checks the exit code and the
-# message of each: an unusable input script refuses the start-up (1), a
-# flight that cannot be set up ends the run after three failed frames (2), a
+# message of each: an unusable input script refuses the start-up (1); a
 # missing or unreadable movie ends the run in order when its page comes up
-# (10).
+# (10); a flight that cannot be set up reports why and goes back to the
+# menus, and the run ends in order (0).
 # Usage: exit_codes.sh KELVORYN MAKE_DATA WORK_FOLDER
 set -u
 kelvoryn=$1 make_data=$2 work=$3
@@ -49,10 +49,9 @@ expect_teardown "a logo movie that is no movie"
 rm "$work/data/KelvoData/RealTimeArt.tmr"
 # From a fresh start the publisher movie plays, a click skips the logo movie;
 # "fly mission" on the demo main menu, "main" on the mission briefing's
-# stand-in, then
-# the knob's "fly now" line and "confirm" on the main menu.
+# stand-in, then the knob's "fly now" line and "confirm" on the main menu.
 printf '66 click 320 240\n76 click 210 164\n82 click 192 406\n88 click 270 244\n94 click 480 254\n' > "$work/fly.txt"
 out=$(cd "$work/data" && KELVO_FIXED_STEP_MS=16 KELVO_MAX_FRAMES=180 KELVO_INPUT_SCRIPT="$work/fly.txt" "$kelvoryn" 2>&1)
 status=$?
-expect 2 "Rendering has failed too many times.  Aborting execution." "a flight whose set-up fails"
+expect 0 "Could not find KelvoData\\RealTimeArt.tmr" "a flight whose set-up fails"
 echo "exit codes: ok"

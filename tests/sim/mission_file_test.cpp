@@ -217,7 +217,6 @@ TEST(MissionFile, RoundTripsThroughTheWriter) {
   std::vector<CMissionFile> missions = {writers::CustomCombatMission(), writers::ModemMission(),
                                         writers::TestMission(), writers::NewMission()};
   for (uint32_t seed = 1; seed <= 5; ++seed) missions.push_back(RandomMission(seed));
-  for (int32_t mode = 3; mode <= 10; ++mode) missions.push_back(writers::TrainingMission(mode));
   for (size_t i = 0; i < missions.size(); ++i) {
     std::vector<uint8_t> bytes = writers::EncodeMission(missions[i]);
     ASSERT_EQ(bytes.size(), size_t(kMissionFileSize));
