@@ -66,6 +66,12 @@ void QueueKey(int code, bool down, bool extended, bool repeat) {
   Queue(message, static_cast<WPARAM>(code), lParam);
 }
 
+// Keys whose character SDL's text input does not report (Return and
+// Backspace), as the Windows message translation makes them on a press.
+void QueueKeyCharacter(int code, bool altHeld) {
+  if (!altHeld && (code == VK_RETURN || code == VK_BACK)) Queue(WM_CHAR, static_cast<WPARAM>(code), 1);
+}
+
 // Characters of SDL text input: code points up to 255 become character
 // messages; others (and malformed UTF-8) are dropped.
 void QueueTypedText(const char* text) {
@@ -94,12 +100,7 @@ void TranslateKey(const SDL_KeyboardEvent& key) {
   if (virtualKey.code == 0) return;
   bool down = key.type == SDL_KEYDOWN;
   QueueKey(virtualKey.code, down, virtualKey.extended, key.repeat != 0);
-  // Keys whose character SDL's text input does not report, as the Windows
-  // message translation makes them.
-  bool altHeld = mods & KMOD_ALT;
-  if (down && !altHeld && (virtualKey.code == VK_RETURN || virtualKey.code == VK_BACK)) {
-    Queue(WM_CHAR, static_cast<WPARAM>(virtualKey.code), 1);
-  }
+  if (down) QueueKeyCharacter(virtualKey.code, mods & KMOD_ALT);
 }
 
 void TranslateMouseButton(const SDL_MouseButtonEvent& button) {
@@ -131,10 +132,14 @@ void QueueScriptEvent(const ScriptEvent& event) {
   bool extended = IsCursorBlockCode(event.virtualKey);
   WPARAM leftButton = 0;
   switch (event.kind) {
-    case ScriptEvent::Kind::KeyDown: QueueKey(event.virtualKey, true, extended, false); break;
+    case ScriptEvent::Kind::KeyDown:
+      QueueKey(event.virtualKey, true, extended, false);
+      QueueKeyCharacter(event.virtualKey, state.keyDown[VK_MENU]);
+      break;
     case ScriptEvent::Kind::KeyUp: QueueKey(event.virtualKey, false, extended, false); break;
     case ScriptEvent::Kind::KeyPress:
       QueueKey(event.virtualKey, true, extended, false);
+      QueueKeyCharacter(event.virtualKey, state.keyDown[VK_MENU]);
       QueueKey(event.virtualKey, false, extended, false);
       break;
     case ScriptEvent::Kind::Text:
