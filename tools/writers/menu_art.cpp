@@ -6,7 +6,9 @@
 #include <string>
 
 #include "menus/logon_layout.h"
+#include "net/pages/multiplayer_layouts.h"
 #include "tools/writers/logon_art.h"
+#include "tools/writers/multiplayer_art.h"
 
 namespace writers {
 
@@ -126,6 +128,9 @@ std::vector<ArchiveEntry> MenuArtEntries(std::span<const int32_t> pageIds) {
   }
   if (named(kLogonPageId)) {
     for (const NamedPicture& picture : LogonPictures()) entries.push_back(Entry(picture.name.c_str(), picture.image));
+  }
+  if (named(kMultiplayerPageId) || named(kNetworkPageId) || named(kDialogWallpaperPageId)) {
+    for (ArchiveEntry& entry : MultiplayerArtEntries()) entries.push_back(std::move(entry));
   }
   return entries;
 }
