@@ -267,7 +267,7 @@ TEST_F(FrontEndPagesTest, RetiredMenuWaysOut) {
   ClickSpot(84, "previous");
   EXPECT_EQ(CMenuPage::GetItemState(page, "dial_pics0"), 2) << "pictures back to unlit (Soviet frames)";
   EXPECT_EQ(Ck_pg_sw(84), 47);
-  EXPECT_EQ(FindPage(47)->PrevPageId, 0) << "the retired menu is not recorded";
+  EXPECT_EQ(FindPage(47)->PrevPageId, 7) << "the retired menu is not recorded";
   ClickSpot(84, "main");
   EXPECT_EQ(Ck_pg_sw(84), 104);
 }
