@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <array>
+#include <chrono>
 #include <deque>
+#include <thread>
 
 #include "platform/audio/sound_device.h"
 #include "platform/clock.h"
@@ -30,6 +32,7 @@ struct EventSourceState {
   bool numLockOn = false;
   int cursorX = 0;
   int cursorY = 0;
+  std::chrono::steady_clock::time_point passStart;
 };
 
 EventSourceState& State() {
@@ -66,10 +69,11 @@ void QueueKey(int code, bool down, bool extended, bool repeat) {
   Queue(message, static_cast<WPARAM>(code), lParam);
 }
 
-// Keys whose character SDL's text input does not report (Return and
-// Backspace), as the Windows message translation makes them on a press.
-void QueueKeyCharacter(int code, bool altHeld) {
-  if (!altHeld && (code == VK_RETURN || code == VK_BACK)) Queue(WM_CHAR, static_cast<WPARAM>(code), 1);
+// Return and Backspace type their character when pressed without Alt, as
+// the Windows message translation makes them.
+void QueueControlCharacter(int code) {
+  if (State().keyDown[VK_MENU]) return;
+  if (code == VK_RETURN || code == VK_BACK) Queue(WM_CHAR, static_cast<WPARAM>(code), 1);
 }
 
 // Characters of SDL text input: code points up to 255 become character
@@ -100,7 +104,9 @@ void TranslateKey(const SDL_KeyboardEvent& key) {
   if (virtualKey.code == 0) return;
   bool down = key.type == SDL_KEYDOWN;
   QueueKey(virtualKey.code, down, virtualKey.extended, key.repeat != 0);
-  if (down) QueueKeyCharacter(virtualKey.code, mods & KMOD_ALT);
+  // Keys whose character SDL's text input does not report, as the Windows
+  // message translation makes them.
+  if (down && !(mods & KMOD_ALT)) QueueControlCharacter(virtualKey.code);
 }
 
 void TranslateMouseButton(const SDL_MouseButtonEvent& button) {
@@ -134,12 +140,12 @@ void QueueScriptEvent(const ScriptEvent& event) {
   switch (event.kind) {
     case ScriptEvent::Kind::KeyDown:
       QueueKey(event.virtualKey, true, extended, false);
-      QueueKeyCharacter(event.virtualKey, state.keyDown[VK_MENU]);
+      QueueControlCharacter(event.virtualKey);
       break;
     case ScriptEvent::Kind::KeyUp: QueueKey(event.virtualKey, false, extended, false); break;
     case ScriptEvent::Kind::KeyPress:
       QueueKey(event.virtualKey, true, extended, false);
-      QueueKeyCharacter(event.virtualKey, state.keyDown[VK_MENU]);
+      QueueControlCharacter(event.virtualKey);
       QueueKey(event.virtualKey, false, extended, false);
       break;
     case ScriptEvent::Kind::Text:
@@ -205,6 +211,7 @@ bool TakeQueued(WindowMessage& message) {
 uint64_t BeginMainLoopPass() {
   EventSourceState& state = State();
   ++state.pass;
+  state.passStart = std::chrono::steady_clock::now();
   state.captureThisPass = false;
   AdvanceClockOnePass();
   PumpSoundOutput();
@@ -217,6 +224,11 @@ void EndMainLoopPass() {
   FinishPassPresentation();
   if (state.captureThisPass) CaptureShownFrame(state.pass);
   state.captureThisPass = false;
+  // Paced passes keep separate program runs (network tests) in step with
+  // real time.
+  if (uint32_t minPassMs = GetRunSettings().minPassMs) {
+    std::this_thread::sleep_until(state.passStart + std::chrono::milliseconds(minPassMs));
+  }
 }
 
 uint64_t CurrentPass() { return State().pass; }
