@@ -15,6 +15,9 @@
 #include "tools/writers/archive_writer.h"
 #include "tools/writers/bmp_writer.h"
 #include "tools/writers/output_file.h"
+#include "tools/writers/overlay_map_writer.h"
+#include "tools/writers/stand_in_targets.h"
+#include "tools/writers/targets_writer.h"
 
 namespace {
 
@@ -166,6 +169,9 @@ bool WriteSeeds(const fs::path& root) {
          Write(root / "bmp_loader" / "small.bmp", writers::EncodeBmp8(SmallBitmap())) &&
          Write(root / "bmp_loader" / "top_down.bmp", writers::EncodeBmp8(SmallBitmap(), writers::BmpRowOrder::TopDown)) &&
          Write(root / "tamrel_file" / "small.tmr", archive) &&
+         Write(root / "targets_database" / "stand_in.tdb", writers::WriteTargetsDatabase(writers::StandInTargetsDatabase())) &&
+         Write(root / "overlay_map" / "stand_in.dat",
+               Text(writers::WriteOverlayMap(writers::StandInOverlayMessages()))) &&
          Write(root / "input_script" / "road.txt",
                Text("# a road\n5 key RETURN press\n10 capture\n20 text Q\n24 text Y\n30 move 100 120\n"
                     "31 click 100 120 left\n32 joy 100 200 3 4500\n40 key ESCAPE down\n41 key 27 up\n50 quit\n"));
