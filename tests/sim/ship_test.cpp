@@ -8,14 +8,14 @@
 #include "sim/ships/ship_obj.h"
 #include "sim/smoke/smoke_obj.h"
 #include "tests/sim/plane_fixture.h"
-#include "tools/writers/stand_in_ships.h"
+#include "tools/writers/effect_models.h"
 
 namespace {
 
 struct ShipTest : kelvo_test::PlaneFixture {
   ShipTest() {
     for (int32_t kind : {CShipObj::kValleyForge, CShipObj::kHeloScow, CShipObj::kEverston}) {
-      auto model = kelvo_test::ReadModelBytes(writers::WriteObjectModel(writers::BuildShipModel({})), kind);
+      auto model = kelvo_test::ReadModelBytes(writers::WriteObjectModel(writers::BuildShipModel(600, 60)), kind);
       EXPECT_EQ(world->AddModel(model.release()), 1);
     }
     game.bFlightBuilt = 1;
