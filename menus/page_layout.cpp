@@ -14,7 +14,6 @@ constexpr int32_t kButtonRowStep = 40;
 constexpr int32_t kButtonsLeft = 4;
 
 constexpr StandInButton kBack[] = {{"previous", kButtonPrevious}, {"main", kMainMenu}};
-constexpr StandInButton kLogon[] = {{"confirm", kButtonLogon}, {"previous", kButtonPrevious}, {"main", kMainMenu}};
 constexpr StandInButton kCustomCombat[] = {{"my aircraft", 15}, {"all aircraft", 16}, {"fly now", kFlyPageId},
                                            {"previous", kButtonPrevious}, {"main", kMainMenu}};
 constexpr StandInButton kSetup[] = {{"joystick", 71}, {"previous", kButtonPrevious}, {"main", kMainMenu}};
@@ -26,7 +25,6 @@ constexpr StandInButton kRusBase[] = {{"barracks", 38}, {"ops", 52}, {"previous"
 constexpr StandInButton kListExit[] = {{"exit", kButtonPrevious}};
 
 constexpr StandInPageLayout kLayouts[] = {
-    {47, "KR LOGON", "Logon.bmp", 996, kLogon},
     {9, "Custom Combat", "ccombat.bmp", 1865, kCustomCombat},
     {15, "personal ac list", "cust_listper.bmp", 480, kListExit},
     {16, "all ac list", "aclistall.bmp", 480, kListExit},
