@@ -18,7 +18,6 @@
 #include "menus/page_dispatch.h"
 #include "menus/page_list.h"
 #include "menus/page_switch.h"
-#include "menus/programmer_keys.h"
 #include "menus/service_pilot.h"
 #include "menus/settings_files.h"
 #include "net/messages/net_message.h"

@@ -37,7 +37,7 @@ class LogonPageTest : public ShellTest {
     ResetPageSwitchState();
     ResetLogonRunState();
     ResetDebugKeyWord();
-    menuPages_ = {81, 104, kLogonPageId, 7, 19, 46, 67, 68, 70, 73, 74, 75, 76, 77, 84};
+    menuPages_ = {109, 104, kLogonPageId, 7, 19, 46, 67, 68, 70, 84};
     ShellTest::SetUp();
     RunPasses(3);
   }
