@@ -1,0 +1,65 @@
+// The burst of a flak shell or of an aircraft exploding in the air, and the
+// fire of a damaged ship or a destroyed ground target: both stand where they
+// were made, face the camera and play their animation once.
+
+#include "platform/random.h"
+#include "render/model/visual_instance.h"
+#include "render/world/world.h"
+#include "sim/ordnance/ordnance_obj.h"
+#include "sim/plane/plane_math.h"
+
+using plane_math::Minus;
+using plane_math::Plus;
+using plane_math::Times;
+
+namespace {
+
+constexpr int32_t kHitBurstSound = 33, kFarBurstSound = 32, kMiddleBurstSound = 31, kNearBurstSound = 50;
+constexpr float kHitBurstHearing = 200.0f, kNearBurst = 500.0f, kMiddleBurst = 1000.0f, kFarthestBurst = 10000.0f;
+
+int32_t BurstSound(bool hitAircraft, float d) {
+  if (hitAircraft) return d < kHitBurstHearing ? kHitBurstSound : -1;
+  if (!(d < kFarthestBurst)) return -1;
+  if (d > kMiddleBurst) return kFarBurstSound;
+  if (d > kNearBurst) return kMiddleBurstSound;
+  return kNearBurstSound;
+}
+
+}  // namespace
+
+void COrdnanceObj::Burst() {
+  if (!bKeyframed) {
+    vFlightVel = {0, 0, -1};
+    const OrdnanceKindInfo& burst = *FindOrdnanceKind(kOrdnanceBurst);
+    fRadius = burst.radius;
+    Damage = burst.damage;
+    // The burst stands on a path through its own point, one radius below it
+    // to one radius above it, so it reaches every aircraft in the box
+    // around it wherever it bursts.
+    Vec3 up;
+    Vec3Normalize(up, vFlightVel);
+    const Vec3 below = Minus(vPosition, Times(up, fRadius));
+    const Vec3 above = Plus(vPosition, Times(up, fRadius));
+    bool hitAircraft = false;
+    ObjectListNode* list = pWorld->GetObjectsOfKind(kKindAircraft);
+    for (ObjectListNode* node = list; node; node = node->pNext) {
+      if (node->pObject->CheckHit(above, fRadius, Owner, below, Damage)) hitAircraft = true;
+    }
+    CWorld::FreeObjectList(&list);
+    const float r = float(platform::Rand() % 100) * 0.01f - 0.5f;
+    const int32_t sound = BurstSound(hitAircraft, Vec3Length(Minus(vPosition, pWorld->vCamPos)));
+    if (sound >= 0) Post(SOUND_CUE_MESSAGE_CLASS, sound, 0, 0, nullptr);
+    StartImpact(ImpactFramesOf(Kind, ImpactSurface::kLand));
+    const float s = 2 * r + 2;
+    if (pVisual) pVisual->SetScale(s, s, s);
+  }
+  FaceCamera();
+}
+
+void COrdnanceObj::BurnFire() {
+  if (!bKeyframed) {
+    StartImpact(ImpactFramesOf(Kind, ImpactSurface::kLand));
+    if (pVisual) pVisual->SetScale(fEffectScale, fEffectScale, fEffectScale);
+  }
+  FaceCamera();
+}
