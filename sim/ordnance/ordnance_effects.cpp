@@ -9,7 +9,6 @@
 #include "sim/plane/plane_math.h"
 
 using plane_math::Minus;
-using plane_math::Plus;
 using plane_math::Times;
 
 namespace {
@@ -33,17 +32,15 @@ void COrdnanceObj::Burst() {
     const OrdnanceKindInfo& burst = *FindOrdnanceKind(kOrdnanceBurst);
     fRadius = burst.radius;
     Damage = burst.damage;
-    // The burst stands on a path through its own point, one radius below it
-    // to one radius above it, so it reaches every aircraft in the box
-    // around it wherever it bursts.
-    Vec3 up;
-    Vec3Normalize(up, vFlightVel);
-    const Vec3 below = Minus(vPosition, Times(up, fRadius));
-    const Vec3 above = Plus(vPosition, Times(up, fRadius));
+    // Each aircraft is asked with the burst's point as the current point
+    // and, as the previous one, that point mirrored through the aircraft:
+    // every aircraft in the test box around the burst is then alongside
+    // the path, on whichever side of the burst it is.
     bool hitAircraft = false;
     ObjectListNode* list = pWorld->GetObjectsOfKind(kKindAircraft);
     for (ObjectListNode* node = list; node; node = node->pNext) {
-      if (node->pObject->CheckHit(above, fRadius, Owner, below, Damage)) hitAircraft = true;
+      const Vec3 mirrored = Minus(Times(node->pObject->vPosition, 2), vPosition);
+      if (node->pObject->CheckHit(vPosition, fRadius, Owner, mirrored, Damage)) hitAircraft = true;
     }
     CWorld::FreeObjectList(&list);
     const float r = float(platform::Rand() % 100) * 0.01f - 0.5f;

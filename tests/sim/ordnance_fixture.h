@@ -56,12 +56,14 @@ struct OrdnanceFixture : PlaneFixture {
     o->vFlightVel = velocity;
     o->PointAlong(velocity);
     o->Owner = owner;
+    Forget(o);
     return o;
   }
 
   CSmokeObj* MakeSmoke(int32_t type, const Vec3& at) {
     auto* s = new CSmokeObj(&game, &executeList, &postOffice, &gameHandle, world.get(), type);
     s->vPosition = at;
+    Forget(s);
     return s;
   }
 
@@ -92,6 +94,9 @@ struct OrdnanceFixture : PlaneFixture {
     }
     return -1;
   }
+
+  // A new object may take the place of a deleted one.
+  void Forget(const void* object) { deleted.erase(std::remove(deleted.begin(), deleted.end(), object), deleted.end()); }
 
   bool IsDeleted(const void* object) const {
     return std::find(deleted.begin(), deleted.end(), object) != deleted.end();

@@ -1,8 +1,9 @@
 // kelvo-fuzz-seeds OUTDIR: writes small, valid inputs for the fuzz targets
 // whose input is not a data file of kelvo-mkdata, one folder per target
 // (OUTDIR/<target>/<seed>): execute buffers in the execute-buffer target's
-// layout, a bitmap, an archive and input scripts. CI starts each target's
-// corpus from these and from the smallest files of the data set.
+// layout, a bitmap, an archive, input scripts and gun-fire packets. CI
+// starts each target's corpus from these and from the smallest files of the
+// data set.
 
 #include <cstdio>
 #include <filesystem>
@@ -12,6 +13,7 @@
 
 #include "platform/byte_order.h"
 #include "platform/d3d/execute_block_writer.h"
+#include "sim/plane/gun_fire_packet.h"
 #include "tools/writers/archive_writer.h"
 #include "tools/writers/bmp_writer.h"
 #include "tools/writers/output_file.h"
@@ -145,6 +147,23 @@ bool Write(const fs::path& path, const std::vector<uint8_t>& bytes) {
 
 std::vector<uint8_t> Text(std::string_view text) { return {text.begin(), text.end()}; }
 
+// The gun-fire target's input: the sender (i32), then a packet from it.
+std::vector<uint8_t> GunFireSeed(int32_t gunType) {
+  GunFirePacket packet;
+  packet.Sender = 0x2A;
+  packet.Shooter = 3;
+  packet.GunType = gunType;
+  packet.X = 1000.5;
+  packet.Y = -2000.25;
+  packet.Z = -5000;
+  packet.Velocity = {2500, 10, -3};
+  packet.Clock = 12.5f;
+  std::vector<uint8_t> seed(4 + kGunFireSize, 0);
+  platform::StoreLE32(seed.data(), uint32_t(packet.Sender));
+  WriteGunFirePacket(seed.data() + 4, packet);
+  return seed;
+}
+
 bool WriteSeeds(const fs::path& root) {
   std::vector<uint8_t> archive;
   std::string error;
@@ -166,6 +185,8 @@ bool WriteSeeds(const fs::path& root) {
          Write(root / "bmp_loader" / "small.bmp", writers::EncodeBmp8(SmallBitmap())) &&
          Write(root / "bmp_loader" / "top_down.bmp", writers::EncodeBmp8(SmallBitmap(), writers::BmpRowOrder::TopDown)) &&
          Write(root / "tamrel_file" / "small.tmr", archive) &&
+         Write(root / "gun_fire_packet" / "machine_gun", GunFireSeed(0)) &&
+         Write(root / "gun_fire_packet" / "cannon", GunFireSeed(115)) &&
          Write(root / "input_script" / "road.txt",
                Text("# a road\n5 key RETURN press\n10 capture\n20 text Q\n24 text Y\n30 move 100 120\n"
                     "31 click 100 120 left\n32 joy 100 200 3 4500\n40 key ESCAPE down\n41 key 27 up\n50 quit\n"));
