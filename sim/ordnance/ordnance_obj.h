@@ -57,7 +57,7 @@ class COrdnanceObj : public CWorldObject {
   void Burst();
   void BurnFire();
 
-  // Shared steps (ordnance_flight.cpp).
+  // Shared steps of the motions.
   // The flight step of every flying kind; returns the point before it.
   Vec3 FlightStep();
   float HeightAboveGround() const;
@@ -66,7 +66,7 @@ class COrdnanceObj : public CWorldObject {
   void RaiseOntoGround();
   void DeleteWhenOlderThan(float lifetime);
 
-  // Impact (ordnance_impact.cpp).
+  // Impact.
   bool HitAlongPath(const Vec3& before, float h);
   void BlastAround(const Vec3& before);
   void PlayBlastSound();

@@ -94,6 +94,9 @@ class CPlaneObject : public CWorldObject {
   // zones, navigation, autopilot, key commands, gear and the state packet.
   int ReadControlMsgs(CGame* game);
   void QueueOverlayMsg(const char* text);
+  // Reads the cockpit message map into OverlayMsgs; 0 when the map is
+  // missing, after reporting it and asking the program to end.
+  int InitOverlayMsgs();
   int IsOverDeck() const;
   int GetLandingZone() const;
   int CheckTerritory(int32_t allowance, int32_t zone) const;
