@@ -1,5 +1,5 @@
-// The La-7 (type code 24), a single-body class: its force constants and
-// its constant block.
+// The La-7 (type code 24), a single-body class: its force constants and its
+// constant block.
 
 #include "flight/aircraft/flight_models.h"
 #include "flight/block/constant_block.h"

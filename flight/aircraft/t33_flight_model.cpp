@@ -1,7 +1,8 @@
-// The T-33 (type code 28), a full class flying on the simplified single-body build-up: its force constants and
-// its constant block.
+// The T-33 (type code 28), a full class flying on the simplified single-body
+// build-up: its force constants and its constant block.
 
 #include "flight/aircraft/flight_models.h"
+#include "flight/aircraft/shared_airframes.h"
 #include "flight/block/constant_block.h"
 #include "flight/body/body_forces.h"
 #include "flight/gear/gear_table.h"
@@ -9,22 +10,7 @@
 
 namespace {
 
-constexpr BodyConstants kBody{
-    .mass = 248.7f,
-    .wingArea = 237.6f,
-    .induced = 0.1062f,
-    .cd0 = 0.006f,
-    .bodyArea = 5.21f,
-    .gearArea = 10,
-    .pullLoad = 6.5f,
-    .pushLoad = 4,
-    .roll = RollLaw::UpTo3,
-    .engine = {.kind = EngineLawKind::Jet, .c = 0.1415f, .a = 1.1f, .t0 = 4000, .ti = 500, .vHi = 1019},
-    .probeDepth = 11.5f,
-    .groundPitchBias = 0.01f,
-    .brakePitch = 0.05f,
-    .groundPitchLo = -5000,
-    .groundPitchHi = 5000};
+constexpr BodyConstants kBody = ShootingStarAirframe(4000);
 
 constexpr PitchLoop kPitchLoop{57.6f, 145.9f, 6.5f, 3, 0.9f, 145, 3, 4};
 constexpr GunStation kGuns[] = {
