@@ -1,9 +1,10 @@
 // kelvo-fuzz-seeds OUTDIR: writes small, valid inputs for the fuzz targets
 // whose input is not a data file of kelvo-mkdata, one folder per target
 // (OUTDIR/<target>/<seed>): execute buffers in the execute-buffer target's
-// layout, a bitmap, an archive, input scripts, gun-fire packets and a
-// network session's messages. CI starts each target's corpus from these and
-// from the smallest files of the data set.
+// layout, a bitmap, an archive, input scripts, gun-fire packets, the
+// targets database, the cockpit message map and a network session's
+// messages. CI starts each target's corpus from these and from the smallest
+// files of the data set.
 
 #include <cstdio>
 #include <cstring>
