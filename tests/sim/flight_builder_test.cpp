@@ -18,7 +18,10 @@
 #include "sim/builder/mission_path.h"
 #include "sim/mission_messages.h"
 #include "tests/sim/plane_fixture.h"
+#include "tests/support/temp_folder.h"
 #include "tools/writers/mission_writer.h"
+#include "tools/writers/output_file.h"
+#include "tools/writers/overlay_map_writer.h"
 #include "tools/writers/stand_in_missions.h"
 
 namespace {
@@ -194,9 +197,15 @@ class QuietSetup : public CSetupProcess {
   int ShowWaitPage(int, platform::Surface*, platform::Surface*) override { return 1; }
 };
 
+// The planes of a mission, made in a folder that holds the cockpit message
+// map the player's plane reads.
 class SlotPlaneTest : public PlaneFixture {
  protected:
   SlotPlaneTest() {
+    const std::string map = writers::WriteOverlayMap(writers::StandInOverlayMessages());
+    std::string error;
+    EXPECT_TRUE(writers::WriteFileBytes("KelvoData/overlay_map.dat", std::vector<uint8_t>(map.begin(), map.end()), error))
+        << error;
     mission = writers::NewMission();
     for (int32_t slot : {0, 1, 2}) {
       MsnSlot& s = mission.Slots[slot];
@@ -213,6 +222,7 @@ class SlotPlaneTest : public PlaneFixture {
   }
   CPlaneObject* Make(int32_t slot) { return MakeSlotPlane(setup, world.get(), mission, slot); }
 
+  kelvo_test::TempFolder folder;
   CMissionFile mission;
   QuietSetup setup{*this};
 };
