@@ -19,15 +19,6 @@ constexpr int kPageHeight = 480;
 constexpr int kGradientShades = 64;
 constexpr int kArrowSize = 64;
 
-Bmp8Image Blank(int width, int height, uint8_t index) {
-  Bmp8Image image;
-  image.width = width;
-  image.height = height;
-  image.palette = MenuPalette();
-  image.pixels.assign(size_t(width) * height, index);
-  return image;
-}
-
 void Fill(Bmp8Image& image, const LayoutRect& area, uint8_t index) {
   for (int y = std::max(area.top, 0); y < std::min(area.bottom, image.height); ++y) {
     for (int x = std::max(area.left, 0); x < std::min(area.right, image.width); ++x) image.At(x, y) = index;
@@ -112,6 +103,15 @@ const char* FrontEndTitle(int32_t pageId) {
 }
 
 }  // namespace
+
+Bmp8Image Blank(int width, int height, uint8_t index) {
+  Bmp8Image image;
+  image.width = width;
+  image.height = height;
+  image.palette = MenuPalette();
+  image.pixels.assign(size_t(width) * height, index);
+  return image;
+}
 
 std::vector<BmpColor> MenuPalette() {
   std::vector<BmpColor> palette(256);

@@ -30,6 +30,8 @@ inline constexpr uint8_t kMenuOutline = 6;
 inline constexpr uint8_t kMenuGradient = 16;  // 64 shades of blue from here
 
 std::vector<BmpColor> MenuPalette();
+// A picture of one palette index in the menu palette.
+Bmp8Image Blank(int width, int height, uint8_t index);
 Bmp8Image MakeStandInPageArt(const StandInPageLayout& layout);
 // A built front-end page: its knob lines as labelled boxes and every item
 // frame in the rows below 480 (the page draws its items over the picture).
