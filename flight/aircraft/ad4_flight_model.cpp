@@ -1,5 +1,5 @@
-// The AD-4 (type code 4), a single-body class: its force constants and
-// its constant block.
+// The AD-4 (type code 4), a single-body class: its force constants and its
+// constant block.
 
 #include "flight/aircraft/flight_models.h"
 #include "flight/block/constant_block.h"

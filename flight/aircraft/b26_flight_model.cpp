@@ -1,7 +1,8 @@
-// The B-26 (type code 12), a single-body class: its force constants and
-// its constant block.
+// The B-26 (type code 12), a single-body class: its force constants and its
+// constant block.
 
 #include "flight/aircraft/flight_models.h"
+#include "flight/aircraft/shared_airframes.h"
 #include "flight/block/constant_block.h"
 #include "flight/body/body_forces.h"
 #include "flight/gear/gear_table.h"
@@ -9,21 +10,7 @@
 
 namespace {
 
-constexpr BodyConstants kBody{.mass = 1305.6f,
-                              .wingArea = 1400,
-                              .induced = 0.1062f,
-                              .cd0 = 0.03f,
-                              .bodyArea = 11,
-                              .gearArea = 50,
-                              .pullLoad = 3.5f,
-                              .pushLoad = 1,
-                              .roll = RollLaw::UpTo1_5,
-                              .engine = {.kind = EngineLawKind::FlatPower, .p0 = 6800, .vMin = 100},
-                              .probeDepth = 10,
-                              .groundPitchBias = 0,
-                              .brakePitch = 0.05f,
-                              .groundPitchLo = -5000,
-                              .groundPitchHi = 5000};
+constexpr BodyConstants kBody = kHeavyAirframe;
 
 constexpr Vec3 kEngines[] = {{8.27f, -9.2f, 0.55f}, {8.27f, 9.2f, 0.55f}};
 constexpr GunStation kGuns[] = {{.point = {50, -2.5f, 2}, .aim = {800, 2.5f, 10}},

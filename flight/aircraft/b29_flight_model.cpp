@@ -1,5 +1,5 @@
-// The B-29 (type code 11), a single-body class: its force constants and
-// its constant block.
+// The B-29 (type code 11), a single-body class: its force constants and its
+// constant block.
 
 #include "flight/aircraft/flight_models.h"
 #include "flight/block/constant_block.h"

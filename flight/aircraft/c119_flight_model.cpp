@@ -1,7 +1,8 @@
-// The C-119 (type code 14), a single-body class: its force constants and
-// its constant block.
+// The C-119 (type code 14), a single-body class: its force constants and its
+// constant block.
 
 #include "flight/aircraft/flight_models.h"
+#include "flight/aircraft/shared_airframes.h"
 #include "flight/block/constant_block.h"
 #include "flight/body/body_forces.h"
 #include "flight/gear/gear_table.h"
@@ -9,21 +10,11 @@
 
 namespace {
 
-constexpr BodyConstants kBody{.mass = 1305.6f,
-                              .wingArea = 1400,
-                              .induced = 0.1062f,
-                              .cd0 = 0.03f,
-                              .bodyArea = 11,
-                              .gearArea = 50,
-                              .pullLoad = 3.5f,
-                              .pushLoad = 1,
-                              .roll = RollLaw::UpTo1_5,
-                              .engine = {.kind = EngineLawKind::FlatPower, .p0 = 6800, .vMin = 100},
-                              .probeDepth = 15.5f,
-                              .groundPitchBias = 0,
-                              .brakePitch = 0.05f,
-                              .groundPitchLo = -5000,
-                              .groundPitchHi = 5000};
+constexpr BodyConstants kBody = [] {
+  BodyConstants b = kHeavyAirframe;
+  b.probeDepth = 15.5f;
+  return b;
+}();
 
 constexpr Vec3 kEngines[] = {{10, -14.5f, -1}, {10, 14.5f, -1}};
 constexpr Vec3 kSmokePoints[] = {{-52, -14.5f, -7.36f}, {-52, 14.5f, -7.36f}};

@@ -1,7 +1,8 @@
-// The C-54 (type code 13), a single-body class: its force constants and
-// its constant block.
+// The C-54 (type code 13), a single-body class: its force constants and its
+// constant block.
 
 #include "flight/aircraft/flight_models.h"
+#include "flight/aircraft/shared_airframes.h"
 #include "flight/block/constant_block.h"
 #include "flight/body/body_forces.h"
 #include "flight/gear/gear_table.h"
@@ -9,21 +10,13 @@
 
 namespace {
 
-constexpr BodyConstants kBody{.mass = 1305.6f,
-                              .wingArea = 1400,
-                              .induced = 0.1062f,
-                              .cd0 = 0.03f,
-                              .bodyArea = 11,
-                              .gearArea = 50,
-                              .pullLoad = 3.5f,
-                              .pushLoad = 1,
-                              .roll = RollLaw::UpTo1_5,
-                              .engine = {.kind = EngineLawKind::FlatPower, .p0 = 6800, .vMin = 100},
-                              .probeDepth = 15.5f,
-                              .groundPitchBias = 0,
-                              .brakePitch = 0.05f,
-                              .groundPitchLo = -2500,
-                              .groundPitchHi = 2500};
+constexpr BodyConstants kBody = [] {
+  BodyConstants b = kHeavyAirframe;
+  b.probeDepth = 15.5f;
+  b.groundPitchLo = -2500;
+  b.groundPitchHi = 2500;
+  return b;
+}();
 
 constexpr Vec3 kEngines[] = {
     {10, -26.34f, 0.45f}, {10.5f, -12.15f, 2.28f}, {10.5f, 12.15f, 2.28f}, {10, 26.34f, 0.45f}};

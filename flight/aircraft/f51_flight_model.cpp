@@ -1,5 +1,5 @@
-// The F-51 and OE-1 (type codes 1, 23), a full class flying on the simplified single-body build-up: its force constants
-// and its constant block.
+// The F-51 and OE-1 (type codes 1, 23), a full class flying on the simplified
+// single-body build-up: its force constants and its constant block.
 
 #include "flight/aircraft/flight_models.h"
 #include "flight/block/constant_block.h"

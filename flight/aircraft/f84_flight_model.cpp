@@ -1,5 +1,5 @@
-// The F-84 (type code 10), a single-body class: its force constants and
-// its constant block.
+// The F-84 (type code 10), a single-body class: its force constants and its
+// constant block.
 
 #include "flight/aircraft/flight_models.h"
 #include "flight/block/constant_block.h"

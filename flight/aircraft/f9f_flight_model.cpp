@@ -1,5 +1,5 @@
-// The F9F and F-94 (type codes 2, 9), a single-body class: its force constants and
-// its constant block.
+// The F9F and F-94 (type codes 2, 9), a single-body class: its force constants
+// and its constant block.
 
 #include "flight/aircraft/flight_models.h"
 #include "flight/block/constant_block.h"

@@ -1,5 +1,5 @@
-// The IL-10 (type code 25), a single-body class: its force constants and
-// its constant block.
+// The IL-10 (type code 25), a single-body class: its force constants and its
+// constant block.
 
 #include "flight/aircraft/flight_models.h"
 #include "flight/block/constant_block.h"

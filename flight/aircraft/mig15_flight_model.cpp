@@ -1,5 +1,5 @@
-// The MiG-15 and MiG-15UTI (type codes 6, 30), a full class flying on the simplified single-body build-up: its force
-// constants and its constant block.
+// The MiG-15 and MiG-15UTI (type codes 6, 30), a full class flying on the
+// simplified single-body build-up: its force constants and its constant block.
 
 #include "flight/aircraft/flight_models.h"
 #include "flight/block/constant_block.h"

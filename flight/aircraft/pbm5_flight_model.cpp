@@ -1,5 +1,5 @@
-// The PBM-5 (type code 18), a single-body class: its force constants and
-// its constant block.
+// The PBM-5 (type code 18), a single-body class: its force constants and its
+// constant block.
 
 #include "flight/aircraft/flight_models.h"
 #include "flight/block/constant_block.h"

@@ -1,5 +1,5 @@
-// The Po-2 (type code 26), a single-body class: its force constants and
-// its constant block.
+// The Po-2 (type code 26), a single-body class: its force constants and its
+// constant block.
 
 #include "flight/aircraft/flight_models.h"
 #include "flight/block/constant_block.h"

@@ -1,5 +1,5 @@
-// The RB-45 (type code 16), a single-body class: its force constants and
-// its constant block.
+// The RB-45 (type code 16), a single-body class: its force constants and its
+// constant block.
 
 #include "flight/aircraft/flight_models.h"
 #include "flight/block/constant_block.h"

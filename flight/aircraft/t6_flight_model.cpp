@@ -1,5 +1,5 @@
-// The T-6 and Yak-18 (type codes 17, 29), a full class flying on the simplified single-body build-up: its force
-// constants and its constant block.
+// The T-6 and Yak-18 (type codes 17, 29), a full class flying on the
+// simplified single-body build-up: its force constants and its constant block.
 
 #include "flight/aircraft/flight_models.h"
 #include "flight/block/constant_block.h"

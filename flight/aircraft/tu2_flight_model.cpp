@@ -1,28 +1,15 @@
-// The Tu-2 (type code 27), a single-body class: its force constants and
-// its constant block.
+// The Tu-2 (type code 27), a single-body class: its force constants and its
+// constant block.
 
 #include "flight/aircraft/flight_models.h"
+#include "flight/aircraft/shared_airframes.h"
 #include "flight/block/constant_block.h"
 #include "flight/body/body_forces.h"
 #include "sim/plane/plane_object.h"
 
 namespace {
 
-constexpr BodyConstants kBody{.mass = 1305.6f,
-                              .wingArea = 1400,
-                              .induced = 0.1062f,
-                              .cd0 = 0.03f,
-                              .bodyArea = 11,
-                              .gearArea = 50,
-                              .pullLoad = 3.5f,
-                              .pushLoad = 1,
-                              .roll = RollLaw::UpTo1_5,
-                              .engine = {.kind = EngineLawKind::FlatPower, .p0 = 6800, .vMin = 100},
-                              .probeDepth = 10,
-                              .groundPitchBias = 0,
-                              .brakePitch = 0.05f,
-                              .groundPitchLo = -5000,
-                              .groundPitchHi = 5000};
+constexpr BodyConstants kBody = kHeavyAirframe;
 
 constexpr Vec3 kEngines[] = {{8, -7.95f, 0.9f}, {8, 7.95f, 0.9f}};
 constexpr GunStation kGuns[] = {{.point = {50, -3.5f, 2.5f}, .aim = {800, 3.5f, 10}, .type = 115},

@@ -1,5 +1,5 @@
-// The Yak-9 (type code 7), a full class flying on the simplified single-body build-up: its force constants and
-// its constant block.
+// The Yak-9 (type code 7), a full class flying on the simplified single-body
+// build-up: its force constants and its constant block.
 
 #include "flight/aircraft/flight_models.h"
 #include "flight/block/constant_block.h"

@@ -20,6 +20,8 @@ namespace {
 constexpr int32_t kAircraftModel = 8, kShadowModel = 105;
 constexpr int kWidth = 32, kHeight = 20;
 
+}  // namespace
+
 std::unique_ptr<CModel> SquareModel(int32_t index) {
   writers::ObjectModelFile file;
   writers::MaterialRecord skin;
@@ -40,8 +42,6 @@ std::unique_ptr<CModel> SquareModel(int32_t index) {
   ModelStream stream(in, bytes.size(), "Models\\Square.mdl");
   return ReadModel(stream, index, nullptr);
 }
-
-}  // namespace
 
 EnvelopeWorld::EnvelopeWorld() : previousContext_(pRenderContext), colour_(kWidth * kHeight, 0) {
   pRenderContext = &context_;

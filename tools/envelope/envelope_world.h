@@ -14,11 +14,15 @@
 #include "platform/d3d/d3d_device.h"
 #include "render/framework/render_context.h"
 
+class CModel;
 class CPlaneObject;
 class CViewObj;
 class CWorld;
 
 namespace envelope {
+
+// A model of one square, enough to stand for an aircraft or its shadow.
+std::unique_ptr<CModel> SquareModel(int32_t index);
 
 class EnvelopeWorld {
  public:

@@ -17,6 +17,9 @@
 #include "tools/writers/archive_writer.h"
 #include "tools/writers/bmp_writer.h"
 #include "tools/writers/output_file.h"
+#include "tools/writers/overlay_map_writer.h"
+#include "tools/writers/stand_in_targets.h"
+#include "tools/writers/targets_writer.h"
 
 namespace {
 
@@ -206,6 +209,9 @@ bool WriteSeeds(const fs::path& root) {
          Write(root / "bmp_loader" / "small.bmp", writers::EncodeBmp8(SmallBitmap())) &&
          Write(root / "bmp_loader" / "top_down.bmp", writers::EncodeBmp8(SmallBitmap(), writers::BmpRowOrder::TopDown)) &&
          Write(root / "tamrel_file" / "small.tmr", archive) &&
+         Write(root / "targets_database" / "stand_in.tdb", writers::WriteTargetsDatabase(writers::StandInTargetsDatabase())) &&
+         Write(root / "overlay_map" / "stand_in.dat",
+               Text(writers::WriteOverlayMap(writers::StandInOverlayMessages()))) &&
          Write(root / "net_session" / "lan_member", NetSessionSeed(2)) &&
          Write(root / "net_session" / "lan_host", NetSessionSeed(3)) &&
          Write(root / "input_script" / "road.txt",
