@@ -16,7 +16,7 @@ prepare() {  # prepare FOLDER
   cp -r "$work/data" "$work/$1" && mkdir -p "$work/$1/capture"
 }
 run() {  # run FOLDER SCRIPT
-  (cd "$work/$1" && KELVO_HEADLESS=1 KELVO_PASS_MS=20 KELVO_MAX_FRAMES=1000 \
+  (cd "$work/$1" && KELVO_HEADLESS=1 KELVO_PASS_MS=20 KELVO_MAX_FRAMES=1500 \
     KELVO_NET_PORT=$port KELVO_NET_ADDRESS=127.0.0.1 KELVO_DEBUG_TRACE=1 KELVO_INPUT_SCRIPT="$2" \
     KELVO_CAPTURE=capture "$kelvoryn" > trace.txt 2>&1; echo $? > exit_code)
 }
@@ -87,8 +87,15 @@ for folder in host join1; do
   [ "$players" -ge 8 ] || ! has_colour $folder 000440 "$(name_strip $((players + 1)))" "$yellow" ||
     fail "$folder: a name in an empty box"
 done
-[ "$players" -lt 3 ] || ! has_colour join1 000650 "$(lamp 3)" "$lit" || fail "a lamp lit for a player who has not confirmed"
-has_colour join1 000650 "$(lamp 2)" "$lit" || fail "the host's ready lamp after its confirm"
+# The host confirms at its pass 500 and flies until its pass 620; whenever
+# that is in the joiner's passes, one of these captures shows its lamp lit
+# (the host is in the first box) and no other.
+lit_seen=no
+for pass in 000540 000560 000580 000600 000620 000640 000660 000680 000700; do
+  [ "$players" -lt 3 ] || ! has_colour join1 $pass "$(lamp 3)" "$lit" || fail "a lamp lit for a player who has not confirmed"
+  ! has_colour join1 $pass "$(lamp 2)" "$lit" || lit_seen=yes
+done
+[ $lit_seen = yes ] || fail "the host's ready lamp after its confirm"
 
 # The host has gone: one joiner hosts, tells the others and moves to slot 0
 # (an information request and a clock request to all after its kind 15).
@@ -106,5 +113,5 @@ tail -n +"$(grep -n '^SND - 15 to 0' "$new_host" | head -1 | cut -d: -f1)" "$new
 for trace in "$work"/join*/trace.txt; do
   [ "$trace" = "$new_host" ] || grep -q "^RCV - 15 from" "$trace" || fail "$trace did not hear of the new host"
 done
-[ "$players" -lt 3 ] || has_colour join1 000940 "$(name_strip 2)" "$yellow" || fail "join1 shows nobody after the change"
+[ "$players" -lt 3 ] || has_colour join1 001440 "$(name_strip 2)" "$yellow" || fail "join1 shows nobody after the change"
 echo "lan game of $players: ok"
