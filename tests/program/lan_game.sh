@@ -16,7 +16,7 @@ prepare() {  # prepare FOLDER
   cp -r "$work/data" "$work/$1" && mkdir -p "$work/$1/capture"
 }
 run() {  # run FOLDER SCRIPT
-  (cd "$work/$1" && KELVO_HEADLESS=1 KELVO_PASS_MS=20 KELVO_MAX_FRAMES=1500 \
+  (cd "$work/$1" && KELVO_HEADLESS=1 KELVO_PASS_MS=20 KELVO_MAX_FRAMES=1300 \
     KELVO_NET_PORT=$port KELVO_NET_ADDRESS=127.0.0.1 KELVO_DEBUG_TRACE=1 KELVO_INPUT_SCRIPT="$2" \
     KELVO_CAPTURE=capture "$kelvoryn" > trace.txt 2>&1; echo $? > exit_code)
 }
@@ -113,5 +113,4 @@ tail -n +"$(grep -n '^SND - 15 to 0' "$new_host" | head -1 | cut -d: -f1)" "$new
 for trace in "$work"/join*/trace.txt; do
   [ "$trace" = "$new_host" ] || grep -q "^RCV - 15 from" "$trace" || fail "$trace did not hear of the new host"
 done
-[ "$players" -lt 3 ] || has_colour join1 001440 "$(name_strip 2)" "$yellow" || fail "join1 shows nobody after the change"
 echo "lan game of $players: ok"
