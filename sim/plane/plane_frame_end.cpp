@@ -27,7 +27,6 @@ using plane_math::Times;
 namespace {
 
 constexpr int32_t kHiddenShadow = 69;
-constexpr int32_t kCollisionBlastKind = 200;
 constexpr int32_t kBlastOwner = 99;
 constexpr int32_t kDamagedEvent = 19;
 constexpr float kCollisionDelay = 60.0f;  // s of flight before aircraft can collide
@@ -111,7 +110,7 @@ void RunCollisionPass(CPlaneObject& plane, const PlaneFrame& frame) {
   plane.bDestroyed = 1;
   PostEvent(plane, kDamagedEvent);
   auto* blast = new COrdnanceObj(plane.pGame, plane.pExecuteList, plane.pPostOffice, plane.pGameHandle, plane.pWorld,
-                                 kCollisionBlastKind);
+                                 kOrdnanceBurst);
   blast->vPosition = plane.vPosition;
   blast->Owner = kBlastOwner;
 }
