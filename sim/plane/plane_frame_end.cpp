@@ -50,14 +50,6 @@ void SetVariant(CModelInstance* instance, int32_t& remembered, int32_t variant) 
   remembered = variant;
 }
 
-// Writes a position or axis only when it differs, and marks the change.
-void WriteIfChanged(float (&target)[3], const Vec3& value, int32_t& changed) {
-  if (target[0] == value.x && target[1] == value.y && target[2] == value.z) return;
-  target[0] = value.x;
-  target[1] = value.y;
-  target[2] = value.z;
-  changed = 1;
-}
 
 float ShadowScale(float height) {
   if (height < 3000) return 1 + height * 0.001666665f;
@@ -70,10 +62,6 @@ void MakeBailOut(CPlaneObject& plane) {
                   &plane, plane.BailOutKind);
 }
 
-int32_t CrewOf(const CPlaneObject& plane) {
-  const int32_t type = plane.nAircraftType;
-  return type >= 0 && type < CPlaneObject::kNumCrewEntries ? plane.CrewCount[type] : 1;
-}
 
 void HumanBailsOut(CPlaneObject& plane, bool local) {
   plane.bBailedOut = 1;
@@ -105,6 +93,19 @@ void NextCrewMemberJumps(CPlaneObject& plane, bool local) {
 }
 
 }  // namespace
+
+void WriteIfChanged(float (&target)[3], const Vec3& value, int32_t& changed) {
+  if (target[0] == value.x && target[1] == value.y && target[2] == value.z) return;
+  target[0] = value.x;
+  target[1] = value.y;
+  target[2] = value.z;
+  changed = 1;
+}
+
+int32_t CrewOf(const CPlaneObject& plane) {
+  const int32_t type = plane.nAircraftType;
+  return type >= 0 && type < CPlaneObject::kNumCrewEntries ? plane.CrewCount[type] : 1;
+}
 
 void RunCollisionPass(CPlaneObject& plane, const PlaneFrame& frame) {
   if (!frame.cameraPlane || !(plane.fControlMode > 1.0f)) return;
