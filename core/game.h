@@ -66,7 +66,8 @@ struct MsnResultBlock {
   std::array<int32_t, 7> MsnOutcome{};
 };
 
-// The network game clock: clock, smoothed delay, rate and three counters.
+// The network game clock: clock, smoothed delay, rate, the clock source, the
+// own slot count and a spare counter.
 struct NetClockState {
   float Clock = 0.0f;
   float SmoothedDelay = 0.1f;
@@ -237,6 +238,25 @@ class CGame {
   float PrevNetClock = 0;
 
   int32_t IsNetworkGame() const { return NetValues[5]; }
+
+  // The network game's fields by the names the session code uses. NetValues
+  // holds the own aircraft type, slot offset, kills and ready flag, the
+  // number of ready players and bNetActive (a session object exists this
+  // frame); NetClock the clock, delay and rate, then the player whose clock
+  // was last adopted and the own slot count; NetSlots.Position the start
+  // positions of the eight network places. PlayerNames[0] is the own name,
+  // PlayerNames[1 + k] the name of the player at slot offset k.
+  int32_t& OwnPlaneType() { return NetValues[0]; }
+  int32_t& OwnSlotOffset() { return NetValues[1]; }
+  int32_t& OwnKills() { return NetValues[2]; }
+  int32_t& bOwnReady() { return NetValues[3]; }
+  int32_t& NumReady() { return NetValues[4]; }
+  int32_t& bNetActive() { return NetValues[5]; }
+  int32_t& ClockSourceId() { return NetClock.Counters[0]; }
+  int32_t& OwnSlotCount() { return NetClock.Counters[1]; }
+  char* OwnName() { return PlayerNames[0]; }
+  // Null for an offset outside 0..7.
+  char* PlayerNameAt(int32_t offset) { return offset >= 0 && offset < 8 ? PlayerNames[1 + offset] : nullptr; }
 
  private:
   CProcessObj* FirstProcessDeletedEarly() const;

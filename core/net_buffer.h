@@ -40,8 +40,9 @@ constexpr int32_t kNetMsgWireKinds = 16;  // kinds 0..15 may cross the network
 int32_t NetMsgSize(int32_t kind);
 
 // A received message travels on the bus as class NETWORK_MESSAGE_CLASS with
-// the kind as id, its size in Value1, the sending player's id in Value2 and
-// the block as data; a local notice carries size 0 and sender 0.
+// the kind as id, the receiving player's id in Value1, the sending player's
+// id as the bits of a float in Value2 and the block, always of its kind's
+// size, as data; a local notice of the session carries 0 and 0.
 
 // Null when the size is not positive or memory ran out.
 uint8_t* AllocNetBuffer(int32_t size);

@@ -19,6 +19,8 @@ class CNetTransport {
  public:
   virtual ~CNetTransport() = default;
   virtual bool Send(int32_t fromPlayer, int32_t toPlayer, const uint8_t* data, size_t size) = 0;
+  // The player who hosts the session now; 0 when unknown.
+  virtual int32_t HostPlayerId() { return 0; }
 };
 
 // The session record of the game: a session is open while pDirectPlay is set.

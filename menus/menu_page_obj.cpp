@@ -19,6 +19,7 @@
 #include "menus/page_list.h"
 #include "menus/page_switch.h"
 #include "menus/settings_files.h"
+#include "net/messages/net_message.h"
 #include "platform/input/event_source.h"
 #include "platform/input/window_messages.h"
 #include "platform/surface/surface.h"
@@ -350,19 +351,22 @@ void CMenuPageObj::HandleControl(const ProcessMsg& msg) {
   }
 }
 
-// The data's size comes in the first value, its sender in the second.
+// A network message's block has its kind's size; its sender comes as a
+// float in the second value (0 for a local record).
 void CMenuPageObj::HandleNetwork(const ProcessMsg& msg) {
   CMenuPage* page = CurrentPage();
   CPageAttachment* attached = page->pAttached;
+  const int32_t size = NetMsgSize(msg.MsgId);
+  const auto sender = static_cast<int32_t>(ValueToFloat(msg.Value2));
   if (msg.MsgId == kNetPlayerInfo) {
-    if (page->PageId == kNetworkPage && attached) attached->ApplyPlayerInfo(msg.pData, msg.Value1, msg.Value2, pGame);
+    if (page->PageId == kNetworkPage && attached) attached->ApplyPlayerInfo(msg.pData, size, sender, pGame);
     bNetUpdate = 1;
   } else if (msg.MsgId == kNetLobbySettings && attached) {
     if (page->PageId == kModemHostPage) {
-      attached->UnpackJoinerChoices(msg.pData, msg.Value1, msg.Value2);
+      attached->UnpackJoinerChoices(msg.pData, size, sender);
       bNetUpdate = 1;
     } else if (page->PageId == kModemJoinPage) {
-      attached->UnpackHostSettings(msg.pData, msg.Value1, msg.Value2);
+      attached->UnpackHostSettings(msg.pData, size, sender);
       bNetUpdate = 1;
     }
   }

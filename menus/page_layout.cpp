@@ -105,11 +105,8 @@ constexpr StandInPageLayout kLayouts[] = {
     {101, "RUS retired Scrap Book page 3", "page101.bmp", 480, kBack},
     {102, "RUS retired Scrap Book page 4", "page102.bmp", 480, kBack},
     {103, "RUS retired Scrap Book page 5", "page103.bmp", 480, kBack},
-    {105, "Multiplayer", "page105.bmp", 480, kBack},
-    {108, "MultiDialogWallpaper", "page108.bmp", 480, kBack},
     {36, "Modem Host1", "page36.bmp", 480, kBack},
     {4, "Modem JOIN1", "page4.bmp", 480, kBack},
-    {106, "Network", "page106.bmp", 480, kBack},
 };
 
 // The first cell of each button: the cells of the earlier buttons' frames.

@@ -12,6 +12,9 @@
 #include "menus/standalone_page.h"
 #include "menus/start_career_page.h"
 #include "menus/training_select_pages.h"
+#include "net/pages/dialog_wallpaper_page.h"
+#include "net/pages/multiplayer_page.h"
+#include "net/pages/network_page.h"
 
 namespace {
 
@@ -47,7 +50,10 @@ constexpr PageTableRow kPageTable[kNumMenuPages] = {
     StandIn(86),  StandIn(87),           StandIn(88),  StandIn(89),  StandIn(90),  StandIn(91),
     StandIn(92),  StandIn(93),           StandIn(94),  StandIn(95),  StandIn(96),  StandIn(97),
     StandIn(98),  StandIn(99),           StandIn(100), StandIn(101), StandIn(102), StandIn(103),
-    StandIn(105), StandIn(108),          StandIn(36),  StandIn(4),   StandIn(106),
+    {105, def_Multiplayer, nullptr, nullptr, sel_MultiPlayer_Scr, kClickHoverEnter | kGetsChar},
+    {108, def_MultiDialogWallpaper, nullptr, MultiWallPaper, nullptr, kGetsHover | kGetsEnter | kGetsUpdate},
+    StandIn(36),  StandIn(4),
+    {106, def_Network, nullptr, Sel_net, nullptr, kClickHoverEnter | kGetsUpdate},
 };
 
 void DefineEnginePage(CMenuPage* page, const char* name, int32_t pageId, const char* art) {

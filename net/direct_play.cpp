@@ -29,8 +29,8 @@ CDirectPlay* SessionObject(CGame* game) { return dynamic_cast<CDirectPlay*>(game
 void StartFreshSession(CGame* game) {
   game->NetSlots = NetSlotTable{};
   game->NetClock = NetClockState{};
-  game->NetValues[1] = 0;
-  game->NetValues[4] = 0;
+  game->OwnSlotOffset() = 0;
+  game->NumReady() = 0;
   for (int row = 1; row < 9; ++row) std::memset(game->PlayerNames[row], 0, sizeof game->PlayerNames[row]);
   ClearNetInQueue(game);
 }
@@ -73,7 +73,7 @@ int ConnectDirectPlay(CGame* game) {
   intptr_t result = platform::dialog::RunModalDialog(DialogResource(IDD_CONNECTION), ConnectionDlgProc, game);
   PauseRendering(0);
   if (bDPlayError) result = -1;
-  game->NetValues[2] = 0;  // the own kills
+  game->OwnKills() = 0;
   if (result > 0) return 0;
   CloseDirectPlay(game);
   return -1;

@@ -20,6 +20,7 @@
 #include "menus/menu_page.h"
 #include "net/direct_play.h"
 #include "render/view/view_obj.h"
+#include "sim/effects/target_effects.h"
 
 namespace {
 
@@ -64,6 +65,7 @@ int CreateGlobals() {
   CExecuteList* executeList = new CExecuteList;
   SetGlobals(postOffice, game, gameHandle, executeList);
   InstallCockpitPasses(*executeList);
+  InstallTargetEffects();
   new CSystemObj(game, executeList, postOffice, gameHandle);
   shell.pView = new CViewObj(game, executeList, postOffice, gameHandle);
 

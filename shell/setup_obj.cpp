@@ -13,6 +13,7 @@
 #include "core/system_requests.h"
 #include "menus/menu_cursor_obj.h"
 #include "menus/menu_page_obj.h"
+#include "net/session_process/net_session_obj.h"
 #include "platform/random.h"
 #include "platform/surface/surface.h"
 #include "render/art/art_surface_loader.h"
@@ -107,6 +108,7 @@ int CSetupObj::StartMenus() {
   new CJoystickObj(pGame, pExecuteList, pPostOffice, pGameHandle);
   new CSoundObj(pGame, pExecuteList, pPostOffice, pGameHandle);
   new CMenuPageObj(pGame, pExecuteList, pPostOffice, pGameHandle, screen);
+  new CNetSessionObj(pGame, pExecuteList, pPostOffice, pGameHandle);
   StartForceFeedback();
   PostDeletion(this);
   Post(SCREEN_MESSAGE_CLASS, kScreenLayerOn, 0, 0, nullptr);

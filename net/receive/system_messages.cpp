@@ -10,6 +10,7 @@
 #include "core/post_office.h"
 #include "core/process_ids.h"
 #include "net/messages/net_message.h"
+#include "net/session_process/net_checks.h"
 #include "net/session/session_types.h"
 #include "platform/byte_order.h"
 
@@ -20,8 +21,8 @@ constexpr int32_t kNetworkClass = static_cast<int32_t>(NETWORK_MESSAGE_CLASS);
 CPostOffice* PostOfficeOf(CGame* game) { return game->pPostOffice ? game->pPostOffice : GetPostOffice(); }
 
 // The own slot index, kept within the slot table.
-int32_t OwnSlot(const CGame* game) {
-  int32_t slot = game->NetValues[1];
+int32_t OwnSlot(CGame* game) {
+  int32_t slot = game->OwnSlotOffset();
   return slot >= 0 && slot < 16 ? slot : 0;
 }
 
@@ -69,6 +70,7 @@ void PostDropRecord(CGame* game, int32_t playerId) {
 
 void PlayerLeft(CGame* game, int32_t playerId) {
   PostDropRecord(game, playerId);
+  if (game->bLanGame) ReleasePlaces(*game, playerId);
   if (!game->Session.bHost) return;
   for (int slot = 0; slot < 16; ++slot) {
     if (game->NetSlots.PlayerId[slot] != playerId) continue;

@@ -151,6 +151,8 @@ HRESULT CDirectPlay::Receive(int32_t* from, int32_t* to, uint32_t flags, uint8_t
   return DP_OK;
 }
 
+int32_t CDirectPlay::HostPlayerId() { return provider_ && bOpen_ ? provider_->HostId() : 0; }
+
 bool CDirectPlay::Send(int32_t fromPlayer, int32_t toPlayer, const uint8_t* data, size_t size) {
   if (!provider_ || !bOpen_ || fromPlayer == 0 || fromPlayer != sessionId_) return false;
   if (toPlayer == fromPlayer) {

@@ -58,6 +58,7 @@ class CDirectPlay final : public CNetTransport, public SessionSink {
   // *size when it does not fit, DPERR_NOMESSAGES when none waits.
   HRESULT Receive(int32_t* from, int32_t* to, uint32_t flags, uint8_t* buffer, uint32_t* size);
   bool Send(int32_t fromPlayer, int32_t toPlayer, const uint8_t* data, size_t size) override;
+  int32_t HostPlayerId() override;
 
   SessionProvider* Provider() { return provider_.get(); }
 

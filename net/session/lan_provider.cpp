@@ -235,6 +235,11 @@ void LanProvider::Close() {
   ownId_ = hostId_ = 0;
 }
 
+int32_t LanProvider::HostId() {
+  std::lock_guard<std::mutex> guard(mutex_);
+  return inSession_ ? hostId_ : 0;
+}
+
 bool LanProvider::IsHost() {
   std::lock_guard<std::mutex> guard(mutex_);
   return bHost_;

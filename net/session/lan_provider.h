@@ -44,6 +44,7 @@ class LanProvider : public SessionProvider {
   HRESULT Join(const SessionGuid& instance, int32_t* ownId) override;
   bool Send(int32_t to, const uint8_t* message, size_t size) override;
   void Close() override;
+  int32_t HostId() override;
 
   // For tests: whether this member is host now, and how many others it links.
   bool IsHost();

@@ -149,6 +149,12 @@ void LinkProvider::Close() {
   ResetSequences();
 }
 
+int32_t LinkProvider::HostId() {
+  std::lock_guard<std::mutex> guard(mutex_);
+  if (!bInSession_) return 0;
+  return bHosting_ ? ownId_ : peerId_;
+}
+
 bool LinkProvider::IsHost() {
   std::lock_guard<std::mutex> guard(mutex_);
   return bHosting_;

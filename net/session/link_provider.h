@@ -50,6 +50,7 @@ class LinkProvider : public SessionProvider {
   HRESULT Join(const SessionGuid& instance, int32_t* ownId) override;
   bool Send(int32_t to, const uint8_t* message, size_t size) override;
   void Close() override;
+  int32_t HostId() override;
 
   bool IsHost();
   bool IsLinked();

@@ -31,6 +31,8 @@ class SessionProvider {
   virtual bool Send(int32_t to, const uint8_t* message, size_t size) = 0;
   // Leaves the session (telling the others) and stops every link.
   virtual void Close() = 0;
+  // The member hosting the session now; 0 outside a session.
+  virtual int32_t HostId() = 0;
 };
 
 // System messages as a provider builds them.

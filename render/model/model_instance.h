@@ -61,7 +61,7 @@ class CModelInstance : public CVisualInstance {
   ~CModelInstance() override;
 
   int Render(const float* eye, const float* eyeForward, const float* eyeRight) override;
-  int RenderListed(CExecuteBatch& batch, const float* eye, const float* eyeForward, const float* eyeRight);
+  int RenderListed(CExecuteBatch& batch, const float* eye, const float* eyeForward, const float* eyeRight) override;
   void ReleaseBuffers() override;
 
   void SelectVariant(int32_t key);

@@ -15,6 +15,7 @@
 #include "render/model/model_stream.h"
 #include "render/model/object_model.h"
 #include "render/sky/sky_model.h"
+#include "render/targets/target_group_model.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ std::unique_ptr<CModel> CreateModelOfType(int32_t type) {
   switch (type) {
     case kModelObject: return std::make_unique<CObjectModel>();
     case kModelTerrain: return std::make_unique<CTerrainModel>();
+    case kModelTargetGroup: return std::make_unique<CTargetGroupModel>();
     case kModelSky: return std::make_unique<CSkyModel>();
     case kModelMap: return std::make_unique<CMapModel>();
     default: return nullptr;

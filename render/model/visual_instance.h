@@ -11,6 +11,8 @@
 
 #include "render/framework/d3d_records.h"
 
+class CExecuteBatch;
+
 class CVisualInstance {
  public:
   explicit CVisualInstance(int32_t visualKind) : kind(visualKind) {}
@@ -18,6 +20,11 @@ class CVisualInstance {
   // Draws the instance for the camera at eye looking along eyeForward with
   // eyeRight to its right (simulation axes); 0 fails the frame.
   virtual int Render(const float* eye, const float* eyeForward, const float* eyeRight) = 0;
+  // Hands the instance's polygon lists to the batch of a mono device; 0
+  // fails the frame. Kinds without a batched path draw nothing there.
+  virtual int RenderListed(CExecuteBatch& batch, const float* eye, const float* eyeForward, const float* eyeRight) {
+    return 1;
+  }
   // Lets go of execute buffers and device handles (device loss).
   virtual void ReleaseBuffers() = 0;
 

@@ -161,18 +161,6 @@ int CWorld::RenderDirect() {
   return 1;
 }
 
-namespace {
-
-// Hands a visual of the shadow, target or moving list to a batcher. Visual
-// kinds without a batched path of their own draw nothing on mono devices.
-int QueueVisual(CExecuteBatch& batch, CVisualInstance* visual, const Vec3& eye, const Vec3& forward,
-                const Vec3& right) {
-  auto* model = dynamic_cast<CModelInstance*>(visual);
-  return model ? model->RenderListed(batch, &eye.x, &forward.x, &right.x) : 1;
-}
-
-}  // namespace
-
 int CWorld::QueueLand(CExecuteBatch& batch, bool farBlocks) {
   for (auto* node = LandList.pHead; node; node = node->pNext) {
     CLandInstance* land = node->pItem;
@@ -193,7 +181,7 @@ int CWorld::QueueModels(CExecuteBatch& batch) {
   for (WorldList<CVisualInstance>* list : {&ShadowList, &TargetList}) {
     for (auto* node = list->pHead; node; node = node->pNext) {
       CVisualInstance* visual = node->pItem;
-      if (AboveBoxBottom(visual->position[2]) && !QueueVisual(batch, visual, vCamPos, vCamForward, vCamRight)) {
+      if (AboveBoxBottom(visual->position[2]) && !visual->RenderListed(batch, &vCamPos.x, &vCamForward.x, &vCamRight.x)) {
         return 0;
       }
     }
@@ -202,7 +190,7 @@ int CWorld::QueueModels(CExecuteBatch& batch) {
     CVisualInstance* visual = node->pItem;
     const Vec3 centre{visual->position[0], visual->position[1], visual->position[2]};
     if (SphereInWorldBox(centre, visual->boundingRadius) &&
-        !QueueVisual(batch, visual, vCamPos, vCamForward, vCamRight)) {
+        !visual->RenderListed(batch, &vCamPos.x, &vCamForward.x, &vCamRight.x)) {
       return 0;
     }
   }

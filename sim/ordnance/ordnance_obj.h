@@ -23,4 +23,5 @@ class COrdnanceObj : public CWorldObject {
   Vec3 vFlightVel{0, 0, 0};   // ft/s, world axes
   int32_t Owner = -1;         // the shooter's id
   float fAge = 0;             // seconds since construction
+  float fEffectScale = 1.0f;  // size of an explosion or fire effect
 };

@@ -1,9 +1,9 @@
-// Network messages (class 0x40000) as the planes read them. A message counts
-// only when its size is its kind's, its header names its kind and the player
-// the session says sent it, and that player holds a slot of the game (the
-// slot it speaks for, where the kind carries one); numbers that index a table
-// must lie within it and floats must be finite. Anything else changes
-// nothing.
+// Network messages (class 0x40000) as the planes read them. The session
+// process posts a block only when its size is its kind's; here a message
+// counts only when its header names its kind and the player the session says
+// sent it, and that player holds a slot of the game (the slot it speaks for,
+// where the kind carries one); numbers that index a table must lie within it
+// and floats must be finite. Anything else changes nothing.
 
 #include <cmath>
 #include <cstdio>
@@ -38,6 +38,7 @@ constexpr int32_t kNetworkFlightEnd = 6;
 constexpr int32_t kResetSound = 5, kModemResetSound = 52;
 constexpr int32_t kResetMessage = 11;
 constexpr int32_t kEveryPlayer = 0;
+constexpr float kMaxPlayerId = 16777215.0f;  // player ids are 1..2^24-1
 
 // The ordnance kinds a gun-fire message may name.
 constexpr int32_t kOrdnanceKinds[] = {0, 115, 116, 117, 20, 40, 60, 80, 200, 999};
@@ -51,8 +52,7 @@ struct Received {
 };
 
 bool HoldsSlot(const CGame& game, int32_t player, int32_t slot) {
-  return slot >= 0 && slot < kNumSlots && game.NetSlots.bUsed[size_t(slot)] &&
-         game.NetSlots.PlayerId[size_t(slot)] == player;
+  return player != 0 && slot >= 0 && slot < kNumSlots && game.NetSlots.PlayerId[size_t(slot)] == player;
 }
 
 bool HoldsAnySlot(const CGame& game, int32_t player) {
@@ -62,14 +62,21 @@ bool HoldsAnySlot(const CGame& game, int32_t player) {
   return false;
 }
 
-// A message of its kind's size whose header agrees with the bus, from
-// another player of the game.
+// The sending player of a posted message (its id travels as a float); 0
+// for a value that is no player id.
+int32_t SenderOf(const ProcessMsg& m) {
+  const float sender = ValueToFloat(m.Value2);
+  return sender >= 1 && sender <= kMaxPlayerId && sender == std::floor(sender) ? int32_t(sender) : 0;
+}
+
+// A message of a kind that crosses the network whose header agrees with the
+// bus, from another player of the game.
 bool FromPlayer(const CGame& game, const ProcessMsg& m) {
   const auto* block = static_cast<const uint8_t*>(m.pData);
-  if (!block || m.Value1 != NetMsgSize(m.MsgId)) return false;
+  if (!block || NetMsgSize(m.MsgId) < 0) return false;
   const int32_t kind = platform::LoadLEInt32(block + kNetMsgKindOffset);
   const int32_t sender = platform::LoadLEInt32(block + kNetMsgSenderOffset);
-  if (kind != m.MsgId || sender != m.Value2) return false;
+  if (kind != m.MsgId || sender != SenderOf(m)) return false;
   return sender != 0 && sender != game.Session.OwnPlayerId && HoldsAnySlot(game, sender);
 }
 
@@ -116,9 +123,9 @@ void TraceClock(const CGame& game, int32_t slot, float stamp) {
   platform::OutputDebugTrace(line);
 }
 
-void ApplyPlaneState(CPlaneObject& plane, const ProcessMsg& m) {
-  const std::optional<PlaneStatePacket> state = ::ReadPlaneState(static_cast<const uint8_t*>(m.pData), size_t(m.Value1));
-  if (!state || !HoldsSlot(*plane.pGame, m.Value2, state->Slot)) return;
+void ApplyPlaneState(CPlaneObject& plane, const Received& r) {
+  const std::optional<PlaneStatePacket> state = ::ReadPlaneState(r.block, kPlaneStateSize);
+  if (!state || !HoldsSlot(*plane.pGame, r.sender, state->Slot)) return;
   if (state->AircraftType < 0 || state->AircraftType >= kNumTypeCodes) return;
   CPlaneObject* target = SlotPlane(plane, state->Slot);
   if (!target || target->bLocal) return;
@@ -225,11 +232,11 @@ void ReadNetworkMessage(CPlaneObject& plane, const ProcessMsg& m) {
     return;
   }
   if (!FromPlayer(game, m)) return;
-  const Received r{static_cast<const uint8_t*>(m.pData), m.Value2};
+  const Received r{static_cast<const uint8_t*>(m.pData), SenderOf(m)};
   switch (m.MsgId) {
     case NETMSG_PLAYERINFO: ReadPlayerInfo(plane, r); break;
     case NETMSG_PLANESTATE:
-      if (plane.bHuman) ApplyPlaneState(plane, m);
+      if (plane.bHuman) ApplyPlaneState(plane, r);
       break;
     case NETMSG_GUNFIRE:
       if (plane.bHuman) ReadGunFire(plane, r);

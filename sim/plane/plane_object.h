@@ -99,6 +99,9 @@ class CPlaneObject : public CWorldObject {
   // the front line counts 50 miles (264000 ft) nearer the enemy's side.
   int CheckTerritory(int32_t shift, int32_t zone) const;
   void QueueOverlayMsg(const char* text);
+  // Reads the cockpit message map into OverlayMsgs; 0 when the map is
+  // missing, after reporting it and asking the program to end.
+  int InitOverlayMsgs();
   void UpdateOverlayMsgs();
   void UpdateSpeedReadout();
   void ToggleBanner(const char* text);

@@ -6,11 +6,12 @@
 //
 // Input: byte 0 the message id, byte 1 flags (bits 0-1 the class: network,
 // control, AI command, sound finished; bit 2 no data; bit 3 a LAN game;
-// bit 4 the block is cut or padded to its kind's size), byte 2 the sender
-// (0-4: none, this player, peer A, peer B, a stranger; otherwise the next
-// four bytes), then the block. A network message carries the block's size
-// and the sender as its values; the other classes take their two values
-// from the block's first eight bytes.
+// bit 4 the sender's four bytes go into Value2 as they are), byte 2 the
+// sender (0-4: none, this player, peer A, peer B, a stranger; otherwise the
+// next four bytes), then the block. A network message's block is cut or
+// padded to its kind's size, as the session process posts only such blocks,
+// and carries the sender's id as a float; the other classes take their two
+// values from the block's first eight bytes.
 
 #include <cmath>
 #include <cstddef>
@@ -133,11 +134,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     at = 7;
   }
   std::vector<uint8_t> block(data + at, data + size);
-  if (flags & 0x10) block.resize(size_t(std::max(NetMsgSize(id), 0)), 0);
+  const bool network = (flags & 3) == 0;
+  if (network && NetMsgSize(id) > 0) block.resize(size_t(NetMsgSize(id)), 0);
   flight.game.bLanGame = (flags & 0x08) ? 1 : 0;
   const bool noData = (flags & 0x04) || block.empty();
-  int32_t value1 = int32_t(block.size()), value2 = sender;
-  if ((flags & 3) != 0) {
+  int32_t value1 = 0, value2 = (flags & 0x10) ? sender : FloatToValue(float(sender));
+  if (!network) {
     value1 = block.size() >= 4 ? platform::LoadLEInt32(block.data()) : 0;
     value2 = block.size() >= 8 ? platform::LoadLEInt32(block.data() + 4) : 0;
   }

@@ -6,6 +6,7 @@
 #include "menus/page_dispatch.h"
 #include "menus/front_end_layout.h"
 #include "menus/page_layout.h"
+#include "net/pages/multiplayer_layouts.h"
 #include "tests/menus/menu_fixture.h"
 
 namespace {
@@ -33,7 +34,7 @@ TEST_F(MenuEngineTest, EightySevenRecordsInBuildOrder) {
   }
   EXPECT_EQ(count, kNumMenuPages);
   EXPECT_EQ(GetDefaultPage()->PageId, 12);
-  EXPECT_EQ(StandInLayouts().size() + FrontEndLayouts().size(), size_t{kNumMenuPages - 3})
+  EXPECT_EQ(StandInLayouts().size() + FrontEndLayouts().size() + MultiplayerLayouts().size(), size_t{kNumMenuPages - 3})
       << "every page but the error, not-available and loading pages has a layout";
 }
 

@@ -133,6 +133,7 @@ TEST(SystemMessages, ActInTheOrderOfTheirTable) {
       {"a joiner reaches the host", PlayerSystemMessage(DPSYS_CREATEPLAYERORGROUP, kPeerId), 1, 1, {6}, {}, 1},
       {"a joiner reaches a member", PlayerSystemMessage(DPSYS_CREATEPLAYERORGROUP, kPeerId), 0, 1, {}, {}, 0},
       {"a LAN player leaves", PlayerSystemMessage(DPSYS_DESTROYPLAYERORGROUP, kPeerId), 1, 1, {}, {0}, 1},
+      {"a LAN player leaves a member", PlayerSystemMessage(DPSYS_DESTROYPLAYERORGROUP, kPeerId), 0, 1, {}, {0}, 0},
       {"the modem opponent leaves the host", PlayerSystemMessage(DPSYS_DESTROYPLAYERORGROUP, kPeerId), 1, 0, {},
        {0, 16}, 1},
       {"the modem opponent leaves the joiner", PlayerSystemMessage(DPSYS_DESTROYPLAYERORGROUP, kPeerId), 0, 0, {},
@@ -149,7 +150,7 @@ TEST(SystemMessages, ActInTheOrderOfTheirTable) {
     world.game.pPostOffice = &world.postOffice;
     world.game.Session = {&transport, nullptr, kOwnId, c.bHost};
     world.game.bLanGame = c.bLanGame;
-    world.game.NetValues[1] = 3;
+    world.game.OwnSlotOffset() = 3;
     world.game.NetSlots.bUsed[5] = world.game.NetSlots.bUsed[6] = 1;
     world.game.NetSlots.PlayerId[5] = kPeerId;
     world.game.NetSlots.PlayerId[6] = 0x42;
@@ -174,8 +175,9 @@ TEST(SystemMessages, ActInTheOrderOfTheirTable) {
     }
     EXPECT_EQ(postedIds, c.postedIds) << c.what;
     EXPECT_EQ(world.game.Session.bHost, c.bHostAfter) << c.what;
-    bool leftAsHost = c.message[0] == DPSYS_DESTROYPLAYERORGROUP && c.message.size() == 12 && c.bHost;
-    EXPECT_EQ(world.game.NetSlots.bUsed[5], leftAsHost ? 0 : 1) << c.what;
+    // The host frees every slot of the departed, a LAN member its places.
+    bool freed = c.message[0] == DPSYS_DESTROYPLAYERORGROUP && c.message.size() == 12 && (c.bHost || c.bLanGame);
+    EXPECT_EQ(world.game.NetSlots.bUsed[5], freed ? 0 : 1) << c.what;
     EXPECT_EQ(world.game.NetSlots.PlayerId[6], 0x42) << c.what;
     bool tookOver = c.message[0] == 1 && c.bLanGame;  // DPSYS_HOST's low byte
     EXPECT_EQ(world.game.NetSlots.PlayerId[3], tookOver ? kOwnId : 0) << c.what;

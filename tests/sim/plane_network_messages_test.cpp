@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <limits>
 #include <sstream>
 #include <string>
@@ -28,18 +29,18 @@ constexpr int32_t kOwnId = 0x11, kPeerA = 0x22, kPeerB = 0x33, kStranger = 0x44;
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInf = std::numeric_limits<float>::infinity();
 
-// A message as the session process posts it: the block, its size and its
-// sender as the bus carries them.
+// A message as the session process posts it: a block of its kind's size,
+// the sender's id as a float (or other bits in Value2).
 struct Message {
   int32_t kind;
   std::vector<uint8_t> block;
-  int32_t size;    // Value1
-  int32_t sender;  // Value2
+  int32_t sender;
   bool noData = false;
+  std::optional<int32_t> value2{};
 };
 
 Message Wire(int32_t kind, int32_t sender) {
-  Message m{kind, std::vector<uint8_t>(size_t(NetMsgSize(kind)), 0), NetMsgSize(kind), sender};
+  Message m{kind, std::vector<uint8_t>(size_t(NetMsgSize(kind)), 0), sender};
   platform::StoreLE32(m.block.data(), uint32_t(kind));
   platform::StoreLE32(m.block.data() + 8, uint32_t(sender));
   return m;
@@ -80,8 +81,8 @@ class NetworkMessagesTest : public FlightFixture {
   }
 
   void Send(Message m) {
-    Deliver(ProcessMsg{int32_t(NETWORK_MESSAGE_CLASS), m.kind, m.size, m.sender,
-                       m.noData ? nullptr : m.block.data()});
+    const int32_t value2 = m.value2 ? *m.value2 : FloatToValue(float(m.sender));
+    Deliver(ProcessMsg{int32_t(NETWORK_MESSAGE_CLASS), m.kind, 0, value2, m.noData ? nullptr : m.block.data()});
   }
 
   // A plane state of the plane in `slot`, sent by `sender`.
@@ -97,7 +98,7 @@ class NetworkMessagesTest : public FlightFixture {
     state.Damage = 3;
     state.Stamp = 99;
     state.AircraftType = 7;
-    Message m{NETMSG_PLANESTATE, std::vector<uint8_t>(kPlaneStateSize, 0), kPlaneStateSize, sender};
+    Message m{NETMSG_PLANESTATE, std::vector<uint8_t>(kPlaneStateSize, 0), sender};
     WritePlaneState(m.block.data(), state);
     return m;
   }
@@ -186,8 +187,8 @@ TEST_F(NetworkMessagesTest, LeavingPlayersRaiseOneBoxPerSenderAndFlight) {
   Send(Wire(NETMSG_LEFTBATTLE, kPeerB));
   EXPECT_EQ(BoxCounter::count, 2);
   for (int i = 0; i < 3; ++i) Send(Wire(NETMSG_NEWHOST, kPeerB));
-  Send(Message{NETMSG_NEWHOST, {}, 0, 0, true});  // the session's own notice
-  Send(Message{NETMSG_NEWHOST, {}, 0, 0, true});
+  Send(Message{NETMSG_NEWHOST, {}, 0, true, 0});  // the session's own notice
+  Send(Message{NETMSG_NEWHOST, {}, 0, true, 0});
   EXPECT_EQ(BoxCounter::count, 4);
   int ends = 0;
   for (const ProcessMsg& m : listener.Take()) ends += m.MsgClass == int32_t(MISSION_EVENT_MESSAGE_CLASS) && m.MsgId == 6;
@@ -219,13 +220,14 @@ TEST_F(NetworkMessagesTest, AMalformedCorpusOfEveryKindChangesNothing) {
     Message m = good;
     m.noData = true;
     add(k + "no data", m);
+    for (float bad : {kNaN, kInf, 34.5f, -34.0f, 3e9f}) {
+      m = good;
+      m.value2 = FloatToValue(bad);
+      add(k + "sender value " + std::to_string(bad), m);
+    }
     m = good;
-    m.size -= 1;
-    add(k + "short", m);
-    m = good;
-    m.size += 1;
-    m.block.push_back(0);
-    add(k + "long", m);
+    m.value2 = kPeerA;
+    add(k + "sender as an integer", m);
     add(k + "kind field differs", With(good, 0, kind == 2 ? 3 : 2));
     add(k + "header names another sender", With(good, 8, kPeerB));
     m = With(good, 8, kStranger);

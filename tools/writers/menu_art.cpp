@@ -6,7 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "net/pages/multiplayer_layouts.h"
 #include "platform/text/gdi_font.h"
+#include "tools/writers/multiplayer_art.h"
 
 namespace writers {
 
@@ -196,6 +198,9 @@ std::vector<ArchiveEntry> MenuArtEntries(std::span<const int32_t> pageIds) {
   }
   for (const FrontEndLayout& layout : FrontEndLayouts()) {
     if (named(layout.PageId)) entries.push_back(Entry(layout.ArtName, MakeFrontEndPageArt(layout, FrontEndTitle(layout.PageId))));
+  }
+  if (named(kMultiplayerPageId) || named(kNetworkPageId) || named(kDialogWallpaperPageId)) {
+    for (ArchiveEntry& entry : MultiplayerArtEntries()) entries.push_back(std::move(entry));
   }
   return entries;
 }

@@ -1,0 +1,113 @@
+#include "net/pages/dialog_wallpaper_page.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "core/error_report.h"
+#include "core/game.h"
+#include "menus/menu_page.h"
+#include "menus/page_dispatch.h"
+#include "menus/page_switch.h"
+#include "net/direct_play.h"
+#include "net/pages/multiplayer_layouts.h"
+
+namespace {
+
+constexpr int32_t kConnectionRequest = 4;
+constexpr int32_t kConnectAtUpdate = 2;
+constexpr int32_t kModemHostPage = 36;
+constexpr int32_t kModemJoinPage = 4;
+
+enum Choice : int32_t { kModemHost = 1, kModemJoin = 2, kNetwork = 3 };
+
+int32_t connectionChoice = kModemHost;
+int32_t updateCounter = 0;
+
+void LeaveFor(CMenuPage* page, int32_t pageId) {
+  page->NextPageId = pageId;
+  page->bSkipPrevOnce = 1;
+  page->bLeavePage = 1;
+}
+
+void BackToChoice(CMenuPage* page, CGame* game) {
+  game->GameMode = 0;
+  LeaveFor(page, kMultiplayerPageId);
+}
+
+void TakeRequest(CMenuPage* page, CGame* game) {
+  const int32_t index = CMenuPage::FindRequest(kConnectionRequest);
+  if (index < 0) return;
+  const char* name = CMenuPage::GetRequestName(index);
+  if (std::strcmp(name, "modem host") == 0) {
+    connectionChoice = kModemHost;
+    game->bLanGame = 0;
+  } else if (std::strcmp(name, "modem join") == 0) {
+    connectionChoice = kModemJoin;
+    game->bLanGame = 0;
+  } else if (std::strcmp(name, "network") == 0) {
+    connectionChoice = kNetwork;
+    game->bLanGame = 1;
+  }
+  CMenuPage::RemoveRequest(index);
+  page->bUpdateRequest = 1;
+}
+
+int32_t RunSessionStep(CGame* game) {
+  if (connectionChoice == kModemHost) return HostModemSession(game);
+  if (connectionChoice == kModemJoin) return ShowModemJoinDialog(game);
+  return ShowLanSessionDialog(game);
+}
+
+void Connect(CMenuPage* page, CGame* game) {
+  if (ConnectDirectPlay(game) != 0) {
+    BackToChoice(page, game);
+    return;
+  }
+  if (RunSessionStep(game) == 0) {
+    PlayClickSound(0);
+    const int32_t lobby = connectionChoice == kModemHost   ? kModemHostPage
+                          : connectionChoice == kModemJoin ? kModemJoinPage
+                                                           : kNetworkPageId;
+    LeaveFor(page, lobby);
+    return;
+  }
+  updateCounter = 0;
+  if (game->bIsProgrammer) ReportError("MultiWallPaper: problem with multiplayer connection");
+  CloseDirectPlay(game);
+  BackToChoice(page, game);
+}
+
+}  // namespace
+
+void ResetWallpaperState() {
+  connectionChoice = kModemHost;
+  updateCounter = 0;
+}
+
+void def_MultiDialogWallpaper(CMenuPage* page) {
+  std::snprintf(page->szPageName, sizeof page->szPageName, "MultiDialogWallpaper");
+  page->PageId = kDialogWallpaperPageId;
+  page->NextPageId = 36;
+  page->PrevPageId = kMultiplayerPageId;
+  DefineFromLayout(page, MultiplayerLayout(kDialogWallpaperPageId));
+  for (const char* name : {"dummy", "dummy1"}) {
+    const int32_t item = page->NumItems++;
+    std::snprintf(page->szItemName[item], kArtNameSize, "%s", name);
+    page->NumFrames[item] = 1;
+    page->NumPositions[item] = 1;
+    page->bHoverEnabled[item] = std::strcmp(name, "dummy1") == 0;
+  }
+}
+
+int MultiWallPaper(int32_t event, HotSpotHit* spot, CMenuPage* page, CGame* game) {
+  if (event == kPageEventEnter) {
+    updateCounter = 0;
+    TakeRequest(page, game);
+    return 1;
+  }
+  if (event != kPageEventHover && event != kPageEventUpdate) return 1;
+  page->bUpdateRequest = 1;
+  if (updateCounter == kConnectAtUpdate) Connect(page, game);
+  ++updateCounter;
+  return 1;
+}

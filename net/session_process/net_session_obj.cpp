@@ -1,0 +1,185 @@
+#include "net/session_process/net_session_obj.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "core/error_report.h"
+#include "core/execute_list.h"
+#include "core/game.h"
+#include "core/net_buffer.h"
+#include "core/post_office.h"
+#include "net/direct_play.h"
+#include "net/messages/net_message.h"
+#include "net/receive/net_in_queue.h"
+#include "net/session_process/net_checks.h"
+#include "platform/debug_trace.h"
+#include "render/world/world.h"
+#include "render/world/world_object.h"
+
+namespace {
+
+constexpr int32_t kNetworkClass = static_cast<int32_t>(NETWORK_MESSAGE_CLASS);
+constexpr int kSlots = 16;
+constexpr float kClockJump = 1.0f;
+
+}  // namespace
+
+CNetSessionObj::CNetSessionObj(CGame* game, CExecuteList* executeList, CPostOffice* postOffice,
+                               CGameHandle* gameHandle)
+    : CProcessObj(game, executeList, postOffice, gameHandle, NET_SESSION_PROCESS_ID, 0, NETWORK_MESSAGE_CLASS),
+      pExecList(executeList) {}
+
+int CNetSessionObj::Execute() {
+  bStampSeen.fill(0);
+  ProcessLocalMessages();
+  Now = pExecList ? static_cast<float>(pExecList->FrameTime) : 0.0f;
+  if (!pGame->bFlightBuilt) {
+    RenumberHostSlots();
+    if (Now - LastInfoRequestTime > kInfoRequestPeriod && pGame->bNetActive()) {
+      LastInfoRequestTime = Now;
+      SendInfoRequest();
+    }
+  }
+  for (int i = 0; i < NumPending; ++i) PendingBuffers[i].reset();
+  NumPending = 0;
+  const float dt = Now - LastFrameTime;
+  LastFrameTime = Now;
+  pGame->PrevNetClock = pGame->NetClock.Clock;
+  pGame->NetClock.Clock += dt * pGame->NetClock.Rate;
+  pGame->bNetActive() = 0;
+  if (!pGame->Session.pDirectPlay) return 1;
+  pGame->bNetActive() = 1;
+  DrainNetInQueue(pGame, [this](NetReceived received) { HandleReceived(std::move(received)); });
+  return 1;
+}
+
+// A machine that became host while holding a later slot moves its slots down
+// to slot 0 and tells everyone.
+void CNetSessionObj::RenumberHostSlots() {
+  const int32_t offset = pGame->OwnSlotOffset();
+  if (!pGame->Session.bHost || offset <= 0 || offset >= kSlots) return;
+  const int32_t own = pGame->Session.OwnPlayerId;
+  for (int32_t slot = offset; slot < kSlots; ++slot) {
+    if (pGame->NetSlots.PlayerId[slot] != own) continue;
+    pGame->NetSlots.bUsed[slot] = 0;
+    pGame->NetSlots.PlayerId[slot] = 0;
+    pGame->NetSlots.bUsed[slot - offset] = 1;
+    pGame->NetSlots.PlayerId[slot - offset] = own;
+  }
+  pGame->OwnSlotOffset() = 0;
+  SendInfoRequest();
+  SendClockRequest(0, 0.1f);
+}
+
+int CNetSessionObj::ProcessLocalMessages() {
+  for (ProcessMsg msg = GetMsg(); msg.MsgClass; msg = GetMsg()) {
+    if (msg.MsgClass != kNetworkClass) continue;
+    if (msg.MsgId == NETMSG_PLAYERDROPPED) {
+      ReportError("301 - Your opponent has dropped the connection");
+    } else if (msg.MsgId == NETMSG_ERRORTEXT && msg.pData) {
+      char text[kErrorTextSize + 1] = {};
+      std::memcpy(text, msg.pData, kErrorTextSize);
+      ReportError("%s", text);
+      if (pGame->bIsProgrammer) ReportDPError(msg.Value1);
+    }
+  }
+  return 1;
+}
+
+int32_t CNetSessionObj::HostId() const {
+  if (pGame->Session.bHost) return pGame->Session.OwnPlayerId;
+  return pGame->Session.pDirectPlay ? pGame->Session.pDirectPlay->HostPlayerId() : 0;
+}
+
+bool CNetSessionObj::FromHost(int32_t fromId) const { return fromId != 0 && fromId == HostId(); }
+
+void CNetSessionObj::HandleReceived(NetReceived received) {
+  uint8_t* block = received.Buffer.get();
+  if (!block || received.Size < static_cast<int32_t>(NetMsgHeader::kSize)) return;
+  const int32_t kind = NetMsgHeader::Read(block).Kind;
+  if (kind >= NETMSG_PING && kind <= NETMSG_INFOREQUEST) {
+    HandleSyncMessage(kind, received.ToId, static_cast<float>(received.FromId), received.Buffer.release(),
+                      received.Size, pGame);
+    return;
+  }
+  if (received.Size != NetMsgSize(kind)) return;
+  if (kind == NETMSG_PLANESTATE) {
+    auto state = NetPlaneState::Read(block, received.Size);
+    if (!state || !IsNetClockValue(state->Stamp)) return;
+    CorrectClock(received.FromId, state->Slot, state->Stamp);
+    if (state->Slot >= 1 && state->Slot < kSlots) {
+      if (bStampSeen[state->Slot] && !(state->Stamp > StateStamps[state->Slot])) {
+        platform::OutputDebugTrace("X");
+        return;
+      }
+      bStampSeen[state->Slot] = 1;
+      StateStamps[state->Slot] = state->Stamp;
+    }
+  } else if (kind == NETMSG_PLAYERINFO) {
+    LastInfoRequestTime = Now;
+    TakePlayerInfo(received.FromId, block);
+  }
+  if (!MayPost(kind, received.FromId, block)) return;
+  PostBlock(kind, received.ToId, received.FromId, received.Buffer.release());
+}
+
+// Every machine runs its clock slightly slower while states arrive late and
+// faster while they arrive early; the host asks a player whose clock is more
+// than a second off, or who has no slot yet, to take its clock again.
+void CNetSessionObj::CorrectClock(int32_t fromId, int32_t slot, float stamp) {
+  NetClockState& clock = pGame->NetClock;
+  float diff = clock.Clock - stamp;
+  if (pGame->Session.bHost && (diff > kClockJump || diff < -kClockJump || slot == 0) &&
+      ClockAnswers.Allow(fromId, Now)) {
+    SendClockRequest(0, clock.SmoothedDelay);
+  }
+  diff = std::clamp(diff, -5.0f, 5.0f);
+  clock.SmoothedDelay = 0.95f * clock.SmoothedDelay + 0.05f * diff;
+  clock.Rate = std::clamp(1.0f + (0.1f - clock.SmoothedDelay) * 0.01f, 0.95f, 1.05f);
+}
+
+// The name table takes a player's name at its slot offset when that row is
+// free or already the sender's; the sender's earlier rows are let go.
+void CNetSessionObj::TakePlayerInfo(int32_t fromId, uint8_t* block) {
+  TerminatePlayerName(block);
+  auto info = NetPlayerInfo::Read(block, static_cast<size_t>(NetMsgSize(NETMSG_PLAYERINFO)));
+  if (!info) return;
+  const int32_t offset = info->SlotOffset;
+  if (offset < 0 || offset >= kNetPlaces) return;
+  if (!ClaimPlace(*pGame, fromId, offset)) return;
+  if (info->Name[0] != '\0') std::memcpy(pGame->PlayerNameAt(offset), info->Name.data(), kNetNameLength + 1);
+}
+
+bool CNetSessionObj::MayPost(int32_t kind, int32_t fromId, const uint8_t* block) const {
+  switch (kind) {
+    case NETMSG_GAMESETTINGS:
+    case NETMSG_LEFTBATTLE:
+    case NETMSG_RESETPLANES: return !pGame->bLanGame;
+    case NETMSG_NEWHOST: return FromHost(fromId);
+    case NETMSG_PLANESTATE:
+    case NETMSG_GUNFIRE:
+    case NETMSG_BAILOUT: return !pGame->bLanGame || SenderHoldsSlot(*pGame, fromId, block);
+    default: return true;
+  }
+}
+
+void CNetSessionObj::PostBlock(int32_t kind, int32_t toId, int32_t fromId, uint8_t* block) {
+  std::shared_ptr<void> payload(block, [](void* data) { FreeNetBuffer(static_cast<uint8_t*>(data)); });
+  if (NumPending < kMaxPending) PendingBuffers[NumPending++] = payload;
+  Post(ProcessMsg{kNetworkClass, kind, toId, FloatToValue(static_cast<float>(fromId)), block, payload});
+}
+
+std::array<float, 3> FindHumanPlanePosition(CGame* game) {
+  std::array<float, 3> position{kNoPlanePosition[0], kNoPlanePosition[1], kNoPlanePosition[2]};
+  auto* world = game ? dynamic_cast<CWorld*>(game->FindProcess(WORLD_PROCESS_ID)) : nullptr;
+  if (!world) return position;
+  ObjectListNode* list = world->GetObjectsOfKind(kKindAircraft);
+  for (ObjectListNode* node = list; node; node = node->pNext) {
+    if (!node->pObject || !node->pObject->bHuman) continue;
+    position = {node->pObject->vPosition.x, node->pObject->vPosition.y, node->pObject->vPosition.z};
+    break;
+  }
+  CWorld::FreeObjectList(&list);
+  return position;
+}

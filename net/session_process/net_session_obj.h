@@ -1,0 +1,81 @@
+#pragma once
+// The network session process: once a frame it advances the network clock,
+// takes what the receive thread queued, handles the clock and slot kinds
+// (4 to 9) itself and posts every other kind on the bus (class 0x40000, id =
+// kind, value1 = the receiving player, value2 = the sending player as a
+// float, data = the block). A posted block stays alive at least until the
+// next frame's Execute and as long as any copy of its message. It also shows
+// the local notices (opponent dropped, error texts). Made once when the menus
+// first start; lives in the menus and in flight.
+//
+// Received messages are checked before they change anything: clock values
+// must be finite and in range, clock and slot orders (kinds 5, 6, 8, 15) count
+// only from the host and slot requests (kind 7) only on it, a slot is given at
+// most once per player, names are cut to 16 characters, and answers that a
+// peer can provoke go out at most once a second per sender.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "core/process.h"
+#include "net/session_process/reply_limiter.h"
+
+class CGame;
+class CExecuteList;
+class CPostOffice;
+class CGameHandle;
+struct NetReceived;
+
+// Clock values and delays a message may carry; others drop the message.
+inline constexpr float kMaxNetClock = 1.0e6f;
+inline constexpr float kMaxNetDelay = 5.0f;
+// Where a player's aircraft is when it has none in flight.
+inline constexpr float kNoPlanePosition[3] = {-1000000.0f, -1000000.0f, -20000.0f};
+
+class CNetSessionObj : public CProcessObj {
+ public:
+  static constexpr int kMaxPending = 30;
+  static constexpr float kInfoRequestPeriod = 5.0f;
+
+  CNetSessionObj(CGame* game, CExecuteList* executeList, CPostOffice* postOffice, CGameHandle* gameHandle);
+
+  // Always 1.
+  int Execute() override;
+  // Kinds 4 to 9 from the player fromId (as a float); the block is freed.
+  void HandleSyncMessage(int32_t kind, int32_t toId, float fromId, uint8_t* block, int32_t size, CGame* game);
+  // Empties the inbox, showing the dropped-opponent and error-text notices.
+  int ProcessLocalMessages();
+
+  CExecuteList* pExecList;
+  float LastFrameTime = 0;
+  float LastInfoRequestTime = 0;
+  std::array<std::shared_ptr<void>, kMaxPending> PendingBuffers{};
+  int32_t NumPending = 0;
+
+ private:
+  void RenumberHostSlots();
+  void HandleReceived(NetReceived received);
+  void HandlePlaneState(int32_t fromId, uint8_t* block);
+  void CorrectClock(int32_t fromId, int32_t slot, float stamp);
+  void TakePlayerInfo(int32_t fromId, uint8_t* block);
+  bool MayPost(int32_t kind, int32_t fromId, const uint8_t* block) const;
+  void PostBlock(int32_t kind, int32_t toId, int32_t fromId, uint8_t* block);
+  void HandleClockReply(int32_t fromId, const uint8_t* block, int32_t size);
+  void GiveSlot(int32_t fromId, int32_t requested);
+  void SendClockRequest(int32_t to, float delay);
+  void SendInfoRequest();
+  void SendPlayerInfo(bool withPosition);
+  int32_t HostId() const;
+  bool FromHost(int32_t fromId) const;
+
+  float Now = 0;  // t of this frame
+  std::array<float, 16> StateStamps{};
+  std::array<int32_t, 16> bStampSeen{};
+  ReplyLimiter ClockAnswers;
+  ReplyLimiter InfoAnswers;
+};
+
+// The position of the local human's aircraft, or kNoPlanePosition when no
+// world or no such aircraft exists.
+std::array<float, 3> FindHumanPlanePosition(CGame* game);

@@ -1,0 +1,56 @@
+#include "sim/plane/overlay_map.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <string>
+
+#include "core/error_report.h"
+#include "core/game.h"
+#include "core/quit_request.h"
+#include "platform/file_paths.h"
+
+namespace {
+
+constexpr char kKeyPrefix[] = "OVL_";
+
+bool ReadLine(std::istream& in, std::string& line) {
+  if (!std::getline(in, line)) return false;
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return true;
+}
+
+void CopyMessage(const std::string& line, char (&entry)[CPlaneObject::kOverlayMsgLength]) {
+  const size_t end = std::min(line.find('#'), line.size());
+  const size_t length = std::min(end, sizeof entry - 1);
+  std::memcpy(entry, line.data(), length);
+  entry[length] = '\0';
+}
+
+}  // namespace
+
+void ReadOverlayMap(std::istream& in, OverlayMessages& messages) {
+  std::string line;
+  int32_t entry = 0;
+  while (entry < CPlaneObject::kNumOverlayMsgs && ReadLine(in, line)) {
+    if (line.compare(0, sizeof kKeyPrefix - 1, kKeyPrefix) != 0) continue;
+    if (!ReadLine(in, line)) break;
+    CopyMessage(line, messages[entry++]);
+  }
+}
+
+// A missing map ends the program with exit code 1, through the orderly quit;
+// the flight build stops at the 0.
+int CPlaneObject::InitOverlayMsgs() {
+  char path[300];
+  std::snprintf(path, sizeof path, "%s%s", pGame->DataRoot, kOverlayMapPath);
+  std::ifstream file(platform::ResolvePath(path));
+  if (!file) {
+    ReportError("CPlaneObject::InitOverlayMsgs Error opening overlay map file:%s ", kOverlayMapPath);
+    RequestQuit(1);
+    return 0;
+  }
+  ReadOverlayMap(file, OverlayMsgs);
+  return 1;
+}

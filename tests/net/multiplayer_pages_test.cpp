@@ -1,0 +1,257 @@
+// The multiplayer choice page (105), the dialog wallpaper (108) and the
+// Network page (106) through the page engine, on their stand-in art: the
+// name entry, the ways out and their game mode, the queued connection
+// choice, and the player list with its row rules.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "core/net_buffer.h"
+#include "core/tamrel_file.h"
+#include "menus/page_art.h"
+#include "menus/page_dispatch.h"
+#include "menus/text_entry.h"
+#include "net/direct_play.h"
+#include "net/messages/net_message.h"
+#include "net/pages/dialog_wallpaper_page.h"
+#include "net/pages/multiplayer_layouts.h"
+#include "net/pages/multiplayer_menu.h"
+#include "platform/surface/display_device.h"
+#include "tests/menus/menu_fixture.h"
+#include "tests/support/temp_folder.h"
+#include "tools/writers/menu_art.h"
+
+namespace {
+
+using kelvo_test::Packed;
+
+constexpr int32_t kPages[] = {kMultiplayerPageId, kNetworkPageId, kDialogWallpaperPageId};
+constexpr int32_t kHost = 0x51, kPeer = 0x52, kOther = 0x53;
+
+class MultiplayerPagesTest : public kelvo_test::MenuEngineTest {
+ protected:
+  void SetUp() override {
+    MenuEngineTest::SetUp();
+    std::string error;
+    ASSERT_TRUE(writers::WriteMenuData(".", kPages, error)) << error;
+    ASSERT_EQ(archive_.Open("KelvoData/RelArtWork.tmr", 1), 1);
+    SetMenuArtArchive(&archive_);
+    dd_setpgtarget(&device_, nullptr);
+    world_.game.pPostOffice = &world_.postOffice;
+    ResetWallpaperState();
+  }
+  void TearDown() override {
+    SetMenuArtArchive(nullptr);
+    MenuEngineTest::TearDown();
+  }
+
+  CMenuPage* Enter(int32_t pageId) {
+    CMenuPage* page = FindPage(pageId);
+    EXPECT_TRUE(dd_loadpage(page));
+    DispatchPageEnter(page, &world_.game);
+    return page;
+  }
+  void Click(CMenuPage* page, const char* name) {
+    for (const FrontEndSpot& spot : MultiplayerLayout(page->PageId).Spots) {
+      if (std::strcmp(spot.Name, name) != 0) continue;
+      DispatchPageClick(page, Packed((spot.Rect.left + spot.Rect.right) / 2, (spot.Rect.top + spot.Rect.bottom) / 2),
+                        &world_.game);
+      return;
+    }
+    ADD_FAILURE() << "no spot " << name;
+  }
+  void Type(CMenuPage* page, const std::string& text) {
+    for (char c : text) DispatchPageChar(page, c, &world_.game);
+  }
+  CTextEntry* Entry(CMenuPage* page) { return dynamic_cast<CTextEntry*>(page->pAttached); }
+  size_t Clicks() { return Posted(0x4).size(); }
+
+  kelvo_test::TempFolder folder_;
+  TamrelFile archive_;
+  platform::DisplayDevice device_;
+};
+
+TEST_F(MultiplayerPagesTest, NameEntryTakesLettersDigitsAndSpacesUpToSixteen) {
+  struct Case {
+    const char* what;
+    std::string typed;
+    const char* text;
+    size_t clicks;
+  };
+  const Case cases[] = {
+      {"letters and digits", "Ace 42", "Ace 42", 0},
+      {"the characters between Z and a", "[\\]^_`", "[\\]^_`", 0},
+      {"other punctuation is not taken", "a!b@c{d~e.", "abcde", 0},
+      {"a seventeenth character clicks", "abcdefghijklmnopq", "abcdefghijklmnop", 1},
+      {"a seventeenth space is silent", "abcdefghijklmnop ", "abcdefghijklmnop", 0},
+      {"backspace on an empty text", "\b\bx", "x", 0},
+      {"backspace removes the last", "abc\b", "ab", 0},
+      {"enter on an empty text", "\r", "", 0},
+  };
+  for (const Case& c : cases) {
+    CMenuPage* page = Enter(kMultiplayerPageId);
+    Click(page, "network");
+    const size_t before = Clicks();
+    Type(page, c.typed);
+    ASSERT_NE(Entry(page), nullptr) << c.what;
+    EXPECT_STREQ(Entry(page)->szText, c.text) << c.what;
+    EXPECT_EQ(Entry(page)->bActive, 1) << c.what;
+    EXPECT_EQ(Clicks() - before, c.clicks) << c.what;
+  }
+}
+
+TEST_F(MultiplayerPagesTest, ANameAndConfirmGoToTheConnectionAsANetworkGame) {
+  CMenuPage* page = Enter(kMultiplayerPageId);
+  Click(page, "confirm btn");
+  EXPECT_EQ(page->bLeavePage, 0) << "no name yet: the confirm area does nothing";
+  EXPECT_EQ(page->pAttached, nullptr) << "and drops the entry";
+  Click(page, "network");
+  Type(page, "Pilot");
+  EXPECT_STREQ(world_.game.OwnName(), "") << "no name before the page is entered again";
+
+  page = Enter(kMultiplayerPageId);
+  Click(page, "network");
+  Type(page, "Pilot\r");
+  EXPECT_STREQ(world_.game.OwnName(), "Pilot");
+  EXPECT_EQ(page->bVisible[CMenuPage::FindItem(page, "confirm btn")], 1);
+  Type(page, "x");
+  EXPECT_STREQ(Entry(page)->szText, "Pilot") << "typing ends with Enter";
+  Click(page, "confirm btn");
+  EXPECT_EQ(page->NextPageId, kDialogWallpaperPageId);
+  EXPECT_EQ(page->bLeavePage, 1);
+  EXPECT_EQ(page->LeaveDelay, 500);
+  EXPECT_EQ(world_.game.GameMode, 13);
+  const int32_t request = CMenuPage::FindRequest(4);
+  ASSERT_NE(request, -1);
+  EXPECT_STREQ(CMenuPage::GetRequestName(request), "network");
+
+  CMenuPage* wallpaper = Enter(kDialogWallpaperPageId);
+  EXPECT_EQ(world_.game.bLanGame, 1);
+  EXPECT_EQ(wallpaper->bUpdateRequest, 1);
+  EXPECT_EQ(CMenuPage::FindRequest(4), -1) << "the request is taken";
+}
+
+TEST_F(MultiplayerPagesTest, MainLiteForgetsTheNameEntryAndEndsTheNetworkGameMode) {
+  CMenuPage* page = Enter(kMultiplayerPageId);
+  world_.game.GameMode = 13;
+  Click(page, "network");
+  Type(page, "abc");
+  Click(page, "main lite");
+  EXPECT_EQ(page->NextPageId, 109) << "not the spot's 104";
+  EXPECT_EQ(page->bLeavePage, 1);
+  EXPECT_EQ(page->pAttached, nullptr);
+  EXPECT_EQ(page->bVisible[CMenuPage::FindItem(page, "entry win")], 0);
+  EXPECT_EQ(page->RestFrame[CMenuPage::FindItem(page, "msg text")], 0);
+  EXPECT_EQ(world_.game.GameMode, 0);
+}
+
+TEST_F(MultiplayerPagesTest, ModemChoicesQueueTheirRequestAndGoToTheWallpaper) {
+  for (const char* choice : {"modem host", "modem join"}) {
+    CMenuPage* page = Enter(kMultiplayerPageId);
+    Click(page, choice);
+    EXPECT_EQ(page->NextPageId, kDialogWallpaperPageId) << choice;
+    world_.game.bLanGame = 1;
+    Enter(kDialogWallpaperPageId);
+    EXPECT_EQ(world_.game.bLanGame, 0) << choice;
+  }
+}
+
+// Player information as the session process posts it: the sender as a
+// float; the local drop record with sender 0.
+class NetworkPageTest : public MultiplayerPagesTest {
+ protected:
+  void Apply(CMultiplayerMenu& list, int32_t from, int32_t offset, const char* name, float t, int32_t ready = 0,
+             int32_t sender = -1) {
+    NetPlayerInfo info;
+    info.Header.From = from;
+    info.SlotOffset = offset;
+    info.bReady = ready;
+    std::strncpy(info.Name.data(), name, info.Name.size());
+    uint8_t block[60];
+    info.Write(block);
+    list.ApplyPlayerInfo(block, 60, sender < 0 ? from : sender, &world_.game, t);
+  }
+};
+
+TEST_F(NetworkPageTest, RowsTakeOnlyTheirOwnPlayerAndDropRecordsEmptyThemWholly) {
+  world_.game.ClockSourceId() = kHost;
+  CMultiplayerMenu list;
+  Apply(list, kHost, 0, "host", 0.0f);
+  Apply(list, kPeer, 0, "peer at zero", 0.0f);
+  Apply(list, kPeer, 2, "peer", 0.0f, 1);
+  Apply(list, kOther, 2, "thief", 0.0f);
+  Apply(list, kOther, 3, "other", 0.0f, 1);
+  Apply(list, kOther, -99, "", 0.0f) /* a forged drop record from the wire */;
+  EXPECT_STREQ(list.Names[0], "host");
+  EXPECT_STREQ(list.Names[2], "peer");
+  EXPECT_STREQ(list.Names[3], "other");
+  EXPECT_STREQ(world_.game.PlayerNameAt(2), "peer");
+  Apply(list, kPeer, 5, "peer", 1.0f, 1);
+  EXPECT_STREQ(list.Names[2], "") << "a player moving lets its old row go";
+  EXPECT_EQ(list.bReady[2], 0);
+  EXPECT_EQ(list.PlayerId[5], kPeer);
+
+  Apply(list, kOther, kDroppedPlayerSlotOffset, "", 1.0f, 0, 0);
+  EXPECT_EQ(list.PlayerId[3], 0);
+  EXPECT_EQ(list.bReady[3], 0) << "the departed player no longer counts as ready";
+  EXPECT_STREQ(world_.game.PlayerNameAt(3), "");
+  EXPECT_EQ(world_.game.NetSlots.Position[3][0], -1000000.0f);
+  Apply(list, kOther, 7, "back", 2.0f);
+  EXPECT_STREQ(list.Names[7], "back") << "a free row takes a player again";
+}
+
+TEST_F(NetworkPageTest, APlayerSilentForFifteenSecondsLosesItsNameButNotItsReadyFlag) {
+  world_.game.ClockSourceId() = kHost;
+  CMultiplayerMenu list;
+  Apply(list, kPeer, 2, "quiet", 0.0f, 1);
+  Apply(list, kHost, 0, "host", 15.0f);
+  EXPECT_STREQ(list.Names[2], "quiet");
+  Apply(list, kHost, 0, "host", 15.5f);
+  EXPECT_STREQ(list.Names[2], "");
+  EXPECT_EQ(list.bReady[2], 1);
+  EXPECT_STREQ(list.Names[0], "host");
+}
+
+TEST_F(NetworkPageTest, TheLampFrameOfEachAircraft) {
+  const std::pair<int32_t, int32_t> cases[] = {{0, 2}, {3, 1}, {6, 4}, {7, 3}, {1, 0}, {-1, 0}, {30, 0}};
+  for (auto [type, frame] : cases) EXPECT_EQ(NetPlayerLamp(type), frame) << type;
+}
+
+TEST_F(NetworkPageTest, TheUpdateShowsEveryOtherPlayerAndConfirmFliesReady) {
+  std::strcpy(world_.game.OwnName(), "me");
+  world_.game.OwnSlotOffset() = 1;
+  world_.game.ClockSourceId() = kHost;
+  CMenuPage* page = Enter(kNetworkPageId);
+  EXPECT_EQ(world_.game.GameMode, 13);
+  auto* list = dynamic_cast<CMultiplayerMenu*>(page->pAttached);
+  ASSERT_NE(list, nullptr);
+  Apply(*list, kHost, 0, "host", 0.0f, 1);
+  world_.game.bIsProgrammer = 0;
+  Apply(*list, kPeer, 4, "peer", 0.0f);
+  DispatchPageNetUpdate(page, &world_.game);
+  EXPECT_EQ(page->bVisible[CMenuPage::FindItem(page, "plane win2")], 1);
+  EXPECT_EQ(CMenuPage::GetItemState(page, "lamp box2"), 1) << "the host is ready";
+  EXPECT_EQ(page->bVisible[CMenuPage::FindItem(page, "player name3")], 1);
+  EXPECT_EQ(CMenuPage::GetItemState(page, "lamp box3"), 0);
+  EXPECT_EQ(page->bVisible[CMenuPage::FindItem(page, "player name4")], 0);
+
+  Click(page, "confirm");
+  EXPECT_EQ(page->bConfirmAnim, 1);
+  EXPECT_EQ(world_.game.bOwnReady(), 1);
+  EXPECT_EQ(world_.game.NumReady(), 2);
+  EXPECT_EQ(page->pAttached, nullptr) << "the list goes with the flight";
+}
+
+TEST_F(NetworkPageTest, MainLeavesTheGameNamelessInModeZero) {
+  std::strcpy(world_.game.OwnName(), "me");
+  CMenuPage* page = Enter(kNetworkPageId);
+  Click(page, "main");
+  EXPECT_EQ(page->NextPageId, 109);
+  EXPECT_EQ(world_.game.GameMode, 0);
+  EXPECT_STREQ(world_.game.OwnName(), "");
+  EXPECT_EQ(page->pAttached, nullptr);
+}
+
+}  // namespace

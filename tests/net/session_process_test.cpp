@@ -1,0 +1,382 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "tests/net/session_fixture.h"
+
+namespace {
+
+using namespace kelvo_test;
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInf = std::numeric_limits<float>::infinity();
+
+TEST(SessionProcess, WithoutASessionTheClockStillRunsAndNothingIsActive) {
+  SessionWorld w;
+  w.game().Session.pDirectPlay = nullptr;
+  w.game().NetClock.Rate = 1.05f;
+  w.Frame(0.0);
+  w.Frame(2.0);
+  EXPECT_FLOAT_EQ(w.game().NetClock.Clock, 2.1f);
+  EXPECT_FLOAT_EQ(w.game().PrevNetClock, 0.0f);
+  EXPECT_EQ(w.game().bNetActive(), 0);
+}
+
+TEST(SessionProcess, ClockValuesMustBeFiniteAndInRange) {
+  struct Case {
+    const char* what;
+    float clock, delay;
+    bool taken;
+  };
+  const Case cases[] = {
+      {"an ordinary clock request", 12.0f, 0.1f, true},
+      {"a clock of NaN", kNaN, 0.1f, false},
+      {"a clock of infinity", kInf, 0.1f, false},
+      {"a negative clock", -3.0f, 0.1f, false},
+      {"a clock beyond eleven days", 2.0e6f, 0.1f, false},
+      {"a delay of NaN", 12.0f, kNaN, false},
+      {"a delay of ten seconds", 12.0f, 10.0f, false},
+  };
+  for (const Case& c : cases) {
+    SessionWorld w;
+    NetClockRequest request;
+    request.Clock = c.clock;
+    request.Delay = c.delay;
+    w.Receive(request, kHostId);
+    w.Frame(0.0);
+    EXPECT_EQ(w.game().NetClock.Clock == c.clock + c.delay, c.taken) << c.what;
+    EXPECT_EQ(w.session.Count(NETMSG_CLOCKREPLY), c.taken ? 1u : 0u) << c.what;
+    EXPECT_TRUE(std::isfinite(w.game().NetClock.Clock)) << c.what;
+    EXPECT_TRUE(std::isfinite(w.game().NetClock.SmoothedDelay)) << c.what;
+  }
+  for (float stamp : {kNaN, -kInf, 5.0e6f}) {
+    SessionWorld w(true);
+    w.Receive(PlaneState(0, stamp), kPeerId);
+    w.Frame(0.0);
+    EXPECT_EQ(w.session.Count(NETMSG_CLOCKREQUEST), 0u) << stamp;
+    EXPECT_FLOAT_EQ(w.game().NetClock.Rate, 1.0f) << stamp;
+  }
+  for (float clock : {kNaN, kInf, -1.0f}) {
+    SessionWorld w;
+    NetAssignSlot assign;
+    assign.Header.To = kOwnId;
+    assign.HostClock = clock;
+    assign.FirstSlot = 2;
+    assign.SlotCount = 1;
+    w.Receive(assign, kHostId);
+    NetPingReply reply;
+    reply.Header.To = kOwnId;
+    reply.ReplyClock = clock;
+    w.Receive(reply, kHostId);
+    w.Frame(0.0);
+    EXPECT_EQ(w.game().OwnSlotOffset(), 0) << clock;
+    EXPECT_FLOAT_EQ(w.game().NetClock.Clock, 0.0f) << clock;
+  }
+}
+
+TEST(SessionProcess, ClockAndSlotOrdersCountOnlyFromTheHost) {
+  SessionWorld w;
+  NetClockRequest request;
+  request.Clock = 50.0f;
+  w.Receive(request, kPeerId);
+  NetAssignSlot assign;
+  assign.Header.To = kOwnId;
+  assign.HostClock = 60.0f;
+  assign.FirstSlot = 3;
+  assign.SlotCount = 1;
+  w.Receive(assign, kPeerId);
+  NetPingReply reply;
+  reply.Header.To = kOwnId;
+  reply.ReplyClock = 70.0f;
+  w.Receive(reply, kPeerId);
+  w.ReceiveBytes(std::vector<uint8_t>(12), kPeerId);
+  w.Receive(NetClockReply{}, kPeerId);  // a member takes no slot requests
+  w.Frame(0.0);
+  EXPECT_FLOAT_EQ(w.game().NetClock.Clock, 0.0f);
+  EXPECT_EQ(w.game().OwnSlotOffset(), 0);
+  EXPECT_EQ(w.game().ClockSourceId(), 0);
+  EXPECT_TRUE(w.session.sent.empty());
+
+  w.Receive(request, kHostId);
+  w.Receive(assign, kHostId);
+  w.Frame(0.0);
+  EXPECT_EQ(w.game().OwnSlotOffset(), 3);
+  EXPECT_FLOAT_EQ(w.game().NetClock.Clock, 60.0f);
+  EXPECT_EQ(w.game().ClockSourceId(), kHostId);
+  EXPECT_EQ(w.session.Count(NETMSG_CLOCKREPLY), 1u);
+  ASSERT_EQ(w.session.Count(NETMSG_PLAYERINFO), 1u) << "the new slot is announced";
+  EXPECT_EQ(NetPlayerInfo::Read(w.session.Last(NETMSG_PLAYERINFO)->bytes.data(), 60)->SlotOffset, 3);
+}
+
+TEST(SessionProcess, SlotAssignmentsMustFitTheGame) {
+  struct Case {
+    const char* what;
+    bool lan;
+    int32_t first, count;
+    bool taken;
+  };
+  const Case cases[] = {
+      {"LAN slot 1", true, 1, 1, true},         {"LAN slot 7", true, 7, 1, true},
+      {"LAN slot 0", true, 0, 1, false},        {"LAN slot 8", true, 8, 1, false},
+      {"LAN slot -5", true, -5, 1, false},      {"LAN two slots", true, 3, 2, false},
+      {"modem 4 and 4", false, 4, 4, true},     {"modem 8 and 4", false, 8, 4, false},
+      {"modem 4 and 1", false, 4, 1, false},    {"modem 13 and 4", false, 13, 4, false},
+  };
+  for (const Case& c : cases) {
+    SessionWorld w(false, c.lan);
+    NetAssignSlot assign;
+    assign.Header.To = kOwnId;
+    assign.HostClock = 1.0f;
+    assign.FirstSlot = c.first;
+    assign.SlotCount = c.count;
+    w.Receive(assign, kHostId);
+    w.Frame(0.0);
+    EXPECT_EQ(w.game().NetClock.Clock == 1.0f, c.taken) << c.what;
+    if (!c.taken) continue;
+    EXPECT_EQ(w.game().OwnSlotOffset(), c.first) << c.what;
+    EXPECT_EQ(w.game().OwnSlotCount(), c.count) << c.what;
+    for (int32_t k = 0; k < c.count; ++k) EXPECT_EQ(w.game().NetSlots.PlayerId[c.first + k], kOwnId) << c.what;
+    if (!c.lan) EXPECT_EQ(w.game().NetSlots.PlayerId[0], kHostId) << "the modem host's four: " << c.what;
+  }
+}
+
+// The host's answers to clock replies: the slot asked for when it is free,
+// else the first free one with a kind 8, and never a second one.
+TEST(SessionProcess, TheHostGivesEachPlayerOneSlot) {
+  struct Case {
+    const char* what;
+    bool lan;
+    int32_t requested;
+    std::vector<int32_t> usedBefore;
+    int32_t heldBefore;  // a slot the requester holds already, or -1
+    int32_t expectFirst, expectCount;
+    bool expectAssign;
+  };
+  const Case cases[] = {
+      {"a free slot asked for is given silently", true, 5, {}, -1, 5, 1, false},
+      {"slot 0 asked for: the first free one", true, 0, {}, -1, 1, 1, true},
+      {"an asked slot in use: the first free one", true, 2, {1, 2}, -1, 3, 1, true},
+      {"a slot beyond 7 is never given", true, 9, {1, 2, 3, 4, 5, 6, 7}, -1, -1, 0, false},
+      {"a player holding a slot gets no second one", true, 6, {}, 3, 3, 1, false},
+      {"a modem joiner gets four slots", false, 0, {1, 2, 3}, -1, 4, 4, true},
+  };
+  for (const Case& c : cases) {
+    SessionWorld w(true, c.lan);
+    if (!c.lan) for (int k = 0; k < 4; ++k) w.game().NetSlots.bUsed[k] = 1, w.game().NetSlots.PlayerId[k] = kOwnId;
+    for (int32_t slot : c.usedBefore) {
+      w.game().NetSlots.bUsed[slot] = 1;
+      if (w.game().NetSlots.PlayerId[slot] == 0) w.game().NetSlots.PlayerId[slot] = kOtherPeerId;
+    }
+    if (c.heldBefore >= 0) {
+      w.game().NetSlots.bUsed[c.heldBefore] = 1;
+      w.game().NetSlots.PlayerId[c.heldBefore] = kPeerId;
+    }
+    NetClockReply reply;
+    reply.Header.To = kOwnId;
+    reply.SlotOffset = c.requested;
+    w.Receive(reply, kPeerId);
+    w.Frame(0.0);
+    int32_t held = 0, first = -1;
+    for (int32_t slot = 0; slot < 16; ++slot) {
+      if (w.game().NetSlots.PlayerId[slot] != kPeerId) continue;
+      held += 1;
+      if (first < 0) first = slot;
+    }
+    EXPECT_EQ(first, c.expectFirst) << c.what;
+    EXPECT_EQ(held, c.expectCount) << c.what;
+    ASSERT_EQ(w.session.Count(NETMSG_ASSIGNSLOT), c.expectAssign ? 1u : 0u) << c.what;
+    if (!c.expectAssign) continue;
+    auto assign = NetAssignSlot::Read(w.session.Last(NETMSG_ASSIGNSLOT)->bytes.data(), 24);
+    EXPECT_EQ(assign->Header.To, kPeerId) << c.what;
+    EXPECT_EQ(assign->FirstSlot, c.expectFirst) << c.what;
+    EXPECT_EQ(assign->SlotCount, c.expectCount) << c.what;
+  }
+}
+
+TEST(SessionProcess, ProvokedAnswersGoOutAtMostOnceASecondPerSender) {
+  SessionWorld w(true);
+  w.game().NetSlots.bUsed[1] = 1;
+  w.game().NetSlots.PlayerId[1] = kPeerId;
+  for (int frame = 0; frame < 10; ++frame) {
+    for (int i = 0; i < 3; ++i) {
+      w.Receive(NetInfoRequest{}, kPeerId);
+      w.Receive(PlaneState(0, 0.05f * frame + 0.01f * i), kPeerId);
+    }
+    w.Receive(NetInfoRequest{}, kOtherPeerId);
+    w.Frame(0.05 * frame);
+  }
+  EXPECT_EQ(w.session.Count(NETMSG_PLAYERINFO), 2u) << "one answer to each of the two askers";
+  EXPECT_EQ(w.session.Count(NETMSG_CLOCKREQUEST), 1u) << "one clock request for the slotless sender";
+  w.Receive(NetInfoRequest{}, kPeerId);
+  w.Receive(PlaneState(0, 1.2f), kPeerId);
+  w.Frame(1.2);
+  EXPECT_EQ(w.session.Count(NETMSG_PLAYERINFO), 3u) << "a second later";
+  EXPECT_EQ(w.session.Count(NETMSG_CLOCKREQUEST), 2u) << "a second later";
+}
+
+TEST(SessionProcess, NamesAreCutToSixteenCharactersAndTerminated) {
+  SessionWorld w(false);
+  NetPlayerInfo info = PlayerInfo(0, "");
+  info.Name.fill('Q');  // no terminator at all
+  w.Receive(info, kHostId);
+  w.Frame(0.0);
+  EXPECT_EQ(std::strlen(w.game().PlayerNameAt(0)), 16u);
+  ASSERT_EQ(w.listener->Count(NETMSG_PLAYERINFO), 1u);
+  const std::vector<uint8_t>& posted = w.listener->got.back().bytes;
+  EXPECT_EQ(posted[40 + 15], 'Q');
+  for (int i = 16; i < 20; ++i) EXPECT_EQ(posted[40 + i], 0) << "the posted block is terminated too";
+}
+
+// A player's information takes a name row only when the row is free or
+// already the sender's; slot 0 is the host's.
+TEST(SessionProcess, PlayerInformationTakesOnlyFreeOrOwnRows) {
+  struct Step {
+    int32_t from, offset;
+    const char* name;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Step> steps;
+    std::vector<const char*> rows;  // names of rows 0..3 afterwards
+  };
+  const Case cases[] = {
+      {"the host at 0, a peer at 2", {{kHostId, 0, "host"}, {kPeerId, 2, "peer"}}, {"host", "", "peer", ""}},
+      {"a peer cannot take slot 0", {{kPeerId, 0, "peer"}}, {"", "", "", ""}},
+      {"a second peer cannot take a held row", {{kPeerId, 2, "peer"}, {kOtherPeerId, 2, "thief"}}, {"", "", "peer", ""}},
+      {"a peer moving frees its old row", {{kPeerId, 2, "peer"}, {kPeerId, 3, "peer"}}, {"", "", "", "peer"}},
+      {"a moved-off row is free for others", {{kPeerId, 2, "peer"}, {kPeerId, 3, "peer"}, {kOtherPeerId, 2, "other"}},
+       {"", "", "other", "peer"}},
+      {"offsets outside 0..7 change nothing", {{kPeerId, 8, "far"}, {kPeerId, -99, "gone"}, {kPeerId, 99, "far"}},
+       {"", "", "", ""}},
+  };
+  for (const Case& c : cases) {
+    SessionWorld w(false);
+    for (const Step& step : c.steps) w.Receive(PlayerInfo(step.offset, step.name), step.from);
+    w.Frame(0.0);
+    for (int32_t row = 0; row < 4; ++row) EXPECT_STREQ(w.game().PlayerNameAt(row), c.rows[row]) << c.what << " row " << row;
+  }
+}
+
+TEST(SessionProcess, AHostThatHeldALaterSlotMovesToSlotZeroOnce) {
+  SessionWorld w(true);
+  w.game().OwnSlotOffset() = 3;
+  w.game().NetSlots = NetSlotTable{};
+  w.game().NetSlots.bUsed[3] = 1;
+  w.game().NetSlots.PlayerId[3] = kOwnId;
+  w.Frame(0.0);
+  w.Frame(0.1);
+  EXPECT_EQ(w.game().OwnSlotOffset(), 0);
+  EXPECT_EQ(w.game().NetSlots.PlayerId[0], kOwnId);
+  EXPECT_EQ(w.game().NetSlots.bUsed[3], 0);
+  EXPECT_EQ(w.session.Count(NETMSG_INFOREQUEST), 1u);
+  ASSERT_EQ(w.session.Count(NETMSG_CLOCKREQUEST), 1u);
+  EXPECT_FLOAT_EQ(NetClockRequest::Read(w.session.Last(NETMSG_CLOCKREQUEST)->bytes.data(), 20)->Delay, 0.1f);
+}
+
+TEST(SessionProcess, ClockEstimatesStayWithinTheirBounds) {
+  SessionWorld w(false);
+  w.game().NetSlots.PlayerId[1] = kPeerId;
+  for (int i = 0; i < 400; ++i) w.Receive(PlaneState(1, i % 2 ? 0.0f : 900.0f), kPeerId), w.Frame(0.0);
+  EXPECT_GE(w.game().NetClock.Rate, 0.95f);
+  EXPECT_LE(w.game().NetClock.Rate, 1.05f);
+
+  NetPingReply reply;
+  reply.Header.To = kOwnId;
+  reply.PingClock = 5.0f;  // answered before it was sent: a negative delay
+  reply.ReplyClock = 7.0f;
+  SessionWorld ping(false);
+  ping.game().NetClock.SmoothedDelay = 0.0f;
+  ping.Receive(reply, kHostId);
+  ping.Frame(0.0);
+  EXPECT_FLOAT_EQ(ping.game().NetClock.SmoothedDelay, 0.0001f) << "0.1 x the least estimate of 0.001 s";
+  EXPECT_FLOAT_EQ(ping.game().NetClock.Clock, 7.0001f);
+
+  SessionWorld host(true);
+  host.game().NetClock.SmoothedDelay = 0.0f;
+  NetClockReply answer;
+  answer.Header.To = kOwnId;
+  answer.RequestClock = 9.0f;
+  answer.SlotOffset = 1;
+  host.Receive(answer, kPeerId);
+  host.Frame(0.0);
+  EXPECT_FLOAT_EQ(host.game().NetClock.SmoothedDelay, 0.001f) << "0.1 x the least estimate of 0.01 s";
+}
+
+TEST(SessionProcess, MessagesAreHandledInArrivalOrderAndStatesNotNewerAreDropped) {
+  SessionWorld w(false);
+  w.game().NetSlots.PlayerId[2] = kPeerId;
+  w.Receive(PlayerInfo(2, "first"), kPeerId);
+  w.Receive(PlaneState(2, 3.0f), kPeerId);
+  w.Receive(PlaneState(2, 3.0f), kPeerId);
+  w.Receive(PlaneState(2, 4.0f), kPeerId);
+  w.Receive(PlayerInfo(2, "second"), kPeerId);
+  w.Receive(PlaneState(5, 4.0f), kPeerId);  // a slot that is not the sender's
+  w.Frame(0.0);
+  std::vector<int32_t> kinds;
+  for (const Posted& p : w.listener->got) kinds.push_back(p.kind);
+  EXPECT_EQ(kinds, (std::vector<int32_t>{0, 2, 2, 0}));
+  EXPECT_STREQ(w.game().PlayerNameAt(2), "second");
+  EXPECT_EQ(w.listener->got[1].value1, kOwnId);
+  EXPECT_EQ(w.listener->got[1].sender, static_cast<float>(kPeerId));
+}
+
+TEST(SessionProcess, HostAndModemOnlyKindsAreNotPosted) {
+  struct Case {
+    const char* what;
+    bool lan;
+    int32_t kind, from;
+    bool posted;
+  };
+  const Case cases[] = {
+      {"a new host message from the host", true, NETMSG_NEWHOST, kHostId, true},
+      {"a new host message from a member", true, NETMSG_NEWHOST, kPeerId, false},
+      {"settings in a LAN game", true, NETMSG_GAMESETTINGS, kPeerId, false},
+      {"settings in a modem game", false, NETMSG_GAMESETTINGS, kHostId, true},
+      {"left battle in a LAN game", true, NETMSG_LEFTBATTLE, kPeerId, false},
+      {"reset planes in a LAN game", true, NETMSG_RESETPLANES, kPeerId, false},
+      {"reset planes in a modem game", false, NETMSG_RESETPLANES, kHostId, true},
+      {"a kill report", true, NETMSG_KILL, kPeerId, true},
+  };
+  for (const Case& c : cases) {
+    SessionWorld w(false, c.lan);
+    std::vector<uint8_t> bytes(static_cast<size_t>(NetMsgSize(c.kind)));
+    NetMsgHeader{c.kind, 0, c.from}.Write(bytes.data());
+    w.ReceiveBytes(bytes, c.from);
+    w.Frame(0.0);
+    EXPECT_EQ(w.listener->Count(c.kind), c.posted ? 1u : 0u) << c.what;
+  }
+}
+
+TEST(SessionProcess, PostedBlocksOutliveTheFrameAndAreFreedAfterwards) {
+  SessionWorld w(false);
+  std::vector<uint8_t> kill(16);
+  NetSlotNotice{{NETMSG_KILL, 0, kPeerId}, 4}.Write(kill.data());
+  w.ReceiveBytes(kill, kPeerId);
+  w.world.executeList->FrameTime = 0.0;
+  w.process->Execute();
+  ASSERT_EQ(w.process->NumPending, 1);
+  std::weak_ptr<void> block = w.process->PendingBuffers[0];
+  w.world.executeList->FrameTime = 0.1;
+  w.process->Execute();
+  EXPECT_FALSE(block.expired()) << "the listener has not read its copy yet";
+  w.listener->Execute();
+  EXPECT_TRUE(block.expired());
+  EXPECT_EQ(w.listener->got.at(0).bytes.at(12), 4);
+}
+
+TEST(SessionProcess, ThePeriodicInformationRequestWaitsWhilePlayersSpeak) {
+  SessionWorld w(false);
+  for (int second = 0; second <= 12; ++second) {
+    if (second < 8) w.Receive(PlayerInfo(0, "host"), kHostId);
+    w.Frame(second);
+  }
+  EXPECT_EQ(w.session.Count(NETMSG_INFOREQUEST), 0u) << "kind 0 arrived every second up to 7 s";
+  w.Frame(13.5);
+  EXPECT_EQ(w.session.Count(NETMSG_INFOREQUEST), 1u);
+  w.game().bFlightBuilt = 1;
+  w.Frame(30.0);
+  EXPECT_EQ(w.session.Count(NETMSG_INFOREQUEST), 1u) << "not in flight";
+}
+
+}  // namespace

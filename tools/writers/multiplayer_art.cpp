@@ -1,0 +1,71 @@
+#include "tools/writers/multiplayer_art.h"
+
+#include <algorithm>
+
+#include "net/pages/multiplayer_layouts.h"
+#include "tools/writers/menu_art.h"
+
+namespace writers {
+
+namespace {
+
+Bmp8Image Blank(int width, int height) {
+  Bmp8Image image;
+  image.width = width;
+  image.height = height;
+  image.palette = MenuPalette();
+  image.pixels.assign(size_t(width) * height, kMenuBlack);
+  return image;
+}
+
+void Box(Bmp8Image& image, const LayoutRect& area, uint8_t fill) {
+  for (int y = std::max(area.top, 0); y < std::min(area.bottom, image.height); ++y) {
+    for (int x = std::max(area.left, 0); x < std::min(area.right, image.width); ++x) {
+      const bool edge = y == area.top || y == area.bottom - 1 || x == area.left || x == area.right - 1;
+      image.At(x, y) = edge ? kMenuOutline : fill;
+    }
+  }
+}
+
+const char* Title(int32_t pageId) {
+  if (pageId == kMultiplayerPageId) return "Multiplayer";
+  if (pageId == kNetworkPageId) return "Network";
+  return "Connecting...";
+}
+
+ArchiveEntry Entry(const char* name, const Bmp8Image& image) { return {name, EncodeBmp8(image)}; }
+
+}  // namespace
+
+Bmp8Image MakeNameEntryArt() {
+  Bmp8Image image = Blank(kEntryWindow.right, kEntryWindow.bottom);
+  Box(image, kEntryWindow, kMenuButton);
+  Box(image, {kEntryTextRect.left - 2, kEntryTextRect.top - 2, kEntryTextRect.right + 2, kEntryTextRect.bottom + 2},
+      kMenuBlack);
+  return image;
+}
+
+Bmp8Image MakeNetworkBoxesArt() {
+  Bmp8Image image = Blank(kNetworkSurfaceWidth, kNetworkSurfaceHeight);
+  for (int32_t box = 0; box < kNetworkBoxes; ++box) {
+    Box(image, NameStrip(box), kMenuButton);
+    Box(image, KillField(box), kMenuButton);
+  }
+  return image;
+}
+
+std::vector<ArchiveEntry> MultiplayerArtEntries() {
+  std::vector<ArchiveEntry> entries;
+  for (const FrontEndLayout& layout : MultiplayerLayouts()) {
+    entries.push_back(Entry(layout.ArtName, MakeFrontEndPageArt(layout, Title(layout.PageId))));
+  }
+  const Bmp8Image entry = MakeNameEntryArt();
+  entries.push_back(Entry(kNameWorkArt, entry));
+  entries.push_back(Entry(kNameBlankArt, entry));
+  const Bmp8Image boxes = MakeNetworkBoxesArt();
+  entries.push_back(Entry(kNetworkWorkArt, boxes));
+  entries.push_back(Entry(kNetworkBlankArt, boxes));
+  return entries;
+}
+
+}  // namespace writers
