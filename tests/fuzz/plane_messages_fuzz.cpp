@@ -92,6 +92,14 @@ struct Flight {
     executeList.FrameTime = 100;
   }
 
+  // The objects go before the world, which does not delete them.
+  ~Flight() {
+    while (world->Objects.pHead) delete world->Objects.pHead->pItem;
+    world.reset();
+    game.Session.pDirectPlay = nullptr;
+    pRenderContext = nullptr;
+  }
+
   // Deletes what the messages made (rounds), keeping the planes.
   void RemoveNewObjects() {
     std::vector<CWorldObject*> made;
