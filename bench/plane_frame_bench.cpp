@@ -6,8 +6,6 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <sstream>
-#include <string>
 #include <vector>
 
 #include "core/execute_list.h"
@@ -18,40 +16,16 @@
 #include "platform/surface/pixel_buffer.h"
 #include "render/framework/render_context.h"
 #include "render/model/model.h"
-#include "render/model/model_loader.h"
-#include "render/model/model_stream.h"
 #include "render/view/view_obj.h"
 #include "render/world/world.h"
 #include "sim/plane/plane_frame.h"
 #include "sim/plane/plane_object.h"
-#include "tools/writers/model_writer.h"
+#include "tools/envelope/envelope_world.h"
 
 namespace {
 
 constexpr int32_t kAircraftModel = 8, kShadowModel = 105;
 constexpr int kPlanes = 16;
-
-// A one-square model, enough for the aircraft and the shadow instances.
-std::unique_ptr<CModel> SquareModel(int32_t index) {
-  writers::ObjectModelFile file;
-  writers::MaterialRecord skin;
-  skin.name = "Skin";
-  file.materials = {skin};
-  writers::MeshRecord mesh;
-  mesh.name = "square";
-  mesh.material = "Skin";
-  mesh.vertices = {{-1, -1, 0, 0, 1, 0, 0, 0}, {1, -1, 0, 0, 1, 0, 0, 0}, {1, 1, 0, 0, 1, 0, 0, 0}};
-  mesh.faces = {{0, 1, 2}};
-  writers::LodRecord lod;
-  lod.name = "lod";
-  lod.boundingRadius = 20;
-  lod.meshes = {mesh};
-  file.variants = {{"body", 0, {lod}}};
-  const std::vector<uint8_t> bytes = writers::WriteObjectModel(file);
-  std::istringstream in(std::string(bytes.begin(), bytes.end()));
-  ModelStream stream(in, bytes.size(), "Models\\Square.mdl");
-  return ReadModel(stream, index, nullptr);
-}
 
 struct Flight {
   RenderContext context;
@@ -74,8 +48,8 @@ struct Flight {
     view = std::make_unique<CViewObj>(&game, &executeList, &postOffice, &gameHandle);
     view->InitDevice(&device);
     world = std::make_unique<CWorld>(&game, &executeList, &postOffice, &gameHandle, view.get());
-    world->AddModel(SquareModel(kAircraftModel).release());
-    world->AddModel(SquareModel(kShadowModel).release());
+    world->AddModel(envelope::SquareModel(kAircraftModel).release());
+    world->AddModel(envelope::SquareModel(kShadowModel).release());
     for (int i = 0; i < kPlanes; ++i) {
       auto* plane = new CPlaneObject(&game, &executeList, &postOffice, &gameHandle, world.get(), kAircraftModel, 0x40010);
       plane->nPlaneId = i;

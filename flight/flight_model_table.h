@@ -1,11 +1,17 @@
 #pragma once
 // The flight-model side of the aircraft type table.
 
+#include <cstdint>
+
 class CFlightModel;
+struct BodyConstants;
 class CPlaneObject;
 
 // A new flight model of the class the type table names for the plane's
 // nAircraftType; its constructor writes the type's constants into the plane.
-// A class that has no implementation in this library flies on the default
-// model.
+// The test-track type and every code above 30 fly on the default model.
 CFlightModel* MakeFlightModel(CPlaneObject* plane);
+
+// The airframe, engine and ground constants of the single-body build-up
+// that a type code's class flies on, or null for the default model.
+const BodyConstants* SingleBodyConstants(int32_t typeCode);

@@ -18,6 +18,7 @@
 #include "menus/page_dispatch.h"
 #include "menus/page_list.h"
 #include "menus/page_switch.h"
+#include "menus/programmer_keys.h"
 #include "menus/settings_files.h"
 #include "net/messages/net_message.h"
 #include "platform/input/event_source.h"
@@ -343,6 +344,7 @@ void CMenuPageObj::HandleControl(const ProcessMsg& msg) {
       if (platform::GetKeyState(platform::VK_CAPITAL) == 1) {
         character = static_cast<char>(std::toupper(static_cast<unsigned char>(character)));
       }
+      HandleProgrammerKey(character, page, pGame);
       DispatchPageChar(page, character, pGame);
       bRedraw = 1;
       break;

@@ -13,6 +13,7 @@
 #include "core/globals.h"
 #include "core/post_office.h"
 #include "core/quit_request.h"
+#include "shell/flight_makers.h"
 #include "shell/input_callbacks.h"
 #include "shell/shell.h"
 #include "shell/shell_state.h"
@@ -65,6 +66,7 @@ int CreateGlobals() {
   CExecuteList* executeList = new CExecuteList;
   SetGlobals(postOffice, game, gameHandle, executeList);
   InstallCockpitPasses(*executeList);
+  InstallFlightProcessMakers();
   InstallTargetEffects();
   new CSystemObj(game, executeList, postOffice, gameHandle);
   shell.pView = new CViewObj(game, executeList, postOffice, gameHandle);

@@ -20,7 +20,7 @@
 #include "render/framework/d3d_app.h"
 #include "render/screen/screen_obj.h"
 #include "render/world/world.h"
-#include "sim/setup.h"
+#include "sim/builder/setup.h"
 
 namespace {
 
@@ -70,8 +70,11 @@ int CSetupObj::Execute() {
         if (!StartMenus()) return 0;
         break;
       case kSetupBuildFlight:
-        if (!CSetup(this)) return 0;
-        pGame->bFlightBuilt = 1;
+        if (CSetup(this)) {
+          pGame->bFlightBuilt = 1;
+        } else if (!ReturnToMenus()) {
+          return 0;
+        }
         break;
       case kSetupReturnToMenus:
         if (!ReturnToMenus()) return 0;

@@ -1,7 +1,8 @@
 #pragma once
 // The set-up process (id 5, class 0x20) switches the program between its two
 // halves: request 1 starts the menu side (StartMenus), 2 builds a flight
-// through the flight builder, showing the wait page between its stages, and 3
+// through the flight builder, showing the wait page between its stages (a
+// build that fails has undone itself and goes back to the menus), and 3
 // deletes the flight and makes a new menu process (ReturnToMenus). It asks
 // the system process for its own deletion once its job is done.
 

@@ -3,7 +3,7 @@
 namespace {
 
 constexpr int32_t kButtonRowTop = 392;
-constexpr int32_t kBoxTop = 40;
+constexpr int32_t kBoxTop = 140;
 constexpr int32_t kBoxPitch = 42;
 
 constexpr LayoutRect Line(int32_t row) { return {150, 150 + row * 40, 390, 178 + row * 40}; }
@@ -59,7 +59,7 @@ constexpr LayoutPoint kNetSetupAt[] = {{510, 300}};
 constexpr LayoutPoint kPrevAcAt[] = {{510, 100}};
 constexpr LayoutPoint kNextAcAt[] = {{510, 140}};
 constexpr const char* kPlaneLabels[] = {"", "F-80", "F-86", "Yak-9", "MiG-15"};
-constexpr const char* kLampLabels[] = {"not ready", "READY"};
+constexpr const char* kLampLabels[] = {"", "READY"};
 constexpr const char* kPrevLabels[] = {"<", "<"};
 constexpr const char* kNextLabels[] = {">", ">"};
 constexpr const char* kSetupLabels[] = {"setup"};

@@ -13,6 +13,7 @@
 #include "menus/page_switch.h"
 #include "menus/text_entry.h"
 #include "net/pages/multiplayer_layouts.h"
+#include "net/pages/work_surface.h"
 #include "net/session_process/net_checks.h"
 
 namespace {
@@ -193,11 +194,11 @@ void def_Multiplayer(CMenuPage* page) {
 }
 
 int sel_MultiPlayer_Scr(int32_t event, HotSpotHit* spot, CMenuPage* page, char character, CGame* game) {
-  if (!dd_load_assc_surf(page, page->FrameSurf[CMenuPage::FindItem(page, "entry win")][0])) {
+  if (!LoadOnDemand(page, page->FrameSurf[CMenuPage::FindItem(page, "entry win")][0])) {
     ReportError("1001-sel_MultiPlayer_Scr load work surface failed");
     return 0;
   }
-  if (!dd_load_assc_surf(page, page->FrameSurf[CMenuPage::FindItem(page, "entry blank win")][0])) {
+  if (!LoadOnDemand(page, page->FrameSurf[CMenuPage::FindItem(page, "entry blank win")][0])) {
     ReportError("1002-sel_MultiPlayer_Scr load Blank surface failed");
     return 0;
   }

@@ -16,6 +16,7 @@
 #include "net/direct_play.h"
 #include "net/messages/net_message.h"
 #include "net/pages/multiplayer_layouts.h"
+#include "net/pages/work_surface.h"
 #include "net/pages/multiplayer_menu.h"
 
 namespace {
@@ -231,12 +232,12 @@ void def_Network(CMenuPage* page) {
 int Sel_net(int32_t event, HotSpotHit* spot, CMenuPage* page, CGame* game) {
   FollowNewHost(page, game);
   const int32_t work = page->FrameSurf[CMenuPage::FindItem(page, "player name1")][0];
-  if (!dd_load_assc_surf(page, work)) {
+  if (!LoadOnDemand(page, work)) {
     ReportError("1001-Sel_net: Unable to load work surface");
     return 0;
   }
   const int32_t blank = page->FrameSurf[CMenuPage::FindItem(page, "blank name1")][0];
-  if (!dd_load_assc_surf(page, blank)) {
+  if (!LoadOnDemand(page, blank)) {
     ReportError("1002-selSel_net: Unable to load work surface");
     return 0;
   }

@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <array>
+#include <chrono>
 #include <deque>
+#include <thread>
 
 #include "platform/audio/sound_device.h"
 #include "platform/clock.h"
@@ -30,6 +32,7 @@ struct EventSourceState {
   bool numLockOn = false;
   int cursorX = 0;
   int cursorY = 0;
+  std::chrono::steady_clock::time_point passStart;
 };
 
 EventSourceState& State() {
@@ -66,6 +69,13 @@ void QueueKey(int code, bool down, bool extended, bool repeat) {
   Queue(message, static_cast<WPARAM>(code), lParam);
 }
 
+// Return and Backspace type their character when pressed without Alt, as
+// the Windows message translation makes them.
+void QueueControlCharacter(int code) {
+  if (State().keyDown[VK_MENU]) return;
+  if (code == VK_RETURN || code == VK_BACK) Queue(WM_CHAR, static_cast<WPARAM>(code), 1);
+}
+
 // Characters of SDL text input: code points up to 255 become character
 // messages; others (and malformed UTF-8) are dropped.
 void QueueTypedText(const char* text) {
@@ -96,10 +106,7 @@ void TranslateKey(const SDL_KeyboardEvent& key) {
   QueueKey(virtualKey.code, down, virtualKey.extended, key.repeat != 0);
   // Keys whose character SDL's text input does not report, as the Windows
   // message translation makes them.
-  bool altHeld = mods & KMOD_ALT;
-  if (down && !altHeld && (virtualKey.code == VK_RETURN || virtualKey.code == VK_BACK)) {
-    Queue(WM_CHAR, static_cast<WPARAM>(virtualKey.code), 1);
-  }
+  if (down && !(mods & KMOD_ALT)) QueueControlCharacter(virtualKey.code);
 }
 
 void TranslateMouseButton(const SDL_MouseButtonEvent& button) {
@@ -131,10 +138,14 @@ void QueueScriptEvent(const ScriptEvent& event) {
   bool extended = IsCursorBlockCode(event.virtualKey);
   WPARAM leftButton = 0;
   switch (event.kind) {
-    case ScriptEvent::Kind::KeyDown: QueueKey(event.virtualKey, true, extended, false); break;
+    case ScriptEvent::Kind::KeyDown:
+      QueueKey(event.virtualKey, true, extended, false);
+      QueueControlCharacter(event.virtualKey);
+      break;
     case ScriptEvent::Kind::KeyUp: QueueKey(event.virtualKey, false, extended, false); break;
     case ScriptEvent::Kind::KeyPress:
       QueueKey(event.virtualKey, true, extended, false);
+      QueueControlCharacter(event.virtualKey);
       QueueKey(event.virtualKey, false, extended, false);
       break;
     case ScriptEvent::Kind::Text:
@@ -200,6 +211,7 @@ bool TakeQueued(WindowMessage& message) {
 uint64_t BeginMainLoopPass() {
   EventSourceState& state = State();
   ++state.pass;
+  state.passStart = std::chrono::steady_clock::now();
   state.captureThisPass = false;
   AdvanceClockOnePass();
   PumpSoundOutput();
@@ -212,6 +224,11 @@ void EndMainLoopPass() {
   FinishPassPresentation();
   if (state.captureThisPass) CaptureShownFrame(state.pass);
   state.captureThisPass = false;
+  // Paced passes keep separate program runs (network tests) in step with
+  // real time.
+  if (uint32_t minPassMs = GetRunSettings().minPassMs) {
+    std::this_thread::sleep_until(state.passStart + std::chrono::milliseconds(minPassMs));
+  }
 }
 
 uint64_t CurrentPass() { return State().pass; }

@@ -28,6 +28,7 @@ RunSettings ReadRunSettings() {
   settings.captureFolder = TextFromEnvironment("KELVO_CAPTURE");
   settings.audioCapturePath = TextFromEnvironment("KELVO_AUDIO_CAPTURE");
   settings.forceLogPath = TextFromEnvironment("KELVO_FORCE_LOG");
+  settings.minPassMs = static_cast<uint32_t>(NumberFromEnvironment("KELVO_PASS_MS", 1000).value_or(0));
   return settings;
 }
 

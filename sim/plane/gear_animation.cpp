@@ -1,6 +1,7 @@
 // The landing-gear animation: the gear travels between up (0) and down (1)
 // in fGearTravelTime seconds, and each moving part of the table turns, shows
-// or hides in its stretch of the travel.
+// or hides in its stretch of the travel. Without a table (or a travel time)
+// the gear switches at once.
 
 #include "core/rotate_axes.h"
 #include "flight/moving_part.h"
@@ -77,7 +78,7 @@ void RestOutside(CPlaneObject& plane, MovingPart& part, int32_t hide, int32_t ke
 }  // namespace
 
 void CPlaneObject::AnimateGear() {
-  if (!pMovingParts || NumMovingParts <= 0) {
+  if (!pMovingParts || NumMovingParts <= 0 || !(fGearTravelTime > 0)) {
     bGearMoving = 0;
     fGear = fGearDirection == 1.0f ? 1.0f : 0.0f;
     return;

@@ -14,6 +14,7 @@
 #include "core/process_ids.h"
 #include "core/rotate_axes.h"
 #include "flight/flight_model.h"
+#include "flight/store_counts.h"
 #include "platform/debug_trace.h"
 #include "render/world/world.h"
 #include "sim/plane/plane_frame.h"
@@ -45,41 +46,36 @@ constexpr float kSmokeSpacing = 35.0f;
 // The value, or the floor when the value is below it or not a number.
 float AtLeast(float value, float floor) { return value > floor ? value : floor; }
 
-// The counts a table may hold: never below 0, never past the table.
-int32_t Held(int32_t count, int32_t tableSize) { return std::clamp(count, 0, tableSize); }
-
-float StoreMass(const CPlaneObject& p) {
-  const float pounds = 600.0f * float(std::max(p.nNapalm, 0)) + float(std::max(p.nAmmo, 0)) +
-                       125.0f * (4.0f * float(std::max(p.nBombs, 0)) + float(std::max(p.nRockets, 0))) +
-                       std::max(p.fExtFuel, 0.0f);
+float StoreMass(const CPlaneObject& p, const StoreCounts& n) {
+  const float pounds = 600.0f * float(n.napalm) + float(std::max(p.nAmmo, 0)) +
+                       125.0f * (4.0f * float(n.bombs) + float(n.rockets)) + std::max(p.fExtFuel, 0.0f);
   return pounds * kPoundsToSlugs;
 }
 
 // The stores' share of the roll and yaw inertia of a human-flown aircraft:
 // each store by the square of its lateral offset.
-float StoreInertia(const CPlaneObject& p) {
+float StoreInertia(const CPlaneObject& p, const StoreCounts& n) {
   float inertia = 0;
-  for (int32_t k = 0; k < Held(p.nRockets, 10); ++k) inertia += 3.885f * p.vRocketRails[k].y * p.vRocketRails[k].y;
-  for (int32_t k = 0; k < Held(p.nBombs, 10); ++k) inertia += 15.54f * p.vBombPoints[k].y * p.vBombPoints[k].y;
-  for (int32_t k = 0; k < Held(p.nNapalm, 4); ++k) inertia += 15.54f * p.vNapalmPoints[k].y * p.vNapalmPoints[k].y;
-  if (p.nDropTanks > 0) inertia += p.fExtFuel * kPoundsToSlugs * p.vTankPoints[0].y * p.vTankPoints[0].y;
+  for (int32_t k = 0; k < n.rockets; ++k) inertia += 3.885f * p.vRocketRails[k].y * p.vRocketRails[k].y;
+  for (int32_t k = 0; k < n.bombs; ++k) inertia += 15.54f * p.vBombPoints[k].y * p.vBombPoints[k].y;
+  for (int32_t k = 0; k < n.napalm; ++k) inertia += 15.54f * p.vNapalmPoints[k].y * p.vNapalmPoints[k].y;
+  if (n.tanks > 0) inertia += p.fExtFuel * kPoundsToSlugs * p.vTankPoints[0].y * p.vTankPoints[0].y;
   return inertia;
 }
 
 void PresetSums(CPlaneObject& p) {
-  p.vForce = {0, 0, 0};
+  const StoreCounts stores = CheckedStoreCounts(p);
   p.vMoment = {0, 0, 0};
   p.vInertia = p.vBaseInertia;
-  p.fMass = AtLeast(p.fBaseMass + StoreMass(p), kMinMass);
-  const float area = 0.2f * float(std::max(p.nRockets, 0)) +
-                     0.5f * float(std::max(p.nDropTanks, 0) + std::max(p.nBombs, 0) + std::max(p.nNapalm, 0));
+  p.fMass = AtLeast(p.fBaseMass + StoreMass(p, stores), kMinMass);
+  const float area = 0.2f * float(stores.rockets) + 0.5f * float(stores.tanks + stores.bombs + stores.napalm);
   Vec3 along;
   Vec3Normalize(along, p.vBodyVelocity);
   p.vForce = Times(along, -area * p.fDynPressure);
   if (p.fControlMode >= 1.0f) {
-    const float stores = StoreInertia(p);
-    p.vInertia.x += stores;
-    p.vInertia.z += stores;
+    const float inertia = StoreInertia(p, stores);
+    p.vInertia.x += inertia;
+    p.vInertia.z += inertia;
   }
 }
 

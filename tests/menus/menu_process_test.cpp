@@ -20,7 +20,7 @@
 #include "tests/menus/menu_fixture.h"
 #include "tests/shell/shell_fixture.h"
 #include "tools/writers/menu_art.h"
-#include "tools/writers/wait_page_art.h"
+#include "tools/writers/flight_fixture.h"
 
 namespace {
 
@@ -180,7 +180,7 @@ TEST_F(MenuProcessTest, AFreshStartShowsTheFirstPageAndMakesThePilots) {
 
 TEST_F(MenuProcessTest, HoverLightsAButtonAndTheWalkGoesToAFlight) {
   std::string error;
-  ASSERT_TRUE(writers::WriteArchive("KelvoData/RealTimeArt.tmr", writers::WaitPageEntries(), error)) << error;
+  ASSERT_TRUE(writers::WriteFlightFixture(".", writers::SeaTestMission(), error)) << error;
   platform::PostWindowMessage({platform::WM_MOUSEMOVE, 0, platform::MakeMouseLParam(320, 405)});
   RunPasses(3);
   EXPECT_EQ(Shown(300, 395), PaletteColour(writers::kMenuButtonLit)) << "\"main\" lit";

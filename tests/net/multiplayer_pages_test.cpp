@@ -18,6 +18,8 @@
 #include "net/pages/dialog_wallpaper_page.h"
 #include "net/pages/multiplayer_layouts.h"
 #include "net/pages/multiplayer_menu.h"
+#include "platform/input/event_source.h"
+#include "platform/input/input_script.h"
 #include "platform/surface/display_device.h"
 #include "tests/menus/menu_fixture.h"
 #include "tests/support/temp_folder.h"
@@ -156,6 +158,27 @@ TEST_F(MultiplayerPagesTest, ModemChoicesQueueTheirRequestAndGoToTheWallpaper) {
     Enter(kDialogWallpaperPageId);
     EXPECT_EQ(world_.game.bLanGame, 0) << choice;
   }
+}
+
+TEST_F(MultiplayerPagesTest, ACancelledConnectionReturnsToPage105OutOfTheNetworkGameMode) {
+  platform::ResetEventSource();
+  platform::InputScript script;
+  std::string error;
+  ASSERT_TRUE(platform::ParseInputScript("2 key ESCAPE\n", script, error)) << error;
+  platform::SetInputScript(std::move(script));
+  CMenuPage::PushRequest(4, "network", 0, 0);
+  world_.game.GameMode = 13;
+  CMenuPage* page = Enter(kDialogWallpaperPageId);
+  for (int update = 0; update < 3; ++update) {
+    EXPECT_EQ(page->bLeavePage, 0) << "the connection waits for the third update";
+    DispatchPageNetUpdate(page, &world_.game);
+  }
+  EXPECT_EQ(page->bLeavePage, 1);
+  EXPECT_EQ(page->NextPageId, kMultiplayerPageId);
+  EXPECT_EQ(world_.game.GameMode, 0) << "a stale network game mode would make the next flight a network game";
+  EXPECT_EQ(world_.game.Session.pDirectPlay, nullptr);
+  EXPECT_EQ(world_.game.ReceiveThread.hThread, nullptr);
+  platform::ResetEventSource();
 }
 
 // Player information as the session process posts it: the sender as a

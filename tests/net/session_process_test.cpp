@@ -380,3 +380,66 @@ TEST(SessionProcess, ThePeriodicInformationRequestWaitsWhilePlayersSpeak) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace kelvo_test;
+
+// A member whose peer forges what only the host may say, poisons clocks and
+// floods requests: the member's clock, slot, slot table and the host's name
+// stay, it answers the flood once, and it goes on taking the host's word.
+TEST(SessionProcess, AHostilePeerChangesNothing) {
+  SessionWorld w(false);
+  w.Receive(PlayerInfo(0, "host"), kHostId);
+  w.game().NetSlots.PlayerId[2] = kOtherPeerId;
+  w.game().NetClock.Clock = 40.0f;
+  w.Frame(0.0);
+  const NetSlotTable slotsBefore = w.game().NetSlots;
+  const float clockBefore = w.game().NetClock.Clock;
+
+  NetClockRequest request;
+  request.Clock = 5.0f;
+  w.Receive(request, kPeerId);
+  request.Clock = std::numeric_limits<float>::quiet_NaN();
+  w.Receive(request, kHostId);
+  NetAssignSlot assign;
+  assign.Header.To = kOwnId;
+  assign.HostClock = 1.0f;
+  assign.FirstSlot = 6;
+  assign.SlotCount = 1;
+  w.Receive(assign, kPeerId);
+  NetPingReply reply;
+  reply.Header.To = kOwnId;
+  reply.ReplyClock = 1.0e9f;
+  w.Receive(reply, kPeerId);
+  NetPlayerInfo forged = PlayerInfo(0, "");
+  forged.Name.fill('Z');
+  w.Receive(forged, kPeerId);                      // slot 0 is the host's
+  w.Receive(PlayerInfo(2, "thief"), kPeerId);     // slot 2 is another's
+  w.Receive(PlaneState(2, std::numeric_limits<float>::infinity()), kPeerId);
+  w.Receive(NetClockReply{}, kPeerId);
+  std::vector<uint8_t> newHost(12);
+  NetMsgHeader{NETMSG_NEWHOST, 0, kPeerId}.Write(newHost.data());
+  w.ReceiveBytes(newHost, kPeerId);
+  for (int i = 0; i < 16; ++i) w.Receive(NetInfoRequest{}, kPeerId);
+  w.Frame(0.0);
+  for (int i = 0; i < 30; ++i) w.Receive(NetInfoRequest{}, kPeerId);
+  w.Frame(0.5);
+
+  EXPECT_FLOAT_EQ(w.game().NetClock.Clock, clockBefore + 0.5f) << "only the frames moved it";
+  EXPECT_EQ(w.game().OwnSlotOffset(), 0);
+  EXPECT_EQ(w.game().NetSlots.PlayerId, slotsBefore.PlayerId);
+  EXPECT_STREQ(w.game().PlayerNameAt(0), "host");
+  EXPECT_EQ(w.listener->Count(NETMSG_NEWHOST), 0u);
+  EXPECT_EQ(w.listener->Count(NETMSG_PLANESTATE), 0u);
+  EXPECT_EQ(w.session.Count(NETMSG_PLAYERINFO), 1u) << "one answer to the flood";
+  EXPECT_EQ(w.session.Count(NETMSG_CLOCKREPLY), 0u);
+
+  request.Clock = 50.0f;
+  request.Delay = 0.2f;
+  w.Receive(request, kHostId);
+  w.Frame(1.0);
+  EXPECT_FLOAT_EQ(w.game().NetClock.Clock, 50.2f) << "the host's word still counts";
+}
+
+}  // namespace

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Runs kelvoryn headless where it must fail and checks the exit code and the
-# message of each: an unusable input script refuses the start-up (1), a
-# flight that cannot be set up ends the run after three failed frames (2).
+# message of each: an unusable input script refuses the start-up (1); a
+# flight that cannot be set up reports why and goes back to the menus, and
+# the run ends in order (0).
 # Usage: exit_codes.sh KELVORYN MAKE_DATA WORK_FOLDER
 set -u
 kelvoryn=$1 make_data=$2 work=$3
@@ -24,5 +25,5 @@ rm "$work/data/KelvoData/RealTimeArt.tmr"
 printf '3 click 300 405\n9 click 270 244\n14 click 480 254\n' > "$work/fly.txt"
 out=$(cd "$work/data" && KELVO_FIXED_STEP_MS=16 KELVO_MAX_FRAMES=100 KELVO_INPUT_SCRIPT="$work/fly.txt" "$kelvoryn" 2>&1)
 status=$?
-expect 2 "Rendering has failed too many times.  Aborting execution." "a flight whose set-up fails"
+expect 0 "Could not find KelvoData\\RealTimeArt.tmr" "a flight whose set-up fails"
 echo "exit codes: ok"

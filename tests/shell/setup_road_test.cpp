@@ -15,13 +15,15 @@
 #include "platform/random.h"
 #include "platform/surface/surface.h"
 #include "tests/shell/shell_fixture.h"
-#include "tools/writers/wait_page_art.h"
+#include "tools/writers/flight_fixture.h"
 
 namespace {
 
 using kelvo_test::ShellProcess;
 using Log = std::vector<std::string>;
 using kelvo_test::ShellTest;
+
+constexpr int32_t kTestFlightMode = 2;
 
 size_t CountOf(int32_t processId) {
   std::vector<CProcessObj*> found;
@@ -33,7 +35,7 @@ class SetupRoadTest : public ShellTest {
  protected:
   void SetUp() override {
     std::string error;
-    ASSERT_TRUE(writers::WriteArchive("KelvoData/RealTimeArt.tmr", writers::WaitPageEntries(), error)) << error;
+    ASSERT_TRUE(writers::WriteFlightFixture(".", writers::SeaTestMission(), error)) << error;
     GamePromptFlags = {};
     bFlightExists = 0;
     platform::SeedRand(1);
@@ -43,6 +45,7 @@ class SetupRoadTest : public ShellTest {
   // The menus are told to leave for a flight, as at the end of the confirm
   // animation: they ask for the flight and their deletion in the next pass.
   void AskForAFlight() {
+    GetGame()->GameMode = kTestFlightMode;
     SetMenuExitCode(kMenuExitFly);
     RunPasses(1);
   }
@@ -82,27 +85,24 @@ TEST_F(SetupRoadTest, AFlightIsBuiltBehindTheWaitPageAndUndoneOnTheReturn) {
   EXPECT_EQ(game->bFlight, 1);
   EXPECT_EQ(game->bJoystickEnabled, 1);
   EXPECT_NE(game->pRealTimeArt, nullptr);
-  EXPECT_EQ(ShownPixel(540 + 48, 300 + 47), 0xF800) << "the last stage's watch face is all red";
+  for (int32_t id : {WORLD_PROCESS_ID, LAND_PAGER_PROCESS_ID, OVERLAY_PROCESS_ID, MISSION_DIR_PROCESS_ID,
+                     ALPHA_PROCESS_ID, FLAK_SITES_PROCESS_ID})
+    EXPECT_EQ(CountOf(id), 1u) << id;
+  EXPECT_EQ(CountOf(WORLD_OBJECT_PROCESS_ID), 7u) << "three ships, three aircraft and the sky";
   RunPasses(1);
   EXPECT_EQ(game->FindProcess(SETUP_PROCESS_ID), nullptr);
 
-  Log log;
-  auto* world = new CWorld(game, GetExecuteList(), GetPostOffice(), GetGameHandle(),
-                           static_cast<CViewObj*>(game->FindProcess(2)));
-  new CWorldObject(game, GetExecuteList(), GetPostOffice(), GetGameHandle(), world, 1, 1, 1, 0);
-  new CWorldObject(game, GetExecuteList(), GetPostOffice(), GetGameHandle(), world, 0x200, 35, 1, 0);
-  new ShellProcess(15, 0, &log, "land pager");
-  new ShellProcess(16, 0, &log, "mission director");
   PostGlobal(1, 3, 0, 0, nullptr);
   RunPasses(1);
   EXPECT_EQ(game->bFlight, 0);
   EXPECT_EQ(game->bFlightBuilt, 0);
   EXPECT_EQ(game->pRealTimeArt, nullptr);
   EXPECT_EQ(CountOf(MENU_PAGE_PROCESS_ID), 1u);
-  EXPECT_EQ(CountOf(4), 2u) << "world objects run to the end of this frame";
-  for (int32_t id : {3, 15, 16}) EXPECT_EQ(CountOf(id), 1u) << id << " runs to the end of this frame";
+  EXPECT_EQ(CountOf(WORLD_OBJECT_PROCESS_ID), 7u) << "world objects run to the end of this frame";
   RunPasses(1);
-  for (int32_t id : {3, 4, 15, 16, SETUP_PROCESS_ID}) EXPECT_EQ(CountOf(id), 0u) << id << " deleted in the next frame";
+  for (int32_t id : {WORLD_PROCESS_ID, WORLD_OBJECT_PROCESS_ID, LAND_PAGER_PROCESS_ID, OVERLAY_PROCESS_ID,
+                     MISSION_DIR_PROCESS_ID, ALPHA_PROCESS_ID, FLAK_SITES_PROCESS_ID, SETUP_PROCESS_ID})
+    EXPECT_EQ(CountOf(id), 0u) << id << " deleted in the next frame";
   EXPECT_EQ(CountOf(MENU_PAGE_PROCESS_ID), 1u);
 }
 
@@ -126,6 +126,7 @@ TEST_F(SetupRoadTest, AReturnWithoutAFlightStillDeletesItsSetupProcess) {
   EXPECT_EQ(CountOf(MENU_PAGE_PROCESS_ID), 1u) << "nothing was undone, no menu process made";
   RunPasses(1);
   EXPECT_EQ(CountOf(SETUP_PROCESS_ID), 0u);
+  GetGame()->GameMode = kTestFlightMode;
   PostGlobal(1, 2, 0, 0, nullptr);
   RunPasses(1);
   EXPECT_EQ(GetGame()->bFlightBuilt, 1) << "a later request is served";
@@ -149,16 +150,6 @@ TEST_F(SetupRoadTest, ADeletionRequestForAProcessAlreadyTakenAlongIsSkipped) {
   RunPasses(1);
   EXPECT_EQ(CountOf(20), 0u);
   EXPECT_EQ(CountOf(21), 0u);
-}
-
-TEST_F(SetupRoadTest, AFlightWithoutTheArtArchiveFailsTheFrame) {
-  std::filesystem::remove("KelvoData/RealTimeArt.tmr");
-  RunPasses(2);
-  PostGlobal(1, 2, 0, 0, nullptr);
-  RunPasses(1);
-  EXPECT_EQ(GetExecuteList()->bStop, 1);
-  EXPECT_EQ(GetGame()->pRealTimeArt, nullptr);
-  EXPECT_EQ(GetGame()->bFlightBuilt, 0);
 }
 
 TEST_F(SetupRoadTest, TheWaitPageShowsEachStagesWatchFace) {

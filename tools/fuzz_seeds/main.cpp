@@ -5,13 +5,15 @@
 // corpus from these and from the smallest files of the data set.
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/byte_order.h"
 #include "core/net_buffer.h"
+#include "net/messages/net_message.h"
+#include "platform/byte_order.h"
 #include "platform/d3d/execute_block_writer.h"
 #include "sim/plane/plane_state_packet.h"
 #include "tools/writers/archive_writer.h"
@@ -179,6 +181,44 @@ std::vector<uint8_t> PeerPlaneState() {
   return block;
 }
 
+// A member of a LAN game that the host takes in: its clock request, the
+// slot assignment and its player information, then a peer's plane state.
+std::vector<uint8_t> NetSessionSeed(uint8_t flags) {
+  std::vector<uint8_t> seed{flags};
+  auto add = [&](uint8_t sender, int32_t kind, const auto& message) {
+    std::vector<uint8_t> block(static_cast<size_t>(NetMsgSize(kind)));
+    message.Write(block.data());
+    seed.push_back(sender);
+    seed.push_back(static_cast<uint8_t>(block.size()));
+    seed.insert(seed.end(), block.begin(), block.end());
+  };
+  NetClockRequest request;
+  request.Header = {NETMSG_CLOCKREQUEST, 0, 0x202};
+  request.Clock = 12.5f;
+  request.Delay = 0.1f;
+  add(2, NETMSG_CLOCKREQUEST, request);
+  NetAssignSlot assign;
+  assign.Header = {NETMSG_ASSIGNSLOT, 0x101, 0x202};
+  assign.HostClock = 12.7f;
+  assign.FirstSlot = 1;
+  assign.SlotCount = 1;
+  add(2, NETMSG_ASSIGNSLOT, assign);
+  NetPlayerInfo info;
+  info.Header = {NETMSG_PLAYERINFO, 0, 0x202};
+  std::memcpy(info.Name.data(), "host", 4);
+  add(2, NETMSG_PLAYERINFO, info);
+  NetPlaneState state;
+  state.Header = {NETMSG_PLANESTATE, 0, 0x303};
+  state.Slot = 2;
+  state.Stamp = 13.0f;
+  add(3, NETMSG_PLANESTATE, state);
+  NetClockReply reply;
+  reply.Header = {NETMSG_CLOCKREPLY, 0x101, 0x303};
+  reply.SlotOffset = 3;
+  add(3, NETMSG_CLOCKREPLY, reply);
+  return seed;
+}
+
 bool WriteSeeds(const fs::path& root) {
   std::vector<uint8_t> archive;
   std::string error;
@@ -208,6 +248,8 @@ bool WriteSeeds(const fs::path& root) {
          Write(root / "plane_messages" / "reset_planes", PlaneMessageSeed(NETMSG_RESETPLANES, 0, 2, PeerBlock(14, 0, 0))) &&
          Write(root / "plane_messages" / "key_down", PlaneMessageSeed(10, 1, 0, {'G', 0, 0, 0})) &&
          Write(root / "plane_messages" / "jump", PlaneMessageSeed(1, 2, 0, {1, 0, 0, 0, 0, 0, 0x40, 0x40})) &&
+         Write(root / "net_session" / "lan_member", NetSessionSeed(2)) &&
+         Write(root / "net_session" / "lan_host", NetSessionSeed(3)) &&
          Write(root / "input_script" / "road.txt",
                Text("# a road\n5 key RETURN press\n10 capture\n20 text Q\n24 text Y\n30 move 100 120\n"
                     "31 click 100 120 left\n32 joy 100 200 3 4500\n40 key ESCAPE down\n41 key 27 up\n50 quit\n"));

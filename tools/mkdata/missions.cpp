@@ -1,5 +1,6 @@
-// The mission files that custom combat, modem games and the programmer's
-// test flight read.
+// Every mission file the flight builder can ask for: custom combat, modem,
+// the programmer's test flight, each career mission of each service and
+// aircraft, and the training lessons.
 
 #include <filesystem>
 
@@ -10,9 +11,10 @@
 namespace {
 
 bool WriteMissions(const std::filesystem::path& root, std::string& error) {
-  return writers::WriteMission(root / "Missions" / "CCombat.ssv", writers::CustomCombatMission(), error) &&
-         writers::WriteMission(root / "Missions" / "Modem.ssv", writers::ModemMission(), error) &&
-         writers::WriteMission(root / "Missions" / "Testin.ssv", writers::TestMission(), error);
+  for (const writers::MissionFileEntry& file : writers::StandInMissionFiles()) {
+    if (!writers::WriteMission(root / file.path, file.mission, error)) return false;
+  }
+  return true;
 }
 
 }  // namespace

@@ -5,13 +5,15 @@
 namespace writers {
 namespace {
 
-constexpr int32_t kF86 = 0, kMig15 = 6;
+constexpr int32_t kF86 = 0, kF51 = 1, kF9F = 2, kF80 = 3, kAD4 = 4, kF4U = 5, kMig15 = 6, kYak9 = 7;
+constexpr int32_t kT6 = 17, kLa7 = 24, kT33 = 28, kYak18 = 29, kMig15Uti = 30;
 constexpr int32_t kFriendly = 0, kEnemy = 1;
 constexpr int32_t kPlayer = 0, kComputer = 1, kEmpty = -1;
 constexpr int32_t kOrbit = 0, kJoinLeader = 3;  // waypoint actions
 constexpr double kAltitudeZ = -10000.0;
 constexpr double kFrontNorth = 211250.0, kFrontEast = -501600.0;
 constexpr double kHeadOnSeparation = 3040.0;
+constexpr float kFeetPerMile = 5280.0f;
 
 // Position in the flight: offset behind and beside the leader, and the
 // formation slot a wingman keeps.
@@ -27,48 +29,61 @@ struct Placement {
   int32_t leaderSlot, position;  // position 0 leads the flight
 };
 
-void PlaceAircraft(CMissionFile& mission, int32_t slotIndex, const Placement& p) {
-  MsnSlot& slot = mission.Slots[slotIndex];
-  const FlightPosition& position = kFlightPositions[p.position];
-  bool headingSouth = p.side == kFriendly;
-  double along = headingSouth ? 1.0 : -1.0;
+bool IsJet(int32_t type) { return type == kF86 || type == kF9F || type == kF80 || type == kMig15 || type == kT33 || type == kMig15Uti; }
+
+void SetAircraft(MsnSlot& slot, const Placement& p) {
   slot.Side = p.side;
   slot.Controller = p.controller;
   slot.Skill = 1;
   slot.TypeCode = p.typeCode;
   slot.FlightNumber = p.position + 1;
   slot.LeaderSlot = p.position == 0 ? -1 : p.leaderSlot;
-  slot.Ammo = p.typeCode == kF86 ? 1602 : 200;
-  slot.Fuel = p.typeCode == kF86 ? 2610.0f : 2232.0f;
-  slot.Speed = 400.0f;
+  slot.Ammo = IsJet(p.typeCode) ? 1602 : 1200;
+  slot.Fuel = IsJet(p.typeCode) ? 2610.0f : 1600.0f;
+  slot.Speed = IsJet(p.typeCode) ? 400.0f : 250.0f;
   slot.AIParamF = 1.0f;
-  slot.Heading = headingSouth ? 180.0f : 0.0f;
-  slot.X = kFrontNorth + along * (kHeadOnSeparation + position.back);
-  slot.Y = kFrontEast + along * position.side;
-  slot.Z = kAltitudeZ;
   slot.AdfStation = 0;
-  slot.FormationSlot = position.formationSlot;
+  slot.FormationSlot = kFlightPositions[p.position].formationSlot;
+}
 
-  // The leader patrols the front; wingmen join their leader.
+// The leader patrols round a point; wingmen join their leader.
+void SetFirstWaypoint(MsnSlot& slot, const Placement& p, double north, double east, double z) {
   MsnWaypoint& first = slot.Waypoint[0];
   first.Kind = 0;
   if (p.position == 0) {
     first.Action = kOrbit;
-    first.X = kFrontNorth;
-    first.Y = kFrontEast;
-    first.Z = kAltitudeZ;
+    first.X = north;
+    first.Y = east;
+    first.Z = z;
     first.Radius = 5280.0f;
   } else {
     first.Action = kJoinLeader;
     first.Param[0] = p.leaderSlot;
-    first.Param[1] = position.formationSlot;
+    first.Param[1] = slot.FormationSlot;
   }
+}
+
+void SetNavPoints(MsnSlot& slot) {
   for (MsnNavPoint& nav : slot.NavPoint)
     nav = {float(slot.X), float(slot.Y), float(slot.Z), float(int32_t(slot.Heading))};
 }
 
+void PlaceAtFront(CMissionFile& mission, int32_t slotIndex, const Placement& p) {
+  MsnSlot& slot = mission.Slots[slotIndex];
+  SetAircraft(slot, p);
+  const FlightPosition& position = kFlightPositions[p.position];
+  const bool headingSouth = p.side == kFriendly;
+  const double along = headingSouth ? 1.0 : -1.0;
+  slot.Heading = headingSouth ? 180.0f : 0.0f;
+  slot.X = kFrontNorth + along * (kHeadOnSeparation + position.back);
+  slot.Y = kFrontEast + along * position.side;
+  slot.Z = kAltitudeZ;
+  SetFirstWaypoint(slot, p, kFrontNorth, kFrontEast, kAltitudeZ);
+  SetNavPoints(slot);
+}
+
 // Landing zones 0 and 1 belong to the two sides.
-void AddLandingZones(CMissionFile& mission) {
+void AddFrontLandingZones(CMissionFile& mission) {
   constexpr int32_t kLandingZone = 81;
   mission.GroundObjects[0] = {kFriendly, kLandingZone};
   mission.GroundObjects[1] = {kEnemy, kLandingZone};
@@ -78,16 +93,127 @@ CMissionFile FrontMission(int32_t friendlySlots, int32_t enemySlots, int32_t fly
   CMissionFile mission = NewMission();
   for (int32_t i = 0; i < friendlySlots; ++i) {
     int32_t controller = i == 0 ? kPlayer : (i < flyingPerSide ? kComputer : kEmpty);
-    PlaceAircraft(mission, i, {kFriendly, controller, kF86, 0, i});
+    PlaceAtFront(mission, i, {kFriendly, controller, kF86, 0, i});
   }
   for (int32_t j = 0; j < enemySlots; ++j) {
     int32_t controller = j < flyingPerSide ? kComputer : kEmpty;
-    PlaceAircraft(mission, 4 + j, {kEnemy, controller, kMig15, 4, j});
+    PlaceAtFront(mission, 4 + j, {kEnemy, controller, kMig15, 4, j});
   }
-  AddLandingZones(mission);
+  AddFrontLandingZones(mission);
   mission.Environment = {-1.0f, -1.0f, 1, 0, 0, 3600.0f};
   return mission;
 }
+
+// The home airfields of the two sides: landing zone, runway centre (world
+// feet), field elevation and the heading along the runway.
+struct HomeField {
+  int32_t zone;
+  double north, east;
+  double elevation;
+  float runwayHeading;
+};
+constexpr HomeField kHomeFields[2] = {{3, 16762, -36085, 527, 90.0f}, {4, 544755, -241163, 5, 180.0f}};
+constexpr int32_t kLandingZoneObject = 81;
+constexpr int32_t kFirstZone = 20;
+
+// What a sortie flies: the player's and his wingman's type, the enemy pair's
+// type (negative: no enemies), the side, and whether it starts on the
+// runway.
+struct Sortie {
+  int32_t playerType, wingmanType, enemyType;
+  int32_t side;
+  bool onRunway;
+  double patrolMiles;  // from home toward the front
+};
+
+// The objectives: landing at home (success list) and one aircraft shot down
+// by the player (list A). List columns: 1 left out, 2 must be met.
+void AddSortieObjectives(CMissionFile& mission, const HomeField& home, bool enemies) {
+  MsnObjectives& o = mission.Objectives;
+  o.ObjKind[0] = 15;
+  o.ObjTarget[0] = kFirstZone + home.zone;
+  o.ObjAgent[0] = 0;
+  o.ListCol[0][0] = 2;
+  if (!enemies) return;
+  o.ObjKind[1] = 16;
+  o.ObjTarget[1] = 1;
+  o.ObjAgent[1] = 0;
+  o.ListCol[4][1] = 2;
+}
+
+void PlaceSortieAircraft(MsnSlot& slot, const HomeField& home, double northOffset, double eastOffset,
+                         double heightAboveField, float heading) {
+  slot.X = home.north + northOffset;
+  slot.Y = home.east + eastOffset;
+  slot.Z = -(home.elevation + heightAboveField);
+  slot.Heading = heading;
+}
+
+// The player's route: out to the patrol point and back to the field.
+void AddRoute(MsnSlot& slot, const HomeField& home, double patrolNorth, double patrolEast, double z) {
+  const double points[3][2] = {{patrolNorth, patrolEast}, {home.north, home.east}, {home.north, home.east}};
+  slot.Route.NumPoints = 3;
+  for (int32_t i = 0; i < 3; ++i) {
+    MsnRoutePoint& point = slot.Route.Points[i];
+    point.Speed = slot.Speed;
+    point.X = points[i][0];
+    point.Y = points[i][1];
+    point.Z = i == 2 ? -(home.elevation + 1000) : z;
+  }
+  SetNavPoints(slot);
+  slot.NavPoint[1] = {float(patrolNorth), float(patrolEast), float(z), 1000.0f};
+  slot.NavPoint[2] = {float(home.north), float(home.east), float(-(home.elevation + 1500)), 2000.0f};
+}
+
+CMissionFile SortieMission(const Sortie& sortie) {
+  CMissionFile mission = NewMission();
+  const HomeField& home = kHomeFields[sortie.side];
+  const double toFront = sortie.side == kFriendly ? 1.0 : -1.0;  // north for side 0
+  const double patrolNorth = home.north + toFront * sortie.patrolMiles * kFeetPerMile;
+  const double patrolEast = home.east;
+  const double cruiseZ = -(home.elevation + 6000);
+  const float outbound = sortie.side == kFriendly ? 0.0f : 180.0f;
+
+  for (int32_t i = 0; i < 2; ++i) {
+    MsnSlot& slot = mission.Slots[i];
+    SetAircraft(slot, {sortie.side, i == 0 ? kPlayer : kComputer, i == 0 ? sortie.playerType : sortie.wingmanType,
+                       0, i});
+    if (sortie.onRunway) {
+      slot.bStartOnGround = 1;
+      slot.Speed = 0;
+      PlaceSortieAircraft(slot, home, i * 120.0, -900.0 - i * 200.0, 6.0, home.runwayHeading);
+    } else {
+      PlaceSortieAircraft(slot, home, -toFront * (2 * kFeetPerMile + i * 320.0), i * 120.0, 1500.0, outbound);
+    }
+    SetFirstWaypoint(slot, {sortie.side, 0, 0, 0, i}, patrolNorth, patrolEast, cruiseZ);
+    AddRoute(slot, home, patrolNorth, patrolEast, cruiseZ);
+  }
+  mission.Slots[0].Waypoint[0].Param[0] = 1;  // the player's wingman is slot 1
+
+  const bool enemies = sortie.enemyType >= 0;
+  if (enemies) {
+    const int32_t enemySide = sortie.side == kFriendly ? kEnemy : kFriendly;
+    for (int32_t j = 0; j < 2; ++j) {
+      MsnSlot& slot = mission.Slots[4 + j];
+      SetAircraft(slot, {enemySide, kComputer, sortie.enemyType, 4, j});
+      slot.X = patrolNorth + toFront * (2 * kFeetPerMile + j * 320.0);
+      slot.Y = patrolEast + j * 120.0;
+      slot.Z = cruiseZ;
+      slot.Heading = outbound + 180.0f;
+      SetFirstWaypoint(slot, {enemySide, 0, 0, 4, j}, patrolNorth, patrolEast, cruiseZ);
+      SetNavPoints(slot);
+    }
+  }
+  for (int32_t side = 0; side < 2; ++side) mission.GroundObjects[kHomeFields[side].zone] = {side, kLandingZoneObject};
+  AddSortieObjectives(mission, home, enemies);
+  mission.Environment = {-1.0f, -1.0f, 1, 0, 0, 3600.0f};
+  return mission;
+}
+
+// The pilot record's aircraft codes 0..7 as type codes, with the enemy each
+// meets.
+constexpr int32_t kCareerTypes[8] = {kF51, kF80, kF86, kF4U, kAD4, kF9F, kYak9, kMig15};
+constexpr int32_t kCareerEnemies[8] = {kYak9, kMig15, kMig15, kLa7, kYak9, kMig15, kF51, kF86};
 
 }  // namespace
 
@@ -95,6 +221,84 @@ CMissionFile CustomCombatMission() { return FrontMission(4, 5, 2); }
 
 CMissionFile ModemMission() { return FrontMission(4, 4, 1); }
 
-CMissionFile TestMission() { return FrontMission(2, 1, 2); }
+CMissionFile TestMission() {
+  CMissionFile mission = SortieMission({kF86, kF86, kMig15, kFriendly, false, 20});
+  const HomeField& home = kHomeFields[kFriendly];
+  // West of the field heading east down a shallow slope, the wingman ahead
+  // on the right and the MiG further ahead on the left.
+  const struct {
+    int32_t slot;
+    double ahead, right, height;
+  } places[] = {{0, -9000, 0, 1200}, {1, -8400, 80, 1220}, {4, -7500, -150, 1260}};
+  for (const auto& place : places) {
+    MsnSlot& slot = mission.Slots[place.slot];
+    slot.X = home.north - place.right;
+    slot.Y = home.east + place.ahead;
+    slot.Z = -(home.elevation + place.height);
+    slot.Heading = 90.0f;
+    slot.Pitch = -4.0f;
+    slot.Speed = 300.0f;
+  }
+  mission.Slots[5].Controller = kEmpty;
+  // Twenty seconds in the mission reports the player shot down by the MiG,
+  // so the test flight ends on the mission-over page ten seconds later.
+  MsnTimedMsgs& timed = mission.TimedMsgs;
+  timed.fTime[0] = 20.0f;
+  timed.MsgClass[0] = 0x200;
+  timed.MsgId[0] = 1;
+  timed.Value1[0] = 4;
+  timed.Value2[0] = 0.0f;
+  return mission;
+}
+
+CMissionFile CareerMission(int32_t service, int32_t aircraft, int32_t number) {
+  const int32_t side = service == 3 ? kEnemy : kFriendly;
+  const int32_t type = kCareerTypes[aircraft];
+  return SortieMission({type, type, kCareerEnemies[aircraft], side, false, 30.0 + 5.0 * (number % 4)});
+}
+
+CMissionFile TrainingMission(int32_t gameMode) {
+  switch (gameMode) {
+    case 3: return SortieMission({kYak18, kYak18, -1, kEnemy, false, 15});
+    case 4: return SortieMission({kT6, kT6, -1, kFriendly, false, 15});
+    case 5: return SortieMission({kYak18, kYak18, -1, kEnemy, true, 5});
+    case 6: return SortieMission({kMig15Uti, kMig15Uti, -1, kEnemy, true, 5});
+    case 7: return SortieMission({kT6, kT6, -1, kFriendly, true, 5});
+    case 8: return SortieMission({kT33, kT33, -1, kFriendly, true, 5});
+    case 9: return SortieMission({kYak9, kYak9, -1, kEnemy, false, 10});
+    default: return SortieMission({kF51, kF51, -1, kFriendly, false, 10});
+  }
+}
+
+std::vector<MissionFileEntry> StandInMissionFiles() {
+  std::vector<MissionFileEntry> files;
+  files.push_back({"Missions/CCombat.ssv", CustomCombatMission()});
+  files.push_back({"Missions/Modem.ssv", ModemMission()});
+  files.push_back({"Missions/Testin.ssv", TestMission()});
+  struct Career {
+    int32_t service;
+    const char* folder;
+    int32_t aircraft;
+    const char* prefix;
+    int32_t missions;
+  };
+  constexpr Career kCareers[] = {
+      {1, "AirForce", 0, "F51msn", 8},  {1, "AirForce", 1, "F80msn", 7},   {1, "AirForce", 2, "F86msn", 10},
+      {2, ".AirForce", 3, "F4Umsn", 8}, {2, ".AirForce", 4, "AD4msn", 7},  {2, ".AirForce", 5, "F9Fmsn", 10},
+      {3, "Soviet", 6, "YAK9msn", 10},  {3, "Soviet", 7, "MIG15msn", 10},
+  };
+  for (const Career& career : kCareers) {
+    for (int32_t number = 1; number <= career.missions; ++number) {
+      files.push_back({std::string("Missions/") + career.folder + "/" + career.prefix + std::to_string(number) + ".ssv",
+                       CareerMission(career.service, career.aircraft, number)});
+    }
+  }
+  constexpr const char* kTrainingFiles[8] = {"NavTrainYak18", "NavTrainT6", "TOTrainYak18", "TOTrainMIG15",
+                                             "TOTrainT6",     "TOTrainT33", "GATrainYak9",  "GATrainF51"};
+  for (int32_t mode = 3; mode <= 10; ++mode) {
+    files.push_back({std::string("Missions/Training/") + kTrainingFiles[mode - 3] + ".ssv", TrainingMission(mode)});
+  }
+  return files;
+}
 
 }  // namespace writers

@@ -1,9 +1,15 @@
 #pragma once
-// The stand-in mission files of the data set: small flyable combats of
-// F-86s against MiG-15s over the same stretch of front. The custom-combat
-// and modem missions are rewritten slot by slot from the player's choices
-// before a flight, so they carry sound values in every slot those choices
-// can reach.
+// The stand-in mission files of the data set: every file the flight builder
+// can ask for. Each is small but flyable: the player starts at or near an
+// airfield of his side with a wingman, a route leads to the front where an
+// enemy pair patrols, the objectives can be met (shoot one down, land at
+// home), and the home airfield is a landing zone of the player's side.
+// The custom-combat and modem missions are rewritten slot by slot from the
+// player's choices before a flight, so they carry sound values in every
+// slot those choices can reach.
+
+#include <string>
+#include <vector>
 
 #include "sim/mission_file.h"
 
@@ -14,8 +20,23 @@ namespace writers {
 CMissionFile CustomCombatMission();
 // "Modem.ssv": four slots a side, 0..3 and 4..7.
 CMissionFile ModemMission();
-// "Testin.ssv": the programmer's test flight, the player's F-86 with a
-// wingman against one MiG-15.
+// "Testin.ssv": the programmer's test flight: the player's F-86 low west of
+// the airfield of landing zone 3, heading east in a shallow dive, with his
+// wingman and a MiG-15 just ahead in view; a timed message reports him shot
+// down by the MiG after 20 s.
 CMissionFile TestMission();
+
+// A career mission: service 1 US Air Force, 2 US Navy, 3 Soviet air force;
+// aircraft the pilot record's code 0..7; number from 1.
+CMissionFile CareerMission(int32_t service, int32_t aircraft, int32_t number);
+// The training lesson of game mode 3..10.
+CMissionFile TrainingMission(int32_t gameMode);
+
+struct MissionFileEntry {
+  std::string path;  // below the data root, with '/' separators
+  CMissionFile mission;
+};
+// Every mission file of the data set with its path.
+std::vector<MissionFileEntry> StandInMissionFiles();
 
 }  // namespace writers

@@ -1,0 +1,5 @@
+#pragma once
+// Hands the flight builder the makers of the flight's processes that live
+// above the simulation: the cockpit and the black-out overlay.
+
+void InstallFlightProcessMakers();

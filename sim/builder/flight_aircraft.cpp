@@ -1,0 +1,264 @@
+#include "sim/builder/flight_aircraft.h"
+
+#include <cmath>
+
+#include "ai/ai_pilot.h"
+#include "ai/ai_pilot_table.h"
+#include "core/game.h"
+#include "core/setup_process.h"
+#include "flight/flight_model_table.h"
+#include "render/world/world.h"
+#include "sim/aircraft_types.h"
+#include "sim/mission_messages.h"
+#include "sim/plane/plane_object.h"
+#include "sim/slot_overrides.h"
+
+namespace {
+
+constexpr uint32_t kPlayerMask = 0x40002, kAIMask = 0x40010, kAICameraMask = 0x40012;
+constexpr int32_t kPlayerController = 0;
+constexpr int32_t kLandingZoneObject = 81;
+constexpr int32_t kNumZoneObjects = 20;
+constexpr int32_t kFlapsFullType = 1;  // the F-51 starts on the ground with full flaps
+constexpr float kMphToFeetPerSecond = 1.4667f;
+constexpr float kDegreesToRadians = 0.01745329f;
+constexpr int32_t kGroundAttackModes[2] = {9, 10};
+
+// The waypoint action (0..6) as the AI pilot's tactic.
+constexpr int32_t kActionToTactic[kNumWaypointActions] = {0, 5, 6, 7, 12, 8, 9};
+
+// First tactics whose parameters the builder loads.
+constexpr int32_t kOrbit = 0, kReference = 6, kJoin = 7, kApproach = 8, kManoeuvre = 9, kAttack = 12;
+
+// The whole part of a mission parameter; 0 for one that is no number in
+// range.
+int32_t WholeNumber(double value) {
+  return std::isfinite(value) && std::fabs(value) < 2.0e9 ? static_cast<int32_t>(value) : 0;
+}
+
+int32_t TacticOf(int32_t action) {
+  return action >= 0 && action < kNumWaypointActions ? kActionToTactic[action] : -1;
+}
+
+CPlaneObject* SlotPlaneAt(const SlotPlanes& planes, double slot) {
+  if (!(slot >= 0 && slot < kNumMissionSlots)) return nullptr;
+  return planes[static_cast<size_t>(slot)];
+}
+
+CPlaneObject* SlotPlaneAt(const SlotPlanes& planes, int32_t slot) {
+  return slot >= 0 && slot < kNumMissionSlots ? planes[static_cast<size_t>(slot)] : nullptr;
+}
+
+bool IsGroundAttackTraining(int32_t gameMode) {
+  return gameMode == kGroundAttackModes[0] || gameMode == kGroundAttackModes[1];
+}
+
+void SetZonesAndNavPoints(CPlaneObject& plane, const CMissionFile& mission, const MsnSlot& slot) {
+  for (int32_t k = 0; k < kNumZoneObjects; ++k) {
+    const MsnGroundObject& object = mission.GroundObjects[k];
+    if (object.ObjIndex == kLandingZoneObject) plane.ZoneSide[k] = object.Side;
+  }
+  for (int32_t k = 0; k < kNumNavPoints; ++k) {
+    const MsnNavPoint& nav = slot.NavPoint[k];
+    plane.WarpX[k] = nav.X;
+    plane.WarpY[k] = nav.Y;
+    plane.WarpZ[k] = nav.Z;
+    const auto code = static_cast<int32_t>(nav.NavCode);
+    plane.WarpRoutePoint[k] = code / 10000;
+    plane.WarpWaypoint[k] = code % 10000 / 1000;
+    plane.WarpHeading[k] = static_cast<float>(code % 10000 % 1000);
+  }
+  plane.WarpIndex = 0;
+  plane.NavJumpValue = slot.NavJumpValue;
+}
+
+void SetStartState(CPlaneObject& plane, const MsnSlot& slot, int32_t slotIndex) {
+  plane.fFuel = slot.Fuel;
+  plane.fExtFuel = slot.ExtFuel;
+  plane.nPlaneId = slotIndex;
+  plane.nAircraftType = slot.TypeCode;
+  plane.nSide = slot.Side;
+  plane.nFormationSlot = slot.FormationSlot;
+  plane.FlightPosition = slot.FlightNumber;
+  plane.RadioChannel = slot.AdfStation;
+  const auto onGround = static_cast<float>(slot.bStartOnGround);
+  plane.fGear = plane.fBrakes = onGround;
+  plane.fFlaps = slot.TypeCode == kFlapsFullType ? onGround : onGround * 0.5f;
+  plane.bGearRequest = slot.bStartOnGround;
+  const bool player = slot.Controller == kPlayerController;
+  plane.fControlMode = player ? 3.0f : 0.0f;
+  plane.bHuman = player ? 1 : 0;
+  plane.fAutopilot = static_cast<float>(slot.AutopilotCode) * 0.25f;
+  plane.vPosition = {static_cast<float>(slot.X), static_cast<float>(slot.Y), static_cast<float>(slot.Z)};
+  plane.vPositionD[0] = slot.X;
+  plane.vPositionD[1] = slot.Y;
+  plane.vPositionD[2] = slot.Z;
+}
+
+void SetStores(CPlaneObject& plane, const CGame& game, MsnSlot slot, int32_t slotIndex) {
+  if (plane.bHuman) {
+    plane.AttachForceMonitor();
+    if (IsGroundAttackTraining(game.GameMode)) {
+      slot.Ammo = game.TrainingStores[0];
+      slot.Rockets = game.TrainingStores[1];
+      slot.BombLoad = game.TrainingStores[2];
+    }
+  }
+  plane.nBombs = slot.BombLoad % 100;
+  plane.nNapalm = slot.BombLoad / 100;
+  plane.nAmmo = slot.Ammo;
+  plane.nRockets = slot.Rockets;
+  constexpr int kDamageFlagEntry = 15;
+  plane.bInvulnerable = game.GameMode == 1 ? game.CCombatSettings[kDamageFlagEntry] : slot.bInvulnerable;
+  const int32_t skill = GetCCombatSkill(game, slotIndex);
+  plane.fSkill = static_cast<float>(skill == -1 ? slot.Skill : skill);
+}
+
+void SetAttitudeAndSpeed(CPlaneObject& plane, const MsnSlot& slot) {
+  float roll = 0, pitch = 0, heading = 0;
+  StartAttitude(slot, roll, pitch, heading);
+  plane.SetOrientation(roll * kDegreesToRadians, pitch * kDegreesToRadians, heading * kDegreesToRadians);
+  const float speed = slot.Speed * kMphToFeetPerSecond;
+  plane.vVelocity = {speed * plane.mOrient[0][0], speed * plane.mOrient[0][1], speed * plane.mOrient[0][2]};
+  plane.vBodyVelocity = {speed, 0.01f, 0.01f};
+}
+
+// A message class that mission data may not post becomes "no message".
+int32_t PostableClass(int32_t msgClass) { return MissionMayPost(msgClass) ? msgClass : -1; }
+
+void CopyWaypoints(CAIPilot& pilot, const MsnSlot& slot) {
+  for (int32_t w = 0; w < kNumWaypoints; ++w) {
+    const MsnWaypoint& from = slot.Waypoint[w];
+    AIWaypoint& to = pilot.Waypoints[w];
+    to.Tactic = TacticOf(from.Action);
+    to.Kind = from.Kind;
+    to.TargetSlot = from.TargetSlot;
+    to.Radius = from.Radius;
+    to.X = from.X;
+    to.Y = from.Y;
+    to.Z = from.Z;
+    for (int p = 0; p < 8; ++p) to.Param[p] = from.Param[p];
+    to.Msg1Value2 = from.Msg1Value2;
+    to.Msg2Value2 = from.Msg2Value2;
+    to.Msg1Value1 = from.Msg1Value1;
+    to.Msg2Value1 = from.Msg2Value1;
+    to.Msg1Id = from.Msg1Id;
+    to.Msg2Id = from.Msg2Id;
+    to.Msg1Class = PostableClass(from.Msg1Class);
+    to.Msg2Class = PostableClass(from.Msg2Class);
+  }
+}
+
+void CopyRoute(CAIPilot& pilot, const MsnRoute& route) {
+  pilot.NumRoutePoints = route.NumPoints > 0 ? route.NumPoints : 0;
+  for (int32_t i = 0; i < pilot.NumRoutePoints; ++i) {
+    const MsnRoutePoint& from = route.Points[i];
+    pilot.Route[i] = {static_cast<float>(from.X), static_cast<float>(from.Y), static_cast<float>(from.Z),
+                      from.Speed, PostableClass(from.MsgClass), from.MsgId, from.MsgValue1, from.MsgValue2};
+  }
+}
+
+void GiveMission(CPlaneObject& plane, const MsnSlot& slot) {
+  if (plane.fControlMode >= 1.0f) {
+    plane.WingNumber = WholeNumber(slot.Waypoint[0].Param[0]);
+    return;
+  }
+  CAIPilot& pilot = *plane.pAIPilot;
+  pilot.PendingTactic = TacticOf(slot.Waypoint[0].Action);
+  pilot.TacticState = CAIPilot::kStartTacticState;
+  pilot.FlightNumber = slot.FlightNumber;
+  pilot.FormationSlot = slot.FormationSlot;
+  pilot.fParamF = slot.AIParamF;
+  pilot.ParamI = slot.AIParamI;
+  CopyWaypoints(pilot, slot);
+  CopyRoute(pilot, slot.Route);
+}
+
+// The first tactic's parameters from the pilot's copy of waypoint 0.
+void LoadFirstTactic(CPlaneObject& plane, CAIPilot& pilot, const SlotPlanes& planes) {
+  const AIWaypoint& first = pilot.Waypoints[0];
+  const double* p = first.Param;
+  auto copy = [p](float* to, int count) {
+    for (int i = 0; i < count; ++i) to[i] = static_cast<float>(p[i]);
+  };
+  switch (first.Tactic) {
+    case kOrbit: {
+      constexpr int kOrbitOrder[8] = {0, 1, 2, 5, 3, 4, 6, 7};
+      for (int i = 0; i < 8; ++i) pilot.OrbitValues[i] = static_cast<float>(p[kOrbitOrder[i]]);
+      break;
+    }
+    case kReference:
+      pilot.ReferenceSlot = p[0] >= 0 && p[0] < kNumMissionSlots ? static_cast<int32_t>(p[0]) : -1;
+      pilot.pReferencePlane = SlotPlaneAt(planes, p[0]);
+      for (int i = 0; i < 3; ++i) pilot.ReferenceOffsets[i] = static_cast<float>(p[i + 1]);
+      break;
+    case kJoin:
+      plane.pLeader = plane.pFlightLeader = SlotPlaneAt(planes, p[0]);
+      if (p[1] >= 0 && p[1] < kNumFormationSlots) plane.nFormationSlot = static_cast<int32_t>(p[1]);
+      break;
+    case kApproach: copy(pilot.ApproachValues, 6); break;
+    case kManoeuvre:
+      copy(pilot.ManoeuvreValues, 6);
+      pilot.ManoeuvreCount = WholeNumber(p[6]);
+      break;
+    case kAttack:
+      copy(pilot.AttackValues, 6);
+      pilot.AttackWeapon = 0;
+      break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+uint32_t PlaneClassMask(const MsnSlot& slot, int32_t slotIndex, int32_t cameraSlot) {
+  if (slot.Controller == kPlayerController) return kPlayerMask;
+  return slotIndex == cameraSlot ? kAICameraMask : kAIMask;
+}
+
+void StartAttitude(const MsnSlot& slot, float& roll, float& pitch, float& heading) {
+  roll = slot.Roll >= -180.0f && slot.Roll <= 180.0f ? slot.Roll : 0.0f;
+  pitch = slot.Pitch >= -90.0f && slot.Pitch <= 90.0f ? slot.Pitch : 0.0f;
+  heading = std::isfinite(slot.Heading) ? slot.Heading : 0.0f;
+  if (heading < 0) heading += 360.0f;
+  if (heading < 0) heading = 0;
+}
+
+CPlaneObject* MakeSlotPlane(CSetupProcess& setup, CWorld* world, const CMissionFile& mission, int32_t slotIndex) {
+  const MsnSlot& slot = mission.Slots[slotIndex];
+  CGame& game = *setup.pGame;
+  const uint32_t mask = PlaneClassMask(slot, slotIndex, mission.Environment.CameraSlot);
+  const int32_t model = SlotModelIndex(slot.TypeCode, slot.Skill, slot.Controller, game.GameMode);
+  auto* plane = new CPlaneObject(&game, setup.pExecuteList, setup.pPostOffice, setup.pGameHandle, world, model, mask);
+  if (plane->bFailed) {
+    delete plane;
+    return nullptr;
+  }
+  SetZonesAndNavPoints(*plane, mission, slot);
+  SetStartState(*plane, slot, slotIndex);
+  SetStores(*plane, game, slot, slotIndex);
+  plane->pAIPilot = MakeAIPilot(plane);
+  plane->pFlightModel = MakeFlightModel(plane);
+  SetAttitudeAndSpeed(*plane, slot);
+  plane->bLocal = slot.bLocal;
+  GiveMission(*plane, slot);
+  return plane;
+}
+
+void LinkSlotPlanes(const CMissionFile& mission, const SlotPlanes& planes) {
+  for (int32_t i = 0; i < kNumMissionSlots; ++i) {
+    CPlaneObject* plane = planes[static_cast<size_t>(i)];
+    if (!plane) continue;
+    const MsnSlot& slot = mission.Slots[i];
+    CAIPilot& pilot = *plane->pAIPilot;
+    for (int32_t s = 0; s < kNumMissionSlots; ++s) pilot.apSlotPlane[s] = planes[static_cast<size_t>(s)];
+    for (const MsnRelation& relation : slot.Relation) {
+      if (relation.Role >= 1 && relation.Role <= kMaxRole && relation.RelatedSlot >= 0 &&
+          relation.RelatedSlot < kNumMissionSlots)
+        pilot.apRelated[relation.Role] = planes[static_cast<size_t>(relation.RelatedSlot)];
+    }
+    plane->pLeader = plane->pFlightLeader = SlotPlaneAt(planes, slot.LeaderSlot);
+    pilot.pEscort = SlotPlaneAt(planes, slot.EscortSlot);
+    LoadFirstTactic(*plane, pilot, planes);
+  }
+}

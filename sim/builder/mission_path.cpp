@@ -1,0 +1,54 @@
+#include "sim/builder/mission_path.h"
+
+#include "career/player_data.h"
+#include "career/af_player_data.h"
+#include "career/navy_player_data.h"
+#include "career/rus_player_data.h"
+#include "core/game.h"
+
+namespace {
+
+constexpr const char* kMissionFolder = ".\\Missions\\";
+constexpr const char* kServiceFolders[4] = {nullptr, "AirForce\\", ".AirForce\\", "Soviet\\"};
+constexpr const char* kCareerPrefixes[8] = {"F51msn", "F80msn",  "F86msn", "F4Umsn",
+                                            "AD4msn", "F9Fmsn", "YAK9msn", "MIG15msn"};
+constexpr const char* kTrainingFiles[8] = {
+    "Training\\NavTrainYak18.ssv", "Training\\NavTrainT6.ssv",   "Training\\TOTrainYak18.ssv",
+    "Training\\TOTrainMIG15.ssv",  "Training\\TOTrainT6.ssv",    "Training\\TOTrainT33.ssv",
+    "Training\\GATrainYak9.ssv",   "Training\\GATrainF51.ssv",
+};
+constexpr int kFirstTrainingMode = 3, kLastTrainingMode = 10;
+
+const CPlayerData* ServicePilot(const CGame& game) {
+  switch (game.Service) {
+    case 1: return game.pAFPilot;
+    case 2: return game.pNavyPilot;
+    case 3: return game.pRusPilot;
+    default: return nullptr;
+  }
+}
+
+// A career pilot without a record or on an aircraft without a prefix forms
+// no file name.
+std::string CareerPath(const CGame& game) {
+  const CPlayerData* pilot = ServicePilot(game);
+  if (!pilot || pilot->CurAircraft < 0 || pilot->CurAircraft > 7) return kDefaultMissionPath;
+  return std::string(kMissionFolder) + kServiceFolders[game.Service] + kCareerPrefixes[pilot->CurAircraft] +
+         std::to_string(pilot->CurMsnNum) + ".ssv";
+}
+
+}  // namespace
+
+bool IsTrainingMode(int gameMode) { return gameMode >= kFirstTrainingMode && gameMode <= kLastTrainingMode; }
+
+std::string MissionPath(const CGame& game) {
+  const int mode = game.GameMode;
+  if (IsTrainingMode(mode)) return std::string(kMissionFolder) + kTrainingFiles[mode - kFirstTrainingMode];
+  switch (mode) {
+    case 0: return CareerPath(game);
+    case 1: case 11: case 13: return std::string(kMissionFolder) + "CCombat.ssv";
+    case 2: return std::string(kMissionFolder) + "Testin.ssv";
+    case 12: return std::string(kMissionFolder) + "Modem.ssv";
+    default: return kDefaultMissionPath;
+  }
+}

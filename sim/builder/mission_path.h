@@ -1,0 +1,19 @@
+#pragma once
+// The mission file a flight flies, by the game's mode and service:
+// ".\Missions\" + a folder and a file name, or "testin.ssv" in the current
+// folder when the mode names none.
+//   0 career: the service's folder ("AirForce\", ".AirForce\", "Soviet\")
+//     and the pilot's aircraft prefix + mission number + ".ssv";
+//   1, 11, 13 "CCombat.ssv"; 2 "Testin.ssv"; 12 "Modem.ssv";
+//   3..10 the training files in "Training\".
+
+#include <string>
+
+class CGame;
+
+inline constexpr const char* kDefaultMissionPath = "testin.ssv";
+
+std::string MissionPath(const CGame& game);
+
+// Game modes 3..10 fly training lessons.
+bool IsTrainingMode(int gameMode);

@@ -1,0 +1,35 @@
+#!/bin/sh
+# Runs kelvoryn headless as a programmer through the test flight in a fresh
+# data set: the flight is built and drawn, the mission director ends it and
+# the program returns to the menus and quits in order.
+# Usage: flight.sh KELVORYN MAKE_DATA INPUT_SCRIPT WORK_FOLDER
+set -eu
+kelvoryn=$1 make_data=$2 script=$3 work=$4
+rm -rf "$work" && mkdir -p "$work/capture"
+"$make_data" "$work" > /dev/null
+cd "$work"
+KELVO_DEBUG_TRACE=1 KELVO_FIXED_STEP_MS=16 KELVO_MAX_FRAMES=2200 KELVO_INPUT_SCRIPT="$script" KELVO_CAPTURE=capture \
+  "$kelvoryn" -isprogrammer 2> trace.txt || { cat trace.txt; echo "the run failed"; exit 1; }
+
+# Share of the pixels near a colour in an area of a captured frame.
+colour_share() {
+  convert "capture/frame-$1.png" -crop "$2" +repage -fuzz "$4" -fill black +opaque "$3" -fill white -opaque "$3" \
+    -colorspace gray -format '%[fx:mean]' info:
+}
+expect_colour() {
+  share=$(colour_share "$1" "$2" "$3" "${5:-12%}")
+  awk -v s="$share" 'BEGIN { exit !(s > 0.3) }' || { echo "frame $1, $2: too little $3 ($share) - $4"; exit 1; }
+}
+sky='rgb(150,170,250)'
+grass='rgb(80,140,50)'
+panel='rgb(60,60,56)'
+button='rgb(40,52,84)'
+expect_colour 000014 640x60+0+0 "$sky" "the sky above the horizon"
+expect_colour 000014 640x100+0+130 "$grass" "the land below the horizon"
+expect_colour 000014 640x150+0+250 "$panel" "the cockpit panel" 20%
+expect_colour 000040 640x60+0+0 "$sky" "the sky, later in the flight"
+expect_colour 001990 120x28+150+150 "$button" "the main menu after the flight"
+grep -q "MissionDir: flight over, end kind 3, next page 80" trace.txt ||
+  { echo "the mission director did not end the flight on the mission-over page"; exit 1; }
+[ ! -e capture/frame-002100.png ] || { echo "the run did not end at the exit prompt's Y"; exit 1; }
+echo "flight: ok"

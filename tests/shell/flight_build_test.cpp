@@ -1,0 +1,197 @@
+// The flight builder on a started shell: the flight a mission builds, and
+// every way a build can fail. A failed build reports why, undoes itself and
+// goes back to the menus: no flight process or world object, no open
+// archive, no flight flag is left, and the program runs on.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <vector>
+
+#include "ai/ai_pilot.h"
+#include "core/setup_process.h"
+#include "render/world/world.h"
+#include "sim/plane/plane_object.h"
+#include "tests/shell/shell_fixture.h"
+#include "tools/writers/flight_fixture.h"
+#include "tools/writers/mission_writer.h"
+
+namespace {
+
+using kelvo_test::ShellProcess;
+using kelvo_test::ShellTest;
+
+constexpr int32_t kTestFlightMode = 2;
+constexpr int32_t kFlightProcessIds[] = {WORLD_PROCESS_ID,   WORLD_OBJECT_PROCESS_ID, OVERLAY_PROCESS_ID,
+                                         LAND_PAGER_PROCESS_ID, MISSION_DIR_PROCESS_ID,  ALPHA_PROCESS_ID,
+                                         FLAK_SITES_PROCESS_ID, TRAINING_PROCESS_ID};
+
+size_t CountOf(int32_t processId) {
+  std::vector<CProcessObj*> found;
+  GetGame()->CollectProcesses(found, processId);
+  return found.size();
+}
+
+std::vector<int32_t> ProcessIds() {
+  std::vector<int32_t> ids;
+  for (ProcessNode* node = GetGame()->pProcessHead; node; node = node->pNext) ids.push_back(node->pProcess->ProcessId);
+  std::sort(ids.begin(), ids.end());
+  return ids;
+}
+
+void WriteTestMission(const CMissionFile& mission) {
+  std::string error;
+  ASSERT_TRUE(writers::WriteMission("Missions/Testin.ssv", mission, error)) << error;
+}
+
+class FlightBuildTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    std::string error;
+    ASSERT_TRUE(writers::WriteFlightFixture("pristine", writers::SeaTestMission(), error)) << error;
+    RestoreData();
+    bFlightExists = 0;
+    ShellTest::SetUp();
+    RunPasses(2);
+  }
+
+  static void RestoreData() {
+    std::filesystem::copy("pristine", ".",
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  }
+
+  // The menus' departure for a test flight: the build request and their
+  // own deletion, served in the next pass.
+  void BuildTestFlight() {
+    GetGame()->GameMode = kTestFlightMode;
+    PostGlobal(SYSTEM_MESSAGE_CLASS, 2, 0, 0, nullptr);
+    PostGlobal(SYSTEM_MESSAGE_CLASS, 1, 0, 0, GetGame()->FindProcess(MENU_PAGE_PROCESS_ID));
+    RunPasses(1);
+  }
+};
+
+struct FailureCase {
+  const char* name;
+  std::function<void()> spoil;
+  const char* message;
+};
+
+CMissionFile MissionWith(const std::function<void(CMissionFile&)>& change) {
+  CMissionFile mission = writers::SeaTestMission();
+  change(mission);
+  return mission;
+}
+
+TEST_F(FlightBuildTest, EveryFailedBuildReportsUndoesItselfAndReturnsToTheMenus) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const float infinity = std::numeric_limits<float>::infinity();
+  const FailureCase cases[] = {
+      {"no texture archive", [] { std::filesystem::remove("KelvoData/Texmaps.tmr"); },
+       "Could not find KelvoData\\Texmaps.tmr"},
+      {"no real-time art", [] { std::filesystem::remove("KelvoData/RealTimeArt.tmr"); },
+       "Could not find KelvoData\\RealTimeArt.tmr"},
+      {"no mission file", [] { std::filesystem::remove("Missions/Testin.ssv"); },
+       "Cant find mission file: .\\Missions\\Testin.ssv, "},
+      {"a mission cut short",
+       [] {
+         std::filesystem::resize_file("Missions/Testin.ssv", kMissionFileSize - 10);
+       },
+       "Mission file is cut short: .\\Missions\\Testin.ssv"},
+      {"no terrain map", [] { std::filesystem::remove("Models/KoreaMap.mdl"); }, "KoreaMap"},
+      {"no model of the player's aircraft", [] {
+         std::filesystem::remove("Models/f86.mdl");
+         std::filesystem::remove("Models/F86.mdl");
+       },
+       "f86"},
+      {"an empty camera slot", [] { WriteTestMission(MissionWith([](CMissionFile& m) { m.Environment.CameraSlot = 2; })); },
+       "Fatal Error - Camera object slot holds no aircraft: 2"},
+      {"a camera slot out of range",
+       [] { WriteTestMission(MissionWith([](CMissionFile& m) { m.Environment.CameraSlot = 16; })); },
+       "Fatal Error - Camera object index out of range: -1"},
+      {"a position that is not a number",
+       [nan] { WriteTestMission(MissionWith([nan](CMissionFile& m) { m.Slots[1].X = nan; })); },
+       "Fatal Error - Mission slot 1 has a position or speed that is not a number"},
+      {"a nav point at infinity",
+       [infinity] { WriteTestMission(MissionWith([infinity](CMissionFile& m) { m.Slots[4].NavPoint[3].Z = infinity; })); },
+       "Fatal Error - Mission slot 4 has a position or speed that is not a number"},
+  };
+  CGame* game = GetGame();
+  for (const FailureCase& failure : cases) {
+    SCOPED_TRACE(failure.name);
+    RestoreData();
+    failure.spoil();
+    const std::vector<int32_t> before = ProcessIds();
+    testing::internal::CaptureStderr();
+    BuildTestFlight();
+    const std::string shown = testing::internal::GetCapturedStderr();
+    EXPECT_NE(shown.find(failure.message), std::string::npos) << shown;
+    EXPECT_EQ(GetExecuteList()->bStop, 0) << "the frame did not fail";
+    EXPECT_EQ(game->bFlightBuilt, 0);
+    EXPECT_EQ(game->bFlight, 0);
+    EXPECT_EQ(game->bJoystickEnabled, 0);
+    EXPECT_EQ(game->pRealTimeArt, nullptr);
+    for (int32_t id : kFlightProcessIds) EXPECT_EQ(CountOf(id), 0u) << "process " << id;
+    RunPasses(1);
+    EXPECT_EQ(ProcessIds(), before) << "the menu side as it was, the set-up process gone";
+    EXPECT_EQ(bFlightExists, 0);
+  }
+}
+
+TEST_F(FlightBuildTest, TheMissionsAircraftAreInTheWorldWithTheCameraOnItsSlot) {
+  BuildTestFlight();
+  auto* world = static_cast<CWorld*>(GetGame()->FindProcess(WORLD_PROCESS_ID));
+  ASSERT_NE(world, nullptr);
+  ObjectListNode* aircraft = world->GetObjectsOfKind(1);
+  std::vector<int32_t> slots;
+  CPlaneObject* player = nullptr;
+  for (ObjectListNode* node = aircraft; node; node = node->pNext) {
+    auto* plane = static_cast<CPlaneObject*>(node->pObject);
+    slots.push_back(plane->nPlaneId);
+    if (plane->bHuman) player = plane;
+  }
+  CWorld::FreeObjectList(&aircraft);
+  EXPECT_EQ(slots, (std::vector<int32_t>{0, 1, 4}));
+  ASSERT_NE(player, nullptr);
+  EXPECT_EQ(player->nPlaneId, 0);
+  EXPECT_EQ(world->pCameraObject, player);
+  EXPECT_EQ(player->pAIPilot->apSlotPlane[1]->nPlaneId, 1);
+  EXPECT_EQ(player->pAIPilot->apSlotPlane[2], nullptr);
+  EXPECT_EQ(player->bJet, 1) << "an F-86";
+}
+
+// The engine sound follows the player's aircraft even when the camera
+// rides in an aircraft of another engine kind.
+TEST_F(FlightBuildTest, TheEngineSoundAndKindComeFromThePlayersAircraftNotTheCameras) {
+  std::vector<std::string> log;
+  auto* listener = new ShellProcess(40, SOUND_CUE_MESSAGE_CLASS, nullptr, "sounds");
+  std::vector<int32_t> sounds;
+  listener->onExecute = [listener, &sounds] {
+    for (ProcessMsg message = listener->GetMsg(); message.MsgClass; message = listener->GetMsg())
+      sounds.push_back(message.MsgId);
+  };
+  WriteTestMission(MissionWith([](CMissionFile& m) {
+    m.Slots[0].TypeCode = 1;  // an F-51: propeller engine
+    m.Environment.CameraSlot = 4;  // the MiG-15: a jet
+  }));
+  BuildTestFlight();
+  RunPasses(1);
+  EXPECT_NE(std::find(sounds.begin(), sounds.end(), 152), sounds.end()) << "the propeller set";
+  EXPECT_EQ(std::find(sounds.begin(), sounds.end(), 151), sounds.end()) << "never the jet set";
+  auto* world = static_cast<CWorld*>(GetGame()->FindProcess(WORLD_PROCESS_ID));
+  ASSERT_NE(world, nullptr);
+  auto* camera = static_cast<CPlaneObject*>(world->pCameraObject);
+  EXPECT_EQ(camera->nPlaneId, 4);
+  ObjectListNode* aircraft = world->GetObjectsOfKind(1);
+  for (ObjectListNode* node = aircraft; node; node = node->pNext) {
+    auto* plane = static_cast<CPlaneObject*>(node->pObject);
+    if (plane->bHuman) EXPECT_EQ(plane->bJet, 0) << "the player's F-51";
+  }
+  CWorld::FreeObjectList(&aircraft);
+}
+
+}  // namespace

@@ -1,0 +1,125 @@
+#include "tools/writers/effect_models.h"
+
+#include <string>
+
+namespace writers {
+namespace {
+
+constexpr int32_t kNumShadowVariants = 37;  // type codes 0..36
+constexpr int32_t kLastImpactFrame = 216;
+constexpr int32_t kFireEffectKind = 999;
+constexpr int32_t kNumSmokeTypes = 5;
+
+MaterialRecord Colour(const std::string& name, Rgb diffuse, float transparency = 0.0f) {
+  return {name, "", {40, 40, 40}, diffuse, {0, 0, 0}, 0.0f, transparency};
+}
+
+// A box of half sizes (x right, y up, z forward) round the origin.
+MeshRecord Box(const std::string& material, float hx, float hy, float hz) {
+  MeshRecord mesh;
+  mesh.name = "box";
+  mesh.material = material;
+  const float sx[8] = {-1, 1, 1, -1, -1, 1, 1, -1};
+  const float sy[8] = {-1, -1, 1, 1, -1, -1, 1, 1};
+  const float sz[8] = {-1, -1, -1, -1, 1, 1, 1, 1};
+  for (int i = 0; i < 8; ++i) {
+    mesh.vertices.push_back({sx[i] * hx, sy[i] * hy, sz[i] * hz, sx[i] * 0.577f, sy[i] * 0.577f, sz[i] * 0.577f, 0, 0});
+  }
+  mesh.faces = {{0, 2, 1}, {0, 3, 2}, {4, 5, 6}, {4, 6, 7}, {0, 1, 5}, {0, 5, 4},
+                {3, 6, 2}, {3, 7, 6}, {1, 2, 6}, {1, 6, 5}, {0, 4, 7}, {0, 7, 3}};
+  return mesh;
+}
+
+// A flat patch on the ground (y = 0) of half sizes x and z.
+MeshRecord Patch(const std::string& material, float hx, float hz) {
+  MeshRecord mesh;
+  mesh.name = "patch";
+  mesh.material = material;
+  mesh.vertices = {{-hx, 0, -hz, 0, 1, 0, 0, 0}, {hx, 0, -hz, 0, 1, 0, 0, 0},
+                   {hx, 0, hz, 0, 1, 0, 0, 0},   {-hx, 0, hz, 0, 1, 0, 0, 0}};
+  mesh.faces = {{0, 2, 1}, {0, 3, 2}};
+  return mesh;
+}
+
+VariantRecord Variant(int32_t key, MeshRecord mesh, float radius) {
+  LodRecord lod;
+  lod.name = "lod";
+  lod.boundingRadius = radius;
+  lod.meshes = {std::move(mesh)};
+  return {"v" + std::to_string(key), key, {lod}};
+}
+
+// The ordnance in flight and each frame of its impact animation: rounds
+// are small bright boxes, rockets, tanks and bombs long ones, impact frames
+// blobs that grow with their frame.
+VariantRecord OrdnanceVariant(int32_t key) {
+  switch (key) {
+    case 0: case 115: return Variant(key, Box("Tracer", 0.3f, 0.3f, 3.0f), 3.0f);
+    case 116: case 117: return Variant(key, Box("Tracer", 1.5f, 1.5f, 15.0f), 15.0f);
+    case 20: return Variant(key, Box("Store", 0.4f, 0.4f, 3.0f), 3.0f);
+    case 40: case 60: return Variant(key, Box("Store", 0.8f, 0.8f, 4.0f), 4.0f);
+    case 80: return Variant(key, Box("Store", 0.8f, 0.8f, 3.0f), 3.0f);
+    default: break;
+  }
+  const float size = 2.0f + float(key % 20);
+  return Variant(key, Box(key >= 200 ? "Burst" : "Fire", size, size, size), size * 1.8f);
+}
+
+}  // namespace
+
+ObjectModelFile BuildOrdnanceModel() {
+  ObjectModelFile model;
+  model.materials = {Colour("Tracer", {255, 230, 120}), Colour("Store", {70, 75, 70}),
+                     Colour("Fire", {240, 120, 30}), Colour("Burst", {60, 60, 60})};
+  for (int32_t key = 0; key <= kLastImpactFrame; ++key) model.variants.push_back(OrdnanceVariant(key));
+  model.variants.push_back(OrdnanceVariant(kFireEffectKind));
+  return model;
+}
+
+ObjectModelFile BuildSmokeModel() {
+  ObjectModelFile model;
+  model.materials = {Colour("Smoke", {150, 150, 150}, 0.4f), Colour("Column", {50, 50, 50}, 0.3f)};
+  for (int32_t type = 0; type < kNumSmokeTypes; ++type) {
+    const float size = type == 4 ? 30.0f : 4.0f + 2.0f * float(type);
+    model.variants.push_back(Variant(type, Box(type == 4 ? "Column" : "Smoke", size, size, size), size * 1.8f));
+  }
+  return model;
+}
+
+ObjectModelFile BuildCraterModel() {
+  ObjectModelFile model;
+  model.materials = {Colour("Crater", {45, 35, 25})};
+  model.variants.push_back(Variant(0, Patch("Crater", 25, 25), 36));
+  return model;
+}
+
+ObjectModelFile BuildShadowsModel() {
+  ObjectModelFile model;
+  model.materials = {Colour("Shadow", {10, 10, 10}, 0.5f)};
+  for (int32_t type = 0; type < kNumShadowVariants; ++type) {
+    model.variants.push_back(Variant(type, Patch("Shadow", 18, 18), 26));
+  }
+  return model;
+}
+
+ObjectModelFile BuildBailOutModel() {
+  ObjectModelFile model;
+  model.materials = {Colour("Flight suit", {90, 100, 60}), Colour("Canopy", {230, 230, 220})};
+  VariantRecord pilot = Variant(0, Box("Flight suit", 1.0f, 3.0f, 1.0f), 4);
+  VariantRecord chute = Variant(1, Box("Canopy", 12.0f, 2.0f, 12.0f), 17);
+  chute.lods[0].meshes.push_back(Box("Flight suit", 1.0f, 3.0f, 1.0f));
+  model.variants = {pilot, chute};
+  return model;
+}
+
+ObjectModelFile BuildShipModel(float length, float beam) {
+  ObjectModelFile model;
+  model.materials = {Colour("Hull", {110, 115, 120}), Colour("Wreck", {40, 40, 40})};
+  const float radius = 0.5f * length + beam;
+  VariantRecord afloat = Variant(0, Box("Hull", 0.5f * beam, 0.1f * beam, 0.5f * length), radius);
+  VariantRecord sunk = Variant(1, Box("Wreck", 0.5f * beam, 0.02f * beam, 0.5f * length), radius);
+  model.variants = {afloat, sunk};
+  return model;
+}
+
+}  // namespace writers

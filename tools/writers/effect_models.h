@@ -1,0 +1,22 @@
+#pragma once
+// The small object models every flight loads besides the aircraft: the
+// ordnance ("Models\Ordinance", one variant per ordnance kind and impact
+// frame), smoke ("Models\smoke", one per smoke type), the crater, the
+// aircraft shadows ("Models\shadows", one per type code) and the bail-out
+// pilot, and the three ships ("Models\ValleyForge", "Models\HeloScow",
+// "Models\Everston": variant 0 afloat, 1 sunk). Each variant is a plain box
+// or a flat patch, sized and coloured by what it shows.
+
+#include "tools/writers/model_writer.h"
+
+namespace writers {
+
+ObjectModelFile BuildOrdnanceModel();
+ObjectModelFile BuildSmokeModel();
+ObjectModelFile BuildCraterModel();
+ObjectModelFile BuildShadowsModel();
+ObjectModelFile BuildBailOutModel();
+// A hull of that length and beam (feet) along the model's forward axis.
+ObjectModelFile BuildShipModel(float length, float beam);
+
+}  // namespace writers

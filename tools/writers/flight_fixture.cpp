@@ -1,0 +1,62 @@
+#include "tools/writers/flight_fixture.h"
+
+#include "cockpit/views/cockpit_family.h"
+#include "tools/writers/archive_writer.h"
+#include "tools/writers/flight_models.h"
+#include "tools/writers/mission_writer.h"
+#include "tools/writers/output_file.h"
+#include "tools/writers/panel_art.h"
+#include "tools/writers/sky_writer.h"
+#include "tools/writers/stand_in_korea.h"
+#include "tools/writers/stand_in_missions.h"
+#include "tools/writers/stand_in_sky.h"
+#include "tools/writers/stand_in_sounds.h"
+#include "tools/writers/terrain_writer.h"
+#include "tools/writers/texture_maps.h"
+#include "tools/writers/wait_page_art.h"
+
+namespace writers {
+namespace {
+
+constexpr double kSeaNorth = 0.0, kSeaEast = -130.0 * 5280.0;
+constexpr int kNumTimesOfDay = 4;
+
+bool WriteRealTimeArt(const std::filesystem::path& root, std::string& error) {
+  std::vector<ArchiveEntry> entries = WaitPageEntries();
+  for (CockpitFamily family : {CockpitFamily::F86, CockpitFamily::F51}) {
+    for (int time = 0; time < kNumTimesOfDay; ++time) {
+      std::vector<ArchiveEntry> panels = PanelArtEntries(family, time);
+      entries.insert(entries.end(), std::make_move_iterator(panels.begin()), std::make_move_iterator(panels.end()));
+    }
+  }
+  return WriteArchive(root / "KelvoData" / "RealTimeArt.tmr", std::move(entries), error);
+}
+
+}  // namespace
+
+CMissionFile SeaTestMission() {
+  CMissionFile mission = TestMission();
+  const double north = kSeaNorth - mission.Slots[0].X, east = kSeaEast - mission.Slots[0].Y;
+  for (int32_t slot : {0, 1, 4}) {
+    MsnSlot& s = mission.Slots[slot];
+    s.X += north;
+    s.Y += east;
+    s.Z = -3000.0 - 100.0 * slot;
+    for (MsnNavPoint& nav : s.NavPoint) nav = {float(s.X), float(s.Y), float(s.Z), 90.0f};
+  }
+  mission.TimedMsgs = CMissionFile().TimedMsgs;
+  return mission;
+}
+
+bool WriteFlightFixture(const std::filesystem::path& root, const CMissionFile& testMission, std::string& error) {
+  return WriteTexmaps(root / "KelvoData" / "Texmaps.tmr", error) && WriteRealTimeArt(root, error) &&
+         WriteSounds(root, StandInEngineSounds(), error) &&
+         WriteAircraftModels(root, error) && WriteEffectModels(root, error) &&
+         WriteFileBytes(root / "Models" / "NewSky.mdl", WriteSkyModel(BuildNewSky()), error) &&
+         WriteFileBytes(root / "Models" / "KoreaMap.mdl", WriteMapModel(BuildKoreaMap()), error) &&
+         WriteMission(root / "Missions" / "CCombat.ssv", CustomCombatMission(), error) &&
+         WriteMission(root / "Missions" / "Modem.ssv", ModemMission(), error) &&
+         WriteMission(root / "Missions" / "Testin.ssv", testMission, error);
+}
+
+}  // namespace writers
