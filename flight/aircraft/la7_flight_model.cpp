@@ -2,6 +2,7 @@
 // constant block.
 
 #include "flight/aircraft/flight_models.h"
+#include "flight/aircraft/shared_airframes.h"
 #include "flight/block/constant_block.h"
 #include "flight/body/body_forces.h"
 #include "sim/plane/plane_object.h"
@@ -26,10 +27,6 @@ constexpr BodyConstants kBody{
     .groundPitchHi = 5000};
 
 constexpr Vec3 kEngines[] = {{9, 0, 0}};
-constexpr GunStation kGuns[] = {
-    {.point = {50, -2.5f, 2}, .aim = {800, 2.5f, 10}}, {.point = {50, 2.5f, 2}, .aim = {800, -2.5f, 10}},
-    {.point = {50, -5.5f, 2}, .aim = {800, 5.5f, 10}}, {.point = {50, 5.5f, 2}, .aim = {800, -5.5f, 10}},
-    {.point = {50, -8.5f, 2}, .aim = {800, 8.5f, 10}}, {.point = {50, 8.5f, 2}, .aim = {800, -8.5f, 10}}};
 
 const ConstantBlock kBlock{.viewDistance = 160,
                            .engines = kEngines,
@@ -44,7 +41,7 @@ const ConstantBlock kBlock{.viewDistance = 160,
                            .steering = kSingleBodySteering,
                            .guns = 6,
                            .roundsPerShot = 6,
-                           .stations = kGuns};
+                           .stations = kSixNoseGuns};
 
 }  // namespace
 

@@ -19,6 +19,9 @@
 #include "tools/writers/archive_writer.h"
 #include "tools/writers/bmp_writer.h"
 #include "tools/writers/output_file.h"
+#include "tools/writers/overlay_map_writer.h"
+#include "tools/writers/stand_in_targets.h"
+#include "tools/writers/targets_writer.h"
 
 namespace {
 
@@ -248,6 +251,9 @@ bool WriteSeeds(const fs::path& root) {
          Write(root / "plane_messages" / "reset_planes", PlaneMessageSeed(NETMSG_RESETPLANES, 0, 2, PeerBlock(14, 0, 0))) &&
          Write(root / "plane_messages" / "key_down", PlaneMessageSeed(10, 1, 0, {'G', 0, 0, 0})) &&
          Write(root / "plane_messages" / "jump", PlaneMessageSeed(1, 2, 0, {1, 0, 0, 0, 0, 0, 0x40, 0x40})) &&
+         Write(root / "targets_database" / "stand_in.tdb", writers::WriteTargetsDatabase(writers::StandInTargetsDatabase())) &&
+         Write(root / "overlay_map" / "stand_in.dat",
+               Text(writers::WriteOverlayMap(writers::StandInOverlayMessages()))) &&
          Write(root / "net_session" / "lan_member", NetSessionSeed(2)) &&
          Write(root / "net_session" / "lan_host", NetSessionSeed(3)) &&
          Write(root / "input_script" / "road.txt",

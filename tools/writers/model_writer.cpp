@@ -106,4 +106,16 @@ std::vector<uint8_t> WriteObjectModel(const ObjectModelFile& model) {
   return std::move(out.bytes);
 }
 
+std::vector<uint8_t> WriteTargetGroupModel(const TargetGroupModelFile& model) {
+  platform::ByteWriter out;
+  WriteModelHeader(out, kTargetGroupModelType, model.materials);
+  out.I32(int32_t(model.parts.size()));
+  for (const TargetPartRecord& part : model.parts) {
+    out.I32(part.type);
+    out.I32(part.state);
+    WriteMesh(out, part.mesh);
+  }
+  return std::move(out.bytes);
+}
+
 }  // namespace writers

@@ -86,7 +86,21 @@ struct ObjectModelFile {
   std::vector<VariantRecord> variants;
 };
 
+// One part of a target-group model: the mesh of a target type in a state
+// (0 intact, 1 destroyed).
+struct TargetPartRecord {
+  int32_t type = 0;
+  int32_t state = 0;
+  MeshRecord mesh;
+};
+
+struct TargetGroupModelFile {
+  std::vector<MaterialRecord> materials;
+  std::vector<TargetPartRecord> parts;
+};
+
 constexpr int32_t kObjectModelType = 1;
+constexpr int32_t kTargetGroupModelType = 4;
 
 void WriteMaterialRecord(platform::ByteWriter& out, const MaterialRecord& material);
 // Tag, type code and material block: the start of every model file.
@@ -95,5 +109,6 @@ void WriteMesh(platform::ByteWriter& out, const MeshRecord& mesh);
 void WriteSplitPlaneTree(platform::ByteWriter& out, const SplitPlaneRecord* node);
 void WriteObjectModelBody(platform::ByteWriter& out, const ObjectModelFile& model);
 std::vector<uint8_t> WriteObjectModel(const ObjectModelFile& model);
+std::vector<uint8_t> WriteTargetGroupModel(const TargetGroupModelFile& model);
 
 }  // namespace writers

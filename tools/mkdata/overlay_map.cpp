@@ -1,0 +1,21 @@
+// The cockpit message map.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tools/mkdata/dataset_step.h"
+#include "tools/writers/output_file.h"
+#include "tools/writers/overlay_map_writer.h"
+
+namespace {
+
+bool WriteOverlayMapFile(const std::filesystem::path& root, std::string& error) {
+  const std::string text = writers::WriteOverlayMap(writers::StandInOverlayMessages());
+  return writers::WriteFileBytes(root / "KelvoData" / "overlay_map.dat", std::vector<uint8_t>(text.begin(), text.end()),
+                                 error);
+}
+
+}  // namespace
+
+KELVO_DATASET_STEP(56, "KelvoData/overlay_map.dat", WriteOverlayMapFile);
