@@ -26,6 +26,8 @@ class Surface;
 class CPageAttachment {
  public:
   virtual ~CPageAttachment() = default;
+  // The page's text field takes the typing: the programmer keys rest.
+  virtual bool TakesTyping() const { return false; }
   // Kind 0 on the network page.
   virtual void ApplyPlayerInfo(const void* data, int32_t size, int32_t sender, CGame* game) {}
   // Kind 1 on the modem host page.

@@ -18,7 +18,6 @@
 #include "menus/page_dispatch.h"
 #include "menus/page_list.h"
 #include "menus/page_switch.h"
-#include "menus/programmer_keys.h"
 #include "menus/settings_files.h"
 #include "net/messages/net_message.h"
 #include "platform/input/event_source.h"
@@ -341,10 +340,12 @@ void CMenuPageObj::HandleControl(const ProcessMsg& msg) {
       break;
     case kCharacter: {
       auto character = static_cast<char>(msg.Value1);
+      if (!page->pAttached || !page->pAttached->TakesTyping()) ProgrammerKey(character);
+      page = CurrentPage();
       if (platform::GetKeyState(platform::VK_CAPITAL) == 1) {
         character = static_cast<char>(std::toupper(static_cast<unsigned char>(character)));
       }
-      HandleProgrammerKey(character, page, pGame);
+      CheckKeySequences(character);
       DispatchPageChar(page, character, pGame);
       bRedraw = 1;
       break;

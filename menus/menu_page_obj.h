@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "core/process.h"
+#include "menus/key_word.h"
 
 class CMenuPage;
 class CScreenObj;
@@ -48,7 +49,22 @@ class CMenuPageObj : public CProcessObj {
   int32_t bRedraw = 1;
   int32_t bNetUpdate = 0;
 
+  // The made-up mission result of the programmer keys.
+  int32_t DbgAirKills = 0;
+  int32_t DbgFriendlyKills = 0;
+  int32_t bDbgComplete = 0;
+  int32_t bDbgSuccess = 0;
+
+  // A typed character, before the page gets it: the programmer keys
+  // (programmer_keys.cpp) and the hidden menu words (key_sequences.cpp).
+  void ProgrammerKey(char character);
+  void CheckKeySequences(char character);
+
  private:
+  void Fly();
+  void LeaveForPage(int32_t pageId);
+  void FlyTestFlight(int32_t gameMode, int32_t aircraft);
+  void PostDebugResult();
   void ChooseFirstPage();
   CMenuPage* CurrentPage() const;
   int Fail(const char* text);
@@ -64,4 +80,9 @@ class CMenuPageObj : public CProcessObj {
   void HandleNetwork(const ProcessMsg& msg);
 
   TamrelFile* pArchive = nullptr;
+  KeyWord ProgrammerWord{"plovtask"};
+  KeyWord UnlockWord{"tamblewhisker"};
+  KeyWord FuelWord{"tolv"};
+  KeyWord AmmoWord{"kesh"};
+  KeyWord DamageWord{"wobnix"};
 };

@@ -17,7 +17,6 @@ constexpr StandInButton kBack[] = {{"previous", kButtonPrevious}, {"main", kMain
 constexpr StandInButton kIntro[] = {{"continue", kMainMenu}, {"previous", kButtonPrevious}, {"main", kMainMenu}};
 constexpr StandInButton kPublisher[] = {{"continue", 82}, {"previous", kButtonPrevious}, {"main", kMainMenu}};
 constexpr StandInButton kLogo[] = {{"continue", 109}, {"previous", kButtonPrevious}, {"main", kMainMenu}};
-constexpr StandInButton kLogon[] = {{"confirm", kButtonLogon}, {"previous", kButtonPrevious}, {"main", kMainMenu}};
 constexpr StandInButton kTrainMenu[] = {{"training text", 51}, {"previous", kButtonPrevious}, {"main", kMainMenu}};
 constexpr StandInButton kCustomCombat[] = {{"my aircraft", 15}, {"all aircraft", 16}, {"fly now", kFlyPageId},
                                            {"previous", kButtonPrevious}, {"main", kMainMenu}};
@@ -34,7 +33,6 @@ constexpr StandInButton kListExit[] = {{"exit", kButtonPrevious}};
 
 constexpr StandInPageLayout kLayouts[] = {
     {1, "Intro", "KelvoA2_6_96.bmp", 480, kIntro},
-    {47, "KR LOGON", "Logon.bmp", 996, kLogon},
     {9, "Custom Combat", "ccombat.bmp", 1865, kCustomCombat},
     {15, "personal ac list", "cust_listper.bmp", 480, kListExit},
     {16, "all ac list", "aclistall.bmp", 480, kListExit},

@@ -14,10 +14,6 @@
 
 // A button's value: a page id, the flight (260), or one of these.
 inline constexpr int32_t kButtonPrevious = -1;  // back to the page's PrevPageId
-// The logon page's stand-in "confirm": to the training choice of the
-// pilot's service when a training request is queued (which it removes),
-// else to the service's air base.
-inline constexpr int32_t kButtonLogon = -2;
 
 struct StandInButton {
   const char* Label;  // also the spot's and the item's name

@@ -2,10 +2,12 @@
 
 #include <cstdio>
 
+#include "career/logon_page.h"
 #include "core/game.h"
 #include "core/globals.h"
 #include "menus/menu_page.h"
 #include "menus/page_layout.h"
+#include "menus/logon_page_record.h"
 #include "menus/main_menus.h"
 #include "menus/retired_menu.h"
 #include "menus/stand_in_pages.h"
@@ -27,6 +29,9 @@ constexpr PageTableRow FormB(int32_t pageId, PageDefinition define, PageHandlerB
 constexpr PageTableRow FormA(int32_t pageId, PageDefinition define, PageHandlerA handler) {
   return {pageId, define, handler, nullptr, nullptr, kClickHoverEnter};
 }
+constexpr PageTableRow Typed(int32_t pageId, PageDefinition define, PageHandlerC handler) {
+  return {pageId, define, nullptr, nullptr, handler, kClickHoverEnter | kGetsChar};
+}
 constexpr PageTableRow Engine(int32_t pageId, PageDefinition define) {
   return {pageId, define, nullptr, nullptr, nullptr, kLeaveAtAnyClick};
 }
@@ -37,7 +42,7 @@ constexpr PageTableRow AircraftList(int32_t pageId) {
 constexpr PageTableRow kPageTable[kNumMenuPages] = {
     StandIn(1),   Engine(12, def_Error), FormB(104, def_MainMenu, sel_MainMenu), FormB(109, def_DemoMainMenu, sel_DemoMainMenu),
     FormB(3, def_Standalone, sel_Standalone),   Engine(11, def_NotAvl),
-    FormB(7, def_StartCareer, sel_StartCareer), StandIn(47),           StandIn(9),   AircraftList(15), AircraftList(16), StandIn(17),
+    FormB(7, def_StartCareer, sel_StartCareer), Typed(47, def_LOGON, sel_AF_LOGON),           StandIn(9),   AircraftList(15), AircraftList(16), StandIn(17),
     StandIn(18),  StandIn(19),           StandIn(20),  StandIn(21),  StandIn(27),  StandIn(28),
     StandIn(22),  StandIn(29),           StandIn(23),  StandIn(45),  StandIn(24),  StandIn(25),
     StandIn(10),  StandIn(33),           StandIn(32),  StandIn(38),  StandIn(40),  StandIn(39),

@@ -1,39 +1,127 @@
-#include "menus/programmer_keys.h"
+// The programmer keys: single typed characters that fly test flights, jump
+// to pages or feed a made-up mission result into the career. They need the
+// programmer flag; '5' and '7' to '9' also act once the cheats are unlocked.
 
+#include "career/af_player_data.h"
+#include "career/career_update.h"
+#include "career/navy_player_data.h"
+#include "career/rus_player_data.h"
 #include "core/game.h"
 #include "menus/menu_page.h"
+#include "menus/menu_page_obj.h"
 #include "menus/page_switch.h"
 
 namespace {
 
-constexpr int32_t kTestFlightMode = 2;
 constexpr int32_t kMainMenuPage = 104;
+constexpr int32_t kUsOperationsPage = 22;
+constexpr int32_t kTestFlightMode = 2;
+constexpr int32_t kVictoryLimit = 110;
 
-// The current page leaves for a flight at the end of the menu process's
-// next frame.
-void Fly(CMenuPage* page) {
-  SetMenuExitCode(kMenuExitFly);
-  page->NextPageId = kFlyPageId;
-  page->bLeavePage = 1;
+
+int32_t AirVictories(const CGame& game) {
+  if (game.Service == 1 && game.pAFPilot) return game.pAFPilot->num_vics;
+  if (game.Service == 2 && game.pNavyPilot) return game.pNavyPilot->num_vics;
+  if (game.Service == 3 && game.pRusPilot) return game.pRusPilot->num_vics;
+  return 0;
 }
 
-void TestFlightKey(CMenuPage* page, CGame* game) {
-  if (GetMenuExitCode() == kMenuExitStay) {
-    game->Service = 0;
-    game->GameMode = kTestFlightMode;
-    Fly(page);
-    return;
-  }
-  SetMenuExitCode(kMenuExitStay);
-  game->CurrentPage = kMainMenuPage;
-  CMenuPage* mainMenu = FindPage(kMainMenuPage);
-  mainMenu->NextPageId = kMainMenuPage;
-  mainMenu->bLeavePage = 1;
+void SaveCurrentRecord(const CGame& game) {
+  if (game.Service == 1 && game.pAFPilot) game.pAFPilot->SaveData();
+  if (game.Service == 2 && game.pNavyPilot) game.pNavyPilot->SaveData();
+  if (game.Service == 3 && game.pRusPilot) game.pRusPilot->SaveData();
 }
 
 }  // namespace
 
-void HandleProgrammerKey(char key, CMenuPage* page, CGame* game) {
-  if (!game->bIsProgrammer || !page) return;
-  if (key == '1') TestFlightKey(page, game);
+// The menus depart for a flight at the end of the next frame.
+void CMenuPageObj::Fly() {
+  SetMenuExitCode(kMenuExitFly);
+  CMenuPage* page = CurrentPage();
+  page->NextPageId = kFlyPageId;
+  page->bLeavePage = 1;
+}
+
+void CMenuPageObj::LeaveForPage(int32_t pageId) {
+  CMenuPage* page = CurrentPage();
+  page->NextPageId = pageId;
+  page->bLeavePage = 1;
+}
+
+void CMenuPageObj::FlyTestFlight(int32_t gameMode, int32_t aircraft) {
+  if (GetMenuExitCode() != kMenuExitStay) return;
+  pGame->Service = 1;
+  pGame->GameMode = gameMode;
+  pGame->SkyTime = 0;
+  if (pGame->pAFPilot) {
+    pGame->pAFPilot->SetNextAircraft(aircraft);
+    pGame->pAFPilot->AdvanceAircraft();
+  }
+  Fly();
+}
+
+// The made-up result of keys '5' to '8' goes into the current pilot's career
+// and is saved; the result starts again from nothing.
+void CMenuPageObj::PostDebugResult() {
+  CareerMissionResult result;
+  result.complete = bDbgComplete;
+  result.success = bDbgSuccess;
+  result.airKills = DbgAirKills;
+  result.friendlyKills = DbgFriendlyKills;
+  if (UpdateCareerAfterMission(*pGame, result)) SaveCurrentRecord(*pGame);
+  DbgAirKills = DbgFriendlyKills = bDbgComplete = bDbgSuccess = 0;
+}
+
+void CMenuPageObj::ProgrammerKey(char character) {
+  const bool programmer = pGame->bIsProgrammer != 0;
+  const bool unlocked = pGame->bCheatsUnlocked != 0;
+  switch (character) {
+    case '!':
+      if (!programmer) return;
+      pGame->Service = 1;
+      Fly();
+      return;
+    case '0':
+      if (programmer && pGame->pAFPilot) pGame->pAFPilot->Reset();
+      return;
+    case '1':
+      if (!programmer) return;
+      if (GetMenuExitCode() == kMenuExitStay) {
+        pGame->Service = 0;
+        pGame->GameMode = kTestFlightMode;
+        Fly();
+      } else {
+        SetMenuExitCode(kMenuExitStay);
+        LeaveForPage(kMainMenuPage);
+      }
+      return;
+    case '2':
+      if (programmer) FlyTestFlight(7, 8);
+      return;
+    case '3':
+      if (programmer) FlyTestFlight(8, 9);
+      return;
+    case '4':
+      if (!programmer) return;
+      SetMenuExitCode(kMenuExitStay);
+      LeaveForPage(kUsOperationsPage);
+      return;
+    case '5':
+      if (programmer) ++DbgAirKills;
+      if (unlocked) DbgAirKills = AirVictories(*pGame) + DbgAirKills >= kVictoryLimit ? 0 : DbgAirKills + 1;
+      return;
+    case '6':
+      if (programmer) ++DbgFriendlyKills;
+      return;
+    case '7':
+      if (programmer || unlocked) bDbgComplete = 1;
+      return;
+    case '8':
+      if (programmer || unlocked) bDbgSuccess = 1;
+      return;
+    case '9':
+      if (programmer || unlocked) PostDebugResult();
+      return;
+    default: return;
+  }
 }

@@ -36,14 +36,6 @@ void DefineButtonItem(CMenuPage* page, const StandInPageLayout& layout, int32_t 
 }
 
 
-int32_t LogonDestination(const CGame* game) {
-  constexpr int32_t kTrainingRequest = 2;
-  const int32_t request = CMenuPage::FindRequest(kTrainingRequest);
-  if (request == -1) return game->Service == 1 ? 19 : game->Service == 2 ? 34 : 46;
-  CMenuPage::RemoveRequest(request);
-  return game->Service == 1 ? 67 : game->Service == 2 ? 8 : 68;
-}
-
 }  // namespace
 
 void def_StandIn(CMenuPage* page) {
@@ -75,9 +67,7 @@ int sel_StandIn(int32_t event, HotSpotHit* spot, CMenuPage* page, CGame* game) {
     return 1;
   }
   PlayClickSound(0);
-  if (spot->Value == kButtonLogon) {
-    page->NextPageId = LogonDestination(game);
-  } else if (spot->Value == kButtonPrevious) {
+  if (spot->Value == kButtonPrevious) {
     page->NextPageId = page->PrevPageId;
     page->bSkipPrevOnce = 1;
   } else {

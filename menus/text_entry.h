@@ -16,6 +16,7 @@ class CTextEntry : public CPageAttachment {
   CTextEntry() = default;
   // Empty text; the active flag, the field and the row stay.
   void Clear();
+  bool TakesTyping() const override { return bActive != 0; }
 
   int32_t bActive = 0;
   char LastChar = 0;

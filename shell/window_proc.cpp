@@ -1,6 +1,7 @@
-// The main window's procedure: keyboard and mouse messages to the input
+// The main window's procedure: the debug word and keyboard and mouse messages to the input
 // callbacks, accelerator commands, menu-loop pauses and the window's end.
 
+#include "menus/key_sequences.h"
 #include "shell/shell_state.h"
 #include "platform/input/event_source.h"
 
@@ -66,9 +67,11 @@ intptr_t WindowProc(void* window, uint32_t message, WPARAM wParam, LPARAM lParam
       shell.hWndMain = nullptr;
       QuitApp();
       break;
+    case WM_CHAR:
+      CheckDebugKeyWord(static_cast<char>(wParam));
+      [[fallthrough]];
     case WM_KEYDOWN:
     case WM_KEYUP:
-    case WM_CHAR:
       if (shell.KeyboardCallback && shell.KeyboardCallback(message, wParam, lParam)) return 1;
       break;
     case WM_SYSKEYDOWN:

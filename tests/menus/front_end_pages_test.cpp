@@ -225,23 +225,6 @@ TEST_F(FrontEndPagesTest, TrainingChoicesQueueTheirRequest) {
   }
 }
 
-TEST_F(FrontEndPagesTest, TheLogonStandInFollowsTheTrainingRequest) {
-  struct Case {
-    int32_t service;
-    bool training;
-    int32_t reached;
-  } cases[] = {{1, true, 67}, {3, true, 68}, {2, true, 12}, {1, false, 19}, {3, false, 46}, {2, false, 12}};
-  for (const Case& c : cases) {
-    CMenuPage::ResetRequests();
-    if (c.training) CMenuPage::PushRequest(2, "Training Selection", 0, 0);
-    world_.game.Service = c.service;
-    CMenuPage* logon = FindPage(47);
-    DispatchPageClick(logon, Packed(64, 405), &world_.game);  // its stand-in "confirm"
-    EXPECT_EQ(FindPage(Ck_pg_sw(47))->PageId, c.reached) << c.service << c.training;
-    EXPECT_EQ(CMenuPage::FindRequest(2), -1) << "the request is taken";
-  }
-}
-
 TEST_F(FrontEndPagesTest, RetiredDialPositionAndServiceChooseTheKeepsake) {
   struct Case {
     const char* click;  // null: confirm where the dial stands
@@ -284,7 +267,7 @@ TEST_F(FrontEndPagesTest, RetiredMenuWaysOut) {
   ClickSpot(84, "previous");
   EXPECT_EQ(CMenuPage::GetItemState(page, "dial_pics0"), 2) << "pictures back to unlit (Soviet frames)";
   EXPECT_EQ(Ck_pg_sw(84), 47);
-  EXPECT_EQ(FindPage(47)->PrevPageId, 0) << "the retired menu is not recorded";
+  EXPECT_EQ(FindPage(47)->PrevPageId, 7) << "the retired menu is not recorded";
   ClickSpot(84, "main");
   EXPECT_EQ(Ck_pg_sw(84), 104);
 }

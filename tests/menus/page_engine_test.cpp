@@ -34,8 +34,9 @@ TEST_F(MenuEngineTest, EightySevenRecordsInBuildOrder) {
   }
   EXPECT_EQ(count, kNumMenuPages);
   EXPECT_EQ(GetDefaultPage()->PageId, 12);
-  EXPECT_EQ(StandInLayouts().size() + FrontEndLayouts().size() + MultiplayerLayouts().size(), size_t{kNumMenuPages - 3})
-      << "every page but the error, not-available and loading pages has a layout";
+  EXPECT_EQ(StandInLayouts().size() + FrontEndLayouts().size() + MultiplayerLayouts().size() + 1,
+            size_t{kNumMenuPages - 3})
+      << "every page but the error, not-available and loading pages has a layout (the logon page its own)";
 }
 
 TEST_F(MenuEngineTest, FindPageFallsBackToTheErrorPage) {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <string>
 
+#include "menus/logon_layout.h"
 #include "net/pages/multiplayer_layouts.h"
-#include "platform/text/gdi_font.h"
+#include "tools/writers/logon_art.h"
 #include "tools/writers/multiplayer_art.h"
 
 namespace writers {
@@ -16,66 +16,7 @@ namespace {
 
 constexpr int kWidth = 640;
 constexpr int kPageHeight = 480;
-constexpr int kGradientShades = 64;
 constexpr int kArrowSize = 64;
-
-Bmp8Image Blank(int width, int height, uint8_t index) {
-  Bmp8Image image;
-  image.width = width;
-  image.height = height;
-  image.palette = MenuPalette();
-  image.pixels.assign(size_t(width) * height, index);
-  return image;
-}
-
-void Fill(Bmp8Image& image, const LayoutRect& area, uint8_t index) {
-  for (int y = std::max(area.top, 0); y < std::min(area.bottom, image.height); ++y) {
-    for (int x = std::max(area.left, 0); x < std::min(area.right, image.width); ++x) image.At(x, y) = index;
-  }
-}
-
-void Frame(Bmp8Image& image, const LayoutRect& area, uint8_t index) {
-  Fill(image, {area.left, area.top, area.right, area.top + 1}, index);
-  Fill(image, {area.left, area.bottom - 1, area.right, area.bottom}, index);
-  Fill(image, {area.left, area.top, area.left + 1, area.bottom}, index);
-  Fill(image, {area.right - 1, area.top, area.right, area.bottom}, index);
-}
-
-// The text centred between left and right with its top at y.
-void Write(Bmp8Image& image, int left, int right, int y, int height, const char* text, uint8_t index) {
-  std::unique_ptr<platform::Font> font(platform::Font::Create(height, 0, 700, "Arial"));
-  if (!font) return;
-  const int length = static_cast<int>(std::strlen(text));
-  const platform::TextMask mask = font->Draw(text, length);
-  const int x0 = left + (right - left - mask.width) / 2;
-  for (int row = 0; row < mask.height; ++row) {
-    for (int column = 0; column < mask.width; ++column) {
-      const int x = x0 + column;
-      const int yy = y + row;
-      if (mask.ink[size_t(row) * mask.width + column] && x >= left && x < right && yy >= 0 && yy < image.height) {
-        image.At(x, yy) = index;
-      }
-    }
-  }
-}
-
-void PaintGradient(Bmp8Image& image) {
-  for (int y = 0; y < kPageHeight && y < image.height; ++y) {
-    Fill(image, {0, y, kWidth, y + 1}, static_cast<uint8_t>(kMenuGradient + y * kGradientShades / kPageHeight));
-  }
-}
-
-// One frame of a control: dark at rest, lit, or for the "confirm" animation
-// lit with a bar that fills a sixth further each frame.
-void PaintControl(Bmp8Image& image, const LayoutRect& area, const char* label, int frame, bool confirm) {
-  Fill(image, area, frame == 0 ? kMenuButton : kMenuButtonLit);
-  if (confirm && frame > 0) {
-    const int filled = (area.right - area.left) * frame / (kConfirmFrames - 1);
-    Fill(image, {area.left, area.bottom - 6, area.left + filled, area.bottom}, kMenuProgress);
-  }
-  Frame(image, area, kMenuWhite);
-  Write(image, area.left, area.right, area.top + 5, 16, label, frame == 0 ? kMenuWhite : kMenuBlack);
-}
 
 void PaintButton(Bmp8Image& image, const LayoutRect& area, const StandInButton& button, int frame) {
   PaintControl(image, area, button.Label, frame, IsFlightButton(button));
@@ -87,8 +28,8 @@ const char* FrameLabel(const FrontEndItem& item, int frame) {
 }
 
 void PaintHeading(Bmp8Image& image, const char* title, const char* line) {
-  Write(image, 0, kWidth, 60, 40, title, kMenuTitle);
-  Write(image, 0, kWidth, 112, 20, line, kMenuWhite);
+  WriteCentred(image, 0, kWidth, 60, 40, title, kMenuTitle);
+  WriteCentred(image, 0, kWidth, 112, 20, line, kMenuWhite);
 }
 
 bool InArrow(int x, int y) {
@@ -113,22 +54,8 @@ const char* FrontEndTitle(int32_t pageId) {
 
 }  // namespace
 
-std::vector<BmpColor> MenuPalette() {
-  std::vector<BmpColor> palette(256);
-  palette[kMenuWhite] = {255, 255, 255};
-  palette[kMenuButton] = {40, 52, 84};
-  palette[kMenuButtonLit] = {232, 176, 40};
-  palette[kMenuTitle] = {255, 232, 96};
-  palette[kMenuProgress] = {48, 200, 64};
-  palette[kMenuOutline] = {16, 16, 16};
-  for (int i = 0; i < kGradientShades; ++i) {
-    palette[kMenuGradient + i] = {8, 16, static_cast<uint8_t>(40 + i * 2)};
-  }
-  return palette;
-}
-
 Bmp8Image MakeStandInPageArt(const StandInPageLayout& layout) {
-  Bmp8Image image = Blank(kWidth, StandInArtHeight(layout), kMenuBlack);
+  Bmp8Image image = BlankMenuPicture(kWidth, StandInArtHeight(layout), kMenuBlack);
   PaintGradient(image);
   char line[64];
   std::snprintf(line, sizeof line, "page %d (stand-in)", layout.PageId);
@@ -144,15 +71,15 @@ Bmp8Image MakeStandInPageArt(const StandInPageLayout& layout) {
 }
 
 Bmp8Image MakeFrontEndPageArt(const FrontEndLayout& layout, const char* title) {
-  Bmp8Image image = Blank(kWidth, FrontEndArtHeight(layout), kMenuBlack);
+  Bmp8Image image = BlankMenuPicture(kWidth, FrontEndArtHeight(layout), kMenuBlack);
   PaintGradient(image);
   char line[64];
   std::snprintf(line, sizeof line, "page %d", layout.PageId);
   PaintHeading(image, title, line);
   for (const FrontEndSpot& spot : layout.Spots) {
     if (!spot.bDrawnOnPage) continue;
-    Frame(image, spot.Rect, kMenuWhite);
-    Write(image, spot.Rect.left, spot.Rect.right, spot.Rect.top + 5, 16, spot.Label ? spot.Label : spot.Name, kMenuWhite);
+    OutlineRect(image, spot.Rect, kMenuWhite);
+    WriteCentred(image, spot.Rect.left, spot.Rect.right, spot.Rect.top + 5, 16, spot.Label ? spot.Label : spot.Name, kMenuWhite);
   }
   for (int i = 0; i < static_cast<int>(layout.Items.size()); ++i) {
     const FrontEndItem& item = layout.Items[i];
@@ -167,14 +94,14 @@ Bmp8Image MakeFrontEndPageArt(const FrontEndLayout& layout, const char* title) {
 }
 
 Bmp8Image MakeLabelledPicture(const char* title, const char* line) {
-  Bmp8Image image = Blank(kWidth, kPageHeight, kMenuBlack);
+  Bmp8Image image = BlankMenuPicture(kWidth, kPageHeight, kMenuBlack);
   PaintGradient(image);
   PaintHeading(image, title, line);
   return image;
 }
 
 Bmp8Image MakeCursorArrow() {
-  Bmp8Image image = Blank(kArrowSize, kArrowSize, kMenuBlack);
+  Bmp8Image image = BlankMenuPicture(kArrowSize, kArrowSize, kMenuBlack);
   for (int y = 0; y < kArrowSize; ++y) {
     for (int x = 0; x < kArrowSize; ++x) {
       if (!InArrow(x, y)) continue;
@@ -198,6 +125,9 @@ std::vector<ArchiveEntry> MenuArtEntries(std::span<const int32_t> pageIds) {
   }
   for (const FrontEndLayout& layout : FrontEndLayouts()) {
     if (named(layout.PageId)) entries.push_back(Entry(layout.ArtName, MakeFrontEndPageArt(layout, FrontEndTitle(layout.PageId))));
+  }
+  if (named(kLogonPageId)) {
+    for (const NamedPicture& picture : LogonPictures()) entries.push_back(Entry(picture.name.c_str(), picture.image));
   }
   if (named(kMultiplayerPageId) || named(kNetworkPageId) || named(kDialogWallpaperPageId)) {
     for (ArchiveEntry& entry : MultiplayerArtEntries()) entries.push_back(std::move(entry));

@@ -16,20 +16,10 @@
 #include "menus/page_layout.h"
 #include "tools/writers/archive_writer.h"
 #include "tools/writers/bmp_writer.h"
+#include "tools/writers/menu_paint.h"
 
 namespace writers {
 
-// Palette indices the pictures use.
-inline constexpr uint8_t kMenuBlack = 0;
-inline constexpr uint8_t kMenuWhite = 1;
-inline constexpr uint8_t kMenuButton = 2;
-inline constexpr uint8_t kMenuButtonLit = 3;
-inline constexpr uint8_t kMenuTitle = 4;
-inline constexpr uint8_t kMenuProgress = 5;
-inline constexpr uint8_t kMenuOutline = 6;
-inline constexpr uint8_t kMenuGradient = 16;  // 64 shades of blue from here
-
-std::vector<BmpColor> MenuPalette();
 Bmp8Image MakeStandInPageArt(const StandInPageLayout& layout);
 // A built front-end page: its knob lines as labelled boxes and every item
 // frame in the rows below 480 (the page draws its items over the picture).

@@ -1,0 +1,71 @@
+#include "menus/logon_page_record.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "menus/front_end_layout.h"
+#include "menus/logon_layout.h"
+#include "menus/menu_page.h"
+
+namespace {
+
+constexpr int32_t kAirBasePage = 19;
+constexpr int32_t kStartCareerPage = 7;
+
+void DefineItem(CMenuPage* page, int32_t i, const LogonItem& item) {
+  std::snprintf(page->szItemName[i], kArtNameSize, "%s", item.Name);
+  page->NumFrames[i] = item.NumFrames;
+  for (int32_t f = 0; f < item.NumFrames; ++f) {
+    const LogonFrame frame = LogonItemFrame(i, f);
+    page->FrameSurf[i][f] = frame.Surface;
+    page->FrameRect[0][i][f] = frame.Rect.left;
+    page->FrameRect[1][i][f] = frame.Rect.top;
+    page->FrameRect[2][i][f] = frame.Rect.right;
+    page->FrameRect[3][i][f] = frame.Rect.bottom;
+  }
+  page->NumPositions[i] = 1;
+  page->ItemPos[0][i][0] = item.x;
+  page->ItemPos[1][i][0] = item.y;
+  page->bHoverEnabled[i] = item.bHoverEnabled;
+  page->FrameDelay[i] = item.FrameDelay;
+}
+
+// The remove buttons play their pressed frame once and rest lit.
+void MakePressAnimation(CMenuPage* page, const char* name) {
+  const int32_t i = CMenuPage::FindItem(page, name);
+  page->LastFrame[i] = 2;
+  page->RestartFrame[i] = 1;
+}
+
+}  // namespace
+
+void def_LOGON(CMenuPage* page) {
+  std::snprintf(page->szPageName, sizeof page->szPageName, "KR LOGON");
+  page->PageId = kLogonPageId;
+  page->PageHeight = kLogonArtHeight;
+  std::snprintf(page->szBackground[0], kArtNameSize, "relartwork\\%s", kLogonArt);
+  std::snprintf(page->szAsscSurf[kLogonWorkSurface], kArtNameSize, "relartwork\\%s", kLogonWorkArt);
+  std::snprintf(page->szAsscSurf[kLogonBlankSurface], kArtNameSize, "relartwork\\%s", kLogonBlankArt);
+  for (int32_t s = 0; s < 3; ++s) {
+    std::snprintf(page->szAsscSurf[kLogonFirstHandSurface + s], kArtNameSize, "relartwork\\%s", kLogonHandArt[s]);
+  }
+  page->NextPageId = kAirBasePage;
+  page->PrevPageId = kStartCareerPage;
+  page->TimedDelay = 900;
+  const std::span<const LogonItem> items = LogonItems();
+  page->NumItems = static_cast<int32_t>(items.size());
+  for (int32_t i = 0; i < page->NumItems; ++i) {
+    DefineItem(page, i, items[i]);
+    if (std::strncmp(items[i].Name, "blank pos", 9) == 0) page->bVisible[i] = 0;
+  }
+  // The hands are drawn on black, which the page keys out.
+  page->ItemColorKey[CMenuPage::FindItem(page, "hand pos1")].bOn = 1;
+  page->ItemColorKey[CMenuPage::FindItem(page, "hand pos2")].bOn = 1;
+  MakePressAnimation(page, "remove btn");
+  MakePressAnimation(page, "confirm remove btn");
+  const std::span<const LogonSpot> spots = LogonSpots();
+  page->HotSpots.NumSpots = static_cast<int32_t>(spots.size());
+  for (int32_t s = 0; s < page->HotSpots.NumSpots; ++s) {
+    AddRectSpot(page, s, spots[s].Name, spots[s].LinkedItem, spots[s].Rect, spots[s].Value);
+  }
+}

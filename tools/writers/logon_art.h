@@ -1,0 +1,21 @@
+#pragma once
+// Stand-in art of the logon page: "Logon.bmp" (the page with the table's
+// frame and, below row 480, the frames of its buttons, message panel, title
+// bar and column headings), the work and blank surfaces of the eight empty
+// roster rows, and one hand picture of four frames per service.
+
+#include <string>
+#include <vector>
+
+#include "tools/writers/bmp_writer.h"
+
+namespace writers {
+
+struct NamedPicture {
+  std::string name;
+  Bmp8Image image;
+};
+
+std::vector<NamedPicture> LogonPictures();
+
+}  // namespace writers

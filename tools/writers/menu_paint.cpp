@@ -1,0 +1,94 @@
+#include "tools/writers/menu_paint.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+#include "platform/text/gdi_font.h"
+
+namespace writers {
+
+namespace {
+
+constexpr int kWidth = 640;
+constexpr int kPageHeight = 480;
+constexpr int kGradientShades = 64;
+
+}  // namespace
+
+std::vector<BmpColor> MenuPalette() {
+  std::vector<BmpColor> palette(256);
+  palette[kMenuWhite] = {255, 255, 255};
+  palette[kMenuButton] = {40, 52, 84};
+  palette[kMenuButtonLit] = {232, 176, 40};
+  palette[kMenuTitle] = {255, 232, 96};
+  palette[kMenuProgress] = {48, 200, 64};
+  palette[kMenuOutline] = {16, 16, 16};
+  palette[kMenuPaper] = {236, 226, 196};
+  palette[kMenuDivider] = {150, 130, 100};
+  palette[kMenuDisabled] = {96, 96, 96};
+  palette[kMenuServiceColour[0]] = {64, 120, 232};
+  palette[kMenuServiceColour[1]] = {40, 184, 184};
+  palette[kMenuServiceColour[2]] = {216, 48, 40};
+  for (int i = 0; i < kGradientShades; ++i) {
+    palette[kMenuGradient + i] = {8, 16, static_cast<uint8_t>(40 + i * 2)};
+  }
+  return palette;
+}
+
+Bmp8Image BlankMenuPicture(int width, int height, uint8_t index) {
+  Bmp8Image image;
+  image.width = width;
+  image.height = height;
+  image.palette = MenuPalette();
+  image.pixels.assign(size_t(width) * height, index);
+  return image;
+}
+
+void FillRect(Bmp8Image& image, const LayoutRect& area, uint8_t index) {
+  for (int y = std::max(area.top, 0); y < std::min(area.bottom, image.height); ++y) {
+    for (int x = std::max(area.left, 0); x < std::min(area.right, image.width); ++x) image.At(x, y) = index;
+  }
+}
+
+void OutlineRect(Bmp8Image& image, const LayoutRect& area, uint8_t index) {
+  FillRect(image, {area.left, area.top, area.right, area.top + 1}, index);
+  FillRect(image, {area.left, area.bottom - 1, area.right, area.bottom}, index);
+  FillRect(image, {area.left, area.top, area.left + 1, area.bottom}, index);
+  FillRect(image, {area.right - 1, area.top, area.right, area.bottom}, index);
+}
+
+void WriteCentred(Bmp8Image& image, int left, int right, int y, int height, const char* text, uint8_t index) {
+  std::unique_ptr<platform::Font> font(platform::Font::Create(height, 0, 700, "Arial"));
+  if (!font) return;
+  const int length = static_cast<int>(std::strlen(text));
+  const platform::TextMask mask = font->Draw(text, length);
+  const int x0 = left + (right - left - mask.width) / 2;
+  for (int row = 0; row < mask.height; ++row) {
+    for (int column = 0; column < mask.width; ++column) {
+      const int x = x0 + column;
+      const int yy = y + row;
+      if (mask.ink[size_t(row) * mask.width + column] && x >= left && x < right && yy >= 0 && yy < image.height) {
+        image.At(x, yy) = index;
+      }
+    }
+  }
+}
+
+void PaintGradient(Bmp8Image& image) {
+  for (int y = 0; y < kPageHeight && y < image.height; ++y) {
+    FillRect(image, {0, y, kWidth, y + 1}, static_cast<uint8_t>(kMenuGradient + y * kGradientShades / kPageHeight));
+  }
+}
+
+void PaintControl(Bmp8Image& image, const LayoutRect& area, const char* label, int frame, bool confirm) {
+  FillRect(image, area, frame == 0 ? kMenuButton : kMenuButtonLit);
+  if (confirm && frame > 0) {
+    const int filled = (area.right - area.left) * frame / (kConfirmFrames - 1);
+    FillRect(image, {area.left, area.bottom - 6, area.left + filled, area.bottom}, kMenuProgress);
+  }
+  OutlineRect(image, area, kMenuWhite);
+  WriteCentred(image, area.left, area.right, area.top + 5, 16, label, frame == 0 ? kMenuWhite : kMenuBlack);
+}
+
+}  // namespace writers

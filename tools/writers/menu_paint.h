@@ -1,0 +1,40 @@
+#pragma once
+// Drawing on the 8-bit menu pictures: blank pictures, filled and outlined
+// rectangles, centred text, the blue page gradient and the look of a control
+// (dark at rest, lit, or the "confirm" lever's filling bar).
+
+#include <cstdint>
+
+#include "menus/page_layout.h"
+#include "tools/writers/bmp_writer.h"
+
+namespace writers {
+
+// Palette indices the pictures use.
+inline constexpr uint8_t kMenuBlack = 0;
+inline constexpr uint8_t kMenuWhite = 1;
+inline constexpr uint8_t kMenuButton = 2;
+inline constexpr uint8_t kMenuButtonLit = 3;
+inline constexpr uint8_t kMenuTitle = 4;
+inline constexpr uint8_t kMenuProgress = 5;
+inline constexpr uint8_t kMenuOutline = 6;
+inline constexpr uint8_t kMenuPaper = 7;     // the cells of a table
+inline constexpr uint8_t kMenuDivider = 8;   // lines between cells
+inline constexpr uint8_t kMenuDisabled = 9;  // a control that does not act
+inline constexpr uint8_t kMenuServiceColour[3] = {10, 11, 12};  // USAF, Navy, Soviet
+inline constexpr uint8_t kMenuGradient = 16;  // 64 shades of blue from here
+
+std::vector<BmpColor> MenuPalette();
+
+Bmp8Image BlankMenuPicture(int width, int height, uint8_t index);
+void FillRect(Bmp8Image& image, const LayoutRect& area, uint8_t index);
+void OutlineRect(Bmp8Image& image, const LayoutRect& area, uint8_t index);
+// The text in bold Arial centred between left and right with its top at y.
+void WriteCentred(Bmp8Image& image, int left, int right, int y, int height, const char* text, uint8_t index);
+// The page's top 640 x 480 in shades of blue, darker at the top.
+void PaintGradient(Bmp8Image& image);
+// One frame of a control: dark at rest (frame 0), lit, or for the "confirm"
+// animation lit with a bar that fills a sixth further each frame.
+void PaintControl(Bmp8Image& image, const LayoutRect& area, const char* label, int frame, bool confirm);
+
+}  // namespace writers
