@@ -19,6 +19,7 @@
 #include "sim/aircraft_types.h"
 #include "sim/ordnance/ordnance_obj.h"
 #include "sim/plane/control_input.h"
+#include "sim/plane/gun_fire_packet.h"
 #include "sim/plane/plane_frame.h"
 #include "sim/plane/plane_object.h"
 #include "sim/plane/plane_state_packet.h"
@@ -39,9 +40,6 @@ constexpr int32_t kResetSound = 5, kModemResetSound = 52;
 constexpr int32_t kResetMessage = 11;
 constexpr int32_t kEveryPlayer = 0;
 constexpr float kMaxPlayerId = 16777215.0f;  // player ids are 1..2^24-1
-
-// The ordnance kinds a gun-fire message may name.
-constexpr int32_t kOrdnanceKinds[] = {0, 115, 116, 117, 20, 40, 60, 80, 200, 999};
 
 struct Received {
   const uint8_t* block;
@@ -148,38 +146,17 @@ void ApplyPlaneState(CPlaneObject& plane, const Received& r) {
   TraceClock(*plane.pGame, state->Slot, state->Stamp);
 }
 
-bool Finite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-
-bool IsOrdnanceKind(int32_t kind) {
-  for (int32_t known : kOrdnanceKinds) {
-    if (known == kind) return true;
-  }
-  return false;
-}
-
 // A round fired on another machine, flying here from where it was fired.
 void ReadGunFire(CPlaneObject& plane, const Received& r) {
-  const int32_t shooter = r.Int(kSlotOffset), kind = r.Int(16);
-  const double x = r.Double(24), y = r.Double(32);
-  const float z = r.Float(40);
-  const Vec3 velocity{r.Float(44), r.Float(48), r.Float(52)};
-  if (!HoldsSlot(*plane.pGame, r.sender, shooter) || !IsOrdnanceKind(kind)) return;
-  if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z) || !Finite(velocity)) return;
+  const std::optional<GunFirePacket> fire = ReadGunFirePacket(r.block, kGunFireSize, r.sender);
+  if (!fire || !HoldsSlot(*plane.pGame, r.sender, fire->Shooter)) return;
   auto* round = new COrdnanceObj(plane.pGame, plane.pExecuteList, plane.pPostOffice, plane.pGameHandle, plane.pWorld,
-                                 kind);
-  round->vPosition = {float(x), float(y), z};
-  round->vFlightVel = velocity;
-  Vec3 forward, second, third;
-  Vec3Normalize(forward, velocity);
-  Vec3Normalize(second, {-forward.y, forward.x, 0});
-  Vec3Cross(third, forward, second);
-  const Vec3 axes[3] = {forward, second, third};
-  for (int row = 0; row < 3; ++row) {
-    round->mOrient[row][0] = axes[row].x;
-    round->mOrient[row][1] = axes[row].y;
-    round->mOrient[row][2] = axes[row].z;
-  }
-  round->Owner = shooter;
+                                 fire->GunType);
+  round->vPosition = {float(fire->X), float(fire->Y), fire->Z};
+  round->vFlightVel = fire->Velocity;
+  Vec3 forward;
+  round->PointAlong(Vec3Normalize(forward, fire->Velocity));
+  round->Owner = fire->Shooter;
 }
 
 // A peer's view of a plane it does not fly: taken for any plane not flown
