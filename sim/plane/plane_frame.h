@@ -42,9 +42,6 @@ void Park(CPlaneObject& plane);
 // The aircraft of a slot back at its start, as a modem game restarts it:
 // stored slot position, start axes, velocities and fuel, repaired, rearmed.
 void ResetToStart(CPlaneObject& plane, double t);
-// Writes a visual's position or axis only when it differs, and marks the
-// change.
-void WriteIfChanged(float (&target)[3], const Vec3& value, int32_t& changed);
 // The crew of the aircraft's type (1 for a code outside the table).
 int32_t CrewOf(const CPlaneObject& plane);
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "render/model/model_instance.h"
+#include "render/model/visual_pose.h"
 #include "render/world/world.h"
 #include "sim/plane/plane_frame.h"
 #include "sim/plane/plane_math.h"
