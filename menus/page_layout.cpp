@@ -69,7 +69,6 @@ constexpr StandInPageLayout kLayouts[] = {
     {64, "RUS readmail", "page64.bmp", 480, kBack},
     {65, "RUS recon map", "page65.bmp", 480, kBack},
     {66, "RUS map", "page66.bmp", 480, kBack},
-    {71, "JOYSTICK menu page", "CustomJoyStick.bmp", 996, kBack},
     {73, "Tamrel_IN_anim", "page73.bmp", 480, kToUsBase},
     {74, "Tamrel_IN_anim", "page74.bmp", 480, kToUsBase},
     {75, "Tamrel_IN_anim", "page75.bmp", 480, kToUsBase},

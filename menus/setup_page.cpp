@@ -43,30 +43,10 @@ int32_t ItemIndex(CMenuPage* page, const char* pattern, int32_t n) {
   return CMenuPage::FindItem(page, name);
 }
 
-void DefineItem(CMenuPage* page, const char* name, std::initializer_list<LayoutRect> frames,
-                std::initializer_list<LayoutPoint> positions, int32_t hover) {
-  const int32_t i = page->NumItems++;
-  std::snprintf(page->szItemName[i], kArtNameSize, "%s", name);
-  for (const LayoutRect& r : frames) {
-    const int32_t f = page->NumFrames[i]++;
-    page->FrameRect[0][i][f] = r.left;
-    page->FrameRect[1][i][f] = r.top;
-    page->FrameRect[2][i][f] = r.right;
-    page->FrameRect[3][i][f] = r.bottom;
-  }
-  for (const LayoutPoint& p : positions) {
-    const int32_t k = page->NumPositions[i]++;
-    page->ItemPos[0][i][k] = p.x;
-    page->ItemPos[1][i][k] = p.y;
-  }
-  page->bHoverEnabled[i] = hover;
-}
-
 void DefineSlider(CMenuPage* page, int32_t k) {
   char name[kArtNameSize];
   std::snprintf(name, sizeof name, "slide%d", k);
-  DefineItem(page, name, {}, {}, 0);
-  const int32_t i = page->NumItems - 1;
+  const int32_t i = AddItem(page, name, {}, {}, 0);
   page->NumFrames[i] = kKnobPositions;
   page->NumPositions[i] = kKnobPositions;
   for (int32_t p = 0; p < kKnobPositions; ++p) {
@@ -256,29 +236,24 @@ void def_SetupMenu(CMenuPage* page) {
   std::snprintf(page->szBackground[0], kArtNameSize, "relartwork\\%s", kSetupArt);
   page->NextPageId = 71;
   page->PrevPageId = 7;
-  DefineItem(page, "previous", {kSmallButtonFrames[0], kSmallButtonFrames[1]}, {kPreviousAt}, 1);
-  DefineItem(page, "confirm", {}, {kLeverAt}, 0);
-  for (int32_t k = 0; k < kConfirmFrames; ++k) {
-    const LayoutRect r = LeverFrame(k);
-    const int32_t f = page->NumFrames[1]++;
-    page->FrameRect[0][1][f] = r.left;
-    page->FrameRect[1][1][f] = r.top;
-    page->FrameRect[2][1][f] = r.right;
-    page->FrameRect[3][1][f] = r.bottom;
-  }
-  page->FrameDelay[1] = 100;
-  DefineItem(page, "main", {kSmallButtonFrames[0], kSmallButtonFrames[1]}, {kMainAt}, 1);
-  DefineItem(page, "joystick", {kJoystickButtonFrames[0], kJoystickButtonFrames[1]}, {kJoystickAt}, 1);
+  AddItem(page, "previous", {kSmallButtonFrames[0], kSmallButtonFrames[1]}, {kPreviousAt}, 1);
+  const int32_t lever = AddItem(page, "confirm",
+                                {LeverFrame(0), LeverFrame(1), LeverFrame(2), LeverFrame(3), LeverFrame(4),
+                                 LeverFrame(5), LeverFrame(6)},
+                                {kLeverAt}, 0);
+  page->FrameDelay[lever] = 100;
+  AddItem(page, "main", {kSmallButtonFrames[0], kSmallButtonFrames[1]}, {kMainAt}, 1);
+  AddItem(page, "joystick", {kJoystickButtonFrames[0], kJoystickButtonFrames[1]}, {kJoystickAt}, 1);
   for (int32_t n = 1; n <= kSetupBoxes; ++n) {
     char name[kArtNameSize];
     std::snprintf(name, sizeof name, "box%d", n);
-    DefineItem(page, name, {kBoxFrames[0], kBoxFrames[1], kBoxFrames[2]}, {SetupBoxAt(n)}, 0);
+    AddItem(page, name, {kBoxFrames[0], kBoxFrames[1], kBoxFrames[2]}, {SetupBoxAt(n)}, 0);
   }
   for (int32_t k = 0; k < kSetupSliders; ++k) DefineSlider(page, k);
   for (int32_t k = 0; k < kSetupSliders; ++k) {
     char name[kArtNameSize];
     std::snprintf(name, sizeof name, "slide_bar%d", k);
-    DefineItem(page, name, {kSilentBarFrame, kActiveBarFrame}, {SlideBarAt(k)}, 0);
+    AddItem(page, name, {kSilentBarFrame, kActiveBarFrame}, {SlideBarAt(k)}, 0);
   }
   page->HotSpots.NumSpots = 20;
   AddRectSpot(page, 0, "previous", "previous", kPreviousSpot, 0);
