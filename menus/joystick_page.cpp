@@ -203,8 +203,12 @@ void ShowBoundBoxes(CMenuPage* page) {
 
 void HandleJoyBox(CMenuPage* page, CGame* game, int32_t box) {
   ShowBoundBoxes(page);
-  if (page->JoyCode != 0) ButtonPressed(page, game, page->JoyCode);
-  else BoxClicked(page, box);
+  const int32_t pattern = page->JoyCode;
+  if (pattern == 0) {
+    if (box >= 0 && box < kJoyBoxes) BoxClicked(page, box);
+  } else if (pattern > 0 && pattern < static_cast<int32_t>(JoyWork.size())) {
+    ButtonPressed(page, game, pattern);
+  }
 }
 
 bool WaitJoyRepeat() {
