@@ -48,6 +48,29 @@ int FinishExecuteBuffer(platform::d3d::ExecuteBuffer& buffer, const platform::d3
   return 1;
 }
 
+int ExecuteOrReport(const platform::d3d::ExecuteBuffer& buffer, uint32_t flags) {
+  platform::d3d::Device* device = RenderDevice();
+  platform::d3d::Result result = device ? device->Execute(buffer, flags) : platform::d3d::kErrExecuteClippedFailed;
+  if (result == platform::d3d::kOk) return 1;
+  ReportError("ExecuteClipped Failed.\nAddress of ExecuteBuffer: %x\nAddress of ViewPort: %x\n%s",
+              unsigned(uintptr_t(&buffer)), 0u, D3DAppErrorToString(result));
+  return 0;
+}
+
+int LockForRewrite(platform::d3d::ExecuteBuffer& buffer, std::span<uint8_t>& bytes) {
+  platform::d3d::Result result = buffer.Lock(&bytes);
+  if (result == platform::d3d::kOk) return 1;
+  ReportError("D3DExecuteBuffer->Lock Failed.\n%s", D3DAppErrorToString(result));
+  return 0;
+}
+
+int UnlockAfterRewrite(platform::d3d::ExecuteBuffer& buffer) {
+  platform::d3d::Result result = buffer.Unlock();
+  if (result == platform::d3d::kOk) return 1;
+  ReportError("D3DExecuteBuffer->Unlock Failed.\n%s", D3DAppErrorToString(result));
+  return 0;
+}
+
 std::unique_ptr<platform::d3d::ExecuteBuffer> MakeInstructionBuffer(platform::d3d::Device& device,
                                                                     const platform::d3d::InstructionWriter& writer) {
   const std::span<const uint8_t> block = writer.Block();

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 
 #include "render/framework/render_context.h"
 
@@ -29,6 +30,16 @@ std::unique_ptr<platform::d3d::ExecuteBuffer> CreateLockedExecuteBuffer(size_t s
 // writer's position). 0 after reporting the failure by its own message.
 int FinishExecuteBuffer(platform::d3d::ExecuteBuffer& buffer, const platform::d3d::InstructionWriter& out,
                         size_t vertexCount);
+
+// Runs the buffer on the render device with those execute flags (clipped
+// or unclipped); 0 after reporting "ExecuteClipped Failed." with the buffer's
+// address and the device's error.
+int ExecuteOrReport(const platform::d3d::ExecuteBuffer& buffer, uint32_t flags);
+
+// Locks a built buffer to rewrite part of it, its bytes in `bytes`, and
+// unlocks it again; each 0 after reporting the failure.
+int LockForRewrite(platform::d3d::ExecuteBuffer& buffer, std::span<uint8_t>& bytes);
+int UnlockAfterRewrite(platform::d3d::ExecuteBuffer& buffer);
 
 // A buffer on `device` holding exactly the writer's instructions (no
 // vertices), unlocked, with its execute data set; null, without a report,

@@ -152,17 +152,9 @@ int CExecuteBatch::Flush() {
     Reset();
     return 0;
   }
-  platform::d3d::Device* device = RenderDevice();
-  platform::d3d::Result result =
-      device ? device->Execute(*executeBuffer, executeFlags_) : platform::d3d::kErrExecuteClippedFailed;
-  if (result != platform::d3d::kOk) {
-    ReportError("ExecuteClipped Failed.\nAddress of ExecuteBuffer: %x\nAddress of ViewPort: %x\n%s",
-                unsigned(uintptr_t(executeBuffer.get())), 0u, D3DAppErrorToString(result));
-    Reset();
-    return 0;
-  }
+  const int executed = ExecuteOrReport(*executeBuffer, executeFlags_);
   Reset();
-  return 1;
+  return executed;
 }
 
 // Writes the state, vertex-processing and triangle instructions of the

@@ -160,18 +160,9 @@ int CModelInstance::BuildExecuteBuffer() {
 
 int CModelInstance::RewriteVertices() {
   std::span<uint8_t> locked;
-  platform::d3d::Result result = executeBuffer->Lock(&locked);
-  if (result != platform::d3d::kOk) {
-    ReportError("D3DExecuteBuffer->Lock Failed.\n%s", D3DAppErrorToString(result));
-    return 0;
-  }
+  if (!LockForRewrite(*executeBuffer, locked)) return 0;
   WriteVertices(locked.data());
-  result = executeBuffer->Unlock();
-  if (result != platform::d3d::kOk) {
-    ReportError("D3DExecuteBuffer->Unlock Failed.\n%s", D3DAppErrorToString(result));
-    return 0;
-  }
-  return 1;
+  return UnlockAfterRewrite(*executeBuffer);
 }
 
 void CModelInstance::ReleaseMaterials(size_t count) {
@@ -230,14 +221,7 @@ int CModelInstance::Render(const float* eye, const float* eyeForward, const floa
       partVerticesStale = 0;
     }
     if (!selfTransform && !SetWorldMatrix()) break;
-    platform::d3d::Device* device = RenderDevice();
-    platform::d3d::Result executed = device ? device->Execute(*executeBuffer, platform::d3d::kExecuteClipped)
-                                            : platform::d3d::kErrExecuteClippedFailed;
-    if (executed != platform::d3d::kOk) {
-      ReportError("ExecuteClipped Failed.\nAddress of ExecuteBuffer: %x\nAddress of ViewPort: %x\n%s",
-                  unsigned(uintptr_t(executeBuffer.get())), 0u, D3DAppErrorToString(executed));
-      break;
-    }
+    if (!ExecuteOrReport(*executeBuffer, platform::d3d::kExecuteClipped)) break;
     result = 1;
   } while (false);
   ReleaseMaterials(drawItems.size());

@@ -90,14 +90,10 @@ int CSkyInstance::Render(const float*, const float*, const float*) {
   if (TextureHandleOf(material) != BufferTextureHandle) bRebuild = 1;
   int result = 0;
   if (EnsureMatrixHandle() && (!bRebuild || BuildBuffer()) && SetWorldMatrix()) {
-    platform::d3d::Result executed = Device()->Execute(*pExecuteBuffer, platform::d3d::kExecuteClipped);
-    if (executed == platform::d3d::kOk) {
+    if (ExecuteOrReport(*pExecuteBuffer, platform::d3d::kExecuteClipped)) {
       pRenderContext->CurMatrixHandle = int32_t(MatrixHandle);
       pRenderContext->CurTextureHandle = int32_t(BufferTextureHandle);
       result = 1;
-    } else {
-      ReportError("ExecuteClipped Failed.\nAddress of ExecuteBuffer: %x\nAddress of ViewPort: %x\n%s",
-                  unsigned(uintptr_t(pExecuteBuffer.get())), 0u, D3DAppErrorToString(executed));
     }
   }
   material.Release();

@@ -6,9 +6,7 @@
 
 #include "core/error_report.h"
 #include "core/sphere_in_view.h"
-#include "platform/d3d/d3d_device.h"
 #include "platform/d3d/instruction_writer.h"
-#include "render/framework/d3d_app.h"
 #include "render/framework/render_context.h"
 #include "render/framework/render_device.h"
 #include "render/model/execute_batch.h"
@@ -28,7 +26,7 @@ constexpr size_t kBlendBytes = 36;
 constexpr size_t kMaxIndexedVertices = 0x10000;
 constexpr size_t kMaxTrianglesPerInstruction = 0xFFFF;
 // A render-state record: its type, then its value.
-constexpr size_t kStateTypeBytes = 4;
+constexpr size_t kStateRecordBytes = 8;
 
 // Distance in whole feet from the eye to a point, simulation axes.
 uint32_t WholeFeet(const float* eye, const float* point) {
@@ -206,22 +204,13 @@ int CTargetGroupInstance::BuildExecuteBuffer() {
 
 int CTargetGroupInstance::PatchTextureHandle() {
   std::span<uint8_t> locked;
-  platform::d3d::Result result = executeBuffer->Lock(&locked);
-  if (result != platform::d3d::kOk) {
-    ReportError("D3DExecuteBuffer->Lock Failed.\n%s", D3DAppErrorToString(result));
-    return 0;
-  }
+  if (!LockForRewrite(*executeBuffer, locked)) return 0;
   textureHandle = material->description.textureHandle;
-  if (textureStateOffset + kStateTypeBytes + sizeof(uint32_t) <= locked.size()) {
+  if (textureStateOffset + kStateRecordBytes <= locked.size()) {
     platform::d3d::InstructionWriter out(locked.data(), locked.size(), textureStateOffset);
     out.State(platform::d3d::kRenderTextureHandle, textureHandle);
   }
-  result = executeBuffer->Unlock();
-  if (result != platform::d3d::kOk) {
-    ReportError("D3DExecuteBuffer->Unlock Failed.\n%s", D3DAppErrorToString(result));
-    return 0;
-  }
-  return 1;
+  return UnlockAfterRewrite(*executeBuffer);
 }
 
 int CTargetGroupInstance::Render(const float* eye, const float* eyeForward, const float* eyeRight) {
@@ -235,14 +224,7 @@ int CTargetGroupInstance::Render(const float* eye, const float* eyeForward, cons
     } else if (material->description.textureHandle != textureHandle) {
       if (!PatchTextureHandle()) break;
     }
-    platform::d3d::Device* device = RenderDevice();
-    platform::d3d::Result executed = device ? device->Execute(*executeBuffer, platform::d3d::kExecuteClipped)
-                                            : platform::d3d::kErrExecuteClippedFailed;
-    if (executed != platform::d3d::kOk) {
-      ReportError("ExecuteClipped Failed.\nAddress of ExecuteBuffer: %x\nAddress of ViewPort: %x\n%s",
-                  unsigned(uintptr_t(executeBuffer.get())), 0u, D3DAppErrorToString(executed));
-      break;
-    }
+    if (!ExecuteOrReport(*executeBuffer, platform::d3d::kExecuteClipped)) break;
     result = 1;
   } while (false);
   material->Release();

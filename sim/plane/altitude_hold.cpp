@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "sim/plane/plane_math.h"
+#include "sim/plane/overlay_map.h"
 #include "sim/plane/plane_object.h"
 
 using plane_math::Clamp;
@@ -8,14 +9,13 @@ using plane_math::Clamp;
 namespace {
 
 constexpr float kHoldBand = 2000.0f;  // ft from the held z before the hold drops out
-constexpr int32_t kHoldOffMessage = 1;
 
 }  // namespace
 
 void CPlaneObject::AltitudeHold() {
   const float z = vPosition.z;
   if (std::fabs(z - fHoldZ) > kHoldBand || fDamage > fStrength) {
-    if (bAltitudeHold) QueueOverlayMsg(OverlayMsgs[kHoldOffMessage]);
+    if (bAltitudeHold) QueueOverlayMsg(OverlayMsgs[kMsgAltitudeHoldOff]);
     bAltitudeHold = 0;
   }
   const float p = Clamp((z - fHoldZ) * fHoldKz, 0.9f);

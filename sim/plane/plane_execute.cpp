@@ -14,6 +14,7 @@
 #include "sim/aircraft_types.h"
 #include "sim/plane/plane_frame.h"
 #include "sim/plane/plane_math.h"
+#include "sim/plane/overlay_map.h"
 #include "sim/plane/plane_object.h"
 #include "sim/plane/plane_world.h"
 
@@ -29,7 +30,6 @@ constexpr float kModelSwapLine = -980000.0f;
 constexpr float kSpawnGrace = 20.0f;    // s without damage for a new network aircraft
 constexpr float kRemoteSilence = 6.0f;  // s before a silent remote aircraft is parked
 constexpr float kMaxExtrapolation = 5.0f;
-constexpr int32_t kLeaderLostMessage = 3;
 constexpr int32_t kGroundHeightSound = 1135;
 
 // Lobby settings of the modem damage rules.
@@ -106,7 +106,7 @@ void FollowLeaderChain(CPlaneObject& plane) {
   if (plane.fControlMode < 1.0f || !leader || leader->fDamage < leader->fStrength) return;
   plane.pLeader = leader->pLeader;
   if (plane.pLeader) return;
-  if (plane.fAutopilot > 0) plane.QueueOverlayMsg(plane.OverlayMsgs[kLeaderLostMessage]);
+  if (plane.fAutopilot > 0) plane.QueueOverlayMsg(plane.OverlayMsgs[kMsgAutopilotOff]);
   plane.fAutopilot = 0;
 }
 

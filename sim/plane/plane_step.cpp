@@ -19,6 +19,7 @@
 #include "render/world/world.h"
 #include "sim/plane/plane_frame.h"
 #include "sim/plane/plane_math.h"
+#include "sim/plane/overlay_map.h"
 #include "sim/plane/plane_object.h"
 #include "sim/smoke/smoke_obj.h"
 
@@ -36,7 +37,6 @@ namespace {
 constexpr float kMaxRate = 8.0f;        // rad/s
 constexpr float kMinMass = 1.0f;        // slugs
 constexpr float kMinInertia = 1.0f;     // slug ft^2
-constexpr int32_t kAltitudeHoldOff = 1;  // cockpit message
 constexpr int32_t kEngineFireSound = 50, kEngineStopSound = 51, kTyreSound1 = 6, kTyreSound2 = 7;
 constexpr int32_t kEngineLevelSound = 150, kWindSound = 1006;
 constexpr int32_t kBellySlideEffect = 11;
@@ -160,7 +160,7 @@ void FormCommands(CPlaneObject& p, const PlaneFrame& frame) {
   }
   if (frame.cameraPlane) {
     if (std::fabs(p.fStickY) > 0.5f || std::fabs(p.fStickX) > 0.5f) {
-      if (p.bAltitudeHold) p.QueueOverlayMsg(p.OverlayMsgs[kAltitudeHoldOff]);
+      if (p.bAltitudeHold) p.QueueOverlayMsg(p.OverlayMsgs[kMsgAltitudeHoldOff]);
       p.bAltitudeHold = 0;
     }
     if (p.bAltitudeHold && p.fControlMode > 1.0f) p.AltitudeHold();

@@ -51,7 +51,8 @@ TEST_F(ConstantBlockTest, TypeTableChoosesTheClass) {
   };
   for (const auto& c : cases) {
     const std::unique_ptr<CFlightModel> model = Build(c.code);
-    EXPECT_EQ(typeid(*model), c.type) << c.code;
+    const CFlightModel& made = *model;
+    EXPECT_EQ(typeid(made), c.type) << c.code;
   }
 }
 

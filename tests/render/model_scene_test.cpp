@@ -21,6 +21,7 @@
 #include "render/model/texture.h"
 #include "tests/render/model_fixtures.h"
 #include "tests/render/render_fixture.h"
+#include "tests/render/scene_view.h"
 #include "tests/render/texture_archive.h"
 #include "tools/writers/aircraft_shape.h"
 #include "tools/writers/texture_maps.h"
@@ -85,53 +86,14 @@ class ModelSceneTest : public kelvo_test::RenderTest {
     RenderTest::TearDown();
   }
 
-  // View and projection matrices, the sun travelling down and a little
-  // north, a dim ambient light, Z buffering and perspective textures.
+  // The eye looking north and 11 degrees down.
   void SetUpView() {
-    const float f[3] = {0, -0.196f, 0.981f};  // render axes
-    const float r[3] = {1, 0, 0};
-    const float u[3] = {0, 0.981f, 0.196f};
-    d3d::Matrix view;
-    for (int i = 0; i < 3; ++i) {
-      view.m[i][0] = r[i];
-      view.m[i][1] = u[i];
-      view.m[i][2] = f[i];
-      view.m[i][3] = 0;
-    }
-    for (int j = 0; j < 3; ++j) {
-      const float* axis = j == 0 ? r : j == 1 ? u : f;
-      view.m[3][j] = -(kEyeRender[0] * axis[0] + kEyeRender[1] * axis[1] + kEyeRender[2] * axis[2]);
-    }
-    d3d::Matrix projection;
-    projection.m[0][0] = 2;
-    projection.m[1][1] = 2;
-    projection.m[2][2] = 1;
-    projection.m[2][3] = 1;
-    projection.m[3][2] = -1;
-    projection.m[3][3] = 0;
-    view_ = view;
-    projection_ = projection;
-    uint32_t viewHandle = 0, projectionHandle = 0;
-    device_.CreateMatrix(&viewHandle);
-    device_.CreateMatrix(&projectionHandle);
-    device_.SetMatrix(viewHandle, view);
-    device_.SetMatrix(projectionHandle, projection);
-    d3d::LightDesc sun;
-    sun.color = {1, 1, 1, 1};
-    sun.direction[0] = 0;
-    sun.direction[1] = -0.958f;
-    sun.direction[2] = 0.287f;
-    device_.SetLight(sun);
-    d3d::ExecuteBlockWriter setup;
-    setup.States(d3d::kOpStateTransform, {{d3d::kTransformView, viewHandle}, {d3d::kTransformProjection, projectionHandle}});
-    setup.States(d3d::kOpStateLight, {{d3d::kLightAmbient, 0x404040}});
-    setup.States(d3d::kOpStateRender, {{d3d::kRenderZEnable, 1},
-                                      {d3d::kRenderZWriteEnable, 1},
-                                      {d3d::kRenderShadeMode, d3d::kShadeGouraud},
-                                      {d3d::kRenderTexturePerspective, 1},
-                                      {d3d::kRenderCullMode, d3d::kCullCounterClockwise}});
-    setup.Exit();
-    ASSERT_EQ(device_.Execute(*setup.Finish(), d3d::kExecuteClipped), d3d::kOk);
+    const float forward[3] = {0, -0.196f, 0.981f};  // render axes
+    const float right[3] = {1, 0, 0};
+    const float up[3] = {0, 0.981f, 0.196f};
+    const kelvo_test::SceneView scene = kelvo_test::SetUpSceneView(device_, kEyeRender, forward, right, up);
+    view_ = scene.view;
+    projection_ = scene.projection;
     pRenderContext->CurMatrixHandle = 0;
   }
 

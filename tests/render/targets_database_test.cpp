@@ -7,6 +7,7 @@
 #include "render/targets/target_group_instance.h"
 #include "render/targets/target_group_model.h"
 #include "tests/render/target_groups_fixture.h"
+#include "tools/writers/stand_in_targets.h"
 
 namespace {
 
@@ -174,6 +175,26 @@ TEST(TargetGroupModel, ReadsPartsWithTheirBoxesAndRejectsBadCounts) {
       {"one part more than the file holds", Patched(bytes, partCountAt, 5), "ends early"},
       {"negative part count", Patched(bytes, partCountAt, -2), "bad target part count (-2)"},
   });
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TargetsDatabaseTest, TheStandInDatabaseLoadsEveryGroup) {
+  std::string error;
+  ASSERT_TRUE(writers::WriteStandInTargets(folder.Path(), error)) << error;
+  const writers::TargetsDatabase database = writers::StandInTargetsDatabase();
+  ASSERT_EQ(Read(writers::WriteTargetsDatabase(database)), 1) << shown;
+  EXPECT_EQ(shown, "");
+  ASSERT_EQ(targets->Groups.size(), database.groups.size());
+  for (size_t g = 0; g < database.groups.size(); ++g) {
+    const CTargetGroup& group = *targets->Groups[g];
+    EXPECT_EQ(group.targets.size(), database.groups[g].targets.size());
+    for (const CTarget& target : group.targets) {
+      EXPECT_LT(target.boxMin.z, target.boxMax.z) << "group " << group.groupNumber << " target " << target.id;
+    }
+  }
 }
 
 }  // namespace

@@ -101,6 +101,8 @@ TargetGroupRecord ColumnGroup(int32_t number, float north, float east) {
 // Feet between a runway's side and the middle of its group's apron.
 constexpr double kApronClearance = 600.0;
 constexpr float kGroupSpacing = 3000.0f;
+constexpr float kRouteGroupMiles = 5.0f;
+constexpr float kRouteGroupAside = 500.0f;  // ft east of the route line
 
 bool NearAGroup(const TargetsDatabase& database, float north, float east) {
   for (const TargetGroupRecord& group : database.groups) {
@@ -131,7 +133,15 @@ TargetsDatabase StandInTargetsDatabase() {
     if (NearAGroup(database, north, east)) continue;
     database.groups.push_back(AirfieldGroup(number++, north, east));
   }
-  // At the front: a column on the road and the bridge it crosses.
+  // On the sorties' routes, 5 miles out from the two home fields (landing
+  // zones 3 and 4: side 0 flies north, side 1 south), and at the front: a
+  // column on the road, and the bridge it crosses.
+  const Airfield& southHome = KoreaAirfields()[3];
+  const Airfield& northHome = KoreaAirfields()[4];
+  database.groups.push_back(ColumnGroup(201, float(southHome.north) + kRouteGroupMiles * 5280.0f,
+                                        float(southHome.east) + kRouteGroupAside));
+  database.groups.push_back(ColumnGroup(202, float(northHome.north) - kRouteGroupMiles * 5280.0f,
+                                        float(northHome.east) + kRouteGroupAside));
   database.groups.push_back(ColumnGroup(200, kFrontNorth, kFrontEast));
   TargetGroupRecord bridge{"Bridge", 616, "Bridge.mdl", kFrontNorth + 1500.0f, kFrontEast, {}};
   bridge.targets.push_back(Target(0, kBridgeSpan, 0, 0, 2.0f));

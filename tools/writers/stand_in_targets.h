@@ -1,8 +1,9 @@
 #pragma once
 // The ground targets of the stand-in data set: three target-group models
 // (buildings, vehicles and a bridge) and "Models\KelvoRynTargets.tdb" with a
-// group of buildings beside every airfield of the stand-in Korea and a
-// vehicle column and a bridge at the front the stand-in missions fly to.
+// group of buildings beside every airfield of the stand-in Korea, vehicle
+// columns on the sorties' routes out of the two home fields, and a column and
+// a bridge at the front the custom-combat missions fly to.
 
 #include <cstdint>
 #include <filesystem>
