@@ -273,6 +273,23 @@ int32_t AddItem(CMenuPage* page, const char* name, std::initializer_list<LayoutR
   return i;
 }
 
+LayoutRect LeverFrame(int32_t k) {
+  constexpr int32_t kLeverStep = 47;
+  constexpr int32_t kLeverWidth = 46;
+  constexpr int32_t kLeverBottom = 545;
+  return {kLeverStep * k, kVisiblePageHeight, kLeverStep * k + kLeverWidth, kLeverBottom};
+}
+
+int32_t AddConfirmLever(CMenuPage* page, LayoutPoint at) {
+  constexpr int32_t kLeverFrameDelay = 100;
+  const int32_t lever = AddItem(page, "confirm",
+                                {LeverFrame(0), LeverFrame(1), LeverFrame(2), LeverFrame(3), LeverFrame(4),
+                                 LeverFrame(5), LeverFrame(6)},
+                                {at}, 0);
+  page->FrameDelay[lever] = kLeverFrameDelay;
+  return lever;
+}
+
 void AddRectSpot(CMenuPage* page, int32_t index, const char* name, const char* itemName, const LayoutRect& rect,
                  int32_t value) {
   const auto left = static_cast<int16_t>(rect.left);

@@ -116,11 +116,7 @@ void BoxClicked(CMenuPage* page, int32_t box) {
 }
 
 void DefineJoystickItems(CMenuPage* page) {
-  const int32_t lever = AddItem(page, "confirm",
-                                {LeverFrame(0), LeverFrame(1), LeverFrame(2), LeverFrame(3), LeverFrame(4),
-                                 LeverFrame(5), LeverFrame(6)},
-                                {kJoyLeverAt}, 0);
-  page->FrameDelay[lever] = 100;
+  AddConfirmLever(page, kJoyLeverAt);
   AddItem(page, "previous", {kJoyPreviousFrames[0], kJoyPreviousFrames[1]}, {kJoyPreviousAt}, 1);
   AddItem(page, "main", {kJoyPreviousFrames[0], kJoyPreviousFrames[1]}, {kJoyMainAt}, 1);
   AddItem(page, "joy_default", {kJoyDefaultFrames[0], kJoyDefaultFrames[1]}, {kJoyDefaultAt}, 1);

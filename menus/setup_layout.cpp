@@ -2,15 +2,10 @@
 
 namespace {
 
-constexpr int32_t kLeverStep = 47;
-constexpr int32_t kLeverWidth = 46;
-constexpr int32_t kLeverBottom = 545;
 constexpr int32_t kBoxStep = 34;
 constexpr int32_t kSliderStep = 71;
 
 }  // namespace
-
-LayoutRect LeverFrame(int32_t k) { return {kLeverStep * k, 480, kLeverStep * k + kLeverWidth, kLeverBottom}; }
 
 LayoutPoint SetupBoxAt(int32_t n) { return {50, 49 + kBoxStep * (n - 1)}; }
 

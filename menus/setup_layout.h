@@ -22,8 +22,6 @@ inline constexpr LayoutRect kBoxFrames[3] = {{495, 480, 513, 499}, {495, 480, 51
 inline constexpr LayoutRect kKnobFrame = {531, 480, 535, 495};
 inline constexpr LayoutRect kSilentBarFrame = {428, 547, 617, 564};
 inline constexpr LayoutRect kActiveBarFrame = {392, 56, 580, 70};  // slider 0's bar on the page itself
-// Frame k of the confirm lever.
-LayoutRect LeverFrame(int32_t k);
 
 // Screen places.
 inline constexpr LayoutPoint kPreviousAt = {96, 403};

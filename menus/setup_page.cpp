@@ -237,11 +237,7 @@ void def_SetupMenu(CMenuPage* page) {
   page->NextPageId = 71;
   page->PrevPageId = 7;
   AddItem(page, "previous", {kSmallButtonFrames[0], kSmallButtonFrames[1]}, {kPreviousAt}, 1);
-  const int32_t lever = AddItem(page, "confirm",
-                                {LeverFrame(0), LeverFrame(1), LeverFrame(2), LeverFrame(3), LeverFrame(4),
-                                 LeverFrame(5), LeverFrame(6)},
-                                {kLeverAt}, 0);
-  page->FrameDelay[lever] = 100;
+  AddConfirmLever(page, kLeverAt);
   AddItem(page, "main", {kSmallButtonFrames[0], kSmallButtonFrames[1]}, {kMainAt}, 1);
   AddItem(page, "joystick", {kJoystickButtonFrames[0], kJoystickButtonFrames[1]}, {kJoystickAt}, 1);
   for (int32_t n = 1; n <= kSetupBoxes; ++n) {

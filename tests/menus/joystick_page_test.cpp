@@ -16,49 +16,26 @@
 #include "menus/menu_page.h"
 #include "menus/page_switch.h"
 #include "platform/clock.h"
-#include "tests/shell/shell_fixture.h"
+#include "tests/menus/menu_shell_fixture.h"
 
 namespace {
 
 constexpr int32_t kButtonsMessage = 4;
 constexpr uint32_t kHatCentred = 0xFFFF;
 
-class JoystickPageTest : public kelvo_test::ShellTest {
+class JoystickPageTest : public kelvo_test::MenuShellTest {
  protected:
   void SetUp() override {
-    platform::SetFixedClockStep(16);
-    ResetPageSwitchState();
     ResetJoyStickPageState();
-    menuPages_ = {81, 104, 109, 70, 71};
-    kelvo_test::ShellTest::SetUp();
-    RunPasses(3);
+    StartMenus({81, 104, 109, 70, 71});
     EnterJoystick();
   }
-  void TearDown() override {
-    kelvo_test::ShellTest::TearDown();
-    platform::SetFixedClockStep(0);
-  }
 
-  CGame* Game() { return GetGame(); }
   CMenuPage* Joystick() { return FindPage(kJoystickPageId); }
   void EnterJoystick() {
     LeaveFor(70);
     LeaveFor(kJoystickPageId);
     ASSERT_EQ(Game()->CurrentPage, kJoystickPageId);
-  }
-  void LeaveFor(int32_t pageId) {
-    CMenuPage* page = FindPage(Game()->CurrentPage);
-    page->NextPageId = pageId;
-    page->bLeavePage = 1;
-    RunPasses(4);
-  }
-  void ClickRect(const LayoutRect& r) {
-    const int x = (r.left + r.right) / 2;
-    const int y = (r.top + r.bottom) / 2;
-    platform::PostWindowMessage({platform::WM_MOUSEMOVE, 0, platform::MakeMouseLParam(x, y)});
-    platform::PostWindowMessage({platform::WM_LBUTTONDOWN, platform::MK_LBUTTON, platform::MakeMouseLParam(x, y)});
-    platform::PostWindowMessage({platform::WM_LBUTTONUP, 0, platform::MakeMouseLParam(x, y)});
-    RunPasses(4);
   }
   void ClickBox(int box) { ClickRect(JoyBoxSpot(box)); }
   // One button message as the poller posts it, then long enough a pause

@@ -14,41 +14,24 @@
 #include "menus/menu_page_obj.h"
 #include "menus/page_switch.h"
 #include "platform/clock.h"
-#include "tests/shell/shell_fixture.h"
+#include "tests/menus/menu_shell_fixture.h"
 #include "tools/writers/player_file_writer.h"
 
 namespace {
 
 constexpr int32_t kMenuProcessId = 13;
 
-class ProgrammerKeysTest : public kelvo_test::ShellTest {
+class ProgrammerKeysTest : public kelvo_test::MenuShellTest {
  protected:
   void SetUp() override {
-    platform::SetFixedClockStep(16);
-    ResetPageSwitchState();
     ResetDebugKeyWord();
-    menuPages_ = {81, 104, 19, 46};
-    kelvo_test::ShellTest::SetUp();
-    RunPasses(3);
-  }
-  void TearDown() override {
-    kelvo_test::ShellTest::TearDown();
-    platform::SetFixedClockStep(0);
+    StartMenus({81, 104, 19, 46});
   }
 
-  CGame* Game() { return GetGame(); }
   CMenuPageObj* Menus() { return static_cast<CMenuPageObj*>(Game()->FindProcess(kMenuProcessId)); }
-  CMenuPage* Current() { return FindPage(Game()->CurrentPage); }
   void GoTo(int32_t pageId) {
-    Current()->NextPageId = pageId;
-    Current()->bLeavePage = 1;
-    RunPasses(4);
+    LeaveFor(pageId);
     ASSERT_EQ(Game()->CurrentPage, pageId);
-  }
-  // Typed characters as the window gets them.
-  void Type(const std::string& text) {
-    for (char c : text) platform::PostWindowMessage({platform::WM_CHAR, static_cast<uint8_t>(c), 1});
-    RunPasses(static_cast<int>(text.size()) + 1);
   }
   void PressCapsLock() {
     platform::PostWindowMessage({platform::WM_KEYDOWN, platform::VK_CAPITAL, 1});

@@ -17,7 +17,7 @@
 #include "menus/setup_layout.h"
 #include "platform/clock.h"
 #include "render/framework/render_context.h"
-#include "tests/shell/shell_fixture.h"
+#include "tests/menus/menu_shell_fixture.h"
 
 namespace {
 
@@ -31,22 +31,13 @@ struct Capabilities {
   bool fog, alpha, linear, hardwareZ, has4444;
 };
 
-class SetupPageTest : public kelvo_test::ShellTest {
+class SetupPageTest : public kelvo_test::MenuShellTest {
  protected:
   void SetUp() override {
-    platform::SetFixedClockStep(16);
-    ResetPageSwitchState();
-    menuPages_ = {81, 104, 109, 7, 70, 71};
-    kelvo_test::ShellTest::SetUp();
-    RunPasses(3);
+    StartMenus({81, 104, 109, 7, 70, 71});
     sounds_ = new ShellProcess(40, SOUND_CONTROL_MESSAGE_CLASS, nullptr, "sounds");
   }
-  void TearDown() override {
-    kelvo_test::ShellTest::TearDown();
-    platform::SetFixedClockStep(0);
-  }
 
-  CGame* Game() { return GetGame(); }
   CMenuPage* SetupPage() { return FindPage(kSetupPageId); }
   void Allow(const Capabilities& c) {
     RenderContext& context = *pRenderContext;
@@ -63,20 +54,6 @@ class SetupPageTest : public kelvo_test::ShellTest {
     LeaveFor(kSetupPageId);
     ASSERT_EQ(Game()->CurrentPage, kSetupPageId);
     sounds_->Inbox.clear();
-  }
-  void LeaveFor(int32_t pageId) {
-    CMenuPage* page = FindPage(Game()->CurrentPage);
-    page->NextPageId = pageId;
-    page->bLeavePage = 1;
-    RunPasses(4);
-  }
-  void ClickRect(const LayoutRect& r) {
-    const int x = (r.left + r.right) / 2;
-    const int y = (r.top + r.bottom) / 2;
-    platform::PostWindowMessage({platform::WM_MOUSEMOVE, 0, platform::MakeMouseLParam(x, y)});
-    platform::PostWindowMessage({platform::WM_LBUTTONDOWN, platform::MK_LBUTTON, platform::MakeMouseLParam(x, y)});
-    platform::PostWindowMessage({platform::WM_LBUTTONUP, 0, platform::MakeMouseLParam(x, y)});
-    RunPasses(4);
   }
   int32_t Box(int n) { return CMenuPage::GetItemState(SetupPage(), ("box" + std::to_string(n)).c_str()); }
   int32_t Knob(int k) { return SetupPage()->PosIndex[CMenuPage::FindItem(SetupPage(), ("slide" + std::to_string(k)).c_str())]; }
