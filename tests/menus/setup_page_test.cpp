@@ -36,6 +36,7 @@ class SetupPageTest : public kelvo_test::MenuShellTest {
   void SetUp() override {
     StartMenus({81, 104, 109, 7, 70, 71});
     sounds_ = new ShellProcess(40, SOUND_CONTROL_MESSAGE_CLASS, nullptr, "sounds");
+    cues_ = new ShellProcess(41, SOUND_CUE_MESSAGE_CLASS, nullptr, "cues");
   }
 
   CMenuPage* SetupPage() { return FindPage(kSetupPageId); }
@@ -69,7 +70,16 @@ class SetupPageTest : public kelvo_test::MenuShellTest {
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
   }
 
+  // Single clicks (sound cue 3) since the last call.
+  int Clicks() {
+    int clicks = 0;
+    for (const ProcessMsg& msg : cues_->Inbox) clicks += msg.MsgId == 3;
+    cues_->Inbox.clear();
+    return clicks;
+  }
+
   ShellProcess* sounds_ = nullptr;
+  ShellProcess* cues_ = nullptr;
 };
 
 TEST_F(SetupPageTest, BoxesSwitchOnOnlyWhereTheDeviceAllows) {
@@ -94,7 +104,9 @@ TEST_F(SetupPageTest, BoxesSwitchOnOnlyWhereTheDeviceAllows) {
     EnterSetupPage();
     Game()->Settings[c.setting] = c.before;
     CMenuPage::SetItemState(SetupPage(), ("box" + std::to_string(c.box)).c_str(), c.before ? 2 : 0);
+    Clicks();
     ClickRect(SetupBoxSpot(c.box));
+    EXPECT_EQ(Clicks(), 1) << "a refused box still clicks";
     EXPECT_EQ(Game()->Settings[c.setting], c.after);
     EXPECT_EQ(Box(c.box), c.after ? 2 : 0);
   }
