@@ -16,7 +16,6 @@ constexpr int32_t kButtonsLeft = 4;
 constexpr StandInButton kBack[] = {{"previous", kButtonPrevious}, {"main", kMainMenu}};
 constexpr StandInButton kCustomCombat[] = {{"my aircraft", 15}, {"all aircraft", 16}, {"fly now", kFlyPageId},
                                            {"previous", kButtonPrevious}, {"main", kMainMenu}};
-constexpr StandInButton kSetup[] = {{"joystick", 71}, {"previous", kButtonPrevious}, {"main", kMainMenu}};
 constexpr StandInButton kUsBase[] = {{"barracks", 20}, {"ops", 22}, {"previous", kButtonPrevious}, {"main", kMainMenu}};
 constexpr StandInButton kRusBase[] = {{"barracks", 38}, {"ops", 52}, {"previous", kButtonPrevious}, {"main", kMainMenu}};
 
@@ -57,8 +56,6 @@ constexpr StandInPageLayout kLayouts[] = {
     {64, "RUS readmail", "page64.bmp", 480, kBack},
     {65, "RUS recon map", "page65.bmp", 480, kBack},
     {66, "RUS map", "page66.bmp", 480, kBack},
-    {70, "setup menu page", "SetupMenu.bmp", 996, kSetup},
-    {71, "JOYSTICK menu page", "CustomJoyStick.bmp", 996, kBack},
     {69, "USAF debrief menu page", "page69.bmp", 480, kBack},
     {80, "Msn Over menu page", "page80.bmp", 480, kBack},
     {85, "US retirement File", "page85.bmp", 480, kBack},

@@ -8,10 +8,12 @@
 #include "menus/menu_page.h"
 #include "menus/page_layout.h"
 #include "menus/intro_pages.h"
+#include "menus/joystick_page.h"
 #include "menus/logon_page_record.h"
 #include "menus/main_menus.h"
 #include "menus/movie_pages.h"
 #include "menus/retired_menu.h"
+#include "menus/setup_page.h"
 #include "menus/stand_in_pages.h"
 #include "menus/standalone_page.h"
 #include "menus/start_career_page.h"
@@ -55,8 +57,8 @@ constexpr PageTableRow kPageTable[kNumMenuPages] = {
     StandIn(10),  StandIn(33),           StandIn(32),  StandIn(38),  StandIn(40),  FormB(39, def_TrainingMenu, sel_TrainingMenu),
     StandIn(42),  StandIn(41),           FormB(51, def_TrainingText, sel_TrainingText),  StandIn(46),  StandIn(52),  StandIn(53),
     StandIn(54),  StandIn(44),           StandIn(60),  StandIn(61),  StandIn(62),  StandIn(63),
-    StandIn(64),  StandIn(65),           StandIn(66),  FormA(67, def_Train_AF_Select, sel_Train_AF_Select), FormA(68, def_Train_RUS_Select, sel_Train_RUS_Select),  StandIn(70),
-    StandIn(71),  {72, def_Loading, nullptr, nullptr, nullptr, 0},   Movie(73, def_F51Scene),  Movie(74, def_F80Scene),
+    StandIn(64),  StandIn(65),           StandIn(66),  FormA(67, def_Train_AF_Select, sel_Train_AF_Select), FormA(68, def_Train_RUS_Select, sel_Train_RUS_Select),  FormB(70, def_SetupMenu, sel_SetupMenu),
+    {71, def_JoyStickMenu, nullptr, sel_JoyStickMenu, nullptr, kClickHoverEnter | kGetsJoystick},  {72, def_Loading, nullptr, nullptr, nullptr, 0},   Movie(73, def_F51Scene),  Movie(74, def_F80Scene),
     Movie(75, def_F86Scene),  Movie(76, def_YakScene),           Movie(77, def_MigScene),  StandIn(69),  StandIn(80),  Movie(81, def_OlvaneIntroAnim),
     Movie(82, def_LogoAnim),  Movie(83, def_CreditsAnim),         Parade(78, def_USVictoryParade),  Parade(79, def_USSRVictoryParade),  FormB(84, def_RetiredMenu, sel_RetiredMenu),  StandIn(85),
     StandIn(86),  StandIn(87),           StandIn(88),  StandIn(89),  StandIn(90),  StandIn(91),
