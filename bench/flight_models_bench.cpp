@@ -1,6 +1,9 @@
 // The cost of one sub-step of each flight-model class: ComputeForces of
-// every type code's class in level flight, and on its wheels (with the
-// ground query) for a single-body and a full class.
+// every type code's class in level flight, human-flown (the full classes on
+// their component model) and for a full class also AI-flown (its
+// single-body build-up); on its wheels (with the ground queries) for a
+// single-body and a full class; and the whole integration step of a
+// human-flown full class.
 
 #include <benchmark/benchmark.h>
 
@@ -17,11 +20,13 @@ namespace {
 struct Case {
   int32_t typeCode;
   bool onTheGround;
+  float controlMode = 3;  // 3 human-flown, 0 AI-flown
 };
 
-void BM_ComputeForces(benchmark::State& state, Case c) {
-  envelope::EnvelopeWorld world;
+CPlaneObject* Prepared(envelope::EnvelopeWorld& world, const Case& c) {
   CPlaneObject* plane = world.MakePlane(c.typeCode);
+  plane->fControlMode = c.controlMode;
+  plane->fAutopilot = 0;
   plane->SetOrientation(0, 0.05f, 0);
   MoveTo(*plane, 0, 0, c.onTheGround ? -5.0 : -5000.0);
   plane->vVelocity = plane->vBodyVelocity = {400, 0, 10};
@@ -31,6 +36,13 @@ void BM_ComputeForces(benchmark::State& state, Case c) {
   plane->fPitchCmd = 0.2f;
   plane->fRollCmd = 0.1f;
   plane->fYawCmd = 0.2f;
+  plane->fSpeed = 400;
+  return plane;
+}
+
+void BM_ComputeForces(benchmark::State& state, Case c) {
+  envelope::EnvelopeWorld world;
+  CPlaneObject* plane = Prepared(world, c);
   const Vec3 position = plane->vPosition;
   for (auto _ : state) {
     plane->vForce = plane->vMoment = {0, 0, 0};
@@ -40,7 +52,27 @@ void BM_ComputeForces(benchmark::State& state, Case c) {
   }
 }
 
-// Every type code in level flight (21 and above 30 on the default model),
+// One whole sub-step: the plane's preparation, ComputeForces, gravity and
+// the integration, from the same state each time.
+void BM_SubStep(benchmark::State& state, Case c) {
+  envelope::EnvelopeWorld world;
+  CPlaneObject* plane = Prepared(world, c);
+  const Vec3 position = plane->vPosition, velocity = plane->vVelocity, bodyVelocity = plane->vBodyVelocity;
+  PlaneFrame frame;
+  frame.throttle = 0.8f;
+  for (auto _ : state) {
+    MoveTo(*plane, position.x, position.y, position.z);
+    plane->vVelocity = velocity;
+    plane->vBodyVelocity = bodyVelocity;
+    plane->vRates = {0, 0, 0};
+    plane->SetOrientation(0, 0.05f, 0);
+    plane->fPitchLoopElevator = 0;
+    RunStep(*plane, frame, kSubStep);
+    benchmark::DoNotOptimize(plane->vVelocity);
+  }
+}
+
+// Every type code in level flight (above 30 on the default model),
 // and a single-body and a full class on their wheels.
 const bool kRegistered = [] {
   for (int32_t code = 0; code <= 31; ++code) {
@@ -49,6 +81,9 @@ const bool kRegistered = [] {
   }
   benchmark::RegisterBenchmark("ComputeForces/OnItsWheels/TypeCode11", BM_ComputeForces, Case{11, true});
   benchmark::RegisterBenchmark("ComputeForces/OnItsWheels/TypeCode0", BM_ComputeForces, Case{0, true});
+  benchmark::RegisterBenchmark("ComputeForces/AIFlown/TypeCode0", BM_ComputeForces, Case{0, false, 0});
+  benchmark::RegisterBenchmark("SubStep/FullModel/TypeCode0", BM_SubStep, Case{0, false});
+  benchmark::RegisterBenchmark("SubStep/FullModel/OnItsWheels/TypeCode0", BM_SubStep, Case{0, true});
   return true;
 }();
 

@@ -2,6 +2,7 @@
 
 #include "flight/aircraft/flight_models.h"
 #include "flight/default_flight_model.h"
+#include "flight/test_track_model.h"
 #include "sim/aircraft_types.h"
 #include "sim/plane/plane_object.h"
 
@@ -60,6 +61,7 @@ CFlightModel* MakeFlightModel(CPlaneObject* plane) {
     case FlightModelClass::CT33FlightModel:
       return new CT33FlightModel(plane);
     case FlightModelClass::CTestTrackModel:
+      return new CTestTrackModel(plane);
     case FlightModelClass::CDefaultFlightModel:
       break;
   }

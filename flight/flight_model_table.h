@@ -9,7 +9,7 @@ class CPlaneObject;
 
 // A new flight model of the class the type table names for the plane's
 // nAircraftType; its constructor writes the type's constants into the plane.
-// The test-track type and every code above 30 fly on the default model.
+// Every code above 30 flies on the default model.
 CFlightModel* MakeFlightModel(CPlaneObject* plane);
 
 // The airframe, engine and ground constants of the single-body build-up
