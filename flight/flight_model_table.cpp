@@ -128,3 +128,25 @@ const BodyConstants* SingleBodyConstants(int32_t typeCode) {
   }
   return nullptr;
 }
+
+const FullConstants* FullModelConstants(int32_t typeCode) {
+  switch (AircraftTypeEntry(typeCode).FlightModel) {
+    case FlightModelClass::CF86FlightModel:
+      return &CF86FlightModel::Full();
+    case FlightModelClass::CF51FlightModel:
+      return &CF51FlightModel::Full();
+    case FlightModelClass::CF80FlightModel:
+      return &CF80FlightModel::Full();
+    case FlightModelClass::CMig15FlightModel:
+      return &CMig15FlightModel::Full();
+    case FlightModelClass::CYak9FlightModel:
+      return &CYak9FlightModel::Full();
+    case FlightModelClass::CT6FlightModel:
+      return &CT6FlightModel::Full();
+    case FlightModelClass::CT33FlightModel:
+      return &CT33FlightModel::Full();
+    default:
+      break;
+  }
+  return nullptr;
+}

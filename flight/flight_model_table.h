@@ -5,6 +5,7 @@
 
 class CFlightModel;
 struct BodyConstants;
+struct FullConstants;
 class CPlaneObject;
 
 // A new flight model of the class the type table names for the plane's
@@ -15,3 +16,7 @@ CFlightModel* MakeFlightModel(CPlaneObject* plane);
 // The airframe, engine and ground constants of the single-body build-up
 // that a type code's class flies on, or null for the default model.
 const BodyConstants* SingleBodyConstants(int32_t typeCode);
+
+// The component constants of a type code's full class, or null for a type
+// code that has no full model.
+const FullConstants* FullModelConstants(int32_t typeCode);

@@ -13,6 +13,7 @@ namespace {
 
 constexpr float kRotateSpeed = 230;    // ft/s
 constexpr float kClimbPitch = 0.17f;   // rad
+constexpr float kCruiseSpeed = 500;    // ft/s
 constexpr float kApproachSpeed = 250;  // ft/s
 constexpr float kMaxSeconds = 900;
 
@@ -28,10 +29,21 @@ float Roll(const CPlaneObject& p) {
   return roll;
 }
 
+// The stick for a command: the plane squares the stick with its sign.
+float StickFor(float command) {
+  const float c = std::clamp(command, -1.0f, 1.0f);
+  return std::copysign(std::sqrt(std::fabs(c)), c);
+}
+
 // Stick for a pitch attitude, wings held level.
 void HoldAttitude(const CPlaneObject& p, float pitch, PlaneFrame& frame) {
-  frame.stickY = std::clamp(2.0f * (pitch - Pitch(p)) - 0.8f * p.vRates.y, -1.0f, 1.0f);
-  frame.stickX = std::clamp(-1.0f * Roll(p) - 0.3f * p.vRates.x, -1.0f, 1.0f);
+  frame.stickY = StickFor(2.0f * (pitch - Pitch(p)) - 0.8f * p.vRates.y);
+  frame.stickX = StickFor(-1.0f * Roll(p) - 0.3f * p.vRates.x);
+}
+
+// Throttle for a speed (ft/s).
+float ThrottleFor(const CPlaneObject& p, float speed) {
+  return std::clamp(0.5f + 0.01f * (speed - Speed(p)), 0.0f, 1.0f);
 }
 
 // Pitch attitude for a climb rate (ft/s): the flight path plus a trim.
@@ -71,7 +83,7 @@ Circuit FlyCircuit(CPlaneObject& p) {
         break;
       case Climb:
         HoldAttitude(p, kClimbPitch, frame);
-        if (Altitude(p) > kCircuitHeight - 200) {
+        if (Altitude(p) > kCircuitHeight - 500) {
           c.climbTime = t - liftOffTime;
           phase = Level;
           phaseSteps = 0;
@@ -79,22 +91,21 @@ Circuit FlyCircuit(CPlaneObject& p) {
         }
         break;
       case Level:
-        frame.throttle = 0.75f;
+        frame.throttle = ThrottleFor(p, kCruiseSpeed);
         HoldAttitude(p, PitchFor(p, std::clamp(0.1f * (kCircuitHeight - Altitude(p)), -30.0f, 30.0f), 0), frame);
         if (phaseSteps > 30 * kStepsPerSecond) c.levelError = std::max(c.levelError, std::fabs(Altitude(p) - kCircuitHeight));
         if (phaseSteps > 90 * kStepsPerSecond) {
           phase = Descend;
           p.fGear = 1;
-          p.fFlaps = 1;
         }
         break;
       case Descend: {
         const float height = Altitude(p) - (p.vLeftMainWheel.z + p.fGearRest);
         const float sink = height > 40 ? std::clamp(0.05f * height, 8.0f, 40.0f) : 2.0f;
-        frame.throttle = std::clamp(0.5f + 0.02f * (kApproachSpeed - Speed(p)), 0.0f, 1.0f);
+        frame.throttle = ThrottleFor(p, kApproachSpeed);
         HoldAttitude(p, PitchFor(p, -sink, 0), frame);
         if (p.bOnGround) {
-          c.touchdownSink = -p.vVelocity.z;
+          c.touchdownSink = p.vVelocity.z;
           phase = Rollout;
         }
         break;
