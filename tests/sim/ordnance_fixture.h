@@ -1,8 +1,7 @@
 #pragma once
 // A flight world for ordnance and smoke: the aircraft fixture plus the
-// ordnance model (102, a square for every kind and impact frame), the smoke
-// model (103, its column frames and trail frames) and the crater model
-// (104, bomb and rocket craters). Frames run every ordnance and smoke object
+// stand-in ordnance (102), smoke (103) and crater (104) models of the data
+// set. Frames run every ordnance and smoke object
 // at a chosen frame time; a listener collects deletion requests, sounds and
 // impact messages.
 
@@ -16,9 +15,11 @@
 #include "sim/ordnance/ordnance_obj.h"
 #include "sim/smoke/smoke_obj.h"
 #include "tests/sim/plane_fixture.h"
+#include "tools/writers/effect_models.h"
 
 namespace kelvo_test {
 
+// A model of one square under each key.
 inline writers::ObjectModelFile KeyedSquares(const std::vector<int32_t>& keys) {
   writers::ObjectModelFile model;
   model.materials = {PlainMaterial("Skin")};
@@ -26,29 +27,21 @@ inline writers::ObjectModelFile KeyedSquares(const std::vector<int32_t>& keys) {
   return model;
 }
 
-inline std::vector<int32_t> KeysFrom(int32_t first, int32_t last) {
-  std::vector<int32_t> keys;
-  for (int32_t key = first; key <= last; ++key) keys.push_back(key);
-  return keys;
-}
-
 struct OrdnanceFixture : PlaneFixture {
   OrdnanceFixture() {
     game.bFlight = 1;
-    std::vector<int32_t> ordnanceKeys = KeysFrom(0, 216);
-    ordnanceKeys.push_back(kOrdnanceFireEffect);
-    AddKeyed(COrdnanceObj::kModelIndex, ordnanceKeys);
-    std::vector<int32_t> smokeKeys = KeysFrom(24, 55);
-    for (int32_t key : KeysFrom(100, 123)) smokeKeys.push_back(key);
-    AddKeyed(CSmokeObj::kModelIndex, smokeKeys);
-    AddKeyed(COrdnanceObj::kCraterModelIndex, {0, 1});
+    AddModelFile(COrdnanceObj::kModelIndex, writers::BuildOrdnanceModel());
+    AddModelFile(CSmokeObj::kModelIndex, writers::BuildSmokeModel());
+    AddModelFile(COrdnanceObj::kCraterModelIndex, writers::BuildCraterModel());
   }
 
-  void AddKeyed(int32_t index, const std::vector<int32_t>& keys) {
-    std::unique_ptr<CModel> model = ReadModelBytes(writers::WriteObjectModel(KeyedSquares(keys)), index);
+  void AddModelFile(int32_t index, const writers::ObjectModelFile& file) {
+    std::unique_ptr<CModel> model = ReadModelBytes(writers::WriteObjectModel(file), index);
     ASSERT_NE(model, nullptr);
     ASSERT_EQ(world->AddModel(model.release()), 1);
   }
+
+  void AddKeyed(int32_t index, const std::vector<int32_t>& keys) { AddModelFile(index, KeyedSquares(keys)); }
 
   COrdnanceObj* Make(int32_t kind, const Vec3& at, const Vec3& velocity, int32_t owner = 1) {
     auto* o = new COrdnanceObj(&game, &executeList, &postOffice, &gameHandle, world.get(), kind);
