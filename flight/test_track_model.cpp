@@ -6,9 +6,9 @@
 namespace {
 
 constexpr double kTrackStart = 200000, kTrackEnd = 400000, kTrackHalfWidth = 10000;  // ft
-constexpr double kBlockLength = 50000, kSectionLength = 5000;                      // ft
-constexpr float kCentreLineZ = -10000;                                              // ft
-constexpr float kTrackMass = 400;                                                   // slugs
+constexpr double kBlockLength = 50000, kSectionLength = 5000;                        // ft
+constexpr float kCentreLineZ = -10000;                                               // ft
+constexpr float kTrackMass = 400;                                                    // slugs
 // Gravity on kTrackMass, less about 1.6 lb, held up.
 constexpr float kLift = -12867.999f;
 constexpr float kFtSPerMph = 1.4667f;

@@ -24,7 +24,6 @@ ComponentOutput PowerplantForces(const Powerplant& power, CPlaneObject& plane);
 // The three wheels' contact, gear drag included: q is the powerplant's
 // dynamic pressure, wind its unit relative wind (body axes). Rebuilds
 // bOnGround and moves the struts.
-void UndercarriageForces(const Powerplant& power, CPlaneObject& plane, float q, const Vec3& wind,
-                         ComponentOutput& out);
+void UndercarriageForces(const Powerplant& power, CPlaneObject& plane, float q, const Vec3& wind, ComponentOutput& out);
 // The drag of the lowered gear alone, for a step without wheel contact.
 Vec3 GearDrag(const CPlaneObject& plane, float q, const Vec3& wind);

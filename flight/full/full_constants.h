@@ -34,20 +34,20 @@ struct WingPanel {
   float induced = 0;           // K of CLi^2 / K
   PanelDrag drag = PanelDrag::Plain;
   PanelFade fade = PanelFade::None;
-  bool halfDownTravel = false;    // a positive deflection is halved
-  bool limitedAtSpeed = false;    // full deflection 15 * 200 / q above q 200
+  bool halfDownTravel = false;  // a positive deflection is halved
+  bool limitedAtSpeed = false;  // full deflection 15 * 200 / q above q 200
 };
 
 struct Tailplane {
-  float arm = -26.725f;  // x, ft
+  float arm = -26.725f;    // x, ft
   float deflection = -28;  // degrees at full command
   float cd0 = 0;
   bool pitchDamper = false;
 };
 
 struct Fin {
-  Vec3 arm{};       // (x, 0, z), ft
-  float area = 0;   // ft^2
+  Vec3 arm{};            // (x, 0, z), ft
+  float area = 0;        // ft^2
   float deflection = 0;  // degrees at full rudder
   float induced = 0;     // K of CY^2 / K
   float cd0 = 0;

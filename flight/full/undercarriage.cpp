@@ -92,8 +92,8 @@ void UndercarriageForces(const Powerplant& e, CPlaneObject& p, float q, const Ve
        e.mainFrictionCap, Friction::NoseNotDown},
       {p.vRightMainWheel, p.fGearRest, p.fMainGearSpring, p.fMainGearDamping, p.fGear2Value, kMainGearArea,
        e.mainFrictionCap, e.rightWheelNoseUp ? Friction::NoseUp : Friction::Always},
-      {p.vThirdWheel, p.fThirdGearLength, p.fThirdGearSpring, p.fThirdGearDamping, p.fThirdStrut, kThirdGearArea,
-       0.2f, Friction::Always},
+      {p.vThirdWheel, p.fThirdGearLength, p.fThirdGearSpring, p.fThirdGearDamping, p.fThirdStrut, kThirdGearArea, 0.2f,
+       Friction::Always},
   };
   for (const Wheel& w : wheels) WheelContact(e, w, p, q, wind, out);
 }

@@ -4,6 +4,8 @@
 // that are not numbers, struts that would pull, gear drag in a climb); and
 // every full class settling on its wheels at rest.
 
+#include "flight/full/full_model.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,9 +13,8 @@
 
 #include "flight/aircraft/flight_models.h"
 #include "flight/body/body_forces.h"
-#include "flight/full/components.h"
-#include "flight/full/full_model.h"
 #include "flight/flight_model_table.h"
+#include "flight/full/components.h"
 #include "sim/plane/plane_frame.h"
 #include "tests/sim/plane_fixture.h"
 
@@ -83,18 +84,30 @@ TEST_F(FullModelTest, WorkedF86StateReproducesEveryPanelTailAndFin) {
     Vec3 force, moment;
   };
   const Row rows[] = {
-      {"right outer", [](const Surfaces& s, CPlaneObject& p) { return WingPanelForces(s.rightOuter, p); },
-       {-20.44f, -71.89f, -1299}, {-51190, -216.1f, 817.4f}},
-      {"left outer", [](const Surfaces& s, CPlaneObject& p) { return WingPanelForces(s.leftOuter, p); },
-       {66.60f, 378.2f, -7049}, {277800, -1552, 2541}},
-      {"right inner", [](const Surfaces& s, CPlaneObject& p) { return WingPanelForces(s.rightInner, p); },
-       {-116.1f, -1353, -24510}, {-286300, -2378, 1488}},
-      {"left inner", [](const Surfaces& s, CPlaneObject& p) { return WingPanelForces(s.leftInner, p); },
-       {-125.5f, 1267, -23740}, {277300, -2294, -1588}},
-      {"tailplane", [](const Surfaces& s, CPlaneObject& p) { return TailplaneForces(s.tail, p); },
-       {-13.38f, -0.0122f, 252.9f}, {0, 6758, 0.3259f}},
-      {"fin", [](const Surfaces& s, CPlaneObject& p) { return FinForces(s.fin, p); },
-       {-1.853f, -837.5f, -0.7904f}, {-4011, -21.57f, 32260}},
+      {"right outer",
+       [](const Surfaces& s, CPlaneObject& p) { return WingPanelForces(s.rightOuter, p); },
+       {-20.44f, -71.89f, -1299},
+       {-51190, -216.1f, 817.4f}},
+      {"left outer",
+       [](const Surfaces& s, CPlaneObject& p) { return WingPanelForces(s.leftOuter, p); },
+       {66.60f, 378.2f, -7049},
+       {277800, -1552, 2541}},
+      {"right inner",
+       [](const Surfaces& s, CPlaneObject& p) { return WingPanelForces(s.rightInner, p); },
+       {-116.1f, -1353, -24510},
+       {-286300, -2378, 1488}},
+      {"left inner",
+       [](const Surfaces& s, CPlaneObject& p) { return WingPanelForces(s.leftInner, p); },
+       {-125.5f, 1267, -23740},
+       {277300, -2294, -1588}},
+      {"tailplane",
+       [](const Surfaces& s, CPlaneObject& p) { return TailplaneForces(s.tail, p); },
+       {-13.38f, -0.0122f, 252.9f},
+       {0, 6758, 0.3259f}},
+      {"fin",
+       [](const Surfaces& s, CPlaneObject& p) { return FinForces(s.fin, p); },
+       {-1.853f, -837.5f, -0.7904f},
+       {-4011, -21.57f, 32260}},
   };
   for (const Row& row : rows) {
     CPlaneObject* p = WorkedF86();

@@ -93,7 +93,8 @@ Circuit FlyCircuit(CPlaneObject& p) {
       case Level:
         frame.throttle = ThrottleFor(p, kCruiseSpeed);
         HoldAttitude(p, PitchFor(p, std::clamp(0.1f * (kCircuitHeight - Altitude(p)), -30.0f, 30.0f), 0), frame);
-        if (phaseSteps > 30 * kStepsPerSecond) c.levelError = std::max(c.levelError, std::fabs(Altitude(p) - kCircuitHeight));
+        if (phaseSteps > 30 * kStepsPerSecond)
+          c.levelError = std::max(c.levelError, std::fabs(Altitude(p) - kCircuitHeight));
         if (phaseSteps > 90 * kStepsPerSecond) {
           phase = Descend;
           p.fGear = 1;

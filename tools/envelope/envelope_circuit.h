@@ -11,11 +11,11 @@ namespace envelope {
 inline constexpr float kCircuitHeight = 3000;  // ft
 
 struct Circuit {
-  float liftOff = -1;      // ft rolled before the wheels left; negative: never
-  float climbTime = -1;    // s from lift-off to the circuit height; negative: never
-  float levelError = -1;   // ft: the largest height error of the level minute
+  float liftOff = -1;        // ft rolled before the wheels left; negative: never
+  float climbTime = -1;      // s from lift-off to the circuit height; negative: never
+  float levelError = -1;     // ft: the largest height error of the level minute
   float touchdownSink = -1;  // ft/s at the first wheel contact; negative: never
-  bool stopped = false;    // at rest on three wheels after the landing
+  bool stopped = false;      // at rest on three wheels after the landing
 };
 
 Circuit FlyCircuit(CPlaneObject& plane);
