@@ -1,9 +1,8 @@
 // The cost of one sub-step of each flight-model class: ComputeForces of
-// every type code's class in level flight, human-flown (the full classes on
-// their component model) and for a full class also AI-flown (its
-// single-body build-up); on its wheels (with the ground queries) for a
-// single-body and a full class; and the whole integration step of a
-// human-flown full class.
+// every type code's class in level flight and, for the full classes, of
+// their full component model human-flown (and AI-flown, which takes the
+// single-body build-up); on the wheels (with the ground queries); and the
+// whole integration step on the single-body and the full model.
 
 #include <benchmark/benchmark.h>
 
@@ -11,8 +10,10 @@
 #include <string>
 
 #include "flight/flight_model.h"
+#include "flight/flight_model_table.h"
 #include "sim/plane/plane_frame.h"
 #include "sim/plane/plane_object.h"
+#include "tools/envelope/envelope_models.h"
 #include "tools/envelope/envelope_world.h"
 
 namespace {
@@ -21,10 +22,16 @@ struct Case {
   int32_t typeCode;
   bool onTheGround;
   float controlMode = 3;  // 3 human-flown, 0 AI-flown
+  bool fullModel = false;  // a full class on its full component model
 };
 
 CPlaneObject* Prepared(envelope::EnvelopeWorld& world, const Case& c) {
   CPlaneObject* plane = world.MakePlane(c.typeCode);
+  if (c.fullModel) {
+    delete plane->pFlightModel;
+    plane->pFlightModel =
+        new envelope::CFullModel(*FullModelConstants(c.typeCode), *SingleBodyConstants(c.typeCode));
+  }
   plane->fControlMode = c.controlMode;
   plane->fAutopilot = 0;
   plane->SetOrientation(0, 0.05f, 0);
@@ -81,9 +88,16 @@ const bool kRegistered = [] {
   }
   benchmark::RegisterBenchmark("ComputeForces/OnItsWheels/TypeCode11", BM_ComputeForces, Case{11, true});
   benchmark::RegisterBenchmark("ComputeForces/OnItsWheels/TypeCode0", BM_ComputeForces, Case{0, true});
-  benchmark::RegisterBenchmark("ComputeForces/AIFlown/TypeCode0", BM_ComputeForces, Case{0, false, 0});
-  benchmark::RegisterBenchmark("SubStep/FullModel/TypeCode0", BM_SubStep, Case{0, false});
-  benchmark::RegisterBenchmark("SubStep/FullModel/OnItsWheels/TypeCode0", BM_SubStep, Case{0, true});
+  for (int32_t code : {0, 1, 3, 6, 7, 17, 28}) {
+    benchmark::RegisterBenchmark(("ComputeForces/FullModel/InFlight/TypeCode" + std::to_string(code)).c_str(),
+                                 BM_ComputeForces, Case{code, false, 3, true});
+  }
+  benchmark::RegisterBenchmark("ComputeForces/FullModel/OnItsWheels/TypeCode0", BM_ComputeForces,
+                               Case{0, true, 3, true});
+  benchmark::RegisterBenchmark("ComputeForces/FullModel/AIFlown/TypeCode0", BM_ComputeForces, Case{0, false, 0, true});
+  benchmark::RegisterBenchmark("SubStep/SingleBody/TypeCode0", BM_SubStep, Case{0, false});
+  benchmark::RegisterBenchmark("SubStep/FullModel/TypeCode0", BM_SubStep, Case{0, false, 3, true});
+  benchmark::RegisterBenchmark("SubStep/FullModel/OnItsWheels/TypeCode0", BM_SubStep, Case{0, true, 3, true});
   return true;
 }();
 

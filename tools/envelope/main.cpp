@@ -22,7 +22,7 @@
 #include "tools/envelope/envelope_flights.h"
 #include "tools/envelope/envelope_predictions.h"
 #include "tools/envelope/envelope_world.h"
-#include "tools/envelope/single_body_model.h"
+#include "tools/envelope/envelope_models.h"
 
 namespace {
 
@@ -111,14 +111,9 @@ int main(int argc, char** argv) {
       std::printf("%d,%s,,,,,,,,,,,\n", code, kNames[code]);
       continue;
     }
-    const bool full = FullModelConstants(code) != nullptr;
+    const FullConstants* full = FullModelConstants(code);
     envelope::Prediction p = envelope::Predict(*body);
-    CPlaneObject* plane = world.MakePlane(code);
-    if (full) {
-      delete plane->pFlightModel;
-      plane->pFlightModel = new envelope::CSingleBodyModel(*body);
-    }
-    const envelope::Measurement m = envelope::FlyEnvelope(*plane, *body, p.stallSpeed, p.cornerSpeed);
+    const envelope::Measurement m = envelope::FlyEnvelope(*world.MakePlane(code), *body, p.stallSpeed, p.cornerSpeed);
     // The level run measures the climb from the speed it had settled at.
     p.bestClimb = envelope::BestClimb(*body, m.climbFrom, p.topSpeedSea);
     PrintRow(code, "single-body", m, ",,,");
@@ -130,10 +125,16 @@ int main(int argc, char** argv) {
       }
     }
     if (!full) continue;
-    const envelope::Measurement fm = envelope::FlyEnvelope(*world.MakePlane(code), *body, p.stallSpeed, p.cornerSpeed);
-    const envelope::Circuit circuit = envelope::FlyCircuit(*world.MakePlane(code));
+    auto onFullModel = [&] {
+      CPlaneObject* plane = world.MakePlane(code);
+      delete plane->pFlightModel;
+      plane->pFlightModel = new envelope::CFullModel(*full, *body);
+      return plane;
+    };
+    const envelope::Measurement fm = envelope::FlyEnvelope(*onFullModel(), *body, p.stallSpeed, p.cornerSpeed);
+    const envelope::Circuit circuit = envelope::FlyCircuit(*onFullModel());
     PrintRow(code, "full", fm, CircuitColumns(circuit));
-    if (check) misses += FullModelMisses(code, envelope::SettlesOnItsWheels(*world.MakePlane(code)), circuit);
+    if (check) misses += FullModelMisses(code, envelope::SettlesOnItsWheels(*onFullModel()), circuit);
   }
   return misses ? 1 : 0;
 }
