@@ -210,3 +210,66 @@ TEST_F(GearTest, BelowItsStretchAPartRestsHiddenInItsUpAttitude) {
 }
 
 }  // namespace
+
+namespace {
+
+using kelvo_test::FlightFixture;
+
+TEST_F(NavigationTest, AJumpStartsThePilotOnTheNavPointsWaypoint) {
+  CAIPilot& pilot = *human->pAIPilot;
+  AIWaypoint& attack = pilot.Waypoints[2];
+  attack.Tactic = 12;
+  for (int k = 0; k < 8; ++k) attack.Param[k] = k + 1;
+  human->WarpWaypoint[1] = 2;
+  human->WarpRoutePoint[1] = 5;
+  human->FlightPosition = 2;
+  human->nRockets = 4;
+  human->WarpToNavPoint(1);
+  EXPECT_EQ(pilot.CurrentWaypoint, 2);
+  EXPECT_EQ(pilot.PendingTactic, 12);
+  EXPECT_EQ(pilot.RouteIndex, 5);
+  EXPECT_EQ(pilot.AttackValues[5], 6.0f);
+  EXPECT_EQ(pilot.AttackCountdown, 240);
+  EXPECT_EQ(pilot.AttackWeapon, 1) << "rockets: no bombs on board";
+
+  human->WarpWaypoint[3] = 10;  // beyond the waypoint table
+  human->WarpRoutePoint[3] = -1;
+  human->WarpToNavPoint(3);
+  EXPECT_EQ(human->vPositionD[0], 150000.0);
+  EXPECT_EQ(pilot.CurrentWaypoint, 2) << "no waypoint started";
+  EXPECT_EQ(pilot.RouteIndex, 5);
+}
+
+class AICommandsTest : public FlightFixture {};
+
+TEST_F(AICommandsTest, CommandsSetTheAddressedPilotsOrders) {
+  CAIPilot& wingman = *planes[1]->pAIPilot;
+  auto command = [&](int32_t id, int32_t value1, float value2 = 0) {
+    Deliver(ProcessMsg{int32_t(AI_COMMAND_MESSAGE_CLASS), id, value1, FloatToValue(value2)});
+  };
+  command(4, 1);
+  EXPECT_EQ(wingman.PendingTactic, 1);
+  EXPECT_NE(planes[2]->pAIPilot->PendingTactic, 1) << "only the addressed plane";
+  command(7, 1);
+  EXPECT_EQ(wingman.PendingTactic, 7);
+  command(12, 1);
+  EXPECT_EQ(wingman.CurrentWaypoint, 9);
+  planes[1]->FlightPosition = 4;
+  planes[1]->NavJumpValue = 33;
+  command(3, 33);
+  EXPECT_EQ(wingman.AttackCountdown, 600);
+  wingman.CurrentTactic = 3;
+  wingman.pTacticPartner = planes[2];
+  command(6, 2);
+  EXPECT_EQ(planes[1]->pLeader, planes[2]) << "every plane with a partner in tactic 3 follows it";
+  EXPECT_EQ(planes[2]->nFormationSlot, 2);
+  command(10, 1, 2.5f);
+  command(10, 1, NAN);
+  EXPECT_EQ(planes[1]->fDamage, 2.5f);
+  command(11, 1, 3);
+  EXPECT_EQ(planes[1]->BailOutsLeft, 3);
+  command(11, 1, 1e30f);
+  EXPECT_EQ(planes[1]->BailOutsLeft, 3) << "a count beyond any crew is refused";
+}
+
+}  // namespace
