@@ -3,6 +3,3 @@
 // Follows the aircraft's progress along its navigation points. This one
 // leaves the warp points as they are.
 void CPlaneObject::CheckNavProgress() {}
-
-// Reports the map zones the aircraft enters. This one reports none.
-void CPlaneObject::UpdateZones() {}
