@@ -7,17 +7,13 @@
 #include <cstdint>
 
 #include "core/vec3.h"
+#include "sim/ordnance/ordnance_kinds.h"
 
 class COrdnanceObj;
 class CSmokeObj;
 class CWorldObject;
 class CProcessObj;
 class CWorld;
-
-// Ordnance effect kinds.
-inline constexpr int32_t kSinkingBlastKind = 40;
-inline constexpr int32_t kFlakBurstKind = 200;
-inline constexpr int32_t kExplosionKind = 999;
 
 // A still or moving effect at `at` with the axes of `orient` (rows: nose,
 // right, down) and the owner as its shooter id.
