@@ -17,6 +17,7 @@ using plane_math::SetRow;
 using plane_math::Times;
 using plane_math::ToBody;
 using plane_math::ToWorld;
+using plane_math::Unit;
 
 namespace {
 
@@ -41,11 +42,6 @@ FallCoefficients FallOf(int32_t state, const float (&m)[3][3]) {
     case CBailOutObj::kChuteOpening: return {-34.0f, {0, 0, 1}, 0.025f, 0.3f};
     default: return {-640.0f, {0, 0, 10}, -0.1f, 3.0f};
   }
-}
-
-Vec3 Unit(const Vec3& v) {
-  Vec3 unit;
-  return Vec3Normalize(unit, v);
 }
 
 float ShadowScale(float height) {

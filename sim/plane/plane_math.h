@@ -33,6 +33,15 @@ inline Vec3 ToBody(const float (&m)[3][3], const Vec3& w) {
 void OrientFromAttitude(float (&mOrient)[3][3], float roll, float pitch, float heading);
 void AttitudeOf(const float (&mOrient)[3][3], float& roll, float& pitch, float& heading);
 
+inline Vec3 Unit(const Vec3& v) {
+  Vec3 out;
+  return Vec3Normalize(out, v);
+}
+inline Vec3 Cross(const Vec3& a, const Vec3& b) {
+  Vec3 out;
+  return Vec3Cross(out, a, b);
+}
+
 inline float Clamp(float value, float limit) { return value > limit ? limit : (value < -limit ? -limit : value); }
 
 }  // namespace plane_math
