@@ -209,6 +209,8 @@ bool WriteSeeds(const fs::path& root) {
          Write(root / "bmp_loader" / "small.bmp", writers::EncodeBmp8(SmallBitmap())) &&
          Write(root / "bmp_loader" / "top_down.bmp", writers::EncodeBmp8(SmallBitmap(), writers::BmpRowOrder::TopDown)) &&
          Write(root / "tamrel_file" / "small.tmr", archive) &&
+         Write(root / "model_file" / "bridge.mdl",
+               writers::WriteTargetGroupModel(writers::StandInTargetModels().back().model)) &&
          Write(root / "targets_database" / "stand_in.tdb", writers::WriteTargetsDatabase(writers::StandInTargetsDatabase())) &&
          Write(root / "overlay_map" / "stand_in.dat",
                Text(writers::WriteOverlayMap(writers::StandInOverlayMessages()))) &&
