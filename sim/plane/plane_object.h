@@ -61,6 +61,18 @@ class CPlaneObject : public CWorldObject {
   void SetOrientation(float roll, float pitch, float heading);
   void GetAttitude(float& roll, float& pitch, float& heading) const;
 
+  // Guns and stores. FireGuns: the human pilot's guns, every frame, with the
+  // trigger. AIFireGuns: one shot from the next fixed gun. AIAimedFire: one
+  // shot from the next turret gun that can aim at the target. The releases
+  // drop one pair of stores; rockets fired with old set fly without thrust.
+  void FireGuns(CGame* game, int32_t fire);
+  void AIFireGuns();
+  void AIAimedFire(CPlaneObject* target);
+  void ReleaseBombs();
+  void ReleaseNapalm();
+  void DropTanks();
+  void FireRockets(int32_t old);
+
   // Atmosphere: density (slug/ft^3) at an altitude, Mach number at an
   // altitude and speed.
   static float AirDensity(float altitude);

@@ -1,8 +1,10 @@
 // kelvo-fuzz-seeds OUTDIR: writes small, valid inputs for the fuzz targets
 // whose input is not a data file of kelvo-mkdata, one folder per target
 // (OUTDIR/<target>/<seed>): execute buffers in the execute-buffer target's
-// layout, a bitmap, an archive and input scripts. CI starts each target's
-// corpus from these and from the smallest files of the data set.
+// layout, a bitmap, an archive, input scripts, gun-fire packets, the
+// targets database, the cockpit message map and a network session's
+// messages. CI starts each target's corpus from these and from the smallest
+// files of the data set.
 
 #include <cstdio>
 #include <cstring>
@@ -14,6 +16,7 @@
 #include "net/messages/net_message.h"
 #include "platform/byte_order.h"
 #include "platform/d3d/execute_block_writer.h"
+#include "sim/plane/gun_fire_packet.h"
 #include "tools/writers/archive_writer.h"
 #include "tools/writers/bmp_writer.h"
 #include "tools/writers/output_file.h"
@@ -150,6 +153,23 @@ bool Write(const fs::path& path, const std::vector<uint8_t>& bytes) {
 
 std::vector<uint8_t> Text(std::string_view text) { return {text.begin(), text.end()}; }
 
+// The gun-fire target's input: the sender (i32), then a packet from it.
+std::vector<uint8_t> GunFireSeed(int32_t gunType) {
+  GunFirePacket packet;
+  packet.Sender = 0x2A;
+  packet.Shooter = 3;
+  packet.GunType = gunType;
+  packet.X = 1000.5;
+  packet.Y = -2000.25;
+  packet.Z = -5000;
+  packet.Velocity = {2500, 10, -3};
+  packet.Clock = 12.5f;
+  std::vector<uint8_t> seed(4 + kGunFireSize, 0);
+  platform::StoreLE32(seed.data(), uint32_t(packet.Sender));
+  WriteGunFirePacket(seed.data() + 4, packet);
+  return seed;
+}
+
 // A member of a LAN game that the host takes in: its clock request, the
 // slot assignment and its player information, then a peer's plane state.
 std::vector<uint8_t> NetSessionSeed(uint8_t flags) {
@@ -211,6 +231,8 @@ bool WriteSeeds(const fs::path& root) {
          Write(root / "tamrel_file" / "small.tmr", archive) &&
          Write(root / "model_file" / "bridge.mdl",
                writers::WriteTargetGroupModel(writers::StandInTargetModels().back().model)) &&
+         Write(root / "gun_fire_packet" / "machine_gun", GunFireSeed(0)) &&
+         Write(root / "gun_fire_packet" / "cannon", GunFireSeed(115)) &&
          Write(root / "targets_database" / "stand_in.tdb", writers::WriteTargetsDatabase(writers::StandInTargetsDatabase())) &&
          Write(root / "overlay_map" / "stand_in.dat",
                Text(writers::WriteOverlayMap(writers::StandInOverlayMessages()))) &&

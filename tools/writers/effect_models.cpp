@@ -1,5 +1,6 @@
 #include "tools/writers/effect_models.h"
 
+#include <algorithm>
 #include <string>
 
 namespace writers {
@@ -8,7 +9,9 @@ namespace {
 constexpr int32_t kNumShadowVariants = 37;  // type codes 0..36
 constexpr int32_t kLastImpactFrame = 216;
 constexpr int32_t kFireEffectKind = 999;
-constexpr int32_t kNumSmokeTypes = 5;
+constexpr int32_t kNumTrailFrames = 24;
+constexpr int32_t kTrailVariantOffset = 100;
+constexpr int32_t kFirstColumnFrame = 24, kLastColumnFrame = 55;
 
 MaterialRecord Colour(const std::string& name, Rgb diffuse, float transparency = 0.0f) {
   return {name, "", {40, 40, 40}, diffuse, {0, 0, 0}, 0.0f, transparency};
@@ -76,20 +79,33 @@ ObjectModelFile BuildOrdnanceModel() {
   return model;
 }
 
+// Smoke frames: the trail puffs (frames 0-23 under keys 100-123, eight a
+// type, light to dark, each growing as it ages) and the column (keys 24-55,
+// rising to its full height and then standing).
 ObjectModelFile BuildSmokeModel() {
   ObjectModelFile model;
-  model.materials = {Colour("Smoke", {150, 150, 150}, 0.4f), Colour("Column", {50, 50, 50}, 0.3f)};
-  for (int32_t type = 0; type < kNumSmokeTypes; ++type) {
-    const float size = type == 4 ? 30.0f : 4.0f + 2.0f * float(type);
-    model.variants.push_back(Variant(type, Box(type == 4 ? "Column" : "Smoke", size, size, size), size * 1.8f));
+  model.materials = {Colour("Light smoke", {190, 190, 190}, 0.4f), Colour("Smoke", {130, 130, 130}, 0.4f),
+                     Colour("Dark smoke", {60, 55, 50}, 0.3f), Colour("Column", {50, 50, 50}, 0.3f)};
+  const char* const trailMaterials[3] = {"Light smoke", "Smoke", "Dark smoke"};
+  for (int32_t frame = 0; frame < kNumTrailFrames; ++frame) {
+    const float size = 3.0f + 1.5f * float(frame % 8);
+    model.variants.push_back(Variant(kTrailVariantOffset + frame, Box(trailMaterials[frame / 8], size, size, size),
+                                     size * 1.8f));
+  }
+  for (int32_t frame = kFirstColumnFrame; frame <= kLastColumnFrame; ++frame) {
+    const float grown = std::min(1.0f, float(frame - kFirstColumnFrame + 1) / 16.0f);
+    const float width = 20.0f + 10.0f * grown, height = 30.0f * grown;
+    model.variants.push_back(Variant(frame, Box("Column", width, height, width), (width + height) * 1.2f));
   }
   return model;
 }
 
+// Variant 0 the wide crater of a bomb, variant 1 the small one of a rocket.
 ObjectModelFile BuildCraterModel() {
   ObjectModelFile model;
   model.materials = {Colour("Crater", {45, 35, 25})};
   model.variants.push_back(Variant(0, Patch("Crater", 25, 25), 36));
+  model.variants.push_back(Variant(1, Patch("Crater", 8, 12), 15));
   return model;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The small object models every flight loads besides the aircraft: the
 // ordnance ("Models\Ordinance", one variant per ordnance kind and impact
-// frame), smoke ("Models\smoke", one per smoke type), the crater, the
+// frame), smoke ("Models\smoke", one per frame: trail puffs under keys
+// 100-123, the column under 24-55), the crater (bomb and rocket), the
 // aircraft shadows ("Models\shadows", one per type code) and the bail-out
 // pilot, and the three ships ("Models\ValleyForge", "Models\HeloScow",
 // "Models\Everston": variant 0 afloat, 1 sunk). Each variant is a plain box
