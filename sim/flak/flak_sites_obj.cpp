@@ -163,7 +163,7 @@ void CFlakSitesObj::Fire(FlakSite& site, float now) {
   Vec3Sub(fromCamera, aim, pWorld->vCamPos);
   if (Vec3Length(fromCamera) < kBurstRange) {
     constexpr float kLevel[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
-    StartOrdnanceEffect(*this, pWorld, kFlakBurstKind, aim, kLevel, {0, 0, 0}, kBurstOwner, 1.0f);
+    StartOrdnanceEffect(*this, pWorld, kOrdnanceBurst, aim, kLevel, {0, 0, 0}, kBurstOwner, 1.0f);
   }
   site.LastShot = now;
   site.Interval = r1 + 0.75f;

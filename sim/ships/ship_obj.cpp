@@ -93,7 +93,7 @@ int CShipObj::Execute() {
 
 void CShipObj::StartFire() {
   bBurning = 1;
-  StartOrdnanceEffect(*this, pWorld, kExplosionKind, Moved(HitPoint, -40, -50), mOrient, {0, 0, 0}, ShipId, 1.0f);
+  StartOrdnanceEffect(*this, pWorld, kOrdnanceFireEffect, Moved(HitPoint, -40, -50), mOrient, {0, 0, 0}, ShipId, 1.0f);
   Post(SOUND_CUE_MESSAGE_CLASS, kShipHitSound, 0, 0, nullptr);
   StartSmokeColumn(*this, pWorld, Moved(HitPoint, -40, -20), 3.0f, 0.5f);
 }
@@ -102,7 +102,7 @@ void CShipObj::Sink() {
   CModelInstance* model = ShipModel();
   if (model && model->HasVariant(1)) model->SelectVariant(1);
   bSunk = 1;
-  StartOrdnanceEffect(*this, pWorld, kSinkingBlastKind, Moved(vPosition, 0, -40), mOrient, {0, 0, 100}, ShipId,
+  StartOrdnanceEffect(*this, pWorld, kOrdnanceNapalm, Moved(vPosition, 0, -40), mOrient, {0, 0, 100}, ShipId,
                       1.0f);
   StartSmokeColumn(*this, pWorld, Moved(vPosition, 0, -20), 3.0f, 1.0f);
 }
