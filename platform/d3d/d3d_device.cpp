@@ -1,6 +1,7 @@
 #include "platform/d3d/d3d_device.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "platform/byte_order.h"
@@ -316,6 +317,15 @@ void Device::UpdatePixelState() {
 }
 
 Result Device::DrawTriangles(const Instruction& in, uint32_t flags) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point start = Clock::now();
+  const Result result = DrawTriangleRecords(in, flags);
+  stats_.triangleNanoseconds += static_cast<uint64_t>(
+      std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start).count());
+  return result;
+}
+
+Result Device::DrawTriangleRecords(const Instruction& in, uint32_t flags) {
   if (pixelStateDirty_) UpdatePixelState();
   AssemblyState assembly;
   assembly.viewport = viewport_;

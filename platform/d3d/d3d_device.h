@@ -88,7 +88,9 @@ class Device {
   Result SetTransforms(const Instruction& in);
   Result SetRenderStates(const Instruction& in);
   Result ProcessVertexRecords(const Instruction& in, std::span<const uint8_t> vertices);
+  // Assembles and rasterizes the triangles, timed into the stats.
   Result DrawTriangles(const Instruction& in, uint32_t flags);
+  Result DrawTriangleRecords(const Instruction& in, uint32_t flags);
   void UpdatePixelState();
   const Matrix& MatrixOrIdentity(uint32_t handle) const;
 

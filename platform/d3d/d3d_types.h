@@ -217,6 +217,7 @@ struct DeviceCaps {
 struct DeviceStats {
   uint32_t trianglesDrawn = 0;
   uint32_t verticesProcessed = 0;
+  uint64_t triangleNanoseconds = 0;  // spent assembling and rasterizing triangles
 };
 
 }  // namespace platform::d3d

@@ -4,6 +4,7 @@
 
 #include "ai/ai_pilot.h"
 #include "ai/ai_pilot_table.h"
+#include "core/error_report.h"
 #include "core/game.h"
 #include "core/setup_process.h"
 #include "flight/flight_model_table.h"
@@ -95,9 +96,12 @@ void SetStartState(CPlaneObject& plane, const MsnSlot& slot, int32_t slotIndex) 
   plane.vPositionD[2] = slot.Z;
 }
 
-void SetStores(CPlaneObject& plane, const CGame& game, MsnSlot slot, int32_t slotIndex) {
+// The player's plane also reads the cockpit message map; 0 when it is
+// missing.
+int SetStores(CPlaneObject& plane, const CGame& game, MsnSlot slot, int32_t slotIndex) {
   if (plane.bHuman) {
     plane.AttachForceMonitor();
+    if (!plane.InitOverlayMsgs()) return 0;
     if (IsGroundAttackTraining(game.GameMode)) {
       slot.Ammo = game.TrainingStores[0];
       slot.Rockets = game.TrainingStores[1];
@@ -112,6 +116,7 @@ void SetStores(CPlaneObject& plane, const CGame& game, MsnSlot slot, int32_t slo
   plane.bInvulnerable = game.GameMode == 1 ? game.CCombatSettings[kDamageFlagEntry] : slot.bInvulnerable;
   const int32_t skill = GetCCombatSkill(game, slotIndex);
   plane.fSkill = static_cast<float>(skill == -1 ? slot.Skill : skill);
+  return 1;
 }
 
 void SetAttitudeAndSpeed(CPlaneObject& plane, const MsnSlot& slot) {
@@ -231,12 +236,16 @@ CPlaneObject* MakeSlotPlane(CSetupProcess& setup, CWorld* world, const CMissionF
   const int32_t model = SlotModelIndex(slot.TypeCode, slot.Skill, slot.Controller, game.GameMode);
   auto* plane = new CPlaneObject(&game, setup.pExecuteList, setup.pPostOffice, setup.pGameHandle, world, model, mask);
   if (plane->bFailed) {
+    ReportError("Fatal Error - The aircraft of slot %d has no model", slotIndex);
     delete plane;
     return nullptr;
   }
   SetZonesAndNavPoints(*plane, mission, slot);
   SetStartState(*plane, slot, slotIndex);
-  SetStores(*plane, game, slot, slotIndex);
+  if (!SetStores(*plane, game, slot, slotIndex)) {
+    delete plane;
+    return nullptr;
+  }
   plane->pAIPilot = MakeAIPilot(plane);
   plane->pFlightModel = MakeFlightModel(plane);
   SetAttitudeAndSpeed(*plane, slot);

@@ -22,7 +22,9 @@ using SlotPlanes = std::array<CPlaneObject*, kNumMissionSlots>;
 uint32_t PlaneClassMask(const MsnSlot& slot, int32_t slotIndex, int32_t cameraSlot);
 
 // A new plane for a used slot, with the slot's values. Null when its model
-// could not be instanced (the plane is deleted again).
+// could not be instanced or, for the player's plane, the cockpit message
+// map could not be read (the plane is deleted again; both have reported
+// why).
 CPlaneObject* MakeSlotPlane(CSetupProcess& setup, CWorld* world, const CMissionFile& mission, int32_t slotIndex);
 
 void LinkSlotPlanes(const CMissionFile& mission, const SlotPlanes& planes);

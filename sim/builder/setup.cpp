@@ -24,6 +24,7 @@
 #include "sim/builder/flight_environment.h"
 #include "sim/builder/flight_process_makers.h"
 #include "sim/builder/mission_path.h"
+#include "sim/builder/targets_database.h"
 #include "sim/director/mission_director.h"
 #include "sim/flak/flak_sites_obj.h"
 #include "sim/mission_file.h"
@@ -241,10 +242,7 @@ int FlightBuild::MakeAircraft() {
     if (i == kWaitStageSlot && !setup_.ShowWaitPage(1, nullptr, nullptr)) return 0;
     if (mission_->Slots[i].Controller < 0) continue;
     CPlaneObject* plane = MakeSlotPlane(setup_, world_, *mission_, i);
-    if (!plane) {
-      ReportError("Fatal Error - The aircraft of slot %d has no model", i);
-      return 0;
-    }
+    if (!plane) return 0;
     planes_[static_cast<size_t>(i)] = plane;
   }
   LinkSlotPlanes(*mission_, planes_);
@@ -310,7 +308,7 @@ int FlightBuild::Run() {
   if (!setup_.ShowWaitPage(2, nullptr, nullptr)) return 0;
   new CSkyObject(&game_, setup_.pExecuteList, setup_.pPostOffice, setup_.pGameHandle, world_, 0u);
   MakeFlakSites();
-  if (!setup_.ShowWaitPage(3, nullptr, nullptr)) return 0;
+  if (!ReadTargets(setup_, world_) || !setup_.ShowWaitPage(3, nullptr, nullptr)) return 0;
   game_.bFlight = 1;
   MakeDirector();
   StartEngineSound();

@@ -16,19 +16,25 @@ colour_share() {
   convert "capture/frame-$1.png" -crop "$2" +repage -fuzz "$4" -fill black +opaque "$3" -fill white -opaque "$3" \
     -colorspace gray -format '%[fx:mean]' info:
 }
-expect_colour() {
-  share=$(colour_share "$1" "$2" "$3" "${5:-12%}")
-  awk -v s="$share" 'BEGIN { exit !(s > 0.3) }' || { echo "frame $1, $2: too little $3 ($share) - $4"; exit 1; }
+# expect FRAME AREA COLOUR FUZZ LEAST WHAT: at least that share of the area
+# is near the colour.
+expect() {
+  share=$(colour_share "$1" "$2" "$3" "$4")
+  awk -v s="$share" -v least="$5" 'BEGIN { exit !(s >= least) }' || { echo "frame $1, $2: too little $3 ($share) - $6"; exit 1; }
 }
 sky='rgb(150,170,250)'
 grass='rgb(80,140,50)'
 panel='rgb(60,60,56)'
+aircraft='rgb(24,20,24)'
+buildings='rgb(239,207,156)'
 button='rgb(40,52,84)'
-expect_colour 000014 640x60+0+0 "$sky" "the sky above the horizon"
-expect_colour 000014 640x100+0+130 "$grass" "the land below the horizon"
-expect_colour 000014 640x150+0+250 "$panel" "the cockpit panel" 20%
-expect_colour 000040 640x60+0+0 "$sky" "the sky, later in the flight"
-expect_colour 001990 120x28+150+150 "$button" "the main menu after the flight"
+expect 000014 640x60+0+0 "$sky" 12% 0.3 "the sky above the horizon"
+expect 000014 640x100+0+130 "$grass" 12% 0.3 "the land below the horizon"
+expect 000014 640x150+0+250 "$panel" 20% 0.3 "the cockpit panel"
+expect 000014 640x120+0+0 "$aircraft" 6% 0.0005 "the wingman and the MiG ahead"
+expect 000014 160x60+120+140 "$buildings" 6% 0.005 "the target group beside the airfield"
+expect 000040 640x60+0+0 "$sky" 12% 0.3 "the sky, later in the flight"
+expect 001990 120x28+150+150 "$button" 12% 0.3 "the main menu after the flight"
 grep -q "MissionDir: flight over, end kind 3, next page 80" trace.txt ||
   { echo "the mission director did not end the flight on the mission-over page"; exit 1; }
 [ ! -e capture/frame-002100.png ] || { echo "the run did not end at the exit prompt's Y"; exit 1; }

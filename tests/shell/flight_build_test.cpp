@@ -108,6 +108,15 @@ TEST_F(FlightBuildTest, EveryFailedBuildReportsUndoesItselfAndReturnsToTheMenus)
          std::filesystem::remove("Models/F86.mdl");
        },
        "f86"},
+      {"no targets database", [] { std::filesystem::remove("Models/KelvoRynTargets.tdb"); },
+       "Could not find KelvoRynTargets.tdb in the Models Directory."},
+      {"a targets database without its tag",
+       [] {
+         std::ofstream("Models/KelvoRynTargets.tdb", std::ios::binary) << "MDL" << '\0' << "rest";
+       },
+       ""},
+      {"a targets database cut short", [] { std::filesystem::resize_file("Models/KelvoRynTargets.tdb", 40); },
+       "KelvoRynTargets.tdb"},
       {"an empty camera slot", [] { WriteTestMission(MissionWith([](CMissionFile& m) { m.Environment.CameraSlot = 2; })); },
        "Fatal Error - Camera object slot holds no aircraft: 2"},
       {"a camera slot out of range",

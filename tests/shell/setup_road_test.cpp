@@ -88,7 +88,7 @@ TEST_F(SetupRoadTest, AFlightIsBuiltBehindTheWaitPageAndUndoneOnTheReturn) {
   for (int32_t id : {WORLD_PROCESS_ID, LAND_PAGER_PROCESS_ID, OVERLAY_PROCESS_ID, MISSION_DIR_PROCESS_ID,
                      ALPHA_PROCESS_ID, FLAK_SITES_PROCESS_ID})
     EXPECT_EQ(CountOf(id), 1u) << id;
-  EXPECT_EQ(CountOf(WORLD_OBJECT_PROCESS_ID), 7u) << "three ships, three aircraft and the sky";
+  EXPECT_EQ(CountOf(WORLD_OBJECT_PROCESS_ID), 8u) << "three ships, three aircraft, the sky and the target groups";
   RunPasses(1);
   EXPECT_EQ(game->FindProcess(SETUP_PROCESS_ID), nullptr);
 
@@ -98,7 +98,7 @@ TEST_F(SetupRoadTest, AFlightIsBuiltBehindTheWaitPageAndUndoneOnTheReturn) {
   EXPECT_EQ(game->bFlightBuilt, 0);
   EXPECT_EQ(game->pRealTimeArt, nullptr);
   EXPECT_EQ(CountOf(MENU_PAGE_PROCESS_ID), 1u);
-  EXPECT_EQ(CountOf(WORLD_OBJECT_PROCESS_ID), 7u) << "world objects run to the end of this frame";
+  EXPECT_EQ(CountOf(WORLD_OBJECT_PROCESS_ID), 8u) << "world objects run to the end of this frame";
   RunPasses(1);
   for (int32_t id : {WORLD_PROCESS_ID, WORLD_OBJECT_PROCESS_ID, LAND_PAGER_PROCESS_ID, OVERLAY_PROCESS_ID,
                      MISSION_DIR_PROCESS_ID, ALPHA_PROCESS_ID, FLAK_SITES_PROCESS_ID, SETUP_PROCESS_ID})

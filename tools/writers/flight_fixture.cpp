@@ -5,12 +5,14 @@
 #include "tools/writers/flight_models.h"
 #include "tools/writers/mission_writer.h"
 #include "tools/writers/output_file.h"
+#include "tools/writers/overlay_map_writer.h"
 #include "tools/writers/panel_art.h"
 #include "tools/writers/sky_writer.h"
 #include "tools/writers/stand_in_korea.h"
 #include "tools/writers/stand_in_missions.h"
 #include "tools/writers/stand_in_sky.h"
 #include "tools/writers/stand_in_sounds.h"
+#include "tools/writers/stand_in_targets.h"
 #include "tools/writers/terrain_writer.h"
 #include "tools/writers/texture_maps.h"
 #include "tools/writers/wait_page_art.h"
@@ -30,6 +32,11 @@ bool WriteRealTimeArt(const std::filesystem::path& root, std::string& error) {
     }
   }
   return WriteArchive(root / "KelvoData" / "RealTimeArt.tmr", std::move(entries), error);
+}
+
+bool WriteOverlayMapFile(const std::filesystem::path& root, std::string& error) {
+  const std::string text = WriteOverlayMap(StandInOverlayMessages());
+  return WriteFileBytes(root / "KelvoData" / "overlay_map.dat", std::vector<uint8_t>(text.begin(), text.end()), error);
 }
 
 }  // namespace
@@ -56,7 +63,8 @@ bool WriteFlightFixture(const std::filesystem::path& root, const CMissionFile& t
          WriteFileBytes(root / "Models" / "KoreaMap.mdl", WriteMapModel(BuildKoreaMap()), error) &&
          WriteMission(root / "Missions" / "CCombat.ssv", CustomCombatMission(), error) &&
          WriteMission(root / "Missions" / "Modem.ssv", ModemMission(), error) &&
-         WriteMission(root / "Missions" / "Testin.ssv", testMission, error);
+         WriteMission(root / "Missions" / "Testin.ssv", testMission, error) && WriteStandInTargets(root, error) &&
+         WriteOverlayMapFile(root, error);
 }
 
 }  // namespace writers

@@ -229,7 +229,7 @@ CMissionFile TestMission() {
   const struct {
     int32_t slot;
     double ahead, right, height;
-  } places[] = {{0, -9000, 0, 1200}, {1, -8400, 80, 1220}, {4, -7500, -150, 1260}};
+  } places[] = {{0, -4000, 0, 700}, {1, -3400, 80, 720}, {4, -2500, -150, 760}};
   for (const auto& place : places) {
     MsnSlot& slot = mission.Slots[place.slot];
     slot.X = home.north - place.right;

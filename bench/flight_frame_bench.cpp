@@ -1,0 +1,183 @@
+// Whole frames of the built stand-in test flight, headless on one core: the
+// program's main-loop pass (simulation, cockpit, world render with its
+// rasterizer, screen layer, presentation), and apart from it the
+// simulation's processes, the world's render pass without its triangles and
+// the triangles themselves (assembly and rasterizer, as the 3D device times
+// them). Every run reports the peak memory of the process.
+//
+// The data set is written once into a temporary folder: the flight fixture
+// with the test mission (no timed message, so the flight runs on) and the
+// land cells around its start. Run headless: KELVO_HEADLESS=1.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/execute_list.h"
+#include "core/game.h"
+#include "core/globals.h"
+#include "core/setup_process.h"
+#include "platform/clock.h"
+#include "platform/d3d/d3d_device.h"
+#include "platform/input/event_source.h"
+#include "platform/peak_memory.h"
+#include "render/framework/render_context.h"
+#include "render/world/world.h"
+#include "shell/shell.h"
+#include "tools/writers/flight_fixture.h"
+#include "tools/writers/menu_art.h"
+#include "tools/writers/output_file.h"
+#include "tools/writers/stand_in_korea.h"
+#include "tools/writers/stand_in_missions.h"
+#include "tools/writers/stand_in_sounds.h"
+#include "tools/writers/terrain_writer.h"
+
+namespace {
+
+constexpr uint32_t kFrameMs = 16;
+constexpr int32_t kTestFlightMode = 2;
+// The simulation's processes: world objects, land pager, mission director,
+// flak sites.
+constexpr int32_t kSimulationIds[] = {WORLD_OBJECT_PROCESS_ID, LAND_PAGER_PROCESS_ID, MISSION_DIR_PROCESS_ID,
+                                      FLAK_SITES_PROCESS_ID};
+
+bool WriteData(std::string& error) {
+  CMissionFile mission = writers::TestMission();
+  mission.TimedMsgs = CMissionFile().TimedMsgs;
+  const std::vector<int32_t> pages = {81, 104};
+  if (!writers::WriteFlightFixture(".", mission, error) || !writers::WriteMenuData(".", pages, error) ||
+      !writers::WriteSounds(".", writers::StandInEffectSounds(), error))
+    return false;
+  for (int32_t east = 2; east <= 4; ++east) {
+    for (int32_t north = 7; north <= 9; ++north) {
+      const std::string name = writers::KoreaCellName(east, north);
+      if (name.empty()) continue;
+      writers::LandCellFiles cell =
+          writers::BuildLandCell(name, writers::kKoreaOriginEast + east * 40 + 20,
+                                 writers::kKoreaOriginNorth + north * 40 + 20, writers::KoreaRelief(),
+                                 writers::KoreaAirfields());
+      if (!writers::WriteFileBytes("Models/" + name + ".mdl", writers::WriteTerrainModel(cell.model), error) ||
+          !writers::WriteArchive("KelvoData/" + name + ".tmr", std::move(cell.textures), error))
+        return false;
+    }
+  }
+  return true;
+}
+
+// The program started headless in the data folder with the test flight
+// built, as the menus leave for it.
+class Flight {
+ public:
+  Flight() {
+    std::filesystem::create_directories(folder_);
+    std::filesystem::current_path(folder_);
+    std::string error;
+    ok_ = WriteData(error);
+    if (!ok_) {
+      error_ = error;
+      return;
+    }
+    platform::SetFixedClockStep(kFrameMs);
+    platform::ResetEventSource();
+    ok_ = AppInit("") == 1;
+    Passes(2);
+    GetGame()->GameMode = kTestFlightMode;
+    PostGlobal(SYSTEM_MESSAGE_CLASS, 2, 0, 0, nullptr);
+    PostGlobal(SYSTEM_MESSAGE_CLASS, 1, 0, 0, GetGame()->FindProcess(MENU_PAGE_PROCESS_ID));
+    Passes(3);
+    ok_ = ok_ && GetGame()->bFlightBuilt == 1;
+    if (!ok_) error_ = "the test flight was not built";
+  }
+  ~Flight() {
+    if (GetGame()) ShutDownApp();
+    std::filesystem::current_path(previous_);
+    std::filesystem::remove_all(folder_);
+  }
+
+  void Passes(int count) {
+    platform::WindowMessage message;
+    for (int i = 0; i < count; ++i) RunMainLoopPass(message);
+  }
+  CWorld* World() const { return static_cast<CWorld*>(GetGame()->FindProcess(WORLD_PROCESS_ID)); }
+  uint64_t TriangleNanoseconds() const { return pRenderContext->pDevice->GetStats().triangleNanoseconds; }
+
+  bool ok_ = false;
+  std::string error_;
+
+ private:
+  std::filesystem::path previous_ = std::filesystem::current_path();
+  std::filesystem::path folder_ = std::filesystem::temp_directory_path() / "kelvo_flight_frame_bench";
+};
+
+Flight& TheFlight() {
+  static Flight flight;
+  return flight;
+}
+
+void ReportMemory(benchmark::State& state) {
+  state.counters["peak_memory_MiB"] = double(platform::PeakMemoryKiB()) / 1024.0;
+}
+
+bool Ready(benchmark::State& state) {
+  if (TheFlight().ok_) return true;
+  state.SkipWithError(TheFlight().error_.c_str());
+  return false;
+}
+
+// One pass of the main loop in flight: the whole frame.
+void BM_FlightFrame(benchmark::State& state) {
+  if (!Ready(state)) return;
+  Flight& flight = TheFlight();
+  const uint64_t before = flight.TriangleNanoseconds();
+  for (auto _ : state) flight.Passes(1);
+  state.counters["triangles_ms_per_frame"] =
+      double(flight.TriangleNanoseconds() - before) / 1e6 / double(state.iterations());
+  ReportMemory(state);
+}
+BENCHMARK(BM_FlightFrame)->Unit(benchmark::kMillisecond);
+
+// The simulation's processes of one frame, each frame 16 ms later.
+void BM_FlightSimulation(benchmark::State& state) {
+  if (!Ready(state)) return;
+  CExecuteList* executeList = GetExecuteList();
+  std::vector<CProcessObj*> processes;
+  for (int32_t id : kSimulationIds) GetGame()->CollectProcesses(processes, id);
+  for (auto _ : state) {
+    executeList->FrameTime += kFrameMs / 1000.0;
+    for (CProcessObj* process : processes) benchmark::DoNotOptimize(process->Execute());
+  }
+  state.counters["processes"] = double(processes.size());
+  ReportMemory(state);
+}
+BENCHMARK(BM_FlightSimulation)->Unit(benchmark::kMillisecond);
+
+// The 3D view of the flight's camera (the world's render pass in its
+// scene): the time without the triangles, and the triangles' assembly and
+// rasterizer apart.
+void BM_WorldRender(benchmark::State& state) {
+  if (!Ready(state)) return;
+  using Clock = std::chrono::steady_clock;
+  Flight& flight = TheFlight();
+  CProcessObj* view = GetGame()->FindProcess(VIEW_PROCESS_ID);
+  platform::d3d::Device* device = pRenderContext->pDevice;
+  uint64_t triangles = 0;
+  for (auto _ : state) {
+    const uint64_t before = flight.TriangleNanoseconds();
+    const Clock::time_point start = Clock::now();
+    benchmark::DoNotOptimize(view->Execute());
+    device->EndScene();
+    const double total = std::chrono::duration<double>(Clock::now() - start).count();
+    const uint64_t spent = flight.TriangleNanoseconds() - before;
+    triangles += spent;
+    state.SetIterationTime(total - double(spent) / 1e9);
+  }
+  state.counters["rasterizer_ms"] = double(triangles) / 1e6 / double(state.iterations());
+  ReportMemory(state);
+}
+BENCHMARK(BM_WorldRender)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,331 @@
+// The flight builder's rules: the mission path by game mode and service,
+// the environment and training choices, the attitude and class-mask rules,
+// the classes mission data may post, and a slot's values handed to its
+// plane and AI pilot with the links between the planes.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "ai/ai_pilot.h"
+#include "career/af_player_data.h"
+#include "career/navy_player_data.h"
+#include "career/rus_player_data.h"
+#include "core/setup_process.h"
+#include "sim/builder/flight_aircraft.h"
+#include "sim/builder/flight_environment.h"
+#include "sim/builder/mission_path.h"
+#include "sim/mission_messages.h"
+#include "tests/sim/plane_fixture.h"
+#include "tests/support/temp_folder.h"
+#include "tools/writers/mission_writer.h"
+#include "tools/writers/output_file.h"
+#include "tools/writers/overlay_map_writer.h"
+#include "tools/writers/stand_in_missions.h"
+
+namespace {
+
+using kelvo_test::PlaneFixture;
+
+TEST(MissionPathTest, ByGameModeAndService) {
+  CGame game;
+  CAFPlayerData af;
+  CRusPlayerData rus;
+  game.pAFPilot = &af;
+  game.pRusPilot = &rus;
+  struct Case {
+    int32_t mode, service, aircraft, mission;
+    const char* path;
+  };
+  const Case cases[] = {
+      {0, 1, 2, 4, ".\\Missions\\AirForce\\F86msn4.ssv"},
+      {0, 1, 0, 8, ".\\Missions\\AirForce\\F51msn8.ssv"},
+      {0, 3, 7, 10, ".\\Missions\\Soviet\\MIG15msn10.ssv"},
+      {0, 2, 3, 1, "testin.ssv"},   // no Navy record in this game
+      {0, 0, 2, 1, "testin.ssv"},   // no service
+      {0, 1, 8, 1, "testin.ssv"},   // an aircraft without a mission prefix
+      {1, 1, 2, 1, ".\\Missions\\CCombat.ssv"},
+      {11, 1, 2, 1, ".\\Missions\\CCombat.ssv"},
+      {13, 1, 2, 1, ".\\Missions\\CCombat.ssv"},
+      {2, 0, 2, 1, ".\\Missions\\Testin.ssv"},
+      {3, 3, 2, 1, ".\\Missions\\Training\\NavTrainYak18.ssv"},
+      {6, 3, 2, 1, ".\\Missions\\Training\\TOTrainMIG15.ssv"},
+      {10, 1, 2, 1, ".\\Missions\\Training\\GATrainF51.ssv"},
+      {12, 1, 2, 1, ".\\Missions\\Modem.ssv"},
+      {14, 1, 2, 1, "testin.ssv"},
+  };
+  for (const Case& c : cases) {
+    game.GameMode = c.mode;
+    game.Service = c.service;
+    af.CurAircraft = rus.CurAircraft = c.aircraft;
+    af.CurMsnNum = rus.CurMsnNum = c.mission;
+    EXPECT_EQ(MissionPath(game), c.path) << "mode " << c.mode << ", service " << c.service;
+  }
+  game.pAFPilot = nullptr;
+  game.pRusPilot = nullptr;
+}
+
+// The data set holds a file for every path the builder can form, and each
+// is a mission to fly: the camera on the player, his home field a landing
+// zone of his side that his landing goal names, enemies on the other side.
+TEST(StandInMissionsTest, EveryPathTheBuilderFormsHasAFlyableMission) {
+  const std::vector<writers::MissionFileEntry> files = writers::StandInMissionFiles();
+  auto find = [&files](std::string path) -> const CMissionFile* {
+    path = path.substr(2);  // ".\"
+    for (char& c : path) c = c == '\\' ? '/' : c;
+    for (const writers::MissionFileEntry& file : files) {
+      if (file.path == path) return &file.mission;
+    }
+    return nullptr;
+  };
+  CGame game;
+  CAFPlayerData af;
+  CNavyPlayerData navy;
+  CRusPlayerData rus;
+  game.pAFPilot = &af;
+  game.pNavyPilot = &navy;
+  game.pRusPilot = &rus;
+  std::vector<std::string> paths;
+  for (int32_t mode = 1; mode <= 13; ++mode) {
+    game.GameMode = mode;
+    paths.push_back(MissionPath(game));
+  }
+  game.GameMode = 0;
+  const int32_t missions[8] = {8, 7, 10, 8, 7, 10, 10, 10};
+  for (int32_t aircraft = 0; aircraft < 8; ++aircraft) {
+    game.Service = aircraft < 3 ? 1 : aircraft < 6 ? 2 : 3;
+    for (int32_t number = 1; number <= missions[aircraft]; ++number) {
+      af.CurAircraft = navy.CurAircraft = rus.CurAircraft = aircraft;
+      af.CurMsnNum = navy.CurMsnNum = rus.CurMsnNum = number;
+      paths.push_back(MissionPath(game));
+    }
+  }
+  for (const std::string& path : paths) {
+    SCOPED_TRACE(path);
+    const CMissionFile* mission = find(path);
+    ASSERT_NE(mission, nullptr);
+    const int32_t camera = mission->Environment.CameraSlot;
+    ASSERT_EQ(mission->Slots[camera].Controller, 0);
+    const int32_t side = mission->Slots[camera].Side;
+    for (const MsnSlot& slot : mission->Slots) {
+      if (slot.Controller > 0 && slot.TypeCode != mission->Slots[camera].TypeCode) EXPECT_NE(slot.Side, side);
+    }
+    if (path.find("CCombat") != std::string::npos || path.find("Modem") != std::string::npos) continue;
+    EXPECT_EQ(mission->Objectives.ObjKind[0], 15);
+    const int32_t zone = mission->Objectives.ObjTarget[0] - 20;
+    ASSERT_GE(zone, 0);
+    ASSERT_LT(zone, 20);
+    EXPECT_EQ(mission->GroundObjects[zone].ObjIndex, 81);
+    EXPECT_EQ(mission->GroundObjects[zone].Side, side);
+  }
+  game.pAFPilot = nullptr;
+  game.pNavyPilot = nullptr;
+  game.pRusPilot = nullptr;
+}
+
+TEST(FlightEnvironmentTest, SkyTimeCloudsAndTrainingChoices) {
+  struct Case {
+    bool training;
+    int32_t timeChoice, cloudChoice;
+    int32_t fileTime, fileClouds;
+    int32_t skyTime, clouds;
+    float base, top;
+  };
+  const Case cases[] = {
+      {false, 0, 0, 0, 1, 2, 1, 4000, 5000},      // the file's values; time 0 is dawn
+      {false, 0, 0, 3, 0, 3, 0, 4000, 5000},
+      {false, 0, 0, 7, 0, 0, 0, 4000, 5000},      // an unknown time of day: day
+      {true, 0, 0, 2, 0, 0, 0, 4000, 6000},       // choice 0 is time 1 (day); no cloud choice keeps the base
+      {true, 3, 2, 2, 0, 2, 1, 3000, 5000},       // choice 3 is time 0 (dawn); clouds at 3,000 ft
+      {true, 9, 4, 0, 0, 0, 1, 10000, 12000},     // an unknown choice is time 1
+      {true, 1, 6, 0, 0, 1, 1, 4000, 6000},       // clouds on, but no base of its own
+  };
+  for (const Case& c : cases) {
+    CGame game;
+    CMissionFile mission;
+    mission.Environment = {4000, 5000, c.fileTime, c.fileClouds, 0, 0};
+    game.CCombatSettings[29] = c.timeChoice;
+    game.CCombatSettings[30] = c.cloudChoice;
+    ApplyEnvironment(game, mission, c.training);
+    EXPECT_EQ(game.SkyTime, c.skyTime) << c.timeChoice << " " << c.fileTime;
+    EXPECT_EQ(game.bClouds, c.clouds);
+    EXPECT_EQ(game.CloudBase, c.base);
+    EXPECT_EQ(game.CloudTop, c.top);
+    EXPECT_EQ(game.bTraining, c.training ? 1 : 0);
+  }
+}
+
+TEST(FlightAircraftRulesTest, AttitudeAndClassMask) {
+  MsnSlot slot{};
+  struct Case {
+    float roll, pitch, heading;
+    float wantRoll, wantPitch, wantHeading;
+  };
+  const float nan = std::nanf("");
+  const Case cases[] = {
+      {10, 20, 30, 10, 20, 30},   {200, -95, -90, 0, 0, 270}, {-180, 90, -400, -180, 90, 0},
+      {nan, nan, nan, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    slot.Roll = c.roll;
+    slot.Pitch = c.pitch;
+    slot.Heading = c.heading;
+    float roll = -1, pitch = -1, heading = -1;
+    StartAttitude(slot, roll, pitch, heading);
+    EXPECT_EQ(roll, c.wantRoll);
+    EXPECT_EQ(pitch, c.wantPitch);
+    EXPECT_EQ(heading, c.wantHeading);
+  }
+  slot.Controller = 0;
+  EXPECT_EQ(PlaneClassMask(slot, 3, 3), 0x40002u);
+  slot.Controller = 5;
+  EXPECT_EQ(PlaneClassMask(slot, 3, 0), 0x40010u);
+  EXPECT_EQ(PlaneClassMask(slot, 3, 3), 0x40012u) << "the AI aircraft that carries the camera";
+}
+
+TEST(MissionMessagesTest, OnlyControlSoundAICommandAndMissionEventClasses) {
+  for (int32_t allowed : {0x2, 0x4, 0x10, 0x200, 0x2 | 0x200}) EXPECT_TRUE(MissionMayPost(allowed)) << allowed;
+  for (int32_t refused : {0, 0x1, 0x20, 0x40, 0x800, 0x1 | 0x2, 0x40000, -1, int32_t(0x80000000)})
+    EXPECT_FALSE(MissionMayPost(refused)) << refused;
+}
+
+// A set-up process for the builder's plane maker; it shows no wait page.
+class QuietSetup : public CSetupProcess {
+ public:
+  explicit QuietSetup(PlaneFixture& f) : CSetupProcess(&f.game, &f.executeList, &f.postOffice, &f.gameHandle, 5, 0, 0) {}
+  int ShowWaitPage(int, platform::Surface*, platform::Surface*) override { return 1; }
+};
+
+// The planes of a mission, made in a folder that holds the cockpit message
+// map the player's plane reads.
+class SlotPlaneTest : public PlaneFixture {
+ protected:
+  SlotPlaneTest() {
+    const std::string map = writers::WriteOverlayMap(writers::StandInOverlayMessages());
+    std::string error;
+    EXPECT_TRUE(writers::WriteFileBytes("KelvoData/overlay_map.dat", std::vector<uint8_t>(map.begin(), map.end()), error))
+        << error;
+    mission = writers::NewMission();
+    for (int32_t slot : {0, 1, 2}) {
+      MsnSlot& s = mission.Slots[slot];
+      s.Controller = slot == 0 ? 0 : 1;
+      s.TypeCode = 0;
+      s.Side = slot == 2 ? 1 : 0;
+      s.Skill = 2;
+      s.X = 1000.0 * slot;
+      s.Y = 2000;
+      s.Z = -5000;
+      s.Heading = 90;
+      s.Speed = 300;
+    }
+  }
+  CPlaneObject* Make(int32_t slot) { return MakeSlotPlane(setup, world.get(), mission, slot); }
+
+  kelvo_test::TempFolder folder;
+  CMissionFile mission;
+  QuietSetup setup{*this};
+};
+
+TEST_F(SlotPlaneTest, ASlotsValuesReachItsPlane) {
+  MsnSlot& s = mission.Slots[0];
+  s.NavPoint[2] = {1, 2, 3, 123456.0f};
+  s.NavJumpValue = 7;
+  s.BombLoad = 204;
+  s.Ammo = 1600;
+  s.Rockets = 8;
+  s.bStartOnGround = 1;
+  s.AutopilotCode = 2;
+  s.FlightNumber = 2;
+  s.FormationSlot = 5;
+  s.AdfStation = 4;
+  s.Waypoint[0].Param[0] = 1;
+  mission.GroundObjects[3] = {1, 81};
+  mission.GroundObjects[25] = {1, 81};  // only objects 0..19 are landing zones
+  game.GameMode = 1;
+  game.CCombatSettings[15] = 1;
+  CPlaneObject* plane = Make(0);
+  ASSERT_NE(plane, nullptr);
+  EXPECT_EQ(plane->WarpRoutePoint[2], 12);
+  EXPECT_EQ(plane->WarpWaypoint[2], 3);
+  EXPECT_EQ(plane->WarpHeading[2], 456.0f);
+  EXPECT_EQ(plane->WarpZ[2], 3.0f);
+  EXPECT_EQ(plane->NavJumpValue, 7);
+  EXPECT_EQ(plane->nBombs, 4);
+  EXPECT_EQ(plane->nNapalm, 2);
+  EXPECT_EQ(plane->nAmmo, 1600);
+  EXPECT_EQ(plane->nRockets, 8);
+  EXPECT_EQ(plane->fGear, 1.0f);
+  EXPECT_EQ(plane->fFlaps, 0.5f) << "full flaps only for the F-51";
+  EXPECT_EQ(plane->bGearRequest, 1);
+  EXPECT_EQ(plane->fAutopilot, 0.5f);
+  EXPECT_EQ(plane->bHuman, 1);
+  EXPECT_EQ(plane->fControlMode, 3.0f);
+  EXPECT_EQ(plane->FlightPosition, 2);
+  EXPECT_EQ(plane->nFormationSlot, 5);
+  EXPECT_EQ(plane->RadioChannel, 4);
+  EXPECT_EQ(plane->WingNumber, 1);
+  EXPECT_EQ(plane->ZoneSide[3], 1);
+  EXPECT_EQ(plane->bInvulnerable, 1) << "custom combat's damage flag, for every aircraft";
+  EXPECT_NEAR(plane->vVelocity.y, 300 * 1.4667f, 0.01f) << "along the nose, due east";
+  EXPECT_NEAR(plane->vVelocity.x, 0, 0.01f);
+  EXPECT_NE(plane->pAIPilot, nullptr);
+  EXPECT_NE(plane->pFlightModel, nullptr);
+}
+
+TEST_F(SlotPlaneTest, AnAIPilotGetsTheWaypointsAndRouteWithoutForbiddenMessages) {
+  MsnSlot& s = mission.Slots[1];
+  s.Waypoint[0].Action = 4;  // attack
+  s.Waypoint[0].Msg1Class = 0x200;
+  s.Waypoint[0].Msg2Class = 0x1;  // a system request
+  for (int p = 0; p < 8; ++p) s.Waypoint[0].Param[p] = p + 1;
+  s.Waypoint[1].Action = 9;  // outside the table
+  s.Route.NumPoints = 2;
+  s.Route.Points[0] = {250, 1, 2, 3, 5, 0x20, 0, 0};
+  s.Route.Points[1] = {250, 4, 5, 6, 6, 0x4, 0, 0};
+  s.AIParamF = 2.5f;
+  s.AIParamI = 3;
+  CPlaneObject* plane = Make(1);
+  ASSERT_NE(plane, nullptr);
+  const CAIPilot& pilot = *plane->pAIPilot;
+  EXPECT_EQ(pilot.PendingTactic, 12);
+  EXPECT_EQ(pilot.TacticState, 11);
+  EXPECT_EQ(pilot.Waypoints[0].Msg1Class, 0x200);
+  EXPECT_EQ(pilot.Waypoints[0].Msg2Class, -1) << "no system request from mission data";
+  EXPECT_EQ(pilot.Waypoints[1].Tactic, -1);
+  EXPECT_EQ(pilot.NumRoutePoints, 2);
+  EXPECT_EQ(pilot.Route[0].MsgClass, -1) << "no set-up request either";
+  EXPECT_EQ(pilot.Route[1].MsgClass, 0x4);
+  EXPECT_EQ(pilot.Route[1].Z, 6.0f);
+  EXPECT_EQ(pilot.fParamF, 2.5f);
+  EXPECT_EQ(pilot.ParamI, 3);
+  EXPECT_EQ(plane->fControlMode, 0.0f);
+  EXPECT_EQ(plane->fSkill, 2.0f);
+}
+
+TEST_F(SlotPlaneTest, TheSecondPassLinksSlotsLeadersEscortsAndFirstTactics) {
+  mission.Slots[1].LeaderSlot = 0;
+  mission.Slots[1].EscortSlot = 2;
+  mission.Slots[1].Relation[0] = {2, 3};
+  mission.Slots[1].Relation[1] = {9, 4};  // an empty slot
+  mission.Slots[1].Waypoint[0].Action = 3;  // join: leader and formation slot from the parameters
+  mission.Slots[1].Waypoint[0].Param[0] = 2;
+  mission.Slots[1].Waypoint[0].Param[1] = 6;
+  mission.Slots[2].Waypoint[0].Action = 0;  // orbit: eight values in the pilot's order
+  for (int p = 0; p < 8; ++p) mission.Slots[2].Waypoint[0].Param[p] = p;
+  SlotPlanes planes{};
+  for (int32_t slot : {0, 1, 2}) planes[size_t(slot)] = Make(slot);
+  LinkSlotPlanes(mission, planes);
+  const CAIPilot& wingman = *planes[1]->pAIPilot;
+  for (int32_t slot = 0; slot < 16; ++slot) EXPECT_EQ(wingman.apSlotPlane[slot], planes[size_t(slot)]);
+  EXPECT_EQ(wingman.apRelated[3], planes[2]);
+  EXPECT_EQ(wingman.apRelated[4], nullptr);
+  EXPECT_EQ(wingman.pEscort, planes[2]);
+  EXPECT_EQ(planes[1]->pLeader, planes[2]) << "the join tactic's leader replaces the slot's";
+  EXPECT_EQ(planes[1]->nFormationSlot, 6);
+  EXPECT_EQ(planes[0]->pLeader, nullptr);
+  const float orbit[8] = {0, 1, 2, 5, 3, 4, 6, 7};
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(planes[2]->pAIPilot->OrbitValues[i], orbit[i]) << i;
+}
+
+}  // namespace
