@@ -38,7 +38,6 @@ FlightProcessMakers FlightMakers;
 namespace {
 
 constexpr int32_t kAircraftKind = 1;
-constexpr int32_t kPlayerController = 0;
 constexpr int32_t kWaitStageSlot = 2;  // the first pass shows stage 1 on reaching this slot
 constexpr int32_t kNumTypeModels = 31;
 constexpr int32_t kT6Model = 15;

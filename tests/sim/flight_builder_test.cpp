@@ -328,4 +328,29 @@ TEST_F(SlotPlaneTest, TheSecondPassLinksSlotsLeadersEscortsAndFirstTactics) {
   for (int i = 0; i < 8; ++i) EXPECT_EQ(planes[2]->pAIPilot->OrbitValues[i], orbit[i]) << i;
 }
 
+// Tactic parameters are doubles the reader leaves as they are: a slot,
+// formation place or count they name outside its range names nothing.
+TEST_F(SlotPlaneTest, FirstTacticParametersOutOfRangeNameNothing) {
+  mission.Slots[0].Waypoint[0].Param[0] = std::nan("");  // the player's wingman number
+  mission.Slots[1].Waypoint[0].Action = 2;  // reference: the slot in p0
+  mission.Slots[1].Waypoint[0].Param[0] = 99;
+  mission.Slots[2].Waypoint[0].Action = 3;  // join: the leader in p0, the formation place in p1
+  mission.Slots[2].Waypoint[0].Param[0] = -5;
+  mission.Slots[2].Waypoint[0].Param[1] = 12;
+  mission.Slots[2].FormationSlot = 4;
+  SlotPlanes planes{};
+  for (int32_t slot : {0, 1, 2}) planes[size_t(slot)] = Make(slot);
+  LinkSlotPlanes(mission, planes);
+  EXPECT_EQ(planes[0]->WingNumber, 0);
+  EXPECT_EQ(planes[1]->pAIPilot->ReferenceSlot, -1);
+  EXPECT_EQ(planes[1]->pAIPilot->pReferencePlane, nullptr);
+  EXPECT_EQ(planes[2]->pLeader, nullptr);
+  EXPECT_EQ(planes[2]->nFormationSlot, 4);
+  mission.Slots[2].Waypoint[0].Action = 6;  // manoeuvre: the count in p6
+  mission.Slots[2].Waypoint[0].Param[6] = 1e300;
+  CPlaneObject* plane = Make(2);
+  LinkSlotPlanes(mission, {planes[0], planes[1], plane});
+  EXPECT_EQ(plane->pAIPilot->ManoeuvreCount, 0);
+}
+
 }  // namespace
