@@ -32,6 +32,11 @@ uint32_t TimeGetTime() {
 
 uint32_t GetTickCount() { return TimeGetTime(); }
 
+uint64_t MonotonicMs() {
+  return static_cast<uint64_t>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now().time_since_epoch()).count());
+}
+
 void AdvanceClockOnePass() {
   ClockState& state = State();
   state.fixedNowMs += state.fixedStepMs;

@@ -10,6 +10,9 @@ namespace platform {
 
 uint32_t TimeGetTime();
 uint32_t GetTickCount();
+// Milliseconds of the machine's monotonic clock, the same for every process
+// of the machine (for traces that runs compare); never fixed-step.
+uint64_t MonotonicMs();
 
 // Called once at the start of each main-loop pass (by the event source).
 void AdvanceClockOnePass();

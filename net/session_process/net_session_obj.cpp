@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "core/error_report.h"
@@ -13,6 +14,7 @@
 #include "net/messages/net_message.h"
 #include "net/receive/net_in_queue.h"
 #include "net/session_process/net_checks.h"
+#include "platform/clock.h"
 #include "platform/debug_trace.h"
 #include "render/world/world.h"
 #include "render/world/world_object.h"
@@ -51,7 +53,19 @@ int CNetSessionObj::Execute() {
   if (!pGame->Session.pDirectPlay) return 1;
   pGame->bNetActive() = 1;
   DrainNetInQueue(pGame, [this](NetReceived received) { HandleReceived(std::move(received)); });
+  TraceClock();
   return 1;
+}
+
+// The network clock against the machine's monotonic clock, every few
+// seconds, so that the clocks of several runs can be compared.
+void CNetSessionObj::TraceClock() {
+  if (Now - LastClockTrace < kClockTracePeriod && Now >= LastClockTrace) return;
+  LastClockTrace = Now;
+  char line[64];
+  std::snprintf(line, sizeof line, "CLK - %llu %d\n", static_cast<unsigned long long>(platform::MonotonicMs()),
+                static_cast<int>(pGame->NetClock.Clock * 1000.0f));
+  platform::OutputDebugTrace(line);
 }
 
 // A machine that became host while holding a later slot moves its slots down

@@ -37,6 +37,7 @@ class CNetSessionObj : public CProcessObj {
  public:
   static constexpr int kMaxPending = 30;
   static constexpr float kInfoRequestPeriod = 5.0f;
+  static constexpr float kClockTracePeriod = 2.0f;
 
   CNetSessionObj(CGame* game, CExecuteList* executeList, CPostOffice* postOffice, CGameHandle* gameHandle);
 
@@ -55,6 +56,7 @@ class CNetSessionObj : public CProcessObj {
 
  private:
   void RenumberHostSlots();
+  void TraceClock();
   void HandleReceived(NetReceived received);
   void HandlePlaneState(int32_t fromId, uint8_t* block);
   void CorrectClock(int32_t fromId, int32_t slot, float stamp);
@@ -70,6 +72,7 @@ class CNetSessionObj : public CProcessObj {
   bool FromHost(int32_t fromId) const;
 
   float Now = 0;  // t of this frame
+  float LastClockTrace = -kClockTracePeriod;
   std::array<float, 16> StateStamps{};
   std::array<int32_t, 16> bStampSeen{};
   ReplyLimiter ClockAnswers;

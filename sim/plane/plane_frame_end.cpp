@@ -9,6 +9,7 @@
 #include "core/game.h"
 #include "core/process_ids.h"
 #include "render/model/model_instance.h"
+#include "render/model/visual_pose.h"
 #include "render/world/world.h"
 #include "sim/bailout/bail_out_obj.h"
 #include "sim/ordnance/ordnance_obj.h"
@@ -26,7 +27,6 @@ using plane_math::Times;
 namespace {
 
 constexpr int32_t kHiddenShadow = 69;
-constexpr int32_t kCollisionBlastKind = 200;
 constexpr int32_t kBlastOwner = 99;
 constexpr int32_t kDamagedEvent = 19;
 constexpr float kCollisionDelay = 60.0f;  // s of flight before aircraft can collide
@@ -48,15 +48,6 @@ bool PathHits(CPlaneObject& plane, const PlaneFrame& frame, uint32_t kinds, int3
 void SetVariant(CModelInstance* instance, int32_t& remembered, int32_t variant) {
   if (instance) instance->SelectVariant(variant);
   remembered = variant;
-}
-
-// Writes a position or axis only when it differs, and marks the change.
-void WriteIfChanged(float (&target)[3], const Vec3& value, int32_t& changed) {
-  if (target[0] == value.x && target[1] == value.y && target[2] == value.z) return;
-  target[0] = value.x;
-  target[1] = value.y;
-  target[2] = value.z;
-  changed = 1;
 }
 
 float ShadowScale(float height) {
@@ -119,7 +110,7 @@ void RunCollisionPass(CPlaneObject& plane, const PlaneFrame& frame) {
   plane.bDestroyed = 1;
   PostEvent(plane, kDamagedEvent);
   auto* blast = new COrdnanceObj(plane.pGame, plane.pExecuteList, plane.pPostOffice, plane.pGameHandle, plane.pWorld,
-                                 kCollisionBlastKind);
+                                 kOrdnanceBurst);
   blast->vPosition = plane.vPosition;
   blast->Owner = kBlastOwner;
 }
@@ -142,9 +133,7 @@ void PlaceShadow(CPlaneObject& plane) {
   Vec3Cross(first, n, second);
   Vec3Normalize(unitFirst, first);
   const Vec3 at{plane.vPosition.x, plane.vPosition.y, plane.vPosition.z + plane.fHeightAboveGround - 0.2f};
-  WriteIfChanged(shadow->position, at, shadow->positionChanged);
-  WriteIfChanged(shadow->forward, unitFirst, shadow->orientationChanged);
-  WriteIfChanged(shadow->right, second, shadow->orientationChanged);
+  PlaceVisual(*shadow, at, unitFirst, second);
 
   const float s = ShadowScale(plane.fHeightAboveGround);
   const float fx = std::max(1 - std::fabs(plane.mOrient[0][2]), 0.2f);
@@ -272,9 +261,7 @@ void EndFrame(CPlaneObject& plane, const PlaneFrame& frame) {
   plane.fSpeed = Vec3Length(plane.vVelocity);
   if (plane.bGearMoving) plane.AnimateGear();
   if (CModelInstance* model = plane.pModel) {
-    WriteIfChanged(model->position, plane.vPosition, model->positionChanged);
-    WriteIfChanged(model->forward, Row(plane.mOrient, 0), model->orientationChanged);
-    WriteIfChanged(model->right, Row(plane.mOrient, 1), model->orientationChanged);
+    PlaceVisual(*model, plane.vPosition, Row(plane.mOrient, 0), Row(plane.mOrient, 1));
   }
   if (frame.cameraPlane) {
     plane.UpdateSpeedReadout();

@@ -33,8 +33,6 @@ constexpr int32_t kResetSound = 5, kModemResetSound = 52, kHumanCrashSound = 53,
 constexpr int32_t kSlideOnLand = 1258, kSlideInWater = 1259, kSlideOver = 1260;
 constexpr int32_t kImpactEffect = 3;
 
-constexpr int32_t kCrashBlastKind = 80;
-constexpr int32_t kCrashSmokeType = 4;
 constexpr int32_t kCustomCombatMode = 1, kModemMode = 12;
 constexpr int32_t kKillsValue = 2;  // the game's network value lowered at the human crash
 
@@ -146,14 +144,14 @@ void NearTheGround(CPlaneObject& plane, PlaneFrame& frame) {
 
 void MakeCrashBlast(CPlaneObject& plane) {
   auto* blast = new COrdnanceObj(plane.pGame, plane.pExecuteList, plane.pPostOffice, plane.pGameHandle, plane.pWorld,
-                                 kCrashBlastKind);
+                                 kOrdnanceBomb);
   blast->vPosition = plane.vPosition;
   std::copy(&plane.mOrient[0][0], &plane.mOrient[0][0] + 9, &blast->mOrient[0][0]);
   blast->vFlightVel = {0, 0, 100};
   blast->Owner = plane.nPlaneId;
   if (plane.pWorld->GetTerrainType(plane.vPosition) == 0) return;
   auto* column = new CSmokeObj(plane.pGame, plane.pExecuteList, plane.pPostOffice, plane.pGameHandle, plane.pWorld,
-                               kCrashSmokeType);
+                               kSmokeColumn);
   column->vPosition = plane.vPosition;
   column->TrailSlot = 0;
   column->TrailValue = 15;

@@ -327,11 +327,11 @@ void MakeTrailSmoke(CPlaneObject& p) {
   const CWorld& world = *p.pWorld;
   if (Vec3Length(Minus(p.vPosition, world.vCamPos)) >= kSmokeRange) return;
   if (!(Vec3Length(Minus(p.vPosition, p.vLastSmokePos)) > kSmokeSpacing)) return;
-  int32_t type = 0;
+  int32_t type = kSmokeLightTrail;
   if (p.fDamage > p.fStrength || p.bEngineFire) {
-    type = 2;
+    type = kSmokeBurningTrail;
   } else if (p.fDamage > 0.625f * p.fStrength) {
-    type = 1;
+    type = kSmokeHeavyTrail;
   }
   auto* puff = new CSmokeObj(p.pGame, p.pExecuteList, p.pPostOffice, p.pGameHandle, p.pWorld, type);
   Vec3 nose;

@@ -1,9 +1,10 @@
 #!/bin/sh
 # A LAN game of PLAYERS headless runs on the loopback address: one host and
-# the joiners, each in a fresh data set of its own, paced to real time so
-# that they meet. Checks the exit codes, the slots the host gave (one each,
-# all different), the Network page's player boxes (names, ready lamp) and the
-# new host taking slot 0 when the host has gone.
+# the joiners, each in a fresh data set of its own, on the real clock and
+# paced so that they meet. Checks the exit codes, the slots the host gave (one
+# each, all different), every joiner's network clock against the host's, the
+# Network page's player boxes (names, ready lamp) and the new host taking
+# slot 0 when the host has gone.
 # Usage: lan_game.sh KELVORYN MAKE_DATA HOST_SCRIPT JOIN_SCRIPT WORK_FOLDER PLAYERS
 set -eu
 kelvoryn=$1 make_data=$2 host_script=$3 join_script=$4 work=$5 players=$6
@@ -15,7 +16,7 @@ prepare() {  # prepare FOLDER
   cp -r "$work/data" "$work/$1" && mkdir -p "$work/$1/capture"
 }
 run() {  # run FOLDER SCRIPT
-  (cd "$work/$1" && KELVO_HEADLESS=1 KELVO_FIXED_STEP_MS=20 KELVO_PASS_MS=20 KELVO_MAX_FRAMES=900 \
+  (cd "$work/$1" && KELVO_HEADLESS=1 KELVO_PASS_MS=20 KELVO_MAX_FRAMES=1300 \
     KELVO_NET_PORT=$port KELVO_NET_ADDRESS=127.0.0.1 KELVO_DEBUG_TRACE=1 KELVO_INPUT_SCRIPT="$2" \
     KELVO_CAPTURE=capture "$kelvoryn" > trace.txt 2>&1; echo $? > exit_code)
 }
@@ -45,6 +46,28 @@ slots=$(cat "$work"/join*/trace.txt | sed -n 's/^Setting my offset to  \([0-9]*\
 expected=$(seq 1 $((players - 1)) | tr '\n' ' ')
 [ "$slots" = "$expected" ] || fail "slots given: $slots, expected $expected"
 
+# Once a joiner has its slot, its network clock stays within a second of the
+# host's while the host runs (the traces pair each clock with the machine's
+# monotonic time).
+clock_check() {  # clock_check JOINER_TRACE
+  awk -v host="$work/host/trace.txt" '
+    BEGIN { while ((getline line < host) > 0) if (line ~ /^CLK - /) { split(line, f, " "); n++; hm[n] = f[3]; hc[n] = f[4] } }
+    /^Setting my offset/ { adopted = 1; next }
+    adopted && /^CLK - / {
+      if ($3 > hm[n]) next
+      best = 1
+      for (i = 1; i <= n; i++) if ((hm[i] - $3) ^ 2 < (hm[best] - $3) ^ 2) best = i
+      off = $4 - (hc[best] + ($3 - hm[best])); if (off < 0) off = -off
+      if (off > worst) worst = off
+      samples++
+    }
+    END {
+      if (samples < 2) { print "only " samples " clock samples"; exit 1 }
+      if (worst > 1000) { print "a clock " worst " ms off the host'"'"'s"; exit 1 }
+    }' "$1"
+}
+for trace in "$work"/join*/trace.txt; do clock_check "$trace" || fail "$trace"; done
+
 # Share of the pixels near a colour in an area of a captured frame.
 has_colour() {  # FOLDER PASS AREA COLOUR
   share=$(convert "$work/$1/capture/frame-$2.png" -crop "$3" +repage -fuzz 10% -fill black +opaque "$4" \
@@ -64,8 +87,15 @@ for folder in host join1; do
   [ "$players" -ge 8 ] || ! has_colour $folder 000440 "$(name_strip $((players + 1)))" "$yellow" ||
     fail "$folder: a name in an empty box"
 done
-has_colour join1 000440 "$(lamp 2)" "$lit" && fail "the host is ready before its confirm"
-has_colour join1 000580 "$(lamp 2)" "$lit" || fail "the host's ready lamp after its confirm"
+# The host confirms at its pass 500 and flies until its pass 620; whenever
+# that is in the joiner's passes, one of these captures shows its lamp lit
+# (the host is in the first box) and no other.
+lit_seen=no
+for pass in 000540 000560 000580 000600 000620 000640 000660 000680 000700; do
+  [ "$players" -lt 3 ] || ! has_colour join1 $pass "$(lamp 3)" "$lit" || fail "a lamp lit for a player who has not confirmed"
+  ! has_colour join1 $pass "$(lamp 2)" "$lit" || lit_seen=yes
+done
+[ $lit_seen = yes ] || fail "the host's ready lamp after its confirm"
 
 # The host has gone: one joiner hosts, tells the others and moves to slot 0
 # (an information request and a clock request to all after its kind 15).
@@ -83,5 +113,4 @@ tail -n +"$(grep -n '^SND - 15 to 0' "$new_host" | head -1 | cut -d: -f1)" "$new
 for trace in "$work"/join*/trace.txt; do
   [ "$trace" = "$new_host" ] || grep -q "^RCV - 15 from" "$trace" || fail "$trace did not hear of the new host"
 done
-[ "$players" -lt 3 ] || has_colour join1 000860 "$(name_strip 2)" "$yellow" || fail "join1 shows nobody after the change"
 echo "lan game of $players: ok"

@@ -1,30 +1,16 @@
 #include "tools/writers/multiplayer_art.h"
 
-#include <algorithm>
-
 #include "net/pages/multiplayer_layouts.h"
 #include "tools/writers/menu_art.h"
+#include "tools/writers/menu_paint.h"
 
 namespace writers {
 
 namespace {
 
-Bmp8Image Blank(int width, int height) {
-  Bmp8Image image;
-  image.width = width;
-  image.height = height;
-  image.palette = MenuPalette();
-  image.pixels.assign(size_t(width) * height, kMenuBlack);
-  return image;
-}
-
 void Box(Bmp8Image& image, const LayoutRect& area, uint8_t fill) {
-  for (int y = std::max(area.top, 0); y < std::min(area.bottom, image.height); ++y) {
-    for (int x = std::max(area.left, 0); x < std::min(area.right, image.width); ++x) {
-      const bool edge = y == area.top || y == area.bottom - 1 || x == area.left || x == area.right - 1;
-      image.At(x, y) = edge ? kMenuOutline : fill;
-    }
-  }
+  FillRect(image, area, fill);
+  OutlineRect(image, area, kMenuOutline);
 }
 
 const char* Title(int32_t pageId) {
@@ -38,7 +24,7 @@ ArchiveEntry Entry(const char* name, const Bmp8Image& image) { return {name, Enc
 }  // namespace
 
 Bmp8Image MakeNameEntryArt() {
-  Bmp8Image image = Blank(kEntryWindow.right, kEntryWindow.bottom);
+  Bmp8Image image = BlankMenuPicture(kEntryWindow.right, kEntryWindow.bottom, kMenuBlack);
   Box(image, kEntryWindow, kMenuButton);
   Box(image, {kEntryTextRect.left - 2, kEntryTextRect.top - 2, kEntryTextRect.right + 2, kEntryTextRect.bottom + 2},
       kMenuBlack);
@@ -46,7 +32,7 @@ Bmp8Image MakeNameEntryArt() {
 }
 
 Bmp8Image MakeNetworkBoxesArt() {
-  Bmp8Image image = Blank(kNetworkSurfaceWidth, kNetworkSurfaceHeight);
+  Bmp8Image image = BlankMenuPicture(kNetworkSurfaceWidth, kNetworkSurfaceHeight, kMenuBlack);
   for (int32_t box = 0; box < kNetworkBoxes; ++box) {
     Box(image, NameStrip(box), kMenuButton);
     Box(image, KillField(box), kMenuButton);
