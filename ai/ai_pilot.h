@@ -85,4 +85,12 @@ class CAIPilot {
   int32_t ManoeuvreCount = 0;
   float AttackValues[6] = {};
   int32_t AttackWeapon = 0;  // 0 bombs, 1 rockets, 2 napalm, 3 guns
+
+  // What the plane's commands and nav-point jumps set: the waypoint being
+  // flown, the tactic in force and its partner, and the frames before an
+  // attack starts (counted down by the pilot).
+  int32_t CurrentWaypoint = 0;
+  int32_t CurrentTactic = -1;
+  CPlaneObject* pTacticPartner = nullptr;
+  int32_t AttackCountdown = 0;
 };

@@ -3,7 +3,8 @@
 // rasterizer, screen layer, presentation), and apart from it the
 // simulation's processes, the world's render pass without its triangles and
 // the triangles themselves (assembly and rasterizer, as the 3D device times
-// them). Every run reports the peak memory of the process.
+// them); last, whole frames with sixteen aircraft firing. Every run reports
+// the peak memory of the process.
 //
 // The data set is written once into a temporary folder: the flight fixture
 // with the test mission (no timed message, so the flight runs on) and the
@@ -11,7 +12,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -28,6 +31,8 @@
 #include "render/framework/render_context.h"
 #include "render/world/world.h"
 #include "shell/shell.h"
+#include "sim/plane/plane_frame.h"
+#include "sim/plane/plane_object.h"
 #include "tools/writers/flight_fixture.h"
 #include "tools/writers/menu_art.h"
 #include "tools/writers/output_file.h"
@@ -39,6 +44,8 @@
 namespace {
 
 constexpr uint32_t kFrameMs = 16;
+constexpr int32_t kFiringAircraft = 16;
+constexpr uint32_t kAIPlaneMask = 0x40010;
 constexpr int32_t kTestFlightMode = 2;
 // The simulation's processes: world objects, land pager, mission director,
 // flak sites.
@@ -127,6 +134,83 @@ bool Ready(benchmark::State& state) {
   state.SkipWithError(TheFlight().error_.c_str());
   return false;
 }
+
+// Whole frames of the flight with sixteen aircraft firing: the test flight's
+// three and thirteen more with the MiG's guns, in a ring 1500 ft round the
+// player; every frame the player holds the trigger and each AI aircraft
+// fires its next gun (the AI holds fire at 50 live rounds, as it does in a
+// flight). The test flight's own aircraft take no hits meanwhile, and the
+// added aircraft leave the flight afterwards. It runs first, while the test
+// flight's own aircraft still fly.
+void BM_SixteenAircraftFiring(benchmark::State& state) {
+  if (!Ready(state)) return;
+  Flight& flight = TheFlight();
+  CWorld* world = flight.World();
+  if (!world) {
+    state.SkipWithError("the test flight is over");
+    return;
+  }
+  std::vector<CPlaneObject*> planes;
+  for (auto* node = world->Objects.pHead; node; node = node->pNext) {
+    if (node->pItem->nKind == kKindAircraft) planes.push_back(static_cast<CPlaneObject*>(node->pItem));
+  }
+  CPlaneObject* player = nullptr;
+  CPlaneObject* gunner = nullptr;
+  for (CPlaneObject* plane : planes) (plane->bHuman ? player : gunner) = plane;
+  if (!player || !gunner) {
+    state.SkipWithError("the test flight has no player or no AI aircraft");
+    return;
+  }
+  // The flight's own aircraft take no hits, so the cases after this one
+  // find them as they were.
+  const std::vector<CPlaneObject*> own = planes;
+  for (CPlaneObject* plane : own) plane->bInvulnerable = 1;
+  std::vector<CPlaneObject*> added;
+  for (int32_t slot = int32_t(planes.size()); slot < kFiringAircraft; ++slot) {
+    auto* plane = new CPlaneObject(GetGame(), GetExecuteList(), GetPostOffice(), GetGameHandle(), world,
+                                   gunner->nModelIndex, kAIPlaneMask);
+    const float angle = 6.2831853f * float(slot) / float(kFiringAircraft);
+    MoveTo(*plane, player->vPosition.x + 1500 * std::cos(angle), player->vPosition.y + 1500 * std::sin(angle),
+           player->vPosition.z);
+    std::copy(&gunner->mOrient[0][0], &gunner->mOrient[0][0] + 9, &plane->mOrient[0][0]);
+    plane->vVelocity = gunner->vVelocity;
+    plane->nPlaneId = slot;
+    plane->NumGuns = gunner->NumGuns;
+    std::copy(gunner->GunType, gunner->GunType + CPlaneObject::kMaxGuns, plane->GunType);
+    std::copy(gunner->vGunPos, gunner->vGunPos + CPlaneObject::kMaxGuns, plane->vGunPos);
+    std::copy(gunner->vGunDir, gunner->vGunDir + CPlaneObject::kMaxGuns, plane->vGunDir);
+    std::copy(gunner->fMuzzleSpeed, gunner->fMuzzleSpeed + CPlaneObject::kMaxGuns, plane->fMuzzleSpeed);
+    plane->RoundsPerShot = 0;
+    added.push_back(plane);
+    planes.push_back(plane);
+  }
+  for (CPlaneObject* plane : planes) plane->nAmmo = std::max(plane->nAmmo, 1000);
+  int64_t rounds = 0;
+  for (auto _ : state) {
+    // Aircraft that crash leave the world, so the firing ones are found anew
+    // each frame.
+    for (auto* node = world->Objects.pHead; node; node = node->pNext) {
+      if (node->pItem->nKind != kKindAircraft) continue;
+      auto* plane = static_cast<CPlaneObject*>(node->pItem);
+      plane->bHuman ? plane->FireGuns(GetGame(), 1) : plane->AIFireGuns();
+    }
+    flight.Passes(1);
+    rounds += GetGame()->NumLiveRounds;
+  }
+  state.counters["aircraft"] = double(planes.size());
+  state.counters["live_rounds"] = double(rounds) / double(state.iterations());
+  ReportMemory(state);
+  // Of the aircraft still in the world (a crashed one has left it), the
+  // flight's own are vulnerable again and the added ones are deleted by the
+  // system process.
+  for (auto* node = world->Objects.pHead; node; node = node->pNext) {
+    CWorldObject* object = node->pItem;
+    if (std::find(own.begin(), own.end(), object) != own.end()) static_cast<CPlaneObject*>(object)->bInvulnerable = 0;
+    if (std::find(added.begin(), added.end(), object) != added.end()) PostGlobal(SYSTEM_MESSAGE_CLASS, 1, 0, 0, object);
+  }
+  flight.Passes(1);
+}
+BENCHMARK(BM_SixteenAircraftFiring)->Unit(benchmark::kMillisecond);
 
 // One pass of the main loop in flight: the whole frame.
 void BM_FlightFrame(benchmark::State& state) {

@@ -253,6 +253,43 @@ void DefineFromLayout(CMenuPage* page, const FrontEndLayout& layout) {
   }
 }
 
+int32_t AddItem(CMenuPage* page, const char* name, std::initializer_list<LayoutRect> frames,
+                std::initializer_list<LayoutPoint> positions, int32_t hoverEnabled) {
+  const int32_t i = page->NumItems++;
+  std::snprintf(page->szItemName[i], kArtNameSize, "%s", name);
+  for (const LayoutRect& r : frames) {
+    const int32_t f = page->NumFrames[i]++;
+    page->FrameRect[0][i][f] = r.left;
+    page->FrameRect[1][i][f] = r.top;
+    page->FrameRect[2][i][f] = r.right;
+    page->FrameRect[3][i][f] = r.bottom;
+  }
+  for (const LayoutPoint& p : positions) {
+    const int32_t k = page->NumPositions[i]++;
+    page->ItemPos[0][i][k] = p.x;
+    page->ItemPos[1][i][k] = p.y;
+  }
+  page->bHoverEnabled[i] = hoverEnabled;
+  return i;
+}
+
+LayoutRect LeverFrame(int32_t k) {
+  constexpr int32_t kLeverStep = 47;
+  constexpr int32_t kLeverWidth = 46;
+  constexpr int32_t kLeverBottom = 545;
+  return {kLeverStep * k, kVisiblePageHeight, kLeverStep * k + kLeverWidth, kLeverBottom};
+}
+
+int32_t AddConfirmLever(CMenuPage* page, LayoutPoint at) {
+  constexpr int32_t kLeverFrameDelay = 100;
+  const int32_t lever = AddItem(page, "confirm",
+                                {LeverFrame(0), LeverFrame(1), LeverFrame(2), LeverFrame(3), LeverFrame(4),
+                                 LeverFrame(5), LeverFrame(6)},
+                                {at}, 0);
+  page->FrameDelay[lever] = kLeverFrameDelay;
+  return lever;
+}
+
 void AddRectSpot(CMenuPage* page, int32_t index, const char* name, const char* itemName, const LayoutRect& rect,
                  int32_t value) {
   const auto left = static_cast<int16_t>(rect.left);

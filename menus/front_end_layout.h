@@ -6,6 +6,7 @@
 // in the art rows below 480 (row by row, in item order).
 
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 
 #include "menus/menu_page.h"
@@ -57,6 +58,14 @@ class CMenuPage;
 // Items and hot spots of the page from its layout: frames, positions,
 // hover and frame delays; every spot linked to the item of its name.
 void DefineFromLayout(CMenuPage* page, const FrontEndLayout& layout);
+// Appends an item of those frames (in the page art) and screen positions;
+// returns its index.
+int32_t AddItem(CMenuPage* page, const char* name, std::initializer_list<LayoutRect> frames,
+                std::initializer_list<LayoutPoint> positions, int32_t hoverEnabled);
+// Frame k (0..6) of the confirm lever of the set-up and joystick pages, in
+// their page art, and the lever's item at its screen place.
+LayoutRect LeverFrame(int32_t k);
+int32_t AddConfirmLever(CMenuPage* page, LayoutPoint at);
 // A rectangular hot spot, its corners listed clockwise on the screen.
 void AddRectSpot(CMenuPage* page, int32_t index, const char* name, const char* itemName, const LayoutRect& rect,
                  int32_t value);

@@ -20,7 +20,6 @@ constexpr StandInButton kLogo[] = {{"continue", 109}, {"previous", kButtonPrevio
 constexpr StandInButton kTrainMenu[] = {{"training text", 51}, {"previous", kButtonPrevious}, {"main", kMainMenu}};
 constexpr StandInButton kCustomCombat[] = {{"my aircraft", 15}, {"all aircraft", 16}, {"fly now", kFlyPageId},
                                            {"previous", kButtonPrevious}, {"main", kMainMenu}};
-constexpr StandInButton kSetup[] = {{"joystick", 71}, {"previous", kButtonPrevious}, {"main", kMainMenu}};
 constexpr StandInButton kUsBase[] = {{"barracks", 20}, {"ops", 22}, {"previous", kButtonPrevious}, {"main", kMainMenu}};
 constexpr StandInButton kRusBase[] = {{"barracks", 38}, {"ops", 52}, {"previous", kButtonPrevious}, {"main", kMainMenu}};
 constexpr StandInButton kToUsBase[] = {{"continue", 19}, {"previous", kButtonPrevious}, {"main", kMainMenu}};
@@ -70,8 +69,6 @@ constexpr StandInPageLayout kLayouts[] = {
     {64, "RUS readmail", "page64.bmp", 480, kBack},
     {65, "RUS recon map", "page65.bmp", 480, kBack},
     {66, "RUS map", "page66.bmp", 480, kBack},
-    {70, "setup menu page", "SetupMenu.bmp", 996, kSetup},
-    {71, "JOYSTICK menu page", "CustomJoyStick.bmp", 996, kBack},
     {73, "Tamrel_IN_anim", "page73.bmp", 480, kToUsBase},
     {74, "Tamrel_IN_anim", "page74.bmp", 480, kToUsBase},
     {75, "Tamrel_IN_anim", "page75.bmp", 480, kToUsBase},

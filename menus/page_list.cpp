@@ -7,9 +7,11 @@
 #include "core/globals.h"
 #include "menus/menu_page.h"
 #include "menus/page_layout.h"
+#include "menus/joystick_page.h"
 #include "menus/logon_page_record.h"
 #include "menus/main_menus.h"
 #include "menus/retired_menu.h"
+#include "menus/setup_page.h"
 #include "menus/stand_in_pages.h"
 #include "menus/standalone_page.h"
 #include "menus/start_career_page.h"
@@ -48,8 +50,8 @@ constexpr PageTableRow kPageTable[kNumMenuPages] = {
     StandIn(10),  StandIn(33),           StandIn(32),  StandIn(38),  StandIn(40),  StandIn(39),
     StandIn(42),  StandIn(41),           StandIn(51),  StandIn(46),  StandIn(52),  StandIn(53),
     StandIn(54),  StandIn(44),           StandIn(60),  StandIn(61),  StandIn(62),  StandIn(63),
-    StandIn(64),  StandIn(65),           StandIn(66),  FormA(67, def_Train_AF_Select, sel_Train_AF_Select), FormA(68, def_Train_RUS_Select, sel_Train_RUS_Select),  StandIn(70),
-    StandIn(71),  {72, def_Loading, nullptr, nullptr, nullptr, 0},   StandIn(73),  StandIn(74),
+    StandIn(64),  StandIn(65),           StandIn(66),  FormA(67, def_Train_AF_Select, sel_Train_AF_Select), FormA(68, def_Train_RUS_Select, sel_Train_RUS_Select),  FormB(70, def_SetupMenu, sel_SetupMenu),
+    {71, def_JoyStickMenu, nullptr, sel_JoyStickMenu, nullptr, kClickHoverEnter | kGetsJoystick},  {72, def_Loading, nullptr, nullptr, nullptr, 0},   StandIn(73),  StandIn(74),
     StandIn(75),  StandIn(76),           StandIn(77),  StandIn(69),  StandIn(80),  StandIn(81),
     StandIn(82),  StandIn(83),           StandIn(78),  StandIn(79),  FormB(84, def_RetiredMenu, sel_RetiredMenu),  StandIn(85),
     StandIn(86),  StandIn(87),           StandIn(88),  StandIn(89),  StandIn(90),  StandIn(91),

@@ -220,6 +220,13 @@ void LoadGameVars(CGame* game) {
   WriteSettingsFile(kGameVarsPath, EncodeRunCounter(game->RunCounter));
 }
 
+bool DeviceAllows(SetupVar setting) {
+  SetupVarArray values;
+  values.fill(1);
+  ApplyCapabilityGates(values);
+  return values[setting] == 1;
+}
+
 void ApplySetupVars(CGame* game) {
   CopyStagingToLive(game);
   WriteSetupVars(game);

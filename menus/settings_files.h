@@ -78,6 +78,10 @@ void InitSetupVarsFile(CGame* game);
 void LoadSetupVars(CProcessObj* poster, CGame* game);
 void LoadGameVars(CGame* game);
 
+// Whether the device lets the setting be switched on: the loader's gate of
+// the setting (one without a gate always may).
+bool DeviceAllows(SetupVar setting);
+
 // The set-up page's apply-and-save (no gates), its reading of the live values
 // into the staging copy, and the volume messages it posts when left.
 void ApplySetupVars(CGame* game);

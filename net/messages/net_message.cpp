@@ -1,60 +1,27 @@
 #include "net/messages/net_message.h"
 
 #include <cstring>
-#include <type_traits>
 
 #include "platform/byte_order.h"
+#include "platform/field_walk.h"
 
 namespace {
 
-constexpr int32_t kWireSizes[kNetMsgWireKinds] = {60, 136, 112, 64, 24, 24, 20, 28, 24, 16, 24, 16, 12, 16, 12, 12};
-
-// Walks a block field by field, either reading into a record or writing it
-// out, so each kind's layout is written down once.
+// The platform's field walk, which also walks the message header.
 template <bool kReading>
-class FieldWalk {
+class FieldWalk : public platform::FieldWalk<kReading> {
  public:
-  using Byte = std::conditional_t<kReading, const uint8_t, uint8_t>;
-  explicit FieldWalk(Byte* block) : at_(block) {}
-
-  void operator()(int32_t& value) {
-    if constexpr (kReading) value = platform::LoadLEInt32(at_);
-    else platform::StoreLE32(at_, static_cast<uint32_t>(value));
-    at_ += 4;
-  }
-  void operator()(float& value) {
-    if constexpr (kReading) value = platform::LoadLEFloat(at_);
-    else platform::StoreLEFloat(at_, value);
-    at_ += 4;
-  }
-  void operator()(double& value) {
-    if constexpr (kReading) value = platform::LoadLEDouble(at_);
-    else platform::StoreLEDouble(at_, value);
-    at_ += 8;
-  }
-  template <typename T, size_t N>
-  void operator()(std::array<T, N>& values) {
-    if constexpr (sizeof(T) == 1) {
-      if constexpr (kReading) std::memcpy(values.data(), at_, N);
-      else std::memcpy(at_, values.data(), N);
-      at_ += N;
-    } else {
-      for (T& value : values) (*this)(value);
-    }
-  }
+  using platform::FieldWalk<kReading>::FieldWalk;
+  using platform::FieldWalk<kReading>::operator();
   void operator()(NetMsgHeader& header) {
     (*this)(header.Kind);
     (*this)(header.To);
     (*this)(header.From);
   }
-  void Skip(size_t bytes) { at_ += bytes; }
-
- private:
-  Byte* at_;
 };
 
 bool FitsKind(const uint8_t* block, size_t size, int32_t kind) {
-  return block && kind >= 0 && kind < kNetMsgWireKinds && size == static_cast<size_t>(kWireSizes[kind]) &&
+  return block && kind >= 0 && kind < kNetMsgWireKinds && size == static_cast<size_t>(NetMsgSize(kind)) &&
          platform::LoadLEInt32(block) == kind;
 }
 
@@ -97,8 +64,6 @@ auto StaleStateLayout = [](auto& f, NetStaleState& m) { f(m.Header), f(m.Damage)
 auto SlotNoticeLayout = [](auto& f, NetSlotNotice& m) { f(m.Header), f(m.Slot); };
 
 }  // namespace
-
-int32_t NetMsgSize(int32_t kind) { return kind >= 0 && kind < kNetMsgWireKinds ? kWireSizes[kind] : -1; }
 
 NetMsgHeader NetMsgHeader::Read(const uint8_t* block) {
   return {platform::LoadLEInt32(block), platform::LoadLEInt32(block + 4), platform::LoadLEInt32(block + 8)};

@@ -9,33 +9,10 @@
 #include <cstdint>
 #include <optional>
 
-enum NetMsgKind : int32_t {
-  NETMSG_PLAYERINFO = 0,
-  NETMSG_GAMESETTINGS = 1,
-  NETMSG_PLANESTATE = 2,
-  NETMSG_GUNFIRE = 3,
-  NETMSG_PING = 4,
-  NETMSG_PINGREPLY = 5,
-  NETMSG_CLOCKREQUEST = 6,
-  NETMSG_CLOCKREPLY = 7,
-  NETMSG_ASSIGNSLOT = 8,
-  NETMSG_INFOREQUEST = 9,
-  NETMSG_STALESTATE = 10,
-  NETMSG_BAILOUT = 11,
-  NETMSG_LEFTBATTLE = 12,
-  NETMSG_KILL = 13,
-  NETMSG_RESETPLANES = 14,
-  NETMSG_NEWHOST = 15,
-  NETMSG_PLAYERDROPPED = 16,  // local notice, no data
-  NETMSG_ERRORTEXT = 17,      // local notice, a 100-byte text
-};
+#include "core/net_buffer.h"
 
-constexpr int32_t kNetMsgWireKinds = 16;  // kinds 0..15 may cross the network
 constexpr int32_t kErrorTextSize = 100;
 constexpr int32_t kDroppedPlayerSlotOffset = -99;
-
-// The size of a wire kind, or -1 for the local kinds and unknown values.
-int32_t NetMsgSize(int32_t kind);
 
 struct NetMsgHeader {
   int32_t Kind = 0;

@@ -179,9 +179,11 @@ void GiveMission(CPlaneObject& plane, const MsnSlot& slot) {
   CopyRoute(pilot, slot.Route);
 }
 
-// The first tactic's parameters from the pilot's copy of waypoint 0.
-void LoadFirstTactic(CPlaneObject& plane, CAIPilot& pilot, const SlotPlanes& planes) {
-  const AIWaypoint& first = pilot.Waypoints[0];
+
+}  // namespace
+
+void LoadTactic(CPlaneObject& plane, CAIPilot& pilot, const AIWaypoint& first, const SlotPlanes& planes,
+                bool keepFlightLeader) {
   const double* p = first.Param;
   auto copy = [p](float* to, int count) {
     for (int i = 0; i < count; ++i) to[i] = static_cast<float>(p[i]);
@@ -198,7 +200,8 @@ void LoadFirstTactic(CPlaneObject& plane, CAIPilot& pilot, const SlotPlanes& pla
       for (int i = 0; i < 3; ++i) pilot.ReferenceOffsets[i] = static_cast<float>(p[i + 1]);
       break;
     case kJoin:
-      plane.pLeader = plane.pFlightLeader = SlotPlaneAt(planes, p[0]);
+      plane.pLeader = SlotPlaneAt(planes, p[0]);
+      if (!keepFlightLeader) plane.pFlightLeader = plane.pLeader;
       if (p[1] >= 0 && p[1] < kNumFormationSlots) plane.nFormationSlot = static_cast<int32_t>(p[1]);
       break;
     case kApproach: copy(pilot.ApproachValues, 6); break;
@@ -213,8 +216,6 @@ void LoadFirstTactic(CPlaneObject& plane, CAIPilot& pilot, const SlotPlanes& pla
     default: break;
   }
 }
-
-}  // namespace
 
 uint32_t PlaneClassMask(const MsnSlot& slot, int32_t slotIndex, int32_t cameraSlot) {
   if (slot.Controller == kPlayerController) return kPlayerMask;
@@ -268,6 +269,6 @@ void LinkSlotPlanes(const CMissionFile& mission, const SlotPlanes& planes) {
     }
     plane->pLeader = plane->pFlightLeader = SlotPlaneAt(planes, slot.LeaderSlot);
     pilot.pEscort = SlotPlaneAt(planes, slot.EscortSlot);
-    LoadFirstTactic(*plane, pilot, planes);
+    LoadTactic(*plane, pilot, pilot.Waypoints[0], planes, false);
   }
 }

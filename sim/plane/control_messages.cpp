@@ -1,10 +1,118 @@
+// The plane's inbox, read first in every frame: joystick axes and buttons,
+// nav-point jumps, characters and keys (class 2), AI commands (0x10),
+// finished streamed sounds (0x4000) and network messages (0x40000).
+
+#include <cmath>
+
+#include "core/game.h"
+#include "core/process_ids.h"
+#include "render/world/world.h"
+#include "sim/plane/control_input.h"
+#include "sim/plane/force_feedback_monitor.h"
 #include "sim/plane/plane_object.h"
 
-// Reads the frame's control, AI-command, network and streamed-sound
-// messages. This reader takes them off the inbox without acting on them;
-// the controls keep the values that the pilot or the AI pilot set.
+namespace {
+
+enum ControlId : int32_t {
+  kRollAxis = 0,
+  kPitchAxis = 1,
+  kThrottleAxis = 2,
+  kRudderAxis = 3,
+  kButtons = 4,
+  kJump = 8,
+  kCharacter = 9,
+  kKeyDown = 10,
+  kKeyUp = 11,
+};
+
+constexpr int32_t kKeyShift = 16, kKeySpace = 32;
+constexpr int32_t kAutopilotOffMessage = 3;
+constexpr float kStickOverride = 0.75f;
+constexpr float kAxisScale = 1.0f / 65536.0f;
+constexpr int32_t kFlapsUpSound = 9, kGearUpSound = 11, kGearDownSound = 12;
+constexpr int32_t kStickThump = 1;
+
+// An axis position 0..65535 as -1..1.
+float AxisValue(int32_t v) { return float(v) * kAxisScale * 2 - 1; }
+
+bool AxesAccepted(const CPlaneObject& plane) {
+  return !plane.bInputBlocked && plane.fControlMode >= 1.0f && !plane.bInputLocked;
+}
+
+// A full stick deflection takes the autopilot off.
+void OverrideAutopilot(CPlaneObject& plane, float stick) {
+  if ((stick > kStickOverride || stick < -kStickOverride) && plane.fAutopilot > 0) {
+    plane.fAutopilot = 0;
+    QueueMessage(plane, kAutopilotOffMessage);
+  }
+}
+
+void ReadButtons(CPlaneObject& plane, int32_t word) {
+  if (plane.bInputBlocked) return;
+  plane.Buttons = int16_t(word & 0xFFFF);
+  plane.PrevHat = plane.LastHat;
+  plane.Hat = plane.LastHat = int16_t(uint32_t(word) >> 16);
+}
+
+void ReadKeyUp(CPlaneObject& plane, int32_t key, float shift) {
+  if (key == kKeySpace) plane.bTrigger = 0;
+  if (key == kKeyShift || shift == 0.0f) plane.bShift = 0;
+  plane.LastKey = 0;
+}
+
+void ReadControl(CPlaneObject& plane, const ProcessMsg& m) {
+  const bool camera = plane.pWorld->pCameraObject == &plane;
+  switch (m.MsgId) {
+    case kRollAxis:
+      if (AxesAccepted(plane)) plane.fStickX = AxisValue(m.Value1);
+      OverrideAutopilot(plane, plane.fStickX);
+      break;
+    case kPitchAxis:
+      if (AxesAccepted(plane)) plane.fStickY = AxisValue(m.Value1);
+      OverrideAutopilot(plane, plane.fStickY);
+      break;
+    case kThrottleAxis:
+      if (AxesAccepted(plane)) plane.fThrottle = 1 - float(m.Value1) * kAxisScale;
+      break;
+    case kRudderAxis:
+      if (AxesAccepted(plane)) plane.fRudder = std::fmin(AxisValue(m.Value1), 1.0f);
+      if (!plane.pGame->bRudderAxis && !plane.bInputBlocked) plane.fRudder = 0.5f * plane.fStickX;
+      break;
+    case kButtons: ReadButtons(plane, m.Value1); break;
+    case kJump:
+      if (std::isfinite(ValueToFloat(m.Value2))) plane.WarpToNavPoint(m.Value1);
+      break;
+    case kCharacter:
+      if (camera) ReadCharacter(plane, m.Value1);
+      break;
+    case kKeyDown:
+      if (camera) ReadKeyDown(plane, m.Value1);
+      break;
+    case kKeyUp: ReadKeyUp(plane, m.Value1, ValueToFloat(m.Value2)); break;
+    default: break;
+  }
+}
+
+// Flaps fully up and the gear at either end give the stick a thump.
+void ReadSoundDone(CPlaneObject& plane, int32_t sound) {
+  if (!plane.pForceMonitor) return;
+  const bool flapsUp = sound == kFlapsUpSound && plane.fFlaps == 0;
+  if (flapsUp || sound == kGearUpSound || sound == kGearDownSound) {
+    plane.Post(FLIGHT_EVENT_MESSAGE_CLASS, kStickThump, 0, 0, nullptr);
+  }
+}
+
+}  // namespace
+
 int CPlaneObject::ReadControlMsgs(CGame* game) {
-  while (GetMsg().MsgClass != 0) {
+  for (ProcessMsg m = GetMsg(); m.MsgClass != 0; m = GetMsg()) {
+    switch (uint32_t(m.MsgClass)) {
+      case CONTROL_MESSAGE_CLASS: ReadControl(*this, m); break;
+      case AI_COMMAND_MESSAGE_CLASS: ReadAICommand(*this, m); break;
+      case STREAM_DONE_MESSAGE_CLASS: ReadSoundDone(*this, m.MsgId); break;
+      case NETWORK_MESSAGE_CLASS: ReadNetworkMessage(*this, m); break;
+      default: break;
+    }
   }
   return 1;
 }

@@ -1,8 +1,7 @@
-// The gear travel: without an animated-part table the gear switches at
-// once; with one, fGear runs at the table's travel time and each record
-// turns, shows and hides its model part as the gear passes its window.
-
-#include <algorithm>
+// The landing-gear animation: the gear travels between up (0) and down (1)
+// in fGearTravelTime seconds, and each moving part of the table turns, shows
+// or hides in its stretch of the travel. Without a table (or a travel time)
+// the gear switches at once.
 
 #include "core/rotate_axes.h"
 #include "flight/moving_part.h"
@@ -11,84 +10,99 @@
 
 namespace {
 
-constexpr float kRadiansPerDegree = 0.017453292f;
+constexpr float kDegrees = 0.01745329f;
 
-bool SameRows(const float (&a)[3][3], const float (&b)[3][3]) { return std::equal(&a[0][0], &a[0][0] + 9, &b[0][0]); }
+Vec3 RowOf(const float (&m)[3][3], int i) { return {m[i][0], m[i][1], m[i][2]}; }
 
-void Hand(CModelInstance* model, const MovingPart& m) {
-  if (model) model->SetPartTransform(m.nPart, m.mNow[0], m.mNow[1], m.mNow[2]);
+// The axis a step turns about: a body axis or one of the part's own axes.
+Vec3 StepAxis(const MovingPart& part, int32_t code) {
+  switch (code) {
+    case 0: return {1, 0, 0};
+    case 1: return {0, 1, 0};
+    case 2: return {0, 0, 1};
+    case 3: case 4: case 5: return RowOf(part.mNow, code - 3);
+    default: return {0, 0, 0};
+  }
 }
 
-// Turns the part's rows by its steps for dt seconds of travel in the
-// gear's direction.
-void Turn(MovingPart& m, float direction, float dt) {
-  Vec3 x{m.mNow[0][0], m.mNow[0][1], m.mNow[0][2]};
-  Vec3 y{m.mNow[1][0], m.mNow[1][1], m.mNow[1][2]};
-  Vec3 z{m.mNow[2][0], m.mNow[2][1], m.mNow[2][2]};
-  for (int32_t step = 0; step < std::clamp(m.nSteps, 0, 6); ++step) {
-    const float rate = m.afRate[step] * direction * kRadiansPerDegree;
-    const int32_t axis = m.anAxis[step] % 3;
-    const Vec3 rates{axis == 0 ? rate : 0.0f, axis == 1 ? rate : 0.0f, axis == 2 ? rate : 0.0f};
-    RotateAxes(rates, x, y, z, dt);
-  }
+void SetRows(float (&m)[3][3], const Vec3& x, const Vec3& y, const Vec3& z) {
   const Vec3 rows[3] = {x, y, z};
   for (int i = 0; i < 3; ++i) {
-    m.mNow[i][0] = rows[i].x;
-    m.mNow[i][1] = rows[i].y;
-    m.mNow[i][2] = rows[i].z;
+    m[i][0] = rows[i].x;
+    m[i][1] = rows[i].y;
+    m[i][2] = rows[i].z;
   }
 }
 
-// Outside the window: the part hides when its record says so and takes
-// the attitude of that side.
-void Settle(CModelInstance* model, MovingPart& m, bool hide, bool other, const float (&rows)[3][3]) {
-  if (hide && m.bShown && !other) {
-    m.bShown = 0;
-    if (model) model->RemovePart(m.nPart);
-  }
-  if (SameRows(m.mNow, rows)) return;
-  std::copy(&rows[0][0], &rows[0][0] + 9, &m.mNow[0][0]);
-  Hand(model, m);
+void ShowTransform(CModelInstance* model, const MovingPart& part) {
+  if (model) model->SetPartTransform(part.nPart, part.mNow[0], part.mNow[1], part.mNow[2]);
 }
 
-void RunRecord(CPlaneObject& p, MovingPart& m, float dt) {
-  if (p.fGear < m.fStart) {
-    Settle(p.pModel, m, m.bHideUp, m.bOtherUp, m.mUp);
-  } else if (p.fGear > m.fEnd) {
-    Settle(p.pModel, m, m.bHideDown, m.bOtherDown, m.mDown);
-  } else {
-    if (!m.bShown) {
-      m.bShown = 1;
-      if (p.pModel) {
-        p.pModel->AddPart(m.nPart);
-        p.pModel->SetPartOffset(m.nPart, m.vPivot);
-      }
+void TurnInTravel(CPlaneObject& plane, MovingPart& part, float dt) {
+  if (!part.bShown) {
+    if (plane.pModel) {
+      plane.pModel->AddPart(part.nPart);
+      plane.pModel->SetPartOffset(part.nPart, part.vPivot);
     }
-    Turn(m, p.fGearDirection, dt);
-    Hand(p.pModel, m);
+    part.bShown = 1;
   }
+  Vec3 w{0, 0, 0};
+  const int32_t steps = part.nSteps < 0 ? 0 : (part.nSteps > 6 ? 6 : part.nSteps);
+  for (int32_t k = 0; k < steps; ++k) {
+    const Vec3 axis = StepAxis(part, part.anAxis[k]);
+    const float rate = part.afRate[k] * plane.fGearDirection * kDegrees;
+    w = {w.x + axis.x * rate, w.y + axis.y * rate, w.z + axis.z * rate};
+    Vec3 x = RowOf(part.mNow, 0), y = RowOf(part.mNow, 1), z = RowOf(part.mNow, 2);
+    RotateAxes(w, x, y, z, dt);
+    SetRows(part.mNow, x, y, z);
+  }
+  ShowTransform(plane.pModel, part);
+}
+
+// Outside its stretch a part takes its end attitude and may leave the model.
+void RestOutside(CPlaneObject& plane, MovingPart& part, int32_t hide, int32_t keep, const float (&axes)[3][3]) {
+  if (hide && part.bShown && !keep) {
+    if (plane.pModel) plane.pModel->RemovePart(part.nPart);
+    part.bShown = 0;
+  }
+  bool changed = false;
+  for (int row = 0; row < 3; ++row) {
+    for (int i = 0; i < 3; ++i) {
+      if (part.mNow[row][i] != axes[row][i]) changed = true;
+      part.mNow[row][i] = axes[row][i];
+    }
+  }
+  if (changed) ShowTransform(plane.pModel, part);
 }
 
 }  // namespace
 
 void CPlaneObject::AnimateGear() {
-  if (NumMovingParts <= 0 || !pMovingParts || !(fGearTravelTime > 0)) {
-    fGear = fGearDirection == 1.0f ? 1.0f : 0.0f;
+  if (!pMovingParts || NumMovingParts <= 0 || !(fGearTravelTime > 0)) {
     bGearMoving = 0;
+    fGear = fGearDirection == 1.0f ? 1.0f : 0.0f;
     return;
   }
   float dt = fFrameDt;
-  const float gear = fGear + fGearDirection * dt / fGearTravelTime;
-  if (gear < 0) {
+  float g = fGear + fGearDirection * dt / fGearTravelTime;
+  if (g < 0) {
     dt = fGearTravelTime * fGear;
-    fGear = 0;
+    g = 0;
     bGearMoving = 0;
-  } else if (gear > 1) {
+  } else if (g > 1) {
     dt = (1 - fGear) * fGearTravelTime;
-    fGear = 1;
+    g = 1;
     bGearMoving = 0;
-  } else {
-    fGear = gear;
   }
-  for (int32_t i = 0; i < NumMovingParts; ++i) RunRecord(*this, pMovingParts[i], dt);
+  fGear = g;
+  for (int32_t k = 0; k < NumMovingParts; ++k) {
+    MovingPart& part = pMovingParts[k];
+    if (g >= part.fStart && g <= part.fEnd) {
+      TurnInTravel(*this, part, dt);
+    } else if (g > part.fEnd) {
+      RestOutside(*this, part, part.bHideDown, part.bOtherDown, part.mDown);
+    } else {
+      RestOutside(*this, part, part.bHideUp, part.bOtherUp, part.mUp);
+    }
+  }
 }

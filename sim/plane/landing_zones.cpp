@@ -1,4 +1,3 @@
-#include "core/game.h"
 #include "render/world/world.h"
 #include "sim/plane/plane_object.h"
 #include "sim/plane/plane_tables.h"
@@ -26,15 +25,4 @@ int CPlaneObject::GetLandingZone() const {
     }
   }
   return -1;
-}
-
-// Judges the ground under the aircraft: 1 own, 2 enemy, 0 too far from its
-// bases, -1 in training. This judge knows the landing zones' sides only:
-// a zone of the aircraft's side (or of every side) is own ground, another
-// zone enemy ground, and ground outside the zones counts as own.
-int CPlaneObject::CheckTerritory(int32_t allowance, int32_t zone) const {
-  if (pGame->bTraining) return -1;
-  if (zone < kZoneIndexBase || zone >= kZoneIndexBase + kNumZones) return 1;
-  const int32_t side = ZoneSide[zone - kZoneIndexBase];
-  return side == nSide || side == kEverySide ? 1 : 2;
 }

@@ -1,8 +1,211 @@
+// Nav points: the passing test that moves a plane on to its next nav point,
+// the jump request of the human pilot with its checks, and the jump itself,
+// which every plane of the flight makes to the same nav point.
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+#include "ai/ai_pilot.h"
+#include "core/process_ids.h"
+#include "render/world/world.h"
+#include "sim/builder/flight_aircraft.h"
+#include "sim/plane/control_input.h"
+#include "sim/plane/plane_frame.h"
 #include "sim/plane/plane_object.h"
 
-// Follows the aircraft's progress along its navigation points. This one
-// leaves the warp points as they are.
-void CPlaneObject::CheckNavProgress() {}
+namespace {
+
+constexpr int32_t kLastNavPoint = CPlaneObject::kNumWarpPoints - 1;
+constexpr int32_t kAllPassed = CPlaneObject::kNumWarpPoints;
+constexpr float kPassingRange = 105600.0f;  // ft, 20 miles
+constexpr float kEnemyRange = 5280.0f;
+constexpr float kNoPoint = 0.1f;
+constexpr float kJumpSpeed = 250 * 1.4667f * 1.15f;  // 250 knots in ft/s
+constexpr float kDegrees = 0.01745329f;
+constexpr int32_t kJumpCommand = 1, kJumpControl = 8, kJumpEvent = 20;
+constexpr int32_t kAttackTactic = 12, kAttackFramesPerPlace = 120;
+constexpr int32_t kOnGroundMessage = 15, kEnemyNearMessage = 16, kNoFuelMessage = 17, kDamagedMessage = 18;
+
+struct Vec2 {
+  float x, y;
+};
+
+Vec2 Unit(Vec2 v) {
+  const float length = std::max(std::sqrt(v.x * v.x + v.y * v.y), 1e-8f);
+  return {v.x / length, v.y / length};
+}
+
+Vec2 Minus(Vec2 a, Vec2 b) { return {a.x - b.x, a.y - b.y}; }
+
+bool PointExists(const CPlaneObject& plane, int32_t i) {
+  return !(std::fabs(plane.WarpX[i]) < kNoPoint && std::fabs(plane.WarpY[i]) < kNoPoint);
+}
+
+float DistanceTo(const CPlaneObject& plane, int32_t i) {
+  const float dx = plane.WarpX[i] - plane.vPosition.x, dy = plane.WarpY[i] - plane.vPosition.y;
+  return std::sqrt(dx * dx + dy * dy + plane.vPosition.z * plane.vPosition.z);
+}
+
+// The plane has passed N when, seen from the world origin, it lies beyond
+// N from where the last nav point was.
+bool HasPassed(const CPlaneObject& plane, Vec2 n) {
+  const Vec2 uN = Unit(n), uF = Unit({plane.WarpFrom[0], plane.WarpFrom[1]});
+  const Vec2 uP = Unit({plane.vPosition.x, plane.vPosition.y});
+  const Vec2 a = Unit(Minus(uN, uF)), b = Unit(Minus(uN, uP));
+  return a.x * b.x + a.y * b.y < 0;
+}
+
+// Every aircraft of another side within a mile shows the message once.
+bool EnemyNear(CPlaneObject& plane) {
+  bool near = false;
+  ObjectListNode* list = plane.pWorld->GetObjectsOfKind(kKindAircraft);
+  for (ObjectListNode* node = list; node; node = node->pNext) {
+    const auto* other = static_cast<const CPlaneObject*>(node->pObject);
+    if (other->nSide == plane.nSide) continue;
+    const Vec3 d{other->vPosition.x - plane.vPosition.x, other->vPosition.y - plane.vPosition.y,
+                 other->vPosition.z - plane.vPosition.z};
+    if (Vec3Length(d) < kEnemyRange) {
+      QueueMessage(plane, kEnemyNearMessage);
+      near = true;
+    }
+  }
+  CWorld::FreeObjectList(&list);
+  return near;
+}
+
+// The checks of a jump request in their order; true when one refused it.
+bool JumpRefused(CPlaneObject& plane, int32_t c, float d) {
+  bool refused = false;
+  if (!PointExists(plane, c)) {
+    refused = true;
+    plane.bWarpRequest = 0;
+  }
+  if (plane.bOnGround) {
+    refused = true;
+    plane.bWarpRequest = 0;
+    QueueMessage(plane, kOnGroundMessage);
+  }
+  if (EnemyNear(plane)) refused = true;
+  if (!refused && plane.fFuel - d / plane.fCruiseSpeed * plane.fCruiseFuelFlow + plane.fExtFuel < 0) {
+    refused = true;
+    QueueMessage(plane, kNoFuelMessage);
+  }
+  plane.bWarpRequest = 0;
+  if (plane.fDamage > 0.25f * plane.fStrength) {
+    refused = true;
+    QueueMessage(plane, kDamagedMessage);
+  }
+  return refused;
+}
+
+void BurnFuel(CPlaneObject& plane, float burn) {
+  if (burn > plane.fExtFuel) {
+    plane.fFuel -= burn - plane.fExtFuel;
+    plane.fExtFuel = 0;
+  } else {
+    plane.fExtFuel -= burn;
+  }
+}
+
+void RetractForCruise(CPlaneObject& plane) {
+  if (plane.fGear > 0) {
+    plane.bGearRequest = 0;
+    plane.fGear = 0;
+    plane.fGearDirection = -1;
+    plane.bGearMoving = 1;
+  }
+  if (plane.fFlaps > 0) plane.fFlaps = 0;
+}
+
+// The weapon of an attack started by a jump: what is on board, bombs first;
+// with nothing on board the weapon stays.
+void ChooseAttackWeapon(const CPlaneObject& plane, CAIPilot& pilot, int32_t before) {
+  if (plane.nBombs > 0) pilot.AttackWeapon = 0;
+  else if (plane.nRockets > 0) pilot.AttackWeapon = 1;
+  else if (plane.nNapalm > 0) pilot.AttackWeapon = 2;
+  else if (plane.nAmmo > 0) pilot.AttackWeapon = 3;
+  else pilot.AttackWeapon = before;
+}
+
+// The AI pilot starts on the nav point's waypoint and route point, loading
+// the waypoint's tactic as the flight builder loads the first one; a join
+// changes only the leader. Indices outside the pilot's tables start nothing.
+void StartPilotAt(CPlaneObject& plane, int32_t i) {
+  CAIPilot* pilot = plane.pAIPilot;
+  const int32_t w = plane.WarpWaypoint[i];
+  if (!pilot || w < 0 || w >= CAIPilot::kNumWaypoints) return;
+  const AIWaypoint& waypoint = pilot->Waypoints[w];
+  pilot->CurrentWaypoint = w;
+  pilot->PendingTactic = waypoint.Tactic;
+  const int32_t route = plane.WarpRoutePoint[i];
+  if (route >= 0 && route < CAIPilot::kNumRoutePoints) pilot->RouteIndex = route;
+  SlotPlanes planes{};
+  std::copy(std::begin(pilot->apSlotPlane), std::end(pilot->apSlotPlane), planes.begin());
+  const int32_t weapon = pilot->AttackWeapon;
+  LoadTactic(plane, *pilot, waypoint, planes, true);
+  if (waypoint.Tactic == kAttackTactic) {
+    pilot->AttackCountdown = plane.FlightPosition * kAttackFramesPerPlace;
+    ChooseAttackWeapon(plane, *pilot, weapon);
+  }
+}
+
+void ArriveAt(CPlaneObject& plane, int32_t i) {
+  plane.SetOrientation(0, 0, plane.WarpHeading[i] * kDegrees);
+  plane.vVelocity = {plane.mOrient[0][0] * kJumpSpeed, plane.mOrient[0][1] * kJumpSpeed,
+                     plane.mOrient[0][2] * kJumpSpeed};
+  plane.vBodyVelocity = {kJumpSpeed, 0, 0};
+  MoveTo(plane, plane.WarpX[i], plane.WarpY[i], plane.WarpZ[i]);
+  plane.WarpFrom[0] = plane.WarpX[i];
+  plane.WarpFrom[1] = plane.WarpY[i];
+  StartPilotAt(plane, i);
+}
+
+}  // namespace
+
+void CPlaneObject::CheckNavProgress() {
+  if (WarpIndex < 0 || WarpIndex >= kAllPassed) return;
+  if (WarpFrom[0] > 28.9f && WarpFrom[0] < 29.1f && WarpFrom[1] > 36.9f && WarpFrom[1] < 37.1f) {
+    WarpFrom[0] = vPosition.x;
+    WarpFrom[1] = vPosition.y;
+  }
+  const int32_t c = std::min(WarpIndex, kLastNavPoint);
+  const float d = DistanceTo(*this, c);
+  if (HasPassed(*this, {WarpX[c], WarpY[c]}) && d < kPassingRange) {
+    WarpFrom[0] = WarpX[c];
+    WarpFrom[1] = WarpY[c];
+    ++WarpIndex;
+  }
+  if (!bWarpRequest) return;
+  if (JumpRefused(*this, c, d)) {
+    bWarpRequest = 0;
+  } else {
+    StartWarp();
+  }
+}
+
+void CPlaneObject::StartWarp() {
+  const int32_t i = std::clamp(WarpIndex, 0, kLastNavPoint);
+  const int32_t code = FloatToValue(float(NavJumpValue));
+  Post(AI_COMMAND_MESSAGE_CLASS, kJumpCommand, i, code, nullptr);
+  Post(CONTROL_MESSAGE_CLASS, kJumpControl, i, code, nullptr);
+  PostEvent(*this, kJumpEvent);
+  bWarpRequest = 0;
+}
+
+void CPlaneObject::WarpToNavPoint(int32_t point) {
+  if (point < 0) return;
+  const int32_t i = std::min(point, kLastNavPoint);
+  if (!PointExists(*this, i)) return;
+  const float d = DistanceTo(*this, i);
+  RetractForCruise(*this);
+  const float flightTime = d / fCruiseSpeed;
+  if (fDamage >= fStrength) bWarpRequest = 0;
+  BurnFuel(*this, fCruiseFuelFlow * flightTime);
+  if (fStrength > fDamage) ArriveAt(*this, i);
+  WarpIndex = std::min(i + 1, kLastNavPoint);
+  bWarpRequest = 0;
+}
 
 // Reports the map zones the aircraft enters. This one reports none.
 void CPlaneObject::UpdateZones() {}

@@ -92,5 +92,5 @@ void SendStateWhenDrifted(CPlaneObject& plane, const PlaneFrame& frame) {
   plane.NetXAxis = plane_math::Row(plane.mOrient, 0);
   plane.NetYAxis = plane_math::Row(plane.mOrient, 1);
   plane.NetStateTime = plane.NetExtrapolatedTo = game.NetClock.Clock;
-  plane.SendStatePacket();
+  plane.SendStatePacket(plane.pGame, &plane);
 }

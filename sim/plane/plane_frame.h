@@ -39,6 +39,11 @@ void MoveTo(CPlaneObject& plane, double x, double y, double z);
 void ApplyGroundRules(CPlaneObject& plane, PlaneFrame& frame);
 // Takes the aircraft out of the flight: parked far off the map, destroyed.
 void Park(CPlaneObject& plane);
+// The aircraft of a slot back at its start, as a modem game restarts it:
+// stored slot position, start axes, velocities and fuel, repaired, rearmed.
+void ResetToStart(CPlaneObject& plane, double t);
+// The crew of the aircraft's type (1 for a code outside the table).
+int32_t CrewOf(const CPlaneObject& plane);
 
 // One integration step of length h.
 void RunStep(CPlaneObject& plane, PlaneFrame& frame, float h);

@@ -61,10 +61,6 @@ void MakeBailOut(CPlaneObject& plane) {
                   &plane, plane.BailOutKind);
 }
 
-int32_t CrewOf(const CPlaneObject& plane) {
-  const int32_t type = plane.nAircraftType;
-  return type >= 0 && type < CPlaneObject::kNumCrewEntries ? plane.CrewCount[type] : 1;
-}
 
 void HumanBailsOut(CPlaneObject& plane, bool local) {
   plane.bBailedOut = 1;
@@ -96,6 +92,11 @@ void NextCrewMemberJumps(CPlaneObject& plane, bool local) {
 }
 
 }  // namespace
+
+int32_t CrewOf(const CPlaneObject& plane) {
+  const int32_t type = plane.nAircraftType;
+  return type >= 0 && type < CPlaneObject::kNumCrewEntries ? plane.CrewCount[type] : 1;
+}
 
 void RunCollisionPass(CPlaneObject& plane, const PlaneFrame& frame) {
   if (!frame.cameraPlane || !(plane.fControlMode > 1.0f)) return;

@@ -159,34 +159,6 @@ void MakeCrashBlast(CPlaneObject& plane) {
   column->fStartDelay = 0.5f;
 }
 
-// The aircraft of a slot back at its start, as a modem game restarts.
-void ResetToStart(CPlaneObject& plane, double t) {
-  const CGame& game = *plane.pGame;
-  plane.bRemoved = 0;
-  if (plane.nPlaneId >= 0 && plane.nPlaneId < 16) {
-    const auto& stored = game.NetSlots.Position[size_t(plane.nPlaneId)];
-    MoveTo(plane, stored[0], stored[1], stored[2]);
-  }
-  const float* start = plane.StartState;
-  for (int row = 0; row < 3; ++row) plane_math::SetRow(plane.mOrient, row, {start[3 * row], start[3 * row + 1], start[3 * row + 2]});
-  plane.vVelocity = {start[9], start[10], start[11]};
-  plane.vBodyVelocity = {start[12], start[13], start[14]};
-  plane.fFuel = start[15];
-  plane.fDamage = 0;
-  plane.bDestroyed = 0;
-  plane.bSmallFuelLeak = plane.bLargeFuelLeak = plane.bOilFailure = plane.bEngineFire = 0;
-  plane.bPrevEngineFire = plane.bHydraulicFailure = plane.bHydraulicsLost = 0;
-  plane.nAmmo = CPlaneObject::DefaultAmmo(plane.nAircraftType);
-  plane.bEmergencyPower = 1;
-  plane.bStuckControls = 0;
-  plane.BailOutsLeft = -1;
-  plane.LowFuelLamp = plane.LowOilLamp = plane.FireLamp = plane.WarningLamp2 = plane.WarningLamp1 = 0;
-  plane.LowFuelLatch = plane.LowOilLatch = plane.FireLatch = plane.WarningLatch2 = plane.WarningLatch1 = 0;
-  plane.fFuelLeak = plane.fOilLeak = plane.fHydraulicLoss = 0;
-  plane.fSpawnTime = float(t);
-  plane.NetStateTime = -10;
-}
-
 // The human crash of a modem game restarts every aircraft of the first
 // eight slots that holds one.
 void ResetModemFlight(CPlaneObject& human, double t) {
@@ -252,6 +224,34 @@ void Crash(CPlaneObject& plane, const PlaneFrame& frame) {
 }
 
 }  // namespace
+
+void ResetToStart(CPlaneObject& plane, double t) {
+  const CGame& game = *plane.pGame;
+  plane.bRemoved = 0;
+  if (plane.nPlaneId >= 0 && plane.nPlaneId < 16) {
+    const auto& stored = game.NetSlots.Position[size_t(plane.nPlaneId)];
+    MoveTo(plane, stored[0], stored[1], stored[2]);
+  }
+  const float* start = plane.StartState;
+  for (int row = 0; row < 3; ++row) plane_math::SetRow(plane.mOrient, row, {start[3 * row], start[3 * row + 1], start[3 * row + 2]});
+  plane.vVelocity = {start[9], start[10], start[11]};
+  plane.vBodyVelocity = {start[12], start[13], start[14]};
+  plane.fFuel = start[15];
+  plane.fDamage = 0;
+  plane.bDestroyed = 0;
+  plane.bSmallFuelLeak = plane.bLargeFuelLeak = plane.bOilFailure = plane.bEngineFire = 0;
+  plane.bPrevEngineFire = plane.bHydraulicFailure = plane.bHydraulicsLost = 0;
+  plane.nAmmo = CPlaneObject::DefaultAmmo(plane.nAircraftType);
+  plane.bEmergencyPower = 1;
+  plane.bStuckControls = 0;
+  plane.BailOutsLeft = -1;
+  plane.LowFuelLamp = plane.LowOilLamp = plane.FireLamp = plane.WarningLamp2 = plane.WarningLamp1 = 0;
+  plane.LowFuelLatch = plane.LowOilLatch = plane.FireLatch = plane.WarningLatch2 = plane.WarningLatch1 = 0;
+  plane.fFuelLeak = plane.fOilLeak = plane.fHydraulicLoss = 0;
+  plane.fSpawnTime = float(t);
+  plane.NetStateTime = -10;
+}
+
 
 void Park(CPlaneObject& plane) {
   MoveTo(plane, -1000000.0, -1000000.0, -20000.0);

@@ -28,6 +28,15 @@ inline Vec3 ToBody(const float (&m)[3][3], const Vec3& w) {
   return {Vec3Dot(Row(m, 0), w), Vec3Dot(Row(m, 1), w), Vec3Dot(Row(m, 2), w)};
 }
 
+inline Vec3 Unit(const Vec3& v) {
+  Vec3 out;
+  return Vec3Normalize(out, v);
+}
+inline Vec3 Cross(const Vec3& a, const Vec3& b) {
+  Vec3 out;
+  return Vec3Cross(out, a, b);
+}
+
 inline float Clamp(float value, float limit) { return value > limit ? limit : (value < -limit ? -limit : value); }
 
 }  // namespace plane_math

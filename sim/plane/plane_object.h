@@ -14,6 +14,7 @@
 // cannot see this class.
 
 #include <cstdint>
+#include <vector>
 
 #include "core/vec3.h"
 #include "render/world/world_object.h"
@@ -90,25 +91,45 @@ class CPlaneObject : public CWorldObject {
   // Altitude and heading hold of a human-flown aircraft, inside a step.
   void AltitudeHold();
 
-  // Neighbours of the frame step: control messages, cockpit texts, views,
-  // zones, navigation, autopilot, key commands, gear and the state packet.
+  // The inbox of the frame: controls, keys, AI commands, finished sounds and
+  // network messages; returns 1.
   int ReadControlMsgs(CGame* game);
+  // Five lines of flight data for the programmer; returns 1.
+  int DrawDebugText(void* deviceContext) override;
+
+  // Views, nav points, gear, zones, territory, cockpit texts and the state
+  // packet.
+  void UpdateView();
+  void CheckNavProgress();
+  void StartWarp();
+  void WarpToNavPoint(int32_t point);
+  void AnimateGear();
+  int IsOverDeck() const;
+  // 20 + the zone index, -1 no zone (or sinking too fast), -2 over water.
+  int GetLandingZone() const;
+  // -1 training, 0 lost at sea, 1 friendly, 2 not friendly. With shift 1
+  // the front line counts 50 miles (264000 ft) nearer the enemy's side.
+  int CheckTerritory(int32_t shift, int32_t zone) const;
   void QueueOverlayMsg(const char* text);
   // Reads the cockpit message map into OverlayMsgs; 0 when the map is
   // missing, after reporting it and asking the program to end.
   int InitOverlayMsgs();
-  int IsOverDeck() const;
-  int GetLandingZone() const;
-  int CheckTerritory(int32_t allowance, int32_t zone) const;
-  void CheckNavProgress();
-  void UpdateZones();
-  void Autopilot();
-  void HandleKeyCommand(CGame* game, int16_t buttons);
-  void AnimateGear();
-  void UpdateSpeedReadout();
   void UpdateOverlayMsgs();
-  void SendStatePacket();
+  void UpdateSpeedReadout();
+  void ToggleBanner(const char* text);
+  // Sends the plane's state to every player; the send's result, 0 when no
+  // buffer could be had.
+  int SendStatePacket(CGame* game, CPlaneObject* plane);
+  void UpdateZones();
+
+  // Flight commands of the joystick buttons, target lock and marker; the
+  // radio direction readout; the autopilot.
+  void HandleKeyCommand(CGame* game, int16_t buttons);
+  // 1 when the game mode allows weapons and stores (not in training).
+  int WeaponsAllowed() const;
   static int32_t DefaultAmmo(int32_t typeCode);
+  void UpdateRadioReadout();
+  void Autopilot();
 
 
   // Shadow and bookkeeping.
@@ -128,6 +149,9 @@ class CPlaneObject : public CWorldObject {
   // The three axes (9), world velocity (3), body velocity (3), internal fuel.
   float StartState[16] = {};
   float fMarkerBlink = 0;
+  // The left-battle and new-host boxes shown this flight, one per kind and
+  // sender (kind << 32 | sender).
+  std::vector<int64_t> ShownBoxes;
 
   // Cockpit message queue and texts.
   CScreenObj* pScreen = nullptr;

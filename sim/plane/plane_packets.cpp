@@ -24,8 +24,8 @@ void Send(CPlaneObject& plane, int32_t kind, const int32_t* payload) {
 
 }  // namespace
 
-void SendKillPacket(CPlaneObject& plane, int32_t shooter) { Send(plane, kNetKillKind, &shooter); }
+void SendKillPacket(CPlaneObject& plane, int32_t shooter) { Send(plane, NETMSG_KILL, &shooter); }
 
-void SendBailOutPacket(CPlaneObject& plane) { Send(plane, kNetBailOutKind, &plane.nPlaneId); }
+void SendBailOutPacket(CPlaneObject& plane) { Send(plane, NETMSG_BAILOUT, &plane.nPlaneId); }
 
-void SendResetPlanesPacket(CPlaneObject& plane) { Send(plane, kNetResetPlanesKind, nullptr); }
+void SendResetPlanesPacket(CPlaneObject& plane) { Send(plane, NETMSG_RESETPLANES, nullptr); }

@@ -8,10 +8,6 @@
 
 class CPlaneObject;
 
-inline constexpr int32_t kNetBailOutKind = 11;
-inline constexpr int32_t kNetKillKind = 13;
-inline constexpr int32_t kNetResetPlanesKind = 14;
-
 // Kind 13 with the shooter's id.
 void SendKillPacket(CPlaneObject& plane, int32_t shooter);
 // Kind 11 with the aircraft's slot.

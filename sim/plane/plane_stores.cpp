@@ -84,9 +84,13 @@ void LaunchRocket(CPlaneObject& p, const StoreRack& rack, bool old) {
 
 }  // namespace
 
-void CPlaneObject::ReleaseBombs() { ReleasePair(*this, {nBombs, vBombPoints, Count(vBombPoints), kOrdnanceBomb, kFirstBombPart}); }
+void CPlaneObject::ReleaseBombs() {
+  ReleasePair(*this, {nBombs, vBombPoints, Count(vBombPoints), kOrdnanceBomb, kFirstBombPart});
+}
 
-void CPlaneObject::ReleaseNapalm() { ReleasePair(*this, {nNapalm, vNapalmPoints, Count(vNapalmPoints), kOrdnanceNapalm, kFirstNapalmPart}); }
+void CPlaneObject::ReleaseNapalm() {
+  ReleasePair(*this, {nNapalm, vNapalmPoints, Count(vNapalmPoints), kOrdnanceNapalm, kFirstNapalmPart});
+}
 
 void CPlaneObject::DropTanks() {
   if (nAircraftType == kNoDropTanksType) return;

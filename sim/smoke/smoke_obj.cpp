@@ -52,7 +52,9 @@ TypeFrames FramesOf(int32_t type) {
   }
 }
 
-bool IsTrail(int32_t type) { return type == kSmokeLightTrail || type == kSmokeHeavyTrail || type == kSmokeBurningTrail; }
+bool IsTrail(int32_t type) {
+  return type == kSmokeLightTrail || type == kSmokeHeavyTrail || type == kSmokeBurningTrail;
+}
 
 }  // namespace
 

@@ -20,33 +20,22 @@
 #include "menus/logon_layout.h"
 #include "menus/menu_page.h"
 #include "menus/page_art.h"
-#include "menus/page_switch.h"
 #include "menus/text_entry.h"
-#include "platform/clock.h"
 #include "platform/surface/surface.h"
 #include "render/art/art_surface_loader.h"
-#include "tests/shell/shell_fixture.h"
+#include "tests/menus/menu_shell_fixture.h"
 #include "tools/writers/player_file_writer.h"
 
 namespace kelvo_test {
 
-class LogonPageTest : public ShellTest {
+class LogonPageTest : public MenuShellTest {
  protected:
   void SetUp() override {
-    platform::SetFixedClockStep(16);
-    ResetPageSwitchState();
     ResetLogonRunState();
     ResetDebugKeyWord();
-    menuPages_ = {81, 104, kLogonPageId, 7, 19, 46, 67, 68, 70, 73, 74, 75, 76, 77, 84};
-    ShellTest::SetUp();
-    RunPasses(3);
-  }
-  void TearDown() override {
-    ShellTest::TearDown();
-    platform::SetFixedClockStep(0);
+    StartMenus({81, 104, kLogonPageId, 7, 19, 46, 67, 68, 70, 73, 74, 75, 76, 77, 84});
   }
 
-  CGame* Game() { return GetGame(); }
   CMenuPage* Logon() { return FindPage(kLogonPageId); }
 
   // Leaves the current page for the logon page of the service.
@@ -58,30 +47,13 @@ class LogonPageTest : public ShellTest {
     ASSERT_NE(Logon()->pAttached, nullptr);
   }
 
-  void LeaveFor(int32_t pageId) {
-    CMenuPage* page = FindPage(Game()->CurrentPage);
-    page->NextPageId = pageId;
-    page->bLeavePage = 1;
-    RunPasses(4);
-  }
-
-  void ClickAt(int x, int y) {
-    platform::PostWindowMessage({platform::WM_MOUSEMOVE, 0, platform::MakeMouseLParam(x, y)});
-    platform::PostWindowMessage({platform::WM_LBUTTONDOWN, platform::MK_LBUTTON, platform::MakeMouseLParam(x, y)});
-    platform::PostWindowMessage({platform::WM_LBUTTONUP, 0, platform::MakeMouseLParam(x, y)});
-    RunPasses(4);
-  }
   void Click(const char* spot) {
     for (const LogonSpot& s : LogonSpots()) {
-      if (std::strcmp(s.Name, spot) == 0) return ClickAt((s.Rect.left + s.Rect.right) / 2, (s.Rect.top + s.Rect.bottom) / 2);
+      if (std::strcmp(s.Name, spot) == 0) return ClickRect(s.Rect);
     }
     ADD_FAILURE() << "no spot " << spot;
   }
   void ClickRow(int row) { Click(("row" + std::to_string(row) + " box").c_str()); }
-  void Type(const std::string& text) {
-    for (char c : text) platform::PostWindowMessage({platform::WM_CHAR, static_cast<uint8_t>(c), 1});
-    RunPasses(static_cast<int>(text.size()) + 1);
-  }
   // Runs until the confirm animation has left the page; the page reached.
   int32_t FinishConfirm() {
     for (int pass = 0; pass < 80 && Game()->CurrentPage == kLogonPageId; ++pass) RunPasses(1);

@@ -1,5 +1,5 @@
 // Random input over all pages: the bytes become clicks, cursor moves, typed
-// characters, network notices, leave requests and passing time, driven
+// characters, network notices, joystick codes, leave requests and passing time, driven
 // through the engine's dispatch, hover, timers, animations and page switch,
 // starting from any page.
 
@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const uint8_t op = data[i];
     const uint8_t a = data[i + 1];
     const uint8_t b = data[i + 2];
-    switch (op % 8) {
+    switch (op % 9) {
       case 0: DispatchPageClick(page, Packed(a, b), &game); break;
       case 1: cursor = Packed(a, b); break;
       case 2: DispatchPageChar(page, static_cast<char>(a), &game); break;
@@ -67,6 +67,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       case 6:
         page->bTimedPage = a & 1;
         page->TimedDelay = b;
+        break;
+      case 7:
+        page->JoyCode = a << 8 | b;
+        DispatchPageJoystick(page, &game);
         break;
       default:
         for (int step = 0; step < a % 16; ++step) platform::AdvanceClockOnePass();

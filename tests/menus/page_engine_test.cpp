@@ -34,9 +34,10 @@ TEST_F(MenuEngineTest, EightySevenRecordsInBuildOrder) {
   }
   EXPECT_EQ(count, kNumMenuPages);
   EXPECT_EQ(GetDefaultPage()->PageId, 12);
-  EXPECT_EQ(StandInLayouts().size() + FrontEndLayouts().size() + MultiplayerLayouts().size() + 1,
+  EXPECT_EQ(StandInLayouts().size() + FrontEndLayouts().size() + MultiplayerLayouts().size() + 3,
             size_t{kNumMenuPages - 3})
-      << "every page but the error, not-available and loading pages has a layout (the logon page its own)";
+      << "every page but the error, not-available and loading pages has a layout (the logon, set-up and "
+         "joystick pages their own)";
 }
 
 TEST_F(MenuEngineTest, FindPageFallsBackToTheErrorPage) {

@@ -59,8 +59,11 @@ class CameraSceneTest : public testing::Test {
     scene.holdCamera = false;
   }
 
+  // The view on screen, as the view selector keeps it: no view asked for.
   void Show(int16_t viewMode, int frames = 1) {
     plane->ViewMode = viewMode;
+    plane->SetView(viewMode);
+    plane->View = -1;
     for (int i = 0; i < frames; ++i) ASSERT_EQ(scene.RenderFrame(), 1);
   }
   Rgb At(const Vec3& point) {

@@ -159,7 +159,6 @@ TEST_F(CrewTest, CockpitLampsFollowTheirSwitchesWithTheirDelays) {
   human->fAutopilot = 0.5f;
   Frame(human, 10, 1.0f);
   EXPECT_EQ(human->FlapLamp, 1);
-  EXPECT_EQ(human->BrakeLamp, 1);
   EXPECT_EQ(human->LowFuelLamp, 1);
   EXPECT_EQ(human->LowFuelLatch, 1);
   EXPECT_EQ(human->AutopilotLamp, 1);
@@ -168,7 +167,10 @@ TEST_F(CrewTest, CockpitLampsFollowTheirSwitchesWithTheirDelays) {
   Frame(human, 11, 1.0f);
   EXPECT_EQ(human->GearLamp, 1);
   human->fFuel = 500;
+  human->fAutopilot = 0;  // the engaged autopilot works the brakes itself
+  human->fBrakes = 1;
   Frame(human, 12, 1.0f);
+  EXPECT_EQ(human->BrakeLamp, 1);
   EXPECT_EQ(human->LowFuelLamp, 0);
   EXPECT_EQ(human->LowFuelLatch, 1) << "latched";
 }

@@ -30,6 +30,7 @@ class PlaneFlightTest : public PlaneFixture {
     plane->vVelocity = plane->vBodyVelocity = {400, 0, 0};
     plane->fStickY = 0;
     plane->bOnGround = 0;
+    plane->fAutopilot = 0;  // the frame's own motion, unsteered
   }
   // One frame at frame time t.
   int Frame(double t) {

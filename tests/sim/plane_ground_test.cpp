@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "career/rus_player_data.h"
 #include "render/model/visual_instance.h"
 #include "tests/render/terrain_fixtures.h"
 #include "tests/sim/plane_fixture.h"
@@ -43,6 +44,10 @@ class GroundRulesTest : public PlaneFixture {
  protected:
   GroundRulesTest() {
     game.bFlight = 1;
+    game.Service = 3;
+    pilot.CurAircraft = 6;  // a Yak-9 in mission 3: friendly north of 52800 ft, 50 miles back
+    pilot.CurMsnNum = 3;
+    game.pRusPilot = &pilot;
     land.WriteLandCell(kelvo_test::PlaneRelief(0, 0, 0, -10 * kFeetPerMile));
     std::unique_ptr<CMapModel> map = land.LoadMap();
     EXPECT_NE(map, nullptr);
@@ -81,6 +86,7 @@ class GroundRulesTest : public PlaneFixture {
   }
 
   kelvo_test::TerrainFolder land;
+  CRusPlayerData pilot;
 };
 
 TEST_F(GroundRulesTest, TouchDownsLandSlideDitchOrCrash) {

@@ -13,9 +13,11 @@
 #include <string_view>
 #include <vector>
 
+#include "core/net_buffer.h"
 #include "net/messages/net_message.h"
 #include "platform/byte_order.h"
 #include "platform/d3d/execute_block_writer.h"
+#include "sim/plane/plane_state_packet.h"
 #include "sim/plane/gun_fire_packet.h"
 #include "tools/writers/archive_writer.h"
 #include "tools/writers/bmp_writer.h"
@@ -153,6 +155,38 @@ bool Write(const fs::path& path, const std::vector<uint8_t>& bytes) {
 
 std::vector<uint8_t> Text(std::string_view text) { return {text.begin(), text.end()}; }
 
+// The plane-message target's input: id, flags (the class in bits 0-1), the
+// sender's code (2 and 3 are the peers holding slots 1 and 2), the block.
+std::vector<uint8_t> PlaneMessageSeed(int8_t id, uint8_t flags, uint8_t sender, std::vector<uint8_t> block) {
+  std::vector<uint8_t> seed{uint8_t(id), flags, sender};
+  seed.insert(seed.end(), block.begin(), block.end());
+  return seed;
+}
+
+// A network block of its kind's size from peer A (id 0x22), with one int32
+// at `at`.
+std::vector<uint8_t> PeerBlock(int32_t kind, int at, int32_t value) {
+  std::vector<uint8_t> block(size_t(NetMsgSize(kind)), 0);
+  platform::StoreLE32(block.data(), uint32_t(kind));
+  platform::StoreLE32(block.data() + 8, 0x22);
+  if (at >= 12) platform::StoreLE32(block.data() + at, uint32_t(value));
+  return block;
+}
+
+std::vector<uint8_t> PeerPlaneState() {
+  PlaneStatePacket state;
+  state.Sender = 0x22;
+  state.Slot = 1;
+  state.X = 1000;
+  state.Z = -3000;
+  state.XAxis = {1, 0, 0};
+  state.YAxis = {0, 1, 0};
+  state.Damage = 2;
+  std::vector<uint8_t> block(kPlaneStateSize, 0);
+  WritePlaneState(block.data(), state);
+  return block;
+}
+
 // The gun-fire target's input: the sender (i32), then a packet from it.
 std::vector<uint8_t> GunFireSeed(int32_t gunType) {
   GunFirePacket packet;
@@ -231,6 +265,14 @@ bool WriteSeeds(const fs::path& root) {
          Write(root / "tamrel_file" / "small.tmr", archive) &&
          Write(root / "model_file" / "bridge.mdl",
                writers::WriteTargetGroupModel(writers::StandInTargetModels().back().model)) &&
+         Write(root / "plane_messages" / "plane_state", PlaneMessageSeed(NETMSG_PLANESTATE, 0, 2, PeerPlaneState())) &&
+         Write(root / "plane_messages" / "player_info", PlaneMessageSeed(NETMSG_PLAYERINFO, 0, 2, PeerBlock(0, 16, 1))) &&
+         Write(root / "plane_messages" / "gun_fire", PlaneMessageSeed(NETMSG_GUNFIRE, 0, 2, PeerBlock(3, 12, 1))) &&
+         Write(root / "plane_messages" / "stale_state", PlaneMessageSeed(NETMSG_STALESTATE, 0, 2, PeerBlock(10, 16, 2))) &&
+         Write(root / "plane_messages" / "left_battle", PlaneMessageSeed(NETMSG_LEFTBATTLE, 0, 2, PeerBlock(12, 0, 0))) &&
+         Write(root / "plane_messages" / "reset_planes", PlaneMessageSeed(NETMSG_RESETPLANES, 0, 2, PeerBlock(14, 0, 0))) &&
+         Write(root / "plane_messages" / "key_down", PlaneMessageSeed(10, 1, 0, {'G', 0, 0, 0})) &&
+         Write(root / "plane_messages" / "jump", PlaneMessageSeed(1, 2, 0, {1, 0, 0, 0, 0, 0, 0x40, 0x40})) &&
          Write(root / "gun_fire_packet" / "machine_gun", GunFireSeed(0)) &&
          Write(root / "gun_fire_packet" / "cannon", GunFireSeed(115)) &&
          Write(root / "targets_database" / "stand_in.tdb", writers::WriteTargetsDatabase(writers::StandInTargetsDatabase())) &&

@@ -9,6 +9,10 @@
 #include "net/pages/multiplayer_layouts.h"
 #include "tools/writers/logon_art.h"
 #include "tools/writers/multiplayer_art.h"
+#include "tools/writers/joystick_art.h"
+#include "tools/writers/setup_art.h"
+#include "menus/joystick_layout.h"
+#include "menus/setup_layout.h"
 
 namespace writers {
 
@@ -126,6 +130,8 @@ std::vector<ArchiveEntry> MenuArtEntries(std::span<const int32_t> pageIds) {
   for (const FrontEndLayout& layout : FrontEndLayouts()) {
     if (named(layout.PageId)) entries.push_back(Entry(layout.ArtName, MakeFrontEndPageArt(layout, FrontEndTitle(layout.PageId))));
   }
+  if (named(kSetupPageId)) entries.push_back(Entry(kSetupArt, MakeSetupPageArt()));
+  if (named(kJoystickPageId)) entries.push_back(Entry(kJoystickArt, MakeJoystickPageArt()));
   if (named(kLogonPageId)) {
     for (const NamedPicture& picture : LogonPictures()) entries.push_back(Entry(picture.name.c_str(), picture.image));
   }

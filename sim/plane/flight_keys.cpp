@@ -1,0 +1,251 @@
+// Key-down messages of the world's camera object (class 2, id 10): Shift,
+// the auto-repeat filter, the view keys and the plain flight keys. The keys
+// read with Shift held are in shifted_keys.cpp.
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/execute_list.h"
+#include "core/game.h"
+#include "render/model/model_instance.h"
+#include "sim/plane/control_input.h"
+#include "sim/plane/plane_frame.h"
+#include "sim/plane/plane_object.h"
+
+namespace {
+
+constexpr int32_t kKeyBackspace = 8, kKeyShift = 16, kKeySpace = 32;
+constexpr int32_t kKeyPageUp = 33, kKeyPageDown = 34, kKeyEnd = 35, kKeyHome = 36;
+constexpr int32_t kKeyLeft = 37, kKeyUp = 38, kKeyRight = 39, kKeyDown = 40;
+constexpr int32_t kKeyNumpad0 = 96, kKeyNumpadPlus = 107, kKeyNumpadMinus = 109, kKeyNumpadDivide = 111;
+constexpr int32_t kKeyF1 = 112, kKeyF2 = 113, kKeyF6 = 117, kKeyF7 = 118, kKeyF12 = 123;
+
+constexpr int32_t kClickSound = 3, kFireSound = 1019, kCanopyOpenSound = 18, kCanopyCloseSound = 19;
+constexpr int32_t kHoldOffMessage = 1, kAutopilotOnMessage = 2, kAutopilotOffMessage = 3;
+constexpr int32_t kIndicatedOffMessage = 8, kIndicatedOnMessage = 9, kNoCanopyMessage = 13, kJumpMessage = 14;
+constexpr int32_t kLanNetworkAmmo = 50, kAmmoRefill = 200;
+constexpr int32_t kCockpitFamily = 0x100;
+
+// Views of keypad 0..9 (keypad 0 is no view key).
+constexpr int32_t kKeypadViews[10] = {-1, 7, 6, 5, 9, 0, 3, 8, 2, 4};
+
+bool LanGameWithoutProgrammer(const CGame& game) {
+  return game.IsNetworkGame() && game.bLanGame && !game.bIsProgrammer;
+}
+
+void StepStick(CPlaneObject& plane, float& stick, float direction) {
+  const float k = stick * direction > 0 ? 1.5f : 1.0f;
+  stick = std::clamp(stick * k + 0.1f * direction, -1.0f, 1.0f);
+  if (plane.fAutopilot > 0) {
+    plane.fAutopilot = 0;
+    QueueMessage(plane, kAutopilotOffMessage);
+  }
+}
+
+void PullTrigger(CPlaneObject& plane) {
+  if (!plane.WeaponsAllowed()) return;
+  PostSound(plane, kFireSound);
+  plane.TriggerLamp = 1;
+  if (plane.nAmmo != 0 && !plane.bTimeAccel) plane.bTrigger = 1;
+}
+
+void ToggleCanopy(CPlaneObject& plane) {
+  if (plane.nAircraftType == 28 || plane.nAircraftType == 30) {
+    QueueMessage(plane, kNoCanopyMessage);
+    return;
+  }
+  if (!plane.bCanopyOpen) {
+    if (plane.pModel && plane.pModel->HasVariant(1)) {
+      plane.pModel->SelectVariant(1);
+      plane.bCanopyOpen = 1;
+    }
+    if (plane.CanopyLamp == 0) PostSound(plane, kCanopyOpenSound);
+  } else {
+    plane.bCanopyOpen = 0;
+    if (plane.pModel) plane.pModel->SelectVariant(0);
+    if (plane.CanopyLamp == 1) PostSound(plane, kCanopyCloseSound);
+  }
+}
+
+void ToggleIndicatedSpeed(CPlaneObject& plane) {
+  plane.bIndicatedSpeed = !plane.bIndicatedSpeed;
+  QueueMessage(plane, plane.bIndicatedSpeed ? kIndicatedOnMessage : kIndicatedOffMessage);
+}
+
+// Removes the model parts of `count` stores numbered from `firstPart`.
+void RemoveStoreParts(CPlaneObject& plane, int32_t firstPart, int32_t count) {
+  if (!plane.pModel) return;
+  for (int32_t k = 0; k < count; ++k) plane.pModel->RemovePart(firstPart + k);
+}
+
+// Every store goes: tanks, then the rockets and bombs pair by pair, then
+// the napalm. Each release loop runs at most once per store it started
+// with, whether or not the release takes the store off.
+void Jettison(CPlaneObject& plane) {
+  if (plane.bOnGround || !plane.bJettisonArmed || plane.bTimeAccel) return;
+  const float t = float(plane.pExecuteList->FrameTime);
+  PostSound(plane, kClickSound);
+  plane.fExtFuel = 0;
+  RemoveStoreParts(plane, 32, plane.nNapalm);
+  RemoveStoreParts(plane, 34, plane.nBombs);
+  RemoveStoreParts(plane, 30, plane.nDropTanks);
+  RemoveStoreParts(plane, 20, plane.nRockets);
+  plane.DropTanks();
+  for (int32_t left = plane.nRockets; plane.nRockets > 0 && left > 0; --left) {
+    plane.fLastFireTime = t - 1;
+    plane.FireRockets(1);
+  }
+  for (int32_t left = plane.nBombs; plane.nBombs > 0 && left > 0; --left) {
+    plane.fLastFireTime = t - 1;
+    plane.ReleaseBombs();
+  }
+  plane.fLastFireTime = t - 1;
+  plane.ReleaseNapalm();
+}
+
+void Trim(CPlaneObject& plane) {
+  plane.fRollTrim = std::clamp(plane.fRollTrim + plane.fStickX - plane.fTrimRequest, -0.5f, 0.5f);
+  plane.fPitchTrim = std::clamp(plane.fPitchTrim + plane.fStickY - plane.fTrimStickY, -0.8f, 0.8f);
+  plane.fYawTrim = std::clamp(plane.fYawTrim + plane.fRudder - plane.fTrimRudder, -0.5f, 0.5f);
+}
+
+void RequestJump(CPlaneObject& plane) {
+  const CGame& game = *plane.pGame;
+  if (game.IsNetworkGame() && !game.bIsProgrammer) return;
+  const int32_t mode = game.GameMode;
+  if (mode != 0 && mode != 2 && mode != 9 && mode != 10) return;
+  plane.bWarpRequest = 1;
+  QueueMessage(plane, kJumpMessage);
+}
+
+void ToggleAutopilot(CPlaneObject& plane) {
+  if (LanGameWithoutProgrammer(*plane.pGame)) return;
+  if (plane.fAutopilot < 1.0f) {
+    if (plane.bAltitudeHold > 0) {
+      plane.bAltitudeHold = 0;
+      QueueMessage(plane, kHoldOffMessage);
+    }
+    plane.fAutopilot = 1.0f;
+    QueueMessage(plane, kAutopilotOnMessage);
+  } else {
+    plane.fAutopilot = 0;
+    QueueMessage(plane, kAutopilotOffMessage);
+  }
+}
+
+void ToggleExternalMap(CPlaneObject& plane) {
+  plane.bExternalMap = 0;
+  if (plane.bExternalTarget) {
+    plane.pViewTarget = &plane;
+    plane.View = int16_t(plane.ReturnView);
+    plane.bExternalTarget = 0;
+  } else {
+    plane.bExternalTarget = 1;
+    plane.View = 10;
+  }
+}
+
+void ReadFlightKey(CPlaneObject& plane, int32_t key) {
+  if (key >= '1' && key <= '9') {
+    plane.fThrottle = float(key - '0') * 0.1f;
+    return;
+  }
+  if (key >= kKeyF7 && key <= kKeyF12) {
+    SendWingmanCommand(plane, key);
+    return;
+  }
+  switch (key) {
+    case '0': plane.fThrottle = 1.0f; break;
+    case kKeyNumpadPlus: plane.fThrottle = std::min(plane.fThrottle + 0.1f, 1.0f); break;
+    case kKeyNumpadMinus: plane.fThrottle = std::max(plane.fThrottle - 0.1f, 0.0f); break;
+    case kKeyBackspace: ReleaseArmedStores(plane, plane.WeaponsAllowed() != 0); break;
+    case kKeySpace: PullTrigger(plane); break;
+    case kKeyRight: StepStick(plane, plane.fStickX, +1); break;
+    case kKeyLeft: StepStick(plane, plane.fStickX, -1); break;
+    case kKeyUp: StepStick(plane, plane.fStickY, -1); break;
+    case kKeyDown: StepStick(plane, plane.fStickY, +1); break;
+    case 'X': ToggleTargetLock(plane); break;
+    case 'R':
+      if (plane.pGame->IsNetworkGame() && plane.pGame->bLanGame && plane.nAmmo < kLanNetworkAmmo) {
+        plane.nAmmo += kAmmoRefill;
+      }
+      break;
+    case 'C': ToggleCanopy(plane); break;
+    case 'K': ToggleIndicatedSpeed(plane); break;
+    case 'G': GearDown(plane); break;
+    case 'F':
+      if (!plane.bHydraulicsLost) FlapsDown(plane);
+      break;
+    case 'B': ToggleBrakes(plane); break;
+    case 'J': Jettison(plane); break;
+    case 'S':
+      PostSound(plane, kClickSound);
+      plane.SelectorState = (plane.SelectorState + 1) % 3;
+      break;
+    case 'T': Trim(plane); break;
+    case 'A': ToggleAltitudeHold(plane, true); break;
+    case 'Z': RequestJump(plane); break;
+    case 'V': ToggleAutopilot(plane); break;
+    case 'M': ToggleExternalMap(plane); break;
+    case 'L': plane.pLeader = plane.pFlightLeader; break;
+    case 'D': plane.bPadlock = !plane.bPadlock; break;
+    case 'N': plane.bNextTarget = 1; break;
+    case 'I': plane.bTargetInfo = !plane.bTargetInfo; break;
+    case 'O':
+      if (!(plane.ViewMode & kCockpitFamily)) plane.bSpeedReadout = !plane.bSpeedReadout;
+      break;
+    default: break;
+  }
+}
+
+// Page Up and Page Down toggle between their view and the one to return to.
+void ToggleView(CPlaneObject& plane, int32_t key, int16_t view) {
+  plane.View = plane.PrevView == view ? int16_t(plane.ReturnView) : view;
+  plane.pViewTarget = &plane;
+  plane.bExternalTarget = 0;
+  plane.LastKey = key;
+}
+
+// The view of a plain view key and whether it brings the camera back to
+// this plane; -1 for any other key.
+int32_t ViewOfKey(int32_t key, bool& ownCamera) {
+  ownCamera = key == kKeyEnd || key == kKeyHome || key == kKeyF1;
+  if (key == kKeyEnd) return 1;
+  if (key == kKeyHome || key == kKeyF1) return 0;
+  if (key >= kKeyNumpad0 + 1 && key <= kKeyNumpad0 + 9) return kKeypadViews[key - kKeyNumpad0];
+  if (key == kKeyNumpadDivide) return 20;
+  if (key >= kKeyF2 && key <= kKeyF6) return 12 + key - kKeyF2;
+  return -1;
+}
+
+}  // namespace
+
+bool ReadViewKey(CPlaneObject& plane, int32_t key) {
+  if (key == kKeyPageUp || key == kKeyPageDown) {
+    ToggleView(plane, key, key == kKeyPageUp ? 11 : 10);
+    return true;
+  }
+  bool ownCamera = false;
+  const int32_t view = ViewOfKey(key, ownCamera);
+  if (view < 0) return false;
+  plane.View = int16_t(view);
+  if (ownCamera) plane.pViewTarget = &plane;
+  plane.bExternalTarget = 0;
+  plane.PrevView = plane.View;
+  return true;
+}
+
+void ReadKeyDown(CPlaneObject& plane, int32_t key) {
+  if (key == kKeyShift) {
+    plane.bShift = 1;
+    return;
+  }
+  if (key == plane.LastKey) return;
+  if (plane.bShift) {
+    ReadShiftedKey(plane, key);
+    return;
+  }
+  if (ReadViewKey(plane, key)) return;
+  ReadFlightKey(plane, key);
+  plane.LastKey = key;
+}

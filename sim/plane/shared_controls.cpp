@@ -1,0 +1,132 @@
+// Actions that the keyboard, the joystick commands and the wingman keys
+// share: cockpit messages, slot look-up, target lock, altitude hold, gear,
+// flaps, brakes, join, store release and the wingman commands.
+
+#include "ai/ai_pilot.h"
+#include "core/game.h"
+#include "core/process_ids.h"
+#include "render/world/world.h"
+#include "sim/plane/control_input.h"
+#include "sim/plane/plane_frame.h"
+#include "sim/plane/plane_object.h"
+
+namespace {
+
+constexpr int32_t kHoldOnMessage = 0, kHoldOffMessage = 1, kAutopilotOffMessage = 3;
+constexpr int32_t kLockOnMessage = 4, kLockOffMessage = 5;
+constexpr int32_t kFlapsUpSound = 9, kFlapsDownSound = 10, kGearUpSound = 11, kGearDownSound = 12;
+constexpr int32_t kCustomCombat = 1;
+constexpr int32_t kKeyF7 = 118;
+
+struct WingmanCommand {
+  int32_t command;     // AI command id
+  int32_t sideZero;    // sound for side 0, 0 none
+  int32_t otherSides;  // sound for the other sides, 0 none
+};
+
+// F7..F12.
+constexpr WingmanCommand kWingmanCommands[6] = {
+    {12, 1253, 1256}, {4, 1252, 1255}, {7, 1251, 1254}, {6, 0, 0}, {8, 0, 0}, {9, 0, 0},
+};
+
+}  // namespace
+
+void QueueMessage(CPlaneObject& plane, int32_t n) {
+  if (n < 0 || n >= CPlaneObject::kNumOverlayMsgs) return;
+  plane.QueueOverlayMsg(plane.OverlayMsgs[n]);
+}
+
+CPlaneObject* SlotPlane(const CPlaneObject& plane, int32_t slot) {
+  if (!plane.pAIPilot || slot < 0 || slot >= CAIPilot::kNumSlots) return nullptr;
+  return plane.pAIPilot->apSlotPlane[slot];
+}
+
+void ToggleTargetLock(CPlaneObject& plane) {
+  plane.bTargetLock = !plane.bTargetLock;
+  QueueMessage(plane, plane.bTargetLock ? kLockOnMessage : kLockOffMessage);
+  plane.LockedTarget = -1;
+}
+
+void ToggleAltitudeHold(CPlaneObject& plane, bool centreSticks) {
+  plane.bAltitudeHold = !plane.bAltitudeHold;
+  if (!plane.bAltitudeHold) {
+    QueueMessage(plane, kHoldOffMessage);
+    return;
+  }
+  if (centreSticks) plane.fStickY = plane.fStickX = 0;
+  if (plane.fAutopilot > 0) {
+    plane.fAutopilot = 0;
+    QueueMessage(plane, kAutopilotOffMessage);
+  }
+  float roll, pitch, heading;
+  plane.GetAttitude(roll, pitch, heading);
+  plane.fHoldZ = plane.vPosition.z;
+  plane.fHoldIntegral = plane.fPitchTrim;
+  plane.fHoldHeading = heading;
+  QueueMessage(plane, kHoldOnMessage);
+}
+
+void GearUp(CPlaneObject& plane) {
+  plane.bGearRequest = 0;
+  if (plane.bGearMoving || plane.fGear != 1.0f) return;
+  PostSound(plane, kGearUpSound);
+  plane.bGearMoving = 1;
+  plane.fGearDirection = -1.0f;
+}
+
+void GearDown(CPlaneObject& plane) {
+  plane.bGearRequest = 1;
+  if (plane.bGearMoving || plane.fGear != 0.0f) return;
+  PostSound(plane, kGearDownSound);
+  plane.bGearMoving = 1;
+  plane.fGearDirection = 1.0f;
+}
+
+void FlapsUp(CPlaneObject& plane) {
+  if (plane.fFlaps > 0) PostSound(plane, kFlapsUpSound);
+  plane.fFlaps = plane.fFlaps - 0.5f < 0 ? 0.0f : plane.fFlaps - 0.5f;
+}
+
+void FlapsDown(CPlaneObject& plane) {
+  if (plane.fFlaps < 1.0f) PostSound(plane, kFlapsDownSound);
+  plane.fFlaps = plane.fFlaps + 0.5f > 1.0f ? 1.0f : plane.fFlaps + 0.5f;
+}
+
+void ToggleBrakes(CPlaneObject& plane) { plane.fBrakes = plane.fBrakes == 0 ? 1.0f : 0.0f; }
+
+void JoinSelectedPlane(CPlaneObject& plane) {
+  if (plane.SelectedPlaneId == -1) return;
+  ObjectListNode* list = plane.pWorld->GetObjectsOfKind(kKindAircraft);
+  for (ObjectListNode* node = list; node; node = node->pNext) {
+    auto* other = static_cast<CPlaneObject*>(node->pObject);
+    if (other->nPlaneId != plane.SelectedPlaneId) continue;
+    if (other->nSide == plane.nSide) plane.pLeader = other;
+    break;
+  }
+  CWorld::FreeObjectList(&list);
+}
+
+void ReleaseArmedStores(CPlaneObject& plane, bool bombsAllowed) {
+  if (bombsAllowed && plane.bBombsArmed && !plane.bTimeAccel) {
+    plane.ReleaseBombs();
+    plane.ReleaseNapalm();
+  }
+  if (plane.bTanksArmed && !plane.bTimeAccel) {
+    plane.DropTanks();
+    plane.fExtFuel = 0;
+  }
+}
+
+void SendWingmanCommand(CPlaneObject& plane, int32_t key) {
+  const CGame& game = *plane.pGame;
+  if (game.bTraining || game.GameMode == kCustomCombat || plane.WingNumber % 2 == 0) return;
+  const WingmanCommand& command = kWingmanCommands[key - kKeyF7];
+  for (int32_t slot = 0; slot < CAIPilot::kNumSlots; ++slot) {
+    const CPlaneObject* wingman = SlotPlane(plane, slot);
+    if (!wingman || wingman->FlightPosition != plane.WingNumber + 1 || wingman->bRemoved) continue;
+    plane.Post(AI_COMMAND_MESSAGE_CLASS, command.command, wingman->nPlaneId, 0, nullptr);
+    const int32_t sound = plane.nSide == 0 ? command.sideZero : command.otherSides;
+    if (sound) PostSound(plane, sound);
+    return;
+  }
+}

@@ -1,0 +1,275 @@
+// Nav points and gear: the passing test, the jump request's checks, the
+// jump itself with its fuel and arrival, and the gear animation's travel
+// and part motions.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "flight/moving_part.h"
+#include "tests/sim/flight_fixture.h"
+
+namespace {
+
+using kelvo_test::FlightFixture;
+using kelvo_test::Listener;
+
+class NavigationTest : public FlightFixture {
+ protected:
+  NavigationTest() {
+    for (int i = 0; i < CPlaneObject::kNumOverlayMsgs; ++i) {
+      std::snprintf(human->OverlayMsgs[i], sizeof human->OverlayMsgs[i], "message %d", i);
+    }
+    const float points[5][4] = {{50000, 0, -8000, 90},   {100000, 20000, -9000, 180}, {0, 0, 0, 0},
+                                {150000, 0, -7000, 270}, {200000, 0, -6000, 0}};
+    for (int i = 0; i < 5; ++i) {
+      human->WarpX[i] = points[i][0];
+      human->WarpY[i] = points[i][1];
+      human->WarpZ[i] = points[i][2];
+      human->WarpHeading[i] = points[i][3];
+    }
+    human->fCruiseSpeed = 500;
+    human->fCruiseFuelFlow = 1;
+    human->fFuel = 1000;
+    human->fExtFuel = 50;
+    human->fStrength = 20;
+    planes[2]->nSide = 0;  // no enemy near
+    MoveTo(*human, 0, 0, -5000);
+  }
+};
+
+TEST_F(NavigationTest, AJumpArrivesAtThePointWithItsHeadingAndPaysInFuel) {
+  human->fGear = 1;
+  human->fFlaps = 0.5f;
+  human->WarpToNavPoint(1);
+  EXPECT_EQ(human->vPositionD[0], 100000.0);
+  EXPECT_EQ(human->vPositionD[1], 20000.0);
+  EXPECT_EQ(human->vPosition.z, -9000.0f);
+  float roll, pitch, heading;
+  human->GetAttitude(roll, pitch, heading);
+  EXPECT_NEAR(heading, 3.14159f, 1e-4f);
+  EXPECT_NEAR(human->vVelocity.x, -421.676f, 0.01f);
+  EXPECT_NEAR(human->vBodyVelocity.x, 421.676f, 0.01f);
+  EXPECT_EQ(human->WarpIndex, 2);
+  EXPECT_EQ(human->fGear, 0.0f);
+  EXPECT_EQ(human->fFlaps, 0.0f);
+  const float d = std::sqrt(100000.0f * 100000 + 20000.0f * 20000 + 5000.0f * 5000);
+  EXPECT_EQ(human->fExtFuel, 0.0f);
+  EXPECT_NEAR(human->fFuel, 1000 - (d / 500 - 50), 0.01f);
+}
+
+TEST_F(NavigationTest, JumpIndicesStayWithinTheTable) {
+  human->WarpToNavPoint(99);
+  EXPECT_EQ(human->vPositionD[0], 200000.0) << "beyond the table: the last point";
+  EXPECT_EQ(human->WarpIndex, 4);
+  MoveTo(*human, 1, 2, -3);
+  human->WarpToNavPoint(-1);
+  human->WarpToNavPoint(INT32_MIN);
+  EXPECT_EQ(human->vPositionD[0], 1.0) << "negative: no jump";
+  human->WarpToNavPoint(2);
+  EXPECT_EQ(human->vPositionD[0], 1.0) << "a point at (0, 0) does not exist";
+}
+
+TEST_F(NavigationTest, AJumpWithDamageAtStrengthBurnsFuelButStays) {
+  human->fDamage = human->fStrength;
+  human->WarpToNavPoint(0);
+  EXPECT_EQ(human->vPositionD[0], 0.0);
+  EXPECT_LT(human->fExtFuel, 50.0f);
+}
+
+TEST_F(NavigationTest, JumpMessagesWithANonFiniteNavCodeAreRefused) {
+  Deliver(ProcessMsg{int32_t(CONTROL_MESSAGE_CLASS), 8, 0, FloatToValue(NAN)});
+  Deliver(ProcessMsg{int32_t(AI_COMMAND_MESSAGE_CLASS), 1, 0, FloatToValue(INFINITY)});
+  EXPECT_EQ(human->vPositionD[0], 0.0);
+  Deliver(ProcessMsg{int32_t(CONTROL_MESSAGE_CLASS), 8, 0, FloatToValue(3.0f)});
+  EXPECT_EQ(human->vPositionD[0], 50000.0);
+}
+
+TEST_F(NavigationTest, ARequestPassingItsChecksMakesTheWholeFlightJump) {
+  Listener posts(*this, AI_COMMAND_MESSAGE_CLASS | MISSION_EVENT_MESSAGE_CLASS);
+  human->NavJumpValue = 7;
+  human->bWarpRequest = 1;
+  human->CheckNavProgress();
+  EXPECT_EQ(human->bWarpRequest, 0);
+  std::vector<ProcessMsg> sent = posts.Take();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0].MsgId, 1);
+  EXPECT_EQ(ValueToFloat(sent[0].Value2), 7.0f);
+  EXPECT_EQ(sent[1].MsgId, 20);
+}
+
+TEST_F(NavigationTest, RefusedRequestsSayWhy) {
+  const struct {
+    const char* name;
+    void (*setup)(NavigationTest&);
+    const char* message;
+  } cases[] = {
+      {"on the ground", [](NavigationTest& t) { t.human->bOnGround = 1; }, "message 15"},
+      {"enemy near", [](NavigationTest& t) { t.planes[2]->nSide = 1; MoveTo(*t.planes[2], 100, 0, -5000); },
+       "message 16"},
+      {"no fuel", [](NavigationTest& t) { t.human->fFuel = 0; t.human->fExtFuel = 0; }, "message 17"},
+      {"damaged", [](NavigationTest& t) { t.human->fDamage = 6; }, "message 18"},
+  };
+  Listener posts(*this, AI_COMMAND_MESSAGE_CLASS);
+  for (const auto& c : cases) {
+    human->bOnGround = 0;
+    human->fFuel = 1000;
+    human->fDamage = 0;
+    planes[2]->nSide = 0;
+    human->fMsgTime1 = human->fMsgTime2 = 0;
+    c.setup(*this);
+    human->bWarpRequest = 1;
+    human->CheckNavProgress();
+    EXPECT_EQ(human->bWarpRequest, 0) << c.name;
+    EXPECT_TRUE(posts.Take().empty()) << c.name;
+    EXPECT_STREQ(human->MsgLine1, c.message) << c.name;
+  }
+}
+
+TEST_F(NavigationTest, PassingANavPointMovesOnFromTheStart) {
+  MoveTo(*human, 10000, -20000, -5000);
+  EXPECT_EQ(human->WarpFrom[0], 29.0f);
+  human->CheckNavProgress();
+  EXPECT_EQ(human->WarpFrom[0], 10000.0f) << "the first call takes the plane's position";
+  EXPECT_EQ(human->WarpIndex, 0);
+  MoveTo(*human, 60000, 10000, -5000);  // beyond the point at (50000, 0), seen from the origin
+  human->CheckNavProgress();
+  EXPECT_EQ(human->WarpIndex, 1);
+  EXPECT_EQ(human->WarpFrom[0], 50000.0f);
+  human->WarpIndex = 5;
+  MoveTo(*human, 300000, 0, -5000);
+  human->CheckNavProgress();
+  EXPECT_EQ(human->WarpIndex, 5) << "all passed";
+}
+
+class GearTest : public FlightFixture {
+ protected:
+  GearTest() {
+    human->fGearTravelTime = 2;
+    human->fFrameDt = 0.5f;
+    part.nPart = 3;
+    part.fStart = 0.25f;
+    part.fEnd = 0.75f;
+    part.nSteps = 2;
+    part.anAxis[0] = 1;
+    part.afRate[0] = 90;
+    part.anAxis[1] = 1;
+    part.afRate[1] = 90;
+    for (int i = 0; i < 3; ++i) part.mNow[i][i] = part.mUp[i][i] = part.mDown[i][i] = 1;
+    part.bHideUp = 1;
+    human->pMovingParts = new MovingPart[1]{part};
+    human->NumMovingParts = 1;
+  }
+  MovingPart part;
+};
+
+TEST_F(GearTest, WithoutPartsTheGearSwitchesAtOnce) {
+  delete[] human->pMovingParts;
+  human->pMovingParts = nullptr;
+  human->NumMovingParts = 0;
+  human->fGearDirection = 1;
+  human->bGearMoving = 1;
+  human->AnimateGear();
+  EXPECT_EQ(human->fGear, 1.0f);
+  EXPECT_EQ(human->bGearMoving, 0);
+}
+
+TEST_F(GearTest, TheGearTravelsAndStopsAtItsEnd) {
+  human->fGearDirection = 1;
+  human->bGearMoving = 1;
+  std::vector<float> travel;
+  for (int frame = 0; frame < 5; ++frame) {
+    human->AnimateGear();
+    travel.push_back(human->fGear);
+  }
+  EXPECT_EQ(travel, (std::vector<float>{0.25f, 0.5f, 0.75f, 1.0f, 1.0f}));
+  EXPECT_EQ(human->bGearMoving, 0);
+}
+
+TEST_F(GearTest, APartTurnsBySummedStepRatesInItsStretch) {
+  human->fGear = 0.25f;
+  human->fGearDirection = 1;
+  human->fFrameDt = 0.1f;  // 0.05 of travel, inside the stretch
+  human->AnimateGear();
+  const MovingPart& p = human->pMovingParts[0];
+  EXPECT_EQ(p.bShown, 1);
+  // Turned about y by 90 deg/s for 0.1 s, then by 180 deg/s for 0.1 s: 27 deg.
+  EXPECT_NEAR(std::fabs(std::atan2(p.mNow[0][2], p.mNow[0][0])) * 57.29578f, 27.0f, 0.5f);
+}
+
+TEST_F(GearTest, BelowItsStretchAPartRestsHiddenInItsUpAttitude) {
+  human->pMovingParts[0].bShown = 1;
+  human->pMovingParts[0].mNow[0][0] = 0.5f;
+  human->fGear = 0.2f;
+  human->fGearDirection = -1;
+  human->bGearMoving = 1;
+  human->AnimateGear();
+  EXPECT_EQ(human->pMovingParts[0].bShown, 0);
+  EXPECT_EQ(human->pMovingParts[0].mNow[0][0], 1.0f);
+}
+
+}  // namespace
+
+namespace {
+
+using kelvo_test::FlightFixture;
+
+TEST_F(NavigationTest, AJumpStartsThePilotOnTheNavPointsWaypoint) {
+  CAIPilot& pilot = *human->pAIPilot;
+  AIWaypoint& attack = pilot.Waypoints[2];
+  attack.Tactic = 12;
+  for (int k = 0; k < 8; ++k) attack.Param[k] = k + 1;
+  human->WarpWaypoint[1] = 2;
+  human->WarpRoutePoint[1] = 5;
+  human->FlightPosition = 2;
+  human->nRockets = 4;
+  human->WarpToNavPoint(1);
+  EXPECT_EQ(pilot.CurrentWaypoint, 2);
+  EXPECT_EQ(pilot.PendingTactic, 12);
+  EXPECT_EQ(pilot.RouteIndex, 5);
+  EXPECT_EQ(pilot.AttackValues[5], 6.0f);
+  EXPECT_EQ(pilot.AttackCountdown, 240);
+  EXPECT_EQ(pilot.AttackWeapon, 1) << "rockets: no bombs on board";
+
+  human->WarpWaypoint[3] = 10;  // beyond the waypoint table
+  human->WarpRoutePoint[3] = -1;
+  human->WarpToNavPoint(3);
+  EXPECT_EQ(human->vPositionD[0], 150000.0);
+  EXPECT_EQ(pilot.CurrentWaypoint, 2) << "no waypoint started";
+  EXPECT_EQ(pilot.RouteIndex, 5);
+}
+
+class AICommandsTest : public FlightFixture {};
+
+TEST_F(AICommandsTest, CommandsSetTheAddressedPilotsOrders) {
+  CAIPilot& wingman = *planes[1]->pAIPilot;
+  auto command = [&](int32_t id, int32_t value1, float value2 = 0) {
+    Deliver(ProcessMsg{int32_t(AI_COMMAND_MESSAGE_CLASS), id, value1, FloatToValue(value2)});
+  };
+  command(4, 1);
+  EXPECT_EQ(wingman.PendingTactic, 1);
+  EXPECT_NE(planes[2]->pAIPilot->PendingTactic, 1) << "only the addressed plane";
+  command(7, 1);
+  EXPECT_EQ(wingman.PendingTactic, 7);
+  command(12, 1);
+  EXPECT_EQ(wingman.CurrentWaypoint, 9);
+  planes[1]->FlightPosition = 4;
+  planes[1]->NavJumpValue = 33;
+  command(3, 33);
+  EXPECT_EQ(wingman.AttackCountdown, 600);
+  wingman.CurrentTactic = 3;
+  wingman.pTacticPartner = planes[2];
+  command(6, 2);
+  EXPECT_EQ(planes[1]->pLeader, planes[2]) << "every plane with a partner in tactic 3 follows it";
+  EXPECT_EQ(planes[2]->nFormationSlot, 2);
+  command(10, 1, 2.5f);
+  command(10, 1, NAN);
+  EXPECT_EQ(planes[1]->fDamage, 2.5f);
+  command(11, 1, 3);
+  EXPECT_EQ(planes[1]->BailOutsLeft, 3);
+  command(11, 1, 1e30f);
+  EXPECT_EQ(planes[1]->BailOutsLeft, 3) << "a count beyond any crew is refused";
+}
+
+}  // namespace

@@ -1,0 +1,141 @@
+// The radio direction readout: nav points by side and channel, the contact
+// search (nearest, next in turn, kept), and the panel's digits.
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <utility>
+
+#include "tests/sim/flight_fixture.h"
+
+namespace {
+
+using kelvo_test::FlightFixture;
+
+constexpr float kMile = 5280.0f;
+
+class RadioReadoutTest : public FlightFixture {
+ protected:
+  RadioReadoutTest() {
+    MoveTo(*human, 0, 0, -5000);
+    for (CPlaneObject* p : planes) p->fSpeed = 400;
+  }
+  // Planes of the other side in slots 1, 2, ... at these distances in
+  // miles east, in list order.
+  void Contacts(std::initializer_list<float> miles) {
+    int slot = 1;
+    for (float m : miles) {
+      if (size_t(slot) >= planes.size()) {
+        planes.push_back(MakePlane(kAircraftModel, 0x40010));
+        planes.back()->nPlaneId = slot;
+        human->pAIPilot->apSlotPlane[slot] = planes.back();
+      }
+      CPlaneObject* p = planes[size_t(slot)];
+      p->nSide = 1;
+      p->fSpeed = 400;
+      MoveTo(*p, 0, m * kMile, -5000);
+      ++slot;
+    }
+    human->bTargetInfo = 1;
+  }
+  void ThreeContacts(float a, float b, float c) { Contacts({a, b, c}); }
+};
+
+TEST_F(RadioReadoutTest, ANavPointDueEastAt7Point96MilesShows8Point0) {
+  human->bPadlock = 1;
+  human->RadioChannel = 3;
+  human->NavTable[3] = {0, 7.96f * kMile, -5000};
+  human->UpdateRadioReadout();
+  EXPECT_NEAR(human->ReadoutBearing, 90.0f, 1e-3f);
+  EXPECT_EQ(human->MilesDigits[0], 0);
+  EXPECT_EQ(human->MilesDigits[1], 8);
+  EXPECT_EQ(human->MilesDigits[2], 0);
+  EXPECT_EQ(human->ReadoutSymbol, 3);
+  EXPECT_EQ(human->SelectedPlaneId, -1);
+  human->NavTable[3] = {0, 123 * kMile, -5000};
+  human->UpdateRadioReadout();
+  EXPECT_EQ(human->MilesDigits[0] + 10 * human->MilesDigits[1] + 100 * human->MilesDigits[2], 9 + 90 + 900)
+      << "99.9";
+}
+
+TEST_F(RadioReadoutTest, ChannelsBeyondASidesNavPointsShowNothing) {
+  human->bPadlock = 1;
+  const struct {
+    int32_t side, channel, none;
+  } cases[] = {{0, 8, 0}, {0, 9, 1}, {1, 6, 0}, {1, 7, 1}, {2, 1, 0}, {2, 2, 1}, {3, 0, 1}, {-1, 0, 1}};
+  for (const auto& c : cases) {
+    human->nSide = c.side;
+    human->RadioChannel = c.channel;
+    human->UpdateRadioReadout();
+    EXPECT_EQ(human->bReadoutNone, c.none) << c.side << ' ' << c.channel;
+  }
+}
+
+TEST_F(RadioReadoutTest, TheNextTargetRequestWalksTheContactsInTurn) {
+  ThreeContacts(2, 5, 3);
+  human->UpdateRadioReadout();
+  EXPECT_EQ(human->SelectedPlaneId, 1) << "no contact yet: the first";
+  human->pContact = planes[2];
+  for (int32_t expected : {3, 1}) {
+    human->bNextTarget = 1;
+    human->UpdateRadioReadout();
+    EXPECT_EQ(human->SelectedPlaneId, expected);
+    EXPECT_EQ(human->bNextTarget, 0);
+  }
+}
+
+TEST_F(RadioReadoutTest, ALostContactIsReplacedByTheNearestFromTheSecondOn) {
+  Contacts({1, 30, 30, 30});
+  human->UpdateRadioReadout();
+  ASSERT_EQ(human->SelectedPlaneId, 1);
+  Contacts({25, 2, 5, 3});  // the contact flies out of range
+  human->UpdateRadioReadout();
+  EXPECT_EQ(human->SelectedPlaneId, 4);
+  Contacts({25, 2, 30, 30});
+  human->pContact = planes[1];
+  human->UpdateRadioReadout();
+  EXPECT_EQ(human->SelectedPlaneId, 2) << "the only candidate";
+  game.GameMode = 13;
+  human->pContact = planes[1];
+  human->UpdateRadioReadout();
+  EXPECT_EQ(human->SelectedPlaneId, 1) << "in network play the far contact stays";
+}
+
+TEST_F(RadioReadoutTest, SlowContactsAreNeverChosenWithoutTheWideSearch) {
+  ThreeContacts(2, 5, 3);
+  for (int i = 1; i < 4; ++i) planes[size_t(i)]->fSpeed = 100;  // 68 mph
+  human->UpdateRadioReadout();
+  EXPECT_EQ(human->bReadoutNone, 1);
+  EXPECT_EQ(human->ReadoutSymbol, 30);
+  human->bWideSearch = 1;
+  human->bNextTarget = 1;
+  human->UpdateRadioReadout();
+  EXPECT_EQ(human->SelectedPlaneId, 1);
+}
+
+TEST_F(RadioReadoutTest, AltitudeDigitsRoundToTheNearestHundred) {
+  ThreeContacts(2, 30, 30);
+  human->bWideSearch = 1;  // 150000 ft up is beyond 20 miles
+  const struct {
+    float altitude;
+    int32_t digits[3];
+  } cases[] = {{12980, {0, 3, 1}}, {12940, {9, 2, 1}}, {150000, {9, 9, 9}}};
+  for (const auto& c : cases) {
+    MoveTo(*planes[1], 0, 2 * kMile, -c.altitude);
+    human->UpdateRadioReadout();
+    EXPECT_EQ(human->AltDigits[0], c.digits[0]) << c.altitude;
+    EXPECT_EQ(human->AltDigits[1], c.digits[1]) << c.altitude;
+    EXPECT_EQ(human->AltDigits[2], c.digits[2]) << c.altitude;
+  }
+}
+
+TEST_F(RadioReadoutTest, TypeCodesShowWithinTheSymbolTable) {
+  ThreeContacts(2, 30, 30);
+  for (const auto& [type, symbol] : {std::pair{30, 6}, std::pair{4, 4}, std::pair{36, 30}}) {
+    planes[1]->nAircraftType = type;
+    human->UpdateRadioReadout();
+    EXPECT_EQ(human->ShownSymbol, symbol) << type;
+  }
+}
+
+}  // namespace
