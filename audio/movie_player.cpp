@@ -92,10 +92,15 @@ void SmackDrawFrame(MoviePage& page, void* window, CGame* game) {
   if (page.PageId == kCreditsPageId) RequestQuit(0);
 }
 
+// The last frame takes the due time of the frame that was next, so the
+// movie closes one frame time after the click at the latest.
 void SmackSkipToEnd(CGame* game) {
-  if (!game->pMovie) return;
-  game->pMovie->bSkipped = 1;
-  game->pMovie->CurrentFrame = std::max(0, game->pMovie->pSmack->FrameCount() - 1);
+  MovieState* movie = game->pMovie;
+  if (!movie) return;
+  const int32_t last = std::max(movie->CurrentFrame, movie->pSmack->FrameCount() - 1);
+  movie->StartMs -= uint32_t(last - movie->CurrentFrame) * movie->pSmack->FrameMs();
+  movie->bSkipped = 1;
+  movie->CurrentFrame = last;
 }
 
 void SmackClose(CGame* game) {

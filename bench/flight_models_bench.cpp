@@ -1,6 +1,8 @@
 // The cost of one sub-step of each flight-model class: ComputeForces of
-// every type code's class in level flight, and on its wheels (with the
-// ground query) for a single-body and a full class.
+// every type code's class in level flight and, for the full classes, of
+// their full component model human-flown (and AI-flown, which takes the
+// single-body build-up); on the wheels (with the ground queries); and the
+// whole integration step on the single-body and the full model.
 
 #include <benchmark/benchmark.h>
 
@@ -8,8 +10,10 @@
 #include <string>
 
 #include "flight/flight_model.h"
+#include "flight/flight_model_table.h"
 #include "sim/plane/plane_frame.h"
 #include "sim/plane/plane_object.h"
+#include "tools/envelope/envelope_models.h"
 #include "tools/envelope/envelope_world.h"
 
 namespace {
@@ -17,11 +21,19 @@ namespace {
 struct Case {
   int32_t typeCode;
   bool onTheGround;
+  float controlMode = 3;  // 3 human-flown, 0 AI-flown
+  bool fullModel = false;  // a full class on its full component model
 };
 
-void BM_ComputeForces(benchmark::State& state, Case c) {
-  envelope::EnvelopeWorld world;
+CPlaneObject* Prepared(envelope::EnvelopeWorld& world, const Case& c) {
   CPlaneObject* plane = world.MakePlane(c.typeCode);
+  if (c.fullModel) {
+    delete plane->pFlightModel;
+    plane->pFlightModel =
+        new envelope::CFullModel(*FullModelConstants(c.typeCode), *SingleBodyConstants(c.typeCode));
+  }
+  plane->fControlMode = c.controlMode;
+  plane->fAutopilot = 0;
   plane->SetOrientation(0, 0.05f, 0);
   MoveTo(*plane, 0, 0, c.onTheGround ? -5.0 : -5000.0);
   plane->vVelocity = plane->vBodyVelocity = {400, 0, 10};
@@ -31,6 +43,13 @@ void BM_ComputeForces(benchmark::State& state, Case c) {
   plane->fPitchCmd = 0.2f;
   plane->fRollCmd = 0.1f;
   plane->fYawCmd = 0.2f;
+  plane->fSpeed = 400;
+  return plane;
+}
+
+void BM_ComputeForces(benchmark::State& state, Case c) {
+  envelope::EnvelopeWorld world;
+  CPlaneObject* plane = Prepared(world, c);
   const Vec3 position = plane->vPosition;
   for (auto _ : state) {
     plane->vForce = plane->vMoment = {0, 0, 0};
@@ -40,7 +59,27 @@ void BM_ComputeForces(benchmark::State& state, Case c) {
   }
 }
 
-// Every type code in level flight (21 and above 30 on the default model),
+// One whole sub-step: the plane's preparation, ComputeForces, gravity and
+// the integration, from the same state each time.
+void BM_SubStep(benchmark::State& state, Case c) {
+  envelope::EnvelopeWorld world;
+  CPlaneObject* plane = Prepared(world, c);
+  const Vec3 position = plane->vPosition, velocity = plane->vVelocity, bodyVelocity = plane->vBodyVelocity;
+  PlaneFrame frame;
+  frame.throttle = 0.8f;
+  for (auto _ : state) {
+    MoveTo(*plane, position.x, position.y, position.z);
+    plane->vVelocity = velocity;
+    plane->vBodyVelocity = bodyVelocity;
+    plane->vRates = {0, 0, 0};
+    plane->SetOrientation(0, 0.05f, 0);
+    plane->fPitchLoopElevator = 0;
+    RunStep(*plane, frame, kSubStep);
+    benchmark::DoNotOptimize(plane->vVelocity);
+  }
+}
+
+// Every type code in level flight (above 30 on the default model),
 // and a single-body and a full class on their wheels.
 const bool kRegistered = [] {
   for (int32_t code = 0; code <= 31; ++code) {
@@ -49,6 +88,16 @@ const bool kRegistered = [] {
   }
   benchmark::RegisterBenchmark("ComputeForces/OnItsWheels/TypeCode11", BM_ComputeForces, Case{11, true});
   benchmark::RegisterBenchmark("ComputeForces/OnItsWheels/TypeCode0", BM_ComputeForces, Case{0, true});
+  for (int32_t code : {0, 1, 3, 6, 7, 17, 28}) {
+    benchmark::RegisterBenchmark(("ComputeForces/FullModel/InFlight/TypeCode" + std::to_string(code)).c_str(),
+                                 BM_ComputeForces, Case{code, false, 3, true});
+  }
+  benchmark::RegisterBenchmark("ComputeForces/FullModel/OnItsWheels/TypeCode0", BM_ComputeForces,
+                               Case{0, true, 3, true});
+  benchmark::RegisterBenchmark("ComputeForces/FullModel/AIFlown/TypeCode0", BM_ComputeForces, Case{0, false, 0, true});
+  benchmark::RegisterBenchmark("SubStep/SingleBody/TypeCode0", BM_SubStep, Case{0, false});
+  benchmark::RegisterBenchmark("SubStep/FullModel/TypeCode0", BM_SubStep, Case{0, false, 3, true});
+  benchmark::RegisterBenchmark("SubStep/FullModel/OnItsWheels/TypeCode0", BM_SubStep, Case{0, true, 3, true});
   return true;
 }();
 

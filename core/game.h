@@ -210,7 +210,13 @@ class CGame {
   std::array<int32_t, kNumLobbySettings> LobbySettings = {1, 1, 1, 1, 1, 1, 7, 7, 7, 7, 0, 0, 0, 0, 0, 0, 0, 0,
                                                           1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1};
   MsnResultBlock MsnResult{};
+  // The human plane's load in the training ground-attack flights: gun
+  // ammunition, rockets and the stores code (bombs + 100 x napalm tanks).
+  static constexpr int kTrainAmmo = 0, kTrainRockets = 1, kTrainStores = 2;
   std::array<int32_t, 3> TrainingStores{};
+  // The custom-combat block; its time-of-day and cloud entries also carry the
+  // training pages' choices (codes by game mode).
+  static constexpr int kMsnTimeOfDay = 29, kVisibility = 30;
   std::array<int32_t, kNumCCombatSettings> CCombatSettings{};
   platform::JoystickCaps JoystickCaps{};
   int32_t bJoystickPresent = 1;

@@ -2,6 +2,7 @@
 
 #include "flight/aircraft/flight_models.h"
 #include "flight/default_flight_model.h"
+#include "flight/test_track_model.h"
 #include "sim/aircraft_types.h"
 #include "sim/plane/plane_object.h"
 
@@ -60,6 +61,7 @@ CFlightModel* MakeFlightModel(CPlaneObject* plane) {
     case FlightModelClass::CT33FlightModel:
       return new CT33FlightModel(plane);
     case FlightModelClass::CTestTrackModel:
+      return new CTestTrackModel(plane);
     case FlightModelClass::CDefaultFlightModel:
       break;
   }
@@ -122,6 +124,28 @@ const BodyConstants* SingleBodyConstants(int32_t typeCode) {
       return &CT33FlightModel::Body();
     case FlightModelClass::CTestTrackModel:
     case FlightModelClass::CDefaultFlightModel:
+      break;
+  }
+  return nullptr;
+}
+
+const FullConstants* FullModelConstants(int32_t typeCode) {
+  switch (AircraftTypeEntry(typeCode).FlightModel) {
+    case FlightModelClass::CF86FlightModel:
+      return &CF86FlightModel::Full();
+    case FlightModelClass::CF51FlightModel:
+      return &CF51FlightModel::Full();
+    case FlightModelClass::CF80FlightModel:
+      return &CF80FlightModel::Full();
+    case FlightModelClass::CMig15FlightModel:
+      return &CMig15FlightModel::Full();
+    case FlightModelClass::CYak9FlightModel:
+      return &CYak9FlightModel::Full();
+    case FlightModelClass::CT6FlightModel:
+      return &CT6FlightModel::Full();
+    case FlightModelClass::CT33FlightModel:
+      return &CT33FlightModel::Full();
+    default:
       break;
   }
   return nullptr;

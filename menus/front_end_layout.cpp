@@ -90,6 +90,27 @@ constexpr FrontEndSpot kAloneSpots[] = {
     {8, "main", At(kAloneMain[0]), 104, 0},
 };
 
+// Page 25: the standalone page's knob layout with the lines of the ways to
+// play; the page has no handler.
+constexpr const char* kSmokeLiteLabels[] = {"> stand alone", "> modem", "> online", "> network"};
+constexpr const char* kSmokeKnobLabels[] = {"knob: alone", "knob: modem", "knob: online", "knob: network"};
+constexpr FrontEndItem kSmokeItems[] = {
+    {"lite", 4, kAloneLites, 0, 0, kSmokeLiteLabels, kEveryFrameLit},
+    {"knob", 4, kAloneKnob, 0, 0, kSmokeKnobLabels, kEveryFrameLit},
+    {"confirm", 7, {kAloneConfirm, 1}, 0, 100, {}},
+    {"setup", 2, kAloneSetup, 1, 0, {}},
+    {"view credits", 2, kAloneCredits, 1, 0, {}},
+};
+constexpr FrontEndSpot kSmokeSpots[] = {
+    {0, "stand alone", Line(0), 3, 1, "standalone"},
+    {1, "modem", Line(1), 13, 1},
+    {2, "online", Line(2), 11, 1},
+    {3, "network", Line(3), 14, 1},
+    {4, "setup", At(kAloneSetup[0]), 70, 0},
+    {5, "view credits", At(kAloneCredits[0]), 11, 0},
+    {6, "confirm", At(kAloneConfirm[0]), 0, 0},
+};
+
 // Page 7: the service knob (no Navy line), its light, the seals, the confirm
 // lever, set-up, main and previous.
 constexpr LayoutPoint kCareerSeals[] = {{100, 300}, {260, 300}, {420, 300}};
@@ -189,6 +210,119 @@ constexpr FrontEndSpot kRetiredSpots[] = {
     {9, "pic_spot2", At(kDialPics[2][0]), 0, 0},
 };
 
+// Page 39: the trainer picture and text (from associated surfaces 2-9, one
+// per trainer) under the training title (from surface 1); the times of day
+// and the cloud layers as labelled spots, each column with an indicator of
+// the choice; the sky picture; the trainer buttons and the weapon buttons,
+// which the page shows only for some trainings; the confirm lever, "view
+// text" and "combat"; previous, main and set-up.
+constexpr int32_t kRow = 30;
+constexpr int32_t kTopRow = 140;
+constexpr LayoutRect TimeSpot(int32_t row) { return At({260, kTopRow + row * kRow}); }
+constexpr LayoutRect CloudSpot(int32_t row) { return At({390, kTopRow + row * kRow}); }
+constexpr LayoutPoint kTrainTitle[] = {{10, kTopRow}};
+constexpr LayoutPoint kTrainView[] = {{10, 172}};
+constexpr LayoutPoint kTrainText[] = {{10, 286}};
+constexpr LayoutPoint kTimeShown[] = {{260, kTopRow + 4 * kRow}};
+constexpr LayoutPoint kCloudShown[] = {{390, kTopRow + 5 * kRow}};
+constexpr LayoutPoint kSkyPics[] = {{260, kTopRow + 5 * kRow}};
+constexpr LayoutPoint kPrimary[] = {{260, 326}};
+constexpr LayoutPoint kAdvanced[] = {{390, 326}};
+constexpr LayoutPoint kWeaponsSign[] = {{10, 358}};
+constexpr LayoutPoint kNapalm[] = {{140, 358}};
+constexpr LayoutPoint kBombs[] = {{270, 358}};
+constexpr LayoutPoint kRockets[] = {{400, 358}};
+constexpr LayoutPoint kLever[] = {{516, kTopRow}};
+constexpr LayoutPoint kViewText[] = {{516, 180}};
+constexpr LayoutPoint kCombat[] = {{516, 220}};
+constexpr const char* kTrainingSurfaces[] = {
+    "train_type.bmp",      "train_ad_usaf.bmp",   "train_ad_navy.bmp",   "train_ad_ussr.bmp",   "train_pr_usaf.bmp",
+    "train_pr_navy.bmp",   "train_pr_ussr.bmp",   "train_GRD_F51.bmp",   "train_GRD_YAK.bmp"};
+constexpr const char* kTrainTitles[] = {"takeoff", "navigation", "ground attack", "carrier qual"};
+constexpr const char* kTrainerViews[] = {"T-33",  "SNJ advanced", "MiG-15UTI", "T-6",
+                                          "SNJ",   "Yak-18",       "F-51",      "Yak-9"};
+constexpr const char* kTrainerTexts[] = {"USAF advanced trainer", "Navy advanced trainer", "VVS advanced trainer",
+                                          "USAF primary trainer",  "Navy primary trainer",  "VVS primary trainer",
+                                          "USAF ground attack",    "VVS ground attack"};
+constexpr const char* kTimeLabels[] = {"> day", "> night", "> dusk", "> dawn"};
+constexpr const char* kCloudLabels[] = {"> clear", "> 1,000 ft", "> 3,000 ft", "> 6,000 ft", "> 10,000 ft"};
+constexpr const char* kSkyLabels[] = {"sky: day",   "sky: day 1K",   "sky: day 3K",   "sky: day 6K",   "sky: day 10K",
+                                      "sky: night", "sky: night 1K", "sky: night 3K", "sky: night 6K", "sky: night 10K",
+                                      "sky: dusk",  "sky: dusk 1K",  "sky: dusk 3K",  "sky: dusk 6K",  "sky: dusk 10K"};
+constexpr const char* kPrimaryLabels[] = {"primary", "primary"};
+constexpr const char* kAdvancedLabels[] = {"advanced", "advanced"};
+constexpr const char* kWeaponsLabels[] = {"weapons:"};
+constexpr const char* kBombsOnlyLabels[] = {"2 bombs"};
+constexpr FrontEndItem kTrainMenuItems[] = {
+    {"confirm", 7, kLever, 0, 100, {}},
+    {"time_of_day", 4, kTimeShown, 0, 0, kTimeLabels, kEveryFrameLit},
+    {"cld elv but", 5, kCloudShown, 0, 0, kCloudLabels, kEveryFrameLit},
+    {"view text", 2, kViewText, 0, 0, {}},
+    {"adv but", 2, kAdvanced, 0, 0, kAdvancedLabels},
+    {"prm but", 2, kPrimary, 0, 0, kPrimaryLabels},
+    {"setup", 2, kCareerSetup, 1, 0, {}},
+    {"main", 2, kCareerMain, 1, 0, {}},
+    {"previous", 2, kCareerPrevious, 1, 0, {}},
+    {"combat", 2, kCombat, 0, 0, {}},
+    {"sky pics", 15, kSkyPics, 0, 0, kSkyLabels, kEveryFrameLit},
+    {"AC view", 8, kTrainView, 0, 0, kTrainerViews, kEveryFrameLit, {2, 0, {0, 0, 240, 110}}},
+    {"AC text", 8, kTrainText, 0, 0, kTrainerTexts, kEveryFrameLit, {2, 0, {0, 110, 240, 150}}},
+    {"napalm", 2, kNapalm, 0, 0, {}},
+    {"bombs", 2, kBombs, 0, 0, {}},
+    {"rockets", 2, kRockets, 0, 0, {}},
+    {"bombs only", 1, kNapalm, 0, 0, kBombsOnlyLabels, kEveryFrameLit},
+    {"train type", 4, kTrainTitle, 0, 0, kTrainTitles, kEveryFrameLit, {1, 1, {0, 0, 240, 28}}},
+    {"weapons sign", 1, kWeaponsSign, 0, 0, kWeaponsLabels, kEveryFrameLit},
+};
+constexpr FrontEndSpot kTrainMenuSpots[] = {
+    {0, "confirm", At(kLever[0]), 0, 0},
+    {1, "tod-night", TimeSpot(1), 0, 1, "time_of_day", "night"},
+    {2, "tod-day", TimeSpot(0), 0, 1, "time_of_day", "day"},
+    {3, "tod-dusk", TimeSpot(2), 0, 1, "time_of_day", "dusk"},
+    {4, "tod-dawn", TimeSpot(3), 0, 1, "time_of_day", "dawn"},
+    {5, "cld-oneK", CloudSpot(1), 0, 1, "cld elv but", "1,000 ft"},
+    {6, "cld-threeK", CloudSpot(2), 0, 1, "cld elv but", "3,000 ft"},
+    {7, "cld-sixK", CloudSpot(3), 0, 1, "cld elv but", "6,000 ft"},
+    {8, "cld-tenK", CloudSpot(4), 0, 1, "cld elv but", "10,000 ft"},
+    {9, "cld-clr", CloudSpot(0), 0, 1, "cld elv but", "clear"},
+    {10, "view text", At(kViewText[0]), 51, 0},
+    {11, "previous", At(kCareerPrevious[0]), 0, 0},
+    {12, "main", At(kCareerMain[0]), 104, 0},
+    {13, "setup", At(kCareerSetup[0]), 70, 0},
+    {14, "combat", At(kCombat[0]), 0, 0},
+    {15, "pr AC", At(kPrimary[0]), 0, 0, "prm but"},
+    {16, "adv AC", At(kAdvanced[0]), 0, 0, "adv but"},
+    {17, "napalm btn", At(kNapalm[0]), 0, 0, "napalm"},
+    {18, "bomb btn", At(kBombs[0]), 0, 0, "bombs"},
+    {19, "rocket btn", At(kRockets[0]), 0, 0, "rockets"},
+};
+
+// Page 51: the briefing text of the training (a whole picture from
+// associated surfaces 1-8) over a row of buttons.
+constexpr LayoutPoint kTextPicture[] = {{0, 0}};
+constexpr LayoutPoint kTextReturn[] = {{260, kButtonRowTop}};
+constexpr LayoutPoint kTextConfirm[] = {{388, kButtonRowTop}};
+constexpr const char* kTextSurfaces[] = {"Landing_text_Mig15.bmp", "Landing_text_SNJ.bmp", "Landing_text_T33.bmp",
+                                         "Landing_text_T6.bmp",    "Landing_text_Yak18.bmp", "Training NAV Route.bmp",
+                                         "TrainTextGAF51.bmp",     "TrainTextGAYak9.bmp"};
+constexpr const char* kTextLabels[] = {"Takeoff and landing: MiG-15UTI", "Takeoff and landing: SNJ",
+                                       "Takeoff and landing: T-33",      "Takeoff and landing: T-6",
+                                       "Takeoff and landing: Yak-18",    "Navigation: the route",
+                                       "Ground attack: F-51",            "Ground attack: Yak-9"};
+constexpr FrontEndItem kTrainTextItems[] = {
+    {"confirm", 7, kTextConfirm, 0, 100, {}},
+    {"return", 2, kTextReturn, 0, 0, {}},
+    {"previous", 2, kCareerPrevious, 1, 0, {}},
+    {"main", 2, kCareerMain, 1, 0, {}},
+    {"setup", 2, kCareerSetup, 1, 0, {}},
+    {"training text", 8, kTextPicture, 0, 0, kTextLabels, kEveryFrameLit, {1, 0, {0, 0, 640, 357}}},
+};
+constexpr FrontEndSpot kTrainTextSpots[] = {
+    {0, "confirm", At(kTextConfirm[0]), 0, 0},     {1, "return", At(kTextReturn[0]), 39, 0},
+    {2, "previous", At(kCareerPrevious[0]), 0, 0}, {3, "main", At(kCareerMain[0]), 104, 0},
+    {4, "setup", At(kCareerSetup[0]), 70, 0},
+};
+
 constexpr FrontEndLayout kLayouts[] = {
     {104, "Main Menu.bmp", 7, kMainItems, kMainSpots},
     {109, "DemoMainMenu.bmp", 4, kDemoItems, kDemoSpots},
@@ -197,12 +331,24 @@ constexpr FrontEndLayout kLayouts[] = {
     {67, "Training_Sel_USAF.bmp", 12, kTrainItems, kTrainSpots<39>, 968},
     {68, "Training_Sel_Rus.bmp", 12, kTrainItems, kTrainSpots<11>, 968},
     {84, "page84.bmp", 10, kRetiredItems, kRetiredSpots, 1700},
+    {1, "KelvoA2_6_96.bmp", 0, {}, {}},
+    {25, "OPTcom.bmp", 7, kSmokeItems, kSmokeSpots},
+    {39, "train_menu.bmp", 20, kTrainMenuItems, kTrainMenuSpots, 960, kTrainingSurfaces},
+    {51, "Landing_training_text.BMP", 5, kTrainTextItems, kTrainTextSpots, kVisiblePageHeight, kTextSurfaces},
 };
 
+// Items drawn from associated surfaces take no cells.
 int32_t FirstCell(const FrontEndLayout& layout, int32_t item) {
   int32_t cell = 0;
-  for (int32_t i = 0; i < item; ++i) cell += layout.Items[i].NumFrames;
+  for (int32_t i = 0; i < item; ++i) {
+    if (!layout.Items[i].Source.FirstSurface) cell += layout.Items[i].NumFrames;
+  }
   return cell;
+}
+
+LayoutRect FrameRect(const FrontEndLayout& layout, int32_t item, int32_t frame) {
+  const SurfaceFrames& source = layout.Items[item].Source;
+  return source.FirstSurface ? FrameRectIn(source, frame) : FrontEndFrameCell(layout, item, frame);
 }
 
 }  // namespace
@@ -220,6 +366,15 @@ LayoutRect FrontEndFrameCell(const FrontEndLayout& layout, int32_t item, int32_t
   return FrameCell(FirstCell(layout, item) + frame);
 }
 
+int32_t FrameSurface(const SurfaceFrames& source, int32_t frame) {
+  return source.bStacked ? source.FirstSurface : source.FirstSurface + frame;
+}
+
+LayoutRect FrameRectIn(const SurfaceFrames& source, int32_t frame) {
+  const int32_t down = source.bStacked ? frame * (source.Rect.bottom - source.Rect.top) : 0;
+  return {source.Rect.left, source.Rect.top + down, source.Rect.right, source.Rect.bottom + down};
+}
+
 int32_t FrontEndArtHeight(const FrontEndLayout& layout) {
   return ArtHeightForCells(FirstCell(layout, static_cast<int32_t>(layout.Items.size())), layout.MinHeight);
 }
@@ -227,13 +382,17 @@ int32_t FrontEndArtHeight(const FrontEndLayout& layout) {
 void DefineFromLayout(CMenuPage* page, const FrontEndLayout& layout) {
   std::snprintf(page->szBackground[0], kArtNameSize, "relartwork\\%s", layout.ArtName);
   page->PageHeight = FrontEndArtHeight(layout);
+  for (size_t k = 0; k < layout.AssociatedSurfaces.size() && k + 1 < size_t{kMaxSurfaces}; ++k) {
+    std::snprintf(page->szAsscSurf[k + 1], kArtNameSize, "relartwork\\%s", layout.AssociatedSurfaces[k]);
+  }
   page->NumItems = static_cast<int32_t>(layout.Items.size());
   for (int32_t i = 0; i < page->NumItems; ++i) {
     const FrontEndItem& item = layout.Items[i];
     std::snprintf(page->szItemName[i], kArtNameSize, "%s", item.Name);
     page->NumFrames[i] = item.NumFrames;
     for (int32_t f = 0; f < item.NumFrames; ++f) {
-      const LayoutRect cell = FrontEndFrameCell(layout, i, f);
+      const LayoutRect cell = FrameRect(layout, i, f);
+      page->FrameSurf[i][f] = item.Source.FirstSurface ? FrameSurface(item.Source, f) : 0;
       page->FrameRect[0][i][f] = cell.left;
       page->FrameRect[1][i][f] = cell.top;
       page->FrameRect[2][i][f] = cell.right;

@@ -18,6 +18,7 @@
 #include "menus/page_dispatch.h"
 #include "menus/page_list.h"
 #include "menus/page_switch.h"
+#include "menus/service_pilot.h"
 #include "menus/settings_files.h"
 #include "net/messages/net_message.h"
 #include "platform/input/event_source.h"
@@ -50,12 +51,6 @@ constexpr int32_t kLoadingHeight = 400;
 FlightDeviceSwitch switchToFlightDevice = nullptr;
 
 int32_t Pack(int32_t x, int32_t y) { return static_cast<int32_t>(static_cast<uint32_t>(y) << 16 | (x & 0xFFFF)); }
-
-CPlayerData* ServiceRecord(CGame* game) {
-  if (game->Service == 1) return game->pAFPilot;
-  if (game->Service == 3) return game->pRusPilot;
-  return nullptr;
-}
 
 void RestorePrevAircraft(CPlayerData* record) {
   if (record) record->RestorePrevAircraft();
@@ -126,7 +121,7 @@ CMenuPageObj::~CMenuPageObj() {
 void CMenuPageObj::ChooseFirstPage() {
   const int32_t mode = pGame->GameMode;
   if (mode >= 3 && mode <= 10) {
-    RestorePrevAircraft(ServiceRecord(pGame));
+    RestorePrevAircraft(ServicePilot(pGame));
     pGame->CurrentPage = kTrainingMenuPage;
     if (mode <= 4) CMenuPage::PushRequest(kTrainingRequest, "navigation", 2, 0);
     else if (mode <= 8) CMenuPage::PushRequest(kTrainingRequest, "takeoff", 3, 0);
@@ -201,12 +196,13 @@ int CMenuPageObj::ReloadCurrentPage() {
   return 1;
 }
 
-// A movie page plays its movie until the movie has finished; any other page
-// clears the finished flag for the next movie.
+// A movie page plays its movie until the movie has finished; a frame without
+// a movie step clears the finished flag, so the movie page that follows a
+// finished one plays its own movie from the next frame on.
 void CMenuPageObj::MovieStep(CMenuPage* page) {
   if (page->bMoviePage && page->bMovieOnly && !pGame->bMovieFinished) {
     SmackPlayMovie({page->szMoviePath, page->PageId, page->bMoviePlaying, page->bLeavePage}, pGame->hWnd, pGame);
-  } else if (!page->bMoviePage) {
+  } else {
     pGame->bMovieFinished = 0;
   }
 }
@@ -249,6 +245,8 @@ int CMenuPageObj::StateMachine() {
 void CMenuPageObj::SwitchTo(CMenuPage* old, int32_t newId) {
   if (pScreen) pScreen->SkipRepeatBlits();
   ReleaseBackground(old);
+  // A movie page left before its movie ended closes its movie.
+  if (old->bMoviePlaying) SmackClose(pGame);
   old->bMoviePlaying = 0;
   pGame->CurrentPage = newId;
   bPageEntered = 1;

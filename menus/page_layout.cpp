@@ -14,29 +14,19 @@ constexpr int32_t kButtonRowStep = 40;
 constexpr int32_t kButtonsLeft = 4;
 
 constexpr StandInButton kBack[] = {{"previous", kButtonPrevious}, {"main", kMainMenu}};
-constexpr StandInButton kIntro[] = {{"continue", kMainMenu}, {"previous", kButtonPrevious}, {"main", kMainMenu}};
-constexpr StandInButton kPublisher[] = {{"continue", 82}, {"previous", kButtonPrevious}, {"main", kMainMenu}};
-constexpr StandInButton kLogo[] = {{"continue", 109}, {"previous", kButtonPrevious}, {"main", kMainMenu}};
-constexpr StandInButton kTrainMenu[] = {{"training text", 51}, {"previous", kButtonPrevious}, {"main", kMainMenu}};
 constexpr StandInButton kCustomCombat[] = {{"my aircraft", 15}, {"all aircraft", 16}, {"fly now", kFlyPageId},
                                            {"previous", kButtonPrevious}, {"main", kMainMenu}};
 constexpr StandInButton kUsBase[] = {{"barracks", 20}, {"ops", 22}, {"previous", kButtonPrevious}, {"main", kMainMenu}};
 constexpr StandInButton kRusBase[] = {{"barracks", 38}, {"ops", 52}, {"previous", kButtonPrevious}, {"main", kMainMenu}};
-constexpr StandInButton kToUsBase[] = {{"continue", 19}, {"previous", kButtonPrevious}, {"main", kMainMenu}};
-constexpr StandInButton kToRusBase[] = {{"continue", 46}, {"previous", kButtonPrevious}, {"main", kMainMenu}};
-constexpr StandInButton kToRetired[] = {{"continue", 84}, {"previous", kButtonPrevious}, {"main", kMainMenu}};
 
 // The rows of the aircraft list pages are hot spots of their own (see the
 // list pages' layout); their stand-ins carry only the way out.
 constexpr StandInButton kListExit[] = {{"exit", kButtonPrevious}};
 
 constexpr StandInPageLayout kLayouts[] = {
-    {1, "Intro", "KelvoA2_6_96.bmp", 480, kIntro},
     {9, "Custom Combat", "ccombat.bmp", 1865, kCustomCombat},
     {15, "personal ac list", "cust_listper.bmp", 480, kListExit},
     {16, "all ac list", "aclistall.bmp", 480, kListExit},
-    {17, "Tamrel_IN_anim", "page17.bmp", 480, kBack},
-    {18, "F51_SCENE_anim", "page18.bmp", 480, kBack},
     {19, "KR_USAFB", "page19.bmp", 480, kUsBase},
     {20, "usaf barracks", "page20.bmp", 480, kBack},
     {21, "F51 fltline", "page21.bmp", 480, kBack},
@@ -47,16 +37,13 @@ constexpr StandInPageLayout kLayouts[] = {
     {23, "usaf brief", "page23.bmp", 480, kBack},
     {45, "usaf msn text", "page45.bmp", 480, kBack},
     {24, "Nose Art Album", "page24.bmp", 480, kBack},
-    {25, "smoke_anim", "OPTcom.bmp", 480, kBack},
     {10, "ACINFO", "acinfo.bmp", 960, kBack},
     {33, "recon map", "page33.bmp", 480, kBack},
     {32, "usaf map", "page32.bmp", 480, kBack},
     {38, "russian barracks", "page38.bmp", 480, kBack},
     {40, "usaf view yourfile", "page40.bmp", 480, kBack},
-    {39, "training menu", "train_menu.bmp", 960, kTrainMenu},
     {42, "AF file cab", "page42.bmp", 480, kBack},
     {41, "AF lead file", "page41.bmp", 480, kBack},
-    {51, "Training Text", "Landing_training_text.BMP", 480, kBack},
     {46, "RUS base", "page46.bmp", 480, kRusBase},
     {52, "RUS ops", "page52.bmp", 480, kBack},
     {53, "RUS file cab", "page53.bmp", 480, kBack},
@@ -69,18 +56,8 @@ constexpr StandInPageLayout kLayouts[] = {
     {64, "RUS readmail", "page64.bmp", 480, kBack},
     {65, "RUS recon map", "page65.bmp", 480, kBack},
     {66, "RUS map", "page66.bmp", 480, kBack},
-    {73, "Tamrel_IN_anim", "page73.bmp", 480, kToUsBase},
-    {74, "Tamrel_IN_anim", "page74.bmp", 480, kToUsBase},
-    {75, "Tamrel_IN_anim", "page75.bmp", 480, kToUsBase},
-    {76, "Tamrel_IN_anim", "page76.bmp", 480, kToRusBase},
-    {77, "Tamrel_IN_anim", "page77.bmp", 480, kToRusBase},
     {69, "USAF debrief menu page", "page69.bmp", 480, kBack},
     {80, "Msn Over menu page", "page80.bmp", 480, kBack},
-    {81, "Olvane_IN_anim", "page81.bmp", 480, kPublisher},
-    {82, "Logo_IN_anim", "page82.bmp", 480, kLogo},
-    {83, "Credits_anim", "page83.bmp", 480, kBack},
-    {78, "US Go Home Animation", "page78.bmp", 480, kToRetired},
-    {79, "US Go Home Animation", "page79.bmp", 480, kToRetired},
     {85, "US retirement File", "page85.bmp", 480, kBack},
     {86, "russian view yourfile", "page86.bmp", 480, kBack},
     {87, "US View Awards", "page87.bmp", 480, kBack},

@@ -7,14 +7,17 @@
 #include "core/globals.h"
 #include "menus/menu_page.h"
 #include "menus/page_layout.h"
+#include "menus/intro_pages.h"
 #include "menus/joystick_page.h"
 #include "menus/logon_page_record.h"
 #include "menus/main_menus.h"
+#include "menus/movie_pages.h"
 #include "menus/retired_menu.h"
 #include "menus/setup_page.h"
 #include "menus/stand_in_pages.h"
 #include "menus/standalone_page.h"
 #include "menus/start_career_page.h"
+#include "menus/training_menu_pages.h"
 #include "menus/training_select_pages.h"
 #include "net/pages/dialog_wallpaper_page.h"
 #include "net/pages/multiplayer_page.h"
@@ -37,23 +40,27 @@ constexpr PageTableRow Typed(int32_t pageId, PageDefinition define, PageHandlerC
 constexpr PageTableRow Engine(int32_t pageId, PageDefinition define) {
   return {pageId, define, nullptr, nullptr, nullptr, kLeaveAtAnyClick};
 }
+constexpr PageTableRow Movie(int32_t pageId, PageDefinition define) { return {pageId, define, nullptr, nullptr, nullptr, 0}; }
+constexpr PageTableRow Parade(int32_t pageId, PageDefinition define) {
+  return {pageId, define, nullptr, sel_GoHomeAnim, nullptr, kGetsClick | kGetsEnter};
+}
 constexpr PageTableRow AircraftList(int32_t pageId) {
   return {pageId, def_StandIn, nullptr, nullptr, nullptr, kAircraftListClicks};
 }
 
 constexpr PageTableRow kPageTable[kNumMenuPages] = {
-    StandIn(1),   Engine(12, def_Error), FormB(104, def_MainMenu, sel_MainMenu), FormB(109, def_DemoMainMenu, sel_DemoMainMenu),
+    {1, def_Intro, nullptr, nullptr, nullptr, 0},   Engine(12, def_Error), FormB(104, def_MainMenu, sel_MainMenu), FormB(109, def_DemoMainMenu, sel_DemoMainMenu),
     FormB(3, def_Standalone, sel_Standalone),   Engine(11, def_NotAvl),
-    FormB(7, def_StartCareer, sel_StartCareer), Typed(47, def_LOGON, sel_AF_LOGON),           StandIn(9),   AircraftList(15), AircraftList(16), StandIn(17),
-    StandIn(18),  StandIn(19),           StandIn(20),  StandIn(21),  StandIn(27),  StandIn(28),
-    StandIn(22),  StandIn(29),           StandIn(23),  StandIn(45),  StandIn(24),  StandIn(25),
-    StandIn(10),  StandIn(33),           StandIn(32),  StandIn(38),  StandIn(40),  StandIn(39),
-    StandIn(42),  StandIn(41),           StandIn(51),  StandIn(46),  StandIn(52),  StandIn(53),
+    FormB(7, def_StartCareer, sel_StartCareer), Typed(47, def_LOGON, sel_AF_LOGON),           StandIn(9),   AircraftList(15), AircraftList(16), Movie(17, def_TamrelIntroAnim),
+    Movie(18, def_F51SceneAnim),  StandIn(19),           StandIn(20),  StandIn(21),  StandIn(27),  StandIn(28),
+    StandIn(22),  StandIn(29),           StandIn(23),  StandIn(45),  StandIn(24),  {25, def_SmokeAnim, nullptr, nullptr, nullptr, 0},
+    StandIn(10),  StandIn(33),           StandIn(32),  StandIn(38),  StandIn(40),  FormB(39, def_TrainingMenu, sel_TrainingMenu),
+    StandIn(42),  StandIn(41),           FormB(51, def_TrainingText, sel_TrainingText),  StandIn(46),  StandIn(52),  StandIn(53),
     StandIn(54),  StandIn(44),           StandIn(60),  StandIn(61),  StandIn(62),  StandIn(63),
     StandIn(64),  StandIn(65),           StandIn(66),  FormA(67, def_Train_AF_Select, sel_Train_AF_Select), FormA(68, def_Train_RUS_Select, sel_Train_RUS_Select),  FormB(70, def_SetupMenu, sel_SetupMenu),
-    {71, def_JoyStickMenu, nullptr, sel_JoyStickMenu, nullptr, kClickHoverEnter | kGetsJoystick},  {72, def_Loading, nullptr, nullptr, nullptr, 0},   StandIn(73),  StandIn(74),
-    StandIn(75),  StandIn(76),           StandIn(77),  StandIn(69),  StandIn(80),  StandIn(81),
-    StandIn(82),  StandIn(83),           StandIn(78),  StandIn(79),  FormB(84, def_RetiredMenu, sel_RetiredMenu),  StandIn(85),
+    {71, def_JoyStickMenu, nullptr, sel_JoyStickMenu, nullptr, kClickHoverEnter | kGetsJoystick},  {72, def_Loading, nullptr, nullptr, nullptr, 0},   Movie(73, def_F51Scene),  Movie(74, def_F80Scene),
+    Movie(75, def_F86Scene),  Movie(76, def_YakScene),           Movie(77, def_MigScene),  StandIn(69),  StandIn(80),  Movie(81, def_OlvaneIntroAnim),
+    Movie(82, def_LogoAnim),  Movie(83, def_CreditsAnim),         Parade(78, def_USVictoryParade),  Parade(79, def_USSRVictoryParade),  FormB(84, def_RetiredMenu, sel_RetiredMenu),  StandIn(85),
     StandIn(86),  StandIn(87),           StandIn(88),  StandIn(89),  StandIn(90),  StandIn(91),
     StandIn(92),  StandIn(93),           StandIn(94),  StandIn(95),  StandIn(96),  StandIn(97),
     StandIn(98),  StandIn(99),           StandIn(100), StandIn(101), StandIn(102), StandIn(103),

@@ -18,8 +18,6 @@ constexpr int kAllySkill = 22;
 constexpr int kEnemyLimited = 23;  // 4 of them
 constexpr int kEnemySkill = 27;
 constexpr int kPlayerPos = 28;
-constexpr int kMsnTimeOfDay = 29;
-constexpr int kVisibility = 30;
 constexpr int kStartZ = 31;
 constexpr int32_t kQuickCustomCombat = 11;
 constexpr int32_t kDay = 1;
@@ -58,8 +56,8 @@ void SetQuickFlight(CGame* game, const QuickFlight& flight) {
   Fill(c + kEnemyLimited, 1);
   c[kEnemySkill] = flight.Skill;
   c[kPlayerPos] = 1;
-  c[kMsnTimeOfDay] = kDay;
-  c[kVisibility] = 0;
+  c[CGame::kMsnTimeOfDay] = kDay;
+  c[CGame::kVisibility] = 0;
   c[kStartZ] = -20000;
 }
 

@@ -1,9 +1,10 @@
-// The F-51 and OE-1 (type codes 1, 23), a full class flying on the simplified
-// single-body build-up: its force constants and its constant block.
+// The F-51 and OE-1 (type codes 1, 23), a full class: its single-body constants, on which
+// it flies, its full component constants and its constant block.
 
 #include "flight/aircraft/flight_models.h"
 #include "flight/block/constant_block.h"
 #include "flight/body/body_forces.h"
+#include "flight/full/surface_sets.h"
 #include "flight/gear/gear_table.h"
 #include "sim/plane/plane_object.h"
 
@@ -78,6 +79,10 @@ const ConstantBlock kBlock{.viewDistance = 130,
                            .roundsPerShot = 6,
                            .stations = kGuns};
 
+const FullConstants kFull{.surfaces = kMustangSurfaces,
+                        .power = {.baseMass = 360, .engine = EngineKind::Mustang, .propDrag = 20, .bodyDrag = 3, .brakeFactor = 1,
+              .mainFrictionCap = 0.4f}};
+
 }  // namespace
 
 CF51FlightModel::CF51FlightModel(CPlaneObject* plane) { WriteConstantBlock(*plane, kBlock); }
@@ -85,3 +90,5 @@ CF51FlightModel::CF51FlightModel(CPlaneObject* plane) { WriteConstantBlock(*plan
 void CF51FlightModel::ComputeForces(CPlaneObject* plane) { AddBodyForces(kBody, *plane); }
 
 const BodyConstants& CF51FlightModel::Body() { return kBody; }
+
+const FullConstants& CF51FlightModel::Full() { return kFull; }

@@ -1,9 +1,10 @@
-// The F-80 (type code 3), a full class flying on the simplified single-body
-// build-up: its force constants and its constant block.
+// The F-80 (type code 3), a full class: its single-body constants, on which
+// it flies, its full component constants and its constant block.
 
 #include "flight/aircraft/flight_models.h"
-#include "flight/aircraft/shooting_star.h"
 #include "flight/body/body_forces.h"
+#include "flight/full/surface_sets.h"
+#include "flight/aircraft/shooting_star.h"
 #include "sim/plane/plane_object.h"
 
 namespace {
@@ -13,6 +14,10 @@ constexpr GearTable kGear = ShootingStarGear(0.21f, 0.46f);
 const ConstantBlock kBlock =
     ShootingStarBlock(kGear, {729, 0.77f, 0.059f, {16, 0.003f, 0.5f, 0.2f, 0.008f, 3, 0.003f}});
 
+const FullConstants kFull{.surfaces = kStraightJetSurfaces,
+                        .power = {.baseMass = 248.7f, .a = -0.1415f, .b = 1.1f, .c = 5000, .d = 500,
+              .bodyDragRule = BodyDrag::StopDouble, .brakeDrag = 20, .yawDamper = -0.5f}};
+
 }  // namespace
 
 CF80FlightModel::CF80FlightModel(CPlaneObject* plane) { WriteConstantBlock(*plane, kBlock); }
@@ -20,3 +25,5 @@ CF80FlightModel::CF80FlightModel(CPlaneObject* plane) { WriteConstantBlock(*plan
 void CF80FlightModel::ComputeForces(CPlaneObject* plane) { AddBodyForces(kBody, *plane); }
 
 const BodyConstants& CF80FlightModel::Body() { return kBody; }
+
+const FullConstants& CF80FlightModel::Full() { return kFull; }

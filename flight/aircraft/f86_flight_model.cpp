@@ -1,9 +1,10 @@
-// The F-86 (type code 0), a full class flying on the simplified single-body
-// build-up: its force constants and its constant block.
+// The F-86 (type code 0), a full class: its single-body constants, on which
+// it flies, its full component constants and its constant block.
 
 #include "flight/aircraft/flight_models.h"
 #include "flight/block/constant_block.h"
 #include "flight/body/body_forces.h"
+#include "flight/full/surface_sets.h"
 #include "flight/gear/gear_table.h"
 #include "sim/plane/plane_object.h"
 
@@ -73,6 +74,10 @@ const ConstantBlock kBlock{.viewDistance = 160,
                            .roundsPerShot = 6,
                            .stations = kGuns};
 
+const FullConstants kFull{.surfaces = kSweptJetSurfaces,
+                        .power = {.baseMass = 293, .a = -0.1415f, .b = 6.21f, .c = 4900, .d = 300, .cap = 8950, .brakeHold = true,
+              .bodyDrag = 6, .brakeDrag = 16, .yawDamper = -0.5f}};
+
 }  // namespace
 
 CF86FlightModel::CF86FlightModel(CPlaneObject* plane) { WriteConstantBlock(*plane, kBlock); }
@@ -80,3 +85,5 @@ CF86FlightModel::CF86FlightModel(CPlaneObject* plane) { WriteConstantBlock(*plan
 void CF86FlightModel::ComputeForces(CPlaneObject* plane) { AddBodyForces(kBody, *plane); }
 
 const BodyConstants& CF86FlightModel::Body() { return kBody; }
+
+const FullConstants& CF86FlightModel::Full() { return kFull; }

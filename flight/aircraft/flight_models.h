@@ -1,11 +1,13 @@
 #pragma once
 // The flight-model classes of the aircraft types. Each constructor writes its
 // class's constant block into the plane; ComputeForces adds the class's
-// single-body forces (the full classes fly on the same simplified build-up
-// with their own constants). Body() is the class's airframe, engine and
-// ground record, which the envelope harness reads.
+// single-body forces. Body() is the class's single-body record; Full() is a
+// full class's component model (FullClassForces flies it: the full model
+// for a human, the single-body build-up for the AI), which the envelope
+// harness flies and compares.
 
 #include "flight/body/body_constants.h"
+#include "flight/full/full_constants.h"
 #include "flight/flight_model.h"
 
 class CF86FlightModel : public CFlightModel {
@@ -13,6 +15,7 @@ class CF86FlightModel : public CFlightModel {
   explicit CF86FlightModel(CPlaneObject* plane);
   void ComputeForces(CPlaneObject* plane) override;
   static const BodyConstants& Body();
+  static const FullConstants& Full();
 };
 
 class CF51FlightModel : public CFlightModel {
@@ -20,6 +23,7 @@ class CF51FlightModel : public CFlightModel {
   explicit CF51FlightModel(CPlaneObject* plane);
   void ComputeForces(CPlaneObject* plane) override;
   static const BodyConstants& Body();
+  static const FullConstants& Full();
 };
 
 class CF9FFlightModel : public CFlightModel {
@@ -34,6 +38,7 @@ class CF80FlightModel : public CFlightModel {
   explicit CF80FlightModel(CPlaneObject* plane);
   void ComputeForces(CPlaneObject* plane) override;
   static const BodyConstants& Body();
+  static const FullConstants& Full();
 };
 
 class CAD4FlightModel : public CFlightModel {
@@ -55,6 +60,7 @@ class CMig15FlightModel : public CFlightModel {
   explicit CMig15FlightModel(CPlaneObject* plane);
   void ComputeForces(CPlaneObject* plane) override;
   static const BodyConstants& Body();
+  static const FullConstants& Full();
 };
 
 class CYak9FlightModel : public CFlightModel {
@@ -62,6 +68,7 @@ class CYak9FlightModel : public CFlightModel {
   explicit CYak9FlightModel(CPlaneObject* plane);
   void ComputeForces(CPlaneObject* plane) override;
   static const BodyConstants& Body();
+  static const FullConstants& Full();
 };
 
 class CF82FlightModel : public CFlightModel {
@@ -125,6 +132,7 @@ class CT6FlightModel : public CFlightModel {
   explicit CT6FlightModel(CPlaneObject* plane);
   void ComputeForces(CPlaneObject* plane) override;
   static const BodyConstants& Body();
+  static const FullConstants& Full();
 };
 
 class CPBM5FlightModel : public CFlightModel {
@@ -188,4 +196,5 @@ class CT33FlightModel : public CFlightModel {
   explicit CT33FlightModel(CPlaneObject* plane);
   void ComputeForces(CPlaneObject* plane) override;
   static const BodyConstants& Body();
+  static const FullConstants& Full();
 };

@@ -1,9 +1,10 @@
-// The MiG-15 and MiG-15UTI (type codes 6, 30), a full class flying on the
-// simplified single-body build-up: its force constants and its constant block.
+// The MiG-15 and MiG-15UTI (type codes 6, 30), a full class: its single-body constants, on which
+// it flies, its full component constants and its constant block.
 
 #include "flight/aircraft/flight_models.h"
 #include "flight/block/constant_block.h"
 #include "flight/body/body_forces.h"
+#include "flight/full/surface_sets.h"
 #include "flight/gear/gear_table.h"
 #include "sim/plane/plane_object.h"
 
@@ -69,6 +70,10 @@ const ConstantBlock kBlock{.viewDistance = 135,
                            .roundsPerShot = 3,
                            .stations = kGuns};
 
+const FullConstants kFull{.surfaces = kSweptJetSurfaces,
+                        .power = {.baseMass = 252.25f, .a = -0.1415f, .b = 6.21f, .c = 2900, .d = 300, .cap = 8950, .brakeHold = true,
+              .bodyDrag = 7, .brakeDrag = 16, .yawDamper = -0.5f}};
+
 }  // namespace
 
 CMig15FlightModel::CMig15FlightModel(CPlaneObject* plane) { WriteConstantBlock(*plane, kBlock); }
@@ -76,3 +81,5 @@ CMig15FlightModel::CMig15FlightModel(CPlaneObject* plane) { WriteConstantBlock(*
 void CMig15FlightModel::ComputeForces(CPlaneObject* plane) { AddBodyForces(kBody, *plane); }
 
 const BodyConstants& CMig15FlightModel::Body() { return kBody; }
+
+const FullConstants& CMig15FlightModel::Full() { return kFull; }

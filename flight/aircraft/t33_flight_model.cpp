@@ -1,9 +1,10 @@
-// The T-33 (type code 28), a full class flying on the simplified single-body
-// build-up: its force constants and its constant block.
+// The T-33 (type code 28), a full class: its single-body constants, on which
+// it flies, its full component constants and its constant block.
 
 #include "flight/aircraft/flight_models.h"
-#include "flight/aircraft/shooting_star.h"
 #include "flight/body/body_forces.h"
+#include "flight/full/surface_sets.h"
+#include "flight/aircraft/shooting_star.h"
 #include "sim/plane/plane_object.h"
 
 namespace {
@@ -12,6 +13,10 @@ constexpr BodyConstants kBody = ShootingStarAirframe(4000);
 constexpr GearTable kGear = ShootingStarGear(0.61f, 0.96f);
 const ConstantBlock kBlock = ShootingStarBlock(kGear, {642, 0.574f, 0, {10, 0.003f, 0.5f, 0.2f, 0.005f, 0.1f, 0.003f}});
 
+const FullConstants kFull{.surfaces = kStraightJetSurfaces,
+                        .power = {.baseMass = 248.7f, .a = -0.085f, .b = 1.1f, .c = 4000, .d = 500, .bodyDrag = 3,
+              .bodyDragRule = BodyDrag::MachRise, .brakeDrag = 20, .yawDamper = -0.5f, .carrierDeck = false}};
+
 }  // namespace
 
 CT33FlightModel::CT33FlightModel(CPlaneObject* plane) { WriteConstantBlock(*plane, kBlock); }
@@ -19,3 +24,5 @@ CT33FlightModel::CT33FlightModel(CPlaneObject* plane) { WriteConstantBlock(*plan
 void CT33FlightModel::ComputeForces(CPlaneObject* plane) { AddBodyForces(kBody, *plane); }
 
 const BodyConstants& CT33FlightModel::Body() { return kBody; }
+
+const FullConstants& CT33FlightModel::Full() { return kFull; }

@@ -1,9 +1,10 @@
-// The T-6 and Yak-18 (type codes 17, 29), a full class flying on the
-// simplified single-body build-up: its force constants and its constant block.
+// The T-6 and Yak-18 (type codes 17, 29), a full class: its single-body constants, on which
+// it flies, its full component constants and its constant block.
 
 #include "flight/aircraft/flight_models.h"
 #include "flight/block/constant_block.h"
 #include "flight/body/body_forces.h"
+#include "flight/full/surface_sets.h"
 #include "flight/gear/gear_table.h"
 #include "sim/plane/plane_object.h"
 
@@ -66,6 +67,10 @@ const ConstantBlock kBlock{.viewDistance = 150,
                            .roundsPerShot = 6,
                            .stations = kGuns};
 
+const FullConstants kFull{.surfaces = kTexanSurfaces,
+                        .power = {.baseMass = 130.6f, .engine = EngineKind::Texan, .propDrag = 12.75f, .bodyDrag = 3, .yawDamper = -1,
+              .carrierDeck = false, .rightWheelNoseUp = true}};
+
 }  // namespace
 
 CT6FlightModel::CT6FlightModel(CPlaneObject* plane) { WriteConstantBlock(*plane, kBlock); }
@@ -73,3 +78,5 @@ CT6FlightModel::CT6FlightModel(CPlaneObject* plane) { WriteConstantBlock(*plane,
 void CT6FlightModel::ComputeForces(CPlaneObject* plane) { AddBodyForces(kBody, *plane); }
 
 const BodyConstants& CT6FlightModel::Body() { return kBody; }
+
+const FullConstants& CT6FlightModel::Full() { return kFull; }

@@ -1,9 +1,10 @@
-// The Yak-9 (type code 7), a full class flying on the simplified single-body
-// build-up: its force constants and its constant block.
+// The Yak-9 (type code 7), a full class: its single-body constants, on which
+// it flies, its full component constants and its constant block.
 
 #include "flight/aircraft/flight_models.h"
 #include "flight/block/constant_block.h"
 #include "flight/body/body_forces.h"
+#include "flight/full/surface_sets.h"
 #include "flight/gear/gear_table.h"
 #include "sim/plane/plane_object.h"
 
@@ -80,6 +81,10 @@ const ConstantBlock kBlock{.viewDistance = 150,
                            .roundsPerShot = 2,
                            .stations = kGuns};
 
+const FullConstants kFull{.surfaces = kYak9Surfaces,
+                        .power = {.baseMass = 211, .baseInertia = {7442, 12130, 18752}, .engine = EngineKind::Yak, .propDrag = 12.25f,
+              .bodyDrag = 4.6f}};
+
 }  // namespace
 
 CYak9FlightModel::CYak9FlightModel(CPlaneObject* plane) { WriteConstantBlock(*plane, kBlock); }
@@ -87,3 +92,5 @@ CYak9FlightModel::CYak9FlightModel(CPlaneObject* plane) { WriteConstantBlock(*pl
 void CYak9FlightModel::ComputeForces(CPlaneObject* plane) { AddBodyForces(kBody, *plane); }
 
 const BodyConstants& CYak9FlightModel::Body() { return kBody; }
+
+const FullConstants& CYak9FlightModel::Full() { return kFull; }

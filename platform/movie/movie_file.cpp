@@ -3,6 +3,7 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/log.h>
 #include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
 }
@@ -92,6 +93,8 @@ struct MovieFile::Decoder {
 MovieFile::~MovieFile() = default;
 
 std::unique_ptr<MovieFile> MovieFile::Open(const std::string& gamePath) {
+  // FFmpeg's notes on its own conversions stay out of the program's output.
+  av_log_set_level(AV_LOG_ERROR);
   const std::string path = ResolvePath(gamePath);
   std::unique_ptr<MovieFile> movie(new MovieFile());
   // First pass: count the picture frames and decode the sound track.

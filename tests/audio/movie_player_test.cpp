@@ -122,6 +122,7 @@ TEST_F(MoviePlayerTest, ASkipClosesAtTheNextDueFrameWithoutDrawing) {
     ++passes;
   }
   EXPECT_EQ(leave, 1);
+  EXPECT_LE(passes, 5) << "at the frame that was due next, 66 ms on at the latest";
   EXPECT_EQ(Shown(600, 240), Shown(0, 0)) << "the last frame was never drawn";
   EXPECT_NE(barPixel, Shown(0, 0));
 }

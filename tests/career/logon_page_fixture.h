@@ -33,7 +33,7 @@ class LogonPageTest : public MenuShellTest {
   void SetUp() override {
     ResetLogonRunState();
     ResetDebugKeyWord();
-    StartMenus({81, 104, kLogonPageId, 7, 19, 46, 67, 68, 70, 73, 74, 75, 76, 77, 84});
+    StartMenus({109, 104, kLogonPageId, 7, 19, 46, 67, 68, 70, 84});
   }
 
   CMenuPage* Logon() { return FindPage(kLogonPageId); }

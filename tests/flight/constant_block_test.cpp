@@ -14,6 +14,7 @@
 #include "flight/aircraft/flight_models.h"
 #include "flight/default_flight_model.h"
 #include "flight/flight_model_table.h"
+#include "flight/test_track_model.h"
 #include "render/model/model_instance.h"
 #include "tests/sim/plane_fixture.h"
 
@@ -44,7 +45,7 @@ TEST_F(ConstantBlockTest, TypeTableChoosesTheClass) {
   } cases[] = {
       {0, typeid(CF86FlightModel)},      {1, typeid(CF51FlightModel)},      {2, typeid(CF9FFlightModel)},
       {9, typeid(CF9FFlightModel)},      {11, typeid(CB29FlightModel)},     {15, typeid(CF86bFlightModel)},
-      {17, typeid(CT6FlightModel)},      {29, typeid(CT6FlightModel)},      {21, typeid(CDefaultFlightModel)},
+      {17, typeid(CT6FlightModel)},      {29, typeid(CT6FlightModel)},      {21, typeid(CTestTrackModel)},
       {23, typeid(CF51FlightModel)},     {27, typeid(CTu2FlightModel)},     {28, typeid(CT33FlightModel)},
       {30, typeid(CMig15FlightModel)},   {31, typeid(CDefaultFlightModel)}, {99, typeid(CDefaultFlightModel)},
       {-1, typeid(CDefaultFlightModel)},

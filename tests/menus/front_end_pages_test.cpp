@@ -12,41 +12,19 @@
 
 namespace {
 
-using kelvo_test::MenuEngineTest;
 using kelvo_test::Packed;
 
-class FrontEndPagesTest : public MenuEngineTest {
+class FrontEndPagesTest : public kelvo_test::FrontEndPageTest {
  protected:
   void SetUp() override {
-    MenuEngineTest::SetUp();
+    FrontEndPageTest::SetUp();
     world_.game.pAFPilot = new CAFPlayerData;
     world_.game.pAFPilot->CurAircraft = 1;
   }
   void TearDown() override {
     delete world_.game.pAFPilot;
     world_.game.pAFPilot = nullptr;
-    MenuEngineTest::TearDown();
-  }
-
-  // Clicks the centre of the page's spot of that name.
-  void ClickSpot(int32_t pageId, const char* name) {
-    const FrontEndLayout* layout = FindFrontEndLayout(pageId);
-    for (const FrontEndSpot& spot : layout->Spots) {
-      if (std::strcmp(spot.Name, name) != 0) continue;
-      DispatchPageClick(FindPage(pageId), Packed((spot.Rect.left + spot.Rect.right) / 2, (spot.Rect.top + spot.Rect.bottom) / 2),
-                        &world_.game);
-      return;
-    }
-    ADD_FAILURE() << "no spot " << name;
-  }
-  // Runs the confirm animation to its end; the page reached.
-  int32_t FinishConfirm(int32_t pageId) {
-    CMenuPage* page = FindPage(pageId);
-    for (int ms = 0; ms < 2000 && page->bConfirmAnim; ms += 10) {
-      CMenuPage::AnimateConfirm(page);
-      Advance(10);
-    }
-    return Ck_pg_sw(pageId);
+    FrontEndPageTest::TearDown();
   }
 };
 

@@ -27,7 +27,7 @@ class JoystickPageTest : public kelvo_test::MenuShellTest {
  protected:
   void SetUp() override {
     ResetJoyStickPageState();
-    StartMenus({81, 104, 109, 70, 71});
+    StartMenus({104, 109, 70, 71});
     EnterJoystick();
   }
 

@@ -8,7 +8,11 @@
 #include <cstdint>
 #include <vector>
 
+#include <cstring>
+
+#include "menus/front_end_layout.h"
 #include "menus/menu_page.h"
+#include "menus/page_dispatch.h"
 #include "menus/page_list.h"
 #include "menus/page_switch.h"
 #include "core/globals.h"
@@ -51,6 +55,32 @@ class MenuEngineTest : public ::testing::Test {
 
   CoreWorld world_;
   LoggingProcess* recorder_ = nullptr;
+};
+
+// The built front-end pages clicked through the engine by their spots' names.
+class FrontEndPageTest : public MenuEngineTest {
+ protected:
+  // Clicks the centre of the page's spot of that name.
+  void ClickSpot(int32_t pageId, const char* name) {
+    const FrontEndLayout* layout = FindFrontEndLayout(pageId);
+    for (const FrontEndSpot& spot : layout->Spots) {
+      if (std::strcmp(spot.Name, name) != 0) continue;
+      DispatchPageClick(FindPage(pageId),
+                        Packed((spot.Rect.left + spot.Rect.right) / 2, (spot.Rect.top + spot.Rect.bottom) / 2),
+                        &world_.game);
+      return;
+    }
+    ADD_FAILURE() << "no spot " << name;
+  }
+  // Runs the confirm animation to its end; the page reached.
+  int32_t FinishConfirm(int32_t pageId) {
+    CMenuPage* page = FindPage(pageId);
+    for (int ms = 0; ms < 2000 && page->bConfirmAnim; ms += 10) {
+      CMenuPage::AnimateConfirm(page);
+      Advance(10);
+    }
+    return Ck_pg_sw(pageId);
+  }
 };
 
 }  // namespace kelvo_test

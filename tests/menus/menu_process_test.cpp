@@ -1,5 +1,6 @@
 // The menu process on a started shell with a fixed 16 ms step: the first page
-// of each game mode, the walk from the first page to a flight, drawing with
+// of each game mode, the start-up movies, the walk from the demo main menu to
+// a flight, drawing with
 // layers and colour keys, the cursor, and the fallbacks when art is missing.
 
 #include <gtest/gtest.h>
@@ -7,7 +8,10 @@
 #include <cstring>
 
 #include "career/af_player_data.h"
+#include "career/navy_player_data.h"
+#include "career/rus_player_data.h"
 #include "core/tamrel_file.h"
+#include "menus/front_end_layout.h"
 #include "menus/menu_cursor_obj.h"
 #include "menus/menu_page_obj.h"
 #include "menus/page_layout.h"
@@ -128,9 +132,11 @@ class MenuProcessTest : public kelvo_test::ShellTest {
     platform::PostWindowMessage({platform::WM_LBUTTONUP, 0, platform::MakeMouseLParam(x, y)});
     RunPasses(4);
   }
-  void ClickButton(int32_t index) {
-    const LayoutRect r = ButtonRect(index);
-    Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  // From the demo main menu: "fly mission", then "main" on the mission
+  // briefing's stand-in.
+  void WalkToMainMenu() {
+    Click(210, 164);
+    Click(192, 406);
   }
 
   // The 565 pixel the front buffer shows.
@@ -169,25 +175,28 @@ class MenuProcessTest : public kelvo_test::ShellTest {
   }
 };
 
-TEST_F(MenuProcessTest, AFreshStartShowsTheFirstPageAndMakesThePilots) {
-  EXPECT_EQ(Game()->CurrentPage, 81);
+TEST_F(MenuProcessTest, AFreshStartPlaysTheMoviesThenShowsTheDemoMainMenu) {
+  RunPasses(2);
+  EXPECT_EQ(Game()->CurrentPage, 109);
   EXPECT_EQ(Game()->Service, 1);
   EXPECT_NE(Game()->pAFPilot, nullptr);
   EXPECT_NE(Game()->pRusPilot, nullptr);
   EXPECT_EQ(Game()->RunCounter, 1);
-  EXPECT_EQ(DifferingPixels("page81.bmp", 640, 480), 0) << "the whole page art";
+  EXPECT_EQ(Game()->pMovie, nullptr) << "both movies closed";
+  EXPECT_EQ(DifferingPixels("DemoMainMenu.bmp", 640, 140), 0) << "the page art above the buttons";
 }
 
 TEST_F(MenuProcessTest, HoverLightsAButtonAndTheWalkGoesToAFlight) {
   std::string error;
   ASSERT_TRUE(writers::WriteFlightFixture(".", writers::SeaTestMission(), error)) << error;
-  platform::PostWindowMessage({platform::WM_MOUSEMOVE, 0, platform::MakeMouseLParam(320, 405)});
+  RunPasses(2);
+  platform::PostWindowMessage({platform::WM_MOUSEMOVE, 0, platform::MakeMouseLParam(210, 164)});
   RunPasses(3);
-  EXPECT_EQ(Shown(300, 395), PaletteColour(writers::kMenuButtonLit)) << "\"main\" lit";
-  EXPECT_EQ(Shown(30, 395), PaletteColour(writers::kMenuButton)) << "\"continue\" dark";
-  ClickButton(2);
+  EXPECT_EQ(Shown(160, 155), PaletteColour(writers::kMenuButtonLit)) << "\"fly mission\" lit";
+  EXPECT_EQ(Shown(160, 195), PaletteColour(writers::kMenuButton)) << "\"multiplayer\" dark";
+  WalkToMainMenu();
   EXPECT_EQ(Game()->CurrentPage, 104);
-  EXPECT_EQ(Page(104)->PrevPageId, 81);
+  EXPECT_EQ(Page(104)->PrevPageId, 23);
 
   Click(270, 244);  // the knob's "fly now" line
   EXPECT_EQ(Game()->GameMode, 0) << "turning the knob writes nothing";
@@ -207,20 +216,23 @@ TEST_F(MenuProcessTest, HoverLightsAButtonAndTheWalkGoesToAFlight) {
 }
 
 TEST_F(MenuProcessTest, TheLoadingPictureIsQueuedOnDeparture) {
+  RunPasses(2);
   SetMenuExitCode(kMenuExitFly);
   RunPasses(1);
   EXPECT_EQ(DifferingPixels(kLoadingArt, 640, 400), 0);
 }
 
 TEST_F(MenuProcessTest, LayersFramesAndColourKeysDraw) {
-  CMenuPage* page = Page(81);
-  const StandInPageLayout& layout = *FindStandInLayout(81);
+  WalkToMainMenu();
+  CMenuPage* page = Page(104);
+  const FrontEndLayout& layout = *FindFrontEndLayout(104);
+  const int32_t setup = CMenuPage::FindItem(page, "setup");
   // Two items at one place: the one on layer 1 wins whatever its index;
-  // frames come from the art rows below 480.
+  // frames come from the art rows below 480 ("setup" dark and lit).
   const int32_t top = page->NumItems;
   page->NumItems += 4;
-  auto place = [&](int32_t item, int32_t button, int32_t frame, int x, int y) {
-    const LayoutRect cell = ButtonFrameCell(layout, button, frame);
+  auto place = [&](int32_t item, int32_t frame, int x, int y) {
+    const LayoutRect cell = FrontEndFrameCell(layout, setup, frame);
     page->FrameRect[0][item][0] = cell.left;
     page->FrameRect[1][item][0] = cell.top;
     page->FrameRect[2][item][0] = cell.right;
@@ -228,21 +240,21 @@ TEST_F(MenuProcessTest, LayersFramesAndColourKeysDraw) {
     page->ItemPos[0][item][0] = x;
     page->ItemPos[1][item][0] = y;
   };
-  place(top, 0, 1, 100, 200);  // lit, on top
+  place(top, 1, 100, 300);  // lit, on top
   page->ItemLayer[top] = 1;
-  place(top + 1, 0, 0, 100, 200);  // dark, below despite the higher index
+  place(top + 1, 0, 100, 300);  // dark, below despite the higher index
   // The same dark frame twice, keyed on two colours: the button colour lets
   // the gradient through, white (the border) keeps the button's face.
-  place(top + 2, 0, 0, 300, 200);
+  place(top + 2, 0, 300, 300);
   page->ItemColorKey[top + 2] = {1, 40, 52, 84};
-  place(top + 3, 0, 0, 300, 250);
+  place(top + 3, 0, 300, 340);
   page->ItemColorKey[top + 3] = {1, 255, 255, 255};
   static_cast<CMenuPageObj*>(Game()->FindProcess(kMenuProcessId))->bRedraw = 1;
   RunPasses(1);
-  EXPECT_EQ(Shown(110, 205), PaletteColour(writers::kMenuButtonLit));
-  EXPECT_NE(Shown(310, 205), PaletteColour(writers::kMenuButton)) << "keyed out";
-  EXPECT_EQ(Shown(310, 255), PaletteColour(writers::kMenuButton)) << "its own key, though queued from the same surface";
-  EXPECT_NE(Shown(300, 250), PaletteColour(writers::kMenuWhite)) << "the white border keyed out";
+  EXPECT_EQ(Shown(110, 305), PaletteColour(writers::kMenuButtonLit));
+  EXPECT_NE(Shown(310, 305), PaletteColour(writers::kMenuButton)) << "keyed out";
+  EXPECT_EQ(Shown(310, 345), PaletteColour(writers::kMenuButton)) << "its own key, though queued from the same surface";
+  EXPECT_NE(Shown(300, 340), PaletteColour(writers::kMenuWhite)) << "the white border keyed out";
 }
 
 TEST_F(MenuProcessTest, TheCursorIsCutAtTheScreenEdge) {
@@ -258,20 +270,22 @@ TEST_F(MenuProcessTest, TheCursorIsCutAtTheScreenEdge) {
 }
 
 TEST_F(MenuProcessTest, APageWithoutArtGivesWayToItsPreviousPage) {
-  CMenuPage* first = Page(81);
+  RunPasses(2);
+  CMenuPage* first = Page(109);
   first->NextPageId = 3;  // no art in the archive
   first->bLeavePage = 1;
   testing::internal::CaptureStderr();
   RunPasses(3);
   const std::string reported = testing::internal::GetCapturedStderr();
   EXPECT_NE(reported.find("274-dd_loadpage Err: Failed loading page: relartwork\\Standalone.bmp"), std::string::npos);
-  EXPECT_EQ(Game()->CurrentPage, 81);
-  EXPECT_NE(Page(81)->pBackground, nullptr);
+  EXPECT_EQ(Game()->CurrentPage, 109);
+  EXPECT_NE(Page(109)->pBackground, nullptr);
   EXPECT_EQ(Game()->FindProcess(kMenuProcessId) != nullptr, true);
 }
 
 TEST_F(MenuProcessTest, APreviousPageWithoutArtEndsTheMenus) {
-  CMenuPage* first = Page(81);
+  RunPasses(2);
+  CMenuPage* first = Page(109);
   first->NextPageId = 3;
   first->bPassPrevOn = 1;
   first->PrevPageId = 7;  // no art either
@@ -291,7 +305,8 @@ void AddUndrawableItem(CMenuPage* page) {
 }
 
 TEST_F(MenuProcessTest, APageThatCannotBeDrawnGivesWayToItsPreviousPage) {
-  ClickButton(2);  // to 104
+  RunPasses(2);
+  WalkToMainMenu();
   ASSERT_EQ(Game()->CurrentPage, 104);
   struct Case {
     int32_t previous;
@@ -299,9 +314,9 @@ TEST_F(MenuProcessTest, APageThatCannotBeDrawnGivesWayToItsPreviousPage) {
     const char* reported;
     int32_t pageAfter;
   } cases[] = {
-      {81, true, "280-up_pg: fail of page blit", 81},
+      {109, true, "280-up_pg: fail of page blit", 109},
       {3, true, "216-Fatal page loading error", -1},
-      {81, false, "217-Fatal page loading error", -1},
+      {109, false, "217-Fatal page loading error", -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.reported);
@@ -318,7 +333,9 @@ TEST_F(MenuProcessTest, APageThatCannotBeDrawnGivesWayToItsPreviousPage) {
     RunPasses(1);
     const std::string reported = testing::internal::GetCapturedStderr();
     EXPECT_NE(reported.find(c.reported), std::string::npos) << reported;
-    if (c.pageAfter > 0) EXPECT_EQ(Game()->CurrentPage, c.pageAfter);
+    if (c.pageAfter > 0) {
+      EXPECT_EQ(Game()->CurrentPage, c.pageAfter);
+    }
     page->NumItems = items;
   }
 }

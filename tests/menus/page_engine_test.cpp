@@ -23,8 +23,10 @@ constexpr int32_t kBuildOrder[kNumMenuPages] = {
 
 TEST_F(MenuEngineTest, EightySevenRecordsInBuildOrder) {
   int count = 0;
+  int movies = 0;
   const CMenuPage* previous = nullptr;
   for (CMenuPage* page = GetFirstPage(); page; page = page->pNextPage, ++count) {
+    movies += page->bMovieOnly;
     ASSERT_LT(count, kNumMenuPages);
     EXPECT_EQ(page->PageId, kBuildOrder[count]) << count;
     EXPECT_EQ(page->pPrevPage, previous);
@@ -35,9 +37,9 @@ TEST_F(MenuEngineTest, EightySevenRecordsInBuildOrder) {
   EXPECT_EQ(count, kNumMenuPages);
   EXPECT_EQ(GetDefaultPage()->PageId, 12);
   EXPECT_EQ(StandInLayouts().size() + FrontEndLayouts().size() + MultiplayerLayouts().size() + 3,
-            size_t{kNumMenuPages - 3})
-      << "every page but the error, not-available and loading pages has a layout (the logon, set-up and "
-         "joystick pages their own)";
+            size_t(kNumMenuPages - 3 - movies))
+      << "every page but the error, not-available and loading pages and the movies has a layout (the logon, "
+         "set-up and joystick pages their own)";
 }
 
 TEST_F(MenuEngineTest, FindPageFallsBackToTheErrorPage) {
@@ -68,19 +70,19 @@ int32_t ButtonCentre(int32_t index) {
 }
 
 TEST_F(MenuEngineTest, StandInButtonsGoToTheirPagesAndBack) {
-  CMenuPage* first = FindPage(81);
-  DispatchPageClick(first, Packed(1, 1), &world_.game);
-  EXPECT_EQ(first->bLeavePage, 0) << "a click outside every spot does nothing";
-  DispatchPageClick(first, ButtonCentre(2), &world_.game);  // "main"
-  EXPECT_EQ(first->NextPageId, 104);
-  EXPECT_EQ(Ck_pg_sw(81), 104);
-  EXPECT_EQ(FindPage(104)->PrevPageId, 81);
+  CMenuPage* base = FindPage(46);
+  DispatchPageClick(base, Packed(1, 1), &world_.game);
+  EXPECT_EQ(base->bLeavePage, 0) << "a click outside every spot does nothing";
+  DispatchPageClick(base, ButtonCentre(3), &world_.game);  // "main"
+  EXPECT_EQ(base->NextPageId, 104);
+  EXPECT_EQ(Ck_pg_sw(46), 104);
+  EXPECT_EQ(FindPage(104)->PrevPageId, 46);
   EXPECT_EQ(Posted(0x4).size(), 1u) << "a click sound";
-  DispatchPageClick(first, ButtonCentre(0), &world_.game);  // "continue"
-  EXPECT_EQ(Ck_pg_sw(81), 82);
-  DispatchPageClick(FindPage(82), ButtonCentre(1), &world_.game);  // "previous"
-  EXPECT_EQ(Ck_pg_sw(82), 81);
-  EXPECT_EQ(FindPage(81)->PrevPageId, 0) << "going back records no previous page";
+  DispatchPageClick(base, ButtonCentre(0), &world_.game);  // "barracks"
+  EXPECT_EQ(Ck_pg_sw(46), 38);
+  DispatchPageClick(FindPage(38), ButtonCentre(0), &world_.game);  // "previous"
+  EXPECT_EQ(Ck_pg_sw(38), 46);
+  EXPECT_EQ(FindPage(46)->PrevPageId, 0) << "going back records no previous page";
 }
 
 TEST_F(MenuEngineTest, AircraftListClicksReportTheRow) {

@@ -25,7 +25,7 @@ class ProgrammerKeysTest : public kelvo_test::MenuShellTest {
  protected:
   void SetUp() override {
     ResetDebugKeyWord();
-    StartMenus({81, 104, 19, 46});
+    StartMenus({109, 104, 19, 46});
   }
 
   CMenuPageObj* Menus() { return static_cast<CMenuPageObj*>(Game()->FindProcess(kMenuProcessId)); }
@@ -145,7 +145,7 @@ TEST_F(ProgrammerKeysTest, TheProgrammerWordIsTypedInARowOnAnyPage) {
 TEST_F(ProgrammerKeysTest, CheatWordsOnTheAirBasesOnceUnlocked) {
   Type("tamblewhiskerkeshtolvwobnix");
   EXPECT_EQ(Game()->bCheatsUnlocked + Game()->bUnlimitedAmmo + Game()->bUnlimitedFuel + Game()->bNoDamage, 0)
-      << "not on page 81";
+      << "not on the demo main menu";
   GoTo(19);
   Type("kesh");
   EXPECT_EQ(Game()->bUnlimitedAmmo, 0) << "not before the unlock";

@@ -34,7 +34,7 @@ struct Capabilities {
 class SetupPageTest : public kelvo_test::MenuShellTest {
  protected:
   void SetUp() override {
-    StartMenus({81, 104, 109, 7, 70, 71});
+    StartMenus({104, 109, 7, 70, 71});
     sounds_ = new ShellProcess(40, SOUND_CONTROL_MESSAGE_CLASS, nullptr, "sounds");
     cues_ = new ShellProcess(41, SOUND_CUE_MESSAGE_CLASS, nullptr, "cues");
   }

@@ -1,8 +1,9 @@
 #!/bin/sh
 # Runs kelvoryn headless where it must fail and checks the exit code and the
 # message of each: an unusable input script refuses the start-up (1); a
-# flight that cannot be set up reports why and goes back to the menus, and
-# the run ends in order (0).
+# missing or unreadable movie ends the run in order when its page comes up
+# (10); a flight that cannot be set up reports why and goes back to the
+# menus, and the run ends in order (0).
 # Usage: exit_codes.sh KELVORYN MAKE_DATA WORK_FOLDER
 set -u
 kelvoryn=$1 make_data=$2 work=$3
@@ -15,15 +16,42 @@ expect() {
   echo "$out" | grep -qF "$2" || { echo "$3: no \"$2\" in:"; echo "$out"; exit 1; }
 }
 
+# expect_teardown WHAT: the last run in "$work/movies" released the stick.
+expect_teardown() {
+  tail -n 1 "$work/movies/force.log" | grep -q "release all" || { echo "$1: no orderly teardown"; exit 1; }
+}
+
 out=$(cd "$work/data" && KELVO_MAX_FRAMES=50 KELVO_INPUT_SCRIPT="$work/script-folder" "$kelvoryn" 2>&1)
 status=$?
 expect 1 "KELVO_INPUT_SCRIPT: cannot read $work/script-folder" "an input script that is a folder"
 
+# A movie that is not there, and one that is no movie: the publisher movie
+# at once, the logo movie after the publisher movie has played. The quit is
+# orderly: the teardown releases the (scripted stand-in) force-feedback stick.
+cp -R "$work/data" "$work/movies"
+rm "$work/movies/KelvoData/olvane.smk"
+out=$(cd "$work/movies" && rm -f force.log && KELVO_FORCE_LOG=force.log KELVO_FIXED_STEP_MS=16 KELVO_MAX_FRAMES=50 "$kelvoryn" 2>&1)
+status=$?
+expect 10 "600: SmackInit: Failed to open smacker file KelvoData\\olvane.smk" "a missing publisher movie"
+expect_teardown "a missing publisher movie"
+printf 'not a movie' > "$work/movies/KelvoData/olvane.smk"
+out=$(cd "$work/movies" && rm -f force.log && KELVO_FORCE_LOG=force.log KELVO_FIXED_STEP_MS=16 KELVO_MAX_FRAMES=50 "$kelvoryn" 2>&1)
+status=$?
+expect 10 "600: SmackInit: Failed to open smacker file KelvoData\\olvane.smk" "a publisher movie that is no movie"
+expect_teardown "a publisher movie that is no movie"
+cp "$work/data/KelvoData/olvane.smk" "$work/movies/KelvoData/olvane.smk"
+printf 'not a movie' > "$work/movies/KelvoData/logo.smk"
+out=$(cd "$work/movies" && rm -f force.log && KELVO_FORCE_LOG=force.log KELVO_FIXED_STEP_MS=16 KELVO_MAX_FRAMES=150 "$kelvoryn" 2>&1)
+status=$?
+expect 10 "600: SmackInit: Failed to open smacker file KelvoData\\logo.smk" "a logo movie that is no movie"
+expect_teardown "a logo movie that is no movie"
+
 rm "$work/data/KelvoData/RealTimeArt.tmr"
-# "main" on the first page, then the knob's "fly now" line and "confirm" on
-# the main menu.
-printf '3 click 300 405\n9 click 270 244\n14 click 480 254\n' > "$work/fly.txt"
-out=$(cd "$work/data" && KELVO_FIXED_STEP_MS=16 KELVO_MAX_FRAMES=100 KELVO_INPUT_SCRIPT="$work/fly.txt" "$kelvoryn" 2>&1)
+# From a fresh start the publisher movie plays, a click skips the logo movie;
+# "fly mission" on the demo main menu, "main" on the mission briefing's
+# stand-in, then the knob's "fly now" line and "confirm" on the main menu.
+printf '66 click 320 240\n76 click 210 164\n82 click 192 406\n88 click 270 244\n94 click 480 254\n' > "$work/fly.txt"
+out=$(cd "$work/data" && KELVO_FIXED_STEP_MS=16 KELVO_MAX_FRAMES=180 KELVO_INPUT_SCRIPT="$work/fly.txt" "$kelvoryn" 2>&1)
 status=$?
 expect 0 "Could not find KelvoData\\RealTimeArt.tmr" "a flight whose set-up fails"
 echo "exit codes: ok"

@@ -16,7 +16,7 @@ prepare() {  # prepare FOLDER
   cp -r "$work/data" "$work/$1" && mkdir -p "$work/$1/capture"
 }
 run() {  # run FOLDER SCRIPT
-  (cd "$work/$1" && KELVO_HEADLESS=1 KELVO_PASS_MS=20 KELVO_MAX_FRAMES=1300 \
+  (cd "$work/$1" && KELVO_HEADLESS=1 KELVO_PASS_MS=20 KELVO_MAX_FRAMES=1360 \
     KELVO_NET_PORT=$port KELVO_NET_ADDRESS=127.0.0.1 KELVO_DEBUG_TRACE=1 KELVO_INPUT_SCRIPT="$2" \
     KELVO_CAPTURE=capture "$kelvoryn" > trace.txt 2>&1; echo $? > exit_code)
 }
@@ -81,17 +81,17 @@ lit='rgb(232,176,40)'
 for folder in host join1; do
   box=1
   while [ $box -le "$players" ]; do
-    has_colour $folder 000440 "$(name_strip $box)" "$yellow" || fail "$folder: no name in box $box on page 106"
+    has_colour $folder 000500 "$(name_strip $box)" "$yellow" || fail "$folder: no name in box $box on page 106"
     box=$((box + 1))
   done
-  [ "$players" -ge 8 ] || ! has_colour $folder 000440 "$(name_strip $((players + 1)))" "$yellow" ||
+  [ "$players" -ge 8 ] || ! has_colour $folder 000500 "$(name_strip $((players + 1)))" "$yellow" ||
     fail "$folder: a name in an empty box"
 done
-# The host confirms at its pass 500 and flies until its pass 620; whenever
+# The host confirms at its pass 560 and flies until its pass 680; whenever
 # that is in the joiner's passes, one of these captures shows its lamp lit
 # (the host is in the first box) and no other.
 lit_seen=no
-for pass in 000540 000560 000580 000600 000620 000640 000660 000680 000700; do
+for pass in 000600 000620 000640 000660 000680 000700 000720 000740 000760; do
   [ "$players" -lt 3 ] || ! has_colour join1 $pass "$(lamp 3)" "$lit" || fail "a lamp lit for a player who has not confirmed"
   ! has_colour join1 $pass "$(lamp 2)" "$lit" || lit_seen=yes
 done

@@ -17,6 +17,7 @@
 #include "platform/input/event_source.h"
 #include "tests/support/temp_folder.h"
 #include "tools/writers/menu_art.h"
+#include "tools/writers/stand_in_movies.h"
 #include "tools/writers/stand_in_sounds.h"
 
 namespace kelvo_test {
@@ -43,14 +44,19 @@ class ShellProcess : public CProcessObj {
 };
 
 // The shell runs in a fresh current folder that holds the effect sounds the
-// sound manager loads at start-up and the menu art of the first pages: the
-// menus open on page 81 of a fresh start, whose "main" leads to 104.
+// sound manager loads at start-up, the stand-in movies (one frame each) and
+// the menu art of the first pages: the menus open on the publisher movie (81)
+// of a fresh start, which with the logo movie (82) is over after the first
+// three passes; the demo main menu (109) follows, its "fly mission" leads to
+// the mission briefing's stand-in (23), whose "main" leads to the main menu
+// (104).
 class ShellTest : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string error;
     ASSERT_TRUE(writers::WriteSounds(".", writers::StandInEffectSounds(), error)) << error;
     ASSERT_TRUE(writers::WriteMenuData(".", menuPages_, error)) << error;
+    ASSERT_TRUE(writers::WriteStandInMovies(".", error, 1)) << error;
     platform::ResetEventSource();
     platform::SetMaxPasses(std::nullopt);
     ASSERT_EQ(AppInit(""), 1);
@@ -76,7 +82,7 @@ class ShellTest : public ::testing::Test {
   }
 
   TempFolder folder_;
-  std::vector<int32_t> menuPages_ = {81, 104};  // the pages whose art the menu archive holds
+  std::vector<int32_t> menuPages_ = {109, 23, 104};  // the pages whose art the menu archive holds
 };
 
 }  // namespace kelvo_test

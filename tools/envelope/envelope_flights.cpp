@@ -8,47 +8,13 @@
 #include "sim/plane/plane_frame.h"
 #include "sim/plane/plane_object.h"
 #include "tools/envelope/envelope_predictions.h"
+#include "tools/envelope/envelope_step.h"
 
 namespace envelope {
 
 namespace {
 
-constexpr float kStep = 1.0f / 60;
-constexpr int kStepsPerSecond = 60;
 constexpr float kLongestRun = 1500;  // s
-
-float Speed(const CPlaneObject& p) { return Vec3Length(p.vVelocity); }
-float Altitude(const CPlaneObject& p) { return -p.vPosition.z; }
-
-// Level, nose north, wings level, at a speed and altitude with the nose
-// raised by `pitch` (rad) above the flight path, with full internal fuel
-// and nothing else aboard.
-void Start(CPlaneObject& p, float speed, float altitude, float gear, float pitch = 0) {
-  p.SetOrientation(0, pitch, 0);
-  MoveTo(p, 0, 0, -altitude);
-  p.vVelocity = {speed, 0, 0};
-  p.vBodyVelocity = {p.mOrient[0][0] * speed, p.mOrient[1][0] * speed, p.mOrient[2][0] * speed};
-  p.vRates = p.vWorldRates = {0, 0, 0};
-  p.fGear = gear;
-  p.fFlaps = p.fBrakes = 0;
-  p.fControlMode = 3;
-  p.fAutopilot = 0;
-  p.bOnGround = gear > 0 ? 1 : 0;
-  p.nAmmo = p.nBombs = p.nRockets = p.nNapalm = p.nDropTanks = 0;
-  p.fExtFuel = 0;
-  p.fAltitude = altitude;
-  p.fSpeed = speed;
-}
-
-// One step with the frame's controls; the plane's end-of-frame values
-// (altitude, speed) are kept as a frame of one step would keep them, and
-// its fuel never runs out.
-void Step(CPlaneObject& p, PlaneFrame& frame) {
-  p.fFuel = 1000;
-  RunStep(p, frame, kStep);
-  p.fAltitude = Altitude(p);
-  p.fSpeed = Speed(p);
-}
 
 // The stick for a demanded load factor change: commands are squared with
 // their sign, and the pull and push gains differ.

@@ -1,9 +1,13 @@
 // kelvo-envelope: flies every aircraft type code on its own flight model,
 // headless and without data files, and prints its flight envelope as CSV:
 // stall speed, top speed at sea level and at 10,000 ft, best climb rate,
-// corner speed, take-off run and steady roll rate. With --check it also
-// compares the figures with what the type's constants predict from first
-// principles and exits with 1 when one misses.
+// corner speed, take-off run and steady roll rate. A full class's aircraft
+// is flown twice, on its single-body build-up and on its full component
+// model, and on the full model also round a circuit: take-off, climb, a
+// level stretch and a landing to a stop. With --check it compares the
+// single-body figures with what the type's constants predict from first
+// principles, and asks of every full model that it settles on its wheels
+// at rest and flies the whole circuit; it exits with 1 when one misses.
 
 #include <cmath>
 #include <cstdio>
@@ -14,9 +18,11 @@
 #include "flight/body/body_forces.h"
 #include "flight/flight_model_table.h"
 #include "sim/plane/plane_object.h"
+#include "tools/envelope/envelope_circuit.h"
 #include "tools/envelope/envelope_flights.h"
 #include "tools/envelope/envelope_predictions.h"
 #include "tools/envelope/envelope_world.h"
+#include "tools/envelope/envelope_models.h"
 
 namespace {
 
@@ -54,6 +60,35 @@ std::string Number(float value, float scale) {
   return text;
 }
 
+void PrintRow(int32_t code, const char* model, const envelope::Measurement& m, const std::string& circuit) {
+  std::printf("%d,%s,%s,%s,%s,%s,%s,%s,%s,%s%s\n", code, kNames[code], model, Number(m.stallSpeed, kMphPerFtS).c_str(),
+              Number(m.topSpeedSea, kMphPerFtS).c_str(), Number(m.topSpeed10k, kMphPerFtS).c_str(),
+              Number(m.bestClimb, 60).c_str(), Number(m.cornerSpeed, kMphPerFtS).c_str(),
+              Number(m.takeOffRun, 1).c_str(), Number(m.rollRate, kDegPerRad).c_str(), circuit.c_str());
+}
+
+// The circuit's columns: climb time (s), the level stretch's largest height
+// error (ft) and the touchdown sink rate (ft/s); empty where never reached.
+std::string CircuitColumns(const envelope::Circuit& c) {
+  return "," + Number(c.climbTime, 1) + "," + Number(c.levelError, 1) + "," + Number(c.touchdownSink, 1);
+}
+
+// What a full model must do: settle at rest and fly the whole circuit.
+int FullModelMisses(int32_t code, bool settles, const envelope::Circuit& c) {
+  int misses = 0;
+  auto miss = [&](const char* what) {
+    std::fprintf(stderr, "%d %s full model: %s\n", code, kNames[code], what);
+    ++misses;
+  };
+  if (!settles) miss("does not settle on its wheels inside its strut strokes");
+  if (c.liftOff < 0) miss("never leaves the ground");
+  if (c.climbTime < 0) miss("never climbs to the circuit height");
+  if (!(c.levelError >= 0 && c.levelError < 100)) miss("does not hold level flight within 100 ft");
+  if (!(c.touchdownSink >= 0 && c.touchdownSink < 15)) miss("does not touch down gently");
+  if (!c.stopped) miss("does not come to rest on its wheels after the landing");
+  return misses;
+}
+
 int Usage() {
   std::fprintf(stderr, "usage: kelvo-envelope [--check]\n");
   return 2;
@@ -67,28 +102,39 @@ int main(int argc, char** argv) {
   envelope::EnvelopeWorld world;
   int misses = 0;
   std::printf(
-      "type code,name,stall speed (mph),top speed sea level (mph),top speed 10000 ft (mph),"
-      "best climb (ft/min),corner speed (mph),take-off run (ft),roll rate (deg/s)\n");
+      "type code,name,model,stall speed (mph),top speed sea level (mph),top speed 10000 ft (mph),"
+      "best climb (ft/min),corner speed (mph),take-off run (ft),roll rate (deg/s),"
+      "circuit climb (s),circuit level error (ft),touchdown sink (ft/s)\n");
   for (int32_t code = 0; code < kTypeCodes; ++code) {
     const BodyConstants* body = SingleBodyConstants(code);
     if (!body) {
-      std::printf("%d,%s,,,,,,,\n", code, kNames[code]);
+      std::printf("%d,%s,,,,,,,,,,,\n", code, kNames[code]);
       continue;
     }
+    const FullConstants* full = FullModelConstants(code);
     envelope::Prediction p = envelope::Predict(*body);
     const envelope::Measurement m = envelope::FlyEnvelope(*world.MakePlane(code), *body, p.stallSpeed, p.cornerSpeed);
     // The level run measures the climb from the speed it had settled at.
     p.bestClimb = envelope::BestClimb(*body, m.climbFrom, p.topSpeedSea);
-    std::printf("%d,%s,%s,%s,%s,%s,%s,%s,%s\n", code, kNames[code], Number(m.stallSpeed, kMphPerFtS).c_str(),
-                Number(m.topSpeedSea, kMphPerFtS).c_str(), Number(m.topSpeed10k, kMphPerFtS).c_str(),
-                Number(m.bestClimb, 60).c_str(), Number(m.cornerSpeed, kMphPerFtS).c_str(),
-                Number(m.takeOffRun, 1).c_str(), Number(m.rollRate, kDegPerRad).c_str());
-    if (!check) continue;
-    for (const Figure& f : Figures(m, p)) {
-      if (std::fabs(f.measured - f.predicted) <= f.tolerance * std::fabs(f.predicted)) continue;
-      std::fprintf(stderr, "%d %s: %s %.4g, predicted %.4g\n", code, kNames[code], f.what, f.measured, f.predicted);
-      ++misses;
+    PrintRow(code, "single-body", m, ",,,");
+    if (check) {
+      for (const Figure& f : Figures(m, p)) {
+        if (std::fabs(f.measured - f.predicted) <= f.tolerance * std::fabs(f.predicted)) continue;
+        std::fprintf(stderr, "%d %s: %s %.4g, predicted %.4g\n", code, kNames[code], f.what, f.measured, f.predicted);
+        ++misses;
+      }
     }
+    if (!full) continue;
+    auto onFullModel = [&] {
+      CPlaneObject* plane = world.MakePlane(code);
+      delete plane->pFlightModel;
+      plane->pFlightModel = new envelope::CFullModel(*full, *body);
+      return plane;
+    };
+    const envelope::Measurement fm = envelope::FlyEnvelope(*onFullModel(), *body, p.stallSpeed, p.cornerSpeed);
+    const envelope::Circuit circuit = envelope::FlyCircuit(*onFullModel());
+    PrintRow(code, "full", fm, CircuitColumns(circuit));
+    if (check) misses += FullModelMisses(code, envelope::SettlesOnItsWheels(*onFullModel()), circuit);
   }
   return misses ? 1 : 0;
 }

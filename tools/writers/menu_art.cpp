@@ -22,6 +22,14 @@ constexpr int kWidth = 640;
 constexpr int kPageHeight = 480;
 constexpr int kArrowSize = 64;
 
+// A picture of its own: a framed panel with its label across the middle.
+void PaintPicture(Bmp8Image& image, const LayoutRect& area, const char* label) {
+  FillRect(image, area, kMenuButton);
+  OutlineRect(image, area, kMenuWhite);
+  const int height = area.bottom - area.top >= 100 ? 28 : 16;
+  WriteCentred(image, area.left, area.right, (area.top + area.bottom - height) / 2, height, label, kMenuTitle);
+}
+
 void PaintButton(Bmp8Image& image, const LayoutRect& area, const StandInButton& button, int frame) {
   PaintControl(image, area, button.Label, frame, IsFlightButton(button));
 }
@@ -52,6 +60,10 @@ const char* FrontEndTitle(int32_t pageId) {
     case 67: return "USAF Training";
     case 68: return "VVS Training";
     case 84: return "Retired";
+    case 39: return "Training";
+    case 51: return "Training Text";
+    case 1: return "Kelvo Ryn";
+    case 25: return "Options";
     default: return "";
   }
 }
@@ -87,6 +99,7 @@ Bmp8Image MakeFrontEndPageArt(const FrontEndLayout& layout, const char* title) {
   }
   for (int i = 0; i < static_cast<int>(layout.Items.size()); ++i) {
     const FrontEndItem& item = layout.Items[i];
+    if (item.Source.FirstSurface) continue;
     const bool confirm = std::strcmp(item.Name, "confirm") == 0;
     for (int frame = 0; frame < item.NumFrames; ++frame) {
       const bool lit = item.LitFrames ? ((item.LitFrames >> frame) & 1) != 0 : frame > 0;
@@ -95,6 +108,28 @@ Bmp8Image MakeFrontEndPageArt(const FrontEndLayout& layout, const char* title) {
     }
   }
   return image;
+}
+
+std::vector<ArchiveEntry> AssociatedSurfaceArt(const FrontEndLayout& layout) {
+  std::vector<Bmp8Image> images(layout.AssociatedSurfaces.size());
+  auto forEachFrame = [&](auto&& action) {
+    for (const FrontEndItem& item : layout.Items) {
+      if (!item.Source.FirstSurface) continue;
+      for (int frame = 0; frame < item.NumFrames; ++frame) {
+        const size_t surface = size_t(FrameSurface(item.Source, frame) - 1);
+        if (surface < images.size()) action(images[surface], FrameRectIn(item.Source, frame), FrameLabel(item, frame));
+      }
+    }
+  };
+  forEachFrame([](Bmp8Image& image, const LayoutRect& area, const char*) {
+    image.width = std::max(image.width, area.right);
+    image.height = std::max(image.height, area.bottom);
+  });
+  for (Bmp8Image& image : images) image = BlankMenuPicture(std::max(image.width, 1), std::max(image.height, 1), kMenuBlack);
+  forEachFrame([](Bmp8Image& image, const LayoutRect& area, const char* label) { PaintPicture(image, area, label); });
+  std::vector<ArchiveEntry> entries;
+  for (size_t k = 0; k < images.size(); ++k) entries.push_back(Entry(layout.AssociatedSurfaces[k], images[k]));
+  return entries;
 }
 
 Bmp8Image MakeLabelledPicture(const char* title, const char* line) {
@@ -128,7 +163,9 @@ std::vector<ArchiveEntry> MenuArtEntries(std::span<const int32_t> pageIds) {
     if (named(layout.PageId)) entries.push_back(Entry(layout.ArtName, MakeStandInPageArt(layout)));
   }
   for (const FrontEndLayout& layout : FrontEndLayouts()) {
-    if (named(layout.PageId)) entries.push_back(Entry(layout.ArtName, MakeFrontEndPageArt(layout, FrontEndTitle(layout.PageId))));
+    if (!named(layout.PageId)) continue;
+    entries.push_back(Entry(layout.ArtName, MakeFrontEndPageArt(layout, FrontEndTitle(layout.PageId))));
+    for (ArchiveEntry& entry : AssociatedSurfaceArt(layout)) entries.push_back(std::move(entry));
   }
   if (named(kSetupPageId)) entries.push_back(Entry(kSetupArt, MakeSetupPageArt()));
   if (named(kJoystickPageId)) entries.push_back(Entry(kJoystickArt, MakeJoystickPageArt()));

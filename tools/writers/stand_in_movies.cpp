@@ -35,20 +35,20 @@ platform::MovieContent StandInMovie(int index, int frames, bool sound) {
   return movie;
 }
 
-std::vector<NamedMovie> StandInMovies() {
+std::vector<NamedMovie> StandInMovies(int frames) {
   std::vector<NamedMovie> movies;
   int index = 0;
   for (const char* name : kMovies) {
     const bool sound = std::string(name).find("wsnd") != std::string::npos;
-    movies.push_back({name, StandInMovie(index++, 15, sound)});
+    movies.push_back({name, StandInMovie(index++, frames, sound)});
   }
   return movies;
 }
 
-bool WriteStandInMovies(const std::filesystem::path& root, std::string& error) {
+bool WriteStandInMovies(const std::filesystem::path& root, std::string& error, int frames) {
   std::error_code code;
   std::filesystem::create_directories(root / "KelvoData", code);
-  for (const NamedMovie& movie : StandInMovies()) {
+  for (const NamedMovie& movie : StandInMovies(frames)) {
     if (!platform::WriteMovieFile((root / "KelvoData" / movie.name).string(), movie.content, error)) return false;
   }
   return true;

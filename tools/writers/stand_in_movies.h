@@ -12,13 +12,17 @@
 
 namespace writers {
 
+inline constexpr int kStandInMovieFrames = 15;
+
 struct NamedMovie {
   std::string name;  // "intro.smk"
   platform::MovieContent content;
 };
 
-std::vector<NamedMovie> StandInMovies();
+// Each movie has `frames` frames: 15 in the data set, fewer where a test
+// wants the movies over quickly.
+std::vector<NamedMovie> StandInMovies(int frames = kStandInMovieFrames);
 platform::MovieContent StandInMovie(int index, int frames, bool sound);
-bool WriteStandInMovies(const std::filesystem::path& root, std::string& error);
+bool WriteStandInMovies(const std::filesystem::path& root, std::string& error, int frames = kStandInMovieFrames);
 
 }  // namespace writers

@@ -1,0 +1,17 @@
+#include "flight/track_route.h"
+
+namespace {
+
+constexpr float kDefaultSpeedMph = 300;
+constexpr float kDefaultOffsetPerBlock = 1000;  // ft
+
+TrackRouteReader gReader = nullptr;
+
+}  // namespace
+
+void SetTrackRouteReader(TrackRouteReader reader) { gReader = reader; }
+
+TrackBlock ReadTrackBlock(const CPlaneObject& plane, int32_t block) {
+  if (gReader) return gReader(plane, block);
+  return {kDefaultSpeedMph, kDefaultOffsetPerBlock * float(block)};
+}

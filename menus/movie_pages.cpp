@@ -1,0 +1,70 @@
+#include "menus/movie_pages.h"
+
+#include <cstdint>
+#include <cstdio>
+
+#include "core/game.h"
+#include "core/globals.h"
+#include "core/process_ids.h"
+#include "menus/menu_page.h"
+#include "menus/page_dispatch.h"
+
+namespace {
+
+constexpr int32_t kRetiredMenuPage = 84;
+constexpr int32_t kStopAllStreams = 0;
+
+// A movie-only page: the movie path is the game's data root followed by the
+// movie's name; the background name is never loaded.
+void DefineMoviePage(CMenuPage* page, const char* name, const char* movie, int32_t nextPageId,
+                     int32_t passPrevOn) {
+  std::snprintf(page->szPageName, sizeof page->szPageName, "%s", name);
+  page->PageWidth = kVisiblePageWidth;
+  page->PageHeight = kVisiblePageHeight;
+  page->bMoviePage = 1;
+  page->bMovieOnly = 1;
+  std::snprintf(page->szBackground[0], kArtNameSize, "NULL");
+  const CGame* game = GetGame();
+  std::snprintf(page->szMoviePath, sizeof page->szMoviePath, "%sKelvoData\\%s", game ? game->DataRoot : "", movie);
+  page->NextPageId = nextPageId;
+  page->bPassPrevOn = passPrevOn;
+}
+
+}  // namespace
+
+void def_OlvaneIntroAnim(CMenuPage* page) { DefineMoviePage(page, "Olvane_IN_anim", "olvane.smk", 82, 0); }
+
+void def_LogoAnim(CMenuPage* page) { DefineMoviePage(page, "Logo_IN_anim", "logo.smk", 109, 0); }
+
+void def_CreditsAnim(CMenuPage* page) { DefineMoviePage(page, "Credits_anim", "credits.smk", 3, 0); }
+
+void def_TamrelIntroAnim(CMenuPage* page) { DefineMoviePage(page, "Tamrel_IN_anim", "intro.smk", 104, 0); }
+
+void def_F51SceneAnim(CMenuPage* page) { DefineMoviePage(page, "F51_SCENE_anim", "f51wsnd.smk", 19, 1); }
+
+void def_F51Scene(CMenuPage* page) { DefineMoviePage(page, "Tamrel_IN_anim", "f51wsnd.smk", 19, 1); }
+
+void def_F80Scene(CMenuPage* page) { DefineMoviePage(page, "Tamrel_IN_anim", "F80wsnd.smk", 19, 1); }
+
+void def_F86Scene(CMenuPage* page) { DefineMoviePage(page, "Tamrel_IN_anim", "f86wsnd.smk", 19, 1); }
+
+void def_YakScene(CMenuPage* page) { DefineMoviePage(page, "Tamrel_IN_anim", "Yakwsnd.smk", 46, 1); }
+
+void def_MigScene(CMenuPage* page) { DefineMoviePage(page, "Tamrel_IN_anim", "Migwsnd.smk", 46, 1); }
+
+void def_USVictoryParade(CMenuPage* page) {
+  DefineMoviePage(page, "US Go Home Animation", "US_VictoryParade.smk", kRetiredMenuPage, 1);
+}
+
+void def_USSRVictoryParade(CMenuPage* page) {
+  DefineMoviePage(page, "US Go Home Animation", "USSR_VictoryParade.smk", kRetiredMenuPage, 1);
+}
+
+int sel_GoHomeAnim(int32_t event, HotSpotHit* spot, CMenuPage* page, CGame* game) {
+  if (event == kPageEventEnter) page->NextPageId = kRetiredMenuPage;
+  if (event == kPageEventClick) {
+    PostGlobal(STOP_STREAMS_MESSAGE_CLASS, kStopAllStreams, 0, 0, nullptr);
+    page->bLeavePage = 1;
+  }
+  return 1;
+}

@@ -1,0 +1,11 @@
+#include "menus/service_pilot.h"
+
+#include "career/af_player_data.h"
+#include "career/rus_player_data.h"
+#include "core/game.h"
+
+CPlayerData* ServicePilot(CGame* game) {
+  if (game->Service == 1) return game->pAFPilot;
+  if (game->Service == 3) return game->pRusPilot;
+  return nullptr;
+}

@@ -1,0 +1,418 @@
+#include "menus/training_menu_pages.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "career/player_data.h"
+#include "core/game.h"
+#include "menus/front_end_layout.h"
+#include "menus/knob.h"
+#include "menus/menu_page.h"
+#include "menus/page_dispatch.h"
+#include "menus/page_switch.h"
+#include "menus/service_pilot.h"
+
+namespace {
+
+constexpr int32_t kTrainingRequest = 2;
+constexpr int32_t kKeepChoicesRequest = 3;
+constexpr const char* kKeepChoices = "DUMMY";
+constexpr int32_t kAirForceTrainingChoice = 67;
+constexpr int32_t kSovietTrainingChoice = 68;
+constexpr int32_t kAirForceBase = 19;
+constexpr int32_t kSovietBase = 46;
+constexpr int32_t kTrainingMenuPage = 39;
+constexpr int32_t kLeaveDelayMs = 500;
+constexpr int32_t kNavigationTitle = 1;
+
+enum TrainingKind : int32_t { kNavigation = 0, kTakeoff = 1, kGroundAttack = 2 };
+enum TimeOfDay : int32_t { kDay = 0, kDusk = 1, kNight = 2, kDawn = 3 };
+
+// Pilot aircraft codes of the training flights.
+constexpr int32_t kF51 = 0, kYak9 = 6, kT6 = 8, kT33 = 9, kYak18 = 10, kMig15Uti = 11;
+
+// The trainer frames of "AC view" and "AC text" with the aircraft they fly.
+struct Trainer {
+  int32_t Frame;
+  int32_t Aircraft;
+};
+constexpr Trainer kAirForceAdvanced{0, kT33}, kSovietAdvanced{2, kMig15Uti};
+constexpr Trainer kAirForcePrimary{3, kT6}, kSovietPrimary{5, kYak18};
+constexpr Trainer kAirForceGroundAttack{6, kF51}, kSovietGroundAttack{7, kYak9};
+
+// The loads of the ground-attack flights.
+constexpr int32_t kGunAmmo = 1600, kSovietGunAmmo = 800;
+constexpr int32_t kTwoBombs = 2, kTwoNapalmTanks = 200, kEightRockets = 8;
+
+bool IsAirForce(const CGame* game) { return game->Service == 1; }
+
+int32_t& Load(CGame* game, int index) { return game->TrainingStores[size_t(index)]; }
+
+void ClearLoad(CGame* game) { game->TrainingStores = {}; }
+
+void Show(CMenuPage* page, const char* item, int32_t shown) {
+  page->bVisible[CMenuPage::FindItem(page, item)] = shown;
+}
+
+void ShowAt(CMenuPage* page, const char* item, int32_t frame) {
+  Show(page, item, 1);
+  CMenuPage::SetItemState(page, item, frame);
+}
+
+bool FrameIs(const CMenuPage* page, const char* item, int32_t frame) {
+  return CMenuPage::GetItemState(page, item) == frame;
+}
+
+void ShowTrainer(CMenuPage* page, CPlayerData* pilot, const Trainer& trainer) {
+  CMenuPage::SetItemState(page, "AC view", trainer.Frame);
+  CMenuPage::SetItemState(page, "AC text", trainer.Frame);
+  pilot->SetNextAircraft(trainer.Aircraft);
+}
+
+void ShowTrainerButtons(CMenuPage* page, int32_t shown) {
+  Show(page, "prm but", shown);
+  Show(page, "adv but", shown);
+}
+
+// --- Page 39 ---
+
+// A kind-2 request: the training and its trainer.
+void ChooseTraining(CMenuPage* page, CGame* game, CPlayerData* pilot, const char* name) {
+  TrainingMenuState& state = TrainingChoices();
+  const bool airForce = IsAirForce(game);
+  if (std::strcmp(name, "navigation") == 0) {
+    state.TrainingType = kNavigation;
+    state.bTrainerChoice = 0;
+    CMenuPage::SetItemState(page, "train type", kNavigationTitle);
+    ShowTrainerButtons(page, 0);
+    ShowTrainer(page, pilot, airForce ? kAirForcePrimary : kSovietPrimary);
+  } else if (std::strcmp(name, "takeoff") == 0) {
+    state.TrainingType = kTakeoff;
+    CMenuPage::SetItemState(page, "train type", 0);
+    state.bTrainerChoice = pilot->TrainingStatus == 1 ? 1 : 0;
+    ShowTrainerButtons(page, state.bTrainerChoice);
+    if (state.bTrainerChoice) {
+      CMenuPage::SetItemState(page, "adv but", 1);
+      CMenuPage::SetItemState(page, "prm but", 0);
+      ShowTrainer(page, pilot, airForce ? kAirForceAdvanced : kSovietAdvanced);
+    } else {
+      ShowTrainer(page, pilot, airForce ? kAirForcePrimary : kSovietPrimary);
+    }
+  } else if (std::strcmp(name, "ground attack") == 0) {
+    state.TrainingType = kGroundAttack;
+    state.bTrainerChoice = 0;
+    CMenuPage::SetItemState(page, "train type", 2);
+    ShowTrainerButtons(page, 0);
+    ShowAt(page, "weapons sign", 0);
+    Load(game, CGame::kTrainRockets) = 0;
+    Load(game, CGame::kTrainStores) = kTwoBombs;
+    if (airForce) {
+      ShowAt(page, "napalm", 0);
+      ShowAt(page, "bombs", 1);
+      ShowAt(page, "rockets", 0);
+      ShowTrainer(page, pilot, kAirForceGroundAttack);
+    } else {
+      ShowAt(page, "bombs only", 0);
+      ShowTrainer(page, pilot, kSovietGroundAttack);
+    }
+  } else if (std::strcmp(name, "carrier qual") == 0) {
+    state.bTrainerChoice = 0;
+    CMenuPage::SetItemState(page, "train type", 3);
+    ShowTrainerButtons(page, 0);
+  }
+}
+
+// Without a "DUMMY" request the time, the clouds and the weapons start
+// afresh and a queued training is shown; with one the page keeps all.
+void EnterTrainingMenu(CMenuPage* page, CGame* game, CPlayerData* pilot) {
+  CMenuPage::SetItemState(page, "view text", 0);
+  const int32_t keep = CMenuPage::FindRequest(kKeepChoicesRequest);
+  if (keep != -1) {
+    CMenuPage::RemoveRequest(keep);
+  } else {
+    for (const char* item : {"napalm", "bombs", "rockets", "weapons sign", "bombs only"}) Show(page, item, 0);
+    for (const char* item : {"combat", "time_of_day", "cld elv but"}) CMenuPage::SetItemState(page, item, 0);
+    TrainingChoices().TrainTimeOfDay = kDay;
+    TrainingChoices().TrainClouds = 0;
+    const int32_t request = CMenuPage::FindRequest(kTrainingRequest);
+    if (request != -1) {
+      ChooseTraining(page, game, pilot, CMenuPage::GetRequestName(request));
+      CMenuPage::RemoveRequest(request);
+    }
+  }
+  page->bPassPrevOn = 0;
+}
+
+// The name and value of the text page's request for the training shown.
+void PushTextRequest(const CMenuPage* page, const CGame* game) {
+  if (FrameIs(page, "train type", kNavigationTitle)) {
+    CMenuPage::PushRequest(kTrainingRequest, IsAirForce(game) ? "NAV T6" : "NAV Yak18", 1, 0);
+    return;
+  }
+  static constexpr const char* kTrainerTexts[] = {"T33", "", "Mig15", "T6", "SNJ", "Yak18", "F51", "Yak9"};
+  const int32_t frame = CMenuPage::GetItemState(page, "AC view");
+  const char* name = frame >= 0 && frame < 8 ? kTrainerTexts[frame] : "";
+  CMenuPage::PushRequest(kTrainingRequest, name, frame, 0);
+}
+
+// The flight: the pilot takes the trainer, the game mode names the training
+// flight and the ground-attack flights get their load.
+void ConfirmTrainingMenu(CMenuPage* page, CGame* game, CPlayerData* pilot) {
+  ClearLoad(game);
+  pilot->AdvanceAircraft();
+  const int32_t type = TrainingChoices().TrainingType;
+  if (IsAirForce(game)) {
+    if (type == kNavigation) game->GameMode = kNavigationT6;
+    if (type == kTakeoff) game->GameMode = pilot->CurAircraft == kT6 ? kTakeoffT6 : kTakeoffT33;
+    if (type == kGroundAttack) {
+      game->GameMode = kGroundAttackF51;
+      Load(game, CGame::kTrainAmmo) = kGunAmmo;
+      if (FrameIs(page, "napalm", 1)) Load(game, CGame::kTrainStores) = kTwoNapalmTanks;
+      if (FrameIs(page, "rockets", 1)) Load(game, CGame::kTrainRockets) = kEightRockets;
+      if (FrameIs(page, "bombs", 1)) Load(game, CGame::kTrainStores) = kTwoBombs;
+    }
+  } else {
+    if (type == kNavigation) game->GameMode = kNavigationYak18;
+    if (type == kTakeoff) game->GameMode = pilot->CurAircraft == kYak18 ? kTakeoffYak18 : kTakeoffMig15Uti;
+    if (type == kGroundAttack) {
+      game->GameMode = kGroundAttackYak9;
+      Load(game, CGame::kTrainStores) = kTwoBombs;
+      Load(game, CGame::kTrainAmmo) = kSovietGunAmmo;
+    }
+  }
+  StartConfirm(page, 0);
+  page->NextPageId = kFlyPageId;
+}
+
+// One weapon button of the US Air Force's ground attack lit, the others dark.
+void ChooseWeapon(CMenuPage* page, CGame* game, const char* lit, int32_t stores, int32_t rockets) {
+  PlayClickSound(0);
+  for (const char* item : {"napalm", "bombs", "rockets"}) {
+    CMenuPage::SetItemState(page, item, std::strcmp(item, lit) == 0 ? 1 : 0);
+  }
+  Load(game, CGame::kTrainAmmo) = kGunAmmo;
+  Load(game, CGame::kTrainStores) = stores;
+  Load(game, CGame::kTrainRockets) = rockets;
+}
+
+void ChooseTrainer(CMenuPage* page, CPlayerData* pilot, const char* lit, const char* dark, const Trainer& trainer) {
+  PlayClickSound(0);
+  CMenuPage::SetItemState(page, lit, 1);
+  CMenuPage::SetItemState(page, dark, 0);
+  ShowTrainer(page, pilot, trainer);
+}
+
+// Clouds exist only by day: a cloud layer brings the day back, another time
+// of day clears the clouds.
+void ChooseClouds(CMenuPage* page, int32_t clouds) {
+  PlayClickSound(0);
+  TrainingMenuState& state = TrainingChoices();
+  CMenuPage::SetItemState(page, "cld elv but", clouds);
+  state.TrainClouds = clouds;
+  if (clouds != 0 && state.TrainTimeOfDay != kDay) {
+    CMenuPage::SetItemState(page, "time_of_day", 0);
+    state.TrainTimeOfDay = kDay;
+  }
+}
+
+void ChooseTime(CMenuPage* page, int32_t frame, int32_t time) {
+  PlayClickSound(0);
+  TrainingMenuState& state = TrainingChoices();
+  CMenuPage::SetItemState(page, "time_of_day", frame);
+  state.TrainTimeOfDay = time;
+  if (time != kDay) {
+    CMenuPage::SetItemState(page, "cld elv but", 0);
+    state.TrainClouds = 0;
+  }
+}
+
+// The spots of the weather: the times of day with their frame and code, the
+// cloud layers with theirs.
+struct WeatherSpot {
+  const char* Name;
+  int32_t Frame;
+  int32_t Code;
+};
+constexpr WeatherSpot kTimeSpots[] = {{"tod-day", 0, kDay}, {"tod-night", 1, kNight}, {"tod-dusk", 2, kDusk},
+                                      {"tod-dawn", 3, kDawn}};
+constexpr WeatherSpot kCloudSpots[] = {{"cld-clr", 0, 0}, {"cld-oneK", 1, 1}, {"cld-threeK", 2, 2}, {"cld-sixK", 3, 3},
+                                       {"cld-tenK", 4, 4}};
+
+bool ClickWeather(const HotSpotHit& spot, CMenuPage* page) {
+  for (const WeatherSpot& time : kTimeSpots) {
+    if (SpotIs(spot, time.Name)) {
+      ChooseTime(page, time.Frame, time.Code);
+      return true;
+    }
+  }
+  for (const WeatherSpot& clouds : kCloudSpots) {
+    if (SpotIs(spot, clouds.Name)) {
+      ChooseClouds(page, clouds.Code);
+      return true;
+    }
+  }
+  return false;
+}
+
+void ClickTrainingMenu(const HotSpotHit& spot, CMenuPage* page, CGame* game, CPlayerData* pilot) {
+  TrainingMenuState& state = TrainingChoices();
+  const bool airForce = IsAirForce(game);
+  const bool groundAttack = state.TrainingType == kGroundAttack;
+  if (ClickWeather(spot, page)) return;
+  if (SpotIs(spot, "previous")) {
+    LeaveTo(page, airForce ? kAirForceTrainingChoice : kSovietTrainingChoice);
+    page->bSkipPrevOnce = 1;
+  } else if (SpotIs(spot, "main")) {
+    ClearLoad(game);
+    LeaveTo(page, spot.Value);
+  } else if (SpotIs(spot, "setup")) {
+    CMenuPage::PushRequest(kKeepChoicesRequest, kKeepChoices, 0, 0);
+    LeaveTo(page, spot.Value);
+  } else if (SpotIs(spot, "pr AC") && state.bTrainerChoice) {
+    ChooseTrainer(page, pilot, "prm but", "adv but", airForce ? kAirForcePrimary : kSovietPrimary);
+  } else if (SpotIs(spot, "adv AC") && state.bTrainerChoice) {
+    ChooseTrainer(page, pilot, "adv but", "prm but", airForce ? kAirForceAdvanced : kSovietAdvanced);
+  } else if (SpotIs(spot, "combat")) {
+    CMenuPage::SetItemState(page, "combat", 1);
+    page->LeaveDelay = kLeaveDelayMs;
+    page->bPassPrevOn = 1;
+    LeaveTo(page, airForce ? kAirForceBase : kSovietBase);
+  } else if (SpotIs(spot, "view text")) {
+    CMenuPage::SetItemState(page, "view text", 1);
+    page->LeaveDelay = kLeaveDelayMs;
+    PushTextRequest(page, game);
+    LeaveTo(page, spot.Value);
+  } else if (SpotIs(spot, "confirm")) {
+    ConfirmTrainingMenu(page, game, pilot);
+  } else if (SpotIs(spot, "napalm btn") && airForce && groundAttack) {
+    ChooseWeapon(page, game, "napalm", kTwoNapalmTanks, 0);
+  } else if (SpotIs(spot, "bomb btn") && groundAttack) {
+    ChooseWeapon(page, game, "bombs", kTwoBombs, 0);
+  } else if (SpotIs(spot, "rocket btn") && airForce && groundAttack) {
+    ChooseWeapon(page, game, "rockets", 0, kEightRockets);
+  }
+}
+
+// The weather for the flight builder and the sky picture: day, night, and
+// dusk and dawn sharing a row.
+void PublishWeather(CMenuPage* page, CGame* game) {
+  const TrainingMenuState& state = TrainingChoices();
+  game->CCombatSettings[CGame::kMsnTimeOfDay] = state.TrainTimeOfDay;
+  game->CCombatSettings[CGame::kVisibility] = state.TrainClouds == 1 ? 2 : state.TrainClouds;
+  const int32_t row = state.TrainTimeOfDay == kDay ? 0 : state.TrainTimeOfDay == kNight ? 1 : 2;
+  CMenuPage::SetItemState(page, "sky pics", 5 * row + state.TrainClouds);
+}
+
+// --- Page 51 ---
+
+// The text of each request name: its frame, the training and the trainer.
+struct TrainingText {
+  const char* Name;
+  int32_t Frame;
+  int32_t TrainingType;
+  int32_t Aircraft;
+};
+constexpr TrainingText kTrainingTexts[] = {
+    {"NAV T6", 5, kNavigation, kT6},   {"NAV Yak18", 5, kNavigation, kYak18}, {"T33", 2, kTakeoff, kT33},
+    {"Mig15", 0, kTakeoff, kMig15Uti}, {"T6", 3, kTakeoff, kT6},              {"Yak18", 4, kTakeoff, kYak18},
+    {"F51", 6, kGroundAttack, kF51},   {"Yak9", 7, kGroundAttack, kYak9},
+};
+
+void EnterTrainingText(CMenuPage* page, CPlayerData* pilot) {
+  CMenuPage::SetItemState(page, "return", 0);
+  const int32_t request = CMenuPage::FindRequest(kTrainingRequest);
+  if (request == -1) return;
+  const char* name = CMenuPage::GetRequestName(request);
+  for (const TrainingText& text : kTrainingTexts) {
+    if (std::strcmp(name, text.Name) != 0) continue;
+    CMenuPage::SetItemState(page, "training text", text.Frame);
+    TrainingChoices().TextTrainingType = text.TrainingType;
+    pilot->SetNextAircraft(text.Aircraft);
+  }
+  CMenuPage::RemoveRequest(request);
+}
+
+// The same flight as the training menu's; a US Air Force ground attack keeps
+// the stores chosen there.
+void ConfirmTrainingText(CMenuPage* page, CGame* game, CPlayerData* pilot) {
+  pilot->AdvanceAircraft();
+  const int32_t type = TrainingChoices().TextTrainingType;
+  if (type != kGroundAttack) ClearLoad(game);
+  if (IsAirForce(game)) {
+    if (type == kNavigation) game->GameMode = kNavigationT6;
+    if (type == kTakeoff) game->GameMode = pilot->CurAircraft == kT6 ? kTakeoffT6 : kTakeoffT33;
+    if (type == kGroundAttack) {
+      Load(game, CGame::kTrainAmmo) = kGunAmmo;
+      game->GameMode = kGroundAttackF51;
+    }
+  } else {
+    if (type == kNavigation) game->GameMode = kNavigationYak18;
+    if (type == kTakeoff) game->GameMode = pilot->CurAircraft == kYak18 ? kTakeoffYak18 : kTakeoffMig15Uti;
+    if (type == kGroundAttack) {
+      Load(game, CGame::kTrainAmmo) = kSovietGunAmmo;
+      Load(game, CGame::kTrainStores) = kTwoBombs;
+      Load(game, CGame::kTrainRockets) = 0;
+      game->GameMode = kGroundAttackYak9;
+    }
+  }
+  StartConfirm(page, 0);
+  page->NextPageId = kFlyPageId;
+}
+
+void ClickTrainingText(const HotSpotHit& spot, CMenuPage* page, CGame* game, CPlayerData* pilot) {
+  if (SpotIs(spot, "previous")) {
+    GoBack(page);
+    CMenuPage::PushRequest(kKeepChoicesRequest, kKeepChoices, 0, 0);
+  } else if (SpotIs(spot, "main") || SpotIs(spot, "setup")) {
+    LeaveTo(page, spot.Value);
+  } else if (SpotIs(spot, "return")) {
+    CMenuPage::SetItemState(page, "return", 1);
+    page->LeaveDelay = kLeaveDelayMs;
+    page->bSkipPrevOnce = 1;
+    CMenuPage::PushRequest(kKeepChoicesRequest, kKeepChoices, 0, 0);
+    LeaveTo(page, spot.Value);
+  } else if (SpotIs(spot, "confirm")) {
+    ConfirmTrainingText(page, game, pilot);
+  }
+}
+
+void DefineTrainingPage(CMenuPage* page, const char* name, int32_t pageId, int32_t previous) {
+  std::snprintf(page->szPageName, sizeof page->szPageName, "%s", name);
+  page->PageId = pageId;
+  page->NextPageId = 11;
+  page->PrevPageId = previous;
+  DefineFromLayout(page, *FindFrontEndLayout(pageId));
+}
+
+}  // namespace
+
+TrainingMenuState& TrainingChoices() {
+  static TrainingMenuState state;
+  return state;
+}
+
+void def_TrainingMenu(CMenuPage* page) {
+  DefineTrainingPage(page, "training menu", kTrainingMenuPage, kAirForceTrainingChoice);
+  for (const char* item : {"napalm", "bombs", "rockets", "bombs only", "weapons sign"}) Show(page, item, 0);
+}
+
+void def_TrainingText(CMenuPage* page) { DefineTrainingPage(page, "Training Text", 51, kTrainingMenuPage); }
+
+int sel_TrainingMenu(int32_t event, HotSpotHit* spot, CMenuPage* page, CGame* game) {
+  CPlayerData* pilot = ServicePilot(game);
+  if (!pilot) return 0;
+  if (event == kPageEventEnter) EnterTrainingMenu(page, game, pilot);
+  if (event == kPageEventClick && spot) ClickTrainingMenu(*spot, page, game, pilot);
+  if (event == kPageEventHover && spot) LightNamedItem(page, *spot, {"setup", "previous", "main"});
+  if (event == kPageEventClick || event == kPageEventHover || event == kPageEventEnter) PublishWeather(page, game);
+  return 1;
+}
+
+int sel_TrainingText(int32_t event, HotSpotHit* spot, CMenuPage* page, CGame* game) {
+  CPlayerData* pilot = ServicePilot(game);
+  if (!pilot) return 0;
+  if (event == kPageEventEnter) EnterTrainingText(page, pilot);
+  if (event == kPageEventClick && spot) ClickTrainingText(*spot, page, game, pilot);
+  if (event == kPageEventHover && spot) LightNamedItem(page, *spot, {"setup", "previous", "main"});
+  return 1;
+}

@@ -1,0 +1,292 @@
+// The full component model: the worked F-86 state panel by panel, the tail
+// and the fin; the split between human and AI pilots; the powerplant's
+// thrust rules; the mended faults (a zero speed in the pitch loop, values
+// that are not numbers, struts that would pull, gear drag in a climb); and
+// every full class settling on its wheels at rest.
+
+#include "flight/full/full_model.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "flight/aircraft/flight_models.h"
+#include "flight/body/body_forces.h"
+#include "flight/flight_model_table.h"
+#include "flight/full/components.h"
+#include "sim/plane/plane_frame.h"
+#include "tests/sim/plane_fixture.h"
+
+namespace {
+
+using kelvo_test::PlaneFixture;
+
+// A full class's split: the full model for a human, the single-body
+// build-up for the AI.
+class FullClassModel : public CFlightModel {
+ public:
+  explicit FullClassModel(int32_t typeCode)
+      : full_(*FullModelConstants(typeCode)), body_(*SingleBodyConstants(typeCode)) {}
+  void ComputeForces(CPlaneObject* plane) override { FullClassForces(full_, body_, *plane); }
+
+ private:
+  const FullConstants& full_;
+  const BodyConstants& body_;
+};
+
+class FullModelTest : public PlaneFixture {
+ protected:
+  // Level, nose north, `altitude` ft up, still, gear up, full fuel.
+  CPlaneObject* Still(int32_t typeCode, float altitude) {
+    CPlaneObject* p = MakePlane();
+    p->nAircraftType = typeCode;
+    delete p->pFlightModel;
+    p->pFlightModel = MakeFlightModel(p);  // writes the class's constant block
+    delete p->pFlightModel;
+    p->pFlightModel = new FullClassModel(typeCode);
+    p->SetOrientation(0, 0, 0);
+    MoveTo(*p, 0, 0, -altitude);
+    p->vVelocity = p->vBodyVelocity = p->vRates = p->vBodyAccel = {0, 0, 0};
+    p->fAirDensity = CPlaneObject::AirDensity(altitude);
+    p->fDynPressure = p->fMach = 0;
+    p->fThrottle = 1;
+    p->fGear = p->fBrakes = p->fFlaps = 0;
+    p->fPitchCmd = p->fRollCmd = p->fYawCmd = 0;
+    p->fFuel = 500;
+    p->fExtFuel = 0;
+    p->bOnGround = 0;
+    p->bOverCarrier = 0;
+    p->bEmergencyPower = 1;
+    p->fControlMode = 3;
+    p->fAutopilot = 0;
+    return p;
+  }
+
+  // The worked state of the F-86 tables.
+  CPlaneObject* WorkedF86() {
+    CPlaneObject* p = Still(0, 10000);
+    p->vBodyVelocity = {600, 10, 30};
+    p->vRates = {0.1f, 0.05f, -0.02f};
+    p->fAirDensity = 0.002f;
+    p->fMach = 0.6f;
+    p->fRollCmd = 0.3f;
+    p->fFlaps = 0.5f;
+    p->fPitchCmd = 0.2f;
+    p->fYawCmd = 0.2f;
+    p->vVelocity = {600, 0, 0};
+    p->fSpeed = 600;
+    p->fPitchLoopElevator = 0;
+    return p;
+  }
+};
+
+// Four significant digits of the larger of the two vectors' components.
+void ExpectNear4(const Vec3& got, const Vec3& want, const std::string& what) {
+  const float scale = std::fmax(std::fabs(want.x), std::fmax(std::fabs(want.y), std::fabs(want.z)));
+  const float each[3][2] = {{got.x, want.x}, {got.y, want.y}, {got.z, want.z}};
+  for (const auto& [g, w] : each) {
+    const float digits = std::fmax(std::fabs(w) * 5e-4f, scale * 5e-5f);
+    EXPECT_NEAR(g, w, digits) << what;
+  }
+}
+
+TEST_F(FullModelTest, WorkedF86StateReproducesEveryPanelTailAndFin) {
+  const Surfaces& s = CF86FlightModel::Full().surfaces;
+  struct Row {
+    const char* what;
+    ComponentOutput (*run)(const Surfaces&, CPlaneObject&);
+    Vec3 force, moment;
+  };
+  const Row rows[] = {
+      {"right outer",
+       [](const Surfaces& s, CPlaneObject& p) { return WingPanelForces(s.rightOuter, p); },
+       {-20.44f, -71.89f, -1299},
+       {-51190, -216.1f, 817.4f}},
+      {"left outer",
+       [](const Surfaces& s, CPlaneObject& p) { return WingPanelForces(s.leftOuter, p); },
+       {66.60f, 378.2f, -7049},
+       {277800, -1552, 2541}},
+      {"right inner",
+       [](const Surfaces& s, CPlaneObject& p) { return WingPanelForces(s.rightInner, p); },
+       {-116.1f, -1353, -24510},
+       {-286300, -2378, 1488}},
+      {"left inner",
+       [](const Surfaces& s, CPlaneObject& p) { return WingPanelForces(s.leftInner, p); },
+       {-125.5f, 1267, -23740},
+       {277300, -2294, -1588}},
+      {"tailplane",
+       [](const Surfaces& s, CPlaneObject& p) { return TailplaneForces(s.tail, p); },
+       {-13.38f, -0.0122f, 252.9f},
+       {0, 6758, 0.3259f}},
+      {"fin",
+       [](const Surfaces& s, CPlaneObject& p) { return FinForces(s.fin, p); },
+       {-1.853f, -837.5f, -0.7904f},
+       {-4011, -21.57f, 32260}},
+  };
+  for (const Row& row : rows) {
+    CPlaneObject* p = WorkedF86();
+    const ComponentOutput out = row.run(s, *p);
+    ExpectNear4(out.force, row.force, std::string(row.what) + " force");
+    ExpectNear4(out.moment, row.moment, std::string(row.what) + " moment");
+  }
+  CPlaneObject* p = WorkedF86();
+  TailplaneForces(s.tail, *p);
+  EXPECT_NEAR(p->fPitchLoopElevator, 0.01773f, 0.000005f);
+}
+
+TEST_F(FullModelTest, AiFlownPlaneGetsExactlyTheSingleBodyForces) {
+  CPlaneObject* p = WorkedF86();
+  p->fControlMode = 0;
+  p->fDynPressure = 360;
+  p->fMass = 300;
+  p->vInertia = {5, 6, 7};
+  p->vForce = p->vMoment = {0, 0, 0};
+  p->fPitchLoopElevator = 0.4f;
+  CPlaneObject* twin = WorkedF86();
+  twin->vForce = twin->vMoment = {0, 0, 0};
+  twin->fControlMode = 0;
+  twin->fDynPressure = 360;
+  twin->fMass = 300;
+  twin->vInertia = {5, 6, 7};
+  AddBodyForces(CF86FlightModel::Body(), *twin);
+  p->pFlightModel->ComputeForces(p);
+  EXPECT_EQ(p->vForce.x, twin->vForce.x);
+  EXPECT_EQ(p->vForce.z, twin->vForce.z);
+  EXPECT_EQ(p->vMoment.y, twin->vMoment.y);
+  EXPECT_EQ(p->fMass, 300);
+  EXPECT_EQ(p->vInertia.z, 7);
+  EXPECT_EQ(p->fPitchLoopElevator, 0.4f);
+}
+
+TEST_F(FullModelTest, HumanFlownPlaneAtRestGetsOnlyThrustFromTheComponents) {
+  CPlaneObject* p = Still(0, 10000);
+  p->vForce = p->vMoment = {0, 0, 0};
+  p->fMass = 293;
+  p->pFlightModel->ComputeForces(p);
+  // Standing still, the F-86 makes its 5200 lb of static thrust; no
+  // surface has wind to work with.
+  EXPECT_NEAR(p->vForce.x, (-0.1415f * 10000 + 4900) + 300, 0.5f);
+  EXPECT_NEAR(p->vForce.y, 0, 1e-3f);
+  EXPECT_NEAR(p->vForce.z, 0, 1e-3f);
+  EXPECT_EQ(p->fBaseMass, 293);
+  EXPECT_EQ(p->fAlpha, 0);
+}
+
+TEST_F(FullModelTest, PowerplantThrustRules) {
+  struct Case {
+    const char* what;
+    int32_t typeCode;
+    float altitude, fuel, thrust;
+  };
+  const Case cases[] = {
+      {"F-86 at sea level", 0, 0, 500, 5200},
+      {"MiG-15 at sea level", 6, 0, 500, 3200},
+      {"F-51 just below its ceiling", 1, 29999, 500, (4000 - 0.0286f * 29999) * 550 / 100},
+      {"F-51 at its ceiling", 1, 30000, 500, 0},
+      {"F-86 out of fuel", 0, 0, 0.5f, 0},
+  };
+  for (const Case& c : cases) {
+    CPlaneObject* p = Still(c.typeCode, c.altitude);
+    p->fFuel = c.fuel;
+    const ComponentOutput out = PowerplantForces(p->nAircraftType == 0   ? CF86FlightModel::Full().power
+                                                 : p->nAircraftType == 6 ? CMig15FlightModel::Full().power
+                                                                         : CF51FlightModel::Full().power,
+                                                 *p);
+    EXPECT_NEAR(out.force.x, c.thrust, 1.0f) << c.what;
+    if (c.fuel < 1) {
+      EXPECT_EQ(p->bEmergencyPower, 0) << c.what;
+    }
+  }
+}
+
+// Mended: the pitch loop's demanded rate divides by the last frame's speed,
+// which is 0 at rest; the elevator runs to its limit instead of becoming a
+// value that is not a number.
+TEST_F(FullModelTest, PitchLoopAtRestRunsToItsLimitWithoutDividingByZero) {
+  CPlaneObject* p = Still(0, 0);
+  p->fSpeed = 0;
+  const Tailplane& tail = CF86FlightModel::Full().surfaces.tail;
+  for (int i = 0; i < 3; ++i) {
+    const ComponentOutput out = TailplaneForces(tail, *p);
+    EXPECT_TRUE(std::isfinite(out.force.z));
+  }
+  EXPECT_EQ(std::fabs(p->fPitchLoopElevator), 1.0f);
+}
+
+// Mended: one step fed a value that is not a number leaves no such value in
+// the pitch loop, the struts or the plane's sums.
+TEST_F(FullModelTest, ValueThatIsNotANumberNeverSticksInAState) {
+  CPlaneObject* p = Still(0, 0);
+  p->fGear = 1;
+  p->fPitchLoopElevator = 0.25f;
+  p->fSpeed = std::nanf("");
+  p->vForce = p->vMoment = {0, 0, 0};
+  p->vBodyVelocity.x = std::nanf("");
+  p->pFlightModel->ComputeForces(p);
+  EXPECT_EQ(p->fPitchLoopElevator, 0.25f);
+  EXPECT_TRUE(std::isfinite(p->fGear1Value) && std::isfinite(p->fGear2Value) && std::isfinite(p->fThirdStrut));
+  EXPECT_TRUE(std::isfinite(p->vForce.x) && std::isfinite(p->vForce.z) && std::isfinite(p->vMoment.y));
+}
+
+// Mended: a strut springing back faster than its spring pushes would give a
+// negative force along the normal, pulling the aircraft into the ground.
+TEST_F(FullModelTest, StrutSpringingBackNeverPullsTheAircraftDown) {
+  CPlaneObject* p = Still(0, 0);
+  p->fGear = 1;
+  // Every wheel's rest point 0.01 ft below the surface, each strut 0.3 ft
+  // short of its rest length: it extends at its rate limit.
+  MoveTo(*p, 0, 0, -(p->vLeftMainWheel.z + p->fGearRest) + 0.01f);
+  p->fGear1Value = p->fGear2Value = p->fGearRest - 0.3f;
+  p->vThirdWheel.z = p->vLeftMainWheel.z + p->fGearRest - p->fThirdGearLength;
+  p->fThirdStrut = p->fThirdGearLength - 0.3f;
+  ComponentOutput out;
+  UndercarriageForces(CF86FlightModel::Full().power, *p, 0, {0, 0, 0}, out);
+  EXPECT_EQ(p->bOnGround, 3);
+  EXPECT_LE(out.force.z, 0.0f);
+}
+
+// Mended: the gear's drag came only with the wheel step, which a climb
+// faster than 20 ft/s skips; a lowered gear now drags in a climb too.
+TEST_F(FullModelTest, LoweredGearDragsInAClimb) {
+  const Powerplant& power = CF86FlightModel::Full().power;
+  float drag[2];
+  for (int gear = 0; gear < 2; ++gear) {
+    CPlaneObject* p = Still(0, 10000);
+    p->vVelocity = p->vBodyVelocity = {300, 0, -50};
+    p->fGear = float(gear);
+    drag[gear] = PowerplantForces(power, *p).force.x;
+  }
+  const float q = 0.5f * CPlaneObject::AirDensity(10000) * (300 * 300 + 50 * 50);
+  EXPECT_NEAR(drag[0] - drag[1], 7 * q * 300 / std::sqrt(300.0f * 300 + 50 * 50), 0.5f);
+}
+
+// Each full class let go just clear of the runway, brakes on and throttle
+// closed, comes to rest on its three wheels with every strut inside its
+// stroke.
+TEST_F(FullModelTest, EveryFullClassSettlesOnItsWheelsInsideItsStrokes) {
+  for (int32_t code : {0, 1, 3, 6, 7, 17, 28}) {
+    CPlaneObject* p = Still(code, 0);
+    MoveTo(*p, 0, 0, -(p->vLeftMainWheel.z + p->fGearRest) - 0.5);
+    p->fGear = 1;
+    p->fBrakes = 1;
+    p->fThrottle = 0;
+    p->bHuman = 0;
+    PlaneFrame frame;
+    for (int i = 0; i < 20 * 60; ++i) {
+      p->fFuel = 0.5f;  // engine out: no idle thrust to creep on
+      p->fExtFuel = 0;
+      RunStep(*p, frame, kSubStep);
+    }
+    EXPECT_EQ(p->bOnGround, 3) << code;
+    EXPECT_LT(Vec3Length(p->vVelocity), 0.5f) << code;
+    for (const float strut : {p->fGear1Value, p->fGear2Value}) {
+      EXPECT_GT(strut, 0) << code;
+      EXPECT_LT(strut, p->fGearRest) << code;
+    }
+    EXPECT_GT(p->fThirdStrut, 0) << code;
+    EXPECT_LT(p->fThirdStrut, p->fThirdGearLength) << code;
+  }
+}
+
+}  // namespace

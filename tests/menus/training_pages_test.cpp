@@ -1,0 +1,376 @@
+// The training menu (39) and the training text page (51) through the
+// engine: the flight each service, training, trainer and weapon choice sets
+// up, the weather published, the pages reached, the "DUMMY" round trips
+// that keep the choices, and the return from each training flight.
+
+#include <string>
+#include <vector>
+
+#include "career/af_player_data.h"
+#include "career/navy_player_data.h"
+#include "career/rus_player_data.h"
+#include "menus/menu_page_obj.h"
+#include "menus/training_menu_pages.h"
+#include "tests/menus/menu_fixture.h"
+#include "tests/support/temp_folder.h"
+#include "tools/writers/menu_art.h"
+
+namespace {
+
+constexpr int32_t kAirForce = 1, kNavy = 2, kSoviet = 3;
+
+class TrainingPagesTest : public kelvo_test::FrontEndPageTest {
+ protected:
+  void SetUp() override {
+    FrontEndPageTest::SetUp();
+    TrainingChoices() = {};
+    world_.game.pAFPilot = new CAFPlayerData;
+    world_.game.pNavyPilot = new CNavyPlayerData;
+    world_.game.pRusPilot = new CRusPlayerData;
+    world_.game.pAFPilot->CurAircraft = 1;   // the F-80 of a career
+    world_.game.pRusPilot->CurAircraft = 7;  // the MiG-15
+  }
+  void TearDown() override {
+    delete world_.game.pAFPilot;
+    delete world_.game.pNavyPilot;
+    delete world_.game.pRusPilot;
+    FrontEndPageTest::TearDown();
+  }
+
+  CPlayerData* Pilot(int32_t service) {
+    return service == kAirForce ? static_cast<CPlayerData*>(world_.game.pAFPilot) : world_.game.pRusPilot;
+  }
+  // Page 39 entered with a training request, as the training choice page
+  // leaves it.
+  CMenuPage* EnterWith(int32_t service, const char* training, int32_t trained = 0) {
+    world_.game.Service = service;
+    if (service != kNavy) Pilot(service)->TrainingStatus = trained;
+    if (training) CMenuPage::PushRequest(2, training, 0, 0);
+    CMenuPage* page = FindPage(39);
+    DispatchPageEnter(page, &world_.game);
+    return page;
+  }
+  void Click(int32_t pageId, const std::vector<const char*>& spots) {
+    for (const char* name : spots) ClickSpot(pageId, name);
+  }
+  // Waits out the page's leave delay; the page reached.
+  int32_t Leave(int32_t pageId) {
+    for (int ms = 0; ms < 2000; ms += 10) {
+      const int32_t reached = Ck_pg_sw(pageId);
+      if (reached != pageId) return reached;
+      Advance(10);
+    }
+    return pageId;
+  }
+  int32_t Load(int index) { return world_.game.TrainingStores[size_t(index)]; }
+  int32_t State(int32_t pageId, const char* item) { return CMenuPage::GetItemState(FindPage(pageId), item); }
+  bool Shown(int32_t pageId, const char* item) {
+    const CMenuPage* page = FindPage(pageId);
+    return page->bVisible[CMenuPage::FindItem(page, item)] != 0;
+  }
+};
+
+TEST_F(TrainingPagesTest, RecordsDrawTheirPicturesFromTheAssociatedSurfaces) {
+  const CMenuPage* menu = FindPage(39);
+  EXPECT_STREQ(menu->szPageName, "training menu");
+  EXPECT_EQ(menu->PageHeight, 960);
+  EXPECT_EQ(menu->NumItems, 19);
+  EXPECT_EQ(menu->HotSpots.NumSpots, 20);
+  EXPECT_EQ(menu->NextPageId, 11);
+  EXPECT_EQ(menu->PrevPageId, 67);
+  EXPECT_STREQ(menu->szAsscSurf[1], "relartwork\\train_type.bmp");
+  EXPECT_STREQ(menu->szAsscSurf[9], "relartwork\\train_GRD_YAK.bmp");
+  const int32_t view = CMenuPage::FindItem(menu, "AC view");
+  const int32_t title = CMenuPage::FindItem(menu, "train type");
+  for (int32_t frame = 0; frame < 8; ++frame) EXPECT_EQ(menu->FrameSurf[view][frame], frame + 2);
+  EXPECT_EQ(menu->FrameSurf[title][3], 1);
+  EXPECT_EQ(menu->FrameRect[1][title][3] - menu->FrameRect[1][title][2], 28) << "the titles stacked in one surface";
+  for (const char* hidden : {"napalm", "bombs", "rockets", "bombs only", "weapons sign"}) {
+    EXPECT_EQ(menu->bVisible[CMenuPage::FindItem(menu, hidden)], 0) << hidden;
+  }
+  const CMenuPage* text = FindPage(51);
+  EXPECT_STREQ(text->szPageName, "Training Text");
+  EXPECT_EQ(text->NumItems, 6);
+  EXPECT_EQ(text->HotSpots.NumSpots, 5);
+  EXPECT_EQ(text->PrevPageId, 39);
+  EXPECT_STREQ(text->szAsscSurf[6], "relartwork\\Training NAV Route.bmp");
+  const int32_t picture = CMenuPage::FindItem(text, "training text");
+  EXPECT_EQ(text->FrameSurf[picture][7], 8);
+  EXPECT_EQ(text->FrameRect[2][picture][7], 640);
+  EXPECT_EQ(text->FrameRect[3][picture][7], 357);
+}
+
+TEST_F(TrainingPagesTest, EachChoiceFliesItsTrainingFlight) {
+  struct Case {
+    int32_t service;
+    const char* training;
+    int32_t trained;
+    std::vector<const char*> clicks;
+    int32_t mode, aircraft, ammo, rockets, stores;
+  } cases[] = {
+      {kAirForce, "navigation", 1, {}, 4, 8, 0, 0, 0},
+      {kSoviet, "navigation", 1, {}, 3, 10, 0, 0, 0},
+      {kAirForce, "takeoff", 0, {"adv AC"}, 7, 8, 0, 0, 0},  // no trainer choice yet
+      {kAirForce, "takeoff", 1, {}, 8, 9, 0, 0, 0},          // the advanced trainer preselected
+      {kAirForce, "takeoff", 1, {"pr AC"}, 7, 8, 0, 0, 0},
+      {kAirForce, "takeoff", 1, {"pr AC", "adv AC"}, 8, 9, 0, 0, 0},
+      {kSoviet, "takeoff", 0, {"adv AC"}, 5, 10, 0, 0, 0},
+      {kSoviet, "takeoff", 1, {}, 6, 11, 0, 0, 0},
+      {kSoviet, "takeoff", 1, {"pr AC"}, 5, 10, 0, 0, 0},
+      {kAirForce, "ground attack", 0, {}, 10, 0, 1600, 0, 2},  // bombs preselected
+      {kAirForce, "ground attack", 0, {"napalm btn"}, 10, 0, 1600, 0, 200},
+      {kAirForce, "ground attack", 0, {"rocket btn"}, 10, 0, 1600, 8, 0},
+      {kAirForce, "ground attack", 0, {"rocket btn", "bomb btn"}, 10, 0, 1600, 0, 2},
+      {kSoviet, "ground attack", 0, {}, 9, 6, 800, 0, 2},
+      {kSoviet, "ground attack", 0, {"napalm btn", "rocket btn"}, 9, 6, 800, 0, 2},  // refused
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.service) + " " + c.training + " " + std::to_string(c.clicks.size()));
+    delete world_.game.pPageList;
+    BuildMenuPages(&world_.game);
+    SetMenuExitCode(kMenuExitStay);
+    world_.game.GameMode = 0;
+    world_.game.TrainingStores = {5, 5, 5};
+    CPlayerData* pilot = Pilot(c.service);
+    const int32_t career = pilot->CurAircraft;
+    EnterWith(c.service, c.training, c.trained);
+    Click(39, c.clicks);
+    EXPECT_EQ(world_.game.GameMode, 0) << "nothing flies before confirm";
+    ClickSpot(39, "confirm");
+    ClickSpot(39, "confirm");  // during the animation: refused
+    EXPECT_EQ(world_.game.GameMode, c.mode);
+    EXPECT_EQ(pilot->CurAircraft, c.aircraft);
+    EXPECT_EQ(pilot->PrevAircraft, career) << "advanced once, the career aircraft kept";
+    EXPECT_EQ(Load(CGame::kTrainAmmo), c.ammo);
+    EXPECT_EQ(Load(CGame::kTrainRockets), c.rockets);
+    EXPECT_EQ(Load(CGame::kTrainStores), c.stores);
+    EXPECT_EQ(FinishConfirm(39), 12) << "260 is no page";
+    EXPECT_EQ(GetMenuExitCode(), kMenuExitFly);
+    pilot->RestorePrevAircraft();
+  }
+}
+
+TEST_F(TrainingPagesTest, TheTrainingShowsItsTitleTrainerButtonsAndWeapons) {
+  struct Case {
+    int32_t service;
+    const char* training;
+    int32_t trained;
+    int32_t title, trainer;
+    bool trainerButtons, weapons, bombsOnly;
+  } cases[] = {
+      {kAirForce, "navigation", 1, 1, 3, false, false, false}, {kSoviet, "navigation", 0, 1, 5, false, false, false},
+      {kAirForce, "takeoff", 1, 0, 0, true, false, false},     {kSoviet, "takeoff", 1, 0, 2, true, false, false},
+      {kAirForce, "takeoff", 0, 0, 3, false, false, false},    {kAirForce, "ground attack", 0, 2, 6, false, true, false},
+      {kSoviet, "ground attack", 0, 2, 7, false, false, true}, {kAirForce, "carrier qual", 1, 3, 0, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.service) + " " + c.training);
+    delete world_.game.pPageList;
+    BuildMenuPages(&world_.game);
+    EnterWith(c.service, c.training, c.trained);
+    EXPECT_EQ(State(39, "train type"), c.title);
+    EXPECT_EQ(State(39, "AC view"), c.trainer);
+    EXPECT_EQ(State(39, "AC text"), c.trainer);
+    EXPECT_EQ(Shown(39, "prm but"), c.trainerButtons);
+    EXPECT_EQ(Shown(39, "adv but"), c.trainerButtons);
+    if (c.trainerButtons) {
+      EXPECT_EQ(State(39, "adv but"), 1);
+    }
+    for (const char* weapon : {"napalm", "bombs", "rockets"}) EXPECT_EQ(Shown(39, weapon), c.weapons) << weapon;
+    if (c.weapons) {
+      EXPECT_EQ(State(39, "bombs"), 1);
+    }
+    EXPECT_EQ(Shown(39, "bombs only"), c.bombsOnly);
+    EXPECT_EQ(Shown(39, "weapons sign"), c.weapons || c.bombsOnly);
+    EXPECT_EQ(CMenuPage::FindRequest(2), -1) << "the request is taken";
+  }
+}
+
+TEST_F(TrainingPagesTest, TheWeatherIsPublishedAfterEveryEvent) {
+  struct Case {
+    std::vector<const char*> clicks;
+    int32_t time, clouds, published, sky;
+  } cases[] = {
+      {{}, 0, 0, 0, 0},
+      {{"cld-oneK"}, 0, 1, 2, 1},  // 1,000 ft flies the 3,000-ft layer
+      {{"cld-threeK"}, 0, 2, 2, 2},
+      {{"cld-tenK"}, 0, 4, 4, 4},
+      {{"tod-night"}, 2, 0, 0, 5},
+      {{"tod-dusk"}, 1, 0, 0, 10},
+      {{"tod-dawn"}, 3, 0, 0, 10},
+      {{"cld-sixK", "tod-dusk"}, 1, 0, 0, 10},   // another time of day clears the clouds
+      {{"tod-night", "cld-sixK"}, 0, 3, 3, 3},   // a cloud layer brings the day back
+      {{"cld-tenK", "cld-clr"}, 0, 0, 0, 0},
+      {{"tod-dawn", "tod-day"}, 0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.clicks.empty() ? "entry" : c.clicks.back());
+    delete world_.game.pPageList;
+    BuildMenuPages(&world_.game);
+    world_.game.CCombatSettings[CGame::kMsnTimeOfDay] = 7;
+    world_.game.CCombatSettings[CGame::kVisibility] = 7;
+    EnterWith(kAirForce, "navigation");
+    Click(39, c.clicks);
+    EXPECT_EQ(TrainingChoices().TrainTimeOfDay, c.time);
+    EXPECT_EQ(TrainingChoices().TrainClouds, c.clouds);
+    EXPECT_EQ(world_.game.CCombatSettings[CGame::kMsnTimeOfDay], c.time);
+    EXPECT_EQ(world_.game.CCombatSettings[CGame::kVisibility], c.published);
+    EXPECT_EQ(State(39, "sky pics"), c.sky);
+    EXPECT_EQ(State(39, "cld elv but"), c.clouds);
+  }
+}
+
+TEST_F(TrainingPagesTest, PageGraph) {
+  struct Case {
+    int32_t service;
+    int32_t page;
+    const char* click;
+    int32_t reached;
+    int32_t previousAfter;  // PrevPageId of the page reached
+  } cases[] = {
+      {kAirForce, 39, "previous", 67, 47}, {kSoviet, 39, "previous", 68, 47}, {kAirForce, 39, "main", 104, 39},
+      {kAirForce, 39, "setup", 70, 39},    {kAirForce, 39, "combat", 19, 67}, {kSoviet, 39, "combat", 46, 67},
+      {kAirForce, 39, "view text", 51, 39}, {kAirForce, 51, "previous", 39, 67}, {kAirForce, 51, "return", 39, 67},
+      {kAirForce, 51, "main", 104, 51},    {kSoviet, 51, "setup", 70, 51},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.page) + " " + c.click);
+    delete world_.game.pPageList;
+    BuildMenuPages(&world_.game);
+    FindPage(67)->PrevPageId = FindPage(68)->PrevPageId = 47;
+    EnterWith(c.service, "takeoff");
+    if (c.page == 51) {
+      ClickSpot(39, "view text");
+      ASSERT_EQ(Leave(39), 51);
+      DispatchPageEnter(FindPage(51), &world_.game);
+    }
+    ClickSpot(c.page, c.click);
+    EXPECT_EQ(Leave(c.page), c.reached);
+    EXPECT_EQ(FindPage(c.reached)->PrevPageId, c.previousAfter);
+  }
+}
+
+TEST_F(TrainingPagesTest, TripsToTheTextAndSetupPagesKeepTheChoices) {
+  EnterWith(kAirForce, "takeoff", 1);
+  Click(39, {"pr AC", "tod-dawn"});
+  ClickSpot(39, "view text");
+  ASSERT_EQ(Leave(39), 51);
+  const int32_t text = CMenuPage::FindRequest(2);
+  ASSERT_NE(text, -1);
+  EXPECT_STREQ(CMenuPage::GetRequestName(text), "T6");
+  EXPECT_EQ(CMenuPage::GetRequestValue(text), 3);
+  DispatchPageEnter(FindPage(51), &world_.game);
+  EXPECT_EQ(State(51, "training text"), 3);
+  ClickSpot(51, "return");
+  EXPECT_EQ(State(51, "return"), 1);
+  ASSERT_EQ(Leave(51), 39);
+  DispatchPageEnter(FindPage(39), &world_.game);
+  EXPECT_EQ(CMenuPage::FindRequest(3), -1) << "the DUMMY is taken";
+  auto expectKept = [&](const char* after) {
+    SCOPED_TRACE(after);
+    EXPECT_EQ(State(39, "prm but"), 1);
+    EXPECT_EQ(State(39, "AC view"), 3);
+    EXPECT_EQ(State(39, "time_of_day"), 3);
+    EXPECT_EQ(TrainingChoices().TrainTimeOfDay, 3);
+    EXPECT_EQ(world_.game.CCombatSettings[CGame::kMsnTimeOfDay], 3);
+    EXPECT_EQ(State(39, "view text"), 0) << "released";
+  };
+  expectKept("the text page's return");
+  ClickSpot(39, "setup");
+  ASSERT_EQ(Leave(39), 70);
+  DispatchPageEnter(FindPage(39), &world_.game);
+  expectKept("the set-up page");
+  // An entry from the choice page without a request: time and clouds anew,
+  // the training and the trainer as before.
+  DispatchPageEnter(FindPage(39), &world_.game);
+  EXPECT_EQ(TrainingChoices().TrainTimeOfDay, 0);
+  EXPECT_EQ(State(39, "time_of_day"), 0);
+  EXPECT_EQ(State(39, "AC view"), 3);
+  EXPECT_EQ(TrainingChoices().TrainingType, 1);
+}
+
+TEST_F(TrainingPagesTest, TheTextPageStartsTheSameFlight) {
+  struct Case {
+    int32_t service;
+    const char* text;
+    int32_t frame, mode, aircraft, ammo, stores;
+  } cases[] = {
+      {kAirForce, "NAV T6", 5, 4, 8, 0, 0},  {kAirForce, "T6", 3, 7, 8, 0, 0},   {kAirForce, "T33", 2, 8, 9, 0, 0},
+      {kAirForce, "F51", 6, 10, 0, 1600, 200},  // the napalm chosen on page 39 stays
+      {kSoviet, "NAV Yak18", 5, 3, 10, 0, 0}, {kSoviet, "Yak18", 4, 5, 10, 0, 0}, {kSoviet, "Mig15", 0, 6, 11, 0, 0},
+      {kSoviet, "Yak9", 7, 9, 6, 800, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    delete world_.game.pPageList;
+    BuildMenuPages(&world_.game);
+    world_.game.Service = c.service;
+    world_.game.TrainingStores = {0, 0, 200};
+    CMenuPage::PushRequest(2, c.text, 0, 0);
+    DispatchPageEnter(FindPage(51), &world_.game);
+    EXPECT_EQ(State(51, "training text"), c.frame);
+    ClickSpot(51, "confirm");
+    EXPECT_EQ(world_.game.GameMode, c.mode);
+    EXPECT_EQ(Pilot(c.service)->CurAircraft, c.aircraft);
+    EXPECT_EQ(Load(CGame::kTrainAmmo), c.ammo);
+    EXPECT_EQ(Load(CGame::kTrainStores), c.stores);
+    EXPECT_EQ(FinishConfirm(51), 12);
+    Pilot(c.service)->RestorePrevAircraft();
+  }
+  // The SNJ's text and an empty name change nothing.
+  for (const char* name : {"SNJ", ""}) {
+    world_.game.Service = kAirForce;
+    FindPage(51)->CurFrame[CMenuPage::FindItem(FindPage(51), "training text")] = 6;
+    CMenuPage::PushRequest(2, name, 0, 0);
+    DispatchPageEnter(FindPage(51), &world_.game);
+    EXPECT_EQ(State(51, "training text"), 6) << name;
+    EXPECT_EQ(CMenuPage::FindRequest(2), -1);
+  }
+}
+
+TEST_F(TrainingPagesTest, OtherServicesGetNothing) {
+  CMenuPage* page = EnterWith(kNavy, "navigation");
+  EXPECT_EQ(CMenuPage::FindRequest(2), 0) << "left in the queue";
+  EXPECT_EQ(sel_TrainingMenu(kPageEventEnter, nullptr, page, &world_.game), 0);
+  EXPECT_EQ(sel_TrainingText(kPageEventEnter, nullptr, FindPage(51), &world_.game), 0);
+  ClickSpot(39, "confirm");
+  EXPECT_EQ(page->bConfirmAnim, 0);
+  EXPECT_EQ(world_.game.GameMode, 0);
+}
+
+// After a training flight the menus come back to page 39 with the flown
+// training queued and the pilot's own aircraft restored.
+TEST(TrainingReturn, EachModeShowsTheSameTrainingAgain) {
+  kelvo_test::TempFolder folder;
+  std::string error;
+  const int32_t noPages[] = {0};
+  ASSERT_TRUE(writers::WriteMenuData(".", noPages, error)) << error;
+  struct Case {
+    int32_t mode, service, title;
+  } cases[] = {{3, kSoviet, 1}, {4, kAirForce, 1}, {5, kSoviet, 0}, {6, kSoviet, 0},
+               {7, kAirForce, 0}, {8, kAirForce, 0}, {9, kSoviet, 2}, {10, kAirForce, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    kelvo_test::CoreWorld world;
+    SetGlobals(&world.postOffice, &world.game, &world.gameHandle, world.executeList.get());
+    world.game.pAFPilot = new CAFPlayerData;
+    world.game.pRusPilot = new CRusPlayerData;
+    world.game.GameMode = c.mode;
+    world.game.Service = c.service;
+    world.game.CurrentPage = 260;
+    CPlayerData* pilot = c.service == kAirForce ? static_cast<CPlayerData*>(world.game.pAFPilot) : world.game.pRusPilot;
+    pilot->CurAircraft = 9;
+    pilot->PrevAircraft = 2;
+    auto* menus = new CMenuPageObj(&world.game, world.executeList.get(), &world.postOffice, &world.gameHandle, nullptr);
+    EXPECT_EQ(world.game.CurrentPage, 39);
+    EXPECT_EQ(pilot->CurAircraft, 2) << "the pilot's own aircraft";
+    DispatchPageEnter(FindPage(39), &world.game);
+    EXPECT_EQ(CMenuPage::GetItemState(FindPage(39), "train type"), c.title);
+    delete menus;
+    delete world.game.pAFPilot;
+    delete world.game.pRusPilot;
+    SetGlobals(nullptr, nullptr, nullptr, nullptr);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,26 @@
+# Probes of captured frames, sourced by the program tests.
+
+# colour_share FILE AREA COLOUR: the share of the area's pixels (AREA as
+# WxH+X+Y) near the colour.
+colour_share() {
+  convert "$1" -crop "$2" +repage -fuzz 10% -fill black +opaque "$3" -fill white -opaque "$3" \
+    -colorspace gray -format '%[fx:mean]' info:
+}
+
+# expect_share FILE AREA COLOUR MINIMUM WHAT: more than MINIMUM of the area
+# is near the colour, or the test fails saying WHAT was missing.
+expect_share() {
+  share=$(colour_share "$1" "$2" "$3")
+  awk -v s="$share" -v m="$4" 'BEGIN { exit !(s > m) }' || { echo "$1, $2: no $3 ($share) - $5"; exit 1; }
+}
+
+# The colours of the stand-in data: the menu art's buttons (dark, lit), the
+# confirm animation's bar and the titles, and the backdrops of the publisher,
+# logo and credits movies.
+button='rgb(40,52,84)'
+lit='rgb(232,176,40)'
+progress='rgb(48,200,64)'
+title='rgb(255,232,96)'
+publisher='rgb(16,32,49)'
+logo='rgb(33,69,99)'
+credits='rgb(57,109,165)'
