@@ -1,14 +1,43 @@
 #pragma once
 // The force-feedback monitor of the human pilot's aircraft: made when the
-// game has a force-feedback stick, attached to that aircraft and stepped
-// once a frame. This one keeps the aircraft it watches and sends no effects.
+// game has a force-feedback stick, attached to that aircraft and updated
+// once a frame. It turns the aircraft's state into stick-effect requests
+// (class 0x20000) for the force-feedback process: ground bumps and engine
+// vibration while taxiing before the first take-off, high-speed and
+// brake/flap buffet, stall buffet, turbulence in cloud, take-off state
+// changes and impacts.
 
+#include <cstdint>
+
+#include "core/vec3.h"
+
+class CGame;
 class CPlaneObject;
 
 class CForceFeedbackMonitor {
  public:
-  void Attach(CPlaneObject* plane) { pPlane = plane; }
-  void Step() {}
+  // Request ids of class 0x20000.
+  static constexpr int32_t kTurbulence = 2;
+  static constexpr int32_t kImpact = 3;
+  static constexpr int32_t kGroundBump = 4;
+  static constexpr int32_t kStallBuffet = 5;
+  static constexpr int32_t kVibration = 6;
+  static constexpr int32_t kAttached = 7;
+  static constexpr int32_t kTakeOffChange = 9;
+  static constexpr float kTurbulenceLevel = 0.91f;
+
+  CForceFeedbackMonitor() = default;
+  ~CForceFeedbackMonitor();
+
+  // Watches the plane and asks for the flight-start effect.
+  void Attach(CPlaneObject* plane);
+  // Takes the plane's position and airborne state afresh, without a request.
+  void Reset(CPlaneObject* plane);
+  int Update();
 
   CPlaneObject* pPlane = nullptr;
+  CGame* pGame = nullptr;
+  Vec3 vLastPos{};
+  float fBumpStep = 20.0f;
+  int32_t bLastAirborne = 0;
 };

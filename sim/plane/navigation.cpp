@@ -206,6 +206,3 @@ void CPlaneObject::WarpToNavPoint(int32_t point) {
   WarpIndex = std::min(i + 1, kLastNavPoint);
   bWarpRequest = 0;
 }
-
-// Reports the map zones the aircraft enters. This one reports none.
-void CPlaneObject::UpdateZones() {}

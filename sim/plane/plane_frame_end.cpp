@@ -268,7 +268,7 @@ void EndFrame(CPlaneObject& plane, const PlaneFrame& frame) {
     plane.UpdateSpeedReadout();
     plane.UpdateOverlayMsgs();
   }
-  if (plane.pForceMonitor) plane.pForceMonitor->Step();
+  if (plane.pForceMonitor) plane.pForceMonitor->Update();
   if (plane.bSnapshot) {
     plane.bSnapshot = 0;
     for (int row = 0; row < 3; ++row) {

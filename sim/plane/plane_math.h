@@ -28,6 +28,11 @@ inline Vec3 ToBody(const float (&m)[3][3], const Vec3& w) {
   return {Vec3Dot(Row(m, 0), w), Vec3Dot(Row(m, 1), w), Vec3Dot(Row(m, 2), w)};
 }
 
+// The rows of an orientation from roll, pitch and heading (radians), and
+// back (heading 0..2 pi).
+void OrientFromAttitude(float (&mOrient)[3][3], float roll, float pitch, float heading);
+void AttitudeOf(const float (&mOrient)[3][3], float& roll, float& pitch, float& heading);
+
 inline Vec3 Unit(const Vec3& v) {
   Vec3 out;
   return Vec3Normalize(out, v);

@@ -6,7 +6,7 @@
 
 using plane_math::SetRow;
 
-void CPlaneObject::SetOrientation(float roll, float pitch, float heading) {
+void plane_math::OrientFromAttitude(float (&mOrient)[3][3], float roll, float pitch, float heading) {
   const float cr = std::cos(roll), sr = std::sin(roll);
   const float cp = std::cos(pitch), sp = std::sin(pitch);
   const float ch = std::cos(heading), sh = std::sin(heading);
@@ -21,7 +21,7 @@ void CPlaneObject::SetOrientation(float roll, float pitch, float heading) {
   }
 }
 
-void CPlaneObject::GetAttitude(float& roll, float& pitch, float& heading) const {
+void plane_math::AttitudeOf(const float (&mOrient)[3][3], float& roll, float& pitch, float& heading) {
   const float* x = mOrient[0];
   const float* y = mOrient[1];
   heading = (x[0] == 0 && x[1] == 0) ? 0.0f : std::atan2(x[1], x[0]);
@@ -32,4 +32,12 @@ void CPlaneObject::GetAttitude(float& roll, float& pitch, float& heading) const 
   c = std::clamp(c, -1.0f, 1.0f);
   roll = std::acos(c);
   if (y[2] < 0) roll = -roll;
+}
+
+void CPlaneObject::SetOrientation(float roll, float pitch, float heading) {
+  plane_math::OrientFromAttitude(mOrient, roll, pitch, heading);
+}
+
+void CPlaneObject::GetAttitude(float& roll, float& pitch, float& heading) const {
+  plane_math::AttitudeOf(mOrient, roll, pitch, heading);
 }

@@ -91,7 +91,7 @@ TEST_F(CrewTest, TheHumanPilotBailsOutOnRequest) {
   EXPECT_EQ(BailOutPlaneId, -1);
   ASSERT_EQ(BailOuts(), 1);
   auto* pilot = static_cast<CBailOutObj*>(world->Objects.pTail->pItem);
-  EXPECT_EQ(pilot->pAircraft, human);
+  EXPECT_EQ(pilot->pPlane, human);
   EXPECT_EQ(human->pViewTarget, human);
 }
 

@@ -1,0 +1,82 @@
+#include <cmath>
+
+#include "career/af_player_data.h"
+#include "career/rus_player_data.h"
+#include "core/game.h"
+#include "core/process_ids.h"
+#include "render/world/world.h"
+#include "sim/bailout/bail_out_obj.h"
+
+namespace {
+
+constexpr float kRescueRange = 528000.0f;
+constexpr Vec3 kRescuePoints[3] = {{694689, 276144, 0}, {554400, -316800, 0}, {-183216, -88176, 0}};
+
+// The front line of a career mission: aircraft code, mission number and the
+// line in feet north.
+struct FrontLine {
+  int32_t aircraft, mission;
+  float line;
+};
+
+constexpr FrontLine kAirForceLines[] = {
+    {0, 1, 52800},    {0, 2, 52800},    {0, 3, -52800},   {0, 4, -184800},  {0, 5, -184800}, {0, 6, -158400},
+    {0, 7, 894700},   {0, 8, 686400},   {1, 1, 0},        {1, 2, -52800},   {1, 3, -52800},  {1, 4, -211200},
+    {1, 5, 528000},   {1, 6, 528000},   {1, 7, 528000},   {2, 1, 211200},   {2, 2, 211200},  {2, 3, 200640},
+    {2, 4, 168960},   {2, 5, 168960},   {2, 6, 253440},   {2, 7, 158400},   {2, 8, 158400},  {2, 9, 158400},
+    {2, 10, 184800},
+};
+
+constexpr FrontLine kSovietLines[] = {
+    {6, 1, 79200},    {6, 2, 105600},   {6, 3, 52800},    {6, 4, 52800},    {6, 5, 52800},   {6, 6, 52800},
+    {6, 7, -105600},  {6, 8, -158400},  {6, 9, -105600},  {6, 10, -211200}, {7, 1, 79200},   {7, 2, 633600},
+    {7, 3, 686400},   {7, 4, 369600},   {7, 5, 158400},   {7, 6, 158400},   {7, 7, 158400},  {7, 8, 316800},
+    {7, 9, 158400},   {7, 10, 158400},
+};
+
+template <size_t N>
+const FrontLine* FindLine(const FrontLine (&lines)[N], const CPlayerData* pilot) {
+  if (!pilot) return nullptr;
+  for (const FrontLine& entry : lines) {
+    if (entry.aircraft == pilot->CurAircraft && entry.mission == pilot->CurMsnNum) return &entry;
+  }
+  return nullptr;
+}
+
+bool FarFromEveryRescuePoint(float x, float y, float z) {
+  for (const Vec3& point : kRescuePoints) {
+    const float dx = x - point.x, dy = y - point.y, dz = z - point.z;
+    if (std::sqrt(dx * dx + dy * dy + dz * dz) < kRescueRange) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+// US Air Force pilots down at sea are picked up near a rescue point; Soviet
+// pilots at sea are lost. On land the career mission's front line tells
+// own ground (rescue) from the enemy's (capture).
+void CBailOutObj::LandingOutcome(float x, float y, float z, int32_t slot, CGame* game, CWorld* world) {
+  const bool water = world->GetTerrainType({x, y, z}) == 0;
+  bool lost = false, own = false;
+  if (game->Service == 1) {
+    lost = water && FarFromEveryRescuePoint(x, y, z);
+    const FrontLine* front = FindLine(kAirForceLines, game->pAFPilot);
+    own = front && x < front->line;
+  } else if (game->Service == 3) {
+    lost = water;
+    const FrontLine* front = FindLine(kSovietLines, game->pRusPilot);
+    own = front && x > front->line;
+  }
+  int32_t event = kEventCaptured;
+  if (game->bTraining) {
+    event = kEventFlightOver;
+  } else if (lost) {
+    event = kEventDestroyed;
+  } else if (water) {
+    event = kEventRescuedWater;
+  } else if (own) {
+    event = kEventRescuedLand;
+  }
+  Post(MISSION_EVENT_MESSAGE_CLASS, event, slot, FloatToValue(float(slot)), nullptr);
+}

@@ -1,0 +1,78 @@
+#include "sim/plane/force_feedback_monitor.h"
+
+#include <cmath>
+
+#include "core/game.h"
+#include "core/globals.h"
+#include "core/process.h"
+#include "sim/plane/plane_object.h"
+
+namespace {
+
+constexpr float kRadToDeg = 57.29578f;
+constexpr float kSpeedToDynamicTerm = 249.10818f;
+
+void Request(int32_t id, int32_t value1 = 0, float value2 = 0.0f) {
+  PostGlobal(FLIGHT_EVENT_MESSAGE_CLASS, id, value1, FloatToValue(value2), nullptr);
+}
+
+float HorizontalDistance(const Vec3& p) { return std::sqrt(p.x * p.x + p.y * p.y); }
+
+}  // namespace
+
+CForceFeedbackMonitor::~CForceFeedbackMonitor() {
+  pPlane = nullptr;
+  pGame = nullptr;
+}
+
+void CForceFeedbackMonitor::Attach(CPlaneObject* plane) {
+  pPlane = plane;
+  pGame = GetGame();
+  Reset(plane);
+  Request(kAttached);
+}
+
+void CForceFeedbackMonitor::Reset(CPlaneObject* plane) {
+  vLastPos = plane->vPosition;
+  bLastAirborne = !plane->bAirborne;
+}
+
+// Each branch that ends with a return decides the frame's requests alone.
+int CForceFeedbackMonitor::Update() {
+  CPlaneObject& plane = *pPlane;
+  if (plane.fHeightAboveGround < -5.0f) {
+    Request(kImpact);
+    return 1;
+  }
+  if (plane.bOnGround && !plane.bAirborne) {
+    if (std::fabs(HorizontalDistance(plane.vPosition) - HorizontalDistance(vLastPos)) >= fBumpStep) {
+      vLastPos = plane.vPosition;
+      Request(kGroundBump);
+    }
+    if (!plane.bJet) Request(kVibration, 0, plane.fThrottle);
+    return 1;
+  }
+  if (plane.bDestroyed) {
+    Request(kImpact);
+    return 1;
+  }
+  if (plane.fMach > 0.8f) Request(kVibration, 0, 1.0f);
+  if (plane.fAlpha * kRadToDeg > 14.0f && plane.fSpeed < 185.0f) Request(kStallBuffet);
+  const float k = plane.fAirDensity * plane.fSpeed * kSpeedToDynamicTerm;
+  if (plane.fBrakes == 1.0f && k > 350.0f && k < 600.0f) Request(kVibration, 0, 1.0f);
+  if (plane.fFlaps > 0.0f && k > 180.0f && k < 350.0f) Request(kVibration, 0, 1.0f);
+  if (pGame && pGame->bClouds && plane.fAltitude > pGame->CloudBase && plane.fAltitude < pGame->CloudTop) {
+    Request(kTurbulence, 0, kTurbulenceLevel);
+    return 1;
+  }
+  if (plane.bAirborne != bLastAirborne) {
+    bLastAirborne = plane.bAirborne;
+    Request(kTakeOffChange);
+  }
+  if (plane.HitBy != -1) {
+    Request(kImpact, int32_t(plane.HitAttitude[2] * kRadToDeg) * 100);
+    plane.HitBy = -1;
+    plane.HitAttitude[0] = plane.HitAttitude[1] = plane.HitAttitude[2] = 0.0f;
+  }
+  return 1;
+}
