@@ -11,12 +11,11 @@
 
 class COrdnanceObj;
 class CSmokeObj;
-class CWorldObject;
 class CProcessObj;
 class CWorld;
 
-// A still or moving effect at `at` with the axes of `orient` (rows: nose,
-// right, down) and the owner as its shooter id.
+// An ordnance object of that kind (OrdnanceKind) at `at` with the axes of
+// `orient` (rows: nose, right, down) and the owner as its shooter id.
 COrdnanceObj* StartOrdnanceEffect(const CProcessObj& maker, CWorld* world, int32_t kind, const Vec3& at,
                                   const float (&orient)[3][3], const Vec3& velocity, int32_t owner, float scale);
 // A smoke column (smoke type 4) that starts after `startDelay` seconds.

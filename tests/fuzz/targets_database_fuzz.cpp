@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to the targets database reader as the flight
-// builder does (the "TDB" tag, then the body), in a world whose data folder holds the stand-in target
-// models (a scratch folder under /tmp, made and removed around each input),
-// so that inputs naming them reach the groups and their targets. The reader
+// builder does (the "TDB" tag, then the body), in a world whose data folder
+// holds the stand-in target models (a scratch folder under /tmp, made at the
+// first input and removed when the process exits), so that inputs naming
+// them reach the groups and their targets. The reader
 // must reject or load them without reading out of bounds, leaking or
 // hanging; every target it keeps must index a group visual's entry.
 
@@ -37,17 +38,22 @@ struct Scene {
   CWorld world{&game, &executeList, &postOffice, &gameHandle, nullptr};
 };
 
-// The scratch data folder with the stand-in target models.
-fs::path MakeDataFolder() {
-  const fs::path folder = "/tmp/kelvo-fuzz-targets-" + std::to_string(getpid());
-  std::string error;
-  for (const writers::StandInTargetModel& model : writers::StandInTargetModels()) {
-    if (!writers::WriteFileBytes(folder / "Models" / model.fileName, writers::WriteTargetGroupModel(model.model),
-                                 error)) {
-      std::abort();
+// The scratch data folder with the stand-in target models; it outlives every
+// static object, so the exit handler can still name it.
+const fs::path& DataFolder() {
+  static const fs::path* folder = [] {
+    auto* made = new fs::path("/tmp/kelvo-fuzz-targets-" + std::to_string(getpid()));
+    std::string error;
+    for (const writers::StandInTargetModel& model : writers::StandInTargetModels()) {
+      if (!writers::WriteFileBytes(*made / "Models" / model.fileName, writers::WriteTargetGroupModel(model.model),
+                                   error)) {
+        std::abort();
+      }
     }
-  }
-  return folder;
+    std::atexit([] { fs::remove_all(DataFolder()); });
+    return made;
+  }();
+  return *folder;
 }
 
 void CheckTargets(const CTargetGroupObject& targets) {
@@ -67,8 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   setenv("KELVO_HEADLESS", "1", 1);
   static Scene* scene = new Scene;
   const fs::path previous = fs::current_path();
-  const fs::path folder = MakeDataFolder();
-  fs::current_path(folder);
+  fs::current_path(DataFolder());
   {
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
     ModelStream stream(in, size, "Models\\KelvoRynTargets.tdb");
@@ -79,6 +84,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   scene->world.Clear();
   DeleteAllTextures();
   fs::current_path(previous);
-  fs::remove_all(folder);
   return 0;
 }

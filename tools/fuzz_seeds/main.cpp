@@ -263,6 +263,8 @@ bool WriteSeeds(const fs::path& root) {
          Write(root / "bmp_loader" / "small.bmp", writers::EncodeBmp8(SmallBitmap())) &&
          Write(root / "bmp_loader" / "top_down.bmp", writers::EncodeBmp8(SmallBitmap(), writers::BmpRowOrder::TopDown)) &&
          Write(root / "tamrel_file" / "small.tmr", archive) &&
+         Write(root / "model_file" / "bridge.mdl",
+               writers::WriteTargetGroupModel(writers::StandInTargetModels().back().model)) &&
          Write(root / "plane_messages" / "plane_state", PlaneMessageSeed(NETMSG_PLANESTATE, 0, 2, PeerPlaneState())) &&
          Write(root / "plane_messages" / "player_info", PlaneMessageSeed(NETMSG_PLAYERINFO, 0, 2, PeerBlock(0, 16, 1))) &&
          Write(root / "plane_messages" / "gun_fire", PlaneMessageSeed(NETMSG_GUNFIRE, 0, 2, PeerBlock(3, 12, 1))) &&
