@@ -44,12 +44,6 @@ FallCoefficients FallOf(int32_t state, const float (&m)[3][3]) {
   }
 }
 
-float ShadowScale(float height) {
-  if (height < 3000) return 1 + height * 0.001666665f;
-  if (height < 6000) return 1 + (6000 - height) * 0.001666665f;
-  return 0;
-}
-
 }  // namespace
 
 void CBailOutObj::Integrate(float step) {
@@ -168,7 +162,7 @@ void CBailOutObj::PlaceShadow() {
   Vec3 first;
   Vec3Cross(first, n, second);
   PlaceVisual(*pShadow, {vPosition.x, vPosition.y, vPosition.z + h}, Unit(first), second);
-  const float s = ShadowScale(h);
+  const float s = plane_math::ShadowScale(h);
   const float fx = std::max(1 - std::fabs(mOrient[0][2]), 0.2f);
   const float fy = std::max(1 - std::fabs(mOrient[1][2]), 0.2f);
   const float m = State == kChuteOpen && !bLanded ? 0.7f : 0.1f;

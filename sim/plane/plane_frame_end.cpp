@@ -50,12 +50,6 @@ void SetVariant(CModelInstance* instance, int32_t& remembered, int32_t variant) 
   remembered = variant;
 }
 
-float ShadowScale(float height) {
-  if (height < 3000) return 1 + height * 0.001666665f;
-  if (height < 6000) return 1 + (6000 - height) * 0.001666665f;
-  return 0;
-}
-
 void MakeBailOut(CPlaneObject& plane) {
   new CBailOutObj(plane.pGame, plane.pExecuteList, plane.pPostOffice, plane.pGameHandle, plane.pWorld, kBailOutMask,
                   &plane, plane.BailOutKind);
@@ -136,7 +130,7 @@ void PlaceShadow(CPlaneObject& plane) {
   const Vec3 at{plane.vPosition.x, plane.vPosition.y, plane.vPosition.z + plane.fHeightAboveGround - 0.2f};
   PlaceVisual(*shadow, at, unitFirst, second);
 
-  const float s = ShadowScale(plane.fHeightAboveGround);
+  const float s = plane_math::ShadowScale(plane.fHeightAboveGround);
   const float fx = std::max(1 - std::fabs(plane.mOrient[0][2]), 0.2f);
   const float fy = std::max(1 - std::fabs(plane.mOrient[1][2]), 0.2f);
   const bool removedHuman = plane.bRemoved && plane.bHuman;

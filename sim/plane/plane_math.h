@@ -44,4 +44,12 @@ inline Vec3 Cross(const Vec3& a, const Vec3& b) {
 
 inline float Clamp(float value, float limit) { return value > limit ? limit : (value < -limit ? -limit : value); }
 
+// The scale of a shadow under something at a height above the ground: it
+// grows to 6 at 3000 ft, shrinks back to 1 at 6000 ft and is gone above.
+inline float ShadowScale(float height) {
+  if (height < 3000) return 1 + height * 0.001666665f;
+  if (height < 6000) return 1 + (6000 - height) * 0.001666665f;
+  return 0;
+}
+
 }  // namespace plane_math
