@@ -62,7 +62,8 @@ class BailOutTest : public PlaneFixture {
     return new CBailOutObj(&game, &executeList, &postOffice, &gameHandle, world.get(), CONTROL_MESSAGE_CLASS, plane,
                            scripted);
   }
-  // Frames of 0.1 s until the pilot lands (at most limit seconds).
+  // Runs frames of 0.1 s until the pilot has landed, for at most limit
+  // seconds, and fails the test if the pilot is still in the air.
   void FallToTheGround(CBailOutObj* pilot, double limit = 600) {
     for (double end = t + limit; t < end && !pilot->bLanded; t += 0.1) {
       executeList.FrameTime = t;
