@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "ai/pilot/ai_pilot.h"
+#include "ai/pilot/mission_post.h"
 #include "ai/replan/replan_steps.h"
 #include "sim/plane/plane_object.h"
 
@@ -40,9 +41,7 @@ bool IsReached(const CAIPilot& pilot, const CPlaneObject& plane, const AIWaypoin
 }
 
 void PostArrivalMessages(CPlaneObject& plane, const AIWaypoint& w) {
-  for (int m = 0; m < 2; ++m) {
-    if (w.nMsgClass[m] >= 0) plane.Post(w.nMsgClass[m], w.nMsgId[m], w.nMsgValue1[m], w.nMsgValue2[m], nullptr);
-  }
+  for (int m = 0; m < 2; ++m) PostMissionMessage(plane, w.nMsgClass[m], w.nMsgId[m], w.nMsgValue1[m], w.nMsgValue2[m]);
 }
 
 void Arrive(CAIPilot& pilot, CPlaneObject& plane, const AIWaypoint& w, int32_t k) {
