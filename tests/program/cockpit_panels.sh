@@ -25,11 +25,16 @@ below() {
   s=$(share "$1" "$2" "$3")
   awk -v s="$s" -v x="$4" 'BEGIN { exit !(s < x) }' || { echo "frame $1, $2: too much $3 ($s) - $5"; exit 1; }
 }
-# The stand-in panel art's knob, amber and green lamp and crack colours.
+# dark FRAME AREA: the share of the area's pixels darker than the stand-in
+# art's cracks are light (a colour probe cannot tell near-black from the
+# black it paints over the pixels of other colours).
+dark() {
+  convert "capture/frame-$1.png" -crop "$2" +repage -colorspace gray -threshold 6% -negate -format '%[fx:mean]' info:
+}
+# The stand-in panel art's knob and amber and green lamp colours.
 knob='rgb(230,200,40)'
 amber='rgb(240,170,30)'
 green='rgb(40,220,60)'
-crack='rgb(4,4,4)'
 # Gear lever (0, 289), 43x110: the knob at the top while up, at the bottom
 # once lowered.
 at_least 000024 39x30+2+291 "$knob" 0.5 "the gear lever up"
@@ -53,6 +58,8 @@ convert capture/frame-000234.png -crop 36x12+302+122 +repage counter-after.png
 changed=$(compare -metric AE counter-before.png counter-after.png null: 2>&1 || true)
 [ "${changed%% *}" -gt 0 ] 2>/dev/null || { echo "the ammunition counter did not follow the firing ($changed)"; exit 1; }
 # Rear view (160, 100), 320x300: intact, then cracked in the middle.
-below 000244 8x8+316+246 "$crack" 0.2 "the rear view intact"
-at_least 000256 8x8+316+246 "$crack" 0.5 "the rear view damaged"
+intact=$(dark 000244 8x8+316+246)
+damaged=$(dark 000256 8x8+316+246)
+awk -v i="$intact" -v d="$damaged" 'BEGIN { exit !(i < 0.2 && d > 0.5) }' ||
+  { echo "the rear view's middle: dark share $intact intact, $damaged damaged"; exit 1; }
 echo "cockpit panels: ok"
