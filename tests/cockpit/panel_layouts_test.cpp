@@ -218,10 +218,11 @@ TEST(PanelLayouts, GlyphSheetRectangles) {
   EXPECT_EQ(AdfNameRect(49), (PanelRect{427, 449, 453, 459}));
   for (int32_t model : kPanelModels) {
     for (int32_t panel : {kMainPanel, kAuxiliaryPanel}) {
-      const IndicatorRecord& type = LayoutOf(model, panel).records[size_t(IndexOf(AdfType))];
+      const PanelLayout layout = LayoutOf(model, panel);
+      const IndicatorRecord& type = layout.records[size_t(IndexOf(AdfType))];
       EXPECT_EQ(type.rects[19], PanelRect{}) << "name picture 19 is not stored";
       EXPECT_EQ(type.rects[20], AdfNameRect(20));
-      EXPECT_EQ(LayoutOf(model, panel).records[size_t(IndexOf(Counter100))].rects[4], AmmoDigitRect(4));
+      EXPECT_EQ(layout.records[size_t(IndexOf(Counter100))].rects[4], AmmoDigitRect(4));
     }
   }
 }
