@@ -4,9 +4,11 @@
 // altitude 0), linked by slot like a built flight, flown frame by frame.
 
 #include <memory>
+#include <vector>
 
 #include "ai/pilot/ai_pilot.h"
 #include "ai/pilot/ai_pilot_table.h"
+#include "core/system_requests.h"
 #include "flight/flight_model_table.h"
 #include "sim/plane/plane_frame.h"
 #include "sim/plane/plane_math.h"
@@ -47,8 +49,10 @@ struct AIFlightFixture : PlaneFixture {
     return plane;
   }
 
-  // Runs the planes' frames for the given seconds; `each` runs after every
-  // frame and may stop the flight by returning false.
+  // Runs the frames of the given seconds: the planes, then the rounds,
+  // smoke and other effects they made; effects that ask to be deleted are
+  // deleted as the system process would. `each` runs after every frame and
+  // may stop the flight by returning false.
   template <class Each>
   void Fly(double seconds, Each each) {
     const int frames = int(seconds / kFrame + 0.5);
@@ -59,6 +63,7 @@ struct AIFlightFixture : PlaneFixture {
       executeList.FrameTime = t;
       for (CPlaneObject* p : planes)
         if (p) p->Execute();
+      RunEffects();
       if (!each()) return;
     }
   }
@@ -66,7 +71,21 @@ struct AIFlightFixture : PlaneFixture {
     Fly(seconds, [] { return true; });
   }
 
+  void RunEffects() {
+    std::vector<CWorldObject*> effects;
+    for (auto* node = world->Objects.pHead; node; node = node->pNext)
+      if (node->pItem->nKind != kKindAircraft) effects.push_back(node->pItem);
+    for (CWorldObject* effect : effects) effect->Execute();
+    for (ProcessMsg m = system.GetMsg(); m.MsgClass; m = system.GetMsg()) {
+      auto* process = static_cast<CProcessObj*>(m.pData);
+      if (m.MsgId != kSystemDeleteProcess || !process) continue;
+      if (auto* object = dynamic_cast<CWorldObject*>(process); object && object->nKind == kKindAircraft) continue;
+      delete process;
+    }
+  }
+
   CPlaneObject* planes[CAIPilot::kNumSlots] = {};
+  Listener system{*this, SYSTEM_MESSAGE_CLASS};
   double t = 100;
 };
 
