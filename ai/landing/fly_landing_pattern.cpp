@@ -3,7 +3,7 @@
 // sub-state, then steers for the aim: through the steering law, or in
 // vector mode by writing the demanded body-axis motion only.
 
-#include "ai/ai_pilot.h"
+#include "ai/pilot/ai_pilot.h"
 #include "ai/landing/landing_frame.h"
 #include "sim/plane/plane_math.h"
 #include "sim/plane/plane_object.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ai/ai_pilot.h"
+#include "ai/pilot/ai_pilot.h"
 #include "ai/landing/landing_frame.h"
 #include "sim/plane/plane_math.h"
 #include "sim/plane/plane_object.h"

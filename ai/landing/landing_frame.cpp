@@ -1,6 +1,7 @@
 #include "ai/landing/landing_frame.h"
 
-#include "ai/ai_pilot.h"
+#include "ai/pilot/ai_pilot.h"
+#include "ai/steering/steering_math.h"
 #include "sim/plane/plane_math.h"
 #include "sim/plane/plane_object.h"
 
@@ -33,7 +34,7 @@ LandingFrame MakeLandingFrame(const CAIPilot& pilot, const CPlaneObject& plane) 
 Vec3 LevelWing(const Vec3& t) { return Unit({-t.y, t.x, 0}); }
 
 Vec3 BankedLeftWing(const Vec3& t, float V, float R) {
-  const float k = V * V / (R != 0 ? R : 1e-8f) * kTurnFactor;
+  const float k = V * V / steering::SafeDivisor(R) * kTurnFactor;
   const Vec3 level = LevelWing(t);
   return Unit({level.x, level.y, level.z - k});
 }

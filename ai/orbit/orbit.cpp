@@ -4,8 +4,9 @@
 // of its landing point with fuel above its reserve.
 
 
-#include "ai/ai_pilot.h"
+#include "ai/pilot/ai_pilot.h"
 #include "ai/orbit/orbit_track.h"
+#include "ai/steering/steering_math.h"
 #include "sim/plane/plane_math.h"
 #include "sim/plane/plane_object.h"
 
@@ -29,12 +30,6 @@ struct OrbitAim {
   Vec3 A, vD, N, W;
 };
 
-float SafeDivisor(float d) {
-  if (d >= 0 && d < 1e-8f) return 1e-8f;
-  if (d < 0 && d > -1e-8f) return -1e-8f;
-  return d;
-}
-
 OrbitAim AimOnTrack(const Vec3& pos, const Vec3& centre, const Vec3& axis, const OrbitTrack& track, float V) {
   const Vec3 side{-axis.y, axis.x, 0};
   const Vec3 rel = Minus(pos, centre);
@@ -50,7 +45,7 @@ OrbitAim AimOnTrack(const Vec3& pos, const Vec3& centre, const Vec3& axis, const
   const Vec3 end = Plus(centre, Times(axis, s > 0 ? track.halfLeg : -track.halfLeg));
   const Vec3 u = Unit(Minus(pos, end));
   const Vec3 t = Unit(Cross(u, kDown));
-  const float k = kMphSquaredToFeet * V * V / SafeDivisor(track.radius) * kTurnFactor;
+  const float k = kMphSquaredToFeet * V * V / steering::SafeDivisor(track.radius) * kTurnFactor;
   return {Plus(end, Times(u, track.radius)), Times(t, speed), t, Unit(Minus(Unit(Cross(kDown, t)), Times(kDown, k)))};
 }
 

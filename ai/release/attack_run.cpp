@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "ai/ai_pilot.h"
+#include "ai/pilot/ai_pilot.h"
 #include "ai/release/store_pairs.h"
 #include "core/execute_list.h"
 #include "sim/plane/plane_math.h"

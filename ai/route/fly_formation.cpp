@@ -3,7 +3,7 @@
 // plane's own heading, and the station moves with the reference plane's
 // horizontal velocity.
 
-#include "ai/ai_pilot.h"
+#include "ai/pilot/ai_pilot.h"
 #include "ai/route/route_geometry.h"
 #include "sim/plane/plane_math.h"
 #include "sim/plane/plane_object.h"

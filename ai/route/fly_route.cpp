@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "ai/ai_pilot.h"
+#include "ai/pilot/ai_pilot.h"
 #include "ai/route/route_geometry.h"
 #include "sim/mission_messages.h"
 #include "sim/plane/plane_math.h"
@@ -63,7 +63,8 @@ void CAIPilot::FlyRoute(CPlaneObject& plane) {
       ToBody(plane.mOrient, Times(Plus(toPoint, Times(flightPath, 2)), speed * kDemandMph / 3));
   if (plane.bVectorMode == 1) return;
 
-  const Vec3 route = LimitedRouteSlope(toPoint);
+  vRouteDir = LimitedRouteSlope(toPoint);
+  const Vec3& route = vRouteDir;
   const Vec3 nose = Row(plane.mOrient, 0), wing = Row(plane.mOrient, 1);
   const float alignment = std::max(Vec3Dot(nose, route), kMinAlignment);
   const float shift = (Vec3Dot(wing, route) > 0 ? 1.0f : -1.0f) * (1 - alignment);

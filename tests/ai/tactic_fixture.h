@@ -1,19 +1,16 @@
 #pragma once
-// A plane in the air with a pilot whose think cycle does nothing, for tests
-// that call one tactic routine at a time; the listener hears the classes a
-// route or waypoint may post and the system requests.
+// An AI-flown F-86 in the air with its pilot, for tests that call one tactic
+// routine at a time; the listener hears the classes a route or waypoint may
+// post and the system requests.
 
 #include <memory>
 
-#include "ai/ai_pilot.h"
+#include "ai/pilot/ai_pilot.h"
+#include "ai/pilot/ai_pilot_table.h"
 #include "core/process_ids.h"
 #include "tests/sim/ordnance_fixture.h"
 
 namespace kelvo_test {
-
-struct RoutinePilot : CAIPilot {
-  void Think(CPlaneObject*) override {}
-};
 
 struct TacticFixture : OrdnanceFixture {
   TacticFixture() {
@@ -23,7 +20,8 @@ struct TacticFixture : OrdnanceFixture {
     plane->fControlMode = 0;
     plane->vPosition = {0, 0, -5000};
     plane->vVelocity = {400, 0, 0};
-    plane->pAIPilot = pilot = new RoutinePilot;
+    plane->nAircraftType = 0;
+    plane->pAIPilot = pilot = MakeAIPilot(plane);
     pilot->apSlotPlane[3] = plane;
     executeList.FrameTime = 10;
   }
@@ -36,7 +34,7 @@ struct TacticFixture : OrdnanceFixture {
   }
 
   CPlaneObject* plane = nullptr;
-  RoutinePilot* pilot = nullptr;
+  CAIPilot* pilot = nullptr;
   Listener heard{*this, SYSTEM_MESSAGE_CLASS | CONTROL_MESSAGE_CLASS | SOUND_CUE_MESSAGE_CLASS |
                              AI_COMMAND_MESSAGE_CLASS | MISSION_EVENT_MESSAGE_CLASS};
 };
