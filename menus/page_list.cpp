@@ -5,6 +5,7 @@
 #include "career/flight_result/debrief_page.h"
 #include "career/flight_result/mission_over_page.h"
 #include "career/logon_page.h"
+#include "career/retirement/scrap_book_pages.h"
 #include "core/game.h"
 #include "core/globals.h"
 #include "menus/menu_page.h"
@@ -46,6 +47,9 @@ constexpr PageTableRow Movie(int32_t pageId, PageDefinition define) { return {pa
 constexpr PageTableRow Parade(int32_t pageId, PageDefinition define) {
   return {pageId, define, nullptr, sel_GoHomeAnim, nullptr, kGetsClick | kGetsEnter};
 }
+constexpr PageTableRow BookPage(int32_t pageId) {
+  return {pageId, def_ScrapBookPage, sel_ScrapBookPage, nullptr, nullptr, kGetsClick | kGetsHover};
+}
 constexpr PageTableRow AircraftList(int32_t pageId) {
   return {pageId, def_StandIn, nullptr, nullptr, nullptr, kAircraftListClicks};
 }
@@ -63,9 +67,9 @@ constexpr PageTableRow kPageTable[kNumMenuPages] = {
     {71, def_JoyStickMenu, nullptr, sel_JoyStickMenu, nullptr, kClickHoverEnter | kGetsJoystick},  {72, def_Loading, nullptr, nullptr, nullptr, 0},   Movie(73, def_F51Scene),  Movie(74, def_F80Scene),
     Movie(75, def_F86Scene),  Movie(76, def_YakScene),           Movie(77, def_MigScene),  FormB(69, def_Debrief, sel_Debrief),  {80, def_MsnOver, nullptr, sel_MsnOver, nullptr, kGetsEnter | kClickWithoutHitTest},  Movie(81, def_OlvaneIntroAnim),
     Movie(82, def_LogoAnim),  Movie(83, def_CreditsAnim),         Parade(78, def_USVictoryParade),  Parade(79, def_USSRVictoryParade),  FormB(84, def_RetiredMenu, sel_RetiredMenu),  StandIn(85),
-    StandIn(86),  StandIn(87),           StandIn(88),  StandIn(89),  StandIn(90),  StandIn(91),
-    StandIn(92),  StandIn(93),           StandIn(94),  StandIn(95),  StandIn(96),  StandIn(97),
-    StandIn(98),  StandIn(99),           StandIn(100), StandIn(101), StandIn(102), StandIn(103),
+    StandIn(86),  StandIn(87),           StandIn(88),  StandIn(89),  StandIn(90),  FormA(91, def_USAF_ScrapBook, sel_USAF_ScrapBook),
+    FormA(92, def_RUS_ScrapBook, sel_RUS_ScrapBook),  StandIn(93),           BookPage(94),  BookPage(95),  BookPage(96),  BookPage(97),
+    BookPage(98),  BookPage(99),           BookPage(100), BookPage(101), BookPage(102), BookPage(103),
     {105, def_Multiplayer, nullptr, nullptr, sel_MultiPlayer_Scr, kClickHoverEnter | kGetsChar},
     {108, def_MultiDialogWallpaper, nullptr, MultiWallPaper, nullptr, kGetsHover | kGetsEnter | kGetsUpdate},
     StandIn(36),  StandIn(4),
