@@ -38,11 +38,18 @@ int32_t AddPackedGrid(GridPageLayout& layout, int32_t width, int32_t height, Cel
   return AddGrid(layout, frames, look, std::move(labels));
 }
 
+int32_t AddSurfaceGrid(GridPageLayout& layout, int32_t surface, int32_t width, int32_t height, CellLook look,
+                       std::vector<std::string> labels) {
+  const int32_t grid = AddGrid(layout, {0, 0, width, height, 1}, look, std::move(labels));
+  layout.Grids[size_t(grid)].Surface = surface;
+  return grid;
+}
+
 int32_t GridCellsBottom(const GridPageLayout& layout) {
   int32_t bottom = kVisiblePageHeight;
   for (const GridArt& grid : layout.Grids) {
     const auto count = static_cast<int32_t>(grid.Labels.size());
-    if (count > 0) bottom = std::max(bottom, GridCell(grid.Frames, count - 1).bottom);
+    if (count > 0 && grid.Surface == 0) bottom = std::max(bottom, GridCell(grid.Frames, count - 1).bottom);
   }
   return bottom;
 }
@@ -59,6 +66,9 @@ void DefineGridPage(CMenuPage* page, const GridPageLayout& layout) {
   page->PageId = layout.PageId;
   page->PageHeight = layout.PageHeight;
   std::snprintf(page->szBackground[0], kArtNameSize, "relartwork\\%s", layout.ArtName.c_str());
+  for (size_t s = 0; s < layout.AssociatedSurfaces.size() && s + 1 < size_t{kMaxSurfaces}; ++s) {
+    std::snprintf(page->szAsscSurf[s + 1], kArtNameSize, "relartwork\\%s", layout.AssociatedSurfaces[s].c_str());
+  }
   page->PrevPageId = layout.PrevPageId;
   page->NextPageId = layout.NextPageId;
   page->NumItems = std::min(static_cast<int32_t>(layout.Items.size()), kMaxItems);
@@ -68,6 +78,7 @@ void DefineGridPage(CMenuPage* page, const GridPageLayout& layout) {
     page->NumFrames[i] = std::min(item.NumFrames, kMaxFrames);
     for (int32_t f = 0; f < page->NumFrames[i]; ++f) {
       const LayoutRect cell = GridItemFrame(layout, i, f);
+      page->FrameSurf[i][f] = f == 0 && item.bRestInPlace ? 0 : layout.Grids[size_t(item.Grid)].Surface;
       page->FrameRect[0][i][f] = cell.left;
       page->FrameRect[1][i][f] = cell.top;
       page->FrameRect[2][i][f] = cell.right;

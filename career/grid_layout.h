@@ -36,6 +36,7 @@ struct GridArt {
   FrameGrid Frames;
   CellLook Look;
   std::vector<std::string> Labels;  // one per frame (the words it shows)
+  int32_t Surface = 0;              // 0 the page art, else an associated surface
 };
 
 struct GridItem {
@@ -71,6 +72,7 @@ struct GridPageLayout {
   int32_t PageHeight = 480;
   int32_t PrevPageId = 0;
   int32_t NextPageId = 0;
+  std::vector<std::string> AssociatedSurfaces;  // surfaces 1, 2, ...: archive entries
   std::vector<GridArt> Grids;
   std::vector<GridItem> Items;
   std::vector<GridSpot> Spots;
@@ -87,7 +89,11 @@ int32_t AddGrid(GridPageLayout& layout, FrameGrid frames, CellLook look, std::ve
 // one wider than the page wraps into rows of its own); its index.
 int32_t AddPackedGrid(GridPageLayout& layout, int32_t width, int32_t height, CellLook look,
                       std::vector<std::string> labels);
-// The lowest row the layout's grids reach.
+// A grid that is the whole of associated surface `surface`: frame k is the
+// k-th of `labels.size()` pictures of width x height stacked downwards.
+int32_t AddSurfaceGrid(GridPageLayout& layout, int32_t surface, int32_t width, int32_t height, CellLook look,
+                       std::vector<std::string> labels);
+// The lowest row the layout's grids on the page art reach.
 int32_t GridCellsBottom(const GridPageLayout& layout);
 // The place of frame `frame` of item `item` in the page art.
 LayoutRect GridItemFrame(const GridPageLayout& layout, int32_t item, int32_t frame);

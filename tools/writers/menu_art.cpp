@@ -190,6 +190,9 @@ std::vector<ArchiveEntry> MenuArtEntries(std::span<const int32_t> pageIds) {
     if (!named(layout->PageId) || std::find(gridArt.begin(), gridArt.end(), layout->ArtName) != gridArt.end()) continue;
     gridArt.push_back(layout->ArtName);
     entries.push_back(Entry(layout->ArtName.c_str(), CareerGridPageArt(*layout)));
+    for (const GridSurfaceArt& surface : MakeGridSurfaceArt(*layout)) {
+      entries.push_back(Entry(surface.name.c_str(), surface.image));
+    }
   }
   if (named(kLogonPageId)) {
     for (const NamedPicture& picture : LogonPictures()) entries.push_back(Entry(picture.name.c_str(), picture.image));
