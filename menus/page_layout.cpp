@@ -14,19 +14,10 @@ constexpr int32_t kButtonRowStep = 40;
 constexpr int32_t kButtonsLeft = 4;
 
 constexpr StandInButton kBack[] = {{"previous", kButtonPrevious}, {"main", kMainMenu}};
-constexpr StandInButton kCustomCombat[] = {{"my aircraft", 15}, {"all aircraft", 16}, {"fly now", kFlyPageId},
-                                           {"previous", kButtonPrevious}, {"main", kMainMenu}};
 constexpr StandInButton kUsBase[] = {{"barracks", 20}, {"ops", 22}, {"previous", kButtonPrevious}, {"main", kMainMenu}};
 constexpr StandInButton kRusBase[] = {{"barracks", 38}, {"ops", 52}, {"previous", kButtonPrevious}, {"main", kMainMenu}};
 
-// The rows of the aircraft list pages are hot spots of their own (see the
-// list pages' layout); their stand-ins carry only the way out.
-constexpr StandInButton kListExit[] = {{"exit", kButtonPrevious}};
-
 constexpr StandInPageLayout kLayouts[] = {
-    {9, "Custom Combat", "ccombat.bmp", 1865, kCustomCombat},
-    {15, "personal ac list", "cust_listper.bmp", 480, kListExit},
-    {16, "all ac list", "aclistall.bmp", 480, kListExit},
     {19, "KR_USAFB", "page19.bmp", 480, kUsBase},
     {20, "usaf barracks", "page20.bmp", 480, kBack},
     {21, "F51 fltline", "page21.bmp", 480, kBack},
@@ -37,7 +28,6 @@ constexpr StandInPageLayout kLayouts[] = {
     {23, "usaf brief", "page23.bmp", 480, kBack},
     {45, "usaf msn text", "page45.bmp", 480, kBack},
     {24, "Nose Art Album", "page24.bmp", 480, kBack},
-    {10, "ACINFO", "acinfo.bmp", 960, kBack},
     {33, "recon map", "page33.bmp", 480, kBack},
     {32, "usaf map", "page32.bmp", 480, kBack},
     {38, "russian barracks", "page38.bmp", 480, kBack},
