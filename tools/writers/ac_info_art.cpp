@@ -93,7 +93,9 @@ Bmp8Image MakeAircraftSurface(const char* name) {
   WriteCentred(image, text.left, text.right, 20, 28, name, kMenuOutline);
   WriteCentred(image, text.left, text.right, 70, 16, "crew, engines, guns and speed", kMenuDivider);
   const LayoutRect picture = kACInfoPictureRect;
-  PaintFrameCell(image, {picture.left, picture.top, picture.right + 1, picture.bottom + 1}, name, false);
+  FillRect(image, {picture.left, picture.top, picture.right + 1, picture.bottom + 1}, kMenuButton);
+  OutlineRect(image, {picture.left, picture.top, picture.right + 1, picture.bottom + 1}, kMenuWhite);
+  WriteCentred(image, picture.left, picture.right, (picture.top + picture.bottom) / 2 - 24, 48, name, kMenuWhite);
   return image;
 }
 

@@ -32,6 +32,7 @@ std::string FrameLabel(const CCombatItem& item, int frame) {
   if (name == "start_alt_lite" || name == "start_alt_button") return kAltitudes[frame];
   if (name == "vis_pics") return std::string(kSkies[frame / 5]) + " " + kClouds[frame % 5];
   if (name == "confirm") return "OK";
+  if (item.bHoverEnabled) return name;
   if (name.find("tog") != std::string::npos) return frame ? "x" : "";
   if (name.find("_type") != std::string::npos) return kTypeButtons[frame];
   if (name.find("knob") != std::string::npos || name.find("lites") != std::string::npos) {
