@@ -48,7 +48,7 @@ constexpr ExtraModel kExtraModels[] = {{28, "Models\\t33"},
 constexpr int32_t kConfirm = 0, kPicture = 7, kText = 8;
 constexpr int32_t kFlashMs = 200;
 
-constexpr ACInfoItem kItems[kACInfoItems] = {
+constexpr PlacedItem kItems[kACInfoItems] = {
     {"confirm", 7, {134, 379}, 42, 72, 100, 0},
     {"pitch knob", 5, {10, 184}, 66, 68, 0, 0},
     {"distance knob", 5, {174, 183}, 66, 70, 0, 0},
@@ -56,8 +56,8 @@ constexpr ACInfoItem kItems[kACInfoItems] = {
     {"reset button", 2, {24, 270}, 40, 28, kFlashMs, 0},
     {"auto button", 2, {133, 270}, 40, 28, 0, 0},
     {"previous", 2, {10, 403}, 100, 18, 0, 1},
-    {"ac pic", kACInfoPictures, {278, 33}, 0, 0, 0, 0},
-    {"ac text", kACInfoPictures, {228, 299}, 0, 0, 0, 0},
+    {"ac pic", kACInfoPictures, {278, 33}, 0, 0, 0, 0, 1},
+    {"ac text", kACInfoPictures, {228, 299}, 0, 0, 0, 0, 1},
     {"main", 2, {10, 427}, 100, 18, 0, 1},
     {"setup", 2, {10, 446}, 100, 18, 0, 1},
     {"ac prev", 2, {26, 330}, 44, 28, kFlashMs, 0},
@@ -89,33 +89,28 @@ LayoutPoint OnCircle(LayoutPoint centre, double degrees) {
 
 // The triangle from the centre to the arc of `width` degrees about `degrees`
 // (counted anticlockwise from the right), corners clockwise on the screen.
-ACInfoSpot KnobSpot(const char* name, const char* item, LayoutPoint centre, double degrees, double width) {
-  return {name, item, 0, 3, {centre, OnCircle(centre, degrees + width / 2), OnCircle(centre, degrees - width / 2)}};
-}
-
-ACInfoSpot Rect(const char* name, const char* item, int32_t left, int32_t top, int32_t right, int32_t bottom,
-                int32_t value = 0) {
-  return {name, item, value, 4, {{left, top}, {right, top}, {right, bottom}, {left, bottom}}};
+PolygonSpot KnobSpot(const char* name, const char* item, LayoutPoint centre, double degrees, double width) {
+  return {name, item, 0, 3, {centre, OnCircle(centre, degrees + width / 2), OnCircle(centre, degrees - width / 2), {}}};
 }
 
 // Pitch positions from the top down the right side (90 to -90 degrees),
 // distance positions from the left over the top, heading like a compass.
-std::array<ACInfoSpot, kACInfoSpots> BuildSpots() {
-  std::array<ACInfoSpot, kACInfoSpots> s{};
+std::array<PolygonSpot, kACInfoSpots> BuildSpots() {
+  std::array<PolygonSpot, kACInfoSpots> s{};
   for (int k = 0; k < 5; ++k) {
     s[size_t(k)] = KnobSpot("pitch", "pitch knob", kPitchKnobCentre, 90.0 - 45.0 * k, 45.0);
     s[size_t(5 + k)] = KnobSpot("distance", "distance knob", kDistanceKnobCentre, 180.0 - 45.0 * k, 45.0);
   }
   for (int k = 0; k < 8; ++k) s[size_t(10 + k)] = KnobSpot("heading", "heading knob", kHeadingKnobCentre, 90.0 - 45.0 * k, 45.0);
-  s[18] = Rect("reset", "reset button", 21, 273, 64, 299);
-  s[19] = Rect("auto", "auto button", 133, 273, 173, 299);
-  s[20] = Rect("previous", "previous", 13, 407, 110, 426);
-  s[21] = Rect("main", "main", 13, 426, 110, 445, 104);
-  s[22] = Rect("setup", "setup", 13, 445, 110, 465, 70);
-  s[23] = Rect("ac prev box", "ac prev", 24, 329, 72, 360);
-  s[24] = Rect("ac next box", "ac next", 72, 329, 127, 360);
-  s[25] = Rect("ac list box", "ac list", 127, 329, 174, 360, 16);
-  s[26] = Rect("confirm", "confirm", 123, 367, 196, 473);
+  s[18] = RectSpot("reset", "reset button", 21, 273, 64, 299);
+  s[19] = RectSpot("auto", "auto button", 133, 273, 173, 299);
+  s[20] = RectSpot("previous", "previous", 13, 407, 110, 426);
+  s[21] = RectSpot("main", "main", 13, 426, 110, 445, 104);
+  s[22] = RectSpot("setup", "setup", 13, 445, 110, 465, 70);
+  s[23] = RectSpot("ac prev box", "ac prev", 24, 329, 72, 360);
+  s[24] = RectSpot("ac next box", "ac next", 72, 329, 127, 360);
+  s[25] = RectSpot("ac list box", "ac list", 127, 329, 174, 360, 16);
+  s[26] = RectSpot("confirm", "confirm", 123, 367, 196, 473);
   return s;
 }
 
@@ -136,18 +131,16 @@ const char* ACInfoModelFile(int32_t modelIndex) {
   return nullptr;
 }
 
-std::span<const ACInfoItem> ACInfoItems() { return kItems; }
+std::span<const PlacedItem> ACInfoItems() { return kItems; }
 
-LayoutRect ACInfoFrame(int32_t item, int32_t frame) {
-  if (item == kConfirm) return {143 + 44 * frame, 837, 185 + 44 * frame, 909};
-  if (item == kPicture) return kACInfoPictureRect;
-  if (item == kText) return kACInfoTextRect;
-  return ShelvedFrames()[size_t(item)][size_t(frame)];
+PlacedFrame ACInfoFrame(int32_t item, int32_t frame) {
+  if (item == kConfirm) return {0, {143 + 44 * frame, 837, 185 + 44 * frame, 909}};
+  if (item == kPicture) return {frame + 1, kACInfoPictureRect};
+  if (item == kText) return {frame + 1, kACInfoTextRect};
+  return {0, ShelvedFrames()[size_t(item)][size_t(frame)]};
 }
 
-int32_t ACInfoFrameSurface(int32_t item, int32_t frame) { return item == kPicture || item == kText ? frame + 1 : 0; }
-
-std::span<const ACInfoSpot> ACInfoSpots() {
-  static const std::array<ACInfoSpot, kACInfoSpots> spots = BuildSpots();
+std::span<const PolygonSpot> ACInfoSpots() {
+  static const std::array<PolygonSpot, kACInfoSpots> spots = BuildSpots();
   return spots;
 }

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <span>
 
-#include "menus/front_end_layout.h"
+#include "menus/placed_controls.h"
 
 inline constexpr int32_t kACInfoPageId = 10;
 inline constexpr const char* kACInfoArt = "acinfo.bmp";
@@ -44,27 +44,12 @@ const char* ACInfoSurfaceName(int32_t surface);  // 1..26
 // does not show.
 const char* ACInfoModelFile(int32_t modelIndex);
 
-struct ACInfoItem {
-  const char* Name;
-  int32_t NumFrames;
-  LayoutPoint At;
-  int32_t Width, Height;
-  int32_t FrameDelay;
-  int32_t bHoverEnabled;
-};
-std::span<const ACInfoItem> ACInfoItems();
-// Frame `frame` of item `item` and the surface it lies in (0 the page art).
-LayoutRect ACInfoFrame(int32_t item, int32_t frame);
-int32_t ACInfoFrameSurface(int32_t item, int32_t frame);
+std::span<const PlacedItem> ACInfoItems();
+// Frame `frame` of item `item`: in the page art, or in the aircraft's
+// surface (frame + 1).
+PlacedFrame ACInfoFrame(int32_t item, int32_t frame);
 
-struct ACInfoSpot {
-  const char* Name;
-  const char* Item;
-  int32_t Value;
-  int32_t NumPoints;
-  LayoutPoint Points[4];  // clockwise on the screen
-};
-std::span<const ACInfoSpot> ACInfoSpots();
+std::span<const PolygonSpot> ACInfoSpots();
 // The knobs' centres.
 inline constexpr LayoutPoint kPitchKnobCentre = {43, 218};
 inline constexpr LayoutPoint kDistanceKnobCentre = {207, 218};

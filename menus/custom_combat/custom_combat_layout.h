@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <span>
 
-#include "menus/front_end_layout.h"
+#include "menus/placed_controls.h"
 
 inline constexpr int32_t kCustomCombatPageId = 9;
 inline constexpr const char* kCustomCombatArt = "ccombat.bmp";
@@ -23,26 +23,9 @@ inline constexpr int32_t kPlanePictureHeight = 88;
 inline constexpr int32_t kPlanePicturesPerRow = 4;
 inline constexpr int32_t kPlanePictureFrames = 26;
 
-struct CCombatItem {
-  const char* Name;
-  int32_t NumFrames;
-  LayoutPoint At;
-  int32_t Width, Height;
-  int32_t FrameDelay;
-  int32_t bHoverEnabled;
-  int32_t bPlanePicture;  // frames from the picture strip
-};
-
-struct CCombatSpot {
-  const char* Name;
-  const char* Item;  // the linked item
-  int32_t Value;
-  int32_t NumPoints;
-  LayoutPoint Points[4];  // clockwise on the screen, corners inclusive
-};
-
-std::span<const CCombatItem> CustomCombatItems();
-std::span<const CCombatSpot> CustomCombatSpots();
-// Frame `frame` of item `item`: in the page art, or in the picture strip.
-LayoutRect CustomCombatFrame(int32_t item, int32_t frame);
+std::span<const PlacedItem> CustomCombatItems();
+std::span<const PolygonSpot> CustomCombatSpots();
+// Frame `frame` of item `item`: in the page art, or in the picture strip
+// (associated surface 1).
+PlacedFrame CustomCombatFrame(int32_t item, int32_t frame);
 LayoutRect PlanePictureRect(int32_t frame);

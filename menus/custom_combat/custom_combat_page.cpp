@@ -372,42 +372,6 @@ void Click(const HotSpotHit& spot, CMenuPage* page, CGame* game) {
   RefreshPictures(page);
 }
 
-void DefineItems(CMenuPage* page) {
-  const auto items = CustomCombatItems();
-  page->NumItems = static_cast<int32_t>(items.size());
-  for (int32_t i = 0; i < page->NumItems; ++i) {
-    const CCombatItem& item = items[size_t(i)];
-    std::snprintf(page->szItemName[i], kArtNameSize, "%s", item.Name);
-    page->NumFrames[i] = item.NumFrames;
-    for (int32_t f = 0; f < item.NumFrames; ++f) {
-      const LayoutRect r = CustomCombatFrame(i, f);
-      page->FrameSurf[i][f] = item.bPlanePicture ? 1 : 0;
-      page->FrameRect[0][i][f] = r.left;
-      page->FrameRect[1][i][f] = r.top;
-      page->FrameRect[2][i][f] = r.right;
-      page->FrameRect[3][i][f] = r.bottom;
-    }
-    page->NumPositions[i] = 1;
-    page->ItemPos[0][i][0] = item.At.x;
-    page->ItemPos[1][i][0] = item.At.y;
-    page->bHoverEnabled[i] = item.bHoverEnabled;
-    page->FrameDelay[i] = item.FrameDelay;
-  }
-}
-
-void DefineSpots(CMenuPage* page) {
-  const auto spots = CustomCombatSpots();
-  page->HotSpots.NumSpots = static_cast<int32_t>(spots.size());
-  for (int32_t i = 0; i < page->HotSpots.NumSpots; ++i) {
-    const CCombatSpot& spot = spots[size_t(i)];
-    SpotPoint points[4];
-    for (int32_t k = 0; k < spot.NumPoints; ++k) {
-      points[k] = {static_cast<int16_t>(spot.Points[k].x), static_cast<int16_t>(spot.Points[k].y)};
-    }
-    page->HotSpots.AddHotSpot(i, spot.Name, spot.Item, spot.NumPoints, points, spot.Value);
-  }
-}
-
 }  // namespace
 
 void SetItemFrameByName(CMenuPage* page, int32_t frame, const char* name) { CMenuPage::SetItemState(page, name, frame); }
@@ -426,8 +390,8 @@ void def_CustomCombat(CMenuPage* page) {
   page->bAsscInUse[1] = 1;
   page->NextPageId = 3;
   page->PrevPageId = 3;
-  DefineItems(page);
-  DefineSpots(page);
+  DefinePlacedItems(page, CustomCombatItems(), CustomCombatFrame);
+  DefinePolygonSpots(page, CustomCombatSpots());
 }
 
 int sel_CustomCombat(int32_t event, HotSpotHit* spot, CMenuPage* page, CGame* game) {

@@ -56,7 +56,7 @@ class ACInfoPageTest : public kelvo_test::MenuShellTest {
     return int(found.size());
   }
   void ClickSpot(int index) {
-    const ACInfoSpot& spot = ACInfoSpots()[size_t(index)];
+    const PolygonSpot& spot = ACInfoSpots()[size_t(index)];
     int x = 0, y = 0;
     for (int k = 0; k < spot.NumPoints; ++k) {
       x += spot.Points[k].x;

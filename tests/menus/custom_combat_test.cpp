@@ -42,7 +42,7 @@ class CustomCombatTest : public kelvo_test::MenuEngineTest {
   void Enter() { DispatchPageEnter(page_, &world_.game); }
   // Clicks inside spot `index` (its corners' middle, the triangle's centroid).
   void Click(int index) {
-    const CCombatSpot& spot = CustomCombatSpots()[size_t(index)];
+    const PolygonSpot& spot = CustomCombatSpots()[size_t(index)];
     int x = 0, y = 0;
     for (int k = 0; k < spot.NumPoints; ++k) {
       x += spot.Points[k].x;

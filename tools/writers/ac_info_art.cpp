@@ -31,20 +31,20 @@ void PaintPage(Bmp8Image& image) {
   WriteCentred(image, 90, 160, 256, kLabelHeight, "heading", kMenuWhite);
   WriteCentred(image, 174, 240, 256, kLabelHeight, "distance", kMenuWhite);
   for (size_t i = 18; i < spots.size(); ++i) {
-    const ACInfoSpot& spot = spots[i];
+    const PolygonSpot& spot = spots[i];
     OutlineRect(image, {spot.Points[0].x, spot.Points[0].y, spot.Points[2].x + 1, spot.Points[2].y + 1}, kMenuDivider);
   }
 }
 
 // A knob's frame: every position's word where its spot points, the
 // frame's own lit.
-void PaintKnobFrame(Bmp8Image& image, const LayoutRect& cell, const ACInfoItem& item, int firstSpot,
+void PaintKnobFrame(Bmp8Image& image, const LayoutRect& cell, const PlacedItem& item, int firstSpot,
                     const char* const* labels, int frame) {
   FillRect(image, cell, kMenuButton);
   OutlineRect(image, cell, kMenuWhite);
   const auto spots = ACInfoSpots();
   for (int k = 0; k < item.NumFrames; ++k) {
-    const ACInfoSpot& spot = spots[size_t(firstSpot + k)];
+    const PolygonSpot& spot = spots[size_t(firstSpot + k)];
     const int x = (spot.Points[1].x + spot.Points[2].x) / 2 - item.At.x + cell.left;
     const int y = (spot.Points[1].y + spot.Points[2].y) / 2 - item.At.y + cell.top;
     const LayoutRect mark{std::max(x - 12, cell.left + 1), std::max(y - 6, cell.top + 1),
@@ -54,7 +54,7 @@ void PaintKnobFrame(Bmp8Image& image, const LayoutRect& cell, const ACInfoItem& 
   }
 }
 
-bool PaintKnob(Bmp8Image& image, const LayoutRect& cell, const ACInfoItem& item, int frame) {
+bool PaintKnob(Bmp8Image& image, const LayoutRect& cell, const PlacedItem& item, int frame) {
   const std::string name = item.Name;
   if (name == "pitch knob") PaintKnobFrame(image, cell, item, 0, kPitchLabels, frame);
   else if (name == "distance knob") PaintKnobFrame(image, cell, item, 5, kDistanceLabels, frame);
@@ -63,7 +63,7 @@ bool PaintKnob(Bmp8Image& image, const LayoutRect& cell, const ACInfoItem& item,
   return true;
 }
 
-std::string FrameLabel(const ACInfoItem& item, int frame) {
+std::string FrameLabel(const PlacedItem& item, int frame) {
   const std::string name = item.Name;
   if (name == "reset button") return "reset";
   if (name == "auto button") return "auto";
@@ -77,11 +77,11 @@ std::string FrameLabel(const ACInfoItem& item, int frame) {
 void PaintFrames(Bmp8Image& image) {
   const auto items = ACInfoItems();
   for (int i = 0; i < int(items.size()); ++i) {
-    const ACInfoItem& item = items[size_t(i)];
+    const PlacedItem& item = items[size_t(i)];
     for (int frame = 0; frame < item.NumFrames; ++frame) {
-      if (ACInfoFrameSurface(i, frame) != 0) continue;
-      if (PaintKnob(image, ACInfoFrame(i, frame), item, frame)) continue;
-      PaintFrameCell(image, ACInfoFrame(i, frame), FrameLabel(item, frame).c_str(), frame > 0);
+      const PlacedFrame placed = ACInfoFrame(i, frame);
+      if (placed.Surface != 0 || PaintKnob(image, placed.Rect, item, frame)) continue;
+      PaintFrameCell(image, placed.Rect, FrameLabel(item, frame).c_str(), frame > 0);
     }
   }
 }

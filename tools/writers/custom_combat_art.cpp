@@ -18,7 +18,7 @@ constexpr int kLabelHeight = 12;
 
 // Words for the frames that say what they show; other frames carry the
 // item's name and frame number.
-std::string FrameLabel(const CCombatItem& item, int frame) {
+std::string FrameLabel(const PlacedItem& item, int frame) {
   static const char* const kVisibility[6] = {"visibility", "1K", "3K", "6K", "10K", "clear"};
   static const char* const kTimes[4] = {"day", "dusk", "night", "dawn"};
   static const char* const kAltitudes[4] = {"10K", "20K", "30K", "40K"};
@@ -48,13 +48,13 @@ std::string FrameLabel(const CCombatItem& item, int frame) {
 void PaintPage(Bmp8Image& image) {
   PaintGradient(image);
   WriteCentred(image, 180, 460, 4, 24, "Custom Combat", kMenuTitle);
-  for (const CCombatSpot& spot : CustomCombatSpots()) {
+  for (const PolygonSpot& spot : CustomCombatSpots()) {
     if (spot.NumPoints != 4) continue;
     const LayoutRect area{spot.Points[0].x, spot.Points[0].y, spot.Points[2].x + 1, spot.Points[2].y + 1};
     if (area.right - area.left < 6 || area.bottom - area.top < 6) continue;
     OutlineRect(image, area, kMenuDivider);
   }
-  const CCombatSpot& tanks = CustomCombatSpots()[58];
+  const PolygonSpot& tanks = CustomCombatSpots()[58];
   for (int y = tanks.Points[0].y; y <= tanks.Points[2].y; ++y) {
     FillRect(image, {tanks.Points[0].x, y, tanks.Points[0].x + (y - tanks.Points[0].y) + 1, y + 1}, kMenuDivider);
   }
@@ -64,11 +64,11 @@ void PaintPage(Bmp8Image& image) {
 void PaintFrames(Bmp8Image& image) {
   const auto items = CustomCombatItems();
   for (int i = 0; i < int(items.size()); ++i) {
-    const CCombatItem& item = items[size_t(i)];
-    if (item.bPlanePicture) continue;
+    const PlacedItem& item = items[size_t(i)];
+    if (item.bFromSurfaces) continue;
     for (int frame = 0; frame < item.NumFrames; ++frame) {
       const bool lit = std::string(item.Name) == "confirm" ? frame > 0 : frame > 0 || item.NumFrames > 2;
-      PaintFrameCell(image, CustomCombatFrame(i, frame), FrameLabel(item, frame).c_str(), lit);
+      PaintFrameCell(image, CustomCombatFrame(i, frame).Rect, FrameLabel(item, frame).c_str(), lit);
     }
   }
 }
