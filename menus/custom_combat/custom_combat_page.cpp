@@ -64,14 +64,17 @@ void ShowStartAltitude(CMenuPage* page, int32_t frame) {
   SetItemFrameByName(page, frame, "start_alt_button");
 }
 
-void ShowAllySlot(CMenuPage* page, int32_t slot) {
-  SetItemFrameByName(page, slot - 1, "allies_ac_lites");
-  SetItemFrameByName(page, slot, "allies_ac_buttons");
-}
+// A side's slot lights and buttons.
+struct SlotItems {
+  const char* Lites;
+  const char* Buttons;
+};
+constexpr SlotItems kAllySlotItems = {"allies_ac_lites", "allies_ac_buttons"};
+constexpr SlotItems kEnemySlotItems = {"enemy_ac_lites", "enemy_ac_buttons"};
 
-void ShowEnemySlot(CMenuPage* page, int32_t slot) {
-  SetItemFrameByName(page, slot - 1, "enemy_ac_lites");
-  SetItemFrameByName(page, slot, "enemy_ac_buttons");
+void ShowSlot(CMenuPage* page, const SlotItems& items, int32_t slot) {
+  SetItemFrameByName(page, slot - 1, items.Lites);
+  SetItemFrameByName(page, slot, items.Buttons);
 }
 
 // A toggle is on where the aircraft are unlimited.
@@ -110,8 +113,8 @@ void ShowState(CMenuPage* page) {
   const CCombatState& s = State();
   SetItemFrameByName(page, 0, "allied_ac_type");
   SetItemFrameByName(page, 0, "enemy_ac_type");
-  ShowAllySlot(page, s.AllySlot);
-  ShowEnemySlot(page, s.EnemySlot);
+  ShowSlot(page, kAllySlotItems, s.AllySlot);
+  ShowSlot(page, kEnemySlotItems, s.EnemySlot);
   SetItemFrameByName(page, s.NumAllies - 1, "num_allies_knob");
   SetItemFrameByName(page, s.NumEnemies - 1, "num_enemy_knob");
   ShowStartAltitude(page, AltitudeFrame(s.StartZ));
@@ -241,19 +244,11 @@ void ChooseSkill(CMenuPage* page, int32_t& skill, const char* knob, int32_t k) {
   PlayClickSound(0);
 }
 
-void ChooseAllySlot(CMenuPage* page, int32_t slot) {
-  CCombatState& s = State();
-  if (s.NumAllies < slot) return;
-  ShowAllySlot(page, slot);
-  s.AllySlot = slot;
-  PlayClickSound(0);
-}
-
-void ChooseEnemySlot(CMenuPage* page, int32_t slot) {
-  CCombatState& s = State();
-  if (s.NumEnemies < slot) return;
-  ShowEnemySlot(page, slot);
-  s.EnemySlot = slot;
+// A slot beyond the side's count cannot be shown.
+void ChooseSlot(CMenuPage* page, const SlotItems& items, int32_t& shown, int32_t count, int32_t slot) {
+  if (count < slot) return;
+  ShowSlot(page, items, slot);
+  shown = slot;
   PlayClickSound(0);
 }
 
@@ -354,8 +349,8 @@ void ClickByIndex(int32_t i, CMenuPage* page) {
     ShowStartAltitude(page, i - 34);
     PlayClickSound(0);
   }
-  if (i >= 38 && i <= 41) ChooseAllySlot(page, i - 37);
-  if (i >= 42 && i <= 45) ChooseEnemySlot(page, i - 41);
+  if (i >= 38 && i <= 41) ChooseSlot(page, kAllySlotItems, s.AllySlot, s.NumAllies, i - 37);
+  if (i >= 42 && i <= 45) ChooseSlot(page, kEnemySlotItems, s.EnemySlot, s.NumEnemies, i - 41);
   if (i >= 46 && i <= 49) ChooseAllyCount(page, i - 45);
   if (i >= 50 && i <= 53) ChooseEnemyCount(page, i - 49);
   if (i >= 54 && i <= 57) {
