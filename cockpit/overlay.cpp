@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cockpit/instruments/device.h"
+#include "cockpit/views/console_devices.h"
 #include "cockpit/views/instrument_sets.h"
 #include "core/error_report.h"
 #include "core/execute_list.h"
@@ -126,9 +127,13 @@ void COverlay::FillViews(int32_t typeCode) {
 
 // A device that cannot be listed is deleted: the view owns only what it lists.
 void COverlay::CreateDevices(int32_t view, CockpitFamily family, int32_t timeOfDay) {
+  DeviceList& devices = Views[size_t(view)].Devices;
   for (const DialRow& row : DialRowsOf(family, view)) {
     CDevice* device = CreateDial(row, pWorld, timeOfDay);
-    if (device && !Views[size_t(view)].Devices.Append(device)) delete device;
+    if (device && !devices.Append(device)) delete device;
+  }
+  for (CDevice* device : CreateConsoleDevices(view, pGame, pExecuteList)) {
+    if (!devices.Append(device)) delete device;
   }
 }
 
