@@ -1,7 +1,10 @@
 // One cockpit frame of the F-51's auxiliary view (view 1, twelve dials): the
 // cockpit's Execute, the device pass queuing the panel, the screen layer's
 // panel blit and the needle pass through the 3D device, on a 640x400 back
-// buffer with the stand-in panel art.
+// buffer with the stand-in panel art. And one frame of each right-side
+// console view: the radio panel with a station change every frame and the
+// kneeboard (view 10), or with the moving map blinking over a flight at 60
+// frames a second (view 11).
 
 #include <benchmark/benchmark.h>
 
@@ -25,6 +28,7 @@
 #include "render/view/view_obj.h"
 #include "render/world/world.h"
 #include "sim/plane/plane_object.h"
+#include "tools/writers/console_art.h"
 #include "tools/writers/panel_art.h"
 
 namespace {
@@ -50,7 +54,7 @@ struct CockpitFlight {
   std::unique_ptr<CPlaneObject> plane;
   std::unique_ptr<COverlay> overlay;
 
-  CockpitFlight() {
+  explicit CockpitFlight(int32_t shownView) {
     pRenderContext = &context;
     context.pDevice = &device;
     context.MaxVertexCount = 4096;
@@ -76,7 +80,9 @@ struct CockpitFlight {
     game.ClientHeight = 400;
     game.bFlight = 1;
     std::string error;
-    writers::WriteArchive(archivePath, writers::PanelArtEntries(CockpitFamily::F51, 0), error);
+    std::vector<writers::ArchiveEntry> art = writers::PanelArtEntries(CockpitFamily::F51, 0);
+    for (writers::ArchiveEntry& entry : writers::TestFlightConsoleArtEntries()) art.push_back(std::move(entry));
+    writers::WriteArchive(archivePath, std::move(art), error);
     game.pRealTimeArt = new TamrelFile;
     game.pRealTimeArt->Open(archivePath.string().c_str(), 1);
     view = std::make_unique<CViewObj>(&game, &executeList, &postOffice, &gameHandle);
@@ -91,7 +97,7 @@ struct CockpitFlight {
     plane->SetOrientation(0.3f, 0.1f, 1.0f);
     world->pCameraObject = plane.get();
     overlay = std::make_unique<COverlay>(&game, &executeList, &postOffice, &gameHandle);
-    postOffice.Post(COCKPIT_VIEW_MESSAGE_CLASS, 1, 0, 0, nullptr);
+    postOffice.Post(COCKPIT_VIEW_MESSAGE_CLASS, shownView, 0, 0, nullptr);
   }
 
   ~CockpitFlight() {
@@ -113,7 +119,7 @@ struct CockpitFlight {
 };
 
 void BM_CockpitF51AuxiliaryViewFrame(benchmark::State& state) {
-  CockpitFlight flight;
+  CockpitFlight flight(1);
   if (!flight.Frame()) {
     state.SkipWithError("the cockpit frame failed");
     return;
@@ -124,5 +130,21 @@ void BM_CockpitF51AuxiliaryViewFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CockpitF51AuxiliaryViewFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_CockpitRightSideViewFrame(benchmark::State& state) {
+  CockpitFlight flight(int32_t(state.range(0)));
+  if (!flight.Frame()) {
+    state.SkipWithError("the cockpit frame failed");
+    return;
+  }
+  CPlaneObject& plane = *flight.plane;
+  for (auto _ : state) {
+    plane.RadioChannel = (plane.RadioChannel + 1) % 10;
+    plane.FrameTime += 1.0 / 60;
+    plane.vPosition.y += 10;
+    benchmark::DoNotOptimize(flight.Frame());
+  }
+}
+BENCHMARK(BM_CockpitRightSideViewFrame)->Arg(10)->Arg(11)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -186,6 +186,28 @@ std::vector<MovingMapEntry> Maps() {
   return maps;
 }
 
+// The kneeboards and maps the filter wants, then the symbols, drops and
+// black-out pictures.
+template <class Wanted>
+std::vector<ArchiveEntry> ConsoleEntries(Wanted wanted) {
+  std::vector<ArchiveEntry> entries;
+  for (const Kneeboard& board : Kneeboards()) {
+    if (wanted(board.name)) {
+      entries.push_back({board.name, EncodeBmp8(MakeKneeboard(board.title, board.subtitle, board.tint))});
+    }
+  }
+  for (const MovingMapEntry& map : Maps()) {
+    if (wanted(map.name)) entries.push_back({map.name, EncodeBmp8(MakeMovingMap(map.kind, map.tint, map.title))});
+  }
+  entries.push_back({"MoveMapAC.bmp", EncodeBmp8(MakeMapSymbols())});
+  const char* const drops[3] = {"Bloodrop_sm.bmp", "Bloodrop_med.bmp", "Bloodrop_lg.bmp"};
+  for (int size = 1; size <= 3; ++size) entries.push_back({drops[size - 1], EncodeBmp8(MakeBloodDrop(size))});
+  for (int level = 0; level < kBlackOutLevels; ++level) {
+    entries.push_back({"BlackOutOverlay" + std::to_string(level) + ".bmp", EncodeBmp8(MakeBlackOutOverlay(level))});
+  }
+  return entries;
+}
+
 }  // namespace
 
 Bmp8Image MakeKneeboard(const std::string& title, const std::string& subtitle, int tint) {
@@ -258,18 +280,14 @@ Bmp8Image MakeBlackOutOverlay(int level) {
 }
 
 std::vector<ArchiveEntry> ConsoleArtEntries() {
-  std::vector<ArchiveEntry> entries;
-  for (const Kneeboard& board : Kneeboards()) entries.push_back({board.name, EncodeBmp8(MakeKneeboard(board.title, board.subtitle, board.tint))});
-  for (const MovingMapEntry& map : Maps()) {
-    entries.push_back({map.name, EncodeBmp8(MakeMovingMap(map.kind, map.tint, map.title))});
-  }
-  entries.push_back({"MoveMapAC.bmp", EncodeBmp8(MakeMapSymbols())});
-  const char* const drops[3] = {"Bloodrop_sm.bmp", "Bloodrop_med.bmp", "Bloodrop_lg.bmp"};
-  for (int size = 1; size <= 3; ++size) entries.push_back({drops[size - 1], EncodeBmp8(MakeBloodDrop(size))});
-  for (int level = 0; level < kBlackOutLevels; ++level) {
-    entries.push_back({"BlackOutOverlay" + std::to_string(level) + ".bmp", EncodeBmp8(MakeBlackOutOverlay(level))});
-  }
-  return entries;
+  return ConsoleEntries([](const std::string&) { return true; });
+}
+
+std::vector<ArchiveEntry> TestFlightConsoleArtEntries() {
+  return ConsoleEntries([](const std::string& name) {
+    return name == EntryName(CustomCombatKneeboardName(false, 1)) || name == EntryName(CustomCombatMapName(false, 0)) ||
+           name == EntryName(kFirstKneeboardName) || name == EntryName(kFirstMapName);
+  });
 }
 
 }  // namespace writers
