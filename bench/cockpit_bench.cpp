@@ -1,10 +1,12 @@
 // One cockpit frame of the F-51's auxiliary view (view 1, twelve dials): the
 // cockpit's Execute, the device pass queuing the panel, the screen layer's
 // panel blit and the needle pass through the 3D device, on a 640x400 back
-// buffer with the stand-in panel art. And one frame of each right-side
-// console view: the radio panel with a station change every frame and the
-// kneeboard (view 10), or with the moving map blinking over a flight at 60
-// frames a second (view 11).
+// buffer with the stand-in panel art. And the main view's (view 0) panel
+// indicator pass alone: with nothing changed, and after a redraw request,
+// which copies every indicator's picture again. And one frame of each
+// right-side console view: the radio panel with a station change every
+// frame and the kneeboard (view 10), or with the moving map blinking over a
+// flight at 60 frames a second (view 11).
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +16,7 @@
 #include <string>
 
 #include "cockpit/overlay.h"
+#include "cockpit/panels/panel_device.h"
 #include "core/execute_list.h"
 #include "core/game.h"
 #include "core/post_office.h"
@@ -130,6 +133,40 @@ void BM_CockpitF51AuxiliaryViewFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CockpitF51AuxiliaryViewFrame)->Unit(benchmark::kMicrosecond);
+
+// The main view's panel indicator device, after a first frame has drawn it.
+CPanelDevice* MainPanelDevice(CockpitFlight& flight) {
+  CPanelDevice* panel = nullptr;
+  flight.overlay->Views[0].Devices.ForEach([&](CDevice* device) {
+    if (auto* found = dynamic_cast<CPanelDevice*>(device)) panel = found;
+  });
+  return flight.Frame() ? panel : nullptr;
+}
+
+void BM_CockpitF51MainPanelPassUnchanged(benchmark::State& state) {
+  CockpitFlight flight(0);
+  CPanelDevice* panel = MainPanelDevice(flight);
+  if (!panel) {
+    state.SkipWithError("no main panel device");
+    return;
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(panel->Draw(flight.overlay->pOverlaySurface));
+}
+BENCHMARK(BM_CockpitF51MainPanelPassUnchanged);
+
+void BM_CockpitF51MainPanelPassAfterRedrawRequest(benchmark::State& state) {
+  CockpitFlight flight(0);
+  CPanelDevice* panel = MainPanelDevice(flight);
+  if (!panel) {
+    state.SkipWithError("no main panel device");
+    return;
+  }
+  for (auto _ : state) {
+    panel->SetDirty();
+    benchmark::DoNotOptimize(panel->Draw(flight.overlay->pOverlaySurface));
+  }
+}
+BENCHMARK(BM_CockpitF51MainPanelPassAfterRedrawRequest)->Unit(benchmark::kMicrosecond);
 
 void BM_CockpitRightSideViewFrame(benchmark::State& state) {
   CockpitFlight flight(int32_t(state.range(0)));
