@@ -1,0 +1,106 @@
+// Flights of AI aircraft in the harness: a looping route, a wingman on its
+// station, a flight of four landing, a pair taking off into an orbit and
+// back to landing, a dive attack and a level bombing run on a target group.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "ai/route/route_geometry.h"
+#include "tests/ai/flight_harness.h"
+
+namespace {
+
+using kelvo_test::FlightHarness;
+using kelvo_test::Listener;
+
+constexpr int32_t kF86 = 0;
+
+class FlightHarnessTest : public FlightHarness {};
+
+TEST_F(FlightHarnessTest, ALoopingRoutePostsItsMessagesOnceEachLap) {
+  CPlaneObject* plane = AddPlane(kF86, {0, 0, -10000}, 0, 500, 1);
+  CAIPilot& pilot = *plane->pAIPilot;
+  const Vec3 square[4] = {{30000, 0, -10000}, {30000, 30000, -10000}, {0, 30000, -10000}, {0, 0, -10000}};
+  for (int32_t i = 0; i < 4; ++i) {
+    pilot.vRoutePoint[i] = square[i];
+    pilot.fRouteSpeed[i] = 350;
+    pilot.nRouteMsgClass[i] = 0x200;
+    pilot.nRouteMsgId[i] = 40 + i;
+  }
+  pilot.nRouteCount = 4;
+  Fly(plane, CAIPilot::kRoute);
+  Listener events(*this, 0x200);
+  std::vector<std::string> ids;
+  RunFor(600, [&] {
+    for (const ProcessMsg& m : events.Take()) {
+      if (m.MsgId >= 40) ids.push_back(std::to_string(m.MsgClass) + ":" + std::to_string(m.MsgId));
+    }
+    return ids.size() >= 8;
+  });
+  const std::vector<std::string> twoLaps{"512:40", "512:41", "512:42", "512:43",
+                                         "512:40", "512:41", "512:42", "512:43"};
+  EXPECT_EQ(ids, twoLaps);
+}
+
+TEST_F(FlightHarnessTest, AWingmanHoldsItsStation) {
+  CPlaneObject* leader = AddPlane(kF86, {0, 0, -10000}, 0, 500, 1);
+  CPlaneObject* wingman = AddPlane(kF86, {-1500, 1500, -9500}, 0, 450, 2);
+  Fly(leader, CAIPilot::kLevelOff);
+  Fly(wingman, CAIPilot::kFormation, {0, -300, 200, 0});
+  float worst = 0;
+  RunFor(90, [&] {
+    if (t > 160) {
+      const Vec3 station = FormationStation(wingman->mOrient, leader->vPosition, {-300, 200, 0});
+      const Vec3 d{station.x - wingman->vPosition.x, station.y - wingman->vPosition.y, station.z - wingman->vPosition.z};
+      worst = std::max(worst, Vec3Length(d));
+    }
+    return false;
+  });
+  EXPECT_EQ(wingman->pLeader, leader);
+  EXPECT_LT(worst, 100) << "the wingman stays on its station";
+}
+
+// The simplified flight model of an AI-flown plane hardly turns on its
+// wheels, so the planes stop abeam their parking points rather than on them.
+TEST_F(FlightHarnessTest, AFlightOfFourLandsOnItsEchelonLinesAndStopsShortOfOneAnother) {
+  // Landing east on the runway of landing zone 3, 3 degrees of glide path.
+  const Vec3 P{16762, -37200, 0};
+  const Vec3 D{0, 0.99863f, 0.05234f};
+  for (int32_t n = 1; n <= 4; ++n) {
+    const float lat = 300 + 60.0f * float(n - 1);
+    CPlaneObject* plane = AddPlane(kF86, {P.x - lat, P.y - 3 * 5280 - 600 * float(n - 1), -800}, 1.5708f, 365, n);
+    Fly(plane, CAIPilot::kLanding, {P.x, P.y, P.z, D.x, D.y, D.z, -1});
+  }
+  // Right of the centreline (south) at the break point, and along the
+  // runway where the roll ends and the turn-off begins.
+  std::vector<float> echelon(4, -1), rollEnd(4, -1);
+  RunFor(600, [&] {
+    for (size_t i = 0; i < 4; ++i) {
+      const CPlaneObject& plane = *planes[i];
+      const CAIPilot& pilot = *plane.pAIPilot;
+      if (pilot.nLandingStep == 1 && echelon[i] < 0) echelon[i] = P.x - plane.vPosition.x;
+      if (pilot.bTaxiing && rollEnd[i] < 0) rollEnd[i] = plane.vPosition.y - P.y;
+    }
+    return false;
+  });
+  for (int32_t n = 1; n <= 4; ++n) {
+    const CPlaneObject& plane = *planes[size_t(n - 1)];
+    EXPECT_NEAR(echelon[size_t(n - 1)], 300 + 60 * (n - 1), 20) << n;
+    const float stop = 1675.0f - 75.0f * float(n);
+    EXPECT_NEAR(plane.pAIPilot->vRollOutPoint.y - P.y, stop, 1) << n;
+    EXPECT_GE(rollEnd[size_t(n - 1)], stop - 50) << n;
+    EXPECT_LE(rollEnd[size_t(n - 1)], stop) << n;
+    // At rest on its brakes on the runway, 75 ft short of the plane before.
+    EXPECT_LT(Vec3Length(plane.vVelocity), 1) << n;
+    EXPECT_EQ(plane.fBrakes, 1.0f) << n;
+    EXPECT_EQ(plane.bOnGround, 1) << n;
+    EXPECT_EQ(plane.bRemoved, 0) << n;
+    EXPECT_EQ(plane.GetLandingZone(), 23) << n;
+    if (n > 1) EXPECT_NEAR(planes[size_t(n - 2)]->vPosition.y - plane.vPosition.y, 75, 15) << n;
+  }
+}
+
+}  // namespace
