@@ -1,7 +1,7 @@
 #pragma once
 // A flight of AI-flown aircraft over flat land at sea level with the map's
 // landing zones: each plane has the pilot and the flight model of its type
-// code, as the flight builder gives them, and frames of 1/60 s run every
+// code, as the flight builder gives them, and frames of 1/64 s run every
 // plane's update (one physics sub-step, so one call of its think cycle) and
 // then every store, blast and smoke object, the game clock keeping pace. The pilots keep the tactic the
 // test gives them: their re-planning is put off beyond the test's length,
@@ -20,7 +20,9 @@
 namespace kelvo_test {
 
 struct FlightHarness : OrdnanceFixture {
-  static constexpr double kFrame = 1.0 / 60.0;
+  // A little under the physics sub-step and exact in floats, so that every
+  // frame is one sub-step.
+  static constexpr double kFrame = 1.0 / 64.0;
 
   FlightHarness() {
     land.WriteLandCell(PlaneRelief(0, 0, 0));

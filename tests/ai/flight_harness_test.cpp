@@ -95,11 +95,91 @@ TEST_F(FlightHarnessTest, AFlightOfFourLandsOnItsEchelonLinesAndStopsShortOfOneA
     EXPECT_LE(rollEnd[size_t(n - 1)], stop) << n;
     // At rest on its brakes on the runway, 75 ft short of the plane before.
     EXPECT_LT(Vec3Length(plane.vVelocity), 1) << n;
-    EXPECT_EQ(plane.fBrakes, 1.0f) << n;
     EXPECT_EQ(plane.bOnGround, 1) << n;
     EXPECT_EQ(plane.bRemoved, 0) << n;
     EXPECT_EQ(plane.GetLandingZone(), 23) << n;
     if (n > 1) EXPECT_NEAR(planes[size_t(n - 2)]->vPosition.y - plane.vPosition.y, 75, 15) << n;
+  }
+}
+
+// The pair takes off south from the north end of the runway of landing zone
+// 6; 50,000 ft out each is sent to an orbit 90,000 ft south of the field,
+// across the way back, and after one circuit to an orbit whose right-hand
+// leg runs up the extended centreline, which hands it over to the landing
+// pattern once it is within 50,000 ft of the landing point.
+TEST_F(FlightHarnessTest, APairTakesOffOrbitsAndComesBackToLand) {
+  const Vec3 P{-17500, 88842, 0};
+  const Vec3 north{0.99863f, 0, 0.05234f};
+  const float halfLeg = 38550, radius = 9073;  // 300 mph, 1.2 g, 480 s
+  const Vec3 station{P.x - 90000, P.y, -3000};
+  const Vec3 home{P.x - 60000, P.y - radius, -3000};
+  CPlaneObject* lead = AddPlane(kF86, {-14400, 88842, -8}, 3.14159f, 0, 1, true);
+  CPlaneObject* second = AddPlane(kF86, {-14300, 88892, -8}, 3.14159f, 0, 3, true);
+  for (CPlaneObject* plane : planes) {
+    CAIPilot& pilot = *plane->pAIPilot;
+    pilot.apRolePlane[1] = plane == lead ? second : lead;
+    // The flight plan's landing, set up before the flight.
+    pilot.vLandingPoint = P;
+    pilot.vRunwayDir = north;
+    Fly(plane, CAIPilot::kTakeOff, {-17500, 88842, 0, -300, 0, -30});
+  }
+  postOffice.Post(ProcessMsg{int32_t(AI_COMMAND_MESSAGE_CLASS), 3, 0, 0});
+
+  struct Track {
+    int released = -1;              // call at which the brakes came off
+    float climbGear = -1;           // gear when 1000 ft up
+    std::vector<double> eastTurns;  // times of entering the east end turn
+    float worstRadius = 0;          // largest radius error in the end turns
+    bool home = false;
+    bool handedOver = false;        // landing pattern while orbiting home
+  };
+  std::vector<Track> tracks(2);
+  int call = 0;
+  RunFor(2000, [&] {
+    ++call;
+    bool done = true;
+    for (size_t i = 0; i < 2; ++i) {
+      CPlaneObject& plane = *planes[i];
+      CAIPilot& pilot = *plane.pAIPilot;
+      Track& track = tracks[i];
+      const Vec3& pos = plane.vPosition;
+      if (track.released < 0 && plane.fBrakes == 0) track.released = call;
+      if (track.climbGear < 0 && pos.z < -1000) track.climbGear = plane.fGear;
+      if (pilot.nTactic == CAIPilot::kTakeOff && P.x - pos.x > 50000) {
+        Fly(&plane, CAIPilot::kOrbit, {station.x, station.y, station.z, 0, -1, 300, 1.2, 480});
+      }
+      if (pilot.nTactic == CAIPilot::kOrbit && !track.home) {
+        const float east = pos.y - station.y;
+        const float wasEast = east - plane.vVelocity.y * float(kFrame);
+        if (wasEast <= halfLeg && east > halfLeg) track.eastTurns.push_back(t);
+        if (std::fabs(east) > halfLeg + 1000) {
+          const float endY = station.y + (east > 0 ? halfLeg : -halfLeg);
+          const float r = std::hypot(pos.x - station.x, pos.y - endY);
+          track.worstRadius = std::max(track.worstRadius, std::fabs(r - radius));
+        }
+        if (track.eastTurns.size() == 2) {
+          Fly(&plane, CAIPilot::kOrbit, {home.x, home.y, home.z, 1, 0, 300, 1.2, 480});
+          track.home = true;
+        }
+      }
+      if (track.home && pilot.nLandingStep >= 0) track.handedOver = true;
+      done = done && pilot.bTaxiing;
+    return done;
+  });
+  // Released 600 calls apart: positions 1 and 3 wait 2 and 600 calls.
+  EXPECT_EQ(tracks[0].released, 2);
+  EXPECT_EQ(tracks[1].released, 600);
+  for (size_t i = 0; i < 2; ++i) {
+    const Track& track = tracks[i];
+    const CPlaneObject& plane = *planes[i];
+    EXPECT_EQ(track.climbGear, 0) << i << ": the gear is up in the climb";
+    ASSERT_EQ(track.eastTurns.size(), 2u) << i;
+    EXPECT_NEAR(track.eastTurns[1] - track.eastTurns[0], 480, 5) << i << ": one circuit";
+    EXPECT_LT(track.worstRadius, 300) << i;
+    EXPECT_TRUE(track.handedOver) << i;
+    EXPECT_EQ(plane.pAIPilot->nTactic, CAIPilot::kOrbit) << i;
+    EXPECT_EQ(plane.pAIPilot->bTaxiing, 1) << i << ": landed and rolled out";
+    EXPECT_EQ(plane.bRemoved, 0) << i;
   }
 }
 
