@@ -164,6 +164,7 @@ TEST_F(FlightHarnessTest, APairTakesOffOrbitsAndComesBackToLand) {
       }
       if (track.home && pilot.nLandingStep >= 0) track.handedOver = true;
       done = done && pilot.bTaxiing;
+    }
     return done;
   });
   // Released 600 calls apart: positions 1 and 3 wait 2 and 600 calls.
