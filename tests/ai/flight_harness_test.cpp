@@ -5,10 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "ai/route/route_geometry.h"
+#include "render/model/material.h"
+#include "render/targets/target_group_instance.h"
+#include "render/targets/target_group_model.h"
+#include "render/targets/target_group_object.h"
 #include "tests/ai/flight_harness.h"
 
 namespace {
@@ -16,9 +22,64 @@ namespace {
 using kelvo_test::FlightHarness;
 using kelvo_test::Listener;
 
-constexpr int32_t kF86 = 0;
+constexpr int32_t kF86 = 0, kB29 = 11;
+constexpr int32_t kGroupModel = 200;
 
-class FlightHarnessTest : public FlightHarness {};
+class FlightHarnessTest : public FlightHarness {
+ protected:
+  // The stores released since the last call, by kind, with the frame time
+  // and the releasing plane's height.
+  struct Release {
+    int32_t kind;
+    double t;
+    float height;
+  };
+  std::vector<Release> NewStores(const CPlaneObject& plane) {
+    std::vector<Release> released;
+    for (auto* node = world->Objects.pHead; node; node = node->pNext) {
+      if (node->pItem->nKind != kKindOrdnance) continue;
+      auto* store = static_cast<COrdnanceObj*>(node->pItem);
+      if (store->Owner != plane.nPlaneId || !seen.insert(store).second) continue;
+      released.push_back({store->Kind, t, -plane.vPosition.z});
+    }
+    return released;
+  }
+
+  // A target group on the ground: a 20 ft box at each offset north and east
+  // of a point.
+  CTargetGroup& TargetGroup(const Vec3& at, const std::vector<Vec3>& offsets) {
+    auto* model = new CTargetGroupModel;
+    model->type = kModelTargetGroup;
+    model->modelIndex = kGroupModel;
+    EXPECT_EQ(world->AddModel(model), 1);
+    targets = new CTargetGroupObject(&game, &executeList, &postOffice, &gameHandle, world.get(), 0);
+    auto group = std::make_unique<CTargetGroup>();
+    group->pWorld = world.get();
+    group->groupNumber = 4;
+    group->pVisual = dynamic_cast<CTargetGroupInstance*>(world->CreateVisual(kGroupModel, kTargetList));
+    group->boxMin = {at.x - 2000, at.y - 2000, -500};
+    group->boxMax = {at.x + 2000, at.y + 2000, 500};
+    for (const Vec3& offset : offsets) {
+      CTarget target;
+      target.id = int32_t(group->targets.size());
+      target.globalId = target.id + 4000;
+      target.entryId = group->pVisual ? group->pVisual->AddTarget(1) : 0;
+      target.strength = 100000;
+      target.offset = offset;
+      target.worldPosition = {at.x + offset.x, at.y + offset.y, 0};
+      const Vec3& w = target.worldPosition;
+      target.boxMin = {w.x - 10, w.y - 10, -20};
+      target.boxMax = {w.x + 10, w.y + 10, 0};
+      target.centre = {w.x, w.y, -10};
+      group->targets.push_back(target);
+    }
+    targets->Groups.push_back(std::move(group));
+    return *targets->Groups.back();
+  }
+
+  std::set<const COrdnanceObj*> seen;
+  CTargetGroupObject* targets = nullptr;
+};
 
 TEST_F(FlightHarnessTest, ALoopingRoutePostsItsMessagesOnceEachLap) {
   CPlaneObject* plane = AddPlane(kF86, {0, 0, -10000}, 0, 500, 1);
@@ -182,6 +243,58 @@ TEST_F(FlightHarnessTest, APairTakesOffOrbitsAndComesBackToLand) {
     EXPECT_EQ(plane.pAIPilot->bTaxiing, 1) << i << ": landed and rolled out";
     EXPECT_EQ(plane.bRemoved, 0) << i;
   }
+}
+
+TEST_F(FlightHarnessTest, ADiveReleasesRocketsAndBombsInPairs) {
+  const Vec3 S{0, 40000, 0};
+  CPlaneObject* plane = AddPlane(kF86, {0, 20000, -5000}, 1.5708f, 500, 1);
+  plane->nRockets = 4;
+  plane->nBombs = 2;
+  Fly(plane, CAIPilot::kStrike, {S.x, S.y, S.z, 0, 1, 0});
+  EXPECT_EQ(plane->pAIPilot->nTacticTimer, 120) << "the leader waits 120 calls";
+  EXPECT_EQ(plane->pAIPilot->nWeaponKind, 0) << "bombs aboard";
+  std::vector<Release> released;
+  RunFor(60, [&] {
+    for (const Release& r : NewStores(*plane)) released.push_back(r);
+    return released.size() == 6;
+  });
+  ASSERT_EQ(released.size(), 6u);
+  const int32_t kinds[6] = {kOrdnanceRocket, kOrdnanceRocket, kOrdnanceRocket, kOrdnanceRocket,
+                            kOrdnanceBomb, kOrdnanceBomb};
+  for (size_t k = 0; k < 6; ++k) {
+    EXPECT_EQ(released[k].kind, kinds[k]) << k;
+    EXPECT_LT(released[k].height, 2500) << k << ": released in the dive, low";
+  }
+  for (size_t k = 0; k < 6; k += 2) {
+    EXPECT_EQ(released[k].t, released[k + 1].t) << k << ": a pair leaves together";
+    if (k > 0) EXPECT_GT(released[k].t - released[k - 1].t, 0.125) << k;
+  }
+  EXPECT_EQ(plane->nRockets, 0);
+  EXPECT_EQ(plane->nBombs, 0);
+}
+
+TEST_F(FlightHarnessTest, ABomberReleasesOnItsRunAndDamagesTheTargetGroup) {
+  const Vec3 S{0, 40000, 0};
+  CTargetGroup& group = TargetGroup(S, {{0, -400, 0}, {0, -200, 0}, {0, 0, 0}, {0, 200, 0}, {0, 400, 0},
+                                        {150, 0, 0}, {-150, 0, 0}});
+  CPlaneObject* bomber = AddPlane(kB29, {0, 40000 - 6 * 5280, -5000}, 1.5708f, 293, 1);
+  bomber->nBombs = 10;
+  Fly(bomber, CAIPilot::kStrike, {S.x, S.y, S.z, 0, 1, 0});
+  std::vector<Release> released;
+  RunFor(200, [&] {
+    for (const Release& r : NewStores(*bomber)) released.push_back(r);
+    return false;
+  });
+  ASSERT_EQ(released.size(), 10u);
+  for (size_t k = 0; k < 10; k += 2) {
+    EXPECT_EQ(released[k].kind, kOrdnanceBomb);
+    EXPECT_EQ(released[k].t, released[k + 1].t) << k;
+    if (k > 0) EXPECT_GT(released[k].t - released[k - 1].t, 0.25) << k;
+    EXPECT_NEAR(released[k].height, 5000, 300) << k << ": a level run 5000 ft above the target";
+  }
+  int damaged = 0;
+  for (const CTarget& target : group.targets) damaged += target.damage > 0;
+  EXPECT_GT(damaged, 0) << "the bombs fall on the target group";
 }
 
 }  // namespace
