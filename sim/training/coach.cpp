@@ -91,10 +91,13 @@ void CTraining::ReactTooFast() {
 void CTraining::CheckDeviation() {
   if (!pCurrent || bCoachOff) return;
   const float* tol = pCurrent->Tol;
+  // 25 seconds after a take-over the lesson ends; its end cue is the last
+  // the coach speaks.
   if (bTakenOver && bEndAfterTakeOver && fNow > fTakenOverTime + kTakeOverEnd) {
     bLessonOver = 1;
     PlayCue(Cue(kLessonEnd, 1), kInterrupt);
     pPlane->bInputLocked = 0;
+    return;
   }
   // Each finding: the deviation flag, and the row's reaction when due.
   auto found = [this](int32_t row, auto react) {
