@@ -16,8 +16,12 @@ constexpr int32_t kButtonsLeft = 4;
 constexpr StandInButton kBack[] = {{"previous", kButtonPrevious}, {"main", kMainMenu}};
 constexpr StandInButton kCustomCombat[] = {{"my aircraft", 15}, {"all aircraft", 16}, {"fly now", kFlyPageId},
                                            {"previous", kButtonPrevious}, {"main", kMainMenu}};
-constexpr StandInButton kUsBase[] = {{"barracks", 20}, {"ops", 22}, {"previous", kButtonPrevious}, {"main", kMainMenu}};
-constexpr StandInButton kRusBase[] = {{"barracks", 38}, {"ops", 52}, {"previous", kButtonPrevious}, {"main", kMainMenu}};
+constexpr StandInButton kUsBase[] = {
+    {"barracks", 20}, {"ops", 22}, {"previous", kButtonPrevious}, {"main", kMainMenu}, {"briefing", 23}};
+constexpr StandInButton kRusBase[] = {
+    {"barracks", 38}, {"ops", 52}, {"previous", kButtonPrevious}, {"main", kMainMenu}, {"briefing", 60}};
+// The briefing rooms fly the pilot's current mission.
+constexpr StandInButton kBriefing[] = {{"previous", kButtonPrevious}, {"main", kMainMenu}, {"fly", kFlyPageId}};
 
 // The rows of the aircraft list pages are hot spots of their own (see the
 // list pages' layout); their stand-ins carry only the way out.
@@ -34,7 +38,7 @@ constexpr StandInPageLayout kLayouts[] = {
     {28, "F86 fltline", "page28.bmp", 480, kBack},
     {22, "usaf ops", "page22.bmp", 480, kBack},
     {29, "usaf readmail", "page29.bmp", 480, kBack},
-    {23, "usaf brief", "page23.bmp", 480, kBack},
+    {23, "usaf brief", "page23.bmp", 480, kBriefing},
     {45, "usaf msn text", "page45.bmp", 480, kBack},
     {24, "Nose Art Album", "page24.bmp", 480, kBack},
     {10, "ACINFO", "acinfo.bmp", 960, kBack},
@@ -49,15 +53,13 @@ constexpr StandInPageLayout kLayouts[] = {
     {53, "RUS file cab", "page53.bmp", 480, kBack},
     {54, "RUS lead file", "page54.bmp", 480, kBack},
     {44, "russian view yourfile", "page44.bmp", 480, kBack},
-    {60, "RUS brief", "page60.bmp", 480, kBack},
+    {60, "RUS brief", "page60.bmp", 480, kBriefing},
     {61, "RUS msn text", "page61.bmp", 480, kBack},
     {62, "YAK fltline", "page62.bmp", 480, kBack},
     {63, "MIG fltline", "page63.bmp", 480, kBack},
     {64, "RUS readmail", "page64.bmp", 480, kBack},
     {65, "RUS recon map", "page65.bmp", 480, kBack},
     {66, "RUS map", "page66.bmp", 480, kBack},
-    {69, "USAF debrief menu page", "page69.bmp", 480, kBack},
-    {80, "Msn Over menu page", "page80.bmp", 480, kBack},
     {85, "US retirement File", "page85.bmp", 480, kBack},
     {86, "russian view yourfile", "page86.bmp", 480, kBack},
     {87, "US View Awards", "page87.bmp", 480, kBack},

@@ -1,6 +1,7 @@
 #include "menus/service_pilot.h"
 
 #include "career/af_player_data.h"
+#include "career/navy_player_data.h"
 #include "career/rus_player_data.h"
 #include "core/game.h"
 
@@ -8,4 +9,10 @@ CPlayerData* ServicePilot(CGame* game) {
   if (game->Service == 1) return game->pAFPilot;
   if (game->Service == 3) return game->pRusPilot;
   return nullptr;
+}
+
+void SetTourAircraft(CGame* game) {
+  if (game->Service == 1 && game->pAFPilot) game->pAFPilot->SyncAircraft();
+  if (game->Service == 2 && game->pNavyPilot) game->pNavyPilot->SyncAircraft();
+  if (game->Service == 3 && game->pRusPilot) game->pRusPilot->SyncAircraft();
 }

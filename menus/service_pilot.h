@@ -7,3 +7,7 @@ class CGame;
 class CPlayerData;
 
 CPlayerData* ServicePilot(CGame* game);
+
+// A career flight flies the aircraft of the current pilot's tour, whatever
+// code another page left in his record.
+void SetTourAircraft(CGame* game);
