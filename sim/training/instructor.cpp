@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "ai/ai_pilot.h"
+#include "ai/pilot/ai_pilot.h"
 #include "core/vec3.h"
 #include "flight/gear/gear_table.h"
 #include "sim/plane/force_feedback_monitor.h"
@@ -84,7 +84,7 @@ void CTraining::GroundProximity() {
       PlayCue(Cue(kGroundRow, check.Count), kInterrupt);
     }
     pPlane->bInputLocked = 1;
-    pilot->FlyLevel(pPlane);
+    pilot->LevelOff(*pPlane);
   } else if (bRecovering && pPlane->fHeightAboveGround > kRecoveredHeight) {
     EngageAltitudeHold();
     float roll = 0, pitch = 0, heading = 0;
@@ -187,10 +187,10 @@ void CTraining::ResetSlotPlane(CPlaneObject* plane, const StartState& start) {
   if (plane->fGear < 1.0f) plane->fFlaps = start.fFlaps;
   plane->fBrakes = start.fBrakes;
   if (CAIPilot* pilot = plane->pAIPilot) {
-    pilot->CurrentWaypoint = start.Waypoint;
+    pilot->nWaypoint = start.Waypoint;
     if (start.Waypoint >= 0 && start.Waypoint < CAIPilot::kNumWaypoints)
-      pilot->CurrentTactic = pilot->Waypoints[start.Waypoint].Tactic;
-    pilot->RouteIndex = 0;
+      pilot->nTactic = pilot->nWaypointTactic = pilot->aWaypoints[start.Waypoint].nTactic;
+    pilot->nRouteIndex = 0;
   }
   if (TrainingType >= 3 && TrainingType <= 6) {
     plane->vForce = plane->vMoment = {0, 0, 0};

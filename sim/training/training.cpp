@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ai/ai_pilot.h"
+#include "ai/pilot/ai_pilot.h"
 #include "core/error_report.h"
 #include "core/execute_list.h"
 #include "core/game.h"
@@ -82,7 +82,7 @@ void CTraining::RecordStartStates() {
     start.fFlaps = plane.fFlaps;
     start.fBrakes = plane.fBrakes;
     start.bGearRequest = plane.bGearRequest;
-    start.Waypoint = plane.pAIPilot ? plane.pAIPilot->CurrentWaypoint : -1;
+    start.Waypoint = plane.pAIPilot ? plane.pAIPilot->nWaypoint : -1;
   };
   record(*pPlane, PlayerStart);
   if (!pPlane->pAIPilot) return;

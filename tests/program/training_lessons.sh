@@ -67,19 +67,20 @@ every() {  # every FIRST LAST STEP WHAT: the line at each pass
   while [ "$pass" -le "$2" ]; do echo "$pass $4"; pass=$((pass + $3)); done
 }
 
-# fly NAME FRAMES: runs the lesson of NAME.txt in a copy of the data set.
+# fly NAME FRAMES: runs the lesson of NAME.txt in a copy of the data set,
+# keeps its trace as NAME.trace and removes the copy.
 fly() {
-  rm -rf "$work/$1.run" && cp -r "$work/data" "$work/$1.run" && mv "$work/$1.txt" "$work/$1.run/input.txt"
-  (cd "$work/$1.run" && KELVO_DEBUG_TRACE=1 KELVO_FIXED_STEP_MS=16 KELVO_MAX_FRAMES=$2 KELVO_INPUT_SCRIPT=input.txt \
-    KELVO_AUDIO_CAPTURE=mix.wav "$kelvoryn" > /dev/null 2> trace.txt)
-  rm -f "$work/$1.run/mix.wav"
+  rm -rf "$work/run" && cp -r "$work/data" "$work/run" && mv "$work/$1.txt" "$work/run/input.txt"
+  (cd "$work/run" && KELVO_DEBUG_TRACE=1 KELVO_FIXED_STEP_MS=16 KELVO_MAX_FRAMES=$2 KELVO_INPUT_SCRIPT=input.txt \
+    KELVO_AUDIO_CAPTURE=mix.wav "$kelvoryn" > /dev/null 2> "$work/$1.trace")
+  rm -rf "$work/run"
 }
 # expect NAME CUE...: the lesson spoke these cues in this order (others may
 # come between).
 expect() {
   name=$1
   shift
-  spoken=$(sed -n 's/^Training: cue //p' "$work/$name.run/trace.txt" | tr '\n' ' ')
+  spoken=$(sed -n 's/^Training: cue //p' "$work/$name.trace" | tr '\n' ' ')
   echo "$spoken" | awk -v want="$*" '{
     n = split(want, w, " "); i = 1
     for (f = 1; f <= NF && i <= n; f++) if ($f == w[i]) i++
@@ -111,4 +112,5 @@ expect ground_attack_f51 6881 6882 6885 6886 6894
 { ussr_walk $ground_attack; echo "1300 text u"; } > "$work/ground_attack_yak9.txt"
 fly ground_attack_yak9 1900
 expect ground_attack_yak9 6983 6984 6985 6986 6989
+rm -rf "$work/data"
 echo "training lessons: ok"

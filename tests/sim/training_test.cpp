@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "ai/ai_pilot.h"
+#include "ai/pilot/ai_pilot.h"
 #include "career/af_player_data.h"
 #include "core/system_requests.h"
 #include "sim/training/training.h"

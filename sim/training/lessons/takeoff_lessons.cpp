@@ -4,7 +4,7 @@
 // Yak-18 lessons share one script and the T-33 and MiG-15UTI lessons
 // another, each with its own cues.
 
-#include "ai/ai_pilot.h"
+#include "ai/pilot/ai_pilot.h"
 #include "career/af_player_data.h"
 #include "core/game.h"
 #include "platform/random.h"
