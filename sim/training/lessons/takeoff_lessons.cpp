@@ -86,13 +86,46 @@ struct Script {
   void SetTrained() const {
     if (t.pGame->pAFPilot) t.pGame->pAFPilot->SetTrained();
   }
-  // At the touchdown: a good one inside the box sets B.
-  void Touchdown() const {
-    if (!plane.bOnGround || F[0]) return;
-    F[0] = 1;
-    if (InsideBox(plane) && plane.vBodyVelocity.z < kGoodSinkRate) {
-      F[1] = 1;
-      t.bGoodTouchdown = 1;
+  // Waypoint 75: a good touchdown inside the box sets B; standing inside
+  // the box after one is a good landing, anything else on the ground a
+  // failed one.
+  template <class Good, class Failed>
+  void Touchdown(Good good, Failed failed) const {
+    if (plane.bOnGround && !F[0]) {
+      F[0] = 1;
+      if (InsideBox(plane) && plane.vBodyVelocity.z < kGoodSinkRate) {
+        F[1] = 1;
+        t.bGoodTouchdown = 1;
+      }
+    }
+    if (plane.fSpeed < kStopped && t.bGoodTouchdown && !F[2]) {
+      F[2] = 1;
+      if (InsideBox(plane)) good();
+    }
+    if (plane.bOnGround && !F[3] && !(InsideBoxIncluded(plane) && t.bGoodTouchdown)) {
+      Over();
+      F[3] = 1;
+      failed();
+    }
+  }
+  // Waypoint 80: taking off again ends the lesson; standing, the landing is
+  // judged as at waypoint 75.
+  template <class Good, class Failed>
+  void RollOut(int32_t overshoot, int32_t end, bool stopped, Good good, Failed failed) const {
+    if (Airborne() && !F[0]) {
+      F[0] = 1;
+      Queue(overshoot);
+      Over();
+      Queue(end);
+    } else if (plane.bOnGround && stopped) {
+      if (InsideBox(plane) && t.bGoodTouchdown && !F[1]) {
+        F[1] = 1;
+        good();
+      } else if (!(InsideBoxIncluded(plane) && t.bGoodTouchdown) && !F[1]) {
+        Over();
+        F[1] = 1;
+        failed();
+      }
     }
   }
 };
@@ -244,36 +277,8 @@ void CTraining::StepPropTakeoff(const PropTakeoffCues& cues) {
         F[0] = 1;
       }
       break;
-    case 75:
-      x.Touchdown();
-      if (pPlane->fSpeed < kStopped && bGoodTouchdown && !F[2]) {
-        F[2] = 1;
-        if (InsideBox(*pPlane)) goodLanding();
-      }
-      if (pPlane->bOnGround && !F[3] && !(InsideBoxIncluded(*pPlane) && bGoodTouchdown)) {
-        x.Over();
-        F[3] = 1;
-        failedLanding();
-      }
-      break;
-    case 80:
-      if (x.Airborne() && !F[0]) {
-        F[0] = 1;
-        x.Queue(cues.overshoot);
-        x.Over();
-        x.Queue(cues.end);
-      } else if (pPlane->bOnGround && pPlane->fSpeed < kStopped) {
-        if (InsideBox(*pPlane) && bGoodTouchdown && !F[1]) {
-          F[1] = 1;
-          goodLanding();
-        } else if (InsideBoxIncluded(*pPlane) && bGoodTouchdown) {
-        } else if (!F[1]) {
-          x.Over();
-          F[1] = 1;
-          failedLanding();
-        }
-      }
-      break;
+    case 75: x.Touchdown(goodLanding, failedLanding); break;
+    case 80: x.RollOut(cues.overshoot, cues.end, pPlane->fSpeed < kStopped, goodLanding, failedLanding); break;
     default: break;
   }
 }
@@ -370,36 +375,16 @@ void CTraining::StepJetTakeoff(const JetTakeoffCues& cues) {
       }
       break;
     case 75:
-      x.Touchdown();
-      if (pPlane->fSpeed < kStopped && bGoodTouchdown && !F[2]) {
-        F[2] = 1;
-        if (InsideBox(*pPlane)) landed();
-      }
-      if (pPlane->bOnGround && !F[3] && !(InsideBoxIncluded(*pPlane) && bGoodTouchdown)) {
-        x.Over();
-        F[3] = 1;
+      x.Touchdown(landed, [&] {
         x.Queue(cues.failed);
         x.Queue(cues.failedRemarks[size_t(platform::Rand() % 3)]);
-      }
+      });
       break;
     case 80:
-      if (x.Airborne() && !F[0]) {
-        F[0] = 1;
-        x.Queue(cues.overshoot);
-        x.Over();
-        x.Queue(cues.end);
-      } else if (pPlane->bOnGround && pPlane->fSpeed <= kStopped) {
-        if (InsideBox(*pPlane) && bGoodTouchdown && !F[1]) {
-          F[1] = 1;
-          landed();
-        } else if (InsideBoxIncluded(*pPlane) && bGoodTouchdown) {
-        } else if (!F[1]) {
-          x.Over();
-          F[1] = 1;
-          x.Queue(cues.failed);
-          x.Queue(cues.failedRemarks[0]);
-        }
-      }
+      x.RollOut(cues.overshoot, cues.end, pPlane->fSpeed <= kStopped, landed, [&] {
+        x.Queue(cues.failed);
+        x.Queue(cues.failedRemarks[0]);
+      });
       break;
     default: break;
   }
