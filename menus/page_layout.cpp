@@ -14,8 +14,6 @@ constexpr int32_t kButtonRowStep = 40;
 constexpr int32_t kButtonsLeft = 4;
 
 constexpr StandInButton kBack[] = {{"previous", kButtonPrevious}, {"main", kMainMenu}};
-constexpr StandInButton kCustomCombat[] = {{"my aircraft", 15}, {"all aircraft", 16}, {"fly now", kFlyPageId},
-                                           {"previous", kButtonPrevious}, {"main", kMainMenu}};
 constexpr StandInButton kUsBase[] = {
     {"barracks", 20}, {"ops", 22}, {"previous", kButtonPrevious}, {"main", kMainMenu}, {"briefing", 23}};
 constexpr StandInButton kRusBase[] = {
@@ -23,14 +21,7 @@ constexpr StandInButton kRusBase[] = {
 // The briefing rooms fly the pilot's current mission.
 constexpr StandInButton kBriefing[] = {{"previous", kButtonPrevious}, {"main", kMainMenu}, {"fly", kFlyPageId}};
 
-// The rows of the aircraft list pages are hot spots of their own (see the
-// list pages' layout); their stand-ins carry only the way out.
-constexpr StandInButton kListExit[] = {{"exit", kButtonPrevious}};
-
 constexpr StandInPageLayout kLayouts[] = {
-    {9, "Custom Combat", "ccombat.bmp", 1865, kCustomCombat},
-    {15, "personal ac list", "cust_listper.bmp", 480, kListExit},
-    {16, "all ac list", "aclistall.bmp", 480, kListExit},
     {19, "KR_USAFB", "page19.bmp", 480, kUsBase},
     {20, "usaf barracks", "page20.bmp", 480, kBack},
     {21, "F51 fltline", "page21.bmp", 480, kBack},
@@ -41,18 +32,11 @@ constexpr StandInPageLayout kLayouts[] = {
     {23, "usaf brief", "page23.bmp", 480, kBriefing},
     {45, "usaf msn text", "page45.bmp", 480, kBack},
     {24, "Nose Art Album", "page24.bmp", 480, kBack},
-    {10, "ACINFO", "acinfo.bmp", 960, kBack},
     {33, "recon map", "page33.bmp", 480, kBack},
     {32, "usaf map", "page32.bmp", 480, kBack},
     {38, "russian barracks", "page38.bmp", 480, kBack},
-    {40, "usaf view yourfile", "page40.bmp", 480, kBack},
-    {42, "AF file cab", "page42.bmp", 480, kBack},
-    {41, "AF lead file", "page41.bmp", 480, kBack},
     {46, "RUS base", "page46.bmp", 480, kRusBase},
     {52, "RUS ops", "page52.bmp", 480, kBack},
-    {53, "RUS file cab", "page53.bmp", 480, kBack},
-    {54, "RUS lead file", "page54.bmp", 480, kBack},
-    {44, "russian view yourfile", "page44.bmp", 480, kBack},
     {60, "RUS brief", "page60.bmp", 480, kBriefing},
     {61, "RUS msn text", "page61.bmp", 480, kBack},
     {62, "YAK fltline", "page62.bmp", 480, kBack},
@@ -60,25 +44,11 @@ constexpr StandInPageLayout kLayouts[] = {
     {64, "RUS readmail", "page64.bmp", 480, kBack},
     {65, "RUS recon map", "page65.bmp", 480, kBack},
     {66, "RUS map", "page66.bmp", 480, kBack},
-    {85, "US retirement File", "page85.bmp", 480, kBack},
-    {86, "russian view yourfile", "page86.bmp", 480, kBack},
     {87, "US View Awards", "page87.bmp", 480, kBack},
     {88, "RUS retired view awards page", "page88.bmp", 480, kBack},
     {89, "F86 fltline", "page89.bmp", 480, kBack},
     {90, "RUS retired flight line page", "page90.bmp", 480, kBack},
-    {91, "US retired Scrap Book page", "page91.bmp", 480, kBack},
-    {92, "RUS retired Scrap Book page", "page92.bmp", 480, kBack},
     {93, "Nose Art Album", "page93.bmp", 480, kBack},
-    {94, "US retired Scrap Book page 1", "page94.bmp", 480, kBack},
-    {95, "US retired Scrap Book page 2", "page95.bmp", 480, kBack},
-    {96, "US retired Scrap Book page 3", "page96.bmp", 480, kBack},
-    {97, "US retired Scrap Book page 4", "page97.bmp", 480, kBack},
-    {98, "US retired Scrap Book page 5", "page98.bmp", 480, kBack},
-    {99, "RUS retired Scrap Book page 1", "page99.bmp", 480, kBack},
-    {100, "RUS retired Scrap Book page 2", "page100.bmp", 480, kBack},
-    {101, "RUS retired Scrap Book page 3", "page101.bmp", 480, kBack},
-    {102, "RUS retired Scrap Book page 4", "page102.bmp", 480, kBack},
-    {103, "RUS retired Scrap Book page 5", "page103.bmp", 480, kBack},
     {36, "Modem Host1", "page36.bmp", 480, kBack},
     {4, "Modem JOIN1", "page4.bmp", 480, kBack},
 };

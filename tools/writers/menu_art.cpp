@@ -5,11 +5,19 @@
 #include <cstring>
 #include <string>
 
-#include "career/flight_result/debrief_layout.h"
 #include "career/flight_result/mission_over_page.h"
+#include "career/grid_layouts.h"
+#include "career/retirement/scrap_book_layout.h"
 #include "menus/logon_layout.h"
 #include "net/pages/multiplayer_layouts.h"
-#include "tools/writers/flight_result_art.h"
+#include "tools/writers/mission_over_art.h"
+#include "tools/writers/grid_page_art.h"
+#include "tools/writers/scrap_book_art.h"
+#include "menus/ac_info/ac_info_layout.h"
+#include "menus/custom_combat/aircraft_choices.h"
+#include "menus/custom_combat/custom_combat_layout.h"
+#include "tools/writers/ac_info_art.h"
+#include "tools/writers/custom_combat_art.h"
 #include "tools/writers/logon_art.h"
 #include "tools/writers/multiplayer_art.h"
 #include "tools/writers/joystick_art.h"
@@ -69,6 +77,13 @@ const char* FrontEndTitle(int32_t pageId) {
     case 25: return "Options";
     default: return "";
   }
+}
+
+// A scrap book picture page shows its scene; any other page its grid art.
+Bmp8Image CareerGridPageArt(const GridPageLayout& layout) {
+  const int n = layout.PageId - kFirstBookPage;
+  if (n >= 0 && n < kBookPages) return MakeScrapBookPageArt(layout, n);
+  return MakeGridPageArt(layout);
 }
 
 }  // namespace
@@ -170,10 +185,25 @@ std::vector<ArchiveEntry> MenuArtEntries(std::span<const int32_t> pageIds) {
     entries.push_back(Entry(layout.ArtName, MakeFrontEndPageArt(layout, FrontEndTitle(layout.PageId))));
     for (ArchiveEntry& entry : AssociatedSurfaceArt(layout)) entries.push_back(std::move(entry));
   }
+  if (named(kCustomCombatPageId) || named(kPersonalListPageId) || named(kAllListPageId)) {
+    for (ArchiveEntry& entry : CustomCombatArtEntries()) entries.push_back(std::move(entry));
+  }
+  if (named(kACInfoPageId)) {
+    for (ArchiveEntry& entry : ACInfoArtEntries()) entries.push_back(std::move(entry));
+  }
   if (named(kSetupPageId)) entries.push_back(Entry(kSetupArt, MakeSetupPageArt()));
   if (named(kJoystickPageId)) entries.push_back(Entry(kJoystickArt, MakeJoystickPageArt()));
-  if (named(kDebriefPageId) || named(kMissionOverPageId)) {
-    for (ArchiveEntry& entry : FlightResultArtEntries()) entries.push_back(std::move(entry));
+  if (named(kMissionOverPageId)) {
+    for (ArchiveEntry& entry : MissionOverArtEntries()) entries.push_back(std::move(entry));
+  }
+  std::vector<std::string> gridArt;  // the covers share one picture
+  for (const GridPageLayout* layout : GridPageLayouts()) {
+    if (!named(layout->PageId) || std::find(gridArt.begin(), gridArt.end(), layout->ArtName) != gridArt.end()) continue;
+    gridArt.push_back(layout->ArtName);
+    entries.push_back(Entry(layout->ArtName.c_str(), CareerGridPageArt(*layout)));
+    for (const GridSurfaceArt& surface : MakeGridSurfaceArt(*layout)) {
+      entries.push_back(Entry(surface.name.c_str(), surface.image));
+    }
   }
   if (named(kLogonPageId)) {
     for (const NamedPicture& picture : LogonPictures()) entries.push_back(Entry(picture.name.c_str(), picture.image));
