@@ -68,6 +68,7 @@ void DefineGridPage(CMenuPage* page, const GridPageLayout& layout) {
   std::snprintf(page->szBackground[0], kArtNameSize, "relartwork\\%s", layout.ArtName.c_str());
   for (size_t s = 0; s < layout.AssociatedSurfaces.size() && s + 1 < size_t{kMaxSurfaces}; ++s) {
     std::snprintf(page->szAsscSurf[s + 1], kArtNameSize, "relartwork\\%s", layout.AssociatedSurfaces[s].c_str());
+    page->bAsscInUse[s + 1] = layout.bSurfacesInUse;
   }
   page->PrevPageId = layout.PrevPageId;
   page->NextPageId = layout.NextPageId;
@@ -91,6 +92,7 @@ void DefineGridPage(CMenuPage* page, const GridPageLayout& layout) {
     page->FrameDelay[i] = item.FrameDelay;
     page->bVisible[i] = item.bVisible;
     page->ItemLayer[i] = item.Layer;
+    if (item.bKeyed) page->ItemColorKey[i] = {1, kGridKeyColour, kGridKeyColour, kGridKeyColour};
   }
   page->HotSpots.NumSpots = static_cast<int32_t>(layout.Spots.size());
   for (int32_t s = 0; s < page->HotSpots.NumSpots; ++s) {

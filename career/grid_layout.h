@@ -29,6 +29,7 @@ enum class CellLook : uint8_t {
   kLamp,     // off, on: a light without words
   kPaper,    // a line of words on paper: a digit, a name, a text
   kTick,     // an empty box, a ticked box
+  kKeyed,    // words on the key colour, which keyed items leave transparent
   kBlank,    // the page's own picture (a strip to write on)
 };
 
@@ -49,7 +50,10 @@ struct GridItem {
   int32_t bVisible = 1;
   int32_t Layer = 0;
   int32_t bRestInPlace = 0;  // frame 0 is the page art at the item's own place
+  int32_t bKeyed = 0;        // drawn with (247, 247, 247) transparent
 };
+
+inline constexpr int32_t kGridKeyColour = 247;
 
 struct GridSpot {
   std::string Name;
@@ -73,6 +77,7 @@ struct GridPageLayout {
   int32_t PrevPageId = 0;
   int32_t NextPageId = 0;
   std::vector<std::string> AssociatedSurfaces;  // surfaces 1, 2, ...: archive entries
+  int32_t bSurfacesInUse = 0;                   // they load with the page
   std::vector<GridArt> Grids;
   std::vector<GridItem> Items;
   std::vector<GridSpot> Spots;

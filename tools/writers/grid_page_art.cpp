@@ -26,6 +26,13 @@ void PaintCell(Bmp8Image& image, const LayoutRect& cell, CellLook look, const st
                    label.c_str(), kMenuBlack);
       break;
     }
+    case CellLook::kKeyed: {
+      FillRect(image, cell, kMenuKey);
+      const int height = TextHeight(cell);
+      WriteCentred(image, cell.left + 1, cell.right - 1, cell.top + (cell.bottom - cell.top - height) / 2, height,
+                   label.c_str(), kMenuButtonLit);
+      break;
+    }
     case CellLook::kTick:
       FillRect(image, cell, kMenuPaper);
       OutlineRect(image, cell, kMenuBlack);
