@@ -10,13 +10,24 @@ namespace {
 
 constexpr int kWidth = 640;
 constexpr int kTitleHeight = 36;
+constexpr int kFullButtonHeight = 24;  // room for the control's own words
 
 // The text's height for a cell: as tall as fits, at most 16.
 int TextHeight(const LayoutRect& cell) { return std::clamp(cell.bottom - cell.top - 2, 8, 16); }
 
 void PaintCell(Bmp8Image& image, const LayoutRect& cell, CellLook look, const std::string& label, int frame) {
   switch (look) {
-    case CellLook::kButton: PaintControl(image, cell, label.c_str(), frame, false); break;
+    case CellLook::kButton:
+      if (cell.bottom - cell.top >= kFullButtonHeight) {
+        PaintControl(image, cell, label.c_str(), frame, false);
+        break;
+      }
+      // A low button: its words as tall as it allows.
+      FillRect(image, cell, frame == 0 ? kMenuButton : kMenuButtonLit);
+      OutlineRect(image, cell, kMenuWhite);
+      WriteCentred(image, cell.left, cell.right, cell.top + 1, TextHeight(cell), label.c_str(),
+                   frame == 0 ? kMenuWhite : kMenuBlack);
+      break;
     case CellLook::kConfirm: PaintControl(image, cell, label.c_str(), frame, true); break;
     case CellLook::kLamp: PaintControl(image, cell, "", frame, false); break;
     case CellLook::kPaper: {
