@@ -1,4 +1,4 @@
-#include "tools/writers/retired_pilots.h"
+#include "tools/writers/veteran_pilots.h"
 
 namespace writers {
 
@@ -27,9 +27,19 @@ PilotRecord RetiredPilot(int service) {
   return pilot;
 }
 
-bool WriteRetiredPilotFiles(const std::filesystem::path& root, std::string& error) {
+PilotRecord LastMissionPilot(int service) {
+  PilotRecord pilot = RetiredPilot(service);
+  pilot.Name = service == kAirForce ? "Jabara" : "Pepelyaev";
+  pilot.RetirementStatus = 0;
+  pilot.num_CompleteMsns -= 1;
+  pilot.num_SucessMsns -= 1;
+  return pilot;
+}
+
+bool WriteVeteranPilotFiles(const std::filesystem::path& root, std::string& error) {
   for (int service : {kAirForce, kSoviet}) {
-    if (!WritePlayerFile(root / "PlayerData" / PlayerFileName(service), service, {RetiredPilot(service)}, error))
+    if (!WritePlayerFile(root / "PlayerData" / PlayerFileName(service), service,
+                         {RetiredPilot(service), LastMissionPilot(service)}, error))
       return false;
   }
   return true;
