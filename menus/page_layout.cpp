@@ -14,8 +14,6 @@ constexpr int32_t kButtonRowStep = 40;
 constexpr int32_t kButtonsLeft = 4;
 
 constexpr StandInButton kBack[] = {{"previous", kButtonPrevious}, {"main", kMainMenu}};
-constexpr StandInButton kCustomCombat[] = {{"my aircraft", 15}, {"all aircraft", 16}, {"fly now", kFlyPageId},
-                                           {"previous", kButtonPrevious}, {"main", kMainMenu}};
 constexpr StandInButton kUsBase[] = {
     {"barracks", 20}, {"ops", 22}, {"previous", kButtonPrevious}, {"main", kMainMenu}, {"briefing", 23}};
 constexpr StandInButton kRusBase[] = {
@@ -23,14 +21,7 @@ constexpr StandInButton kRusBase[] = {
 // The briefing rooms fly the pilot's current mission.
 constexpr StandInButton kBriefing[] = {{"previous", kButtonPrevious}, {"main", kMainMenu}, {"fly", kFlyPageId}};
 
-// The rows of the aircraft list pages are hot spots of their own (see the
-// list pages' layout); their stand-ins carry only the way out.
-constexpr StandInButton kListExit[] = {{"exit", kButtonPrevious}};
-
 constexpr StandInPageLayout kLayouts[] = {
-    {9, "Custom Combat", "ccombat.bmp", 1865, kCustomCombat},
-    {15, "personal ac list", "cust_listper.bmp", 480, kListExit},
-    {16, "all ac list", "aclistall.bmp", 480, kListExit},
     {19, "KR_USAFB", "page19.bmp", 480, kUsBase},
     {20, "usaf barracks", "page20.bmp", 480, kBack},
     {21, "F51 fltline", "page21.bmp", 480, kBack},
@@ -41,7 +32,6 @@ constexpr StandInPageLayout kLayouts[] = {
     {23, "usaf brief", "page23.bmp", 480, kBriefing},
     {45, "usaf msn text", "page45.bmp", 480, kBack},
     {24, "Nose Art Album", "page24.bmp", 480, kBack},
-    {10, "ACINFO", "acinfo.bmp", 960, kBack},
     {33, "recon map", "page33.bmp", 480, kBack},
     {32, "usaf map", "page32.bmp", 480, kBack},
     {38, "russian barracks", "page38.bmp", 480, kBack},

@@ -37,10 +37,10 @@ TEST_F(MenuEngineTest, EightySevenRecordsInBuildOrder) {
   }
   EXPECT_EQ(count, kNumMenuPages);
   EXPECT_EQ(GetDefaultPage()->PageId, 12);
-  EXPECT_EQ(StandInLayouts().size() + FrontEndLayouts().size() + MultiplayerLayouts().size() + GridPageLayouts().size() + 4,
+  EXPECT_EQ(StandInLayouts().size() + FrontEndLayouts().size() + MultiplayerLayouts().size() + GridPageLayouts().size() + 8,
             size_t(kNumMenuPages - 3 - movies))
       << "every page but the error, not-available and loading pages and the movies has a layout (the logon, "
-         "set-up, joystick and mission-over pages their own)";
+         "set-up, joystick, mission-over, custom-combat, aircraft list and aircraft information pages their own)";
 }
 
 TEST_F(MenuEngineTest, FindPageFallsBackToTheErrorPage) {
@@ -89,25 +89,21 @@ TEST_F(MenuEngineTest, StandInButtonsGoToTheirPagesAndBack) {
 TEST_F(MenuEngineTest, AircraftListClicksReportTheRow) {
   CMenuPage* list = FindPage(16);
   list->PrevPageId = 9;
-  list->HotSpots.NumSpots = 2;
-  const SpotPoint row[4] = {{25, 59}, {279, 59}, {279, 88}, {25, 88}};
-  list->HotSpots.AddHotSpot(1, "F-86", "select", 4, row, 0);
-  DispatchPageClick(list, Packed(100, 70), &world_.game);
+  DispatchPageClick(list, Packed(100, 59 + 5 * 30 + 10), &world_.game);  // row 5, the F-86
   const int32_t request = CMenuPage::FindRequest(1);
   ASSERT_NE(request, -1);
-  EXPECT_STREQ(CMenuPage::GetRequestName(request), "F-86");
-  EXPECT_EQ(CMenuPage::GetRequestValue(request), 1);
+  EXPECT_STREQ(CMenuPage::GetRequestName(request), "f86");
+  EXPECT_EQ(CMenuPage::GetRequestValue(request), 5);
   EXPECT_EQ(Ck_pg_sw(16), 9);
-  EXPECT_EQ(FindPage(9)->PrevPageId, 0) << "the list is not recorded as the previous page";
+  EXPECT_EQ(FindPage(9)->PrevPageId, 3) << "the list is not recorded as the previous page";
 
   CMenuPage* personal = FindPage(15);
   personal->PrevPageId = 9;
-  personal->HotSpots.NumSpots = 2;
-  personal->HotSpots.AddHotSpot(1, "f80", "select", 4, row, 0);
-  DispatchPageClick(personal, Packed(100, 70), &world_.game);
+  DispatchPageClick(personal, Packed(100, 100), &world_.game);  // row 1, the F-80
   EXPECT_STREQ(CMenuPage::GetRequestName(CMenuPage::FindRequest(1) + 1), "PLIST");
+  EXPECT_EQ(CMenuPage::GetRequestValue(CMenuPage::FindRequest(1) + 1), 1);
   CMenuPage::ResetRequests();
-  DispatchPageClick(personal, ButtonCentre(0), &world_.game);  // "exit"
+  DispatchPageClick(personal, Packed(600, 400), &world_.game);  // "exit"
   EXPECT_EQ(CMenuPage::FindRequest(1), -1) << "exit pushes nothing";
   EXPECT_EQ(personal->bLeavePage, 1);
 }
@@ -212,11 +208,11 @@ TEST_F(MenuEngineTest, HoverLightsTheSpotUnderTheCursorAndRestsTheOthers) {
 }
 
 TEST_F(MenuEngineTest, ConfirmStepsEverySeventySixMsThenLeavesForAFlight) {
-  CMenuPage* page = FindPage(9);  // stand-in buttons: my aircraft, all aircraft, fly now, ...
-  DispatchPageClick(page, ButtonCentre(2), &world_.game);  // "fly now"
+  CMenuPage* page = FindPage(9);
+  DispatchPageClick(page, Packed(157, 424), &world_.game);  // "confirm"
   ASSERT_EQ(page->bConfirmAnim, 1);
   EXPECT_EQ(Posted(0x4).back().MsgId, 4) << "the double click";
-  DispatchPageClick(page, ButtonCentre(0), &world_.game);
+  DispatchPageClick(page, Packed(60, 417), &world_.game);  // "previous"
   EXPECT_EQ(page->bLeavePage, 0) << "no clicks during the animation";
   const int32_t confirm = CMenuPage::FindItem(page, "confirm");
   std::vector<int32_t> stepTimes;
