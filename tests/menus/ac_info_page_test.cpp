@@ -212,6 +212,22 @@ TEST_F(ACInfoPageTest, AViewerFailureDeletesTheViewerAndKeepsThePage) {
   EXPECT_EQ(Game()->CurrentPage, kACInfoPageId) << "the frames go on";
 }
 
+TEST_F(ACInfoPageTest, AViewerWithoutAViewportIsDeletedAtItsFirstFrame) {
+  EnterPage();
+  RunPasses(40);
+  void* viewport = Game()->pViewport;
+  Game()->pViewport = nullptr;
+  testing::internal::CaptureStderr();
+  ASSERT_EQ(CreateACInfoWorld(), 1);
+  Game()->pViewport = viewport;
+  RunPasses(3);
+  const std::string shown = testing::internal::GetCapturedStderr();
+  EXPECT_NE(shown.find("ERROR 3 - Could not get the D3D Viewport Data"), std::string::npos) << shown;
+  EXPECT_EQ(Count(WORLD_OBJECT_PROCESS_ID), 1) << "the new viewer and its world are gone, the first stays";
+  EXPECT_EQ(Count(WORLD_PROCESS_ID), 1);
+  EXPECT_EQ(Game()->CurrentPage, kACInfoPageId);
+}
+
 TEST_F(ACInfoPageTest, WithoutTheTextureArchiveThePageShowsNoModel) {
   std::remove("KelvoData/Texmaps.tmr");
   LeaveFor(3);
