@@ -86,6 +86,13 @@ struct GridPageLayout {
   int32_t CellX = 0, CellY = 480, CellRowHeight = 0;
 };
 
+// A layout with the record's fixed fields and nothing on it yet.
+GridPageLayout NewGridPage(int32_t pageId, std::string szPageName, std::string artName, std::string title,
+                           int32_t pageHeight, int32_t prevPageId, int32_t nextPageId);
+// The labels of `count` frames: before + number + after, numbers from first.
+std::vector<std::string> NumberedLabels(int32_t count, int32_t first, const std::string& before = "",
+                                        const std::string& after = "");
+
 // A grid added to the layout; its index.
 int32_t AddGrid(GridPageLayout& layout, FrameGrid frames, CellLook look, std::vector<std::string> labels);
 

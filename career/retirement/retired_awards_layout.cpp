@@ -21,12 +21,6 @@ constexpr int32_t kMiniWidth = 40, kMiniHeight = 24;
 
 std::vector<std::string> Repeat(const std::string& text, int32_t count) { return std::vector<std::string>(size_t(count), text); }
 
-std::vector<std::string> Numbered(const std::string& text, int32_t count, int32_t first) {
-  std::vector<std::string> labels;
-  for (int32_t k = 0; k < count; ++k) labels.push_back(text + std::to_string(first + k));
-  return labels;
-}
-
 int32_t Button(GridPageLayout& l, const char* label, const LayoutRect& r) {
   return AddPackedGrid(l, r.right - r.left, r.bottom - r.top, CellLook::kButton, {label, label});
 }
@@ -38,14 +32,8 @@ LayoutRect MedalPlace(int32_t i) {
 }
 
 GridPageLayout Awards(bool usaf) {
-  GridPageLayout l;
-  l.PageId = usaf ? 87 : 88;
-  l.szPageName = usaf ? "US View Awards" : "RUS retired view awards page";
-  l.ArtName = usaf ? "USawardsRet.bmp" : "USSRAwardsRet.bmp";
-  l.Title = "Awards";
-  l.PageHeight = usaf ? 802 : 960;
-  l.PrevPageId = 84;
-  l.NextPageId = 11;
+  GridPageLayout l = NewGridPage(usaf ? 87 : 88, usaf ? "US View Awards" : "RUS retired view awards page",
+                                 usaf ? "USawardsRet.bmp" : "USSRAwardsRet.bmp", "Awards", usaf ? 802 : 960, 84, 11);
   l.AssociatedSurfaces = usaf ? std::vector<std::string>{"usafbar1.bmp", "usafbar2.bmp", "usafbar3.bmp"}
                               : std::vector<std::string>{"Ussrbar1.bmp", "Ussrbar2.bmp", "Ussrbar3.bmp"};
   l.bSurfacesInUse = 1;
@@ -58,12 +46,12 @@ GridPageLayout Awards(bool usaf) {
   for (const std::string& name : medalNames) ghosted.push_back(name + " (not earned)");
 
   const int32_t ret = Button(l, "return", kReturn), previous = Button(l, "previous", kPrevious), main = Button(l, "main", kMain);
-  const int32_t rankRight = AddPackedGrid(l, 60, 20, CellLook::kPaper, Numbered("rank ", ranks, 0));
-  const int32_t rankLeft = AddPackedGrid(l, 60, 20, CellLook::kPaper, Numbered("rank ", ranks, 0));
-  const int32_t wings = AddPackedGrid(l, 100, 20, CellLook::kPaper, usaf ? Numbered("wings ", 3, 0) : Repeat("wings", 1));
+  const int32_t rankRight = AddPackedGrid(l, 60, 20, CellLook::kPaper, NumberedLabels(ranks, 0, "rank "));
+  const int32_t rankLeft = AddPackedGrid(l, 60, 20, CellLook::kPaper, NumberedLabels(ranks, 0, "rank "));
+  const int32_t wings = AddPackedGrid(l, 100, 20, CellLook::kPaper, usaf ? NumberedLabels(3, 0, "wings ") : Repeat("wings", 1));
   const int32_t caption = AddPackedGrid(l, kCaption.right - kCaption.left, kCaption.bottom - kCaption.top, CellLook::kPaper,
                                         {"point at an award", "the wings", "a medal: click to see it", "the rank"});
-  const int32_t zoomRank = AddSurfaceGrid(l, 3, zoomWidth, zoomHeight, CellLook::kPaper, Numbered("rank ", ranks, 0));
+  const int32_t zoomRank = AddSurfaceGrid(l, 3, zoomWidth, zoomHeight, CellLook::kPaper, NumberedLabels(ranks, 0, "rank "));
   const int32_t zoomEarned = AddSurfaceGrid(l, 1, zoomWidth, zoomHeight, CellLook::kPaper, medalNames);
   const int32_t zoomGhosted = AddSurfaceGrid(l, 2, zoomWidth, zoomHeight, CellLook::kButton, ghosted);
   std::vector<int32_t> mini;
@@ -71,7 +59,7 @@ GridPageLayout Awards(bool usaf) {
 
   // The zoomed wings lie on surface 3 below the ranks.
   const int32_t zoomWings = AddGrid(l, {0, ranks * zoomHeight, zoomWidth, zoomHeight, 1}, CellLook::kPaper,
-                                    usaf ? Numbered("wings ", 3, 0) : Repeat("wings", 1));
+                                    usaf ? NumberedLabels(3, 0, "wings ") : Repeat("wings", 1));
   l.Grids[size_t(zoomWings)].Surface = 3;
   const auto addMini = [&] {
     for (int32_t i = 0; i < medals; ++i) {
@@ -80,8 +68,8 @@ GridPageLayout Awards(bool usaf) {
     }
   };
   if (usaf) {
-    const int32_t numbered = AddPackedGrid(l, 60, 16, CellLook::kKeyed, Numbered("x", 21, 1));
-    const int32_t oak = AddPackedGrid(l, 80, 16, CellLook::kKeyed, Numbered("oak ", 9, 0));
+    const int32_t numbered = AddPackedGrid(l, 60, 16, CellLook::kKeyed, NumberedLabels(21, 1, "x"));
+    const int32_t oak = AddPackedGrid(l, 80, 16, CellLook::kKeyed, NumberedLabels(9, 0, "oak "));
     l.Items = {{"return", 2, ret, kReturn.left, kReturn.top}, {"previous", 2, previous, kPrevious.left, kPrevious.top, 1},
                {"main", 2, main, kMain.left, kMain.top, 1}};
     addMini();

@@ -13,18 +13,6 @@ constexpr LayoutRect kMarks = {60, 250, 360, 290};   // the marks and stars on t
 constexpr LayoutRect kNose = {40, 180, 100, 210};
 constexpr int32_t kDigitTop = 62, kDigitWidth = 16;
 
-std::vector<std::string> Counted(const std::string& what, int32_t count) {
-  std::vector<std::string> labels;
-  for (int32_t k = 1; k <= count; ++k) labels.push_back(std::to_string(k) + " " + what);
-  return labels;
-}
-
-std::vector<std::string> Digits() {
-  std::vector<std::string> labels;
-  for (int32_t d = 0; d < 10; ++d) labels.push_back(std::to_string(d));
-  return labels;
-}
-
 int32_t Button(GridPageLayout& l, const char* label, const LayoutRect& r) {
   return AddPackedGrid(l, r.right - r.left, r.bottom - r.top, CellLook::kButton, {label, label});
 }
@@ -48,30 +36,34 @@ void AddDigits(GridPageLayout& l, int32_t grid) {
   l.Items.push_back(Digit("missions 1s pos", grid, kWindow.right - 10 - kDigitWidth));
 }
 
+// The grids of the controls both pages have, in item order: blank, return,
+// previous and main.
+struct Controls {
+  int32_t blank, ret, previous, main;
+};
+Controls AddControls(GridPageLayout& l) {
+  const int32_t blank = AddPackedGrid(l, 1, 1, CellLook::kBlank, {""});
+  const int32_t ret = Button(l, "return", kReturn);
+  const int32_t previous = Button(l, "previous", kPrevious);
+  return {blank, ret, previous, Button(l, "main", kMain)};
+}
+
 GridPageLayout USAF() {
-  GridPageLayout l;
-  l.PageId = 89;
-  l.szPageName = "F86 fltline";
-  l.ArtName = "F86FLRet.bmp";
-  l.Title = "F-86 Flight Line";
-  l.PageHeight = 1060;
-  l.PrevPageId = 84;
-  l.NextPageId = 11;
+  GridPageLayout l = NewGridPage(89, "F86 fltline", "F86FLRet.bmp", "F-86 Flight Line", 1060, 84, 11);
   l.AssociatedSurfaces = {"Nose Art.bmp"};
   l.bSurfacesInUse = 1;
-  const int32_t blank = AddPackedGrid(l, 1, 1, CellLook::kBlank, {""});
-  const int32_t ret = Button(l, "return", kReturn), previous = Button(l, "previous", kPrevious), main = Button(l, "main", kMain);
+  const auto [blank, ret, previous, main] = AddControls(l);
   const int32_t window = AddPackedGrid(l, kWindow.right - kWindow.left, kWindow.bottom - kWindow.top, CellLook::kPaper,
                                        {"your F-86", "your F-86", "click: victories and missions", "click: your nose art",
                                         "click: the nose art album"});
-  const int32_t digits = AddPackedGrid(l, kDigitWidth, kWindow.bottom - kWindow.top, CellLook::kPaper, Digits());
-  const int32_t top = AddPackedGrid(l, 150, 16, CellLook::kPaper, Counted("marks", 15));
-  const int32_t bottom = AddPackedGrid(l, 150, 16, CellLook::kPaper, Counted("marks", 10));
-  const int32_t groups = AddPackedGrid(l, 150, 16, CellLook::kPaper, Counted("x 5 stars", 21));
-  const int32_t stars = AddPackedGrid(l, 150, 16, CellLook::kPaper, Counted("stars", 4));
-  const int32_t nose = AddPackedGrid(l, kNose.right - kNose.left, kNose.bottom - kNose.top, CellLook::kPaper, Counted("art", 18));
+  const int32_t digits = AddPackedGrid(l, kDigitWidth, kWindow.bottom - kWindow.top, CellLook::kPaper, NumberedLabels(10, 0));
+  const int32_t top = AddPackedGrid(l, 150, 16, CellLook::kPaper, NumberedLabels(15, 1, "", " marks"));
+  const int32_t bottom = AddPackedGrid(l, 150, 16, CellLook::kPaper, NumberedLabels(10, 1, "", " marks"));
+  const int32_t groups = AddPackedGrid(l, 150, 16, CellLook::kPaper, NumberedLabels(21, 1, "", " x 5 stars"));
+  const int32_t stars = AddPackedGrid(l, 150, 16, CellLook::kPaper, NumberedLabels(4, 1, "", " stars"));
+  const int32_t nose = AddPackedGrid(l, kNose.right - kNose.left, kNose.bottom - kNose.top, CellLook::kPaper, NumberedLabels(18, 1, "", " art"));
   const int32_t zoom = AddSurfaceGrid(l, 1, kNoseZoom.right - kNoseZoom.left, kNoseZoom.bottom - kNoseZoom.top,
-                                      CellLook::kPaper, Counted("nose art", 18));
+                                      CellLook::kPaper, NumberedLabels(18, 1, "", " nose art"));
   l.Items = {{"blank", 1, blank, 0, 0},
              {"return", 2, ret, kReturn.left, kReturn.top},
              {"zoom msgs", 5, window, kWindow.left, kWindow.top, 1},
@@ -103,22 +95,14 @@ GridPageLayout USAF() {
 }
 
 GridPageLayout Soviet() {
-  GridPageLayout l;
-  l.PageId = 90;
-  l.szPageName = "RUS retired flight line page";
-  l.ArtName = "MigFLRet.bmp";
-  l.Title = "MiG-15 Flight Line";
-  l.PageHeight = 857;
-  l.PrevPageId = 84;
-  l.NextPageId = 3;
-  const int32_t blank = AddPackedGrid(l, 1, 1, CellLook::kBlank, {""});
-  const int32_t ret = Button(l, "return", kReturn), previous = Button(l, "previous", kPrevious), main = Button(l, "main", kMain);
+  GridPageLayout l = NewGridPage(90, "RUS retired flight line page", "MigFLRet.bmp", "MiG-15 Flight Line", 857, 84, 3);
+  const auto [blank, ret, previous, main] = AddControls(l);
   const int32_t window = AddPackedGrid(l, kWindow.right - kWindow.left, kWindow.bottom - kWindow.top, CellLook::kPaper,
                                        {"your MiG-15", "click: victories and missions"});
-  const int32_t digits = AddPackedGrid(l, kDigitWidth, kWindow.bottom - kWindow.top, CellLook::kPaper, Digits());
-  const int32_t marks = AddPackedGrid(l, 150, 16, CellLook::kPaper, Counted("marks", 20));
-  const int32_t stars = AddPackedGrid(l, 150, 16, CellLook::kPaper, Counted("stars", 9));
-  const int32_t groups = AddPackedGrid(l, 150, 16, CellLook::kPaper, Counted("x 5 stars", 30));
+  const int32_t digits = AddPackedGrid(l, kDigitWidth, kWindow.bottom - kWindow.top, CellLook::kPaper, NumberedLabels(10, 0));
+  const int32_t marks = AddPackedGrid(l, 150, 16, CellLook::kPaper, NumberedLabels(20, 1, "", " marks"));
+  const int32_t stars = AddPackedGrid(l, 150, 16, CellLook::kPaper, NumberedLabels(9, 1, "", " stars"));
+  const int32_t groups = AddPackedGrid(l, 150, 16, CellLook::kPaper, NumberedLabels(30, 1, "", " x 5 stars"));
   l.Items = {{"blank", 1, blank, 0, 0},
              {"return", 2, ret, kReturn.left, kReturn.top},
              {"zoom window", 2, window, kWindow.left, kWindow.top, 1},

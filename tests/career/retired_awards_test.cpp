@@ -11,31 +11,13 @@
 #include "career/retirement/retired_awards_layout.h"
 #include "career/rus_player_data.h"
 #include "core/game.h"
-#include "tests/menus/menu_fixture.h"
+#include "tests/career/career_page_fixture.h"
 
 namespace kelvo_test {
 namespace {
 
-class RetiredAwardsTest : public MenuEngineTest {
+class RetiredAwardsTest : public CareerPageTest {
  protected:
-  void SetUp() override {
-    MenuEngineTest::SetUp();
-    af_ = std::make_unique<CAFPlayerData>();
-    rus_ = std::make_unique<CRusPlayerData>();
-    world_.game.pAFPilot = af_.get();
-    world_.game.pRusPilot = rus_.get();
-  }
-  void TearDown() override {
-    world_.game.pAFPilot = nullptr;
-    world_.game.pRusPilot = nullptr;
-    MenuEngineTest::TearDown();
-  }
-  int32_t Shown(int32_t pageId, const std::string& item) {
-    CMenuPage* page = FindPage(pageId);
-    const int32_t i = CMenuPage::FindItem(page, item.c_str());
-    EXPECT_STREQ(page->szItemName[i], item.c_str());
-    return page->bVisible[i] ? page->CurFrame[i] : -1;
-  }
   HotSpotHit* Hit(int32_t pageId, const std::string& name) {
     for (const GridSpot& spot : RetiredAwardsLayout(pageId)->Spots) {
       if (spot.Name != name) continue;
@@ -51,10 +33,6 @@ class RetiredAwardsTest : public MenuEngineTest {
     for (const GridSpot& spot : RetiredAwardsLayout(pageId)->Spots)
       if (spot.Name == name) DispatchPageClick(FindPage(pageId), Packed(spot.Rect.left + 2, spot.Rect.top + 2), &world_.game);
   }
-  void Enter(int32_t pageId) { DispatchPageEnter(FindPage(pageId), &world_.game); }
-
-  std::unique_ptr<CAFPlayerData> af_;
-  std::unique_ptr<CRusPlayerData> rus_;
 };
 
 TEST_F(RetiredAwardsTest, RecordsHoldTheirItemsAndSpots) {

@@ -11,31 +11,13 @@
 #include "career/retirement/retired_flight_line_layout.h"
 #include "career/rus_player_data.h"
 #include "core/game.h"
-#include "tests/menus/menu_fixture.h"
+#include "tests/career/career_page_fixture.h"
 
 namespace kelvo_test {
 namespace {
 
-class RetiredFlightLineTest : public MenuEngineTest {
+class RetiredFlightLineTest : public CareerPageTest {
  protected:
-  void SetUp() override {
-    MenuEngineTest::SetUp();
-    af_ = std::make_unique<CAFPlayerData>();
-    rus_ = std::make_unique<CRusPlayerData>();
-    world_.game.pAFPilot = af_.get();
-    world_.game.pRusPilot = rus_.get();
-  }
-  void TearDown() override {
-    world_.game.pAFPilot = nullptr;
-    world_.game.pRusPilot = nullptr;
-    MenuEngineTest::TearDown();
-  }
-  int32_t Shown(int32_t pageId, const std::string& item) {
-    CMenuPage* page = FindPage(pageId);
-    const int32_t i = CMenuPage::FindItem(page, item.c_str());
-    EXPECT_STREQ(page->szItemName[i], item.c_str());
-    return page->bVisible[i] ? page->CurFrame[i] : -1;
-  }
   int32_t Point(int32_t pageId, const std::string& name) {
     for (const GridSpot& spot : RetiredFlightLineLayout(pageId)->Spots)
       if (spot.Name == name) return Packed(spot.Rect.left + 2, spot.Rect.top + 2);
@@ -46,7 +28,6 @@ class RetiredFlightLineTest : public MenuEngineTest {
   void Hover(int32_t pageId, const std::string& name) {
     DispatchPageHover(FindPage(pageId), CMenuPage::HitTest(FindPage(pageId), Point(pageId, name)), &world_.game);
   }
-  void Enter(int32_t pageId) { DispatchPageEnter(FindPage(pageId), &world_.game); }
   std::string Counter(int32_t pageId) {
     std::string shown;
     for (const char* item : {"vics 100s pos", "vics 10s pos", "vics 1s pos", "/", "missions 10s pos", "missions 1s pos"}) {
@@ -55,9 +36,6 @@ class RetiredFlightLineTest : public MenuEngineTest {
     }
     return shown;
   }
-
-  std::unique_ptr<CAFPlayerData> af_;
-  std::unique_ptr<CRusPlayerData> rus_;
 };
 
 TEST_F(RetiredFlightLineTest, TheCounterShowsCountsWithoutLeadingZeros) {

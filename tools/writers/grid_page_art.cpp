@@ -15,6 +15,14 @@ constexpr int kFullButtonHeight = 24;  // room for the control's own words
 // The text's height for a cell: as tall as fits, at most 16.
 int TextHeight(const LayoutRect& cell) { return std::clamp(cell.bottom - cell.top - 2, 8, 16); }
 
+// Words centred in the cell on its background.
+void PaintWords(Bmp8Image& image, const LayoutRect& cell, const std::string& label, uint8_t background, uint8_t ink) {
+  FillRect(image, cell, background);
+  const int height = TextHeight(cell);
+  WriteCentred(image, cell.left + 1, cell.right - 1, cell.top + (cell.bottom - cell.top - height) / 2, height,
+               label.c_str(), ink);
+}
+
 void PaintCell(Bmp8Image& image, const LayoutRect& cell, CellLook look, const std::string& label, int frame) {
   switch (look) {
     case CellLook::kButton:
@@ -30,20 +38,8 @@ void PaintCell(Bmp8Image& image, const LayoutRect& cell, CellLook look, const st
       break;
     case CellLook::kConfirm: PaintControl(image, cell, label.c_str(), frame, true); break;
     case CellLook::kLamp: PaintControl(image, cell, "", frame, false); break;
-    case CellLook::kPaper: {
-      FillRect(image, cell, kMenuPaper);
-      const int height = TextHeight(cell);
-      WriteCentred(image, cell.left + 1, cell.right - 1, cell.top + (cell.bottom - cell.top - height) / 2, height,
-                   label.c_str(), kMenuBlack);
-      break;
-    }
-    case CellLook::kKeyed: {
-      FillRect(image, cell, kMenuKey);
-      const int height = TextHeight(cell);
-      WriteCentred(image, cell.left + 1, cell.right - 1, cell.top + (cell.bottom - cell.top - height) / 2, height,
-                   label.c_str(), kMenuButtonLit);
-      break;
-    }
+    case CellLook::kPaper: PaintWords(image, cell, label, kMenuPaper, kMenuBlack); break;
+    case CellLook::kKeyed: PaintWords(image, cell, label, kMenuKey, kMenuButtonLit); break;
     case CellLook::kTick:
       FillRect(image, cell, kMenuPaper);
       OutlineRect(image, cell, kMenuBlack);
