@@ -16,8 +16,6 @@ constexpr int32_t kButtonsLeft = 4;
 constexpr StandInButton kBack[] = {{"previous", kButtonPrevious}, {"main", kMainMenu}};
 constexpr StandInButton kCustomCombat[] = {{"my aircraft", 15}, {"all aircraft", 16}, {"fly now", kFlyPageId},
                                            {"previous", kButtonPrevious}, {"main", kMainMenu}};
-constexpr StandInButton kUsBase[] = {{"barracks", 20}, {"ops", 22}, {"previous", kButtonPrevious}, {"main", kMainMenu}};
-constexpr StandInButton kRusBase[] = {{"barracks", 38}, {"ops", 52}, {"previous", kButtonPrevious}, {"main", kMainMenu}};
 
 // The rows of the aircraft list pages are hot spots of their own (see the
 // list pages' layout); their stand-ins carry only the way out.
@@ -27,35 +25,23 @@ constexpr StandInPageLayout kLayouts[] = {
     {9, "Custom Combat", "ccombat.bmp", 1865, kCustomCombat},
     {15, "personal ac list", "cust_listper.bmp", 480, kListExit},
     {16, "all ac list", "aclistall.bmp", 480, kListExit},
-    {19, "KR_USAFB", "page19.bmp", 480, kUsBase},
     {20, "usaf barracks", "page20.bmp", 480, kBack},
     {21, "F51 fltline", "page21.bmp", 480, kBack},
     {27, "F80 fltline", "page27.bmp", 480, kBack},
     {28, "F86 fltline", "page28.bmp", 480, kBack},
-    {22, "usaf ops", "page22.bmp", 480, kBack},
     {29, "usaf readmail", "page29.bmp", 480, kBack},
-    {23, "usaf brief", "page23.bmp", 480, kBack},
-    {45, "usaf msn text", "page45.bmp", 480, kBack},
     {24, "Nose Art Album", "page24.bmp", 480, kBack},
     {10, "ACINFO", "acinfo.bmp", 960, kBack},
-    {33, "recon map", "page33.bmp", 480, kBack},
-    {32, "usaf map", "page32.bmp", 480, kBack},
     {38, "russian barracks", "page38.bmp", 480, kBack},
     {40, "usaf view yourfile", "page40.bmp", 480, kBack},
     {42, "AF file cab", "page42.bmp", 480, kBack},
     {41, "AF lead file", "page41.bmp", 480, kBack},
-    {46, "RUS base", "page46.bmp", 480, kRusBase},
-    {52, "RUS ops", "page52.bmp", 480, kBack},
     {53, "RUS file cab", "page53.bmp", 480, kBack},
     {54, "RUS lead file", "page54.bmp", 480, kBack},
     {44, "russian view yourfile", "page44.bmp", 480, kBack},
-    {60, "RUS brief", "page60.bmp", 480, kBack},
-    {61, "RUS msn text", "page61.bmp", 480, kBack},
     {62, "YAK fltline", "page62.bmp", 480, kBack},
     {63, "MIG fltline", "page63.bmp", 480, kBack},
     {64, "RUS readmail", "page64.bmp", 480, kBack},
-    {65, "RUS recon map", "page65.bmp", 480, kBack},
-    {66, "RUS map", "page66.bmp", 480, kBack},
     {69, "USAF debrief menu page", "page69.bmp", 480, kBack},
     {80, "Msn Over menu page", "page80.bmp", 480, kBack},
     {85, "US retirement File", "page85.bmp", 480, kBack},

@@ -3,6 +3,12 @@
 #include <cstdio>
 
 #include "career/logon_page.h"
+#include "career/pages/air_base_pages.h"
+#include "career/pages/briefing_room_pages.h"
+#include "career/pages/mission_map_pages.h"
+#include "career/pages/mission_text_pages.h"
+#include "career/pages/operations_room_pages.h"
+#include "career/pages/recon_photo_pages.h"
 #include "core/game.h"
 #include "core/globals.h"
 #include "menus/menu_page.h"
@@ -52,12 +58,12 @@ constexpr PageTableRow kPageTable[kNumMenuPages] = {
     {1, def_Intro, nullptr, nullptr, nullptr, 0},   Engine(12, def_Error), FormB(104, def_MainMenu, sel_MainMenu), FormB(109, def_DemoMainMenu, sel_DemoMainMenu),
     FormB(3, def_Standalone, sel_Standalone),   Engine(11, def_NotAvl),
     FormB(7, def_StartCareer, sel_StartCareer), Typed(47, def_LOGON, sel_AF_LOGON),           StandIn(9),   AircraftList(15), AircraftList(16), Movie(17, def_TamrelIntroAnim),
-    Movie(18, def_F51SceneAnim),  StandIn(19),           StandIn(20),  StandIn(21),  StandIn(27),  StandIn(28),
-    StandIn(22),  StandIn(29),           StandIn(23),  StandIn(45),  StandIn(24),  {25, def_SmokeAnim, nullptr, nullptr, nullptr, 0},
-    StandIn(10),  StandIn(33),           StandIn(32),  StandIn(38),  StandIn(40),  FormB(39, def_TrainingMenu, sel_TrainingMenu),
-    StandIn(42),  StandIn(41),           FormB(51, def_TrainingText, sel_TrainingText),  StandIn(46),  StandIn(52),  StandIn(53),
-    StandIn(54),  StandIn(44),           StandIn(60),  StandIn(61),  StandIn(62),  StandIn(63),
-    StandIn(64),  StandIn(65),           StandIn(66),  FormA(67, def_Train_AF_Select, sel_Train_AF_Select), FormA(68, def_Train_RUS_Select, sel_Train_RUS_Select),  FormB(70, def_SetupMenu, sel_SetupMenu),
+    Movie(18, def_F51SceneAnim),  FormA(19, def_USAF_Base, sel_USAF_Base),           StandIn(20),  StandIn(21),  StandIn(27),  StandIn(28),
+    FormA(22, def_USAF_Ops, sel_USAF_Ops),  StandIn(29),           FormA(23, def_USAF_Brief, sel_USAF_Brief),  FormA(45, def_USAF_MsnText, sel_USAF_MsnText),  StandIn(24),  {25, def_SmokeAnim, nullptr, nullptr, nullptr, 0},
+    StandIn(10),  FormA(33, def_USAF_ReconMap, sel_USAF_ReconMap),           FormA(32, def_USAF_Map, sel_USAF_Map),  StandIn(38),  StandIn(40),  FormB(39, def_TrainingMenu, sel_TrainingMenu),
+    StandIn(42),  StandIn(41),           FormB(51, def_TrainingText, sel_TrainingText),  FormA(46, def_RUS_Base, sel_RUS_Base),  FormA(52, def_RUS_Ops, sel_RUS_Ops),  StandIn(53),
+    StandIn(54),  StandIn(44),           FormA(60, def_RUS_Brief, sel_RUS_Brief),  FormA(61, def_RUS_MsnText, sel_RUS_MsnText),  StandIn(62),  StandIn(63),
+    StandIn(64),  FormA(65, def_RUS_ReconMap, sel_RUS_ReconMap),           FormA(66, def_RUS_Map, sel_RUS_Map),  FormA(67, def_Train_AF_Select, sel_Train_AF_Select), FormA(68, def_Train_RUS_Select, sel_Train_RUS_Select),  FormB(70, def_SetupMenu, sel_SetupMenu),
     {71, def_JoyStickMenu, nullptr, sel_JoyStickMenu, nullptr, kClickHoverEnter | kGetsJoystick},  {72, def_Loading, nullptr, nullptr, nullptr, 0},   Movie(73, def_F51Scene),  Movie(74, def_F80Scene),
     Movie(75, def_F86Scene),  Movie(76, def_YakScene),           Movie(77, def_MigScene),  StandIn(69),  StandIn(80),  Movie(81, def_OlvaneIntroAnim),
     Movie(82, def_LogoAnim),  Movie(83, def_CreditsAnim),         Parade(78, def_USVictoryParade),  Parade(79, def_USSRVictoryParade),  FormB(84, def_RetiredMenu, sel_RetiredMenu),  StandIn(85),

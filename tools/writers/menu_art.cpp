@@ -5,7 +5,9 @@
 #include <cstring>
 #include <string>
 
+#include "career/pages/career_layouts.h"
 #include "menus/logon_layout.h"
+#include "tools/writers/career_room_art.h"
 #include "net/pages/multiplayer_layouts.h"
 #include "tools/writers/logon_art.h"
 #include "tools/writers/multiplayer_art.h"
@@ -166,6 +168,10 @@ std::vector<ArchiveEntry> MenuArtEntries(std::span<const int32_t> pageIds) {
     if (!named(layout.PageId)) continue;
     entries.push_back(Entry(layout.ArtName, MakeFrontEndPageArt(layout, FrontEndTitle(layout.PageId))));
     for (ArchiveEntry& entry : AssociatedSurfaceArt(layout)) entries.push_back(std::move(entry));
+  }
+  for (const CareerPageLayout* layout : CareerPageLayouts()) {
+    if (!named(layout->PageId)) continue;
+    for (ArchiveEntry& entry : CareerPageArt(*layout)) entries.push_back(std::move(entry));
   }
   if (named(kSetupPageId)) entries.push_back(Entry(kSetupArt, MakeSetupPageArt()));
   if (named(kJoystickPageId)) entries.push_back(Entry(kJoystickArt, MakeJoystickPageArt()));
