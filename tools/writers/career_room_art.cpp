@@ -52,11 +52,13 @@ void PaintObject(Bmp8Image& image, const CareerSpot& spot) {
   WriteCentred(image, r.left, r.right, (r.top + r.bottom) / 2 - 10, 20, spot.Object, kMenuWhite);
 }
 
-Bmp8Image Background(const CareerPageLayout& layout, const CareerBackground& background) {
+// Each background variant has a band of its own colour under its caption.
+Bmp8Image Background(const CareerPageLayout& layout, const CareerBackground& background, int32_t variant) {
   Bmp8Image image = BlankMenuPicture(kVisiblePageWidth, layout.PageHeight, kMenuBlack);
   image.palette = RoomPalette();
   PaintGradient(image);
   WriteCentred(image, panel::kTitle.left, panel::kTitle.right, panel::kTitle.top, 28, background.Caption, kMenuTitle);
+  FillRect(image, {0, panel::kTitle.bottom, kVisiblePageWidth, panel::kRoomTop}, uint8_t(kFirstTint + 1 + variant));
   FillRect(image, {0, panel::kRoomBottom, kVisiblePageWidth, kVisiblePageHeight}, kMenuOutline);
   for (const CareerSpot& spot : layout.Spots) {
     if (spot.Object) PaintObject(image, spot);
@@ -118,8 +120,9 @@ BmpColor CloseupTint(int frame) { return kTints[frame % kCloseupTints]; }
 
 std::vector<ArchiveEntry> CareerPageArt(const CareerPageLayout& layout) {
   std::vector<ArchiveEntry> entries;
-  for (const CareerBackground& background : layout.Backgrounds) {
-    entries.push_back({background.ArtName, EncodeBmp8(Background(layout, background))});
+  for (size_t v = 0; v < layout.Backgrounds.size(); ++v) {
+    const CareerBackground& background = layout.Backgrounds[v];
+    entries.push_back({background.ArtName, EncodeBmp8(Background(layout, background, int32_t(v)))});
   }
   for (const CareerItem& item : layout.Items) {
     if (item.Source != FrameSource::kWholeSurfaces) continue;

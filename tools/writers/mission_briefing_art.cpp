@@ -37,6 +37,17 @@ std::vector<BmpColor> BriefingPalette() {
   return palette;
 }
 
+// The recon photos: the menu colours, then 216 greys from black to white.
+constexpr int kGreys = 216;
+std::vector<BmpColor> PhotoPalette() {
+  std::vector<BmpColor> palette = MenuPalette();
+  for (int i = 0; i < kGreys; ++i) {
+    const auto grey = uint8_t(i * 255 / (kGreys - 1));
+    palette[size_t(kCubeFirst + i)] = {grey, grey, grey};
+  }
+  return palette;
+}
+
 uint8_t CubeIndex(const BmpColor& c) {
   auto step = [](uint8_t v) { return (v + 25) / 51; };
   return uint8_t(kCubeFirst + (step(c.red) * kCubeSteps + step(c.green)) * kCubeSteps + step(c.blue));
@@ -190,7 +201,7 @@ void PaintRelief(Bmp8Image& image, const View& view) {
 
 void Caption(Bmp8Image& image, const std::string& text) {
   FillRect(image, {0, image.height - 22, image.width, image.height}, kMenuOutline);
-  WriteCentred(image, 0, image.width, image.height - 20, 16, text.c_str(), kMenuWhite);
+  WriteCentred(image, 0, image.width, image.height - 19, 14, text.c_str(), kMenuWhite);
 }
 
 uint8_t ServiceColour(const CareerMissionId& id) { return id.Service == 1 ? kMenuServiceColour[0] : kMenuServiceColour[2]; }
@@ -277,14 +288,20 @@ Bmp8Image ReconPhotoPicture(const CareerMissionId& id, int width, int height) {
   const MissionFacts facts = ReadFacts(mission);
   const auto [tn, te] = TargetArea(facts);
   const View view{tn, te, 4 * kFeetPerMile / width, width, height};
-  Bmp8Image image = BriefingPicture(width, height);
+  Bmp8Image image = BlankMenuPicture(width, height, kMenuBlack);
+  image.palette = PhotoPalette();
+  const Relief& relief = KoreaRelief();
   uint32_t grain = uint32_t(id.Service * 7919 + id.Tour * 104729 + id.Mission * 1299709);
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      const BmpColor c = GroundColour(KoreaRelief(), view.North(y), view.East(x));
+      const double n = view.North(y), e = view.East(x);
+      const BmpColor c = GroundColour(relief, n, e);
+      // Hills lit from the north-west, and a little film grain.
+      const double slope = (relief.height(n + view.feetPerPixel, e) - relief.height(n, e + view.feetPerPixel)) /
+                           view.feetPerPixel;
       grain = grain * 1664525u + 1013904223u;
-      const int grey = std::clamp((c.red * 3 + c.green * 6 + c.blue) / 10 + int(grain >> 29) * 6 - 21, 0, 255);
-      image.At(x, y) = CubeIndex({uint8_t(grey), uint8_t(grey), uint8_t(grey)});
+      const double grey = (c.red * 3 + c.green * 6 + c.blue) / 10.0 * (1.0 + 0.8 * slope) + double(grain >> 29) - 3.5;
+      image.At(x, y) = uint8_t(kCubeFirst + std::clamp(int(grey * (kGreys - 1) / 255.0), 0, kGreys - 1));
     }
   }
   for (const auto& [n, e] : facts.enemies) Aircraft(image, view.X(e), view.Y(n), 7, kMenuWhite);
