@@ -1,7 +1,9 @@
 // One cockpit frame of the F-51's auxiliary view (view 1, twelve dials): the
 // cockpit's Execute, the device pass queuing the panel, the screen layer's
 // panel blit and the needle pass through the 3D device, on a 640x400 back
-// buffer with the stand-in panel art.
+// buffer with the stand-in panel art. And the main view's (view 0) panel
+// indicator pass alone: with nothing changed, and after a redraw request,
+// which copies every indicator's picture again.
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +13,7 @@
 #include <string>
 
 #include "cockpit/overlay.h"
+#include "cockpit/panels/panel_device.h"
 #include "core/execute_list.h"
 #include "core/game.h"
 #include "core/post_office.h"
@@ -50,7 +53,7 @@ struct CockpitFlight {
   std::unique_ptr<CPlaneObject> plane;
   std::unique_ptr<COverlay> overlay;
 
-  CockpitFlight() {
+  explicit CockpitFlight(int32_t shownView) {
     pRenderContext = &context;
     context.pDevice = &device;
     context.MaxVertexCount = 4096;
@@ -91,7 +94,7 @@ struct CockpitFlight {
     plane->SetOrientation(0.3f, 0.1f, 1.0f);
     world->pCameraObject = plane.get();
     overlay = std::make_unique<COverlay>(&game, &executeList, &postOffice, &gameHandle);
-    postOffice.Post(COCKPIT_VIEW_MESSAGE_CLASS, 1, 0, 0, nullptr);
+    postOffice.Post(COCKPIT_VIEW_MESSAGE_CLASS, shownView, 0, 0, nullptr);
   }
 
   ~CockpitFlight() {
@@ -113,7 +116,7 @@ struct CockpitFlight {
 };
 
 void BM_CockpitF51AuxiliaryViewFrame(benchmark::State& state) {
-  CockpitFlight flight;
+  CockpitFlight flight(1);
   if (!flight.Frame()) {
     state.SkipWithError("the cockpit frame failed");
     return;
@@ -124,5 +127,39 @@ void BM_CockpitF51AuxiliaryViewFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CockpitF51AuxiliaryViewFrame)->Unit(benchmark::kMicrosecond);
+
+// The main view's panel indicator device, after a first frame has drawn it.
+CPanelDevice* MainPanelDevice(CockpitFlight& flight) {
+  CPanelDevice* panel = nullptr;
+  flight.overlay->Views[0].Devices.ForEach([&](CDevice* device) {
+    if (auto* found = dynamic_cast<CPanelDevice*>(device)) panel = found;
+  });
+  return flight.Frame() ? panel : nullptr;
+}
+
+void BM_CockpitF51MainPanelPassUnchanged(benchmark::State& state) {
+  CockpitFlight flight(0);
+  CPanelDevice* panel = MainPanelDevice(flight);
+  if (!panel) {
+    state.SkipWithError("no main panel device");
+    return;
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(panel->Draw(flight.overlay->pOverlaySurface));
+}
+BENCHMARK(BM_CockpitF51MainPanelPassUnchanged);
+
+void BM_CockpitF51MainPanelPassAfterRedrawRequest(benchmark::State& state) {
+  CockpitFlight flight(0);
+  CPanelDevice* panel = MainPanelDevice(flight);
+  if (!panel) {
+    state.SkipWithError("no main panel device");
+    return;
+  }
+  for (auto _ : state) {
+    panel->SetDirty();
+    benchmark::DoNotOptimize(panel->Draw(flight.overlay->pOverlaySurface));
+  }
+}
+BENCHMARK(BM_CockpitF51MainPanelPassAfterRedrawRequest)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "cockpit/instruments/device.h"
 #include "cockpit/views/instrument_sets.h"
+#include "cockpit/views/picture_devices.h"
 #include "core/error_report.h"
 #include "core/execute_list.h"
 #include "core/game.h"
@@ -124,12 +125,14 @@ void COverlay::FillViews(int32_t typeCode) {
   }
 }
 
-// A device that cannot be listed is deleted: the view owns only what it lists.
 void COverlay::CreateDevices(int32_t view, CockpitFamily family, int32_t timeOfDay) {
-  for (const DialRow& row : DialRowsOf(family, view)) {
-    CDevice* device = CreateDial(row, pWorld, timeOfDay);
-    if (device && !Views[size_t(view)].Devices.Append(device)) delete device;
-  }
+  for (const DialRow& row : DialRowsOf(family, view)) ListDevice(view, CreateDial(row, pWorld, timeOfDay));
+  for (const PictureDeviceRow& row : PictureDeviceRowsOf(family, view)) ListDevice(view, CreatePictureDevice(row));
+}
+
+// A device that cannot be listed is deleted: the view owns only what it lists.
+void COverlay::ListDevice(int32_t view, CDevice* device) {
+  if (device && !Views[size_t(view)].Devices.Append(device)) delete device;
 }
 
 template <class Visit>

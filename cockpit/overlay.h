@@ -19,6 +19,7 @@
 #include "platform/surface/surface_result.h"
 #include "render/model/execute_batch.h"
 
+class CDevice;
 class CExecuteList;
 class CPlaneObject;
 class CScreenObj;
@@ -70,6 +71,7 @@ class COverlay : public CProcessObj {
   CPlaneObject* FindHumanPlane();
   void FillViews(int32_t typeCode);
   void CreateDevices(int32_t view, CockpitFamily family, int32_t timeOfDay);
+  void ListDevice(int32_t view, CDevice* device);
   void ReadMessages();
   void BindPlane();
   void ApplyDebugView();

@@ -64,6 +64,8 @@ struct MsnResultBlock {
   int32_t bCourtMartial = 0;
   int32_t bTourEnd = 0;
   std::array<int32_t, 7> MsnOutcome{};
+  int32_t bCareerUpdated = 0;  // the debrief applied this result to the pilot's record
+
 };
 
 // The network game clock: clock, smoothed delay, rate, the clock source, the

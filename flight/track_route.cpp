@@ -11,7 +11,8 @@ TrackRouteReader gReader = nullptr;
 
 void SetTrackRouteReader(TrackRouteReader reader) { gReader = reader; }
 
+TrackBlock DefaultTrackBlock(int32_t block) { return {kDefaultSpeedMph, kDefaultOffsetPerBlock * float(block)}; }
+
 TrackBlock ReadTrackBlock(const CPlaneObject& plane, int32_t block) {
-  if (gReader) return gReader(plane, block);
-  return {kDefaultSpeedMph, kDefaultOffsetPerBlock * float(block)};
+  return gReader ? gReader(plane, block) : DefaultTrackBlock(block);
 }

@@ -18,6 +18,10 @@ using TrackRouteReader = TrackBlock (*)(const CPlaneObject& plane, int32_t block
 // Sets the reader; null brings back the default route.
 void SetTrackRouteReader(TrackRouteReader reader);
 
+// Block k of the default route: 300 mph with the offset 1000 k ft, the AI
+// pilot's unset route point k.
+TrackBlock DefaultTrackBlock(int32_t block);
+
 // Block k (0..3) of the plane's route. The default route flies every block
 // at 300 mph with the offset 1000 k ft, the AI pilot's unset route point k.
 TrackBlock ReadTrackBlock(const CPlaneObject& plane, int32_t block);

@@ -280,9 +280,11 @@ int CMenuPageObj::Redraw(CMenuPage* page) {
   return 1;
 }
 
-// The pilot of the service is saved first (the Navy record is not).
+// The pilot of the service is saved first (the Navy record is not); a career
+// flight takes the aircraft of his tour.
 void CMenuPageObj::Depart() {
   if (GetMenuExitCode() != kMenuExitFly) return;
+  if (pGame->GameMode == 0) SetTourAircraft(pGame);
   if (pGame->Service == 1 && pGame->pAFPilot) pGame->pAFPilot->SaveData();
   if (pGame->Service == 3 && pGame->pRusPilot) pGame->pRusPilot->SaveData();
   ShowLoadingPage();

@@ -42,8 +42,6 @@ constexpr StandInPageLayout kLayouts[] = {
     {62, "YAK fltline", "page62.bmp", 480, kBack},
     {63, "MIG fltline", "page63.bmp", 480, kBack},
     {64, "RUS readmail", "page64.bmp", 480, kBack},
-    {69, "USAF debrief menu page", "page69.bmp", 480, kBack},
-    {80, "Msn Over menu page", "page80.bmp", 480, kBack},
     {85, "US retirement File", "page85.bmp", 480, kBack},
     {86, "russian view yourfile", "page86.bmp", 480, kBack},
     {87, "US View Awards", "page87.bmp", 480, kBack},

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "career/flight_result/debrief_page.h"
+#include "career/flight_result/mission_over_page.h"
 #include "career/logon_page.h"
 #include "career/pages/air_base_pages.h"
 #include "career/pages/briefing_room_pages.h"
@@ -65,7 +67,7 @@ constexpr PageTableRow kPageTable[kNumMenuPages] = {
     StandIn(54),  StandIn(44),           FormA(60, def_RUS_Brief, sel_RUS_Brief),  FormA(61, def_RUS_MsnText, sel_RUS_MsnText),  StandIn(62),  StandIn(63),
     StandIn(64),  FormA(65, def_RUS_ReconMap, sel_RUS_ReconMap),           FormA(66, def_RUS_Map, sel_RUS_Map),  FormA(67, def_Train_AF_Select, sel_Train_AF_Select), FormA(68, def_Train_RUS_Select, sel_Train_RUS_Select),  FormB(70, def_SetupMenu, sel_SetupMenu),
     {71, def_JoyStickMenu, nullptr, sel_JoyStickMenu, nullptr, kClickHoverEnter | kGetsJoystick},  {72, def_Loading, nullptr, nullptr, nullptr, 0},   Movie(73, def_F51Scene),  Movie(74, def_F80Scene),
-    Movie(75, def_F86Scene),  Movie(76, def_YakScene),           Movie(77, def_MigScene),  StandIn(69),  StandIn(80),  Movie(81, def_OlvaneIntroAnim),
+    Movie(75, def_F86Scene),  Movie(76, def_YakScene),           Movie(77, def_MigScene),  FormB(69, def_Debrief, sel_Debrief),  {80, def_MsnOver, nullptr, sel_MsnOver, nullptr, kGetsEnter | kClickWithoutHitTest},  Movie(81, def_OlvaneIntroAnim),
     Movie(82, def_LogoAnim),  Movie(83, def_CreditsAnim),         Parade(78, def_USVictoryParade),  Parade(79, def_USSRVictoryParade),  FormB(84, def_RetiredMenu, sel_RetiredMenu),  StandIn(85),
     StandIn(86),  StandIn(87),           StandIn(88),  StandIn(89),  StandIn(90),  StandIn(91),
     StandIn(92),  StandIn(93),           StandIn(94),  StandIn(95),  StandIn(96),  StandIn(97),

@@ -1,6 +1,7 @@
 #include "menus/service_pilot.h"
 
 #include "career/af_player_data.h"
+#include "career/navy_player_data.h"
 #include "career/rus_player_data.h"
 #include "core/game.h"
 #include "core/globals.h"
@@ -16,3 +17,9 @@ CAFPlayerData* GetAFPlayerObj() { return GetGame()->pAFPilot; }
 CRusPlayerData* GetRusPlayerObj() { return GetGame()->pRusPilot; }
 
 int32_t GetService() { return GetGame()->Service; }
+
+void SetTourAircraft(CGame* game) {
+  if (game->Service == 1 && game->pAFPilot) game->pAFPilot->SyncAircraft();
+  if (game->Service == 2 && game->pNavyPilot) game->pNavyPilot->SyncAircraft();
+  if (game->Service == 3 && game->pRusPilot) game->pRusPilot->SyncAircraft();
+}

@@ -18,3 +18,7 @@ CPlayerData* ServicePilot(CGame* game);
 CAFPlayerData* GetAFPlayerObj();
 CRusPlayerData* GetRusPlayerObj();
 int32_t GetService();
+
+// A career flight flies the aircraft of the current pilot's tour, whatever
+// code another page left in his record.
+void SetTourAircraft(CGame* game);

@@ -1,6 +1,7 @@
 // The global objects of the run: made once at start-up, released once by the
 // teardown after the quit request.
 
+#include "ai/pilot/track_route_reader.h"
 #include "audio/force_feedback_stick.h"
 #include "audio/movie_player.h"
 #include "career/af_player_data.h"
@@ -67,6 +68,7 @@ int CreateGlobals() {
   SetGlobals(postOffice, game, gameHandle, executeList);
   InstallCockpitPasses(*executeList);
   InstallFlightProcessMakers();
+  InstallAITrackRoute();
   InstallTargetEffects();
   new CSystemObj(game, executeList, postOffice, gameHandle);
   shell.pView = new CViewObj(game, executeList, postOffice, gameHandle);

@@ -1,9 +1,10 @@
 #include "sim/builder/flight_aircraft.h"
 
+#include <algorithm>
 #include <cmath>
 
-#include "ai/ai_pilot.h"
-#include "ai/ai_pilot_table.h"
+#include "ai/pilot/ai_pilot.h"
+#include "ai/pilot/ai_pilot_table.h"
 #include "core/error_report.h"
 #include "core/game.h"
 #include "core/setup_process.h"
@@ -28,9 +29,6 @@ constexpr int32_t kGroundAttackModes[2] = {9, 10};
 // The waypoint action (0..6) as the AI pilot's tactic.
 constexpr int32_t kActionToTactic[kNumWaypointActions] = {0, 5, 6, 7, 12, 8, 9};
 
-// First tactics whose parameters the builder loads.
-constexpr int32_t kOrbit = 0, kReference = 6, kJoin = 7, kApproach = 8, kManoeuvre = 9, kAttack = 12;
-
 // The whole part of a mission parameter; 0 for one that is no number in
 // range.
 int32_t WholeNumber(double value) {
@@ -39,11 +37,6 @@ int32_t WholeNumber(double value) {
 
 int32_t TacticOf(int32_t action) {
   return action >= 0 && action < kNumWaypointActions ? kActionToTactic[action] : -1;
-}
-
-CPlaneObject* SlotPlaneAt(const SlotPlanes& planes, double slot) {
-  if (!(slot >= 0 && slot < kNumMissionSlots)) return nullptr;
-  return planes[static_cast<size_t>(slot)];
 }
 
 CPlaneObject* SlotPlaneAt(const SlotPlanes& planes, int32_t slot) {
@@ -134,32 +127,36 @@ int32_t PostableClass(int32_t msgClass) { return MissionMayPost(msgClass) ? msgC
 void CopyWaypoints(CAIPilot& pilot, const MsnSlot& slot) {
   for (int32_t w = 0; w < kNumWaypoints; ++w) {
     const MsnWaypoint& from = slot.Waypoint[w];
-    AIWaypoint& to = pilot.Waypoints[w];
-    to.Tactic = TacticOf(from.Action);
-    to.Kind = from.Kind;
-    to.TargetSlot = from.TargetSlot;
-    to.Radius = from.Radius;
-    to.X = from.X;
-    to.Y = from.Y;
-    to.Z = from.Z;
-    for (int p = 0; p < 8; ++p) to.Param[p] = from.Param[p];
-    to.Msg1Value2 = from.Msg1Value2;
-    to.Msg2Value2 = from.Msg2Value2;
-    to.Msg1Value1 = from.Msg1Value1;
-    to.Msg2Value1 = from.Msg2Value1;
-    to.Msg1Id = from.Msg1Id;
-    to.Msg2Id = from.Msg2Id;
-    to.Msg1Class = PostableClass(from.Msg1Class);
-    to.Msg2Class = PostableClass(from.Msg2Class);
+    AIWaypoint& to = pilot.aWaypoints[w];
+    to.nTactic = TacticOf(from.Action);
+    to.nKind = from.Kind;
+    to.nSlot = from.TargetSlot;
+    to.fRadius = from.Radius;
+    to.dPos[0] = from.X;
+    to.dPos[1] = from.Y;
+    to.dPos[2] = from.Z;
+    for (int p = 0; p < 8; ++p) to.dParam[p] = from.Param[p];
+    to.nMsgValue2[0] = from.Msg1Value2;
+    to.nMsgValue2[1] = from.Msg2Value2;
+    to.nMsgValue1[0] = from.Msg1Value1;
+    to.nMsgValue1[1] = from.Msg2Value1;
+    to.nMsgId[0] = from.Msg1Id;
+    to.nMsgId[1] = from.Msg2Id;
+    to.nMsgClass[0] = PostableClass(from.Msg1Class);
+    to.nMsgClass[1] = PostableClass(from.Msg2Class);
   }
 }
 
 void CopyRoute(CAIPilot& pilot, const MsnRoute& route) {
-  pilot.NumRoutePoints = route.NumPoints > 0 ? route.NumPoints : 0;
-  for (int32_t i = 0; i < pilot.NumRoutePoints; ++i) {
+  pilot.nRouteCount = route.NumPoints > 0 ? std::min(route.NumPoints, kNumRoutePoints) : 0;
+  for (int32_t i = 0; i < pilot.nRouteCount; ++i) {
     const MsnRoutePoint& from = route.Points[i];
-    pilot.Route[i] = {static_cast<float>(from.X), static_cast<float>(from.Y), static_cast<float>(from.Z),
-                      from.Speed, PostableClass(from.MsgClass), from.MsgId, from.MsgValue1, from.MsgValue2};
+    pilot.vRoutePoint[i] = {static_cast<float>(from.X), static_cast<float>(from.Y), static_cast<float>(from.Z)};
+    pilot.fRouteSpeed[i] = from.Speed;
+    pilot.nRouteMsgClass[i] = PostableClass(from.MsgClass);
+    pilot.nRouteMsgId[i] = from.MsgId;
+    pilot.nRouteMsgValue1[i] = from.MsgValue1;
+    pilot.nRouteMsgValue2[i] = from.MsgValue2;
   }
 }
 
@@ -169,53 +166,29 @@ void GiveMission(CPlaneObject& plane, const MsnSlot& slot) {
     return;
   }
   CAIPilot& pilot = *plane.pAIPilot;
-  pilot.PendingTactic = TacticOf(slot.Waypoint[0].Action);
-  pilot.TacticState = CAIPilot::kStartTacticState;
-  pilot.FlightNumber = slot.FlightNumber;
-  pilot.FormationSlot = slot.FormationSlot;
-  pilot.fParamF = slot.AIParamF;
-  pilot.ParamI = slot.AIParamI;
+  pilot.nWaypointTactic = TacticOf(slot.Waypoint[0].Action);
+  pilot.nTactic = CAIPilot::kStartTacticState;
+  pilot.nFlightPos = slot.FlightNumber;
+  pilot.fAggression = slot.AIParamF;
+  pilot.fBingoFuel = static_cast<float>(slot.AIParamI);
   CopyWaypoints(pilot, slot);
   CopyRoute(pilot, slot.Route);
 }
 
-
-}  // namespace
-
-void LoadTactic(CPlaneObject& plane, CAIPilot& pilot, const AIWaypoint& first, const SlotPlanes& planes,
-                bool keepFlightLeader) {
-  const double* p = first.Param;
-  auto copy = [p](float* to, int count) {
-    for (int i = 0; i < count; ++i) to[i] = static_cast<float>(p[i]);
-  };
-  switch (first.Tactic) {
-    case kOrbit: {
-      constexpr int kOrbitOrder[8] = {0, 1, 2, 5, 3, 4, 6, 7};
-      for (int i = 0; i < 8; ++i) pilot.OrbitValues[i] = static_cast<float>(p[kOrbitOrder[i]]);
-      break;
-    }
-    case kReference:
-      pilot.ReferenceSlot = p[0] >= 0 && p[0] < kNumMissionSlots ? static_cast<int32_t>(p[0]) : -1;
-      pilot.pReferencePlane = SlotPlaneAt(planes, p[0]);
-      for (int i = 0; i < 3; ++i) pilot.ReferenceOffsets[i] = static_cast<float>(p[i + 1]);
-      break;
-    case kJoin:
-      plane.pLeader = SlotPlaneAt(planes, p[0]);
-      if (!keepFlightLeader) plane.pFlightLeader = plane.pLeader;
-      if (p[1] >= 0 && p[1] < kNumFormationSlots) plane.nFormationSlot = static_cast<int32_t>(p[1]);
-      break;
-    case kApproach: copy(pilot.ApproachValues, 6); break;
-    case kManoeuvre:
-      copy(pilot.ManoeuvreValues, 6);
-      pilot.ManoeuvreCount = WholeNumber(p[6]);
-      break;
-    case kAttack:
-      copy(pilot.AttackValues, 6);
-      pilot.AttackWeapon = 0;
-      break;
-    default: break;
+// The first waypoint's tactic as the flight starts on it. A leader it names
+// also becomes the plane's flight leader; a strike waits for its start
+// order, with bombs.
+void SetUpFirstTactic(CPlaneObject& plane, CAIPilot& pilot) {
+  if (plane.fControlMode >= 1.0f) return;
+  pilot.SetUpTactic(plane);
+  if (pilot.nWaypointTactic == CAIPilot::kFollowLeader) plane.pFlightLeader = plane.pLeader;
+  if (pilot.nWaypointTactic == CAIPilot::kStrike) {
+    pilot.nTacticTimer = -1;
+    pilot.nWeaponKind = 0;
   }
 }
+
+}  // namespace
 
 uint32_t PlaneClassMask(const MsnSlot& slot, int32_t slotIndex, int32_t cameraSlot) {
   if (slot.Controller == kPlayerController) return kPlayerMask;
@@ -265,10 +238,10 @@ void LinkSlotPlanes(const CMissionFile& mission, const SlotPlanes& planes) {
     for (const MsnRelation& relation : slot.Relation) {
       if (relation.Role >= 1 && relation.Role <= kMaxRole && relation.RelatedSlot >= 0 &&
           relation.RelatedSlot < kNumMissionSlots)
-        pilot.apRelated[relation.Role] = planes[static_cast<size_t>(relation.RelatedSlot)];
+        pilot.apRolePlane[relation.Role] = planes[static_cast<size_t>(relation.RelatedSlot)];
     }
     plane->pLeader = plane->pFlightLeader = SlotPlaneAt(planes, slot.LeaderSlot);
-    pilot.pEscort = SlotPlaneAt(planes, slot.EscortSlot);
-    LoadTactic(*plane, pilot, pilot.Waypoints[0], planes, false);
+    pilot.pAssignedTarget = SlotPlaneAt(planes, slot.EscortSlot);
+    SetUpFirstTactic(*plane, pilot);
   }
 }

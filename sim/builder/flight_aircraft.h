@@ -3,16 +3,14 @@
 // (Controller 0 the player, any other value not negative an AI pilot) with
 // its AI pilot and flight model and hands it the slot's values; the second
 // pass links the planes to each other (slot tables, related aircraft,
-// leaders, escorts, the first tactic's partners).
+// leaders, assigned targets, the first tactic's parameters).
 
 #include <array>
 #include <cstdint>
 
 #include "sim/mission_file.h"
 
-class CAIPilot;
 class CGame;
-struct AIWaypoint;
 class CPlaneObject;
 class CSetupProcess;
 class CWorld;
@@ -30,13 +28,6 @@ uint32_t PlaneClassMask(const MsnSlot& slot, int32_t slotIndex, int32_t cameraSl
 CPlaneObject* MakeSlotPlane(CSetupProcess& setup, CWorld* world, const CMissionFile& mission, int32_t slotIndex);
 
 void LinkSlotPlanes(const CMissionFile& mission, const SlotPlanes& planes);
-
-// A waypoint's tactic parameters into the pilot, as a flight starts on it:
-// orbit, reference, approach, manoeuvre and attack values (the attack weapon
-// bombs), and for a join the plane's leader and formation place, which also
-// becomes its flight leader unless keepFlightLeader.
-void LoadTactic(CPlaneObject& plane, CAIPilot& pilot, const AIWaypoint& waypoint, const SlotPlanes& planes,
-                bool keepFlightLeader);
 
 // The attitude rule of the mission slots, in degrees: roll outside
 // -180..180 and pitch outside -90..90 become 0; a negative heading gets 360

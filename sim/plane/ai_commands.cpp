@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ai/ai_pilot.h"
+#include "ai/pilot/ai_pilot.h"
 #include "core/process.h"
 #include "sim/plane/control_input.h"
 #include "sim/plane/plane_object.h"
@@ -44,23 +44,23 @@ void ReadAICommand(CPlaneObject& plane, const ProcessMsg& m) {
   }
   if (m.MsgId == kStartAttack) {
     if (pilot && m.Value1 == plane.NavJumpValue) {
-      pilot->AttackCountdown = std::max((plane.FlightPosition - 1) / 2 * kAttackDelay, 2);
+      pilot->nTacticTimer = std::max((plane.FlightPosition - 1) / 2 * kAttackDelay, 2);
     }
     return;
   }
-  if (m.MsgId == kCloseFormation && pilot && pilot->CurrentTactic == kPartnerTactic && pilot->pTacticPartner) {
-    plane.pLeader = pilot->pTacticPartner;
+  if (m.MsgId == kCloseFormation && pilot && pilot->nTactic == kPartnerTactic && pilot->pFormationRef) {
+    plane.pLeader = pilot->pFormationRef;
   }
   if (m.Value1 != plane.nPlaneId) return;
   switch (m.MsgId) {
     case kAttackOrder:
-      if (pilot) pilot->PendingTactic = 1;
+      if (pilot) pilot->nOrderedTactic = 1;
       break;
     case kReturnOrder:
-      if (pilot) pilot->PendingTactic = 7;
+      if (pilot) pilot->nOrderedTactic = 7;
       break;
     case kGoHome:
-      if (pilot) pilot->CurrentWaypoint = kHomeWaypoint;
+      if (pilot) pilot->nWaypoint = kHomeWaypoint;
       break;
     case kCloseFormation: plane.nFormationSlot = 2; break;
     case kLeftEchelon: plane.nFormationSlot = plane.FlightPosition == 3 ? 5 : 0; break;

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "ai/ai_pilot.h"
+#include "ai/pilot/ai_pilot.h"
 #include "core/error_report.h"
 #include "core/game.h"
 #include "sim/plane/control_input.h"

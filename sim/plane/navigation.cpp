@@ -4,12 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 
-#include "ai/ai_pilot.h"
+#include "ai/pilot/ai_pilot.h"
 #include "core/process_ids.h"
 #include "render/world/world.h"
-#include "sim/builder/flight_aircraft.h"
 #include "sim/plane/control_input.h"
 #include "sim/plane/plane_frame.h"
 #include "sim/plane/plane_object.h"
@@ -24,7 +22,6 @@ constexpr float kNoPoint = 0.1f;
 constexpr float kJumpSpeed = 250 * 1.4667f * 1.15f;  // 250 knots in ft/s
 constexpr float kDegrees = 0.01745329f;
 constexpr int32_t kJumpCommand = 1, kJumpControl = 8, kJumpEvent = 20;
-constexpr int32_t kAttackTactic = 12, kAttackFramesPerPlace = 120;
 constexpr int32_t kOnGroundMessage = 15, kEnemyNearMessage = 16, kNoFuelMessage = 17, kDamagedMessage = 18;
 
 struct Vec2 {
@@ -118,36 +115,18 @@ void RetractForCruise(CPlaneObject& plane) {
   if (plane.fFlaps > 0) plane.fFlaps = 0;
 }
 
-// The weapon of an attack started by a jump: what is on board, bombs first;
-// with nothing on board the weapon stays.
-void ChooseAttackWeapon(const CPlaneObject& plane, CAIPilot& pilot, int32_t before) {
-  if (plane.nBombs > 0) pilot.AttackWeapon = 0;
-  else if (plane.nRockets > 0) pilot.AttackWeapon = 1;
-  else if (plane.nNapalm > 0) pilot.AttackWeapon = 2;
-  else if (plane.nAmmo > 0) pilot.AttackWeapon = 3;
-  else pilot.AttackWeapon = before;
-}
-
-// The AI pilot starts on the nav point's waypoint and route point, loading
-// the waypoint's tactic as the flight builder loads the first one; a join
-// changes only the leader. Indices outside the pilot's tables start nothing.
+// The AI pilot starts on the nav point's waypoint and route point and sets
+// up that waypoint's tactic. Indices outside the pilot's tables start
+// nothing.
 void StartPilotAt(CPlaneObject& plane, int32_t i) {
   CAIPilot* pilot = plane.pAIPilot;
   const int32_t w = plane.WarpWaypoint[i];
   if (!pilot || w < 0 || w >= CAIPilot::kNumWaypoints) return;
-  const AIWaypoint& waypoint = pilot->Waypoints[w];
-  pilot->CurrentWaypoint = w;
-  pilot->PendingTactic = waypoint.Tactic;
+  pilot->nWaypoint = w;
+  pilot->nWaypointTactic = pilot->aWaypoints[w].nTactic;
   const int32_t route = plane.WarpRoutePoint[i];
-  if (route >= 0 && route < CAIPilot::kNumRoutePoints) pilot->RouteIndex = route;
-  SlotPlanes planes{};
-  std::copy(std::begin(pilot->apSlotPlane), std::end(pilot->apSlotPlane), planes.begin());
-  const int32_t weapon = pilot->AttackWeapon;
-  LoadTactic(plane, *pilot, waypoint, planes, true);
-  if (waypoint.Tactic == kAttackTactic) {
-    pilot->AttackCountdown = plane.FlightPosition * kAttackFramesPerPlace;
-    ChooseAttackWeapon(plane, *pilot, weapon);
-  }
+  if (route >= 0 && route < CAIPilot::kNumRoutePoints) pilot->nRouteIndex = route;
+  pilot->SetUpTactic(plane);
 }
 
 void ArriveAt(CPlaneObject& plane, int32_t i) {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ai/ai_pilot.h"
+#include "ai/pilot/ai_pilot.h"
 #include "core/execute_list.h"
 #include "core/game.h"
 #include "core/process_ids.h"

@@ -1,7 +1,7 @@
 // Landing, belly landing, ditching and crashing of a local aircraft, and
 // what a crash does by game mode.
 
-#include "ai/ai_pilot.h"
+#include "ai/pilot/ai_pilot.h"
 #include "core/game.h"
 #include "core/process_ids.h"
 #include "render/model/visual_instance.h"

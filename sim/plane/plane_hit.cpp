@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "ai/ai_pilot.h"
+#include "ai/pilot/ai_pilot.h"
 #include "core/process_ids.h"
 #include "platform/random.h"
 #include "sim/plane/plane_math.h"

@@ -1,6 +1,6 @@
 #include "sim/plane/plane_object.h"
 
-#include "ai/ai_pilot.h"
+#include "ai/pilot/ai_pilot.h"
 #include "core/execute_list.h"
 #include "core/game.h"
 #include "core/process_ids.h"

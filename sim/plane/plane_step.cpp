@@ -8,7 +8,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "ai/ai_pilot.h"
+#include "ai/pilot/ai_pilot.h"
 #include "platform/random.h"
 #include "core/game.h"
 #include "core/process_ids.h"

@@ -2,7 +2,7 @@
 // share: cockpit messages, slot look-up, target lock, altitude hold, gear,
 // flaps, brakes, join, store release and the wingman commands.
 
-#include "ai/ai_pilot.h"
+#include "ai/pilot/ai_pilot.h"
 #include "core/game.h"
 #include "core/process_ids.h"
 #include "render/world/world.h"

@@ -5,12 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
 
 #include "cockpit/instruments/device.h"
+#include "cockpit/panels/panel_device.h"
+#include "cockpit/panels/panel_layouts.h"
 #include "cockpit/views/instrument_sets.h"
+#include "cockpit/views/picture_devices.h"
 #include "platform/d3d/d3d_device.h"
 #include "platform/d3d/execute_block_writer.h"
 #include "render/model/model_instance.h"
@@ -47,6 +51,43 @@ bool OnADial(CockpitFamily family, int view, int x, int y) {
   return false;
 }
 
+// Where the panel indicators may have drawn another state's picture: each
+// present indicator's place as large as its largest picture, the pipper's
+// with the whole of its travel.
+bool OnAnIndicator(CockpitFamily family, int view, int x, int y) {
+  if (view > 1) return false;
+  const int32_t model = PanelModelIndexOf(family);
+  const PanelLayout layout = LayoutOf(model, view);
+  for (PanelIndicator which : AllPanelIndicators()) {
+    const size_t i = size_t(IndexOf(which));
+    if (!layout.stored[i] || !HasIndicator(model, view, which)) continue;
+    const IndicatorRecord& record = layout.records[i];
+    int width = 0, height = 0;
+    for (int state = 0; state < FactsOf(which).states; ++state) {
+      width = std::max(width, record.rects[state].right - record.rects[state].left);
+      height = std::max(height, record.rects[state].bottom - record.rects[state].top);
+    }
+    if (which == PanelIndicator::Pipper) height += 32;
+    if (x >= record.x && x < record.x + width && y >= record.y && y < record.y + height) return true;
+  }
+  return false;
+}
+
+// The art pixel shown at (x, y) of an intact side view: the damage
+// devices copy their intact picture over the view's own, from wherever in the
+// art it lies.
+uint16_t IntactArtPixel(CockpitFamily family, int view, platform::Surface* art, int x, int y) {
+  for (const PictureDeviceRow& row : PictureDeviceRowsOf(family, view)) {
+    if (row.kind != PictureDeviceKind::Damage) continue;
+    const int32_t* v = row.values;
+    const int left = v[0], top = v[1], width = v[6] - v[4], height = v[7] - v[5];
+    if (x >= left && x < left + width && y >= top && y < top + height) {
+      return ArtPixel(art, v[4] + x - left, v[5] + y - top);
+    }
+  }
+  return ArtPixel(art, x, y);
+}
+
 class OverlayTest : public CockpitTest {
  protected:
   // The screen shows the view's art where it is not the key colour, and the
@@ -58,8 +99,8 @@ class OverlayTest : public CockpitTest {
     int skyPixels = 0;
     for (int y = 0; y < shown.Height; y += 7) {
       for (int x = 0; x < shown.Width; x += 7) {
-        if (view <= 1 && OnADial(family, view, x, y)) continue;
-        const uint16_t art = ArtPixel(shown.pArtSurface, x, y);
+        if (view <= 1 && (OnADial(family, view, x, y) || OnAnIndicator(family, view, x, y))) continue;
+        const uint16_t art = IntactArtPixel(family, view, shown.pArtSurface, x, y);
         const uint16_t screen = Screen(shown.X + x, shown.Y + y);
         if (art == key) {
           ASSERT_EQ(screen, kSkyColour) << FamilyName(family) << " view " << view << " at " << x << "," << y;
@@ -254,14 +295,54 @@ TEST_F(OverlayTest, ShowingThePanelMarksTheViewsDevicesDirty) {
   overlay_->Views[0].Devices.ForEach([](CDevice* device) { device->bDirty = 0; });
   Frame();
   overlay_->Views[0].Devices.ForEach([](CDevice* device) { EXPECT_EQ(device->bDirty, 0) << "no rebuild, no redraw"; });
+  CPanelDevice* panel = nullptr;
+  overlay_->Views[0].Devices.ForEach([&](CDevice* device) { panel = dynamic_cast<CPanelDevice*>(device); });
+  ASSERT_NE(panel, nullptr);
+  panel->Record(PanelIndicator::Flaps).nLastState = 2;
   Post(COverlay::kShowPanel);
   Frame();
-  int devices = 0;
+  int dials = 0;
   overlay_->Views[0].Devices.ForEach([&](CDevice* device) {
+    if (device == panel) return;
     EXPECT_EQ(device->bDirty, 1);
-    ++devices;
+    ++dials;
   });
-  EXPECT_EQ(devices, 7);
+  EXPECT_EQ(dials, 7);
+  EXPECT_EQ(panel->Record(PanelIndicator::Flaps).nLastState, 0) << "the panel indicators drew all again";
+}
+
+TEST_F(OverlayTest, DevicesOfTheViewsBeforeTheRightSide) {
+  const struct {
+    CockpitFamily family;
+    int counts[10];
+    int32_t panelModel;
+  } cases[] = {
+      {CockpitFamily::F86, {8, 12, 0, 1, 1, 1, 1, 1, 0, 0}, kF86Model},
+      {CockpitFamily::F51, {8, 13, 0, 2, 1, 1, 1, 1, 0, 2}, kF51Model},
+      {CockpitFamily::MiG15, {8, 12, 1, 1, 0, 1, 1, 1, 1, 0}, kMiG15Model},
+      {CockpitFamily::T6, {8, 13, 0, 0, 0, 0, 0, 0, 0, 0}, kT6Model},
+      {CockpitFamily::MiG15UTI, {8, 12, 0, 0, 0, 0, 0, 0, 0, 0}, kMiG15Model},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(FamilyName(c.family));
+    StartFlight(TypeCodeOf(c.family));
+    for (int view = 0; view < 10; ++view) {
+      int devices = 0;
+      CDevice* last = nullptr;
+      overlay_->Views[size_t(view)].Devices.ForEach([&](CDevice* device) {
+        ++devices;
+        last = device;
+      });
+      EXPECT_EQ(devices, c.counts[view]) << "view " << view;
+      if (view > 1) continue;
+      auto* panel = dynamic_cast<CPanelDevice*>(last);
+      ASSERT_NE(panel, nullptr) << "the panel indicators come last";
+      EXPECT_EQ(panel->nModelIndex, c.panelModel);
+      EXPECT_EQ(panel->nPanel, view);
+    }
+    TearDown();
+    SetUp();
+  }
 }
 
 TEST_F(OverlayTest, MissingArtFailsTheCockpit) {

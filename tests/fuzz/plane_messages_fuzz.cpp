@@ -20,7 +20,7 @@
 #include <memory>
 #include <vector>
 
-#include "ai/ai_pilot.h"
+#include "ai/pilot/ai_pilot.h"
 #include "core/execute_list.h"
 #include "core/game.h"
 #include "core/net_buffer.h"

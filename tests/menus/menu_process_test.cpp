@@ -223,6 +223,27 @@ TEST_F(MenuProcessTest, TheLoadingPictureIsQueuedOnDeparture) {
   EXPECT_EQ(DifferingPixels(kLoadingArt, 640, 400), 0);
 }
 
+// A code left by the quick-flight, custom-combat or training pages does not
+// pick a career mission: a career departure (game mode 0) takes the tour's
+// aircraft; another departure keeps the code it chose.
+TEST_F(MenuProcessTest, ACareerDepartureFliesTheToursAircraft) {
+  struct Case {
+    int32_t service, mode, left, flown;
+  };
+  for (const Case& c : {Case{1, 0, 9, 2}, Case{3, 0, 1, 6}, Case{1, 11, 2, 2}, Case{3, 1, 0, 0}}) {
+    TearDown();
+    SetUp();
+    RunPasses(2);
+    Game()->Service = c.service;
+    CPlayerData* pilot = c.service == 1 ? static_cast<CPlayerData*>(Game()->pAFPilot) : Game()->pRusPilot;
+    pilot->CurAircraft = c.left;
+    Game()->GameMode = c.mode;
+    SetMenuExitCode(kMenuExitFly);
+    RunPasses(1);
+    EXPECT_EQ(pilot->CurAircraft, c.flown) << c.service << " " << c.mode;
+  }
+}
+
 TEST_F(MenuProcessTest, LayersFramesAndColourKeysDraw) {
   WalkToMainMenu();
   CMenuPage* page = Page(104);

@@ -37,10 +37,11 @@ TEST_F(MenuEngineTest, EightySevenRecordsInBuildOrder) {
   }
   EXPECT_EQ(count, kNumMenuPages);
   EXPECT_EQ(GetDefaultPage()->PageId, 12);
-  EXPECT_EQ(StandInLayouts().size() + FrontEndLayouts().size() + MultiplayerLayouts().size() + CareerPageLayouts().size() + 3,
+  EXPECT_EQ(StandInLayouts().size() + FrontEndLayouts().size() + MultiplayerLayouts().size() +
+                CareerPageLayouts().size() + 5,
             size_t(kNumMenuPages - 3 - movies))
       << "every page but the error, not-available and loading pages and the movies has a layout (the logon, "
-         "set-up and joystick pages their own)";
+         "set-up, joystick, debrief and mission-over pages their own)";
 }
 
 TEST_F(MenuEngineTest, FindPageFallsBackToTheErrorPage) {

@@ -13,7 +13,7 @@
 #include <limits>
 #include <vector>
 
-#include "ai/ai_pilot.h"
+#include "ai/pilot/ai_pilot.h"
 #include "core/setup_process.h"
 #include "render/world/world.h"
 #include "sim/plane/plane_object.h"

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <memory>
 
-#include "ai/ai_pilot.h"
+#include "ai/pilot/ai_pilot.h"
 #include "career/af_player_data.h"
 #include "career/navy_player_data.h"
 #include "career/rus_player_data.h"
@@ -288,17 +288,17 @@ TEST_F(SlotPlaneTest, AnAIPilotGetsTheWaypointsAndRouteWithoutForbiddenMessages)
   CPlaneObject* plane = Make(1);
   ASSERT_NE(plane, nullptr);
   const CAIPilot& pilot = *plane->pAIPilot;
-  EXPECT_EQ(pilot.PendingTactic, 12);
-  EXPECT_EQ(pilot.TacticState, 11);
-  EXPECT_EQ(pilot.Waypoints[0].Msg1Class, 0x200);
-  EXPECT_EQ(pilot.Waypoints[0].Msg2Class, -1) << "no system request from mission data";
-  EXPECT_EQ(pilot.Waypoints[1].Tactic, -1);
-  EXPECT_EQ(pilot.NumRoutePoints, 2);
-  EXPECT_EQ(pilot.Route[0].MsgClass, -1) << "no set-up request either";
-  EXPECT_EQ(pilot.Route[1].MsgClass, 0x4);
-  EXPECT_EQ(pilot.Route[1].Z, 6.0f);
-  EXPECT_EQ(pilot.fParamF, 2.5f);
-  EXPECT_EQ(pilot.ParamI, 3);
+  EXPECT_EQ(pilot.nWaypointTactic, 12);
+  EXPECT_EQ(pilot.nTactic, 11);
+  EXPECT_EQ(pilot.aWaypoints[0].nMsgClass[0], 0x200);
+  EXPECT_EQ(pilot.aWaypoints[0].nMsgClass[1], -1) << "no system request from mission data";
+  EXPECT_EQ(pilot.aWaypoints[1].nTactic, -1);
+  EXPECT_EQ(pilot.nRouteCount, 2);
+  EXPECT_EQ(pilot.nRouteMsgClass[0], -1) << "no set-up request either";
+  EXPECT_EQ(pilot.nRouteMsgClass[1], 0x4);
+  EXPECT_EQ(pilot.vRoutePoint[1].z, 6.0f);
+  EXPECT_EQ(pilot.fAggression, 2.5f);
+  EXPECT_EQ(pilot.fBingoFuel, 3.0f);
   EXPECT_EQ(plane->fControlMode, 0.0f);
   EXPECT_EQ(plane->fSkill, 2.0f);
 }
@@ -318,14 +318,16 @@ TEST_F(SlotPlaneTest, TheSecondPassLinksSlotsLeadersEscortsAndFirstTactics) {
   LinkSlotPlanes(mission, planes);
   const CAIPilot& wingman = *planes[1]->pAIPilot;
   for (int32_t slot = 0; slot < 16; ++slot) EXPECT_EQ(wingman.apSlotPlane[slot], planes[size_t(slot)]);
-  EXPECT_EQ(wingman.apRelated[3], planes[2]);
-  EXPECT_EQ(wingman.apRelated[4], nullptr);
-  EXPECT_EQ(wingman.pEscort, planes[2]);
+  EXPECT_EQ(wingman.apRolePlane[3], planes[2]);
+  EXPECT_EQ(wingman.apRolePlane[4], nullptr);
+  EXPECT_EQ(wingman.pAssignedTarget, planes[2]);
   EXPECT_EQ(planes[1]->pLeader, planes[2]) << "the join tactic's leader replaces the slot's";
   EXPECT_EQ(planes[1]->nFormationSlot, 6);
   EXPECT_EQ(planes[0]->pLeader, nullptr);
-  const float orbit[8] = {0, 1, 2, 5, 3, 4, 6, 7};
-  for (int i = 0; i < 8; ++i) EXPECT_EQ(planes[2]->pAIPilot->OrbitValues[i], orbit[i]) << i;
+  const CAIPilot& orbiter = *planes[2]->pAIPilot;
+  const float orbit[8] = {orbiter.vOrbitCentre.x, orbiter.vOrbitCentre.y, orbiter.vOrbitCentre.z, orbiter.fOrbitDirX,
+                          orbiter.fOrbitDirY,     orbiter.fOrbitSpeed,    orbiter.fOrbitLoad,     orbiter.fOrbitPeriod};
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(orbit[i], float(i)) << "orbit parameter " << i;
 }
 
 // Tactic parameters are doubles the reader leaves as they are: a slot,
@@ -342,15 +344,15 @@ TEST_F(SlotPlaneTest, FirstTacticParametersOutOfRangeNameNothing) {
   for (int32_t slot : {0, 1, 2}) planes[size_t(slot)] = Make(slot);
   LinkSlotPlanes(mission, planes);
   EXPECT_EQ(planes[0]->WingNumber, 0);
-  EXPECT_EQ(planes[1]->pAIPilot->ReferenceSlot, -1);
-  EXPECT_EQ(planes[1]->pAIPilot->pReferencePlane, nullptr);
+  EXPECT_EQ(planes[1]->pAIPilot->nFormationSlot, -1);
+  EXPECT_EQ(planes[1]->pAIPilot->pFormationRef, nullptr);
   EXPECT_EQ(planes[2]->pLeader, nullptr);
   EXPECT_EQ(planes[2]->nFormationSlot, 4);
-  mission.Slots[2].Waypoint[0].Action = 6;  // manoeuvre: the count in p6
+  mission.Slots[2].Waypoint[0].Action = 6;  // landing: the first step in p6
   mission.Slots[2].Waypoint[0].Param[6] = 1e300;
   CPlaneObject* plane = Make(2);
   LinkSlotPlanes(mission, {planes[0], planes[1], plane});
-  EXPECT_EQ(plane->pAIPilot->ManoeuvreCount, 0);
+  EXPECT_EQ(plane->pAIPilot->nLandingStep, 0);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ai/ai_pilot.h"
+#include "ai/pilot/ai_pilot.h"
 #include "core/error_report.h"
 #include "core/net_transport.h"
 #include "core/process_ids.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ai/ai_pilot.h"
+#include "ai/pilot/ai_pilot.h"
 #include "core/net_transport.h"
 #include "sim/bailout/bail_out_obj.h"
 #include "tests/sim/plane_fixture.h"

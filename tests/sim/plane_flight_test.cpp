@@ -7,7 +7,7 @@
 #include <cmath>
 #include <limits>
 
-#include "ai/ai_pilot.h"
+#include "ai/pilot/ai_pilot.h"
 #include "flight/default_flight_model.h"
 #include "platform/random.h"
 #include "tests/sim/plane_fixture.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "ai/ai_pilot.h"
+#include "ai/pilot/ai_pilot.h"
 #include "tests/sim/plane_fixture.h"
 
 namespace {

@@ -217,27 +217,27 @@ using kelvo_test::FlightFixture;
 
 TEST_F(NavigationTest, AJumpStartsThePilotOnTheNavPointsWaypoint) {
   CAIPilot& pilot = *human->pAIPilot;
-  AIWaypoint& attack = pilot.Waypoints[2];
-  attack.Tactic = 12;
-  for (int k = 0; k < 8; ++k) attack.Param[k] = k + 1;
+  AIWaypoint& attack = pilot.aWaypoints[2];
+  attack.nTactic = 12;
+  for (int k = 0; k < 8; ++k) attack.dParam[k] = k + 1;
   human->WarpWaypoint[1] = 2;
   human->WarpRoutePoint[1] = 5;
   human->FlightPosition = 2;
   human->nRockets = 4;
   human->WarpToNavPoint(1);
-  EXPECT_EQ(pilot.CurrentWaypoint, 2);
-  EXPECT_EQ(pilot.PendingTactic, 12);
-  EXPECT_EQ(pilot.RouteIndex, 5);
-  EXPECT_EQ(pilot.AttackValues[5], 6.0f);
-  EXPECT_EQ(pilot.AttackCountdown, 240);
-  EXPECT_EQ(pilot.AttackWeapon, 1) << "rockets: no bombs on board";
+  EXPECT_EQ(pilot.nWaypoint, 2);
+  EXPECT_EQ(pilot.nWaypointTactic, 12);
+  EXPECT_EQ(pilot.nRouteIndex, 5);
+  EXPECT_EQ(pilot.vStrikeDir.z, 6.0f);
+  EXPECT_EQ(pilot.nTacticTimer, 240);
+  EXPECT_EQ(pilot.nWeaponKind, 1) << "rockets: no bombs on board";
 
   human->WarpWaypoint[3] = 10;  // beyond the waypoint table
   human->WarpRoutePoint[3] = -1;
   human->WarpToNavPoint(3);
   EXPECT_EQ(human->vPositionD[0], 150000.0);
-  EXPECT_EQ(pilot.CurrentWaypoint, 2) << "no waypoint started";
-  EXPECT_EQ(pilot.RouteIndex, 5);
+  EXPECT_EQ(pilot.nWaypoint, 2) << "no waypoint started";
+  EXPECT_EQ(pilot.nRouteIndex, 5);
 }
 
 class AICommandsTest : public FlightFixture {};
@@ -248,18 +248,18 @@ TEST_F(AICommandsTest, CommandsSetTheAddressedPilotsOrders) {
     Deliver(ProcessMsg{int32_t(AI_COMMAND_MESSAGE_CLASS), id, value1, FloatToValue(value2)});
   };
   command(4, 1);
-  EXPECT_EQ(wingman.PendingTactic, 1);
-  EXPECT_NE(planes[2]->pAIPilot->PendingTactic, 1) << "only the addressed plane";
+  EXPECT_EQ(wingman.nOrderedTactic, 1);
+  EXPECT_NE(planes[2]->pAIPilot->nOrderedTactic, 1) << "only the addressed plane";
   command(7, 1);
-  EXPECT_EQ(wingman.PendingTactic, 7);
+  EXPECT_EQ(wingman.nOrderedTactic, 7);
   command(12, 1);
-  EXPECT_EQ(wingman.CurrentWaypoint, 9);
+  EXPECT_EQ(wingman.nWaypoint, 9);
   planes[1]->FlightPosition = 4;
   planes[1]->NavJumpValue = 33;
   command(3, 33);
-  EXPECT_EQ(wingman.AttackCountdown, 600);
-  wingman.CurrentTactic = 3;
-  wingman.pTacticPartner = planes[2];
+  EXPECT_EQ(wingman.nTacticTimer, 600);
+  wingman.nTactic = 3;
+  wingman.pFormationRef = planes[2];
   command(6, 2);
   EXPECT_EQ(planes[1]->pLeader, planes[2]) << "every plane with a partner in tactic 3 follows it";
   EXPECT_EQ(planes[2]->nFormationSlot, 2);

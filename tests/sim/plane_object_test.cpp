@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ai/ai_pilot.h"
+#include "ai/pilot/ai_pilot.h"
 #include "flight/flight_model.h"
 #include "flight/moving_part.h"
 #include "render/model/model_instance.h"

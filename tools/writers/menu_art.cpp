@@ -6,9 +6,12 @@
 #include <string>
 
 #include "career/pages/career_layouts.h"
+#include "career/flight_result/debrief_layout.h"
+#include "career/flight_result/mission_over_page.h"
 #include "menus/logon_layout.h"
 #include "tools/writers/career_room_art.h"
 #include "net/pages/multiplayer_layouts.h"
+#include "tools/writers/flight_result_art.h"
 #include "tools/writers/logon_art.h"
 #include "tools/writers/multiplayer_art.h"
 #include "tools/writers/joystick_art.h"
@@ -175,6 +178,9 @@ std::vector<ArchiveEntry> MenuArtEntries(std::span<const int32_t> pageIds) {
   }
   if (named(kSetupPageId)) entries.push_back(Entry(kSetupArt, MakeSetupPageArt()));
   if (named(kJoystickPageId)) entries.push_back(Entry(kJoystickArt, MakeJoystickPageArt()));
+  if (named(kDebriefPageId) || named(kMissionOverPageId)) {
+    for (ArchiveEntry& entry : FlightResultArtEntries()) entries.push_back(std::move(entry));
+  }
   if (named(kLogonPageId)) {
     for (const NamedPicture& picture : LogonPictures()) entries.push_back(Entry(picture.name.c_str(), picture.image));
   }

@@ -7,7 +7,9 @@
 #include <span>
 
 #include "cockpit/instruments/dial_readings.h"
+#include "cockpit/panels/panel_layouts.h"
 #include "cockpit/views/instrument_sets.h"
+#include "cockpit/views/picture_devices.h"
 
 namespace writers {
 namespace {
@@ -175,100 +177,33 @@ void CentredText(Bmp8Image& picture, double x, double y, const std::string& text
 }
 
 // Areas of the side views that their devices take: intact and damaged
-// pictures and the gun-flash frames.
+// pictures and the gun-flash frames, as the picture device rows give them.
 enum class ArtArea { Intact, Damaged, Flash1, Flash2, Flash3 };
 
 struct ExtraArea {
-  CockpitFamily family;
-  int view;
   ArtArea kind;
   int rect[4];  // left, top, right, bottom
 };
 
-const ExtraArea kExtraAreas[] = {
-    {CockpitFamily::F86, 3, ArtArea::Intact, {0, 0, 375, 400}},
-    {CockpitFamily::F86, 3, ArtArea::Damaged, {375, 0, 750, 400}},
-    {CockpitFamily::F86, 4, ArtArea::Intact, {0, 0, 200, 150}},
-    {CockpitFamily::F86, 4, ArtArea::Damaged, {200, 0, 400, 150}},
-    {CockpitFamily::F86, 5, ArtArea::Intact, {0, 0, 300, 200}},
-    {CockpitFamily::F86, 5, ArtArea::Damaged, {300, 0, 600, 200}},
-    {CockpitFamily::F86, 6, ArtArea::Intact, {0, 0, 320, 300}},
-    {CockpitFamily::F86, 6, ArtArea::Damaged, {320, 0, 640, 300}},
-    {CockpitFamily::F86, 7, ArtArea::Intact, {0, 0, 300, 200}},
-    {CockpitFamily::F86, 7, ArtArea::Damaged, {300, 0, 600, 200}},
-    {CockpitFamily::F51, 3, ArtArea::Flash1, {840, 200, 1044, 299}},
-    {CockpitFamily::F51, 3, ArtArea::Flash2, {840, 100, 1044, 199}},
-    {CockpitFamily::F51, 3, ArtArea::Flash3, {840, 0, 1044, 99}},
-    {CockpitFamily::F51, 3, ArtArea::Intact, {0, 0, 640, 400}},
-    {CockpitFamily::F51, 3, ArtArea::Damaged, {640, 0, 840, 400}},
-    {CockpitFamily::F51, 4, ArtArea::Intact, {0, 0, 229, 167}},
-    {CockpitFamily::F51, 4, ArtArea::Damaged, {229, 0, 458, 167}},
-    {CockpitFamily::F51, 5, ArtArea::Intact, {0, 0, 229, 167}},
-    {CockpitFamily::F51, 5, ArtArea::Damaged, {229, 0, 458, 167}},
-    {CockpitFamily::F51, 6, ArtArea::Intact, {0, 0, 385, 190}},
-    {CockpitFamily::F51, 6, ArtArea::Damaged, {385, 0, 770, 190}},
-    {CockpitFamily::F51, 7, ArtArea::Intact, {0, 0, 229, 167}},
-    {CockpitFamily::F51, 7, ArtArea::Damaged, {229, 0, 458, 167}},
-    {CockpitFamily::F51, 9, ArtArea::Flash1, {840, 200, 1044, 292}},
-    {CockpitFamily::F51, 9, ArtArea::Flash2, {840, 100, 1044, 192}},
-    {CockpitFamily::F51, 9, ArtArea::Flash3, {840, 0, 1044, 92}},
-    {CockpitFamily::F51, 9, ArtArea::Intact, {0, 0, 640, 400}},
-    {CockpitFamily::F51, 9, ArtArea::Damaged, {640, 0, 840, 400}},
-    {CockpitFamily::F80, 2, ArtArea::Intact, {0, 0, 640, 175}},
-    {CockpitFamily::F80, 2, ArtArea::Damaged, {640, 0, 1280, 175}},
-    {CockpitFamily::F80, 5, ArtArea::Intact, {0, 0, 640, 180}},
-    {CockpitFamily::F80, 5, ArtArea::Damaged, {640, 0, 1280, 180}},
-    {CockpitFamily::F80, 6, ArtArea::Intact, {1, 0, 395, 245}},
-    {CockpitFamily::F80, 6, ArtArea::Damaged, {395, 0, 790, 245}},
-    {CockpitFamily::F80, 7, ArtArea::Intact, {0, 0, 640, 180}},
-    {CockpitFamily::F80, 7, ArtArea::Damaged, {640, 0, 1280, 180}},
-    {CockpitFamily::F80, 8, ArtArea::Intact, {0, 0, 200, 175}},
-    {CockpitFamily::F80, 8, ArtArea::Damaged, {200, 0, 400, 175}},
-    {CockpitFamily::F80, 9, ArtArea::Intact, {0, 0, 275, 400}},
-    {CockpitFamily::F80, 9, ArtArea::Damaged, {275, 0, 550, 400}},
-    {CockpitFamily::MiG15, 2, ArtArea::Intact, {0, 95, 640, 190}},
-    {CockpitFamily::MiG15, 2, ArtArea::Damaged, {0, 0, 640, 95}},
-    {CockpitFamily::MiG15, 3, ArtArea::Intact, {0, 0, 275, 400}},
-    {CockpitFamily::MiG15, 3, ArtArea::Damaged, {275, 0, 525, 400}},
-    {CockpitFamily::MiG15, 5, ArtArea::Intact, {0, 0, 362, 200}},
-    {CockpitFamily::MiG15, 5, ArtArea::Damaged, {362, 0, 724, 200}},
-    {CockpitFamily::MiG15, 6, ArtArea::Intact, {0, 0, 208, 197}},
-    {CockpitFamily::MiG15, 6, ArtArea::Damaged, {208, 0, 416, 197}},
-    {CockpitFamily::MiG15, 7, ArtArea::Intact, {0, 0, 362, 200}},
-    {CockpitFamily::MiG15, 7, ArtArea::Damaged, {362, 0, 724, 200}},
-    {CockpitFamily::MiG15, 8, ArtArea::Intact, {0, 0, 265, 100}},
-    {CockpitFamily::MiG15, 8, ArtArea::Damaged, {265, 0, 530, 100}},
-    {CockpitFamily::Yak9, 3, ArtArea::Intact, {0, 0, 640, 400}},
-    {CockpitFamily::Yak9, 3, ArtArea::Damaged, {640, 0, 1013, 400}},
-    {CockpitFamily::Yak9, 4, ArtArea::Intact, {0, 0, 535, 200}},
-    {CockpitFamily::Yak9, 4, ArtArea::Damaged, {536, 0, 1070, 200}},
-    {CockpitFamily::Yak9, 5, ArtArea::Intact, {0, 0, 199, 193}},
-    {CockpitFamily::Yak9, 5, ArtArea::Damaged, {199, 0, 398, 193}},
-    {CockpitFamily::Yak9, 6, ArtArea::Intact, {0, 0, 387, 163}},
-    {CockpitFamily::Yak9, 6, ArtArea::Damaged, {387, 0, 774, 163}},
-    {CockpitFamily::Yak9, 7, ArtArea::Intact, {0, 0, 200, 194}},
-    {CockpitFamily::Yak9, 7, ArtArea::Damaged, {200, 0, 400, 194}},
-    {CockpitFamily::Yak9, 8, ArtArea::Intact, {0, 0, 150, 100}},
-    {CockpitFamily::Yak9, 8, ArtArea::Damaged, {150, 0, 300, 100}},
-    {CockpitFamily::Yak9, 9, ArtArea::Intact, {0, 0, 640, 400}},
-    {CockpitFamily::Yak9, 9, ArtArea::Damaged, {641, 0, 767, 400}},
-};
+std::vector<ExtraArea> AreasOf(CockpitFamily family, int view) {
+  std::vector<ExtraArea> areas;
+  for (const PictureDeviceRow& row : PictureDeviceRowsOf(family, view)) {
+    const int32_t* v = row.values;
+    if (row.kind == PictureDeviceKind::Damage) {
+      areas.push_back({ArtArea::Intact, {v[4], v[5], v[6], v[7]}});
+      areas.push_back({ArtArea::Damaged, {v[8], v[9], v[10], v[11]}});
+    } else if (row.kind == PictureDeviceKind::GunFlash) {
+      const ArtArea frames[3] = {ArtArea::Flash1, ArtArea::Flash2, ArtArea::Flash3};
+      for (int f = 0; f < 3; ++f) areas.push_back({frames[f], {v[4 + 4 * f], v[5 + 4 * f], v[6 + 4 * f], v[7 + 4 * f]}});
+    }
+  }
+  return areas;
+}
 
 constexpr int kMainArtHeight = 560;
 constexpr int kRightSideArtHeight = 680;
 constexpr int kScreenWidth = 640;
 constexpr int kScreenHeight = 400;
-
-std::span<const ExtraArea> AreasOf(CockpitFamily family, int view) {
-  const ExtraArea* first = nullptr;
-  size_t count = 0;
-  for (const ExtraArea& area : kExtraAreas) {
-    if (area.family != family || area.view != view) continue;
-    if (!first) first = &area;
-    ++count;
-  }
-  return first ? std::span<const ExtraArea>(first, count) : std::span<const ExtraArea>();
-}
 
 // ---- Dial faces -------------------------------------------------------------
 
@@ -420,6 +355,183 @@ void DrawDialFace(Bmp8Image& picture, const DialRow& row) {
   }
 }
 
+// ---- Panel indicators ---------------------------------------------------------
+
+// Text whose font pixels are sx wide and sy tall.
+void StretchedText(Bmp8Image& picture, int x, int y, const std::string& text, int sx, int sy, uint8_t colour) {
+  for (char c : text) {
+    if (const Glyph* glyph = GlyphOf(c)) {
+      for (int row = 0; row < 5; ++row) {
+        for (int column = 0; column < 3; ++column) {
+          if (glyph->rows[row] & (4 >> column)) {
+            FillRect(picture, x + column * sx, y + row * sy, x + (column + 1) * sx, y + (row + 1) * sy, colour);
+          }
+        }
+      }
+    }
+    x += 4 * sx;
+  }
+}
+
+// The direction finder's name pictures: stations by index ("N0"-"N18"),
+// "----" where no station is chosen, and the aircraft type codes 0-29 from
+// index 20.
+const char* const kTypeNames[30] = {"F-86", "F-51", "F9F",   "F-80", "AD-4",  "F4U",  "MIG15", "YAK9", "F-82", "F-94",
+                                    "F-84", "B-29", "B-26",  "C-54", "C-119", "F-86", "RB-45", "T-6",  "PBM-5", "F3D",
+                                    "F2H",  "TRACK", "F7F", "OE-1", "LA-7",  "IL-10", "PO-2", "TU-2", "T-33", "YAK18"};
+
+std::string AdfName(int index) {
+  if (index == 7) return "----";
+  if (index < 20) return "N" + std::to_string(index);
+  return kTypeNames[index - 20];
+}
+
+// Digits (one picture serves the counter's 7x12 and the direction finder's
+// 5x11 crop) and the name pictures.
+void DrawGlyphSheet(Bmp8Image& picture) {
+  for (int digit = 0; digit < 10; ++digit) {
+    const PanelRect r = AmmoDigitRect(digit);
+    FillRect(picture, r.left, r.top, r.right, r.bottom, kFace);
+    StretchedText(picture, r.left + 2, r.top + 1, std::to_string(digit), 1, 2, kTick);
+  }
+  for (int index = 0; index < kMaxIndicatorStates; ++index) {
+    if (index == kUnstoredAdfName) continue;
+    const PanelRect r = AdfNameRect(index);
+    const std::string name = AdfName(index);
+    FillRect(picture, r.left, r.top, r.right, r.bottom, kFace);
+    const int width = int(name.size()) * 4 - 1;
+    StretchedText(picture, r.left + (r.right - r.left - width) / 2, r.top + 2, name, 1, 1, kTick);
+  }
+}
+
+enum class Look { Lamp, Lever, Sight, Pipper, Flash, Glyph };
+
+struct IndicatorLook {
+  Look look;
+  uint8_t lit;        // lamps
+  const char* label;  // lamps and levers, drawn where it fits
+};
+
+IndicatorLook LookOf(PanelIndicator indicator) {
+  using enum PanelIndicator;
+  switch (indicator) {
+    case FireLight: return {Look::Lamp, kLampRed, "FIRE"};
+    case Warning: return {Look::Lamp, kLampRed, "WARN"};
+    case Caution: return {Look::Lamp, kLampAmber, "CAUT"};
+    case SpeedBrake: return {Look::Lamp, kLampAmber, "BRK"};
+    case CanopyOpens: return {Look::Lamp, kLampAmber, "CNP"};
+    case FuelLow: return {Look::Lamp, kLampAmber, "FUEL"};
+    case OilPressure: return {Look::Lamp, kLampAmber, "OIL"};
+    case GearInds: return {Look::Lamp, kLampGreen, "GEAR"};
+    case FlapInds: return {Look::Lamp, kLampGreen, "FLAP"};
+    case Sight: return {Look::Sight, 0, ""};
+    case Pipper: return {Look::Pipper, 0, ""};
+    case FlashLefts: case FlashRights: return {Look::Flash, 0, ""};
+    case Counter1: case Counter10: case Counter100: case Counter1000: case AdfDist1: case AdfDist10:
+    case AdfDist100: case AdfAlt1: case AdfAlt10: case AdfAlt100: case AdfType:
+      return {Look::Glyph, 0, ""};
+    default: return {Look::Lever, 0, FactsOf(indicator).name};
+  }
+}
+
+std::string FittingLabel(const std::string& label, const PanelRect& r) {
+  std::string upper;
+  for (char c : label) {
+    if (c != ' ' && c != '_') upper += char(std::toupper(static_cast<unsigned char>(c)));
+  }
+  const size_t fits = size_t(std::max(0, (r.right - r.left - 2) / 4));
+  return upper.substr(0, std::min(fits, size_t(4)));
+}
+
+// A lamp: dark in state 0; lit in the others, the more of its width the
+// higher the state (the flap lamps show half and full).
+void DrawLamp(Bmp8Image& picture, const PanelRect& r, int state, int states, const IndicatorLook& look) {
+  FillRect(picture, r.left, r.top, r.right, r.bottom, kPanelDark);
+  const int inner = r.right - r.left - 2;
+  const int lit = state == 0 ? 0 : inner * state / (states - 1);
+  FillRect(picture, r.left + 1, r.top + 1, r.right - 1, r.bottom - 1, kLampOff);
+  FillRect(picture, r.left + 1, r.top + 1, r.left + 1 + lit, r.bottom - 1, look.lit);
+  const std::string label = FittingLabel(look.label, r);
+  if (r.bottom - r.top >= 9) {
+    StretchedText(picture, r.left + 2, r.top + (r.bottom - r.top - 5) / 2, label, 1, 1, state ? kPanelDark : kTick);
+  }
+}
+
+// A lever or switch: a slot with the knob at the top in state 0 and at the
+// bottom in the last state.
+void DrawLever(Bmp8Image& picture, const PanelRect& r, int state, int states, const IndicatorLook& look) {
+  FillRect(picture, r.left, r.top, r.right, r.bottom, kPanelDark);
+  const int cx = (r.left + r.right) / 2;
+  const int knob = std::max(4, std::min(r.right - r.left - 4, (r.bottom - r.top) / 3));
+  FillRect(picture, cx - 1, r.top + 2, cx + 2, r.bottom - 2, kFace);
+  const int travel = r.bottom - r.top - 4 - knob;
+  const int top = r.top + 2 + (states > 1 ? travel * state / (states - 1) : 0);
+  FillRect(picture, cx - knob / 2, top, cx - knob / 2 + knob, top + knob, kMark);
+  if (r.right - r.left >= 20) StretchedText(picture, r.left + 2, r.top + 2, FittingLabel(look.label, r), 1, 1, kTick);
+}
+
+// The sight plate: glass with the mode's number of bars.
+void DrawSightPlate(Bmp8Image& picture, const PanelRect& r, int mode) {
+  FillRect(picture, r.left, r.top, r.right, r.bottom, kBezel);
+  FillRect(picture, r.left + 2, r.top + 2, r.right - 2, r.bottom - 2, kGlass);
+  StretchedText(picture, r.left + 4, r.top + 4, std::to_string(mode), 1, 1, kMark);
+  for (int bar = 0; bar <= mode; ++bar) FillRect(picture, r.left + 12 + bar * 8, r.top + 5, r.left + 17 + bar * 8, r.bottom - 5, kMark);
+}
+
+// The pipper: a ring with a dot on the key colour; its blank is all key.
+void DrawPipper(Bmp8Image& picture, const PanelRect& r, bool blank) {
+  FillRect(picture, r.left, r.top, r.right, r.bottom, kKey);
+  if (blank) return;
+  FillEllipse(picture, r.left, r.top, r.right, r.bottom, 2, kMark);
+  FillEllipse(picture, r.left, r.top, r.right, r.bottom, 5, kKey);
+  const int cx = (r.left + r.right) / 2;
+  const int cy = (r.top + r.bottom) / 2;
+  FillRect(picture, cx - 1, cy - 1, cx + 2, cy + 2, kMark);
+}
+
+void DrawFlash(Bmp8Image& picture, const int* rect, int frame) {
+  FillRect(picture, rect[0], rect[1], rect[2], rect[3], kKey);
+  const int cx = (rect[0] + rect[2]) / 2;
+  const int cy = (rect[1] + rect[3]) / 2;
+  const int size = frame == 2 ? 40 : frame == 1 ? 28 : 16;
+  FillEllipse(picture, cx - size, cy - size / 2, cx + size, cy + size / 2, 0, kFlashOrange);
+  FillEllipse(picture, cx - size / 2, cy - size / 4, cx + size / 2, cy + size / 4, 0, kFlashYellow);
+}
+
+void DrawIndicatorState(Bmp8Image& picture, PanelIndicator indicator, int state, const PanelRect& r) {
+  const IndicatorLook look = LookOf(indicator);
+  const int states = FactsOf(indicator).states;
+  switch (look.look) {
+    case Look::Lamp: DrawLamp(picture, r, state, states, look); break;
+    case Look::Lever: DrawLever(picture, r, state, states, look); break;
+    case Look::Sight: DrawSightPlate(picture, r, state); break;
+    case Look::Pipper: DrawPipper(picture, r, state == 1); break;
+    case Look::Flash: {
+      const int rect[4] = {r.left, r.top, r.right, r.bottom};
+      if (state > 0) DrawFlash(picture, rect, state);
+      break;
+    }
+    case Look::Glyph: break;
+  }
+}
+
+// Every state picture of the view's panel layout at its rectangle, below row
+// 400 and at the indicator's own place, and the glyph sheet.
+void DrawPanelIndicators(Bmp8Image& picture, CockpitFamily family, int view) {
+  FillRect(picture, 0, kScreenHeight, picture.width, picture.height, kPanelDark);
+  const int32_t model = PanelModelIndexOf(family);
+  const PanelLayout layout = LayoutOf(model, view);
+  for (PanelIndicator indicator : AllPanelIndicators()) {
+    const size_t i = size_t(IndexOf(indicator));
+    if (!layout.stored[i] || !HasIndicator(model, view, indicator)) continue;
+    for (int state = 0; state < FactsOf(indicator).states; ++state) {
+      const PanelRect& r = layout.records[i].rects[state];
+      if (r.right > r.left && r.bottom > r.top) DrawIndicatorState(picture, indicator, state, r);
+    }
+  }
+  DrawGlyphSheet(picture);
+}
+
 // ---- Views --------------------------------------------------------------------
 
 // Lamps and digit windows below row 400, where the panel indicators take
@@ -456,7 +568,7 @@ void DrawMainPanel(Bmp8Image& picture, CockpitFamily family, int view) {
   FillRect(picture, 0, panelTop + 3, kScreenWidth, panelTop + 5, kPanelDark);
   for (const DialRow& row : dials) DrawDialFace(picture, row);
   Text(picture, 8, panelTop + 8, FamilyName(family), 2, kMark);
-  DrawIndicatorPictures(picture, kScreenHeight);
+  DrawPanelIndicators(picture, family, view);
 }
 
 // Copies the visible picture, repeated, into an area outside it.
@@ -479,14 +591,6 @@ void DrawCracks(Bmp8Image& picture, const int* rect) {
   FillEllipse(picture, int(cx) - 4, int(cy) - 4, int(cx) + 5, int(cy) + 5, 0, kCrack);
 }
 
-void DrawFlash(Bmp8Image& picture, const int* rect, int frame) {
-  FillRect(picture, rect[0], rect[1], rect[2], rect[3], kKey);
-  const int cx = (rect[0] + rect[2]) / 2;
-  const int cy = (rect[1] + rect[3]) / 2;
-  const int size = frame == 2 ? 40 : frame == 1 ? 28 : 16;
-  FillEllipse(picture, cx - size, cy - size / 2, cx + size, cy + size / 2, 0, kFlashOrange);
-  FillEllipse(picture, cx - size / 2, cy - size / 4, cx + size / 2, cy + size / 4, 0, kFlashYellow);
-}
 
 void DrawSideView(Bmp8Image& picture, CockpitFamily family, int view) {
   const ViewGeometry geometry = GeometryOf(family, view);

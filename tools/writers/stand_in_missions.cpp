@@ -251,10 +251,33 @@ CMissionFile TestMission() {
   return mission;
 }
 
+// The first mission of a tour flies itself to a win: the mission reports
+// the leading enemy shot down by the player after 6 s and the player landed
+// at his home field after 9 s, which ends the flight a success with its
+// objective list met.
+void ScriptWin(CMissionFile& mission, int32_t side) {
+  constexpr int32_t kDestroyed = 1, kLanded = 15;
+  const struct {
+    float time;
+    int32_t id, value1;
+    float value2;
+  } script[] = {{6.0f, kDestroyed, 0, 4.0f}, {9.0f, kLanded, 0, float(kFirstZone + kHomeFields[side].zone)}};
+  MsnTimedMsgs& timed = mission.TimedMsgs;
+  for (int32_t i = 0; i < 2; ++i) {
+    timed.fTime[i] = script[i].time;
+    timed.MsgClass[i] = 0x200;
+    timed.MsgId[i] = script[i].id;
+    timed.Value1[i] = script[i].value1;
+    timed.Value2[i] = script[i].value2;
+  }
+}
+
 CMissionFile CareerMission(int32_t service, int32_t aircraft, int32_t number) {
   const int32_t side = service == 3 ? kEnemy : kFriendly;
   const int32_t type = kCareerTypes[aircraft];
-  return SortieMission({type, type, kCareerEnemies[aircraft], side, false, 30.0 + 5.0 * (number % 4)});
+  CMissionFile mission = SortieMission({type, type, kCareerEnemies[aircraft], side, false, 30.0 + 5.0 * (number % 4)});
+  if (number == 1) ScriptWin(mission, side);
+  return mission;
 }
 
 CMissionFile TrainingMission(int32_t gameMode) {

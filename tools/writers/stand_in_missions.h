@@ -27,7 +27,9 @@ CMissionFile ModemMission();
 CMissionFile TestMission();
 
 // A career mission: service 1 US Air Force, 2 US Navy, 3 Soviet air force;
-// aircraft the pilot record's code 0..7; number from 1.
+// aircraft the pilot record's code 0..7; number from 1. Mission 1 of each
+// tour scripts its own win: an enemy shot down by the player, then the
+// player landed at home.
 CMissionFile CareerMission(int32_t service, int32_t aircraft, int32_t number);
 // The training lesson of game mode 3..10.
 CMissionFile TrainingMission(int32_t gameMode);

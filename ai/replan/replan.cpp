@@ -1,0 +1,3 @@
+#include "ai/pilot/ai_pilot.h"
+
+void CAIPilot::Replan(CPlaneObject& plane) {}

@@ -1,0 +1,294 @@
+#include "career/flight_result/debrief_page.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "career/af_player_data.h"
+#include "career/career_update.h"
+#include "career/flight_result/debrief_layout.h"
+#include "career/navy_player_data.h"
+#include "career/rus_player_data.h"
+#include "core/game.h"
+#include "menus/front_end_layout.h"
+#include "menus/knob.h"
+#include "menus/menu_page.h"
+#include "menus/page_dispatch.h"
+#include "menus/page_switch.h"
+
+namespace {
+
+constexpr int32_t kSetupPage = 70;
+constexpr int32_t kDemoMainMenu = 109;
+constexpr int32_t kCreditsMovie = 83;
+constexpr int32_t kDisciplineLimit = 4;
+// Dial text frames: the preset's text on the last mission of the last tour,
+// and after any other complete mission.
+constexpr int32_t kTextTourEnd = 3, kTextCarryOn = 5;
+
+// The dial position and, once the result was applied, the page the preset
+// position leads to; both last for the run.
+struct DebriefRunState {
+  int32_t Dial = 0;
+  int32_t CareerRoute = 0;  // 0: the air base of the service
+};
+DebriefRunState state;
+
+int32_t SetNumbered(CMenuPage* page, const char* pattern, int32_t n, int32_t frame) {
+  char name[kArtNameSize];
+  std::snprintf(name, sizeof name, pattern, n);
+  return CMenuPage::SetItemState(page, name, frame);
+}
+
+bool IsUSAF(const CGame* game) { return game->Service == CAFPlayerData::kService; }
+
+int32_t AirBase(const CGame* game) { return IsUSAF(game) ? 19 : 46; }
+
+// The result's friendly kills and the pilot's disciplinary actions.
+int32_t DisciplineTotal(const CGame* game) {
+  int32_t acts = 0;
+  if (game->Service == CAFPlayerData::kService && game->pAFPilot) acts = game->pAFPilot->NumDisciplineAct;
+  if (game->Service == CRusPlayerData::kService && game->pRusPilot) acts = game->pRusPilot->NumDisciplineAct;
+  return game->MsnResult.NumFriendlyKills + acts;
+}
+
+void ShowCounter(CMenuPage* page, int32_t n, int32_t value) { SetNumbered(page, "count%d", n, std::clamp(value, 0, 9)); }
+
+CareerMissionResult CareerInputs(const MsnResultBlock& result) {
+  return {result.bMsnComplete, result.bMsnSuccess, result.NumAirKills, result.NumFriendlyKills,
+          result.bWounded,     result.bObjListA,   result.bTourEnd};
+}
+
+void FillBoxes(CMenuPage* page, CGame* game, int32_t discipline) {
+  MsnResultBlock& result = game->MsnResult;
+  bool shown = false;  // an exclusive outcome is ticked
+  if (result.bKIA) {
+    CMenuPage::SetItemState(page, "box0", 1);
+    shown = true;
+  }
+  if (result.bPOW) {
+    CMenuPage::SetItemState(page, "box1", 1);
+    shown = true;
+  }
+  if (discipline >= kDisciplineLimit && !shown) {
+    result.bCourtMartial = 1;
+    CMenuPage::SetItemState(page, "comment0", 11);
+    CMenuPage::SetItemState(page, "box2", 1);
+    shown = true;
+  }
+  if (result.bMsnComplete && IsTourEndPending(game) && !shown) {
+    CMenuPage::SetItemState(page, "comment0", 16);
+    CMenuPage::SetItemState(page, "box3", 1);
+    result.bTourEnd = 1;
+    shown = true;
+  }
+  if (result.bRescuedLand || result.bRescuedWater) CMenuPage::SetItemState(page, "box4", 1);
+  bool commented = false;
+  if (result.bMsnComplete) {
+    CMenuPage::SetItemState(page, "box5", 1);
+  } else if (!shown) {
+    CMenuPage::SetItemState(page, "comment2", result.NumFriendlyKills > 0 ? 13 : 12);
+    commented = true;
+  }
+  if (result.bMsnSuccess) CMenuPage::SetItemState(page, "box6", 1);
+  else if (!shown) ShowOutcomeComment(page, game, commented ? 1 : 0);
+  if (!result.bMsnComplete) CMenuPage::SetItemState(page, "box7", 1);
+}
+
+void FillCounters(CMenuPage* page, CGame* game) {
+  MsnResultBlock& result = game->MsnResult;
+  ShowCounter(page, 0, result.NumGndKills);
+  ShowCounter(page, 1, result.NumLostSide0);
+  ShowCounter(page, 2, result.bMsnComplete ? CountMissionAwards(*game, CareerInputs(result)) : 0);
+  ShowCounter(page, 3, result.NumAirKills);
+  ShowCounter(page, 4, result.NumLostSide1);
+  if (result.NumFriendlyKills > 0) {
+    CMenuPage::SetItemState(page, "comment4", 9);
+  } else if (result.MsnOutcome[6]) {
+    CMenuPage::SetItemState(page, "comment4", 10);
+    result.NumFriendlyKills = 1;
+  }
+  ShowCounter(page, 5, result.NumFriendlyKills);
+}
+
+// The tour (aircraft) and retirement of the current pilot.
+struct CareerStage {
+  int32_t tour = -1;
+  int32_t retired = 0;
+};
+
+CareerStage StageOf(const CGame* game) {
+  if (game->Service == CAFPlayerData::kService && game->pAFPilot)
+    return {game->pAFPilot->aircraft, game->pAFPilot->RetirementStatus};
+  if (game->Service == CNavyPlayerData::kService && game->pNavyPilot)
+    return {game->pNavyPilot->aircraft, game->pNavyPilot->RetirementStatus};
+  if (game->Service == CRusPlayerData::kService && game->pRusPilot)
+    return {game->pRusPilot->aircraft, game->pRusPilot->RetirementStatus};
+  return {};
+}
+
+void SaveCurrentPilot(const CGame* game) {
+  if (game->Service == CAFPlayerData::kService && game->pAFPilot) game->pAFPilot->SaveData();
+  if (game->Service == CNavyPlayerData::kService && game->pNavyPilot) game->pNavyPilot->SaveData();
+  if (game->Service == CRusPlayerData::kService && game->pRusPilot) game->pRusPilot->SaveData();
+}
+
+// Where the career goes on after the result: the go-home movie when it ended
+// the career, the new tour's movie when it changed the tour, else the base.
+int32_t CareerRoute(const CGame* game, const CareerStage& before, const CareerStage& after) {
+  constexpr int32_t kUSTourMovies[3] = {73, 74, 75};
+  constexpr int32_t kSovietTourMovies[2] = {76, 77};
+  if (after.retired && !before.retired) return IsUSAF(game) ? 78 : 79;
+  if (after.tour != before.tour) {
+    if (IsUSAF(game) && after.tour >= 0 && after.tour < 3) return kUSTourMovies[after.tour];
+    if (!IsUSAF(game) && after.tour >= 0 && after.tour < 2) return kSovietTourMovies[after.tour];
+  }
+  return AirBase(game);
+}
+
+// The result applied to the current pilot's record, which is saved.
+void ApplyResultToCareer(CGame* game) {
+  MsnResultBlock& result = game->MsnResult;
+  const CareerStage before = StageOf(game);
+  UpdateCareerAfterMission(*game, CareerInputs(result));
+  SaveCurrentPilot(game);
+  result.bCareerUpdated = 1;
+  state.CareerRoute = CareerRoute(game, before, StageOf(game));
+}
+
+void TurnDial(CMenuPage* page, int32_t position) {
+  SetNumbered(page, "dial_light%d", state.Dial, 0);
+  SetNumbered(page, "dial_light%d", position, 1);
+  CMenuPage::SetItemState(page, "dial_knob", position);
+  CMenuPage::SetItemState(page, "knob_text", position);
+  state.Dial = position;
+}
+
+void Enter(CMenuPage* page, CGame* game) {
+  const int32_t discipline = DisciplineTotal(game);
+  if (page->NextPageId != kSetupPage) state.Dial = 0;
+  MsnResultBlock& result = game->MsnResult;
+  if (!result.bCareerUpdated) {
+    state.CareerRoute = 0;
+    FillDebriefPage(page, game);
+    if (result.bMsnComplete && discipline < kDisciplineLimit) {
+      state.Dial = 2;
+      CMenuPage::SetItemState(page, "knob_text", IsTourEndPending(game) ? kTextTourEnd : kTextCarryOn);
+    } else {
+      CMenuPage::SetItemState(page, "knob_text", state.Dial);
+    }
+    if (game->GameMode == 0 && result.bResultPosted) ApplyResultToCareer(game);
+  }
+  SetNumbered(page, "dial_light%d", state.Dial, 1);
+  CMenuPage::SetItemState(page, "dial_knob", state.Dial);
+}
+
+void Click(const HotSpotHit& spot, CMenuPage* page, CGame* game) {
+  if (SpotIs(spot, "confirm")) {
+    PlayClickSound(0);
+    ApplyDebriefChoice(state.Dial, game, page);
+    return;
+  }
+  if (SpotIs(spot, "main")) {
+    LeaveTo(page, kDemoMainMenu);
+    return;
+  }
+  if (SpotIs(spot, "setup")) {
+    LeaveTo(page, spot.Value);
+    return;
+  }
+  for (int32_t i = 0; i < kDebriefDialPositions; ++i) {
+    char name[kArtNameSize];
+    std::snprintf(name, sizeof name, "dial_light%d", i);
+    if (SpotIs(spot, name)) TurnDial(page, i);
+  }
+}
+
+}  // namespace
+
+void def_Debrief(CMenuPage* page) {
+  std::snprintf(page->szPageName, sizeof page->szPageName, "USAF debrief menu page");
+  page->PageId = kDebriefPageId;
+  page->PageHeight = kDebriefArtHeight;
+  std::snprintf(page->szBackground[0], kArtNameSize, "relartwork\\%s", kDebriefArt);
+  page->NextPageId = kDemoMainMenu;
+  page->PrevPageId = kDemoMainMenu;
+  const std::span<const DebriefItem> items = DebriefItems();
+  page->NumItems = static_cast<int32_t>(items.size());
+  for (int32_t i = 0; i < page->NumItems; ++i) {
+    const DebriefItem& item = items[size_t(i)];
+    std::snprintf(page->szItemName[i], kArtNameSize, "%s", item.Name);
+    page->NumFrames[i] = item.NumFrames;
+    for (int32_t f = 0; f < item.NumFrames; ++f) {
+      const LayoutRect cell = GridCell(item.Frames, f);
+      page->FrameRect[0][i][f] = cell.left;
+      page->FrameRect[1][i][f] = cell.top;
+      page->FrameRect[2][i][f] = cell.right;
+      page->FrameRect[3][i][f] = cell.bottom;
+    }
+    page->NumPositions[i] = 1;
+    page->ItemPos[0][i][0] = item.x;
+    page->ItemPos[1][i][0] = item.y;
+    page->bHoverEnabled[i] = item.bHoverEnabled;
+    page->FrameDelay[i] = item.FrameDelay;
+  }
+  const std::span<const DebriefSpot> spots = DebriefSpots();
+  page->HotSpots.NumSpots = static_cast<int32_t>(spots.size());
+  for (int32_t s = 0; s < page->HotSpots.NumSpots; ++s) {
+    const DebriefSpot& spot = spots[size_t(s)];
+    AddRectSpot(page, s, spot.Name, spot.LinkedItem, spot.Rect, spot.Value);
+  }
+}
+
+int sel_Debrief(int32_t event, HotSpotHit* spot, CMenuPage* page, CGame* game) {
+  if (event == kPageEventEnter) Enter(page, game);
+  if (!spot) return 1;
+  if (event == kPageEventClick) Click(*spot, page, game);
+  if (event == kPageEventHover) LightNamedItem(page, *spot, {"main", "setup"});
+  return 1;
+}
+
+void FillDebriefPage(CMenuPage* page, CGame* game) {
+  FillBoxes(page, game, DisciplineTotal(game));
+  FillCounters(page, game);
+}
+
+void ShowOutcomeComment(CMenuPage* page, CGame* game, int32_t useThird) {
+  const MsnResultBlock& result = game->MsnResult;
+  int32_t frame = 0;
+  if (result.MsnOutcome[0]) frame = 3;
+  else if (result.MsnOutcome[1]) frame = 4;
+  else if (result.MsnOutcome[2]) frame = 5;
+  else if (result.MsnOutcome[4]) frame = result.bUndamagedPutDown ? 14 : 6;
+  else if (result.MsnOutcome[5]) frame = 1;
+  if (frame) CMenuPage::SetItemState(page, useThird ? "comment3" : "comment2", frame);
+}
+
+// The Navy career has no last mission.
+int32_t IsTourEndPending(const CGame* game) {
+  if (!game->MsnResult.bMsnComplete) return 0;
+  if (game->Service == CAFPlayerData::kService) return game->pAFPilot && game->pAFPilot->IsLastMission();
+  if (game->Service == CRusPlayerData::kService) return game->pRusPilot && game->pRusPilot->IsLastMission();
+  return 0;
+}
+
+void ApplyDebriefChoice(int32_t choice, CGame* game, CMenuPage* page) {
+  if (choice == 0) {
+    LeavePageTo(page, kFlyPageId);
+  } else if (choice == 1) {
+    LeavePageTo(page, IsUSAF(game) ? 23 : 46);
+  } else if (choice == 2) {
+    const int32_t text = CMenuPage::GetItemState(page, "knob_text");
+    const bool preset = text == kTextTourEnd || text == kTextCarryOn;
+    LeavePageTo(page, !preset ? kCreditsMovie : state.CareerRoute ? state.CareerRoute : AirBase(game));
+  }
+}
+
+void LeavePageTo(CMenuPage* page, int32_t id) {
+  page->NextPageId = id;
+  page->bConfirmAnim = 1;
+  page->bSkipPrevOnce = 1;
+}
+
+int32_t DebriefDialPosition() { return state.Dial; }
+
+void ResetDebriefRunState() { state = {}; }

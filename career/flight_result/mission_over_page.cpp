@@ -1,0 +1,81 @@
+#include "career/flight_result/mission_over_page.h"
+
+#include <cstdio>
+
+#include "core/error_report.h"
+#include "core/game.h"
+#include "core/globals.h"
+#include "core/process_ids.h"
+#include "menus/front_end_layout.h"
+#include "menus/menu_page.h"
+#include "menus/page_dispatch.h"
+
+namespace {
+
+constexpr int32_t kDebriefPage = 69;
+constexpr int32_t kCustomCombatPage = 9;
+constexpr int32_t kTrainingMenuPage = 39;
+constexpr int32_t kStopStreams = 0;
+
+// The picture and voice of an outcome: for the US Air Force, for any other
+// service.
+struct OutcomeShow {
+  int32_t Variant, Sound;
+};
+struct Outcome {
+  OutcomeShow USAF, Other;
+};
+constexpr Outcome kKilled{{0, 1212}, {1, 1208}};
+constexpr Outcome kCaptured{{2, 1209}, {3, 1205}};
+constexpr Outcome kRescuedLand{{5, 1210}, {4, 1206}};
+constexpr Outcome kRescuedWater{{6, 1213}, {4, 1206}};
+
+const Outcome* OutcomeOf(const MsnResultBlock& result) {
+  if (result.bKIA) return &kKilled;
+  if (result.bPOW) return &kCaptured;
+  if (result.bRescuedLand) return &kRescuedLand;
+  if (result.bRescuedWater) return &kRescuedWater;
+  return nullptr;
+}
+
+void Enter(CMenuPage* page, CGame* game) {
+  if (game->GameMode == 1 || game->GameMode == 2) page->NextPageId = kCustomCombatPage;
+  else if (game->bTraining) page->NextPageId = kTrainingMenuPage;
+  const Outcome* outcome = OutcomeOf(game->MsnResult);
+  if (!outcome) return;
+  const bool usaf = game->Service == 1;
+  if (!usaf && outcome == &kRescuedWater) ReportError("620: Error, no Russian water rescue");
+  const OutcomeShow& show = usaf ? outcome->USAF : outcome->Other;
+  page->BackgroundVariant = show.Variant;
+  PostGlobal(SOUND_CUE_MESSAGE_CLASS, show.Sound, 0, 0, nullptr);
+  page->AwaitStreamId = show.Sound;
+}
+
+}  // namespace
+
+const char* const kMissionOverArt[kMissionOverVariants] = {
+    "USKIA.bmp",        "RUSKIA.bmp",         "USPOW.bmp",         "RUSPOW.bmp",       "RusRescue.bmp",
+    "USLandRescue.bmp", "USWaterRescue.bmp", "USEndOfTour.bmp",   "RusEndOfTour.bmp",
+};
+
+void def_MsnOver(CMenuPage* page) {
+  std::snprintf(page->szPageName, sizeof page->szPageName, "Msn Over menu page");
+  page->PageId = kMissionOverPageId;
+  for (int32_t v = 0; v < kMissionOverVariants; ++v) {
+    std::snprintf(page->szBackground[v], kArtNameSize, "relartwork\\%s", kMissionOverArt[v]);
+  }
+  page->NextPageId = kDebriefPage;
+  page->PrevPageId = 3;
+  AddItem(page, "page", {{0, 0, kVisiblePageWidth, kVisiblePageHeight}}, {{0, 0}}, 0);
+  page->HotSpots.NumSpots = 1;
+  AddRectSpot(page, 0, "page", "page", {0, 0, kVisiblePageWidth, kVisiblePageHeight}, kMissionOverPageId);
+}
+
+int sel_MsnOver(int32_t event, HotSpotHit* spot, CMenuPage* page, CGame* game) {
+  if (event == kPageEventEnter) Enter(page, game);
+  if (event == kPageEventClick) {
+    PostGlobal(STOP_STREAMS_MESSAGE_CLASS, kStopStreams, 0, 0, nullptr);
+    page->bLeavePage = 1;
+  }
+  return 1;
+}

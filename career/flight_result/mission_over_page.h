@@ -1,0 +1,21 @@
+#pragma once
+// Page 80, mission over: after a flight that ended with the pilot killed,
+// captured or rescued, one full-screen picture of the outcome for his
+// service and its streamed voice; the page leaves when the voice ends or at
+// a click anywhere, for the debrief (69) after a career flight, the custom
+// combat page (9) after a custom combat or test flight, or the training
+// menu (39) after a training flight.
+
+#include <cstdint>
+
+class CGame;
+class CMenuPage;
+struct HotSpotHit;
+
+inline constexpr int32_t kMissionOverPageId = 80;
+inline constexpr int32_t kMissionOverVariants = 9;
+// The pictures of the background variants 0..8, archive names.
+extern const char* const kMissionOverArt[kMissionOverVariants];
+
+void def_MsnOver(CMenuPage* page);
+int sel_MsnOver(int32_t event, HotSpotHit* spot, CMenuPage* page, CGame* game);

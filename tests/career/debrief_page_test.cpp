@@ -1,0 +1,315 @@
+// The debrief page (69) on the built page list: the result's boxes, comments
+// and counters, the dial and its preset, the update of the pilot's record at
+// the first entry for a posted career result, the return from the set-up
+// page, and where "confirm" leads.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <vector>
+
+#include "career/af_player_data.h"
+#include "career/career_update.h"
+#include "career/flight_result/debrief_layout.h"
+#include "career/flight_result/debrief_page.h"
+#include "career/navy_player_data.h"
+#include "career/rus_player_data.h"
+#include "core/game.h"
+#include "tests/menus/menu_fixture.h"
+#include "tests/support/temp_folder.h"
+
+namespace kelvo_test {
+namespace {
+
+class DebriefPageTest : public MenuEngineTest {
+ protected:
+  void SetUp() override {
+    MenuEngineTest::SetUp();
+    ResetDebriefRunState();
+    SetMenuExitCode(kMenuExitStay);
+    af_ = std::make_unique<CAFPlayerData>();
+    navy_ = std::make_unique<CNavyPlayerData>();
+    rus_ = std::make_unique<CRusPlayerData>();
+    Game().pAFPilot = af_.get();
+    Game().pNavyPilot = navy_.get();
+    Game().pRusPilot = rus_.get();
+    Game().Service = 1;
+    Game().GameMode = 0;
+    Game().MsnResult = MsnResultBlock{};
+  }
+  void TearDown() override {
+    Game().pAFPilot = nullptr;
+    Game().pNavyPilot = nullptr;
+    Game().pRusPilot = nullptr;
+    MenuEngineTest::TearDown();
+  }
+
+  CGame& Game() { return world_.game; }
+  CMenuPage* Page() { return FindPage(kDebriefPageId); }
+  int32_t Frame(const char* item) { return CMenuPage::GetItemState(Page(), item); }
+  void Enter() { DispatchPageEnter(Page(), &Game()); }
+  void Click(const char* name) {
+    for (const DebriefSpot& spot : DebriefSpots()) {
+      if (std::strcmp(spot.Name, name) != 0) continue;
+      DispatchPageClick(Page(), Packed((spot.Rect.left + spot.Rect.right) / 2, (spot.Rect.top + spot.Rect.bottom) / 2),
+                        &Game());
+      return;
+    }
+    ADD_FAILURE() << "no spot " << name;
+  }
+  // "confirm" and its animation to the end; the page reached, or 260 when
+  // the menus are left to fly.
+  int32_t Confirm() {
+    Click("confirm");
+    for (int ms = 0; ms < 2000 && Page()->bConfirmAnim; ms += 10) {
+      CMenuPage::AnimateConfirm(Page());
+      Advance(10);
+    }
+    return GetMenuExitCode() == kMenuExitFly ? kFlyPageId : Ck_pg_sw(kDebriefPageId);
+  }
+  // A complete, successful mission posted by the director.
+  void PostSuccess() {
+    MsnResultBlock& r = Game().MsnResult;
+    r.bMsnComplete = r.bMsnSuccess = r.bResultPosted = 1;
+  }
+
+  std::unique_ptr<CAFPlayerData> af_;
+  std::unique_ptr<CNavyPlayerData> navy_;
+  std::unique_ptr<CRusPlayerData> rus_;
+};
+
+std::vector<int32_t> Frames(CMenuPage* page, const char* pattern, int count) {
+  std::vector<int32_t> frames;
+  for (int i = 0; i < count; ++i) {
+    char name[32];
+    std::snprintf(name, sizeof name, pattern, i);
+    frames.push_back(CMenuPage::GetItemState(page, name));
+  }
+  return frames;
+}
+
+TEST_F(DebriefPageTest, TheRecordHoldsTheLayoutsItemsAndSpots) {
+  CMenuPage* page = Page();
+  EXPECT_STREQ(page->szPageName, "USAF debrief menu page");
+  EXPECT_STREQ(page->szBackground[0], "relartwork\\af_debrief.bmp");
+  EXPECT_EQ(page->PageHeight, 661);
+  EXPECT_EQ(page->NextPageId, 109);
+  EXPECT_EQ(page->NumItems, 28);
+  EXPECT_EQ(page->HotSpots.NumSpots, 6);
+  EXPECT_STREQ(page->szItemName[0], "confirm");
+  EXPECT_EQ(page->NumFrames[CMenuPage::FindItem(page, "comment5")], 17);
+  EXPECT_EQ(page->NumFrames[CMenuPage::FindItem(page, "knob_text")], 6);
+  EXPECT_EQ(CMenuPage::FindItem(page, "comfirm"), 0) << "the confirm spot's linked name finds the lever";
+  for (int i = 0; i < page->NumItems; ++i) {
+    for (int f = 0; f < page->NumFrames[i]; ++f) {
+      EXPECT_GE(page->FrameRect[1][i][f], 480) << page->szItemName[i];
+      EXPECT_LE(page->FrameRect[3][i][f], 661) << page->szItemName[i];
+      EXPECT_LE(page->FrameRect[2][i][f], 640) << page->szItemName[i];
+    }
+  }
+}
+
+// The Part's cases: each result's boxes, comments and counters.
+TEST_F(DebriefPageTest, BoxesCommentsAndCountersFollowTheResult) {
+  struct Case {
+    const char* what;
+    MsnResultBlock result;
+    int32_t disciplineActs;
+    std::vector<int32_t> boxes, comments, counters;
+    int32_t knobText, dial;
+  };
+  auto result = [](auto&& set) {
+    MsnResultBlock r{};
+    set(r);
+    return r;
+  };
+  const Case cases[] = {
+      {"complete and successful", result([](MsnResultBlock& r) { r.bMsnComplete = r.bMsnSuccess = 1; r.NumAirKills = 1; }), 0,
+       {0, 0, 0, 0, 0, 1, 1, 0}, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 1, 0, 0}, 5, 2},
+      {"court-martial at four actions", result([](MsnResultBlock& r) { r.bMsnComplete = 1; r.NumFriendlyKills = 1; }), 3,
+       {0, 0, 1, 0, 0, 1, 0, 0}, {11, 0, 0, 0, 9, 0}, {0, 0, 0, 0, 0, 1}, 0, 0},
+      {"killed, failed", result([](MsnResultBlock& r) { r.bKIA = 1; r.MsnOutcome[2] = 1; }), 0,
+       {1, 0, 0, 0, 0, 0, 0, 1}, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, 0, 0},
+      {"not completed, ground targets left", result([](MsnResultBlock& r) { r.MsnOutcome[1] = 1; r.NumGndKills = 12; }), 0,
+       {0, 0, 0, 0, 0, 0, 0, 1}, {0, 0, 12, 4, 0, 0}, {9, 0, 0, 0, 0, 0}, 0, 0},
+      {"not completed with friendly kills", result([](MsnResultBlock& r) { r.NumFriendlyKills = 2; r.MsnOutcome[0] = 1; }), 0,
+       {0, 0, 0, 0, 0, 0, 0, 1}, {0, 0, 13, 3, 9, 0}, {0, 0, 0, 0, 0, 2}, 0, 0},
+      {"border crossed counts a friendly kill", result([](MsnResultBlock& r) { r.bMsnComplete = 1; r.MsnOutcome[6] = 1; }), 0,
+       {0, 0, 0, 0, 0, 1, 0, 0}, {0, 0, 0, 0, 10, 0}, {0, 0, 0, 0, 0, 1}, 5, 2},
+      {"rescued on land, aircraft abandoned", result([](MsnResultBlock& r) { r.bRescuedLand = 1; r.MsnOutcome[4] = 1; r.NumLostSide0 = 1; }), 0,
+       {0, 0, 0, 0, 1, 0, 0, 1}, {0, 0, 12, 6, 0, 0}, {0, 1, 0, 0, 0, 0}, 0, 0},
+      {"put down undamaged", result([](MsnResultBlock& r) { r.bRescuedWater = 1; r.MsnOutcome[4] = 1; r.bUndamagedPutDown = 1; }), 0,
+       {0, 0, 0, 0, 1, 0, 0, 1}, {0, 0, 12, 14, 0, 0}, {0, 0, 0, 0, 0, 0}, 0, 0},
+      {"complete, failed target spared", result([](MsnResultBlock& r) { r.bMsnComplete = 1; r.MsnOutcome[5] = 1; r.NumLostSide1 = 3; }), 0,
+       {0, 0, 0, 0, 0, 1, 0, 0}, {0, 0, 1, 0, 0, 0}, {0, 0, 0, 0, 3, 0}, 5, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    af_->NumDisciplineAct = c.disciplineActs;
+    Game().MsnResult = c.result;
+    const CAFPlayerData before = *af_;
+    Enter();
+    EXPECT_EQ(Frames(Page(), "box%d", 8), c.boxes);
+    EXPECT_EQ(Frames(Page(), "comment%d", 6), c.comments);
+    EXPECT_EQ(Frames(Page(), "count%d", 6), c.counters);
+    EXPECT_EQ(Frame("knob_text"), c.knobText);
+    EXPECT_EQ(DebriefDialPosition(), c.dial);
+    EXPECT_EQ(Frame("dial_knob"), c.dial);
+    EXPECT_EQ(Frames(Page(), "dial_light%d", 3)[size_t(c.dial)], 1);
+    EXPECT_EQ(Game().MsnResult.bCourtMartial, c.boxes[2]);
+    EXPECT_EQ(af_->CurMsnNum, before.CurMsnNum) << "no posted result: the record stays";
+  }
+}
+
+TEST_F(DebriefPageTest, ThePostedCareerResultIsAppliedOnceAndSaved) {
+  TempFolder folder;
+  af_->PlayerIndex = 0;
+  af_->SetName("Maverick");
+  PostSuccess();
+  Game().MsnResult.NumAirKills = 2;
+  Game().MsnResult.bObjListA = 1;
+  CAFPlayerData expected = *af_;
+  UpdateCareerAfterMission(expected, {1, 1, 2, 0, 0, 1, 0});
+  const int awards = CountMissionAwards(Game(), {1, 1, 2, 0, 0, 1, 0});
+
+  Enter();
+  EXPECT_EQ(Frame("count2"), awards);
+  EXPECT_EQ(Game().MsnResult.bCareerUpdated, 1);
+  platform::ByteWriter want;
+  expected.EncodeRecord(want);
+  std::ifstream file(folder.Path() / "PlayerData" / "afplayerdata.dat", std::ios::binary);
+  const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
+  ASSERT_GE(bytes.size(), want.bytes.size());
+  EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + std::ptrdiff_t(want.bytes.size())), want.bytes);
+  EXPECT_EQ(af_->CurMsnNum, expected.CurMsnNum);
+  EXPECT_EQ(af_->num_vics, expected.num_vics);
+
+  // Out to the set-up page and back: the same page, nothing applied again.
+  const auto boxes = Frames(Page(), "box%d", 8);
+  const auto counters = Frames(Page(), "count%d", 6);
+  Click("dial_light1");
+  Click("setup");
+  EXPECT_EQ(Ck_pg_sw(kDebriefPageId), 70);
+  Enter();
+  EXPECT_EQ(Frames(Page(), "box%d", 8), boxes);
+  EXPECT_EQ(Frames(Page(), "count%d", 6), counters);
+  EXPECT_EQ(af_->CurMsnNum, expected.CurMsnNum);
+  EXPECT_EQ(af_->num_vics, expected.num_vics);
+  EXPECT_EQ(DebriefDialPosition(), 1) << "the dial chosen before the set-up page";
+  EXPECT_EQ(Frame("dial_light1"), 1);
+  EXPECT_EQ(Frame("knob_text"), 1);
+}
+
+// A new Soviet pilot's first success with five victories: the first
+// completed mission's medal, the first success's, five victories' medal and
+// the first red star.
+TEST_F(DebriefPageTest, TheAwardCounterShowsTheMedalsTheUpdateGives) {
+  Game().Service = 3;
+  PostSuccess();
+  Game().MsnResult.NumAirKills = 5;
+  Game().MsnResult.bWounded = 1;
+  Enter();
+  EXPECT_EQ(Frame("count2"), 5) << "four by the counts, one for the wound";
+  EXPECT_EQ(rus_->num_vics, 5);
+}
+
+TEST_F(DebriefPageTest, OnlyACareerFlightsPostedResultChangesTheRecord) {
+  for (auto [mode, posted] : {std::pair{1, 1}, std::pair{0, 0}}) {
+    TearDown();
+    SetUp();
+    PostSuccess();
+    Game().MsnResult.bResultPosted = posted;
+    Game().GameMode = mode;
+    Enter();
+    EXPECT_EQ(af_->CurMsnNum, 1) << mode << posted;
+    EXPECT_EQ(Game().MsnResult.bCareerUpdated, 0);
+  }
+}
+
+// Where "confirm" leads by the dial and the career the result made.
+TEST_F(DebriefPageTest, ConfirmFollowsTheDialAndTheCareer) {
+  struct Case {
+    const char* what;
+    int service;
+    int tour, mission;  // of the service's pilot
+    bool success;
+    const char* light;  // clicked before confirm, or null
+    int32_t reached;
+  };
+  const Case cases[] = {
+      {"preset, mid-tour USAF: the base", 1, 2, 3, true, nullptr, 19},
+      {"preset, mid-tour Soviet: the base", 3, 0, 3, true, nullptr, 46},
+      {"preset, USAF tour change: the F-80 movie", 1, 0, 8, true, nullptr, 74},
+      {"preset, USAF tour change: the F-86 movie", 1, 1, 7, true, nullptr, 75},
+      {"preset, Soviet tour change: the MiG movie", 3, 0, 10, true, nullptr, 77},
+      {"preset, USAF last mission: the victory parade", 1, 2, 10, true, nullptr, 78},
+      {"preset, Soviet last mission: the victory parade", 3, 1, 10, true, nullptr, 79},
+      {"position 2 chosen by hand: the credits", 1, 2, 3, true, "dial_light2", 83},
+      {"failed: position 0 flies again", 1, 2, 3, false, nullptr, 260},
+      {"position 1, USAF: the briefing", 1, 2, 3, true, "dial_light1", 23},
+      {"position 1, Soviet: the base", 3, 0, 3, true, "dial_light1", 46},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    Game().Service = c.service;
+    if (c.service == 1) {
+      af_->aircraft = c.tour;
+      af_->CurMsnNum = c.mission;
+    } else {
+      rus_->aircraft = c.tour;
+      rus_->CurMsnNum = c.mission;
+    }
+    if (c.success) PostSuccess();
+    else Game().MsnResult.bResultPosted = 1;
+    Enter();
+    if (c.light) Click(c.light);
+    EXPECT_EQ(Confirm(), c.reached);
+  }
+}
+
+TEST_F(DebriefPageTest, TheLastMissionEndsTheTourAndTheCareer) {
+  af_->aircraft = 2;
+  af_->CurMsnNum = 10;
+  PostSuccess();
+  Enter();
+  EXPECT_EQ(Frame("box3"), 1);
+  EXPECT_EQ(Frame("comment0"), 16);
+  EXPECT_EQ(Frame("knob_text"), 3);
+  EXPECT_EQ(Game().MsnResult.bTourEnd, 1);
+  EXPECT_EQ(af_->RetirementStatus, 1);
+}
+
+TEST_F(DebriefPageTest, TheNavyCareerHasNoTourEnd) {
+  Game().Service = 2;
+  navy_->aircraft = 2;
+  navy_->CurMsnNum = 10;
+  rus_->aircraft = 1;
+  rus_->CurMsnNum = 10;
+  PostSuccess();
+  EXPECT_EQ(IsTourEndPending(&Game()), 0);
+  Game().Service = 3;
+  EXPECT_EQ(IsTourEndPending(&Game()), 1);
+  Game().MsnResult.bMsnComplete = 0;
+  EXPECT_EQ(IsTourEndPending(&Game()), 0);
+}
+
+TEST_F(DebriefPageTest, ButtonsLightAndLeave) {
+  Enter();
+  CMenuPage* page = Page();
+  DispatchPageHover(page, CMenuPage::HitTest(page, Packed(470, 460)), &Game());
+  EXPECT_EQ(Frame("main"), 1);
+  Click("main");
+  EXPECT_EQ(Ck_pg_sw(kDebriefPageId), 109);
+  EXPECT_EQ(Posted(4).size(), 1u) << "a single click";
+}
+
+}  // namespace
+}  // namespace kelvo_test

@@ -1,0 +1,112 @@
+// The mission-over page (80): the picture and voice of the outcome for the
+// service, the next page by the game mode, the Soviet water rescue's
+// message, and a click that stops the voice and leaves.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "career/flight_result/mission_over_page.h"
+#include "core/game.h"
+#include "tests/menus/menu_fixture.h"
+
+namespace kelvo_test {
+namespace {
+
+class MissionOverPageTest : public MenuEngineTest {
+ protected:
+  CGame& Game() { return world_.game; }
+  CMenuPage* Page() { return FindPage(kMissionOverPageId); }
+};
+
+TEST_F(MissionOverPageTest, TheRecordHasNineBackgroundsAndOneWholePageSpot) {
+  CMenuPage* page = Page();
+  EXPECT_STREQ(page->szPageName, "Msn Over menu page");
+  EXPECT_STREQ(page->szBackground[0], "relartwork\\USKIA.bmp");
+  EXPECT_STREQ(page->szBackground[8], "relartwork\\RusEndOfTour.bmp");
+  EXPECT_EQ(page->NextPageId, 69);
+  EXPECT_EQ(page->PrevPageId, 3);
+  EXPECT_EQ(page->NumItems, 1);
+  EXPECT_EQ(page->HotSpots.NumSpots, 1);
+  EXPECT_EQ(CMenuPage::HitTest(page, Packed(639, 479))->Value, 80);
+}
+
+TEST_F(MissionOverPageTest, OutcomeAndServiceChooseThePictureAndVoice) {
+  struct Case {
+    const char* what;
+    int32_t MsnResultBlock::*flag;
+    int32_t MsnResultBlock::*also;  // a second end flag, or null
+    int service;
+    int32_t variant, sound;
+  };
+  const Case cases[] = {
+      {"USAF killed", &MsnResultBlock::bKIA, nullptr, 1, 0, 1212},
+      {"Soviet killed", &MsnResultBlock::bKIA, nullptr, 3, 1, 1208},
+      {"USAF captured", &MsnResultBlock::bPOW, nullptr, 1, 2, 1209},
+      {"Soviet captured", &MsnResultBlock::bPOW, nullptr, 3, 3, 1205},
+      {"USAF rescued on land", &MsnResultBlock::bRescuedLand, nullptr, 1, 5, 1210},
+      {"Soviet rescued on land", &MsnResultBlock::bRescuedLand, nullptr, 3, 4, 1206},
+      {"USAF rescued at sea", &MsnResultBlock::bRescuedWater, nullptr, 1, 6, 1213},
+      {"killed wins over captured", &MsnResultBlock::bPOW, &MsnResultBlock::bKIA, 1, 0, 1212},
+      {"Navy killed as any other service", &MsnResultBlock::bKIA, nullptr, 2, 1, 1208},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    Game().Service = c.service;
+    Game().MsnResult = MsnResultBlock{};
+    Game().MsnResult.*c.flag = 1;
+    if (c.also) Game().MsnResult.*c.also = 1;
+    DispatchPageEnter(Page(), &Game());
+    EXPECT_EQ(Page()->BackgroundVariant, c.variant);
+    EXPECT_EQ(Page()->AwaitStreamId, c.sound);
+    ASSERT_EQ(Posted(4).size(), 1u);
+    EXPECT_EQ(Posted(4)[0].MsgId, c.sound);
+  }
+}
+
+TEST_F(MissionOverPageTest, TheSovietWaterRescueReportsAndShowsTheRescue) {
+  Game().Service = 3;
+  Game().MsnResult.bRescuedWater = 1;
+  testing::internal::CaptureStderr();
+  DispatchPageEnter(Page(), &Game());
+  const std::string shown = testing::internal::GetCapturedStderr();
+  EXPECT_NE(shown.find("620: Error, no Russian water rescue"), std::string::npos) << shown;
+  EXPECT_EQ(Page()->BackgroundVariant, 4);
+  EXPECT_EQ(Page()->AwaitStreamId, 1206);
+}
+
+TEST_F(MissionOverPageTest, NoEndFlagChoosesNothing) {
+  DispatchPageEnter(Page(), &Game());
+  EXPECT_EQ(Page()->BackgroundVariant, 0);
+  EXPECT_EQ(Page()->AwaitStreamId, -1);
+  EXPECT_TRUE(Posted(4).empty());
+}
+
+TEST_F(MissionOverPageTest, TheGameModeChoosesTheNextPage) {
+  struct Case {
+    int32_t mode, training, next;
+  };
+  for (const Case& c : {Case{0, 0, 69}, Case{1, 0, 9}, Case{2, 0, 9}, Case{5, 1, 39}, Case{1, 1, 9}}) {
+    TearDown();
+    SetUp();
+    Game().GameMode = c.mode;
+    Game().bTraining = c.training;
+    Game().MsnResult.bKIA = 1;
+    DispatchPageEnter(Page(), &Game());
+    EXPECT_EQ(Page()->NextPageId, c.next) << c.mode << " " << c.training;
+  }
+}
+
+TEST_F(MissionOverPageTest, AClickAnywhereStopsTheVoiceAndLeaves) {
+  Game().MsnResult.bKIA = 1;
+  DispatchPageEnter(Page(), &Game());
+  DispatchPageClick(Page(), Packed(17, 400), &Game());
+  EXPECT_EQ(Posted(0x400).size(), 1u);
+  EXPECT_EQ(Page()->bLeavePage, 1);
+  EXPECT_EQ(Ck_pg_sw(kMissionOverPageId), 69);
+}
+
+}  // namespace
+}  // namespace kelvo_test
