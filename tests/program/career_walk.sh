@@ -47,7 +47,7 @@ check_walk() {
   expect_colour "$walk" 001058 "$(box 5)" "$lit" "mission 1 completed"
   expect_colour "$walk" 001058 "$(box 6)" "$lit" "mission 1 successful"
   expect_no_colour "$walk" 001058 "$(box 0)" "$lit" "the pilot lives"
-  expect_colour "$walk" 001108 120x28+4+392 "$button" "the debrief's preset leads back to the base"
+  expect_colour "$walk" 001108 96x20+8+404 "$button" "the debrief's preset leads back to the base"
   expect_share "$work/$walk/capture/frame-002178.png" 640x120+0+0 "$title" 0.01 "$walk: the mission-over page's title"
   expect_no_colour "$walk" 002178 "$(box 0)" "$paper" "the mission-over page is no debrief"
   expect_colour "$walk" 002408 "$(box 0)" "$lit" "the killed pilot's debrief"
