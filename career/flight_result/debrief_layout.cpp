@@ -1,87 +1,19 @@
 #include "career/flight_result/debrief_layout.h"
 
-namespace {
+#include <string>
 
-// The frame grids in the art rows below 480.
-constexpr FrameGrid kCommentFrames{0, 480, 320, 14, 2};
-constexpr FrameGrid kKnobFrames{0, 606, 40, 40, 3};
-constexpr FrameGrid kConfirmFrames{120, 606, 40, 40, 7};
-constexpr FrameGrid kDigitFrames{400, 606, 16, 20, 10};
-constexpr FrameGrid kBoxFrames{560, 606, 20, 20, 2};
-constexpr FrameGrid kLightFrames{600, 606, 20, 20, 2};
-constexpr FrameGrid kMainFrames{400, 626, 60, 20, 2};
-constexpr FrameGrid kSetupFrames{520, 626, 60, 20, 2};
-constexpr FrameGrid kKnobTextFrames{0, 646, 100, 15, 6};
+namespace {
 
 constexpr int32_t kRowsTop = 100, kRowStep = 26;
 constexpr int32_t kCommentsTop = 316, kCommentStep = 16;
 constexpr int32_t kLightsLeft = 360, kLightStep = 90, kLightsTop = 330;
 
-constexpr DebriefItem Box(int32_t i) { return {nullptr, 2, kBoxFrames, 40, kRowsTop + i * kRowStep, 0, 0}; }
-constexpr DebriefItem Counter(int32_t i) { return {nullptr, 10, kDigitFrames, 580, kRowsTop + i * kRowStep, 0, 0}; }
-constexpr DebriefItem Comment(int32_t i) {
-  return {nullptr, 17, kCommentFrames, 20, kCommentsTop + i * kCommentStep, 0, 0};
-}
-constexpr DebriefItem Light(int32_t i) { return {nullptr, 2, kLightFrames, kLightsLeft + i * kLightStep, kLightsTop, 0, 0}; }
-
-constexpr DebriefItem Named(const char* name, DebriefItem item) {
-  item.Name = name;
-  return item;
-}
-
-constexpr DebriefItem kItems[] = {
-    {"confirm", 7, kConfirmFrames, 520, 380, 0, 100},
-    {"main", 2, kMainFrames, 440, 452, 1, 0},
-    {"setup", 2, kSetupFrames, 520, 452, 1, 0},
-    Named("dial_light0", Light(0)),
-    Named("dial_light1", Light(1)),
-    Named("dial_light2", Light(2)),
-    {"dial_knob", 3, kKnobFrames, 420, 380, 0, 0},
-    {"knob_text", 6, kKnobTextFrames, 400, 428, 0, 0},
-    Named("box0", Box(0)),
-    Named("box1", Box(1)),
-    Named("box2", Box(2)),
-    Named("box3", Box(3)),
-    Named("box4", Box(4)),
-    Named("box5", Box(5)),
-    Named("box6", Box(6)),
-    Named("box7", Box(7)),
-    Named("count0", Counter(0)),
-    Named("count1", Counter(1)),
-    Named("count2", Counter(2)),
-    Named("count3", Counter(3)),
-    Named("count4", Counter(4)),
-    Named("count5", Counter(5)),
-    Named("comment0", Comment(0)),
-    Named("comment1", Comment(1)),
-    Named("comment2", Comment(2)),
-    Named("comment3", Comment(3)),
-    Named("comment4", Comment(4)),
-    Named("comment5", Comment(5)),
-};
-
-constexpr LayoutRect LightSpot(int32_t i) {
-  return {kLightsLeft - 10 + i * kLightStep, kLightsTop - 5, kLightsLeft + 70 + i * kLightStep, kLightsTop + 40};
-}
-
-// The confirm spot's linked name is no item's: an item lookup by it finds
-// item 0, the "confirm" lever.
-constexpr DebriefSpot kSpots[] = {
-    {"confirm", "comfirm", {520, 380, 560, 420}, 0},
-    {"main", "main", {440, 452, 500, 472}, 109},
-    {"setup", "setup", {520, 452, 580, 472}, 70},
-    {"dial_light0", "dial_light0", LightSpot(0), 0},
-    {"dial_light1", "dial_light1", LightSpot(1), 0},
-    {"dial_light2", "dial_light2", LightSpot(2), 0},
-};
-
-}  // namespace
-
-const char* const kDebriefBoxLabels[kDebriefBoxes] = {"killed",  "captured", "court-martial", "end of tour",
-                                                       "rescued", "completed", "successful",   "not completed"};
-const char* const kDebriefCounterLabels[kDebriefCounters] = {"ground kills",  "UN losses",      "awards",
-                                                             "air victories", "communist losses", "friendly kills"};
-const char* const kDebriefCommentTexts[kDebriefCommentFrames] = {
+const char* const kBoxLabels[kDebriefBoxes] = {"killed",  "captured",  "court-martial", "end of tour",
+                                              "rescued", "completed", "successful",    "not completed"};
+const char* const kCounterLabels[kDebriefCounters] = {"ground kills",  "UN losses",        "awards",
+                                                      "air victories", "communist losses", "friendly kills"};
+// What each comment frame says; frame 0 is blank.
+const std::vector<std::string> kCommentTexts = {
     "",
     "You destroyed a target you were ordered to spare.",
     "Your flight scattered before the target.",
@@ -100,16 +32,67 @@ const char* const kDebriefCommentTexts[kDebriefCommentFrames] = {
     "Your wingman was lost.",
     "Your tour of duty is over.",
 };
-const char* const kDebriefKnobTexts[kDebriefKnobTextFrames] = {"fly again", "report", "credits",
-                                                               "go home",   "",       "carry on"};
-const char* const kDebriefDialLabels[kDebriefDialPositions] = {"fly again", "report", "credits"};
+// The dial's text: positions 0..2, the preset at the last mission of the
+// last tour (3), and after any other complete mission (5).
+const std::vector<std::string> kKnobTexts = {"fly again", "report", "credits", "go home", "", "carry on"};
+const char* const kDialLabels[kDebriefDialPositions] = {"fly again", "report", "credits"};
 
-LayoutRect GridCell(const FrameGrid& grid, int32_t k) {
-  const int32_t left = grid.Left + (k % grid.PerRow) * grid.Width;
-  const int32_t top = grid.Top + (k / grid.PerRow) * grid.Height;
-  return {left, top, left + grid.Width, top + grid.Height};
+std::vector<std::string> Numbered(int32_t count, int32_t first) {
+  std::vector<std::string> labels;
+  for (int32_t k = 0; k < count; ++k) labels.push_back(std::to_string(first + k));
+  return labels;
 }
 
-std::span<const DebriefItem> DebriefItems() { return kItems; }
+GridPageLayout MakeLayout() {
+  GridPageLayout layout;
+  layout.PageId = kDebriefPageId;
+  layout.szPageName = "USAF debrief menu page";
+  layout.ArtName = kDebriefArt;
+  layout.Title = "Debriefing";
+  layout.PageHeight = kDebriefArtHeight;
+  layout.PrevPageId = layout.NextPageId = 109;
+  const int32_t comments = AddGrid(layout, {0, 480, 320, 14, 2}, CellLook::kPaper, kCommentTexts);
+  const int32_t knob = AddGrid(layout, {0, 606, 40, 40, 3}, CellLook::kButton, Numbered(3, 1));
+  const int32_t confirm = AddGrid(layout, {120, 606, 40, 40, 7}, CellLook::kConfirm, std::vector<std::string>(7, "go"));
+  const int32_t digits = AddGrid(layout, {400, 606, 16, 20, 10}, CellLook::kPaper, Numbered(10, 0));
+  const int32_t boxes = AddGrid(layout, {560, 606, 20, 20, 2}, CellLook::kTick, {"", ""});
+  const int32_t lights = AddGrid(layout, {600, 606, 20, 20, 2}, CellLook::kLamp, {"", ""});
+  const int32_t main = AddGrid(layout, {400, 626, 60, 20, 2}, CellLook::kButton, {"main", "main"});
+  const int32_t setup = AddGrid(layout, {520, 626, 60, 20, 2}, CellLook::kButton, {"setup", "setup"});
+  const int32_t knobText = AddGrid(layout, {0, 646, 100, 15, 6}, CellLook::kPaper, kKnobTexts);
 
-std::span<const DebriefSpot> DebriefSpots() { return kSpots; }
+  layout.Items = {{"confirm", 7, confirm, 520, 380, 0, 100}, {"main", 2, main, 440, 452, 1}, {"setup", 2, setup, 520, 452, 1}};
+  for (int32_t i = 0; i < kDebriefDialPositions; ++i)
+    layout.Items.push_back({"dial_light" + std::to_string(i), 2, lights, kLightsLeft + i * kLightStep, kLightsTop});
+  layout.Items.push_back({"dial_knob", 3, knob, 420, 380});
+  layout.Items.push_back({"knob_text", 6, knobText, 400, 428});
+  for (int32_t i = 0; i < kDebriefBoxes; ++i) layout.Items.push_back({"box" + std::to_string(i), 2, boxes, 40, kRowsTop + i * kRowStep});
+  for (int32_t i = 0; i < kDebriefCounters; ++i)
+    layout.Items.push_back({"count" + std::to_string(i), 10, digits, 580, kRowsTop + i * kRowStep});
+  for (int32_t i = 0; i < kDebriefComments; ++i)
+    layout.Items.push_back({"comment" + std::to_string(i), 17, comments, 20, kCommentsTop + i * kCommentStep});
+
+  // The confirm spot's linked name is no item's: an item lookup by it finds
+  // item 0, the "confirm" lever.
+  layout.Spots = {{"confirm", "comfirm", {520, 380, 560, 420}, 0},
+                  {"main", "main", {440, 452, 500, 472}, 109},
+                  {"setup", "setup", {520, 452, 580, 472}, 70}};
+  for (int32_t i = 0; i < kDebriefDialPositions; ++i) {
+    const int32_t left = kLightsLeft + i * kLightStep;
+    const std::string name = "dial_light" + std::to_string(i);
+    layout.Spots.push_back({name, name, {left - 10, kLightsTop - 5, left + 70, kLightsTop + 40}, 0});
+    layout.Labels.push_back({{left - 30, kLightsTop + 24, left + 50, kLightsTop + 38}, kDialLabels[i]});
+  }
+  for (int32_t i = 0; i < kDebriefBoxes; ++i)
+    layout.Labels.push_back({{68, kRowsTop + i * kRowStep + 2, 300, kRowsTop + i * kRowStep + 20}, kBoxLabels[i]});
+  for (int32_t i = 0; i < kDebriefCounters; ++i)
+    layout.Labels.push_back({{340, kRowsTop + i * kRowStep + 2, 572, kRowsTop + i * kRowStep + 20}, kCounterLabels[i]});
+  return layout;
+}
+
+}  // namespace
+
+const GridPageLayout& DebriefLayout() {
+  static const GridPageLayout layout = MakeLayout();
+  return layout;
+}

@@ -9,7 +9,6 @@
 #include "career/navy_player_data.h"
 #include "career/rus_player_data.h"
 #include "core/game.h"
-#include "menus/front_end_layout.h"
 #include "menus/knob.h"
 #include "menus/menu_page.h"
 #include "menus/page_dispatch.h"
@@ -205,39 +204,7 @@ void Click(const HotSpotHit& spot, CMenuPage* page, CGame* game) {
 
 }  // namespace
 
-void def_Debrief(CMenuPage* page) {
-  std::snprintf(page->szPageName, sizeof page->szPageName, "USAF debrief menu page");
-  page->PageId = kDebriefPageId;
-  page->PageHeight = kDebriefArtHeight;
-  std::snprintf(page->szBackground[0], kArtNameSize, "relartwork\\%s", kDebriefArt);
-  page->NextPageId = kDemoMainMenu;
-  page->PrevPageId = kDemoMainMenu;
-  const std::span<const DebriefItem> items = DebriefItems();
-  page->NumItems = static_cast<int32_t>(items.size());
-  for (int32_t i = 0; i < page->NumItems; ++i) {
-    const DebriefItem& item = items[size_t(i)];
-    std::snprintf(page->szItemName[i], kArtNameSize, "%s", item.Name);
-    page->NumFrames[i] = item.NumFrames;
-    for (int32_t f = 0; f < item.NumFrames; ++f) {
-      const LayoutRect cell = GridCell(item.Frames, f);
-      page->FrameRect[0][i][f] = cell.left;
-      page->FrameRect[1][i][f] = cell.top;
-      page->FrameRect[2][i][f] = cell.right;
-      page->FrameRect[3][i][f] = cell.bottom;
-    }
-    page->NumPositions[i] = 1;
-    page->ItemPos[0][i][0] = item.x;
-    page->ItemPos[1][i][0] = item.y;
-    page->bHoverEnabled[i] = item.bHoverEnabled;
-    page->FrameDelay[i] = item.FrameDelay;
-  }
-  const std::span<const DebriefSpot> spots = DebriefSpots();
-  page->HotSpots.NumSpots = static_cast<int32_t>(spots.size());
-  for (int32_t s = 0; s < page->HotSpots.NumSpots; ++s) {
-    const DebriefSpot& spot = spots[size_t(s)];
-    AddRectSpot(page, s, spot.Name, spot.LinkedItem, spot.Rect, spot.Value);
-  }
-}
+void def_Debrief(CMenuPage* page) { DefineGridPage(page, DebriefLayout()); }
 
 int sel_Debrief(int32_t event, HotSpotHit* spot, CMenuPage* page, CGame* game) {
   if (event == kPageEventEnter) Enter(page, game);

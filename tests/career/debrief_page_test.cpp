@@ -53,8 +53,8 @@ class DebriefPageTest : public MenuEngineTest {
   int32_t Frame(const char* item) { return CMenuPage::GetItemState(Page(), item); }
   void Enter() { DispatchPageEnter(Page(), &Game()); }
   void Click(const char* name) {
-    for (const DebriefSpot& spot : DebriefSpots()) {
-      if (std::strcmp(spot.Name, name) != 0) continue;
+    for (const GridSpot& spot : DebriefLayout().Spots) {
+      if (spot.Name != name) continue;
       DispatchPageClick(Page(), Packed((spot.Rect.left + spot.Rect.right) / 2, (spot.Rect.top + spot.Rect.bottom) / 2),
                         &Game());
       return;

@@ -5,58 +5,30 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <string>
-
 #include "cockpit/overlay.h"
-#include "platform/clock.h"
 #include "platform/window/frame_capture.h"
-#include "render/world/world.h"
-#include "sim/plane/plane_object.h"
 #include "tests/render/framework_fixture.h"
-#include "tests/shell/shell_fixture.h"
-#include "tools/writers/flight_fixture.h"
+#include "tests/shell/test_flight_fixture.h"
 
 namespace kelvo_test {
 namespace {
 
-constexpr int32_t kTestFlightMode = 2;
-constexpr uint32_t kFrameMs = 16;
 constexpr int32_t kF51TypeCode = 1;
 constexpr int kRightFrontView = 3;
 
-class CockpitFlightTest : public ShellTest {
+class CockpitFlightTest : public TestFlightShell {
  protected:
-  // Builds the sea test flight with the player in an aircraft of that type
-  // code; the script's passes count from the start of the program.
+  // The sea test flight with the player in an aircraft of that type code.
   void Fly(int32_t typeCode, const char* script) {
     CMissionFile mission = writers::SeaTestMission();
     mission.Slots[0].TypeCode = typeCode;
-    std::string error;
-    ASSERT_TRUE(writers::WriteFlightFixture(".", mission, error)) << error;
-    ShellTest::SetUp();
-    platform::SetFixedClockStep(kFrameMs);
-    UseScript(script);
-    const char* folder = std::getenv("KELVO_CAPTURE");
-    const std::filesystem::path captures =
-        folder && *folder ? std::filesystem::path(folder) : std::filesystem::current_path() / "capture";
-    std::filesystem::create_directories(captures);
-    platform::SetCaptureFolder(captures.string());
-    RunPasses(2);
-    GetGame()->GameMode = kTestFlightMode;
-    PostGlobal(SYSTEM_MESSAGE_CLASS, 2, 0, 0, nullptr);
-    PostGlobal(SYSTEM_MESSAGE_CLASS, 1, 0, 0, GetGame()->FindProcess(MENU_PAGE_PROCESS_ID));
-    RunPasses(3);
-    ASSERT_EQ(GetGame()->bFlightBuilt, 1);
+    StartTestFlight(mission, script);
+    if (HasFatalFailure()) return;
     overlay_ = static_cast<COverlay*>(GetGame()->FindProcess(OVERLAY_PROCESS_ID));
     ASSERT_NE(overlay_, nullptr);
-    pass_ = 5;
+    pass_ = kPassesToBuild;
   }
   void SetUp() override {}
-  void TearDown() override {
-    platform::SetCaptureFolder("");
-    ShellTest::TearDown();
-  }
 
   void RunTo(int pass) {
     while (pass_ < pass) {

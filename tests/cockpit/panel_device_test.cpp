@@ -246,18 +246,25 @@ TEST_F(PanelDeviceTest, TheYak9PanelsTurnSightMode1Into2) {
 }
 
 TEST_F(PanelDeviceTest, AdfTypePictureBySideStationAndTarget) {
-  const struct {
-    int32_t mode, side, station, target, picture;
-  } cases[] = {
-      {1, 0, 0, 0, 10},  {1, 0, 8, 0, 18},  {1, 0, 9, 0, 7},   {1, 1, 0, 0, 0},   {1, 1, 6, 0, 6},
-      {1, 1, 7, 0, 7},   {1, 1, 8, 0, 7},   {1, 2, 0, 0, 8},   {1, 2, 2, 0, 10},  {1, 2, 3, 0, 7},
-      {1, 3, 4, 0, 0},   {1, 1, -3, 0, 0},  {0, 0, 0, 0, 20},  {0, 1, 5, 6, 26},  {0, 0, 0, 29, 49},
-      {0, 0, 0, 30, 7},  {0, 0, 0, -25, 0}, {0, 0, 0, -1, 19},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(AdfTypePicture(c.mode, c.side, c.station, c.target), c.picture)
-        << "mode " << c.mode << " side " << c.side << " station " << c.station << " target " << c.target;
+  // Station mode: stations 0-9 of each side; side 0 from picture 10 up to
+  // station 8, side 1 from 0 up to station 6, side 2 from 8 up to station 2;
+  // beyond them "----" (7), and any other side picture 0.
+  const int32_t bySide[4][10] = {{10, 11, 12, 13, 14, 15, 16, 17, 18, 7},
+                                 {0, 1, 2, 3, 4, 5, 6, 7, 7, 7},
+                                 {8, 9, 10, 7, 7, 7, 7, 7, 7, 7},
+                                 {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}};
+  for (int32_t side = 0; side < 4; ++side) {
+    for (int32_t station = 0; station < 10; ++station) {
+      EXPECT_EQ(AdfTypePicture(1, side, station, 0), bySide[side][station]) << "side " << side << " station " << station;
+    }
   }
+  EXPECT_EQ(AdfTypePicture(1, 1, -3, 0), 0) << "below 0";
+  // Ground-controlled mode: the target's type code from picture 20; no
+  // target (30) gives 50, which is "----".
+  const struct {
+    int32_t target, picture;
+  } targets[] = {{0, 20}, {6, 26}, {29, 49}, {30, 7}, {-25, 0}, {-1, 19}};
+  for (const auto& t : targets) EXPECT_EQ(AdfTypePicture(0, 0, 5, t.target), t.picture) << "target " << t.target;
 }
 
 TEST_F(PanelDeviceTest, TheAdfNameFollowsTargetAndModeAndKeepsTheTargetCode) {

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "career/pages/career_layouts.h"
+#include "career/grid_layouts.h"
 #include "menus/page_dispatch.h"
 #include "menus/front_end_layout.h"
 #include "menus/page_layout.h"
@@ -38,10 +39,10 @@ TEST_F(MenuEngineTest, EightySevenRecordsInBuildOrder) {
   EXPECT_EQ(count, kNumMenuPages);
   EXPECT_EQ(GetDefaultPage()->PageId, 12);
   EXPECT_EQ(StandInLayouts().size() + FrontEndLayouts().size() + MultiplayerLayouts().size() +
-                CareerPageLayouts().size() + 5,
+                CareerPageLayouts().size() + GridPageLayouts().size() + 4,
             size_t(kNumMenuPages - 3 - movies))
       << "every page but the error, not-available and loading pages and the movies has a layout (the logon, "
-         "set-up, joystick, debrief and mission-over pages their own)";
+         "set-up, joystick and mission-over pages their own)";
 }
 
 TEST_F(MenuEngineTest, FindPageFallsBackToTheErrorPage) {

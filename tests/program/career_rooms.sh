@@ -24,6 +24,8 @@ run() {
     "$kelvoryn")
 }
 frame() { echo "$work/$1/capture/frame-$(printf %06d "$2").png"; }
+# Only the captures of a checked run are kept.
+keep_captures() { find "$work/$1" -mindepth 1 -maxdepth 1 ! -name capture -exec rm -rf {} +; }
 expect_colour() { expect_share "$(frame "$1" "$2")" "$3" "$4" 0.3 "$1: $5"; }
 expect_some() { expect_share "$(frame "$1" "$2")" "$3" "$4" 0.0005 "$1: $5"; }
 # The mean saturation of an area: a photo is grey.
@@ -66,6 +68,7 @@ for tour in 0 1 2; do
   expect_grey $name 412 $mission "the recon photo"
   expect_colour $name 472 $text "$paper" "the written briefing"
   expect_flight $name 600
+  keep_captures $name
 done
 
 for tour in 0 1; do
@@ -89,5 +92,6 @@ for tour in 0 1; do
   expect_grey $name 418 $mission "the recon photo"
   expect_colour $name 478 $text "$paper" "the written briefing"
   expect_flight $name 606
+  keep_captures $name
 done
 echo "career rooms: ok"

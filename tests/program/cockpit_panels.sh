@@ -6,23 +6,18 @@
 # Usage: cockpit_panels.sh KELVORYN MAKE_DATA INPUT_SCRIPT WORK_FOLDER
 set -eu
 kelvoryn=$1 make_data=$2 script=$3 work=$4
+probes=$(cd "$(dirname "$0")" && pwd)/capture_probes.sh
 rm -rf "$work" && mkdir -p "$work/capture"
 "$make_data" "$work" > /dev/null
 cd "$work"
 KELVO_FIXED_STEP_MS=16 KELVO_MAX_FRAMES=320 KELVO_INPUT_SCRIPT="$script" KELVO_CAPTURE=capture \
   "$kelvoryn" -isprogrammer 2> trace.txt || { cat trace.txt; echo "the run failed"; exit 1; }
 
-share() {
-  convert "capture/frame-$1.png" -crop "$2" +repage -fuzz 12% -fill black +opaque "$3" -fill white -opaque "$3" \
-    -colorspace gray -format '%[fx:mean]' info:
-}
+. "$probes"
 # at_least / below FRAME AREA COLOUR SHARE WHAT
-at_least() {
-  s=$(share "$1" "$2" "$3")
-  awk -v s="$s" -v x="$4" 'BEGIN { exit !(s >= x) }' || { echo "frame $1, $2: too little $3 ($s) - $5"; exit 1; }
-}
+at_least() { expect_share "capture/frame-$1.png" "$2" "$3" "$4" "$5"; }
 below() {
-  s=$(share "$1" "$2" "$3")
+  s=$(colour_share "capture/frame-$1.png" "$2" "$3")
   awk -v s="$s" -v x="$4" 'BEGIN { exit !(s < x) }' || { echo "frame $1, $2: too much $3 ($s) - $5"; exit 1; }
 }
 # dark FRAME AREA: the share of the area's pixels darker than the stand-in

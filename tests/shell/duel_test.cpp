@@ -16,15 +16,13 @@
 #include "sim/plane/plane_math.h"
 #include "sim/plane/plane_object.h"
 #include "sim/smoke/smoke_obj.h"
-#include "tests/shell/shell_fixture.h"
+#include "tests/shell/test_flight_fixture.h"
 #include "tools/writers/flight_fixture.h"
 
 namespace {
 
-using kelvo_test::ShellTest;
+using kelvo_test::TestFlightShell;
 
-constexpr int32_t kTestFlightMode = 2;
-constexpr uint32_t kFrameMs = 16;
 constexpr int32_t kPlayerSlot = 0, kMigSlot = 4;
 
 // The sea test flight with the MiG 400 ft ahead of the player.
@@ -42,24 +40,11 @@ CMissionFile DuelMission() {
   return mission;
 }
 
-class DuelTest : public ShellTest {
+class DuelTest : public TestFlightShell {
  protected:
   void SetUp() override {
-    std::string error;
-    ASSERT_TRUE(writers::WriteFlightFixture(".", DuelMission(), error)) << error;
-    ShellTest::SetUp();
-    platform::SetFixedClockStep(kFrameMs);
-    UseScript("# captures are taken by the test\n");
-    const char* folder = std::getenv("KELVO_CAPTURE");
-    captures_ = folder && *folder ? std::filesystem::path(folder) : std::filesystem::current_path() / "capture";
-    std::filesystem::create_directories(captures_);
-    platform::SetCaptureFolder(captures_.string());
-    RunPasses(2);
-    GetGame()->GameMode = kTestFlightMode;
-    PostGlobal(SYSTEM_MESSAGE_CLASS, 2, 0, 0, nullptr);
-    PostGlobal(SYSTEM_MESSAGE_CLASS, 1, 0, 0, GetGame()->FindProcess(MENU_PAGE_PROCESS_ID));
-    RunPasses(3);
-    ASSERT_EQ(GetGame()->bFlightBuilt, 1);
+    StartTestFlight(DuelMission(), "# captures are taken by the test\n");
+    if (HasFatalFailure()) return;
     world_ = static_cast<CWorld*>(GetGame()->FindProcess(WORLD_PROCESS_ID));
     ASSERT_NE(world_, nullptr);
     for (auto* node = world_->Objects.pHead; node; node = node->pNext) {
@@ -69,10 +54,6 @@ class DuelTest : public ShellTest {
       }
     }
     ASSERT_TRUE(planes_.count(kPlayerSlot) && planes_.count(kMigSlot));
-  }
-  void TearDown() override {
-    platform::SetCaptureFolder("");
-    ShellTest::TearDown();
   }
 
   // Counts the world objects of a kind that pass the test.
@@ -98,7 +79,6 @@ class DuelTest : public ShellTest {
     }
   }
 
-  std::filesystem::path captures_;
   CWorld* world_ = nullptr;
   std::map<int32_t, CPlaneObject*> planes_;
 };

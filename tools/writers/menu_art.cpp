@@ -6,12 +6,15 @@
 #include <string>
 
 #include "career/pages/career_layouts.h"
-#include "career/flight_result/debrief_layout.h"
 #include "career/flight_result/mission_over_page.h"
+#include "career/grid_layouts.h"
+#include "career/retirement/scrap_book_layout.h"
 #include "menus/logon_layout.h"
 #include "tools/writers/career_room_art.h"
 #include "net/pages/multiplayer_layouts.h"
-#include "tools/writers/flight_result_art.h"
+#include "tools/writers/mission_over_art.h"
+#include "tools/writers/grid_page_art.h"
+#include "tools/writers/scrap_book_art.h"
 #include "tools/writers/logon_art.h"
 #include "tools/writers/multiplayer_art.h"
 #include "tools/writers/joystick_art.h"
@@ -71,6 +74,13 @@ const char* FrontEndTitle(int32_t pageId) {
     case 25: return "Options";
     default: return "";
   }
+}
+
+// A scrap book picture page shows its scene; any other page its grid art.
+Bmp8Image CareerGridPageArt(const GridPageLayout& layout) {
+  const int n = layout.PageId - kFirstBookPage;
+  if (n >= 0 && n < kBookPages) return MakeScrapBookPageArt(layout, n);
+  return MakeGridPageArt(layout);
 }
 
 }  // namespace
@@ -178,8 +188,17 @@ std::vector<ArchiveEntry> MenuArtEntries(std::span<const int32_t> pageIds) {
   }
   if (named(kSetupPageId)) entries.push_back(Entry(kSetupArt, MakeSetupPageArt()));
   if (named(kJoystickPageId)) entries.push_back(Entry(kJoystickArt, MakeJoystickPageArt()));
-  if (named(kDebriefPageId) || named(kMissionOverPageId)) {
-    for (ArchiveEntry& entry : FlightResultArtEntries()) entries.push_back(std::move(entry));
+  if (named(kMissionOverPageId)) {
+    for (ArchiveEntry& entry : MissionOverArtEntries()) entries.push_back(std::move(entry));
+  }
+  std::vector<std::string> gridArt;  // the covers share one picture
+  for (const GridPageLayout* layout : GridPageLayouts()) {
+    if (!named(layout->PageId) || std::find(gridArt.begin(), gridArt.end(), layout->ArtName) != gridArt.end()) continue;
+    gridArt.push_back(layout->ArtName);
+    entries.push_back(Entry(layout->ArtName.c_str(), CareerGridPageArt(*layout)));
+    for (const GridSurfaceArt& surface : MakeGridSurfaceArt(*layout)) {
+      entries.push_back(Entry(surface.name.c_str(), surface.image));
+    }
   }
   if (named(kLogonPageId)) {
     for (const NamedPicture& picture : LogonPictures()) entries.push_back(Entry(picture.name.c_str(), picture.image));

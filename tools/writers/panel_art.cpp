@@ -534,8 +534,7 @@ void DrawPanelIndicators(Bmp8Image& picture, CockpitFamily family, int view) {
 
 // ---- Views --------------------------------------------------------------------
 
-// Lamps and digit windows below row 400, where the panel indicators take
-// their state pictures from.
+// Lamps and digit windows below row 400 of the right-side console.
 void DrawIndicatorPictures(Bmp8Image& picture, int top) {
   FillRect(picture, 0, top, picture.width, picture.height, kPanelDark);
   const uint8_t lamps[] = {kLampOff, kLampGreen, kLampRed, kLampAmber};

@@ -4,7 +4,11 @@
 // visible size and every area its devices take from it; the key colour
 // (255, 0, 247) fills what the 3D view shows through. Main and auxiliary
 // panels carry a dial face under every dial, its ticks placed by the dial's
-// own angle law so that the needles point at the values they show; side
+// own angle law so that the needles point at the values they show, and
+// every state picture of their panel layout (lamps dark and lit with their
+// labels, lever and switch positions, sight plates, the pipper and its
+// blank, the Yak-9's gun flashes) at its layout rectangle, with the digit and
+// name glyph sheet below row 400; side
 // views carry the canopy frame and their intact, damaged and gun-flash
 // pictures; the right-side console carries the radio panel and a kneeboard
 // board. A tint per time of day and a family mark make each picture

@@ -1,0 +1,92 @@
+#include "career/files/file_cabinet_pages.h"
+
+#include "career/af_player_data.h"
+#include "career/files/file_controls.h"
+#include "career/files/file_layouts.h"
+#include "career/files/file_rules.h"
+#include "career/rus_player_data.h"
+#include "core/game.h"
+#include "core/globals.h"
+#include "menus/hot_spot_list.h"
+#include "menus/knob.h"
+#include "menus/menu_page.h"
+#include "menus/page_dispatch.h"
+
+namespace {
+
+constexpr int32_t kReturnDelay = 500;
+
+void Define(CMenuPage* page, int32_t pageId) { DefineGridPage(page, *FileLayout(pageId)); }
+
+// The lamps and buttons that lead straight to their spot's page.
+bool LeadsToSpotPage(const HotSpotHit& spot, const char* base, const char* second) {
+  for (const char* name : {"main", "setup", base, second, "brief lite", "bar lite"})
+    if (SpotIs(spot, name)) return true;
+  return false;
+}
+
+// The clicks the cabinet and the lead file share; false when the spot is
+// none of them.
+bool CommonClick(const HotSpotHit& spot, CMenuPage* page, bool usaf, const char* second, const char* flightLine) {
+  if (SpotIs(spot, "previous")) GoBack(page);
+  else if (SpotIs(spot, "confirm")) ConfirmFlight(page);
+  else if (LeadsToSpotPage(spot, usaf ? "AF base lite" : "RUS base lite", second)) LeaveTo(page, spot.Value);
+  else if (SpotIs(spot, flightLine)) LeaveForFlightLine(page, GetGame(), usaf);
+  else return false;
+  return true;
+}
+
+void LightLamps(CMenuPage* page, const HotSpotHit& spot, bool usaf, const char* second, const char* flightLine) {
+  LightNamedItem(page, spot, {"setup", "previous", "main", usaf ? "AF base lite" : "RUS base lite", second, "brief lite",
+                              "bar lite", flightLine});
+}
+
+int Cabinet(int32_t event, HotSpotHit* spot, CMenuPage* page, bool usaf) {
+  const char* second = usaf ? "training lite" : "maint lite";
+  if (!spot) return 1;
+  if (event == kPageEventClick && !CommonClick(*spot, page, usaf, second, "flt line lite")) {
+    if (SpotIs(*spot, "lead file") || SpotIs(*spot, "your file")) LeaveTo(page, spot->Value);
+  }
+  if (event == kPageEventHover) {
+    LightLamps(page, *spot, usaf, second, "flt line lite");
+    if (SpotIs(*spot, "lead file")) CMenuPage::SetItemState(page, "zoom window", 1);
+    if (SpotIs(*spot, "your file")) CMenuPage::SetItemState(page, "zoom window", 2);
+  }
+  return 1;
+}
+
+// The leaders of the F-51 and F-80 tours (US Air Force) or of the Yak-9
+// tour (Soviet); none for the last tour.
+void ShowLeaders(CMenuPage* page, bool usaf) {
+  const CGame* game = GetGame();
+  const int32_t tour = usaf ? (game->pAFPilot ? game->pAFPilot->aircraft : -1)
+                            : (game->pRusPilot ? game->pRusPilot->aircraft : -1);
+  const int32_t shownTours = usaf ? 2 : 1;
+  if (tour >= 0 && tour < shownTours) ShowItem(page, "flt leaders", tour);
+  else HideItem(page, "flt leaders");
+}
+
+int LeadFile(int32_t event, HotSpotHit* spot, CMenuPage* page, bool usaf) {
+  const char* second = usaf ? "training lite" : "hangar lite";
+  if (event == kPageEventEnter) {
+    CMenuPage::SetItemState(page, "return", 0);
+    ShowLeaders(page, usaf);
+  }
+  if (!spot) return 1;
+  if (event == kPageEventClick && !CommonClick(*spot, page, usaf, second, "fltline lite")) {
+    if (SpotIs(*spot, "return")) PressAndLeave(page, "return", *spot, kReturnDelay, true);
+  }
+  if (event == kPageEventHover) LightLamps(page, *spot, usaf, second, "fltline lite");
+  return 1;
+}
+
+}  // namespace
+
+void def_USAF_FileCab(CMenuPage* page) { Define(page, 42); }
+void def_RUS_FileCab(CMenuPage* page) { Define(page, 53); }
+void def_USAF_LeadFile(CMenuPage* page) { Define(page, 41); }
+void def_RUS_LeadFile(CMenuPage* page) { Define(page, 54); }
+int sel_USAF_FileCab(int32_t event, HotSpotHit* spot, CMenuPage* page) { return Cabinet(event, spot, page, true); }
+int sel_RUS_FileCab(int32_t event, HotSpotHit* spot, CMenuPage* page) { return Cabinet(event, spot, page, false); }
+int sel_USAF_LeadFile(int32_t event, HotSpotHit* spot, CMenuPage* page) { return LeadFile(event, spot, page, true); }
+int sel_RUS_LeadFile(int32_t event, HotSpotHit* spot, CMenuPage* page) { return LeadFile(event, spot, page, false); }

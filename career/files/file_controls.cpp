@@ -1,0 +1,35 @@
+#include "career/files/file_controls.h"
+
+#include "career/af_player_data.h"
+#include "career/rus_player_data.h"
+#include "core/game.h"
+#include "menus/hot_spot_list.h"
+#include "menus/knob.h"
+#include "menus/menu_page.h"
+#include "menus/page_switch.h"
+
+int32_t FlightLineOfTour(const CGame* game, bool usaf, int32_t current) {
+  if (usaf) {
+    constexpr int32_t kUSAFLines[3] = {21, 27, 28};
+    const int32_t tour = game->pAFPilot ? game->pAFPilot->aircraft : -1;
+    return tour >= 0 && tour < 3 ? kUSAFLines[tour] : current;
+  }
+  return game->pRusPilot && game->pRusPilot->aircraft == 0 ? 62 : 63;
+}
+
+void LeaveForFlightLine(CMenuPage* page, const CGame* game, bool usaf) {
+  LeaveTo(page, FlightLineOfTour(game, usaf, page->NextPageId));
+}
+
+void ConfirmFlight(CMenuPage* page) {
+  PlayClickSound(1);
+  page->NextPageId = kFlyPageId;
+  page->bConfirmAnim = 1;
+}
+
+void PressAndLeave(CMenuPage* page, const char* button, const HotSpotHit& spot, int32_t delay, bool skipPrevious) {
+  CMenuPage::SetItemState(page, button, 1);
+  LeaveTo(page, spot.Value);
+  page->LeaveDelay = delay;
+  if (skipPrevious) page->bSkipPrevOnce = 1;
+}

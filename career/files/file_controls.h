@@ -1,0 +1,22 @@
+#pragma once
+// The controls the file pages share: the ways out of a page (back, to a
+// page, the flight, a pressed button that leaves after a delay) and the
+// flight-line lamp, which leads to the flight line of the pilot's tour.
+
+#include <cstdint>
+
+class CGame;
+class CMenuPage;
+struct HotSpotHit;
+
+// The flight line of the current pilot's tour: US Air Force 21, 27, 28 by
+// tour 0..2 (another tour keeps `current`); Soviet 62 for tour 0, else 63.
+int32_t FlightLineOfTour(const CGame* game, bool usaf, int32_t current);
+// A single click, then the flight line of the tour.
+void LeaveForFlightLine(CMenuPage* page, const CGame* game, bool usaf);
+// The double click and the confirm animation into the current mission.
+void ConfirmFlight(CMenuPage* page);
+// A single click; the button shows its pressed frame and the page leaves
+// for the spot's page after `delay` ms, not recorded as its previous page
+// when `skipPrevious`.
+void PressAndLeave(CMenuPage* page, const char* button, const HotSpotHit& spot, int32_t delay, bool skipPrevious);

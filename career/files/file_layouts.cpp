@@ -1,0 +1,264 @@
+#include "career/files/file_layouts.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "career/files/file_rules.h"
+
+namespace {
+
+// The control panel at the foot of the screen: a row of lamps above a row
+// of buttons, and the confirm lever at the right.
+constexpr int32_t kLampTop = 404, kButtonTop = 440, kSlotStep = 100, kControlWidth = 72, kControlHeight = 16;
+constexpr LayoutRect Slot(int32_t top, int32_t slot) {
+  return {8 + slot * kSlotStep, top, 8 + slot * kSlotStep + kControlWidth, top + kControlHeight};
+}
+constexpr LayoutRect kLever = {560, 400, 600, 424};
+
+struct Control {
+  std::string Name;
+  LayoutRect Place;
+  int32_t Value;
+  std::string Label;
+};
+
+struct ServiceNames {
+  bool usaf;
+  std::string base, second, brief, barracks, flightLine;  // the lamps' item names
+  int32_t basePage, secondPage, briefPage, barracksPage, flightLinePage;
+};
+
+void AddLever(GridPageLayout& layout) {
+  const int32_t grid = AddPackedGrid(layout, kLever.right - kLever.left, kLever.bottom - kLever.top, CellLook::kConfirm,
+                                     std::vector<std::string>(7, "fly"));
+  layout.Items.push_back({"confirm", 7, grid, kLever.left, kLever.top, 0, 100});
+}
+
+void AddLit(GridPageLayout& layout, const Control& control) {
+  const int32_t grid = AddPackedGrid(layout, kControlWidth, kControlHeight, CellLook::kButton, {control.Label, control.Label});
+  layout.Items.push_back({control.Name, 2, grid, control.Place.left, control.Place.top, 1});
+}
+
+void AddPressButton(GridPageLayout& layout, const std::string& name, LayoutRect place, const std::string& label,
+                    int32_t frameDelay) {
+  const int32_t grid = AddPackedGrid(layout, place.right - place.left, place.bottom - place.top, CellLook::kButton,
+                                     {label, label});
+  layout.Items.push_back({name, 2, grid, place.left, place.top, 0, frameDelay});
+}
+
+void AddSpot(GridPageLayout& layout, const Control& control) {
+  layout.Spots.push_back({control.Name, control.Name, control.Place, control.Value});
+}
+
+Control Previous() { return {"previous", Slot(kButtonTop, 0), 0, "previous"}; }
+Control Main() { return {"main", Slot(kButtonTop, 1), 104, "main"}; }
+Control Setup() { return {"setup", Slot(kButtonTop, 2), 70, "setup"}; }
+
+std::vector<std::string> Digits() {
+  std::vector<std::string> labels;
+  for (int32_t d = 0; d < 10; ++d) labels.push_back(std::to_string(d));
+  return labels;
+}
+
+// The lamps of a room page in their order on the panel.
+std::vector<Control> Lamps(const ServiceNames& s) {
+  return {{s.base, Slot(kLampTop, 0), s.basePage, "base"},
+          {s.second, Slot(kLampTop, 1), s.secondPage, s.usaf ? "training" : "hangar"},
+          {s.brief, Slot(kLampTop, 2), s.briefPage, "briefing"},
+          {s.barracks, Slot(kLampTop, 3), s.barracksPage, "barracks"},
+          {s.flightLine, Slot(kLampTop, 4), s.flightLinePage, "flight line"}};
+}
+
+// File cabinets 42 and 53.
+GridPageLayout FileCabinet(bool usaf) {
+  GridPageLayout l;
+  l.PageId = usaf ? 42 : 53;
+  l.szPageName = usaf ? "AF file cab" : "RUS file cab";
+  l.ArtName = usaf ? "affileselect.bmp" : "RUS_fileselect.BMP";
+  l.Title = "File Cabinet";
+  l.PageHeight = 697;
+  l.PrevPageId = usaf ? 22 : 52;
+  l.NextPageId = 11;
+  const ServiceNames s = usaf ? ServiceNames{true, "AF base lite", "training lite", "brief lite", "bar lite", "flt line lite", 19, 67, 23, 20, 21}
+                              : ServiceNames{false, "RUS base lite", "maint lite", "brief lite", "bar lite", "flt line lite", 46, 11, 60, 38, 62};
+  const std::vector<Control> lamps = Lamps(s);
+  const LayoutRect zoom = {380, 120, 580, 220};
+  const LayoutRect leadFolder = {60, 100, 300, 230}, yourFolder = {60, 250, 300, 380};
+  const int32_t zoomGrid = AddPackedGrid(l, zoom.right - zoom.left, zoom.bottom - zoom.top, CellLook::kPaper,
+                                         {"the file cabinet", "flight leaders' file", "your personnel file"});
+  AddLever(l);
+  l.Items.push_back({"zoom window", 3, zoomGrid, zoom.left, zoom.top, 1});
+  for (const Control& c : {Previous(), Main(), Setup()}) AddLit(l, c);
+  for (const Control& c : lamps) AddLit(l, c);
+  l.Spots.push_back({"confirm", "confirm", kLever, 0});
+  l.Spots.push_back({"lead file", "zoom window", leadFolder, usaf ? 41 : 54});
+  l.Spots.push_back({"your file", "zoom window", yourFolder, usaf ? 40 : 44});
+  for (const Control& c : lamps) AddSpot(l, c);
+  for (const Control& c : {Previous(), Main(), Setup()}) AddSpot(l, c);
+  l.Labels = {{{leadFolder.left, 150, leadFolder.right, 166}, "FLIGHT LEADERS"},
+              {{yourFolder.left, 300, yourFolder.right, 316}, "YOUR FILE"}};
+  return l;
+}
+
+// Lead files 41 and 54.
+GridPageLayout LeadFile(bool usaf) {
+  GridPageLayout l;
+  l.PageId = usaf ? 41 : 54;
+  l.szPageName = usaf ? "AF lead file" : "RUS lead file";
+  l.ArtName = usaf ? "afleadfile.bmp" : "RUS_ldfile.BMP";
+  l.Title = "Flight Leaders";
+  l.PageHeight = 554;
+  l.PrevPageId = usaf ? 42 : 53;
+  l.NextPageId = 11;
+  l.AssociatedSurfaces = {usaf ? "afleadfile1.bmp" : "RUS_LDFILE1.bmp"};
+  const ServiceNames s = usaf ? ServiceNames{true, "AF base lite", "training lite", "brief lite", "bar lite", "fltline lite", 19, 67, 23, 20, 11}
+                              : ServiceNames{false, "RUS base lite", "hangar lite", "brief lite", "bar lite", "fltline lite", 46, 11, 60, 38, 62};
+  const std::vector<Control> lamps = Lamps(s);
+  const Control ret{"return", Slot(kButtonTop, 3), usaf ? 42 : 53, "return"};
+  AddLever(l);
+  AddPressButton(l, "return", ret.Place, "return", 0);
+  for (const Control& c : {Previous(), Main(), Setup()}) AddLit(l, c);
+  for (const Control& c : lamps) AddLit(l, c);
+  const std::vector<std::string> leaders =
+      usaf ? std::vector<std::string>{"F-51 flight leaders", "F-80 flight leaders"} : std::vector<std::string>{"Yak-9 flight leaders"};
+  const int32_t leadersGrid = AddSurfaceGrid(l, 1, 440, 300, CellLook::kPaper, leaders);
+  l.Items.push_back({"flt leaders", static_cast<int32_t>(leaders.size()), leadersGrid, 100, 80, 0, 0, 0});
+  l.Spots.push_back({"confirm", "confirm", kLever, 0});
+  l.Spots.push_back({"return", "return", ret.Place, ret.Value});
+  for (const Control& c : lamps) AddSpot(l, c);
+  for (const Control& c : {Previous(), Main(), Setup()}) AddSpot(l, c);
+  return l;
+}
+
+const char* const kUSAFRanks[4] = {"2nd Lieutenant", "1st Lieutenant", "Captain", "Major"};
+const char* const kSovietRanks[4] = {"Lieutenant", "Senior Lieutenant", "Captain", "Major"};
+const char* const kUSAFSquadrons[3] = {"35th FBS (F-51)", "8th FBS (F-80)", "4th FIW (F-86)"};
+const char* const kSovietSquadrons[2] = {"29th GIAP (Yak-9)", "196th IAP (MiG-15)"};
+const char* const kUSAFDecorations[kUSAFDecorationLines] = {
+    "Medal of Honor",         "Distinguished Service Cross", "Silver Star",       "Legion of Merit",
+    "Distinguished Flying Cross", "Purple Heart",            "Air Medal",         "Army Commendation",
+    "National Defense",       "Korean Service",               "Croix de Guerre",   "Belgian Croix de Guerre",
+    "United Nations Service",
+};
+// The Soviet description lines: the four groups, then the singles.
+std::vector<std::string> SovietDecorations(std::span<const int32_t, 6> singles) {
+  std::vector<std::string> lines = {"Gold Star", "Order of Lenin", "Order of the Red Banner", "Order of the Red Star"};
+  for (int32_t medal : singles) {
+    switch (medal) {
+      case 14: lines.push_back("Order of Glory, 3rd class"); break;
+      case 15: lines.push_back("Order of Glory, 2nd class"); break;
+      case 16: lines.push_back("Order of Glory, 1st class"); break;
+      case 17: lines.push_back("Medal for Meritorious Service"); break;
+      case 13: lines.push_back("Medal for Valor"); break;
+      default: lines.push_back("Medal of Friendship"); break;
+    }
+  }
+  return lines;
+}
+
+// The file itself: name, squadron, rank, discipline, counts and the
+// decoration lines; `currentMission` adds the mission number's places.
+void AddFileItems(GridPageLayout& l, bool usaf, bool retirement) {
+  const int32_t lines = usaf ? kUSAFDecorationLines : kSovietDecorationLines;
+  std::vector<std::string> descriptions =
+      usaf ? std::vector<std::string>(std::begin(kUSAFDecorations), std::end(kUSAFDecorations))
+           : SovietDecorations(retirement ? std::span<const int32_t, 6>(kSovietSinglesOfRetirementFile)
+                                          : std::span<const int32_t, 6>(kSovietSinglesOfYourFile));
+  const int32_t desc = AddPackedGrid(l, 210, 12, CellLook::kPaper, descriptions);
+  const int32_t digits = AddPackedGrid(l, 12, 12, CellLook::kPaper, Digits());
+  const int32_t rank = AddPackedGrid(l, 120, 12, CellLook::kPaper,
+                                     usaf ? std::vector<std::string>(std::begin(kUSAFRanks), std::end(kUSAFRanks))
+                                          : std::vector<std::string>(std::begin(kSovietRanks), std::end(kSovietRanks)));
+  const int32_t discipline = AddPackedGrid(l, 40, 12, CellLook::kPaper, {"none", "one", "two", "three"});
+  const int32_t squadron = AddPackedGrid(
+      l, 150, 12, CellLook::kPaper,
+      usaf ? std::vector<std::string>(std::begin(kUSAFSquadrons), std::end(kUSAFSquadrons))
+           : std::vector<std::string>(std::begin(kSovietSquadrons), std::end(kSovietSquadrons)));
+  const int32_t name = AddPackedGrid(l, 182, 15, CellLook::kPaper, {""});
+
+  l.Items.push_back({"rank", 4, rank, 240, 110});
+  l.Items.push_back({"discipline", 4, discipline, 240, 130});
+  l.Items.push_back({"sucess msn 1s", 10, digits, 254, 150});
+  l.Items.push_back({"sucess msn 10s", 10, digits, 240, 150});
+  l.Items.push_back({"current msn 1s", 10, digits, 254, 170});
+  l.Items.push_back({"current msn 10s", 10, digits, 240, 170});
+  l.Items.push_back({"vics 1s", 10, digits, 268, 190});
+  l.Items.push_back({"vics 10s", 10, digits, 254, 190});
+  l.Items.push_back({"vics 100s", 10, digits, 240, 190});
+  for (int32_t n = 1; n <= lines; ++n) {
+    const int32_t y = 214 + (n - 1) * 14;
+    l.Items.push_back({"desc medal" + std::to_string(n), lines, desc, 72, y});
+    l.Items.push_back({"1s digit medal" + std::to_string(n), 10, digits, 54, y});
+    if (usaf) l.Items.push_back({"10s digit medal" + std::to_string(n), 10, digits, 40, y});
+  }
+  l.Items.push_back({"players name", 1, name, 40, 80});
+  l.Items.push_back({"squadron", usaf ? 3 : 2, squadron, 240, 90});
+  const struct {
+    const char* text;
+    int32_t y;
+  } labels[] = {{"squadron", 90}, {"rank", 110}, {"discipline", 130}, {"successful missions", 150},
+                {"current mission", 170}, {"victories", 190}};
+  for (const auto& label : labels) {
+    if (retirement && label.y == 170) continue;
+    l.Labels.push_back({{300, label.y, 520, label.y + 12}, label.text});
+  }
+}
+
+// Personnel files 40 and 44.
+GridPageLayout PersonnelFile(bool usaf) {
+  GridPageLayout l;
+  l.PageId = usaf ? 40 : 44;
+  l.szPageName = usaf ? "usaf view yourfile" : "russian view yourfile";
+  l.ArtName = usaf ? "afyourfile.bmp" : "rus_yrfile.bmp";
+  l.Title = "Personnel File";
+  l.PageHeight = 639;
+  l.PrevPageId = usaf ? 22 : 53;
+  l.NextPageId = usaf ? 22 : 52;
+  const ServiceNames s = usaf ? ServiceNames{true, "afbase lite", "training lite", "brief lite", "barracks lite", "fltline lite", 19, 67, 23, 20, 21}
+                              : ServiceNames{false, "base lite", "maint lite", "brief lite", "barracks lite", "fltline lite", 46, 11, 60, 38, 62};
+  const std::vector<Control> lamps = Lamps(s);
+  const Control file{"file button box", Slot(kButtonTop, 3), usaf ? 42 : 53, "files"};
+  AddLever(l);
+  for (const Control& c : {Previous(), Main(), Setup()}) AddLit(l, c);
+  AddLit(l, lamps[4]);
+  for (int32_t k = 0; k < 4; ++k) AddLit(l, lamps[size_t(k)]);
+  AddPressButton(l, "files button", file.Place, "files", 100);
+  AddFileItems(l, usaf, false);
+  l.Spots.push_back({"confirm", "confirm", kLever, 0});
+  for (int32_t k = 0; k < 5; ++k) AddSpot(l, lamps[size_t(k)]);
+  for (const Control& c : {Previous(), Main(), Setup()}) AddSpot(l, c);
+  l.Spots.push_back({file.Name, "files button", file.Place, file.Value});
+  return l;
+}
+
+// Retirement files 85 and 86.
+GridPageLayout RetirementFile(bool usaf) {
+  GridPageLayout l;
+  l.PageId = usaf ? 85 : 86;
+  l.szPageName = usaf ? "US retirement File" : "russian view yourfile";
+  l.ArtName = usaf ? "AF RET File.bmp" : "RS RET File.bmp";
+  l.Title = "Retirement File";
+  l.PageHeight = 639;
+  l.PrevPageId = l.NextPageId = 84;
+  const Control ret{"return", Slot(kButtonTop, 3), 84, "return"};
+  AddPressButton(l, "return", ret.Place, "return", 0);
+  for (const Control& c : {Previous(), Main()}) AddLit(l, c);
+  AddFileItems(l, usaf, true);
+  for (const Control& c : {Previous(), Main(), ret}) AddSpot(l, c);
+  return l;
+}
+
+std::array<GridPageLayout, 8> MakeLayouts() {
+  return {FileCabinet(true),   FileCabinet(false),   LeadFile(true),       LeadFile(false),
+          PersonnelFile(true), PersonnelFile(false), RetirementFile(true), RetirementFile(false)};
+}
+
+}  // namespace
+
+const GridPageLayout* FileLayout(int32_t pageId) {
+  static const std::array<GridPageLayout, 8> layouts = MakeLayouts();
+  for (const GridPageLayout& layout : layouts)
+    if (layout.PageId == pageId) return &layout;
+  return nullptr;
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The layouts of the file pages: the file cabinets (42 US Air Force, 53
+// Soviet), the flight leaders' files (41, 54), the personnel files (40, 44)
+// and the retirement files (85, 86). The page definitions, the handlers and
+// the art writer read them.
+
+#include <cstdint>
+
+#include "career/grid_layout.h"
+
+// The layout of that page id; null for a page that is none of these.
+const GridPageLayout* FileLayout(int32_t pageId);
+
+inline constexpr int32_t kFilePageIds[] = {42, 53, 41, 54, 40, 44, 85, 86};

@@ -1,0 +1,115 @@
+#include "career/files/personnel_file_pages.h"
+
+#include <algorithm>
+
+#include "career/af_player_data.h"
+#include "career/files/file_controls.h"
+#include "career/files/file_layouts.h"
+#include "career/files/file_rules.h"
+#include "career/rus_player_data.h"
+#include "core/game.h"
+#include "core/globals.h"
+#include "menus/hot_spot_list.h"
+#include "menus/knob.h"
+#include "menus/menu_page.h"
+#include "menus/page_dispatch.h"
+
+namespace {
+
+constexpr int32_t kFileButtonDelay = 500;
+constexpr int32_t kReturnDelay = 100;
+// The mission number shows at most 99 (a record of 99 completed missions).
+constexpr int32_t kMaxMissionShown = 99;
+
+void Define(CMenuPage* page, int32_t pageId) { DefineGridPage(page, *FileLayout(pageId)); }
+
+// The part of the file both pages show.
+void ShowRecord(CMenuPage* page, const CPlayerData& pilot, int32_t tour, int32_t rank) {
+  WritePilotName(page, pilot.GetName());
+  CMenuPage::SetItemState(page, "squadron", tour);
+  CMenuPage::SetItemState(page, "rank", rank);
+  CMenuPage::SetItemState(page, "discipline", pilot.NumDisciplineAct);
+  ShowTwoDigits(page, "sucess msn 10s", "sucess msn 1s", pilot.num_SucessMsns);
+}
+
+void ShowCurrentMission(CMenuPage* page, const CPlayerData& pilot) {
+  ShowTwoDigits(page, "current msn 10s", "current msn 1s", std::min(pilot.num_CompleteMsns + 1, kMaxMissionShown));
+}
+
+void EnterUSAF(CMenuPage* page, bool retirement) {
+  const CAFPlayerData* pilot = GetGame()->pAFPilot;
+  if (!pilot) return;
+  ShowRecord(page, *pilot, pilot->aircraft, pilot->GetRank());
+  if (retirement) {
+    HideItem(page, "current msn 10s");
+    HideItem(page, "current msn 1s");
+  } else {
+    ShowCurrentMission(page, *pilot);
+  }
+  ShowVictories(page, pilot->num_vics);
+  ShowUSAFDecorations(page, *pilot);
+}
+
+void EnterSoviet(CMenuPage* page, bool retirement) {
+  const CRusPlayerData* pilot = GetGame()->pRusPilot;
+  if (!pilot) return;
+  ShowRecord(page, *pilot, pilot->aircraft, pilot->GetRank());
+  if (retirement) {
+    HideItem(page, "current msn 10s");
+    HideItem(page, "current msn 1s");
+  } else {
+    ShowCurrentMission(page, *pilot);
+  }
+  ShowVictories(page, pilot->num_vics);
+  ShowSovietDecorations(page, *pilot, retirement ? kSovietSinglesOfRetirementFile : kSovietSinglesOfYourFile);
+}
+
+int YourFile(int32_t event, HotSpotHit* spot, CMenuPage* page, bool usaf) {
+  const char* base = usaf ? "afbase lite" : "base lite";
+  const char* second = usaf ? "training lite" : "maint lite";
+  if (event == kPageEventEnter) {
+    if (usaf) EnterUSAF(page, false);
+    else EnterSoviet(page, false);
+    CMenuPage::SetItemState(page, "files button", 0);
+  }
+  if (!spot) return 1;
+  if (event == kPageEventClick) {
+    if (SpotIs(*spot, "previous")) GoBack(page);
+    else if (SpotIs(*spot, "main") || SpotIs(*spot, "setup")) LeaveTo(page, spot->Value);
+    else if (SpotIs(*spot, "confirm")) ConfirmFlight(page);
+    else if (SpotIs(*spot, base) || SpotIs(*spot, second) || SpotIs(*spot, "brief lite") || SpotIs(*spot, "barracks lite"))
+      LeaveTo(page, spot->Value);
+    else if (SpotIs(*spot, "fltline lite")) LeaveForFlightLine(page, GetGame(), usaf);
+    else if (SpotIs(*spot, "file button box")) PressAndLeave(page, "files button", *spot, kFileButtonDelay, true);
+  }
+  if (event == kPageEventHover)
+    LightNamedItem(page, *spot, {"setup", "previous", "main", base, second, "brief lite", "barracks lite", "fltline lite"});
+  return 1;
+}
+
+int RetirementFile(int32_t event, HotSpotHit* spot, CMenuPage* page, bool usaf) {
+  if (event == kPageEventEnter) {
+    if (usaf) EnterUSAF(page, true);
+    else EnterSoviet(page, true);
+    CMenuPage::SetItemState(page, "return", 0);
+  }
+  if (!spot) return 1;
+  if (event == kPageEventClick) {
+    if (SpotIs(*spot, "return")) PressAndLeave(page, "return", *spot, kReturnDelay, false);
+    else if (SpotIs(*spot, "previous")) LeaveTo(page, page->PrevPageId);
+    else if (SpotIs(*spot, "main")) LeaveTo(page, 104);
+  }
+  if (event == kPageEventHover) LightNamedItem(page, *spot, {"previous", "main"});
+  return 1;
+}
+
+}  // namespace
+
+void def_USAF_YourFile(CMenuPage* page) { Define(page, 40); }
+void def_RUS_YourFile(CMenuPage* page) { Define(page, 44); }
+void def_USAF_RetFile(CMenuPage* page) { Define(page, 85); }
+void def_RUS_RetFile(CMenuPage* page) { Define(page, 86); }
+int sel_USAF_YourFile(int32_t event, HotSpotHit* spot, CMenuPage* page) { return YourFile(event, spot, page, true); }
+int sel_RUS_YourFile(int32_t event, HotSpotHit* spot, CMenuPage* page) { return YourFile(event, spot, page, false); }
+int sel_USAF_RetFile(int32_t event, HotSpotHit* spot, CMenuPage* page) { return RetirementFile(event, spot, page, true); }
+int sel_RUS_RetFile(int32_t event, HotSpotHit* spot, CMenuPage* page) { return RetirementFile(event, spot, page, false); }

@@ -1,0 +1,100 @@
+#include "career/grid_layout.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+
+#include "menus/front_end_layout.h"
+#include "menus/menu_page.h"
+
+LayoutRect GridCell(const FrameGrid& grid, int32_t k) {
+  const int32_t left = grid.Left + (k % grid.PerRow) * grid.Width;
+  const int32_t top = grid.Top + (k / grid.PerRow) * grid.Height;
+  return {left, top, left + grid.Width, top + grid.Height};
+}
+
+int32_t AddGrid(GridPageLayout& layout, FrameGrid frames, CellLook look, std::vector<std::string> labels) {
+  layout.Grids.push_back({frames, look, std::move(labels)});
+  return static_cast<int32_t>(layout.Grids.size()) - 1;
+}
+
+int32_t AddPackedGrid(GridPageLayout& layout, int32_t width, int32_t height, CellLook look,
+                      std::vector<std::string> labels) {
+  const auto count = static_cast<int32_t>(labels.size());
+  const int32_t perRow = std::max(1, std::min(count, kVisiblePageWidth / width));
+  const int32_t rows = (count + perRow - 1) / perRow;
+  if (layout.CellX + perRow * width > kVisiblePageWidth || rows > 1) {
+    layout.CellY += layout.CellRowHeight;
+    layout.CellX = 0;
+    layout.CellRowHeight = 0;
+  }
+  const FrameGrid frames{layout.CellX, layout.CellY, width, height, perRow};
+  if (rows > 1) {
+    layout.CellY += rows * height;
+  } else {
+    layout.CellX += perRow * width;
+    layout.CellRowHeight = std::max(layout.CellRowHeight, height);
+  }
+  return AddGrid(layout, frames, look, std::move(labels));
+}
+
+int32_t AddSurfaceGrid(GridPageLayout& layout, int32_t surface, int32_t width, int32_t height, CellLook look,
+                       std::vector<std::string> labels) {
+  const int32_t grid = AddGrid(layout, {0, 0, width, height, 1}, look, std::move(labels));
+  layout.Grids[size_t(grid)].Surface = surface;
+  return grid;
+}
+
+int32_t GridCellsBottom(const GridPageLayout& layout) {
+  int32_t bottom = kVisiblePageHeight;
+  for (const GridArt& grid : layout.Grids) {
+    const auto count = static_cast<int32_t>(grid.Labels.size());
+    if (count > 0 && grid.Surface == 0) bottom = std::max(bottom, GridCell(grid.Frames, count - 1).bottom);
+  }
+  return bottom;
+}
+
+LayoutRect GridItemFrame(const GridPageLayout& layout, int32_t item, int32_t frame) {
+  const GridItem& wanted = layout.Items[size_t(item)];
+  const LayoutRect cell = GridCell(layout.Grids[size_t(wanted.Grid)].Frames, frame);
+  if (frame > 0 || !wanted.bRestInPlace) return cell;
+  return {wanted.x, wanted.y, wanted.x + cell.right - cell.left, wanted.y + cell.bottom - cell.top};
+}
+
+void DefineGridPage(CMenuPage* page, const GridPageLayout& layout) {
+  std::snprintf(page->szPageName, sizeof page->szPageName, "%s", layout.szPageName.c_str());
+  page->PageId = layout.PageId;
+  page->PageHeight = layout.PageHeight;
+  std::snprintf(page->szBackground[0], kArtNameSize, "relartwork\\%s", layout.ArtName.c_str());
+  for (size_t s = 0; s < layout.AssociatedSurfaces.size() && s + 1 < size_t{kMaxSurfaces}; ++s) {
+    std::snprintf(page->szAsscSurf[s + 1], kArtNameSize, "relartwork\\%s", layout.AssociatedSurfaces[s].c_str());
+  }
+  page->PrevPageId = layout.PrevPageId;
+  page->NextPageId = layout.NextPageId;
+  page->NumItems = std::min(static_cast<int32_t>(layout.Items.size()), kMaxItems);
+  for (int32_t i = 0; i < page->NumItems; ++i) {
+    const GridItem& item = layout.Items[size_t(i)];
+    std::snprintf(page->szItemName[i], kArtNameSize, "%s", item.Name.c_str());
+    page->NumFrames[i] = std::min(item.NumFrames, kMaxFrames);
+    for (int32_t f = 0; f < page->NumFrames[i]; ++f) {
+      const LayoutRect cell = GridItemFrame(layout, i, f);
+      page->FrameSurf[i][f] = f == 0 && item.bRestInPlace ? 0 : layout.Grids[size_t(item.Grid)].Surface;
+      page->FrameRect[0][i][f] = cell.left;
+      page->FrameRect[1][i][f] = cell.top;
+      page->FrameRect[2][i][f] = cell.right;
+      page->FrameRect[3][i][f] = cell.bottom;
+    }
+    page->NumPositions[i] = 1;
+    page->ItemPos[0][i][0] = item.x;
+    page->ItemPos[1][i][0] = item.y;
+    page->bHoverEnabled[i] = item.bHoverEnabled;
+    page->FrameDelay[i] = item.FrameDelay;
+    page->bVisible[i] = item.bVisible;
+    page->ItemLayer[i] = item.Layer;
+  }
+  page->HotSpots.NumSpots = static_cast<int32_t>(layout.Spots.size());
+  for (int32_t s = 0; s < page->HotSpots.NumSpots; ++s) {
+    const GridSpot& spot = layout.Spots[size_t(s)];
+    AddRectSpot(page, s, spot.Name.c_str(), spot.LinkedItem.c_str(), spot.Rect, spot.Value);
+  }
+}

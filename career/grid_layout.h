@@ -1,0 +1,104 @@
+#pragma once
+// The layout table of a career page whose items share their frame pictures:
+// the debrief's six comment lines, the files' thirteen decoration lines and
+// their digits each show frames from one grid of cells in the page art below
+// row 480, so the art stays as short as the page's own height. The page
+// definition fills the record from the table, and the art writer paints the
+// cells and the page's labels from the same table.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "menus/page_layout.h"
+
+class CMenuPage;
+
+// Frame k of an item: cell k of a grid of PerRow cells of Width x Height
+// from (Left, Top) of the page art.
+struct FrameGrid {
+  int32_t Left, Top, Width, Height, PerRow;
+};
+LayoutRect GridCell(const FrameGrid& grid, int32_t k);
+
+// How the art writer paints a grid's cells.
+enum class CellLook : uint8_t {
+  kButton,   // dark at rest, lit
+  kConfirm,  // the lever's seven steps
+  kLamp,     // off, on: a light without words
+  kPaper,    // a line of words on paper: a digit, a name, a text
+  kTick,     // an empty box, a ticked box
+  kBlank,    // the page's own picture (a strip to write on)
+};
+
+struct GridArt {
+  FrameGrid Frames;
+  CellLook Look;
+  std::vector<std::string> Labels;  // one per frame (the words it shows)
+  int32_t Surface = 0;              // 0 the page art, else an associated surface
+};
+
+struct GridItem {
+  std::string Name;
+  int32_t NumFrames;
+  int32_t Grid;  // index of the grid in the layout its frames come from
+  int32_t x, y;        // screen place
+  int32_t bHoverEnabled = 0;
+  int32_t FrameDelay = 0;
+  int32_t bVisible = 1;
+  int32_t Layer = 0;
+  int32_t bRestInPlace = 0;  // frame 0 is the page art at the item's own place
+};
+
+struct GridSpot {
+  std::string Name;
+  std::string LinkedItem;
+  LayoutRect Rect;
+  int32_t Value;
+};
+
+// Words painted on the page itself (labels beside items).
+struct GridLabel {
+  LayoutRect Rect;
+  std::string Text;
+};
+
+struct GridPageLayout {
+  int32_t PageId = 0;
+  std::string szPageName;
+  std::string ArtName;  // archive entry, without "relartwork\"
+  std::string Title;    // across the top of the art
+  int32_t PageHeight = 480;
+  int32_t PrevPageId = 0;
+  int32_t NextPageId = 0;
+  std::vector<std::string> AssociatedSurfaces;  // surfaces 1, 2, ...: archive entries
+  std::vector<GridArt> Grids;
+  std::vector<GridItem> Items;
+  std::vector<GridSpot> Spots;
+  std::vector<GridLabel> Labels;
+  // Where the next packed grid starts: cells fill rows from row 480.
+  int32_t CellX = 0, CellY = 480, CellRowHeight = 0;
+};
+
+// A grid added to the layout; its index.
+int32_t AddGrid(GridPageLayout& layout, FrameGrid frames, CellLook look, std::vector<std::string> labels);
+
+// A grid of `count` cells of width x height packed after the earlier ones
+// (rows from row 480, a grid wider than the rest of a row starts a new row,
+// one wider than the page wraps into rows of its own); its index.
+int32_t AddPackedGrid(GridPageLayout& layout, int32_t width, int32_t height, CellLook look,
+                      std::vector<std::string> labels);
+// A grid that is the whole of associated surface `surface`: frame k is the
+// k-th of `labels.size()` pictures of width x height stacked downwards.
+int32_t AddSurfaceGrid(GridPageLayout& layout, int32_t surface, int32_t width, int32_t height, CellLook look,
+                       std::vector<std::string> labels);
+// The lowest row the layout's grids on the page art reach.
+int32_t GridCellsBottom(const GridPageLayout& layout);
+// The place of frame `frame` of item `item` in the page art.
+LayoutRect GridItemFrame(const GridPageLayout& layout, int32_t item, int32_t frame);
+
+// Fills a freshly constructed record: name, id, size, background,
+// navigation defaults, the items (frames, place, hover, delay, visibility,
+// layer) and the spots.
+void DefineGridPage(CMenuPage* page, const GridPageLayout& layout);

@@ -1,0 +1,13 @@
+#include "career/grid_layouts.h"
+
+#include "career/files/file_layouts.h"
+#include "career/flight_result/debrief_layout.h"
+#include "career/retirement/scrap_book_layout.h"
+
+std::vector<const GridPageLayout*> GridPageLayouts() {
+  std::vector<const GridPageLayout*> layouts = {&DebriefLayout()};
+  for (int32_t cover : kScrapBookCovers) layouts.push_back(ScrapBookLayout(cover));
+  for (int32_t n = 0; n < kBookPages; ++n) layouts.push_back(ScrapBookLayout(kFirstBookPage + n));
+  for (int32_t pageId : kFilePageIds) layouts.push_back(FileLayout(pageId));
+  return layouts;
+}

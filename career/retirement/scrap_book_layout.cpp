@@ -1,0 +1,82 @@
+#include "career/retirement/scrap_book_layout.h"
+
+#include <array>
+#include <string>
+
+namespace {
+
+constexpr ScrapBookRing kRing[] = {
+    {91, 84, 94, 84, 94},       {92, 84, 99, 84, 99},       {94, 91, 95, 91, 95},    {95, 94, 96, 94, 96},
+    {96, 95, 97, 95, 97},       {97, 96, 98, 96, 98},       {98, 97, 99, 97, 91},    {99, 98, 100, 92, 100},
+    {100, 99, 101, 99, 101},    {101, 100, 102, 100, 102},  {102, 101, 103, 101, 103}, {103, 102, 91, 102, 92},
+};
+
+constexpr const char* kCaptions[kBookPages] = {
+    "F-51s over the front",       "The airfield at dawn",  "An F-80 on the line",    "MiG Alley from 30,000 ft",
+    "Sabres home from the Yalu",  "Yak-9s on patrol",      "The field by the river", "MiG-15s climbing",
+    "Over the front line",        "The squadron at rest",
+};
+
+GridPageLayout Cover(int32_t pageId) {
+  GridPageLayout layout;
+  layout.PageId = pageId;
+  layout.szPageName = pageId == 91 ? "US retired Scrap Book page" : "RUS retired Scrap Book page";
+  layout.ArtName = "ScrapBook Cover.bmp";
+  layout.Title = "Scrap Book";
+  layout.PrevPageId = kRetiredMenuPage;
+  layout.NextPageId = pageId == 91 ? 94 : 99;
+  const int32_t exit = AddPackedGrid(layout, 120, 32, CellLook::kButton, {"exit", "exit"});
+  layout.Items = {{"exit", 2, exit, 260, 436, 1}};
+  layout.Items[0].bRestInPlace = 1;
+  layout.Spots = {{"exit", "exit", {260, 436, 380, 468}, kRetiredMenuPage},
+                  {"next", "next", {0, 0, 640, 430}, kRetiredMenuPage}};
+  layout.Labels = {{{0, 200, 640, 216}, "a pilot's war in pictures: click to open"}};
+  layout.PageHeight = GridCellsBottom(layout);
+  return layout;
+}
+
+GridPageLayout BookPage(int32_t n) {
+  const int32_t pageId = kFirstBookPage + n;
+  const ScrapBookRing& ring = *FindScrapBookRing(pageId);
+  GridPageLayout layout;
+  layout.PageId = pageId;
+  layout.szPageName = std::string(n < 5 ? "US" : "RUS") + " retired Scrap Book page " + std::to_string(n % 5 + 1);
+  layout.ArtName = "Page " + std::to_string(n + 1) + "h.bmp";
+  layout.Title = kCaptions[n];
+  layout.PageHeight = 640;
+  layout.PrevPageId = ring.PrevAtBuild;
+  layout.NextPageId = ring.NextAtBuild;
+  const int32_t exit = AddPackedGrid(layout, 120, 32, CellLook::kButton, {"exit", "exit"});
+  const int32_t next = AddPackedGrid(layout, 120, 32, CellLook::kButton, {"next", "next"});
+  layout.Items = {{"exit", 2, exit, 4, 444, 1}, {"next", 2, next, 516, 444, 1}};
+  for (GridItem& item : layout.Items) item.bRestInPlace = 1;
+  layout.Spots = {{"exit", "exit", {4, 444, 124, 476}, 91}, {"next", "next", {516, 444, 636, 476}, 91}};
+  return layout;
+}
+
+std::array<GridPageLayout, 2 + kBookPages> MakeLayouts() {
+  std::array<GridPageLayout, 2 + kBookPages> layouts;
+  layouts[0] = Cover(91);
+  layouts[1] = Cover(92);
+  for (int32_t n = 0; n < kBookPages; ++n) layouts[size_t(2 + n)] = BookPage(n);
+  return layouts;
+}
+
+}  // namespace
+
+std::span<const ScrapBookRing> ScrapBookRingTable() { return kRing; }
+
+const ScrapBookRing* FindScrapBookRing(int32_t pageId) {
+  for (const ScrapBookRing& ring : kRing)
+    if (ring.PageId == pageId) return &ring;
+  return nullptr;
+}
+
+const GridPageLayout* ScrapBookLayout(int32_t pageId) {
+  static const std::array<GridPageLayout, 2 + kBookPages> layouts = MakeLayouts();
+  for (const GridPageLayout& layout : layouts)
+    if (layout.PageId == pageId) return &layout;
+  return nullptr;
+}
+
+const char* ScrapBookCaption(int32_t n) { return n >= 0 && n < kBookPages ? kCaptions[n] : ""; }

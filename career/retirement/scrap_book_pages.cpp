@@ -1,0 +1,44 @@
+#include "career/retirement/scrap_book_pages.h"
+
+#include "career/retirement/scrap_book_layout.h"
+#include "menus/knob.h"
+#include "menus/menu_page.h"
+#include "menus/page_dispatch.h"
+
+namespace {
+
+void Define(CMenuPage* page, int32_t pageId) {
+  if (const GridPageLayout* layout = ScrapBookLayout(pageId)) DefineGridPage(page, *layout);
+}
+
+void Click(const HotSpotHit& spot, CMenuPage* page) {
+  const ScrapBookRing* ring = FindScrapBookRing(page->PageId);
+  if (!ring) return;
+  if (SpotIs(spot, "exit")) LeaveTo(page, ring->Exit);
+  else if (SpotIs(spot, "next")) LeaveTo(page, ring->Next);
+}
+
+// The covers light their exit button only; the book pages both corners.
+int Handle(int32_t event, HotSpotHit* spot, CMenuPage* page, bool lightsNext) {
+  if (!spot) return 1;
+  if (event == kPageEventClick) Click(*spot, page);
+  if (event == kPageEventHover) {
+    if (lightsNext) LightNamedItem(page, *spot, {"exit", "next"});
+    else LightNamedItem(page, *spot, {"exit"});
+  }
+  return 1;
+}
+
+}  // namespace
+
+void def_USAF_ScrapBook(CMenuPage* page) { Define(page, 91); }
+
+void def_RUS_ScrapBook(CMenuPage* page) { Define(page, 92); }
+
+void def_ScrapBookPage(CMenuPage* page) { Define(page, page->PageId); }
+
+int sel_USAF_ScrapBook(int32_t event, HotSpotHit* spot, CMenuPage* page) { return Handle(event, spot, page, false); }
+
+int sel_RUS_ScrapBook(int32_t event, HotSpotHit* spot, CMenuPage* page) { return Handle(event, spot, page, false); }
+
+int sel_ScrapBookPage(int32_t event, HotSpotHit* spot, CMenuPage* page) { return Handle(event, spot, page, true); }

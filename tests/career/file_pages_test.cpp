@@ -1,0 +1,289 @@
+// The file pages: the file cabinets and lead files, the personnel files and
+// the retirement files, on the built page list: the file rules with the
+// Parts' cases, the ways out, and the records' shapes.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "career/af_player_data.h"
+#include "career/files/file_layouts.h"
+#include "career/grid_layouts.h"
+#include "career/rus_player_data.h"
+#include "core/game.h"
+#include "tests/menus/menu_fixture.h"
+
+namespace kelvo_test {
+namespace {
+
+// A decoration line: description frame and award count (ones, tens; -1
+// hidden), -1 for a hidden line.
+struct Line {
+  int32_t description, ones, tens;
+  bool operator==(const Line&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const Line& l) {
+  return out << "{" << l.description << " " << l.ones << " " << l.tens << "}";
+}
+
+class FilePagesTest : public MenuEngineTest {
+ protected:
+  void SetUp() override {
+    MenuEngineTest::SetUp();
+    af_ = std::make_unique<CAFPlayerData>();
+    rus_ = std::make_unique<CRusPlayerData>();
+    world_.game.pAFPilot = af_.get();
+    world_.game.pRusPilot = rus_.get();
+  }
+  void TearDown() override {
+    world_.game.pAFPilot = nullptr;
+    world_.game.pRusPilot = nullptr;
+    MenuEngineTest::TearDown();
+  }
+  void Enter(int32_t pageId) { DispatchPageEnter(FindPage(pageId), &world_.game); }
+  // The item's frame, or -1 when it is hidden.
+  int32_t Shown(int32_t pageId, const std::string& item) {
+    CMenuPage* page = FindPage(pageId);
+    const int32_t i = CMenuPage::FindItem(page, item.c_str());
+    EXPECT_STREQ(page->szItemName[i], item.c_str());
+    return page->bVisible[i] ? page->CurFrame[i] : -1;
+  }
+  const GridSpot& Spot(int32_t pageId, const std::string& name) {
+    for (const GridSpot& spot : FileLayout(pageId)->Spots)
+      if (spot.Name == name) return spot;
+    ADD_FAILURE() << "no spot " << name;
+    return FileLayout(pageId)->Spots[0];
+  }
+  void Click(int32_t pageId, const std::string& name) {
+    const LayoutRect& r = Spot(pageId, name).Rect;
+    DispatchPageClick(FindPage(pageId), Packed((r.left + r.right) / 2, (r.top + r.bottom) / 2), &world_.game);
+  }
+  void Hover(int32_t pageId, const std::string& name) {
+    const LayoutRect& r = Spot(pageId, name).Rect;
+    CMenuPage* page = FindPage(pageId);
+    DispatchPageHover(page, CMenuPage::HitTest(page, Packed((r.left + r.right) / 2, (r.top + r.bottom) / 2)), &world_.game);
+  }
+  std::vector<Line> Lines(int32_t pageId, int32_t count, bool tens) {
+    std::vector<Line> lines;
+    for (int32_t n = 1; n <= count; ++n) {
+      const std::string k = std::to_string(n);
+      lines.push_back({Shown(pageId, "desc medal" + k), Shown(pageId, "1s digit medal" + k),
+                       tens ? Shown(pageId, "10s digit medal" + k) : -1});
+    }
+    return lines;
+  }
+
+  std::unique_ptr<CAFPlayerData> af_;
+  std::unique_ptr<CRusPlayerData> rus_;
+};
+
+constexpr Line kHidden{-1, -1, -1};
+
+TEST_F(FilePagesTest, RecordsHoldTheirItemsAndSpotsAndTheArtHoldsTheirFrames) {
+  struct Case {
+    int32_t page, items, spots, height;
+  };
+  for (const Case& c : {Case{42, 10, 11, 697}, Case{53, 10, 11, 697}, Case{41, 11, 10, 554}, Case{54, 11, 10, 554},
+                        Case{40, 60, 10, 639}, Case{44, 41, 10, 639}, Case{85, 53, 3, 639}, Case{86, 34, 3, 639}}) {
+    CMenuPage* page = FindPage(c.page);
+    EXPECT_EQ(page->NumItems, c.items) << c.page;
+    EXPECT_EQ(page->HotSpots.NumSpots, c.spots) << c.page;
+    EXPECT_EQ(page->PageHeight, c.height) << c.page;
+  }
+  for (const GridPageLayout* layout : GridPageLayouts()) {
+    EXPECT_LE(GridCellsBottom(*layout), layout->PageHeight) << layout->PageId << ": the cells fit the art";
+  }
+}
+
+// A new USAF pilot: 15 completed missions, none successful, no victory,
+// only the national defence medal.
+TEST_F(FilePagesTest, TheNewUSAFPilotsFile) {
+  Enter(40);
+  EXPECT_EQ(Shown(40, "current msn 10s"), 1);
+  EXPECT_EQ(Shown(40, "current msn 1s"), 6);
+  EXPECT_EQ(Shown(40, "sucess msn 10s"), -1);
+  EXPECT_EQ(Shown(40, "sucess msn 1s"), 0);
+  EXPECT_EQ(Shown(40, "vics 100s"), -1);
+  EXPECT_EQ(Shown(40, "vics 10s"), 0);
+  EXPECT_EQ(Shown(40, "vics 1s"), -1);
+  EXPECT_EQ(Shown(40, "rank"), 2);
+  EXPECT_EQ(Shown(40, "squadron"), 2);
+  std::vector<Line> expected(13, kHidden);
+  expected[0] = {8, -1, -1};
+  EXPECT_EQ(Lines(40, 13, true), expected);
+}
+
+TEST_F(FilePagesTest, VictoriesStandLeftAlignedInThreePlaces) {
+  struct Case {
+    int32_t v, hundreds, tens, ones;
+  };
+  for (const Case& c : {Case{0, -1, 0, -1}, Case{7, -1, 7, -1}, Case{27, 2, 7, -1}, Case{42, 4, 2, -1},
+                        Case{127, 1, 2, 7}, Case{250, 2, 5, 0}}) {
+    af_->num_vics = rus_->num_vics = c.v;
+    for (int32_t pageId : {40, 44, 85, 86}) {
+      Enter(pageId);
+      EXPECT_EQ(Shown(pageId, "vics 100s"), c.hundreds) << pageId << " " << c.v;
+      EXPECT_EQ(Shown(pageId, "vics 10s"), c.tens) << pageId << " " << c.v;
+      EXPECT_EQ(Shown(pageId, "vics 1s"), c.ones) << pageId << " " << c.v;
+    }
+  }
+}
+
+TEST_F(FilePagesTest, USAFDecorationsFillTheLinesWithTheirAwardCounts) {
+  af_->earnedMedal.fill(0);
+  af_->earnedMedal[2] = 1;  // silver star, 2 devices: 3 awards
+  af_->medalDevices[2] = 2;
+  af_->earnedMedal[7] = 1;  // air medal, 9 devices: 10 awards
+  af_->medalDevices[7] = 9;
+  for (int32_t pageId : {40, 85}) {
+    Enter(pageId);
+    std::vector<Line> expected(13, kHidden);
+    expected[0] = {2, 3, -1};
+    expected[1] = {6, 0, 1};
+    EXPECT_EQ(Lines(pageId, 13, true), expected) << pageId;
+  }
+  // Fewer decorations at the next visit: the lines beyond are hidden again.
+  af_->earnedMedal[7] = 0;
+  Enter(40);
+  EXPECT_EQ(Lines(40, 13, true)[1], kHidden);
+}
+
+TEST_F(FilePagesTest, SovietGroupsCountTheirOrders) {
+  struct Case {
+    const char* what;
+    std::vector<int> medals;
+    std::vector<Line> lines;  // the first lines; the rest hidden
+  };
+  const Case cases[] = {
+      {"order of lenin3 alone", {4}, {}},
+      {"lenin 1 and 3", {2, 4}, {{1, -1, -1}}},
+      {"two Lenin orders", {2, 3}, {{1, 2, -1}}},
+      {"three Lenin orders and three red stars", {2, 3, 4, 6, 7, 10}, {{1, 3, -1}, {3, 3, -1}}},
+      {"one gold star, then a red banner", {0, 5}, {{0, -1, -1}, {2, -1, -1}}},
+      {"both gold stars", {0, 1}, {{0, 2, -1}}},
+  };
+  for (const Case& c : cases) {
+    rus_->earnedMedal.fill(0);
+    for (int medal : c.medals) rus_->earnedMedal[size_t(medal)] = 1;
+    for (int32_t pageId : {44, 86}) {
+      Enter(pageId);
+      std::vector<Line> expected = c.lines;
+      expected.resize(10, kHidden);
+      EXPECT_EQ(Lines(pageId, 10, false), expected) << c.what << " on " << pageId;
+    }
+  }
+}
+
+// Merit (17) and valor (13): the personnel file lists merit first, the
+// retirement file valor first.
+TEST_F(FilePagesTest, EachSovietFileFollowsItsOwnOrder) {
+  rus_->earnedMedal.fill(0);
+  rus_->earnedMedal[13] = rus_->earnedMedal[17] = 1;
+  Enter(44);
+  EXPECT_EQ(Shown(44, "desc medal1"), 7);
+  EXPECT_EQ(Shown(44, "desc medal2"), 8);
+  Enter(86);
+  EXPECT_EQ(Shown(86, "desc medal1"), 7);
+  EXPECT_EQ(Shown(86, "desc medal2"), 8);
+  const GridPageLayout& yours = *FileLayout(44);
+  const GridPageLayout& retired = *FileLayout(86);
+  const auto description = [](const GridPageLayout& layout, int frame) {
+    for (const GridItem& item : layout.Items)
+      if (item.Name == "desc medal1") return layout.Grids[size_t(item.Grid)].Labels[size_t(frame)];
+    return std::string();
+  };
+  EXPECT_EQ(description(yours, 7), "Medal for Meritorious Service");
+  EXPECT_EQ(description(retired, 7), "Medal for Valor");
+}
+
+TEST_F(FilePagesTest, TheMissionNumberStopsAt99AndTheRetirementFileHidesIt) {
+  af_->num_CompleteMsns = 99;
+  Enter(40);
+  EXPECT_EQ(Shown(40, "current msn 10s"), 9);
+  EXPECT_EQ(Shown(40, "current msn 1s"), 9);
+  Enter(85);
+  EXPECT_EQ(Shown(85, "current msn 10s"), -1);
+  EXPECT_EQ(Shown(85, "current msn 1s"), -1);
+}
+
+TEST_F(FilePagesTest, CabinetFoldersZoomAndOpen) {
+  Hover(42, "lead file");
+  EXPECT_EQ(Shown(42, "zoom window"), 1);
+  Hover(42, "your file");
+  EXPECT_EQ(Shown(42, "zoom window"), 2);
+  Click(42, "lead file");
+  EXPECT_EQ(Ck_pg_sw(42), 41);
+  Click(53, "maint lite");
+  EXPECT_EQ(Ck_pg_sw(53), 11);
+  Click(54, "hangar lite");
+  EXPECT_EQ(Ck_pg_sw(54), 11);
+}
+
+TEST_F(FilePagesTest, LeadFilesShowTheLeadersOfTheTour) {
+  struct Case {
+    int32_t page, tour, frame;
+  };
+  for (const Case& c : {Case{41, 0, 0}, Case{41, 1, 1}, Case{41, 2, -1}, Case{54, 0, 0}, Case{54, 1, -1}}) {
+    af_->aircraft = rus_->aircraft = c.tour;
+    Enter(c.page);
+    EXPECT_EQ(Shown(c.page, "flt leaders"), c.frame) << c.page << " tour " << c.tour;
+  }
+}
+
+TEST_F(FilePagesTest, FlightLineLampsLeadToTheToursFlightLine) {
+  struct Case {
+    int32_t page;
+    const char* lamp;
+    int32_t tour, reached;
+  };
+  for (const Case& c : {Case{41, "fltline lite", 0, 21}, Case{41, "fltline lite", 1, 27}, Case{42, "flt line lite", 2, 28},
+                        Case{40, "fltline lite", 1, 27}, Case{54, "fltline lite", 0, 62}, Case{54, "fltline lite", 1, 63},
+                        Case{44, "fltline lite", 1, 63}}) {
+    af_->aircraft = rus_->aircraft = c.tour;
+    Click(c.page, c.lamp);
+    EXPECT_EQ(Ck_pg_sw(c.page), c.reached) << c.page << " tour " << c.tour;
+  }
+}
+
+// Cabinet, lead file, "return", then "previous" on the cabinet: back to the
+// operations room.
+TEST_F(FilePagesTest, TheCabinetLoopReturnsToTheOperationsRoom) {
+  int32_t current = 22;
+  auto go = [&](int32_t page, const char* spot) {
+    Click(page, spot);
+    for (int ms = 0; ms < 600 && current == page; ms += 10) {
+      current = Ck_pg_sw(page);
+      Advance(10);
+    }
+    return current;
+  };
+  FindPage(22)->NextPageId = 42;
+  FindPage(22)->bLeavePage = 1;
+  current = Ck_pg_sw(22);
+  ASSERT_EQ(current, 42);
+  EXPECT_EQ(go(42, "lead file"), 41);
+  Enter(41);
+  EXPECT_EQ(go(41, "return"), 42);
+  EXPECT_EQ(go(42, "previous"), 22);
+}
+
+TEST_F(FilePagesTest, ReturnButtonsPressAndLeaveAfterTheirDelay) {
+  struct Case {
+    int32_t page;
+    const char* spot;
+    const char* button;
+    int32_t delay, reached;
+  };
+  for (const Case& c : {Case{40, "file button box", "files button", 500, 42}, Case{85, "return", "return", 100, 84},
+                        Case{86, "return", "return", 100, 84}, Case{54, "return", "return", 500, 53}}) {
+    Click(c.page, c.spot);
+    EXPECT_EQ(Shown(c.page, c.button), 1) << c.page;
+    EXPECT_EQ(FindPage(c.page)->LeaveDelay, c.delay) << c.page;
+    EXPECT_EQ(FindPage(c.page)->NextPageId, c.reached) << c.page;
+  }
+}
+
+}  // namespace
+}  // namespace kelvo_test

@@ -1,0 +1,90 @@
+// The scrap book: the covers and the ring of ten picture pages, walked by
+// their "next" and "exit" buttons, and the lights under the cursor.
+
+#include <gtest/gtest.h>
+
+#include "career/retirement/scrap_book_layout.h"
+#include "core/game.h"
+#include "tests/menus/menu_fixture.h"
+
+namespace kelvo_test {
+namespace {
+
+class ScrapBookTest : public MenuEngineTest {
+ protected:
+  // Clicks the spot of that name on the page; the page reached.
+  int32_t Click(int32_t pageId, const char* name) {
+    const GridPageLayout* layout = ScrapBookLayout(pageId);
+    for (const GridSpot& spot : layout->Spots) {
+      if (spot.Name != name) continue;
+      DispatchPageClick(FindPage(pageId), Packed((spot.Rect.left + spot.Rect.right) / 2, spot.Rect.top + 2),
+                        &world_.game);
+      return Ck_pg_sw(pageId);
+    }
+    ADD_FAILURE() << "no spot " << name;
+    return 0;
+  }
+  void Hover(int32_t pageId, int x, int y) {
+    CMenuPage* page = FindPage(pageId);
+    DispatchPageHover(page, CMenuPage::HitTest(page, Packed(x, y)), &world_.game);
+  }
+};
+
+TEST_F(ScrapBookTest, ElevenNextClicksGoRoundTheRing) {
+  std::vector<int32_t> shown;
+  int32_t page = 91;
+  for (int i = 0; i < 11; ++i) {
+    page = Click(page, "next");
+    shown.push_back(page);
+  }
+  EXPECT_EQ(shown, (std::vector<int32_t>{94, 95, 96, 97, 98, 99, 100, 101, 102, 103, 91}));
+  EXPECT_EQ(Posted(4).size(), 11u) << "a single click each";
+}
+
+TEST_F(ScrapBookTest, ExitGoesOnePageBackAndTheCoversToTheRetiredMenu) {
+  struct Case {
+    int32_t page;
+    const char* spot;
+    int32_t reached;
+  };
+  for (const Case& c : {Case{92, "next", 99}, Case{99, "exit", 98}, Case{94, "exit", 91}, Case{91, "exit", 84},
+                        Case{92, "exit", 84}, Case{103, "next", 91}}) {
+    EXPECT_EQ(Click(c.page, c.spot), c.reached) << c.page << " " << c.spot;
+  }
+}
+
+TEST_F(ScrapBookTest, TheCoverPictureOpensTheBook) {
+  DispatchPageClick(FindPage(91), Packed(320, 100), &world_.game);
+  EXPECT_EQ(Ck_pg_sw(91), 94);
+}
+
+TEST_F(ScrapBookTest, ButtonsLightUnderTheCursor) {
+  Hover(91, 320, 100);
+  EXPECT_EQ(CMenuPage::GetItemState(FindPage(91), "exit"), 0) << "the cover picture lights nothing";
+  Hover(91, 320, 450);
+  EXPECT_EQ(CMenuPage::GetItemState(FindPage(91), "exit"), 1);
+  Hover(97, 600, 460);
+  EXPECT_EQ(CMenuPage::GetItemState(FindPage(97), "next"), 1);
+  Hover(97, 60, 460);
+  EXPECT_EQ(CMenuPage::GetItemState(FindPage(97), "exit"), 1);
+}
+
+TEST_F(ScrapBookTest, RecordsFollowTheRingTable) {
+  CMenuPage* cover = FindPage(92);
+  EXPECT_STREQ(cover->szPageName, "RUS retired Scrap Book page");
+  EXPECT_STREQ(cover->szBackground[0], "relartwork\\ScrapBook Cover.bmp");
+  EXPECT_EQ(cover->NextPageId, 99);
+  EXPECT_EQ(cover->NumItems, 1);
+  EXPECT_EQ(cover->HotSpots.NumSpots, 2);
+  CMenuPage* page = FindPage(103);
+  EXPECT_STREQ(page->szPageName, "RUS retired Scrap Book page 5");
+  EXPECT_STREQ(page->szBackground[0], "relartwork\\Page 10h.bmp");
+  EXPECT_EQ(page->PageHeight, 640);
+  EXPECT_EQ(page->PrevPageId, 102);
+  EXPECT_EQ(page->NextPageId, 92);
+  EXPECT_EQ(page->FrameRect[0][0][0], 4) << "the exit corner rests on the page's own picture";
+  EXPECT_GE(page->FrameRect[1][0][1], 480) << "its lit picture lies below the screen";
+}
+
+}  // namespace
+}  // namespace kelvo_test

@@ -1,0 +1,55 @@
+#pragma once
+// The programmer's test flight built on a started shell: the flight data set
+// with the given mission as "Testin.ssv", a clock that steps 16 ms a pass,
+// the given input script (its passes count from the start of the program),
+// captures into the folder KELVO_CAPTURE names (else capture/ of the test's
+// folder), and the menus' departure for the flight after two passes; the
+// flight stands after three more, at pass 5.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "core/process_ids.h"
+#include "platform/clock.h"
+#include "platform/window/frame_capture.h"
+#include "tests/shell/shell_fixture.h"
+#include "tools/writers/flight_fixture.h"
+
+namespace kelvo_test {
+
+class TestFlightShell : public ShellTest {
+ protected:
+  static constexpr int32_t kTestFlightMode = 2;
+  static constexpr uint32_t kFrameMs = 16;
+  static constexpr int kPassesToBuild = 5;
+
+  void StartTestFlight(const CMissionFile& mission, const char* script) {
+    std::string error;
+    ASSERT_TRUE(writers::WriteFlightFixture(".", mission, error)) << error;
+    ShellTest::SetUp();
+    platform::SetFixedClockStep(kFrameMs);
+    UseScript(script);
+    const char* folder = std::getenv("KELVO_CAPTURE");
+    captures_ = folder && *folder ? std::filesystem::path(folder) : std::filesystem::current_path() / "capture";
+    std::filesystem::create_directories(captures_);
+    platform::SetCaptureFolder(captures_.string());
+    RunPasses(2);
+    GetGame()->GameMode = kTestFlightMode;
+    PostGlobal(SYSTEM_MESSAGE_CLASS, 2, 0, 0, nullptr);
+    PostGlobal(SYSTEM_MESSAGE_CLASS, 1, 0, 0, GetGame()->FindProcess(MENU_PAGE_PROCESS_ID));
+    RunPasses(3);
+    ASSERT_EQ(GetGame()->bFlightBuilt, 1);
+  }
+
+  void TearDown() override {
+    platform::SetCaptureFolder("");
+    ShellTest::TearDown();
+  }
+
+  std::filesystem::path captures_;
+};
+
+}  // namespace kelvo_test

@@ -1,0 +1,85 @@
+#include "tools/writers/grid_page_art.h"
+
+#include <algorithm>
+
+#include "tools/writers/menu_paint.h"
+
+namespace writers {
+
+namespace {
+
+constexpr int kWidth = 640;
+constexpr int kTitleHeight = 36;
+
+// The text's height for a cell: as tall as fits, at most 16.
+int TextHeight(const LayoutRect& cell) { return std::clamp(cell.bottom - cell.top - 2, 8, 16); }
+
+void PaintCell(Bmp8Image& image, const LayoutRect& cell, CellLook look, const std::string& label, int frame) {
+  switch (look) {
+    case CellLook::kButton: PaintControl(image, cell, label.c_str(), frame, false); break;
+    case CellLook::kConfirm: PaintControl(image, cell, label.c_str(), frame, true); break;
+    case CellLook::kLamp: PaintControl(image, cell, "", frame, false); break;
+    case CellLook::kPaper: {
+      FillRect(image, cell, kMenuPaper);
+      const int height = TextHeight(cell);
+      WriteCentred(image, cell.left + 1, cell.right - 1, cell.top + (cell.bottom - cell.top - height) / 2, height,
+                   label.c_str(), kMenuBlack);
+      break;
+    }
+    case CellLook::kTick:
+      FillRect(image, cell, kMenuPaper);
+      OutlineRect(image, cell, kMenuBlack);
+      if (frame > 0) FillRect(image, {cell.left + 5, cell.top + 5, cell.right - 5, cell.bottom - 5}, kMenuButtonLit);
+      break;
+    case CellLook::kBlank: break;
+  }
+}
+
+}  // namespace
+
+Bmp8Image MakeGridPageArt(const GridPageLayout& layout) {
+  Bmp8Image image = BlankMenuPicture(kWidth, layout.PageHeight, kMenuBlack);
+  PaintGradient(image);
+  WriteCentred(image, 0, kWidth, 30, kTitleHeight, layout.Title.c_str(), kMenuTitle);
+  for (const GridLabel& label : layout.Labels) {
+    WriteCentred(image, label.Rect.left, label.Rect.right, label.Rect.top, TextHeight(label.Rect), label.Text.c_str(),
+                 kMenuWhite);
+  }
+  for (const GridArt& grid : layout.Grids) {
+    if (grid.Surface != 0) continue;
+    for (int frame = 0; frame < static_cast<int>(grid.Labels.size()); ++frame) {
+      PaintCell(image, GridCell(grid.Frames, frame), grid.Look, grid.Labels[size_t(frame)], frame);
+    }
+  }
+  // An item resting on the page's own picture shows its rest look there.
+  for (int i = 0; i < static_cast<int>(layout.Items.size()); ++i) {
+    const GridItem& item = layout.Items[size_t(i)];
+    const GridArt& grid = layout.Grids[size_t(item.Grid)];
+    if (item.bRestInPlace && !grid.Labels.empty()) PaintCell(image, GridItemFrame(layout, i, 0), grid.Look, grid.Labels[0], 0);
+  }
+  return image;
+}
+
+std::vector<GridSurfaceArt> MakeGridSurfaceArt(const GridPageLayout& layout) {
+  std::vector<GridSurfaceArt> surfaces;
+  for (size_t s = 0; s < layout.AssociatedSurfaces.size(); ++s) {
+    int width = 1, height = 1;
+    for (const GridArt& grid : layout.Grids) {
+      if (grid.Surface != int32_t(s + 1) || grid.Labels.empty()) continue;
+      const LayoutRect last = GridCell(grid.Frames, int32_t(grid.Labels.size()) - 1);
+      width = std::max(width, grid.Frames.Left + grid.Frames.Width * grid.Frames.PerRow);
+      height = std::max(height, last.bottom);
+    }
+    Bmp8Image image = BlankMenuPicture(width, height, kMenuBlack);
+    for (const GridArt& grid : layout.Grids) {
+      if (grid.Surface != int32_t(s + 1)) continue;
+      for (int frame = 0; frame < static_cast<int>(grid.Labels.size()); ++frame) {
+        PaintCell(image, GridCell(grid.Frames, frame), grid.Look, grid.Labels[size_t(frame)], frame);
+      }
+    }
+    surfaces.push_back({layout.AssociatedSurfaces[s], std::move(image)});
+  }
+  return surfaces;
+}
+
+}  // namespace writers
