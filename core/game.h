@@ -216,8 +216,13 @@ class CGame {
   // ammunition, rockets and the stores code (bombs + 100 x napalm tanks).
   static constexpr int kTrainAmmo = 0, kTrainRockets = 1, kTrainStores = 2;
   std::array<int32_t, 3> TrainingStores{};
-  // The custom-combat block; its time-of-day and cloud entries also carry the
-  // training pages' choices (codes by game mode).
+  // The custom-combat block, entries by name (four allied and four enemy
+  // aircraft choices, then -1; four limit flags per side; the external fuel
+  // as the flight builder reads it); its time-of-day and cloud entries also
+  // carry the training pages' choices (codes by game mode).
+  static constexpr int kNumAllies = 0, kNumEnemies = 1, kAllyType = 2, kEnemyType = 7, kPlayerLimited = 12,
+                       kSpareFlag = 16, kPlayerExtFuel = 17, kAllyLimited = 18, kAllySkill = 22, kEnemyLimited = 23,
+                       kEnemySkill = 27, kPlayerPos = 28, kStartZ = 31;
   static constexpr int kMsnTimeOfDay = 29, kVisibility = 30;
   std::array<int32_t, kNumCCombatSettings> CCombatSettings{};
   platform::JoystickCaps JoystickCaps{};

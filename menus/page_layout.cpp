@@ -14,24 +14,14 @@ constexpr int32_t kButtonRowStep = 40;
 constexpr int32_t kButtonsLeft = 4;
 
 constexpr StandInButton kBack[] = {{"previous", kButtonPrevious}, {"main", kMainMenu}};
-constexpr StandInButton kCustomCombat[] = {{"my aircraft", 15}, {"all aircraft", 16}, {"fly now", kFlyPageId},
-                                           {"previous", kButtonPrevious}, {"main", kMainMenu}};
-
-// The rows of the aircraft list pages are hot spots of their own (see the
-// list pages' layout); their stand-ins carry only the way out.
-constexpr StandInButton kListExit[] = {{"exit", kButtonPrevious}};
 
 constexpr StandInPageLayout kLayouts[] = {
-    {9, "Custom Combat", "ccombat.bmp", 1865, kCustomCombat},
-    {15, "personal ac list", "cust_listper.bmp", 480, kListExit},
-    {16, "all ac list", "aclistall.bmp", 480, kListExit},
     {20, "usaf barracks", "page20.bmp", 480, kBack},
     {21, "F51 fltline", "page21.bmp", 480, kBack},
     {27, "F80 fltline", "page27.bmp", 480, kBack},
     {28, "F86 fltline", "page28.bmp", 480, kBack},
     {29, "usaf readmail", "page29.bmp", 480, kBack},
     {24, "Nose Art Album", "page24.bmp", 480, kBack},
-    {10, "ACINFO", "acinfo.bmp", 960, kBack},
     {38, "russian barracks", "page38.bmp", 480, kBack},
     {62, "YAK fltline", "page62.bmp", 480, kBack},
     {63, "MIG fltline", "page63.bmp", 480, kBack},

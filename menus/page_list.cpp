@@ -18,6 +18,9 @@
 #include "core/globals.h"
 #include "menus/menu_page.h"
 #include "menus/page_layout.h"
+#include "menus/ac_info/ac_info_page.h"
+#include "menus/custom_combat/aircraft_choices.h"
+#include "menus/custom_combat/custom_combat_page.h"
 #include "menus/intro_pages.h"
 #include "menus/joystick_page.h"
 #include "menus/logon_page_record.h"
@@ -58,17 +61,17 @@ constexpr PageTableRow Parade(int32_t pageId, PageDefinition define) {
 constexpr PageTableRow BookPage(int32_t pageId) {
   return {pageId, def_ScrapBookPage, sel_ScrapBookPage, nullptr, nullptr, kGetsClick | kGetsHover};
 }
-constexpr PageTableRow AircraftList(int32_t pageId) {
-  return {pageId, def_StandIn, nullptr, nullptr, nullptr, kAircraftListClicks};
+constexpr PageTableRow AircraftList(int32_t pageId, PageDefinition define) {
+  return {pageId, define, nullptr, nullptr, nullptr, kAircraftListClicks};
 }
 
 constexpr PageTableRow kPageTable[kNumMenuPages] = {
     {1, def_Intro, nullptr, nullptr, nullptr, 0},   Engine(12, def_Error), FormB(104, def_MainMenu, sel_MainMenu), FormB(109, def_DemoMainMenu, sel_DemoMainMenu),
     FormB(3, def_Standalone, sel_Standalone),   Engine(11, def_NotAvl),
-    FormB(7, def_StartCareer, sel_StartCareer), Typed(47, def_LOGON, sel_AF_LOGON),           StandIn(9),   AircraftList(15), AircraftList(16), Movie(17, def_TamrelIntroAnim),
+    FormB(7, def_StartCareer, sel_StartCareer), Typed(47, def_LOGON, sel_AF_LOGON),           FormB(9, def_CustomCombat, sel_CustomCombat),   AircraftList(15, def_PersonalACList), AircraftList(16, def_AllACList), Movie(17, def_TamrelIntroAnim),
     Movie(18, def_F51SceneAnim),  FormA(19, def_USAF_Base, sel_USAF_Base),           StandIn(20),  StandIn(21),  StandIn(27),  StandIn(28),
     FormA(22, def_USAF_Ops, sel_USAF_Ops),  StandIn(29),           FormA(23, def_USAF_Brief, sel_USAF_Brief),  FormA(45, def_USAF_MsnText, sel_USAF_MsnText),  StandIn(24),  {25, def_SmokeAnim, nullptr, nullptr, nullptr, 0},
-    StandIn(10),  FormA(33, def_USAF_ReconMap, sel_USAF_ReconMap),           FormA(32, def_USAF_Map, sel_USAF_Map),  StandIn(38),  FormA(40, def_USAF_YourFile, sel_USAF_YourFile),  FormB(39, def_TrainingMenu, sel_TrainingMenu),
+    FormA(10, def_ACINFO, sel_ACINFO),  FormA(33, def_USAF_ReconMap, sel_USAF_ReconMap),           FormA(32, def_USAF_Map, sel_USAF_Map),  StandIn(38),  FormA(40, def_USAF_YourFile, sel_USAF_YourFile),  FormB(39, def_TrainingMenu, sel_TrainingMenu),
     {42, def_USAF_FileCab, sel_USAF_FileCab, nullptr, nullptr, kGetsClick | kGetsHover},  FormA(41, def_USAF_LeadFile, sel_USAF_LeadFile),           FormB(51, def_TrainingText, sel_TrainingText),  FormA(46, def_RUS_Base, sel_RUS_Base),  FormA(52, def_RUS_Ops, sel_RUS_Ops),  {53, def_RUS_FileCab, sel_RUS_FileCab, nullptr, nullptr, kGetsClick | kGetsHover},
     FormA(54, def_RUS_LeadFile, sel_RUS_LeadFile),  FormA(44, def_RUS_YourFile, sel_RUS_YourFile),           FormA(60, def_RUS_Brief, sel_RUS_Brief),  FormA(61, def_RUS_MsnText, sel_RUS_MsnText),  StandIn(62),  StandIn(63),
     StandIn(64),  FormA(65, def_RUS_ReconMap, sel_RUS_ReconMap),           FormA(66, def_RUS_Map, sel_RUS_Map),  FormA(67, def_Train_AF_Select, sel_Train_AF_Select), FormA(68, def_Train_RUS_Select, sel_Train_RUS_Select),  FormB(70, def_SetupMenu, sel_SetupMenu),

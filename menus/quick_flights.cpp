@@ -5,20 +5,6 @@
 
 namespace {
 
-// Entries of the game's custom-combat block.
-constexpr int kNumAllies = 0;
-constexpr int kNumEnemies = 1;
-constexpr int kAllyType = 2;        // 4 of them
-constexpr int kEnemyType = 7;       // 4 of them
-constexpr int kPlayerLimited = 12;  // 4 of them
-constexpr int kSpareFlag = 16;
-constexpr int kPlayerExtFuel = 17;
-constexpr int kAllyLimited = 18;  // 4 of them
-constexpr int kAllySkill = 22;
-constexpr int kEnemyLimited = 23;  // 4 of them
-constexpr int kEnemySkill = 27;
-constexpr int kPlayerPos = 28;
-constexpr int kStartZ = 31;
 constexpr int32_t kQuickCustomCombat = 11;
 constexpr int32_t kDay = 1;
 
@@ -41,24 +27,24 @@ void SetQuickFlight(CGame* game, const QuickFlight& flight) {
     game->pAFPilot->AdvanceAircraft();
   }
   int32_t* c = game->CCombatSettings.data();
-  c[kNumAllies] = 4;
-  c[kNumEnemies] = 4;
+  c[CGame::kNumAllies] = 4;
+  c[CGame::kNumEnemies] = 4;
   game->GameMode = kQuickCustomCombat;
   for (int i = 0; i < 4; ++i) {
-    c[kAllyType + i] = flight.AllyTypes[i];
-    c[kEnemyType + i] = flight.EnemyTypes[i];
+    c[CGame::kAllyType + i] = flight.AllyTypes[i];
+    c[CGame::kEnemyType + i] = flight.EnemyTypes[i];
   }
-  c[kPlayerExtFuel] = 0;
-  Fill(c + kPlayerLimited, 0);
-  c[kSpareFlag] = flight.SpareFlag;
-  Fill(c + kAllyLimited, 1);
-  c[kAllySkill] = flight.Skill;
-  Fill(c + kEnemyLimited, 1);
-  c[kEnemySkill] = flight.Skill;
-  c[kPlayerPos] = 1;
+  c[CGame::kPlayerExtFuel] = 0;
+  Fill(c + CGame::kPlayerLimited, 0);
+  c[CGame::kSpareFlag] = flight.SpareFlag;
+  Fill(c + CGame::kAllyLimited, 1);
+  c[CGame::kAllySkill] = flight.Skill;
+  Fill(c + CGame::kEnemyLimited, 1);
+  c[CGame::kEnemySkill] = flight.Skill;
+  c[CGame::kPlayerPos] = 1;
   c[CGame::kMsnTimeOfDay] = kDay;
   c[CGame::kVisibility] = 0;
-  c[kStartZ] = -20000;
+  c[CGame::kStartZ] = -20000;
 }
 
 }  // namespace

@@ -39,10 +39,10 @@ TEST_F(MenuEngineTest, EightySevenRecordsInBuildOrder) {
   EXPECT_EQ(count, kNumMenuPages);
   EXPECT_EQ(GetDefaultPage()->PageId, 12);
   EXPECT_EQ(StandInLayouts().size() + FrontEndLayouts().size() + MultiplayerLayouts().size() +
-                CareerPageLayouts().size() + GridPageLayouts().size() + 4,
+                CareerPageLayouts().size() + GridPageLayouts().size() + 8,
             size_t(kNumMenuPages - 3 - movies))
       << "every page but the error, not-available and loading pages and the movies has a layout (the logon, "
-         "set-up, joystick and mission-over pages their own)";
+         "set-up, joystick, mission-over, custom-combat, aircraft list and aircraft information pages their own)";
 }
 
 TEST_F(MenuEngineTest, FindPageFallsBackToTheErrorPage) {
@@ -90,25 +90,21 @@ TEST_F(MenuEngineTest, StandInButtonsGoToTheirPagesAndBack) {
 TEST_F(MenuEngineTest, AircraftListClicksReportTheRow) {
   CMenuPage* list = FindPage(16);
   list->PrevPageId = 9;
-  list->HotSpots.NumSpots = 2;
-  const SpotPoint row[4] = {{25, 59}, {279, 59}, {279, 88}, {25, 88}};
-  list->HotSpots.AddHotSpot(1, "F-86", "select", 4, row, 0);
-  DispatchPageClick(list, Packed(100, 70), &world_.game);
+  DispatchPageClick(list, Packed(100, 59 + 5 * 30 + 10), &world_.game);  // row 5, the F-86
   const int32_t request = CMenuPage::FindRequest(1);
   ASSERT_NE(request, -1);
-  EXPECT_STREQ(CMenuPage::GetRequestName(request), "F-86");
-  EXPECT_EQ(CMenuPage::GetRequestValue(request), 1);
+  EXPECT_STREQ(CMenuPage::GetRequestName(request), "f86");
+  EXPECT_EQ(CMenuPage::GetRequestValue(request), 5);
   EXPECT_EQ(Ck_pg_sw(16), 9);
-  EXPECT_EQ(FindPage(9)->PrevPageId, 0) << "the list is not recorded as the previous page";
+  EXPECT_EQ(FindPage(9)->PrevPageId, 3) << "the list is not recorded as the previous page";
 
   CMenuPage* personal = FindPage(15);
   personal->PrevPageId = 9;
-  personal->HotSpots.NumSpots = 2;
-  personal->HotSpots.AddHotSpot(1, "f80", "select", 4, row, 0);
-  DispatchPageClick(personal, Packed(100, 70), &world_.game);
+  DispatchPageClick(personal, Packed(100, 100), &world_.game);  // row 1, the F-80
   EXPECT_STREQ(CMenuPage::GetRequestName(CMenuPage::FindRequest(1) + 1), "PLIST");
+  EXPECT_EQ(CMenuPage::GetRequestValue(CMenuPage::FindRequest(1) + 1), 1);
   CMenuPage::ResetRequests();
-  DispatchPageClick(personal, ButtonCentre(0), &world_.game);  // "exit"
+  DispatchPageClick(personal, Packed(600, 400), &world_.game);  // "exit"
   EXPECT_EQ(CMenuPage::FindRequest(1), -1) << "exit pushes nothing";
   EXPECT_EQ(personal->bLeavePage, 1);
 }
@@ -184,40 +180,42 @@ TEST_F(MenuEngineTest, TimedPagesLeaveAfterTheirDelayOrAtAClickAndOnlyThemselves
 }
 
 TEST_F(MenuEngineTest, HoverLightsTheSpotUnderTheCursorAndRestsTheOthers) {
-  CMenuPage* page = FindPage(9);  // stand-in buttons: my aircraft, all aircraft, fly now, previous, main
-  const int32_t standalone = CMenuPage::FindItem(page, "all aircraft");
-  const int32_t setup = CMenuPage::FindItem(page, "main");
-  EXPECT_EQ(CMenuPage::TrackHover(page, 1, ButtonCentre(1), &world_.game), 1);
-  EXPECT_EQ(page->CurFrame[standalone], 1);
-  EXPECT_EQ(CMenuPage::TrackHover(page, 0, ButtonCentre(1) + 1, &world_.game), 0)
+  CMenuPage* page = FindPage(104);  // lit buttons "view credits" (spot 4) and "setup" (spot 5)
+  const int32_t credits = CMenuPage::FindItem(page, "view credits");
+  const int32_t setup = CMenuPage::FindItem(page, "setup");
+  const int32_t atCredits = Packed(448, 406), atSetup = Packed(576, 406);
+  EXPECT_EQ(CMenuPage::TrackHover(page, 1, atCredits, &world_.game), 1);
+  EXPECT_EQ(page->CurFrame[credits], 1);
+  EXPECT_EQ(CMenuPage::TrackHover(page, 0, atCredits + 1, &world_.game), 0)
       << "moving within the spot lights it again but needs no redraw";
-  EXPECT_EQ(CMenuPage::TrackHover(page, 0, ButtonCentre(4), &world_.game), 1);
-  EXPECT_EQ(page->CurFrame[standalone], 0);
+  EXPECT_EQ(CMenuPage::TrackHover(page, 0, atSetup, &world_.game), 1);
+  EXPECT_EQ(page->CurFrame[credits], 0);
   EXPECT_EQ(page->CurFrame[setup], 1);
-  EXPECT_EQ(CMenuPage::TrackHover(page, 0, Packed(320, 200), &world_.game), 1);
+  EXPECT_EQ(CMenuPage::TrackHover(page, 0, Packed(320, 100), &world_.game), 1);
   EXPECT_EQ(page->CurFrame[setup], 0) << "off every spot all rest";
 
   // A pinned spot keeps its highlight until another hover spot is reached.
-  CMenuPage::SetItemState(page, "main", 1);
-  page->PinnedSpot = 4;
-  EXPECT_EQ(CMenuPage::TrackHover(page, 0, ButtonCentre(4), &world_.game), 0);
+  CMenuPage::SetItemState(page, "setup", 1);
+  page->PinnedSpot = 5;
+  EXPECT_EQ(CMenuPage::TrackHover(page, 0, atSetup, &world_.game), 0);
   EXPECT_EQ(page->CurFrame[setup], 1);
-  page->bHoverEnabled[standalone] = 0;
-  CMenuPage::TrackHover(page, 0, ButtonCentre(1), &world_.game);
-  EXPECT_EQ(page->PinnedSpot, 4) << "a spot whose item does not hover keeps the pin";
+  page->bHoverEnabled[credits] = 0;
+  CMenuPage::TrackHover(page, 0, atCredits, &world_.game);
+  EXPECT_EQ(page->PinnedSpot, 5) << "a spot whose item does not hover keeps the pin";
   EXPECT_EQ(page->CurFrame[setup], 1);
-  CMenuPage::TrackHover(page, 0, ButtonCentre(3), &world_.game);
+  page->bHoverEnabled[credits] = 1;
+  CMenuPage::TrackHover(page, 0, atCredits + 2, &world_.game);
   EXPECT_EQ(page->PinnedSpot, -1);
-  EXPECT_EQ(page->CurFrame[CMenuPage::FindItem(page, "previous")], 1);
+  EXPECT_EQ(page->CurFrame[credits], 1);
   EXPECT_EQ(page->CurFrame[setup], 0);
 }
 
 TEST_F(MenuEngineTest, ConfirmStepsEverySeventySixMsThenLeavesForAFlight) {
-  CMenuPage* page = FindPage(9);  // stand-in buttons: my aircraft, all aircraft, fly now, ...
-  DispatchPageClick(page, ButtonCentre(2), &world_.game);  // "fly now"
+  CMenuPage* page = FindPage(9);
+  DispatchPageClick(page, Packed(157, 424), &world_.game);  // "confirm"
   ASSERT_EQ(page->bConfirmAnim, 1);
   EXPECT_EQ(Posted(0x4).back().MsgId, 4) << "the double click";
-  DispatchPageClick(page, ButtonCentre(0), &world_.game);
+  DispatchPageClick(page, Packed(60, 417), &world_.game);  // "previous"
   EXPECT_EQ(page->bLeavePage, 0) << "no clicks during the animation";
   const int32_t confirm = CMenuPage::FindItem(page, "confirm");
   std::vector<int32_t> stepTimes;

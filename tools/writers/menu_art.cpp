@@ -15,6 +15,11 @@
 #include "tools/writers/mission_over_art.h"
 #include "tools/writers/grid_page_art.h"
 #include "tools/writers/scrap_book_art.h"
+#include "menus/ac_info/ac_info_layout.h"
+#include "menus/custom_combat/aircraft_choices.h"
+#include "menus/custom_combat/custom_combat_layout.h"
+#include "tools/writers/ac_info_art.h"
+#include "tools/writers/custom_combat_art.h"
 #include "tools/writers/logon_art.h"
 #include "tools/writers/multiplayer_art.h"
 #include "tools/writers/joystick_art.h"
@@ -185,6 +190,12 @@ std::vector<ArchiveEntry> MenuArtEntries(std::span<const int32_t> pageIds) {
   for (const CareerPageLayout* layout : CareerPageLayouts()) {
     if (!named(layout->PageId)) continue;
     for (ArchiveEntry& entry : CareerPageArt(*layout)) entries.push_back(std::move(entry));
+  }
+  if (named(kCustomCombatPageId) || named(kPersonalListPageId) || named(kAllListPageId)) {
+    for (ArchiveEntry& entry : CustomCombatArtEntries()) entries.push_back(std::move(entry));
+  }
+  if (named(kACInfoPageId)) {
+    for (ArchiveEntry& entry : ACInfoArtEntries()) entries.push_back(std::move(entry));
   }
   if (named(kSetupPageId)) entries.push_back(Entry(kSetupArt, MakeSetupPageArt()));
   if (named(kJoystickPageId)) entries.push_back(Entry(kJoystickArt, MakeJoystickPageArt()));

@@ -30,6 +30,7 @@ std::vector<BmpColor> MenuPalette() {
   palette[kMenuServiceColour[0]] = {64, 120, 232};
   palette[kMenuServiceColour[1]] = {40, 184, 184};
   palette[kMenuServiceColour[2]] = {216, 48, 40};
+  palette[kMenuSeeThrough] = {255, 0, 247};
   for (int i = 0; i < kGradientShades; ++i) {
     palette[kMenuGradient + i] = {8, 16, static_cast<uint8_t>(40 + i * 2)};
   }
@@ -102,6 +103,15 @@ void PaintControl(Bmp8Image& image, const LayoutRect& area, const char* label, i
   }
   OutlineRect(image, area, kMenuWhite);
   WriteCentred(image, area.left, area.right, area.top + 5, 16, label, frame == 0 ? kMenuWhite : kMenuBlack);
+}
+
+void PaintFrameCell(Bmp8Image& image, const LayoutRect& area, const char* label, bool lit) {
+  FillRect(image, area, lit ? kMenuButtonLit : kMenuButton);
+  OutlineRect(image, area, kMenuWhite);
+  const int height = std::min(16, area.bottom - area.top - 4);
+  if (height < 6) return;
+  WriteCentred(image, area.left + 1, area.right - 1, area.top + (area.bottom - area.top - height) / 2, height, label,
+               lit ? kMenuBlack : kMenuWhite);
 }
 
 }  // namespace writers

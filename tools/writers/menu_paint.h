@@ -22,6 +22,7 @@ inline constexpr uint8_t kMenuPaper = 7;     // the cells of a table
 inline constexpr uint8_t kMenuDivider = 8;   // lines between cells
 inline constexpr uint8_t kMenuDisabled = 9;  // a control that does not act
 inline constexpr uint8_t kMenuServiceColour[3] = {10, 11, 12};  // USAF, Navy, Soviet
+inline constexpr uint8_t kMenuSeeThrough = 13;  // (255, 0, 247): a page's colour key
 inline constexpr uint8_t kMenuGradient = 16;  // 64 shades of blue from here
 
 std::vector<BmpColor> MenuPalette();
@@ -38,5 +39,8 @@ void PaintGradient(Bmp8Image& image);
 // One frame of a control: dark at rest (frame 0), lit, or for the "confirm"
 // animation lit with a bar that fills a sixth further each frame.
 void PaintControl(Bmp8Image& image, const LayoutRect& area, const char* label, int frame, bool confirm);
+// A frame of any size: dark or lit, outlined, its label as tall as fits
+// inside (none in a frame under 10 pixels tall).
+void PaintFrameCell(Bmp8Image& image, const LayoutRect& area, const char* label, bool lit);
 
 }  // namespace writers

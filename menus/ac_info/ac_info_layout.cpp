@@ -1,0 +1,146 @@
+#include "menus/ac_info/ac_info_layout.h"
+
+#include <array>
+#include <cmath>
+
+#include "menus/item_frames.h"
+
+const ACInfoAircraft kACInfoAircraft[kACInfoCodes] = {
+    {"F-51", "f51", 3, "Models\\f51", -45, "acinfoF51.bmp"},
+    {"F-80", "f80", 6, "Models\\f80", -45, "acinfoF80.bmp"},
+    {"AD-4", "ad4", 7, "Models\\ad4", -55, "acinfoAD4.bmp"},
+    {"F4U", "f4u", 5, "Models\\f4u", -45, "acinfoF4U.bmp"},
+    {"F-86", "f86", 8, "Models\\f86", -45, "acinfoF86.bmp"},
+    {"MiG-15", "mig15", 37, "Models\\mig15brown", -45, "acinfoMIG.bmp"},
+    {"F9F", "f9f", 10, "Models\\f9f", -45, "acinfoF9F.bmp"},
+    {"Yak-9", "yak9", 4, "Models\\yak9", -45, "acinfoYAK.bmp"},
+    {"B-26", "b26", 21, "Models\\b26", -65, "acinfoB26.bmp"},
+    {"F-82", "f82", 2, "Models\\f82", -65, "acinfoF82.bmp"},
+    {"F-94", "f94", 14, "Models\\f94", -45, "acinfoF94.bmp"},
+    {"F-84", "f84", 9, "Models\\f84", -45, "acinfoF84.bmp"},
+    {"F3D", "f3d2", 0, "Models\\f3d", -55, "acinfoF3D2.bmp"},
+    {"F2H", "f2h2", 23, "Models\\f2h", -45, "acinfoF2H.bmp"},
+    {"F7F", "f7f", 16, "Models\\f7f", -55, "acinfoF7F.bmp"},
+    {"B-29", "b29", 12, "Models\\b29", -95, "acinfoB29.bmp"},
+    {"C-54", "c54", 20, "Models\\c54", -95, "acinfoC54.bmp"},
+    {"C-119", "c119", 1, "Models\\c119", -95, "acinfoC119.bmp"},
+    {"IL-10", "il10", 18, "Models\\il10", -45, "acinfoIL10.bmp"},
+    {"La-7", "la7", 13, "Models\\la7", -45, "acinfoLA7.bmp"},
+    {"Po-2", "po2", 26, "Models\\po2", -45, "acinfoPO2.bmp"},
+    {"RB-45", "rb45", 17, "Models\\rb45", -85, "acinfoRB45C.bmp"},
+    {"PBM-5", "pbm5", 19, "Models\\pbm5", -85, "acinfoPBM5.bmp"},
+    {"Tu-2", "tv2", 27, "Models\\tu2", -55, "acinfoTU2.bmp"},
+    {"T-6", "t6", 15, "Models\\t6", -45, "acinfoT6.bmp"},
+};
+
+namespace {
+
+struct ExtraModel {
+  int32_t ModelIndex;
+  const char* File;
+};
+constexpr ExtraModel kExtraModels[] = {{28, "Models\\t33"},
+                                       {29, "Models\\yak18"},
+                                       {30, "Models\\mig15uti"},
+                                       {38, "Models\\mig15green"},
+                                       {39, "Models\\mig15grey"}};
+
+constexpr int32_t kConfirm = 0, kPicture = 7, kText = 8;
+constexpr int32_t kFlashMs = 200;
+
+constexpr PlacedItem kItems[kACInfoItems] = {
+    {"confirm", 7, {134, 379}, 42, 72, 100, 0},
+    {"pitch knob", 5, {10, 184}, 66, 68, 0, 0},
+    {"distance knob", 5, {174, 183}, 66, 70, 0, 0},
+    {"heading knob", 8, {90, 183}, 70, 70, 0, 0},
+    {"reset button", 2, {24, 270}, 40, 28, kFlashMs, 0},
+    {"auto button", 2, {133, 270}, 40, 28, 0, 0},
+    {"previous", 2, {10, 403}, 100, 18, 0, 1},
+    {"ac pic", kACInfoPictures, {278, 33}, 0, 0, 0, 0, 1},
+    {"ac text", kACInfoPictures, {228, 299}, 0, 0, 0, 0, 1},
+    {"main", 2, {10, 427}, 100, 18, 0, 1},
+    {"setup", 2, {10, 446}, 100, 18, 0, 1},
+    {"ac prev", 2, {26, 330}, 44, 28, kFlashMs, 0},
+    {"ac next", 2, {80, 328}, 44, 30, kFlashMs, 0},
+    {"ac list", 2, {134, 330}, 38, 28, kFlashMs, 0},
+};
+
+// The confirm frames have their own place in the page art.
+const std::vector<std::vector<LayoutRect>>& ShelvedFrames() {
+  static const std::vector<std::vector<LayoutRect>> frames = [] {
+    std::array<ItemFrameSize, kACInfoItems> sizes{};
+    for (size_t i = 0; i < sizes.size(); ++i) {
+      const bool own = int32_t(i) == kConfirm;
+      sizes[i] = {kItems[i].NumFrames, own ? 0 : kItems[i].Width, own ? 0 : kItems[i].Height};
+    }
+    return ShelveItemFrames(sizes, kVisiblePageHeight);
+  }();
+  return frames;
+}
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kKnobRadius = 34.0;
+
+LayoutPoint OnCircle(LayoutPoint centre, double degrees) {
+  const double a = degrees * kPi / 180.0;
+  return {centre.x + int32_t(std::lround(kKnobRadius * std::cos(a))),
+          centre.y - int32_t(std::lround(kKnobRadius * std::sin(a)))};
+}
+
+// The triangle from the centre to the arc of `width` degrees about `degrees`
+// (counted anticlockwise from the right), corners clockwise on the screen.
+PolygonSpot KnobSpot(const char* name, const char* item, LayoutPoint centre, double degrees, double width) {
+  return {name, item, 0, 3, {centre, OnCircle(centre, degrees + width / 2), OnCircle(centre, degrees - width / 2), {}}};
+}
+
+// Pitch positions from the top down the right side (90 to -90 degrees),
+// distance positions from the left over the top, heading like a compass.
+std::array<PolygonSpot, kACInfoSpots> BuildSpots() {
+  std::array<PolygonSpot, kACInfoSpots> s{};
+  for (int k = 0; k < 5; ++k) {
+    s[size_t(k)] = KnobSpot("pitch", "pitch knob", kPitchKnobCentre, 90.0 - 45.0 * k, 45.0);
+    s[size_t(5 + k)] = KnobSpot("distance", "distance knob", kDistanceKnobCentre, 180.0 - 45.0 * k, 45.0);
+  }
+  for (int k = 0; k < 8; ++k) s[size_t(10 + k)] = KnobSpot("heading", "heading knob", kHeadingKnobCentre, 90.0 - 45.0 * k, 45.0);
+  s[18] = RectSpot("reset", "reset button", 21, 273, 64, 299);
+  s[19] = RectSpot("auto", "auto button", 133, 273, 173, 299);
+  s[20] = RectSpot("previous", "previous", 13, 407, 110, 426);
+  s[21] = RectSpot("main", "main", 13, 426, 110, 445, 104);
+  s[22] = RectSpot("setup", "setup", 13, 445, 110, 465, 70);
+  s[23] = RectSpot("ac prev box", "ac prev", 24, 329, 72, 360);
+  s[24] = RectSpot("ac next box", "ac next", 72, 329, 127, 360);
+  s[25] = RectSpot("ac list box", "ac list", 127, 329, 174, 360, 16);
+  s[26] = RectSpot("confirm", "confirm", 123, 367, 196, 473);
+  return s;
+}
+
+}  // namespace
+
+const char* ACInfoSurfaceName(int32_t surface) {
+  if (surface >= 1 && surface <= kACInfoCodes) return kACInfoAircraft[surface - 1].Surface;
+  return surface == kACInfoPictures ? kACInfoEmptySurface : nullptr;
+}
+
+const char* ACInfoModelFile(int32_t modelIndex) {
+  for (const ACInfoAircraft& aircraft : kACInfoAircraft) {
+    if (aircraft.ModelIndex == modelIndex) return aircraft.ModelFile;
+  }
+  for (const ExtraModel& model : kExtraModels) {
+    if (model.ModelIndex == modelIndex) return model.File;
+  }
+  return nullptr;
+}
+
+std::span<const PlacedItem> ACInfoItems() { return kItems; }
+
+PlacedFrame ACInfoFrame(int32_t item, int32_t frame) {
+  if (item == kConfirm) return {0, {143 + 44 * frame, 837, 185 + 44 * frame, 909}};
+  if (item == kPicture) return {frame + 1, kACInfoPictureRect};
+  if (item == kText) return {frame + 1, kACInfoTextRect};
+  return {0, ShelvedFrames()[size_t(item)][size_t(frame)]};
+}
+
+std::span<const PolygonSpot> ACInfoSpots() {
+  static const std::array<PolygonSpot, kACInfoSpots> spots = BuildSpots();
+  return spots;
+}
