@@ -3,7 +3,10 @@
 // panel blit and the needle pass through the 3D device, on a 640x400 back
 // buffer with the stand-in panel art. And the main view's (view 0) panel
 // indicator pass alone: with nothing changed, and after a redraw request,
-// which copies every indicator's picture again.
+// which copies every indicator's picture again. And one frame of each
+// right-side console view: the radio panel with a station change every
+// frame and the kneeboard (view 10), or with the moving map blinking over a
+// flight at 60 frames a second (view 11).
 
 #include <benchmark/benchmark.h>
 
@@ -28,6 +31,7 @@
 #include "render/view/view_obj.h"
 #include "render/world/world.h"
 #include "sim/plane/plane_object.h"
+#include "tools/writers/console_art.h"
 #include "tools/writers/panel_art.h"
 
 namespace {
@@ -79,7 +83,9 @@ struct CockpitFlight {
     game.ClientHeight = 400;
     game.bFlight = 1;
     std::string error;
-    writers::WriteArchive(archivePath, writers::PanelArtEntries(CockpitFamily::F51, 0), error);
+    std::vector<writers::ArchiveEntry> art = writers::PanelArtEntries(CockpitFamily::F51, 0);
+    for (writers::ArchiveEntry& entry : writers::TestFlightConsoleArtEntries()) art.push_back(std::move(entry));
+    writers::WriteArchive(archivePath, std::move(art), error);
     game.pRealTimeArt = new TamrelFile;
     game.pRealTimeArt->Open(archivePath.string().c_str(), 1);
     view = std::make_unique<CViewObj>(&game, &executeList, &postOffice, &gameHandle);
@@ -161,5 +167,21 @@ void BM_CockpitF51MainPanelPassAfterRedrawRequest(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CockpitF51MainPanelPassAfterRedrawRequest)->Unit(benchmark::kMicrosecond);
+
+void BM_CockpitRightSideViewFrame(benchmark::State& state) {
+  CockpitFlight flight(int32_t(state.range(0)));
+  if (!flight.Frame()) {
+    state.SkipWithError("the cockpit frame failed");
+    return;
+  }
+  CPlaneObject& plane = *flight.plane;
+  for (auto _ : state) {
+    plane.RadioChannel = (plane.RadioChannel + 1) % 10;
+    plane.FrameTime += 1.0 / 60;
+    plane.vPosition.y += 10;
+    benchmark::DoNotOptimize(flight.Frame());
+  }
+}
+BENCHMARK(BM_CockpitRightSideViewFrame)->Arg(10)->Arg(11)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,13 +1,58 @@
 #include "cockpit/alpha_obj.h"
 
-CAlphaObj::CAlphaObj(CGame* game, CExecuteList* executeList, CPostOffice* postOffice, CGameHandle* gameHandle)
-    : CProcessObj(game, executeList, postOffice, gameHandle, ALPHA_PROCESS_ID, 0, BLACKOUT_MESSAGE_CLASS) {}
+#include <algorithm>
+#include <string>
 
-int CAlphaObj::Execute() {
-  int32_t level = 0;
-  for (ProcessMsg message = GetMsg(); message.MsgClass != 0; message = GetMsg()) {
-    if (message.MsgId == kLevelMessage) level = message.Value1;
+#include "cockpit/art_picture.h"
+#include "core/error_report.h"
+#include "core/process_ids.h"
+#include "render/screen/screen_obj.h"
+
+namespace {
+
+constexpr int32_t kIntensityPerLevel = 20;
+constexpr const char* kPictureStem = "Artwork\\Geffects\\BlackOutOverlay";
+
+}  // namespace
+
+int32_t BlackOutLevel(int32_t intensity) {
+  return std::clamp(intensity / kIntensityPerLevel, 0, CAlphaObj::kLevels - 1);
+}
+
+CAlphaObj::CAlphaObj(CGame* game, CExecuteList* executeList, CPostOffice* postOffice, CGameHandle* gameHandle)
+    : CProcessObj(game, executeList, postOffice, gameHandle, ALPHA_PROCESS_ID, 0, BLACKOUT_MESSAGE_CLASS) {
+  if (!InitDirectXObjects()) bFailed = 1;
+}
+
+CAlphaObj::~CAlphaObj() { ReleaseDirectXObjects(); }
+
+void CAlphaObj::ReleaseDirectXObjects() {
+  for (platform::Surface*& surface : BlackOutSurfaces) ReleaseArtPicture(surface);
+}
+
+int CAlphaObj::InitDirectXObjects() {
+  ReleaseDirectXObjects();
+  for (int32_t level = 0; level < kLevels; ++level) {
+    const std::string path = kPictureStem + std::to_string(level) + ".bmp";
+    if (!ReloadArtPicture(pGame, BlackOutSurfaces[size_t(level)], path.c_str())) {
+      ReportError("CAlphaObj: Unable to load BlackOutOvly from-%s", path.c_str());
+      return 0;
+    }
   }
-  Level = level;
+  return 1;
+}
+
+// Only the frame's last intensity counts; a level whose picture is missing
+// after a failed reload posts nothing.
+int CAlphaObj::Execute() {
+  if (bFailed) return 0;
+  bool arrived = false;
+  for (ProcessMsg message = GetMsg(); message.MsgClass != 0; message = GetMsg()) {
+    if (message.MsgId != kIntensityMessage) continue;
+    Level = BlackOutLevel(message.Value1);
+    arrived = true;
+  }
+  platform::Surface* picture = BlackOutSurfaces[size_t(Level)];
+  if (arrived && picture) Post(SCREEN_MESSAGE_CLASS, SCREEN_OVERLAY, Level, 0, picture);
   return 1;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cockpit/instruments/device.h"
+#include "cockpit/views/console_devices.h"
 #include "cockpit/views/instrument_sets.h"
 #include "cockpit/views/picture_devices.h"
 #include "core/error_report.h"
@@ -128,6 +129,7 @@ void COverlay::FillViews(int32_t typeCode) {
 void COverlay::CreateDevices(int32_t view, CockpitFamily family, int32_t timeOfDay) {
   for (const DialRow& row : DialRowsOf(family, view)) ListDevice(view, CreateDial(row, pWorld, timeOfDay));
   for (const PictureDeviceRow& row : PictureDeviceRowsOf(family, view)) ListDevice(view, CreatePictureDevice(row));
+  for (CDevice* device : CreateConsoleDevices(view, pGame, pExecuteList)) ListDevice(view, device);
 }
 
 // A device that cannot be listed is deleted: the view owns only what it lists.

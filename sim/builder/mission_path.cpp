@@ -39,6 +39,12 @@ std::string CareerPath(const CGame& game) {
 
 }  // namespace
 
+std::optional<CareerSortie> CurrentCareerSortie(const CGame& game) {
+  const CPlayerData* pilot = ServicePilot(game);
+  if (!pilot) return std::nullopt;
+  return CareerSortie{pilot->CurAircraft, pilot->CurMsnNum};
+}
+
 bool IsTrainingMode(int gameMode) { return gameMode >= kFirstTrainingMode && gameMode <= kLastTrainingMode; }
 
 std::string MissionPath(const CGame& game) {

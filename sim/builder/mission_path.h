@@ -7,6 +7,8 @@
 //   1, 11, 13 "CCombat.ssv"; 2 "Testin.ssv"; 12 "Modem.ssv";
 //   3..10 the training files in "Training\".
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 class CGame;
@@ -17,3 +19,11 @@ std::string MissionPath(const CGame& game);
 
 // Game modes 3..10 fly training lessons.
 bool IsTrainingMode(int gameMode);
+
+// The current service's pilot: the career aircraft code and mission number;
+// none when the service is not 1-3 or its record is missing.
+struct CareerSortie {
+  int32_t CurAircraft = 0;
+  int32_t CurMsnNum = 0;
+};
+std::optional<CareerSortie> CurrentCareerSortie(const CGame& game);

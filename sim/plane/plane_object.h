@@ -500,6 +500,10 @@ class CPlaneObject : public CWorldObject {
   int32_t AutopilotLamp = 0;
   int32_t FormationLamp = 0;
   int32_t AutopilotLevelLamp = 0;
+  // The radio frequency selector (nothing tunes it) and the frequency its
+  // display shows, written by the cockpit's radio panel.
+  int32_t nRadioFreq = 0;
+  int32_t nRadioFreqDisp = 0;
 
   // Smoke point, spawn time and leaders.
   Vec3 vSmokePoint{0, 0, 0};

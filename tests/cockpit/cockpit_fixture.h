@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@
 #include "tests/render/framework_fixture.h"
 #include "tests/render/model_fixtures.h"
 #include "tests/support/temp_folder.h"
+#include "tools/writers/console_art.h"
 #include "tools/writers/panel_art.h"
 
 namespace kelvo_test {
@@ -82,12 +84,22 @@ class CockpitTest : public FrameworkTest {
 
   platform::d3d::Device* Device() { return app_->pDevice; }
 
-  // The archive with the views of one family at one time of day; `leaveOut`
-  // names an entry not written.
+  // Every console picture of the data set, made once for the test program.
+  static const std::vector<writers::ArchiveEntry>& AllConsoleArt() {
+    static const std::vector<writers::ArchiveEntry> entries = writers::ConsoleArtEntries();
+    return entries;
+  }
+
+  // The archive with the views of one family at one time of day and the
+  // console pictures named in consoleArt_; `leaveOut` names an entry not
+  // written.
   void WriteArt(CockpitFamily family, int32_t timeOfDay, const std::string& leaveOut = "") {
     std::vector<writers::ArchiveEntry> entries;
     for (writers::ArchiveEntry& entry : writers::PanelArtEntries(family, timeOfDay)) {
       if (entry.name != leaveOut) entries.push_back(std::move(entry));
+    }
+    for (const writers::ArchiveEntry& entry : AllConsoleArt()) {
+      if (entry.name != leaveOut && consoleArt_.count(entry.name)) entries.push_back(entry);
     }
     std::string error;
     ASSERT_TRUE(writers::WriteArchive("RealTimeArt.tmr", std::move(entries), error)) << error;
@@ -137,6 +149,13 @@ class CockpitTest : public FrameworkTest {
     app_->pBackBuffer->Unlock();
   }
 
+  // The console pictures of the archive: the spots, the map symbols, the
+  // black-out pictures and the first kneeboard and map (the career flight of
+  // a game without pilot records), and what a test adds.
+  std::set<std::string> consoleArt_ = {"Bloodrop_sm.bmp",      "Bloodrop_med.bmp",     "Bloodrop_lg.bmp",
+                                       "MoveMapAC.bmp",        "YAK9kneetxt1.bmp",     "YAK9map1.bmp",
+                                       "BlackOutOverlay0.bmp", "BlackOutOverlay1.bmp", "BlackOutOverlay2.bmp",
+                                       "BlackOutOverlay3.bmp", "BlackOutOverlay4.bmp", "BlackOutOverlay5.bmp"};
   std::filesystem::path captureFolder_;
   std::unique_ptr<TempFolder> temp_;
   CViewObj* view_ = nullptr;

@@ -51,6 +51,14 @@ bool OnADial(CockpitFamily family, int view, int x, int y) {
   return false;
 }
 
+// Where the right-side console's devices draw over the art: the radio panel,
+// and the kneeboard (view 10) or the map window (view 11).
+bool OnAConsoleDevice(int view, int x, int y) {
+  if (x >= 440) return true;
+  if (view == 10) return x >= 72 && x < 280 && y >= 116 && y < 343;
+  return view == 11 && x >= 84 && x < 384;
+}
+
 // Where the panel indicators may have drawn another state's picture: each
 // present indicator's place as large as its largest picture, the pipper's
 // with the whole of its travel.
@@ -100,6 +108,7 @@ class OverlayTest : public CockpitTest {
     for (int y = 0; y < shown.Height; y += 7) {
       for (int x = 0; x < shown.Width; x += 7) {
         if (view <= 1 && (OnADial(family, view, x, y) || OnAnIndicator(family, view, x, y))) continue;
+        if (view >= 10 && OnAConsoleDevice(view, x, y)) continue;
         const uint16_t art = IntactArtPixel(family, view, shown.pArtSurface, x, y);
         const uint16_t screen = Screen(shown.X + x, shown.Y + y);
         if (art == key) {

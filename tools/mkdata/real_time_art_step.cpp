@@ -1,9 +1,11 @@
 // KelvoData/RealTimeArt.tmr: the in-flight art archive: the loading page's
-// wait pictures and watch gauge, and the cockpit view art of every family at
-// every time of day.
+// wait pictures and watch gauge, the cockpit view art of every family at
+// every time of day, the kneeboards and moving maps of every flight, the
+// map's aircraft symbols, the blood drops and the black-out pictures.
 
 #include "tools/mkdata/dataset_step.h"
 #include "tools/writers/archive_writer.h"
+#include "tools/writers/console_art.h"
 #include "tools/writers/panel_art.h"
 #include "tools/writers/wait_page_art.h"
 
@@ -12,7 +14,10 @@ namespace {
 bool WriteRealTimeArt(const std::filesystem::path& root, std::string& error) {
   std::vector<writers::ArchiveEntry> entries = writers::WaitPageEntries();
   std::vector<writers::ArchiveEntry> panels = writers::AllPanelArtEntries();
-  entries.insert(entries.end(), std::make_move_iterator(panels.begin()), std::make_move_iterator(panels.end()));
+  std::vector<writers::ArchiveEntry> console = writers::ConsoleArtEntries();
+  for (auto* more : {&panels, &console}) {
+    entries.insert(entries.end(), std::make_move_iterator(more->begin()), std::make_move_iterator(more->end()));
+  }
   return writers::WriteArchive(root / "KelvoData" / "RealTimeArt.tmr", std::move(entries), error);
 }
 

@@ -2,6 +2,7 @@
 
 #include "cockpit/views/cockpit_family.h"
 #include "tools/writers/archive_writer.h"
+#include "tools/writers/console_art.h"
 #include "tools/writers/flight_models.h"
 #include "tools/writers/mission_writer.h"
 #include "tools/writers/output_file.h"
@@ -31,6 +32,8 @@ bool WriteRealTimeArt(const std::filesystem::path& root, std::string& error) {
       entries.insert(entries.end(), std::make_move_iterator(panels.begin()), std::make_move_iterator(panels.end()));
     }
   }
+  std::vector<ArchiveEntry> console = TestFlightConsoleArtEntries();
+  entries.insert(entries.end(), std::make_move_iterator(console.begin()), std::make_move_iterator(console.end()));
   return WriteArchive(root / "KelvoData" / "RealTimeArt.tmr", std::move(entries), error);
 }
 

@@ -618,19 +618,122 @@ void DrawSideView(Bmp8Image& picture, CockpitFamily family, int view) {
   }
 }
 
+// ---- Right-side console ---------------------------------------------------------
+
+// The radio panel's indicators: where each shows on the console and where
+// its state pictures lie below row 400 (the rectangles the radio panel device
+// copies from; state 0 of the lamps and the assist bar is the console's own
+// picture).
+struct ConsoleState {
+  int rect[4];
+};
+
+void DrawLamp(Bmp8Image& picture, const int* r, uint8_t lamp) {
+  FillRect(picture, r[0], r[1], r[2], r[3], kPanel);
+  FillRect(picture, r[0] + 1, r[1] + 1, r[2] - 1, r[3] - 1, kBezel);
+  FillEllipse(picture, r[0] + 2, r[1] + 3, r[2] - 2, r[1] + 3 + (r[2] - r[0] - 4), 0, lamp);
+}
+
+void DrawFrequency(Bmp8Image& picture, const int* r, int k) {
+  FillRect(picture, r[0], r[1], r[2], r[3], kFace);
+  Text(picture, r[0] + 6, r[1] + 5, "CH " + std::to_string(118 + 3 * k), 2, kTick);
+}
+
+void DrawFrequencyDisplay(Bmp8Image& picture, const int* r, int k) {
+  FillRect(picture, r[0], r[1], r[2], r[3], kFace);
+  Text(picture, r[0] + 15, r[1] + 5, std::to_string(k + 1), 2, kMark);
+}
+
+void DrawModeLamps(Bmp8Image& picture, const int* r, int lit) {
+  FillRect(picture, r[0], r[1], r[2], r[3], kPanelDark);
+  for (int lamp = 0; lamp < 5; ++lamp) {
+    const int x = r[0] + 3 + lamp * 14;
+    FillEllipse(picture, x, r[1] + 20, x + 12, r[1] + 32, 0, lamp == lit ? kLampGreen : kLampOff);
+    Text(picture, x + 4, r[1] + 38, std::to_string(lamp + 1), 1, kTick);
+  }
+}
+
+void DrawStation(Bmp8Image& picture, const int* r, int k) {
+  FillRect(picture, r[0], r[1], r[2], r[3], kPanelDark);
+  FillEllipse(picture, r[0] + 12, r[1], r[2] - 12, r[3], 0, kBezel);
+  FillEllipse(picture, r[0] + 12, r[1], r[2] - 12, r[3], 3, kFace);
+  const double cx = (r[0] + r[2]) / 2.0, cy = (r[1] + r[3]) / 2.0;
+  const double a = k * 36 * kPi / 180;
+  Line(picture, cx, cy, cx + 30 * std::sin(a), cy - 30 * std::cos(a), 2, kMark);
+  Text(picture, int(cx) - 3, r[3] - 16, std::to_string(k), 2, kTick);
+}
+
+void DrawAssistBar(Bmp8Image& picture, const int* r, int lit) {
+  FillRect(picture, r[0], r[1], r[2], r[3], kPanelDark);
+  for (int segment = 0; segment < 4; ++segment) {
+    const int x = r[0] + 2 + segment * 20;
+    FillRect(picture, x, r[1] + 4, x + 18, r[3] - 4, segment < lit ? kLampAmber : kLampOff);
+  }
+}
+
+void DrawRadioPanel(Bmp8Image& picture) {
+  FillRect(picture, 440, 38, 634, 396, kPanelLight);
+  FillRect(picture, 443, 41, 631, 393, kPanelDark);
+  Text(picture, 452, 72, "RADIO", 2, kMark);
+  Text(picture, 452, 160, "ADF", 2, kMark);
+  Text(picture, 452, 270, "AP", 2, kMark);
+  Text(picture, 552, 270, "FORM", 2, kMark);
+  // State 0 on the console itself, then the state pictures below row 400.
+  const int gciOff[4] = {572, 193, 590, 236};
+  DrawLamp(picture, gciOff, kLampOff);
+  const int apOff[4] = {459, 299, 476, 343};
+  DrawLamp(picture, apOff, kLampOff);
+  const int assistsFull[4] = {465, 365, 549, 387};
+  DrawAssistBar(picture, assistsFull, 4);
+  const int freqShown[4] = {447, 47, 619, 67};
+  DrawFrequency(picture, freqShown, 0);
+  const int displayShown[4] = {491, 93, 530, 113};
+  DrawFrequencyDisplay(picture, displayShown, 0);
+  const int modeShown[4] = {552, 289, 628, 349};
+  DrawModeLamps(picture, modeShown, 4);
+  const int stationShown[4] = {450, 180, 551, 257};
+  DrawStation(picture, stationShown, 0);
+
+  FillRect(picture, 0, kScreenHeight, picture.width, picture.height, kPanelDark);
+  for (int k = 0; k < 8; ++k) {
+    const int freq[4] = {1, 401 + 22 * k, 173, 421 + 22 * k};
+    DrawFrequency(picture, freq, k);
+    const int display[4] = {1 + 41 * k, 657, 40 + 41 * k, 677};
+    DrawFrequencyDisplay(picture, display, k);
+  }
+  const int gciOn[4] = {175, 401, 193, 444};
+  DrawLamp(picture, gciOn, kLampGreen);
+  const int apOn[4] = {175, 446, 192, 490};
+  DrawLamp(picture, apOn, kLampGreen);
+  const int apHold[4] = {175, 492, 192, 536};
+  DrawLamp(picture, apHold, kLampAmber);
+  for (int k = 0; k < 5; ++k) {
+    const int mode[4] = {195 + 78 * k, 425, 271 + 78 * k, 485};
+    DrawModeLamps(picture, mode, k);
+  }
+  for (int k = 0; k < 10; ++k) {
+    const int column = k < 4 ? k : k - 4;
+    const int station[4] = {k < 4 ? 196 + 103 * column : 2 + 103 * column, k < 4 ? 488 : 578,
+                            k < 4 ? 297 + 103 * column : 103 + 103 * column, k < 4 ? 565 : 655};
+    DrawStation(picture, station, k);
+  }
+  for (int k = 1; k < 4; ++k) {
+    const int assists[4] = {195 + 86 * (k - 1), 401, 280 + 86 * (k - 1), 423};
+    DrawAssistBar(picture, assists, 4 - k);
+  }
+}
+
+// The console wall with the kneeboard's clip board (the kneeboard lies at
+// 72, 116 and the moving map's window at 84, 0) and the radio panel.
 void DrawRightSide(Bmp8Image& picture, CockpitFamily family, int timeOfDay) {
   FillRect(picture, 0, 0, kScreenWidth, kScreenHeight, kPanel);
   FillRect(picture, 0, 0, kScreenWidth, 4, kPanelLight);
-  FillRect(picture, 24, 220, 304, 384, kPanelDark);
-  Text(picture, 32, 228, "RADIO", 2, kMark);
-  for (int window = 0; window < 3; ++window) FillRect(picture, 40 + window * 40, 260, 72 + window * 40, 300, kFace);
-  for (int knob = 0; knob < 3; ++knob) FillEllipse(picture, 40 + knob * 80, 320, 80 + knob * 80, 360, 0, kBezel);
-  FillRect(picture, 330, 16, 624, 392, kPanelDark);
-  FillRect(picture, 336, 22, 618, 386, kPaper);
-  FillRect(picture, 440, 10, 514, 30, kBezel);
+  FillRect(picture, 400, 0, 404, kScreenHeight, kPanelLight);
+  FillRect(picture, 64, 108, 288, 351, kFrame);
+  FillRect(picture, 70, 114, 282, 345, kPaper);
   const bool soviet = ArtName(family, 10, timeOfDay).rfind("ussr", 0) == 0;
-  Text(picture, 8, 8, soviet ? "USSR" : "USA", 2, kMark);
-  DrawIndicatorPictures(picture, kScreenHeight);
+  Text(picture, 8, 372, soviet ? "USSR" : "USA", 2, kMark);
+  DrawRadioPanel(picture);
 }
 
 }  // namespace

@@ -293,24 +293,21 @@ CMissionFile TrainingMission(int32_t gameMode) {
   }
 }
 
+const std::vector<StandInCareer>& StandInCareers() {
+  static const std::vector<StandInCareer> careers = {
+      {1, "AirForce", 0, "F51msn", 8},  {1, "AirForce", 1, "F80msn", 7},   {1, "AirForce", 2, "F86msn", 10},
+      {2, ".AirForce", 3, "F4Umsn", 8}, {2, ".AirForce", 4, "AD4msn", 7},  {2, ".AirForce", 5, "F9Fmsn", 10},
+      {3, "Soviet", 6, "YAK9msn", 10},  {3, "Soviet", 7, "MIG15msn", 10},
+  };
+  return careers;
+}
+
 std::vector<MissionFileEntry> StandInMissionFiles() {
   std::vector<MissionFileEntry> files;
   files.push_back({"Missions/CCombat.ssv", CustomCombatMission()});
   files.push_back({"Missions/Modem.ssv", ModemMission()});
   files.push_back({"Missions/Testin.ssv", TestMission()});
-  struct Career {
-    int32_t service;
-    const char* folder;
-    int32_t aircraft;
-    const char* prefix;
-    int32_t missions;
-  };
-  constexpr Career kCareers[] = {
-      {1, "AirForce", 0, "F51msn", 8},  {1, "AirForce", 1, "F80msn", 7},   {1, "AirForce", 2, "F86msn", 10},
-      {2, ".AirForce", 3, "F4Umsn", 8}, {2, ".AirForce", 4, "AD4msn", 7},  {2, ".AirForce", 5, "F9Fmsn", 10},
-      {3, "Soviet", 6, "YAK9msn", 10},  {3, "Soviet", 7, "MIG15msn", 10},
-  };
-  for (const Career& career : kCareers) {
+  for (const StandInCareer& career : StandInCareers()) {
     for (int32_t number = 1; number <= career.missions; ++number) {
       files.push_back({std::string("Missions/") + career.folder + "/" + career.prefix + std::to_string(number) + ".ssv",
                        CareerMission(career.service, career.aircraft, number)});

@@ -34,6 +34,17 @@ CMissionFile CareerMission(int32_t service, int32_t aircraft, int32_t number);
 // The training lesson of game mode 3..10.
 CMissionFile TrainingMission(int32_t gameMode);
 
+// The career missions of the data set: each service's aircraft (the pilot
+// record's code 0..7) and how many missions its tour has.
+struct StandInCareer {
+  int32_t service;
+  const char* folder;
+  int32_t aircraft;
+  const char* prefix;
+  int32_t missions;
+};
+const std::vector<StandInCareer>& StandInCareers();
+
 struct MissionFileEntry {
   std::string path;  // below the data root, with '/' separators
   CMissionFile mission;

@@ -1,0 +1,164 @@
+#include "cockpit/console/sortie_art.h"
+
+#include <array>
+#include <optional>
+
+#include "core/error_report.h"
+#include "core/game.h"
+#include "render/world/world.h"
+#include "sim/builder/mission_path.h"
+#include "sim/plane/plane_object.h"
+
+namespace {
+
+constexpr const char* kArtFolder = "ArtWork\\";
+constexpr int32_t kCareerMode = 0, kTestMode = 2, kFirstTrainingMode = 3, kLastTrainingMode = 10;
+
+// Career aircraft codes 0-7: F-51, F-80, F-86, F4U, AD-4, F9F, Yak-9, MiG-15.
+constexpr std::array<const char*, 8> kKneeboardParts = {
+    "f51\\kneetxt\\F51kneetxt", "f80\\kneetxt\\F80kneetxt", "F86\\kneetxt\\F86kneetxt",
+    "F4U\\kneetxt\\F4Ukneetxt", "AD4\\kneetxt\\AD4kneetxt", "F9F\\kneetxt\\F9Fkneetxt",
+    "yak\\kneetxt\\YAK9kneetxt", "mig15\\kneetxt\\MIG15kneetxt"};
+constexpr std::array<const char*, 8> kMapParts = {
+    "f51\\mvgmap\\F51map", "f80\\mvgmap\\F80map", "F86\\mvgmap\\F86map", "F4U\\mvgmap\\F4Umap",
+    "AD4\\mvgmap\\AD4map", "F9F\\mvgmap\\F9Fmap", "yak\\mvgmap\\YAK9map", "mig15\\mvgmap\\MIG15map"};
+
+// Training lessons of modes 3-10 and the kind of their maps.
+struct Lesson {
+  const char* name;
+  MapKind mapKind;
+};
+constexpr std::array<Lesson, 8> kLessons = {{{"NavYak18", kAreaMap},
+                                             {"NavT6", kAreaMap},
+                                             {"TOYak18", kAirfieldMap},
+                                             {"TOMig15", kAirfieldMap},
+                                             {"TOT6", kAirfieldMap},
+                                             {"TOT33", kAirfieldMap},
+                                             {"GAYak9", kAreaMap},
+                                             {"GAF51", kAreaMap}}};
+
+bool IsTraining(int32_t mode) { return mode >= kFirstTrainingMode && mode <= kLastTrainingMode; }
+bool IsCustomCombat(int32_t mode) { return mode == 1 || mode == 11 || mode == 12 || mode == 13; }
+
+// The training pages' time codes: 0 day, 1 dusk, 2 night, 3 dawn.
+const char* TrainingTimeName(int32_t time) {
+  switch (time) {
+    case 0: return "Day";
+    case 2: return "Nite";
+    case 1:
+    case 3: return "Dusk";
+    default: return nullptr;
+  }
+}
+
+// The flight's time of day: 0 day, 1 dusk, 2 dawn, 3 night.
+const char* FlightTimeName(int32_t time) {
+  switch (time) {
+    case 0: return "Day";
+    case 3: return "Nite";
+    case 1:
+    case 2: return "Dusk";
+    default: return nullptr;
+  }
+}
+
+// The "ArtWork\" folder alone for an aircraft without a picture.
+std::string CareerName(const std::array<const char*, 8>& parts, int32_t aircraft, int32_t mission) {
+  if (aircraft < 0 || aircraft >= int32_t(parts.size())) return kArtFolder;
+  return kArtFolder + std::string(parts[size_t(aircraft)]) + std::to_string(mission) + ".bmp";
+}
+
+// The career picture of the pilot's aircraft and mission; the given name for
+// an aircraft without one, nothing without a pilot record.
+std::optional<std::string> CareerPilotName(const CGame& game, const std::array<const char*, 8>& parts,
+                                           const char* otherAircraft) {
+  const std::optional<CareerSortie> sortie = CurrentCareerSortie(game);
+  if (!sortie) return std::nullopt;
+  if (sortie->CurAircraft < 0 || sortie->CurAircraft >= int32_t(parts.size())) return std::string(otherAircraft);
+  return CareerName(parts, sortie->CurAircraft, sortie->CurMsnNum);
+}
+
+std::string TrainingName(const char* stem, int32_t mode, int32_t time) {
+  const char* timeName = TrainingTimeName(time);
+  if (!timeName || !IsTraining(mode)) return kArtFolder;
+  return std::string(kArtFolder) + "Training\\" + stem + kLessons[size_t(mode - kFirstTrainingMode)].name +
+         timeName + ".bmp";
+}
+
+std::string CustomCombatName(const char* stem, bool soviet, int32_t time) {
+  const char* timeName = FlightTimeName(time);
+  if (!timeName) return kArtFolder;
+  return std::string(kArtFolder) + "CCombat\\" + stem + (soviet ? "RUS" : "US") + timeName + ".bmp";
+}
+
+// Whether the human plane, the first aircraft flagged human-flown or else
+// the last aircraft, flies for the Soviet side; nothing when the world holds
+// no aircraft.
+std::optional<bool> HumanIsSoviet(CWorld* world) {
+  ObjectListNode* aircraft = world ? world->GetObjectsOfKind(kKindAircraft) : nullptr;
+  const CPlaneObject* human = nullptr;
+  for (ObjectListNode* node = aircraft; node; node = node->pNext) {
+    const auto* plane = static_cast<const CPlaneObject*>(node->pObject);
+    if (!human || !human->bHuman) human = plane;
+    if (human->bHuman) break;
+  }
+  CWorld::FreeObjectList(&aircraft);
+  if (!human) {
+    ReportError("CMoveMap: could not find human controlled A/C");
+    return std::nullopt;
+  }
+  return human->nAircraftType == 6 || human->nAircraftType == 7;
+}
+
+int32_t MsnTimeOfDay(const CGame& game) { return game.CCombatSettings[CGame::kMsnTimeOfDay]; }
+
+}  // namespace
+
+std::string CareerKneeboardName(int32_t aircraft, int32_t mission) {
+  return CareerName(kKneeboardParts, aircraft, mission);
+}
+
+std::string CareerMapName(int32_t aircraft, int32_t mission) { return CareerName(kMapParts, aircraft, mission); }
+
+std::string TrainingKneeboardName(int32_t mode, int32_t msnTimeOfDay) {
+  return TrainingName("KneeTxt", mode, msnTimeOfDay);
+}
+
+MovingMapArt TrainingMapArt(int32_t mode, int32_t msnTimeOfDay) {
+  return {TrainingName("TrainingMap", mode, msnTimeOfDay),
+          IsTraining(mode) ? kLessons[size_t(mode - kFirstTrainingMode)].mapKind : kWorldMap};
+}
+
+std::string CustomCombatKneeboardName(bool soviet, int32_t timeOfDay) {
+  return CustomCombatName("KneeTxtCC", soviet, timeOfDay);
+}
+
+std::string CustomCombatMapName(bool soviet, int32_t timeOfDay) { return CustomCombatName("MapCC", soviet, timeOfDay); }
+
+std::string ChooseKneeboardName(const CGame& game, CWorld* world) {
+  const int32_t mode = game.GameMode;
+  std::optional<std::string> name;
+  if (mode == kCareerMode) {
+    name = CareerPilotName(game, kKneeboardParts, kFirstKneeboardName);
+  } else if (mode == kTestMode) {
+    name = CustomCombatKneeboardName(false, 1);
+  } else if (IsTraining(mode)) {
+    name = TrainingKneeboardName(mode, MsnTimeOfDay(game));
+  } else if (IsCustomCombat(mode)) {
+    if (const std::optional<bool> soviet = HumanIsSoviet(world)) name = CustomCombatKneeboardName(*soviet, game.SkyTime);
+  }
+  return name.value_or(kFirstKneeboardName);
+}
+
+MovingMapArt ChooseMovingMapArt(const CGame& game, CWorld* world) {
+  const int32_t mode = game.GameMode;
+  if (mode == kCareerMode) {
+    return {CareerPilotName(game, kMapParts, "ArtWork\\YAK9map1.bmp").value_or(kFirstMapName), kWorldMap};
+  }
+  if (mode == kTestMode) return {CustomCombatMapName(false, 0), kWorldMap};
+  if (IsTraining(mode)) return TrainingMapArt(mode, MsnTimeOfDay(game));
+  if (IsCustomCombat(mode)) {
+    if (const std::optional<bool> soviet = HumanIsSoviet(world)) return {CustomCombatMapName(*soviet, game.SkyTime)};
+  }
+  return {kFirstMapName, kWorldMap};
+}

@@ -1,0 +1,165 @@
+// The kneeboard and moving-map pictures a flight chooses: by career pilot
+// (service, aircraft, mission), test flight, training lesson and its time of
+// day, and in custom combat by the human plane's side and the flight's time
+// of day, with the first names kept where nothing fits.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "career/af_player_data.h"
+#include "career/navy_player_data.h"
+#include "career/rus_player_data.h"
+#include "cockpit/console/sortie_art.h"
+#include "tests/cockpit/cockpit_fixture.h"
+
+namespace kelvo_test {
+namespace {
+
+class SortieArtTest : public CockpitTest {
+ protected:
+  void SetUp() override {
+    CockpitTest::SetUp();
+    game_->pAFPilot = airForce_.get();
+    game_->pNavyPilot = navy_.get();
+    game_->pRusPilot = soviet_.get();
+  }
+
+  std::unique_ptr<CAFPlayerData> airForce_ = std::make_unique<CAFPlayerData>();
+  std::unique_ptr<CNavyPlayerData> navy_ = std::make_unique<CNavyPlayerData>();
+  std::unique_ptr<CRusPlayerData> soviet_ = std::make_unique<CRusPlayerData>();
+};
+
+TEST_F(SortieArtTest, CareerPicturesFollowTheServicesPilotRecord) {
+  struct Case {
+    int32_t service, aircraft, mission;
+    const char* kneeboard;
+    const char* map;
+  };
+  const Case cases[] = {
+      {1, 2, 3, "ArtWork\\F86\\kneetxt\\F86kneetxt3.bmp", "ArtWork\\F86\\mvgmap\\F86map3.bmp"},
+      {1, 0, 8, "ArtWork\\f51\\kneetxt\\F51kneetxt8.bmp", "ArtWork\\f51\\mvgmap\\F51map8.bmp"},
+      {2, 5, 10, "ArtWork\\F9F\\kneetxt\\F9Fkneetxt10.bmp", "ArtWork\\F9F\\mvgmap\\F9Fmap10.bmp"},
+      {2, 3, 1, "ArtWork\\F4U\\kneetxt\\F4Ukneetxt1.bmp", "ArtWork\\F4U\\mvgmap\\F4Umap1.bmp"},
+      {3, 7, 7, "ArtWork\\mig15\\kneetxt\\MIG15kneetxt7.bmp", "ArtWork\\mig15\\mvgmap\\MIG15map7.bmp"},
+      {3, 6, 2, "ArtWork\\yak\\kneetxt\\YAK9kneetxt2.bmp", "ArtWork\\yak\\mvgmap\\YAK9map2.bmp"},
+      // An aircraft without pictures: the first kneeboard, the Yak-9 map by
+      // its short name.
+      {1, 8, 4, kFirstKneeboardName, "ArtWork\\YAK9map1.bmp"},
+      {3, -1, 4, kFirstKneeboardName, "ArtWork\\YAK9map1.bmp"},
+      // A service without a record of its own keeps the first names.
+      {0, 2, 3, kFirstKneeboardName, kFirstMapName},
+      {4, 2, 3, kFirstKneeboardName, kFirstMapName},
+  };
+  game_->GameMode = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.service) + "/" + std::to_string(c.aircraft) + "/" + std::to_string(c.mission));
+    game_->Service = c.service;
+    for (CPlayerData* pilot : {static_cast<CPlayerData*>(airForce_.get()), static_cast<CPlayerData*>(navy_.get()),
+                               static_cast<CPlayerData*>(soviet_.get())}) {
+      pilot->CurAircraft = c.aircraft;
+      pilot->CurMsnNum = c.mission;
+    }
+    EXPECT_EQ(ChooseKneeboardName(*game_, world_), c.kneeboard);
+    const MovingMapArt map = ChooseMovingMapArt(*game_, world_);
+    EXPECT_EQ(map.FileName, c.map);
+    EXPECT_EQ(map.Kind, kWorldMap);
+  }
+  game_->Service = 1;
+  game_->pAFPilot = nullptr;
+  EXPECT_EQ(ChooseKneeboardName(*game_, world_), kFirstKneeboardName) << "a missing pilot record";
+  EXPECT_EQ(ChooseMovingMapArt(*game_, world_).FileName, kFirstMapName);
+}
+
+TEST_F(SortieArtTest, TrainingPicturesFollowTheLessonAndItsTimeOfDay) {
+  struct Case {
+    int32_t mode, time;
+    const char* kneeboard;
+    const char* map;
+    int32_t kind;
+  };
+  const Case cases[] = {
+      {6, 2, "ArtWork\\Training\\KneeTxtTOMig15Nite.bmp", "ArtWork\\Training\\TrainingMapTOMig15Nite.bmp", 1},
+      {6, 3, "ArtWork\\Training\\KneeTxtTOMig15Dusk.bmp", "ArtWork\\Training\\TrainingMapTOMig15Dusk.bmp", 1},
+      {3, 0, "ArtWork\\Training\\KneeTxtNavYak18Day.bmp", "ArtWork\\Training\\TrainingMapNavYak18Day.bmp", 2},
+      {4, 1, "ArtWork\\Training\\KneeTxtNavT6Dusk.bmp", "ArtWork\\Training\\TrainingMapNavT6Dusk.bmp", 2},
+      {5, 0, "ArtWork\\Training\\KneeTxtTOYak18Day.bmp", "ArtWork\\Training\\TrainingMapTOYak18Day.bmp", 1},
+      {7, 0, "ArtWork\\Training\\KneeTxtTOT6Day.bmp", "ArtWork\\Training\\TrainingMapTOT6Day.bmp", 1},
+      {8, 2, "ArtWork\\Training\\KneeTxtTOT33Nite.bmp", "ArtWork\\Training\\TrainingMapTOT33Nite.bmp", 1},
+      {9, 1, "ArtWork\\Training\\KneeTxtGAYak9Dusk.bmp", "ArtWork\\Training\\TrainingMapGAYak9Dusk.bmp", 2},
+      {10, 0, "ArtWork\\Training\\KneeTxtGAF51Day.bmp", "ArtWork\\Training\\TrainingMapGAF51Day.bmp", 2},
+      // A time outside 0-3 leaves the folder alone, which fails to load.
+      {10, 4, "ArtWork\\", "ArtWork\\", 2},
+      {5, -1, "ArtWork\\", "ArtWork\\", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.mode) + "/" + std::to_string(c.time));
+    game_->GameMode = c.mode;
+    game_->CCombatSettings[CGame::kMsnTimeOfDay] = c.time;
+    EXPECT_EQ(ChooseKneeboardName(*game_, world_), c.kneeboard);
+    const MovingMapArt map = ChooseMovingMapArt(*game_, world_);
+    EXPECT_EQ(map.FileName, c.map);
+    EXPECT_EQ(map.Kind, c.kind);
+  }
+}
+
+TEST_F(SortieArtTest, CustomCombatPicturesFollowTheHumanPlanesSideAndTheFlightsTime) {
+  struct Case {
+    int32_t mode, typeCode, time;
+    const char* kneeboard;
+    const char* map;
+  };
+  const Case cases[] = {
+      {1, 7, 3, "ArtWork\\CCombat\\KneeTxtCCRUSNite.bmp", "ArtWork\\CCombat\\MapCCRUSNite.bmp"},
+      {11, 6, 0, "ArtWork\\CCombat\\KneeTxtCCRUSDay.bmp", "ArtWork\\CCombat\\MapCCRUSDay.bmp"},
+      {12, 0, 2, "ArtWork\\CCombat\\KneeTxtCCUSDusk.bmp", "ArtWork\\CCombat\\MapCCUSDusk.bmp"},
+      {13, 1, 1, "ArtWork\\CCombat\\KneeTxtCCUSDusk.bmp", "ArtWork\\CCombat\\MapCCUSDusk.bmp"},
+      {1, 29, 0, "ArtWork\\CCombat\\KneeTxtCCUSDay.bmp", "ArtWork\\CCombat\\MapCCUSDay.bmp"},
+      {1, 0, 5, "ArtWork\\", "ArtWork\\"},
+  };
+  MakePlane(7, 0);
+  CPlaneObject* human = MakePlane(0, 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.mode) + "/" + std::to_string(c.typeCode) + "/" + std::to_string(c.time));
+    game_->GameMode = c.mode;
+    game_->SkyTime = c.time;
+    human->nAircraftType = c.typeCode;
+    EXPECT_EQ(ChooseKneeboardName(*game_, world_), c.kneeboard);
+    const MovingMapArt map = ChooseMovingMapArt(*game_, world_);
+    EXPECT_EQ(map.FileName, c.map);
+    EXPECT_EQ(map.Kind, kWorldMap);
+  }
+  // Without a human-flown plane the last aircraft decides.
+  human->bHuman = 0;
+  game_->GameMode = 1;
+  game_->SkyTime = 0;
+  MakePlane(6, 0);
+  EXPECT_EQ(ChooseKneeboardName(*game_, world_), "ArtWork\\CCombat\\KneeTxtCCRUSDay.bmp");
+}
+
+TEST_F(SortieArtTest, TheTestFlightAndOtherModesKeepFixedPictures) {
+  game_->GameMode = 2;
+  game_->SkyTime = 3;
+  EXPECT_EQ(ChooseKneeboardName(*game_, world_), "ArtWork\\CCombat\\KneeTxtCCUSDusk.bmp");
+  EXPECT_EQ(ChooseMovingMapArt(*game_, world_).FileName, "ArtWork\\CCombat\\MapCCUSDay.bmp");
+  for (int32_t mode : {14, -1}) {
+    game_->GameMode = mode;
+    EXPECT_EQ(ChooseKneeboardName(*game_, world_), kFirstKneeboardName);
+    EXPECT_EQ(ChooseMovingMapArt(*game_, world_).FileName, kFirstMapName);
+  }
+}
+
+TEST_F(SortieArtTest, CustomCombatWithoutAircraftReportsAndKeepsTheFirstNames) {
+  game_->GameMode = 1;
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(ChooseKneeboardName(*game_, world_), kFirstKneeboardName);
+  const MovingMapArt map = ChooseMovingMapArt(*game_, world_);
+  const std::string reported = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(map.FileName, kFirstMapName);
+  EXPECT_EQ(map.Kind, kWorldMap);
+  EXPECT_NE(reported.find("CMoveMap: could not find human controlled A/C"), std::string::npos) << reported;
+}
+
+}  // namespace
+}  // namespace kelvo_test

@@ -1,0 +1,43 @@
+#pragma once
+// Stand-in art of the right-side console and the wounded pilot, as 8-bit
+// pictures for the real-time art archive:
+//   kneeboards (208x227): a clipboard of mission notes, one for every career
+//     mission of the data set, each training lesson and time of day, and the
+//     custom-combat sides by time of day;
+//   moving maps (331x399): the stand-in terrain through the map's
+//     projection, with the airfields, a grid and a title, for the same
+//     flights;
+//   "MoveMapAC.bmp" (160x40): the sixteen aircraft symbols, 19x18 on white,
+//     picture k heading (k - 4) x 22.5 degrees, the second row right to left;
+//   "Bloodrop_sm/_med/_lg.bmp" (32x32): a blood drop on white;
+//   "BlackOutOverlay0-5.bmp" (640x400): white (clear) darkening from the
+//     edges, more with each level, all black at level 5.
+
+#include <string>
+#include <vector>
+
+#include "tools/writers/archive_writer.h"
+#include "tools/writers/bmp_writer.h"
+
+namespace writers {
+
+inline constexpr int kKneeboardWidth = 208, kKneeboardHeight = 227;
+inline constexpr int kMovingMapWidth = 331, kMovingMapHeight = 399;
+inline constexpr int kBlackOutLevels = 6;
+
+Bmp8Image MakeKneeboard(const std::string& title, const std::string& subtitle, int tint);
+// Kind 0 world map, 1 airfield map, 2 area map; tint 0 day, 1 dusk, 2 night.
+Bmp8Image MakeMovingMap(int kind, int tint, const std::string& title);
+Bmp8Image MakeMapSymbols();
+// Size 1 small, 2 medium, 3 large.
+Bmp8Image MakeBloodDrop(int size);
+Bmp8Image MakeBlackOutOverlay(int level);
+
+// Every kneeboard, map, symbol sheet, blood drop and black-out picture, each
+// named by the file part of the name the game asks for.
+std::vector<ArchiveEntry> ConsoleArtEntries();
+// The same with only the kneeboards and maps of the programmer's test flight
+// and the first ones, the Yak-9's first mission.
+std::vector<ArchiveEntry> TestFlightConsoleArtEntries();
+
+}  // namespace writers
