@@ -115,27 +115,41 @@ bool CSoundStreamer::FillSilence(uint32_t segment) {
   return true;
 }
 
+namespace {
+
+uint32_t SegmentsAhead(uint32_t from, uint32_t to) {
+  return (to + CSoundStreamer::kSegments - from) % CSoundStreamer::kSegments;
+}
+
+}  // namespace
+
+// The segment after the last data has already played (it lies behind the
+// play cursor, or the buffer has just started), so the silence goes there at
+// once; the stream ends when the cursor has reached the silence since the
+// last look, even if it moved on in between.
 int CSoundStreamer::Service() {
   if (bPaused) return kServiceGoingOn;
   uint32_t play = 0, write = 0;
   pBuffer->GetCurrentPosition(play, write);
   const uint32_t playSegment = play / kSegmentBytes;
+  if (bSilenceWritten) {
+    if (SegmentsAhead(LastPlaySegment, SilenceSegment) <= SegmentsAhead(LastPlaySegment, playSegment)) {
+      pBuffer->Stop();
+      return kServiceFinished;
+    }
+    LastPlaySegment = playSegment;
+    return kServiceGoingOn;
+  }
   WriteSegment %= kSegments;
-  const uint32_t distance = (playSegment + kSegments - WriteSegment) % kSegments;
   if (!bEndOfData) {
-    if (distance < 2) return kServiceGoingOn;
-    return FillSegment(WriteSegment) ? kServiceGoingOn : kServiceFailed;
+    if (SegmentsAhead(WriteSegment, playSegment) < 2) return kServiceGoingOn;
+    if (!FillSegment(WriteSegment)) return kServiceFailed;
+    if (!bEndOfData) return kServiceGoingOn;
   }
-  if (distance == 0 && !bSilenceWritten) {
-    WriteSegment = (WriteSegment + 1) % kSegments;
-    if (!FillSilence(WriteSegment)) return kServiceFailed;
-    bSilenceWritten = 1;
-    SilenceSegment = WriteSegment;
-  }
-  if (bSilenceWritten && playSegment == SilenceSegment) {
-    pBuffer->Stop();
-    return kServiceFinished;
-  }
+  SilenceSegment = (WriteSegment + 1) % kSegments;
+  if (!FillSilence(SilenceSegment)) return kServiceFailed;
+  bSilenceWritten = 1;
+  LastPlaySegment = playSegment;
   return kServiceGoingOn;
 }
 

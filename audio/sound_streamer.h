@@ -3,7 +3,8 @@
 // reads its sound file a segment at a time into a looping buffer of six
 // segments, refilling each segment once the play cursor is two segments past
 // it, follows the last data with a segment of the format's silence and stops
-// the buffer as soon as the play cursor enters that silence. Errors go to
+// the buffer as soon as it sees that the play cursor has entered that
+// silence. Errors go to
 // the sink as their texts; the main thread shows them.
 
 #include <cstdarg>
@@ -48,6 +49,7 @@ class CSoundStreamer {
   int32_t bEndOfData = 0;
   int32_t bSilenceWritten = 0;
   uint32_t SilenceSegment = 0;
+  uint32_t LastPlaySegment = 0;  // where the play cursor was at the last look once the silence is written
   int32_t bPaused = 0;
   std::string FileName;
   int32_t Volume = 0;

@@ -55,6 +55,7 @@ int StreamSoundThread(StreamControl* control) {
       if (result == CSoundStreamer::kServiceFinished) control->bStop = 1;
       if (result == CSoundStreamer::kServiceFailed) control->bError = control->bStop = 1;
     }
+    ++control->Passes;
     if (!control->bStop) control->Wake.Wait(kPassMs);
   }
   streamer.StopAndRelease();

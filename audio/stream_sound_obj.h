@@ -29,6 +29,9 @@ struct StreamControl {
   std::atomic<int32_t> bError{0};
   std::atomic<int32_t> bPause{0};
   std::atomic<int32_t> bFinished{0};
+  // Services the worker has completed: whoever drives a pulled sound device
+  // waits on it so the worker sees every play position before the next mix.
+  std::atomic<uint32_t> Passes{0};
   std::string FileName;
   std::string SecondName;
   int32_t Volume = 0;

@@ -116,18 +116,40 @@ class StreamSoundTest : public SoundTest {
                                    "Sounds\\" + file, 0, exclusive, completionId ? 0x4000 : 0, completionId, 0);
   }
 
-  // Mixes in small steps, giving the worker threads time, and runs every
-  // stream's Execute after each step; the left channel of the mix.
+  // Mixes in small steps; after each step every started worker serves the new
+  // play position before every stream's Execute runs, so the pulled device
+  // never runs ahead of a worker however the machine schedules it. The left
+  // channel of the mix.
   std::vector<int16_t> Play(uint32_t frames, const std::function<bool()>& done = nullptr) {
     std::vector<int16_t> left;
     std::vector<int16_t> mix(2 * kStep);
     for (uint32_t mixed = 0; mixed < frames && !(done && done()); mixed += kStep) {
       sound->pDirectSound->Render(mix.data(), kStep);
       for (uint32_t i = 0; i < kStep; ++i) left.push_back(mix[2 * i]);
-      std::this_thread::sleep_for(std::chrono::microseconds(300));
+      for (CStreamSoundObj* stream : Streams(world.game)) {
+        if (!AwaitServiceAfterMix(*stream)) return left;
+      }
       for (CStreamSoundObj* stream : Streams(world.game)) stream->Execute();
     }
     return left;
+  }
+
+  // Waits until the stream's worker has begun and completed a service after
+  // the last mix, or has finished; the deadline only guards against a hang.
+  static bool AwaitServiceAfterMix(CStreamSoundObj& stream) {
+    if (!stream.bThreadStarted) return true;
+    StreamControl& control = stream.Control;
+    const uint32_t awaited = control.Passes + 2;  // the pass under way may have read the old position
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (control.Passes < awaited && !control.bFinished) {
+      control.Wake.Set();
+      if (std::chrono::steady_clock::now() > deadline) {
+        ADD_FAILURE() << "the stream worker stopped serving " << stream.Control.FileName;
+        return false;
+      }
+      std::this_thread::sleep_for(std::chrono::microseconds(50));
+    }
+    return true;
   }
 
   // Runs streams until `posted` holds a message of that class and id.
