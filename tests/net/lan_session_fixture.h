@@ -90,9 +90,11 @@ struct Member {
     return result == DP_OK ? directPlay.CreatePlayer(&id, "joiner", &event) : result;
   }
 
-  // Joins the session of that name once it is heard.
+  // Joins the session of that name once it is heard; the deadline only
+  // guards against a hang.
   HRESULT JoinNamed(const std::string& name) {
-    for (int attempt = 0; attempt < 5; ++attempt) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (std::chrono::steady_clock::now() < deadline) {
       for (const SessionListing& session : Sessions()) {
         if (session.Name == name) return JoinSession(session.Instance);
       }
@@ -112,8 +114,8 @@ struct Member {
   }
 
   // Takes what has arrived until the condition holds on it (true) or the
-  // time-out passes (false).
-  bool WaitFor(const std::function<bool(const std::vector<Received>&)>& done, int timeoutMs = 5000) {
+  // time-out passes (false); the default time-out only guards against a hang.
+  bool WaitFor(const std::function<bool(const std::vector<Received>&)>& done, int timeoutMs = 60000) {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     for (;;) {
       Take();

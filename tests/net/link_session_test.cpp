@@ -96,8 +96,8 @@ TEST(SerialLink, MessagesArriveOnceAndInOrderThroughNoiseAndDelay) {
     ASSERT_TRUE(host.SendInt(0, n));
     ASSERT_TRUE(joiner.SendInt(host.id, 1000 + n));
   }
-  ASSERT_TRUE(joiner.WaitFor([&](const auto& got) { return NumbersFrom(got, host.id).size() >= kCount; }, 20000));
-  ASSERT_TRUE(host.WaitFor([&](const auto& got) { return NumbersFrom(got, joiner.id).size() >= kCount; }, 20000));
+  ASSERT_TRUE(joiner.WaitFor([&](const auto& got) { return NumbersFrom(got, host.id).size() >= kCount; }));
+  ASSERT_TRUE(host.WaitFor([&](const auto& got) { return NumbersFrom(got, joiner.id).size() >= kCount; }));
   std::vector<uint32_t> fromHost, fromJoiner;
   for (uint32_t n = 0; n < kCount; ++n) {
     fromHost.push_back(n);

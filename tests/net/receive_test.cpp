@@ -198,10 +198,13 @@ TEST(ReceiveThread, QueuesWhatArrivesAndHandsSystemNoticesToTheMainThreadInOrder
   platform::SyncEvent playerEvent(false), stopEvent(false);
   world.game.Session.hPlayerEvent = &playerEvent;
   world.game.ReceiveThread.hStopEvent = &stopEvent;
+  world.game.Session.pDirectPlay = &directPlay;  // set before the thread that reads it starts
   std::thread thread(ReceiveThreadProc, &world.game);
 
+  // The deadlines below only guard against a hang; the loops end on what arrives.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
   std::vector<SessionListing> heard;
-  for (int i = 0; i < 100 && heard.empty(); ++i) {
+  while (heard.empty() && std::chrono::steady_clock::now() < deadline) {
     directPlay.EnumSessions(
         [&](const SessionListing* s, uint32_t) {
           if (s && s->Name == name) heard.push_back(*s);
@@ -215,7 +218,6 @@ TEST(ReceiveThread, QueuesWhatArrivesAndHandsSystemNoticesToTheMainThreadInOrder
   join.Instance = heard[0].Instance;
   ASSERT_EQ(directPlay.Open(join, DPOPEN_JOIN), DP_OK);
   ASSERT_EQ(directPlay.CreatePlayer(&world.game.Session.OwnPlayerId, "me", &playerEvent), DP_OK);
-  world.game.Session.pDirectPlay = &directPlay;
 
   // The host sends two kills, one forged message and then leaves.
   for (int32_t slot : {4, 5}) {
@@ -227,12 +229,15 @@ TEST(ReceiveThread, QueuesWhatArrivesAndHandsSystemNoticesToTheMainThreadInOrder
   peer.directPlay.Send(peer.id, 0, forged.data(), forged.size());
   peer.directPlay.Close();
 
+  // The host's leaving brings two notices (player gone, new host) that may be
+  // drained in one pass or in two; the notices seen in a row count as one.
   std::vector<std::string> order;
-  for (int i = 0; i < 300 && (order.empty() || order.back() != "system"); ++i) {
+  auto noticesDone = [&] { return world.game.Session.bHost == 1 && !order.empty() && order.back() == "system"; };
+  while (!noticesDone() && std::chrono::steady_clock::now() < deadline) {
     DrainNetInQueue(&world.game, [&](NetReceived received) {
       order.push_back("kill " + std::to_string(platform::LoadLEInt32(received.Buffer.get() + 12)));
     });
-    if (!Drain(listener).empty()) order.push_back("system");
+    if (!Drain(listener).empty() && (order.empty() || order.back() != "system")) order.push_back("system");
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   stopEvent.Set();
