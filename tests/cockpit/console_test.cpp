@@ -50,10 +50,11 @@ class ConsoleTest : public CockpitTest {
   }
 
   void ExpectIndicator(int view, CRadioPanelDevice::Record record, int state, const std::string& what) {
-    const ConsoleIndicator& indicator = Find<CRadioPanelDevice>(view)->Indicators[record];
-    EXPECT_EQ(indicator.LastState, state) << what;
-    ExpectPicture(overlay_->Views[size_t(view)].pArtSurface, indicator.States[size_t(state)], indicator.x,
-                  indicator.y, what);
+    const IndicatorRecord& indicator = Find<CRadioPanelDevice>(view)->Indicators[record].Record;
+    EXPECT_EQ(indicator.nLastState, state) << what;
+    const PanelRect& rect = indicator.rects[state];
+    ExpectPicture(overlay_->Views[size_t(view)].pArtSurface, {rect.left, rect.top, rect.right, rect.bottom},
+                  indicator.x, indicator.y, what);
   }
 
   void SetFrameTime(double t) {
@@ -129,7 +130,7 @@ TEST_F(ConsoleTest, ARadioPanelCopyThatKeepsFailingIsReportedOnce) {
   const std::string failure = "ERROR 100 - Error Blitting freqs to Overlay Surface!\n";
   EXPECT_NE(reported.find(failure), std::string::npos) << reported;
   EXPECT_EQ(reported.find(failure), reported.rfind(failure)) << "once: " << reported;
-  EXPECT_EQ(radio->Indicators[CRadioPanelDevice::kFreqs].LastState, -1) << "tried again next pass";
+  EXPECT_EQ(radio->Indicators[CRadioPanelDevice::kFreqs].Record.nLastState, kNotDrawn) << "tried again next pass";
 
   radio->SetSurface(overlay_->Views[10].pArtSurface);
   EXPECT_EQ(radio->Draw(overlay_->pOverlaySurface), 1);
