@@ -349,6 +349,35 @@ TEST_F(ConsoleTest, MissingMapOrSymbolsFailTheMap) {
   EXPECT_EQ(map->Draw(overlay_->pOverlaySurface), 0);
 }
 
+TEST_F(ConsoleTest, PicturesGoneAfterAFailedReloadAreNeverCopied) {
+  StartFlight(0);
+  ShowView(10);
+  CKneeTxt* knee = Find<CKneeTxt>(10);
+  CMovingMap* map = Find<CMovingMap>(11);
+  game_->ReleaseDirectXObjects();
+  consoleArt_ = {"MoveMapAC.bmp"};
+  WriteArt(CockpitFamily::F86, 0);
+  testing::internal::CaptureStderr();
+  ASSERT_EQ(game_->InitDirectXObjects(), 1);
+  const std::string reported = testing::internal::GetCapturedStderr();
+  EXPECT_NE(reported.find("ERROR 82"), std::string::npos) << reported;
+  EXPECT_NE(reported.find("ERROR 90"), std::string::npos) << reported;
+  EXPECT_EQ(knee->pKneeboard, nullptr);
+  EXPECT_EQ(map->pMap, nullptr);
+  EXPECT_EQ(knee->bFailed, 0) << "only a failure at construction fails the device";
+  plane_->bPilotWounded = 1;
+  SetFrameTime(500);
+  testing::internal::CaptureStderr();
+  Frame();
+  SetFrameTime(1000);
+  for (int view : {10, 11, 10}) {
+    ShowView(view);
+    ExpectPicture(overlay_->Views[size_t(view)].pArtSurface, {0, 0, 440, 400}, 0, 0, "only the console's art");
+  }
+  EXPECT_EQ(testing::internal::GetCapturedStderr().find("Error blitting"), std::string::npos);
+  EXPECT_EQ(BloodSpots.nSpots, kMaxBloodSpots) << "spots are still counted, without pictures to copy";
+}
+
 TEST_F(ConsoleTest, AReleaseAndReCreationKeepsTheConsoleWorking) {
   platform::SeedRand(3);
   StartFlight(7);
