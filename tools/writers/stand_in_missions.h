@@ -25,6 +25,11 @@ CMissionFile ModemMission();
 // wingman and a MiG-15 just ahead in view; a timed message reports him shot
 // down by the MiG after 20 s.
 CMissionFile TestMission();
+// "Dogfight.ssv": an F-86 pair meets a MiG-15 pair head on at 16,000 ft over
+// the front, every pilot of skill 2; the player's F-86, invulnerable and
+// unarmed, follows a mile behind and 1,500 ft above his wingmen and watches
+// the fight. Flown as the test flight in place of "Testin.ssv".
+CMissionFile DogfightMission();
 
 // A career mission: service 1 US Air Force, 2 US Navy, 3 Soviet air force;
 // aircraft the pilot record's code 0..7; number from 1. Mission 1 of each
