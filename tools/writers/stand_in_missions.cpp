@@ -297,7 +297,8 @@ CMissionFile DogfightMission() {
   return mission;
 }
 
-// The first mission of a tour flies itself to a win: the mission reports
+// The first mission of a tour, and the last mission of a career's last tour
+// (F-86 and MiG-15 mission 10), fly themselves to a win: the mission reports
 // the leading enemy shot down by the player after 6 s and the player landed
 // at his home field after 9 s, which ends the flight a success with its
 // objective list met.
@@ -322,7 +323,8 @@ CMissionFile CareerMission(int32_t service, int32_t aircraft, int32_t number) {
   const int32_t side = service == 3 ? kEnemy : kFriendly;
   const int32_t type = kCareerTypes[aircraft];
   CMissionFile mission = SortieMission({type, type, kCareerEnemies[aircraft], side, false, 30.0 + 5.0 * (number % 4)});
-  if (number == 1) ScriptWin(mission, side);
+  const bool lastOfCareer = (aircraft == 2 || aircraft == 7) && number == 10;
+  if (number == 1 || lastOfCareer) ScriptWin(mission, side);
   return mission;
 }
 

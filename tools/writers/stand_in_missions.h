@@ -33,8 +33,9 @@ CMissionFile DogfightMission();
 
 // A career mission: service 1 US Air Force, 2 US Navy, 3 Soviet air force;
 // aircraft the pilot record's code 0..7; number from 1. Mission 1 of each
-// tour scripts its own win: an enemy shot down by the player, then the
-// player landed at home.
+// tour, and the last mission of a career (F-86 and MiG-15 mission 10),
+// script their own win: an enemy shot down by the player, then the player
+// landed at home.
 CMissionFile CareerMission(int32_t service, int32_t aircraft, int32_t number);
 // The training lesson of game mode 3..10.
 CMissionFile TrainingMission(int32_t gameMode);
