@@ -40,7 +40,8 @@ expect_flight ../trace.txt 6 roll ">" 10 "the bank right"
 # The views in their order, a second each, as the trace shows them: cockpit
 # views are 256 + n, outside views n.
 cd "$work/views"
-seen=$(awk '$1 == "Flight:" { v = $(NF - 1); sub("view=", "", v); if (v != last) printf "%s ", v; last = v }' trace.txt)
+seen=$(awk '$1 == "Flight:" { for (i = 2; i <= NF; ++i) if ($i ~ /^view=/) v = substr($i, 6)
+    if (v != last) printf "%s ", v; last = v }' trace.txt)
 expected="256 257 263 262 261 265 256 259 264 258 260 267 266 12 13 14 256 "
 [ "$seen" = "$expected" ] || { echo "views shown: $seen; expected $expected"; exit 1; }
 # Every step changes the picture; the cockpit views draw the panel art, the

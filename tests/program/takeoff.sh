@@ -82,13 +82,13 @@ echo "$bumps $steps" | awk '{ exit !($1 >= $2 && $1 <= $3) }' ||
 # without brakes at speed or flaps.
 ! grep -q -e ' set 5 ' -e ' start 5 ' force.log || { echo "vibration requested"; exit 1; }
 # The stall buffet (the stick shaker, 2) every pass while the angle of attack
-# is above 14 degrees below 185 ft/s, and not otherwise: checked at each
-# second of the trace clear of the limit (pass = flight's first + t / 16 ms).
-awk -v start="$start" 'FNR == NR { if ($2 == "start" && $3 == 2) buffet[$1] = 1; next }
+# is above 14 degrees below 185 ft/s, and not otherwise: checked at the pass
+# of each second of the trace.
+awk 'FNR == NR { if ($2 == "start" && $3 == 2) buffet[$1] = 1; next }
   $1 == "Flight:" { for (i = 2; i <= NF; ++i) { split($i, kv, "="); v[kv[1]] = kv[2] }
-    pass = start + int(v["t"] * 1000 / 16 + 0.5); near = buffet[pass - 1] || buffet[pass] || buffet[pass + 1]
-    if (v["speed"] < 185 && v["alpha"] >= 14.2 && !near) { print "no stall buffet at t=" v["t"]; bad = 1 }
-    if ((v["alpha"] <= 13.8 || v["speed"] >= 185) && near) { print "a stall buffet at t=" v["t"]; bad = 1 } }
+    wanted = v["speed"] < 185 && v["alpha"] > 14
+    if (wanted && !buffet[v["pass"]]) { print "no stall buffet at t=" v["t"]; bad = 1 }
+    if (!wanted && buffet[v["pass"]]) { print "a stall buffet at t=" v["t"]; bad = 1 } }
   END { exit bad }' force.log trace.txt || exit 1
 grep -q ' start 2 x1$' force.log || { echo "the climb never stalled"; exit 1; }
 # The gear at either end of each travel thumps the stick (the cannon's
