@@ -92,7 +92,8 @@ bool IsPropellerAircraft(int32_t model) {
 // jets have their fuel and oil lamps.
 constexpr PlacementRow kMagnetos = {Magnetos, 560, 358, {{560, 358, 580, 392}, {270, 503, 290, 537}}};
 
-// The Yak-9's gun flashes above the cowling, on both panels.
+// The Yak-9's gun flashes above the cowling either side of the sight, on
+// both panels.
 struct ExtraRow {
   int32_t model;
   int32_t panel;
@@ -101,13 +102,13 @@ struct ExtraRow {
 
 const ExtraRow kYak9Flashes[] = {
     {kYak9Model, kMainPanel,
-     {FlashLefts, 262, 196, {{262, 196, 292, 236}, {0, 510, 30, 550}, {32, 510, 62, 550}, {64, 510, 94, 550}}}},
+     {FlashLefts, 240, 190, {{240, 190, 270, 230}, {0, 510, 30, 550}, {32, 510, 62, 550}, {64, 510, 94, 550}}}},
     {kYak9Model, kMainPanel,
-     {FlashRights, 336, 196, {{336, 196, 366, 236}, {96, 510, 126, 550}, {128, 510, 158, 550}, {160, 510, 190, 550}}}},
+     {FlashRights, 370, 190, {{370, 190, 400, 230}, {96, 510, 126, 550}, {128, 510, 158, 550}, {160, 510, 190, 550}}}},
     {kYak9Model, kAuxiliaryPanel,
-     {FlashLefts, 262, 50, {{262, 50, 292, 90}, {334, 503, 364, 543}, {366, 503, 396, 543}, {398, 503, 428, 543}}}},
+     {FlashLefts, 240, 40, {{240, 40, 270, 80}, {334, 503, 364, 543}, {366, 503, 396, 543}, {398, 503, 428, 543}}}},
     {kYak9Model, kAuxiliaryPanel,
-     {FlashRights, 336, 50, {{336, 50, 366, 90}, {530, 503, 560, 543}, {562, 503, 592, 543}, {594, 503, 624, 543}}}},
+     {FlashRights, 370, 40, {{370, 40, 400, 80}, {530, 503, 560, 543}, {562, 503, 592, 543}, {594, 503, 624, 543}}}},
 };
 
 // The propeller aircraft's dials sit a little off the F-86's: the flap

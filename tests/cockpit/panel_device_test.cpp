@@ -187,6 +187,18 @@ TEST_F(PanelDeviceTest, AbsentIndicatorsStayAbsentThroughRedrawRequests) {
   EXPECT_TRUE(Pass(device).empty());
 }
 
+TEST_F(PanelDeviceTest, TheYak9PanelsShowTheGunFlashesRightThenLeft) {
+  for (int32_t panel : {kMainPanel, kAuxiliaryPanel}) {
+    CPanelDevice device;
+    Lay(device, kYak9Model, panel);
+    plane->GunFlashFrames[0] = plane->GunFlashFrames[1] = 0;
+    Pass(device);
+    plane->GunFlashFrames[0] = plane->GunFlashFrames[1] = 2;
+    EXPECT_EQ(Pass(device), (std::vector<Copy>{CopyOf(device, FlashRights, 2), CopyOf(device, FlashLefts, 2)}))
+        << panel;
+  }
+}
+
 TEST_F(PanelDeviceTest, PipperOffsetsByModeAndModel) {
   const struct {
     int32_t mode, model, offset;

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "cockpit/panels/panel_device.h"
 #include "cockpit/panels/panel_layouts.h"
 #include "cockpit/views/instrument_sets.h"
 #include "cockpit/views/picture_devices.h"
@@ -258,21 +259,29 @@ CockpitFamily FamilyOfModel(int32_t model) {
   return CockpitFamily::F51;
 }
 
-// The indicators keep off the dials of their own panel (touching by a row
-// is allowed: the F-86's own tacs touch its RPM dial so), and the state
+// The indicators keep off the dials of their own panel and off each other
+// (touching by a row is allowed: the F-86's own tacs touch its RPM dial so),
+// the pipper over the whole of its travel, and the state
 // pictures kept in the art below row 400 overlap neither each other nor the
 // glyph sheet.
-TEST(PanelLayouts, IndicatorsKeepClearOfDialsAndOfEachOthersPictures) {
+TEST(PanelLayouts, IndicatorsKeepClearOfDialsOfEachOtherAndOfEachOthersPictures) {
   for (int32_t model : kPanelModels) {
     for (int32_t panel : {kMainPanel, kAuxiliaryPanel}) {
       SCOPED_TRACE("model " + std::to_string(model) + " panel " + std::to_string(panel));
       const PanelLayout layout = LayoutOf(model, panel);
       std::vector<std::pair<PanelIndicator, PanelRect>> below;
+      std::vector<std::pair<PanelIndicator, PanelRect>> placed;
       for (PanelIndicator which : AllPanelIndicators()) {
         const size_t i = size_t(IndexOf(which));
         if (!layout.stored[i] || !HasIndicator(model, panel, which)) continue;
         const IndicatorRecord& record = layout.records[i];
-        const PanelRect shown = ShownArea(record, FactsOf(which).states);
+        PanelRect shown = ShownArea(record, FactsOf(which).states);
+        if (which == Pipper) shown.bottom += PipperOffset(2, model);
+        for (const auto& [other, area] : placed) {
+          EXPECT_FALSE(Overlap(shown, area)) << FactsOf(which).name << " at " << Describe(shown) << " covers "
+                                             << FactsOf(other).name << " at " << Describe(area);
+        }
+        placed.push_back({which, shown});
         for (const DialRow& dial : DialRowsOf(FamilyOfModel(model), panel)) {
           PanelRect rect{dial.rect[0], dial.rect[1], dial.rect[2], dial.rect[3]};
           EXPECT_FALSE(Overlap(shown, rect)) << FactsOf(which).name << " at " << Describe(shown) << " covers a dial at "

@@ -1,5 +1,7 @@
 #include "tools/writers/stand_in_missions.h"
 
+#include <cmath>
+
 #include "tools/writers/mission_writer.h"
 
 namespace writers {
@@ -14,6 +16,7 @@ constexpr double kAltitudeZ = -10000.0;
 constexpr double kFrontNorth = 211250.0, kFrontEast = -501600.0;
 constexpr double kHeadOnSeparation = 3040.0;
 constexpr float kFeetPerMile = 5280.0f;
+constexpr double kRadiansPerDegree = 0.017453292519943295;
 
 // Position in the flight: offset behind and beside the leader, and the
 // formation slot a wingman keeps.
@@ -183,7 +186,11 @@ CMissionFile SortieMission(const Sortie& sortie) {
     if (sortie.onRunway) {
       slot.bStartOnGround = 1;
       slot.Speed = 0;
-      PlaceSortieAircraft(slot, home, i * 120.0, -900.0 - i * 200.0, 6.0, home.runwayHeading);
+      // On the runway behind its centre, the wingman to the left.
+      const double heading = home.runwayHeading * kRadiansPerDegree;
+      const double back = -900.0 - i * 200.0, left = i * 120.0;
+      PlaceSortieAircraft(slot, home, back * std::cos(heading) + left * std::sin(heading),
+                          back * std::sin(heading) - left * std::cos(heading), 6.0, home.runwayHeading);
     } else {
       PlaceSortieAircraft(slot, home, -toFront * (2 * kFeetPerMile + i * 320.0), i * 120.0, 1500.0, outbound);
     }
