@@ -7,17 +7,9 @@
 # Usage: cockpit_instruments.sh KELVORYN MAKE_DATA NEEDLES_SCRIPT VIEWS_SCRIPT WORK_FOLDER
 set -eu
 kelvoryn=$1 make_data=$2 needles=$3 views=$4 work=$5
-probes=$(cd "$(dirname "$0")" && pwd)/flight_probes.sh
-. "$probes"
-rm -rf "$work" && mkdir -p "$work"
-fly() {
-  mkdir -p "$work/$1/capture"
-  "$make_data" "$work/$1" > /dev/null
-  (cd "$work/$1" && KELVO_DEBUG_TRACE=1 KELVO_FIXED_STEP_MS=16 KELVO_MAX_FRAMES=1200 KELVO_INPUT_SCRIPT="$2" \
-    KELVO_CAPTURE=capture "$kelvoryn" -isprogrammer 2> trace.txt) || { cat "$work/$1/trace.txt"; echo "the $1 run failed"; exit 1; }
-}
-fly needles "$needles"
-fly views "$views"
+. "$(cd "$(dirname "$0")" && pwd)/flight_probes.sh"
+fly "$kelvoryn" "$make_data" "$needles" "$work/needles" 1200
+fly "$kelvoryn" "$make_data" "$views" "$work/views" 1200
 
 # The F-86 main view's dials (centres): airspeed (223, 281), RPM (131, 293),
 # altimeter (422, 280), vertical speed (595, 363), G-meter (58, 367) and the

@@ -1,6 +1,17 @@
-# Probes of a scripted flight, sourced by the program tests: the flight data
-# that the camera plane traces once a second (KELVO_DEBUG_TRACE) and the
-# needles and colours of the captured frames.
+# Scripted flights and their probes, sourced by the program tests: the run,
+# the flight data that the camera plane traces once a second
+# (KELVO_DEBUG_TRACE), and the needles and colours of the captured frames.
+
+# fly KELVORYN MAKE_DATA SCRIPT FOLDER FRAMES: a programmer's run of that many
+# passes in a fresh data set in the folder, with the trace in trace.txt, the
+# stick's forces in force.log and the captures in capture/.
+fly() {
+  rm -rf "$4" && mkdir -p "$4/capture"
+  "$2" "$4" > /dev/null
+  (cd "$4" && KELVO_DEBUG_TRACE=1 KELVO_FORCE_LOG=force.log KELVO_FIXED_STEP_MS=16 KELVO_MAX_FRAMES="$5" \
+    KELVO_INPUT_SCRIPT="$3" KELVO_CAPTURE=capture "$1" -isprogrammer 2> trace.txt) ||
+    { cat "$4/trace.txt"; echo "the run in $4 failed"; exit 1; }
+}
 
 # flight_value TRACE SECOND FIELD: the field's value in the flight line of
 # that second ("Flight: t=12 x=... alt=..."); empty when there is none.

@@ -11,13 +11,9 @@
 # Usage: force_feedback.sh KELVORYN MAKE_DATA INPUT_SCRIPT WORK_FOLDER
 set -eu
 kelvoryn=$1 make_data=$2 script=$3 work=$4
-probes=$(cd "$(dirname "$0")" && pwd)/flight_probes.sh
-rm -rf "$work" && mkdir -p "$work"
-"$make_data" "$work" > /dev/null
+. "$(cd "$(dirname "$0")" && pwd)/flight_probes.sh"
+fly "$kelvoryn" "$make_data" "$script" "$work" 2200
 cd "$work"
-KELVO_DEBUG_TRACE=1 KELVO_FORCE_LOG=force.log KELVO_FIXED_STEP_MS=16 KELVO_MAX_FRAMES=2200 \
-  KELVO_INPUT_SCRIPT="$script" "$kelvoryn" -isprogrammer 2> trace.txt || { cat trace.txt; echo "the run failed"; exit 1; }
-. "$probes"
 fail() { echo "$1"; exit 1; }
 # count PATTERN [FROM TO]: lines of the log matching, within the passes.
 count() { awk -v p="$1" -v from="${2:-0}" -v to="${3:-999999}" '$1 >= from && $1 <= to && $0 ~ p' force.log | wc -l; }

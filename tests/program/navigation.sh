@@ -8,13 +8,9 @@
 # Usage: navigation.sh KELVORYN MAKE_DATA INPUT_SCRIPT WORK_FOLDER
 set -eu
 kelvoryn=$1 make_data=$2 script=$3 work=$4
-probes=$(cd "$(dirname "$0")" && pwd)/flight_probes.sh
-rm -rf "$work" && mkdir -p "$work"
-"$make_data" "$work" > /dev/null
+. "$(cd "$(dirname "$0")" && pwd)/flight_probes.sh"
+fly "$kelvoryn" "$make_data" "$script" "$work" 1200
 cd "$work"
-KELVO_DEBUG_TRACE=1 KELVO_FIXED_STEP_MS=16 KELVO_MAX_FRAMES=1200 KELVO_INPUT_SCRIPT="$script" \
-  "$kelvoryn" -isprogrammer 2> trace.txt || { cat trace.txt; echo "the run failed"; exit 1; }
-. "$probes"
 
 # expect_near SECOND FIELD VALUE TOLERANCE WHAT
 expect_near() {

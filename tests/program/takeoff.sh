@@ -8,14 +8,9 @@
 # Usage: takeoff.sh KELVORYN MAKE_DATA INPUT_SCRIPT WORK_FOLDER
 set -eu
 kelvoryn=$1 make_data=$2 script=$3 work=$4
-probes=$(cd "$(dirname "$0")" && pwd)/flight_probes.sh
-rm -rf "$work" && mkdir -p "$work/capture"
-"$make_data" "$work" > /dev/null
+. "$(cd "$(dirname "$0")" && pwd)/flight_probes.sh"
+fly "$kelvoryn" "$make_data" "$script" "$work" 2700
 cd "$work"
-KELVO_DEBUG_TRACE=1 KELVO_FORCE_LOG=force.log KELVO_FIXED_STEP_MS=16 KELVO_MAX_FRAMES=2700 \
-  KELVO_INPUT_SCRIPT="$script" KELVO_CAPTURE=capture "$kelvoryn" -isprogrammer 2> trace.txt ||
-  { cat trace.txt; echo "the run failed"; exit 1; }
-. "$probes"
 
 # The take-off: standing on the runway (field elevation 527 ft, gear down),
 # rolling, off the ground, climbing away.
