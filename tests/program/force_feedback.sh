@@ -2,12 +2,12 @@
 # Flies the programmer's test flight whole, headless, with the force-feedback
 # stick's calls recorded (KELVO_FORCE_LOG), and checks them against what the
 # force-feedback monitor must ask for in this flight, read from the flight
-# trace: the stick force at the start, one take-off change (the flight starts
-# airborne), the guns' rattle while the trigger is held, the flap buffet on
-# every pass with the flaps down at a dynamic term between 180 and 350, the
-# thump of the flaps fully up, no stall buffet, ground bump or turbulence, one
-# impact when the aircraft is shot down, every effect stopped at the flight's
-# end and released when the program quits.
+# trace: the stick force at the start, the take-off change of a flight that
+# starts in the air, the guns' rattle while the trigger is held, the flap
+# buffet on every pass with the flaps down at a dynamic term between 180 and
+# 350, the thump of the flaps fully up, no stall buffet, ground bump or
+# turbulence, one impact when the aircraft is shot down, every effect
+# stopped at the flight's end and released when the program quits.
 # Usage: force_feedback.sh KELVORYN MAKE_DATA INPUT_SCRIPT WORK_FOLDER
 set -eu
 kelvoryn=$1 make_data=$2 script=$3 work=$4
@@ -24,8 +24,9 @@ count() { awk -v p="$1" -v from="${2:-0}" -v to="${3:-999999}" '$1 >= from && $1
 [ "$(count '^1 create ')" = 11 ] || fail "the stick's eleven effects were not made"
 start=$(awk '$2 == "set" && $3 == 10 && / duration=-1 / { print $1; exit }' force.log)
 [ -n "$start" ] && [ "$(count ' start 10 x1$' "$start" "$start")" = 1 ] || fail "no stick force at the flight's start"
-# The flight starts airborne: one take-off change (the shaker stops) at the
-# next pass, and none later.
+# The flight starts in the air with its airborne flag clear (set only by a
+# climb): one take-off change (the shaker stops) at the next pass, and at
+# most one more should the aircraft climb.
 [ "$(count ' stop 5$' 0 "$((start + 1))")" = 1 ] || fail "no take-off change at the flight's second pass"
 # The shot-down aircraft: one impact (direction 0, a crash) about 20 s in.
 impact=$(awk '$2 == "start" && $3 == 3 { print $1 }' force.log)
@@ -38,7 +39,7 @@ over=$(awk '$2 == "stop" && $3 == 10 { print $1 }' force.log)
 awk -v p="$over" -v i="$impact" 'BEGIN { exit !(p - i >= 600 && p - i <= 650) }' || fail "the flight ended at pass $over"
 [ "$(count '' "$((over + 1))")" = 1 ] && tail -n 1 force.log | grep -q ' release all$' ||
   fail "more than the release after the flight's end"
-[ "$(count ' stop 5$' "$((start + 2))" "$((over - 1))")" = 0 ] || fail "a later take-off change"
+[ "$(count ' stop 5$' "$((start + 2))" "$((over - 1))")" -le 1 ] || fail "more than one later take-off change"
 
 # The guns' rattle every eighth pass while the trigger is held (101-160),
 # stopped at its release.
