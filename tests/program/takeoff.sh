@@ -12,8 +12,8 @@ kelvoryn=$1 make_data=$2 script=$3 work=$4
 fly "$kelvoryn" "$make_data" "$script" "$work" 2700
 cd "$work"
 
-# The take-off: standing on the runway (field elevation 527 ft, gear down),
-# rolling, off the ground, climbing away.
+# The take-off: standing on the runway with the gear down, rolling, off the
+# ground, climbing away.
 expect_flight trace.txt 0 onground == 1 "on the runway at the start"
 expect_flight trace.txt 0 speed == 0 "standing still at the start"
 expect_flight trace.txt 0 agl "<" 10 "on its wheels at the start"
@@ -70,7 +70,7 @@ awk -v off="$lift_off" '$2 == "start" && $3 == 6 && $1 > off { exit 1 }' force.l
 # airborne over 20 ft.
 steps=$(awk '$1 != "Flight:" { next } { split($3, x, "="); split($4, y, "="); r = sqrt(x[2] ^ 2 + y[2] ^ 2) }
   $2 == "t=0" { r0 = r } / onground=1 / { ground = r } / airborne=1 / && !air { air = r }
-  END { printf "%d %d", (r0 - ground) / 23, (r0 - air) / 20 }' trace.txt)
+  END { g = r0 - ground; a = r0 - air; printf "%d %d", (g < 0 ? -g : g) / 23, (a < 0 ? -a : a) / 20 }' trace.txt)
 echo "$bumps $steps" | awk '{ exit !($1 >= $2 && $1 <= $3) }' ||
   { echo "$bumps ground bumps; between $steps expected"; exit 1; }
 # No engine vibration (the shaker, 5) for a jet on the ground, at low Mach,
