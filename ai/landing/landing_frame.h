@@ -36,7 +36,7 @@ struct LandingAim {
   Vec3 W;
 };
 
-// Miles in feet, the ranges of the pattern.
+// A mile in feet, the unit of the pattern's ranges.
 inline constexpr float kMile = 5280.0f;
 
 // The echelon line of flight position n lies this far right of the

@@ -1,5 +1,7 @@
 #include "tools/writers/stand_in_missions.h"
 
+#include <cmath>
+
 #include "tools/writers/mission_writer.h"
 
 namespace writers {
@@ -14,6 +16,7 @@ constexpr double kAltitudeZ = -10000.0;
 constexpr double kFrontNorth = 211250.0, kFrontEast = -501600.0;
 constexpr double kHeadOnSeparation = 3040.0;
 constexpr float kFeetPerMile = 5280.0f;
+constexpr double kRadiansPerDegree = 0.017453292519943295;
 
 // Position in the flight: offset behind and beside the leader, and the
 // formation slot a wingman keeps.
@@ -181,7 +184,11 @@ CMissionFile SortieMission(const Sortie& sortie) {
     if (sortie.onRunway) {
       slot.bStartOnGround = 1;
       slot.Speed = 0;
-      PlaceSortieAircraft(slot, home, i * 120.0, -900.0 - i * 200.0, 6.0, home.runwayHeading);
+      // On the runway behind its centre, the wingman to the left.
+      const double heading = home.runwayHeading * kRadiansPerDegree;
+      const double back = -900.0 - i * 200.0, left = i * 120.0;
+      PlaceSortieAircraft(slot, home, back * std::cos(heading) + left * std::sin(heading),
+                          back * std::sin(heading) - left * std::cos(heading), 6.0, home.runwayHeading);
     } else {
       PlaceSortieAircraft(slot, home, -toFront * (2 * kFeetPerMile + i * 320.0), i * 120.0, 1500.0, outbound);
     }
@@ -251,7 +258,47 @@ CMissionFile TestMission() {
   return mission;
 }
 
-// The first mission of a tour flies itself to a win: the mission reports
+CMissionFile DogfightMission() {
+  CMissionFile mission = NewMission();
+  constexpr double kFightZ = -16000.0;
+  constexpr double kMeetNorth = kFrontNorth + 6000.0;
+  // The player watches from behind and above, flying north; his wingmen
+  // lead him by a mile, the MiG pair comes head on from the north.
+  const struct {
+    int32_t slot;
+    Placement placement;
+    double north, east, height;
+    float heading;
+  } aircraft[] = {
+      {0, {kFriendly, kPlayer, kF86, 0, 0}, kFrontNorth - 2500, kFrontEast, 600, 0.0f},
+      {1, {kFriendly, kComputer, kF86, 1, 0}, kFrontNorth, kFrontEast - 400, 0, 0.0f},
+      {2, {kFriendly, kComputer, kF86, 1, 1}, kFrontNorth - 320, kFrontEast - 520, 0, 0.0f},
+      {4, {kEnemy, kComputer, kMig15, 4, 0}, kFrontNorth + 12000, kFrontEast + 400, 0, 180.0f},
+      {5, {kEnemy, kComputer, kMig15, 4, 1}, kFrontNorth + 12320, kFrontEast + 520, 0, 180.0f},
+  };
+  for (const auto& a : aircraft) {
+    MsnSlot& slot = mission.Slots[a.slot];
+    SetAircraft(slot, a.placement);
+    slot.Skill = 2;
+    slot.X = a.north;
+    slot.Y = a.east;
+    slot.Z = kFightZ - a.height;
+    slot.Heading = a.heading;
+    SetFirstWaypoint(slot, a.placement, kMeetNorth, kFrontEast, kFightZ);
+    SetNavPoints(slot);
+  }
+  MsnSlot& player = mission.Slots[0];
+  player.bInvulnerable = 1;
+  player.Ammo = 0;
+  player.AutopilotCode = 0;
+  player.Waypoint[0].Param[0] = 1;
+  AddFrontLandingZones(mission);
+  mission.Environment = {-1.0f, -1.0f, 1, 0, 0, 3600.0f};
+  return mission;
+}
+
+// The first mission of a tour, and the last mission of a career's last tour
+// (F-86 and MiG-15 mission 10), fly themselves to a win: the mission reports
 // the leading enemy shot down by the player after 6 s and the player landed
 // at his home field after 9 s, which ends the flight a success with its
 // objective list met.
@@ -276,7 +323,8 @@ CMissionFile CareerMission(int32_t service, int32_t aircraft, int32_t number) {
   const int32_t side = service == 3 ? kEnemy : kFriendly;
   const int32_t type = kCareerTypes[aircraft];
   CMissionFile mission = SortieMission({type, type, kCareerEnemies[aircraft], side, false, 30.0 + 5.0 * (number % 4)});
-  if (number == 1) ScriptWin(mission, side);
+  const bool lastOfCareer = (aircraft == 2 || aircraft == 7) && number == 10;
+  if (number == 1 || lastOfCareer) ScriptWin(mission, side);
   return mission;
 }
 
@@ -307,6 +355,7 @@ std::vector<MissionFileEntry> StandInMissionFiles() {
   files.push_back({"Missions/CCombat.ssv", CustomCombatMission()});
   files.push_back({"Missions/Modem.ssv", ModemMission()});
   files.push_back({"Missions/Testin.ssv", TestMission()});
+  files.push_back({"Missions/Dogfight.ssv", DogfightMission()});
   for (const StandInCareer& career : StandInCareers()) {
     for (int32_t number = 1; number <= career.missions; ++number) {
       files.push_back({std::string("Missions/") + career.folder + "/" + career.prefix + std::to_string(number) + ".ssv",
