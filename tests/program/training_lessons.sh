@@ -1,7 +1,8 @@
 #!/bin/sh
-# Flies six training lessons headless on a fixed clock, each from a fresh
-# start of its own copy of the data set through the menus (the training
-# walk's pages with a new US Air Force or Soviet pilot), with the mix paced
+# Flies the eight training lessons headless on a fixed clock, each from a
+# fresh start of its own copy of the data set through the menus (the
+# training walk's pages with a new US Air Force or Soviet pilot), with the
+# mix paced
 # by the passes so the voice cues end at the same pass every run. The
 # director's trace names every cue it speaks; each lesson must speak its
 # cues in order up to its end cue:
@@ -11,7 +12,11 @@
 #   the engine start, then the trainee stays on the runway until the
 #   instructor gives up; the Yak-18 trainee never answers;
 # - the ground-attack lessons fly to the range of their stores and the
-#   trainee quits with "u".
+#   trainee quits with "u";
+# - the T-33 and MiG-15UTI lessons are the advanced trainers of a trained
+#   pilot: the pilots named in the T-6 and Yak-18 runs, marked trained in
+#   their player files, log on again; their trainees hold the brakes on the
+#   runway until the instructor gives up.
 # Usage: training_lessons.sh KELVORYN MAKE_DATA WORK_FOLDER
 set -eu
 kelvoryn=$1 make_data=$2 work=$3
@@ -32,8 +37,8 @@ usaf_walk() {
 150 click 480 254
 204 click 480 254
 258 click 350 108
-264 text Maverick
-276 key RETURN press
+${3:-264 text Maverick}
+${4:-276 key RETURN press}
 282 click 320 454
 334 click 270 $1
 338 click 480 254
@@ -53,8 +58,8 @@ ussr_walk() {
 190 click 270 244
 196 click 480 254
 240 click 350 258
-250 text Ivan
-256 key RETURN press
+${2:-250 text Ivan}
+${3:-256 key RETURN press}
 262 click 320 454
 320 click 270 $1
 324 click 480 254
@@ -67,13 +72,21 @@ every() {  # every FIRST LAST STEP WHAT: the line at each pass
   while [ "$pass" -le "$2" ]; do echo "$pass $4"; pass=$((pass + $3)); done
 }
 
-# fly NAME FRAMES: runs the lesson of NAME.txt in a copy of the data set,
-# keeps its trace as NAME.trace and removes the copy.
+# fly NAME FRAMES [PLAYER_FILE]: runs the lesson of NAME.txt in a copy of
+# the data set (with that player file), keeps its trace as NAME.trace and
+# its player files in NAME.players, and removes the copy.
 fly() {
   rm -rf "$work/run" && cp -r "$work/data" "$work/run" && mv "$work/$1.txt" "$work/run/input.txt"
+  [ -z "${3:-}" ] || { mkdir -p "$work/run/PlayerData" && cp "$3" "$work/run/PlayerData/"; }
   (cd "$work/run" && KELVO_DEBUG_TRACE=1 KELVO_FIXED_STEP_MS=16 KELVO_MAX_FRAMES=$2 KELVO_INPUT_SCRIPT=input.txt \
     KELVO_AUDIO_CAPTURE=mix.wav "$kelvoryn" > /dev/null 2> "$work/$1.trace")
+  mkdir -p "$work/$1.players" && cp "$work/run/PlayerData/"*playerdata.dat "$work/$1.players/" 2> /dev/null || true
   rm -rf "$work/run"
+}
+# trained FILE ROW RECORD_SIZE: sets the training status (the 32-bit field
+# at 2184 in a pilot record) of that row to 1.
+trained() {
+  printf '\001\000\000\000' | dd of="$1" bs=1 seek=$(($2 * $3 + 2184)) conv=notrunc 2> /dev/null
 }
 # expect NAME CUE...: the lesson spoke these cues in this order (others may
 # come between).
@@ -112,5 +125,15 @@ expect ground_attack_f51 6881 6882 6885 6886 6894
 { ussr_walk $ground_attack; echo "1300 text u"; } > "$work/ground_attack_yak9.txt"
 fly ground_attack_yak9 1900
 expect ground_attack_yak9 6983 6984 6985 6986 6989
+
+trained "$work/takeoff_t6.players/afplayerdata.dat" 0 2312
+usaf_walk $takeoff "" "#" "#" > "$work/takeoff_t33.txt"
+fly takeoff_t33 7000 "$work/takeoff_t6.players/afplayerdata.dat"
+expect takeoff_t33 6539 6541 6542 6543 6567 6544 6170
+
+trained "$work/takeoff_yak18.players/rusplayerdata.dat" 5 2276
+ussr_walk $takeoff "#" "#" > "$work/takeoff_mig15.txt"
+fly takeoff_mig15 7000 "$work/takeoff_yak18.players/rusplayerdata.dat"
+expect takeoff_mig15 6704 6706 6707 6708 6732 6709 6437
 rm -rf "$work/data"
 echo "training lessons: ok"

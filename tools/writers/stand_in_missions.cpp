@@ -127,7 +127,15 @@ struct Sortie {
   int32_t side;
   bool onRunway;
   double patrolMiles;  // from home toward the front
+  // Another field than the side's home: the lessons' training airfield or
+  // the approach to the gunnery range; its heading is the way out.
+  const HomeField* field = nullptr;
 };
+
+// The training airfield (landing zone 9, its runway due north) and a point
+// a mile north of the gunnery range's first target, facing it.
+constexpr HomeField kTrainingField = {9, 775754, 1303238, 1915, 0.0f};
+constexpr HomeField kRangeApproach = {9, 655901 + 5280, 1290453, 1935, 180.0f};
 
 // The objectives: landing at home (success list) and one aircraft shot down
 // by the player (list A). List columns: 1 left out, 2 must be met.
@@ -170,12 +178,13 @@ void AddRoute(MsnSlot& slot, const HomeField& home, double patrolNorth, double p
 
 CMissionFile SortieMission(const Sortie& sortie) {
   CMissionFile mission = NewMission();
-  const HomeField& home = kHomeFields[sortie.side];
+  const HomeField& home = sortie.field ? *sortie.field : kHomeFields[sortie.side];
   const double toFront = sortie.side == kFriendly ? 1.0 : -1.0;  // north for side 0
-  const double patrolNorth = home.north + toFront * sortie.patrolMiles * kFeetPerMile;
-  const double patrolEast = home.east;
+  const float outbound = sortie.field ? home.runwayHeading : (sortie.side == kFriendly ? 0.0f : 180.0f);
+  const double outNorth = std::cos(outbound * kRadiansPerDegree), outEast = std::sin(outbound * kRadiansPerDegree);
+  const double patrolNorth = home.north + outNorth * sortie.patrolMiles * kFeetPerMile;
+  const double patrolEast = home.east + outEast * sortie.patrolMiles * kFeetPerMile;
   const double cruiseZ = -(home.elevation + 6000);
-  const float outbound = sortie.side == kFriendly ? 0.0f : 180.0f;
 
   for (int32_t i = 0; i < 2; ++i) {
     MsnSlot& slot = mission.Slots[i];
@@ -190,7 +199,8 @@ CMissionFile SortieMission(const Sortie& sortie) {
       PlaceSortieAircraft(slot, home, back * std::cos(heading) + left * std::sin(heading),
                           back * std::sin(heading) - left * std::cos(heading), 6.0, home.runwayHeading);
     } else {
-      PlaceSortieAircraft(slot, home, -toFront * (2 * kFeetPerMile + i * 320.0), i * 120.0, 1500.0, outbound);
+      const double back = 2 * kFeetPerMile + i * 320.0;
+      PlaceSortieAircraft(slot, home, -outNorth * back, -outEast * back + i * 120.0, 1500.0, outbound);
     }
     SetFirstWaypoint(slot, {sortie.side, 0, 0, 0, i}, patrolNorth, patrolEast, cruiseZ);
     AddRoute(slot, home, patrolNorth, patrolEast, cruiseZ);
@@ -212,6 +222,7 @@ CMissionFile SortieMission(const Sortie& sortie) {
     }
   }
   for (int32_t side = 0; side < 2; ++side) mission.GroundObjects[kHomeFields[side].zone] = {side, kLandingZoneObject};
+  if (sortie.field) mission.GroundObjects[home.zone] = {sortie.side, kLandingZoneObject};
   AddSortieObjectives(mission, home, enemies);
   mission.Environment = {-1.0f, -1.0f, 1, 0, 0, 3600.0f};
   return mission;
@@ -332,12 +343,12 @@ CMissionFile TrainingMission(int32_t gameMode) {
   switch (gameMode) {
     case 3: return SortieMission({kYak18, kYak18, -1, kEnemy, false, 15});
     case 4: return SortieMission({kT6, kT6, -1, kFriendly, false, 15});
-    case 5: return SortieMission({kYak18, kYak18, -1, kEnemy, true, 5});
-    case 6: return SortieMission({kMig15Uti, kMig15Uti, -1, kEnemy, true, 5});
-    case 7: return SortieMission({kT6, kT6, -1, kFriendly, true, 5});
-    case 8: return SortieMission({kT33, kT33, -1, kFriendly, true, 5});
-    case 9: return SortieMission({kYak9, kYak9, -1, kEnemy, false, 10});
-    default: return SortieMission({kF51, kF51, -1, kFriendly, false, 10});
+    case 5: return SortieMission({kYak18, kYak18, -1, kEnemy, true, 5, &kTrainingField});
+    case 6: return SortieMission({kMig15Uti, kMig15Uti, -1, kEnemy, true, 5, &kTrainingField});
+    case 7: return SortieMission({kT6, kT6, -1, kFriendly, true, 5, &kTrainingField});
+    case 8: return SortieMission({kT33, kT33, -1, kFriendly, true, 5, &kTrainingField});
+    case 9: return SortieMission({kYak9, kYak9, -1, kEnemy, false, 10, &kRangeApproach});
+    default: return SortieMission({kF51, kF51, -1, kFriendly, false, 10, &kRangeApproach});
   }
 }
 

@@ -37,7 +37,10 @@ CMissionFile DogfightMission();
 // script their own win: an enemy shot down by the player, then the player
 // landed at home.
 CMissionFile CareerMission(int32_t service, int32_t aircraft, int32_t number);
-// The training lesson of game mode 3..10.
+// The training lesson of game mode 3..10: the take-off lessons on the
+// runway of the training airfield (landing zone 9), the ground-attack
+// lessons three miles north of the gunnery range, the navigation lessons
+// near the side's home.
 CMissionFile TrainingMission(int32_t gameMode);
 
 // The career missions of the data set: each service's aircraft (the pilot
