@@ -12,7 +12,6 @@
 
 #include "flight/aircraft/flight_models.h"
 #include "platform/input/joystick.h"
-#include "render/world/world.h"
 #include "sim/plane/plane_object.h"
 #include "tests/shell/test_flight_fixture.h"
 #include "tools/writers/flight_fixture.h"
@@ -51,12 +50,7 @@ class FullModelFlightTest : public TestFlightShell {
     game.bJoystickPresent = platform::GetJoystickCaps(game.JoystickCaps) ? 1 : 0;
     ASSERT_EQ(game.bJoystickPresent, 1);
     game.bJoystickEnabled = 1;
-    auto* world = static_cast<CWorld*>(game.FindProcess(WORLD_PROCESS_ID));
-    ASSERT_NE(world, nullptr);
-    for (auto* node = world->Objects.pHead; node; node = node->pNext) {
-      auto* plane = static_cast<CPlaneObject*>(node->pItem);
-      if (node->pItem->nKind == kKindAircraft && plane->nPlaneId == 0) player_ = plane;
-    }
+    player_ = PlaneInSlot(0);
     ASSERT_NE(player_, nullptr);
   }
 

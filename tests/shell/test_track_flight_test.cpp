@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "ai/pilot/ai_pilot.h"
-#include "render/world/world.h"
 #include "sim/plane/plane_object.h"
 #include "tests/shell/test_flight_fixture.h"
 #include "tools/writers/flight_fixture.h"
@@ -46,13 +45,7 @@ class TestTrackFlightTest : public TestFlightShell {};
 TEST_F(TestTrackFlightTest, TheTrackAircraftFliesItsSlotsRoute) {
   StartTestFlight(TrackMission(), "# no input\n");
   if (HasFatalFailure()) return;
-  auto* world = static_cast<CWorld*>(GetGame()->FindProcess(WORLD_PROCESS_ID));
-  ASSERT_NE(world, nullptr);
-  CPlaneObject* track = nullptr;
-  for (auto* node = world->Objects.pHead; node; node = node->pNext) {
-    auto* plane = static_cast<CPlaneObject*>(node->pItem);
-    if (node->pItem->nKind == kKindAircraft && plane->nPlaneId == kTrackSlot) track = plane;
-  }
+  CPlaneObject* track = PlaneInSlot(kTrackSlot);
   ASSERT_NE(track, nullptr);
   ASSERT_EQ(track->nAircraftType, kTestTrackType);
   ASSERT_NE(track->pAIPilot, nullptr);
