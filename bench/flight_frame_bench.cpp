@@ -3,8 +3,8 @@
 // rasterizer, screen layer, presentation), and apart from it the
 // simulation's processes, the world's render pass without its triangles and
 // the triangles themselves (assembly and rasterizer, as the 3D device times
-// them); last, whole frames with sixteen aircraft firing. Every run reports
-// the peak memory of the process.
+// them); last, whole frames with sixteen aircraft firing, and sixteen AI
+// pilots thinking. Every run reports the peak memory of the process.
 //
 // The data set is written once into a temporary folder: the flight fixture
 // with the test mission (no timed message, so the flight runs on) and the
@@ -20,10 +20,13 @@
 #include <string>
 #include <vector>
 
+#include "ai/pilot/ai_pilot.h"
+#include "ai/pilot/ai_pilot_table.h"
 #include "core/execute_list.h"
 #include "core/game.h"
 #include "core/globals.h"
 #include "core/setup_process.h"
+#include "flight/flight_model_table.h"
 #include "platform/clock.h"
 #include "platform/d3d/d3d_device.h"
 #include "platform/input/event_source.h"
@@ -38,6 +41,7 @@
 #include "tools/writers/output_file.h"
 #include "tools/writers/stand_in_korea.h"
 #include "tools/writers/stand_in_missions.h"
+#include "tools/writers/stand_in_movies.h"
 #include "tools/writers/stand_in_sounds.h"
 #include "tools/writers/terrain_writer.h"
 
@@ -57,7 +61,8 @@ bool WriteData(std::string& error) {
   mission.TimedMsgs = CMissionFile().TimedMsgs;
   const std::vector<int32_t> pages = {81, 104};
   if (!writers::WriteFlightFixture(".", mission, error) || !writers::WriteMenuData(".", pages, error) ||
-      !writers::WriteSounds(".", writers::StandInEffectSounds(), error))
+      !writers::WriteSounds(".", writers::StandInEffectSounds(), error) ||
+      !writers::WriteStandInMovies(".", error, 1))
     return false;
   for (int32_t east = 2; east <= 4; ++east) {
     for (int32_t north = 7; north <= 9; ++north) {
@@ -211,6 +216,61 @@ void BM_SixteenAircraftFiring(benchmark::State& state) {
   flight.Passes(1);
 }
 BENCHMARK(BM_SixteenAircraftFiring)->Unit(benchmark::kMillisecond);
+
+// Sixteen AI pilots thinking: eight aircraft a side, of eight types, in a
+// ring 3000 ft round the player, each pilot running its think cycle once
+// per iteration (one physics sub-step: the gun test, the tactic routine and,
+// every 61st call, the re-planning over the sixteen). The aircraft stay in
+// place, so each pilot keeps re-planning on the same picture.
+void BM_SixteenAIPilotsThinking(benchmark::State& state) {
+  if (!Ready(state)) return;
+  Flight& flight = TheFlight();
+  CWorld* world = flight.World();
+  CPlaneObject* player = nullptr;
+  for (auto* node = world ? world->Objects.pHead : nullptr; node; node = node->pNext) {
+    if (node->pItem->nKind == kKindAircraft && static_cast<CPlaneObject*>(node->pItem)->bHuman)
+      player = static_cast<CPlaneObject*>(node->pItem);
+  }
+  if (!player) {
+    state.SkipWithError("the test flight has no player");
+    return;
+  }
+  constexpr int32_t kTypes[8] = {0, 6, 1, 7, 11, 2, 15, 24};  // F-86, MiG-15, F-51, Yak-9, B-29, F9F, F-86 (2), La-7
+  std::vector<CPlaneObject*> pilots;
+  for (int32_t slot = 0; slot < kFiringAircraft; ++slot) {
+    auto* plane = new CPlaneObject(GetGame(), GetExecuteList(), GetPostOffice(), GetGameHandle(), world,
+                                   player->nModelIndex, kAIPlaneMask);
+    const float angle = 6.2831853f * float(slot) / float(kFiringAircraft);
+    MoveTo(*plane, player->vPosition.x + 3000 * std::cos(angle), player->vPosition.y + 3000 * std::sin(angle),
+           player->vPosition.z);
+    plane->nPlaneId = slot;
+    plane->nSide = slot % 2;
+    plane->nAircraftType = kTypes[slot % 8];
+    plane->fControlMode = 0;
+    plane->bOnGround = 0;
+    plane->nAmmo = 1000;
+    plane->fAltitude = -plane->vPosition.z;
+    plane->fSpeed = 500;
+    plane->SetOrientation(0, 0, angle + 1.5708f);
+    plane->vVelocity = {500 * plane->mOrient[0][0], 500 * plane->mOrient[0][1], 0};
+    plane->pAIPilot = MakeAIPilot(plane);
+    plane->pFlightModel = MakeFlightModel(plane);
+    plane->pAIPilot->fAggression = 1;
+    pilots.push_back(plane);
+  }
+  for (CPlaneObject* plane : pilots) std::copy(pilots.begin(), pilots.end(), plane->pAIPilot->apSlotPlane);
+  int64_t attacking = 0;
+  for (auto _ : state) {
+    for (CPlaneObject* plane : pilots) plane->pAIPilot->Think(plane);
+    for (CPlaneObject* plane : pilots) attacking += plane->pAIPilot->pTarget ? 1 : 0;
+  }
+  state.counters["pilots"] = double(pilots.size());
+  state.counters["with_target"] = double(attacking) / double(state.iterations());
+  ReportMemory(state);
+  for (CPlaneObject* plane : pilots) PostGlobal(SYSTEM_MESSAGE_CLASS, 1, 0, 0, plane);
+  flight.Passes(1);
+}
+BENCHMARK(BM_SixteenAIPilotsThinking)->Unit(benchmark::kMicrosecond);
 
 // One pass of the main loop in flight: the whole frame.
 void BM_FlightFrame(benchmark::State& state) {

@@ -13,6 +13,26 @@ LayoutRect GridCell(const FrameGrid& grid, int32_t k) {
   return {left, top, left + grid.Width, top + grid.Height};
 }
 
+GridPageLayout NewGridPage(int32_t pageId, std::string szPageName, std::string artName, std::string title,
+                           int32_t pageHeight, int32_t prevPageId, int32_t nextPageId) {
+  GridPageLayout layout;
+  layout.PageId = pageId;
+  layout.szPageName = std::move(szPageName);
+  layout.ArtName = std::move(artName);
+  layout.Title = std::move(title);
+  layout.PageHeight = pageHeight;
+  layout.PrevPageId = prevPageId;
+  layout.NextPageId = nextPageId;
+  return layout;
+}
+
+std::vector<std::string> NumberedLabels(int32_t count, int32_t first, const std::string& before,
+                                        const std::string& after) {
+  std::vector<std::string> labels;
+  for (int32_t k = 0; k < count; ++k) labels.push_back(before + std::to_string(first + k) + after);
+  return labels;
+}
+
 int32_t AddGrid(GridPageLayout& layout, FrameGrid frames, CellLook look, std::vector<std::string> labels) {
   layout.Grids.push_back({frames, look, std::move(labels)});
   return static_cast<int32_t>(layout.Grids.size()) - 1;
@@ -68,6 +88,7 @@ void DefineGridPage(CMenuPage* page, const GridPageLayout& layout) {
   std::snprintf(page->szBackground[0], kArtNameSize, "relartwork\\%s", layout.ArtName.c_str());
   for (size_t s = 0; s < layout.AssociatedSurfaces.size() && s + 1 < size_t{kMaxSurfaces}; ++s) {
     std::snprintf(page->szAsscSurf[s + 1], kArtNameSize, "relartwork\\%s", layout.AssociatedSurfaces[s].c_str());
+    page->bAsscInUse[s + 1] = layout.bSurfacesInUse;
   }
   page->PrevPageId = layout.PrevPageId;
   page->NextPageId = layout.NextPageId;
@@ -91,6 +112,7 @@ void DefineGridPage(CMenuPage* page, const GridPageLayout& layout) {
     page->FrameDelay[i] = item.FrameDelay;
     page->bVisible[i] = item.bVisible;
     page->ItemLayer[i] = item.Layer;
+    if (item.bKeyed) page->ItemColorKey[i] = {1, kGridKeyColour, kGridKeyColour, kGridKeyColour};
   }
   page->HotSpots.NumSpots = static_cast<int32_t>(layout.Spots.size());
   for (int32_t s = 0; s < page->HotSpots.NumSpots; ++s) {

@@ -29,6 +29,7 @@ enum class CellLook : uint8_t {
   kLamp,     // off, on: a light without words
   kPaper,    // a line of words on paper: a digit, a name, a text
   kTick,     // an empty box, a ticked box
+  kKeyed,    // words on the key colour, which keyed items leave transparent
   kBlank,    // the page's own picture (a strip to write on)
 };
 
@@ -49,7 +50,10 @@ struct GridItem {
   int32_t bVisible = 1;
   int32_t Layer = 0;
   int32_t bRestInPlace = 0;  // frame 0 is the page art at the item's own place
+  int32_t bKeyed = 0;        // drawn with (247, 247, 247) transparent
 };
+
+inline constexpr int32_t kGridKeyColour = 247;
 
 struct GridSpot {
   std::string Name;
@@ -73,6 +77,7 @@ struct GridPageLayout {
   int32_t PrevPageId = 0;
   int32_t NextPageId = 0;
   std::vector<std::string> AssociatedSurfaces;  // surfaces 1, 2, ...: archive entries
+  int32_t bSurfacesInUse = 0;                   // they load with the page
   std::vector<GridArt> Grids;
   std::vector<GridItem> Items;
   std::vector<GridSpot> Spots;
@@ -80,6 +85,13 @@ struct GridPageLayout {
   // Where the next packed grid starts: cells fill rows from row 480.
   int32_t CellX = 0, CellY = 480, CellRowHeight = 0;
 };
+
+// A layout with the record's fixed fields and nothing on it yet.
+GridPageLayout NewGridPage(int32_t pageId, std::string szPageName, std::string artName, std::string title,
+                           int32_t pageHeight, int32_t prevPageId, int32_t nextPageId);
+// The labels of `count` frames: before + number + after, numbers from first.
+std::vector<std::string> NumberedLabels(int32_t count, int32_t first, const std::string& before = "",
+                                        const std::string& after = "");
 
 // A grid added to the layout; its index.
 int32_t AddGrid(GridPageLayout& layout, FrameGrid frames, CellLook look, std::vector<std::string> labels);

@@ -2,6 +2,8 @@
 
 #include "career/files/file_layouts.h"
 #include "career/flight_result/debrief_layout.h"
+#include "career/retirement/retired_awards_layout.h"
+#include "career/retirement/retired_flight_line_layout.h"
 #include "career/retirement/scrap_book_layout.h"
 
 std::vector<const GridPageLayout*> GridPageLayouts() {
@@ -9,5 +11,7 @@ std::vector<const GridPageLayout*> GridPageLayouts() {
   for (int32_t cover : kScrapBookCovers) layouts.push_back(ScrapBookLayout(cover));
   for (int32_t n = 0; n < kBookPages; ++n) layouts.push_back(ScrapBookLayout(kFirstBookPage + n));
   for (int32_t pageId : kFilePageIds) layouts.push_back(FileLayout(pageId));
+  for (int32_t pageId : {87, 88}) layouts.push_back(RetiredAwardsLayout(pageId));
+  for (int32_t pageId : {89, 90}) layouts.push_back(RetiredFlightLineLayout(pageId));
   return layouts;
 }

@@ -185,6 +185,9 @@ constexpr const char* kPicLabels[3][4] = {{"US flight line", "US flight line", "
                                           {"US file", "US file", "VVS file", "VVS file"}};
 constexpr uint32_t kLitPictureFrames = 0b1010;
 constexpr FrontEndItem kRetiredItems[] = {
+    {"previous", 2, kCareerPrevious, 1, 0, {}},
+    {"confirm", 7, kMainConfirm, 0, 100, {}},
+    {"main", 2, kCareerMain, 1, 0, {}},
     {"dial_knob", 4, kDialKnob, 0, 0, kDialLabels, kEveryFrameLit},
     {"dial_light0", 2, kDialLights[0], 0, 0, kLightLabels},
     {"dial_light1", 2, kDialLights[1], 0, 0, kLightLabels},
@@ -193,21 +196,20 @@ constexpr FrontEndItem kRetiredItems[] = {
     {"dial_pics0", 4, kDialPics[0], 0, 0, kPicLabels[0], kLitPictureFrames},
     {"dial_pics1", 4, kDialPics[1], 0, 0, kPicLabels[1], kLitPictureFrames},
     {"dial_pics2", 4, kDialPics[2], 0, 0, kPicLabels[2], kLitPictureFrames},
-    {"confirm", 7, kMainConfirm, 0, 100, {}},
-    {"previous", 2, kCareerPrevious, 1, 0, {}},
-    {"main", 2, kCareerMain, 1, 0, {}},
 };
+// The linked names "comfirm", "dial_spot%d" and "pic_spot%d" name no item:
+// they resolve to item 0, "previous".
 constexpr FrontEndSpot kRetiredSpots[] = {
-    {0, "confirm", At(kMainConfirm[0]), 0, 0},
-    {1, "previous", At(kCareerPrevious[0]), 0, 0},
-    {2, "main", At(kCareerMain[0]), 0, 0},
-    {3, "dial_spot0", Line(0), 0, 1, nullptr, "scrap book"},
-    {4, "dial_spot1", Line(1), 0, 1, nullptr, "flight line"},
-    {5, "dial_spot2", Line(2), 0, 1, nullptr, "awards"},
-    {6, "dial_spot3", Line(3), 0, 1, nullptr, "personnel file"},
-    {7, "pic_spot0", At(kDialPics[0][0]), 0, 0},
-    {8, "pic_spot1", At(kDialPics[1][0]), 0, 0},
-    {9, "pic_spot2", At(kDialPics[2][0]), 0, 0},
+    {0, "previous", At(kCareerPrevious[0]), 0, 0},
+    {1, "confirm", At(kMainConfirm[0]), 0, 0, "comfirm"},
+    {2, "main", At(kCareerMain[0]), 104, 0},
+    {3, "dial_spot0", Line(0), 84, 1, "dial_spot0", "scrap book"},
+    {4, "dial_spot1", Line(1), 84, 1, "dial_spot1", "flight line"},
+    {5, "dial_spot2", Line(2), 84, 1, "dial_spot2", "awards"},
+    {6, "dial_spot3", Line(3), 84, 1, "dial_spot3", "personnel file"},
+    {7, "pic_spot0", At(kDialPics[0][0]), 84, 0, "pic_spot0"},
+    {8, "pic_spot1", At(kDialPics[1][0]), 84, 0, "pic_spot1"},
+    {9, "pic_spot2", At(kDialPics[2][0]), 84, 0, "pic_spot2"},
 };
 
 // Page 39: the trainer picture and text (from associated surfaces 2-9, one
@@ -330,7 +332,7 @@ constexpr FrontEndLayout kLayouts[] = {
     {7, "Career2.bmp", 10, kCareerItems, kCareerSpots},
     {67, "Training_Sel_USAF.bmp", 12, kTrainItems, kTrainSpots<39>, 968},
     {68, "Training_Sel_Rus.bmp", 12, kTrainItems, kTrainSpots<11>, 968},
-    {84, "page84.bmp", 10, kRetiredItems, kRetiredSpots, 1700},
+    {84, "retired.bmp", 10, kRetiredItems, kRetiredSpots, 1700},
     {1, "KelvoA2_6_96.bmp", 0, {}, {}},
     {25, "OPTcom.bmp", 7, kSmokeItems, kSmokeSpots},
     {39, "train_menu.bmp", 20, kTrainMenuItems, kTrainMenuSpots, 960, kTrainingSurfaces},

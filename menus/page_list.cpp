@@ -7,6 +7,8 @@
 #include "career/files/file_cabinet_pages.h"
 #include "career/files/personnel_file_pages.h"
 #include "career/logon_page.h"
+#include "career/retirement/retired_awards_pages.h"
+#include "career/retirement/retired_flight_line_pages.h"
 #include "career/retirement/scrap_book_pages.h"
 #include "core/game.h"
 #include "core/globals.h"
@@ -72,7 +74,7 @@ constexpr PageTableRow kPageTable[kNumMenuPages] = {
     {71, def_JoyStickMenu, nullptr, sel_JoyStickMenu, nullptr, kClickHoverEnter | kGetsJoystick},  {72, def_Loading, nullptr, nullptr, nullptr, 0},   Movie(73, def_F51Scene),  Movie(74, def_F80Scene),
     Movie(75, def_F86Scene),  Movie(76, def_YakScene),           Movie(77, def_MigScene),  FormB(69, def_Debrief, sel_Debrief),  {80, def_MsnOver, nullptr, sel_MsnOver, nullptr, kGetsEnter | kClickWithoutHitTest},  Movie(81, def_OlvaneIntroAnim),
     Movie(82, def_LogoAnim),  Movie(83, def_CreditsAnim),         Parade(78, def_USVictoryParade),  Parade(79, def_USSRVictoryParade),  FormB(84, def_RetiredMenu, sel_RetiredMenu),  FormA(85, def_USAF_RetFile, sel_USAF_RetFile),
-    FormA(86, def_RUS_RetFile, sel_RUS_RetFile),  StandIn(87),           StandIn(88),  StandIn(89),  StandIn(90),  FormA(91, def_USAF_ScrapBook, sel_USAF_ScrapBook),
+    FormA(86, def_RUS_RetFile, sel_RUS_RetFile),  FormA(87, def_USAF_RetAwards, sel_USAF_RetAwards),           FormA(88, def_RUS_RetAwards, sel_RUS_RetAwards),  FormA(89, def_USAF_RetFltLine, sel_USAF_RetFltLine),  FormA(90, def_RUS_RetFltLine, sel_RUS_RetFltLine),  FormA(91, def_USAF_ScrapBook, sel_USAF_ScrapBook),
     FormA(92, def_RUS_ScrapBook, sel_RUS_ScrapBook),  StandIn(93),           BookPage(94),  BookPage(95),  BookPage(96),  BookPage(97),
     BookPage(98),  BookPage(99),           BookPage(100), BookPage(101), BookPage(102), BookPage(103),
     {105, def_Multiplayer, nullptr, nullptr, sel_MultiPlayer_Scr, kClickHoverEnter | kGetsChar},

@@ -80,8 +80,8 @@ void Click(const HotSpotHit& spot, CMenuPage* page, CGame* game) {
 void def_RetiredMenu(CMenuPage* page) {
   std::snprintf(page->szPageName, sizeof page->szPageName, "retired menu page");
   page->PageId = 84;
-  page->NextPageId = kLogonPage;
-  page->PrevPageId = kLogonPage;
+  page->NextPageId = 3;
+  page->PrevPageId = 69;
   DefineFromLayout(page, *FindFrontEndLayout(84));
 }
 

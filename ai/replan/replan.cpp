@@ -1,3 +1,18 @@
-#include "ai/pilot/ai_pilot.h"
+#include <algorithm>
 
-void CAIPilot::Replan(CPlaneObject& plane) {}
+#include "ai/pilot/ai_pilot.h"
+#include "ai/replan/replan_steps.h"
+
+namespace {
+
+constexpr int32_t kMaxLockCount = 30;
+
+}  // namespace
+
+void CAIPilot::Replan(CPlaneObject& plane) {
+  nLockCount = std::clamp(nLockCount - 1, 0, kMaxLockCount);
+  ScoreEnemies(*this, plane);
+  FollowWaypoints(*this, plane);
+  ChooseTarget(*this, plane);
+  ChooseTactic(*this, plane);
+}

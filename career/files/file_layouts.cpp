@@ -55,12 +55,6 @@ Control Previous() { return {"previous", Slot(kButtonTop, 0), 0, "previous"}; }
 Control Main() { return {"main", Slot(kButtonTop, 1), 104, "main"}; }
 Control Setup() { return {"setup", Slot(kButtonTop, 2), 70, "setup"}; }
 
-std::vector<std::string> Digits() {
-  std::vector<std::string> labels;
-  for (int32_t d = 0; d < 10; ++d) labels.push_back(std::to_string(d));
-  return labels;
-}
-
 // The lamps of a room page in their order on the panel.
 std::vector<Control> Lamps(const ServiceNames& s) {
   return {{s.base, Slot(kLampTop, 0), s.basePage, "base"},
@@ -72,14 +66,8 @@ std::vector<Control> Lamps(const ServiceNames& s) {
 
 // File cabinets 42 and 53.
 GridPageLayout FileCabinet(bool usaf) {
-  GridPageLayout l;
-  l.PageId = usaf ? 42 : 53;
-  l.szPageName = usaf ? "AF file cab" : "RUS file cab";
-  l.ArtName = usaf ? "affileselect.bmp" : "RUS_fileselect.BMP";
-  l.Title = "File Cabinet";
-  l.PageHeight = 697;
-  l.PrevPageId = usaf ? 22 : 52;
-  l.NextPageId = 11;
+  GridPageLayout l = NewGridPage(usaf ? 42 : 53, usaf ? "AF file cab" : "RUS file cab",
+                                 usaf ? "affileselect.bmp" : "RUS_fileselect.BMP", "File Cabinet", 697, usaf ? 22 : 52, 11);
   const ServiceNames s = usaf ? ServiceNames{true, "AF base lite", "training lite", "brief lite", "bar lite", "flt line lite", 19, 67, 23, 20, 21}
                               : ServiceNames{false, "RUS base lite", "maint lite", "brief lite", "bar lite", "flt line lite", 46, 11, 60, 38, 62};
   const std::vector<Control> lamps = Lamps(s);
@@ -103,14 +91,8 @@ GridPageLayout FileCabinet(bool usaf) {
 
 // Lead files 41 and 54.
 GridPageLayout LeadFile(bool usaf) {
-  GridPageLayout l;
-  l.PageId = usaf ? 41 : 54;
-  l.szPageName = usaf ? "AF lead file" : "RUS lead file";
-  l.ArtName = usaf ? "afleadfile.bmp" : "RUS_ldfile.BMP";
-  l.Title = "Flight Leaders";
-  l.PageHeight = 554;
-  l.PrevPageId = usaf ? 42 : 53;
-  l.NextPageId = 11;
+  GridPageLayout l = NewGridPage(usaf ? 41 : 54, usaf ? "AF lead file" : "RUS lead file",
+                                 usaf ? "afleadfile.bmp" : "RUS_ldfile.BMP", "Flight Leaders", 554, usaf ? 42 : 53, 11);
   l.AssociatedSurfaces = {usaf ? "afleadfile1.bmp" : "RUS_LDFILE1.bmp"};
   const ServiceNames s = usaf ? ServiceNames{true, "AF base lite", "training lite", "brief lite", "bar lite", "fltline lite", 19, 67, 23, 20, 11}
                               : ServiceNames{false, "RUS base lite", "hangar lite", "brief lite", "bar lite", "fltline lite", 46, 11, 60, 38, 62};
@@ -166,7 +148,7 @@ void AddFileItems(GridPageLayout& l, bool usaf, bool retirement) {
            : SovietDecorations(retirement ? std::span<const int32_t, 6>(kSovietSinglesOfRetirementFile)
                                           : std::span<const int32_t, 6>(kSovietSinglesOfYourFile));
   const int32_t desc = AddPackedGrid(l, 210, 12, CellLook::kPaper, descriptions);
-  const int32_t digits = AddPackedGrid(l, 12, 12, CellLook::kPaper, Digits());
+  const int32_t digits = AddPackedGrid(l, 12, 12, CellLook::kPaper, NumberedLabels(10, 0));
   const int32_t rank = AddPackedGrid(l, 120, 12, CellLook::kPaper,
                                      usaf ? std::vector<std::string>(std::begin(kUSAFRanks), std::end(kUSAFRanks))
                                           : std::vector<std::string>(std::begin(kSovietRanks), std::end(kSovietRanks)));
@@ -207,14 +189,9 @@ void AddFileItems(GridPageLayout& l, bool usaf, bool retirement) {
 
 // Personnel files 40 and 44.
 GridPageLayout PersonnelFile(bool usaf) {
-  GridPageLayout l;
-  l.PageId = usaf ? 40 : 44;
-  l.szPageName = usaf ? "usaf view yourfile" : "russian view yourfile";
-  l.ArtName = usaf ? "afyourfile.bmp" : "rus_yrfile.bmp";
-  l.Title = "Personnel File";
-  l.PageHeight = 639;
-  l.PrevPageId = usaf ? 22 : 53;
-  l.NextPageId = usaf ? 22 : 52;
+  GridPageLayout l = NewGridPage(usaf ? 40 : 44, usaf ? "usaf view yourfile" : "russian view yourfile",
+                                 usaf ? "afyourfile.bmp" : "rus_yrfile.bmp", "Personnel File", 639, usaf ? 22 : 53,
+                                 usaf ? 22 : 52);
   const ServiceNames s = usaf ? ServiceNames{true, "afbase lite", "training lite", "brief lite", "barracks lite", "fltline lite", 19, 67, 23, 20, 21}
                               : ServiceNames{false, "base lite", "maint lite", "brief lite", "barracks lite", "fltline lite", 46, 11, 60, 38, 62};
   const std::vector<Control> lamps = Lamps(s);
@@ -234,13 +211,8 @@ GridPageLayout PersonnelFile(bool usaf) {
 
 // Retirement files 85 and 86.
 GridPageLayout RetirementFile(bool usaf) {
-  GridPageLayout l;
-  l.PageId = usaf ? 85 : 86;
-  l.szPageName = usaf ? "US retirement File" : "russian view yourfile";
-  l.ArtName = usaf ? "AF RET File.bmp" : "RS RET File.bmp";
-  l.Title = "Retirement File";
-  l.PageHeight = 639;
-  l.PrevPageId = l.NextPageId = 84;
+  GridPageLayout l = NewGridPage(usaf ? 85 : 86, usaf ? "US retirement File" : "russian view yourfile",
+                                 usaf ? "AF RET File.bmp" : "RS RET File.bmp", "Retirement File", 639, 84, 84);
   const Control ret{"return", Slot(kButtonTop, 3), 84, "return"};
   AddPressButton(l, "return", ret.Place, "return", 0);
   for (const Control& c : {Previous(), Main()}) AddLit(l, c);

@@ -37,24 +37,13 @@ const std::vector<std::string> kCommentTexts = {
 const std::vector<std::string> kKnobTexts = {"fly again", "report", "credits", "go home", "", "carry on"};
 const char* const kDialLabels[kDebriefDialPositions] = {"fly again", "report", "credits"};
 
-std::vector<std::string> Numbered(int32_t count, int32_t first) {
-  std::vector<std::string> labels;
-  for (int32_t k = 0; k < count; ++k) labels.push_back(std::to_string(first + k));
-  return labels;
-}
-
 GridPageLayout MakeLayout() {
-  GridPageLayout layout;
-  layout.PageId = kDebriefPageId;
-  layout.szPageName = "USAF debrief menu page";
-  layout.ArtName = kDebriefArt;
-  layout.Title = "Debriefing";
-  layout.PageHeight = kDebriefArtHeight;
-  layout.PrevPageId = layout.NextPageId = 109;
+  GridPageLayout layout =
+      NewGridPage(kDebriefPageId, "USAF debrief menu page", kDebriefArt, "Debriefing", kDebriefArtHeight, 109, 109);
   const int32_t comments = AddGrid(layout, {0, 480, 320, 14, 2}, CellLook::kPaper, kCommentTexts);
-  const int32_t knob = AddGrid(layout, {0, 606, 40, 40, 3}, CellLook::kButton, Numbered(3, 1));
+  const int32_t knob = AddGrid(layout, {0, 606, 40, 40, 3}, CellLook::kButton, NumberedLabels(3, 1));
   const int32_t confirm = AddGrid(layout, {120, 606, 40, 40, 7}, CellLook::kConfirm, std::vector<std::string>(7, "go"));
-  const int32_t digits = AddGrid(layout, {400, 606, 16, 20, 10}, CellLook::kPaper, Numbered(10, 0));
+  const int32_t digits = AddGrid(layout, {400, 606, 16, 20, 10}, CellLook::kPaper, NumberedLabels(10, 0));
   const int32_t boxes = AddGrid(layout, {560, 606, 20, 20, 2}, CellLook::kTick, {"", ""});
   const int32_t lights = AddGrid(layout, {600, 606, 20, 20, 2}, CellLook::kLamp, {"", ""});
   const int32_t main = AddGrid(layout, {400, 626, 60, 20, 2}, CellLook::kButton, {"main", "main"});

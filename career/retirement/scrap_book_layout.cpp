@@ -18,13 +18,9 @@ constexpr const char* kCaptions[kBookPages] = {
 };
 
 GridPageLayout Cover(int32_t pageId) {
-  GridPageLayout layout;
-  layout.PageId = pageId;
-  layout.szPageName = pageId == 91 ? "US retired Scrap Book page" : "RUS retired Scrap Book page";
-  layout.ArtName = "ScrapBook Cover.bmp";
-  layout.Title = "Scrap Book";
-  layout.PrevPageId = kRetiredMenuPage;
-  layout.NextPageId = pageId == 91 ? 94 : 99;
+  GridPageLayout layout =
+      NewGridPage(pageId, pageId == 91 ? "US retired Scrap Book page" : "RUS retired Scrap Book page",
+                  "ScrapBook Cover.bmp", "Scrap Book", 0, kRetiredMenuPage, pageId == 91 ? 94 : 99);
   const int32_t exit = AddPackedGrid(layout, 120, 32, CellLook::kButton, {"exit", "exit"});
   layout.Items = {{"exit", 2, exit, 260, 436, 1}};
   layout.Items[0].bRestInPlace = 1;
@@ -38,14 +34,9 @@ GridPageLayout Cover(int32_t pageId) {
 GridPageLayout BookPage(int32_t n) {
   const int32_t pageId = kFirstBookPage + n;
   const ScrapBookRing& ring = *FindScrapBookRing(pageId);
-  GridPageLayout layout;
-  layout.PageId = pageId;
-  layout.szPageName = std::string(n < 5 ? "US" : "RUS") + " retired Scrap Book page " + std::to_string(n % 5 + 1);
-  layout.ArtName = "Page " + std::to_string(n + 1) + "h.bmp";
-  layout.Title = kCaptions[n];
-  layout.PageHeight = 640;
-  layout.PrevPageId = ring.PrevAtBuild;
-  layout.NextPageId = ring.NextAtBuild;
+  GridPageLayout layout =
+      NewGridPage(pageId, std::string(n < 5 ? "US" : "RUS") + " retired Scrap Book page " + std::to_string(n % 5 + 1),
+                  "Page " + std::to_string(n + 1) + "h.bmp", kCaptions[n], 640, ring.PrevAtBuild, ring.NextAtBuild);
   const int32_t exit = AddPackedGrid(layout, 120, 32, CellLook::kButton, {"exit", "exit"});
   const int32_t next = AddPackedGrid(layout, 120, 32, CellLook::kButton, {"next", "next"});
   layout.Items = {{"exit", 2, exit, 4, 444, 1}, {"next", 2, next, 516, 444, 1}};

@@ -63,8 +63,12 @@ void InitMovingParts(CPlaneObject& plane, const GearTable& table) {
     m.vPivot[1] = pivot.y;
     m.vPivot[2] = pivot.z;
   }
+  ShowGearParts(plane);
+}
+
+void ShowGearParts(CPlaneObject& plane) {
   const bool down = plane.fGear > 0;
-  for (int32_t i = 0; i < count; ++i) {
+  for (int32_t i = 0; i < plane.NumMovingParts; ++i) {
     MovingPart& m = plane.pMovingParts[i];
     CopyRows(down ? m.mDown : m.mUp, m.mNow);
     const bool hidden = down ? (m.bOtherDown || m.bHideDown) : (m.bOtherUp || m.bHideUp);

@@ -155,12 +155,12 @@ TEST_F(PilotTableTest, TheWeightMatricesCarryTheirClassesCells) {
 TEST_F(PilotTableTest, TheF94IsTunedExactlyAsTheF86) {
   const std::unique_ptr<CAIPilot> f86 = Make(0);
   const std::unique_ptr<CAIPilot> f94 = Make(9);
-  // Every field after the class's own vtable pointer, up to the end of the
-  // last one (the record's tail padding holds whatever the heap left there).
+  // The tuning block: the floats from fRangeRef to fBreakInterval.
   const auto* a = reinterpret_cast<const char*>(&f86->fRangeRef);
   const auto* b = reinterpret_cast<const char*>(&f94->fRangeRef);
-  const auto* end = reinterpret_cast<const char*>(&f86->vPrevBodyAim + 1);
-  EXPECT_EQ(std::memcmp(a, b, size_t(end - a)), 0);
+  const size_t size = size_t(reinterpret_cast<const char*>(&f86->fBreakInterval + 1) - a);
+  EXPECT_EQ(std::memcmp(a, b, size), 0);
+  EXPECT_EQ(f86->nLandingStep, f94->nLandingStep);
 }
 
 TEST_F(PilotTableTest, SecondF86PassGainsDifferFromEveryOtherClass) {

@@ -13,7 +13,7 @@
 #include "career/grid_layouts.h"
 #include "career/rus_player_data.h"
 #include "core/game.h"
-#include "tests/menus/menu_fixture.h"
+#include "tests/career/career_page_fixture.h"
 
 namespace kelvo_test {
 namespace {
@@ -28,28 +28,8 @@ std::ostream& operator<<(std::ostream& out, const Line& l) {
   return out << "{" << l.description << " " << l.ones << " " << l.tens << "}";
 }
 
-class FilePagesTest : public MenuEngineTest {
+class FilePagesTest : public CareerPageTest {
  protected:
-  void SetUp() override {
-    MenuEngineTest::SetUp();
-    af_ = std::make_unique<CAFPlayerData>();
-    rus_ = std::make_unique<CRusPlayerData>();
-    world_.game.pAFPilot = af_.get();
-    world_.game.pRusPilot = rus_.get();
-  }
-  void TearDown() override {
-    world_.game.pAFPilot = nullptr;
-    world_.game.pRusPilot = nullptr;
-    MenuEngineTest::TearDown();
-  }
-  void Enter(int32_t pageId) { DispatchPageEnter(FindPage(pageId), &world_.game); }
-  // The item's frame, or -1 when it is hidden.
-  int32_t Shown(int32_t pageId, const std::string& item) {
-    CMenuPage* page = FindPage(pageId);
-    const int32_t i = CMenuPage::FindItem(page, item.c_str());
-    EXPECT_STREQ(page->szItemName[i], item.c_str());
-    return page->bVisible[i] ? page->CurFrame[i] : -1;
-  }
   const GridSpot& Spot(int32_t pageId, const std::string& name) {
     for (const GridSpot& spot : FileLayout(pageId)->Spots)
       if (spot.Name == name) return spot;
@@ -74,9 +54,6 @@ class FilePagesTest : public MenuEngineTest {
     }
     return lines;
   }
-
-  std::unique_ptr<CAFPlayerData> af_;
-  std::unique_ptr<CRusPlayerData> rus_;
 };
 
 constexpr Line kHidden{-1, -1, -1};

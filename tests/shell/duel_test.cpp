@@ -9,6 +9,7 @@
 #include <map>
 #include <vector>
 
+#include "ai/pilot/ai_pilot.h"
 #include "platform/clock.h"
 #include "platform/window/frame_capture.h"
 #include "render/world/world.h"
@@ -89,6 +90,9 @@ TEST_F(DuelTest, ThePlayersRoundsHitTheMigWhichSmokesAndBurns) {
   player.nAmmo = 2000;
   player.nRockets = 4;
   mig.nAmmo = 200;
+  // The MiG holds its course in level flight: it does not re-plan, so it
+  // neither turns to attack nor breaks away from the player's fire.
+  mig.pAIPilot->nReplanPeriod = 1 << 30;
   bool roundsSeen = false, smokeSeen = false, burningSeen = false, aiRoundsSeen = false, rocketsSeen = false;
   for (int pass = 1; pass <= 400; ++pass) {
     // The trigger held, as the key commands pass it on every frame.

@@ -2,9 +2,9 @@
 // whose input is not a data file of kelvo-mkdata, one folder per target
 // (OUTDIR/<target>/<seed>): execute buffers in the execute-buffer target's
 // layout, a bitmap, an archive, input scripts, gun-fire packets, the
-// targets database, the cockpit message map and a network session's
-// messages. CI starts each target's corpus from these and from the smallest
-// files of the data set.
+// targets database, the cockpit message map, the training sound map and a
+// waypoint file, and a network session's messages. CI starts each target's
+// corpus from these and from the smallest files of the data set.
 
 #include <cstdio>
 #include <cstring>
@@ -23,8 +23,11 @@
 #include "tools/writers/bmp_writer.h"
 #include "tools/writers/output_file.h"
 #include "tools/writers/overlay_map_writer.h"
+#include "tools/writers/sound_map_writer.h"
+#include "tools/writers/stand_in_training.h"
 #include "tools/writers/stand_in_targets.h"
 #include "tools/writers/targets_writer.h"
+#include "tools/writers/train_waypoint_writer.h"
 
 namespace {
 
@@ -278,6 +281,8 @@ bool WriteSeeds(const fs::path& root) {
          Write(root / "targets_database" / "stand_in.tdb", writers::WriteTargetsDatabase(writers::StandInTargetsDatabase())) &&
          Write(root / "overlay_map" / "stand_in.dat",
                Text(writers::WriteOverlayMap(writers::StandInOverlayMessages()))) &&
+         Write(root / "training_files" / "sound_map.dat", Text(writers::WriteSoundMap(writers::StandInSoundMap()))) &&
+         Write(root / "training_files" / "GAYak9.ssv", writers::WriteTrainWaypoints(writers::TrainingCourse(9))) &&
          Write(root / "net_session" / "lan_member", NetSessionSeed(2)) &&
          Write(root / "net_session" / "lan_host", NetSessionSeed(3)) &&
          Write(root / "input_script" / "road.txt",

@@ -10,22 +10,36 @@ namespace {
 
 constexpr int kWidth = 640;
 constexpr int kTitleHeight = 36;
+constexpr int kFullButtonHeight = 24;  // room for the control's own words
 
 // The text's height for a cell: as tall as fits, at most 16.
 int TextHeight(const LayoutRect& cell) { return std::clamp(cell.bottom - cell.top - 2, 8, 16); }
 
+// Words centred in the cell on its background.
+void PaintWords(Bmp8Image& image, const LayoutRect& cell, const std::string& label, uint8_t background, uint8_t ink) {
+  FillRect(image, cell, background);
+  const int height = TextHeight(cell);
+  WriteCentred(image, cell.left + 1, cell.right - 1, cell.top + (cell.bottom - cell.top - height) / 2, height,
+               label.c_str(), ink);
+}
+
 void PaintCell(Bmp8Image& image, const LayoutRect& cell, CellLook look, const std::string& label, int frame) {
   switch (look) {
-    case CellLook::kButton: PaintControl(image, cell, label.c_str(), frame, false); break;
+    case CellLook::kButton:
+      if (cell.bottom - cell.top >= kFullButtonHeight) {
+        PaintControl(image, cell, label.c_str(), frame, false);
+        break;
+      }
+      // A low button: its words as tall as it allows.
+      FillRect(image, cell, frame == 0 ? kMenuButton : kMenuButtonLit);
+      OutlineRect(image, cell, kMenuWhite);
+      WriteCentred(image, cell.left, cell.right, cell.top + 1, TextHeight(cell), label.c_str(),
+                   frame == 0 ? kMenuWhite : kMenuBlack);
+      break;
     case CellLook::kConfirm: PaintControl(image, cell, label.c_str(), frame, true); break;
     case CellLook::kLamp: PaintControl(image, cell, "", frame, false); break;
-    case CellLook::kPaper: {
-      FillRect(image, cell, kMenuPaper);
-      const int height = TextHeight(cell);
-      WriteCentred(image, cell.left + 1, cell.right - 1, cell.top + (cell.bottom - cell.top - height) / 2, height,
-                   label.c_str(), kMenuBlack);
-      break;
-    }
+    case CellLook::kPaper: PaintWords(image, cell, label, kMenuPaper, kMenuBlack); break;
+    case CellLook::kKeyed: PaintWords(image, cell, label, kMenuKey, kMenuButtonLit); break;
     case CellLook::kTick:
       FillRect(image, cell, kMenuPaper);
       OutlineRect(image, cell, kMenuBlack);

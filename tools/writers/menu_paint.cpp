@@ -31,6 +31,7 @@ std::vector<BmpColor> MenuPalette() {
   palette[kMenuServiceColour[1]] = {40, 184, 184};
   palette[kMenuServiceColour[2]] = {216, 48, 40};
   palette[kMenuSeeThrough] = {255, 0, 247};
+  palette[kMenuKey] = {247, 247, 247};
   for (int i = 0; i < kGradientShades; ++i) {
     palette[kMenuGradient + i] = {8, 16, static_cast<uint8_t>(40 + i * 2)};
   }

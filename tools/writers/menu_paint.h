@@ -23,6 +23,7 @@ inline constexpr uint8_t kMenuDivider = 8;   // lines between cells
 inline constexpr uint8_t kMenuDisabled = 9;  // a control that does not act
 inline constexpr uint8_t kMenuServiceColour[3] = {10, 11, 12};  // USAF, Navy, Soviet
 inline constexpr uint8_t kMenuSeeThrough = 13;  // (255, 0, 247): a page's colour key
+inline constexpr uint8_t kMenuKey = 15;       // (247, 247, 247): transparent where an item keys it
 inline constexpr uint8_t kMenuGradient = 16;  // 64 shades of blue from here
 
 std::vector<BmpColor> MenuPalette();

@@ -1,5 +1,7 @@
 #include "tools/writers/stand_in_missions.h"
 
+#include <cmath>
+
 #include "tools/writers/mission_writer.h"
 
 namespace writers {
@@ -14,6 +16,7 @@ constexpr double kAltitudeZ = -10000.0;
 constexpr double kFrontNorth = 211250.0, kFrontEast = -501600.0;
 constexpr double kHeadOnSeparation = 3040.0;
 constexpr float kFeetPerMile = 5280.0f;
+constexpr double kRadiansPerDegree = 0.017453292519943295;
 
 // Position in the flight: offset behind and beside the leader, and the
 // formation slot a wingman keeps.
@@ -124,7 +127,15 @@ struct Sortie {
   int32_t side;
   bool onRunway;
   double patrolMiles;  // from home toward the front
+  // Another field than the side's home: the lessons' training airfield or
+  // the approach to the gunnery range; its heading is the way out.
+  const HomeField* field = nullptr;
 };
+
+// The training airfield (landing zone 9, its runway due north) and a point
+// a mile north of the gunnery range's first target, facing it.
+constexpr HomeField kTrainingField = {9, 775754, 1303238, 1915, 0.0f};
+constexpr HomeField kRangeApproach = {9, 655901 + 5280, 1290453, 1935, 180.0f};
 
 // The objectives: landing at home (success list) and one aircraft shot down
 // by the player (list A). List columns: 1 left out, 2 must be met.
@@ -167,12 +178,13 @@ void AddRoute(MsnSlot& slot, const HomeField& home, double patrolNorth, double p
 
 CMissionFile SortieMission(const Sortie& sortie) {
   CMissionFile mission = NewMission();
-  const HomeField& home = kHomeFields[sortie.side];
+  const HomeField& home = sortie.field ? *sortie.field : kHomeFields[sortie.side];
   const double toFront = sortie.side == kFriendly ? 1.0 : -1.0;  // north for side 0
-  const double patrolNorth = home.north + toFront * sortie.patrolMiles * kFeetPerMile;
-  const double patrolEast = home.east;
+  const float outbound = sortie.field ? home.runwayHeading : (sortie.side == kFriendly ? 0.0f : 180.0f);
+  const double outNorth = std::cos(outbound * kRadiansPerDegree), outEast = std::sin(outbound * kRadiansPerDegree);
+  const double patrolNorth = home.north + outNorth * sortie.patrolMiles * kFeetPerMile;
+  const double patrolEast = home.east + outEast * sortie.patrolMiles * kFeetPerMile;
   const double cruiseZ = -(home.elevation + 6000);
-  const float outbound = sortie.side == kFriendly ? 0.0f : 180.0f;
 
   for (int32_t i = 0; i < 2; ++i) {
     MsnSlot& slot = mission.Slots[i];
@@ -181,9 +193,14 @@ CMissionFile SortieMission(const Sortie& sortie) {
     if (sortie.onRunway) {
       slot.bStartOnGround = 1;
       slot.Speed = 0;
-      PlaceSortieAircraft(slot, home, i * 120.0, -900.0 - i * 200.0, 6.0, home.runwayHeading);
+      // On the runway behind its centre, the wingman to the left.
+      const double heading = home.runwayHeading * kRadiansPerDegree;
+      const double back = -900.0 - i * 200.0, left = i * 120.0;
+      PlaceSortieAircraft(slot, home, back * std::cos(heading) + left * std::sin(heading),
+                          back * std::sin(heading) - left * std::cos(heading), 6.0, home.runwayHeading);
     } else {
-      PlaceSortieAircraft(slot, home, -toFront * (2 * kFeetPerMile + i * 320.0), i * 120.0, 1500.0, outbound);
+      const double back = 2 * kFeetPerMile + i * 320.0;
+      PlaceSortieAircraft(slot, home, -outNorth * back, -outEast * back + i * 120.0, 1500.0, outbound);
     }
     SetFirstWaypoint(slot, {sortie.side, 0, 0, 0, i}, patrolNorth, patrolEast, cruiseZ);
     AddRoute(slot, home, patrolNorth, patrolEast, cruiseZ);
@@ -205,6 +222,7 @@ CMissionFile SortieMission(const Sortie& sortie) {
     }
   }
   for (int32_t side = 0; side < 2; ++side) mission.GroundObjects[kHomeFields[side].zone] = {side, kLandingZoneObject};
+  if (sortie.field) mission.GroundObjects[home.zone] = {sortie.side, kLandingZoneObject};
   AddSortieObjectives(mission, home, enemies);
   mission.Environment = {-1.0f, -1.0f, 1, 0, 0, 3600.0f};
   return mission;
@@ -251,7 +269,47 @@ CMissionFile TestMission() {
   return mission;
 }
 
-// The first mission of a tour flies itself to a win: the mission reports
+CMissionFile DogfightMission() {
+  CMissionFile mission = NewMission();
+  constexpr double kFightZ = -16000.0;
+  constexpr double kMeetNorth = kFrontNorth + 6000.0;
+  // The player watches from behind and above, flying north; his wingmen
+  // lead him by a mile, the MiG pair comes head on from the north.
+  const struct {
+    int32_t slot;
+    Placement placement;
+    double north, east, height;
+    float heading;
+  } aircraft[] = {
+      {0, {kFriendly, kPlayer, kF86, 0, 0}, kFrontNorth - 2500, kFrontEast, 600, 0.0f},
+      {1, {kFriendly, kComputer, kF86, 1, 0}, kFrontNorth, kFrontEast - 400, 0, 0.0f},
+      {2, {kFriendly, kComputer, kF86, 1, 1}, kFrontNorth - 320, kFrontEast - 520, 0, 0.0f},
+      {4, {kEnemy, kComputer, kMig15, 4, 0}, kFrontNorth + 12000, kFrontEast + 400, 0, 180.0f},
+      {5, {kEnemy, kComputer, kMig15, 4, 1}, kFrontNorth + 12320, kFrontEast + 520, 0, 180.0f},
+  };
+  for (const auto& a : aircraft) {
+    MsnSlot& slot = mission.Slots[a.slot];
+    SetAircraft(slot, a.placement);
+    slot.Skill = 2;
+    slot.X = a.north;
+    slot.Y = a.east;
+    slot.Z = kFightZ - a.height;
+    slot.Heading = a.heading;
+    SetFirstWaypoint(slot, a.placement, kMeetNorth, kFrontEast, kFightZ);
+    SetNavPoints(slot);
+  }
+  MsnSlot& player = mission.Slots[0];
+  player.bInvulnerable = 1;
+  player.Ammo = 0;
+  player.AutopilotCode = 0;
+  player.Waypoint[0].Param[0] = 1;
+  AddFrontLandingZones(mission);
+  mission.Environment = {-1.0f, -1.0f, 1, 0, 0, 3600.0f};
+  return mission;
+}
+
+// The first mission of a tour, and the last mission of a career's last tour
+// (F-86 and MiG-15 mission 10), fly themselves to a win: the mission reports
 // the leading enemy shot down by the player after 6 s and the player landed
 // at his home field after 9 s, which ends the flight a success with its
 // objective list met.
@@ -276,7 +334,8 @@ CMissionFile CareerMission(int32_t service, int32_t aircraft, int32_t number) {
   const int32_t side = service == 3 ? kEnemy : kFriendly;
   const int32_t type = kCareerTypes[aircraft];
   CMissionFile mission = SortieMission({type, type, kCareerEnemies[aircraft], side, false, 30.0 + 5.0 * (number % 4)});
-  if (number == 1) ScriptWin(mission, side);
+  const bool lastOfCareer = (aircraft == 2 || aircraft == 7) && number == 10;
+  if (number == 1 || lastOfCareer) ScriptWin(mission, side);
   return mission;
 }
 
@@ -284,12 +343,12 @@ CMissionFile TrainingMission(int32_t gameMode) {
   switch (gameMode) {
     case 3: return SortieMission({kYak18, kYak18, -1, kEnemy, false, 15});
     case 4: return SortieMission({kT6, kT6, -1, kFriendly, false, 15});
-    case 5: return SortieMission({kYak18, kYak18, -1, kEnemy, true, 5});
-    case 6: return SortieMission({kMig15Uti, kMig15Uti, -1, kEnemy, true, 5});
-    case 7: return SortieMission({kT6, kT6, -1, kFriendly, true, 5});
-    case 8: return SortieMission({kT33, kT33, -1, kFriendly, true, 5});
-    case 9: return SortieMission({kYak9, kYak9, -1, kEnemy, false, 10});
-    default: return SortieMission({kF51, kF51, -1, kFriendly, false, 10});
+    case 5: return SortieMission({kYak18, kYak18, -1, kEnemy, true, 5, &kTrainingField});
+    case 6: return SortieMission({kMig15Uti, kMig15Uti, -1, kEnemy, true, 5, &kTrainingField});
+    case 7: return SortieMission({kT6, kT6, -1, kFriendly, true, 5, &kTrainingField});
+    case 8: return SortieMission({kT33, kT33, -1, kFriendly, true, 5, &kTrainingField});
+    case 9: return SortieMission({kYak9, kYak9, -1, kEnemy, false, 10, &kRangeApproach});
+    default: return SortieMission({kF51, kF51, -1, kFriendly, false, 10, &kRangeApproach});
   }
 }
 
@@ -307,6 +366,7 @@ std::vector<MissionFileEntry> StandInMissionFiles() {
   files.push_back({"Missions/CCombat.ssv", CustomCombatMission()});
   files.push_back({"Missions/Modem.ssv", ModemMission()});
   files.push_back({"Missions/Testin.ssv", TestMission()});
+  files.push_back({"Missions/Dogfight.ssv", DogfightMission()});
   for (const StandInCareer& career : StandInCareers()) {
     for (int32_t number = 1; number <= career.missions; ++number) {
       files.push_back({std::string("Missions/") + career.folder + "/" + career.prefix + std::to_string(number) + ".ssv",

@@ -25,13 +25,22 @@ CMissionFile ModemMission();
 // wingman and a MiG-15 just ahead in view; a timed message reports him shot
 // down by the MiG after 20 s.
 CMissionFile TestMission();
+// "Dogfight.ssv": an F-86 pair meets a MiG-15 pair head on at 16,000 ft over
+// the front, every pilot of skill 2; the player's F-86, invulnerable and
+// unarmed, follows a mile behind and 1,500 ft above his wingmen and watches
+// the fight. Flown as the test flight in place of "Testin.ssv".
+CMissionFile DogfightMission();
 
 // A career mission: service 1 US Air Force, 2 US Navy, 3 Soviet air force;
 // aircraft the pilot record's code 0..7; number from 1. Mission 1 of each
-// tour scripts its own win: an enemy shot down by the player, then the
-// player landed at home.
+// tour, and the last mission of a career (F-86 and MiG-15 mission 10),
+// script their own win: an enemy shot down by the player, then the player
+// landed at home.
 CMissionFile CareerMission(int32_t service, int32_t aircraft, int32_t number);
-// The training lesson of game mode 3..10.
+// The training lesson of game mode 3..10: the take-off lessons on the
+// runway of the training airfield (landing zone 9), the ground-attack
+// lessons three miles north of the gunnery range, the navigation lessons
+// near the side's home.
 CMissionFile TrainingMission(int32_t gameMode);
 
 // The career missions of the data set: each service's aircraft (the pilot

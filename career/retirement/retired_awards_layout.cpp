@@ -1,0 +1,128 @@
+#include "career/retirement/retired_awards_layout.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+const char* const kUSMedalSpots[kUSMedalCount] = {
+    "dist serv", "medal honor", "silver star", "army comd",   "legion of m",   "purple heart", "flying x",
+    "air medal", "nat defense", "croix d g",   "korean serv", "croix belgium", "united nat"};
+const char* const kSovietMedalSpots[kSovietMedalCount] = {
+    "gold star1",      "gold star2",      "order of lenin1",  "order of lenin2", "order of lenin3", "red banner",
+    "red star1",       "red star2",       "red star3",        "red star4",       "red star5",       "red star6",
+    "friendship medal", "medal of valor", "order of glory1", "order of glory2", "order of glory3", "meritorious service"};
+
+namespace {
+
+constexpr LayoutRect kZoom = {400, 80, 620, 230};  // the zoom window
+constexpr LayoutRect kCaption = {400, 234, 620, 252};
+constexpr LayoutRect kReturn = {408, 440, 480, 456}, kPrevious = {8, 440, 80, 456}, kMain = {108, 440, 180, 456};
+constexpr int32_t kMiniWidth = 40, kMiniHeight = 24;
+
+std::vector<std::string> Repeat(const std::string& text, int32_t count) { return std::vector<std::string>(size_t(count), text); }
+
+int32_t Button(GridPageLayout& l, const char* label, const LayoutRect& r) {
+  return AddPackedGrid(l, r.right - r.left, r.bottom - r.top, CellLook::kButton, {label, label});
+}
+
+// Where medal i's mini medal and spot are: rows of seven from the top left.
+LayoutRect MedalPlace(int32_t i) {
+  const int32_t left = 20 + (i % 7) * 52, top = 240 + (i / 7) * 40;
+  return {left, top, left + kMiniWidth, top + kMiniHeight};
+}
+
+GridPageLayout Awards(bool usaf) {
+  GridPageLayout l = NewGridPage(usaf ? 87 : 88, usaf ? "US View Awards" : "RUS retired view awards page",
+                                 usaf ? "USawardsRet.bmp" : "USSRAwardsRet.bmp", "Awards", usaf ? 802 : 960, 84, 11);
+  l.AssociatedSurfaces = usaf ? std::vector<std::string>{"usafbar1.bmp", "usafbar2.bmp", "usafbar3.bmp"}
+                              : std::vector<std::string>{"Ussrbar1.bmp", "Ussrbar2.bmp", "Ussrbar3.bmp"};
+  l.bSurfacesInUse = 1;
+  const int32_t medals = usaf ? kUSMedalCount : kSovietMedalCount;
+  const char* const* names = usaf ? kUSMedalSpots : kSovietMedalSpots;
+  const int32_t ranks = usaf ? 10 : 4;
+  const int32_t zoomWidth = kZoom.right - kZoom.left, zoomHeight = kZoom.bottom - kZoom.top;
+  std::vector<std::string> medalNames(names, names + medals);
+  std::vector<std::string> ghosted;
+  for (const std::string& name : medalNames) ghosted.push_back(name + " (not earned)");
+
+  const int32_t ret = Button(l, "return", kReturn), previous = Button(l, "previous", kPrevious), main = Button(l, "main", kMain);
+  const int32_t rankRight = AddPackedGrid(l, 60, 20, CellLook::kPaper, NumberedLabels(ranks, 0, "rank "));
+  const int32_t rankLeft = AddPackedGrid(l, 60, 20, CellLook::kPaper, NumberedLabels(ranks, 0, "rank "));
+  const int32_t wings = AddPackedGrid(l, 100, 20, CellLook::kPaper, usaf ? NumberedLabels(3, 0, "wings ") : Repeat("wings", 1));
+  const int32_t caption = AddPackedGrid(l, kCaption.right - kCaption.left, kCaption.bottom - kCaption.top, CellLook::kPaper,
+                                        {"point at an award", "the wings", "a medal: click to see it", "the rank"});
+  const int32_t zoomRank = AddSurfaceGrid(l, 3, zoomWidth, zoomHeight, CellLook::kPaper, NumberedLabels(ranks, 0, "rank "));
+  const int32_t zoomEarned = AddSurfaceGrid(l, 1, zoomWidth, zoomHeight, CellLook::kPaper, medalNames);
+  const int32_t zoomGhosted = AddSurfaceGrid(l, 2, zoomWidth, zoomHeight, CellLook::kButton, ghosted);
+  std::vector<int32_t> mini;
+  for (int32_t i = 0; i < medals; ++i) mini.push_back(AddPackedGrid(l, kMiniWidth, kMiniHeight, CellLook::kPaper, {names[i]}));
+
+  // The zoomed wings lie on surface 3 below the ranks.
+  const int32_t zoomWings = AddGrid(l, {0, ranks * zoomHeight, zoomWidth, zoomHeight, 1}, CellLook::kPaper,
+                                    usaf ? NumberedLabels(3, 0, "wings ") : Repeat("wings", 1));
+  l.Grids[size_t(zoomWings)].Surface = 3;
+  const auto addMini = [&] {
+    for (int32_t i = 0; i < medals; ++i) {
+      const LayoutRect r = MedalPlace(i);
+      l.Items.push_back({"mini medal" + std::to_string(i + 1), 1, mini[size_t(i)], r.left, r.top});
+    }
+  };
+  if (usaf) {
+    const int32_t numbered = AddPackedGrid(l, 60, 16, CellLook::kKeyed, NumberedLabels(21, 1, "x"));
+    const int32_t oak = AddPackedGrid(l, 80, 16, CellLook::kKeyed, NumberedLabels(9, 0, "oak "));
+    l.Items = {{"return", 2, ret, kReturn.left, kReturn.top}, {"previous", 2, previous, kPrevious.left, kPrevious.top, 1},
+               {"main", 2, main, kMain.left, kMain.top, 1}};
+    addMini();
+    GridItem numberedItem{"numbered devices", 21, numbered, kZoom.left + 4, kZoom.top + 4, 0, 0, 0, 1};
+    numberedItem.bKeyed = 1;
+    l.Items.push_back(numberedItem);
+    l.Items.push_back({"rank right", ranks, rankRight, 300, 80});
+    l.Items.push_back({"rank left", ranks, rankLeft, 20, 80});
+    GridItem oakItem{"oak devices", 9, oak, kZoom.left + 4, kZoom.top + 4, 0, 0, 0, 1};
+    oakItem.bKeyed = 1;
+    l.Items.push_back(oakItem);
+    l.Items.push_back({"wings", 3, wings, 120, 140});
+    l.Items.push_back({"zoom msgs", 4, caption, kCaption.left, kCaption.top, 1});
+    l.Items.push_back({"zoom rank", ranks, zoomRank, kZoom.left, kZoom.top, 0, 0, 0});
+    l.Items.push_back({"zoom wings", 3, zoomWings, kZoom.left, kZoom.top, 0, 0, 0});
+    l.Items.push_back({"zoom earned medals", medals, zoomEarned, kZoom.left, kZoom.top, 0, 0, 0});
+    l.Items.push_back({"zoom ghosted medals", medals, zoomGhosted, kZoom.left, kZoom.top, 0, 0, 0});
+  } else {
+    const int32_t blank = AddPackedGrid(l, 1, 1, CellLook::kBlank, {""});
+    l.Items = {{"blank", 1, blank, 0, 0}, {"return", 2, ret, kReturn.left, kReturn.top},
+               {"previous", 2, previous, kPrevious.left, kPrevious.top, 1}, {"main", 2, main, kMain.left, kMain.top, 1}};
+    l.Items.push_back({"rank right", ranks, rankRight, 300, 80});
+    l.Items.push_back({"rank left", ranks, rankLeft, 20, 80});
+    l.Items.push_back({"wings", 1, wings, 120, 140, 0, 0, 0});
+    l.Items.push_back({"zoom msgs", 4, caption, kCaption.left, kCaption.top, 1});
+    l.Items.push_back({"zoom rank", ranks, zoomRank, kZoom.left, kZoom.top, 0, 0, 0});
+    l.Items.push_back({"zoom earned medals", medals, zoomEarned, kZoom.left, kZoom.top, 0, 0, 0});
+    l.Items.push_back({"zoom ghosted medals", medals, zoomGhosted, kZoom.left, kZoom.top, 0, 0, 0});
+    l.Items.push_back({"zoom wings", 1, zoomWings, kZoom.left, kZoom.top});
+    addMini();
+  }
+  l.Spots = {{"rank box", "zoom msgs", {20, 80, 360, 100}, 0}, {"wings box", "zoom msgs", {120, 140, 220, 160}, 0}};
+  for (int32_t i = 0; i < medals; ++i) l.Spots.push_back({names[i], "zoom msgs", MedalPlace(i), 0});
+  if (!usaf) {
+    const struct {
+      const char* name;
+      int32_t value;
+    } lights[] = {{"ops lite", 52}, {"training lite", 68}, {"brief lite", 60}, {"ussr base lite", 46}, {"fltline lite", 62}};
+    for (int32_t k = 0; k < 5; ++k)
+      l.Spots.push_back({lights[k].name, lights[k].name, {8 + k * 100, 404, 80 + k * 100, 420}, lights[k].value});
+  }
+  l.Spots.push_back({"previous", "previous", kPrevious, usaf ? 0 : 7});
+  l.Spots.push_back({"main", "main", kMain, 104});
+  if (!usaf) l.Spots.push_back({"setup", "setup", {208, 440, 280, 456}, 70});
+  l.Spots.push_back({"return", "return", kReturn, 84});
+  return l;
+}
+
+}  // namespace
+
+const GridPageLayout* RetiredAwardsLayout(int32_t pageId) {
+  static const std::array<GridPageLayout, 2> layouts = {Awards(true), Awards(false)};
+  for (const GridPageLayout& layout : layouts)
+    if (layout.PageId == pageId) return &layout;
+  return nullptr;
+}

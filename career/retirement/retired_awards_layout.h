@@ -1,0 +1,18 @@
+#pragma once
+// The retired awards pages (87 US Air Force, 88 Soviet): rank insignia,
+// wings and a small medal for every award, a caption strip, and the zoom
+// window with the zoomed rank, wings or medal (earned or ghosted, from the
+// page's associated surfaces) and the award devices of US medals. The
+// medal spots are named by the services' medal tables, in medal index order.
+
+#include <cstdint>
+
+#include "career/grid_layout.h"
+
+inline constexpr int32_t kUSMedalCount = 13;
+inline constexpr int32_t kSovietMedalCount = 18;
+extern const char* const kUSMedalSpots[kUSMedalCount];
+extern const char* const kSovietMedalSpots[kSovietMedalCount];
+
+// The layout of page 87 or 88; null for another id.
+const GridPageLayout* RetiredAwardsLayout(int32_t pageId);

@@ -1,0 +1,141 @@
+// The coach: every frame it compares the aircraft with the current leg's
+// corridor and speed and, when a check row is due, speaks that row's cue;
+// a second far-off strike hands the lesson to the instructor. Between
+// warnings it praises the trainee at growing intervals.
+
+#include <algorithm>
+#include <cmath>
+
+#include "sim/plane/plane_object.h"
+#include "sim/training/training.h"
+
+namespace {
+
+constexpr float kTakeOverEnd = 25.0f;
+constexpr float kSkipDistance = 5000.0f;
+constexpr int32_t kPraiseStep = 90, kPraiseAfterWarning = 30;
+enum Row : int32_t {
+  kLeft = 0, kRight = 1, kFarLeft = 2, kFarRight = 3, kAbove = 4, kBelow = 5, kFarAbove = 6, kFarBelow = 7,
+  kTooFast = 8, kTooSlow = 9, kPraise = 12, kLessonEnd = 14,
+};
+
+}  // namespace
+
+bool CTraining::Due(int32_t row) const {
+  const CheckRecord& check = Checks[size_t(row)];
+  return check.Count == 0 || Seconds() > int32_t(check.LastTime) + check.Interval;
+}
+
+void CTraining::ClearChecks() {
+  for (CheckRecord& check : Checks) {
+    check.Count = 0;
+    check.LastTime = fNow;
+  }
+}
+
+// Left and right: the first warning, or the trend against the 5-frame mean.
+// Close to the next waypoint the first warning skips that waypoint.
+void CTraining::ReactLeftRight(int32_t row) {
+  CheckRecord& check = Checks[size_t(row)];
+  if (check.Count > 0) {
+    const float side = std::fabs(CurrentLeg.Side), mean = std::fabs(fSideMean);
+    if (side > mean) PlayCue(Cue(row, 2), kAtOnce);
+    if (side < mean) PlayCue(Cue(row, 3), kAtOnce);
+  } else if (CurrentLeg.ToGo < kSkipDistance) {
+    PlayCue(Cue(row, 4), kAtOnce);
+    if (pCurrent->pNext && !pCurrent->pNext->EndsCourse()) pCurrent = pCurrent->pNext;
+  } else {
+    PlayCue(Cue(row, 1), kAtOnce);
+  }
+  check.Count = std::min(check.Count + 1, 4);
+  check.LastTime = fNow;
+}
+
+void CTraining::ReactFarOff(int32_t row) {
+  CheckRecord& check = Checks[size_t(row)];
+  check.Count = std::min(check.Count + 1, 2);
+  PlayCue(Cue(row, check.Count), kInterrupt);
+  if (check.Count == 2 && !bTakenOver) {
+    bTakenOver = 1;
+    fTakenOverTime = fNow;
+  }
+  check.LastTime = fNow;
+}
+
+void CTraining::ReactFarAbove() {
+  CheckRecord& check = Checks[kFarAbove];
+  check.Count = std::min(check.Count + 1, 2);
+  if (check.Count == 2 && !bTakenOver) {
+    PlayCue(Cue(kFarAbove, 2), kInterrupt);
+    bTakenOver = 1;
+    fTakenOverTime = fNow;
+  }
+}
+
+// Above, below and too slow step through their cues 1..5, where cue 5 is
+// the first entry of the next row.
+void CTraining::ReactStepping(int32_t row) {
+  CheckRecord& check = Checks[size_t(row)];
+  check.Count = check.Count == 5 ? 1 : check.Count + 1;
+  PlayCue(CueTable[size_t(row * kCueRowSize + check.Count)], kAtOnce);
+  check.LastTime = fNow;
+}
+
+void CTraining::ReactTooFast() {
+  CheckRecord& check = Checks[kTooFast];
+  check.Count = check.Count <= 1 ? 1 : check.Count + 1;
+  PlayCue(Cue(kTooFast, check.Count), kAtOnce);
+  check.LastTime = fNow;
+}
+
+void CTraining::CheckDeviation() {
+  if (!pCurrent || bCoachOff) return;
+  const float* tol = pCurrent->Tol;
+  // 25 seconds after a take-over the lesson ends; its end cue is the last
+  // the coach speaks.
+  if (bTakenOver && bEndAfterTakeOver && fNow > fTakenOverTime + kTakeOverEnd) {
+    bLessonOver = 1;
+    PlayCue(Cue(kLessonEnd, 1), kInterrupt);
+    pPlane->bInputLocked = 0;
+    return;
+  }
+  // Each finding: the deviation flag, and the row's reaction when due.
+  auto found = [this](int32_t row, auto react) {
+    bDeviation = 1;
+    if (Due(row)) react();
+  };
+  const float side = CurrentLeg.Side, vertical = CurrentLeg.Vertical;
+  auto clear = [this](int32_t a, int32_t b) { Checks[size_t(a)].Count = Checks[size_t(b)].Count = 0; };
+
+  if (side > tol[11]) found(kFarRight, [&] { ReactFarOff(kFarRight); });
+  else if (side > tol[10]) found(kRight, [&] { ReactLeftRight(kRight); });
+  else clear(kRight, kFarRight);
+  if (side < -tol[11]) found(kFarLeft, [&] { ReactFarOff(kFarLeft); });
+  else if (side < -tol[10]) found(kLeft, [&] { ReactLeftRight(kLeft); });
+  else clear(kLeft, kFarLeft);
+
+  if (vertical > tol[6]) found(kFarAbove, [&] { ReactFarAbove(); });
+  else if (vertical > tol[4]) found(kAbove, [&] { ReactStepping(kAbove); });
+  else clear(kAbove, kFarAbove);
+  if (vertical < -tol[7]) found(kFarBelow, [&] { ReactFarOff(kFarBelow); });
+  else if (vertical < -tol[5]) found(kBelow, [&] { ReactStepping(kBelow); });
+  else clear(kBelow, kFarBelow);
+
+  if (fKnots > tol[0] + tol[1]) found(kTooFast, [&] { ReactTooFast(); });
+  else if (fKnots < tol[0] - tol[2]) found(kTooSlow, [&] { ReactStepping(kTooSlow); });
+  else Checks[kTooFast].LastTime = Checks[kTooSlow].LastTime = fNow;
+
+  CheckRecord& praise = Checks[kPraise];
+  if (Seconds() > int32_t(praise.LastTime) + praise.Interval) {
+    praise.LastTime = fNow;
+    ++praise.Count;
+    praise.Interval = praise.Count * kPraiseStep;
+    if (praise.Count > 4) praise.Count = 1;
+    PlayCue(Cue(kPraise, praise.Count), kQueued);
+  } else if (bDeviation) {
+    bDeviation = 0;
+    praise.Interval = kPraiseAfterWarning;
+    praise.Count = 0;
+    praise.LastTime = fNow;
+  }
+}

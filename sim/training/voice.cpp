@@ -1,0 +1,109 @@
+// The instructor's voice: cues are posted to the sound manager as sound
+// requests, spoken at once, after an interruption, or queued behind the cue
+// now playing; each streamed cue reports its own number when it has ended.
+
+#include <cstdio>
+
+#include "audio/stream_table.h"
+#include "core/error_report.h"
+#include "core/game.h"
+#include "platform/debug_trace.h"
+#include "render/screen/screen_obj.h"
+#include "sim/training/training.h"
+
+namespace {
+
+constexpr float kClogSeconds = 30.0f;
+constexpr float kTextLife = 10000.0f;
+constexpr int32_t kFirstTextLine = 40, kTextLineStep = 20;
+
+bool HasVoiceStream(int32_t cue) {
+  for (StreamGroup group : {StreamGroup::kF86Voices, StreamGroup::kTraining, StreamGroup::kRadio}) {
+    if (FindStreamRow(group, cue)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+// Posts the cue, shows its text and makes it the cue now playing. A cue
+// that no stream speaks would never report its end: it is reported once
+// and counts as finished at once.
+void CTraining::StartCue(const QueuedCue& cue) {
+  char trace[48];
+  std::snprintf(trace, sizeof trace, "Training: cue %d\n", cue.Id);
+  platform::OutputDebugTrace(trace);
+  Post(cue.MsgClass, cue.Id, cue.Value1, cue.Value2, cue.pData);
+  ShowCueText(cue.Id);
+  PlayingCue = cue.Id;
+  if (cue.MsgClass != int32_t(SOUND_CUE_MESSAGE_CLASS) || HasVoiceStream(cue.Id)) return;
+  if (UnstreamedReported.insert(cue.Id).second) ReportError("CTraining: cue %d has no voice stream", cue.Id);
+  LastFinishedCue = cue.Id;
+}
+
+void CTraining::PlayCue(const QueuedCue& cue, int32_t mode) {
+  if (!bVoice) return;
+  switch (mode) {
+    case kInterrupt:
+      Post(STOP_STREAMS_MESSAGE_CLASS, 0, 0, 0, nullptr);
+      RemoveCueText(PlayingCue);
+      if (cue.MsgClass == int32_t(SOUND_CUE_MESSAGE_CLASS)) {
+        StartCue(cue);
+      } else {
+        PlayingCue = -1;
+        LastFinishedCue = -1;
+      }
+      Queue.clear();
+      bWaiting = 0;
+      break;
+    case kAtOnce:
+      if (cue.Id != -1) StartCue(cue);
+      break;
+    default:
+      if (cue.Id != -1 && int32_t(Queue.size()) < kQueueSize) Queue.push_back(cue);
+      break;
+  }
+}
+
+void CTraining::ShowCueText(int32_t cue) {
+  if (!pScreen || cue == -1) return;
+  const int32_t index = SoundMap.CueOfSound(cue);
+  if (index < 0 || index >= int32_t(CueLines.size())) return;
+  int32_t y = kFirstTextLine;
+  for (CueLine& line : CueLines[size_t(index)]) {
+    if (line.hShown) pScreen->RemoveTextMessage(line.hShown);
+    line.hShown = pScreen->AddTextMessage(line.Text.c_str(), y, kTextLife);
+    y += kTextLineStep;
+  }
+}
+
+void CTraining::RemoveCueText(int32_t cue) {
+  if (cue == -1) return;
+  const int32_t index = SoundMap.CueOfSound(cue);
+  if (index < 0 || index >= int32_t(CueLines.size())) return;
+  for (CueLine& line : CueLines[size_t(index)]) {
+    if (!line.hShown) break;
+    if (pScreen) pScreen->RemoveTextMessage(line.hShown);
+    line.hShown = nullptr;
+  }
+}
+
+// The queue pump: the head starts once the cue now playing has reported its
+// end; a cue that has not reported within 30 seconds counts as finished.
+void CTraining::CueFinished() {
+  if (Queue.empty()) return;
+  if (LastFinishedCue == PlayingCue && Queue.front().Id != -1) {
+    const QueuedCue head = Queue.front();
+    Queue.erase(Queue.begin());
+    bWaiting = 0;
+    StartCue(head);
+  } else if (bWaiting && fNow > fWaitStart + kClogSeconds) {
+    LastFinishedCue = PlayingCue;
+    bWaiting = 0;
+    RemoveCueText(PlayingCue);
+    if (pGame->bIsProgrammer) ReportError("The voice que was clogged waiting for receipt from msg:%d", PlayingCue);
+  } else if (!bWaiting) {
+    bWaiting = 1;
+    fWaitStart = fNow;
+  }
+}

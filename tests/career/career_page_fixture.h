@@ -1,0 +1,44 @@
+#pragma once
+// The built page list with a US Air Force and a Soviet pilot record in the
+// game, for the career pages that show a record; an item's frame as shown.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "career/af_player_data.h"
+#include "career/rus_player_data.h"
+#include "core/game.h"
+#include "tests/menus/menu_fixture.h"
+
+namespace kelvo_test {
+
+class CareerPageTest : public MenuEngineTest {
+ protected:
+  void SetUp() override {
+    MenuEngineTest::SetUp();
+    af_ = std::make_unique<CAFPlayerData>();
+    rus_ = std::make_unique<CRusPlayerData>();
+    world_.game.pAFPilot = af_.get();
+    world_.game.pRusPilot = rus_.get();
+  }
+  void TearDown() override {
+    world_.game.pAFPilot = nullptr;
+    world_.game.pRusPilot = nullptr;
+    MenuEngineTest::TearDown();
+  }
+  void Enter(int32_t pageId) { DispatchPageEnter(FindPage(pageId), &world_.game); }
+  // The item's frame, or -1 when it is hidden.
+  int32_t Shown(int32_t pageId, const std::string& item) {
+    CMenuPage* page = FindPage(pageId);
+    const int32_t i = CMenuPage::FindItem(page, item.c_str());
+    EXPECT_STREQ(page->szItemName[i], item.c_str());
+    return page->bVisible[i] ? page->CurFrame[i] : -1;
+  }
+
+  std::unique_ptr<CAFPlayerData> af_;
+  std::unique_ptr<CRusPlayerData> rus_;
+};
+
+}  // namespace kelvo_test

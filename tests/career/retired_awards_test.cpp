@@ -1,0 +1,118 @@
+// The retired awards pages (87, 88): mini medals by the record, the zooms a
+// click opens (earned, ghosted, devices), the hover that closes them, and
+// the ways out.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "career/af_player_data.h"
+#include "career/retirement/retired_awards_layout.h"
+#include "career/rus_player_data.h"
+#include "core/game.h"
+#include "tests/career/career_page_fixture.h"
+
+namespace kelvo_test {
+namespace {
+
+class RetiredAwardsTest : public CareerPageTest {
+ protected:
+  HotSpotHit* Hit(int32_t pageId, const std::string& name) {
+    for (const GridSpot& spot : RetiredAwardsLayout(pageId)->Spots) {
+      if (spot.Name != name) continue;
+      return CMenuPage::HitTest(FindPage(pageId), Packed(spot.Rect.left + 2, spot.Rect.top + 2));
+    }
+    ADD_FAILURE() << "no spot " << name;
+    return nullptr;
+  }
+  void Click(int32_t pageId, const std::string& name) {
+    const HotSpotHit* hit = Hit(pageId, name);
+    ASSERT_NE(hit, nullptr);
+    ASSERT_STREQ(hit->szName, name.c_str());
+    for (const GridSpot& spot : RetiredAwardsLayout(pageId)->Spots)
+      if (spot.Name == name) DispatchPageClick(FindPage(pageId), Packed(spot.Rect.left + 2, spot.Rect.top + 2), &world_.game);
+  }
+};
+
+TEST_F(RetiredAwardsTest, RecordsHoldTheirItemsAndSpots) {
+  for (auto [pageId, items, spots] : {std::tuple{87, 26, 18}, std::tuple{88, 30, 29}}) {
+    EXPECT_EQ(FindPage(pageId)->NumItems, items);
+    EXPECT_EQ(FindPage(pageId)->HotSpots.NumSpots, spots);
+  }
+  EXPECT_EQ(Shown(88, "zoom wings"), 0) << "visible at build";
+  EXPECT_EQ(Shown(87, "zoom wings"), -1);
+}
+
+TEST_F(RetiredAwardsTest, MiniMedalsShowTheAwardsEarned) {
+  af_->earnedMedal.fill(0);
+  af_->earnedMedal[2] = af_->earnedMedal[7] = 1;
+  Enter(87);
+  for (int32_t n = 1; n <= 13; ++n)
+    EXPECT_EQ(Shown(87, "mini medal" + std::to_string(n)), n == 3 || n == 8 ? 0 : -1) << n;
+  rus_->earnedMedal[3] = 1;
+  rus_->rank = 2;
+  Enter(88);
+  EXPECT_EQ(Shown(88, "mini medal4"), 0);
+  EXPECT_EQ(Shown(88, "mini medal5"), -1);
+  EXPECT_EQ(Shown(88, "rank left"), 2);
+}
+
+TEST_F(RetiredAwardsTest, USAFZoomsShowTheirDevices) {
+  struct Case {
+    const char* spot;
+    int32_t devices;
+    const char* zoom;
+    int32_t zoomFrame;
+    int32_t oak, numbered;
+  };
+  for (const Case& c : {Case{"air medal", 3, "zoom earned medals", 7, -1, 2},
+                        Case{"silver star", 3, "zoom earned medals", 2, 3, -1},
+                        Case{"nat defense", 0, "zoom earned medals", 8, -1, -1},
+                        Case{"medal honor", 0, "zoom ghosted medals", 1, -1, -1}}) {
+    af_->medalDevices[7] = af_->medalDevices[2] = 3;
+    af_->earnedMedal[7] = af_->earnedMedal[2] = 1;
+    Enter(87);
+    DispatchPageHover(FindPage(87), Hit(87, c.spot), &world_.game);
+    Click(87, c.spot);
+    EXPECT_EQ(Shown(87, c.zoom), c.zoomFrame) << c.spot;
+    EXPECT_EQ(Shown(87, "oak devices"), c.oak) << c.spot;
+    EXPECT_EQ(Shown(87, "numbered devices"), c.numbered) << c.spot;
+    EXPECT_EQ(Shown(87, "zoom msgs"), -1) << c.spot;
+    EXPECT_EQ(FindPage(87)->PinnedSpot, Hit(87, c.spot)->Index);
+    DispatchPageHover(FindPage(87), Hit(87, "rank box"), &world_.game);
+    EXPECT_EQ(Shown(87, c.zoom), -1) << "the next hover closes it";
+    EXPECT_EQ(Shown(87, "zoom msgs"), 3);
+  }
+}
+
+TEST_F(RetiredAwardsTest, SovietRepeatAwardsShareAPictureEarnedOrGhosted) {
+  rus_->earnedMedal[3] = 1;
+  Click(88, "order of lenin2");
+  EXPECT_EQ(Shown(88, "zoom earned medals"), 3);
+  Click(88, "order of lenin3");
+  EXPECT_EQ(Shown(88, "zoom ghosted medals"), 4);
+  Click(88, "wings box");
+  EXPECT_EQ(Shown(88, "zoom wings"), 0);
+  Enter(88);
+  EXPECT_EQ(Shown(88, "zoom ghosted medals"), -1) << "entering closes an open zoom";
+  EXPECT_EQ(Shown(88, "zoom wings"), -1);
+}
+
+TEST_F(RetiredAwardsTest, WaysOut) {
+  Click(87, "return");
+  EXPECT_EQ(Shown(87, "return"), 1);
+  EXPECT_EQ(FindPage(87)->LeaveDelay, 100);
+  EXPECT_EQ(FindPage(87)->NextPageId, 84);
+  Click(88, "ops lite");
+  EXPECT_EQ(FindPage(88)->bLeavePage, 0) << "the lights do nothing";
+  Click(88, "setup");
+  EXPECT_EQ(FindPage(88)->bLeavePage, 0);
+  FindPage(88)->PrevPageId = 84;
+  Click(88, "previous");
+  EXPECT_EQ(FindPage(88)->bSkipPrevOnce, 1);
+  EXPECT_EQ(Ck_pg_sw(88), 84);
+}
+
+}  // namespace
+}  // namespace kelvo_test

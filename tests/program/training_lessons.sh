@@ -1,0 +1,139 @@
+#!/bin/sh
+# Flies the eight training lessons headless on a fixed clock, each from a
+# fresh start of its own copy of the data set through the menus (the
+# training walk's pages with a new US Air Force or Soviet pilot), with the
+# mix paced
+# by the passes so the voice cues end at the same pass every run. The
+# director's trace names every cue it speaks; each lesson must speak its
+# cues in order up to its end cue:
+# - the navigation lessons fly their course on the instructor's altitude
+#   hold to the last waypoint's end cue;
+# - the T-6 take-off lesson is answered with "k" through the briefing and
+#   the engine start, then the trainee stays on the runway until the
+#   instructor gives up; the Yak-18 trainee never answers;
+# - the ground-attack lessons fly to the range of their stores and the
+#   trainee quits with "u";
+# - the T-33 and MiG-15UTI lessons are the advanced trainers of a trained
+#   pilot: the pilots named in the T-6 and Yak-18 runs, marked trained in
+#   their player files, log on again; their trainees hold the brakes on the
+#   runway until the instructor gives up.
+# Usage: training_lessons.sh KELVORYN MAKE_DATA WORK_FOLDER
+set -eu
+kelvoryn=$1 make_data=$2 work=$3
+rm -rf "$work" && mkdir -p "$work/data"
+"$make_data" "$work/data" > /dev/null
+
+# Through the movies and the demo main menu, the standalone page's training
+# line and a new pilot of the service to the training choice page, where
+# the lesson's line is chosen and confirmed, then the training menu.
+usaf_walk() {
+  cat <<EOF
+66 click 320 240
+76 click 210 164
+82 click 192 406
+88 click 270 164
+92 click 480 254
+146 click 270 204
+150 click 480 254
+204 click 480 254
+258 click 350 108
+${3:-264 text Maverick}
+${4:-276 key RETURN press}
+282 click 320 454
+334 click 270 $1
+338 click 480 254
+${2:-}
+400 click 576 154
+EOF
+}
+ussr_walk() {
+  cat <<EOF
+66 click 320 240
+76 click 210 164
+82 click 192 406
+90 click 270 164
+96 click 480 254
+140 click 270 204
+146 click 480 254
+190 click 270 244
+196 click 480 254
+240 click 350 258
+${2:-250 text Ivan}
+${3:-256 key RETURN press}
+262 click 320 454
+320 click 270 $1
+324 click 480 254
+380 click 576 154
+EOF
+}
+ground_attack=204 navigation=244 takeoff=284
+every() {  # every FIRST LAST STEP WHAT: the line at each pass
+  pass=$1
+  while [ "$pass" -le "$2" ]; do echo "$pass $4"; pass=$((pass + $3)); done
+}
+
+# fly NAME FRAMES [PLAYER_FILE]: runs the lesson of NAME.txt in a copy of
+# the data set (with that player file), keeps its trace as NAME.trace and
+# its player files in NAME.players, and removes the copy.
+fly() {
+  rm -rf "$work/run" && cp -r "$work/data" "$work/run" && mv "$work/$1.txt" "$work/run/input.txt"
+  [ -z "${3:-}" ] || { mkdir -p "$work/run/PlayerData" && cp "$3" "$work/run/PlayerData/"; }
+  (cd "$work/run" && KELVO_DEBUG_TRACE=1 KELVO_FIXED_STEP_MS=16 KELVO_MAX_FRAMES=$2 KELVO_INPUT_SCRIPT=input.txt \
+    KELVO_AUDIO_CAPTURE=mix.wav "$kelvoryn" > /dev/null 2> "$work/$1.trace")
+  mkdir -p "$work/$1.players" && cp "$work/run/PlayerData/"*playerdata.dat "$work/$1.players/" 2> /dev/null || true
+  rm -rf "$work/run"
+}
+# trained FILE ROW RECORD_SIZE: sets the training status (the 32-bit field
+# at 2184 in a pilot record) of that row to 1.
+trained() {
+  printf '\001\000\000\000' | dd of="$1" bs=1 seek=$(($2 * $3 + 2184)) conv=notrunc 2> /dev/null
+}
+# expect NAME CUE...: the lesson spoke these cues in this order (others may
+# come between).
+expect() {
+  name=$1
+  shift
+  spoken=$(sed -n 's/^Training: cue //p' "$work/$name.trace" | tr '\n' ' ')
+  echo "$spoken" | awk -v want="$*" '{
+    n = split(want, w, " "); i = 1
+    for (f = 1; f <= NF && i <= n; f++) if ($f == w[i]) i++
+    exit i <= n }' || { echo "$name: spoke $spoken- expected in order: $*"; exit 1; }
+}
+
+usaf_walk $navigation > "$work/nav_t6.txt"
+fly nav_t6 4600
+expect nav_t6 6107 6108 6109 6110 6111 6112 6113 6114 6115 6216
+
+ussr_walk $navigation > "$work/nav_yak18.txt"
+fly nav_yak18 4600
+expect nav_yak18 6366 6367 6368 6369 6370 6371 6372 6373 6374 6505
+
+{ usaf_walk $takeoff; every 700 2100 200 "text k"; } > "$work/takeoff_t6.txt"
+fly takeoff_t6 7200
+expect takeoff_t6 6135 6136 6137 6138 6139 6140 6141 6142 6144 6145 6146 6147 6148 6150 6167 6170
+
+ussr_walk $takeoff > "$work/takeoff_yak18.txt"
+fly takeoff_yak18 5400
+expect takeoff_yak18 6404 6405 6406 6407 6408 6409 6410 6435 6437
+
+# The F-51 carries rockets (the rockets button of the training menu) to the
+# range of waypoint 3.
+{ usaf_walk $ground_attack "390 click 460 372"; echo "1400 text u"; } > "$work/ground_attack_f51.txt"
+fly ground_attack_f51 2000
+expect ground_attack_f51 6881 6882 6885 6886 6894
+
+{ ussr_walk $ground_attack; echo "1300 text u"; } > "$work/ground_attack_yak9.txt"
+fly ground_attack_yak9 1900
+expect ground_attack_yak9 6983 6984 6985 6986 6989
+
+trained "$work/takeoff_t6.players/afplayerdata.dat" 0 2312
+usaf_walk $takeoff "" "#" "#" > "$work/takeoff_t33.txt"
+fly takeoff_t33 7000 "$work/takeoff_t6.players/afplayerdata.dat"
+expect takeoff_t33 6539 6541 6542 6543 6567 6544 6170
+
+trained "$work/takeoff_yak18.players/rusplayerdata.dat" 5 2276
+ussr_walk $takeoff "#" "#" > "$work/takeoff_mig15.txt"
+fly takeoff_mig15 7000 "$work/takeoff_yak18.players/rusplayerdata.dat"
+expect takeoff_mig15 6704 6706 6707 6708 6732 6709 6437
+rm -rf "$work/data"
+echo "training lessons: ok"

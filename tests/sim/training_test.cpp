@@ -1,0 +1,576 @@
+// The training director on a plane held still in a small world: the coach's
+// checks at their tolerances, the voice queue, the instructor's take-over
+// and recovery, the restarts, the impact scoring and rearming, and the
+// lesson scripts' particular cases.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ai/pilot/ai_pilot.h"
+#include "career/af_player_data.h"
+#include "core/system_requests.h"
+#include "sim/training/training.h"
+#include "tests/sim/plane_fixture.h"
+#include "tests/support/temp_folder.h"
+#include "tools/writers/output_file.h"
+#include "tools/writers/sound_map_writer.h"
+#include "tools/writers/stand_in_training.h"
+#include "tools/writers/train_waypoint_writer.h"
+
+namespace {
+
+using kelvo_test::Listener;
+using kelvo_test::PlaneFixture;
+
+// An AI pilot that only counts the instructor's level flying.
+struct LevelPilot : CAIPilot {
+  void Think(CPlaneObject*) override {}
+};
+
+constexpr float kAltitudeZ = -1000;
+constexpr float kFeetPerSecondForKnots = 1.0f / 0.59210527f;
+
+// A course due north along x at 1,000 ft: nodes every 20,000 ft.
+std::vector<CTrainWaypoint> NorthCourse(std::initializer_list<int32_t> ids) {
+  std::vector<CTrainWaypoint> course;
+  float x = 0;
+  for (int32_t id : ids) {
+    course.push_back(writers::TrainWaypoint(id, x, 0, kAltitudeZ, "Leg"));
+    x += 20000;
+  }
+  course.push_back(writers::CourseEnd());
+  return course;
+}
+
+struct TrainingFixture : PlaneFixture {
+  TrainingFixture() : listener(*this, SOUND_CUE_MESSAGE_CLASS | STOP_STREAMS_MESSAGE_CLASS | AI_COMMAND_MESSAGE_CLASS |
+                                           SYSTEM_MESSAGE_CLASS) {
+    plane = MakePlane(kAircraftModel, 0x40002);
+    plane->pAIPilot = new LevelPilot;
+    plane->bOnGround = 0;
+    plane->vPosition = {1000, 0, kAltitudeZ};
+    plane->mOrient[0][0] = plane->mOrient[1][1] = plane->mOrient[2][2] = 1;
+    world->pCameraObject = plane;
+    std::string error;
+    const std::string map = writers::WriteSoundMap(writers::StandInSoundMap());
+    EXPECT_TRUE(writers::WriteFileBytes(folder.Path() / "KelvoData" / "sound_map.dat",
+                                        std::vector<uint8_t>(map.begin(), map.end()), error));
+  }
+  ~TrainingFixture() override { training.reset(); }
+
+  // The director of that game mode on that course.
+  CTraining& Start(int32_t gameMode, const std::vector<CTrainWaypoint>& course) {
+    game.GameMode = gameMode;
+    std::string error;
+    EXPECT_TRUE(writers::WriteFileBytes(folder.Path() / "Missions" / "Training" / "Waypts" /
+                                            writers::TrainingCourseFile(gameMode),
+                                        writers::WriteTrainWaypoints(course), error));
+    training = std::make_unique<CTraining>(&game, &executeList, &postOffice, &gameHandle);
+    listener.Take();
+    return *training;
+  }
+  void Frame(double t) {
+    executeList.FrameTime = t;
+    EXPECT_EQ(training->Execute(), 1);
+  }
+  void Input(int32_t character) { training->PutMsg({CONTROL_MESSAGE_CLASS, 9, character, 0, nullptr, {}}); }
+  void Finished(int32_t cue) { training->PutMsg({STREAM_DONE_MESSAGE_CLASS, cue, 0, 0, nullptr, {}}); }
+  // The sound cues posted since the last look; a stop of every stream
+  // shows as "stop".
+  std::vector<std::string> Cues() {
+    std::vector<std::string> cues;
+    for (const ProcessMsg& m : listener.Take()) {
+      if (m.MsgClass == int32_t(SOUND_CUE_MESSAGE_CLASS)) cues.push_back(std::to_string(m.MsgId));
+      if (m.MsgClass == int32_t(STOP_STREAMS_MESSAGE_CLASS)) cues.push_back("stop");
+      if (m.MsgClass == int32_t(AI_COMMAND_MESSAGE_CLASS)) cues.push_back("ai " + std::to_string(m.MsgId));
+      if (m.MsgClass == int32_t(SYSTEM_MESSAGE_CLASS)) cues.push_back("system " + std::to_string(m.MsgId));
+    }
+    return cues;
+  }
+  using Cs = std::vector<std::string>;
+
+  kelvo_test::TempFolder folder;
+  Listener listener;
+  CPlaneObject* plane = nullptr;
+  std::unique_ptr<CTraining> training;
+};
+
+// ---- The coach ----
+
+TEST_F(TrainingFixture, SidewaysWarningsTrendsAndTheTakeOver) {
+  CTraining& t = Start(4, NorthCourse({0, 1, 2}));
+  plane->fSpeed = 150 * kFeetPerSecondForKnots;
+  plane->vPosition = {1000, 1500, kAltitudeZ};  // right, between 1,000 and 2,000 ft
+  Frame(10);
+  EXPECT_EQ(Cues(), Cs{"6070"});  // cue 1.1
+  for (double time = 11; time <= 25; time += 1) {
+    plane->vPosition.y += 20;  // drifting further out
+    Frame(time);
+  }
+  EXPECT_EQ(Cues(), Cs{});  // 15 s between two cues of the row
+  plane->vPosition.y += 20;
+  Frame(26);
+  EXPECT_EQ(Cues(), Cs{"6071"});  // cue 1.2
+  for (double time = 27; time <= 42; time += 1) {
+    plane->vPosition.y -= 20;  // coming back
+    Frame(time);
+  }
+  EXPECT_EQ(Cues(), Cs{"6072"});  // cue 1.3
+
+  plane->vPosition.y = 2500;  // far right
+  Frame(50);
+  EXPECT_EQ(Cues(), (Cs{"stop", "6073"}));  // cue 3.1, interrupting
+  EXPECT_EQ(t.bTakenOver, 0);
+  Frame(75);
+  EXPECT_EQ(Cues(), Cs{});  // 25 s between the far-right cues
+  Frame(76);
+  EXPECT_EQ(Cues(), (Cs{"stop", "6093"}));  // cue 3.2 and the take-over
+  EXPECT_EQ(t.bTakenOver, 1);
+  plane->bInputLocked = 1;
+  Frame(101);
+  EXPECT_EQ(t.bLessonOver, 0);
+  Frame(102);  // the far-right row is due again, but the lesson is over
+  EXPECT_EQ(Cues(), (Cs{"stop", "6216"}));  // 25 s later cue 14.1 ends the lesson
+  EXPECT_EQ(t.bLessonOver, 1);
+  EXPECT_EQ(plane->bInputLocked, 0);
+}
+
+TEST_F(TrainingFixture, ASidewaysWarningNearTheNextWaypointSkipsIt) {
+  CTraining& t = Start(4, NorthCourse({0, 1, 2}));
+  plane->fSpeed = 150 * kFeetPerSecondForKnots;
+  plane->vPosition = {16000, -1500, kAltitudeZ};  // left, 4,000 ft before node 1
+  Frame(10);
+  EXPECT_EQ(Cues(), Cs{"6091"});  // cue 0.4
+  EXPECT_EQ(t.pCurrent->Id, 1);
+}
+
+TEST_F(TrainingFixture, HeightAndSpeedChecksStepThroughTheirCues) {
+  struct Case {
+    const char* name;
+    float height;  // above the leg
+    float knots;
+    double seconds;  // flown from t = 10, a frame a second
+    Cs cues;
+  };
+  const Case kCases[] = {
+      {"too fast always gives cue 8.1, every 31 s", 0, 210, 70, {"6084", "6084", "6084"}},
+      {"too slow steps 9.1 to 9.5 and round", 0, 90, 160, {"6084", "6086", "6084", "6085", "6084"}},
+      {"above steps 4.1 to 4.5, every 21 s", 600, 150, 150, {"6081", "6082", "6081", "6081", "6082", "6081"}},
+      {"below", -400, 150, 70, {"6078", "6079", "6078"}},
+      {"within the tolerances nothing", 400, 195, 100, {}},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    Start(4, NorthCourse({0, 1, 2}));
+    plane->vPosition = {1000, 0, kAltitudeZ - c.height};
+    plane->fSpeed = c.knots * kFeetPerSecondForKnots;
+    for (double time = 10; time <= 10 + c.seconds; time += 1) Frame(time);
+    EXPECT_EQ(Cues(), c.cues);
+  }
+}
+
+TEST_F(TrainingFixture, FarAboveTakesOverOnItsSecondStrikeOnly) {
+  CTraining& t = Start(4, NorthCourse({0, 1, 2}));
+  plane->fSpeed = 150 * kFeetPerSecondForKnots;
+  plane->vPosition = {1000, 0, kAltitudeZ - 1200};
+  Frame(10);
+  Frame(40);
+  EXPECT_EQ(Cues(), Cs{});
+  Frame(41);
+  EXPECT_EQ(Cues(), (Cs{"stop", "6093"}));  // cue 6.2
+  EXPECT_EQ(t.bTakenOver, 1);
+}
+
+TEST_F(TrainingFixture, PraiseComesAtGrowingIntervalsAndAWarningPutsItOff) {
+  Start(4, NorthCourse({0, 1, 2}));
+  plane->fSpeed = 150 * kFeetPerSecondForKnots;
+  for (double time = 1; time <= 480; time += 1) Frame(time);
+  EXPECT_EQ(Cues(), Cs{});
+  Frame(481);
+  EXPECT_EQ(Cues(), Cs{"6094"});  // cue 12.1, then 90 s
+  Frame(571);
+  EXPECT_EQ(Cues(), Cs{});
+  Finished(6094);
+  Frame(572);
+  EXPECT_EQ(Cues(), Cs{"6095"});  // cue 12.2, then 180 s
+  plane->fSpeed = 210 * kFeetPerSecondForKnots;
+  Frame(600);
+  EXPECT_EQ(Cues(), Cs{"6084"});
+  plane->fSpeed = 150 * kFeetPerSecondForKnots;
+  Frame(601);  // the warning at 600 puts the praise 30 s off
+  Finished(6084);
+  Frame(630);
+  EXPECT_EQ(Cues(), Cs{});
+  Frame(631);
+  EXPECT_EQ(Cues(), Cs{"6094"});
+}
+
+TEST_F(TrainingFixture, CoursePraiseIntervalsByLesson) {
+  for (const auto& [mode, interval] : std::vector<std::pair<int32_t, int32_t>>{
+           {3, 480}, {4, 480}, {5, 480}, {6, 480}, {7, 540}, {8, 540}}) {
+    EXPECT_EQ(Start(mode, NorthCourse({0, 1, 2})).Checks[12].Interval, interval) << mode;
+  }
+}
+
+TEST_F(TrainingFixture, LegGeometrySignsAndDistances) {
+  const CTrainWaypoint a = writers::TrainWaypoint(0, 0, 0, -1000, "A");
+  const CTrainWaypoint b = writers::TrainWaypoint(1, 0, 10000, -1000, "B");  // due east
+  const CTraining::Leg leg = CTraining::LegGeometry(a, b, {300, 4000, -1200});
+  EXPECT_NEAR(leg.Side, -300, 0.01);  // north of an eastbound leg is left
+  EXPECT_NEAR(leg.Vertical, 200, 0.01);
+  EXPECT_NEAR(leg.ToGo, 6000, 0.01);
+  EXPECT_FALSE(leg.bPassed);
+  EXPECT_TRUE(CTraining::LegGeometry(a, b, {0, 10001, -1000}).bPassed);
+}
+
+// ---- Arrival, the voice queue and the keys ----
+
+TEST_F(TrainingFixture, ArrivalQueuesTheWaypointsCuesOneAfterAnother) {
+  std::vector<CTrainWaypoint> course = NorthCourse({0, 1, 2});
+  course[1].Cue[0] = 6107;
+  course[1].Cue[1] = 6108;
+  course[1].AwaitChar = 'k';
+  course[1].AwaitSound = 6109;
+  CTraining& t = Start(4, course);
+  plane->fSpeed = 150 * kFeetPerSecondForKnots;
+  plane->vPosition = {20100, 0, kAltitudeZ};
+  Frame(1);
+  EXPECT_EQ(t.pCurrent->Id, 1);
+  EXPECT_EQ(Cues(), Cs{"6107"});
+  Frame(2);
+  EXPECT_EQ(Cues(), Cs{});
+  Finished(6107);
+  Input('x');
+  Frame(3);
+  Frame(4);
+  EXPECT_EQ(Cues(), Cs{"6108"});
+  Input('k');
+  Finished(6108);
+  Frame(5);
+  Frame(6);
+  EXPECT_EQ(Cues(), Cs{"6109"});  // the awaited character's cue
+  Input('k');
+  Finished(6109);
+  Frame(7);
+  EXPECT_EQ(t.Queue.size(), 0u);  // once only
+}
+
+TEST_F(TrainingFixture, TheQueueHoldsFifteenCuesAndAStuckCueCountsAsFinishedAfter30Seconds) {
+  CTraining& t = Start(4, NorthCourse({0, 1, 2}));
+  t.bCoachOff = 1;
+  for (int32_t cue = 6000; cue < 6016; ++cue) t.PlayCue(cue, CTraining::kQueued);
+  EXPECT_EQ(t.Queue.size(), 15u);
+  Frame(100);
+  EXPECT_EQ(Cues(), Cs{"6000"});
+  Frame(101);  // waiting from here
+  Frame(131);
+  EXPECT_EQ(Cues(), Cs{});
+  Frame(131.5);
+  Frame(132);
+  EXPECT_EQ(Cues(), Cs{"6001"});
+  t.PlayCue(CTraining::QueuedCue{-1, -1, 0, 0, nullptr}, CTraining::kInterrupt);
+  EXPECT_EQ(Cues(), Cs{"stop"});
+  EXPECT_TRUE(t.Queue.empty());
+  EXPECT_EQ(t.PlayingCue, -1);
+}
+
+TEST_F(TrainingFixture, ACueWithoutAVoiceStreamIsReportedOnceAndTheQueueGoesOn) {
+  CTraining& t = Start(4, NorthCourse({0, 1, 2}));
+  t.bCoachOff = 1;
+  for (int32_t cue : {6180, 6107, 6180, 6108}) t.PlayCue(cue, CTraining::kQueued);
+  testing::internal::CaptureStderr();
+  for (double time = 1; time <= 4; time += 1) Frame(time);
+  const std::string reports = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(Cues(), (Cs{"6180", "6107"}));
+  Finished(6107);
+  Frame(5);
+  Frame(6);
+  EXPECT_EQ(Cues(), (Cs{"6180", "6108"}));
+  size_t count = 0;
+  for (size_t at = reports.find("6180 has no voice stream"); at != std::string::npos;
+       at = reports.find("6180 has no voice stream", at + 1))
+    ++count;
+  EXPECT_EQ(count, 1u) << reports;
+}
+
+TEST_F(TrainingFixture, WithTheVoiceOffNothingIsSpokenButTheCountersAdvance) {
+  CTraining& t = Start(4, NorthCourse({0, 1, 2}));
+  t.bVoice = 0;
+  plane->fSpeed = 90 * kFeetPerSecondForKnots;
+  Frame(10);
+  Frame(41);
+  EXPECT_EQ(Cues(), Cs{});
+  EXPECT_TRUE(t.Queue.empty());
+  EXPECT_EQ(t.Checks[9].Count, 2);
+}
+
+TEST_F(TrainingFixture, KeyWEndsTheLessonWithCue14_1) {
+  CTraining& t = Start(4, NorthCourse({0, 1, 2}));
+  plane->fSpeed = 150 * kFeetPerSecondForKnots;
+  plane->bInputLocked = 1;
+  Input('w');
+  Frame(1);
+  EXPECT_EQ(Cues(), (Cs{"stop", "6216"}));
+  EXPECT_EQ(t.bLessonOver, 1);
+  EXPECT_EQ(plane->bInputLocked, 0);
+  Input('w');
+  Frame(2);
+  EXPECT_EQ(Cues(), Cs{});
+}
+
+// ---- The instructor ----
+
+TEST_F(TrainingFixture, NearTheGroundTheInstructorRecoversAndHandsBack) {
+  CTraining& t = Start(4, NorthCourse({0, 1, 2}));
+  t.bCoachOff = 1;
+  plane->fGear = 0;
+  plane->pAIPilot->fTimeToGround = 3;
+  Frame(1);
+  EXPECT_EQ(t.bRecovering, 0);  // one frame is not enough
+  Frame(2);
+  EXPECT_EQ(Cues(), (Cs{"stop", "6098"}));  // cue 13.1
+  EXPECT_EQ(t.bRecovering, 1);
+  EXPECT_EQ(plane->bInputLocked, 1);
+  plane->pAIPilot->fTimeToGround = 100;
+  plane->fHeightAboveGround = 400;
+  Frame(3);
+  EXPECT_EQ(t.bRecovering, 1);
+  plane->fHeightAboveGround = 600;
+  Frame(4);
+  EXPECT_EQ(Cues(), Cs{"6105"});  // cue 13.0: your aircraft
+  EXPECT_EQ(t.bRecovering, 0);
+  EXPECT_EQ(plane->bInputLocked, 0);
+  EXPECT_EQ(plane->bAltitudeHold, 1);
+  EXPECT_FLOAT_EQ(plane->fHoldZ, kAltitudeZ);
+}
+
+TEST_F(TrainingFixture, RestartLegPutsThePlaneBackOnTheLegAtItsSpeed) {
+  std::vector<CTrainWaypoint> course = NorthCourse({10, 11, 12});
+  course[1].Tol[0] = 180;
+  CTraining& t = Start(4, course);
+  plane->fSpeed = 150 * kFeetPerSecondForKnots;
+  plane->vPosition = {20100, 0, kAltitudeZ};
+  Frame(1);
+  ASSERT_EQ(t.pCurrent->Id, 11);
+  plane->vPosition = {30000, 3000, kAltitudeZ - 800};
+  plane->vBodyVelocity = {100, 0, 0};
+  Input('y');
+  Frame(2);
+  EXPECT_EQ(t.pCurrent->Id, 11);
+  EXPECT_FLOAT_EQ(plane->vPosition.x, 20000);
+  EXPECT_FLOAT_EQ(plane->vPosition.y, 0);
+  EXPECT_NEAR(plane->vVelocity.x, 180 * 6080.0 / 3600.0, 0.01);
+  EXPECT_NEAR(plane->vBodyVelocity.x, 180 * 6080.0 / 3600.0, 0.01);
+  EXPECT_FLOAT_EQ(plane->mOrient[1][2], 0);  // wings level
+
+  // Before waypoint 11 "y" does nothing.
+  Start(4, NorthCourse({0, 1, 2}));
+  plane->vPosition = {5000, 100, kAltitudeZ};
+  Input('y');
+  Frame(1);
+  EXPECT_FLOAT_EQ(plane->vPosition.x, 5000);
+}
+
+TEST_F(TrainingFixture, ResetAllReturnsToTheStartOfTheLesson) {
+  plane->fFuel = 500;
+  CTraining& t = Start(4, NorthCourse({0, 1, 2}));
+  plane->vPosition = {20100, 0, kAltitudeZ};
+  plane->fSpeed = 150 * kFeetPerSecondForKnots;
+  Frame(1);
+  plane->fFuel = 100;
+  t.bLessonOver = 1;
+  Input('Y');
+  Frame(2);
+  EXPECT_FLOAT_EQ(plane->vPosition.x, 1000);
+  EXPECT_FLOAT_EQ(plane->fFuel, 500);
+  EXPECT_EQ(t.pCurrent->Id, 0);
+  EXPECT_EQ(t.bLessonOver, 0);
+  EXPECT_EQ(Cues(), Cs{"stop"});
+}
+
+// ---- Ground attack ----
+
+TEST_F(TrainingFixture, ImpactsScoreByTheirDistanceFromTheNearerTarget) {
+  game.TrainingStores = {100, 0, 2};  // bombs: 2000, 500, 250, 50
+  CTraining& t = Start(10, NorthCourse({0, 1, 2}));
+  CPlaneObject* ordnance = MakePlane();
+  struct Case {
+    float offset;  // feet east of the first target
+    const char* cue;
+  };
+  const Case kCases[] = {{80, "6936"}, {75 + 50, ""}, {75 + 200, "6935"}, {75 + 400, "6934"},
+                         {75 + 1000, "6934"}, {75 + 3000, "6933"}, {75 + 6000, ""}};
+  double time = 10;
+  for (const Case& c : kCases) {
+    ordnance->vPosition = {655901, 1290453 + c.offset, -1935};
+    training->PutMsg({WEAPON_IMPACT_MESSAGE_CLASS, -1, plane->nPlaneId, 0, ordnance, {}});
+    Frame(time);
+    Frame(time + 5);
+    EXPECT_EQ(t.NumImpacts, 1);
+    Frame(time + 5.5);
+    EXPECT_EQ(t.NumImpacts, 0);
+    Finished(t.PlayingCue);
+    Frame(time + 6);
+    const Cs cues = Cues();
+    EXPECT_EQ(cues, c.cue[0] ? Cs{c.cue} : Cs{}) << c.offset;
+    time += 10;
+  }
+}
+
+TEST_F(TrainingFixture, TheF51LessonFliesToTheRangeOfItsStoresAndRearms) {
+  struct Case {
+    std::array<int32_t, 3> stores;
+    int32_t kind, range;
+    std::array<float, 4> thresholds;
+  };
+  const Case kCases[] = {{{100, 8, 0}, 2, 3, {500, 250, 100, 10}},
+                         {{100, 0, 2}, 1, 2, {2000, 500, 250, 50}},
+                         {{100, 0, 0}, 3, 4, {4000, 1000, 500, 125}}};
+  for (const Case& c : kCases) {
+    game.TrainingStores = c.stores;
+    CTraining& t = Start(10, NorthCourse({0, 1, 2, 3, 4, 9}));
+    EXPECT_EQ(t.StoreKind, c.kind);
+    EXPECT_EQ(t.Thresholds, c.thresholds);
+    plane->vPosition = {20100, 0, kAltitudeZ};
+    Frame(1);
+    Finished(6882);
+    Frame(2);
+    Frame(3);
+    EXPECT_EQ(t.pCurrent->Id, c.range);
+    plane->nBombs = plane->nRockets = plane->nNapalm = 0;
+    Input('r');
+    Frame(4);
+    EXPECT_EQ(plane->nBombs + plane->nRockets + plane->nNapalm, c.kind == 2 ? 8 : 2);
+  }
+  EXPECT_FLOAT_EQ(plane->vNapalmPoints[0].y, -8);
+  EXPECT_FLOAT_EQ(plane->vNapalmPoints[1].y, 8);
+}
+
+TEST_F(TrainingFixture, QuittingTheRangeEndsTheLessonOnItsLastCue) {
+  game.TrainingStores = {100, 0, 2};
+  CTraining& t = Start(9, NorthCourse({0, 1, 2, 9}));
+  plane->vPosition = {20100, 0, kAltitudeZ};
+  Frame(1);
+  Finished(6984);
+  Frame(2);
+  Frame(3);
+  ASSERT_EQ(t.pCurrent->Id, 2);
+  Cues();
+  Input('u');
+  Frame(4);
+  Frame(5);
+  EXPECT_EQ(Cues(), (Cs{"stop", "6989"}));
+  EXPECT_EQ(t.bLessonOver, 1);
+}
+
+// ---- The take-off scripts ----
+
+TEST_F(TrainingFixture, ATraineeWhoPressesUDuringTheT6BriefingSkipsToWaypoint5) {
+  CTraining& t = Start(7, NorthCourse({0, 1, 2, 3, 5, 6}));
+  plane->fSpeed = 150 * kFeetPerSecondForKnots;
+  plane->vPosition = {20100, 0, kAltitudeZ};
+  Frame(1);
+  ASSERT_EQ(t.pCurrent->Id, 1);
+  t.bCoachOff = 1;
+  Input('u');
+  Frame(2);
+  Frame(3);
+  EXPECT_EQ(t.pCurrent->Id, 5);
+  EXPECT_EQ(t.bCoachOff, 0);
+  EXPECT_EQ(Cues(), (Cs{"ai 3", "stop", "6169"}));
+}
+
+TEST_F(TrainingFixture, TheT33GreetingFollowsTheTimeOfDay) {
+  for (const auto& [sky, greeting] : std::vector<std::pair<int32_t, std::string>>{
+           {0, "6539"}, {1, "6540"}, {2, "6539"}, {3, "6540"}}) {
+    game.SkyTime = sky;
+    CTraining& t = Start(8, NorthCourse({0, 1, 2}));
+    plane->fSpeed = 150 * kFeetPerSecondForKnots;
+    plane->vPosition = {20100, 0, kAltitudeZ};
+    Frame(1);
+    Frame(2);
+    EXPECT_EQ(Cues(), Cs{greeting}) << sky;
+    EXPECT_EQ(t.Queue.size(), 2u);
+  }
+}
+
+TEST_F(TrainingFixture, T6LandingsAreJudgedInTheLandingBox) {
+  CAFPlayerData pilot;
+  game.pAFPilot = &pilot;
+  struct Case {
+    const char* name;
+    float sink;  // ft/s at the touchdown
+    double y;
+    Cs cues;
+    int32_t trained;
+  };
+  const Case kCases[] = {{"a hard landing in the box", 20, 1303237, {"6172"}, 0},
+                         {"a soft landing beside the box", 10, 1303400, {"6172"}, 0},
+                         {"a soft landing in the box", 10, 1303237, {"6171"}, 1}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    pilot.TrainingStatus = 0;
+    std::vector<CTrainWaypoint> course{writers::TrainWaypoint(70, 770000, 1303237, -1000, "Final"),
+                                       writers::TrainWaypoint(75, 775000, 1303237, 0, "Touchdown"),
+                                       writers::TrainWaypoint(80, 779000, 1303237, 0, "Roll out"),
+                                       writers::CourseEnd()};
+    CTraining& t = Start(7, course);
+    t.bCoachOff = 1;
+    plane->fGear = 1;
+    plane->vPosition = {775100, float(c.y), 0};
+    plane->fSpeed = 100;
+    Frame(1);
+    ASSERT_EQ(t.pCurrent->Id, 75);
+    plane->bOnGround = 1;
+    plane->vBodyVelocity = {100, 0, c.sink};
+    Frame(2);
+    plane->fSpeed = 3;
+    Frame(3);
+    EXPECT_EQ(t.bLessonOver, 1);
+    EXPECT_EQ(Cues(), c.cues);
+    EXPECT_EQ(pilot.TrainingStatus, c.trained);
+  }
+  game.pAFPilot = nullptr;
+}
+
+// ---- Failures ----
+
+TEST_F(TrainingFixture, AMissingWaypointFileReportsOnceAndReturnsToTheMenus) {
+  game.GameMode = 5;
+  testing::internal::CaptureStderr();
+  training = std::make_unique<CTraining>(&game, &executeList, &postOffice, &gameHandle);
+  Frame(1);
+  Frame(2);
+  const std::string reports = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(training->bFailed, 1);
+  EXPECT_NE(reports.find("CTraining: Error opening waypt file:.\\Missions\\Training\\Waypts\\TOYak18.ssv"),
+            std::string::npos)
+      << reports;
+  EXPECT_EQ(Cues(), Cs{"system " + std::to_string(kSystemReturnToMenus)});
+}
+
+TEST_F(TrainingFixture, AMalformedSoundMapReportsAndReturnsToTheMenus) {
+  std::string error;
+  const std::string map = "TR1_1\n" + std::string(31, 'x') + "#\n";
+  ASSERT_TRUE(writers::WriteFileBytes(folder.Path() / "KelvoData" / "sound_map.dat",
+                                      std::vector<uint8_t>(map.begin(), map.end()), error));
+  testing::internal::CaptureStderr();
+  Start(4, NorthCourse({0, 1, 2}));
+  const std::string reports = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(training->bFailed, 1);
+  EXPECT_NE(reports.find("Message length exceeds 30 characters"), std::string::npos) << reports;
+}
+
+TEST_F(TrainingFixture, AWaypointFileThatEndsTheCourseAtOnceRunsNoLesson) {
+  std::vector<CTrainWaypoint> course = NorthCourse({0});
+  CTraining& t = Start(4, course);
+  EXPECT_EQ(t.pCurrent, nullptr);
+  EXPECT_TRUE(std::all_of(t.CueTable.begin(), t.CueTable.end(), [](int32_t cue) { return cue == -1; }));
+  Frame(1);
+}
+
+}  // namespace

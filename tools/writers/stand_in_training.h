@@ -1,0 +1,30 @@
+#pragma once
+// The stand-in training courses and sound map of the data set. Each lesson's
+// course starts at its mission's player aircraft: a start node behind the
+// aircraft and a briefing node just behind it (passed on the first frame, so
+// its cues are spoken at once), then the lesson's waypoints ahead along the
+// aircraft's heading. The navigation lessons end after the instructor's
+// demonstration legs and the trainee's own; the take-off lessons brief on
+// the ground (the trainee answers with "k"), roll, climb out and fly a
+// circuit back to the runway; the ground-attack lessons brief on the way to
+// the range and end when the trainee quits ("u") or after 150 seconds on
+// the range. The sound map gives every cue the lessons' scripts and courses
+// speak, and as many of the coach's cues as its 150 entries hold, a text.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "sim/training/train_waypoint.h"
+#include "tools/writers/sound_map_writer.h"
+
+namespace writers {
+
+// The course of game mode 3..10.
+std::vector<CTrainWaypoint> TrainingCourse(int32_t gameMode);
+// The waypoint file's name of game mode 3..10 ("NavT6.ssv").
+std::string TrainingCourseFile(int32_t gameMode);
+
+std::vector<SoundMapBlock> StandInSoundMap();
+
+}  // namespace writers

@@ -1,0 +1,48 @@
+#include "tools/writers/veteran_pilots.h"
+
+namespace writers {
+
+PilotRecord RetiredPilot(int service) {
+  PilotRecord pilot = NewPilot(service, service == kAirForce ? "Gabreski" : "Kozhedub");
+  pilot.RetirementStatus = 1;
+  pilot.TrainingStatus = 1;
+  pilot.rank = 3;
+  pilot.CurMsnNum = 10;
+  pilot.aircraft = service == kAirForce ? 2 : 1;
+  if (service == kAirForce) {
+    pilot.num_CompleteMsns = 40;
+    pilot.num_SucessMsns = 30;
+    pilot.num_vics = 27;
+    pilot.wings = 1;
+    pilot.NoseArt = 3;
+    for (int medal : {2, 7, 8, 10, 12}) pilot.earnedMedal[size_t(medal)] = 1;
+    pilot.medalDevices[2] = 2;  // three silver stars
+    pilot.medalDevices[7] = 9;  // ten air medals
+  } else {
+    pilot.num_CompleteMsns = 20;
+    pilot.num_SucessMsns = 19;
+    pilot.num_vics = 62;
+    for (int medal : {0, 2, 3, 6, 7, 10, 12, 13, 16, 17}) pilot.earnedMedal[size_t(medal)] = 1;
+  }
+  return pilot;
+}
+
+PilotRecord LastMissionPilot(int service) {
+  PilotRecord pilot = RetiredPilot(service);
+  pilot.Name = service == kAirForce ? "Jabara" : "Pepelyaev";
+  pilot.RetirementStatus = 0;
+  pilot.num_CompleteMsns -= 1;
+  pilot.num_SucessMsns -= 1;
+  return pilot;
+}
+
+bool WriteVeteranPilotFiles(const std::filesystem::path& root, std::string& error) {
+  for (int service : {kAirForce, kSoviet}) {
+    if (!WritePlayerFile(root / "PlayerData" / PlayerFileName(service), service,
+                         {RetiredPilot(service), LastMissionPilot(service)}, error))
+      return false;
+  }
+  return true;
+}
+
+}  // namespace writers
