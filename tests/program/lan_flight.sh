@@ -18,31 +18,33 @@ for trace in "$work"/join*/trace.txt; do clock_check "$trace" || fail "$trace"; 
 
 # How far a run shows another player's aircraft from where that player flies
 # it, in feet: each remote position against the flyer's own positions on
-# the network clock, interpolated between the two samples around it (only
-# where the flyer's samples lie at most 0.1 s apart). The first second after
-# the aircraft appears in the run is left out: each run stalls while its
-# flight loads, so the first states describe an aircraft that then stands
-# still for a while; the comparison ends when the host changes, as the new
-# host's clock takes over. A round is compared at the network clock of its
-# arrival. Prints the samples compared and the worst distance.
+# the network clock, interpolated between the two samples around it. Each
+# run stalls now and then (most while its flight loads), and a frame after
+# a stall shows states sent before it: a position counts only when the
+# viewer's frame before it is at most 0.1 s older and the flyer has had no
+# 0.1-s gap between frames in the 0.5 s before. The comparison ends when the
+# host changes, as the new host's clock takes over. A round is compared at
+# the network clock of its arrival. Prints the samples compared and the
+# worst distance.
 view_error() {  # FLYER_TRACE VIEWER_TRACE KIND (POS or GUN)
   awk -v flyer="$1" -v kind="$3" '
     BEGIN {
       while ((getline line < flyer) > 0) {
         split(line, f, " ")
-        if (f[1] == "POS" && f[5] == 1) { n++; c[n] = f[4]; x[n] = f[6]; y[n] = f[7]; z[n] = f[8]; slot = f[3] }
+        if (f[1] != "POS" || f[5] != 1) continue
+        n++; c[n] = f[4]; x[n] = f[6]; y[n] = f[7]; z[n] = f[8]; slot = f[3]
+        gap[n] = n > 1 && c[n] - c[n - 1] > 0.1 ? c[n] : gap[n - 1]
       }
     }
     /^SND - 15 |^RCV - 15 / { exit }
     $1 == kind && $3 == slot && (kind == "GUN" || $5 == 0) {
       t = $4; px = kind == "GUN" ? $5 : $6; py = kind == "GUN" ? $6 : $7; pz = kind == "GUN" ? $7 : $8
-      if (px < -900000) next
-      if (seen == "") seen = t
-      if (kind == "POS" && t < seen + 1) next
+      last = previous; previous = t
+      if (px < -900000 || n < 2 || t < c[1] || t > c[n]) next
       lo = 1; hi = n
-      if (n < 2 || t < c[1] || t > c[n]) next
       while (hi - lo > 1) { mid = int((lo + hi) / 2); if (c[mid] <= t) lo = mid; else hi = mid }
       if (c[hi] - c[lo] > 0.1) next
+      if (kind == "POS" && (last == "" || t - last > 0.1 || t - gap[lo] < 0.5)) next
       k = c[hi] > c[lo] ? (t - c[lo]) / (c[hi] - c[lo]) : 0
       dx = px - (x[lo] + k * (x[hi] - x[lo])); dy = py - (y[lo] + k * (y[hi] - y[lo])); dz = pz - (z[lo] + k * (z[hi] - z[lo]))
       d = sqrt(dx * dx + dy * dy + dz * dz)
