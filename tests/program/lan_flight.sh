@@ -14,7 +14,7 @@ kelvoryn=$1 make_data=$2 host_script=$3 join_script=$4 work=$5 players=$6 frames
 . "$(dirname "$0")/lan_runs.sh"
 run_lan_game
 check_slots
-for trace in "$work"/join*/trace.txt; do clock_check "$trace" || fail "$trace"; done
+check_clocks
 
 # How far a run shows another player's aircraft from where that player flies
 # it, in feet: each remote position against the flyer's own positions on

@@ -10,8 +10,7 @@ kelvoryn=$1 make_data=$2 host_script=$3 join_script=$4 work=$5 players=$6 frames
 . "$(dirname "$0")/lan_runs.sh"
 run_lan_game
 check_slots
-
-for trace in "$work"/join*/trace.txt; do clock_check "$trace" || fail "$trace"; done
+check_clocks
 
 for folder in host join1; do
   box=1

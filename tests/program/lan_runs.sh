@@ -68,6 +68,10 @@ clock_check() {  # JOINER_TRACE
       if (worst > 1000) { print "a clock " worst " ms off the host'"'"'s"; exit 1 }
     }' "$1"
 }
+check_clocks() {
+  for trace in "$work"/join*/trace.txt; do clock_check "$trace" || fail "$trace"; done
+}
+
 # The joiner (a trace) that became host when the host had gone: the one
 # that sent a new-host message (kind 15) before it heard of any other. Runs
 # end one by one afterwards, so later hosts may follow; there must be
