@@ -14,36 +14,18 @@ constexpr int32_t kButtonRowStep = 40;
 constexpr int32_t kButtonsLeft = 4;
 
 constexpr StandInButton kBack[] = {{"previous", kButtonPrevious}, {"main", kMainMenu}};
-constexpr StandInButton kUsBase[] = {
-    {"barracks", 20}, {"ops", 22}, {"previous", kButtonPrevious}, {"main", kMainMenu}, {"briefing", 23}};
-constexpr StandInButton kRusBase[] = {
-    {"barracks", 38}, {"ops", 52}, {"previous", kButtonPrevious}, {"main", kMainMenu}, {"briefing", 60}};
-// The briefing rooms fly the pilot's current mission.
-constexpr StandInButton kBriefing[] = {{"previous", kButtonPrevious}, {"main", kMainMenu}, {"fly", kFlyPageId}};
 
 constexpr StandInPageLayout kLayouts[] = {
-    {19, "KR_USAFB", "page19.bmp", 480, kUsBase},
     {20, "usaf barracks", "page20.bmp", 480, kBack},
     {21, "F51 fltline", "page21.bmp", 480, kBack},
     {27, "F80 fltline", "page27.bmp", 480, kBack},
     {28, "F86 fltline", "page28.bmp", 480, kBack},
-    {22, "usaf ops", "page22.bmp", 480, kBack},
     {29, "usaf readmail", "page29.bmp", 480, kBack},
-    {23, "usaf brief", "page23.bmp", 480, kBriefing},
-    {45, "usaf msn text", "page45.bmp", 480, kBack},
     {24, "Nose Art Album", "page24.bmp", 480, kBack},
-    {33, "recon map", "page33.bmp", 480, kBack},
-    {32, "usaf map", "page32.bmp", 480, kBack},
     {38, "russian barracks", "page38.bmp", 480, kBack},
-    {46, "RUS base", "page46.bmp", 480, kRusBase},
-    {52, "RUS ops", "page52.bmp", 480, kBack},
-    {60, "RUS brief", "page60.bmp", 480, kBriefing},
-    {61, "RUS msn text", "page61.bmp", 480, kBack},
     {62, "YAK fltline", "page62.bmp", 480, kBack},
     {63, "MIG fltline", "page63.bmp", 480, kBack},
     {64, "RUS readmail", "page64.bmp", 480, kBack},
-    {65, "RUS recon map", "page65.bmp", 480, kBack},
-    {66, "RUS map", "page66.bmp", 480, kBack},
     {93, "Nose Art Album", "page93.bmp", 480, kBack},
     {36, "Modem Host1", "page36.bmp", 480, kBack},
     {4, "Modem JOIN1", "page4.bmp", 480, kBack},

@@ -4,12 +4,19 @@
 #include "career/navy_player_data.h"
 #include "career/rus_player_data.h"
 #include "core/game.h"
+#include "core/globals.h"
 
 CPlayerData* ServicePilot(CGame* game) {
   if (game->Service == 1) return game->pAFPilot;
   if (game->Service == 3) return game->pRusPilot;
   return nullptr;
 }
+
+CAFPlayerData* GetAFPlayerObj() { return GetGame()->pAFPilot; }
+
+CRusPlayerData* GetRusPlayerObj() { return GetGame()->pRusPilot; }
+
+int32_t GetService() { return GetGame()->Service; }
 
 void SetTourAircraft(CGame* game) {
   if (game->Service == 1 && game->pAFPilot) game->pAFPilot->SyncAircraft();

@@ -1,12 +1,23 @@
 #pragma once
-// The pilot record of the current service where the training and quick
-// flight pages act on one: the US Air Force's (service 1) or the Soviet air
-// force's (3); null for the Navy and any other service.
+// The pilot records the game holds, as the pages reach them: the record of
+// the current service where the training and quick flight pages act on one
+// (US Air Force or Soviet, null for the Navy and any other service), and
+// each service's record and the service number for the career pages.
 
+#include <cstdint>
+
+class CAFPlayerData;
 class CGame;
 class CPlayerData;
+class CRusPlayerData;
 
 CPlayerData* ServicePilot(CGame* game);
+
+// The game's records (the default records of a fresh start until the logon
+// page replaces them) and its service: 1 US Air Force, 2 US Navy, 3 Soviet.
+CAFPlayerData* GetAFPlayerObj();
+CRusPlayerData* GetRusPlayerObj();
+int32_t GetService();
 
 // A career flight flies the aircraft of the current pilot's tour, whatever
 // code another page left in his record.

@@ -28,13 +28,6 @@ void ShowLine(CMenuPage* page, int32_t line, int32_t description, int32_t count,
 
 }  // namespace
 
-void ShowItem(CMenuPage* page, const char* name, int32_t frame) {
-  const int32_t i = CMenuPage::SetItemState(page, name, frame);
-  page->bVisible[i] = 1;
-}
-
-void HideItem(CMenuPage* page, const char* name) { page->bVisible[CMenuPage::FindItem(page, name)] = 0; }
-
 void WritePilotName(CMenuPage* page, const char* name) {
   const int32_t i = CMenuPage::FindItem(page, "players name");
   dd_draw_text(page->pBackground, page->FrameRect[0][i][0], page->FrameRect[1][i][0], page->FrameRect[2][i][0],

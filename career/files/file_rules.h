@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <span>
 
+#include "career/pages/room_controls.h"
+
 class CAFPlayerData;
 class CMenuPage;
 class CRusPlayerData;
@@ -42,6 +44,3 @@ void ShowAwardCount(CMenuPage* page, int32_t line, int32_t c, bool hasTens);
 void ShowUSAFDecorations(CMenuPage* page, const CAFPlayerData& pilot);
 void ShowSovietDecorations(CMenuPage* page, const CRusPlayerData& pilot, std::span<const int32_t, 6> singles);
 
-// The item's frame, shown or hidden.
-void ShowItem(CMenuPage* page, const char* name, int32_t frame);
-void HideItem(CMenuPage* page, const char* name);

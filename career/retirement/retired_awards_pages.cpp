@@ -1,5 +1,6 @@
 #include "career/retirement/retired_awards_pages.h"
 
+#include <algorithm>
 #include <string>
 
 #include "career/af_player_data.h"
@@ -19,7 +20,7 @@ namespace {
 
 constexpr int32_t kReturnDelay = 100;
 constexpr int32_t kFirstMedalSpot = 2;
-constexpr int32_t kAirMedal = 7;
+constexpr int32_t kNumberedDevices = 21, kOakDevices = 8;
 constexpr int32_t kCaptionWings = 1, kCaptionMedal = 2, kCaptionRank = 3;
 
 // The record's view these pages need, for either service.
@@ -77,8 +78,10 @@ void ShowMedal(CMenuPage* page, const HotSpotHit& spot, const Awards& a, int32_t
   OpenZoom(page, spot, "zoom earned medals", medal);
   const int32_t devices = a.Devices(medal);
   if (!a.usaf || devices == 0) return;
-  if (SpotIs(spot, "air medal")) ShowItem(page, "numbered devices", devices - 1);
-  else ShowItem(page, "oak devices", devices);
+  // The art's last picture stands for more devices than it has pictures for
+  // (22 air medals, 9 or 10 oak-leaf clusters).
+  if (SpotIs(spot, "air medal")) ShowItem(page, "numbered devices", std::min(devices, kNumberedDevices) - 1);
+  else ShowItem(page, "oak devices", std::min(devices, kOakDevices));
 }
 
 void CloseZooms(CMenuPage* page, bool usaf) {

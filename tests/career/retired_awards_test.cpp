@@ -68,9 +68,11 @@ TEST_F(RetiredAwardsTest, USAFZoomsShowTheirDevices) {
   };
   for (const Case& c : {Case{"air medal", 3, "zoom earned medals", 7, -1, 2},
                         Case{"silver star", 3, "zoom earned medals", 2, 3, -1},
+                        Case{"air medal", 22, "zoom earned medals", 7, -1, 20},
+                        Case{"silver star", 10, "zoom earned medals", 2, 8, -1},
                         Case{"nat defense", 0, "zoom earned medals", 8, -1, -1},
                         Case{"medal honor", 0, "zoom ghosted medals", 1, -1, -1}}) {
-    af_->medalDevices[7] = af_->medalDevices[2] = 3;
+    af_->medalDevices[7] = af_->medalDevices[2] = c.devices;
     af_->earnedMedal[7] = af_->earnedMedal[2] = 1;
     Enter(87);
     DispatchPageHover(FindPage(87), Hit(87, c.spot), &world_.game);

@@ -132,11 +132,12 @@ class MenuProcessTest : public kelvo_test::ShellTest {
     platform::PostWindowMessage({platform::WM_LBUTTONUP, 0, platform::MakeMouseLParam(x, y)});
     RunPasses(4);
   }
-  // From the demo main menu: "fly mission", then "main" on the mission
-  // briefing's stand-in.
+  // From the demo main menu: "fly mission", the briefing room's air base
+  // lamp, then "main" on the air base.
   void WalkToMainMenu() {
     Click(210, 164);
-    Click(192, 406);
+    Click(150, 414);
+    Click(150, 455);
   }
 
   // The 565 pixel the front buffer shows.
@@ -196,7 +197,7 @@ TEST_F(MenuProcessTest, HoverLightsAButtonAndTheWalkGoesToAFlight) {
   EXPECT_EQ(Shown(160, 195), PaletteColour(writers::kMenuButton)) << "\"multiplayer\" dark";
   WalkToMainMenu();
   EXPECT_EQ(Game()->CurrentPage, 104);
-  EXPECT_EQ(Page(104)->PrevPageId, 23);
+  EXPECT_EQ(Page(104)->PrevPageId, 19);
 
   Click(270, 244);  // the knob's "fly now" line
   EXPECT_EQ(Game()->GameMode, 0) << "turning the knob writes nothing";

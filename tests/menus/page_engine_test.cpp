@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "career/pages/career_layouts.h"
 #include "career/grid_layouts.h"
 #include "menus/page_dispatch.h"
 #include "menus/front_end_layout.h"
@@ -37,7 +38,8 @@ TEST_F(MenuEngineTest, EightySevenRecordsInBuildOrder) {
   }
   EXPECT_EQ(count, kNumMenuPages);
   EXPECT_EQ(GetDefaultPage()->PageId, 12);
-  EXPECT_EQ(StandInLayouts().size() + FrontEndLayouts().size() + MultiplayerLayouts().size() + GridPageLayouts().size() + 8,
+  EXPECT_EQ(StandInLayouts().size() + FrontEndLayouts().size() + MultiplayerLayouts().size() +
+                CareerPageLayouts().size() + GridPageLayouts().size() + 8,
             size_t(kNumMenuPages - 3 - movies))
       << "every page but the error, not-available and loading pages and the movies has a layout (the logon, "
          "set-up, joystick, mission-over, custom-combat, aircraft list and aircraft information pages their own)";
@@ -71,19 +73,18 @@ int32_t ButtonCentre(int32_t index) {
 }
 
 TEST_F(MenuEngineTest, StandInButtonsGoToTheirPagesAndBack) {
-  CMenuPage* base = FindPage(46);
-  DispatchPageClick(base, Packed(1, 1), &world_.game);
-  EXPECT_EQ(base->bLeavePage, 0) << "a click outside every spot does nothing";
-  DispatchPageClick(base, ButtonCentre(3), &world_.game);  // "main"
-  EXPECT_EQ(base->NextPageId, 104);
-  EXPECT_EQ(Ck_pg_sw(46), 104);
-  EXPECT_EQ(FindPage(104)->PrevPageId, 46);
+  CMenuPage* barracks = FindPage(38);  // stand-in buttons: previous, main
+  DispatchPageClick(barracks, Packed(1, 1), &world_.game);
+  EXPECT_EQ(barracks->bLeavePage, 0) << "a click outside every spot does nothing";
+  DispatchPageClick(barracks, ButtonCentre(1), &world_.game);  // "main"
+  EXPECT_EQ(barracks->NextPageId, 104);
+  EXPECT_EQ(Ck_pg_sw(38), 104);
+  EXPECT_EQ(FindPage(104)->PrevPageId, 38);
   EXPECT_EQ(Posted(0x4).size(), 1u) << "a click sound";
-  DispatchPageClick(base, ButtonCentre(0), &world_.game);  // "barracks"
-  EXPECT_EQ(Ck_pg_sw(46), 38);
-  DispatchPageClick(FindPage(38), ButtonCentre(0), &world_.game);  // "previous"
-  EXPECT_EQ(Ck_pg_sw(38), 46);
-  EXPECT_EQ(FindPage(46)->PrevPageId, 0) << "going back records no previous page";
+  barracks->PrevPageId = 20;
+  DispatchPageClick(barracks, ButtonCentre(0), &world_.game);  // "previous"
+  EXPECT_EQ(Ck_pg_sw(38), 20);
+  EXPECT_EQ(FindPage(20)->PrevPageId, 0) << "going back records no previous page";
 }
 
 TEST_F(MenuEngineTest, AircraftListClicksReportTheRow) {
@@ -179,31 +180,33 @@ TEST_F(MenuEngineTest, TimedPagesLeaveAfterTheirDelayOrAtAClickAndOnlyThemselves
 }
 
 TEST_F(MenuEngineTest, HoverLightsTheSpotUnderTheCursorAndRestsTheOthers) {
-  CMenuPage* page = FindPage(19);  // stand-in buttons: barracks, ops, previous, main
-  const int32_t standalone = CMenuPage::FindItem(page, "ops");
-  const int32_t setup = CMenuPage::FindItem(page, "main");
-  EXPECT_EQ(CMenuPage::TrackHover(page, 1, ButtonCentre(1), &world_.game), 1);
-  EXPECT_EQ(page->CurFrame[standalone], 1);
-  EXPECT_EQ(CMenuPage::TrackHover(page, 0, ButtonCentre(1) + 1, &world_.game), 0)
+  CMenuPage* page = FindPage(104);  // lit buttons "view credits" (spot 4) and "setup" (spot 5)
+  const int32_t credits = CMenuPage::FindItem(page, "view credits");
+  const int32_t setup = CMenuPage::FindItem(page, "setup");
+  const int32_t atCredits = Packed(448, 406), atSetup = Packed(576, 406);
+  EXPECT_EQ(CMenuPage::TrackHover(page, 1, atCredits, &world_.game), 1);
+  EXPECT_EQ(page->CurFrame[credits], 1);
+  EXPECT_EQ(CMenuPage::TrackHover(page, 0, atCredits + 1, &world_.game), 0)
       << "moving within the spot lights it again but needs no redraw";
-  EXPECT_EQ(CMenuPage::TrackHover(page, 0, ButtonCentre(3), &world_.game), 1);
-  EXPECT_EQ(page->CurFrame[standalone], 0);
+  EXPECT_EQ(CMenuPage::TrackHover(page, 0, atSetup, &world_.game), 1);
+  EXPECT_EQ(page->CurFrame[credits], 0);
   EXPECT_EQ(page->CurFrame[setup], 1);
-  EXPECT_EQ(CMenuPage::TrackHover(page, 0, Packed(320, 200), &world_.game), 1);
+  EXPECT_EQ(CMenuPage::TrackHover(page, 0, Packed(320, 100), &world_.game), 1);
   EXPECT_EQ(page->CurFrame[setup], 0) << "off every spot all rest";
 
   // A pinned spot keeps its highlight until another hover spot is reached.
-  CMenuPage::SetItemState(page, "main", 1);
-  page->PinnedSpot = 3;
-  EXPECT_EQ(CMenuPage::TrackHover(page, 0, ButtonCentre(3), &world_.game), 0);
+  CMenuPage::SetItemState(page, "setup", 1);
+  page->PinnedSpot = 5;
+  EXPECT_EQ(CMenuPage::TrackHover(page, 0, atSetup, &world_.game), 0);
   EXPECT_EQ(page->CurFrame[setup], 1);
-  page->bHoverEnabled[standalone] = 0;
-  CMenuPage::TrackHover(page, 0, ButtonCentre(1), &world_.game);
-  EXPECT_EQ(page->PinnedSpot, 3) << "a spot whose item does not hover keeps the pin";
+  page->bHoverEnabled[credits] = 0;
+  CMenuPage::TrackHover(page, 0, atCredits, &world_.game);
+  EXPECT_EQ(page->PinnedSpot, 5) << "a spot whose item does not hover keeps the pin";
   EXPECT_EQ(page->CurFrame[setup], 1);
-  CMenuPage::TrackHover(page, 0, ButtonCentre(2), &world_.game);
+  page->bHoverEnabled[credits] = 1;
+  CMenuPage::TrackHover(page, 0, atCredits + 2, &world_.game);
   EXPECT_EQ(page->PinnedSpot, -1);
-  EXPECT_EQ(page->CurFrame[CMenuPage::FindItem(page, "previous")], 1);
+  EXPECT_EQ(page->CurFrame[credits], 1);
   EXPECT_EQ(page->CurFrame[setup], 0);
 }
 

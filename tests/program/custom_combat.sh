@@ -36,31 +36,31 @@ expect_below() {
   awk -v s="$share" -v m="$5" 'BEGIN { exit !(s < m) }' || { echo "$1 frame $2, $3: $4 ($share) - $6"; exit 1; }
 }
 
-run combat "$combat" 520
+run combat "$combat" 528
 enemy=160x88+344+44 allied=160x88+26+46
-expect_share "$(frame combat 000260)" 250x28+302+390 "$button" 0.5 "the Tu-2's row of the list of all aircraft"
-expect_changed combat 000210 000296 "$enemy" "the enemy picture after the list's choice"
-expect_same combat 000210 000296 "$allied" "the allied picture"
-expect_share "$(frame combat 000296)" 18x18+357+248 "$lit" 0.5 "the drop-tank toggle"
-[ "$(identify -format '%wx%h' "$(frame combat 000420)")" = 640x400 ] || { echo "confirm did not fly"; exit 1; }
-expect_same combat 000210 000470 "$enemy" "page 9 starts afresh after the flight"
+expect_share "$(frame combat 000268)" 250x28+302+390 "$button" 0.5 "the Tu-2's row of the list of all aircraft"
+expect_changed combat 000218 000304 "$enemy" "the enemy picture after the list's choice"
+expect_same combat 000218 000304 "$allied" "the allied picture"
+expect_share "$(frame combat 000304)" 18x18+357+248 "$lit" 0.5 "the drop-tank toggle"
+[ "$(identify -format '%wx%h' "$(frame combat 000428)")" = 640x400 ] || { echo "confirm did not fly"; exit 1; }
+expect_same combat 000218 000478 "$enemy" "page 9 starts afresh after the flight"
 
-run acinfo "$acinfo" 380
+run acinfo "$acinfo" 388
 window=192x144+30+35
 clear='rgb(10,13,115)'
 key='rgb(255,0,247)'
-expect_share "$(frame acinfo 000230)" "$window" "$clear" 0.3 "the viewer's background"
-expect_below acinfo 000230 "$window" "$clear" 0.97 "a model in the window"
-expect_below acinfo 000230 640x480+0+0 "$key" 0.0001 "no see-through colour left"
-expect_share "$(frame acinfo 000230)" 196x2+28+33 'rgb(255,255,255)' 0.9 "the window's white frame above"
-expect_share "$(frame acinfo 000230)" 196x2+28+179 'rgb(255,255,255)' 0.9 "and below"
-expect_changed acinfo 000230 000231 "$window" "the model turning a degree a frame"
-expect_same acinfo 000230 000231 640x35+0+0 "above the window"
-expect_same acinfo 000230 000231 30x445+0+35 "left of the window"
-expect_same acinfo 000230 000231 218x80+0+181 "below the window"
-expect_same acinfo 000260 000261 "$window" "reset stops the turning"
-expect_changed acinfo 000231 000260 "$window" "the pitch knob tilts the model"
-expect_changed acinfo 000260 000290 "$window" "the F-80"
-expect_changed acinfo 000260 000290 329x209+278+33 "the F-80's picture"
-expect_share "$(frame acinfo 000340)" 120x28+20+150 "$lit" 0.3 "the main menu"
+expect_share "$(frame acinfo 000238)" "$window" "$clear" 0.3 "the viewer's background"
+expect_below acinfo 000238 "$window" "$clear" 0.97 "a model in the window"
+expect_below acinfo 000238 640x480+0+0 "$key" 0.0001 "no see-through colour left"
+expect_share "$(frame acinfo 000238)" 196x2+28+33 'rgb(255,255,255)' 0.9 "the window's white frame above"
+expect_share "$(frame acinfo 000238)" 196x2+28+179 'rgb(255,255,255)' 0.9 "and below"
+expect_changed acinfo 000238 000239 "$window" "the model turning a degree a frame"
+expect_same acinfo 000238 000239 640x35+0+0 "above the window"
+expect_same acinfo 000238 000239 30x445+0+35 "left of the window"
+expect_same acinfo 000238 000239 218x80+0+181 "below the window"
+expect_same acinfo 000268 000269 "$window" "reset stops the turning"
+expect_changed acinfo 000239 000268 "$window" "the pitch knob tilts the model"
+expect_changed acinfo 000268 000298 "$window" "the F-80"
+expect_changed acinfo 000268 000298 329x209+278+33 "the F-80's picture"
+expect_share "$(frame acinfo 000348)" 120x28+20+150 "$lit" 0.3 "the main menu"
 echo "custom combat: ok"

@@ -7,7 +7,7 @@ kelvoryn=$1 make_data=$2 script=$3 work=$4
 rm -rf "$work" && mkdir -p "$work/capture"
 "$make_data" "$work" > /dev/null
 cd "$work"
-KELVO_FIXED_STEP_MS=16 KELVO_MAX_FRAMES=200 KELVO_INPUT_SCRIPT="$script" KELVO_CAPTURE=capture "$kelvoryn"
+KELVO_FIXED_STEP_MS=16 KELVO_MAX_FRAMES=208 KELVO_INPUT_SCRIPT="$script" KELVO_CAPTURE=capture "$kelvoryn"
 
 expect_size() {
   size=$(identify -format '%wx%h' "capture/frame-$1.png")
@@ -27,6 +27,6 @@ expect_size 000080 640x480 "the menus open in the 640x480 mode"
 expect_cursor 000080 103 110 "the cursor at the mouse"
 expect_cursor 000086 403 310 "the cursor follows the mouse"
 expect_no_cursor 000086 103 110 "the old place is restored"
-expect_size 000158 640x400 "the flight runs in the 640x400 mode"
-expect_size 000188 640x480 "back in the menus"
+expect_size 000166 640x400 "the flight runs in the 640x400 mode"
+expect_size 000196 640x480 "back in the menus"
 echo "display: ok"

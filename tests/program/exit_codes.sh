@@ -48,10 +48,12 @@ expect_teardown "a logo movie that is no movie"
 
 rm "$work/data/KelvoData/RealTimeArt.tmr"
 # From a fresh start the publisher movie plays, a click skips the logo movie;
-# "fly mission" on the demo main menu, "main" on the mission briefing's
-# stand-in, then the knob's "fly now" line and "confirm" on the main menu.
-printf '66 click 320 240\n76 click 210 164\n82 click 192 406\n88 click 270 244\n94 click 480 254\n' > "$work/fly.txt"
-out=$(cd "$work/data" && KELVO_FIXED_STEP_MS=16 KELVO_MAX_FRAMES=180 KELVO_INPUT_SCRIPT="$work/fly.txt" "$kelvoryn" 2>&1)
+# "fly mission" on the demo main menu, the briefing room's air base lamp,
+# "main" on the air base, then the knob's "fly now" line and "confirm" on the
+# main menu.
+printf '66 click 320 240\n76 click 210 164\n82 click 150 414\n90 click 150 455\n96 click 270 244\n102 click 480 254\n' \
+  > "$work/fly.txt"
+out=$(cd "$work/data" && KELVO_FIXED_STEP_MS=16 KELVO_MAX_FRAMES=188 KELVO_INPUT_SCRIPT="$work/fly.txt" "$kelvoryn" 2>&1)
 status=$?
 expect 0 "Could not find KelvoData\\RealTimeArt.tmr" "a flight whose set-up fails"
 echo "exit codes: ok"

@@ -53,32 +53,32 @@ button='rgb(40,52,84)'
 white='rgb(255,255,255)'
 f86_movie='rgb(155,53,206)'  # the backdrop of the stand-in F-86 scene movie
 
-run usaf "$usaf" 390
-expect_colour usaf 000236 379x4+164+50 "$usaf_blue" "the USAF title bar"
+run usaf "$usaf" 398
+expect_colour usaf 000244 379x4+164+50 "$usaf_blue" "the USAF title bar"
 for row in 0 1 2 3 4 5 6 7; do
-  expect_no_ink usaf 000236 "120x16+170+$((100 + 30 * row))" "an empty name cell"
-  expect_no_ink usaf 000236 "130x16+402+$((100 + 30 * row))" "an empty rank cell"
+  expect_no_ink usaf 000244 "120x16+170+$((100 + 30 * row))" "an empty name cell"
+  expect_no_ink usaf 000244 "130x16+402+$((100 + 30 * row))" "an empty rank cell"
 done
-expect_colour usaf 000236 100x20+190+100 "$paper" "the empty cells"
-expect_colour usaf 000264 30x20+120+98 "$usaf_blue" "the hand at row 1"
-expect_ink usaf 000264 130x16+166+101 "the name in row 1"
-expect_ink usaf 000264 50x16+302+101 "the aircraft of row 1"
-expect_ink usaf 000264 36x16+358+101 "the mission of row 1"
-expect_ink usaf 000264 140x16+400+101 "the rank of row 1"
-expect_no_ink usaf 000264 120x16+170+160 "row 3 stays empty"
-expect_colour usaf 000300 30x20+120+128 "$usaf_blue" "the hand at row 2"
-expect_colour usaf 000300 120x28+260+392 "$lit" "the pressed remove button"
-expect_colour usaf 000300 120x28+388+392 "$lit" "the removal asks for its confirmation"
-expect_colour usaf 000380 640x120+0+0 "$f86_movie" "the F-86 tour movie"
+expect_colour usaf 000244 100x20+190+100 "$paper" "the empty cells"
+expect_colour usaf 000272 30x20+120+98 "$usaf_blue" "the hand at row 1"
+expect_ink usaf 000272 130x16+166+101 "the name in row 1"
+expect_ink usaf 000272 50x16+302+101 "the aircraft of row 1"
+expect_ink usaf 000272 36x16+358+101 "the mission of row 1"
+expect_ink usaf 000272 140x16+400+101 "the rank of row 1"
+expect_no_ink usaf 000272 120x16+170+160 "row 3 stays empty"
+expect_colour usaf 000308 30x20+120+128 "$usaf_blue" "the hand at row 2"
+expect_colour usaf 000308 120x28+260+392 "$lit" "the pressed remove button"
+expect_colour usaf 000308 120x28+388+392 "$lit" "the removal asks for its confirmation"
+expect_colour usaf 000388 640x120+0+0 "$f86_movie" "the F-86 tour movie"
 expect_name usaf afplayerdata.dat 0 2312 Maverick
 expect_name usaf afplayerdata.dat 1 2312 Iceman
 [ "$(wc -c < "$work/usaf/PlayerData/afplayerdata.dat")" -eq $((8 * 2312)) ] || { echo "usaf: eight records"; exit 1; }
 
-run soviet "$soviet" 320
-expect_colour soviet 000246 379x4+164+50 "$soviet_red" "the Soviet title bar"
-expect_colour soviet 000246 30x20+120+248 "$soviet_red" "the lower hand at row 6"
-expect_no_colour soviet 000246 48x115+110+96 "$soviet_red" "the upper hand is hidden"
-expect_colour soviet 000310 2x28+150+150 "$white" "the training choice's knob lines"
+run soviet "$soviet" 328
+expect_colour soviet 000254 379x4+164+50 "$soviet_red" "the Soviet title bar"
+expect_colour soviet 000254 30x20+120+248 "$soviet_red" "the lower hand at row 6"
+expect_no_colour soviet 000254 48x115+110+96 "$soviet_red" "the upper hand is hidden"
+expect_colour soviet 000318 2x28+150+150 "$white" "the training choice's knob lines"
 expect_name soviet rusplayerdata.dat 5 2276 Ivan
 [ -z "$(record_name soviet rusplayerdata.dat 0 2276)" ] || { echo "soviet: row 1 stays free"; exit 1; }
 echo "logon: ok"

@@ -41,37 +41,37 @@ expect_dial() {
 
 # check_walk WALK MEDAL_LEFT: MEDAL_LEFT is where an earned mini medal sits.
 check_walk() {
-  expect_dial "$1" 000300 0
-  expect_dial "$1" 000320 1
-  expect "$1" 000380 220x20+400+60 "$paper" "the flight line's caption window"
-  expect_dial "$1" 000410 1
-  expect "$1" 000480 "40x24+$2+240" "$paper" "a medal earned"
-  expect "$1" 000570 210x12+72+214 "$paper" "the first decoration line of the file"
-  expect "$1" 000570 182x6+40+80 "$paper" "the name strip"
-  expect "$1" 000660 120x32+260+436 "$button" "the scrap book cover's exit"
+  expect_dial "$1" 000308 0
+  expect_dial "$1" 000328 1
+  expect "$1" 000388 220x20+400+60 "$paper" "the flight line's caption window"
+  expect_dial "$1" 000418 1
+  expect "$1" 000488 "40x24+$2+240" "$paper" "a medal earned"
+  expect "$1" 000578 210x12+72+214 "$paper" "the first decoration line of the file"
+  expect "$1" 000578 182x6+40+80 "$paper" "the name strip"
+  expect "$1" 000668 120x32+260+436 "$button" "the scrap book cover's exit"
 }
 
-run usaf "$usaf" 820
+run usaf "$usaf" 828
 check_walk usaf 124
-expect usaf 000380 60x30+40+180 "$paper" "the nose art of a pilot of rank 3"
-expect usaf 000675 640x100+0+310 "$ground" "the first picture page"
-expect usaf 000780 120x32+260+436 "$button" "the ring back at the cover"
-expect_dial usaf 000800 0
+expect usaf 000388 60x30+40+180 "$paper" "the nose art of a pilot of rank 3"
+expect usaf 000683 640x100+0+310 "$ground" "the first picture page"
+expect usaf 000788 120x32+260+436 "$button" "the ring back at the cover"
+expect_dial usaf 000808 0
 
-run soviet "$soviet" 700
+run soviet "$soviet" 708
 check_walk soviet 20
-expect soviet 000675 640x100+0+310 "$paper" "the Soviet book's first page (99)"
-expect soviet 000690 640x100+0+310 "$ground" "the page before it (98)"
+expect soviet 000683 640x100+0+310 "$paper" "the Soviet book's first page (99)"
+expect soviet 000698 640x100+0+310 "$ground" "the page before it (98)"
 # The end of a career: box 3 (end of tour) ticked, the parade, then 84;
 # `Retirement status` (the common part's last field) of row 2 is 1.
 check_career_end() {
-  expect_share "$work/$1/capture/frame-000980.png" 10x10+45+183 "$lit" 0.5 "$1: the end of the tour"
-  expect "$1" 001130 "$(light 0)" "$lit" "the retired menu after the parade"
+  expect_share "$work/$1/capture/frame-000988.png" 10x10+45+183 "$lit" 0.5 "$1: the end of the tour"
+  expect "$1" 001138 "$(light 0)" "$lit" "the retired menu after the parade"
   status=$(od -An -t d4 -j $(($3 + 2188)) -N 4 "$work/$1/PlayerData/$2" | tr -d ' ')
   [ "$status" = 1 ] || { echo "$1: the pilot of row 2 is not retired ($status)"; exit 1; }
 }
-run usaf_end "$usaf_end" 1140
+run usaf_end "$usaf_end" 1148
 check_career_end usaf_end afplayerdata.dat 2312
-run soviet_end "$soviet_end" 1140
+run soviet_end "$soviet_end" 1148
 check_career_end soviet_end rusplayerdata.dat 2276
 echo "retirement walk: ok"

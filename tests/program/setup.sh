@@ -8,7 +8,7 @@ kelvoryn=$1 make_data=$2 script=$3 work=$4
 rm -rf "$work" && mkdir -p "$work/capture"
 "$make_data" "$work" > /dev/null
 cd "$work"
-KELVO_FIXED_STEP_MS=16 KELVO_MAX_FRAMES=340 KELVO_INPUT_SCRIPT="$script" KELVO_CAPTURE=capture "$kelvoryn"
+KELVO_FIXED_STEP_MS=16 KELVO_MAX_FRAMES=348 KELVO_INPUT_SCRIPT="$script" KELVO_CAPTURE=capture "$kelvoryn"
 
 # The colour of one pixel as r,g,b.
 pixel() {
@@ -33,23 +33,23 @@ white=255,255,255
 lit=232,176,40
 green=48,200,64
 
-expect_pixel 000124 484 62 "$white" "the effects knob at position 5 (x 483)"
-expect_pixel 000124 59 58 "$lit" "sky detail on"
-expect_pixel 000142 503 62 "$white" "the effects knob moved to position 6 (x 502)"
-expect_not_pixel 000142 484 62 "$white" "and left position 5"
-expect_not_pixel 000142 59 58 "$lit" "sky detail off"
-expect_pixel 000142 466 275 "$white" "the texture detail knob at position 4 (x 465)"
+expect_pixel 000132 484 62 "$white" "the effects knob at position 5 (x 483)"
+expect_pixel 000132 59 58 "$lit" "sky detail on"
+expect_pixel 000150 503 62 "$white" "the effects knob moved to position 6 (x 502)"
+expect_not_pixel 000150 484 62 "$white" "and left position 5"
+expect_not_pixel 000150 59 58 "$lit" "sky detail off"
+expect_pixel 000150 466 275 "$white" "the texture detail knob at position 4 (x 465)"
 [ "$(wc -c < PlayerData/SetupVars.bin)" -eq 76 ] || { echo "SetupVars.bin is not 76 bytes"; exit 1; }
 [ "$(int32_at PlayerData/SetupVars.bin 8)" = 0 ] || { echo "SetupVars.bin: sky detail not 0"; exit 1; }
 [ "$(int32_at PlayerData/SetupVars.bin 28)" = 79200 ] || { echo "SetupVars.bin: texture detail not 79200"; exit 1; }
 [ "$(int32_at PlayerData/SetupVars.bin 32)" = -1200 ] || { echo "SetupVars.bin: effects volume not -1200"; exit 1; }
 
-expect_pixel 000254 70 148 "$green" "box 3 bound by default"
-expect_pixel 000264 47 148 "$lit" "box 3 waits for a button"
-expect_pixel 000264 294 405 "$lit" "the zoom box asks for a button"
-expect_pixel 000276 70 148 "$green" "button 2 bound box 3"
-expect_not_pixel 000276 47 148 "$lit" "the waiting marker is gone"
-expect_not_pixel 000276 440 222 "$green" "box 24 lost button 2"
+expect_pixel 000262 70 148 "$green" "box 3 bound by default"
+expect_pixel 000272 47 148 "$lit" "box 3 waits for a button"
+expect_pixel 000272 294 405 "$lit" "the zoom box asks for a button"
+expect_pixel 000284 70 148 "$green" "button 2 bound box 3"
+expect_not_pixel 000284 47 148 "$lit" "the waiting marker is gone"
+expect_not_pixel 000284 440 222 "$green" "box 24 lost button 2"
 [ "$(wc -c < PlayerData/JoyStick.bin)" -eq 257 ] || { echo "JoyStick.bin is not 257 bytes"; exit 1; }
 [ "$(od -A n -t u1 -j 2 -N 1 PlayerData/JoyStick.bin | tr -d ' ')" = 4 ] || { echo "JoyStick.bin: pattern 2 not command 4"; exit 1; }
 [ "$(od -A n -t u1 -j 32 -N 1 PlayerData/JoyStick.bin | tr -d ' ')" = 0 ] || { echo "JoyStick.bin: pattern 32 kept command 4"; exit 1; }

@@ -9,7 +9,7 @@ probes=$(cd "$(dirname "$0")" && pwd)/capture_probes.sh
 rm -rf "$work" && mkdir -p "$work/capture"
 "$make_data" "$work" > /dev/null
 cd "$work"
-KELVO_FIXED_STEP_MS=16 KELVO_MAX_FRAMES=668 KELVO_INPUT_SCRIPT="$script" KELVO_CAPTURE=capture "$kelvoryn"
+KELVO_FIXED_STEP_MS=16 KELVO_MAX_FRAMES=676 KELVO_INPUT_SCRIPT="$script" KELVO_CAPTURE=capture "$kelvoryn"
 
 . "$probes"
 expect_colour() { expect_share "capture/frame-$1.png" "$2" "$3" "$4" "$5"; }
@@ -20,16 +20,16 @@ expect_no_colour() {
 # Pictures and buttons share the dark button colour.
 # Page 39: the trainer's picture and the training's title from their own
 # surfaces, the indicators of the time of day and of the clouds.
-expect_colour 000388 240x110+10+172 "$button" 0.5 "the trainer picture"
-expect_colour 000388 240x110+10+172 "$title" 0.002 "the trainer picture's label"
-expect_colour 000388 240x28+10+140 "$title" 0.002 "the training's title"
-expect_colour 000388 120x28+390+290 "$lit" 0.3 "the clouds' indicator"
-expect_no_colour 000388 120x28+270+358 "$button" "no weapon buttons for takeoff"
-expect_colour 000398 120x28+260+260 "$lit" 0.3 "the time of day's indicator"
+expect_colour 000396 240x110+10+172 "$button" 0.5 "the trainer picture"
+expect_colour 000396 240x110+10+172 "$title" 0.002 "the trainer picture's label"
+expect_colour 000396 240x28+10+140 "$title" 0.002 "the training's title"
+expect_colour 000396 120x28+390+290 "$lit" 0.3 "the clouds' indicator"
+expect_no_colour 000396 120x28+270+358 "$button" "no weapon buttons for takeoff"
+expect_colour 000406 120x28+260+260 "$lit" 0.3 "the time of day's indicator"
 # Page 51: the briefing text's picture covers the page above the buttons.
-expect_colour 000440 600x300+20+30 "$button" 0.5 "the training text"
-expect_colour 000440 120x28+388+392 "$button" 0.2 "the confirm lever"
-expect_colour 000482 240x110+10+172 "$button" 0.5 "back on the training menu"
-[ "$(identify -format '%wx%h' capture/frame-000568.png)" = 640x400 ] || { echo "not in the flight's 640x400 mode"; exit 1; }
-expect_colour 000608 240x110+10+172 "$button" 0.5 "the training menu after the flight"
+expect_colour 000448 600x300+20+30 "$button" 0.5 "the training text"
+expect_colour 000448 120x28+388+392 "$button" 0.2 "the confirm lever"
+expect_colour 000490 240x110+10+172 "$button" 0.5 "back on the training menu"
+[ "$(identify -format '%wx%h' capture/frame-000576.png)" = 640x400 ] || { echo "not in the flight's 640x400 mode"; exit 1; }
+expect_colour 000616 240x110+10+172 "$button" 0.5 "the training menu after the flight"
 echo "training: ok"

@@ -23,47 +23,50 @@ kelvoryn=$1 make_data=$2 work=$3
 rm -rf "$work" && mkdir -p "$work/data"
 "$make_data" "$work/data" > /dev/null
 
-# Through the movies and the demo main menu, the standalone page's training
+# Through the movies, the demo main menu, the briefing room's air base lamp
+# and the air base's "main" to the main menu, the standalone page's training
 # line and a new pilot of the service to the training choice page, where
 # the lesson's line is chosen and confirmed, then the training menu.
 usaf_walk() {
   cat <<EOF
 66 click 320 240
 76 click 210 164
-82 click 192 406
-88 click 270 164
-92 click 480 254
-146 click 270 204
-150 click 480 254
-204 click 480 254
-258 click 350 108
-${3:-264 text Maverick}
-${4:-276 key RETURN press}
-282 click 320 454
-334 click 270 $1
-338 click 480 254
+82 click 150 414
+90 click 150 455
+96 click 270 164
+100 click 480 254
+154 click 270 204
+158 click 480 254
+212 click 480 254
+266 click 350 108
+${3:-272 text Maverick}
+${4:-284 key RETURN press}
+290 click 320 454
+342 click 270 $1
+346 click 480 254
 ${2:-}
-400 click 576 154
+408 click 576 154
 EOF
 }
 ussr_walk() {
   cat <<EOF
 66 click 320 240
 76 click 210 164
-82 click 192 406
-90 click 270 164
-96 click 480 254
-140 click 270 204
-146 click 480 254
-190 click 270 244
-196 click 480 254
-240 click 350 258
-${2:-250 text Ivan}
-${3:-256 key RETURN press}
-262 click 320 454
-320 click 270 $1
-324 click 480 254
-380 click 576 154
+82 click 150 414
+90 click 150 455
+98 click 270 164
+104 click 480 254
+148 click 270 204
+154 click 480 254
+198 click 270 244
+204 click 480 254
+248 click 350 258
+${2:-258 text Ivan}
+${3:-264 key RETURN press}
+270 click 320 454
+328 click 270 $1
+332 click 480 254
+388 click 576 154
 EOF
 }
 ground_attack=204 navigation=244 takeoff=284
@@ -101,39 +104,39 @@ expect() {
 }
 
 usaf_walk $navigation > "$work/nav_t6.txt"
-fly nav_t6 4600
+fly nav_t6 4608
 expect nav_t6 6107 6108 6109 6110 6111 6112 6113 6114 6115 6216
 
 ussr_walk $navigation > "$work/nav_yak18.txt"
-fly nav_yak18 4600
+fly nav_yak18 4608
 expect nav_yak18 6366 6367 6368 6369 6370 6371 6372 6373 6374 6505
 
-{ usaf_walk $takeoff; every 700 2100 200 "text k"; } > "$work/takeoff_t6.txt"
-fly takeoff_t6 7200
+{ usaf_walk $takeoff; every 708 2108 200 "text k"; } > "$work/takeoff_t6.txt"
+fly takeoff_t6 7208
 expect takeoff_t6 6135 6136 6137 6138 6139 6140 6141 6142 6144 6145 6146 6147 6148 6150 6167 6170
 
 ussr_walk $takeoff > "$work/takeoff_yak18.txt"
-fly takeoff_yak18 5400
+fly takeoff_yak18 5408
 expect takeoff_yak18 6404 6405 6406 6407 6408 6409 6410 6435 6437
 
 # The F-51 carries rockets (the rockets button of the training menu) to the
 # range of waypoint 3.
-{ usaf_walk $ground_attack "390 click 460 372"; echo "1400 text u"; } > "$work/ground_attack_f51.txt"
-fly ground_attack_f51 2000
+{ usaf_walk $ground_attack "398 click 460 372"; echo "1408 text u"; } > "$work/ground_attack_f51.txt"
+fly ground_attack_f51 2008
 expect ground_attack_f51 6881 6882 6885 6886 6894
 
-{ ussr_walk $ground_attack; echo "1300 text u"; } > "$work/ground_attack_yak9.txt"
-fly ground_attack_yak9 1900
+{ ussr_walk $ground_attack; echo "1308 text u"; } > "$work/ground_attack_yak9.txt"
+fly ground_attack_yak9 1908
 expect ground_attack_yak9 6983 6984 6985 6986 6989
 
 trained "$work/takeoff_t6.players/afplayerdata.dat" 0 2312
 usaf_walk $takeoff "" "#" "#" > "$work/takeoff_t33.txt"
-fly takeoff_t33 7000 "$work/takeoff_t6.players/afplayerdata.dat"
+fly takeoff_t33 7008 "$work/takeoff_t6.players/afplayerdata.dat"
 expect takeoff_t33 6539 6541 6542 6543 6567 6544 6170
 
 trained "$work/takeoff_yak18.players/rusplayerdata.dat" 5 2276
 ussr_walk $takeoff "#" "#" > "$work/takeoff_mig15.txt"
-fly takeoff_mig15 7000 "$work/takeoff_yak18.players/rusplayerdata.dat"
+fly takeoff_mig15 7008 "$work/takeoff_yak18.players/rusplayerdata.dat"
 expect takeoff_mig15 6704 6706 6707 6708 6732 6709 6437
 rm -rf "$work/data"
 echo "training lessons: ok"

@@ -82,7 +82,7 @@ class ShellTest : public ::testing::Test {
   }
 
   TempFolder folder_;
-  std::vector<int32_t> menuPages_ = {109, 23, 104};  // the pages whose art the menu archive holds
+  std::vector<int32_t> menuPages_ = {109, 23, 19, 104};  // the pages whose art the menu archive holds
 };
 
 }  // namespace kelvo_test

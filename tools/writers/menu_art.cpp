@@ -5,10 +5,12 @@
 #include <cstring>
 #include <string>
 
+#include "career/pages/career_layouts.h"
 #include "career/flight_result/mission_over_page.h"
 #include "career/grid_layouts.h"
 #include "career/retirement/scrap_book_layout.h"
 #include "menus/logon_layout.h"
+#include "tools/writers/career_room_art.h"
 #include "net/pages/multiplayer_layouts.h"
 #include "tools/writers/mission_over_art.h"
 #include "tools/writers/grid_page_art.h"
@@ -184,6 +186,10 @@ std::vector<ArchiveEntry> MenuArtEntries(std::span<const int32_t> pageIds) {
     if (!named(layout.PageId)) continue;
     entries.push_back(Entry(layout.ArtName, MakeFrontEndPageArt(layout, FrontEndTitle(layout.PageId))));
     for (ArchiveEntry& entry : AssociatedSurfaceArt(layout)) entries.push_back(std::move(entry));
+  }
+  for (const CareerPageLayout* layout : CareerPageLayouts()) {
+    if (!named(layout->PageId)) continue;
+    for (ArchiveEntry& entry : CareerPageArt(*layout)) entries.push_back(std::move(entry));
   }
   if (named(kCustomCombatPageId) || named(kPersonalListPageId) || named(kAllListPageId)) {
     for (ArchiveEntry& entry : CustomCombatArtEntries()) entries.push_back(std::move(entry));

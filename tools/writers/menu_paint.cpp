@@ -60,12 +60,15 @@ void OutlineRect(Bmp8Image& image, const LayoutRect& area, uint8_t index) {
   FillRect(image, {area.right - 1, area.top, area.right, area.bottom}, index);
 }
 
-void WriteCentred(Bmp8Image& image, int left, int right, int y, int height, const char* text, uint8_t index) {
+namespace {
+
+void WriteText(Bmp8Image& image, int left, int right, int y, int height, const char* text, uint8_t index,
+               bool centred) {
   std::unique_ptr<platform::Font> font(platform::Font::Create(height, 0, 700, "Arial"));
   if (!font) return;
   const int length = static_cast<int>(std::strlen(text));
   const platform::TextMask mask = font->Draw(text, length);
-  const int x0 = left + (right - left - mask.width) / 2;
+  const int x0 = centred ? left + (right - left - mask.width) / 2 : left;
   for (int row = 0; row < mask.height; ++row) {
     for (int column = 0; column < mask.width; ++column) {
       const int x = x0 + column;
@@ -75,6 +78,16 @@ void WriteCentred(Bmp8Image& image, int left, int right, int y, int height, cons
       }
     }
   }
+}
+
+}  // namespace
+
+void WriteCentred(Bmp8Image& image, int left, int right, int y, int height, const char* text, uint8_t index) {
+  WriteText(image, left, right, y, height, text, index, true);
+}
+
+void WriteLeft(Bmp8Image& image, int x, int right, int y, int height, const char* text, uint8_t index) {
+  WriteText(image, x, right, y, height, text, index, false);
 }
 
 void PaintGradient(Bmp8Image& image) {

@@ -33,6 +33,8 @@ void FillRect(Bmp8Image& image, const LayoutRect& area, uint8_t index);
 void OutlineRect(Bmp8Image& image, const LayoutRect& area, uint8_t index);
 // The text in bold Arial centred between left and right with its top at y.
 void WriteCentred(Bmp8Image& image, int left, int right, int y, int height, const char* text, uint8_t index);
+// The text in bold Arial from x with its top at y, clipped at `right`.
+void WriteLeft(Bmp8Image& image, int x, int right, int y, int height, const char* text, uint8_t index);
 // The page's top 640 x 480 in shades of blue, darker at the top.
 void PaintGradient(Bmp8Image& image);
 // One frame of a control: dark at rest (frame 0), lit, or for the "confirm"

@@ -304,7 +304,7 @@ CMissionFile DogfightMission() {
   player.AutopilotCode = 0;
   player.Waypoint[0].Param[0] = 1;
   AddFrontLandingZones(mission);
-  mission.Environment = {-1.0f, -1.0f, 1, 0, 0, 3600.0f};
+  mission.Environment = {-1.0f, -1.0f, 1, 0, 1, 3600.0f};  // the camera flies with the F-86 leader
   return mission;
 }
 

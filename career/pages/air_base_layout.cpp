@@ -1,0 +1,93 @@
+#include "career/pages/air_base_pages.h"
+#include "career/pages/room_items.h"
+
+namespace {
+
+using namespace room;
+
+constexpr LayoutRect kOperations = {24, 70, 194, 160};
+constexpr LayoutRect kBriefing = {214, 70, 384, 160};
+constexpr LayoutRect kBarracks = {24, 180, 194, 270};
+constexpr LayoutRect kTraining = {214, 180, 384, 270};
+constexpr LayoutRect kFlightLine = {24, 296, 424, 390};
+constexpr LayoutRect kYakStrip = {0, 290, 640, 396};
+
+constexpr const char* kUsafZoomLabels[] = {"air base", "barracks", "flight line", "operations", "briefing", "training"};
+constexpr const char* kRusZoomLabels[] = {"", "barracks", "flight line", "briefing", "operations", "training"};
+constexpr const char* kYakStripLabels[] = {"Yak-9 regiment on the flight line"};
+
+constexpr CareerBackground kUsafBackgrounds[] = {
+    {"f51base.bmp", "USAF air base - F-51 Mustang tour"},
+    {"f80base.bmp", "USAF air base - F-80 Shooting Star tour"},
+    {"f86base.bmp", "USAF air base - F-86 Sabre tour"},
+};
+constexpr CareerBackground kRusBackgrounds[] = {{"RUS_base.bmp", "Soviet air base - MiG-15 regiment"}};
+constexpr const char* kRusSurfaces[] = {"RUS_base1.bmp"};
+
+constexpr CareerItem kUsafItems[] = {
+    Confirm(),
+    {"zoom window", 6, panel::kZoomWindow, FrameSource::kCells, FrameLook::kPicture, 1, 1, 0, 0, kUsafZoomLabels},
+    Setup(),
+    Main(),
+    Previous(),
+    Lamp("ops lite", panel::kOpsLamp),
+    Lamp("training lite", panel::kTrainingLamp),
+    Lamp("brief lite", panel::kBriefLamp),
+    Lamp("barracks lite", panel::kBarracksLamp),
+    Lamp("fltline lite", panel::kFlightLineLamp),
+};
+constexpr CareerSpot kUsafSpots[] = {
+    ConfirmSpot(),
+    {"view ac", "zoom window", kFlightLine, 21, "flight line"},
+    {"operations", "zoom window", kOperations, 22, "operations"},
+    {"briefing", "zoom window", kBriefing, 23, "briefing"},
+    {"barracks", "zoom window", kBarracks, 20, "barracks"},
+    {"training", "zoom window", kTraining, 67, "training"},
+    LampSpot("ops lite", panel::kOpsLamp, 22),
+    LampSpot("training lite", panel::kTrainingLamp, 67),
+    LampSpot("brief lite", panel::kBriefLamp, 23),
+    LampSpot("barracks lite", panel::kBarracksLamp, 20),
+    LampSpot("fltline lite", panel::kFlightLineLamp, 21),
+    PreviousSpot(),
+    MainSpot(),
+    SetupSpot(),
+};
+
+constexpr CareerItem kRusItems[] = {
+    Confirm(),
+    {"zoom window", 6, panel::kZoomWindow, FrameSource::kRestInPlace, FrameLook::kPicture, 1, 1, 1, 0, kRusZoomLabels},
+    Setup(),
+    Main(),
+    Previous(),
+    Lamp("ops lite", panel::kOpsLamp),
+    Lamp("training lite", panel::kTrainingLamp),
+    Lamp("brief lite", panel::kBriefLamp),
+    Lamp("bar lite", panel::kBarracksLamp),
+    Lamp("fltline lite", panel::kFlightLineLamp),
+    {"yak blt", 1, kYakStrip, FrameSource::kWholeSurfaces, FrameLook::kPicture, 0, 0, 0, 1, kYakStripLabels},
+};
+constexpr CareerSpot kRusSpots[] = {
+    ConfirmSpot(),
+    {"fltline", "zoom window", kFlightLine, 11, "flight line"},
+    {"operations", "zoom window", kOperations, 52, "operations"},
+    {"briefing", "zoom window", kBriefing, 60, "briefing"},
+    {"training", "zoom window", kTraining, 68, "training"},
+    {"barracks", "zoom window", kBarracks, 38, "barracks"},
+    LampSpot("ops lite", panel::kOpsLamp, 52),
+    LampSpot("training lite", panel::kTrainingLamp, 68),
+    LampSpot("brief lite", panel::kBriefLamp, 60),
+    LampSpot("bar lite", panel::kBarracksLamp, 38),
+    LampSpot("fltline lite", panel::kFlightLineLamp, 62),
+    PreviousSpot(),
+    MainSpot(),
+    SetupSpot(),
+};
+
+constexpr CareerPageLayout kUsafBase = {19, "KR_USAFB", 996, kUsafBackgrounds, {}, 47, 80, 0, kUsafItems, kUsafSpots};
+constexpr CareerPageLayout kRusBase = {46,  "RUS base", 844, kRusBackgrounds, kRusSurfaces,
+                                       47,  80,         0,   kRusItems,       kRusSpots};
+
+}  // namespace
+
+const CareerPageLayout& UsafBaseLayout() { return kUsafBase; }
+const CareerPageLayout& RusBaseLayout() { return kRusBase; }

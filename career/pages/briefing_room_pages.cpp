@@ -1,0 +1,110 @@
+#include "career/pages/briefing_room_pages.h"
+
+#include "career/af_player_data.h"
+#include "career/pages/room_controls.h"
+#include "career/rus_player_data.h"
+#include "menus/hot_spot_list.h"
+#include "menus/knob.h"
+#include "menus/menu_page.h"
+#include "menus/page_dispatch.h"
+#include "menus/service_pilot.h"
+
+namespace {
+
+// Zoom window frames of page 23.
+constexpr int32_t kUsafReconZoom = 1;
+constexpr int32_t kUsafNoReconZoom = 6;
+// Zoom window frames of page 60.
+constexpr int32_t kRusNoReconZoom = 1;
+constexpr int32_t kRusReconZoom = 5;
+
+struct Closeup {
+  const char* Spot;
+  int32_t Frame;
+};
+constexpr Closeup kUsafCloseups[] = {{"ac info", 2}, {"mission text", 3}, {"squad sign", 4}, {"mission map", 5}};
+constexpr Closeup kRusCloseups[] = {{"ac info", 2}, {"mission text", 3}, {"mission map", 4}};
+
+// Click actions both rooms share.
+void CommonClick(const HotSpotHit& spot, CMenuPage* page, const CPlayerData& pilot, const char* reconSpot,
+                 std::initializer_list<const char*> pages) {
+  if (SpotIs(spot, "previous")) {
+    LeaveBack(page);
+  } else if (SpotIsOneOf(spot, pages)) {
+    LeaveForPage(page, spot.Value);
+  } else if (SpotIs(spot, "confirm")) {
+    FlyCareerMission(page);
+  } else if (SpotIs(spot, reconSpot) && pilot.IsReconAvl()) {
+    LeaveForPage(page, spot.Value);
+  }
+}
+
+void UsafHover(const HotSpotHit& spot, CMenuPage* page, const CPlayerData& pilot) {
+  if (SpotIs(spot, "recon photos")) {
+    CMenuPage::SetItemState(page, "zoom window", pilot.IsReconAvl() ? kUsafReconZoom : kUsafNoReconZoom);
+    return;
+  }
+  for (const Closeup& c : kUsafCloseups) {
+    if (SpotIs(spot, c.Spot)) CMenuPage::SetItemState(page, "zoom window", c.Frame);
+  }
+  LightNamedItem(page, spot,
+                 {"previous", "main", "setup", "ops lite", "training lite", "afbase lite", "barracks lite",
+                  "fltline lite"});
+}
+
+void RusHover(const HotSpotHit& spot, CMenuPage* page, const CPlayerData& pilot) {
+  HideItem(page, "zoom window");
+  if (SpotIs(spot, "recon room")) {
+    ShowItem(page, "zoom window", pilot.IsReconAvl() ? kRusReconZoom : kRusNoReconZoom);
+    return;
+  }
+  for (const Closeup& c : kRusCloseups) {
+    if (SpotIs(spot, c.Spot)) ShowItem(page, "zoom window", c.Frame);
+  }
+  LightNamedItem(page, spot,
+                 {"previous", "main", "setup", "ops lite", "training lite", "RUS base lite", "barracks lite",
+                  "hangar lite"});
+}
+
+}  // namespace
+
+void def_USAF_Brief(CMenuPage* page) { DefineCareerPage(page, UsafBriefLayout()); }
+
+void def_RUS_Brief(CMenuPage* page) { DefineCareerPage(page, RusBriefLayout()); }
+
+int sel_USAF_Brief(int32_t event, HotSpotHit* spot, CMenuPage* page) {
+  const CAFPlayerData& pilot = *GetAFPlayerObj();
+  if (event == kPageEventEnter) page->BackgroundVariant = pilot.aircraft;
+  if (!spot) return 1;
+  if (event == kPageEventHover) UsafHover(*spot, page, pilot);
+  if (event != kPageEventClick) return 1;
+  if (SpotIs(*spot, "main")) {
+    LeaveForPage(page, kDemoMainMenuPage);
+  } else if (SpotIs(*spot, "fltline lite")) {
+    LeaveForPage(page, UsafFlightLinePage(pilot.aircraft));
+  } else {
+    CommonClick(*spot, page, pilot, "recon photos",
+                {"setup", "mission map", "mission text", "ac info", "ops lite", "training lite", "afbase lite",
+                 "barracks lite"});
+  }
+  return 1;
+}
+
+int sel_RUS_Brief(int32_t event, HotSpotHit* spot, CMenuPage* page) {
+  const CRusPlayerData& pilot = *GetRusPlayerObj();
+  if (event == kPageEventEnter) {
+    if (pilot.aircraft == 0) ShowItem(page, "sqd room", 0);
+    else HideItem(page, "sqd room");
+  }
+  if (!spot) return 1;
+  if (event == kPageEventHover) RusHover(*spot, page, pilot);
+  if (event != kPageEventClick) return 1;
+  if (SpotIs(*spot, "hangar lite")) {
+    LeaveForPage(page, RusFlightLinePage(pilot.aircraft));
+  } else {
+    CommonClick(*spot, page, pilot, "recon room",
+                {"main", "setup", "ac info", "mission text", "mission map", "ops lite", "RUS base lite",
+                 "barracks lite", "training lite"});
+  }
+  return 1;
+}

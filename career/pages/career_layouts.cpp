@@ -1,0 +1,25 @@
+#include "career/pages/career_layouts.h"
+
+#include <array>
+
+#include "career/pages/air_base_pages.h"
+#include "career/pages/briefing_room_pages.h"
+#include "career/pages/mission_map_pages.h"
+#include "career/pages/mission_text_pages.h"
+#include "career/pages/operations_room_pages.h"
+#include "career/pages/recon_photo_pages.h"
+
+std::span<const CareerPageLayout* const> CareerPageLayouts() {
+  static const std::array<const CareerPageLayout*, 12> layouts = {
+      &UsafBaseLayout(),  &RusBaseLayout(), &UsafOpsLayout(),   &RusOpsLayout(),   &UsafBriefLayout(), &RusBriefLayout(),
+      &UsafMapLayout(),   &RusMapLayout(),  &UsafReconLayout(), &RusReconLayout(), &UsafTextLayout(),  &RusTextLayout(),
+  };
+  return layouts;
+}
+
+const CareerPageLayout* FindCareerLayout(int32_t pageId) {
+  for (const CareerPageLayout* layout : CareerPageLayouts()) {
+    if (layout->PageId == pageId) return layout;
+  }
+  return nullptr;
+}

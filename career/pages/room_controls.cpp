@@ -1,0 +1,77 @@
+#include "career/pages/room_controls.h"
+
+#include "menus/knob.h"
+#include "menus/menu_page.h"
+#include "menus/page_switch.h"
+
+int32_t UsafFlightLinePage(int32_t tour) {
+  constexpr int32_t kPages[] = {21, 27, 28};
+  return tour >= 0 && tour < 3 ? kPages[tour] : -1;
+}
+
+int32_t RusFlightLinePage(int32_t tour) { return tour == 0 ? 62 : 63; }
+
+void LeaveForPage(CMenuPage* page, int32_t pageId) { LeaveTo(page, pageId == -1 ? page->NextPageId : pageId); }
+
+void LeaveBack(CMenuPage* page) { GoBack(page); }
+
+void FlyCareerMission(CMenuPage* page) {
+  PlayClickSound(1);
+  page->NextPageId = kFlyPageId;
+  page->bConfirmAnim = 1;
+}
+
+void LeaveAfterPress(CMenuPage* page, const char* button, int32_t pageId) {
+  CMenuPage::SetItemState(page, button, 1);
+  page->LeaveDelay = kReturnDelayMs;
+  page->bSkipPrevOnce = 1;
+  LeaveTo(page, pageId);
+}
+
+void ShowItem(CMenuPage* page, const char* item, int32_t frame) {
+  const int32_t i = CMenuPage::SetItemState(page, item, frame);
+  page->bVisible[i] = 1;
+}
+
+void HideItem(CMenuPage* page, const char* item) {
+  const int32_t i = CMenuPage::FindItem(page, item);
+  page->bVisible[i] = 0;
+  page->bItemDirty[i] = 1;
+}
+
+bool SpotIsOneOf(const HotSpotHit& spot, std::initializer_list<const char*> names) {
+  for (const char* name : names) {
+    if (SpotIs(spot, name)) return true;
+  }
+  return false;
+}
+
+bool ClickRoomExit(const HotSpotHit& spot, CMenuPage* page, const RoomExits& exits) {
+  if (SpotIs(spot, "previous")) {
+    LeaveBack(page);
+  } else if (SpotIs(spot, "main")) {
+    LeaveForPage(page, exits.MainPage == -1 ? spot.Value : exits.MainPage);
+  } else if (SpotIs(spot, "setup")) {
+    LeaveForPage(page, spot.Value);
+  } else if (SpotIs(spot, "confirm")) {
+    FlyCareerMission(page);
+  } else if (SpotIs(spot, exits.FlightLineLamp)) {
+    LeaveForPage(page, exits.FlightLinePage);
+  } else {
+    for (const char* lamp : exits.Lamps) {
+      if (SpotIs(spot, lamp)) {
+        LeaveForPage(page, spot.Value);
+        return true;
+      }
+    }
+    return false;
+  }
+  return true;
+}
+
+void LightRoomControl(const HotSpotHit& spot, CMenuPage* page, const RoomExits& exits) {
+  LightNamedItem(page, spot, {"previous", "main", "setup", exits.FlightLineLamp});
+  for (const char* lamp : exits.Lamps) {
+    if (SpotIs(spot, lamp)) CMenuPage::SetItemState(page, lamp, 1);
+  }
+}

@@ -1,0 +1,53 @@
+#pragma once
+// What the career rooms' handlers share: the flight line of a pilot's tour,
+// the ways out of a room (back, to a page, into the flight, or after a
+// pressed button's short wait), items shown and hidden, and the lamp panel
+// that lights under the cursor and leads to the other rooms.
+
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+
+class CMenuPage;
+struct HotSpotHit;
+
+inline constexpr int32_t kReturnDelayMs = 500;
+inline constexpr int32_t kDemoMainMenuPage = 109;
+
+// The flight line of the tour: US Air Force 21, 27, 28 for tours 0, 1, 2
+// (-1 for any other tour); Soviet 62 for tour 0, 63 for any other.
+int32_t UsafFlightLinePage(int32_t tour);
+int32_t RusFlightLinePage(int32_t tour);
+
+// A single click and the page leaves for `pageId`; -1 leaves for the page
+// NextPageId already holds.
+void LeaveForPage(CMenuPage* page, int32_t pageId);
+// A single click and back to the previous page, which keeps its own.
+void LeaveBack(CMenuPage* page);
+// The double click, NextPageId 260 and the "confirm" animation, which then
+// leaves the menus for the flight.
+void FlyCareerMission(CMenuPage* page);
+// A single click, the button pressed (frame 1) and the page leaves for
+// `pageId` after the return delay, keeping the target's previous page.
+void LeaveAfterPress(CMenuPage* page, const char* button, int32_t pageId);
+
+void ShowItem(CMenuPage* page, const char* item, int32_t frame);
+void HideItem(CMenuPage* page, const char* item);
+
+// The spot's name is one of `names`.
+bool SpotIsOneOf(const HotSpotHit& spot, std::initializer_list<const char*> names);
+
+// The ways out of a room by its lamp panel and buttons: "previous",
+// "setup", "main" (to MainPage, or the spot's target when it is -1),
+// "confirm", the lamps to their spots' targets and the flight line lamp to
+// the page of the pilot's tour.
+struct RoomExits {
+  std::span<const char* const> Lamps;
+  const char* FlightLineLamp;
+  int32_t FlightLinePage;  // -1: the page NextPageId holds
+  int32_t MainPage;
+};
+// False for a spot that is none of these.
+bool ClickRoomExit(const HotSpotHit& spot, CMenuPage* page, const RoomExits& exits);
+// The lamp or button under the cursor lit.
+void LightRoomControl(const HotSpotHit& spot, CMenuPage* page, const RoomExits& exits);

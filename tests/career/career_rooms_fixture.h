@@ -1,0 +1,95 @@
+#pragma once
+// The career rooms on the page list of a small world, with a US Air Force
+// and a Soviet pilot whose tour, mission and mail each case sets: pages
+// entered, spots clicked and pointed at by name through the page engine.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "career/af_player_data.h"
+#include "career/pages/career_layouts.h"
+#include "career/rus_player_data.h"
+#include "tests/menus/menu_fixture.h"
+
+namespace kelvo_test {
+
+class CareerRoomTest : public MenuEngineTest {
+ protected:
+  void SetUp() override {
+    MenuEngineTest::SetUp();
+    world_.game.pAFPilot = &af_;
+    world_.game.pRusPilot = &rus_;
+    screen_ = new LoggingProcess(world_, 31, 0x40);
+  }
+  void TearDown() override {
+    world_.game.pAFPilot = nullptr;
+    world_.game.pRusPilot = nullptr;
+    MenuEngineTest::TearDown();
+  }
+
+  static bool IsUsafPage(int32_t pageId) {
+    for (int32_t id : {19, 22, 23, 32, 33, 45}) {
+      if (id == pageId) return true;
+    }
+    return false;
+  }
+  // The pilot of the page's service on that tour and mission, with or
+  // without one letter.
+  void SetPilot(int32_t pageId, int32_t tour, int32_t mission, bool mail) {
+    CPlayerData& pilot = IsUsafPage(pageId) ? static_cast<CPlayerData&>(af_) : rus_;
+    if (IsUsafPage(pageId)) {
+      af_.aircraft = tour;
+      af_.SetReconFlags(tour);
+    } else {
+      rus_.aircraft = tour;
+      rus_.SetReconFlags(tour);
+    }
+    pilot.CurMsnNum = mission;
+    pilot.NumMail = 0;
+    pilot.MailQue.fill(0);
+    if (mail) pilot.AddMail(7);
+  }
+
+  CMenuPage* Page(int32_t pageId) { return FindPage(pageId); }
+  void Enter(int32_t pageId) { DispatchPageEnter(Page(pageId), &world_.game); }
+  int32_t SpotCentre(int32_t pageId, const char* name) {
+    const CareerPageLayout* layout = FindCareerLayout(pageId);
+    for (const CareerSpot& spot : layout->Spots) {
+      if (std::strcmp(spot.Name, name) == 0) {
+        return Packed((spot.Rect.left + spot.Rect.right) / 2, (spot.Rect.top + spot.Rect.bottom) / 2);
+      }
+    }
+    ADD_FAILURE() << "page " << pageId << " has no spot " << name;
+    return 0;
+  }
+  void Click(int32_t pageId, const char* spot) { DispatchPageClick(Page(pageId), SpotCentre(pageId, spot), &world_.game); }
+  // The handler's hover event for the spot under the point.
+  void Point(int32_t pageId, const char* spot) {
+    HotSpotHit* hit = CMenuPage::HitTest(Page(pageId), SpotCentre(pageId, spot));
+    ASSERT_NE(hit, nullptr);
+    ASSERT_STREQ(hit->szName, spot);
+    DispatchPageHover(Page(pageId), hit, &world_.game);
+  }
+  int32_t Frame(int32_t pageId, const char* item) { return CMenuPage::GetItemState(Page(pageId), item); }
+  int32_t Visible(int32_t pageId, const char* item) {
+    return Page(pageId)->bVisible[CMenuPage::FindItem(Page(pageId), item)];
+  }
+  // The art name of the item's current frame's surface.
+  std::string ShownSurface(int32_t pageId, const char* item) {
+    CMenuPage* page = Page(pageId);
+    const int32_t i = CMenuPage::FindItem(page, item);
+    return page->szAsscSurf[page->FrameSurf[i][page->CurFrame[i]]];
+  }
+  std::vector<int32_t> Sounds() {
+    std::vector<int32_t> ids;
+    for (const ProcessMsg& msg : Posted(0x4)) ids.push_back(msg.MsgId);
+    return ids;
+  }
+
+  CAFPlayerData af_;
+  CRusPlayerData rus_;
+  LoggingProcess* screen_ = nullptr;
+};
+
+}  // namespace kelvo_test

@@ -1,0 +1,346 @@
+// The career rooms (air base, operations, briefing, mission map, recon photo
+// and mission text pages of both services): their handler tables for
+// clicks, pointing and entry, and the map, photo and text frames over every
+// tour and mission.
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "menus/menu_page.h"
+#include "menus/page_switch.h"
+#include "tests/career/career_rooms_fixture.h"
+
+namespace kelvo_test {
+namespace {
+
+constexpr int32_t kNoLeave = -1;
+constexpr int32_t kBack = 77;  // the previous page the cases give every page
+
+struct ClickCase {
+  int32_t page;
+  int32_t tour, mission;
+  bool mail;
+  const char* spot;
+  int32_t next;   // kNoLeave: the page stays; 260: the confirm animation starts
+  int32_t sound;  // 0: none
+  const char* pressed = nullptr;  // a button pressed for the return delay
+};
+
+// Navigation spots leave at once; "previous" keeps the target's previous
+// page; the pressed buttons wait 500 ms.
+const ClickCase kClicks[] = {
+    {19, 2, 1, false, "previous", kBack, 3},      {19, 2, 1, false, "main", 104, 3},
+    {19, 2, 1, false, "setup", 70, 3},            {19, 2, 1, false, "confirm", 260, 4},
+    {19, 2, 1, false, "operations", 22, 3},       {19, 2, 1, false, "ops lite", 22, 3},
+    {19, 2, 1, false, "training", 67, 3},         {19, 2, 1, false, "briefing", 23, 3},
+    {19, 2, 1, false, "brief lite", 23, 3},       {19, 2, 1, false, "barracks", 20, 3},
+    {19, 2, 1, false, "barracks lite", 20, 3},    {19, 0, 1, false, "view ac", 21, 3},
+    {19, 1, 1, false, "view ac", 27, 3},          {19, 2, 1, false, "fltline lite", 28, 3},
+    {19, 5, 1, false, "view ac", 80, 3},  // no flight line for the tour: the page NextPageId holds
+    {46, 0, 1, false, "fltline", 62, 3},          {46, 1, 1, false, "fltline lite", 63, 3},
+    {46, 0, 1, false, "bar lite", 38, 3},         {46, 0, 1, false, "operations", 52, 3},
+    {46, 0, 1, false, "training lite", 68, 3},    {46, 0, 1, false, "brief lite", 60, 3},
+    {46, 0, 1, false, "main", 104, 3},            {46, 0, 1, false, "confirm", 260, 4},
+    {22, 2, 1, true, "mailbox", 29, 3},           {22, 2, 1, false, "mailbox", kNoLeave, 0},
+    {22, 2, 1, false, "file cabinet", 42, 3},     {22, 2, 1, false, "afbase lite", 19, 3},
+    {22, 2, 1, false, "fltline lite", 28, 3},     {22, 0, 1, false, "fltline lite", 21, 3},
+    {22, 2, 1, false, "confirm", 260, 4},         {22, 2, 1, false, "previous", kBack, 3},
+    {52, 0, 1, true, "mailbox", 64, 3},           {52, 0, 1, false, "mailbox", kNoLeave, 0},
+    {52, 0, 1, false, "flt line lite", 62, 3},    {52, 1, 1, false, "flt line lite", 63, 3},
+    {52, 0, 1, false, "RUS base lite", 46, 3},    {52, 0, 1, false, "file cabinet", 53, 3},
+    {23, 0, 2, false, "recon photos", 33, 3},     {23, 2, 1, false, "recon photos", kNoLeave, 0},
+    {23, 2, 1, false, "main", 109, 3},            {23, 2, 1, false, "mission map", 32, 3},
+    {23, 2, 1, false, "mission text", 45, 3},     {23, 2, 1, false, "ac info", 10, 3},
+    {23, 2, 1, false, "squad sign", kNoLeave, 0}, {23, 2, 1, false, "afbase lite", 19, 3},
+    {23, 0, 1, false, "fltline lite", 21, 3},     {23, 2, 1, false, "confirm", 260, 4},
+    {60, 0, 4, false, "recon room", 65, 3},       {60, 0, 1, false, "recon room", kNoLeave, 0},
+    {60, 0, 1, false, "main", 104, 3},            {60, 0, 1, false, "ac info", 10, 3},
+    {60, 1, 1, false, "hangar lite", 63, 3},      {60, 0, 1, false, "training lite", 68, 3},
+    {32, 0, 6, false, "photo box", 33, 3, "view photos"},
+    {32, 0, 3, false, "photo box", kNoLeave, 0},
+    {32, 2, 1, false, "brief box", 23, 3, "brief but"},
+    {32, 2, 1, false, "main", 109, 3},            {32, 2, 1, false, "base lite", 19, 3},
+    {32, 2, 1, false, "fltline lite", 28, 3},     {32, 2, 1, false, "confirm", 260, 4},
+    {66, 0, 4, false, "photo box", 65, 3, "view photos"},
+    {66, 1, 4, false, "photo box", kNoLeave, 0},
+    {66, 0, 1, false, "brief box", 60, 3, "brief but"},
+    {66, 0, 1, false, "main", 104, 3},            {66, 0, 1, false, "training lite", 68, 3},
+    {66, 0, 1, false, "fltline lite", 62, 3},
+    {33, 0, 2, false, "map box", 32, 3, "view maps"},
+    {33, 0, 2, false, "brief box", 23, 3, "brief but"},
+    {33, 0, 2, false, "main", 109, 3},            {33, 1, 4, false, "ops lite", 22, 3},
+    {65, 0, 4, false, "map box", 66, 3, "view maps"},
+    {65, 0, 4, false, "training lite", 11, 3},    {65, 1, 8, false, "fltline lite", 63, 3},
+    {65, 0, 4, false, "main", 104, 3},            {65, 0, 4, false, "previous", kBack, 3},
+    {45, 2, 3, false, "rtn brief btn box", 23, 3, "rtn brief btn"},
+    {45, 2, 3, false, "main", 109, 3},            {45, 2, 3, false, "setup", 70, 3},
+    {45, 2, 3, false, "afbase lite", 19, 3},      {45, 1, 3, false, "confirm", 260, 4},
+    {61, 0, 3, false, "return box", 60, 3, "return"},
+    {61, 0, 3, false, "main", 104, 3},            {61, 0, 3, false, "hangar lite", 62, 3},
+    {61, 1, 3, false, "ops lite", 52, 3},
+};
+
+TEST_F(CareerRoomTest, ClicksLeaveForTheirPagesWithTheirSounds) {
+  for (const ClickCase& c : kClicks) {
+    SCOPED_TRACE(std::to_string(c.page) + " " + c.spot + " tour " + std::to_string(c.tour));
+    recorder_->Inbox.clear();
+    SetPilot(c.page, c.tour, c.mission, c.mail);
+    CMenuPage* page = Page(c.page);
+    page->PrevPageId = kBack;
+    page->bLeavePage = page->bConfirmAnim = page->bSkipPrevOnce = 0;
+    page->NextPageId = 80;
+    page->LeaveDelay = 0;
+    Click(c.page, c.spot);
+    EXPECT_EQ(Sounds(), c.sound ? std::vector<int32_t>{c.sound} : std::vector<int32_t>{});
+    if (c.next == kNoLeave) {
+      EXPECT_EQ(page->bLeavePage, 0);
+      EXPECT_EQ(page->bConfirmAnim, 0);
+      continue;
+    }
+    EXPECT_EQ(page->NextPageId, c.next);
+    EXPECT_EQ(c.next == kFlyPageId ? page->bConfirmAnim : page->bLeavePage, 1);
+    EXPECT_EQ(page->bSkipPrevOnce, c.next == kBack || c.pressed ? 1 : 0);
+    EXPECT_EQ(page->LeaveDelay, c.pressed ? 500 : 0);
+    if (c.pressed) EXPECT_EQ(Frame(c.page, c.pressed), 1);
+  }
+}
+
+struct ItemState {
+  const char* item;
+  int32_t frame;
+  int32_t visible = 1;
+};
+
+struct HoverCase {
+  int32_t page;
+  int32_t tour, mission;
+  bool mail;
+  const char* spot;
+  std::vector<ItemState> after;
+};
+
+const HoverCase kHovers[] = {
+    {19, 2, 1, false, "barracks", {{"barracks lite", 1}, {"zoom window", 1}}},
+    {19, 1, 1, false, "view ac", {{"fltline lite", 1}, {"zoom window", 2}}},
+    {19, 2, 1, false, "operations", {{"ops lite", 1}, {"zoom window", 3}}},
+    {19, 2, 1, false, "brief lite", {{"brief lite", 1}, {"zoom window", 4}}},
+    {19, 2, 1, false, "training", {{"training lite", 1}, {"zoom window", 5}}},
+    {19, 2, 1, false, "main", {{"main", 1}, {"zoom window", 0}}},
+    {46, 0, 1, false, "operations", {{"ops lite", 1}, {"zoom window", 4}}},
+    {46, 0, 1, false, "briefing", {{"brief lite", 1}, {"zoom window", 3}}},
+    {46, 0, 1, false, "fltline", {{"fltline lite", 1}, {"zoom window", 2}}},
+    {46, 0, 1, false, "bar lite", {{"bar lite", 1}, {"zoom window", 1}}},
+    {22, 2, 1, false, "mailbox", {{"zoom window", 2}}},
+    {22, 2, 1, true, "mailbox", {{"zoom window", 3}}},
+    {22, 2, 1, false, "file cabinet", {{"zoom window", 4}}},
+    {22, 2, 1, false, "brief lite", {{"brief lite", 1}, {"zoom window", 0}}},
+    {52, 0, 1, true, "mailbox", {{"zoom window", 3}}},
+    {52, 0, 1, false, "flt line lite", {{"flt line lite", 1}, {"zoom window", 0}}},
+    {23, 0, 2, false, "recon photos", {{"zoom window", 1}}},
+    {23, 2, 1, false, "recon photos", {{"zoom window", 6}}},
+    {23, 2, 1, false, "ac info", {{"zoom window", 2}}},
+    {23, 2, 1, false, "mission text", {{"zoom window", 3}}},
+    {23, 2, 1, false, "squad sign", {{"zoom window", 4}}},
+    {23, 2, 1, false, "mission map", {{"zoom window", 5}}},
+    {23, 2, 1, false, "ops lite", {{"ops lite", 1}, {"zoom window", 0}}},
+    {60, 0, 4, false, "recon room", {{"zoom window", 5}}},
+    {60, 0, 1, false, "recon room", {{"zoom window", 1}}},
+    {60, 0, 1, false, "ac info", {{"zoom window", 2}}},
+    {60, 0, 1, false, "mission text", {{"zoom window", 3}}},
+    {60, 0, 1, false, "mission map", {{"zoom window", 4}}},
+    {60, 0, 1, false, "ops lite", {{"ops lite", 1}, {"zoom window", 0, 0}}},
+    {32, 0, 2, false, "photo box", {{"zoom pics", 3}}},
+    {32, 0, 3, false, "photo box", {{"zoom pics", 2}}},
+    {32, 0, 3, false, "brief box", {{"zoom pics", 1}}},
+    {32, 0, 3, false, "setup", {{"setup", 1}, {"zoom pics", 0}}},
+    {66, 1, 8, false, "photo box", {{"zoom pics", 3}}},
+    {66, 1, 1, false, "brief box", {{"zoom pics", 1}}},
+    {66, 1, 1, false, "barracks lite", {{"barracks lite", 1}}},
+    {33, 0, 2, false, "map box", {{"zoom pics", 2}}},
+    {33, 0, 2, false, "brief box", {{"zoom pics", 1}}},
+    {65, 0, 4, false, "map box", {{"zoom pics", 2}}},
+    {65, 0, 4, false, "fltline lite", {{"fltline lite", 1}}},
+    {45, 2, 1, false, "training lite", {{"training lite", 1}}},
+    {61, 0, 1, false, "hangar lite", {{"hangar lite", 1}}},
+};
+
+TEST_F(CareerRoomTest, PointingLightsLampsAndShowsCloseUpsWithoutASound) {
+  for (const HoverCase& c : kHovers) {
+    SCOPED_TRACE(std::to_string(c.page) + " " + c.spot);
+    recorder_->Inbox.clear();
+    SetPilot(c.page, c.tour, c.mission, c.mail);
+    CMenuPage* page = Page(c.page);
+    for (int32_t i = 0; i < page->NumItems; ++i) page->CurFrame[i] = 0;
+    Point(c.page, c.spot);
+    for (const ItemState& s : c.after) {
+      EXPECT_EQ(Frame(c.page, s.item), s.frame) << s.item;
+      EXPECT_EQ(Visible(c.page, s.item), s.visible) << s.item;
+    }
+    EXPECT_TRUE(Sounds().empty());
+    EXPECT_EQ(page->bLeavePage, 0);
+  }
+}
+
+TEST_F(CareerRoomTest, LeavingASpotDarkensTheLampAndTheCloseUp) {
+  SetPilot(19, 2, 1, false);
+  CMenuPage* base = Page(19);
+  CMenuPage::TrackHover(base, 1, SpotCentre(19, "briefing"), &world_.game);
+  EXPECT_EQ(Frame(19, "brief lite"), 1);
+  EXPECT_EQ(Frame(19, "zoom window"), 4);
+  CMenuPage::TrackHover(base, 0, Packed(420, 220), &world_.game);  // open ground
+  EXPECT_EQ(Frame(19, "brief lite"), 0);
+  EXPECT_EQ(Frame(19, "zoom window"), 0);
+}
+
+TEST_F(CareerRoomTest, EntryFollowsTheRecord) {
+  for (int32_t tour : {0, 1, 2}) {
+    SetPilot(19, tour, 1, false);
+    Enter(19);
+    EXPECT_EQ(Page(19)->BackgroundVariant, tour);
+    Enter(22);
+    EXPECT_EQ(Page(22)->BackgroundVariant, tour);
+    Enter(23);
+    EXPECT_EQ(Page(23)->BackgroundVariant, tour);
+  }
+  EXPECT_STREQ(Page(19)->szBackground[1], "relartwork\\f80base.bmp");
+  EXPECT_STREQ(Page(22)->szBackground[2], "relartwork\\usafopsf86.bmp");
+  EXPECT_STREQ(Page(23)->szBackground[1], "relartwork\\afbrieff80.bmp");
+  EXPECT_EQ(screen_->Inbox.size(), 3u) << "the air base switches the screen layer on";
+  EXPECT_EQ(screen_->Inbox[0].MsgId, 1);
+
+  SetPilot(46, 0, 1, false);
+  Enter(46);
+  Enter(60);
+  EXPECT_EQ(Visible(46, "yak blt"), 1);
+  EXPECT_STREQ(Page(46)->szAsscSurf[1], "relartwork\\RUS_base1.bmp");
+  EXPECT_EQ(Visible(60, "sqd room"), 1);
+  SetPilot(46, 1, 1, false);
+  Enter(46);
+  Enter(60);
+  EXPECT_EQ(Visible(46, "yak blt"), 0);
+  EXPECT_EQ(Visible(60, "sqd room"), 0);
+
+  for (bool mail : {true, false}) {
+    SetPilot(22, 2, 1, mail);
+    SetPilot(52, 1, 1, mail);
+    Enter(22);
+    Enter(52);
+    EXPECT_EQ(Frame(22, "mailbox"), mail ? 1 : 0);
+    EXPECT_EQ(Frame(52, "mailbox"), mail ? 1 : 0);
+    EXPECT_EQ(Frame(52, "sqr name"), 1);
+  }
+}
+
+// The map or text art of the tour's mission m: the USAF F-51, F-80 and F-86
+// tours have 8, 7 and 10 missions, the Soviet tours 10 each.
+std::string MissionArt(int32_t page, int32_t tour, int32_t m) {
+  const char* usafMaps[] = {"USAF F51 Map", "USAF F80 Map", "USAF F86 Map"};
+  const char* rusMaps[] = {"RUS YAK Map", "RUS MIG Map"};
+  const char* usafTexts[] = {"afmtf51_", "afmtf80_", "afmtf86_"};
+  const char* rusTexts[] = {"YAK_Msn_", "Mig_Msn_"};
+  char two[8];
+  std::snprintf(two, sizeof two, "%02d", m);
+  switch (page) {
+    case 32: return std::string("relartwork\\") + usafMaps[tour] + std::to_string(m) + ".bmp";
+    case 66: return std::string("relartwork\\") + rusMaps[tour] + std::to_string(m) + ".bmp";
+    case 45: return std::string("relartwork\\") + usafTexts[tour] + two + ".bmp";
+    default: return std::string("relartwork\\") + rusTexts[tour] + two + ".bmp";
+  }
+}
+
+TEST_F(CareerRoomTest, MapsAndTextsFollowEveryTourAndMissionAndKeepTheLastOutsideThem) {
+  struct Page {
+    int32_t id;
+    const char* item;
+    int32_t missions[3];
+  } pages[] = {{32, "miss map", {8, 7, 10}}, {45, "msn text", {8, 7, 10}}, {66, "miss map", {10, 10, 0}},
+               {61, "msn text", {10, 10, 0}}};
+  for (const Page& p : pages) {
+    std::string last;
+    for (int32_t tour = -1; tour <= 3; ++tour) {
+      for (int32_t m = 0; m <= 11; ++m) {
+        SCOPED_TRACE(std::to_string(p.id) + " tour " + std::to_string(tour) + " mission " + std::to_string(m));
+        SetPilot(p.id, tour, m, false);
+        Enter(p.id);
+        const bool inTour = tour >= 0 && tour <= 2 && m >= 1 && m <= p.missions[tour];
+        // Page 66 takes any tour but the Yak-9 for the MiG-15.
+        const bool migAnyTour = p.id == 66 && tour != 0 && m >= 1 && m <= 10;
+        if (inTour) last = MissionArt(p.id, tour, m);
+        else if (migAnyTour) last = MissionArt(p.id, 1, m);
+        if (!last.empty()) EXPECT_EQ(ShownSurface(p.id, p.item), last);
+      }
+    }
+  }
+  SetPilot(32, 1, 7, false);
+  Enter(32);
+  EXPECT_EQ(ShownSurface(32, "miss map"), "relartwork\\USAF F80 Map7.bmp");
+  EXPECT_EQ(Frame(32, "view photos"), 0);
+  EXPECT_EQ(Frame(32, "brief but"), 0);
+}
+
+TEST_F(CareerRoomTest, ReconPhotosFollowTheirTablesHideForNoneAndKeepTheLastOutside) {
+  struct Row {
+    int32_t page, tour, mission;
+    const char* photo;  // null: hidden; "": the photo of the case before
+  } rows[] = {
+      {33, 0, 2, "f51rec2.bmp"},       {33, 0, 1, nullptr},        {33, 0, 6, "f51rec6.bmp"},
+      {33, 0, 8, "f51rec8.bmp"},       {33, 1, 4, "f80rec4.bmp"},  {33, 0, 3, ""},
+      {33, 1, 5, "f80rec5.bmp"},       {33, 1, 7, "f80rec7.bmp"},  {33, 2, 8, "f86rec8.bmp"},
+      {33, 2, 1, "DemoReconPhoto.bmp"}, {33, 9, 9, ""},
+      {65, 0, 2, nullptr},             {65, 0, 4, "YAKRec4.bmp"},  {65, 0, 5, "YAKRec5.bmp"},
+      {65, 0, 7, "YAKRec7.bmp"},       {65, 1, 8, "MigRec8.bmp"},  {65, 1, 1, ""},
+  };
+  std::string last;
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::to_string(r.page) + " tour " + std::to_string(r.tour) + " mission " + std::to_string(r.mission));
+    const char* item = r.page == 33 ? "recon pics" : "miss recon";
+    SetPilot(r.page, r.tour, r.mission, false);
+    Enter(r.page);
+    EXPECT_EQ(Visible(r.page, item), r.photo ? 1 : 0);
+    if (r.photo && *r.photo) last = std::string("relartwork\\") + r.photo;
+    if (r.photo) EXPECT_EQ(ShownSurface(r.page, item), last);
+  }
+}
+
+TEST_F(CareerRoomTest, ReturnButtonsWaitPressedAndComeBackUp) {
+  SetPilot(45, 2, 1, false);
+  Enter(45);
+  Click(45, "rtn brief btn box");
+  EXPECT_EQ(Frame(45, "rtn brief btn"), 1);
+  Ck_pg_sw(45);
+  int32_t waited = 0;
+  while (Ck_pg_sw(45) == 45 && waited < 1000) {
+    Advance(16);
+    waited += 16;
+  }
+  EXPECT_GE(waited, 500);
+  EXPECT_LE(waited, 532);
+  EXPECT_EQ(FindPage(23)->PrevPageId, 109) << "the briefing room keeps its previous page";
+  Enter(45);
+  EXPECT_EQ(Frame(45, "rtn brief btn"), 0);
+}
+
+TEST_F(CareerRoomTest, EveryLayoutFitsItsArtAndNamesItsSurfaces) {
+  for (const CareerPageLayout* layout : CareerPageLayouts()) {
+    SCOPED_TRACE(layout->PageId);
+    EXPECT_LE(CareerCellsBottom(*layout), layout->PageHeight);
+    CMenuPage* page = Page(layout->PageId);
+    EXPECT_EQ(page->PageHeight, layout->PageHeight);
+    for (int32_t i = 0; i < page->NumItems; ++i) {
+      for (int32_t f = 0; f < page->NumFrames[i]; ++f) {
+        const int32_t s = page->FrameSurf[i][f];
+        if (s > 0) EXPECT_NE(page->szAsscSurf[s][0], '\0') << page->szItemName[i] << " frame " << f;
+        EXPECT_LE(page->FrameRect[2][i][f], 640);
+      }
+    }
+    for (int32_t s = 0; s < page->HotSpots.NumSpots; ++s) {
+      EXPECT_STREQ(page->szItemName[CMenuPage::FindItem(page, page->HotSpots.szSpotItem[s])],
+                   page->HotSpots.szSpotItem[s])
+          << page->HotSpots.szSpotName[s] << " links an item of its page";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kelvo_test

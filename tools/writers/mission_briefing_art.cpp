@@ -1,0 +1,315 @@
+#include "tools/writers/mission_briefing_art.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "tools/writers/menu_paint.h"
+#include "tools/writers/stand_in_korea.h"
+#include "tools/writers/stand_in_missions.h"
+
+namespace writers {
+namespace {
+
+constexpr double kFeetPerMile = 5280.0;
+constexpr int32_t kLandObjective = 15;
+constexpr int32_t kShootDownObjective = 16;
+constexpr int32_t kFirstZoneTarget = 20;
+constexpr int32_t kEnemyFirstSlot = 4;
+
+// Palette of the briefing pictures: the menu colours, then a 6 x 6 x 6 cube
+// for the land and the photos.
+constexpr int kCubeFirst = 32;
+constexpr int kCubeSteps = 6;
+
+std::vector<BmpColor> BriefingPalette() {
+  std::vector<BmpColor> palette = MenuPalette();
+  for (int r = 0; r < kCubeSteps; ++r) {
+    for (int g = 0; g < kCubeSteps; ++g) {
+      for (int b = 0; b < kCubeSteps; ++b) {
+        palette[size_t(kCubeFirst + (r * kCubeSteps + g) * kCubeSteps + b)] = {uint8_t(r * 51), uint8_t(g * 51),
+                                                                               uint8_t(b * 51)};
+      }
+    }
+  }
+  return palette;
+}
+
+// The recon photos: the menu colours, then 216 greys from black to white.
+constexpr int kGreys = 216;
+std::vector<BmpColor> PhotoPalette() {
+  std::vector<BmpColor> palette = MenuPalette();
+  for (int i = 0; i < kGreys; ++i) {
+    const auto grey = uint8_t(i * 255 / (kGreys - 1));
+    palette[size_t(kCubeFirst + i)] = {grey, grey, grey};
+  }
+  return palette;
+}
+
+uint8_t CubeIndex(const BmpColor& c) {
+  auto step = [](uint8_t v) { return (v + 25) / 51; };
+  return uint8_t(kCubeFirst + (step(c.red) * kCubeSteps + step(c.green)) * kCubeSteps + step(c.blue));
+}
+
+Bmp8Image BriefingPicture(int width, int height) {
+  Bmp8Image image = BlankMenuPicture(width, height, kMenuBlack);
+  image.palette = BriefingPalette();
+  return image;
+}
+
+const char* TypeName(int32_t typeCode) {
+  switch (typeCode) {
+    case 0: return "F-86 Sabre";
+    case 1: return "F-51 Mustang";
+    case 2: return "F9F Panther";
+    case 3: return "F-80 Shooting Star";
+    case 4: return "AD-4 Skyraider";
+    case 5: return "F4U Corsair";
+    case 6: return "MiG-15";
+    case 7: return "Yak-9";
+    case 24: return "La-7";
+    default: return "aircraft";
+  }
+}
+
+const char* TourName(const CareerMissionId& id) {
+  constexpr const char* kUsaf[] = {"F-51 Mustang", "F-80 Shooting Star", "F-86 Sabre"};
+  constexpr const char* kRus[] = {"Yak-9", "MiG-15"};
+  return id.Service == 1 ? kUsaf[std::clamp(id.Tour, 0, 2)] : kRus[std::clamp(id.Tour, 0, 1)];
+}
+
+CMissionFile LoadMission(const CareerMissionId& id) {
+  const int32_t aircraft = id.Service == 1 ? id.Tour : 6 + id.Tour;
+  return CareerMission(id.Service, aircraft, id.Mission);
+}
+
+// What a briefing says of a mission, read from its file.
+struct MissionFacts {
+  double homeNorth = 0, homeEast = 0;
+  int32_t homeZone = -1;
+  std::vector<std::pair<double, double>> route;  // north, east
+  std::vector<std::pair<double, double>> enemies;
+  int32_t enemyType = -1;
+  int32_t playerType = 0;
+  int32_t flightSize = 0;
+  double cruiseFeet = 0;
+  int32_t kills = 0;
+};
+
+MissionFacts ReadFacts(const CMissionFile& mission) {
+  MissionFacts facts;
+  const MsnObjectives& o = mission.Objectives;
+  for (int32_t i = 0; i < kNumObjectives; ++i) {
+    if (o.ObjKind[i] == kLandObjective) facts.homeZone = o.ObjTarget[i] - kFirstZoneTarget;
+    if (o.ObjKind[i] == kShootDownObjective) facts.kills = o.ObjTarget[i];
+  }
+  const auto& fields = KoreaAirfields();
+  if (facts.homeZone >= 0 && facts.homeZone < int32_t(fields.size())) {
+    facts.homeNorth = fields[size_t(facts.homeZone)].north;
+    facts.homeEast = fields[size_t(facts.homeZone)].east;
+  }
+  const MsnSlot& player = mission.Slots[0];
+  facts.playerType = player.TypeCode;
+  facts.route.push_back({player.X, player.Y});
+  for (int32_t p = 0; p < player.Route.NumPoints; ++p) {
+    facts.route.push_back({player.Route.Points[p].X, player.Route.Points[p].Y});
+    facts.cruiseFeet = std::max(facts.cruiseFeet, -player.Route.Points[p].Z);
+  }
+  for (int32_t s = 0; s < kNumMissionSlots; ++s) {
+    const MsnSlot& slot = mission.Slots[s];
+    if (slot.Controller == -1) continue;
+    if (slot.Side == player.Side) {
+      ++facts.flightSize;
+    } else if (s >= kEnemyFirstSlot) {
+      facts.enemies.push_back({slot.X, slot.Y});
+      facts.enemyType = slot.TypeCode;
+    }
+  }
+  return facts;
+}
+
+std::pair<double, double> TargetArea(const MissionFacts& facts) {
+  if (facts.enemies.empty()) return facts.route.size() > 1 ? facts.route[1] : facts.route[0];
+  double n = 0, e = 0;
+  for (const auto& [north, east] : facts.enemies) {
+    n += north;
+    e += east;
+  }
+  return {n / double(facts.enemies.size()), e / double(facts.enemies.size())};
+}
+
+// Miles and a compass point from the home field.
+std::string FromHome(const MissionFacts& facts, double north, double east) {
+  const double dn = (north - facts.homeNorth) / kFeetPerMile;
+  const double de = (east - facts.homeEast) / kFeetPerMile;
+  constexpr const char* kPoints[] = {"N", "NE", "E", "SE", "S", "SW", "W", "NW"};
+  const double bearing = std::fmod(std::atan2(de, dn) * 180.0 / M_PI + 360.0 + 22.5, 360.0);
+  char text[48];
+  std::snprintf(text, sizeof text, "%.0f mi %s of home", std::hypot(dn, de), kPoints[int(bearing / 45.0) % 8]);
+  return text;
+}
+
+// A view of the world onto a picture: north up, the same scale both ways.
+struct View {
+  double centreNorth, centreEast, feetPerPixel;
+  int width, height;
+  int X(double east) const { return int(std::lround(width / 2.0 + (east - centreEast) / feetPerPixel)); }
+  int Y(double north) const { return int(std::lround(height / 2.0 - (north - centreNorth) / feetPerPixel)); }
+  double North(int y) const { return centreNorth + (height / 2.0 - y) * feetPerPixel; }
+  double East(int x) const { return centreEast + (x - width / 2.0) * feetPerPixel; }
+};
+
+View FitView(const std::vector<std::pair<double, double>>& points, int width, int height, double minFeet) {
+  double n0 = points[0].first, n1 = n0, e0 = points[0].second, e1 = e0;
+  for (const auto& [n, e] : points) {
+    n0 = std::min(n0, n);
+    n1 = std::max(n1, n);
+    e0 = std::min(e0, e);
+    e1 = std::max(e1, e);
+  }
+  const double span = std::max({(n1 - n0) * 1.4 / height, (e1 - e0) * 1.4 / width, minFeet / width});
+  return {(n0 + n1) / 2, (e0 + e1) / 2, span, width, height};
+}
+
+void Plot(Bmp8Image& image, int x, int y, int size, uint8_t index) {
+  FillRect(image, {x - size / 2, y - size / 2, x - size / 2 + size, y - size / 2 + size}, index);
+}
+
+void Line(Bmp8Image& image, int x0, int y0, int x1, int y1, int size, uint8_t index) {
+  const int steps = std::max({std::abs(x1 - x0), std::abs(y1 - y0), 1});
+  for (int i = 0; i <= steps; ++i) {
+    Plot(image, x0 + (x1 - x0) * i / steps, y0 + (y1 - y0) * i / steps, size, index);
+  }
+}
+
+// An aircraft seen from above: fuselage and wings.
+void Aircraft(Bmp8Image& image, int x, int y, int size, uint8_t index) {
+  FillRect(image, {x - 1, y - size, x + 2, y + size}, index);
+  FillRect(image, {x - size, y - 1, x + size + 1, y + 2}, index);
+  FillRect(image, {x - size / 2, y + size - 2, x + size / 2 + 1, y + size}, index);
+}
+
+void PaintRelief(Bmp8Image& image, const View& view) {
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      image.At(x, y) = CubeIndex(GroundColour(KoreaRelief(), view.North(y), view.East(x)));
+    }
+  }
+}
+
+void Caption(Bmp8Image& image, const std::string& text) {
+  FillRect(image, {0, image.height - 22, image.width, image.height}, kMenuOutline);
+  WriteCentred(image, 0, image.width, image.height - 19, 14, text.c_str(), kMenuWhite);
+}
+
+uint8_t ServiceColour(const CareerMissionId& id) { return id.Service == 1 ? kMenuServiceColour[0] : kMenuServiceColour[2]; }
+
+}  // namespace
+
+Bmp8Image MissionMapPicture(const CareerMissionId& id, int width, int height) {
+  const CMissionFile mission = LoadMission(id);
+  const MissionFacts facts = ReadFacts(mission);
+  std::vector<std::pair<double, double>> points = facts.route;
+  points.push_back({facts.homeNorth, facts.homeEast});
+  points.insert(points.end(), facts.enemies.begin(), facts.enemies.end());
+  const View view = FitView(points, width, height, 60 * kFeetPerMile);
+  Bmp8Image image = BriefingPicture(width, height);
+  PaintRelief(image, view);
+  // A grid of ten-mile squares.
+  const double grid = 10 * kFeetPerMile;
+  for (double e = std::floor(view.East(0) / grid) * grid; e < view.East(width); e += grid) {
+    FillRect(image, {view.X(e), 0, view.X(e) + 1, height}, kMenuDivider);
+  }
+  for (double n = std::floor(view.North(height) / grid) * grid; n < view.North(0); n += grid) {
+    FillRect(image, {0, view.Y(n), width, view.Y(n) + 1}, kMenuDivider);
+  }
+  for (size_t i = 1; i < facts.route.size(); ++i) {
+    Line(image, view.X(facts.route[i - 1].second), view.Y(facts.route[i - 1].first), view.X(facts.route[i].second),
+         view.Y(facts.route[i].first), 3, kMenuTitle);
+  }
+  const int hx = view.X(facts.homeEast), hy = view.Y(facts.homeNorth);
+  Plot(image, hx, hy, 14, ServiceColour(id));
+  WriteCentred(image, hx - 60, hx + 60, hy + 9, 14, "HOME", kMenuWhite);
+  for (const auto& [n, e] : facts.enemies) Aircraft(image, view.X(e), view.Y(n), 6, kMenuServiceColour[id.Service == 1 ? 2 : 0]);
+  if (!facts.enemies.empty()) {
+    const auto [tn, te] = TargetArea(facts);
+    WriteCentred(image, view.X(te) - 80, view.X(te) + 80, view.Y(tn) + 10, 14, "ENEMY", kMenuWhite);
+  }
+  char title[96];
+  std::snprintf(title, sizeof title, "%s tour - mission %d - grid 10 mi", TourName(id), id.Mission);
+  Caption(image, title);
+  return image;
+}
+
+Bmp8Image MissionTextPicture(const CareerMissionId& id, int width, int height) {
+  const CMissionFile mission = LoadMission(id);
+  const MissionFacts facts = ReadFacts(mission);
+  Bmp8Image image = BriefingPicture(width, height);
+  FillRect(image, {0, 0, width, height}, kMenuPaper);
+  OutlineRect(image, {0, 0, width, height}, kMenuDivider);
+  char line[160];
+  std::snprintf(line, sizeof line, "MISSION %d - %s TOUR", id.Mission, TourName(id));
+  WriteCentred(image, 0, width, 10, 22, line, kMenuOutline);
+  FillRect(image, {20, 40, width - 20, 42}, ServiceColour(id));
+  std::vector<std::string> lines;
+  const auto [tn, te] = TargetArea(facts);
+  std::string objective = "Objective: land at the home field (landing zone " + std::to_string(facts.homeZone) + ")";
+  if (facts.kills > 0) objective = "Objective: shoot down " + std::to_string(facts.kills) + " enemy, then land at home";
+  lines.push_back(objective);
+  if (facts.enemies.empty()) {
+    lines.push_back("Targets: none - a patrol " + FromHome(facts, tn, te));
+  } else {
+    lines.push_back("Targets: the enemy flight " + FromHome(facts, tn, te));
+  }
+  const auto& turn = facts.route.size() > 1 ? facts.route[1] : facts.route[0];
+  std::snprintf(line, sizeof line, "Route: out to the patrol point %s at %.0f ft, back to the field",
+                FromHome(facts, turn.first, turn.second).c_str(), facts.cruiseFeet);
+  lines.push_back(line);
+  if (facts.enemies.empty()) {
+    lines.push_back("Expected enemy: none reported");
+  } else {
+    std::snprintf(line, sizeof line, "Expected enemy: %zu x %s", facts.enemies.size(), TypeName(facts.enemyType));
+    lines.push_back(line);
+  }
+  std::snprintf(line, sizeof line, "Flight: %d x %s, you lead", facts.flightSize, TypeName(facts.playerType));
+  lines.push_back(line);
+  int y = 56;
+  for (const std::string& text : lines) {
+    WriteLeft(image, 24, width - 16, y, 17, text.c_str(), kMenuOutline);
+    y += 30;
+  }
+  return image;
+}
+
+Bmp8Image ReconPhotoPicture(const CareerMissionId& id, int width, int height) {
+  const CMissionFile mission = LoadMission(id);
+  const MissionFacts facts = ReadFacts(mission);
+  const auto [tn, te] = TargetArea(facts);
+  const View view{tn, te, 4 * kFeetPerMile / width, width, height};
+  Bmp8Image image = BlankMenuPicture(width, height, kMenuBlack);
+  image.palette = PhotoPalette();
+  const Relief& relief = KoreaRelief();
+  uint32_t grain = uint32_t(id.Service * 7919 + id.Tour * 104729 + id.Mission * 1299709);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const double n = view.North(y), e = view.East(x);
+      const BmpColor c = GroundColour(relief, n, e);
+      // Hills lit from the north-west, and a little film grain.
+      const double slope = (relief.height(n + view.feetPerPixel, e) - relief.height(n, e + view.feetPerPixel)) /
+                           view.feetPerPixel;
+      grain = grain * 1664525u + 1013904223u;
+      const double grey = (c.red * 3 + c.green * 6 + c.blue) / 10.0 * (1.0 + 0.8 * slope) + double(grain >> 29) - 3.5;
+      image.At(x, y) = uint8_t(kCubeFirst + std::clamp(int(grey * (kGreys - 1) / 255.0), 0, kGreys - 1));
+    }
+  }
+  for (const auto& [n, e] : facts.enemies) Aircraft(image, view.X(e), view.Y(n), 7, kMenuWhite);
+  char caption[96];
+  std::snprintf(caption, sizeof caption, "RECON - %s mission %d - target area %s", TourName(id), id.Mission,
+                FromHome(facts, tn, te).c_str());
+  Caption(image, caption);
+  return image;
+}
+
+}  // namespace writers

@@ -1,0 +1,27 @@
+#pragma once
+// The pictures of a career mission's briefing, drawn from its stand-in
+// mission file: the map (the stand-in Korea's relief around the flight with
+// the home field, the route and the enemy flight's area), the written
+// briefing (objectives, targets, route and expected enemy read from the
+// file) and the recon photo (a top view of the target area with the enemy
+// aircraft in it).
+
+#include <cstdint>
+
+#include "tools/writers/bmp_writer.h"
+
+namespace writers {
+
+// Service 1 US Air Force (tours 0 F-51, 1 F-80, 2 F-86) or 3 Soviet
+// (tours 0 Yak-9, 1 MiG-15); mission from 1.
+struct CareerMissionId {
+  int32_t Service;
+  int32_t Tour;
+  int32_t Mission;
+};
+
+Bmp8Image MissionMapPicture(const CareerMissionId& id, int width, int height);
+Bmp8Image MissionTextPicture(const CareerMissionId& id, int width, int height);
+Bmp8Image ReconPhotoPicture(const CareerMissionId& id, int width, int height);
+
+}  // namespace writers
