@@ -8,11 +8,13 @@
 #include "ai/pilot/ai_pilot.h"
 #include "ai/replan/replan_steps.h"
 #include "ai/steering/control_limits.h"
+#include "ai/steering/steering_math.h"
 #include "ai/tuning/tactic_weights.h"
 #include "sim/plane/plane_math.h"
 #include "sim/plane/plane_object.h"
 
 using namespace plane_math;
+using steering::Clamp1;
 
 namespace {
 
@@ -26,8 +28,6 @@ constexpr int32_t kMinRounds = 20;
 constexpr float kGroundWarning = 20;       // s
 constexpr float kStrikeRange = 10000;      // ft
 constexpr int32_t kLastWaypoint = CAIPilot::kNumWaypoints - 1;
-
-float Clamp1(float v) { return Clamp(v, 1.0f); }
 
 float Distance(const Vec3& a, const Vec3& b) { return Vec3Length(Minus(a, b)); }
 

@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "ai/pilot/ai_pilot.h"
+#include "ai/pilot/mission_post.h"
 #include "ai/route/route_geometry.h"
-#include "sim/mission_messages.h"
 #include "sim/plane/plane_math.h"
 #include "sim/plane/plane_object.h"
 
@@ -51,9 +51,7 @@ void CAIPilot::FlyRoute(CPlaneObject& plane) {
   const Vec3& position = plane.vPosition;
   if (Vec3Length(Minus(vRoutePoint[nRouteIndex], position)) < kArrivalRange) {
     const int32_t i = nRouteIndex;
-    if (nRouteMsgClass[i] >= 0 && MissionMayPost(nRouteMsgClass[i])) {
-      plane.Post(nRouteMsgClass[i], nRouteMsgId[i], nRouteMsgValue1[i], nRouteMsgValue2[i], nullptr);
-    }
+    PostMissionMessage(plane, nRouteMsgClass[i], nRouteMsgId[i], nRouteMsgValue1[i], nRouteMsgValue2[i]);
     nRouteIndex = (i + 1) % count;
   }
   const Vec3 toPoint = Unit(Minus(vRoutePoint[nRouteIndex], position));
