@@ -1,0 +1,82 @@
+// Feeds arbitrary blocks to both settings unpacks. Checks that a taken block
+// leaves the flights buildable (offered aircraft, each place within its
+// flight, a cloud deck only by day, terminated lines), that a refused one
+// changes nothing, and that what was taken packs and unpacks unchanged.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#include "core/net_buffer.h"
+#include "net/lobby/aircraft_pictures.h"
+#include "net/lobby/multiplayer_settings.h"
+
+namespace {
+
+void Require(bool condition) {
+  if (!condition) std::abort();
+}
+
+bool Same(const CMultiplayerSettings& a, const CMultiplayerSettings& b) {
+  return std::memcmp(&a, &b, sizeof(CMultiplayerSettings)) == 0;
+}
+
+void RequireBuildable(const CMultiplayerSettings& s) {
+  for (int i = 0; i < kLobbyFlightSize; ++i) {
+    Require(IsOfferedType(s.HostPlaneType[i]));
+    Require(IsOfferedType(s.JoinerPlaneType[i]));
+  }
+  Require(s.HostFormPos >= 1 && s.HostFormPos <= s.NumHostPlanes && s.NumHostPlanes <= kLobbyFlightSize);
+  Require(s.JoinerFormPos >= 1 && s.JoinerFormPos <= s.NumJoinerPlanes && s.NumJoinerPlanes <= kLobbyFlightSize);
+  Require(s.Clouds == 1 || s.TimeOfDay == 1);
+  Require(std::memchr(s.NewerLine, 0, kLobbyLineSize) && std::memchr(s.OlderLine, 0, kLobbyLineSize));
+}
+
+// Repacks what a side took and has the same side take it again.
+template <typename Unpack>
+void RequireStableRoundTrip(const CMultiplayerSettings& taken, Unpack unpack) {
+  uint8_t* packed = taken.Pack();
+  Require(packed != nullptr);
+  packed[0] = NETMSG_GAMESETTINGS;
+  CMultiplayerSettings again = taken;
+  Require(unpack(again, packed, NetMsgSize(NETMSG_GAMESETTINGS)));
+  FreeNetBuffer(packed);
+  Require(Same(again, taken));
+}
+
+template <typename Unpack>
+void Check(const uint8_t* data, int32_t size, Unpack unpack) {
+  CMultiplayerSettings settings;
+  const CMultiplayerSettings before = settings;
+  if (!unpack(settings, data, size)) {
+    Require(Same(settings, before));
+    return;
+  }
+  RequireBuildable(settings);
+  RequireStableRoundTrip(settings, unpack);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const int32_t messageSize = NetMsgSize(NETMSG_GAMESETTINGS);
+  // An input led by 0xff becomes the rest of a settings message after its
+  // kind field, so most runs reach the decoding; others go in as they come.
+  uint8_t block[256] = {NETMSG_GAMESETTINGS};
+  const uint8_t* message = data;
+  auto length = static_cast<int32_t>(size > 4096 ? 4096 : size);
+  if (size > 0 && data[0] == 0xff) {
+    const size_t body = size - 1 < sizeof(block) - 4 ? size - 1 : sizeof(block) - 4;
+    std::memcpy(block + 4, data + 1, body);
+    message = block;
+    length = messageSize;
+  }
+  Check(message, length, [](CMultiplayerSettings& s, const uint8_t* m, int32_t n) {
+    return s.UnpackHostSettings(m, n);
+  });
+  Check(message, length, [](CMultiplayerSettings& s, const uint8_t* m, int32_t n) {
+    return s.UnpackJoinerChoices(m, n);
+  });
+  return 0;
+}
