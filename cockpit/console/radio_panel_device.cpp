@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/surface/surface.h"
-#include "render/framework/d3d_app_errors.h"
+#include "cockpit/panels/picture_copy.h"
 #include "sim/plane/plane_object.h"
 
 namespace {
@@ -14,41 +13,41 @@ constexpr int32_t kStations = 10;
 // nRadioFreq, bGciLamp = ContactLamp, nFadsLamp = FormationLamp,
 // nAssistLamp = AutopilotLevelLamp, nAdfStation = RadioChannel,
 // nApLamp = AutopilotLamp.
-void SetupRecords(std::array<ConsoleIndicator, CRadioPanelDevice::kRecords>& records) {
+void SetupRecords(std::array<RadioIndicator, CRadioPanelDevice::kRecords>& records) {
   auto& freqs = records[CRadioPanelDevice::kFreqs];
-  freqs = {"ERROR 100 - Error Blitting freqs to Overlay Surface!\n%s", 447, 47, 8};
-  for (int k = 0; k < 8; ++k) freqs.States[size_t(k)] = {1, 401 + 22 * k, 173, 421 + 22 * k};
+  freqs = {"100", "freqs", 8, {447, 47}};
+  for (int k = 0; k < 8; ++k) freqs.Record.rects[k] = {1, 401 + 22 * k, 173, 421 + 22 * k};
 
   auto& displays = records[CRadioPanelDevice::kFreqDisps];
-  displays = {"ERROR 100-1 - Error Blitting freqdisps to Overlay Surface!\n%s", 491, 93, 8};
-  for (int k = 0; k < 8; ++k) displays.States[size_t(k)] = {1 + 41 * k, 657, 40 + 41 * k, 677};
+  displays = {"100-1", "freqdisps", 8, {491, 93}};
+  for (int k = 0; k < 8; ++k) displays.Record.rects[k] = {1 + 41 * k, 657, 40 + 41 * k, 677};
 
   auto& gci = records[CRadioPanelDevice::kAdfGciLights];
-  gci = {"ERROR 100-2 - Error Blitting adfgcilts to Overlay Surface!\n%s", 572, 193, 2};
-  gci.States[0] = {572, 193, 590, 236};
-  gci.States[1] = {175, 401, 193, 444};
+  gci = {"100-2", "adfgcilts", 2, {572, 193}};
+  gci.Record.rects[0] = {572, 193, 590, 236};
+  gci.Record.rects[1] = {175, 401, 193, 444};
 
   auto& autopilot = records[CRadioPanelDevice::kApFadLights];
-  autopilot = {"ERROR 100-6 - Error Blitting apfadlts to Overlay Surface!\n%s", 459, 299, 3};
-  autopilot.States[0] = {459, 299, 476, 343};
-  autopilot.States[1] = {175, 446, 192, 490};
-  autopilot.States[2] = {175, 492, 192, 536};
+  autopilot = {"100-6", "apfadlts", 3, {459, 299}};
+  autopilot.Record.rects[0] = {459, 299, 476, 343};
+  autopilot.Record.rects[1] = {175, 446, 192, 490};
+  autopilot.Record.rects[2] = {175, 492, 192, 536};
 
   auto& fads = records[CRadioPanelDevice::kFads];
-  fads = {"ERROR 100-3 - Error Blitting fads to Overlay Surface!\n%s", 552, 289, 5};
-  for (int k = 0; k < 5; ++k) fads.States[size_t(k)] = {195 + 78 * k, 425, 271 + 78 * k, 485};
+  fads = {"100-3", "fads", 5, {552, 289}};
+  for (int k = 0; k < 5; ++k) fads.Record.rects[k] = {195 + 78 * k, 425, 271 + 78 * k, 485};
 
   auto& stations = records[CRadioPanelDevice::kAdfs];
-  stations = {"ERROR 100-5 - Error Blitting adfs to Overlay Surface!\n%s", 450, 180, kStations};
-  for (int k = 0; k < 4; ++k) stations.States[size_t(k)] = {196 + 103 * k, 488, 297 + 103 * k, 565};
-  for (int k = 4; k < kStations; ++k) {
-    stations.States[size_t(k)] = {2 + 103 * (k - 4), 578, 103 + 103 * (k - 4), 655};
-  }
+  stations = {"100-5", "adfs", kStations, {450, 180}};
+  for (int k = 0; k < 4; ++k) stations.Record.rects[k] = {196 + 103 * k, 488, 297 + 103 * k, 565};
+  for (int k = 4; k < kStations; ++k) stations.Record.rects[k] = {2 + 103 * (k - 4), 578, 103 + 103 * (k - 4), 655};
 
   auto& assists = records[CRadioPanelDevice::kAssists];
-  assists = {"ERROR 100-4 - Error Blitting assists to Overlay Surface!\n%s", 465, 365, 4};
-  assists.States[0] = {465, 365, 549, 387};
-  for (int k = 1; k < 4; ++k) assists.States[size_t(k)] = {195 + 86 * (k - 1), 401, 280 + 86 * (k - 1), 423};
+  assists = {"100-4", "assists", 4, {465, 365}};
+  assists.Record.rects[0] = {465, 365, 549, 387};
+  for (int k = 1; k < 4; ++k) assists.Record.rects[k] = {195 + 86 * (k - 1), 401, 280 + 86 * (k - 1), 423};
+
+  for (RadioIndicator& indicator : records) indicator.Record.nLastState = kNotDrawn;
 }
 
 }  // namespace
@@ -93,7 +92,7 @@ int CRadioPanelDevice::Draw(platform::Surface* overlay) {
 // then the spots that are due are added.
 void CRadioPanelDevice::DriveBloodSpots(platform::Surface* overlay) {
   if (bDirty) {
-    for (ConsoleIndicator& indicator : Indicators) indicator.LastState = -1;
+    for (RadioIndicator& indicator : Indicators) indicator.Record.nLastState = kNotDrawn;
     if (pBloodSpot->Redraw(overlay)) {
       RedrawReport.Succeeded();
     } else {
@@ -108,18 +107,15 @@ void CRadioPanelDevice::DriveBloodSpots(platform::Surface* overlay) {
   }
 }
 
-bool CRadioPanelDevice::Show(platform::Surface* overlay, ConsoleIndicator& indicator, int32_t state) {
-  if (state == indicator.LastState || state < 0 || state >= indicator.nStates) return true;
-  const platform::SurfaceResult result =
-      overlay && pSurface ? overlay->BltFast(indicator.x, indicator.y, pSurface, &indicator.States[size_t(state)],
-                                             platform::BltFastWait)
-                          : platform::SurfaceGenericFailure;
-  if (platform::Failed(result)) {
-    indicator.Report.Failed(indicator.CopyError, D3DAppErrorToString(result));
+bool CRadioPanelDevice::Show(platform::Surface* overlay, RadioIndicator& indicator, int32_t state) {
+  IndicatorRecord& record = indicator.Record;
+  if (state == record.nLastState || state < 0 || state >= indicator.nStates) return true;
+  if (!CopyPicture(overlay, record.x, record.y, pSurface, record.rects[state], indicator.ErrorNumber, indicator.Name,
+                   indicator.bReported)) {
     return false;
   }
-  indicator.Report.Succeeded();
-  indicator.LastState = state;
+  indicator.bReported = false;
+  record.nLastState = state;
   return true;
 }
 

@@ -14,24 +14,19 @@
 #include "cockpit/art_picture.h"
 #include "cockpit/blood/blood_spot.h"
 #include "cockpit/instruments/device.h"
-#include "platform/surface/rect.h"
+#include "cockpit/panels/indicator_record.h"
 
 class CExecuteList;
 class CGame;
 
-// One picture-swap indicator: where it lies on the overlay surface, the
-// source rectangle of each state in the view art, the state drawn last (-1
-// draws at the next pass) and the text of a failed copy.
-struct ConsoleIndicator {
-  static constexpr int32_t kMaxStates = 10;
-
-  const char* CopyError = "";
-  int32_t x = 0;
-  int32_t y = 0;
+// One indicator of the panel: its record, how many states it has, and the
+// number and name its copy failure is reported with.
+struct RadioIndicator {
+  const char* ErrorNumber = "";
+  const char* Name = "";
   int32_t nStates = 0;
-  std::array<platform::Rect, kMaxStates> States{};
-  int32_t LastState = -1;
-  CopyFailureReport Report;
+  IndicatorRecord Record;
+  bool bReported = false;
 };
 
 class CRadioPanelDevice : public CDevice {
@@ -50,14 +45,14 @@ class CRadioPanelDevice : public CDevice {
   int RestoreDirectXObjects() override;
 
   CPlaneObject* pPlane = nullptr;
-  std::array<ConsoleIndicator, kRecords> Indicators{};
+  std::array<RadioIndicator, kRecords> Indicators{};
   std::unique_ptr<CBloodSpot> pBloodSpot;
 
  private:
   void DriveBloodSpots(platform::Surface* overlay);
   // Copies the indicator's picture of the state when it differs from the
   // last; a state outside the record draws nothing. False when a copy failed.
-  bool Show(platform::Surface* overlay, ConsoleIndicator& indicator, int32_t state);
+  bool Show(platform::Surface* overlay, RadioIndicator& indicator, int32_t state);
 
   CopyFailureReport RedrawReport;
   CopyFailureReport SpotReport;

@@ -50,10 +50,11 @@ class ConsoleTest : public CockpitTest {
   }
 
   void ExpectIndicator(int view, CRadioPanelDevice::Record record, int state, const std::string& what) {
-    const ConsoleIndicator& indicator = Find<CRadioPanelDevice>(view)->Indicators[record];
-    EXPECT_EQ(indicator.LastState, state) << what;
-    ExpectPicture(overlay_->Views[size_t(view)].pArtSurface, indicator.States[size_t(state)], indicator.x,
-                  indicator.y, what);
+    const IndicatorRecord& indicator = Find<CRadioPanelDevice>(view)->Indicators[record].Record;
+    EXPECT_EQ(indicator.nLastState, state) << what;
+    const PanelRect& rect = indicator.rects[state];
+    ExpectPicture(overlay_->Views[size_t(view)].pArtSurface, {rect.left, rect.top, rect.right, rect.bottom},
+                  indicator.x, indicator.y, what);
   }
 
   void SetFrameTime(double t) {
@@ -129,7 +130,7 @@ TEST_F(ConsoleTest, ARadioPanelCopyThatKeepsFailingIsReportedOnce) {
   const std::string failure = "ERROR 100 - Error Blitting freqs to Overlay Surface!\n";
   EXPECT_NE(reported.find(failure), std::string::npos) << reported;
   EXPECT_EQ(reported.find(failure), reported.rfind(failure)) << "once: " << reported;
-  EXPECT_EQ(radio->Indicators[CRadioPanelDevice::kFreqs].LastState, -1) << "tried again next pass";
+  EXPECT_EQ(radio->Indicators[CRadioPanelDevice::kFreqs].Record.nLastState, kNotDrawn) << "tried again next pass";
 
   radio->SetSurface(overlay_->Views[10].pArtSurface);
   EXPECT_EQ(radio->Draw(overlay_->pOverlaySurface), 1);
@@ -346,6 +347,35 @@ TEST_F(ConsoleTest, MissingMapOrSymbolsFailTheMap) {
   EXPECT_EQ(map->bFailed, 1);
   ShowView(11);
   EXPECT_EQ(map->Draw(overlay_->pOverlaySurface), 0);
+}
+
+TEST_F(ConsoleTest, PicturesGoneAfterAFailedReloadAreNeverCopied) {
+  StartFlight(0);
+  ShowView(10);
+  CKneeTxt* knee = Find<CKneeTxt>(10);
+  CMovingMap* map = Find<CMovingMap>(11);
+  game_->ReleaseDirectXObjects();
+  consoleArt_ = {"MoveMapAC.bmp"};
+  WriteArt(CockpitFamily::F86, 0);
+  testing::internal::CaptureStderr();
+  ASSERT_EQ(game_->InitDirectXObjects(), 1);
+  const std::string reported = testing::internal::GetCapturedStderr();
+  EXPECT_NE(reported.find("ERROR 82"), std::string::npos) << reported;
+  EXPECT_NE(reported.find("ERROR 90"), std::string::npos) << reported;
+  EXPECT_EQ(knee->pKneeboard, nullptr);
+  EXPECT_EQ(map->pMap, nullptr);
+  EXPECT_EQ(knee->bFailed, 0) << "only a failure at construction fails the device";
+  plane_->bPilotWounded = 1;
+  SetFrameTime(500);
+  testing::internal::CaptureStderr();
+  Frame();
+  SetFrameTime(1000);
+  for (int view : {10, 11, 10}) {
+    ShowView(view);
+    ExpectPicture(overlay_->Views[size_t(view)].pArtSurface, {0, 0, 440, 400}, 0, 0, "only the console's art");
+  }
+  EXPECT_EQ(testing::internal::GetCapturedStderr().find("Error blitting"), std::string::npos);
+  EXPECT_EQ(BloodSpots.nSpots, kMaxBloodSpots) << "spots are still counted, without pictures to copy";
 }
 
 TEST_F(ConsoleTest, AReleaseAndReCreationKeepsTheConsoleWorking) {
