@@ -416,8 +416,8 @@ void CMissionDirObj::WriteResult() {
   result.bObjListB = listB;
   result.bWounded = bWounded;
   result.bResultPosted = 1;
-  char trace[96];
-  std::snprintf(trace, sizeof trace, "MissionDir: flight over, end kind %d, next page %d\n", EndKind,
-                pGame->CurrentPage);
+  char trace[160];
+  std::snprintf(trace, sizeof trace, "MissionDir: flight over, end kind %d, next page %d, air kills %d, ground kills %d\n",
+                EndKind, pGame->CurrentPage, NumAirKills, NumGndKills);
   platform::OutputDebugTrace(trace);
 }

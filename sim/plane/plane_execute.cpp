@@ -302,6 +302,7 @@ int CPlaneObject::Execute() {
     if (frame.cameraPlane) {
       UpdateCockpitLamps(*this);
       HandleKeyCommand(pGame, Buttons);
+      TraceFlightEachSecond(*this, frame.t);
     }
   }
   EndFrame(*this, frame);

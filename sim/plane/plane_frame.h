@@ -66,3 +66,6 @@ void StartWoundEffect(CPlaneObject& plane);
 void TurnPropellers(CPlaneObject& plane);
 void UpdateCockpitLamps(CPlaneObject& plane);
 void EndFrame(CPlaneObject& plane, const PlaneFrame& frame);
+// The camera plane's flight data as a debug trace line at the first frame
+// of each second of frame time t.
+void TraceFlightEachSecond(CPlaneObject& plane, double t);

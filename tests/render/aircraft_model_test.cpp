@@ -8,7 +8,7 @@
 
 namespace {
 
-TEST(AircraftModel, EveryAirframeClassLoadsWithTwoVariantsTwoLevelsAndAKeyedCanopy) {
+TEST(AircraftModel, EveryAirframeClassLoadsWithTwoVariantsTwoLevelsAKeyedCanopyAndGear) {
   for (const char* name : {"f86", "F51", "b29", "c119", "unknown"}) {
     writers::ObjectModelFile file = writers::BuildAircraftModel(writers::ShapeForModel(name));
     auto model = kelvo_test::ReadModelBytes(writers::WriteObjectModel(file));
@@ -19,9 +19,17 @@ TEST(AircraftModel, EveryAirframeClassLoadsWithTwoVariantsTwoLevelsAndAKeyedCano
     for (const CModelVariant& variant : object->variants) {
       ASSERT_EQ(variant.lods.size(), 2u) << name;
       EXPECT_EQ(variant.lods[1].switchInDistance, writers::kFarLodDistance);
-      ASSERT_EQ(variant.lods[0].groups.size(), 1u);
+      // The canopy, then the gear's doors (keys 0, 1) and legs (2 to 4).
+      ASSERT_EQ(variant.lods[0].groups.size(), 6u);
       EXPECT_EQ(variant.lods[0].groups[0].key, writers::kCanopyPartKey);
       EXPECT_GT(variant.lods[0].groups[0].material->transparency, 0.0f);
+      for (int32_t key = 0; key <= 4; ++key) {
+        const CModelGroup& gear = variant.lods[0].groups[size_t(key) + 1];
+        EXPECT_EQ(gear.key, key) << name;
+        EXPECT_EQ(gear.material, object->FindMaterial("Gear")) << name;
+        EXPECT_FALSE(gear.triangles.empty()) << name;
+      }
+      EXPECT_TRUE(variant.lods[1].groups.empty());
       EXPECT_NE(variant.lods[0].splitTree, nullptr);
       // The far level is cheaper than the near one.
       size_t nearFaces = 0, farFaces = 0;

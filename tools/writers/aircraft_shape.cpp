@@ -113,7 +113,37 @@ std::vector<MaterialRecord> Materials(const AircraftShape& shape) {
   MaterialRecord marking{"Marking", kMarkingTexture, {60, 60, 60}, {255, 255, 255}, {0, 0, 0}, 0.0f, 0.0f};
   MaterialRecord canopy{"Canopy", "", {20, 30, 40}, {90, 140, 200}, {255, 255, 255}, 0.0f, 0.45f};
   MaterialRecord dark{"Dark", "", {20, 20, 20}, {45, 45, 50}, {0, 0, 0}, 0.0f, 0.0f};
-  return {skin, marking, canopy, dark};
+  MaterialRecord gear{"Gear", "", {200, 80, 40}, {230, 90, 45}, {0, 0, 0}, 0.0f, 0.0f};
+  return {skin, marking, canopy, dark, gear};
+}
+
+// The gear as keyed parts: doors (keys 0, 1), main legs with their wheels
+// (2, 3) and the nose or tail leg (4), each built about its own hinge and
+// hanging straight down, as the gear stands when down. The aircraft's gear
+// table places each at its hinge, turns it and shows or hides it as the gear
+// travels.
+std::vector<GroupRecord> GearParts(const AircraftShape& s) {
+  const float leg = s.radius * 1.2f, wheel = s.radius * 0.35f, door = s.radius * 0.5f;
+  struct Piece {
+    const char* name;
+    int32_t key;
+    bool wheeled;
+  };
+  const Piece pieces[] = {{"door left", 0, false}, {"door right", 1, false}, {"main leg left", 2, true},
+                          {"main leg right", 3, true}, {"nose leg", 4, true}};
+  std::vector<GroupRecord> groups;
+  for (const Piece& piece : pieces) {
+    Builder part;
+    if (piece.wheeled) {
+      part.Box({-0.25f, -leg, -0.25f}, {0.25f, 0, 0.25f});
+      part.Box({-0.4f, -leg - wheel, -wheel}, {0.4f, -leg + wheel, wheel});
+    } else {
+      part.Box({-0.05f, -door, -door}, {0.05f, 0, door});
+    }
+    MeshRecord mesh = part.Mesh(piece.name, "Gear");
+    groups.push_back({piece.name, piece.key, "Gear", mesh.centre, mesh.vertices, mesh.faces});
+  }
+  return groups;
 }
 
 LodRecord BuildLod(const AircraftShape& s, bool near, bool damaged) {
@@ -152,6 +182,7 @@ LodRecord BuildLod(const AircraftShape& s, bool near, bool damaged) {
     canopy.Box({-r * 0.5f, r * 0.75f, half * 0.15f}, {r * 0.5f, r * 1.45f, half * 0.45f});
     MeshRecord shape = canopy.Mesh("canopy", "Canopy");
     lod.groups = {{"canopy", kCanopyPartKey, "Canopy", shape.centre, shape.vertices, shape.faces}};
+    for (GroupRecord& gear : GearParts(s)) lod.groups.push_back(std::move(gear));
     // The canopy sits above the fuselage's top: draw whatever is beyond that
     // plane first.
     auto plane = std::make_shared<SplitPlaneRecord>();

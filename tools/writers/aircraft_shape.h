@@ -1,7 +1,7 @@
 #pragma once
 // A low-poly aircraft for the stand-in data set: fuselage, wings, tailplane,
-// a fin carrying a colour-keyed marking, and a canopy that the instance moves
-// as a keyed part. Two variants (intact and damaged) and two levels of
+// a fin carrying a colour-keyed marking, and a canopy and the gear legs and
+// doors that the instance moves as keyed parts. Two variants (intact and damaged) and two levels of
 // detail. The proportions come from a small table of airframe classes, so
 // every aircraft model file of the game gets a recognisable, drawable shape.
 

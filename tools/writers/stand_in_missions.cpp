@@ -172,8 +172,10 @@ void AddRoute(MsnSlot& slot, const HomeField& home, double patrolNorth, double p
     point.Z = i == 2 ? -(home.elevation + 1000) : z;
   }
   SetNavPoints(slot);
+  // Nav codes: waypoint x 1,000 + the heading on arrival; back home the
+  // aircraft arrives lined up with the runway.
   slot.NavPoint[1] = {float(patrolNorth), float(patrolEast), float(z), 1000.0f};
-  slot.NavPoint[2] = {float(home.north), float(home.east), float(-(home.elevation + 1500)), 2000.0f};
+  slot.NavPoint[2] = {float(home.north), float(home.east), float(-(home.elevation + 1500)), 2000.0f + home.runwayHeading};
 }
 
 CMissionFile SortieMission(const Sortie& sortie) {
