@@ -86,6 +86,17 @@ void CMultiplayerMenu::TakeRow(int32_t row, const NetPlayerInfo& info, int32_t s
   game->NetSlots.Position[static_cast<size_t>(row)] = info.Position;
 }
 
+void CMultiplayerMenu::MoveRow(int32_t from, int32_t to, CGame* game) {
+  if (from == to || from < 0 || from >= kPlayerRows || to < 0 || to >= kPlayerRows) return;
+  PlayerId[to] = PlayerId[from];
+  PlaneType[to] = PlaneType[from];
+  Kills[to] = Kills[from];
+  std::memcpy(Names[to], Names[from], kRowNameSize);
+  bReady[to] = bReady[from];
+  LastUpdate[to] = LastUpdate[from];
+  ClearRow(from, game);
+}
+
 void CMultiplayerMenu::ClearRow(int32_t row, CGame* game) {
   PlaneType[row] = 0;
   Kills[row] = 0;

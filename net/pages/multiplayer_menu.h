@@ -31,6 +31,9 @@ class CMultiplayerMenu : public CPageAttachment {
   void ApplyPlayerInfo(const uint8_t* block, int32_t size, int32_t sender, CGame* game, float t);
   // The menu process's call: the frame time is the execute list's.
   void ApplyPlayerInfo(const void* data, int32_t size, int32_t sender, CGame* game) override;
+  // Row from's player, type, kills, name, ready flag and time go to row to;
+  // row from is left empty, as a departed player's.
+  void MoveRow(int32_t from, int32_t to, CGame* game);
 
   int32_t PlaneType[kPlayerRows];
   int32_t Kills[kPlayerRows];

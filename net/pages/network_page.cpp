@@ -176,13 +176,31 @@ void Click(const HotSpotHit& spot, CMenuPage* page, CGame* game, int32_t s) {
   }
 }
 
+// The local player's row is the one named row that no peer holds (the
+// others' rows always carry their sender). Once the session process has
+// moved a new host to slot 0, that row moves with it, so that the host's
+// name is not shown a second time in a box of its old slot.
+void MoveOwnRowToSlotZero(CMultiplayerMenu& list, CGame* game) {
+  if (list.Names[0][0] != '\0' || list.PlayerId[0] != 0) return;
+  for (int32_t row = 1; row < kPlayerRows; ++row) {
+    if (list.PlayerId[row] == 0 && list.Names[row][0] != '\0') {
+      list.MoveRow(row, 0, game);
+      return;
+    }
+  }
+}
+
 // A machine that has just become host shows only itself until the session
 // process has moved it to slot 0, and asks the others to announce
 // themselves again.
 void FollowNewHost(CMenuPage* page, CGame* game) {
   CMultiplayerMenu* list = ListOf(page);
   const int32_t s = game->OwnSlotOffset();
-  if (!list || !game->Session.bHost || s == 0) return;
+  if (!list || !game->Session.bHost) return;
+  if (s == 0) {
+    MoveOwnRowToSlotZero(*list, game);
+    return;
+  }
   list->Clear();
   if (s > 0 && s < kPlayerRows) {
     list->PlaneType[s] = game->OwnPlaneType();

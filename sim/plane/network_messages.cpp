@@ -146,7 +146,8 @@ void ApplyPlaneState(CPlaneObject& plane, const Received& r) {
   TraceClock(*plane.pGame, state->Slot, state->Stamp);
 }
 
-// A round fired on another machine, flying here from where it was fired.
+// A round fired on another machine, flying here from where it was fired;
+// the debug trace names its shooter, the network clock and its start.
 void ReadGunFire(CPlaneObject& plane, const Received& r) {
   const std::optional<GunFirePacket> fire = ReadGunFirePacket(r.block, kGunFireSize, r.sender);
   if (!fire || !HoldsSlot(*plane.pGame, r.sender, fire->Shooter)) return;
@@ -157,6 +158,10 @@ void ReadGunFire(CPlaneObject& plane, const Received& r) {
   Vec3 forward;
   round->PointAlong(Vec3Normalize(forward, fire->Velocity));
   round->Owner = fire->Shooter;
+  char line[96];
+  std::snprintf(line, sizeof line, "GUN - %d %.3f %.1f %.1f %.1f\n", fire->Shooter,
+                double(plane.pGame->NetClock.Clock), fire->X, fire->Y, double(fire->Z));
+  platform::OutputDebugTrace(line);
 }
 
 // A peer's view of a plane it does not fly: taken for any plane not flown

@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "ai/pilot/ai_pilot.h"
 #include "core/execute_list.h"
 #include "core/game.h"
 #include "core/process_ids.h"
+#include "platform/debug_trace.h"
 #include "render/model/model_instance.h"
 #include "render/world/world.h"
 #include "sim/aircraft_types.h"
@@ -235,6 +237,18 @@ bool ReadControls(CPlaneObject& plane, PlaneFrame& frame, float dt) {
 
 // Sub-steps of at most fMaxSubStep until the frame step is used up; a
 // rest under a microsecond, left by float rounding, is not run.
+// In a network session, where this machine shows the player's own aircraft
+// and every remote one after the frame's step, on the network clock; the
+// peers' traces side by side show how far their views of a plane differ.
+void TracePosition(const CPlaneObject& plane, const PlaneFrame& frame) {
+  if (!frame.session || (frame.local && !plane.bHuman)) return;
+  char line[128];
+  std::snprintf(line, sizeof line, "POS - %d %.3f %d %.1f %.1f %.1f\n", plane.nPlaneId,
+                double(plane.pGame->NetClock.Clock), frame.local ? 1 : 0, plane.vPositionD[0], plane.vPositionD[1],
+                double(plane.vPosition.z));
+  platform::OutputDebugTrace(line);
+}
+
 void Integrate(CPlaneObject& plane, PlaneFrame& frame, float dt) {
   constexpr float kNegligible = 1e-6f;
   for (float left = dt; left > kNegligible;) {
@@ -278,6 +292,7 @@ int CPlaneObject::Execute() {
   Integrate(*this, frame, dt);
 
   if (frame.local && frame.session) SendStateWhenDrifted(*this, frame);
+  TracePosition(*this, frame);
   RunCollisionPass(*this, frame);
   PlaceShadow(*this);
   RunBailOuts(*this, frame);

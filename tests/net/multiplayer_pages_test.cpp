@@ -267,6 +267,30 @@ TEST_F(NetworkPageTest, TheUpdateShowsEveryOtherPlayerAndConfirmFliesReady) {
   EXPECT_EQ(page->pAttached, nullptr) << "the list goes with the flight";
 }
 
+TEST_F(NetworkPageTest, ANewHostMovedToSlotZeroShowsItselfOnceAndKeepsItsKills) {
+  std::strcpy(world_.game.OwnName(), "me");
+  world_.game.OwnSlotOffset() = 2;
+  world_.game.OwnKills() = 3;
+  world_.game.ClockSourceId() = kHost;
+  CMenuPage* page = Enter(kNetworkPageId);
+  auto* list = dynamic_cast<CMultiplayerMenu*>(page->pAttached);
+  ASSERT_NE(list, nullptr);
+  world_.game.Session.bHost = 1;  // the old host has gone; the session made this machine host
+  DispatchPageNetUpdate(page, &world_.game);
+  Apply(*list, kPeer, 4, "peer", 0.0f);
+  world_.game.OwnSlotOffset() = 0;
+  world_.game.ClockSourceId() = 0;
+  DispatchPageNetUpdate(page, &world_.game);
+  EXPECT_STREQ(list->Names[0], "me");
+  EXPECT_STREQ(list->Names[2], "") << "the old slot's row";
+  EXPECT_EQ(page->bVisible[CMenuPage::FindItem(page, "player name2")], 1) << "the peer";
+  EXPECT_EQ(page->bVisible[CMenuPage::FindItem(page, "player name3")], 0) << "no second box of its own";
+
+  Click(page, "confirm");
+  EXPECT_EQ(world_.game.OwnKills(), 3);
+  EXPECT_EQ(world_.game.bOwnReady(), 1);
+}
+
 TEST_F(NetworkPageTest, MainLeavesTheGameNamelessInModeZero) {
   std::strcpy(world_.game.OwnName(), "me");
   CMenuPage* page = Enter(kNetworkPageId);
