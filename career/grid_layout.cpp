@@ -100,10 +100,7 @@ void DefineGridPage(CMenuPage* page, const GridPageLayout& layout) {
     for (int32_t f = 0; f < page->NumFrames[i]; ++f) {
       const LayoutRect cell = GridItemFrame(layout, i, f);
       page->FrameSurf[i][f] = f == 0 && item.bRestInPlace ? 0 : layout.Grids[size_t(item.Grid)].Surface;
-      page->FrameRect[0][i][f] = cell.left;
-      page->FrameRect[1][i][f] = cell.top;
-      page->FrameRect[2][i][f] = cell.right;
-      page->FrameRect[3][i][f] = cell.bottom;
+      page->SetFrameRect(i, f, cell);
     }
     page->NumPositions[i] = 1;
     page->ItemPos[0][i][0] = item.x;

@@ -395,10 +395,7 @@ void DefineFromLayout(CMenuPage* page, const FrontEndLayout& layout) {
     for (int32_t f = 0; f < item.NumFrames; ++f) {
       const LayoutRect cell = FrameRect(layout, i, f);
       page->FrameSurf[i][f] = item.Source.FirstSurface ? FrameSurface(item.Source, f) : 0;
-      page->FrameRect[0][i][f] = cell.left;
-      page->FrameRect[1][i][f] = cell.top;
-      page->FrameRect[2][i][f] = cell.right;
-      page->FrameRect[3][i][f] = cell.bottom;
+      page->SetFrameRect(i, f, cell);
     }
     page->NumPositions[i] = static_cast<int32_t>(item.Positions.size());
     for (int32_t p = 0; p < page->NumPositions[i]; ++p) {
@@ -420,10 +417,7 @@ int32_t AddItem(CMenuPage* page, const char* name, std::initializer_list<LayoutR
   std::snprintf(page->szItemName[i], kArtNameSize, "%s", name);
   for (const LayoutRect& r : frames) {
     const int32_t f = page->NumFrames[i]++;
-    page->FrameRect[0][i][f] = r.left;
-    page->FrameRect[1][i][f] = r.top;
-    page->FrameRect[2][i][f] = r.right;
-    page->FrameRect[3][i][f] = r.bottom;
+    page->SetFrameRect(i, f, r);
   }
   for (const LayoutPoint& p : positions) {
     const int32_t k = page->NumPositions[i]++;

@@ -18,10 +18,7 @@ void DefineItem(CMenuPage* page, int32_t i, const LogonItem& item) {
   for (int32_t f = 0; f < item.NumFrames; ++f) {
     const LogonFrame frame = LogonItemFrame(i, f);
     page->FrameSurf[i][f] = frame.Surface;
-    page->FrameRect[0][i][f] = frame.Rect.left;
-    page->FrameRect[1][i][f] = frame.Rect.top;
-    page->FrameRect[2][i][f] = frame.Rect.right;
-    page->FrameRect[3][i][f] = frame.Rect.bottom;
+    page->SetFrameRect(i, f, frame.Rect);
   }
   page->NumPositions[i] = 1;
   page->ItemPos[0][i][0] = item.x;

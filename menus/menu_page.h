@@ -121,6 +121,15 @@ class CMenuPage : public CMenuPageBase {
   // The item's current frame and position when both are in range.
   bool HasDrawableFrame(int32_t item) const;
   bool IsItem(int32_t item) const { return item >= 0 && item < NumItems; }
+  // Stores a frame's source rectangle; any rectangle with left, top, right
+  // and bottom fields will do.
+  template <class Rect>
+  void SetFrameRect(int32_t item, int32_t frame, const Rect& r) {
+    FrameRect[0][item][frame] = r.left;
+    FrameRect[1][item][frame] = r.top;
+    FrameRect[2][item][frame] = r.right;
+    FrameRect[3][item][frame] = r.bottom;
+  }
 
   char szPageName[kPageNameSize] = "";
   PageColorKey ColorKey;

@@ -18,10 +18,7 @@ void DefinePlacedItems(CMenuPage* page, std::span<const PlacedItem> items, Place
     for (int32_t f = 0; f < item.NumFrames && f < kMaxFrames; ++f) {
       const PlacedFrame frame = frameOf(i, f);
       page->FrameSurf[i][f] = frame.Surface;
-      page->FrameRect[0][i][f] = frame.Rect.left;
-      page->FrameRect[1][i][f] = frame.Rect.top;
-      page->FrameRect[2][i][f] = frame.Rect.right;
-      page->FrameRect[3][i][f] = frame.Rect.bottom;
+      page->SetFrameRect(i, f, frame.Rect);
     }
     page->NumPositions[i] = 1;
     page->ItemPos[0][i][0] = item.At.x;

@@ -50,10 +50,7 @@ void DefineSlider(CMenuPage* page, int32_t k) {
   page->NumFrames[i] = kKnobPositions;
   page->NumPositions[i] = kKnobPositions;
   for (int32_t p = 0; p < kKnobPositions; ++p) {
-    page->FrameRect[0][i][p] = kKnobFrame.left;
-    page->FrameRect[1][i][p] = kKnobFrame.top;
-    page->FrameRect[2][i][p] = kKnobFrame.right;
-    page->FrameRect[3][i][p] = kKnobFrame.bottom;
+    page->SetFrameRect(i, p, kKnobFrame);
     page->ItemPos[0][i][p] = kKnobX[p];
     page->ItemPos[1][i][p] = KnobY(k);
   }

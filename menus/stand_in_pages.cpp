@@ -23,10 +23,7 @@ void DefineButtonItem(CMenuPage* page, const StandInPageLayout& layout, int32_t 
   page->NumFrames[item] = ButtonFrameCount(button);
   for (int32_t frame = 0; frame < page->NumFrames[item]; ++frame) {
     const LayoutRect cell = ButtonFrameCell(layout, index, frame);
-    page->FrameRect[0][item][frame] = cell.left;
-    page->FrameRect[1][item][frame] = cell.top;
-    page->FrameRect[2][item][frame] = cell.right;
-    page->FrameRect[3][item][frame] = cell.bottom;
+    page->SetFrameRect(item, frame, cell);
   }
   const LayoutRect place = ButtonRect(index);
   page->ItemPos[0][item][0] = place.left;

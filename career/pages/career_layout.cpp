@@ -95,10 +95,7 @@ void DefineCareerPage(CMenuPage* page, const CareerPageLayout& layout) {
     for (int32_t f = 0; f < page->NumFrames[i]; ++f) {
       const CareerFrame frame = CareerItemFrame(layout, i, f);
       page->FrameSurf[i][f] = frame.Surface;
-      page->FrameRect[0][i][f] = frame.Rect.left;
-      page->FrameRect[1][i][f] = frame.Rect.top;
-      page->FrameRect[2][i][f] = frame.Rect.right;
-      page->FrameRect[3][i][f] = frame.Rect.bottom;
+      page->SetFrameRect(i, f, frame.Rect);
     }
     page->NumPositions[i] = 1;
     page->ItemPos[0][i][0] = item.Place.left;

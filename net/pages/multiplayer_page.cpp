@@ -181,10 +181,7 @@ void def_Multiplayer(CMenuPage* page) {
     std::snprintf(page->szItemName[item], kArtNameSize, "%s", name);
     page->NumFrames[item] = 1;
     page->FrameSurf[item][0] = std::strcmp(name, "entry win") == 0 ? kWorkSurface : kBlankSurface;
-    page->FrameRect[0][item][0] = kEntryWindow.left;
-    page->FrameRect[1][item][0] = kEntryWindow.top;
-    page->FrameRect[2][item][0] = kEntryWindow.right;
-    page->FrameRect[3][item][0] = kEntryWindow.bottom;
+    page->SetFrameRect(item, 0, kEntryWindow);
     page->NumPositions[item] = 1;
     page->ItemPos[0][item][0] = kEntryWindowAt.x;
     page->ItemPos[1][item][0] = kEntryWindowAt.y;

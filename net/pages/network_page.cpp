@@ -220,10 +220,7 @@ void AddBoxItems(CMenuPage* page, const char* name, int32_t surface, bool nameSt
     const LayoutPoint at = nameStrip ? NameStripAt(box) : KillFieldAt(box);
     page->NumFrames[item] = 1;
     page->FrameSurf[item][0] = surface;
-    page->FrameRect[0][item][0] = rect.left;
-    page->FrameRect[1][item][0] = rect.top;
-    page->FrameRect[2][item][0] = rect.right;
-    page->FrameRect[3][item][0] = rect.bottom;
+    page->SetFrameRect(item, 0, rect);
     page->NumPositions[item] = 1;
     page->ItemPos[0][item][0] = at.x;
     page->ItemPos[1][item][0] = at.y;
