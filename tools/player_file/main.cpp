@@ -1,12 +1,12 @@
 // kelvo-player-file FILE SERVICE PILOT...: writes a player file of the
 // service (1 US Air Force, 2 US Navy, 3 Soviet) whose rows are the pilots
-// described (see tools/writers/pilot_spec.h), the other rows free.
+// described (see tools/writers/pilot_description.h), the other rows free.
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "tools/writers/pilot_spec.h"
+#include "tools/writers/pilot_description.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
   std::string error;
   for (int i = 3; i < argc; ++i) {
     writers::PilotRecord pilot;
-    if (!writers::ParsePilotSpec(service[0] - '0', argv[i], pilot, error)) {
+    if (!writers::ParsePilotDescription(service[0] - '0', argv[i], pilot, error)) {
       std::fprintf(stderr, "kelvo-player-file: %s\n", error.c_str());
       return 2;
     }

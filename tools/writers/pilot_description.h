@@ -15,6 +15,6 @@ namespace writers {
 // False, with the reason, for an unknown key, a value that is no number or
 // one outside its field (a name of more than 19 characters, more than 25
 // letters, a medal index past the service's medals).
-bool ParsePilotSpec(int service, const std::string& spec, PilotRecord& pilot, std::string& error);
+bool ParsePilotDescription(int service, const std::string& description, PilotRecord& pilot, std::string& error);
 
 }  // namespace writers

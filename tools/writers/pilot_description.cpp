@@ -1,4 +1,4 @@
-#include "tools/writers/pilot_spec.h"
+#include "tools/writers/pilot_description.h"
 
 #include <charconv>
 #include <sstream>
@@ -76,9 +76,9 @@ bool SetField(int service, const std::string& key, const std::string& value, Pil
 
 }  // namespace
 
-bool ParsePilotSpec(int service, const std::string& spec, PilotRecord& pilot, std::string& error) {
+bool ParsePilotDescription(int service, const std::string& description, PilotRecord& pilot, std::string& error) {
   pilot = NewPilot(service, "");
-  for (const std::string& pair : Split(spec, ',')) {
+  for (const std::string& pair : Split(description, ',')) {
     const size_t equals = pair.find('=');
     const std::string key = pair.substr(0, equals);
     const std::string value = equals == std::string::npos ? "" : pair.substr(equals + 1);

@@ -5,16 +5,16 @@
 
 #include "career/af_player_data.h"
 #include "tests/support/temp_folder.h"
-#include "tools/writers/pilot_spec.h"
+#include "tools/writers/pilot_description.h"
 
 namespace {
 
 using writers::PilotRecord;
 
-TEST(PilotSpecTest, FieldsOverANewPilotLoadAsWritten) {
+TEST(PilotDescriptionTest, FieldsOverANewPilotLoadAsWritten) {
   PilotRecord pilot;
   std::string error;
-  ASSERT_TRUE(writers::ParsePilotSpec(writers::kAirForce, "name=Able,tour=1,mission=4,mail=7+18,rank=3,medal=7x2+8,noseart=5",
+  ASSERT_TRUE(writers::ParsePilotDescription(writers::kAirForce, "name=Able,tour=1,mission=4,mail=7+18,rank=3,medal=7x2+8,noseart=5",
                                       pilot, error))
       << error;
   kelvo_test::TempFolder folder;
@@ -31,10 +31,10 @@ TEST(PilotSpecTest, FieldsOverANewPilotLoadAsWritten) {
   EXPECT_EQ(loaded.NoseArt, 5);
 }
 
-TEST(PilotSpecTest, BadFieldsAreRefusedWithTheirReason) {
+TEST(PilotDescriptionTest, BadFieldsAreRefusedWithTheirReason) {
   struct Case {
     int service;
-    const char* spec;
+    const char* description;
   } cases[] = {
       {1, "name=A,colour=red"},     {1, "tour=3"},         {1, "mission=0"},           {1, "mission=4x"},
       {1, "mail=44"},               {1, "medal=13"},       {3, "medal=2x1"},           {3, "tour=2"},
@@ -44,8 +44,8 @@ TEST(PilotSpecTest, BadFieldsAreRefusedWithTheirReason) {
   for (const Case& c : cases) {
     PilotRecord pilot;
     std::string error;
-    EXPECT_FALSE(writers::ParsePilotSpec(c.service, c.spec, pilot, error)) << c.spec;
-    EXPECT_FALSE(error.empty()) << c.spec;
+    EXPECT_FALSE(writers::ParsePilotDescription(c.service, c.description, pilot, error)) << c.description;
+    EXPECT_FALSE(error.empty()) << c.description;
   }
 }
 
