@@ -27,8 +27,6 @@ constexpr StandInPageLayout kLayouts[] = {
     {63, "MIG fltline", "page63.bmp", 480, kBack},
     {64, "RUS readmail", "page64.bmp", 480, kBack},
     {93, "Nose Art Album", "page93.bmp", 480, kBack},
-    {36, "Modem Host1", "page36.bmp", 480, kBack},
-    {4, "Modem JOIN1", "page4.bmp", 480, kBack},
 };
 
 // The first cell of each button: the cells of the earlier buttons' frames.

@@ -11,6 +11,7 @@
 #include "career/retirement/scrap_book_layout.h"
 #include "menus/logon_layout.h"
 #include "tools/writers/career_room_art.h"
+#include "net/lobby/lobby_layouts.h"
 #include "net/pages/multiplayer_layouts.h"
 #include "tools/writers/mission_over_art.h"
 #include "tools/writers/grid_page_art.h"
@@ -21,6 +22,7 @@
 #include "tools/writers/ac_info_art.h"
 #include "tools/writers/custom_combat_art.h"
 #include "tools/writers/logon_art.h"
+#include "tools/writers/lobby_art.h"
 #include "tools/writers/multiplayer_art.h"
 #include "tools/writers/joystick_art.h"
 #include "tools/writers/setup_art.h"
@@ -191,7 +193,11 @@ std::vector<ArchiveEntry> MenuArtEntries(std::span<const int32_t> pageIds) {
     if (!named(layout->PageId)) continue;
     for (ArchiveEntry& entry : CareerPageArt(*layout)) entries.push_back(std::move(entry));
   }
-  if (named(kCustomCombatPageId) || named(kPersonalListPageId) || named(kAllListPageId)) {
+  if (named(kModemHostPageId) || named(kModemJoinPageId)) {
+    for (ArchiveEntry& entry : LobbyArtEntries()) entries.push_back(std::move(entry));
+  }
+  if (named(kCustomCombatPageId) || named(kPersonalListPageId) || named(kAllListPageId) || named(kModemHostPageId) ||
+      named(kModemJoinPageId)) {
     for (ArchiveEntry& entry : CustomCombatArtEntries()) entries.push_back(std::move(entry));
   }
   if (named(kACInfoPageId)) {
