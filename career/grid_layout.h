@@ -31,6 +31,7 @@ enum class CellLook : uint8_t {
   kTick,     // an empty box, a ticked box
   kKeyed,    // words on the key colour, which keyed items leave transparent
   kBlank,    // the page's own picture (a strip to write on)
+  kNoseArt,  // frame k: nose art k + 1 (career/nose_art.h)
 };
 
 struct GridArt {
