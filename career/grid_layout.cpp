@@ -76,7 +76,8 @@ int32_t GridCellsBottom(const GridPageLayout& layout) {
 
 LayoutRect GridItemFrame(const GridPageLayout& layout, int32_t item, int32_t frame) {
   const GridItem& wanted = layout.Items[size_t(item)];
-  const LayoutRect cell = GridCell(layout.Grids[size_t(wanted.Grid)].Frames, frame);
+  const bool mapped = size_t(frame) < wanted.FrameCells.size();
+  const LayoutRect cell = GridCell(layout.Grids[size_t(wanted.Grid)].Frames, mapped ? wanted.FrameCells[size_t(frame)] : frame);
   if (frame > 0 || !wanted.bRestInPlace) return cell;
   return {wanted.x, wanted.y, wanted.x + cell.right - cell.left, wanted.y + cell.bottom - cell.top};
 }

@@ -52,6 +52,7 @@ struct GridItem {
   int32_t Layer = 0;
   int32_t bRestInPlace = 0;  // frame 0 is the page art at the item's own place
   int32_t bKeyed = 0;        // drawn with (247, 247, 247) transparent
+  std::vector<int32_t> FrameCells = {};  // frame f shows cell FrameCells[f]; empty: cell f
 };
 
 inline constexpr int32_t kGridKeyColour = 247;
