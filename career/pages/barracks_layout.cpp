@@ -1,0 +1,156 @@
+#include <array>
+#include <string>
+#include <vector>
+
+#include "career/medal_zoom_rules.h"
+#include "career/medal_zooms.h"
+#include "career/pages/barracks_pages.h"
+#include "career/pages/career_layout.h"
+#include "career/pages/panel_grid_items.h"
+
+namespace {
+
+// The zoom window at the right; the caption strip along its foot, the
+// devices over its upper right corner.
+constexpr LayoutRect kZoom = {400, 80, 400 + kMedalZoomWidth, 80 + kMedalZoomHeight};
+constexpr LayoutRect kCaption = {kZoom.left, kZoom.bottom - 24, kZoom.right, kZoom.bottom};
+constexpr LayoutRect kOak = {kZoom.right - 84, kZoom.top + 4, kZoom.right - 4, kZoom.top + 20};
+constexpr LayoutRect kNumeral = {kZoom.right - 64, kZoom.top + 4, kZoom.right - 4, kZoom.top + 20};
+// The insignia on both collar points, the wings between them.
+constexpr LayoutRect kRankLeft = {24, 70, 104, 110}, kRankRight = {284, 70, 364, 110};
+constexpr LayoutRect kRankBox = {24, 70, 364, 110};
+constexpr LayoutRect kWings = {134, 130, 254, 160};
+constexpr int32_t kMiniWidth = 40, kMiniHeight = 24;
+
+int32_t Width(const LayoutRect& r) { return r.right - r.left; }
+int32_t Height(const LayoutRect& r) { return r.bottom - r.top; }
+
+// Medal i's mini medal and spot: rows of seven below the wings.
+LayoutRect MedalPlace(int32_t i) {
+  const int32_t left = 24 + (i % 7) * 52, top = 200 + (i / 7) * 44;
+  return {left, top, left + kMiniWidth, top + kMiniHeight};
+}
+
+struct Light {
+  const char* name;
+  int32_t slot, value;
+};
+constexpr Light kUsafLights[] = {{"ops lite", panel::kOpsLamp, 22},
+                                 {"training lite", panel::kTrainingLamp, 67},
+                                 {"brief lite", panel::kBriefLamp, 23},
+                                 {"afbase lite", panel::kBaseLamp, 19},
+                                 {"fltline lite", panel::kFlightLineLamp, 21}};
+constexpr Light kRusLights[] = {{"ops lite", panel::kOpsLamp, 52},
+                                {"training lite", panel::kTrainingLamp, 68},
+                                {"brief lite", panel::kBriefLamp, 60},
+                                {"ussr base lite", panel::kBaseLamp, 46},
+                                {"fltline lite", panel::kFlightLineLamp, 62}};
+
+std::vector<GridItem> MiniMedals(GridPageLayout& l, bool usaf) {
+  std::vector<GridItem> items;
+  const int32_t medals = usaf ? kUSMedalCount : kSovietMedalCount;
+  const char* const* names = usaf ? kUSMedalSpots : kSovietMedalSpots;
+  for (int32_t i = 0; i < medals; ++i) {
+    const LayoutRect r = MedalPlace(i);
+    const int32_t grid = AddPackedGrid(l, kMiniWidth, kMiniHeight, CellLook::kPaper, {names[i]});
+    items.push_back({"mini medal" + std::to_string(i + 1), 1, grid, r.left, r.top});
+  }
+  return items;
+}
+
+// An insignia item of the ranks; on page 20 frame 0 is the page's own picture.
+GridItem Rank(GridPageLayout& l, const char* name, const LayoutRect& place, int32_t ranks, bool restInPlace) {
+  GridItem item{name, ranks, AddPackedGrid(l, Width(place), Height(place), CellLook::kPaper, NumberedLabels(ranks, 0, "rank ")),
+                place.left, place.top};
+  item.bRestInPlace = restInPlace;
+  return item;
+}
+
+GridItem Keyed(GridPageLayout& l, const char* name, const LayoutRect& place, std::vector<std::string> labels) {
+  const auto frames = static_cast<int32_t>(labels.size());
+  GridItem item{name, frames, AddPackedGrid(l, Width(place), Height(place), CellLook::kKeyed, std::move(labels)),
+                place.left, place.top, 0, 0, 0, 1};
+  item.bKeyed = 1;
+  return item;
+}
+
+GridItem Caption(GridPageLayout& l) {
+  GridItem item{"zoom msgs", 4,
+                AddPackedGrid(l, Width(kCaption), Height(kCaption), CellLook::kPaper,
+                              {"point at a decoration", "your wings: click to see them", "a medal: click to see it",
+                               "your rank: click to see it"}),
+                kCaption.left, kCaption.top, 1};
+  item.bRestInPlace = 1;
+  return item;
+}
+
+void AddLampsAndSpots(GridPageLayout& l, bool usaf) {
+  const std::span<const Light> lights = usaf ? std::span<const Light>(kUsafLights) : kRusLights;
+  for (const Light& light : lights) l.Items.push_back(PanelLamp(l, light.name, light.slot));
+  l.Spots = {{"rank box", "zoom msgs", kRankBox, 0}, {"wings box", "zoom msgs", kWings, 0}};
+  const char* const* names = usaf ? kUSMedalSpots : kSovietMedalSpots;
+  for (int32_t i = 0; i < (usaf ? kUSMedalCount : kSovietMedalCount); ++i)
+    l.Spots.push_back({names[i], "zoom msgs", MedalPlace(i), 0});
+  for (const Light& light : lights) l.Spots.push_back({light.name, light.name, panel::Lamp(light.slot), light.value});
+  l.Spots.push_back({"previous", "previous", panel::Button(panel::kPrevious), usaf ? 0 : 7});
+  l.Spots.push_back({"main", "main", panel::Button(panel::kMain), 104});
+  l.Spots.push_back({"setup", "setup", panel::Button(panel::kSetup), 70});
+  l.Spots.push_back({"confirm", "confirm", panel::Button(panel::kConfirm), 0});
+}
+
+void AddControls(GridPageLayout& l, int32_t confirmDelay) {
+  l.Items.push_back(PanelConfirm(l, confirmDelay));
+  l.Items.push_back(PanelButton(l, "previous", panel::kPrevious));
+  l.Items.push_back(PanelButton(l, "main", panel::kMain));
+  l.Items.push_back(PanelButton(l, "setup", panel::kSetup));
+}
+
+GridPageLayout Usaf() {
+  GridPageLayout l = NewGridPage(20, "usaf barracks", "usafbar.bmp", "USAF Barracks", 802, 19, 11);
+  l.AssociatedSurfaces = MedalZoomSurfaces(true);
+  l.bSurfacesInUse = 1;
+  const MedalZoomGrids zooms = AddMedalZoomGrids(l, true);
+  AddControls(l, 100);
+  for (GridItem& mini : MiniMedals(l, true)) l.Items.push_back(std::move(mini));
+  l.Items.push_back(Keyed(l, "numbered devices", kNumeral, NumberedLabels(kNumeralPictures, 1, "air medal x")));
+  l.Items.push_back(Rank(l, "rank right", kRankRight, kUSRanks, true));
+  l.Items.push_back(Rank(l, "rank left", kRankLeft, kUSRanks, true));
+  std::vector<std::string> oak = NumberedLabels(kOakLeafPictures, 1, "", " oak");
+  oak.insert(oak.begin(), "");
+  l.Items.push_back(Keyed(l, "oak devices", kOak, oak));
+  GridItem wings{"wings", 3, AddPackedGrid(l, Width(kWings), Height(kWings), CellLook::kPaper, NumberedLabels(3, 0, "wings ")),
+                 kWings.left, kWings.top};
+  wings.bRestInPlace = 1;
+  l.Items.push_back(wings);
+  l.Items.push_back(Caption(l));
+  for (const GridItem& zoom : MedalZoomItems(zooms, true, kZoom.left, kZoom.top)) l.Items.push_back(zoom);
+  AddLampsAndSpots(l, true);
+  return l;
+}
+
+GridPageLayout Soviet() {
+  GridPageLayout l = NewGridPage(38, "russian barracks", "Ussrbar.bmp", "VVS Barracks", 960, 7, 11);
+  l.AssociatedSurfaces = MedalZoomSurfaces(false);
+  l.bSurfacesInUse = 1;
+  const MedalZoomGrids zooms = AddMedalZoomGrids(l, false);
+  AddControls(l, 0);
+  l.Items.push_back(Rank(l, "rank right", kRankRight, kSovietRanks, false));
+  l.Items.push_back(Rank(l, "rank left", kRankLeft, kSovietRanks, false));
+  l.Items.push_back(Hidden({"wings", 1, AddPackedGrid(l, Width(kWings), Height(kWings), CellLook::kPaper, {"wings"}),
+                            kWings.left, kWings.top}));
+  l.Items.push_back(Caption(l));
+  for (const GridItem& zoom : MedalZoomItems(zooms, false, kZoom.left, kZoom.top)) l.Items.push_back(zoom);
+  AddLampsAndSpots(l, false);
+  std::vector<GridItem> minis = MiniMedals(l, false);
+  l.Items.insert(l.Items.end(), minis.begin(), minis.end());
+  return l;
+}
+
+}  // namespace
+
+const GridPageLayout* BarracksLayout(int32_t pageId) {
+  static const std::array<GridPageLayout, 2> layouts = {Usaf(), Soviet()};
+  for (const GridPageLayout& layout : layouts)
+    if (layout.PageId == pageId) return &layout;
+  return nullptr;
+}
