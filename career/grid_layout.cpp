@@ -58,6 +58,10 @@ int32_t AddPackedGrid(GridPageLayout& layout, int32_t width, int32_t height, Cel
   return AddGrid(layout, frames, look, std::move(labels));
 }
 
+int32_t AddPackedGrid(GridPageLayout& layout, const LayoutRect& place, CellLook look, std::vector<std::string> labels) {
+  return AddPackedGrid(layout, place.right - place.left, place.bottom - place.top, look, std::move(labels));
+}
+
 int32_t AddSurfaceGrid(GridPageLayout& layout, int32_t surface, int32_t width, int32_t height, CellLook look,
                        std::vector<std::string> labels) {
   const int32_t grid = AddGrid(layout, {0, 0, width, height, 1}, look, std::move(labels));

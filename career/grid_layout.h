@@ -103,6 +103,8 @@ int32_t AddGrid(GridPageLayout& layout, FrameGrid frames, CellLook look, std::ve
 // one wider than the page wraps into rows of its own); its index.
 int32_t AddPackedGrid(GridPageLayout& layout, int32_t width, int32_t height, CellLook look,
                       std::vector<std::string> labels);
+// The same with cells of the size of an item's screen place.
+int32_t AddPackedGrid(GridPageLayout& layout, const LayoutRect& place, CellLook look, std::vector<std::string> labels);
 // A grid that is the whole of associated surface `surface`: frame k is the
 // k-th of `labels.size()` pictures of width x height stacked downwards.
 int32_t AddSurfaceGrid(GridPageLayout& layout, int32_t surface, int32_t width, int32_t height, CellLook look,

@@ -22,8 +22,6 @@ constexpr LayoutRect kRankBox = {24, 70, 364, 110};
 constexpr LayoutRect kWings = {134, 130, 254, 160};
 constexpr int32_t kMiniWidth = 40, kMiniHeight = 24;
 
-int32_t Width(const LayoutRect& r) { return r.right - r.left; }
-int32_t Height(const LayoutRect& r) { return r.bottom - r.top; }
 
 // Medal i's mini medal and spot: rows of seven below the wings.
 LayoutRect MedalPlace(int32_t i) {
@@ -31,20 +29,8 @@ LayoutRect MedalPlace(int32_t i) {
   return {left, top, left + kMiniWidth, top + kMiniHeight};
 }
 
-struct Light {
-  const char* name;
-  int32_t slot, value;
-};
-constexpr Light kUsafLights[] = {{"ops lite", panel::kOpsLamp, 22},
-                                 {"training lite", panel::kTrainingLamp, 67},
-                                 {"brief lite", panel::kBriefLamp, 23},
-                                 {"afbase lite", panel::kBaseLamp, 19},
-                                 {"fltline lite", panel::kFlightLineLamp, 21}};
-constexpr Light kRusLights[] = {{"ops lite", panel::kOpsLamp, 52},
-                                {"training lite", panel::kTrainingLamp, 68},
-                                {"brief lite", panel::kBriefLamp, 60},
-                                {"ussr base lite", panel::kBaseLamp, 46},
-                                {"fltline lite", panel::kFlightLineLamp, 62}};
+constexpr const char* kUsafLamps[] = {"ops lite", "training lite", "brief lite", "afbase lite", "fltline lite"};
+constexpr const char* kRusLamps[] = {"ops lite", "training lite", "brief lite", "ussr base lite", "fltline lite"};
 
 std::vector<GridItem> MiniMedals(GridPageLayout& l, bool usaf) {
   std::vector<GridItem> items;
@@ -60,7 +46,7 @@ std::vector<GridItem> MiniMedals(GridPageLayout& l, bool usaf) {
 
 // An insignia item of the ranks; on page 20 frame 0 is the page's own picture.
 GridItem Rank(GridPageLayout& l, const char* name, const LayoutRect& place, int32_t ranks, bool restInPlace) {
-  GridItem item{name, ranks, AddPackedGrid(l, Width(place), Height(place), CellLook::kPaper, NumberedLabels(ranks, 0, "rank ")),
+  GridItem item{name, ranks, AddPackedGrid(l, place, CellLook::kPaper, NumberedLabels(ranks, 0, "rank ")),
                 place.left, place.top};
   item.bRestInPlace = restInPlace;
   return item;
@@ -68,7 +54,7 @@ GridItem Rank(GridPageLayout& l, const char* name, const LayoutRect& place, int3
 
 GridItem Keyed(GridPageLayout& l, const char* name, const LayoutRect& place, std::vector<std::string> labels) {
   const auto frames = static_cast<int32_t>(labels.size());
-  GridItem item{name, frames, AddPackedGrid(l, Width(place), Height(place), CellLook::kKeyed, std::move(labels)),
+  GridItem item{name, frames, AddPackedGrid(l, place, CellLook::kKeyed, std::move(labels)),
                 place.left, place.top, 0, 0, 0, 1};
   item.bKeyed = 1;
   return item;
@@ -76,7 +62,7 @@ GridItem Keyed(GridPageLayout& l, const char* name, const LayoutRect& place, std
 
 GridItem Caption(GridPageLayout& l) {
   GridItem item{"zoom msgs", 4,
-                AddPackedGrid(l, Width(kCaption), Height(kCaption), CellLook::kPaper,
+                AddPackedGrid(l, kCaption, CellLook::kPaper,
                               {"point at a decoration", "your wings: click to see them", "a medal: click to see it",
                                "your rank: click to see it"}),
                 kCaption.left, kCaption.top, 1};
@@ -85,13 +71,13 @@ GridItem Caption(GridPageLayout& l) {
 }
 
 void AddLampsAndSpots(GridPageLayout& l, bool usaf) {
-  const std::span<const Light> lights = usaf ? std::span<const Light>(kUsafLights) : kRusLights;
-  for (const Light& light : lights) l.Items.push_back(PanelLamp(l, light.name, light.slot));
+  const std::span<const char* const> lamps = usaf ? kUsafLamps : kRusLamps;
+  AddRoomLamps(l, usaf, lamps);
   l.Spots = {{"rank box", "zoom msgs", kRankBox, 0}, {"wings box", "zoom msgs", kWings, 0}};
   const char* const* names = usaf ? kUSMedalSpots : kSovietMedalSpots;
   for (int32_t i = 0; i < (usaf ? kUSMedalCount : kSovietMedalCount); ++i)
     l.Spots.push_back({names[i], "zoom msgs", MedalPlace(i), 0});
-  for (const Light& light : lights) l.Spots.push_back({light.name, light.name, panel::Lamp(light.slot), light.value});
+  AddRoomLampSpots(l, usaf, lamps);
   l.Spots.push_back({"previous", "previous", panel::Button(panel::kPrevious), usaf ? 0 : 7});
   l.Spots.push_back({"main", "main", panel::Button(panel::kMain), 104});
   l.Spots.push_back({"setup", "setup", panel::Button(panel::kSetup), 70});
@@ -118,7 +104,7 @@ GridPageLayout Usaf() {
   std::vector<std::string> oak = NumberedLabels(kOakLeafPictures, 1, "", " oak");
   oak.insert(oak.begin(), "");
   l.Items.push_back(Keyed(l, "oak devices", kOak, oak));
-  GridItem wings{"wings", 3, AddPackedGrid(l, Width(kWings), Height(kWings), CellLook::kPaper, NumberedLabels(3, 0, "wings ")),
+  GridItem wings{"wings", 3, AddPackedGrid(l, kWings, CellLook::kPaper, NumberedLabels(3, 0, "wings ")),
                  kWings.left, kWings.top};
   wings.bRestInPlace = 1;
   l.Items.push_back(wings);
@@ -136,7 +122,7 @@ GridPageLayout Soviet() {
   AddControls(l, 0);
   l.Items.push_back(Rank(l, "rank right", kRankRight, kSovietRanks, false));
   l.Items.push_back(Rank(l, "rank left", kRankLeft, kSovietRanks, false));
-  l.Items.push_back(Hidden({"wings", 1, AddPackedGrid(l, Width(kWings), Height(kWings), CellLook::kPaper, {"wings"}),
+  l.Items.push_back(Hidden({"wings", 1, AddPackedGrid(l, kWings, CellLook::kPaper, {"wings"}),
                             kWings.left, kWings.top}));
   l.Items.push_back(Caption(l));
   for (const GridItem& zoom : MedalZoomItems(zooms, false, kZoom.left, kZoom.top)) l.Items.push_back(zoom);

@@ -1,4 +1,5 @@
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,20 +24,30 @@ constexpr LayoutRect kGroups = {250, 220, 410, 236}, kSingles = {250, 240, 410, 
 constexpr LayoutRect kMarkedArea = {24, 210, 420, 266};
 constexpr LayoutRect kUpperHalf = {24, 210, 420, 238}, kLowerHalf = {24, 238, 420, 266};
 
-struct Light {
+constexpr const char* kUsafLamps[] = {"ops lite", "training lite", "brief lite", "barracks lite", "afbase lite"};
+constexpr const char* kRusLamps[] = {"ops lite", "training lite", "brief lite", "barracks lite", "RUS base lite"};
+
+// The marks or stars painted on the aircraft: frame k shows k + 1 of them.
+struct Painted {
   const char* name;
-  int32_t slot, value;
+  int32_t count;
+  LayoutRect place;
+  const char* what;
 };
-constexpr Light kUsafLights[] = {{"ops lite", panel::kOpsLamp, 22},
-                                 {"training lite", panel::kTrainingLamp, 67},
-                                 {"brief lite", panel::kBriefLamp, 23},
-                                 {"barracks lite", panel::kBarracksLamp, 20},
-                                 {"afbase lite", panel::kBaseLamp, 19}};
-constexpr Light kRusLights[] = {{"ops lite", panel::kOpsLamp, 52},
-                                {"training lite", panel::kTrainingLamp, 68},
-                                {"brief lite", panel::kBriefLamp, 60},
-                                {"barracks lite", panel::kBarracksLamp, 38},
-                                {"RUS base lite", panel::kBaseLamp, 46}};
+constexpr Painted kF51Marks[] = {{"ac msn marks", 8, kMarks, " marks"},
+                                 {"ac 5 star", 4, kGroups, " x 5 stars"},
+                                 {"ac star", 4, kSingles, " stars"}};
+constexpr Painted kF80Marks[] = {{"ac msn marks", 15, kMarks, " marks"},
+                                 {"ac 5 star", 10, kGroups, " x 5 stars"},
+                                 {"ac star", 4, kSingles, " stars"}};
+constexpr Painted kF86Marks[] = {{"ac msn marks top", 15, kMarks, " marks"},
+                                 {"ac msn marks btm", 10, kLowerMarks, " marks"},
+                                 {"ac 5 star", 21, kGroups, " x 5 stars"},
+                                 {"ac star", 4, kSingles, " stars"}};
+constexpr Painted kYakMarks[] = {{"ac msn marks", 10, kMarks, " marks"}, {"ac star marks", 45, kGroups, " stars"}};
+constexpr Painted kMigMarks[] = {{"ac msn marks", 20, kMarks, " marks"},
+                                 {"ac star marks", 9, kSingles, " stars"},
+                                 {"ac 5 star", 30, kGroups, " x 5 stars"}};
 
 // What sets one flight line apart.
 struct Aircraft {
@@ -46,22 +57,21 @@ struct Aircraft {
   const char* name;
   int32_t pageHeight, prevPageId;
   bool usaf, noseArt;
+  std::span<const Painted> marks;
 };
 
-int32_t Width(const LayoutRect& r) { return r.right - r.left; }
-int32_t Height(const LayoutRect& r) { return r.bottom - r.top; }
 
 // The window the page shows at rest: the counter's window (21, 62, 63) or
 // the caption strip (27, 28).
 GridItem Window(GridPageLayout& l, const Aircraft& a) {
   if (!a.noseArt) {
     const std::string idle = std::string("your ") + a.name;
-    const int32_t grid = AddPackedGrid(l, Width(kWindow), Height(kWindow), CellLook::kPaper,
+    const int32_t grid = AddPackedGrid(l, kWindow, CellLook::kPaper,
                                        {idle, "click: victories and missions"});
     return {"zoom window", 2, grid, kWindow.left, kWindow.top, 1};
   }
   const std::string idle = std::string("your ") + a.name;
-  const int32_t grid = AddPackedGrid(l, Width(kCaption), Height(kCaption), CellLook::kPaper,
+  const int32_t grid = AddPackedGrid(l, kCaption, CellLook::kPaper,
                                      {idle + " and its nose art", idle, "click: victories and missions",
                                       "click: zoom the nose art", "click: the nose art album"});
   return {"zoom msgs", 5, grid, kCaption.left, kCaption.top, 1};
@@ -71,7 +81,7 @@ void AddControls(GridPageLayout& l, const Aircraft& a) {
   l.Items.push_back(PanelButton(l, "previous", panel::kPrevious));
   l.Items.push_back(PanelButton(l, "main", panel::kMain));
   l.Items.push_back(PanelButton(l, "setup", panel::kSetup));
-  for (const Light& light : a.usaf ? kUsafLights : kRusLights) l.Items.push_back(PanelLamp(l, light.name, light.slot));
+  AddRoomLamps(l, a.usaf, a.usaf ? kUsafLamps : kRusLamps);
 }
 
 // Victories in three places at the window's left, missions in two at its
@@ -87,44 +97,15 @@ void AddDigits(GridPageLayout& l) {
   l.Items.push_back(digit("missions 1s pos", missions + kDigitWidth));
 }
 
-// An item of `count` frames, frame k showing k + 1 of `what`.
-GridItem Counted(GridPageLayout& l, const char* name, int32_t count, const LayoutRect& place, const char* what) {
-  const int32_t grid = AddPackedGrid(l, Width(place), Height(place), CellLook::kPaper, NumberedLabels(count, 1, "", what));
-  return {name, count, grid, place.left, place.top};
-}
-
-void AddMarksAndStars(GridPageLayout& l, int32_t pageId) {
-  switch (pageId) {
-    case 21:
-      l.Items.push_back(Counted(l, "ac msn marks", 8, kMarks, " marks"));
-      l.Items.push_back(Counted(l, "ac 5 star", 4, kGroups, " x 5 stars"));
-      l.Items.push_back(Counted(l, "ac star", 4, kSingles, " stars"));
-      break;
-    case 27:
-      l.Items.push_back(Counted(l, "ac msn marks", 15, kMarks, " marks"));
-      l.Items.push_back(Counted(l, "ac 5 star", 10, kGroups, " x 5 stars"));
-      l.Items.push_back(Counted(l, "ac star", 4, kSingles, " stars"));
-      break;
-    case 28:
-      l.Items.push_back(Counted(l, "ac msn marks top", 15, kMarks, " marks"));
-      l.Items.push_back(Counted(l, "ac msn marks btm", 10, kLowerMarks, " marks"));
-      l.Items.push_back(Counted(l, "ac 5 star", 21, kGroups, " x 5 stars"));
-      l.Items.push_back(Counted(l, "ac star", 4, kSingles, " stars"));
-      break;
-    case 62:
-      l.Items.push_back(Counted(l, "ac msn marks", 10, kMarks, " marks"));
-      l.Items.push_back(Counted(l, "ac star marks", 45, kGroups, " stars"));
-      break;
-    default:
-      l.Items.push_back(Counted(l, "ac msn marks", 20, kMarks, " marks"));
-      l.Items.push_back(Counted(l, "ac star marks", 9, kSingles, " stars"));
-      l.Items.push_back(Counted(l, "ac 5 star", 30, kGroups, " x 5 stars"));
-      break;
+void AddMarksAndStars(GridPageLayout& l, std::span<const Painted> items) {
+  for (const Painted& p : items) {
+    const int32_t grid = AddPackedGrid(l, p.place, CellLook::kPaper, NumberedLabels(p.count, 1, "", p.what));
+    l.Items.push_back({p.name, p.count, grid, p.place.left, p.place.top});
   }
 }
 
 void AddNoseArt(GridPageLayout& l) {
-  l.Items.push_back(Hidden({"nose art", kNumNoseArts, AddNoseArtGrid(l, Width(kNose), Height(kNose)), kNose.left, kNose.top}));
+  l.Items.push_back(Hidden({"nose art", kNumNoseArts, AddNoseArtGrid(l, kNose.right - kNose.left, kNose.bottom - kNose.top), kNose.left, kNose.top}));
   l.Items.push_back(Hidden({"zoom nose art", kNumNoseArts, AddNoseArtZoomGrid(l, 1), kWindow.left, kWindow.top}));
 }
 
@@ -137,9 +118,7 @@ void AddSpots(GridPageLayout& l, const Aircraft& a) {
     l.Spots = {confirm, {"msn vics box", window, kMarkedArea, 0}};
   }
   if (a.noseArt) l.Spots.push_back({"nose art box", window, kNose, 0});
-  for (const Light& light : a.usaf ? kUsafLights : kRusLights) {
-    l.Spots.push_back({light.name, light.name, panel::Lamp(light.slot), light.value});
-  }
+  AddRoomLampSpots(l, a.usaf, a.usaf ? kUsafLamps : kRusLamps);
   l.Spots.push_back({"previous", "previous", panel::Button(panel::kPrevious), 0});
   l.Spots.push_back({"main", "main", panel::Button(panel::kMain), 104});
   l.Spots.push_back({"setup", "setup", panel::Button(panel::kSetup), 70});
@@ -158,10 +137,10 @@ GridPageLayout Build(const Aircraft& a) {
   AddControls(l, a);
   AddDigits(l);
   if (a.pageId == 21) {
-    const int32_t grid = AddPackedGrid(l, Width(kWindow), Height(kWindow), CellLook::kPaper, {"victories      missions"});
+    const int32_t grid = AddPackedGrid(l, kWindow, CellLook::kPaper, {"victories      missions"});
     l.Items.push_back(Hidden({"msn vics backgd", 1, grid, kWindow.left, kWindow.top}));
   }
-  AddMarksAndStars(l, a.pageId);
+  AddMarksAndStars(l, a.marks);
   if (a.noseArt) AddNoseArt(l);
   AddSpots(l, a);
   l.Labels = {{kAircraft, a.name}, {{kWindow.left, kWindow.top + 48, kWindow.right, kWindow.top + 64}, "victories   missions"},
@@ -171,11 +150,11 @@ GridPageLayout Build(const Aircraft& a) {
 }
 
 constexpr Aircraft kFlightLines[] = {
-    {21, "F51 fltline", "fltlinef51.bmp", "F-51 Mustang", 960, 19, true, false},
-    {27, "F80 fltline", "fltlinef80.bmp", "F-80 Shooting Star", 1025, 19, true, true},
-    {28, "F86 fltline", "fltlineF86.bmp", "F-86 Sabre", 1060, 19, true, true},
-    {62, "YAK fltline", "fltlineYAK.bmp", "Yak-9", 871, 46, false, false},
-    {63, "MIG fltline", "fltlineMIG.bmp", "MiG-15", 857, 46, false, false},
+    {21, "F51 fltline", "fltlinef51.bmp", "F-51 Mustang", 960, 19, true, false, kF51Marks},
+    {27, "F80 fltline", "fltlinef80.bmp", "F-80 Shooting Star", 1025, 19, true, true, kF80Marks},
+    {28, "F86 fltline", "fltlineF86.bmp", "F-86 Sabre", 1060, 19, true, true, kF86Marks},
+    {62, "YAK fltline", "fltlineYAK.bmp", "Yak-9", 871, 46, false, false, kYakMarks},
+    {63, "MIG fltline", "fltlineMIG.bmp", "MiG-15", 857, 46, false, false, kMigMarks},
 };
 
 }  // namespace

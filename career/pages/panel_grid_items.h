@@ -4,6 +4,7 @@
 // slot and lit from a cell, and the "confirm" lever.
 
 #include <cstdint>
+#include <span>
 
 #include "career/grid_layout.h"
 
@@ -18,3 +19,10 @@ GridItem PanelButton(GridPageLayout& layout, const char* name, int32_t slot);
 GridItem PanelConfirm(GridPageLayout& layout, int32_t frameDelay = 0);
 // The item, hidden until the page shows it.
 GridItem Hidden(GridItem item);
+
+// The lamps of a service's rooms by name ("ops lite", "training lite",
+// "brief lite", "barracks lite", the base lamp, "fltline lite"): each lamp
+// item in its slot and, after the layout's earlier spots, a spot over it
+// with the room it leads to, in the order named.
+void AddRoomLamps(GridPageLayout& layout, bool usaf, std::span<const char* const> names);
+void AddRoomLampSpots(GridPageLayout& layout, bool usaf, std::span<const char* const> names);

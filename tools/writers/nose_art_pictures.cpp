@@ -23,7 +23,7 @@ bool InEmblem(Emblem emblem, int dx, int dy, int r) {
     case kDisc: return dx * dx + dy * dy <= r * r;
     case kDiamond: return std::abs(dx) + std::abs(dy) <= r;
     case kStar: return (std::abs(dx) <= r / 4 && std::abs(dy) <= r) || (std::abs(dy) <= r / 4 && std::abs(dx) <= r) ||
-                       std::abs(std::abs(dx) - std::abs(dy)) <= r / 5 && std::abs(dx) <= r * 3 / 4;
+                       (std::abs(std::abs(dx) - std::abs(dy)) <= r / 5 && std::abs(dx) <= r * 3 / 4);
   }
   return false;
 }
