@@ -32,6 +32,7 @@ enum class CellLook : uint8_t {
   kKeyed,    // words on the key colour, which keyed items leave transparent
   kBlank,    // the page's own picture (a strip to write on)
   kNoseArt,  // frame k: nose art k + 1 (career/nose_art.h)
+  kGhosted,  // a picture not yet earned: pale words on grey
 };
 
 struct GridArt {

@@ -43,7 +43,7 @@ MedalZoomGrids AddMedalZoomGrids(GridPageLayout& layout, bool usaf) {
   for (const std::string& name : MedalPictureNames(usaf)) ghosted.push_back(name + " (not earned)");
   MedalZoomGrids grids{};
   grids.earned = AddPictures(layout, 1, CellLook::kPaper, MedalPictureNames(usaf));
-  grids.ghosted = AddPictures(layout, 2, CellLook::kButton, ghosted);
+  grids.ghosted = AddPictures(layout, 2, CellLook::kGhosted, ghosted);
   grids.rank = AddSurfaceGrid(layout, 3, kMedalZoomWidth, kMedalZoomHeight, CellLook::kPaper,
                               NumberedLabels(ranks, 0, "rank "));
   grids.wings = AddGrid(layout, {0, ranks * kMedalZoomHeight, kMedalZoomWidth, kMedalZoomHeight, 1}, CellLook::kPaper,

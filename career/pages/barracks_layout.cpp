@@ -1,4 +1,5 @@
 #include <array>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -13,12 +14,12 @@ namespace {
 // The zoom window at the right; the caption strip along its foot, the
 // devices over its upper right corner.
 constexpr LayoutRect kZoom = {400, 80, 400 + kMedalZoomWidth, 80 + kMedalZoomHeight};
-constexpr LayoutRect kCaption = {kZoom.left, kZoom.bottom - 24, kZoom.right, kZoom.bottom};
-constexpr LayoutRect kOak = {kZoom.right - 84, kZoom.top + 4, kZoom.right - 4, kZoom.top + 20};
-constexpr LayoutRect kNumeral = {kZoom.right - 64, kZoom.top + 4, kZoom.right - 4, kZoom.top + 20};
+constexpr LayoutRect kCaption = {kZoom.left + 30, kZoom.bottom - 24, kZoom.right - 30, kZoom.bottom};
+constexpr LayoutRect kOak = {kZoom.right - 68, kZoom.top + 4, kZoom.right - 4, kZoom.top + 20};
+constexpr LayoutRect kNumeral = {kZoom.right - 52, kZoom.top + 4, kZoom.right - 4, kZoom.top + 20};
 // The insignia on both collar points, the wings between them.
-constexpr LayoutRect kRankLeft = {24, 70, 104, 110}, kRankRight = {284, 70, 364, 110};
-constexpr LayoutRect kRankBox = {24, 70, 364, 110};
+constexpr LayoutRect kRankLeft = {24, 70, 84, 100}, kRankRight = {304, 70, 364, 100};
+constexpr LayoutRect kRankBox = {24, 70, 364, 100};
 constexpr LayoutRect kWings = {134, 130, 254, 160};
 constexpr int32_t kMiniWidth = 40, kMiniHeight = 24;
 
@@ -32,13 +33,25 @@ LayoutRect MedalPlace(int32_t i) {
 constexpr const char* kUsafLamps[] = {"ops lite", "training lite", "brief lite", "afbase lite", "fltline lite"};
 constexpr const char* kRusLamps[] = {"ops lite", "training lite", "brief lite", "ussr base lite", "fltline lite"};
 
+// A mini medal's label: the initials of its name and its number of award,
+// "order of lenin2" as "OL2".
+std::string Initials(const std::string& name) {
+  std::string initials;
+  for (size_t i = 0; i < name.size(); ++i) {
+    const bool wordStart = i == 0 || name[i - 1] == ' ';
+    if (std::isdigit(static_cast<unsigned char>(name[i]))) initials += name[i];
+    else if (wordStart && name.compare(i, 3, "of ") != 0) initials += static_cast<char>(std::toupper(static_cast<unsigned char>(name[i])));
+  }
+  return initials;
+}
+
 std::vector<GridItem> MiniMedals(GridPageLayout& l, bool usaf) {
   std::vector<GridItem> items;
   const int32_t medals = usaf ? kUSMedalCount : kSovietMedalCount;
   const char* const* names = usaf ? kUSMedalSpots : kSovietMedalSpots;
   for (int32_t i = 0; i < medals; ++i) {
     const LayoutRect r = MedalPlace(i);
-    const int32_t grid = AddPackedGrid(l, kMiniWidth, kMiniHeight, CellLook::kPaper, {names[i]});
+    const int32_t grid = AddPackedGrid(l, kMiniWidth, kMiniHeight, CellLook::kPaper, {Initials(names[i])});
     items.push_back({"mini medal" + std::to_string(i + 1), 1, grid, r.left, r.top});
   }
   return items;
@@ -63,8 +76,7 @@ GridItem Keyed(GridPageLayout& l, const char* name, const LayoutRect& place, std
 GridItem Caption(GridPageLayout& l) {
   GridItem item{"zoom msgs", 4,
                 AddPackedGrid(l, kCaption, CellLook::kPaper,
-                              {"point at a decoration", "your wings: click to see them", "a medal: click to see it",
-                               "your rank: click to see it"}),
+                              {"point at an award", "wings: click", "medal: click", "rank: click"}),
                 kCaption.left, kCaption.top, 1};
   item.bRestInPlace = 1;
   return item;
@@ -98,7 +110,7 @@ GridPageLayout Usaf() {
   const MedalZoomGrids zooms = AddMedalZoomGrids(l, true);
   AddControls(l, 100);
   for (GridItem& mini : MiniMedals(l, true)) l.Items.push_back(std::move(mini));
-  l.Items.push_back(Keyed(l, "numbered devices", kNumeral, NumberedLabels(kNumeralPictures, 1, "air medal x")));
+  l.Items.push_back(Keyed(l, "numbered devices", kNumeral, NumberedLabels(kNumeralPictures, 1, "x")));
   l.Items.push_back(Rank(l, "rank right", kRankRight, kUSRanks, true));
   l.Items.push_back(Rank(l, "rank left", kRankLeft, kUSRanks, true));
   std::vector<std::string> oak = NumberedLabels(kOakLeafPictures, 1, "", " oak");

@@ -12,15 +12,16 @@ namespace {
 
 // The window at the top right: the counter's window and backdrop, the
 // caption strip over its top and the zoomed nose art share its place.
-constexpr LayoutRect kWindow = {428, 80, 428 + kNoseArtZoomWidth, 80 + kNoseArtZoomHeight};
+constexpr LayoutRect kNoseZoom = {428, 80, 428 + kNoseArtZoomWidth, 80 + kNoseArtZoomHeight};
+constexpr LayoutRect kWindow = {kNoseZoom.left, kNoseZoom.top, kNoseZoom.right, kNoseZoom.top + 64};
 constexpr LayoutRect kCaption = {kWindow.left, kWindow.top, kWindow.right, kWindow.top + 40};
-constexpr int32_t kDigitWidth = 16, kDigitHeight = 24;
-constexpr int32_t kDigitTop = kWindow.top + 76;
+constexpr int32_t kDigitWidth = 16, kDigitHeight = 20;
+constexpr int32_t kDigitTop = kWindow.top + 40;
 // The aircraft: its name, the nose art and the marks and stars on it.
 constexpr LayoutRect kAircraft = {24, 96, 420, 124};
 constexpr LayoutRect kNose = {40, 136, 100, 166};
-constexpr LayoutRect kMarks = {40, 220, 240, 236}, kLowerMarks = {40, 240, 240, 256};
-constexpr LayoutRect kGroups = {250, 220, 410, 236}, kSingles = {250, 240, 410, 256};
+constexpr LayoutRect kMarks = {40, 220, 140, 234}, kLowerMarks = {40, 238, 140, 252};
+constexpr LayoutRect kGroups = {160, 220, 260, 234}, kSingles = {160, 238, 260, 252};
 constexpr LayoutRect kMarkedArea = {24, 210, 420, 266};
 constexpr LayoutRect kUpperHalf = {24, 210, 420, 238}, kLowerHalf = {24, 238, 420, 266};
 
@@ -106,7 +107,7 @@ void AddMarksAndStars(GridPageLayout& l, std::span<const Painted> items) {
 
 void AddNoseArt(GridPageLayout& l) {
   l.Items.push_back(Hidden({"nose art", kNumNoseArts, AddNoseArtGrid(l, kNose.right - kNose.left, kNose.bottom - kNose.top), kNose.left, kNose.top}));
-  l.Items.push_back(Hidden({"zoom nose art", kNumNoseArts, AddNoseArtZoomGrid(l, 1), kWindow.left, kWindow.top}));
+  l.Items.push_back(Hidden({"zoom nose art", kNumNoseArts, AddNoseArtZoomGrid(l, 1), kNoseZoom.left, kNoseZoom.top}));
 }
 
 void AddSpots(GridPageLayout& l, const Aircraft& a) {
@@ -143,9 +144,9 @@ GridPageLayout Build(const Aircraft& a) {
   AddMarksAndStars(l, a.marks);
   if (a.noseArt) AddNoseArt(l);
   AddSpots(l, a);
-  l.Labels = {{kAircraft, a.name}, {{kWindow.left, kWindow.top + 48, kWindow.right, kWindow.top + 64}, "victories   missions"},
+  l.Labels = {{kAircraft, a.name}, {{kWindow.left, kWindow.top + 8, kWindow.right, kWindow.top + 24}, "victories   missions"},
               {{kMarkedArea.left, kMarkedArea.bottom, kMarkedArea.right, kMarkedArea.bottom + 16}, "marks and stars"}};
-  if (a.noseArt) l.Labels.push_back({panel::Button(panel::kPageButton), "nose art album"});
+  if (a.noseArt) l.Labels.push_back({panel::Button(panel::kPageButton), "album"});
   return l;
 }
 

@@ -34,9 +34,9 @@ expect_none() {
 paper='rgb(236,226,196)'
 usaf_blue='rgb(64,120,232)'
 medal_zoom=220x150+400+80
-devices=80x16+536+84
-victories=48x24+452+156
-missions=32x24+572+156
+devices=64x16+552+84
+victories=48x20+452+120
+missions=32x20+572+120
 nose_zoom=200x120+428+80
 nose=60x30+40+136
 
@@ -53,9 +53,9 @@ keep_captures usaf
 
 run soviet "$soviet"
 expect_colour soviet 342 $medal_zoom "$paper" "the second order of Lenin earned"
-expect_colour soviet 356 $medal_zoom "$button" "the first order of Lenin ghosted"
+expect_colour soviet 356 $medal_zoom 'rgb(96,96,96)' "the first order of Lenin ghosted"
 expect_none soviet 356 $devices "$lit" "no device on a Soviet medal"
-expect_colour soviet 384 $victories 'rgb(236,226,196)' "the victories' two digits"
+expect_colour soviet 384 $victories "$paper" "the victories' two digits"
 expect_colour soviet 384 $missions "$paper" "the missions' two digits"
 keep_captures soviet
 echo "barracks walk: ok"
