@@ -9,7 +9,6 @@
 #include "career/grid_layout.h"
 
 inline constexpr int32_t kNumNoseArts = 18;
-inline constexpr int32_t kNoseArtsPerSheet = 9;
 
 // The zoomed pictures in "Nose Art.bmp": nose art n is the n-th of 18
 // stacked downwards.

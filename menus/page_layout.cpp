@@ -16,10 +16,6 @@ constexpr int32_t kButtonsLeft = 4;
 constexpr StandInButton kBack[] = {{"previous", kButtonPrevious}, {"main", kMainMenu}};
 
 constexpr StandInPageLayout kLayouts[] = {
-    {29, "usaf readmail", "page29.bmp", 480, kBack},
-    {24, "Nose Art Album", "page24.bmp", 480, kBack},
-    {64, "RUS readmail", "page64.bmp", 480, kBack},
-    {93, "Nose Art Album", "page93.bmp", 480, kBack},
     {36, "Modem Host1", "page36.bmp", 480, kBack},
     {4, "Modem JOIN1", "page4.bmp", 480, kBack},
 };
