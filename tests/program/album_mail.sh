@@ -32,8 +32,7 @@ expect_field() {
 }
 
 paper='rgb(236,226,196)'
-tint0='rgb(96,96,96)' tint1='rgb(60,140,60)' tint2='rgb(60,100,180)' tint3='rgb(170,90,40)'
-tint4='rgb(140,60,140)' tint5='rgb(40,150,150)'
+tint0='rgb(96,96,96)' tint1='rgb(60,140,60)' tint3='rgb(170,90,40)'
 soviet_red='rgb(216,48,40)' teal='rgb(40,184,184)'
 letter=400x200+28+120
 overlay=150x150+460+100
