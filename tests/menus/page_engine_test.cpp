@@ -84,9 +84,10 @@ TEST_F(MenuEngineTest, StandInButtonsGoToTheirPagesAndBack) {
   EXPECT_EQ(FindPage(104)->PrevPageId, id);
   EXPECT_EQ(Posted(0x4).size(), 1u) << "a click sound";
   standIn->PrevPageId = 3;
+  const int32_t kept = FindPage(3)->PrevPageId;
   DispatchPageClick(standIn, ButtonCentre(0), &world_.game);  // "previous"
   EXPECT_EQ(Ck_pg_sw(id), 3);
-  EXPECT_EQ(FindPage(3)->PrevPageId, 0) << "going back records no previous page";
+  EXPECT_EQ(FindPage(3)->PrevPageId, kept) << "going back records no previous page";
 }
 
 TEST_F(MenuEngineTest, AircraftListClicksReportTheRow) {
