@@ -1,73 +1,8 @@
 #include "menus/page_layout.h"
 
 #include <algorithm>
-#include <array>
-#include <cstring>
 
 #include "menus/menu_page.h"
-
-namespace {
-
-constexpr int32_t kMainMenu = 104;
-constexpr int32_t kButtonsTop = 392;
-constexpr int32_t kButtonRowStep = 40;
-constexpr int32_t kButtonsLeft = 4;
-
-constexpr StandInButton kBack[] = {{"previous", kButtonPrevious}, {"main", kMainMenu}};
-
-constexpr StandInPageLayout kLayouts[] = {
-    {20, "usaf barracks", "page20.bmp", 480, kBack},
-    {21, "F51 fltline", "page21.bmp", 480, kBack},
-    {27, "F80 fltline", "page27.bmp", 480, kBack},
-    {28, "F86 fltline", "page28.bmp", 480, kBack},
-    {29, "usaf readmail", "page29.bmp", 480, kBack},
-    {24, "Nose Art Album", "page24.bmp", 480, kBack},
-    {38, "russian barracks", "page38.bmp", 480, kBack},
-    {62, "YAK fltline", "page62.bmp", 480, kBack},
-    {63, "MIG fltline", "page63.bmp", 480, kBack},
-    {64, "RUS readmail", "page64.bmp", 480, kBack},
-    {93, "Nose Art Album", "page93.bmp", 480, kBack},
-};
-
-// The first cell of each button: the cells of the earlier buttons' frames.
-int32_t FirstCell(const StandInPageLayout& layout, int32_t index) {
-  int32_t cell = 0;
-  for (int32_t i = 0; i < index; ++i) cell += ButtonFrameCount(layout.Buttons[i]);
-  return cell;
-}
-
-}  // namespace
-
-std::span<const StandInPageLayout> StandInLayouts() { return kLayouts; }
-
-const StandInPageLayout* FindStandInLayout(int32_t pageId) {
-  for (const StandInPageLayout& layout : kLayouts) {
-    if (layout.PageId == pageId) return &layout;
-  }
-  return nullptr;
-}
-
-bool IsFlightButton(const StandInButton& button) { return button.Value == kFlyPageId; }
-
-const char* ButtonItemName(const StandInButton& button) { return IsFlightButton(button) ? "confirm" : button.Label; }
-
-int32_t ButtonFrameCount(const StandInButton& button) {
-  return IsFlightButton(button) ? kConfirmFrames : kButtonFrames;
-}
-
-LayoutRect ButtonRect(int32_t index) {
-  const int32_t left = kButtonsLeft + (index % kButtonsPerRow) * kCellWidth;
-  const int32_t top = kButtonsTop + (index / kButtonsPerRow) * kButtonRowStep;
-  return {left, top, left + kButtonWidth, top + kButtonHeight};
-}
-
-LayoutRect ButtonFrameCell(const StandInPageLayout& layout, int32_t index, int32_t frame) {
-  return FrameCell(FirstCell(layout, index) + frame);
-}
-
-int32_t StandInArtHeight(const StandInPageLayout& layout) {
-  return ArtHeightForCells(FirstCell(layout, static_cast<int32_t>(layout.Buttons.size())), layout.MinHeight);
-}
 
 LayoutRect FrameCell(int32_t cell) {
   const int32_t left = (cell % kButtonsPerRow) * kCellWidth;

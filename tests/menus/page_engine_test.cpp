@@ -8,6 +8,7 @@
 #include "menus/page_dispatch.h"
 #include "menus/front_end_layout.h"
 #include "menus/page_layout.h"
+#include "net/lobby/lobby_layouts.h"
 #include "net/pages/multiplayer_layouts.h"
 #include "tests/menus/menu_fixture.h"
 
@@ -38,7 +39,7 @@ TEST_F(MenuEngineTest, EightySevenRecordsInBuildOrder) {
   }
   EXPECT_EQ(count, kNumMenuPages);
   EXPECT_EQ(GetDefaultPage()->PageId, 12);
-  EXPECT_EQ(StandInLayouts().size() + FrontEndLayouts().size() + MultiplayerLayouts().size() +
+  EXPECT_EQ(FrontEndLayouts().size() + MultiplayerLayouts().size() + LobbyLayouts().size() +
                 CareerPageLayouts().size() + GridPageLayouts().size() + 8,
             size_t(kNumMenuPages - 3 - movies))
       << "every page but the error, not-available and loading pages and the movies has a layout (the logon, "
@@ -67,26 +68,6 @@ TEST_F(MenuEngineTest, TheEnginesOwnPagesLeaveToTheStandaloneAtAClick) {
 }
 
 // The centre of button `index` of a stand-in page.
-int32_t ButtonCentre(int32_t index) {
-  const LayoutRect r = ButtonRect(index);
-  return Packed((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-}
-
-TEST_F(MenuEngineTest, StandInButtonsGoToTheirPagesAndBack) {
-  CMenuPage* barracks = FindPage(38);  // stand-in buttons: previous, main
-  DispatchPageClick(barracks, Packed(1, 1), &world_.game);
-  EXPECT_EQ(barracks->bLeavePage, 0) << "a click outside every spot does nothing";
-  DispatchPageClick(barracks, ButtonCentre(1), &world_.game);  // "main"
-  EXPECT_EQ(barracks->NextPageId, 104);
-  EXPECT_EQ(Ck_pg_sw(38), 104);
-  EXPECT_EQ(FindPage(104)->PrevPageId, 38);
-  EXPECT_EQ(Posted(0x4).size(), 1u) << "a click sound";
-  barracks->PrevPageId = 20;
-  DispatchPageClick(barracks, ButtonCentre(0), &world_.game);  // "previous"
-  EXPECT_EQ(Ck_pg_sw(38), 20);
-  EXPECT_EQ(FindPage(20)->PrevPageId, 0) << "going back records no previous page";
-}
-
 TEST_F(MenuEngineTest, AircraftListClicksReportTheRow) {
   CMenuPage* list = FindPage(16);
   list->PrevPageId = 9;

@@ -15,6 +15,7 @@
 #include "net/pages/multiplayer_layouts.h"
 #include "tools/writers/mission_over_art.h"
 #include "tools/writers/grid_page_art.h"
+#include "tools/writers/nose_art_album_art.h"
 #include "tools/writers/scrap_book_art.h"
 #include "menus/ac_info/ac_info_layout.h"
 #include "menus/custom_combat/aircraft_choices.h"
@@ -43,10 +44,6 @@ void PaintPicture(Bmp8Image& image, const LayoutRect& area, const char* label) {
   OutlineRect(image, area, kMenuWhite);
   const int height = area.bottom - area.top >= 100 ? 28 : 16;
   WriteCentred(image, area.left, area.right, (area.top + area.bottom - height) / 2, height, label, kMenuTitle);
-}
-
-void PaintButton(Bmp8Image& image, const LayoutRect& area, const StandInButton& button, int frame) {
-  PaintControl(image, area, button.Label, frame, IsFlightButton(button));
 }
 
 // A knob or light shows its label at every frame: lit is its normal look.
@@ -91,22 +88,6 @@ Bmp8Image CareerGridPageArt(const GridPageLayout& layout) {
 }
 
 }  // namespace
-
-Bmp8Image MakeStandInPageArt(const StandInPageLayout& layout) {
-  Bmp8Image image = BlankMenuPicture(kWidth, StandInArtHeight(layout), kMenuBlack);
-  PaintGradient(image);
-  char line[64];
-  std::snprintf(line, sizeof line, "page %d (stand-in)", layout.PageId);
-  PaintHeading(image, layout.szPageName, line);
-  for (int i = 0; i < static_cast<int>(layout.Buttons.size()) && i < kMaxStandInButtons; ++i) {
-    const StandInButton& button = layout.Buttons[i];
-    PaintButton(image, ButtonRect(i), button, 0);
-    for (int frame = 0; frame < ButtonFrameCount(button); ++frame) {
-      PaintButton(image, ButtonFrameCell(layout, i, frame), button, frame);
-    }
-  }
-  return image;
-}
 
 Bmp8Image MakeFrontEndPageArt(const FrontEndLayout& layout, const char* title) {
   Bmp8Image image = BlankMenuPicture(kWidth, FrontEndArtHeight(layout), kMenuBlack);
@@ -181,9 +162,6 @@ std::vector<ArchiveEntry> MenuArtEntries(std::span<const int32_t> pageIds) {
   auto named = [&](int32_t pageId) {
     return pageIds.empty() || std::find(pageIds.begin(), pageIds.end(), pageId) != pageIds.end();
   };
-  for (const StandInPageLayout& layout : StandInLayouts()) {
-    if (named(layout.PageId)) entries.push_back(Entry(layout.ArtName, MakeStandInPageArt(layout)));
-  }
   for (const FrontEndLayout& layout : FrontEndLayouts()) {
     if (!named(layout.PageId)) continue;
     entries.push_back(Entry(layout.ArtName, MakeFrontEndPageArt(layout, FrontEndTitle(layout.PageId))));
@@ -191,7 +169,8 @@ std::vector<ArchiveEntry> MenuArtEntries(std::span<const int32_t> pageIds) {
   }
   for (const CareerPageLayout* layout : CareerPageLayouts()) {
     if (!named(layout->PageId)) continue;
-    for (ArchiveEntry& entry : CareerPageArt(*layout)) entries.push_back(std::move(entry));
+    const bool album = IsNoseArtAlbum(layout->PageId);
+    for (ArchiveEntry& entry : album ? NoseArtAlbumArt(*layout) : CareerPageArt(*layout)) entries.push_back(std::move(entry));
   }
   if (named(kModemHostPageId) || named(kModemJoinPageId)) {
     for (ArchiveEntry& entry : LobbyArtEntries()) entries.push_back(std::move(entry));
@@ -208,13 +187,19 @@ std::vector<ArchiveEntry> MenuArtEntries(std::span<const int32_t> pageIds) {
   if (named(kMissionOverPageId)) {
     for (ArchiveEntry& entry : MissionOverArtEntries()) entries.push_back(std::move(entry));
   }
-  std::vector<std::string> gridArt;  // the covers share one picture
+  // The covers share one picture, and pages share surfaces (the nose arts,
+  // the medal zooms): each is written once.
+  std::vector<std::string> gridArt;
+  const auto firstTime = [&gridArt](const std::string& name) {
+    if (std::find(gridArt.begin(), gridArt.end(), name) != gridArt.end()) return false;
+    gridArt.push_back(name);
+    return true;
+  };
   for (const GridPageLayout* layout : GridPageLayouts()) {
-    if (!named(layout->PageId) || std::find(gridArt.begin(), gridArt.end(), layout->ArtName) != gridArt.end()) continue;
-    gridArt.push_back(layout->ArtName);
+    if (!named(layout->PageId) || !firstTime(layout->ArtName)) continue;
     entries.push_back(Entry(layout->ArtName.c_str(), CareerGridPageArt(*layout)));
     for (const GridSurfaceArt& surface : MakeGridSurfaceArt(*layout)) {
-      entries.push_back(Entry(surface.name.c_str(), surface.image));
+      if (firstTime(surface.name)) entries.push_back(Entry(surface.name.c_str(), surface.image));
     }
   }
   if (named(kLogonPageId)) {
