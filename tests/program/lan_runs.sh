@@ -48,24 +48,43 @@ check_slots() {
   [ "$slots" = "$expected" ] || fail "slots given: $slots, expected $expected"
 }
 
-# Once a joiner has its slot, its network clock stays within a second of the
-# host's while the host runs (the traces pair each clock with the machine's
-# monotonic time).
+# Once a joiner has its slot, its network clock stays near the host's while
+# the host runs (the traces pair each clock with the machine's monotonic
+# time, every 2 s). The host gives a player its clock again when a state
+# read from it is more than a second off, and a state is read a frame or
+# more after it was stamped (several frames in a slow build), so a clock
+# may stay up to a second and that delay off: 1.5 s at most. A run that
+# stalls (most while its flight loads, for long in a slow build) may come
+# back with its clock further off until the host has its states, so a
+# sample counts only when neither run has stalled (gone more than 3 s
+# without a sample) in the 5 s before it.
 clock_check() {  # JOINER_TRACE
   awk -v host="$work/host/trace.txt" '
-    BEGIN { while ((getline line < host) > 0) if (line ~ /^CLK - /) { split(line, f, " "); n++; hm[n] = f[3]; hc[n] = f[4] } }
+    BEGIN {
+      while ((getline line < host) > 0) {
+        if (line !~ /^CLK - /) continue
+        split(line, f, " "); n++; hm[n] = f[3]; hc[n] = f[4]
+        stalled[n] = n > 1 && hm[n] - hm[n - 1] > 3000 ? hm[n] : stalled[n - 1]
+      }
+    }
     /^Setting my offset/ { adopted = 1; next }
+    /^CLK - / {
+      if (previous != "" && $3 - previous > 3000) own_stall = $3
+      previous = $3
+    }
     adopted && /^CLK - / {
       if ($3 > hm[n]) next
       best = 1
       for (i = 1; i <= n; i++) if ((hm[i] - $3) ^ 2 < (hm[best] - $3) ^ 2) best = i
+      before = best; while (before > 1 && hm[before] > $3) before--
+      if ($3 - own_stall < 5000 || $3 - stalled[before] < 5000) next
       off = $4 - (hc[best] + ($3 - hm[best])); if (off < 0) off = -off
       if (off > worst) worst = off
       samples++
     }
     END {
       if (samples < 2) { print "only " samples " clock samples"; exit 1 }
-      if (worst > 1000) { print "a clock " worst " ms off the host'"'"'s"; exit 1 }
+      if (worst > 1500) { print "a clock " worst " ms off the host'"'"'s"; exit 1 }
     }' "$1"
 }
 check_clocks() {
