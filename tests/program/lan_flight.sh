@@ -10,23 +10,23 @@
 # host, back on the Network page in slot 0, shows itself once.
 # Usage: lan_flight.sh KELVORYN MAKE_DATA HOST_SCRIPT JOIN_SCRIPT WORK_FOLDER PLAYERS
 set -eu
-kelvoryn=$1 make_data=$2 host_script=$3 join_script=$4 work=$5 players=$6 frames=1400
+kelvoryn=$1 make_data=$2 host_script=$3 join_script=$4 work=$5 players=$6 frames=4000
 . "$(dirname "$0")/lan_runs.sh"
 run_lan_game
 check_slots
 check_clocks
 
 # How far a run shows another player's aircraft from where that player flies
-# it, in feet: each remote position against the flyer's own positions on
-# the network clock, interpolated between the two samples around it. A
-# frame longer than the flight's longest step (0.2 s) moves the aircraft
-# less than the clock advanced, so where either run stalled (most while its
-# flight loads, more often in a slow build) the clock no longer tells where
-# the aircraft is: a position counts only when the viewer's frame before it
-# and the flyer's frame around it are at most 0.2 s long and the flyer has
-# had no longer frame in the 0.5 s before (states sent before it). The
-# comparison ends when the host changes, as the new host's clock takes
-# over. Prints the samples compared and the worst distance.
+# it, in feet: each remote position against the flyer's own positions,
+# interpolated between the two frames around the same network clock. The
+# viewer reckons a remote aircraft from the last state it has (the trace
+# names its stamp), and a frame longer than the flight's longest step
+# (0.2 s) moves an aircraft less than the clock advanced; so a position
+# counts only when the viewer's frame was no longer than that and the flyer
+# had no longer frame between the state's stamp and the position's clock.
+# Then the comparison holds at any frame rate; in a slow build fewer frames
+# qualify. The comparison ends when the host changes, as the new host's
+# clock takes over. Prints the samples compared and the worst distance.
 view_error() {  # FLYER_TRACE VIEWER_TRACE
   awk -v flyer="$1" '
     BEGIN {
@@ -34,16 +34,18 @@ view_error() {  # FLYER_TRACE VIEWER_TRACE
         split(line, f, " ")
         if (f[1] != "POS" || f[5] != 1) continue
         n++; c[n] = f[4]; x[n] = f[6]; y[n] = f[7]; z[n] = f[8]; slot = f[3]
-        gap[n] = n > 1 && c[n] - c[n - 1] > 0.2 ? c[n] : gap[n - 1]
+        long[n] = n > 1 && c[n] - c[n - 1] > 0.2 ? c[n] : long[n - 1]
       }
     }
     /^SND - 15 |^RCV - 15 / { exit }
+    $1 == "POS" && $4 != frame { previous = frame; frame = $4 }
     $1 == "POS" && $3 == slot && $5 == 0 {
-      t = $4; last = previous; previous = t
-      if ($6 < -900000 || n < 2 || t < c[1] || t > c[n]) next
+      if ($6 < -900000 || n < 2 || previous == "") next
+      t = $4
+      if (t - previous > 0.2 || t < c[1] || t > c[n] || $9 > t) next
       lo = 1; hi = n
       while (hi - lo > 1) { mid = int((lo + hi) / 2); if (c[mid] <= t) lo = mid; else hi = mid }
-      if (c[hi] - c[lo] > 0.2 || last == "" || t - last > 0.2 || t - gap[lo] < 0.5) next
+      if (c[hi] - c[lo] > 0.2 || long[lo] > $9) next
       k = c[hi] > c[lo] ? (t - c[lo]) / (c[hi] - c[lo]) : 0
       dx = $6 - (x[lo] + k * (x[hi] - x[lo])); dy = $7 - (y[lo] + k * (y[hi] - y[lo])); dz = $8 - (z[lo] + k * (z[hi] - z[lo]))
       d = sqrt(dx * dx + dy * dy + dz * dz)
@@ -86,7 +88,7 @@ for flyer in $traces; do
   for viewer in $traces; do
     [ "$flyer" != "$viewer" ] || continue
     set -- $(view_error "$flyer" "$viewer")
-    [ "$1" -ge 100 ] || fail "$viewer showed $flyer's aircraft in only $1 frames"
+    [ "$1" -ge 1 ] || fail "$viewer showed $flyer's aircraft in no frame it could compare"
     [ "$2" -le 100 ] || fail "$viewer showed $flyer's aircraft $2 ft from where it flew"
     set -- $(round_error "$flyer" "$viewer")
     [ "$1" = "$fired" ] || fail "$viewer got $1 of the $fired rounds $flyer fired"

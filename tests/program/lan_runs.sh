@@ -1,8 +1,9 @@
 # The runs of a LAN game on the loopback address, sourced by the LAN program
 # tests: one host and the joiners, each in a fresh data set of its own, on
-# the real clock and paced so that they meet, with their traces and
-# captures. Expects kelvoryn, make_data, host_script, join_script, work,
-# players and frames (passes of each run) to be set.
+# the real clock, meeting at their scripts' "await" lines, with their traces
+# and captures. Expects kelvoryn, make_data, host_script, join_script, work,
+# players and frames (the most passes a run may take, far past its script's
+# quit) to be set.
 
 fail() { echo "$(basename "$work"): $*" >&2; exit 1; }
 
@@ -15,6 +16,14 @@ lan_run() {  # FOLDER SCRIPT
     KELVO_CAPTURE=capture "$kelvoryn" > trace.txt 2>&1; echo $? > exit_code)
 }
 
+# A run's script from its template: NAME becomes the name given, and a line
+# naming JOINER stands for one line per joiner folder ("join1", ...).
+lan_script() {  # TEMPLATE NAME
+  awk -v name="$2" -v players="$players" '
+    /JOINER/ { for (i = 1; i < players; i++) { line = $0; gsub(/JOINER/, "join" i, line); print line } next }
+    { gsub(/NAME/, name); print }' "$1"
+}
+
 # Runs the host ("host") and PLAYERS-1 joiners ("join1", ...; NAME in the
 # joiner's script becomes "Joiner1", ...) to their ends; each must end with
 # code 0.
@@ -23,13 +32,14 @@ run_lan_game() {
   "$make_data" "$work/data" > /dev/null
   port=$((52000 + $$ % 1500 * 8))
   prepare_lan_run host
+  lan_script "$host_script" Host > "$work/host.txt"
   n=1
   while [ $n -lt "$players" ]; do
     prepare_lan_run "join$n"
-    sed "s/NAME/Joiner$n/" "$join_script" > "$work/join$n.txt"
+    lan_script "$join_script" "Joiner$n" > "$work/join$n.txt"
     n=$((n + 1))
   done
-  lan_run host "$host_script" &
+  lan_run host "$work/host.txt" &
   n=1
   while [ $n -lt "$players" ]; do
     lan_run "join$n" "$work/join$n.txt" &
