@@ -22,8 +22,10 @@ check_clocks
 # viewer reckons a remote aircraft from the last state it has (the trace
 # names its stamp), and a frame longer than the flight's longest step
 # (0.2 s) moves an aircraft less than the clock advanced; so a position
-# counts only when the viewer's frame was no longer than that and the flyer
-# had no longer frame between the state's stamp and the position's clock.
+# counts only when the viewer's frame was no longer than that and showed
+# the aircraft the frame before too (not parked, nor just come into its
+# flight), and the flyer had no longer frame from the one that sent the
+# state to the position's clock.
 # Then the comparison holds at any frame rate; in a slow build fewer frames
 # qualify. The comparison ends when the host changes, as the new host's
 # clock takes over. Prints the samples compared and the worst distance.
@@ -40,12 +42,13 @@ view_error() {  # FLYER_TRACE VIEWER_TRACE
     /^SND - 15 |^RCV - 15 / { exit }
     $1 == "POS" && $4 != frame { previous = frame; frame = $4 }
     $1 == "POS" && $3 == slot && $5 == 0 {
-      if ($6 < -900000 || n < 2 || previous == "") next
+      before = shown; shown = $6 < -900000 ? "" : $4
+      if (shown == "" || n < 2 || previous == "" || before != previous) next
       t = $4
       if (t - previous > 0.2 || t < c[1] || t > c[n] || $9 > t) next
       lo = 1; hi = n
       while (hi - lo > 1) { mid = int((lo + hi) / 2); if (c[mid] <= t) lo = mid; else hi = mid }
-      if (c[hi] - c[lo] > 0.2 || long[lo] > $9) next
+      if (c[hi] - c[lo] > 0.2 || long[lo] >= $9) next
       k = c[hi] > c[lo] ? (t - c[lo]) / (c[hi] - c[lo]) : 0
       dx = $6 - (x[lo] + k * (x[hi] - x[lo])); dy = $7 - (y[lo] + k * (y[hi] - y[lo])); dz = $8 - (z[lo] + k * (z[hi] - z[lo]))
       d = sqrt(dx * dx + dy * dy + dz * dz)
