@@ -31,9 +31,6 @@ expect_field() {
   [ "$value" = "$4" ] || { echo "$1: byte $3 of $2 holds $value, not $4 - $5"; exit 1; }
 }
 
-paper='rgb(236,226,196)'
-tint0='rgb(96,96,96)' tint1='rgb(60,140,60)' tint2='rgb(60,100,180)' tint3='rgb(170,90,40)'
-tint4='rgb(140,60,140)' tint5='rgb(40,150,150)'
 letter=400x200+28+120
 overlay=150x150+460+100
 mark=320x30+160+362
