@@ -14,6 +14,7 @@
 #include "net/pages/multiplayer_layouts.h"
 #include "tools/writers/mission_over_art.h"
 #include "tools/writers/grid_page_art.h"
+#include "tools/writers/nose_art_album_art.h"
 #include "tools/writers/scrap_book_art.h"
 #include "menus/ac_info/ac_info_layout.h"
 #include "menus/custom_combat/aircraft_choices.h"
@@ -189,7 +190,8 @@ std::vector<ArchiveEntry> MenuArtEntries(std::span<const int32_t> pageIds) {
   }
   for (const CareerPageLayout* layout : CareerPageLayouts()) {
     if (!named(layout->PageId)) continue;
-    for (ArchiveEntry& entry : CareerPageArt(*layout)) entries.push_back(std::move(entry));
+    const bool album = IsNoseArtAlbum(layout->PageId);
+    for (ArchiveEntry& entry : album ? NoseArtAlbumArt(*layout) : CareerPageArt(*layout)) entries.push_back(std::move(entry));
   }
   if (named(kCustomCombatPageId) || named(kPersonalListPageId) || named(kAllListPageId)) {
     for (ArchiveEntry& entry : CustomCombatArtEntries()) entries.push_back(std::move(entry));
@@ -202,13 +204,19 @@ std::vector<ArchiveEntry> MenuArtEntries(std::span<const int32_t> pageIds) {
   if (named(kMissionOverPageId)) {
     for (ArchiveEntry& entry : MissionOverArtEntries()) entries.push_back(std::move(entry));
   }
-  std::vector<std::string> gridArt;  // the covers share one picture
+  // The covers share one picture, and pages share surfaces (the nose arts,
+  // the medal zooms): each is written once.
+  std::vector<std::string> gridArt;
+  const auto firstTime = [&gridArt](const std::string& name) {
+    if (std::find(gridArt.begin(), gridArt.end(), name) != gridArt.end()) return false;
+    gridArt.push_back(name);
+    return true;
+  };
   for (const GridPageLayout* layout : GridPageLayouts()) {
-    if (!named(layout->PageId) || std::find(gridArt.begin(), gridArt.end(), layout->ArtName) != gridArt.end()) continue;
-    gridArt.push_back(layout->ArtName);
+    if (!named(layout->PageId) || !firstTime(layout->ArtName)) continue;
     entries.push_back(Entry(layout->ArtName.c_str(), CareerGridPageArt(*layout)));
     for (const GridSurfaceArt& surface : MakeGridSurfaceArt(*layout)) {
-      entries.push_back(Entry(surface.name.c_str(), surface.image));
+      if (firstTime(surface.name)) entries.push_back(Entry(surface.name.c_str(), surface.image));
     }
   }
   if (named(kLogonPageId)) {
