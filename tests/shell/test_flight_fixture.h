@@ -15,6 +15,8 @@
 #include "core/process_ids.h"
 #include "platform/clock.h"
 #include "platform/window/frame_capture.h"
+#include "render/world/world.h"
+#include "sim/plane/plane_object.h"
 #include "tests/shell/shell_fixture.h"
 #include "tools/writers/flight_fixture.h"
 
@@ -42,6 +44,17 @@ class TestFlightShell : public ShellTest {
     PostGlobal(SYSTEM_MESSAGE_CLASS, 1, 0, 0, GetGame()->FindProcess(MENU_PAGE_PROCESS_ID));
     RunPasses(3);
     ASSERT_EQ(GetGame()->bFlightBuilt, 1);
+  }
+
+  // The aircraft of the mission slot in the flight's world, or null.
+  static CPlaneObject* PlaneInSlot(int32_t slot) {
+    auto* world = static_cast<CWorld*>(GetGame()->FindProcess(WORLD_PROCESS_ID));
+    if (!world) return nullptr;
+    for (auto* node = world->Objects.pHead; node; node = node->pNext) {
+      auto* plane = static_cast<CPlaneObject*>(node->pItem);
+      if (node->pItem->nKind == kKindAircraft && plane->nPlaneId == slot) return plane;
+    }
+    return nullptr;
   }
 
   void TearDown() override {
