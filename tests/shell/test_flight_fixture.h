@@ -46,13 +46,18 @@ class TestFlightShell : public ShellTest {
     ASSERT_EQ(GetGame()->bFlightBuilt, 1);
   }
 
+  // The shell starts in StartTestFlight, once the flight's data set is
+  // written; starting it before as well would leave the first shell behind.
+  void SetUp() override {}
+
   // The aircraft of the mission slot in the flight's world, or null.
   static CPlaneObject* PlaneInSlot(int32_t slot) {
     auto* world = static_cast<CWorld*>(GetGame()->FindProcess(WORLD_PROCESS_ID));
     if (!world) return nullptr;
     for (auto* node = world->Objects.pHead; node; node = node->pNext) {
+      if (node->pItem->nKind != kKindAircraft) continue;
       auto* plane = static_cast<CPlaneObject*>(node->pItem);
-      if (node->pItem->nKind == kKindAircraft && plane->nPlaneId == slot) return plane;
+      if (plane->nPlaneId == slot) return plane;
     }
     return nullptr;
   }
