@@ -5,14 +5,17 @@
 # aircraft where that player flies it (each trace pairs the network clock
 # with where the run shows its own and every remote aircraft), that the
 # rounds each player fires reach every other run from where the shooter is,
-# that when the host quits in flight one joiner becomes host and every
-# joiner's flight ends with "302 - Host has left session", and that the new
-# host, back on the Network page in slot 0, shows itself once.
+# that when the host's run is killed in flight (once every run has fired)
+# one joiner becomes host and every joiner's flight ends with "302 - Host
+# has left session", and that the new host, back on the Network page in
+# slot 0, shows itself once and every other joiner with name and kills.
 # Usage: lan_flight.sh KELVORYN MAKE_DATA HOST_SCRIPT JOIN_SCRIPT WORK_FOLDER PLAYERS
 set -eu
 kelvoryn=$1 make_data=$2 host_script=$3 join_script=$4 work=$5 players=$6 frames=4000
 . "$(dirname "$0")/lan_runs.sh"
-run_lan_game
+start_lan_game
+kill_at_capture host 000910
+finish_lan_game host
 check_slots
 check_clocks
 
@@ -99,21 +102,23 @@ for flyer in $traces; do
   done
 done
 
-# The host quits in flight: one joiner becomes host; every joiner's flight
-# ends with the message.
+# The host's run was killed in flight: one joiner becomes host; every
+# joiner's flight ends with the message.
 new_host=$(first_new_host)
 for trace in "$work"/join*/trace.txt; do
   grep -q "302 - Host has left session" "$trace" || fail "$trace: no 302 after the host had gone"
 done
 # Back on the Network page the new host is in slot 0: no capture shows a
 # box for its old slot or the old host, and one shows its own box and a box
-# for each other joiner.
+# for each other joiner, each with a name and a kill count.
 folder=$(basename "$(dirname "$new_host")")
 all_seen=no
 for pass in 001200 001240 001280 001320 001360; do
   ! has_colour "$folder" $pass "$(name_strip "$players")" "$yellow" || fail "$folder: a name too many after the flight"
+  ! has_colour "$folder" $pass "$(kill_field "$players")" "$kill_count" || fail "$folder: kills in an empty box"
   box=1
-  while [ $box -lt "$players" ] && has_colour "$folder" $pass "$(name_strip $box)" "$yellow"; do box=$((box + 1)); done
+  while [ $box -lt "$players" ] && has_colour "$folder" $pass "$(name_strip $box)" "$yellow" &&
+    has_colour "$folder" $pass "$(kill_field $box)" "$kill_count"; do box=$((box + 1)); done
   [ $box -lt "$players" ] || all_seen=yes
 done
 [ $all_seen = yes ] || fail "$folder: never showed every joiner after the flight"
