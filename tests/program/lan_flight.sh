@@ -27,7 +27,8 @@ check_clocks
 # (0.2 s) moves an aircraft less than the clock advanced; so a position
 # counts only when the viewer's frame was no longer than that and showed
 # the aircraft the frame before too (not parked, nor just come into its
-# flight), and the flyer had no longer frame from the one that sent the
+# flight), the viewer's clock ran forward over both frames (not set back by
+# the host), and the flyer had no longer frame from the one that sent the
 # state to the position's clock.
 # Then the comparison holds at any frame rate; in a slow build fewer frames
 # qualify. The comparison ends when the host changes, as the new host's
@@ -43,12 +44,12 @@ view_error() {  # FLYER_TRACE VIEWER_TRACE
       }
     }
     /^SND - 15 |^RCV - 15 / { exit }
-    $1 == "POS" && $4 != frame { previous = frame; frame = $4 }
+    $1 == "POS" && $4 != frame { older = previous; previous = frame; frame = $4 }
     $1 == "POS" && $3 == slot && $5 == 0 {
       before = shown; shown = $6 < -900000 ? "" : $4
       if (shown == "" || n < 2 || previous == "" || before != previous) next
       t = $4
-      if (t - previous > 0.2 || t < c[1] || t > c[n] || $9 > t) next
+      if (t - previous > 0.2 || t <= previous || previous <= older || t < c[1] || t > c[n] || $9 > t) next
       lo = 1; hi = n
       while (hi - lo > 1) { mid = int((lo + hi) / 2); if (c[mid] <= t) lo = mid; else hi = mid }
       if (c[hi] - c[lo] > 0.2 || long[lo] >= $9) next
