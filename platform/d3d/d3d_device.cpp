@@ -146,6 +146,14 @@ Result Device::LoadTexture(uint32_t handle, const TextureSource& source) {
 }
 
 Result Device::DeleteTexture(uint32_t handle) {
+  // The rasterizer keeps the state it last drew with, and a new target
+  // re-reads it: it must not keep the texture that goes.
+  const auto texture = textures_.find(handle);
+  if (texture != textures_.end() && rasterizer_.State().texture == texture->second.get()) {
+    PixelState state = rasterizer_.State();
+    state.texture = nullptr;
+    rasterizer_.SetState(state);
+  }
   pixelStateDirty_ = true;
   return Erase(textures_, handle, kErrTextureDestroyFailed);
 }
