@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -64,29 +65,30 @@ ProgramRun RunProgram(const std::filesystem::path& program, const std::vector<st
   return run;
 }
 
-void ReportPeakMemory(benchmark::State& state, long peakKiB) {
-  state.counters["program_peak_memory_MiB"] = double(peakKiB) / 1024.0;
-}
-
 ProgramRun WriteDataSet(const std::filesystem::path& folder) {
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   return RunProgram(BinFolder() / "kelvo-mkdata", {folder.string()}, folder, {});
 }
 
-void BM_StandInDataSet(benchmark::State& state) {
-  const std::filesystem::path folder = DataFolder() / "written";
+// One run of the program an iteration; the largest peak memory of the runs.
+void TimeRuns(benchmark::State& state, const std::function<ProgramRun()>& run, const char* failure) {
   long peakKiB = 0;
   for (auto _ : state) {
-    const ProgramRun run = WriteDataSet(folder);
-    if (run.ExitCode != 0) {
-      state.SkipWithError("kelvo-mkdata failed");
+    const ProgramRun result = run();
+    if (result.ExitCode != 0) {
+      state.SkipWithError(failure);
       break;
     }
-    peakKiB = std::max(peakKiB, run.PeakMemoryKiB);
+    peakKiB = std::max(peakKiB, result.PeakMemoryKiB);
   }
+  state.counters["program_peak_memory_MiB"] = double(peakKiB) / 1024.0;
+}
+
+void BM_StandInDataSet(benchmark::State& state) {
+  const std::filesystem::path folder = DataFolder() / "written";
+  TimeRuns(state, [&] { return WriteDataSet(folder); }, "kelvo-mkdata failed");
   std::filesystem::remove_all(folder);
-  ReportPeakMemory(state, peakKiB);
 }
 BENCHMARK(BM_StandInDataSet)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 
@@ -99,17 +101,8 @@ void BM_StartUp(benchmark::State& state) {
   }
   const std::vector<std::string> headless{"KELVO_HEADLESS=1", "SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy",
                                           "KELVO_MAX_FRAMES=1"};
-  long peakKiB = 0;
-  for (auto _ : state) {
-    const ProgramRun run = RunProgram(BinFolder() / "kelvoryn", {}, folder, headless);
-    if (run.ExitCode != 0) {
-      state.SkipWithError("kelvoryn failed");
-      break;
-    }
-    peakKiB = std::max(peakKiB, run.PeakMemoryKiB);
-  }
+  TimeRuns(state, [&] { return RunProgram(BinFolder() / "kelvoryn", {}, folder, headless); }, "kelvoryn failed");
   std::filesystem::remove_all(folder);
-  ReportPeakMemory(state, peakKiB);
 }
 BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
 
