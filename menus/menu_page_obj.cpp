@@ -1,6 +1,7 @@
 #include "menus/menu_page_obj.h"
 
 #include <cctype>
+#include <cstdio>
 #include <string>
 
 #include "audio/movie_player.h"
@@ -22,6 +23,7 @@
 #include "menus/settings_files.h"
 #include "net/messages/net_message.h"
 #include "platform/input/event_source.h"
+#include "platform/debug_trace.h"
 #include "platform/input/window_messages.h"
 #include "platform/surface/surface.h"
 #include "render/framework/d3d_app.h"
@@ -183,9 +185,22 @@ int CMenuPageObj::Execute() {
   }
   if (bReloadPage) return ReloadCurrentPage();
   if (!StateMachine()) return 0;
+  TracePageShown();
   Depart();
   ProcessMessages();
   return 1;
+}
+
+// Whichever way the page changed (a switch, or a fallback to the previous
+// page when the new one could not be loaded or drawn), the page of this
+// frame is traced once.
+void CMenuPageObj::TracePageShown() {
+  if (pGame->CurrentPage == TracedPage) return;
+  TracedPage = pGame->CurrentPage;
+  char line[64];
+  std::snprintf(line, sizeof line, "Page: %d pass=%llu\n", static_cast<int>(TracedPage),
+                static_cast<unsigned long long>(platform::CurrentPass()));
+  platform::OutputDebugTrace(line);
 }
 
 int CMenuPageObj::ReloadCurrentPage() {

@@ -7,6 +7,7 @@
 // fallback to the previous page, the page-entered event, hover, update
 // events, redraw, the confirm and item animations, and the departure to a
 // flight. After the state machine it turns its inbox into page events.
+// Each page it comes to is traced as "Page: ID pass=N" (KELVO_DEBUG_TRACE).
 
 #include <cstdint>
 
@@ -78,8 +79,10 @@ class CMenuPageObj : public CProcessObj {
   void Depart();
   void HandleControl(const ProcessMsg& msg);
   void HandleNetwork(const ProcessMsg& msg);
+  void TracePageShown();
 
   TamrelFile* pArchive = nullptr;
+  int32_t TracedPage = 0;  // the page of the last "Page:" trace line
   KeyWord ProgrammerWord{"plovtask"};
   KeyWord UnlockWord{"tamblewhisker"};
   KeyWord FuelWord{"tolv"};

@@ -1,18 +1,20 @@
 #!/bin/sh
 # Runs kelvoryn headless over the set-up and joystick pages in a fresh data
 # set; checks the captured knobs, boxes and markers, and the two settings
-# files the pages wrote.
-# Usage: setup.sh KELVORYN MAKE_DATA INPUT_SCRIPT WORK_FOLDER
+# files the pages wrote. A second run in the same data set finds the set-up
+# page as the first run left it.
+# Usage: setup.sh KELVORYN MAKE_DATA INPUT_SCRIPT AGAIN_SCRIPT WORK_FOLDER
 set -eu
-kelvoryn=$1 make_data=$2 script=$3 work=$4
+kelvoryn=$1 make_data=$2 script=$3 again=$4 work=$5
 rm -rf "$work" && mkdir -p "$work/capture"
 "$make_data" "$work" > /dev/null
 cd "$work"
 KELVO_FIXED_STEP_MS=16 KELVO_MAX_FRAMES=348 KELVO_INPUT_SCRIPT="$script" KELVO_CAPTURE=capture "$kelvoryn"
+KELVO_FIXED_STEP_MS=16 KELVO_MAX_FRAMES=120 KELVO_INPUT_SCRIPT="$again" KELVO_CAPTURE=again "$kelvoryn"
 
 # The colour of one pixel as r,g,b.
 pixel() {
-  convert "capture/frame-$1.png" -crop "1x1+$2+$3" +repage -depth 8 -format '%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]' info:
+  convert "${folder:-capture}/frame-$1.png" -crop "1x1+$2+$3" +repage -depth 8 -format '%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]' info:
 }
 # Whether two r,g,b colours are within 10 of each other in every channel
 # (the frames are 16-bit).
@@ -53,4 +55,9 @@ expect_not_pixel 000284 440 222 "$green" "box 24 lost button 2"
 [ "$(wc -c < PlayerData/JoyStick.bin)" -eq 257 ] || { echo "JoyStick.bin is not 257 bytes"; exit 1; }
 [ "$(od -A n -t u1 -j 2 -N 1 PlayerData/JoyStick.bin | tr -d ' ')" = 4 ] || { echo "JoyStick.bin: pattern 2 not command 4"; exit 1; }
 [ "$(od -A n -t u1 -j 32 -N 1 PlayerData/JoyStick.bin | tr -d ' ')" = 0 ] || { echo "JoyStick.bin: pattern 32 kept command 4"; exit 1; }
+
+folder=again
+expect_pixel 000074 503 62 "$white" "the next run: the effects knob at position 6"
+expect_not_pixel 000074 59 58 "$lit" "the next run: sky detail off"
+expect_pixel 000074 466 275 "$white" "the next run: the texture detail knob at position 4"
 echo "setup: ok"
