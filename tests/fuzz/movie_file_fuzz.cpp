@@ -2,6 +2,7 @@
 // does, up to a bound.
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -12,9 +13,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string path = WriteScratchFile("movie", ".smk", data, size);
   if (path.empty()) return 0;
   std::unique_ptr<platform::MovieFile> movie = platform::MovieFile::Open(path);
-  if (!movie) return 0;
   std::vector<uint16_t> pixels;
-  for (int frame = 0; frame < 64 && movie->DecodeNextFrame(pixels); ++frame) {
+  for (int frame = 0; movie && frame < 64 && movie->DecodeNextFrame(pixels); ++frame) {
   }
+  movie.reset();
+  std::remove(path.c_str());  // none is left behind
   return 0;
 }
