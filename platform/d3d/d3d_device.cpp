@@ -146,8 +146,17 @@ Result Device::LoadTexture(uint32_t handle, const TextureSource& source) {
 }
 
 Result Device::DeleteTexture(uint32_t handle) {
+  auto it = textures_.find(handle);
+  if (it == textures_.end()) return kErrTextureDestroyFailed;
+  // The rasterizer's state may point at the texture: it must not outlive it.
+  if (rasterizer_.State().texture == it->second.get()) {
+    PixelState state = rasterizer_.State();
+    state.texture = nullptr;
+    rasterizer_.SetState(state);
+  }
+  textures_.erase(it);
   pixelStateDirty_ = true;
-  return Erase(textures_, handle, kErrTextureDestroyFailed);
+  return kOk;
 }
 
 Result Device::SetLight(const LightDesc& light) {
