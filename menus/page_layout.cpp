@@ -20,13 +20,9 @@ constexpr StandInPageLayout kLayouts[] = {
     {21, "F51 fltline", "page21.bmp", 480, kBack},
     {27, "F80 fltline", "page27.bmp", 480, kBack},
     {28, "F86 fltline", "page28.bmp", 480, kBack},
-    {29, "usaf readmail", "page29.bmp", 480, kBack},
-    {24, "Nose Art Album", "page24.bmp", 480, kBack},
     {38, "russian barracks", "page38.bmp", 480, kBack},
     {62, "YAK fltline", "page62.bmp", 480, kBack},
     {63, "MIG fltline", "page63.bmp", 480, kBack},
-    {64, "RUS readmail", "page64.bmp", 480, kBack},
-    {93, "Nose Art Album", "page93.bmp", 480, kBack},
     {36, "Modem Host1", "page36.bmp", 480, kBack},
     {4, "Modem JOIN1", "page4.bmp", 480, kBack},
 };

@@ -4,9 +4,11 @@
 
 #include "career/flight_result/debrief_page.h"
 #include "career/flight_result/mission_over_page.h"
+#include "career/albums/nose_art_album_pages.h"
 #include "career/files/file_cabinet_pages.h"
 #include "career/files/personnel_file_pages.h"
 #include "career/logon_page.h"
+#include "career/mail/read_mail_pages.h"
 #include "career/pages/air_base_pages.h"
 #include "career/pages/briefing_room_pages.h"
 #include "career/pages/mission_map_pages.h"
@@ -72,16 +74,16 @@ constexpr PageTableRow kPageTable[kNumMenuPages] = {
     FormB(3, def_Standalone, sel_Standalone),   Engine(11, def_NotAvl),
     FormB(7, def_StartCareer, sel_StartCareer), Typed(47, def_LOGON, sel_AF_LOGON),           FormB(9, def_CustomCombat, sel_CustomCombat),   AircraftList(15, def_PersonalACList), AircraftList(16, def_AllACList), Movie(17, def_TamrelIntroAnim),
     Movie(18, def_F51SceneAnim),  FormA(19, def_USAF_Base, sel_USAF_Base),           StandIn(20),  StandIn(21),  StandIn(27),  StandIn(28),
-    FormA(22, def_USAF_Ops, sel_USAF_Ops),  StandIn(29),           FormA(23, def_USAF_Brief, sel_USAF_Brief),  FormA(45, def_USAF_MsnText, sel_USAF_MsnText),  StandIn(24),  {25, def_SmokeAnim, nullptr, nullptr, nullptr, 0},
+    FormA(22, def_USAF_Ops, sel_USAF_Ops),  FormA(29, def_USAF_ReadMail, sel_USAF_ReadMail),           FormA(23, def_USAF_Brief, sel_USAF_Brief),  FormA(45, def_USAF_MsnText, sel_USAF_MsnText),  FormA(24, def_USAF_NoseArtAlbum, sel_USAF_NoseArtAlbum),  {25, def_SmokeAnim, nullptr, nullptr, nullptr, 0},
     FormA(10, def_ACINFO, sel_ACINFO),  FormA(33, def_USAF_ReconMap, sel_USAF_ReconMap),           FormA(32, def_USAF_Map, sel_USAF_Map),  StandIn(38),  FormA(40, def_USAF_YourFile, sel_USAF_YourFile),  FormB(39, def_TrainingMenu, sel_TrainingMenu),
     {42, def_USAF_FileCab, sel_USAF_FileCab, nullptr, nullptr, kGetsClick | kGetsHover},  FormA(41, def_USAF_LeadFile, sel_USAF_LeadFile),           FormB(51, def_TrainingText, sel_TrainingText),  FormA(46, def_RUS_Base, sel_RUS_Base),  FormA(52, def_RUS_Ops, sel_RUS_Ops),  {53, def_RUS_FileCab, sel_RUS_FileCab, nullptr, nullptr, kGetsClick | kGetsHover},
     FormA(54, def_RUS_LeadFile, sel_RUS_LeadFile),  FormA(44, def_RUS_YourFile, sel_RUS_YourFile),           FormA(60, def_RUS_Brief, sel_RUS_Brief),  FormA(61, def_RUS_MsnText, sel_RUS_MsnText),  StandIn(62),  StandIn(63),
-    StandIn(64),  FormA(65, def_RUS_ReconMap, sel_RUS_ReconMap),           FormA(66, def_RUS_Map, sel_RUS_Map),  FormA(67, def_Train_AF_Select, sel_Train_AF_Select), FormA(68, def_Train_RUS_Select, sel_Train_RUS_Select),  FormB(70, def_SetupMenu, sel_SetupMenu),
+    FormA(64, def_RUS_ReadMail, sel_RUS_ReadMail),  FormA(65, def_RUS_ReconMap, sel_RUS_ReconMap),           FormA(66, def_RUS_Map, sel_RUS_Map),  FormA(67, def_Train_AF_Select, sel_Train_AF_Select), FormA(68, def_Train_RUS_Select, sel_Train_RUS_Select),  FormB(70, def_SetupMenu, sel_SetupMenu),
     {71, def_JoyStickMenu, nullptr, sel_JoyStickMenu, nullptr, kClickHoverEnter | kGetsJoystick},  {72, def_Loading, nullptr, nullptr, nullptr, 0},   Movie(73, def_F51Scene),  Movie(74, def_F80Scene),
     Movie(75, def_F86Scene),  Movie(76, def_YakScene),           Movie(77, def_MigScene),  FormB(69, def_Debrief, sel_Debrief),  {80, def_MsnOver, nullptr, sel_MsnOver, nullptr, kGetsEnter | kClickWithoutHitTest},  Movie(81, def_OlvaneIntroAnim),
     Movie(82, def_LogoAnim),  Movie(83, def_CreditsAnim),         Parade(78, def_USVictoryParade),  Parade(79, def_USSRVictoryParade),  FormB(84, def_RetiredMenu, sel_RetiredMenu),  FormA(85, def_USAF_RetFile, sel_USAF_RetFile),
     FormA(86, def_RUS_RetFile, sel_RUS_RetFile),  FormA(87, def_USAF_RetAwards, sel_USAF_RetAwards),           FormA(88, def_RUS_RetAwards, sel_RUS_RetAwards),  FormA(89, def_USAF_RetFltLine, sel_USAF_RetFltLine),  FormA(90, def_RUS_RetFltLine, sel_RUS_RetFltLine),  FormA(91, def_USAF_ScrapBook, sel_USAF_ScrapBook),
-    FormA(92, def_RUS_ScrapBook, sel_RUS_ScrapBook),  StandIn(93),           BookPage(94),  BookPage(95),  BookPage(96),  BookPage(97),
+    FormA(92, def_RUS_ScrapBook, sel_RUS_ScrapBook),  FormA(93, def_USAF_RetNoseArtAlbum, sel_USAF_RetNoseArtAlbum),           BookPage(94),  BookPage(95),  BookPage(96),  BookPage(97),
     BookPage(98),  BookPage(99),           BookPage(100), BookPage(101), BookPage(102), BookPage(103),
     {105, def_Multiplayer, nullptr, nullptr, sel_MultiPlayer_Scr, kClickHoverEnter | kGetsChar},
     {108, def_MultiDialogWallpaper, nullptr, MultiWallPaper, nullptr, kGetsHover | kGetsEnter | kGetsUpdate},

@@ -14,30 +14,50 @@ constexpr int32_t kCellGap = 2;
 int32_t Width(const LayoutRect& r) { return r.right - r.left; }
 int32_t Height(const LayoutRect& r) { return r.bottom - r.top; }
 
-bool IsCell(const CareerItem& item, int32_t frame) {
-  if (item.Source == FrameSource::kWholeSurfaces) return false;
-  return item.Source == FrameSource::kCells || frame > 0;
+// The surface whose packed cells hold the frame, or -1 for a frame that is
+// no packed cell.
+int32_t CellSurface(const CareerItem& item, int32_t frame) {
+  switch (item.Source) {
+    case FrameSource::kCells: return 0;
+    case FrameSource::kRestInPlace: return frame > 0 ? 0 : -1;
+    case FrameSource::kSurfaceCells: return item.FirstSurface;
+    case FrameSource::kWholeSurfaces: return -1;
+  }
+  return -1;
 }
 
-// Cells are packed in rows from row 480, the tallest first (in item and
-// frame order among equals), left to right; a cell too wide for the rest of
-// a row starts the next row below the row's tallest cell.
+// The lowest row of the whole pictures on an associated surface.
+int32_t WholePicturesBottom(const CareerPageLayout& layout, int32_t surface) {
+  int32_t bottom = 0;
+  for (const CareerItem& item : layout.Items) {
+    const int32_t first = item.FirstSurface;
+    if (item.Source == FrameSource::kWholeSurfaces && surface >= first && surface < first + item.NumFrames)
+      bottom = std::max(bottom, Height(item.Place));
+  }
+  return bottom;
+}
+
+// The cells of a surface are packed in rows from their first row (480 on the
+// page art, below the whole pictures on an associated surface), the tallest
+// first (in item and frame order among equals), left to right; a cell too
+// wide for the rest of a row starts the next row below the row's tallest
+// cell.
 struct PackedCell {
   int32_t Item, Frame;
   LayoutRect Rect;
 };
 
-std::vector<PackedCell> PackCells(const CareerPageLayout& layout) {
+std::vector<PackedCell> PackCells(const CareerPageLayout& layout, int32_t surface) {
   std::vector<PackedCell> cells;
   for (int32_t i = 0; i < static_cast<int32_t>(layout.Items.size()); ++i) {
     const CareerItem& item = layout.Items[size_t(i)];
     for (int32_t f = 0; f < item.NumFrames; ++f) {
-      if (IsCell(item, f)) cells.push_back({i, f, item.Place});
+      if (CellSurface(item, f) == surface) cells.push_back({i, f, item.Place});
     }
   }
   std::stable_sort(cells.begin(), cells.end(),
                    [](const PackedCell& a, const PackedCell& b) { return Height(a.Rect) > Height(b.Rect); });
-  int32_t x = 0, top = kVisiblePageHeight, rowHeight = 0;
+  int32_t x = 0, top = surface == 0 ? kVisiblePageHeight : WholePicturesBottom(layout, surface), rowHeight = 0;
   for (PackedCell& cell : cells) {
     const int32_t width = Width(cell.Rect);
     const int32_t height = Height(cell.Rect);
@@ -61,16 +81,23 @@ CareerFrame CareerItemFrame(const CareerPageLayout& layout, int32_t item, int32_
   if (wanted.Source == FrameSource::kWholeSurfaces) {
     return {wanted.FirstSurface + frame, {0, 0, Width(wanted.Place), Height(wanted.Place)}};
   }
-  if (!IsCell(wanted, frame)) return {0, wanted.Place};
-  for (const PackedCell& cell : PackCells(layout)) {
-    if (cell.Item == item && cell.Frame == frame) return {0, cell.Rect};
+  const int32_t surface = CellSurface(wanted, frame);
+  if (surface < 0) return {0, wanted.Place};
+  for (const PackedCell& cell : PackCells(layout, surface)) {
+    if (cell.Item == item && cell.Frame == frame) return {surface, cell.Rect};
   }
   return {};
 }
 
 int32_t CareerCellsBottom(const CareerPageLayout& layout) {
   int32_t bottom = kVisiblePageHeight;
-  for (const PackedCell& cell : PackCells(layout)) bottom = std::max(bottom, cell.Rect.bottom);
+  for (const PackedCell& cell : PackCells(layout, 0)) bottom = std::max(bottom, cell.Rect.bottom);
+  return bottom;
+}
+
+int32_t CareerSurfaceHeight(const CareerPageLayout& layout, int32_t surface) {
+  int32_t bottom = WholePicturesBottom(layout, surface);
+  for (const PackedCell& cell : PackCells(layout, surface)) bottom = std::max(bottom, cell.Rect.bottom);
   return bottom;
 }
 
@@ -83,6 +110,7 @@ void DefineCareerPage(CMenuPage* page, const CareerPageLayout& layout) {
   }
   for (size_t s = 0; s < layout.AssociatedSurfaces.size() && s + 1 < size_t{kMaxSurfaces}; ++s) {
     std::snprintf(page->szAsscSurf[s + 1], kArtNameSize, "relartwork\\%s", layout.AssociatedSurfaces[s]);
+    page->bAsscInUse[s + 1] = layout.bSurfacesInUse;
   }
   page->PrevPageId = layout.PrevPageId;
   page->NextPageId = layout.NextPageId;
@@ -103,6 +131,7 @@ void DefineCareerPage(CMenuPage* page, const CareerPageLayout& layout) {
     page->bHoverEnabled[i] = item.bHoverEnabled;
     page->bVisible[i] = item.bVisible;
     page->ItemLayer[i] = item.Layer;
+    page->FrameDelay[i] = item.FrameDelay;
   }
   page->HotSpots.NumSpots = static_cast<int32_t>(layout.Spots.size());
   for (int32_t s = 0; s < page->HotSpots.NumSpots; ++s) {

@@ -9,7 +9,9 @@
 // An item's frames have the size of its screen place. They come from cells
 // packed into the page art below row 480 in item order, from the page art at
 // the item's own place (the rest frame of a lamp or button: the page shows
-// it dark), or from whole associated surfaces (a map, a photo, a letter).
+// it dark), from whole associated surfaces (a map, a photo, a letter), or
+// from cells packed into an associated surface below its whole picture (a
+// medal over the letter that announces it).
 //
 // The rooms share one control panel at the foot of the screen: a row of six
 // lamp slots and a row of buttons below it.
@@ -26,6 +28,7 @@ enum class FrameSource : uint8_t {
   kCells,          // every frame a cell below row 480
   kRestInPlace,    // frame 0 the page art at the item's place, the others cells
   kWholeSurfaces,  // frame f the whole of associated surface FirstSurface + f
+  kSurfaceCells,   // every frame a cell of associated surface FirstSurface
 };
 
 // How the art writer paints a frame cut from the page art.
@@ -34,6 +37,7 @@ enum class FrameLook : uint8_t {
   kLamp,     // a lamp of the panel: dark, lit
   kConfirm,  // the lever's seven steps
   kPicture,  // a close-up or a picture with its label
+  kLetter,   // a letter on paper: its label's first line the heading, one line of text per further line
 };
 
 struct CareerItem {
@@ -45,8 +49,9 @@ struct CareerItem {
   int32_t bHoverEnabled;
   int32_t bVisible = 1;
   int32_t Layer = 0;
-  int32_t FirstSurface = 0;  // kWholeSurfaces: the surface of frame 0
+  int32_t FirstSurface = 0;  // kWholeSurfaces: the surface of frame 0; kSurfaceCells: the surface
   std::span<const char* const> FrameLabels = {};  // one per frame; empty: the item's name
+  int32_t FrameDelay = 0;  // ms a frame shows while the item animates
 };
 
 struct CareerSpot {
@@ -73,6 +78,7 @@ struct CareerPageLayout {
   int32_t LeaveDelay;
   std::span<const CareerItem> Items;
   std::span<const CareerSpot> Spots;
+  int32_t bSurfacesInUse = 0;  // the associated surfaces load with the page
 };
 
 // A frame's source in the page record: surface 0 (the page art) or an
@@ -85,6 +91,9 @@ CareerFrame CareerItemFrame(const CareerPageLayout& layout, int32_t item, int32_
 // The lowest row the cells of the page art reach (the art must be at least
 // this tall).
 int32_t CareerCellsBottom(const CareerPageLayout& layout);
+// The height of associated surface `surface` (1, 2, ...): its tallest whole
+// picture and the cells packed below it; 0 for a surface no item uses.
+int32_t CareerSurfaceHeight(const CareerPageLayout& layout, int32_t surface);
 
 // Fills a freshly constructed record: name, id, size, backgrounds,
 // associated surfaces, navigation defaults, the items and the spots.

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "career/albums/nose_art_album_pages.h"
+#include "career/mail/read_mail_pages.h"
 #include "career/pages/air_base_pages.h"
 #include "career/pages/briefing_room_pages.h"
 #include "career/pages/mission_map_pages.h"
@@ -10,9 +12,11 @@
 #include "career/pages/recon_photo_pages.h"
 
 std::span<const CareerPageLayout* const> CareerPageLayouts() {
-  static const std::array<const CareerPageLayout*, 12> layouts = {
-      &UsafBaseLayout(),  &RusBaseLayout(), &UsafOpsLayout(),   &RusOpsLayout(),   &UsafBriefLayout(), &RusBriefLayout(),
-      &UsafMapLayout(),   &RusMapLayout(),  &UsafReconLayout(), &RusReconLayout(), &UsafTextLayout(),  &RusTextLayout(),
+  static const std::array<const CareerPageLayout*, 16> layouts = {
+      &UsafBaseLayout(),     &RusBaseLayout(),     &UsafOpsLayout(),      &RusOpsLayout(),
+      &UsafBriefLayout(),    &RusBriefLayout(),    &UsafMapLayout(),      &RusMapLayout(),
+      &UsafReconLayout(),    &RusReconLayout(),    &UsafTextLayout(),     &RusTextLayout(),
+      &UsafReadMailLayout(), &RusReadMailLayout(), &CareerAlbumLayout(),  &RetiredAlbumLayout(),
   };
   return layouts;
 }

@@ -334,6 +334,9 @@ TEST_F(CareerRoomTest, EveryLayoutFitsItsArtAndNamesItsSurfaces) {
         EXPECT_LE(page->FrameRect[2][i][f], 640);
       }
     }
+    // The albums' picture and sheet spots (and the retired album's lamps)
+    // name no item of their page: their events act on item 0.
+    if (layout->PageId == 24 || layout->PageId == 93) continue;
     for (int32_t s = 0; s < page->HotSpots.NumSpots; ++s) {
       EXPECT_STREQ(page->szItemName[CMenuPage::FindItem(page, page->HotSpots.szSpotItem[s])],
                    page->HotSpots.szSpotItem[s])

@@ -1,6 +1,7 @@
 #include "tools/writers/career_room_art.h"
 
 #include <algorithm>
+#include <string>
 
 #include "career/pages/mission_pictures.h"
 #include "menus/menu_page.h"
@@ -27,10 +28,34 @@ const char* FrameLabel(const CareerItem& item, int32_t frame) {
 
 // A close-up or picture: a tinted panel with its label across the middle.
 void PaintPicture(Bmp8Image& image, const LayoutRect& area, const char* label, int32_t frame) {
-  FillRect(image, area, uint8_t(kFirstTint + frame % kCloseupTints));
+  FillRect(image, area, CloseupTintIndex(frame));
   OutlineRect(image, area, kMenuWhite);
   const int height = area.bottom - area.top >= 80 ? 20 : 14;
   WriteCentred(image, area.left + 2, area.right - 2, (area.top + area.bottom - height) / 2, height, label, kMenuWhite);
+}
+
+// A letter: a heading across the top of the paper and its lines of text
+// below, one per line of the label.
+void PaintLetter(Bmp8Image& image, const LayoutRect& area, const char* text) {
+  constexpr int kHeadingHeight = 24, kLineHeight = 17, kLineStep = 28, kMargin = 28;
+  FillRect(image, area, kMenuPaper);
+  OutlineRect(image, area, kMenuDivider);
+  const std::string letter = text;
+  size_t start = 0;
+  int y = area.top + 14;
+  for (bool heading = true; start <= letter.size(); heading = false) {
+    const size_t end = std::min(letter.find('\n', start), letter.size());
+    const std::string line = letter.substr(start, end - start);
+    if (heading) {
+      WriteCentred(image, area.left, area.right, y, kHeadingHeight, line.c_str(), kMenuOutline);
+      FillRect(image, {area.left + kMargin, y + 32, area.right - kMargin, y + 34}, kMenuDivider);
+      y += 46;
+    } else {
+      WriteLeft(image, area.left + kMargin, area.right - kMargin, y, kLineHeight, line.c_str(), kMenuOutline);
+      y += kLineStep;
+    }
+    start = end + 1;
+  }
 }
 
 void PaintFrame(Bmp8Image& image, const LayoutRect& area, const CareerItem& item, int32_t frame) {
@@ -42,6 +67,7 @@ void PaintFrame(Bmp8Image& image, const LayoutRect& area, const CareerItem& item
     case FrameLook::kPicture:
       if (*label) PaintPicture(image, area, label, frame);
       break;
+    case FrameLook::kLetter: PaintLetter(image, area, label); break;
   }
 }
 
@@ -52,8 +78,11 @@ void PaintObject(Bmp8Image& image, const CareerSpot& spot) {
   WriteCentred(image, r.left, r.right, (r.top + r.bottom) / 2 - 10, 20, spot.Object, kMenuWhite);
 }
 
+}  // namespace
+
 // Each background variant has a band of its own colour under its caption.
-Bmp8Image Background(const CareerPageLayout& layout, const CareerBackground& background, int32_t variant) {
+Bmp8Image CareerBackgroundPicture(const CareerPageLayout& layout, int32_t variant) {
+  const CareerBackground& background = layout.Backgrounds[size_t(variant)];
   Bmp8Image image = BlankMenuPicture(kVisiblePageWidth, layout.PageHeight, kMenuBlack);
   image.palette = RoomPalette();
   PaintGradient(image);
@@ -72,6 +101,8 @@ Bmp8Image Background(const CareerPageLayout& layout, const CareerBackground& bac
   }
   return image;
 }
+
+namespace {
 
 // The mission a frame of a mission page's picture shows; false for a page
 // without mission pictures.
@@ -110,27 +141,59 @@ Bmp8Image SurfacePicture(const CareerPageLayout& layout, const CareerItem& item,
   }
   Bmp8Image image = BlankMenuPicture(width, height, kMenuBlack);
   image.palette = RoomPalette();
-  PaintPicture(image, {0, 0, width, height}, FrameLabel(item, frame), frame);
+  PaintFrame(image, {0, 0, width, height}, item, frame);
+  return image;
+}
+
+// The picture grown to at least width x height, the new part black.
+void Grow(Bmp8Image& image, int width, int height) {
+  if (width <= image.width && height <= image.height) return;
+  Bmp8Image grown = BlankMenuPicture(std::max(width, image.width), std::max(height, image.height), kMenuBlack);
+  grown.palette = image.palette;
+  for (int y = 0; y < image.height; ++y) {
+    std::copy_n(image.pixels.begin() + ptrdiff_t(y) * image.width, image.width,
+                grown.pixels.begin() + ptrdiff_t(y) * grown.width);
+  }
+  image = std::move(grown);
+}
+
+// Associated surface `surface`: its whole picture with the cells of the
+// items drawn from it below.
+Bmp8Image SurfaceArt(const CareerPageLayout& layout, int32_t surface) {
+  Bmp8Image image = BlankMenuPicture(1, 1, kMenuBlack);
+  image.palette = RoomPalette();
+  for (const CareerItem& item : layout.Items) {
+    const int32_t frame = surface - item.FirstSurface;
+    if (item.Source == FrameSource::kWholeSurfaces && frame >= 0 && frame < item.NumFrames)
+      image = SurfacePicture(layout, item, frame);
+  }
+  Grow(image, 1, CareerSurfaceHeight(layout, surface));
+  for (int32_t i = 0; i < static_cast<int32_t>(layout.Items.size()); ++i) {
+    const CareerItem& item = layout.Items[size_t(i)];
+    if (item.Source != FrameSource::kSurfaceCells || item.FirstSurface != surface) continue;
+    for (int32_t f = 0; f < item.NumFrames; ++f) {
+      const LayoutRect cell = CareerItemFrame(layout, i, f).Rect;
+      Grow(image, cell.right, cell.bottom);
+      PaintFrame(image, cell, item, f);
+    }
+  }
   return image;
 }
 
 }  // namespace
 
 BmpColor CloseupTint(int frame) { return kTints[frame % kCloseupTints]; }
+uint8_t CloseupTintIndex(int frame) { return uint8_t(kFirstTint + frame % kCloseupTints); }
 
 std::vector<ArchiveEntry> CareerPageArt(const CareerPageLayout& layout) {
   std::vector<ArchiveEntry> entries;
   for (size_t v = 0; v < layout.Backgrounds.size(); ++v) {
-    const CareerBackground& background = layout.Backgrounds[v];
-    entries.push_back({background.ArtName, EncodeBmp8(Background(layout, background, int32_t(v)))});
+    entries.push_back({layout.Backgrounds[v].ArtName, EncodeBmp8(CareerBackgroundPicture(layout, int32_t(v)))});
   }
-  for (const CareerItem& item : layout.Items) {
-    if (item.Source != FrameSource::kWholeSurfaces) continue;
-    for (int32_t f = 0; f < item.NumFrames; ++f) {
-      const size_t surface = size_t(item.FirstSurface + f - 1);
-      if (surface >= layout.AssociatedSurfaces.size()) continue;
-      entries.push_back({layout.AssociatedSurfaces[surface], EncodeBmp8(SurfacePicture(layout, item, f))});
-    }
+  for (size_t s = 0; s < layout.AssociatedSurfaces.size(); ++s) {
+    const auto surface = static_cast<int32_t>(s + 1);
+    if (CareerSurfaceHeight(layout, surface) > 0)
+      entries.push_back({layout.AssociatedSurfaces[s], EncodeBmp8(SurfaceArt(layout, surface))});
   }
   return entries;
 }

@@ -14,6 +14,7 @@
 #include "net/pages/multiplayer_layouts.h"
 #include "tools/writers/mission_over_art.h"
 #include "tools/writers/grid_page_art.h"
+#include "tools/writers/nose_art_album_art.h"
 #include "tools/writers/scrap_book_art.h"
 #include "menus/ac_info/ac_info_layout.h"
 #include "menus/custom_combat/aircraft_choices.h"
@@ -189,7 +190,8 @@ std::vector<ArchiveEntry> MenuArtEntries(std::span<const int32_t> pageIds) {
   }
   for (const CareerPageLayout* layout : CareerPageLayouts()) {
     if (!named(layout->PageId)) continue;
-    for (ArchiveEntry& entry : CareerPageArt(*layout)) entries.push_back(std::move(entry));
+    const bool album = IsNoseArtAlbum(layout->PageId);
+    for (ArchiveEntry& entry : album ? NoseArtAlbumArt(*layout) : CareerPageArt(*layout)) entries.push_back(std::move(entry));
   }
   if (named(kCustomCombatPageId) || named(kPersonalListPageId) || named(kAllListPageId)) {
     for (ArchiveEntry& entry : CustomCombatArtEntries()) entries.push_back(std::move(entry));

@@ -1,0 +1,128 @@
+#include "career/albums/nose_art_album_pages.h"
+
+#include <array>
+
+#include "career/af_player_data.h"
+#include "career/pages/room_controls.h"
+#include "menus/hot_spot_list.h"
+#include "menus/knob.h"
+#include "menus/menu_page.h"
+#include "menus/page_dispatch.h"
+#include "menus/service_pilot.h"
+
+namespace {
+
+constexpr int32_t kRetiredFlightLine = 89;
+
+// What sets the two albums apart.
+struct Album {
+  int32_t PageId;
+  int32_t ChooseRank;  // the lowest rank that chooses without the notice
+  bool bRetired;       // back to the retired flight line; no lamps, no flight
+};
+constexpr Album kCareer = {kCareerAlbumPage, 1, false};
+constexpr Album kRetired = {kRetiredAlbumPage, 2, true};
+
+AlbumState& StateOf(int32_t pageId) {
+  static std::array<AlbumState, 2> states;
+  return states[pageId == kRetiredAlbumPage ? 1 : 0];
+}
+
+// The flight line of the pilot's tour, or the retired flight line; -1 for
+// a tour without one (the page NextPageId holds).
+int32_t FlightLine(const Album& album, const CAFPlayerData& pilot) {
+  return album.bRetired ? kRetiredFlightLine : UsafFlightLinePage(pilot.aircraft);
+}
+
+void ShowSheet(CMenuPage* page, AlbumState& state, int32_t sheet) {
+  state.AlbumSheet = sheet;
+  if (sheet == 2) ShowItem(page, "Pages", 0);
+  else HideItem(page, "Pages");
+}
+
+// The album opens on sheet 1; below the album's rank the notice shows the
+// rank's frame and choosing follows the rank (on page 93 a 1st Lt.
+// chooses).
+void Enter(const Album& album, CMenuPage* page, const CAFPlayerData& pilot) {
+  AlbumState& state = StateOf(album.PageId);
+  ShowSheet(page, state, 1);
+  const int32_t rank = pilot.GetRank();
+  if (rank >= album.ChooseRank) {
+    HideItem(page, "zoom window");
+    ShowItem(page, "return button", 0);
+    state.bChooseAllowed = 1;
+  } else {
+    ShowItem(page, "zoom window", rank);
+    state.bChooseAllowed = rank;
+  }
+}
+
+// The picture's nose art painted on the pilot's aircraft and written to his
+// player file at once, then back to the flight line.
+void ChoosePicture(const Album& album, const HotSpotHit& spot, CMenuPage* page, CAFPlayerData& pilot) {
+  const AlbumState& state = StateOf(album.PageId);
+  if (state.bChooseAllowed != 1) return;
+  pilot.SetNoseArt(NoseArtOfPicture(state.AlbumSheet, spot.Index));
+  pilot.SaveData();
+  LeaveForPage(page, FlightLine(album, pilot));
+}
+
+void Return(const Album& album, CMenuPage* page, const CAFPlayerData& pilot) {
+  const int32_t target = FlightLine(album, pilot);
+  LeaveAfterPress(page, "return button", target == -1 ? page->NextPageId : target);
+  ShowItem(page, "return button", 1);
+}
+
+void Click(const Album& album, const HotSpotHit& spot, CMenuPage* page, CAFPlayerData& pilot) {
+  if (SpotIs(spot, "pics")) {
+    ChoosePicture(album, spot, page, pilot);
+  } else if (SpotIs(spot, "nx_prv")) {
+    AlbumState& state = StateOf(album.PageId);
+    ShowSheet(page, state, state.AlbumSheet == 1 ? 2 : 1);
+  } else if (SpotIs(spot, "return")) {
+    Return(album, page, pilot);
+  } else if (SpotIs(spot, "previous")) {
+    LeaveBack(page);
+  } else if (SpotIsOneOf(spot, {"main", "setup"})) {
+    LeaveForPage(page, spot.Value);
+  } else if (album.bRetired) {
+    return;
+  } else if (SpotIs(spot, "confirm")) {
+    FlyCareerMission(page);
+  } else if (SpotIsOneOf(spot, {"ops lite", "training lite", "brief lite", "barracks lite", "afbase lite"})) {
+    LeaveForPage(page, spot.Value);
+  }
+}
+
+void Hover(const Album& album, const HotSpotHit& spot, CMenuPage* page) {
+  if (album.bRetired) {
+    LightNamedItem(page, spot, {"previous", "main"});
+  } else {
+    LightNamedItem(page, spot,
+                   {"previous", "main", "setup", "ops lite", "training lite", "brief lite", "barracks lite",
+                    "afbase lite"});
+  }
+}
+
+int Handle(const Album& album, int32_t event, HotSpotHit* spot, CMenuPage* page) {
+  CAFPlayerData& pilot = *GetAFPlayerObj();
+  if (event == kPageEventEnter) Enter(album, page, pilot);
+  if (!spot) return 1;
+  if (event == kPageEventClick) Click(album, *spot, page, pilot);
+  if (event == kPageEventHover) Hover(album, *spot, page);
+  return 1;
+}
+
+}  // namespace
+
+const AlbumState& AlbumStateOf(int32_t pageId) { return StateOf(pageId); }
+
+void def_USAF_NoseArtAlbum(CMenuPage* page) { DefineCareerPage(page, CareerAlbumLayout()); }
+void def_USAF_RetNoseArtAlbum(CMenuPage* page) { DefineCareerPage(page, RetiredAlbumLayout()); }
+
+int sel_USAF_NoseArtAlbum(int32_t event, HotSpotHit* spot, CMenuPage* page) {
+  return Handle(kCareer, event, spot, page);
+}
+int sel_USAF_RetNoseArtAlbum(int32_t event, HotSpotHit* spot, CMenuPage* page) {
+  return Handle(kRetired, event, spot, page);
+}

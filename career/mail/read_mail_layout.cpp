@@ -1,0 +1,179 @@
+#include "career/mail/mail_letters.h"
+#include "career/mail/read_mail_pages.h"
+#include "career/pages/room_items.h"
+
+namespace {
+
+using namespace room;
+
+// The letter covers the top of the screen; the overlays sit on its right,
+// beside the text; the last-letter mark and the buttons below it.
+constexpr LayoutRect kLetter = {0, 0, 640, 357};
+constexpr LayoutRect kOverlay = {460, 100, 610, 250};
+constexpr LayoutRect kLastMark = {160, 362, 480, 392};
+constexpr int32_t kConfirmDelay = 100, kFlashDelay = 200;
+
+constexpr const char* kUsafLetters[] = {
+    "PROMOTION\nHeadquarters, Fifth Air Force\nBy order of the commanding general you are\n"
+    "promoted to the grade shown on this letter,\neffective at once. Your new insignia is\n"
+    "enclosed. Congratulations.",
+    "CONFIRMED VICTORIES\nThe wing's claims board has confirmed the\nenemy aircraft you destroyed on your last\n"
+    "mission. They are credited to your record\nand painted as stars on your aircraft.\nGood shooting.",
+    "NOSE ART\nWith your promotion to 1st Lieutenant your\ncrew chief will paint a nose art on your\n"
+    "aircraft. Choose it in the nose art album\nat the flight line.",
+    "MISSION ACCOMPLISHED\nYour flight met the objectives of the\nmission. The group commander thanks you\n"
+    "for a job well done. The mission is marked\non your aircraft.",
+    "LETTER OF REPRIMAND\nYou fired on friendly forces during your\nlast mission. This first act of discipline\n"
+    "goes into your file. Check your targets\nbefore you fire.",
+    "SECOND REPRIMAND\nAgain friendly forces came under your guns.\nThis second act of discipline is entered\n"
+    "in your file. A third will end your flying\nwith this wing.",
+    "FINAL REPRIMAND\nFor the third time you fired on friendly\nforces. This third act of discipline is\n"
+    "entered in your file, and your conduct\nwill be reviewed by the wing commander.",
+    "TRANSFER ORDERS\nYour tour on the F-51 Mustang is complete.\nYou are transferred to a fighter-bomber\n"
+    "squadron flying the F-80 Shooting Star.\nReport to your new squadron at once.",
+    "TRANSFER ORDERS\nYour tour on the F-80 Shooting Star is\ncomplete. You are transferred to a\n"
+    "fighter-interceptor squadron flying the\nF-86 Sabre. Report to it at once.",
+    "AWARD OF A DECORATION\nFor meritorious achievement in aerial\nflight against the enemy you are awarded\n"
+    "the decoration shown on this letter.\nIt will be presented at the next parade.",
+    "PILOT WINGS\nIn recognition of your flying experience\nyou are awarded the next grade of the\n"
+    "pilot's wings. Wear them with pride.",
+};
+constexpr const char* kRusLetters[] = {
+    "PROMOTION\nHeadquarters of the fighter air corps\nBy order of the corps commander you are\n"
+    "promoted to the rank shown on this letter.\nYour new shoulder boards are enclosed.",
+    "CONFIRMED VICTORIES\nThe regiment has confirmed the enemy\naircraft you shot down on your last\n"
+    "mission. They are credited to your record\nand painted as stars on your aircraft.",
+    "MISSION ACCOMPLISHED\nYour flight carried out its task. The\nregiment commander thanks you for your\n"
+    "work. The mission is marked on your\naircraft.",
+    "DISCIPLINARY ACT\nYou fired on your own forces during the\nlast mission. The act shown on this letter\n"
+    "is entered in your file. Check your\ntargets before you fire.",
+    "TRANSFER ORDERS\nYour tour on the Yak-9 is complete. You\nare transferred to a regiment flying the\n"
+    "MiG-15. Report to your new regiment at once.",
+    "AWARD OF A DECORATION\nFor courage and skill in combat with the\nenemy you are awarded the decoration\n"
+    "shown on this letter.",
+};
+constexpr const char* kUsafLetterArt[] = {
+    "afmailvic.bmp",          "afmailnoseart.bmp",      "afmailmsncomp.bmp", "afmaildiscipline1.bmp",
+    "afmaildiscipline2.bmp",  "afmaildiscipline3.bmp",  "afmailxfer1.bmp",   "afmailxfer2.bmp",
+    "afmailawards.bmp",       "afmailawardWng.bmp",
+};
+constexpr const char* kRusLetterArt[] = {
+    "RUS_MailVic.bmp", "RUS_MailMsnCompleted.bmp", "RUS_MailDiscipline.bmp", "RUS_MailTransfer.bmp", "RUS_MailAwards.bmp",
+};
+// The letters' surfaces that hold the overlays below the letter.
+constexpr int32_t kUsafAwardSurface = 9, kRusAwardSurface = 5, kRusDisciplineSurface = 3;
+
+constexpr const char* kUsafMedals[] = {"Air Medal",    "Army Comd.",  "Croix Belg.", "Croix d. G.", "Dist. Serv.",
+                                       "Flying X",     "Korean Serv.", "Legion of M.", "Medal Honor", "Nat. Defense",
+                                       "Purple Heart", "Silver Star",  "United Nat."};
+constexpr const char* kRusMedals[] = {"Valor",    "Red Banner", "Lenin",        "Glory 3", "Glory 2", "Glory 1", "Red Star",
+                                      "Friendship", "Gold Star", "Merit. Serv.", "",        "",        ""};
+constexpr const char* kUsafRanks[] = {"1st Lt.", "Captain", "Major"};
+constexpr const char* kRusRanks[] = {"Lieutenant", "Sr. Lt.", "Captain"};
+constexpr const char* kDisciplineSteps[] = {"1st act", "2nd act", "3rd act"};
+constexpr const char* kLastMarkLabels[] = {"more letters waiting", "the last letter"};
+constexpr const char* kNextLabels[] = {"next letter", "next letter"};
+constexpr const char* kPreviousLabels[] = {"prev. letter", "prev. letter"};
+
+constexpr CareerItem Letters(std::span<const char* const> texts) {
+  return {"mail type", int32_t(texts.size()), kLetter, FrameSource::kWholeSurfaces, FrameLook::kLetter, 0, 1, 0, 0,
+          texts};
+}
+constexpr CareerItem Delayed(CareerItem item, int32_t delay) {
+  item.FrameDelay = delay;
+  return item;
+}
+constexpr CareerItem NextButton() {
+  return Delayed({"next mail button", 2, panel::Button(panel::kSecondPageButton), FrameSource::kRestInPlace,
+                  FrameLook::kButton, 0, 1, 0, 0, kNextLabels},
+                 kFlashDelay);
+}
+constexpr CareerItem PreviousButton() {
+  return Delayed({"previous mail button", 2, panel::Button(panel::kPageButton), FrameSource::kCells,
+                  FrameLook::kButton, 0, 0, 0, 0, kPreviousLabels},
+                 kFlashDelay);
+}
+constexpr CareerItem LastMark() {
+  return {"zoom msg", 2, kLastMark, FrameSource::kRestInPlace, FrameLook::kPicture, 0, 1, 0, 0, kLastMarkLabels};
+}
+constexpr CareerItem Overlay(const char* name, FrameSource source, int32_t surface,
+                             std::span<const char* const> labels) {
+  return {name, int32_t(labels.size()), kOverlay, source, FrameLook::kPicture, 0, 0, 0, surface, labels};
+}
+
+constexpr CareerBackground kUsafBackgrounds[] = {{"afmailrankmstr.bmp", "Mail"}};
+constexpr CareerBackground kRusBackgrounds[] = {{"RUS_MailRankMstr.bmp", "Mail"}};
+
+constexpr CareerItem kUsafItems[] = {
+    Letters(kUsafLetters),
+    Delayed(Confirm(), kConfirmDelay),
+    NextButton(),
+    Previous(),
+    Main(),
+    Setup(),
+    Lamp("afbase lite", panel::kBaseLamp),
+    Lamp("training lite", panel::kTrainingLamp),
+    Lamp("brief lite", panel::kBriefLamp),
+    Lamp("barracks lite", panel::kBarracksLamp),
+    Lamp("fltline lite", panel::kFlightLineLamp),
+    LastMark(),
+    Overlay(kMedalOverlay, FrameSource::kSurfaceCells, kUsafAwardSurface, kUsafMedals),
+    Overlay(kRankOverlay, FrameSource::kRestInPlace, 0, kUsafRanks),
+    PreviousButton(),
+};
+constexpr CareerItem kRusItems[] = {
+    Letters(kRusLetters),
+    Delayed(Confirm(), kConfirmDelay),
+    NextButton(),
+    Previous(),
+    Main(),
+    Setup(),
+    Lamp("RUS base lite", panel::kBaseLamp),
+    Lamp("training lite", panel::kTrainingLamp),
+    Lamp("brief lite", panel::kBriefLamp),
+    Lamp("barracks lite", panel::kBarracksLamp),
+    Lamp("hangar lite", panel::kFlightLineLamp),
+    LastMark(),
+    Overlay(kMedalOverlay, FrameSource::kSurfaceCells, kRusAwardSurface, kRusMedals),
+    Overlay(kRankOverlay, FrameSource::kCells, 0, kRusRanks),
+    PreviousButton(),
+    Overlay(kDisciplineOverlay, FrameSource::kSurfaceCells, kRusDisciplineSurface, kDisciplineSteps),
+};
+
+constexpr CareerSpot kUsafSpots[] = {
+    LampSpot("afbase lite", panel::kBaseLamp, 19),
+    LampSpot("training lite", panel::kTrainingLamp, 67),
+    LampSpot("brief lite", panel::kBriefLamp, 23),
+    LampSpot("barracks lite", panel::kBarracksLamp, 20),
+    LampSpot("fltline lite", panel::kFlightLineLamp, 21),
+    PreviousSpot(),
+    MainSpot(),
+    SetupSpot(),
+    {"next mail box", "next mail button", panel::Button(panel::kSecondPageButton), 22},
+    {"previous mail box", "previous mail button", panel::Button(panel::kPageButton), 11},
+    ConfirmSpot(),
+};
+constexpr CareerSpot kRusSpots[] = {
+    LampSpot("RUS base lite", panel::kBaseLamp, 46),
+    LampSpot("training lite", panel::kTrainingLamp, 68),
+    LampSpot("brief lite", panel::kBriefLamp, 60),
+    LampSpot("barracks lite", panel::kBarracksLamp, 38),
+    LampSpot("hangar lite", panel::kFlightLineLamp, 62),
+    PreviousSpot(),
+    MainSpot(),
+    SetupSpot(),
+    {"next mail box", "next mail button", panel::Button(panel::kSecondPageButton), 52},
+    {"previous mail box", "previous mail button", panel::Button(panel::kPageButton), 11},
+    ConfirmSpot(),
+};
+
+constexpr int32_t kMailArtHeight = 960, kLeaveDelay = 500;
+constexpr CareerPageLayout kUsafMail = {kUsafMailPage, "usaf readmail", kMailArtHeight, kUsafBackgrounds,
+                                        kUsafLetterArt, 22, 11, kLeaveDelay, kUsafItems, kUsafSpots};
+constexpr CareerPageLayout kRusMail = {kRusMailPage, "RUS readmail", kMailArtHeight, kRusBackgrounds, kRusLetterArt,
+                                       52, 11, kLeaveDelay, kRusItems, kRusSpots, 1};
+
+}  // namespace
+
+const CareerPageLayout& UsafReadMailLayout() { return kUsafMail; }
+const CareerPageLayout& RusReadMailLayout() { return kRusMail; }

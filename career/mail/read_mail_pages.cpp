@@ -1,0 +1,185 @@
+#include "career/mail/read_mail_pages.h"
+
+#include <array>
+
+#include "career/af_player_data.h"
+#include "career/mail/mail_letters.h"
+#include "career/pages/room_controls.h"
+#include "career/rus_player_data.h"
+#include "menus/hot_spot_list.h"
+#include "menus/knob.h"
+#include "menus/menu_page.h"
+#include "menus/page_dispatch.h"
+#include "menus/page_switch.h"
+#include "menus/service_pilot.h"
+
+namespace {
+
+constexpr int32_t kLastLetterMark = 1;
+
+// What sets the two pages apart: the pilot, his flight line and the names
+// of the base and flight-line lamps.
+struct MailPage {
+  int32_t PageId;
+  const char* BaseLamp;
+  const char* FlightLineLamp;
+};
+constexpr MailPage kUsaf = {kUsafMailPage, "afbase lite", "fltline lite"};
+constexpr MailPage kRus = {kRusMailPage, "RUS base lite", "hangar lite"};
+
+MailReading& ReadingOf(int32_t pageId) {
+  static std::array<MailReading, 2> readings;
+  return readings[pageId == kRusMailPage ? 1 : 0];
+}
+
+CPlayerData& PilotOf(const MailPage& mail) {
+  if (mail.PageId == kRusMailPage) return *GetRusPlayerObj();
+  return *GetAFPlayerObj();
+}
+
+int32_t FlightLineOf(const MailPage& mail) {
+  if (mail.PageId == kRusMailPage) return RusFlightLinePage(GetRusPlayerObj()->aircraft);
+  return UsafFlightLinePage(GetAFPlayerObj()->aircraft);
+}
+
+// The letters leave the queue, and the record is written at once so that
+// they stay read whatever ends the program.
+void RemoveLetters(const MailPage& mail, int32_t count) {
+  CPlayerData& pilot = PilotOf(mail);
+  const int32_t before = pilot.GetNumMail();
+  for (int32_t k = 0; k < count; ++k) pilot.PopMail();
+  if (pilot.GetNumMail() == before) return;
+  if (mail.PageId == kRusMailPage) GetRusPlayerObj()->SaveData();
+  else GetAFPlayerObj()->SaveData();
+}
+
+// Every letter on show during the visit counts as read.
+void ReadOut(const MailPage& mail) { RemoveLetters(mail, ReadingOf(mail.PageId).MailMaxPos + 1); }
+
+void HideOverlays(CMenuPage* page) {
+  HideItem(page, kMedalOverlay);
+  HideItem(page, kRankOverlay);
+  if (page->PageId == kRusMailPage) HideItem(page, kDisciplineOverlay);
+}
+
+// The id's letter with its overlay; an id without a row keeps the letter
+// on show.
+void ShowMail(CMenuPage* page, int32_t mailId) {
+  HideOverlays(page);
+  const MailPicture* picture = FindMailPicture(page->PageId, mailId);
+  if (!picture) return;
+  CMenuPage::SetItemState(page, "mail type", picture->Letter);
+  if (picture->Overlay) ShowItem(page, picture->Overlay, picture->OverlayFrame);
+}
+
+// The button shows pressed until the item animation brings it back up.
+void Flash(CMenuPage* page, const char* button) {
+  const int32_t i = CMenuPage::SetItemState(page, button, 1);
+  page->LastFrameTick[i] = 0;
+  page->bAnimating[i] = 1;
+}
+
+void Enter(const MailPage& mail, CMenuPage* page) {
+  const CPlayerData& pilot = PilotOf(mail);
+  const int32_t first = pilot.GetFirstMail();
+  CMenuPage::SetItemState(page, "next mail button", 0);
+  HideItem(page, "previous mail button");
+  ShowMail(page, first);
+  MailReading& reading = ReadingOf(mail.PageId);
+  reading = {};
+  reading.MailCount = pilot.GetNumMail();
+  CMenuPage::SetItemState(page, "zoom msg", reading.MailCount < 2 ? kLastLetterMark : 0);
+  page->bPassPrevOn = 1;
+}
+
+void NextMail(const MailPage& mail, const HotSpotHit& spot, CMenuPage* page) {
+  MailReading& r = ReadingOf(mail.PageId);
+  if (r.bMailPagingBack) {
+    r.bMailPagingBack = 0;
+    r.MailPos = r.MailBackPos + 1;
+  } else if (r.MailPos == r.MailMaxPos) {
+    r.MailPos = r.MailMaxPos = r.MailMaxPos + 1;
+  } else {
+    ++r.MailPos;
+  }
+  PlayClickSound(0);
+  if (r.MailPos < r.MailCount) {
+    CMenuPage::SetItemState(page, "zoom msg", r.MailPos == r.MailCount - 1 ? kLastLetterMark : 0);
+    Flash(page, "next mail button");
+    if (!r.bPrevMailShown) {
+      ShowItem(page, "previous mail button", 0);
+      r.bPrevMailShown = 1;
+    }
+    ShowMail(page, PilotOf(mail).GetMail(r.MailPos));
+  } else if (r.MailPos == r.MailCount) {
+    // Read past the last letter: back to the operations room.
+    CMenuPage::SetItemState(page, "next mail button", 1);
+    page->LeaveDelay = kReturnDelayMs;
+    RemoveLetters(mail, r.MailMaxPos);
+    page->bPassPrevOn = 0;
+    page->NextPageId = spot.Value;
+    page->bSkipPrevOnce = 1;
+    page->bLeavePage = 1;
+  }
+}
+
+void PreviousMail(const MailPage& mail, CMenuPage* page) {
+  MailReading& r = ReadingOf(mail.PageId);
+  if (!r.bPrevMailShown) return;
+  if (!r.bMailPagingBack) {
+    r.bMailPagingBack = 1;
+    r.MailBackPos = r.MailPos;
+  }
+  --r.MailBackPos;
+  PlayClickSound(0);
+  CMenuPage::SetItemState(page, "zoom msg", 0);
+  Flash(page, "previous mail button");
+  if (r.MailBackPos < 1) {
+    HideItem(page, "previous mail button");
+    r.bPrevMailShown = 0;
+  }
+  if (r.MailBackPos >= 0) ShowMail(page, PilotOf(mail).GetMail(r.MailBackPos));
+}
+
+void Click(const MailPage& mail, const HotSpotHit& spot, CMenuPage* page) {
+  if (SpotIs(spot, "previous")) {
+    ReadOut(mail);
+    page->bPassPrevOn = 0;
+    LeaveBack(page);
+  } else if (SpotIsOneOf(spot, {"main", "setup", "training lite", "brief lite", "barracks lite", mail.BaseLamp})) {
+    ReadOut(mail);
+    LeaveForPage(page, spot.Value);
+  } else if (SpotIs(spot, "confirm")) {
+    ReadOut(mail);
+    FlyCareerMission(page);
+  } else if (SpotIs(spot, mail.FlightLineLamp)) {
+    ReadOut(mail);
+    LeaveForPage(page, FlightLineOf(mail));
+  } else if (SpotIs(spot, "next mail box")) {
+    NextMail(mail, spot, page);
+  } else if (SpotIs(spot, "previous mail box")) {
+    PreviousMail(mail, page);
+  }
+}
+
+int Handle(const MailPage& mail, int32_t event, HotSpotHit* spot, CMenuPage* page) {
+  if (event == kPageEventEnter) Enter(mail, page);
+  if (!spot) return 1;
+  if (event == kPageEventClick) Click(mail, *spot, page);
+  if (event == kPageEventHover) {
+    LightNamedItem(page, *spot,
+                   {"setup", "previous", "main", mail.BaseLamp, "training lite", "brief lite", "barracks lite",
+                    mail.FlightLineLamp});
+  }
+  return 1;
+}
+
+}  // namespace
+
+const MailReading& MailReadingOf(int32_t pageId) { return ReadingOf(pageId); }
+
+void def_USAF_ReadMail(CMenuPage* page) { DefineCareerPage(page, UsafReadMailLayout()); }
+void def_RUS_ReadMail(CMenuPage* page) { DefineCareerPage(page, RusReadMailLayout()); }
+
+int sel_USAF_ReadMail(int32_t event, HotSpotHit* spot, CMenuPage* page) { return Handle(kUsaf, event, spot, page); }
+int sel_RUS_ReadMail(int32_t event, HotSpotHit* spot, CMenuPage* page) { return Handle(kRus, event, spot, page); }

@@ -1,0 +1,202 @@
+// The nose-art albums (24 career, 93 retired): the nose art of every
+// picture on both sheets saved into the pilot's row at once, the rank gates,
+// the sheets, the ways out and the lamps.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "career/albums/nose_art_album_pages.h"
+#include "menus/menu_page.h"
+#include "menus/page_switch.h"
+#include "tests/career/filed_pilot_fixture.h"
+
+namespace kelvo_test {
+namespace {
+
+constexpr size_t kNoseArtField = 2308;  // the last field of a USAF row
+constexpr int32_t kNxPrv = 18;
+
+class AlbumTest : public FiledPilotTest {
+ protected:
+  void FileAlbumPilot(int32_t rank, int32_t tour, int32_t noseArt = 0) {
+    writers::PilotRecord pilot = writers::NewPilot(writers::kAirForce, "Painter");
+    pilot.rank = rank;
+    pilot.aircraft = tour;
+    pilot.NoseArt = noseArt;
+    FilePilot(writers::kAirForce, pilot);
+  }
+  void EnterAlbum(int32_t pageId) {
+    Settle(pageId);
+    Enter(pageId);
+  }
+};
+
+TEST_F(AlbumTest, EveryPictureOfBothSheetsIsSavedIntoTheRowAtOnce) {
+  for (int32_t pageId : {kCareerAlbumPage, kRetiredAlbumPage}) {
+    for (int32_t sheet : {1, 2}) {
+      for (int32_t spot = 1; spot <= kPicturesPerSheet; ++spot) {
+        SCOPED_TRACE(std::to_string(pageId) + " sheet " + std::to_string(sheet) + " spot " + std::to_string(spot));
+        FileAlbumPilot(3, 2);
+        EnterAlbum(pageId);
+        if (sheet == 2) ClickSpotNumber(pageId, kNxPrv);
+        EXPECT_EQ(AlbumStateOf(pageId).AlbumSheet, sheet);
+        ClickSpotNumber(pageId, spot);
+        const int32_t id = (sheet - 1) * kPicturesPerSheet + spot;
+        EXPECT_EQ(af_.NoseArt, id);
+        EXPECT_EQ(FileField(writers::kAirForce, kNoseArtField), id) << "the choice is in the player file";
+        EXPECT_EQ(Sounds(), std::vector<int32_t>{3});
+        EXPECT_EQ(Page(pageId)->NextPageId, pageId == kCareerAlbumPage ? 28 : 89);
+        EXPECT_EQ(Page(pageId)->bLeavePage, 1);
+        EXPECT_EQ(Page(pageId)->bSkipPrevOnce, 0) << "the flight line records the album as its previous page";
+      }
+    }
+  }
+}
+
+struct GateCase {
+  int32_t page, rank;
+  int32_t notice;  // the notice's frame, -1 hidden
+  int32_t choose;  // bChooseAllowed
+};
+
+// Page 24 opens from 1st Lt., page 93 from Captain; below that the notice
+// shows the rank's frame, and on page 93 a 1st Lt.'s frame draws nothing
+// while he still chooses.
+const GateCase kGates[] = {
+    {24, 0, 0, 0}, {24, 1, -1, 1}, {24, 2, -1, 1}, {24, 9, -1, 1},
+    {93, 0, 0, 0}, {93, 1, 1, 1},  {93, 2, -1, 1}, {93, 5, -1, 1},
+};
+
+TEST_F(AlbumTest, TheRankGatesShowTheNoticeAndLetOnlyAllowedPilotsChoose) {
+  for (const GateCase& c : kGates) {
+    SCOPED_TRACE(std::to_string(c.page) + " rank " + std::to_string(c.rank));
+    FileAlbumPilot(c.rank, 1, 5);
+    CMenuPage* page = Page(c.page);
+    CMenuPage::SetItemState(page, "return button", 1);
+    EnterAlbum(c.page);
+    EXPECT_EQ(Visible(c.page, "zoom window"), c.notice >= 0 ? 1 : 0);
+    if (c.notice >= 0) EXPECT_EQ(Frame(c.page, "zoom window"), c.notice);
+    EXPECT_EQ(AlbumStateOf(c.page).bChooseAllowed, c.choose);
+    EXPECT_EQ(Frame(c.page, "return button"), c.notice == -1 ? 0 : 1) << "only an open album resets the button";
+    ClickSpotNumber(c.page, 4);
+    const bool chose = c.choose == 1;
+    EXPECT_EQ(Sounds(), chose ? std::vector<int32_t>{3} : std::vector<int32_t>{});
+    EXPECT_EQ(page->bLeavePage, chose ? 1 : 0);
+    const int32_t expected = chose && c.rank >= 1 ? 4 : 5;
+    EXPECT_EQ(af_.NoseArt, expected);
+    EXPECT_EQ(FileField(writers::kAirForce, kNoseArtField), expected);
+  }
+  // The notice's second frame is an empty rectangle.
+  CMenuPage* retired = Page(93);
+  const int32_t notice = CMenuPage::FindItem(retired, "zoom window");
+  EXPECT_EQ(retired->NumFrames[notice], 1);
+  EXPECT_EQ(retired->FrameRect[2][notice][1] - retired->FrameRect[0][notice][1], 0);
+}
+
+TEST_F(AlbumTest, TheSheetsTurnAndEveryEntryOpensOnTheFirst) {
+  for (int32_t pageId : {kCareerAlbumPage, kRetiredAlbumPage}) {
+    FileAlbumPilot(2, 2);
+    EnterAlbum(pageId);
+    EXPECT_EQ(Visible(pageId, "Pages"), 0);
+    ClickSpotNumber(pageId, kNxPrv);
+    EXPECT_EQ(AlbumStateOf(pageId).AlbumSheet, 2);
+    EXPECT_EQ(Visible(pageId, "Pages"), 1);
+    EXPECT_EQ(Frame(pageId, "Pages"), 0);
+    ClickSpotNumber(pageId, kNxPrv);
+    EXPECT_EQ(AlbumStateOf(pageId).AlbumSheet, 1);
+    EXPECT_EQ(Visible(pageId, "Pages"), 0);
+    ClickSpotNumber(pageId, kNxPrv);
+    EXPECT_TRUE(Sounds().empty()) << "turning a sheet makes no sound";
+    EXPECT_EQ(Page(pageId)->bLeavePage, 0);
+    EnterAlbum(pageId);
+    EXPECT_EQ(AlbumStateOf(pageId).AlbumSheet, 1);
+    EXPECT_EQ(Visible(pageId, "Pages"), 0);
+  }
+}
+
+struct AlbumClick {
+  int32_t page, tour;
+  const char* spot;
+  int32_t next;   // -1: the page stays
+  int32_t sound;  // 0 none
+  bool pressed = false;  // "return button" pressed, 500 ms, previous page kept
+};
+
+constexpr int32_t kBack = 27;
+const AlbumClick kClicks[] = {
+    {24, 2, "return", 28, 3, true},  {24, 1, "return", 27, 3, true},  {24, 0, "return", 21, 3, true},
+    {24, 7, "return", 80, 3, true},  // no flight line for the tour: the page NextPageId holds
+    {93, 2, "return", 89, 3, true},  {24, 2, "previous", kBack, 3},    {93, 2, "previous", kBack, 3},
+    {24, 2, "main", 104, 3},         {93, 2, "main", 104, 3},          {24, 2, "setup", 70, 3},
+    {93, 2, "setup", 70, 3},         {24, 2, "confirm", 260, 4},       {93, 2, "confirm", -1, 0},
+    {24, 2, "ops lite", 22, 3},      {24, 2, "training lite", 67, 3},  {24, 2, "brief lite", 23, 3},
+    {24, 2, "barracks lite", 20, 3}, {24, 2, "afbase lite", 19, 3},    {93, 2, "ops lite", -1, 0},
+    {93, 2, "afbase lite", -1, 0},   {93, 2, "barracks lite", -1, 0},
+};
+
+TEST_F(AlbumTest, TheButtonsAndLampsLeaveForTheirPages) {
+  for (const AlbumClick& c : kClicks) {
+    SCOPED_TRACE(std::to_string(c.page) + " " + c.spot + " tour " + std::to_string(c.tour));
+    FileAlbumPilot(2, std::min(c.tour, 2));
+    af_.aircraft = c.tour;
+    EnterAlbum(c.page);
+    CMenuPage* page = Page(c.page);
+    page->PrevPageId = kBack;
+    page->NextPageId = 80;
+    recorder_->Inbox.clear();
+    Click(c.page, c.spot);
+    EXPECT_EQ(Sounds(), c.sound ? std::vector<int32_t>{c.sound} : std::vector<int32_t>{});
+    if (c.next == -1) {
+      EXPECT_EQ(page->bLeavePage + page->bConfirmAnim, 0);
+      continue;
+    }
+    EXPECT_EQ(page->NextPageId, c.next);
+    EXPECT_EQ(c.next == kFlyPageId ? page->bConfirmAnim : page->bLeavePage, 1);
+    EXPECT_EQ(page->bSkipPrevOnce, c.pressed || c.next == kBack ? 1 : 0);
+    EXPECT_EQ(page->LeaveDelay, c.pressed ? 500 : 0);
+    if (c.pressed) {
+      EXPECT_EQ(Frame(c.page, "return button"), 1);
+      EXPECT_EQ(Visible(c.page, "return button"), 1);
+    }
+  }
+}
+
+TEST_F(AlbumTest, APictureOnTheF51TourSavesNothingNewAndStillLeaves) {
+  FileAlbumPilot(3, 0, 6);
+  EnterAlbum(24);
+  ClickSpotNumber(24, 2);
+  EXPECT_EQ(af_.NoseArt, 6);
+  EXPECT_EQ(FileField(writers::kAirForce, kNoseArtField), 6);
+  EXPECT_EQ(Page(24)->NextPageId, 21);
+  EXPECT_EQ(Sounds(), std::vector<int32_t>{3});
+}
+
+TEST_F(AlbumTest, OnlyButtonsAndLampsLightAndOnTheRetiredPageOnlyPreviousAndMain) {
+  FileAlbumPilot(2, 2);
+  for (int32_t pageId : {kCareerAlbumPage, kRetiredAlbumPage}) {
+    EnterAlbum(pageId);
+    CMenuPage* page = Page(pageId);
+    for (int32_t i = 0; i < page->NumItems; ++i) page->CurFrame[i] = 0;
+    for (const char* spot : {"previous", "main"}) {
+      Point(pageId, spot);
+      EXPECT_EQ(Frame(pageId, spot), 1) << pageId << " " << spot;
+    }
+    // The pictures, the sheet button and "return" take no hover: their
+    // linked items are no items (item 0) or do not light; on page 93 no
+    // more than "previous" and "main" do.
+    std::vector<int32_t> dark = {0, 1, 5, 9, kNxPrv, 19};
+    if (pageId == kRetiredAlbumPage) dark.insert(dark.end(), {10, 11, 12, 13, 14, 17});
+    for (int32_t spot : dark) {
+      const int32_t item = CMenuPage::FindItem(page, page->HotSpots.szSpotItem[spot]);
+      EXPECT_EQ(page->bHoverEnabled[item], 0) << pageId << " spot " << spot;
+    }
+  }
+  Point(24, "ops lite");
+  Point(24, "setup");
+  EXPECT_EQ(Frame(24, "ops lite"), 1);
+  EXPECT_EQ(Frame(24, "setup"), 1);
+}
+
+}  // namespace
+}  // namespace kelvo_test

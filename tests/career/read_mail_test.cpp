@@ -1,0 +1,275 @@
+// The read-mail pages (29 US Air Force, 64 Soviet): what every mail id 0..44
+// shows on each page, the reading sequences of "next mail box" and
+// "previous mail box" with the six reading values, the buttons' flashes, the
+// letters removed from the queue in the player file when the page is left,
+// and where each way out leads.
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "career/mail/mail_letters.h"
+#include "career/mail/read_mail_pages.h"
+#include "menus/menu_page.h"
+#include "menus/page_switch.h"
+#include "tests/career/filed_pilot_fixture.h"
+
+namespace kelvo_test {
+namespace {
+
+constexpr const char* kOverlays[] = {"award medal type", "mail rank type", "mail discipline type"};
+
+struct Shown {
+  int32_t letter;   // "mail type" frame
+  int32_t overlay;  // index in kOverlays, -1 none
+  int32_t frame;
+};
+
+// The pictures of each page's rows, as the mail-id table gives them.
+const std::map<int32_t, Shown> kUsafTable = {
+    {1, {1, -1, 0}},  {2, {2, -1, 0}},  {3, {3, -1, 0}},  {4, {4, -1, 0}},  {5, {5, -1, 0}},  {6, {6, -1, 0}},
+    {7, {7, -1, 0}},  {8, {8, -1, 0}},  {9, {9, 0, 0}},   {10, {9, 0, 1}},  {11, {9, 0, 2}},  {12, {9, 0, 3}},
+    {13, {9, 0, 4}},  {14, {9, 0, 5}},  {15, {9, 0, 6}},  {16, {9, 0, 7}},  {17, {9, 0, 8}},  {18, {9, 0, 9}},
+    {19, {9, 0, 10}}, {20, {9, 0, 11}}, {21, {9, 0, 12}}, {22, {0, 1, 0}},  {23, {0, 1, 1}},  {24, {0, 1, 2}},
+    {25, {10, -1, 0}},
+};
+const std::map<int32_t, Shown> kRusTable = {
+    {1, {1, -1, 0}}, {3, {2, -1, 0}}, {4, {3, 2, 0}},  {5, {3, 2, 1}},  {6, {3, 2, 2}},  {7, {4, -1, 0}},
+    {23, {0, 1, 2}}, {27, {0, 1, 0}}, {32, {5, 0, 8}}, {33, {5, 0, 2}}, {34, {5, 0, 1}}, {35, {5, 0, 6}},
+    {36, {5, 0, 7}}, {37, {5, 0, 0}}, {38, {5, 0, 5}}, {39, {5, 0, 4}}, {40, {5, 0, 3}}, {41, {5, 0, 9}},
+    {43, {0, 1, 1}},
+};
+
+class ReadMailTest : public FiledPilotTest {
+ protected:
+  static int Service(int32_t pageId) { return pageId == 29 ? writers::kAirForce : writers::kSoviet; }
+  CPlayerData& Pilot(int32_t pageId) { return pageId == 29 ? static_cast<CPlayerData&>(af_) : rus_; }
+  // The pilot holds exactly this queue (ids outside 1..43 as a file may
+  // hold them).
+  void Queue(int32_t pageId, const std::vector<int32_t>& ids) {
+    CPlayerData& pilot = Pilot(pageId);
+    pilot.MailQue.fill(0);
+    pilot.NumMail = static_cast<int32_t>(ids.size());
+    for (size_t k = 0; k < ids.size(); ++k) pilot.MailQue[k] = ids[k];
+  }
+  void EnterMail(int32_t pageId) {
+    Settle(pageId);
+    Enter(pageId);
+  }
+  void ExpectShown(int32_t pageId, const Shown& shown) {
+    EXPECT_EQ(Frame(pageId, "mail type"), shown.letter);
+    for (int32_t k = 0; k < 3; ++k) {
+      if (pageId == 29 && k == 2) continue;  // page 29 has no discipline step
+      EXPECT_EQ(Visible(pageId, kOverlays[k]), k == shown.overlay ? 1 : 0) << kOverlays[k];
+      if (k == shown.overlay) {
+        EXPECT_EQ(Frame(pageId, kOverlays[k]), shown.frame) << kOverlays[k];
+      }
+    }
+  }
+};
+
+TEST_F(ReadMailTest, EveryMailIdShowsItsRowAndAnIdWithoutOneKeepsTheLetterShown) {
+  for (int32_t pageId : {29, 64}) {
+    const std::map<int32_t, Shown>& table = pageId == 29 ? kUsafTable : kRusTable;
+    for (int32_t id = 0; id <= 44; ++id) {
+      SCOPED_TRACE(std::to_string(pageId) + " mail " + std::to_string(id));
+      Queue(pageId, {3});  // a mission letter on show before
+      EnterMail(pageId);
+      const int32_t before = Frame(pageId, "mail type");
+      Page(pageId)->bVisible[CMenuPage::FindItem(Page(pageId), "mail rank type")] = 1;
+      Queue(pageId, id == 0 ? std::vector<int32_t>{} : std::vector<int32_t>{id});
+      EnterMail(pageId);
+      const auto row = table.find(id);
+      ExpectShown(pageId, row != table.end() ? row->second : Shown{before, -1, 0});
+    }
+  }
+  // The award letter and its medal come from one surface; the promotion
+  // letter is the page's own art.
+  Queue(29, {20, 22});
+  EnterMail(29);
+  EXPECT_EQ(ShownSurface(29, "mail type"), "relartwork\\afmailawards.bmp");
+  EXPECT_EQ(ShownSurface(29, "award medal type"), "relartwork\\afmailawards.bmp");
+  Click(29, "next mail box");
+  EXPECT_EQ(ShownSurface(29, "mail type"), "");
+  Queue(64, {5});
+  EnterMail(64);
+  EXPECT_EQ(ShownSurface(64, "mail discipline type"), "relartwork\\RUS_MailDiscipline.bmp");
+  EXPECT_EQ(Page(64)->bAsscInUse[5], 1);
+  EXPECT_EQ(Page(29)->bAsscInUse[9], 0);
+}
+
+struct ReadingCase {
+  const char* name;
+  int32_t page;
+  std::vector<int32_t> queue;
+  const char* clicks;             // n: "next mail box", p: "previous mail box"
+  std::vector<int32_t> letters;   // "mail type" frame at entry and after each click
+  std::vector<int32_t> marks;     // "zoom msg" frame at entry and after each click
+  std::vector<int32_t> previous;  // "previous mail button" on show at entry and after each click
+  std::vector<int32_t> reading;   // the six values after the clicks
+  const char* leave;              // the spot that leaves; null: the last "next" ended the reading
+  int32_t next;                   // the page left for
+  std::vector<int32_t> left;      // the queue in the file afterwards
+  int32_t sounds;                 // click sounds in all
+};
+
+// Page 29 shows the letters of ids 1..8 as frames 1..8; page 64 its
+// discipline letters 4 and 5 as frame 3. The reading values are MailCount,
+// MailPos, MailMaxPos, MailBackPos, bMailPagingBack, bPrevMailShown.
+const ReadingCase kReadings[] = {
+    {"one letter", 29, {7}, "n", {7, 7}, {1, 1}, {0, 0}, {1, 1, 1, 0, 0, 0}, nullptr, 22, {}, 1},
+    {"three read through", 29, {1, 3, 7}, "nnn", {1, 3, 7, 7}, {0, 0, 1, 1}, {0, 1, 1, 1}, {3, 3, 3, 0, 0, 1},
+     nullptr, 22, {}, 3},
+    {"next, next, back, next", 29, {1, 3, 7}, "nnpn", {1, 3, 7, 3, 7}, {0, 0, 1, 0, 1}, {0, 1, 1, 1, 1},
+     {3, 2, 2, 1, 0, 1}, "previous", 22, {}, 5},
+    {"back to the front", 29, {1, 3, 7, 8}, "npp", {1, 3, 1, 1}, {0, 0, 0, 0}, {0, 1, 0, 0}, {4, 1, 1, 0, 1, 0},
+     "main", 104, {7, 8}, 3},
+    {"main at once", 29, {1, 3, 7}, "", {1}, {0}, {0}, {3, 0, 0, 0, 0, 0}, "main", 104, {3, 7}, 1},
+    {"empty queue", 29, {}, "n", {4, 4}, {1, 1}, {0, 0}, {0, 1, 1, 0, 0, 0}, "setup", 70, {}, 2},
+    {"Soviet discipline", 64, {4, 5, 1}, "n", {3, 3}, {0, 0}, {0, 1}, {3, 1, 1, 0, 0, 1}, "training lite", 68, {1}, 2},
+    {"Soviet past the last", 64, {4, 5}, "nn", {3, 3, 3}, {0, 1, 1}, {0, 1, 1}, {2, 2, 2, 0, 0, 1}, nullptr, 52,
+     {}, 2},
+};
+
+TEST_F(ReadMailTest, ReadingSequencesShowTheirLettersAndLeaveTheUnreadInTheFile) {
+  for (const ReadingCase& c : kReadings) {
+    SCOPED_TRACE(c.name);
+    FilePilot(Service(c.page), WithMail(Service(c.page), c.queue));
+    CMenuPage::SetItemState(Page(c.page), "mail type", 4);
+    EnterMail(c.page);
+    Page(c.page)->PrevPageId = c.page == 29 ? 22 : 52;
+    const std::string clicks = c.clicks;
+    for (size_t k = 0; k <= clicks.size(); ++k) {
+      SCOPED_TRACE("after click " + std::to_string(k));
+      if (k > 0) Click(c.page, clicks[k - 1] == 'n' ? "next mail box" : "previous mail box");
+      EXPECT_EQ(Frame(c.page, "mail type"), c.letters[k]);
+      EXPECT_EQ(Frame(c.page, "zoom msg"), c.marks[k]);
+      EXPECT_EQ(Visible(c.page, "previous mail button"), c.previous[k]);
+    }
+    const MailReading& r = MailReadingOf(c.page);
+    EXPECT_EQ((std::vector<int32_t>{r.MailCount, r.MailPos, r.MailMaxPos, r.MailBackPos, r.bMailPagingBack,
+                                    r.bPrevMailShown}),
+              c.reading);
+    CMenuPage* page = Page(c.page);
+    if (c.leave) {
+      EXPECT_EQ(page->bLeavePage, 0);
+      Click(c.page, c.leave);
+    } else {
+      EXPECT_EQ(page->LeaveDelay, 500);
+      EXPECT_EQ(page->bSkipPrevOnce, 1);
+      EXPECT_EQ(page->bPassPrevOn, 0);
+      EXPECT_EQ(Frame(c.page, "next mail button"), 1) << "held pressed while the page leaves";
+    }
+    EXPECT_EQ(page->bLeavePage, 1);
+    EXPECT_EQ(page->NextPageId, c.next);
+    EXPECT_EQ(QueueInFile(Service(c.page)), c.left) << "the letters read are gone from the file at once";
+    EXPECT_EQ(Pilot(c.page).GetNumMail(), static_cast<int32_t>(c.left.size()));
+    EXPECT_EQ(static_cast<int32_t>(Sounds().size()), c.sounds);
+  }
+}
+
+TEST_F(ReadMailTest, TheMailButtonsShowPressedFor200Milliseconds) {
+  Queue(29, {1, 3, 7});
+  EnterMail(29);
+  Advance(10);  // the clock off its start: a tick of 0 restarts the timing
+  for (const auto& [spot, button] : {std::pair{"next mail box", "next mail button"},
+                                     std::pair{"previous mail box", "previous mail button"}}) {
+    SCOPED_TRACE(button);
+    Click(29, spot);
+    EXPECT_EQ(Frame(29, button), 1);
+    int32_t redraw = 0;
+    CMenuPage::AnimateItems(Page(29), &redraw);  // the flash's timing starts
+    Advance(190);
+    CMenuPage::AnimateItems(Page(29), &redraw);
+    EXPECT_EQ(Frame(29, button), 1);
+    Advance(20);
+    CMenuPage::AnimateItems(Page(29), &redraw);
+    EXPECT_EQ(Frame(29, button), 0);
+    EXPECT_EQ(redraw, 1);
+  }
+}
+
+struct LeaveCase {
+  int32_t page, tour;
+  const char* spot;
+  int32_t next;
+  int32_t sound = 3;
+};
+
+const LeaveCase kLeaves[] = {
+    {29, 2, "afbase lite", 19},   {29, 2, "training lite", 67}, {29, 2, "brief lite", 23},
+    {29, 2, "barracks lite", 20}, {29, 0, "fltline lite", 21},  {29, 1, "fltline lite", 27},
+    {29, 2, "fltline lite", 28},  {29, 7, "fltline lite", 80},  // no flight line: NextPageId as it was
+    {29, 2, "setup", 70},         {29, 2, "main", 104},         {29, 2, "confirm", 260, 4},
+    {29, 2, "previous", 22},      {64, 0, "RUS base lite", 46}, {64, 0, "training lite", 68},
+    {64, 0, "brief lite", 60},    {64, 0, "barracks lite", 38}, {64, 0, "hangar lite", 62},
+    {64, 1, "hangar lite", 63},   {64, 5, "hangar lite", 63},   {64, 0, "confirm", 260, 4},
+    {64, 0, "previous", 52},
+};
+
+TEST_F(ReadMailTest, EveryWayOutReadsOutTheLetterOnShow) {
+  for (const LeaveCase& c : kLeaves) {
+    SCOPED_TRACE(std::to_string(c.page) + " " + c.spot + " tour " + std::to_string(c.tour));
+    writers::PilotRecord pilot = WithMail(Service(c.page), {1, 3});
+    pilot.aircraft = std::min(c.tour, c.page == 29 ? 2 : 1);
+    FilePilot(Service(c.page), pilot);
+    if (c.page == 29) af_.aircraft = c.tour;
+    else rus_.aircraft = c.tour;
+    EnterMail(c.page);
+    CMenuPage* page = Page(c.page);
+    page->PrevPageId = c.page == 29 ? 22 : 52;
+    page->NextPageId = 80;
+    recorder_->Inbox.clear();
+    Click(c.page, c.spot);
+    EXPECT_EQ(Sounds(), std::vector<int32_t>{c.sound});
+    EXPECT_EQ(page->NextPageId, c.next);
+    EXPECT_EQ(c.next == kFlyPageId ? page->bConfirmAnim : page->bLeavePage, 1);
+    EXPECT_EQ(page->bPassPrevOn, std::string(c.spot) == "previous" ? 0 : 1);
+    EXPECT_EQ(page->bSkipPrevOnce, std::string(c.spot) == "previous" ? 1 : 0);
+    EXPECT_EQ(QueueInFile(Service(c.page)), std::vector<int32_t>{3});
+  }
+}
+
+TEST_F(ReadMailTest, ThePageLeftForInheritsTheMailPagesPreviousPage) {
+  Queue(29, {1});
+  EnterMail(29);
+  CMenuPage* mail = Page(29);
+  mail->PrevPageId = 22;
+  Click(29, "main");
+  EXPECT_EQ(Ck_pg_sw(29), 104);
+  EXPECT_EQ(FindPage(104)->PrevPageId, 22) << "the read-mail page is never a previous page";
+
+  Queue(29, {1});
+  EnterMail(29);
+  mail->PrevPageId = 22;
+  mail->LeaveDelay = 0;
+  FindPage(22)->PrevPageId = 19;
+  Click(29, "previous");
+  Ck_pg_sw(29);
+  EXPECT_EQ(FindPage(22)->PrevPageId, 19) << "back to the operations room, which keeps its own";
+}
+
+TEST_F(ReadMailTest, LampsAndButtonsLightButTheMailButtonsTakeNoHover) {
+  const struct {
+    int32_t page;
+    const char* spot;
+  } lit[] = {{29, "afbase lite"}, {29, "fltline lite"}, {29, "setup"},       {29, "training lite"},
+             {64, "hangar lite"}, {64, "RUS base lite"}, {64, "barracks lite"}, {64, "main"}};
+  for (const auto& l : lit) {
+    Point(l.page, l.spot);
+    EXPECT_EQ(Frame(l.page, l.spot), 1) << l.page << " " << l.spot;
+  }
+  for (int32_t pageId : {29, 64}) {
+    CMenuPage* page = Page(pageId);
+    for (const char* spot : {"next mail box", "previous mail box", "confirm"}) {
+      const int32_t s = CMenuPage::FindHotSpot(page, spot);
+      EXPECT_EQ(page->bHoverEnabled[CMenuPage::FindItem(page, page->HotSpots.szSpotItem[s])], 0) << spot;
+    }
+  }
+  EXPECT_TRUE(Sounds().empty());
+}
+
+}  // namespace
+}  // namespace kelvo_test
