@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "career/nose_art.h"
 #include "career/record_reader.h"
 #include "career/service_file.h"
 
@@ -53,7 +54,7 @@ void CAFPlayerData::NextTour() {
 }
 
 void CAFPlayerData::SetNoseArt(int32_t id) {
-  if ((aircraft == 1 || aircraft == 2) && id >= 0 && id < kNumNoseArts && rank > 0) NoseArt = id;
+  if ((aircraft == 1 || aircraft == 2) && id >= 0 && id <= kNumNoseArts && rank > 0) NoseArt = id;
 }
 
 void CAFPlayerData::AdvanceMission() {
@@ -110,7 +111,7 @@ void CAFPlayerData::ClampToRanges() {
   aircraft = std::clamp(aircraft, 0, kNumTours - 1);
   rank = std::clamp(rank, 0, kMaxRank);
   wings = std::clamp(wings, 0, kMaxWings);
-  NoseArt = std::clamp(NoseArt, 0, kNumNoseArts - 1);
+  NoseArt = std::clamp(NoseArt, 0, kNumNoseArts);
   Medals().ClampDevices();
   ClampCommonPart(MsnsPerTour[aircraft]);
   SyncAircraft();

@@ -19,7 +19,6 @@ class CAFPlayerData : public CPlayerData {
   static constexpr int kNumTours = 3;
   static constexpr int32_t kMaxRank = 9;
   static constexpr int32_t kMaxWings = 2;
-  static constexpr int32_t kNumNoseArts = 19;
 
   // A new pilot: tour 2 at rank 2 with 15 completed missions, the national
   // defence medal and its letter.

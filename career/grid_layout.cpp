@@ -58,6 +58,10 @@ int32_t AddPackedGrid(GridPageLayout& layout, int32_t width, int32_t height, Cel
   return AddGrid(layout, frames, look, std::move(labels));
 }
 
+int32_t AddPackedGrid(GridPageLayout& layout, const LayoutRect& place, CellLook look, std::vector<std::string> labels) {
+  return AddPackedGrid(layout, place.right - place.left, place.bottom - place.top, look, std::move(labels));
+}
+
 int32_t AddSurfaceGrid(GridPageLayout& layout, int32_t surface, int32_t width, int32_t height, CellLook look,
                        std::vector<std::string> labels) {
   const int32_t grid = AddGrid(layout, {0, 0, width, height, 1}, look, std::move(labels));
@@ -76,7 +80,8 @@ int32_t GridCellsBottom(const GridPageLayout& layout) {
 
 LayoutRect GridItemFrame(const GridPageLayout& layout, int32_t item, int32_t frame) {
   const GridItem& wanted = layout.Items[size_t(item)];
-  const LayoutRect cell = GridCell(layout.Grids[size_t(wanted.Grid)].Frames, frame);
+  const bool mapped = size_t(frame) < wanted.FrameCells.size();
+  const LayoutRect cell = GridCell(layout.Grids[size_t(wanted.Grid)].Frames, mapped ? wanted.FrameCells[size_t(frame)] : frame);
   if (frame > 0 || !wanted.bRestInPlace) return cell;
   return {wanted.x, wanted.y, wanted.x + cell.right - cell.left, wanted.y + cell.bottom - cell.top};
 }

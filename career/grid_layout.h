@@ -31,6 +31,8 @@ enum class CellLook : uint8_t {
   kTick,     // an empty box, a ticked box
   kKeyed,    // words on the key colour, which keyed items leave transparent
   kBlank,    // the page's own picture (a strip to write on)
+  kNoseArt,  // frame k: nose art k + 1 (career/nose_art.h)
+  kGhosted,  // a picture not yet earned: pale words on grey
 };
 
 struct GridArt {
@@ -51,6 +53,7 @@ struct GridItem {
   int32_t Layer = 0;
   int32_t bRestInPlace = 0;  // frame 0 is the page art at the item's own place
   int32_t bKeyed = 0;        // drawn with (247, 247, 247) transparent
+  std::vector<int32_t> FrameCells = {};  // frame f shows cell FrameCells[f]; empty: cell f
 };
 
 inline constexpr int32_t kGridKeyColour = 247;
@@ -101,6 +104,8 @@ int32_t AddGrid(GridPageLayout& layout, FrameGrid frames, CellLook look, std::ve
 // one wider than the page wraps into rows of its own); its index.
 int32_t AddPackedGrid(GridPageLayout& layout, int32_t width, int32_t height, CellLook look,
                       std::vector<std::string> labels);
+// The same with cells of the size of an item's screen place.
+int32_t AddPackedGrid(GridPageLayout& layout, const LayoutRect& place, CellLook look, std::vector<std::string> labels);
 // A grid that is the whole of associated surface `surface`: frame k is the
 // k-th of `labels.size()` pictures of width x height stacked downwards.
 int32_t AddSurfaceGrid(GridPageLayout& layout, int32_t surface, int32_t width, int32_t height, CellLook look,

@@ -2,6 +2,8 @@
 
 #include "career/files/file_layouts.h"
 #include "career/flight_result/debrief_layout.h"
+#include "career/pages/barracks_pages.h"
+#include "career/pages/flight_line_pages.h"
 #include "career/retirement/retired_awards_layout.h"
 #include "career/retirement/retired_flight_line_layout.h"
 #include "career/retirement/scrap_book_layout.h"
@@ -13,5 +15,7 @@ std::vector<const GridPageLayout*> GridPageLayouts() {
   for (int32_t pageId : kFilePageIds) layouts.push_back(FileLayout(pageId));
   for (int32_t pageId : {87, 88}) layouts.push_back(RetiredAwardsLayout(pageId));
   for (int32_t pageId : {89, 90}) layouts.push_back(RetiredFlightLineLayout(pageId));
+  for (int32_t pageId : {20, 38}) layouts.push_back(BarracksLayout(pageId));
+  for (int32_t pageId : {21, 27, 28, 62, 63}) layouts.push_back(FlightLineLayout(pageId));
   return layouts;
 }

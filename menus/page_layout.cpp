@@ -16,13 +16,6 @@ constexpr int32_t kButtonsLeft = 4;
 constexpr StandInButton kBack[] = {{"previous", kButtonPrevious}, {"main", kMainMenu}};
 
 constexpr StandInPageLayout kLayouts[] = {
-    {20, "usaf barracks", "page20.bmp", 480, kBack},
-    {21, "F51 fltline", "page21.bmp", 480, kBack},
-    {27, "F80 fltline", "page27.bmp", 480, kBack},
-    {28, "F86 fltline", "page28.bmp", 480, kBack},
-    {38, "russian barracks", "page38.bmp", 480, kBack},
-    {62, "YAK fltline", "page62.bmp", 480, kBack},
-    {63, "MIG fltline", "page63.bmp", 480, kBack},
     {36, "Modem Host1", "page36.bmp", 480, kBack},
     {4, "Modem JOIN1", "page4.bmp", 480, kBack},
 };

@@ -10,7 +10,9 @@
 #include "career/logon_page.h"
 #include "career/mail/read_mail_pages.h"
 #include "career/pages/air_base_pages.h"
+#include "career/pages/barracks_pages.h"
 #include "career/pages/briefing_room_pages.h"
+#include "career/pages/flight_line_pages.h"
 #include "career/pages/mission_map_pages.h"
 #include "career/pages/mission_text_pages.h"
 #include "career/pages/operations_room_pages.h"
@@ -73,11 +75,11 @@ constexpr PageTableRow kPageTable[kNumMenuPages] = {
     {1, def_Intro, nullptr, nullptr, nullptr, 0},   Engine(12, def_Error), FormB(104, def_MainMenu, sel_MainMenu), FormB(109, def_DemoMainMenu, sel_DemoMainMenu),
     FormB(3, def_Standalone, sel_Standalone),   Engine(11, def_NotAvl),
     FormB(7, def_StartCareer, sel_StartCareer), Typed(47, def_LOGON, sel_AF_LOGON),           FormB(9, def_CustomCombat, sel_CustomCombat),   AircraftList(15, def_PersonalACList), AircraftList(16, def_AllACList), Movie(17, def_TamrelIntroAnim),
-    Movie(18, def_F51SceneAnim),  FormA(19, def_USAF_Base, sel_USAF_Base),           StandIn(20),  StandIn(21),  StandIn(27),  StandIn(28),
+    Movie(18, def_F51SceneAnim),  FormA(19, def_USAF_Base, sel_USAF_Base),           FormA(20, def_USAF_Barracks, sel_USAF_Barracks),  FormA(21, def_F51_FltLine, sel_F51_FltLine),  FormA(27, def_F80_FltLine, sel_F80_FltLine),  FormA(28, def_F86_FltLine, sel_F86_FltLine),
     FormA(22, def_USAF_Ops, sel_USAF_Ops),  FormA(29, def_USAF_ReadMail, sel_USAF_ReadMail),           FormA(23, def_USAF_Brief, sel_USAF_Brief),  FormA(45, def_USAF_MsnText, sel_USAF_MsnText),  FormA(24, def_USAF_NoseArtAlbum, sel_USAF_NoseArtAlbum),  {25, def_SmokeAnim, nullptr, nullptr, nullptr, 0},
-    FormA(10, def_ACINFO, sel_ACINFO),  FormA(33, def_USAF_ReconMap, sel_USAF_ReconMap),           FormA(32, def_USAF_Map, sel_USAF_Map),  StandIn(38),  FormA(40, def_USAF_YourFile, sel_USAF_YourFile),  FormB(39, def_TrainingMenu, sel_TrainingMenu),
+    FormA(10, def_ACINFO, sel_ACINFO),  FormA(33, def_USAF_ReconMap, sel_USAF_ReconMap),           FormA(32, def_USAF_Map, sel_USAF_Map),  FormA(38, def_RUS_Barracks, sel_RUS_Barracks),  FormA(40, def_USAF_YourFile, sel_USAF_YourFile),  FormB(39, def_TrainingMenu, sel_TrainingMenu),
     {42, def_USAF_FileCab, sel_USAF_FileCab, nullptr, nullptr, kGetsClick | kGetsHover},  FormA(41, def_USAF_LeadFile, sel_USAF_LeadFile),           FormB(51, def_TrainingText, sel_TrainingText),  FormA(46, def_RUS_Base, sel_RUS_Base),  FormA(52, def_RUS_Ops, sel_RUS_Ops),  {53, def_RUS_FileCab, sel_RUS_FileCab, nullptr, nullptr, kGetsClick | kGetsHover},
-    FormA(54, def_RUS_LeadFile, sel_RUS_LeadFile),  FormA(44, def_RUS_YourFile, sel_RUS_YourFile),           FormA(60, def_RUS_Brief, sel_RUS_Brief),  FormA(61, def_RUS_MsnText, sel_RUS_MsnText),  StandIn(62),  StandIn(63),
+    FormA(54, def_RUS_LeadFile, sel_RUS_LeadFile),  FormA(44, def_RUS_YourFile, sel_RUS_YourFile),           FormA(60, def_RUS_Brief, sel_RUS_Brief),  FormA(61, def_RUS_MsnText, sel_RUS_MsnText),  FormA(62, def_YAK_FltLine, sel_YAK_FltLine),  FormA(63, def_MIG_FltLine, sel_MIG_FltLine),
     FormA(64, def_RUS_ReadMail, sel_RUS_ReadMail),  FormA(65, def_RUS_ReconMap, sel_RUS_ReconMap),           FormA(66, def_RUS_Map, sel_RUS_Map),  FormA(67, def_Train_AF_Select, sel_Train_AF_Select), FormA(68, def_Train_RUS_Select, sel_Train_RUS_Select),  FormB(70, def_SetupMenu, sel_SetupMenu),
     {71, def_JoyStickMenu, nullptr, sel_JoyStickMenu, nullptr, kClickHoverEnter | kGetsJoystick},  {72, def_Loading, nullptr, nullptr, nullptr, 0},   Movie(73, def_F51Scene),  Movie(74, def_F80Scene),
     Movie(75, def_F86Scene),  Movie(76, def_YakScene),           Movie(77, def_MigScene),  FormB(69, def_Debrief, sel_Debrief),  {80, def_MsnOver, nullptr, sel_MsnOver, nullptr, kGetsEnter | kClickWithoutHitTest},  Movie(81, def_OlvaneIntroAnim),

@@ -55,7 +55,7 @@ bool ClickRoomExit(const HotSpotHit& spot, CMenuPage* page, const RoomExits& exi
     LeaveForPage(page, spot.Value);
   } else if (SpotIs(spot, "confirm")) {
     FlyCareerMission(page);
-  } else if (SpotIs(spot, exits.FlightLineLamp)) {
+  } else if (exits.FlightLineLamp && SpotIs(spot, exits.FlightLineLamp)) {
     LeaveForPage(page, exits.FlightLinePage);
   } else {
     for (const char* lamp : exits.Lamps) {
@@ -70,7 +70,8 @@ bool ClickRoomExit(const HotSpotHit& spot, CMenuPage* page, const RoomExits& exi
 }
 
 void LightRoomControl(const HotSpotHit& spot, CMenuPage* page, const RoomExits& exits) {
-  LightNamedItem(page, spot, {"previous", "main", "setup", exits.FlightLineLamp});
+  LightNamedItem(page, spot, {"previous", "main", "setup"});
+  if (exits.FlightLineLamp) LightNamedItem(page, spot, {exits.FlightLineLamp});
   for (const char* lamp : exits.Lamps) {
     if (SpotIs(spot, lamp)) CMenuPage::SetItemState(page, lamp, 1);
   }

@@ -43,7 +43,7 @@ bool SpotIsOneOf(const HotSpotHit& spot, std::initializer_list<const char*> name
 // the page of the pilot's tour.
 struct RoomExits {
   std::span<const char* const> Lamps;
-  const char* FlightLineLamp;
+  const char* FlightLineLamp;  // null: the room has none (the flight lines)
   int32_t FlightLinePage;  // -1: the page NextPageId holds
   int32_t MainPage;
 };

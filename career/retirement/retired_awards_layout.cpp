@@ -4,14 +4,6 @@
 #include <string>
 #include <vector>
 
-const char* const kUSMedalSpots[kUSMedalCount] = {
-    "dist serv", "medal honor", "silver star", "army comd",   "legion of m",   "purple heart", "flying x",
-    "air medal", "nat defense", "croix d g",   "korean serv", "croix belgium", "united nat"};
-const char* const kSovietMedalSpots[kSovietMedalCount] = {
-    "gold star1",      "gold star2",      "order of lenin1",  "order of lenin2", "order of lenin3", "red banner",
-    "red star1",       "red star2",       "red star3",        "red star4",       "red star5",       "red star6",
-    "friendship medal", "medal of valor", "order of glory1", "order of glory2", "order of glory3", "meritorious service"};
-
 namespace {
 
 constexpr LayoutRect kZoom = {400, 80, 620, 230};  // the zoom window
@@ -34,16 +26,11 @@ LayoutRect MedalPlace(int32_t i) {
 GridPageLayout Awards(bool usaf) {
   GridPageLayout l = NewGridPage(usaf ? 87 : 88, usaf ? "US View Awards" : "RUS retired view awards page",
                                  usaf ? "USawardsRet.bmp" : "USSRAwardsRet.bmp", "Awards", usaf ? 802 : 960, 84, 11);
-  l.AssociatedSurfaces = usaf ? std::vector<std::string>{"usafbar1.bmp", "usafbar2.bmp", "usafbar3.bmp"}
-                              : std::vector<std::string>{"Ussrbar1.bmp", "Ussrbar2.bmp", "Ussrbar3.bmp"};
+  l.AssociatedSurfaces = MedalZoomSurfaces(usaf);
   l.bSurfacesInUse = 1;
   const int32_t medals = usaf ? kUSMedalCount : kSovietMedalCount;
   const char* const* names = usaf ? kUSMedalSpots : kSovietMedalSpots;
-  const int32_t ranks = usaf ? 10 : 4;
-  const int32_t zoomWidth = kZoom.right - kZoom.left, zoomHeight = kZoom.bottom - kZoom.top;
-  std::vector<std::string> medalNames(names, names + medals);
-  std::vector<std::string> ghosted;
-  for (const std::string& name : medalNames) ghosted.push_back(name + " (not earned)");
+  const int32_t ranks = usaf ? kUSRanks : kSovietRanks;
 
   const int32_t ret = Button(l, "return", kReturn), previous = Button(l, "previous", kPrevious), main = Button(l, "main", kMain);
   const int32_t rankRight = AddPackedGrid(l, 60, 20, CellLook::kPaper, NumberedLabels(ranks, 0, "rank "));
@@ -51,16 +38,10 @@ GridPageLayout Awards(bool usaf) {
   const int32_t wings = AddPackedGrid(l, 100, 20, CellLook::kPaper, usaf ? NumberedLabels(3, 0, "wings ") : Repeat("wings", 1));
   const int32_t caption = AddPackedGrid(l, kCaption.right - kCaption.left, kCaption.bottom - kCaption.top, CellLook::kPaper,
                                         {"point at an award", "the wings", "a medal: click to see it", "the rank"});
-  const int32_t zoomRank = AddSurfaceGrid(l, 3, zoomWidth, zoomHeight, CellLook::kPaper, NumberedLabels(ranks, 0, "rank "));
-  const int32_t zoomEarned = AddSurfaceGrid(l, 1, zoomWidth, zoomHeight, CellLook::kPaper, medalNames);
-  const int32_t zoomGhosted = AddSurfaceGrid(l, 2, zoomWidth, zoomHeight, CellLook::kButton, ghosted);
+  const MedalZoomGrids zooms = AddMedalZoomGrids(l, usaf);
   std::vector<int32_t> mini;
   for (int32_t i = 0; i < medals; ++i) mini.push_back(AddPackedGrid(l, kMiniWidth, kMiniHeight, CellLook::kPaper, {names[i]}));
 
-  // The zoomed wings lie on surface 3 below the ranks.
-  const int32_t zoomWings = AddGrid(l, {0, ranks * zoomHeight, zoomWidth, zoomHeight, 1}, CellLook::kPaper,
-                                    usaf ? NumberedLabels(3, 0, "wings ") : Repeat("wings", 1));
-  l.Grids[size_t(zoomWings)].Surface = 3;
   const auto addMini = [&] {
     for (int32_t i = 0; i < medals; ++i) {
       const LayoutRect r = MedalPlace(i);
@@ -83,10 +64,7 @@ GridPageLayout Awards(bool usaf) {
     l.Items.push_back(oakItem);
     l.Items.push_back({"wings", 3, wings, 120, 140});
     l.Items.push_back({"zoom msgs", 4, caption, kCaption.left, kCaption.top, 1});
-    l.Items.push_back({"zoom rank", ranks, zoomRank, kZoom.left, kZoom.top, 0, 0, 0});
-    l.Items.push_back({"zoom wings", 3, zoomWings, kZoom.left, kZoom.top, 0, 0, 0});
-    l.Items.push_back({"zoom earned medals", medals, zoomEarned, kZoom.left, kZoom.top, 0, 0, 0});
-    l.Items.push_back({"zoom ghosted medals", medals, zoomGhosted, kZoom.left, kZoom.top, 0, 0, 0});
+    for (const GridItem& zoom : MedalZoomItems(zooms, true, kZoom.left, kZoom.top)) l.Items.push_back(zoom);
   } else {
     const int32_t blank = AddPackedGrid(l, 1, 1, CellLook::kBlank, {""});
     l.Items = {{"blank", 1, blank, 0, 0}, {"return", 2, ret, kReturn.left, kReturn.top},
@@ -95,10 +73,7 @@ GridPageLayout Awards(bool usaf) {
     l.Items.push_back({"rank left", ranks, rankLeft, 20, 80});
     l.Items.push_back({"wings", 1, wings, 120, 140, 0, 0, 0});
     l.Items.push_back({"zoom msgs", 4, caption, kCaption.left, kCaption.top, 1});
-    l.Items.push_back({"zoom rank", ranks, zoomRank, kZoom.left, kZoom.top, 0, 0, 0});
-    l.Items.push_back({"zoom earned medals", medals, zoomEarned, kZoom.left, kZoom.top, 0, 0, 0});
-    l.Items.push_back({"zoom ghosted medals", medals, zoomGhosted, kZoom.left, kZoom.top, 0, 0, 0});
-    l.Items.push_back({"zoom wings", 1, zoomWings, kZoom.left, kZoom.top});
+    for (const GridItem& zoom : MedalZoomItems(zooms, false, kZoom.left, kZoom.top)) l.Items.push_back(zoom);
     addMini();
   }
   l.Spots = {{"rank box", "zoom msgs", {20, 80, 360, 100}, 0}, {"wings box", "zoom msgs", {120, 140, 220, 160}, 0}};

@@ -8,11 +8,7 @@
 #include <cstdint>
 
 #include "career/grid_layout.h"
-
-inline constexpr int32_t kUSMedalCount = 13;
-inline constexpr int32_t kSovietMedalCount = 18;
-extern const char* const kUSMedalSpots[kUSMedalCount];
-extern const char* const kSovietMedalSpots[kSovietMedalCount];
+#include "career/medal_zooms.h"
 
 // The layout of page 87 or 88; null for another id.
 const GridPageLayout* RetiredAwardsLayout(int32_t pageId);

@@ -6,6 +6,8 @@
 #include "career/af_player_data.h"
 #include "career/files/file_controls.h"
 #include "career/files/file_rules.h"
+#include "career/medal_zoom_rules.h"
+#include "career/pages/room_controls.h"
 #include "career/retirement/retired_awards_layout.h"
 #include "career/rus_player_data.h"
 #include "core/game.h"
@@ -19,92 +21,13 @@
 namespace {
 
 constexpr int32_t kReturnDelay = 100;
-constexpr int32_t kFirstMedalSpot = 2;
-constexpr int32_t kNumberedDevices = 21, kOakDevices = 8;
-constexpr int32_t kCaptionWings = 1, kCaptionMedal = 2, kCaptionRank = 3;
-
-// The record's view these pages need, for either service.
-struct Awards {
-  int32_t rank = 0, wings = 0;
-  bool usaf = true;
-  const CAFPlayerData* af = nullptr;
-  const CRusPlayerData* rus = nullptr;
-  bool Has(int32_t medal) const { return af ? af->HasMedal(medal) : rus && rus->HasMedal(medal); }
-  int32_t Devices(int32_t medal) const { return af ? af->GetMedalDevices(medal) : 0; }
-};
-
-Awards AwardsOf(bool usaf) {
-  const CGame* game = GetGame();
-  Awards a;
-  a.usaf = usaf;
-  if (usaf && game->pAFPilot) {
-    a.af = game->pAFPilot;
-    a.rank = a.af->GetRank();
-    a.wings = a.af->wings;
-  } else if (!usaf && game->pRusPilot) {
-    a.rus = game->pRusPilot;
-    a.rank = a.rus->GetRank();
-  }
-  return a;
-}
-
-int32_t MedalCount(bool usaf) { return usaf ? kUSMedalCount : kSovietMedalCount; }
-
-// The medal of a spot: on page 87 by its place in the list, on page 88 by
-// its name; -1 for no medal spot.
-int32_t MedalOfSpot(const HotSpotHit& spot, bool usaf) {
-  const char* const* names = usaf ? kUSMedalSpots : kSovietMedalSpots;
-  if (usaf) {
-    const int32_t i = spot.Index - kFirstMedalSpot;
-    return i >= 0 && i < kUSMedalCount ? i : -1;
-  }
-  for (int32_t i = 0; i < kSovietMedalCount; ++i)
-    if (SpotIs(spot, names[i])) return i;
-  return -1;
-}
-
-void OpenZoom(CMenuPage* page, const HotSpotHit& spot, const char* item, int32_t frame) {
-  PlayClickSound(0);
-  ShowItem(page, item, frame);
-  HideItem(page, "zoom msgs");
-  page->PinnedSpot = spot.Index;
-}
-
-void ShowMedal(CMenuPage* page, const HotSpotHit& spot, const Awards& a, int32_t medal) {
-  if (!a.Has(medal)) {
-    OpenZoom(page, spot, "zoom ghosted medals", medal);
-    return;
-  }
-  OpenZoom(page, spot, "zoom earned medals", medal);
-  const int32_t devices = a.Devices(medal);
-  if (!a.usaf || devices == 0) return;
-  // The art's last picture stands for more devices than it has pictures for
-  // (22 air medals, 9 or 10 oak-leaf clusters).
-  if (SpotIs(spot, "air medal")) ShowItem(page, "numbered devices", std::min(devices, kNumberedDevices) - 1);
-  else ShowItem(page, "oak devices", std::min(devices, kOakDevices));
-}
-
-void CloseZooms(CMenuPage* page, bool usaf) {
-  for (const char* zoom : {"zoom rank", "zoom wings", "zoom earned medals", "zoom ghosted medals"}) HideItem(page, zoom);
-  if (usaf) {
-    HideItem(page, "oak devices");
-    HideItem(page, "numbered devices");
-  }
-  ShowItem(page, "zoom msgs", CMenuPage::GetItemState(page, "zoom msgs"));
-}
 
 void Enter(CMenuPage* page, bool usaf) {
-  const Awards a = AwardsOf(usaf);
+  const Decorations d = DecorationsOf(usaf);
   CMenuPage::SetItemState(page, "return", 0);
-  for (int32_t i = 0; i < MedalCount(usaf); ++i) {
-    const std::string mini = "mini medal" + std::to_string(i + 1);
-    if (a.Has(i)) ShowItem(page, mini.c_str(), 0);
-    else HideItem(page, mini.c_str());
-  }
-  CMenuPage::SetItemState(page, "rank left", a.rank);
-  CMenuPage::SetItemState(page, "rank right", a.rank);
+  ShowDecorations(page, d);
   if (usaf) {
-    CMenuPage::SetItemState(page, "wings", a.wings);
+    CMenuPage::SetItemState(page, "wings", d.wings);
     return;
   }
   CloseZooms(page, false);
@@ -112,11 +35,11 @@ void Enter(CMenuPage* page, bool usaf) {
 }
 
 void Click(const HotSpotHit& spot, CMenuPage* page, bool usaf) {
-  const Awards a = AwardsOf(usaf);
+  const Decorations d = DecorationsOf(usaf);
   if (SpotIs(spot, "rank box")) {
-    OpenZoom(page, spot, "zoom rank", a.rank);
+    OpenZoom(page, spot, "zoom rank", d.rank);
   } else if (SpotIs(spot, "wings box")) {
-    OpenZoom(page, spot, "zoom wings", usaf ? a.wings : 0);
+    OpenZoom(page, spot, "zoom wings", usaf ? d.wings : 0);
   } else if (SpotIs(spot, "previous")) {
     LeaveTo(page, page->PrevPageId);
     if (!usaf) page->bSkipPrevOnce = 1;
@@ -125,20 +48,14 @@ void Click(const HotSpotHit& spot, CMenuPage* page, bool usaf) {
   } else if (SpotIs(spot, "return")) {
     PressAndLeave(page, "return", spot, kReturnDelay, false);
   } else if (const int32_t medal = MedalOfSpot(spot, usaf); medal >= 0) {
-    ShowMedal(page, spot, a, medal);
+    ZoomMedal(page, spot, d, medal);
   }
 }
 
 void Hover(const HotSpotHit& spot, CMenuPage* page, bool usaf) {
   CloseZooms(page, usaf);
   LightNamedItem(page, spot, {"previous", "main"});
-  if (SpotIs(spot, "rank box")) CMenuPage::SetItemState(page, "zoom msgs", kCaptionRank);
-  else if (SpotIs(spot, "wings box")) CMenuPage::SetItemState(page, "zoom msgs", kCaptionWings);
-  else if (!SpotIs(spot, "previous") && !SpotIs(spot, "main") && !SpotIs(spot, "return")) {
-    const char* const* names = usaf ? kUSMedalSpots : kSovietMedalSpots;
-    for (int32_t i = 0; i < MedalCount(usaf); ++i)
-      if (SpotIs(spot, names[i])) CMenuPage::SetItemState(page, "zoom msgs", kCaptionMedal);
-  }
+  if (const int32_t caption = CaptionOfSpot(spot, usaf); caption >= 0) CMenuPage::SetItemState(page, "zoom msgs", caption);
 }
 
 int Handle(int32_t event, HotSpotHit* spot, CMenuPage* page, bool usaf) {

@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "career/nose_art.h"
+
 namespace {
 
 constexpr LayoutRect kWindow = {400, 60, 620, 80};   // the caption or counter window
-constexpr LayoutRect kNoseZoom = {400, 84, 600, 204};
+constexpr LayoutRect kNoseZoom = {400, 84, 400 + kNoseArtZoomWidth, 84 + kNoseArtZoomHeight};
 constexpr LayoutRect kReturn = {408, 440, 480, 456}, kPrevious = {8, 440, 80, 456}, kMain = {108, 440, 180, 456};
 constexpr LayoutRect kMarks = {60, 250, 360, 290};   // the marks and stars on the fuselage
 constexpr LayoutRect kNose = {40, 180, 100, 210};
@@ -50,7 +52,7 @@ Controls AddControls(GridPageLayout& l) {
 
 GridPageLayout USAF() {
   GridPageLayout l = NewGridPage(89, "F86 fltline", "F86FLRet.bmp", "F-86 Flight Line", 1060, 84, 11);
-  l.AssociatedSurfaces = {"Nose Art.bmp"};
+  l.AssociatedSurfaces = {kNoseArtSurface};
   l.bSurfacesInUse = 1;
   const auto [blank, ret, previous, main] = AddControls(l);
   const int32_t window = AddPackedGrid(l, kWindow.right - kWindow.left, kWindow.bottom - kWindow.top, CellLook::kPaper,
@@ -61,9 +63,8 @@ GridPageLayout USAF() {
   const int32_t bottom = AddPackedGrid(l, 150, 16, CellLook::kPaper, NumberedLabels(10, 1, "", " marks"));
   const int32_t groups = AddPackedGrid(l, 150, 16, CellLook::kPaper, NumberedLabels(21, 1, "", " x 5 stars"));
   const int32_t stars = AddPackedGrid(l, 150, 16, CellLook::kPaper, NumberedLabels(4, 1, "", " stars"));
-  const int32_t nose = AddPackedGrid(l, kNose.right - kNose.left, kNose.bottom - kNose.top, CellLook::kPaper, NumberedLabels(18, 1, "", " art"));
-  const int32_t zoom = AddSurfaceGrid(l, 1, kNoseZoom.right - kNoseZoom.left, kNoseZoom.bottom - kNoseZoom.top,
-                                      CellLook::kPaper, NumberedLabels(18, 1, "", " nose art"));
+  const int32_t nose = AddNoseArtGrid(l, kNose.right - kNose.left, kNose.bottom - kNose.top);
+  const int32_t zoom = AddNoseArtZoomGrid(l, 1);
   l.Items = {{"blank", 1, blank, 0, 0},
              {"return", 2, ret, kReturn.left, kReturn.top},
              {"zoom msgs", 5, window, kWindow.left, kWindow.top, 1},

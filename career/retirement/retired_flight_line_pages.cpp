@@ -5,6 +5,7 @@
 #include "career/af_player_data.h"
 #include "career/files/file_controls.h"
 #include "career/files/file_rules.h"
+#include "career/flight_line_rules.h"
 #include "career/retirement/retired_flight_line_layout.h"
 #include "career/rus_player_data.h"
 #include "core/game.h"
@@ -20,9 +21,6 @@ namespace {
 constexpr int32_t kReturnDelay = 100;
 constexpr int32_t kRetiredMenu = 84;
 constexpr int32_t kNoseArtRank = 2;
-// Caption frames of page 89.
-constexpr int32_t kIdleWithNoseArt = 0, kIdle = 1, kMarksCaption = 2, kNoseArtCaption = 3, kAlbumCaption = 4;
-constexpr const char* kDigitItems[] = {"vics 100s pos", "vics 10s pos", "vics 1s pos", "missions 10s pos", "missions 1s pos"};
 
 struct Counts {
   int32_t victories = 0, missions = 0, rank = 0, noseArt = 0;
@@ -38,67 +36,22 @@ Counts CountsOf(bool usaf) {
   return {};
 }
 
-// Frame count - 1 of the item, hidden for a count of 0.
-void ShowCount(CMenuPage* page, const char* item, int32_t count) {
-  if (count > 0) ShowItem(page, item, count - 1);
-  else HideItem(page, item);
-}
-
-// A count's digits without leading zeros.
-void ShowDigits(CMenuPage* page, const char* hundreds, const char* tens, const char* ones, int32_t n) {
-  n = std::clamp(n, 0, 999);
-  if (hundreds) {
-    if (n >= 100) ShowItem(page, hundreds, n / 100);
-    else HideItem(page, hundreds);
-  }
-  if (n >= 10) ShowItem(page, tens, n / 10 % 10);
-  else HideItem(page, tens);
-  ShowItem(page, ones, n % 10);
-}
-
-void ShowCounter(CMenuPage* page, const HotSpotHit& spot, const Counts& c, const char* window) {
-  PlayClickSound(0);
-  HideItem(page, window);
-  page->PinnedSpot = spot.Index;
-  ShowDigits(page, "vics 100s pos", "vics 10s pos", "vics 1s pos", c.victories);
-  ShowDigits(page, nullptr, "missions 10s pos", "missions 1s pos", std::min(c.missions, 99));
-}
-
-void HideDigits(CMenuPage* page) {
-  for (const char* item : kDigitItems) HideItem(page, item);
-}
-
-void SetCaption(CMenuPage* page, int32_t frame) {
-  ShowItem(page, "zoom msgs", frame);
-  page->RestFrame[CMenuPage::FindItem(page, "zoom msgs")] = frame;
-}
-
 void EnterUSAF(CMenuPage* page) {
   const Counts c = CountsOf(true);
   CMenuPage::SetItemState(page, "return", 0);
-  HideDigits(page);
-  if (c.rank < kNoseArtRank || c.noseArt == 0) {
-    SetCaption(page, kIdle);
-    HideItem(page, "nose art");
-  } else {
-    SetCaption(page, kIdleWithNoseArt);
-    ShowItem(page, "nose art", c.noseArt - 1);
-  }
+  HideCounter(page);
+  ShowNoseArt(page, c.noseArt, c.rank >= kNoseArtRank);
   const int32_t marks = std::min(c.missions, 25);
   ShowCount(page, "ac msn marks top", std::min(marks, 15));
   ShowCount(page, "ac msn marks btm", marks - 15);
-  const int32_t v = std::min(c.victories, 109);
-  ShowCount(page, "ac 5 star", v / 5);
-  ShowCount(page, "ac star", v % 5);
+  ShowStars(page, "ac 5 star", "ac star", c.victories, 109);
 }
 
 void EnterSoviet(CMenuPage* page) {
   const Counts c = CountsOf(false);
   CMenuPage::SetItemState(page, "return", 0);
   ShowCount(page, "ac msn marks", std::min(c.missions, 20));
-  const int32_t v = std::min(c.victories, 150);
-  ShowCount(page, "ac 5 star", v / 5);
-  ShowCount(page, "ac star marks", v % 5);
+  ShowStars(page, "ac 5 star", "ac star marks", c.victories, 150);
 }
 
 // The clicks both pages share; false when the spot is none of them.
@@ -117,15 +70,9 @@ void ClickUSAF(const HotSpotHit& spot, CMenuPage* page) {
   if (CommonClick(spot, page)) return;
   const Counts c = CountsOf(true);
   if (SpotIs(spot, "msn vics box") || SpotIs(spot, "msn vics box1")) {
-    ShowCounter(page, spot, c, "zoom msgs");
+    ShowCounter(page, spot, "zoom msgs", c.victories, c.missions);
   } else if (SpotIs(spot, "nose art box")) {
-    if (c.noseArt > 0) {
-      HideItem(page, "zoom msgs");
-      ShowItem(page, "zoom nose art", c.noseArt - 1);
-      page->PinnedSpot = spot.Index;
-    } else {
-      HideItem(page, "nose art");
-    }
+    ZoomNoseArt(page, spot, c.noseArt);
   } else if (SpotIs(spot, "album box")) {
     LeaveTo(page, spot.Value);
   }
@@ -133,17 +80,17 @@ void ClickUSAF(const HotSpotHit& spot, CMenuPage* page) {
 
 void HoverUSAF(const HotSpotHit& spot, CMenuPage* page) {
   const Counts c = CountsOf(true);
-  HideDigits(page);
+  HideCounter(page);
   HideItem(page, "zoom nose art");
-  SetCaption(page, c.noseArt > 0 ? kIdleWithNoseArt : kIdle);
+  SetIdleCaption(page, c.noseArt > 0 ? kCaptionIdleWithNoseArt : kCaptionIdle);
   LightNamedItem(page, spot, {"previous", "main"});
-  if (SpotIs(spot, "msn vics box") || SpotIs(spot, "msn vics box1")) CMenuPage::SetItemState(page, "zoom msgs", kMarksCaption);
-  if (SpotIs(spot, "nose art box") && c.noseArt > 0) CMenuPage::SetItemState(page, "zoom msgs", kNoseArtCaption);
-  if (SpotIs(spot, "album box")) CMenuPage::SetItemState(page, "zoom msgs", kAlbumCaption);
+  if (SpotIs(spot, "msn vics box") || SpotIs(spot, "msn vics box1")) CMenuPage::SetItemState(page, "zoom msgs", kCaptionMarks);
+  if (SpotIs(spot, "nose art box") && c.noseArt > 0) CMenuPage::SetItemState(page, "zoom msgs", kCaptionNoseArt);
+  if (SpotIs(spot, "album box")) CMenuPage::SetItemState(page, "zoom msgs", kCaptionAlbum);
 }
 
 void HoverSoviet(const HotSpotHit& spot, CMenuPage* page) {
-  HideDigits(page);
+  HideCounter(page);
   ShowItem(page, "zoom window", 0);
   LightNamedItem(page, spot, {"previous", "main"});
   if (SpotIs(spot, "msn vics box")) CMenuPage::SetItemState(page, "zoom window", 1);
@@ -165,8 +112,10 @@ int sel_USAF_RetFltLine(int32_t event, HotSpotHit* spot, CMenuPage* page) {
 int sel_RUS_RetFltLine(int32_t event, HotSpotHit* spot, CMenuPage* page) {
   if (event == kPageEventEnter) EnterSoviet(page);
   if (!spot) return 1;
-  if (event == kPageEventClick && !CommonClick(*spot, page) && SpotIs(*spot, "msn vics box"))
-    ShowCounter(page, *spot, CountsOf(false), "zoom window");
+  if (event == kPageEventClick && !CommonClick(*spot, page) && SpotIs(*spot, "msn vics box")) {
+    const Counts c = CountsOf(false);
+    ShowCounter(page, *spot, "zoom window", c.victories, c.missions);
+  }
   if (event == kPageEventHover) HoverSoviet(*spot, page);
   return 1;
 }

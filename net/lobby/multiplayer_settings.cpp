@@ -33,7 +33,9 @@ constexpr int kHighNibble = 4;
 
 uint8_t PackFlags(const int32_t (&flags)[kNumLimitFlags]) {
   uint8_t bits = 0;
-  for (int i = 0; i < kNumLimitFlags; ++i) bits |= (flags[i] == 1 ? 1 : 0) << i;
+  for (int i = 0; i < kNumLimitFlags; ++i) {
+    if (flags[i] == 1) bits |= static_cast<uint8_t>(1u << i);
+  }
   return bits;
 }
 

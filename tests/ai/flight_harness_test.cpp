@@ -28,7 +28,9 @@ constexpr int32_t kGroupModel = 200;
 class FlightHarnessTest : public FlightHarness {
  protected:
   // The stores released since the last call, by kind, with the frame time
-  // and the releasing plane's height.
+  // and the releasing plane's height. A store is new when it was not in the
+  // world at the last call: a store deleted since may leave its memory to
+  // the next one.
   struct Release {
     int32_t kind;
     double t;
@@ -36,12 +38,15 @@ class FlightHarnessTest : public FlightHarness {
   };
   std::vector<Release> NewStores(const CPlaneObject& plane) {
     std::vector<Release> released;
+    std::set<const COrdnanceObj*> live;
     for (auto* node = world->Objects.pHead; node; node = node->pNext) {
       if (node->pItem->nKind != kKindOrdnance) continue;
       auto* store = static_cast<COrdnanceObj*>(node->pItem);
-      if (store->Owner != plane.nPlaneId || !seen.insert(store).second) continue;
-      released.push_back({store->Kind, t, -plane.vPosition.z});
+      if (store->Owner != plane.nPlaneId) continue;
+      live.insert(store);
+      if (!seen.count(store)) released.push_back({store->Kind, t, -plane.vPosition.z});
     }
+    seen = std::move(live);
     return released;
   }
 
@@ -77,7 +82,7 @@ class FlightHarnessTest : public FlightHarness {
     return *targets->Groups.back();
   }
 
-  std::set<const COrdnanceObj*> seen;
+  std::set<const COrdnanceObj*> seen;  // the plane's stores in the world at the last call
   CTargetGroupObject* targets = nullptr;
 };
 
@@ -280,12 +285,16 @@ TEST_F(FlightHarnessTest, ABomberReleasesOnItsRunAndDamagesTheTargetGroup) {
   CPlaneObject* bomber = AddPlane(kB29, {0, 40000 - 6 * 5280, -5000}, 1.5708f, 293, 1);
   bomber->nBombs = 10;
   Fly(bomber, CAIPilot::kStrike, {S.x, S.y, S.z, 0, 1, 0});
+  // Until every bomb is down and gone: kept on its run afterwards, the
+  // bomber would turn back for the point and its crash would leave a blast
+  // of its own.
   std::vector<Release> released;
   RunFor(200, [&] {
     for (const Release& r : NewStores(*bomber)) released.push_back(r);
-    return false;
+    return released.size() >= 10 && seen.empty();
   });
   ASSERT_EQ(released.size(), 10u);
+  EXPECT_EQ(bomber->bRemoved, 0);
   for (size_t k = 0; k < 10; k += 2) {
     EXPECT_EQ(released[k].kind, kOrdnanceBomb);
     EXPECT_EQ(released[k].t, released[k + 1].t) << k;

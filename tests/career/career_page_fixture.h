@@ -8,6 +8,7 @@
 #include <string>
 
 #include "career/af_player_data.h"
+#include "career/grid_layout.h"
 #include "career/rus_player_data.h"
 #include "core/game.h"
 #include "tests/menus/menu_fixture.h"
@@ -36,6 +37,16 @@ class CareerPageTest : public MenuEngineTest {
     EXPECT_STREQ(page->szItemName[i], item.c_str());
     return page->bVisible[i] ? page->CurFrame[i] : -1;
   }
+
+  // Inside the spot of that name of a grid layout.
+  static int32_t SpotPoint(const GridPageLayout& layout, const std::string& name) {
+    for (const GridSpot& spot : layout.Spots)
+      if (spot.Name == name) return Packed(spot.Rect.left + 2, spot.Rect.top + 2);
+    ADD_FAILURE() << "no spot " << name << " on page " << layout.PageId;
+    return Packed(0, 0);
+  }
+  // The cursor moved there as the menu process tracks it.
+  void MoveTo(int32_t pageId, int32_t point) { CMenuPage::TrackHover(FindPage(pageId), 0, point, &world_.game); }
 
   std::unique_ptr<CAFPlayerData> af_;
   std::unique_ptr<CRusPlayerData> rus_;

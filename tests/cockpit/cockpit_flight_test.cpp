@@ -28,7 +28,6 @@ class CockpitFlightTest : public TestFlightShell {
     ASSERT_NE(overlay_, nullptr);
     pass_ = kPassesToBuild;
   }
-  void SetUp() override {}
 
   void RunTo(int pass) {
     while (pass_ < pass) {

@@ -73,18 +73,21 @@ int32_t ButtonCentre(int32_t index) {
 }
 
 TEST_F(MenuEngineTest, StandInButtonsGoToTheirPagesAndBack) {
-  CMenuPage* barracks = FindPage(38);  // stand-in buttons: previous, main
-  DispatchPageClick(barracks, Packed(1, 1), &world_.game);
-  EXPECT_EQ(barracks->bLeavePage, 0) << "a click outside every spot does nothing";
-  DispatchPageClick(barracks, ButtonCentre(1), &world_.game);  // "main"
-  EXPECT_EQ(barracks->NextPageId, 104);
-  EXPECT_EQ(Ck_pg_sw(38), 104);
-  EXPECT_EQ(FindPage(104)->PrevPageId, 38);
+  ASSERT_FALSE(StandInLayouts().empty());
+  const int32_t id = StandInLayouts().front().PageId;
+  CMenuPage* standIn = FindPage(id);  // stand-in buttons: previous, main
+  DispatchPageClick(standIn, Packed(1, 1), &world_.game);
+  EXPECT_EQ(standIn->bLeavePage, 0) << "a click outside every spot does nothing";
+  DispatchPageClick(standIn, ButtonCentre(1), &world_.game);  // "main"
+  EXPECT_EQ(standIn->NextPageId, 104);
+  EXPECT_EQ(Ck_pg_sw(id), 104);
+  EXPECT_EQ(FindPage(104)->PrevPageId, id);
   EXPECT_EQ(Posted(0x4).size(), 1u) << "a click sound";
-  barracks->PrevPageId = 20;
-  DispatchPageClick(barracks, ButtonCentre(0), &world_.game);  // "previous"
-  EXPECT_EQ(Ck_pg_sw(38), 20);
-  EXPECT_EQ(FindPage(20)->PrevPageId, 0) << "going back records no previous page";
+  standIn->PrevPageId = 3;
+  const int32_t kept = FindPage(3)->PrevPageId;
+  DispatchPageClick(standIn, ButtonCentre(0), &world_.game);  // "previous"
+  EXPECT_EQ(Ck_pg_sw(id), 3);
+  EXPECT_EQ(FindPage(3)->PrevPageId, kept) << "going back records no previous page";
 }
 
 TEST_F(MenuEngineTest, AircraftListClicksReportTheRow) {

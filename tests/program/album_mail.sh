@@ -32,8 +32,8 @@ expect_field() {
 }
 
 paper='rgb(236,226,196)'
-tint0='rgb(96,96,96)' tint1='rgb(60,140,60)' tint2='rgb(60,100,180)' tint3='rgb(170,90,40)'
-tint4='rgb(140,60,140)' tint5='rgb(40,150,150)'
+tint0='rgb(96,96,96)' tint1='rgb(60,140,60)' tint3='rgb(170,90,40)'
+soviet_red='rgb(216,48,40)' teal='rgb(40,184,184)'
 letter=400x200+28+120
 overlay=150x150+460+100
 mark=320x30+160+362
@@ -69,11 +69,11 @@ expect soviet 420 $mailbox "$button" "the operations room's mailbox empty"
 expect_field soviet rusplayerdata.dat 24 0 "the three letters read are gone from the file"
 
 run retired "$retired" 440 1 "name=Davis,tour=2,mission=10,rank=3,retired=1,noseart=5,complete=25,success=25"
-expect retired 410 196x106+16+56 "$tint1" "sheet 1: nose art 1 at the first place"
-expect retired 410 196x106+16+170 "$tint4" "sheet 1: nose art 4 at the fourth place"
-expect retired 418 196x106+16+56 "$tint2" "sheet 2: nose art 10 at the first place"
-expect retired 418 196x106+16+170 "$tint5" "sheet 2: nose art 13 at the fourth place"
+expect retired 410 196x106+16+56 "$soviet_red" "sheet 1: nose art 1 (on red) at the first place"
+expect retired 410 196x106+16+170 "$teal" "sheet 1: nose art 4 (on teal) at the fourth place"
+expect retired 418 196x106+16+56 "$teal" "sheet 2: nose art 10 (on teal) at the first place"
+expect retired 418 196x106+16+170 "$soviet_red" "sheet 2: nose art 13 (on red) at the fourth place"
 expect retired 432 220x20+400+60 "$paper" "back on the retired flight line"
-expect retired 432 60x30+40+180 "$paper" "the nose art on the aircraft"
+expect retired 432 60x30+40+180 "$soviet_red" "the nose art (13, on red) on the aircraft"
 expect_field retired afplayerdata.dat 2308 13 "the nose art chosen is in the row"
 echo "album and mail: ok"

@@ -53,7 +53,7 @@ check_walk() {
 
 run usaf "$usaf" 828
 check_walk usaf 124
-expect usaf 000388 60x30+40+180 "$paper" "the nose art of a pilot of rank 3"
+expect usaf 000388 60x30+40+180 "$progress" "the nose art (3, on green) of a pilot of rank 3"
 expect usaf 000683 640x100+0+310 "$ground" "the first picture page"
 expect usaf 000788 120x32+260+436 "$button" "the ring back at the cover"
 expect_dial usaf 000808 0

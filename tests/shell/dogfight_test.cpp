@@ -31,8 +31,9 @@ TEST_F(DogfightTest, BothPairsAttackEachOtherAndHitWhileTheCapturesRecordIt) {
   ASSERT_NE(world, nullptr);
   std::map<int32_t, CPlaneObject*> fighters;
   for (auto* node = world->Objects.pHead; node; node = node->pNext) {
+    if (node->pItem->nKind != kKindAircraft) continue;
     auto* plane = static_cast<CPlaneObject*>(node->pItem);
-    if (node->pItem->nKind == kKindAircraft && !plane->bHuman) fighters[plane->nPlaneId] = plane;
+    if (!plane->bHuman) fighters[plane->nPlaneId] = plane;
   }
   ASSERT_EQ(fighters.size(), 4u);
   std::set<int32_t> attackers, hit;

@@ -44,6 +44,10 @@ class TestFlightShell : public ShellTest {
     ASSERT_EQ(GetGame()->bFlightBuilt, 1);
   }
 
+  // The shell starts in StartTestFlight, once the flight's data set is
+  // written; starting it before as well would leave the first shell behind.
+  void SetUp() override {}
+
   void TearDown() override {
     platform::SetCaptureFolder("");
     ShellTest::TearDown();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "tools/writers/menu_paint.h"
+#include "tools/writers/nose_art_pictures.h"
 
 namespace writers {
 
@@ -45,6 +46,8 @@ void PaintCell(Bmp8Image& image, const LayoutRect& cell, CellLook look, const st
       OutlineRect(image, cell, kMenuBlack);
       if (frame > 0) FillRect(image, {cell.left + 5, cell.top + 5, cell.right - 5, cell.bottom - 5}, kMenuButtonLit);
       break;
+    case CellLook::kGhosted: PaintWords(image, cell, label, kMenuDisabled, kMenuPaper); break;
+    case CellLook::kNoseArt: PaintNoseArt(image, cell, frame + 1); break;
     case CellLook::kBlank: break;
   }
 }

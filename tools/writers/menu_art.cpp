@@ -204,13 +204,19 @@ std::vector<ArchiveEntry> MenuArtEntries(std::span<const int32_t> pageIds) {
   if (named(kMissionOverPageId)) {
     for (ArchiveEntry& entry : MissionOverArtEntries()) entries.push_back(std::move(entry));
   }
-  std::vector<std::string> gridArt;  // the covers share one picture
+  // The covers share one picture, and pages share surfaces (the nose arts,
+  // the medal zooms): each is written once.
+  std::vector<std::string> gridArt;
+  const auto firstTime = [&gridArt](const std::string& name) {
+    if (std::find(gridArt.begin(), gridArt.end(), name) != gridArt.end()) return false;
+    gridArt.push_back(name);
+    return true;
+  };
   for (const GridPageLayout* layout : GridPageLayouts()) {
-    if (!named(layout->PageId) || std::find(gridArt.begin(), gridArt.end(), layout->ArtName) != gridArt.end()) continue;
-    gridArt.push_back(layout->ArtName);
+    if (!named(layout->PageId) || !firstTime(layout->ArtName)) continue;
     entries.push_back(Entry(layout->ArtName.c_str(), CareerGridPageArt(*layout)));
     for (const GridSurfaceArt& surface : MakeGridSurfaceArt(*layout)) {
-      entries.push_back(Entry(surface.name.c_str(), surface.image));
+      if (firstTime(surface.name)) entries.push_back(Entry(surface.name.c_str(), surface.image));
     }
   }
   if (named(kLogonPageId)) {

@@ -7,17 +7,10 @@
 #include "tools/writers/bmp_writer.h"
 #include "tools/writers/career_room_art.h"
 #include "tools/writers/menu_paint.h"
+#include "tools/writers/nose_art_pictures.h"
 
 namespace writers {
 namespace {
-
-// One nose art: a panel of its own tint with its number.
-void PaintNoseArt(Bmp8Image& image, const LayoutRect& area, int32_t id) {
-  FillRect(image, area, CloseupTintIndex(id));
-  OutlineRect(image, area, kMenuWhite);
-  const std::string label = "nose art " + std::to_string(id);
-  WriteCentred(image, area.left, area.right, (area.top + area.bottom) / 2 - 10, 20, label.c_str(), kMenuWhite);
-}
 
 int32_t ItemIndex(const CareerPageLayout& layout, const char* name) {
   for (size_t i = 0; i < layout.Items.size(); ++i) {

@@ -1,0 +1,91 @@
+#include "career/medal_zoom_rules.h"
+
+#include <algorithm>
+#include <string>
+
+#include "career/af_player_data.h"
+#include "career/medal_zooms.h"
+#include "career/pages/room_controls.h"
+#include "career/rus_player_data.h"
+#include "core/game.h"
+#include "core/globals.h"
+#include "menus/hot_spot_list.h"
+#include "menus/knob.h"
+#include "menus/menu_page.h"
+#include "menus/page_switch.h"
+
+bool Decorations::Has(int32_t medal) const { return af ? af->HasMedal(medal) : rus && rus->HasMedal(medal); }
+
+int32_t Decorations::Devices(int32_t medal) const { return af ? af->GetMedalDevices(medal) : 0; }
+
+Decorations DecorationsOf(bool usaf) {
+  const CGame* game = GetGame();
+  Decorations d;
+  d.usaf = usaf;
+  if (usaf && game->pAFPilot) {
+    d.af = game->pAFPilot;
+    d.rank = d.af->GetRank();
+    d.wings = d.af->wings;
+  } else if (!usaf && game->pRusPilot) {
+    d.rus = game->pRusPilot;
+    d.rank = d.rus->GetRank();
+  }
+  return d;
+}
+
+int32_t MedalOfSpot(const HotSpotHit& spot, bool usaf) {
+  if (usaf) {
+    const int32_t i = spot.Index - kFirstMedalSpot;
+    return i >= 0 && i < kUSMedalCount ? i : -1;
+  }
+  for (int32_t i = 0; i < kSovietMedalCount; ++i)
+    if (SpotIs(spot, kSovietMedalSpots[i])) return i;
+  return -1;
+}
+
+void ShowDecorations(CMenuPage* page, const Decorations& d) {
+  for (int32_t i = 0; i < (d.usaf ? kUSMedalCount : kSovietMedalCount); ++i) {
+    const std::string mini = "mini medal" + std::to_string(i + 1);
+    if (d.Has(i)) ShowItem(page, mini.c_str(), 0);
+    else HideItem(page, mini.c_str());
+  }
+  CMenuPage::SetItemState(page, "rank left", d.rank);
+  CMenuPage::SetItemState(page, "rank right", d.rank);
+}
+
+void OpenZoom(CMenuPage* page, const HotSpotHit& spot, const char* item, int32_t frame) {
+  PlayClickSound(0);
+  ShowItem(page, item, frame);
+  HideItem(page, "zoom msgs");
+  page->PinnedSpot = spot.Index;
+}
+
+void ZoomMedal(CMenuPage* page, const HotSpotHit& spot, const Decorations& d, int32_t medal) {
+  if (!d.Has(medal)) {
+    OpenZoom(page, spot, "zoom ghosted medals", medal);
+    return;
+  }
+  OpenZoom(page, spot, "zoom earned medals", medal);
+  const int32_t devices = d.Devices(medal);
+  if (!d.usaf || devices == 0) return;
+  if (SpotIs(spot, "air medal")) ShowItem(page, "numbered devices", std::min(devices, kNumeralPictures) - 1);
+  else ShowItem(page, "oak devices", std::min(devices, kOakLeafPictures));
+}
+
+void CloseZooms(CMenuPage* page, bool usaf) {
+  for (const char* zoom : {"zoom rank", "zoom wings", "zoom earned medals", "zoom ghosted medals"}) HideItem(page, zoom);
+  if (usaf) {
+    HideItem(page, "oak devices");
+    HideItem(page, "numbered devices");
+  }
+  ShowItem(page, "zoom msgs", CMenuPage::GetItemState(page, "zoom msgs"));
+}
+
+int32_t CaptionOfSpot(const HotSpotHit& spot, bool usaf) {
+  if (SpotIs(spot, "rank box")) return kCaptionRank;
+  if (SpotIs(spot, "wings box")) return kCaptionWings;
+  const char* const* names = usaf ? kUSMedalSpots : kSovietMedalSpots;
+  for (int32_t i = 0; i < (usaf ? kUSMedalCount : kSovietMedalCount); ++i)
+    if (SpotIs(spot, names[i])) return kCaptionMedal;
+  return -1;
+}

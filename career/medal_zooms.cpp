@@ -1,0 +1,66 @@
+#include "career/medal_zooms.h"
+
+#include <array>
+
+const char* const kUSMedalSpots[kUSMedalCount] = {
+    "dist serv", "medal honor", "silver star", "army comd",   "legion of m",   "purple heart", "flying x",
+    "air medal", "nat defense", "croix d g",   "korean serv", "croix belgium", "united nat"};
+const char* const kSovietMedalSpots[kSovietMedalCount] = {
+    "gold star1",      "gold star2",      "order of lenin1",  "order of lenin2", "order of lenin3", "red banner",
+    "red star1",       "red star2",       "red star3",        "red star4",       "red star5",       "red star6",
+    "friendship medal", "medal of valor", "order of glory1", "order of glory2", "order of glory3", "meritorious service"};
+
+namespace {
+
+constexpr int32_t kPicturesPerRow = 3;
+constexpr int32_t kUSWings = 3;
+
+constexpr const char* kSovietPictureNames[kSovietMedalPictures] = {
+    "gold star",      "order of Lenin",  "red banner",      "red star",        "friendship medal",
+    "medal of valor", "order of glory 1", "order of glory 2", "order of glory 3", "meritorious service"};
+
+std::vector<std::string> MedalPictureNames(bool usaf) {
+  if (usaf) return {kUSMedalSpots, kUSMedalSpots + kUSMedalCount};
+  return {kSovietPictureNames, kSovietPictureNames + kSovietMedalPictures};
+}
+
+int32_t AddPictures(GridPageLayout& layout, int32_t surface, CellLook look, std::vector<std::string> labels) {
+  const int32_t grid = AddGrid(layout, {0, 0, kMedalZoomWidth, kMedalZoomHeight, kPicturesPerRow}, look, std::move(labels));
+  layout.Grids[size_t(grid)].Surface = surface;
+  return grid;
+}
+
+}  // namespace
+
+std::vector<std::string> MedalZoomSurfaces(bool usaf) {
+  if (usaf) return {"usafbar1.bmp", "usafbar2.bmp", "usafbar3.bmp"};
+  return {"Ussrbar1.bmp", "Ussrbar2.bmp", "Ussrbar3.bmp"};
+}
+
+MedalZoomGrids AddMedalZoomGrids(GridPageLayout& layout, bool usaf) {
+  const int32_t ranks = usaf ? kUSRanks : kSovietRanks;
+  std::vector<std::string> ghosted;
+  for (const std::string& name : MedalPictureNames(usaf)) ghosted.push_back(name + " (not earned)");
+  MedalZoomGrids grids{};
+  grids.earned = AddPictures(layout, 1, CellLook::kPaper, MedalPictureNames(usaf));
+  grids.ghosted = AddPictures(layout, 2, CellLook::kGhosted, ghosted);
+  grids.rank = AddSurfaceGrid(layout, 3, kMedalZoomWidth, kMedalZoomHeight, CellLook::kPaper,
+                              NumberedLabels(ranks, 0, "rank "));
+  grids.wings = AddGrid(layout, {0, ranks * kMedalZoomHeight, kMedalZoomWidth, kMedalZoomHeight, 1}, CellLook::kPaper,
+                        usaf ? NumberedLabels(kUSWings, 0, "wings ") : std::vector<std::string>{"wings"});
+  layout.Grids[size_t(grids.wings)].Surface = 3;
+  return grids;
+}
+
+std::vector<GridItem> MedalZoomItems(const MedalZoomGrids& grids, bool usaf, int32_t x, int32_t y) {
+  const int32_t medals = usaf ? kUSMedalCount : kSovietMedalCount;
+  GridItem rank{"zoom rank", usaf ? kUSRanks : kSovietRanks, grids.rank, x, y, 0, 0, 0};
+  GridItem wings{"zoom wings", usaf ? kUSWings : 1, grids.wings, x, y, 0, 0, 0};
+  GridItem earned{"zoom earned medals", medals, grids.earned, x, y, 0, 0, 0};
+  GridItem ghosted{"zoom ghosted medals", medals, grids.ghosted, x, y, 0, 0, 0};
+  if (usaf) return {rank, wings, earned, ghosted};
+  earned.FrameCells.assign(kSovietMedalPicture.begin(), kSovietMedalPicture.end());
+  ghosted.FrameCells = earned.FrameCells;
+  wings.bVisible = 1;
+  return {rank, earned, ghosted, wings};
+}

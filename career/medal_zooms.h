@@ -1,0 +1,42 @@
+#pragma once
+// The medals of the barracks and the retired awards pages: the medal spots
+// of each service in medal index order, and the zoom pictures both pages
+// read from the same three associated surfaces ("usafbar1.bmp" ..
+// "usafbar3.bmp", "Ussrbar1.bmp" .. "Ussrbar3.bmp"): surface 1 the earned
+// medals, surface 2 the same pictures ghosted (not yet earned), both three
+// to a row in reading order, and surface 3 the zoomed ranks stacked
+// downwards with the zoomed wings below them. Repeat awards of one Soviet
+// order share one picture: ten pictures serve the 18 medals.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "career/grid_layout.h"
+
+inline constexpr int32_t kUSMedalCount = 13;
+inline constexpr int32_t kSovietMedalCount = 18;
+inline constexpr int32_t kSovietMedalPictures = 10;
+extern const char* const kUSMedalSpots[kUSMedalCount];
+extern const char* const kSovietMedalSpots[kSovietMedalCount];
+// The zoom picture (0..9) of each Soviet medal.
+inline constexpr std::array<int32_t, kSovietMedalCount> kSovietMedalPicture = {0, 0, 1, 1, 1, 2, 3, 3, 3,
+                                                                               3, 3, 3, 4, 5, 6, 7, 8, 9};
+
+inline constexpr int32_t kMedalZoomWidth = 220, kMedalZoomHeight = 150;
+inline constexpr int32_t kUSRanks = 10, kSovietRanks = 4;
+
+// The three surfaces' archive names of a service.
+std::vector<std::string> MedalZoomSurfaces(bool usaf);
+
+// The zoom grids of a layout whose surfaces 1 to 3 are the service's.
+struct MedalZoomGrids {
+  int32_t rank, wings, earned, ghosted;
+};
+MedalZoomGrids AddMedalZoomGrids(GridPageLayout& layout, bool usaf);
+// The four zoom items at (x, y), all hidden: US Air Force "zoom rank",
+// "zoom wings", "zoom earned medals", "zoom ghosted medals"; Soviet "zoom
+// rank", the two medal zooms, and last "zoom wings", visible in the record
+// (the page hides it when entered).
+std::vector<GridItem> MedalZoomItems(const MedalZoomGrids& grids, bool usaf, int32_t x, int32_t y);

@@ -1,0 +1,154 @@
+#include <array>
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "career/medal_zoom_rules.h"
+#include "career/medal_zooms.h"
+#include "career/pages/barracks_pages.h"
+#include "career/pages/career_layout.h"
+#include "career/pages/panel_grid_items.h"
+
+namespace {
+
+// The zoom window at the right; the caption strip along its foot, the
+// devices over its upper right corner.
+constexpr LayoutRect kZoom = {400, 80, 400 + kMedalZoomWidth, 80 + kMedalZoomHeight};
+constexpr LayoutRect kCaption = {kZoom.left + 30, kZoom.bottom - 24, kZoom.right - 30, kZoom.bottom};
+constexpr LayoutRect kOak = {kZoom.right - 68, kZoom.top + 4, kZoom.right - 4, kZoom.top + 20};
+constexpr LayoutRect kNumeral = {kZoom.right - 52, kZoom.top + 4, kZoom.right - 4, kZoom.top + 20};
+// The insignia on both collar points, the wings between them.
+constexpr LayoutRect kRankLeft = {24, 70, 84, 100}, kRankRight = {304, 70, 364, 100};
+constexpr LayoutRect kRankBox = {24, 70, 364, 100};
+constexpr LayoutRect kWings = {134, 130, 254, 160};
+constexpr int32_t kMiniWidth = 40, kMiniHeight = 24;
+
+
+// Medal i's mini medal and spot: rows of seven below the wings.
+LayoutRect MedalPlace(int32_t i) {
+  const int32_t left = 24 + (i % 7) * 52, top = 200 + (i / 7) * 44;
+  return {left, top, left + kMiniWidth, top + kMiniHeight};
+}
+
+constexpr const char* kUsafLamps[] = {"ops lite", "training lite", "brief lite", "afbase lite", "fltline lite"};
+constexpr const char* kRusLamps[] = {"ops lite", "training lite", "brief lite", "ussr base lite", "fltline lite"};
+
+// A mini medal's label: the initials of its name and its number of award,
+// "order of lenin2" as "OL2".
+std::string Initials(const std::string& name) {
+  std::string initials;
+  for (size_t i = 0; i < name.size(); ++i) {
+    const bool wordStart = i == 0 || name[i - 1] == ' ';
+    if (std::isdigit(static_cast<unsigned char>(name[i]))) initials += name[i];
+    else if (wordStart && name.compare(i, 3, "of ") != 0) initials += static_cast<char>(std::toupper(static_cast<unsigned char>(name[i])));
+  }
+  return initials;
+}
+
+std::vector<GridItem> MiniMedals(GridPageLayout& l, bool usaf) {
+  std::vector<GridItem> items;
+  const int32_t medals = usaf ? kUSMedalCount : kSovietMedalCount;
+  const char* const* names = usaf ? kUSMedalSpots : kSovietMedalSpots;
+  for (int32_t i = 0; i < medals; ++i) {
+    const LayoutRect r = MedalPlace(i);
+    const int32_t grid = AddPackedGrid(l, kMiniWidth, kMiniHeight, CellLook::kPaper, {Initials(names[i])});
+    items.push_back({"mini medal" + std::to_string(i + 1), 1, grid, r.left, r.top});
+  }
+  return items;
+}
+
+// An insignia item of the ranks; on page 20 frame 0 is the page's own picture.
+GridItem Rank(GridPageLayout& l, const char* name, const LayoutRect& place, int32_t ranks, bool restInPlace) {
+  GridItem item{name, ranks, AddPackedGrid(l, place, CellLook::kPaper, NumberedLabels(ranks, 0, "rank ")),
+                place.left, place.top};
+  item.bRestInPlace = restInPlace;
+  return item;
+}
+
+GridItem Keyed(GridPageLayout& l, const char* name, const LayoutRect& place, std::vector<std::string> labels) {
+  const auto frames = static_cast<int32_t>(labels.size());
+  GridItem item{name, frames, AddPackedGrid(l, place, CellLook::kKeyed, std::move(labels)),
+                place.left, place.top, 0, 0, 0, 1};
+  item.bKeyed = 1;
+  return item;
+}
+
+GridItem Caption(GridPageLayout& l) {
+  GridItem item{"zoom msgs", 4,
+                AddPackedGrid(l, kCaption, CellLook::kPaper,
+                              {"point at an award", "wings: click", "medal: click", "rank: click"}),
+                kCaption.left, kCaption.top, 1};
+  item.bRestInPlace = 1;
+  return item;
+}
+
+void AddLampsAndSpots(GridPageLayout& l, bool usaf) {
+  const std::span<const char* const> lamps = usaf ? kUsafLamps : kRusLamps;
+  AddRoomLamps(l, usaf, lamps);
+  l.Spots = {{"rank box", "zoom msgs", kRankBox, 0}, {"wings box", "zoom msgs", kWings, 0}};
+  const char* const* names = usaf ? kUSMedalSpots : kSovietMedalSpots;
+  for (int32_t i = 0; i < (usaf ? kUSMedalCount : kSovietMedalCount); ++i)
+    l.Spots.push_back({names[i], "zoom msgs", MedalPlace(i), 0});
+  AddRoomLampSpots(l, usaf, lamps);
+  l.Spots.push_back({"previous", "previous", panel::Button(panel::kPrevious), usaf ? 0 : 7});
+  l.Spots.push_back({"main", "main", panel::Button(panel::kMain), 104});
+  l.Spots.push_back({"setup", "setup", panel::Button(panel::kSetup), 70});
+  l.Spots.push_back({"confirm", "confirm", panel::Button(panel::kConfirm), 0});
+}
+
+void AddControls(GridPageLayout& l, int32_t confirmDelay) {
+  l.Items.push_back(PanelConfirm(l, confirmDelay));
+  l.Items.push_back(PanelButton(l, "previous", panel::kPrevious));
+  l.Items.push_back(PanelButton(l, "main", panel::kMain));
+  l.Items.push_back(PanelButton(l, "setup", panel::kSetup));
+}
+
+GridPageLayout Usaf() {
+  GridPageLayout l = NewGridPage(20, "usaf barracks", "usafbar.bmp", "USAF Barracks", 802, 19, 11);
+  l.AssociatedSurfaces = MedalZoomSurfaces(true);
+  l.bSurfacesInUse = 1;
+  const MedalZoomGrids zooms = AddMedalZoomGrids(l, true);
+  AddControls(l, 100);
+  for (GridItem& mini : MiniMedals(l, true)) l.Items.push_back(std::move(mini));
+  l.Items.push_back(Keyed(l, "numbered devices", kNumeral, NumberedLabels(kNumeralPictures, 1, "x")));
+  l.Items.push_back(Rank(l, "rank right", kRankRight, kUSRanks, true));
+  l.Items.push_back(Rank(l, "rank left", kRankLeft, kUSRanks, true));
+  std::vector<std::string> oak = NumberedLabels(kOakLeafPictures, 1, "", " oak");
+  oak.insert(oak.begin(), "");
+  l.Items.push_back(Keyed(l, "oak devices", kOak, oak));
+  GridItem wings{"wings", 3, AddPackedGrid(l, kWings, CellLook::kPaper, NumberedLabels(3, 0, "wings ")),
+                 kWings.left, kWings.top};
+  wings.bRestInPlace = 1;
+  l.Items.push_back(wings);
+  l.Items.push_back(Caption(l));
+  for (const GridItem& zoom : MedalZoomItems(zooms, true, kZoom.left, kZoom.top)) l.Items.push_back(zoom);
+  AddLampsAndSpots(l, true);
+  return l;
+}
+
+GridPageLayout Soviet() {
+  GridPageLayout l = NewGridPage(38, "russian barracks", "Ussrbar.bmp", "VVS Barracks", 960, 7, 11);
+  l.AssociatedSurfaces = MedalZoomSurfaces(false);
+  l.bSurfacesInUse = 1;
+  const MedalZoomGrids zooms = AddMedalZoomGrids(l, false);
+  AddControls(l, 0);
+  l.Items.push_back(Rank(l, "rank right", kRankRight, kSovietRanks, false));
+  l.Items.push_back(Rank(l, "rank left", kRankLeft, kSovietRanks, false));
+  l.Items.push_back(Hidden({"wings", 1, AddPackedGrid(l, kWings, CellLook::kPaper, {"wings"}),
+                            kWings.left, kWings.top}));
+  l.Items.push_back(Caption(l));
+  for (const GridItem& zoom : MedalZoomItems(zooms, false, kZoom.left, kZoom.top)) l.Items.push_back(zoom);
+  AddLampsAndSpots(l, false);
+  std::vector<GridItem> minis = MiniMedals(l, false);
+  l.Items.insert(l.Items.end(), minis.begin(), minis.end());
+  return l;
+}
+
+}  // namespace
+
+const GridPageLayout* BarracksLayout(int32_t pageId) {
+  static const std::array<GridPageLayout, 2> layouts = {Usaf(), Soviet()};
+  for (const GridPageLayout& layout : layouts)
+    if (layout.PageId == pageId) return &layout;
+  return nullptr;
+}

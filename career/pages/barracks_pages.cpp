@@ -1,0 +1,63 @@
+#include "career/pages/barracks_pages.h"
+
+#include "career/af_player_data.h"
+#include "career/medal_zoom_rules.h"
+#include "career/pages/room_controls.h"
+#include "career/rus_player_data.h"
+#include "menus/hot_spot_list.h"
+#include "menus/knob.h"
+#include "menus/menu_page.h"
+#include "menus/page_dispatch.h"
+#include "menus/service_pilot.h"
+
+namespace {
+
+constexpr const char* kUsafLamps[] = {"ops lite", "training lite", "brief lite", "afbase lite"};
+constexpr const char* kRusLamps[] = {"ops lite", "training lite", "brief lite", "ussr base lite"};
+
+RoomExits Exits(bool usaf) {
+  if (usaf) return {kUsafLamps, "fltline lite", UsafFlightLinePage(GetAFPlayerObj()->aircraft), -1};
+  return {kRusLamps, "fltline lite", RusFlightLinePage(GetRusPlayerObj()->aircraft), -1};
+}
+
+void Enter(CMenuPage* page, bool usaf) {
+  const Decorations d = DecorationsOf(usaf);
+  ShowDecorations(page, d);
+  if (usaf) {
+    CMenuPage::SetItemState(page, "wings", d.wings);
+    return;
+  }
+  CloseZooms(page, false);
+}
+
+void Click(const HotSpotHit& spot, CMenuPage* page, bool usaf) {
+  const Decorations d = DecorationsOf(usaf);
+  if (SpotIs(spot, "rank box")) {
+    OpenZoom(page, spot, "zoom rank", d.rank);
+  } else if (SpotIs(spot, "wings box")) {
+    OpenZoom(page, spot, "zoom wings", usaf ? d.wings : 0);
+  } else if (!ClickRoomExit(spot, page, Exits(usaf))) {
+    if (const int32_t medal = MedalOfSpot(spot, usaf); medal >= 0) ZoomMedal(page, spot, d, medal);
+  }
+}
+
+void Hover(const HotSpotHit& spot, CMenuPage* page, bool usaf) {
+  CloseZooms(page, usaf);
+  LightRoomControl(spot, page, Exits(usaf));
+  if (const int32_t caption = CaptionOfSpot(spot, usaf); caption >= 0) CMenuPage::SetItemState(page, "zoom msgs", caption);
+}
+
+int Handle(int32_t event, HotSpotHit* spot, CMenuPage* page, bool usaf) {
+  if (event == kPageEventEnter) Enter(page, usaf);
+  if (!spot) return 1;
+  if (event == kPageEventClick) Click(*spot, page, usaf);
+  if (event == kPageEventHover) Hover(*spot, page, usaf);
+  return 1;
+}
+
+}  // namespace
+
+void def_USAF_Barracks(CMenuPage* page) { DefineGridPage(page, *BarracksLayout(20)); }
+void def_RUS_Barracks(CMenuPage* page) { DefineGridPage(page, *BarracksLayout(38)); }
+int sel_USAF_Barracks(int32_t event, HotSpotHit* spot, CMenuPage* page) { return Handle(event, spot, page, true); }
+int sel_RUS_Barracks(int32_t event, HotSpotHit* spot, CMenuPage* page) { return Handle(event, spot, page, false); }

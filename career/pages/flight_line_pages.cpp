@@ -1,0 +1,128 @@
+#include "career/pages/flight_line_pages.h"
+
+#include <algorithm>
+
+#include "career/af_player_data.h"
+#include "career/flight_line_rules.h"
+#include "career/pages/room_controls.h"
+#include "career/rus_player_data.h"
+#include "menus/hot_spot_list.h"
+#include "menus/knob.h"
+#include "menus/menu_page.h"
+#include "menus/page_dispatch.h"
+#include "menus/service_pilot.h"
+
+namespace {
+
+constexpr const char* kUsafLamps[] = {"ops lite", "training lite", "brief lite", "barracks lite", "afbase lite"};
+constexpr const char* kRusLamps[] = {"ops lite", "training lite", "brief lite", "barracks lite", "RUS base lite"};
+
+// What the page shows of the record.
+struct Counts {
+  int32_t victories = 0, missions = 0, rank = 0, noseArt = 0;
+};
+
+Counts CountsOf(bool usaf) {
+  if (usaf) {
+    const CAFPlayerData& p = *GetAFPlayerObj();
+    return {p.num_vics, p.num_SucessMsns, p.GetRank(), p.NoseArt};
+  }
+  const CRusPlayerData& p = *GetRusPlayerObj();
+  return {p.num_vics, p.num_SucessMsns};
+}
+
+// One flight line: its service, whether it carries nose art (F-80, F-86),
+// the window that makes way for the counter, and its cap of marks and of
+// victory stars.
+struct FlightLine {
+  int32_t pageId;
+  bool usaf, noseArt;
+  int32_t markCap, starCap;
+  const char* Window() const { return noseArt ? "zoom msgs" : "zoom window"; }
+  RoomExits Exits() const { return {usaf ? std::span<const char* const>(kUsafLamps) : kRusLamps, nullptr, -1, -1}; }
+};
+
+constexpr FlightLine kF51 = {21, true, false, 8, 24};
+constexpr FlightLine kF80 = {27, true, true, 14, 54};
+constexpr FlightLine kF86 = {28, true, true, 25, 109};
+constexpr FlightLine kYak = {62, false, false, 10, 45};
+constexpr FlightLine kMig = {63, false, false, 20, 150};
+
+constexpr int32_t kUpperRowMarks = 15;
+
+void ShowMarks(CMenuPage* page, const FlightLine& line, int32_t missions) {
+  const int32_t m = std::clamp(missions, 0, line.markCap);
+  if (line.pageId != 28) {
+    ShowCount(page, "ac msn marks", m);
+    return;
+  }
+  ShowCount(page, "ac msn marks top", std::min(m, kUpperRowMarks));
+  ShowCount(page, "ac msn marks btm", m - kUpperRowMarks);
+}
+
+void ShowVictoryStars(CMenuPage* page, const FlightLine& line, int32_t victories) {
+  if (line.pageId == 62) ShowCount(page, "ac star marks", std::min(victories, line.starCap));
+  else ShowStars(page, "ac 5 star", line.usaf ? "ac star" : "ac star marks", victories, line.starCap);
+}
+
+void Enter(CMenuPage* page, const FlightLine& line) {
+  const Counts c = CountsOf(line.usaf);
+  if (line.noseArt) ShowNoseArt(page, c.noseArt, c.rank >= 1);
+  ShowMarks(page, line, c.missions);
+  ShowVictoryStars(page, line, c.victories);
+}
+
+bool IsMissionSpot(const HotSpotHit& spot, const FlightLine& line) {
+  return SpotIs(spot, "msn vics box") || (line.pageId == 28 && SpotIs(spot, "msn vics box1"));
+}
+
+void Click(const HotSpotHit& spot, CMenuPage* page, const FlightLine& line) {
+  if (ClickRoomExit(spot, page, line.Exits())) return;
+  const Counts c = CountsOf(line.usaf);
+  if (IsMissionSpot(spot, line)) {
+    ShowCounter(page, spot, line.Window(), c.victories, c.missions);
+    if (line.pageId == 21) ShowItem(page, "msn vics backgd", 0);
+  } else if (line.noseArt && SpotIs(spot, "nose art box")) {
+    ZoomNoseArt(page, spot, c.noseArt);
+  } else if (line.noseArt && SpotIs(spot, "album box")) {
+    LeaveForPage(page, spot.Value);
+  }
+}
+
+void Hover(const HotSpotHit& spot, CMenuPage* page, const FlightLine& line) {
+  HideCounter(page);
+  const bool missions = IsMissionSpot(spot, line);
+  if (line.noseArt) {
+    const Counts c = CountsOf(true);
+    HideItem(page, "zoom nose art");
+    SetIdleCaption(page, c.noseArt > 0 ? kCaptionIdleWithNoseArt : kCaptionIdle);
+    if (missions) CMenuPage::SetItemState(page, "zoom msgs", kCaptionMarks);
+    if (SpotIs(spot, "nose art box") && c.noseArt > 0) CMenuPage::SetItemState(page, "zoom msgs", kCaptionNoseArt);
+    if (SpotIs(spot, "album box")) CMenuPage::SetItemState(page, "zoom msgs", kCaptionAlbum);
+  } else {
+    if (line.pageId == 21) HideItem(page, "msn vics backgd");
+    ShowItem(page, "zoom window", missions ? 1 : 0);
+  }
+  LightRoomControl(spot, page, line.Exits());
+}
+
+int Handle(int32_t event, HotSpotHit* spot, CMenuPage* page, const FlightLine& line) {
+  if (event == kPageEventEnter) Enter(page, line);
+  if (!spot) return 1;
+  if (event == kPageEventClick) Click(*spot, page, line);
+  if (event == kPageEventHover) Hover(*spot, page, line);
+  return 1;
+}
+
+}  // namespace
+
+void def_F51_FltLine(CMenuPage* page) { DefineGridPage(page, *FlightLineLayout(21)); }
+void def_F80_FltLine(CMenuPage* page) { DefineGridPage(page, *FlightLineLayout(27)); }
+void def_F86_FltLine(CMenuPage* page) { DefineGridPage(page, *FlightLineLayout(28)); }
+void def_YAK_FltLine(CMenuPage* page) { DefineGridPage(page, *FlightLineLayout(62)); }
+void def_MIG_FltLine(CMenuPage* page) { DefineGridPage(page, *FlightLineLayout(63)); }
+int sel_F51_FltLine(int32_t event, HotSpotHit* spot, CMenuPage* page) { return Handle(event, spot, page, kF51); }
+int sel_F80_FltLine(int32_t event, HotSpotHit* spot, CMenuPage* page) { return Handle(event, spot, page, kF80); }
+int sel_F86_FltLine(int32_t event, HotSpotHit* spot, CMenuPage* page) { return Handle(event, spot, page, kF86); }
+int sel_YAK_FltLine(int32_t event, HotSpotHit* spot, CMenuPage* page) { return Handle(event, spot, page, kYak); }
+int sel_MIG_FltLine(int32_t event, HotSpotHit* spot, CMenuPage* page) { return Handle(event, spot, page, kMig); }

@@ -1,0 +1,28 @@
+#pragma once
+// The control panel of the rooms (career_layout.h) on a page built from a
+// grid layout: lamps and buttons resting dark on the page art at their
+// slot and lit from a cell, and the "confirm" lever.
+
+#include <cstdint>
+#include <span>
+
+#include "career/grid_layout.h"
+
+// A lit pair of two frames at `place`: frame 0 the page art there, frame 1
+// a cell; hover enabled.
+GridItem PanelLitPair(GridPageLayout& layout, const char* name, const LayoutRect& place, CellLook look);
+// The lamp of that slot, or the button of that slot (panel::LampSlot,
+// panel::ButtonSlot).
+GridItem PanelLamp(GridPageLayout& layout, const char* name, int32_t slot);
+GridItem PanelButton(GridPageLayout& layout, const char* name, int32_t slot);
+// The "confirm" lever's seven frames in the confirm slot.
+GridItem PanelConfirm(GridPageLayout& layout, int32_t frameDelay = 0);
+// The item, hidden until the page shows it.
+GridItem Hidden(GridItem item);
+
+// The lamps of a service's rooms by name ("ops lite", "training lite",
+// "brief lite", "barracks lite", the base lamp, "fltline lite"): each lamp
+// item in its slot and, after the layout's earlier spots, a spot over it
+// with the room it leads to, in the order named.
+void AddRoomLamps(GridPageLayout& layout, bool usaf, std::span<const char* const> names);
+void AddRoomLampSpots(GridPageLayout& layout, bool usaf, std::span<const char* const> names);

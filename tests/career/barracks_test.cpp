@@ -1,0 +1,218 @@
+// The barracks of the active careers (20 US Air Force, 38 Soviet): the
+// medal zooms earned and ghosted with their devices, the mini medals,
+// insignia and wings by the record, the zoom the clicked spot holds until
+// the cursor enters another spot, the captions, and the tour rule of the
+// flight line lamp.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+#include "career/af_player_data.h"
+#include "career/medal_zooms.h"
+#include "career/pages/barracks_pages.h"
+#include "career/rus_player_data.h"
+#include "core/game.h"
+#include "tests/career/career_page_fixture.h"
+
+namespace kelvo_test {
+namespace {
+
+class BarracksTest : public CareerPageTest {
+ protected:
+  int32_t Point(int32_t pageId, const std::string& name) { return SpotPoint(*BarracksLayout(pageId), name); }
+  void Click(int32_t pageId, const std::string& name) { DispatchPageClick(FindPage(pageId), Point(pageId, name), &world_.game); }
+  void Hover(int32_t pageId, const std::string& name) {
+    DispatchPageHover(FindPage(pageId), CMenuPage::HitTest(FindPage(pageId), Point(pageId, name)), &world_.game);
+  }
+  void ClearUSMedals() {
+    af_->earnedMedal.fill(0);
+    af_->medalDevices.fill(0);
+  }
+};
+
+TEST_F(BarracksTest, RecordsHoldTheirItemsSpotsAndSurfaces) {
+  struct Case {
+    int32_t page, items, spots, height, prev;
+    const char* art;
+    const char* surface3;
+  };
+  for (const Case& c : {Case{20, 32, 24, 802, 19, "relartwork\\usafbar.bmp", "relartwork\\usafbar3.bmp"},
+                        Case{38, 35, 29, 960, 7, "relartwork\\Ussrbar.bmp", "relartwork\\Ussrbar3.bmp"}}) {
+    const CMenuPage* page = FindPage(c.page);
+    EXPECT_EQ(page->NumItems, c.items);
+    EXPECT_EQ(page->HotSpots.NumSpots, c.spots);
+    EXPECT_EQ(page->PageHeight, c.height);
+    EXPECT_EQ(page->PrevPageId, c.prev);
+    EXPECT_EQ(page->NextPageId, 11);
+    EXPECT_STREQ(page->szBackground[0], c.art);
+    EXPECT_STREQ(page->szAsscSurf[3], c.surface3);
+    for (int32_t s = 1; s <= 3; ++s) EXPECT_EQ(page->bAsscInUse[s], 1) << c.page;
+  }
+  const CMenuPage* usaf = FindPage(20);
+  for (const char* devices : {"oak devices", "numbered devices"}) {
+    const int32_t i = CMenuPage::FindItem(usaf, devices);
+    EXPECT_EQ(usaf->ItemLayer[i], 1) << devices;
+    EXPECT_EQ(usaf->bVisible[i], 0) << devices;
+    EXPECT_EQ(usaf->ItemColorKey[i].bOn, 1) << devices;
+  }
+  EXPECT_EQ(usaf->FrameDelay[CMenuPage::FindItem(usaf, "confirm")], 100);
+  EXPECT_STREQ(usaf->HotSpots.szSpotName[9], "air medal") << "medal i is spot i + 2";
+}
+
+// An earned US medal shows its zoom and, by its devices, oak leaves or the
+// air medal's numeral; beyond the art's pictures the last one stands.
+TEST_F(BarracksTest, MedalZoomsShowEarnedOrGhostedWithTheirDevices) {
+  struct Case {
+    const char* spot;
+    int32_t medal, earned, devices;
+    int32_t earnedFrame, ghostedFrame, oak, numeral;
+  };
+  for (const Case& c : {Case{"dist serv", 0, 0, 0, -1, 0, -1, -1}, Case{"dist serv", 0, 1, 0, 0, -1, -1, -1},
+                        Case{"silver star", 2, 1, 1, 2, -1, 1, -1}, Case{"purple heart", 5, 1, 3, 5, -1, 3, -1},
+                        Case{"flying x", 6, 1, 8, 6, -1, 8, -1}, Case{"croix d g", 9, 1, 9, 9, -1, 8, -1},
+                        Case{"united nat", 12, 1, 10, 12, -1, 8, -1}, Case{"air medal", 7, 1, 1, 7, -1, -1, 0},
+                        Case{"air medal", 7, 1, 3, 7, -1, -1, 2}, Case{"air medal", 7, 1, 21, 7, -1, -1, 20},
+                        Case{"air medal", 7, 1, 22, 7, -1, -1, 20}, Case{"air medal", 7, 0, 0, -1, 7, -1, -1},
+                        Case{"medal honor", 1, 1, 0, 1, -1, -1, -1}, Case{"korean serv", 10, 0, 0, -1, 10, -1, -1}}) {
+    ClearUSMedals();
+    af_->earnedMedal[size_t(c.medal)] = c.earned;
+    af_->medalDevices[size_t(c.medal)] = c.devices;
+    Enter(20);
+    Hover(20, "rank box");
+    Click(20, c.spot);
+    const std::string what = std::string(c.spot) + " with " + std::to_string(c.devices);
+    EXPECT_EQ(Shown(20, "zoom earned medals"), c.earnedFrame) << what;
+    EXPECT_EQ(Shown(20, "zoom ghosted medals"), c.ghostedFrame) << what;
+    EXPECT_EQ(Shown(20, "oak devices"), c.oak) << what;
+    EXPECT_EQ(Shown(20, "numbered devices"), c.numeral) << what;
+    EXPECT_EQ(Shown(20, "zoom msgs"), -1) << what;
+    EXPECT_EQ(FindPage(20)->PinnedSpot, c.medal + 2) << what;
+  }
+}
+
+TEST_F(BarracksTest, SovietRepeatAwardsShareOnePicture) {
+  rus_->earnedMedal.fill(0);
+  rus_->earnedMedal[3] = 1;  // the second order of Lenin
+  Enter(38);
+  const CMenuPage* page = FindPage(38);
+  for (const char* zoom : {"zoom earned medals", "zoom ghosted medals"}) {
+    const int32_t i = CMenuPage::FindItem(page, zoom);
+    const auto corner = [&](int32_t frame) { return std::pair(page->FrameRect[0][i][frame], page->FrameRect[1][i][frame]); };
+    EXPECT_EQ(corner(3), corner(2)) << zoom;
+    EXPECT_EQ(corner(4), corner(2)) << zoom;
+    EXPECT_NE(corner(5), corner(2)) << zoom << ": the red banner has its own";
+  }
+  struct Case {
+    const char* spot;
+    int32_t earned, ghosted;
+  };
+  for (const Case& c : {Case{"order of lenin1", -1, 2}, Case{"order of lenin2", 3, -1}, Case{"order of lenin3", -1, 4},
+                        Case{"meritorious service", -1, 17}}) {
+    Hover(38, "rank box");
+    Click(38, c.spot);
+    EXPECT_EQ(Shown(38, "zoom earned medals"), c.earned) << c.spot;
+    EXPECT_EQ(Shown(38, "zoom ghosted medals"), c.ghosted) << c.spot;
+  }
+}
+
+TEST_F(BarracksTest, MiniMedalsInsigniaAndWingsFollowTheRecordOfThePilotLoggedOn) {
+  ClearUSMedals();
+  for (int32_t medal : {0, 7, 12}) af_->earnedMedal[size_t(medal)] = 1;
+  af_->rank = 6;
+  af_->wings = 2;
+  Enter(20);
+  for (int32_t n = 1; n <= kUSMedalCount; ++n) {
+    EXPECT_EQ(Shown(20, "mini medal" + std::to_string(n)), n == 1 || n == 8 || n == 13 ? 0 : -1) << n;
+  }
+  EXPECT_EQ(Shown(20, "rank left"), 6);
+  EXPECT_EQ(Shown(20, "rank right"), 6);
+  EXPECT_EQ(Shown(20, "wings"), 2);
+  Click(20, "air medal");
+
+  CAFPlayerData second;  // a new pilot: rank 2, the national defence medal
+  second.wings = 0;
+  world_.game.pAFPilot = &second;
+  Hover(20, "previous");
+  Enter(20);
+  for (int32_t n = 1; n <= kUSMedalCount; ++n) EXPECT_EQ(Shown(20, "mini medal" + std::to_string(n)), n == 9 ? 0 : -1) << n;
+  EXPECT_EQ(Shown(20, "rank left"), second.GetRank());
+  EXPECT_EQ(Shown(20, "wings"), 0);
+  EXPECT_EQ(Shown(20, "zoom earned medals"), -1);
+  EXPECT_EQ(Shown(20, "numbered devices"), -1);
+  Click(20, "air medal");
+  EXPECT_EQ(Shown(20, "zoom ghosted medals"), 7) << "the first pilot's air medal is not his";
+  world_.game.pAFPilot = af_.get();
+
+  rus_->earnedMedal.fill(0);
+  rus_->earnedMedal[17] = 1;
+  rus_->wings = 2;
+  Enter(38);
+  for (int32_t n = 1; n <= kSovietMedalCount; ++n) EXPECT_EQ(Shown(38, "mini medal" + std::to_string(n)), n == 18 ? 0 : -1);
+  EXPECT_EQ(Shown(38, "rank left"), rus_->GetRank());
+  EXPECT_EQ(Shown(38, "wings"), -1) << "the Soviet page never shows its wings";
+  EXPECT_EQ(Shown(38, "zoom wings"), -1);
+  EXPECT_GE(Shown(38, "zoom msgs"), 0);
+  Click(38, "wings box");
+  EXPECT_EQ(Shown(38, "zoom wings"), 0) << "whatever the record's wings";
+}
+
+TEST_F(BarracksTest, AClickedZoomStaysUntilTheCursorEntersAnotherSpot) {
+  ClearUSMedals();
+  af_->earnedMedal[4] = 1;
+  af_->medalDevices[4] = 3;
+  Enter(20);
+  MoveTo(20, Point(20, "legion of m"));
+  EXPECT_EQ(Shown(20, "zoom msgs"), 2) << "the medal caption";
+  Click(20, "legion of m");
+  MoveTo(20, Point(20, "legion of m") + 1);
+  EXPECT_EQ(Shown(20, "zoom earned medals"), 4) << "resting on the spot";
+  MoveTo(20, Packed(600, 300));
+  EXPECT_EQ(Shown(20, "zoom earned medals"), 4) << "off every spot";
+  EXPECT_EQ(Shown(20, "oak devices"), 3);
+  MoveTo(20, Point(20, "rank box"));
+  EXPECT_EQ(Shown(20, "zoom earned medals"), -1) << "another spot closes it";
+  EXPECT_EQ(Shown(20, "oak devices"), -1);
+  EXPECT_EQ(Shown(20, "zoom msgs"), 3) << "the rank caption";
+  EXPECT_EQ(FindPage(20)->PinnedSpot, -1);
+  Click(20, "rank box");
+  EXPECT_EQ(Shown(20, "zoom rank"), af_->GetRank());
+  MoveTo(20, Point(20, "wings box"));
+  EXPECT_EQ(Shown(20, "zoom rank"), -1);
+  EXPECT_EQ(Shown(20, "zoom msgs"), 1) << "the wings caption";
+  MoveTo(20, Point(20, "ops lite"));
+  EXPECT_EQ(Shown(20, "ops lite"), 1);
+}
+
+TEST_F(BarracksTest, TheFlightLineLampFollowsTheTour) {
+  struct Case {
+    int32_t page, tour, next;
+  };
+  for (const Case& c : {Case{20, 0, 21}, Case{20, 1, 27}, Case{20, 2, 28}, Case{20, 5, 11}, Case{38, 0, 62},
+                        Case{38, 1, 63}, Case{38, 4, 63}}) {
+    af_->aircraft = rus_->aircraft = c.tour;
+    CMenuPage* page = FindPage(c.page);
+    page->NextPageId = 11;
+    Click(c.page, "fltline lite");
+    EXPECT_EQ(page->NextPageId, c.next) << c.page << " tour " << c.tour;
+    EXPECT_EQ(page->bLeavePage, 1);
+    page->bLeavePage = 0;
+  }
+  struct Exit {
+    int32_t page;
+    const char* spot;
+    int32_t next;
+  };
+  for (const Exit& e : {Exit{20, "ops lite", 22}, Exit{20, "afbase lite", 19}, Exit{20, "setup", 70},
+                        Exit{38, "ussr base lite", 46}, Exit{38, "training lite", 68}, Exit{38, "main", 104}}) {
+    Click(e.page, e.spot);
+    EXPECT_EQ(FindPage(e.page)->NextPageId, e.next) << e.spot;
+  }
+  Click(38, "confirm");
+  EXPECT_EQ(FindPage(38)->NextPageId, 260);
+  EXPECT_EQ(FindPage(38)->bConfirmAnim, 1);
+}
+
+}  // namespace
+}  // namespace kelvo_test

@@ -1,0 +1,64 @@
+// The pages that share pictures (the nose arts of the flight lines, the
+// medal zooms of the barracks and the awards) meet in one archive entry:
+// every entry is written once, the pages that name one surface paint it
+// alike, and every frame of those pages lies inside its picture.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "career/grid_layouts.h"
+#include "menus/menu_page.h"
+#include "tools/writers/grid_page_art.h"
+#include "tools/writers/menu_art.h"
+
+namespace kelvo_test {
+namespace {
+
+TEST(SharedArtTest, EveryArchiveEntryIsWrittenOnce) {
+  std::set<std::string> names;
+  for (const writers::ArchiveEntry& entry : writers::MenuArtEntries()) {
+    EXPECT_TRUE(names.insert(entry.name).second) << entry.name;
+  }
+  for (const char* shared : {"Nose Art.bmp", "usafbar1.bmp", "usafbar3.bmp", "Ussrbar2.bmp"}) {
+    EXPECT_EQ(names.count(shared), 1u) << shared;
+  }
+}
+
+TEST(SharedArtTest, PagesNamingOneSurfacePaintItAlike) {
+  std::map<std::string, std::pair<int32_t, std::vector<uint8_t>>> first;
+  int32_t shared = 0;
+  for (const GridPageLayout* layout : GridPageLayouts()) {
+    for (const writers::GridSurfaceArt& surface : writers::MakeGridSurfaceArt(*layout)) {
+      const auto [found, added] = first.try_emplace(surface.name, layout->PageId, surface.image.pixels);
+      if (added) continue;
+      ++shared;
+      EXPECT_TRUE(found->second.second == surface.image.pixels)
+          << surface.name << " of page " << layout->PageId << " differs from page " << found->second.first;
+    }
+  }
+  EXPECT_GE(shared, 4) << "the flight lines and the barracks share the retired pages' surfaces";
+}
+
+TEST(SharedArtTest, EveryFrameLiesInsideItsPicture) {
+  for (const GridPageLayout* layout : GridPageLayouts()) {
+    const std::vector<writers::GridSurfaceArt> surfaces = writers::MakeGridSurfaceArt(*layout);
+    for (int32_t i = 0; i < static_cast<int32_t>(layout->Items.size()); ++i) {
+      const GridItem& item = layout->Items[size_t(i)];
+      const int32_t surface = layout->Grids[size_t(item.Grid)].Surface;
+      for (int32_t f = 0; f < item.NumFrames; ++f) {
+        const bool own = surface == 0 || (f == 0 && item.bRestInPlace);
+        const int32_t width = own ? 640 : surfaces[size_t(surface - 1)].image.width;
+        const int32_t height = own ? layout->PageHeight : surfaces[size_t(surface - 1)].image.height;
+        const LayoutRect r = GridItemFrame(*layout, i, f);
+        EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= width && r.bottom <= height && r.right > r.left)
+            << layout->PageId << " " << item.Name << " frame " << f;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kelvo_test
