@@ -2,8 +2,11 @@
 
 set(KELVO_WARNINGS -Wall -Wextra -Wpedantic -Wno-unused-parameter -Wno-missing-field-initializers)
 
+# The sanitizers' build optimises a little (-O1, as AddressSanitizer advises):
+# unoptimised, the program tests that fly whole lessons take many minutes.
+# Assertions stay on, as the build type's own flags leave them.
 if(KELVO_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_compile_options(-O1 -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()
 

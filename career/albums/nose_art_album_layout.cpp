@@ -8,14 +8,14 @@ using namespace room;
 // The sheet fills the room area: three rows of three pictures.
 constexpr LayoutRect kSheet = {0, panel::kRoomTop, 640, panel::kRoomBottom};
 constexpr int32_t kPictureWidth = 196, kPictureHeight = 106;
-constexpr LayoutRect kNotice = {380, 6, 632, 42};
+constexpr LayoutRect kNotice = {424, 6, 636, 42};  // right of the title
 
 constexpr LayoutRect PicturePlace(int32_t place) {
   const int32_t left = 16 + (place % 3) * 206, top = kSheet.top + 8 + (place / 3) * 114;
   return {left, top, left + kPictureWidth, top + kPictureHeight};
 }
 
-constexpr const char* kNoticeLabels[] = {"a 2nd Lt. may look, not choose"};
+constexpr const char* kNoticeLabels[] = {"a 2nd Lt. may not choose"};
 constexpr const char* kSheetLabels[] = {""};
 constexpr const char* kReturnLabels[] = {"return", "return"};
 constexpr const char* kBlankLabels[] = {""};

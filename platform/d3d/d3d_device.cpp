@@ -146,17 +146,16 @@ Result Device::LoadTexture(uint32_t handle, const TextureSource& source) {
 }
 
 Result Device::DeleteTexture(uint32_t handle) {
-  auto it = textures_.find(handle);
-  if (it == textures_.end()) return kErrTextureDestroyFailed;
-  // The rasterizer's state may point at the texture: it must not outlive it.
-  if (rasterizer_.State().texture == it->second.get()) {
+  // The rasterizer keeps the state it last drew with, and a new target
+  // re-reads it: it must not keep the texture that goes.
+  const auto texture = textures_.find(handle);
+  if (texture != textures_.end() && rasterizer_.State().texture == texture->second.get()) {
     PixelState state = rasterizer_.State();
     state.texture = nullptr;
     rasterizer_.SetState(state);
   }
-  textures_.erase(it);
   pixelStateDirty_ = true;
-  return kOk;
+  return Erase(textures_, handle, kErrTextureDestroyFailed);
 }
 
 Result Device::SetLight(const LightDesc& light) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <chrono>
 #include <deque>
+#include <filesystem>
 #include <thread>
 
 #include "platform/audio/sound_device.h"
@@ -24,6 +25,7 @@ struct EventSourceState {
   bool hasScript = false;
   size_t nextScriptEvent = 0;
   uint64_t pass = 0;
+  uint64_t heldPasses = 0;  // passes an await held the script at
   bool captureThisPass = false;
   std::optional<uint64_t> maxPasses = GetRunSettings().maxFrames;
   std::optional<ScriptedJoystick> joystick;
@@ -162,15 +164,30 @@ void QueueScriptEvent(const ScriptEvent& event) {
       state.joystick = ScriptedJoystick{event.joyX, event.joyY, event.joyButtons, event.joyPov};
       break;
     case ScriptEvent::Kind::Capture: state.captureThisPass = true; break;
+    case ScriptEvent::Kind::Await: break;
     case ScriptEvent::Kind::Quit: Queue(WM_CLOSE, 0, 0); break;
   }
 }
 
-void QueueScriptEventsDue(uint64_t pass) {
+// The pass as the script counts it: passes an await held it at do not count.
+uint64_t ScriptPass() {
+  const EventSourceState& state = State();
+  return state.pass - state.heldPasses;
+}
+
+// Queues the events due by the script's pass; an await whose file does not
+// exist yet holds the script (this pass and the later events wait).
+void QueueScriptEventsDue() {
   EventSourceState& state = State();
   while (state.nextScriptEvent < state.script.events.size() &&
-         state.script.events[state.nextScriptEvent].pass <= pass) {
-    QueueScriptEvent(state.script.events[state.nextScriptEvent]);
+         state.script.events[state.nextScriptEvent].pass <= ScriptPass()) {
+    const ScriptEvent& event = state.script.events[state.nextScriptEvent];
+    std::error_code error;
+    if (event.kind == ScriptEvent::Kind::Await && !std::filesystem::exists(event.path, error)) {
+      ++state.heldPasses;
+      return;
+    }
+    QueueScriptEvent(event);
     ++state.nextScriptEvent;
   }
 }
@@ -215,14 +232,14 @@ uint64_t BeginMainLoopPass() {
   state.captureThisPass = false;
   AdvanceClockOnePass();
   PumpSoundOutput();
-  QueueScriptEventsDue(state.pass);
+  QueueScriptEventsDue();
   return state.pass;
 }
 
 void EndMainLoopPass() {
   EventSourceState& state = State();
   FinishPassPresentation();
-  if (state.captureThisPass) CaptureShownFrame(state.pass);
+  if (state.captureThisPass) CaptureShownFrame(ScriptPass());
   state.captureThisPass = false;
   // Paced passes keep separate program runs (network tests) in step with
   // real time.

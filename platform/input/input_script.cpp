@@ -128,8 +128,15 @@ class LineParser {
     if (command == "click") return ParseClick();
     if (command == "joy") return ParseJoystick();
     if (command == "capture") return Finish(ScriptEvent::Kind::Capture);
+    if (command == "await") return ParseAwait();
     if (command == "quit") return Finish(ScriptEvent::Kind::Quit);
-    return Fail("unknown event '" + std::string(command) + "' (key, text, move, click, joy, capture, quit)");
+    return Fail("unknown event '" + std::string(command) + "' (key, text, move, click, joy, capture, await, quit)");
+  }
+
+  bool ParseAwait() {
+    event_.path = std::string(NextWord(rest_));
+    if (event_.path.empty()) return Fail("await needs a file");
+    return Finish(ScriptEvent::Kind::Await);
   }
 
   bool Finish(ScriptEvent::Kind kind) {

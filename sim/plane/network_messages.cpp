@@ -147,7 +147,8 @@ void ApplyPlaneState(CPlaneObject& plane, const Received& r) {
 }
 
 // A round fired on another machine, flying here from where it was fired;
-// the debug trace names its shooter, the network clock and its start.
+// the debug trace names its shooter, the network clock, its start and the
+// network clock at which it was fired there.
 void ReadGunFire(CPlaneObject& plane, const Received& r) {
   const std::optional<GunFirePacket> fire = ReadGunFirePacket(r.block, kGunFireSize, r.sender);
   if (!fire || !HoldsSlot(*plane.pGame, r.sender, fire->Shooter)) return;
@@ -158,9 +159,9 @@ void ReadGunFire(CPlaneObject& plane, const Received& r) {
   Vec3 forward;
   round->PointAlong(Vec3Normalize(forward, fire->Velocity));
   round->Owner = fire->Shooter;
-  char line[96];
-  std::snprintf(line, sizeof line, "GUN - %d %.3f %.1f %.1f %.1f\n", fire->Shooter,
-                double(plane.pGame->NetClock.Clock), fire->X, fire->Y, double(fire->Z));
+  char line[128];
+  std::snprintf(line, sizeof line, "GUN - %d %.3f %.1f %.1f %.1f %.3f\n", fire->Shooter,
+                double(plane.pGame->NetClock.Clock), fire->X, fire->Y, double(fire->Z), double(fire->Clock));
   platform::OutputDebugTrace(line);
 }
 

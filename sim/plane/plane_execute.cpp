@@ -238,14 +238,17 @@ bool ReadControls(CPlaneObject& plane, PlaneFrame& frame, float dt) {
 // Sub-steps of at most fMaxSubStep until the frame step is used up; a
 // rest under a microsecond, left by float rounding, is not run.
 // In a network session, where this machine shows the player's own aircraft
-// and every remote one after the frame's step, on the network clock; the
-// peers' traces side by side show how far their views of a plane differ.
+// and every remote one after the frame's step, on the network clock, with
+// the stamp of the state a remote one was reckoned from this frame (the
+// clock for the own one); the peers' traces side by side show how far their
+// views of a plane differ.
 void TracePosition(const CPlaneObject& plane, const PlaneFrame& frame) {
   if (!frame.session || (frame.local && !plane.bHuman)) return;
-  char line[128];
-  std::snprintf(line, sizeof line, "POS - %d %.3f %d %.1f %.1f %.1f\n", plane.nPlaneId,
-                double(plane.pGame->NetClock.Clock), frame.local ? 1 : 0, plane.vPositionD[0], plane.vPositionD[1],
-                double(plane.vPosition.z));
+  const double clock = plane.pGame->NetClock.Clock;
+  char line[160];
+  std::snprintf(line, sizeof line, "POS - %d %.3f %d %.1f %.1f %.1f %.3f\n", plane.nPlaneId, clock,
+                frame.local ? 1 : 0, plane.vPositionD[0], plane.vPositionD[1], double(plane.vPosition.z),
+                frame.local ? clock : double(frame.stateStamp));
   platform::OutputDebugTrace(line);
 }
 
@@ -287,6 +290,7 @@ int CPlaneObject::Execute() {
   ReleaseViewOfRemoved(*this);
   if (frame.local) RunLocalNavigation(*this, frame);
 
+  frame.stateStamp = NetStateTime;
   const float dt = TakeFrameStep(*this, frame);
   if (!ReadControls(*this, frame, dt)) return 0;
   Integrate(*this, frame, dt);

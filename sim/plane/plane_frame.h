@@ -25,6 +25,9 @@ struct PlaneFrame {
   float stickX = 0, stickY = 0, rudder = 0, throttle = 0;
   // Stick x after the pilot of the current step, for the stick trace.
   float pilotStickX = 0;
+  // The stamp of the network state a remote aircraft is reckoned from this
+  // frame (a state read during the frame counts from the next one).
+  float stateStamp = 0;
 };
 
 // Mission events carry the aircraft's slot, the second time as a float.

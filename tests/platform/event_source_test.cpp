@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "platform/clock.h"
 #include "platform/input/virtual_keys.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -107,6 +110,21 @@ TEST_F(EventSourceTest, JoystickLinesSetTheStateFromTheirPass) {
   ASSERT_TRUE(GetScriptedJoystick().has_value());
   EXPECT_EQ(GetScriptedJoystick()->y, 200u);
   EXPECT_EQ(GetScriptedJoystick()->pov, 18000u);
+}
+
+// An await holds the script until its file exists; the events after it keep
+// their distance in passes from it.
+TEST_F(EventSourceTest, AnAwaitHoldsTheLaterEventsUntilItsFileExists) {
+  kelvo_test::TempFolder folder;
+  const std::filesystem::path marker = folder.Path() / "ready";
+  UseScript(("2 await " + marker.string() + "\n3 key A\n").c_str());
+  EXPECT_TRUE(RunPasses(6).empty());
+  std::ofstream(marker) << "";
+  EXPECT_TRUE(RunPasses(1).empty()) << "the await ends in this pass";
+  std::vector<WindowMessage> taken = RunPasses(1);
+  ASSERT_EQ(taken.size(), 1u);
+  EXPECT_EQ(taken[0].message, WM_KEYDOWN);
+  EXPECT_EQ(taken[0].wParam, static_cast<WPARAM>('A'));
 }
 
 TEST(VirtualKeys, KeypadKeepsApartFromTheCursorBlock) {

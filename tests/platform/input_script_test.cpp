@@ -34,6 +34,7 @@ TEST(InputScript, ParsesEveryEventKind) {
       {"9 move 10 -20", ScriptEvent::Kind::Move, 9, 0},
       {"9 click 320 240 right", ScriptEvent::Kind::Click, 9, 0},
       {"10 joy 0 65535 3 9000", ScriptEvent::Kind::Joystick, 10, 0},
+      {"11 await ../host/ready  # the host", ScriptEvent::Kind::Await, 11, 0},
   };
   for (const GoodLine& line : lines) {
     InputScript script;
@@ -43,6 +44,7 @@ TEST(InputScript, ParsesEveryEventKind) {
     EXPECT_EQ(script.events[0].kind, line.kind) << line.text;
     EXPECT_EQ(script.events[0].pass, line.pass) << line.text;
     EXPECT_EQ(script.events[0].virtualKey, line.virtualKey) << line.text;
+    EXPECT_EQ(script.events[0].path, line.kind == ScriptEvent::Kind::Await ? "../host/ready" : "") << line.text;
   }
 }
 
@@ -86,6 +88,8 @@ TEST(InputScript, BadLinesFailWithTheLineNumber) {
       "1 joy 70000 0 0",
       "1 joy 0 0 0 36000",
       "1 capture now",
+      "1 await",
+      "1 await a b",
       "1 fly",
       "1 key F13",
       "1 key NUMPAD10",

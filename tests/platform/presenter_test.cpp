@@ -80,6 +80,25 @@ TEST_F(PresenterTest, WithScriptOnlyCaptureLinesAreWritten) {
   EXPECT_FALSE(std::filesystem::exists(folder.Path() / "shots" / "frame-000003.png"));
 }
 
+// Passes an await held the script at do not count: a capture is named by
+// the pass of its line.
+TEST_F(PresenterTest, ACaptureAfterAnAwaitIsNamedByItsLinesPass) {
+  const std::filesystem::path marker = folder.Path() / "ready";
+  InputScript script;
+  std::string error;
+  ASSERT_TRUE(ParseInputScript("2 await " + marker.string() + "\n3 capture\n", script, error)) << error;
+  SetInputScript(std::move(script));
+  Frame menus(640, 480);
+  for (int pass = 1; pass <= 6; ++pass) {
+    if (pass == 4) std::ofstream(marker) << "";
+    BeginMainLoopPass();
+    Present(menus.buffer);
+    EndMainLoopPass();
+  }
+  EXPECT_TRUE(std::filesystem::exists(folder.Path() / "shots" / "frame-000003.png"));
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "shots" / "frame-000005.png"));
+}
+
 TEST_F(PresenterTest, RefusesBuffersThatAreNotPictures) {
   Frame frame(4, 4);
   PixelBuffer bad = frame.buffer;

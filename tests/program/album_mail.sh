@@ -1,14 +1,16 @@
 #!/bin/sh
 # Runs kelvoryn headless for pilots of player files written by
 # kelvo-player-file: a US Air Force and a Soviet pilot read their letters
-# on the read-mail pages (29, 64), and a retired US Air Force pilot chooses
-# a nose art in the retired album (93). The captures are checked at fixed
+# on the read-mail pages (29, 64), a 1st Lt. on the F-86 tour chooses a
+# nose art in the album (24) while a 2nd Lt. only looks, and a retired US
+# Air Force pilot chooses one in the retired album (93). The captures are checked at fixed
 # passes, and the player files after the runs: the letters read are gone
 # from the queue and the nose art chosen is in the row, though no flight
 # followed.
-# Usage: album_mail.sh KELVORYN MAKE_DATA PLAYER_FILE USAF_SCRIPT SOVIET_SCRIPT RETIRED_SCRIPT WORK_FOLDER
+# Usage: album_mail.sh KELVORYN MAKE_DATA PLAYER_FILE USAF_SCRIPT SOVIET_SCRIPT RETIRED_SCRIPT CAREER_ALBUM_SCRIPT
+#          WORK_FOLDER
 set -eu
-kelvoryn=$1 make_data=$2 player_file=$3 usaf=$4 soviet=$5 retired=$6 work=$7
+kelvoryn=$1 make_data=$2 player_file=$3 usaf=$4 soviet=$5 retired=$6 career=$7 work=$8
 probes=$(cd "$(dirname "$0")" && pwd)/capture_probes.sh
 . "$probes"
 
@@ -31,9 +33,8 @@ expect_field() {
   [ "$value" = "$4" ] || { echo "$1: byte $3 of $2 holds $value, not $4 - $5"; exit 1; }
 }
 
-paper='rgb(236,226,196)'
-tint0='rgb(96,96,96)' tint1='rgb(60,140,60)' tint3='rgb(170,90,40)'
-soviet_red='rgb(216,48,40)' teal='rgb(40,184,184)'
+soviet_red='rgb(216,48,40)' teal='rgb(40,184,184)' green='rgb(48,200,64)'
+notice=212x36+424+6
 letter=400x200+28+120
 overlay=150x150+460+100
 mark=320x30+160+362
@@ -76,4 +77,14 @@ expect retired 418 196x106+16+170 "$soviet_red" "sheet 2: nose art 13 (on red) a
 expect retired 432 220x20+400+60 "$paper" "back on the retired flight line"
 expect retired 432 60x30+40+180 "$soviet_red" "the nose art (13, on red) on the aircraft"
 expect_field retired afplayerdata.dat 2308 13 "the nose art chosen is in the row"
+run career "$career" 370 1 "name=Able,tour=2,mission=3,rank=1"
+expect career 342 196x106+428+284 "$green" "sheet 1: nose art 9 at the ninth place"
+expect career 356 60x30+40+136 "$green" "back on the F-86 flight line with nose art 9"
+expect_field career afplayerdata.dat 2308 9 "the nose art chosen on page 24 is in the row at once"
+
+run notice "$career" 370 1 "name=Baker,tour=2,mission=3,rank=0"
+expect notice 342 $notice "$tint0" "the notice for a 2nd Lt."
+expect notice 356 196x106+428+284 "$green" "still in the album after the click on a picture"
+expect notice 356 $notice "$tint0" "the notice still shown"
+expect_field notice afplayerdata.dat 2308 0 "no nose art chosen"
 echo "album and mail: ok"

@@ -31,7 +31,6 @@ expect_none() {
   awk -v s="$share" 'BEGIN { exit !(s == 0) }' || { echo "$1 pass $2, $3: $4 ($share) - $5"; exit 1; }
 }
 
-paper='rgb(236,226,196)'
 usaf_blue='rgb(64,120,232)'
 medal_zoom=220x150+400+80
 devices=64x16+552+84

@@ -24,3 +24,8 @@ title='rgb(255,232,96)'
 publisher='rgb(16,32,49)'
 logo='rgb(33,69,99)'
 credits='rgb(57,109,165)'
+# The career pages' paper (letters, files, captions) and the tints of their
+# close-ups and pictures (frame k of a picture takes tint k mod 8).
+paper='rgb(236,226,196)'
+tint0='rgb(96,96,96)' tint1='rgb(60,140,60)' tint2='rgb(60,100,180)' tint3='rgb(170,90,40)'
+tint4='rgb(140,60,140)' tint5='rgb(40,150,150)'

@@ -43,9 +43,6 @@ zoom=170x120+458+56
 mailbox=160x110+40+120
 mission=440x318+12+48
 text=616x344+12+48
-tint0='rgb(96,96,96)' tint1='rgb(60,140,60)' tint2='rgb(60,100,180)' tint3='rgb(170,90,40)'
-tint4='rgb(140,60,140)' tint5='rgb(40,150,150)'
-paper='rgb(236,226,196)'
 usaf_blue='rgb(64,120,232)'
 soviet_red='rgb(216,48,40)'
 

@@ -53,7 +53,6 @@ check_walk() {
   expect_colour "$walk" 002408 "$(box 0)" "$lit" "the killed pilot's debrief"
   expect_colour "$walk" 002408 "$(box 7)" "$lit" "mission 2 not completed"
 }
-paper='rgb(236,226,196)'
 
 run usaf "$usaf" 2408
 check_walk usaf

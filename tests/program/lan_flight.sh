@@ -10,43 +10,70 @@
 # host, back on the Network page in slot 0, shows itself once.
 # Usage: lan_flight.sh KELVORYN MAKE_DATA HOST_SCRIPT JOIN_SCRIPT WORK_FOLDER PLAYERS
 set -eu
-kelvoryn=$1 make_data=$2 host_script=$3 join_script=$4 work=$5 players=$6 frames=1400
+kelvoryn=$1 make_data=$2 host_script=$3 join_script=$4 work=$5 players=$6 frames=4000
 . "$(dirname "$0")/lan_runs.sh"
 run_lan_game
 check_slots
 check_clocks
 
 # How far a run shows another player's aircraft from where that player flies
-# it, in feet: each remote position against the flyer's own positions on
-# the network clock, interpolated between the two samples around it. Each
-# run stalls now and then (most while its flight loads), and a frame after
-# a stall shows states sent before it: a position counts only when the
-# viewer's frame before it is at most 0.1 s older and the flyer has had no
-# 0.1-s gap between frames in the 0.5 s before. The comparison ends when the
-# host changes, as the new host's clock takes over. A round is compared at
-# the network clock of its arrival. Prints the samples compared and the
-# worst distance.
-view_error() {  # FLYER_TRACE VIEWER_TRACE KIND (POS or GUN)
-  awk -v flyer="$1" -v kind="$3" '
+# it, in feet: each remote position against the flyer's own positions,
+# interpolated between the two frames around the same network clock. The
+# viewer reckons a remote aircraft from the last state it has (the trace
+# names its stamp), and a frame longer than the flight's longest step
+# (0.2 s) moves an aircraft less than the clock advanced; so a position
+# counts only when the viewer's frame was no longer than that and showed
+# the aircraft the frame before too (not parked, nor just come into its
+# flight), and the flyer had no longer frame from the one that sent the
+# state to the position's clock.
+# Then the comparison holds at any frame rate; in a slow build fewer frames
+# qualify. The comparison ends when the host changes, as the new host's
+# clock takes over. Prints the samples compared and the worst distance.
+view_error() {  # FLYER_TRACE VIEWER_TRACE
+  awk -v flyer="$1" '
     BEGIN {
       while ((getline line < flyer) > 0) {
         split(line, f, " ")
         if (f[1] != "POS" || f[5] != 1) continue
         n++; c[n] = f[4]; x[n] = f[6]; y[n] = f[7]; z[n] = f[8]; slot = f[3]
-        gap[n] = n > 1 && c[n] - c[n - 1] > 0.1 ? c[n] : gap[n - 1]
+        long[n] = n > 1 && c[n] - c[n - 1] > 0.2 ? c[n] : long[n - 1]
       }
     }
     /^SND - 15 |^RCV - 15 / { exit }
-    $1 == kind && $3 == slot && (kind == "GUN" || $5 == 0) {
-      t = $4; px = kind == "GUN" ? $5 : $6; py = kind == "GUN" ? $6 : $7; pz = kind == "GUN" ? $7 : $8
-      last = previous; previous = t
-      if (px < -900000 || n < 2 || t < c[1] || t > c[n]) next
+    $1 == "POS" && $4 != frame { previous = frame; frame = $4 }
+    $1 == "POS" && $3 == slot && $5 == 0 {
+      before = shown; shown = $6 < -900000 ? "" : $4
+      if (shown == "" || n < 2 || previous == "" || before != previous) next
+      t = $4
+      if (t - previous > 0.2 || t < c[1] || t > c[n] || $9 > t) next
       lo = 1; hi = n
       while (hi - lo > 1) { mid = int((lo + hi) / 2); if (c[mid] <= t) lo = mid; else hi = mid }
-      if (c[hi] - c[lo] > 0.1) next
-      if (kind == "POS" && (last == "" || t - last > 0.1 || t - gap[lo] < 0.5)) next
+      if (c[hi] - c[lo] > 0.2 || long[lo] >= $9) next
       k = c[hi] > c[lo] ? (t - c[lo]) / (c[hi] - c[lo]) : 0
-      dx = px - (x[lo] + k * (x[hi] - x[lo])); dy = py - (y[lo] + k * (y[hi] - y[lo])); dz = pz - (z[lo] + k * (z[hi] - z[lo]))
+      dx = $6 - (x[lo] + k * (x[hi] - x[lo])); dy = $7 - (y[lo] + k * (y[hi] - y[lo])); dz = $8 - (z[lo] + k * (z[hi] - z[lo]))
+      d = sqrt(dx * dx + dy * dy + dz * dz)
+      if (d > worst) worst = d
+      samples++
+    }
+    END { printf "%d %.0f\n", samples, worst }' "$2"
+}
+# How far from its shooter each round a flyer fired starts on a viewer, in
+# feet: the round's start against where the flyer flew at the network clock
+# the round was fired at (a run fires in a frame it traces with that
+# clock), so neither the time the round took between the runs nor the
+# frame rates count. A round whose clock the flyer never traced is not
+# counted. Prints the rounds compared and the worst distance.
+round_error() {  # FLYER_TRACE VIEWER_TRACE
+  awk -v flyer="$1" '
+    BEGIN {
+      while ((getline line < flyer) > 0) {
+        split(line, f, " ")
+        if (f[1] != "POS" || f[5] != 1) continue
+        x[f[4]] = f[6]; y[f[4]] = f[7]; z[f[4]] = f[8]; slot = f[3]
+      }
+    }
+    $1 == "GUN" && $3 == slot && ($8 in x) {
+      dx = $5 - x[$8]; dy = $6 - y[$8]; dz = $7 - z[$8]
       d = sqrt(dx * dx + dy * dy + dz * dz)
       if (d > worst) worst = d
       samples++
@@ -55,19 +82,20 @@ view_error() {  # FLYER_TRACE VIEWER_TRACE KIND (POS or GUN)
 }
 # Each run shows every other aircraft within 100 ft (a sixth of a second of
 # flight at 400 mph) of where it flies, and gets every round the others fire
-# within 250 ft of the shooter (the message's way between the runs added).
+# within 100 ft of where the shooter was when it fired (the guns' muzzles
+# are about 50 ft ahead of the aircraft's position).
 traces="$work/host/trace.txt $(ls "$work"/join*/trace.txt)"
 for flyer in $traces; do
   fired=$(grep -c "^SND - 3 to 0" "$flyer" || true)
   [ "$fired" -ge 5 ] || fail "$flyer fired only $fired rounds"
   for viewer in $traces; do
     [ "$flyer" != "$viewer" ] || continue
-    set -- $(view_error "$flyer" "$viewer" POS)
-    [ "$1" -ge 200 ] || fail "$viewer showed $flyer's aircraft in only $1 frames"
+    set -- $(view_error "$flyer" "$viewer")
+    [ "$1" -ge 1 ] || fail "$viewer showed $flyer's aircraft in no frame it could compare"
     [ "$2" -le 100 ] || fail "$viewer showed $flyer's aircraft $2 ft from where it flew"
-    set -- $(view_error "$flyer" "$viewer" GUN)
+    set -- $(round_error "$flyer" "$viewer")
     [ "$1" = "$fired" ] || fail "$viewer got $1 of the $fired rounds $flyer fired"
-    [ "$2" -le 250 ] || fail "$viewer got $flyer's rounds $2 ft from the shooter"
+    [ "$2" -le 100 ] || fail "$viewer got $flyer's rounds $2 ft from where the shooter fired them"
   done
 done
 

@@ -6,7 +6,7 @@
 # when the host has gone.
 # Usage: lan_game.sh KELVORYN MAKE_DATA HOST_SCRIPT JOIN_SCRIPT WORK_FOLDER PLAYERS
 set -eu
-kelvoryn=$1 make_data=$2 host_script=$3 join_script=$4 work=$5 players=$6 frames=1360
+kelvoryn=$1 make_data=$2 host_script=$3 join_script=$4 work=$5 players=$6 frames=4000
 . "$(dirname "$0")/lan_runs.sh"
 run_lan_game
 check_slots
@@ -21,9 +21,9 @@ for folder in host join1; do
   [ "$players" -ge 8 ] || ! has_colour $folder 000500 "$(name_strip $((players + 1)))" "$yellow" ||
     fail "$folder: a name in an empty box"
 done
-# The host confirms at its pass 560 and flies until its pass 680; whenever
-# that is in the joiner's passes, one of these captures shows its lamp lit
-# (the host is in the first box) and no other.
+# The host confirms at its pass 560 and quits only after the joiners' last
+# capture here, all taken after its confirm: they show its lamp lit (the
+# host is in the first box) and no other.
 lit_seen=no
 for pass in 000600 000620 000640 000660 000680 000700 000720 000740 000760; do
   [ "$players" -lt 3 ] || ! has_colour join1 $pass "$(lamp 3)" "$lit" || fail "a lamp lit for a player who has not confirmed"

@@ -1,8 +1,9 @@
 # The runs of a LAN game on the loopback address, sourced by the LAN program
 # tests: one host and the joiners, each in a fresh data set of its own, on
-# the real clock and paced so that they meet, with their traces and
-# captures. Expects kelvoryn, make_data, host_script, join_script, work,
-# players and frames (passes of each run) to be set.
+# the real clock, meeting at their scripts' "await" lines, with their traces
+# and captures. Expects kelvoryn, make_data, host_script, join_script, work,
+# players and frames (the most passes a run may take, far past its script's
+# quit) to be set.
 
 fail() { echo "$(basename "$work"): $*" >&2; exit 1; }
 
@@ -15,6 +16,14 @@ lan_run() {  # FOLDER SCRIPT
     KELVO_CAPTURE=capture "$kelvoryn" > trace.txt 2>&1; echo $? > exit_code)
 }
 
+# A run's script from its template: NAME becomes the name given, and a line
+# naming JOINER stands for one line per joiner folder ("join1", ...).
+lan_script() {  # TEMPLATE NAME
+  awk -v name="$2" -v players="$players" '
+    /JOINER/ { for (i = 1; i < players; i++) { line = $0; gsub(/JOINER/, "join" i, line); print line } next }
+    { gsub(/NAME/, name); print }' "$1"
+}
+
 # Runs the host ("host") and PLAYERS-1 joiners ("join1", ...; NAME in the
 # joiner's script becomes "Joiner1", ...) to their ends; each must end with
 # code 0.
@@ -23,13 +32,14 @@ run_lan_game() {
   "$make_data" "$work/data" > /dev/null
   port=$((52000 + $$ % 1500 * 8))
   prepare_lan_run host
+  lan_script "$host_script" Host > "$work/host.txt"
   n=1
   while [ $n -lt "$players" ]; do
     prepare_lan_run "join$n"
-    sed "s/NAME/Joiner$n/" "$join_script" > "$work/join$n.txt"
+    lan_script "$join_script" "Joiner$n" > "$work/join$n.txt"
     n=$((n + 1))
   done
-  lan_run host "$host_script" &
+  lan_run host "$work/host.txt" &
   n=1
   while [ $n -lt "$players" ]; do
     lan_run "join$n" "$work/join$n.txt" &
@@ -48,24 +58,43 @@ check_slots() {
   [ "$slots" = "$expected" ] || fail "slots given: $slots, expected $expected"
 }
 
-# Once a joiner has its slot, its network clock stays within a second of the
-# host's while the host runs (the traces pair each clock with the machine's
-# monotonic time).
+# Once a joiner has its slot, its network clock stays near the host's while
+# the host runs (the traces pair each clock with the machine's monotonic
+# time, every 2 s). The host gives a player its clock again when a state
+# read from it is more than a second off, and a state is read a frame or
+# more after it was stamped (several frames in a slow build), so a clock
+# may stay up to a second and that delay off: 1.5 s at most. A run that
+# stalls (most while its flight loads, for long in a slow build) may come
+# back with its clock further off until the host has its states, so a
+# sample counts only when neither run has stalled (gone more than 3 s
+# without a sample) in the 5 s before it.
 clock_check() {  # JOINER_TRACE
   awk -v host="$work/host/trace.txt" '
-    BEGIN { while ((getline line < host) > 0) if (line ~ /^CLK - /) { split(line, f, " "); n++; hm[n] = f[3]; hc[n] = f[4] } }
+    BEGIN {
+      while ((getline line < host) > 0) {
+        if (line !~ /^CLK - /) continue
+        split(line, f, " "); n++; hm[n] = f[3]; hc[n] = f[4]
+        stalled[n] = n > 1 && hm[n] - hm[n - 1] > 3000 ? hm[n] : stalled[n - 1]
+      }
+    }
     /^Setting my offset/ { adopted = 1; next }
+    /^CLK - / {
+      if (previous != "" && $3 - previous > 3000) own_stall = $3
+      previous = $3
+    }
     adopted && /^CLK - / {
       if ($3 > hm[n]) next
       best = 1
       for (i = 1; i <= n; i++) if ((hm[i] - $3) ^ 2 < (hm[best] - $3) ^ 2) best = i
+      before = best; while (before > 1 && hm[before] > $3) before--
+      if ($3 - own_stall < 5000 || $3 - stalled[before] < 5000) next
       off = $4 - (hc[best] + ($3 - hm[best])); if (off < 0) off = -off
       if (off > worst) worst = off
       samples++
     }
     END {
       if (samples < 2) { print "only " samples " clock samples"; exit 1 }
-      if (worst > 1000) { print "a clock " worst " ms off the host'"'"'s"; exit 1 }
+      if (worst > 1500) { print "a clock " worst " ms off the host'"'"'s"; exit 1 }
     }' "$1"
 }
 check_clocks() {

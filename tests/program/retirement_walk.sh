@@ -14,7 +14,6 @@ set -eu
 kelvoryn=$1 make_data=$2 veteran_pilots=$3 usaf=$4 soviet=$5 usaf_end=$6 soviet_end=$7 work=$8
 probes=$(cd "$(dirname "$0")" && pwd)/capture_probes.sh
 . "$probes"
-paper='rgb(236,226,196)'
 ground='rgb(40,184,184)'
 
 run() {

@@ -17,9 +17,13 @@
 #   pilot: the pilots named in the T-6 and Yak-18 runs, marked trained in
 #   their player files, log on again; their trainees hold the brakes on the
 #   runway until the instructor gives up.
-# Usage: training_lessons.sh KELVORYN MAKE_DATA WORK_FOLDER
+# The lessons fly in four groups, one a run of the script, so that the
+# groups can run side by side: navigation, ground_attack, usaf_takeoff (the
+# T-6, then the T-33 of its trained pilot) and soviet_takeoff (the Yak-18,
+# then the MiG-15UTI).
+# Usage: training_lessons.sh KELVORYN MAKE_DATA WORK_FOLDER GROUP
 set -eu
-kelvoryn=$1 make_data=$2 work=$3
+kelvoryn=$1 make_data=$2 work=$3 group=$4
 rm -rf "$work" && mkdir -p "$work/data"
 "$make_data" "$work/data" > /dev/null
 
@@ -103,40 +107,51 @@ expect() {
     exit i <= n }' || { echo "$name: spoke $spoken- expected in order: $*"; exit 1; }
 }
 
-usaf_walk $navigation > "$work/nav_t6.txt"
-fly nav_t6 4608
-expect nav_t6 6107 6108 6109 6110 6111 6112 6113 6114 6115 6216
+case $group in
+navigation)
+  usaf_walk $navigation > "$work/nav_t6.txt"
+  fly nav_t6 4608
+  expect nav_t6 6107 6108 6109 6110 6111 6112 6113 6114 6115 6216
 
-ussr_walk $navigation > "$work/nav_yak18.txt"
-fly nav_yak18 4608
-expect nav_yak18 6366 6367 6368 6369 6370 6371 6372 6373 6374 6505
+  ussr_walk $navigation > "$work/nav_yak18.txt"
+  fly nav_yak18 4608
+  expect nav_yak18 6366 6367 6368 6369 6370 6371 6372 6373 6374 6505
+  ;;
+ground_attack)
+  # The F-51 carries rockets (the rockets button of the training menu) to
+  # the range of waypoint 3.
+  { usaf_walk $ground_attack "398 click 460 372"; echo "1408 text u"; } > "$work/ground_attack_f51.txt"
+  fly ground_attack_f51 2008
+  expect ground_attack_f51 6881 6882 6885 6886 6894
 
-{ usaf_walk $takeoff; every 708 2108 200 "text k"; } > "$work/takeoff_t6.txt"
-fly takeoff_t6 7208
-expect takeoff_t6 6135 6136 6137 6138 6139 6140 6141 6142 6144 6145 6146 6147 6148 6150 6167 6170
+  { ussr_walk $ground_attack; echo "1308 text u"; } > "$work/ground_attack_yak9.txt"
+  fly ground_attack_yak9 1908
+  expect ground_attack_yak9 6983 6984 6985 6986 6989
+  ;;
+usaf_takeoff)
+  { usaf_walk $takeoff; every 708 2108 200 "text k"; } > "$work/takeoff_t6.txt"
+  fly takeoff_t6 7208
+  expect takeoff_t6 6135 6136 6137 6138 6139 6140 6141 6142 6144 6145 6146 6147 6148 6150 6167 6170
 
-ussr_walk $takeoff > "$work/takeoff_yak18.txt"
-fly takeoff_yak18 5408
-expect takeoff_yak18 6404 6405 6406 6407 6408 6409 6410 6435 6437
+  trained "$work/takeoff_t6.players/afplayerdata.dat" 0 2312
+  usaf_walk $takeoff "" "#" "#" > "$work/takeoff_t33.txt"
+  fly takeoff_t33 7008 "$work/takeoff_t6.players/afplayerdata.dat"
+  expect takeoff_t33 6539 6541 6542 6543 6567 6544 6170
+  ;;
+soviet_takeoff)
+  ussr_walk $takeoff > "$work/takeoff_yak18.txt"
+  fly takeoff_yak18 5408
+  expect takeoff_yak18 6404 6405 6406 6407 6408 6409 6410 6435 6437
 
-# The F-51 carries rockets (the rockets button of the training menu) to the
-# range of waypoint 3.
-{ usaf_walk $ground_attack "398 click 460 372"; echo "1408 text u"; } > "$work/ground_attack_f51.txt"
-fly ground_attack_f51 2008
-expect ground_attack_f51 6881 6882 6885 6886 6894
-
-{ ussr_walk $ground_attack; echo "1308 text u"; } > "$work/ground_attack_yak9.txt"
-fly ground_attack_yak9 1908
-expect ground_attack_yak9 6983 6984 6985 6986 6989
-
-trained "$work/takeoff_t6.players/afplayerdata.dat" 0 2312
-usaf_walk $takeoff "" "#" "#" > "$work/takeoff_t33.txt"
-fly takeoff_t33 7008 "$work/takeoff_t6.players/afplayerdata.dat"
-expect takeoff_t33 6539 6541 6542 6543 6567 6544 6170
-
-trained "$work/takeoff_yak18.players/rusplayerdata.dat" 5 2276
-ussr_walk $takeoff "#" "#" > "$work/takeoff_mig15.txt"
-fly takeoff_mig15 7008 "$work/takeoff_yak18.players/rusplayerdata.dat"
-expect takeoff_mig15 6704 6706 6707 6708 6732 6709 6437
+  trained "$work/takeoff_yak18.players/rusplayerdata.dat" 5 2276
+  ussr_walk $takeoff "#" "#" > "$work/takeoff_mig15.txt"
+  fly takeoff_mig15 7008 "$work/takeoff_yak18.players/rusplayerdata.dat"
+  expect takeoff_mig15 6704 6706 6707 6708 6732 6709 6437
+  ;;
+*)
+  echo "training_lessons.sh: unknown group $group" >&2
+  exit 2
+  ;;
+esac
 rm -rf "$work/data"
-echo "training lessons: ok"
+echo "training lessons ($group): ok"
