@@ -1,8 +1,9 @@
 // The cost of one sub-step of each flight-model class: ComputeForces of
-// every type code's class in level flight and, for the full classes, of
-// their full component model human-flown (and AI-flown, which takes the
-// single-body build-up); on the wheels (with the ground queries); and the
-// whole integration step on the single-body and the full model.
+// every type code's class in level flight, human-flown (the full classes on
+// their full component model) and, for the full classes, also on their
+// single-body build-up, human- or AI-flown; on the wheels (with the ground
+// queries); and the whole integration step on the single-body and the full
+// model.
 
 #include <benchmark/benchmark.h>
 
@@ -22,15 +23,14 @@ struct Case {
   int32_t typeCode;
   bool onTheGround;
   float controlMode = 3;  // 3 human-flown, 0 AI-flown
-  bool fullModel = false;  // a full class on its full component model
+  bool singleBody = false;  // a full class on its single-body build-up
 };
 
 CPlaneObject* Prepared(envelope::EnvelopeWorld& world, const Case& c) {
   CPlaneObject* plane = world.MakePlane(c.typeCode);
-  if (c.fullModel) {
+  if (c.singleBody) {
     delete plane->pFlightModel;
-    plane->pFlightModel =
-        new envelope::CFullModel(*FullModelConstants(c.typeCode), *SingleBodyConstants(c.typeCode));
+    plane->pFlightModel = new envelope::CSingleBodyModel(*SingleBodyConstants(c.typeCode));
   }
   plane->fControlMode = c.controlMode;
   plane->fAutopilot = 0;
@@ -79,8 +79,9 @@ void BM_SubStep(benchmark::State& state, Case c) {
   }
 }
 
-// Every type code in level flight (above 30 on the default model),
-// and a single-body and a full class on their wheels.
+// Every type code in level flight (above 30 on the default model), a
+// single-body and a full class on their wheels, and the full classes on
+// their single-body build-up.
 const bool kRegistered = [] {
   for (int32_t code = 0; code <= 31; ++code) {
     benchmark::RegisterBenchmark(("ComputeForces/InFlight/TypeCode" + std::to_string(code)).c_str(), BM_ComputeForces,
@@ -89,15 +90,13 @@ const bool kRegistered = [] {
   benchmark::RegisterBenchmark("ComputeForces/OnItsWheels/TypeCode11", BM_ComputeForces, Case{11, true});
   benchmark::RegisterBenchmark("ComputeForces/OnItsWheels/TypeCode0", BM_ComputeForces, Case{0, true});
   for (int32_t code : {0, 1, 3, 6, 7, 17, 28}) {
-    benchmark::RegisterBenchmark(("ComputeForces/FullModel/InFlight/TypeCode" + std::to_string(code)).c_str(),
+    benchmark::RegisterBenchmark(("ComputeForces/SingleBody/InFlight/TypeCode" + std::to_string(code)).c_str(),
                                  BM_ComputeForces, Case{code, false, 3, true});
   }
-  benchmark::RegisterBenchmark("ComputeForces/FullModel/OnItsWheels/TypeCode0", BM_ComputeForces,
-                               Case{0, true, 3, true});
-  benchmark::RegisterBenchmark("ComputeForces/FullModel/AIFlown/TypeCode0", BM_ComputeForces, Case{0, false, 0, true});
-  benchmark::RegisterBenchmark("SubStep/SingleBody/TypeCode0", BM_SubStep, Case{0, false});
-  benchmark::RegisterBenchmark("SubStep/FullModel/TypeCode0", BM_SubStep, Case{0, false, 3, true});
-  benchmark::RegisterBenchmark("SubStep/FullModel/OnItsWheels/TypeCode0", BM_SubStep, Case{0, true, 3, true});
+  benchmark::RegisterBenchmark("ComputeForces/AIFlown/TypeCode0", BM_ComputeForces, Case{0, false, 0});
+  benchmark::RegisterBenchmark("SubStep/SingleBody/TypeCode0", BM_SubStep, Case{0, false, 3, true});
+  benchmark::RegisterBenchmark("SubStep/FullModel/TypeCode0", BM_SubStep, Case{0, false});
+  benchmark::RegisterBenchmark("SubStep/FullModel/OnItsWheels/TypeCode0", BM_SubStep, Case{0, true});
   return true;
 }();
 

@@ -5,11 +5,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <thread>
 
 #include "platform/net/tty.h"
 #include "tests/net/lan_session_fixture.h"
+#include "tests/net/paced_cable.h"
 
 namespace {
 
@@ -90,44 +90,12 @@ void BM_LanBroadcastsPerPlayer(benchmark::State& state) {
 }
 BENCHMARK(BM_LanBroadcastsPerPlayer)->Arg(2)->Arg(8)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(100);
 
-// Two pseudo-terminals joined by a cable that carries at most 5,760 bytes a
-// second each way (57,600 baud, ten bits a byte).
-class PacedCable {
- public:
-  PacedCable(const platform::net::IoHandle& a, const platform::net::IoHandle& b) : a_(a), b_(b) {
-    thread_ = std::thread([this] { Run(); });
-  }
-  ~PacedCable() {
-    stop_ = true;
-    thread_.join();
-  }
-
- private:
-  void Carry(const platform::net::IoHandle& from, const platform::net::IoHandle& to, size_t budget) {
-    uint8_t bytes[64];
-    long got = platform::net::ReadAvailable(from, bytes, std::min(budget, sizeof bytes));
-    if (got > 0) platform::net::WriteAll(to, bytes, size_t(got), 1000);
-  }
-  void Run() {
-    constexpr size_t kBytesPerTick = 58;  // 5,760 bytes a second in ticks of 10 ms
-    while (!stop_) {
-      Carry(a_, b_, kBytesPerTick);
-      Carry(b_, a_, kBytesPerTick);
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-  }
-  const platform::net::IoHandle& a_;
-  const platform::net::IoHandle& b_;
-  std::atomic<bool> stop_{false};
-  std::thread thread_;
-};
-
 void BM_SerialMessagesAt57600Baud(benchmark::State& state) {
   platform::net::IoHandle outerA, innerA, outerB, innerB;
   std::string deviceA, deviceB;
   platform::net::OpenPseudoTerminal(outerA, innerA, deviceA);
   platform::net::OpenPseudoTerminal(outerB, innerB, deviceB);
-  PacedCable cable(outerA, outerB);
+  kelvo_test::PacedCable cable(outerA, outerB, 57600);
   ConnectionData a, b;
   a.Kind = b.Kind = ConnectionKind::SerialCable;
   a.Link.Device = deviceA;

@@ -34,6 +34,8 @@ class CPageAttachment {
   virtual void UnpackJoinerChoices(const void* data, int32_t size, int32_t sender) {}
   // Kind 1 on the modem join page.
   virtual void UnpackHostSettings(const void* data, int32_t size, int32_t sender) {}
+  // The other player of a two-player game has left it (notice 16).
+  virtual void PeerLeft() {}
 };
 
 inline constexpr int kMaxItems = 75;

@@ -36,6 +36,7 @@ constexpr int32_t kPublisherMoviePage = 81;
 constexpr int32_t kCharacter = 9;
 constexpr int32_t kNetPlayerInfo = 0;
 constexpr int32_t kNetLobbySettings = 1;
+constexpr int32_t kNetPlayerDropped = 16;
 constexpr int32_t kJoystickPage = 71;
 constexpr int32_t kLoadingPage = 72;
 constexpr int32_t kMissionOverPage = 80;
@@ -49,6 +50,8 @@ constexpr int32_t kTrainingRequest = 2;
 constexpr int32_t kLoadingHeight = 400;
 
 FlightDeviceSwitch switchToFlightDevice = nullptr;
+
+bool IsLobbyPage(int32_t pageId) { return pageId == kModemHostPage || pageId == kModemJoinPage; }
 
 int32_t Pack(int32_t x, int32_t y) { return static_cast<int32_t>(static_cast<uint32_t>(y) << 16 | (x & 0xFFFF)); }
 
@@ -372,5 +375,8 @@ void CMenuPageObj::HandleNetwork(const ProcessMsg& msg) {
       attached->UnpackHostSettings(msg.pData, size, sender);
       bNetUpdate = 1;
     }
+  } else if (msg.MsgId == kNetPlayerDropped && attached && IsLobbyPage(page->PageId)) {
+    attached->PeerLeft();
+    bNetUpdate = 1;
   }
 }

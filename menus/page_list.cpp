@@ -34,11 +34,12 @@
 #include "menus/movie_pages.h"
 #include "menus/retired_menu.h"
 #include "menus/setup_page.h"
-#include "menus/stand_in_pages.h"
 #include "menus/standalone_page.h"
 #include "menus/start_career_page.h"
 #include "menus/training_menu_pages.h"
 #include "menus/training_select_pages.h"
+#include "net/lobby/modem_host_page.h"
+#include "net/lobby/modem_join_page.h"
 #include "net/pages/dialog_wallpaper_page.h"
 #include "net/pages/multiplayer_page.h"
 #include "net/pages/network_page.h"
@@ -47,7 +48,6 @@ namespace {
 
 constexpr uint32_t kClickHoverEnter = kGetsClick | kGetsHover | kGetsEnter;
 
-constexpr PageTableRow StandIn(int32_t pageId) { return {pageId, def_StandIn, nullptr, sel_StandIn, nullptr, kClickHoverEnter}; }
 constexpr PageTableRow FormB(int32_t pageId, PageDefinition define, PageHandlerB handler) {
   return {pageId, define, nullptr, handler, nullptr, kClickHoverEnter};
 }
@@ -89,7 +89,8 @@ constexpr PageTableRow kPageTable[kNumMenuPages] = {
     BookPage(98),  BookPage(99),           BookPage(100), BookPage(101), BookPage(102), BookPage(103),
     {105, def_Multiplayer, nullptr, nullptr, sel_MultiPlayer_Scr, kClickHoverEnter | kGetsChar},
     {108, def_MultiDialogWallpaper, nullptr, MultiWallPaper, nullptr, kGetsHover | kGetsEnter | kGetsUpdate},
-    StandIn(36),  StandIn(4),
+    {36, def_ModemHost, nullptr, nullptr, sel_Modem_HOST_MsgScr, kClickHoverEnter | kGetsChar | kGetsUpdate},
+    {4, def_ModemJoin, nullptr, nullptr, MO_Join, kClickHoverEnter | kGetsChar | kGetsUpdate},
     {106, def_Network, nullptr, Sel_net, nullptr, kClickHoverEnter | kGetsUpdate},
 };
 

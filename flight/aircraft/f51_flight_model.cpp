@@ -1,9 +1,10 @@
 // The F-51 and OE-1 (type codes 1, 23), a full class: its single-body constants, on which
-// it flies, its full component constants and its constant block.
+// the AI flies it, its full component constants, on which a human flies
+// it, and its constant block.
 
 #include "flight/aircraft/flight_models.h"
 #include "flight/block/constant_block.h"
-#include "flight/body/body_forces.h"
+#include "flight/full/full_model.h"
 #include "flight/full/surface_sets.h"
 #include "flight/gear/gear_table.h"
 #include "sim/plane/plane_object.h"
@@ -87,7 +88,7 @@ const FullConstants kFull{.surfaces = kMustangSurfaces,
 
 CF51FlightModel::CF51FlightModel(CPlaneObject* plane) { WriteConstantBlock(*plane, kBlock); }
 
-void CF51FlightModel::ComputeForces(CPlaneObject* plane) { AddBodyForces(kBody, *plane); }
+void CF51FlightModel::ComputeForces(CPlaneObject* plane) { FullClassForces(kFull, kBody, *plane); }
 
 const BodyConstants& CF51FlightModel::Body() { return kBody; }
 

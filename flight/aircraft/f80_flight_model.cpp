@@ -1,8 +1,9 @@
 // The F-80 (type code 3), a full class: its single-body constants, on which
-// it flies, its full component constants and its constant block.
+// the AI flies it, its full component constants, on which a human flies
+// it, and its constant block.
 
 #include "flight/aircraft/flight_models.h"
-#include "flight/body/body_forces.h"
+#include "flight/full/full_model.h"
 #include "flight/full/surface_sets.h"
 #include "flight/aircraft/shooting_star.h"
 #include "sim/plane/plane_object.h"
@@ -22,7 +23,7 @@ const FullConstants kFull{.surfaces = kStraightJetSurfaces,
 
 CF80FlightModel::CF80FlightModel(CPlaneObject* plane) { WriteConstantBlock(*plane, kBlock); }
 
-void CF80FlightModel::ComputeForces(CPlaneObject* plane) { AddBodyForces(kBody, *plane); }
+void CF80FlightModel::ComputeForces(CPlaneObject* plane) { FullClassForces(kFull, kBody, *plane); }
 
 const BodyConstants& CF80FlightModel::Body() { return kBody; }
 

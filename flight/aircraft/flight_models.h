@@ -1,10 +1,10 @@
 #pragma once
 // The flight-model classes of the aircraft types. Each constructor writes its
 // class's constant block into the plane; ComputeForces adds the class's
-// single-body forces. Body() is the class's single-body record; Full() is a
-// full class's component model (FullClassForces flies it: the full model
-// for a human, the single-body build-up for the AI), which the envelope
-// harness flies and compares.
+// forces. Body() is the class's single-body record; Full() is a full class's
+// component model. A full class's ComputeForces is FullClassForces: the full
+// model for a human, the single-body build-up for the AI; the envelope
+// harness flies both and compares them.
 
 #include "flight/body/body_constants.h"
 #include "flight/full/full_constants.h"

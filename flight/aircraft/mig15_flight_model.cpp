@@ -1,9 +1,10 @@
 // The MiG-15 and MiG-15UTI (type codes 6, 30), a full class: its single-body constants, on which
-// it flies, its full component constants and its constant block.
+// the AI flies it, its full component constants, on which a human flies
+// it, and its constant block.
 
 #include "flight/aircraft/flight_models.h"
 #include "flight/block/constant_block.h"
-#include "flight/body/body_forces.h"
+#include "flight/full/full_model.h"
 #include "flight/full/surface_sets.h"
 #include "flight/gear/gear_table.h"
 #include "sim/plane/plane_object.h"
@@ -78,7 +79,7 @@ const FullConstants kFull{.surfaces = kSweptJetSurfaces,
 
 CMig15FlightModel::CMig15FlightModel(CPlaneObject* plane) { WriteConstantBlock(*plane, kBlock); }
 
-void CMig15FlightModel::ComputeForces(CPlaneObject* plane) { AddBodyForces(kBody, *plane); }
+void CMig15FlightModel::ComputeForces(CPlaneObject* plane) { FullClassForces(kFull, kBody, *plane); }
 
 const BodyConstants& CMig15FlightModel::Body() { return kBody; }
 

@@ -1,9 +1,10 @@
 // The T-6 and Yak-18 (type codes 17, 29), a full class: its single-body constants, on which
-// it flies, its full component constants and its constant block.
+// the AI flies it, its full component constants, on which a human flies
+// it, and its constant block.
 
 #include "flight/aircraft/flight_models.h"
 #include "flight/block/constant_block.h"
-#include "flight/body/body_forces.h"
+#include "flight/full/full_model.h"
 #include "flight/full/surface_sets.h"
 #include "flight/gear/gear_table.h"
 #include "sim/plane/plane_object.h"
@@ -75,7 +76,7 @@ const FullConstants kFull{.surfaces = kTexanSurfaces,
 
 CT6FlightModel::CT6FlightModel(CPlaneObject* plane) { WriteConstantBlock(*plane, kBlock); }
 
-void CT6FlightModel::ComputeForces(CPlaneObject* plane) { AddBodyForces(kBody, *plane); }
+void CT6FlightModel::ComputeForces(CPlaneObject* plane) { FullClassForces(kFull, kBody, *plane); }
 
 const BodyConstants& CT6FlightModel::Body() { return kBody; }
 

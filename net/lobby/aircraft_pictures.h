@@ -14,3 +14,9 @@ int32_t PictureToType(int32_t picture);
 int32_t TypeToPicture(int32_t typeCode);
 // True when a picture shows this type code.
 bool IsOfferedType(int32_t typeCode);
+// The picture of row 0..4 of the personal aircraft list (F-51, F-80, F-86,
+// Yak-9, MiG-15); the F-51's for any other row.
+int32_t PersonalIndexToPicture(int32_t row);
+inline constexpr int32_t kNumPersonalAircraft = 5;
+// The picture of row 0..24 of the all-aircraft list; -1 for another row.
+int32_t AllListRowToPicture(int32_t row);

@@ -6,8 +6,6 @@
 
 #include "core/error_report.h"
 #include "core/game.h"
-#include "core/globals.h"
-#include "core/post_office.h"
 #include "menus/knob.h"
 #include "menus/menu_page.h"
 #include "menus/page_art.h"
@@ -15,13 +13,13 @@
 #include "menus/page_switch.h"
 #include "net/direct_play.h"
 #include "net/messages/net_message.h"
+#include "net/messages/net_send.h"
 #include "net/pages/multiplayer_layouts.h"
 #include "net/pages/work_surface.h"
 #include "net/pages/multiplayer_menu.h"
 
 namespace {
 
-constexpr int32_t kNetworkClass = static_cast<int32_t>(NETWORK_MESSAGE_CLASS);
 constexpr int32_t kWorkSurface = 1;
 constexpr int32_t kBlankSurface = 2;
 constexpr int32_t kDemoMainMenu = 109;
@@ -45,23 +43,13 @@ int32_t ItemOfBox(CMenuPage* page, const char* name, int32_t box) {
   return CMenuPage::FindItem(page, BoxItem(name, box).c_str());
 }
 
-void SendToAll(CGame* game, int32_t kind, uint8_t* block) {
-  if (!block) return;
-  NetMsgHeader{kind, 0, game->Session.OwnPlayerId}.Write(block);
-  if (CPostOffice* postOffice = GetPostOffice()) {
-    postOffice->NetSend(kNetworkClass, kind, NetMsgSize(kind), 0, block, game);
-  } else {
-    FreeNetBuffer(block);
-  }
-}
-
 void SendInfoRequest(CGame* game, int32_t offset) {
   uint8_t* block = AllocNetBuffer(NetMsgSize(NETMSG_INFOREQUEST));
   if (!block) return;
   NetInfoRequest request;
   request.SlotOffset = offset;
   request.Write(block);
-  SendToAll(game, NETMSG_INFOREQUEST, block);
+  SendToEveryPlayer(game, NETMSG_INFOREQUEST, block);
 }
 
 // A box's strip made clean from its blank copy, then text drawn into it.
@@ -99,7 +87,7 @@ void SendUpdate(CMenuPage* page, CGame* game, int32_t s, bool leaving) {
   int32_t ready = 0;
   for (int32_t row = 0; row < kPlayerRows; ++row) ready += list->bReady[row] != 0;
   game->NumReady() = ready;
-  SendToAll(game, NETMSG_PLAYERINFO, CMultiplayerMenu::MakePlayerInfo(game));
+  SendToEveryPlayer(game, NETMSG_PLAYERINFO, CMultiplayerMenu::MakePlayerInfo(game));
   if (ownRow && list->bReady[s]) {
     DropList(page);
   } else if (leaving) {

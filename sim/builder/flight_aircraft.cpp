@@ -119,6 +119,7 @@ void SetAttitudeAndSpeed(CPlaneObject& plane, const MsnSlot& slot) {
   const float speed = slot.Speed * kMphToFeetPerSecond;
   plane.vVelocity = {speed * plane.mOrient[0][0], speed * plane.mOrient[0][1], speed * plane.mOrient[0][2]};
   plane.vBodyVelocity = {speed, 0.01f, 0.01f};
+  plane.fSpeed = speed;  // read by the pitch loop before the first frame ends
 }
 
 // A message class that mission data may not post becomes "no message".

@@ -41,8 +41,12 @@ void CTraining::StartCue(const QueuedCue& cue) {
   LastFinishedCue = cue.Id;
 }
 
+// A cue -1 is no cue: queued or at once it says nothing, and as a sound cue
+// (a row's empty entry) it does not interrupt either; only the silence
+// request (no message class) stops the voice without a cue.
 void CTraining::PlayCue(const QueuedCue& cue, int32_t mode) {
   if (!bVoice) return;
+  if (mode == kInterrupt && cue.Id == -1 && cue.MsgClass == int32_t(SOUND_CUE_MESSAGE_CLASS)) return;
   switch (mode) {
     case kInterrupt:
       Post(STOP_STREAMS_MESSAGE_CLASS, 0, 0, 0, nullptr);

@@ -22,19 +22,6 @@ namespace {
 
 using kelvo_test::PlaneFixture;
 
-// A full class's split: the full model for a human, the single-body
-// build-up for the AI.
-class FullClassModel : public CFlightModel {
- public:
-  explicit FullClassModel(int32_t typeCode)
-      : full_(*FullModelConstants(typeCode)), body_(*SingleBodyConstants(typeCode)) {}
-  void ComputeForces(CPlaneObject* plane) override { FullClassForces(full_, body_, *plane); }
-
- private:
-  const FullConstants& full_;
-  const BodyConstants& body_;
-};
-
 class FullModelTest : public PlaneFixture {
  protected:
   // Level, nose north, `altitude` ft up, still, gear up, full fuel.
@@ -42,9 +29,7 @@ class FullModelTest : public PlaneFixture {
     CPlaneObject* p = MakePlane();
     p->nAircraftType = typeCode;
     delete p->pFlightModel;
-    p->pFlightModel = MakeFlightModel(p);  // writes the class's constant block
-    delete p->pFlightModel;
-    p->pFlightModel = new FullClassModel(typeCode);
+    p->pFlightModel = MakeFlightModel(p);  // the class, with its constant block
     p->SetOrientation(0, 0, 0);
     MoveTo(*p, 0, 0, -altitude);
     p->vVelocity = p->vBodyVelocity = p->vRates = p->vBodyAccel = {0, 0, 0};

@@ -2,14 +2,23 @@
 // leaves the flights buildable (offered aircraft, each place within its
 // flight, a cloud deck only by day, terminated lines), that a refused one
 // changes nothing, and that what was taken packs and unpacks unchanged.
+// Then both lobby pages take the block from the other player and answer
+// with their network update: every item keeps a frame and a position it
+// has.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
+#include "core/game.h"
 #include "core/net_buffer.h"
+#include "menus/menu_page.h"
 #include "net/lobby/aircraft_pictures.h"
+#include "net/lobby/lobby_attachment.h"
+#include "net/lobby/lobby_page.h"
+#include "net/lobby/modem_host_page.h"
+#include "net/lobby/modem_join_page.h"
 #include "net/lobby/multiplayer_settings.h"
 
 namespace {
@@ -57,6 +66,37 @@ void Check(const uint8_t* data, int32_t size, Unpack unpack) {
   RequireStableRoundTrip(settings, unpack);
 }
 
+void RequireDrawable(const CMenuPage& page) {
+  for (int32_t i = 0; i < page.NumItems; ++i) {
+    Require(page.CurFrame[i] >= 0 && page.CurFrame[i] < page.NumFrames[i]);
+    Require(page.PosIndex[i] >= 0 && page.PosIndex[i] < page.NumPositions[i]);
+  }
+}
+
+void UpdatePage(bool host, const uint8_t* message, int32_t size) {
+  constexpr int32_t kOwnId = 1, kPeerId = 2;
+  CGame game;
+  game.Session.OwnPlayerId = kOwnId;
+  CMenuPage page;
+  if (host) {
+    def_ModemHost(&page);
+  } else {
+    def_ModemJoin(&page);
+  }
+  auto* lobby = new CLobbyAttachment(&game, host);
+  page.pAttached = lobby;
+  if (host) {
+    lobby->UnpackJoinerChoices(message, size, kPeerId);
+  } else {
+    lobby->UnpackHostSettings(message, size, kPeerId);
+  }
+  const LobbyRole& role = host ? HostLobbyRole() : JoinLobbyRole();
+  LobbyEvent event;
+  UpdateLobbyFromPeer(role, &page, event);
+  FinishLobbyEvent(role, &page, &game, event);
+  RequireDrawable(page);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -78,5 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Check(message, length, [](CMultiplayerSettings& s, const uint8_t* m, int32_t n) {
     return s.UnpackJoinerChoices(m, n);
   });
+  UpdatePage(true, message, length);
+  UpdatePage(false, message, length);
   return 0;
 }

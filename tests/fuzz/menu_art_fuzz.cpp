@@ -14,6 +14,7 @@
 #include "core/globals.h"
 #include "core/post_office.h"
 #include "core/tamrel_file.h"
+#include "menus/front_end_layout.h"
 #include "menus/menu_page.h"
 #include "menus/page_art.h"
 #include "menus/page_layout.h"
@@ -40,7 +41,7 @@ std::vector<uint8_t> Template() {
   std::vector<writers::ArchiveEntry> entries;
   int seed = 0;
   for (const char* name : {kErrorPageArt, kNotAvailableArt, kLoadingArt}) entries.push_back({name, TinyPicture(seed++)});
-  for (const StandInPageLayout& layout : StandInLayouts()) entries.push_back({layout.ArtName, TinyPicture(seed++)});
+  for (const FrontEndLayout& layout : FrontEndLayouts()) entries.push_back({layout.ArtName, TinyPicture(seed++)});
   std::vector<uint8_t> image;
   std::string error;
   writers::BuildArchive(entries, image, error);

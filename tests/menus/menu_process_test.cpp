@@ -15,6 +15,8 @@
 #include "menus/menu_cursor_obj.h"
 #include "menus/menu_page_obj.h"
 #include "menus/page_layout.h"
+#include "net/lobby/lobby_attachment.h"
+#include "net/messages/net_message.h"
 #include "platform/clock.h"
 #include "platform/surface/color_convert.h"
 #include "platform/surface/surface.h"
@@ -107,6 +109,55 @@ TEST(MenuProcessStart, ADebriefWithoutAResultGoesToTheServicesBase) {
     delete menus;
     SetGlobals(nullptr, nullptr, nullptr, nullptr);
   }
+}
+
+// On the modem host page the menu process hands a settings message to the
+// page's settings object, which takes it only from the other player, and
+// the dropped-opponent notice, which clears his ready flag; both raise the
+// page's network update.
+TEST(MenuProcessNetwork, TheLobbyHearsTheOtherPlayersSettingsAndHisLeaving) {
+  kelvo_test::TempFolder folder;
+  std::string error;
+  const int32_t noPages[] = {0};
+  ASSERT_TRUE(writers::WriteMenuData(".", noPages, error)) << error;
+  kelvo_test::CoreWorld world;
+  SetGlobals(&world.postOffice, &world.game, &world.gameHandle, world.executeList.get());
+  SilentTransport transport;
+  constexpr int32_t kOwn = 0x11, kOther = 0x22;
+  world.game.Session = {&transport, nullptr, kOwn, 1};
+  world.game.GameMode = 12;
+  world.game.Service = 1;
+  world.game.pAFPilot = new CAFPlayerData;
+  auto* menus = new CMenuPageObj(&world.game, world.executeList.get(), &world.postOffice, &world.gameHandle, nullptr);
+  ASSERT_EQ(world.game.CurrentPage, 36);
+  auto* lobby = new CLobbyAttachment(&world.game, true);
+  FindPage(36)->pAttached = lobby;
+  CMultiplayerSettings joiner;
+  joiner.NumJoinerPlanes = 3;
+  joiner.bJoinerReady = 1;
+  std::shared_ptr<void> block(joiner.Pack(), [](void* data) { FreeNetBuffer(static_cast<uint8_t*>(data)); });
+  static_cast<uint8_t*>(block.get())[0] = NETMSG_GAMESETTINGS;
+  const auto deliver = [&](int32_t kind, int32_t sender) {
+    menus->bNetUpdate = 0;
+    world.postOffice.Post(ProcessMsg{NETWORK_MESSAGE_CLASS, kind, kOwn, FloatToValue(float(sender)),
+                                     kind == NETMSG_GAMESETTINGS ? block.get() : nullptr, block});
+    menus->ProcessMessages();
+  };
+  deliver(NETMSG_GAMESETTINGS, kOwn);
+  EXPECT_EQ(lobby->Settings.NumJoinerPlanes, 1) << "not from this machine's own player";
+  deliver(NETMSG_GAMESETTINGS, kOther);
+  EXPECT_EQ(lobby->Settings.NumJoinerPlanes, 3);
+  EXPECT_EQ(lobby->Settings.bJoinerReady, 1);
+  EXPECT_EQ(menus->bNetUpdate, 1);
+  deliver(NETMSG_PLAYERDROPPED, 0);
+  EXPECT_EQ(lobby->Settings.bJoinerReady, 0);
+  EXPECT_EQ(menus->bNetUpdate, 1);
+  delete menus;
+  world.game.Session = {};
+  delete world.game.pAFPilot;
+  delete world.game.pNavyPilot;
+  delete world.game.pRusPilot;
+  SetGlobals(nullptr, nullptr, nullptr, nullptr);
 }
 
 class MenuProcessTest : public kelvo_test::ShellTest {

@@ -8,6 +8,7 @@
 #include "menus/page_dispatch.h"
 #include "menus/front_end_layout.h"
 #include "menus/page_layout.h"
+#include "net/lobby/lobby_layouts.h"
 #include "net/pages/multiplayer_layouts.h"
 #include "tests/menus/menu_fixture.h"
 
@@ -38,7 +39,7 @@ TEST_F(MenuEngineTest, EightySevenRecordsInBuildOrder) {
   }
   EXPECT_EQ(count, kNumMenuPages);
   EXPECT_EQ(GetDefaultPage()->PageId, 12);
-  EXPECT_EQ(StandInLayouts().size() + FrontEndLayouts().size() + MultiplayerLayouts().size() +
+  EXPECT_EQ(FrontEndLayouts().size() + MultiplayerLayouts().size() + LobbyLayouts().size() +
                 CareerPageLayouts().size() + GridPageLayouts().size() + 8,
             size_t(kNumMenuPages - 3 - movies))
       << "every page but the error, not-available and loading pages and the movies has a layout (the logon, "
@@ -67,29 +68,6 @@ TEST_F(MenuEngineTest, TheEnginesOwnPagesLeaveToTheStandaloneAtAClick) {
 }
 
 // The centre of button `index` of a stand-in page.
-int32_t ButtonCentre(int32_t index) {
-  const LayoutRect r = ButtonRect(index);
-  return Packed((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-}
-
-TEST_F(MenuEngineTest, StandInButtonsGoToTheirPagesAndBack) {
-  ASSERT_FALSE(StandInLayouts().empty());
-  const int32_t id = StandInLayouts().front().PageId;
-  CMenuPage* standIn = FindPage(id);  // stand-in buttons: previous, main
-  DispatchPageClick(standIn, Packed(1, 1), &world_.game);
-  EXPECT_EQ(standIn->bLeavePage, 0) << "a click outside every spot does nothing";
-  DispatchPageClick(standIn, ButtonCentre(1), &world_.game);  // "main"
-  EXPECT_EQ(standIn->NextPageId, 104);
-  EXPECT_EQ(Ck_pg_sw(id), 104);
-  EXPECT_EQ(FindPage(104)->PrevPageId, id);
-  EXPECT_EQ(Posted(0x4).size(), 1u) << "a click sound";
-  standIn->PrevPageId = 3;
-  const int32_t kept = FindPage(3)->PrevPageId;
-  DispatchPageClick(standIn, ButtonCentre(0), &world_.game);  // "previous"
-  EXPECT_EQ(Ck_pg_sw(id), 3);
-  EXPECT_EQ(FindPage(3)->PrevPageId, kept) << "going back records no previous page";
-}
-
 TEST_F(MenuEngineTest, AircraftListClicksReportTheRow) {
   CMenuPage* list = FindPage(16);
   list->PrevPageId = 9;

@@ -8,7 +8,7 @@ kelvoryn=$1 make_data=$2 script=$3 work=$4
 rm -rf "$work" && mkdir -p "$work/capture"
 "$make_data" "$work" > /dev/null
 cd "$work"
-KELVO_DEBUG_TRACE=1 KELVO_FIXED_STEP_MS=16 KELVO_MAX_FRAMES=2200 KELVO_INPUT_SCRIPT="$script" KELVO_CAPTURE=capture \
+KELVO_DEBUG_TRACE=1 KELVO_FIXED_STEP_MS=16 KELVO_MAX_FRAMES=2500 KELVO_INPUT_SCRIPT="$script" KELVO_CAPTURE=capture \
   "$kelvoryn" -isprogrammer 2> trace.txt || { cat trace.txt; echo "the run failed"; exit 1; }
 
 # Share of the pixels near a colour in an area of a captured frame.
@@ -34,8 +34,8 @@ expect 000014 640x150+0+250 "$panel" 20% 0.3 "the cockpit panel"
 expect 000014 640x120+0+0 "$aircraft" 6% 0.0005 "the wingman and the MiG ahead"
 expect 000014 160x60+120+140 "$buildings" 6% 0.005 "the target group beside the airfield"
 expect 000040 640x60+0+0 "$sky" 12% 0.3 "the sky, later in the flight"
-expect 001990 120x28+150+150 "$button" 12% 0.3 "the main menu after the flight"
+expect 002300 120x28+150+150 "$button" 12% 0.3 "the main menu after the flight"
 grep -q "MissionDir: flight over, end kind 3, next page 80" trace.txt ||
   { echo "the mission director did not end the flight on the mission-over page"; exit 1; }
-[ ! -e capture/frame-002100.png ] || { echo "the run did not end at the exit prompt's Y"; exit 1; }
+[ ! -e capture/frame-002400.png ] || { echo "the run did not end at the exit prompt's Y"; exit 1; }
 echo "flight: ok"

@@ -30,6 +30,21 @@ expect_flight() {
       exit !ok }' || { echo "second $2: $3=$value, not $4 $5 - $6"; exit 1; }
 }
 
+# flap_buffet_seconds FORCE_LOG TRACE: checks the flap buffet (the shaker,
+# 5, started) at the pass of each second of the trace: on every pass with
+# the flaps down at a dynamic term k = density x speed x 249.1 between 180
+# and 350, never with the flaps up. Prints how many seconds wanted it, or
+# fails saying where it was missing or too much.
+flap_buffet_seconds() {
+  awk 'FNR == NR { if ($2 == "start" && $3 == 5) shaker[$1] = 1; next }
+    $1 == "Flight:" { for (i = 2; i <= NF; ++i) { split($i, kv, "="); v[kv[1]] = kv[2] }
+      pass = v["pass"]; k = v["density"] * v["speed"] * 249.10818
+      wanted = v["flaps"] > 0 && k > 180 && k < 350; checked += wanted
+      if (wanted && !shaker[pass]) { print "no flap buffet at t=" v["t"] " (k " k ")" > "/dev/stderr"; bad = 1 }
+      if (!wanted && v["flaps"] == 0 && shaker[pass]) { print "a flap buffet at t=" v["t"] > "/dev/stderr"; bad = 1 } }
+    END { print checked + 0; exit bad }' "$1" "$2"
+}
+
 # The needles of the stand-in panels are drawn in this grey.
 needle='rgb(189,190,189)'
 

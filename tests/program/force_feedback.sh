@@ -12,7 +12,7 @@
 set -eu
 kelvoryn=$1 make_data=$2 script=$3 work=$4
 . "$(cd "$(dirname "$0")" && pwd)/flight_probes.sh"
-fly "$kelvoryn" "$make_data" "$script" "$work" 2200
+fly "$kelvoryn" "$make_data" "$script" "$work" 2600
 cd "$work"
 fail() { echo "$1"; exit 1; }
 # count PATTERN [FROM TO]: lines of the log matching, within the passes.
@@ -28,10 +28,11 @@ start=$(awk '$2 == "set" && $3 == 10 && / duration=-1 / { print $1; exit }' forc
 # climb): one take-off change (the shaker stops) at the next pass, and at
 # most one more should the aircraft climb.
 [ "$(count ' stop 5$' 0 "$((start + 1))")" = 1 ] || fail "no take-off change at the flight's second pass"
-# The shot-down aircraft: one impact (direction 0, a crash) about 20 s in.
+# The shot-down aircraft, flown hands-off, holds its shallow descent until
+# it meets the ground: one impact (direction 0, a crash) about 27 s in.
 impact=$(awk '$2 == "start" && $3 == 3 { print $1 }' force.log)
 [ "$(echo "$impact" | wc -w)" = 1 ] || fail "not one impact: $impact"
-awk -v p="$impact" -v s="$start" 'BEGIN { exit !(p - s >= 1250 && p - s <= 1320) }' || fail "the impact at pass $impact"
+awk -v p="$impact" -v s="$start" 'BEGIN { exit !(p - s >= 1670 && p - s <= 1740) }' || fail "the impact at pass $impact"
 grep -q "^$impact set 3 .* direction=0 " force.log || fail "the impact's direction is not a crash's"
 # The flight's end, ten seconds on: every effect stopped in one pass.
 over=$(awk '$2 == "stop" && $3 == 10 { print $1 }' force.log)
@@ -50,13 +51,8 @@ awk -v p="$over" -v i="$impact" 'BEGIN { exit !(p - i >= 600 && p - i <= 650) }'
 # pass with the flaps down at a dynamic term k = density x speed x 249.1
 # between 180 and 350, checked at the pass of each second of the trace; none
 # at any other pass.
-awk 'FNR == NR { if ($2 == "start" && $3 == 5) shaker[$1] = 1; next }
-  $1 == "Flight:" { for (i = 2; i <= NF; ++i) { split($i, kv, "="); v[kv[1]] = kv[2] }
-    pass = v["pass"]; k = v["density"] * v["speed"] * 249.10818
-    wanted = v["flaps"] > 0 && k > 180 && k < 350; checked += wanted
-    if (wanted && !shaker[pass]) { print "no flap buffet at t=" v["t"] " (k " k ")"; bad = 1 }
-    if (!wanted && v["flaps"] == 0 && shaker[pass]) { print "a flap buffet at t=" v["t"]; bad = 1 } }
-  END { if (checked < 3) { print "only " checked " seconds with the flaps down"; bad = 1 }; exit bad }' force.log trace.txt || exit 1
+checked=$(flap_buffet_seconds force.log trace.txt) || exit 1
+[ "$checked" -ge 3 ] || fail "only $checked seconds with the flaps down"
 [ "$(count ' start 5 x1$' 301 503)" = "$(count ' start 5 x1$')" ] || fail "flap buffets outside the flaps' time"
 # The shaker's frequency follows the request's value: 1.0 is 40 Hz.
 grep -q " set 5 .* period=25000 " force.log || fail "the flap buffet is not at the value 1.0"

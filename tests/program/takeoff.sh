@@ -13,19 +13,23 @@ fly "$kelvoryn" "$make_data" "$script" "$work" 2700
 cd "$work"
 
 # The take-off: standing on the runway with the gear down, rolling, off the
-# ground, climbing away.
-expect_flight trace.txt 0 onground == 1 "on the runway at the start"
+# ground, climbing away. The wheels on the ground are counted (1 to 3 on the
+# ground, 0 off it); the T-33 lifts off after about 2000 ft of runway.
+expect_flight trace.txt 0 onground ">=" 1 "on the runway at the start"
 expect_flight trace.txt 0 speed == 0 "standing still at the start"
 expect_flight trace.txt 0 agl "<" 10 "on its wheels at the start"
 expect_flight trace.txt 0 gear == 1.00 "the gear down at the start"
 expect_flight trace.txt 8 speed ">" 80 "rolling at full throttle"
-expect_flight trace.txt 8 onground == 1 "still rolling"
-expect_flight trace.txt 16 airborne == 1 "lifted off"
-expect_flight trace.txt 22 agl ">" 200 "climbing away"
+expect_flight trace.txt 8 onground == 3 "still rolling on all three wheels"
+expect_flight trace.txt 12 airborne == 0 "not yet lifted off"
+expect_flight trace.txt 20 airborne == 1 "lifted off"
+expect_flight trace.txt 20 onground == 0 "every wheel off the runway"
+expect_flight trace.txt 31 agl ">" 200 "climbing away"
+expect_flight trace.txt 38 pitch ">" 10 "the climb held with the stick centred"
 # The joystick's pull, push and bank reach the stick.
 expect_flight trace.txt 16 sticky ">" 0.15 "the joystick pulled"
-expect_flight trace.txt 18 sticky "<" -0.1 "the joystick pushed"
-expect_flight trace.txt 20 sticky == 0.00 "the joystick centred"
+expect_flight trace.txt 20 sticky "<" -0.1 "the joystick pushed"
+expect_flight trace.txt 21 sticky == 0.00 "the joystick centred"
 expect_flight trace.txt 40 stickx ">" 0.2 "the joystick to the right"
 expect_flight trace.txt 41 roll ">" 5 "banked right by the joystick"
 # The gear goes up in its travel time and comes down again.
@@ -65,17 +69,24 @@ bumps=$(grep -c ' start 6 x1$' force.log)
 awk -v off="$lift_off" '$2 == "start" && $3 == 6 && $1 > off { exit 1 }' force.log ||
   { echo "ground bumps after the wheels left the runway"; exit 1; }
 # Each bump comes at the first pass 20 ft on, so a bump's step is 20 ft plus
-# at most one pass of rolling (under 3 ft): between the distance rolled by
-# the last second on the ground over 23 ft and that by the first second
-# airborne over 20 ft.
+# at most one pass of rolling (under 3 ft); the rotation lifts the wheels
+# off now and then before the aircraft climbs away, and no bump comes while
+# they are off: between the distance rolled by the last second on the ground
+# before the first hop over 23 ft and that by the first second airborne
+# over 20 ft.
 steps=$(awk '$1 != "Flight:" { next } { split($3, x, "="); split($4, y, "="); r = sqrt(x[2] ^ 2 + y[2] ^ 2) }
-  $2 == "t=0" { r0 = r } / onground=1 / { ground = r } / airborne=1 / && !air { air = r }
+  $2 == "t=0" { r0 = r } / onground=0 / { hopped = 1 } / onground=[1-3] / && !hopped { ground = r }
+  / airborne=1 / && !air { air = r }
   END { g = r0 - ground; a = r0 - air; printf "%d %d", (g < 0 ? -g : g) / 23, (a < 0 ? -a : a) / 20 }' trace.txt)
 echo "$bumps $steps" | awk '{ exit !($1 >= $2 && $1 <= $3) }' ||
   { echo "$bumps ground bumps; between $steps expected"; exit 1; }
-# No engine vibration (the shaker, 5) for a jet on the ground, at low Mach,
-# without brakes at speed or flaps.
-! grep -q -e ' set 5 ' -e ' start 5 ' force.log || { echo "vibration requested"; exit 1; }
+# No engine vibration (the shaker, 5) for a jet on the ground, at low Mach
+# or without brakes at speed: the shaker only as the flap buffet (at the
+# value 1.0, a period of 25 ms) once the climb is fast enough with the flaps
+# still half down.
+awk -v off="$lift_off" '$3 == 5 && ($2 == "set" && !/ period=25000 / || $2 == "start" && $1 <= off) { exit 1 }' force.log ||
+  { echo "vibration requested"; exit 1; }
+flap_buffet_seconds force.log trace.txt > /dev/null || exit 1
 # The stall buffet (the stick shaker, 2) every pass while the angle of attack
 # is above 14 degrees below 185 ft/s, and not otherwise: checked at the pass
 # of each second of the trace.
@@ -85,7 +96,11 @@ awk 'FNR == NR { if ($2 == "start" && $3 == 2) buffet[$1] = 1; next }
     if (wanted && !buffet[v["pass"]]) { print "no stall buffet at t=" v["t"]; bad = 1 }
     if (!wanted && buffet[v["pass"]]) { print "a stall buffet at t=" v["t"]; bad = 1 } }
   END { exit bad }' force.log trace.txt || exit 1
-grep -q ' start 2 x1$' force.log || { echo "the climb never stalled"; exit 1; }
+# The T-33 starts a little above the runway and drops onto its wheels in its
+# first passes: falling, its angle of attack is far above 14 degrees, so the
+# buffet shakes the stick then; the take-off and the climb stay below it.
+awk '$2 == "start" && $3 == 2 { n++; if ($1 > 100) late = 1 } END { exit !(n > 0 && !late) }' force.log ||
+  { echo "no stall buffet while dropping onto the runway, or one later"; exit 1; }
 # The gear at either end of each travel thumps the stick (the cannon's
 # kick, 4): once after Shift+G and once after G.
 [ "$(awk '$2 == "start" && $3 == 4 && $1 > 1402 && $1 < 2000' force.log | wc -l)" = 1 ] ||

@@ -15,6 +15,8 @@
 #include "core/process_ids.h"
 #include "platform/clock.h"
 #include "platform/window/frame_capture.h"
+#include "render/world/world.h"
+#include "sim/plane/plane_object.h"
 #include "tests/shell/shell_fixture.h"
 #include "tools/writers/flight_fixture.h"
 
@@ -47,6 +49,18 @@ class TestFlightShell : public ShellTest {
   // The shell starts in StartTestFlight, once the flight's data set is
   // written; starting it before as well would leave the first shell behind.
   void SetUp() override {}
+
+  // The aircraft of the mission slot in the flight's world, or null.
+  static CPlaneObject* PlaneInSlot(int32_t slot) {
+    auto* world = static_cast<CWorld*>(GetGame()->FindProcess(WORLD_PROCESS_ID));
+    if (!world) return nullptr;
+    for (auto* node = world->Objects.pHead; node; node = node->pNext) {
+      if (node->pItem->nKind != kKindAircraft) continue;
+      auto* plane = static_cast<CPlaneObject*>(node->pItem);
+      if (plane->nPlaneId == slot) return plane;
+    }
+    return nullptr;
+  }
 
   void TearDown() override {
     platform::SetCaptureFolder("");

@@ -278,6 +278,22 @@ TEST_F(TrainingFixture, TheQueueHoldsFifteenCuesAndAStuckCueCountsAsFinishedAfte
   EXPECT_EQ(t.PlayingCue, -1);
 }
 
+TEST_F(TrainingFixture, AnEmptyCueEntryInterruptsNothingAndKeepsTheQueuedEndCue) {
+  CTraining& t = Start(4, NorthCourse({0, 1, 2}));
+  t.bCoachOff = 1;
+  t.PlayCue(CTraining::QueuedCue{-1, -1, 0, 0, nullptr}, CTraining::kInterrupt);  // the trainee quits
+  t.PlayCue(6894, CTraining::kQueued);                                           // the lesson's end cue
+  EXPECT_EQ(Cues(), Cs{"stop"});
+  testing::internal::CaptureStderr();
+  t.PlayCue(-1, CTraining::kInterrupt);  // a reaction whose row has no cue
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(Cues(), Cs{});
+  ASSERT_EQ(t.Queue.size(), 1u);
+  EXPECT_EQ(t.Queue.front().Id, 6894);
+  Frame(1);
+  EXPECT_EQ(Cues(), Cs{"6894"});
+}
+
 TEST_F(TrainingFixture, ACueWithoutAVoiceStreamIsReportedOnceAndTheQueueGoesOn) {
   CTraining& t = Start(4, NorthCourse({0, 1, 2}));
   t.bCoachOff = 1;

@@ -1,12 +1,10 @@
 #pragma once
-// Flight models that fly a full class's aircraft on one of its two models
-// whoever flies it: the single-body build-up, or the full component model
-// split on fControlMode as a full class splits it (the full model for a
-// human, the single-body build-up for the AI).
+// The single-body build-up of a full class as a flight model of its own, so
+// that a full class's aircraft, which a human flies on its full component
+// model, can also be flown on the single-body model and compared.
 
 #include "flight/body/body_constants.h"
 #include "flight/flight_model.h"
-#include "flight/full/full_constants.h"
 
 namespace envelope {
 
@@ -16,16 +14,6 @@ class CSingleBodyModel : public CFlightModel {
   void ComputeForces(CPlaneObject* plane) override;
 
  private:
-  const BodyConstants& body_;
-};
-
-class CFullModel : public CFlightModel {
- public:
-  CFullModel(const FullConstants& full, const BodyConstants& body) : full_(full), body_(body) {}
-  void ComputeForces(CPlaneObject* plane) override;
-
- private:
-  const FullConstants& full_;
   const BodyConstants& body_;
 };
 

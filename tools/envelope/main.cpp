@@ -112,8 +112,17 @@ int main(int argc, char** argv) {
       continue;
     }
     const FullConstants* full = FullModelConstants(code);
+    // A full class flies its full model for a human: its single-body row
+    // flies the build-up on its own.
+    auto onSingleBody = [&] {
+      CPlaneObject* plane = world.MakePlane(code);
+      if (!full) return plane;
+      delete plane->pFlightModel;
+      plane->pFlightModel = new envelope::CSingleBodyModel(*body);
+      return plane;
+    };
     envelope::Prediction p = envelope::Predict(*body);
-    const envelope::Measurement m = envelope::FlyEnvelope(*world.MakePlane(code), *body, p.stallSpeed, p.cornerSpeed);
+    const envelope::Measurement m = envelope::FlyEnvelope(*onSingleBody(), *body, p.stallSpeed, p.cornerSpeed);
     // The level run measures the climb from the speed it had settled at.
     p.bestClimb = envelope::BestClimb(*body, m.climbFrom, p.topSpeedSea);
     PrintRow(code, "single-body", m, ",,,");
@@ -125,12 +134,8 @@ int main(int argc, char** argv) {
       }
     }
     if (!full) continue;
-    auto onFullModel = [&] {
-      CPlaneObject* plane = world.MakePlane(code);
-      delete plane->pFlightModel;
-      plane->pFlightModel = new envelope::CFullModel(*full, *body);
-      return plane;
-    };
+    // The type's own class, human-flown: the full model the game flies.
+    auto onFullModel = [&] { return world.MakePlane(code); };
     const envelope::Measurement fm = envelope::FlyEnvelope(*onFullModel(), *body, p.stallSpeed, p.cornerSpeed);
     const envelope::Circuit circuit = envelope::FlyCircuit(*onFullModel());
     PrintRow(code, "full", fm, CircuitColumns(circuit));

@@ -74,9 +74,11 @@ void PaintFrames(Bmp8Image& image) {
 }
 
 Bmp8Image MakePlanePictures() {
-  const int rows = (kPlanePictureFrames + kPlanePicturesPerRow - 1) / kPlanePicturesPerRow;
+  // The lobby pages show a second empty place after the page's own.
+  const int pictures = kPlanePictureFrames + 1;
+  const int rows = (pictures + kPlanePicturesPerRow - 1) / kPlanePicturesPerRow;
   Bmp8Image image = BlankMenuPicture(kWidth, rows * kPlanePictureHeight, kMenuBlack);
-  for (int frame = 0; frame < kPlanePictureFrames; ++frame) {
+  for (int frame = 0; frame < pictures; ++frame) {
     const char* label = frame < kNumAircraftChoices ? kAircraftChoices[frame].Name : "empty slot";
     PaintFrameCell(image, PlanePictureRect(frame), label, frame < kNumAircraftChoices);
   }

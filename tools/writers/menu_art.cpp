@@ -11,6 +11,7 @@
 #include "career/retirement/scrap_book_layout.h"
 #include "menus/logon_layout.h"
 #include "tools/writers/career_room_art.h"
+#include "net/lobby/lobby_layouts.h"
 #include "net/pages/multiplayer_layouts.h"
 #include "tools/writers/mission_over_art.h"
 #include "tools/writers/grid_page_art.h"
@@ -22,6 +23,7 @@
 #include "tools/writers/ac_info_art.h"
 #include "tools/writers/custom_combat_art.h"
 #include "tools/writers/logon_art.h"
+#include "tools/writers/lobby_art.h"
 #include "tools/writers/multiplayer_art.h"
 #include "tools/writers/joystick_art.h"
 #include "tools/writers/setup_art.h"
@@ -42,10 +44,6 @@ void PaintPicture(Bmp8Image& image, const LayoutRect& area, const char* label) {
   OutlineRect(image, area, kMenuWhite);
   const int height = area.bottom - area.top >= 100 ? 28 : 16;
   WriteCentred(image, area.left, area.right, (area.top + area.bottom - height) / 2, height, label, kMenuTitle);
-}
-
-void PaintButton(Bmp8Image& image, const LayoutRect& area, const StandInButton& button, int frame) {
-  PaintControl(image, area, button.Label, frame, IsFlightButton(button));
 }
 
 // A knob or light shows its label at every frame: lit is its normal look.
@@ -90,22 +88,6 @@ Bmp8Image CareerGridPageArt(const GridPageLayout& layout) {
 }
 
 }  // namespace
-
-Bmp8Image MakeStandInPageArt(const StandInPageLayout& layout) {
-  Bmp8Image image = BlankMenuPicture(kWidth, StandInArtHeight(layout), kMenuBlack);
-  PaintGradient(image);
-  char line[64];
-  std::snprintf(line, sizeof line, "page %d (stand-in)", layout.PageId);
-  PaintHeading(image, layout.szPageName, line);
-  for (int i = 0; i < static_cast<int>(layout.Buttons.size()) && i < kMaxStandInButtons; ++i) {
-    const StandInButton& button = layout.Buttons[i];
-    PaintButton(image, ButtonRect(i), button, 0);
-    for (int frame = 0; frame < ButtonFrameCount(button); ++frame) {
-      PaintButton(image, ButtonFrameCell(layout, i, frame), button, frame);
-    }
-  }
-  return image;
-}
 
 Bmp8Image MakeFrontEndPageArt(const FrontEndLayout& layout, const char* title) {
   Bmp8Image image = BlankMenuPicture(kWidth, FrontEndArtHeight(layout), kMenuBlack);
@@ -180,9 +162,6 @@ std::vector<ArchiveEntry> MenuArtEntries(std::span<const int32_t> pageIds) {
   auto named = [&](int32_t pageId) {
     return pageIds.empty() || std::find(pageIds.begin(), pageIds.end(), pageId) != pageIds.end();
   };
-  for (const StandInPageLayout& layout : StandInLayouts()) {
-    if (named(layout.PageId)) entries.push_back(Entry(layout.ArtName, MakeStandInPageArt(layout)));
-  }
   for (const FrontEndLayout& layout : FrontEndLayouts()) {
     if (!named(layout.PageId)) continue;
     entries.push_back(Entry(layout.ArtName, MakeFrontEndPageArt(layout, FrontEndTitle(layout.PageId))));
@@ -193,7 +172,11 @@ std::vector<ArchiveEntry> MenuArtEntries(std::span<const int32_t> pageIds) {
     const bool album = IsNoseArtAlbum(layout->PageId);
     for (ArchiveEntry& entry : album ? NoseArtAlbumArt(*layout) : CareerPageArt(*layout)) entries.push_back(std::move(entry));
   }
-  if (named(kCustomCombatPageId) || named(kPersonalListPageId) || named(kAllListPageId)) {
+  if (named(kModemHostPageId) || named(kModemJoinPageId)) {
+    for (ArchiveEntry& entry : LobbyArtEntries()) entries.push_back(std::move(entry));
+  }
+  if (named(kCustomCombatPageId) || named(kPersonalListPageId) || named(kAllListPageId) || named(kModemHostPageId) ||
+      named(kModemJoinPageId)) {
     for (ArchiveEntry& entry : CustomCombatArtEntries()) entries.push_back(std::move(entry));
   }
   if (named(kACInfoPageId)) {

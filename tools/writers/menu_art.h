@@ -1,11 +1,10 @@
 #pragma once
 // Stand-in art of the menu art archive "KelvoData\RelArtWork.tmr": for each
-// page of the stand-in layout table a labelled picture (the page's name and
-// id on a blue gradient, its buttons drawn and labelled where their hot spots
-// are, and the buttons' dark, lit and "confirm" frames in the rows below
-// 480); the engine's error, not-available and loading pictures; and the
-// menu cursor's arrow, a BMP file at the data root. 8-bit palettised,
-// deterministic.
+// built page a labelled picture (the page's name and id on a blue gradient,
+// its buttons drawn and labelled where their hot spots are, and the item
+// frames in the rows below 480) with its associated surfaces; the engine's
+// error, not-available and loading pictures; and the menu cursor's arrow, a
+// BMP file at the data root. 8-bit palettised, deterministic.
 
 #include <filesystem>
 #include <span>
@@ -20,7 +19,6 @@
 
 namespace writers {
 
-Bmp8Image MakeStandInPageArt(const StandInPageLayout& layout);
 // A built front-end page: its knob lines as labelled boxes and every item
 // frame in the rows below 480 (the page draws its items over the picture).
 Bmp8Image MakeFrontEndPageArt(const FrontEndLayout& layout, const char* title);
@@ -32,8 +30,8 @@ Bmp8Image MakeLabelledPicture(const char* title, const char* line);
 // The 64 x 64 arrow on black (black is transparent).
 Bmp8Image MakeCursorArrow();
 
-// The engine's pictures and the art of the stand-in pages named (of every
-// stand-in page when none are named), by the pages' art names.
+// The engine's pictures and the art of the pages named (of every page when
+// none are named), by the pages' art names.
 std::vector<ArchiveEntry> MenuArtEntries(std::span<const int32_t> pageIds = {});
 // The archive "KelvoData/RelArtWork.tmr" of those pages and the cursor's
 // picture below `root`.

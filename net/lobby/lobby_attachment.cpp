@@ -1,0 +1,31 @@
+#include "net/lobby/lobby_attachment.h"
+
+#include "core/game.h"
+
+CLobbyAttachment::CLobbyAttachment(CGame* game, bool host) : pGame(game), bHost(host) {
+  Settings.LoadFromGame(*game);
+}
+
+bool CLobbyAttachment::FromPeer(int32_t sender) const {
+  if (sender == 0 || sender == pGame->Session.OwnPlayerId) return false;
+  if (bHost) return true;
+  CNetTransport* session = pGame->Session.pDirectPlay;
+  const int32_t host = session ? session->HostPlayerId() : 0;
+  return host == 0 || sender == host;
+}
+
+void CLobbyAttachment::UnpackJoinerChoices(const void* data, int32_t size, int32_t sender) {
+  if (bHost && FromPeer(sender)) Settings.UnpackJoinerChoices(static_cast<const uint8_t*>(data), size);
+}
+
+void CLobbyAttachment::UnpackHostSettings(const void* data, int32_t size, int32_t sender) {
+  if (!bHost && FromPeer(sender)) Settings.UnpackHostSettings(static_cast<const uint8_t*>(data), size);
+}
+
+void CLobbyAttachment::PeerLeft() {
+  if (bHost) {
+    Settings.bJoinerReady = 0;
+  } else {
+    Settings.bHostReady = 0;
+  }
+}
