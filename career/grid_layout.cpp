@@ -1,9 +1,9 @@
 #include "career/grid_layout.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <utility>
 
+#include "career/page_record_fill.h"
 #include "menus/front_end_layout.h"
 #include "menus/menu_page.h"
 
@@ -87,38 +87,20 @@ LayoutRect GridItemFrame(const GridPageLayout& layout, int32_t item, int32_t fra
 }
 
 void DefineGridPage(CMenuPage* page, const GridPageLayout& layout) {
-  std::snprintf(page->szPageName, sizeof page->szPageName, "%s", layout.szPageName.c_str());
-  page->PageId = layout.PageId;
-  page->PageHeight = layout.PageHeight;
-  std::snprintf(page->szBackground[0], kArtNameSize, "relartwork\\%s", layout.ArtName.c_str());
-  for (size_t s = 0; s < layout.AssociatedSurfaces.size() && s + 1 < size_t{kMaxSurfaces}; ++s) {
-    std::snprintf(page->szAsscSurf[s + 1], kArtNameSize, "relartwork\\%s", layout.AssociatedSurfaces[s].c_str());
-    page->bAsscInUse[s + 1] = layout.bSurfacesInUse;
-  }
-  page->PrevPageId = layout.PrevPageId;
-  page->NextPageId = layout.NextPageId;
+  PageRecordHead head{layout.szPageName, layout.PageId, layout.PageHeight, layout.PrevPageId, layout.NextPageId, 0,
+                      {layout.ArtName},  {},            layout.bSurfacesInUse};
+  for (const std::string& surface : layout.AssociatedSurfaces) head.AssociatedSurfaces.push_back(surface);
+  FillPageHead(page, head);
   page->NumItems = std::min(static_cast<int32_t>(layout.Items.size()), kMaxItems);
   for (int32_t i = 0; i < page->NumItems; ++i) {
     const GridItem& item = layout.Items[size_t(i)];
-    std::snprintf(page->szItemName[i], kArtNameSize, "%s", item.Name.c_str());
-    page->NumFrames[i] = std::min(item.NumFrames, kMaxFrames);
-    for (int32_t f = 0; f < page->NumFrames[i]; ++f) {
-      const LayoutRect cell = GridItemFrame(layout, i, f);
-      page->FrameSurf[i][f] = f == 0 && item.bRestInPlace ? 0 : layout.Grids[size_t(item.Grid)].Surface;
-      page->SetFrameRect(i, f, cell);
-    }
-    page->NumPositions[i] = 1;
-    page->ItemPos[0][i][0] = item.x;
-    page->ItemPos[1][i][0] = item.y;
-    page->bHoverEnabled[i] = item.bHoverEnabled;
-    page->FrameDelay[i] = item.FrameDelay;
-    page->bVisible[i] = item.bVisible;
-    page->ItemLayer[i] = item.Layer;
-    if (item.bKeyed) page->ItemColorKey[i] = {1, kGridKeyColour, kGridKeyColour, kGridKeyColour};
+    FillPageItem(page, i,
+                 {item.Name, item.NumFrames, item.x, item.y, item.bHoverEnabled, item.bVisible, item.Layer,
+                  item.FrameDelay, item.bKeyed ? kGridKeyColour : -1},
+                 [&](int32_t f) {
+                   const int32_t surface = f == 0 && item.bRestInPlace ? 0 : layout.Grids[size_t(item.Grid)].Surface;
+                   return PageRecordFrame{surface, GridItemFrame(layout, i, f)};
+                 });
   }
-  page->HotSpots.NumSpots = static_cast<int32_t>(layout.Spots.size());
-  for (int32_t s = 0; s < page->HotSpots.NumSpots; ++s) {
-    const GridSpot& spot = layout.Spots[size_t(s)];
-    AddRectSpot(page, s, spot.Name.c_str(), spot.LinkedItem.c_str(), spot.Rect, spot.Value);
-  }
+  FillPageSpots(page, std::span<const GridSpot>(layout.Spots));
 }

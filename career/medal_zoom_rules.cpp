@@ -33,6 +33,10 @@ Decorations DecorationsOf(bool usaf) {
   return d;
 }
 
+namespace {
+
+// The medal of a spot: on a US page by its place in the list, on a Soviet
+// page by its name; -1 for no medal spot.
 int32_t MedalOfSpot(const HotSpotHit& spot, bool usaf) {
   if (usaf) {
     const int32_t i = spot.Index - kFirstMedalSpot;
@@ -43,16 +47,8 @@ int32_t MedalOfSpot(const HotSpotHit& spot, bool usaf) {
   return -1;
 }
 
-void ShowDecorations(CMenuPage* page, const Decorations& d) {
-  for (int32_t i = 0; i < (d.usaf ? kUSMedalCount : kSovietMedalCount); ++i) {
-    const std::string mini = "mini medal" + std::to_string(i + 1);
-    if (d.Has(i)) ShowItem(page, mini.c_str(), 0);
-    else HideItem(page, mini.c_str());
-  }
-  CMenuPage::SetItemState(page, "rank left", d.rank);
-  CMenuPage::SetItemState(page, "rank right", d.rank);
-}
-
+// A single click; the zoom item at `frame` replaces the caption, and the
+// spot holds the hover.
 void OpenZoom(CMenuPage* page, const HotSpotHit& spot, const char* item, int32_t frame) {
   PlayClickSound(0);
   ShowItem(page, item, frame);
@@ -60,6 +56,8 @@ void OpenZoom(CMenuPage* page, const HotSpotHit& spot, const char* item, int32_t
   page->PinnedSpot = spot.Index;
 }
 
+// The medal's zoom, earned or ghosted, and on a US page its devices (9 or
+// 10 oak leaves and 22 numerals show the art's last picture).
 void ZoomMedal(CMenuPage* page, const HotSpotHit& spot, const Decorations& d, int32_t medal) {
   if (!d.Has(medal)) {
     OpenZoom(page, spot, "zoom ghosted medals", medal);
@@ -72,6 +70,28 @@ void ZoomMedal(CMenuPage* page, const HotSpotHit& spot, const Decorations& d, in
   else ShowItem(page, "oak devices", std::min(devices, kOakLeafPictures));
 }
 
+// The caption for the rank, the wings or a medal spot; -1 for another spot.
+int32_t CaptionOfSpot(const HotSpotHit& spot, bool usaf) {
+  if (SpotIs(spot, "rank box")) return kCaptionRank;
+  if (SpotIs(spot, "wings box")) return kCaptionWings;
+  const char* const* names = usaf ? kUSMedalSpots : kSovietMedalSpots;
+  for (int32_t i = 0; i < (usaf ? kUSMedalCount : kSovietMedalCount); ++i)
+    if (SpotIs(spot, names[i])) return kCaptionMedal;
+  return -1;
+}
+
+}  // namespace
+
+void ShowDecorations(CMenuPage* page, const Decorations& d) {
+  for (int32_t i = 0; i < (d.usaf ? kUSMedalCount : kSovietMedalCount); ++i) {
+    const std::string mini = "mini medal" + std::to_string(i + 1);
+    if (d.Has(i)) ShowItem(page, mini.c_str(), 0);
+    else HideItem(page, mini.c_str());
+  }
+  CMenuPage::SetItemState(page, "rank left", d.rank);
+  CMenuPage::SetItemState(page, "rank right", d.rank);
+}
+
 void CloseZooms(CMenuPage* page, bool usaf) {
   for (const char* zoom : {"zoom rank", "zoom wings", "zoom earned medals", "zoom ghosted medals"}) HideItem(page, zoom);
   if (usaf) {
@@ -81,11 +101,21 @@ void CloseZooms(CMenuPage* page, bool usaf) {
   ShowItem(page, "zoom msgs", CMenuPage::GetItemState(page, "zoom msgs"));
 }
 
-int32_t CaptionOfSpot(const HotSpotHit& spot, bool usaf) {
-  if (SpotIs(spot, "rank box")) return kCaptionRank;
-  if (SpotIs(spot, "wings box")) return kCaptionWings;
-  const char* const* names = usaf ? kUSMedalSpots : kSovietMedalSpots;
-  for (int32_t i = 0; i < (usaf ? kUSMedalCount : kSovietMedalCount); ++i)
-    if (SpotIs(spot, names[i])) return kCaptionMedal;
-  return -1;
+bool ZoomDecoration(const HotSpotHit& spot, CMenuPage* page, bool usaf) {
+  const Decorations d = DecorationsOf(usaf);
+  if (SpotIs(spot, "rank box")) {
+    OpenZoom(page, spot, "zoom rank", d.rank);
+  } else if (SpotIs(spot, "wings box")) {
+    OpenZoom(page, spot, "zoom wings", usaf ? d.wings : 0);
+  } else if (const int32_t medal = MedalOfSpot(spot, usaf); medal >= 0) {
+    ZoomMedal(page, spot, d, medal);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void CaptionDecoration(const HotSpotHit& spot, CMenuPage* page, bool usaf) {
+  CloseZooms(page, usaf);
+  if (const int32_t caption = CaptionOfSpot(spot, usaf); caption >= 0) CMenuPage::SetItemState(page, "zoom msgs", caption);
 }

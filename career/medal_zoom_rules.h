@@ -32,19 +32,14 @@ struct Decorations {
 // The current record of the service (nothing earned when the game holds none).
 Decorations DecorationsOf(bool usaf);
 
-// The medal of a spot: on a US page by its place in the list, on a Soviet
-// page by its name; -1 for no medal spot.
-int32_t MedalOfSpot(const HotSpotHit& spot, bool usaf);
 // "mini medal<n>" shown exactly when medal n - 1 is earned; both insignia
 // at the rank.
 void ShowDecorations(CMenuPage* page, const Decorations& d);
-// A single click; the zoom item at `frame` replaces the caption, and the
-// spot holds the hover.
-void OpenZoom(CMenuPage* page, const HotSpotHit& spot, const char* item, int32_t frame);
-// The medal's zoom, earned or ghosted, and on a US page its devices (9 or
-// 10 oak leaves and 22 numerals show the art's last picture).
-void ZoomMedal(CMenuPage* page, const HotSpotHit& spot, const Decorations& d, int32_t medal);
 // Every zoom and device hidden and the caption strip shown.
 void CloseZooms(CMenuPage* page, bool usaf);
-// The caption for the rank, the wings or a medal spot; -1 for another spot.
-int32_t CaptionOfSpot(const HotSpotHit& spot, bool usaf);
+// A click on the rank, the wings or a medal opens its zoom (the Soviet
+// wings always at frame 0); false for any other spot.
+bool ZoomDecoration(const HotSpotHit& spot, CMenuPage* page, bool usaf);
+// The cursor entered a spot: every zoom closed, and the caption of the
+// rank, the wings or a medal shown.
+void CaptionDecoration(const HotSpotHit& spot, CMenuPage* page, bool usaf);

@@ -31,20 +31,12 @@ void Enter(CMenuPage* page, bool usaf) {
 }
 
 void Click(const HotSpotHit& spot, CMenuPage* page, bool usaf) {
-  const Decorations d = DecorationsOf(usaf);
-  if (SpotIs(spot, "rank box")) {
-    OpenZoom(page, spot, "zoom rank", d.rank);
-  } else if (SpotIs(spot, "wings box")) {
-    OpenZoom(page, spot, "zoom wings", usaf ? d.wings : 0);
-  } else if (!ClickRoomExit(spot, page, Exits(usaf))) {
-    if (const int32_t medal = MedalOfSpot(spot, usaf); medal >= 0) ZoomMedal(page, spot, d, medal);
-  }
+  if (!ZoomDecoration(spot, page, usaf)) ClickRoomExit(spot, page, Exits(usaf));
 }
 
 void Hover(const HotSpotHit& spot, CMenuPage* page, bool usaf) {
-  CloseZooms(page, usaf);
+  CaptionDecoration(spot, page, usaf);
   LightRoomControl(spot, page, Exits(usaf));
-  if (const int32_t caption = CaptionOfSpot(spot, usaf); caption >= 0) CMenuPage::SetItemState(page, "zoom msgs", caption);
 }
 
 int Handle(int32_t event, HotSpotHit* spot, CMenuPage* page, bool usaf) {

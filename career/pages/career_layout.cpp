@@ -1,9 +1,9 @@
 #include "career/pages/career_layout.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <vector>
 
+#include "career/page_record_fill.h"
 #include "menus/front_end_layout.h"
 #include "menus/menu_page.h"
 
@@ -102,40 +102,22 @@ int32_t CareerSurfaceHeight(const CareerPageLayout& layout, int32_t surface) {
 }
 
 void DefineCareerPage(CMenuPage* page, const CareerPageLayout& layout) {
-  std::snprintf(page->szPageName, sizeof page->szPageName, "%s", layout.szPageName);
-  page->PageId = layout.PageId;
-  page->PageHeight = layout.PageHeight;
-  for (size_t v = 0; v < layout.Backgrounds.size() && v < size_t{kMaxBackgrounds}; ++v) {
-    std::snprintf(page->szBackground[v], kArtNameSize, "relartwork\\%s", layout.Backgrounds[v].ArtName);
-  }
-  for (size_t s = 0; s < layout.AssociatedSurfaces.size() && s + 1 < size_t{kMaxSurfaces}; ++s) {
-    std::snprintf(page->szAsscSurf[s + 1], kArtNameSize, "relartwork\\%s", layout.AssociatedSurfaces[s]);
-    page->bAsscInUse[s + 1] = layout.bSurfacesInUse;
-  }
-  page->PrevPageId = layout.PrevPageId;
-  page->NextPageId = layout.NextPageId;
-  page->LeaveDelay = layout.LeaveDelay;
+  PageRecordHead head{layout.szPageName, layout.PageId,     layout.PageHeight, layout.PrevPageId,
+                      layout.NextPageId, layout.LeaveDelay, {},                {},
+                      layout.bSurfacesInUse};
+  for (const CareerBackground& background : layout.Backgrounds) head.Backgrounds.push_back(background.ArtName);
+  for (const char* surface : layout.AssociatedSurfaces) head.AssociatedSurfaces.push_back(surface);
+  FillPageHead(page, head);
   page->NumItems = std::min(static_cast<int32_t>(layout.Items.size()), kMaxItems);
   for (int32_t i = 0; i < page->NumItems; ++i) {
     const CareerItem& item = layout.Items[size_t(i)];
-    std::snprintf(page->szItemName[i], kArtNameSize, "%s", item.Name);
-    page->NumFrames[i] = std::min(item.NumFrames, kMaxFrames);
-    for (int32_t f = 0; f < page->NumFrames[i]; ++f) {
-      const CareerFrame frame = CareerItemFrame(layout, i, f);
-      page->FrameSurf[i][f] = frame.Surface;
-      page->SetFrameRect(i, f, frame.Rect);
-    }
-    page->NumPositions[i] = 1;
-    page->ItemPos[0][i][0] = item.Place.left;
-    page->ItemPos[1][i][0] = item.Place.top;
-    page->bHoverEnabled[i] = item.bHoverEnabled;
-    page->bVisible[i] = item.bVisible;
-    page->ItemLayer[i] = item.Layer;
-    page->FrameDelay[i] = item.FrameDelay;
+    FillPageItem(page, i,
+                 {item.Name, item.NumFrames, item.Place.left, item.Place.top, item.bHoverEnabled, item.bVisible,
+                  item.Layer, item.FrameDelay},
+                 [&](int32_t f) {
+                   const CareerFrame frame = CareerItemFrame(layout, i, f);
+                   return PageRecordFrame{frame.Surface, frame.Rect};
+                 });
   }
-  page->HotSpots.NumSpots = static_cast<int32_t>(layout.Spots.size());
-  for (int32_t s = 0; s < page->HotSpots.NumSpots; ++s) {
-    const CareerSpot& spot = layout.Spots[size_t(s)];
-    AddRectSpot(page, s, spot.Name, spot.LinkedItem, spot.Rect, spot.Value);
-  }
+  FillPageSpots(page, layout.Spots);
 }

@@ -35,27 +35,20 @@ void Enter(CMenuPage* page, bool usaf) {
 }
 
 void Click(const HotSpotHit& spot, CMenuPage* page, bool usaf) {
-  const Decorations d = DecorationsOf(usaf);
-  if (SpotIs(spot, "rank box")) {
-    OpenZoom(page, spot, "zoom rank", d.rank);
-  } else if (SpotIs(spot, "wings box")) {
-    OpenZoom(page, spot, "zoom wings", usaf ? d.wings : 0);
-  } else if (SpotIs(spot, "previous")) {
+  if (ZoomDecoration(spot, page, usaf)) return;
+  if (SpotIs(spot, "previous")) {
     LeaveTo(page, page->PrevPageId);
     if (!usaf) page->bSkipPrevOnce = 1;
   } else if (SpotIs(spot, "main")) {
     LeaveTo(page, usaf ? 104 : spot.Value);
   } else if (SpotIs(spot, "return")) {
     PressAndLeave(page, "return", spot, kReturnDelay, false);
-  } else if (const int32_t medal = MedalOfSpot(spot, usaf); medal >= 0) {
-    ZoomMedal(page, spot, d, medal);
   }
 }
 
 void Hover(const HotSpotHit& spot, CMenuPage* page, bool usaf) {
-  CloseZooms(page, usaf);
+  CaptionDecoration(spot, page, usaf);
   LightNamedItem(page, spot, {"previous", "main"});
-  if (const int32_t caption = CaptionOfSpot(spot, usaf); caption >= 0) CMenuPage::SetItemState(page, "zoom msgs", caption);
 }
 
 int Handle(int32_t event, HotSpotHit* spot, CMenuPage* page, bool usaf) {
