@@ -1,11 +1,13 @@
 #include "render/targets/target_group_object.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <string>
 
 #include "core/error_report.h"
+#include "platform/debug_trace.h"
 #include "render/model/model_stream.h"
 #include "render/targets/target_group_instance.h"
 #include "render/world/world.h"
@@ -216,6 +218,10 @@ void CTargetGroupObject::AddDamage(CTargetGroup& group, CTarget& target, float d
   target.damage = int32_t(std::fmin(total, double(std::numeric_limits<int32_t>::max())));
   if (!intact || target.damage < target.strength) return;
   target.state = 1;
+  char trace[96];
+  std::snprintf(trace, sizeof trace, "Targets: group %d target %d destroyed by %d\n", group.groupNumber, target.id,
+                shooter);
+  platform::OutputDebugTrace(trace);
   group.pVisual->SetTargetState(target.entryId, 1);
   if (StartDestroyedEffects) StartDestroyedEffects(*this, target);
   Post(MISSION_EVENT_MESSAGE_CLASS, kTargetKilledEvent, shooter, FloatToValue(float(target.globalId)), nullptr);

@@ -3,8 +3,10 @@
 // leave a crater. Drop tanks only fall.
 
 #include <cmath>
+#include <cstdio>
 
 #include "core/process_ids.h"
+#include "platform/debug_trace.h"
 #include "render/model/model_instance.h"
 #include "render/model/visual_pose.h"
 #include "render/world/world.h"
@@ -96,6 +98,10 @@ void COrdnanceObj::MakeCrater(const Vec3& groundNormal) {
   if (Kind == kOrdnanceBomb) {
     crater->SelectVariant(kBombCrater);
     PlaceVisual(*crater, vPosition, {1, 0, 0}, {0, 1, 0});
+    char trace[96];
+    std::snprintf(trace, sizeof trace, "Ordnance: bomb crater at x=%.0f y=%.0f by %d\n", double(vPosition.x),
+                  double(vPosition.y), Owner);
+    platform::OutputDebugTrace(trace);
     return;
   }
   crater->SelectVariant(kRocketCrater);

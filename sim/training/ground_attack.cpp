@@ -6,6 +6,7 @@
 
 #include "render/model/model_instance.h"
 #include "sim/plane/plane_object.h"
+#include "sim/training/range_targets.h"
 #include "sim/training/training.h"
 
 namespace {
@@ -14,7 +15,6 @@ constexpr float kScoreDelay = 5.0f;
 constexpr float kTargetRadius = 75.0f;
 constexpr float kScoredRange = 5280.0f;
 constexpr int32_t kScoreRow = 17;
-constexpr double kTargets[2][3] = {{655901, 1290453, -1935}, {658434, 1290339, -1904}};
 
 constexpr int32_t kBombs = 1, kRockets = 2, kNapalm = 3;
 constexpr int32_t kBombPart = 34, kRocketPart = 20, kNapalmPart = 32;
@@ -46,7 +46,7 @@ void CTraining::ScoreImpact() {
   const std::array<int32_t, 5> cues{Cue(kScoreRow, 0), Cue(kScoreRow, 1), Cue(kScoreRow, 2), Cue(kScoreRow, 3), -1};
   for (Impact& impact : Impacts) {
     if (impact.Time == -1) continue;
-    const double nearest = std::min(DistanceTo(kTargets[0], impact.Position), DistanceTo(kTargets[1], impact.Position));
+    const double nearest = std::min(DistanceTo(kRangeTargets[0], impact.Position), DistanceTo(kRangeTargets[1], impact.Position));
     const float d = float(std::max(nearest - kTargetRadius, 0.0));
     if (d < kScoredRange) PlayCue(ImpactScoreCue(Thresholds, d, cues), kQueued);
     impact.Time = -1;

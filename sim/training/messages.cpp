@@ -54,7 +54,8 @@ void CTraining::ReadControl(const ProcessMsg& m) {
         if (pCurrent && pCurrent->AwaitDelay == -1 && pCurrent->AwaitSound != -1)
           PlayCue(pCurrent->AwaitSound, kQueued);
       }
-      LastInput = m.Value1;
+      // Kept apart from the characters: F6 (117) is not "u".
+      LastInput = kKeyInput | m.Value1;
       break;
     default: break;
   }

@@ -207,7 +207,9 @@ class CTraining : public CProcessObj {
   int32_t AwaitedChar = -1;  // the current node's awaited character, or -1
   int32_t AwaitedKey = -1;   // or its awaited key
   int32_t bAwaitDone = 1;
-  int32_t LastInput = 0;  // the last character or key received
+  // The last character received, or the last key marked by kKeyInput.
+  static constexpr int32_t kKeyInput = 0x10000;
+  int32_t LastInput = 0;
 
   int32_t bRecovering = 0;
   int32_t bTakenOver = 0;

@@ -5,14 +5,17 @@
 # aircraft where that player flies it (each trace pairs the network clock
 # with where the run shows its own and every remote aircraft), that the
 # rounds each player fires reach every other run from where the shooter is,
-# that when the host quits in flight one joiner becomes host and every
-# joiner's flight ends with "302 - Host has left session", and that the new
-# host, back on the Network page in slot 0, shows itself once.
+# that when the host's run is killed in flight (once every run has fired)
+# one joiner becomes host and every joiner's flight ends with "302 - Host
+# has left session", and that the new host, back on the Network page in
+# slot 0, shows itself once and every other joiner with name and kills.
 # Usage: lan_flight.sh KELVORYN MAKE_DATA HOST_SCRIPT JOIN_SCRIPT WORK_FOLDER PLAYERS
 set -eu
 kelvoryn=$1 make_data=$2 host_script=$3 join_script=$4 work=$5 players=$6 frames=4000
 . "$(dirname "$0")/lan_runs.sh"
-run_lan_game
+start_lan_game
+kill_at_capture host 000910
+finish_lan_game host
 check_slots
 check_clocks
 
@@ -24,7 +27,8 @@ check_clocks
 # (0.2 s) moves an aircraft less than the clock advanced; so a position
 # counts only when the viewer's frame was no longer than that and showed
 # the aircraft the frame before too (not parked, nor just come into its
-# flight), and the flyer had no longer frame from the one that sent the
+# flight), the viewer's clock ran forward over both frames (not set back by
+# the host), and the flyer had no longer frame from the one that sent the
 # state to the position's clock.
 # Then the comparison holds at any frame rate; in a slow build fewer frames
 # qualify. The comparison ends when the host changes, as the new host's
@@ -40,12 +44,12 @@ view_error() {  # FLYER_TRACE VIEWER_TRACE
       }
     }
     /^SND - 15 |^RCV - 15 / { exit }
-    $1 == "POS" && $4 != frame { previous = frame; frame = $4 }
+    $1 == "POS" && $4 != frame { older = previous; previous = frame; frame = $4 }
     $1 == "POS" && $3 == slot && $5 == 0 {
       before = shown; shown = $6 < -900000 ? "" : $4
       if (shown == "" || n < 2 || previous == "" || before != previous) next
       t = $4
-      if (t - previous > 0.2 || t < c[1] || t > c[n] || $9 > t) next
+      if (t - previous > 0.2 || t <= previous || previous <= older || t < c[1] || t > c[n] || $9 > t) next
       lo = 1; hi = n
       while (hi - lo > 1) { mid = int((lo + hi) / 2); if (c[mid] <= t) lo = mid; else hi = mid }
       if (c[hi] - c[lo] > 0.2 || long[lo] >= $9) next
@@ -99,21 +103,23 @@ for flyer in $traces; do
   done
 done
 
-# The host quits in flight: one joiner becomes host; every joiner's flight
-# ends with the message.
+# The host's run was killed in flight: one joiner becomes host; every
+# joiner's flight ends with the message.
 new_host=$(first_new_host)
 for trace in "$work"/join*/trace.txt; do
   grep -q "302 - Host has left session" "$trace" || fail "$trace: no 302 after the host had gone"
 done
 # Back on the Network page the new host is in slot 0: no capture shows a
 # box for its old slot or the old host, and one shows its own box and a box
-# for each other joiner.
+# for each other joiner, each with a name and a kill count.
 folder=$(basename "$(dirname "$new_host")")
 all_seen=no
 for pass in 001200 001240 001280 001320 001360; do
   ! has_colour "$folder" $pass "$(name_strip "$players")" "$yellow" || fail "$folder: a name too many after the flight"
+  ! has_colour "$folder" $pass "$(kill_field "$players")" "$kill_count" || fail "$folder: kills in an empty box"
   box=1
-  while [ $box -lt "$players" ] && has_colour "$folder" $pass "$(name_strip $box)" "$yellow"; do box=$((box + 1)); done
+  while [ $box -lt "$players" ] && has_colour "$folder" $pass "$(name_strip $box)" "$yellow" &&
+    has_colour "$folder" $pass "$(kill_field $box)" "$kill_count"; do box=$((box + 1)); done
   [ $box -lt "$players" ] || all_seen=yes
 done
 [ $all_seen = yes ] || fail "$folder: never showed every joiner after the flight"

@@ -7,13 +7,18 @@
 
 fail() { echo "$(basename "$work"): $*" >&2; exit 1; }
 
+# A run's data set: links to the files of the one copied for the game (the
+# program writes a file only by renaming a new one over it, so the runs'
+# writes stay apart), which keeps eight runs to one data set on the disk.
 prepare_lan_run() {  # FOLDER
-  cp -r "$work/data" "$work/$1" && mkdir -p "$work/$1/capture"
+  cp -al "$work/data" "$work/$1" && mkdir -p "$work/$1/capture"
 }
+# The run's process id goes to FOLDER/pid, its exit code to FOLDER/exit_code.
 lan_run() {  # FOLDER SCRIPT
-  (cd "$work/$1" && KELVO_HEADLESS=1 KELVO_PASS_MS=20 KELVO_MAX_FRAMES=$frames \
+  (cd "$work/$1" && { KELVO_HEADLESS=1 KELVO_PASS_MS=20 KELVO_MAX_FRAMES=$frames \
     KELVO_NET_PORT=$port KELVO_NET_ADDRESS=127.0.0.1 KELVO_DEBUG_TRACE=1 KELVO_INPUT_SCRIPT="$2" \
-    KELVO_CAPTURE=capture "$kelvoryn" > trace.txt 2>&1; echo $? > exit_code)
+    KELVO_CAPTURE=capture "$kelvoryn" > trace.txt 2>&1 & echo $! > pid
+    if wait $!; then code=0; else code=$?; fi; echo $code > exit_code; })
 }
 
 # A run's script from its template: NAME becomes the name given, and a line
@@ -24,10 +29,9 @@ lan_script() {  # TEMPLATE NAME
     { gsub(/NAME/, name); print }' "$1"
 }
 
-# Runs the host ("host") and PLAYERS-1 joiners ("join1", ...; NAME in the
-# joiner's script becomes "Joiner1", ...) to their ends; each must end with
-# code 0.
-run_lan_game() {
+# Starts the host ("host") and PLAYERS-1 joiners ("join1", ...; NAME in the
+# joiner's script becomes "Joiner1", ...).
+start_lan_game() {
   rm -rf "$work" && mkdir -p "$work"
   "$make_data" "$work/data" > /dev/null
   port=$((52000 + $$ % 1500 * 8))
@@ -45,10 +49,34 @@ run_lan_game() {
     lan_run "join$n" "$work/join$n.txt" &
     n=$((n + 1))
   done
+}
+# Waits for every run to end; each must end with code 0, but the run in
+# KILLED (if named), which must end killed (code 137).
+finish_lan_game() {  # [KILLED]
   wait
   for folder in "$work"/host "$work"/join*/; do
-    [ "$(cat "$folder/exit_code")" = 0 ] || fail "$folder exited with $(cat "$folder/exit_code")"
+    folder=${folder%/}
+    code=0
+    [ "$folder" != "$work/${1:-}" ] || code=137
+    [ "$(cat "$folder/exit_code")" = $code ] || fail "$folder exited with $(cat "$folder/exit_code")"
   done
+}
+# Runs the game to its end; each run must end with code 0.
+run_lan_game() {
+  start_lan_game
+  finish_lan_game
+}
+# Kills the run in FOLDER at once (no orderly quit) when it has written the
+# capture of PASS, waiting up to 250 s for it.
+kill_at_capture() {  # FOLDER PASS
+  waited=0
+  until [ -f "$work/$1/capture/frame-$2.png" ]; do
+    [ ! -f "$work/$1/exit_code" ] || fail "$1 ended before its pass $2"
+    [ $waited -lt 1250 ] || fail "$1 never reached its pass $2"
+    sleep 0.2
+    waited=$((waited + 1))
+  done
+  kill -KILL "$(cat "$work/$1/pid")"
 }
 
 # One slot each, 1 .. PLAYERS-1, every one different.
@@ -121,9 +149,11 @@ has_colour() {  # FOLDER PASS AREA COLOUR
     -fill white -opaque "$4" -colorspace gray -format '%[fx:mean]' info:)
   awk -v s="$share" 'BEGIN { exit !(s > 0.01) }'
 }
-# The Network page's name strip and ready lamp of a player box (1..8), and
-# the colours of names and lit lamps.
+# The Network page's name strip, kill field and ready lamp of a player box
+# (1..8), and the colours of names, kill counts and lit lamps.
 name_strip() { echo "148x14+160+$((147 + ($1 - 1) * 42))"; }
+kill_field() { echo "39x24+320+$((142 + ($1 - 1) * 42))"; }
 lamp() { echo "120x28+372+$((140 + ($1 - 1) * 42))"; }
 yellow='rgb(255,255,0)'
+kill_count='rgb(255,255,110)'
 lit='rgb(232,176,40)'

@@ -476,9 +476,13 @@ TEST_F(TrainingFixture, QuittingTheRangeEndsTheLessonOnItsLastCue) {
   Frame(3);
   ASSERT_EQ(t.pCurrent->Id, 2);
   Cues();
-  Input('u');
+  // F6, the view from above, has the key code of "u" but quits nothing.
+  training->PutMsg({CONTROL_MESSAGE_CLASS, 10, 117, 0, nullptr, {}});
   Frame(4);
+  EXPECT_EQ(t.bLessonOver, 0);
+  Input('u');
   Frame(5);
+  Frame(6);
   EXPECT_EQ(Cues(), (Cs{"stop", "6989"}));
   EXPECT_EQ(t.bLessonOver, 1);
 }

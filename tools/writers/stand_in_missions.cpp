@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "sim/training/range_targets.h"
 #include "tools/writers/mission_writer.h"
 
 namespace writers {
@@ -135,7 +136,8 @@ struct Sortie {
 // The training airfield (landing zone 9, its runway due north) and a point
 // a mile north of the gunnery range's first target, facing it.
 constexpr HomeField kTrainingField = {9, 775754, 1303238, 1915, 0.0f};
-constexpr HomeField kRangeApproach = {9, 655901 + 5280, 1290453, 1935, 180.0f};
+constexpr HomeField kRangeApproach = {9, kRangeTargets[0][0] + kFeetPerMile, kRangeTargets[0][1], -kRangeTargets[0][2],
+                                       180.0f};
 
 // The objectives: landing at home (success list) and one aircraft shot down
 // by the player (list A). List columns: 1 left out, 2 must be met.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "sim/training/range_targets.h"
 #include "tools/writers/box_mesh.h"
 #include "tools/writers/output_file.h"
 #include "tools/writers/stand_in_korea.h"
@@ -98,6 +99,19 @@ TargetGroupRecord ColumnGroup(int32_t number, float north, float east) {
   return group;
 }
 
+// A gunnery-range target: four old trucks round the aiming point, light
+// enough for one bomb near the point to destroy them all.
+TargetGroupRecord RangeGroup(int32_t number, const double (&aimingPoint)[3]) {
+  TargetGroupRecord group{"Range " + std::to_string(number), number, "Vehicles", float(aimingPoint[0]),
+                          float(aimingPoint[1]), {}};
+  const float offsets[4][2] = {{50, 0}, {0, 50}, {-50, 0}, {0, -50}};
+  for (int32_t i = 0; i < 4; ++i) {
+    group.targets.push_back(Target(i, kTruck, offsets[i][0], offsets[i][1], 1.0f));
+    group.targets.back().strength = kRangeTruckStrength;
+  }
+  return group;
+}
+
 // Feet between a runway's side and the middle of its group's apron.
 constexpr double kApronClearance = 600.0;
 constexpr float kGroupSpacing = 3000.0f;
@@ -143,6 +157,8 @@ TargetsDatabase StandInTargetsDatabase() {
   database.groups.push_back(ColumnGroup(202, float(northHome.north) - kRouteGroupMiles * 5280.0f,
                                         float(northHome.east) + kRouteGroupAside));
   database.groups.push_back(ColumnGroup(200, kFrontNorth, kFrontEast));
+  // The gunnery range's two training targets.
+  for (int32_t i = 0; i < 2; ++i) database.groups.push_back(RangeGroup(kFirstRangeGroup + i, kRangeTargets[i]));
   TargetGroupRecord bridge{"Bridge", 616, "Bridge.mdl", kFrontNorth + 1500.0f, kFrontEast, {}};
   bridge.targets.push_back(Target(0, kBridgeSpan, 0, 0, 2.0f));
   database.groups.push_back(bridge);

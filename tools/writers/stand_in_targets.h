@@ -2,8 +2,9 @@
 // The ground targets of the stand-in data set: three target-group models
 // (buildings, vehicles and a bridge) and "Models\KelvoRynTargets.tdb" with a
 // group of buildings beside every airfield of the stand-in Korea, vehicle
-// columns on the sorties' routes out of the two home fields, and a column and
-// a bridge at the front the custom-combat missions fly to.
+// columns on the sorties' routes out of the two home fields, a column and a
+// bridge at the front the custom-combat missions fly to, and trucks at the
+// gunnery range's two training targets.
 
 #include <cstdint>
 #include <filesystem>
@@ -23,6 +24,10 @@ enum StandInTargetType : int32_t {
 };
 inline constexpr int32_t kIntactState = 0;
 inline constexpr int32_t kDestroyedState = 1;
+// The gunnery range's groups (the first at the first training target) and
+// the strength of their trucks.
+inline constexpr int32_t kFirstRangeGroup = 300;
+inline constexpr int32_t kRangeTruckStrength = 100;
 
 // The front the stand-in missions meet at (world feet).
 inline constexpr float kFrontNorth = 211250.0f;
