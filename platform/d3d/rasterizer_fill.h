@@ -265,6 +265,20 @@ inline void DrawSpan(const Rasterizer& rz, const Setup& st, const SpanConstants&
   }
 }
 
+// Asks for the pixels of row y from x0 to x1 (and their depths) ahead of
+// drawing there: a triangle's next span lies about under the current one.
+template <int Z>
+KELVO_INLINE void PrefetchRow(const RasterTarget& target, int y, int x0, int x1) {
+  const uint16_t* color = target.color.Row<uint16_t>(y);
+  __builtin_prefetch(color + x0, 1);
+  __builtin_prefetch(color + x1 - 1, 1);
+  if constexpr (Z != kZOff) {
+    const uint16_t* depth = target.depth.Row<uint16_t>(y);
+    __builtin_prefetch(depth + x0, 1);
+    __builtin_prefetch(depth + x1 - 1, 1);
+  }
+}
+
 inline Plane MakePlane(float a0, float a1, float a2, float dx1, float dy1, float dx2, float dy2, float inverseArea) {
   float d1 = a1 - a0, d2 = a2 - a0;
   return {a0, (d1 * dy2 - d2 * dy1) * inverseArea, (d2 * dx1 - d1 * dx2) * inverseArea};
@@ -350,7 +364,9 @@ void FillTriangle(const Rasterizer& rz, const RasterVertex& va, const RasterVert
     const float xr = middleOnRight ? xShort : xLong;
     const int x0 = CeilToInt(xl - 0.5f, clip.left, clip.right);
     const int x1 = CeilToInt(xr - 0.5f, clip.left, clip.right);
-    if (x0 < x1) DrawSpan<Tex, Fog, Blend, Z>(rz, st, k, y, x0, x1);
+    if (x0 >= x1) continue;
+    if (y + 1 < yEnd) PrefetchRow<Z>(rz.Target(), y + 1, x0, x1);
+    DrawSpan<Tex, Fog, Blend, Z>(rz, st, k, y, x0, x1);
   }
 }
 

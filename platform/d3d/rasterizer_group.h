@@ -270,14 +270,14 @@ struct Group {
     const __m128i zero = _mm_setzero_si128();
     // Levels 0..32767 for 0..256 (colour) or 0..1 (fog): the first pixel's,
     // exact, plus each pixel's offset, saturated.
+    // Each first level twice in a 32-bit lane: b b g g r r f f.
     const __m128i firstLevels = _mm_packs_epi32(_mm_srai_epi32(first.shade, 9), zero);
-    const __m128i levels[4] = {_mm_shufflelo_epi16(firstLevels, _MM_SHUFFLE(0, 0, 0, 0)),
-                               _mm_shufflelo_epi16(firstLevels, _MM_SHUFFLE(1, 1, 1, 1)),
-                               _mm_shufflelo_epi16(firstLevels, _MM_SHUFFLE(2, 2, 2, 2)),
-                               _mm_shufflelo_epi16(firstLevels, _MM_SHUFFLE(3, 3, 3, 3))};
-    auto level = [&](int c) {
-      return _mm_max_epi16(_mm_adds_epi16(_mm_shuffle_epi32(levels[c], 0), steps.levelOffsets[c]), zero);
-    };
+    const __m128i doubled = _mm_unpacklo_epi16(firstLevels, firstLevels);
+    const __m128i levels[4] = {_mm_shuffle_epi32(doubled, _MM_SHUFFLE(0, 0, 0, 0)),
+                               _mm_shuffle_epi32(doubled, _MM_SHUFFLE(1, 1, 1, 1)),
+                               _mm_shuffle_epi32(doubled, _MM_SHUFFLE(2, 2, 2, 2)),
+                               _mm_shuffle_epi32(doubled, _MM_SHUFFLE(3, 3, 3, 3))};
+    auto level = [&](int c) { return _mm_max_epi16(_mm_adds_epi16(levels[c], steps.levelOffsets[c]), zero); };
     __m128i b = level(0), g = level(1), r = level(2);
     __m128i write = pass;
     if constexpr (Tex == kNoTexture) {

@@ -313,6 +313,22 @@ TEST(D3DRasterizer, TexturesAreReloadedAndDeletedByHandle) {
   EXPECT_EQ(s.At(2, 2), (Rgb{0, 255, 0})) << "a deleted handle draws untextured";
 }
 
+TEST(D3DRasterizer, DeletingTheCurrentTextureLeavesNothingPointingAtIt) {
+  // The texture goes while it is the one drawn with; a new viewport makes
+  // the next draw take up the render target again before its own states.
+  TestScene s;
+  Texture red(1, 1, {0xF800});
+  uint32_t handle;
+  ASSERT_EQ(s.device.CreateTexture(red.source, &handle), kOk);
+  ASSERT_EQ(s.Run(TexturedQuad(handle, {{kRenderAlphaBlendEnable, 1}})), kOk);
+  EXPECT_EQ(s.At(2, 2), (Rgb{255, 0, 0}));
+  ASSERT_EQ(s.device.DeleteTexture(handle), kOk);
+  ASSERT_EQ(s.device.SetViewport({0, 0, 16, 16, 8, 8, 1, 1}), kOk);
+  ASSERT_EQ(s.Run(ScreenTriangle(0, 0, kGreen, 16, 0, kGreen, 0, 16, kGreen)), kOk);
+  EXPECT_EQ(s.At(2, 2), (Rgb{0, 255, 0}));
+  EXPECT_EQ(s.At(20, 20), (Rgb{255, 0, 0})) << "outside the new viewport";
+}
+
 TEST(D3DRasterizer, ColourKeyedTexelsAreDiscardedWhileBlendingIsOn) {
   for (uint32_t filter : {kFilterNearest, kFilterLinear}) {
     Texture keyed(2, 2, {0x001F, 0xF800, 0xF800, 0xF800});
