@@ -1,6 +1,7 @@
 #include "platform/d3d/rasterizer.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
 #include <utility>
 
@@ -18,28 +19,46 @@ struct FillTable {
   FillFunction entries[kTexModes][kFogModes][kBlendModes][kZModes];
 };
 
-template <int Tex, int Fog, int Blend, int Z>
+template <bool Wide, int Tex, int Fog, int Blend, int Z>
 constexpr void Enter(FillTable& table) {
+#if defined(KELVO_RASTERIZER_AVX512)
+  if constexpr (Wide) {
+    table.entries[Tex][Fog][Blend][Z] = &FillTriangleAvx512<Tex, Fog != 0, Blend, Z>;
+    return;
+  }
+#endif
   table.entries[Tex][Fog][Blend][Z] = &FillTriangle<Tex, Fog != 0, Blend, Z>;
 }
 
-template <int Index>
+template <bool Wide, int Index>
 constexpr void EnterIndex(FillTable& table) {
   constexpr int z = Index % kZModes;
   constexpr int blend = Index / kZModes % kBlendModes;
   constexpr int fog = Index / (kZModes * kBlendModes) % kFogModes;
   constexpr int tex = Index / (kZModes * kBlendModes * kFogModes);
-  Enter<tex, fog, blend, z>(table);
+  Enter<Wide, tex, fog, blend, z>(table);
 }
 
-template <std::size_t... Indices>
+template <bool Wide, std::size_t... Indices>
 constexpr FillTable MakeTable(std::index_sequence<Indices...>) {
   FillTable table{};
-  (EnterIndex<int(Indices)>(table), ...);
+  (EnterIndex<Wide, int(Indices)>(table), ...);
   return table;
 }
 
-constexpr FillTable kFills = MakeTable(std::make_index_sequence<kTexModes * kFogModes * kBlendModes * kZModes>());
+constexpr auto kAllModes = std::make_index_sequence<kTexModes * kFogModes * kBlendModes * kZModes>();
+constexpr FillTable kFills = MakeTable<false>(kAllModes);
+
+#if defined(KELVO_RASTERIZER_AVX512)
+constexpr FillTable kAvx512Fills = MakeTable<true>(kAllModes);
+#endif
+
+const FillTable& Fills(RasterInstructions instructions) {
+#if defined(KELVO_RASTERIZER_AVX512)
+  if (instructions == RasterInstructions::kAvx512) return kAvx512Fills;
+#endif
+  return kFills;
+}
 
 int TexModeOf(const PixelState& s) {
   if (!s.texture) return kNoTexture;
@@ -68,7 +87,28 @@ int ZModeOf(const PixelState& s, bool hasDepth) {
 
 }  // namespace
 
-Rasterizer::Rasterizer() { SetState(PixelState{}); }
+Rasterizer::Rasterizer() : instructions_(DefaultInstructions()) { SetState(PixelState{}); }
+
+bool Rasterizer::Avx512Available() {
+#if defined(KELVO_RASTERIZER_AVX512)
+  static const bool available = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl") &&
+                                __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx2") &&
+                                __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2");
+  return available;
+#else
+  return false;
+#endif
+}
+
+RasterInstructions Rasterizer::DefaultInstructions() {
+  static const bool baseline = std::getenv("KELVO_RASTERIZER_BASELINE") != nullptr;
+  return Avx512Available() && !baseline ? RasterInstructions::kAvx512 : RasterInstructions::kBaseline;
+}
+
+void Rasterizer::UseInstructions(RasterInstructions instructions) {
+  instructions_ = Avx512Available() ? instructions : RasterInstructions::kBaseline;
+  SetState(state_);
+}
 
 void Rasterizer::SetTarget(const RasterTarget& target) {
   target_ = target;
@@ -95,7 +135,7 @@ void Rasterizer::SetState(const PixelState& state) {
     alphaTableAllPass_ = true;
   }
   bool hasDepth = target_.depth.bits != nullptr;
-  fill_ = kFills.entries[TexModeOf(state)][state.fog ? 1 : 0][BlendModeOf(state)][ZModeOf(state, hasDepth)];
+  fill_ = Fills(instructions_).entries[TexModeOf(state)][state.fog ? 1 : 0][BlendModeOf(state)][ZModeOf(state, hasDepth)];
 }
 
 }  // namespace platform::d3d

@@ -46,6 +46,11 @@ struct RasterTarget {
   Rect scissor;       // pixels drawn: left <= x < right, top <= y < bottom
 };
 
+// The instructions the fill routines are built for: SSE2, which every
+// x86-64 processor has, or AVX-512 (with its 32 vector registers), chosen
+// when the processor offers it. Both draw the same pixels.
+enum class RasterInstructions { kBaseline, kAvx512 };
+
 class Rasterizer;
 using FillFunction = void (*)(const Rasterizer&, const RasterVertex&, const RasterVertex&, const RasterVertex&);
 
@@ -55,6 +60,14 @@ class Rasterizer {
 
   void SetTarget(const RasterTarget& target);
   void SetState(const PixelState& state);
+
+  // Whether this processor runs the AVX-512 fill routines.
+  static bool Avx512Available();
+  // The widest set available unless KELVO_RASTERIZER_BASELINE is set.
+  static RasterInstructions DefaultInstructions();
+  // Chooses the fill routines; kAvx512 only takes effect where available.
+  void UseInstructions(RasterInstructions instructions);
+  RasterInstructions Instructions() const { return instructions_; }
 
   // Fills the triangle whatever its winding; culling is the caller's.
   void DrawTriangle(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c) const {
@@ -72,6 +85,7 @@ class Rasterizer {
   RasterTarget target_;
   PixelState state_;
   FillFunction fill_;
+  RasterInstructions instructions_;
   bool alphaTableAllPass_ = false;
 };
 

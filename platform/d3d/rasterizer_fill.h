@@ -39,6 +39,17 @@ inline int32_t CeilToInt(float v, int32_t lo, int32_t hi) {
   return truncated + (float(truncated) < v ? 1 : 0);
 }
 
+// CeilToInt of both values at once, in vector lanes: clamping first leaves
+// ceil unchanged inside [lo, hi] and gives lo for NaN (maxps returns its
+// second operand when the first is NaN).
+KELVO_INLINE void CeilPairToInt(float a, float b, int32_t lo, int32_t hi, int* ceilA, int* ceilB) {
+  const __m128 v = _mm_min_ps(_mm_max_ps(_mm_setr_ps(a, b, 0, 0), _mm_set1_ps(float(lo))), _mm_set1_ps(float(hi)));
+  const __m128i truncated = _mm_cvttps_epi32(v);
+  const __m128i ceil = _mm_sub_epi32(truncated, _mm_castps_si128(_mm_cmplt_ps(_mm_cvtepi32_ps(truncated), v)));
+  *ceilA = _mm_cvtsi128_si32(ceil);
+  *ceilB = _mm_cvtsi128_si32(_mm_srli_si128(ceil, 4));
+}
+
 // a(x, y) = at0 + dx (x - x0) + dy (y - y0)
 struct Plane {
   float at0, dx, dy;
@@ -162,34 +173,38 @@ KELVO_INLINE void ForEachSegment(const Setup& st, float fx0, float fy, int x0, i
 
 // Opaque spans eight pixels at a time.
 template <int Tex, bool Fog, int Z>
-inline void DrawGroups(const Rasterizer& rz, const SpanConstants& k, const Setup& st, const SpanStart& span) {
+KELVO_INLINE void DrawGroups(const Rasterizer& rz, const SpanConstants& k, const Setup& st, const SpanStart& span) {
   using G = Group<Tex, Fog, Z>;
-  GroupStart first{_mm_set1_epi32(int32_t(span.z)), span.shade, _mm_setzero_si128(), _mm_setzero_si128()};
+  GroupValues values;
   GroupSteps steps;
-  steps.z = LaneSteps::Of(span.zStep);
+  const LaneSteps z = LaneSteps::Of(span.zStep);
+  values.z = z.From(_mm_set1_epi32(int32_t(span.z ^ 0x80000000u)));
+  values.shade = span.shade;
+  steps.z8 = z.step8;
   steps.levelOffsets = st.levelOffsets;
   auto next = [&] {
-    first.z = _mm_add_epi32(first.z, steps.z.step8);
-    first.shade = _mm_add_epi32(first.shade, st.shadeStep8);
+    values.z.Advance(steps.z8);
+    values.shade = _mm_add_epi32(values.shade, st.shadeStep8);
   };
   if constexpr (Tex == kNoTexture) {
     for (int x = span.x0; x < span.x1; x += kGroup) {
-      G::Draw(k, nullptr, span, x, std::min(kGroup, span.x1 - x), first, steps);
+      G::Draw(k, nullptr, span, x, std::min(kGroup, span.x1 - x), values, steps);
       next();
     }
   } else {
-    const DeviceTexture& tex = *rz.State().texture;
+    const GroupTexture texture(*rz.State().texture);
     ForEachSegment(st, span.fx0, span.fy, span.x0, span.x1,
                    [&](int x, int n, uint32_t s, uint32_t t, int32_t ds, int32_t dt) KELVO_INLINE_LAMBDA {
-                     steps.s = LaneSteps::Of(uint32_t(ds));
-                     steps.t = LaneSteps::Of(uint32_t(dt));
-                     first.s = _mm_set1_epi32(int32_t(s));
-                     first.t = _mm_set1_epi32(int32_t(t));
+                     const LaneSteps sSteps = LaneSteps::Of(uint32_t(ds)), tSteps = LaneSteps::Of(uint32_t(dt));
+                     values.s = sSteps.From(_mm_set1_epi32(int32_t(s)));
+                     values.t = tSteps.From(_mm_set1_epi32(int32_t(t)));
+                     steps.s8 = sSteps.step8;
+                     steps.t8 = tSteps.step8;
                      for (const int end = x + n; x < end; x += kGroup) {
-                       G::Draw(k, &tex, span, x, std::min(kGroup, end - x), first, steps);
+                       G::Draw(k, &texture, span, x, std::min(kGroup, end - x), values, steps);
                        next();
-                       first.s = _mm_add_epi32(first.s, steps.s.step8);
-                       first.t = _mm_add_epi32(first.t, steps.t.step8);
+                       values.s.Advance(steps.s8);
+                       values.t.Advance(steps.t8);
                      }
                    });
   }
@@ -197,7 +212,7 @@ inline void DrawGroups(const Rasterizer& rz, const SpanConstants& k, const Setup
 
 // Spans that blend or test depth generically, one pixel at a time.
 template <int Tex, bool Fog, int Blend, int Z>
-inline void DrawPixels(const Rasterizer& rz, const SpanConstants& k, const Setup& st, SpanStart span) {
+KELVO_INLINE void DrawPixels(const Rasterizer& rz, const SpanConstants& k, const Setup& st, SpanStart span) {
   using P = Pixel<Tex, Fog, Blend, Z>;
   auto step = [&span, &st] {
     span.z += span.zStep;
@@ -230,7 +245,7 @@ inline void DrawPixels(const Rasterizer& rz, const SpanConstants& k, const Setup
 }
 
 template <int Tex, bool Fog, int Blend, int Z>
-inline void DrawSpan(const Rasterizer& rz, const Setup& st, const SpanConstants& k, int y, int x0, int x1) {
+KELVO_INLINE void DrawSpan(const Rasterizer& rz, const Setup& st, const SpanConstants& k, int y, int x0, int x1) {
   const RasterTarget& target = rz.Target();
   SpanStart span;
   span.x0 = x0;
@@ -292,7 +307,8 @@ inline Planes4 MakePlanes4(const Plane& a, const Plane& b, const Plane& c, const
 }
 
 template <int Tex, bool Fog, int Blend, int Z>
-void FillTriangle(const Rasterizer& rz, const RasterVertex& va, const RasterVertex& vb, const RasterVertex& vc) {
+KELVO_INLINE void FillTriangleBody(const Rasterizer& rz, const RasterVertex& va, const RasterVertex& vb,
+                                   const RasterVertex& vc) {
   const RasterVertex* v[3] = {&va, &vb, &vc};
   if (v[1]->y < v[0]->y) std::swap(v[0], v[1]);
   if (v[2]->y < v[1]->y) std::swap(v[1], v[2]);
@@ -362,12 +378,28 @@ void FillTriangle(const Rasterizer& rz, const RasterVertex& va, const RasterVert
     const float xShort = yc < p1.y ? upperEdge.XAt(yc) : lowerEdge.XAt(yc);
     const float xl = middleOnRight ? xLong : xShort;
     const float xr = middleOnRight ? xShort : xLong;
-    const int x0 = CeilToInt(xl - 0.5f, clip.left, clip.right);
-    const int x1 = CeilToInt(xr - 0.5f, clip.left, clip.right);
+    int x0, x1;
+    CeilPairToInt(xl - 0.5f, xr - 0.5f, clip.left, clip.right, &x0, &x1);
     if (x0 >= x1) continue;
     if (y + 1 < yEnd) PrefetchRow<Z>(rz.Target(), y + 1, x0, x1);
     DrawSpan<Tex, Fog, Blend, Z>(rz, st, k, y, x0, x1);
   }
 }
+
+template <int Tex, bool Fog, int Blend, int Z>
+void FillTriangle(const Rasterizer& rz, const RasterVertex& a, const RasterVertex& b, const RasterVertex& c) {
+  FillTriangleBody<Tex, Fog, Blend, Z>(rz, a, b, c);
+}
+
+#if defined(KELVO_RASTERIZER_AVX512)
+// The same routine for processors with AVX-512 (Rasterizer::Avx512Available).
+// Its file is built without contracting products and sums into fused
+// multiply-adds, so that every value rounds as in the baseline.
+template <int Tex, bool Fog, int Blend, int Z>
+__attribute__((target("avx2,bmi,bmi2,avx512f,avx512vl,avx512bw"))) void FillTriangleAvx512(
+    const Rasterizer& rz, const RasterVertex& a, const RasterVertex& b, const RasterVertex& c) {
+  FillTriangleBody<Tex, Fog, Blend, Z>(rz, a, b, c);
+}
+#endif
 
 }  // namespace platform::d3d::fill

@@ -26,6 +26,11 @@ struct Ramp8 {
   KELVO_INLINE __m128i Signed16() const {
     return _mm_packs_epi32(_mm_srai_epi32(lo, Shift), _mm_srai_epi32(hi, Shift));
   }
+  // The values `step` further on in every lane.
+  KELVO_INLINE void Advance(__m128i step) {
+    lo = _mm_add_epi32(lo, step);
+    hi = _mm_add_epi32(hi, step);
+  }
 };
 
 // How a value steps from pixel to pixel, modulo 2^32 as the one-pixel path
@@ -52,15 +57,16 @@ struct Channels8 {
   __m128i b, g, r;
 };
 
-// A group's first pixel and how its values step. Depth and the texel
-// coordinates (16.16) are in every lane.
-struct GroupStart {
-  __m128i z;
+// A group's values and how they step to the next group. Depth and the
+// texel coordinates (16.16) are held at each of the eight pixels, depth
+// less 2^31 (modulo 2^32) so that its upper half is the 16-bit depth less
+// 0x8000 as a signed number; the shade at the first pixel.
+struct GroupValues {
+  Ramp8 z, s, t;
   __m128i shade;  // blue, green, red, fog in 16.16
-  __m128i s, t;
 };
 struct GroupSteps {
-  LaneSteps z, s, t;
+  __m128i z8, s8, t8;  // eight pixels' steps in every lane
   // For blue, green, red and fog: each pixel's level (16.16 shifted right
   // by 9) less the first pixel's, in 16-bit lanes.
   const __m128i* levelOffsets;
@@ -164,11 +170,20 @@ KELVO_INLINE void StoreIndices(uint32_t* out, __m128i lo, __m128i hi) {
   _mm_store_si128(reinterpret_cast<__m128i*>(out + 4), hi);
 }
 
+// A texture and its addressing constants, fixed along a span.
+struct GroupTexture {
+  const DeviceTexture& tex;
+  TexelAddressing address;
+
+  explicit GroupTexture(const DeviceTexture& texture) : tex(texture), address(texture) {}
+};
+
 // The texels of a group (channels of 2 c + 1) and which of them are keyed
 // (0xFFFF lanes).
 template <int Tex>
-KELVO_INLINE Channels8 GroupTexels(const DeviceTexture& tex, const Ramp8& s, const Ramp8& t, __m128i* keyed) {
-  const TexelAddressing address(tex);
+KELVO_INLINE Channels8 GroupTexels(const GroupTexture& texture, const Ramp8& s, const Ramp8& t, __m128i* keyed) {
+  const DeviceTexture& tex = texture.tex;
+  const TexelAddressing& address = texture.address;
   alignas(16) uint32_t index[kGroup];
   if constexpr (Tex == kNearest) {
     StoreIndices(index, address.Index(address.Column(s.lo), address.Row(t.lo)),
@@ -246,8 +261,8 @@ struct Group {
   // Draws `count` (1..8) pixels from x of the span's row. The pixels after
   // them up to the group's end are read and written back unchanged where
   // the row holds them, so that whole groups move in one load and store.
-  static KELVO_INLINE void Draw(const SpanConstants& k, const DeviceTexture* tex, const SpanStart& span, int x,
-                                int count, const GroupStart& first, const GroupSteps& steps) {
+  static KELVO_INLINE void Draw(const SpanConstants& k, const GroupTexture* texture, const SpanStart& span, int x,
+                                int count, const GroupValues& values, const GroupSteps& steps) {
     const int reach = std::min(kGroup, span.rowEnd - x);
     uint16_t* const color = span.color + x;
     uint16_t* const depth = Z != kZOff ? span.depth + x : nullptr;
@@ -258,10 +273,7 @@ struct Group {
     __m128i zBiased = _mm_setzero_si128(), oldDepth = _mm_setzero_si128(), pass = valid;
     const __m128i bias16 = _mm_set1_epi16(int16_t(0x8000));
     if constexpr (Z == kZLessEqualWrite) {
-      const Ramp8 z = steps.z.From(first.z);
-      const __m128i bias32 = _mm_set1_epi32(0x8000);
-      zBiased = _mm_packs_epi32(_mm_sub_epi32(_mm_srli_epi32(z.lo, 16), bias32),
-                                _mm_sub_epi32(_mm_srli_epi32(z.hi, 16), bias32));
+      zBiased = values.z.Signed16<16>();
       oldDepth = LoadPixels(depth, reach);
       pass = _mm_andnot_si128(_mm_cmpgt_epi16(zBiased, _mm_xor_si128(oldDepth, bias16)), valid);
       if (_mm_movemask_epi8(pass) == 0) return;
@@ -271,7 +283,7 @@ struct Group {
     // Levels 0..32767 for 0..256 (colour) or 0..1 (fog): the first pixel's,
     // exact, plus each pixel's offset, saturated.
     // Each first level twice in a 32-bit lane: b b g g r r f f.
-    const __m128i firstLevels = _mm_packs_epi32(_mm_srai_epi32(first.shade, 9), zero);
+    const __m128i firstLevels = _mm_packs_epi32(_mm_srai_epi32(values.shade, 9), zero);
     const __m128i doubled = _mm_unpacklo_epi16(firstLevels, firstLevels);
     const __m128i levels[4] = {_mm_shuffle_epi32(doubled, _MM_SHUFFLE(0, 0, 0, 0)),
                                _mm_shuffle_epi32(doubled, _MM_SHUFFLE(1, 1, 1, 1)),
@@ -286,7 +298,7 @@ struct Group {
       r = _mm_srli_epi16(r, 7);
     } else {
       __m128i keyed = zero;
-      const Channels8 texel = GroupTexels<Tex>(*tex, steps.s.From(first.s), steps.t.From(first.t), &keyed);
+      const Channels8 texel = GroupTexels<Tex>(*texture, values.s, values.t, &keyed);
       // (2t + 1) x m / 65536 = t x c / 256, rounded.
       b = _mm_mulhi_epu16(texel.b, b);
       g = _mm_mulhi_epu16(texel.g, g);
@@ -294,11 +306,12 @@ struct Group {
       if constexpr (kKeyed) write = _mm_andnot_si128(keyed, pass);
     }
     if constexpr (Fog) {
-      // fog colour + (colour - fog colour) x f
+      // fog colour + (colour - fog colour) x f, the product floored as the
+      // one-pixel path floors it: (2 d f) / 65536 = ((128 d f) / 65536) / 64.
       const __m128i f = level(3);
       auto fog = [&](__m128i c, __m128i fogColor) {
-        __m128i difference = _mm_slli_epi16(_mm_sub_epi16(c, fogColor), 7);
-        return _mm_max_epi16(_mm_add_epi16(fogColor, _mm_srai_epi16(_mm_mulhi_epi16(difference, f), 6)), zero);
+        const __m128i difference = _mm_sub_epi16(c, fogColor);
+        return _mm_max_epi16(_mm_add_epi16(fogColor, _mm_mulhi_epi16(_mm_add_epi16(difference, difference), f)), zero);
       };
       b = fog(b, k.fogB);
       g = fog(g, k.fogG);
