@@ -22,7 +22,7 @@ struct FillTable {
 template <bool Wide, int Tex, int Fog, int Blend, int Z>
 constexpr void Enter(FillTable& table) {
 #if defined(KELVO_RASTERIZER_AVX512)
-  if constexpr (Wide) {
+  if constexpr (Wide && kByGroups<Blend, Z>) {
     table.entries[Tex][Fog][Blend][Z] = &FillTriangleAvx512<Tex, Fog != 0, Blend, Z>;
     return;
   }

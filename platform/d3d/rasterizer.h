@@ -47,8 +47,9 @@ struct RasterTarget {
 };
 
 // The instructions the fill routines are built for: SSE2, which every
-// x86-64 processor has, or AVX-512 (with its 32 vector registers), chosen
-// when the processor offers it. Both draw the same pixels.
+// x86-64 processor has, or AVX-512 (with its 32 vector registers) for the
+// opaque state combinations drawn eight pixels at a time, chosen when the
+// processor offers it. Both draw the same pixels.
 enum class RasterInstructions { kBaseline, kAvx512 };
 
 class Rasterizer;

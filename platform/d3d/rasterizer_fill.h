@@ -31,6 +31,10 @@ namespace platform::d3d::fill {
 constexpr int kSegment = 16;  // pixels between perspective divisions
 constexpr int kShortSpan = 4;  // opaque spans this long and longer go by groups
 
+// Whether a state combination draws its spans eight pixels at a time.
+template <int Blend, int Z>
+inline constexpr bool kByGroups = Blend == kOpaque && Z != kZGeneric;
+
 // ceil(v) clamped into [lo, hi], NaN giving lo.
 inline int32_t CeilToInt(float v, int32_t lo, int32_t hi) {
   if (!(v > float(lo))) return lo;
@@ -212,7 +216,7 @@ KELVO_INLINE void DrawGroups(const Rasterizer& rz, const SpanConstants& k, const
 
 // Spans that blend or test depth generically, one pixel at a time.
 template <int Tex, bool Fog, int Blend, int Z>
-KELVO_INLINE void DrawPixels(const Rasterizer& rz, const SpanConstants& k, const Setup& st, SpanStart span) {
+inline void DrawPixels(const Rasterizer& rz, const SpanConstants& k, const Setup& st, SpanStart span) {
   using P = Pixel<Tex, Fog, Blend, Z>;
   auto step = [&span, &st] {
     span.z += span.zStep;
@@ -268,7 +272,7 @@ KELVO_INLINE void DrawSpan(const Rasterizer& rz, const Setup& st, const SpanCons
     span.alpha = uint32_t(ClampToInt(st.a.At(span.fx0, span.fy) * kColorScale, kFixMin, kColorMax));
     span.alphaStep = uint32_t(st.alphaStep);
   }
-  if constexpr (Blend == kOpaque && Z != kZGeneric) {
+  if constexpr (kByGroups<Blend, Z>) {
     // A group costs more than a few pixels one by one.
     if (count >= kShortSpan) {
       DrawGroups<Tex, Fog, Z>(rz, k, st, span);
@@ -352,7 +356,7 @@ KELVO_INLINE void FillTriangleBody(const Rasterizer& rz, const RasterVertex& va,
     st.texelScaleS = _mm_set1_ps(float(tex.width) * 65536.0f);
     st.texelScaleT = _mm_set1_ps(float(tex.height) * 65536.0f);
   }
-  if constexpr (Blend == kOpaque && Z != kZGeneric) {
+  if constexpr (kByGroups<Blend, Z>) {
     alignas(16) uint32_t steps[4];
     _mm_store_si128(reinterpret_cast<__m128i*>(steps), st.shadeStep);
     for (int c = 0; c < 4; ++c) st.levelOffsets[c] = LaneSteps::Of(steps[c]).From(_mm_setzero_si128()).Signed16<9>();
@@ -392,7 +396,8 @@ void FillTriangle(const Rasterizer& rz, const RasterVertex& a, const RasterVerte
 }
 
 #if defined(KELVO_RASTERIZER_AVX512)
-// The same routine for processors with AVX-512 (Rasterizer::Avx512Available).
+// The same routine for processors with AVX-512 (Rasterizer::Avx512Available),
+// taken where it pays: for the state combinations drawn by groups.
 // Its file is built without contracting products and sums into fused
 // multiply-adds, so that every value rounds as in the baseline.
 template <int Tex, bool Fog, int Blend, int Z>
