@@ -214,9 +214,10 @@ KELVO_INLINE void DrawGroups(const Rasterizer& rz, const SpanConstants& k, const
   }
 }
 
-// Spans that blend or test depth generically, one pixel at a time.
+// Spans that blend or test depth generically, and short opaque spans, one
+// pixel at a time.
 template <int Tex, bool Fog, int Blend, int Z>
-inline void DrawPixels(const Rasterizer& rz, const SpanConstants& k, const Setup& st, SpanStart span) {
+KELVO_INLINE void DrawPixels(const Rasterizer& rz, const SpanConstants& k, const Setup& st, SpanStart span) {
   using P = Pixel<Tex, Fog, Blend, Z>;
   auto step = [&span, &st] {
     span.z += span.zStep;
