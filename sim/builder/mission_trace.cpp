@@ -10,7 +10,7 @@ void TraceBuiltMission(const CMissionFile& mission) {
   for (int i = 0; i < kNumMissionSlots; ++i) {
     const MsnSlot& slot = mission.Slots[i];
     if (slot.Controller < 0) continue;
-    std::snprintf(line, sizeof line, "Mission slot: %d side=%d type=%d place=%d x=%.0f y=%.0f z=%.0f heading=%.2f\n", i,
+    std::snprintf(line, sizeof line, "Mission slot: %d side=%d type=%d formation=%d x=%.0f y=%.0f z=%.0f heading=%.2f\n", i,
                   slot.Side, slot.TypeCode, slot.FormationSlot, slot.X, slot.Y, slot.Z, double(slot.Heading));
     platform::OutputDebugTrace(line);
   }

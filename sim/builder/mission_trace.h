@@ -1,7 +1,7 @@
 #pragma once
 // The mission as built for the flight, once its slots and sky are set, as
 // debug trace lines: one per aircraft slot in use (side, type, formation
-// place, start position and heading) and one for the sky. Two machines of a
+// slot, start position and heading) and one for the sky. Two machines of a
 // two-player game build the same mission, so their lines agree.
 
 class CMissionFile;
