@@ -55,7 +55,13 @@ modem_script "$host_script" > "$work/host.txt"
 modem_script "$join_script" > "$work/join.txt"
 modem_run host "$work/host.txt" "$(echo "$devices" | sed -n 1p)" "" &
 modem_run join "$work/join.txt" "$(echo "$devices" | sed -n 2p)" "555-0100" &
-wait $! || true
+# The joiner's lobby marked for the host's script ("in_lobby") once the
+# joiner's trace shows page 4: the joiner's join dialog tries again until it
+# lists the host's session, however long that takes.
+(until grep -q "^Page: 4 " "$work/join/trace.txt" 2>/dev/null; do
+  [ ! -f "$work/join/exit_code" ] || exit 0
+  sleep 0.1
+done; touch "$work/join/in_lobby") &
 while [ ! -f "$work/host/exit_code" ] || [ ! -f "$work/join/exit_code" ]; do sleep 0.2; done
 [ -z "$bridge" ] || { wait $bridge || fail "the bridge failed"; }
 for folder in host join; do

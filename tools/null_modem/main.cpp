@@ -44,21 +44,41 @@ struct End {
   bool bEverUsed = false;
 };
 
+// Reads what an end has written. What a run wrote just before it closed its
+// device can still be read after the close, so a closed end is read too.
+void Drain(End& end, int i, LinkBridge& bridge) {
+  uint8_t bytes[4096];
+  for (;;) {
+    const long got = platform::net::ReadAvailable(end.Bridge, bytes, sizeof bytes);
+    if (got <= 0) return;
+    bridge.Receive(i, bytes, static_cast<size_t>(got));
+  }
+}
+
 void Pump(End (&ends)[2], LinkBridge& bridge) {
   const IoHandle* waited[2];
   bool readable[2] = {};
   for (int i = 0; i < 2; ++i) waited[i] = ends[i].bInUse ? &ends[i].Bridge : nullptr;
   platform::net::WaitReadable(waited, readable, 2, kWaitMs);
-  uint8_t bytes[4096];
-  for (int i = 0; i < 2; ++i) {
-    if (!readable[i]) continue;
-    const long got = platform::net::ReadAvailable(ends[i].Bridge, bytes, sizeof bytes);
-    if (got > 0) bridge.Receive(i, bytes, static_cast<size_t>(got));
-  }
+  for (int i = 0; i < 2; ++i) Drain(ends[i], i, bridge);
   for (int i = 0; i < 2; ++i) {
     // Bytes for an end nobody holds are lost, as on a cable nobody listens to.
     const std::vector<uint8_t> out = bridge.TakeOutput(i);
     if (ends[i].bInUse && !out.empty()) platform::net::WriteAll(ends[i].Bridge, out.data(), out.size(), kWriteTimeoutMs);
+  }
+}
+
+// Notes which ends a run holds; an end just closed has its last bytes passed
+// on before its call hangs up.
+void FollowUse(End (&ends)[2], LinkBridge& bridge) {
+  for (int i = 0; i < 2; ++i) {
+    const bool inUse = platform::net::PseudoTerminalInUse(ends[i].Bridge);
+    if (ends[i].bInUse && !inUse) {
+      Drain(ends[i], i, bridge);
+      bridge.HangUp(i);
+    }
+    ends[i].bInUse = inUse;
+    ends[i].bEverUsed |= inUse;
   }
 }
 
@@ -82,12 +102,7 @@ int main(int argc, char** argv) {
   LinkBridge bridge(std::strcmp(argv[1], "modem") == 0);
   auto lastRing = Clock::now();
   for (;;) {
-    for (int i = 0; i < 2; ++i) {
-      const bool inUse = platform::net::PseudoTerminalInUse(ends[i].Bridge);
-      if (ends[i].bInUse && !inUse) bridge.HangUp(i);
-      ends[i].bInUse = inUse;
-      ends[i].bEverUsed |= inUse;
-    }
+    FollowUse(ends, bridge);
     if (ends[0].bEverUsed && ends[1].bEverUsed && !ends[0].bInUse && !ends[1].bInUse) return 0;
     if (Clock::now() - lastRing >= kRingPeriod) {
       bridge.RingAgain();
