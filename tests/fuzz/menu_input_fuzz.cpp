@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "career/af_player_data.h"
+#include "career/navy_player_data.h"
+#include "career/rus_player_data.h"
 #include "core/execute_list.h"
 #include "core/game.h"
 #include "core/globals.h"
@@ -36,6 +39,11 @@ int32_t Packed(uint8_t x, uint8_t y) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   setenv("KELVO_HEADLESS", "1", 1);
   world = new World;
+  // The menu process gives a fresh game the default record of each service
+  // before any page runs; the career pages rely on them.
+  world->game.pAFPilot = new CAFPlayerData;
+  world->game.pNavyPilot = new CNavyPlayerData;
+  world->game.pRusPilot = new CRusPlayerData;
   SetGlobals(&world->postOffice, &world->game, &world->gameHandle, &world->executeList);
   platform::SetFixedClockStep(7);
   return 0;
