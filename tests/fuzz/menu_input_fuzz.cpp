@@ -18,6 +18,7 @@
 #include "menus/page_list.h"
 #include "menus/page_switch.h"
 #include "platform/clock.h"
+#include "platform/input/event_source.h"
 
 namespace {
 
@@ -29,6 +30,11 @@ struct World {
 };
 
 World* world = nullptr;
+
+// A modal dialog a page opens (the network connection's) runs its own loop
+// until input ends it; the fuzzer gives none, so the loop is told to quit
+// after this many passes, as a headless run's frame limit does.
+constexpr uint64_t kDialogPasses = 20;
 
 int32_t Packed(uint8_t x, uint8_t y) {
   return static_cast<int32_t>(static_cast<uint32_t>(y * 2) << 16 | static_cast<uint32_t>(x * 3 - 50));
@@ -51,6 +57,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1) return 0;
+  platform::ResetEventSource();
+  platform::SetMaxPasses(kDialogPasses);
   CGame& game = world->game;
   BuildMenuPages(&game);
   ResetPageSwitchState();
