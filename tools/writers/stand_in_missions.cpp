@@ -12,7 +12,8 @@ constexpr int32_t kF86 = 0, kF51 = 1, kF9F = 2, kF80 = 3, kAD4 = 4, kF4U = 5, kM
 constexpr int32_t kT6 = 17, kLa7 = 24, kT33 = 28, kYak18 = 29, kMig15Uti = 30;
 constexpr int32_t kFriendly = 0, kEnemy = 1;
 constexpr int32_t kPlayer = 0, kComputer = 1, kEmpty = -1;
-constexpr int32_t kOrbit = 0, kJoinLeader = 3;  // waypoint actions
+constexpr int32_t kOrbit = 0, kJoinLeader = 3, kLand = 6;  // waypoint actions
+constexpr int32_t kNeverReached = -1;                        // waypoint kind
 constexpr double kAltitudeZ = -10000.0;
 constexpr double kFrontNorth = 211250.0, kFrontEast = -501600.0;
 constexpr double kHeadOnSeparation = 3040.0;
@@ -180,6 +181,28 @@ void AddRoute(MsnSlot& slot, const HomeField& home, double patrolNorth, double p
   slot.NavPoint[2] = {float(home.north), float(home.east), float(-(home.elevation + 1500)), 2000.0f + home.runwayHeading};
 }
 
+// The wingman keeps following its leader until ordered otherwise: its join
+// waypoint is never reached, and its jumps put it on its station behind and
+// beside the leader's nav points (heading north or south, as it flies out)
+// and keep it on that waypoint. Its last leg, which the order home starts,
+// lands it at the home field.
+void KeepWingmanOnItsLeader(MsnSlot& slot, const HomeField& home, double outNorth, double outEast) {
+  constexpr double kGlideSlope = 0.0524;  // 3 degrees
+  slot.Waypoint[0].Kind = kNeverReached;
+  const FlightPosition& station = kFlightPositions[1];
+  for (MsnNavPoint& nav : slot.NavPoint) {
+    nav.X -= float(outNorth * station.back);
+    nav.Y += float(station.side - outEast * station.back);
+    nav.NavCode = float(int32_t(nav.NavCode) % 1000);
+  }
+  MsnWaypoint& last = slot.Waypoint[kNumWaypoints - 1];
+  const double heading = home.runwayHeading * kRadiansPerDegree;
+  last.Action = kLand;
+  last.Kind = kNeverReached;
+  const double landing[7] = {home.north, home.east, -home.elevation, std::cos(heading), std::sin(heading), kGlideSlope, -1};
+  for (int32_t p = 0; p < 7; ++p) last.Param[p] = landing[p];
+}
+
 CMissionFile SortieMission(const Sortie& sortie) {
   CMissionFile mission = NewMission();
   const HomeField& home = sortie.field ? *sortie.field : kHomeFields[sortie.side];
@@ -210,6 +233,7 @@ CMissionFile SortieMission(const Sortie& sortie) {
     AddRoute(slot, home, patrolNorth, patrolEast, cruiseZ);
   }
   mission.Slots[0].Waypoint[0].Param[0] = 1;  // the player's wingman is slot 1
+  KeepWingmanOnItsLeader(mission.Slots[1], home, outNorth, outEast);
 
   const bool enemies = sortie.enemyType >= 0;
   if (enemies) {
@@ -312,6 +336,43 @@ CMissionFile DogfightMission() {
   return mission;
 }
 
+CMissionFile BombRunMission() {
+  CMissionFile mission = NewMission();
+  // The range's ground lies about 1,160 ft above the sea.
+  constexpr double kRunInFeet = 3000.0, kRunInAltitude = 1550.0;
+  MsnSlot& player = mission.Slots[0];
+  SetAircraft(player, {kFriendly, kPlayer, kF51, 0, 0});
+  player.BombLoad = 2;
+  player.X = kRangeTargets[0][0] - kRunInFeet;
+  player.Y = kRangeTargets[0][1];
+  player.Z = -kRunInAltitude;
+  player.Heading = 0.0f;
+  player.AutopilotCode = 0;
+  SetFirstWaypoint(player, {kFriendly, kPlayer, kF51, 0, 0}, kRangeTargets[1][0], kRangeTargets[1][1],
+                   player.Z);
+  SetNavPoints(player);
+  mission.GroundObjects[kTrainingField.zone] = {kFriendly, kLandingZoneObject};
+  mission.Environment = {-1.0f, -1.0f, 1, 0, 0, 3600.0f};
+  return mission;
+}
+
+CMissionFile RocketRunMission() {
+  CMissionFile mission = BombRunMission();
+  // 1,430 ft above the range, the rockets' line along the nose points at
+  // the target.
+  constexpr double kDiveStartFeet = 3610.0, kDiveStartAltitude = 2560.0;
+  MsnSlot& player = mission.Slots[0];
+  player.BombLoad = 0;
+  player.Rockets = 4;
+  player.X = kRangeTargets[1][0] + kDiveStartFeet;
+  player.Y = kRangeTargets[1][1];
+  player.Z = -kDiveStartAltitude;
+  player.Heading = 180.0f;
+  player.Pitch = -20.0f;
+  SetNavPoints(player);
+  return mission;
+}
+
 // The first mission of a tour, and the last mission of a career's last tour
 // (F-86 and MiG-15 mission 10), fly themselves to a win: the mission reports
 // the leading enemy shot down by the player after 6 s and the player landed
@@ -371,6 +432,8 @@ std::vector<MissionFileEntry> StandInMissionFiles() {
   files.push_back({"Missions/Modem.ssv", ModemMission()});
   files.push_back({"Missions/Testin.ssv", TestMission()});
   files.push_back({"Missions/Dogfight.ssv", DogfightMission()});
+  files.push_back({"Missions/BombRun.ssv", BombRunMission()});
+  files.push_back({"Missions/RocketRun.ssv", RocketRunMission()});
   for (const StandInCareer& career : StandInCareers()) {
     for (int32_t number = 1; number <= career.missions; ++number) {
       files.push_back({std::string("Missions/") + career.folder + "/" + career.prefix + std::to_string(number) + ".ssv",
