@@ -249,6 +249,14 @@ KELVO_INLINE void DrawPixels(const Rasterizer& rz, const SpanConstants& k, const
   }
 }
 
+// The spans of the states drawn one pixel at a time, in a function the
+// compiler may keep apart from the fill routine: forced into it, blended
+// keyed textures measured half as fast.
+template <int Tex, bool Fog, int Blend, int Z>
+inline void DrawPixelSpan(const Rasterizer& rz, const SpanConstants& k, const Setup& st, const SpanStart& span) {
+  DrawPixels<Tex, Fog, Blend, Z>(rz, k, st, span);
+}
+
 template <int Tex, bool Fog, int Blend, int Z>
 KELVO_INLINE void DrawSpan(const Rasterizer& rz, const Setup& st, const SpanConstants& k, int y, int x0, int x1) {
   const RasterTarget& target = rz.Target();
@@ -281,7 +289,7 @@ KELVO_INLINE void DrawSpan(const Rasterizer& rz, const Setup& st, const SpanCons
       DrawPixels<Tex, Fog, Blend, Z>(rz, k, st, span);
     }
   } else {
-    DrawPixels<Tex, Fog, Blend, Z>(rz, k, st, span);
+    DrawPixelSpan<Tex, Fog, Blend, Z>(rz, k, st, span);
   }
 }
 
