@@ -58,8 +58,8 @@ to_custom_combat() {
 EOF
 }
 # On page 9, from pass 220, one click every 40 passes; a list page opens
-# and closes again well within that. The centre of a row of the list of all
-# aircraft:
+# and closes again well within that. The spots clicked: the centre of a row
+# of the list of all aircraft, a time of day, a place in the formation.
 list_row() {
   if [ "$1" -lt 13 ]; then echo "152 $((74 + 30 * $1))"; else echo "428 $((74 + 30 * ($1 - 13)))"; fi
 }
@@ -75,21 +75,21 @@ choices() {
   echo "287 68"                               # the allied list: the personal list
   echo "145 $((74 + 30 * aircraft))"
   echo "281 $((100 + 18 * allies))"           # the allies' count
-  echo "$(position_spot "$position")"
+  position_spot "$position"
   if [ "$wingman" != - ]; then
     echo "83 162"                             # slot 2, and the list of all aircraft
     echo "287 68"
-    echo "$(list_row "$wingman")"
+    list_row "$wingman"
   fi
   echo "601 $((100 + 18 * enemies))"          # the enemies' count
   echo "607 68"
-  echo "$(list_row "$enemy1")"
+  list_row "$enemy1"
   if [ "$enemy2" != - ]; then
     echo "403 162"                            # enemy slot 2
     echo "607 68"
-    echo "$(list_row "$enemy2")"
+    list_row "$enemy2"
   fi
-  echo "$(time_spot "$time")"
+  time_spot "$time"
   echo "460 445"                              # start at 10,000 ft
   echo "315 280"                              # the pilot's damage limited
   echo "157 424"                              # confirm
