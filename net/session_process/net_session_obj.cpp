@@ -46,6 +46,7 @@ int CNetSessionObj::Execute() {
   for (int i = 0; i < NumPending; ++i) PendingBuffers[i].reset();
   NumPending = 0;
   const float dt = Now - LastFrameTime;
+  bStalledFrame = dt > kStalledFrame;
   LastFrameTime = Now;
   pGame->PrevNetClock = pGame->NetClock.Clock;
   pGame->NetClock.Clock += dt * pGame->NetClock.Rate;
@@ -121,7 +122,7 @@ void CNetSessionObj::HandleReceived(NetReceived received) {
   if (kind == NETMSG_PLANESTATE) {
     auto state = NetPlaneState::Read(block, received.Size);
     if (!state || !IsNetClockValue(state->Stamp)) return;
-    CorrectClock(received.FromId, state->Slot, state->Stamp);
+    if (!bStalledFrame) CorrectClock(received.FromId, state->Slot, state->Stamp);
     if (state->Slot >= 1 && state->Slot < kSlots) {
       if (bStampSeen[state->Slot] && !(state->Stamp > StateStamps[state->Slot])) {
         platform::OutputDebugTrace("X");
