@@ -17,6 +17,7 @@
 // The smoothed delay stands for the network's lag, and the host hands it to
 // every player with its clock: so a state read in a frame that followed a
 // stall (it may have waited the whole stall in the queue) corrects no clock,
+// a state more than a second off only makes the host send its clock again,
 // and a clock reply counts for the delay only when read in an ordinary frame
 // and half its round trip is under a second.
 

@@ -322,9 +322,41 @@ TEST(SessionProcess, StatesReadAfterAStallCorrectNoClock) {
   EXPECT_EQ(w.session.Count(NETMSG_CLOCKREQUEST), 0u);
 
   w.Receive(PlaneState(1, 3.0f), kPeerId);
+  w.Receive(PlaneState(1, 4.8f), kPeerId);
   w.Frame(5.04);
   EXPECT_EQ(w.session.Count(NETMSG_CLOCKREQUEST), 1u) << "a state two seconds off in an ordinary frame";
-  EXPECT_GT(w.game().NetClock.SmoothedDelay, 0.1f);
+  EXPECT_GT(w.game().NetClock.SmoothedDelay, 0.1f) << "a state 0.24 s late in an ordinary frame";
+}
+
+// A state more than a second off the clock (a clock to mend, or a state
+// stamped in the frame its sender's flight loaded) makes the host send its
+// clock again but moves no smoothed delay, which the host hands out with its
+// clock; a state within the second moves it on every machine.
+TEST(SessionProcess, OnlyStatesWithinASecondMoveTheDelay) {
+  struct Case {
+    const char* what;
+    bool host;
+    float age;  // s the state's stamp lies before the clock
+    bool delayMoves, clockRequest;
+  };
+  const Case cases[] = {
+      {"a late state on the host", true, 0.3f, true, false},
+      {"a state four seconds old on the host", true, 4.0f, false, true},
+      {"a state two seconds ahead on the host", true, -2.0f, false, true},
+      {"a late state on a joiner", false, 0.3f, true, false},
+      {"a state four seconds old on a joiner", false, 4.0f, false, false},
+  };
+  for (const Case& c : cases) {
+    SessionWorld w(c.host);
+    w.game().NetSlots.bUsed[1] = 1;
+    w.game().NetSlots.PlayerId[1] = kPeerId;
+    w.Frame(10.0);
+    w.Frame(10.02);
+    w.Receive(PlaneState(1, w.game().NetClock.Clock + 0.02f - c.age), kPeerId);
+    w.Frame(10.04);
+    EXPECT_EQ(w.game().NetClock.SmoothedDelay != 0.1f, c.delayMoves) << c.what;
+    EXPECT_EQ(w.session.Count(NETMSG_CLOCKREQUEST), c.clockRequest ? 1u : 0u) << c.what;
+  }
 }
 
 // A clock reply still gives its slot whenever it is read, but counts for the
