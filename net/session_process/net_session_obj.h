@@ -19,7 +19,7 @@
 // stall (it may have waited the whole stall in the queue) corrects no clock,
 // a state more than a second off only makes the host send its clock again,
 // and a clock reply counts for the delay only when read in an ordinary frame
-// and half its round trip is under a second.
+// and its round trip was no longer than such a frame.
 
 #include <array>
 #include <cstdint>

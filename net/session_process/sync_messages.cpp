@@ -24,7 +24,9 @@ constexpr int32_t kModemSlotCount = 4;
 constexpr int32_t kModemJoinerSlot = 4;
 constexpr int32_t kLastModemFirstSlot = 11;
 constexpr int32_t kHighestRequest = 7;
-constexpr float kLongestHalfRoundTrip = 1.0f;
+// Half the longest round trip a clock reply may take to count for the delay:
+// a longer one went through a stall (a frame of more than kStalledFrame).
+constexpr float kLongestHalfRoundTrip = CNetSessionObj::kStalledFrame * 0.5f;
 
 template <typename Message>
 bool SendMessage(CNetSessionObj& process, const Message& message, int32_t recipient) {

@@ -360,8 +360,8 @@ TEST(SessionProcess, OnlyStatesWithinASecondMoveTheDelay) {
 }
 
 // A clock reply still gives its slot whenever it is read, but counts for the
-// host's delay only when half its round trip can be the network's: read in
-// an ordinary frame and under a second.
+// host's delay only when its round trip can be the network's: read in an
+// ordinary frame and back within half a second.
 TEST(SessionProcess, AClockReplyThroughAStallGivesItsSlotButNoDelay) {
   struct Case {
     const char* what;
@@ -370,8 +370,9 @@ TEST(SessionProcess, AClockReplyThroughAStallGivesItsSlotButNoDelay) {
     float delay;      // the smoothed delay afterwards
   };
   const Case cases[] = {
-      {"an ordinary reply", 0.02, 0.6f, 0.12f},
-      {"a reply read after this machine stalled", 3.0, 0.6f, 0.1f},
+      {"an ordinary reply", 0.02, 0.3f, 0.105f},
+      {"a reply read after this machine stalled", 3.0, 0.3f, 0.1f},
+      {"a reply back after 0.6 s: the replier stalled", 0.02, 0.6f, 0.1f},
       {"a reply after the replier stalled three seconds", 0.02, 3.0f, 0.1f},
   };
   for (const Case& c : cases) {
