@@ -95,13 +95,13 @@ void COrdnanceObj::MakeCrater(const Vec3& groundNormal) {
     RaiseOntoGround();
   }
   if (!crater) return;
+  char trace[96];
+  std::snprintf(trace, sizeof trace, "Ordnance: %s crater at x=%.0f y=%.0f by %d\n",
+                Kind == kOrdnanceBomb ? "bomb" : "rocket", double(vPosition.x), double(vPosition.y), Owner);
+  platform::OutputDebugTrace(trace);
   if (Kind == kOrdnanceBomb) {
     crater->SelectVariant(kBombCrater);
     PlaceVisual(*crater, vPosition, {1, 0, 0}, {0, 1, 0});
-    char trace[96];
-    std::snprintf(trace, sizeof trace, "Ordnance: bomb crater at x=%.0f y=%.0f by %d\n", double(vPosition.x),
-                  double(vPosition.y), Owner);
-    platform::OutputDebugTrace(trace);
     return;
   }
   crater->SelectVariant(kRocketCrater);

@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "career/af_player_data.h"
+#include "career/navy_player_data.h"
+#include "career/rus_player_data.h"
 #include "core/execute_list.h"
 #include "core/game.h"
 #include "core/globals.h"
@@ -15,6 +18,7 @@
 #include "menus/page_list.h"
 #include "menus/page_switch.h"
 #include "platform/clock.h"
+#include "platform/input/event_source.h"
 
 namespace {
 
@@ -27,6 +31,11 @@ struct World {
 
 World* world = nullptr;
 
+// A modal dialog a page opens (the network connection's) runs its own loop
+// until input ends it; the fuzzer gives none, so the loop is told to quit
+// after this many passes, as a headless run's frame limit does.
+constexpr uint64_t kDialogPasses = 20;
+
 int32_t Packed(uint8_t x, uint8_t y) {
   return static_cast<int32_t>(static_cast<uint32_t>(y * 2) << 16 | static_cast<uint32_t>(x * 3 - 50));
 }
@@ -36,6 +45,11 @@ int32_t Packed(uint8_t x, uint8_t y) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   setenv("KELVO_HEADLESS", "1", 1);
   world = new World;
+  // The menu process gives a fresh game the default record of each service
+  // before any page runs; the career pages rely on them.
+  world->game.pAFPilot = new CAFPlayerData;
+  world->game.pNavyPilot = new CNavyPlayerData;
+  world->game.pRusPilot = new CRusPlayerData;
   SetGlobals(&world->postOffice, &world->game, &world->gameHandle, &world->executeList);
   platform::SetFixedClockStep(7);
   return 0;
@@ -43,6 +57,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1) return 0;
+  platform::ResetEventSource();
+  platform::SetMaxPasses(kDialogPasses);
   CGame& game = world->game;
   BuildMenuPages(&game);
   ResetPageSwitchState();

@@ -2,12 +2,15 @@
 # the flight data that the camera plane traces once a second
 # (KELVO_DEBUG_TRACE), and the needles and colours of the captured frames.
 
-# fly KELVORYN MAKE_DATA SCRIPT FOLDER FRAMES: a programmer's run of that many
-# passes in a fresh data set in the folder, with the trace in trace.txt, the
-# stick's forces in force.log and the captures in capture/.
+# fly KELVORYN MAKE_DATA SCRIPT FOLDER FRAMES [MISSION]: a programmer's run of
+# that many passes in a fresh data set in the folder, with the trace in
+# trace.txt, the stick's forces in force.log and the captures in capture/;
+# MISSION, a file of the data set's "Missions" folder, is flown as the test
+# flight in place of "Testin.ssv".
 fly() {
   rm -rf "$4" && mkdir -p "$4/capture"
   "$2" "$4" > /dev/null
+  [ -z "${6:-}" ] || cp "$4/Missions/$6" "$4/Missions/Testin.ssv"
   (cd "$4" && KELVO_DEBUG_TRACE=1 KELVO_FORCE_LOG=force.log KELVO_FIXED_STEP_MS=16 KELVO_MAX_FRAMES="$5" \
     KELVO_INPUT_SCRIPT="$3" KELVO_CAPTURE=capture "$1" -isprogrammer 2> trace.txt) ||
     { cat "$4/trace.txt"; echo "the run in $4 failed"; exit 1; }

@@ -31,8 +31,10 @@ class TestFlightShell : public ShellTest {
   void StartTestFlight(const CMissionFile& mission, const char* script) {
     std::string error;
     ASSERT_TRUE(writers::WriteFlightFixture(".", mission, error)) << error;
-    ShellTest::SetUp();
+    // The clock is set back before the shell starts: the execute list counts
+    // its frame times from the clock it finds at its start.
     platform::SetFixedClockStep(kFrameMs);
+    ShellTest::SetUp();
     UseScript(script);
     const char* folder = std::getenv("KELVO_CAPTURE");
     captures_ = folder && *folder ? std::filesystem::path(folder) : std::filesystem::current_path() / "capture";

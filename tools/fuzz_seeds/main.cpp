@@ -3,8 +3,9 @@
 // (OUTDIR/<target>/<seed>): execute buffers in the execute-buffer target's
 // layout, a bitmap, an archive, input scripts, gun-fire packets, the
 // targets database, the cockpit message map, the training sound map and a
-// waypoint file, and a network session's messages. CI starts each target's
-// corpus from these and from the smallest files of the data set.
+// waypoint file, a network session's messages and a cursor sweep over each
+// menu page. CI starts each target's corpus from these and from the smallest
+// files of the data set.
 
 #include <cstdio>
 #include <cstring>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "core/net_buffer.h"
+#include "menus/page_list.h"
 #include "net/messages/net_message.h"
 #include "platform/byte_order.h"
 #include "platform/d3d/execute_block_writer.h"
@@ -245,6 +247,30 @@ std::vector<uint8_t> NetSessionSeed(uint8_t flags) {
   return seed;
 }
 
+// The menu-input target's input: a page index, then three-byte steps. Each
+// page's seed sweeps the cursor over a grid of the screen, one pass of time
+// after each move, so every hot spot's hover handler runs from the start.
+std::vector<uint8_t> MenuHoverSweep(uint8_t pageIndex) {
+  constexpr uint8_t kMove = 1;
+  constexpr uint8_t kPassTime = 8;
+  std::vector<uint8_t> seed{pageIndex};
+  for (uint8_t row = 0; row < 6; ++row) {
+    for (uint8_t column = 0; column < 8; ++column) {
+      const uint8_t x = uint8_t(17 + column * 28 + 14);  // screen x = 3x - 50
+      const uint8_t y = uint8_t(row * 40 + 20);          // screen y = 2y
+      seed.insert(seed.end(), {kMove, x, y, kPassTime, 1, 0});
+    }
+  }
+  return seed;
+}
+
+bool WriteMenuSeeds(const fs::path& root) {
+  for (int page = 0; page < kNumMenuPages; ++page) {
+    if (!Write(root / "menu_input" / ("page" + std::to_string(page)), MenuHoverSweep(uint8_t(page)))) return false;
+  }
+  return true;
+}
+
 bool WriteSeeds(const fs::path& root) {
   std::vector<uint8_t> archive;
   std::string error;
@@ -285,6 +311,7 @@ bool WriteSeeds(const fs::path& root) {
          Write(root / "training_files" / "GAYak9.ssv", writers::WriteTrainWaypoints(writers::TrainingCourse(9))) &&
          Write(root / "net_session" / "lan_member", NetSessionSeed(2)) &&
          Write(root / "net_session" / "lan_host", NetSessionSeed(3)) &&
+         WriteMenuSeeds(root) &&
          Write(root / "input_script" / "road.txt",
                Text("# a road\n5 key RETURN press\n10 capture\n20 text Q\n24 text Y\n30 move 100 120\n"
                     "31 click 100 120 left\n32 joy 100 200 3 4500\n40 key ESCAPE down\n41 key 27 up\n50 quit\n"));

@@ -312,6 +312,27 @@ CMissionFile DogfightMission() {
   return mission;
 }
 
+CMissionFile BombRunMission() {
+  CMissionFile mission = NewMission();
+  // The range's ground lies about 1,160 ft above the sea.
+  constexpr double kRunInFeet = 3000.0, kRunInAltitude = 1550.0;
+  MsnSlot& player = mission.Slots[0];
+  SetAircraft(player, {kFriendly, kPlayer, kF51, 0, 0});
+  player.BombLoad = 2;
+  player.Rockets = 4;
+  player.X = kRangeTargets[0][0] - kRunInFeet;
+  player.Y = kRangeTargets[0][1];
+  player.Z = -kRunInAltitude;
+  player.Heading = 0.0f;
+  player.AutopilotCode = 0;
+  SetFirstWaypoint(player, {kFriendly, kPlayer, kF51, 0, 0}, kRangeTargets[1][0], kRangeTargets[1][1],
+                   player.Z);
+  SetNavPoints(player);
+  mission.GroundObjects[kTrainingField.zone] = {kFriendly, kLandingZoneObject};
+  mission.Environment = {-1.0f, -1.0f, 1, 0, 0, 3600.0f};
+  return mission;
+}
+
 // The first mission of a tour, and the last mission of a career's last tour
 // (F-86 and MiG-15 mission 10), fly themselves to a win: the mission reports
 // the leading enemy shot down by the player after 6 s and the player landed
@@ -371,6 +392,7 @@ std::vector<MissionFileEntry> StandInMissionFiles() {
   files.push_back({"Missions/Modem.ssv", ModemMission()});
   files.push_back({"Missions/Testin.ssv", TestMission()});
   files.push_back({"Missions/Dogfight.ssv", DogfightMission()});
+  files.push_back({"Missions/BombRun.ssv", BombRunMission()});
   for (const StandInCareer& career : StandInCareers()) {
     for (int32_t number = 1; number <= career.missions; ++number) {
       files.push_back({std::string("Missions/") + career.folder + "/" + career.prefix + std::to_string(number) + ".ssv",
