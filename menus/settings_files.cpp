@@ -1,6 +1,8 @@
 #include "menus/settings_files.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
 #include <limits>
 #include <optional>
 
@@ -8,6 +10,7 @@
 #include "core/globals.h"
 #include "core/process.h"
 #include "platform/byte_order.h"
+#include "platform/debug_trace.h"
 #include "platform/whole_file.h"
 #include "render/framework/render_context.h"
 
@@ -104,6 +107,28 @@ void CopyStagingToLive(CGame* game) {
   context->bPrefer4444 = game->LiveSetting17;
 }
 
+// The live settings as loaded, for scripted runs to check that each one is
+// found again after a restart: the switches, volumes and texture ranges.
+void TraceLiveSettings(const CGame& game) {
+  char line[320];
+  std::snprintf(line, sizeof line,
+                "Settings: sky=%d fog=%d gouraud=%d rudder=%d zbuffer=%d bilinear=%d transparency=%d alpha=%d "
+                "effects=%d voice=%d music=%d distance=%d detail=%d\n",
+                game.bDetailedSky, game.bFogEnabled, game.bGouraudShading, game.bRudderAxis, game.bZBufferOn,
+                game.bLinearFilter, game.LiveSetting15, game.LiveSetting17, game.SoundVolumes[0], game.SoundVolumes[1],
+                game.SoundVolumes[2], game.TextureDistance, game.DetailDistance);
+  platform::OutputDebugTrace(line);
+}
+
+// The buttons that have a command, as "word:command" pairs.
+void TraceJoyStickMap(const JoyMapArray& map) {
+  std::string line = "Settings: joystick";
+  for (size_t pattern = 1; pattern < map.size(); ++pattern) {
+    if (map[pattern] != 0) line += " " + std::to_string(pattern) + ":" + std::to_string(map[pattern]);
+  }
+  platform::OutputDebugTrace((line + "\n").c_str());
+}
+
 constexpr const char* kPlayerDataFolder = "PlayerData";
 
 // The file's bytes, up to `maxBytes`; nullopt when it cannot be read.
@@ -189,6 +214,7 @@ void InitJoyStickFile(CGame* game) {
 void LoadJoyStickMap(CGame* game) {
   const auto image = ReadSettingsFile(kJoyStickPath, kJoyStickSize);
   game->JoystickMap = image ? DecodeJoyMap(image->data(), image->size()) : DefaultJoyMap();
+  TraceJoyStickMap(game->JoystickMap);
 }
 
 void InitSetupVarsFile(CGame* game) {
@@ -203,6 +229,7 @@ void LoadSetupVars(CProcessObj* poster, CGame* game) {
   game->Settings = image ? DecodeSetupVars(image->data(), image->size()) : kDefaultSetupVars;
   ApplyCapabilityGates(game->Settings);
   CopyStagingToLive(game);
+  TraceLiveSettings(*game);
   poster->Post(SOUND_CONTROL_MESSAGE_CLASS, game->LiveSetting6 ? kMsgEffectsOn : kMsgEffectsOff, game->SoundVolumes[0], 0, nullptr);
   poster->Post(SOUND_CONTROL_MESSAGE_CLASS, game->LiveSetting14 ? kMsgVoicesOn : kMsgVoicesOff, game->SoundVolumes[1], 0, nullptr);
   if (game->LiveSetting13) {

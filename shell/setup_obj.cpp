@@ -8,6 +8,7 @@
 #include "core/error_report.h"
 #include "core/game.h"
 #include "core/joystick_obj.h"
+#include "shell/built_flight_trace.h"
 #include "shell/shell.h"
 #include "shell/shell_state.h"
 #include "core/system_requests.h"
@@ -72,6 +73,7 @@ int CSetupObj::Execute() {
       case kSetupBuildFlight:
         if (CSetup(this)) {
           pGame->bFlightBuilt = 1;
+          TraceBuiltFlight(pGame);
         } else if (!ReturnToMenus()) {
           return 0;
         }
