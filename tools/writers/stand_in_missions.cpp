@@ -319,7 +319,6 @@ CMissionFile BombRunMission() {
   MsnSlot& player = mission.Slots[0];
   SetAircraft(player, {kFriendly, kPlayer, kF51, 0, 0});
   player.BombLoad = 2;
-  player.Rockets = 4;
   player.X = kRangeTargets[0][0] - kRunInFeet;
   player.Y = kRangeTargets[0][1];
   player.Z = -kRunInAltitude;
@@ -330,6 +329,23 @@ CMissionFile BombRunMission() {
   SetNavPoints(player);
   mission.GroundObjects[kTrainingField.zone] = {kFriendly, kLandingZoneObject};
   mission.Environment = {-1.0f, -1.0f, 1, 0, 0, 3600.0f};
+  return mission;
+}
+
+CMissionFile RocketRunMission() {
+  CMissionFile mission = BombRunMission();
+  // 1,430 ft above the range, the rockets' line along the nose points at
+  // the target.
+  constexpr double kDiveStartFeet = 3610.0, kDiveStartAltitude = 2560.0;
+  MsnSlot& player = mission.Slots[0];
+  player.BombLoad = 0;
+  player.Rockets = 4;
+  player.X = kRangeTargets[1][0] + kDiveStartFeet;
+  player.Y = kRangeTargets[1][1];
+  player.Z = -kDiveStartAltitude;
+  player.Heading = 180.0f;
+  player.Pitch = -20.0f;
+  SetNavPoints(player);
   return mission;
 }
 
@@ -393,6 +409,7 @@ std::vector<MissionFileEntry> StandInMissionFiles() {
   files.push_back({"Missions/Testin.ssv", TestMission()});
   files.push_back({"Missions/Dogfight.ssv", DogfightMission()});
   files.push_back({"Missions/BombRun.ssv", BombRunMission()});
+  files.push_back({"Missions/RocketRun.ssv", RocketRunMission()});
   for (const StandInCareer& career : StandInCareers()) {
     for (int32_t number = 1; number <= career.missions; ++number) {
       files.push_back({std::string("Missions/") + career.folder + "/" + career.prefix + std::to_string(number) + ".ssv",

@@ -30,11 +30,14 @@ CMissionFile TestMission();
 // unarmed, follows a mile behind and 1,500 ft above his wingmen and watches
 // the fight. Flown as the test flight in place of "Testin.ssv".
 CMissionFile DogfightMission();
-// "BombRun.ssv": the player's F-51, carrying a pair of bombs and four
-// rockets, level 300 ft above the gunnery range on the run in from the
-// south to its first target, alone and clear of the sides' fields. Flown as
-// the test flight in place of "Testin.ssv", with the stick free.
+// "BombRun.ssv": the player's F-51 with a pair of bombs, level 380 ft above
+// the gunnery range on the run in from the south to its first target, alone
+// and clear of the sides' fields. Flown as the test flight in place of
+// "Testin.ssv", with the stick free.
 CMissionFile BombRunMission();
+// "RocketRun.ssv": the same F-51 with four rockets in place of the bombs, in
+// a 20 degree dive from the north at the range's second target.
+CMissionFile RocketRunMission();
 
 // A career mission: service 1 US Air Force, 2 US Navy, 3 Soviet air force;
 // aircraft the pilot record's code 0..7; number from 1. Mission 1 of each
