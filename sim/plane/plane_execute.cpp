@@ -307,6 +307,8 @@ int CPlaneObject::Execute() {
       UpdateCockpitLamps(*this);
       HandleKeyCommand(pGame, Buttons);
       TraceFlightEachSecond(*this, frame.t);
+    } else if (pAIPilot && pFlightLeader && pFlightLeader->bHuman) {
+      TraceWingmanEachSecond(*this, frame.t);
     }
   }
   EndFrame(*this, frame);

@@ -72,3 +72,7 @@ void EndFrame(CPlaneObject& plane, const PlaneFrame& frame);
 // The camera plane's flight data as a debug trace line at the first frame
 // of each second of frame time t.
 void TraceFlightEachSecond(CPlaneObject& plane, double t);
+// The same once a second for a computer-flown wingman of the human pilot's
+// flight: its tactic, the pilot's orders, its formation slot and where it
+// flies from its flight leader, in the leader's body axes.
+void TraceWingmanEachSecond(CPlaneObject& plane, double t);

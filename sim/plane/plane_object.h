@@ -331,6 +331,7 @@ class CPlaneObject : public CWorldObject {
   int32_t bInputBlocked = 0;
   int32_t bTraceStick = 0;
   int64_t LastTracedSecond = -1;  // of the flight trace
+  int64_t LastWingmanTracedSecond = -1;  // of the wingman trace
   float fNetAccelDecay = 1.0f;
   int32_t nBombs = 0;
   int32_t nAmmo = 0;

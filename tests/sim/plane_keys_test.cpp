@@ -298,6 +298,52 @@ TEST_F(KeysTest, WingmanCommandsGoToTheWingmanOfAnOddWingNumber) {
   EXPECT_EQ(sent[0].Value1, 1);
 }
 
+TEST_F(KeysTest, EachWingmanKeySendsItsCommandAndRadioCallBySide) {
+  Listener heard(*this, AI_COMMAND_MESSAGE_CLASS | SOUND_CUE_MESSAGE_CLASS);
+  planes[1]->FlightPosition = 2;
+  human->WingNumber = 1;
+  const struct {
+    int32_t key;
+    std::vector<std::string> sideZero, otherSide;  // "class:id" in order
+  } keys[] = {
+      {118, {"16:12", "4:1253"}, {"16:12", "4:1256"}}, {119, {"16:4", "4:1252"}, {"16:4", "4:1255"}},
+      {120, {"16:7", "4:1251"}, {"16:7", "4:1254"}},   {121, {"16:6"}, {"16:6"}},
+      {122, {"16:8"}, {"16:8"}},                       {123, {"16:9"}, {"16:9"}},
+  };
+  for (const auto& k : keys) {
+    SCOPED_TRACE(k.key);
+    human->nSide = 0;
+    Press(k.key);
+    EXPECT_EQ(heard.Ids(), k.sideZero);
+    human->nSide = 1;
+    Press(k.key);
+    EXPECT_EQ(heard.Ids(), k.otherSide);
+  }
+}
+
+TEST_F(KeysTest, WingmanKeysNeedAFlightOutsideTrainingAndCustomCombat) {
+  Listener commands(*this, AI_COMMAND_MESSAGE_CLASS);
+  human->WingNumber = 3;
+  planes[1]->FlightPosition = 4;
+  planes[1]->bRemoved = 1;
+  planes[2]->FlightPosition = 4;
+  Press(119);
+  std::vector<ProcessMsg> sent = commands.Take();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].Value1, 2) << "the first of the element's wingmen still in the flight";
+  const struct {
+    const char* name;
+    int32_t training, gameMode;
+  } barred[] = {{"a training flight", 1, 0}, {"custom combat", 0, 1}};
+  for (const auto& b : barred) {
+    SCOPED_TRACE(b.name);
+    game.bTraining = b.training;
+    game.GameMode = b.gameMode;
+    Press(119);
+    EXPECT_TRUE(commands.Take().empty());
+  }
+}
+
 TEST_F(KeysTest, KeysReachOnlyTheCameraObject) {
   world->pCameraObject = planes[1];
   human->fThrottle = 0.5f;

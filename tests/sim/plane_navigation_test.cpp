@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "flight/moving_part.h"
@@ -270,6 +271,23 @@ TEST_F(AICommandsTest, CommandsSetTheAddressedPilotsOrders) {
   EXPECT_EQ(planes[1]->BailOutsLeft, 3);
   command(11, 1, 1e30f);
   EXPECT_EQ(planes[1]->BailOutsLeft, 3) << "a count beyond any crew is refused";
+}
+
+TEST_F(AICommandsTest, StationCommandsChooseTheFormationSlotByFlightPosition) {
+  const struct {
+    int32_t position, command, slot;
+  } cases[] = {
+      {2, 8, 0}, {2, 9, 1}, {4, 8, 0}, {4, 9, 1}, {3, 8, 5}, {3, 9, 6}, {3, 6, 2}, {2, 6, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.position) + " " + std::to_string(c.command));
+    planes[1]->FlightPosition = c.position;
+    planes[1]->nFormationSlot = 7;
+    Deliver(ProcessMsg{int32_t(AI_COMMAND_MESSAGE_CLASS), c.command, 2, 0});
+    EXPECT_EQ(planes[1]->nFormationSlot, 7) << "addressed to another plane";
+    Deliver(ProcessMsg{int32_t(AI_COMMAND_MESSAGE_CLASS), c.command, 1, 0});
+    EXPECT_EQ(planes[1]->nFormationSlot, c.slot);
+  }
 }
 
 }  // namespace

@@ -12,7 +12,8 @@ constexpr int32_t kF86 = 0, kF51 = 1, kF9F = 2, kF80 = 3, kAD4 = 4, kF4U = 5, kM
 constexpr int32_t kT6 = 17, kLa7 = 24, kT33 = 28, kYak18 = 29, kMig15Uti = 30;
 constexpr int32_t kFriendly = 0, kEnemy = 1;
 constexpr int32_t kPlayer = 0, kComputer = 1, kEmpty = -1;
-constexpr int32_t kOrbit = 0, kJoinLeader = 3;  // waypoint actions
+constexpr int32_t kOrbit = 0, kJoinLeader = 3, kLand = 6;  // waypoint actions
+constexpr int32_t kNeverReached = -1;                        // waypoint kind
 constexpr double kAltitudeZ = -10000.0;
 constexpr double kFrontNorth = 211250.0, kFrontEast = -501600.0;
 constexpr double kHeadOnSeparation = 3040.0;
@@ -180,6 +181,28 @@ void AddRoute(MsnSlot& slot, const HomeField& home, double patrolNorth, double p
   slot.NavPoint[2] = {float(home.north), float(home.east), float(-(home.elevation + 1500)), 2000.0f + home.runwayHeading};
 }
 
+// The wingman keeps following its leader until ordered otherwise: its join
+// waypoint is never reached, and its jumps put it on its station behind and
+// beside the leader's nav points (heading north or south, as it flies out)
+// and keep it on that waypoint. Its last leg, which the order home starts,
+// lands it at the home field.
+void KeepWingmanOnItsLeader(MsnSlot& slot, const HomeField& home, double outNorth, double outEast) {
+  constexpr double kGlideSlope = 0.0524;  // 3 degrees
+  slot.Waypoint[0].Kind = kNeverReached;
+  const FlightPosition& station = kFlightPositions[1];
+  for (MsnNavPoint& nav : slot.NavPoint) {
+    nav.X -= float(outNorth * station.back);
+    nav.Y += float(station.side - outEast * station.back);
+    nav.NavCode = float(int32_t(nav.NavCode) % 1000);
+  }
+  MsnWaypoint& last = slot.Waypoint[kNumWaypoints - 1];
+  const double heading = home.runwayHeading * kRadiansPerDegree;
+  last.Action = kLand;
+  last.Kind = kNeverReached;
+  const double landing[7] = {home.north, home.east, -home.elevation, std::cos(heading), std::sin(heading), kGlideSlope, -1};
+  for (int32_t p = 0; p < 7; ++p) last.Param[p] = landing[p];
+}
+
 CMissionFile SortieMission(const Sortie& sortie) {
   CMissionFile mission = NewMission();
   const HomeField& home = sortie.field ? *sortie.field : kHomeFields[sortie.side];
@@ -210,6 +233,7 @@ CMissionFile SortieMission(const Sortie& sortie) {
     AddRoute(slot, home, patrolNorth, patrolEast, cruiseZ);
   }
   mission.Slots[0].Waypoint[0].Param[0] = 1;  // the player's wingman is slot 1
+  KeepWingmanOnItsLeader(mission.Slots[1], home, outNorth, outEast);
 
   const bool enemies = sortie.enemyType >= 0;
   if (enemies) {
