@@ -1,6 +1,7 @@
 #include "platform/net/tty.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <pty.h>
 #include <termios.h>
 #include <unistd.h>
@@ -64,6 +65,11 @@ bool OpenPseudoTerminal(IoHandle& first, IoHandle& second, std::string& secondNa
   MakeNonBlocking(slave);
   secondName = name;
   return true;
+}
+
+bool PseudoTerminalInUse(const IoHandle& first) {
+  pollfd entry{first.Descriptor(), POLLIN, 0};
+  return first.IsOpen() && ::poll(&entry, 1, 0) >= 0 && (entry.revents & POLLHUP) == 0;
 }
 
 }  // namespace platform::net

@@ -17,4 +17,8 @@ IoHandle OpenTty(const std::string& device, uint32_t baud);
 // The name is the path of the second end's device.
 bool OpenPseudoTerminal(IoHandle& first, IoHandle& second, std::string& secondName);
 
+// Whether some process holds the second end of a pseudo-terminal pair open
+// now, seen from its first end (a closed second end hangs the first up).
+bool PseudoTerminalInUse(const IoHandle& first);
+
 }  // namespace platform::net

@@ -24,6 +24,7 @@
 #include "sim/builder/flight_environment.h"
 #include "sim/builder/flight_process_makers.h"
 #include "sim/builder/mission_path.h"
+#include "sim/builder/mission_trace.h"
 #include "sim/builder/targets_database.h"
 #include "sim/director/mission_director.h"
 #include "sim/flak/flak_sites_obj.h"
@@ -300,6 +301,7 @@ int FlightBuild::Run() {
   MakeWorld();
   if (!ReadMission(path) || !AdaptMission()) return 0;
   ApplyEnvironment(game_, *mission_, training_);
+  TraceBuiltMission(*mission_);
   if (!LoadModels()) return 0;
   MakeShips();
   if (!MakeAircraft() || !PlaceCamera()) return 0;
