@@ -95,6 +95,12 @@ grep -q "^Page: 4 " "$work/join/trace.txt" || fail "the joiner never reached pag
 setup=504x128+4+56
 changed host 000200 "$setup" host 000500 "$setup" "the host's set-up changes"
 same host 000500 "$setup" join 000520 "$setup" "the joiner's page shows the host's set-up"
+# The lit buttons of the rest: the clouds, the host's start and the
+# separation on the joiner's page, the joiner's start on the host's.
+has_colour join 000520 "$(cell 2 6)" "$lit" || fail "the joiner shows no clouds at 3,000 ft"
+has_colour join 000520 "$(cell 2 8)" "$lit" || fail "the joiner shows the host starting below 30,000 ft"
+has_colour join 000520 "$(cell 2 9)" "$lit" || fail "the joiner shows no 10 nm apart"
+has_colour host 000620 "$(cell 1 8)" "$lit" || fail "the host shows the joiner starting off 20,000 ft"
 # The chat lines: the host's on both, then the joiner's answer below it.
 chat=504x48+132+408
 same host 000560 "$chat" join 000575 "$chat" "the host's chat line"
