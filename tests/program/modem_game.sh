@@ -63,7 +63,14 @@ modem_run join "$work/join.txt" "$(echo "$devices" | sed -n 2p)" "555-0100" &
   sleep 0.1
 done; touch "$work/join/in_lobby") &
 while [ ! -f "$work/host/exit_code" ] || [ ! -f "$work/join/exit_code" ]; do sleep 0.2; done
-[ -z "$bridge" ] || { wait $bridge || fail "the bridge failed"; }
+# The bridge ends once both runs have closed their devices; one that a run
+# never opened keeps it, which fails the test rather than holding it.
+if [ -n "$bridge" ]; then
+  waited=0
+  while kill -0 $bridge 2> /dev/null && [ $waited -lt 50 ]; do sleep 0.1; waited=$((waited + 1)); done
+  kill -0 $bridge 2> /dev/null && { kill $bridge; fail "a device was never opened or never closed"; }
+  wait $bridge || fail "the bridge failed"
+fi
 for folder in host join; do
   [ "$(cat "$work/$folder/exit_code")" = 0 ] || fail "$folder exited with $(cat "$work/$folder/exit_code")"
 done
