@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <string>
 #include <limits>
 #include <optional>
+#include <string>
 
 #include "core/process_ids.h"
 #include "core/globals.h"

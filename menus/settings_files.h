@@ -10,7 +10,9 @@
 // made sound before use: missing values take their defaults, switches read 0
 // or 1, volumes and texture distances are clamped to their ranges, joystick
 // commands over 25 (and the entry of no button) read 0, and the run counter
-// stops at its largest value. Files are replaced whole in one step.
+// stops at its largest value. Files are replaced whole in one step. The
+// settings and the joystick map as loaded are traced ("Settings:" lines,
+// KELVO_DEBUG_TRACE).
 
 #include <array>
 #include <cstddef>
