@@ -46,10 +46,14 @@ struct NetInQueueSlot {
   uint32_t Sequence = 0;
 };
 
-// A session system message waiting for the main thread, which acts on it.
+// A message waiting for the main thread outside the slots: a session system
+// message (FromId 0), which the main thread acts on, or a player message that
+// found every slot full.
 struct NetSystemNotice {
   uint32_t Sequence = 0;
   std::vector<uint8_t> Bytes;
+  int32_t FromId = 0;
+  int32_t ToId = 0;
 };
 
 struct NetSystemQueue {

@@ -47,6 +47,23 @@ bool AcceptPlayerMessage(const CGame& game, const uint8_t* buffer, int32_t size,
   return true;
 }
 
+namespace {
+
+// A message that found every slot full waits beside the system notices,
+// unless it is a plane state (a newer one follows within a second) or too
+// many wait already.
+bool KeepOverflow(CGame* game, const uint8_t* buffer, int32_t size, int32_t fromId, int32_t toId) {
+  if (!buffer || size < static_cast<int32_t>(NetMsgHeader::kSize) || fromId == 0) return false;
+  if (NetMsgHeader::Read(buffer).Kind == NETMSG_PLANESTATE) return false;
+  std::lock_guard<std::mutex> guard(game->NetSystemNotices.Lock);
+  if (game->NetSystemNotices.Waiting.size() >= kMaxWaitingOutsideSlots) return false;
+  game->NetSystemNotices.Waiting.push_back(
+      {game->NetArrivals.fetch_add(1), std::vector<uint8_t>(buffer, buffer + size), fromId, toId});
+  return true;
+}
+
+}  // namespace
+
 bool QueueNetMessage(CGame* game, uint8_t* buffer, int32_t size, int32_t fromId, int32_t toId) {
   for (NetInQueueSlot& slot : game->NetInQueue) {
     if (slot.bFull.load() != 0 || slot.bHandled.load() != 1) continue;
@@ -59,8 +76,9 @@ bool QueueNetMessage(CGame* game, uint8_t* buffer, int32_t size, int32_t fromId,
     slot.bFull.store(1);
     return true;
   }
+  const bool kept = KeepOverflow(game, buffer, size, fromId, toId);
   FreeNetBuffer(buffer);
-  return false;
+  return kept;
 }
 
 void QueueSystemNotice(CGame* game, const uint8_t* buffer, size_t size) {
@@ -74,6 +92,22 @@ void FreeSlot(NetInQueueSlot& slot) {
   slot.pBuffer = nullptr;
   slot.bFull.store(0);
   slot.bHandled.store(1);
+}
+
+}  // namespace
+
+namespace {
+
+void HandleWaiting(CGame* game, const NetSystemNotice& notice, const std::function<void(NetReceived)>& handle) {
+  if (notice.FromId == 0) {
+    HandleSystemMessage(game, notice.Bytes.data(), notice.Bytes.size());
+    return;
+  }
+  const auto size = static_cast<int32_t>(notice.Bytes.size());
+  NetBufferPtr buffer(AllocNetBuffer(size), FreeNetBuffer);
+  if (!buffer) return;
+  std::copy(notice.Bytes.begin(), notice.Bytes.end(), buffer.get());
+  handle(NetReceived{std::move(buffer), size, notice.FromId, notice.ToId});
 }
 
 }  // namespace
@@ -100,7 +134,7 @@ void DrainNetInQueue(CGame* game, const std::function<void(NetReceived)>& handle
       FreeSlot(slot);
       handle(std::move(received));
     } else if (!notices.empty()) {
-      HandleSystemMessage(game, notices.front().Bytes.data(), notices.front().Bytes.size());
+      HandleWaiting(game, notices.front(), handle);
       notices.pop_front();
     } else {
       return;

@@ -1,7 +1,9 @@
 #pragma once
 // The inbound network queue: 30 slots in the game that the receive thread
 // fills and the main thread drains, plus the session's system notices, which
-// wait in their own list so that a full queue never loses a player leaving.
+// wait in their own list so that a full queue never loses a player leaving;
+// player messages other than plane states wait there too when the slots are
+// full.
 // The main thread takes both in arrival order.
 
 #include <cstddef>
@@ -27,8 +29,14 @@ struct NetReceived {
 // one. A refused message is traced.
 bool AcceptPlayerMessage(const CGame& game, const uint8_t* buffer, int32_t size, int32_t fromId);
 
+// Most messages a full queue keeps waiting beside the system notices.
+inline constexpr size_t kMaxWaitingOutsideSlots = 512;
+
 // Takes the first free slot (0..29) for the buffer, which it owns from then
-// on; a full queue drops and frees it. True when a slot was taken.
+// on. When every slot is full, a message other than a plane state still
+// waits beside the system notices (up to kMaxWaitingOutsideSlots in all), so
+// a stalled frame loses no round, kill or new host; a plane state is
+// dropped. True when the message was kept.
 bool QueueNetMessage(CGame* game, uint8_t* buffer, int32_t size, int32_t fromId, int32_t toId);
 
 // Keeps a system message for the main thread.

@@ -46,6 +46,7 @@ int CNetSessionObj::Execute() {
   for (int i = 0; i < NumPending; ++i) PendingBuffers[i].reset();
   NumPending = 0;
   const float dt = Now - LastFrameTime;
+  bStalledFrame = dt > kStalledFrame;
   LastFrameTime = Now;
   pGame->PrevNetClock = pGame->NetClock.Clock;
   pGame->NetClock.Clock += dt * pGame->NetClock.Rate;
@@ -121,7 +122,7 @@ void CNetSessionObj::HandleReceived(NetReceived received) {
   if (kind == NETMSG_PLANESTATE) {
     auto state = NetPlaneState::Read(block, received.Size);
     if (!state || !IsNetClockValue(state->Stamp)) return;
-    CorrectClock(received.FromId, state->Slot, state->Stamp);
+    if (!bStalledFrame) CorrectClock(received.FromId, state->Slot, state->Stamp);
     if (state->Slot >= 1 && state->Slot < kSlots) {
       if (bStampSeen[state->Slot] && !(state->Stamp > StateStamps[state->Slot])) {
         platform::OutputDebugTrace("X");
@@ -140,15 +141,19 @@ void CNetSessionObj::HandleReceived(NetReceived received) {
 
 // Every machine runs its clock slightly slower while states arrive late and
 // faster while they arrive early; the host asks a player whose clock is more
-// than a second off, or who has no slot yet, to take its clock again.
+// than a second off, or who has no slot yet, to take its clock again. A
+// state more than a second off tells of a clock to mend (or of a state
+// stamped before its sender stalled), not of the network's lag, so it leaves
+// the smoothed delay alone: the host hands that delay to every player with
+// its clock.
 void CNetSessionObj::CorrectClock(int32_t fromId, int32_t slot, float stamp) {
   NetClockState& clock = pGame->NetClock;
-  float diff = clock.Clock - stamp;
-  if (pGame->Session.bHost && (diff > kClockJump || diff < -kClockJump || slot == 0) &&
-      ClockAnswers.Allow(fromId, Now)) {
+  const float diff = clock.Clock - stamp;
+  const bool clockOff = diff > kClockJump || diff < -kClockJump;
+  if (pGame->Session.bHost && (clockOff || slot == 0) && ClockAnswers.Allow(fromId, Now)) {
     SendClockRequest(0, clock.SmoothedDelay);
   }
-  diff = std::clamp(diff, -5.0f, 5.0f);
+  if (clockOff) return;
   clock.SmoothedDelay = 0.95f * clock.SmoothedDelay + 0.05f * diff;
   clock.Rate = std::clamp(1.0f + (0.1f - clock.SmoothedDelay) * 0.01f, 0.95f, 1.05f);
 }

@@ -13,6 +13,13 @@
 // only from the host and slot requests (kind 7) only on it, a slot is given at
 // most once per player, names are cut to 16 characters, and answers that a
 // peer can provoke go out at most once a second per sender.
+//
+// The smoothed delay stands for the network's lag, and the host hands it to
+// every player with its clock: so a state read in a frame that followed a
+// stall (it may have waited the whole stall in the queue) corrects no clock,
+// a state more than a second off only makes the host send its clock again,
+// and a clock reply counts for the delay only when read in an ordinary frame
+// and its round trip was no longer than such a frame.
 
 #include <array>
 #include <cstdint>
@@ -38,6 +45,8 @@ class CNetSessionObj : public CProcessObj {
   static constexpr int kMaxPending = 30;
   static constexpr float kInfoRequestPeriod = 5.0f;
   static constexpr float kClockTracePeriod = 2.0f;
+  // A frame longer than this followed a stall.
+  static constexpr float kStalledFrame = 0.5f;
 
   CNetSessionObj(CGame* game, CExecuteList* executeList, CPostOffice* postOffice, CGameHandle* gameHandle);
 
@@ -72,6 +81,7 @@ class CNetSessionObj : public CProcessObj {
   bool FromHost(int32_t fromId) const;
 
   float Now = 0;  // t of this frame
+  bool bStalledFrame = false;  // more than kStalledFrame since the previous frame
   float LastClockTrace = -kClockTracePeriod;
   std::array<float, 16> StateStamps{};
   std::array<int32_t, 16> bStampSeen{};

@@ -24,6 +24,9 @@ constexpr int32_t kModemSlotCount = 4;
 constexpr int32_t kModemJoinerSlot = 4;
 constexpr int32_t kLastModemFirstSlot = 11;
 constexpr int32_t kHighestRequest = 7;
+// Half the longest round trip a clock reply may take to count for the delay:
+// a longer one went through a stall (a frame of more than kStalledFrame).
+constexpr float kLongestHalfRoundTrip = CNetSessionObj::kStalledFrame * 0.5f;
 
 template <typename Message>
 bool SendMessage(CNetSessionObj& process, const Message& message, int32_t recipient) {
@@ -140,9 +143,11 @@ void CNetSessionObj::HandleClockReply(int32_t fromId, const uint8_t* block, int3
   GiveSlot(fromId, reply->SlotOffset);
   NetClockState& clock = pGame->NetClock;
   const float delay = std::max((clock.Clock - reply->RequestClock) * 0.5f, 0.01f);
+  // A round trip through a stall of either side measured the stall.
+  if (bStalledFrame || delay >= kLongestHalfRoundTrip) return;
   clock.SmoothedDelay = 0.9f * clock.SmoothedDelay + 0.1f * delay;
   const float ratio = clock.SmoothedDelay / delay;
-  if ((ratio > 10.0f || ratio < 0.1f) && delay < 1.0f && ClockAnswers.Allow(fromId, Now)) {
+  if ((ratio > 10.0f || ratio < 0.1f) && ClockAnswers.Allow(fromId, Now)) {
     SendClockRequest(fromId, clock.SmoothedDelay);
   }
 }

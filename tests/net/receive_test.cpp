@@ -72,18 +72,27 @@ uint8_t* QueuedCopy(int32_t number) {
   return buffer;
 }
 
-TEST(InboundQueue, ThirtySlotsTakeMessagesInArrivalOrderAndTheThirtyFirstIsDropped) {
+uint8_t* QueuedState() {
+  uint8_t* buffer = AllocNetBuffer(NetMsgSize(NETMSG_PLANESTATE));
+  NetMsgHeader{NETMSG_PLANESTATE, 0, kPeerId}.Write(buffer);
+  return buffer;
+}
+
+TEST(InboundQueue, ThirtySlotsTakeMessagesInArrivalOrderAndAFullQueueDropsOnlyPlaneStates) {
   CGame game;
   // Slots freed out of order must not change the order of the drain.
-  for (int i = 0; i < 31; ++i) EXPECT_EQ(QueueNetMessage(&game, QueuedCopy(i), 16, kPeerId, kOwnId), i < 30) << i;
+  for (int i = 0; i < 30; ++i) EXPECT_TRUE(QueueNetMessage(&game, QueuedCopy(i), 16, kPeerId, kOwnId)) << i;
+  EXPECT_FALSE(QueueNetMessage(&game, QueuedState(), NetMsgSize(NETMSG_PLANESTATE), kPeerId, kOwnId));
+  EXPECT_TRUE(QueueNetMessage(&game, QueuedCopy(30), 16, kPeerId, kOwnId)) << "a kill waits beside the slots";
   std::vector<int32_t> drained;
   DrainNetInQueue(&game, [&](NetReceived received) {
     EXPECT_EQ(received.Size, 16);
     EXPECT_EQ(received.FromId, kPeerId);
+    EXPECT_EQ(received.ToId, kOwnId);
     drained.push_back(NetSlotNotice::Read(received.Buffer.get(), 16, NETMSG_KILL)->Slot);
   });
-  ASSERT_EQ(drained.size(), 30u);
-  for (int i = 0; i < 30; ++i) EXPECT_EQ(drained[i], i);
+  ASSERT_EQ(drained.size(), 31u);
+  for (int i = 0; i < 31; ++i) EXPECT_EQ(drained[i], i);
   for (const NetInQueueSlot& slot : game.NetInQueue) {
     EXPECT_EQ(slot.bFull.load(), 0);
     EXPECT_EQ(slot.bHandled.load(), 1);
@@ -96,6 +105,13 @@ TEST(InboundQueue, ThirtySlotsTakeMessagesInArrivalOrderAndTheThirtyFirstIsDropp
     drained.push_back(NetSlotNotice::Read(received.Buffer.get(), 16, NETMSG_KILL)->Slot);
   });
   EXPECT_EQ(drained, (std::vector<int32_t>{100, 101}));
+
+  // A flood beside full slots waits only up to the bound.
+  for (int i = 0; i < 30; ++i) QueueNetMessage(&game, QueuedCopy(i), 16, kPeerId, kOwnId);
+  for (size_t i = 0; i < kMaxWaitingOutsideSlots; ++i) QueueNetMessage(&game, QueuedCopy(1), 16, kPeerId, kOwnId);
+  EXPECT_FALSE(QueueNetMessage(&game, QueuedCopy(2), 16, kPeerId, kOwnId));
+  ClearNetInQueue(&game);
+  EXPECT_TRUE(game.NetSystemNotices.Waiting.empty());
 }
 
 // A session that records what it is asked to send.

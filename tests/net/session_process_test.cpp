@@ -208,6 +208,7 @@ TEST(SessionProcess, ProvokedAnswersGoOutAtMostOnceASecondPerSender) {
   }
   EXPECT_EQ(w.session.Count(NETMSG_PLAYERINFO), 2u) << "one answer to each of the two askers";
   EXPECT_EQ(w.session.Count(NETMSG_CLOCKREQUEST), 1u) << "one clock request for the slotless sender";
+  w.Frame(1.0);
   w.Receive(NetInfoRequest{}, kPeerId);
   w.Receive(PlaneState(0, 1.2f), kPeerId);
   w.Frame(1.2);
@@ -301,6 +302,92 @@ TEST(SessionProcess, ClockEstimatesStayWithinTheirBounds) {
   host.Receive(answer, kPeerId);
   host.Frame(0.0);
   EXPECT_FLOAT_EQ(host.game().NetClock.SmoothedDelay, 0.001f) << "0.1 x the least estimate of 0.01 s";
+}
+
+// States that waited in the queue through a stall of this machine measure
+// the stall, not the network: they neither set the smoothed delay (which the
+// host hands to every player with its clock) nor make the host take clocks
+// again. The next ordinary frame counts again.
+TEST(SessionProcess, StatesReadAfterAStallCorrectNoClock) {
+  SessionWorld w(true);
+  w.game().NetSlots.bUsed[1] = 1;
+  w.game().NetSlots.PlayerId[1] = kPeerId;
+  w.Frame(0.0);
+  w.Frame(0.02);
+  for (int i = 0; i < 5; ++i) w.Receive(PlaneState(1, 0.02f + static_cast<float>(i)), kPeerId);
+  w.Frame(5.02);
+  EXPECT_EQ(w.listener->Count(NETMSG_PLANESTATE), 5u) << "the states still reach the aircraft";
+  EXPECT_FLOAT_EQ(w.game().NetClock.SmoothedDelay, 0.1f);
+  EXPECT_FLOAT_EQ(w.game().NetClock.Rate, 1.0f);
+  EXPECT_EQ(w.session.Count(NETMSG_CLOCKREQUEST), 0u);
+
+  w.Receive(PlaneState(1, 3.0f), kPeerId);
+  w.Receive(PlaneState(1, 4.8f), kPeerId);
+  w.Frame(5.04);
+  EXPECT_EQ(w.session.Count(NETMSG_CLOCKREQUEST), 1u) << "a state two seconds off in an ordinary frame";
+  EXPECT_GT(w.game().NetClock.SmoothedDelay, 0.1f) << "a state 0.24 s late in an ordinary frame";
+}
+
+// A state more than a second off the clock (a clock to mend, or a state
+// stamped in the frame its sender's flight loaded) makes the host send its
+// clock again but moves no smoothed delay, which the host hands out with its
+// clock; a state within the second moves it on every machine.
+TEST(SessionProcess, OnlyStatesWithinASecondMoveTheDelay) {
+  struct Case {
+    const char* what;
+    bool host;
+    float age;  // s the state's stamp lies before the clock
+    bool delayMoves, clockRequest;
+  };
+  const Case cases[] = {
+      {"a late state on the host", true, 0.3f, true, false},
+      {"a state four seconds old on the host", true, 4.0f, false, true},
+      {"a state two seconds ahead on the host", true, -2.0f, false, true},
+      {"a late state on a joiner", false, 0.3f, true, false},
+      {"a state four seconds old on a joiner", false, 4.0f, false, false},
+  };
+  for (const Case& c : cases) {
+    SessionWorld w(c.host);
+    w.game().NetSlots.bUsed[1] = 1;
+    w.game().NetSlots.PlayerId[1] = kPeerId;
+    w.Frame(10.0);
+    w.Frame(10.02);
+    w.Receive(PlaneState(1, w.game().NetClock.Clock + 0.02f - c.age), kPeerId);
+    w.Frame(10.04);
+    EXPECT_EQ(w.game().NetClock.SmoothedDelay != 0.1f, c.delayMoves) << c.what;
+    EXPECT_EQ(w.session.Count(NETMSG_CLOCKREQUEST), c.clockRequest ? 1u : 0u) << c.what;
+  }
+}
+
+// A clock reply still gives its slot whenever it is read, but counts for the
+// host's delay only when its round trip can be the network's: read in an
+// ordinary frame and back within half a second.
+TEST(SessionProcess, AClockReplyThroughAStallGivesItsSlotButNoDelay) {
+  struct Case {
+    const char* what;
+    double gap;       // s from the frame before to the frame that reads the reply
+    float roundTrip;  // s of the host's clock since its request
+    float delay;      // the smoothed delay afterwards
+  };
+  const Case cases[] = {
+      {"an ordinary reply", 0.02, 0.3f, 0.105f},
+      {"a reply read after this machine stalled", 3.0, 0.3f, 0.1f},
+      {"a reply back after 0.6 s: the replier stalled", 0.02, 0.6f, 0.1f},
+      {"a reply after the replier stalled three seconds", 0.02, 3.0f, 0.1f},
+  };
+  for (const Case& c : cases) {
+    SessionWorld w(true);
+    w.Frame(0.0);
+    w.Frame(10.0);
+    NetClockReply reply;
+    reply.Header.To = kOwnId;
+    reply.RequestClock = static_cast<float>(10.0 + c.gap) - c.roundTrip;
+    reply.SlotOffset = 2;
+    w.Receive(reply, kPeerId);
+    w.Frame(10.0 + c.gap);
+    EXPECT_EQ(w.game().NetSlots.PlayerId[2], kPeerId) << c.what;
+    EXPECT_NEAR(w.game().NetClock.SmoothedDelay, c.delay, 1e-5f) << c.what;
+  }
 }
 
 TEST(SessionProcess, MessagesAreHandledInArrivalOrderAndStatesNotNewerAreDropped) {

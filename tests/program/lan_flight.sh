@@ -28,8 +28,10 @@ check_clocks
 # counts only when the viewer's frame was no longer than that and showed
 # the aircraft the frame before too (not parked, nor just come into its
 # flight), the viewer's clock ran forward over both frames (not set back by
-# the host), and the flyer had no longer frame from the one that sent the
-# state to the position's clock.
+# the host), the viewer took no clock from the host in that frame (its
+# aircraft are reckoned to the frame's earlier clock, and follow a new one
+# from the next frame), and the flyer had no longer frame from the one that
+# sent the state to the position's clock.
 # Then the comparison holds at any frame rate; in a slow build fewer frames
 # qualify. The comparison ends when the host changes, as the new host's
 # clock takes over. Prints the samples compared and the worst distance.
@@ -44,10 +46,11 @@ view_error() {  # FLYER_TRACE VIEWER_TRACE
       }
     }
     /^SND - 15 |^RCV - 15 / { exit }
-    $1 == "POS" && $4 != frame { older = previous; previous = frame; frame = $4 }
+    /^RCV - [68] from / { took_clock = 1 }
+    $1 == "POS" && $4 != frame { older = previous; previous = frame; frame = $4; clock_taken = took_clock; took_clock = 0 }
     $1 == "POS" && $3 == slot && $5 == 0 {
       before = shown; shown = $6 < -900000 ? "" : $4
-      if (shown == "" || n < 2 || previous == "" || before != previous) next
+      if (shown == "" || n < 2 || previous == "" || before != previous || clock_taken) next
       t = $4
       if (t - previous > 0.2 || t <= previous || previous <= older || t < c[1] || t > c[n] || $9 > t) next
       lo = 1; hi = n

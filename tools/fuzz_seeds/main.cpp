@@ -302,6 +302,8 @@ bool WriteSeeds(const fs::path& root) {
          Write(root / "plane_messages" / "reset_planes", PlaneMessageSeed(NETMSG_RESETPLANES, 0, 2, PeerBlock(14, 0, 0))) &&
          Write(root / "plane_messages" / "key_down", PlaneMessageSeed(10, 1, 0, {'G', 0, 0, 0})) &&
          Write(root / "plane_messages" / "jump", PlaneMessageSeed(1, 2, 0, {1, 0, 0, 0, 0, 0, 0x40, 0x40})) &&
+         Write(root / "plane_messages" / "wingman_key", PlaneMessageSeed(10, 1, 0, {119, 0, 0, 0})) &&
+         Write(root / "plane_messages" / "echelon_command", PlaneMessageSeed(8, 2, 0, {1, 0, 0, 0, 0, 0, 0, 0})) &&
          Write(root / "gun_fire_packet" / "machine_gun", GunFireSeed(0)) &&
          Write(root / "gun_fire_packet" / "cannon", GunFireSeed(115)) &&
          Write(root / "targets_database" / "stand_in.tdb", writers::WriteTargetsDatabase(writers::StandInTargetsDatabase())) &&
