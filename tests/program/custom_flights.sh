@@ -37,10 +37,10 @@ yak9_night  3 3 3 6        3 0,3         night 7 3 7,2      1,3,1
 mig15_dawn  4 4 1 13,14,15 4 16,17,18,19 dawn  6 2 13,14,16 17,18,19,20
 EOF
 }
-spec=$(table | awk -v r="$row" '$1 == r')
+fields=$(table | awk -v r="$row" '$1 == r')
 quick=0
 [ "$row" = quick ] && quick=1
-[ -n "$spec" ] || [ $quick = 1 ] || { echo "custom_flights.sh: no row '$row'"; exit 1; }
+[ -n "$fields" ] || [ $quick = 1 ] || { echo "custom_flights.sh: no row '$row'"; exit 1; }
 
 # The way to the custom-combat page (9): the movies, "fly mission", the
 # briefing room's air base lamp, the air base's "main", the main menu's
@@ -89,7 +89,7 @@ slots() {
   done
 }
 choices() {
-  set -- $spec
+  set -- $fields
   aircraft=$2 allies=$3 position=$4 wingmen=$5 enemies=$6 enemy_rows=$7 time=$8
   echo "40 287 68"                            # the allied list: the personal list
   echo "12 145 $((74 + 30 * aircraft))"
@@ -137,7 +137,7 @@ if [ $quick = 1 ]; then
   echo "$built" | grep -q ' mode=11 ' || fail "not the quick flight: $built"
 else
   page=9
-  set -- $spec
+  set -- $fields
   want="mode=1 service=1 sky=${10} clouds=0 player=${9} side=0 friends=${11} enemies=${12}"
   case $built in
     "Flight built: $want pass="*) ;;
