@@ -30,6 +30,7 @@ namespace platform::d3d::fill {
 
 constexpr int kSegment = 16;  // pixels between perspective divisions
 constexpr int kShortSpan = 4;  // opaque spans this long and longer go by groups
+constexpr int kMaxSegments = 1 << 26;  // more than any span holds
 
 // Whether a state combination draws its spans eight pixels at a time.
 template <int Blend, int Z>
@@ -129,6 +130,13 @@ KELVO_INLINE void DepthRamp(const Setup& st, float fx0, float fx1, float fy, int
   }
 }
 
+// Colour and fog at the span's first pixel; they step by the gradient and
+// the pixel loops saturate them.
+KELVO_INLINE __m128i ShadeAt(const Setup& st, const SpanStart& span) {
+  const __m128 lo = _mm_set1_ps(float(kFixMin)), hi = _mm_set1_ps(float(kColorMax));
+  return _mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(st.shade.At(_mm_set1_ps(span.fx0), _mm_set1_ps(span.fy)), lo), hi));
+}
+
 // s and t in 16.16 texels at four pixel offsets `fx` from the first vertex,
 // with one division for all four; out-of-range values convert to an
 // arbitrary texel, never to a fault.
@@ -143,9 +151,11 @@ KELVO_INLINE void TexelsAt(const Setup& st, __m128 fx, __m128 fy, uint32_t* s, u
 // Walks a textured span in segments of at most kSegment pixels: s and t are
 // exact at each segment's first pixel and at the pixel after it (the span's
 // last pixel for the last segment) and stepped linearly in between.
-// draw(x, n, s, t, ds, dt) draws the n pixels from x.
+// draw(x, n, s, t, ds, dt) draws the n pixels from x, for the segments from
+// `first` to before `end` (all of them by default).
 template <typename DrawSegment>
-KELVO_INLINE void ForEachSegment(const Setup& st, float fx0, float fy, int x0, int x1, DrawSegment&& draw) {
+KELVO_INLINE void ForEachSegment(const Setup& st, float fx0, float fy, int x0, int x1, DrawSegment&& draw,
+                                 int first = 0, int end = kMaxSegments) {
   const int count = x1 - x0;
   const __m128 fxStart = _mm_set1_ps(fx0), fyv = _mm_set1_ps(fy), last = _mm_set1_ps(float(count - 1));
   const __m128 batchOffsets = _mm_setr_ps(0, kSegment, 2 * kSegment, 3 * kSegment);
@@ -160,9 +170,10 @@ KELVO_INLINE void ForEachSegment(const Setup& st, float fx0, float fy, int x0, i
     }
     return j - batch;
   };
-  int i = point(0);
+  int i = point(first);
   uint32_t sStart = s[i], tStart = t[i];
-  for (int j = 0, x = x0; x < x1; ++j, x += kSegment) {
+  const int xEnd = x0 + std::min(count, kSegment * std::min(end, kMaxSegments));
+  for (int j = first, x = x0 + kSegment * first; x < xEnd; ++j, x += kSegment) {
     const int n = std::min(kSegment, x1 - x);
     const int endOffset = std::min(kSegment, x1 - 1 - x);
     i = point(j + 1);
@@ -175,6 +186,36 @@ KELVO_INLINE void ForEachSegment(const Setup& st, float fx0, float fy, int x0, i
   }
 }
 
+// The depths of a group `offset` pixels into a span as GroupValues holds
+// them: stepped modulo 2^32 like the one-pixel path, less 2^31.
+KELVO_INLINE Ramp8 GroupDepths(const SpanStart& span, const LaneSteps& z, int offset) {
+  return z.From(_mm_set1_epi32(int32_t((span.z + uint32_t(offset) * span.zStep) ^ 0x80000000u)));
+}
+
+// The segments of a span that hold a pixel passing the depth test: from
+// `*first` to before `*end`, none when the span is hidden. A hidden span
+// costs no texture set-up, and a span's hidden ends are passed over.
+template <int Tex, bool Fog, int Z>
+KELVO_INLINE void VisibleSegments(const SpanStart& span, const LaneSteps& z, int* first, int* end) {
+  auto visible = [&](int j) {
+    const int x = span.x0 + kSegment * j;
+    const Ramp8 depths = GroupDepths(span, z, kSegment * j);
+    if (Group<Tex, Fog, Z>::AnyPasses(span, x, std::min(kGroup, span.x1 - x), depths)) return true;
+    const int second = x + kGroup;
+    if (second >= span.x1) return false;
+    Ramp8 next = depths;
+    next.Advance(z.step8);
+    return Group<Tex, Fog, Z>::AnyPasses(span, second, std::min(kGroup, span.x1 - second), next);
+  };
+  const int segments = (span.x1 - span.x0 + kSegment - 1) / kSegment;
+  int j = 0;
+  while (j < segments && !visible(j)) ++j;
+  *first = j;
+  int last = segments - 1;
+  while (last > j && !visible(last)) --last;
+  *end = j < segments ? last + 1 : j;
+}
+
 // Opaque spans eight pixels at a time.
 template <int Tex, bool Fog, int Z>
 KELVO_INLINE void DrawGroups(const Rasterizer& rz, const SpanConstants& k, const Setup& st, const SpanStart& span) {
@@ -182,8 +223,16 @@ KELVO_INLINE void DrawGroups(const Rasterizer& rz, const SpanConstants& k, const
   GroupValues values;
   GroupSteps steps;
   const LaneSteps z = LaneSteps::Of(span.zStep);
-  values.z = z.From(_mm_set1_epi32(int32_t(span.z ^ 0x80000000u)));
-  values.shade = span.shade;
+  int first = 0, end = kMaxSegments;
+  if constexpr (Z == kZLessEqualWrite) {
+    VisibleSegments<Tex, Fog, Z>(span, z, &first, &end);
+    if (first >= end) return;
+  }
+  values.z = GroupDepths(span, z, kSegment * first);
+  values.shade = ShadeAt(st, span);
+  for (int group = 0; group < first * (kSegment / kGroup); ++group) {
+    values.shade = _mm_add_epi32(values.shade, st.shadeStep8);
+  }
   steps.z8 = z.step8;
   steps.levelOffsets = st.levelOffsets;
   auto next = [&] {
@@ -191,7 +240,8 @@ KELVO_INLINE void DrawGroups(const Rasterizer& rz, const SpanConstants& k, const
     values.shade = _mm_add_epi32(values.shade, st.shadeStep8);
   };
   if constexpr (Tex == kNoTexture) {
-    for (int x = span.x0; x < span.x1; x += kGroup) {
+    const int xEnd = span.x0 + std::min(span.x1 - span.x0, kSegment * std::min(end, kMaxSegments));
+    for (int x = span.x0 + kSegment * first; x < xEnd; x += kGroup) {
       G::Draw(k, nullptr, span, x, std::min(kGroup, span.x1 - x), values, steps);
       next();
     }
@@ -210,7 +260,8 @@ KELVO_INLINE void DrawGroups(const Rasterizer& rz, const SpanConstants& k, const
                        values.s.Advance(steps.s8);
                        values.t.Advance(steps.t8);
                      }
-                   });
+                   },
+                   first, end);
   }
 }
 
@@ -272,10 +323,6 @@ KELVO_INLINE void DrawSpan(const Rasterizer& rz, const Setup& st, const SpanCons
   span.depth = Z != kZOff ? target.depth.Row<uint16_t>(y) : nullptr;
   span.z = span.zStep = 0;
   if constexpr (Z != kZOff) DepthRamp(st, span.fx0, fx1, span.fy, count, &span.z, &span.zStep);
-  // Colour and fog step by the gradient; the pixel loop saturates them.
-  const __m128 lo = _mm_set1_ps(float(kFixMin)), hi = _mm_set1_ps(float(kColorMax));
-  span.shade = _mm_cvttps_epi32(
-      _mm_min_ps(_mm_max_ps(st.shade.At(_mm_set1_ps(span.fx0), _mm_set1_ps(span.fy)), lo), hi));
   span.alpha = span.alphaStep = 0;  // stepped modulo 2^32, clamped when used
   if constexpr (Blend != kOpaque) {
     span.alpha = uint32_t(ClampToInt(st.a.At(span.fx0, span.fy) * kColorScale, kFixMin, kColorMax));
@@ -286,9 +333,11 @@ KELVO_INLINE void DrawSpan(const Rasterizer& rz, const Setup& st, const SpanCons
     if (count >= kShortSpan) {
       DrawGroups<Tex, Fog, Z>(rz, k, st, span);
     } else {
+      span.shade = ShadeAt(st, span);
       DrawPixels<Tex, Fog, Blend, Z>(rz, k, st, span);
     }
   } else {
+    span.shade = ShadeAt(st, span);
     DrawPixelSpan<Tex, Fog, Blend, Z>(rz, k, st, span);
   }
 }

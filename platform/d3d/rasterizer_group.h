@@ -72,6 +72,14 @@ struct GroupSteps {
   const __m128i* levelOffsets;
 };
 
+KELVO_INLINE __m128i DepthBias16() { return _mm_set1_epi16(int16_t(0x8000)); }
+
+// 0xFFFF in the first `count` (1..8) 16-bit lanes.
+KELVO_INLINE __m128i ValidLanes(int count) {
+  if (count == kGroup) return _mm_set1_epi32(-1);
+  return _mm_cmpgt_epi16(_mm_set1_epi16(int16_t(count)), _mm_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7));
+}
+
 KELVO_INLINE __m128i Select(__m128i mask, __m128i a, __m128i b) {
   return _mm_or_si128(_mm_and_si128(mask, a), _mm_andnot_si128(mask, b));
 }
@@ -258,6 +266,25 @@ template <int Tex, bool Fog, int Z>
 struct Group {
   static constexpr bool kKeyed = Tex == kNearestKeyed || Tex == kBilinearKeyed;
 
+  // The depth test of `count` (1..8) pixels from x with depths `z` (as
+  // GroupValues holds them): 0xFFFF in the lanes of the pixels that pass,
+  // with the depths as 16-bit values less 0x8000 and the depths the buffer
+  // holds (pixels up to the group's end where the row has them).
+  static KELVO_INLINE __m128i DepthTest(const SpanStart& span, int x, int count, const Ramp8& z, __m128i* zBiased,
+                                        __m128i* oldDepth) {
+    const __m128i valid = ValidLanes(count);
+    // Depths biased by 0x8000 so that a signed compare orders them unsigned.
+    *zBiased = z.Signed16<16>();
+    *oldDepth = LoadPixels(span.depth + x, std::min(kGroup, span.rowEnd - x));
+    return _mm_andnot_si128(_mm_cmpgt_epi16(*zBiased, _mm_xor_si128(*oldDepth, DepthBias16())), valid);
+  }
+
+  // Whether any of `count` (1..8) pixels from x passes the depth test.
+  static KELVO_INLINE bool AnyPasses(const SpanStart& span, int x, int count, const Ramp8& z) {
+    __m128i zBiased, oldDepth;
+    return _mm_movemask_epi8(DepthTest(span, x, count, z, &zBiased, &oldDepth)) != 0;
+  }
+
   // Draws `count` (1..8) pixels from x of the span's row. The pixels after
   // them up to the group's end are read and written back unchanged where
   // the row holds them, so that whole groups move in one load and store.
@@ -266,16 +293,9 @@ struct Group {
     const int reach = std::min(kGroup, span.rowEnd - x);
     uint16_t* const color = span.color + x;
     uint16_t* const depth = Z != kZOff ? span.depth + x : nullptr;
-    const __m128i valid = count == kGroup ? _mm_set1_epi32(-1)
-                                          : _mm_cmpgt_epi16(_mm_set1_epi16(int16_t(count)),
-                                                            _mm_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7));
-    // Depths biased by 0x8000 so that a signed compare orders them unsigned.
-    __m128i zBiased = _mm_setzero_si128(), oldDepth = _mm_setzero_si128(), pass = valid;
-    const __m128i bias16 = _mm_set1_epi16(int16_t(0x8000));
+    __m128i zBiased = _mm_setzero_si128(), oldDepth = _mm_setzero_si128(), pass = ValidLanes(count);
     if constexpr (Z == kZLessEqualWrite) {
-      zBiased = values.z.Signed16<16>();
-      oldDepth = LoadPixels(depth, reach);
-      pass = _mm_andnot_si128(_mm_cmpgt_epi16(zBiased, _mm_xor_si128(oldDepth, bias16)), valid);
+      pass = DepthTest(span, x, count, values.z, &zBiased, &oldDepth);
       if (_mm_movemask_epi8(pass) == 0) return;
     }
 
@@ -327,7 +347,7 @@ struct Group {
 
     StorePixels(color, Select(write, pixels, LoadPixels(color, reach)), reach);
     if constexpr (Z == kZLessEqualWrite) {
-      StorePixels(depth, Select(write, _mm_xor_si128(zBiased, bias16), oldDepth), reach);
+      StorePixels(depth, Select(write, _mm_xor_si128(zBiased, DepthBias16()), oldDepth), reach);
     }
   }
 };
