@@ -199,6 +199,8 @@ Result Device::Execute(const ExecuteBuffer& buffer, uint32_t flags) {
   }
   if (processed_.size() < data.vertexCount) processed_.resize(data.vertexCount);
   processedEnd_ = 0;
+  // Clears and locks between executes may have written the depth buffer.
+  rasterizer_.ForgetDepths();
 
   InstructionReader reader(block);
   Instruction in;

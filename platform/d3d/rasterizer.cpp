@@ -85,6 +85,8 @@ int ZModeOf(const PixelState& s, bool hasDepth) {
   return kZGeneric;
 }
 
+bool WritesDepthsFarther(const PixelState& s) { return s.zTest && s.zWrite && s.zFunc != kCmpLessEqual; }
+
 }  // namespace
 
 Rasterizer::Rasterizer() : instructions_(DefaultInstructions()) { SetState(PixelState{}); }
@@ -122,10 +124,13 @@ void Rasterizer::SetTarget(const RasterTarget& target) {
     r.bottom = std::min(r.bottom, target_.depth.height);
   }
   if (!target_.color.bits) r.right = r.left;  // nothing to draw into
+  depthBounds_.SetBuffer(target_.depth);
   SetState(state_);
 }
 
 void Rasterizer::SetState(const PixelState& state) {
+  // Depths written by another function than less-or-equal may be farther.
+  if (WritesDepthsFarther(state_) || WritesDepthsFarther(state)) depthBounds_.Forget();
   state_ = state;
   if (AlphaTestActive(state)) {
     for (int alpha = 0; alpha < 256; ++alpha) alphaPass[alpha] = fill::Compare(state.alphaFunc, alpha, state.alphaRef);

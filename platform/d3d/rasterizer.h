@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "platform/d3d/d3d_types.h"
+#include "platform/d3d/depth_bounds.h"
 #include "platform/d3d/device_texture.h"
 #include "platform/surface/pixel_buffer.h"
 
@@ -75,6 +76,13 @@ class Rasterizer {
     fill_(*this, a, b, c);
   }
 
+  // The depth buffer may have changed since the last triangle: what the
+  // rasterizer knows of its depths (DepthBounds) is worked out again.
+  void ForgetDepths() { depthBounds_.Forget(); }
+  // The farthest depths of the target's tiles, which the fill routines of
+  // the less-or-equal depth test ask and lower as they draw.
+  DepthBounds& Depths() const { return depthBounds_; }
+
   const RasterTarget& Target() const { return target_; }
   const PixelState& State() const { return state_; }
 
@@ -88,6 +96,7 @@ class Rasterizer {
   FillFunction fill_;
   RasterInstructions instructions_;
   bool alphaTableAllPass_ = false;
+  mutable DepthBounds depthBounds_;
 };
 
 }  // namespace platform::d3d

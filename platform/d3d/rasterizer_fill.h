@@ -368,6 +368,28 @@ inline Planes4 MakePlanes4(const Plane& a, const Plane& b, const Plane& c, const
           _mm_setr_ps(a.dy * scaleA, b.dy * scaleB, c.dy * scaleC, d.dy * scaleD)};
 }
 
+// The pixels a triangle may draw lie in this rectangle: its rows, and its
+// vertices' columns with a pixel to spare for the rounding of its edges.
+inline Rect DrawnArea(const RasterVertex& p0, const RasterVertex& p1, const RasterVertex& p2, const Rect& clip,
+                      int yStart, int yEnd) {
+  const float left = std::min({p0.x, p1.x, p2.x}), right = std::max({p0.x, p1.x, p2.x});
+  return {CeilToInt(left - 2.0f, clip.left, clip.right), yStart, CeilToInt(right + 2.0f, clip.left, clip.right), yEnd};
+}
+
+// A 16-bit depth no pixel of `area` gets from the depth plane, or 0: the
+// plane's least value at the area's corners (a plane takes its least value
+// over a rectangle at a corner), less the rounding of its evaluation and of
+// the stepping along a span.
+inline uint16_t NearestDepth(const Plane& z, float x0, float y0, const Rect& area) {
+  const float fx0 = float(area.left) + 0.5f - x0, fx1 = float(area.right - 1) + 0.5f - x0;
+  const float fy0 = float(area.top) + 0.5f - y0, fy1 = float(area.bottom - 1) + 0.5f - y0;
+  const float nearest = std::min(std::min(z.At(fx0, fy0), z.At(fx1, fy0)), std::min(z.At(fx0, fy1), z.At(fx1, fy1)));
+  const float magnitude = std::fabs(z.at0) + std::fabs(z.dx) * std::max(std::fabs(fx0), std::fabs(fx1)) +
+                          std::fabs(z.dy) * std::max(std::fabs(fy0), std::fabs(fy1));
+  const float levels = (nearest - magnitude * 1e-6f) * 65535.0f - 2.0f;
+  return uint16_t(ClampToInt(levels, 0, 0xFFFF));
+}
+
 template <int Tex, bool Fog, int Blend, int Z>
 KELVO_INLINE void FillTriangleBody(const Rasterizer& rz, const RasterVertex& va, const RasterVertex& vb,
                                    const RasterVertex& vc) {
@@ -395,7 +417,15 @@ KELVO_INLINE void FillTriangleBody(const Rasterizer& rz, const RasterVertex& va,
   st.y0 = p0.y;
   st.u0 = p0.u;
   st.v0 = p0.v;
-  if constexpr (Z != kZOff) st.z = plane(&RasterVertex::z);
+  if constexpr (Z == kZLessEqualWrite) {
+    st.z = plane(&RasterVertex::z);
+    // A triangle behind all that is drawn where it would draw is passed over.
+    const Rect drawn = DrawnArea(p0, p1, p2, clip, yStart, yEnd);
+    if (rz.Depths().AllNearer(drawn, NearestDepth(st.z, st.x0, st.y0, drawn))) return;
+    rz.Depths().Touch(drawn);
+  } else if constexpr (Z != kZOff) {
+    st.z = plane(&RasterVertex::z);
+  }
   if constexpr (Blend != kOpaque) st.a = plane(&RasterVertex::a);
   const Plane fog = Fog ? plane(&RasterVertex::fog) : Plane{0, 0, 0};
   st.shade = MakePlanes4(plane(&RasterVertex::b), plane(&RasterVertex::g), plane(&RasterVertex::r), fog, kColorScale,

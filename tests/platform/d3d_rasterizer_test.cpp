@@ -81,6 +81,72 @@ TEST(D3DRasterizer, ZWriteOffLeavesTheDepthBuffer) {
   EXPECT_EQ(s.Depth(8, 8), 0xFFFF);
 }
 
+// Covers of the whole 32x32 scene drawn in turn by one execute, each of its
+// colour at its depth with its depth function, writing depth.
+struct Cover {
+  uint32_t color;
+  float z;
+  uint32_t zFunc = kCmpLessEqual;
+};
+
+ExecuteBlockWriter Covers(std::initializer_list<Cover> covers) {
+  ExecuteBlockWriter w;
+  for (const Cover& c : covers) {
+    for (auto [x, y] : {std::pair{0, 0}, {32, 0}, {32, 32}, {0, 32}}) w.ScreenVertex(float(x), float(y), c.z, 1, c.color);
+  }
+  w.ProcessVertices(kProcessCopy, 0, 0, w.vertexCount);
+  uint16_t v = 0;
+  for (const Cover& c : covers) {
+    w.States(kOpStateRender, {{kRenderZEnable, 1}, {kRenderZWriteEnable, 1}, {kRenderZFunc, c.zFunc}});
+    const TriangleRecord halves[2] = {{v, uint16_t(v + 1), uint16_t(v + 3), 0},
+                                      {uint16_t(v + 1), uint16_t(v + 2), uint16_t(v + 3), 0}};
+    w.Triangles(halves);
+    v = uint16_t(v + 4);
+  }
+  w.Exit();
+  return w;
+}
+
+void ExpectEverywhere(const TestScene& s, Rgb color, const char* what) {
+  for (int y = 1; y < 32; y += 5) {
+    for (int x = 1; x < 32; x += 5) EXPECT_EQ(s.At(x, y), color) << what << " at " << x << "," << y;
+  }
+}
+
+// The rasterizer passes over triangles behind the depths it drew; a depth
+// buffer changed in between must bring them back.
+TEST(D3DRasterizer, TrianglesBehindDrawnDepthsReturnOnceTheDepthsChange) {
+  const Rgb red{255, 0, 0}, blue{0, 0, 255};
+  struct Case {
+    const char* what;
+    void (*change)(TestScene&);
+  } cases[] = {
+      {"cleared by the device",
+       [](TestScene& s) {
+         const Rect all{0, 0, 32, 32};
+         EXPECT_EQ(s.device.Clear({&all, 1}, kClearZBuffer), kOk);
+       }},
+      {"written while locked", [](TestScene& s) { std::fill(s.depth.begin(), s.depth.end(), uint16_t(0xFFFF)); }},
+  };
+  for (const Case& c : cases) {
+    TestScene s;
+    s.Run(Covers({{kRed, 0.25f}}));
+    s.Run(Covers({{kBlue, 0.75f}}));
+    ExpectEverywhere(s, red, "behind");
+    c.change(s);
+    s.Run(Covers({{kBlue, 0.75f}}));
+    ExpectEverywhere(s, blue, c.what);
+  }
+}
+
+TEST(D3DRasterizer, ADepthFunctionWritingFartherDepthsLetsLaterTrianglesThrough) {
+  TestScene s;
+  // The white cover, behind the red, is passed over once the red depths are
+  // known; the green then writes farther depths than those.
+  s.Run(Covers({{kRed, 0.25f}, {kWhite, 0.9f}, {kGreen, 0.75f, kCmpAlways}, {kBlue, 0.5f}}));
+  ExpectEverywhere(s, Rgb{0, 0, 255}, "nearer than the far depths written last");
+}
+
 // Additive blending shows how often each pixel was drawn.
 ExecuteBlockWriter AdditiveFan(const std::vector<std::pair<float, float>>& rim, float cx, float cy) {
   ExecuteBlockWriter w;
