@@ -96,15 +96,15 @@ Limits MakeLimits(float x, float y) {
   return {_mm_set1_ps(x), _mm_set1_ps(-x), _mm_set1_ps(y), _mm_set1_ps(-y)};
 }
 
-__m128i Bit(__m128 mask, int bit) { return _mm_and_si128(_mm_castps_si128(mask), _mm_set1_epi32(bit)); }
+// `bit` in the lanes where `inside` is false, NaN comparisons included.
+__m128i BitOutside(__m128 inside, int bit) { return _mm_andnot_si128(_mm_castps_si128(inside), _mm_set1_epi32(bit)); }
 
-// The comparisons are negated so that NaN sets every bit it touches.
 __m128i Outcodes(const Lanes4& c, const Limits& limits) {
-  __m128i code = Bit(_mm_cmpnge_ps(c.z, _mm_setzero_ps()), kOutNear);
-  code = _mm_or_si128(code, Bit(_mm_cmpnge_ps(c.x, _mm_mul_ps(limits.minusX, c.w)), kOutLeft));
-  code = _mm_or_si128(code, Bit(_mm_cmpnle_ps(c.x, _mm_mul_ps(limits.x, c.w)), kOutRight));
-  code = _mm_or_si128(code, Bit(_mm_cmpnge_ps(c.y, _mm_mul_ps(limits.minusY, c.w)), kOutTop));
-  return _mm_or_si128(code, Bit(_mm_cmpnle_ps(c.y, _mm_mul_ps(limits.y, c.w)), kOutBottom));
+  __m128i code = BitOutside(_mm_cmpge_ps(c.z, _mm_setzero_ps()), kOutNear);
+  code = _mm_or_si128(code, BitOutside(_mm_cmpge_ps(c.x, _mm_mul_ps(limits.minusX, c.w)), kOutLeft));
+  code = _mm_or_si128(code, BitOutside(_mm_cmple_ps(c.x, _mm_mul_ps(limits.x, c.w)), kOutRight));
+  code = _mm_or_si128(code, BitOutside(_mm_cmpge_ps(c.y, _mm_mul_ps(limits.minusY, c.w)), kOutTop));
+  return _mm_or_si128(code, BitOutside(_mm_cmple_ps(c.y, _mm_mul_ps(limits.y, c.w)), kOutBottom));
 }
 
 struct ScreenMap {
@@ -152,8 +152,12 @@ Lanes4 Light(const LightLanes& l, const Lanes3& n) {
   const auto& m = l.normal;
   Lanes3 world{Linear(n, m[0][0], m[1][0], m[2][0]), Linear(n, m[0][1], m[1][1], m[2][1]),
                Linear(n, m[0][2], m[1][2], m[2][2])};
-  __m128 diffuse = _mm_setzero_ps();
-  if (l.on) diffuse = _mm_max_ps(Linear(world, l.toLight[0], l.toLight[1], l.toLight[2]), diffuse);
+  const __m128 zero = _mm_setzero_ps();
+  __m128 diffuse = zero;
+  if (l.on) {  // max(0, N.L): NaN becomes 0
+    const __m128 cosine = Linear(world, l.toLight[0], l.toLight[1], l.toLight[2]);
+    diffuse = Select(_mm_cmpgt_ps(cosine, zero), cosine, zero);
+  }
   __m128 channel[3];
   for (int k = 0; k < 3; ++k) {
     __m128 sum = _mm_add_ps(_mm_add_ps(l.ambient[k], _mm_mul_ps(l.diffuse[k], diffuse)), l.emissive[k]);
