@@ -37,7 +37,8 @@ void Transpose(__m128i& a, __m128i& b, __m128i& c, __m128i& d) {
   d = _mm_unpackhi_epi64(ab1, cd1);
 }
 
-// Row `at` of four vertices as columns (lane i holds vertex i's field).
+// The four 32-bit fields from byte `at` of four vertices, as columns (lane i
+// holds vertex i's field).
 void LoadColumns(const uint8_t* source, size_t at, __m128i& a, __m128i& b, __m128i& c, __m128i& d) {
   auto row = [&](int i) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i * kVertexSize + at)); };
   a = row(0);
