@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/byte_order.h"
+#include "platform/d3d/vertex_batch.h"
 
 namespace platform::d3d {
 namespace {
@@ -99,6 +100,13 @@ void Project(const ViewportDesc& vp, float x, float y, float z, float w, RasterV
 
 void ProcessVertices(uint32_t op, const uint8_t* source, uint32_t count, const VertexPipeline& pipeline,
                      ProcessedVertex* out) {
+  if (kVertexBatches && (op == kProcessTransform || op == kProcessTransformLight)) {
+    const uint32_t batches = count / 4;
+    ProcessVertexBatches(op, source, batches, pipeline, out);
+    source += size_t(batches) * 4 * kVertexSize;
+    out += size_t(batches) * 4;
+    count -= batches * 4;
+  }
   for (uint32_t i = 0; i < count; ++i, source += kVertexSize, ++out) {
     float f[8];
     for (int k = 0; k < 8; ++k) f[k] = LoadLEFloat(source + 4 * k);
