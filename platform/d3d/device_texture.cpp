@@ -5,6 +5,13 @@
 namespace platform::d3d {
 namespace {
 
+// A texel's channels as four 16-bit lanes of 2 c + 1.
+uint64_t Lanes(uint64_t texel) {
+  uint64_t wide = 0;
+  for (int channel = 0; channel < 4; ++channel) wide |= (((texel >> (8 * channel)) & 0xFF) * 2 + 1) << (16 * channel);
+  return wide;
+}
+
 int NextPowerOfTwo(int n) {
   int p = 1;
   while (p < n) p <<= 1;
@@ -95,11 +102,10 @@ bool ConvertTexture(const TextureSource& source, DeviceTexture* out) {
       out->texels[size_t(y) * out->width + x] = texel;
     }
   }
-  out->lanes.resize(out->texels.size());
-  for (size_t i = 0; i < out->texels.size(); ++i) {
-    uint64_t texel = out->texels[i], wide = 0;
-    for (int channel = 0; channel < 4; ++channel) wide |= (((texel >> (8 * channel)) & 0xFF) * 2 + 1) << (16 * channel);
-    out->lanes[i] = wide;
+  const int stride = out->width + 1;
+  out->lanes.resize(size_t(stride) * (out->height + 1));
+  for (int y = 0; y <= out->height; ++y) {
+    for (int x = 0; x <= out->width; ++x) out->lanes[size_t(y) * stride + x] = Lanes(out->At(x % out->width, y % out->height));
   }
   return true;
 }

@@ -14,7 +14,10 @@ namespace platform::d3d {
 struct DeviceTexture {
   std::vector<uint32_t> texels;  // row 0 first
   // The same texels as four 16-bit lanes blue, green, red, alpha, each
-  // holding 2 c + 1, ready for the pixel loop's rounding multiply.
+  // holding 2 c + 1, ready for the pixel loop's rounding multiply, in rows
+  // of width + 1: each row is followed by its first texel and the last row
+  // by the first, so that a texel's right and lower neighbours lie 1 and
+  // width + 1 further on, also where addressing wraps round.
   std::vector<uint64_t> lanes;
   int width = 0;
   int height = 0;

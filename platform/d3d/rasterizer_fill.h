@@ -28,7 +28,7 @@
 
 namespace platform::d3d::fill {
 
-constexpr int kSegment = 16;  // pixels between perspective divisions
+constexpr int kSegment = 16;  // pixels between perspective divisions: two groups
 constexpr int kShortSpan = 4;  // opaque spans this long and longer go by groups
 constexpr int kMaxSegments = 1 << 26;  // more than any span holds
 
@@ -254,11 +254,15 @@ KELVO_INLINE void DrawGroups(const Rasterizer& rz, const SpanConstants& k, const
                      values.t = tSteps.From(_mm_set1_epi32(int32_t(t)));
                      steps.s8 = sSteps.step8;
                      steps.t8 = tSteps.step8;
-                     for (const int end = x + n; x < end; x += kGroup) {
-                       G::Draw(k, &texture, span, x, std::min(kGroup, end - x), values, steps);
-                       next();
+                     // A segment is one group or two.
+                     static_assert(kSegment == 2 * kGroup);
+                     G::Draw(k, &texture, span, x, std::min(kGroup, n), values, steps);
+                     next();
+                     if (n > kGroup) {
                        values.s.Advance(steps.s8);
                        values.t.Advance(steps.t8);
+                       G::Draw(k, &texture, span, x + kGroup, n - kGroup, values, steps);
+                       next();
                      }
                    },
                    first, end);

@@ -156,20 +156,19 @@ KELVO_INLINE __m128i Lerp16(__m128i a, __m128i b, __m128i weight) {
 
 // Texel addresses of a group, from 16.16 texel coordinates.
 struct TexelAddressing {
-  __m128i wmask, hmask, shift;
+  __m128i wmask, hmask, shift, rowStride;
 
   explicit TexelAddressing(const DeviceTexture& tex)
       : wmask(_mm_set1_epi32(tex.width - 1)),
         hmask(_mm_set1_epi32(tex.height - 1)),
-        shift(_mm_cvtsi32_si128(tex.widthShift)) {}
+        shift(_mm_cvtsi32_si128(tex.widthShift)),
+        rowStride(_mm_set1_epi32(tex.width + 1)) {}
 
   KELVO_INLINE __m128i Column(__m128i s) const { return _mm_and_si128(_mm_srli_epi32(s, 16), wmask); }
   KELVO_INLINE __m128i Row(__m128i t) const { return _mm_and_si128(_mm_srli_epi32(t, 16), hmask); }
+  // The index in DeviceTexture::lanes: row (width + 1) + column.
   KELVO_INLINE __m128i Index(__m128i column, __m128i row) const {
-    return _mm_or_si128(_mm_sll_epi32(row, shift), column);
-  }
-  KELVO_INLINE __m128i Next(__m128i v, __m128i mask) const {
-    return _mm_and_si128(_mm_add_epi32(v, _mm_set1_epi32(1)), mask);
+    return _mm_add_epi32(_mm_add_epi32(_mm_sll_epi32(row, shift), row), column);
   }
 };
 
@@ -203,27 +202,13 @@ KELVO_INLINE Channels8 GroupTexels(const GroupTexture& texture, const Ramp8& s, 
     const __m128i t0lo = _mm_sub_epi32(t.lo, half), t0hi = _mm_sub_epi32(t.hi, half);
     const __m128i x0lo = address.Column(s0lo), x0hi = address.Column(s0hi);
     const __m128i y0lo = address.Row(t0lo), y0hi = address.Row(t0hi);
-    const __m128i y1lo = address.Next(y0lo, address.hmask), y1hi = address.Next(y0hi, address.hmask);
+    // Each row's two texels sit side by side, the lower row's a row further.
     Channels8 t00, t10, t01, t11;
-    const __m128i wraps = _mm_or_si128(_mm_cmpeq_epi32(x0lo, address.wmask), _mm_cmpeq_epi32(x0hi, address.wmask));
-    if (_mm_movemask_epi8(wraps) == 0) {
-      // No pixel's right texel wraps round to the row's start: each row's
-      // two texels sit side by side.
-      StoreIndices(index, address.Index(x0lo, y0lo), address.Index(x0hi, y0hi));
-      GatherLanePairs(tex.lanes.data(), index, &t00, &t10);
-      StoreIndices(index, address.Index(x0lo, y1lo), address.Index(x0hi, y1hi));
-      GatherLanePairs(tex.lanes.data(), index, &t01, &t11);
-    } else {
-      const __m128i x1lo = address.Next(x0lo, address.wmask), x1hi = address.Next(x0hi, address.wmask);
-      auto corner = [&](__m128i xlo, __m128i xhi, __m128i ylo, __m128i yhi) {
-        StoreIndices(index, address.Index(xlo, ylo), address.Index(xhi, yhi));
-        return GatherLanes(tex.lanes.data(), index);
-      };
-      t00 = corner(x0lo, x0hi, y0lo, y0hi);
-      t10 = corner(x1lo, x1hi, y0lo, y0hi);
-      t01 = corner(x0lo, x0hi, y1lo, y1hi);
-      t11 = corner(x1lo, x1hi, y1lo, y1hi);
-    }
+    const __m128i upperLo = address.Index(x0lo, y0lo), upperHi = address.Index(x0hi, y0hi);
+    StoreIndices(index, upperLo, upperHi);
+    GatherLanePairs(tex.lanes.data(), index, &t00, &t10);
+    StoreIndices(index, _mm_add_epi32(upperLo, address.rowStride), _mm_add_epi32(upperHi, address.rowStride));
+    GatherLanePairs(tex.lanes.data(), index, &t01, &t11);
     // 6-bit weights: the top six of the eight fraction bits.
     auto weight = [&](__m128i lo, __m128i hi) {
       return _mm_packs_epi32(_mm_and_si128(_mm_srli_epi32(lo, 10), weightMask),
@@ -328,10 +313,12 @@ struct Group {
     if constexpr (Fog) {
       // fog colour + (colour - fog colour) x f, the product floored as the
       // one-pixel path floors it: (2 d f) / 65536 = ((128 d f) / 65536) / 64.
+      // With f below 32768 the floor of a negative product is never below
+      // d, so the result never falls below the colour, nor below 0.
       const __m128i f = level(3);
       auto fog = [&](__m128i c, __m128i fogColor) {
         const __m128i difference = _mm_sub_epi16(c, fogColor);
-        return _mm_max_epi16(_mm_add_epi16(fogColor, _mm_mulhi_epi16(_mm_add_epi16(difference, difference), f)), zero);
+        return _mm_add_epi16(fogColor, _mm_mulhi_epi16(_mm_add_epi16(difference, difference), f));
       };
       b = fog(b, k.fogB);
       g = fog(g, k.fogG);
