@@ -149,9 +149,12 @@ KELVO_INLINE Channels8 SplitTexels(const uint32_t texels[kGroup]) {
   return {TexelChannel<0>(lo, hi), TexelChannel<8>(lo, hi), TexelChannel<16>(lo, hi)};
 }
 
-// a + (b - a) w / 64 in every lane, as the one-pixel bilinear blend does it.
-KELVO_INLINE __m128i Lerp16(__m128i a, __m128i b, __m128i weight) {
-  return _mm_add_epi16(a, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(b, a), weight), 6));
+// a + (b - a) w / 64 in every lane, floored as the one-pixel bilinear blend
+// does it, from `weight512` = 512 w: the high half of 2 (b - a) x 512 w is
+// (b - a) w / 64 floored, with no shift.
+KELVO_INLINE __m128i Lerp16(__m128i a, __m128i b, __m128i weight512) {
+  const __m128i difference = _mm_sub_epi16(b, a);
+  return _mm_add_epi16(a, _mm_mulhi_epi16(_mm_add_epi16(difference, difference), weight512));
 }
 
 // Texel addresses of a group, from 16.16 texel coordinates.
@@ -197,7 +200,7 @@ KELVO_INLINE Channels8 GroupTexels(const GroupTexture& texture, const Ramp8& s, 
                  address.Index(address.Column(s.hi), address.Row(t.hi)));
     return GatherLanes(tex.lanes.data(), index);
   } else if constexpr (Tex == kBilinear) {
-    const __m128i half = _mm_set1_epi32(0x8000), weightMask = _mm_set1_epi32(63);
+    const __m128i half = _mm_set1_epi32(0x8000), weightMask = _mm_set1_epi32(63 << 9);
     const __m128i s0lo = _mm_sub_epi32(s.lo, half), s0hi = _mm_sub_epi32(s.hi, half);
     const __m128i t0lo = _mm_sub_epi32(t.lo, half), t0hi = _mm_sub_epi32(t.hi, half);
     const __m128i x0lo = address.Column(s0lo), x0hi = address.Column(s0hi);
@@ -209,10 +212,10 @@ KELVO_INLINE Channels8 GroupTexels(const GroupTexture& texture, const Ramp8& s, 
     GatherLanePairs(tex.lanes.data(), index, &t00, &t10);
     StoreIndices(index, _mm_add_epi32(upperLo, address.rowStride), _mm_add_epi32(upperHi, address.rowStride));
     GatherLanePairs(tex.lanes.data(), index, &t01, &t11);
-    // 6-bit weights: the top six of the eight fraction bits.
+    // 6-bit weights (the top six of the eight fraction bits) times 512.
     auto weight = [&](__m128i lo, __m128i hi) {
-      return _mm_packs_epi32(_mm_and_si128(_mm_srli_epi32(lo, 10), weightMask),
-                             _mm_and_si128(_mm_srli_epi32(hi, 10), weightMask));
+      return _mm_packs_epi32(_mm_and_si128(_mm_srli_epi32(lo, 1), weightMask),
+                             _mm_and_si128(_mm_srli_epi32(hi, 1), weightMask));
     };
     const __m128i wx = weight(s0lo, s0hi), wy = weight(t0lo, t0hi);
     auto blend = [&](__m128i Channels8::*c) {
@@ -324,13 +327,16 @@ struct Group {
       g = fog(g, k.fogG);
       r = fog(r, k.fogR);
     }
-    // Round to 5, 6 and 5 bits and shift into place.
-    const __m128i round = _mm_set1_epi16(128);
-    auto scale = [&](__m128i c, int16_t levels) {
-      return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(c, _mm_set1_epi16(levels)), round), 8);
+    // Round to 5, 6 and 5 bits, (c levels + 128) / 256, and shift into
+    // place: red and green keep the rounded value's upper byte where it is
+    // and move it once.
+    const __m128i round = _mm_set1_epi16(128), upperByte = _mm_set1_epi16(int16_t(0xFF00));
+    auto scaled = [&](__m128i c, int16_t levels) {
+      return _mm_add_epi16(_mm_mullo_epi16(c, _mm_set1_epi16(levels)), round);
     };
-    const __m128i pixels =
-        _mm_or_si128(_mm_or_si128(_mm_slli_epi16(scale(r, 31), 11), _mm_slli_epi16(scale(g, 63), 5)), scale(b, 31));
+    const __m128i red = _mm_slli_epi16(_mm_and_si128(scaled(r, 31), upperByte), 3);
+    const __m128i green = _mm_srli_epi16(_mm_and_si128(scaled(g, 63), upperByte), 3);
+    const __m128i pixels = _mm_or_si128(_mm_or_si128(red, green), _mm_srli_epi16(scaled(b, 31), 8));
 
     StorePixels(color, Select(write, pixels, LoadPixels(color, reach)), reach);
     if constexpr (Z == kZLessEqualWrite) {
