@@ -216,9 +216,9 @@ KELVO_INLINE void VisibleSegments(const SpanStart& span, const LaneSteps& z, int
   *end = j < segments ? last + 1 : j;
 }
 
-// Opaque spans eight pixels at a time.
+// Opaque spans eight pixels at a time; false when the whole span is hidden.
 template <int Tex, bool Fog, int Z>
-KELVO_INLINE void DrawGroups(const Rasterizer& rz, const SpanConstants& k, const Setup& st, const SpanStart& span) {
+KELVO_INLINE bool DrawGroups(const Rasterizer& rz, const SpanConstants& k, const Setup& st, const SpanStart& span) {
   using G = Group<Tex, Fog, Z>;
   GroupValues values;
   GroupSteps steps;
@@ -226,7 +226,7 @@ KELVO_INLINE void DrawGroups(const Rasterizer& rz, const SpanConstants& k, const
   int first = 0, end = kMaxSegments;
   if constexpr (Z == kZLessEqualWrite) {
     VisibleSegments<Tex, Fog, Z>(span, z, &first, &end);
-    if (first >= end) return;
+    if (first >= end) return false;
   }
   values.z = GroupDepths(span, z, kSegment * first);
   values.shade = ShadeAt(st, span);
@@ -267,6 +267,7 @@ KELVO_INLINE void DrawGroups(const Rasterizer& rz, const SpanConstants& k, const
                    },
                    first, end);
   }
+  return true;
 }
 
 // Spans that blend or test depth generically, and short opaque spans, one
@@ -312,8 +313,9 @@ inline void DrawPixelSpan(const Rasterizer& rz, const SpanConstants& k, const Se
   DrawPixels<Tex, Fog, Blend, Z>(rz, k, st, span);
 }
 
+// Draws row y's span from x0 to x1; false when it was found hidden whole.
 template <int Tex, bool Fog, int Blend, int Z>
-KELVO_INLINE void DrawSpan(const Rasterizer& rz, const Setup& st, const SpanConstants& k, int y, int x0, int x1) {
+KELVO_INLINE bool DrawSpan(const Rasterizer& rz, const Setup& st, const SpanConstants& k, int y, int x0, int x1) {
   const RasterTarget& target = rz.Target();
   SpanStart span;
   span.x0 = x0;
@@ -334,16 +336,14 @@ KELVO_INLINE void DrawSpan(const Rasterizer& rz, const Setup& st, const SpanCons
   }
   if constexpr (kByGroups<Blend, Z>) {
     // A group costs more than a few pixels one by one.
-    if (count >= kShortSpan) {
-      DrawGroups<Tex, Fog, Z>(rz, k, st, span);
-    } else {
-      span.shade = ShadeAt(st, span);
-      DrawPixels<Tex, Fog, Blend, Z>(rz, k, st, span);
-    }
+    if (count >= kShortSpan) return DrawGroups<Tex, Fog, Z>(rz, k, st, span);
+    span.shade = ShadeAt(st, span);
+    DrawPixels<Tex, Fog, Blend, Z>(rz, k, st, span);
   } else {
     span.shade = ShadeAt(st, span);
     DrawPixelSpan<Tex, Fog, Blend, Z>(rz, k, st, span);
   }
+  return true;
 }
 
 // Asks for the pixels of row y from x0 to x1 (and their depths) ahead of
@@ -421,12 +421,11 @@ KELVO_INLINE void FillTriangleBody(const Rasterizer& rz, const RasterVertex& va,
   st.y0 = p0.y;
   st.u0 = p0.u;
   st.v0 = p0.v;
+  const Rect drawn = DrawnArea(p0, p1, p2, clip, yStart, yEnd);
   if constexpr (Z == kZLessEqualWrite) {
     st.z = plane(&RasterVertex::z);
     // A triangle behind all that is drawn where it would draw is passed over.
-    const Rect drawn = DrawnArea(p0, p1, p2, clip, yStart, yEnd);
     if (rz.Depths().AllNearer(drawn, NearestDepth(st.z, st.x0, st.y0, drawn))) return;
-    rz.Depths().Touch(drawn);
   } else if constexpr (Z != kZOff) {
     st.z = plane(&RasterVertex::z);
   }
@@ -468,6 +467,7 @@ KELVO_INLINE void FillTriangleBody(const Rasterizer& rz, const RasterVertex& va,
   upperEdge.Set(p0, p1);
   lowerEdge.Set(p1, p2);
 
+  bool drewAny = false;
   for (int y = yStart; y < yEnd; ++y) {
     const float yc = float(y) + 0.5f;
     const float xLong = longEdge.XAt(yc);
@@ -478,8 +478,10 @@ KELVO_INLINE void FillTriangleBody(const Rasterizer& rz, const RasterVertex& va,
     CeilPairToInt(xl - 0.5f, xr - 0.5f, clip.left, clip.right, &x0, &x1);
     if (x0 >= x1) continue;
     if (y + 1 < yEnd) PrefetchRow<Z>(rz.Target(), y + 1, x0, x1);
-    DrawSpan<Tex, Fog, Blend, Z>(rz, st, k, y, x0, x1);
+    drewAny |= DrawSpan<Tex, Fog, Blend, Z>(rz, st, k, y, x0, x1);
   }
+  // Depths drawn may be nearer than the bounds of their tiles.
+  if (Z == kZLessEqualWrite && drewAny) rz.Depths().Touch(drawn);
 }
 
 template <int Tex, bool Fog, int Blend, int Z>

@@ -159,13 +159,12 @@ KELVO_INLINE __m128i Lerp16(__m128i a, __m128i b, __m128i weight512) {
 
 // Texel addresses of a group, from 16.16 texel coordinates.
 struct TexelAddressing {
-  __m128i wmask, hmask, shift, rowStride;
+  __m128i wmask, hmask, shift;
 
   explicit TexelAddressing(const DeviceTexture& tex)
       : wmask(_mm_set1_epi32(tex.width - 1)),
         hmask(_mm_set1_epi32(tex.height - 1)),
-        shift(_mm_cvtsi32_si128(tex.widthShift)),
-        rowStride(_mm_set1_epi32(tex.width + 1)) {}
+        shift(_mm_cvtsi32_si128(tex.widthShift)) {}
 
   KELVO_INLINE __m128i Column(__m128i s) const { return _mm_and_si128(_mm_srli_epi32(s, 16), wmask); }
   KELVO_INLINE __m128i Row(__m128i t) const { return _mm_and_si128(_mm_srli_epi32(t, 16), hmask); }
@@ -207,11 +206,9 @@ KELVO_INLINE Channels8 GroupTexels(const GroupTexture& texture, const Ramp8& s, 
     const __m128i y0lo = address.Row(t0lo), y0hi = address.Row(t0hi);
     // Each row's two texels sit side by side, the lower row's a row further.
     Channels8 t00, t10, t01, t11;
-    const __m128i upperLo = address.Index(x0lo, y0lo), upperHi = address.Index(x0hi, y0hi);
-    StoreIndices(index, upperLo, upperHi);
+    StoreIndices(index, address.Index(x0lo, y0lo), address.Index(x0hi, y0hi));
     GatherLanePairs(tex.lanes.data(), index, &t00, &t10);
-    StoreIndices(index, _mm_add_epi32(upperLo, address.rowStride), _mm_add_epi32(upperHi, address.rowStride));
-    GatherLanePairs(tex.lanes.data(), index, &t01, &t11);
+    GatherLanePairs(tex.lanes.data() + tex.width + 1, index, &t01, &t11);
     // 6-bit weights (the top six of the eight fraction bits) times 512.
     auto weight = [&](__m128i lo, __m128i hi) {
       return _mm_packs_epi32(_mm_and_si128(_mm_srli_epi32(lo, 1), weightMask),
