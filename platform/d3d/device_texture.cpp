@@ -102,10 +102,19 @@ bool ConvertTexture(const TextureSource& source, DeviceTexture* out) {
       out->texels[size_t(y) * out->width + x] = texel;
     }
   }
-  const int stride = out->width + 1;
-  out->lanes.resize(size_t(stride) * (out->height + 1));
+  out->lanes.resize(out->texels.size());
+  for (size_t i = 0; i < out->texels.size(); ++i) out->lanes[i] = Lanes(out->texels[i]);
+  out->pairLanes.resize(size_t(out->width) * (out->height + 1));
   for (int y = 0; y <= out->height; ++y) {
-    for (int x = 0; x <= out->width; ++x) out->lanes[size_t(y) * stride + x] = Lanes(out->At(x % out->width, y % out->height));
+    for (int x = 0; x < out->width; ++x) {
+      const uint64_t left = Lanes(out->At(x, y % out->height));
+      const uint64_t right = Lanes(out->At((x + 1) % out->width, y % out->height));
+      DeviceTexture::PairLanes& pair = out->pairLanes[size_t(y) * out->width + x];
+      for (int channel = 0; channel < 4; ++channel) {
+        pair.lanes[2 * channel] = uint16_t(left >> (16 * channel));
+        pair.lanes[2 * channel + 1] = uint16_t(right >> (16 * channel));
+      }
+    }
   }
   return true;
 }

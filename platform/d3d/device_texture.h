@@ -14,11 +14,16 @@ namespace platform::d3d {
 struct DeviceTexture {
   std::vector<uint32_t> texels;  // row 0 first
   // The same texels as four 16-bit lanes blue, green, red, alpha, each
-  // holding 2 c + 1, ready for the pixel loop's rounding multiply, in rows
-  // of width + 1: each row is followed by its first texel and the last row
-  // by the first, so that a texel's right and lower neighbours lie 1 and
-  // width + 1 further on, also where addressing wraps round.
+  // holding 2 c + 1, ready for the pixel loop's rounding multiply.
   std::vector<uint64_t> lanes;
+  // For bilinear filtering: each texel's lanes interleaved with those of its
+  // right neighbour (the row's first for its last), blue blue green green
+  // red red alpha alpha, the last row followed by the first, so that a
+  // texel's lower neighbours lie a row further also where addressing wraps.
+  struct PairLanes {
+    alignas(16) uint16_t lanes[8];
+  };
+  std::vector<PairLanes> pairLanes;
   int width = 0;
   int height = 0;
   int widthShift = 0;  // log2(width)

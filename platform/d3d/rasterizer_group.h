@@ -119,18 +119,33 @@ KELVO_INLINE Channels8 GatherLanes(const uint64_t* lanes, const uint32_t index[k
                 _mm_unpacklo_epi16(at(index[4]), at(index[5])), _mm_unpacklo_epi16(at(index[6]), at(index[7])));
 }
 
-// Eight pairs of neighbouring texels of the 16-bit-lane copy, each pair
-// starting at `index`, as the channels of the left and of the right texels.
-KELVO_INLINE void GatherLanePairs(const uint64_t* lanes, const uint32_t index[kGroup], Channels8* left,
-                                  Channels8* right) {
-  auto at = [lanes](uint32_t i) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(&lanes[i])); };
-  // Per pixel: b0 g0 r0 a0 b1 g1 r1 a1 (left texel 0, right texel 1).
-  const __m128i p0 = at(index[0]), p1 = at(index[1]), p2 = at(index[2]), p3 = at(index[3]);
-  const __m128i p4 = at(index[4]), p5 = at(index[5]), p6 = at(index[6]), p7 = at(index[7]);
-  *left = Planes(_mm_unpacklo_epi16(p0, p1), _mm_unpacklo_epi16(p2, p3), _mm_unpacklo_epi16(p4, p5),
-                 _mm_unpacklo_epi16(p6, p7));
-  *right = Planes(_mm_unpackhi_epi16(p0, p1), _mm_unpackhi_epi16(p2, p3), _mm_unpackhi_epi16(p4, p5),
-                  _mm_unpackhi_epi16(p6, p7));
+// One channel of eight texel pairs, the pairs of pixels 0..3 (`lo`) and
+// 4..7 (`hi`), each pair its left and right texel side by side.
+struct PairRamp {
+  __m128i lo, hi;
+};
+struct PairChannels8 {
+  PairRamp b, g, r;
+};
+
+// Eight entries of DeviceTexture::pairLanes, turned from one pair a
+// register into one channel's pairs a register.
+KELVO_INLINE PairChannels8 GatherPairs(const DeviceTexture::PairLanes* pairs, const uint32_t index[kGroup]) {
+  auto at = [pairs](uint32_t i) { return _mm_load_si128(reinterpret_cast<const __m128i*>(pairs[i].lanes)); };
+  // Four pixels' pairs: b0 b1 g0 g1 and r0 r1 a0 a1 from two, then by channel.
+  auto four = [&](int first, __m128i* b, __m128i* g, __m128i* r) {
+    const __m128i p0 = at(index[first]), p1 = at(index[first + 1]);
+    const __m128i p2 = at(index[first + 2]), p3 = at(index[first + 3]);
+    const __m128i bg01 = _mm_unpacklo_epi32(p0, p1), ra01 = _mm_unpackhi_epi32(p0, p1);
+    const __m128i bg23 = _mm_unpacklo_epi32(p2, p3), ra23 = _mm_unpackhi_epi32(p2, p3);
+    *b = _mm_unpacklo_epi64(bg01, bg23);
+    *g = _mm_unpackhi_epi64(bg01, bg23);
+    *r = _mm_unpacklo_epi64(ra01, ra23);
+  };
+  PairChannels8 c;
+  four(0, &c.b.lo, &c.g.lo, &c.r.lo);
+  four(4, &c.b.hi, &c.g.hi, &c.r.hi);
+  return c;
 }
 
 // The byte at `Shift` of eight texels (in `lo` and `hi`) as 2 c + 1.
@@ -168,9 +183,8 @@ struct TexelAddressing {
 
   KELVO_INLINE __m128i Column(__m128i s) const { return _mm_and_si128(_mm_srli_epi32(s, 16), wmask); }
   KELVO_INLINE __m128i Row(__m128i t) const { return _mm_and_si128(_mm_srli_epi32(t, 16), hmask); }
-  // The index in DeviceTexture::lanes: row (width + 1) + column.
   KELVO_INLINE __m128i Index(__m128i column, __m128i row) const {
-    return _mm_add_epi32(_mm_add_epi32(_mm_sll_epi32(row, shift), row), column);
+    return _mm_or_si128(_mm_sll_epi32(row, shift), column);
   }
 };
 
@@ -199,26 +213,32 @@ KELVO_INLINE Channels8 GroupTexels(const GroupTexture& texture, const Ramp8& s, 
                  address.Index(address.Column(s.hi), address.Row(t.hi)));
     return GatherLanes(tex.lanes.data(), index);
   } else if constexpr (Tex == kBilinear) {
-    const __m128i half = _mm_set1_epi32(0x8000), weightMask = _mm_set1_epi32(63 << 9);
+    const __m128i half = _mm_set1_epi32(0x8000), weightMask = _mm_set1_epi32(63);
     const __m128i s0lo = _mm_sub_epi32(s.lo, half), s0hi = _mm_sub_epi32(s.hi, half);
     const __m128i t0lo = _mm_sub_epi32(t.lo, half), t0hi = _mm_sub_epi32(t.hi, half);
-    const __m128i x0lo = address.Column(s0lo), x0hi = address.Column(s0hi);
-    const __m128i y0lo = address.Row(t0lo), y0hi = address.Row(t0hi);
-    // Each row's two texels sit side by side, the lower row's a row further.
-    Channels8 t00, t10, t01, t11;
-    StoreIndices(index, address.Index(x0lo, y0lo), address.Index(x0hi, y0hi));
-    GatherLanePairs(tex.lanes.data(), index, &t00, &t10);
-    GatherLanePairs(tex.lanes.data() + tex.width + 1, index, &t01, &t11);
-    // 6-bit weights (the top six of the eight fraction bits) times 512.
+    StoreIndices(index, address.Index(address.Column(s0lo), address.Row(t0lo)),
+                 address.Index(address.Column(s0hi), address.Row(t0hi)));
+    // Each pixel's upper texel pair, and the lower pair a row further.
+    const PairChannels8 upper = GatherPairs(tex.pairLanes.data(), index);
+    const PairChannels8 lower = GatherPairs(tex.pairLanes.data() + tex.width, index);
+    // 6-bit weights: the top six of the eight fraction bits.
     auto weight = [&](__m128i lo, __m128i hi) {
-      return _mm_packs_epi32(_mm_and_si128(_mm_srli_epi32(lo, 1), weightMask),
-                             _mm_and_si128(_mm_srli_epi32(hi, 1), weightMask));
+      return _mm_packs_epi32(_mm_and_si128(_mm_srli_epi32(lo, 10), weightMask),
+                             _mm_and_si128(_mm_srli_epi32(hi, 10), weightMask));
     };
     const __m128i wx = weight(s0lo, s0hi), wy = weight(t0lo, t0hi);
-    auto blend = [&](__m128i Channels8::*c) {
-      return Lerp16(Lerp16(t00.*c, t01.*c, wy), Lerp16(t10.*c, t11.*c, wy), wx);
+    // Down the columns first, each pixel's weight for both texels of its
+    // pair; then across, left x (64 - wx) + right x wx in one multiply-add.
+    const __m128i wy512 = _mm_slli_epi16(wy, 9);
+    const __m128i wyLo = _mm_unpacklo_epi16(wy512, wy512), wyHi = _mm_unpackhi_epi16(wy512, wy512);
+    const __m128i wxLeft = _mm_sub_epi16(_mm_set1_epi16(64), wx);
+    const __m128i wxLo = _mm_unpacklo_epi16(wxLeft, wx), wxHi = _mm_unpackhi_epi16(wxLeft, wx);
+    auto blend = [&](PairRamp PairChannels8::*c) {
+      const __m128i lo = _mm_madd_epi16(Lerp16((upper.*c).lo, (lower.*c).lo, wyLo), wxLo);
+      const __m128i hi = _mm_madd_epi16(Lerp16((upper.*c).hi, (lower.*c).hi, wyHi), wxHi);
+      return _mm_packs_epi32(_mm_srai_epi32(lo, 6), _mm_srai_epi32(hi, 6));
     };
-    return {blend(&Channels8::b), blend(&Channels8::g), blend(&Channels8::r)};
+    return {blend(&PairChannels8::b), blend(&PairChannels8::g), blend(&PairChannels8::r)};
   } else {
     // Keyed textures take the one-pixel sampler lane by lane.
     alignas(16) uint32_t sv[kGroup], tv[kGroup], texels[kGroup];
