@@ -41,9 +41,11 @@ struct LaneSteps {
   static KELVO_INLINE LaneSteps Of(uint32_t step) { return Of(_mm_set1_epi32(int32_t(step))); }
   // From the step in every lane.
   static KELVO_INLINE LaneSteps Of(__m128i step) {
-    const __m128i zero = _mm_setzero_si128(), step2 = _mm_add_epi32(step, step), step4 = _mm_add_epi32(step2, step2);
-    return {_mm_add_epi32(_mm_unpacklo_epi32(zero, step), _mm_unpacklo_epi64(zero, step2)), step4,
-            _mm_add_epi32(step4, step4)};
+    // 0, 1, 2 and 3 steps as (step or 0) + (2 steps or 0), masked rather
+    // than shuffled: shuffles are the scarcer instructions in the pixel loops.
+    const __m128i step2 = _mm_add_epi32(step, step), step4 = _mm_add_epi32(step2, step2);
+    const __m128i odd = _mm_setr_epi32(0, -1, 0, -1), upper = _mm_setr_epi32(0, 0, -1, -1);
+    return {_mm_add_epi32(_mm_and_si128(step, odd), _mm_and_si128(step2, upper)), step4, _mm_add_epi32(step4, step4)};
   }
   // The group's values from the first pixel's value in every lane.
   KELVO_INLINE Ramp8 From(__m128i first) const {
