@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <type_traits>
 
 #include "platform/d3d/rasterizer.h"
 #include "platform/d3d/rasterizer_group.h"
@@ -30,7 +31,6 @@ namespace platform::d3d::fill {
 
 constexpr int kSegment = 16;  // pixels between perspective divisions: two groups
 constexpr int kShortSpan = 4;  // opaque spans this long and longer go by groups
-constexpr int kMaxSegments = 1 << 26;  // more than any span holds
 
 // Whether a state combination draws its spans eight pixels at a time.
 template <int Blend, int Z>
@@ -151,12 +151,23 @@ KELVO_INLINE void TexelsAt(const Setup& st, __m128 fx, __m128 fy, uint32_t* s, u
 // Walks a textured span in segments of at most kSegment pixels: s and t are
 // exact at each segment's first pixel and at the pixel after it (the span's
 // last pixel for the last segment) and stepped linearly in between.
-// draw(x, n, s, t, ds, dt) draws the n pixels from x, for the segments from
-// `first` to before `end` (all of them by default).
-template <typename DrawSegment>
-KELVO_INLINE void ForEachSegment(const Setup& st, float fx0, float fy, int x0, int x1, DrawSegment&& draw,
-                                 int first = 0, int end = kMaxSegments) {
+// draw(x, n, s, t, ds, dt) draws the n pixels from x, for the segments of
+// `range`: AllSegments or a SegmentRange (a separate type, so that the
+// loop over all of them compiles as lean as it can).
+struct AllSegments {};
+struct SegmentRange {
+  int first, end;  // from first to before end
+};
+
+template <typename Range, typename DrawSegment>
+KELVO_INLINE void ForEachSegment(const Setup& st, float fx0, float fy, int x0, int x1, Range range,
+                                 DrawSegment&& draw) {
   const int count = x1 - x0;
+  int first = 0, xEnd = x1;
+  if constexpr (std::is_same_v<Range, SegmentRange>) {
+    first = range.first;
+    xEnd = x0 + std::min(count, kSegment * range.end);
+  }
   const __m128 fxStart = _mm_set1_ps(fx0), fyv = _mm_set1_ps(fy), last = _mm_set1_ps(float(count - 1));
   const __m128 batchOffsets = _mm_setr_ps(0, kSegment, 2 * kSegment, 3 * kSegment);
   // The points at span offsets min(16 j, count - 1), four at a time.
@@ -172,7 +183,6 @@ KELVO_INLINE void ForEachSegment(const Setup& st, float fx0, float fy, int x0, i
   };
   int i = point(first);
   uint32_t sStart = s[i], tStart = t[i];
-  const int xEnd = x0 + std::min(count, kSegment * std::min(end, kMaxSegments));
   for (int j = first, x = x0 + kSegment * first; x < xEnd; ++j, x += kSegment) {
     const int n = std::min(kSegment, x1 - x);
     const int endOffset = std::min(kSegment, x1 - 1 - x);
@@ -223,7 +233,7 @@ KELVO_INLINE bool DrawGroups(const Rasterizer& rz, const SpanConstants& k, const
   GroupValues values;
   GroupSteps steps;
   const LaneSteps z = LaneSteps::Of(span.zStep);
-  int first = 0, end = kMaxSegments;
+  int first = 0, end = (span.x1 - span.x0 + kSegment - 1) / kSegment;
   if constexpr (Z == kZLessEqualWrite) {
     VisibleSegments<Tex, Fog, Z>(span, z, &first, &end);
     if (first >= end) return false;
@@ -240,14 +250,14 @@ KELVO_INLINE bool DrawGroups(const Rasterizer& rz, const SpanConstants& k, const
     values.shade = _mm_add_epi32(values.shade, st.shadeStep8);
   };
   if constexpr (Tex == kNoTexture) {
-    const int xEnd = span.x0 + std::min(span.x1 - span.x0, kSegment * std::min(end, kMaxSegments));
+    const int xEnd = span.x0 + std::min(span.x1 - span.x0, kSegment * end);
     for (int x = span.x0 + kSegment * first; x < xEnd; x += kGroup) {
       G::Draw(k, nullptr, span, x, std::min(kGroup, span.x1 - x), values, steps);
       next();
     }
   } else {
     const GroupTexture texture(*rz.State().texture);
-    ForEachSegment(st, span.fx0, span.fy, span.x0, span.x1,
+    ForEachSegment(st, span.fx0, span.fy, span.x0, span.x1, SegmentRange{first, end},
                    [&](int x, int n, uint32_t s, uint32_t t, int32_t ds, int32_t dt) KELVO_INLINE_LAMBDA {
                      const LaneSteps sSteps = LaneSteps::Of(uint32_t(ds)), tSteps = LaneSteps::Of(uint32_t(dt));
                      values.s = sSteps.From(_mm_set1_epi32(int32_t(s)));
@@ -264,8 +274,7 @@ KELVO_INLINE bool DrawGroups(const Rasterizer& rz, const SpanConstants& k, const
                        G::Draw(k, &texture, span, x + kGroup, n - kGroup, values, steps);
                        next();
                      }
-                   },
-                   first, end);
+                   });
   }
   return true;
 }
@@ -289,7 +298,7 @@ KELVO_INLINE void DrawPixels(const Rasterizer& rz, const SpanConstants& k, const
     }
   } else {
     const DeviceTexture& tex = *rz.State().texture;
-    ForEachSegment(st, span.fx0, span.fy, span.x0, span.x1,
+    ForEachSegment(st, span.fx0, span.fy, span.x0, span.x1, AllSegments{},
                    [&](int x, int n, uint32_t s, uint32_t t, int32_t ds, int32_t dt) KELVO_INLINE_LAMBDA {
                      for (const int end = x + n; x < end; ++x) {
                        if (P::DepthPasses(rz, span.depth, x, span.z)) {
@@ -305,9 +314,9 @@ KELVO_INLINE void DrawPixels(const Rasterizer& rz, const SpanConstants& k, const
   }
 }
 
-// The spans of the states drawn one pixel at a time, in a function the
-// compiler may keep apart from the fill routine: forced into it, blended
-// keyed textures measured half as fast.
+// The spans of the states drawn one pixel at a time, in a function of
+// their own: inlined into the fill routine, blended keyed textures measured
+// half as fast.
 template <int Tex, bool Fog, int Blend, int Z>
 inline void DrawPixelSpan(const Rasterizer& rz, const SpanConstants& k, const Setup& st, const SpanStart& span) {
   DrawPixels<Tex, Fog, Blend, Z>(rz, k, st, span);
