@@ -196,6 +196,9 @@ KELVO_INLINE void ForEachSegment(const Setup& st, float fx0, float fy, int x0, i
   }
 }
 
+// The segments of kSegment pixels (the last maybe fewer) a span holds.
+KELVO_INLINE int SegmentsOf(const SpanStart& span) { return (span.x1 - span.x0 + kSegment - 1) / kSegment; }
+
 // The depths of a group `offset` pixels into a span as GroupValues holds
 // them: stepped modulo 2^32 like the one-pixel path, less 2^31.
 KELVO_INLINE Ramp8 GroupDepths(const SpanStart& span, const LaneSteps& z, int offset) {
@@ -217,7 +220,7 @@ KELVO_INLINE void VisibleSegments(const SpanStart& span, const LaneSteps& z, int
     next.Advance(z.step8);
     return Group<Tex, Fog, Z>::AnyPasses(span, second, std::min(kGroup, span.x1 - second), next);
   };
-  const int segments = (span.x1 - span.x0 + kSegment - 1) / kSegment;
+  const int segments = SegmentsOf(span);
   int j = 0;
   while (j < segments && !visible(j)) ++j;
   *first = j;
@@ -233,7 +236,7 @@ KELVO_INLINE bool DrawGroups(const Rasterizer& rz, const SpanConstants& k, const
   GroupValues values;
   GroupSteps steps;
   const LaneSteps z = LaneSteps::Of(span.zStep);
-  int first = 0, end = (span.x1 - span.x0 + kSegment - 1) / kSegment;
+  int first = 0, end = SegmentsOf(span);
   if constexpr (Z == kZLessEqualWrite) {
     VisibleSegments<Tex, Fog, Z>(span, z, &first, &end);
     if (first >= end) return false;
@@ -430,13 +433,11 @@ KELVO_INLINE void FillTriangleBody(const Rasterizer& rz, const RasterVertex& va,
   st.y0 = p0.y;
   st.u0 = p0.u;
   st.v0 = p0.v;
+  if constexpr (Z != kZOff) st.z = plane(&RasterVertex::z);
   const Rect drawn = DrawnArea(p0, p1, p2, clip, yStart, yEnd);
   if constexpr (Z == kZLessEqualWrite) {
-    st.z = plane(&RasterVertex::z);
     // A triangle behind all that is drawn where it would draw is passed over.
     if (rz.Depths().AllNearer(drawn, NearestDepth(st.z, st.x0, st.y0, drawn))) return;
-  } else if constexpr (Z != kZOff) {
-    st.z = plane(&RasterVertex::z);
   }
   if constexpr (Blend != kOpaque) st.a = plane(&RasterVertex::a);
   const Plane fog = Fog ? plane(&RasterVertex::fog) : Plane{0, 0, 0};
