@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "net/session/dp_results.h"
 #include "platform/debug_trace.h"
@@ -15,17 +16,25 @@ std::string Environment(const char* name) {
   return value ? value : "";
 }
 
+// The first port of a range of count ports named by the variable, when it
+// names one that fits above the system's ports.
+std::optional<uint16_t> PortRangeFromEnvironment(const char* name, int count) {
+  std::string port = Environment(name);
+  char* end = nullptr;
+  unsigned long value = port.empty() ? 0 : std::strtoul(port.c_str(), &end, 10);
+  if (!end || *end != '\0' || value < 1024 || value > 65536ul - static_cast<unsigned long>(count)) return std::nullopt;
+  return static_cast<uint16_t>(value);
+}
+
 LanSettings LanSettingsFromEnvironment() {
   LanSettings settings;
   if (auto address = platform::net::ParseIpv4(Environment("KELVO_NET_ADDRESS"))) {
     settings.EnumerationAddress = *address;
   }
-  std::string port = Environment("KELVO_NET_PORT");
-  char* end = nullptr;
-  unsigned long value = port.empty() ? 0 : std::strtoul(port.c_str(), &end, 10);
-  if (end && *end == '\0' && value >= 1024 && value <= 65535 - LanProvider::kEnumerationPorts) {
-    settings.EnumerationPort = static_cast<uint16_t>(value);
+  if (auto port = PortRangeFromEnvironment("KELVO_NET_PORT", LanProvider::kEnumerationPorts)) {
+    settings.EnumerationPort = *port;
   }
+  if (auto port = PortRangeFromEnvironment("KELVO_NET_TCP_PORT", LanProvider::kLinkPorts)) settings.LinkPort = *port;
   return settings;
 }
 

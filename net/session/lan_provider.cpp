@@ -15,7 +15,6 @@ namespace {
 constexpr uint32_t kConnectTimeoutMs = 2000;
 constexpr uint32_t kJoinReplyTimeoutMs = 3000;
 constexpr uint32_t kWriteTimeoutMs = 1000;
-constexpr int kPendingLinkTimeoutMs = 5000;
 constexpr int kAdmissionTimeoutMs = 10000;
 constexpr int kHeardSessionTimeoutMs = 3000;
 constexpr uint32_t kServeWaitMs = 100;
@@ -95,7 +94,7 @@ HRESULT LanProvider::EnumSessions(std::vector<SessionListing>& sessions) {
 HRESULT LanProvider::Create(const SessionDesc& desc, int32_t* ownId) {
   std::lock_guard<std::mutex> guard(mutex_);
   if (inSession_) return DPERR_ALREADYINITIALIZED;
-  listener_ = platform::net::ListenTcp(0, 0);
+  ListenForLinks();
   if (!listener_.IsOpen()) return DPERR_CANTCREATESESSION;
   instance_ = NewSessionGuid();
   sessionName_ = desc.SessionName.substr(0, kMaxSessionNameLength);
@@ -151,7 +150,7 @@ HRESULT LanProvider::Join(const SessionGuid& instance, int32_t* ownId) {
                             [&](const HeardSession& session) { return session.Listing.Instance == instance; });
   if (heard == heard_.end()) return DPERR_NOSESSIONS;
   Endpoint hostAt = heard->At;
-  listener_ = platform::net::ListenTcp(0, 0);
+  ListenForLinks();
   if (!listener_.IsOpen()) return DPERR_NOCONNECTION;
 
   auto host = std::make_unique<Peer>();
@@ -250,6 +249,16 @@ size_t LanProvider::PeerCount() {
   return peers_.size();
 }
 
+size_t LanProvider::PendingLinkCount() {
+  std::lock_guard<std::mutex> guard(mutex_);
+  return pending_.size();
+}
+
+uint16_t LanProvider::LinkPort() {
+  std::lock_guard<std::mutex> guard(mutex_);
+  return platform::net::LocalPort(listener_);
+}
+
 void LanProvider::Start() {
   stop_ = false;
   thread_ = std::thread([this] { Run(); });
@@ -294,14 +303,34 @@ void LanProvider::ServeOnce() {
   DropFailedPeers();
 }
 
+// Takes at most one full set of waiting links a pass, so the links taken
+// are read before later ones can push them out.
 void LanProvider::AcceptLinks() {
   if (!listener_.IsOpen()) return;
-  for (;;) {
+  for (size_t taken = 0; taken < kMaxPendingLinks; ++taken) {
     auto pending = std::make_unique<PendingLink>();
     pending->Link = platform::net::AcceptTcp(listener_, &pending->Remote);
     if (!pending->Link.IsOpen()) return;
+    if (pending_.size() >= kMaxPendingLinks) {
+      Trace("closed the oldest link not yet known, of", static_cast<int32_t>(pending_.size()));
+      pending_.erase(pending_.begin());
+    }
     pending_.push_back(std::move(pending));
   }
+}
+
+// The first free port of the range; the trace names it.
+void LanProvider::ListenForLinks() {
+  for (int i = 0; i < kLinkPorts && !listener_.IsOpen(); ++i) {
+    listener_ = platform::net::ListenTcp(0, static_cast<uint16_t>(settings_.LinkPort + i));
+  }
+  char line[80];
+  if (listener_.IsOpen()) {
+    std::snprintf(line, sizeof line, "LAN: listening on TCP port %u\n", platform::net::LocalPort(listener_));
+  } else {
+    std::snprintf(line, sizeof line, "LAN: no free TCP port from %u\n", settings_.LinkPort);
+  }
+  platform::OutputDebugTrace(line);
 }
 
 void LanProvider::AnswerEnumeration() {
@@ -393,12 +422,14 @@ void LanProvider::HandlePeerFrame(Peer& peer, LanFrame& frame) {
       return;
     }
     case LanFrameType::NewHost:
+      // Taken only from the member next in line, and only once this member
+      // has lost the host itself: while its link to the host holds, the
+      // host stays.
       if (peer.Id == hostId_) return;
-      if (peer.Id != Successor()) {
+      if (bHost_ || peer.Id != Successor() || HostLinked()) {
         Trace("ignored a new-host claim from", peer.Id);
         return;
       }
-      if (Peer* oldHost = FindPeer(hostId_)) oldHost->bFailed = true;
       DropFailedPeers();
       return;
     default:
@@ -519,6 +550,11 @@ void LanProvider::DropPeer(int32_t id) {
   if (id != hostId_) return;
   hostId_ = Successor();
   if (hostId_ == ownId_) BecomeHost();
+}
+
+bool LanProvider::HostLinked() {
+  Peer* host = FindPeer(hostId_);
+  return host && !host->bFailed;
 }
 
 // The earliest-joined member other than the host, this one included.

@@ -4,10 +4,14 @@
 // receivers, in order per sender. The host admits joiners: it gives each an
 // id and a token, tells the members, and the joiner presents the token on its
 // link to each member. Sessions are found with UDP datagrams on a small range
-// of ports, so several hosts on one machine are all found. When the host
-// goes, the earliest-joined member left becomes host and says so first on
-// each link. Links that stay silent past the keepalive, send malformed frames
-// or flood are dropped.
+// of ports, so several hosts on one machine are all found. Every member
+// listens for links on the first free port of a fixed range, so a firewall
+// can be opened for the game. When the host goes, the earliest-joined member
+// left becomes host and says so first on each link; a member takes that claim
+// only once it has lost the host itself. Links that stay silent past the
+// keepalive, send malformed frames or flood are dropped, and links that have
+// not said who they are yet are few and short-lived, so silent connections
+// cannot hold the host's descriptors or keep a joiner waiting.
 
 #include <chrono>
 #include <cstdint>
@@ -24,12 +28,18 @@
 struct LanSettings {
   uint32_t EnumerationAddress = platform::net::kBroadcastAddress;  // where requests go
   uint16_t EnumerationPort = 47620;  // the first of kEnumerationPorts ports
+  uint16_t LinkPort = 47630;         // the first of kLinkPorts TCP ports
   int KeepaliveTimeoutMs = 5000;     // a member silent this long is gone
 };
 
 class LanProvider : public SessionProvider {
  public:
   static constexpr int kEnumerationPorts = 8;
+  static constexpr int kLinkPorts = 16;
+  // Links that have not said who they are yet: at most this many at once
+  // (a new one pushes out the oldest), each for at most this long.
+  static constexpr size_t kMaxPendingLinks = 16;
+  static constexpr int kPendingLinkTimeoutMs = 2000;
   static constexpr int kKeepaliveMs = 1000;
   // A member's traffic is a few dozen messages a second; one sending far
   // beyond these is dropped.
@@ -46,9 +56,12 @@ class LanProvider : public SessionProvider {
   void Close() override;
   int32_t HostId() override;
 
-  // For tests: whether this member is host now, and how many others it links.
+  // For tests: whether this member is host now, how many others it links,
+  // how many links it has not heard from who they are, and its link port.
   bool IsHost();
   size_t PeerCount();
+  size_t PendingLinkCount();
+  uint16_t LinkPort();
 
  private:
   using Clock = std::chrono::steady_clock;
@@ -71,6 +84,8 @@ class LanProvider : public SessionProvider {
   void AdmitJoiner(PendingLink& pending, const LanJoin& join);
   void AcceptAdmitted(PendingLink& pending);
   void AcceptLinks();
+  void ListenForLinks();
+  bool HostLinked();
   void AnswerEnumeration();
   void KeepLinksAlive();
   void DropFailedPeers();

@@ -54,6 +54,7 @@ int CNetSessionObj::Execute() {
   if (!pGame->Session.pDirectPlay) return 1;
   pGame->bNetActive() = 1;
   DrainNetInQueue(pGame, [this](NetReceived received) { HandleReceived(std::move(received)); });
+  PostHeldNewHost();
   TraceClock();
   return 1;
 }
@@ -131,12 +132,36 @@ void CNetSessionObj::HandleReceived(NetReceived received) {
       bStampSeen[state->Slot] = 1;
       StateStamps[state->Slot] = state->Stamp;
     }
+    Lives.SawState(*pGame, received.FromId, state->Slot, state->Damage);
   } else if (kind == NETMSG_PLAYERINFO) {
     LastInfoRequestTime = Now;
     TakePlayerInfo(received.FromId, block);
+  } else if (kind == NETMSG_NEWHOST && !FromHost(received.FromId)) {
+    HoldNewHost(std::move(received));
+    return;
+  } else if (kind == NETMSG_KILL && !Lives.TakeDeath(*pGame, received.FromId)) {
+    return;
   }
   if (!MayPost(kind, received.FromId, block)) return;
   PostBlock(kind, received.ToId, received.FromId, received.Buffer.release());
+}
+
+// The member next in line may say it hosts before this machine has lost the
+// old host itself; its word waits until the session names it host here too.
+void CNetSessionObj::HoldNewHost(NetReceived received) {
+  HeldNewHostMessage = std::move(received);
+  HeldNewHostSince = Now;
+}
+
+void CNetSessionObj::PostHeldNewHost() {
+  if (!HeldNewHostMessage) return;
+  if (FromHost(HeldNewHostMessage->FromId)) {
+    PostBlock(NETMSG_NEWHOST, HeldNewHostMessage->ToId, HeldNewHostMessage->FromId,
+              HeldNewHostMessage->Buffer.release());
+    HeldNewHostMessage.reset();
+  } else if (Now - HeldNewHostSince > kNewHostWait || Now < HeldNewHostSince) {
+    HeldNewHostMessage.reset();
+  }
 }
 
 // Every machine runs its clock slightly slower while states arrive late and
@@ -175,7 +200,6 @@ bool CNetSessionObj::MayPost(int32_t kind, int32_t fromId, const uint8_t* block)
     case NETMSG_GAMESETTINGS:
     case NETMSG_LEFTBATTLE:
     case NETMSG_RESETPLANES: return !pGame->bLanGame;
-    case NETMSG_NEWHOST: return FromHost(fromId);
     case NETMSG_PLANESTATE:
     case NETMSG_GUNFIRE:
     case NETMSG_BAILOUT: return !pGame->bLanGame || SenderHoldsSlot(*pGame, fromId, block);

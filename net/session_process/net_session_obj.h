@@ -9,10 +9,13 @@
 // first start; lives in the menus and in flight.
 //
 // Received messages are checked before they change anything: clock values
-// must be finite and in range, clock and slot orders (kinds 5, 6, 8, 15) count
+// must be finite and in range, clock and slot orders (kinds 5, 6, 8) count
 // only from the host and slot requests (kind 7) only on it, a slot is given at
-// most once per player, names are cut to 16 characters, and answers that a
-// peer can provoke go out at most once a second per sender.
+// most once per player, names are cut to 16 characters, a kill message counts
+// once per life of the sender's aircraft, and answers that a peer can provoke
+// go out at most once a second per sender. A new-host message (kind 15) is
+// posted only once the session names its sender as host: one that comes
+// before this machine has lost the old host itself waits for that a while.
 //
 // The smoothed delay stands for the network's lag, and the host hands it to
 // every player with its clock: so a state read in a frame that followed a
@@ -24,15 +27,17 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "core/process.h"
+#include "net/receive/net_in_queue.h"
+#include "net/session_process/aircraft_lives.h"
 #include "net/session_process/reply_limiter.h"
 
 class CGame;
 class CExecuteList;
 class CPostOffice;
 class CGameHandle;
-struct NetReceived;
 
 // Clock values and delays a message may carry; others drop the message.
 inline constexpr float kMaxNetClock = 1.0e6f;
@@ -47,6 +52,9 @@ class CNetSessionObj : public CProcessObj {
   static constexpr float kClockTracePeriod = 2.0f;
   // A frame longer than this followed a stall.
   static constexpr float kStalledFrame = 0.5f;
+  // How long a new-host message waits for this machine to lose the old host
+  // too: past the session's keepalive, with room to spare.
+  static constexpr float kNewHostWait = 10.0f;
 
   CNetSessionObj(CGame* game, CExecuteList* executeList, CPostOffice* postOffice, CGameHandle* gameHandle);
 
@@ -67,6 +75,8 @@ class CNetSessionObj : public CProcessObj {
   void RenumberHostSlots();
   void TraceClock();
   void HandleReceived(NetReceived received);
+  void HoldNewHost(NetReceived received);
+  void PostHeldNewHost();
   void HandlePlaneState(int32_t fromId, uint8_t* block);
   void CorrectClock(int32_t fromId, int32_t slot, float stamp);
   void TakePlayerInfo(int32_t fromId, uint8_t* block);
@@ -87,6 +97,9 @@ class CNetSessionObj : public CProcessObj {
   std::array<int32_t, 16> bStampSeen{};
   ReplyLimiter ClockAnswers;
   ReplyLimiter InfoAnswers;
+  AircraftLives Lives;
+  std::optional<NetReceived> HeldNewHostMessage;
+  float HeldNewHostSince = 0;
 };
 
 // The position of the local human's aircraft, or kNoPlanePosition when no

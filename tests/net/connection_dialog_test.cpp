@@ -62,6 +62,7 @@ class ConnectionDialogTest : public ::testing::Test {
     world.game.pPostOffice = &world.postOffice;
     world.game.bLanGame = 1;
     setenv("KELVO_NET_PORT", std::to_string(kelvo_test::TestEnumerationPort()).c_str(), 1);
+    setenv("KELVO_NET_TCP_PORT", std::to_string(kelvo_test::TestLinkPort()).c_str(), 1);
   }
   void TearDown() override {
     CloseDirectPlay(&world.game);

@@ -28,10 +28,17 @@ inline uint16_t TestEnumerationPort() {
   return port;
 }
 
+// A range of link ports of its own for each test program run, below the
+// ports the system hands out to outgoing links.
+inline uint16_t TestLinkPort() {
+  return static_cast<uint16_t>(10000 + (TestEnumerationPort() - 20000) / 8 % 1400 * LanProvider::kLinkPorts);
+}
+
 inline ConnectionData LoopbackConnection(int keepaliveTimeoutMs = 5000) {
   ConnectionData connection;
   connection.Lan.EnumerationAddress = platform::net::kLoopbackAddress;
   connection.Lan.EnumerationPort = TestEnumerationPort();
+  connection.Lan.LinkPort = TestLinkPort();
   connection.Lan.KeepaliveTimeoutMs = keepaliveTimeoutMs;
   return connection;
 }
@@ -150,8 +157,10 @@ inline size_t CountSystem(const std::vector<Received>& got, uint32_t type) {
 namespace kelvo_test {
 
 // A peer that speaks the LAN frames by hand, to behave as no member would.
+// It listens, so members that join after it link to it too.
 struct RawPeer {
   platform::net::IoHandle link;
+  platform::net::IoHandle listener = platform::net::ListenTcp(platform::net::kLoopbackAddress, 0);
   LanWelcome welcome;
 
   // Finds the named session, joins it and reads the welcome.
@@ -171,7 +180,8 @@ struct RawPeer {
         auto reply = DecodeEnumerationReply(datagram, size_t(got));
         if (!reply || reply->Session.Name != name) continue;
         link = platform::net::ConnectTcp({from.address, reply->TcpPort}, 2000);
-        if (!SendFrame(LanFrameType::Join, EncodeJoin({reply->Session.Instance, 1}))) return false;
+        LanJoin join{reply->Session.Instance, platform::net::LocalPort(listener)};
+        if (!SendFrame(LanFrameType::Join, EncodeJoin(join))) return false;
         return ReadWelcome();
       }
     }
@@ -184,6 +194,16 @@ struct RawPeer {
 
   bool SendBytes(const std::vector<uint8_t>& bytes) {
     return platform::net::WriteAll(link, bytes.data(), bytes.size(), 2000);
+  }
+
+  // The link of a member that joined later, once it has come.
+  platform::net::IoHandle AcceptMember(int timeoutMs = 3000) {
+    for (int waited = 0; waited < timeoutMs; waited += 10) {
+      platform::net::IoHandle member = platform::net::AcceptTcp(listener, nullptr);
+      if (member.IsOpen()) return member;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return {};
   }
 
   // Whether the other side has closed the link within the time.

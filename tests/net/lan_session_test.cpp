@@ -140,4 +140,30 @@ TEST(LanSession, AMemberThatGoesSilentIsDroppedWithinTheKeepalive) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
 }
 
+// Every member listens on the first free port of the link range, so a
+// firewall opened for the range lets the game through; a port taken by
+// anything else moves it on, and with the whole range taken there is no
+// session.
+TEST(LanSession, EveryMemberListensOnAFreePortOfTheLinkRange) {
+  const uint16_t first = kelvo_test::TestLinkPort();
+  const uint16_t end = first + LanProvider::kLinkPorts;
+  auto linkPort = [](Member& member) { return static_cast<LanProvider*>(member.directPlay.Provider())->LinkPort(); };
+  std::string name = UniqueSessionName("ports");
+  {
+    platform::net::IoHandle taken = platform::net::ListenTcp(0, first);
+    Member host, joiner;
+    ASSERT_EQ(host.Host(8, name), DP_OK);
+    ASSERT_EQ(joiner.JoinNamed(name), DP_OK);
+    for (Member* member : {&host, &joiner}) {
+      EXPECT_GT(linkPort(*member), first) << "the first port is taken";
+      EXPECT_LT(linkPort(*member), end);
+    }
+    EXPECT_NE(linkPort(host), linkPort(joiner));
+  }
+  std::vector<platform::net::IoHandle> everyPort;
+  for (uint16_t port = first; port < end; ++port) everyPort.push_back(platform::net::ListenTcp(0, port));
+  Member host;
+  EXPECT_EQ(host.Host(8, name), DPERR_CANTCREATESESSION);
+}
+
 }  // namespace

@@ -423,7 +423,7 @@ TEST(SessionProcess, HostAndModemOnlyKindsAreNotPosted) {
       {"left battle in a LAN game", true, NETMSG_LEFTBATTLE, kPeerId, false},
       {"reset planes in a LAN game", true, NETMSG_RESETPLANES, kPeerId, false},
       {"reset planes in a modem game", false, NETMSG_RESETPLANES, kHostId, true},
-      {"a kill report", true, NETMSG_KILL, kPeerId, true},
+      {"a kill report from a player never seen flying", true, NETMSG_KILL, kPeerId, false},
   };
   for (const Case& c : cases) {
     SessionWorld w(false, c.lan);
@@ -435,16 +435,111 @@ TEST(SessionProcess, HostAndModemOnlyKindsAreNotPosted) {
   }
 }
 
+// A kill message comes from the machine whose aircraft died: it counts once
+// per life of one of the sender's aircraft, a life starting with a state
+// that shows the aircraft flying undamaged.
+TEST(SessionProcess, AKillCountsOncePerLifeOfTheSendersAircraft) {
+  struct Step {
+    enum { State, Kill, Holder } what;
+    int32_t from, slot = 0;
+    float damage = 0.0f;
+  };
+  struct Case {
+    const char* what;
+    bool lan;
+    std::vector<Step> steps;
+    size_t counted;
+  };
+  const Step kill{Step::Kill, kPeerId};
+  const Case cases[] = {
+      {"a place held, no state: five kills", true, {kill, kill, kill, kill, kill}, 0},
+      {"flying undamaged, then five kills", true, {{Step::State, kPeerId, 2}, kill, kill, kill, kill, kill}, 1},
+      {"a damaged state starts no life", true, {{Step::State, kPeerId, 2, 0.4f}, kill}, 0},
+      {"a death, a damaged state, flying again",
+       true,
+       {{Step::State, kPeerId, 2}, kill, {Step::State, kPeerId, 2, 0.9f}, kill, {Step::State, kPeerId, 2}, kill, kill},
+       2},
+      {"a state for another's slot", true, {{Step::State, kPeerId, 5}, kill}, 0},
+      {"another's aircraft flies", true, {{Step::State, kOtherPeerId, 5}, kill}, 0},
+      {"the life of the slot's earlier holder",
+       true,
+       {{Step::State, kOtherPeerId, 2}, {Step::Holder, kPeerId, 2}, kill},
+       0},
+      {"a modem side's aircraft each die once",
+       false,
+       {{Step::State, kPeerId, 4}, {Step::State, kPeerId, 5}, kill, kill, kill},
+       2},
+  };
+  for (const Case& c : cases) {
+    SessionWorld w(false, c.lan);
+    w.game().NetSlots.PlayerId[2] = kPeerId;
+    w.game().NetSlots.PlayerId[4] = kPeerId;
+    w.game().NetSlots.PlayerId[5] = kOtherPeerId;
+    if (!c.lan) w.game().NetSlots.PlayerId[5] = kPeerId;
+    float t = 0.0f;
+    for (const Step& step : c.steps) {
+      if (step.what == Step::State) {
+        NetPlaneState state = PlaneState(step.slot, t);
+        state.Damage = step.damage;
+        w.Receive(state, step.from);
+      } else if (step.what == Step::Kill) {
+        std::vector<uint8_t> bytes(16);
+        NetSlotNotice{{NETMSG_KILL, 0, step.from}, 0}.Write(bytes.data());
+        w.ReceiveBytes(bytes, step.from);
+      } else {
+        w.game().NetSlots.PlayerId[step.slot] = step.from;
+      }
+      w.Frame(t);
+      t += 0.1f;
+    }
+    EXPECT_EQ(w.listener->Count(NETMSG_KILL), c.counted) << c.what;
+  }
+}
+
+// The member next in line may say it hosts before this machine has lost the
+// old host; its message is posted once the session names it host here too,
+// and never when the host stays or another takes over.
+TEST(SessionProcess, ANewHostMessageWaitsUntilTheSessionNamesItsSender) {
+  struct Case {
+    const char* what;
+    double hostChangesAt;  // when the session here names the new host
+    int32_t newHost;
+    size_t posted;
+  };
+  const Case cases[] = {
+      {"the host is lost here a second later", 1.0, kPeerId, 1},
+      {"the host stays", 1000.0, kPeerId, 0},
+      {"the host is lost only after the wait", 11.0, kPeerId, 0},
+      {"another member takes over", 1.0, kOtherPeerId, 0},
+  };
+  for (const Case& c : cases) {
+    SessionWorld w(false);
+    std::vector<uint8_t> newHost(12);
+    NetMsgHeader{NETMSG_NEWHOST, 0, kPeerId}.Write(newHost.data());
+    w.ReceiveBytes(newHost, kPeerId);
+    for (double t = 0.0; t <= 12.0; t += 0.5) {
+      if (t >= c.hostChangesAt) w.session.hostId = c.newHost;
+      w.Frame(t);
+      if (t == 0.0) EXPECT_EQ(w.listener->Count(NETMSG_NEWHOST), 0u) << c.what << ": posted at once";
+    }
+    EXPECT_EQ(w.listener->Count(NETMSG_NEWHOST), c.posted) << c.what;
+  }
+}
+
 TEST(SessionProcess, PostedBlocksOutliveTheFrameAndAreFreedAfterwards) {
   SessionWorld w(false);
+  w.game().NetSlots.PlayerId[3] = kPeerId;
+  w.Receive(PlaneState(3, 0.0f), kPeerId);  // its aircraft flies, so it may report its death
+  w.Frame(0.0);
   std::vector<uint8_t> kill(16);
   NetSlotNotice{{NETMSG_KILL, 0, kPeerId}, 4}.Write(kill.data());
   w.ReceiveBytes(kill, kPeerId);
-  w.world.executeList->FrameTime = 0.0;
+  w.listener->got.clear();
+  w.world.executeList->FrameTime = 0.1;
   w.process->Execute();
   ASSERT_EQ(w.process->NumPending, 1);
   std::weak_ptr<void> block = w.process->PendingBuffers[0];
-  w.world.executeList->FrameTime = 0.1;
+  w.world.executeList->FrameTime = 0.2;
   w.process->Execute();
   EXPECT_FALSE(block.expired()) << "the listener has not read its copy yet";
   w.listener->Execute();

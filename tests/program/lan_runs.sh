@@ -7,6 +7,10 @@
 
 fail() { echo "$(basename "$work"): $*" >&2; exit 1; }
 
+# The first of the sixteen TCP ports the runs listen on for links, below the
+# ports the system hands out to outgoing links; a test may name its own.
+tcp_port=${tcp_port:-$((12000 + $$ % 1250 * 16))}
+
 # A run's data set: links to the files of the one copied for the game (the
 # program writes a file only by renaming a new one over it, so the runs'
 # writes stay apart), which keeps eight runs to one data set on the disk.
@@ -16,7 +20,7 @@ prepare_lan_run() {  # FOLDER
 # The run's process id goes to FOLDER/pid, its exit code to FOLDER/exit_code.
 lan_run() {  # FOLDER SCRIPT
   (cd "$work/$1" && { KELVO_HEADLESS=1 KELVO_PASS_MS=20 KELVO_MAX_FRAMES=$frames \
-    KELVO_NET_PORT=$port KELVO_NET_ADDRESS=127.0.0.1 KELVO_DEBUG_TRACE=1 KELVO_INPUT_SCRIPT="$2" \
+    KELVO_NET_PORT=$port KELVO_NET_TCP_PORT=$tcp_port KELVO_NET_ADDRESS=127.0.0.1 KELVO_DEBUG_TRACE=1 KELVO_INPUT_SCRIPT="$2" \
     KELVO_CAPTURE=capture "$kelvoryn" > trace.txt 2>&1 & echo $! > pid
     if wait $!; then code=0; else code=$?; fi; echo $code > exit_code; })
 }

@@ -30,14 +30,14 @@ modem_script() {  # TEMPLATE
 # the port, and for the modem the number the joiner dials (the host answers).
 modem_run() {  # FOLDER SCRIPT DEVICE PHONE
   (cd "$work/$1" && { KELVO_HEADLESS=1 KELVO_PASS_MS=20 KELVO_MAX_FRAMES=$frames KELVO_NET_DEVICE="$3" \
-    KELVO_NET_PHONE="$4" KELVO_NET_PORT=$port KELVO_NET_ADDRESS=127.0.0.1 KELVO_DEBUG_TRACE=1 \
-    KELVO_INPUT_SCRIPT="$2" KELVO_CAPTURE=capture "$kelvoryn" > trace.txt 2>&1 & echo $! > pid
+    KELVO_NET_PHONE="$4" KELVO_NET_PORT=$port KELVO_NET_TCP_PORT=$tcp_port KELVO_NET_ADDRESS=127.0.0.1 \
+    KELVO_DEBUG_TRACE=1 KELVO_INPUT_SCRIPT="$2" KELVO_CAPTURE=capture "$kelvoryn" > trace.txt 2>&1 & echo $! > pid
     if wait $!; then code=0; else code=$?; fi; echo $code > exit_code; })
 }
 
 rm -rf "$work" && mkdir -p "$work"
 "$make_data" "$work/data" > /dev/null
-port=$((52000 + $$ % 1500 * 8))
+port=$((52000 + $$ % 1500 * 8)) tcp_port=$((12000 + $$ % 1250 * 16))
 devices="" bridge=""
 if [ "$connection" != tcp ]; then
   "$null_modem" $connection "$work/devices" & bridge=$!
