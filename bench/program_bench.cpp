@@ -1,7 +1,8 @@
 // The two programs as a player meets them, each timed as a whole process:
 // kelvo-mkdata writing the stand-in data set, and the start-up of kelvoryn
 // on that data set, headless, to its first pass of the main loop and the
-// orderly quit after it. Both programs are taken from the folder of this
+// orderly quit after it; and kelvoryn at rest on its first menu page, as the
+// share of one core it takes. Both programs are taken from the folder of this
 // benchmark (build/bin). Each run reports the largest resident memory of
 // the program it timed.
 
@@ -14,8 +15,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,7 +33,11 @@ std::filesystem::path DataFolder() { return std::filesystem::temp_directory_path
 struct ProgramRun {
   int ExitCode = -1;  // -1 when the program did not run or did not exit
   long PeakMemoryKiB = 0;
+  double CpuSeconds = 0;   // user and system time of all its threads
+  double WallSeconds = 0;  // from the spawn to the exit
 };
+
+double Seconds(const timeval& time) { return double(time.tv_sec) + double(time.tv_usec) / 1e6; }
 
 // Runs a program in a folder with extra environment entries, standard
 // output and error dropped.
@@ -52,6 +59,7 @@ ProgramRun RunProgram(const std::filesystem::path& program, const std::vector<st
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+  const auto start = std::chrono::steady_clock::now();
   pid_t child = 0;
   const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
@@ -62,6 +70,8 @@ ProgramRun RunProgram(const std::filesystem::path& program, const std::vector<st
   if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status)) return run;
   run.ExitCode = WEXITSTATUS(status);
   run.PeakMemoryKiB = usage.ru_maxrss;
+  run.CpuSeconds = Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
+  run.WallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return run;
 }
 
@@ -92,6 +102,16 @@ void BM_StandInDataSet(benchmark::State& state) {
 }
 BENCHMARK(BM_StandInDataSet)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 
+const std::vector<std::string> kHeadless{"KELVO_HEADLESS=1", "SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"};
+
+// kelvoryn headless on the played data set, quitting in order after the
+// given number of passes, with extra environment entries.
+ProgramRun RunGame(const std::filesystem::path& folder, uint64_t passes, std::vector<std::string> environment) {
+  environment.insert(environment.end(), kHeadless.begin(), kHeadless.end());
+  environment.push_back("KELVO_MAX_FRAMES=" + std::to_string(passes));
+  return RunProgram(BinFolder() / "kelvoryn", {}, folder, environment);
+}
+
 // Later runs, like a player's: the run counter is past the first start.
 void BM_StartUp(benchmark::State& state) {
   const std::filesystem::path folder = DataFolder() / "played";
@@ -99,11 +119,58 @@ void BM_StartUp(benchmark::State& state) {
     state.SkipWithError("kelvo-mkdata failed");
     return;
   }
-  const std::vector<std::string> headless{"KELVO_HEADLESS=1", "SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy",
-                                          "KELVO_MAX_FRAMES=1"};
-  TimeRuns(state, [&] { return RunProgram(BinFolder() / "kelvoryn", {}, folder, headless); }, "kelvoryn failed");
+  TimeRuns(state, [&] { return RunGame(folder, 1, {}); }, "kelvoryn failed");
   std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
+
+// The processor share of the passes a longer run adds to a shorter one: two
+// runs alike up to the shorter one's end, so start-up and what came before
+// cancel out. Nothing, with the failure in `error`, when a run failed.
+std::optional<double> SharePassesTake(const std::filesystem::path& folder, uint64_t fromPass, uint64_t toPass,
+                                      const std::vector<std::string>& environment, std::string& error) {
+  const ProgramRun shorter = RunGame(folder, fromPass, environment);
+  const ProgramRun longer = RunGame(folder, toPass, environment);
+  for (const ProgramRun& run : {shorter, longer}) {
+    if (run.ExitCode == 0) continue;
+    error = "kelvoryn failed with " + std::to_string(run.ExitCode) + " (" + environment.front() + ")";
+    return std::nullopt;
+  }
+  return (longer.CpuSeconds - shorter.CpuSeconds) / (longer.WallSeconds - shorter.WallSeconds);
+}
+
+// The first menu page a player meets, left alone: the start movies are over
+// by pass 240 (about four seconds at 60 passes a second) and the main menu
+// stands unchanged; passes 240 to 420 are three seconds of it. Headless, the
+// idle passes rest as a window's do (KELVO_IDLE_REST=1). The anchor, measured
+// in the same iteration, is the program whose passes never rest, as the loop
+// ran before it gave the processor back: its share is one core as far as
+// the machine's load lets it have one.
+void BM_IdleMenuPage(benchmark::State& state) {
+  const std::filesystem::path folder = DataFolder() / "idle";
+  if (WriteDataSet(folder).ExitCode != 0) {
+    state.SkipWithError("kelvo-mkdata failed");
+    return;
+  }
+  double resting = 0;
+  double spinning = 0;
+  std::string error;
+  for (auto _ : state) {
+    const std::optional<double> restingShare = SharePassesTake(folder, 240, 420, {"KELVO_IDLE_REST=1"}, error);
+    const std::optional<double> spinningShare = SharePassesTake(folder, 50000, 250000, {"KELVO_IDLE_REST=0"}, error);
+    if (!restingShare || !spinningShare) {
+      state.SkipWithError(error.c_str());
+      break;
+    }
+    resting += *restingShare;
+    spinning += *spinningShare;
+  }
+  const double iterations = double(state.iterations());
+  state.counters["cpu_share"] = resting / iterations;
+  state.counters["spinning_cpu_share"] = spinning / iterations;
+  state.counters["ratio_vs_spinning"] = resting / spinning;
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_IdleMenuPage)->Unit(benchmark::kSecond)->Iterations(3)->UseRealTime();
 
 }  // namespace

@@ -37,6 +37,8 @@ uint64_t MonotonicMs() {
       std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now().time_since_epoch()).count());
 }
 
+bool ClockStepIsFixed() { return State().fixedStepMs != 0; }
+
 void AdvanceClockOnePass() {
   ClockState& state = State();
   state.fixedNowMs += state.fixedStepMs;

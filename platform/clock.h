@@ -14,6 +14,9 @@ uint32_t GetTickCount();
 // of the machine (for traces that runs compare); never fixed-step.
 uint64_t MonotonicMs();
 
+// Whether the clock advances by a fixed step per pass.
+bool ClockStepIsFixed();
+
 // Called once at the start of each main-loop pass (by the event source).
 void AdvanceClockOnePass();
 

@@ -1,5 +1,8 @@
 // The main loop: one window message per pass, then one rendered frame or,
-// while the framework is paused, the paused step.
+// while the framework is paused, the paused step. A pass that found nothing
+// to do (a menu page shows a picture only when something changed; flight
+// draws every pass) gives the processor back until the next event or
+// refresh.
 
 #include "core/error_report.h"
 #include "core/execute_list.h"
@@ -139,6 +142,8 @@ bool RunMainLoopPass(platform::WindowMessage& message) {
       if (!RenderOneFrame()) CountFailedFrame();
     }
     platform::EndMainLoopPass();
+    // A paused pass has waited for its message already.
+    if (!shell.bQuit && !FrameworkPaused()) platform::RestAfterIdlePass();
   } catch (...) {
     FatalErrorExit();
   }

@@ -12,6 +12,7 @@
 #include "platform/clock.h"
 #include "platform/window/frame_capture.h"
 #include "platform/window/headless.h"
+#include "platform/window/idle_rest.h"
 #include "platform/window/presenter.h"
 #include "platform/window/run_settings.h"
 #include "platform/input/virtual_keys.h"
@@ -27,6 +28,8 @@ struct EventSourceState {
   uint64_t pass = 0;
   uint64_t heldPasses = 0;  // passes an await held the script at
   bool captureThisPass = false;
+  bool messageTakenThisPass = false;
+  bool passWasIdle = false;  // the last pass took no message and presented nothing
   std::optional<uint64_t> maxPasses = GetRunSettings().maxFrames;
   std::optional<ScriptedJoystick> joystick;
   std::array<bool, 256> keyDown{};
@@ -218,6 +221,7 @@ bool TakeQueued(WindowMessage& message) {
   if (state.queue.empty()) return false;
   message = state.queue.front();
   state.queue.pop_front();
+  state.messageTakenThisPass = true;
   NoteKeyState(message);
   NoteCursor(message);
   return true;
@@ -230,6 +234,7 @@ uint64_t BeginMainLoopPass() {
   ++state.pass;
   state.passStart = std::chrono::steady_clock::now();
   state.captureThisPass = false;
+  state.messageTakenThisPass = false;
   AdvanceClockOnePass();
   PumpSoundOutput();
   QueueScriptEventsDue();
@@ -238,7 +243,8 @@ uint64_t BeginMainLoopPass() {
 
 void EndMainLoopPass() {
   EventSourceState& state = State();
-  FinishPassPresentation();
+  const bool presented = FinishPassPresentation();
+  state.passWasIdle = !presented && !state.messageTakenThisPass;
   if (state.captureThisPass) CaptureShownFrame(ScriptPass());
   state.captureThisPass = false;
   // Paced passes keep separate program runs (network tests) in step with
@@ -249,6 +255,12 @@ void EndMainLoopPass() {
 }
 
 uint64_t CurrentPass() { return State().pass; }
+
+bool RestAfterIdlePass() {
+  if (!State().passWasIdle || !IdlePassesRest()) return false;
+  RestUntilEventOrRefresh();
+  return true;
+}
 
 bool PeekWindowMessage(WindowMessage& message, uint32_t waitMs) {
   EventSourceState& state = State();

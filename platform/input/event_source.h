@@ -21,6 +21,11 @@ uint64_t BeginMainLoopPass();
 void EndMainLoopPass();
 uint64_t CurrentPass();
 
+// After a pass: when the pass took no message and presented no picture, and
+// the run rests on idle passes (platform/window/idle_rest.h), waits up to one
+// display refresh for the next event. True when it waited.
+bool RestAfterIdlePass();
+
 // Takes the next message. Without a queued message it polls one SDL event; with
 // waitMs > 0 it waits up to that long for one (never headless). After
 // KELVO_MAX_FRAMES passes it answers WM_QUIT.

@@ -18,6 +18,7 @@ struct Screen {
   int height = 0;
   Uint32 lastShowTicks = 0;
   bool waitingToShow = false;  // presented but not shown in the window yet
+  bool presentedThisPass = false;
 };
 
 Screen screen;
@@ -66,6 +67,7 @@ bool Present(const PixelBuffer& rgb565) {
   }
   UploadToWindow(rgb565);
   RememberShownFrame(rgb565);
+  screen.presentedThisPass = true;
   // Without a script every presented frame is captured, named by the pass;
   // a later picture of the same pass replaces the file.
   if (!HasInputScript()) CaptureShownFrame(CurrentPass());
@@ -73,8 +75,11 @@ bool Present(const PixelBuffer& rgb565) {
   return true;
 }
 
-void FinishPassPresentation() {
+bool FinishPassPresentation() {
   if (screen.waitingToShow) ShowInWindow();
+  const bool presented = screen.presentedThisPass;
+  screen.presentedThisPass = false;
+  return presented;
 }
 
 }  // namespace platform

@@ -17,7 +17,8 @@ namespace platform {
 bool Present(const PixelBuffer& rgb565);
 
 // At the end of each main-loop pass: shows a picture presented since the last
-// show.
-void FinishPassPresentation();
+// show. True when a picture was presented since the last call (the pass drew
+// something).
+bool FinishPassPresentation();
 
 }  // namespace platform

@@ -1,7 +1,7 @@
 #pragma once
 // The test and CI controls read from the environment once at start-up:
 // KELVO_FIXED_STEP_MS, KELVO_MAX_FRAMES, KELVO_INPUT_SCRIPT, KELVO_CAPTURE,
-// KELVO_AUDIO_CAPTURE, KELVO_FORCE_LOG and KELVO_PASS_MS
+// KELVO_AUDIO_CAPTURE, KELVO_FORCE_LOG, KELVO_PASS_MS and KELVO_IDLE_REST
 // (KELVO_HEADLESS is platform/window/headless.h). A malformed number is reported on
 // standard error and ignored.
 
@@ -19,6 +19,7 @@ struct RunSettings {
   std::string audioCapturePath;          // empty: the mix is not written
   std::string forceLogPath;              // empty: no stand-in force-feedback stick
   uint32_t minPassMs = 0;                // each main-loop pass lasts at least this long; 0: no wait
+  bool headlessIdleRest = false;         // headless idle passes rest as a window's do
 };
 
 const RunSettings& GetRunSettings();

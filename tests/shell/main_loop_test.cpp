@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
+#include "platform/clock.h"
+#include "platform/window/idle_rest.h"
+#include "platform/window/presenter.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {
@@ -140,6 +144,90 @@ TEST_F(ShellTest, SystemProcessDeletesEachRequestedProcessOnce) {
   RunPasses(2);
   EXPECT_EQ(log, Log{}) << "deleted at the start of the next frame, before it runs";
   EXPECT_EQ(GetGame()->FindProcess(20), nullptr);
+}
+
+
+// The idle rest's waits, recorded instead of waited.
+std::vector<uint32_t> restsAsked;
+void RecordRest(uint32_t timeoutMs) { restsAsked.push_back(timeoutMs); }
+
+// A headless shell whose idle passes rest as a window's do, on the real
+// clock, with the waits recorded.
+class IdleRestTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    previousWait_ = platform::SetEventWait(RecordRest);
+    platform::SetHeadlessIdleRest(true);
+    platform::SetFixedClockStep(0);
+    RunPasses(kPassesToUnchangedPage);
+  }
+  void TearDown() override {
+    platform::SetEventWait(previousWait_);
+    platform::SetHeadlessIdleRest(false);
+    ShellTest::TearDown();
+  }
+
+  // The waits asked for in the next passes.
+  std::vector<uint32_t> RestsIn(int passes) {
+    restsAsked.clear();
+    RunPasses(passes);
+    return restsAsked;
+  }
+
+  // The start movies are over and the main menu is drawn.
+  static constexpr int kPassesToUnchangedPage = 10;
+  platform::EventWait previousWait_ = nullptr;
+};
+
+TEST_F(IdleRestTest, AnUnchangedMenuPageWaitsOneRefreshEachPass) {
+  EXPECT_EQ(RestsIn(5), std::vector<uint32_t>(5, 16u)) << "one refresh of a 60 Hz display, every pass";
+}
+
+TEST_F(IdleRestTest, APassWithAMessageOrAPictureDoesNotWait) {
+  std::vector<uint16_t> pixels(640 * 480);
+  bool drawing = false;
+  ShellProcess* painter = new ShellProcess(20, 0, nullptr, "painter");
+  painter->onExecute = [&] {
+    if (drawing) platform::Present(platform::PackedPixels16(pixels.data(), 640, 480));
+  };
+  struct Case {
+    const char* pass;
+    std::function<void()> make;
+    size_t rests;
+  };
+  const Case cases[] = {
+      {"takes a message", [] { platform::PostWindowMessage({platform::WM_SETCURSOR, 0, 0}); }, 0},
+      {"presents a picture", [&] { drawing = true; }, 0},
+      {"does neither", [] {}, 1},
+  };
+  for (const Case& c : cases) {
+    drawing = false;
+    c.make();
+    EXPECT_EQ(RestsIn(1).size(), c.rests) << "a pass that " << c.pass;
+  }
+}
+
+TEST_F(IdleRestTest, RunsThatKeepTheirTimingNeverWait) {
+  struct Case {
+    const char* run;
+    std::function<void()> set;
+  };
+  const Case cases[] = {
+      {"fixed clock step", [] { platform::SetFixedClockStep(10); }},
+      {"input script", [this] { UseScript("1000 text x\n"); }},
+      {"headless", [] { platform::SetHeadlessIdleRest(false); }},
+      {"paused", [] { AppPause(1); }},
+  };
+  for (const Case& c : cases) {
+    c.set();
+    EXPECT_TRUE(RestsIn(4).empty()) << c.run;
+    platform::SetFixedClockStep(0);
+    platform::ResetEventSource();
+    platform::SetHeadlessIdleRest(true);
+    AppPause(0);
+    EXPECT_EQ(RestsIn(4).size(), 4u) << "back to a resting run after the " << c.run;
+  }
 }
 
 }  // namespace
