@@ -202,7 +202,8 @@ void Click(const HotSpotHit& spot, CMenuPage* page, CGame* game, LogonEntry& ent
 // pilot's cells.
 void NameThePilot(CMenuPage* page, CGame* game, LogonEntry& entry) {
   NewPilotFlag(*game, entry.Row) = true;
-  std::snprintf(entry.roster.Name[entry.Row - 1], sizeof entry.roster.Name[0], "%s", entry.szText);
+  static_assert(kMaxTypedName < sizeof entry.roster.Name[0], "a typed name fits the roster's name field");
+  std::snprintf(entry.roster.Name[entry.Row - 1], sizeof entry.roster.Name[0], "%.*s", kMaxTypedName, entry.szText);
   AlterRosterRow(*game, entry.roster, game->Service, entry.Row - 1);
   entry.bActive = 0;
   CMenuPage::SetItemState(page, "remove btn", 1);

@@ -1,6 +1,11 @@
 # Shared build settings and the helper that turns a folder into a library.
 
 set(KELVO_WARNINGS -Wall -Wextra -Wpedantic -Wno-unused-parameter -Wno-missing-field-initializers)
+# CI builds with warnings as errors, so that a new warning stops at once; a
+# player's build on another compiler version is not held up by one.
+if(KELVO_WERROR)
+  list(APPEND KELVO_WARNINGS -Werror)
+endif()
 
 # The sanitizers' build optimises a little (-O1, as AddressSanitizer advises):
 # unoptimised, the program tests that fly whole lessons take many minutes.
@@ -8,6 +13,12 @@ set(KELVO_WARNINGS -Wall -Wextra -Wpedantic -Wno-unused-parameter -Wno-missing-f
 if(KELVO_SANITIZE)
   add_compile_options(-O1 -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+endif()
+
+# ThreadSanitizer, for the tests whose code runs on threads of its own.
+if(KELVO_THREAD_SANITIZE)
+  add_compile_options(-O1 -fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
 endif()
 
 if(KELVO_FUZZ)

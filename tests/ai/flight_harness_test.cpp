@@ -164,7 +164,7 @@ TEST_F(FlightHarnessTest, AFlightOfFourLandsOnItsEchelonLinesAndStopsShortOfOneA
     EXPECT_EQ(plane.bOnGround, 1) << n;
     EXPECT_EQ(plane.bRemoved, 0) << n;
     EXPECT_EQ(plane.GetLandingZone(), 23) << n;
-    if (n > 1) EXPECT_NEAR(planes[size_t(n - 2)]->vPosition.y - plane.vPosition.y, 75, 15) << n;
+    if (n > 1) { EXPECT_NEAR(planes[size_t(n - 2)]->vPosition.y - plane.vPosition.y, 75, 15) << n; }
   }
 }
 
@@ -272,7 +272,7 @@ TEST_F(FlightHarnessTest, ADiveReleasesRocketsAndBombsInPairs) {
   }
   for (size_t k = 0; k < 6; k += 2) {
     EXPECT_EQ(released[k].t, released[k + 1].t) << k << ": a pair leaves together";
-    if (k > 0) EXPECT_GT(released[k].t - released[k - 1].t, 0.125) << k;
+    if (k > 0) { EXPECT_GT(released[k].t - released[k - 1].t, 0.125) << k; }
   }
   EXPECT_EQ(plane->nRockets, 0);
   EXPECT_EQ(plane->nBombs, 0);
@@ -298,7 +298,7 @@ TEST_F(FlightHarnessTest, ABomberReleasesOnItsRunAndDamagesTheTargetGroup) {
   for (size_t k = 0; k < 10; k += 2) {
     EXPECT_EQ(released[k].kind, kOrdnanceBomb);
     EXPECT_EQ(released[k].t, released[k + 1].t) << k;
-    if (k > 0) EXPECT_GT(released[k].t - released[k - 1].t, 0.25) << k;
+    if (k > 0) { EXPECT_GT(released[k].t - released[k - 1].t, 0.25) << k; }
     EXPECT_NEAR(released[k].height, 5000, 300) << k << ": a level run 5000 ft above the target";
   }
   int damaged = 0;

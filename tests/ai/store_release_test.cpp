@@ -101,7 +101,7 @@ TEST_F(StoreReleaseTest, TheLastStoreGoesAloneAndCountsBeyondThePointsUseTheLast
   EXPECT_EQ(plane->nRockets, 12);
   ASSERT_EQ(Stores().size(), 3u);
   for (const COrdnanceObj* store : Stores()) {
-    if (store->Kind == kOrdnanceRocket) EXPECT_NEAR(store->vPosition.y, 10, 1e-3f) << "from rail 9";
+    if (store->Kind == kOrdnanceRocket) { EXPECT_NEAR(store->vPosition.y, 10, 1e-3f) << "from rail 9"; }
   }
 }
 

@@ -102,7 +102,7 @@ TEST_F(CareerRoomTest, ClicksLeaveForTheirPagesWithTheirSounds) {
     EXPECT_EQ(c.next == kFlyPageId ? page->bConfirmAnim : page->bLeavePage, 1);
     EXPECT_EQ(page->bSkipPrevOnce, c.next == kBack || c.pressed ? 1 : 0);
     EXPECT_EQ(page->LeaveDelay, c.pressed ? 500 : 0);
-    if (c.pressed) EXPECT_EQ(Frame(c.page, c.pressed), 1);
+    if (c.pressed) { EXPECT_EQ(Frame(c.page, c.pressed), 1); }
   }
 }
 
@@ -268,7 +268,7 @@ TEST_F(CareerRoomTest, MapsAndTextsFollowEveryTourAndMissionAndKeepTheLastOutsid
         const bool migAnyTour = p.id == 66 && tour != 0 && m >= 1 && m <= 10;
         if (inTour) last = MissionArt(p.id, tour, m);
         else if (migAnyTour) last = MissionArt(p.id, 1, m);
-        if (!last.empty()) EXPECT_EQ(ShownSurface(p.id, p.item), last);
+        if (!last.empty()) { EXPECT_EQ(ShownSurface(p.id, p.item), last); }
       }
     }
   }
@@ -299,7 +299,7 @@ TEST_F(CareerRoomTest, ReconPhotosFollowTheirTablesHideForNoneAndKeepTheLastOuts
     Enter(r.page);
     EXPECT_EQ(Visible(r.page, item), r.photo ? 1 : 0);
     if (r.photo && *r.photo) last = std::string("relartwork\\") + r.photo;
-    if (r.photo) EXPECT_EQ(ShownSurface(r.page, item), last);
+    if (r.photo) { EXPECT_EQ(ShownSurface(r.page, item), last); }
   }
 }
 
@@ -330,7 +330,7 @@ TEST_F(CareerRoomTest, EveryLayoutFitsItsArtAndNamesItsSurfaces) {
     for (int32_t i = 0; i < page->NumItems; ++i) {
       for (int32_t f = 0; f < page->NumFrames[i]; ++f) {
         const int32_t s = page->FrameSurf[i][f];
-        if (s > 0) EXPECT_NE(page->szAsscSurf[s][0], '\0') << page->szItemName[i] << " frame " << f;
+        if (s > 0) { EXPECT_NE(page->szAsscSurf[s][0], '\0') << page->szItemName[i] << " frame " << f; }
         EXPECT_LE(page->FrameRect[2][i][f], 640);
       }
     }

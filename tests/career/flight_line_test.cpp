@@ -81,7 +81,7 @@ TEST_F(FlightLineTest, TheCounterShowsTheFullCountsWithoutLeadingZeros) {
       EXPECT_EQ(Counter(pageId), c.shown) << pageId;
       EXPECT_EQ(Shown(pageId, Window(pageId)), -1) << pageId;
       EXPECT_EQ(FindPage(pageId)->PinnedSpot, CMenuPage::HitTest(FindPage(pageId), Point(pageId, "msn vics box"))->Index);
-      if (pageId == 21) EXPECT_EQ(Shown(21, "msn vics backgd"), 0);
+      if (pageId == 21) { EXPECT_EQ(Shown(21, "msn vics backgd"), 0); }
     }
   }
   SetCounts(40, 12);
@@ -104,7 +104,7 @@ TEST_F(FlightLineTest, TheCounterStaysUntilTheCursorEntersAnotherSpot) {
     EXPECT_EQ(Counter(pageId), "/") << pageId << ": another spot closes it";
     EXPECT_EQ(Shown(pageId, "ops lite"), 1);
     EXPECT_GE(Shown(pageId, Window(pageId)), 0);
-    if (pageId == 21) EXPECT_EQ(Shown(21, "msn vics backgd"), -1);
+    if (pageId == 21) { EXPECT_EQ(Shown(21, "msn vics backgd"), -1); }
     MoveTo(pageId, Packed(600, 300));
   }
 }
@@ -144,8 +144,8 @@ TEST_F(FlightLineTest, MarksAndStarsStopAtEachPagesCap) {
     const std::string what = std::to_string(c.page) + ": " + std::to_string(c.missions) + " missions, " +
                              std::to_string(c.victories) + " victories";
     EXPECT_EQ(Shown(c.page, c.marks), c.marksFrame) << what;
-    if (*c.lower) EXPECT_EQ(Shown(c.page, c.lower), c.lowerFrame) << what;
-    if (*c.groups) EXPECT_EQ(Shown(c.page, c.groups), c.groupsFrame) << what;
+    if (*c.lower) { EXPECT_EQ(Shown(c.page, c.lower), c.lowerFrame) << what; }
+    if (*c.groups) { EXPECT_EQ(Shown(c.page, c.groups), c.groupsFrame) << what; }
     EXPECT_EQ(Shown(c.page, c.singles), c.singlesFrame) << what;
   }
 }

@@ -76,7 +76,7 @@ TEST_F(AlbumTest, TheRankGatesShowTheNoticeAndLetOnlyAllowedPilotsChoose) {
     CMenuPage::SetItemState(page, "return button", 1);
     EnterAlbum(c.page);
     EXPECT_EQ(Visible(c.page, "zoom window"), c.notice >= 0 ? 1 : 0);
-    if (c.notice >= 0) EXPECT_EQ(Frame(c.page, "zoom window"), c.notice);
+    if (c.notice >= 0) { EXPECT_EQ(Frame(c.page, "zoom window"), c.notice); }
     EXPECT_EQ(AlbumStateOf(c.page).bChooseAllowed, c.choose);
     EXPECT_EQ(Frame(c.page, "return button"), c.notice == -1 ? 0 : 1) << "only an open album resets the button";
     ClickSpotNumber(c.page, 4);

@@ -125,7 +125,7 @@ TEST_F(AlphaObjTest, TheScreenLayerDarkensTheCockpitFrameByLevel) {
     ASSERT_EQ(screen_->DrawTextMessages(), 1);
     Capture("blackout-level" + std::to_string(level));
     EXPECT_EQ(Screen(2, 2), 0) << "the corners black at level " << level;
-    if (level < 5) EXPECT_EQ(Screen(320, 200), kSkyColour) << "the middle clear at level " << level;
+    if (level < 5) { EXPECT_EQ(Screen(320, 200), kSkyColour) << "the middle clear at level " << level; }
   }
   EXPECT_EQ(Screen(320, 200), 0) << "all black at level 5";
   alpha_->Execute();

@@ -71,8 +71,8 @@ TEST_F(ConsoleTest, EveryFamilysRightSideViewsCarryARadioPanelWithTheKneeboardOr
       overlay_->Views[size_t(view)].Devices.ForEach([&](CDevice* device) { devices.push_back(device); });
       ASSERT_EQ(devices.size(), 2u) << "view " << view;
       EXPECT_NE(dynamic_cast<CRadioPanelDevice*>(devices[0]), nullptr);
-      if (view == 10) EXPECT_NE(dynamic_cast<CKneeTxt*>(devices[1]), nullptr);
-      if (view == 11) EXPECT_NE(dynamic_cast<CMovingMap*>(devices[1]), nullptr);
+      if (view == 10) { EXPECT_NE(dynamic_cast<CKneeTxt*>(devices[1]), nullptr); }
+      if (view == 11) { EXPECT_NE(dynamic_cast<CMovingMap*>(devices[1]), nullptr); }
     }
     TearDown();
     SetUp();

@@ -121,8 +121,8 @@ class OverlayTest : public CockpitTest {
       }
     }
     EXPECT_GT(artPixels, 10) << FamilyName(family) << " view " << view;
-    if (view < 10) EXPECT_GT(skyPixels, 10) << "the 3D view shows through " << FamilyName(family) << " view " << view;
-    if (shown.X > 0) EXPECT_EQ(Screen(shown.X - 1, 399), kSkyColour) << "beside the panel the 3D view";
+    if (view < 10) { EXPECT_GT(skyPixels, 10) << "the 3D view shows through " << FamilyName(family) << " view " << view; }
+    if (shown.X > 0) { EXPECT_EQ(Screen(shown.X - 1, 399), kSkyColour) << "beside the panel the 3D view"; }
   }
 
   void ExpectViewport(int height, float scale) {
@@ -282,7 +282,7 @@ TEST_F(OverlayTest, ViewAndPanelMessages) {
     Frame();
     EXPECT_EQ(overlay_->CurView, c.view) << c.ids.front();
     EXPECT_EQ(overlay_->bPanelOn, c.panelOn) << c.ids.front();
-    if (c.ids.front() > 14 || c.ids.front() < 0) EXPECT_EQ(overlay_->pOverlaySurface, before) << "ignored";
+    if (c.ids.front() > 14 || c.ids.front() < 0) { EXPECT_EQ(overlay_->pOverlaySurface, before) << "ignored"; }
     if (c.panelOn) {
       EXPECT_NE(overlay_->pOverlaySurface, nullptr);
       ExpectViewport(overlay_->Views[size_t(c.view)].ViewRect3D[3], c.view >= 10 ? 0.5f : 320);

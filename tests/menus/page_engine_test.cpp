@@ -202,7 +202,7 @@ TEST_F(MenuEngineTest, ConfirmStepsEverySeventySixMsThenLeavesForAFlight) {
   std::vector<int32_t> stepTimes;
   for (int32_t ms = 0; ms < 2000 && page->bConfirmAnim; ms += 10) {
     if (CMenuPage::AnimateConfirm(page)) stepTimes.push_back(ms);
-    if (page->bConfirmAnim) EXPECT_EQ(page->CurFrame[confirm], static_cast<int32_t>(stepTimes.size()));
+    if (page->bConfirmAnim) { EXPECT_EQ(page->CurFrame[confirm], static_cast<int32_t>(stepTimes.size())); }
     Advance(10);
   }
   ASSERT_EQ(stepTimes.size(), 7u);

@@ -151,7 +151,7 @@ TEST_F(SetupPageTest, SlidersStopAtTheirEdges) {
     Game()->Settings[c.setting] = c.before;
     ClickRect(c.up ? SlideUpSpot(c.slider) : SlideDownSpot(c.slider));
     EXPECT_EQ(Game()->Settings[c.setting], c.after);
-    if (c.after != c.before) EXPECT_EQ(Knob(c.slider), c.knob);
+    if (c.after != c.before) { EXPECT_EQ(Knob(c.slider), c.knob); }
   }
 }
 

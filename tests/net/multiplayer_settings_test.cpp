@@ -372,7 +372,7 @@ TEST(AircraftPictures, OfferedCodesMapBothWaysAndOthersFallBackToTheF51) {
     SCOPED_TRACE(c.typeCode);
     EXPECT_EQ(TypeToPicture(c.typeCode), c.picture);
     EXPECT_EQ(IsOfferedType(c.typeCode), c.offered);
-    if (c.offered) EXPECT_EQ(PictureToType(c.picture), c.typeCode);
+    if (c.offered) { EXPECT_EQ(PictureToType(c.picture), c.typeCode); }
   }
 }
 

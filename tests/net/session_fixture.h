@@ -5,6 +5,7 @@
 // process posts, and frames run at chosen times.
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -133,7 +134,7 @@ inline NetPlayerInfo PlayerInfo(int32_t offset, const char* name, int32_t ready 
   NetPlayerInfo info;
   info.SlotOffset = offset;
   info.bReady = ready;
-  std::strncpy(info.Name.data(), name, info.Name.size());
+  std::snprintf(info.Name.data(), info.Name.size(), "%s", name);
   return info;
 }
 

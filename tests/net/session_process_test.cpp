@@ -137,7 +137,7 @@ TEST(SessionProcess, SlotAssignmentsMustFitTheGame) {
     EXPECT_EQ(w.game().OwnSlotOffset(), c.first) << c.what;
     EXPECT_EQ(w.game().OwnSlotCount(), c.count) << c.what;
     for (int32_t k = 0; k < c.count; ++k) EXPECT_EQ(w.game().NetSlots.PlayerId[c.first + k], kOwnId) << c.what;
-    if (!c.lan) EXPECT_EQ(w.game().NetSlots.PlayerId[0], kHostId) << "the modem host's four: " << c.what;
+    if (!c.lan) { EXPECT_EQ(w.game().NetSlots.PlayerId[0], kHostId) << "the modem host's four: " << c.what; }
   }
 }
 

@@ -300,7 +300,7 @@ void DrawOpaqueScene(TestScene& s, const Texture* texture, const std::vector<std
     for (int x = 0; x < s.width; ++x) s.depth[size_t(y) * s.width + x] = (x / 3 + y) % 4 == 0 ? 0 : 0xFFFF;
   }
   uint32_t handle = 0;
-  if (texture) ASSERT_EQ(s.device.CreateTexture(texture->source, &handle), kOk);
+  if (texture) { ASSERT_EQ(s.device.CreateTexture(texture->source, &handle), kOk); }
   ExecuteBlockWriter w;
   w.ScreenVertex(1.3f, 0.7f, 0.2f, 1.0f, 0xFFF08020u, -0.4f, 0.1f, 0x20000000u);
   w.ScreenVertex(40.0f, 2.2f, 0.6f, 0.3f, 0xFF20F080u, 2.7f, -0.3f, 0xF0000000u);

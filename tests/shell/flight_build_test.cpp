@@ -198,7 +198,7 @@ TEST_F(FlightBuildTest, TheEngineSoundAndKindComeFromThePlayersAircraftNotTheCam
   ObjectListNode* aircraft = world->GetObjectsOfKind(1);
   for (ObjectListNode* node = aircraft; node; node = node->pNext) {
     auto* plane = static_cast<CPlaneObject*>(node->pObject);
-    if (plane->bHuman) EXPECT_EQ(plane->bJet, 0) << "the player's F-51";
+    if (plane->bHuman) { EXPECT_EQ(plane->bJet, 0) << "the player's F-51"; }
   }
   CWorld::FreeObjectList(&aircraft);
 }

@@ -109,7 +109,7 @@ TEST(StandInMissionsTest, EveryPathTheBuilderFormsHasAFlyableMission) {
     ASSERT_EQ(mission->Slots[camera].Controller, 0);
     const int32_t side = mission->Slots[camera].Side;
     for (const MsnSlot& slot : mission->Slots) {
-      if (slot.Controller > 0 && slot.TypeCode != mission->Slots[camera].TypeCode) EXPECT_NE(slot.Side, side);
+      if (slot.Controller > 0 && slot.TypeCode != mission->Slots[camera].TypeCode) { EXPECT_NE(slot.Side, side); }
     }
     if (path.find("CCombat") != std::string::npos || path.find("Modem") != std::string::npos) continue;
     EXPECT_EQ(mission->Objectives.ObjKind[0], 15);

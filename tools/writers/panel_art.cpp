@@ -534,26 +534,6 @@ void DrawPanelIndicators(Bmp8Image& picture, CockpitFamily family, int view) {
 
 // ---- Views --------------------------------------------------------------------
 
-// Lamps and digit windows below row 400 of the right-side console.
-void DrawIndicatorPictures(Bmp8Image& picture, int top) {
-  FillRect(picture, 0, top, picture.width, picture.height, kPanelDark);
-  const uint8_t lamps[] = {kLampOff, kLampGreen, kLampRed, kLampAmber};
-  for (int row = 0; top + 8 + row * 28 + 20 <= picture.height && row < 4; ++row) {
-    for (int column = 0; column < 24; ++column) {
-      const int x = 8 + column * 26;
-      const int y = top + 8 + row * 28;
-      FillRect(picture, x, y, x + 20, y + 20, kPanel);
-      FillEllipse(picture, x + 2, y + 2, x + 18, y + 18, 0, lamps[(row + column) % 4]);
-    }
-  }
-  const int digitsTop = top + 8 + 4 * 28;
-  for (int digit = 0; digit < 10 && digitsTop + 16 <= picture.height; ++digit) {
-    const int x = 8 + digit * 14;
-    FillRect(picture, x, digitsTop, x + 12, digitsTop + 16, kFace);
-    Text(picture, x + 5, digitsTop + 5, std::to_string(digit), 1, kTick);
-  }
-}
-
 void DrawMainPanel(Bmp8Image& picture, CockpitFamily family, int view) {
   const std::span<const DialRow> dials = DialRowsOf(family, view);
   const ViewGeometry geometry = GeometryOf(family, view);
