@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/process_ids.h"
+#include "core/error_report.h"
 #include "core/globals.h"
 #include "core/process.h"
 #include "platform/byte_order.h"
@@ -138,10 +139,12 @@ std::optional<std::vector<uint8_t>> ReadSettingsFile(const char* path, size_t ma
   return bytes;
 }
 
-// The folder is made when it is missing.
+// The folder is made when it is missing. A file that cannot be written (a
+// full disk, a read-only file or folder) is kept as it was, and the player
+// is told that the settings were not saved.
 void WriteSettingsFile(const char* path, const std::vector<uint8_t>& bytes) {
   platform::MakeFolder(kPlayerDataFolder);
-  platform::ReplaceWholeFile(path, bytes);
+  if (!platform::ReplaceWholeFile(path, bytes)) ReportError(kSettingsNotSavedMessage, path);
 }
 
 void WriteSetupVars(const CGame* game) { WriteSettingsFile(kSetupVarsPath, EncodeSetupVars(game->Settings)); }

@@ -10,9 +10,9 @@
 // made sound before use: missing values take their defaults, switches read 0
 // or 1, volumes and texture distances are clamped to their ranges, joystick
 // commands over 25 (and the entry of no button) read 0, and the run counter
-// stops at its largest value. Files are replaced whole in one step. The
-// settings and the joystick map as loaded are traced ("Settings:" lines,
-// KELVO_DEBUG_TRACE).
+// stops at its largest value. Files are replaced whole in one step; a file
+// that cannot be written is kept and the failure reported. The settings and
+// the joystick map as loaded are traced ("Settings:" lines, KELVO_DEBUG_TRACE).
 
 #include <array>
 #include <cstddef>
@@ -51,6 +51,8 @@ using JoyMapArray = std::array<uint8_t, CGame::kJoystickMapSize>;
 inline constexpr const char* kGameVarsPath = "PlayerData\\GameVars.bin";
 inline constexpr const char* kSetupVarsPath = "PlayerData\\SetupVars.bin";
 inline constexpr const char* kJoyStickPath = "PlayerData\\JoyStick.bin";
+// Shown, with the file's path, when a settings file cannot be written.
+inline constexpr const char* kSettingsNotSavedMessage = "Could not save %s: the disk is full or the file is read-only.";
 inline constexpr size_t kGameVarsSize = 4;
 inline constexpr size_t kSetupVarsSize = CGame::kNumSettings * 4;
 inline constexpr size_t kJoyStickSize = CGame::kJoystickMapSize;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 #include <string>
 
 #include "platform/file_paths.h"
@@ -23,12 +24,13 @@ bool WriteAll(int fd, const std::vector<uint8_t>& bytes) {
   return true;
 }
 
-// Writes the temporary file and flushes it to the disk; removes it again when
-// that fails.
-bool WriteTemporary(const std::string& temporary, const std::vector<uint8_t>& bytes) {
+// Writes the temporary file, with the mode of the file it replaces when there
+// is one, and flushes it to the disk; removes it again when that fails.
+bool WriteTemporary(const std::string& temporary, const std::vector<uint8_t>& bytes,
+                    std::optional<mode_t> keptMode = std::nullopt) {
   int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return false;
-  bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  bool written = (!keptMode || ::fchmod(fd, *keptMode) == 0) && WriteAll(fd, bytes) && ::fsync(fd) == 0;
   if (::close(fd) != 0) written = false;
   if (!written) ::unlink(temporary.c_str());
   return written;
@@ -46,6 +48,18 @@ void FlushFolder(const std::string& path) {
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
+}
+
+// The permission bits of the file a replacement would take the place of;
+// nullopt when there is no such file. False when the file must be kept, as a
+// plain write would keep it: the process may not write it, or none of its
+// write bits is set (the superuser passes every permission check, but a file
+// made read-only stays read-only for it too).
+bool MayReplace(const std::string& path, std::optional<mode_t>& mode) {
+  struct stat info;
+  if (::stat(path.c_str(), &info) != 0) return errno == ENOENT;
+  mode = info.st_mode & 07777;
+  return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 && ::access(path.c_str(), W_OK) == 0;
 }
 
 }  // namespace
@@ -72,7 +86,8 @@ WholeFileRead ReadWholeFile(std::string_view gamePath, size_t maxBytes, std::vec
 bool ReplaceWholeFile(std::string_view gamePath, const std::vector<uint8_t>& bytes) {
   std::string path = ResolvePath(gamePath);
   std::string temporary = path + ".tmp";
-  if (!WriteTemporary(temporary, bytes)) return false;
+  std::optional<mode_t> mode;
+  if (!MayReplace(path, mode) || !WriteTemporary(temporary, bytes, mode)) return false;
   if (::rename(temporary.c_str(), path.c_str()) != 0) {
     ::unlink(temporary.c_str());
     return false;

@@ -16,8 +16,10 @@ enum class WholeFileRead { Read, Missing, Failed };
 // file is missing when it or one of its folders does not exist.
 WholeFileRead ReadWholeFile(std::string_view gamePath, size_t maxBytes, std::vector<uint8_t>& bytes);
 
-// Puts bytes in place of the file's contents (the file is made when missing);
-// false when any step failed, and then the file is as it was.
+// Puts bytes in place of the file's contents (the file is made when missing,
+// and a replaced file keeps its mode); false when any step failed, and then
+// the file is as it was. A file that a plain write could not open, or that
+// has no write permission bit, is not replaced.
 bool ReplaceWholeFile(std::string_view gamePath, const std::vector<uint8_t>& bytes);
 
 enum class WholeFileCreate { Created, Exists, Failed };

@@ -81,6 +81,8 @@ BmpError ParseBmp(const uint8_t* data, size_t size, BmpImage& out) {
   uint64_t stride = (uint64_t(out.width) * uint64_t(out.bitCount) + 31) / 32 * 4;
   uint64_t available = size - offset;
   if (stride > available || uint64_t(out.height) > available / stride) return BmpError::BadSize;
+  // An image has at least one row, so its pixels cannot start at the end.
+  if (LoadLE32(data + kBmpPixelOffsetAt) >= size) return BmpError::BadPixelOffset;
   out.pixels = data + offset;
   out.stride = size_t(stride);
   return BmpError::None;

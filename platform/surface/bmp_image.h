@@ -3,7 +3,8 @@
 // header, the palette and where the pixel rows lie. Every size and count
 // of the headers is checked against the buffer before anything is read.
 // As the game's loaders expect, the pixel rows start right after the
-// palette; the file header's pixel offset is not used.
+// palette; the file header's pixel offset is only checked: a file whose
+// header places the pixels at or past its end is cut short or damaged.
 
 #include <array>
 #include <cstddef>
@@ -15,16 +16,18 @@ namespace platform {
 
 enum class BmpError {
   None,
-  NotBitmap,    // too short for the two headers, or no "BM"
-  BadHeader,    // info header size below 40 or past the end
-  BadSize,      // width not positive, height 0, or rows past the end
-  BadPalette,   // more than 256 entries, or past the end
-  Compressed,   // a compression this reader cannot undo
-  BadDepth,     // a bit count this reader cannot draw
-  BadMasks,     // bit-field masks that are zero
+  NotBitmap,       // too short for the two headers, or no "BM"
+  BadHeader,       // info header size below 40 or past the end
+  BadSize,         // width not positive, height 0, or rows past the end
+  BadPalette,      // more than 256 entries, or past the end
+  Compressed,      // a compression this reader cannot undo
+  BadDepth,        // a bit count this reader cannot draw
+  BadMasks,        // bit-field masks that are zero
+  BadPixelOffset,  // the file header places the pixels at or past the end
 };
 
 inline constexpr int kBmpFileHeaderSize = 14;
+inline constexpr int kBmpPixelOffsetAt = 10;  // in the file header
 inline constexpr int kBmpInfoHeaderSize = 40;
 inline constexpr uint32_t kBmpRgb = 0;
 inline constexpr uint32_t kBmpBitFields = 3;

@@ -27,8 +27,15 @@ int ReadTargets(CSetupProcess& setup, CWorld* world) {
   in.seekg(0, std::ios::end);
   const auto size = static_cast<uint64_t>(in.tellg());
   in.seekg(0, std::ios::beg);
+  if (size == 0) {
+    ReportError("Targets database %s is empty.", path.c_str());
+    return 0;
+  }
   ModelStream stream(in, size, path);
-  if (stream.String() != "TDB") return 0;
+  if (stream.String() != "TDB") {
+    ReportError("Targets database %s is damaged: it does not begin with \"TDB\".", path.c_str());
+    return 0;
+  }
   auto* targets = new CTargetGroupObject(&game, setup.pExecuteList, setup.pPostOffice, setup.pGameHandle, world, 0);
   return targets->ReadTargets(stream);
 }

@@ -485,6 +485,40 @@ TEST(PlayerFileTest, AFileThatCannotBeOpenedIsNeverReplaced) {
   EXPECT_TRUE(fs::is_directory(FilePath(kAirForce)));
 }
 
+// A player file made read-only is kept as a plain write would keep it, by
+// whoever runs the program: each save reports with its own message and
+// changes nothing, while the loads still read the file.
+TEST(PlayerFileTest, AReadOnlyFileIsKeptAndEverySaveReports) {
+  kelvo_test::TempFolder folder;
+  for (int service : {kAirForce, kSoviet}) {
+    PutFile(service, writers::EncodePlayerFile(service, writers::StandInPilots(service)));
+    fs::permissions(FilePath(service), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  }
+  const std::vector<uint8_t> airForce = FileBytes(kAirForce);
+  const std::vector<uint8_t> soviet = FileBytes(kSoviet);
+  std::vector<std::string> messages = Messages([] {
+    CAFPlayerData pilot;
+    EXPECT_EQ(pilot.LoadData(1), 1);
+    pilot.SetName("Never Stored");
+    EXPECT_EQ(pilot.SaveData(), 0);
+    PlayerFile roster(kAirForce);
+    EXPECT_EQ(roster.alterPlayer(kAirForce, 1), 0);
+    CRusPlayerData rus;
+    EXPECT_EQ(rus.LoadData(0), 1);
+    rus.rank = 0;
+    EXPECT_EQ(rus.SaveData(), 0);
+  });
+  EXPECT_EQ(messages, (std::vector<std::string>{
+                          "208-afplayerdata.dat failed to open for write of new player",
+                          "226-afplayerdata.dat failed to open for write of new player",
+                          "273-rusplayerdata.dat failed to open for write of new player",
+                      }));
+  EXPECT_EQ(FileBytes(kAirForce), airForce);
+  EXPECT_EQ(FileBytes(kSoviet), soviet);
+  EXPECT_EQ(fs::status(FilePath(kAirForce)).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+}
+
 TEST(PlayerFileTest, AFolderThatCannotBeMadeReportsTheCreation) {
   kelvo_test::TempFolder folder;
   std::ofstream("PlayerData") << "a file in the folder's place";

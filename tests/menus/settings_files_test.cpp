@@ -2,9 +2,15 @@
 // values made sound, the sound messages and the set-up page's operations.
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <string>
 
 #include "core/globals.h"
 #include "menus/settings_files.h"
@@ -218,6 +224,74 @@ TEST_F(SettingsFilesTest, WritesReplaceTheWholeFileAndMakeTheFolder) {
   EXPECT_TRUE(std::filesystem::is_directory("PlayerData"));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator("PlayerData"), {}), 3)
       << "no temporary files are left";
+}
+
+// Every save of a settings file that cannot be written (the file made
+// read-only, or the disk full) keeps the stored file and tells the player,
+// naming the file. Each save runs in a child process, so the disk can be
+// made full for it alone; what it showed comes back through a pipe.
+TEST_F(SettingsFilesTest, ASaveThatCannotWriteKeepsTheFileAndSaysSo) {
+  struct Save {
+    const char* file;
+    const char* gamePath;
+    std::function<void(CGame&)> save;
+  };
+  const Save saves[] = {
+      {"PlayerData/GameVars.bin", "PlayerData\\GameVars.bin", [](CGame& game) { LoadGameVars(&game); }},
+      {"PlayerData/SetupVars.bin", "PlayerData\\SetupVars.bin",
+       [](CGame& game) {
+         game.Settings[kEffectsVolume] = -2100;
+         ApplySetupVars(&game);
+       }},
+      {"PlayerData/JoyStick.bin", "PlayerData\\JoyStick.bin",
+       [](CGame& game) {
+         JoyMapArray edited = DefaultJoyMap();
+         edited[16] = 24;
+         SaveJoyStickMap(&game, edited);
+       }},
+  };
+  struct Obstacle {
+    const char* name;
+    std::function<void(const char* file)> raise;
+  };
+  const Obstacle obstacles[] = {
+      {"a read-only file", [](const char* file) { std::filesystem::permissions(file, std::filesystem::perms::owner_read); }},
+      {"a full disk",
+       [](const char*) {
+         signal(SIGXFSZ, SIG_IGN);
+         const rlimit noRoom{0, 0};
+         setrlimit(RLIMIT_FSIZE, &noRoom);
+       }},
+  };
+  LoadSettingsFiles(poster_, &world_.game);
+  for (const Save& save : saves) {
+    for (const Obstacle& obstacle : obstacles) {
+      SCOPED_TRACE(std::string(save.file) + " on " + obstacle.name);
+      const std::vector<uint8_t> stored = FileBytes(save.file);
+      int shownPipe[2];
+      ASSERT_EQ(pipe(shownPipe), 0);
+      pid_t child = fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        dup2(shownPipe[1], STDERR_FILENO);
+        obstacle.raise(save.file);
+        save.save(world_.game);
+        _exit(0);
+      }
+      close(shownPipe[1]);
+      std::string shown;
+      char chunk[256];
+      for (ssize_t count; (count = read(shownPipe[0], chunk, sizeof chunk)) > 0;) shown.append(chunk, size_t(count));
+      close(shownPipe[0]);
+      int status = 0;
+      waitpid(child, &status, 0);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+      std::filesystem::permissions(save.file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+      EXPECT_EQ(FileBytes(save.file), stored);
+      EXPECT_NE(shown.find("Could not save " + std::string(save.gamePath)), std::string::npos) << shown;
+      EXPECT_EQ(std::distance(std::filesystem::directory_iterator("PlayerData"), {}), 3) << "no temporary file is left";
+    }
+  }
 }
 
 }  // namespace

@@ -54,6 +54,36 @@ TEST(WholeFileTest, ReplacesInOneStepAndLeavesNoTemporaryFile) {
   EXPECT_FALSE(fs::exists("Nowhere"));
 }
 
+// A file made read-only keeps its contents, as a plain write would leave it,
+// whoever runs the test (the superuser too); a writable one is replaced and
+// keeps its mode.
+TEST(WholeFileTest, AReadOnlyFileIsKeptAndAReplacedFileKeepsItsMode) {
+  struct ModeCase {
+    fs::perms mode;
+    bool replaced;
+  };
+  const fs::perms ownerRead = fs::perms::owner_read;
+  const ModeCase cases[] = {
+      {ownerRead | fs::perms::group_read | fs::perms::others_read, false},
+      {ownerRead, false},
+      {fs::perms::none, false},
+      {ownerRead | fs::perms::owner_write, true},
+      {ownerRead | fs::perms::owner_write | fs::perms::group_read, true},
+  };
+  kelvo_test::TempFolder folder;
+  for (const ModeCase& c : cases) {
+    SCOPED_TRACE(int(c.mode));
+    std::ofstream("kept.dat") << "stored";
+    fs::permissions("kept.dat", c.mode);
+    EXPECT_EQ(platform::ReplaceWholeFile("kept.dat", Bytes("new")), c.replaced);
+    EXPECT_EQ(fs::status("kept.dat").permissions(), c.mode);
+    fs::permissions("kept.dat", fs::perms::owner_read);
+    EXPECT_EQ(Contents("kept.dat"), c.replaced ? "new" : "stored");
+    EXPECT_FALSE(fs::exists("kept.dat.tmp"));
+    fs::remove("kept.dat");
+  }
+}
+
 TEST(WholeFileTest, CreatesOnlyWhereNoFileIs) {
   kelvo_test::TempFolder folder;
   EXPECT_EQ(platform::CreateWholeFile("new.dat", Bytes("made")), WholeFileCreate::Created);

@@ -119,6 +119,57 @@ TEST_F(ArtSurfaces, ABitmapTooLargeForASurfaceFailsTheLoadWithoutEndingTheProgra
   EXPECT_NE(reported.find("604: Can't create DirectDraw Surface for TamrelFile"), std::string::npos) << reported;
 }
 
+// A file whose header places its pixels at or past its end is cut short or
+// damaged: refused with the loader's message, like any other damage.
+TEST_F(ArtSurfaces, PixelsPlacedPastTheEndAreRefused) {
+  const std::vector<uint8_t> good = writers::EncodeBmp8(Quarters());
+  for (uint32_t offset : {uint32_t(good.size()), uint32_t(good.size()) + 1, 0xFFFFFFFFu}) {
+    std::vector<uint8_t> bytes = good;
+    platform::StoreLE32(bytes.data() + writers::bmp_field::kPixelOffset, offset);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(CreateArchiveSurface(&device, "cut.bmp", bytes.data(), bytes.size()), nullptr) << offset;
+    const std::string reported = testing::internal::GetCapturedStderr();
+    EXPECT_NE(reported.find("Bitmap cut.bmp in TamrelFile is damaged or of a kind that cannot be read"),
+              std::string::npos)
+        << reported;
+  }
+}
+
+// Art bitmaps of any depth are drawn, four bits a pixel too: the high half
+// of a byte is the left pixel.
+TEST_F(ArtSurfaces, FourBitArtIsDrawnWithItsPalette) {
+  platform::ByteWriter w;
+  const uint32_t pixelOffset = 14 + 40 + 16 * 4;
+  w.U8('B');
+  w.U8('M');
+  w.U32(pixelOffset + 8);
+  w.U32(0);
+  w.U32(pixelOffset);
+  w.U32(40);
+  w.I32(4);  // width
+  w.I32(2);  // height, bottom-up
+  w.U16(1);
+  w.U16(4);
+  w.Zeros(24);  // no compression, every palette entry used
+  const BmpColor palette[4] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}};
+  for (int i = 0; i < 16; ++i) {
+    const BmpColor colour = i < 4 ? palette[i] : BmpColor{};
+    w.U8(colour.blue);
+    w.U8(colour.green);
+    w.U8(colour.red);
+    w.U8(0);
+  }
+  for (uint8_t pair : {0x32, 0x10, 0, 0, 0x01, 0x23, 0, 0}) w.U8(pair);  // bottom row first
+  platform::Surface* surface = CreateArchiveSurface(&device, "four.bmp", w.bytes.data(), w.bytes.size());
+  ASSERT_TRUE(surface);
+  const uint16_t top[4] = {0xF800, 0x07E0, 0x001F, 0xFFFF};
+  for (int x = 0; x < 4; ++x) {
+    EXPECT_EQ(Pixel(surface, x, 0), top[x]) << x;
+    EXPECT_EQ(Pixel(surface, x, 1), top[3 - x]) << x;
+  }
+  surface->Release();
+}
+
 TEST_F(ArtSurfaces, ZeroBitFieldMasksAreRejected) {
   std::vector<uint8_t> bytes = writers::EncodeBmp24(2, 2, std::vector<BmpColor>(4));
   platform::StoreLE16(bytes.data() + writers::bmp_field::kBitCount, 32);

@@ -207,12 +207,14 @@ TEST_F(BitmapLoader, DamagedHeadersAreRejectedWithTheLoadersMessage) {
   const char* notEight = "tex.bmp is not an 8 BIT file!";
   const char* compressed = "tex.bmp is in a compressed format!";
   using writers::bmp_field::kBitCount, writers::bmp_field::kColorsUsed, writers::bmp_field::kCompression,
-      writers::bmp_field::kHeight, writers::bmp_field::kInfoSize, writers::bmp_field::kWidth;
+      writers::bmp_field::kHeight, writers::bmp_field::kInfoSize, writers::bmp_field::kPixelOffset,
+      writers::bmp_field::kWidth;
   const Damage cases[] = {
       {"empty", [](auto& f) { f.clear(); }, invalid},
       {"headers cut short", [](auto& f) { f.resize(40); }, invalid},
       {"no BM", [](auto& f) { f[0] = 'X'; }, invalid},
       {"24 bits", [=](auto& f) { f[kBitCount] = 24; }, notEight},
+      {"4 bits", [=](auto& f) { f[kBitCount] = 4; }, notEight},
       {"run-length bottom-up", [=](auto& f) { Put32(f, kCompression, 1); }, compressed},
       {"run-length top-down", [=](auto& f) { Put32(f, kCompression, 1), Put32(f, kHeight, uint32_t(-4)); }, compressed},
       {"info header too small", [=](auto& f) { Put32(f, kInfoSize, 12); }, invalid},
@@ -226,6 +228,8 @@ TEST_F(BitmapLoader, DamagedHeadersAreRejectedWithTheLoadersMessage) {
       {"palette of 300", [=](auto& f) { Put32(f, kColorsUsed, 300); }, invalid},
       {"palette past the end", [=](auto& f) { Put32(f, kColorsUsed, 256); }, invalid},
       {"pixels cut short", [](auto& f) { f.pop_back(); }, invalid},
+      {"pixels placed at the end", [=](auto& f) { Put32(f, kPixelOffset, uint32_t(f.size())); }, invalid},
+      {"pixels placed far past the end", [=](auto& f) { Put32(f, kPixelOffset, 0xFFFFFFFF); }, invalid},
   };
   writers::Bmp8Image image = Picture(6, 4);
   image.palette.resize(16);

@@ -11,15 +11,19 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "ai/pilot/ai_pilot.h"
 #include "core/setup_process.h"
 #include "render/world/world.h"
+#include "platform/byte_order.h"
 #include "sim/plane/plane_object.h"
 #include "tests/shell/shell_fixture.h"
 #include "tools/writers/flight_fixture.h"
 #include "tools/writers/mission_writer.h"
+#include "tools/writers/output_file.h"
+#include "tools/writers/stand_in_targets.h"
 
 namespace {
 
@@ -75,6 +79,24 @@ class FlightBuildTest : public ShellTest {
   }
 };
 
+constexpr size_t kModelCountAt = 4;  // after "TDB"
+
+// Where the stand-in targets database holds its group count: after the
+// model names.
+size_t GroupCountAt() {
+  size_t at = kModelCountAt + 4;
+  for (const std::string& model : writers::StandInTargetsDatabase().models) at += model.size() + 1;
+  return at;
+}
+
+// The stand-in targets database with the int32 at `offset` replaced.
+void PatchTargetsDatabase(size_t offset, int32_t value) {
+  std::vector<uint8_t> bytes = writers::WriteTargetsDatabase(writers::StandInTargetsDatabase());
+  platform::StoreLE32(&bytes[offset], uint32_t(value));
+  std::string error;
+  ASSERT_TRUE(writers::WriteFileBytes("Models/KelvoRynTargets.tdb", bytes, error)) << error;
+}
+
 struct FailureCase {
   const char* name;
   std::function<void()> spoil;
@@ -114,9 +136,19 @@ TEST_F(FlightBuildTest, EveryFailedBuildReportsUndoesItselfAndReturnsToTheMenus)
        [] {
          std::ofstream("Models/KelvoRynTargets.tdb", std::ios::binary) << "MDL" << '\0' << "rest";
        },
-       ""},
+       "Targets database Models\\KelvoRynTargets.tdb is damaged: it does not begin with \"TDB\"."},
+      {"an empty targets database", [] { std::filesystem::resize_file("Models/KelvoRynTargets.tdb", 0); },
+       "Targets database Models\\KelvoRynTargets.tdb is empty."},
+      {"a targets database cut inside its tag",
+       [] { std::filesystem::resize_file("Models/KelvoRynTargets.tdb", 2); },
+       "Targets database Models\\KelvoRynTargets.tdb is damaged: it does not begin with \"TDB\"."},
       {"a targets database cut short", [] { std::filesystem::resize_file("Models/KelvoRynTargets.tdb", 40); },
-       "KelvoRynTargets.tdb"},
+       "Models\\KelvoRynTargets.tdb ends early."},
+      {"a targets database with a bad model count", [] { PatchTargetsDatabase(kModelCountAt, -1); },
+       "Models\\KelvoRynTargets.tdb has a bad target model count (-1)."},
+      {"a targets database with a bad group count",
+       [] { PatchTargetsDatabase(GroupCountAt(), std::numeric_limits<int32_t>::max()); },
+       "Models\\KelvoRynTargets.tdb has a bad target group count (2147483647)."},
       {"an empty camera slot", [] { WriteTestMission(MissionWith([](CMissionFile& m) { m.Environment.CameraSlot = 2; })); },
        "Fatal Error - Camera object slot holds no aircraft: 2"},
       {"a camera slot out of range",

@@ -3,8 +3,9 @@
 // (OUTDIR/<target>/<seed>): execute buffers in the execute-buffer target's
 // layout, a bitmap, an archive, input scripts, gun-fire packets, the
 // targets database, the cockpit message map, the training sound map and a
-// waypoint file, a network session's messages and a cursor sweep over each
-// menu page. CI starts each target's corpus from these and from the smallest
+// waypoint file, a network session's messages, a cursor sweep over each
+// menu page, the player files of every service, and session searches, LAN
+// and serial link streams, lobby settings and received messages. CI starts each target's corpus from these and from the smallest
 // files of the data set.
 
 #include <cstdio>
@@ -16,7 +17,12 @@
 
 #include "core/net_buffer.h"
 #include "menus/page_list.h"
+#include "net/lobby/multiplayer_settings.h"
 #include "net/messages/net_message.h"
+#include "net/session/enumeration_packets.h"
+#include "net/session/lan_frames.h"
+#include "net/session/link_frames.h"
+#include "net/session/session_types.h"
 #include "platform/byte_order.h"
 #include "platform/d3d/execute_block_writer.h"
 #include "sim/plane/plane_state_packet.h"
@@ -25,11 +31,14 @@
 #include "tools/writers/bmp_writer.h"
 #include "tools/writers/output_file.h"
 #include "tools/writers/overlay_map_writer.h"
+#include "tools/writers/player_file_writer.h"
 #include "tools/writers/sound_map_writer.h"
 #include "tools/writers/stand_in_training.h"
+#include "tools/writers/stand_in_pilots.h"
 #include "tools/writers/stand_in_targets.h"
 #include "tools/writers/targets_writer.h"
 #include "tools/writers/train_waypoint_writer.h"
+#include "tools/writers/veteran_pilots.h"
 
 namespace {
 
@@ -247,6 +256,114 @@ std::vector<uint8_t> NetSessionSeed(uint8_t flags) {
   return seed;
 }
 
+// The session search: a request naming the game, and a host's answer.
+std::vector<uint8_t> EnumerationReplySeed() {
+  EnumerationReply reply;
+  reply.Session.Instance.Bytes.fill(0x5A);
+  reply.Session.Name = "Kimpo evening patrol";
+  reply.Session.CurrentPlayers = 2;
+  reply.Session.MaxPlayers = 8;
+  reply.TcpPort = 47630;
+  return EncodeEnumerationReply(reply);
+}
+
+// A LAN link's stream: every kind of frame a joiner, the host and the other
+// members send, one after the other.
+std::vector<uint8_t> LanFramesSeed() {
+  LanMemberAddress member{0x303, 2, 0x7F000001, 47631};
+  LanWelcome welcome{0x202, 0x101, 1, 0x1234, 8, "Kimpo evening patrol", {member}};
+  LanJoin join;
+  join.Instance.Bytes.fill(0x5A);
+  join.ListenPort = 47632;
+  const uint8_t message[16] = {6, 0, 0, 0, 0, 0, 0, 0, 2, 2, 0, 0};
+  std::vector<uint8_t> stream;
+  for (const std::vector<uint8_t>& frame :
+       {EncodeLanFrame(LanFrameType::Join, EncodeJoin(join)), EncodeLanFrame(LanFrameType::Welcome, EncodeWelcome(welcome)),
+        EncodeLanFrame(LanFrameType::Admit, EncodeAdmit({member, 0x5678})),
+        EncodeLanFrame(LanFrameType::Hello, EncodeHello({0x303, 0x5678})),
+        EncodeLanFrame(LanFrameType::Data, EncodeData(0, message, sizeof message)),
+        EncodeLanFrame(LanFrameType::Refused, EncodeRefused(kFailed)), EncodeLanFrame(LanFrameType::Keepalive, {}),
+        EncodeLanFrame(LanFrameType::NewHost, {}), EncodeLanFrame(LanFrameType::Bye, {})})
+    stream.insert(stream.end(), frame.begin(), frame.end());
+  return stream;
+}
+
+// A serial or modem line: the modem's answer, then frames of every kind
+// with flag and escape bytes in their payloads.
+std::vector<uint8_t> LinkFramesSeed() {
+  std::vector<uint8_t> stream = Text("ATZ\r\nOK\r\nCONNECT 57600\r\n");
+  const LinkFrame frames[] = {
+      {LinkFrameType::EnumRequest, 0, 0, std::vector<uint8_t>(16, 0x7E)},
+      {LinkFrameType::EnumReply, 0, 0, {0x5A, 0x7D, 2, 8, 'K', 'i', 'm', 'p', 'o', 0}},
+      {LinkFrameType::JoinRequest, 0, 0, std::vector<uint8_t>(16, 0x5A)},
+      {LinkFrameType::JoinAccept, 0, 0, {2, 2, 0, 0, 1, 1, 0, 0}},
+      {LinkFrameType::Data, 1, 0, {6, 0, 0, 0, 0, 0, 0, 0, 2, 2, 0, 0}},
+      {LinkFrameType::Ack, 0, 2, {}},
+      {LinkFrameType::Keepalive, 2, 2, {}},
+      {LinkFrameType::Bye, 3, 2, {}},
+  };
+  for (const LinkFrame& frame : frames) {
+    const std::vector<uint8_t> bytes = EncodeLinkFrame(frame);
+    stream.insert(stream.end(), bytes.begin(), bytes.end());
+  }
+  return stream;
+}
+
+// The lobby target's input: 0xff and a settings message after its kind
+// field, or the whole message as it comes; either with a chat line, a
+// second host plane and the host ready.
+std::vector<uint8_t> LobbySettingsSeed(bool afterKind) {
+  CMultiplayerSettings settings;
+  settings.NumHostPlanes = 2;
+  settings.bHostReady = 1;
+  std::strcpy(settings.NewerLine, "Ready when you are");
+  uint8_t* packed = settings.Pack();
+  packed[0] = NETMSG_GAMESETTINGS;
+  std::vector<uint8_t> seed(packed + (afterKind ? 4 : 0), packed + NetMsgSize(NETMSG_GAMESETTINGS));
+  FreeNetBuffer(packed);
+  if (afterKind) seed.insert(seed.begin(), 0xff);
+  return seed;
+}
+
+// The receive-boundary target's input: the sender the transport reports and
+// the own player id, then a message: a player's information from its sender,
+// or a session's notice that a player joined (sender 0).
+std::vector<uint8_t> ReceiveBoundarySeed(int32_t sender, std::vector<uint8_t> message) {
+  std::vector<uint8_t> seed(8, 0);
+  platform::StoreLE32(seed.data(), uint32_t(sender));
+  platform::StoreLE32(seed.data() + 4, 0x101);
+  seed.insert(seed.end(), message.begin(), message.end());
+  return seed;
+}
+
+std::vector<uint8_t> PlayerInfoMessage(int32_t sender) {
+  NetPlayerInfo info;
+  info.Header = {NETMSG_PLAYERINFO, 0, sender};
+  std::memcpy(info.Name.data(), "wingman", 7);
+  std::vector<uint8_t> block(static_cast<size_t>(NetMsgSize(NETMSG_PLAYERINFO)));
+  info.Write(block.data());
+  return block;
+}
+
+std::vector<uint8_t> PlayerJoinedNotice(int32_t player) {
+  std::vector<uint8_t> notice(kPlayerSystemMessageSize, 0);
+  platform::StoreLE32(notice.data(), DPSYS_CREATEPLAYERORGROUP);
+  platform::StoreLE32(notice.data() + 4, DPPLAYERTYPE_PLAYER);
+  platform::StoreLE32(notice.data() + 8, uint32_t(player));
+  return notice;
+}
+
+bool WriteNetworkSeeds(const fs::path& root) {
+  return Write(root / "enumeration_reply" / "request", EncodeEnumerationRequest(ApplicationGuid())) &&
+         Write(root / "enumeration_reply" / "reply", EnumerationReplySeed()) &&
+         Write(root / "lan_frames" / "every_frame", LanFramesSeed()) &&
+         Write(root / "link_frames" / "modem_line", LinkFramesSeed()) &&
+         Write(root / "lobby_settings" / "after_kind", LobbySettingsSeed(true)) &&
+         Write(root / "lobby_settings" / "whole", LobbySettingsSeed(false)) &&
+         Write(root / "receive_boundary" / "player_info", ReceiveBoundarySeed(0x202, PlayerInfoMessage(0x202))) &&
+         Write(root / "receive_boundary" / "player_joined", ReceiveBoundarySeed(DPID_SYSMSG, PlayerJoinedNotice(0x303)));
+}
+
 // The menu-input target's input: a page index, then three-byte steps. Each
 // page's seed sweeps the cursor over a grid of the screen, one pass of time
 // after each move, so every hot spot's hover handler runs from the start.
@@ -262,6 +379,36 @@ std::vector<uint8_t> MenuHoverSweep(uint8_t pageIndex) {
     }
   }
   return seed;
+}
+
+// The player-file target's input: the service's number less one (bit 0x80
+// clear: the bytes after the row are the whole file), the row saved, then
+// the file the writers make of `rows`.
+std::vector<uint8_t> PlayerFileSeed(int service, uint8_t savedRow, const std::vector<writers::PilotRecord>& rows) {
+  std::vector<uint8_t> seed{uint8_t(service - 1), savedRow};
+  const std::vector<uint8_t> file = writers::EncodePlayerFile(service, rows);
+  seed.insert(seed.end(), file.begin(), file.end());
+  return seed;
+}
+
+// For each service its stand-in pilots, as a whole file and as the
+// target's stand-in file without edits (bit 0x80), and the veterans of the
+// services that have them: a retired ace and a pilot on his last mission.
+bool WritePlayerFileSeeds(const fs::path& root) {
+  const fs::path folder = root / "player_file";
+  for (int service : {writers::kAirForce, writers::kNavy, writers::kSoviet}) {
+    const std::string name = writers::PlayerFileName(service);
+    const uint8_t row = uint8_t(service);
+    if (!Write(folder / ("stand_in_" + name), PlayerFileSeed(service, row, writers::StandInPilots(service))) ||
+        !Write(folder / ("unedited_" + name), {uint8_t(0x80 | (service - 1)), row}))
+      return false;
+  }
+  for (int service : {writers::kAirForce, writers::kSoviet}) {
+    const std::vector<writers::PilotRecord> rows{writers::RetiredPilot(service), writers::LastMissionPilot(service)};
+    if (!Write(folder / ("veterans_" + std::string(writers::PlayerFileName(service))), PlayerFileSeed(service, 1, rows)))
+      return false;
+  }
+  return true;
 }
 
 bool WriteMenuSeeds(const fs::path& root) {
@@ -313,7 +460,7 @@ bool WriteSeeds(const fs::path& root) {
          Write(root / "training_files" / "GAYak9.ssv", writers::WriteTrainWaypoints(writers::TrainingCourse(9))) &&
          Write(root / "net_session" / "lan_member", NetSessionSeed(2)) &&
          Write(root / "net_session" / "lan_host", NetSessionSeed(3)) &&
-         WriteMenuSeeds(root) &&
+         WriteMenuSeeds(root) && WritePlayerFileSeeds(root) && WriteNetworkSeeds(root) &&
          Write(root / "input_script" / "road.txt",
                Text("# a road\n5 key RETURN press\n10 capture\n20 text Q\n24 text Y\n30 move 100 120\n"
                     "31 click 100 120 left\n32 joy 100 200 3 4500\n40 key ESCAPE down\n41 key 27 up\n50 quit\n"));

@@ -36,6 +36,7 @@ bool WriteBmp8File(const std::filesystem::path& path, const Bmp8Image& image, st
 
 // Byte offsets of the info header fields, for tests that make damaged files.
 namespace bmp_field {
+inline constexpr size_t kPixelOffset = 10;
 inline constexpr size_t kInfoSize = 14;
 inline constexpr size_t kWidth = 18;
 inline constexpr size_t kHeight = 22;
