@@ -15,6 +15,7 @@ constexpr BodyConstants kBody{
     .cd0 = 0.013f,
     .bodyArea = 9,
     .gearArea = 10,
+    .criticalMach = kJetWingCriticalMach,
     .pullLoad = 6.5f,
     .pushLoad = 4,
     .roll = RollLaw::UpTo3,

@@ -81,8 +81,12 @@ const ConstantBlock kBlock{.viewDistance = 130,
                            .stations = kGuns};
 
 const FullConstants kFull{.surfaces = kMustangSurfaces,
-                        .power = {.baseMass = 360, .engine = EngineKind::Mustang, .propDrag = 20, .bodyDrag = 3, .brakeFactor = 1,
-              .mainFrictionCap = 0.4f}};
+                          .power = {.baseMass = 360,
+                                    .engine = EngineKind::Mustang,
+                                    .propDrag = 20,
+                                    .bodyDrag = kBody.bodyArea,
+                                    .brakeFactor = 1,
+                                    .mainFrictionCap = 0.4f}};
 
 }  // namespace
 

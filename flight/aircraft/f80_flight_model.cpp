@@ -15,9 +15,18 @@ constexpr GearTable kGear = ShootingStarGear(0.21f, 0.46f);
 const ConstantBlock kBlock =
     ShootingStarBlock(kGear, {729, 0.77f, 0.059f, {16, 0.003f, 0.5f, 0.2f, 0.008f, 3, 0.003f}});
 
+// Static thrust as on the single-body build-up, so that both models fly one
+// engine.
 const FullConstants kFull{.surfaces = kStraightJetSurfaces,
-                        .power = {.baseMass = 248.7f, .a = -0.1415f, .b = 1.1f, .c = 5000, .d = 500,
-              .bodyDragRule = BodyDrag::StopDouble, .brakeDrag = 20, .yawDamper = -0.5f}};
+                          .power = {.baseMass = 248.7f,
+                                    .a = -0.1415f,
+                                    .b = 1.1f,
+                                    .c = kBody.engine.t0,
+                                    .d = 500,
+                                    .bodyDrag = kBody.bodyArea,
+                                    .bodyDragRule = BodyDrag::StopDouble,
+                                    .brakeDrag = 20,
+                                    .yawDamper = -0.5f}};
 
 }  // namespace
 

@@ -16,6 +16,7 @@ constexpr BodyConstants kBody{
     .cd0 = 0.0075f,
     .bodyArea = 10,
     .gearArea = 10,
+    .criticalMach = kJetWingCriticalMach,
     .pullLoad = 6.5f,
     .pushLoad = 4,
     .roll = RollLaw::UpTo3,

@@ -18,6 +18,7 @@ constexpr BodyConstants kBody{
     .cd0 = 0.006f,
     .bodyArea = 8.98f,
     .gearArea = 10,
+    .criticalMach = kJetWingCriticalMach,
     .pullLoad = 6.5f,
     .pushLoad = 4,
     .roll = RollLaw::UpTo3,
@@ -76,8 +77,16 @@ const ConstantBlock kBlock{.viewDistance = 160,
                            .stations = kGuns};
 
 const FullConstants kFull{.surfaces = kSweptJetSurfaces,
-                        .power = {.baseMass = 293, .a = -0.1415f, .b = 6.21f, .c = 4900, .d = 300, .cap = 8950, .brakeHold = true,
-              .bodyDrag = 6, .brakeDrag = 16, .yawDamper = -0.5f}};
+                          .power = {.baseMass = 293,
+                                    .a = -0.1415f,
+                                    .b = 6.21f,
+                                    .c = 4900,
+                                    .d = 300,
+                                    .cap = 8950,
+                                    .brakeHold = true,
+                                    .bodyDrag = kBody.bodyArea,
+                                    .brakeDrag = 16,
+                                    .yawDamper = -0.5f}};
 
 }  // namespace
 

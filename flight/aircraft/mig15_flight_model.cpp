@@ -18,6 +18,7 @@ constexpr BodyConstants kBody{
     .cd0 = 0.006f,
     .bodyArea = 6.75f,
     .gearArea = 10,
+    .criticalMach = kJetWingCriticalMach,
     .pullLoad = 6.5f,
     .pushLoad = 4,
     .roll = RollLaw::UpTo3,

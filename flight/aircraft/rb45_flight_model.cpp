@@ -15,6 +15,7 @@ constexpr BodyConstants kBody{
     .cd0 = 0.0138f,
     .bodyArea = 15,
     .gearArea = 10,
+    .criticalMach = kJetWingCriticalMach,
     .pullLoad = 6.5f,
     .pushLoad = 4,
     .roll = RollLaw::UpTo3,

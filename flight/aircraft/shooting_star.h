@@ -14,6 +14,7 @@ constexpr BodyConstants ShootingStarAirframe(float t0) {
           .cd0 = 0.006f,
           .bodyArea = 5.21f,
           .gearArea = 10,
+          .criticalMach = kJetWingCriticalMach,
           .pullLoad = 6.5f,
           .pushLoad = 4,
           .roll = RollLaw::UpTo3,

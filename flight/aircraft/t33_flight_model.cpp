@@ -15,8 +15,16 @@ constexpr GearTable kGear = ShootingStarGear(0.61f, 0.96f);
 const ConstantBlock kBlock = ShootingStarBlock(kGear, {642, 0.574f, 0, {10, 0.003f, 0.5f, 0.2f, 0.005f, 0.1f, 0.003f}});
 
 const FullConstants kFull{.surfaces = kStraightJetSurfaces,
-                        .power = {.baseMass = 248.7f, .a = -0.085f, .b = 1.1f, .c = 4000, .d = 500, .bodyDrag = 3,
-              .bodyDragRule = BodyDrag::MachRise, .brakeDrag = 20, .yawDamper = -0.5f, .carrierDeck = false}};
+                          .power = {.baseMass = 248.7f,
+                                    .a = -0.085f,
+                                    .b = 1.1f,
+                                    .c = 4000,
+                                    .d = 500,
+                                    .bodyDrag = kBody.bodyArea,
+                                    .bodyDragRule = BodyDrag::MachRise,
+                                    .brakeDrag = 20,
+                                    .yawDamper = -0.5f,
+                                    .carrierDeck = false}};
 
 }  // namespace
 

@@ -69,8 +69,13 @@ const ConstantBlock kBlock{.viewDistance = 150,
                            .stations = kGuns};
 
 const FullConstants kFull{.surfaces = kTexanSurfaces,
-                        .power = {.baseMass = 130.6f, .engine = EngineKind::Texan, .propDrag = 12.75f, .bodyDrag = 3, .yawDamper = -1,
-              .carrierDeck = false, .rightWheelNoseUp = true}};
+                          .power = {.baseMass = 130.6f,
+                                    .engine = EngineKind::Texan,
+                                    .propDrag = 12.75f,
+                                    .bodyDrag = kBody.bodyArea,
+                                    .yawDamper = -1,
+                                    .carrierDeck = false,
+                                    .rightWheelNoseUp = true}};
 
 }  // namespace
 

@@ -83,8 +83,11 @@ const ConstantBlock kBlock{.viewDistance = 150,
                            .stations = kGuns};
 
 const FullConstants kFull{.surfaces = kYak9Surfaces,
-                        .power = {.baseMass = 211, .baseInertia = {7442, 12130, 18752}, .engine = EngineKind::Yak, .propDrag = 12.25f,
-              .bodyDrag = 4.6f}};
+                          .power = {.baseMass = 211,
+                                    .baseInertia = {7442, 12130, 18752},
+                                    .engine = EngineKind::Yak,
+                                    .propDrag = 12.25f,
+                                    .bodyDrag = kBody.bodyArea}};
 
 }  // namespace
 

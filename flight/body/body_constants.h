@@ -3,6 +3,7 @@
 // build-up: fixed in the class, never read from the plane's constant block.
 
 #include "flight/body/engine_law.h"
+#include "flight/drag_rise.h"
 
 // The roll gain against dynamic pressure, named by its upper limit.
 enum class RollLaw { UpTo1_5, UpTo3 };
@@ -23,6 +24,7 @@ struct BodyConstants {
   float cd0 = 0;
   float bodyArea = 0;  // A0, ft^2 of drag area
   float gearArea = 0;  // Ag, ft^2 of drag area with the gear fully down
+  float criticalMach = kNoCriticalMach;  // where the wing's compressibility drag rise begins
   float pullLoad = 0;  // n_pull: load factor added by a full pull
   float pushLoad = 0;  // n_push: load factor taken by a full push
   RollLaw roll = RollLaw::UpTo3;

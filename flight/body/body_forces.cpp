@@ -100,7 +100,8 @@ void LiftDragAndSide(Step& s) {
   const BodyConstants& b = s.body;
   const float dynPressure = p.fDynPressure;
   s.lift = Times(s.liftDir, dynPressure * s.cl * b.wingArea);
-  const float drag = dynPressure * (b.wingArea * (b.cd0 + b.induced * s.cl * s.cl) + b.gearArea * p.fGear + b.bodyArea);
+  const float drag = dynPressure * (b.wingArea * (b.cd0 + DragRise(p.fMach, b.criticalMach) + b.induced * s.cl * s.cl) +
+                                    b.gearArea * p.fGear + b.bodyArea);
   s.drag = Times(s.wind, drag);
   const float noseDown = p.mOrient[0][2];
   if (noseDown > 0) s.drag = Plus(s.drag, Times(s.wind, 0.75f * (1 - p.fThrottle) * noseDown * p.fMass * kGravity));

@@ -4,16 +4,17 @@
 // the class, never read from the plane's constant block.
 
 #include "core/vec3.h"
+#include "flight/drag_rise.h"
 
 // Outer panels carry the ailerons, inner panels the flaps; each kind has
 // its own lift-curve coefficients.
 enum class PanelKind { Outer, Inner };
 
-// The zero-lift drag rule of a panel.
+// The zero-lift drag rule of a panel below its critical Mach number.
 enum class PanelDrag {
   Plain,     // 0.006
   Laminar,   // 0.003 while 0 < CL < 0.4, else 0.005
-  WaveDrag,  // 0.007, plus the Mach number above 0.7734
+  Straight,  // 0.007
 };
 
 // How an inner panel's lift and drag fade with its dynamic pressure.
@@ -36,6 +37,7 @@ struct WingPanel {
   PanelFade fade = PanelFade::None;
   bool halfDownTravel = false;  // a positive deflection is halved
   bool limitedAtSpeed = false;  // full deflection 15 * 200 / q above q 200
+  float criticalMach = kNoCriticalMach;  // where the compressibility drag rise begins
 };
 
 struct Tailplane {
@@ -60,7 +62,7 @@ enum class EngineKind { Jet, Mustang, Yak, Texan };
 enum class BodyDrag {
   Fixed,       // X
   MachRise,    // X plus the Mach number above 0.774
-  StopDouble,  // 3 (9 with the engine stopped) plus the Mach rise; doubled when stopped
+  StopDouble,  // X (X + 6 with the engine stopped) plus the Mach rise; doubled when stopped
 };
 
 struct Powerplant {
@@ -71,7 +73,10 @@ struct Powerplant {
   float a = 0, b = 0, c = 0, d = 0, cap = 0;
   bool brakeHold = false;  // throttle back to 0.25 held on the brakes
   float propDrag = 0;      // kp, lb per ft/s
-  float bodyDrag = 0;      // X, ft^2
+  // X, ft^2. Every full class but the MiG-15 takes its single-body build-up's
+  // body drag area, larger than its own: one airframe drags alike on both
+  // models (the MiG-15's own is already the larger).
+  float bodyDrag = 0;
   BodyDrag bodyDragRule = BodyDrag::Fixed;
   float brakeDrag = 0;  // Y, ft^2
   float yawDamper = 0;  // f; 0 for none

@@ -16,6 +16,9 @@ using plane_math::Times;
 
 namespace {
 
+// ft^2 of drag added by a stopped engine's windmilling intake (F-80).
+constexpr float kStoppedEngineDrag = 6.0f;
+
 bool IsPropeller(EngineKind kind) { return kind != EngineKind::Jet; }
 
 bool BrakingOnGround(const CPlaneObject& p) { return p.bOnGround != 0 && p.fBrakes > 0; }
@@ -93,7 +96,7 @@ float BodyDragArea(const Powerplant& e, const CPlaneObject& p) {
     case BodyDrag::MachRise:
       return e.bodyDrag + MachRise(p.fMach);
     case BodyDrag::StopDouble:
-      return (p.bEmergencyPower ? 3.0f : 9.0f) + MachRise(p.fMach);
+      return e.bodyDrag + (p.bEmergencyPower ? 0.0f : kStoppedEngineDrag) + MachRise(p.fMach);
     case BodyDrag::Fixed:
       break;
   }

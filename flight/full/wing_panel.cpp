@@ -42,12 +42,12 @@ float Stalled(float cl, const LiftCurve& curve, float delta) {
   return cl;
 }
 
-float ZeroLiftDrag(PanelDrag rule, float cl, float mach) {
+float ZeroLiftDrag(PanelDrag rule, float cl) {
   switch (rule) {
     case PanelDrag::Laminar:
       return cl > 0 && cl < 0.4f ? 0.003f : 0.005f;
-    case PanelDrag::WaveDrag:
-      return 0.007f + (mach > 0.7734f ? mach - 0.7734f : 0.0f);
+    case PanelDrag::Straight:
+      return 0.007f;
     case PanelDrag::Plain:
       break;
   }
@@ -77,7 +77,8 @@ ComponentOutput WingPanelForces(const WingPanel& panel, const CPlaneObject& p) {
              curve.offset;
   const float clInduced = std::clamp(cl, -2.0f, 2.0f);
   cl = Stalled(cl, curve, delta);
-  const float cd = clInduced * clInduced / panel.induced + ZeroLiftDrag(panel.drag, cl, p.fMach);
+  const float cd =
+      clInduced * clInduced / panel.induced + ZeroLiftDrag(panel.drag, cl) + DragRise(p.fMach, panel.criticalMach);
 
   float lift = cl * q * panel.area;
   float drag = cd * q * panel.area;

@@ -1,7 +1,7 @@
 // The single-body force model: the aircraft at rest on its wheels, the yaw
 // dead zone, flaps, fuel cut-off, brakes and the carrier's arresting gear,
-// the T-6's bounded ground force, and outputs that stay numbers whatever
-// the state.
+// the T-6's bounded ground force, outputs that stay numbers whatever the
+// state, and the jets' compressibility drag rise.
 
 #include "flight/body/body_forces.h"
 
@@ -12,6 +12,7 @@
 
 #include "flight/aircraft/flight_models.h"
 #include "flight/flight_model.h"
+#include "flight/flight_model_table.h"
 #include "tests/sim/plane_fixture.h"
 
 namespace {
@@ -269,6 +270,26 @@ TEST_F(BodyForcesTest, GroundPushHoldsARaisedNoseAgainstGravity) {
   const float gravityAlong = weight * plane->mOrient[0][2];
   const float friction = 0.05f * weight;
   EXPECT_NEAR(out.force.x + gravityAlong, -friction, 0.01f * weight);
+}
+
+// Every jet's wing drags more above Mach 0.7734, one unit of drag
+// coefficient on its wing area per unit of Mach number; no propeller
+// aircraft's wing does. Without the rise the jets flew on past the speed of
+// sound at altitude.
+TEST_F(BodyForcesTest, JetWingsDragMoreAboveTheirCriticalMach) {
+  for (int32_t code = 0; code <= 30; ++code) {
+    const BodyConstants* body = SingleBodyConstants(code);
+    if (!body) continue;
+    float drag[2];
+    for (int i = 0; i < 2; ++i) {
+      Fly(900, 0);
+      plane->fMach = i == 0 ? 0.7f : 0.9f;
+      drag[i] = -Forces(*body).force.x;
+    }
+    const bool jet = body->engine.kind == EngineLawKind::Jet;
+    const float rise = jet ? plane->fDynPressure * body->wingArea * (0.9f - 0.7734f) : 0.0f;
+    EXPECT_NEAR(drag[1] - drag[0], rise, 1e-3f * plane->fDynPressure * body->wingArea) << code;
+  }
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // The full component model: the worked F-86 state panel by panel, the tail
 // and the fin; the split between human and AI pilots; the powerplant's
 // thrust rules; the mended faults (a zero speed in the pitch loop, values
-// that are not numbers, struts that would pull, gear drag in a climb); and
-// every full class settling on its wheels at rest.
+// that are not numbers, struts that would pull, gear drag in a climb);
+// every full class settling on its wheels at rest; and what keeps the two
+// models of one aircraft one airplane (the jets' drag rise, the fuselage's
+// drag area).
 
 #include "flight/full/full_model.h"
 
@@ -170,14 +172,14 @@ TEST_F(FullModelTest, PowerplantThrustRules) {
       {"F-51 just below its ceiling", 1, 29999, 500, (4000 - 0.0286f * 29999) * 550 / 100},
       {"F-51 at its ceiling", 1, 30000, 500, 0},
       {"F-86 out of fuel", 0, 0, 0.5f, 0},
+      // Its single-body engine's static thrust, 4500 + 500 lb: with 500 lb
+      // more the full model outclimbed its twin by 11 %.
+      {"F-80 at sea level", 3, 0, 500, 5000},
   };
   for (const Case& c : cases) {
     CPlaneObject* p = Still(c.typeCode, c.altitude);
     p->fFuel = c.fuel;
-    const ComponentOutput out = PowerplantForces(p->nAircraftType == 0   ? CF86FlightModel::Full().power
-                                                 : p->nAircraftType == 6 ? CMig15FlightModel::Full().power
-                                                                         : CF51FlightModel::Full().power,
-                                                 *p);
+    const ComponentOutput out = PowerplantForces(FullModelConstants(c.typeCode)->power, *p);
     EXPECT_NEAR(out.force.x, c.thrust, 1.0f) << c.what;
     if (c.fuel < 1) {
       EXPECT_EQ(p->bEmergencyPower, 0) << c.what;
@@ -271,6 +273,62 @@ TEST_F(FullModelTest, EveryFullClassSettlesOnItsWheelsInsideItsStrokes) {
     }
     EXPECT_GT(p->fThirdStrut, 0) << code;
     EXPECT_LT(p->fThirdStrut, p->fThirdGearLength) << code;
+  }
+}
+
+// A wing panel's drag coefficient at zero lift: its zero-lift rule, plus
+// one unit per unit of Mach number above 0.7734 on a jet's wing. The swept
+// panels of the F-86 and MiG-15 had no rise and carried the F-86 past
+// Mach 1 in level flight.
+TEST_F(FullModelTest, JetPanelsDragMoreAboveTheirCriticalMach) {
+  struct Case {
+    const char* what;
+    int32_t typeCode;
+    const WingPanel& (*panel)(const Surfaces&);
+    float mach, cd0;
+  };
+  const auto outer = [](const Surfaces& s) -> const WingPanel& { return s.rightOuter; };
+  const auto inner = [](const Surfaces& s) -> const WingPanel& { return s.leftInner; };
+  const Case cases[] = {
+      {"F-86 outer below", 0, outer, 0.7f, 0.006f},
+      {"F-86 outer above", 0, outer, 0.9f, 0.006f + 0.1266f},
+      {"MiG-15 inner above", 6, inner, 0.85f, 0.006f + 0.0766f},
+      {"T-33 outer above", 28, outer, 0.85f, 0.007f + 0.0766f},
+      {"F-51 outer, a propeller wing", 1, outer, 0.9f, 0.005f},
+      {"T-6 inner, a propeller wing", 17, inner, 0.9f, 0.006f},
+  };
+  for (const Case& c : cases) {
+    const WingPanel& panel = c.panel(FullModelConstants(c.typeCode)->surfaces);
+    CPlaneObject* p = Still(c.typeCode, 0);
+    // The angle of attack at which the undeflected panel lifts nothing.
+    const bool isOuter = panel.kind == PanelKind::Outer;
+    const float slope = 0.50497f * c.mach + panel.liftSlope;
+    const float alpha = -0.03491f - (isOuter ? -0.02518f : 0.0644f) / slope;
+    const float dip = std::asin(std::sin(alpha) / std::cos(panel.dihedral * 0.01745329f));
+    p->vBodyVelocity = {600 * std::cos(dip), 0, 600 * std::sin(dip)};
+    p->fAirDensity = 0.002f;
+    p->fMach = c.mach;
+    const float q = 0.5f * 0.002f * 600 * 600;
+    const ComponentOutput out = WingPanelForces(panel, *p);
+    EXPECT_NEAR(Vec3Length(out.force) / (q * panel.area), c.cd0, 2e-5f) << c.what;
+  }
+}
+
+// One airframe drags alike on both models: every full class's fuselage has
+// at least its single-body build-up's body drag area. The F-86, F-80, T-33
+// and T-6 had far less and outclimbed their twins by 12 to 40 %.
+TEST_F(FullModelTest, FuselageDragsAtLeastAsTheSingleBodyDoes) {
+  for (int32_t code : {0, 1, 3, 6, 7, 17, 28}) {
+    const Powerplant& power = FullModelConstants(code)->power;
+    float force[2];
+    for (int i = 0; i < 2; ++i) {
+      CPlaneObject* p = Still(code, 0);
+      p->vVelocity = p->vBodyVelocity = {400, 0, 0};
+      p->fDynPressure = i == 0 ? 100.0f : 200.0f;
+      force[i] = PowerplantForces(power, *p).force.x;
+    }
+    // Only the fuselage's drag reads the plane's dynamic pressure.
+    EXPECT_GE((force[0] - force[1]) / 100, SingleBodyConstants(code)->bodyArea - 1e-4f) << code;
   }
 }
 

@@ -145,6 +145,16 @@ Measurement FlyEnvelope(CPlaneObject& p, const BodyConstants& b, float stallGues
   m.bestClimb = sea.bestClimb;
   m.climbFrom = sea.climbFrom;
   m.topSpeed10k = AccelerateLevel(p, b, 1.05f * StallSpeed(b, 10000), 10000).topSpeed;
+  for (const float altitude : kMachAltitudes) {
+    const float speed = altitude == 0       ? m.topSpeedSea
+                        : altitude == 10000 ? m.topSpeed10k
+                                            : AccelerateLevel(p, b, 1.05f * StallSpeed(b, altitude), altitude).topSpeed;
+    const float mach = CPlaneObject::MachNumber(altitude, speed);
+    if (mach > m.topMach) {
+      m.topMach = mach;
+      m.topMachAltitude = altitude;
+    }
+  }
   const float clMax = FullPull(p, b, 1.3f * stallGuess).liftCoefficient;
   m.stallSpeed = std::sqrt(2 * weight / (CPlaneObject::AirDensity(0) * b.wingArea * clMax));
   const float low = kLowProbe * cornerGuess, high = kHighProbe * cornerGuess;

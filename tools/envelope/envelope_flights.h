@@ -15,6 +15,8 @@ struct Measurement {
   float stallSpeed;   // ft/s: where the measured CLmax Q S carries the weight
   float topSpeedSea;  // ft/s
   float topSpeed10k;  // ft/s
+  float topMach;      // the highest Mach number of level flight at any of kMachAltitudes
+  float topMachAltitude;  // ft, where it was flown
   float bestClimb;    // ft/s: the largest energy climb rate of the level run
   float climbFrom;    // ft/s: the speed from which the climb rate was measured
   float cornerSpeed;  // ft/s: where the load-limited pull meets the lift limit
@@ -23,6 +25,9 @@ struct Measurement {
   float rollRate;                     // rad/s at the roll test speed
   float takeOffRun;                   // ft; negative when it never left the ground
 };
+
+// The altitudes (ft) at which the level top speed's Mach number is found.
+inline constexpr float kMachAltitudes[] = {0, 10000, 20000, 30000, 40000};
 
 // Speed (ft/s) of the roll test: 1.6 times the stall speed at sea level.
 inline constexpr float kRollSpeedFactor = 1.6f;

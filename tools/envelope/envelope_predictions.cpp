@@ -30,11 +30,13 @@ struct LevelForces {
 // acts along the nose tilted by -alpha, as the model tilts it.
 LevelForces ForcesAt(const BodyConstants& b, float speed, float altitude, float alpha) {
   const float q = 0.5f * CPlaneObject::AirDensity(altitude) * speed * speed;
+  const float mach = CPlaneObject::MachNumber(altitude, speed);
   const float cl = std::clamp(5.731f * alpha + 0.2f, -kClMax, kClMax);
   const float t = EngineThrust(b.engine, 1, speed, altitude, false);
   const float c = std::sqrt(1 - alpha * alpha);
   return {t * ((1 - alpha * alpha) * c - alpha * alpha), t * ((1 - alpha * alpha) * alpha + alpha * c),
-          q * b.wingArea * cl, q * (b.wingArea * (b.cd0 + b.induced * cl * cl) + b.bodyArea)};
+          q * b.wingArea * cl,
+          q * (b.wingArea * (b.cd0 + DragRise(mach, b.criticalMach) + b.induced * cl * cl) + b.bodyArea)};
 }
 
 }  // namespace

@@ -1,13 +1,16 @@
 // kelvo-envelope: flies every aircraft type code on its own flight model,
 // headless and without data files, and prints its flight envelope as CSV:
 // stall speed, top speed at sea level and at 10,000 ft, best climb rate,
-// corner speed, take-off run and steady roll rate. A full class's aircraft
-// is flown twice, on its single-body build-up and on its full component
-// model, and on the full model also round a circuit: take-off, climb, a
-// level stretch and a landing to a stop. With --check it compares the
-// single-body figures with what the type's constants predict from first
-// principles, and asks of every full model that it settles on its wheels
-// at rest and flies the whole circuit; it exits with 1 when one misses.
+// the highest Mach number of level flight up to 40,000 ft, corner speed,
+// take-off run and steady roll rate. A full class's aircraft is flown
+// twice, on its single-body build-up and on its full component model, and
+// on the full model also round a circuit: take-off, climb, a level stretch
+// and a landing to a stop. With --check it compares the single-body figures
+// with what the type's constants predict from first principles, asks of
+// the two models of one aircraft that they agree (top speeds within 5 %,
+// best climb within 10 %), of every aircraft that it stays below Mach 0.95
+// in level flight, and of every full model that it settles on its wheels at
+// rest and flies the whole circuit; it exits with 1 when one misses.
 
 #include <cmath>
 #include <cstdio>
@@ -29,6 +32,7 @@ namespace {
 constexpr float kMphPerFtS = 1 / 1.4667f;
 constexpr float kDegPerRad = 57.29578f;
 constexpr int32_t kTypeCodes = 31;
+constexpr float kHighestLevelMach = 0.95f;
 
 constexpr const char* kNames[kTypeCodes] = {
     "F-86", "F-51", "F9F",  "F-80",  "AD-4",          "F4U",   "MiG-15", "Yak-9",  "F-82",     "F-94", "F-84",
@@ -37,8 +41,20 @@ constexpr const char* kNames[kTypeCodes] = {
 
 struct Figure {
   const char* what;
-  float measured, predicted, tolerance;  // tolerance as a share of the prediction
+  float measured, reference, tolerance;  // tolerance as a share of the reference
 };
+
+// Reports each figure farther from its reference than its tolerance.
+int FigureMisses(int32_t code, const char* measured, const char* reference, const std::vector<Figure>& figures) {
+  int misses = 0;
+  for (const Figure& f : figures) {
+    if (std::fabs(f.measured - f.reference) <= f.tolerance * std::fabs(f.reference)) continue;
+    std::fprintf(stderr, "%d %s: %s %.4g %s, %.4g %s\n", code, kNames[code], f.what, f.measured, measured, f.reference,
+                 reference);
+    ++misses;
+  }
+  return misses;
+}
 
 std::vector<Figure> Figures(const envelope::Measurement& m, const envelope::Prediction& p) {
   return {
@@ -61,8 +77,9 @@ std::string Number(float value, float scale) {
 }
 
 void PrintRow(int32_t code, const char* model, const envelope::Measurement& m, const std::string& circuit) {
-  std::printf("%d,%s,%s,%s,%s,%s,%s,%s,%s,%s%s\n", code, kNames[code], model, Number(m.stallSpeed, kMphPerFtS).c_str(),
-              Number(m.topSpeedSea, kMphPerFtS).c_str(), Number(m.topSpeed10k, kMphPerFtS).c_str(),
+  std::printf("%d,%s,%s,%s,%s,%s,%.2f,%s,%s,%s,%s,%s%s\n", code, kNames[code], model,
+              Number(m.stallSpeed, kMphPerFtS).c_str(), Number(m.topSpeedSea, kMphPerFtS).c_str(),
+              Number(m.topSpeed10k, kMphPerFtS).c_str(), m.topMach, Number(m.topMachAltitude, 1).c_str(),
               Number(m.bestClimb, 60).c_str(), Number(m.cornerSpeed, kMphPerFtS).c_str(),
               Number(m.takeOffRun, 1).c_str(), Number(m.rollRate, kDegPerRad).c_str(), circuit.c_str());
 }
@@ -71,6 +88,23 @@ void PrintRow(int32_t code, const char* model, const envelope::Measurement& m, c
 // error (ft) and the touchdown sink rate (ft/s); empty where never reached.
 std::string CircuitColumns(const envelope::Circuit& c) {
   return "," + Number(c.climbTime, 1) + "," + Number(c.levelError, 1) + "," + Number(c.touchdownSink, 1);
+}
+
+// The two models of one aircraft fly one airplane: level top speeds within
+// 5 % of each other, best climbs within 10 %.
+std::vector<Figure> Agreement(const envelope::Measurement& single, const envelope::Measurement& full) {
+  return {{"top speed at sea level", full.topSpeedSea, single.topSpeedSea, 0.05f},
+          {"top speed at 10,000 ft", full.topSpeed10k, single.topSpeed10k, 0.05f},
+          {"best climb", full.bestClimb, single.bestClimb, 0.10f}};
+}
+
+// No aircraft of these types can pass its critical Mach number in level
+// flight, let alone the speed of sound.
+int MachMisses(int32_t code, const char* model, const envelope::Measurement& m) {
+  if (m.topMach <= kHighestLevelMach) return 0;
+  std::fprintf(stderr, "%d %s %s model: Mach %.3f in level flight at %.0f ft\n", code, kNames[code], model, m.topMach,
+               m.topMachAltitude);
+  return 1;
 }
 
 // What a full model must do: settle at rest and fly the whole circuit.
@@ -103,12 +137,13 @@ int main(int argc, char** argv) {
   int misses = 0;
   std::printf(
       "type code,name,model,stall speed (mph),top speed sea level (mph),top speed 10000 ft (mph),"
+      "highest level Mach,at altitude (ft),"
       "best climb (ft/min),corner speed (mph),take-off run (ft),roll rate (deg/s),"
       "circuit climb (s),circuit level error (ft),touchdown sink (ft/s)\n");
   for (int32_t code = 0; code < kTypeCodes; ++code) {
     const BodyConstants* body = SingleBodyConstants(code);
     if (!body) {
-      std::printf("%d,%s,,,,,,,,,,,\n", code, kNames[code]);
+      std::printf("%d,%s,,,,,,,,,,,,,\n", code, kNames[code]);
       continue;
     }
     const FullConstants* full = FullModelConstants(code);
@@ -127,11 +162,8 @@ int main(int argc, char** argv) {
     p.bestClimb = envelope::BestClimb(*body, m.climbFrom, p.topSpeedSea);
     PrintRow(code, "single-body", m, ",,,");
     if (check) {
-      for (const Figure& f : Figures(m, p)) {
-        if (std::fabs(f.measured - f.predicted) <= f.tolerance * std::fabs(f.predicted)) continue;
-        std::fprintf(stderr, "%d %s: %s %.4g, predicted %.4g\n", code, kNames[code], f.what, f.measured, f.predicted);
-        ++misses;
-      }
+      misses += MachMisses(code, "single-body", m);
+      misses += FigureMisses(code, "flown", "predicted", Figures(m, p));
     }
     if (!full) continue;
     // The type's own class, human-flown: the full model the game flies.
@@ -139,7 +171,11 @@ int main(int argc, char** argv) {
     const envelope::Measurement fm = envelope::FlyEnvelope(*onFullModel(), *body, p.stallSpeed, p.cornerSpeed);
     const envelope::Circuit circuit = envelope::FlyCircuit(*onFullModel());
     PrintRow(code, "full", fm, CircuitColumns(circuit));
-    if (check) misses += FullModelMisses(code, envelope::SettlesOnItsWheels(*onFullModel()), circuit);
+    if (check) {
+      misses += MachMisses(code, "full", fm);
+      misses += FigureMisses(code, "on the full model", "on the single-body model", Agreement(m, fm));
+      misses += FullModelMisses(code, envelope::SettlesOnItsWheels(*onFullModel()), circuit);
+    }
   }
   return misses ? 1 : 0;
 }
