@@ -485,6 +485,9 @@ TEST(NetworkSlots, TheTwoPlayersOfANewGameStartFacingEachOther) {
   game.NetValues[kNetOwnSlot] = 1;
   ASSERT_EQ(SetupNetworkSlots(game, mission), 1);
   const MsnSlot joiner = mission.Slots[1];
+  for (const MsnSlot* own : {&host, &joiner}) {
+    EXPECT_NEAR(std::hypot(own->X - kCentreX, own->Y - kCentreY), std::hypot(15150.0, 1000.0), 1) << "on the circle";
+  }
   EXPECT_LE(std::hypot(host.X - joiner.X, host.Y - joiner.Y), kFiveNauticalMiles);
   EXPECT_NEAR(OffHeading(host, joiner.X, joiner.Y), 0, 4);
   EXPECT_NEAR(OffHeading(joiner, host.X, host.Y), 0, 4);
