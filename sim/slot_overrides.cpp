@@ -7,7 +7,6 @@
 #include <limits>
 
 #include "core/game.h"
-#include "platform/random.h"
 #include "sim/aircraft_types.h"
 
 namespace {
@@ -97,7 +96,8 @@ void SetupCCombatEnemy(const CCombatChoices& c, CMissionFile& mission, int32_t j
 struct ModemLayout {
   int32_t numFriendly, numEnemy;
   int32_t hostPosition, guestPosition;  // 1-based
-  double baseEast, spread, altitudeZ;
+  double baseEast, spread;
+  double hostAltitudeZ, joinerAltitudeZ;
 };
 
 constexpr double kFormationOffsets[kFlightSize][3] = {{0, 0, 0}, {320, 120, 40}, {320, -120, 40}, {640, -240, 80}};
@@ -117,7 +117,8 @@ ModemLayout ModemLayoutOf(const LobbyChoices& lobby) {
     case 3: layout.spread = 10.0; break;
     default: layout.spread = 20.0; break;
   }
-  layout.altitudeZ = double(lobby.AltitudeChoice) * -10000.0;
+  layout.hostAltitudeZ = double(lobby.HostAltitudeChoice) * -10000.0;
+  layout.joinerAltitudeZ = double(lobby.JoinerAltitudeChoice) * -10000.0;
   return layout;
 }
 
@@ -161,8 +162,9 @@ struct ModemSide {
   int32_t firstSlot, count, side, skill, humanPosition;
   bool local;     // this machine simulates the side
   float heading;
-  double north;   // x of the flight's leader
-  double along;   // +1 or -1: which way formation offsets point
+  double north;      // x of the flight's leader
+  double altitudeZ;  // z of the flight's leader
+  double along;      // +1 or -1: which way formation offsets point
 };
 
 void SetupModemSide(CGame& game, CMissionFile& mission, const ModemLayout& layout, const ModemSide& s) {
@@ -183,7 +185,7 @@ void SetupModemSide(CGame& game, CMissionFile& mission, const ModemLayout& layou
     slot.Speed = 400.0f;
     slot.X = s.north + s.along * offset[0];
     slot.Y = layout.baseEast + s.along * offset[1];
-    slot.Z = layout.altitudeZ + offset[2];
+    slot.Z = s.altitudeZ + offset[2];
     game.NetSlots.Position[size_t(i)] = {float(slot.X), float(slot.Y), float(slot.Z)};
     SetModemTypeDefaults(mission, i);
     ShiftBomberFormation(slot);
@@ -194,7 +196,14 @@ void SetupModemSide(CGame& game, CMissionFile& mission, const ModemLayout& layou
 
 constexpr double kNetPi = 3.14159;
 constexpr double kStartNorth = 52800.0, kStartEast = -422400.0, kStartZ = -10000.0;
-constexpr double kStartCircle = 15840.0, kPairOffset = 10560.0;
+constexpr double kDegreesPerRadian = 57.296;
+// Every player passes the start circle's centre 1,000 ft to his left, so
+// that two heading for each other across it pass; the circle is a little
+// less than 5 nautical miles across, so that with these offsets any two
+// players start within the lobby's 5 nm separation.
+constexpr double kStartCircle = 15150.0, kPassingOffset = 1000.0;
+// One who joins a game in flight starts two miles off the nearest aircraft.
+constexpr double kPairOffset = 10560.0;
 constexpr double kPlaceAngles[kNumNetworkPlaces] = {0,           kNetPi,     kNetPi / 2,     3 * kNetPi / 2,
                                                     kNetPi / 4,  5 * kNetPi / 4, 3 * kNetPi / 4, 7 * kNetPi / 4};
 
@@ -214,14 +223,16 @@ void ResetNetworkSlots(CMissionFile& mission) {
   }
 }
 
-// The known aircraft position nearest to the start point, or the start
-// point itself.
-void NearestKnownPosition(const CGame& game, double& x, double& y) {
-  x = kStartNorth;
-  y = kStartEast;
+// The known position of another player's aircraft nearest to the start
+// point; false while no other player's aircraft flies. A place counts only
+// while a player of the session holds it (his name is in the list): the
+// rows of places nobody took hold no aircraft, whatever they hold.
+bool NearestKnownAircraft(const CGame& game, int32_t own, double& x, double& y) {
   double nearestMiles = 9999999.0;
+  bool found = false;
   for (int32_t k = 0; k < kNumNetworkPlaces; ++k) {
     const std::array<float, 3>& row = game.NetSlots.Position[size_t(k)];
+    if (k == own || game.PlayerNames[1 + k][0] == '\0') continue;
     if (!std::isfinite(row[0]) || !std::isfinite(row[1]) || !std::isfinite(row[2])) continue;
     if (!(row[0] > kNoPosition && row[1] > kNoPosition)) continue;
     double miles = std::hypot(row[0] - kStartNorth, row[1] - kStartEast, row[2] - kStartZ) / 5280.0;
@@ -229,29 +240,39 @@ void NearestKnownPosition(const CGame& game, double& x, double& y) {
       nearestMiles = miles;
       x = row[0];
       y = row[1];
+      found = true;
     }
   }
+  return found;
+}
+
+// Heading in degrees, 0..360, from one point toward another.
+float HeadingToward(double fromX, double fromY, double toX, double toY) {
+  double heading = std::atan2(toY - fromY, toX - fromX);
+  if (heading < 0) heading += 2 * kNetPi;
+  return float(heading * kDegreesPerRadian);
+}
+
+void PlaceOnTheStartCircle(MsnSlot& slot, int32_t place) {
+  const double angle = kPlaceAngles[place];
+  const double rightX = std::sin(angle), rightY = -std::cos(angle);  // right of the way in
+  slot.X = std::cos(angle) * kStartCircle + rightX * kPassingOffset + kStartNorth;
+  slot.Y = std::sin(angle) * kStartCircle + rightY * kPassingOffset + kStartEast;
+  slot.Heading = HeadingToward(std::cos(angle), std::sin(angle), 0, 0);
 }
 
 void PlaceNetworkAircraft(const CGame& game, MsnSlot& slot, int32_t place) {
-  double angle = kPlaceAngles[place];
   slot.Pitch = 0.0f;
   slot.Roll = 0.0f;
   slot.Speed = 400.0f;
-  if (game.NetValues[kNetNumPlayers] < 2) {
-    double heading = angle + kNetPi;
-    if (heading >= 2 * kNetPi) heading -= 2 * kNetPi;
-    slot.Heading = float(heading * 57.296);
-    slot.X = std::cos(angle) * kStartCircle + kStartNorth;
-    slot.Y = std::sin(angle) * kStartCircle + kStartEast;
-  } else {
-    double x, y;
-    NearestKnownPosition(game, x, y);
-    int32_t heading = platform::Rand() % 360;
-    double offset = heading % 2 == 1 ? kPairOffset : -kPairOffset;
-    slot.Heading = float(heading);
+  double x, y;
+  if (game.NetValues[kNetNumPlayers] >= 2 && NearestKnownAircraft(game, place, x, y)) {
+    const double offset = place % 2 == 1 ? kPairOffset : -kPairOffset;
     slot.X = x + offset;
     slot.Y = y - offset;
+    slot.Heading = HeadingToward(slot.X, slot.Y, x, y);
+  } else {
+    PlaceOnTheStartCircle(slot, place);
   }
   slot.Z = kStartZ;
   slot.bLocal = 1;
@@ -349,10 +370,10 @@ void SetupModemSlots(CGame& game, CMissionFile& mission) {
   double spread = 3040.0 * layout.spread;
   SetupModemSide(game, mission, layout,
                  {0, layout.numFriendly, 0, ZeroBasedSkill(lobby.FriendlySkill), layout.hostPosition, host,
-                  kModemFriendlyHeading, spread + 211300.0, 1.0});
+                  kModemFriendlyHeading, spread + 211300.0, layout.hostAltitudeZ, 1.0});
   SetupModemSide(game, mission, layout,
                  {kFirstEnemySlot, layout.numEnemy, 1, ZeroBasedSkill(lobby.EnemySkill), layout.guestPosition, !host, 0.0f,
-                  -spread + 211200.0, -1.0});
+                  -spread + 211200.0, layout.joinerAltitudeZ, -1.0});
 }
 
 int SetupNetworkSlots(const CGame& game, CMissionFile& mission) {

@@ -10,7 +10,7 @@
 // aircraft), a position outside its flight becomes the flight's leader
 // position 1, and a network game whose own slot lies outside 0..7 is
 // refused. Positions of other aircraft received from the network count only
-// when they are finite.
+// when they are finite and a player of the session holds their place.
 
 #include <cstdint>
 
@@ -52,8 +52,8 @@ struct LobbyChoices {
   int32_t TimeChoice;             // 1..4
   int32_t DistanceChoice;         // 1..3
   int32_t CloudChoice;            // 1..5
-  int32_t AltitudeChoice;         // in steps of 10,000 ft
-  int32_t Unused34;
+  int32_t HostAltitudeChoice;     // the host's flight, in steps of 10,000 ft
+  int32_t JoinerAltitudeChoice;   // the joiner's flight, the same
   int32_t SpreadChoice;           // 1..4
 };
 static_assert(sizeof(LobbyChoices) == 36 * sizeof(int32_t));
@@ -63,17 +63,25 @@ inline constexpr int32_t kNumNetworkPlaces = 8;  // start places of a network ga
 
 // The game's own blocks read by these names. The overrides read GameMode,
 // bIsProgrammer, CCombatSettings, LobbySettings, NetValues, the session's
-// host flag and NetSlots.Position (the last known x, y, z of each slot's
-// aircraft), and write NetSlots.Position in a modem game.
+// host flag, PlayerNames (who holds each network place) and
+// NetSlots.Position (the last known x, y, z of each slot's aircraft), and
+// write NetSlots.Position in a modem game.
 CCombatChoices CCombatChoicesOf(const CGame& game);
 LobbyChoices LobbyChoicesOf(const CGame& game);
 
 // Game modes 1 and 11.
 void SetupCCombatSlots(CGame& game, CMissionFile& mission);
-// Game mode 12; both machines build the same mission.
+// Game mode 12; both machines build the same mission. The two flights
+// start head on, their leaders about the chosen separation apart, each at
+// its own start altitude (the host's choice for the host's flight, the
+// joiner's for the joiner's).
 void SetupModemSlots(CGame& game, CMissionFile& mission);
 // Game mode 13. 1 on success; 0 (mission untouched) when the own slot is
-// outside the eight start places.
+// outside the eight start places. While no aircraft of the session flies,
+// each player starts at the place of his slot on a circle round the start
+// point, within 5 nautical miles of every other, heading for its centre (passing the centre 1,000 ft to its left),
+// so the players meet; one who joins a game in flight starts two miles off
+// the known aircraft nearest the circle's centre, heading for it.
 int SetupNetworkSlots(const CGame& game, CMissionFile& mission);
 // Gun ammunition and internal fuel of a slot by its type code.
 void SetModemTypeDefaults(CMissionFile& mission, int32_t slot);

@@ -41,6 +41,9 @@ uint8_t* CMultiplayerMenu::MakePlayerInfo(CGame* game) {
   info.Kills = game->OwnKills();
   info.bReady = game->bOwnReady();
   std::memcpy(info.Name.data(), game->OwnName(), kNetNameLength);
+  // The page shows no flight: the announcement carries no aircraft, rather
+  // than one at the map's origin where a joiner would start beside it.
+  info.Position = {kNoPlanePosition[0], kNoPlanePosition[1], kNoPlanePosition[2]};
   info.Write(block);
   return block;
 }

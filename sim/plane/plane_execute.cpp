@@ -306,7 +306,9 @@ int CPlaneObject::Execute() {
     if (frame.cameraPlane) {
       UpdateCockpitLamps(*this);
       HandleKeyCommand(pGame, Buttons);
+      const int64_t lastTraced = LastTracedSecond;
       TraceFlightEachSecond(*this, frame.t);
+      if (LastTracedSecond != lastTraced) TraceContact(*this, LastTracedSecond);
     } else if (pAIPilot && pFlightLeader && pFlightLeader->bHuman) {
       TraceWingmanEachSecond(*this, frame.t);
     }

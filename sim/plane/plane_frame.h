@@ -76,3 +76,6 @@ void TraceFlightEachSecond(CPlaneObject& plane, double t);
 // flight: its tactic, the pilot's orders, its formation slot and where it
 // flies from its flight leader, in the leader's body axes.
 void TraceWingmanEachSecond(CPlaneObject& plane, double t);
+// The camera plane's nearest aircraft of another side, traced with the
+// flight data of each second: its slot, range and bearing off the nose.
+void TraceContact(const CPlaneObject& plane, int64_t second);

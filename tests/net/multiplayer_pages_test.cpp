@@ -225,6 +225,25 @@ TEST_F(NetworkPageTest, RowsTakeOnlyTheirOwnPlayerAndDropRecordsEmptyThemWholly)
   EXPECT_STREQ(list.Names[7], "back") << "a free row takes a player again";
 }
 
+// The page's own announcement flies no aircraft: the position it carries,
+// taken into the peer's row, is the one of no aircraft, never the map's
+// origin (where a joiner of a new game would start beside it).
+TEST_F(NetworkPageTest, ThePagesAnnouncementCarriesNoAircraftPosition) {
+  world_.game.ClockSourceId() = kHost;
+  uint8_t* block = CMultiplayerMenu::MakePlayerInfo(&world_.game);
+  ASSERT_NE(block, nullptr);
+  auto info = NetPlayerInfo::Read(block, 60);
+  ASSERT_TRUE(info.has_value());
+  EXPECT_EQ(info->Position, (std::array<float, 3>{-1000000.0f, -1000000.0f, -20000.0f}));
+  CMultiplayerMenu list;
+  info->Header.From = kPeer;
+  info->SlotOffset = 1;
+  info->Write(block);
+  list.ApplyPlayerInfo(block, 60, kPeer, &world_.game, 0.0f);
+  EXPECT_EQ(world_.game.NetSlots.Position[1][0], -1000000.0f);
+  FreeNetBuffer(block);
+}
+
 TEST_F(NetworkPageTest, APlayerSilentForFifteenSecondsLosesItsNameButNotItsReadyFlag) {
   world_.game.ClockSourceId() = kHost;
   CMultiplayerMenu list;

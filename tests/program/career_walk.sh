@@ -1,20 +1,24 @@
 #!/bin/sh
-# Walks two careers headless, each in a fresh data set: a new pilot is named
-# on the logon page and confirmed, the tour movie is clicked away, the air
-# base's briefing button and the briefing's "fly" start mission 1, which
-# scripts its own win; the debrief (69) shows it and the player file holds the
-# record the update gives, byte for byte. The debrief's preset dial leads back
+# Walks two careers headless, each in a fresh data set in which
+# kelvo-test-mission has written mission 1 of the pilot's tour scripted to
+# win itself: a new pilot is named on the logon page and confirmed, the tour
+# movie is clicked away, the air base's briefing button and the briefing's
+# "fly" start mission 1, which wins; the debrief (69) shows it and the player
+# file holds the record the update gives, byte for byte. The debrief's preset dial leads back
 # to the base, and a second flight (mission 2) ends in a crash: the
 # mission-over page (80) and then the debrief of the killed pilot.
-# Usage: career_walk.sh KELVORYN MAKE_DATA USAF_SCRIPT SOVIET_SCRIPT WORK_FOLDER
+# Usage: career_walk.sh KELVORYN MAKE_DATA USAF_SCRIPT SOVIET_SCRIPT WORK_FOLDER TEST_MISSION
 set -eu
-kelvoryn=$1 make_data=$2 usaf=$3 soviet=$4 work=$5
+kelvoryn=$1 make_data=$2 usaf=$3 soviet=$4 work=$5 test_mission=$6
 probes=$(cd "$(dirname "$0")" && pwd)/capture_probes.sh
 . "$probes"
 
+# run WALK SCRIPT FRAMES SERVICE AIRCRAFT: the new pilot's first mission is
+# the one of the service and aircraft code given.
 run() {
   rm -rf "$work/$1" && mkdir -p "$work/$1/capture"
   "$make_data" "$work/$1" > /dev/null
+  "$test_mission" "$work/$1" won "$4" "$5" 1
   (cd "$work/$1" && KELVO_FIXED_STEP_MS=16 KELVO_MAX_FRAMES=$3 KELVO_INPUT_SCRIPT="$2" KELVO_CAPTURE=capture "$kelvoryn")
 }
 expect_colour() { expect_share "$work/$1/capture/frame-$2.png" "$3" "$4" 0.5 "$1: $5"; }
@@ -54,7 +58,7 @@ check_walk() {
   expect_colour "$walk" 002538 "$(box 7)" "$lit" "mission 2 not completed"
 }
 
-run usaf "$usaf" 2538
+run usaf "$usaf" 2538 1 2
 check_walk usaf
 # A new USAF pilot (tour 2, mission 1, 15 completed missions, mail 18) after a
 # success with one victory: mission 2, mails 18, 1 (victory) and 3 (success),
@@ -63,7 +67,7 @@ expect_name usaf afplayerdata.dat Maverick
 expect_ints usaf afplayerdata.dat 20 "2 3 18 1 3 $(zeros 22) 0 1 16 1" "the updated counters and mail"
 expect_as_default usaf afplayerdata.dat 2312 144 2312
 
-run soviet "$soviet" 2538
+run soviet "$soviet" 2538 3 6
 check_walk soviet
 # A new Soviet pilot after the same success: mission 2, mails 1, 3, 36 (first
 # completed mission's medal 12) and 41 (medal 17), 1 success, 1 completed

@@ -6,20 +6,24 @@
 # the retirement file and the scrap book, whose "return" (or "exit") buttons
 # lead back to 84 with the knob where it was; the USAF scrap book is leafed
 # round its ring of ten pages. Then, for each service, the pilot on his last
-# mission flies it: the debrief ends his tour, its preset dial leads to the
-# victory parade and on to 84, and his record is saved retired.
+# mission flies it (written by kelvo-test-mission to win itself): the
+# debrief ends his tour, its preset dial leads to the victory parade and on
+# to 84, and his record is saved retired.
 # Usage: retirement_walk.sh KELVORYN MAKE_DATA VETERAN_PILOTS USAF_SCRIPT SOVIET_SCRIPT
-#          USAF_END_SCRIPT SOVIET_END_SCRIPT WORK_FOLDER
+#          USAF_END_SCRIPT SOVIET_END_SCRIPT WORK_FOLDER TEST_MISSION
 set -eu
-kelvoryn=$1 make_data=$2 veteran_pilots=$3 usaf=$4 soviet=$5 usaf_end=$6 soviet_end=$7 work=$8
+kelvoryn=$1 make_data=$2 veteran_pilots=$3 usaf=$4 soviet=$5 usaf_end=$6 soviet_end=$7 work=$8 test_mission=$9
 probes=$(cd "$(dirname "$0")" && pwd)/capture_probes.sh
 . "$probes"
 ground='rgb(40,184,184)'
 
+# run WALK SCRIPT FRAMES [SERVICE AIRCRAFT]: with a service and aircraft
+# code, the last mission of that career (mission 10) wins itself.
 run() {
   rm -rf "$work/$1" && mkdir -p "$work/$1/capture"
   "$make_data" "$work/$1" > /dev/null
   "$veteran_pilots" "$work/$1"
+  [ $# -lt 5 ] || "$test_mission" "$work/$1" won "$4" "$5" 10
   (cd "$work/$1" && KELVO_FIXED_STEP_MS=16 KELVO_MAX_FRAMES=$3 KELVO_INPUT_SCRIPT="$2" KELVO_CAPTURE=capture "$kelvoryn")
 }
 expect() { expect_share "$work/$1/capture/frame-$2.png" "$3" "$4" 0.5 "$1: $5"; }
@@ -69,8 +73,8 @@ check_career_end() {
   status=$(od -An -t d4 -j $(($3 + 2188)) -N 4 "$work/$1/PlayerData/$2" | tr -d ' ')
   [ "$status" = 1 ] || { echo "$1: the pilot of row 2 is not retired ($status)"; exit 1; }
 }
-run usaf_end "$usaf_end" 1148
+run usaf_end "$usaf_end" 1148 1 2
 check_career_end usaf_end afplayerdata.dat 2312
-run soviet_end "$soviet_end" 1148
+run soviet_end "$soviet_end" 1148 3 7
 check_career_end soviet_end rusplayerdata.dat 2276
 echo "retirement walk: ok"

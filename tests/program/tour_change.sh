@@ -3,7 +3,8 @@
 # fixed clock, each in a fresh data set with a player file written by
 # kelvo-player-file: the pilot of row 1 is on the last mission of tour 0
 # (USAF F-51 mission 8, Soviet Yak-9 mission 10). In the test's data set
-# that mission is a copy of the tour's first, which flies itself to a win.
+# kelvo-test-mission has written that mission, and mission 1 of the next
+# tour, scripted to win themselves.
 # The pilot logs on, flies it and wins; the debrief's preset dial ("carry
 # on") leads to the movie of the next tour (USAF 74, Soviet 77) and on to
 # the air base; the next flight is mission 1 of tour 1 in the new aircraft
@@ -11,9 +12,9 @@
 # mission 2, trained, with the transfer mail 7 queued after the first
 # tour's mails. Checked by the trace (pages, built flights) and the player
 # file.
-# Usage: tour_change.sh KELVORYN MAKE_DATA PLAYER_FILE WORK_FOLDER
+# Usage: tour_change.sh KELVORYN MAKE_DATA PLAYER_FILE WORK_FOLDER TEST_MISSION
 set -eu
-kelvoryn=$1 make_data=$2 player_file=$3 work=$4
+kelvoryn=$1 make_data=$2 player_file=$3 work=$4 test_mission=$5
 
 # The start pages to the logon page (the standalone page's career line and
 # the start-career page's line of the service), row 1 and "confirm"; a
@@ -48,13 +49,15 @@ EOF
 EOF
 }
 
-# career NAME SERVICE FILE PILOT FOLDER LAST_MISSION
+# career NAME SERVICE FILE PILOT AIRCRAFT LAST_MISSION NEXT_AIRCRAFT: the
+# aircraft codes of the two tours.
 career() {
   dir=$work/$1
   rm -rf "$dir" && mkdir -p "$dir"
   "$make_data" "$dir" > /dev/null
   "$player_file" "$dir/PlayerData/$3" "$2" "$4" > /dev/null
-  cp "$dir/Missions/$5/${6}1.ssv" "$dir/Missions/$5/$6$7.ssv"
+  "$test_mission" "$dir" won "$2" "$5" "$6"
+  "$test_mission" "$dir" won "$2" "$7" 1
   walk "$1" > "$dir/input.txt"
   (cd "$dir" && KELVO_DEBUG_TRACE=1 KELVO_FIXED_STEP_MS=16 KELVO_MAX_FRAMES=1900 KELVO_INPUT_SCRIPT=input.txt \
     "$kelvoryn" 2> trace.txt) || { cat "$dir/trace.txt"; echo "$1: the run failed"; exit 1; }
@@ -82,7 +85,7 @@ expect_ints() {
 # The record of row 1: mission number, mail count and queue at 20; the
 # disciplinary actions, successful, completed missions and victories at 128;
 # training and retirement status and the tour's aircraft at 2184.
-career usaf 1 afplayerdata.dat "name=Able,tour=0,mission=8" AirForce F51msn 8
+career usaf 1 afplayerdata.dat "name=Able,tour=0,mission=8" 0 8 1
 expect_pages usaf "69 74 19 23 69"
 expect_players usaf "1 3"
 # A new USAF pilot's mail 18; the last mission of tour 0: victory (1),
@@ -92,7 +95,7 @@ expect_ints usaf afplayerdata.dat 20 "2 7 18 1 3 7 1 12 3" "mission 2 of the new
 expect_ints usaf afplayerdata.dat 128 "0 2 17 2" "the counters after two won missions"
 expect_ints usaf afplayerdata.dat 2184 "1 0 1" "trained, not retired, on tour 1 (the F-80)"
 
-career soviet 3 rusplayerdata.dat "name=Yuri,tour=0,mission=10" Soviet YAK9msn 10
+career soviet 3 rusplayerdata.dat "name=Yuri,tour=0,mission=10" 6 10 7
 expect_pages soviet "69 77 46 60 69"
 expect_players soviet "7 6"
 # The last mission of tour 0: victory, success and the transfer, then the

@@ -8,11 +8,16 @@
 # its landing at home when sent home. The "Wingman:" lines give the
 # wingman's tactic (1 attack, 7 follow the leader, 9 landing pattern), its
 # orders and its place from the player, in the player's axes, once a second.
-# Usage: wingman.sh KELVORYN MAKE_DATA INPUT_SCRIPT WORK_FOLDER
+# The sortie is the stand-in one with its enemy pair waiting two miles beyond
+# the patrol point (kelvo-test-mission), so that the station keys are tried
+# before any enemy is near.
+# Usage: wingman.sh KELVORYN MAKE_DATA INPUT_SCRIPT WORK_FOLDER TEST_MISSION
 set -eu
-kelvoryn=$1 make_data=$2 script=$3 work=$4
+kelvoryn=$1 make_data=$2 script=$3 work=$4 test_mission=$5
 . "$(cd "$(dirname "$0")" && pwd)/flight_probes.sh"
-fly "$kelvoryn" "$make_data" "$script" "$work" 6200
+# The US Air Force pilot's second sortie (the F-86's mission 2), patrolled.
+patrolled_data() { "$make_data" "$1" && "$test_mission" "$1" patrolled 1 2 2; }
+fly "$kelvoryn" patrolled_data "$script" "$work" 6200
 cd "$work"
 
 fail() { echo "$*"; exit 1; }

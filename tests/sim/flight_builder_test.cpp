@@ -124,6 +124,53 @@ TEST(StandInMissionsTest, EveryPathTheBuilderFormsHasAFlyableMission) {
   game.pRusPilot = nullptr;
 }
 
+// How near the enemy leader (slot 4) comes to the player (slot 0) in the
+// first two minutes, flown straight: the player along his heading at his
+// speed, the enemy toward the point its first waypoint orbits at its own,
+// staying there once it is reached. Feet, in three dimensions.
+double NearestEnemyInTwoMinutes(const CMissionFile& mission) {
+  constexpr double kFeetPerSecondPerMph = 1.4667, kRadiansPerDegree = 0.01745329;
+  const MsnSlot &player = mission.Slots[0], &enemy = mission.Slots[4];
+  const double heading = player.Heading * kRadiansPerDegree;
+  const double* orbit = enemy.Waypoint[0].Param;
+  const double toOrbit = std::hypot(orbit[0] - enemy.X, orbit[1] - enemy.Y, orbit[2] - enemy.Z);
+  double nearest = 1e30;
+  for (double t = 0; t <= 120; t += 0.5) {
+    const double flown = player.Speed * kFeetPerSecondPerMph * t;
+    const double k = toOrbit > 0 ? std::min(1.0, enemy.Speed * kFeetPerSecondPerMph * t / toOrbit) : 1.0;
+    const double ex = enemy.X + k * (orbit[0] - enemy.X), ey = enemy.Y + k * (orbit[1] - enemy.Y),
+                 ez = enemy.Z + k * (orbit[2] - enemy.Z);
+    nearest = std::min(nearest, std::hypot(player.X + flown * std::cos(heading) - ex,
+                                           player.Y + flown * std::sin(heading) - ey, player.Z - ez));
+  }
+  return nearest;
+}
+
+// Every career mission of the data set is won only by flying it: no timed
+// message posts a mission event (a kill or a landing nobody flew), the
+// enemy pair comes within two miles of the player's way out within two
+// minutes, and there are enough enemies for the goal of shooting them down.
+// The training lessons post no mission event either. Only the programmer's
+// test flight ("Testin.ssv", reached by the programmer's keys) reports its
+// own end.
+TEST(StandInMissionsTest, MissionsAreWonOnlyByFlyingThemAndCareerSortiesMeetTheirEnemy) {
+  constexpr int32_t kMissionEvents = 0x200, kAircraftCountGoal = 16;
+  for (const writers::MissionFileEntry& file : writers::StandInMissionFiles()) {
+    SCOPED_TRACE(file.path);
+    const CMissionFile& mission = file.mission;
+    if (file.path != "Missions/Testin.ssv") {
+      for (int32_t i = 0; i < kNumTimedMsgs; ++i) EXPECT_NE(mission.TimedMsgs.MsgClass[i], kMissionEvents);
+    }
+    if (file.path.find("msn") == std::string::npos) continue;
+    EXPECT_LE(NearestEnemyInTwoMinutes(mission), 10560);
+    int32_t enemies = 0;
+    for (const MsnSlot& slot : mission.Slots) enemies += slot.Controller > 0 && slot.Side != mission.Slots[0].Side;
+    for (int32_t i = 0; i < kNumObjectives; ++i) {
+      if (mission.Objectives.ObjKind[i] == kAircraftCountGoal) EXPECT_LE(mission.Objectives.ObjTarget[i], enemies);
+    }
+  }
+}
+
 TEST(FlightEnvironmentTest, SkyTimeCloudsAndTrainingChoices) {
   struct Case {
     bool training;

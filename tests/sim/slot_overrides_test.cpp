@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <vector>
 
 #include "core/game.h"
-#include "platform/random.h"
 #include "sim/aircraft_types.h"
 #include "tools/writers/mission_writer.h"
 #include "tools/writers/stand_in_missions.h"
@@ -27,6 +27,7 @@ struct Choices {
   LobbyChoices LobbySettings{};
   int32_t NetValues[6]{};
   float NetSlotPositions[kNumMissionSlots][3]{};
+  bool PlaceHeld[kNumNetworkPlaces]{};  // a player of the session holds it
 };
 
 CGame& TheGame() {
@@ -46,6 +47,7 @@ CGame& Game(const Choices& choices) {
     game.NetSlots.Position[i] = {choices.NetSlotPositions[i][0], choices.NetSlotPositions[i][1],
                                  choices.NetSlotPositions[i][2]};
   }
+  for (int32_t k = 0; k < kNumNetworkPlaces; ++k) std::strcpy(game.PlayerNames[1 + k], choices.PlaceHeld[k] ? "Pilot" : "");
   return game;
 }
 
@@ -221,7 +223,8 @@ Choices ModemGame(bool host) {
   lobby.TimeChoice = 3;
   lobby.DistanceChoice = 1;
   lobby.CloudChoice = 4;
-  lobby.AltitudeChoice = 2;
+  lobby.HostAltitudeChoice = 2;
+  lobby.JoinerAltitudeChoice = 3;
   lobby.SpreadChoice = 2;
   return game;
 }
@@ -285,8 +288,10 @@ TEST(ModemSlots, TheHostsAircraftAndPositionOnTheHost) {
   EXPECT_EQ(guest.Side, 1);
   EXPECT_EQ(guest.Heading, 0.0f);
   EXPECT_EQ(guest.X, -3040 * 5.0 + 211200);
+  EXPECT_EQ(guest.Z, -30000.0) << "the joiner's flight at the joiner's start altitude";
   EXPECT_EQ(mission.Slots[5].X, -3040 * 5.0 - 320 + 211200);
   EXPECT_EQ(mission.Slots[5].Y, -380000.0 - 120);
+  EXPECT_EQ(mission.Slots[5].Z, -30000.0 + 40);
 
   EXPECT_EQ(mission.Environment.TimeOfDay, 2);
   EXPECT_EQ(mission.Environment.bClouds, 1);
@@ -305,6 +310,37 @@ TEST(ModemSlots, TheGuestFliesTheEnemyLeadAndSimulatesItsOwnSide) {
   EXPECT_EQ(mission.Slots[5].bLocal, 1);
   EXPECT_EQ(mission.Slots[2].Controller, 1) << "the host's aircraft is remote on the guest";
   EXPECT_EQ(mission.Slots[2].bLocal, 0);
+}
+
+// Both machines build the same two flights: their leaders start head on,
+// the chosen separation apart (3,040 ft a step of it on either side of the
+// line between them, about half a nautical mile), each flight at the start
+// altitude its own player chose.
+TEST(ModemSlots, TheFlightsStartHeadOnTheSeparationApartAtTheirOwnAltitudes) {
+  constexpr double kFeetPerNauticalMile = 6076.1;
+  const struct {
+    int32_t separation, hostAltitude, joinerAltitude;
+    double nauticalMiles;
+  } cases[] = {{1, 1, 1, 1}, {2, 3, 1, 5}, {3, 1, 4, 10}, {4, 4, 2, 20}};
+  for (const auto& c : cases) {
+    for (bool host : {true, false}) {
+      Choices game = ModemGame(host);
+      game.LobbySettings.SpreadChoice = c.separation;
+      game.LobbySettings.HostAltitudeChoice = c.hostAltitude;
+      game.LobbySettings.JoinerAltitudeChoice = c.joinerAltitude;
+      CMissionFile mission = writers::ModemMission();
+      SetupModemSlots(Game(game), mission);
+      const MsnSlot &hostLead = mission.Slots[0], &joinerLead = mission.Slots[4];
+      const double north = joinerLead.X - hostLead.X, east = joinerLead.Y - hostLead.Y;
+      EXPECT_NEAR(std::hypot(north, east) / kFeetPerNauticalMile, c.nauticalMiles, 0.02 * c.nauticalMiles)
+          << c.separation;
+      const double bearingToJoiner = std::atan2(east, north) * 57.29578;
+      EXPECT_NEAR(std::remainder(hostLead.Heading - bearingToJoiner, 360.0), 0.0, 0.01) << c.separation;
+      EXPECT_NEAR(std::remainder(joinerLead.Heading - (bearingToJoiner + 180), 360.0), 0.0, 0.01) << c.separation;
+      EXPECT_EQ(hostLead.Z, -10000.0 * c.hostAltitude) << c.separation << host;
+      EXPECT_EQ(joinerLead.Z, -10000.0 * c.joinerAltitude) << c.separation << host;
+    }
+  }
 }
 
 TEST(ModemSlots, PositionsCountsAndTypesOutOfRangeAreClamped) {
@@ -332,7 +368,7 @@ TEST(ModemSlots, PositionsCountsAndTypesOutOfRangeAreClamped) {
     lobby.FriendlyTypes[0] = c.hostType;
     lobby.TimeChoice = 99;
     lobby.CloudChoice = -3;
-    lobby.AltitudeChoice = 2147483647;
+    lobby.HostAltitudeChoice = 2147483647;
     CMissionFile mission = writers::ModemMission();
     SetupModemSlots(Game(game), mission);
     EXPECT_EQ(UsedSlots(mission), c.used) << c.numFriendly << " " << c.hostSlot;
@@ -389,21 +425,78 @@ TEST(NetworkSlots, EveryPairOfSlotsGetsItsTypeAndTheOwnSlotIsFlown) {
   EXPECT_EQ(mission.Slots[3].Side, 0);
 }
 
-TEST(NetworkSlots, AlonePlayerStartsOnTheCircleHeadingAcrossIt) {
-  const double pi = 3.14159;
-  const double angles[8] = {0, pi, pi / 2, 3 * pi / 2, pi / 4, 5 * pi / 4, 3 * pi / 4, 7 * pi / 4};
-  for (int32_t place = 0; place < 8; ++place) {
-    CMissionFile mission;
-    ASSERT_EQ(SetupNetworkSlots(Game(NetworkGame(place, 1)), mission), 1);
-    const MsnSlot& own = mission.Slots[place];
-    double heading = angles[place] + pi;
-    if (heading >= 2 * pi) heading -= 2 * pi;
-    EXPECT_FLOAT_EQ(own.Heading, float(heading * 57.296)) << place;
-    EXPECT_NEAR(std::hypot(own.X - 52800, own.Y + 422400), 15840.0, 1e-6) << place;
-    EXPECT_NEAR(own.X, std::cos(angles[place]) * 15840 + 52800, 1e-6);
+// Where the flight of a network game starts the own aircraft.
+const MsnSlot& NetworkStart(const CGame& game, int32_t place) {
+  static CMissionFile mission;
+  mission = CMissionFile();
+  EXPECT_EQ(SetupNetworkSlots(game, mission), 1) << place;
+  return mission.Slots[place];
+}
+
+// Degrees from a slot's heading to the bearing of a point, -180..180.
+double OffHeading(const MsnSlot& slot, double x, double y) {
+  return std::remainder(std::atan2(y - slot.Y, x - slot.X) * 57.29578 - slot.Heading, 360.0);
+}
+
+constexpr double kCentreX = 52800, kCentreY = -422400;
+constexpr double kFiveNauticalMiles = 5 * 6076.1;
+
+// While no aircraft of the session flies, whatever the number of players,
+// each starts at his slot's place on the start circle, 10,000 ft up, heading
+// for its centre and passing it 1,000 ft to his left; so any two start
+// within 5 nautical miles of each other.
+TEST(NetworkSlots, EveryPlayerStartsOnTheCircleHeadingForItsCentre) {
+  std::vector<MsnSlot> starts;
+  for (int32_t players : {1, 2, 8}) {
+    for (int32_t place = 0; place < 8; ++place) {
+      const MsnSlot& own = NetworkStart(Game(NetworkGame(place, players)), place);
+      const double x = own.X - kCentreX, y = own.Y - kCentreY;
+      const double heading = own.Heading / 57.29578;
+      const double alongToCentre = -(x * std::cos(heading) + y * std::sin(heading));
+      const double centreLeft = y * std::cos(heading) - x * std::sin(heading);
+      EXPECT_NEAR(alongToCentre, 15150, 1) << place;
+      EXPECT_NEAR(centreLeft, 1000, 1) << place;
+      EXPECT_EQ(own.Z, -10000.0);
+      if (players == 8) starts.push_back(own);
+    }
+  }
+  for (const MsnSlot& a : starts) {
+    for (const MsnSlot& b : starts) EXPECT_LE(std::hypot(a.X - b.X, a.Y - b.Y), kFiveNauticalMiles);
   }
 }
 
+// The two players of a new game, the host in slot 0 and the joiner in slot
+// 1, start facing each other (within the few degrees of their passing
+// offsets). Each knows the other from the Network page, with no aircraft in
+// flight; the rows of the places nobody took still hold what a new game
+// object holds (zeros), which is no aircraft at the map's origin.
+TEST(NetworkSlots, TheTwoPlayersOfANewGameStartFacingEachOther) {
+  CGame game;
+  game.NetValues[kNetOwnType] = 6;
+  game.NetValues[kNetNumPlayers] = 2;
+  for (int32_t place : {0, 1}) {
+    std::strcpy(game.PlayerNames[1 + place], place == 0 ? "Host" : "Joiner");
+    game.NetSlots.Position[size_t(place)] = {-1000000.0f, -1000000.0f, -20000.0f};
+  }
+  CMissionFile mission;
+  game.NetValues[kNetOwnSlot] = 0;
+  ASSERT_EQ(SetupNetworkSlots(game, mission), 1);
+  const MsnSlot host = mission.Slots[0];
+  game.NetValues[kNetOwnSlot] = 1;
+  ASSERT_EQ(SetupNetworkSlots(game, mission), 1);
+  const MsnSlot joiner = mission.Slots[1];
+  for (const MsnSlot* own : {&host, &joiner}) {
+    EXPECT_NEAR(std::hypot(own->X - kCentreX, own->Y - kCentreY), std::hypot(15150.0, 1000.0), 1) << "on the circle";
+  }
+  EXPECT_LE(std::hypot(host.X - joiner.X, host.Y - joiner.Y), kFiveNauticalMiles);
+  EXPECT_NEAR(OffHeading(host, joiner.X, joiner.Y), 0, 4);
+  EXPECT_NEAR(OffHeading(joiner, host.X, host.Y), 0, 4);
+}
+
+// One who joins a game in flight starts two miles off the known aircraft of
+// another player nearest the start circle's centre (off to the south-east
+// from an even slot, to the north-west from an odd one), heading for it;
+// with none known he starts on the circle. Only places a player holds count.
 TEST(NetworkSlots, JoinsNearTheNearestFiniteKnownAircraft) {
   const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
   struct Row {
@@ -412,36 +505,42 @@ TEST(NetworkSlots, JoinsNearTheNearestFiniteKnownAircraft) {
   };
   struct Case {
     const char* what;
+    int32_t own;
     std::vector<Row> rows;
+    bool joins;
     double x, y;
   };
   const Case cases[] = {
-      {"nobody known: the start point", {}, 52800, -422400},
-      {"the nearest of two", {{1, 60000, -420000, -10000}, {2, 90000, -420000, -10000}}, 60000, -420000},
-      {"positions that are not numbers are ignored",
+      {"nobody known: the circle", 0, {}, false, 0, 0},
+      {"the nearest of two", 0, {{1, 60000, -420000, -10000}, {2, 90000, -420000, -10000}}, true, 60000, -420000},
+      {"from an odd slot", 3, {{1, 60000, -420000, -10000}}, true, 60000, -420000},
+      {"positions that are not numbers are ignored", 0,
        {{1, nan, -422400, -10000}, {2, 52800, inf, -10000}, {4, 52800, -422400, -inf}, {5, 70000, -400000, -10000}},
-       70000, -400000},
-      {"rows past the eight places are ignored", {{8, 52800, -422400, -10000}}, 52800, -422400},
-      {"far beyond the search: the start point", {{1, 3e38f, 3e38f, 0}}, 52800, -422400},
+       true, 70000, -400000},
+      {"the own row is no other player's aircraft", 2, {{2, 52800, -422400, -10000}}, false, 0, 0},
+      {"rows past the eight places are ignored", 0, {{8, 52800, -422400, -10000}}, false, 0, 0},
+      {"a place nobody holds has no aircraft", 0, {{-6, 0, 0, 0}}, false, 0, 0},
+      {"far beyond the search: the circle", 0, {{1, 3e38f, 3e38f, 0}}, false, 0, 0},
   };
   for (const Case& c : cases) {
-    Choices game = NetworkGame(0, 2);
+    Choices game = NetworkGame(c.own, 2);
     for (const Row& row : c.rows) {
-      game.NetSlotPositions[row.slot][0] = row.x;
-      game.NetSlotPositions[row.slot][1] = row.y;
-      game.NetSlotPositions[row.slot][2] = row.z;
+      const int32_t slot = std::abs(row.slot);  // negative: a place nobody holds
+      game.NetSlotPositions[slot][0] = row.x;
+      game.NetSlotPositions[slot][1] = row.y;
+      game.NetSlotPositions[slot][2] = row.z;
+      if (row.slot >= 0 && row.slot < kNumNetworkPlaces) game.PlaceHeld[row.slot] = true;
     }
-    CMissionFile mission;
-    platform::SeedRand(11);
-    ASSERT_EQ(SetupNetworkSlots(Game(game), mission), 1) << c.what;
-    const MsnSlot& own = mission.Slots[0];
-    EXPECT_TRUE(std::isfinite(own.X) && std::isfinite(own.Y)) << c.what;
-    int32_t heading = int32_t(own.Heading);
-    EXPECT_EQ(float(heading), own.Heading);
-    EXPECT_TRUE(heading >= 0 && heading < 360);
-    double offset = heading % 2 == 1 ? 10560.0 : -10560.0;
+    const MsnSlot& own = NetworkStart(Game(game), c.own);
+    ASSERT_TRUE(std::isfinite(own.X) && std::isfinite(own.Y)) << c.what;
+    if (!c.joins) {
+      EXPECT_NEAR(std::hypot(own.X - kCentreX, own.Y - kCentreY), std::hypot(15150.0, 1000.0), 1) << c.what;
+      continue;
+    }
+    const double offset = c.own % 2 == 1 ? 10560.0 : -10560.0;
     EXPECT_DOUBLE_EQ(own.X, c.x + offset) << c.what;
     EXPECT_DOUBLE_EQ(own.Y, c.y - offset) << c.what;
+    EXPECT_NEAR(OffHeading(own, c.x, c.y), 0, 0.01) << c.what;
   }
 }
 

@@ -203,12 +203,70 @@ void KeepWingmanOnItsLeader(MsnSlot& slot, const HomeField& home, double outNort
   for (int32_t p = 0; p < 7; ++p) last.Param[p] = landing[p];
 }
 
+// The north and east parts of the unit vector along a heading in degrees.
+struct Direction {
+  double north, east;
+};
+Direction DirectionOf(float headingDegrees) {
+  return {std::cos(headingDegrees * kRadiansPerDegree), std::sin(headingDegrees * kRadiansPerDegree)};
+}
+
+// The enemy pair meets the player's flight on its way out: its leader
+// orbits the point of the route that the player, flying it at his cruise
+// speed from his start, reaches after kMeetSeconds.
+constexpr double kMeetSeconds = 90;
+// The enemy pair of a sortie starts further out on the route than the point
+// it orbits, flying in toward it, which it reaches after kInboundSeconds at
+// its own cruise speed; its wingman follows it.
+constexpr double kInboundSeconds = 30;
+constexpr double kFeetPerSecondPerMph = 1.4667;
+constexpr double kOrbitLoadFactor = 2.0;
+constexpr int32_t kEnemyLeaderSlot = 4;
+
+// The orbit of tactic 0 round a point: centre, the direction of its long
+// axis, speed (mph), load factor and period (0: one full turn).
+void SetOrbit(MsnWaypoint& waypoint, double north, double east, double z, const Direction& axis, double speed) {
+  const double orbit[8] = {north, east, z, axis.north, axis.east, speed, kOrbitLoadFactor, 0};
+  for (int32_t p = 0; p < 8; ++p) waypoint.Param[p] = orbit[p];
+}
+
+struct EnemyPair {
+  int32_t side, typeCode;
+  float outbound;  // the player's way out; the pair flies in against it
+  double north, east, z;  // the point its leader orbits
+  double inboundSeconds;  // of flight at its cruise speed to that point
+};
+
+void AddEnemyPair(CMissionFile& mission, const EnemyPair& pair) {
+  const Direction out = DirectionOf(pair.outbound);
+  for (int32_t j = 0; j < 2; ++j) {
+    MsnSlot& slot = mission.Slots[kEnemyLeaderSlot + j];
+    SetAircraft(slot, {pair.side, kComputer, pair.typeCode, kEnemyLeaderSlot, j});
+    const double beyond = slot.Speed * kFeetPerSecondPerMph * pair.inboundSeconds + j * kFlightPositions[1].back;
+    slot.X = pair.north + out.north * beyond;
+    slot.Y = pair.east + out.east * beyond + j * kFlightPositions[1].side;
+    slot.Z = pair.z;
+    slot.Heading = pair.outbound + 180.0f;
+    SetFirstWaypoint(slot, {pair.side, 0, 0, kEnemyLeaderSlot, j}, pair.north, pair.east, pair.z);
+    if (j == 0) SetOrbit(slot.Waypoint[0], pair.north, pair.east, pair.z, out, slot.Speed);
+    SetNavPoints(slot);
+  }
+}
+
+void AddEnemyPairOnTheRoute(CMissionFile& mission, const Sortie& sortie, float outbound, double cruiseZ) {
+  const MsnSlot& player = mission.Slots[0];
+  const double meeting = player.Speed * kFeetPerSecondPerMph * kMeetSeconds;
+  const Direction out = DirectionOf(outbound);
+  const int32_t enemySide = sortie.side == kFriendly ? kEnemy : kFriendly;
+  AddEnemyPair(mission, {enemySide, sortie.enemyType, outbound, player.X + out.north * meeting,
+                         player.Y + out.east * meeting, cruiseZ, kInboundSeconds});
+}
+
 CMissionFile SortieMission(const Sortie& sortie) {
   CMissionFile mission = NewMission();
   const HomeField& home = sortie.field ? *sortie.field : kHomeFields[sortie.side];
-  const double toFront = sortie.side == kFriendly ? 1.0 : -1.0;  // north for side 0
   const float outbound = sortie.field ? home.runwayHeading : (sortie.side == kFriendly ? 0.0f : 180.0f);
-  const double outNorth = std::cos(outbound * kRadiansPerDegree), outEast = std::sin(outbound * kRadiansPerDegree);
+  const auto [outNorth, outEast] = DirectionOf(outbound);
   const double patrolNorth = home.north + outNorth * sortie.patrolMiles * kFeetPerMile;
   const double patrolEast = home.east + outEast * sortie.patrolMiles * kFeetPerMile;
   const double cruiseZ = -(home.elevation + 6000);
@@ -236,19 +294,7 @@ CMissionFile SortieMission(const Sortie& sortie) {
   KeepWingmanOnItsLeader(mission.Slots[1], home, outNorth, outEast);
 
   const bool enemies = sortie.enemyType >= 0;
-  if (enemies) {
-    const int32_t enemySide = sortie.side == kFriendly ? kEnemy : kFriendly;
-    for (int32_t j = 0; j < 2; ++j) {
-      MsnSlot& slot = mission.Slots[4 + j];
-      SetAircraft(slot, {enemySide, kComputer, sortie.enemyType, 4, j});
-      slot.X = patrolNorth + toFront * (2 * kFeetPerMile + j * 320.0);
-      slot.Y = patrolEast + j * 120.0;
-      slot.Z = cruiseZ;
-      slot.Heading = outbound + 180.0f;
-      SetFirstWaypoint(slot, {enemySide, 0, 0, 4, j}, patrolNorth, patrolEast, cruiseZ);
-      SetNavPoints(slot);
-    }
-  }
+  if (enemies) AddEnemyPairOnTheRoute(mission, sortie, outbound, cruiseZ);
   for (int32_t side = 0; side < 2; ++side) mission.GroundObjects[kHomeFields[side].zone] = {side, kLandingZoneObject};
   if (sortie.field) mission.GroundObjects[home.zone] = {sortie.side, kLandingZoneObject};
   AddSortieObjectives(mission, home, enemies);
@@ -260,6 +306,9 @@ CMissionFile SortieMission(const Sortie& sortie) {
 // meets.
 constexpr int32_t kCareerTypes[8] = {kF51, kF80, kF86, kF4U, kAD4, kF9F, kYak9, kMig15};
 constexpr int32_t kCareerEnemies[8] = {kYak9, kMig15, kMig15, kLa7, kYak9, kMig15, kF51, kF86};
+
+// The Soviet air force flies for side 1, the US services for side 0.
+int32_t SideOfService(int32_t service) { return service == 3 ? kEnemy : kFriendly; }
 
 }  // namespace
 
@@ -373,11 +422,11 @@ CMissionFile RocketRunMission() {
   return mission;
 }
 
-// The first mission of a tour, and the last mission of a career's last tour
-// (F-86 and MiG-15 mission 10), fly themselves to a win: the mission reports
-// the leading enemy shot down by the player after 6 s and the player landed
-// at his home field after 9 s, which ends the flight a success with its
-// objective list met.
+namespace {
+
+// Posts the win a player would fly: the leading enemy shot down by the
+// player after 6 s and the player landed at his home field after 9 s, which
+// ends the flight a success with its objective list met.
 void ScriptWin(CMissionFile& mission, int32_t side) {
   constexpr int32_t kDestroyed = 1, kLanded = 15;
   const struct {
@@ -395,12 +444,28 @@ void ScriptWin(CMissionFile& mission, int32_t side) {
   }
 }
 
+}  // namespace
+
 CMissionFile CareerMission(int32_t service, int32_t aircraft, int32_t number) {
-  const int32_t side = service == 3 ? kEnemy : kFriendly;
   const int32_t type = kCareerTypes[aircraft];
-  CMissionFile mission = SortieMission({type, type, kCareerEnemies[aircraft], side, false, 30.0 + 5.0 * (number % 4)});
-  const bool lastOfCareer = (aircraft == 2 || aircraft == 7) && number == 10;
-  if (number == 1 || lastOfCareer) ScriptWin(mission, side);
+  return SortieMission({type, type, kCareerEnemies[aircraft], SideOfService(service), false, 30.0 + 5.0 * (number % 4)});
+}
+
+CMissionFile PatrolledCareerMission(int32_t service, int32_t aircraft, int32_t number) {
+  CMissionFile mission = CareerMission(service, aircraft, number);
+  const MsnSlot& player = mission.Slots[0];
+  const MsnSlot& enemy = mission.Slots[kEnemyLeaderSlot];
+  const MsnRoutePoint& patrol = player.Route.Points[0];
+  const Direction out = DirectionOf(player.Heading);
+  constexpr double kBeyondPatrol = 2 * kFeetPerMile;
+  AddEnemyPair(mission, {enemy.Side, enemy.TypeCode, player.Heading, patrol.X + out.north * kBeyondPatrol,
+                         patrol.Y + out.east * kBeyondPatrol, patrol.Z, 0});
+  return mission;
+}
+
+CMissionFile WonCareerMission(int32_t service, int32_t aircraft, int32_t number) {
+  CMissionFile mission = CareerMission(service, aircraft, number);
+  ScriptWin(mission, SideOfService(service));
   return mission;
 }
 
@@ -426,6 +491,10 @@ const std::vector<StandInCareer>& StandInCareers() {
   return careers;
 }
 
+std::string CareerMissionPath(const StandInCareer& career, int32_t number) {
+  return std::string("Missions/") + career.folder + "/" + career.prefix + std::to_string(number) + ".ssv";
+}
+
 std::vector<MissionFileEntry> StandInMissionFiles() {
   std::vector<MissionFileEntry> files;
   files.push_back({"Missions/CCombat.ssv", CustomCombatMission()});
@@ -436,8 +505,7 @@ std::vector<MissionFileEntry> StandInMissionFiles() {
   files.push_back({"Missions/RocketRun.ssv", RocketRunMission()});
   for (const StandInCareer& career : StandInCareers()) {
     for (int32_t number = 1; number <= career.missions; ++number) {
-      files.push_back({std::string("Missions/") + career.folder + "/" + career.prefix + std::to_string(number) + ".ssv",
-                       CareerMission(career.service, career.aircraft, number)});
+      files.push_back({CareerMissionPath(career, number), CareerMission(career.service, career.aircraft, number)});
     }
   }
   constexpr const char* kTrainingFiles[8] = {"NavTrainYak18", "NavTrainT6", "TOTrainYak18", "TOTrainMIG15",

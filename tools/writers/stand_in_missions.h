@@ -1,9 +1,10 @@
 #pragma once
 // The stand-in mission files of the data set: every file the flight builder
 // can ask for. Each is small but flyable: the player starts at or near an
-// airfield of his side with a wingman, a route leads to the front where an
-// enemy pair patrols, the objectives can be met (shoot one down, land at
-// home), and the home airfield is a landing zone of the player's side.
+// airfield of his side with a wingman, a route leads out toward the front
+// and an enemy pair comes to meet it, the objectives can be met by flying
+// (shoot one down, land at home), no career or training mission posts its
+// own outcome, and the home airfield is a landing zone of the player's side.
 // The custom-combat and modem missions are rewritten slot by slot from the
 // player's choices before a flight, so they carry sound values in every
 // slot those choices can reach.
@@ -40,11 +41,20 @@ CMissionFile BombRunMission();
 CMissionFile RocketRunMission();
 
 // A career mission: service 1 US Air Force, 2 US Navy, 3 Soviet air force;
-// aircraft the pilot record's code 0..7; number from 1. Mission 1 of each
-// tour, and the last mission of a career (F-86 and MiG-15 mission 10),
-// script their own win: an enemy shot down by the player, then the player
-// landed at home.
+// aircraft the pilot record's code 0..7; number from 1. The player's pair
+// starts two miles short of its home field, outbound on the route to its
+// patrol point; the enemy pair comes in along that route and meets it about
+// a minute and a half out. The player wins by landing at home (the success
+// list), and fills list A by shooting one enemy down.
 CMissionFile CareerMission(int32_t service, int32_t aircraft, int32_t number);
+// The same mission scripted to win itself (the leading enemy reported shot
+// down by the player, then the player landed at home), for the program tests
+// that need a won mission without flying it. It is no part of the data set.
+CMissionFile WonCareerMission(int32_t service, int32_t aircraft, int32_t number);
+// The same mission with the enemy pair waiting two miles beyond the patrol
+// point, out of reach of the start, for the program tests that fly a sortie's
+// first minute without meeting it. No part of the data set either.
+CMissionFile PatrolledCareerMission(int32_t service, int32_t aircraft, int32_t number);
 // The training lesson of game mode 3..10: the take-off lessons on the
 // runway of the training airfield (landing zone 9), the ground-attack
 // lessons three miles north of the gunnery range, the navigation lessons
@@ -61,6 +71,8 @@ struct StandInCareer {
   int32_t missions;
 };
 const std::vector<StandInCareer>& StandInCareers();
+// The file of a career's mission below the data root, with '/' separators.
+std::string CareerMissionPath(const StandInCareer& career, int32_t number);
 
 struct MissionFileEntry {
   std::string path;  // below the data root, with '/' separators

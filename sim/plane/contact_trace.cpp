@@ -1,0 +1,60 @@
+// The camera plane's nearest opponent as a debug trace line with its flight
+// data of each second, for scripted runs to check when a flight meets its
+// enemy: the opponent's slot and side, its range and its bearing off the
+// nose. Opponents are the aircraft of another side that still fly; a flight
+// without one traces nothing.
+
+#include <cmath>
+#include <cstdio>
+
+#include "platform/debug_trace.h"
+#include "platform/input/event_source.h"
+#include "render/world/world.h"
+#include "sim/plane/plane_frame.h"
+#include "sim/plane/plane_math.h"
+#include "sim/plane/plane_object.h"
+
+namespace {
+
+constexpr float kRadiansToDegrees = 57.29578f;
+
+bool IsOpponent(const CPlaneObject& plane, const CPlaneObject& other) {
+  return other.nSide != plane.nSide && !other.bRemoved && other.fDamage <= other.fStrength;
+}
+
+const CPlaneObject* NearestOpponent(const CPlaneObject& plane) {
+  const CPlaneObject* nearest = nullptr;
+  float nearestRange = 0;
+  ObjectListNode* list = plane.pWorld->GetObjectsOfKind(kKindAircraft);
+  for (ObjectListNode* node = list; node; node = node->pNext) {
+    const auto* other = static_cast<const CPlaneObject*>(node->pObject);
+    if (!IsOpponent(plane, *other)) continue;
+    const float range = Vec3Length(plane_math::Minus(other->vPosition, plane.vPosition));
+    if (nearest && range >= nearestRange) continue;
+    nearest = other;
+    nearestRange = range;
+  }
+  CWorld::FreeObjectList(&list);
+  return nearest;
+}
+
+// Degrees right of the nose, -180..180, in the horizontal plane.
+float BearingOffNose(const CPlaneObject& plane, const Vec3& offset) {
+  const Vec3 nose = plane_math::Row(plane.mOrient, 0);
+  const float bearing = std::atan2(offset.y, offset.x) - std::atan2(nose.y, nose.x);
+  return std::remainder(bearing, 2 * 3.14159265f) * kRadiansToDegrees;
+}
+
+}  // namespace
+
+void TraceContact(const CPlaneObject& plane, int64_t second) {
+  if (!plane.pWorld) return;
+  const CPlaneObject* opponent = NearestOpponent(plane);
+  if (!opponent) return;
+  const Vec3 offset = plane_math::Minus(opponent->vPosition, plane.vPosition);
+  char line[160];
+  std::snprintf(line, sizeof line, "Contact: t=%lld slot=%d side=%d range=%.0f bearing=%.0f pass=%llu\n",
+                static_cast<long long>(second), opponent->nPlaneId, opponent->nSide, double(Vec3Length(offset)),
+                double(BearingOffNose(plane, offset)), static_cast<unsigned long long>(platform::CurrentPass()));
+  platform::OutputDebugTrace(line);
+}

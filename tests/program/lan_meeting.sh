@@ -1,0 +1,34 @@
+#!/bin/sh
+# A two-player LAN game headless on the loopback address (lan_runs.sh): the
+# host and the joiner take the LAN flight's roads to the Network page and
+# confirm (up to the joiner's pass 460), then both fly hands-off for over a
+# minute and quit. Each run's trace must show the other player's aircraft
+# within two miles of its own within the first minute of its flight
+# ("Contact:" lines: the nearest aircraft of the other side once a second,
+# by the frame time): the two start near each other, facing each other.
+# Usage: lan_meeting.sh KELVORYN MAKE_DATA HOST_SCRIPT JOIN_SCRIPT WORK_FOLDER
+set -eu
+kelvoryn=$1 make_data=$2 work=$5 players=2 frames=4400
+. "$(dirname "$0")/lan_runs.sh"
+scripts=$(mktemp -d)
+trap 'rm -rf "$scripts"' EXIT
+# The LAN flight's scripts up to the flight, then the quit.
+awk '/^[0-9]/ && $1 <= 440' "$3" > "$scripts/host.txt" && echo "4000 quit" >> "$scripts/host.txt"
+awk '/^[0-9]/ && $1 <= 460' "$4" > "$scripts/join.txt" && echo "4000 quit" >> "$scripts/join.txt"
+host_script=$scripts/host.txt join_script=$scripts/join.txt
+run_lan_game
+
+# The seconds from a run's first contact line to its first one within two
+# miles; empty when there is none.
+meeting_second() {  # TRACE
+  awk '$1 == "Contact:" { split($2, t, "="); split($5, r, "="); if (start == "") start = t[2]
+      if (r[2] < 10560) { print t[2] - start; exit } }' "$1"
+}
+for folder in host join1; do
+  trace=$work/$folder/trace.txt
+  grep -q '^Flight built: mode=13 ' "$trace" || fail "$folder: no LAN flight was built"
+  met=$(meeting_second "$trace")
+  [ -n "$met" ] || fail "$folder: the other player never came within two miles: $(grep '^Contact:' "$trace" | head -1)"
+  [ "$met" -le 60 ] || fail "$folder: the other player came within two miles only $met s into the flight"
+done
+echo "lan meeting: ok"

@@ -1,0 +1,55 @@
+// kelvo-test-mission OUTDIR KIND SERVICE AIRCRAFT NUMBER: writes career
+// mission NUMBER of the pilot record's AIRCRAFT code (0..7) of SERVICE (1 US
+// Air Force, 2 US Navy, 3 Soviet air force) into the data set at OUTDIR in
+// place of the stand-in one, changed for a program test by KIND:
+//   won        scripted to win itself, for the runs that need a won mission
+//              without flying it;
+//   patrolled  the enemy pair waiting two miles beyond the patrol point, for
+//              the runs that fly a sortie's first minute without meeting it.
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "tools/writers/mission_writer.h"
+#include "tools/writers/stand_in_missions.h"
+
+namespace {
+
+const writers::StandInCareer* FindCareer(int32_t service, int32_t aircraft) {
+  for (const writers::StandInCareer& career : writers::StandInCareers()) {
+    if (career.service == service && career.aircraft == aircraft) return &career;
+  }
+  return nullptr;
+}
+
+using MissionMaker = CMissionFile (*)(int32_t service, int32_t aircraft, int32_t number);
+
+MissionMaker MakerOfKind(const char* kind) {
+  if (std::strcmp(kind, "won") == 0) return writers::WonCareerMission;
+  if (std::strcmp(kind, "patrolled") == 0) return writers::PatrolledCareerMission;
+  return nullptr;
+}
+
+int Usage() {
+  std::fprintf(stderr, "usage: kelvo-test-mission OUTDIR won|patrolled SERVICE AIRCRAFT NUMBER\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 6) return Usage();
+  const MissionMaker make = MakerOfKind(argv[2]);
+  const int32_t service = std::atoi(argv[3]), aircraft = std::atoi(argv[4]), number = std::atoi(argv[5]);
+  const writers::StandInCareer* career = FindCareer(service, aircraft);
+  if (!make || !career || number < 1 || number > career->missions) return Usage();
+  std::string error;
+  const std::filesystem::path path = std::filesystem::path(argv[1]) / writers::CareerMissionPath(*career, number);
+  if (!writers::WriteMission(path, make(service, aircraft, number), error)) {
+    std::fprintf(stderr, "kelvo-test-mission: %s\n", error.c_str());
+    return 1;
+  }
+  return 0;
+}
