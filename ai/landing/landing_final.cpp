@@ -1,7 +1,8 @@
 // Sub-state 5: the final approach along the glide path with the drift taken
 // out, the flare below 100 ft, the touchdown, the roll-out to this plane's
-// stopping point, the turn-off and the taxi to its parking point. Over the
-// carrier deck the plane stops at once.
+// stopping point, the turn-off and the taxi, nose toward its parking point,
+// where it stops on its brakes. Over the carrier deck the plane stops at
+// once.
 
 #include <algorithm>
 
@@ -14,6 +15,7 @@ using plane_math::Minus;
 using plane_math::Plus;
 using plane_math::Row;
 using plane_math::Times;
+using plane_math::Unit;
 
 namespace {
 
@@ -85,6 +87,17 @@ void RollOut(CAIPilot& pilot, CPlaneObject& plane, const LandingFrame& f, Landin
   if (pilot.bParked) Stop(plane);
 }
 
+// The taxi's nose and motion point at the parking point. Held on the
+// runway's heading, the steering law's heading match would keep the nose
+// there, and the aim offset of a point 100 ft aside alone gives the fighters'
+// small offset gains a rudder whose squared command lies inside the
+// simplified model's rudder dead zone: the plane would roll on past its
+// parking point and stop abeam it.
+Vec3 TaxiHeading(const CAIPilot& pilot, const CPlaneObject& plane) {
+  const Vec3 toPark = Minus(pilot.vParkPoint, plane.vPosition);
+  return Unit({toPark.x, toPark.y, 0});
+}
+
 }  // namespace
 
 LandingAim FinalToParking(CAIPilot& pilot, CPlaneObject& plane, const LandingFrame& f) {
@@ -101,7 +114,7 @@ LandingAim FinalToParking(CAIPilot& pilot, CPlaneObject& plane, const LandingFra
   if (pilot.bTaxiing && !pilot.bParked) {
     aim.A = pilot.vParkPoint;
     aim.V = kTaxiSpeed;
-    g = {f.dN.x, f.dN.y, 0};
+    g = TaxiHeading(pilot, plane);
   }
   aim.vD = Times(g, aim.V);
   aim.N = g;

@@ -1,6 +1,7 @@
-// Nav points: the passing test that moves a plane on to its next nav point,
-// the jump request of the human pilot with its checks, and the jump itself,
-// which every plane of the flight makes to the same nav point.
+// Nav points: the passing test that moves a plane on past its next nav point,
+// the jump request of the human pilot with its checks, the jump itself,
+// which every plane of the flight makes to the same nav point, and the aim
+// of the autopilot of a human pilot who leads: his next nav point.
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +11,7 @@
 #include "render/world/world.h"
 #include "sim/plane/control_input.h"
 #include "sim/plane/plane_frame.h"
+#include "sim/plane/plane_math.h"
 #include "sim/plane/plane_object.h"
 
 namespace {
@@ -21,6 +23,10 @@ constexpr float kEnemyRange = 5280.0f;
 constexpr float kNoPoint = 0.1f;
 constexpr float kJumpSpeed = 250 * 1.4667f * 1.15f;  // 250 knots in ft/s
 constexpr float kDegrees = 0.01745329f;
+// The autopilot aims 3 miles out, at most 60 degrees off the nose.
+constexpr float kAimDistance = 3 * 5280.0f;
+constexpr float kPi = 3.14159265f;
+constexpr float kMaxAimOff = kPi / 3;
 constexpr int32_t kJumpCommand = 1, kJumpControl = 8, kJumpEvent = 20;
 constexpr int32_t kOnGroundMessage = 15, kEnemyNearMessage = 16, kNoFuelMessage = 17, kDamagedMessage = 18;
 
@@ -140,7 +146,58 @@ void ArriveAt(CPlaneObject& plane, int32_t i) {
   StartPilotAt(plane, i);
 }
 
+// A nav point where the last one was passed (on the first check, where the
+// flight started) is no place to go: seen from there it could never be
+// passed, so the passing test and the autopilot pass over it.
+bool IsWhereTheLastOneWas(const CPlaneObject& plane, int32_t i) {
+  return std::fabs(plane.WarpX[i] - plane.WarpFrom[0]) < kNoPoint &&
+         std::fabs(plane.WarpY[i] - plane.WarpFrom[1]) < kNoPoint;
+}
+
+// The first nav point from the current one on that is somewhere to go, or
+// -1 when none is left.
+int32_t NextPlaceToGo(const CPlaneObject& plane) {
+  for (int32_t i = std::max(plane.WarpIndex, 0); i < kAllPassed; ++i) {
+    if (PointExists(plane, i) && !IsWhereTheLastOneWas(plane, i)) return i;
+  }
+  return -1;
+}
+
+Vec3 LevelHeadingOf(const CPlaneObject& plane) {
+  const Vec3 horizontal{plane.mOrient[0][0], plane.mOrient[0][1], 0};
+  return Vec3Length(horizontal) > 1e-3f ? plane_math::Unit(horizontal) : Vec3{1, 0, 0};
+}
+
+// The level direction the autopilot flies: toward the point, but never more
+// than kMaxAimOff off the nose, so that a point abeam or behind is turned
+// toward steadily (one dead astern to the right).
+Vec3 AimDirection(const Vec3& nose, const Vec3& toPoint) {
+  const float off = std::atan2(nose.x * toPoint.y - nose.y * toPoint.x, Vec3Dot(nose, toPoint));
+  const float turn = std::fabs(off) < kMaxAimOff ? off : (off < 0 && off > -kPi + 1e-3f ? -kMaxAimOff : kMaxAimOff);
+  const float c = std::cos(turn), s = std::sin(turn);
+  return {nose.x * c - nose.y * s, nose.x * s + nose.y * c, 0};
+}
+
 }  // namespace
+
+void AimAtNextNavPoint(CPlaneObject& plane) {
+  const int32_t i = NextPlaceToGo(plane);
+  const Vec3 nose = LevelHeadingOf(plane);
+  Vec3 ahead = nose;
+  float z = plane.vPosition.z;
+  if (i >= 0) {
+    const Vec3 toPoint{plane.WarpX[i] - plane.vPosition.x, plane.WarpY[i] - plane.vPosition.y, 0};
+    if (Vec3Length(toPoint) > 1.0f) ahead = AimDirection(nose, plane_math::Unit(toPoint));
+    z = plane.WarpZ[i];
+  }
+  Vec3 target = plane_math::Plus(plane.vPosition, plane_math::Times(ahead, kAimDistance));
+  target.z = z;
+  plane.vTargetPoint = target;
+  plane.vTargetVelocity = plane_math::Times(ahead, plane.fCruiseSpeed);
+  plane_math::SetRow(plane.mLeaderOrient, 0, ahead);
+  plane_math::SetRow(plane.mLeaderOrient, 1, {-ahead.y, ahead.x, 0});
+  plane_math::SetRow(plane.mLeaderOrient, 2, {0, 0, 1});
+}
 
 void CPlaneObject::CheckNavProgress() {
   if (WarpIndex < 0 || WarpIndex >= kAllPassed) return;
@@ -150,10 +207,11 @@ void CPlaneObject::CheckNavProgress() {
   }
   const int32_t c = std::min(WarpIndex, kLastNavPoint);
   const float d = DistanceTo(*this, c);
-  if (HasPassed(*this, {WarpX[c], WarpY[c]}) && d < kPassingRange) {
-    WarpFrom[0] = WarpX[c];
-    WarpFrom[1] = WarpY[c];
-    ++WarpIndex;
+  const int32_t next = NextPlaceToGo(*this);
+  if (next >= 0 && HasPassed(*this, {WarpX[next], WarpY[next]}) && DistanceTo(*this, next) < kPassingRange) {
+    WarpFrom[0] = WarpX[next];
+    WarpFrom[1] = WarpY[next];
+    WarpIndex = next + 1;
   }
   if (!bWarpRequest) return;
   if (JumpRefused(*this, c, d)) {

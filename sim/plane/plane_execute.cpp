@@ -155,15 +155,13 @@ void ReleaseViewOfRemoved(CPlaneObject& plane) {
   }
 }
 
-void KeepFormation(CPlaneObject& plane) {
-  const CPlaneObject* leader = plane.pLeader;
-  if (!leader) return;
-  plane.vTargetPoint = leader->vPosition;
-  plane.vTargetVelocity = leader->vVelocity;
-  std::copy(&leader->mOrient[0][0], &leader->mOrient[0][0] + 9, &plane.mLeaderOrient[0][0]);
+void KeepFormation(CPlaneObject& plane, const CPlaneObject& leader) {
+  plane.vTargetPoint = leader.vPosition;
+  plane.vTargetVelocity = leader.vVelocity;
+  std::copy(&leader.mOrient[0][0], &leader.mOrient[0][0] + 9, &plane.mLeaderOrient[0][0]);
   if (!(plane.fAutopilot > 0 || plane.fControlMode < 1.0f)) return;
   const int32_t slot = std::clamp(plane.nFormationSlot, 0, 7);
-  plane.vTargetPoint = Plus(plane.vTargetPoint, plane_math::ToWorld(leader->mOrient, kFormationOffsets[slot]));
+  plane.vTargetPoint = Plus(plane.vTargetPoint, plane_math::ToWorld(leader.mOrient, kFormationOffsets[slot]));
 }
 
 void TrimPitchAndCaptureStick(CPlaneObject& plane) {
@@ -180,7 +178,11 @@ void TrimPitchAndCaptureStick(CPlaneObject& plane) {
 void RunLocalNavigation(CPlaneObject& plane, const PlaneFrame& frame) {
   plane.CheckNavProgress();
   if (int64_t(frame.t) % 4 == 0) plane.UpdateZones();
-  KeepFormation(plane);
+  if (plane.pLeader) {
+    KeepFormation(plane, *plane.pLeader);
+  } else if (plane.fControlMode >= 1.0f) {
+    AimAtNextNavPoint(plane);
+  }
   TrimPitchAndCaptureStick(plane);
 }
 

@@ -48,6 +48,16 @@ void ResetToStart(CPlaneObject& plane, double t);
 // The crew of the aircraft's type (1 for a code outside the table).
 int32_t CrewOf(const CPlaneObject& plane);
 
+// The autopilot of a human pilot without a leader flies toward his next
+// nav point as behind a leader flying level that way at cruise speed: its
+// target lies 3 miles out toward the point (at most 60 degrees off the nose,
+// so that a point behind is turned toward) at the point's height, the
+// cruise velocity that way is the target's velocity and a level attitude
+// heading that way the reference. With no nav point left to go to, the
+// target lies 3 miles ahead at the present height: the plane flies on
+// straight and level.
+void AimAtNextNavPoint(CPlaneObject& plane);
+
 // One integration step of length h.
 void RunStep(CPlaneObject& plane, PlaneFrame& frame, float h);
 

@@ -43,7 +43,7 @@ void CTraining::ReactLeftRight(int32_t row) {
     if (side < mean) PlayCue(Cue(row, 3), kAtOnce);
   } else if (CurrentLeg.ToGo < kSkipDistance) {
     PlayCue(Cue(row, 4), kAtOnce);
-    if (pCurrent->pNext && !pCurrent->pNext->EndsCourse()) pCurrent = pCurrent->pNext;
+    if (pCurrent->HasLegAhead()) pCurrent = pCurrent->pNext;
   } else {
     PlayCue(Cue(row, 1), kAtOnce);
   }

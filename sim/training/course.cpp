@@ -46,7 +46,7 @@ CTraining::Leg CTraining::LegGeometry(const CTrainWaypoint& a, const CTrainWaypo
 void CTraining::TrackWaypoints() {
   if (!pCurrent) return;
   StepLesson();
-  if (!pCurrent || !pCurrent->pNext) return;
+  if (!pCurrent || !pCurrent->HasLegAhead()) return;
   CurrentLeg = LegGeometry(*pCurrent, *pCurrent->pNext, pPlane->vPosition);
   fSideSum += CurrentLeg.Side;
   if (++SideFrames == kMeanFrames) {
@@ -86,7 +86,6 @@ void CTraining::EnterWaypoint() {
   AwaitedChar = pCurrent->AwaitChar != 0 ? pCurrent->AwaitChar : -1;
   AwaitedKey = AwaitedChar == -1 && pCurrent->AwaitKey != 0 ? pCurrent->AwaitKey : -1;
   bAwaitDone = AwaitedChar == -1 && AwaitedKey == -1;
-  if (pCurrent->pNext && pCurrent->pNext->EndsCourse()) pCurrent = nullptr;
 }
 
 void CTraining::JumpToWaypoint(int32_t id) {

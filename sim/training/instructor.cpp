@@ -109,7 +109,7 @@ void CTraining::DelayedCue() {
 
 // Back to the start of the leg flown now, on the leg's line at its speed.
 void CTraining::RestartLeg() {
-  if (!pCurrent || pCurrent->Id < 11 || !pLastPassed || !pLastPassed->pNext) return;
+  if (!pCurrent || pCurrent->Id < 11 || !pLastPassed || !pLastPassed->HasLegAhead()) return;
   CTrainWaypoint& a = *pLastPassed;
   const CTrainWaypoint& b = *a.pNext;
   pCurrent = &a;

@@ -29,6 +29,9 @@ struct CTrainWaypoint {
   // Frees the node and every node after it.
   static void DeleteList(CTrainWaypoint* first);
   bool EndsCourse() const { return Tol[8] == kEndMarker; }
+  // A leg runs from this node to the next, unless the next one ends the
+  // course: this node is then the last one flown.
+  bool HasLegAhead() const { return pNext && !pNext->EndsCourse(); }
 
   int32_t Id = 0;
   float X = 0, Y = 0, Z = 0;

@@ -129,9 +129,10 @@ TEST_F(FlightHarnessTest, AWingmanHoldsItsStation) {
   EXPECT_LT(worst, 100) << "the wingman stays on its station";
 }
 
-// The simplified flight model of an AI-flown plane hardly turns on its
-// wheels, so the planes stop abeam their parking points rather than on them.
-TEST_F(FlightHarnessTest, AFlightOfFourLandsOnItsEchelonLinesAndStopsShortOfOneAnother) {
+// Each plane rolls out 75 ft short of the one before it, turns off the
+// runway and taxis to its parking point, 300 ft on and 100 ft to the right,
+// where it stops on its brakes.
+TEST_F(FlightHarnessTest, AFlightOfFourLandsOnItsEchelonLinesAndParksShortOfOneAnother) {
   // Landing east on the runway of landing zone 3, 3 degrees of glide path.
   const Vec3 P{16762, -37200, 0};
   const Vec3 D{0, 0.99863f, 0.05234f};
@@ -143,7 +144,7 @@ TEST_F(FlightHarnessTest, AFlightOfFourLandsOnItsEchelonLinesAndStopsShortOfOneA
   // Right of the centreline (south) at the break point, and along the
   // runway where the roll ends and the turn-off begins.
   std::vector<float> echelon(4, -1), rollEnd(4, -1);
-  RunFor(600, [&] {
+  RunFor(590, [&] {
     for (size_t i = 0; i < 4; ++i) {
       const CPlaneObject& plane = *planes[i];
       const CAIPilot& pilot = *plane.pAIPilot;
@@ -152,6 +153,9 @@ TEST_F(FlightHarnessTest, AFlightOfFourLandsOnItsEchelonLinesAndStopsShortOfOneA
     }
     return false;
   });
+  std::vector<Vec3> before;
+  for (const CPlaneObject* plane : planes) before.push_back(plane->vPosition);
+  RunFor(10);
   for (int32_t n = 1; n <= 4; ++n) {
     const CPlaneObject& plane = *planes[size_t(n - 1)];
     EXPECT_NEAR(echelon[size_t(n - 1)], 300 + 60 * (n - 1), 20) << n;
@@ -159,7 +163,19 @@ TEST_F(FlightHarnessTest, AFlightOfFourLandsOnItsEchelonLinesAndStopsShortOfOneA
     EXPECT_NEAR(plane.pAIPilot->vRollOutPoint.y - P.y, stop, 1) << n;
     EXPECT_GE(rollEnd[size_t(n - 1)], stop - 50) << n;
     EXPECT_LE(rollEnd[size_t(n - 1)], stop) << n;
-    // At rest on its brakes on the runway, 75 ft short of the plane before.
+    // At rest on its brakes at its parking point, 75 ft short of the plane
+    // before.
+    const CAIPilot& pilot = *plane.pAIPilot;
+    EXPECT_EQ(pilot.bParked, 1) << n;
+    EXPECT_EQ(plane.fBrakes, 1.0f) << n;
+    EXPECT_EQ(plane.fThrottle, 0.0f) << n;
+    const Vec3& park = pilot.vParkPoint;
+    EXPECT_GT(P.x - plane.vPosition.x, 50) << n << ": turned off to the right of the runway";
+    EXPECT_LT(std::hypot(plane.vPosition.x - park.x, plane.vPosition.y - park.y), 37) << n;
+    EXPECT_LT(Vec3Length(Vec3{plane.vPosition.x - before[size_t(n - 1)].x, plane.vPosition.y - before[size_t(n - 1)].y,
+                              0}),
+              0.1f)
+        << n << ": still for the last 10 s";
     EXPECT_LT(Vec3Length(plane.vVelocity), 1) << n;
     EXPECT_EQ(plane.bOnGround, 1) << n;
     EXPECT_EQ(plane.bRemoved, 0) << n;

@@ -2,9 +2,9 @@
 # Flies a career sortie headless as a programmer through three nav-point
 # jumps, the autopilot and the altitude hold, and checks the flight trace:
 # each jump lands at its nav point's place, height and heading at the jump
-# speed (250 knots, 422 ft/s); the autopilot steers toward its target point
-# until the pilot's full stick takes it off; the hold keeps the height and
-# heading.
+# speed (250 knots, 422 ft/s); the autopilot turns toward the next nav
+# point until the pilot's full stick takes it off; the hold keeps the height
+# and heading.
 # Usage: navigation.sh KELVORYN MAKE_DATA INPUT_SCRIPT WORK_FOLDER
 set -eu
 kelvoryn=$1 make_data=$2 script=$3 work=$4
@@ -40,14 +40,18 @@ expect_near 5 alt 2027 5 "1,500 ft over the field"
 expect_flight trace.txt 5 heading == 90 "lined up with the runway"
 expect_flight trace.txt 5 nav == 3 "nav point 3 next"
 
-# The autopilot from 6.2 s turns the aircraft toward its target point and
-# closes on it; the full stick at 11 s takes it off.
+# The autopilot from 6.2 s banks the aircraft right and turns it toward the
+# next nav point, nav point 3 (the start, two miles south of the field),
+# aiming three miles out toward it (not at the map's origin, eight miles
+# off); the full stick at 11 s takes it off.
 expect_flight trace.txt 6 autopilot == 0.00 "no autopilot before V"
-for second in 7 8 9 10 11; do expect_flight trace.txt $second autopilot == 1.00 "the autopilot on"; done
+for second in 7 8 9 10 11; do
+  expect_flight trace.txt $second autopilot == 1.00 "the autopilot on"
+  expect_near $second target 15840 50 "aiming three miles out"
+done
 turned=$(($(flight_value trace.txt 11 heading) - $(flight_value trace.txt 7 heading)))
-[ "$turned" -ge 3 ] || { echo "the autopilot turned by $turned degrees only"; exit 1; }
-closed=$(($(flight_value trace.txt 7 target) - $(flight_value trace.txt 11 target)))
-[ "$closed" -ge 1000 ] || { echo "the autopilot closed on its target by $closed ft only"; exit 1; }
+[ "$turned" -ge 3 ] || { echo "the autopilot turned right by $turned degrees only"; exit 1; }
+expect_flight trace.txt 11 roll ">=" 15 "banked right, toward nav point 3"
 expect_flight trace.txt 12 autopilot == 0.00 "the full stick took the autopilot off"
 expect_flight trace.txt 12 stickx == 0.00 "the stick back in the centre"
 

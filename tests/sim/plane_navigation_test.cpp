@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "flight/moving_part.h"
+#include "sim/plane/plane_frame.h"
 #include "tests/sim/flight_fixture.h"
 
 namespace {
@@ -142,6 +143,91 @@ TEST_F(NavigationTest, PassingANavPointMovesOnFromTheStart) {
   MoveTo(*human, 300000, 0, -5000);
   human->CheckNavProgress();
   EXPECT_EQ(human->WarpIndex, 5) << "all passed";
+}
+
+TEST_F(NavigationTest, ANavPointWhereTheFlightStartedIsPassedWithTheNextOne) {
+  human->WarpX[0] = 10000;  // where the flight starts
+  human->WarpY[0] = -20000;
+  MoveTo(*human, 10000, -20000, -5000);
+  human->CheckNavProgress();
+  EXPECT_EQ(human->WarpIndex, 0) << "judged from where the plane started, nav point 0 is not passed";
+  MoveTo(*human, 40000, 0, -5000);
+  human->CheckNavProgress();
+  EXPECT_EQ(human->WarpIndex, 0) << "short of nav point 1, seen from the origin";
+  MoveTo(*human, 110000, 30000, -5000);
+  human->CheckNavProgress();
+  EXPECT_EQ(human->WarpIndex, 2) << "nav point 1 passed, and nav point 0 with it";
+  EXPECT_EQ(human->WarpFrom[0], 100000.0f);
+  EXPECT_EQ(human->WarpFrom[1], 20000.0f);
+}
+
+// The human pilot's autopilot aims 3 miles out toward his next nav point,
+// at its height, at most 60 degrees off his nose, as behind a leader that
+// flies level that way at cruise speed.
+TEST_F(NavigationTest, TheAutopilotAimsAtTheNextNavPointThatIsSomewhereToGo) {
+  constexpr float kAim = 3 * 5280;
+  const float c60 = 0.5f, s60 = 0.8660254f;
+  const struct {
+    const char* name;
+    float heading;     // radians from north
+    int32_t index;     // the current nav point
+    Vec3 direction;    // of the aim, level
+    float z;           // of the aim
+  } cases[] = {
+      {"nav point 0 ahead, a little left", 0.0f, 0, {0.980581f, -0.196116f, 0}, -8000},
+      {"nav point 0 behind on the left: 60 degrees left", 3.1415927f / 2, 0, {s60, c60, 0}, -8000},
+      {"nav point 2 missing: nav point 3, dead astern: 60 degrees right", 3.1415927f, 2, {-c60, -s60, 0}, -7000},
+      {"all passed: straight on at the present height", 3.1415927f / 2, 5, {0, 1, 0}, -5000},
+  };
+  human->fCruiseSpeed = 400;
+  MoveTo(*human, 0, 10000, -5000);
+  human->WarpFrom[0] = 0;
+  human->WarpFrom[1] = 10000;
+  human->WarpX[3] = 10000;
+  human->WarpY[3] = 10000;
+  for (const auto& c : cases) {
+    human->SetOrientation(0, 0, c.heading);
+    human->WarpIndex = c.index;
+    AimAtNextNavPoint(*human);
+    const Vec3 d = c.direction;
+    EXPECT_NEAR(human->vTargetPoint.x, d.x * kAim, 1) << c.name;
+    EXPECT_NEAR(human->vTargetPoint.y, 10000 + d.y * kAim, 1) << c.name;
+    EXPECT_EQ(human->vTargetPoint.z, c.z) << c.name;
+    EXPECT_NEAR(human->vTargetVelocity.x, d.x * 400, 0.01f) << c.name;
+    EXPECT_NEAR(human->vTargetVelocity.y, d.y * 400, 0.01f) << c.name;
+    EXPECT_EQ(human->vTargetVelocity.z, 0) << c.name;
+    const float level[3][3] = {{d.x, d.y, 0}, {-d.y, d.x, 0}, {0, 0, 1}};
+    for (int row = 0; row < 3; ++row) {
+      for (int k = 0; k < 3; ++k) EXPECT_NEAR(human->mLeaderOrient[row][k], level[row][k], 1e-5f) << c.name;
+    }
+  }
+}
+
+// Whom the plane's frame gives the nav point as the autopilot's target: the
+// human pilot who leads, not a wingman of his (who keeps his station) nor a
+// computer-flown plane (whose pilot sets its own).
+TEST_F(NavigationTest, OnlyAHumanPilotWithoutALeaderFliesToHisNavPoint) {
+  CPlaneObject* wingman = planes[1];
+  CPlaneObject* computer = planes[2];
+  wingman->bLocal = computer->bLocal = 1;
+  wingman->fControlMode = 3;
+  wingman->pLeader = human;
+  wingman->nFormationSlot = 0;  // 160 ft behind, 60 ft right, 20 ft below
+  computer->fControlMode = 0;
+  computer->nSide = 0;
+  for (CPlaneObject* plane : planes) {
+    for (int i = 0; i < CPlaneObject::kNumWarpPoints; ++i) {
+      plane->WarpX[i] = human->WarpX[i];
+      plane->WarpY[i] = human->WarpY[i];
+      plane->WarpZ[i] = human->WarpZ[i];
+    }
+    plane->vTargetPoint = {1, 2, 3};
+    plane->Execute();
+  }
+  EXPECT_EQ(human->vTargetPoint.z, -8000) << "nav point 0's height";
+  EXPECT_NEAR(wingman->vTargetPoint.x, human->vPosition.x - 160, 20) << "his station";
+  EXPECT_NEAR(wingman->vTargetPoint.y, human->vPosition.y + 60, 20) << "his station";
+  EXPECT_EQ(computer->vTargetPoint.z, 3.0f) << "left to its pilot";
 }
 
 class GearTest : public FlightFixture {

@@ -557,6 +557,72 @@ TEST_F(TrainingFixture, T6LandingsAreJudgedInTheLandingBox) {
   game.pAFPilot = nullptr;
 }
 
+// Waypoint 80, the last one before the course's end marker, is flown: a
+// landing that touches down softly in the box past waypoint 75 and rolls on
+// past waypoint 80 is judged where the aircraft comes to a stop.
+TEST_F(TrainingFixture, ALandingThatRollsPastTheLastWaypointIsJudgedWhereItStops) {
+  CAFPlayerData pilot;
+  game.pAFPilot = &pilot;
+  struct Case {
+    const char* name;
+    int32_t gameMode;
+    double stopX;  // the box runs to 776822
+    Cs cues;
+  };
+  const Case kCases[] = {{"T-6, stopped in the box", 7, 776500, {"6171"}},
+                         {"T-33, stopped in the box", 8, 776500, {"6565"}},
+                         {"T-6, stopped beyond the box", 7, 776900, {"6172"}}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    std::vector<CTrainWaypoint> course{writers::TrainWaypoint(70, 770000, 1303237, -1000, "Final"),
+                                       writers::TrainWaypoint(75, 775000, 1303237, 0, "Touchdown"),
+                                       writers::TrainWaypoint(80, 776000, 1303237, 0, "Roll out"),
+                                       writers::CourseEnd()};
+    CTraining& t = Start(c.gameMode, course);
+    t.bCoachOff = 1;
+    plane->fGear = 1;
+    plane->bOnGround = 0;
+    plane->vPosition = {775100, 1303237, 0};
+    plane->fSpeed = 150;
+    Frame(1);
+    ASSERT_EQ(t.pCurrent->Id, 75);
+    plane->bOnGround = 1;
+    plane->vBodyVelocity = {150, 0, 5};
+    Frame(2);
+    plane->vPosition.x = float(c.stopX);
+    plane->fSpeed = 60;
+    Frame(3);
+    ASSERT_NE(t.pCurrent, nullptr) << "waypoint 80 is flown";
+    EXPECT_EQ(t.pCurrent->Id, 80);
+    plane->fSpeed = 3;
+    Frame(4);
+    EXPECT_EQ(t.bLessonOver, 1);
+    EXPECT_EQ(Cues(), c.cues);
+  }
+  game.pAFPilot = nullptr;
+}
+
+// On the last waypoint of a navigation course no leg runs on toward the end
+// marker: the coach has nothing to measure, so far off the course the
+// trainee hears nothing and is not taken over.
+TEST_F(TrainingFixture, NoLegRunsBeyondTheLastWaypoint) {
+  std::vector<CTrainWaypoint> course{writers::TrainWaypoint(11, 0, 0, kAltitudeZ, "Your leg"),
+                                     writers::TrainWaypoint(12, 10000, 0, kAltitudeZ, "Course complete"),
+                                     writers::CourseEnd()};
+  CTraining& t = Start(4, course);
+  plane->vPosition = {10500, 0, kAltitudeZ};
+  plane->fSpeed = 150 * 6080.0f / 3600;
+  Frame(1);
+  ASSERT_NE(t.pCurrent, nullptr);
+  EXPECT_EQ(t.pCurrent->Id, 12);
+  Cues();
+  plane->vPosition = {20000, 8000, kAltitudeZ + 3000};
+  for (double second = 2; second < 120; second += 1) Frame(second);
+  EXPECT_EQ(Cues(), Cs{});
+  EXPECT_EQ(t.pCurrent->Id, 12);
+  EXPECT_EQ(t.bTakenOver, 0);
+}
+
 // ---- Failures ----
 
 TEST_F(TrainingFixture, AMissingWaypointFileReportsOnceAndReturnsToTheMenus) {
