@@ -520,7 +520,7 @@ TEST(SessionProcess, ANewHostMessageWaitsUntilTheSessionNamesItsSender) {
     for (double t = 0.0; t <= 12.0; t += 0.5) {
       if (t >= c.hostChangesAt) w.session.hostId = c.newHost;
       w.Frame(t);
-      if (t == 0.0) EXPECT_EQ(w.listener->Count(NETMSG_NEWHOST), 0u) << c.what << ": posted at once";
+      if (t == 0.0) { EXPECT_EQ(w.listener->Count(NETMSG_NEWHOST), 0u) << c.what << ": posted at once"; }
     }
     EXPECT_EQ(w.listener->Count(NETMSG_NEWHOST), c.posted) << c.what;
   }

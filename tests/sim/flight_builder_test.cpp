@@ -166,7 +166,7 @@ TEST(StandInMissionsTest, MissionsAreWonOnlyByFlyingThemAndCareerSortiesMeetThei
     int32_t enemies = 0;
     for (const MsnSlot& slot : mission.Slots) enemies += slot.Controller > 0 && slot.Side != mission.Slots[0].Side;
     for (int32_t i = 0; i < kNumObjectives; ++i) {
-      if (mission.Objectives.ObjKind[i] == kAircraftCountGoal) EXPECT_LE(mission.Objectives.ObjTarget[i], enemies);
+      if (mission.Objectives.ObjKind[i] == kAircraftCountGoal) { EXPECT_LE(mission.Objectives.ObjTarget[i], enemies); }
     }
   }
 }

@@ -70,7 +70,7 @@ TEST(SoundMap, ReadsGoodFilesAndRejectsMalformedOnes) {
     }
     std::string all = error;
     for (const std::string& report : reports) all += report;
-    if (c.report.empty()) EXPECT_EQ(all, "");
+    if (c.report.empty()) { EXPECT_EQ(all, ""); }
     else EXPECT_NE(all.find(c.report), std::string::npos) << all;
   }
 }
