@@ -100,8 +100,11 @@ void CWoundEffectObj::Darken(float dt, bool firstStep) {
   fNextTime += fLevelStep;
 }
 
+// A frame longer than a clearing step catches up the levels it covered,
+// counted in darkening steps (equal to clearing steps while the spells keep
+// their start times).
 void CWoundEffectObj::Clear(float t, float dt) {
-  if (fClearLevelStep < dt) Level -= int32_t(dt / fClearLevelStep);
+  if (fClearLevelStep < dt) Level -= int32_t(dt / fLevelStep);
   if (Level > FloorLevel) {
     fNextTime += fClearLevelStep;
     return;

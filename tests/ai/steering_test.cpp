@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "tests/ai/ai_flight_fixture.h"
@@ -30,11 +31,26 @@ class SteeringTest : public AIFlightFixture {};
 TEST_F(SteeringTest, FliesToAMovingPointAndMatchesItsAttitude) {
   // The point starts ahead and to the right and runs 35 degrees off the
   // plane's heading; the reference attitude is level along its track.
+  // The F-51 looks ahead only 5 s, which its deceleration at idle (about
+  // 5 ft/s^2 from 590 ft/s) cannot follow: it passes the point by up to
+  // 1400 ft and swings down to 360 ft/s before it settles, later than the
+  // others.
   const float track = 0.61f;
   const Vec3 forward{std::cos(track), std::sin(track), 0}, right{-std::sin(track), std::cos(track), 0};
-  for (int32_t type : {0, 6, 11}) {  // F-86, MiG-15, B-29
-    SCOPED_TRACE(type);
-    CPlaneObject* plane = AddPlane(type + 1, type, 0, {0, 0, -10000}, 0, 500);
+  const struct {
+    int32_t type;
+    double seconds;
+    float miss, speedError;
+    bool overshoots;
+  } cases[] = {
+      {0, 90, 250, 20, false},   // F-86
+      {6, 90, 250, 20, false},   // MiG-15
+      {11, 90, 250, 20, false},  // B-29
+      {1, 150, 60, 5, true},     // F-51
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    CPlaneObject* plane = AddPlane(c.type + 1, c.type, 0, {0, 0, -10000}, 0, 500);
     auto* chase = new ChasePilot;
     delete plane->pAIPilot;
     plane->pAIPilot = chase;
@@ -42,15 +58,20 @@ TEST_F(SteeringTest, FliesToAMovingPointAndMatchesItsAttitude) {
     chase->velocity = Times(forward, 450);
     chase->forward = forward;
     chase->right = right;
-    Fly(90, [&] {
+    float farthestBehind = 0;
+    Fly(c.seconds, [&] {
       chase->point = Plus(chase->point, Times(chase->velocity, float(kFrame)));
+      farthestBehind = std::max(farthestBehind, -Vec3Dot(Minus(chase->point, plane->vPosition), forward));
       return true;
     });
-    EXPECT_LT(Vec3Length(Minus(chase->point, plane->vPosition)), 250) << "kept up with the point";
+    EXPECT_LT(Vec3Length(Minus(chase->point, plane->vPosition)), c.miss) << "kept up with the point";
     EXPECT_GT(Vec3Dot(Row(plane->mOrient, 0), forward), 0.99f) << "nose along the reference";
     EXPECT_GT(Vec3Dot(Row(plane->mOrient, 1), right), 0.99f) << "wings level with the reference";
-    EXPECT_NEAR(plane->fSpeed, 450, 20);
-    planes[type + 1] = nullptr;
+    EXPECT_NEAR(plane->fSpeed, 450, c.speedError);
+    if (c.overshoots) {
+      EXPECT_GT(farthestBehind, 500) << "passes the point once";
+    }
+    planes[c.type + 1] = nullptr;
     delete plane;
   }
 }

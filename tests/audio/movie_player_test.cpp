@@ -1,13 +1,17 @@
 // The movie step on the stand-in movies and a fixed clock: frames fall due
 // by the clock and are drawn into the front buffer, the last one closes the
-// movie and leaves the page, a click skips to the end, the credits quit, and
-// a missing or garbage movie reports 600 and asks for exit code 10.
+// movie and leaves the page, a click skips to the end, the sound track plays
+// through the sound manager until the movie closes, the credits quit, and a
+// missing or garbage movie reports 600 and asks for exit code 10.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 
 #include "audio/movie_player.h"
+#include "audio/sound_obj.h"
 #include "core/quit_request.h"
 #include "platform/clock.h"
 #include "platform/surface/display_device.h"
@@ -15,6 +19,7 @@
 #include "tests/core/core_fixture.h"
 #include "tests/support/temp_folder.h"
 #include "tools/writers/stand_in_movies.h"
+#include "tools/writers/stand_in_sounds.h"
 
 namespace {
 
@@ -38,6 +43,7 @@ class MoviePlayerTest : public ::testing::Test {
     SmackClose(&world.game);
     SetQuitRequestHandler(nullptr);
     platform::SetFixedClockStep(0);
+    platform::SetSoundOutputForTests(platform::TestSoundOutput::kSdl);
     front->Release();
   }
 
@@ -125,6 +131,34 @@ TEST_F(MoviePlayerTest, ASkipClosesAtTheNextDueFrameWithoutDrawing) {
   EXPECT_LE(passes, 5) << "at the frame that was due next, 66 ms on at the latest";
   EXPECT_EQ(Shown(600, 240), Shown(0, 0)) << "the last frame was never drawn";
   EXPECT_NE(barPixel, Shown(0, 0));
+}
+
+TEST_F(MoviePlayerTest, TheSoundTrackPlaysUntilASkipClosesTheMovie) {
+  std::string error;
+  ASSERT_TRUE(writers::WriteSounds(".", writers::StandInEffectSounds(), error)) << error;
+  ASSERT_TRUE(writers::WriteSounds(".", writers::StandInEngineSounds(), error)) << error;
+  platform::SetSoundOutputForTests(platform::TestSoundOutput::kPulled);
+  auto* sound = new CSoundObj(&world.game, world.executeList.get(), &world.postOffice, &world.gameHandle);
+  ASSERT_NE(sound->pDirectSound, nullptr);
+  ASSERT_TRUE(platform::WriteMovieFile("m.smk", writers::StandInMovie(0, 15, true), error)) << error;
+  // The loudest sample of the next 10 ms the device mixes.
+  auto loudest = [&] {
+    std::vector<int16_t> mix(2 * 441);
+    sound->pDirectSound->Render(mix.data(), 441);
+    int peak = 0;
+    for (int16_t sample : mix) peak = std::max(peak, std::abs(int(sample)));
+    return peak;
+  };
+  EXPECT_EQ(loudest(), 0) << "silence before the movie";
+  Pass("m.smk");
+  ASSERT_NE(world.game.pMovie, nullptr);
+  ASSERT_NE(world.game.pMovie->pSound, nullptr);
+  EXPECT_EQ(world.game.pMovie->pSound->GetStatus() & platform::kSoundPlaying, platform::kSoundPlaying);
+  EXPECT_GT(loudest(), 0) << "the track is heard";
+  SmackSkipToEnd(&world.game);
+  for (int pass = 0; pass < 10 && !leave; ++pass) Pass("m.smk");
+  ASSERT_EQ(leave, 1);
+  EXPECT_EQ(loudest(), 0) << "the track stops with the skipped movie";
 }
 
 TEST_F(MoviePlayerTest, TheCreditsEndTheProgram) {

@@ -1,7 +1,8 @@
 // The update after a mission, case by case for the three services: the
 // letters queued in order, the medals given, rank, tour, mission and
 // retirement afterwards; over every case the predicted award count equals
-// the medals the update gives.
+// the medals the update gives. The prediction also has a table of its own,
+// its counts worked out by hand from the award rules.
 
 #include <gtest/gtest.h>
 
@@ -36,8 +37,8 @@ CareerMissionResult Result(int complete, int success, int airKills, int friendly
   return {complete, success, airKills, friendlyKills, wounded, objListA, tourEnd};
 }
 
-template <typename Record>
-Record MakePilot(const UpdateCase& c) {
+template <typename Record, typename Case>
+Record MakePilot(const Case& c) {
   Record pilot;
   pilot.NumMail = 0;
   pilot.MailQue.fill(0);
@@ -110,15 +111,23 @@ TEST(CareerUpdateTest, CasesOfTheThreeServices) {
       {"special mission tour 0 mission 7", 1, 0, 7, 2, 0, 40, 40, 0, {}, Result(1, 1, 0, 0, 0, 1), {14, 3}, {6}, 2,
        0, 8, 0},
       {"special mission without objective A", 1, 0, 7, 2, 0, 40, 40, 0, {}, Result(1, 1, 0), {3}, {}, 2, 0, 8, 0},
+      {"special mission tour 1 mission 1", 1, 1, 1, 2, 0, 40, 40, 0, {}, Result(1, 1, 0, 0, 0, 1), {12, 3}, {9}, 2,
+       1, 2, 0},
+      {"special mission tour 1 mission 6", 1, 1, 6, 2, 0, 40, 40, 0, {}, Result(1, 1, 0, 0, 0, 1), {20, 3}, {2}, 2,
+       1, 7, 0},
+      {"special mission tour 2 mission 3", 1, 2, 3, 2, 0, 40, 40, 0, {}, Result(1, 1, 0, 0, 0, 1), {14, 3}, {6}, 2,
+       2, 4, 0},
       {"special mission tour 2 mission 7", 1, 2, 7, 2, 0, 40, 40, 0, {}, Result(1, 0, 0, 0, 0, 1), {11}, {11}, 2, 2,
        8, 0},
       {"first completed mission", 1, 2, 1, 2, 0, 0, 0, 0, {}, Result(1, 0, 0), {15}, {10}, 2, 2, 2, 0},
       {"third completed mission", 1, 2, 1, 2, 0, 2, 0, 0, {}, Result(1, 0, 0), {21}, {12}, 2, 2, 2, 0},
       {"C1 15 at rank 0", 1, 2, 1, 0, 0, 14, 0, 0, {}, Result(1, 0, 0), {22, 2}, {}, 1, 2, 2, 0},
+      {"C1 22 at rank 1", 1, 2, 1, 1, 0, 21, 0, 0, {}, Result(1, 0, 0), {23}, {}, 2, 2, 2, 0},
       {"C1 30 at rank 2", 1, 2, 1, 2, 0, 29, 0, 0, {}, Result(1, 0, 0), {24}, {}, 3, 2, 2, 0},
       {"S1 8", 1, 2, 1, 2, 0, 40, 7, 0, {}, Result(1, 1, 0), {3, 10}, {3}, 2, 2, 2, 0},
       {"S1 15 at rank 1", 1, 2, 1, 1, 0, 40, 14, 0, {}, Result(1, 1, 0), {3, 9, 23}, {7}, 2, 2, 2, 0},
       {"S1 20 at rank 2 with wings", 1, 2, 1, 2, 0, 40, 19, 0, {}, Result(1, 1, 0), {3, 24, 25}, {}, 3, 2, 2, 0},
+      {"S1 24", 1, 2, 1, 3, 0, 40, 23, 0, {}, Result(1, 1, 0), {3, 9}, {7}, 3, 2, 2, 0},
       {"S1 15 with 10 victories: silver star", 1, 2, 1, 2, 10, 40, 14, 0, {7}, Result(1, 1, 0), {3, 9, 20}, {7, 2},
        2, 2, 2, 0},
       {"medal of honour", 1, 2, 9, 3, 50, 40, 40, 0, {0, 2, 11}, Result(1, 1, 5), {1, 3, 17}, {1}, 3, 2, 10, 0},
@@ -129,8 +138,15 @@ TEST(CareerUpdateTest, CasesOfTheThreeServices) {
       {"Navy 39 to 41: no medal 0", 2, 2, 1, 0, 39, 0, 0, 0, {}, Result(0, 0, 2), {1, 9}, {7}, 0, 2, 1, 0},
       {"Navy 39 to 40: medal 0", 2, 2, 1, 0, 39, 0, 0, 0, {}, Result(0, 0, 1), {1, 9, 31}, {7, 0}, 0, 2, 1, 0},
       {"Navy 28 to 31: air medal at 30", 2, 2, 1, 0, 28, 0, 0, 0, {}, Result(0, 0, 3), {1, 9}, {7}, 0, 2, 1, 0},
-      {"Navy S1 8", 2, 2, 1, 0, 0, 40, 7, 0, {}, Result(1, 1, 0), {3, 30}, {3}, 0, 2, 2, 0},
+      {"Navy C1 1", 2, 2, 1, 0, 0, 0, 0, 0, {}, Result(1, 0, 0), {15}, {10}, 0, 2, 2, 0},
+      {"Navy C1 3", 2, 2, 1, 0, 0, 2, 0, 0, {}, Result(1, 0, 0), {21}, {12}, 0, 2, 2, 0},
       {"Navy C1 15 at rank 0", 2, 2, 1, 0, 0, 14, 0, 0, {}, Result(1, 0, 0), {26}, {}, 1, 2, 2, 0},
+      {"Navy C1 22 at rank 1", 2, 2, 1, 1, 0, 21, 0, 0, {}, Result(1, 0, 0), {27}, {}, 2, 2, 2, 0},
+      {"Navy C1 30 at rank 2", 2, 2, 1, 2, 0, 29, 0, 0, {}, Result(1, 0, 0), {28}, {}, 3, 2, 2, 0},
+      {"Navy S1 8", 2, 2, 1, 0, 0, 40, 7, 0, {}, Result(1, 1, 0), {3, 30}, {3}, 0, 2, 2, 0},
+      {"Navy S1 10 at rank 0", 2, 2, 1, 0, 0, 40, 9, 0, {}, Result(1, 1, 0), {3, 26}, {}, 1, 2, 2, 0},
+      {"Navy S1 15 at rank 1", 2, 2, 1, 1, 0, 40, 14, 0, {}, Result(1, 1, 0), {3, 9, 27}, {7}, 2, 2, 2, 0},
+      {"Navy S1 24", 2, 2, 1, 3, 0, 40, 23, 0, {}, Result(1, 1, 0), {3, 9}, {7}, 3, 2, 2, 0},
       {"Navy S1 23 at rank 2", 2, 2, 1, 2, 0, 40, 22, 0, {}, Result(1, 1, 0), {3, 28}, {}, 3, 2, 2, 0},
       {"Navy wound: no award", 2, 2, 1, 0, 0, 0, 0, 0, {}, Result(0, 0, 0, 0, 1), {}, {}, 0, 2, 1, 0},
       // Soviet air force.
@@ -147,7 +163,23 @@ TEST(CareerUpdateTest, CasesOfTheThreeServices) {
        Result(1, 1, 3, 0, 0, 1), {1, 32, 33, 3}, {1, 3}, 3, 1, 10, 0},
       {"Soviet first completed mission", 3, 0, 1, 0, 0, 0, 0, 0, {}, Result(1, 0, 0), {36}, {12}, 0, 0, 2, 0},
       {"Soviet C1 12 at rank 0", 3, 0, 1, 0, 0, 11, 0, 0, {17}, Result(1, 0, 0), {27}, {}, 1, 0, 2, 0},
+      {"Soviet C1 18 at rank 1", 3, 0, 1, 1, 0, 17, 0, 0, {17}, Result(1, 0, 0), {43}, {}, 2, 0, 2, 0},
+      {"Soviet C1 26 at rank 2", 3, 0, 1, 2, 0, 25, 0, 0, {17}, Result(1, 0, 0), {23}, {}, 3, 0, 2, 0},
       {"Soviet S1 5", 3, 0, 1, 0, 0, 40, 4, 0, {17}, Result(1, 1, 0), {3, 37}, {13}, 0, 0, 2, 0},
+      {"Soviet S1 8 at rank 0", 3, 0, 1, 0, 0, 40, 7, 0, {17}, Result(1, 1, 0), {3, 27}, {}, 1, 0, 2, 0},
+      {"Soviet S1 12 at rank 1", 3, 0, 1, 1, 0, 40, 11, 0, {17}, Result(1, 1, 0), {3, 43}, {}, 2, 0, 2, 0},
+      {"Soviet special mission tour 0 mission 5", 3, 0, 5, 0, 0, 40, 40, 0, {17}, Result(1, 1, 0, 0, 0, 1), {35, 3},
+       {11}, 0, 0, 6, 0},
+      {"Soviet special mission tour 1 mission 4", 3, 1, 4, 0, 0, 40, 40, 0, {17}, Result(1, 1, 0, 0, 0, 1), {33, 3},
+       {4}, 0, 1, 5, 0},
+      {"Soviet tour 1 mission 4 with medal 4", 3, 1, 4, 0, 0, 40, 40, 0, {4, 17}, Result(1, 1, 0, 0, 0, 1), {3}, {},
+       0, 1, 5, 0},
+      {"Soviet medal 15 at 10 victories", 3, 0, 1, 0, 9, 0, 8, 0, {6, 16, 17}, Result(0, 0, 1), {1, 39, 35}, {15, 7},
+       0, 0, 1, 0},
+      {"Soviet medal 14 at 15 victories and rank 2", 3, 0, 1, 2, 14, 0, 8, 0, {6, 7, 15, 16, 17}, Result(0, 0, 1),
+       {1, 38}, {14}, 2, 0, 1, 0},
+      {"Soviet medal 5 at 30 victories", 3, 0, 1, 3, 29, 0, 15, 0, {6, 7, 8, 14, 15, 16, 17}, Result(0, 0, 1), {1, 34},
+       {5}, 3, 0, 1, 0},
       {"Soviet S1 17 at rank 2", 3, 0, 1, 2, 0, 40, 16, 0, {17}, Result(1, 1, 0), {3, 23}, {}, 3, 0, 2, 0},
       {"Soviet wound", 3, 0, 1, 0, 0, 0, 0, 0, {17}, Result(0, 0, 0, 0, 1), {37}, {13}, 0, 0, 1, 0},
       {"Soviet tour end", 3, 1, 10, 3, 0, 40, 40, 0, {17}, Result(1, 1, 0, 0, 0, 0, 1), {3}, {}, 3, 1, 10, 1},
@@ -157,6 +189,69 @@ TEST(CareerUpdateTest, CasesOfTheThreeServices) {
     if (c.service == 1) Check(c, game, game.pAFPilot);
     if (c.service == 2) Check(c, game, game.pNavyPilot);
     if (c.service == 3) Check(c, game, game.pRusPilot);
+  }
+}
+
+// The awards the debrief announces: the medals and devices the update will
+// give, and nothing for promotions and letters; the record stays as it was.
+struct PredictionCase {
+  const char* name;
+  int service;
+  int tour, mission, rank, vics, completed, successes;
+  std::vector<int> earned;
+  CareerMissionResult result;
+  int awards;
+  int discipline = 0;
+};
+
+template <typename Record>
+void CheckPrediction(const PredictionCase& c, CGame& game, Record*& slot) {
+  Record pilot = MakePilot<Record>(c);
+  game.Service = c.service;
+  slot = &pilot;
+  EXPECT_EQ(CountMissionAwards(game, c.result), c.awards) << c.name;
+  slot = nullptr;
+  EXPECT_EQ(pilot.NumMail, 0) << c.name;
+  EXPECT_EQ(pilot.num_vics, c.vics) << c.name;
+  EXPECT_EQ(pilot.num_CompleteMsns, c.completed) << c.name;
+  EXPECT_EQ(pilot.CurMsnNum, c.mission) << c.name;
+}
+
+TEST(CareerUpdateTest, TheAwardCountForTheDebrief) {
+  const PredictionCase cases[] = {
+      // US Air Force.
+      {"nothing to award", 1, 2, 1, 2, 0, 40, 40, {}, Result(1, 1, 0), 0},
+      {"first completed mission", 1, 2, 1, 2, 0, 0, 0, {}, Result(1, 0, 0), 1},
+      {"third completed mission", 1, 2, 1, 2, 0, 2, 0, {}, Result(1, 0, 0), 1},
+      {"not completed: no count", 1, 2, 1, 2, 0, 0, 0, {}, Result(0, 0, 0), 0},
+      {"eighth success", 1, 2, 1, 2, 0, 40, 7, {}, Result(1, 1, 0), 1},
+      {"fifteenth success with 10 victories", 1, 2, 1, 2, 10, 40, 14, {7}, Result(1, 1, 0), 2},
+      {"twenty-fourth success", 1, 2, 1, 3, 0, 40, 23, {}, Result(1, 1, 0), 1},
+      {"a victory that crosses no threshold", 1, 2, 1, 2, 6, 0, 0, {}, Result(0, 0, 1), 0},
+      {"fifth victory", 1, 2, 1, 2, 4, 0, 0, {}, Result(0, 0, 1), 1},
+      {"tenth victory", 1, 2, 1, 2, 9, 0, 0, {}, Result(0, 0, 1), 1},
+      {"fifteenth victory", 1, 2, 1, 2, 14, 0, 0, {}, Result(0, 0, 1), 1},
+      {"39 + 2 victories", 1, 2, 1, 2, 39, 0, 0, {}, Result(0, 0, 2), 2},
+      {"medal of honour", 1, 2, 10, 3, 50, 40, 40, {0, 2, 11}, Result(0, 0, 5), 1},
+      {"wounded", 1, 2, 1, 2, 0, 0, 0, {5}, Result(0, 0, 0, 0, 1), 1},
+      {"special mission", 1, 0, 7, 2, 0, 40, 40, {}, Result(1, 1, 0, 0, 0, 1), 1},
+      // US Navy.
+      {"Navy eighth success", 2, 2, 1, 0, 0, 40, 7, {}, Result(1, 1, 0), 1},
+      // Soviet air force.
+      {"Soviet first completed mission", 3, 0, 1, 0, 0, 0, 0, {}, Result(1, 0, 0), 1},
+      {"Soviet first success", 3, 0, 1, 0, 0, 40, 0, {}, Result(1, 1, 0), 1},
+      {"Soviet fifth success", 3, 0, 1, 0, 0, 40, 4, {17}, Result(1, 1, 0), 1},
+      {"Soviet fifth victory", 3, 0, 1, 0, 4, 0, 0, {}, Result(0, 0, 1), 2},
+      {"Soviet tenth victory after medal 16", 3, 0, 1, 0, 9, 0, 10, {6, 16, 17}, Result(0, 0, 1), 2},
+      {"Soviet sixty victories at once", 3, 0, 1, 0, 0, 0, 0, {}, Result(0, 0, 60), 7},
+      {"Soviet hero award", 3, 0, 10, 0, 0, 40, 9, {6, 7, 8, 17}, Result(1, 1, 0, 0, 0, 1), 2},
+      {"Soviet wounded twice", 3, 0, 1, 0, 0, 0, 0, {13, 17}, Result(0, 0, 0, 0, 1), 0},
+  };
+  for (const PredictionCase& c : cases) {
+    CGame game;
+    if (c.service == 1) CheckPrediction(c, game, game.pAFPilot);
+    if (c.service == 2) CheckPrediction(c, game, game.pNavyPilot);
+    if (c.service == 3) CheckPrediction(c, game, game.pRusPilot);
   }
 }
 

@@ -18,6 +18,7 @@
 #include "flight/flight_model_table.h"
 #include "flight/full/components.h"
 #include "sim/plane/plane_frame.h"
+#include "sim/plane/plane_math.h"
 #include "tests/sim/plane_fixture.h"
 
 namespace {
@@ -231,6 +232,48 @@ TEST_F(FullModelTest, StrutSpringingBackNeverPullsTheAircraftDown) {
   UndercarriageForces(CF86FlightModel::Full().power, *p, 0, {0, 0, 0}, out);
   EXPECT_EQ(p->bOnGround, 3);
   EXPECT_LE(out.force.z, 0.0f);
+}
+
+// Each touching wheel brakes against the motion by its share of the base
+// weight: the brake factor times the brake setting plus a rolling share,
+// capped per wheel; the left main wheel loses it with the nose down, the
+// T-6's right main wheel with the nose not above the horizon.
+TEST_F(FullModelTest, EachWheelBrakesByTheBrakeSettingAndItsFrictionRule) {
+  constexpr float kRoll = 0.0001f;  // the rolling share at 1 ft/s
+  const struct {
+    int32_t code;
+    const Powerplant* power;
+    float pitch, brakes;
+    float left, right, third;  // each wheel's friction share of the weight
+    const char* what;
+  } cases[] = {
+      {0, &CF86FlightModel::Full().power, 0, 0, kRoll, kRoll, kRoll, "released: rolling only"},
+      {0, &CF86FlightModel::Full().power, 0, 0.5f, 0.05f + kRoll, 0.05f + kRoll, 0.05f + kRoll, "half brakes"},
+      {0, &CF86FlightModel::Full().power, 0, 1, 0.1f + kRoll, 0.1f + kRoll, 0.1f + kRoll, "full brakes"},
+      {0, &CF86FlightModel::Full().power, -0.11f, 1, 0, 0.1f + kRoll, 0.1f + kRoll, "nose 6 degrees down"},
+      {0, &CF86FlightModel::Full().power, -0.09f, 1, 0.1f + kRoll, 0.1f + kRoll, 0.1f + kRoll, "nose 5 degrees down"},
+      {1, &CF51FlightModel::Full().power, 0, 1, 0.4f, 0.4f, 0.2f, "F-51: capped"},
+      {17, &CT6FlightModel::Full().power, 0, 1, 0.1f + kRoll, 0, 0.1f + kRoll, "T-6, nose level"},
+      {17, &CT6FlightModel::Full().power, 0.05f, 1, 0.1f + kRoll, 0.1f + kRoll, 0.1f + kRoll, "T-6, nose up"},
+  };
+  constexpr float kBaseMass = 400;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CPlaneObject* p = Still(c.code, 0);
+    p->SetOrientation(0, c.pitch, 0);
+    MoveTo(*p, 0, 0, 5);  // every wheel's rest point below the surface
+    p->fGear = 1;
+    p->fBrakes = c.brakes;
+    p->fBaseMass = kBaseMass;
+    p->vVelocity = {1, 0, 0};  // rolling north at 1 ft/s
+    ComponentOutput out;
+    UndercarriageForces(*c.power, *p, 0, {0, 0, 0}, out);
+    ASSERT_EQ(p->bOnGround, 3);
+    // The struts push along the upward normal; only friction acts north.
+    const Vec3 world = plane_math::ToWorld(p->mOrient, out.force);
+    const float shares = c.left + c.right + c.third;
+    EXPECT_NEAR(world.x, -shares * kBaseMass * 32.174f, 1e-3f * kBaseMass);
+  }
 }
 
 // Mended: the gear's drag came only with the wheel step, which a climb

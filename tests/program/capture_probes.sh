@@ -14,6 +14,13 @@ expect_share() {
   awk -v s="$share" -v m="$4" 'BEGIN { exit !(s > m) }' || { echo "$1, $2: no $3 ($share) - $5"; exit 1; }
 }
 
+# expect_no_share FILE AREA COLOUR WHAT: less than 1 % of the area is near
+# the colour, or the test fails saying WHAT was there.
+expect_no_share() {
+  share=$(colour_share "$1" "$2" "$3")
+  awk -v s="$share" 'BEGIN { exit !(s < 0.01) }' || { echo "$1, $2: $3 ($share) - $4"; exit 1; }
+}
+
 # The colours of the stand-in data: the menu art's buttons (dark, lit), the
 # confirm animation's bar and the titles, and the backdrops of the publisher,
 # logo and credits movies.

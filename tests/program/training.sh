@@ -13,10 +13,7 @@ KELVO_FIXED_STEP_MS=16 KELVO_MAX_FRAMES=676 KELVO_INPUT_SCRIPT="$script" KELVO_C
 
 . "$probes"
 expect_colour() { expect_share "capture/frame-$1.png" "$2" "$3" "$4" "$5"; }
-expect_no_colour() {
-  share=$(colour_share "capture/frame-$1.png" "$2" "$3")
-  awk -v s="$share" 'BEGIN { exit !(s < 0.01) }' || { echo "frame $1, $2: $3 ($share) - $4"; exit 1; }
-}
+expect_no_colour() { expect_no_share "capture/frame-$1.png" "$2" "$3" "$4"; }
 # Pictures and buttons share the dark button colour.
 # Page 39: the trainer's picture and the training's title from their own
 # surfaces, the indicators of the time of day and of the clouds.

@@ -1,6 +1,7 @@
 // The aircraft's frame: sub-steps, gravity and integration against their
 // closed forms, a flight on the default model, the refusal of a state that
-// is not finite, masses and inertia of stores, and the stand-in pilot.
+// is not finite, masses and inertia of stores, the stand-in pilot, fuel
+// burn and leaks, and an oil failure overheating the engine.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@ namespace {
 
 using kelvo_test::FreeFallModel;
 using kelvo_test::HoverModel;
+using kelvo_test::Listener;
 using kelvo_test::PlaneFixture;
 
 constexpr float kH = 1.0f / 60.0f;
@@ -234,6 +236,75 @@ TEST_F(PlaneFlightTest, ADestroyedAircraftFliesOnStuckControls) {
   plane->fLastFrameTime = 11;
   Frame(11 + kH);
   EXPECT_EQ(plane->fStuckPitch, pitch) << "chosen once";
+}
+
+TEST_F(PlaneFlightTest, FuelBurnsByThrottleAndAirAndLeaksFromTheOuterTankFirst) {
+  Fly<HoverModel>();
+  plane->fControlMode = 3;
+  plane->fFuelFlow = 1;
+  plane->fFuelFlowHigh = 3;
+  constexpr float kStep = 0.2f;
+  const float perThrottle = CPlaneObject::AirDensity(20000) * 420.69836f * kStep;
+  const struct {
+    float throttle, leak, outer;
+    float outerTaken, innerTaken;
+  } cases[] = {
+      {0.5f, 0, 0, 0, perThrottle * 0.5f},
+      {0.875f, 0, 0, 0, perThrottle * 0.875f},  // the high flow starts above 0.875
+      {0.9f, 0, 0, 0, perThrottle * 3 * 0.9f},
+      {0, 10, 0, 0, 10 * kStep},
+      {0.5f, 10, 50, perThrottle * 0.5f + 10 * kStep, 0},
+      {0.9f, 0, 1e-3f, 1e-3f, 0},  // the outer tank runs dry and no lower
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.throttle << " " << c.leak << " " << c.outer);
+    plane->fFuel = 100;
+    plane->fExtFuel = c.outer;
+    plane->fFuelLeak = c.leak;
+    PlaneFrame frame;
+    frame.throttle = c.throttle;
+    RunStep(*plane, frame, kStep);
+    EXPECT_NEAR(c.outer - plane->fExtFuel, c.outerTaken, 1e-4f);
+    EXPECT_NEAR(100 - plane->fFuel, c.innerTaken, 1e-4f);
+  }
+}
+
+TEST_F(PlaneFlightTest, AnOilFailureOverheatsTheEngineUntilItBurnsAndStops) {
+  Fly<HoverModel>();
+  Listener sounds(*this, SOUND_CUE_MESSAGE_CLASS);
+  plane->bHuman = 1;
+  plane->fControlMode = 3;
+  plane->bEmergencyPower = 1;
+  plane->bOilFailure = 1;
+  plane->fOilPressure = 60;
+  plane->fEngineTemp = 140;
+  PlaneFrame frame;
+  frame.throttle = 1;
+  RunStep(*plane, frame, kH);
+  EXPECT_EQ(plane->fEngineTemp, 140) << "no heating while the oil pressure holds 50";
+  EXPECT_EQ(plane->WarningLamp1, 1);
+  float warnedAt = 0, burntAt = 0;
+  int fireSounds = 0, stopSounds = 0;
+  for (int step = 0; step < 2000 && plane->bEmergencyPower; ++step) {
+    const float before = plane->fEngineTemp;
+    RunStep(*plane, frame, kH);
+    if (plane->WarningLamp2 && !warnedAt) warnedAt = before;
+    if (plane->bEngineFire && !burntAt) burntAt = before;
+    for (const ProcessMsg& m : sounds.Take()) {
+      fireSounds += m.MsgId == 50;
+      stopSounds += m.MsgId == 51;
+    }
+  }
+  EXPECT_NEAR(warnedAt, 150, 0.08f) << "the second warning lamp lights above 150";
+  EXPECT_NEAR(burntAt, 175, 0.09f) << "the engine catches fire above 175";
+  EXPECT_EQ(plane->FireLamp, 1);
+  EXPECT_EQ(fireSounds, 1) << "the fire is announced once";
+  EXPECT_EQ(plane->bEmergencyPower, 0) << "the engine stops above 180";
+  EXPECT_EQ(plane->fEngineTemp, 180) << "and its temperature is held there";
+  RunStep(*plane, frame, kH);
+  for (const ProcessMsg& m : sounds.Take()) stopSounds += m.MsgId == 51;
+  EXPECT_EQ(stopSounds, 1) << "the stop is heard once";
+  EXPECT_EQ(plane->fThrottle, 0);
 }
 
 }  // namespace

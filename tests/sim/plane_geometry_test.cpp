@@ -1,5 +1,6 @@
-// The aircraft's orientation from roll, pitch and heading and back, and its
-// hit box.
+// The aircraft's orientation from roll, pitch and heading and back, its hit
+// box, and the wound, failure and destruction rolls of a hit on the human's
+// aircraft.
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include <cstdlib>
 
 #include "ai/pilot/ai_pilot.h"
+#include "platform/random.h"
 #include "tests/sim/plane_fixture.h"
 
 namespace {
@@ -154,6 +156,105 @@ TEST_F(HitBoxTest, WithoutDamageAHitOnlySoundsAndRecordsTheShooter) {
   EXPECT_EQ(target->HitBy, 5);
   EXPECT_EQ(target->HitSoundIndex, 23);
   EXPECT_EQ(target->bPilotWounded, 0);
+}
+
+// Seeds the program's generator so that its next `count` draws satisfy
+// `wanted`.
+template <int count, class Wanted>
+void SeedForDraws(Wanted wanted) {
+  for (uint32_t seed = 1;; ++seed) {
+    platform::SeedRand(seed);
+    int draws[count];
+    for (int& d : draws) d = platform::Rand();
+    if (wanted(draws)) {
+      platform::SeedRand(seed);
+      return;
+    }
+  }
+}
+
+// The human's aircraft at a whole percent of its strength of 100.
+class HitRollTest : public HitBoxTest {
+ protected:
+  void SetUp() override {
+    HitBoxTest::SetUp();
+    target->bHuman = 1;
+    target->pAIPilot = nullptr;
+    target->fStrength = 100;
+    game.GameMode = 2;
+  }
+  void AtPercent(int32_t percent) {
+    target->fDamage = float(percent);
+    target->bPilotWounded = target->bOilFailure = target->bSmallFuelLeak = 0;
+    target->bLargeFuelLeak = target->bHydraulicFailure = 0;
+  }
+};
+
+TEST_F(HitRollTest, TheWoundRollBeatsADrawOf25To1499) {
+  const struct {
+    int32_t percent, draw;
+    bool wounded;
+  } cases[] = {
+      {100, 74, true}, {100, 75, false}, {100, 1475 + 74, true}, {100, 1474, false},
+      {26, 0, true},   {25, 0, false},   {50, 24, true},         {50, 25, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.percent << "% draw " << c.draw);
+    AtPercent(c.percent);
+    SeedForDraws<1>([&](const int* d) { return d[0] == c.draw; });
+    target->WoundRoll();
+    EXPECT_EQ(target->bPilotWounded, c.wounded);
+  }
+}
+
+TEST_F(HitRollTest, TheFailureRollBeatsADrawOf25To149AndPicksOneSystem) {
+  int32_t CPlaneObject::*const none = nullptr;
+  int32_t CPlaneObject::*const oil = &CPlaneObject::bOilFailure;
+  int32_t CPlaneObject::*const small = &CPlaneObject::bSmallFuelLeak;
+  int32_t CPlaneObject::*const large = &CPlaneObject::bLargeFuelLeak;
+  int32_t CPlaneObject::*const hydraulic = &CPlaneObject::bHydraulicFailure;
+  const struct {
+    int32_t percent, draw, kind;
+    int32_t CPlaneObject::*failed;
+  } cases[] = {
+      {100, 74, 0, oil},    {100, 75, 0, none},       {100, 125 + 74, 0, oil}, {26, 0, 0, oil},
+      {25, 0, 0, none},     {100, 0, 2, oil},          {100, 0, 3, small},      {100, 0, 5, small},
+      {100, 0, 6, large},   {100, 0, 7, large},        {100, 0, 8, hydraulic},  {100, 0, 9, hydraulic},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.percent << "% draw " << c.draw << " kind " << c.kind);
+    AtPercent(c.percent);
+    SeedForDraws<2>([&](const int* d) { return d[0] == c.draw && d[1] % 10 == c.kind; });
+    target->FailureRoll();
+    for (int32_t CPlaneObject::*flag : {oil, small, large, hydraulic})
+      EXPECT_EQ(target->*flag, flag == c.failed ? 1 : 0);
+  }
+}
+
+// A hit that takes the human's aircraft to its strength destroys it on a
+// draw above 75 of 100 with the engine running; otherwise the engine stops
+// and the hydraulics fail. The seeds let neither wound nor failure roll
+// succeed at 101 %.
+TEST_F(HitRollTest, AFatalHitDestroysTheHumansAircraftOnlyOnAQuarterOfDraws) {
+  const struct {
+    int32_t draw, running;
+    bool destroyed;
+  } cases[] = {{76, 1, true}, {99, 1, true}, {75, 1, false}, {0, 1, false}, {99, 0, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "draw " << c.draw << " running " << c.running);
+    AtPercent(99);
+    target->bDestroyed = target->WarningLamp2 = 0;
+    target->bEmergencyPower = c.running;
+    target->fThrust = 100;
+    SeedForDraws<3>([&](const int* d) { return d[0] % 1475 >= 76 && d[1] % 125 >= 76 && d[2] % 100 == c.draw; });
+    ASSERT_EQ(ShootPast(0, 0), 1);
+    ASSERT_EQ(target->bPilotWounded, 0);
+    EXPECT_EQ(target->bDestroyed, c.destroyed);
+    EXPECT_EQ(target->bHydraulicFailure, !c.destroyed);
+    EXPECT_EQ(target->bEmergencyPower, c.destroyed ? 1 : 0);
+    EXPECT_EQ(target->fThrust, c.destroyed ? 100 : 0);
+    EXPECT_EQ(target->WarningLamp2, 1);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The wound effect: the black-out spells' timeline, the autopilot cut while
-// the pilot is out, the end of the effect's time, the wound flag going and
-// coming, and the level's bounds.
+// the pilot is out, a long frame's catch-up, the end of the effect's time,
+// the wound flag going and coming, and the level's bounds.
 
 #include <gtest/gtest.h>
 
@@ -115,6 +115,34 @@ TEST_F(WoundEffectTest, TheSpellsFollowTheirTimeline) {
   EXPECT_EQ(effect->Level, 100);
   EXPECT_EQ(effect->bHolding, 1);
   EXPECT_EQ(blackOut.Take().back().Value1, 100);
+}
+
+// A frame longer than the clearing's time per level catches up the levels
+// it covered, counted in the darkening's time per level (the two are equal
+// unless a spell's times were changed).
+TEST_F(WoundEffectTest, ALongFrameWhileClearingCatchesUpInDarkeningSteps) {
+  constexpr float kLong = 0.125f;  // s
+  const struct {
+    float levelStep, clearStep;
+    int32_t drop;
+  } cases[] = {
+      {1 / 64.0f, 1 / 128.0f, 1 + 8},
+      {1 / 128.0f, 1 / 64.0f, 1 + 16},
+      {1 / 128.0f, 0.25f, 1},  // a frame shorter than the clearing step: no catch-up
+  };
+  Frame();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.levelStep << " " << c.clearStep);
+    effect->fLevelStep = c.levelStep;
+    effect->fClearLevelStep = c.clearStep;
+    effect->Direction = -1;
+    effect->bHolding = 0;
+    effect->Level = 50;
+    effect->fNextTime = effect->fClock;  // a level step is due
+    t = effect->fLastTime + kLong;
+    Frame();
+    EXPECT_EQ(effect->Level, 50 - c.drop);
+  }
 }
 
 // When the time runs out in the middle of a clearing, the level climbs by
