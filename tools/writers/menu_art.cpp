@@ -11,6 +11,8 @@
 #include "career/retirement/scrap_book_layout.h"
 #include "menus/logon_layout.h"
 #include "tools/writers/career_room_art.h"
+#include "tools/writers/built_pages.h"
+#include "tools/writers/page_labels.h"
 #include "net/lobby/lobby_layouts.h"
 #include "net/pages/multiplayer_layouts.h"
 #include "tools/writers/mission_over_art.h"
@@ -98,7 +100,7 @@ Bmp8Image MakeFrontEndPageArt(const FrontEndLayout& layout, const char* title) {
   for (const FrontEndSpot& spot : layout.Spots) {
     if (!spot.bDrawnOnPage) continue;
     OutlineRect(image, spot.Rect, kMenuWhite);
-    WriteCentred(image, spot.Rect.left, spot.Rect.right, spot.Rect.top + 5, 16, spot.Label ? spot.Label : spot.Name, kMenuWhite);
+    WriteLabel(image, spot.Rect.left, spot.Rect.right, spot.Rect.top + 5, 16, spot.Label ? spot.Label : spot.Name);
   }
   for (int i = 0; i < static_cast<int>(layout.Items.size()); ++i) {
     const FrontEndItem& item = layout.Items[i];
@@ -154,7 +156,9 @@ Bmp8Image MakeCursorArrow() {
   return image;
 }
 
-std::vector<ArchiveEntry> MenuArtEntries(std::span<const int32_t> pageIds) {
+namespace {
+
+std::vector<ArchiveEntry> PagePictures(std::span<const int32_t> pageIds) {
   std::vector<ArchiveEntry> entries;
   entries.push_back(Entry(kErrorPageArt, MakeLabelledPicture("error", "This page does not exist. Click to go on.")));
   entries.push_back(Entry(kNotAvailableArt, MakeLabelledPicture("Not Avl", "Not available. Click to go on.")));
@@ -209,6 +213,15 @@ std::vector<ArchiveEntry> MenuArtEntries(std::span<const int32_t> pageIds) {
     for (ArchiveEntry& entry : MultiplayerArtEntries()) entries.push_back(std::move(entry));
   }
   return entries;
+}
+
+}  // namespace
+
+std::vector<ArchiveEntry> MenuArtEntries(std::span<const int32_t> pageIds) {
+  MenuArtSet art(PagePictures(pageIds));
+  const BuiltPages pages;
+  LabelPageSpots(pages.First(), art, pageIds);
+  return art.Entries();
 }
 
 bool WriteMenuData(const std::filesystem::path& root, std::span<const int32_t> pageIds, std::string& error) {
