@@ -53,9 +53,60 @@ const char* FrameLabel(const FrontEndItem& item, int frame) {
   return item.FrameLabels.empty() ? item.Name : item.FrameLabels[size_t(frame)];
 }
 
+constexpr int kHeadingTop = 60;
+constexpr int kTitleHeight = 40;
+constexpr int kLineGap = 12;
+constexpr int kLineHeight = 20;
+
+bool Overlap(const LayoutRect& a, const LayoutRect& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// The text's area centred on the page with its top at y.
+LayoutRect CentredArea(const char* text, int height, int top) {
+  const int half = LabelWidth(height, text) / 2 + 4;
+  return {kWidth / 2 - half, top, kWidth / 2 + half, top + height};
+}
+
 void PaintHeading(Bmp8Image& image, const char* title, const char* line) {
-  WriteCentred(image, 0, kWidth, 60, 40, title, kMenuTitle);
-  WriteCentred(image, 0, kWidth, 112, 20, line, kMenuWhite);
+  WriteCentred(image, 0, kWidth, kHeadingTop, kTitleHeight, title, kMenuTitle);
+  WriteCentred(image, 0, kWidth, kHeadingTop + kTitleHeight + kLineGap, kLineHeight, line, kMenuWhite);
+}
+
+// Where the page's controls lie: its spots (but one that takes a click
+// anywhere) and its items at every place.
+std::vector<LayoutRect> ControlAreas(const FrontEndLayout& layout) {
+  std::vector<LayoutRect> areas;
+  for (const FrontEndSpot& spot : layout.Spots) {
+    const LayoutRect& r = spot.Rect;
+    if ((r.right - r.left) * (r.bottom - r.top) < kWidth * kPageHeight / 2) areas.push_back(r);
+  }
+  for (int i = 0; i < static_cast<int>(layout.Items.size()); ++i) {
+    const FrontEndItem& item = layout.Items[size_t(i)];
+    const LayoutRect frame = item.Source.FirstSurface ? FrameRectIn(item.Source, 0) : FrontEndFrameCell(layout, i, 0);
+    for (const LayoutPoint& at : item.Positions) {
+      areas.push_back({at.x, at.y, at.x + frame.right - frame.left, at.y + frame.bottom - frame.top});
+    }
+  }
+  return areas;
+}
+
+// The title at its usual place, or else at the highest below the prompt
+// band where no control covers it; the line under it where it is clear too.
+void PaintPageHeading(Bmp8Image& image, const FrontEndLayout& layout, const char* title, const char* line) {
+  const std::vector<LayoutRect> controls = ControlAreas(layout);
+  const auto clear = [&](const LayoutRect& area) {
+    return std::none_of(controls.begin(), controls.end(), [&](const LayoutRect& c) { return Overlap(area, c); });
+  };
+  const auto titleClear = [&](int top) { return clear(CentredArea(title, kTitleHeight, top)); };
+  int top = kHeadingTop;
+  if (!titleClear(top)) {
+    top = kPromptBand.bottom + 2;
+    while (top < kPageHeight - kTitleHeight && !titleClear(top)) ++top;
+  }
+  WriteCentred(image, 0, kWidth, top, kTitleHeight, title, kMenuTitle);
+  const int lineTop = top + kTitleHeight + kLineGap;
+  if (clear(CentredArea(line, kLineHeight, lineTop))) WriteCentred(image, 0, kWidth, lineTop, kLineHeight, line, kMenuWhite);
 }
 
 bool InArrow(int x, int y) {
@@ -96,7 +147,7 @@ Bmp8Image MakeFrontEndPageArt(const FrontEndLayout& layout, const char* title) {
   PaintGradient(image);
   char line[64];
   std::snprintf(line, sizeof line, "page %d", layout.PageId);
-  PaintHeading(image, title, line);
+  PaintPageHeading(image, layout, title, line);
   for (const FrontEndSpot& spot : layout.Spots) {
     if (!spot.bDrawnOnPage) continue;
     OutlineRect(image, spot.Rect, kMenuWhite);
