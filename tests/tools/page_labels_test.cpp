@@ -107,7 +107,9 @@ TEST(SpotCaption, NamesThePageASpotLeadsTo) {
       {19, "operations", "operations"},  // already says where
       {19, "previous", "previous"},      // back to wherever the player came from
       {94, "next", "next"},
-      {9, "enemy_tog2", "enemy tog2"},  // not a way to another page
+      {9, "num enemy knob2", "2 allies"},  // the name says the opposite
+      {9, "enemy_tog2", "enemy fuel"},
+      {70, "box1", "box1"},  // not a way to another page
   };
   const writers::BuiltPages pages;
   for (const Case& c : cases) {

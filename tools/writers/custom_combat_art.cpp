@@ -33,7 +33,7 @@ std::string FrameLabel(const PlacedItem& item, int frame) {
   if (name == "vis_pics") return std::string(kSkies[frame / 5]) + " " + kClouds[frame % 5];
   if (name == "confirm") return "OK";
   if (item.bHoverEnabled) return name;
-  if (name.find("tog") != std::string::npos) return frame ? "x" : "";
+  if (name.find("tog") != std::string::npos) return frame ? "on" : "off";
   if (name.find("_type") != std::string::npos) return kTypeButtons[frame];
   if (name.find("knob") != std::string::npos || name.find("lites") != std::string::npos) {
     return std::to_string(frame + 1);

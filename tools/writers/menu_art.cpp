@@ -58,14 +58,21 @@ constexpr int kTitleHeight = 40;
 constexpr int kLineGap = 12;
 constexpr int kLineHeight = 20;
 
-bool Overlap(const LayoutRect& a, const LayoutRect& b) {
-  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
 // The text's area centred on the page with its top at y.
 LayoutRect CentredArea(const char* text, int height, int top) {
   const int half = LabelWidth(height, text) / 2 + 4;
   return {kWidth / 2 - half, top, kWidth / 2 + half, top + height};
+}
+
+// An item's words; a button named for itself also says where its spot
+// leads.
+std::string ItemWords(const FrontEndLayout& layout, const FrontEndItem& item, int frame) {
+  if (!item.FrameLabels.empty()) return FrameLabel(item, frame);
+  for (const FrontEndSpot& spot : layout.Spots) {
+    const char* linked = spot.LinkedItem ? spot.LinkedItem : spot.Name;
+    if (std::strcmp(linked, item.Name) == 0) return ControlWords(item.Name, spot.Value, layout.PageId);
+  }
+  return item.Name;
 }
 
 void PaintHeading(Bmp8Image& image, const char* title, const char* line) {
@@ -96,7 +103,7 @@ std::vector<LayoutRect> ControlAreas(const FrontEndLayout& layout) {
 void PaintPageHeading(Bmp8Image& image, const FrontEndLayout& layout, const char* title, const char* line) {
   const std::vector<LayoutRect> controls = ControlAreas(layout);
   const auto clear = [&](const LayoutRect& area) {
-    return std::none_of(controls.begin(), controls.end(), [&](const LayoutRect& c) { return Overlap(area, c); });
+    return std::none_of(controls.begin(), controls.end(), [&](const LayoutRect& c) { return Overlaps(area, c); });
   };
   const auto titleClear = [&](int top) { return clear(CentredArea(title, kTitleHeight, top)); };
   int top = kHeadingTop;
@@ -151,7 +158,8 @@ Bmp8Image MakeFrontEndPageArt(const FrontEndLayout& layout, const char* title) {
   for (const FrontEndSpot& spot : layout.Spots) {
     if (!spot.bDrawnOnPage) continue;
     OutlineRect(image, spot.Rect, kMenuWhite);
-    WriteLabel(image, spot.Rect.left, spot.Rect.right, spot.Rect.top + 5, 16, spot.Label ? spot.Label : spot.Name);
+    const std::string words = ControlWords(spot.Label ? spot.Label : spot.Name, spot.Value, layout.PageId);
+    WriteLabel(image, spot.Rect.left, spot.Rect.right, spot.Rect.top + 5, 16, words.c_str());
   }
   for (int i = 0; i < static_cast<int>(layout.Items.size()); ++i) {
     const FrontEndItem& item = layout.Items[i];
@@ -159,8 +167,8 @@ Bmp8Image MakeFrontEndPageArt(const FrontEndLayout& layout, const char* title) {
     const bool confirm = std::strcmp(item.Name, "confirm") == 0;
     for (int frame = 0; frame < item.NumFrames; ++frame) {
       const bool lit = item.LitFrames ? ((item.LitFrames >> frame) & 1) != 0 : frame > 0;
-      PaintControl(image, FrontEndFrameCell(layout, i, frame), FrameLabel(item, frame), lit ? std::max(frame, 1) : 0,
-                   confirm);
+      PaintControl(image, FrontEndFrameCell(layout, i, frame), ItemWords(layout, item, frame).c_str(),
+                   lit ? std::max(frame, 1) : 0, confirm);
     }
   }
   return image;

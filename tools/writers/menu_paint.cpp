@@ -49,6 +49,10 @@ Bmp8Image BlankMenuPicture(int width, int height, uint8_t index) {
   return image;
 }
 
+bool Overlaps(const LayoutRect& a, const LayoutRect& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
 void FillRect(Bmp8Image& image, const LayoutRect& area, uint8_t index) {
   for (int y = std::max(area.top, 0); y < std::min(area.bottom, image.height); ++y) {
     for (int x = std::max(area.left, 0); x < std::min(area.right, image.width); ++x) image.At(x, y) = index;

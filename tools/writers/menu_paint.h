@@ -39,6 +39,7 @@ inline constexpr LayoutRect kPromptBand = {150, 0, 490, 24};
 std::vector<BmpColor> MenuPalette();
 
 Bmp8Image BlankMenuPicture(int width, int height, uint8_t index);
+bool Overlaps(const LayoutRect& a, const LayoutRect& b);
 void FillRect(Bmp8Image& image, const LayoutRect& area, uint8_t index);
 void OutlineRect(Bmp8Image& image, const LayoutRect& area, uint8_t index);
 // Diagonal lines across the area, every fourth pixel: a control that is off.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "menus/front_end_layout.h"
+#include "menus/custom_combat/custom_combat_layout.h"
 #include "menus/menu_page.h"
 #include "tools/writers/menu_paint.h"
 
@@ -43,6 +44,31 @@ constexpr Destination kDestinations[] = {
     {105, "multiplayer"},   {106, "network"},      {108, "connection"},    {109, "main menu"},
     {kFlyPageId, "fly now"},
 };
+
+// Words for the custom combat spots whose names say too little, or the
+// opposite of what they do (the "num enemy" knob sets the allies' count).
+struct SpotWords {
+  int spot;
+  const char* words;
+};
+constexpr SpotWords kCustomCombatWords[] = {
+    {0, "enemy type <"},    {1, "enemy type >"},    {2, "enemy list"},     {3, "ally type <"},
+    {4, "ally type >"},     {5, "ally list"},       {46, "1 ally"},        {47, "2 allies"},
+    {48, "3 allies"},       {49, "4 allies"},       {50, "1 enemy"},       {51, "2 enemies"},
+    {52, "3 enemies"},      {53, "4 enemies"},      {54, "fly as #2"},     {55, "fly as #1"},
+    {56, "fly as #3"},      {57, "fly as #4"},      {58, "drop tanks"},    {59, "your fuel"},
+    {60, "your ammo"},      {61, "your damage"},    {63, "ally fuel"},     {64, "ally ammo"},
+    {65, "ally damage"},    {67, "enemy fuel"},     {68, "enemy ammo"},    {69, "enemy damage"},
+    {38, "ally slot 1"},    {39, "ally slot 2"},    {40, "ally slot 3"},   {41, "ally slot 4"},
+    {42, "enemy slot 1"},   {43, "enemy slot 2"},   {44, "enemy slot 3"},  {45, "enemy slot 4"},
+};
+
+const char* CustomCombatWords(int spot) {
+  for (const SpotWords& words : kCustomCombatWords) {
+    if (words.spot == spot) return words.words;
+  }
+  return nullptr;
+}
 
 // Spots whose handlers go where the moment says, not where the value points.
 constexpr const char* kOwnWayNames[] = {"previous", "next", "exit", "pics", "page"};
@@ -96,10 +122,6 @@ SpotBox BoxOf(const CHotSpotList& spots, int spot) {
   box.centreX /= std::max(points, 1);
   box.centreY /= std::max(points, 1);
   return box;
-}
-
-bool Overlaps(const LayoutRect& a, const LayoutRect& b) {
-  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
 // Draws screen pixels into the art that shows them at rest: the topmost blit
@@ -328,17 +350,21 @@ int LabelPixelsInSpot(const PagePicture& picture, const CHotSpotList& spots, int
   return count;
 }
 
-std::string SpotCaption(const CMenuPage& page, int spot, const CMenuPage* firstPage) {
-  const char* name = page.HotSpots.szSpotName[spot];
-  std::string caption = PlainName(name);
-  const int32_t value = page.HotSpots.SpotValue[spot];
+std::string ControlWords(const char* name, int32_t value, int32_t ownPageId) {
+  std::string words = PlainName(name);
   const bool ownWay = std::any_of(std::begin(kOwnWayNames), std::end(kOwnWayNames),
-                                  [&](const char* own) { return caption == own; });
+                                  [&](const char* own) { return words == own; });
   const char* leadsTo = DestinationWords(value);
-  if (!ownWay && leadsTo && value != page.PageId && PageExists(firstPage, value) && caption != leadsTo) {
-    caption += caption.empty() ? leadsTo : std::string(" > ") + leadsTo;
+  if (!ownWay && leadsTo && value != ownPageId && words != leadsTo) {
+    words += words.empty() ? leadsTo : std::string(" > ") + leadsTo;
   }
-  return caption.empty() ? "click" : caption;
+  return words.empty() ? "click" : words;
+}
+
+std::string SpotCaption(const CMenuPage& page, int spot, const CMenuPage* firstPage) {
+  if (page.PageId == kCustomCombatPageId && CustomCombatWords(spot)) return CustomCombatWords(spot);
+  const int32_t value = page.HotSpots.SpotValue[spot];
+  return ControlWords(page.HotSpots.szSpotName[spot], PageExists(firstPage, value) ? value : 0, page.PageId);
 }
 
 void LabelPageSpots(const CMenuPage* firstPage, MenuArtSet& art, std::span<const int32_t> pageIds) {

@@ -22,6 +22,10 @@ namespace writers {
 // The pages of that list whose ids are named (every page when none are).
 void LabelPageSpots(const CMenuPage* firstPage, MenuArtSet& art, std::span<const int32_t> pageIds = {});
 
+// The words for a control of that name and spot value on the page: the name
+// without the words for a control's kind, and where it leads ("ops >
+// operations") when the value is a page a player knows by name.
+std::string ControlWords(const char* name, int32_t value, int32_t ownPageId);
 // The words for spot `spot` of the page; `firstPage` starts the list where
 // the pages it leads to are found.
 std::string SpotCaption(const CMenuPage& page, int spot, const CMenuPage* firstPage);
