@@ -19,7 +19,8 @@ TEST(ModalDialog, ShowsThePageBehindItAroundItsFrame) {
   constexpr uint16_t kPage = 0x07E0;
   std::vector<uint16_t> page(kFrameWidth * kFrameHeight, kPage);
   ASSERT_TRUE(platform::Present(platform::PackedPixels16(page.data(), kFrameWidth, kFrameHeight)));
-  const DialogTemplate dialogTemplate{1, "Backdrop", 100, 40, {{IDCANCEL, ControlKind::Button, "Cancel", 10, 10, 40, 14}}};
+  const DialogTemplate dialogTemplate{
+      1, "Backdrop", 100, 40, {{IDCANCEL, ControlKind::Button, "Cancel", 10, 10, 40, 14}}};
   const platform::Rect frame = Dialog(dialogTemplate, nullptr).Frame();
   // At its second timer tick the dialog has been shown: it looks, then ends.
   std::vector<uint16_t> open(kFrameWidth * kFrameHeight);

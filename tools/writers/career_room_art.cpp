@@ -86,8 +86,8 @@ Bmp8Image CareerBackgroundPicture(const CareerPageLayout& layout, int32_t varian
   Bmp8Image image = BlankMenuPicture(kVisiblePageWidth, layout.PageHeight, kMenuBlack);
   image.palette = RoomPalette();
   PaintGradient(image);
-  WriteCentred(image, panel::kTitle.left, panel::kTitle.right, panel::kTitle.top, panel::kTitle.bottom - panel::kTitle.top,
-               background.Caption, kMenuTitle);
+  WriteCentred(image, panel::kTitle.left, panel::kTitle.right, panel::kTitle.top,
+               panel::kTitle.bottom - panel::kTitle.top, background.Caption, kMenuTitle);
   FillRect(image, {0, panel::kTitle.bottom, kVisiblePageWidth, panel::kRoomTop}, uint8_t(kFirstTint + 1 + variant));
   FillRect(image, {0, panel::kRoomBottom, kVisiblePageWidth, kVisiblePageHeight}, kMenuOutline);
   for (const CareerSpot& spot : layout.Spots) {

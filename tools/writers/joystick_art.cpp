@@ -22,7 +22,8 @@ void PaintBackground(Bmp8Image& image) {
   WriteCentred(image, 180, 460, kPromptBand.bottom + 1, 24, "Joystick buttons", kMenuTitle);
   for (int box = 0; box < kJoyBoxes; ++box) {
     const LayoutRect spot = JoyBoxSpot(box);
-    WriteLabel(image, spot.left + kLabelLeft, spot.right + kLabelLeft, spot.top - 3, kLabelHeight, kJoyCommandNames[box]);
+    WriteLabel(image, spot.left + kLabelLeft, spot.right + kLabelLeft, spot.top - 3, kLabelHeight,
+               kJoyCommandNames[box]);
   }
   WriteLabel(image, kJoyPreviousAt.x + 24, kJoyPreviousSpot.right, kJoyPreviousAt.y + 1, kLabelHeight, "previous");
   WriteLabel(image, kJoyMainAt.x + 24, kJoyMainSpot.right, kJoyMainAt.y + 1, kLabelHeight, "main");

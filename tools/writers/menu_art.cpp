@@ -113,7 +113,9 @@ void PaintPageHeading(Bmp8Image& image, const FrontEndLayout& layout, const char
   }
   WriteCentred(image, 0, kWidth, top, kTitleHeight, title, kMenuTitle);
   const int lineTop = top + kTitleHeight + kLineGap;
-  if (clear(CentredArea(line, kLineHeight, lineTop))) WriteCentred(image, 0, kWidth, lineTop, kLineHeight, line, kMenuWhite);
+  if (clear(CentredArea(line, kLineHeight, lineTop))) {
+    WriteCentred(image, 0, kWidth, lineTop, kLineHeight, line, kMenuWhite);
+  }
 }
 
 bool InArrow(int x, int y) {

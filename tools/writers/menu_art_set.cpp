@@ -16,7 +16,9 @@ std::optional<Bmp8Image> DecodeBmp8(const std::vector<uint8_t>& file, BmpRowOrde
   Bmp8Image image;
   image.width = bmp.width;
   image.height = bmp.height;
-  for (int i = 0; i < bmp.paletteCount; ++i) image.palette.push_back({bmp.palette[i].red, bmp.palette[i].green, bmp.palette[i].blue});
+  for (int i = 0; i < bmp.paletteCount; ++i) {
+    image.palette.push_back({bmp.palette[i].red, bmp.palette[i].green, bmp.palette[i].blue});
+  }
   image.pixels.resize(size_t(bmp.width) * bmp.height);
   for (int y = 0; y < bmp.height; ++y) std::memcpy(&image.At(0, y), bmp.Row(y), size_t(bmp.width));
   if (order) *order = bmp.topDown ? BmpRowOrder::TopDown : BmpRowOrder::BottomUp;

@@ -13,6 +13,7 @@ namespace {
 constexpr int kWidth = 640;
 constexpr int kPageHeight = 480;
 constexpr int kGradientShades = 64;
+constexpr int kSmallestLabel = 9;
 
 }  // namespace
 
@@ -111,7 +112,10 @@ void WriteText(Bmp8Image& image, int left, int right, int y, int height, const c
 }  // namespace
 
 void WriteLabel(Bmp8Image& image, int left, int right, int y, int height, const char* text) {
-  const platform::TextMask mask = TextInk(height, text);
+  int fitted = height;
+  while (fitted > kSmallestLabel && LabelWidth(fitted, text) + 2 > right - left) --fitted;
+  const platform::TextMask mask = TextInk(fitted, text);
+  y += (height - fitted) / 2;
   const int x0 = left + (right - left - mask.width) / 2;
   PaintMask(image, mask, x0, y, left, right, kMenuLabelRim, [&](int column, int row) {
     for (int dy = -1; dy <= 1; ++dy) {
@@ -121,7 +125,8 @@ void WriteLabel(Bmp8Image& image, int left, int right, int y, int height, const 
     }
     return false;
   });
-  PaintMask(image, mask, x0, y, left, right, kMenuLabelInk, [&](int column, int row) { return Inked(mask, column, row); });
+  PaintMask(image, mask, x0, y, left, right, kMenuLabelInk,
+            [&](int column, int row) { return Inked(mask, column, row); });
 }
 
 int LabelWidth(int height, const char* text) { return TextInk(height, text).width; }

@@ -49,7 +49,8 @@ void WriteCentred(Bmp8Image& image, int left, int right, int y, int height, cons
 // The text in bold Arial from x with its top at y, clipped at `right`.
 void WriteLeft(Bmp8Image& image, int x, int right, int y, int height, const char* text, uint8_t index);
 // A control's label: the text in label ink with a dark rim, centred between
-// left and right with its top at y, clipped at the edges.
+// left and right with its top at y; too wide, it is drawn smaller (down to 9
+// pixels, centred in the height asked for) and clipped at the edges.
 void WriteLabel(Bmp8Image& image, int left, int right, int y, int height, const char* text);
 // The width of a label's ink at that height.
 int LabelWidth(int height, const char* text);
