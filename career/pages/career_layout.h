@@ -118,7 +118,7 @@ constexpr LayoutRect Button(int32_t slot) {
   return {8 + slot * kSlotStep, kButtonTop, 8 + slot * kSlotStep + kSlotWidth, kButtonTop + kButtonHeight};
 }
 // The page's title strip and the room's picture area above the panel.
-inline constexpr LayoutRect kTitle = {0, 8, 640, 44};
+inline constexpr LayoutRect kTitle = {0, 24, 640, 46};
 inline constexpr int32_t kRoomTop = 48;
 inline constexpr int32_t kRoomBottom = 396;
 // The close-up window of the hub and room pages.

@@ -6,6 +6,7 @@
 #include "platform/input/event_source.h"
 #include "platform/input/window_messages.h"
 #include "platform/text/gdi_context.h"
+#include "platform/window/frame_capture.h"
 #include "platform/window/headless.h"
 #include "platform/window/presenter.h"
 
@@ -20,11 +21,6 @@ const ColorRef kLight = Rgb(255, 255, 255);
 const ColorRef kDark = Rgb(0, 0, 0);
 const ColorRef kCaption = Rgb(0, 0, 128);
 const ColorRef kDisabledText = Rgb(128, 128, 128);
-
-const Font* DialogFont() {
-  static const Font* font = Font::Create(13, 0, 400, "MS Sans Serif");
-  return font;
-}
 
 void Fill(DeviceContext& dc, const Rect& rect, ColorRef color) {
   dc.SetBkColor(color);
@@ -50,28 +46,13 @@ int TextWidth(DeviceContext& dc, const std::string& text) {
   return size.width;
 }
 
-// A static text wrapped at word boundaries to its width, a line a row.
 void DrawStatic(DeviceContext& dc, const Control& control) {
   const Rect& r = control.Bounds;
-  std::string line;
   int y = r.top;
-  size_t at = 0;
-  const std::string& text = control.Text;
-  while (at <= text.size()) {
-    size_t end = text.find(' ', at);
-    if (end == std::string::npos) end = text.size();
-    std::string word = text.substr(at, end - at);
-    std::string longer = line.empty() ? word : line + " " + word;
-    if (!line.empty() && TextWidth(dc, longer) > r.Width()) {
-      Text(dc, r.left, y, line, kDark, r);
-      y += kListRowHeight;
-      line = word;
-    } else {
-      line = longer;
-    }
-    at = end + 1;
+  for (const std::string& line : StaticTextLines(control)) {
+    Text(dc, r.left, y, line, kDark, r);
+    y += kListRowHeight;
   }
-  Text(dc, r.left, y, line, kDark, r);
 }
 
 void DrawButton(DeviceContext& dc, const Control& control, bool focused) {
@@ -115,6 +96,36 @@ void DrawList(DeviceContext& dc, const Control& control, bool focused) {
 
 }  // namespace
 
+const Font* DialogFont() {
+  static const Font* font = Font::Create(13, 0, 400, "MS Sans Serif");
+  return font;
+}
+
+std::vector<std::string> StaticTextLines(const Control& control) {
+  const auto width = [](const std::string& text) {
+    return DialogFont() ? DialogFont()->Measure(text.c_str(), static_cast<int>(text.size())).width : 0;
+  };
+  std::vector<std::string> lines;
+  std::string line;
+  const std::string& text = control.Text;
+  for (size_t at = 0; at <= text.size();) {
+    size_t end = text.find(' ', at);
+    if (end == std::string::npos) end = text.size();
+    const std::string word = text.substr(at, end - at);
+    at = end + 1;
+    if (word.empty()) continue;
+    const std::string longer = line.empty() ? word : line + " " + word;
+    if (!line.empty() && width(longer) > control.Bounds.Width()) {
+      lines.push_back(line);
+      line = word;
+    } else {
+      line = longer;
+    }
+  }
+  lines.push_back(line);
+  return lines;
+}
+
 void DrawDialog(Dialog& dialog, const PixelBuffer& frame) {
   DeviceContext dc(frame, PixelFormat::Rgb565, nullptr);
   dc.SelectFont(DialogFont());
@@ -154,7 +165,10 @@ bool Dispatch(Dialog& dialog, const WindowMessage& message, const DialogProc& pr
 
 intptr_t RunModalDialog(const DialogTemplate& dialogTemplate, const DialogProc& proc, void* param) {
   Dialog dialog(dialogTemplate, param);
-  std::vector<uint16_t> pixels(kFrameWidth * kFrameHeight);
+  std::vector<uint16_t> behind(kFrameWidth * kFrameHeight);
+  const PixelBuffer backdrop = PackedPixels16(behind.data(), kFrameWidth, kFrameHeight);
+  CopyShownFrame(backdrop);
+  std::vector<uint16_t> pixels = behind;
   PixelBuffer frame = PackedPixels16(pixels.data(), kFrameWidth, kFrameHeight);
   proc(dialog, WM_INITDIALOG, 0, 0);
   bool quit = false;
@@ -172,6 +186,8 @@ intptr_t RunModalDialog(const DialogTemplate& dialogTemplate, const DialogProc& 
     EndMainLoopPass();
   }
   proc(dialog, WM_DESTROY, 0, 0);
+  // The dialog is gone: what was behind it shows again.
+  Present(backdrop);
   if (quit) PostWindowMessage({WM_QUIT, 0, 0});
   return dialog.Result();
 }

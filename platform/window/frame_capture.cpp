@@ -36,6 +36,18 @@ void RememberShownFrame(const PixelBuffer& rgb565) {
   }
 }
 
+bool CopyShownFrame(const PixelBuffer& out) {
+  if (shownFrame.pixels.empty() || out.width != shownFrame.width || out.height != shownFrame.height ||
+      out.bytesPerPixel != 2) {
+    return false;
+  }
+  for (int y = 0; y < out.height; ++y) {
+    const auto row = shownFrame.pixels.begin() + static_cast<long>(y) * shownFrame.width;
+    std::copy(row, row + shownFrame.width, out.Row<uint16_t>(y));
+  }
+  return true;
+}
+
 bool CaptureShownFrame(uint64_t pass) {
   if (Folder().empty() || shownFrame.pixels.empty()) return false;
   std::error_code ignored;

@@ -13,6 +13,10 @@ namespace platform {
 // The presenter hands over each frame it shows.
 void RememberShownFrame(const PixelBuffer& rgb565);
 
+// Copies the frame the window shows now into `out`; false when none has
+// been shown yet or its size differs.
+bool CopyShownFrame(const PixelBuffer& out);
+
 // Writes the frame the window shows now as frame-<pass>.png in the capture
 // folder; false when there is no folder, no frame yet or the write fails.
 bool CaptureShownFrame(uint64_t pass);

@@ -22,4 +22,10 @@ run 2 --out
 run 2 -x data
 run 2
 run 2 one two
+run 2 --contact-sheet
+
+# --contact-sheet FILE writes that picture and nothing else.
+"$mkdata" --contact-sheet sheet.png >/dev/null || { echo "kelvo-mkdata --contact-sheet: failed"; exit 1; }
+[ "$(ls -A)" = sheet.png ] || { echo "kelvo-mkdata --contact-sheet: wrote $(ls -A)"; exit 1; }
+file sheet.png | grep -q "PNG image data, 5120 x 5500" || { echo "contact sheet: $(file sheet.png)"; exit 1; }
 echo "mkdata usage: ok"

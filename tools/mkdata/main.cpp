@@ -1,12 +1,15 @@
 // kelvo-mkdata OUTDIR: writes the stand-in data set into OUTDIR.
+// kelvo-mkdata --contact-sheet FILE: draws every menu page of it into one PNG.
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "tools/mkdata/dataset_step.h"
+#include "tools/writers/contact_sheet.h"
 
 namespace mkdata {
 namespace {
@@ -27,7 +30,21 @@ bool RegisterStep(DatasetStep step) {
 
 namespace {
 
-constexpr const char* kUsage = "usage: kelvo-mkdata OUTDIR\nWrites the stand-in data set into OUTDIR.\n";
+constexpr const char* kUsage =
+    "usage: kelvo-mkdata OUTDIR\n"
+    "       kelvo-mkdata --contact-sheet FILE\n"
+    "Writes the stand-in data set into OUTDIR, or draws its 87 menu pages with\n"
+    "their hot spots outlined into the PNG picture FILE.\n";
+
+int WriteSheet(const char* file) {
+  std::string message;
+  if (!writers::WriteContactSheet(file, message)) {
+    std::fprintf(stderr, "kelvo-mkdata: %s\n", message.c_str());
+    return 1;
+  }
+  std::printf("kelvo-mkdata: wrote the contact sheet %s\n", file);
+  return 0;
+}
 
 }  // namespace
 
@@ -39,6 +56,7 @@ int main(int argc, char** argv) {
     std::fputs(kUsage, stdout);
     return 0;
   }
+  if (argc == 3 && std::string_view(argv[1]) == "--contact-sheet" && argv[2][0] != '\0') return WriteSheet(argv[2]);
   if (argc != 2 || argument.empty() || argument.front() == '-') {
     std::fputs(kUsage, stderr);
     return 2;

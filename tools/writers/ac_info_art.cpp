@@ -21,15 +21,17 @@ constexpr const char* kHeadingLabels[8] = {"0", "45", "90", "135", "180", "225",
 
 void PaintPage(Bmp8Image& image) {
   PaintGradient(image);
-  WriteCentred(image, 240, 620, 4, 24, "Aircraft information", kMenuTitle);
+  // Between the picture and the text on the right: the prompts print over
+  // the top.
+  WriteCentred(image, 228, 640, 276, 28, "Aircraft information", kMenuTitle);
   const LayoutRect w = kACInfoWindow;
   OutlineRect(image, {w.left - 2, w.top - 2, w.right + 2, w.bottom + 2}, kMenuWhite);
   OutlineRect(image, {w.left - 1, w.top - 1, w.right + 1, w.bottom + 1}, kMenuWhite);
   FillRect(image, w, kMenuSeeThrough);
   const auto spots = ACInfoSpots();
-  WriteCentred(image, 10, 76, 256, kLabelHeight, "pitch", kMenuWhite);
-  WriteCentred(image, 90, 160, 256, kLabelHeight, "heading", kMenuWhite);
-  WriteCentred(image, 174, 240, 256, kLabelHeight, "distance", kMenuWhite);
+  WriteLabel(image, 10, 76, 256, kLabelHeight, "pitch");
+  WriteLabel(image, 90, 160, 256, kLabelHeight, "heading");
+  WriteLabel(image, 174, 240, 256, kLabelHeight, "distance");
   for (size_t i = 18; i < spots.size(); ++i) {
     const PolygonSpot& spot = spots[i];
     OutlineRect(image, {spot.Points[0].x, spot.Points[0].y, spot.Points[2].x + 1, spot.Points[2].y + 1}, kMenuDivider);
@@ -50,7 +52,7 @@ void PaintKnobFrame(Bmp8Image& image, const LayoutRect& cell, const PlacedItem& 
     const LayoutRect mark{std::max(x - 12, cell.left + 1), std::max(y - 6, cell.top + 1),
                           std::min(x + 12, cell.right - 1), std::min(y + 6, cell.bottom - 1)};
     if (k == frame) FillRect(image, mark, kMenuButtonLit);
-    WriteCentred(image, mark.left, mark.right, mark.top, kLabelHeight, labels[k], k == frame ? kMenuBlack : kMenuWhite);
+    WriteLabel(image, mark.left, mark.right, mark.top, kLabelHeight, labels[k]);
   }
 }
 

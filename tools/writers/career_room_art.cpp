@@ -75,7 +75,7 @@ void PaintObject(Bmp8Image& image, const CareerSpot& spot) {
   FillRect(image, spot.Rect, kMenuButton);
   OutlineRect(image, spot.Rect, kMenuWhite);
   const LayoutRect& r = spot.Rect;
-  WriteCentred(image, r.left, r.right, (r.top + r.bottom) / 2 - 10, 20, spot.Object, kMenuWhite);
+  WriteLabel(image, r.left, r.right, (r.top + r.bottom) / 2 - 10, 20, spot.Object);
 }
 
 }  // namespace
@@ -86,7 +86,8 @@ Bmp8Image CareerBackgroundPicture(const CareerPageLayout& layout, int32_t varian
   Bmp8Image image = BlankMenuPicture(kVisiblePageWidth, layout.PageHeight, kMenuBlack);
   image.palette = RoomPalette();
   PaintGradient(image);
-  WriteCentred(image, panel::kTitle.left, panel::kTitle.right, panel::kTitle.top, 28, background.Caption, kMenuTitle);
+  WriteCentred(image, panel::kTitle.left, panel::kTitle.right, panel::kTitle.top,
+               panel::kTitle.bottom - panel::kTitle.top, background.Caption, kMenuTitle);
   FillRect(image, {0, panel::kTitle.bottom, kVisiblePageWidth, panel::kRoomTop}, uint8_t(kFirstTint + 1 + variant));
   FillRect(image, {0, panel::kRoomBottom, kVisiblePageWidth, kVisiblePageHeight}, kMenuOutline);
   for (const CareerSpot& spot : layout.Spots) {

@@ -33,7 +33,7 @@ std::string FrameLabel(const PlacedItem& item, int frame) {
   if (name == "vis_pics") return std::string(kSkies[frame / 5]) + " " + kClouds[frame % 5];
   if (name == "confirm") return "OK";
   if (item.bHoverEnabled) return name;
-  if (name.find("tog") != std::string::npos) return frame ? "x" : "";
+  if (name.find("tog") != std::string::npos) return frame ? "on" : "off";
   if (name.find("_type") != std::string::npos) return kTypeButtons[frame];
   if (name.find("knob") != std::string::npos || name.find("lites") != std::string::npos) {
     return std::to_string(frame + 1);
@@ -47,7 +47,7 @@ std::string FrameLabel(const PlacedItem& item, int frame) {
 // The page: the title and a labelled box where each group of spots lies.
 void PaintPage(Bmp8Image& image) {
   PaintGradient(image);
-  WriteCentred(image, 180, 460, 4, 24, "Custom Combat", kMenuTitle);
+  WriteCentred(image, 180, 460, kPromptBand.bottom + 1, 20, "Custom Combat", kMenuTitle);
   for (const PolygonSpot& spot : CustomCombatSpots()) {
     if (spot.NumPoints != 4) continue;
     const LayoutRect area{spot.Points[0].x, spot.Points[0].y, spot.Points[2].x + 1, spot.Points[2].y + 1};
@@ -58,7 +58,7 @@ void PaintPage(Bmp8Image& image) {
   for (int y = tanks.Points[0].y; y <= tanks.Points[2].y; ++y) {
     FillRect(image, {tanks.Points[0].x, y, tanks.Points[0].x + (y - tanks.Points[0].y) + 1, y + 1}, kMenuDivider);
   }
-  WriteCentred(image, 357, 407, 300, kLabelHeight, "drop tanks", kMenuWhite);
+  WriteLabel(image, 357, 407, 300, kLabelHeight, "drop tanks");
 }
 
 void PaintFrames(Bmp8Image& image) {
@@ -88,7 +88,7 @@ Bmp8Image MakePlanePictures() {
 Bmp8Image MakeListPage(const char* title, int rows, LayoutRect (*rowRect)(int32_t), const char* (*rowName)(int)) {
   Bmp8Image image = BlankMenuPicture(kWidth, kVisiblePageHeight, kMenuBlack);
   PaintGradient(image);
-  WriteCentred(image, 0, kWidth, 14, 28, title, kMenuTitle);
+  WriteCentred(image, 0, kWidth, kPromptBand.bottom + 2, 26, title, kMenuTitle);
   for (int row = 0; row < rows; ++row) PaintFrameCell(image, rowRect(row), rowName(row), false);
   PaintFrameCell(image, kListExitRect, "exit", false);
   return image;

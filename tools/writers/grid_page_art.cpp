@@ -34,8 +34,7 @@ void PaintCell(Bmp8Image& image, const LayoutRect& cell, CellLook look, const st
       // A low button: its words as tall as it allows.
       FillRect(image, cell, frame == 0 ? kMenuButton : kMenuButtonLit);
       OutlineRect(image, cell, kMenuWhite);
-      WriteCentred(image, cell.left, cell.right, cell.top + 1, TextHeight(cell), label.c_str(),
-                   frame == 0 ? kMenuWhite : kMenuBlack);
+      WriteLabel(image, cell.left, cell.right, cell.top + 1, TextHeight(cell), label.c_str());
       break;
     case CellLook::kConfirm: PaintControl(image, cell, label.c_str(), frame, true); break;
     case CellLook::kLamp: PaintControl(image, cell, "", frame, false); break;
@@ -59,8 +58,7 @@ Bmp8Image MakeGridPageArt(const GridPageLayout& layout) {
   PaintGradient(image);
   WriteCentred(image, 0, kWidth, 30, kTitleHeight, layout.Title.c_str(), kMenuTitle);
   for (const GridLabel& label : layout.Labels) {
-    WriteCentred(image, label.Rect.left, label.Rect.right, label.Rect.top, TextHeight(label.Rect), label.Text.c_str(),
-                 kMenuWhite);
+    WriteLabel(image, label.Rect.left, label.Rect.right, label.Rect.top, TextHeight(label.Rect), label.Text.c_str());
   }
   for (const GridArt& grid : layout.Grids) {
     if (grid.Surface != 0) continue;

@@ -19,18 +19,17 @@ void PaintMarker(Bmp8Image& image, const LayoutRect& area, uint8_t index) {
 
 void PaintBackground(Bmp8Image& image) {
   FillRect(image, {0, 0, kWidth, kVisiblePageHeight}, kMenuGradient + 20);
-  WriteCentred(image, 180, 460, 14, 28, "Joystick buttons", kMenuTitle);
+  WriteCentred(image, 180, 460, kPromptBand.bottom + 1, 24, "Joystick buttons", kMenuTitle);
   for (int box = 0; box < kJoyBoxes; ++box) {
     const LayoutRect spot = JoyBoxSpot(box);
-    WriteCentred(image, spot.left + kLabelLeft, spot.right + kLabelLeft, spot.top - 3, kLabelHeight,
-                 kJoyCommandNames[box], kMenuWhite);
+    WriteLabel(image, spot.left + kLabelLeft, spot.right + kLabelLeft, spot.top - 3, kLabelHeight,
+               kJoyCommandNames[box]);
   }
-  WriteCentred(image, kJoyPreviousAt.x + 24, kJoyPreviousSpot.right, kJoyPreviousAt.y + 1, kLabelHeight, "previous",
-               kMenuWhite);
-  WriteCentred(image, kJoyMainAt.x + 24, kJoyMainSpot.right, kJoyMainAt.y + 1, kLabelHeight, "main", kMenuWhite);
+  WriteLabel(image, kJoyPreviousAt.x + 24, kJoyPreviousSpot.right, kJoyPreviousAt.y + 1, kLabelHeight, "previous");
+  WriteLabel(image, kJoyMainAt.x + 24, kJoyMainSpot.right, kJoyMainAt.y + 1, kLabelHeight, "main");
   const LayoutRect defaults = kJoyDefaultFrames[0];
   PaintMarker(image, defaults, kMenuButton);
-  WriteCentred(image, defaults.right + 4, defaults.right + 90, defaults.top + 2, kLabelHeight, "defaults", kMenuWhite);
+  WriteLabel(image, defaults.right + 4, defaults.right + 90, defaults.top + 2, kLabelHeight, "defaults");
 }
 
 void PaintFrames(Bmp8Image& image) {

@@ -26,11 +26,13 @@ void PaintSpots(Bmp8Image& image, const FrontEndLayout& layout, int32_t subPage)
   for (const FrontEndSpot& spot : layout.Spots) {
     if (!(spot.bDrawnOnPage & subPage) || spot.Rect.bottom > kSetUpPictureHeight) continue;
     OutlineRect(image, spot.Rect, kMenuWhite);
-    WriteCentred(image, spot.Rect.left, spot.Rect.right, spot.Rect.top + 6, 16, SpotWords(spot, subPage), kMenuWhite);
+    WriteLabel(image, spot.Rect.left, spot.Rect.right, spot.Rect.top + 6, 16, SpotWords(spot, subPage));
   }
 }
 
-void PaintTitle(Bmp8Image& image, const char* title) { WriteCentred(image, 0, kWidth, 12, 32, title, kMenuTitle); }
+void PaintTitle(Bmp8Image& image, const char* title) {
+  WriteCentred(image, 0, kWidth, kPromptBand.bottom + 1, 26, title, kMenuTitle);
+}
 
 const char* FrameWords(const FrontEndItem& item, int frame) {
   return item.FrameLabels.empty() ? item.Name : item.FrameLabels[size_t(frame)];

@@ -30,8 +30,9 @@ void PaintButtonFrame(Bmp8Image& image, const LayoutRect& area, const LogonItem&
   switch (FrameLook(item.Name, frame)) {
     case Look::kDisabled:
       FillRect(image, area, kMenuDisabled);
+      PaintHatching(image, area, kMenuOutline);
       OutlineRect(image, area, kMenuOutline);
-      WriteCentred(image, area.left, area.right, area.top + 5, 16, label, kMenuOutline);
+      WriteLabel(image, area.left, area.right, area.top + 5, 16, label);
       break;
     case Look::kLit: PaintControl(image, area, label, 1, false); break;
     case Look::kPlain: PaintControl(image, area, label, 0, false); break;

@@ -11,6 +11,8 @@
 #include "career/retirement/scrap_book_layout.h"
 #include "menus/logon_layout.h"
 #include "tools/writers/career_room_art.h"
+#include "tools/writers/built_pages.h"
+#include "tools/writers/page_labels.h"
 #include "net/lobby/lobby_layouts.h"
 #include "net/pages/multiplayer_layouts.h"
 #include "tools/writers/mission_over_art.h"
@@ -51,9 +53,69 @@ const char* FrameLabel(const FrontEndItem& item, int frame) {
   return item.FrameLabels.empty() ? item.Name : item.FrameLabels[size_t(frame)];
 }
 
+constexpr int kHeadingTop = 60;
+constexpr int kTitleHeight = 40;
+constexpr int kLineGap = 12;
+constexpr int kLineHeight = 20;
+
+// The text's area centred on the page with its top at y.
+LayoutRect CentredArea(const char* text, int height, int top) {
+  const int half = LabelWidth(height, text) / 2 + 4;
+  return {kWidth / 2 - half, top, kWidth / 2 + half, top + height};
+}
+
+// An item's words; a button named for itself also says where its spot
+// leads.
+std::string ItemWords(const FrontEndLayout& layout, const FrontEndItem& item, int frame) {
+  if (!item.FrameLabels.empty()) return FrameLabel(item, frame);
+  for (const FrontEndSpot& spot : layout.Spots) {
+    const char* linked = spot.LinkedItem ? spot.LinkedItem : spot.Name;
+    if (std::strcmp(linked, item.Name) == 0) return ControlWords(item.Name, spot.Value, layout.PageId);
+  }
+  return item.Name;
+}
+
 void PaintHeading(Bmp8Image& image, const char* title, const char* line) {
-  WriteCentred(image, 0, kWidth, 60, 40, title, kMenuTitle);
-  WriteCentred(image, 0, kWidth, 112, 20, line, kMenuWhite);
+  WriteCentred(image, 0, kWidth, kHeadingTop, kTitleHeight, title, kMenuTitle);
+  WriteCentred(image, 0, kWidth, kHeadingTop + kTitleHeight + kLineGap, kLineHeight, line, kMenuWhite);
+}
+
+// Where the page's controls lie: its spots (but one that takes a click
+// anywhere) and its items at every place.
+std::vector<LayoutRect> ControlAreas(const FrontEndLayout& layout) {
+  std::vector<LayoutRect> areas;
+  for (const FrontEndSpot& spot : layout.Spots) {
+    const LayoutRect& r = spot.Rect;
+    if ((r.right - r.left) * (r.bottom - r.top) < kWidth * kPageHeight / 2) areas.push_back(r);
+  }
+  for (int i = 0; i < static_cast<int>(layout.Items.size()); ++i) {
+    const FrontEndItem& item = layout.Items[size_t(i)];
+    const LayoutRect frame = item.Source.FirstSurface ? FrameRectIn(item.Source, 0) : FrontEndFrameCell(layout, i, 0);
+    for (const LayoutPoint& at : item.Positions) {
+      areas.push_back({at.x, at.y, at.x + frame.right - frame.left, at.y + frame.bottom - frame.top});
+    }
+  }
+  return areas;
+}
+
+// The title at its usual place, or else at the highest below the prompt
+// band where no control covers it; the line under it where it is clear too.
+void PaintPageHeading(Bmp8Image& image, const FrontEndLayout& layout, const char* title, const char* line) {
+  const std::vector<LayoutRect> controls = ControlAreas(layout);
+  const auto clear = [&](const LayoutRect& area) {
+    return std::none_of(controls.begin(), controls.end(), [&](const LayoutRect& c) { return Overlaps(area, c); });
+  };
+  const auto titleClear = [&](int top) { return clear(CentredArea(title, kTitleHeight, top)); };
+  int top = kHeadingTop;
+  if (!titleClear(top)) {
+    top = kPromptBand.bottom + 2;
+    while (top < kPageHeight - kTitleHeight && !titleClear(top)) ++top;
+  }
+  WriteCentred(image, 0, kWidth, top, kTitleHeight, title, kMenuTitle);
+  const int lineTop = top + kTitleHeight + kLineGap;
+  if (clear(CentredArea(line, kLineHeight, lineTop))) {
+    WriteCentred(image, 0, kWidth, lineTop, kLineHeight, line, kMenuWhite);
+  }
 }
 
 bool InArrow(int x, int y) {
@@ -94,11 +156,12 @@ Bmp8Image MakeFrontEndPageArt(const FrontEndLayout& layout, const char* title) {
   PaintGradient(image);
   char line[64];
   std::snprintf(line, sizeof line, "page %d", layout.PageId);
-  PaintHeading(image, title, line);
+  PaintPageHeading(image, layout, title, line);
   for (const FrontEndSpot& spot : layout.Spots) {
     if (!spot.bDrawnOnPage) continue;
     OutlineRect(image, spot.Rect, kMenuWhite);
-    WriteCentred(image, spot.Rect.left, spot.Rect.right, spot.Rect.top + 5, 16, spot.Label ? spot.Label : spot.Name, kMenuWhite);
+    const std::string words = ControlWords(spot.Label ? spot.Label : spot.Name, spot.Value, layout.PageId);
+    WriteLabel(image, spot.Rect.left, spot.Rect.right, spot.Rect.top + 5, 16, words.c_str());
   }
   for (int i = 0; i < static_cast<int>(layout.Items.size()); ++i) {
     const FrontEndItem& item = layout.Items[i];
@@ -106,8 +169,8 @@ Bmp8Image MakeFrontEndPageArt(const FrontEndLayout& layout, const char* title) {
     const bool confirm = std::strcmp(item.Name, "confirm") == 0;
     for (int frame = 0; frame < item.NumFrames; ++frame) {
       const bool lit = item.LitFrames ? ((item.LitFrames >> frame) & 1) != 0 : frame > 0;
-      PaintControl(image, FrontEndFrameCell(layout, i, frame), FrameLabel(item, frame), lit ? std::max(frame, 1) : 0,
-                   confirm);
+      PaintControl(image, FrontEndFrameCell(layout, i, frame), ItemWords(layout, item, frame).c_str(),
+                   lit ? std::max(frame, 1) : 0, confirm);
     }
   }
   return image;
@@ -154,7 +217,9 @@ Bmp8Image MakeCursorArrow() {
   return image;
 }
 
-std::vector<ArchiveEntry> MenuArtEntries(std::span<const int32_t> pageIds) {
+namespace {
+
+std::vector<ArchiveEntry> PagePictures(std::span<const int32_t> pageIds) {
   std::vector<ArchiveEntry> entries;
   entries.push_back(Entry(kErrorPageArt, MakeLabelledPicture("error", "This page does not exist. Click to go on.")));
   entries.push_back(Entry(kNotAvailableArt, MakeLabelledPicture("Not Avl", "Not available. Click to go on.")));
@@ -209,6 +274,15 @@ std::vector<ArchiveEntry> MenuArtEntries(std::span<const int32_t> pageIds) {
     for (ArchiveEntry& entry : MultiplayerArtEntries()) entries.push_back(std::move(entry));
   }
   return entries;
+}
+
+}  // namespace
+
+std::vector<ArchiveEntry> MenuArtEntries(std::span<const int32_t> pageIds) {
+  MenuArtSet art(PagePictures(pageIds));
+  const BuiltPages pages;
+  LabelPageSpots(pages.First(), art, pageIds);
+  return art.Entries();
 }
 
 bool WriteMenuData(const std::filesystem::path& root, std::span<const int32_t> pageIds, std::string& error) {

@@ -31,7 +31,8 @@ Bmp8Image MakeLabelledPicture(const char* title, const char* line);
 Bmp8Image MakeCursorArrow();
 
 // The engine's pictures and the art of the pages named (of every page when
-// none are named), by the pages' art names.
+// none are named), by the pages' art names, with every hot spot of those
+// pages labelled.
 std::vector<ArchiveEntry> MenuArtEntries(std::span<const int32_t> pageIds = {});
 // The archive "KelvoData/RelArtWork.tmr" of those pages and the cursor's
 // picture below `root`.

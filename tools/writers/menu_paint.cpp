@@ -13,6 +13,7 @@ namespace {
 constexpr int kWidth = 640;
 constexpr int kPageHeight = 480;
 constexpr int kGradientShades = 64;
+constexpr int kSmallestLabel = 9;
 
 }  // namespace
 
@@ -32,6 +33,8 @@ std::vector<BmpColor> MenuPalette() {
   palette[kMenuServiceColour[2]] = {216, 48, 40};
   palette[kMenuSeeThrough] = {255, 0, 247};
   palette[kMenuKey] = {247, 247, 247};
+  palette[kMenuLabelInk] = kLabelInkColour;
+  palette[kMenuLabelRim] = {12, 12, 20};
   for (int i = 0; i < kGradientShades; ++i) {
     palette[kMenuGradient + i] = {8, 16, static_cast<uint8_t>(40 + i * 2)};
   }
@@ -47,6 +50,10 @@ Bmp8Image BlankMenuPicture(int width, int height, uint8_t index) {
   return image;
 }
 
+bool Overlaps(const LayoutRect& a, const LayoutRect& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
 void FillRect(Bmp8Image& image, const LayoutRect& area, uint8_t index) {
   for (int y = std::max(area.top, 0); y < std::min(area.bottom, image.height); ++y) {
     for (int x = std::max(area.left, 0); x < std::min(area.right, image.width); ++x) image.At(x, y) = index;
@@ -60,27 +67,69 @@ void OutlineRect(Bmp8Image& image, const LayoutRect& area, uint8_t index) {
   FillRect(image, {area.right - 1, area.top, area.right, area.bottom}, index);
 }
 
-namespace {
-
-void WriteText(Bmp8Image& image, int left, int right, int y, int height, const char* text, uint8_t index,
-               bool centred) {
-  std::unique_ptr<platform::Font> font(platform::Font::Create(height, 0, 700, "Arial"));
-  if (!font) return;
-  const int length = static_cast<int>(std::strlen(text));
-  const platform::TextMask mask = font->Draw(text, length);
-  const int x0 = centred ? left + (right - left - mask.width) / 2 : left;
-  for (int row = 0; row < mask.height; ++row) {
-    for (int column = 0; column < mask.width; ++column) {
-      const int x = x0 + column;
-      const int yy = y + row;
-      if (mask.ink[size_t(row) * mask.width + column] && x >= left && x < right && yy >= 0 && yy < image.height) {
-        image.At(x, yy) = index;
-      }
+void PaintHatching(Bmp8Image& image, const LayoutRect& area, uint8_t index) {
+  for (int y = std::max(area.top, 0); y < std::min(area.bottom, image.height); ++y) {
+    for (int x = std::max(area.left, 0); x < std::min(area.right, image.width); ++x) {
+      if ((x + y) % 4 == 0) image.At(x, y) = index;
     }
   }
 }
 
+namespace {
+
+platform::TextMask TextInk(int height, const char* text) {
+  std::unique_ptr<platform::Font> font(platform::Font::Create(height, 0, 700, "Arial"));
+  if (!font) return {};
+  return font->Draw(text, static_cast<int>(std::strlen(text)));
+}
+
+// Sets the pixels of the mask placed at (x0, y) whose ink `take` accepts,
+// clipped to [left, right) and the picture.
+template <typename Take>
+void PaintMask(Bmp8Image& image, const platform::TextMask& mask, int x0, int y, int left, int right, uint8_t index,
+               Take take) {
+  for (int row = -1; row <= mask.height; ++row) {
+    for (int column = -1; column <= mask.width; ++column) {
+      const int x = x0 + column;
+      const int yy = y + row;
+      if (x >= left && x < right && yy >= 0 && yy < image.height && take(column, row)) image.At(x, yy) = index;
+    }
+  }
+}
+
+bool Inked(const platform::TextMask& mask, int column, int row) {
+  return column >= 0 && row >= 0 && column < mask.width && row < mask.height &&
+         mask.ink[size_t(row) * mask.width + column];
+}
+
+void WriteText(Bmp8Image& image, int left, int right, int y, int height, const char* text, uint8_t index,
+               bool centred) {
+  const platform::TextMask mask = TextInk(height, text);
+  const int x0 = centred ? left + (right - left - mask.width) / 2 : left;
+  PaintMask(image, mask, x0, y, left, right, index, [&](int column, int row) { return Inked(mask, column, row); });
+}
+
 }  // namespace
+
+void WriteLabel(Bmp8Image& image, int left, int right, int y, int height, const char* text) {
+  int fitted = height;
+  while (fitted > kSmallestLabel && LabelWidth(fitted, text) + 2 > right - left) --fitted;
+  const platform::TextMask mask = TextInk(fitted, text);
+  y += (height - fitted) / 2;
+  const int x0 = left + (right - left - mask.width) / 2;
+  PaintMask(image, mask, x0, y, left, right, kMenuLabelRim, [&](int column, int row) {
+    for (int dy = -1; dy <= 1; ++dy) {
+      for (int dx = -1; dx <= 1; ++dx) {
+        if (Inked(mask, column + dx, row + dy)) return true;
+      }
+    }
+    return false;
+  });
+  PaintMask(image, mask, x0, y, left, right, kMenuLabelInk,
+            [&](int column, int row) { return Inked(mask, column, row); });
+}
+
+int LabelWidth(int height, const char* text) { return TextInk(height, text).width; }
 
 void WriteCentred(Bmp8Image& image, int left, int right, int y, int height, const char* text, uint8_t index) {
   WriteText(image, left, right, y, height, text, index, true);
@@ -103,7 +152,7 @@ void PaintControl(Bmp8Image& image, const LayoutRect& area, const char* label, i
     FillRect(image, {area.left, area.bottom - 6, area.left + filled, area.bottom}, kMenuProgress);
   }
   OutlineRect(image, area, kMenuWhite);
-  WriteCentred(image, area.left, area.right, area.top + 5, 16, label, frame == 0 ? kMenuWhite : kMenuBlack);
+  WriteLabel(image, area.left + 1, area.right - 1, area.top + 5, 16, label);
 }
 
 void PaintFrameCell(Bmp8Image& image, const LayoutRect& area, const char* label, bool lit) {
@@ -111,8 +160,7 @@ void PaintFrameCell(Bmp8Image& image, const LayoutRect& area, const char* label,
   OutlineRect(image, area, kMenuWhite);
   const int height = std::min(16, area.bottom - area.top - 4);
   if (height < 6) return;
-  WriteCentred(image, area.left + 1, area.right - 1, area.top + (area.bottom - area.top - height) / 2, height, label,
-               lit ? kMenuBlack : kMenuWhite);
+  WriteLabel(image, area.left + 1, area.right - 1, area.top + (area.bottom - area.top - height) / 2, height, label);
 }
 
 }  // namespace writers

@@ -52,7 +52,7 @@ void PaintNoseArt(Bmp8Image& image, const LayoutRect& area, int32_t id) {
   const std::string number = std::to_string(id);
   const int numberHeight = std::clamp(r, 8, 24);
   WriteCentred(image, area.left, area.right, cy - numberHeight / 2, numberHeight, number.c_str(), kMenuBlack);
-  if (named) WriteCentred(image, area.left + 1, area.right - 1, emblemBottom, textHeight, NoseArtName(id), kMenuWhite);
+  if (named) WriteLabel(image, area.left + 1, area.right - 1, emblemBottom, textHeight, NoseArtName(id));
 }
 
 }  // namespace writers

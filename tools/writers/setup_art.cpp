@@ -21,16 +21,16 @@ void PaintBox(Bmp8Image& image, const LayoutRect& area, bool on) {
 void PaintArrow(Bmp8Image& image, const LayoutRect& area, const char* label) {
   FillRect(image, area, kMenuButton);
   OutlineRect(image, area, kMenuWhite);
-  WriteCentred(image, area.left, area.right, area.top + 3, 18, label, kMenuWhite);
+  WriteLabel(image, area.left, area.right, area.top + 3, 18, label);
 }
 
 void PaintBackground(Bmp8Image& image) {
   PaintGradient(image);
-  WriteCentred(image, 180, 360, 8, 28, "Set-up", kMenuTitle);
+  WriteCentred(image, 180, 360, kPromptBand.bottom, 24, "Set-up", kMenuTitle);
   for (int n = 1; n <= kSetupBoxes; ++n) {
     const LayoutRect spot = SetupBoxSpot(n);
     PaintBox(image, At(SetupBoxAt(n), 18, 19), false);
-    WriteCentred(image, spot.left + 24, spot.right, spot.top + 3, kLabelHeight, kSetupBoxLabels[n - 1], kMenuWhite);
+    WriteLabel(image, spot.left + 24, spot.right, spot.top + 3, kLabelHeight, kSetupBoxLabels[n - 1]);
   }
   for (int k = 0; k < kSetupSliders; ++k) {
     const LayoutPoint bar = SlideBarAt(k);
@@ -38,12 +38,12 @@ void PaintBackground(Bmp8Image& image) {
                               bar.y + kActiveBarFrame.bottom - kActiveBarFrame.top};
     FillRect(image, track, kMenuProgress);
     OutlineRect(image, track, kMenuWhite);
-    WriteCentred(image, track.left, track.right, track.bottom + 4, kLabelHeight, kSliderLabels[k], kMenuWhite);
+    WriteLabel(image, track.left, track.right, track.bottom + 4, kLabelHeight, kSliderLabels[k]);
     PaintArrow(image, SlideDownSpot(k), "<");
     PaintArrow(image, SlideUpSpot(k), ">");
   }
-  WriteCentred(image, kPreviousAt.x + 24, kPreviousSpot.right, kPreviousAt.y + 2, kLabelHeight, "previous", kMenuWhite);
-  WriteCentred(image, kMainAt.x + 24, kMainSpot.right, kMainAt.y + 2, kLabelHeight, "main", kMenuWhite);
+  WriteLabel(image, kPreviousAt.x + 24, kPreviousSpot.right, kPreviousAt.y + 2, kLabelHeight, "previous");
+  WriteLabel(image, kMainAt.x + 24, kMainSpot.right, kMainAt.y + 2, kLabelHeight, "main");
 }
 
 void PaintFrames(Bmp8Image& image) {

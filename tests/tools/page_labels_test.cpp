@@ -1,0 +1,183 @@
+// The stand-in menu art read as a player reads it: every hot spot of every
+// built page shows label ink inside its own area, the prompt band at the top
+// of every page is clear of titles and labels, and the label pass puts its
+// words where the player sees them.
+
+#include "tools/writers/page_labels.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "menus/front_end_layout.h"
+#include "menus/menu_page.h"
+#include "menus/page_layout.h"
+#include "menus/page_list.h"
+#include "platform/text/gdi_font.h"
+#include "shell/game_prompts.h"
+#include "tools/writers/built_pages.h"
+#include "tools/writers/menu_art.h"
+#include "tools/writers/menu_paint.h"
+#include "tools/writers/page_picture.h"
+
+namespace {
+
+using writers::BmpColor;
+
+int CountIn(const writers::PagePicture& picture, const LayoutRect& area, const BmpColor& colour) {
+  int count = 0;
+  for (int y = area.top; y < area.bottom; ++y) {
+    for (int x = area.left; x < area.right; ++x) count += writers::SameColour(picture.At(x, y), colour);
+  }
+  return count;
+}
+
+std::string Describe(const CMenuPage& page, int spot) {
+  char words[160];
+  std::snprintf(words, sizeof words, "page %d \"%s\", spot %d \"%s\"", page.PageId, page.szPageName, spot,
+                page.HotSpots.szSpotName[spot]);
+  return words;
+}
+
+// The whole stand-in menu art, written once for the tests that walk it.
+class StandInPageArt : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { art_ = new writers::MenuArtSet(writers::MenuArtEntries()); }
+  static void TearDownTestSuite() {
+    delete art_;
+    art_ = nullptr;
+  }
+
+  static writers::MenuArtSet* art_;
+  writers::BuiltPages pages_;
+};
+
+writers::MenuArtSet* StandInPageArt::art_ = nullptr;
+
+TEST_F(StandInPageArt, EveryHotSpotOfEveryPageHoldsLabelInk) {
+  int pages = 0;
+  for (const CMenuPage* page = pages_.First(); page; page = page->pNextPage, ++pages) {
+    const writers::PagePicture picture = writers::ComposePage(*page, *art_);
+    for (int spot = 0; spot < page->HotSpots.UsableSpots(); ++spot) {
+      if (page->HotSpots.NumPoints[spot] == 0) continue;  // a gap in the list: never hit
+      EXPECT_GT(writers::LabelPixelsInSpot(picture, page->HotSpots, spot), 0) << Describe(*page, spot);
+    }
+  }
+  EXPECT_EQ(pages, kNumMenuPages);
+}
+
+TEST_F(StandInPageArt, NoTitleOrLabelLiesInThePromptBand) {
+  const BmpColor title = writers::MenuPalette()[writers::kMenuTitle];
+  for (const CMenuPage* page = pages_.First(); page; page = page->pNextPage) {
+    const writers::PagePicture picture = writers::ComposePage(*page, *art_);
+    EXPECT_EQ(CountIn(picture, writers::kPromptBand, title), 0) << "title, page " << page->PageId;
+    EXPECT_EQ(CountIn(picture, writers::kPromptBand, writers::kLabelInkColour), 0)
+        << "label, page " << page->PageId;
+  }
+}
+
+// The prompts are printed centred at the top in 18-pixel Arial.
+TEST(PromptBand, HoldsEveryPromptOfTheGame) {
+  std::unique_ptr<platform::Font> font(platform::Font::Create(18, 0, 400, "Arial"));
+  ASSERT_TRUE(font);
+  for (const char* prompt : {kPausePromptText, kExitToMenusPromptText, kExitGamePromptText}) {
+    const platform::TextSize size = font->Measure(prompt, int(std::strlen(prompt)));
+    const int left = (kVisiblePageWidth - size.width) / 2;
+    EXPECT_GE(left, writers::kPromptBand.left) << prompt;
+    EXPECT_LE(left + size.width, writers::kPromptBand.right) << prompt;
+    EXPECT_LE(size.height, writers::kPromptBand.bottom) << prompt;
+  }
+}
+
+// Where a spot leads is part of its words, unless its handler decides.
+TEST(SpotCaption, NamesThePageASpotLeadsTo) {
+  struct Case {
+    int32_t pageId;
+    const char* spot;
+    const char* caption;
+  };
+  const Case cases[] = {
+      {109, "flymission lite", "flymission > briefing"},  // the way to "fly now"
+      {19, "ops lite", "ops > operations"},
+      {104, "setup", "setup > set-up"},
+      {104, "fly now", "fly now"},       // leads to the flight it names
+      {19, "operations", "operations"},  // already says where
+      {19, "previous", "previous"},      // back to wherever the player came from
+      {94, "next", "next"},
+      {9, "num enemy knob2", "2 allies"},  // the name says the opposite
+      {9, "enemy_tog2", "enemy fuel"},
+      {70, "box1", "box1"},  // not a way to another page
+  };
+  const writers::BuiltPages pages;
+  for (const Case& c : cases) {
+    const CMenuPage* page = pages.First();
+    while (page && page->PageId != c.pageId) page = page->pNextPage;
+    ASSERT_NE(page, nullptr) << c.pageId;
+    int spot = 0;
+    while (spot < page->HotSpots.UsableSpots() && std::string(page->HotSpots.szSpotName[spot]) != c.spot) ++spot;
+    ASSERT_LT(spot, page->HotSpots.UsableSpots()) << c.spot;
+    EXPECT_EQ(writers::SpotCaption(*page, spot, pages.First()), c.caption) << c.pageId << " " << c.spot;
+  }
+}
+
+// One small page: a plain background, a wide spot with nothing on it, a spot
+// too small for any word, and a spot under a two-frame item.
+class LabelPass : public ::testing::Test {
+ protected:
+  static constexpr LayoutRect kWide = {100, 100, 300, 140};
+  static constexpr LayoutRect kTiny = {400, 300, 404, 304};
+  static constexpr LayoutRect kUnderItem = {100, 300, 220, 340};
+  static constexpr LayoutRect kFrames[2] = {{0, 480, 120, 520}, {120, 480, 240, 520}};
+
+  LabelPass() {
+    page_.PageId = 2;
+    std::snprintf(page_.szBackground[0], kArtNameSize, "relartwork\\%s", "fixture.bmp");
+    AddItem(&page_, "lamp", {kFrames[0], kFrames[1]}, {{kUnderItem.left, kUnderItem.top}}, 1);
+    page_.HotSpots.NumSpots = 3;
+    AddRectSpot(&page_, 0, "wide", "", kWide, 0);
+    AddRectSpot(&page_, 1, "tiny", "", kTiny, 0);
+    AddRectSpot(&page_, 2, "lamp", "lamp", kUnderItem, 0);
+    writers::Bmp8Image background = writers::BlankMenuPicture(kVisiblePageWidth, 520, writers::kMenuButton);
+    writers::FillRect(background, kFrames[1], writers::kMenuButtonLit);
+    art_ = std::make_unique<writers::MenuArtSet>(
+        std::vector<writers::ArchiveEntry>{{"fixture.bmp", writers::EncodeBmp8(background)}});
+    writers::LabelPageSpots(&page_, *art_);
+  }
+
+  CMenuPage page_;
+  std::unique_ptr<writers::MenuArtSet> art_;
+};
+
+TEST_F(LabelPass, WordsGoInsideASpotThatHoldsThemAndBesideOneThatDoesNot) {
+  const writers::PagePicture picture = writers::ComposePage(page_, *art_);
+  const BmpColor ink = writers::kLabelInkColour;
+  EXPECT_GT(CountIn(picture, kWide, ink), 40) << "the words inside the wide spot";
+  // The tiny spot holds the end of the line; its words are on a plate
+  // outside it, clear of the other spots and below the prompt band.
+  EXPECT_GT(writers::LabelPixelsInSpot(picture, page_.HotSpots, 1), 0);
+  const LayoutRect around = {kTiny.left - 90, kTiny.top - 40, kTiny.right + 90, kTiny.bottom + 40};
+  EXPECT_GT(CountIn(picture, around, ink) - CountIn(picture, kTiny, ink), 40) << "the words beside the tiny spot";
+  EXPECT_EQ(CountIn(picture, writers::kPromptBand, ink), 0);
+}
+
+TEST_F(LabelPass, WordsOverAnItemAreInEveryFrameOfIt) {
+  for (int frame : {0, 1}) {
+    page_.CurFrame[0] = frame;
+    const writers::PagePicture picture = writers::ComposePage(page_, *art_);
+    EXPECT_GT(CountIn(picture, kUnderItem, writers::kLabelInkColour), 40) << "frame " << frame;
+  }
+  const writers::Bmp8Image* background = art_->Find("fixture.bmp");
+  ASSERT_NE(background, nullptr);
+  int underItem = 0;
+  for (int y = kUnderItem.top; y < kUnderItem.bottom; ++y) {
+    for (int x = kUnderItem.left; x < kUnderItem.right; ++x) {
+      underItem += background->pixels[size_t(y) * background->width + x] == writers::kMenuLabelInk;
+    }
+  }
+  EXPECT_EQ(underItem, 0) << "nothing is drawn where the item hides it";
+}
+
+}  // namespace

@@ -1,0 +1,14 @@
+#include "tools/writers/built_pages.h"
+
+#include "menus/menu_page.h"
+#include "menus/page_list.h"
+
+namespace writers {
+
+BuiltPages::BuiltPages() : game_(std::make_unique<CGame>()) { BuildMenuPages(game_.get()); }
+
+BuiltPages::~BuiltPages() { delete game_->pPageList; }
+
+const CMenuPage* BuiltPages::First() const { return game_->pPageList; }
+
+}  // namespace writers

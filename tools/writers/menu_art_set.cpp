@@ -1,0 +1,70 @@
+#include "tools/writers/menu_art_set.h"
+
+#include <strings.h>
+
+#include <cstring>
+
+#include "platform/surface/bmp_image.h"
+
+namespace writers {
+
+std::optional<Bmp8Image> DecodeBmp8(const std::vector<uint8_t>& file, BmpRowOrder* order) {
+  platform::BmpImage bmp;
+  if (platform::ParseBmp(file.data(), file.size(), bmp) != platform::BmpError::None || bmp.bitCount != 8) {
+    return std::nullopt;
+  }
+  Bmp8Image image;
+  image.width = bmp.width;
+  image.height = bmp.height;
+  for (int i = 0; i < bmp.paletteCount; ++i) {
+    image.palette.push_back({bmp.palette[i].red, bmp.palette[i].green, bmp.palette[i].blue});
+  }
+  image.pixels.resize(size_t(bmp.width) * bmp.height);
+  for (int y = 0; y < bmp.height; ++y) std::memcpy(&image.At(0, y), bmp.Row(y), size_t(bmp.width));
+  if (order) *order = bmp.topDown ? BmpRowOrder::TopDown : BmpRowOrder::BottomUp;
+  return image;
+}
+
+MenuArtSet::MenuArtSet(std::vector<ArchiveEntry> entries) {
+  for (ArchiveEntry& entry : entries) {
+    Picture picture{std::move(entry), std::nullopt};
+    picture.image = DecodeBmp8(picture.entry.data, &picture.order);
+    pictures_.push_back(std::move(picture));
+  }
+}
+
+int MenuArtSet::IndexOf(const char* artName) const {
+  const char* slash = std::strrchr(artName, '\\');
+  const char* name = slash ? slash + 1 : artName;
+  if (*name == '\0') return -1;
+  for (size_t i = 0; i < pictures_.size(); ++i) {
+    if (pictures_[i].image && strcasecmp(pictures_[i].entry.name.c_str(), name) == 0) return int(i);
+  }
+  return -1;
+}
+
+const Bmp8Image* MenuArtSet::Find(const char* artName) const {
+  const int i = IndexOf(artName);
+  return i < 0 ? nullptr : &*pictures_[size_t(i)].image;
+}
+
+Bmp8Image* MenuArtSet::FindForChange(const char* artName) {
+  const int i = IndexOf(artName);
+  if (i < 0) return nullptr;
+  pictures_[size_t(i)].changed = true;
+  return &*pictures_[size_t(i)].image;
+}
+
+std::vector<ArchiveEntry> MenuArtSet::Entries() const {
+  std::vector<ArchiveEntry> entries;
+  for (const Picture& picture : pictures_) {
+    if (picture.changed) {
+      entries.push_back({picture.entry.name, EncodeBmp8(*picture.image, picture.order)});
+    } else {
+      entries.push_back(picture.entry);
+    }
+  }
+  return entries;
+}
+
+}  // namespace writers

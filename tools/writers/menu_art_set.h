@@ -1,0 +1,41 @@
+#pragma once
+// The pictures of the menu art archive held decoded, so that later passes
+// can look at a page as it is shown and draw over its art; looked up as the
+// page loader looks them up (the part of a name after its last backslash,
+// without regard to case). Pictures nobody drew on keep their bytes.
+
+#include <optional>
+#include <vector>
+
+#include "tools/writers/archive_writer.h"
+#include "tools/writers/bmp_writer.h"
+
+namespace writers {
+
+// An 8-bit BMP file back as a picture; nothing for any other file.
+std::optional<Bmp8Image> DecodeBmp8(const std::vector<uint8_t>& file, BmpRowOrder* order = nullptr);
+
+class MenuArtSet {
+ public:
+  explicit MenuArtSet(std::vector<ArchiveEntry> entries);
+
+  // The picture of a page's art name; null when the archive has no 8-bit
+  // picture of that name. A picture found for changing is written back.
+  const Bmp8Image* Find(const char* artName) const;
+  Bmp8Image* FindForChange(const char* artName);
+
+  std::vector<ArchiveEntry> Entries() const;
+
+ private:
+  int IndexOf(const char* artName) const;
+
+  struct Picture {
+    ArchiveEntry entry;
+    std::optional<Bmp8Image> image;
+    BmpRowOrder order = BmpRowOrder::BottomUp;
+    bool changed = false;
+  };
+  std::vector<Picture> pictures_;
+};
+
+}  // namespace writers
