@@ -3,8 +3,10 @@
 // rasterizer, screen layer, presentation), and apart from it the
 // simulation's processes, the world's render pass without its triangles and
 // the triangles themselves (assembly and rasterizer, as the 3D device times
-// them); last, whole frames with sixteen aircraft firing, and sixteen AI
-// pilots thinking. Every run reports the peak memory of the process.
+// them); last, whole frames with sixteen aircraft firing, each with the
+// cockpit panel's keyed copy timed apart in groups against pixel by pixel,
+// and sixteen AI pilots thinking. Every run reports the peak memory of the
+// process.
 //
 // The data set is written once into a temporary folder: the flight fixture
 // with the test mission (no timed message, so the flight runs on) and the
@@ -22,15 +24,19 @@
 
 #include "ai/pilot/ai_pilot.h"
 #include "ai/pilot/ai_pilot_table.h"
+#include "cockpit/overlay.h"
 #include "core/execute_list.h"
 #include "core/game.h"
 #include "core/globals.h"
+#include "core/process_ids.h"
 #include "core/setup_process.h"
 #include "flight/flight_model_table.h"
 #include "platform/clock.h"
 #include "platform/d3d/d3d_device.h"
 #include "platform/input/event_source.h"
 #include "platform/peak_memory.h"
+#include "platform/surface/blitter.h"
+#include "platform/surface/surface.h"
 #include "render/framework/render_context.h"
 #include "render/world/world.h"
 #include "shell/shell.h"
@@ -140,6 +146,33 @@ bool Ready(benchmark::State& state) {
   return false;
 }
 
+using Clock = std::chrono::steady_clock;
+
+// Seconds of one keyed copy of the cockpit panel the last frame left in the
+// overlay onto the back buffer, as the screen layer makes it each frame.
+double PanelCopySeconds(platform::KeyedRows way) {
+  auto* overlay = static_cast<COverlay*>(GetGame()->FindProcess(OVERLAY_PROCESS_ID));
+  platform::Surface* panel = overlay ? overlay->pOverlaySurface : nullptr;
+  platform::Surface* screen = GetGame()->pBackBuffer;
+  platform::ColorKey key;
+  if (!panel || !screen || platform::Failed(panel->GetColorKey(platform::ColorKeySourceBlt, key))) return 0;
+  const OverlayView& view = overlay->Views[size_t(overlay->CurView)];
+  platform::PixelBuffer from;
+  platform::PixelBuffer onto;
+  if (platform::Failed(panel->Lock(nullptr, from, platform::LockReadOnly))) return 0;
+  if (platform::Failed(screen->Lock(nullptr, onto, 0))) {
+    panel->Unlock();
+    return 0;
+  }
+  const platform::Rect target{view.X, view.Y, view.X + from.width, view.Y + from.height};
+  const Clock::time_point start = Clock::now();
+  platform::CopyPixels(onto, target, from, {0, 0, from.width, from.height}, &key, way);
+  const Clock::time_point end = Clock::now();
+  screen->Unlock();
+  panel->Unlock();
+  return std::chrono::duration<double>(end - start).count();
+}
+
 // Whole frames of the flight with sixteen aircraft firing: the test flight's
 // three and thirteen more with the MiG's guns, in a ring 1500 ft round the
 // player; every frame the player holds the trigger and each AI aircraft
@@ -191,6 +224,9 @@ void BM_SixteenAircraftFiring(benchmark::State& state) {
   }
   for (CPlaneObject* plane : planes) plane->nAmmo = std::max(plane->nAmmo, 1000);
   int64_t rounds = 0;
+  double inGroups = 0;
+  double pixelByPixel = 0;
+  double frames = 0;
   for (auto _ : state) {
     // Aircraft that crash leave the world, so the firing ones are found anew
     // each frame.
@@ -199,9 +235,20 @@ void BM_SixteenAircraftFiring(benchmark::State& state) {
       auto* plane = static_cast<CPlaneObject*>(node->pItem);
       plane->bHuman ? plane->FireGuns(GetGame(), 1) : plane->AIFireGuns();
     }
+    const Clock::time_point start = Clock::now();
     flight.Passes(1);
+    frames += std::chrono::duration<double>(Clock::now() - start).count();
     rounds += GetGame()->NumLiveRounds;
+    state.PauseTiming();
+    inGroups += PanelCopySeconds(platform::KeyedRows::InGroups);
+    pixelByPixel += PanelCopySeconds(platform::KeyedRows::PixelByPixel);
+    state.ResumeTiming();
   }
+  const double iterations = double(state.iterations());
+  state.counters["panel_in_groups_ms"] = inGroups * 1e3 / iterations;
+  state.counters["panel_pixel_by_pixel_ms"] = pixelByPixel * 1e3 / iterations;
+  state.counters["panel_ratio_vs_pixel_by_pixel"] = inGroups > 0 ? pixelByPixel / inGroups : 0;
+  state.counters["panel_share_of_frame"] = frames > 0 ? inGroups / frames : 0;
   state.counters["aircraft"] = double(planes.size());
   state.counters["live_rounds"] = double(rounds) / double(state.iterations());
   ReportMemory(state);
@@ -304,7 +351,6 @@ BENCHMARK(BM_FlightSimulation)->Unit(benchmark::kMillisecond);
 // rasterizer apart.
 void BM_WorldRender(benchmark::State& state) {
   if (!Ready(state)) return;
-  using Clock = std::chrono::steady_clock;
   Flight& flight = TheFlight();
   CProcessObj* view = GetGame()->FindProcess(VIEW_PROCESS_ID);
   platform::d3d::Device* device = pRenderContext->pDevice;

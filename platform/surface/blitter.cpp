@@ -3,6 +3,8 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/surface/keyed_span.h"
+
 namespace platform {
 namespace {
 
@@ -45,24 +47,35 @@ bool IsStraightCopy(const AxisSamples& axis) {
   return axis.sources.empty() || axis.sources.back() - axis.sources.front() == int(axis.sources.size()) - 1;
 }
 
+// One target row from the source row `in`: as one span when the columns
+// are `contiguous`, else sampled column by column.
+template <typename Pixel>
+void CopyRow(Pixel* out, const Pixel* in, const AxisSamples& columns, bool contiguous, const ColorKey* key,
+             KeyedRows keyedRows) {
+  const size_t count = columns.sources.size();
+  if (contiguous && !key) {
+    std::memcpy(out, in + columns.sources.front(), count * sizeof(Pixel));
+    return;
+  }
+  if (contiguous && sizeof(Pixel) == 2 && keyedRows == KeyedRows::InGroups) {
+    CopyKeyedSpan16(reinterpret_cast<uint16_t*>(out), reinterpret_cast<const uint16_t*>(in) + columns.sources.front(),
+                    count, uint16_t(key->low), uint16_t(key->high));
+    return;
+  }
+  for (size_t c = 0; c < count; ++c) {
+    Pixel value = in[columns.sources[c]];
+    if (key && value >= key->low && value <= key->high) continue;
+    out[c] = value;
+  }
+}
+
 template <typename Pixel>
 void CopyRows(const PixelBuffer& target, const PixelBuffer& source, const AxisSamples& columns,
-              const AxisSamples& rows, const ColorKey* key) {
-  bool straight = !key && IsStraightCopy(columns);
-  uint32_t low = key ? key->low : 0;
-  uint32_t high = key ? key->high : 0;
+              const AxisSamples& rows, const ColorKey* key, KeyedRows keyedRows) {
+  const bool contiguous = IsStraightCopy(columns);
   for (size_t r = 0; r < rows.sources.size(); ++r) {
-    Pixel* out = target.Row<Pixel>(rows.first + int(r)) + columns.first;
-    const Pixel* in = source.Row<Pixel>(rows.sources[r]);
-    if (straight) {
-      std::memcpy(out, in + columns.sources.front(), columns.sources.size() * sizeof(Pixel));
-      continue;
-    }
-    for (size_t c = 0; c < columns.sources.size(); ++c) {
-      Pixel value = in[columns.sources[c]];
-      if (key && value >= low && value <= high) continue;
-      out[c] = value;
-    }
+    CopyRow(target.Row<Pixel>(rows.first + int(r)) + columns.first, source.Row<Pixel>(rows.sources[r]), columns,
+            contiguous, key, keyedRows);
   }
 }
 
@@ -99,7 +112,7 @@ void FillPixels(const PixelBuffer& target, const Rect& area, uint32_t value) {
 }
 
 void CopyPixels(const PixelBuffer& target, const Rect& targetArea, const PixelBuffer& source, const Rect& sourceArea,
-                const ColorKey* key) {
+                const ColorKey* key, KeyedRows keyedRows) {
   if (targetArea.IsEmpty() || sourceArea.IsEmpty() || target.bytesPerPixel != source.bytesPerPixel) return;
   AxisSamples columns = SampleAxis(targetArea.left, targetArea.Width(), target.width, sourceArea.left,
                                    sourceArea.Width(), source.width);
@@ -113,9 +126,9 @@ void CopyPixels(const PixelBuffer& target, const Rect& targetArea, const PixelBu
   if (key) masked = {MaskToDepth(key->low, source.bytesPerPixel), MaskToDepth(key->high, source.bytesPerPixel)};
   const ColorKey* activeKey = key ? &masked : nullptr;
   switch (target.bytesPerPixel) {
-    case 1: CopyRows<uint8_t>(target, from, columns, rows, activeKey); break;
-    case 2: CopyRows<uint16_t>(target, from, columns, rows, activeKey); break;
-    case 4: CopyRows<uint32_t>(target, from, columns, rows, activeKey); break;
+    case 1: CopyRows<uint8_t>(target, from, columns, rows, activeKey, keyedRows); break;
+    case 2: CopyRows<uint16_t>(target, from, columns, rows, activeKey, keyedRows); break;
+    case 4: CopyRows<uint32_t>(target, from, columns, rows, activeKey, keyedRows); break;
   }
 }
 
