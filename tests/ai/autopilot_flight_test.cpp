@@ -1,7 +1,7 @@
 // A flight on the autopilot without a lead time (the far, transition and
 // pursuit laws, which no aircraft type's own gains select): far out the far
-// law turns the plane toward the point at full throttle, close in the
-// pursuit law brings it onto the point and holds it there.
+// law turns the plane toward its station on the leader at full throttle,
+// close in the pursuit law brings it onto the station and holds it there.
 
 #include <gtest/gtest.h>
 
@@ -18,21 +18,26 @@ using namespace plane_math;
 class AutopilotFlightTest : public AIFlightFixture {};
 
 TEST_F(AutopilotFlightTest, WithoutLeadTimeThePlaneTurnsToThePointAndClosesOnIt) {
-  // A human-flown F-86 heading north at 500 ft/s; the point 30,000 ft
-  // abeam to the right, flying north at 450 ft/s.
+  // A human-flown F-86 heading north at 500 ft/s on the autopilot; its
+  // leader, whose station sets the point, 30,000 ft abeam to the right,
+  // flying north at 450 ft/s. The leader is moved by the test alone.
   CPlaneObject* plane = AddPlane(0, 0, 0, {0, 0, -15000}, 0, 500);
   plane->fControlMode = 3;
   plane->fAutopilot = 1;
   plane->ApGains[0] = 0;
-  plane->vTargetPoint = {0, 30000, -15000};
-  plane->vTargetVelocity = {450, 0, 0};
-  std::copy(&plane->mOrient[0][0], &plane->mOrient[0][0] + 9, &plane->mLeaderOrient[0][0]);
+  CPlaneObject* leader = MakePlane();
+  leader->SetOrientation(0, 0, 0);
+  leader->vVelocity = {450, 0, 0};
+  MoveTo(*leader, 0, 30000, -15000);
+  plane->pLeader = leader;
 
   double seconds = 0;
   float lowestFarThrottle = 1, lastHeading = 0, aimErrorAtTransition = -1;
   float farthestLate = 0, speedErrorLate = 0, headingErrorLate = 0;
   Fly(150, [&] {
     seconds += kFrame;
+    const Vec3 ahead = Plus(leader->vPosition, Times(leader->vVelocity, float(kFrame)));
+    MoveTo(*leader, ahead.x, ahead.y, ahead.z);
     const Vec3 D = Minus(plane->vTargetPoint, plane->vPosition);
     const float d = Vec3Length(D);
     float roll = 0, pitch = 0, heading = 0;
