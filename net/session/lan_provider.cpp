@@ -294,10 +294,13 @@ void LanProvider::ServeOnce() {
     if (!peers_[i]->bFailed) ReadPeer(*peers_[i]);
   }
   for (size_t i = 0; i < pending_.size(); ++i) ReadPending(*pending_[i]);
-  auto finished = [](const std::unique_ptr<PendingLink>& pending) {
-    return pending->bDone || Clock::now() - pending->Opened > std::chrono::milliseconds(kPendingLinkTimeoutMs);
-  };
-  std::erase_if(pending_, finished);
+  const auto waiting = static_cast<int32_t>(pending_.size());
+  std::erase_if(pending_, [waiting](const std::unique_ptr<PendingLink>& pending) {
+    if (pending->bDone) return true;
+    if (Clock::now() - pending->Opened <= std::chrono::milliseconds(kPendingLinkTimeoutMs)) return false;
+    Trace("dropped a link silent past its time, of", waiting);
+    return true;
+  });
   std::erase_if(admissions_, [](const Admission& admission) { return Clock::now() > admission.Expires; });
   KeepLinksAlive();
   DropFailedPeers();

@@ -188,8 +188,14 @@ void EndNetworkFlight(CPlaneObject& plane, int32_t kind, int32_t sender, const c
   PostEvent(plane, kNetworkFlightEnd);
 }
 
+// A kill credited to this machine's aircraft; the debug trace names the
+// sender and the kills now counted.
 void ReadKill(CPlaneObject& plane, const Received& r) {
-  if (r.Int(kSlotOffset) == plane.nPlaneId) ++plane.pGame->NetValues[2];
+  if (r.Int(kSlotOffset) != plane.nPlaneId) return;
+  ++plane.pGame->NetValues[2];
+  char line[64];
+  std::snprintf(line, sizeof line, "KIL - from %X kills %d\n", r.sender, plane.pGame->NetValues[2]);
+  platform::OutputDebugTrace(line);
 }
 
 void ResetPlanes(CPlaneObject& plane) {

@@ -163,13 +163,14 @@ struct RawPeer {
   platform::net::IoHandle listener = platform::net::ListenTcp(platform::net::kLoopbackAddress, 0);
   LanWelcome welcome;
 
-  // Finds the named session, joins it and reads the welcome.
-  bool Join(const std::string& name) {
+  // Finds the named session (any session when the name is empty) on the
+  // enumeration ports from the one given, joins it and reads the welcome.
+  bool Join(const std::string& name, uint16_t enumerationPort = TestEnumerationPort()) {
     platform::net::IoHandle udp = platform::net::OpenUdp(0, 0);
     std::vector<uint8_t> request = EncodeEnumerationRequest(ApplicationGuid());
     for (int attempt = 0; attempt < 100; ++attempt) {
       for (int i = 0; i < LanProvider::kEnumerationPorts; ++i) {
-        platform::net::Endpoint to{platform::net::kLoopbackAddress, uint16_t(TestEnumerationPort() + i)};
+        platform::net::Endpoint to{platform::net::kLoopbackAddress, uint16_t(enumerationPort + i)};
         platform::net::SendDatagram(udp, to, request.data(), request.size());
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -178,7 +179,7 @@ struct RawPeer {
       long got;
       while ((got = platform::net::ReceiveDatagram(udp, datagram, sizeof datagram, &from)) > 0) {
         auto reply = DecodeEnumerationReply(datagram, size_t(got));
-        if (!reply || reply->Session.Name != name) continue;
+        if (!reply || (!name.empty() && reply->Session.Name != name)) continue;
         link = platform::net::ConnectTcp({from.address, reply->TcpPort}, 2000);
         LanJoin join{reply->Session.Instance, platform::net::LocalPort(listener)};
         if (!SendFrame(LanFrameType::Join, EncodeJoin(join))) return false;

@@ -1,0 +1,81 @@
+#!/bin/sh
+# A two-player LAN game headless on the loopback address (lan_runs.sh) with
+# a hostile peer of our own (kelvo-hostile-peer) attacking it three ways:
+# - hijack: the peer joins first, so it is next in line, and claims to host
+#   to the joiner while both fly; the joiner ignores the claim and keeps the
+#   host, its flight does not end when the peer leaves;
+# - kills: a peer joins in flight, claims a free place and sends kill
+#   messages crediting the host's and the joiner's places; they arrive and
+#   neither run counts a kill;
+# - flood: links that never say who they are, opened as fast as one peer
+#   can while the joiner joins; the join goes through and the host never
+#   holds more than 16 such links (its trace names how many it held
+#   whenever it closed one).
+# Usage: lan_hostile_peer.sh KELVORYN MAKE_DATA HOST_SCRIPT JOIN_SCRIPT WORK_FOLDER HOSTILE_PEER
+set -eu
+kelvoryn=$1 make_data=$2 work=$5 peer=$6 players=2 frames=2000
+. "$(dirname "$0")/lan_runs.sh"
+scripts=$(mktemp -d)
+peers=""
+trap 'for p in $peers; do kill "$p" 2> /dev/null || true; done; rm -rf "$scripts"' EXIT
+# The LAN flight's scripts up to the flight, a capture in flight, and the
+# quit; the joiner joins only once the flood runs.
+{ awk '/^[0-9]/ && $1 <= 440' "$3"; echo "600 capture"; echo "1500 quit"; } > "$scripts/host.txt"
+{ awk '/^[0-9]/ && $1 <= 460 { if ($1 >= 260 && !flood) { print "250 await ../flooding"; flood = 1 } print }' "$4"
+  echo "600 capture"; echo "1500 quit"; } > "$scripts/join.txt"
+host_script=$scripts/host.txt join_script=$scripts/join.txt
+start_lan_game
+flying=$work/join1/capture/frame-000600.png
+
+# The link port the host listens on, from its trace.
+waited=0
+until link_port=$(sed -n 's/^LAN: listening on TCP port \([0-9]*\)$/\1/p' "$work/host/trace.txt" | head -1) &&
+  [ -n "$link_port" ]; do
+  [ $waited -lt 600 ] || fail "the host never listened"
+  sleep 0.1
+  waited=$((waited + 1))
+done
+"$peer" hijack "$port" "$flying" > "$work/hijack.txt" 2>&1 & peers="$peers $!"
+waited=0
+until grep -q "^hijack: joined" "$work/hijack.txt"; do
+  [ $waited -lt 600 ] || fail "the hostile peer never joined: $(cat "$work/hijack.txt")"
+  sleep 0.1
+  waited=$((waited + 1))
+done
+"$peer" flood "$link_port" "$work/join1/capture/frame-000450.png" > "$work/flood.txt" 2>&1 & peers="$peers $!"
+sleep 1
+touch "$work/flooding"
+"$peer" kills "$port" "$flying" > "$work/kills.txt" 2>&1 & peers="$peers $!"
+finish_lan_game
+for p in $peers; do wait "$p" || fail "a hostile peer failed: $(cat "$work"/hijack.txt "$work"/flood.txt "$work"/kills.txt)"; done
+peers=""
+
+for folder in host join1; do
+  grep -q '^Flight built: mode=13 ' "$work/$folder/trace.txt" || fail "$folder: no LAN flight was built"
+done
+host_trace=$work/host/trace.txt join_trace=$work/join1/trace.txt
+
+# Hijack: the joiner linked to the peer, heard its claim, and kept the host.
+grep -q "^hijack: claimed to host to [1-9]" "$work/hijack.txt" || fail "no member took the peer's link: $(cat "$work/hijack.txt")"
+! grep -q "302 - Host has left session" "$join_trace" || fail "the joiner's flight ended on the peer's claim to host"
+grep -q "^LAN: ignored a new-host claim from" "$join_trace" || fail "the joiner's session did not ignore the claim"
+
+# Kills: the messages reached both runs; neither counted one.
+raider=$(sed -n 's/^kills: \([0-9A-F]*\) sent.*/\1/p' "$work/kills.txt")
+[ -n "$raider" ] || fail "the kill peer sent nothing: $(cat "$work/kills.txt")"
+for trace in "$host_trace" "$join_trace"; do
+  grep -q "^RCV - 13 from $raider " "$trace" || fail "$trace: no kill message from the peer arrived"
+  ! grep -q "^KIL - " "$trace" || fail "$trace counted a kill: $(grep "^KIL - " "$trace" | head -1)"
+done
+
+# Flood: hundreds of links while the joiner joined, and the host never held
+# more than 16 waiting to say who they are.
+opened=$(sed -n 's/^flood: opened \([0-9]*\) links$/\1/p' "$work/flood.txt")
+[ "${opened:-0}" -ge 200 ] || fail "the flood opened only ${opened:-no} links"
+grep -q "^Setting my offset to" "$join_trace" || fail "the joiner never joined during the flood"
+held=$(sed -n 's/^LAN: .* link.* of \([0-9A-F]*\)$/\1/p' "$host_trace")
+[ -n "$held" ] || fail "the host never closed a link that did not say who it was"
+for count in $held; do
+  [ "$(printf %d "0x$count")" -le 16 ] || fail "the host held $((0x$count)) links waiting to say who they are"
+done
+echo "lan hostile peer: ok"
