@@ -177,7 +177,7 @@ void Confirm(CMenuPage* page, CGame* game, LogonEntry& entry) {
 
 void Click(const HotSpotHit& spot, CMenuPage* page, CGame* game, LogonEntry& entry) {
   for (int32_t row = 1; row <= kLogonRows; ++row) {
-    char name[16];
+    char name[24];
     std::snprintf(name, sizeof name, "row%d box", row);
     if (SpotIs(spot, name)) return PickRow(page, *game, entry, row);
   }

@@ -225,12 +225,12 @@ TEST_F(FrontEndPagesTest, RetiredDialPositionAndServiceChooseTheKeepsake) {
     EXPECT_EQ(CMenuPage::GetItemState(page, "dial_pics1"), unlit);
     if (c.click) ClickSpot(84, c.click);
     for (int32_t light = 0; light < 4; ++light) {
-      char name[16];
+      char name[24];
       std::snprintf(name, sizeof name, "dial_light%d", light);
       EXPECT_EQ(CMenuPage::GetItemState(page, name), light == c.position ? 1 : 0) << name;
     }
     for (int32_t picture = 0; picture < 3; ++picture) {
-      char name[16];
+      char name[24];
       std::snprintf(name, sizeof name, "dial_pics%d", picture);
       EXPECT_EQ(CMenuPage::GetItemState(page, name), picture == c.position - 1 ? unlit + 1 : unlit) << name;
     }
