@@ -9,8 +9,9 @@
 
 #include <array>
 #include <cstdint>
+#include <tuple>
 
-class CGame;
+#include "core/game.h"
 
 class AircraftLives {
  public:
@@ -21,6 +22,6 @@ class AircraftLives {
   bool TakeDeath(const CGame& game, int32_t sender);
 
  private:
-  static constexpr int32_t kSlots = 16;
+  static constexpr int32_t kSlots = int32_t(std::tuple_size_v<decltype(NetSlotTable::PlayerId)>);
   std::array<int32_t, kSlots> FlyingFor{};  // the holder whose state showed it flying undamaged; 0 none
 };
