@@ -4,10 +4,10 @@
 #include <array>
 #include <memory>
 
-#include "career/af_player_data.h"
-#include "career/navy_player_data.h"
+#include "core/pilots/af_player_data.h"
+#include "core/pilots/navy_player_data.h"
 #include "career/player_file.h"
-#include "career/rus_player_data.h"
+#include "core/pilots/rus_player_data.h"
 #include "core/game.h"
 
 namespace {

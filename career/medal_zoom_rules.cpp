@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "career/af_player_data.h"
+#include "core/pilots/af_player_data.h"
 #include "career/medal_zooms.h"
 #include "career/pages/room_controls.h"
-#include "career/rus_player_data.h"
+#include "core/pilots/rus_player_data.h"
 #include "core/game.h"
 #include "core/globals.h"
 #include "menus/hot_spot_list.h"

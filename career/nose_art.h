@@ -7,8 +7,7 @@
 #include <cstdint>
 
 #include "career/grid_layout.h"
-
-inline constexpr int32_t kNumNoseArts = 18;
+#include "core/pilots/af_player_data.h"
 
 // The zoomed pictures in "Nose Art.bmp": nose art n is the n-th of 18
 // stacked downwards.

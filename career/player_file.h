@@ -8,7 +8,7 @@
 #include <array>
 #include <cstdint>
 
-#include "career/service_file.h"
+#include "core/pilots/service_file.h"
 
 class PlayerFile {
  public:

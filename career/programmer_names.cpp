@@ -1,6 +1,6 @@
 #include "career/programmer_names.h"
 
-#include "career/player_data.h"
+#include "core/pilots/player_data.h"
 #include "platform/whole_file.h"
 
 namespace {

@@ -2,10 +2,10 @@
 // to pages or feed a made-up mission result into the career. They need the
 // programmer flag; '5' and '7' to '9' also act once the cheats are unlocked.
 
-#include "career/af_player_data.h"
+#include "core/pilots/af_player_data.h"
 #include "career/career_update.h"
-#include "career/navy_player_data.h"
-#include "career/rus_player_data.h"
+#include "core/pilots/navy_player_data.h"
+#include "core/pilots/rus_player_data.h"
 #include "core/game.h"
 #include "menus/menu_page.h"
 #include "menus/menu_page_obj.h"

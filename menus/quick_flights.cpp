@@ -1,6 +1,6 @@
 #include "menus/quick_flights.h"
 
-#include "career/af_player_data.h"
+#include "core/pilots/af_player_data.h"
 #include "core/game.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "menus/service_pilot.h"
 
-#include "career/af_player_data.h"
-#include "career/navy_player_data.h"
-#include "career/rus_player_data.h"
+#include "core/pilots/af_player_data.h"
+#include "core/pilots/navy_player_data.h"
+#include "core/pilots/rus_player_data.h"
 #include "core/game.h"
 #include "core/globals.h"
 

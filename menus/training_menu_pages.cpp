@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "career/player_data.h"
+#include "core/pilots/player_data.h"
 #include "core/game.h"
 #include "menus/front_end_layout.h"
 #include "menus/knob.h"

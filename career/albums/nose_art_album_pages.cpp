@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "career/af_player_data.h"
+#include "core/pilots/af_player_data.h"
 #include "career/pages/room_controls.h"
 #include "menus/hot_spot_list.h"
 #include "menus/knob.h"

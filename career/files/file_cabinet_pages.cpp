@@ -1,10 +1,10 @@
 #include "career/files/file_cabinet_pages.h"
 
-#include "career/af_player_data.h"
+#include "core/pilots/af_player_data.h"
 #include "career/files/file_controls.h"
 #include "career/files/file_layouts.h"
 #include "career/files/file_rules.h"
-#include "career/rus_player_data.h"
+#include "core/pilots/rus_player_data.h"
 #include "core/game.h"
 #include "core/globals.h"
 #include "menus/hot_spot_list.h"

@@ -1,7 +1,7 @@
 #include "career/files/file_controls.h"
 
-#include "career/af_player_data.h"
-#include "career/rus_player_data.h"
+#include "core/pilots/af_player_data.h"
+#include "core/pilots/rus_player_data.h"
 #include "core/game.h"
 #include "menus/hot_spot_list.h"
 #include "menus/knob.h"

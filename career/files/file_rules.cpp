@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <string>
 
-#include "career/af_player_data.h"
-#include "career/rus_player_data.h"
+#include "core/pilots/af_player_data.h"
+#include "core/pilots/rus_player_data.h"
 #include "menus/menu_page.h"
 #include "menus/page_art.h"
 

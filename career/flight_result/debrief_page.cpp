@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "career/af_player_data.h"
+#include "core/pilots/af_player_data.h"
 #include "career/career_update.h"
 #include "career/flight_result/debrief_layout.h"
-#include "career/navy_player_data.h"
-#include "career/rus_player_data.h"
+#include "core/pilots/navy_player_data.h"
+#include "core/pilots/rus_player_data.h"
 #include "core/game.h"
 #include "menus/knob.h"
 #include "menus/menu_page.h"

@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "career/af_player_data.h"
+#include "core/pilots/af_player_data.h"
 #include "career/mail/mail_letters.h"
 #include "career/pages/room_controls.h"
-#include "career/rus_player_data.h"
+#include "core/pilots/rus_player_data.h"
 #include "menus/hot_spot_list.h"
 #include "menus/knob.h"
 #include "menus/menu_page.h"

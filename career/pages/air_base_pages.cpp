@@ -1,8 +1,8 @@
 #include "career/pages/air_base_pages.h"
 
-#include "career/af_player_data.h"
+#include "core/pilots/af_player_data.h"
 #include "career/pages/room_controls.h"
-#include "career/rus_player_data.h"
+#include "core/pilots/rus_player_data.h"
 #include "core/globals.h"
 #include "core/process_ids.h"
 #include "menus/hot_spot_list.h"

@@ -1,9 +1,9 @@
 #include "career/pages/barracks_pages.h"
 
-#include "career/af_player_data.h"
+#include "core/pilots/af_player_data.h"
 #include "career/medal_zoom_rules.h"
 #include "career/pages/room_controls.h"
-#include "career/rus_player_data.h"
+#include "core/pilots/rus_player_data.h"
 #include "menus/hot_spot_list.h"
 #include "menus/knob.h"
 #include "menus/menu_page.h"

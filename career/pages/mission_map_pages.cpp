@@ -1,9 +1,9 @@
 #include "career/pages/mission_map_pages.h"
 
-#include "career/af_player_data.h"
+#include "core/pilots/af_player_data.h"
 #include "career/pages/mission_pictures.h"
 #include "career/pages/room_controls.h"
-#include "career/rus_player_data.h"
+#include "core/pilots/rus_player_data.h"
 #include "menus/hot_spot_list.h"
 #include "menus/knob.h"
 #include "menus/menu_page.h"

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <string>
 
-#include "career/af_player_data.h"
+#include "core/pilots/af_player_data.h"
 #include "career/files/file_controls.h"
 #include "career/files/file_rules.h"
 #include "career/medal_zoom_rules.h"
 #include "career/pages/room_controls.h"
 #include "career/retirement/retired_awards_layout.h"
-#include "career/rus_player_data.h"
+#include "core/pilots/rus_player_data.h"
 #include "core/game.h"
 #include "core/globals.h"
 #include "menus/hot_spot_list.h"

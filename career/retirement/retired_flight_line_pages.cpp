@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "career/af_player_data.h"
+#include "core/pilots/af_player_data.h"
 #include "career/files/file_controls.h"
 #include "career/files/file_rules.h"
 #include "career/flight_line_rules.h"
 #include "career/retirement/retired_flight_line_layout.h"
-#include "career/rus_player_data.h"
+#include "core/pilots/rus_player_data.h"
 #include "core/game.h"
 #include "core/globals.h"
 #include "menus/hot_spot_list.h"

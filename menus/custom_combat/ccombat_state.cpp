@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "career/af_player_data.h"
+#include "core/pilots/af_player_data.h"
 #include "core/game.h"
 
 CCombatState CCombatWork{};

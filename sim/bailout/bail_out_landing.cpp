@@ -1,7 +1,7 @@
 #include <cmath>
 
-#include "career/af_player_data.h"
-#include "career/rus_player_data.h"
+#include "core/pilots/af_player_data.h"
+#include "core/pilots/rus_player_data.h"
 #include "core/game.h"
 #include "core/process_ids.h"
 #include "render/world/world.h"

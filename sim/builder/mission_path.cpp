@@ -1,9 +1,9 @@
 #include "sim/builder/mission_path.h"
 
-#include "career/player_data.h"
-#include "career/af_player_data.h"
-#include "career/navy_player_data.h"
-#include "career/rus_player_data.h"
+#include "core/pilots/player_data.h"
+#include "core/pilots/af_player_data.h"
+#include "core/pilots/navy_player_data.h"
+#include "core/pilots/rus_player_data.h"
 #include "core/game.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "career/af_player_data.h"
-#include "career/rus_player_data.h"
+#include "core/pilots/af_player_data.h"
+#include "core/pilots/rus_player_data.h"
 #include "core/game.h"
 #include "render/world/world.h"
 #include "sim/plane/plane_object.h"

@@ -14,7 +14,7 @@
 #include <random>
 #include <vector>
 
-#include "career/af_player_data.h"
+#include "core/pilots/af_player_data.h"
 #include "career/player_file.h"
 #include "tests/support/temp_folder.h"
 #include "tools/writers/player_file_writer.h"

@@ -9,10 +9,10 @@
 #include <string>
 #include <utility>
 
-#include "career/af_player_data.h"
+#include "core/pilots/af_player_data.h"
 #include "career/medal_zooms.h"
 #include "career/pages/barracks_pages.h"
-#include "career/rus_player_data.h"
+#include "core/pilots/rus_player_data.h"
 #include "core/game.h"
 #include "tests/career/career_page_fixture.h"
 

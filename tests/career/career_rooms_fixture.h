@@ -7,9 +7,9 @@
 
 #include <cstring>
 
-#include "career/af_player_data.h"
+#include "core/pilots/af_player_data.h"
 #include "career/pages/career_layouts.h"
-#include "career/rus_player_data.h"
+#include "core/pilots/rus_player_data.h"
 #include "tests/menus/menu_fixture.h"
 
 namespace kelvo_test {

@@ -9,10 +9,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "career/af_player_data.h"
+#include "core/pilots/af_player_data.h"
 #include "career/career_update.h"
-#include "career/navy_player_data.h"
-#include "career/rus_player_data.h"
+#include "core/pilots/navy_player_data.h"
+#include "core/pilots/rus_player_data.h"
 #include "core/game.h"
 
 namespace {

@@ -12,12 +12,12 @@
 #include <memory>
 #include <vector>
 
-#include "career/af_player_data.h"
+#include "core/pilots/af_player_data.h"
 #include "career/career_update.h"
 #include "career/flight_result/debrief_layout.h"
 #include "career/flight_result/debrief_page.h"
-#include "career/navy_player_data.h"
-#include "career/rus_player_data.h"
+#include "core/pilots/navy_player_data.h"
+#include "core/pilots/rus_player_data.h"
 #include "core/game.h"
 #include "tests/menus/menu_fixture.h"
 #include "tests/support/temp_folder.h"

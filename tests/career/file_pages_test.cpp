@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "career/af_player_data.h"
+#include "core/pilots/af_player_data.h"
 #include "career/files/file_layouts.h"
 #include "career/grid_layouts.h"
-#include "career/rus_player_data.h"
+#include "core/pilots/rus_player_data.h"
 #include "core/game.h"
 #include "tests/career/career_page_fixture.h"
 

@@ -3,9 +3,9 @@
 // the hands, the routes after a logon, and the programmer keys resting while
 // a name is typed.
 
-#include "career/af_player_data.h"
+#include "core/pilots/af_player_data.h"
 #include "career/programmer_names.h"
-#include "career/rus_player_data.h"
+#include "core/pilots/rus_player_data.h"
 #include "menus/menu_page_obj.h"
 #include "tests/career/logon_page_fixture.h"
 #include "tools/writers/programmer_names_writer.h"

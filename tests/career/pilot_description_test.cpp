@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "career/af_player_data.h"
+#include "core/pilots/af_player_data.h"
 #include "tests/support/temp_folder.h"
 #include "tools/writers/pilot_description.h"
 

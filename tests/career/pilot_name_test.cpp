@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "career/af_player_data.h"
+#include "core/pilots/af_player_data.h"
 #include "career/files/file_layouts.h"
 #include "core/game.h"
 #include "core/tamrel_file.h"

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "career/af_player_data.h"
-#include "career/navy_player_data.h"
+#include "core/pilots/af_player_data.h"
+#include "core/pilots/navy_player_data.h"
 #include "career/player_file.h"
-#include "career/rus_player_data.h"
+#include "core/pilots/rus_player_data.h"
 #include "platform/byte_order.h"
 #include "tests/support/temp_folder.h"
 #include "tools/writers/player_file_writer.h"

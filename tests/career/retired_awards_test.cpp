@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "career/af_player_data.h"
+#include "core/pilots/af_player_data.h"
 #include "career/retirement/retired_awards_layout.h"
-#include "career/rus_player_data.h"
+#include "core/pilots/rus_player_data.h"
 #include "core/game.h"
 #include "tests/career/career_page_fixture.h"
 

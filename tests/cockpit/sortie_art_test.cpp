@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "career/af_player_data.h"
-#include "career/navy_player_data.h"
-#include "career/rus_player_data.h"
+#include "core/pilots/af_player_data.h"
+#include "core/pilots/navy_player_data.h"
+#include "core/pilots/rus_player_data.h"
 #include "cockpit/console/sortie_art.h"
 #include "tests/cockpit/cockpit_fixture.h"
 

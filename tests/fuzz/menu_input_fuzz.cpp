@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "career/af_player_data.h"
-#include "career/navy_player_data.h"
-#include "career/rus_player_data.h"
+#include "core/pilots/af_player_data.h"
+#include "core/pilots/navy_player_data.h"
+#include "core/pilots/rus_player_data.h"
 #include "core/execute_list.h"
 #include "core/game.h"
 #include "core/globals.h"

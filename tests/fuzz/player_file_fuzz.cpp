@@ -19,10 +19,10 @@
 #include <string>
 #include <vector>
 
-#include "career/af_player_data.h"
-#include "career/navy_player_data.h"
+#include "core/pilots/af_player_data.h"
+#include "core/pilots/navy_player_data.h"
 #include "career/player_file.h"
-#include "career/rus_player_data.h"
+#include "core/pilots/rus_player_data.h"
 #include "tools/writers/player_file_writer.h"
 #include "tools/writers/stand_in_pilots.h"
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstring>
 
-#include "career/af_player_data.h"
+#include "core/pilots/af_player_data.h"
 #include "core/game.h"
 #include "menus/custom_combat/aircraft_choices.h"
 #include "menus/custom_combat/ccombat_state.h"

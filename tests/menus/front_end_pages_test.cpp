@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "career/af_player_data.h"
+#include "core/pilots/af_player_data.h"
 #include "menus/front_end_layout.h"
 #include "menus/page_dispatch.h"
 #include "menus/quick_flights.h"

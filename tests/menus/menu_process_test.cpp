@@ -7,9 +7,9 @@
 
 #include <cstring>
 
-#include "career/af_player_data.h"
-#include "career/navy_player_data.h"
-#include "career/rus_player_data.h"
+#include "core/pilots/af_player_data.h"
+#include "core/pilots/navy_player_data.h"
+#include "core/pilots/rus_player_data.h"
 #include "core/tamrel_file.h"
 #include "menus/front_end_layout.h"
 #include "menus/menu_cursor_obj.h"

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "audio/movie_player.h"
-#include "career/af_player_data.h"
-#include "career/navy_player_data.h"
-#include "career/rus_player_data.h"
+#include "core/pilots/af_player_data.h"
+#include "core/pilots/navy_player_data.h"
+#include "core/pilots/rus_player_data.h"
 #include "core/globals.h"
 #include "core/process_ids.h"
 #include "core/quit_request.h"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "career/af_player_data.h"
+#include "core/pilots/af_player_data.h"
 #include "core/game.h"
 #include "menus/key_sequences.h"
 #include "menus/key_word.h"

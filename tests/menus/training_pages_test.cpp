@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "career/af_player_data.h"
-#include "career/navy_player_data.h"
-#include "career/rus_player_data.h"
+#include "core/pilots/af_player_data.h"
+#include "core/pilots/navy_player_data.h"
+#include "core/pilots/rus_player_data.h"
 #include "menus/menu_page_obj.h"
 #include "menus/training_menu_pages.h"
 #include "tests/menus/menu_fixture.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "career/af_player_data.h"
-#include "career/rus_player_data.h"
+#include "core/pilots/af_player_data.h"
+#include "core/pilots/rus_player_data.h"
 #include "platform/text/gdi_context.h"
 #include "sim/bailout/bail_out_obj.h"
 #include "tests/render/terrain_fixtures.h"

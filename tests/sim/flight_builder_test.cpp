@@ -9,9 +9,9 @@
 #include <memory>
 
 #include "ai/pilot/ai_pilot.h"
-#include "career/af_player_data.h"
-#include "career/navy_player_data.h"
-#include "career/rus_player_data.h"
+#include "core/pilots/af_player_data.h"
+#include "core/pilots/navy_player_data.h"
+#include "core/pilots/rus_player_data.h"
 #include "core/setup_process.h"
 #include "sim/builder/flight_aircraft.h"
 #include "sim/builder/flight_environment.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "career/rus_player_data.h"
+#include "core/pilots/rus_player_data.h"
 #include "render/model/visual_instance.h"
 #include "tests/render/terrain_fixtures.h"
 #include "tests/sim/plane_fixture.h"

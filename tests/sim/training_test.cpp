@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "ai/pilot/ai_pilot.h"
-#include "career/af_player_data.h"
+#include "core/pilots/af_player_data.h"
 #include "core/system_requests.h"
 #include "sim/training/training.h"
 #include "tests/sim/plane_fixture.h"

@@ -5,7 +5,7 @@
 // another, each with its own cues.
 
 #include "ai/pilot/ai_pilot.h"
-#include "career/af_player_data.h"
+#include "core/pilots/af_player_data.h"
 #include "core/game.h"
 #include "platform/random.h"
 #include "sim/plane/plane_object.h"

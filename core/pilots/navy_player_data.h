@@ -8,8 +8,8 @@
 #include <array>
 #include <cstdint>
 
-#include "career/player_data.h"
-#include "career/us_medals.h"
+#include "core/pilots/player_data.h"
+#include "core/pilots/us_medals.h"
 
 class RecordReader;
 

@@ -8,10 +8,13 @@
 #include <array>
 #include <cstdint>
 
-#include "career/player_data.h"
-#include "career/us_medals.h"
+#include "core/pilots/player_data.h"
+#include "core/pilots/us_medals.h"
 
 class RecordReader;
+
+// Nose art ids 1..18 a pilot can have painted; 0 is none.
+inline constexpr int32_t kNumNoseArts = 18;
 
 class CAFPlayerData : public CPlayerData {
  public:

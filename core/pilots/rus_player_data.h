@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-#include "career/player_data.h"
+#include "core/pilots/player_data.h"
 
 class RecordReader;
 

@@ -1,9 +1,9 @@
-#include "career/navy_player_data.h"
+#include "core/pilots/navy_player_data.h"
 
 #include <algorithm>
 
-#include "career/record_reader.h"
-#include "career/service_file.h"
+#include "core/pilots/record_reader.h"
+#include "core/pilots/service_file.h"
 
 CNavyPlayerData::CNavyPlayerData() {
   SyncAircraft();

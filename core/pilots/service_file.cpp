@@ -1,10 +1,10 @@
-#include "career/service_file.h"
+#include "core/pilots/service_file.h"
 
 #include <algorithm>
 
-#include "career/af_player_data.h"
-#include "career/navy_player_data.h"
-#include "career/rus_player_data.h"
+#include "core/pilots/af_player_data.h"
+#include "core/pilots/navy_player_data.h"
+#include "core/pilots/rus_player_data.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "career/record_reader.h"
+#include "core/pilots/record_reader.h"
 #include "core/error_report.h"
 #include "platform/byte_order.h"
 #include "platform/whole_file.h"

@@ -1,9 +1,9 @@
-#include "career/player_data.h"
+#include "core/pilots/player_data.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "career/record_reader.h"
+#include "core/pilots/record_reader.h"
 
 CPlayerData::CPlayerData() { SetName("GENERIC player"); }
 

@@ -1,10 +1,9 @@
-#include "career/af_player_data.h"
+#include "core/pilots/af_player_data.h"
 
 #include <algorithm>
 
-#include "career/nose_art.h"
-#include "career/record_reader.h"
-#include "career/service_file.h"
+#include "core/pilots/record_reader.h"
+#include "core/pilots/service_file.h"
 
 namespace {
 

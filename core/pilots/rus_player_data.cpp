@@ -1,9 +1,9 @@
-#include "career/rus_player_data.h"
+#include "core/pilots/rus_player_data.h"
 
 #include <algorithm>
 
-#include "career/record_reader.h"
-#include "career/service_file.h"
+#include "core/pilots/record_reader.h"
+#include "core/pilots/service_file.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "career/us_medals.h"
+#include "core/pilots/us_medals.h"
 
-#include "career/record_reader.h"
+#include "core/pilots/record_reader.h"
 
 void SaveUSMedals(platform::ByteWriter& out, const std::array<int32_t, kNumUSMedals>& earnedMedal,
                   const std::array<int32_t, kNumUSMedals>& medalDevices) {
