@@ -17,6 +17,7 @@
 
 #include "core/game.h"
 #include "core/globals.h"
+#include "core/page_ids.h"
 #include "menus/ac_info/ac_info_layout.h"
 #include "menus/ac_info/ac_info_object.h"
 #include "menus/ac_info/ac_info_page.h"
@@ -55,10 +56,10 @@ class Menus {
     Passes(4);
     if (!ok_) return;
     CMenuPage* page = FindPage(GetGame()->CurrentPage);
-    page->NextPageId = kACInfoPageId;
+    page->NextPageId = ACINFO_PAGE_ID;
     page->bLeavePage = 1;
     Passes(4);
-    ok_ = GetGame()->CurrentPage == kACInfoPageId;
+    ok_ = GetGame()->CurrentPage == ACINFO_PAGE_ID;
   }
   ~Menus() {
     if (GetGame()) ShutDownApp();
@@ -86,7 +87,7 @@ void BM_EnterAircraftInformationPage(benchmark::State& state) {
     state.SkipWithError("the menus did not reach the aircraft information page");
     return;
   }
-  CMenuPage* page = FindPage(kACInfoPageId);
+  CMenuPage* page = FindPage(ACINFO_PAGE_ID);
   for (auto _ : state) {
     ACInfoState.InfoCode = (ACInfoState.InfoCode + 1) % kACInfoCodes;
     sel_ACINFO(kPageEventEnter, nullptr, page);

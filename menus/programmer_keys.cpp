@@ -2,22 +2,21 @@
 // to pages or feed a made-up mission result into the career. They need the
 // programmer flag; '5' and '7' to '9' also act once the cheats are unlocked.
 
+#include "core/game.h"
+#include "core/page_ids.h"
 #include "core/pilots/af_player_data.h"
-#include "career/career_update.h"
 #include "core/pilots/navy_player_data.h"
 #include "core/pilots/rus_player_data.h"
-#include "core/game.h"
 #include "menus/menu_page.h"
 #include "menus/menu_page_obj.h"
 #include "menus/page_switch.h"
 
 namespace {
 
-constexpr int32_t kMainMenuPage = 104;
-constexpr int32_t kUsOperationsPage = 22;
 constexpr int32_t kTestFlightMode = 2;
 constexpr int32_t kVictoryLimit = 110;
 
+MadeUpResultIntake madeUpResultIntake = nullptr;
 
 int32_t AirVictories(const CGame& game) {
   if (game.Service == 1 && game.pAFPilot) return game.pAFPilot->num_vics;
@@ -26,19 +25,15 @@ int32_t AirVictories(const CGame& game) {
   return 0;
 }
 
-void SaveCurrentRecord(const CGame& game) {
-  if (game.Service == 1 && game.pAFPilot) game.pAFPilot->SaveData();
-  if (game.Service == 2 && game.pNavyPilot) game.pNavyPilot->SaveData();
-  if (game.Service == 3 && game.pRusPilot) game.pRusPilot->SaveData();
-}
-
 }  // namespace
+
+void SetMadeUpResultIntake(MadeUpResultIntake intake) { madeUpResultIntake = intake; }
 
 // The menus depart for a flight at the end of the next frame.
 void CMenuPageObj::Fly() {
   SetMenuExitCode(kMenuExitFly);
   CMenuPage* page = CurrentPage();
-  page->NextPageId = kFlyPageId;
+  page->NextPageId = FLY_PAGE_ID;
   page->bLeavePage = 1;
 }
 
@@ -60,15 +55,10 @@ void CMenuPageObj::FlyTestFlight(int32_t gameMode, int32_t aircraft) {
   Fly();
 }
 
-// The made-up result of keys '5' to '8' goes into the current pilot's career
-// and is saved; the result starts again from nothing.
+// The made-up result of keys '5' to '8' goes to the career's intake; the
+// result starts again from nothing.
 void CMenuPageObj::PostDebugResult() {
-  CareerMissionResult result;
-  result.complete = bDbgComplete;
-  result.success = bDbgSuccess;
-  result.airKills = DbgAirKills;
-  result.friendlyKills = DbgFriendlyKills;
-  if (UpdateCareerAfterMission(*pGame, result)) SaveCurrentRecord(*pGame);
+  if (madeUpResultIntake) madeUpResultIntake(*pGame, DbgAirKills, DbgFriendlyKills, bDbgComplete, bDbgSuccess);
   DbgAirKills = DbgFriendlyKills = bDbgComplete = bDbgSuccess = 0;
 }
 
@@ -92,7 +82,7 @@ void CMenuPageObj::ProgrammerKey(char character) {
         Fly();
       } else {
         SetMenuExitCode(kMenuExitStay);
-        LeaveForPage(kMainMenuPage);
+        LeaveForPage(MAIN_MENU_PAGE_ID);
       }
       return;
     case '2':
@@ -104,7 +94,7 @@ void CMenuPageObj::ProgrammerKey(char character) {
     case '4':
       if (!programmer) return;
       SetMenuExitCode(kMenuExitStay);
-      LeaveForPage(kUsOperationsPage);
+      LeaveForPage(USAF_OPS_PAGE_ID);
       return;
     case '5':
       if (programmer) ++DbgAirKills;

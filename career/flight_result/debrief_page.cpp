@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "core/pilots/af_player_data.h"
 #include "career/career_update.h"
 #include "career/flight_result/debrief_layout.h"
+#include "core/game.h"
+#include "core/page_ids.h"
+#include "core/pilots/af_player_data.h"
 #include "core/pilots/navy_player_data.h"
 #include "core/pilots/rus_player_data.h"
-#include "core/game.h"
 #include "menus/knob.h"
 #include "menus/menu_page.h"
 #include "menus/page_dispatch.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr int32_t kSetupPage = 70;
 constexpr int32_t kDemoMainMenu = 109;
 constexpr int32_t kCreditsMovie = 83;
 constexpr int32_t kDisciplineLimit = 4;
@@ -164,7 +164,7 @@ void TurnDial(CMenuPage* page, int32_t position) {
 
 void Enter(CMenuPage* page, CGame* game) {
   const int32_t discipline = DisciplineTotal(game);
-  if (page->NextPageId != kSetupPage) state.Dial = 0;
+  if (page->NextPageId != SETUP_MENU_PAGE_ID) state.Dial = 0;
   MsnResultBlock& result = game->MsnResult;
   if (!result.bCareerUpdated) {
     state.CareerRoute = 0;
@@ -240,7 +240,7 @@ int32_t IsTourEndPending(const CGame* game) {
 
 void ApplyDebriefChoice(int32_t choice, CGame* game, CMenuPage* page) {
   if (choice == 0) {
-    LeavePageTo(page, kFlyPageId);
+    LeavePageTo(page, FLY_PAGE_ID);
   } else if (choice == 1) {
     LeavePageTo(page, IsUSAF(game) ? 23 : 46);
   } else if (choice == 2) {

@@ -2,9 +2,10 @@
 
 #include <array>
 
-#include "core/pilots/af_player_data.h"
 #include "career/mail/mail_letters.h"
 #include "career/pages/room_controls.h"
+#include "core/page_ids.h"
+#include "core/pilots/af_player_data.h"
 #include "core/pilots/rus_player_data.h"
 #include "menus/hot_spot_list.h"
 #include "menus/knob.h"
@@ -24,21 +25,21 @@ struct MailPage {
   const char* BaseLamp;
   const char* FlightLineLamp;
 };
-constexpr MailPage kUsaf = {kUsafMailPage, "afbase lite", "fltline lite"};
-constexpr MailPage kRus = {kRusMailPage, "RUS base lite", "hangar lite"};
+constexpr MailPage kUsaf = {USAF_READMAIL_PAGE_ID, "afbase lite", "fltline lite"};
+constexpr MailPage kRus = {RUS_READMAIL_PAGE_ID, "RUS base lite", "hangar lite"};
 
 MailReading& ReadingOf(int32_t pageId) {
   static std::array<MailReading, 2> readings;
-  return readings[pageId == kRusMailPage ? 1 : 0];
+  return readings[pageId == RUS_READMAIL_PAGE_ID ? 1 : 0];
 }
 
 CPlayerData& PilotOf(const MailPage& mail) {
-  if (mail.PageId == kRusMailPage) return *GetRusPlayerObj();
+  if (mail.PageId == RUS_READMAIL_PAGE_ID) return *GetRusPlayerObj();
   return *GetAFPlayerObj();
 }
 
 int32_t FlightLineOf(const MailPage& mail) {
-  if (mail.PageId == kRusMailPage) return RusFlightLinePage(GetRusPlayerObj()->aircraft);
+  if (mail.PageId == RUS_READMAIL_PAGE_ID) return RusFlightLinePage(GetRusPlayerObj()->aircraft);
   return UsafFlightLinePage(GetAFPlayerObj()->aircraft);
 }
 
@@ -49,7 +50,8 @@ void RemoveLetters(const MailPage& mail, int32_t count) {
   const int32_t before = pilot.GetNumMail();
   for (int32_t k = 0; k < count; ++k) pilot.PopMail();
   if (pilot.GetNumMail() == before) return;
-  if (mail.PageId == kRusMailPage) GetRusPlayerObj()->SaveData();
+  if (mail.PageId == RUS_READMAIL_PAGE_ID)
+    GetRusPlayerObj()->SaveData();
   else GetAFPlayerObj()->SaveData();
 }
 
@@ -59,7 +61,7 @@ void ReadOut(const MailPage& mail) { RemoveLetters(mail, ReadingOf(mail.PageId).
 void HideOverlays(CMenuPage* page) {
   HideItem(page, kMedalOverlay);
   HideItem(page, kRankOverlay);
-  if (page->PageId == kRusMailPage) HideItem(page, kDisciplineOverlay);
+  if (page->PageId == RUS_READMAIL_PAGE_ID) HideItem(page, kDisciplineOverlay);
 }
 
 // The id's letter with its overlay; an id without a row keeps the letter

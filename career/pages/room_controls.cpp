@@ -17,7 +17,7 @@ void LeaveBack(CMenuPage* page) { GoBack(page); }
 
 void FlyCareerMission(CMenuPage* page) {
   PlayClickSound(1);
-  page->NextPageId = kFlyPageId;
+  page->NextPageId = FLY_PAGE_ID;
   page->bConfirmAnim = 1;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "career/nose_art.h"
+#include "core/page_ids.h"
 
 namespace {
 
@@ -51,7 +52,8 @@ Controls AddControls(GridPageLayout& l) {
 }
 
 GridPageLayout USAF() {
-  GridPageLayout l = NewGridPage(89, "F86 fltline", "F86FLRet.bmp", "F-86 Flight Line", 1060, 84, 11);
+  GridPageLayout l = NewGridPage(US_RETIRED_FLTLINE_PAGE_ID, "F86 fltline", "F86FLRet.bmp", "F-86 Flight Line", 1060,
+                                 RETIRED_MENU_PAGE_ID, NOT_AVL_PAGE_ID);
   l.AssociatedSurfaces = {kNoseArtSurface};
   l.bSurfacesInUse = 1;
   const auto [blank, ret, previous, main] = AddControls(l);
@@ -96,7 +98,8 @@ GridPageLayout USAF() {
 }
 
 GridPageLayout Soviet() {
-  GridPageLayout l = NewGridPage(90, "RUS retired flight line page", "MigFLRet.bmp", "MiG-15 Flight Line", 857, 84, 3);
+  GridPageLayout l = NewGridPage(RUS_RETIRED_FLTLINE_PAGE_ID, "RUS retired flight line page", "MigFLRet.bmp",
+                                 "MiG-15 Flight Line", 857, RETIRED_MENU_PAGE_ID, STANDALONE_PAGE_ID);
   const auto [blank, ret, previous, main] = AddControls(l);
   const int32_t window = AddPackedGrid(l, kWindow.right - kWindow.left, kWindow.bottom - kWindow.top, CellLook::kPaper,
                                        {"your MiG-15", "click: victories and missions"});

@@ -163,7 +163,7 @@ TEST_F(MoviePlayerTest, TheSoundTrackPlaysUntilASkipClosesTheMovie) {
 
 TEST_F(MoviePlayerTest, TheCreditsEndTheProgram) {
   Write("credits.smk", 2);
-  for (int pass = 0; pass < 20 && !leave; ++pass) Pass("credits.smk", kCreditsPageId);
+  for (int pass = 0; pass < 20 && !leave; ++pass) Pass("credits.smk", CREDITS_ANIM_PAGE_ID);
   EXPECT_EQ(leave, 1);
   EXPECT_EQ(quitRequests, std::vector<int>{0});
 }

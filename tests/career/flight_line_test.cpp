@@ -8,10 +8,11 @@
 #include <memory>
 #include <string>
 
-#include "core/pilots/af_player_data.h"
 #include "career/pages/flight_line_pages.h"
-#include "core/pilots/rus_player_data.h"
 #include "core/game.h"
+#include "core/page_ids.h"
+#include "core/pilots/af_player_data.h"
+#include "core/pilots/rus_player_data.h"
 #include "tests/career/career_page_fixture.h"
 
 namespace kelvo_test {
@@ -81,11 +82,13 @@ TEST_F(FlightLineTest, TheCounterShowsTheFullCountsWithoutLeadingZeros) {
       EXPECT_EQ(Counter(pageId), c.shown) << pageId;
       EXPECT_EQ(Shown(pageId, Window(pageId)), -1) << pageId;
       EXPECT_EQ(FindPage(pageId)->PinnedSpot, CMenuPage::HitTest(FindPage(pageId), Point(pageId, "msn vics box"))->Index);
-      if (pageId == 21) { EXPECT_EQ(Shown(21, "msn vics backgd"), 0); }
+      if (pageId == 21) {
+        EXPECT_EQ(Shown(F51_FLTLINE_PAGE_ID, "msn vics backgd"), 0);
+      }
     }
   }
   SetCounts(40, 12);
-  Click(28, "msn vics box1");
+  Click(F86_FLTLINE_PAGE_ID, "msn vics box1");
   EXPECT_EQ(Counter(28), "40/12") << "both halves of the F-86's marks open the counter";
 }
 
@@ -104,7 +107,9 @@ TEST_F(FlightLineTest, TheCounterStaysUntilTheCursorEntersAnotherSpot) {
     EXPECT_EQ(Counter(pageId), "/") << pageId << ": another spot closes it";
     EXPECT_EQ(Shown(pageId, "ops lite"), 1);
     EXPECT_GE(Shown(pageId, Window(pageId)), 0);
-    if (pageId == 21) { EXPECT_EQ(Shown(21, "msn vics backgd"), -1); }
+    if (pageId == 21) {
+      EXPECT_EQ(Shown(F51_FLTLINE_PAGE_ID, "msn vics backgd"), -1);
+    }
     MoveTo(pageId, Packed(600, 300));
   }
 }
@@ -200,19 +205,19 @@ TEST_F(FlightLineTest, AnotherPilotLoggedOnSeesNothingOfTheFirst) {
   af_->NoseArt = 7;
   af_->num_vics = 33;
   af_->num_SucessMsns = 20;
-  Enter(28);
-  EXPECT_EQ(Shown(28, "nose art"), 6);
+  Enter(F86_FLTLINE_PAGE_ID);
+  EXPECT_EQ(Shown(F86_FLTLINE_PAGE_ID, "nose art"), 6);
   CAFPlayerData second;
   second.rank = 3;
   second.num_vics = 0;
   second.num_SucessMsns = 0;
   world_.game.pAFPilot = &second;
-  Enter(28);
-  EXPECT_EQ(Shown(28, "nose art"), -1);
-  EXPECT_EQ(Shown(28, "zoom msgs"), 1);
-  EXPECT_EQ(Shown(28, "ac msn marks top"), -1);
-  EXPECT_EQ(Shown(28, "ac 5 star"), -1);
-  EXPECT_EQ(Shown(28, "ac star"), -1);
+  Enter(F86_FLTLINE_PAGE_ID);
+  EXPECT_EQ(Shown(F86_FLTLINE_PAGE_ID, "nose art"), -1);
+  EXPECT_EQ(Shown(F86_FLTLINE_PAGE_ID, "zoom msgs"), 1);
+  EXPECT_EQ(Shown(F86_FLTLINE_PAGE_ID, "ac msn marks top"), -1);
+  EXPECT_EQ(Shown(F86_FLTLINE_PAGE_ID, "ac 5 star"), -1);
+  EXPECT_EQ(Shown(F86_FLTLINE_PAGE_ID, "ac star"), -1);
   world_.game.pAFPilot = af_.get();
 }
 
@@ -234,12 +239,12 @@ TEST_F(FlightLineTest, WaysOut) {
   }
   for (int32_t pageId : kPages) {
     CMenuPage* page = FindPage(pageId);
-    page->PrevPageId = 45;
+    page->PrevPageId = USAF_MSN_TEXT_PAGE_ID;
     Click(pageId, "previous");
-    EXPECT_EQ(page->NextPageId, 45);
+    EXPECT_EQ(page->NextPageId, USAF_MSN_TEXT_PAGE_ID);
     EXPECT_EQ(page->bSkipPrevOnce, 1);
     Click(pageId, "confirm");
-    EXPECT_EQ(page->NextPageId, 260);
+    EXPECT_EQ(page->NextPageId, FLY_PAGE_ID);
     EXPECT_EQ(page->bConfirmAnim, 1);
     page->bConfirmAnim = 0;
   }
