@@ -35,7 +35,7 @@ class MenuWorld {
     previous_ = std::filesystem::current_path();
     std::filesystem::current_path(folder_);
     std::string error;
-    const int32_t pages[] = {81, 3, 9};
+    const int32_t pages[] = {OLVANE_IN_ANIM_PAGE_ID, STANDALONE_PAGE_ID, CUSTOM_COMBAT_PAGE_ID};
     writers::WriteMenuData(".", pages, error);
     SetGlobals(&postOffice, &game, &gameHandle, &executeList);
     game.pDirectDraw = &device;

@@ -57,7 +57,7 @@ void Click(const HotSpotHit& spot, CMenuPage* page, CGame* game) {
     LeaveTo(page, LOGON_PAGE_ID);
     page->bSkipPrevOnce = 1;
   } else if (SpotIs(spot, "main")) {
-    LeaveTo(page, 104);
+    LeaveTo(page, MAIN_MENU_PAGE_ID);
   }
   for (int32_t i = 0; i < kDialPositions; ++i) {
     if (!SpotNumbered(spot, "dial_spot%d", i)) continue;

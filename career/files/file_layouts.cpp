@@ -70,9 +70,14 @@ GridPageLayout FileCabinet(bool usaf) {
   GridPageLayout l =
       NewGridPage(usaf ? AF_FILE_CAB_PAGE_ID : RUS_FILE_CAB_PAGE_ID, usaf ? "AF file cab" : "RUS file cab",
                   usaf ? "affileselect.bmp" : "RUS_fileselect.BMP", "File Cabinet", 697,
-                  usaf ? USAF_OPS_PAGE_ID : RUS_OPS_PAGE_ID, 11);
-  const ServiceNames s = usaf ? ServiceNames{true, "AF base lite", "training lite", "brief lite", "bar lite", "flt line lite", 19, 67, 23, 20, 21}
-                              : ServiceNames{false, "RUS base lite", "maint lite", "brief lite", "bar lite", "flt line lite", 46, 11, 60, 38, 62};
+                  usaf ? USAF_OPS_PAGE_ID : RUS_OPS_PAGE_ID, NOT_AVL_PAGE_ID);
+  const ServiceNames s =
+      usaf ? ServiceNames{true, "AF base lite", "training lite", "brief lite", "bar lite", "flt line lite",
+                          USAF_BASE_PAGE_ID, TRAIN_AF_SELECT_PAGE_ID, USAF_BRIEF_PAGE_ID, USAF_BARRACKS_PAGE_ID,
+                          F51_FLTLINE_PAGE_ID}
+           : ServiceNames{false, "RUS base lite", "maint lite", "brief lite", "bar lite", "flt line lite",
+                          RUS_BASE_PAGE_ID, NOT_AVL_PAGE_ID, RUS_BRIEF_PAGE_ID, RUS_BARRACKS_PAGE_ID,
+                          YAK_FLTLINE_PAGE_ID};
   const std::vector<Control> lamps = Lamps(s);
   const LayoutRect zoom = {380, 120, 580, 220};
   const LayoutRect leadFolder = {60, 100, 300, 230}, yourFolder = {60, 250, 300, 380};
@@ -96,10 +101,15 @@ GridPageLayout FileCabinet(bool usaf) {
 GridPageLayout LeadFile(bool usaf) {
   GridPageLayout l = NewGridPage(usaf ? AF_LEAD_FILE_PAGE_ID : RUS_LEAD_FILE_PAGE_ID,
                                  usaf ? "AF lead file" : "RUS lead file", usaf ? "afleadfile.bmp" : "RUS_ldfile.BMP",
-                                 "Flight Leaders", 554, usaf ? AF_FILE_CAB_PAGE_ID : RUS_FILE_CAB_PAGE_ID, 11);
+                                 "Flight Leaders", 554, usaf ? AF_FILE_CAB_PAGE_ID : RUS_FILE_CAB_PAGE_ID, NOT_AVL_PAGE_ID);
   l.AssociatedSurfaces = {usaf ? "afleadfile1.bmp" : "RUS_LDFILE1.bmp"};
-  const ServiceNames s = usaf ? ServiceNames{true, "AF base lite", "training lite", "brief lite", "bar lite", "fltline lite", 19, 67, 23, 20, 11}
-                              : ServiceNames{false, "RUS base lite", "hangar lite", "brief lite", "bar lite", "fltline lite", 46, 11, 60, 38, 62};
+  const ServiceNames s =
+      usaf ? ServiceNames{true, "AF base lite", "training lite", "brief lite", "bar lite", "fltline lite",
+                          USAF_BASE_PAGE_ID, TRAIN_AF_SELECT_PAGE_ID, USAF_BRIEF_PAGE_ID, USAF_BARRACKS_PAGE_ID,
+                          NOT_AVL_PAGE_ID}
+           : ServiceNames{false, "RUS base lite", "hangar lite", "brief lite", "bar lite", "fltline lite",
+                          RUS_BASE_PAGE_ID, NOT_AVL_PAGE_ID, RUS_BRIEF_PAGE_ID, RUS_BARRACKS_PAGE_ID,
+                          YAK_FLTLINE_PAGE_ID};
   const std::vector<Control> lamps = Lamps(s);
   const Control ret{"return", Slot(kButtonTop, 3), usaf ? AF_FILE_CAB_PAGE_ID : RUS_FILE_CAB_PAGE_ID, "return"};
   AddLever(l);
@@ -197,8 +207,13 @@ GridPageLayout PersonnelFile(bool usaf) {
       usaf ? USAF_YOURFILE_PAGE_ID : RUS_YOURFILE_PAGE_ID, usaf ? "usaf view yourfile" : "russian view yourfile",
       usaf ? "afyourfile.bmp" : "rus_yrfile.bmp", "Personnel File", 639, usaf ? USAF_OPS_PAGE_ID : RUS_FILE_CAB_PAGE_ID,
       usaf ? USAF_OPS_PAGE_ID : RUS_OPS_PAGE_ID);
-  const ServiceNames s = usaf ? ServiceNames{true, "afbase lite", "training lite", "brief lite", "barracks lite", "fltline lite", 19, 67, 23, 20, 21}
-                              : ServiceNames{false, "base lite", "maint lite", "brief lite", "barracks lite", "fltline lite", 46, 11, 60, 38, 62};
+  const ServiceNames s =
+      usaf ? ServiceNames{true, "afbase lite", "training lite", "brief lite", "barracks lite", "fltline lite",
+                          USAF_BASE_PAGE_ID, TRAIN_AF_SELECT_PAGE_ID, USAF_BRIEF_PAGE_ID, USAF_BARRACKS_PAGE_ID,
+                          F51_FLTLINE_PAGE_ID}
+           : ServiceNames{false, "base lite", "maint lite", "brief lite", "barracks lite", "fltline lite",
+                          RUS_BASE_PAGE_ID, NOT_AVL_PAGE_ID, RUS_BRIEF_PAGE_ID, RUS_BARRACKS_PAGE_ID,
+                          YAK_FLTLINE_PAGE_ID};
   const std::vector<Control> lamps = Lamps(s);
   const Control file{"file button box", Slot(kButtonTop, 3), usaf ? AF_FILE_CAB_PAGE_ID : RUS_FILE_CAB_PAGE_ID,
                      "files"};

@@ -242,7 +242,7 @@ void ApplyDebriefChoice(int32_t choice, CGame* game, CMenuPage* page) {
   if (choice == 0) {
     LeavePageTo(page, FLY_PAGE_ID);
   } else if (choice == 1) {
-    LeavePageTo(page, IsUSAF(game) ? 23 : 46);
+    LeavePageTo(page, IsUSAF(game) ? USAF_BRIEF_PAGE_ID : RUS_BASE_PAGE_ID);
   } else if (choice == 2) {
     const int32_t text = CMenuPage::GetItemState(page, "knob_text");
     const bool preset = text == kTextTourEnd || text == kTextCarryOn;

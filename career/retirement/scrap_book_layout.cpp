@@ -20,9 +20,10 @@ constexpr const char* kCaptions[kBookPages] = {
 };
 
 GridPageLayout Cover(int32_t pageId) {
-  GridPageLayout layout =
-      NewGridPage(pageId, pageId == 91 ? "US retired Scrap Book page" : "RUS retired Scrap Book page",
-                  "ScrapBook Cover.bmp", "Scrap Book", 0, RETIRED_MENU_PAGE_ID, pageId == 91 ? 94 : 99);
+  GridPageLayout layout = NewGridPage(
+      pageId, pageId == US_SCRAP_BOOK_PAGE_ID ? "US retired Scrap Book page" : "RUS retired Scrap Book page",
+      "ScrapBook Cover.bmp", "Scrap Book", 0, RETIRED_MENU_PAGE_ID,
+      pageId == US_SCRAP_BOOK_PAGE_ID ? US_SCRAP_BOOK_FIRST_PAGE_ID : RUS_SCRAP_BOOK_FIRST_PAGE_ID);
   const int32_t exit = AddPackedGrid(layout, 120, 32, CellLook::kButton, {"exit", "exit"});
   layout.Items = {{"exit", 2, exit, 260, 436, 1}};
   layout.Items[0].bRestInPlace = 1;

@@ -100,7 +100,8 @@ TEST_F(FilePagesTest, VictoriesStandLeftAlignedInThreePlaces) {
   for (const Case& c : {Case{0, -1, 0, -1}, Case{7, -1, 7, -1}, Case{27, 2, 7, -1}, Case{42, 4, 2, -1},
                         Case{127, 1, 2, 7}, Case{250, 2, 5, 0}}) {
     af_->num_vics = rus_->num_vics = c.v;
-    for (int32_t pageId : {40, 44, 85, 86}) {
+    for (int32_t pageId :
+         {USAF_YOURFILE_PAGE_ID, RUS_YOURFILE_PAGE_ID, US_RETIREMENT_FILE_PAGE_ID, RUS_RETIREMENT_FILE_PAGE_ID}) {
       Enter(pageId);
       EXPECT_EQ(Shown(pageId, "vics 100s"), c.hundreds) << pageId << " " << c.v;
       EXPECT_EQ(Shown(pageId, "vics 10s"), c.tens) << pageId << " " << c.v;
@@ -115,7 +116,7 @@ TEST_F(FilePagesTest, USAFDecorationsFillTheLinesWithTheirAwardCounts) {
   af_->medalDevices[2] = 2;
   af_->earnedMedal[7] = 1;  // air medal, 9 devices: 10 awards
   af_->medalDevices[7] = 9;
-  for (int32_t pageId : {40, 85}) {
+  for (int32_t pageId : {USAF_YOURFILE_PAGE_ID, US_RETIREMENT_FILE_PAGE_ID}) {
     Enter(pageId);
     std::vector<Line> expected(13, kHidden);
     expected[0] = {2, 3, -1};
@@ -145,7 +146,7 @@ TEST_F(FilePagesTest, SovietGroupsCountTheirOrders) {
   for (const Case& c : cases) {
     rus_->earnedMedal.fill(0);
     for (int medal : c.medals) rus_->earnedMedal[size_t(medal)] = 1;
-    for (int32_t pageId : {44, 86}) {
+    for (int32_t pageId : {RUS_YOURFILE_PAGE_ID, RUS_RETIREMENT_FILE_PAGE_ID}) {
       Enter(pageId);
       std::vector<Line> expected = c.lines;
       expected.resize(10, kHidden);
@@ -165,8 +166,8 @@ TEST_F(FilePagesTest, EachSovietFileFollowsItsOwnOrder) {
   Enter(RUS_RETIREMENT_FILE_PAGE_ID);
   EXPECT_EQ(Shown(RUS_RETIREMENT_FILE_PAGE_ID, "desc medal1"), 7);
   EXPECT_EQ(Shown(RUS_RETIREMENT_FILE_PAGE_ID, "desc medal2"), 8);
-  const GridPageLayout& yours = *FileLayout(44);
-  const GridPageLayout& retired = *FileLayout(86);
+  const GridPageLayout& yours = *FileLayout(RUS_YOURFILE_PAGE_ID);
+  const GridPageLayout& retired = *FileLayout(RUS_RETIREMENT_FILE_PAGE_ID);
   const auto description = [](const GridPageLayout& layout, int frame) {
     for (const GridItem& item : layout.Items)
       if (item.Name == "desc medal1") return layout.Grids[size_t(item.Grid)].Labels[size_t(frame)];

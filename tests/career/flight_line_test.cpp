@@ -18,7 +18,8 @@
 namespace kelvo_test {
 namespace {
 
-constexpr int32_t kPages[] = {21, 27, 28, 62, 63};
+constexpr int32_t kPages[] = {F51_FLTLINE_PAGE_ID, F80_FLTLINE_PAGE_ID, F86_FLTLINE_PAGE_ID, YAK_FLTLINE_PAGE_ID,
+                              MIG_FLTLINE_PAGE_ID};
 
 class FlightLineTest : public CareerPageTest {
  protected:
@@ -40,7 +41,9 @@ class FlightLineTest : public CareerPageTest {
     }
     return shown;
   }
-  static const char* Window(int32_t pageId) { return pageId == 27 || pageId == 28 ? "zoom msgs" : "zoom window"; }
+  static const char* Window(int32_t pageId) {
+    return pageId == F80_FLTLINE_PAGE_ID || pageId == F86_FLTLINE_PAGE_ID ? "zoom msgs" : "zoom window";
+  }
 };
 
 TEST_F(FlightLineTest, RecordsHoldTheirItemsSpotsAndArt) {
@@ -82,7 +85,7 @@ TEST_F(FlightLineTest, TheCounterShowsTheFullCountsWithoutLeadingZeros) {
       EXPECT_EQ(Counter(pageId), c.shown) << pageId;
       EXPECT_EQ(Shown(pageId, Window(pageId)), -1) << pageId;
       EXPECT_EQ(FindPage(pageId)->PinnedSpot, CMenuPage::HitTest(FindPage(pageId), Point(pageId, "msn vics box"))->Index);
-      if (pageId == 21) {
+      if (pageId == F51_FLTLINE_PAGE_ID) {
         EXPECT_EQ(Shown(F51_FLTLINE_PAGE_ID, "msn vics backgd"), 0);
       }
     }
@@ -97,7 +100,8 @@ TEST_F(FlightLineTest, TheCounterStaysUntilTheCursorEntersAnotherSpot) {
   for (int32_t pageId : kPages) {
     Enter(pageId);
     MoveTo(pageId, Point(pageId, "msn vics box"));
-    EXPECT_EQ(Shown(pageId, Window(pageId)), pageId == 27 || pageId == 28 ? 2 : 1) << "the marks caption";
+    EXPECT_EQ(Shown(pageId, Window(pageId)), pageId == F80_FLTLINE_PAGE_ID || pageId == F86_FLTLINE_PAGE_ID ? 2 : 1)
+        << "the marks caption";
     Click(pageId, "msn vics box");
     MoveTo(pageId, Point(pageId, "msn vics box") + 1);
     EXPECT_EQ(Counter(pageId), "105/12") << pageId << ": resting on the spot";
@@ -107,7 +111,7 @@ TEST_F(FlightLineTest, TheCounterStaysUntilTheCursorEntersAnotherSpot) {
     EXPECT_EQ(Counter(pageId), "/") << pageId << ": another spot closes it";
     EXPECT_EQ(Shown(pageId, "ops lite"), 1);
     EXPECT_GE(Shown(pageId, Window(pageId)), 0);
-    if (pageId == 21) {
+    if (pageId == F51_FLTLINE_PAGE_ID) {
       EXPECT_EQ(Shown(F51_FLTLINE_PAGE_ID, "msn vics backgd"), -1);
     }
     MoveTo(pageId, Packed(600, 300));
@@ -175,7 +179,7 @@ TEST_F(FlightLineTest, TheNoseArtFollowsRankAndChoice) {
 }
 
 TEST_F(FlightLineTest, AClickZoomsTheChosenNoseArtSilently) {
-  for (int32_t pageId : {27, 28}) {
+  for (int32_t pageId : {F80_FLTLINE_PAGE_ID, F86_FLTLINE_PAGE_ID}) {
     af_->rank = 2;
     af_->NoseArt = 0;
     Enter(pageId);

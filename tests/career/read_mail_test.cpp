@@ -45,8 +45,8 @@ const std::map<int32_t, Shown> kRusTable = {
 
 class ReadMailTest : public FiledPilotTest {
  protected:
-  static int Service(int32_t pageId) { return pageId == 29 ? writers::kAirForce : writers::kSoviet; }
-  CPlayerData& Pilot(int32_t pageId) { return pageId == 29 ? static_cast<CPlayerData&>(af_) : rus_; }
+  static int Service(int32_t pageId) { return pageId == USAF_READMAIL_PAGE_ID ? writers::kAirForce : writers::kSoviet; }
+  CPlayerData& Pilot(int32_t pageId) { return pageId == USAF_READMAIL_PAGE_ID ? static_cast<CPlayerData&>(af_) : rus_; }
   // The pilot holds exactly this queue (ids outside 1..43 as a file may
   // hold them).
   void Queue(int32_t pageId, const std::vector<int32_t>& ids) {
@@ -62,7 +62,7 @@ class ReadMailTest : public FiledPilotTest {
   void ExpectShown(int32_t pageId, const Shown& shown) {
     EXPECT_EQ(Frame(pageId, "mail type"), shown.letter);
     for (int32_t k = 0; k < 3; ++k) {
-      if (pageId == 29 && k == 2) continue;  // page 29 has no discipline step
+      if (pageId == USAF_READMAIL_PAGE_ID && k == 2) continue;  // page 29 has no discipline step
       EXPECT_EQ(Visible(pageId, kOverlays[k]), k == shown.overlay ? 1 : 0) << kOverlays[k];
       if (k == shown.overlay) {
         EXPECT_EQ(Frame(pageId, kOverlays[k]), shown.frame) << kOverlays[k];
@@ -72,8 +72,8 @@ class ReadMailTest : public FiledPilotTest {
 };
 
 TEST_F(ReadMailTest, EveryMailIdShowsItsRowAndAnIdWithoutOneKeepsTheLetterShown) {
-  for (int32_t pageId : {29, 64}) {
-    const std::map<int32_t, Shown>& table = pageId == 29 ? kUsafTable : kRusTable;
+  for (int32_t pageId : {USAF_READMAIL_PAGE_ID, RUS_READMAIL_PAGE_ID}) {
+    const std::map<int32_t, Shown>& table = pageId == USAF_READMAIL_PAGE_ID ? kUsafTable : kRusTable;
     for (int32_t id = 0; id <= 44; ++id) {
       SCOPED_TRACE(std::to_string(pageId) + " mail " + std::to_string(id));
       Queue(pageId, {3});  // a mission letter on show before
@@ -263,7 +263,7 @@ TEST_F(ReadMailTest, LampsAndButtonsLightButTheMailButtonsTakeNoHover) {
     Point(l.page, l.spot);
     EXPECT_EQ(Frame(l.page, l.spot), 1) << l.page << " " << l.spot;
   }
-  for (int32_t pageId : {29, 64}) {
+  for (int32_t pageId : {USAF_READMAIL_PAGE_ID, RUS_READMAIL_PAGE_ID}) {
     CMenuPage* page = Page(pageId);
     for (const char* spot : {"next mail box", "previous mail box", "confirm"}) {
       const int32_t s = CMenuPage::FindHotSpot(page, spot);

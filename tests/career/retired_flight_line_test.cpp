@@ -47,7 +47,7 @@ TEST_F(RetiredFlightLineTest, TheCounterShowsCountsWithoutLeadingZeros) {
   for (const Case& c : {Case{250, 30, "250/30"}, Case{105, 7, "105/7"}, Case{7, 10, "7/10"}, Case{0, 0, "0/0"}}) {
     af_->num_vics = rus_->num_vics = c.victories;
     af_->num_SucessMsns = rus_->num_SucessMsns = c.missions;
-    for (int32_t pageId : {89, 90}) {
+    for (int32_t pageId : {US_RETIRED_FLTLINE_PAGE_ID, RUS_RETIRED_FLTLINE_PAGE_ID}) {
       Enter(pageId);
       EXPECT_EQ(Counter(pageId), "/") << "hidden on entry";
       Click(pageId, "msn vics box");
@@ -96,7 +96,7 @@ TEST_F(RetiredFlightLineTest, TheNoseArtShowsFromRankTwoAndZoomsAtAClick) {
 }
 
 TEST_F(RetiredFlightLineTest, WaysOut) {
-  for (int32_t pageId : {89, 90}) {
+  for (int32_t pageId : {US_RETIRED_FLTLINE_PAGE_ID, RUS_RETIRED_FLTLINE_PAGE_ID}) {
     Click(pageId, "return");
     EXPECT_EQ(Shown(pageId, "return"), 1);
     EXPECT_EQ(FindPage(pageId)->LeaveDelay, 100);

@@ -33,7 +33,8 @@ class ACInfoPageTest : public kelvo_test::MenuShellTest {
     ASSERT_TRUE(writers::WriteTexmaps("KelvoData/Texmaps.tmr", error)) << error;
     ASSERT_TRUE(writers::WriteAircraftModels(".", error)) << error;
     ACInfoState = ACInfoPageState{};
-    StartMenus({109, 23, 104, 3, 10, 16});
+    StartMenus({DEMO_MAIN_MENU_PAGE_ID, USAF_BRIEF_PAGE_ID, MAIN_MENU_PAGE_ID, STANDALONE_PAGE_ID, ACINFO_PAGE_ID,
+                ALL_AC_LIST_PAGE_ID});
   }
   void TearDown() override {
     ACInfoState = ACInfoPageState{};
@@ -41,7 +42,7 @@ class ACInfoPageTest : public kelvo_test::MenuShellTest {
   }
 
   void EnterPage() {
-    LeaveFor(3);
+    LeaveFor(STANDALONE_PAGE_ID);
     LeaveFor(ACINFO_PAGE_ID);
     ASSERT_EQ(Game()->CurrentPage, ACINFO_PAGE_ID);
   }
@@ -168,7 +169,7 @@ TEST_F(ACInfoPageTest, TheListChoosesByName) {
   EXPECT_EQ(Viewer()->bAutoRotate, 1);
   EXPECT_EQ(Frame("ac pic"), 23);
 
-  LeaveFor(3);
+  LeaveFor(STANDALONE_PAGE_ID);
   CMenuPage::PushRequest(1, "no such aircraft", 3, 0);
   LeaveFor(ACINFO_PAGE_ID);
   EXPECT_EQ(ACInfoState.InfoCode, 23) << "a name of no aircraft changes nothing";
@@ -232,7 +233,7 @@ TEST_F(ACInfoPageTest, AViewerWithoutAViewportIsDeletedAtItsFirstFrame) {
 
 TEST_F(ACInfoPageTest, WithoutTheTextureArchiveThePageShowsNoModel) {
   std::remove("KelvoData/Texmaps.tmr");
-  LeaveFor(3);
+  LeaveFor(STANDALONE_PAGE_ID);
   testing::internal::CaptureStderr();
   LeaveFor(ACINFO_PAGE_ID);
   EXPECT_NE(testing::internal::GetCapturedStderr().find("Could not find KelvoData\\Texmaps.tmr"), std::string::npos);

@@ -146,11 +146,11 @@ TEST_F(FrontEndPagesTest, MainMenusEmptyTheQueueAndLightTheirButtons) {
     EXPECT_EQ(world_.game.bAircraftInfo, 0);
   }
   CMenuPage* demo = FindPage(DEMO_MAIN_MENU_PAGE_ID);
-  const LayoutRect setup = FindFrontEndLayout(109)->Spots[2].Rect;
+  const LayoutRect setup = FindFrontEndLayout(DEMO_MAIN_MENU_PAGE_ID)->Spots[2].Rect;
   CMenuPage::TrackHover(demo, 1, Packed(setup.left + 5, setup.top + 5), &world_.game);
   EXPECT_EQ(CMenuPage::GetItemState(demo, "setup lite"), 1);
   CMenuPage* main = FindPage(MAIN_MENU_PAGE_ID);
-  const LayoutRect line = FindFrontEndLayout(104)->Spots[0].Rect;
+  const LayoutRect line = FindFrontEndLayout(MAIN_MENU_PAGE_ID)->Spots[0].Rect;
   CMenuPage::TrackHover(main, 1, Packed(line.left + 5, line.top + 5), &world_.game);
   EXPECT_EQ(CMenuPage::GetItemState(main, "lite"), 0) << "the knob lines do not hover";
 }

@@ -29,13 +29,13 @@ class JoystickPageTest : public kelvo_test::MenuShellTest {
  protected:
   void SetUp() override {
     ResetJoyStickPageState();
-    StartMenus({104, 109, 70, 71});
+    StartMenus({MAIN_MENU_PAGE_ID, DEMO_MAIN_MENU_PAGE_ID, SETUP_MENU_PAGE_ID, JOYSTICK_MENU_PAGE_ID});
     EnterJoystick();
   }
 
   CMenuPage* Joystick() { return FindPage(JOYSTICK_MENU_PAGE_ID); }
   void EnterJoystick() {
-    LeaveFor(70);
+    LeaveFor(SETUP_MENU_PAGE_ID);
     LeaveFor(JOYSTICK_MENU_PAGE_ID);
     ASSERT_EQ(Game()->CurrentPage, JOYSTICK_MENU_PAGE_ID);
   }

@@ -303,7 +303,7 @@ TEST_F(MenuProcessTest, ACareerDepartureFliesTheToursAircraft) {
 TEST_F(MenuProcessTest, LayersFramesAndColourKeysDraw) {
   WalkToMainMenu();
   CMenuPage* page = Page(104);
-  const FrontEndLayout& layout = *FindFrontEndLayout(104);
+  const FrontEndLayout& layout = *FindFrontEndLayout(MAIN_MENU_PAGE_ID);
   const int32_t setup = CMenuPage::FindItem(page, "setup");
   // Two items at one place: the one on layer 1 wins whatever its index;
   // frames come from the art rows below 480 ("setup" dark and lit).

@@ -35,7 +35,8 @@ struct Capabilities {
 class SetupPageTest : public kelvo_test::MenuShellTest {
  protected:
   void SetUp() override {
-    StartMenus({104, 109, 7, 70, 71});
+    StartMenus(
+        {MAIN_MENU_PAGE_ID, DEMO_MAIN_MENU_PAGE_ID, START_CAREER_PAGE_ID, SETUP_MENU_PAGE_ID, JOYSTICK_MENU_PAGE_ID});
     sounds_ = new ShellProcess(40, SOUND_CONTROL_MESSAGE_CLASS, nullptr, "sounds");
     cues_ = new ShellProcess(41, SOUND_CUE_MESSAGE_CLASS, nullptr, "cues");
   }
@@ -52,7 +53,7 @@ class SetupPageTest : public kelvo_test::MenuShellTest {
   }
   // Leaves the current page for the set-up page, from page 7.
   void EnterSetupPage() {
-    LeaveFor(7);
+    LeaveFor(START_CAREER_PAGE_ID);
     LeaveFor(SETUP_MENU_PAGE_ID);
     ASSERT_EQ(Game()->CurrentPage, SETUP_MENU_PAGE_ID);
     sounds_->Inbox.clear();
@@ -215,7 +216,7 @@ TEST_F(SetupPageTest, PreviousAfterPreviewsPostsTheLiveVolumesAgain) {
   Game()->SoundVolumes[1] = -1200;
   Game()->SoundVolumes[2] = -900;
   const std::vector<uint8_t> file = SetupFile();
-  LeaveFor(7);
+  LeaveFor(START_CAREER_PAGE_ID);
   sounds_->Inbox.clear();
   LeaveFor(SETUP_MENU_PAGE_ID);
   const std::vector<std::pair<int32_t, int32_t>> entered = {{1083, -1500}, {1083, -1200}, {1083, -900}};
