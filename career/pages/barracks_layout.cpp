@@ -92,8 +92,8 @@ void AddLampsAndSpots(GridPageLayout& l, bool usaf) {
     l.Spots.push_back({names[i], "zoom msgs", MedalPlace(i), 0});
   AddRoomLampSpots(l, usaf, lamps);
   l.Spots.push_back({"previous", "previous", panel::Button(panel::kPrevious), usaf ? 0 : START_CAREER_PAGE_ID});
-  l.Spots.push_back({"main", "main", panel::Button(panel::kMain), 104});
-  l.Spots.push_back({"setup", "setup", panel::Button(panel::kSetup), 70});
+  l.Spots.push_back({"main", "main", panel::Button(panel::kMain), MAIN_MENU_PAGE_ID});
+  l.Spots.push_back({"setup", "setup", panel::Button(panel::kSetup), SETUP_MENU_PAGE_ID});
   l.Spots.push_back({"confirm", "confirm", panel::Button(panel::kConfirm), 0});
 }
 

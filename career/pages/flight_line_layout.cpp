@@ -122,9 +122,9 @@ void AddSpots(GridPageLayout& l, const Aircraft& a) {
   if (a.noseArt) l.Spots.push_back({"nose art box", window, kNose, 0});
   AddRoomLampSpots(l, a.usaf, a.usaf ? kUsafLamps : kRusLamps);
   l.Spots.push_back({"previous", "previous", panel::Button(panel::kPrevious), 0});
-  l.Spots.push_back({"main", "main", panel::Button(panel::kMain), 104});
-  l.Spots.push_back({"setup", "setup", panel::Button(panel::kSetup), 70});
-  if (a.noseArt) l.Spots.push_back({"album box", window, panel::Button(panel::kPageButton), 24});
+  l.Spots.push_back({"main", "main", panel::Button(panel::kMain), MAIN_MENU_PAGE_ID});
+  l.Spots.push_back({"setup", "setup", panel::Button(panel::kSetup), SETUP_MENU_PAGE_ID});
+  if (a.noseArt) l.Spots.push_back({"album box", window, panel::Button(panel::kPageButton), NOSE_ART_ALBUM_PAGE_ID});
 }
 
 GridPageLayout Build(const Aircraft& a) {

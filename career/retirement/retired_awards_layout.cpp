@@ -90,9 +90,9 @@ GridPageLayout Awards(bool usaf) {
       l.Spots.push_back({lights[k].name, lights[k].name, {8 + k * 100, 404, 80 + k * 100, 420}, lights[k].value});
   }
   l.Spots.push_back({"previous", "previous", kPrevious, usaf ? 0 : START_CAREER_PAGE_ID});
-  l.Spots.push_back({"main", "main", kMain, 104});
-  if (!usaf) l.Spots.push_back({"setup", "setup", {208, 440, 280, 456}, 70});
-  l.Spots.push_back({"return", "return", kReturn, 84});
+  l.Spots.push_back({"main", "main", kMain, MAIN_MENU_PAGE_ID});
+  if (!usaf) l.Spots.push_back({"setup", "setup", {208, 440, 280, 456}, SETUP_MENU_PAGE_ID});
+  l.Spots.push_back({"return", "return", kReturn, RETIRED_MENU_PAGE_ID});
   return l;
 }
 

@@ -90,9 +90,9 @@ GridPageLayout USAF() {
   for (int32_t k = 0; k < 5; ++k)
     l.Spots.push_back({lights[k].name, lights[k].name, {8 + k * 100, 404, 80 + k * 100, 420}, lights[k].value});
   l.Spots.push_back({"previous", "previous", kPrevious, 0});
-  l.Spots.push_back({"main", "main", kMain, 104});
-  l.Spots.push_back({"setup", "setup", {208, 440, 280, 456}, 70});
-  l.Spots.push_back({"album box", "zoom msgs", {508, 440, 600, 456}, 93});
+  l.Spots.push_back({"main", "main", kMain, MAIN_MENU_PAGE_ID});
+  l.Spots.push_back({"setup", "setup", {208, 440, 280, 456}, SETUP_MENU_PAGE_ID});
+  l.Spots.push_back({"album box", "zoom msgs", {508, 440, 600, 456}, RETIRED_NOSE_ART_ALBUM_PAGE_ID});
   l.Labels = {{{508, 440, 600, 456}, "nose art album"}};
   return l;
 }
@@ -125,7 +125,7 @@ GridPageLayout Soviet() {
   for (int32_t k = 0; k < 5; ++k)
     l.Spots.push_back({lights[k].name, lights[k].name, {8 + k * 100, 404, 80 + k * 100, 420}, lights[k].value});
   l.Spots.push_back({"previous", "previous", kPrevious, 0});
-  l.Spots.push_back({"main", "main", kMain, 104});
+  l.Spots.push_back({"main", "main", kMain, MAIN_MENU_PAGE_ID});
   return l;
 }
 

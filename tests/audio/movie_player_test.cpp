@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "audio/movie_player.h"
+#include "core/page_ids.h"
 #include "audio/sound_obj.h"
 #include "core/quit_request.h"
 #include "platform/clock.h"
@@ -53,7 +54,7 @@ class MoviePlayerTest : public ::testing::Test {
   }
 
   // One main-loop pass of the movie page: the clock steps, the step runs.
-  void Pass(const char* path, int32_t pageId = 73) {
+  void Pass(const char* path, int32_t pageId = F51_SCENE_PAGE_ID) {
     platform::AdvanceClockOnePass();
     SmackPlayMovie({path, pageId, playing, leave}, nullptr, &world.game);
   }

@@ -63,7 +63,7 @@ TEST_F(FlightLineTest, RecordsHoldTheirItemsSpotsAndArt) {
     EXPECT_EQ(page->PageHeight, c.height) << c.page;
     EXPECT_STREQ(page->szBackground[0], c.art);
     EXPECT_STREQ(page->HotSpots.szSpotName[0], c.firstSpot);
-    const bool noseArt = c.page == 27 || c.page == 28;
+    const bool noseArt = c.page == F80_FLTLINE_PAGE_ID || c.page == F86_FLTLINE_PAGE_ID;
     EXPECT_STREQ(page->szAsscSurf[1], noseArt ? "relartwork\\Nose Art.bmp" : "") << c.page;
     EXPECT_EQ(page->bAsscInUse[1], noseArt ? 1 : 0) << c.page;
   }

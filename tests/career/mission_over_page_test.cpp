@@ -30,7 +30,7 @@ TEST_F(MissionOverPageTest, TheRecordHasNineBackgroundsAndOneWholePageSpot) {
   EXPECT_EQ(page->PrevPageId, STANDALONE_PAGE_ID);
   EXPECT_EQ(page->NumItems, 1);
   EXPECT_EQ(page->HotSpots.NumSpots, 1);
-  EXPECT_EQ(CMenuPage::HitTest(page, Packed(639, 479))->Value, 80);
+  EXPECT_EQ(CMenuPage::HitTest(page, Packed(639, 479))->Value, MSN_OVER_PAGE_ID);
 }
 
 TEST_F(MissionOverPageTest, OutcomeAndServiceChooseThePictureAndVoice) {

@@ -47,7 +47,7 @@ TEST_F(AlbumTest, EveryPictureOfBothSheetsIsSavedIntoTheRowAtOnce) {
         EXPECT_EQ(af_.NoseArt, id);
         EXPECT_EQ(FileField(writers::kAirForce, kNoseArtField), id) << "the choice is in the player file";
         EXPECT_EQ(Sounds(), std::vector<int32_t>{3});
-        EXPECT_EQ(Page(pageId)->NextPageId, pageId == NOSE_ART_ALBUM_PAGE_ID ? 28 : 89);
+        EXPECT_EQ(Page(pageId)->NextPageId, pageId == NOSE_ART_ALBUM_PAGE_ID ? F86_FLTLINE_PAGE_ID : US_RETIRED_FLTLINE_PAGE_ID);
         EXPECT_EQ(Page(pageId)->bLeavePage, 1);
         EXPECT_EQ(Page(pageId)->bSkipPrevOnce, 0) << "the flight line records the album as its previous page";
       }

@@ -140,7 +140,7 @@ TEST_F(ReadMailTest, ReadingSequencesShowTheirLettersAndLeaveTheUnreadInTheFile)
     FilePilot(Service(c.page), WithMail(Service(c.page), c.queue));
     CMenuPage::SetItemState(Page(c.page), "mail type", 4);
     EnterMail(c.page);
-    Page(c.page)->PrevPageId = c.page == 29 ? 22 : 52;
+    Page(c.page)->PrevPageId = c.page == USAF_READMAIL_PAGE_ID ? USAF_OPS_PAGE_ID : RUS_OPS_PAGE_ID;
     const std::string clicks = c.clicks;
     for (size_t k = 0; k <= clicks.size(); ++k) {
       SCOPED_TRACE("after click " + std::to_string(k));
@@ -214,13 +214,13 @@ TEST_F(ReadMailTest, EveryWayOutReadsOutTheLetterOnShow) {
   for (const LeaveCase& c : kLeaves) {
     SCOPED_TRACE(std::to_string(c.page) + " " + c.spot + " tour " + std::to_string(c.tour));
     writers::PilotRecord pilot = WithMail(Service(c.page), {1, 3});
-    pilot.aircraft = std::min(c.tour, c.page == 29 ? 2 : 1);
+    pilot.aircraft = std::min(c.tour, c.page == USAF_READMAIL_PAGE_ID ? 2 : 1);
     FilePilot(Service(c.page), pilot);
-    if (c.page == 29) af_.aircraft = c.tour;
+    if (c.page == USAF_READMAIL_PAGE_ID) af_.aircraft = c.tour;
     else rus_.aircraft = c.tour;
     EnterMail(c.page);
     CMenuPage* page = Page(c.page);
-    page->PrevPageId = c.page == 29 ? 22 : 52;
+    page->PrevPageId = c.page == USAF_READMAIL_PAGE_ID ? USAF_OPS_PAGE_ID : RUS_OPS_PAGE_ID;
     page->NextPageId = MSN_OVER_PAGE_ID;
     recorder_->Inbox.clear();
     Click(c.page, c.spot);

@@ -37,7 +37,7 @@ class RetiredAwardsTest : public CareerPageTest {
 };
 
 TEST_F(RetiredAwardsTest, RecordsHoldTheirItemsAndSpots) {
-  for (auto [pageId, items, spots] : {std::tuple{87, 26, 18}, std::tuple{88, 30, 29}}) {
+  for (auto [pageId, items, spots] : {std::tuple{US_VIEW_AWARDS_PAGE_ID, 26, 18}, std::tuple{RUS_VIEW_AWARDS_PAGE_ID, 30, 29}}) {
     EXPECT_EQ(FindPage(pageId)->NumItems, items);
     EXPECT_EQ(FindPage(pageId)->HotSpots.NumSpots, spots);
   }
@@ -76,14 +76,14 @@ TEST_F(RetiredAwardsTest, USAFZoomsShowTheirDevices) {
     af_->medalDevices[7] = af_->medalDevices[2] = c.devices;
     af_->earnedMedal[7] = af_->earnedMedal[2] = 1;
     Enter(US_VIEW_AWARDS_PAGE_ID);
-    DispatchPageHover(FindPage(US_VIEW_AWARDS_PAGE_ID), Hit(87, c.spot), &world_.game);
+    DispatchPageHover(FindPage(US_VIEW_AWARDS_PAGE_ID), Hit(US_VIEW_AWARDS_PAGE_ID, c.spot), &world_.game);
     Click(US_VIEW_AWARDS_PAGE_ID, c.spot);
     EXPECT_EQ(Shown(US_VIEW_AWARDS_PAGE_ID, c.zoom), c.zoomFrame) << c.spot;
     EXPECT_EQ(Shown(US_VIEW_AWARDS_PAGE_ID, "oak devices"), c.oak) << c.spot;
     EXPECT_EQ(Shown(US_VIEW_AWARDS_PAGE_ID, "numbered devices"), c.numbered) << c.spot;
     EXPECT_EQ(Shown(US_VIEW_AWARDS_PAGE_ID, "zoom msgs"), -1) << c.spot;
-    EXPECT_EQ(FindPage(US_VIEW_AWARDS_PAGE_ID)->PinnedSpot, Hit(87, c.spot)->Index);
-    DispatchPageHover(FindPage(US_VIEW_AWARDS_PAGE_ID), Hit(87, "rank box"), &world_.game);
+    EXPECT_EQ(FindPage(US_VIEW_AWARDS_PAGE_ID)->PinnedSpot, Hit(US_VIEW_AWARDS_PAGE_ID, c.spot)->Index);
+    DispatchPageHover(FindPage(US_VIEW_AWARDS_PAGE_ID), Hit(US_VIEW_AWARDS_PAGE_ID, "rank box"), &world_.game);
     EXPECT_EQ(Shown(US_VIEW_AWARDS_PAGE_ID, c.zoom), -1) << "the next hover closes it";
     EXPECT_EQ(Shown(US_VIEW_AWARDS_PAGE_ID, "zoom msgs"), 3);
   }

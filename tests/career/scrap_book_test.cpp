@@ -33,7 +33,7 @@ class ScrapBookTest : public MenuEngineTest {
 
 TEST_F(ScrapBookTest, ElevenNextClicksGoRoundTheRing) {
   std::vector<int32_t> shown;
-  int32_t page = 91;
+  int32_t page = US_SCRAP_BOOK_PAGE_ID;
   for (int i = 0; i < 11; ++i) {
     page = Click(page, "next");
     shown.push_back(page);

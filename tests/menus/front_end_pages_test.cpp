@@ -201,7 +201,7 @@ TEST_F(FrontEndPagesTest, TrainingChoicesQueueTheirRequest) {
     ASSERT_NE(request, -1);
     EXPECT_STREQ(CMenuPage::GetRequestName(request), c.request);
     EXPECT_EQ(CMenuPage::GetRequestValue(request), c.value);
-    EXPECT_EQ(FinishConfirm(c.page), c.value == 0 ? 9 : 39);
+    EXPECT_EQ(FinishConfirm(c.page), c.value == 0 ? CUSTOM_COMBAT_PAGE_ID : TRAINING_MENU_PAGE_ID);
   }
 }
 

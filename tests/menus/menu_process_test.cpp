@@ -108,7 +108,7 @@ TEST(MenuProcessStart, ADebriefWithoutAResultGoesToTheServicesBase) {
     world.game.Service = service;
     RegisterEveryPage();
     auto* menus = new CMenuPageObj(&world.game, world.executeList.get(), &world.postOffice, &world.gameHandle, nullptr);
-    EXPECT_EQ(world.game.CurrentPage, service == 1 ? 109 : 46);
+    EXPECT_EQ(world.game.CurrentPage, service == 1 ? DEMO_MAIN_MENU_PAGE_ID : RUS_BASE_PAGE_ID);
     EXPECT_EQ(world.game.Service, service) << "the service survives the flight";
     delete menus;
     SetGlobals(nullptr, nullptr, nullptr, nullptr);
@@ -253,12 +253,12 @@ TEST_F(MenuProcessTest, HoverLightsAButtonAndTheWalkGoesToAFlight) {
   EXPECT_EQ(Shown(160, 195), PaletteColour(writers::kMenuButton)) << "\"multiplayer\" dark";
   WalkToMainMenu();
   EXPECT_EQ(Game()->CurrentPage, MAIN_MENU_PAGE_ID);
-  EXPECT_EQ(Page(104)->PrevPageId, USAF_BASE_PAGE_ID);
+  EXPECT_EQ(Page(MAIN_MENU_PAGE_ID)->PrevPageId, USAF_BASE_PAGE_ID);
 
   Click(270, 244);  // the knob's "fly now" line
   EXPECT_EQ(Game()->GameMode, 0) << "turning the knob writes nothing";
   Click(480, 254);  // "confirm": the click's pass, then the animation's steps
-  ASSERT_EQ(Page(104)->bConfirmAnim, 1);
+  ASSERT_EQ(Page(MAIN_MENU_PAGE_ID)->bConfirmAnim, 1);
   EXPECT_EQ(Game()->GameMode, 11);
   int passes = 4;
   while (Game()->FindProcess(kMenuProcessId) && passes < 100) {
@@ -302,7 +302,7 @@ TEST_F(MenuProcessTest, ACareerDepartureFliesTheToursAircraft) {
 
 TEST_F(MenuProcessTest, LayersFramesAndColourKeysDraw) {
   WalkToMainMenu();
-  CMenuPage* page = Page(104);
+  CMenuPage* page = Page(MAIN_MENU_PAGE_ID);
   const FrontEndLayout& layout = *FindFrontEndLayout(MAIN_MENU_PAGE_ID);
   const int32_t setup = CMenuPage::FindItem(page, "setup");
   // Two items at one place: the one on layer 1 wins whatever its index;
@@ -349,7 +349,7 @@ TEST_F(MenuProcessTest, TheCursorIsCutAtTheScreenEdge) {
 
 TEST_F(MenuProcessTest, APageWithoutArtGivesWayToItsPreviousPage) {
   RunPasses(2);
-  CMenuPage* first = Page(109);
+  CMenuPage* first = Page(DEMO_MAIN_MENU_PAGE_ID);
   first->NextPageId = STANDALONE_PAGE_ID;  // no art in the archive
   first->bLeavePage = 1;
   testing::internal::CaptureStderr();
@@ -357,13 +357,13 @@ TEST_F(MenuProcessTest, APageWithoutArtGivesWayToItsPreviousPage) {
   const std::string reported = testing::internal::GetCapturedStderr();
   EXPECT_NE(reported.find("274-dd_loadpage Err: Failed loading page: relartwork\\Standalone.bmp"), std::string::npos);
   EXPECT_EQ(Game()->CurrentPage, DEMO_MAIN_MENU_PAGE_ID);
-  EXPECT_NE(Page(109)->pBackground, nullptr);
+  EXPECT_NE(Page(DEMO_MAIN_MENU_PAGE_ID)->pBackground, nullptr);
   EXPECT_EQ(Game()->FindProcess(kMenuProcessId) != nullptr, true);
 }
 
 TEST_F(MenuProcessTest, APreviousPageWithoutArtEndsTheMenus) {
   RunPasses(2);
-  CMenuPage* first = Page(109);
+  CMenuPage* first = Page(DEMO_MAIN_MENU_PAGE_ID);
   first->NextPageId = STANDALONE_PAGE_ID;
   first->bPassPrevOn = 1;
   first->PrevPageId = START_CAREER_PAGE_ID;  // no art either
@@ -400,7 +400,7 @@ TEST_F(MenuProcessTest, APageThatCannotBeDrawnGivesWayToItsPreviousPage) {
     SCOPED_TRACE(c.reported);
     Game()->CurrentPage = MAIN_MENU_PAGE_ID;
     GetExecuteList()->bStop = 0;
-    CMenuPage* page = Page(104);
+    CMenuPage* page = Page(MAIN_MENU_PAGE_ID);
     const int32_t items = page->NumItems;
     page->PrevPageId = c.previous;
     if (!c.previousDrawable) AddUndrawableItem(Page(c.previous));

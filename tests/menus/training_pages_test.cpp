@@ -241,7 +241,7 @@ TEST_F(TrainingPagesTest, PageGraph) {
     kelvo_test::BuildRegisteredPages(&world_.game);
     FindPage(TRAIN_AF_SELECT_PAGE_ID)->PrevPageId = FindPage(TRAIN_RUS_SELECT_PAGE_ID)->PrevPageId = LOGON_PAGE_ID;
     EnterWith(c.service, "takeoff");
-    if (c.page == 51) {
+    if (c.page == TRAINING_TEXT_PAGE_ID) {
       ClickSpot(39, "view text");
       ASSERT_EQ(Leave(39), 51);
       DispatchPageEnter(FindPage(TRAINING_TEXT_PAGE_ID), &world_.game);

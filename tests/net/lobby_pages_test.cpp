@@ -34,7 +34,7 @@ using kelvo_test::kHostId;
 using kelvo_test::kPeerId;
 using kelvo_test::Packed;
 
-constexpr int32_t kPages[] = {MODEM_HOST_PAGE_ID, MODEM_JOIN_PAGE_ID, 15, 16};
+constexpr int32_t kPages[] = {MODEM_HOST_PAGE_ID, MODEM_JOIN_PAGE_ID, PERSONAL_AC_LIST_PAGE_ID, ALL_AC_LIST_PAGE_ID};
 constexpr int32_t kSettingsSize = 136;
 
 class LobbyPagesTest : public kelvo_test::MenuEngineTest {
