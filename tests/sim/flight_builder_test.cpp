@@ -8,15 +8,18 @@
 #include <cmath>
 #include <memory>
 
-#include "ai/pilot/ai_pilot.h"
 #include "core/pilots/af_player_data.h"
 #include "core/pilots/navy_player_data.h"
 #include "core/pilots/rus_player_data.h"
 #include "core/setup_process.h"
+#include "shell/flight_makers.h"
+#include "sim/builder/aircraft_makers.h"
 #include "sim/builder/flight_aircraft.h"
 #include "sim/builder/flight_environment.h"
 #include "sim/builder/mission_path.h"
 #include "sim/mission_messages.h"
+#include "sim/plane/ai_pilot.h"
+#include "tests/sim/flight_fixture.h"
 #include "tests/sim/plane_fixture.h"
 #include "tests/support/temp_folder.h"
 #include "tools/writers/mission_writer.h"
@@ -245,10 +248,12 @@ class QuietSetup : public CSetupProcess {
 };
 
 // The planes of a mission, made in a folder that holds the cockpit message
-// map the player's plane reads.
+// map the player's plane reads, with the pilots and flight models of the
+// makers the shell installs.
 class SlotPlaneTest : public PlaneFixture {
  protected:
   SlotPlaneTest() {
+    InstallAircraftMakers();
     const std::string map = writers::WriteOverlayMap(writers::StandInOverlayMessages());
     std::string error;
     EXPECT_TRUE(writers::WriteFileBytes("KelvoData/overlay_map.dat", std::vector<uint8_t>(map.begin(), map.end()), error))
@@ -273,6 +278,27 @@ class SlotPlaneTest : public PlaneFixture {
   CMissionFile mission;
   QuietSetup setup{*this};
 };
+
+TEST_F(SlotPlaneTest, WithoutAPilotOrFlightModelMakerNoPlaneIsMade) {
+  const AircraftMakers installed = PlaneMakers;
+  for (bool keepPilotMaker : {false, true}) {
+    SCOPED_TRACE(keepPilotMaker);
+    PlaneMakers = installed;
+    if (keepPilotMaker) {
+      PlaneMakers.MakeFlightModel = nullptr;
+    } else {
+      PlaneMakers.MakeAIPilot = nullptr;
+    }
+    kelvo_test::BoxCounter boxes;
+    EXPECT_EQ(Make(0), nullptr);
+    EXPECT_EQ(boxes.count, 1) << "the refusal is reported";
+  }
+  PlaneMakers = installed;
+  CPlaneObject* plane = Make(0);
+  ASSERT_NE(plane, nullptr);
+  EXPECT_NE(plane->pAIPilot, nullptr);
+  EXPECT_NE(plane->pFlightModel, nullptr);
+}
 
 TEST_F(SlotPlaneTest, ASlotsValuesReachItsPlane) {
   MsnSlot& s = mission.Slots[0];

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "ai/pilot/ai_pilot.h"
 #include "core/pilots/af_player_data.h"
 #include "core/system_requests.h"
+#include "sim/plane/ai_pilot.h"
 #include "sim/training/training.h"
 #include "tests/sim/plane_fixture.h"
 #include "tests/support/temp_folder.h"
@@ -29,6 +29,8 @@ using kelvo_test::PlaneFixture;
 // An AI pilot that only counts the instructor's level flying.
 struct LevelPilot : CAIPilot {
   void Think(CPlaneObject*) override {}
+  void LevelOff(CPlaneObject&) override { ++levelOffCalls; }
+  int levelOffCalls = 0;
 };
 
 constexpr float kAltitudeZ = -1000;
@@ -351,10 +353,13 @@ TEST_F(TrainingFixture, NearTheGroundTheInstructorRecoversAndHandsBack) {
   EXPECT_EQ(Cues(), (Cs{"stop", "6098"}));  // cue 13.1
   EXPECT_EQ(t.bRecovering, 1);
   EXPECT_EQ(plane->bInputLocked, 1);
+  const auto& pilot = static_cast<const LevelPilot&>(*plane->pAIPilot);
+  EXPECT_EQ(pilot.levelOffCalls, 1) << "the instructor flies the plane level";
   plane->pAIPilot->fTimeToGround = 100;
   plane->fHeightAboveGround = 400;
   Frame(3);
   EXPECT_EQ(t.bRecovering, 1);
+  EXPECT_EQ(pilot.levelOffCalls, 1) << "only while the ground is near";
   plane->fHeightAboveGround = 600;
   Frame(4);
   EXPECT_EQ(Cues(), Cs{"6105"});  // cue 13.0: your aircraft
