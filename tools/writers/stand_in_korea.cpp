@@ -50,12 +50,24 @@ void CoastAt(double north, double& west, double& east) {
 }
 
 // Miles inland from the nearer coast (negative at sea).
-double Inland(double north, double east) {
+double InlandAt(double north, double east) {
   const double n = north / kFeetPerMile, e = east / kFeetPerMile;
   double west, eastCoast;
   CoastAt(n, west, eastCoast);
   const double wobble = 4.0 * std::sin(n / 9.0) * std::sin(n / 23.0 + 1.0) + 2.0 * std::sin(e / 5.0 + n / 11.0);
   return std::min(e - west, eastCoast - e) + wobble;
+}
+
+// InlandAt of the point asked last on this thread, again: the water test and
+// the height of a point both need it, and asking both is the usual pair.
+double Inland(double north, double east) {
+  thread_local double lastNorth = std::nan(""), lastEast = 0, lastInland = 0;
+  if (north != lastNorth || east != lastEast) {
+    lastNorth = north;
+    lastEast = east;
+    lastInland = InlandAt(north, east);
+  }
+  return lastInland;
 }
 
 const Zone* ZoneAt(double north, double east, double margin) {
