@@ -55,15 +55,15 @@ Bmp8Image* MenuArtSet::FindForChange(const char* artName) {
   return &*pictures_[size_t(i)].image;
 }
 
-std::vector<ArchiveEntry> MenuArtSet::Entries() const {
+std::vector<ArchiveEntry> MenuArtSet::TakeEntries() && {
   std::vector<ArchiveEntry> entries;
-  for (const Picture& picture : pictures_) {
-    if (picture.changed) {
-      entries.push_back({picture.entry.name, EncodeBmp8(*picture.image, picture.order)});
-    } else {
-      entries.push_back(picture.entry);
-    }
+  entries.reserve(pictures_.size());
+  for (Picture& picture : pictures_) {
+    if (picture.changed) picture.entry.data = EncodeBmp8(*picture.image, picture.order);
+    picture.image.reset();
+    entries.push_back(std::move(picture.entry));
   }
+  pictures_.clear();
   return entries;
 }
 

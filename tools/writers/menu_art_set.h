@@ -24,7 +24,9 @@ class MenuArtSet {
   const Bmp8Image* Find(const char* artName) const;
   Bmp8Image* FindForChange(const char* artName);
 
-  std::vector<ArchiveEntry> Entries() const;
+  // The archive entries, changed pictures encoded again; the set is left
+  // empty, so that no picture is held twice on the way to the archive.
+  std::vector<ArchiveEntry> TakeEntries() &&;
 
  private:
   int IndexOf(const char* artName) const;
