@@ -98,14 +98,15 @@ void TimeRuns(benchmark::State& state, const std::function<ProgramRun()>& run, c
 
 // The data set's writer against its anchor, a copy of its own output on the
 // same disk in the same iteration (`cp -r` of the written folder into
-// another): the iteration's time is the writer's, `copy_ms` the copy's and
-// `ratio_vs_copy` the writer's time over the copy's, both summed over the
-// iterations.
+// another): the iteration's time is the writer's, `copy_ms` the copy's,
+// `program_cpu_ms` the writer's processor time (all threads, user and
+// system) and `ratio_vs_copy` the writer's time over the copy's, both summed
+// over the iterations.
 void BM_StandInDataSet(benchmark::State& state) {
   const std::filesystem::path folder = DataFolder() / "written";
   const std::filesystem::path copy = DataFolder() / "copied";
   long peakKiB = 0;
-  double writeSeconds = 0, copySeconds = 0;
+  double writeSeconds = 0, copySeconds = 0, cpuSeconds = 0;
   for (auto _ : state) {
     const ProgramRun written = WriteDataSet(folder);
     std::filesystem::remove_all(copy);
@@ -117,9 +118,11 @@ void BM_StandInDataSet(benchmark::State& state) {
     state.SetIterationTime(written.WallSeconds);
     writeSeconds += written.WallSeconds;
     copySeconds += copied.WallSeconds;
+    cpuSeconds += written.CpuSeconds;
     peakKiB = std::max(peakKiB, written.PeakMemoryKiB);
   }
   state.counters["copy_ms"] = benchmark::Counter(copySeconds * 1000.0, benchmark::Counter::kAvgIterations);
+  state.counters["program_cpu_ms"] = benchmark::Counter(cpuSeconds * 1000.0, benchmark::Counter::kAvgIterations);
   state.counters["ratio_vs_copy"] = copySeconds > 0 ? writeSeconds / copySeconds : 0.0;
   state.counters["program_peak_memory_MiB"] = double(peakKiB) / 1024.0;
   std::filesystem::remove_all(folder);
