@@ -1,5 +1,6 @@
 // The two programs as a player meets them, each timed as a whole process:
-// kelvo-mkdata writing the stand-in data set, and the start-up of kelvoryn
+// kelvo-mkdata writing the stand-in data set (against a copy of its output),
+// and the start-up of kelvoryn
 // on that data set, headless, to its first pass of the main loop and the
 // orderly quit after it; and kelvoryn at rest on its first menu page, as the
 // share of one core it takes. Both programs are taken from the folder of this
@@ -95,12 +96,39 @@ void TimeRuns(benchmark::State& state, const std::function<ProgramRun()>& run, c
   state.counters["program_peak_memory_MiB"] = double(peakKiB) / 1024.0;
 }
 
+// The data set's writer against its anchor, a copy of its own output on the
+// same disk in the same iteration (`cp -r` of the written folder into
+// another): the iteration's time is the writer's, `copy_ms` the copy's,
+// `program_cpu_ms` the writer's processor time (all threads, user and
+// system) and `ratio_vs_copy` the writer's time over the copy's, both summed
+// over the iterations.
 void BM_StandInDataSet(benchmark::State& state) {
   const std::filesystem::path folder = DataFolder() / "written";
-  TimeRuns(state, [&] { return WriteDataSet(folder); }, "kelvo-mkdata failed");
+  const std::filesystem::path copy = DataFolder() / "copied";
+  long peakKiB = 0;
+  double writeSeconds = 0, copySeconds = 0, cpuSeconds = 0;
+  for (auto _ : state) {
+    const ProgramRun written = WriteDataSet(folder);
+    std::filesystem::remove_all(copy);
+    const ProgramRun copied = RunProgram("/bin/cp", {"-r", folder.string(), copy.string()}, DataFolder(), {});
+    if (written.ExitCode != 0 || copied.ExitCode != 0) {
+      state.SkipWithError(written.ExitCode != 0 ? "kelvo-mkdata failed" : "cp -r failed");
+      break;
+    }
+    state.SetIterationTime(written.WallSeconds);
+    writeSeconds += written.WallSeconds;
+    copySeconds += copied.WallSeconds;
+    cpuSeconds += written.CpuSeconds;
+    peakKiB = std::max(peakKiB, written.PeakMemoryKiB);
+  }
+  state.counters["copy_ms"] = benchmark::Counter(copySeconds * 1000.0, benchmark::Counter::kAvgIterations);
+  state.counters["program_cpu_ms"] = benchmark::Counter(cpuSeconds * 1000.0, benchmark::Counter::kAvgIterations);
+  state.counters["ratio_vs_copy"] = copySeconds > 0 ? writeSeconds / copySeconds : 0.0;
+  state.counters["program_peak_memory_MiB"] = double(peakKiB) / 1024.0;
   std::filesystem::remove_all(folder);
+  std::filesystem::remove_all(copy);
 }
-BENCHMARK(BM_StandInDataSet)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+BENCHMARK(BM_StandInDataSet)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 
 const std::vector<std::string> kHeadless{"KELVO_HEADLESS=1", "SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"};
 
