@@ -1,7 +1,5 @@
 #include "render/model/model.h"
 
-#include <cstring>
-
 #include "render/model/material.h"
 #include "render/model/model_stream.h"
 
