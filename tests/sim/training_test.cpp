@@ -672,6 +672,9 @@ TEST_F(TrainingFixture, AWaypointFileThatEndsTheCourseAtOnceRunsNoLesson) {
 // climbs and descends at limited rates, raises the gear after the gear-up
 // waypoint and lowers it on the downwind leg, glides down the final onto
 // the touchdown point, slows to its touchdown speed and brakes to a stop.
+// The speeds are those of the types' full flight models (stall speeds 75 kt
+// for the T-6 and Yak-18, 97 kt for the jets; docs/flight-envelope.md):
+// lift-off and touchdown a little above the stall.
 struct TraineeType {
   const char* name;
   int32_t gameMode;
@@ -779,7 +782,7 @@ class Trainee {
     climbRate_ = std::clamp((z_ - legZ) / 5 + glide - settle, -type_.descent, type_.climb);
 
     float knots = a.Tol[0] > 0 ? a.Tol[0] : course_[leg_ + 1].Tol[0];
-    if (landing && Runway() - z_ < 100) knots = type_.touchdownKnots;  // the flare
+    if (landing && Runway() - z_ < 300) knots = type_.touchdownKnots;  // over the threshold
     const float target = knots * kFeetPerSecondForKnots;
     speed_ += std::clamp(target - speed_, -kSpeedChange * dt, kSpeedChange * dt);
   }
@@ -815,10 +818,10 @@ class Trainee {
 // lessons mark the pilot trained.
 TEST_F(TrainingFixture, ATraineeWhoDoesWhatTheInstructorSaysPassesEachTakeoffLesson) {
   const TraineeType kTypes[] = {
-      {"T-6", 7, 65, 65, 20, 15, 30, 5, 6, {6141, 6143}, 6150, 6171, 6216},
-      {"Yak-18", 5, 60, 60, 20, 15, 30, 5, 6, {6410, 6440}, 6417, 6438, 6505},
-      {"T-33", 8, 110, 115, 40, 20, 45, 7, 10, {-1, -1}, 6567, 6565, 6216},
-      {"MiG-15UTI", 6, 110, 115, 40, 20, 45, 7, 10, {-1, -1}, 6732, 6730, 6505},
+      {"T-6", 7, 80, 78, 20, 15, 30, 8, 6, {6141, 6143}, 6150, 6171, 6216},
+      {"Yak-18", 5, 80, 78, 20, 15, 30, 8, 6, {6410, 6440}, 6417, 6438, 6505},
+      {"T-33", 8, 107, 105, 40, 20, 45, 7, 8, {-1, -1}, 6567, 6565, 6216},
+      {"MiG-15UTI", 6, 107, 105, 40, 20, 45, 7, 8, {-1, -1}, 6732, 6730, 6505},
   };
   constexpr float kStep = 0.1f, kVoiceSeconds = 2, kLongestLesson = 900;
   for (const TraineeType& type : kTypes) {

@@ -92,13 +92,13 @@ struct Circuit {
   float knots, approachKnots;
   float liftOff, climbOut, gearUp, crosswind, width, finalLength, finalHeight;
 };
-constexpr Circuit kPropCircuit{130, 80, 1200, 6000, 9000, 12000, 6000, 8000, 450};
+constexpr Circuit kPropCircuit{130, 95, 1200, 6000, 9000, 12000, 6000, 8000, 450};
 constexpr Circuit kJetCircuit{220, 130, 4000, 8000, 12000, 16000, 10000, 15000, 800};
 constexpr float kCircuitHeight = 1000;
 // The landing box begins 163 ft behind the start; the touchdown point lies
 // just inside it, so that a trainee who touches down there has the whole
-// box to stop in.
-constexpr float kTouchdown = -100, kRollOut = 1400;
+// box, 2,131 ft, to stop in (a jet trainer needs nearly all of it).
+constexpr float kTouchdown = -150, kRollOut = 1400;
 constexpr int32_t kBaseTurn = 60;  // a waypoint no lesson script keys on
 
 std::vector<CTrainWaypoint> TakeoffCourse(int32_t gameMode, const TakeoffCues& c, const Circuit& k) {
