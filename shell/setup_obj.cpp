@@ -11,6 +11,7 @@
 #include "shell/built_flight_trace.h"
 #include "shell/shell.h"
 #include "shell/shell_state.h"
+#include "core/setup_requests.h"
 #include "core/system_requests.h"
 #include "menus/menu_cursor_obj.h"
 #include "menus/menu_page_obj.h"

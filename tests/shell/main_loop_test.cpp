@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "core/system_requests.h"
 #include "platform/clock.h"
 #include "platform/window/idle_rest.h"
 #include "platform/window/presenter.h"
@@ -138,9 +139,9 @@ TEST_F(ShellTest, AcceleratorsTurnKeysIntoCommands) {
 TEST_F(ShellTest, SystemProcessDeletesEachRequestedProcessOnce) {
   Log log;
   ShellProcess* doomed = new ShellProcess(20, 0, &log, "doomed");
-  PostGlobal(1, 1, 0, 0, doomed);
-  PostGlobal(1, 1, 0, 0, doomed);
-  PostGlobal(1, 1, 0, 0, nullptr);
+  PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, 0, 0, doomed);
+  PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, 0, 0, doomed);
+  PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, 0, 0, nullptr);
   RunPasses(2);
   EXPECT_EQ(log, Log{}) << "deleted at the start of the next frame, before it runs";
   EXPECT_EQ(GetGame()->FindProcess(20), nullptr);
