@@ -1,5 +1,6 @@
 #include "audio/sound_obj.h"
 
+#include "core/control_messages.h"
 #include "core/error_report.h"
 #include "core/game.h"
 #include "platform/clock.h"
@@ -7,7 +8,6 @@
 
 namespace {
 
-constexpr int32_t kTypedCharacter = 9;
 constexpr int32_t kPauseSounds = 1215;
 constexpr int32_t kResumeSounds = 1216;
 
@@ -38,7 +38,7 @@ int CSoundObj::Execute() {
         break;
       case SOUND_CONTROL_MESSAGE_CLASS: OnSoundControl(message); break;
       case CONTROL_MESSAGE_CLASS:
-        if (message.MsgId == kTypedCharacter && pGame->bIsProgrammer) OnTypedCharacter(message);
+        if (message.MsgId == kControlChar && pGame->bIsProgrammer) OnTypedCharacter(message);
         break;
     }
   }

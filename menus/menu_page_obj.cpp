@@ -5,6 +5,7 @@
 #include <string>
 
 #include "audio/movie_player.h"
+#include "core/control_messages.h"
 #include "core/pilots/af_player_data.h"
 #include "core/pilots/navy_player_data.h"
 #include "core/pilots/rus_player_data.h"
@@ -32,10 +33,7 @@
 namespace {
 
 constexpr uint32_t kMenuClassMask = CONTROL_MESSAGE_CLASS | STREAM_DONE_MESSAGE_CLASS | NETWORK_MESSAGE_CLASS;
-constexpr int32_t kCursorMoved = 5;
-constexpr int32_t kLeftClick = 6;
 constexpr int32_t kPublisherMoviePage = 81;
-constexpr int32_t kCharacter = 9;
 constexpr int32_t kNetPlayerInfo = 0;
 constexpr int32_t kNetLobbySettings = 1;
 constexpr int32_t kNetPlayerDropped = 16;
@@ -356,7 +354,7 @@ void CMenuPageObj::HandleControl(const ProcessMsg& msg) {
       LastInput = kLeftClick;
       bRedraw = 1;
       break;
-    case kCharacter: {
+    case kControlChar: {
       auto character = static_cast<char>(msg.Value1);
       if (!page->pAttached || !page->pAttached->TakesTyping()) ProgrammerKey(character);
       page = CurrentPage();

@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/control_messages.h"
 #include "core/game.h"
 #include "core/process_ids.h"
 #include "platform/text/gdi_context.h"
@@ -15,8 +16,6 @@ using plane_math::Times;
 
 namespace {
 
-constexpr int32_t kCharacterInput = 9;
-constexpr int32_t kKeyDown = 10;
 constexpr int32_t kReturnKey = 'r';
 constexpr int32_t kLandKey = 'P';
 constexpr int32_t kCockpitFamily = 0x100;
@@ -48,7 +47,7 @@ bool Within(float along, float limit) { return -limit < along && along < limit; 
 int CBailOutObj::ReadControlMsgs() {
   for (ProcessMsg message = GetMsg(); message.MsgClass != 0; message = GetMsg()) {
     if (message.MsgClass != CONTROL_MESSAGE_CLASS) continue;
-    if (message.MsgId == kCharacterInput && pGame->bIsProgrammer) {
+    if (message.MsgId == kControlChar && pGame->bIsProgrammer) {
       if (message.Value1 == kReturnKey) EndBailOutView();
       if (message.Value1 == kLandKey && IsCamera()) {
         float height;
@@ -58,7 +57,7 @@ int CBailOutObj::ReadControlMsgs() {
         LandingOutcome(vPosition.x, vPosition.y, vPosition.z, pPlane->nPlaneId, pGame, pWorld);
         bLanded = 1;
       }
-    } else if (message.MsgId == kKeyDown && IsCamera()) {
+    } else if (message.MsgId == kControlKeyDown && IsCamera()) {
       bViewChosen = 1;
       RequestedView = ViewForKey(message.Value1);
     }

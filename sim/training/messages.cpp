@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/control_messages.h"
 #include "core/game.h"
 #include "render/world/world_object.h"
 #include "sim/plane/plane_object.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-enum ControlId : int32_t { kRollAxis = 0, kPitchAxis = 1, kCharacter = 9, kKey = 10 };
 constexpr float kStickCueGap = 15.0f;
 constexpr float kStickFree = 0.5f;
 constexpr int32_t kStickRow = 16;
@@ -37,9 +37,9 @@ void CTraining::ReadMsgs() {
 
 void CTraining::ReadControl(const ProcessMsg& m) {
   switch (m.MsgId) {
-    case kRollAxis:
-    case kPitchAxis: ReadStick(m.Value1); break;
-    case kCharacter:
+    case kControlX:
+    case kControlY: ReadStick(m.Value1); break;
+    case kControlChar:
       ReadCharacter(m.Value1);
       if (!bAwaitDone && m.Value1 == AwaitedChar) {
         bAwaitDone = 1;
@@ -48,7 +48,7 @@ void CTraining::ReadControl(const ProcessMsg& m) {
       }
       LastInput = m.Value1;
       break;
-    case kKey:
+    case kControlKeyDown:
       if (!bAwaitDone && m.Value1 == AwaitedKey) {
         bAwaitDone = 1;
         if (pCurrent && pCurrent->AwaitDelay == -1 && pCurrent->AwaitSound != -1)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/control_messages.h"
 #include "core/execute_list.h"
 #include "core/process_ids.h"
 #include "sim/plane/plane_object.h"
@@ -12,7 +13,6 @@ namespace {
 constexpr int32_t kWoundSoundBase = 1126;  // + 1..3: the wounded pilot's sounds
 constexpr int32_t kMuffling = 1080;
 constexpr int32_t kBlackOutLevel = 1;
-constexpr int32_t kLeftClick = 6;
 constexpr int32_t kOffScreen = 4095;
 constexpr float kNever = 1e10f;
 constexpr int32_t kTimeUpClimb = 10;

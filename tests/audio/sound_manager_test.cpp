@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/control_messages.h"
 #include "tests/audio/sound_fixture.h"
 
 namespace {
@@ -304,14 +305,14 @@ TEST_F(SoundManagerTest, ResumeLeavesAloneWhatWasNotPlayingOrPlaysAgain) {
 
 TEST_F(SoundManagerTest, ProgrammerKeysPostPauseResumeAndSettings) {
   TakePosted();
-  Send(0x2, 9, '{');
+  Send(CONTROL_MESSAGE_CLASS, kControlChar, '{');
   EXPECT_EQ(TakePosted(), std::vector<Posted>{}) << "not a programmer";
   world.game.bIsProgrammer = 1;
-  Send(0x2, 9, '{');
-  Send(0x2, 9, '}');
-  Send(0x2, 9, '?');
-  Send(0x2, 9, 'x');
-  Send(0x2, 10, '{');
+  Send(CONTROL_MESSAGE_CLASS, kControlChar, '{');
+  Send(CONTROL_MESSAGE_CLASS, kControlChar, '}');
+  Send(CONTROL_MESSAGE_CLASS, kControlChar, '?');
+  Send(CONTROL_MESSAGE_CLASS, kControlChar, 'x');
+  Send(CONTROL_MESSAGE_CLASS, kControlKeyDown, '{');
   EXPECT_EQ(TakePosted(), (std::vector<Posted>{{0x800, 1215}, {0x800, 1216}, {0x2000, 2}}));
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/globals.h"
 #include "core/net_buffer.h"
+#include "core/raw_input_messages.h"
 #include "platform/byte_order.h"
 #include "tests/core/core_fixture.h"
 
@@ -134,9 +135,9 @@ TEST(MessageBus, ThreadPostsWaitForTheMainThread) {
 TEST(MessageBus, PostGlobalUsesTheGlobalBus) {
   CoreWorld world;
   LoggingProcess process(world, 30, 0x8);
-  EXPECT_EQ(PostGlobal(0x8, 256, 65, 0, nullptr), 0) << "no bus yet";
+  EXPECT_EQ(PostGlobal(RAW_INPUT_MESSAGE_CLASS, kRawKeyDown, 65, 0, nullptr), 0) << "no bus yet";
   SetGlobals(&world.postOffice, &world.game, &world.gameHandle, world.executeList.get());
-  EXPECT_EQ(PostGlobal(0x8, 256, 65, 0, nullptr), 1);
+  EXPECT_EQ(PostGlobal(RAW_INPUT_MESSAGE_CLASS, kRawKeyDown, 65, 0, nullptr), 1);
   SetGlobals(nullptr, nullptr, nullptr, nullptr);
   EXPECT_EQ(process.GetMsg().Value1, 65);
 }

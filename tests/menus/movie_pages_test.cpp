@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "audio/movie_player.h"
+#include "core/control_messages.h"
 #include "core/pilots/af_player_data.h"
 #include "core/pilots/navy_player_data.h"
 #include "core/pilots/rus_player_data.h"
@@ -186,7 +187,7 @@ class MoviePlaybackTest : public ::testing::Test {
     platform::AdvanceClockOnePass();
     menus_->Execute();
   }
-  void Click() { PostGlobal(CONTROL_MESSAGE_CLASS, 6, Packed(320, 240), 0, nullptr); }
+  void Click() { PostGlobal(CONTROL_MESSAGE_CLASS, kLeftClick, Packed(320, 240), 0, nullptr); }
   // Passes until the current page is no longer `page`; how many.
   int PassesOn(int32_t page) {
     int passes = 0;
