@@ -2,6 +2,7 @@
 
 #include "audio/force_feedback_stick.h"
 #include "core/game.h"
+#include "core/sound_ids.h"
 
 CForceFeedbackObj::CForceFeedbackObj(CGame* game, CExecuteList* executeList, CPostOffice* postOffice,
                                      CGameHandle* gameHandle)
@@ -20,13 +21,13 @@ int CForceFeedbackObj::Execute() {
 void CForceFeedbackObj::OnSoundRequest(int32_t request) {
   CForceFeedbackStick& stick = *pStick;
   switch (request) {
-    case 0: stick.Start(stick.GunEffect); break;
-    case 1: stick.Start(stick.CannonEffect); break;
-    case 6:
-    case 7: stick.Start(stick.TouchdownEffect); break;
-    case 13: stick.Start(stick.RocketEffect); break;
-    case 1071: stick.Start(stick.ImpactEffect); break;
-    case 1178: stick.Stop(stick.GunEffect); break;
+    case kMachineGunSound: stick.Start(stick.GunEffect); break;
+    case kCannonSound: stick.Start(stick.CannonEffect); break;
+    case kLeftTyreSound:
+    case kRightTyreSound: stick.Start(stick.TouchdownEffect); break;
+    case kRocketLaunchSound: stick.Start(stick.RocketEffect); break;
+    case kEjectionSeatSound: stick.Start(stick.ImpactEffect); break;
+    case kGunsOffSound: stick.Stop(stick.GunEffect); break;
   }
 }
 

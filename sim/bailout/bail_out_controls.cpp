@@ -4,6 +4,7 @@
 #include "core/control_messages.h"
 #include "core/game.h"
 #include "core/process_ids.h"
+#include "core/sound_ids.h"
 #include "platform/text/gdi_context.h"
 #include "render/world/world.h"
 #include "sim/bailout/bail_out_obj.h"
@@ -19,10 +20,6 @@ namespace {
 constexpr int32_t kReturnKey = 'r';
 constexpr int32_t kLandKey = 'P';
 constexpr int32_t kCockpitFamily = 0x100;
-constexpr int32_t kOutsideViewSound = 157;
-constexpr int32_t kCockpitViewSound = 158;
-constexpr int32_t kReturnToAircraftSound = 1074;
-constexpr int32_t kPilotKilledSound = 1257;
 constexpr float kHitRange = 300.0f;
 
 // The outside view a key asks for, or -1.

@@ -9,6 +9,7 @@
 #include "core/error_report.h"
 #include "core/game.h"
 #include "core/setup_process.h"
+#include "core/sound_ids.h"
 #include "core/system_requests.h"
 #include "core/tamrel_file.h"
 #include "platform/file_paths.h"

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "core/process_ids.h"
+#include "core/sound_ids.h"
 #include "platform/debug_trace.h"
 #include "render/model/model_instance.h"
 #include "render/model/visual_pose.h"
@@ -20,8 +21,6 @@ using plane_math::Times;
 namespace {
 
 constexpr uint32_t kBlastTargets = kKindAircraft | kKindTargetGroups | kKindShip;
-constexpr int32_t kRocketSound = 30;
-constexpr int32_t kNearBlastSound = 28, kFarBlastSound = 29;
 constexpr float kNearBlast = 2640.0f, kFarthestBlast = 10000.0f;  // ft from the camera
 constexpr float kNapalmSlowing = 0.94f;                            // per frame
 constexpr int32_t kBombCrater = 0, kRocketCrater = 1;
@@ -75,7 +74,7 @@ void COrdnanceObj::BlastAround(const Vec3& before) {
 
 void COrdnanceObj::PlayBlastSound() {
   if (Kind == kOrdnanceRocket) {
-    Post(SOUND_CUE_MESSAGE_CLASS, kRocketSound, 0, 0, nullptr);
+    Post(SOUND_CUE_MESSAGE_CLASS, kRocketImpactSound, 0, 0, nullptr);
     return;
   }
   const CWorldObject* camera = pWorld->pCameraObject;

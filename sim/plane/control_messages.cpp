@@ -7,6 +7,7 @@
 #include "core/control_messages.h"
 #include "core/game.h"
 #include "core/process_ids.h"
+#include "core/sound_ids.h"
 #include "render/world/world.h"
 #include "sim/plane/control_input.h"
 #include "sim/plane/force_feedback_monitor.h"
@@ -18,7 +19,6 @@ constexpr int32_t kKeyShift = 16, kKeySpace = 32;
 constexpr int32_t kAutopilotOffMessage = 3;
 constexpr float kStickOverride = 0.75f;
 constexpr float kAxisScale = 1.0f / 65536.0f;
-constexpr int32_t kFlapsUpSound = 9, kGearUpSound = 11, kGearDownSound = 12;
 constexpr int32_t kStickThump = 1;
 
 // An axis position 0..65535 as -1..1.

@@ -14,6 +14,7 @@
 #include "core/post_office.h"
 #include "core/error_report.h"
 #include "core/process_ids.h"
+#include "core/sound_ids.h"
 #include "platform/byte_order.h"
 #include "platform/debug_trace.h"
 #include "sim/aircraft_types.h"
@@ -36,7 +37,6 @@ constexpr float kStaleCheckDelay = 30.0f;   // s after spawning before a stale s
 constexpr float kStaleAcceptDelay = 20.0f;  // s after spawning before a stale state is taken
 constexpr float kClockTraceLimit = 1.0f;
 constexpr int32_t kNetworkFlightEnd = 6;
-constexpr int32_t kResetSound = 5, kModemResetSound = 52;
 constexpr int32_t kResetMessage = 11;
 constexpr int32_t kEveryPlayer = 0;
 constexpr float kMaxPlayerId = 16777215.0f;  // player ids are 1..2^24-1

@@ -4,6 +4,7 @@
 #include "ai/pilot/ai_pilot.h"
 #include "core/game.h"
 #include "core/process_ids.h"
+#include "core/sound_ids.h"
 #include "render/model/visual_instance.h"
 #include "render/world/world.h"
 #include "sim/ordnance/ordnance_obj.h"
@@ -29,8 +30,6 @@ constexpr int32_t kFirstZone = 20;
 constexpr int32_t kPilotLost = 1, kTrainingRest = 6, kRescuedLand = 11, kRescuedWater = 12;
 constexpr int32_t kEnemyGround = 13, kLandedHome = 15, kDamaged = 19, kPutDown = 22;
 // Sounds.
-constexpr int32_t kResetSound = 5, kModemResetSound = 52, kHumanCrashSound = 53, kGunsOffSound = 1178;
-constexpr int32_t kSlideOnLand = 1258, kSlideInWater = 1259, kSlideOver = 1260;
 constexpr int32_t kImpactEffect = 3;
 
 constexpr int32_t kCustomCombatMode = 1, kModemMode = 12;
@@ -42,14 +41,14 @@ bool SinksIntoWaterAlways(int32_t type) { return type == 1 || type == 7; }
 
 void StopSlideSound(CPlaneObject& plane) {
   if (!plane.bDitchSound) return;
-  PostSound(plane, kSlideOver);
+  PostSound(plane, kBellySlideOverSound);
   plane.bDitchSound = 0;
 }
 
 void StartSlideSound(CPlaneObject& plane, int32_t zone) {
   if (plane.bDitchSound) return;
   plane.bDitchSound = 1;
-  PostSound(plane, zone == kWater ? kSlideInWater : kSlideOnLand);
+  PostSound(plane, zone == kWater ? kBellySlideWaterSound : kBellySlideLandSound);
 }
 
 // A gear-down touch outside a landing zone fails, and the two types that

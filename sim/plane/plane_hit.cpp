@@ -2,6 +2,7 @@
 
 #include "ai/pilot/ai_pilot.h"
 #include "core/process_ids.h"
+#include "core/sound_ids.h"
 #include "platform/random.h"
 #include "sim/plane/plane_math.h"
 #include "sim/plane/plane_object.h"
@@ -15,8 +16,6 @@ using plane_math::Times;
 namespace {
 
 constexpr float kNearBox = 300.0f;
-constexpr int32_t kHitScoredSound = 1132;
-constexpr int32_t kFirstHitSound = 22, kLastHitSound = 27;
 constexpr int32_t kKillEvent = 1, kWoundEvent = 4, kHeavyDamageEvent = 19;
 constexpr int32_t kTargetLockFrames = 30;
 

@@ -4,6 +4,7 @@
 // and the cockpit panel.
 
 #include "core/process_ids.h"
+#include "core/sound_ids.h"
 #include "render/world/world.h"
 #include "sim/plane/plane_frame.h"
 #include "sim/plane/plane_object.h"
@@ -12,7 +13,6 @@ namespace {
 
 constexpr int32_t kCockpitFamily = 0x100;
 constexpr int32_t kOutsideViewMessage = 12, kCockpitViewMessage = 13;
-constexpr int32_t kCockpitViewSound = 158, kOutsideViewSound = 157;
 constexpr int32_t kHatForward = 0, kHatRight = 9000, kHatBack = 18000, kHatLeft = 27000;
 constexpr int32_t kNone = -1;
 

@@ -5,6 +5,7 @@
 
 #include "core/error_report.h"
 #include "core/game.h"
+#include "core/sound_ids.h"
 #include "render/model/model_instance.h"
 #include "render/world/world.h"
 #include "sim/effects/effect_starts.h"
@@ -35,7 +36,6 @@ const ShipRow& RowOf(int32_t kind) {
   return kShips[4];
 }
 
-constexpr int32_t kShipHitSound = 28;
 constexpr int32_t kShipKilledEvent = 1;
 // The small vessel does not burn at half damage.
 constexpr int32_t kNoFireKind = CShipObj::kHeloScow;
@@ -94,7 +94,7 @@ int CShipObj::Execute() {
 void CShipObj::StartFire() {
   bBurning = 1;
   StartOrdnanceEffect(*this, pWorld, kOrdnanceFireEffect, Moved(HitPoint, -40, -50), mOrient, {0, 0, 0}, ShipId, 1.0f);
-  Post(SOUND_CUE_MESSAGE_CLASS, kShipHitSound, 0, 0, nullptr);
+  Post(SOUND_CUE_MESSAGE_CLASS, kNearBlastSound, 0, 0, nullptr);
   StartSmokeColumn(*this, pWorld, Moved(HitPoint, -40, -20), 3.0f, 0.5f);
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/control_messages.h"
 #include "core/game.h"
+#include "core/sound_ids.h"
 #include "render/world/world_object.h"
 #include "sim/plane/plane_object.h"
 #include "sim/training/training.h"
@@ -24,7 +25,7 @@ void CTraining::ReadMsgs() {
     switch (uint32_t(m.MsgClass)) {
       case CONTROL_MESSAGE_CLASS: ReadControl(m); break;
       case STREAM_DONE_MESSAGE_CLASS:
-        if (m.MsgId >= kFirstCue && m.MsgId <= kLastCue) {
+        if (m.MsgId >= kFirstTrainingCue && m.MsgId <= kLastTrainingCue) {
           LastFinishedCue = m.MsgId;
           RemoveCueText(m.MsgId);
         }

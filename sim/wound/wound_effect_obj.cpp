@@ -6,11 +6,11 @@
 #include "core/control_messages.h"
 #include "core/execute_list.h"
 #include "core/process_ids.h"
+#include "core/sound_ids.h"
 #include "sim/plane/plane_object.h"
 
 namespace {
 
-constexpr int32_t kWoundSoundBase = 1126;  // + 1..3: the wounded pilot's sounds
 constexpr int32_t kMuffling = 1080;
 constexpr int32_t kBlackOutLevel = 1;
 constexpr int32_t kOffScreen = 4095;
@@ -61,7 +61,7 @@ int CWoundEffectObj::Execute() {
 
 // The first spell starts at once.
 void CWoundEffectObj::StartWound(float t) {
-  Post(SOUND_CUE_MESSAGE_CLASS, kWoundSoundBase + RandomBetween(1, 3), 0, 0, nullptr);
+  Post(SOUND_CUE_MESSAGE_CLASS, RandomBetween(kFirstWoundSound, kLastWoundSound), 0, 0, nullptr);
   fStartTime = t;
   fClock = t + fSpellGap;
   fNextTime = t + fLevelStep;

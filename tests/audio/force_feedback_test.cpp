@@ -8,6 +8,7 @@
 
 #include "audio/force_feedback_obj.h"
 #include "audio/force_feedback_stick.h"
+#include "core/sound_ids.h"
 #include "tests/core/core_fixture.h"
 #include "tests/support/temp_folder.h"
 #include "tools/writers/force_effect_writer.h"
@@ -137,15 +138,15 @@ TEST_F(ForceFeedbackTest, TheProcessAnswersSoundRequestsAndFlightEvents) {
     float value2;
     Lines calls;
   } cases[] = {
-      {0x4, 0, 0, 0, {start(stick.GunEffect)}},
-      {0x4, 1, 0, 0, {start(stick.CannonEffect)}},
-      {0x4, 6, 0, 0, {start(stick.TouchdownEffect)}},
-      {0x4, 7, 0, 0, {start(stick.TouchdownEffect)}},
-      {0x4, 13, 0, 0, {start(stick.RocketEffect)}},
-      {0x4, 1071, 0, 0, {start(stick.ImpactEffect)}},
-      {0x4, 1178, 0, 0, {stop(stick.GunEffect)}},
-      {0x4, 22, 0, 0, {}},
-      {0x4000, 9, 0, 0, {}},
+      {SOUND_CUE_MESSAGE_CLASS, kMachineGunSound, 0, 0, {start(stick.GunEffect)}},
+      {SOUND_CUE_MESSAGE_CLASS, kCannonSound, 0, 0, {start(stick.CannonEffect)}},
+      {SOUND_CUE_MESSAGE_CLASS, kLeftTyreSound, 0, 0, {start(stick.TouchdownEffect)}},
+      {SOUND_CUE_MESSAGE_CLASS, kRightTyreSound, 0, 0, {start(stick.TouchdownEffect)}},
+      {SOUND_CUE_MESSAGE_CLASS, kRocketLaunchSound, 0, 0, {start(stick.RocketEffect)}},
+      {SOUND_CUE_MESSAGE_CLASS, kEjectionSeatSound, 0, 0, {start(stick.ImpactEffect)}},
+      {SOUND_CUE_MESSAGE_CLASS, kGunsOffSound, 0, 0, {stop(stick.GunEffect)}},
+      {SOUND_CUE_MESSAGE_CLASS, kFirstHitSound, 0, 0, {}},
+      {STREAM_DONE_MESSAGE_CLASS, kFlapsUpSound, 0, 0, {}},
       {0x20000, 1, 0, 0, {start(stick.CannonEffect)}},
       {0x20000, 4, 0, 0, {start(stick.Rumble)}},
       {0x20000, 5, 0, 0, {start(stick.StickShakerEffect)}},

@@ -11,6 +11,7 @@
 
 #include "core/game.h"
 #include "core/process_ids.h"
+#include "core/sound_ids.h"
 #include "menus/menu_page.h"
 #include "menus/page_switch.h"
 #include "menus/settings_files.h"
@@ -73,7 +74,7 @@ class SetupPageTest : public kelvo_test::MenuShellTest {
   // Single clicks (sound cue 3) since the last call.
   int Clicks() {
     int clicks = 0;
-    for (const ProcessMsg& msg : cues_->Inbox) clicks += msg.MsgId == 3;
+    for (const ProcessMsg& msg : cues_->Inbox) clicks += msg.MsgId == kClickSound;
     cues_->Inbox.clear();
     return clicks;
   }

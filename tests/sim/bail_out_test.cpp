@@ -10,6 +10,7 @@
 
 #include "core/pilots/af_player_data.h"
 #include "core/pilots/rus_player_data.h"
+#include "core/sound_ids.h"
 #include "platform/text/gdi_context.h"
 #include "sim/bailout/bail_out_obj.h"
 #include "tests/render/terrain_fixtures.h"
@@ -299,7 +300,7 @@ TEST_F(BailOutTest, AFatalHitByThePlayerSoundsOnce) {
   EXPECT_EQ(pilot->fDamage, 2.0f);
   const std::vector<ProcessMsg> cues = sounds.Take();
   ASSERT_EQ(cues.size(), 1u);
-  EXPECT_EQ(cues[0].MsgId, 1257);
+  EXPECT_EQ(cues[0].MsgId, kPilotKilledSound);
 }
 
 class BailOutKeysTest : public BailOutTest {

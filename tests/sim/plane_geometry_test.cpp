@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "ai/pilot/ai_pilot.h"
+#include "core/sound_ids.h"
 #include "platform/random.h"
 #include "tests/sim/plane_fixture.h"
 
@@ -154,7 +155,7 @@ TEST_F(HitBoxTest, WithoutDamageAHitOnlySoundsAndRecordsTheShooter) {
   EXPECT_FLOAT_EQ(target->fDamage, 0);
   EXPECT_EQ(target->LastHitBy, 5);
   EXPECT_EQ(target->HitBy, 5);
-  EXPECT_EQ(target->HitSoundIndex, 23);
+  EXPECT_EQ(target->HitSoundIndex, kFirstHitSound + 1);
   EXPECT_EQ(target->bPilotWounded, 0);
 }
 

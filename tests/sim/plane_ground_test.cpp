@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/pilots/rus_player_data.h"
+#include "core/sound_ids.h"
 #include "render/model/visual_instance.h"
 #include "tests/render/terrain_fixtures.h"
 #include "tests/sim/plane_fixture.h"
@@ -78,7 +79,7 @@ class GroundRulesTest : public PlaneFixture {
     EXPECT_EQ(plane->Execute(), 1);
     std::vector<std::string> messages;
     for (const ProcessMsg& m : heard.Take()) {
-      if (m.MsgClass == 0x200 || (m.MsgClass == 4 && m.MsgId >= 1258 && m.MsgId <= 1260)) {
+      if (m.MsgClass == 0x200 || (m.MsgClass == int32_t(SOUND_CUE_MESSAGE_CLASS) && m.MsgId >= kBellySlideLandSound && m.MsgId <= kBellySlideOverSound)) {
         messages.push_back(std::to_string(m.MsgClass) + ":" + std::to_string(m.MsgId));
       }
     }
@@ -95,12 +96,12 @@ TEST_F(GroundRulesTest, TouchDownsLandSlideDitchOrCrash) {
       {"gear down rolling on the runway", kRunway, 1, 120, 2, 1, 0, 0, 0, false, {}},
       {"gear down sinking 35 ft/s onto the runway", kRunway, 1, 200, 35, 1, 0, 0, 0, true, {"512:1"}},
       {"gear down on open land", kLand, 1, 150, 5, 1, 0, 0, 0, true, {"512:1"}},
-      {"belly slide on land, canopy open", kLand, 1, 150, 5, 0, 1, 0, 0, false, {"4:1258"}},
+      {"belly slide on land, canopy open", kLand, 1, 150, 5, 0, 1, 0, 0, false, {ClassId(SOUND_CUE_MESSAGE_CLASS, kBellySlideLandSound)}},
       {"belly landing at rest on land", kLand, 1, 5, 0, 0, 1, 0, 0, false, {"512:11", "512:22"}},
       {"belly contact with the canopy closed", kLand, 1, 150, 5, 0, 0, 0, 0, true, {"512:1"}},
       {"belly contact with bombs aboard", kLand, 1, 150, 5, 0, 1, 2, 0, true, {"512:1"}},
       {"belly contact sinking 45 ft/s", kLand, 1, 150, 45, 0, 1, 0, 0, true, {"512:1"}},
-      {"ditching, sliding", kWater, 1, 150, 5, 0, 1, 0, 0, false, {"4:1259"}},
+      {"ditching, sliding", kWater, 1, 150, 5, 0, 1, 0, 0, false, {ClassId(SOUND_CUE_MESSAGE_CLASS, kBellySlideWaterSound)}},
       {"ditched at rest", kWater, 1, 5, 0, 0, 1, 0, 0, false, {"512:12", "512:22"}},
       {"gear down into the water", kWater, 1, 150, 5, 1, 0, 0, 0, true, {"512:1"}},
       {"an F-51 never ditches", kWater, 1, 150, 5, 0, 1, 0, 1, true, {"512:1"}},
@@ -149,7 +150,7 @@ TEST_F(GroundRulesTest, AHumanCrashEndsTheFlightForThePilot) {
   EXPECT_EQ(plane->ViewCode, 19);
   EXPECT_EQ(plane->pVisual->visible, 0);
   const std::vector<std::string> ids = heard.Ids();
-  for (const char* expected : {"131072:3", "512:1", "4:1178", "4:53", "1024:0"}) {
+  for (const char* expected : {"131072:3", "512:1", ClassId(SOUND_CUE_MESSAGE_CLASS, kGunsOffSound), ClassId(SOUND_CUE_MESSAGE_CLASS, kHumanCrashSound), "1024:0"}) {
     EXPECT_NE(std::find(ids.begin(), ids.end(), expected), ids.end()) << expected;
   }
   bool blast = false, column = false;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/sound_ids.h"
 #include "render/model/model_instance.h"
 #include "tests/sim/flight_fixture.h"
 
@@ -96,7 +97,7 @@ TEST_F(JoystickCommandsTest, AHeldCommandRunsOnceAndFireRepeats) {
   for (int frame = 0; frame < 3; ++frame) human->HandleKeyCommand(&game, 1);
   EXPECT_EQ(human->bTrigger, 1);
   int fireSounds = 0;
-  for (const ProcessMsg& m : sounds.Take()) fireSounds += m.MsgId == 1019;
+  for (const ProcessMsg& m : sounds.Take()) fireSounds += m.MsgId == kTriggerSound;
   EXPECT_EQ(fireSounds, 1) << "the fire sound plays on the first frame only";
   human->HandleKeyCommand(&game, 0);
   EXPECT_EQ(human->bTrigger, 0);

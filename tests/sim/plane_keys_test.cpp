@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/sound_ids.h"
 #include "tests/sim/flight_fixture.h"
 
 namespace {
@@ -306,8 +307,8 @@ TEST_F(KeysTest, EachWingmanKeySendsItsCommandAndRadioCallBySide) {
     int32_t key;
     std::vector<std::string> sideZero, otherSide;  // "class:id" in order
   } keys[] = {
-      {118, {"16:12", "4:1253"}, {"16:12", "4:1256"}}, {119, {"16:4", "4:1252"}, {"16:4", "4:1255"}},
-      {120, {"16:7", "4:1251"}, {"16:7", "4:1254"}},   {121, {"16:6"}, {"16:6"}},
+      {118, {"16:12", ClassId(SOUND_CUE_MESSAGE_CLASS, kGoHomeCall)}, {"16:12", ClassId(SOUND_CUE_MESSAGE_CLASS, kGoHomeCallOtherSide)}}, {119, {"16:4", ClassId(SOUND_CUE_MESSAGE_CLASS, kAttackCall)}, {"16:4", ClassId(SOUND_CUE_MESSAGE_CLASS, kAttackCallOtherSide)}},
+      {120, {"16:7", ClassId(SOUND_CUE_MESSAGE_CLASS, kRejoinCall)}, {"16:7", ClassId(SOUND_CUE_MESSAGE_CLASS, kRejoinCallOtherSide)}},   {121, {"16:6"}, {"16:6"}},
       {122, {"16:8"}, {"16:8"}},                       {123, {"16:9"}, {"16:9"}},
   };
   for (const auto& k : keys) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/sound_ids.h"
 #include "render/model/model_instance.h"
 #include "render/model/object_model.h"
 #include "sim/ordnance/ordnance_obj.h"
@@ -106,7 +107,7 @@ TEST_F(ShipTest, BurnsPastHalfItsStrengthAndSinksPastItsStrength) {
   carrier->Execute();
   EXPECT_EQ(carrier->bBurning, 1);
   EXPECT_EQ(carrier->bSunk, 0);
-  EXPECT_EQ(events.Ids(), std::vector<std::string>{"4:28"});
+  EXPECT_EQ(events.Ids(), std::vector<std::string>{ClassId(SOUND_CUE_MESSAGE_CLASS, kNearBlastSound)});
   auto blasts = Objects<COrdnanceObj>(kKindOrdnance);
   ASSERT_EQ(blasts.size(), 1u);
   EXPECT_EQ(blasts[0]->Kind, 999);

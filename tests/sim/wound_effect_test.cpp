@@ -8,6 +8,7 @@
 #include <set>
 #include <vector>
 
+#include "core/sound_ids.h"
 #include "sim/wound/wound_effect_obj.h"
 #include "tests/sim/plane_fixture.h"
 
@@ -61,8 +62,8 @@ TEST_F(WoundEffectTest, TheFirstWoundedFrameCriesOutAndStartsDarkening) {
   Frame();
   const std::vector<ProcessMsg> cues = sounds.Take();
   ASSERT_EQ(cues.size(), 1u);
-  EXPECT_GE(cues[0].MsgId, 1127);
-  EXPECT_LE(cues[0].MsgId, 1129);
+  EXPECT_GE(cues[0].MsgId, kFirstWoundSound);
+  EXPECT_LE(cues[0].MsgId, kLastWoundSound);
   EXPECT_EQ(effect->Level, 1);
   EXPECT_EQ(effect->fStartTime, float(kStart));
   const std::vector<ProcessMsg> levels = blackOut.Take();
