@@ -1,12 +1,15 @@
 #pragma once
-// The mission events (class 0x200): value 1 an int32, value 2 posted as a
-// float and read back truncated to an integer. Object numbers: aircraft by
+// The mission events (MISSION_EVENT_MESSAGE_CLASS) that the mission director
+// reads: value 1 an int32, value 2 posted as a float and read back truncated
+// to an integer. Object numbers: aircraft by
 // slot 0-15, ships 500-504, ground objects by their targets-database number;
 // killers also 99 (flak bursts and exploding ground targets) and 999, a value
 // no object of the flight uses, which ends the flight at once when the human
 // pilot is its victim.
 
 #include <cstdint>
+
+#include "core/process_ids.h"
 
 enum MissionEventId : int32_t {
   kEventDestroyed = 1,        // killer, victim
