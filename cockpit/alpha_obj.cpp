@@ -6,6 +6,7 @@
 #include "cockpit/art_picture.h"
 #include "core/error_report.h"
 #include "core/process_ids.h"
+#include "core/screen_messages.h"
 #include "render/screen/screen_obj.h"
 
 namespace {

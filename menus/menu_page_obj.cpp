@@ -13,6 +13,7 @@
 #include "core/quit_request.h"
 #include "core/error_report.h"
 #include "core/game.h"
+#include "core/screen_messages.h"
 #include "core/system_requests.h"
 #include "core/tamrel_file.h"
 #include "menus/menu_page.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/screen_messages.h"
 #include "menus/menu_page.h"
 #include "menus/page_switch.h"
 #include "tests/career/career_rooms_fixture.h"
@@ -207,7 +208,7 @@ TEST_F(CareerRoomTest, EntryFollowsTheRecord) {
   EXPECT_STREQ(Page(22)->szBackground[2], "relartwork\\usafopsf86.bmp");
   EXPECT_STREQ(Page(23)->szBackground[1], "relartwork\\afbrieff80.bmp");
   EXPECT_EQ(screen_->Inbox.size(), 3u) << "the air base switches the screen layer on";
-  EXPECT_EQ(screen_->Inbox[0].MsgId, 1);
+  EXPECT_EQ(screen_->Inbox[0].MsgId, SCREEN_CURSOR_ON);
 
   SetPilot(46, 0, 1, false);
   Enter(46);

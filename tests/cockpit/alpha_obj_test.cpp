@@ -9,6 +9,7 @@
 
 #include "cockpit/alpha_obj.h"
 #include "core/process_ids.h"
+#include "core/screen_messages.h"
 #include "tests/cockpit/cockpit_fixture.h"
 
 namespace kelvo_test {
