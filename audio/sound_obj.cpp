@@ -3,13 +3,13 @@
 #include "core/control_messages.h"
 #include "core/error_report.h"
 #include "core/game.h"
+#include "core/settings_messages.h"
+#include "core/sound_control_messages.h"
 #include "platform/clock.h"
 #include "platform/random.h"
 
 namespace {
 
-constexpr int32_t kPauseSounds = 1215;
-constexpr int32_t kResumeSounds = 1216;
 
 }  // namespace
 
@@ -49,7 +49,7 @@ int CSoundObj::Execute() {
 // resumes every sound.
 void CSoundObj::OnTypedCharacter(const ProcessMsg& message) {
   switch (message.Value1) {
-    case '?': Post(SETTINGS_MESSAGE_CLASS, 2, 0, 0, nullptr); break;
+    case '?': Post(SETTINGS_MESSAGE_CLASS, kSettingsAskedNotice, 0, 0, nullptr); break;
     case '{': Post(SOUND_CONTROL_MESSAGE_CLASS, kPauseSounds, 0, 0, nullptr); break;
     case '}': Post(SOUND_CONTROL_MESSAGE_CLASS, kResumeSounds, 0, 0, nullptr); break;
   }

@@ -6,12 +6,12 @@
 #include "core/control_messages.h"
 #include "core/execute_list.h"
 #include "core/process_ids.h"
+#include "core/sound_control_messages.h"
 #include "core/sound_ids.h"
 #include "sim/plane/plane_object.h"
 
 namespace {
 
-constexpr int32_t kMuffling = 1080;
 constexpr int32_t kBlackOutLevel = 1;
 constexpr int32_t kOffScreen = 4095;
 constexpr float kNever = 1e10f;
@@ -115,7 +115,7 @@ void CWoundEffectObj::Clear(float t, float dt) {
 // The next spell's gap is measured from the effect's time so far and the
 // spells still to come.
 void CWoundEffectObj::EndSpell(float t) {
-  Post(SOUND_CONTROL_MESSAGE_CLASS, kMuffling, 0, FloatToValue(1.0f), nullptr);
+  Post(SOUND_CONTROL_MESSAGE_CLASS, kSoundStepEffectsVolume, 0, FloatToValue(1.0f), nullptr);
   if (fSavedAutopilot > 0) pPlane->fAutopilot = fSavedAutopilot;
   Direction = 1;
   Level = FloorLevel;
@@ -137,5 +137,5 @@ void CWoundEffectObj::EndSpell(float t) {
 void CWoundEffectObj::PostLevel() {
   if (Level <= 0) return;
   Post(BLACKOUT_MESSAGE_CLASS, kBlackOutLevel, Level, 0, nullptr);
-  Post(SOUND_CONTROL_MESSAGE_CLASS, kMuffling, -30 * Level, FloatToValue(1.0f), nullptr);
+  Post(SOUND_CONTROL_MESSAGE_CLASS, kSoundStepEffectsVolume, -30 * Level, FloatToValue(1.0f), nullptr);
 }

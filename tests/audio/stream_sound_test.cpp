@@ -8,6 +8,7 @@
 
 #include "audio/stream_sound_obj.h"
 #include "audio/stream_table.h"
+#include "core/sound_control_messages.h"
 #include "tests/audio/sound_fixture.h"
 #include "tools/writers/stand_in_streams.h"
 
@@ -196,8 +197,8 @@ TEST_F(StreamSoundTest, FilesAroundTheSegmentSizesPlayExactlyTheirSamplesThenSil
 TEST_F(StreamSoundTest, RequestsStartStreamsOnlyThroughTheirGates) {
   std::string error;
   ASSERT_TRUE(writers::WriteSounds(".", writers::StandInStreamSounds(), error)) << error;
-  Control(1083, -700);
-  Control(1085, -1200);
+  Control(kSoundEffectsOn, -700);
+  Control(kSoundVoicesOn, -1200);
   struct Case {
     int32_t request;
     int32_t streams;
@@ -227,20 +228,20 @@ TEST_F(StreamSoundTest, RequestsStartStreamsOnlyThroughTheirGates) {
     for (CStreamSoundObj* stream : Streams(world.game)) delete stream;
     return count;
   };
-  Control(1086, 0);
+  Control(kSoundVoicesOff, 0);
   EXPECT_EQ(streamsFor({9, 1205, 2, 34, 6000, 1230}), 2u) << "voices off: effects and mission-over voices only";
-  Control(1085, 0);
+  Control(kSoundVoicesOn, 0);
   Request(1072);
   EXPECT_EQ(streamsFor({9, 2, 6000}), 1u) << "pilot out";
   Request(1074);
   EXPECT_EQ(streamsFor({9, 2, 6000}), 3u);
   Request(53);
   EXPECT_EQ(streamsFor({2, 6000, 1206}), 1u) << "own plane lost";
-  Control(1085, 0);
-  Control(1214);
+  Control(kSoundVoicesOn, 0);
+  Control(kStopAllSounds);
   EXPECT_EQ(streamsFor({2, 6000, 1206}), 1u) << "after the mission end";
-  Control(1085, 0);
-  Control(1084, 0);
+  Control(kSoundVoicesOn, 0);
+  Control(kSoundEffectsOff, 0);
   EXPECT_EQ(streamsFor({9, 2, 6000}), 0u) << "effects off";
 }
 
@@ -255,7 +256,7 @@ TEST_F(StreamSoundTest, CanopyRowsFollowEngineSetAndPilot) {
       {152, 0, 19, "Sounds\\canclse.esc", 5, 0},   {151, 1, 19, "Sounds\\ecanclse.esc", 5, 0},
   };
   for (const Case& c : cases) {
-    Control(1214);
+    Control(kStopAllSounds);
     Request(c.set);
     sound->bPilotOut = c.pilotOut;
     sound->bCanopyOpen = 1 - c.canopyOpen;

@@ -11,6 +11,7 @@
 
 #include "core/game.h"
 #include "core/process_ids.h"
+#include "core/sound_control_messages.h"
 #include "core/sound_ids.h"
 #include "menus/menu_page.h"
 #include "menus/page_switch.h"
@@ -218,13 +219,13 @@ TEST_F(SetupPageTest, PreviousAfterPreviewsPostsTheLiveVolumesAgain) {
   LeaveFor(7);
   sounds_->Inbox.clear();
   LeaveFor(kSetupPageId);
-  const std::vector<std::pair<int32_t, int32_t>> entered = {{1083, -1500}, {1083, -1200}, {1083, -900}};
+  const std::vector<std::pair<int32_t, int32_t>> entered = {{kSoundEffectsOn, -1500}, {kSoundEffectsOn, -1200}, {kSoundEffectsOn, -900}};
   EXPECT_EQ(VolumeMessages(), entered) << "each slider's preview, then the music";
   sounds_->Inbox.clear();
   ClickRect(SlideUpSpot(0));
   ClickRect(SlideUpSpot(1));
   ClickRect(kPreviousSpot);
-  const std::vector<std::pair<int32_t, int32_t>> previews = {{1083, -1200}, {1083, -900}, {1083, -1500}, {1085, -1200}};
+  const std::vector<std::pair<int32_t, int32_t>> previews = {{kSoundEffectsOn, -1200}, {kSoundEffectsOn, -900}, {kSoundEffectsOn, -1500}, {kSoundVoicesOn, -1200}};
   EXPECT_EQ(VolumeMessages(), previews);
   EXPECT_EQ(Game()->CurrentPage, 7);
   EXPECT_EQ(Game()->SoundVolumes[0], -1500) << "the staging changes are dropped";

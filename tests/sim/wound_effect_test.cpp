@@ -8,6 +8,7 @@
 #include <set>
 #include <vector>
 
+#include "core/sound_control_messages.h"
 #include "core/sound_ids.h"
 #include "sim/wound/wound_effect_obj.h"
 #include "tests/sim/plane_fixture.h"
@@ -72,7 +73,7 @@ TEST_F(WoundEffectTest, TheFirstWoundedFrameCriesOutAndStartsDarkening) {
   EXPECT_EQ(levels[0].Value1, 1);
   const std::vector<ProcessMsg> muffle = muffling.Take();
   ASSERT_EQ(muffle.size(), 1u);
-  EXPECT_EQ(muffle[0].MsgId, 1080);
+  EXPECT_EQ(muffle[0].MsgId, kSoundStepEffectsVolume);
   EXPECT_EQ(muffle[0].Value1, -30);
   EXPECT_EQ(ValueToFloat(muffle[0].Value2), 1.0f);
 }
