@@ -4,6 +4,7 @@
 #include "core/game.h"
 #include "core/globals.h"
 #include "core/sound_ids.h"
+#include "core/stop_streams_messages.h"
 #include "menus/menu_page.h"
 #include "menus/page_art.h"
 #include "menus/page_dispatch.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr int32_t kStopStreams = 0;
 constexpr int32_t kLeftClickInput = 6;
 constexpr int32_t kConfirmSteps = 7;
 constexpr uint32_t kConfirmStepMs = 75;

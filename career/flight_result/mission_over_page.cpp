@@ -7,6 +7,7 @@
 #include "core/globals.h"
 #include "core/process_ids.h"
 #include "core/sound_ids.h"
+#include "core/stop_streams_messages.h"
 #include "menus/front_end_layout.h"
 #include "menus/menu_page.h"
 #include "menus/page_dispatch.h"
@@ -16,7 +17,6 @@ namespace {
 constexpr int32_t kDebriefPage = 69;
 constexpr int32_t kCustomCombatPage = 9;
 constexpr int32_t kTrainingMenuPage = 39;
-constexpr int32_t kStopStreams = 0;
 
 // The picture and voice of an outcome: for the US Air Force, for any other
 // service.

@@ -8,6 +8,7 @@
 #include "core/execute_list.h"
 #include "core/game.h"
 #include "core/process_ids.h"
+#include "core/stop_streams_messages.h"
 #include "render/model/model_instance.h"
 #include "render/model/visual_pose.h"
 #include "render/world/world.h"
@@ -62,7 +63,7 @@ void HumanBailsOut(CPlaneObject& plane, bool local) {
   plane.bPilotAboard = 0;
   MakeBailOut(plane);
   if (plane.pGame->IsNetworkGame() && local) {
-    plane.Post(STOP_STREAMS_MESSAGE_CLASS, 0, 0, 0, nullptr);
+    plane.Post(STOP_STREAMS_MESSAGE_CLASS, kStopStreams, 0, 0, nullptr);
     plane.nAmmo = 0;
     SendBailOutPacket(plane);
   }

@@ -5,6 +5,7 @@
 #include "core/game.h"
 #include "core/process_ids.h"
 #include "core/sound_ids.h"
+#include "core/stop_streams_messages.h"
 #include "render/model/visual_instance.h"
 #include "render/world/world.h"
 #include "sim/ordnance/ordnance_obj.h"
@@ -212,7 +213,7 @@ void Crash(CPlaneObject& plane, const PlaneFrame& frame) {
     PostEvent(plane, kPilotLost);
     PostSound(plane, kGunsOffSound);
     PostSound(plane, kHumanCrashSound);
-    plane.Post(STOP_STREAMS_MESSAGE_CLASS, 0, 0, 0, nullptr);
+    plane.Post(STOP_STREAMS_MESSAGE_CLASS, kStopStreams, 0, 0, nullptr);
     if (plane.pVisual) plane.pVisual->visible = 0;
     plane.ViewCode = 19;
     plane.pViewTarget = &plane;

@@ -9,6 +9,7 @@
 #include "audio/stream_sound_obj.h"
 #include "audio/stream_table.h"
 #include "core/sound_control_messages.h"
+#include "core/stop_streams_messages.h"
 #include "tests/audio/sound_fixture.h"
 #include "tools/writers/stand_in_streams.h"
 
@@ -298,7 +299,7 @@ TEST_F(StreamSoundTest, VoicesPlayOneAfterAnotherAndAStopCompletesWaiters) {
   CStreamSoundObj* third = NewStream("One.esc", 1, 4);
   Play(kStep);
   EXPECT_EQ(third->bThreadStarted, 0);
-  world.postOffice.Post(0x400, 0, 0, 0, nullptr);
+  world.postOffice.Post(STOP_STREAMS_MESSAGE_CLASS, kStopStreams, 0, 0, nullptr);
   posted.clear();
   ASSERT_TRUE(PlayUntilPosted(0x4000, 4, posted, 50000)) << "a waiting voice completes on a stop";
   std::set<int32_t> completed;

@@ -19,6 +19,7 @@
 #include "core/globals.h"
 #include "core/process_ids.h"
 #include "core/quit_request.h"
+#include "core/stop_streams_messages.h"
 #include "menus/menu_page.h"
 #include "menus/menu_page_obj.h"
 #include "menus/movie_pages.h"
@@ -91,7 +92,7 @@ TEST_F(MenuEngineTest, AVictoryParadeLeadsToTheRetiredMenu) {
     EXPECT_EQ(sel_GoHomeAnim(kPageEventClick, nullptr, page, &world_.game), 1);
     EXPECT_EQ(page->bLeavePage, 1);
     ASSERT_EQ(Posted(0x400).size(), 1u) << "every streamed sound stops";
-    EXPECT_EQ(Posted(0x400)[0].MsgId, 0);
+    EXPECT_EQ(Posted(STOP_STREAMS_MESSAGE_CLASS)[0].MsgId, kStopStreams);
     recorder_->Inbox.clear();
     page->PrevPageId = 22;
     EXPECT_EQ(Ck_pg_sw(id), 84);

@@ -9,6 +9,7 @@
 
 #include "core/pilots/rus_player_data.h"
 #include "core/sound_ids.h"
+#include "core/stop_streams_messages.h"
 #include "render/model/visual_instance.h"
 #include "tests/render/terrain_fixtures.h"
 #include "tests/sim/plane_fixture.h"
@@ -150,7 +151,7 @@ TEST_F(GroundRulesTest, AHumanCrashEndsTheFlightForThePilot) {
   EXPECT_EQ(plane->ViewCode, 19);
   EXPECT_EQ(plane->pVisual->visible, 0);
   const std::vector<std::string> ids = heard.Ids();
-  for (const char* expected : {"131072:3", "512:1", ClassId(SOUND_CUE_MESSAGE_CLASS, kGunsOffSound), ClassId(SOUND_CUE_MESSAGE_CLASS, kHumanCrashSound), "1024:0"}) {
+  for (const char* expected : {"131072:3", "512:1", ClassId(SOUND_CUE_MESSAGE_CLASS, kGunsOffSound), ClassId(SOUND_CUE_MESSAGE_CLASS, kHumanCrashSound), ClassId(STOP_STREAMS_MESSAGE_CLASS, kStopStreams)}) {
     EXPECT_NE(std::find(ids.begin(), ids.end(), expected), ids.end()) << expected;
   }
   bool blast = false, column = false;
