@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "ai/pilot/ai_pilot.h"
+#include "core/ai_commands.h"
 #include "core/control_messages.h"
 #include "core/process_ids.h"
 #include "render/world/world.h"
@@ -28,7 +29,7 @@ constexpr float kDegrees = 0.01745329f;
 constexpr float kAimDistance = 3 * 5280.0f;
 constexpr float kPi = 3.14159265f;
 constexpr float kMaxAimOff = kPi / 3;
-constexpr int32_t kJumpCommand = 1, kJumpEvent = 20;
+constexpr int32_t kJumpEvent = 20;
 constexpr int32_t kOnGroundMessage = 15, kEnemyNearMessage = 16, kNoFuelMessage = 17, kDamagedMessage = 18;
 
 struct Vec2 {

@@ -3,6 +3,7 @@
 // flaps, brakes, join, store release and the wingman commands.
 
 #include "ai/pilot/ai_pilot.h"
+#include "core/ai_commands.h"
 #include "core/game.h"
 #include "core/process_ids.h"
 #include "core/sound_ids.h"
@@ -26,7 +27,12 @@ struct WingmanCommand {
 
 // F7..F12.
 constexpr WingmanCommand kWingmanCommands[6] = {
-    {12, kGoHomeCall, kGoHomeCallOtherSide}, {4, kAttackCall, kAttackCallOtherSide}, {7, kRejoinCall, kRejoinCallOtherSide}, {6, 0, 0}, {8, 0, 0}, {9, 0, 0},
+    {kGoHome, kGoHomeCall, kGoHomeCallOtherSide},
+    {kAttackOrder, kAttackCall, kAttackCallOtherSide},
+    {kRejoinOrder, kRejoinCall, kRejoinCallOtherSide},
+    {kTrail, 0, 0},
+    {kEchelonRight, 0, 0},
+    {kEchelonLeft, 0, 0},
 };
 
 }  // namespace

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "core/ai_commands.h"
+#include "core/control_messages.h"
+#include "core/mission_events.h"
 #include "flight/moving_part.h"
 #include "sim/plane/plane_frame.h"
 #include "tests/sim/flight_fixture.h"
@@ -81,10 +84,10 @@ TEST_F(NavigationTest, AJumpWithDamageAtStrengthBurnsFuelButStays) {
 }
 
 TEST_F(NavigationTest, JumpMessagesWithANonFiniteNavCodeAreRefused) {
-  Deliver(ProcessMsg{int32_t(CONTROL_MESSAGE_CLASS), 8, 0, FloatToValue(NAN)});
-  Deliver(ProcessMsg{int32_t(AI_COMMAND_MESSAGE_CLASS), 1, 0, FloatToValue(INFINITY)});
+  Deliver(ProcessMsg{int32_t(CONTROL_MESSAGE_CLASS), kJumpToNavPoint, 0, FloatToValue(NAN)});
+  Deliver(ProcessMsg{int32_t(AI_COMMAND_MESSAGE_CLASS), kJumpCommand, 0, FloatToValue(INFINITY)});
   EXPECT_EQ(human->vPositionD[0], 0.0);
-  Deliver(ProcessMsg{int32_t(CONTROL_MESSAGE_CLASS), 8, 0, FloatToValue(3.0f)});
+  Deliver(ProcessMsg{int32_t(CONTROL_MESSAGE_CLASS), kJumpToNavPoint, 0, FloatToValue(3.0f)});
   EXPECT_EQ(human->vPositionD[0], 50000.0);
 }
 
@@ -96,9 +99,9 @@ TEST_F(NavigationTest, ARequestPassingItsChecksMakesTheWholeFlightJump) {
   EXPECT_EQ(human->bWarpRequest, 0);
   std::vector<ProcessMsg> sent = posts.Take();
   ASSERT_EQ(sent.size(), 2u);
-  EXPECT_EQ(sent[0].MsgId, 1);
+  EXPECT_EQ(sent[0].MsgId, kJumpCommand);
   EXPECT_EQ(ValueToFloat(sent[0].Value2), 7.0f);
-  EXPECT_EQ(sent[1].MsgId, 20);
+  EXPECT_EQ(sent[1].MsgId, kEventTimedMsgsOff);
 }
 
 TEST_F(NavigationTest, RefusedRequestsSayWhy) {
