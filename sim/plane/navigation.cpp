@@ -9,6 +9,7 @@
 #include "ai/pilot/ai_pilot.h"
 #include "core/ai_commands.h"
 #include "core/control_messages.h"
+#include "core/mission_events.h"
 #include "core/process_ids.h"
 #include "render/world/world.h"
 #include "sim/plane/control_input.h"
@@ -29,7 +30,6 @@ constexpr float kDegrees = 0.01745329f;
 constexpr float kAimDistance = 3 * 5280.0f;
 constexpr float kPi = 3.14159265f;
 constexpr float kMaxAimOff = kPi / 3;
-constexpr int32_t kJumpEvent = 20;
 constexpr int32_t kOnGroundMessage = 15, kEnemyNearMessage = 16, kNoFuelMessage = 17, kDamagedMessage = 18;
 
 struct Vec2 {
@@ -228,7 +228,7 @@ void CPlaneObject::StartWarp() {
   const int32_t code = FloatToValue(float(NavJumpValue));
   Post(AI_COMMAND_MESSAGE_CLASS, kJumpCommand, i, code, nullptr);
   Post(CONTROL_MESSAGE_CLASS, kJumpToNavPoint, i, code, nullptr);
-  PostEvent(*this, kJumpEvent);
+  PostEvent(*this, kEventTimedMsgsOff);
   bWarpRequest = 0;
 }
 

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "ai/pilot/ai_pilot.h"
+#include "core/mission_events.h"
 #include "core/sound_ids.h"
 #include "platform/random.h"
 #include "tests/sim/plane_fixture.h"
@@ -138,12 +139,12 @@ TEST_F(HitBoxTest, AHitDamagesAndDestroysAComputerFlownAircraft) {
   EXPECT_EQ(target->bDestroyed, 1);
   std::vector<ProcessMsg> got = events.Take();
   ASSERT_EQ(got.size(), 2u);
-  EXPECT_EQ(got[0].MsgId, 19);  // heavy damage: shooter, victim
+  EXPECT_EQ(got[0].MsgId, kEventHeavyDamage);  // shooter, victim
   EXPECT_EQ(got[0].Value1, 5);
   EXPECT_EQ(got[0].Value2, 3);
-  EXPECT_EQ(got[1].MsgId, 1);  // the kill
+  EXPECT_EQ(got[1].MsgId, kEventDestroyed);
   EXPECT_EQ(ShootPast(0, 0), 1);
-  EXPECT_EQ(events.Ids(), (std::vector<std::string>{"512:19", "512:1"})) << "every further hit reports again";
+  EXPECT_EQ(events.Ids(), (std::vector<std::string>{ClassId(MISSION_EVENT_MESSAGE_CLASS, kEventHeavyDamage), ClassId(MISSION_EVENT_MESSAGE_CLASS, kEventDestroyed)})) << "every further hit reports again";
 }
 
 TEST_F(HitBoxTest, WithoutDamageAHitOnlySoundsAndRecordsTheShooter) {

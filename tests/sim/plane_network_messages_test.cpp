@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/mission_events.h"
 #include "core/net_buffer.h"
 #include "platform/byte_order.h"
 #include "sim/plane/plane_state_packet.h"
@@ -191,7 +192,7 @@ TEST_F(NetworkMessagesTest, LeavingPlayersRaiseOneBoxPerSenderAndFlight) {
   Send(Message{NETMSG_NEWHOST, {}, 0, true, 0});
   EXPECT_EQ(BoxCounter::count, 4);
   int ends = 0;
-  for (const ProcessMsg& m : listener.Take()) ends += m.MsgClass == int32_t(MISSION_EVENT_MESSAGE_CLASS) && m.MsgId == 6;
+  for (const ProcessMsg& m : listener.Take()) ends += m.MsgClass == int32_t(MISSION_EVENT_MESSAGE_CLASS) && m.MsgId == kEventFlightOver;
   EXPECT_EQ(ends, 3 * 9) << "every plane posts the end of the network flight each time";
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/mission_events.h"
 #include "core/sound_ids.h"
 #include "render/model/model_instance.h"
 #include "render/model/object_model.h"
@@ -124,7 +125,7 @@ TEST_F(ShipTest, BurnsPastHalfItsStrengthAndSinksPastItsStrength) {
   ASSERT_EQ(Shell(*carrier, 10, 20, 240, 7), 1);
   std::vector<ProcessMsg> kills = events.Take();
   ASSERT_EQ(kills.size(), 1u);
-  EXPECT_EQ(kills[0].MsgId, 1);
+  EXPECT_EQ(kills[0].MsgId, kEventDestroyed);
   EXPECT_EQ(kills[0].Value1, 7);
   EXPECT_EQ(ValueToFloat(kills[0].Value2), 501.0f);
   carrier->Execute();

@@ -8,6 +8,7 @@
 #include <set>
 #include <vector>
 
+#include "core/control_messages.h"
 #include "core/sound_control_messages.h"
 #include "core/sound_ids.h"
 #include "sim/wound/wound_effect_obj.h"
@@ -191,7 +192,7 @@ TEST_F(WoundEffectTest, DeletingTheEffectClicksOffTheScreen) {
   delete effect;
   const std::vector<ProcessMsg> messages = clicks.Take();
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].MsgId, 6);
+  EXPECT_EQ(messages[0].MsgId, kLeftClick);
   EXPECT_EQ(messages[0].Value1, 4095 | (4095 << 16));
   EXPECT_EQ(messages[0].Value2, 0);
 }
