@@ -1,6 +1,7 @@
 #include "audio/force_feedback_obj.h"
 
 #include "audio/force_feedback_stick.h"
+#include "core/flight_event_messages.h"
 #include "core/game.h"
 #include "core/sound_ids.h"
 
@@ -34,28 +35,28 @@ void CForceFeedbackObj::OnSoundRequest(int32_t request) {
 void CForceFeedbackObj::OnFlightEvent(const ProcessMsg& message) {
   CForceFeedbackStick& stick = *pStick;
   switch (message.MsgId) {
-    case 1: stick.Start(stick.CannonEffect); break;
-    case 2:
+    case kThumpEffect: stick.Start(stick.CannonEffect); break;
+    case kTurbulenceEffect:
       stick.SetBuffet(ValueToFloat(message.Value2));
       stick.Start(stick.Buffet);
       break;
-    case 3:
+    case kImpactEffect:
       stick.SetDirection(stick.ImpactEffect, message.Value1);
       stick.Start(stick.ImpactEffect);
       break;
-    case 4: stick.Start(stick.Rumble); break;
-    case 5: stick.Start(stick.StickShakerEffect); break;
-    case 6:
+    case kGroundBumpEffect: stick.Start(stick.Rumble); break;
+    case kStallBuffetEffect: stick.Start(stick.StickShakerEffect); break;
+    case kVibrationEffect:
       stick.SetShaker(ValueToFloat(message.Value2));
       stick.Start(stick.Shaker);
       break;
-    case 7:
+    case kFlightStartEffect:
       stick.SetUnlimited(stick.StickForceEffect);
       stick.Start(stick.StickForceEffect);
       break;
-    case 8: stick.StopAll(); break;
-    case 9: stick.Stop(stick.Shaker); break;
-    case 10: stick.Start(stick.SwitchClickEffect); break;
-    case 11: stick.Start(stick.TouchdownEffect); break;
+    case kBackToMenusEffect: stick.StopAll(); break;
+    case kTakeOffChangeEffect: stick.Stop(stick.Shaker); break;
+    case kSwitchClickEffect: stick.Start(stick.SwitchClickEffect); break;
+    case kBellySlideEffect: stick.Start(stick.TouchdownEffect); break;
   }
 }

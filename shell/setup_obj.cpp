@@ -6,6 +6,7 @@
 #include "audio/force_feedback_stick.h"
 #include "audio/sound_obj.h"
 #include "core/error_report.h"
+#include "core/flight_event_messages.h"
 #include "core/game.h"
 #include "core/joystick_obj.h"
 #include "core/screen_messages.h"
@@ -45,7 +46,6 @@ constexpr int kWaitHeight = 400;
 constexpr int kWatchX = 540;
 constexpr int kWatchY = 300;
 
-constexpr int32_t kFlightEventBackToMenus = 8;
 
 // The flight's processes that the return to the menus deletes, in order:
 // land pager, cockpit, flak sites, black-out overlay, wound effect, training.
@@ -178,7 +178,7 @@ int CSetupObj::ReturnToMenus() {
                    static_cast<CScreenObj*>(pGame->FindProcess(SCREEN_PROCESS_ID)));
   Post(SCREEN_MESSAGE_CLASS, SCREEN_CURSOR_ON, 0, 0, nullptr);
   PostDeletion(this);
-  Post(FLIGHT_EVENT_MESSAGE_CLASS, kFlightEventBackToMenus, 0, 0, nullptr);
+  Post(FLIGHT_EVENT_MESSAGE_CLASS, kBackToMenusEffect, 0, 0, nullptr);
   return 1;
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/control_messages.h"
+#include "core/flight_event_messages.h"
 #include "core/game.h"
 #include "core/process_ids.h"
 #include "core/sound_ids.h"
@@ -19,7 +20,6 @@ constexpr int32_t kKeyShift = 16, kKeySpace = 32;
 constexpr int32_t kAutopilotOffMessage = 3;
 constexpr float kStickOverride = 0.75f;
 constexpr float kAxisScale = 1.0f / 65536.0f;
-constexpr int32_t kStickThump = 1;
 
 // An axis position 0..65535 as -1..1.
 float AxisValue(int32_t v) { return float(v) * kAxisScale * 2 - 1; }
@@ -87,7 +87,7 @@ void ReadSoundDone(CPlaneObject& plane, int32_t sound) {
   if (!plane.pForceMonitor) return;
   const bool flapsUp = sound == kFlapsUpSound && plane.fFlaps == 0;
   if (flapsUp || sound == kGearUpSound || sound == kGearDownSound) {
-    plane.Post(FLIGHT_EVENT_MESSAGE_CLASS, kStickThump, 0, 0, nullptr);
+    plane.Post(FLIGHT_EVENT_MESSAGE_CLASS, kThumpEffect, 0, 0, nullptr);
   }
 }
 

@@ -2,6 +2,7 @@
 // what a crash does by game mode.
 
 #include "ai/pilot/ai_pilot.h"
+#include "core/flight_event_messages.h"
 #include "core/game.h"
 #include "core/mission_events.h"
 #include "core/process_ids.h"
@@ -30,7 +31,6 @@ constexpr int32_t kFirstZone = 20;
 
 // Events.
 // Sounds.
-constexpr int32_t kImpactEffect = 3;
 
 constexpr int32_t kCustomCombatMode = 1, kModemMode = 12;
 constexpr int32_t kKillsValue = 2;  // the game's network value lowered at the human crash

@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "ai/pilot/ai_pilot.h"
+#include "core/flight_event_messages.h"
 #include "core/sound_ids.h"
 #include "platform/random.h"
 #include "core/game.h"
@@ -38,7 +39,6 @@ namespace {
 constexpr float kMaxRate = 8.0f;        // rad/s
 constexpr float kMinMass = 1.0f;        // slugs
 constexpr float kMinInertia = 1.0f;     // slug ft^2
-constexpr int32_t kBellySlideEffect = 11;
 constexpr float kSmokeRange = 13200.0f;
 constexpr float kSmokeSpacing = 35.0f;
 

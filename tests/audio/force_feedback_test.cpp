@@ -8,6 +8,7 @@
 
 #include "audio/force_feedback_obj.h"
 #include "audio/force_feedback_stick.h"
+#include "core/flight_event_messages.h"
 #include "core/sound_ids.h"
 #include "tests/core/core_fixture.h"
 #include "tests/support/temp_folder.h"
@@ -147,13 +148,13 @@ TEST_F(ForceFeedbackTest, TheProcessAnswersSoundRequestsAndFlightEvents) {
       {SOUND_CUE_MESSAGE_CLASS, kGunsOffSound, 0, 0, {stop(stick.GunEffect)}},
       {SOUND_CUE_MESSAGE_CLASS, kFirstHitSound, 0, 0, {}},
       {STREAM_DONE_MESSAGE_CLASS, kFlapsUpSound, 0, 0, {}},
-      {0x20000, 1, 0, 0, {start(stick.CannonEffect)}},
-      {0x20000, 4, 0, 0, {start(stick.Rumble)}},
-      {0x20000, 5, 0, 0, {start(stick.StickShakerEffect)}},
-      {0x20000, 9, 0, 0, {stop(stick.Shaker)}},
-      {0x20000, 10, 0, 0, {start(stick.SwitchClickEffect)}},
-      {0x20000, 11, 0, 0, {start(stick.TouchdownEffect)}},
-      {0x20000, 12, 0, 0, {}},
+      {FLIGHT_EVENT_MESSAGE_CLASS, kThumpEffect, 0, 0, {start(stick.CannonEffect)}},
+      {FLIGHT_EVENT_MESSAGE_CLASS, kGroundBumpEffect, 0, 0, {start(stick.Rumble)}},
+      {FLIGHT_EVENT_MESSAGE_CLASS, kStallBuffetEffect, 0, 0, {start(stick.StickShakerEffect)}},
+      {FLIGHT_EVENT_MESSAGE_CLASS, kTakeOffChangeEffect, 0, 0, {stop(stick.Shaker)}},
+      {FLIGHT_EVENT_MESSAGE_CLASS, kSwitchClickEffect, 0, 0, {start(stick.SwitchClickEffect)}},
+      {FLIGHT_EVENT_MESSAGE_CLASS, kBellySlideEffect, 0, 0, {start(stick.TouchdownEffect)}},
+      {FLIGHT_EVENT_MESSAGE_CLASS, 12, 0, 0, {}},
   };
   for (const Case& c : cases) {
     Take();
@@ -162,22 +163,22 @@ TEST_F(ForceFeedbackTest, TheProcessAnswersSoundRequestsAndFlightEvents) {
     EXPECT_EQ(Take(), c.calls) << c.msgClass << " " << c.id;
   }
 
-  process->PutMsg({0x20000, 3, 9000, 0});
+  process->PutMsg({FLIGHT_EVENT_MESSAGE_CLASS, kImpactEffect, 9000, 0});
   process->Execute();
   EXPECT_EQ(Parameters(stick.ImpactEffect).direction, 9000) << "the impact turns to 90 degrees";
   EXPECT_EQ(Take().back(), start(stick.ImpactEffect));
-  process->PutMsg({0x20000, 2, 0, FloatToValue(0.8f)});
+  process->PutMsg({FLIGHT_EVENT_MESSAGE_CLASS, kTurbulenceEffect, 0, FloatToValue(0.8f)});
   process->Execute();
   EXPECT_EQ(Parameters(stick.Buffet).periodUs, 50000u);
   EXPECT_EQ(Take().back(), start(stick.Buffet));
-  process->PutMsg({0x20000, 6, 0, FloatToValue(1.0f)});
+  process->PutMsg({FLIGHT_EVENT_MESSAGE_CLASS, kVibrationEffect, 0, FloatToValue(1.0f)});
   process->Execute();
   EXPECT_EQ(Parameters(stick.Shaker).periodUs, 25000u);
-  process->PutMsg({0x20000, 7, 0, 0});
+  process->PutMsg({FLIGHT_EVENT_MESSAGE_CLASS, kFlightStartEffect, 0, 0});
   process->Execute();
   EXPECT_EQ(Parameters(stick.StickForceEffect).durationUs, platform::kInfiniteForceDuration);
   Take();
-  process->PutMsg({0x20000, 8, 0, 0});
+  process->PutMsg({FLIGHT_EVENT_MESSAGE_CLASS, kBackToMenusEffect, 0, 0});
   process->Execute();
   EXPECT_EQ(Take().size(), 11u) << "stop all";
   world.game.pForceStick = nullptr;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/flight_event_messages.h"
 #include "core/mission_events.h"
 #include "core/pilots/rus_player_data.h"
 #include "core/sound_ids.h"
@@ -153,7 +154,7 @@ TEST_F(GroundRulesTest, AHumanCrashEndsTheFlightForThePilot) {
   EXPECT_EQ(plane->ViewCode, 19);
   EXPECT_EQ(plane->pVisual->visible, 0);
   const std::vector<std::string> ids = heard.Ids();
-  for (const char* expected : {"131072:3", ClassId(MISSION_EVENT_MESSAGE_CLASS, kEventDestroyed), ClassId(SOUND_CUE_MESSAGE_CLASS, kGunsOffSound), ClassId(SOUND_CUE_MESSAGE_CLASS, kHumanCrashSound), ClassId(STOP_STREAMS_MESSAGE_CLASS, kStopStreams)}) {
+  for (const std::string& expected : {ClassId(FLIGHT_EVENT_MESSAGE_CLASS, kImpactEffect), ClassId(MISSION_EVENT_MESSAGE_CLASS, kEventDestroyed), ClassId(SOUND_CUE_MESSAGE_CLASS, kGunsOffSound), ClassId(SOUND_CUE_MESSAGE_CLASS, kHumanCrashSound), ClassId(STOP_STREAMS_MESSAGE_CLASS, kStopStreams)}) {
     EXPECT_NE(std::find(ids.begin(), ids.end(), expected), ids.end()) << expected;
   }
   bool blast = false, column = false;
