@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/cockpit_view_messages.h"
 #include "core/control_messages.h"
 #include "core/game.h"
 #include "core/process_ids.h"
@@ -68,7 +69,7 @@ void CBailOutObj::UpdateView() {
   RequestedView = -1;
   if (View == ViewMode) return;
   const bool cockpit = View & kCockpitFamily;
-  Post(COCKPIT_VIEW_MESSAGE_CLASS, cockpit ? 13 : 12, 0, 0, nullptr);
+  Post(COCKPIT_VIEW_MESSAGE_CLASS, cockpit ? kShowPanel : kHidePanel, 0, 0, nullptr);
   Post(SOUND_CUE_MESSAGE_CLASS, cockpit ? kCockpitViewSound : kOutsideViewSound, 0, 0, nullptr);
   ViewMode = View;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/blackout_messages.h"
 #include "core/control_messages.h"
 #include "core/execute_list.h"
 #include "core/process_ids.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr int32_t kBlackOutLevel = 1;
 constexpr int32_t kOffScreen = 4095;
 constexpr float kNever = 1e10f;
 constexpr int32_t kTimeUpClimb = 10;

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "cockpit/alpha_obj.h"
+#include "core/blackout_messages.h"
 #include "core/process_ids.h"
 #include "core/screen_messages.h"
 #include "tests/cockpit/cockpit_fixture.h"
@@ -27,7 +28,7 @@ class AlphaObjTest : public CockpitTest {
     CockpitTest::DeleteProcesses();
   }
 
-  void Intensity(int32_t value, int32_t id = CAlphaObj::kIntensityMessage) {
+  void Intensity(int32_t value, int32_t id = kBlackOutLevel) {
     postOffice_->Post(BLACKOUT_MESSAGE_CLASS, id, value, 0, nullptr);
   }
 

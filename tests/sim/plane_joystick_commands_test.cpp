@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/cockpit_view_messages.h"
 #include "core/sound_ids.h"
 #include "render/model/model_instance.h"
 #include "tests/sim/flight_fixture.h"
@@ -205,13 +206,13 @@ TEST_F(ViewSelectorTest, AKeyViewBecomesTheViewAndPostsItsPanel) {
   EXPECT_EQ(human->bTargetLock, 0);
   std::vector<int32_t> ids;
   for (const ProcessMsg& m : cockpit.Take()) ids.push_back(m.MsgId);
-  EXPECT_EQ(ids, (std::vector<int32_t>{13, 14}));
+  EXPECT_EQ(ids, (std::vector<int32_t>{kShowPanel, kHidePanelToo}));
   human->View = 12;
   human->UpdateView();
   EXPECT_EQ(human->ViewMode, 12);
   ids.clear();
   for (const ProcessMsg& m : cockpit.Take()) ids.push_back(m.MsgId);
-  EXPECT_EQ(ids, (std::vector<int32_t>{12}));
+  EXPECT_EQ(ids, (std::vector<int32_t>{kHidePanel}));
 }
 
 TEST_F(ViewSelectorTest, TheHatLooksAroundTheCockpitOncePerPress) {

@@ -8,6 +8,7 @@
 #include <set>
 #include <vector>
 
+#include "core/blackout_messages.h"
 #include "core/control_messages.h"
 #include "core/sound_control_messages.h"
 #include "core/sound_ids.h"
@@ -70,7 +71,7 @@ TEST_F(WoundEffectTest, TheFirstWoundedFrameCriesOutAndStartsDarkening) {
   EXPECT_EQ(effect->fStartTime, float(kStart));
   const std::vector<ProcessMsg> levels = blackOut.Take();
   ASSERT_EQ(levels.size(), 1u);
-  EXPECT_EQ(levels[0].MsgId, 1);
+  EXPECT_EQ(levels[0].MsgId, kBlackOutLevel);
   EXPECT_EQ(levels[0].Value1, 1);
   const std::vector<ProcessMsg> muffle = muffling.Take();
   ASSERT_EQ(muffle.size(), 1u);
