@@ -7,6 +7,7 @@
 
 #include "core/process_ids.h"
 #include "core/sound_ids.h"
+#include "core/weapon_impact_messages.h"
 #include "platform/debug_trace.h"
 #include "render/model/model_instance.h"
 #include "render/model/visual_pose.h"
@@ -52,7 +53,7 @@ void COrdnanceObj::FlyBlastKind() {
   StartImpact(ImpactFramesOf(Kind, surface));
   fAge = 0;
   PlayBlastSound();
-  Post(WEAPON_IMPACT_MESSAGE_CLASS, -1, Owner, 0, this);
+  Post(WEAPON_IMPACT_MESSAGE_CLASS, kWeaponImpact, Owner, 0, this);
   if (surface == ImpactSurface::kLand) {
     float height = 0;
     Vec3 normal;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/sound_ids.h"
+#include "core/weapon_impact_messages.h"
 #include "platform/random.h"
 #include "tests/render/terrain_fixtures.h"
 #include "tests/sim/ordnance_fixture.h"
@@ -202,7 +203,7 @@ TEST_F(OrdnanceTest, ABlastAsksEveryNearObjectWithThePathMirroredBehindIt) {
   EXPECT_TRUE(smoke.calls.empty());
   const std::vector<ProcessMsg> messages = impacts.Take();
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].MsgId, -1);
+  EXPECT_EQ(messages[0].MsgId, kWeaponImpact);
   EXPECT_EQ(messages[0].Value1, 4);
   EXPECT_EQ(messages[0].pData, bomb);
 }
