@@ -6,6 +6,7 @@
 
 #include "audio/movie_player.h"
 #include "core/control_messages.h"
+#include "core/net_buffer.h"
 #include "core/pilots/af_player_data.h"
 #include "core/pilots/navy_player_data.h"
 #include "core/pilots/rus_player_data.h"
@@ -35,9 +36,6 @@ namespace {
 
 constexpr uint32_t kMenuClassMask = CONTROL_MESSAGE_CLASS | STREAM_DONE_MESSAGE_CLASS | NETWORK_MESSAGE_CLASS;
 constexpr int32_t kPublisherMoviePage = 81;
-constexpr int32_t kNetPlayerInfo = 0;
-constexpr int32_t kNetLobbySettings = 1;
-constexpr int32_t kNetPlayerDropped = 16;
 constexpr int32_t kJoystickPage = 71;
 constexpr int32_t kLoadingPage = 72;
 constexpr int32_t kMissionOverPage = 80;
@@ -378,10 +376,10 @@ void CMenuPageObj::HandleNetwork(const ProcessMsg& msg) {
   CPageAttachment* attached = page->pAttached;
   const int32_t size = NetMsgSize(msg.MsgId);
   const auto sender = static_cast<int32_t>(ValueToFloat(msg.Value2));
-  if (msg.MsgId == kNetPlayerInfo) {
+  if (msg.MsgId == NETMSG_PLAYERINFO) {
     if (page->PageId == kNetworkPage && attached) attached->ApplyPlayerInfo(msg.pData, size, sender, pGame);
     bNetUpdate = 1;
-  } else if (msg.MsgId == kNetLobbySettings && attached) {
+  } else if (msg.MsgId == NETMSG_GAMESETTINGS && attached) {
     if (page->PageId == kModemHostPage) {
       attached->UnpackJoinerChoices(msg.pData, size, sender);
       bNetUpdate = 1;
@@ -389,7 +387,7 @@ void CMenuPageObj::HandleNetwork(const ProcessMsg& msg) {
       attached->UnpackHostSettings(msg.pData, size, sender);
       bNetUpdate = 1;
     }
-  } else if (msg.MsgId == kNetPlayerDropped && attached && IsLobbyPage(page->PageId)) {
+  } else if (msg.MsgId == NETMSG_PLAYERDROPPED && attached && IsLobbyPage(page->PageId)) {
     attached->PeerLeft();
     bNetUpdate = 1;
   }

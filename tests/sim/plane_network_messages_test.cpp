@@ -229,7 +229,7 @@ TEST_F(NetworkMessagesTest, AMalformedCorpusOfEveryKindChangesNothing) {
     m = good;
     m.value2 = kPeerA;
     add(k + "sender as an integer", m);
-    add(k + "kind field differs", With(good, 0, kind == 2 ? 3 : 2));
+    add(k + "kind field differs", With(good, 0, kind == NETMSG_PLANESTATE ? NETMSG_GUNFIRE : NETMSG_PLANESTATE));
     add(k + "header names another sender", With(good, 8, kPeerB));
     m = With(good, 8, kStranger);
     m.sender = kStranger;
