@@ -271,7 +271,7 @@ void CBailOutObj::TakeCamera(bool withSound) {
   if (!bPlayerPilot || pWorld->pCameraObject == this) return;
   pWorld->pCameraObject = this;
   pViewTarget = this;
-  if (withSound) Sound(kGunsOffSound);
+  if (withSound) Sound(kGunsOffSound);  // the plane's guns fall silent with the camera gone
 }
 
 void CBailOutObj::ShowPicture(int32_t key) {

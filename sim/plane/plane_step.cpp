@@ -101,7 +101,7 @@ void ApplyDamageEffects(CPlaneObject& p) {
       if (p.fEngineTemp > 175) {
         p.FireLamp = 1;
         p.bEngineFire = 1;
-        if (!p.bPrevEngineFire) PostSound(p, kNearBurstSound);
+        if (!p.bPrevEngineFire) PostSound(p, kNearBurstSound);  // the engine catching fire
       }
       if (p.fEngineTemp > 180) {
         p.bEmergencyPower = 0;
