@@ -259,7 +259,8 @@ void BM_SixteenAircraftFiring(benchmark::State& state) {
   for (auto* node = world->Objects.pHead; node; node = node->pNext) {
     CWorldObject* object = node->pItem;
     if (std::find(own.begin(), own.end(), object) != own.end()) static_cast<CPlaneObject*>(object)->bInvulnerable = 0;
-    if (std::find(added.begin(), added.end(), object) != added.end()) PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, 0, 0, object);
+    if (std::find(added.begin(), added.end(), object) != added.end())
+      PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, 0, 0, object);
   }
   flight.Passes(1);
 }

@@ -8,6 +8,6 @@
 
 #include "core/process_ids.h"
 
-inline constexpr int32_t kHidePanel = 12;      // an outside view
-inline constexpr int32_t kShowPanel = 13;      // a cockpit view
-inline constexpr int32_t kHidePanelToo = 14;   // the cockpit view without a panel
+inline constexpr int32_t kHidePanel = 12;     // an outside view
+inline constexpr int32_t kShowPanel = 13;     // a cockpit view
+inline constexpr int32_t kHidePanelToo = 14;  // the cockpit view without a panel

@@ -12,20 +12,20 @@
 #include "core/process_ids.h"
 
 enum MissionEventId : int32_t {
-  kEventDestroyed = 1,        // killer, victim
-  kEventScripted = 2,         // aircraft slot, a value (mission data only)
-  kEventZoneEntered = 3,      // aircraft slot, map zone 0-9
-  kEventWounded = 4,          // aircraft slot, aircraft slot
-  kEventScriptedLists = 5,    // a value, a value (mission data only)
-  kEventFlightOver = 6,       // aircraft slot, aircraft slot: no end kind
-  kEventRescuedLand = 11,     // aircraft slot, aircraft slot
-  kEventRescuedWater = 12,    // aircraft slot, aircraft slot
-  kEventCaptured = 13,        // aircraft slot, aircraft slot
-  kEventBorderCrossed = 14,   // aircraft slot, -1
-  kEventLanded = 15,          // aircraft slot, landing zone (20 and up)
-  kEventHeavyDamage = 19,     // what hit it, aircraft slot
-  kEventTimedMsgsOff = 20,    // aircraft slot, aircraft slot
-  kEventPutDown = 22,         // aircraft slot, aircraft slot
+  kEventDestroyed = 1,       // killer, victim
+  kEventScripted = 2,        // aircraft slot, a value (mission data only)
+  kEventZoneEntered = 3,     // aircraft slot, map zone 0-9
+  kEventWounded = 4,         // aircraft slot, aircraft slot
+  kEventScriptedLists = 5,   // a value, a value (mission data only)
+  kEventFlightOver = 6,      // aircraft slot, aircraft slot: no end kind
+  kEventRescuedLand = 11,    // aircraft slot, aircraft slot
+  kEventRescuedWater = 12,   // aircraft slot, aircraft slot
+  kEventCaptured = 13,       // aircraft slot, aircraft slot
+  kEventBorderCrossed = 14,  // aircraft slot, -1
+  kEventLanded = 15,         // aircraft slot, landing zone (20 and up)
+  kEventHeavyDamage = 19,    // what hit it, aircraft slot
+  kEventTimedMsgsOff = 20,   // aircraft slot, aircraft slot
+  kEventPutDown = 22,        // aircraft slot, aircraft slot
 };
 
 inline constexpr int32_t kFlakKiller = 99;

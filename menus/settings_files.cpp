@@ -6,10 +6,10 @@
 #include <optional>
 #include <string>
 
-#include "core/process_ids.h"
 #include "core/error_report.h"
 #include "core/globals.h"
 #include "core/process.h"
+#include "core/process_ids.h"
 #include "core/settings_messages.h"
 #include "core/sound_control_messages.h"
 #include "platform/byte_order.h"
@@ -20,7 +20,6 @@
 const SetupVarArray kDefaultSetupVars = {1, 1, 1, 1, 1, 0, 1, 92400, -1500, -1500, -1500, 66000, 1, 1, 1, 1, 0, 0, 1};
 
 namespace {
-
 
 struct SettingRange {
   int32_t Min, Max;
@@ -228,8 +227,10 @@ void LoadSetupVars(CProcessObj* poster, CGame* game) {
   ApplyCapabilityGates(game->Settings);
   CopyStagingToLive(game);
   TraceLiveSettings(*game);
-  poster->Post(SOUND_CONTROL_MESSAGE_CLASS, game->LiveSetting6 ? kSoundEffectsOn : kSoundEffectsOff, game->SoundVolumes[0], 0, nullptr);
-  poster->Post(SOUND_CONTROL_MESSAGE_CLASS, game->LiveSetting14 ? kSoundVoicesOn : kSoundVoicesOff, game->SoundVolumes[1], 0, nullptr);
+  poster->Post(SOUND_CONTROL_MESSAGE_CLASS, game->LiveSetting6 ? kSoundEffectsOn : kSoundEffectsOff,
+               game->SoundVolumes[0], 0, nullptr);
+  poster->Post(SOUND_CONTROL_MESSAGE_CLASS, game->LiveSetting14 ? kSoundVoicesOn : kSoundVoicesOff,
+               game->SoundVolumes[1], 0, nullptr);
   if (game->LiveSetting13) {
     poster->Post(SETTINGS_MESSAGE_CLASS, kMusicVolumeNotice, game->SoundVolumes[2], 0, nullptr);
     poster->Post(SETTINGS_MESSAGE_CLASS, kMusicOnNotice, 0, 0, nullptr);
@@ -263,8 +264,10 @@ void LoadSetupStaging(CGame* game) {
 
 void PostVolumeSettings(CGame* game) {
   const bool soundOn = game->LiveSetting6 != 0;
-  PostGlobal(SOUND_CONTROL_MESSAGE_CLASS, soundOn ? kSoundEffectsOn : kSoundEffectsOff, game->SoundVolumes[0], 0, nullptr);
-  PostGlobal(SOUND_CONTROL_MESSAGE_CLASS, game->LiveSetting14 ? kSoundVoicesOn : kSoundVoicesOff, game->SoundVolumes[1], 0, nullptr);
+  PostGlobal(SOUND_CONTROL_MESSAGE_CLASS, soundOn ? kSoundEffectsOn : kSoundEffectsOff, game->SoundVolumes[0], 0,
+             nullptr);
+  PostGlobal(SOUND_CONTROL_MESSAGE_CLASS, game->LiveSetting14 ? kSoundVoicesOn : kSoundVoicesOff, game->SoundVolumes[1],
+             0, nullptr);
   PostGlobal(SETTINGS_MESSAGE_CLASS, soundOn ? kMusicOnNotice : kMusicOffNotice, game->SoundVolumes[2], 0, nullptr);
 }
 

@@ -86,9 +86,16 @@ TEST_F(SoundManagerTest, EngineLevelsChooseSamples) {
     float level;
     int32_t sample;
   } cases[] = {
-      {kPropellerEngineSound, 1.0f, 53},  {kPropellerEngineSound, 0.99f, 52}, {kPropellerEngineSound, -0.5f, 0}, {kPropellerEngineSound, 0.5f, 26},
-      {kPropellerEngineSound, std::numeric_limits<float>::quiet_NaN(), 0},   {kPropellerEngineSound, 1e30f, 53},
-      {kJetEngineSound, 1.0f, 25},  {kJetEngineSound, 2.0f, 25},  {kJetEngineSound, 0.5f, 12}, {kJetEngineSound, -1e30f, 0},
+      {kPropellerEngineSound, 1.0f, 53},
+      {kPropellerEngineSound, 0.99f, 52},
+      {kPropellerEngineSound, -0.5f, 0},
+      {kPropellerEngineSound, 0.5f, 26},
+      {kPropellerEngineSound, std::numeric_limits<float>::quiet_NaN(), 0},
+      {kPropellerEngineSound, 1e30f, 53},
+      {kJetEngineSound, 1.0f, 25},
+      {kJetEngineSound, 2.0f, 25},
+      {kJetEngineSound, 0.5f, 12},
+      {kJetEngineSound, -1e30f, 0},
   };
   for (const Case& c : cases) {
     Control(kStopAllSounds);
@@ -317,8 +324,8 @@ TEST_F(SoundManagerTest, ProgrammerKeysPostPauseResumeAndSettings) {
   Send(CONTROL_MESSAGE_CLASS, kControlChar, 'x');
   Send(CONTROL_MESSAGE_CLASS, kControlKeyDown, '{');
   EXPECT_EQ(TakePosted(), (std::vector<Posted>{{SOUND_CONTROL_MESSAGE_CLASS, kPauseSounds},
-                                                 {SOUND_CONTROL_MESSAGE_CLASS, kResumeSounds},
-                                                 {SETTINGS_MESSAGE_CLASS, kSettingsAskedNotice}}));
+                                               {SOUND_CONTROL_MESSAGE_CLASS, kResumeSounds},
+                                               {SETTINGS_MESSAGE_CLASS, kSettingsAskedNotice}}));
 }
 
 TEST_F(SoundManagerTest, WithoutASoundDeviceEverythingIsSilentAndSucceeds) {

@@ -91,9 +91,10 @@ TEST_F(JoystickObjTest, TwoAxisStickPostsXYAndButtonsAfterTheKeys) {
   world.postOffice.Post(RAW_INPUT_MESSAGE_CLASS, kRawKeyDown, 'G', 0, nullptr);
   ASSERT_EQ(poller.Execute(), 1);
   const int32_t buttonsAndHat = 0x2 | (18000 << 16);
-  EXPECT_EQ(DrainControls(listener),
-            (std::vector<Control>{
-                {kControlKeyDown, 'G', 0}, {kControlX, 65535, 0}, {kControlY, 0, 0}, {kControlButtons, buttonsAndHat, 0}}));
+  EXPECT_EQ(
+      DrainControls(listener),
+      (std::vector<Control>{
+          {kControlKeyDown, 'G', 0}, {kControlX, 65535, 0}, {kControlY, 0, 0}, {kControlButtons, buttonsAndHat, 0}}));
 }
 
 TEST_F(JoystickObjTest, FourAxisStickAddsThrottleAndRudderAndIsQuietInTheMenus) {
@@ -110,12 +111,11 @@ TEST_F(JoystickObjTest, FourAxisStickAddsThrottleAndRudderAndIsQuietInTheMenus) 
   SDL_JoystickSetVirtualAxis(stick, 3, 0);
   ASSERT_EQ(poller.Execute(), 1);
   const int32_t centred = 65535 << 16;
-  EXPECT_EQ(DrainControls(listener),
-            (std::vector<Control>{{kControlX, 32768, 0},
-                                  {kControlY, 32768, 0},
-                                  {kControlZ, 0, 0},
-                                  {kControlR, 32768, 0},
-                                  {kControlButtons, centred, 0}}));
+  EXPECT_EQ(DrainControls(listener), (std::vector<Control>{{kControlX, 32768, 0},
+                                                           {kControlY, 32768, 0},
+                                                           {kControlZ, 0, 0},
+                                                           {kControlR, 32768, 0},
+                                                           {kControlButtons, centred, 0}}));
 }
 
 }  // namespace

@@ -122,7 +122,8 @@ TEST(MessageBus, ThreadPostsWaitForTheMainThread) {
   CoreWorld world;
   LoggingProcess process(world, 27, NETWORK_MESSAGE_CLASS);
   std::thread receiver([&] {
-    for (int i = 0; i < 100; ++i) world.postOffice.PostFromThread(ProcessMsg{NETWORK_MESSAGE_CLASS, NETMSG_PLAYERDROPPED, i, 0, nullptr, nullptr});
+    for (int i = 0; i < 100; ++i)
+      world.postOffice.PostFromThread(ProcessMsg{NETWORK_MESSAGE_CLASS, NETMSG_PLAYERDROPPED, i, 0, nullptr, nullptr});
   });
   receiver.join();
   EXPECT_TRUE(process.Inbox.empty()) << "nothing reaches an inbox from the other thread";
@@ -203,11 +204,14 @@ TEST(NetSend, SendsToTheRightPlayerAndWritesTheKind) {
 TEST(NetSend, FreesTheBufferWhenNothingIsSent) {
   // Run under the sanitizers, a leak here fails the test program.
   CoreWorld world;
-  EXPECT_EQ(world.postOffice.NetSend(NETWORK_MESSAGE_CLASS, NETMSG_KILL, 16, 0, AllocNetBuffer(16), &world.game), 0) << "no session";
+  EXPECT_EQ(world.postOffice.NetSend(NETWORK_MESSAGE_CLASS, NETMSG_KILL, 16, 0, AllocNetBuffer(16), &world.game), 0)
+      << "no session";
   RecordingTransport transport;
   world.game.Session.pDirectPlay = &transport;
-  EXPECT_EQ(world.postOffice.NetSend(SOUND_CUE_MESSAGE_CLASS, NETMSG_KILL, 16, 0, AllocNetBuffer(16), &world.game), 0) << "wrong class";
-  EXPECT_EQ(world.postOffice.NetSend(NETWORK_MESSAGE_CLASS, NETMSG_KILL, 16, 0, nullptr, &world.game), 0) << "null buffer";
+  EXPECT_EQ(world.postOffice.NetSend(SOUND_CUE_MESSAGE_CLASS, NETMSG_KILL, 16, 0, AllocNetBuffer(16), &world.game), 0)
+      << "wrong class";
+  EXPECT_EQ(world.postOffice.NetSend(NETWORK_MESSAGE_CLASS, NETMSG_KILL, 16, 0, nullptr, &world.game), 0)
+      << "null buffer";
   EXPECT_TRUE(transport.sends.empty());
 }
 

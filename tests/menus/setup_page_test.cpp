@@ -219,13 +219,15 @@ TEST_F(SetupPageTest, PreviousAfterPreviewsPostsTheLiveVolumesAgain) {
   LeaveFor(7);
   sounds_->Inbox.clear();
   LeaveFor(kSetupPageId);
-  const std::vector<std::pair<int32_t, int32_t>> entered = {{kSoundEffectsOn, -1500}, {kSoundEffectsOn, -1200}, {kSoundEffectsOn, -900}};
+  const std::vector<std::pair<int32_t, int32_t>> entered = {
+      {kSoundEffectsOn, -1500}, {kSoundEffectsOn, -1200}, {kSoundEffectsOn, -900}};
   EXPECT_EQ(VolumeMessages(), entered) << "each slider's preview, then the music";
   sounds_->Inbox.clear();
   ClickRect(SlideUpSpot(0));
   ClickRect(SlideUpSpot(1));
   ClickRect(kPreviousSpot);
-  const std::vector<std::pair<int32_t, int32_t>> previews = {{kSoundEffectsOn, -1200}, {kSoundEffectsOn, -900}, {kSoundEffectsOn, -1500}, {kSoundVoicesOn, -1200}};
+  const std::vector<std::pair<int32_t, int32_t>> previews = {
+      {kSoundEffectsOn, -1200}, {kSoundEffectsOn, -900}, {kSoundEffectsOn, -1500}, {kSoundVoicesOn, -1200}};
   EXPECT_EQ(VolumeMessages(), previews);
   EXPECT_EQ(Game()->CurrentPage, 7);
   EXPECT_EQ(Game()->SoundVolumes[0], -1500) << "the staging changes are dropped";

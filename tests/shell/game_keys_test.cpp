@@ -53,7 +53,9 @@ TEST_F(GameKeysTest, KeypadKeysKeepOneCodeFromPressToRelease) {
   KeyboardCallback(WM_KEYUP, VK_UP, 0);
   KeyboardCallback(WM_KEYDOWN, VK_UP, kKeyExtended);
   KeyboardCallback(WM_KEYUP, VK_UP, kKeyExtended);
-  EXPECT_EQ(Drain(), (std::vector<Msg>{{RAW_INPUT_MESSAGE_CLASS, kRawKeyDown, 0x68, 0}, {RAW_INPUT_MESSAGE_CLASS, kRawKeyUp, 0x68, noShift_}, {RAW_INPUT_MESSAGE_CLASS, kRawKeyDown, 38, 0},
+  EXPECT_EQ(Drain(), (std::vector<Msg>{{RAW_INPUT_MESSAGE_CLASS, kRawKeyDown, 0x68, 0},
+                                       {RAW_INPUT_MESSAGE_CLASS, kRawKeyUp, 0x68, noShift_},
+                                       {RAW_INPUT_MESSAGE_CLASS, kRawKeyDown, 38, 0},
                                        {RAW_INPUT_MESSAGE_CLASS, kRawKeyUp, 38, noShift_}}));
 }
 
@@ -66,7 +68,9 @@ TEST_F(GameKeysTest, CharactersReachTheBusUnlessTheyAnswerAPrompt) {
   Type('n');
   EXPECT_EQ(GamePromptFlags.bPromptOpen, 0);
   EXPECT_EQ(shell.pD3DApp->bPaused, 0);
-  EXPECT_EQ(Drain(), (std::vector<Msg>{{RAW_INPUT_MESSAGE_CLASS, kRawChar, 'Y', noShift_}, {RAW_INPUT_MESSAGE_CLASS, kRawChar, 0xE9, noShift_}, {RAW_INPUT_MESSAGE_CLASS, kRawChar, 'n', noShift_}}));
+  EXPECT_EQ(Drain(), (std::vector<Msg>{{RAW_INPUT_MESSAGE_CLASS, kRawChar, 'Y', noShift_},
+                                       {RAW_INPUT_MESSAGE_CLASS, kRawChar, 0xE9, noShift_},
+                                       {RAW_INPUT_MESSAGE_CLASS, kRawChar, 'n', noShift_}}));
 }
 
 TEST_F(GameKeysTest, WithCapsLockOnLetterCaseFollowsShift) {
@@ -112,7 +116,9 @@ TEST_F(GameKeysTest, YesOnExitToMenusStopsSoundsAndAsksForTheMenus) {
   GetGame()->SoundVolumes[0] = 77;
   Type('Q');
   Type('y');
-  EXPECT_EQ(Drain(), (std::vector<Msg>{{RAW_INPUT_MESSAGE_CLASS, kRawChar, 'Q', noShift_}, {SOUND_CONTROL_MESSAGE_CLASS, kStopAllSounds, 77, 0}, {SYSTEM_MESSAGE_CLASS, kSystemReturnToMenus, 0, 0}}));
+  EXPECT_EQ(Drain(), (std::vector<Msg>{{RAW_INPUT_MESSAGE_CLASS, kRawChar, 'Q', noShift_},
+                                       {SOUND_CONTROL_MESSAGE_CLASS, kStopAllSounds, 77, 0},
+                                       {SYSTEM_MESSAGE_CLASS, kSystemReturnToMenus, 0, 0}}));
   EXPECT_EQ(shell.bQuit, 0);
 }
 
@@ -135,7 +141,9 @@ TEST_F(GameKeysTest, PauseOnlyOutsideANetworkGame) {
   Type('p');
   EXPECT_EQ(shell.pD3DApp->bPaused, 0);
   EXPECT_EQ(shell.bPausedStepDone, 1);
-  EXPECT_EQ(Drain(), (std::vector<Msg>{{RAW_INPUT_MESSAGE_CLASS, kRawChar, 'p', noShift_}, {RAW_INPUT_MESSAGE_CLASS, kRawChar, 'p', noShift_}, {SOUND_CONTROL_MESSAGE_CLASS, kResumeSounds, 0, 0},
+  EXPECT_EQ(Drain(), (std::vector<Msg>{{RAW_INPUT_MESSAGE_CLASS, kRawChar, 'p', noShift_},
+                                       {RAW_INPUT_MESSAGE_CLASS, kRawChar, 'p', noShift_},
+                                       {SOUND_CONTROL_MESSAGE_CLASS, kResumeSounds, 0, 0},
                                        {RAW_INPUT_MESSAGE_CLASS, kRawChar, 'p', noShift_}}));
 }
 
@@ -146,7 +154,9 @@ TEST_F(GameKeysTest, OnlyMovesAndButtonPressesOfLeftAndRightReachTheBus) {
     MouseCallback(message, 0, at);
   }
   const int32_t packed = static_cast<int32_t>(at);
-  EXPECT_EQ(Drain(), (std::vector<Msg>{{RAW_INPUT_MESSAGE_CLASS, kRawMouseMove, packed, 0}, {RAW_INPUT_MESSAGE_CLASS, kRawLeftDown, packed, 0}, {RAW_INPUT_MESSAGE_CLASS, kRawRightDown, packed, 0}}));
+  EXPECT_EQ(Drain(), (std::vector<Msg>{{RAW_INPUT_MESSAGE_CLASS, kRawMouseMove, packed, 0},
+                                       {RAW_INPUT_MESSAGE_CLASS, kRawLeftDown, packed, 0},
+                                       {RAW_INPUT_MESSAGE_CLASS, kRawRightDown, packed, 0}}));
 }
 
 }  // namespace

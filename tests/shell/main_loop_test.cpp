@@ -58,7 +58,8 @@ TEST_F(ShellTest, QuitDuringAFrameTearsDownAfterTheFrame) {
 
 TEST_F(ShellTest, PausedStepActsOncePerPrompt) {
   Log log;
-  ShellProcess* listener = new ShellProcess(30, SCREEN_MESSAGE_CLASS | SOUND_CONTROL_MESSAGE_CLASS, nullptr, "listener");
+  ShellProcess* listener =
+      new ShellProcess(30, SCREEN_MESSAGE_CLASS | SOUND_CONTROL_MESSAGE_CLASS, nullptr, "listener");
   new ShellProcess(11, 0, &log, "cursor");
   new ShellProcess(20, 0, &log, "listed");
   AppPause(1);

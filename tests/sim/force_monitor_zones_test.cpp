@@ -31,7 +31,8 @@ class Recorder : public kelvo_test::Listener {
   using Listener::Listener;
   std::vector<std::string> Take() {
     std::vector<std::string> lines;
-    for (const ProcessMsg& m : Listener::Take()) lines.push_back(Line(m.MsgId, m.Value1, double(ValueToFloat(m.Value2))));
+    for (const ProcessMsg& m : Listener::Take())
+      lines.push_back(Line(m.MsgId, m.Value1, double(ValueToFloat(m.Value2))));
     return lines;
   }
 };

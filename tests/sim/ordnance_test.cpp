@@ -217,8 +217,11 @@ TEST_F(OrdnanceTest, BombsAndNapalmSoundByTheirDistanceFromTheCameraAndRocketsAl
     float distance;
     std::vector<std::string> heard;
   } cases[] = {
-      {kOrdnanceBomb, 3000, {ClassId(SOUND_CUE_MESSAGE_CLASS, kFarBlastSound)}},  {kOrdnanceBomb, 1000, {ClassId(SOUND_CUE_MESSAGE_CLASS, kNearBlastSound)}},  {kOrdnanceBomb, 12000, {}},
-      {kOrdnanceNapalm, 2000, {ClassId(SOUND_CUE_MESSAGE_CLASS, kNearBlastSound)}}, {kOrdnanceRocket, 12000, {ClassId(SOUND_CUE_MESSAGE_CLASS, kRocketImpactSound)}},
+      {kOrdnanceBomb, 3000, {ClassId(SOUND_CUE_MESSAGE_CLASS, kFarBlastSound)}},
+      {kOrdnanceBomb, 1000, {ClassId(SOUND_CUE_MESSAGE_CLASS, kNearBlastSound)}},
+      {kOrdnanceBomb, 12000, {}},
+      {kOrdnanceNapalm, 2000, {ClassId(SOUND_CUE_MESSAGE_CLASS, kNearBlastSound)}},
+      {kOrdnanceRocket, 12000, {ClassId(SOUND_CUE_MESSAGE_CLASS, kRocketImpactSound)}},
   };
   double t = 0;
   for (const auto& c : cases) {
@@ -296,8 +299,12 @@ TEST_F(OrdnanceTest, ABurstSoundsByItsDistanceFromTheCamera) {
     bool nearAircraft;
     std::vector<std::string> heard;
   } cases[] = {
-      {600, false, {ClassId(SOUND_CUE_MESSAGE_CLASS, kMiddleBurstSound)}}, {200, false, {ClassId(SOUND_CUE_MESSAGE_CLASS, kNearBurstSound)}}, {1200, false, {ClassId(SOUND_CUE_MESSAGE_CLASS, kFarBurstSound)}}, {12000, false, {}},
-      {150, true, {ClassId(SOUND_CUE_MESSAGE_CLASS, kHitBurstSound)}},  {300, true, {}},
+      {600, false, {ClassId(SOUND_CUE_MESSAGE_CLASS, kMiddleBurstSound)}},
+      {200, false, {ClassId(SOUND_CUE_MESSAGE_CLASS, kNearBurstSound)}},
+      {1200, false, {ClassId(SOUND_CUE_MESSAGE_CLASS, kFarBurstSound)}},
+      {12000, false, {}},
+      {150, true, {ClassId(SOUND_CUE_MESSAGE_CLASS, kHitBurstSound)}},
+      {300, true, {}},
   };
   double t = 0;
   for (const auto& c : cases) {

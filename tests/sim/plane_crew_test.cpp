@@ -145,7 +145,8 @@ TEST_F(CrewTest, TheModemResetRestartsOnlySlotsThatHoldAnAircraft) {
   EXPECT_EQ(wingman->fFuel, 900.0f);
   EXPECT_EQ(human->bRemoved, 0) << "the human aircraft restarts too";
   const std::vector<std::string> sounds = heard.Ids();
-  EXPECT_EQ(std::count(sounds.begin(), sounds.end(), ClassId(SOUND_CUE_MESSAGE_CLASS, kModemResetSound)), 2) << "once per slot that holds an aircraft";
+  EXPECT_EQ(std::count(sounds.begin(), sounds.end(), ClassId(SOUND_CUE_MESSAGE_CLASS, kModemResetSound)), 2)
+      << "once per slot that holds an aircraft";
   EXPECT_EQ(std::count(transport.kinds.begin(), transport.kinds.end(), NETMSG_RESETPLANES), 2);
 }
 

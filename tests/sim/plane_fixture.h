@@ -77,7 +77,9 @@ struct PlaneFixture : ::testing::Test {
 namespace kelvo_test {
 
 // "class:id" of a message, as a listener lists it.
-inline std::string ClassId(uint32_t msgClass, int32_t id) { return std::to_string(msgClass) + ":" + std::to_string(id); }
+inline std::string ClassId(uint32_t msgClass, int32_t id) {
+  return std::to_string(msgClass) + ":" + std::to_string(id);
+}
 
 // A process that only listens: it collects what the bus delivers for its
 // mask.

@@ -144,7 +144,9 @@ TEST_F(HitBoxTest, AHitDamagesAndDestroysAComputerFlownAircraft) {
   EXPECT_EQ(got[0].Value2, 3);
   EXPECT_EQ(got[1].MsgId, kEventDestroyed);
   EXPECT_EQ(ShootPast(0, 0), 1);
-  EXPECT_EQ(events.Ids(), (std::vector<std::string>{ClassId(MISSION_EVENT_MESSAGE_CLASS, kEventHeavyDamage), ClassId(MISSION_EVENT_MESSAGE_CLASS, kEventDestroyed)})) << "every further hit reports again";
+  EXPECT_EQ(events.Ids(), (std::vector<std::string>{ClassId(MISSION_EVENT_MESSAGE_CLASS, kEventHeavyDamage),
+                                                    ClassId(MISSION_EVENT_MESSAGE_CLASS, kEventDestroyed)}))
+      << "every further hit reports again";
 }
 
 TEST_F(HitBoxTest, WithoutDamageAHitOnlySoundsAndRecordsTheShooter) {

@@ -181,7 +181,10 @@ TEST_F(GunsTest, GunSoundsFlashAndAmmunitionDigitsFollowTheTrigger) {
     flash.push_back(plane->GunFlashFrames[0]);
   }
   EXPECT_EQ(flash, (std::vector<int32_t>{1, 2, 1, 2})) << "the flash alternates while firing";
-  EXPECT_EQ(sounds.Ids(), (std::vector<std::string>{ClassId(SOUND_CUE_MESSAGE_CLASS, kCannonSound), ClassId(SOUND_CUE_MESSAGE_CLASS, kMachineGunSound), ClassId(SOUND_CUE_MESSAGE_CLASS, kCannonSound), ClassId(SOUND_CUE_MESSAGE_CLASS, kMachineGunSound)}));
+  EXPECT_EQ(sounds.Ids(),
+            (std::vector<std::string>{
+                ClassId(SOUND_CUE_MESSAGE_CLASS, kCannonSound), ClassId(SOUND_CUE_MESSAGE_CLASS, kMachineGunSound),
+                ClassId(SOUND_CUE_MESSAGE_CLASS, kCannonSound), ClassId(SOUND_CUE_MESSAGE_CLASS, kMachineGunSound)}));
   EXPECT_EQ(plane->bGunSound, 1);
   executeList.FrameTime = 1.0;
   plane->FireGuns(&game, 0);

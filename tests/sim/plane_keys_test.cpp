@@ -308,9 +308,18 @@ TEST_F(KeysTest, EachWingmanKeySendsItsCommandAndRadioCallBySide) {
     int32_t key;
     std::vector<std::string> sideZero, otherSide;  // "class:id" in order
   } keys[] = {
-      {118, {ClassId(AI_COMMAND_MESSAGE_CLASS, kGoHome), ClassId(SOUND_CUE_MESSAGE_CLASS, kGoHomeCall)}, {ClassId(AI_COMMAND_MESSAGE_CLASS, kGoHome), ClassId(SOUND_CUE_MESSAGE_CLASS, kGoHomeCallOtherSide)}}, {119, {ClassId(AI_COMMAND_MESSAGE_CLASS, kAttackOrder), ClassId(SOUND_CUE_MESSAGE_CLASS, kAttackCall)}, {ClassId(AI_COMMAND_MESSAGE_CLASS, kAttackOrder), ClassId(SOUND_CUE_MESSAGE_CLASS, kAttackCallOtherSide)}},
-      {120, {ClassId(AI_COMMAND_MESSAGE_CLASS, kRejoinOrder), ClassId(SOUND_CUE_MESSAGE_CLASS, kRejoinCall)}, {ClassId(AI_COMMAND_MESSAGE_CLASS, kRejoinOrder), ClassId(SOUND_CUE_MESSAGE_CLASS, kRejoinCallOtherSide)}},   {121, {ClassId(AI_COMMAND_MESSAGE_CLASS, kTrail)}, {ClassId(AI_COMMAND_MESSAGE_CLASS, kTrail)}},
-      {122, {ClassId(AI_COMMAND_MESSAGE_CLASS, kEchelonRight)}, {ClassId(AI_COMMAND_MESSAGE_CLASS, kEchelonRight)}},                       {123, {ClassId(AI_COMMAND_MESSAGE_CLASS, kEchelonLeft)}, {ClassId(AI_COMMAND_MESSAGE_CLASS, kEchelonLeft)}},
+      {118,
+       {ClassId(AI_COMMAND_MESSAGE_CLASS, kGoHome), ClassId(SOUND_CUE_MESSAGE_CLASS, kGoHomeCall)},
+       {ClassId(AI_COMMAND_MESSAGE_CLASS, kGoHome), ClassId(SOUND_CUE_MESSAGE_CLASS, kGoHomeCallOtherSide)}},
+      {119,
+       {ClassId(AI_COMMAND_MESSAGE_CLASS, kAttackOrder), ClassId(SOUND_CUE_MESSAGE_CLASS, kAttackCall)},
+       {ClassId(AI_COMMAND_MESSAGE_CLASS, kAttackOrder), ClassId(SOUND_CUE_MESSAGE_CLASS, kAttackCallOtherSide)}},
+      {120,
+       {ClassId(AI_COMMAND_MESSAGE_CLASS, kRejoinOrder), ClassId(SOUND_CUE_MESSAGE_CLASS, kRejoinCall)},
+       {ClassId(AI_COMMAND_MESSAGE_CLASS, kRejoinOrder), ClassId(SOUND_CUE_MESSAGE_CLASS, kRejoinCallOtherSide)}},
+      {121, {ClassId(AI_COMMAND_MESSAGE_CLASS, kTrail)}, {ClassId(AI_COMMAND_MESSAGE_CLASS, kTrail)}},
+      {122, {ClassId(AI_COMMAND_MESSAGE_CLASS, kEchelonRight)}, {ClassId(AI_COMMAND_MESSAGE_CLASS, kEchelonRight)}},
+      {123, {ClassId(AI_COMMAND_MESSAGE_CLASS, kEchelonLeft)}, {ClassId(AI_COMMAND_MESSAGE_CLASS, kEchelonLeft)}},
   };
   for (const auto& k : keys) {
     SCOPED_TRACE(k.key);

@@ -7,8 +7,8 @@
 
 #include <cmath>
 #include <functional>
-#include <optional>
 #include <limits>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -192,7 +192,8 @@ TEST_F(NetworkMessagesTest, LeavingPlayersRaiseOneBoxPerSenderAndFlight) {
   Send(Message{NETMSG_NEWHOST, {}, 0, true, 0});
   EXPECT_EQ(BoxCounter::count, 4);
   int ends = 0;
-  for (const ProcessMsg& m : listener.Take()) ends += m.MsgClass == int32_t(MISSION_EVENT_MESSAGE_CLASS) && m.MsgId == kEventFlightOver;
+  for (const ProcessMsg& m : listener.Take())
+    ends += m.MsgClass == int32_t(MISSION_EVENT_MESSAGE_CLASS) && m.MsgId == kEventFlightOver;
   EXPECT_EQ(ends, 3 * 9) << "every plane posts the end of the network flight each time";
 }
 
