@@ -8,11 +8,6 @@
 #include "platform/clock.h"
 #include "platform/random.h"
 
-namespace {
-
-
-}  // namespace
-
 CSoundObj::CSoundObj(CGame* game, CExecuteList* executeList, CPostOffice* postOffice, CGameHandle* gameHandle)
     : CProcessObj(game, executeList, postOffice, gameHandle, SOUND_PROCESS_ID, 0, kClassMask) {
   BuildSlotTable();

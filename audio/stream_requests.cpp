@@ -8,11 +8,6 @@
 #include "core/process_ids.h"
 #include "core/sound_ids.h"
 
-namespace {
-
-
-}  // namespace
-
 void CSoundObj::StartStreamOfRow(const StreamRow& row) {
   const int32_t volume = row.volume == StreamVolume::kEffects ? EffectsVolume
                          : row.volume == StreamVolume::kVoice ? VoiceVolume

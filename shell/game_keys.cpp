@@ -13,7 +13,6 @@ PromptFlags GamePromptFlags;
 
 namespace {
 
-
 bool FrameworkInFlight() { return shell.pD3DApp && shell.pD3DApp->bFlight; }
 
 // The sound manager's pause, when there is a sound manager.

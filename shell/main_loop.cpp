@@ -23,7 +23,6 @@ namespace {
 constexpr int32_t kFailedFramesAllowed = 3;
 constexpr uint32_t kPausedWaitMs = 10;
 
-
 bool FrameworkPaused() { return shell.pD3DApp && shell.pD3DApp->bPaused; }
 
 bool RenderingPossible() {

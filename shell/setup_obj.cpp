@@ -46,7 +46,6 @@ constexpr int kWaitHeight = 400;
 constexpr int kWatchX = 540;
 constexpr int kWatchY = 300;
 
-
 // The flight's processes that the return to the menus deletes, in order:
 // land pager, cockpit, flak sites, black-out overlay, wound effect, training.
 constexpr int32_t kFlightProcessIds[] = {LAND_PAGER_PROCESS_ID, OVERLAY_PROCESS_ID,    FLAK_SITES_PROCESS_ID,

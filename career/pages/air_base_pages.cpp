@@ -14,7 +14,6 @@
 
 namespace {
 
-
 // A building or its lamp: the lamp lit and the close-up shown.
 struct Building {
   const char* Spot;
