@@ -17,6 +17,7 @@
 
 namespace {
 
+using kelvo_test::ClassId;
 using kelvo_test::Listener;
 using kelvo_test::OrdnanceFixture;
 

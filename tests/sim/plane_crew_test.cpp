@@ -16,6 +16,7 @@
 
 namespace {
 
+using kelvo_test::ClassId;
 using kelvo_test::HoverModel;
 using kelvo_test::Listener;
 using kelvo_test::PlaneFixture;

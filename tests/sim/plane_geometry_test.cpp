@@ -15,6 +15,7 @@
 
 namespace {
 
+using kelvo_test::ClassId;
 using kelvo_test::PlaneFixture;
 
 constexpr float kPi = 3.14159265f;

@@ -18,6 +18,7 @@
 
 namespace {
 
+using kelvo_test::ClassId;
 using kelvo_test::HoverModel;
 using kelvo_test::kFeetPerMile;
 using kelvo_test::Listener;

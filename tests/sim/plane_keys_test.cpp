@@ -14,6 +14,7 @@
 
 namespace {
 
+using kelvo_test::ClassId;
 using kelvo_test::FlightFixture;
 using kelvo_test::Listener;
 

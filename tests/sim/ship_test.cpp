@@ -108,7 +108,7 @@ TEST_F(ShipTest, BurnsPastHalfItsStrengthAndSinksPastItsStrength) {
   carrier->Execute();
   EXPECT_EQ(carrier->bBurning, 1);
   EXPECT_EQ(carrier->bSunk, 0);
-  EXPECT_EQ(events.Ids(), std::vector<std::string>{ClassId(SOUND_CUE_MESSAGE_CLASS, kNearBlastSound)});
+  EXPECT_EQ(events.Ids(), std::vector<std::string>{kelvo_test::ClassId(SOUND_CUE_MESSAGE_CLASS, kNearBlastSound)});
   auto blasts = Objects<COrdnanceObj>(kKindOrdnance);
   ASSERT_EQ(blasts.size(), 1u);
   EXPECT_EQ(blasts[0]->Kind, 999);
