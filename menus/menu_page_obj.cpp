@@ -8,6 +8,7 @@
 #include "core/control_messages.h"
 #include "core/net_buffer.h"
 #include "core/pilots/af_player_data.h"
+#include "core/pilots/current_pilot.h"
 #include "core/pilots/navy_player_data.h"
 #include "core/pilots/rus_player_data.h"
 #include "core/process_ids.h"
@@ -295,13 +296,12 @@ int CMenuPageObj::Redraw(CMenuPage* page) {
   return 1;
 }
 
-// The pilot of the service is saved first (the Navy record is not); a career
-// flight takes the aircraft of his tour.
+// The pilot of the current service is saved first; a career flight takes the
+// aircraft of his tour.
 void CMenuPageObj::Depart() {
   if (GetMenuExitCode() != kMenuExitFly) return;
   if (pGame->GameMode == 0) SetTourAircraft(pGame);
-  if (pGame->Service == 1 && pGame->pAFPilot) pGame->pAFPilot->SaveData();
-  if (pGame->Service == 3 && pGame->pRusPilot) pGame->pRusPilot->SaveData();
+  SaveCurrentPilot(*pGame);
   ShowLoadingPage();
   Post(SYSTEM_MESSAGE_CLASS, kSystemBuildFlight, 0, 0, nullptr);
   Post(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, 0, 0, this);

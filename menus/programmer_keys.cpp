@@ -4,8 +4,7 @@
 
 #include "core/pilots/af_player_data.h"
 #include "career/career_update.h"
-#include "core/pilots/navy_player_data.h"
-#include "core/pilots/rus_player_data.h"
+#include "core/pilots/current_pilot.h"
 #include "core/game.h"
 #include "menus/menu_page.h"
 #include "menus/menu_page_obj.h"
@@ -20,16 +19,8 @@ constexpr int32_t kVictoryLimit = 110;
 
 
 int32_t AirVictories(const CGame& game) {
-  if (game.Service == 1 && game.pAFPilot) return game.pAFPilot->num_vics;
-  if (game.Service == 2 && game.pNavyPilot) return game.pNavyPilot->num_vics;
-  if (game.Service == 3 && game.pRusPilot) return game.pRusPilot->num_vics;
-  return 0;
-}
-
-void SaveCurrentRecord(const CGame& game) {
-  if (game.Service == 1 && game.pAFPilot) game.pAFPilot->SaveData();
-  if (game.Service == 2 && game.pNavyPilot) game.pNavyPilot->SaveData();
-  if (game.Service == 3 && game.pRusPilot) game.pRusPilot->SaveData();
+  const CPlayerData* pilot = CurrentPilot(game);
+  return pilot ? pilot->num_vics : 0;
 }
 
 }  // namespace
@@ -68,7 +59,7 @@ void CMenuPageObj::PostDebugResult() {
   result.success = bDbgSuccess;
   result.airKills = DbgAirKills;
   result.friendlyKills = DbgFriendlyKills;
-  if (UpdateCareerAfterMission(*pGame, result)) SaveCurrentRecord(*pGame);
+  if (UpdateCareerAfterMission(*pGame, result)) SaveCurrentPilot(*pGame);
   DbgAirKills = DbgFriendlyKills = bDbgComplete = bDbgSuccess = 0;
 }
 

@@ -4,6 +4,8 @@
 
 #include "core/pilots/af_player_data.h"
 #include "career/pages/room_controls.h"
+#include "core/globals.h"
+#include "core/pilots/current_pilot.h"
 #include "menus/hot_spot_list.h"
 #include "menus/knob.h"
 #include "menus/menu_page.h"
@@ -63,7 +65,7 @@ void ChoosePicture(const Album& album, const HotSpotHit& spot, CMenuPage* page, 
   const AlbumState& state = StateOf(album.PageId);
   if (state.bChooseAllowed != 1) return;
   pilot.SetNoseArt(NoseArtOfPicture(state.AlbumSheet, spot.Index));
-  pilot.SaveData();
+  SaveServicePilot(*GetGame(), CAFPlayerData::kService);
   LeaveForPage(page, FlightLine(album, pilot));
 }
 

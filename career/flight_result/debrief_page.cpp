@@ -5,7 +5,9 @@
 
 #include "core/pilots/af_player_data.h"
 #include "career/career_update.h"
+#include "career/flight_result/debrief_decision.h"
 #include "career/flight_result/debrief_layout.h"
+#include "core/pilots/current_pilot.h"
 #include "core/pilots/navy_player_data.h"
 #include "core/pilots/rus_player_data.h"
 #include "core/game.h"
@@ -19,7 +21,6 @@ namespace {
 constexpr int32_t kSetupPage = 70;
 constexpr int32_t kDemoMainMenu = 109;
 constexpr int32_t kCreditsMovie = 83;
-constexpr int32_t kDisciplineLimit = 4;
 // Dial text frames: the preset's text on the last mission of the last tour,
 // and after any other complete mission.
 constexpr int32_t kTextTourEnd = 3, kTextCarryOn = 5;
@@ -42,44 +43,27 @@ bool IsUSAF(const CGame* game) { return game->Service == CAFPlayerData::kService
 
 int32_t AirBase(const CGame* game) { return IsUSAF(game) ? 19 : 46; }
 
-// The result's friendly kills and the pilot's disciplinary actions.
-int32_t DisciplineTotal(const CGame* game) {
-  int32_t acts = 0;
-  if (game->Service == CAFPlayerData::kService && game->pAFPilot) acts = game->pAFPilot->NumDisciplineAct;
-  if (game->Service == CRusPlayerData::kService && game->pRusPilot) acts = game->pRusPilot->NumDisciplineAct;
-  return game->MsnResult.NumFriendlyKills + acts;
-}
-
 void ShowCounter(CMenuPage* page, int32_t n, int32_t value) { SetNumbered(page, "count%d", n, std::clamp(value, 0, 9)); }
 
-CareerMissionResult CareerInputs(const MsnResultBlock& result) {
-  return {result.bMsnComplete, result.bMsnSuccess, result.NumAirKills, result.NumFriendlyKills,
-          result.bWounded,     result.bObjListA,   result.bTourEnd};
+CareerMissionResult CareerInputs(const MsnResultBlock& result, const DebriefDecision& decision) {
+  return {result.bMsnComplete, result.bMsnSuccess, result.NumAirKills, decision.NumFriendlyKills,
+          result.bWounded,     result.bObjListA,   decision.bTourEnd};
 }
 
-void FillBoxes(CMenuPage* page, CGame* game, int32_t discipline) {
-  MsnResultBlock& result = game->MsnResult;
-  bool shown = false;  // an exclusive outcome is ticked
-  if (result.bKIA) {
-    CMenuPage::SetItemState(page, "box0", 1);
-    shown = true;
-  }
-  if (result.bPOW) {
-    CMenuPage::SetItemState(page, "box1", 1);
-    shown = true;
-  }
-  if (discipline >= kDisciplineLimit && !shown) {
-    result.bCourtMartial = 1;
+void FillBoxes(CMenuPage* page, CGame* game, const DebriefDecision& decision) {
+  const MsnResultBlock& result = game->MsnResult;
+  if (result.bKIA) CMenuPage::SetItemState(page, "box0", 1);
+  if (result.bPOW) CMenuPage::SetItemState(page, "box1", 1);
+  if (decision.bCourtMartial) {
     CMenuPage::SetItemState(page, "comment0", 11);
     CMenuPage::SetItemState(page, "box2", 1);
-    shown = true;
   }
-  if (result.bMsnComplete && IsTourEndPending(game) && !shown) {
+  if (decision.bTourEnd) {
     CMenuPage::SetItemState(page, "comment0", 16);
     CMenuPage::SetItemState(page, "box3", 1);
-    result.bTourEnd = 1;
-    shown = true;
   }
+  // an exclusive outcome is ticked
+  const bool shown = result.bKIA || result.bPOW || decision.bCourtMartial || decision.bTourEnd;
   if (result.bRescuedLand || result.bRescuedWater) CMenuPage::SetItemState(page, "box4", 1);
   bool commented = false;
   if (result.bMsnComplete) {
@@ -93,20 +77,16 @@ void FillBoxes(CMenuPage* page, CGame* game, int32_t discipline) {
   if (!result.bMsnComplete) CMenuPage::SetItemState(page, "box7", 1);
 }
 
-void FillCounters(CMenuPage* page, CGame* game) {
-  MsnResultBlock& result = game->MsnResult;
+void FillCounters(CMenuPage* page, CGame* game, const DebriefDecision& decision) {
+  const MsnResultBlock& result = game->MsnResult;
   ShowCounter(page, 0, result.NumGndKills);
   ShowCounter(page, 1, result.NumLostSide0);
-  ShowCounter(page, 2, result.bMsnComplete ? CountMissionAwards(*game, CareerInputs(result)) : 0);
+  ShowCounter(page, 2, result.bMsnComplete ? CountMissionAwards(*game, CareerInputs(result, decision)) : 0);
   ShowCounter(page, 3, result.NumAirKills);
   ShowCounter(page, 4, result.NumLostSide1);
-  if (result.NumFriendlyKills > 0) {
-    CMenuPage::SetItemState(page, "comment4", 9);
-  } else if (result.MsnOutcome[6]) {
-    CMenuPage::SetItemState(page, "comment4", 10);
-    result.NumFriendlyKills = 1;
-  }
-  ShowCounter(page, 5, result.NumFriendlyKills);
+  if (result.NumFriendlyKills > 0) CMenuPage::SetItemState(page, "comment4", 9);
+  else if (decision.bBorderCounted) CMenuPage::SetItemState(page, "comment4", 10);
+  ShowCounter(page, 5, decision.NumFriendlyKills);
 }
 
 // The tour (aircraft) and retirement of the current pilot.
@@ -125,12 +105,6 @@ CareerStage StageOf(const CGame* game) {
   return {};
 }
 
-void SaveCurrentPilot(const CGame* game) {
-  if (game->Service == CAFPlayerData::kService && game->pAFPilot) game->pAFPilot->SaveData();
-  if (game->Service == CNavyPlayerData::kService && game->pNavyPilot) game->pNavyPilot->SaveData();
-  if (game->Service == CRusPlayerData::kService && game->pRusPilot) game->pRusPilot->SaveData();
-}
-
 // Where the career goes on after the result: the go-home movie when it ended
 // the career, the new tour's movie when it changed the tour, else the base.
 int32_t CareerRoute(const CGame* game, const CareerStage& before, const CareerStage& after) {
@@ -145,11 +119,11 @@ int32_t CareerRoute(const CGame* game, const CareerStage& before, const CareerSt
 }
 
 // The result applied to the current pilot's record, which is saved.
-void ApplyResultToCareer(CGame* game) {
+void ApplyResultToCareer(CGame* game, const DebriefDecision& decision) {
   MsnResultBlock& result = game->MsnResult;
   const CareerStage before = StageOf(game);
-  UpdateCareerAfterMission(*game, CareerInputs(result));
-  SaveCurrentPilot(game);
+  UpdateCareerAfterMission(*game, CareerInputs(result, decision));
+  SaveCurrentPilot(*game);
   result.bCareerUpdated = 1;
   state.CareerRoute = CareerRoute(game, before, StageOf(game));
 }
@@ -162,20 +136,23 @@ void TurnDial(CMenuPage* page, int32_t position) {
   state.Dial = position;
 }
 
+// The result is decided once, shown, and its decision kept in the result;
+// a career flight's result then goes into the pilot's record.
 void Enter(CMenuPage* page, CGame* game) {
-  const int32_t discipline = DisciplineTotal(game);
   if (page->NextPageId != kSetupPage) state.Dial = 0;
   MsnResultBlock& result = game->MsnResult;
   if (!result.bCareerUpdated) {
     state.CareerRoute = 0;
-    FillDebriefPage(page, game);
-    if (result.bMsnComplete && discipline < kDisciplineLimit) {
+    const DebriefDecision decision = DecideDebrief(result, StandingOf(*game));
+    FillDebriefPage(page, game, decision);
+    RecordDebriefDecision(result, decision);
+    if (result.bMsnComplete && decision.Discipline < kCourtMartialDiscipline) {
       state.Dial = 2;
       CMenuPage::SetItemState(page, "knob_text", IsTourEndPending(game) ? kTextTourEnd : kTextCarryOn);
     } else {
       CMenuPage::SetItemState(page, "knob_text", state.Dial);
     }
-    if (game->GameMode == 0 && result.bResultPosted) ApplyResultToCareer(game);
+    if (game->GameMode == 0 && result.bResultPosted) ApplyResultToCareer(game, decision);
   }
   SetNumbered(page, "dial_light%d", state.Dial, 1);
   CMenuPage::SetItemState(page, "dial_knob", state.Dial);
@@ -214,9 +191,9 @@ int sel_Debrief(int32_t event, HotSpotHit* spot, CMenuPage* page, CGame* game) {
   return 1;
 }
 
-void FillDebriefPage(CMenuPage* page, CGame* game) {
-  FillBoxes(page, game, DisciplineTotal(game));
-  FillCounters(page, game);
+void FillDebriefPage(CMenuPage* page, CGame* game, const DebriefDecision& decision) {
+  FillBoxes(page, game, decision);
+  FillCounters(page, game, decision);
 }
 
 void ShowOutcomeComment(CMenuPage* page, CGame* game, int32_t useThird) {
@@ -228,14 +205,6 @@ void ShowOutcomeComment(CMenuPage* page, CGame* game, int32_t useThird) {
   else if (result.MsnOutcome[4]) frame = result.bUndamagedPutDown ? 14 : 6;
   else if (result.MsnOutcome[5]) frame = 1;
   if (frame) CMenuPage::SetItemState(page, useThird ? "comment3" : "comment2", frame);
-}
-
-// The Navy career has no last mission.
-int32_t IsTourEndPending(const CGame* game) {
-  if (!game->MsnResult.bMsnComplete) return 0;
-  if (game->Service == CAFPlayerData::kService) return game->pAFPilot && game->pAFPilot->IsLastMission();
-  if (game->Service == CRusPlayerData::kService) return game->pRusPilot && game->pRusPilot->IsLastMission();
-  return 0;
 }
 
 void ApplyDebriefChoice(int32_t choice, CGame* game, CMenuPage* page) {

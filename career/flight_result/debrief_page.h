@@ -14,20 +14,17 @@
 
 class CGame;
 class CMenuPage;
+struct DebriefDecision;
 struct HotSpotHit;
 
 void def_Debrief(CMenuPage* page);
 int sel_Debrief(int32_t event, HotSpotHit* spot, CMenuPage* page, CGame* game);
 
-// Boxes, comments and counters from the mission result; writes the result's
-// court-martial and tour-end flags and counts a border crossing as one
-// friendly kill.
-void FillDebriefPage(CMenuPage* page, CGame* game);
+// Boxes, comments and counters from the mission result and what it decided
+// (career/flight_result/debrief_decision.h); writes nothing into the result.
+void FillDebriefPage(CMenuPage* page, CGame* game, const DebriefDecision& decision);
 // The comment of the first outcome flag set into the comment item.
 void ShowOutcomeComment(CMenuPage* page, CGame* game, int32_t useThird);
-// 1 when the mission is complete and the current pilot flew the last
-// mission of his last tour.
-int32_t IsTourEndPending(const CGame* game);
 void ApplyDebriefChoice(int32_t choice, CGame* game, CMenuPage* page);
 // Leaves for `id` at the end of the confirm animation, not recorded as the
 // target's previous page.

@@ -5,6 +5,8 @@
 #include "core/pilots/af_player_data.h"
 #include "career/mail/mail_letters.h"
 #include "career/pages/room_controls.h"
+#include "core/globals.h"
+#include "core/pilots/current_pilot.h"
 #include "core/pilots/rus_player_data.h"
 #include "menus/hot_spot_list.h"
 #include "menus/knob.h"
@@ -21,21 +23,19 @@ constexpr int32_t kLastLetterMark = 1;
 // of the base and flight-line lamps.
 struct MailPage {
   int32_t PageId;
+  int32_t Service;
   const char* BaseLamp;
   const char* FlightLineLamp;
 };
-constexpr MailPage kUsaf = {kUsafMailPage, "afbase lite", "fltline lite"};
-constexpr MailPage kRus = {kRusMailPage, "RUS base lite", "hangar lite"};
+constexpr MailPage kUsaf = {kUsafMailPage, CAFPlayerData::kService, "afbase lite", "fltline lite"};
+constexpr MailPage kRus = {kRusMailPage, CRusPlayerData::kService, "RUS base lite", "hangar lite"};
 
 MailReading& ReadingOf(int32_t pageId) {
   static std::array<MailReading, 2> readings;
   return readings[pageId == kRusMailPage ? 1 : 0];
 }
 
-CPlayerData& PilotOf(const MailPage& mail) {
-  if (mail.PageId == kRusMailPage) return *GetRusPlayerObj();
-  return *GetAFPlayerObj();
-}
+CPlayerData& PilotOf(const MailPage& mail) { return *ServiceRecord(*GetGame(), mail.Service); }
 
 int32_t FlightLineOf(const MailPage& mail) {
   if (mail.PageId == kRusMailPage) return RusFlightLinePage(GetRusPlayerObj()->aircraft);
@@ -49,8 +49,7 @@ void RemoveLetters(const MailPage& mail, int32_t count) {
   const int32_t before = pilot.GetNumMail();
   for (int32_t k = 0; k < count; ++k) pilot.PopMail();
   if (pilot.GetNumMail() == before) return;
-  if (mail.PageId == kRusMailPage) GetRusPlayerObj()->SaveData();
-  else GetAFPlayerObj()->SaveData();
+  SaveServicePilot(*GetGame(), mail.Service);
 }
 
 // Every letter on show during the visit counts as read.

@@ -1,9 +1,7 @@
 #include "sim/builder/mission_path.h"
 
+#include "core/pilots/current_pilot.h"
 #include "core/pilots/player_data.h"
-#include "core/pilots/af_player_data.h"
-#include "core/pilots/navy_player_data.h"
-#include "core/pilots/rus_player_data.h"
 #include "core/game.h"
 
 namespace {
@@ -19,19 +17,10 @@ constexpr const char* kTrainingFiles[8] = {
 };
 constexpr int kFirstTrainingMode = 3, kLastTrainingMode = 10;
 
-const CPlayerData* ServicePilot(const CGame& game) {
-  switch (game.Service) {
-    case 1: return game.pAFPilot;
-    case 2: return game.pNavyPilot;
-    case 3: return game.pRusPilot;
-    default: return nullptr;
-  }
-}
-
 // A career pilot without a record or on an aircraft without a prefix forms
 // no file name.
 std::string CareerPath(const CGame& game) {
-  const CPlayerData* pilot = ServicePilot(game);
+  const CPlayerData* pilot = CurrentPilot(game);
   if (!pilot || pilot->CurAircraft < 0 || pilot->CurAircraft > 7) return kDefaultMissionPath;
   return std::string(kMissionFolder) + kServiceFolders[game.Service] + kCareerPrefixes[pilot->CurAircraft] +
          std::to_string(pilot->CurMsnNum) + ".ssv";
@@ -40,7 +29,7 @@ std::string CareerPath(const CGame& game) {
 }  // namespace
 
 std::optional<CareerSortie> CurrentCareerSortie(const CGame& game) {
-  const CPlayerData* pilot = ServicePilot(game);
+  const CPlayerData* pilot = CurrentPilot(game);
   if (!pilot) return std::nullopt;
   return CareerSortie{pilot->CurAircraft, pilot->CurMsnNum};
 }

@@ -14,6 +14,7 @@
 
 #include "core/pilots/af_player_data.h"
 #include "career/career_update.h"
+#include "career/flight_result/debrief_decision.h"
 #include "career/flight_result/debrief_layout.h"
 #include "career/flight_result/debrief_page.h"
 #include "core/pilots/navy_player_data.h"
@@ -217,6 +218,21 @@ TEST_F(DebriefPageTest, TheAwardCounterShowsTheMedalsTheUpdateGives) {
   Enter();
   EXPECT_EQ(Frame("count2"), 5) << "four by the counts, one for the wound";
   EXPECT_EQ(rus_->num_vics, 5);
+}
+
+// What the page decided stays in the result, and the update reads the
+// same count: a border crossing is one friendly kill, one disciplinary act.
+TEST_F(DebriefPageTest, TheDecisionStaysInTheResultAndReachesTheRecord) {
+  af_->aircraft = 2;
+  af_->CurMsnNum = 3;
+  PostSuccess();
+  Game().MsnResult.MsnOutcome[6] = 1;
+  Enter();
+  EXPECT_EQ(Game().MsnResult.NumFriendlyKills, 1);
+  EXPECT_EQ(Game().MsnResult.bCourtMartial, 0);
+  EXPECT_EQ(Game().MsnResult.bTourEnd, 0);
+  EXPECT_EQ(af_->NumDisciplineAct, 1);
+  EXPECT_EQ(Frame("count5"), 1);
 }
 
 TEST_F(DebriefPageTest, OnlyACareerFlightsPostedResultChangesTheRecord) {

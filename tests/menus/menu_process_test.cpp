@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <string>
 
 #include "core/pilots/af_player_data.h"
 #include "core/pilots/navy_player_data.h"
@@ -26,6 +28,7 @@
 #include "tests/menus/menu_fixture.h"
 #include "tests/shell/shell_fixture.h"
 #include "tools/writers/menu_art.h"
+#include "tools/writers/player_file_writer.h"
 #include "tools/writers/flight_fixture.h"
 
 namespace {
@@ -292,6 +295,39 @@ TEST_F(MenuProcessTest, ACareerDepartureFliesTheToursAircraft) {
     SetMenuExitCode(kMenuExitFly);
     RunPasses(1);
     EXPECT_EQ(pilot->CurAircraft, c.flown) << c.service << " " << c.mode;
+  }
+}
+
+// Leaving to fly writes the current service's pilot to his player file,
+// the Navy's as the others', and no other service's record.
+TEST_F(MenuProcessTest, DepartureSavesTheCurrentServicesPilot) {
+  auto filedVictories = [](int service) {
+    CAFPlayerData af;
+    CNavyPlayerData navy;
+    CRusPlayerData rus;
+    CPlayerData* records[] = {&af, &navy, &rus};
+    const int loaded = service == 1 ? af.LoadData(0) : service == 2 ? navy.LoadData(0) : rus.LoadData(0);
+    EXPECT_EQ(loaded, 1);
+    return records[service - 1]->num_vics;
+  };
+  for (int32_t service : {1, 2, 3}) {
+    SCOPED_TRACE(service);
+    TearDown();
+    SetUp();
+    RunPasses(2);
+    std::filesystem::create_directories("PlayerData");
+    for (int s : {1, 2, 3}) {
+      std::string error;
+      ASSERT_TRUE(writers::WritePlayerFile(std::filesystem::path("PlayerData") / writers::PlayerFileName(s), s,
+                                           {writers::NewPilot(s, "Able")}, error));
+    }
+    ASSERT_EQ(Game()->pAFPilot->LoadData(0) && Game()->pNavyPilot->LoadData(0) && Game()->pRusPilot->LoadData(0), 1);
+    Game()->pAFPilot->num_vics = Game()->pNavyPilot->num_vics = Game()->pRusPilot->num_vics = 7;
+    Game()->Service = service;
+    Game()->GameMode = 1;
+    SetMenuExitCode(kMenuExitFly);
+    RunPasses(1);
+    for (int s : {1, 2, 3}) EXPECT_EQ(filedVictories(s), s == service ? 7 : 0) << "file of service " << s;
   }
 }
 

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Walks the retirement pages headless for a retired USAF and a retired Soviet
-# pilot, each in a fresh data set whose player files kelvo-veteran-pilots
-# wrote: the logon leads the retired pilot to the retired menu (84); each
+# pilot, each in a fresh data set whose player files kelvo-player-file
+# --veterans wrote: the logon leads the retired pilot to the retired menu (84); each
 # dial position or picture and "confirm" open the flight line, the awards,
 # the retirement file and the scrap book, whose "return" (or "exit") buttons
 # lead back to 84 with the knob where it was; the USAF scrap book is leafed
@@ -9,10 +9,10 @@
 # mission flies it (written by kelvo-test-mission to win itself): the
 # debrief ends his tour, its preset dial leads to the victory parade and on
 # to 84, and his record is saved retired.
-# Usage: retirement_walk.sh KELVORYN MAKE_DATA VETERAN_PILOTS USAF_SCRIPT SOVIET_SCRIPT
+# Usage: retirement_walk.sh KELVORYN MAKE_DATA PLAYER_FILE USAF_SCRIPT SOVIET_SCRIPT
 #          USAF_END_SCRIPT SOVIET_END_SCRIPT WORK_FOLDER TEST_MISSION
 set -eu
-kelvoryn=$1 make_data=$2 veteran_pilots=$3 usaf=$4 soviet=$5 usaf_end=$6 soviet_end=$7 work=$8 test_mission=$9
+kelvoryn=$1 make_data=$2 player_file=$3 usaf=$4 soviet=$5 usaf_end=$6 soviet_end=$7 work=$8 test_mission=$9
 probes=$(cd "$(dirname "$0")" && pwd)/capture_probes.sh
 . "$probes"
 ground='rgb(40,184,184)'
@@ -22,7 +22,7 @@ ground='rgb(40,184,184)'
 run() {
   rm -rf "$work/$1" && mkdir -p "$work/$1/capture"
   "$make_data" "$work/$1" > /dev/null
-  "$veteran_pilots" "$work/$1"
+  "$player_file" --veterans "$work/$1"
   [ $# -lt 5 ] || "$test_mission" "$work/$1" won "$4" "$5" 10
   (cd "$work/$1" && KELVO_FIXED_STEP_MS=16 KELVO_MAX_FRAMES=$3 KELVO_INPUT_SCRIPT="$2" KELVO_CAPTURE=capture "$kelvoryn")
 }
