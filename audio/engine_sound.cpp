@@ -9,6 +9,7 @@
 #include "audio/sound_obj.h"
 #include "audio/sound_values.h"
 #include "core/error_report.h"
+#include "core/sound_ids.h"
 
 namespace {
 
@@ -112,6 +113,6 @@ void CSoundObj::OnEngineStopped() {
   if (CurrentEngineSample != kNoEngineSample) StopSFX(CurrentEngineSample);
   StopSFX(kJetExteriorSlot);
   bEngineStopped = 1;
-  Post(SOUND_CUE_MESSAGE_CLASS, 5, 0, 0, nullptr);
+  Post(SOUND_CUE_MESSAGE_CLASS, kResetSound, 0, 0, nullptr);
   if (bEngineSetLoaded) PlaySFX(kEngineStopSlot, 0, 0, EffectsVolume);
 }

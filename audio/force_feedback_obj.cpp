@@ -1,7 +1,9 @@
 #include "audio/force_feedback_obj.h"
 
 #include "audio/force_feedback_stick.h"
+#include "core/flight_event_messages.h"
 #include "core/game.h"
+#include "core/sound_ids.h"
 
 CForceFeedbackObj::CForceFeedbackObj(CGame* game, CExecuteList* executeList, CPostOffice* postOffice,
                                      CGameHandle* gameHandle)
@@ -20,41 +22,41 @@ int CForceFeedbackObj::Execute() {
 void CForceFeedbackObj::OnSoundRequest(int32_t request) {
   CForceFeedbackStick& stick = *pStick;
   switch (request) {
-    case 0: stick.Start(stick.GunEffect); break;
-    case 1: stick.Start(stick.CannonEffect); break;
-    case 6:
-    case 7: stick.Start(stick.TouchdownEffect); break;
-    case 13: stick.Start(stick.RocketEffect); break;
-    case 1071: stick.Start(stick.ImpactEffect); break;
-    case 1178: stick.Stop(stick.GunEffect); break;
+    case kMachineGunSound: stick.Start(stick.GunEffect); break;
+    case kCannonSound: stick.Start(stick.CannonEffect); break;
+    case kLeftTyreSound:
+    case kRightTyreSound: stick.Start(stick.TouchdownEffect); break;
+    case kRocketLaunchSound: stick.Start(stick.RocketEffect); break;
+    case kEjectionSeatSound: stick.Start(stick.ImpactEffect); break;
+    case kGunsOffSound: stick.Stop(stick.GunEffect); break;
   }
 }
 
 void CForceFeedbackObj::OnFlightEvent(const ProcessMsg& message) {
   CForceFeedbackStick& stick = *pStick;
   switch (message.MsgId) {
-    case 1: stick.Start(stick.CannonEffect); break;
-    case 2:
+    case kThumpEffect: stick.Start(stick.CannonEffect); break;
+    case kTurbulenceEffect:
       stick.SetBuffet(ValueToFloat(message.Value2));
       stick.Start(stick.Buffet);
       break;
-    case 3:
+    case kImpactEffect:
       stick.SetDirection(stick.ImpactEffect, message.Value1);
       stick.Start(stick.ImpactEffect);
       break;
-    case 4: stick.Start(stick.Rumble); break;
-    case 5: stick.Start(stick.StickShakerEffect); break;
-    case 6:
+    case kGroundBumpEffect: stick.Start(stick.Rumble); break;
+    case kStallBuffetEffect: stick.Start(stick.StickShakerEffect); break;
+    case kVibrationEffect:
       stick.SetShaker(ValueToFloat(message.Value2));
       stick.Start(stick.Shaker);
       break;
-    case 7:
+    case kFlightStartEffect:
       stick.SetUnlimited(stick.StickForceEffect);
       stick.Start(stick.StickForceEffect);
       break;
-    case 8: stick.StopAll(); break;
-    case 9: stick.Stop(stick.Shaker); break;
-    case 10: stick.Start(stick.SwitchClickEffect); break;
-    case 11: stick.Start(stick.TouchdownEffect); break;
+    case kBackToMenusEffect: stick.StopAll(); break;
+    case kTakeOffChangeEffect: stick.Stop(stick.Shaker); break;
+    case kSwitchClickEffect: stick.Start(stick.SwitchClickEffect); break;
+    case kBellySlideEffect: stick.Start(stick.TouchdownEffect); break;
   }
 }

@@ -9,12 +9,12 @@
 #include "core/game.h"
 #include "core/globals.h"
 #include "core/quit_request.h"
+#include "core/screen_messages.h"
 #include "platform/clock.h"
 #include "platform/surface/surface.h"
 
 namespace {
 
-constexpr int32_t kScreenLayerOff = 0;
 constexpr int kScreenWidth = 640;
 constexpr int kScreenHeight = 480;
 
@@ -57,7 +57,7 @@ void DrawToFrontBuffer(const MovieState& movie, CGame* game) {
 int SmackPlayMovie(MoviePage page, void* window, CGame* game) {
   if (!page.bMoviePlaying) {
     SmackInit(page, window, game);
-    PostGlobal(SCREEN_MESSAGE_CLASS, kScreenLayerOff, 0, 0, nullptr);
+    PostGlobal(SCREEN_MESSAGE_CLASS, SCREEN_CURSOR_OFF, 0, 0, nullptr);
   }
   if (page.bMoviePlaying && game->pMovie && FrameDue(*game->pMovie)) SmackDrawFrame(page, window, game);
   return 1;

@@ -7,6 +7,8 @@
 #include "audio/sound_obj.h"
 #include "audio/stream_sound_obj.h"
 #include "core/game.h"
+#include "core/sound_control_messages.h"
+#include "core/stop_streams_messages.h"
 
 namespace {
 
@@ -26,24 +28,24 @@ int32_t ClampVolume(int64_t volume) { return int32_t(std::clamp<int64_t>(volume,
 void CSoundObj::OnSoundControl(const ProcessMsg& message) {
   const int32_t value1 = message.Value1;
   switch (message.MsgId) {
-    case 1080: StepEffectsVolume(value1, ValueToFloat(message.Value2)); break;
-    case 1083:
-    case 1084:
-      bEffectsOn = message.MsgId == 1083;
+    case kSoundStepEffectsVolume: StepEffectsVolume(value1, ValueToFloat(message.Value2)); break;
+    case kSoundEffectsOn:
+    case kSoundEffectsOff:
+      bEffectsOn = message.MsgId == kSoundEffectsOn;
       EffectsVolume = ClampVolume(value1);
       break;
-    case 1085:
-    case 1086:
-      bVoicesOn = message.MsgId == 1085;
+    case kSoundVoicesOn:
+    case kSoundVoicesOff:
+      bVoicesOn = message.MsgId == kSoundVoicesOn;
       VoiceVolume = ClampVolume(value1);
       break;
-    case 1131:
+    case kSoundRestoreEffectsVolume:
       EffectsVolume = StepBase;
       RelevelEngineAndExterior();
       break;
-    case 1214: StopAllSounds(); break;
-    case 1215: PauseSounds(1); break;
-    case 1216: PauseSounds(0); break;
+    case kStopAllSounds: StopAllSounds(); break;
+    case kPauseSounds: PauseSounds(1); break;
+    case kResumeSounds: PauseSounds(0); break;
   }
 }
 
@@ -69,7 +71,7 @@ void CSoundObj::RelevelEngineAndExterior() {
 
 // Mission end or exit confirmed: streams, loops and the engine set go.
 void CSoundObj::StopAllSounds() {
-  Post(STOP_STREAMS_MESSAGE_CLASS, 0, 0, 0, nullptr);
+  Post(STOP_STREAMS_MESSAGE_CLASS, kStopStreams, 0, 0, nullptr);
   bVoicesOn = 0;
   for (int32_t slot : kStoppedByStopAll) StopSFX(slot);
   bPilotOut = bEngineStopped = bCanopyOpen = bEngineSetLoaded = bStepping = 0;

@@ -1,17 +1,12 @@
 #include "audio/sound_obj.h"
 
+#include "core/control_messages.h"
 #include "core/error_report.h"
 #include "core/game.h"
+#include "core/settings_messages.h"
+#include "core/sound_control_messages.h"
 #include "platform/clock.h"
 #include "platform/random.h"
-
-namespace {
-
-constexpr int32_t kTypedCharacter = 9;
-constexpr int32_t kPauseSounds = 1215;
-constexpr int32_t kResumeSounds = 1216;
-
-}  // namespace
 
 CSoundObj::CSoundObj(CGame* game, CExecuteList* executeList, CPostOffice* postOffice, CGameHandle* gameHandle)
     : CProcessObj(game, executeList, postOffice, gameHandle, SOUND_PROCESS_ID, 0, kClassMask) {
@@ -38,7 +33,7 @@ int CSoundObj::Execute() {
         break;
       case SOUND_CONTROL_MESSAGE_CLASS: OnSoundControl(message); break;
       case CONTROL_MESSAGE_CLASS:
-        if (message.MsgId == kTypedCharacter && pGame->bIsProgrammer) OnTypedCharacter(message);
+        if (message.MsgId == kControlChar && pGame->bIsProgrammer) OnTypedCharacter(message);
         break;
     }
   }
@@ -49,7 +44,7 @@ int CSoundObj::Execute() {
 // resumes every sound.
 void CSoundObj::OnTypedCharacter(const ProcessMsg& message) {
   switch (message.Value1) {
-    case '?': Post(SETTINGS_MESSAGE_CLASS, 2, 0, 0, nullptr); break;
+    case '?': Post(SETTINGS_MESSAGE_CLASS, kSettingsAskedNotice, 0, 0, nullptr); break;
     case '{': Post(SOUND_CONTROL_MESSAGE_CLASS, kPauseSounds, 0, 0, nullptr); break;
     case '}': Post(SOUND_CONTROL_MESSAGE_CLASS, kResumeSounds, 0, 0, nullptr); break;
   }

@@ -6,13 +6,7 @@
 #include "audio/sound_obj.h"
 #include "audio/stream_sound_obj.h"
 #include "core/process_ids.h"
-
-namespace {
-
-constexpr int32_t kWindRequest = 5;
-constexpr int32_t kEjectionEndedRequest = 1073;
-
-}  // namespace
+#include "core/sound_ids.h"
 
 void CSoundObj::StartStreamOfRow(const StreamRow& row) {
   const int32_t volume = row.volume == StreamVolume::kEffects ? EffectsVolume
@@ -25,13 +19,13 @@ void CSoundObj::StartStreamOfRow(const StreamRow& row) {
 void CSoundObj::StartEffectStream(int32_t request) {
   const StreamRow* row = FindStreamRow(StreamGroup::kEffects, request);
   if (!row) return;
-  if (request == kCanopyOpenRequest || request == kCanopyCloseRequest) {
-    const bool open = request == kCanopyOpenRequest;
+  if (request == kCanopyOpenSound || request == kCanopyCloseSound) {
+    const bool open = request == kCanopyOpenSound;
     bCanopyOpen = open ? 1 : 0;
     StreamRow canopy = *row;
     if (bJetSet) canopy.file = open ? "Sounds\\ecanopen.esc" : "Sounds\\ecanclse.esc";
     canopy.completionClass = SOUND_CUE_MESSAGE_CLASS;
-    canopy.completionId = open && !bJetSet && bPilotOut ? kEjectionEndedRequest : kWindRequest;
+    canopy.completionId = open && !bJetSet && bPilotOut ? kEjectionEndedSound : kResetSound;
     StartStreamOfRow(canopy);
     return;
   }

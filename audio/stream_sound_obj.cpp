@@ -8,6 +8,7 @@
 #include "audio/sound_streamer.h"
 #include "core/error_report.h"
 #include "core/game.h"
+#include "core/stop_streams_messages.h"
 #include "core/system_requests.h"
 
 namespace {
@@ -130,7 +131,7 @@ void CStreamSoundObj::ShowErrors() {
 int CStreamSoundObj::Execute() {
   if (bFailed) return 0;
   for (ProcessMsg message = GetMsg(); message.MsgClass != 0; message = GetMsg()) {
-    if (message.MsgClass == STOP_STREAMS_MESSAGE_CLASS && message.MsgId == 0) ReleaseDirectXObjects();
+    if (message.MsgClass == STOP_STREAMS_MESSAGE_CLASS && message.MsgId == kStopStreams) ReleaseDirectXObjects();
   }
   if (!bThreadStarted && !StartThread()) return 0;
   ShowErrors();

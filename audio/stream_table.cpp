@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/process_ids.h"
+#include "core/sound_ids.h"
 
 namespace {
 
@@ -87,8 +88,8 @@ std::string SoundPath(const std::string& name) { return "Sounds\\" + name + ".es
 std::vector<StreamRow> BuildRows() {
   std::vector<StreamRow> rows;
   for (const EffectRow& e : kEffectRows) {
-    int32_t completionId = e.completionClass == kDone ? e.number : e.completionClass == kRequest ? 5 : 0;
-    if (e.number == 15) completionId = 1073;
+    int32_t completionId = e.completionClass == kDone ? e.number : e.completionClass == kRequest ? kResetSound : 0;
+    if (e.number == kEjectionSound) completionId = kEjectionEndedSound;
     rows.push_back({e.number, SoundPath(e.name), StreamGroup::kEffects, StreamVolume::kEffects, 0, e.completionClass,
                     completionId});
   }

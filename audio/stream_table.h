@@ -23,9 +23,6 @@ struct StreamRow {
   int32_t completionId;
 };
 
-constexpr int32_t kCanopyOpenRequest = 18;
-constexpr int32_t kCanopyCloseRequest = 19;
-
 // Every row, in no particular order; built once.
 const std::vector<StreamRow>& StreamRows();
 // The row of that number in that group, or none.

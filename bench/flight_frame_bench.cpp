@@ -31,6 +31,7 @@
 #include "core/page_ids.h"
 #include "core/process_ids.h"
 #include "core/setup_process.h"
+#include "core/system_requests.h"
 #include "flight/flight_model_table.h"
 #include "platform/clock.h"
 #include "platform/d3d/d3d_device.h"
@@ -105,8 +106,8 @@ class Flight {
     ok_ = AppInit("") == 1;
     Passes(2);
     GetGame()->GameMode = kTestFlightMode;
-    PostGlobal(SYSTEM_MESSAGE_CLASS, 2, 0, 0, nullptr);
-    PostGlobal(SYSTEM_MESSAGE_CLASS, 1, 0, 0, GetGame()->FindProcess(MENU_PAGE_PROCESS_ID));
+    PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemBuildFlight, 0, 0, nullptr);
+    PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, 0, 0, GetGame()->FindProcess(MENU_PAGE_PROCESS_ID));
     Passes(3);
     ok_ = ok_ && GetGame()->bFlightBuilt == 1;
     if (!ok_) error_ = "the test flight was not built";
@@ -279,7 +280,8 @@ void BM_SixteenAircraftFiring(benchmark::State& state) {
   for (auto* node = world->Objects.pHead; node; node = node->pNext) {
     CWorldObject* object = node->pItem;
     if (std::find(own.begin(), own.end(), object) != own.end()) static_cast<CPlaneObject*>(object)->bInvulnerable = 0;
-    if (std::find(added.begin(), added.end(), object) != added.end()) PostGlobal(SYSTEM_MESSAGE_CLASS, 1, 0, 0, object);
+    if (std::find(added.begin(), added.end(), object) != added.end())
+      PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, 0, 0, object);
   }
   flight.Passes(1);
 }
@@ -335,7 +337,7 @@ void BM_SixteenAIPilotsThinking(benchmark::State& state) {
   state.counters["pilots"] = double(pilots.size());
   state.counters["with_target"] = double(attacking) / double(state.iterations());
   ReportMemory(state);
-  for (CPlaneObject* plane : pilots) PostGlobal(SYSTEM_MESSAGE_CLASS, 1, 0, 0, plane);
+  for (CPlaneObject* plane : pilots) PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, 0, 0, plane);
   flight.Passes(1);
 }
 BENCHMARK(BM_SixteenAIPilotsThinking)->Unit(benchmark::kMicrosecond);

@@ -86,20 +86,6 @@ ProgramRun WriteDataSet(const std::filesystem::path& folder) {
   return RunProgram(BinFolder() / "kelvo-mkdata", {folder.string()}, folder, {});
 }
 
-// One run of the program an iteration; the largest peak memory of the runs.
-void TimeRuns(benchmark::State& state, const std::function<ProgramRun()>& run, const char* failure) {
-  long peakKiB = 0;
-  for (auto _ : state) {
-    const ProgramRun result = run();
-    if (result.ExitCode != 0) {
-      state.SkipWithError(failure);
-      break;
-    }
-    peakKiB = std::max(peakKiB, result.PeakMemoryKiB);
-  }
-  state.counters["program_peak_memory_MiB"] = double(peakKiB) / 1024.0;
-}
-
 // The data set's writer against its anchor, a copy of its own output on the
 // same disk in the same iteration (`cp -r` of the written folder into
 // another): the iteration's time is the writer's, `copy_ms` the copy's,

@@ -4,8 +4,10 @@
 #include <string>
 
 #include "cockpit/art_picture.h"
+#include "core/blackout_messages.h"
 #include "core/error_report.h"
 #include "core/process_ids.h"
+#include "core/screen_messages.h"
 #include "render/screen/screen_obj.h"
 
 namespace {
@@ -48,7 +50,7 @@ int CAlphaObj::Execute() {
   if (bFailed) return 0;
   bool arrived = false;
   for (ProcessMsg message = GetMsg(); message.MsgClass != 0; message = GetMsg()) {
-    if (message.MsgId != kIntensityMessage) continue;
+    if (message.MsgId != kBlackOutLevel) continue;
     Level = BlackOutLevel(message.Value1);
     arrived = true;
   }

@@ -18,7 +18,6 @@ class Surface;
 
 class CAlphaObj : public CProcessObj {
  public:
-  static constexpr int32_t kIntensityMessage = 1;
   static constexpr int32_t kLevels = 6;
 
   CAlphaObj(CGame* game, CExecuteList* executeList, CPostOffice* postOffice, CGameHandle* gameHandle);

@@ -7,6 +7,7 @@
 #include "cockpit/views/console_devices.h"
 #include "cockpit/views/instrument_sets.h"
 #include "cockpit/views/picture_devices.h"
+#include "core/cockpit_view_messages.h"
 #include "core/error_report.h"
 #include "core/execute_list.h"
 #include "core/game.h"

@@ -31,10 +31,6 @@ extern int32_t bDebugViewApplied;
 
 class COverlay : public CProcessObj {
  public:
-  static constexpr int32_t kHidePanel = 12;
-  static constexpr int32_t kShowPanel = 13;
-  static constexpr int32_t kHidePanelToo = 14;
-
   // Finds the human plane in the world, fills the views for its cockpit
   // family and the game's time of day, creates their devices, loads the art
   // and builds the first overlay surface.

@@ -1,23 +1,12 @@
 #include "core/joystick_obj.h"
 
+#include "core/control_messages.h"
 #include "core/game.h"
 #include "core/process_ids.h"
+#include "core/raw_input_messages.h"
 #include "platform/input/joystick.h"
 
 namespace {
-
-constexpr int32_t kRawKeyDown = 256;
-constexpr int32_t kRawKeyUp = 257;
-constexpr int32_t kRawChar = 258;
-
-constexpr int32_t kControlX = 0;
-constexpr int32_t kControlY = 1;
-constexpr int32_t kControlZ = 2;
-constexpr int32_t kControlR = 3;
-constexpr int32_t kControlButtons = 4;
-constexpr int32_t kControlChar = 9;
-constexpr int32_t kControlKeyDown = 10;
-constexpr int32_t kControlKeyUp = 11;
 
 int32_t AsValue(uint32_t value) { return static_cast<int32_t>(value); }
 

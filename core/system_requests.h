@@ -1,7 +1,7 @@
 #pragma once
-// The requests of the system process (class 1) and of the set-up process
-// (class 0x20). Menus, the mission director, the prompts and every process
-// that wants to be deleted post them.
+// The requests of the system process (SYSTEM_MESSAGE_CLASS). Menus, the
+// mission director, the prompts and every process that wants to be deleted
+// post them.
 
 #include <cstdint>
 
@@ -11,7 +11,3 @@ constexpr int32_t kSystemStartUp = 0;
 constexpr int32_t kSystemDeleteProcess = 1;  // data: the process
 constexpr int32_t kSystemBuildFlight = 2;
 constexpr int32_t kSystemReturnToMenus = 3;
-
-constexpr int32_t kSetupStartMenus = 1;
-constexpr int32_t kSetupBuildFlight = 2;
-constexpr int32_t kSetupReturnToMenus = 3;

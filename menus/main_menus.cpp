@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "core/page_ids.h"
 #include "core/process_ids.h"
+#include "core/screen_messages.h"
 #include "menus/front_end_layout.h"
 #include "menus/knob.h"
 #include "menus/menu_page.h"
@@ -15,13 +16,12 @@
 
 namespace {
 
-constexpr int32_t kScreenLayerOn = 1;
 constexpr int32_t kFlyNowLine = 2;
 
 void EnterMainMenu(CGame* game) {
   CMenuPage::ResetRequests();
   game->bAircraftInfo = 0;
-  PostGlobal(SCREEN_MESSAGE_CLASS, kScreenLayerOn, 0, 0, nullptr);
+  PostGlobal(SCREEN_MESSAGE_CLASS, SCREEN_CURSOR_ON, 0, 0, nullptr);
 }
 
 void ClickMainMenu(const HotSpotHit& spot, CMenuPage* page, CGame* game) {

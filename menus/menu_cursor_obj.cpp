@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "core/control_messages.h"
 #include "core/process_ids.h"
 #include "core/error_report.h"
 #include "core/execute_list.h"
 #include "core/game.h"
+#include "core/raw_input_messages.h"
 #include "menus/page_layout.h"
 #include "platform/input/event_source.h"
 #include "platform/surface/surface.h"
@@ -15,11 +17,6 @@
 
 namespace {
 
-constexpr int32_t kRawLeftDown = 513;
-constexpr int32_t kRawRightDown = 516;
-constexpr int32_t kCursorMoved = 5;
-constexpr int32_t kLeftClick = 6;
-constexpr int32_t kRightClick = 7;
 constexpr int32_t kScreenWidth = 640;
 constexpr int32_t kScreenHeight = 480;
 constexpr int32_t kCursorSize = 64;

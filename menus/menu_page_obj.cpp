@@ -5,6 +5,7 @@
 #include <string>
 
 #include "audio/movie_player.h"
+#include "core/control_messages.h"
 #include "core/error_report.h"
 #include "core/game.h"
 #include "core/net_buffer.h"
@@ -15,6 +16,7 @@
 #include "core/pilots/rus_player_data.h"
 #include "core/process_ids.h"
 #include "core/quit_request.h"
+#include "core/screen_messages.h"
 #include "core/system_requests.h"
 #include "core/tamrel_file.h"
 #include "menus/menu_page.h"
@@ -34,12 +36,6 @@
 namespace {
 
 constexpr uint32_t kMenuClassMask = CONTROL_MESSAGE_CLASS | STREAM_DONE_MESSAGE_CLASS | NETWORK_MESSAGE_CLASS;
-constexpr int32_t kCursorMoved = 5;
-constexpr int32_t kLeftClick = 6;
-constexpr int32_t kCharacter = 9;
-constexpr int32_t kNetPlayerInfo = 0;
-constexpr int32_t kNetLobbySettings = 1;
-constexpr int32_t kNetPlayerDropped = 16;
 constexpr int32_t kTrainingRequest = 2;
 constexpr int32_t kLoadingHeight = 400;
 
@@ -357,7 +353,7 @@ void CMenuPageObj::HandleControl(const ProcessMsg& msg) {
       LastInput = kLeftClick;
       bRedraw = 1;
       break;
-    case kCharacter: {
+    case kControlChar: {
       auto character = static_cast<char>(msg.Value1);
       if (!page->pAttached || !page->pAttached->TakesTyping()) ProgrammerKey(character);
       page = CurrentPage();
@@ -380,10 +376,10 @@ void CMenuPageObj::HandleNetwork(const ProcessMsg& msg) {
   CPageAttachment* attached = page->pAttached;
   const int32_t size = NetMsgSize(msg.MsgId);
   const auto sender = static_cast<int32_t>(ValueToFloat(msg.Value2));
-  if (msg.MsgId == kNetPlayerInfo) {
+  if (msg.MsgId == NETMSG_PLAYERINFO) {
     if (page->PageId == NETWORK_PAGE_ID && attached) attached->ApplyPlayerInfo(msg.pData, size, sender, pGame);
     bNetUpdate = 1;
-  } else if (msg.MsgId == kNetLobbySettings && attached) {
+  } else if (msg.MsgId == NETMSG_GAMESETTINGS && attached) {
     if (page->PageId == MODEM_HOST_PAGE_ID) {
       attached->UnpackJoinerChoices(msg.pData, size, sender);
       bNetUpdate = 1;
@@ -391,7 +387,7 @@ void CMenuPageObj::HandleNetwork(const ProcessMsg& msg) {
       attached->UnpackHostSettings(msg.pData, size, sender);
       bNetUpdate = 1;
     }
-  } else if (msg.MsgId == kNetPlayerDropped && attached && IsLobbyPage(page->PageId)) {
+  } else if (msg.MsgId == NETMSG_PLAYERDROPPED && attached && IsLobbyPage(page->PageId)) {
     attached->PeerLeft();
     bNetUpdate = 1;
   }

@@ -7,12 +7,12 @@
 #include "core/globals.h"
 #include "core/page_ids.h"
 #include "core/process_ids.h"
+#include "core/stop_streams_messages.h"
 #include "menus/menu_page.h"
 #include "menus/page_dispatch.h"
 
 namespace {
 
-constexpr int32_t kStopAllStreams = 0;
 
 // A movie-only page: the movie path is the game's data root followed by the
 // movie's name; the background name is never loaded.
@@ -63,7 +63,7 @@ void def_USSRVictoryParade(CMenuPage* page) {
 int sel_GoHomeAnim(int32_t event, HotSpotHit* spot, CMenuPage* page, CGame* game) {
   if (event == kPageEventEnter) page->NextPageId = RETIRED_MENU_PAGE_ID;
   if (event == kPageEventClick) {
-    PostGlobal(STOP_STREAMS_MESSAGE_CLASS, kStopAllStreams, 0, 0, nullptr);
+    PostGlobal(STOP_STREAMS_MESSAGE_CLASS, kStopStreams, 0, 0, nullptr);
     page->bLeavePage = 1;
   }
   return 1;

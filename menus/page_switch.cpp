@@ -3,6 +3,8 @@
 #include "core/process_ids.h"
 #include "core/game.h"
 #include "core/globals.h"
+#include "core/sound_ids.h"
+#include "core/stop_streams_messages.h"
 #include "menus/menu_page.h"
 #include "menus/page_art.h"
 #include "menus/page_dispatch.h"
@@ -11,9 +13,6 @@
 
 namespace {
 
-constexpr int32_t kSoundClick = 3;
-constexpr int32_t kSoundDoubleClick = 4;
-constexpr int32_t kStopStreams = 0;
 constexpr int32_t kLeftClickInput = 6;
 constexpr int32_t kConfirmSteps = 7;
 constexpr uint32_t kConfirmStepMs = 75;
@@ -205,6 +204,6 @@ void CMenuPage::AnimateItems(CMenuPage* page, int32_t* redraw) {
 }
 
 int PlayClickSound(int32_t variant) {
-  PostGlobal(SOUND_CUE_MESSAGE_CLASS, variant == 0 ? kSoundClick : kSoundDoubleClick, 0, 0, nullptr);
+  PostGlobal(SOUND_CUE_MESSAGE_CLASS, variant == 0 ? kClickSound : kDoubleClickSound, 0, 0, nullptr);
   return 1;
 }

@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "core/page_ids.h"
 #include "core/process_ids.h"
+#include "core/screen_messages.h"
 #include "menus/front_end_layout.h"
 #include "menus/knob.h"
 #include "menus/menu_page.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr int32_t kScreenLayerOn = 1;
 constexpr int32_t kDialPositions = 4;
 constexpr int32_t kPictures = 3;
 // The keepsake of each dial position: US Air Force page, Soviet page.
@@ -91,7 +91,7 @@ int sel_RetiredMenu(int32_t event, HotSpotHit* spot, CMenuPage* page, CGame* gam
     const int32_t d = CMenuPage::GetItemState(page, "dial_knob");
     TurnDial(page, d);
     ShowPictures(page, game, d);
-    PostGlobal(SCREEN_MESSAGE_CLASS, kScreenLayerOn, 0, 0, nullptr);
+    PostGlobal(SCREEN_MESSAGE_CLASS, SCREEN_CURSOR_ON, 0, 0, nullptr);
   }
   if (!spot) return 1;
   if (event == kPageEventClick) Click(*spot, page, game);

@@ -6,10 +6,12 @@
 #include <optional>
 #include <string>
 
-#include "core/process_ids.h"
 #include "core/error_report.h"
 #include "core/globals.h"
 #include "core/process.h"
+#include "core/process_ids.h"
+#include "core/settings_messages.h"
+#include "core/sound_control_messages.h"
 #include "platform/byte_order.h"
 #include "platform/debug_trace.h"
 #include "platform/whole_file.h"
@@ -18,14 +20,6 @@
 const SetupVarArray kDefaultSetupVars = {1, 1, 1, 1, 1, 0, 1, 92400, -1500, -1500, -1500, 66000, 1, 1, 1, 1, 0, 0, 1};
 
 namespace {
-
-constexpr int32_t kMsgMusicVolume = 1082;
-constexpr int32_t kMsgEffectsOn = 1083;
-constexpr int32_t kMsgEffectsOff = 1084;
-constexpr int32_t kMsgVoicesOn = 1085;
-constexpr int32_t kMsgVoicesOff = 1086;
-constexpr int32_t kMsgMusicOn = 1087;
-constexpr int32_t kMsgMusicOff = 1088;
 
 struct SettingRange {
   int32_t Min, Max;
@@ -233,13 +227,15 @@ void LoadSetupVars(CProcessObj* poster, CGame* game) {
   ApplyCapabilityGates(game->Settings);
   CopyStagingToLive(game);
   TraceLiveSettings(*game);
-  poster->Post(SOUND_CONTROL_MESSAGE_CLASS, game->LiveSetting6 ? kMsgEffectsOn : kMsgEffectsOff, game->SoundVolumes[0], 0, nullptr);
-  poster->Post(SOUND_CONTROL_MESSAGE_CLASS, game->LiveSetting14 ? kMsgVoicesOn : kMsgVoicesOff, game->SoundVolumes[1], 0, nullptr);
+  poster->Post(SOUND_CONTROL_MESSAGE_CLASS, game->LiveSetting6 ? kSoundEffectsOn : kSoundEffectsOff,
+               game->SoundVolumes[0], 0, nullptr);
+  poster->Post(SOUND_CONTROL_MESSAGE_CLASS, game->LiveSetting14 ? kSoundVoicesOn : kSoundVoicesOff,
+               game->SoundVolumes[1], 0, nullptr);
   if (game->LiveSetting13) {
-    poster->Post(SETTINGS_MESSAGE_CLASS, kMsgMusicVolume, game->SoundVolumes[2], 0, nullptr);
-    poster->Post(SETTINGS_MESSAGE_CLASS, kMsgMusicOn, 0, 0, nullptr);
+    poster->Post(SETTINGS_MESSAGE_CLASS, kMusicVolumeNotice, game->SoundVolumes[2], 0, nullptr);
+    poster->Post(SETTINGS_MESSAGE_CLASS, kMusicOnNotice, 0, 0, nullptr);
   } else {
-    poster->Post(SETTINGS_MESSAGE_CLASS, kMsgMusicOff, game->SoundVolumes[2], 0, nullptr);
+    poster->Post(SETTINGS_MESSAGE_CLASS, kMusicOffNotice, game->SoundVolumes[2], 0, nullptr);
   }
 }
 
@@ -268,9 +264,11 @@ void LoadSetupStaging(CGame* game) {
 
 void PostVolumeSettings(CGame* game) {
   const bool soundOn = game->LiveSetting6 != 0;
-  PostGlobal(SOUND_CONTROL_MESSAGE_CLASS, soundOn ? kMsgEffectsOn : kMsgEffectsOff, game->SoundVolumes[0], 0, nullptr);
-  PostGlobal(SOUND_CONTROL_MESSAGE_CLASS, game->LiveSetting14 ? kMsgVoicesOn : kMsgVoicesOff, game->SoundVolumes[1], 0, nullptr);
-  PostGlobal(SETTINGS_MESSAGE_CLASS, soundOn ? kMsgMusicOn : kMsgMusicOff, game->SoundVolumes[2], 0, nullptr);
+  PostGlobal(SOUND_CONTROL_MESSAGE_CLASS, soundOn ? kSoundEffectsOn : kSoundEffectsOff, game->SoundVolumes[0], 0,
+             nullptr);
+  PostGlobal(SOUND_CONTROL_MESSAGE_CLASS, game->LiveSetting14 ? kSoundVoicesOn : kSoundVoicesOff, game->SoundVolumes[1],
+             0, nullptr);
+  PostGlobal(SETTINGS_MESSAGE_CLASS, soundOn ? kMusicOnNotice : kMusicOffNotice, game->SoundVolumes[2], 0, nullptr);
 }
 
 void SaveJoyStickMap(CGame* game, const JoyMapArray& workingMap) {

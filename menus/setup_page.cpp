@@ -8,6 +8,7 @@
 #include "core/globals.h"
 #include "core/page_ids.h"
 #include "core/process_ids.h"
+#include "core/sound_control_messages.h"
 #include "menus/front_end_layout.h"
 #include "menus/knob.h"
 #include "menus/menu_page.h"
@@ -19,7 +20,6 @@
 namespace {
 
 constexpr int32_t kDemoMainMenu = 109;
-constexpr int32_t kEffectsPreview = 1083;
 constexpr int32_t kVolumeStep = 300;
 constexpr int32_t kTextureStep = 13200;
 constexpr int32_t kMaxTextureDistance = 132000;
@@ -76,7 +76,7 @@ void ShowVolumeSlider(CMenuPage* page, CGame* game, int32_t setting, int32_t k, 
   const int32_t volume = game->Settings[setting];
   const int32_t position = (volume - kMinVolume + kVolumeStep / 2) / kVolumeStep;
   SetSlidePos(page, k, std::clamp(position, 0, kLastKnob));
-  PostGlobal(SOUND_CONTROL_MESSAGE_CLASS, kEffectsPreview, volume, 0, nullptr);
+  PostGlobal(SOUND_CONTROL_MESSAGE_CLASS, kSoundEffectsOn, volume, 0, nullptr);
   if (click) PlayClickSound(0);
 }
 
@@ -208,7 +208,7 @@ void Enter(CMenuPage* page, CGame* game) {
     ShowVolumeSlider(page, game, setting, k, 0);
     if (game->Settings[setting] == kMinVolume) SetSlideBar(page, k, 0);
   }
-  PostGlobal(SOUND_CONTROL_MESSAGE_CLASS, kEffectsPreview, game->Settings[kMusicVolume], 0, nullptr);
+  PostGlobal(SOUND_CONTROL_MESSAGE_CLASS, kSoundEffectsOn, game->Settings[kMusicVolume], 0, nullptr);
   for (int32_t k = 2; k < kSetupSliders; ++k) {
     page->ItemLayer[ItemIndex(page, "slide%d", k)] = 1;
     SetSlideBar(page, k, 1);

@@ -3,6 +3,7 @@
 #include "audio/sound_obj.h"
 #include "core/game.h"
 #include "core/globals.h"
+#include "core/sound_control_messages.h"
 #include "shell/game_control_message.h"
 #include "shell/shell_state.h"
 #include "core/system_requests.h"
@@ -11,9 +12,6 @@
 PromptFlags GamePromptFlags;
 
 namespace {
-
-constexpr int32_t kStopAllSounds = 1214;
-constexpr int32_t kResumeSounds = 1216;
 
 bool FrameworkInFlight() { return shell.pD3DApp && shell.pD3DApp->bFlight; }
 

@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "core/process_ids.h"
+#include "core/raw_input_messages.h"
 #include "shell/game_keys.h"
 #include "shell/keypad_translation.h"
 #include "platform/input/event_source.h"
@@ -29,18 +30,18 @@ int KeyboardCallback(uint32_t message, WPARAM wParam, LPARAM lParam) {
     case WM_CHAR: {
       const uint32_t character = UndoCapsLock(static_cast<uint32_t>(wParam), ShiftDown(), CapsLockOn());
       if (HandleGameKeys(WM_CHAR, character)) {
-        PostGlobal(RAW_INPUT_MESSAGE_CLASS, WM_CHAR, AsValue(character), ShiftValue(), nullptr);
+        PostGlobal(RAW_INPUT_MESSAGE_CLASS, kRawChar, AsValue(character), ShiftValue(), nullptr);
       }
       return 1;
     }
     case WM_KEYDOWN: {
       const uint32_t code = keyCodes.Press(static_cast<uint32_t>(wParam), IsExtended(lParam), NumLockOn());
-      PostGlobal(RAW_INPUT_MESSAGE_CLASS, WM_KEYDOWN, AsValue(code), 0, nullptr);
+      PostGlobal(RAW_INPUT_MESSAGE_CLASS, kRawKeyDown, AsValue(code), 0, nullptr);
       return 1;
     }
     case WM_KEYUP: {
       const uint32_t code = keyCodes.Release(static_cast<uint32_t>(wParam), IsExtended(lParam), NumLockOn());
-      PostGlobal(RAW_INPUT_MESSAGE_CLASS, WM_KEYUP, AsValue(code), ShiftValue(), nullptr);
+      PostGlobal(RAW_INPUT_MESSAGE_CLASS, kRawKeyUp, AsValue(code), ShiftValue(), nullptr);
       return 1;
     }
     case kCommandMessage: HandleGameKeys(kCommandMessage, static_cast<uint32_t>(wParam)); return 0;

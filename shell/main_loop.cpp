@@ -10,6 +10,8 @@
 #include "core/globals.h"
 #include "core/post_office.h"
 #include "core/process_ids.h"
+#include "core/screen_messages.h"
+#include "core/sound_control_messages.h"
 #include "shell/accelerators.h"
 #include "shell/shell_state.h"
 #include "platform/input/event_source.h"
@@ -20,9 +22,6 @@ namespace {
 
 constexpr int32_t kFailedFramesAllowed = 3;
 constexpr uint32_t kPausedWaitMs = 10;
-
-constexpr int32_t kScreenLayerOff = 0;
-constexpr int32_t kPauseSounds = 1215;
 
 bool FrameworkPaused() { return shell.pD3DApp && shell.pD3DApp->bPaused; }
 
@@ -174,7 +173,7 @@ int RenderScene() {
 void PausedStep() {
   if (shell.bPausedStepDone) return;
   shell.bPausedStepDone = 1;
-  PostGlobal(SCREEN_MESSAGE_CLASS, kScreenLayerOff, 0, 0, nullptr);
+  PostGlobal(SCREEN_MESSAGE_CLASS, SCREEN_CURSOR_OFF, 0, 0, nullptr);
   PostGlobal(SOUND_CONTROL_MESSAGE_CLASS, kPauseSounds, 0, 0, nullptr);
   if (CExecuteList* executeList = GetExecuteList()) executeList->ExecutePaused();
 }

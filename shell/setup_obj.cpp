@@ -6,11 +6,14 @@
 #include "audio/force_feedback_stick.h"
 #include "audio/sound_obj.h"
 #include "core/error_report.h"
+#include "core/flight_event_messages.h"
 #include "core/game.h"
 #include "core/joystick_obj.h"
+#include "core/screen_messages.h"
 #include "shell/built_flight_trace.h"
 #include "shell/shell.h"
 #include "shell/shell_state.h"
+#include "core/setup_requests.h"
 #include "core/system_requests.h"
 #include "menus/menu_cursor_obj.h"
 #include "menus/menu_page_obj.h"
@@ -42,9 +45,6 @@ constexpr int kWaitWidth = 640;
 constexpr int kWaitHeight = 400;
 constexpr int kWatchX = 540;
 constexpr int kWatchY = 300;
-
-constexpr int32_t kScreenLayerOn = 1;
-constexpr int32_t kFlightEventBackToMenus = 8;
 
 // The flight's processes that the return to the menus deletes, in order:
 // land pager, cockpit, flak sites, black-out overlay, wound effect, training.
@@ -116,7 +116,7 @@ int CSetupObj::StartMenus() {
   new CNetSessionObj(pGame, pExecuteList, pPostOffice, pGameHandle);
   StartForceFeedback();
   PostDeletion(this);
-  Post(SCREEN_MESSAGE_CLASS, kScreenLayerOn, 0, 0, nullptr);
+  Post(SCREEN_MESSAGE_CLASS, SCREEN_CURSOR_ON, 0, 0, nullptr);
   pGame->pPostOffice = pPostOffice;
   return 1;
 }
@@ -175,9 +175,9 @@ int CSetupObj::ReturnToMenus() {
   pGame->CloseRealTimeArt();
   new CMenuPageObj(pGame, pExecuteList, pPostOffice, pGameHandle,
                    static_cast<CScreenObj*>(pGame->FindProcess(SCREEN_PROCESS_ID)));
-  Post(SCREEN_MESSAGE_CLASS, kScreenLayerOn, 0, 0, nullptr);
+  Post(SCREEN_MESSAGE_CLASS, SCREEN_CURSOR_ON, 0, 0, nullptr);
   PostDeletion(this);
-  Post(FLIGHT_EVENT_MESSAGE_CLASS, kFlightEventBackToMenus, 0, 0, nullptr);
+  Post(FLIGHT_EVENT_MESSAGE_CLASS, kBackToMenusEffect, 0, 0, nullptr);
   return 1;
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/game.h"
 #include "shell/setup_obj.h"
+#include "core/setup_requests.h"
 #include "core/system_requests.h"
 
 CSystemObj::CSystemObj(CGame* game, CExecuteList* executeList, CPostOffice* postOffice, CGameHandle* gameHandle)

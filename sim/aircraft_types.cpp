@@ -1,3 +1,4 @@
+#include "core/sound_ids.h"
 #include "sim/aircraft_types.h"
 
 namespace {

@@ -34,7 +34,6 @@ inline constexpr int32_t kMig15TypeCode = 6;
 inline constexpr int32_t kMig15ModelIndex = 11;  // stands for the three liveries
 inline constexpr int32_t kMig15BrownModel = 37, kMig15GreenModel = 38, kMig15GreyModel = 39;
 inline constexpr int32_t kNumModelIndices = 40;  // model files 0..39
-inline constexpr int32_t kPropellerEngineSound = 152, kJetEngineSound = 151;
 
 const AircraftType& AircraftTypeEntry(int32_t typeCode);
 // The type code itself when the table has it, else kDefaultTypeCode.

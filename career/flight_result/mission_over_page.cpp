@@ -7,13 +7,14 @@
 #include "core/globals.h"
 #include "core/page_ids.h"
 #include "core/process_ids.h"
+#include "core/sound_ids.h"
+#include "core/stop_streams_messages.h"
 #include "menus/front_end_layout.h"
 #include "menus/menu_page.h"
 #include "menus/page_dispatch.h"
 
 namespace {
 
-constexpr int32_t kStopStreams = 0;
 
 // The picture and voice of an outcome: for the US Air Force, for any other
 // service.
@@ -23,10 +24,10 @@ struct OutcomeShow {
 struct Outcome {
   OutcomeShow USAF, Other;
 };
-constexpr Outcome kKilled{{0, 1212}, {1, 1208}};
-constexpr Outcome kCaptured{{2, 1209}, {3, 1205}};
-constexpr Outcome kRescuedLand{{5, 1210}, {4, 1206}};
-constexpr Outcome kRescuedWater{{6, 1213}, {4, 1206}};
+constexpr Outcome kKilled{{0, kUsKilledVoice}, {1, kSovietKilledVoice}};
+constexpr Outcome kCaptured{{2, kUsCapturedVoice}, {3, kSovietCapturedVoice}};
+constexpr Outcome kRescuedLand{{5, kUsRescuedVoice}, {4, kSovietRescuedVoice}};
+constexpr Outcome kRescuedWater{{6, kUsWaterVoice}, {4, kSovietRescuedVoice}};
 
 const Outcome* OutcomeOf(const MsnResultBlock& result) {
   if (result.bKIA) return &kKilled;

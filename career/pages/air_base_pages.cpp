@@ -5,6 +5,7 @@
 #include "core/pilots/rus_player_data.h"
 #include "core/globals.h"
 #include "core/process_ids.h"
+#include "core/screen_messages.h"
 #include "menus/hot_spot_list.h"
 #include "menus/knob.h"
 #include "menus/menu_page.h"
@@ -12,8 +13,6 @@
 #include "menus/service_pilot.h"
 
 namespace {
-
-constexpr int32_t kScreenLayerOn = 1;
 
 // A building or its lamp: the lamp lit and the close-up shown.
 struct Building {
@@ -58,7 +57,7 @@ bool CommonClick(const HotSpotHit& spot, CMenuPage* page, std::initializer_list<
   return true;
 }
 
-void TurnScreenLayerOn() { PostGlobal(SCREEN_MESSAGE_CLASS, kScreenLayerOn, 0, 0, nullptr); }
+void TurnScreenLayerOn() { PostGlobal(SCREEN_MESSAGE_CLASS, SCREEN_CURSOR_ON, 0, 0, nullptr); }
 
 }  // namespace
 

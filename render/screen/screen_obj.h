@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/process.h"
+#include "core/screen_messages.h"
 #include "platform/text/gdi_font.h"
 #include "platform/surface/rect.h"
 #include "platform/surface/surface_desc.h"
@@ -21,10 +22,6 @@
 namespace platform {
 class Surface;
 }  // namespace platform
-
-inline constexpr int32_t SCREEN_CURSOR_OFF = 0;
-inline constexpr int32_t SCREEN_CURSOR_ON = 1;
-inline constexpr int32_t SCREEN_OVERLAY = 2;
 
 // One queued blit. The entry holds a reference on its surface, so a surface
 // that its owner releases (a page change) lives until the entry is freed. A

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/error_report.h"
+#include "core/mission_events.h"
 #include "platform/debug_trace.h"
 #include "render/model/model_stream.h"
 #include "render/targets/target_group_instance.h"
@@ -24,7 +25,6 @@ constexpr size_t kTargetRecordBytes = 29;
 constexpr float kGroupBoxMargin = 500.0f;
 // Blasts of radius below 10 count ten times wider at this group.
 constexpr int32_t kWideBlastGroup = 616;
-constexpr int32_t kTargetKilledEvent = 1;
 
 bool Inside(const Vec3& p, const Vec3& min, const Vec3& max) {
   return p.x > min.x && p.x < max.x && p.y > min.y && p.y < max.y && p.z > min.z && p.z < max.z;
@@ -224,5 +224,5 @@ void CTargetGroupObject::AddDamage(CTargetGroup& group, CTarget& target, float d
   platform::OutputDebugTrace(trace);
   group.pVisual->SetTargetState(target.entryId, 1);
   if (StartDestroyedEffects) StartDestroyedEffects(*this, target);
-  Post(MISSION_EVENT_MESSAGE_CLASS, kTargetKilledEvent, shooter, FloatToValue(float(target.globalId)), nullptr);
+  Post(MISSION_EVENT_MESSAGE_CLASS, kEventDestroyed, shooter, FloatToValue(float(target.globalId)), nullptr);
 }

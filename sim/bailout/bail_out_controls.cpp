@@ -1,8 +1,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/cockpit_view_messages.h"
+#include "core/control_messages.h"
 #include "core/game.h"
 #include "core/process_ids.h"
+#include "core/sound_ids.h"
 #include "platform/text/gdi_context.h"
 #include "render/world/world.h"
 #include "sim/bailout/bail_out_obj.h"
@@ -15,15 +18,9 @@ using plane_math::Times;
 
 namespace {
 
-constexpr int32_t kCharacterInput = 9;
-constexpr int32_t kKeyDown = 10;
 constexpr int32_t kReturnKey = 'r';
 constexpr int32_t kLandKey = 'P';
 constexpr int32_t kCockpitFamily = 0x100;
-constexpr int32_t kOutsideViewSound = 157;
-constexpr int32_t kCockpitViewSound = 158;
-constexpr int32_t kReturnToAircraftSound = 1074;
-constexpr int32_t kPilotKilledSound = 1257;
 constexpr float kHitRange = 300.0f;
 
 // The outside view a key asks for, or -1.
@@ -48,7 +45,7 @@ bool Within(float along, float limit) { return -limit < along && along < limit; 
 int CBailOutObj::ReadControlMsgs() {
   for (ProcessMsg message = GetMsg(); message.MsgClass != 0; message = GetMsg()) {
     if (message.MsgClass != CONTROL_MESSAGE_CLASS) continue;
-    if (message.MsgId == kCharacterInput && pGame->bIsProgrammer) {
+    if (message.MsgId == kControlChar && pGame->bIsProgrammer) {
       if (message.Value1 == kReturnKey) EndBailOutView();
       if (message.Value1 == kLandKey && IsCamera()) {
         float height;
@@ -58,7 +55,7 @@ int CBailOutObj::ReadControlMsgs() {
         LandingOutcome(vPosition.x, vPosition.y, vPosition.z, pPlane->nPlaneId, pGame, pWorld);
         bLanded = 1;
       }
-    } else if (message.MsgId == kKeyDown && IsCamera()) {
+    } else if (message.MsgId == kControlKeyDown && IsCamera()) {
       bViewChosen = 1;
       RequestedView = ViewForKey(message.Value1);
     }
@@ -72,7 +69,7 @@ void CBailOutObj::UpdateView() {
   RequestedView = -1;
   if (View == ViewMode) return;
   const bool cockpit = View & kCockpitFamily;
-  Post(COCKPIT_VIEW_MESSAGE_CLASS, cockpit ? 13 : 12, 0, 0, nullptr);
+  Post(COCKPIT_VIEW_MESSAGE_CLASS, cockpit ? kShowPanel : kHidePanel, 0, 0, nullptr);
   Post(SOUND_CUE_MESSAGE_CLASS, cockpit ? kCockpitViewSound : kOutsideViewSound, 0, 0, nullptr);
   ViewMode = View;
 }

@@ -5,6 +5,7 @@
 #include "core/execute_list.h"
 #include "core/game.h"
 #include "core/process_ids.h"
+#include "core/sound_ids.h"
 #include "core/system_requests.h"
 #include "render/model/model_instance.h"
 #include "render/world/world.h"
@@ -29,13 +30,6 @@ constexpr float kSeatChuteSpeed = 80.0f;
 constexpr int32_t kFrontView = 14;
 
 // Sound cues.
-constexpr int32_t kCanopyOpenSound = 18;
-constexpr int32_t kParachuteFallSound = 1070;
-constexpr int32_t kEjectionSeatSound = 1071;
-constexpr int32_t kJumpSound = 1072;
-constexpr int32_t kChuteOpeningSound = 1078;
-constexpr int32_t kChuteOpenSound = 1079;
-constexpr int32_t kCameraToPilotSound = 1178;
 
 // The jets' crews ride ejection seats.
 bool HasEjectionSeat(int32_t aircraftType) {
@@ -277,7 +271,7 @@ void CBailOutObj::TakeCamera(bool withSound) {
   if (!bPlayerPilot || pWorld->pCameraObject == this) return;
   pWorld->pCameraObject = this;
   pViewTarget = this;
-  if (withSound) Sound(kCameraToPilotSound);
+  if (withSound) Sound(kGunsOffSound);  // the plane's guns fall silent with the camera gone
 }
 
 void CBailOutObj::ShowPicture(int32_t key) {

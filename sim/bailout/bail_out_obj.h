@@ -15,7 +15,7 @@
 
 #include "core/vec3.h"
 #include "render/world/world_object.h"
-#include "sim/director/mission_events.h"
+#include "core/mission_events.h"
 
 class CModelInstance;
 class CPlaneObject;

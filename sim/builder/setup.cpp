@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "core/camera_plane_messages.h"
 #include "core/error_report.h"
 #include "core/game.h"
 #include "core/setup_process.h"
+#include "core/sound_ids.h"
 #include "core/system_requests.h"
 #include "core/tamrel_file.h"
 #include "platform/file_paths.h"
@@ -262,7 +264,7 @@ int FlightBuild::PlaceCamera() {
     ReportError("Fatal Error - Camera object slot holds no aircraft: %d", slot);
     return 0;
   }
-  setup_.Post(CAMERA_PLANE_MESSAGE_CLASS, 0, 0, 0, camera);
+  setup_.Post(CAMERA_PLANE_MESSAGE_CLASS, kCameraPlaneChosen, 0, 0, camera);
   world_->pCameraObject = camera;
   return 1;
 }

@@ -7,10 +7,11 @@
 #include "core/execute_list.h"
 #include "core/game.h"
 #include "core/page_ids.h"
+#include "core/sound_control_messages.h"
 #include "core/system_requests.h"
 #include "platform/debug_trace.h"
 #include "render/world/world.h"
-#include "sim/director/mission_events.h"
+#include "core/mission_events.h"
 #include "sim/mission_messages.h"
 #include "sim/plane/plane_object.h"
 
@@ -21,7 +22,6 @@ namespace {
 constexpr float kClockJump = 3600.0f;      // s: a larger jump restarts mission time
 constexpr float kSoundMsgSpacing = 5.0f;   // s between a timed sound cue and the message before it
 constexpr float kDeathDelay = 10.0f;       // s from the human pilot's last kill to the end
-constexpr int32_t kStopAllSounds = 1214;
 constexpr int32_t kAircraftKind = 1;
 constexpr int32_t kFirstGroundObject = 16;
 

@@ -6,6 +6,8 @@
 #include <cstdio>
 
 #include "core/process_ids.h"
+#include "core/sound_ids.h"
+#include "core/weapon_impact_messages.h"
 #include "platform/debug_trace.h"
 #include "render/model/model_instance.h"
 #include "render/model/visual_pose.h"
@@ -20,8 +22,6 @@ using plane_math::Times;
 namespace {
 
 constexpr uint32_t kBlastTargets = kKindAircraft | kKindTargetGroups | kKindShip;
-constexpr int32_t kRocketSound = 30;
-constexpr int32_t kNearBlastSound = 28, kFarBlastSound = 29;
 constexpr float kNearBlast = 2640.0f, kFarthestBlast = 10000.0f;  // ft from the camera
 constexpr float kNapalmSlowing = 0.94f;                            // per frame
 constexpr int32_t kBombCrater = 0, kRocketCrater = 1;
@@ -53,7 +53,7 @@ void COrdnanceObj::FlyBlastKind() {
   StartImpact(ImpactFramesOf(Kind, surface));
   fAge = 0;
   PlayBlastSound();
-  Post(WEAPON_IMPACT_MESSAGE_CLASS, -1, Owner, 0, this);
+  Post(WEAPON_IMPACT_MESSAGE_CLASS, kWeaponImpact, Owner, 0, this);
   if (surface == ImpactSurface::kLand) {
     float height = 0;
     Vec3 normal;
@@ -75,7 +75,7 @@ void COrdnanceObj::BlastAround(const Vec3& before) {
 
 void COrdnanceObj::PlayBlastSound() {
   if (Kind == kOrdnanceRocket) {
-    Post(SOUND_CUE_MESSAGE_CLASS, kRocketSound, 0, 0, nullptr);
+    Post(SOUND_CUE_MESSAGE_CLASS, kRocketImpactSound, 0, 0, nullptr);
     return;
   }
   const CWorldObject* camera = pWorld->pCameraObject;

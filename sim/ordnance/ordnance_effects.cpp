@@ -2,6 +2,7 @@
 // fire of a damaged ship or a destroyed ground target: both stand where they
 // were made, face the camera and play their animation once.
 
+#include "core/sound_ids.h"
 #include "platform/random.h"
 #include "render/model/visual_instance.h"
 #include "render/world/world.h"
@@ -13,7 +14,6 @@ using plane_math::Times;
 
 namespace {
 
-constexpr int32_t kHitBurstSound = 33, kFarBurstSound = 32, kMiddleBurstSound = 31, kNearBurstSound = 50;
 constexpr float kHitBurstHearing = 200.0f, kNearBurst = 500.0f, kMiddleBurst = 1000.0f, kFarthestBurst = 10000.0f;
 
 int32_t BurstSound(bool hitAircraft, float d) {

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/ai_commands.h"
 #include "core/process.h"
 #include "platform/debug_trace.h"
 #include "sim/plane/ai_pilot.h"
@@ -15,19 +16,6 @@
 #include "sim/plane/plane_object.h"
 
 namespace {
-
-enum AICommand : int32_t {
-  kJumpToNavPoint = 1,
-  kStartAttack = 3,
-  kAttackOrder = 4,
-  kTrail = 6,
-  kRejoinOrder = 7,
-  kEchelonRight = 8,
-  kEchelonLeft = 9,
-  kAddDamage = 10,
-  kScriptedBailOut = 11,
-  kGoHome = 12,
-};
 
 constexpr int32_t kPartnerTactic = 3;
 constexpr int32_t kAttackDelay = 600;  // frames per element ahead in the flight
@@ -45,7 +33,7 @@ constexpr float kMaxBailOuts = 100.0f;  // beyond any crew; also keeps the conve
 
 const char* CommandName(int32_t command) {
   switch (command) {
-    case kJumpToNavPoint: return "jump";
+    case kJumpCommand: return "jump";
     case kStartAttack: return "start-attack";
     case kAttackOrder: return "attack";
     case kTrail: return "trail";
@@ -110,7 +98,7 @@ bool TakeAddressedCommand(CPlaneObject& plane, const ProcessMsg& m, float value2
 
 bool TakeCommand(CPlaneObject& plane, const ProcessMsg& m) {
   const float value2 = ValueToFloat(m.Value2);
-  if (m.MsgId == kJumpToNavPoint) {
+  if (m.MsgId == kJumpCommand) {
     if (!std::isfinite(value2)) return false;
     plane.WarpToNavPoint(m.Value1);
     return true;

@@ -4,8 +4,11 @@
 
 #include <cmath>
 
+#include "core/control_messages.h"
+#include "core/flight_event_messages.h"
 #include "core/game.h"
 #include "core/process_ids.h"
+#include "core/sound_ids.h"
 #include "render/world/world.h"
 #include "sim/plane/control_input.h"
 #include "sim/plane/force_feedback_monitor.h"
@@ -13,24 +16,10 @@
 
 namespace {
 
-enum ControlId : int32_t {
-  kRollAxis = 0,
-  kPitchAxis = 1,
-  kThrottleAxis = 2,
-  kRudderAxis = 3,
-  kButtons = 4,
-  kJump = 8,
-  kCharacter = 9,
-  kKeyDown = 10,
-  kKeyUp = 11,
-};
-
 constexpr int32_t kKeyShift = 16, kKeySpace = 32;
 constexpr int32_t kAutopilotOffMessage = 3;
 constexpr float kStickOverride = 0.75f;
 constexpr float kAxisScale = 1.0f / 65536.0f;
-constexpr int32_t kFlapsUpSound = 9, kGearUpSound = 11, kGearDownSound = 12;
-constexpr int32_t kStickThump = 1;
 
 // An axis position 0..65535 as -1..1.
 float AxisValue(int32_t v) { return float(v) * kAxisScale * 2 - 1; }
@@ -63,32 +52,32 @@ void ReadKeyUp(CPlaneObject& plane, int32_t key, float shift) {
 void ReadControl(CPlaneObject& plane, const ProcessMsg& m) {
   const bool camera = plane.pWorld->pCameraObject == &plane;
   switch (m.MsgId) {
-    case kRollAxis:
+    case kControlX:
       if (AxesAccepted(plane)) plane.fStickX = AxisValue(m.Value1);
       OverrideAutopilot(plane, plane.fStickX);
       break;
-    case kPitchAxis:
+    case kControlY:
       if (AxesAccepted(plane)) plane.fStickY = AxisValue(m.Value1);
       OverrideAutopilot(plane, plane.fStickY);
       break;
-    case kThrottleAxis:
+    case kControlZ:
       if (AxesAccepted(plane)) plane.fThrottle = 1 - float(m.Value1) * kAxisScale;
       break;
-    case kRudderAxis:
+    case kControlR:
       if (AxesAccepted(plane)) plane.fRudder = std::fmin(AxisValue(m.Value1), 1.0f);
       if (!plane.pGame->bRudderAxis && !plane.bInputBlocked) plane.fRudder = 0.5f * plane.fStickX;
       break;
-    case kButtons: ReadButtons(plane, m.Value1); break;
-    case kJump:
+    case kControlButtons: ReadButtons(plane, m.Value1); break;
+    case kJumpToNavPoint:
       if (std::isfinite(ValueToFloat(m.Value2))) plane.WarpToNavPoint(m.Value1);
       break;
-    case kCharacter:
+    case kControlChar:
       if (camera) ReadCharacter(plane, m.Value1);
       break;
-    case kKeyDown:
+    case kControlKeyDown:
       if (camera) ReadKeyDown(plane, m.Value1);
       break;
-    case kKeyUp: ReadKeyUp(plane, m.Value1, ValueToFloat(m.Value2)); break;
+    case kControlKeyUp: ReadKeyUp(plane, m.Value1, ValueToFloat(m.Value2)); break;
     default: break;
   }
 }
@@ -98,7 +87,7 @@ void ReadSoundDone(CPlaneObject& plane, int32_t sound) {
   if (!plane.pForceMonitor) return;
   const bool flapsUp = sound == kFlapsUpSound && plane.fFlaps == 0;
   if (flapsUp || sound == kGearUpSound || sound == kGearDownSound) {
-    plane.Post(FLIGHT_EVENT_MESSAGE_CLASS, kStickThump, 0, 0, nullptr);
+    plane.Post(FLIGHT_EVENT_MESSAGE_CLASS, kThumpEffect, 0, 0, nullptr);
   }
 }
 

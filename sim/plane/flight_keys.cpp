@@ -7,6 +7,7 @@
 
 #include "core/execute_list.h"
 #include "core/game.h"
+#include "core/sound_ids.h"
 #include "render/model/model_instance.h"
 #include "sim/plane/control_input.h"
 #include "sim/plane/plane_frame.h"
@@ -20,7 +21,6 @@ constexpr int32_t kKeyLeft = 37, kKeyUp = 38, kKeyRight = 39, kKeyDown = 40;
 constexpr int32_t kKeyNumpad0 = 96, kKeyNumpadPlus = 107, kKeyNumpadMinus = 109, kKeyNumpadDivide = 111;
 constexpr int32_t kKeyF1 = 112, kKeyF2 = 113, kKeyF6 = 117, kKeyF7 = 118, kKeyF12 = 123;
 
-constexpr int32_t kClickSound = 3, kFireSound = 1019, kCanopyOpenSound = 18, kCanopyCloseSound = 19;
 constexpr int32_t kHoldOffMessage = 1, kAutopilotOnMessage = 2, kAutopilotOffMessage = 3;
 constexpr int32_t kIndicatedOffMessage = 8, kIndicatedOnMessage = 9, kNoCanopyMessage = 13, kJumpMessage = 14;
 constexpr int32_t kLanNetworkAmmo = 50, kAmmoRefill = 200;
@@ -44,7 +44,7 @@ void StepStick(CPlaneObject& plane, float& stick, float direction) {
 
 void PullTrigger(CPlaneObject& plane) {
   if (!plane.WeaponsAllowed()) return;
-  PostSound(plane, kFireSound);
+  PostSound(plane, kTriggerSound);
   plane.TriggerLamp = 1;
   if (plane.nAmmo != 0 && !plane.bTimeAccel) plane.bTrigger = 1;
 }

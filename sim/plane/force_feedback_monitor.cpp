@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/flight_event_messages.h"
 #include "core/game.h"
 #include "core/globals.h"
 #include "core/process.h"
@@ -29,7 +30,7 @@ void CForceFeedbackMonitor::Attach(CPlaneObject* plane) {
   pPlane = plane;
   pGame = GetGame();
   Reset(plane);
-  Request(kAttached);
+  Request(kFlightStartEffect);
 }
 
 void CForceFeedbackMonitor::Reset(CPlaneObject* plane) {
@@ -41,36 +42,36 @@ void CForceFeedbackMonitor::Reset(CPlaneObject* plane) {
 int CForceFeedbackMonitor::Update() {
   CPlaneObject& plane = *pPlane;
   if (plane.fHeightAboveGround < -5.0f) {
-    Request(kImpact);
+    Request(kImpactEffect);
     return 1;
   }
   if (plane.bOnGround && !plane.bAirborne) {
     if (std::fabs(HorizontalDistance(plane.vPosition) - HorizontalDistance(vLastPos)) >= fBumpStep) {
       vLastPos = plane.vPosition;
-      Request(kGroundBump);
+      Request(kGroundBumpEffect);
     }
-    if (!plane.bJet) Request(kVibration, 0, plane.fThrottle);
+    if (!plane.bJet) Request(kVibrationEffect, 0, plane.fThrottle);
     return 1;
   }
   if (plane.bDestroyed) {
-    Request(kImpact);
+    Request(kImpactEffect);
     return 1;
   }
-  if (plane.fMach > 0.8f) Request(kVibration, 0, 1.0f);
-  if (plane.fAlpha * kRadToDeg > 14.0f && plane.fSpeed < 185.0f) Request(kStallBuffet);
+  if (plane.fMach > 0.8f) Request(kVibrationEffect, 0, 1.0f);
+  if (plane.fAlpha * kRadToDeg > 14.0f && plane.fSpeed < 185.0f) Request(kStallBuffetEffect);
   const float k = plane.fAirDensity * plane.fSpeed * kSpeedToDynamicTerm;
-  if (plane.fBrakes == 1.0f && k > 350.0f && k < 600.0f) Request(kVibration, 0, 1.0f);
-  if (plane.fFlaps > 0.0f && k > 180.0f && k < 350.0f) Request(kVibration, 0, 1.0f);
+  if (plane.fBrakes == 1.0f && k > 350.0f && k < 600.0f) Request(kVibrationEffect, 0, 1.0f);
+  if (plane.fFlaps > 0.0f && k > 180.0f && k < 350.0f) Request(kVibrationEffect, 0, 1.0f);
   if (pGame && pGame->bClouds && plane.fAltitude > pGame->CloudBase && plane.fAltitude < pGame->CloudTop) {
-    Request(kTurbulence, 0, kTurbulenceLevel);
+    Request(kTurbulenceEffect, 0, kTurbulenceLevel);
     return 1;
   }
   if (plane.bAirborne != bLastAirborne) {
     bLastAirborne = plane.bAirborne;
-    Request(kTakeOffChange);
+    Request(kTakeOffChangeEffect);
   }
   if (plane.HitBy != -1) {
-    Request(kImpact, int32_t(plane.HitAttitude[2] * kRadToDeg) * 100);
+    Request(kImpactEffect, int32_t(plane.HitAttitude[2] * kRadToDeg) * 100);
     plane.HitBy = -1;
     plane.HitAttitude[0] = plane.HitAttitude[1] = plane.HitAttitude[2] = 0.0f;
   }

@@ -16,14 +16,6 @@ class CPlaneObject;
 
 class CForceFeedbackMonitor {
  public:
-  // Request ids of class 0x20000.
-  static constexpr int32_t kTurbulence = 2;
-  static constexpr int32_t kImpact = 3;
-  static constexpr int32_t kGroundBump = 4;
-  static constexpr int32_t kStallBuffet = 5;
-  static constexpr int32_t kVibration = 6;
-  static constexpr int32_t kAttached = 7;
-  static constexpr int32_t kTakeOffChange = 9;
   static constexpr float kTurbulenceLevel = 0.91f;
 
   CForceFeedbackMonitor() = default;

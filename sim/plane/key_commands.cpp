@@ -3,6 +3,7 @@
 // readout, the target lock and marker, and the view selector.
 
 #include "core/game.h"
+#include "core/sound_ids.h"
 #include "sim/plane/control_input.h"
 #include "sim/plane/plane_frame.h"
 #include "sim/plane/plane_object.h"
@@ -17,14 +18,13 @@ enum Command : int32_t {
   kCanopy, kAutopilot, kPadlock, kBrakes, kAltitudeHold, kTargetInfo, kRelease,
 };
 
-constexpr int32_t kClickSound = 3, kFireSound = 1019;
 constexpr int32_t kHoldOffMessage = 1, kAutopilotOnMessage = 2, kAutopilotOffMessage = 3, kJumpMessage = 14;
 constexpr int32_t kNumSlots = 16;
 
 void Click(CPlaneObject& plane) { PostSound(plane, kClickSound); }
 
 void Fire(CPlaneObject& plane) {
-  if (plane.LastCommand != kFire) PostSound(plane, kFireSound);
+  if (plane.LastCommand != kFire) PostSound(plane, kTriggerSound);
   if (!plane.WeaponsAllowed()) return;
   if (plane.nAmmo != 0 && !plane.bTimeAccel) plane.bTrigger = plane.TriggerLamp && plane.bRocketsDeselected;
   if (plane.bRocketsArmed && !plane.bTimeAccel) plane.FireRockets(0);

@@ -1,7 +1,7 @@
 #include <cstdint>
 
 #include "core/process_ids.h"
-#include "sim/director/mission_events.h"
+#include "core/mission_events.h"
 #include "sim/plane/plane_object.h"
 
 namespace {

@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/ai_commands.h"
+#include "core/control_messages.h"
+#include "core/mission_events.h"
 #include "core/process_ids.h"
 #include "render/world/world.h"
 #include "sim/plane/ai_pilot.h"
@@ -27,7 +30,6 @@ constexpr float kDegrees = 0.01745329f;
 constexpr float kAimDistance = 3 * 5280.0f;
 constexpr float kPi = 3.14159265f;
 constexpr float kMaxAimOff = kPi / 3;
-constexpr int32_t kJumpCommand = 1, kJumpControl = 8, kJumpEvent = 20;
 constexpr int32_t kOnGroundMessage = 15, kEnemyNearMessage = 16, kNoFuelMessage = 17, kDamagedMessage = 18;
 
 struct Vec2 {
@@ -225,8 +227,8 @@ void CPlaneObject::StartWarp() {
   const int32_t i = std::clamp(WarpIndex, 0, kLastNavPoint);
   const int32_t code = FloatToValue(float(NavJumpValue));
   Post(AI_COMMAND_MESSAGE_CLASS, kJumpCommand, i, code, nullptr);
-  Post(CONTROL_MESSAGE_CLASS, kJumpControl, i, code, nullptr);
-  PostEvent(*this, kJumpEvent);
+  Post(CONTROL_MESSAGE_CLASS, kJumpToNavPoint, i, code, nullptr);
+  PostEvent(*this, kEventTimedMsgsOff);
   bWarpRequest = 0;
 }
 

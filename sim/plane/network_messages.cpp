@@ -10,10 +10,12 @@
 
 #include "core/execute_list.h"
 #include "core/game.h"
+#include "core/mission_events.h"
 #include "core/net_buffer.h"
 #include "core/post_office.h"
 #include "core/error_report.h"
 #include "core/process_ids.h"
+#include "core/sound_ids.h"
 #include "platform/byte_order.h"
 #include "platform/debug_trace.h"
 #include "sim/aircraft_types.h"
@@ -35,8 +37,6 @@ constexpr float kParkedHeight = -20000.0f;
 constexpr float kStaleCheckDelay = 30.0f;   // s after spawning before a stale state is reported
 constexpr float kStaleAcceptDelay = 20.0f;  // s after spawning before a stale state is taken
 constexpr float kClockTraceLimit = 1.0f;
-constexpr int32_t kNetworkFlightEnd = 6;
-constexpr int32_t kResetSound = 5, kModemResetSound = 52;
 constexpr int32_t kResetMessage = 11;
 constexpr int32_t kEveryPlayer = 0;
 constexpr float kMaxPlayerId = 16777215.0f;  // player ids are 1..2^24-1
@@ -185,7 +185,7 @@ void ReadBailOut(CPlaneObject& plane, const Received& r) {
 
 void EndNetworkFlight(CPlaneObject& plane, int32_t kind, int32_t sender, const char* text) {
   if (plane.bHuman) ReportOnce(plane, kind, sender, text);
-  PostEvent(plane, kNetworkFlightEnd);
+  PostEvent(plane, kEventFlightOver);
 }
 
 // A kill credited to this machine's aircraft; the debug trace names the

@@ -9,6 +9,7 @@
 #include "core/execute_list.h"
 #include "core/game.h"
 #include "core/process_ids.h"
+#include "core/sound_ids.h"
 #include "platform/debug_trace.h"
 #include "render/model/model_instance.h"
 #include "render/world/world.h"
@@ -32,7 +33,6 @@ constexpr float kModelSwapLine = -980000.0f;
 constexpr float kSpawnGrace = 20.0f;    // s without damage for a new network aircraft
 constexpr float kRemoteSilence = 6.0f;  // s before a silent remote aircraft is parked
 constexpr float kMaxExtrapolation = 5.0f;
-constexpr int32_t kGroundHeightSound = 1135;
 
 // Lobby settings of the modem damage rules.
 constexpr int32_t kHostSlot = 28, kGuestSlot = 29;

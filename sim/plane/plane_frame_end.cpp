@@ -7,7 +7,9 @@
 
 #include "core/execute_list.h"
 #include "core/game.h"
+#include "core/mission_events.h"
 #include "core/process_ids.h"
+#include "core/stop_streams_messages.h"
 #include "render/model/model_instance.h"
 #include "render/model/visual_pose.h"
 #include "render/world/world.h"
@@ -28,7 +30,6 @@ namespace {
 
 constexpr int32_t kHiddenShadow = 69;
 constexpr int32_t kBlastOwner = 99;
-constexpr int32_t kDamagedEvent = 19;
 constexpr float kCollisionDelay = 60.0f;  // s of flight before aircraft can collide
 constexpr int32_t kBailOutMask = 2;
 constexpr int32_t kPropellerPart = 96;
@@ -62,7 +63,7 @@ void HumanBailsOut(CPlaneObject& plane, bool local) {
   plane.bPilotAboard = 0;
   MakeBailOut(plane);
   if (plane.pGame->IsNetworkGame() && local) {
-    plane.Post(STOP_STREAMS_MESSAGE_CLASS, 0, 0, 0, nullptr);
+    plane.Post(STOP_STREAMS_MESSAGE_CLASS, kStopStreams, 0, 0, nullptr);
     plane.nAmmo = 0;
     SendBailOutPacket(plane);
   }
@@ -103,7 +104,7 @@ void RunCollisionPass(CPlaneObject& plane, const PlaneFrame& frame) {
   if (plane.CheckLimited(plane.pGame, plane.nPlaneId, CPlaneObject::kLimitDamage) != 1) return;
   plane.fDamage += 1.1f * plane.fStrength;
   plane.bDestroyed = 1;
-  PostEvent(plane, kDamagedEvent);
+  PostEvent(plane, kEventHeavyDamage);
   auto* blast = new COrdnanceObj(plane.pGame, plane.pExecuteList, plane.pPostOffice, plane.pGameHandle, plane.pWorld,
                                  kOrdnanceBurst);
   blast->vPosition = plane.vPosition;

@@ -1,8 +1,12 @@
 // Landing, belly landing, ditching and crashing of a local aircraft, and
 // what a crash does by game mode.
 
+#include "core/flight_event_messages.h"
 #include "core/game.h"
+#include "core/mission_events.h"
 #include "core/process_ids.h"
+#include "core/sound_ids.h"
+#include "core/stop_streams_messages.h"
 #include "render/model/visual_instance.h"
 #include "render/world/world.h"
 #include "sim/ordnance/ordnance_obj.h"
@@ -26,12 +30,7 @@ constexpr int32_t kWater = -2;
 constexpr int32_t kFirstZone = 20;
 
 // Events.
-constexpr int32_t kPilotLost = 1, kTrainingRest = 6, kRescuedLand = 11, kRescuedWater = 12;
-constexpr int32_t kEnemyGround = 13, kLandedHome = 15, kDamaged = 19, kPutDown = 22;
 // Sounds.
-constexpr int32_t kResetSound = 5, kModemResetSound = 52, kHumanCrashSound = 53, kGunsOffSound = 1178;
-constexpr int32_t kSlideOnLand = 1258, kSlideInWater = 1259, kSlideOver = 1260;
-constexpr int32_t kImpactEffect = 3;
 
 constexpr int32_t kCustomCombatMode = 1, kModemMode = 12;
 constexpr int32_t kKillsValue = 2;  // the game's network value lowered at the human crash
@@ -42,14 +41,14 @@ bool SinksIntoWaterAlways(int32_t type) { return type == 1 || type == 7; }
 
 void StopSlideSound(CPlaneObject& plane) {
   if (!plane.bDitchSound) return;
-  PostSound(plane, kSlideOver);
+  PostSound(plane, kBellySlideOverSound);
   plane.bDitchSound = 0;
 }
 
 void StartSlideSound(CPlaneObject& plane, int32_t zone) {
   if (plane.bDitchSound) return;
   plane.bDitchSound = 1;
-  PostSound(plane, zone == kWater ? kSlideInWater : kSlideOnLand);
+  PostSound(plane, zone == kWater ? kBellySlideWaterSound : kBellySlideLandSound);
 }
 
 // A gear-down touch outside a landing zone fails, and the two types that
@@ -91,12 +90,12 @@ void FarFromTheGround(CPlaneObject& plane, PlaneFrame& frame) {
   if (plane.fSpeed > kRestSpeed) {
     if (kSlideDamageShare * plane.fStrength > plane.fDamage) {
       plane.fDamage = kSlideDamageShare * plane.fStrength;
-      PostEvent(plane, kDamaged);
+      PostEvent(plane, kEventHeavyDamage);
     }
     StartSlideSound(plane, zone);
   } else {
     StopSlideSound(plane);
-    PostEvent(plane, kTrainingRest);
+    PostEvent(plane, kEventFlightOver);
   }
 }
 
@@ -104,18 +103,18 @@ void AtRestAfterBellyLanding(CPlaneObject& plane, int32_t zone) {
   const int32_t territory = plane.CheckTerritory(1, 0);
   if (zone == kWater) {
     if (territory == 1) {
-      PostEvent(plane, kRescuedWater);
-      PostEvent(plane, kPutDown);
+      PostEvent(plane, kEventRescuedWater);
+      PostEvent(plane, kEventPutDown);
     } else if (territory == 0) {
-      PostEvent(plane, kPilotLost);
+      PostEvent(plane, kEventDestroyed);
     }
     return;
   }
   if (territory == 1) {
-    PostEvent(plane, kRescuedLand);
-    PostEvent(plane, kPutDown);
+    PostEvent(plane, kEventRescuedLand);
+    PostEvent(plane, kEventPutDown);
   } else if (plane.bHuman) {
-    PostEvent(plane, kEnemyGround);
+    PostEvent(plane, kEventCaptured);
   }
 }
 
@@ -124,9 +123,9 @@ void NearTheGround(CPlaneObject& plane, PlaneFrame& frame) {
   if (zone >= kFirstZone && plane.fSpeed < kRestSpeed && plane.bAirborne) {
     const int32_t territory = plane.CheckTerritory(0, zone);
     if (territory == 1) {
-      plane.Post(MISSION_EVENT_MESSAGE_CLASS, kLandedHome, plane.nPlaneId, FloatToValue(float(zone)), nullptr);
+      plane.Post(MISSION_EVENT_MESSAGE_CLASS, kEventLanded, plane.nPlaneId, FloatToValue(float(zone)), nullptr);
     } else if (territory == 2 && plane.bHuman) {
-      PostEvent(plane, kEnemyGround);
+      PostEvent(plane, kEventCaptured);
     }
   }
   FailLandingOutsideZones(plane, zone);
@@ -178,7 +177,7 @@ void ResetModemFlight(CPlaneObject& human, double t) {
 
 void CrashInCustomCombat(CPlaneObject& plane) {
   if (plane.CheckLimited(plane.pGame, plane.nPlaneId, CPlaneObject::kLimitDamage) == 1) {
-    if (plane.bPilotAboard) PostEvent(plane, kPilotLost);
+    if (plane.bPilotAboard) PostEvent(plane, kEventDestroyed);
     if (plane.bHuman) {
       PostSound(plane, kGunsOffSound);
     } else {
@@ -210,15 +209,15 @@ void Crash(CPlaneObject& plane, const PlaneFrame& frame) {
   } else if (game.GameMode == kModemMode && plane.bHuman) {
     ResetModemFlight(plane, frame.t);
   } else if (plane.bHuman && (plane.bPilotAboard || frame.cameraPlane)) {
-    PostEvent(plane, kPilotLost);
+    PostEvent(plane, kEventDestroyed);
     PostSound(plane, kGunsOffSound);
     PostSound(plane, kHumanCrashSound);
-    plane.Post(STOP_STREAMS_MESSAGE_CLASS, 0, 0, 0, nullptr);
+    plane.Post(STOP_STREAMS_MESSAGE_CLASS, kStopStreams, 0, 0, nullptr);
     if (plane.pVisual) plane.pVisual->visible = 0;
     plane.ViewCode = 19;
     plane.pViewTarget = &plane;
   } else {
-    if (plane.bPilotAboard && plane.fDamage < plane.fStrength) PostEvent(plane, kPilotLost);
+    if (plane.bPilotAboard && plane.fDamage < plane.fStrength) PostEvent(plane, kEventDestroyed);
     Park(plane);
   }
 }

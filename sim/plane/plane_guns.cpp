@@ -9,6 +9,7 @@
 #include "core/net_buffer.h"
 #include "core/post_office.h"
 #include "core/process_ids.h"
+#include "core/sound_ids.h"
 #include "render/world/world.h"
 #include "sim/ordnance/ordnance_obj.h"
 #include "sim/plane/gun_fire_packet.h"
@@ -26,7 +27,6 @@ namespace {
 constexpr int32_t kMachineGun = 0, kCannon = 115;
 constexpr float kMachineGunInterval = 0.125f, kCannonInterval = 0.167f;  // s between rounds
 constexpr int32_t kAIRoundLimit = 49;  // live rounds in the world beyond which the AI holds fire
-constexpr int32_t kMachineGunSound = 0, kCannonSound = 1, kGunsOffSound = 1178;
 constexpr float kAimLead = 0.1f;    // s of the target's flight
 constexpr float kAimRaise = 0.05f;  // of the distance, upward
 constexpr int32_t kEveryPlayer = 0;

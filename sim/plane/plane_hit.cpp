@@ -1,6 +1,8 @@
 #include <cmath>
 
+#include "core/mission_events.h"
 #include "core/process_ids.h"
+#include "core/sound_ids.h"
 #include "platform/random.h"
 #include "sim/plane/ai_pilot.h"
 #include "sim/plane/plane_math.h"
@@ -15,9 +17,6 @@ using plane_math::Times;
 namespace {
 
 constexpr float kNearBox = 300.0f;
-constexpr int32_t kHitScoredSound = 1132;
-constexpr int32_t kFirstHitSound = 22, kLastHitSound = 27;
-constexpr int32_t kKillEvent = 1, kWoundEvent = 4, kHeavyDamageEvent = 19;
 constexpr int32_t kTargetLockFrames = 30;
 
 bool Near(const Vec3& r) {
@@ -58,13 +57,13 @@ int CPlaneObject::CheckHit(const Vec3& currentPoint, float radius, int32_t shoot
     const float before = fDamage;
     fDamage += float(damage);
     if (fDamage >= fStrength && before < fStrength && bLocal) SendKillPacket(*this, shooter);
-    if (fDamage > 0.25f * fStrength) Post(MISSION_EVENT_MESSAGE_CLASS, kHeavyDamageEvent, shooter, nPlaneId, nullptr);
+    if (fDamage > 0.25f * fStrength) Post(MISSION_EVENT_MESSAGE_CLASS, kEventHeavyDamage, shooter, nPlaneId, nullptr);
     WoundRoll();
     FailureRoll();
   }
   if (fDamage >= fStrength) {
     if (!bHuman) {
-      Post(MISSION_EVENT_MESSAGE_CLASS, kKillEvent, shooter, nPlaneId, nullptr);
+      Post(MISSION_EVENT_MESSAGE_CLASS, kEventDestroyed, shooter, nPlaneId, nullptr);
       bDestroyed = 1;
     } else {
       if (platform::Rand() % 100 > 75 && bEmergencyPower) {
@@ -96,7 +95,7 @@ void CPlaneObject::WoundRoll() {
   if (!bHuman) return;
   if (DamagePercent(*this) > platform::Rand() % 1475 + 25) {
     bPilotWounded = 1;
-    Post(MISSION_EVENT_MESSAGE_CLASS, kWoundEvent, nPlaneId, nPlaneId, nullptr);
+    Post(MISSION_EVENT_MESSAGE_CLASS, kEventWounded, nPlaneId, nPlaneId, nullptr);
   }
 }
 

@@ -8,11 +8,13 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/flight_event_messages.h"
+#include "core/sound_ids.h"
+#include "platform/random.h"
 #include "core/game.h"
 #include "core/process_ids.h"
 #include "core/rotate_axes.h"
 #include "platform/debug_trace.h"
-#include "platform/random.h"
 #include "render/world/world.h"
 #include "sim/plane/ai_pilot.h"
 #include "sim/plane/flight_model.h"
@@ -37,9 +39,6 @@ namespace {
 constexpr float kMaxRate = 8.0f;        // rad/s
 constexpr float kMinMass = 1.0f;        // slugs
 constexpr float kMinInertia = 1.0f;     // slug ft^2
-constexpr int32_t kEngineFireSound = 50, kEngineStopSound = 51, kTyreSound1 = 6, kTyreSound2 = 7;
-constexpr int32_t kEngineLevelSound = 150, kWindSound = 1006;
-constexpr int32_t kBellySlideEffect = 11;
 constexpr float kSmokeRange = 13200.0f;
 constexpr float kSmokeSpacing = 35.0f;
 
@@ -102,7 +101,7 @@ void ApplyDamageEffects(CPlaneObject& p) {
       if (p.fEngineTemp > 175) {
         p.FireLamp = 1;
         p.bEngineFire = 1;
-        if (!p.bPrevEngineFire) PostSound(p, kEngineFireSound);
+        if (!p.bPrevEngineFire) PostSound(p, kNearBurstSound);  // the engine catching fire
       }
       if (p.fEngineTemp > 180) {
         p.bEmergencyPower = 0;
@@ -240,8 +239,8 @@ void PlayTyreSounds(CPlaneObject& p, float gear1Before, float gear2Before) {
   const bool overLand = p.pWorld->GetTerrainType(p.vPosition) != 0 || p.bOverCarrier;
   if (!overLand) return;
   const float touch = 0.99f * p.fGearRest;
-  if (gear1Before >= touch && p.fGear1Value < touch) PostSound(p, kTyreSound1);
-  if (gear2Before >= touch && p.fGear2Value < touch) PostSound(p, kTyreSound2);
+  if (gear1Before >= touch && p.fGear1Value < touch) PostSound(p, kLeftTyreSound);
+  if (gear2Before >= touch && p.fGear2Value < touch) PostSound(p, kRightTyreSound);
 }
 
 // The motion state that a refused step puts back.

@@ -4,6 +4,7 @@
 
 #include "core/execute_list.h"
 #include "core/process_ids.h"
+#include "core/sound_ids.h"
 #include "sim/ordnance/ordnance_obj.h"
 #include "sim/plane/plane_math.h"
 #include "sim/plane/plane_object.h"
@@ -17,7 +18,6 @@ namespace {
 
 constexpr float kReleaseInterval = 0.5f;  // s after the last release
 constexpr int32_t kNoDropTanksType = 3;
-constexpr int32_t kRocketSound = 13;
 constexpr float kOldRocketAge = 10.0f;
 
 bool MayRelease(const CPlaneObject& p, int32_t count) {
@@ -65,6 +65,6 @@ void CPlaneObject::FireRockets(int32_t old) {
   if (!MayRelease(*this, nRockets)) return;
   LaunchRocket(*this, rails, old != 0);
   if (nRockets >= 1) LaunchRocket(*this, rails, old != 0);
-  Post(SOUND_CUE_MESSAGE_CLASS, kRocketSound, 0, 0, nullptr);
+  Post(SOUND_CUE_MESSAGE_CLASS, kRocketLaunchSound, 0, 0, nullptr);
   fLastFireTime = float(pExecuteList->FrameTime);
 }

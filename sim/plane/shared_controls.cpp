@@ -2,8 +2,10 @@
 // share: cockpit messages, slot look-up, target lock, altitude hold, gear,
 // flaps, brakes, join, store release and the wingman commands.
 
+#include "core/ai_commands.h"
 #include "core/game.h"
 #include "core/process_ids.h"
+#include "core/sound_ids.h"
 #include "render/world/world.h"
 #include "sim/plane/ai_pilot.h"
 #include "sim/plane/control_input.h"
@@ -14,7 +16,6 @@ namespace {
 
 constexpr int32_t kHoldOnMessage = 0, kHoldOffMessage = 1, kAutopilotOffMessage = 3;
 constexpr int32_t kLockOnMessage = 4, kLockOffMessage = 5;
-constexpr int32_t kFlapsUpSound = 9, kFlapsDownSound = 10, kGearUpSound = 11, kGearDownSound = 12;
 constexpr int32_t kCustomCombat = 1;
 constexpr int32_t kKeyF7 = 118;
 
@@ -26,7 +27,12 @@ struct WingmanCommand {
 
 // F7..F12.
 constexpr WingmanCommand kWingmanCommands[6] = {
-    {12, 1253, 1256}, {4, 1252, 1255}, {7, 1251, 1254}, {6, 0, 0}, {8, 0, 0}, {9, 0, 0},
+    {kGoHome, kGoHomeCall, kGoHomeCallOtherSide},
+    {kAttackOrder, kAttackCall, kAttackCallOtherSide},
+    {kRejoinOrder, kRejoinCall, kRejoinCallOtherSide},
+    {kTrail, 0, 0},
+    {kEchelonRight, 0, 0},
+    {kEchelonLeft, 0, 0},
 };
 
 }  // namespace

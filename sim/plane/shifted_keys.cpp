@@ -3,6 +3,7 @@
 // then the programmer's keys.
 
 #include "core/game.h"
+#include "core/sound_ids.h"
 #include "render/model/visual_instance.h"
 #include "sim/plane/control_input.h"
 #include "sim/plane/plane_frame.h"
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr int32_t kClickSound = 3;
 constexpr int32_t kHoldOffMessage = 1, kAutopilotOnMessage = 2, kLockOffMessage = 5;
 constexpr int32_t kNumSlots = 16;
 constexpr int32_t kTargetView = 12;

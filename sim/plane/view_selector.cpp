@@ -3,7 +3,9 @@
 // view that follows a locked target, and the posts that switch the view
 // and the cockpit panel.
 
+#include "core/cockpit_view_messages.h"
 #include "core/process_ids.h"
+#include "core/sound_ids.h"
 #include "render/world/world.h"
 #include "sim/plane/plane_frame.h"
 #include "sim/plane/plane_object.h"
@@ -11,8 +13,6 @@
 namespace {
 
 constexpr int32_t kCockpitFamily = 0x100;
-constexpr int32_t kOutsideViewMessage = 12, kCockpitViewMessage = 13;
-constexpr int32_t kCockpitViewSound = 158, kOutsideViewSound = 157;
 constexpr int32_t kHatForward = 0, kHatRight = 9000, kHatBack = 18000, kHatLeft = 27000;
 constexpr int32_t kNone = -1;
 
@@ -102,14 +102,14 @@ void FollowLock(CPlaneObject& plane) {
 int32_t PanelOf(int32_t view) {
   if (view == 10) return 11;
   if (view == 11) return 10;
-  if (view == 20) return 14;
+  if (view == 20) return kHidePanelToo;
   return view;
 }
 
 void ShowView(CPlaneObject& plane) {
   if (plane.ViewCode == plane.ViewMode) return;
   const bool cockpit = (plane.ViewCode & kCockpitFamily) != 0;
-  plane.Post(COCKPIT_VIEW_MESSAGE_CLASS, cockpit ? kCockpitViewMessage : kOutsideViewMessage, 0, 0, nullptr);
+  plane.Post(COCKPIT_VIEW_MESSAGE_CLASS, cockpit ? kShowPanel : kHidePanel, 0, 0, nullptr);
   PostSound(plane, cockpit ? kCockpitViewSound : kOutsideViewSound);
   plane.ViewMode = plane.ViewCode;
   if (cockpit) plane.Post(COCKPIT_VIEW_MESSAGE_CLASS, PanelOf(plane.ViewCode & 0xFF), 0, 0, nullptr);

@@ -5,6 +5,8 @@
 
 #include "core/error_report.h"
 #include "core/game.h"
+#include "core/mission_events.h"
+#include "core/sound_ids.h"
 #include "render/model/model_instance.h"
 #include "render/world/world.h"
 #include "sim/effects/effect_starts.h"
@@ -35,8 +37,6 @@ const ShipRow& RowOf(int32_t kind) {
   return kShips[4];
 }
 
-constexpr int32_t kShipHitSound = 28;
-constexpr int32_t kShipKilledEvent = 1;
 // The small vessel does not burn at half damage.
 constexpr int32_t kNoFireKind = CShipObj::kHeloScow;
 // Coarse box around a segment centre, world axes.
@@ -94,7 +94,7 @@ int CShipObj::Execute() {
 void CShipObj::StartFire() {
   bBurning = 1;
   StartOrdnanceEffect(*this, pWorld, kOrdnanceFireEffect, Moved(HitPoint, -40, -50), mOrient, {0, 0, 0}, ShipId, 1.0f);
-  Post(SOUND_CUE_MESSAGE_CLASS, kShipHitSound, 0, 0, nullptr);
+  Post(SOUND_CUE_MESSAGE_CLASS, kNearBlastSound, 0, 0, nullptr);
   StartSmokeColumn(*this, pWorld, Moved(HitPoint, -40, -20), 3.0f, 0.5f);
 }
 
@@ -139,7 +139,7 @@ int CShipObj::CheckHit(const Vec3& currentPoint, float radius, int32_t shooter, 
     Damage += float(damage);
     HitPoint = closest;
     if (Strength <= Damage) {
-      Post(MISSION_EVENT_MESSAGE_CLASS, kShipKilledEvent, shooter, FloatToValue(float(ShipId)), nullptr);
+      Post(MISSION_EVENT_MESSAGE_CLASS, kEventDestroyed, shooter, FloatToValue(float(ShipId)), nullptr);
     }
     return 1;
   }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/stop_streams_messages.h"
 #include "core/vec3.h"
 #include "sim/plane/ai_pilot.h"
 #include "sim/plane/force_feedback_monitor.h"
@@ -206,7 +207,7 @@ void CTraining::ResetAll() {
       if (plane && plane != pPlane && Starts[size_t(slot)].bPresent) ResetSlotPlane(plane, Starts[size_t(slot)]);
     }
   }
-  Post(STOP_STREAMS_MESSAGE_CLASS, 0, 0, 0, nullptr);
+  Post(STOP_STREAMS_MESSAGE_CLASS, kStopStreams, 0, 0, nullptr);
   RemoveCueText(PlayingCue);
   Queue.clear();
   bWaiting = 0;

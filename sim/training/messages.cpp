@@ -4,14 +4,15 @@
 
 #include <cmath>
 
+#include "core/control_messages.h"
 #include "core/game.h"
+#include "core/sound_ids.h"
 #include "render/world/world_object.h"
 #include "sim/plane/plane_object.h"
 #include "sim/training/training.h"
 
 namespace {
 
-enum ControlId : int32_t { kRollAxis = 0, kPitchAxis = 1, kCharacter = 9, kKey = 10 };
 constexpr float kStickCueGap = 15.0f;
 constexpr float kStickFree = 0.5f;
 constexpr int32_t kStickRow = 16;
@@ -24,7 +25,7 @@ void CTraining::ReadMsgs() {
     switch (uint32_t(m.MsgClass)) {
       case CONTROL_MESSAGE_CLASS: ReadControl(m); break;
       case STREAM_DONE_MESSAGE_CLASS:
-        if (m.MsgId >= kFirstCue && m.MsgId <= kLastCue) {
+        if (m.MsgId >= kFirstTrainingCue && m.MsgId <= kLastTrainingCue) {
           LastFinishedCue = m.MsgId;
           RemoveCueText(m.MsgId);
         }
@@ -37,9 +38,9 @@ void CTraining::ReadMsgs() {
 
 void CTraining::ReadControl(const ProcessMsg& m) {
   switch (m.MsgId) {
-    case kRollAxis:
-    case kPitchAxis: ReadStick(m.Value1); break;
-    case kCharacter:
+    case kControlX:
+    case kControlY: ReadStick(m.Value1); break;
+    case kControlChar:
       ReadCharacter(m.Value1);
       if (!bAwaitDone && m.Value1 == AwaitedChar) {
         bAwaitDone = 1;
@@ -48,7 +49,7 @@ void CTraining::ReadControl(const ProcessMsg& m) {
       }
       LastInput = m.Value1;
       break;
-    case kKey:
+    case kControlKeyDown:
       if (!bAwaitDone && m.Value1 == AwaitedKey) {
         bAwaitDone = 1;
         if (pCurrent && pCurrent->AwaitDelay == -1 && pCurrent->AwaitSound != -1)

@@ -9,7 +9,7 @@
 #include "platform/whole_file.h"
 #include "render/screen/screen_obj.h"
 #include "render/world/world.h"
-#include "sim/director/mission_events.h"
+#include "core/mission_events.h"
 #include "sim/plane/ai_pilot.h"
 #include "sim/plane/plane_object.h"
 

@@ -40,7 +40,6 @@ class CTraining : public CProcessObj {
   static constexpr int32_t kNumSlots = 16;
   static constexpr int32_t kQueueSize = 15;
   static constexpr int32_t kMaxImpacts = 8;
-  static constexpr int32_t kFirstCue = 6000, kLastCue = 7102;
 
   // Voice modes of PlayCue.
   enum CueMode : int32_t { kQueued = 0, kAtOnce = 1, kInterrupt = 2 };

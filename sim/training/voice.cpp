@@ -7,6 +7,7 @@
 #include "audio/stream_table.h"
 #include "core/error_report.h"
 #include "core/game.h"
+#include "core/stop_streams_messages.h"
 #include "platform/debug_trace.h"
 #include "render/screen/screen_obj.h"
 #include "sim/training/training.h"
@@ -49,7 +50,7 @@ void CTraining::PlayCue(const QueuedCue& cue, int32_t mode) {
   if (mode == kInterrupt && cue.Id == -1 && cue.MsgClass == int32_t(SOUND_CUE_MESSAGE_CLASS)) return;
   switch (mode) {
     case kInterrupt:
-      Post(STOP_STREAMS_MESSAGE_CLASS, 0, 0, 0, nullptr);
+      Post(STOP_STREAMS_MESSAGE_CLASS, kStopStreams, 0, 0, nullptr);
       RemoveCueText(PlayingCue);
       if (cue.MsgClass == int32_t(SOUND_CUE_MESSAGE_CLASS)) {
         StartCue(cue);

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/blackout_messages.h"
+#include "core/control_messages.h"
 #include "core/execute_list.h"
 #include "core/process_ids.h"
+#include "core/sound_control_messages.h"
+#include "core/sound_ids.h"
 #include "sim/plane/plane_object.h"
 
 namespace {
 
-constexpr int32_t kWoundSoundBase = 1126;  // + 1..3: the wounded pilot's sounds
-constexpr int32_t kMuffling = 1080;
-constexpr int32_t kBlackOutLevel = 1;
-constexpr int32_t kLeftClick = 6;
 constexpr int32_t kOffScreen = 4095;
 constexpr float kNever = 1e10f;
 constexpr int32_t kTimeUpClimb = 10;
@@ -61,7 +61,7 @@ int CWoundEffectObj::Execute() {
 
 // The first spell starts at once.
 void CWoundEffectObj::StartWound(float t) {
-  Post(SOUND_CUE_MESSAGE_CLASS, kWoundSoundBase + RandomBetween(1, 3), 0, 0, nullptr);
+  Post(SOUND_CUE_MESSAGE_CLASS, RandomBetween(kFirstWoundSound, kLastWoundSound), 0, 0, nullptr);
   fStartTime = t;
   fClock = t + fSpellGap;
   fNextTime = t + fLevelStep;
@@ -115,7 +115,7 @@ void CWoundEffectObj::Clear(float t, float dt) {
 // The next spell's gap is measured from the effect's time so far and the
 // spells still to come.
 void CWoundEffectObj::EndSpell(float t) {
-  Post(SOUND_CONTROL_MESSAGE_CLASS, kMuffling, 0, FloatToValue(1.0f), nullptr);
+  Post(SOUND_CONTROL_MESSAGE_CLASS, kSoundStepEffectsVolume, 0, FloatToValue(1.0f), nullptr);
   if (fSavedAutopilot > 0) pPlane->fAutopilot = fSavedAutopilot;
   Direction = 1;
   Level = FloorLevel;
@@ -137,5 +137,5 @@ void CWoundEffectObj::EndSpell(float t) {
 void CWoundEffectObj::PostLevel() {
   if (Level <= 0) return;
   Post(BLACKOUT_MESSAGE_CLASS, kBlackOutLevel, Level, 0, nullptr);
-  Post(SOUND_CONTROL_MESSAGE_CLASS, kMuffling, -30 * Level, FloatToValue(1.0f), nullptr);
+  Post(SOUND_CONTROL_MESSAGE_CLASS, kSoundStepEffectsVolume, -30 * Level, FloatToValue(1.0f), nullptr);
 }

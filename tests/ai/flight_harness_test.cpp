@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ai/route/route_geometry.h"
+#include "core/ai_commands.h"
 #include "render/model/material.h"
 #include "render/targets/target_group_instance.h"
 #include "render/targets/target_group_model.h"
@@ -206,7 +207,7 @@ TEST_F(FlightHarnessTest, APairTakesOffOrbitsAndComesBackToLand) {
     pilot.vRunwayDir = north;
     Fly(plane, CAIPilot::kTakeOff, {-17500, 88842, 0, -300, 0, -30});
   }
-  postOffice.Post(ProcessMsg{int32_t(AI_COMMAND_MESSAGE_CLASS), 3, 0, 0});
+  postOffice.Post(ProcessMsg{int32_t(AI_COMMAND_MESSAGE_CLASS), kStartAttack, 0, 0});
 
   struct Track {
     int released = -1;              // call at which the brakes came off

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/system_requests.h"
 #include "tests/ai/ai_flight_fixture.h"
 #include "tests/ai/pilot_routines.h"
 
@@ -64,7 +65,7 @@ TEST_F(ReplanTest, ArrivalPostsTheWaypointsMessagesOnceAndSetsUpTheNext) {
 }
 
 TEST_F(ReplanTest, OnlyMessagesOfAMissionsClassesArePosted) {
-  SetWaypoint(0, CAIPilot::kRoute, {0, 0, -10000}, 2000, int32_t(SYSTEM_MESSAGE_CLASS), 3);
+  SetWaypoint(0, CAIPilot::kRoute, {0, 0, -10000}, 2000, int32_t(SYSTEM_MESSAGE_CLASS), kSystemReturnToMenus);
   pilot.aWaypoints[0].nMsgClass[1] = kEvent;
   pilot.aWaypoints[0].nMsgId[1] = 8;
   pilot.Replan(*plane);

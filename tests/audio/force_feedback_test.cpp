@@ -8,6 +8,8 @@
 
 #include "audio/force_feedback_obj.h"
 #include "audio/force_feedback_stick.h"
+#include "core/flight_event_messages.h"
+#include "core/sound_ids.h"
 #include "tests/core/core_fixture.h"
 #include "tests/support/temp_folder.h"
 #include "tools/writers/force_effect_writer.h"
@@ -137,22 +139,22 @@ TEST_F(ForceFeedbackTest, TheProcessAnswersSoundRequestsAndFlightEvents) {
     float value2;
     Lines calls;
   } cases[] = {
-      {0x4, 0, 0, 0, {start(stick.GunEffect)}},
-      {0x4, 1, 0, 0, {start(stick.CannonEffect)}},
-      {0x4, 6, 0, 0, {start(stick.TouchdownEffect)}},
-      {0x4, 7, 0, 0, {start(stick.TouchdownEffect)}},
-      {0x4, 13, 0, 0, {start(stick.RocketEffect)}},
-      {0x4, 1071, 0, 0, {start(stick.ImpactEffect)}},
-      {0x4, 1178, 0, 0, {stop(stick.GunEffect)}},
-      {0x4, 22, 0, 0, {}},
-      {0x4000, 9, 0, 0, {}},
-      {0x20000, 1, 0, 0, {start(stick.CannonEffect)}},
-      {0x20000, 4, 0, 0, {start(stick.Rumble)}},
-      {0x20000, 5, 0, 0, {start(stick.StickShakerEffect)}},
-      {0x20000, 9, 0, 0, {stop(stick.Shaker)}},
-      {0x20000, 10, 0, 0, {start(stick.SwitchClickEffect)}},
-      {0x20000, 11, 0, 0, {start(stick.TouchdownEffect)}},
-      {0x20000, 12, 0, 0, {}},
+      {SOUND_CUE_MESSAGE_CLASS, kMachineGunSound, 0, 0, {start(stick.GunEffect)}},
+      {SOUND_CUE_MESSAGE_CLASS, kCannonSound, 0, 0, {start(stick.CannonEffect)}},
+      {SOUND_CUE_MESSAGE_CLASS, kLeftTyreSound, 0, 0, {start(stick.TouchdownEffect)}},
+      {SOUND_CUE_MESSAGE_CLASS, kRightTyreSound, 0, 0, {start(stick.TouchdownEffect)}},
+      {SOUND_CUE_MESSAGE_CLASS, kRocketLaunchSound, 0, 0, {start(stick.RocketEffect)}},
+      {SOUND_CUE_MESSAGE_CLASS, kEjectionSeatSound, 0, 0, {start(stick.ImpactEffect)}},
+      {SOUND_CUE_MESSAGE_CLASS, kGunsOffSound, 0, 0, {stop(stick.GunEffect)}},
+      {SOUND_CUE_MESSAGE_CLASS, kFirstHitSound, 0, 0, {}},
+      {STREAM_DONE_MESSAGE_CLASS, kFlapsUpSound, 0, 0, {}},
+      {FLIGHT_EVENT_MESSAGE_CLASS, kThumpEffect, 0, 0, {start(stick.CannonEffect)}},
+      {FLIGHT_EVENT_MESSAGE_CLASS, kGroundBumpEffect, 0, 0, {start(stick.Rumble)}},
+      {FLIGHT_EVENT_MESSAGE_CLASS, kStallBuffetEffect, 0, 0, {start(stick.StickShakerEffect)}},
+      {FLIGHT_EVENT_MESSAGE_CLASS, kTakeOffChangeEffect, 0, 0, {stop(stick.Shaker)}},
+      {FLIGHT_EVENT_MESSAGE_CLASS, kSwitchClickEffect, 0, 0, {start(stick.SwitchClickEffect)}},
+      {FLIGHT_EVENT_MESSAGE_CLASS, kBellySlideEffect, 0, 0, {start(stick.TouchdownEffect)}},
+      {FLIGHT_EVENT_MESSAGE_CLASS, 12, 0, 0, {}},
   };
   for (const Case& c : cases) {
     Take();
@@ -161,22 +163,22 @@ TEST_F(ForceFeedbackTest, TheProcessAnswersSoundRequestsAndFlightEvents) {
     EXPECT_EQ(Take(), c.calls) << c.msgClass << " " << c.id;
   }
 
-  process->PutMsg({0x20000, 3, 9000, 0});
+  process->PutMsg({FLIGHT_EVENT_MESSAGE_CLASS, kImpactEffect, 9000, 0});
   process->Execute();
   EXPECT_EQ(Parameters(stick.ImpactEffect).direction, 9000) << "the impact turns to 90 degrees";
   EXPECT_EQ(Take().back(), start(stick.ImpactEffect));
-  process->PutMsg({0x20000, 2, 0, FloatToValue(0.8f)});
+  process->PutMsg({FLIGHT_EVENT_MESSAGE_CLASS, kTurbulenceEffect, 0, FloatToValue(0.8f)});
   process->Execute();
   EXPECT_EQ(Parameters(stick.Buffet).periodUs, 50000u);
   EXPECT_EQ(Take().back(), start(stick.Buffet));
-  process->PutMsg({0x20000, 6, 0, FloatToValue(1.0f)});
+  process->PutMsg({FLIGHT_EVENT_MESSAGE_CLASS, kVibrationEffect, 0, FloatToValue(1.0f)});
   process->Execute();
   EXPECT_EQ(Parameters(stick.Shaker).periodUs, 25000u);
-  process->PutMsg({0x20000, 7, 0, 0});
+  process->PutMsg({FLIGHT_EVENT_MESSAGE_CLASS, kFlightStartEffect, 0, 0});
   process->Execute();
   EXPECT_EQ(Parameters(stick.StickForceEffect).durationUs, platform::kInfiniteForceDuration);
   Take();
-  process->PutMsg({0x20000, 8, 0, 0});
+  process->PutMsg({FLIGHT_EVENT_MESSAGE_CLASS, kBackToMenusEffect, 0, 0});
   process->Execute();
   EXPECT_EQ(Take().size(), 11u) << "stop all";
   world.game.pForceStick = nullptr;

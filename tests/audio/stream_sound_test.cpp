@@ -8,6 +8,9 @@
 
 #include "audio/stream_sound_obj.h"
 #include "audio/stream_table.h"
+#include "core/sound_control_messages.h"
+#include "core/sound_ids.h"
+#include "core/stop_streams_messages.h"
 #include "tests/audio/sound_fixture.h"
 #include "tools/writers/stand_in_streams.h"
 
@@ -196,8 +199,8 @@ TEST_F(StreamSoundTest, FilesAroundTheSegmentSizesPlayExactlyTheirSamplesThenSil
 TEST_F(StreamSoundTest, RequestsStartStreamsOnlyThroughTheirGates) {
   std::string error;
   ASSERT_TRUE(writers::WriteSounds(".", writers::StandInStreamSounds(), error)) << error;
-  Control(1083, -700);
-  Control(1085, -1200);
+  Control(kSoundEffectsOn, -700);
+  Control(kSoundVoicesOn, -1200);
   struct Case {
     int32_t request;
     int32_t streams;
@@ -216,7 +219,7 @@ TEST_F(StreamSoundTest, RequestsStartStreamsOnlyThroughTheirGates) {
   EXPECT_EQ(made[1]->Control.Volume, 0) << "music volume";
   EXPECT_EQ(made[2]->Control.Volume, -1200);
   EXPECT_EQ(made[2]->bExclusive, 1);
-  EXPECT_EQ(made[2]->CompletionClass, 0x4000);
+  EXPECT_EQ(made[2]->CompletionClass, int32_t(STREAM_DONE_MESSAGE_CLASS));
   EXPECT_EQ(made[2]->CompletionId, 6000);
   EXPECT_EQ(made[0]->Control.FileName, "Sounds\\flapsup.esc");
   for (CStreamSoundObj* stream : made) delete stream;
@@ -227,20 +230,20 @@ TEST_F(StreamSoundTest, RequestsStartStreamsOnlyThroughTheirGates) {
     for (CStreamSoundObj* stream : Streams(world.game)) delete stream;
     return count;
   };
-  Control(1086, 0);
+  Control(kSoundVoicesOff, 0);
   EXPECT_EQ(streamsFor({9, 1205, 2, 34, 6000, 1230}), 2u) << "voices off: effects and mission-over voices only";
-  Control(1085, 0);
-  Request(1072);
+  Control(kSoundVoicesOn, 0);
+  Request(kJumpSound);
   EXPECT_EQ(streamsFor({9, 2, 6000}), 1u) << "pilot out";
-  Request(1074);
+  Request(kReturnToAircraftSound);
   EXPECT_EQ(streamsFor({9, 2, 6000}), 3u);
-  Request(53);
+  Request(kHumanCrashSound);
   EXPECT_EQ(streamsFor({2, 6000, 1206}), 1u) << "own plane lost";
-  Control(1085, 0);
-  Control(1214);
+  Control(kSoundVoicesOn, 0);
+  Control(kStopAllSounds);
   EXPECT_EQ(streamsFor({2, 6000, 1206}), 1u) << "after the mission end";
-  Control(1085, 0);
-  Control(1084, 0);
+  Control(kSoundVoicesOn, 0);
+  Control(kSoundEffectsOff, 0);
   EXPECT_EQ(streamsFor({9, 2, 6000}), 0u) << "effects off";
 }
 
@@ -250,12 +253,15 @@ TEST_F(StreamSoundTest, CanopyRowsFollowEngineSetAndPilot) {
     const char* file;
     int32_t completion, canopyOpen;
   } cases[] = {
-      {152, 0, 18, "Sounds\\canopen.esc", 5, 1},   {152, 1, 18, "Sounds\\canopen.esc", 1073, 1},
-      {151, 0, 18, "Sounds\\ecanopen.esc", 5, 1},  {151, 1, 18, "Sounds\\ecanopen.esc", 5, 1},
-      {152, 0, 19, "Sounds\\canclse.esc", 5, 0},   {151, 1, 19, "Sounds\\ecanclse.esc", 5, 0},
+      {kPropellerEngineSound, 0, kCanopyOpenSound, "Sounds\\canopen.esc", kResetSound, 1},
+      {kPropellerEngineSound, 1, kCanopyOpenSound, "Sounds\\canopen.esc", kEjectionEndedSound, 1},
+      {kJetEngineSound, 0, kCanopyOpenSound, "Sounds\\ecanopen.esc", kResetSound, 1},
+      {kJetEngineSound, 1, kCanopyOpenSound, "Sounds\\ecanopen.esc", kResetSound, 1},
+      {kPropellerEngineSound, 0, kCanopyCloseSound, "Sounds\\canclse.esc", kResetSound, 0},
+      {kJetEngineSound, 1, kCanopyCloseSound, "Sounds\\ecanclse.esc", kResetSound, 0},
   };
   for (const Case& c : cases) {
-    Control(1214);
+    Control(kStopAllSounds);
     Request(c.set);
     sound->bPilotOut = c.pilotOut;
     sound->bCanopyOpen = 1 - c.canopyOpen;
@@ -263,7 +269,7 @@ TEST_F(StreamSoundTest, CanopyRowsFollowEngineSetAndPilot) {
     std::vector<CStreamSoundObj*> made = Streams(world.game);
     ASSERT_EQ(made.size(), 1u);
     EXPECT_EQ(made[0]->Control.FileName, c.file);
-    EXPECT_EQ(made[0]->CompletionClass, 0x4);
+    EXPECT_EQ(made[0]->CompletionClass, int32_t(SOUND_CUE_MESSAGE_CLASS));
     EXPECT_EQ(made[0]->CompletionId, c.completion) << c.file << " pilot out " << c.pilotOut;
     EXPECT_EQ(sound->bCanopyOpen, c.canopyOpen);
     delete made[0];
@@ -297,7 +303,7 @@ TEST_F(StreamSoundTest, VoicesPlayOneAfterAnotherAndAStopCompletesWaiters) {
   CStreamSoundObj* third = NewStream("One.esc", 1, 4);
   Play(kStep);
   EXPECT_EQ(third->bThreadStarted, 0);
-  world.postOffice.Post(0x400, 0, 0, 0, nullptr);
+  world.postOffice.Post(STOP_STREAMS_MESSAGE_CLASS, kStopStreams, 0, 0, nullptr);
   posted.clear();
   ASSERT_TRUE(PlayUntilPosted(0x4000, 4, posted, 50000)) << "a waiting voice completes on a stop";
   std::set<int32_t> completed;

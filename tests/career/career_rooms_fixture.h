@@ -10,6 +10,7 @@
 #include "core/pilots/af_player_data.h"
 #include "career/pages/career_layouts.h"
 #include "core/pilots/rus_player_data.h"
+#include "core/process_ids.h"
 #include "tests/menus/menu_fixture.h"
 
 namespace kelvo_test {
@@ -20,7 +21,7 @@ class CareerRoomTest : public MenuEngineTest {
     MenuEngineTest::SetUp();
     world_.game.pAFPilot = &af_;
     world_.game.pRusPilot = &rus_;
-    screen_ = new LoggingProcess(world_, 31, 0x40);
+    screen_ = new LoggingProcess(world_, 31, SCREEN_MESSAGE_CLASS);
   }
   void TearDown() override {
     world_.game.pAFPilot = nullptr;
@@ -83,7 +84,7 @@ class CareerRoomTest : public MenuEngineTest {
   }
   std::vector<int32_t> Sounds() {
     std::vector<int32_t> ids;
-    for (const ProcessMsg& msg : Posted(0x4)) ids.push_back(msg.MsgId);
+    for (const ProcessMsg& msg : Posted(SOUND_CUE_MESSAGE_CLASS)) ids.push_back(msg.MsgId);
     return ids;
   }
 

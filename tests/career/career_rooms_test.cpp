@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/page_ids.h"
+#include "core/screen_messages.h"
 #include "menus/menu_page.h"
 #include "menus/page_switch.h"
 #include "tests/career/career_rooms_fixture.h"
@@ -208,7 +209,7 @@ TEST_F(CareerRoomTest, EntryFollowsTheRecord) {
   EXPECT_STREQ(Page(USAF_OPS_PAGE_ID)->szBackground[2], "relartwork\\usafopsf86.bmp");
   EXPECT_STREQ(Page(USAF_BRIEF_PAGE_ID)->szBackground[1], "relartwork\\afbrieff80.bmp");
   EXPECT_EQ(screen_->Inbox.size(), 3u) << "the air base switches the screen layer on";
-  EXPECT_EQ(screen_->Inbox[0].MsgId, 1);
+  EXPECT_EQ(screen_->Inbox[0].MsgId, SCREEN_CURSOR_ON);
 
   SetPilot(46, 0, 1, false);
   Enter(RUS_BASE_PAGE_ID);

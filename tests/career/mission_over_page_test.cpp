@@ -10,6 +10,7 @@
 
 #include "core/game.h"
 #include "core/page_ids.h"
+#include "core/sound_ids.h"
 #include "tests/menus/menu_fixture.h"
 
 namespace kelvo_test {
@@ -42,15 +43,15 @@ TEST_F(MissionOverPageTest, OutcomeAndServiceChooseThePictureAndVoice) {
     int32_t variant, sound;
   };
   const Case cases[] = {
-      {"USAF killed", &MsnResultBlock::bKIA, nullptr, 1, 0, 1212},
-      {"Soviet killed", &MsnResultBlock::bKIA, nullptr, 3, 1, 1208},
-      {"USAF captured", &MsnResultBlock::bPOW, nullptr, 1, 2, 1209},
-      {"Soviet captured", &MsnResultBlock::bPOW, nullptr, 3, 3, 1205},
-      {"USAF rescued on land", &MsnResultBlock::bRescuedLand, nullptr, 1, 5, 1210},
-      {"Soviet rescued on land", &MsnResultBlock::bRescuedLand, nullptr, 3, 4, 1206},
-      {"USAF rescued at sea", &MsnResultBlock::bRescuedWater, nullptr, 1, 6, 1213},
-      {"killed wins over captured", &MsnResultBlock::bPOW, &MsnResultBlock::bKIA, 1, 0, 1212},
-      {"Navy killed as any other service", &MsnResultBlock::bKIA, nullptr, 2, 1, 1208},
+      {"USAF killed", &MsnResultBlock::bKIA, nullptr, 1, 0, kUsKilledVoice},
+      {"Soviet killed", &MsnResultBlock::bKIA, nullptr, 3, 1, kSovietKilledVoice},
+      {"USAF captured", &MsnResultBlock::bPOW, nullptr, 1, 2, kUsCapturedVoice},
+      {"Soviet captured", &MsnResultBlock::bPOW, nullptr, 3, 3, kSovietCapturedVoice},
+      {"USAF rescued on land", &MsnResultBlock::bRescuedLand, nullptr, 1, 5, kUsRescuedVoice},
+      {"Soviet rescued on land", &MsnResultBlock::bRescuedLand, nullptr, 3, 4, kSovietRescuedVoice},
+      {"USAF rescued at sea", &MsnResultBlock::bRescuedWater, nullptr, 1, 6, kUsWaterVoice},
+      {"killed wins over captured", &MsnResultBlock::bPOW, &MsnResultBlock::bKIA, 1, 0, kUsKilledVoice},
+      {"Navy killed as any other service", &MsnResultBlock::bKIA, nullptr, 2, 1, kSovietKilledVoice},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -63,8 +64,8 @@ TEST_F(MissionOverPageTest, OutcomeAndServiceChooseThePictureAndVoice) {
     DispatchPageEnter(Page(), &Game());
     EXPECT_EQ(Page()->BackgroundVariant, c.variant);
     EXPECT_EQ(Page()->AwaitStreamId, c.sound);
-    ASSERT_EQ(Posted(4).size(), 1u);
-    EXPECT_EQ(Posted(4)[0].MsgId, c.sound);
+    ASSERT_EQ(Posted(SOUND_CUE_MESSAGE_CLASS).size(), 1u);
+    EXPECT_EQ(Posted(SOUND_CUE_MESSAGE_CLASS)[0].MsgId, c.sound);
   }
 }
 
@@ -83,7 +84,7 @@ TEST_F(MissionOverPageTest, NoEndFlagChoosesNothing) {
   DispatchPageEnter(Page(), &Game());
   EXPECT_EQ(Page()->BackgroundVariant, 0);
   EXPECT_EQ(Page()->AwaitStreamId, -1);
-  EXPECT_TRUE(Posted(4).empty());
+  EXPECT_TRUE(Posted(SOUND_CUE_MESSAGE_CLASS).empty());
 }
 
 TEST_F(MissionOverPageTest, TheGameModeChoosesTheNextPage) {

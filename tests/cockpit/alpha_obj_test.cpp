@@ -8,7 +8,9 @@
 #include <memory>
 
 #include "cockpit/alpha_obj.h"
+#include "core/blackout_messages.h"
 #include "core/process_ids.h"
+#include "core/screen_messages.h"
 #include "tests/cockpit/cockpit_fixture.h"
 
 namespace kelvo_test {
@@ -26,7 +28,7 @@ class AlphaObjTest : public CockpitTest {
     CockpitTest::DeleteProcesses();
   }
 
-  void Intensity(int32_t value, int32_t id = CAlphaObj::kIntensityMessage) {
+  void Intensity(int32_t value, int32_t id = kBlackOutLevel) {
     postOffice_->Post(BLACKOUT_MESSAGE_CLASS, id, value, 0, nullptr);
   }
 

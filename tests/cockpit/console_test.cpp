@@ -14,6 +14,7 @@
 #include "cockpit/console/sortie_art.h"
 #include "cockpit/map/map_projection.h"
 #include "cockpit/map/moving_map.h"
+#include "core/cockpit_view_messages.h"
 #include "core/execute_list.h"
 #include "platform/random.h"
 #include "tests/cockpit/cockpit_fixture.h"
@@ -33,7 +34,7 @@ class ConsoleTest : public CockpitTest {
   }
 
   void ShowView(int view) {
-    Post(COverlay::kShowPanel);
+    Post(kShowPanel);
     Post(view);
     Frame();
   }

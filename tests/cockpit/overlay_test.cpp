@@ -15,6 +15,7 @@
 #include "cockpit/panels/panel_layouts.h"
 #include "cockpit/views/instrument_sets.h"
 #include "cockpit/views/picture_devices.h"
+#include "core/cockpit_view_messages.h"
 #include "platform/d3d/d3d_device.h"
 #include "platform/d3d/execute_block_writer.h"
 #include "render/model/model_instance.h"
@@ -154,7 +155,7 @@ class OverlayTest : public CockpitTest {
   }
 
   void ShowView(int view) {
-    Post(COverlay::kShowPanel);
+    Post(kShowPanel);
     Post(view);
     Frame();
   }
@@ -299,7 +300,7 @@ TEST_F(OverlayTest, ViewAndPanelMessages) {
 TEST_F(OverlayTest, ShowingThePanelMarksTheViewsDevicesDirty) {
   StartFlight(0);
   Frame();
-  Post(COverlay::kHidePanel);
+  Post(kHidePanel);
   Frame();
   overlay_->Views[0].Devices.ForEach([](CDevice* device) { device->bDirty = 0; });
   Frame();
@@ -308,7 +309,7 @@ TEST_F(OverlayTest, ShowingThePanelMarksTheViewsDevicesDirty) {
   overlay_->Views[0].Devices.ForEach([&](CDevice* device) { panel = dynamic_cast<CPanelDevice*>(device); });
   ASSERT_NE(panel, nullptr);
   panel->Record(PanelIndicator::Flaps).nLastState = 2;
-  Post(COverlay::kShowPanel);
+  Post(kShowPanel);
   Frame();
   int dials = 0;
   overlay_->Views[0].Devices.ForEach([&](CDevice* device) {
@@ -485,7 +486,7 @@ TEST_F(OverlayTest, AWindowedSoftwareDeviceKeepsPanelSurfacesInSystemMemory) {
 
 TEST_F(OverlayTest, NeedlePassScenesOnHardwareAndSoftwareDevices) {
   StartFlight(0);
-  Post(COverlay::kHidePanel);
+  Post(kHidePanel);
   Frame();
   EXPECT_EQ(Device()->BeginScene(), platform::d3d::kOk) << "hardware, nothing queued: no scene begun or left";
   Device()->EndScene();

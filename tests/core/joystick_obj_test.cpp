@@ -4,7 +4,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "core/control_messages.h"
 #include "core/joystick_obj.h"
+#include "core/raw_input_messages.h"
 #include "platform/input/joystick.h"
 #include "tests/core/core_fixture.h"
 
@@ -51,15 +53,16 @@ class JoystickObjTest : public ::testing::Test {
 TEST_F(JoystickObjTest, ForwardsKeysInOrderAndDropsMouseInput) {
   CoreWorld world;
   CJoystickObj poller(&world.game, world.executeList.get(), &world.postOffice, &world.gameHandle);
-  kelvo_test::LoggingProcess listener(world, 40, 0x2);
+  kelvo_test::LoggingProcess listener(world, 40, CONTROL_MESSAGE_CLASS);
   const int32_t shift = FloatToValue(1.0f);
-  world.postOffice.Post(0x8, 256, 0x68, 0, nullptr);
-  world.postOffice.Post(0x8, 512, 0x00100020, 0, nullptr);
-  world.postOffice.Post(0x8, 258, 'A', shift, nullptr);
-  world.postOffice.Post(0x8, 257, 38, shift, nullptr);
-  world.postOffice.Post(0x8, 513, 0, 0, nullptr);
+  world.postOffice.Post(RAW_INPUT_MESSAGE_CLASS, kRawKeyDown, 0x68, 0, nullptr);
+  world.postOffice.Post(RAW_INPUT_MESSAGE_CLASS, kRawMouseMove, 0x00100020, 0, nullptr);
+  world.postOffice.Post(RAW_INPUT_MESSAGE_CLASS, kRawChar, 'A', shift, nullptr);
+  world.postOffice.Post(RAW_INPUT_MESSAGE_CLASS, kRawKeyUp, 38, shift, nullptr);
+  world.postOffice.Post(RAW_INPUT_MESSAGE_CLASS, kRawLeftDown, 0, 0, nullptr);
   ASSERT_EQ(poller.Execute(), 1);
-  EXPECT_EQ(DrainControls(listener), (std::vector<Control>{{10, 0x68, 0}, {9, 'A', shift}, {11, 38, shift}}));
+  EXPECT_EQ(DrainControls(listener),
+            (std::vector<Control>{{kControlKeyDown, 0x68, 0}, {kControlChar, 'A', shift}, {kControlKeyUp, 38, shift}}));
 }
 
 TEST_F(JoystickObjTest, WithoutAStickOnlyKeysAreForwarded) {
@@ -67,10 +70,10 @@ TEST_F(JoystickObjTest, WithoutAStickOnlyKeysAreForwarded) {
   world.game.bJoystickPresent = 0;
   world.game.bJoystickEnabled = 1;
   CJoystickObj poller(&world.game, world.executeList.get(), &world.postOffice, &world.gameHandle);
-  kelvo_test::LoggingProcess listener(world, 40, 0x2);
-  world.postOffice.Post(0x8, 256, 'K', 0, nullptr);
+  kelvo_test::LoggingProcess listener(world, 40, CONTROL_MESSAGE_CLASS);
+  world.postOffice.Post(RAW_INPUT_MESSAGE_CLASS, kRawKeyDown, 'K', 0, nullptr);
   ASSERT_EQ(poller.Execute(), 1);
-  EXPECT_EQ(DrainControls(listener), (std::vector<Control>{{10, 'K', 0}}));
+  EXPECT_EQ(DrainControls(listener), (std::vector<Control>{{kControlKeyDown, 'K', 0}}));
 }
 
 TEST_F(JoystickObjTest, TwoAxisStickPostsXYAndButtonsAfterTheKeys) {
@@ -80,16 +83,18 @@ TEST_F(JoystickObjTest, TwoAxisStickPostsXYAndButtonsAfterTheKeys) {
   ASSERT_EQ(world.game.bJoystickPresent, 1);
   world.game.bJoystickEnabled = 1;
   CJoystickObj poller(&world.game, world.executeList.get(), &world.postOffice, &world.gameHandle);
-  kelvo_test::LoggingProcess listener(world, 40, 0x2);
+  kelvo_test::LoggingProcess listener(world, 40, CONTROL_MESSAGE_CLASS);
   SDL_JoystickSetVirtualAxis(stick, 0, 32767);
   SDL_JoystickSetVirtualAxis(stick, 1, -32768);
   SDL_JoystickSetVirtualButton(stick, 1, 1);
   SDL_JoystickSetVirtualHat(stick, 0, SDL_HAT_DOWN);
-  world.postOffice.Post(0x8, 256, 'G', 0, nullptr);
+  world.postOffice.Post(RAW_INPUT_MESSAGE_CLASS, kRawKeyDown, 'G', 0, nullptr);
   ASSERT_EQ(poller.Execute(), 1);
   const int32_t buttonsAndHat = 0x2 | (18000 << 16);
-  EXPECT_EQ(DrainControls(listener),
-            (std::vector<Control>{{10, 'G', 0}, {0, 65535, 0}, {1, 0, 0}, {4, buttonsAndHat, 0}}));
+  EXPECT_EQ(
+      DrainControls(listener),
+      (std::vector<Control>{
+          {kControlKeyDown, 'G', 0}, {kControlX, 65535, 0}, {kControlY, 0, 0}, {kControlButtons, buttonsAndHat, 0}}));
 }
 
 TEST_F(JoystickObjTest, FourAxisStickAddsThrottleAndRudderAndIsQuietInTheMenus) {
@@ -97,7 +102,7 @@ TEST_F(JoystickObjTest, FourAxisStickAddsThrottleAndRudderAndIsQuietInTheMenus) 
   ASSERT_NE(stick, nullptr) << SDL_GetError();
   CoreWorld world;
   CJoystickObj poller(&world.game, world.executeList.get(), &world.postOffice, &world.gameHandle);
-  kelvo_test::LoggingProcess listener(world, 40, 0x2);
+  kelvo_test::LoggingProcess listener(world, 40, CONTROL_MESSAGE_CLASS);
   ASSERT_EQ(poller.Execute(), 1);
   EXPECT_TRUE(DrainControls(listener).empty());
 
@@ -106,8 +111,11 @@ TEST_F(JoystickObjTest, FourAxisStickAddsThrottleAndRudderAndIsQuietInTheMenus) 
   SDL_JoystickSetVirtualAxis(stick, 3, 0);
   ASSERT_EQ(poller.Execute(), 1);
   const int32_t centred = 65535 << 16;
-  EXPECT_EQ(DrainControls(listener),
-            (std::vector<Control>{{0, 32768, 0}, {1, 32768, 0}, {2, 0, 0}, {3, 32768, 0}, {4, centred, 0}}));
+  EXPECT_EQ(DrainControls(listener), (std::vector<Control>{{kControlX, 32768, 0},
+                                                           {kControlY, 32768, 0},
+                                                           {kControlZ, 0, 0},
+                                                           {kControlR, 32768, 0},
+                                                           {kControlButtons, centred, 0}}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "core/globals.h"
 #include "core/net_buffer.h"
+#include "core/raw_input_messages.h"
 #include "platform/byte_order.h"
 #include "tests/core/core_fixture.h"
 
@@ -103,11 +104,11 @@ TEST(MessageBus, DestroyedProcessLeavesEveryList) {
 
 TEST(MessageBus, OwnedPayloadOfUnreadMessagesIsFreedWithThem) {
   CoreWorld world;
-  auto reader = std::make_unique<LoggingProcess>(world, 30, 0x40000);
-  LoggingProcess other(world, 31, 0x40000);
+  auto reader = std::make_unique<LoggingProcess>(world, 30, NETWORK_MESSAGE_CLASS);
+  LoggingProcess other(world, 31, NETWORK_MESSAGE_CLASS);
   auto payload = std::make_shared<std::string>("Could not join session");
   std::weak_ptr<std::string> watch = payload;
-  world.postOffice.Post(ProcessMsg{0x40000, 17, 0, 0, payload.get(), payload});
+  world.postOffice.Post(ProcessMsg{NETWORK_MESSAGE_CLASS, NETMSG_ERRORTEXT, 0, 0, payload.get(), payload});
   payload.reset();
   ProcessMsg read = other.GetMsg();
   EXPECT_EQ(*static_cast<std::string*>(read.pData), "Could not join session");
@@ -119,9 +120,10 @@ TEST(MessageBus, OwnedPayloadOfUnreadMessagesIsFreedWithThem) {
 
 TEST(MessageBus, ThreadPostsWaitForTheMainThread) {
   CoreWorld world;
-  LoggingProcess process(world, 27, 0x40000);
+  LoggingProcess process(world, 27, NETWORK_MESSAGE_CLASS);
   std::thread receiver([&] {
-    for (int i = 0; i < 100; ++i) world.postOffice.PostFromThread(ProcessMsg{0x40000, 16, i, 0, nullptr, nullptr});
+    for (int i = 0; i < 100; ++i)
+      world.postOffice.PostFromThread(ProcessMsg{NETWORK_MESSAGE_CLASS, NETMSG_PLAYERDROPPED, i, 0, nullptr, nullptr});
   });
   receiver.join();
   EXPECT_TRUE(process.Inbox.empty()) << "nothing reaches an inbox from the other thread";
@@ -134,9 +136,9 @@ TEST(MessageBus, ThreadPostsWaitForTheMainThread) {
 TEST(MessageBus, PostGlobalUsesTheGlobalBus) {
   CoreWorld world;
   LoggingProcess process(world, 30, 0x8);
-  EXPECT_EQ(PostGlobal(0x8, 256, 65, 0, nullptr), 0) << "no bus yet";
+  EXPECT_EQ(PostGlobal(RAW_INPUT_MESSAGE_CLASS, kRawKeyDown, 65, 0, nullptr), 0) << "no bus yet";
   SetGlobals(&world.postOffice, &world.game, &world.gameHandle, world.executeList.get());
-  EXPECT_EQ(PostGlobal(0x8, 256, 65, 0, nullptr), 1);
+  EXPECT_EQ(PostGlobal(RAW_INPUT_MESSAGE_CLASS, kRawKeyDown, 65, 0, nullptr), 1);
   SetGlobals(nullptr, nullptr, nullptr, nullptr);
   EXPECT_EQ(process.GetMsg().Value1, 65);
 }
@@ -202,11 +204,14 @@ TEST(NetSend, SendsToTheRightPlayerAndWritesTheKind) {
 TEST(NetSend, FreesTheBufferWhenNothingIsSent) {
   // Run under the sanitizers, a leak here fails the test program.
   CoreWorld world;
-  EXPECT_EQ(world.postOffice.NetSend(0x40000, 13, 16, 0, AllocNetBuffer(16), &world.game), 0) << "no session";
+  EXPECT_EQ(world.postOffice.NetSend(NETWORK_MESSAGE_CLASS, NETMSG_KILL, 16, 0, AllocNetBuffer(16), &world.game), 0)
+      << "no session";
   RecordingTransport transport;
   world.game.Session.pDirectPlay = &transport;
-  EXPECT_EQ(world.postOffice.NetSend(0x4, 13, 16, 0, AllocNetBuffer(16), &world.game), 0) << "wrong class";
-  EXPECT_EQ(world.postOffice.NetSend(0x40000, 13, 16, 0, nullptr, &world.game), 0) << "null buffer";
+  EXPECT_EQ(world.postOffice.NetSend(SOUND_CUE_MESSAGE_CLASS, NETMSG_KILL, 16, 0, AllocNetBuffer(16), &world.game), 0)
+      << "wrong class";
+  EXPECT_EQ(world.postOffice.NetSend(NETWORK_MESSAGE_CLASS, NETMSG_KILL, 16, 0, nullptr, &world.game), 0)
+      << "null buffer";
   EXPECT_TRUE(transport.sends.empty());
 }
 

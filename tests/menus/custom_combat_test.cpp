@@ -8,6 +8,7 @@
 #include "core/game.h"
 #include "core/page_ids.h"
 #include "core/pilots/af_player_data.h"
+#include "core/sound_ids.h"
 #include "menus/custom_combat/aircraft_choices.h"
 #include "menus/custom_combat/ccombat_state.h"
 #include "menus/custom_combat/custom_combat_layout.h"
@@ -383,7 +384,7 @@ TEST_F(CustomCombatTest, ConfirmWritesTheBlockAndTheNextVisitStartsAfresh) {
   EXPECT_EQ(CMenuPage::FindRequest(2), -1);
   EXPECT_EQ(page_->NextPageId, FLY_PAGE_ID);
   EXPECT_EQ(page_->bConfirmAnim, 1);
-  EXPECT_EQ(Posted(0x4).back().MsgId, 4) << "the double click";
+  EXPECT_EQ(Posted(SOUND_CUE_MESSAGE_CLASS).back().MsgId, kDoubleClickSound);
   EXPECT_EQ(world_.game.CCombatSettings[2], 11);
   EXPECT_EQ(world_.game.pAFPilot->CurAircraft, 1);
   EXPECT_EQ(s_.bInitDone, 0);

@@ -13,12 +13,11 @@
 #include "core/game.h"
 #include "core/post_office.h"
 #include "core/process_ids.h"
+#include "core/raw_input_messages.h"
 #include "platform/input/event_source.h"
 #include "platform/input/window_messages.h"
 
 namespace {
-
-constexpr int32_t kRawLeftDown = 513, kRawRightDown = 516;
 
 int32_t Packed(int x, int y) { return y << 16 | x; }
 

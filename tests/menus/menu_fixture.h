@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/globals.h"
+#include "core/process_ids.h"
 #include "menus/front_end_layout.h"
 #include "menus/menu_page.h"
 #include "menus/page_dispatch.h"
@@ -31,7 +32,7 @@ class MenuEngineTest : public ::testing::Test {
     platform::SetFixedClockStep(1);
     ResetPageSwitchState();
     BuildRegisteredPages(&world_.game);
-    recorder_ = new LoggingProcess(world_, 30, 0x4 | 0x400);
+    recorder_ = new LoggingProcess(world_, 30, SOUND_CUE_MESSAGE_CLASS | STOP_STREAMS_MESSAGE_CLASS);
   }
   void TearDown() override {
     delete world_.game.pPageList;

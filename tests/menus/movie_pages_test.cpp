@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "audio/movie_player.h"
+#include "core/control_messages.h"
 #include "core/globals.h"
 #include "core/page_ids.h"
 #include "core/pilots/af_player_data.h"
@@ -21,6 +22,7 @@
 #include "core/pilots/rus_player_data.h"
 #include "core/process_ids.h"
 #include "core/quit_request.h"
+#include "core/stop_streams_messages.h"
 #include "menus/menu_page.h"
 #include "menus/menu_page_obj.h"
 #include "menus/page_dispatch.h"
@@ -93,7 +95,7 @@ TEST_F(MenuEngineTest, AVictoryParadeLeadsToTheRetiredMenu) {
     EXPECT_EQ(sel_GoHomeAnim(kPageEventClick, nullptr, page, &world_.game), 1);
     EXPECT_EQ(page->bLeavePage, 1);
     ASSERT_EQ(Posted(0x400).size(), 1u) << "every streamed sound stops";
-    EXPECT_EQ(Posted(0x400)[0].MsgId, 0);
+    EXPECT_EQ(Posted(STOP_STREAMS_MESSAGE_CLASS)[0].MsgId, kStopStreams);
     recorder_->Inbox.clear();
     page->PrevPageId = USAF_OPS_PAGE_ID;
     EXPECT_EQ(Ck_pg_sw(id), RETIRED_MENU_PAGE_ID);
@@ -191,7 +193,7 @@ class MoviePlaybackTest : public ::testing::Test {
     platform::AdvanceClockOnePass();
     menus_->Execute();
   }
-  void Click() { PostGlobal(CONTROL_MESSAGE_CLASS, 6, Packed(320, 240), 0, nullptr); }
+  void Click() { PostGlobal(CONTROL_MESSAGE_CLASS, kLeftClick, Packed(320, 240), 0, nullptr); }
   // Passes until the current page is no longer `page`; how many.
   int PassesOn(int32_t page) {
     int passes = 0;

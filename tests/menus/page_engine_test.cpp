@@ -8,8 +8,9 @@
 #include "career/grid_layouts.h"
 #include "career/pages/career_layouts.h"
 #include "core/page_ids.h"
-#include "menus/front_end_layout.h"
+#include "core/sound_ids.h"
 #include "menus/page_dispatch.h"
+#include "menus/front_end_layout.h"
 #include "menus/page_layout.h"
 #include "net/lobby/lobby_layouts.h"
 #include "net/pages/multiplayer_layouts.h"
@@ -324,7 +325,7 @@ TEST_F(MenuEngineTest, ConfirmStepsEverySeventySixMsThenLeavesForAFlight) {
   CMenuPage* page = FindPage(CUSTOM_COMBAT_PAGE_ID);
   DispatchPageClick(page, Packed(157, 424), &world_.game);  // "confirm"
   ASSERT_EQ(page->bConfirmAnim, 1);
-  EXPECT_EQ(Posted(0x4).back().MsgId, 4) << "the double click";
+  EXPECT_EQ(Posted(SOUND_CUE_MESSAGE_CLASS).back().MsgId, kDoubleClickSound);
   DispatchPageClick(page, Packed(60, 417), &world_.game);  // "previous"
   EXPECT_EQ(page->bLeavePage, 0) << "no clicks during the animation";
   const int32_t confirm = CMenuPage::FindItem(page, "confirm");

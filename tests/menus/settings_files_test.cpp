@@ -16,6 +16,8 @@
 
 #include "core/globals.h"
 #include "core/page_ids.h"
+#include "core/settings_messages.h"
+#include "core/sound_control_messages.h"
 #include "platform/byte_order.h"
 #include "render/framework/render_context.h"
 #include "tests/core/core_fixture.h"
@@ -94,7 +96,8 @@ TEST_F(SettingsFilesTest, AFreshFolderGetsTheDefaults) {
   EXPECT_EQ(game.SoundVolumes[0], -1500);
   EXPECT_EQ(context_.Detail[0], 66000);
   EXPECT_EQ(context_.Detail[1], 92400);
-  const std::vector<std::pair<int32_t, int32_t>> loader = {{1083, -1500}, {1085, -1500}, {1082, -1500}, {1087, 0}};
+  const std::vector<std::pair<int32_t, int32_t>> loader = {
+      {kSoundEffectsOn, -1500}, {kSoundVoicesOn, -1500}, {kMusicVolumeNotice, -1500}, {kMusicOnNotice, 0}};
   EXPECT_EQ(SoundMessages(), loader);
   game.CurrentPage = MAIN_MENU_PAGE_ID;
   game.bJoyMapReload = 0;
@@ -213,10 +216,12 @@ TEST_F(SettingsFilesTest, VolumeMessagesFollowTheSwitches) {
   std::string error;
   ASSERT_TRUE(writers::WriteSettingsFiles("PlayerData", values, DefaultJoyMap(), 0, error)) << error;
   LoadSettingsFiles(poster_, &game);
-  const std::vector<std::pair<int32_t, int32_t>> loader = {{1084, -1500}, {1085, -1500}, {1088, -1500}};
+  const std::vector<std::pair<int32_t, int32_t>> loader = {
+      {kSoundEffectsOff, -1500}, {kSoundVoicesOn, -1500}, {kMusicOffNotice, -1500}};
   EXPECT_EQ(SoundMessages(), loader);
   PostVolumeSettings(&game);
-  const std::vector<std::pair<int32_t, int32_t>> page = {{1084, -1500}, {1085, -1500}, {1088, -1500}};
+  const std::vector<std::pair<int32_t, int32_t>> page = {
+      {kSoundEffectsOff, -1500}, {kSoundVoicesOn, -1500}, {kMusicOffNotice, -1500}};
   EXPECT_EQ(SoundMessages(), page) << "the voices follow their own switch, as in the loader";
 }
 

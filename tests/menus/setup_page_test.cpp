@@ -12,6 +12,8 @@
 #include "core/game.h"
 #include "core/page_ids.h"
 #include "core/process_ids.h"
+#include "core/sound_control_messages.h"
+#include "core/sound_ids.h"
 #include "menus/menu_page.h"
 #include "menus/page_switch.h"
 #include "menus/settings_files.h"
@@ -75,7 +77,7 @@ class SetupPageTest : public kelvo_test::MenuShellTest {
   // Single clicks (sound cue 3) since the last call.
   int Clicks() {
     int clicks = 0;
-    for (const ProcessMsg& msg : cues_->Inbox) clicks += msg.MsgId == 3;
+    for (const ProcessMsg& msg : cues_->Inbox) clicks += msg.MsgId == kClickSound;
     cues_->Inbox.clear();
     return clicks;
   }
@@ -219,13 +221,15 @@ TEST_F(SetupPageTest, PreviousAfterPreviewsPostsTheLiveVolumesAgain) {
   LeaveFor(START_CAREER_PAGE_ID);
   sounds_->Inbox.clear();
   LeaveFor(SETUP_MENU_PAGE_ID);
-  const std::vector<std::pair<int32_t, int32_t>> entered = {{1083, -1500}, {1083, -1200}, {1083, -900}};
+  const std::vector<std::pair<int32_t, int32_t>> entered = {
+      {kSoundEffectsOn, -1500}, {kSoundEffectsOn, -1200}, {kSoundEffectsOn, -900}};
   EXPECT_EQ(VolumeMessages(), entered) << "each slider's preview, then the music";
   sounds_->Inbox.clear();
   ClickRect(SlideUpSpot(0));
   ClickRect(SlideUpSpot(1));
   ClickRect(kPreviousSpot);
-  const std::vector<std::pair<int32_t, int32_t>> previews = {{1083, -1200}, {1083, -900}, {1083, -1500}, {1085, -1200}};
+  const std::vector<std::pair<int32_t, int32_t>> previews = {
+      {kSoundEffectsOn, -1200}, {kSoundEffectsOn, -900}, {kSoundEffectsOn, -1500}, {kSoundVoicesOn, -1200}};
   EXPECT_EQ(VolumeMessages(), previews);
   EXPECT_EQ(Game()->CurrentPage, START_CAREER_PAGE_ID);
   EXPECT_EQ(Game()->SoundVolumes[0], -1500) << "the staging changes are dropped";

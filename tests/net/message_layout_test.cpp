@@ -197,7 +197,7 @@ TEST(MessageLayout, EveryKindHasTheCataloguesSizeAndOffsets) {
     platform::StoreLE32(block.data() + 4, 0);
     platform::StoreLE32(block.data() + 8, uint32_t(kSender));
     for (const Field& field : layout.fields) Store(block.data(), field);
-    if (layout.kind == 0) std::memcpy(block.data() + 40, "ABCDEFGHIJKLMNOPQRS", 20);
+    if (layout.kind == NETMSG_PLAYERINFO) std::memcpy(block.data() + 40, "ABCDEFGHIJKLMNOPQRS", 20);
 
     for (const Field& field : layout.fields) {
       const double tolerance = field.type == Type::F32 ? 1e-6 * std::max(1.0, std::abs(field.value)) : 0.0;
@@ -208,7 +208,7 @@ TEST(MessageLayout, EveryKindHasTheCataloguesSizeAndOffsets) {
     ASSERT_TRUE(header.has_value()) << layout.what;
     EXPECT_EQ(header->Kind, layout.kind) << layout.what;
     EXPECT_EQ(header->From, kSender) << layout.what;
-    if (layout.kind == 0) {
+    if (layout.kind == NETMSG_PLAYERINFO) {
       EXPECT_STREQ(Decode<NetPlayerInfo>(block.data()).Name.data(), "ABCDEFGHIJKLMNOPQRS");
     }
     if (!layout.rewrite) continue;

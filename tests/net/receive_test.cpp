@@ -182,7 +182,7 @@ TEST(SystemMessages, ActInTheOrderOfTheirTable) {
     std::vector<int32_t> postedIds;
     for (const ProcessMsg& posted : Drain(listener)) {
       postedIds.push_back(posted.MsgId);
-      if (posted.MsgId != 0) continue;
+      if (posted.MsgId != NETMSG_PLAYERINFO) continue;
       auto record = NetPlayerInfo::Read(static_cast<const uint8_t*>(posted.pData), 60);
       ASSERT_TRUE(record) << c.what;
       EXPECT_EQ(record->Header.From, kPeerId) << c.what;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/net_buffer.h"
 #include "tests/net/session_fixture.h"
 
 namespace {
@@ -402,7 +403,7 @@ TEST(SessionProcess, MessagesAreHandledInArrivalOrderAndStatesNotNewerAreDropped
   w.Frame(0.0);
   std::vector<int32_t> kinds;
   for (const Posted& p : w.listener->got) kinds.push_back(p.kind);
-  EXPECT_EQ(kinds, (std::vector<int32_t>{0, 2, 2, 0}));
+  EXPECT_EQ(kinds, (std::vector<int32_t>{NETMSG_PLAYERINFO, NETMSG_PLANESTATE, NETMSG_PLANESTATE, NETMSG_PLAYERINFO}));
   EXPECT_STREQ(w.game().PlayerNameAt(2), "second");
   EXPECT_EQ(w.listener->got[1].value1, kOwnId);
   EXPECT_EQ(w.listener->got[1].sender, static_cast<float>(kPeerId));

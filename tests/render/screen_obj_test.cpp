@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/screen_messages.h"
 #include "platform/window/frame_capture.h"
 #include "render/screen/screen_clip.h"
 #include "render/screen/screen_obj.h"

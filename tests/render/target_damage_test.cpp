@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/mission_events.h"
 #include "render/targets/target_group_instance.h"
 #include "render/targets/target_group_model.h"
 #include "tests/render/target_groups_fixture.h"
@@ -103,7 +104,7 @@ TEST_F(TargetDamageTest, ATargetIsDestroyedOnceAndReportedOnce) {
   std::vector<ProcessMsg> kills = listener.Take();
   ASSERT_EQ(kills.size(), 1u);
   EXPECT_EQ(kills[0].MsgClass, int32_t(MISSION_EVENT_MESSAGE_CLASS));
-  EXPECT_EQ(kills[0].MsgId, 1);
+  EXPECT_EQ(kills[0].MsgId, kEventDestroyed);
   EXPECT_EQ(kills[0].Value1, 4) << "the attacker";
   EXPECT_EQ(ValueToFloat(kills[0].Value2), 7001.0f) << "the global target id";
 

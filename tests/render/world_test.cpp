@@ -9,6 +9,7 @@
 #include <new>
 #include <vector>
 
+#include "core/system_requests.h"
 #include "render/model/material.h"
 #include "render/world/world_object.h"
 #include "tests/render/world_fixture.h"
@@ -282,15 +283,15 @@ TEST_F(WorldTest, ObjectsOfKindTellsOutOfMemoryFromNone) {
 }
 
 TEST_F(WorldTest, DeleteObjectsOfKindOnlyPostsRequests) {
-  Subscriber system(*this, 0x1);
+  Subscriber system(*this, SYSTEM_MESSAGE_CLASS);
   auto* plane = new CWorldObject(&game, &executeList, &postOffice, &gameHandle, world.get(), kKindAircraft, 1, 1, 0);
   auto* sky = new CWorldObject(&game, &executeList, &postOffice, &gameHandle, world.get(), kKindSky, 100, 4, 0);
   world->DeleteObjectsOfKind(kKindAircraft);
 
   ASSERT_EQ(system.Inbox.size(), 1u);
   const ProcessMsg& request = system.Inbox.front();
-  EXPECT_EQ(request.MsgClass, 1);
-  EXPECT_EQ(request.MsgId, 1);
+  EXPECT_EQ(request.MsgClass, int32_t(SYSTEM_MESSAGE_CLASS));
+  EXPECT_EQ(request.MsgId, kSystemDeleteProcess);
   EXPECT_EQ(request.Value1, 0);
   EXPECT_EQ(request.Value2, 0);
   EXPECT_EQ(request.pData, plane);

@@ -16,6 +16,7 @@
 
 #include "ai/pilot/ai_pilot.h"
 #include "core/setup_process.h"
+#include "core/system_requests.h"
 #include "render/world/world.h"
 #include "platform/byte_order.h"
 #include "sim/plane/plane_object.h"
@@ -73,8 +74,8 @@ class FlightBuildTest : public ShellTest {
   // own deletion, served in the next pass.
   void BuildTestFlight() {
     GetGame()->GameMode = kTestFlightMode;
-    PostGlobal(SYSTEM_MESSAGE_CLASS, 2, 0, 0, nullptr);
-    PostGlobal(SYSTEM_MESSAGE_CLASS, 1, 0, 0, GetGame()->FindProcess(MENU_PAGE_PROCESS_ID));
+    PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemBuildFlight, 0, 0, nullptr);
+    PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, 0, 0, GetGame()->FindProcess(MENU_PAGE_PROCESS_ID));
     RunPasses(1);
   }
 };

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "audio/sound_obj.h"
+#include "core/raw_input_messages.h"
+#include "core/sound_control_messages.h"
+#include "core/system_requests.h"
 #include "shell/game_keys.h"
 #include "shell/input_callbacks.h"
 #include "tests/shell/shell_fixture.h"
@@ -50,8 +53,10 @@ TEST_F(GameKeysTest, KeypadKeysKeepOneCodeFromPressToRelease) {
   KeyboardCallback(WM_KEYUP, VK_UP, 0);
   KeyboardCallback(WM_KEYDOWN, VK_UP, kKeyExtended);
   KeyboardCallback(WM_KEYUP, VK_UP, kKeyExtended);
-  EXPECT_EQ(Drain(), (std::vector<Msg>{{8, 256, 0x68, 0}, {8, 257, 0x68, noShift_}, {8, 256, 38, 0},
-                                       {8, 257, 38, noShift_}}));
+  EXPECT_EQ(Drain(), (std::vector<Msg>{{RAW_INPUT_MESSAGE_CLASS, kRawKeyDown, 0x68, 0},
+                                       {RAW_INPUT_MESSAGE_CLASS, kRawKeyUp, 0x68, noShift_},
+                                       {RAW_INPUT_MESSAGE_CLASS, kRawKeyDown, 38, 0},
+                                       {RAW_INPUT_MESSAGE_CLASS, kRawKeyUp, 38, noShift_}}));
 }
 
 TEST_F(GameKeysTest, CharactersReachTheBusUnlessTheyAnswerAPrompt) {
@@ -63,7 +68,9 @@ TEST_F(GameKeysTest, CharactersReachTheBusUnlessTheyAnswerAPrompt) {
   Type('n');
   EXPECT_EQ(GamePromptFlags.bPromptOpen, 0);
   EXPECT_EQ(shell.pD3DApp->bPaused, 0);
-  EXPECT_EQ(Drain(), (std::vector<Msg>{{8, 258, 'Y', noShift_}, {8, 258, 0xE9, noShift_}, {8, 258, 'n', noShift_}}));
+  EXPECT_EQ(Drain(), (std::vector<Msg>{{RAW_INPUT_MESSAGE_CLASS, kRawChar, 'Y', noShift_},
+                                       {RAW_INPUT_MESSAGE_CLASS, kRawChar, 0xE9, noShift_},
+                                       {RAW_INPUT_MESSAGE_CLASS, kRawChar, 'n', noShift_}}));
 }
 
 TEST_F(GameKeysTest, WithCapsLockOnLetterCaseFollowsShift) {
@@ -80,8 +87,8 @@ TEST_F(GameKeysTest, WithCapsLockOnLetterCaseFollowsShift) {
   const int32_t shift = FloatToValue(1.0f);
   std::vector<Msg> got = Drain();
   ASSERT_EQ(got.size(), 2u);
-  EXPECT_EQ(got[0], (Msg{8, 258, 'a', noShift_}));
-  EXPECT_EQ(got[1], (Msg{8, 258, 'A', shift}));
+  EXPECT_EQ(got[0], (Msg{RAW_INPUT_MESSAGE_CLASS, kRawChar, 'a', noShift_}));
+  EXPECT_EQ(got[1], (Msg{RAW_INPUT_MESSAGE_CLASS, kRawChar, 'A', shift}));
 }
 
 TEST_F(GameKeysTest, EscBeforeTheSoundManagerExistsOpensThePrompt) {
@@ -109,14 +116,16 @@ TEST_F(GameKeysTest, YesOnExitToMenusStopsSoundsAndAsksForTheMenus) {
   GetGame()->SoundVolumes[0] = 77;
   Type('Q');
   Type('y');
-  EXPECT_EQ(Drain(), (std::vector<Msg>{{8, 258, 'Q', noShift_}, {0x800, 1214, 77, 0}, {1, 3, 0, 0}}));
+  EXPECT_EQ(Drain(), (std::vector<Msg>{{RAW_INPUT_MESSAGE_CLASS, kRawChar, 'Q', noShift_},
+                                       {SOUND_CONTROL_MESSAGE_CLASS, kStopAllSounds, 77, 0},
+                                       {SYSTEM_MESSAGE_CLASS, kSystemReturnToMenus, 0, 0}}));
   EXPECT_EQ(shell.bQuit, 0);
 }
 
 TEST_F(GameKeysTest, YesOnExitGameQuits) {
   Command(kCommandExitGame);
   Type('Y');
-  EXPECT_EQ(Drain(), (std::vector<Msg>{{0x800, 1214, 100, 0}}));
+  EXPECT_EQ(Drain(), (std::vector<Msg>{{SOUND_CONTROL_MESSAGE_CLASS, kStopAllSounds, 100, 0}}));
   EXPECT_EQ(shell.bQuit, 1);
 }
 
@@ -132,8 +141,10 @@ TEST_F(GameKeysTest, PauseOnlyOutsideANetworkGame) {
   Type('p');
   EXPECT_EQ(shell.pD3DApp->bPaused, 0);
   EXPECT_EQ(shell.bPausedStepDone, 1);
-  EXPECT_EQ(Drain(), (std::vector<Msg>{{8, 258, 'p', noShift_}, {8, 258, 'p', noShift_}, {0x800, 1216, 0, 0},
-                                       {8, 258, 'p', noShift_}}));
+  EXPECT_EQ(Drain(), (std::vector<Msg>{{RAW_INPUT_MESSAGE_CLASS, kRawChar, 'p', noShift_},
+                                       {RAW_INPUT_MESSAGE_CLASS, kRawChar, 'p', noShift_},
+                                       {SOUND_CONTROL_MESSAGE_CLASS, kResumeSounds, 0, 0},
+                                       {RAW_INPUT_MESSAGE_CLASS, kRawChar, 'p', noShift_}}));
 }
 
 TEST_F(GameKeysTest, OnlyMovesAndButtonPressesOfLeftAndRightReachTheBus) {
@@ -143,7 +154,9 @@ TEST_F(GameKeysTest, OnlyMovesAndButtonPressesOfLeftAndRightReachTheBus) {
     MouseCallback(message, 0, at);
   }
   const int32_t packed = static_cast<int32_t>(at);
-  EXPECT_EQ(Drain(), (std::vector<Msg>{{8, 512, packed, 0}, {8, 513, packed, 0}, {8, 516, packed, 0}}));
+  EXPECT_EQ(Drain(), (std::vector<Msg>{{RAW_INPUT_MESSAGE_CLASS, kRawMouseMove, packed, 0},
+                                       {RAW_INPUT_MESSAGE_CLASS, kRawLeftDown, packed, 0},
+                                       {RAW_INPUT_MESSAGE_CLASS, kRawRightDown, packed, 0}}));
 }
 
 }  // namespace

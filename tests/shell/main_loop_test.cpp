@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <functional>
 
+#include "core/screen_messages.h"
+#include "core/sound_control_messages.h"
+#include "core/system_requests.h"
 #include "platform/clock.h"
 #include "platform/window/idle_rest.h"
 #include "platform/window/presenter.h"
@@ -55,17 +58,18 @@ TEST_F(ShellTest, QuitDuringAFrameTearsDownAfterTheFrame) {
 
 TEST_F(ShellTest, PausedStepActsOncePerPrompt) {
   Log log;
-  ShellProcess* listener = new ShellProcess(30, 0x40 | 0x800, nullptr, "listener");
+  ShellProcess* listener =
+      new ShellProcess(30, SCREEN_MESSAGE_CLASS | SOUND_CONTROL_MESSAGE_CLASS, nullptr, "listener");
   new ShellProcess(11, 0, &log, "cursor");
   new ShellProcess(20, 0, &log, "listed");
   AppPause(1);
   RunPasses(4);
   EXPECT_EQ(log, (Log{"cursor"})) << "no frame while paused; the paused step ran once";
   ASSERT_EQ(listener->Inbox.size(), 2u);
-  EXPECT_EQ(listener->Inbox[0].MsgClass, 0x40);
-  EXPECT_EQ(listener->Inbox[0].MsgId, 0);
-  EXPECT_EQ(listener->Inbox[1].MsgClass, 0x800);
-  EXPECT_EQ(listener->Inbox[1].MsgId, 1215);
+  EXPECT_EQ(listener->Inbox[0].MsgClass, int32_t(SCREEN_MESSAGE_CLASS));
+  EXPECT_EQ(listener->Inbox[0].MsgId, SCREEN_CURSOR_OFF);
+  EXPECT_EQ(listener->Inbox[1].MsgClass, int32_t(SOUND_CONTROL_MESSAGE_CLASS));
+  EXPECT_EQ(listener->Inbox[1].MsgId, kPauseSounds);
 
   shell.bPausedStepDone = 0;  // a "Q" or "p" prompt opens
   RunPasses(3);
@@ -138,9 +142,9 @@ TEST_F(ShellTest, AcceleratorsTurnKeysIntoCommands) {
 TEST_F(ShellTest, SystemProcessDeletesEachRequestedProcessOnce) {
   Log log;
   ShellProcess* doomed = new ShellProcess(20, 0, &log, "doomed");
-  PostGlobal(1, 1, 0, 0, doomed);
-  PostGlobal(1, 1, 0, 0, doomed);
-  PostGlobal(1, 1, 0, 0, nullptr);
+  PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, 0, 0, doomed);
+  PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, 0, 0, doomed);
+  PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, 0, 0, nullptr);
   RunPasses(2);
   EXPECT_EQ(log, Log{}) << "deleted at the start of the next frame, before it runs";
   EXPECT_EQ(GetGame()->FindProcess(20), nullptr);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/setup_process.h"
+#include "core/system_requests.h"
 #include "core/tamrel_file.h"
 #include "menus/page_switch.h"
 #include "render/view/view_obj.h"
@@ -92,7 +93,7 @@ TEST_F(SetupRoadTest, AFlightIsBuiltBehindTheWaitPageAndUndoneOnTheReturn) {
   RunPasses(1);
   EXPECT_EQ(game->FindProcess(SETUP_PROCESS_ID), nullptr);
 
-  PostGlobal(1, 3, 0, 0, nullptr);
+  PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemReturnToMenus, 0, 0, nullptr);
   RunPasses(1);
   EXPECT_EQ(game->bFlight, 0);
   EXPECT_EQ(game->bFlightBuilt, 0);
@@ -120,14 +121,14 @@ TEST_F(SetupRoadTest, RequestsWhileASetupProcessWorksAreRefused) {
 
 TEST_F(SetupRoadTest, AReturnWithoutAFlightStillDeletesItsSetupProcess) {
   RunPasses(2);
-  PostGlobal(1, 3, 0, 0, nullptr);
+  PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemReturnToMenus, 0, 0, nullptr);
   RunPasses(1);
   EXPECT_EQ(CountOf(SETUP_PROCESS_ID), 1u);
   EXPECT_EQ(CountOf(MENU_PAGE_PROCESS_ID), 1u) << "nothing was undone, no menu process made";
   RunPasses(1);
   EXPECT_EQ(CountOf(SETUP_PROCESS_ID), 0u);
   GetGame()->GameMode = kTestFlightMode;
-  PostGlobal(1, 2, 0, 0, nullptr);
+  PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemBuildFlight, 0, 0, nullptr);
   RunPasses(1);
   EXPECT_EQ(GetGame()->bFlightBuilt, 1) << "a later request is served";
 }
@@ -145,8 +146,8 @@ TEST_F(SetupRoadTest, ADeletionRequestForAProcessAlreadyTakenAlongIsSkipped) {
   auto* owner = new OwningProcess(20, 0, nullptr, "owner");
   CProcessObj* owned = new ShellProcess(21, 0, nullptr, "owned");
   owner->pOwned = owned;
-  PostGlobal(1, 1, 0, 0, owner);
-  PostGlobal(1, 1, 0, 0, owned);
+  PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, 0, 0, owner);
+  PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, 0, 0, owned);
   RunPasses(1);
   EXPECT_EQ(CountOf(20), 0u);
   EXPECT_EQ(CountOf(21), 0u);

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "core/process_ids.h"
+#include "core/system_requests.h"
 #include "platform/clock.h"
 #include "platform/window/frame_capture.h"
 #include "render/world/world.h"
@@ -42,8 +43,8 @@ class TestFlightShell : public ShellTest {
     platform::SetCaptureFolder(captures_.string());
     RunPasses(2);
     GetGame()->GameMode = kTestFlightMode;
-    PostGlobal(SYSTEM_MESSAGE_CLASS, 2, 0, 0, nullptr);
-    PostGlobal(SYSTEM_MESSAGE_CLASS, 1, 0, 0, GetGame()->FindProcess(MENU_PAGE_PROCESS_ID));
+    PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemBuildFlight, 0, 0, nullptr);
+    PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, 0, 0, GetGame()->FindProcess(MENU_PAGE_PROCESS_ID));
     RunPasses(3);
     ASSERT_EQ(GetGame()->bFlightBuilt, 1);
   }

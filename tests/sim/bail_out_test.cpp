@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "core/control_messages.h"
 #include "core/pilots/af_player_data.h"
 #include "core/pilots/rus_player_data.h"
+#include "core/sound_ids.h"
 #include "platform/text/gdi_context.h"
 #include "sim/bailout/bail_out_obj.h"
 #include "tests/render/terrain_fixtures.h"
@@ -299,7 +301,7 @@ TEST_F(BailOutTest, AFatalHitByThePlayerSoundsOnce) {
   EXPECT_EQ(pilot->fDamage, 2.0f);
   const std::vector<ProcessMsg> cues = sounds.Take();
   ASSERT_EQ(cues.size(), 1u);
-  EXPECT_EQ(cues[0].MsgId, 1257);
+  EXPECT_EQ(cues[0].MsgId, kPilotKilledSound);
 }
 
 class BailOutKeysTest : public BailOutTest {
@@ -326,11 +328,11 @@ class BailOutKeysTest : public BailOutTest {
 TEST_F(BailOutKeysTest, TheLandingKeyIsAProgrammerKey) {
   game.Service = 2;
   UntilCamera();
-  Key(9, 'P');
+  Key(kControlChar, 'P');
   EXPECT_EQ(pilot->bLanded, 0);
   EXPECT_TRUE(Events().empty());
   game.bIsProgrammer = 1;
-  Key(9, 'P');
+  Key(kControlChar, 'P');
   EXPECT_EQ(pilot->bLanded, 1);
   EXPECT_EQ(Events(), std::vector<std::string>{"12:3:3"});
 }
@@ -339,11 +341,11 @@ TEST_F(BailOutKeysTest, TheReturnKeyPutsTheProgrammerBackInTheAircraft) {
   UntilCamera();
   plane->bBailedOut = 1;
   plane->bCanopyOpen = 1;
-  Key(9, 'r');
+  Key(kControlChar, 'r');
   EXPECT_EQ(world->pCameraObject, pilot);
   game.bIsProgrammer = 1;
   Listener system(*this, SYSTEM_MESSAGE_CLASS);
-  Key(9, 'r');
+  Key(kControlChar, 'r');
   EXPECT_EQ(world->pCameraObject, plane);
   EXPECT_EQ(plane->bBailedOut, 0);
   EXPECT_EQ(plane->bCanopyOpen, 0);
@@ -353,12 +355,12 @@ TEST_F(BailOutKeysTest, TheReturnKeyPutsTheProgrammerBackInTheAircraft) {
 TEST_F(BailOutKeysTest, ViewKeysChooseTheOutsideViewAndKeepIt) {
   Listener views(*this, COCKPIT_VIEW_MESSAGE_CLASS);
   UntilCamera();
-  Key(10, 0x73);  // F4: front
+  Key(kControlKeyDown, 0x73);  // F4: front
   EXPECT_EQ(pilot->ViewMode, 14);
   EXPECT_EQ(pilot->bViewChosen, 1);
-  Key(10, 0x64);  // keypad 4: left
+  Key(kControlKeyDown, 0x64);  // keypad 4: left
   EXPECT_EQ(pilot->ViewMode, 15);
-  Key(10, 0x41);  // another key: no change
+  Key(kControlKeyDown, 0x41);  // another key: no change
   EXPECT_EQ(pilot->ViewMode, 15);
   EXPECT_EQ(views.Take().size(), 3u) << "the take-over frame, then two changes";
 }

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "audio/force_feedback_stick.h"
+#include "core/flight_event_messages.h"
 #include "core/globals.h"
+#include "core/mission_events.h"
 #include "sim/plane/force_feedback_monitor.h"
 #include "tests/sim/plane_fixture.h"
 
@@ -16,17 +18,21 @@ namespace {
 
 using kelvo_test::PlaneFixture;
 
-// Collects what the bus delivers for one class as "id:value1:value2".
+// "id:value1:value2" of a message whose value 2 is a float.
+std::string Line(int32_t id, int32_t value1, double value2) {
+  char line[64];
+  std::snprintf(line, sizeof line, "%d:%d:%g", id, value1, value2);
+  return line;
+}
+
+// Collects what the bus delivers for one class as lines.
 class Recorder : public kelvo_test::Listener {
  public:
   using Listener::Listener;
   std::vector<std::string> Take() {
     std::vector<std::string> lines;
-    for (const ProcessMsg& m : Listener::Take()) {
-      char line[64];
-      std::snprintf(line, sizeof line, "%d:%d:%g", m.MsgId, m.Value1, double(ValueToFloat(m.Value2)));
-      lines.push_back(line);
-    }
+    for (const ProcessMsg& m : Listener::Take())
+      lines.push_back(Line(m.MsgId, m.Value1, double(ValueToFloat(m.Value2))));
     return lines;
   }
 };
@@ -60,7 +66,7 @@ class ForceMonitorTest : public PlaneFixture {
 
 TEST_F(ForceMonitorTest, AttachingAsksForTheFlightStartEffect) {
   ASSERT_NE(plane->pForceMonitor, nullptr);
-  EXPECT_EQ(heard.Take(), Lines{"7:0:0"});
+  EXPECT_EQ(heard.Take(), Lines{Line(kFlightStartEffect, 0, 0)});
   EXPECT_EQ(plane->pForceMonitor->bLastAirborne, 1);
 }
 
@@ -69,17 +75,17 @@ TEST_F(ForceMonitorTest, AScriptedFlightAsksForTheTablesEffects) {
   heard.Take();
   // Taxiing straight out from the origin: a bump every 20 ft, vibration
   // every frame for a propeller plane.
-  EXPECT_EQ(Update(), (Lines{"6:0:0.75"}));
+  EXPECT_EQ(Update(), (Lines{Line(kVibrationEffect, 0, 0.75)}));
   plane->vPosition.x = 1019;
-  EXPECT_EQ(Update(), (Lines{"6:0:0.75"}));
+  EXPECT_EQ(Update(), (Lines{Line(kVibrationEffect, 0, 0.75)}));
   plane->vPosition.x = 1020;
-  EXPECT_EQ(Update(), (Lines{"4:0:0", "6:0:0.75"}));
+  EXPECT_EQ(Update(), (Lines{Line(kGroundBumpEffect, 0, 0), Line(kVibrationEffect, 0, 0.75)}));
   // Circling the origin at the same distance: no bump.
   plane->vPosition = {0, 1020, 0};
-  EXPECT_EQ(Update(), (Lines{"6:0:0.75"}));
+  EXPECT_EQ(Update(), (Lines{Line(kVibrationEffect, 0, 0.75)}));
   plane->bJet = 1;
   plane->vPosition = {0, 1050, 0};
-  EXPECT_EQ(Update(), (Lines{"4:0:0"}));
+  EXPECT_EQ(Update(), (Lines{Line(kGroundBumpEffect, 0, 0)}));
   plane->bJet = 0;
 
   // Airborne: the state seen at attachment was the inverse of the ground
@@ -94,15 +100,15 @@ TEST_F(ForceMonitorTest, AScriptedFlightAsksForTheTablesEffects) {
   plane->fAlpha = 15.0f / 57.29578f;
   plane->fSpeed = 180;
   plane->fAirDensity = 0.0023769f;  // k = 106.6
-  EXPECT_EQ(Update(), (Lines{"6:0:1", "5:0:0"}));
+  EXPECT_EQ(Update(), (Lines{Line(kVibrationEffect, 0, 1), Line(kStallBuffetEffect, 0, 0)}));
   plane->fMach = 0.5f;
   plane->fAlpha = 0;
   plane->fSpeed = 400;  // k = 236.8
   plane->fFlaps = 0.5f;
   plane->fBrakes = 1.0f;
-  EXPECT_EQ(Update(), (Lines{"6:0:1"}));
+  EXPECT_EQ(Update(), (Lines{Line(kVibrationEffect, 0, 1)}));
   plane->fSpeed = 800;  // k = 473.7: brakes only
-  EXPECT_EQ(Update(), (Lines{"6:0:1"}));
+  EXPECT_EQ(Update(), (Lines{Line(kVibrationEffect, 0, 1)}));
   plane->fBrakes = 0.5f;
   EXPECT_EQ(Update(), Lines{});
   plane->fFlaps = 0;
@@ -112,10 +118,10 @@ TEST_F(ForceMonitorTest, AScriptedFlightAsksForTheTablesEffects) {
   plane->fAltitude = 12000;
   plane->HitBy = 4;
   plane->HitAttitude[2] = 1.0f;  // 57.29578 degrees
-  EXPECT_EQ(Update(), (Lines{"2:0:0.91"}));
+  EXPECT_EQ(Update(), (Lines{Line(kTurbulenceEffect, 0, 0.91)}));
   EXPECT_EQ(plane->HitBy, 4);
   plane->fAltitude = 16000;
-  EXPECT_EQ(Update(), (Lines{"3:5700:0"}));
+  EXPECT_EQ(Update(), (Lines{Line(kImpactEffect, 5700, 0)}));
   EXPECT_EQ(plane->HitBy, -1);
   EXPECT_EQ(plane->HitAttitude[2], 0.0f);
 
@@ -126,13 +132,13 @@ TEST_F(ForceMonitorTest, AScriptedFlightAsksForTheTablesEffects) {
   // A script moves the plane: its airborne state is taken afresh as the
   // inverse, so the next update reports the change.
   plane->pForceMonitor->Reset(plane);
-  EXPECT_EQ(Update(), (Lines{"9:0:0"}));
+  EXPECT_EQ(Update(), (Lines{Line(kTakeOffChangeEffect, 0, 0)}));
   EXPECT_EQ(Update(), Lines{});
   plane->bDestroyed = 1;
-  EXPECT_EQ(Update(), (Lines{"3:0:0"}));
+  EXPECT_EQ(Update(), (Lines{Line(kImpactEffect, 0, 0)}));
   plane->bDestroyed = 0;
   plane->fHeightAboveGround = -6;
-  EXPECT_EQ(Update(), (Lines{"3:0:0"}));
+  EXPECT_EQ(Update(), (Lines{Line(kImpactEffect, 0, 0)}));
 }
 
 TEST_F(ForceMonitorTest, ResetTakesThePlaneAfreshWithoutARequest) {
@@ -170,7 +176,7 @@ TEST_F(MapZonesTest, EachZoneIsReportedOnceOnItsFirstEntry) {
                         {1000000, 100000, 4}, {1000000, -500000, 5}, {800000, 100000, 6}, {1110000, -300000, 7},
                         {-800000, 500000, 8}, {-1500000, 800000, 9}};
   for (const Case& c : cases) {
-    EXPECT_EQ(At(c.x, c.y), Lines{"3:5:" + std::to_string(c.zone)}) << c.zone;
+    EXPECT_EQ(At(c.x, c.y), Lines{Line(kEventZoneEntered, 5, c.zone)}) << c.zone;
     EXPECT_EQ(At(c.x, c.y), Lines{}) << "zone " << c.zone << " again";
   }
 }
@@ -178,22 +184,22 @@ TEST_F(MapZonesTest, EachZoneIsReportedOnceOnItsFirstEntry) {
 TEST_F(MapZonesTest, ZoneBoundsAreExclusive) {
   EXPECT_EQ(At(105600, 0), Lines{});
   EXPECT_EQ(At(0, -105600), Lines{});
-  EXPECT_EQ(At(105599, 0), Lines{"3:5:0"});
+  EXPECT_EQ(At(105599, 0), Lines{Line(kEventZoneEntered, 5, 0)});
 }
 
 TEST_F(MapZonesTest, ZonesSharingAnEdgeAreToldApart) {
-  EXPECT_EQ(At(686399, 100000), Lines{"3:5:3"});
+  EXPECT_EQ(At(686399, 100000), Lines{Line(kEventZoneEntered, 5, 3)});
   EXPECT_EQ(At(686400, 100000), Lines{}) << "on the shared edge";
-  EXPECT_EQ(At(686401, 100000), Lines{"3:5:6"});
+  EXPECT_EQ(At(686401, 100000), Lines{Line(kEventZoneEntered, 5, 6)});
 }
 
 TEST_F(MapZonesTest, TheBorderIsReportedForSideZeroEveryCallBeyondIt) {
   // Beyond: x > 0.75 y + 1430880 with y > -844800.
-  EXPECT_EQ(At(1430881, 0), Lines{"14:5:-1"});
-  EXPECT_EQ(At(1430881, 0), Lines{"14:5:-1"});
+  EXPECT_EQ(At(1430881, 0), Lines{Line(kEventBorderCrossed, 5, -1)});
+  EXPECT_EQ(At(1430881, 0), Lines{Line(kEventBorderCrossed, 5, -1)});
   EXPECT_EQ(At(1430879, 0), Lines{});
   EXPECT_EQ(At(1000000, -844800), Lines{}) << "the border ends at y = -844800";
-  EXPECT_EQ(At(1000000, -844799), Lines{"14:5:-1"});
+  EXPECT_EQ(At(1000000, -844799), Lines{Line(kEventBorderCrossed, 5, -1)});
   plane->nSide = 1;
   EXPECT_EQ(At(1430881, 0), Lines{});
 }

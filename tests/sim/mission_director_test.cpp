@@ -13,9 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "core/mission_events.h"
 #include "core/page_ids.h"
+#include "core/sound_control_messages.h"
 #include "core/system_requests.h"
-#include "sim/director/mission_events.h"
 #include "tests/sim/plane_fixture.h"
 
 namespace {
@@ -261,7 +262,7 @@ TEST_F(MissionDirectorTest, TheEndPostsReturnDeletionAndSoundStopThenClearsThePo
   EXPECT_EQ(posted[1].MsgId, kSystemDeleteProcess);
   EXPECT_EQ(posted[1].pData, &director);
   EXPECT_EQ(posted[2].MsgClass, int32_t(SOUND_CONTROL_MESSAGE_CLASS));
-  EXPECT_EQ(posted[2].MsgId, 1214);
+  EXPECT_EQ(posted[2].MsgId, kStopAllSounds);
   EXPECT_EQ(game.MsnResult.bResultPosted, 1);
   Frame(director, 2);
   EXPECT_EQ(game.MsnResult.bResultPosted, 0);

@@ -12,12 +12,15 @@
 #include <string>
 #include <vector>
 
+#include "core/sound_ids.h"
+#include "core/weapon_impact_messages.h"
 #include "platform/random.h"
 #include "tests/render/terrain_fixtures.h"
 #include "tests/sim/ordnance_fixture.h"
 
 namespace {
 
+using kelvo_test::ClassId;
 using kelvo_test::Listener;
 using kelvo_test::OrdnanceFixture;
 
@@ -258,7 +261,7 @@ TEST_F(OrdnanceTest, ABlastAsksEveryNearObjectWithThePathMirroredBehindIt) {
   EXPECT_TRUE(smoke.calls.empty());
   const std::vector<ProcessMsg> messages = impacts.Take();
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].MsgId, -1);
+  EXPECT_EQ(messages[0].MsgId, kWeaponImpact);
   EXPECT_EQ(messages[0].Value1, 4);
   EXPECT_EQ(messages[0].pData, bomb);
 }
@@ -272,8 +275,11 @@ TEST_F(OrdnanceTest, BombsAndNapalmSoundByTheirDistanceFromTheCameraAndRocketsAl
     float distance;
     std::vector<std::string> heard;
   } cases[] = {
-      {kOrdnanceBomb, 3000, {"4:29"}},  {kOrdnanceBomb, 1000, {"4:28"}},  {kOrdnanceBomb, 12000, {}},
-      {kOrdnanceNapalm, 2000, {"4:28"}}, {kOrdnanceRocket, 12000, {"4:30"}},
+      {kOrdnanceBomb, 3000, {ClassId(SOUND_CUE_MESSAGE_CLASS, kFarBlastSound)}},
+      {kOrdnanceBomb, 1000, {ClassId(SOUND_CUE_MESSAGE_CLASS, kNearBlastSound)}},
+      {kOrdnanceBomb, 12000, {}},
+      {kOrdnanceNapalm, 2000, {ClassId(SOUND_CUE_MESSAGE_CLASS, kNearBlastSound)}},
+      {kOrdnanceRocket, 12000, {ClassId(SOUND_CUE_MESSAGE_CLASS, kRocketImpactSound)}},
   };
   double t = 0;
   for (const auto& c : cases) {
@@ -351,8 +357,12 @@ TEST_F(OrdnanceTest, ABurstSoundsByItsDistanceFromTheCamera) {
     bool nearAircraft;
     std::vector<std::string> heard;
   } cases[] = {
-      {600, false, {"4:31"}}, {200, false, {"4:50"}}, {1200, false, {"4:32"}}, {12000, false, {}},
-      {150, true, {"4:33"}},  {300, true, {}},
+      {600, false, {ClassId(SOUND_CUE_MESSAGE_CLASS, kMiddleBurstSound)}},
+      {200, false, {ClassId(SOUND_CUE_MESSAGE_CLASS, kNearBurstSound)}},
+      {1200, false, {ClassId(SOUND_CUE_MESSAGE_CLASS, kFarBurstSound)}},
+      {12000, false, {}},
+      {150, true, {ClassId(SOUND_CUE_MESSAGE_CLASS, kHitBurstSound)}},
+      {300, true, {}},
   };
   double t = 0;
   for (const auto& c : cases) {

@@ -7,13 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "ai/pilot/ai_pilot.h"
+#include "core/net_buffer.h"
 #include "core/net_transport.h"
+#include "core/sound_ids.h"
 #include "sim/bailout/bail_out_obj.h"
 #include "sim/plane/ai_pilot.h"
 #include "tests/sim/plane_fixture.h"
 
 namespace {
 
+using kelvo_test::ClassId;
 using kelvo_test::HoverModel;
 using kelvo_test::Listener;
 using kelvo_test::PlaneFixture;
@@ -144,8 +148,9 @@ TEST_F(CrewTest, TheModemResetRestartsOnlySlotsThatHoldAnAircraft) {
   EXPECT_EQ(wingman->fFuel, 900.0f);
   EXPECT_EQ(human->bRemoved, 0) << "the human aircraft restarts too";
   const std::vector<std::string> sounds = heard.Ids();
-  EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "4:52"), 2) << "once per slot that holds an aircraft";
-  EXPECT_EQ(std::count(transport.kinds.begin(), transport.kinds.end(), 14), 2);
+  EXPECT_EQ(std::count(sounds.begin(), sounds.end(), ClassId(SOUND_CUE_MESSAGE_CLASS, kModemResetSound)), 2)
+      << "once per slot that holds an aircraft";
+  EXPECT_EQ(std::count(transport.kinds.begin(), transport.kinds.end(), NETMSG_RESETPLANES), 2);
 }
 
 TEST_F(CrewTest, CockpitLampsFollowTheirSwitchesWithTheirDelays) {

@@ -76,6 +76,11 @@ struct PlaneFixture : ::testing::Test {
 
 namespace kelvo_test {
 
+// "class:id" of a message, as a listener lists it.
+inline std::string ClassId(uint32_t msgClass, int32_t id) {
+  return std::to_string(msgClass) + ":" + std::to_string(id);
+}
+
 // A process that only listens: it collects what the bus delivers for its
 // mask.
 class Listener : public CProcessObj {
@@ -90,7 +95,7 @@ class Listener : public CProcessObj {
   // "class:id" of each message, in order.
   std::vector<std::string> Ids() {
     std::vector<std::string> ids;
-    for (const ProcessMsg& m : Take()) ids.push_back(std::to_string(m.MsgClass) + ":" + std::to_string(m.MsgId));
+    for (const ProcessMsg& m : Take()) ids.push_back(ClassId(uint32_t(m.MsgClass), m.MsgId));
     return ids;
   }
 };

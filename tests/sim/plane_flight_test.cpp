@@ -8,6 +8,8 @@
 #include <cmath>
 #include <limits>
 
+#include "ai/pilot/ai_pilot.h"
+#include "core/sound_ids.h"
 #include "flight/default_flight_model.h"
 #include "platform/random.h"
 #include "sim/plane/ai_pilot.h"
@@ -292,8 +294,8 @@ TEST_F(PlaneFlightTest, AnOilFailureOverheatsTheEngineUntilItBurnsAndStops) {
     if (plane->WarningLamp2 && !warnedAt) warnedAt = before;
     if (plane->bEngineFire && !burntAt) burntAt = before;
     for (const ProcessMsg& m : sounds.Take()) {
-      fireSounds += m.MsgId == 50;
-      stopSounds += m.MsgId == 51;
+      fireSounds += m.MsgId == kNearBurstSound;
+      stopSounds += m.MsgId == kEngineStopSound;
     }
   }
   EXPECT_NEAR(warnedAt, 150, 0.08f) << "the second warning lamp lights above 150";
@@ -303,7 +305,7 @@ TEST_F(PlaneFlightTest, AnOilFailureOverheatsTheEngineUntilItBurnsAndStops) {
   EXPECT_EQ(plane->bEmergencyPower, 0) << "the engine stops above 180";
   EXPECT_EQ(plane->fEngineTemp, 180) << "and its temperature is held there";
   RunStep(*plane, frame, kH);
-  for (const ProcessMsg& m : sounds.Take()) stopSounds += m.MsgId == 51;
+  for (const ProcessMsg& m : sounds.Take()) stopSounds += m.MsgId == kEngineStopSound;
   EXPECT_EQ(stopSounds, 1) << "the stop is heard once";
   EXPECT_EQ(plane->fThrottle, 0);
 }

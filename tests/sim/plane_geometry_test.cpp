@@ -7,12 +7,16 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "ai/pilot/ai_pilot.h"
+#include "core/mission_events.h"
+#include "core/sound_ids.h"
 #include "platform/random.h"
 #include "sim/plane/ai_pilot.h"
 #include "tests/sim/plane_fixture.h"
 
 namespace {
 
+using kelvo_test::ClassId;
 using kelvo_test::PlaneFixture;
 
 constexpr float kPi = 3.14159265f;
@@ -137,12 +141,14 @@ TEST_F(HitBoxTest, AHitDamagesAndDestroysAComputerFlownAircraft) {
   EXPECT_EQ(target->bDestroyed, 1);
   std::vector<ProcessMsg> got = events.Take();
   ASSERT_EQ(got.size(), 2u);
-  EXPECT_EQ(got[0].MsgId, 19);  // heavy damage: shooter, victim
+  EXPECT_EQ(got[0].MsgId, kEventHeavyDamage);  // shooter, victim
   EXPECT_EQ(got[0].Value1, 5);
   EXPECT_EQ(got[0].Value2, 3);
-  EXPECT_EQ(got[1].MsgId, 1);  // the kill
+  EXPECT_EQ(got[1].MsgId, kEventDestroyed);
   EXPECT_EQ(ShootPast(0, 0), 1);
-  EXPECT_EQ(events.Ids(), (std::vector<std::string>{"512:19", "512:1"})) << "every further hit reports again";
+  EXPECT_EQ(events.Ids(), (std::vector<std::string>{ClassId(MISSION_EVENT_MESSAGE_CLASS, kEventHeavyDamage),
+                                                    ClassId(MISSION_EVENT_MESSAGE_CLASS, kEventDestroyed)}))
+      << "every further hit reports again";
 }
 
 TEST_F(HitBoxTest, WithoutDamageAHitOnlySoundsAndRecordsTheShooter) {
@@ -154,7 +160,7 @@ TEST_F(HitBoxTest, WithoutDamageAHitOnlySoundsAndRecordsTheShooter) {
   EXPECT_FLOAT_EQ(target->fDamage, 0);
   EXPECT_EQ(target->LastHitBy, 5);
   EXPECT_EQ(target->HitBy, 5);
-  EXPECT_EQ(target->HitSoundIndex, 23);
+  EXPECT_EQ(target->HitSoundIndex, kFirstHitSound + 1);
   EXPECT_EQ(target->bPilotWounded, 0);
 }
 

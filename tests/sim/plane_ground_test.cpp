@@ -7,13 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "core/flight_event_messages.h"
+#include "core/mission_events.h"
 #include "core/pilots/rus_player_data.h"
+#include "core/sound_ids.h"
+#include "core/stop_streams_messages.h"
 #include "render/model/visual_instance.h"
 #include "tests/render/terrain_fixtures.h"
 #include "tests/sim/plane_fixture.h"
 
 namespace {
 
+using kelvo_test::ClassId;
 using kelvo_test::HoverModel;
 using kelvo_test::kFeetPerMile;
 using kelvo_test::Listener;
@@ -72,14 +77,16 @@ class GroundRulesTest : public PlaneFixture {
     plane->bCanopyOpen = c.canopy;
     plane->nBombs = c.bombs;
     plane->nAircraftType = c.type;
-    Listener heard(*this, 0x204);
+    Listener heard(*this, MISSION_EVENT_MESSAGE_CLASS | SOUND_CUE_MESSAGE_CLASS);
     executeList.FrameTime = 10;
     plane->fLastFrameTime = 10 - kH;
     EXPECT_EQ(plane->Execute(), 1);
     std::vector<std::string> messages;
     for (const ProcessMsg& m : heard.Take()) {
-      if (m.MsgClass == 0x200 || (m.MsgClass == 4 && m.MsgId >= 1258 && m.MsgId <= 1260)) {
-        messages.push_back(std::to_string(m.MsgClass) + ":" + std::to_string(m.MsgId));
+      const bool slide = m.MsgId >= kBellySlideLandSound && m.MsgId <= kBellySlideOverSound;
+      if (m.MsgClass == int32_t(MISSION_EVENT_MESSAGE_CLASS) ||
+          (m.MsgClass == int32_t(SOUND_CUE_MESSAGE_CLASS) && slide)) {
+        messages.push_back(ClassId(uint32_t(m.MsgClass), m.MsgId));
       }
     }
     return messages;
@@ -91,23 +98,173 @@ class GroundRulesTest : public PlaneFixture {
 
 TEST_F(GroundRulesTest, TouchDownsLandSlideDitchOrCrash) {
   const TouchDown cases[] = {
-      {"gear down at rest on the runway", kRunway, 1, 5, 0, 1, 0, 0, 0, false, {"512:15"}},
+      {"gear down at rest on the runway",
+       kRunway,
+       1,
+       5,
+       0,
+       1,
+       0,
+       0,
+       0,
+       false,
+       {ClassId(MISSION_EVENT_MESSAGE_CLASS, kEventLanded)}},
       {"gear down rolling on the runway", kRunway, 1, 120, 2, 1, 0, 0, 0, false, {}},
-      {"gear down sinking 35 ft/s onto the runway", kRunway, 1, 200, 35, 1, 0, 0, 0, true, {"512:1"}},
-      {"gear down on open land", kLand, 1, 150, 5, 1, 0, 0, 0, true, {"512:1"}},
-      {"belly slide on land, canopy open", kLand, 1, 150, 5, 0, 1, 0, 0, false, {"4:1258"}},
-      {"belly landing at rest on land", kLand, 1, 5, 0, 0, 1, 0, 0, false, {"512:11", "512:22"}},
-      {"belly contact with the canopy closed", kLand, 1, 150, 5, 0, 0, 0, 0, true, {"512:1"}},
-      {"belly contact with bombs aboard", kLand, 1, 150, 5, 0, 1, 2, 0, true, {"512:1"}},
-      {"belly contact sinking 45 ft/s", kLand, 1, 150, 45, 0, 1, 0, 0, true, {"512:1"}},
-      {"ditching, sliding", kWater, 1, 150, 5, 0, 1, 0, 0, false, {"4:1259"}},
-      {"ditched at rest", kWater, 1, 5, 0, 0, 1, 0, 0, false, {"512:12", "512:22"}},
-      {"gear down into the water", kWater, 1, 150, 5, 1, 0, 0, 0, true, {"512:1"}},
-      {"an F-51 never ditches", kWater, 1, 150, 5, 0, 1, 0, 1, true, {"512:1"}},
-      {"a Yak-9 never ditches", kWater, 1, 150, 5, 0, 1, 0, 7, true, {"512:1"}},
+      {"gear down sinking 35 ft/s onto the runway",
+       kRunway,
+       1,
+       200,
+       35,
+       1,
+       0,
+       0,
+       0,
+       true,
+       {ClassId(MISSION_EVENT_MESSAGE_CLASS, kEventDestroyed)}},
+      {"gear down on open land",
+       kLand,
+       1,
+       150,
+       5,
+       1,
+       0,
+       0,
+       0,
+       true,
+       {ClassId(MISSION_EVENT_MESSAGE_CLASS, kEventDestroyed)}},
+      {"belly slide on land, canopy open",
+       kLand,
+       1,
+       150,
+       5,
+       0,
+       1,
+       0,
+       0,
+       false,
+       {ClassId(SOUND_CUE_MESSAGE_CLASS, kBellySlideLandSound)}},
+      {"belly landing at rest on land",
+       kLand,
+       1,
+       5,
+       0,
+       0,
+       1,
+       0,
+       0,
+       false,
+       {ClassId(MISSION_EVENT_MESSAGE_CLASS, kEventRescuedLand), ClassId(MISSION_EVENT_MESSAGE_CLASS, kEventPutDown)}},
+      {"belly contact with the canopy closed",
+       kLand,
+       1,
+       150,
+       5,
+       0,
+       0,
+       0,
+       0,
+       true,
+       {ClassId(MISSION_EVENT_MESSAGE_CLASS, kEventDestroyed)}},
+      {"belly contact with bombs aboard",
+       kLand,
+       1,
+       150,
+       5,
+       0,
+       1,
+       2,
+       0,
+       true,
+       {ClassId(MISSION_EVENT_MESSAGE_CLASS, kEventDestroyed)}},
+      {"belly contact sinking 45 ft/s",
+       kLand,
+       1,
+       150,
+       45,
+       0,
+       1,
+       0,
+       0,
+       true,
+       {ClassId(MISSION_EVENT_MESSAGE_CLASS, kEventDestroyed)}},
+      {"ditching, sliding",
+       kWater,
+       1,
+       150,
+       5,
+       0,
+       1,
+       0,
+       0,
+       false,
+       {ClassId(SOUND_CUE_MESSAGE_CLASS, kBellySlideWaterSound)}},
+      {"ditched at rest",
+       kWater,
+       1,
+       5,
+       0,
+       0,
+       1,
+       0,
+       0,
+       false,
+       {ClassId(MISSION_EVENT_MESSAGE_CLASS, kEventRescuedWater), ClassId(MISSION_EVENT_MESSAGE_CLASS, kEventPutDown)}},
+      {"gear down into the water",
+       kWater,
+       1,
+       150,
+       5,
+       1,
+       0,
+       0,
+       0,
+       true,
+       {ClassId(MISSION_EVENT_MESSAGE_CLASS, kEventDestroyed)}},
+      {"an F-51 never ditches",
+       kWater,
+       1,
+       150,
+       5,
+       0,
+       1,
+       0,
+       1,
+       true,
+       {ClassId(MISSION_EVENT_MESSAGE_CLASS, kEventDestroyed)}},
+      {"a Yak-9 never ditches",
+       kWater,
+       1,
+       150,
+       5,
+       0,
+       1,
+       0,
+       7,
+       true,
+       {ClassId(MISSION_EVENT_MESSAGE_CLASS, kEventDestroyed)}},
       {"exactly 5 ft into the ground", kLand, -5.0f, 150, 5, 0, 0, 0, 0, false, {}},
-      {"4.9 ft into the ground, canopy closed", kLand, -4.9f, 150, 5, 0, 0, 0, 0, true, {"512:1"}},
-      {"5.2 ft into the ground", kLand, -5.2f, 150, 5, 0, 0, 0, 0, true, {"512:1"}},
+      {"4.9 ft into the ground, canopy closed",
+       kLand,
+       -4.9f,
+       150,
+       5,
+       0,
+       0,
+       0,
+       0,
+       true,
+       {ClassId(MISSION_EVENT_MESSAGE_CLASS, kEventDestroyed)}},
+      {"5.2 ft into the ground",
+       kLand,
+       -5.2f,
+       150,
+       5,
+       0,
+       0,
+       0,
+       0,
+       true,
+       {ClassId(MISSION_EVENT_MESSAGE_CLASS, kEventDestroyed)}},
       {"high above the land", kLand, 500, 300, 45, 1, 0, 0, 0, false, {}},
   };
   for (const TouchDown& c : cases) {
@@ -149,7 +306,10 @@ TEST_F(GroundRulesTest, AHumanCrashEndsTheFlightForThePilot) {
   EXPECT_EQ(plane->ViewCode, 19);
   EXPECT_EQ(plane->pVisual->visible, 0);
   const std::vector<std::string> ids = heard.Ids();
-  for (const char* expected : {"131072:3", "512:1", "4:1178", "4:53", "1024:0"}) {
+  for (const std::string& expected :
+       {ClassId(FLIGHT_EVENT_MESSAGE_CLASS, kImpactEffect), ClassId(MISSION_EVENT_MESSAGE_CLASS, kEventDestroyed),
+        ClassId(SOUND_CUE_MESSAGE_CLASS, kGunsOffSound), ClassId(SOUND_CUE_MESSAGE_CLASS, kHumanCrashSound),
+        ClassId(STOP_STREAMS_MESSAGE_CLASS, kStopStreams)}) {
     EXPECT_NE(std::find(ids.begin(), ids.end(), expected), ids.end()) << expected;
   }
   bool blast = false, column = false;
@@ -181,7 +341,7 @@ TEST_F(DeckTest, TheCarrierDeckIsALandingZoneOverTheSea) {
   EXPECT_EQ(plane->bRemoved, 0);
   std::vector<ProcessMsg> events = heard.Take();
   ASSERT_EQ(events.size(), 1u);
-  EXPECT_EQ(events[0].MsgId, 15);
+  EXPECT_EQ(events[0].MsgId, kEventLanded);
   EXPECT_EQ(ValueToFloat(events[0].Value2), 33.0f) << "zone 13 as 20 + 13";
 }
 

@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "core/net_transport.h"
+#include "core/sound_ids.h"
 #include "sim/plane/gun_fire_packet.h"
 #include "tests/sim/ordnance_fixture.h"
 
 namespace {
 
+using kelvo_test::ClassId;
 using kelvo_test::Listener;
 using kelvo_test::OrdnanceFixture;
 
@@ -180,11 +182,14 @@ TEST_F(GunsTest, GunSoundsFlashAndAmmunitionDigitsFollowTheTrigger) {
     flash.push_back(plane->GunFlashFrames[0]);
   }
   EXPECT_EQ(flash, (std::vector<int32_t>{1, 2, 1, 2})) << "the flash alternates while firing";
-  EXPECT_EQ(sounds.Ids(), (std::vector<std::string>{"4:1", "4:0", "4:1", "4:0"}));
+  EXPECT_EQ(sounds.Ids(),
+            (std::vector<std::string>{
+                ClassId(SOUND_CUE_MESSAGE_CLASS, kCannonSound), ClassId(SOUND_CUE_MESSAGE_CLASS, kMachineGunSound),
+                ClassId(SOUND_CUE_MESSAGE_CLASS, kCannonSound), ClassId(SOUND_CUE_MESSAGE_CLASS, kMachineGunSound)}));
   EXPECT_EQ(plane->bGunSound, 1);
   executeList.FrameTime = 1.0;
   plane->FireGuns(&game, 0);
-  EXPECT_EQ(sounds.Ids(), (std::vector<std::string>{"4:1178"})) << "guns off";
+  EXPECT_EQ(sounds.Ids(), (std::vector<std::string>{ClassId(SOUND_CUE_MESSAGE_CLASS, kGunsOffSound)})) << "guns off";
   EXPECT_EQ(plane->bGunSound, 0);
   EXPECT_EQ(plane->GunFlashFrames[0], 3) << "the flash runs out";
   plane->FireGuns(&game, 0);

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/cockpit_view_messages.h"
+#include "core/sound_ids.h"
 #include "render/model/model_instance.h"
 #include "tests/sim/flight_fixture.h"
 
@@ -96,7 +98,7 @@ TEST_F(JoystickCommandsTest, AHeldCommandRunsOnceAndFireRepeats) {
   for (int frame = 0; frame < 3; ++frame) human->HandleKeyCommand(&game, 1);
   EXPECT_EQ(human->bTrigger, 1);
   int fireSounds = 0;
-  for (const ProcessMsg& m : sounds.Take()) fireSounds += m.MsgId == 1019;
+  for (const ProcessMsg& m : sounds.Take()) fireSounds += m.MsgId == kTriggerSound;
   EXPECT_EQ(fireSounds, 1) << "the fire sound plays on the first frame only";
   human->HandleKeyCommand(&game, 0);
   EXPECT_EQ(human->bTrigger, 0);
@@ -204,13 +206,13 @@ TEST_F(ViewSelectorTest, AKeyViewBecomesTheViewAndPostsItsPanel) {
   EXPECT_EQ(human->bTargetLock, 0);
   std::vector<int32_t> ids;
   for (const ProcessMsg& m : cockpit.Take()) ids.push_back(m.MsgId);
-  EXPECT_EQ(ids, (std::vector<int32_t>{13, 14}));
+  EXPECT_EQ(ids, (std::vector<int32_t>{kShowPanel, kHidePanelToo}));
   human->View = 12;
   human->UpdateView();
   EXPECT_EQ(human->ViewMode, 12);
   ids.clear();
   for (const ProcessMsg& m : cockpit.Take()) ids.push_back(m.MsgId);
-  EXPECT_EQ(ids, (std::vector<int32_t>{12}));
+  EXPECT_EQ(ids, (std::vector<int32_t>{kHidePanel}));
 }
 
 TEST_F(ViewSelectorTest, TheHatLooksAroundTheCockpitOncePerPress) {

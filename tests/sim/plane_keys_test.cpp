@@ -8,10 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "core/ai_commands.h"
+#include "core/sound_ids.h"
 #include "tests/sim/flight_fixture.h"
 
 namespace {
 
+using kelvo_test::ClassId;
 using kelvo_test::FlightFixture;
 using kelvo_test::Listener;
 
@@ -294,7 +297,7 @@ TEST_F(KeysTest, WingmanCommandsGoToTheWingmanOfAnOddWingNumber) {
   Press(119);
   const std::vector<ProcessMsg> sent = commands.Take();
   ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0].MsgId, 4);
+  EXPECT_EQ(sent[0].MsgId, kAttackOrder);
   EXPECT_EQ(sent[0].Value1, 1);
 }
 
@@ -306,9 +309,18 @@ TEST_F(KeysTest, EachWingmanKeySendsItsCommandAndRadioCallBySide) {
     int32_t key;
     std::vector<std::string> sideZero, otherSide;  // "class:id" in order
   } keys[] = {
-      {118, {"16:12", "4:1253"}, {"16:12", "4:1256"}}, {119, {"16:4", "4:1252"}, {"16:4", "4:1255"}},
-      {120, {"16:7", "4:1251"}, {"16:7", "4:1254"}},   {121, {"16:6"}, {"16:6"}},
-      {122, {"16:8"}, {"16:8"}},                       {123, {"16:9"}, {"16:9"}},
+      {118,
+       {ClassId(AI_COMMAND_MESSAGE_CLASS, kGoHome), ClassId(SOUND_CUE_MESSAGE_CLASS, kGoHomeCall)},
+       {ClassId(AI_COMMAND_MESSAGE_CLASS, kGoHome), ClassId(SOUND_CUE_MESSAGE_CLASS, kGoHomeCallOtherSide)}},
+      {119,
+       {ClassId(AI_COMMAND_MESSAGE_CLASS, kAttackOrder), ClassId(SOUND_CUE_MESSAGE_CLASS, kAttackCall)},
+       {ClassId(AI_COMMAND_MESSAGE_CLASS, kAttackOrder), ClassId(SOUND_CUE_MESSAGE_CLASS, kAttackCallOtherSide)}},
+      {120,
+       {ClassId(AI_COMMAND_MESSAGE_CLASS, kRejoinOrder), ClassId(SOUND_CUE_MESSAGE_CLASS, kRejoinCall)},
+       {ClassId(AI_COMMAND_MESSAGE_CLASS, kRejoinOrder), ClassId(SOUND_CUE_MESSAGE_CLASS, kRejoinCallOtherSide)}},
+      {121, {ClassId(AI_COMMAND_MESSAGE_CLASS, kTrail)}, {ClassId(AI_COMMAND_MESSAGE_CLASS, kTrail)}},
+      {122, {ClassId(AI_COMMAND_MESSAGE_CLASS, kEchelonRight)}, {ClassId(AI_COMMAND_MESSAGE_CLASS, kEchelonRight)}},
+      {123, {ClassId(AI_COMMAND_MESSAGE_CLASS, kEchelonLeft)}, {ClassId(AI_COMMAND_MESSAGE_CLASS, kEchelonLeft)}},
   };
   for (const auto& k : keys) {
     SCOPED_TRACE(k.key);

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "core/ai_commands.h"
+#include "core/control_messages.h"
+#include "core/mission_events.h"
 #include "sim/plane/moving_part.h"
 #include "sim/plane/plane_frame.h"
 #include "tests/sim/flight_fixture.h"
@@ -81,10 +84,10 @@ TEST_F(NavigationTest, AJumpWithDamageAtStrengthBurnsFuelButStays) {
 }
 
 TEST_F(NavigationTest, JumpMessagesWithANonFiniteNavCodeAreRefused) {
-  Deliver(ProcessMsg{int32_t(CONTROL_MESSAGE_CLASS), 8, 0, FloatToValue(NAN)});
-  Deliver(ProcessMsg{int32_t(AI_COMMAND_MESSAGE_CLASS), 1, 0, FloatToValue(INFINITY)});
+  Deliver(ProcessMsg{int32_t(CONTROL_MESSAGE_CLASS), kJumpToNavPoint, 0, FloatToValue(NAN)});
+  Deliver(ProcessMsg{int32_t(AI_COMMAND_MESSAGE_CLASS), kJumpCommand, 0, FloatToValue(INFINITY)});
   EXPECT_EQ(human->vPositionD[0], 0.0);
-  Deliver(ProcessMsg{int32_t(CONTROL_MESSAGE_CLASS), 8, 0, FloatToValue(3.0f)});
+  Deliver(ProcessMsg{int32_t(CONTROL_MESSAGE_CLASS), kJumpToNavPoint, 0, FloatToValue(3.0f)});
   EXPECT_EQ(human->vPositionD[0], 50000.0);
 }
 
@@ -96,9 +99,9 @@ TEST_F(NavigationTest, ARequestPassingItsChecksMakesTheWholeFlightJump) {
   EXPECT_EQ(human->bWarpRequest, 0);
   std::vector<ProcessMsg> sent = posts.Take();
   ASSERT_EQ(sent.size(), 2u);
-  EXPECT_EQ(sent[0].MsgId, 1);
+  EXPECT_EQ(sent[0].MsgId, kJumpCommand);
   EXPECT_EQ(ValueToFloat(sent[0].Value2), 7.0f);
-  EXPECT_EQ(sent[1].MsgId, 20);
+  EXPECT_EQ(sent[1].MsgId, kEventTimedMsgsOff);
 }
 
 TEST_F(NavigationTest, RefusedRequestsSayWhy) {
@@ -334,28 +337,28 @@ TEST_F(AICommandsTest, CommandsSetTheAddressedPilotsOrders) {
   auto command = [&](int32_t id, int32_t value1, float value2 = 0) {
     Deliver(ProcessMsg{int32_t(AI_COMMAND_MESSAGE_CLASS), id, value1, FloatToValue(value2)});
   };
-  command(4, 1);
+  command(kAttackOrder, 1);
   EXPECT_EQ(wingman.nOrderedTactic, 1);
   EXPECT_NE(planes[2]->pAIPilot->nOrderedTactic, 1) << "only the addressed plane";
-  command(7, 1);
+  command(kRejoinOrder, 1);
   EXPECT_EQ(wingman.nOrderedTactic, 7);
-  command(12, 1);
+  command(kGoHome, 1);
   EXPECT_EQ(wingman.nWaypoint, 9);
   planes[1]->FlightPosition = 4;
   planes[1]->NavJumpValue = 33;
-  command(3, 33);
+  command(kStartAttack, 33);
   EXPECT_EQ(wingman.nTacticTimer, 600);
   wingman.nTactic = 3;
   wingman.pFormationRef = planes[2];
-  command(6, 2);
+  command(kTrail, 2);
   EXPECT_EQ(planes[1]->pLeader, planes[2]) << "every plane with a partner in tactic 3 follows it";
   EXPECT_EQ(planes[2]->nFormationSlot, 2);
-  command(10, 1, 2.5f);
-  command(10, 1, NAN);
+  command(kAddDamage, 1, 2.5f);
+  command(kAddDamage, 1, NAN);
   EXPECT_EQ(planes[1]->fDamage, 2.5f);
-  command(11, 1, 3);
+  command(kScriptedBailOut, 1, 3);
   EXPECT_EQ(planes[1]->BailOutsLeft, 3);
-  command(11, 1, 1e30f);
+  command(kScriptedBailOut, 1, 1e30f);
   EXPECT_EQ(planes[1]->BailOutsLeft, 3) << "a count beyond any crew is refused";
 }
 
@@ -363,7 +366,8 @@ TEST_F(AICommandsTest, StationCommandsChooseTheFormationSlotByFlightPosition) {
   const struct {
     int32_t position, command, slot;
   } cases[] = {
-      {2, 8, 0}, {2, 9, 1}, {4, 8, 0}, {4, 9, 1}, {3, 8, 5}, {3, 9, 6}, {3, 6, 2}, {2, 6, 2},
+      {2, kEchelonRight, 0}, {2, kEchelonLeft, 1}, {4, kEchelonRight, 0}, {4, kEchelonLeft, 1},
+      {3, kEchelonRight, 5}, {3, kEchelonLeft, 6}, {3, kTrail, 2},        {2, kTrail, 2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.position) + " " + std::to_string(c.command));

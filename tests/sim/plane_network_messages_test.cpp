@@ -7,12 +7,13 @@
 
 #include <cmath>
 #include <functional>
-#include <optional>
 #include <limits>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "core/mission_events.h"
 #include "core/net_buffer.h"
 #include "platform/byte_order.h"
 #include "sim/plane/plane_state_packet.h"
@@ -191,7 +192,8 @@ TEST_F(NetworkMessagesTest, LeavingPlayersRaiseOneBoxPerSenderAndFlight) {
   Send(Message{NETMSG_NEWHOST, {}, 0, true, 0});
   EXPECT_EQ(BoxCounter::count, 4);
   int ends = 0;
-  for (const ProcessMsg& m : listener.Take()) ends += m.MsgClass == int32_t(MISSION_EVENT_MESSAGE_CLASS) && m.MsgId == 6;
+  for (const ProcessMsg& m : listener.Take())
+    ends += m.MsgClass == int32_t(MISSION_EVENT_MESSAGE_CLASS) && m.MsgId == kEventFlightOver;
   EXPECT_EQ(ends, 3 * 9) << "every plane posts the end of the network flight each time";
 }
 
@@ -228,7 +230,7 @@ TEST_F(NetworkMessagesTest, AMalformedCorpusOfEveryKindChangesNothing) {
     m = good;
     m.value2 = kPeerA;
     add(k + "sender as an integer", m);
-    add(k + "kind field differs", With(good, 0, kind == 2 ? 3 : 2));
+    add(k + "kind field differs", With(good, 0, kind == NETMSG_PLANESTATE ? NETMSG_GUNFIRE : NETMSG_PLANESTATE));
     add(k + "header names another sender", With(good, 8, kPeerB));
     m = With(good, 8, kStranger);
     m.sender = kStranger;

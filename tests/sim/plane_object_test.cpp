@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ai/pilot/ai_pilot.h"
+#include "core/sound_ids.h"
 #include "render/model/model_instance.h"
 #include "sim/plane/ai_pilot.h"
 #include "sim/plane/flight_model.h"
@@ -148,9 +150,9 @@ TEST_F(PlaneObjectTest, AnAircraftWithoutAModelFails) {
 
 TEST_F(PlaneObjectTest, TheMaskGetsTheStreamedSoundClass) {
   CPlaneObject* plane = MakePlane(kAircraftModel, 0x40002);
-  ProcessMsg message{0x4000, 9, 0, 0, nullptr};
+  ProcessMsg message{STREAM_DONE_MESSAGE_CLASS, kFlapsUpSound, 0, 0, nullptr};
   postOffice.Post(message);
-  EXPECT_EQ(plane->GetMsg().MsgId, 9);
+  EXPECT_EQ(plane->GetMsg().MsgId, kFlapsUpSound);
 }
 
 // Counts the deletions of what the plane owns.

@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "core/sound_ids.h"
 #include "tests/sim/ordnance_fixture.h"
 
 namespace {
 
+using kelvo_test::ClassId;
 using kelvo_test::Listener;
 using kelvo_test::OrdnanceFixture;
 
@@ -160,7 +162,7 @@ TEST_F(StoresTest, RocketsLeaveAlongTheLaunchAngleAndOldOnesWithoutThrust) {
   plane->fRocketLaunchAngle = 0.05f;
   plane->nRockets = 4;
   plane->FireRockets(0);
-  EXPECT_EQ(sounds.Ids(), (std::vector<std::string>{"4:13"}));
+  EXPECT_EQ(sounds.Ids(), (std::vector<std::string>{ClassId(SOUND_CUE_MESSAGE_CLASS, kRocketLaunchSound)}));
   const COrdnanceObj& rocket = *Stores()[0];
   const float norm = std::sqrt(1 + 0.05f * 0.05f);
   EXPECT_NEAR(rocket.mOrient[0][0], 1 / norm, 1e-6);

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "core/mission_events.h"
+#include "core/sound_ids.h"
 #include "render/model/model_instance.h"
 #include "render/model/object_model.h"
 #include "sim/ordnance/ordnance_obj.h"
@@ -106,7 +108,7 @@ TEST_F(ShipTest, BurnsPastHalfItsStrengthAndSinksPastItsStrength) {
   carrier->Execute();
   EXPECT_EQ(carrier->bBurning, 1);
   EXPECT_EQ(carrier->bSunk, 0);
-  EXPECT_EQ(events.Ids(), std::vector<std::string>{"4:28"});
+  EXPECT_EQ(events.Ids(), std::vector<std::string>{kelvo_test::ClassId(SOUND_CUE_MESSAGE_CLASS, kNearBlastSound)});
   auto blasts = Objects<COrdnanceObj>(kKindOrdnance);
   ASSERT_EQ(blasts.size(), 1u);
   EXPECT_EQ(blasts[0]->Kind, 999);
@@ -123,7 +125,7 @@ TEST_F(ShipTest, BurnsPastHalfItsStrengthAndSinksPastItsStrength) {
   ASSERT_EQ(Shell(*carrier, 10, 20, 240, 7), 1);
   std::vector<ProcessMsg> kills = events.Take();
   ASSERT_EQ(kills.size(), 1u);
-  EXPECT_EQ(kills[0].MsgId, 1);
+  EXPECT_EQ(kills[0].MsgId, kEventDestroyed);
   EXPECT_EQ(kills[0].Value1, 7);
   EXPECT_EQ(ValueToFloat(kills[0].Value2), 501.0f);
   carrier->Execute();

@@ -13,6 +13,7 @@
 
 #include "core/pilots/af_player_data.h"
 #include "core/system_requests.h"
+#include "core/weapon_impact_messages.h"
 #include "sim/plane/ai_pilot.h"
 #include "sim/training/training.h"
 #include "tests/sim/plane_fixture.h"
@@ -429,7 +430,7 @@ TEST_F(TrainingFixture, ImpactsScoreByTheirDistanceFromTheNearerTarget) {
   double time = 10;
   for (const Case& c : kCases) {
     ordnance->vPosition = {655901, 1290453 + c.offset, -1935};
-    training->PutMsg({WEAPON_IMPACT_MESSAGE_CLASS, -1, plane->nPlaneId, 0, ordnance, {}});
+    training->PutMsg({WEAPON_IMPACT_MESSAGE_CLASS, kWeaponImpact, plane->nPlaneId, 0, ordnance, {}});
     Frame(time);
     Frame(time + 5);
     EXPECT_EQ(t.NumImpacts, 1);

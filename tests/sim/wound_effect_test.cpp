@@ -8,6 +8,10 @@
 #include <set>
 #include <vector>
 
+#include "core/blackout_messages.h"
+#include "core/control_messages.h"
+#include "core/sound_control_messages.h"
+#include "core/sound_ids.h"
 #include "sim/wound/wound_effect_obj.h"
 #include "tests/sim/plane_fixture.h"
 
@@ -61,17 +65,17 @@ TEST_F(WoundEffectTest, TheFirstWoundedFrameCriesOutAndStartsDarkening) {
   Frame();
   const std::vector<ProcessMsg> cues = sounds.Take();
   ASSERT_EQ(cues.size(), 1u);
-  EXPECT_GE(cues[0].MsgId, 1127);
-  EXPECT_LE(cues[0].MsgId, 1129);
+  EXPECT_GE(cues[0].MsgId, kFirstWoundSound);
+  EXPECT_LE(cues[0].MsgId, kLastWoundSound);
   EXPECT_EQ(effect->Level, 1);
   EXPECT_EQ(effect->fStartTime, float(kStart));
   const std::vector<ProcessMsg> levels = blackOut.Take();
   ASSERT_EQ(levels.size(), 1u);
-  EXPECT_EQ(levels[0].MsgId, 1);
+  EXPECT_EQ(levels[0].MsgId, kBlackOutLevel);
   EXPECT_EQ(levels[0].Value1, 1);
   const std::vector<ProcessMsg> muffle = muffling.Take();
   ASSERT_EQ(muffle.size(), 1u);
-  EXPECT_EQ(muffle[0].MsgId, 1080);
+  EXPECT_EQ(muffle[0].MsgId, kSoundStepEffectsVolume);
   EXPECT_EQ(muffle[0].Value1, -30);
   EXPECT_EQ(ValueToFloat(muffle[0].Value2), 1.0f);
 }
@@ -189,7 +193,7 @@ TEST_F(WoundEffectTest, DeletingTheEffectClicksOffTheScreen) {
   delete effect;
   const std::vector<ProcessMsg> messages = clicks.Take();
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].MsgId, 6);
+  EXPECT_EQ(messages[0].MsgId, kLeftClick);
   EXPECT_EQ(messages[0].Value1, 4095 | (4095 << 16));
   EXPECT_EQ(messages[0].Value2, 0);
 }

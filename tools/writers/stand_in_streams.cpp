@@ -5,6 +5,7 @@
 #include <set>
 
 #include "audio/stream_table.h"
+#include "core/sound_ids.h"
 
 namespace writers {
 namespace {
@@ -64,8 +65,8 @@ std::vector<NamedSound> StandInStreamSounds() {
       sounds.push_back({FileNameOf(row.file), ToneFile(row.number, rate)});
     }
   }
-  sounds.push_back({"ecanopen.esc", ToneFile(kCanopyOpenRequest + 1000, kRate)});
-  sounds.push_back({"ecanclse.esc", ToneFile(kCanopyCloseRequest + 1000, kRate)});
+  sounds.push_back({"ecanopen.esc", ToneFile(kCanopyOpenSound + 1000, kRate)});
+  sounds.push_back({"ecanclse.esc", ToneFile(kCanopyCloseSound + 1000, kRate)});
   return sounds;
 }
 

@@ -4,8 +4,9 @@
 // Yak-18 lessons share one script and the T-33 and MiG-15UTI lessons
 // another, each with its own cues.
 
-#include "core/game.h"
+#include "core/ai_commands.h"
 #include "core/pilots/af_player_data.h"
+#include "core/game.h"
 #include "platform/random.h"
 #include "sim/plane/ai_pilot.h"
 #include "sim/plane/plane_object.h"
@@ -36,7 +37,6 @@ constexpr JetTakeoffCues kT33Cues{6539, 6540, 6541, 6542, 6543, 6544, 6545, 6546
 constexpr JetTakeoffCues kMig15Cues{6704, 6705, 6706, 6707, 6708, 6709, 6710, 6711, 6714, 6721,
                                     6722, 6726, 6730, 6442, 6505, 6732, {6727, 6728, 6729}, 10, 35};
 
-constexpr int32_t kAiCommand = 3;
 constexpr float kGoodSinkRate = 15.0f;  // ft/s, body vertical velocity at touchdown
 constexpr float kStopped = 5.0f;        // ft/s
 constexpr int32_t kSkipTarget = 5;
@@ -75,7 +75,7 @@ struct Script {
       : t(training), plane(*training.pPlane), F(training.Lesson.F), T(training.Lesson.T), s(training.Seconds()) {}
 
   void Queue(int32_t cue) const { t.PlayCue(cue, CTraining::kQueued); }
-  void PostAiCommand() const { t.Post(AI_COMMAND_MESSAGE_CLASS, kAiCommand, 0, 0, nullptr); }
+  void PostAiCommand() const { t.Post(AI_COMMAND_MESSAGE_CLASS, kStartAttack, 0, 0, nullptr); }
   void Over() const { t.bLessonOver = 1; }
   void GiveUp() const {
     t.PlayCue(t.Cue(14, 2), CTraining::kInterrupt);
