@@ -89,7 +89,7 @@ void SmackDrawFrame(MoviePage& page, void* window, CGame* game) {
   page.bMoviePlaying = 0;
   game->bMovieFinished = 1;
   page.bLeavePage = 1;
-  if (page.PageId == kCreditsPageId) RequestQuit(0);
+  if (page.PageId == CREDITS_ANIM_PAGE_ID) RequestQuit(0);
 }
 
 // The last frame takes the due time of the frame that was next, so the

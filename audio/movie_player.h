@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/page_ids.h"
 #include "platform/audio/sound_buffer.h"
 #include "platform/movie/movie_file.h"
 
@@ -35,7 +36,6 @@ struct MovieState {
   std::unique_ptr<platform::SoundBuffer> pSound;
 };
 
-constexpr int32_t kCreditsPageId = 83;
 constexpr int kMovieMissingExitCode = 10;
 
 int SmackPlayMovie(MoviePage page, void* window, CGame* game);

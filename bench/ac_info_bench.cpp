@@ -17,6 +17,7 @@
 
 #include "core/game.h"
 #include "core/globals.h"
+#include "core/page_ids.h"
 #include "menus/ac_info/ac_info_layout.h"
 #include "menus/ac_info/ac_info_object.h"
 #include "menus/ac_info/ac_info_page.h"
@@ -34,7 +35,8 @@
 namespace {
 
 bool WriteData(std::string& error) {
-  const std::vector<int32_t> pages = {81, 82, 109, 23, 104, 10};
+  const std::vector<int32_t> pages = {OLVANE_IN_ANIM_PAGE_ID, LOGO_IN_ANIM_PAGE_ID, DEMO_MAIN_MENU_PAGE_ID,
+                                      USAF_BRIEF_PAGE_ID,     MAIN_MENU_PAGE_ID,    ACINFO_PAGE_ID};
   return writers::WriteMenuData(".", pages, error) && writers::WriteSounds(".", writers::StandInEffectSounds(), error) &&
          writers::WriteStandInMovies(".", error, 1) && writers::WriteTexmaps("KelvoData/Texmaps.tmr", error) &&
          writers::WriteAircraftModels(".", error);
@@ -55,10 +57,10 @@ class Menus {
     Passes(4);
     if (!ok_) return;
     CMenuPage* page = FindPage(GetGame()->CurrentPage);
-    page->NextPageId = kACInfoPageId;
+    page->NextPageId = ACINFO_PAGE_ID;
     page->bLeavePage = 1;
     Passes(4);
-    ok_ = GetGame()->CurrentPage == kACInfoPageId;
+    ok_ = GetGame()->CurrentPage == ACINFO_PAGE_ID;
   }
   ~Menus() {
     if (GetGame()) ShutDownApp();
@@ -86,7 +88,7 @@ void BM_EnterAircraftInformationPage(benchmark::State& state) {
     state.SkipWithError("the menus did not reach the aircraft information page");
     return;
   }
-  CMenuPage* page = FindPage(kACInfoPageId);
+  CMenuPage* page = FindPage(ACINFO_PAGE_ID);
   for (auto _ : state) {
     ACInfoState.InfoCode = (ACInfoState.InfoCode + 1) % kACInfoCodes;
     sel_ACINFO(kPageEventEnter, nullptr, page);

@@ -28,6 +28,7 @@
 #include "core/execute_list.h"
 #include "core/game.h"
 #include "core/globals.h"
+#include "core/page_ids.h"
 #include "core/process_ids.h"
 #include "core/setup_process.h"
 #include "flight/flight_model_table.h"
@@ -65,7 +66,7 @@ constexpr int32_t kSimulationIds[] = {WORLD_OBJECT_PROCESS_ID, LAND_PAGER_PROCES
 bool WriteData(std::string& error) {
   CMissionFile mission = writers::TestMission();
   mission.TimedMsgs = CMissionFile().TimedMsgs;
-  const std::vector<int32_t> pages = {81, 104};
+  const std::vector<int32_t> pages = {OLVANE_IN_ANIM_PAGE_ID, MAIN_MENU_PAGE_ID};
   if (!writers::WriteFlightFixture(".", mission, error) || !writers::WriteMenuData(".", pages, error) ||
       !writers::WriteSounds(".", writers::StandInEffectSounds(), error) ||
       !writers::WriteStandInMovies(".", error, 1))

@@ -12,6 +12,7 @@
 #include "core/execute_list.h"
 #include "core/game.h"
 #include "core/globals.h"
+#include "core/page_ids.h"
 #include "core/post_office.h"
 #include "menus/menu_page.h"
 #include "menus/menu_page_obj.h"
@@ -20,6 +21,7 @@
 #include "platform/surface/display_device.h"
 #include "platform/surface/surface.h"
 #include "render/screen/screen_obj.h"
+#include "shell/page_registrations.h"
 #include "tools/writers/menu_art.h"
 
 namespace {
@@ -33,7 +35,7 @@ class MenuWorld {
     previous_ = std::filesystem::current_path();
     std::filesystem::current_path(folder_);
     std::string error;
-    const int32_t pages[] = {81, 3, 9};
+    const int32_t pages[] = {OLVANE_IN_ANIM_PAGE_ID, STANDALONE_PAGE_ID, CUSTOM_COMBAT_PAGE_ID};
     writers::WriteMenuData(".", pages, error);
     SetGlobals(&postOffice, &game, &gameHandle, &executeList);
     game.pDirectDraw = &device;
@@ -75,6 +77,7 @@ void BM_FirstMenuFrame(benchmark::State& state) {
   MenuWorld world;
   for (auto _ : state) {
     world.game.CurrentPage = 0;
+    RegisterEveryPage();
     auto* menus = new CMenuPageObj(&world.game, &world.executeList, &world.postOffice, &world.gameHandle, world.screen);
     menus->Execute();
     world.screen->Execute();
@@ -88,8 +91,9 @@ BENCHMARK(BM_FirstMenuFrame)->Unit(benchmark::kMillisecond);
 void BM_SwitchToTheTallestPage(benchmark::State& state) {
   MenuWorld world;
   world.game.CurrentPage = 0;
+  RegisterEveryPage();
   auto* menus = new CMenuPageObj(&world.game, &world.executeList, &world.postOffice, &world.gameHandle, world.screen);
-  CMenuPage* tallest = FindPage(9);
+  CMenuPage* tallest = FindPage(CUSTOM_COMBAT_PAGE_ID);
   for (auto _ : state) {
     dd_loadpage(tallest);
     up_pg(tallest);

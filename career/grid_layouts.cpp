@@ -7,15 +7,20 @@
 #include "career/retirement/retired_awards_layout.h"
 #include "career/retirement/retired_flight_line_layout.h"
 #include "career/retirement/scrap_book_layout.h"
+#include "core/page_ids.h"
 
 std::vector<const GridPageLayout*> GridPageLayouts() {
   std::vector<const GridPageLayout*> layouts = {&DebriefLayout()};
   for (int32_t cover : kScrapBookCovers) layouts.push_back(ScrapBookLayout(cover));
-  for (int32_t n = 0; n < kBookPages; ++n) layouts.push_back(ScrapBookLayout(kFirstBookPage + n));
+  for (int32_t n = 0; n < kBookPages; ++n) layouts.push_back(ScrapBookLayout(US_SCRAP_BOOK_FIRST_PAGE_ID + n));
   for (int32_t pageId : kFilePageIds) layouts.push_back(FileLayout(pageId));
-  for (int32_t pageId : {87, 88}) layouts.push_back(RetiredAwardsLayout(pageId));
-  for (int32_t pageId : {89, 90}) layouts.push_back(RetiredFlightLineLayout(pageId));
-  for (int32_t pageId : {20, 38}) layouts.push_back(BarracksLayout(pageId));
-  for (int32_t pageId : {21, 27, 28, 62, 63}) layouts.push_back(FlightLineLayout(pageId));
+  for (int32_t pageId : {US_VIEW_AWARDS_PAGE_ID, RUS_VIEW_AWARDS_PAGE_ID})
+    layouts.push_back(RetiredAwardsLayout(pageId));
+  for (int32_t pageId : {US_RETIRED_FLTLINE_PAGE_ID, RUS_RETIRED_FLTLINE_PAGE_ID})
+    layouts.push_back(RetiredFlightLineLayout(pageId));
+  for (int32_t pageId : {USAF_BARRACKS_PAGE_ID, RUS_BARRACKS_PAGE_ID}) layouts.push_back(BarracksLayout(pageId));
+  for (int32_t pageId :
+       {F51_FLTLINE_PAGE_ID, F80_FLTLINE_PAGE_ID, F86_FLTLINE_PAGE_ID, YAK_FLTLINE_PAGE_ID, MIG_FLTLINE_PAGE_ID})
+    layouts.push_back(FlightLineLayout(pageId));
   return layouts;
 }

@@ -4,11 +4,12 @@
 #include <array>
 #include <memory>
 
+#include "career/player_file.h"
+#include "core/game.h"
+#include "core/page_ids.h"
 #include "core/pilots/af_player_data.h"
 #include "core/pilots/navy_player_data.h"
-#include "career/player_file.h"
 #include "core/pilots/rus_player_data.h"
-#include "core/game.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ int LogOnPilot(CGame& game, const PlayerFile& roster, int row, const std::vector
 int LogonNextPage(const CGame& game, bool trainingRequest, bool& newPilot) {
   int service = game.Service;
   if (trainingRequest) {
-    if (IsPilotRetired(game)) return kRetiredMenuPage;
+    if (IsPilotRetired(game)) return RETIRED_MENU_PAGE_ID;
     return service == CAFPlayerData::kService ? 67 : service == CNavyPlayerData::kService ? 8 : 68;
   }
   if (service == CNavyPlayerData::kService) {
@@ -127,6 +128,6 @@ int LogonNextPage(const CGame& game, bool trainingRequest, bool& newPilot) {
     }
     return game.pRusPilot && game.pRusPilot->aircraft == 1 ? 77 : 76;
   }
-  if (IsPilotRetired(game)) return kRetiredMenuPage;
+  if (IsPilotRetired(game)) return RETIRED_MENU_PAGE_ID;
   return service == CAFPlayerData::kService ? 19 : 46;
 }

@@ -13,7 +13,6 @@ class PlayerFile;
 inline constexpr int kMaxTypedName = 16;
 
 // Page ids the logon leads to.
-inline constexpr int kRetiredMenuPage = 84;
 
 // 'A'..'z' (character codes 65 to 122, so "_" and "^" too), digits, space.
 bool IsNameCharacter(char c);

@@ -53,9 +53,5 @@ function(kelvo_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_compile_options(${name} PRIVATE ${KELVO_WARNINGS})
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
-  # The menus, career and network libraries name each other in a ring of
-  # three; the linker walks such a group three times so that whichever one an
-  # executable pulls in first finds what the other two hold.
-  set_property(TARGET ${name} PROPERTY LINK_INTERFACE_MULTIPLICITY 3)
   set_property(GLOBAL APPEND PROPERTY KELVO_LIBRARIES ${name})
 endfunction()

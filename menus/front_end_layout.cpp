@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/page_ids.h"
 #include "menus/menu_page.h"
 
 namespace {
@@ -33,8 +34,11 @@ constexpr FrontEndItem kMainItems[] = {
     {"view credits", 2, kMainCredits, 1, 0, {}},
 };
 constexpr FrontEndSpot kMainSpots[] = {
-    {0, "stand alone", Line(0), 3, 1},         {1, "multiplayer", Line(1), 105, 1}, {2, "fly now", Line(2), 260, 1},
-    {4, "view credits", At(kMainCredits[0]), 11, 0}, {5, "setup", At(kMainSetup[0]), 70, 0},
+    {0, "stand alone", Line(0), STANDALONE_PAGE_ID, 1},
+    {1, "multiplayer", Line(1), MULTIPLAYER_PAGE_ID, 1},
+    {2, "fly now", Line(2), FLY_PAGE_ID, 1},
+    {4, "view credits", At(kMainCredits[0]), NOT_AVL_PAGE_ID, 0},
+    {5, "setup", At(kMainSetup[0]), SETUP_MENU_PAGE_ID, 0},
     {6, "confirm", At(kMainConfirm[0]), 0, 0},
 };
 
@@ -54,10 +58,10 @@ constexpr FrontEndItem kDemoItems[] = {
     {"exit lite", 2, kDemoExit, 1, 0, kExitLabels},
 };
 constexpr FrontEndSpot kDemoSpots[] = {
-    {0, "flymission lite", At(kDemoMission[0]), 23, 0},
-    {1, "flymulti lite", At(kDemoMulti[0]), 105, 0},
-    {2, "setup lite", At(kDemoSetup[0]), 70, 0},
-    {3, "exit lite", At(kDemoExit[0]), 83, 0},
+    {0, "flymission lite", At(kDemoMission[0]), USAF_BRIEF_PAGE_ID, 0},
+    {1, "flymulti lite", At(kDemoMulti[0]), MULTIPLAYER_PAGE_ID, 0},
+    {2, "setup lite", At(kDemoSetup[0]), SETUP_MENU_PAGE_ID, 0},
+    {3, "exit lite", At(kDemoExit[0]), CREDITS_ANIM_PAGE_ID, 0},
 };
 
 // Page 3: a knob of four lines, its light, the confirm lever with the "go
@@ -79,15 +83,15 @@ constexpr FrontEndItem kAloneItems[] = {
     {"main", 2, kAloneMain, 1, 0, {}},
 };
 constexpr FrontEndSpot kAloneSpots[] = {
-    {0, "start career", Line(0), 7, 1},
-    {1, "training", Line(1), 7, 1},
-    {2, "fly custom", Line(2), 9, 1},
-    {3, "a/c info", Line(3), 10, 1},
-    {4, "go fly", At(kAloneConfirm[1]), 260, 1},
-    {5, "view credits", At(kAloneCredits[0]), 11, 0},
-    {6, "setup", At(kAloneSetup[0]), 70, 0},
+    {0, "start career", Line(0), START_CAREER_PAGE_ID, 1},
+    {1, "training", Line(1), START_CAREER_PAGE_ID, 1},
+    {2, "fly custom", Line(2), CUSTOM_COMBAT_PAGE_ID, 1},
+    {3, "a/c info", Line(3), ACINFO_PAGE_ID, 1},
+    {4, "go fly", At(kAloneConfirm[1]), FLY_PAGE_ID, 1},
+    {5, "view credits", At(kAloneCredits[0]), NOT_AVL_PAGE_ID, 0},
+    {6, "setup", At(kAloneSetup[0]), SETUP_MENU_PAGE_ID, 0},
     {7, "confirm", At(kAloneConfirm[0]), 0, 0},
-    {8, "main", At(kAloneMain[0]), 104, 0},
+    {8, "main", At(kAloneMain[0]), MAIN_MENU_PAGE_ID, 0},
 };
 
 // Page 25: the standalone page's knob layout with the lines of the ways to
@@ -102,12 +106,12 @@ constexpr FrontEndItem kSmokeItems[] = {
     {"view credits", 2, kAloneCredits, 1, 0, {}},
 };
 constexpr FrontEndSpot kSmokeSpots[] = {
-    {0, "stand alone", Line(0), 3, 1, "standalone"},
+    {0, "stand alone", Line(0), STANDALONE_PAGE_ID, 1, "standalone"},
     {1, "modem", Line(1), 13, 1},
-    {2, "online", Line(2), 11, 1},
+    {2, "online", Line(2), NOT_AVL_PAGE_ID, 1},
     {3, "network", Line(3), 14, 1},
-    {4, "setup", At(kAloneSetup[0]), 70, 0},
-    {5, "view credits", At(kAloneCredits[0]), 11, 0},
+    {4, "setup", At(kAloneSetup[0]), SETUP_MENU_PAGE_ID, 0},
+    {5, "view credits", At(kAloneCredits[0]), NOT_AVL_PAGE_ID, 0},
     {6, "confirm", At(kAloneConfirm[0]), 0, 0},
 };
 
@@ -130,14 +134,14 @@ constexpr FrontEndItem kCareerItems[] = {
     {"previous", 2, kCareerPrevious, 1, 0, {}},
 };
 constexpr FrontEndSpot kCareerSpots[] = {
-    {0, "airforce", Line(0), 47, 1},
-    {2, "ussr", Line(2), 47, 1},
-    {3, "previous", At(kCareerPrevious[0]), 11, 0},
-    {4, "main", At(kCareerMain[0]), 104, 0},
-    {5, "setup", At(kCareerSetup[0]), 70, 0},
+    {0, "airforce", Line(0), LOGON_PAGE_ID, 1},
+    {2, "ussr", Line(2), LOGON_PAGE_ID, 1},
+    {3, "previous", At(kCareerPrevious[0]), NOT_AVL_PAGE_ID, 0},
+    {4, "main", At(kCareerMain[0]), MAIN_MENU_PAGE_ID, 0},
+    {5, "setup", At(kCareerSetup[0]), SETUP_MENU_PAGE_ID, 0},
     {6, "confirm", At(kMainConfirm[0]), 0, 0},
-    {7, "airforce seal", At(kCareerSeals[0]), 19, 1, "airforce"},
-    {9, "cccp seal", At(kCareerSeals[2]), 11, 1, "airforce"},
+    {7, "airforce seal", At(kCareerSeals[0]), USAF_BASE_PAGE_ID, 1, "airforce"},
+    {9, "cccp seal", At(kCareerSeals[2]), NOT_AVL_PAGE_ID, 1, "airforce"},
 };
 
 // Pages 67 and 68: the training knob, its light column, the four pictures
@@ -158,17 +162,17 @@ constexpr FrontEndItem kTrainItems[] = {
 };
 template <int32_t NavigationPictureValue>
 constexpr FrontEndSpot kTrainSpots[] = {
-    {0, "air combat", Line(0), 9, 1},
-    {1, "ground attack", Line(1), 39, 1},
-    {2, "navigation", Line(2), 39, 1},
-    {3, "takeoff", Line(3), 39, 1},
-    {4, "air combat box", At(kTrainPics[0]), 9, 1},
-    {5, "ground attack box", At(kTrainPics[1]), 39, 1},
+    {0, "air combat", Line(0), CUSTOM_COMBAT_PAGE_ID, 1},
+    {1, "ground attack", Line(1), TRAINING_MENU_PAGE_ID, 1},
+    {2, "navigation", Line(2), TRAINING_MENU_PAGE_ID, 1},
+    {3, "takeoff", Line(3), TRAINING_MENU_PAGE_ID, 1},
+    {4, "air combat box", At(kTrainPics[0]), CUSTOM_COMBAT_PAGE_ID, 1},
+    {5, "ground attack box", At(kTrainPics[1]), TRAINING_MENU_PAGE_ID, 1},
     {6, "navigation box", At(kTrainPics[2]), NavigationPictureValue, 1},
-    {7, "takeoff box", At(kTrainPics[3]), 39, 1},
-    {8, "previous", At(kCareerPrevious[0]), 11, 0},
-    {9, "main", At(kCareerMain[0]), 104, 0},
-    {10, "setup", At(kCareerSetup[0]), 70, 0},
+    {7, "takeoff box", At(kTrainPics[3]), TRAINING_MENU_PAGE_ID, 1},
+    {8, "previous", At(kCareerPrevious[0]), NOT_AVL_PAGE_ID, 0},
+    {9, "main", At(kCareerMain[0]), MAIN_MENU_PAGE_ID, 0},
+    {10, "setup", At(kCareerSetup[0]), SETUP_MENU_PAGE_ID, 0},
     {11, "confirm", At(kMainConfirm[0]), 0, 0},
 };
 
@@ -202,14 +206,14 @@ constexpr FrontEndItem kRetiredItems[] = {
 constexpr FrontEndSpot kRetiredSpots[] = {
     {0, "previous", At(kCareerPrevious[0]), 0, 0},
     {1, "confirm", At(kMainConfirm[0]), 0, 0, "comfirm"},
-    {2, "main", At(kCareerMain[0]), 104, 0},
-    {3, "dial_spot0", Line(0), 84, 1, "dial_spot0", "scrap book"},
-    {4, "dial_spot1", Line(1), 84, 1, "dial_spot1", "flight line"},
-    {5, "dial_spot2", Line(2), 84, 1, "dial_spot2", "awards"},
-    {6, "dial_spot3", Line(3), 84, 1, "dial_spot3", "personnel file"},
-    {7, "pic_spot0", At(kDialPics[0][0]), 84, 0, "pic_spot0"},
-    {8, "pic_spot1", At(kDialPics[1][0]), 84, 0, "pic_spot1"},
-    {9, "pic_spot2", At(kDialPics[2][0]), 84, 0, "pic_spot2"},
+    {2, "main", At(kCareerMain[0]), MAIN_MENU_PAGE_ID, 0},
+    {3, "dial_spot0", Line(0), RETIRED_MENU_PAGE_ID, 1, "dial_spot0", "scrap book"},
+    {4, "dial_spot1", Line(1), RETIRED_MENU_PAGE_ID, 1, "dial_spot1", "flight line"},
+    {5, "dial_spot2", Line(2), RETIRED_MENU_PAGE_ID, 1, "dial_spot2", "awards"},
+    {6, "dial_spot3", Line(3), RETIRED_MENU_PAGE_ID, 1, "dial_spot3", "personnel file"},
+    {7, "pic_spot0", At(kDialPics[0][0]), RETIRED_MENU_PAGE_ID, 0, "pic_spot0"},
+    {8, "pic_spot1", At(kDialPics[1][0]), RETIRED_MENU_PAGE_ID, 0, "pic_spot1"},
+    {9, "pic_spot2", At(kDialPics[2][0]), RETIRED_MENU_PAGE_ID, 0, "pic_spot2"},
 };
 
 // Page 39: the trainer picture and text (from associated surfaces 2-9, one
@@ -287,10 +291,10 @@ constexpr FrontEndSpot kTrainMenuSpots[] = {
     {7, "cld-sixK", CloudSpot(3), 0, 1, "cld elv but", "6,000 ft"},
     {8, "cld-tenK", CloudSpot(4), 0, 1, "cld elv but", "10,000 ft"},
     {9, "cld-clr", CloudSpot(0), 0, 1, "cld elv but", "clear"},
-    {10, "view text", At(kViewText[0]), 51, 0},
+    {10, "view text", At(kViewText[0]), TRAINING_TEXT_PAGE_ID, 0},
     {11, "previous", At(kCareerPrevious[0]), 0, 0},
-    {12, "main", At(kCareerMain[0]), 104, 0},
-    {13, "setup", At(kCareerSetup[0]), 70, 0},
+    {12, "main", At(kCareerMain[0]), MAIN_MENU_PAGE_ID, 0},
+    {13, "setup", At(kCareerSetup[0]), SETUP_MENU_PAGE_ID, 0},
     {14, "combat", At(kCombat[0]), 0, 0},
     {15, "pr AC", At(kPrimary[0]), 0, 0, "prm but"},
     {16, "adv AC", At(kAdvanced[0]), 0, 0, "adv but"},
@@ -320,23 +324,26 @@ constexpr FrontEndItem kTrainTextItems[] = {
     {"training text", 8, kTextPicture, 0, 0, kTextLabels, kEveryFrameLit, {1, 0, {0, 0, 640, 357}}},
 };
 constexpr FrontEndSpot kTrainTextSpots[] = {
-    {0, "confirm", At(kTextConfirm[0]), 0, 0},     {1, "return", At(kTextReturn[0]), 39, 0},
-    {2, "previous", At(kCareerPrevious[0]), 0, 0}, {3, "main", At(kCareerMain[0]), 104, 0},
-    {4, "setup", At(kCareerSetup[0]), 70, 0},
+    {0, "confirm", At(kTextConfirm[0]), 0, 0},
+    {1, "return", At(kTextReturn[0]), TRAINING_MENU_PAGE_ID, 0},
+    {2, "previous", At(kCareerPrevious[0]), 0, 0},
+    {3, "main", At(kCareerMain[0]), MAIN_MENU_PAGE_ID, 0},
+    {4, "setup", At(kCareerSetup[0]), SETUP_MENU_PAGE_ID, 0},
 };
 
 constexpr FrontEndLayout kLayouts[] = {
-    {104, "Main Menu.bmp", 7, kMainItems, kMainSpots},
-    {109, "DemoMainMenu.bmp", 4, kDemoItems, kDemoSpots},
-    {3, "Standalone.bmp", 9, kAloneItems, kAloneSpots},
-    {7, "Career2.bmp", 10, kCareerItems, kCareerSpots},
-    {67, "Training_Sel_USAF.bmp", 12, kTrainItems, kTrainSpots<39>, 968},
-    {68, "Training_Sel_Rus.bmp", 12, kTrainItems, kTrainSpots<11>, 968},
-    {84, "retired.bmp", 10, kRetiredItems, kRetiredSpots, 1700},
-    {1, "KelvoA2_6_96.bmp", 0, {}, {}},
-    {25, "OPTcom.bmp", 7, kSmokeItems, kSmokeSpots},
-    {39, "train_menu.bmp", 20, kTrainMenuItems, kTrainMenuSpots, 960, kTrainingSurfaces},
-    {51, "Landing_training_text.BMP", 5, kTrainTextItems, kTrainTextSpots, kVisiblePageHeight, kTextSurfaces},
+    {MAIN_MENU_PAGE_ID, "Main Menu.bmp", 7, kMainItems, kMainSpots},
+    {DEMO_MAIN_MENU_PAGE_ID, "DemoMainMenu.bmp", 4, kDemoItems, kDemoSpots},
+    {STANDALONE_PAGE_ID, "Standalone.bmp", 9, kAloneItems, kAloneSpots},
+    {START_CAREER_PAGE_ID, "Career2.bmp", 10, kCareerItems, kCareerSpots},
+    {TRAIN_AF_SELECT_PAGE_ID, "Training_Sel_USAF.bmp", 12, kTrainItems, kTrainSpots<TRAINING_MENU_PAGE_ID>, 968},
+    {TRAIN_RUS_SELECT_PAGE_ID, "Training_Sel_Rus.bmp", 12, kTrainItems, kTrainSpots<NOT_AVL_PAGE_ID>, 968},
+    {RETIRED_MENU_PAGE_ID, "retired.bmp", 10, kRetiredItems, kRetiredSpots, 1700},
+    {INTRO_PAGE_ID, "KelvoA2_6_96.bmp", 0, {}, {}},
+    {SMOKE_ANIM_PAGE_ID, "OPTcom.bmp", 7, kSmokeItems, kSmokeSpots},
+    {TRAINING_MENU_PAGE_ID, "train_menu.bmp", 20, kTrainMenuItems, kTrainMenuSpots, 960, kTrainingSurfaces},
+    {TRAINING_TEXT_PAGE_ID, "Landing_training_text.BMP", 5, kTrainTextItems, kTrainTextSpots, kVisiblePageHeight,
+     kTextSurfaces},
 };
 
 // Items drawn from associated surfaces take no cells.

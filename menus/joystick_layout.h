@@ -8,7 +8,6 @@
 
 #include "menus/front_end_layout.h"
 
-inline constexpr int32_t kJoystickPageId = 71;
 inline constexpr const char* kJoystickArt = "CustomJoyStick.bmp";
 inline constexpr int32_t kJoystickArtHeight = 996;
 inline constexpr int32_t kJoyBoxes = 25;

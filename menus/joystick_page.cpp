@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/game.h"
+#include "core/page_ids.h"
 #include "menus/front_end_layout.h"
 #include "menus/knob.h"
 #include "menus/menu_page.h"
@@ -240,10 +241,10 @@ int sel_JoyStickMenu(int32_t event, HotSpotHit* spot, CMenuPage* page, CGame* ga
 
 void def_JoyStickMenu(CMenuPage* page) {
   std::snprintf(page->szPageName, sizeof page->szPageName, "JOYSTICK menu page");
-  page->PageId = kJoystickPageId;
+  page->PageId = JOYSTICK_MENU_PAGE_ID;
   page->PageHeight = kJoystickArtHeight;
   std::snprintf(page->szBackground[0], kArtNameSize, "relartwork\\%s", kJoystickArt);
-  page->NextPageId = 11;
-  page->PrevPageId = 70;
+  page->NextPageId = NOT_AVL_PAGE_ID;
+  page->PrevPageId = SETUP_MENU_PAGE_ID;
   DefineJoystickItems(page);
 }

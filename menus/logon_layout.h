@@ -10,7 +10,6 @@
 
 #include "menus/page_layout.h"
 
-inline constexpr int32_t kLogonPageId = 47;
 inline constexpr int32_t kLogonArtHeight = 996;
 inline constexpr int32_t kLogonRows = 8;
 

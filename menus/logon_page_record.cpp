@@ -3,14 +3,12 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/page_ids.h"
 #include "menus/front_end_layout.h"
 #include "menus/logon_layout.h"
 #include "menus/menu_page.h"
 
 namespace {
-
-constexpr int32_t kAirBasePage = 19;
-constexpr int32_t kStartCareerPage = 7;
 
 void DefineItem(CMenuPage* page, int32_t i, const LogonItem& item) {
   std::snprintf(page->szItemName[i], kArtNameSize, "%s", item.Name);
@@ -38,7 +36,7 @@ void MakePressAnimation(CMenuPage* page, const char* name) {
 
 void def_LOGON(CMenuPage* page) {
   std::snprintf(page->szPageName, sizeof page->szPageName, "KR LOGON");
-  page->PageId = kLogonPageId;
+  page->PageId = LOGON_PAGE_ID;
   page->PageHeight = kLogonArtHeight;
   std::snprintf(page->szBackground[0], kArtNameSize, "relartwork\\%s", kLogonArt);
   std::snprintf(page->szAsscSurf[kLogonWorkSurface], kArtNameSize, "relartwork\\%s", kLogonWorkArt);
@@ -46,8 +44,8 @@ void def_LOGON(CMenuPage* page) {
   for (int32_t s = 0; s < 3; ++s) {
     std::snprintf(page->szAsscSurf[kLogonFirstHandSurface + s], kArtNameSize, "relartwork\\%s", kLogonHandArt[s]);
   }
-  page->NextPageId = kAirBasePage;
-  page->PrevPageId = kStartCareerPage;
+  page->NextPageId = USAF_BASE_PAGE_ID;
+  page->PrevPageId = START_CAREER_PAGE_ID;
   page->TimedDelay = 900;
   const std::span<const LogonItem> items = LogonItems();
   page->NumItems = static_cast<int32_t>(items.size());

@@ -4,6 +4,7 @@
 
 #include "core/game.h"
 #include "core/globals.h"
+#include "core/page_ids.h"
 #include "core/process_ids.h"
 #include "menus/front_end_layout.h"
 #include "menus/knob.h"
@@ -15,7 +16,6 @@
 namespace {
 
 constexpr int32_t kScreenLayerOn = 1;
-constexpr int32_t kCreditsPage = 83;
 constexpr int32_t kFlyNowLine = 2;
 
 void EnterMainMenu(CGame* game) {
@@ -29,7 +29,7 @@ void ClickMainMenu(const HotSpotHit& spot, CMenuPage* page, CGame* game) {
     TurnKnob(page, spot.Index, spot.Value);
     SetFrameAndPosition(page, "lite", spot.Index);
   } else if (SpotIs(spot, "view credits")) {
-    LeaveTo(page, kCreditsPage);
+    LeaveTo(page, CREDITS_ANIM_PAGE_ID);
   } else if (SpotIs(spot, "setup")) {
     LeaveTo(page, spot.Value);
   } else if (SpotIs(spot, "confirm")) {
@@ -43,10 +43,10 @@ void ClickMainMenu(const HotSpotHit& spot, CMenuPage* page, CGame* game) {
 
 void def_MainMenu(CMenuPage* page) {
   std::snprintf(page->szPageName, sizeof page->szPageName, "main menu");
-  page->PageId = 104;
-  page->NextPageId = 3;
-  page->PrevPageId = 3;
-  DefineFromLayout(page, *FindFrontEndLayout(104));
+  page->PageId = MAIN_MENU_PAGE_ID;
+  page->NextPageId = STANDALONE_PAGE_ID;
+  page->PrevPageId = STANDALONE_PAGE_ID;
+  DefineFromLayout(page, *FindFrontEndLayout(MAIN_MENU_PAGE_ID));
 }
 
 int sel_MainMenu(int32_t event, HotSpotHit* spot, CMenuPage* page, CGame* game) {
@@ -59,10 +59,10 @@ int sel_MainMenu(int32_t event, HotSpotHit* spot, CMenuPage* page, CGame* game) 
 
 void def_DemoMainMenu(CMenuPage* page) {
   std::snprintf(page->szPageName, sizeof page->szPageName, "main menu");
-  page->PageId = 109;
-  page->NextPageId = 23;
-  page->PrevPageId = 109;
-  DefineFromLayout(page, *FindFrontEndLayout(109));
+  page->PageId = DEMO_MAIN_MENU_PAGE_ID;
+  page->NextPageId = USAF_BRIEF_PAGE_ID;
+  page->PrevPageId = DEMO_MAIN_MENU_PAGE_ID;
+  DefineFromLayout(page, *FindFrontEndLayout(DEMO_MAIN_MENU_PAGE_ID));
 }
 
 int sel_DemoMainMenu(int32_t event, HotSpotHit* spot, CMenuPage* page, CGame* game) {

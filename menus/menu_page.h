@@ -13,6 +13,7 @@
 
 #include <cstdint>
 
+#include "core/page_ids.h"
 #include "menus/hot_spot_list.h"
 
 class CGame;
@@ -47,8 +48,6 @@ inline constexpr int kPageNameSize = 52;
 inline constexpr int kArtNameSize = 50;
 inline constexpr int kVisiblePageWidth = 640;
 inline constexpr int kVisiblePageHeight = 480;
-// NextPageId that leaves the menus for a flight.
-inline constexpr int32_t kFlyPageId = 260;
 
 // {on, red, green, blue}; only the low byte of each colour counts.
 struct PageColorKey {

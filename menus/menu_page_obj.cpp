@@ -5,14 +5,16 @@
 #include <string>
 
 #include "audio/movie_player.h"
+#include "core/error_report.h"
+#include "core/game.h"
+#include "core/net_buffer.h"
+#include "core/page_ids.h"
 #include "core/pilots/af_player_data.h"
 #include "core/pilots/current_pilot.h"
 #include "core/pilots/navy_player_data.h"
 #include "core/pilots/rus_player_data.h"
 #include "core/process_ids.h"
 #include "core/quit_request.h"
-#include "core/error_report.h"
-#include "core/game.h"
 #include "core/system_requests.h"
 #include "core/tamrel_file.h"
 #include "menus/menu_page.h"
@@ -22,9 +24,8 @@
 #include "menus/page_switch.h"
 #include "menus/service_pilot.h"
 #include "menus/settings_files.h"
-#include "net/messages/net_message.h"
-#include "platform/input/event_source.h"
 #include "platform/debug_trace.h"
+#include "platform/input/event_source.h"
 #include "platform/input/window_messages.h"
 #include "platform/surface/surface.h"
 #include "render/framework/d3d_app.h"
@@ -35,26 +36,16 @@ namespace {
 constexpr uint32_t kMenuClassMask = CONTROL_MESSAGE_CLASS | STREAM_DONE_MESSAGE_CLASS | NETWORK_MESSAGE_CLASS;
 constexpr int32_t kCursorMoved = 5;
 constexpr int32_t kLeftClick = 6;
-constexpr int32_t kPublisherMoviePage = 81;
 constexpr int32_t kCharacter = 9;
 constexpr int32_t kNetPlayerInfo = 0;
 constexpr int32_t kNetLobbySettings = 1;
 constexpr int32_t kNetPlayerDropped = 16;
-constexpr int32_t kJoystickPage = 71;
-constexpr int32_t kLoadingPage = 72;
-constexpr int32_t kMissionOverPage = 80;
-constexpr int32_t kDebriefPage = 69;
-constexpr int32_t kFirstStartPage = 81;
-constexpr int32_t kModemHostPage = 36;
-constexpr int32_t kModemJoinPage = 4;
-constexpr int32_t kNetworkPage = 106;
-constexpr int32_t kTrainingMenuPage = 39;
 constexpr int32_t kTrainingRequest = 2;
 constexpr int32_t kLoadingHeight = 400;
 
 FlightDeviceSwitch switchToFlightDevice = nullptr;
 
-bool IsLobbyPage(int32_t pageId) { return pageId == kModemHostPage || pageId == kModemJoinPage; }
+bool IsLobbyPage(int32_t pageId) { return pageId == MODEM_HOST_PAGE_ID || pageId == MODEM_JOIN_PAGE_ID; }
 
 int32_t Pack(int32_t x, int32_t y) { return static_cast<int32_t>(static_cast<uint32_t>(y) << 16 | (x & 0xFFFF)); }
 
@@ -101,12 +92,12 @@ CMenuPageObj::CMenuPageObj(CGame* game, CExecuteList* executeList, CPostOffice* 
   if (!pGame->pPageList) BuildMenuPages(pGame);
   ChooseFirstPage();
   const MsnResultBlock& result = pGame->MsnResult;
-  if (pGame->CurrentPage == kDebriefPage && !result.bMsnComplete && !result.bResultPosted) {
-    if (pGame->Service == 1) pGame->CurrentPage = 109;
-    if (pGame->Service == 3) pGame->CurrentPage = 46;
+  if (pGame->CurrentPage == DEBRIEF_PAGE_ID && !result.bMsnComplete && !result.bResultPosted) {
+    if (pGame->Service == 1) pGame->CurrentPage = DEMO_MAIN_MENU_PAGE_ID;
+    if (pGame->Service == 3) pGame->CurrentPage = RUS_BASE_PAGE_ID;
   }
   if (pGame->CurrentPage == 0) {
-    pGame->CurrentPage = kFirstStartPage;
+    pGame->CurrentPage = OLVANE_IN_ANIM_PAGE_ID;
     if (!pGame->pAFPilot) pGame->pAFPilot = new CAFPlayerData;
     if (!pGame->pNavyPilot) pGame->pNavyPilot = new CNavyPlayerData;
     if (!pGame->pRusPilot) pGame->pRusPilot = new CRusPlayerData;
@@ -128,21 +119,31 @@ void CMenuPageObj::ChooseFirstPage() {
   const int32_t mode = pGame->GameMode;
   if (mode >= 3 && mode <= 10) {
     RestorePrevAircraft(ServicePilot(pGame));
-    pGame->CurrentPage = kTrainingMenuPage;
+    pGame->CurrentPage = TRAINING_MENU_PAGE_ID;
     if (mode <= 4) CMenuPage::PushRequest(kTrainingRequest, "navigation", 2, 0);
     else if (mode <= 8) CMenuPage::PushRequest(kTrainingRequest, "takeoff", 3, 0);
     else CMenuPage::PushRequest(kTrainingRequest, "ground attack", 1, 0);
   }
   if (mode == 1 || mode == 11) RestorePrevAircraft(pGame->pAFPilot);
   switch (mode) {
-    case 1: pGame->CurrentPage = 9; break;
-    case 2: pGame->CurrentPage = 104; break;
-    case 11: pGame->CurrentPage = 109; break;
-    case 12:
-      if (!pGame->Session.pDirectPlay) pGame->CurrentPage = 104;
-      else pGame->CurrentPage = pGame->Session.bHost ? kModemHostPage : kModemJoinPage;
+    case 1:
+      pGame->CurrentPage = CUSTOM_COMBAT_PAGE_ID;
       break;
-    case 13: pGame->CurrentPage = kNetworkPage; break;
+    case 2:
+      pGame->CurrentPage = MAIN_MENU_PAGE_ID;
+      break;
+    case 11:
+      pGame->CurrentPage = DEMO_MAIN_MENU_PAGE_ID;
+      break;
+    case 12:
+      if (!pGame->Session.pDirectPlay)
+        pGame->CurrentPage = MAIN_MENU_PAGE_ID;
+      else
+        pGame->CurrentPage = pGame->Session.bHost ? MODEM_HOST_PAGE_ID : MODEM_JOIN_PAGE_ID;
+      break;
+    case 13:
+      pGame->CurrentPage = NETWORK_PAGE_ID;
+      break;
     default: break;
   }
   pGame->GameMode = 0;
@@ -229,9 +230,9 @@ void CMenuPageObj::MovieStep(CMenuPage* page) {
 // A click skips the movie to its end, but not the publisher movie of the
 // program's first run; a click on the credits also quits.
 void CMenuPageObj::SkipMovie(CMenuPage* page) {
-  if (page->PageId == kPublisherMoviePage && pGame->RunCounter <= 1) return;
+  if (page->PageId == OLVANE_IN_ANIM_PAGE_ID && pGame->RunCounter <= 1) return;
   SmackSkipToEnd(pGame);
-  if (page->PageId == kCreditsPageId) RequestQuit(0);
+  if (page->PageId == CREDITS_ANIM_PAGE_ID) RequestQuit(0);
 }
 
 // One frame of the current page: timed leave, switch, entry, hover, update
@@ -279,7 +280,7 @@ void CMenuPageObj::SwitchTo(CMenuPage* old, int32_t newId) {
 int CMenuPageObj::EnterPage(CMenuPage* page) {
   const int32_t variant = page->BackgroundVariant;
   DispatchPageEnter(page, pGame);
-  if (page->PageId == kMissionOverPage) bPageEntered = 0;
+  if (page->PageId == MSN_OVER_PAGE_ID) bPageEntered = 0;
   if (page->BackgroundVariant != variant) {
     bReloadPage = 1;
     ReleaseBackground(page);
@@ -319,7 +320,7 @@ void CMenuPageObj::ShowLoadingPage() {
     if (!D3DAppSetRenderState(nullptr)) ReportError("Could not set renderstate upon resolutions!");
   }
   Post(SCREEN_MESSAGE_CLASS, SCREEN_CURSOR_OFF, 0, 0, nullptr);
-  CMenuPage* loading = FindPage(kLoadingPage);
+  CMenuPage* loading = FindPage(LOADING_PAGE_ID);
   if (dd_loadpage(loading)) dd_uppgsurf(loading, 0, 0, kVisiblePageWidth, kLoadingHeight, 0, 0);
 }
 
@@ -343,7 +344,7 @@ void CMenuPageObj::ProcessMessages() {
 void CMenuPageObj::HandleControl(const ProcessMsg& msg) {
   CMenuPage* page = CurrentPage();
   page->JoyCode = 0;
-  if (IsJoystickPattern(msg.Value1) && page->PageId == kJoystickPage) {
+  if (IsJoystickPattern(msg.Value1) && page->PageId == JOYSTICK_MENU_PAGE_ID) {
     page->JoyCode = msg.Value1 & 0xFFFF;
     DispatchPageJoystick(page, pGame);
     bRedraw = 1;
@@ -380,13 +381,13 @@ void CMenuPageObj::HandleNetwork(const ProcessMsg& msg) {
   const int32_t size = NetMsgSize(msg.MsgId);
   const auto sender = static_cast<int32_t>(ValueToFloat(msg.Value2));
   if (msg.MsgId == kNetPlayerInfo) {
-    if (page->PageId == kNetworkPage && attached) attached->ApplyPlayerInfo(msg.pData, size, sender, pGame);
+    if (page->PageId == NETWORK_PAGE_ID && attached) attached->ApplyPlayerInfo(msg.pData, size, sender, pGame);
     bNetUpdate = 1;
   } else if (msg.MsgId == kNetLobbySettings && attached) {
-    if (page->PageId == kModemHostPage) {
+    if (page->PageId == MODEM_HOST_PAGE_ID) {
       attached->UnpackJoinerChoices(msg.pData, size, sender);
       bNetUpdate = 1;
-    } else if (page->PageId == kModemJoinPage) {
+    } else if (page->PageId == MODEM_JOIN_PAGE_ID) {
       attached->UnpackHostSettings(msg.pData, size, sender);
       bNetUpdate = 1;
     }

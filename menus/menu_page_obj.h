@@ -23,6 +23,12 @@ class TamrelFile;
 using FlightDeviceSwitch = int (*)();
 void SetFlightDeviceSwitch(FlightDeviceSwitch switchDevice);
 
+// The career's intake of the programmer keys' made-up mission result (air
+// victories, friendly kills, completed, success), which the career hands over
+// when it registers its pages; without one the result is dropped.
+using MadeUpResultIntake = void (*)(CGame& game, int airKills, int friendlyKills, int complete, int success);
+void SetMadeUpResultIntake(MadeUpResultIntake intake);
+
 class CMenuPageObj : public CProcessObj {
  public:
   CMenuPageObj(CGame* game, CExecuteList* executeList, CPostOffice* postOffice, CGameHandle* gameHandle,

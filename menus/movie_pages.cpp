@@ -5,13 +5,13 @@
 
 #include "core/game.h"
 #include "core/globals.h"
+#include "core/page_ids.h"
 #include "core/process_ids.h"
 #include "menus/menu_page.h"
 #include "menus/page_dispatch.h"
 
 namespace {
 
-constexpr int32_t kRetiredMenuPage = 84;
 constexpr int32_t kStopAllStreams = 0;
 
 // A movie-only page: the movie path is the game's data root followed by the
@@ -53,15 +53,15 @@ void def_YakScene(CMenuPage* page) { DefineMoviePage(page, "Tamrel_IN_anim", "Ya
 void def_MigScene(CMenuPage* page) { DefineMoviePage(page, "Tamrel_IN_anim", "Migwsnd.smk", 46, 1); }
 
 void def_USVictoryParade(CMenuPage* page) {
-  DefineMoviePage(page, "US Go Home Animation", "US_VictoryParade.smk", kRetiredMenuPage, 1);
+  DefineMoviePage(page, "US Go Home Animation", "US_VictoryParade.smk", RETIRED_MENU_PAGE_ID, 1);
 }
 
 void def_USSRVictoryParade(CMenuPage* page) {
-  DefineMoviePage(page, "US Go Home Animation", "USSR_VictoryParade.smk", kRetiredMenuPage, 1);
+  DefineMoviePage(page, "US Go Home Animation", "USSR_VictoryParade.smk", RETIRED_MENU_PAGE_ID, 1);
 }
 
 int sel_GoHomeAnim(int32_t event, HotSpotHit* spot, CMenuPage* page, CGame* game) {
-  if (event == kPageEventEnter) page->NextPageId = kRetiredMenuPage;
+  if (event == kPageEventEnter) page->NextPageId = RETIRED_MENU_PAGE_ID;
   if (event == kPageEventClick) {
     PostGlobal(STOP_STREAMS_MESSAGE_CLASS, kStopAllStreams, 0, 0, nullptr);
     page->bLeavePage = 1;

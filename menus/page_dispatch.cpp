@@ -2,13 +2,13 @@
 
 #include <cstring>
 
+#include "core/page_ids.h"
 #include "menus/menu_page.h"
 #include "menus/page_list.h"
 #include "menus/page_switch.h"
 
 namespace {
 
-constexpr int32_t kPersonalListPage = 15;
 constexpr int32_t kAircraftListRequest = 1;
 
 void CallHandler(const PageTableRow& row, int32_t event, HotSpotHit* spot, CMenuPage* page, char character,
@@ -29,7 +29,7 @@ void Dispatch(CMenuPage* page, int32_t event, HotSpotHit* spot, char character, 
 void AircraftListClick(CMenuPage* page, const HotSpotHit& spot) {
   PlayClickSound(0);
   if (std::strcmp(spot.szName, "exit") != 0) {
-    CMenuPage::PushRequest(kAircraftListRequest, page->PageId == kPersonalListPage ? "PLIST" : spot.szName,
+    CMenuPage::PushRequest(kAircraftListRequest, page->PageId == PERSONAL_AC_LIST_PAGE_ID ? "PLIST" : spot.szName,
                            spot.Index, 0);
   }
   page->NextPageId = page->PrevPageId;

@@ -2,119 +2,161 @@
 
 #include <cstdio>
 
-#include "career/flight_result/debrief_page.h"
-#include "career/flight_result/mission_over_page.h"
-#include "career/albums/nose_art_album_pages.h"
-#include "career/files/file_cabinet_pages.h"
-#include "career/files/personnel_file_pages.h"
-#include "career/logon_page.h"
-#include "career/mail/read_mail_pages.h"
-#include "career/pages/air_base_pages.h"
-#include "career/pages/barracks_pages.h"
-#include "career/pages/briefing_room_pages.h"
-#include "career/pages/flight_line_pages.h"
-#include "career/pages/mission_map_pages.h"
-#include "career/pages/mission_text_pages.h"
-#include "career/pages/operations_room_pages.h"
-#include "career/pages/recon_photo_pages.h"
-#include "career/retirement/retired_awards_pages.h"
-#include "career/retirement/retired_flight_line_pages.h"
-#include "career/retirement/scrap_book_pages.h"
+#include "core/error_report.h"
 #include "core/game.h"
 #include "core/globals.h"
+#include "core/page_ids.h"
 #include "menus/menu_page.h"
 #include "menus/page_layout.h"
-#include "menus/ac_info/ac_info_page.h"
-#include "menus/custom_combat/aircraft_choices.h"
-#include "menus/custom_combat/custom_combat_page.h"
-#include "menus/intro_pages.h"
-#include "menus/joystick_page.h"
-#include "menus/logon_page_record.h"
-#include "menus/main_menus.h"
-#include "menus/movie_pages.h"
-#include "menus/retired_menu.h"
-#include "menus/setup_page.h"
-#include "menus/standalone_page.h"
-#include "menus/start_career_page.h"
-#include "menus/training_menu_pages.h"
-#include "menus/training_select_pages.h"
-#include "net/lobby/modem_host_page.h"
-#include "net/lobby/modem_join_page.h"
-#include "net/pages/dialog_wallpaper_page.h"
-#include "net/pages/multiplayer_page.h"
-#include "net/pages/network_page.h"
 
 namespace {
 
-constexpr uint32_t kClickHoverEnter = kGetsClick | kGetsHover | kGetsEnter;
-
-constexpr PageTableRow FormB(int32_t pageId, PageDefinition define, PageHandlerB handler) {
-  return {pageId, define, nullptr, handler, nullptr, kClickHoverEnter};
-}
-constexpr PageTableRow FormA(int32_t pageId, PageDefinition define, PageHandlerA handler) {
-  return {pageId, define, handler, nullptr, nullptr, kClickHoverEnter};
-}
-constexpr PageTableRow Typed(int32_t pageId, PageDefinition define, PageHandlerC handler) {
-  return {pageId, define, nullptr, nullptr, handler, kClickHoverEnter | kGetsChar};
-}
-constexpr PageTableRow Engine(int32_t pageId, PageDefinition define) {
-  return {pageId, define, nullptr, nullptr, nullptr, kLeaveAtAnyClick};
-}
-constexpr PageTableRow Movie(int32_t pageId, PageDefinition define) { return {pageId, define, nullptr, nullptr, nullptr, 0}; }
-constexpr PageTableRow Parade(int32_t pageId, PageDefinition define) {
-  return {pageId, define, nullptr, sel_GoHomeAnim, nullptr, kGetsClick | kGetsEnter};
-}
-constexpr PageTableRow BookPage(int32_t pageId) {
-  return {pageId, def_ScrapBookPage, sel_ScrapBookPage, nullptr, nullptr, kGetsClick | kGetsHover};
-}
-constexpr PageTableRow AircraftList(int32_t pageId, PageDefinition define) {
-  return {pageId, define, nullptr, nullptr, nullptr, kAircraftListClicks};
-}
-
-constexpr PageTableRow kPageTable[kNumMenuPages] = {
-    {1, def_Intro, nullptr, nullptr, nullptr, 0},   Engine(12, def_Error), FormB(104, def_MainMenu, sel_MainMenu), FormB(109, def_DemoMainMenu, sel_DemoMainMenu),
-    FormB(3, def_Standalone, sel_Standalone),   Engine(11, def_NotAvl),
-    FormB(7, def_StartCareer, sel_StartCareer), Typed(47, def_LOGON, sel_AF_LOGON),           FormB(9, def_CustomCombat, sel_CustomCombat),   AircraftList(15, def_PersonalACList), AircraftList(16, def_AllACList), Movie(17, def_TamrelIntroAnim),
-    Movie(18, def_F51SceneAnim),  FormA(19, def_USAF_Base, sel_USAF_Base),           FormA(20, def_USAF_Barracks, sel_USAF_Barracks),  FormA(21, def_F51_FltLine, sel_F51_FltLine),  FormA(27, def_F80_FltLine, sel_F80_FltLine),  FormA(28, def_F86_FltLine, sel_F86_FltLine),
-    FormA(22, def_USAF_Ops, sel_USAF_Ops),  FormA(29, def_USAF_ReadMail, sel_USAF_ReadMail),           FormA(23, def_USAF_Brief, sel_USAF_Brief),  FormA(45, def_USAF_MsnText, sel_USAF_MsnText),  FormA(24, def_USAF_NoseArtAlbum, sel_USAF_NoseArtAlbum),  {25, def_SmokeAnim, nullptr, nullptr, nullptr, 0},
-    FormA(10, def_ACINFO, sel_ACINFO),  FormA(33, def_USAF_ReconMap, sel_USAF_ReconMap),           FormA(32, def_USAF_Map, sel_USAF_Map),  FormA(38, def_RUS_Barracks, sel_RUS_Barracks),  FormA(40, def_USAF_YourFile, sel_USAF_YourFile),  FormB(39, def_TrainingMenu, sel_TrainingMenu),
-    {42, def_USAF_FileCab, sel_USAF_FileCab, nullptr, nullptr, kGetsClick | kGetsHover},  FormA(41, def_USAF_LeadFile, sel_USAF_LeadFile),           FormB(51, def_TrainingText, sel_TrainingText),  FormA(46, def_RUS_Base, sel_RUS_Base),  FormA(52, def_RUS_Ops, sel_RUS_Ops),  {53, def_RUS_FileCab, sel_RUS_FileCab, nullptr, nullptr, kGetsClick | kGetsHover},
-    FormA(54, def_RUS_LeadFile, sel_RUS_LeadFile),  FormA(44, def_RUS_YourFile, sel_RUS_YourFile),           FormA(60, def_RUS_Brief, sel_RUS_Brief),  FormA(61, def_RUS_MsnText, sel_RUS_MsnText),  FormA(62, def_YAK_FltLine, sel_YAK_FltLine),  FormA(63, def_MIG_FltLine, sel_MIG_FltLine),
-    FormA(64, def_RUS_ReadMail, sel_RUS_ReadMail),  FormA(65, def_RUS_ReconMap, sel_RUS_ReconMap),           FormA(66, def_RUS_Map, sel_RUS_Map),  FormA(67, def_Train_AF_Select, sel_Train_AF_Select), FormA(68, def_Train_RUS_Select, sel_Train_RUS_Select),  FormB(70, def_SetupMenu, sel_SetupMenu),
-    {71, def_JoyStickMenu, nullptr, sel_JoyStickMenu, nullptr, kClickHoverEnter | kGetsJoystick},  {72, def_Loading, nullptr, nullptr, nullptr, 0},   Movie(73, def_F51Scene),  Movie(74, def_F80Scene),
-    Movie(75, def_F86Scene),  Movie(76, def_YakScene),           Movie(77, def_MigScene),  FormB(69, def_Debrief, sel_Debrief),  {80, def_MsnOver, nullptr, sel_MsnOver, nullptr, kGetsEnter | kClickWithoutHitTest},  Movie(81, def_OlvaneIntroAnim),
-    Movie(82, def_LogoAnim),  Movie(83, def_CreditsAnim),         Parade(78, def_USVictoryParade),  Parade(79, def_USSRVictoryParade),  FormB(84, def_RetiredMenu, sel_RetiredMenu),  FormA(85, def_USAF_RetFile, sel_USAF_RetFile),
-    FormA(86, def_RUS_RetFile, sel_RUS_RetFile),  FormA(87, def_USAF_RetAwards, sel_USAF_RetAwards),           FormA(88, def_RUS_RetAwards, sel_RUS_RetAwards),  FormA(89, def_USAF_RetFltLine, sel_USAF_RetFltLine),  FormA(90, def_RUS_RetFltLine, sel_RUS_RetFltLine),  FormA(91, def_USAF_ScrapBook, sel_USAF_ScrapBook),
-    FormA(92, def_RUS_ScrapBook, sel_RUS_ScrapBook),  FormA(93, def_USAF_RetNoseArtAlbum, sel_USAF_RetNoseArtAlbum),           BookPage(94),  BookPage(95),  BookPage(96),  BookPage(97),
-    BookPage(98),  BookPage(99),           BookPage(100), BookPage(101), BookPage(102), BookPage(103),
-    {105, def_Multiplayer, nullptr, nullptr, sel_MultiPlayer_Scr, kClickHoverEnter | kGetsChar},
-    {108, def_MultiDialogWallpaper, nullptr, MultiWallPaper, nullptr, kGetsHover | kGetsEnter | kGetsUpdate},
-    {36, def_ModemHost, nullptr, nullptr, sel_Modem_HOST_MsgScr, kClickHoverEnter | kGetsChar | kGetsUpdate},
-    {4, def_ModemJoin, nullptr, nullptr, MO_Join, kClickHoverEnter | kGetsChar | kGetsUpdate},
-    {106, def_Network, nullptr, Sel_net, nullptr, kClickHoverEnter | kGetsUpdate},
+// The build order of the page list, which is also FindPage's search order.
+constexpr int32_t kBuildOrder[kNumMenuPages] = {
+    INTRO_PAGE_ID,
+    ERROR_PAGE_ID,
+    MAIN_MENU_PAGE_ID,
+    DEMO_MAIN_MENU_PAGE_ID,
+    STANDALONE_PAGE_ID,
+    NOT_AVL_PAGE_ID,
+    START_CAREER_PAGE_ID,
+    LOGON_PAGE_ID,
+    CUSTOM_COMBAT_PAGE_ID,
+    PERSONAL_AC_LIST_PAGE_ID,
+    ALL_AC_LIST_PAGE_ID,
+    TAMREL_IN_ANIM_PAGE_ID,
+    F51_SCENE_ANIM_PAGE_ID,
+    USAF_BASE_PAGE_ID,
+    USAF_BARRACKS_PAGE_ID,
+    F51_FLTLINE_PAGE_ID,
+    F80_FLTLINE_PAGE_ID,
+    F86_FLTLINE_PAGE_ID,
+    USAF_OPS_PAGE_ID,
+    USAF_READMAIL_PAGE_ID,
+    USAF_BRIEF_PAGE_ID,
+    USAF_MSN_TEXT_PAGE_ID,
+    NOSE_ART_ALBUM_PAGE_ID,
+    SMOKE_ANIM_PAGE_ID,
+    ACINFO_PAGE_ID,
+    USAF_RECON_MAP_PAGE_ID,
+    USAF_MAP_PAGE_ID,
+    RUS_BARRACKS_PAGE_ID,
+    USAF_YOURFILE_PAGE_ID,
+    TRAINING_MENU_PAGE_ID,
+    AF_FILE_CAB_PAGE_ID,
+    AF_LEAD_FILE_PAGE_ID,
+    TRAINING_TEXT_PAGE_ID,
+    RUS_BASE_PAGE_ID,
+    RUS_OPS_PAGE_ID,
+    RUS_FILE_CAB_PAGE_ID,
+    RUS_LEAD_FILE_PAGE_ID,
+    RUS_YOURFILE_PAGE_ID,
+    RUS_BRIEF_PAGE_ID,
+    RUS_MSN_TEXT_PAGE_ID,
+    YAK_FLTLINE_PAGE_ID,
+    MIG_FLTLINE_PAGE_ID,
+    RUS_READMAIL_PAGE_ID,
+    RUS_RECON_MAP_PAGE_ID,
+    RUS_MAP_PAGE_ID,
+    TRAIN_AF_SELECT_PAGE_ID,
+    TRAIN_RUS_SELECT_PAGE_ID,
+    SETUP_MENU_PAGE_ID,
+    JOYSTICK_MENU_PAGE_ID,
+    LOADING_PAGE_ID,
+    F51_SCENE_PAGE_ID,
+    F80_SCENE_PAGE_ID,
+    F86_SCENE_PAGE_ID,
+    YAK_SCENE_PAGE_ID,
+    MIG_SCENE_PAGE_ID,
+    DEBRIEF_PAGE_ID,
+    MSN_OVER_PAGE_ID,
+    OLVANE_IN_ANIM_PAGE_ID,
+    LOGO_IN_ANIM_PAGE_ID,
+    CREDITS_ANIM_PAGE_ID,
+    US_GO_HOME_ANIM_PAGE_ID,
+    USSR_GO_HOME_ANIM_PAGE_ID,
+    RETIRED_MENU_PAGE_ID,
+    US_RETIREMENT_FILE_PAGE_ID,
+    RUS_RETIREMENT_FILE_PAGE_ID,
+    US_VIEW_AWARDS_PAGE_ID,
+    RUS_VIEW_AWARDS_PAGE_ID,
+    US_RETIRED_FLTLINE_PAGE_ID,
+    RUS_RETIRED_FLTLINE_PAGE_ID,
+    US_SCRAP_BOOK_PAGE_ID,
+    RUS_SCRAP_BOOK_PAGE_ID,
+    RETIRED_NOSE_ART_ALBUM_PAGE_ID,
+    US_SCRAP_BOOK_FIRST_PAGE_ID,
+    US_SCRAP_BOOK_FIRST_PAGE_ID + 1,
+    US_SCRAP_BOOK_FIRST_PAGE_ID + 2,
+    US_SCRAP_BOOK_FIRST_PAGE_ID + 3,
+    US_SCRAP_BOOK_FIRST_PAGE_ID + 4,
+    RUS_SCRAP_BOOK_FIRST_PAGE_ID,
+    RUS_SCRAP_BOOK_FIRST_PAGE_ID + 1,
+    RUS_SCRAP_BOOK_FIRST_PAGE_ID + 2,
+    RUS_SCRAP_BOOK_FIRST_PAGE_ID + 3,
+    RUS_SCRAP_BOOK_FIRST_PAGE_ID + 4,
+    MULTIPLAYER_PAGE_ID,
+    MULTI_DIALOG_WALLPAPER_PAGE_ID,
+    MODEM_HOST_PAGE_ID,
+    MODEM_JOIN_PAGE_ID,
+    NETWORK_PAGE_ID,
 };
+
+// The place of that page id in the build order, or -1.
+int IndexOf(int32_t pageId) {
+  for (int i = 0; i < kNumMenuPages; ++i) {
+    if (kBuildOrder[i] == pageId) return i;
+  }
+  return -1;
+}
+
+// One report for a build that met rows nobody registered.
+void ReportUnregistered(int count, int32_t firstId) {
+  if (count == 0) return;
+  ReportError("%d menu pages have no registered definition, the first is page %d", count, static_cast<int>(firstId));
+}
 
 void DefineEnginePage(CMenuPage* page, const char* name, int32_t pageId, const char* art) {
   std::snprintf(page->szPageName, sizeof page->szPageName, "%s", name);
   page->PageId = pageId;
   std::snprintf(page->szBackground[0], kArtNameSize, "relartwork\\%s", art);
-  page->NextPageId = 3;
+  page->NextPageId = STANDALONE_PAGE_ID;
 }
 
 }  // namespace
 
-std::span<const PageTableRow> PageTable() { return kPageTable; }
-
-const PageTableRow* FindPageRow(int32_t pageId) {
-  for (const PageTableRow& row : kPageTable) {
-    if (row.PageId == pageId) return &row;
-  }
-  return nullptr;
+CPageTable::CPageTable() {
+  for (int i = 0; i < kNumMenuPages; ++i) rows_[i] = {kBuildOrder[i], nullptr, nullptr, nullptr, nullptr, 0};
 }
 
-void BuildMenuPages(CGame* game) {
+bool CPageTable::Register(const PageTableRow& row) {
+  const int index = IndexOf(row.PageId);
+  if (index < 0) return false;
+  rows_[index] = row;
+  return true;
+}
+
+const PageTableRow* CPageTable::Find(int32_t pageId) const {
+  const int index = IndexOf(pageId);
+  return index >= 0 && rows_[index].Define ? &rows_[index] : nullptr;
+}
+
+CPageTable& PageTable() {
+  static CPageTable table;
+  return table;
+}
+
+void RegisterPage(const PageTableRow& row) {
+  if (!PageTable().Register(row)) ReportError("Page %d is not one of the menu pages", static_cast<int>(row.PageId));
+}
+
+const PageTableRow* FindPageRow(int32_t pageId) { return PageTable().Find(pageId); }
+
+void BuildMenuPages(CGame* game, const CPageTable& table) {
   CMenuPage* previous = nullptr;
-  for (const PageTableRow& row : kPageTable) {
+  int unregistered = 0;
+  int32_t firstUnregistered = 0;
+  for (const PageTableRow& row : table.Rows()) {
     CMenuPage* page = new CMenuPage;
     if (previous) {
       previous->pNextPage = page;
@@ -123,9 +165,14 @@ void BuildMenuPages(CGame* game) {
       game->pPageList = page;
     }
     page->PageId = row.PageId;
-    row.Define(page);
+    if (row.Define) {
+      row.Define(page);
+    } else if (unregistered++ == 0) {
+      firstUnregistered = row.PageId;
+    }
     previous = page;
   }
+  ReportUnregistered(unregistered, firstUnregistered);
 }
 
 CMenuPage* GetFirstPage() {
@@ -138,12 +185,12 @@ CMenuPage* GetDefaultPage() {
   return first ? first->pNextPage : nullptr;
 }
 
-void def_Error(CMenuPage* page) { DefineEnginePage(page, "error", 12, kErrorPageArt); }
+void def_Error(CMenuPage* page) { DefineEnginePage(page, "error", ERROR_PAGE_ID, kErrorPageArt); }
 
-void def_NotAvl(CMenuPage* page) { DefineEnginePage(page, "Not Avl", 11, kNotAvailableArt); }
+void def_NotAvl(CMenuPage* page) { DefineEnginePage(page, "Not Avl", NOT_AVL_PAGE_ID, kNotAvailableArt); }
 
 void def_Loading(CMenuPage* page) {
   std::snprintf(page->szPageName, sizeof page->szPageName, "Loading");
-  page->PageId = 72;
+  page->PageId = LOADING_PAGE_ID;
   std::snprintf(page->szBackground[0], kArtNameSize, "Artwork\\%s", kLoadingArt);
 }

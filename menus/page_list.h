@@ -42,13 +42,52 @@ struct PageTableRow {
 
 inline constexpr int kNumMenuPages = 87;
 
-std::span<const PageTableRow> PageTable();
-// The row of that page id, or null.
+// The rows of the common handler forms: the events 1 to 3, and the typing
+// pages' 4.
+inline constexpr uint32_t kClickHoverEnter = kGetsClick | kGetsHover | kGetsEnter;
+constexpr PageTableRow FormA(int32_t pageId, PageDefinition define, PageHandlerA handler) {
+  return {pageId, define, handler, nullptr, nullptr, kClickHoverEnter};
+}
+constexpr PageTableRow FormB(int32_t pageId, PageDefinition define, PageHandlerB handler) {
+  return {pageId, define, nullptr, handler, nullptr, kClickHoverEnter};
+}
+constexpr PageTableRow Typed(int32_t pageId, PageDefinition define, PageHandlerC handler) {
+  return {pageId, define, nullptr, nullptr, handler, kClickHoverEnter | kGetsChar};
+}
+
+// The page table: every page id in build order, each row filled by the
+// registration of the subsystem that owns the page (the menu engine and the
+// front end, the career, the network pages; the shell runs them at start-up).
+// The order and the ids are fixed here, so no registration can move a page.
+class CPageTable {
+ public:
+  CPageTable();
+
+  // Fills the row of row.PageId; false, with nothing changed, for an id the
+  // table does not hold. Registering a row again replaces it.
+  bool Register(const PageTableRow& row);
+  // The registered row of that page id, or null for an id the table does not
+  // hold or whose owner has not registered it yet.
+  const PageTableRow* Find(int32_t pageId) const;
+  // Every row in build order; a row not yet registered has no definition.
+  std::span<const PageTableRow> Rows() const { return rows_; }
+
+ private:
+  PageTableRow rows_[kNumMenuPages];
+};
+
+// The program's page table.
+CPageTable& PageTable();
+void RegisterPage(const PageTableRow& row);
 const PageTableRow* FindPageRow(int32_t pageId);
 
+// The menu engine's own pages and the front-end pages of menus/.
+void RegisterFrontEndPages();
+
 // Builds the records, linked in table order; the first becomes the game's
-// page list. Each record gets its table id before its definition runs.
-void BuildMenuPages(CGame* game);
+// page list. Each record gets its table id before its definition runs. A row
+// not registered yet keeps only its id, and the build reports it.
+void BuildMenuPages(CGame* game, const CPageTable& table = PageTable());
 CMenuPage* GetFirstPage();
 // The "error" page, the second record built.
 CMenuPage* GetDefaultPage();
@@ -56,5 +95,5 @@ CMenuPage* GetDefaultPage();
 // The engine's own pages.
 void def_Error(CMenuPage* page);
 void def_NotAvl(CMenuPage* page);
-// Page 72: the picture shown while the menus are left for a flight.
+// The "Loading" page: the picture shown while the menus are left for a flight.
 void def_Loading(CMenuPage* page);

@@ -178,7 +178,7 @@ int CMenuPage::AnimateConfirm(CMenuPage* page) {
   page->CurFrame[i] += 1;
   page->LastFrameTick[i] = static_cast<int32_t>(now);
   if (page->CurFrame[i] >= kConfirmSteps) {
-    if (page->NextPageId == kFlyPageId) SetMenuExitCode(kMenuExitFly);
+    if (page->NextPageId == FLY_PAGE_ID) SetMenuExitCode(kMenuExitFly);
     page->bLeavePage = 1;
     page->bConfirmAnim = 0;
     page->CurFrame[i] = 0;

@@ -2,21 +2,20 @@
 // to pages or feed a made-up mission result into the career. They need the
 // programmer flag; '5' and '7' to '9' also act once the cheats are unlocked.
 
-#include "core/pilots/af_player_data.h"
-#include "career/career_update.h"
-#include "core/pilots/current_pilot.h"
 #include "core/game.h"
+#include "core/page_ids.h"
+#include "core/pilots/af_player_data.h"
+#include "core/pilots/current_pilot.h"
 #include "menus/menu_page.h"
 #include "menus/menu_page_obj.h"
 #include "menus/page_switch.h"
 
 namespace {
 
-constexpr int32_t kMainMenuPage = 104;
-constexpr int32_t kUsOperationsPage = 22;
 constexpr int32_t kTestFlightMode = 2;
 constexpr int32_t kVictoryLimit = 110;
 
+MadeUpResultIntake madeUpResultIntake = nullptr;
 
 int32_t AirVictories(const CGame& game) {
   const CPlayerData* pilot = CurrentPilot(game);
@@ -25,11 +24,13 @@ int32_t AirVictories(const CGame& game) {
 
 }  // namespace
 
+void SetMadeUpResultIntake(MadeUpResultIntake intake) { madeUpResultIntake = intake; }
+
 // The menus depart for a flight at the end of the next frame.
 void CMenuPageObj::Fly() {
   SetMenuExitCode(kMenuExitFly);
   CMenuPage* page = CurrentPage();
-  page->NextPageId = kFlyPageId;
+  page->NextPageId = FLY_PAGE_ID;
   page->bLeavePage = 1;
 }
 
@@ -51,15 +52,10 @@ void CMenuPageObj::FlyTestFlight(int32_t gameMode, int32_t aircraft) {
   Fly();
 }
 
-// The made-up result of keys '5' to '8' goes into the current pilot's career
-// and is saved; the result starts again from nothing.
+// The made-up result of keys '5' to '8' goes to the career's intake; the
+// result starts again from nothing.
 void CMenuPageObj::PostDebugResult() {
-  CareerMissionResult result;
-  result.complete = bDbgComplete;
-  result.success = bDbgSuccess;
-  result.airKills = DbgAirKills;
-  result.friendlyKills = DbgFriendlyKills;
-  if (UpdateCareerAfterMission(*pGame, result)) SaveCurrentPilot(*pGame);
+  if (madeUpResultIntake) madeUpResultIntake(*pGame, DbgAirKills, DbgFriendlyKills, bDbgComplete, bDbgSuccess);
   DbgAirKills = DbgFriendlyKills = bDbgComplete = bDbgSuccess = 0;
 }
 
@@ -83,7 +79,7 @@ void CMenuPageObj::ProgrammerKey(char character) {
         Fly();
       } else {
         SetMenuExitCode(kMenuExitStay);
-        LeaveForPage(kMainMenuPage);
+        LeaveForPage(MAIN_MENU_PAGE_ID);
       }
       return;
     case '2':
@@ -95,7 +91,7 @@ void CMenuPageObj::ProgrammerKey(char character) {
     case '4':
       if (!programmer) return;
       SetMenuExitCode(kMenuExitStay);
-      LeaveForPage(kUsOperationsPage);
+      LeaveForPage(USAF_OPS_PAGE_ID);
       return;
     case '5':
       if (programmer) ++DbgAirKills;

@@ -4,6 +4,7 @@
 
 #include "core/game.h"
 #include "core/globals.h"
+#include "core/page_ids.h"
 #include "core/process_ids.h"
 #include "menus/front_end_layout.h"
 #include "menus/knob.h"
@@ -14,7 +15,6 @@
 namespace {
 
 constexpr int32_t kScreenLayerOn = 1;
-constexpr int32_t kLogonPage = 47;
 constexpr int32_t kDialPositions = 4;
 constexpr int32_t kPictures = 3;
 // The keepsake of each dial position: US Air Force page, Soviet page.
@@ -50,14 +50,14 @@ void Click(const HotSpotHit& spot, CMenuPage* page, CGame* game) {
   if (SpotIs(spot, "confirm")) {
     PlayClickSound(1);
     page->bConfirmAnim = 1;
-    page->NextPageId = 3;
+    page->NextPageId = STANDALONE_PAGE_ID;
     d = CMenuPage::GetItemState(page, "dial_knob");
     if (d >= 0 && d < kDialPositions) page->NextPageId = kKeepsakes[d][game->Service == 1 ? 0 : 1];
   } else if (SpotIs(spot, "previous")) {
-    LeaveTo(page, kLogonPage);
+    LeaveTo(page, LOGON_PAGE_ID);
     page->bSkipPrevOnce = 1;
   } else if (SpotIs(spot, "main")) {
-    LeaveTo(page, 104);
+    LeaveTo(page, MAIN_MENU_PAGE_ID);
   }
   for (int32_t i = 0; i < kDialPositions; ++i) {
     if (!SpotNumbered(spot, "dial_spot%d", i)) continue;
@@ -79,15 +79,15 @@ void Click(const HotSpotHit& spot, CMenuPage* page, CGame* game) {
 
 void def_RetiredMenu(CMenuPage* page) {
   std::snprintf(page->szPageName, sizeof page->szPageName, "retired menu page");
-  page->PageId = 84;
-  page->NextPageId = 3;
-  page->PrevPageId = 69;
-  DefineFromLayout(page, *FindFrontEndLayout(84));
+  page->PageId = RETIRED_MENU_PAGE_ID;
+  page->NextPageId = STANDALONE_PAGE_ID;
+  page->PrevPageId = DEBRIEF_PAGE_ID;
+  DefineFromLayout(page, *FindFrontEndLayout(RETIRED_MENU_PAGE_ID));
 }
 
 int sel_RetiredMenu(int32_t event, HotSpotHit* spot, CMenuPage* page, CGame* game) {
   if (event == kPageEventEnter) {
-    page->NextPageId = kLogonPage;
+    page->NextPageId = LOGON_PAGE_ID;
     const int32_t d = CMenuPage::GetItemState(page, "dial_knob");
     TurnDial(page, d);
     ShowPictures(page, game, d);

@@ -8,7 +8,6 @@
 
 #include "menus/front_end_layout.h"
 
-inline constexpr int32_t kSetupPageId = 70;
 inline constexpr const char* kSetupArt = "SetupMenu.bmp";
 inline constexpr int32_t kSetupArtHeight = 996;
 inline constexpr int32_t kSetupBoxes = 8;

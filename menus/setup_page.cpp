@@ -6,6 +6,7 @@
 #include "core/error_report.h"
 #include "core/game.h"
 #include "core/globals.h"
+#include "core/page_ids.h"
 #include "core/process_ids.h"
 #include "menus/front_end_layout.h"
 #include "menus/knob.h"
@@ -228,11 +229,11 @@ void ToggleSetupBox(int32_t event, const HotSpotHit* spot, CMenuPage* page, CGam
 
 void def_SetupMenu(CMenuPage* page) {
   std::snprintf(page->szPageName, sizeof page->szPageName, "setup menu page");
-  page->PageId = kSetupPageId;
+  page->PageId = SETUP_MENU_PAGE_ID;
   page->PageHeight = kSetupArtHeight;
   std::snprintf(page->szBackground[0], kArtNameSize, "relartwork\\%s", kSetupArt);
-  page->NextPageId = 71;
-  page->PrevPageId = 7;
+  page->NextPageId = JOYSTICK_MENU_PAGE_ID;
+  page->PrevPageId = START_CAREER_PAGE_ID;
   AddItem(page, "previous", {kSmallButtonFrames[0], kSmallButtonFrames[1]}, {kPreviousAt}, 1);
   AddConfirmLever(page, kLeverAt);
   AddItem(page, "main", {kSmallButtonFrames[0], kSmallButtonFrames[1]}, {kMainAt}, 1);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/page_ids.h"
 #include "menus/front_end_layout.h"
 #include "menus/knob.h"
 #include "menus/menu_page.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr int32_t kCreditsPage = 83;
 constexpr int32_t kTrainingLine = 1;
 constexpr int32_t kTrainingRequest = 2;
 // The confirm animation runs at the lever or at the "go fly" handle.
@@ -25,10 +25,10 @@ void ClickStandalone(const HotSpotHit& spot, CMenuPage* page, CGame* game) {
     SetFrameAndPosition(page, "lite", spot.Index);
   } else if (SpotIs(spot, "go fly")) {
     SetGoFlyFlight(game);
-    page->NextPageId = kFlyPageId;
+    page->NextPageId = FLY_PAGE_ID;
     StartConfirm(page, kHandlePosition);
   } else if (SpotIs(spot, "view credits")) {
-    LeaveTo(page, kCreditsPage);
+    LeaveTo(page, CREDITS_ANIM_PAGE_ID);
   } else if (SpotIs(spot, "setup") || SpotIs(spot, "main")) {
     LeaveTo(page, spot.Value);
   } else if (SpotIs(spot, "confirm")) {
@@ -44,10 +44,10 @@ void ClickStandalone(const HotSpotHit& spot, CMenuPage* page, CGame* game) {
 
 void def_Standalone(CMenuPage* page) {
   std::snprintf(page->szPageName, sizeof page->szPageName, "standalone");
-  page->PageId = 3;
-  page->NextPageId = 7;
-  page->PrevPageId = 3;
-  DefineFromLayout(page, *FindFrontEndLayout(3));
+  page->PageId = STANDALONE_PAGE_ID;
+  page->NextPageId = START_CAREER_PAGE_ID;
+  page->PrevPageId = STANDALONE_PAGE_ID;
+  DefineFromLayout(page, *FindFrontEndLayout(STANDALONE_PAGE_ID));
 }
 
 int sel_Standalone(int32_t event, HotSpotHit* spot, CMenuPage* page, CGame* game) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/game.h"
+#include "core/page_ids.h"
 #include "menus/front_end_layout.h"
 #include "menus/knob.h"
 #include "menus/menu_page.h"
@@ -41,10 +42,10 @@ void ClickStartCareer(const HotSpotHit& spot, CMenuPage* page, CGame* game) {
 
 void def_StartCareer(CMenuPage* page) {
   std::snprintf(page->szPageName, sizeof page->szPageName, "start car");
-  page->PageId = 7;
-  page->NextPageId = 11;
-  page->PrevPageId = 3;
-  DefineFromLayout(page, *FindFrontEndLayout(7));
+  page->PageId = START_CAREER_PAGE_ID;
+  page->NextPageId = NOT_AVL_PAGE_ID;
+  page->PrevPageId = STANDALONE_PAGE_ID;
+  DefineFromLayout(page, *FindFrontEndLayout(START_CAREER_PAGE_ID));
 }
 
 int sel_StartCareer(int32_t event, HotSpotHit* spot, CMenuPage* page, CGame* game) {

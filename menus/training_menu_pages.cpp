@@ -3,8 +3,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/pilots/player_data.h"
 #include "core/game.h"
+#include "core/page_ids.h"
+#include "core/pilots/player_data.h"
 #include "menus/front_end_layout.h"
 #include "menus/knob.h"
 #include "menus/menu_page.h"
@@ -21,7 +22,6 @@ constexpr int32_t kAirForceTrainingChoice = 67;
 constexpr int32_t kSovietTrainingChoice = 68;
 constexpr int32_t kAirForceBase = 19;
 constexpr int32_t kSovietBase = 46;
-constexpr int32_t kTrainingMenuPage = 39;
 constexpr int32_t kLeaveDelayMs = 500;
 constexpr int32_t kNavigationTitle = 1;
 
@@ -181,7 +181,7 @@ void ConfirmTrainingMenu(CMenuPage* page, CGame* game, CPlayerData* pilot) {
     }
   }
   StartConfirm(page, 0);
-  page->NextPageId = kFlyPageId;
+  page->NextPageId = FLY_PAGE_ID;
 }
 
 // One weapon button of the US Air Force's ground attack lit, the others dark.
@@ -356,7 +356,7 @@ void ConfirmTrainingText(CMenuPage* page, CGame* game, CPlayerData* pilot) {
     }
   }
   StartConfirm(page, 0);
-  page->NextPageId = kFlyPageId;
+  page->NextPageId = FLY_PAGE_ID;
 }
 
 void ClickTrainingText(const HotSpotHit& spot, CMenuPage* page, CGame* game, CPlayerData* pilot) {
@@ -379,7 +379,7 @@ void ClickTrainingText(const HotSpotHit& spot, CMenuPage* page, CGame* game, CPl
 void DefineTrainingPage(CMenuPage* page, const char* name, int32_t pageId, int32_t previous) {
   std::snprintf(page->szPageName, sizeof page->szPageName, "%s", name);
   page->PageId = pageId;
-  page->NextPageId = 11;
+  page->NextPageId = NOT_AVL_PAGE_ID;
   page->PrevPageId = previous;
   DefineFromLayout(page, *FindFrontEndLayout(pageId));
 }
@@ -392,11 +392,11 @@ TrainingMenuState& TrainingChoices() {
 }
 
 void def_TrainingMenu(CMenuPage* page) {
-  DefineTrainingPage(page, "training menu", kTrainingMenuPage, kAirForceTrainingChoice);
+  DefineTrainingPage(page, "training menu", TRAINING_MENU_PAGE_ID, kAirForceTrainingChoice);
   for (const char* item : {"napalm", "bombs", "rockets", "bombs only", "weapons sign"}) Show(page, item, 0);
 }
 
-void def_TrainingText(CMenuPage* page) { DefineTrainingPage(page, "Training Text", 51, kTrainingMenuPage); }
+void def_TrainingText(CMenuPage* page) { DefineTrainingPage(page, "Training Text", 51, TRAINING_MENU_PAGE_ID); }
 
 int sel_TrainingMenu(int32_t event, HotSpotHit* spot, CMenuPage* page, CGame* game) {
   CPlayerData* pilot = ServicePilot(game);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/page_ids.h"
 #include "menus/front_end_layout.h"
 #include "menus/knob.h"
 #include "menus/menu_page.h"
@@ -21,8 +22,8 @@ constexpr const char* kRequestNames[kNumChoices] = {"aircombat", "ground attack"
 void DefineTrainingSelect(CMenuPage* page, const char* name, int32_t pageId) {
   std::snprintf(page->szPageName, sizeof page->szPageName, "%s", name);
   page->PageId = pageId;
-  page->NextPageId = 39;
-  page->PrevPageId = 47;
+  page->NextPageId = TRAINING_MENU_PAGE_ID;
+  page->PrevPageId = LOGON_PAGE_ID;
   DefineFromLayout(page, *FindFrontEndLayout(pageId));
 }
 

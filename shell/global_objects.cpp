@@ -4,24 +4,25 @@
 #include "ai/pilot/track_route_reader.h"
 #include "audio/force_feedback_stick.h"
 #include "audio/movie_player.h"
-#include "core/pilots/af_player_data.h"
-#include "core/pilots/navy_player_data.h"
-#include "core/pilots/rus_player_data.h"
 #include "cockpit/overlay.h"
 #include "core/error_report.h"
 #include "core/execute_list.h"
 #include "core/game.h"
 #include "core/globals.h"
+#include "core/pilots/af_player_data.h"
+#include "core/pilots/navy_player_data.h"
+#include "core/pilots/rus_player_data.h"
 #include "core/post_office.h"
 #include "core/quit_request.h"
-#include "shell/flight_makers.h"
-#include "shell/input_callbacks.h"
-#include "shell/shell.h"
-#include "shell/shell_state.h"
-#include "shell/system_obj.h"
 #include "menus/menu_page.h"
 #include "net/direct_play.h"
 #include "render/view/view_obj.h"
+#include "shell/flight_makers.h"
+#include "shell/input_callbacks.h"
+#include "shell/page_registrations.h"
+#include "shell/shell.h"
+#include "shell/shell_state.h"
+#include "shell/system_obj.h"
 #include "sim/effects/target_effects.h"
 
 namespace {
@@ -70,6 +71,7 @@ int CreateGlobals() {
   InstallFlightProcessMakers();
   InstallAITrackRoute();
   InstallTargetEffects();
+  RegisterEveryPage();
   new CSystemObj(game, executeList, postOffice, gameHandle);
   shell.pView = new CViewObj(game, executeList, postOffice, gameHandle);
 

@@ -1,5 +1,6 @@
 #include "career/albums/nose_art_album_pages.h"
 #include "career/pages/room_items.h"
+#include "core/page_ids.h"
 
 namespace {
 
@@ -86,10 +87,11 @@ constexpr CareerSpot kSpots[] = {
 };
 
 constexpr int32_t kAlbumHeight = 986;
-constexpr CareerPageLayout kCareerAlbum = {kCareerAlbumPage, "Nose Art Album", kAlbumHeight, kCareerBackgrounds, {}, 19,
-                                           11, 0, kCareerItems, kSpots<false>};
-constexpr CareerPageLayout kRetiredAlbum = {kRetiredAlbumPage, "Nose Art Album", kAlbumHeight, kRetiredBackgrounds, {},
-                                            89, 11, 0, kRetiredItems, kSpots<true>};
+constexpr CareerPageLayout kCareerAlbum = {NOSE_ART_ALBUM_PAGE_ID, "Nose Art Album", kAlbumHeight, kCareerBackgrounds,
+                                           {}, USAF_BASE_PAGE_ID, NOT_AVL_PAGE_ID, 0, kCareerItems, kSpots<false>};
+constexpr CareerPageLayout kRetiredAlbum = {RETIRED_NOSE_ART_ALBUM_PAGE_ID, "Nose Art Album", kAlbumHeight,
+                                            kRetiredBackgrounds, {}, US_RETIRED_FLTLINE_PAGE_ID, NOT_AVL_PAGE_ID, 0,
+                                            kRetiredItems, kSpots<true>};
 
 }  // namespace
 

@@ -2,9 +2,10 @@
 
 #include <array>
 
-#include "core/pilots/af_player_data.h"
 #include "career/pages/room_controls.h"
 #include "core/globals.h"
+#include "core/page_ids.h"
+#include "core/pilots/af_player_data.h"
 #include "core/pilots/current_pilot.h"
 #include "menus/hot_spot_list.h"
 #include "menus/knob.h"
@@ -22,12 +23,12 @@ struct Album {
   int32_t ChooseRank;  // the lowest rank that chooses without the notice
   bool bRetired;       // back to the retired flight line; no lamps, no flight
 };
-constexpr Album kCareer = {kCareerAlbumPage, 1, false};
-constexpr Album kRetired = {kRetiredAlbumPage, 2, true};
+constexpr Album kCareer = {NOSE_ART_ALBUM_PAGE_ID, 1, false};
+constexpr Album kRetired = {RETIRED_NOSE_ART_ALBUM_PAGE_ID, 2, true};
 
 AlbumState& StateOf(int32_t pageId) {
   static std::array<AlbumState, 2> states;
-  return states[pageId == kRetiredAlbumPage ? 1 : 0];
+  return states[pageId == RETIRED_NOSE_ART_ALBUM_PAGE_ID ? 1 : 0];
 }
 
 // The flight line of the pilot's tour, or the retired flight line; -1 for

@@ -15,8 +15,6 @@
 
 struct HotSpotHit;
 
-inline constexpr int32_t kCareerAlbumPage = 24;
-inline constexpr int32_t kRetiredAlbumPage = 93;
 inline constexpr int32_t kPicturesPerSheet = 9;
 
 const CareerPageLayout& CareerAlbumLayout();

@@ -1,12 +1,13 @@
 #include "career/files/file_cabinet_pages.h"
 
-#include "core/pilots/af_player_data.h"
 #include "career/files/file_controls.h"
 #include "career/files/file_layouts.h"
 #include "career/files/file_rules.h"
-#include "core/pilots/rus_player_data.h"
 #include "core/game.h"
 #include "core/globals.h"
+#include "core/page_ids.h"
+#include "core/pilots/af_player_data.h"
+#include "core/pilots/rus_player_data.h"
 #include "menus/hot_spot_list.h"
 #include "menus/knob.h"
 #include "menus/menu_page.h"
@@ -82,10 +83,10 @@ int LeadFile(int32_t event, HotSpotHit* spot, CMenuPage* page, bool usaf) {
 
 }  // namespace
 
-void def_USAF_FileCab(CMenuPage* page) { Define(page, 42); }
-void def_RUS_FileCab(CMenuPage* page) { Define(page, 53); }
-void def_USAF_LeadFile(CMenuPage* page) { Define(page, 41); }
-void def_RUS_LeadFile(CMenuPage* page) { Define(page, 54); }
+void def_USAF_FileCab(CMenuPage* page) { Define(page, AF_FILE_CAB_PAGE_ID); }
+void def_RUS_FileCab(CMenuPage* page) { Define(page, RUS_FILE_CAB_PAGE_ID); }
+void def_USAF_LeadFile(CMenuPage* page) { Define(page, AF_LEAD_FILE_PAGE_ID); }
+void def_RUS_LeadFile(CMenuPage* page) { Define(page, RUS_LEAD_FILE_PAGE_ID); }
 int sel_USAF_FileCab(int32_t event, HotSpotHit* spot, CMenuPage* page) { return Cabinet(event, spot, page, true); }
 int sel_RUS_FileCab(int32_t event, HotSpotHit* spot, CMenuPage* page) { return Cabinet(event, spot, page, false); }
 int sel_USAF_LeadFile(int32_t event, HotSpotHit* spot, CMenuPage* page) { return LeadFile(event, spot, page, true); }

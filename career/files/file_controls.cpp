@@ -23,7 +23,7 @@ void LeaveForFlightLine(CMenuPage* page, const CGame* game, bool usaf) {
 
 void ConfirmFlight(CMenuPage* page) {
   PlayClickSound(1);
-  page->NextPageId = kFlyPageId;
+  page->NextPageId = FLY_PAGE_ID;
   page->bConfirmAnim = 1;
 }
 

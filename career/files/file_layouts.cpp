@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "career/files/file_rules.h"
+#include "core/page_ids.h"
 
 namespace {
 
@@ -66,10 +67,17 @@ std::vector<Control> Lamps(const ServiceNames& s) {
 
 // File cabinets 42 and 53.
 GridPageLayout FileCabinet(bool usaf) {
-  GridPageLayout l = NewGridPage(usaf ? 42 : 53, usaf ? "AF file cab" : "RUS file cab",
-                                 usaf ? "affileselect.bmp" : "RUS_fileselect.BMP", "File Cabinet", 697, usaf ? 22 : 52, 11);
-  const ServiceNames s = usaf ? ServiceNames{true, "AF base lite", "training lite", "brief lite", "bar lite", "flt line lite", 19, 67, 23, 20, 21}
-                              : ServiceNames{false, "RUS base lite", "maint lite", "brief lite", "bar lite", "flt line lite", 46, 11, 60, 38, 62};
+  GridPageLayout l =
+      NewGridPage(usaf ? AF_FILE_CAB_PAGE_ID : RUS_FILE_CAB_PAGE_ID, usaf ? "AF file cab" : "RUS file cab",
+                  usaf ? "affileselect.bmp" : "RUS_fileselect.BMP", "File Cabinet", 697,
+                  usaf ? USAF_OPS_PAGE_ID : RUS_OPS_PAGE_ID, NOT_AVL_PAGE_ID);
+  const ServiceNames s =
+      usaf ? ServiceNames{true, "AF base lite", "training lite", "brief lite", "bar lite", "flt line lite",
+                          USAF_BASE_PAGE_ID, TRAIN_AF_SELECT_PAGE_ID, USAF_BRIEF_PAGE_ID, USAF_BARRACKS_PAGE_ID,
+                          F51_FLTLINE_PAGE_ID}
+           : ServiceNames{false, "RUS base lite", "maint lite", "brief lite", "bar lite", "flt line lite",
+                          RUS_BASE_PAGE_ID, NOT_AVL_PAGE_ID, RUS_BRIEF_PAGE_ID, RUS_BARRACKS_PAGE_ID,
+                          YAK_FLTLINE_PAGE_ID};
   const std::vector<Control> lamps = Lamps(s);
   const LayoutRect zoom = {380, 120, 580, 220};
   const LayoutRect leadFolder = {60, 100, 300, 230}, yourFolder = {60, 250, 300, 380};
@@ -80,8 +88,8 @@ GridPageLayout FileCabinet(bool usaf) {
   for (const Control& c : {Previous(), Main(), Setup()}) AddLit(l, c);
   for (const Control& c : lamps) AddLit(l, c);
   l.Spots.push_back({"confirm", "confirm", kLever, 0});
-  l.Spots.push_back({"lead file", "zoom window", leadFolder, usaf ? 41 : 54});
-  l.Spots.push_back({"your file", "zoom window", yourFolder, usaf ? 40 : 44});
+  l.Spots.push_back({"lead file", "zoom window", leadFolder, usaf ? AF_LEAD_FILE_PAGE_ID : RUS_LEAD_FILE_PAGE_ID});
+  l.Spots.push_back({"your file", "zoom window", yourFolder, usaf ? USAF_YOURFILE_PAGE_ID : RUS_YOURFILE_PAGE_ID});
   for (const Control& c : lamps) AddSpot(l, c);
   for (const Control& c : {Previous(), Main(), Setup()}) AddSpot(l, c);
   l.Labels = {{{leadFolder.left, 150, leadFolder.right, 166}, "FLIGHT LEADERS"},
@@ -91,13 +99,19 @@ GridPageLayout FileCabinet(bool usaf) {
 
 // Lead files 41 and 54.
 GridPageLayout LeadFile(bool usaf) {
-  GridPageLayout l = NewGridPage(usaf ? 41 : 54, usaf ? "AF lead file" : "RUS lead file",
-                                 usaf ? "afleadfile.bmp" : "RUS_ldfile.BMP", "Flight Leaders", 554, usaf ? 42 : 53, 11);
+  GridPageLayout l = NewGridPage(usaf ? AF_LEAD_FILE_PAGE_ID : RUS_LEAD_FILE_PAGE_ID,
+                                 usaf ? "AF lead file" : "RUS lead file", usaf ? "afleadfile.bmp" : "RUS_ldfile.BMP",
+                                 "Flight Leaders", 554, usaf ? AF_FILE_CAB_PAGE_ID : RUS_FILE_CAB_PAGE_ID, NOT_AVL_PAGE_ID);
   l.AssociatedSurfaces = {usaf ? "afleadfile1.bmp" : "RUS_LDFILE1.bmp"};
-  const ServiceNames s = usaf ? ServiceNames{true, "AF base lite", "training lite", "brief lite", "bar lite", "fltline lite", 19, 67, 23, 20, 11}
-                              : ServiceNames{false, "RUS base lite", "hangar lite", "brief lite", "bar lite", "fltline lite", 46, 11, 60, 38, 62};
+  const ServiceNames s =
+      usaf ? ServiceNames{true, "AF base lite", "training lite", "brief lite", "bar lite", "fltline lite",
+                          USAF_BASE_PAGE_ID, TRAIN_AF_SELECT_PAGE_ID, USAF_BRIEF_PAGE_ID, USAF_BARRACKS_PAGE_ID,
+                          NOT_AVL_PAGE_ID}
+           : ServiceNames{false, "RUS base lite", "hangar lite", "brief lite", "bar lite", "fltline lite",
+                          RUS_BASE_PAGE_ID, NOT_AVL_PAGE_ID, RUS_BRIEF_PAGE_ID, RUS_BARRACKS_PAGE_ID,
+                          YAK_FLTLINE_PAGE_ID};
   const std::vector<Control> lamps = Lamps(s);
-  const Control ret{"return", Slot(kButtonTop, 3), usaf ? 42 : 53, "return"};
+  const Control ret{"return", Slot(kButtonTop, 3), usaf ? AF_FILE_CAB_PAGE_ID : RUS_FILE_CAB_PAGE_ID, "return"};
   AddLever(l);
   AddPressButton(l, "return", ret.Place, "return", 0);
   for (const Control& c : {Previous(), Main(), Setup()}) AddLit(l, c);
@@ -189,13 +203,20 @@ void AddFileItems(GridPageLayout& l, bool usaf, bool retirement) {
 
 // Personnel files 40 and 44.
 GridPageLayout PersonnelFile(bool usaf) {
-  GridPageLayout l = NewGridPage(usaf ? 40 : 44, usaf ? "usaf view yourfile" : "russian view yourfile",
-                                 usaf ? "afyourfile.bmp" : "rus_yrfile.bmp", "Personnel File", 639, usaf ? 22 : 53,
-                                 usaf ? 22 : 52);
-  const ServiceNames s = usaf ? ServiceNames{true, "afbase lite", "training lite", "brief lite", "barracks lite", "fltline lite", 19, 67, 23, 20, 21}
-                              : ServiceNames{false, "base lite", "maint lite", "brief lite", "barracks lite", "fltline lite", 46, 11, 60, 38, 62};
+  GridPageLayout l = NewGridPage(
+      usaf ? USAF_YOURFILE_PAGE_ID : RUS_YOURFILE_PAGE_ID, usaf ? "usaf view yourfile" : "russian view yourfile",
+      usaf ? "afyourfile.bmp" : "rus_yrfile.bmp", "Personnel File", 639, usaf ? USAF_OPS_PAGE_ID : RUS_FILE_CAB_PAGE_ID,
+      usaf ? USAF_OPS_PAGE_ID : RUS_OPS_PAGE_ID);
+  const ServiceNames s =
+      usaf ? ServiceNames{true, "afbase lite", "training lite", "brief lite", "barracks lite", "fltline lite",
+                          USAF_BASE_PAGE_ID, TRAIN_AF_SELECT_PAGE_ID, USAF_BRIEF_PAGE_ID, USAF_BARRACKS_PAGE_ID,
+                          F51_FLTLINE_PAGE_ID}
+           : ServiceNames{false, "base lite", "maint lite", "brief lite", "barracks lite", "fltline lite",
+                          RUS_BASE_PAGE_ID, NOT_AVL_PAGE_ID, RUS_BRIEF_PAGE_ID, RUS_BARRACKS_PAGE_ID,
+                          YAK_FLTLINE_PAGE_ID};
   const std::vector<Control> lamps = Lamps(s);
-  const Control file{"file button box", Slot(kButtonTop, 3), usaf ? 42 : 53, "files"};
+  const Control file{"file button box", Slot(kButtonTop, 3), usaf ? AF_FILE_CAB_PAGE_ID : RUS_FILE_CAB_PAGE_ID,
+                     "files"};
   AddLever(l);
   for (const Control& c : {Previous(), Main(), Setup()}) AddLit(l, c);
   AddLit(l, lamps[4]);
@@ -211,7 +232,8 @@ GridPageLayout PersonnelFile(bool usaf) {
 
 // Retirement files 85 and 86.
 GridPageLayout RetirementFile(bool usaf) {
-  GridPageLayout l = NewGridPage(usaf ? 85 : 86, usaf ? "US retirement File" : "russian view yourfile",
+  GridPageLayout l = NewGridPage(usaf ? US_RETIREMENT_FILE_PAGE_ID : RUS_RETIREMENT_FILE_PAGE_ID,
+                                 usaf ? "US retirement File" : "russian view yourfile",
                                  usaf ? "AF RET File.bmp" : "RS RET File.bmp", "Retirement File", 639, 84, 84);
   const Control ret{"return", Slot(kButtonTop, 3), 84, "return"};
   AddPressButton(l, "return", ret.Place, "return", 0);

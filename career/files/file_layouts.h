@@ -7,8 +7,11 @@
 #include <cstdint>
 
 #include "career/grid_layout.h"
+#include "core/page_ids.h"
 
 // The layout of that page id; null for a page that is none of these.
 const GridPageLayout* FileLayout(int32_t pageId);
 
-inline constexpr int32_t kFilePageIds[] = {42, 53, 41, 54, 40, 44, 85, 86};
+inline constexpr int32_t kFilePageIds[] = {AF_FILE_CAB_PAGE_ID,        RUS_FILE_CAB_PAGE_ID,       AF_LEAD_FILE_PAGE_ID,
+                                           RUS_LEAD_FILE_PAGE_ID,      USAF_YOURFILE_PAGE_ID,      RUS_YOURFILE_PAGE_ID,
+                                           US_RETIREMENT_FILE_PAGE_ID, RUS_RETIREMENT_FILE_PAGE_ID};

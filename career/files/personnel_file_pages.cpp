@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
-#include "core/pilots/af_player_data.h"
 #include "career/files/file_controls.h"
 #include "career/files/file_layouts.h"
 #include "career/files/file_rules.h"
-#include "core/pilots/rus_player_data.h"
 #include "core/game.h"
 #include "core/globals.h"
+#include "core/page_ids.h"
+#include "core/pilots/af_player_data.h"
+#include "core/pilots/rus_player_data.h"
 #include "menus/hot_spot_list.h"
 #include "menus/knob.h"
 #include "menus/menu_page.h"
@@ -97,7 +98,8 @@ int RetirementFile(int32_t event, HotSpotHit* spot, CMenuPage* page, bool usaf) 
   if (event == kPageEventClick) {
     if (SpotIs(*spot, "return")) PressAndLeave(page, "return", *spot, kReturnDelay, false);
     else if (SpotIs(*spot, "previous")) LeaveTo(page, page->PrevPageId);
-    else if (SpotIs(*spot, "main")) LeaveTo(page, 104);
+    else if (SpotIs(*spot, "main"))
+      LeaveTo(page, MAIN_MENU_PAGE_ID);
   }
   if (event == kPageEventHover) LightNamedItem(page, *spot, {"previous", "main"});
   return 1;
@@ -105,10 +107,10 @@ int RetirementFile(int32_t event, HotSpotHit* spot, CMenuPage* page, bool usaf) 
 
 }  // namespace
 
-void def_USAF_YourFile(CMenuPage* page) { Define(page, 40); }
-void def_RUS_YourFile(CMenuPage* page) { Define(page, 44); }
-void def_USAF_RetFile(CMenuPage* page) { Define(page, 85); }
-void def_RUS_RetFile(CMenuPage* page) { Define(page, 86); }
+void def_USAF_YourFile(CMenuPage* page) { Define(page, USAF_YOURFILE_PAGE_ID); }
+void def_RUS_YourFile(CMenuPage* page) { Define(page, RUS_YOURFILE_PAGE_ID); }
+void def_USAF_RetFile(CMenuPage* page) { Define(page, US_RETIREMENT_FILE_PAGE_ID); }
+void def_RUS_RetFile(CMenuPage* page) { Define(page, RUS_RETIREMENT_FILE_PAGE_ID); }
 int sel_USAF_YourFile(int32_t event, HotSpotHit* spot, CMenuPage* page) { return YourFile(event, spot, page, true); }
 int sel_RUS_YourFile(int32_t event, HotSpotHit* spot, CMenuPage* page) { return YourFile(event, spot, page, false); }
 int sel_USAF_RetFile(int32_t event, HotSpotHit* spot, CMenuPage* page) { return RetirementFile(event, spot, page, true); }

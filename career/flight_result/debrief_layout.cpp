@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/page_ids.h"
+
 namespace {
 
 constexpr int32_t kRowsTop = 100, kRowStep = 26;
@@ -39,7 +41,7 @@ const char* const kDialLabels[kDebriefDialPositions] = {"fly again", "report", "
 
 GridPageLayout MakeLayout() {
   GridPageLayout layout =
-      NewGridPage(kDebriefPageId, "USAF debrief menu page", kDebriefArt, "Debriefing", kDebriefArtHeight, 109, 109);
+      NewGridPage(DEBRIEF_PAGE_ID, "USAF debrief menu page", kDebriefArt, "Debriefing", kDebriefArtHeight, 109, 109);
   const int32_t comments = AddGrid(layout, {0, 480, 320, 14, 2}, CellLook::kPaper, kCommentTexts);
   const int32_t knob = AddGrid(layout, {0, 606, 40, 40, 3}, CellLook::kButton, NumberedLabels(3, 1));
   const int32_t confirm = AddGrid(layout, {120, 606, 40, 40, 7}, CellLook::kConfirm, std::vector<std::string>(7, "go"));

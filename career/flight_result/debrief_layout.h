@@ -9,7 +9,6 @@
 
 #include "career/grid_layout.h"
 
-inline constexpr int32_t kDebriefPageId = 69;
 inline constexpr int32_t kDebriefArtHeight = 661;
 inline constexpr const char* kDebriefArt = "af_debrief.bmp";
 inline constexpr int32_t kDebriefBoxes = 8;

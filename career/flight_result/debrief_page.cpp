@@ -3,14 +3,15 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "core/pilots/af_player_data.h"
 #include "career/career_update.h"
 #include "career/flight_result/debrief_decision.h"
 #include "career/flight_result/debrief_layout.h"
+#include "core/game.h"
+#include "core/page_ids.h"
+#include "core/pilots/af_player_data.h"
 #include "core/pilots/current_pilot.h"
 #include "core/pilots/navy_player_data.h"
 #include "core/pilots/rus_player_data.h"
-#include "core/game.h"
 #include "menus/knob.h"
 #include "menus/menu_page.h"
 #include "menus/page_dispatch.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr int32_t kSetupPage = 70;
 constexpr int32_t kDemoMainMenu = 109;
 constexpr int32_t kCreditsMovie = 83;
 // Dial text frames: the preset's text on the last mission of the last tour,
@@ -139,7 +139,7 @@ void TurnDial(CMenuPage* page, int32_t position) {
 // The result is decided once, shown, and its decision kept in the result;
 // a career flight's result then goes into the pilot's record.
 void Enter(CMenuPage* page, CGame* game) {
-  if (page->NextPageId != kSetupPage) state.Dial = 0;
+  if (page->NextPageId != SETUP_MENU_PAGE_ID) state.Dial = 0;
   MsnResultBlock& result = game->MsnResult;
   if (!result.bCareerUpdated) {
     state.CareerRoute = 0;
@@ -209,9 +209,9 @@ void ShowOutcomeComment(CMenuPage* page, CGame* game, int32_t useThird) {
 
 void ApplyDebriefChoice(int32_t choice, CGame* game, CMenuPage* page) {
   if (choice == 0) {
-    LeavePageTo(page, kFlyPageId);
+    LeavePageTo(page, FLY_PAGE_ID);
   } else if (choice == 1) {
-    LeavePageTo(page, IsUSAF(game) ? 23 : 46);
+    LeavePageTo(page, IsUSAF(game) ? USAF_BRIEF_PAGE_ID : RUS_BASE_PAGE_ID);
   } else if (choice == 2) {
     const int32_t text = CMenuPage::GetItemState(page, "knob_text");
     const bool preset = text == kTextTourEnd || text == kTextCarryOn;

@@ -5,6 +5,7 @@
 #include "core/error_report.h"
 #include "core/game.h"
 #include "core/globals.h"
+#include "core/page_ids.h"
 #include "core/process_ids.h"
 #include "menus/front_end_layout.h"
 #include "menus/menu_page.h"
@@ -12,9 +13,6 @@
 
 namespace {
 
-constexpr int32_t kDebriefPage = 69;
-constexpr int32_t kCustomCombatPage = 9;
-constexpr int32_t kTrainingMenuPage = 39;
 constexpr int32_t kStopStreams = 0;
 
 // The picture and voice of an outcome: for the US Air Force, for any other
@@ -39,8 +37,10 @@ const Outcome* OutcomeOf(const MsnResultBlock& result) {
 }
 
 void Enter(CMenuPage* page, CGame* game) {
-  if (game->GameMode == 1 || game->GameMode == 2) page->NextPageId = kCustomCombatPage;
-  else if (game->bTraining) page->NextPageId = kTrainingMenuPage;
+  if (game->GameMode == 1 || game->GameMode == 2)
+    page->NextPageId = CUSTOM_COMBAT_PAGE_ID;
+  else if (game->bTraining)
+    page->NextPageId = TRAINING_MENU_PAGE_ID;
   const Outcome* outcome = OutcomeOf(game->MsnResult);
   if (!outcome) return;
   const bool usaf = game->Service == 1;
@@ -60,15 +60,15 @@ const char* const kMissionOverArt[kMissionOverVariants] = {
 
 void def_MsnOver(CMenuPage* page) {
   std::snprintf(page->szPageName, sizeof page->szPageName, "Msn Over menu page");
-  page->PageId = kMissionOverPageId;
+  page->PageId = MSN_OVER_PAGE_ID;
   for (int32_t v = 0; v < kMissionOverVariants; ++v) {
     std::snprintf(page->szBackground[v], kArtNameSize, "relartwork\\%s", kMissionOverArt[v]);
   }
-  page->NextPageId = kDebriefPage;
-  page->PrevPageId = 3;
+  page->NextPageId = DEBRIEF_PAGE_ID;
+  page->PrevPageId = STANDALONE_PAGE_ID;
   AddItem(page, "page", {{0, 0, kVisiblePageWidth, kVisiblePageHeight}}, {{0, 0}}, 0);
   page->HotSpots.NumSpots = 1;
-  AddRectSpot(page, 0, "page", "page", {0, 0, kVisiblePageWidth, kVisiblePageHeight}, kMissionOverPageId);
+  AddRectSpot(page, 0, "page", "page", {0, 0, kVisiblePageWidth, kVisiblePageHeight}, MSN_OVER_PAGE_ID);
 }
 
 int sel_MsnOver(int32_t event, HotSpotHit* spot, CMenuPage* page, CGame* game) {

@@ -12,7 +12,6 @@ class CGame;
 class CMenuPage;
 struct HotSpotHit;
 
-inline constexpr int32_t kMissionOverPageId = 80;
 inline constexpr int32_t kMissionOverVariants = 9;
 // The pictures of the background variants 0..8, archive names.
 extern const char* const kMissionOverArt[kMissionOverVariants];

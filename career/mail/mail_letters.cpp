@@ -2,6 +2,8 @@
 
 #include <span>
 
+#include "core/page_ids.h"
+
 namespace {
 
 struct MailRow {
@@ -69,7 +71,7 @@ const MailPicture* Find(std::span<const MailRow> rows, int32_t mailId) {
 }  // namespace
 
 const MailPicture* FindMailPicture(int32_t pageId, int32_t mailId) {
-  if (pageId == kUsafMailPage) return Find(kUsafRows, mailId);
-  if (pageId == kRusMailPage) return Find(kRusRows, mailId);
+  if (pageId == USAF_READMAIL_PAGE_ID) return Find(kUsafRows, mailId);
+  if (pageId == RUS_READMAIL_PAGE_ID) return Find(kRusRows, mailId);
   return nullptr;
 }

@@ -8,9 +8,6 @@
 
 #include <cstdint>
 
-inline constexpr int32_t kUsafMailPage = 29;
-inline constexpr int32_t kRusMailPage = 64;
-
 // The overlay items, hidden before every letter is shown.
 inline constexpr const char* kMedalOverlay = "award medal type";
 inline constexpr const char* kRankOverlay = "mail rank type";

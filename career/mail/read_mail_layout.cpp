@@ -1,6 +1,7 @@
 #include "career/mail/mail_letters.h"
 #include "career/mail/read_mail_pages.h"
 #include "career/pages/room_items.h"
+#include "core/page_ids.h"
 
 namespace {
 
@@ -168,10 +169,12 @@ constexpr CareerSpot kRusSpots[] = {
 };
 
 constexpr int32_t kMailArtHeight = 960, kLeaveDelay = 500;
-constexpr CareerPageLayout kUsafMail = {kUsafMailPage, "usaf readmail", kMailArtHeight, kUsafBackgrounds,
-                                        kUsafLetterArt, 22, 11, kLeaveDelay, kUsafItems, kUsafSpots};
-constexpr CareerPageLayout kRusMail = {kRusMailPage, "RUS readmail", kMailArtHeight, kRusBackgrounds, kRusLetterArt,
-                                       52, 11, kLeaveDelay, kRusItems, kRusSpots, 1};
+constexpr CareerPageLayout kUsafMail = {USAF_READMAIL_PAGE_ID, "usaf readmail", kMailArtHeight, kUsafBackgrounds,
+                                        kUsafLetterArt, USAF_OPS_PAGE_ID, NOT_AVL_PAGE_ID, kLeaveDelay,
+                                        kUsafItems, kUsafSpots};
+constexpr CareerPageLayout kRusMail = {RUS_READMAIL_PAGE_ID, "RUS readmail", kMailArtHeight, kRusBackgrounds,
+                                       kRusLetterArt, RUS_OPS_PAGE_ID, NOT_AVL_PAGE_ID, kLeaveDelay,
+                                       kRusItems, kRusSpots, 1};
 
 }  // namespace
 

@@ -2,10 +2,11 @@
 
 #include <array>
 
-#include "core/pilots/af_player_data.h"
 #include "career/mail/mail_letters.h"
 #include "career/pages/room_controls.h"
 #include "core/globals.h"
+#include "core/page_ids.h"
+#include "core/pilots/af_player_data.h"
 #include "core/pilots/current_pilot.h"
 #include "core/pilots/rus_player_data.h"
 #include "menus/hot_spot_list.h"
@@ -27,18 +28,18 @@ struct MailPage {
   const char* BaseLamp;
   const char* FlightLineLamp;
 };
-constexpr MailPage kUsaf = {kUsafMailPage, CAFPlayerData::kService, "afbase lite", "fltline lite"};
-constexpr MailPage kRus = {kRusMailPage, CRusPlayerData::kService, "RUS base lite", "hangar lite"};
+constexpr MailPage kUsaf = {USAF_READMAIL_PAGE_ID, CAFPlayerData::kService, "afbase lite", "fltline lite"};
+constexpr MailPage kRus = {RUS_READMAIL_PAGE_ID, CRusPlayerData::kService, "RUS base lite", "hangar lite"};
 
 MailReading& ReadingOf(int32_t pageId) {
   static std::array<MailReading, 2> readings;
-  return readings[pageId == kRusMailPage ? 1 : 0];
+  return readings[pageId == RUS_READMAIL_PAGE_ID ? 1 : 0];
 }
 
 CPlayerData& PilotOf(const MailPage& mail) { return *ServiceRecord(*GetGame(), mail.Service); }
 
 int32_t FlightLineOf(const MailPage& mail) {
-  if (mail.PageId == kRusMailPage) return RusFlightLinePage(GetRusPlayerObj()->aircraft);
+  if (mail.PageId == RUS_READMAIL_PAGE_ID) return RusFlightLinePage(GetRusPlayerObj()->aircraft);
   return UsafFlightLinePage(GetAFPlayerObj()->aircraft);
 }
 
@@ -58,7 +59,7 @@ void ReadOut(const MailPage& mail) { RemoveLetters(mail, ReadingOf(mail.PageId).
 void HideOverlays(CMenuPage* page) {
   HideItem(page, kMedalOverlay);
   HideItem(page, kRankOverlay);
-  if (page->PageId == kRusMailPage) HideItem(page, kDisciplineOverlay);
+  if (page->PageId == RUS_READMAIL_PAGE_ID) HideItem(page, kDisciplineOverlay);
 }
 
 // The id's letter with its overlay; an id without a row keeps the letter

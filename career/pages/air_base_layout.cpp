@@ -1,5 +1,6 @@
 #include "career/pages/air_base_pages.h"
 #include "career/pages/room_items.h"
+#include "core/page_ids.h"
 
 namespace {
 
@@ -38,16 +39,16 @@ constexpr CareerItem kUsafItems[] = {
 };
 constexpr CareerSpot kUsafSpots[] = {
     ConfirmSpot(),
-    {"view ac", "zoom window", kFlightLine, 21, "flight line"},
-    {"operations", "zoom window", kOperations, 22, "operations"},
-    {"briefing", "zoom window", kBriefing, 23, "briefing"},
-    {"barracks", "zoom window", kBarracks, 20, "barracks"},
-    {"training", "zoom window", kTraining, 67, "training"},
-    LampSpot("ops lite", panel::kOpsLamp, 22),
-    LampSpot("training lite", panel::kTrainingLamp, 67),
-    LampSpot("brief lite", panel::kBriefLamp, 23),
-    LampSpot("barracks lite", panel::kBarracksLamp, 20),
-    LampSpot("fltline lite", panel::kFlightLineLamp, 21),
+    {"view ac", "zoom window", kFlightLine, F51_FLTLINE_PAGE_ID, "flight line"},
+    {"operations", "zoom window", kOperations, USAF_OPS_PAGE_ID, "operations"},
+    {"briefing", "zoom window", kBriefing, USAF_BRIEF_PAGE_ID, "briefing"},
+    {"barracks", "zoom window", kBarracks, USAF_BARRACKS_PAGE_ID, "barracks"},
+    {"training", "zoom window", kTraining, TRAIN_AF_SELECT_PAGE_ID, "training"},
+    LampSpot("ops lite", panel::kOpsLamp, USAF_OPS_PAGE_ID),
+    LampSpot("training lite", panel::kTrainingLamp, TRAIN_AF_SELECT_PAGE_ID),
+    LampSpot("brief lite", panel::kBriefLamp, USAF_BRIEF_PAGE_ID),
+    LampSpot("barracks lite", panel::kBarracksLamp, USAF_BARRACKS_PAGE_ID),
+    LampSpot("fltline lite", panel::kFlightLineLamp, F51_FLTLINE_PAGE_ID),
     PreviousSpot(),
     MainSpot(),
     SetupSpot(),
@@ -68,24 +69,24 @@ constexpr CareerItem kRusItems[] = {
 };
 constexpr CareerSpot kRusSpots[] = {
     ConfirmSpot(),
-    {"fltline", "zoom window", kFlightLine, 11, "flight line"},
-    {"operations", "zoom window", kOperations, 52, "operations"},
-    {"briefing", "zoom window", kBriefing, 60, "briefing"},
-    {"training", "zoom window", kTraining, 68, "training"},
-    {"barracks", "zoom window", kBarracks, 38, "barracks"},
-    LampSpot("ops lite", panel::kOpsLamp, 52),
-    LampSpot("training lite", panel::kTrainingLamp, 68),
-    LampSpot("brief lite", panel::kBriefLamp, 60),
-    LampSpot("bar lite", panel::kBarracksLamp, 38),
-    LampSpot("fltline lite", panel::kFlightLineLamp, 62),
+    {"fltline", "zoom window", kFlightLine, NOT_AVL_PAGE_ID, "flight line"},
+    {"operations", "zoom window", kOperations, RUS_OPS_PAGE_ID, "operations"},
+    {"briefing", "zoom window", kBriefing, RUS_BRIEF_PAGE_ID, "briefing"},
+    {"training", "zoom window", kTraining, TRAIN_RUS_SELECT_PAGE_ID, "training"},
+    {"barracks", "zoom window", kBarracks, RUS_BARRACKS_PAGE_ID, "barracks"},
+    LampSpot("ops lite", panel::kOpsLamp, RUS_OPS_PAGE_ID),
+    LampSpot("training lite", panel::kTrainingLamp, TRAIN_RUS_SELECT_PAGE_ID),
+    LampSpot("brief lite", panel::kBriefLamp, RUS_BRIEF_PAGE_ID),
+    LampSpot("bar lite", panel::kBarracksLamp, RUS_BARRACKS_PAGE_ID),
+    LampSpot("fltline lite", panel::kFlightLineLamp, YAK_FLTLINE_PAGE_ID),
     PreviousSpot(),
     MainSpot(),
     SetupSpot(),
 };
 
 constexpr CareerPageLayout kUsafBase = {19, "KR_USAFB", 996, kUsafBackgrounds, {}, 47, 80, 0, kUsafItems, kUsafSpots};
-constexpr CareerPageLayout kRusBase = {46,  "RUS base", 844, kRusBackgrounds, kRusSurfaces,
-                                       47,  80,         0,   kRusItems,       kRusSpots};
+constexpr CareerPageLayout kRusBase = {RUS_BASE_PAGE_ID, "RUS base",       844, kRusBackgrounds, kRusSurfaces,
+                                       LOGON_PAGE_ID,    MSN_OVER_PAGE_ID, 0,   kRusItems,       kRusSpots};
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "career/pages/barracks_pages.h"
 #include "career/pages/career_layout.h"
 #include "career/pages/panel_grid_items.h"
+#include "core/page_ids.h"
 
 namespace {
 
@@ -90,9 +91,9 @@ void AddLampsAndSpots(GridPageLayout& l, bool usaf) {
   for (int32_t i = 0; i < (usaf ? kUSMedalCount : kSovietMedalCount); ++i)
     l.Spots.push_back({names[i], "zoom msgs", MedalPlace(i), 0});
   AddRoomLampSpots(l, usaf, lamps);
-  l.Spots.push_back({"previous", "previous", panel::Button(panel::kPrevious), usaf ? 0 : 7});
-  l.Spots.push_back({"main", "main", panel::Button(panel::kMain), 104});
-  l.Spots.push_back({"setup", "setup", panel::Button(panel::kSetup), 70});
+  l.Spots.push_back({"previous", "previous", panel::Button(panel::kPrevious), usaf ? 0 : START_CAREER_PAGE_ID});
+  l.Spots.push_back({"main", "main", panel::Button(panel::kMain), MAIN_MENU_PAGE_ID});
+  l.Spots.push_back({"setup", "setup", panel::Button(panel::kSetup), SETUP_MENU_PAGE_ID});
   l.Spots.push_back({"confirm", "confirm", panel::Button(panel::kConfirm), 0});
 }
 
@@ -104,7 +105,8 @@ void AddControls(GridPageLayout& l, int32_t confirmDelay) {
 }
 
 GridPageLayout Usaf() {
-  GridPageLayout l = NewGridPage(20, "usaf barracks", "usafbar.bmp", "USAF Barracks", 802, 19, 11);
+  GridPageLayout l = NewGridPage(USAF_BARRACKS_PAGE_ID, "usaf barracks", "usafbar.bmp", "USAF Barracks", 802,
+                                 USAF_BASE_PAGE_ID, NOT_AVL_PAGE_ID);
   l.AssociatedSurfaces = MedalZoomSurfaces(true);
   l.bSurfacesInUse = 1;
   const MedalZoomGrids zooms = AddMedalZoomGrids(l, true);
@@ -127,7 +129,8 @@ GridPageLayout Usaf() {
 }
 
 GridPageLayout Soviet() {
-  GridPageLayout l = NewGridPage(38, "russian barracks", "Ussrbar.bmp", "VVS Barracks", 960, 7, 11);
+  GridPageLayout l = NewGridPage(RUS_BARRACKS_PAGE_ID, "russian barracks", "Ussrbar.bmp", "VVS Barracks", 960,
+                                 START_CAREER_PAGE_ID, NOT_AVL_PAGE_ID);
   l.AssociatedSurfaces = MedalZoomSurfaces(false);
   l.bSurfacesInUse = 1;
   const MedalZoomGrids zooms = AddMedalZoomGrids(l, false);

@@ -1,8 +1,9 @@
 #include "career/pages/barracks_pages.h"
 
-#include "core/pilots/af_player_data.h"
 #include "career/medal_zoom_rules.h"
 #include "career/pages/room_controls.h"
+#include "core/page_ids.h"
+#include "core/pilots/af_player_data.h"
 #include "core/pilots/rus_player_data.h"
 #include "menus/hot_spot_list.h"
 #include "menus/knob.h"
@@ -49,7 +50,7 @@ int Handle(int32_t event, HotSpotHit* spot, CMenuPage* page, bool usaf) {
 
 }  // namespace
 
-void def_USAF_Barracks(CMenuPage* page) { DefineGridPage(page, *BarracksLayout(20)); }
-void def_RUS_Barracks(CMenuPage* page) { DefineGridPage(page, *BarracksLayout(38)); }
+void def_USAF_Barracks(CMenuPage* page) { DefineGridPage(page, *BarracksLayout(USAF_BARRACKS_PAGE_ID)); }
+void def_RUS_Barracks(CMenuPage* page) { DefineGridPage(page, *BarracksLayout(RUS_BARRACKS_PAGE_ID)); }
 int sel_USAF_Barracks(int32_t event, HotSpotHit* spot, CMenuPage* page) { return Handle(event, spot, page, true); }
 int sel_RUS_Barracks(int32_t event, HotSpotHit* spot, CMenuPage* page) { return Handle(event, spot, page, false); }

@@ -1,5 +1,6 @@
 #include "career/pages/briefing_room_pages.h"
 #include "career/pages/room_items.h"
+#include "core/page_ids.h"
 
 namespace {
 
@@ -40,16 +41,16 @@ constexpr CareerItem kUsafItems[] = {
 };
 constexpr CareerSpot kUsafSpots[] = {
     ConfirmSpot(),
-    {"recon photos", "zoom window", kRecon, 33, "recon photos"},
-    {"ac info", "zoom window", kAircraftInfo, 10, "aircraft info"},
-    {"mission text", "zoom window", kMissionText, 45, "mission text"},
-    {"squad sign", "zoom window", kSquadSign, 11, "squadron sign"},
-    {"mission map", "zoom window", kMissionMap, 32, "mission map"},
-    LampSpot("ops lite", panel::kOpsLamp, 22),
-    LampSpot("training lite", panel::kTrainingLamp, 67),
-    LampSpot("afbase lite", panel::kBaseLamp, 19),
-    LampSpot("barracks lite", panel::kBarracksLamp, 20),
-    LampSpot("fltline lite", panel::kFlightLineLamp, 21),
+    {"recon photos", "zoom window", kRecon, USAF_RECON_MAP_PAGE_ID, "recon photos"},
+    {"ac info", "zoom window", kAircraftInfo, ACINFO_PAGE_ID, "aircraft info"},
+    {"mission text", "zoom window", kMissionText, USAF_MSN_TEXT_PAGE_ID, "mission text"},
+    {"squad sign", "zoom window", kSquadSign, NOT_AVL_PAGE_ID, "squadron sign"},
+    {"mission map", "zoom window", kMissionMap, USAF_MAP_PAGE_ID, "mission map"},
+    LampSpot("ops lite", panel::kOpsLamp, USAF_OPS_PAGE_ID),
+    LampSpot("training lite", panel::kTrainingLamp, TRAIN_AF_SELECT_PAGE_ID),
+    LampSpot("afbase lite", panel::kBaseLamp, USAF_BASE_PAGE_ID),
+    LampSpot("barracks lite", panel::kBarracksLamp, USAF_BARRACKS_PAGE_ID),
+    LampSpot("fltline lite", panel::kFlightLineLamp, F51_FLTLINE_PAGE_ID),
     PreviousSpot(),
     MainSpot(),
     SetupSpot(),
@@ -70,15 +71,15 @@ constexpr CareerItem kRusItems[] = {
 };
 constexpr CareerSpot kRusSpots[] = {
     ConfirmSpot(),
-    {"recon room", "zoom window", kRecon, 65, "recon room"},
-    {"ac info", "zoom window", kAircraftInfo, 10, "aircraft info"},
-    {"mission text", "zoom window", kMissionText, 61, "mission text"},
-    {"mission map", "zoom window", kMissionMap, 66, "mission map"},
-    LampSpot("ops lite", panel::kOpsLamp, 52),
-    LampSpot("hangar lite", panel::kFlightLineLamp, 62),
-    LampSpot("RUS base lite", panel::kBaseLamp, 46),
-    LampSpot("barracks lite", panel::kBarracksLamp, 38),
-    LampSpot("training lite", panel::kTrainingLamp, 68),
+    {"recon room", "zoom window", kRecon, RUS_RECON_MAP_PAGE_ID, "recon room"},
+    {"ac info", "zoom window", kAircraftInfo, ACINFO_PAGE_ID, "aircraft info"},
+    {"mission text", "zoom window", kMissionText, RUS_MSN_TEXT_PAGE_ID, "mission text"},
+    {"mission map", "zoom window", kMissionMap, RUS_MAP_PAGE_ID, "mission map"},
+    LampSpot("ops lite", panel::kOpsLamp, RUS_OPS_PAGE_ID),
+    LampSpot("hangar lite", panel::kFlightLineLamp, YAK_FLTLINE_PAGE_ID),
+    LampSpot("RUS base lite", panel::kBaseLamp, RUS_BASE_PAGE_ID),
+    LampSpot("barracks lite", panel::kBarracksLamp, RUS_BARRACKS_PAGE_ID),
+    LampSpot("training lite", panel::kTrainingLamp, TRAIN_RUS_SELECT_PAGE_ID),
     PreviousSpot(),
     MainSpot(),
     SetupSpot(),

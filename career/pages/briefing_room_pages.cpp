@@ -1,7 +1,8 @@
 #include "career/pages/briefing_room_pages.h"
 
-#include "core/pilots/af_player_data.h"
 #include "career/pages/room_controls.h"
+#include "core/page_ids.h"
+#include "core/pilots/af_player_data.h"
 #include "core/pilots/rus_player_data.h"
 #include "menus/hot_spot_list.h"
 #include "menus/knob.h"
@@ -79,7 +80,7 @@ int sel_USAF_Brief(int32_t event, HotSpotHit* spot, CMenuPage* page) {
   if (event == kPageEventHover) UsafHover(*spot, page, pilot);
   if (event != kPageEventClick) return 1;
   if (SpotIs(*spot, "main")) {
-    LeaveForPage(page, kDemoMainMenuPage);
+    LeaveForPage(page, DEMO_MAIN_MENU_PAGE_ID);
   } else if (SpotIs(*spot, "fltline lite")) {
     LeaveForPage(page, UsafFlightLinePage(pilot.aircraft));
   } else {

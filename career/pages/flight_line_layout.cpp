@@ -7,6 +7,7 @@
 #include "career/pages/career_layout.h"
 #include "career/pages/flight_line_pages.h"
 #include "career/pages/panel_grid_items.h"
+#include "core/page_ids.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ void AddNoseArt(GridPageLayout& l) {
 void AddSpots(GridPageLayout& l, const Aircraft& a) {
   const char* window = a.noseArt ? "zoom msgs" : "zoom window";
   const GridSpot confirm{"confirm", "confirm", panel::Button(panel::kConfirm), 0};
-  if (a.pageId == 28) {
+  if (a.pageId == F86_FLTLINE_PAGE_ID) {
     l.Spots = {{"msn vics box", window, kUpperHalf, 0}, {"msn vics box1", window, kLowerHalf, 0}, confirm};
   } else {
     l.Spots = {confirm, {"msn vics box", window, kMarkedArea, 0}};
@@ -121,14 +122,14 @@ void AddSpots(GridPageLayout& l, const Aircraft& a) {
   if (a.noseArt) l.Spots.push_back({"nose art box", window, kNose, 0});
   AddRoomLampSpots(l, a.usaf, a.usaf ? kUsafLamps : kRusLamps);
   l.Spots.push_back({"previous", "previous", panel::Button(panel::kPrevious), 0});
-  l.Spots.push_back({"main", "main", panel::Button(panel::kMain), 104});
-  l.Spots.push_back({"setup", "setup", panel::Button(panel::kSetup), 70});
-  if (a.noseArt) l.Spots.push_back({"album box", window, panel::Button(panel::kPageButton), 24});
+  l.Spots.push_back({"main", "main", panel::Button(panel::kMain), MAIN_MENU_PAGE_ID});
+  l.Spots.push_back({"setup", "setup", panel::Button(panel::kSetup), SETUP_MENU_PAGE_ID});
+  if (a.noseArt) l.Spots.push_back({"album box", window, panel::Button(panel::kPageButton), NOSE_ART_ALBUM_PAGE_ID});
 }
 
 GridPageLayout Build(const Aircraft& a) {
   GridPageLayout l = NewGridPage(a.pageId, a.szPageName, a.artName, std::string(a.name) + " Flight Line", a.pageHeight,
-                                 a.prevPageId, 11);
+                                 a.prevPageId, NOT_AVL_PAGE_ID);
   if (a.noseArt) {
     l.AssociatedSurfaces = {kNoseArtSurface};
     l.bSurfacesInUse = 1;
@@ -137,7 +138,7 @@ GridPageLayout Build(const Aircraft& a) {
   l.Items.push_back(Window(l, a));
   AddControls(l, a);
   AddDigits(l);
-  if (a.pageId == 21) {
+  if (a.pageId == F51_FLTLINE_PAGE_ID) {
     const int32_t grid = AddPackedGrid(l, kWindow, CellLook::kPaper, {"victories      missions"});
     l.Items.push_back(Hidden({"msn vics backgd", 1, grid, kWindow.left, kWindow.top}));
   }

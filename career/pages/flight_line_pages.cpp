@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "core/pilots/af_player_data.h"
 #include "career/flight_line_rules.h"
 #include "career/pages/room_controls.h"
+#include "core/page_ids.h"
+#include "core/pilots/af_player_data.h"
 #include "core/pilots/rus_player_data.h"
 #include "menus/hot_spot_list.h"
 #include "menus/knob.h"
@@ -52,7 +53,7 @@ constexpr int32_t kUpperRowMarks = 15;
 
 void ShowMarks(CMenuPage* page, const FlightLine& line, int32_t missions) {
   const int32_t m = std::clamp(missions, 0, line.markCap);
-  if (line.pageId != 28) {
+  if (line.pageId != F86_FLTLINE_PAGE_ID) {
     ShowCount(page, "ac msn marks", m);
     return;
   }
@@ -61,7 +62,8 @@ void ShowMarks(CMenuPage* page, const FlightLine& line, int32_t missions) {
 }
 
 void ShowVictoryStars(CMenuPage* page, const FlightLine& line, int32_t victories) {
-  if (line.pageId == 62) ShowCount(page, "ac star marks", std::min(victories, line.starCap));
+  if (line.pageId == YAK_FLTLINE_PAGE_ID)
+    ShowCount(page, "ac star marks", std::min(victories, line.starCap));
   else ShowStars(page, "ac 5 star", line.usaf ? "ac star" : "ac star marks", victories, line.starCap);
 }
 
@@ -73,7 +75,7 @@ void Enter(CMenuPage* page, const FlightLine& line) {
 }
 
 bool IsMissionSpot(const HotSpotHit& spot, const FlightLine& line) {
-  return SpotIs(spot, "msn vics box") || (line.pageId == 28 && SpotIs(spot, "msn vics box1"));
+  return SpotIs(spot, "msn vics box") || (line.pageId == F86_FLTLINE_PAGE_ID && SpotIs(spot, "msn vics box1"));
 }
 
 void Click(const HotSpotHit& spot, CMenuPage* page, const FlightLine& line) {
@@ -81,7 +83,7 @@ void Click(const HotSpotHit& spot, CMenuPage* page, const FlightLine& line) {
   const Counts c = CountsOf(line.usaf);
   if (IsMissionSpot(spot, line)) {
     ShowCounter(page, spot, line.Window(), c.victories, c.missions);
-    if (line.pageId == 21) ShowItem(page, "msn vics backgd", 0);
+    if (line.pageId == F51_FLTLINE_PAGE_ID) ShowItem(page, "msn vics backgd", 0);
   } else if (line.noseArt && SpotIs(spot, "nose art box")) {
     ZoomNoseArt(page, spot, c.noseArt);
   } else if (line.noseArt && SpotIs(spot, "album box")) {
@@ -100,7 +102,7 @@ void Hover(const HotSpotHit& spot, CMenuPage* page, const FlightLine& line) {
     if (SpotIs(spot, "nose art box") && c.noseArt > 0) CMenuPage::SetItemState(page, "zoom msgs", kCaptionNoseArt);
     if (SpotIs(spot, "album box")) CMenuPage::SetItemState(page, "zoom msgs", kCaptionAlbum);
   } else {
-    if (line.pageId == 21) HideItem(page, "msn vics backgd");
+    if (line.pageId == F51_FLTLINE_PAGE_ID) HideItem(page, "msn vics backgd");
     ShowItem(page, "zoom window", missions ? 1 : 0);
   }
   LightRoomControl(spot, page, line.Exits());
@@ -116,11 +118,11 @@ int Handle(int32_t event, HotSpotHit* spot, CMenuPage* page, const FlightLine& l
 
 }  // namespace
 
-void def_F51_FltLine(CMenuPage* page) { DefineGridPage(page, *FlightLineLayout(21)); }
-void def_F80_FltLine(CMenuPage* page) { DefineGridPage(page, *FlightLineLayout(27)); }
-void def_F86_FltLine(CMenuPage* page) { DefineGridPage(page, *FlightLineLayout(28)); }
-void def_YAK_FltLine(CMenuPage* page) { DefineGridPage(page, *FlightLineLayout(62)); }
-void def_MIG_FltLine(CMenuPage* page) { DefineGridPage(page, *FlightLineLayout(63)); }
+void def_F51_FltLine(CMenuPage* page) { DefineGridPage(page, *FlightLineLayout(F51_FLTLINE_PAGE_ID)); }
+void def_F80_FltLine(CMenuPage* page) { DefineGridPage(page, *FlightLineLayout(F80_FLTLINE_PAGE_ID)); }
+void def_F86_FltLine(CMenuPage* page) { DefineGridPage(page, *FlightLineLayout(F86_FLTLINE_PAGE_ID)); }
+void def_YAK_FltLine(CMenuPage* page) { DefineGridPage(page, *FlightLineLayout(YAK_FLTLINE_PAGE_ID)); }
+void def_MIG_FltLine(CMenuPage* page) { DefineGridPage(page, *FlightLineLayout(MIG_FLTLINE_PAGE_ID)); }
 int sel_F51_FltLine(int32_t event, HotSpotHit* spot, CMenuPage* page) { return Handle(event, spot, page, kF51); }
 int sel_F80_FltLine(int32_t event, HotSpotHit* spot, CMenuPage* page) { return Handle(event, spot, page, kF80); }
 int sel_F86_FltLine(int32_t event, HotSpotHit* spot, CMenuPage* page) { return Handle(event, spot, page, kF86); }

@@ -1,5 +1,6 @@
 #include "career/pages/mission_map_pages.h"
 #include "career/pages/mission_page_items.h"
+#include "core/page_ids.h"
 
 namespace {
 
@@ -57,34 +58,35 @@ constexpr CareerItem kRusItems[] = {
 
 constexpr CareerSpot kUsafSpots[] = {
     ConfirmSpot(),
-    LampSpot("ops lite", panel::kOpsLamp, 22),
-    LampSpot("training lite", panel::kTrainingLamp, 67),
-    LampSpot("base lite", panel::kBaseLamp, 19),
-    LampSpot("barracks lite", panel::kBarracksLamp, 20),
-    LampSpot("fltline lite", panel::kFlightLineLamp, 21),
+    LampSpot("ops lite", panel::kOpsLamp, USAF_OPS_PAGE_ID),
+    LampSpot("training lite", panel::kTrainingLamp, TRAIN_AF_SELECT_PAGE_ID),
+    LampSpot("base lite", panel::kBaseLamp, USAF_BASE_PAGE_ID),
+    LampSpot("barracks lite", panel::kBarracksLamp, USAF_BARRACKS_PAGE_ID),
+    LampSpot("fltline lite", panel::kFlightLineLamp, F51_FLTLINE_PAGE_ID),
     PreviousSpot(),
     MainSpot(),
     SetupSpot(),
-    {"photo box", "view photos", kFirstSideButton, 33},
-    {"brief box", "brief but", kSecondSideButton, 23},
+    {"photo box", "view photos", kFirstSideButton, USAF_RECON_MAP_PAGE_ID},
+    {"brief box", "brief but", kSecondSideButton, USAF_BRIEF_PAGE_ID},
 };
 constexpr CareerSpot kRusSpots[] = {
     ConfirmSpot(),
-    LampSpot("ops lite", panel::kOpsLamp, 52),
-    LampSpot("training lite", panel::kTrainingLamp, 68),
-    LampSpot("base lite", panel::kBaseLamp, 46),
-    LampSpot("barracks lite", panel::kBarracksLamp, 38),
-    LampSpot("fltline lite", panel::kFlightLineLamp, 62),
+    LampSpot("ops lite", panel::kOpsLamp, RUS_OPS_PAGE_ID),
+    LampSpot("training lite", panel::kTrainingLamp, TRAIN_RUS_SELECT_PAGE_ID),
+    LampSpot("base lite", panel::kBaseLamp, RUS_BASE_PAGE_ID),
+    LampSpot("barracks lite", panel::kBarracksLamp, RUS_BARRACKS_PAGE_ID),
+    LampSpot("fltline lite", panel::kFlightLineLamp, YAK_FLTLINE_PAGE_ID),
     PreviousSpot(),
     MainSpot(),
     SetupSpot(),
-    {"photo box", "zoom pics", kFirstSideButton, 65},
-    {"brief box", "zoom pics", kSecondSideButton, 60},
+    {"photo box", "zoom pics", kFirstSideButton, RUS_RECON_MAP_PAGE_ID},
+    {"brief box", "zoom pics", kSecondSideButton, RUS_BRIEF_PAGE_ID},
 };
 
-constexpr CareerPageLayout kUsafMap = {32, "usaf map", 640, kUsafBackgrounds, kUsafMaps, 23, 11, 500, kUsafItems,
-                                       kUsafSpots};
-constexpr CareerPageLayout kRusMap = {66, "RUS map", 640, kRusBackgrounds, kRusMaps, 60, 11, 500, kRusItems, kRusSpots};
+constexpr CareerPageLayout kUsafMap = {USAF_MAP_PAGE_ID,   "usaf map",      640, kUsafBackgrounds, kUsafMaps,
+                                       USAF_BRIEF_PAGE_ID, NOT_AVL_PAGE_ID, 500, kUsafItems,       kUsafSpots};
+constexpr CareerPageLayout kRusMap = {RUS_MAP_PAGE_ID,   "RUS map",       640, kRusBackgrounds, kRusMaps,
+                                      RUS_BRIEF_PAGE_ID, NOT_AVL_PAGE_ID, 500, kRusItems,       kRusSpots};
 
 }  // namespace
 

@@ -1,8 +1,9 @@
 #include "career/pages/mission_map_pages.h"
 
-#include "core/pilots/af_player_data.h"
 #include "career/pages/mission_pictures.h"
 #include "career/pages/room_controls.h"
+#include "core/page_ids.h"
+#include "core/pilots/af_player_data.h"
 #include "core/pilots/rus_player_data.h"
 #include "menus/hot_spot_list.h"
 #include "menus/knob.h"
@@ -64,7 +65,7 @@ int sel_USAF_Map(int32_t event, HotSpotHit* spot, CMenuPage* page) {
   if (event == kPageEventEnter) Enter(page, UsafMissionFrame(pilot.aircraft, pilot.CurMsnNum));
   if (event == kPageEventHover) ShowItem(page, "zoom pics", kEmptyPreview);
   return Handle(event, spot, page, pilot,
-                {kLamps, "fltline lite", UsafFlightLinePage(pilot.aircraft), kDemoMainMenuPage});
+                {kLamps, "fltline lite", UsafFlightLinePage(pilot.aircraft), DEMO_MAIN_MENU_PAGE_ID});
 }
 
 int sel_RUS_Map(int32_t event, HotSpotHit* spot, CMenuPage* page) {

@@ -1,5 +1,6 @@
 #include "career/pages/mission_page_items.h"
 #include "career/pages/mission_text_pages.h"
+#include "core/page_ids.h"
 
 namespace {
 
@@ -62,11 +63,11 @@ constexpr CareerSpot kUsafSpots[] = {
     PreviousSpot(),
     MainSpot(),
     SetupSpot(),
-    LampSpot("ops lite", panel::kOpsLamp, 22),
-    LampSpot("training lite", panel::kTrainingLamp, 67),
-    LampSpot("afbase lite", panel::kBaseLamp, 19),
-    LampSpot("barracks lite", panel::kBarracksLamp, 20),
-    LampSpot("fltline lite", panel::kFlightLineLamp, 21),
+    LampSpot("ops lite", panel::kOpsLamp, USAF_OPS_PAGE_ID),
+    LampSpot("training lite", panel::kTrainingLamp, TRAIN_AF_SELECT_PAGE_ID),
+    LampSpot("afbase lite", panel::kBaseLamp, USAF_BASE_PAGE_ID),
+    LampSpot("barracks lite", panel::kBarracksLamp, USAF_BARRACKS_PAGE_ID),
+    LampSpot("fltline lite", panel::kFlightLineLamp, F51_FLTLINE_PAGE_ID),
     {"rtn brief btn box", "rtn brief btn", panel::Button(panel::kPageButton), 23},
 };
 constexpr CareerSpot kRusSpots[] = {
@@ -74,18 +75,18 @@ constexpr CareerSpot kRusSpots[] = {
     PreviousSpot(),
     MainSpot(),
     SetupSpot(),
-    LampSpot("ops lite", panel::kOpsLamp, 52),
-    LampSpot("training lite", panel::kTrainingLamp, 68),
-    LampSpot("RUS base lite", panel::kBaseLamp, 46),
-    LampSpot("barracks lite", panel::kBarracksLamp, 38),
-    LampSpot("hangar lite", panel::kFlightLineLamp, 62),
+    LampSpot("ops lite", panel::kOpsLamp, RUS_OPS_PAGE_ID),
+    LampSpot("training lite", panel::kTrainingLamp, TRAIN_RUS_SELECT_PAGE_ID),
+    LampSpot("RUS base lite", panel::kBaseLamp, RUS_BASE_PAGE_ID),
+    LampSpot("barracks lite", panel::kBarracksLamp, RUS_BARRACKS_PAGE_ID),
+    LampSpot("hangar lite", panel::kFlightLineLamp, YAK_FLTLINE_PAGE_ID),
     {"return box", "return", panel::Button(panel::kPageButton), 60},
 };
 
-constexpr CareerPageLayout kUsafText = {45, "usaf msn text", 639, kUsafBackgrounds, kUsafTexts, 22, 22, 0, kUsafItems,
-                                        kUsafSpots};
-constexpr CareerPageLayout kRusText = {61, "RUS msn text", 639, kRusBackgrounds, kRusTexts, 52, 52, 0, kRusItems,
-                                       kRusSpots};
+constexpr CareerPageLayout kUsafText = {USAF_MSN_TEXT_PAGE_ID, "usaf msn text",  639, kUsafBackgrounds, kUsafTexts,
+                                        USAF_OPS_PAGE_ID,      USAF_OPS_PAGE_ID, 0,   kUsafItems,       kUsafSpots};
+constexpr CareerPageLayout kRusText = {RUS_MSN_TEXT_PAGE_ID, "RUS msn text",  639, kRusBackgrounds, kRusTexts,
+                                       RUS_OPS_PAGE_ID,      RUS_OPS_PAGE_ID, 0,   kRusItems,       kRusSpots};
 
 }  // namespace
 

@@ -1,8 +1,9 @@
 #include "career/pages/mission_text_pages.h"
 
-#include "core/pilots/af_player_data.h"
 #include "career/pages/mission_pictures.h"
 #include "career/pages/room_controls.h"
+#include "core/page_ids.h"
+#include "core/pilots/af_player_data.h"
 #include "core/pilots/rus_player_data.h"
 #include "menus/hot_spot_list.h"
 #include "menus/knob.h"
@@ -42,7 +43,7 @@ int sel_USAF_MsnText(int32_t event, HotSpotHit* spot, CMenuPage* page) {
   const CAFPlayerData& pilot = *GetAFPlayerObj();
   if (event == kPageEventEnter) Enter(page, UsafMissionFrame(pilot.aircraft, pilot.CurMsnNum), "rtn brief btn");
   return Handle(event, spot, page, "rtn brief btn box", "rtn brief btn",
-                {kUsafLamps, "fltline lite", UsafFlightLinePage(pilot.aircraft), kDemoMainMenuPage});
+                {kUsafLamps, "fltline lite", UsafFlightLinePage(pilot.aircraft), DEMO_MAIN_MENU_PAGE_ID});
 }
 
 int sel_RUS_MsnText(int32_t event, HotSpotHit* spot, CMenuPage* page) {

@@ -1,5 +1,6 @@
 #include "career/pages/operations_room_pages.h"
 #include "career/pages/room_items.h"
+#include "core/page_ids.h"
 
 namespace {
 
@@ -43,13 +44,13 @@ constexpr CareerItem kUsafItems[] = {
 };
 constexpr CareerSpot kUsafSpots[] = {
     ConfirmSpot(),
-    {"mailbox", "zoom window", kMailbox, 29},
-    {"file cabinet", "zoom window", kFileCabinet, 42, "file cabinet"},
-    LampSpot("afbase lite", panel::kBaseLamp, 19),
-    LampSpot("training lite", panel::kTrainingLamp, 67),
-    LampSpot("brief lite", panel::kBriefLamp, 23),
-    LampSpot("barracks lite", panel::kBarracksLamp, 20),
-    LampSpot("fltline lite", panel::kFlightLineLamp, 21),
+    {"mailbox", "zoom window", kMailbox, USAF_READMAIL_PAGE_ID},
+    {"file cabinet", "zoom window", kFileCabinet, AF_FILE_CAB_PAGE_ID, "file cabinet"},
+    LampSpot("afbase lite", panel::kBaseLamp, USAF_BASE_PAGE_ID),
+    LampSpot("training lite", panel::kTrainingLamp, TRAIN_AF_SELECT_PAGE_ID),
+    LampSpot("brief lite", panel::kBriefLamp, USAF_BRIEF_PAGE_ID),
+    LampSpot("barracks lite", panel::kBarracksLamp, USAF_BARRACKS_PAGE_ID),
+    LampSpot("fltline lite", panel::kFlightLineLamp, F51_FLTLINE_PAGE_ID),
     PreviousSpot(),
     MainSpot(),
     SetupSpot(),
@@ -71,13 +72,13 @@ constexpr CareerItem kRusItems[] = {
 };
 constexpr CareerSpot kRusSpots[] = {
     ConfirmSpot(),
-    {"mailbox", "zoom window", kMailbox, 64},
-    {"file cabinet", "zoom window", kFileCabinet, 53, "file cabinet"},
-    LampSpot("RUS base lite", panel::kBaseLamp, 46),
-    LampSpot("training lite", panel::kTrainingLamp, 68),
-    LampSpot("brief lite", panel::kBriefLamp, 60),
-    LampSpot("bar lite", panel::kBarracksLamp, 38),
-    LampSpot("flt line lite", panel::kFlightLineLamp, 62),
+    {"mailbox", "zoom window", kMailbox, RUS_READMAIL_PAGE_ID},
+    {"file cabinet", "zoom window", kFileCabinet, RUS_FILE_CAB_PAGE_ID, "file cabinet"},
+    LampSpot("RUS base lite", panel::kBaseLamp, RUS_BASE_PAGE_ID),
+    LampSpot("training lite", panel::kTrainingLamp, TRAIN_RUS_SELECT_PAGE_ID),
+    LampSpot("brief lite", panel::kBriefLamp, RUS_BRIEF_PAGE_ID),
+    LampSpot("bar lite", panel::kBarracksLamp, RUS_BARRACKS_PAGE_ID),
+    LampSpot("flt line lite", panel::kFlightLineLamp, YAK_FLTLINE_PAGE_ID),
     PreviousSpot(),
     MainSpot(),
     SetupSpot(),

@@ -1,5 +1,6 @@
 #include "career/pages/mission_page_items.h"
 #include "career/pages/recon_photo_pages.h"
+#include "core/page_ids.h"
 
 namespace {
 
@@ -46,35 +47,35 @@ constexpr CareerItem kRusItems[] = {
 
 constexpr CareerSpot kUsafSpots[] = {
     ConfirmSpot(),
-    LampSpot("ops lite", panel::kOpsLamp, 22),
-    LampSpot("training lite", panel::kTrainingLamp, 67),
-    LampSpot("base lite", panel::kBaseLamp, 19),
-    LampSpot("barracks lite", panel::kBarracksLamp, 20),
-    LampSpot("fltline lite", panel::kFlightLineLamp, 21),
+    LampSpot("ops lite", panel::kOpsLamp, USAF_OPS_PAGE_ID),
+    LampSpot("training lite", panel::kTrainingLamp, TRAIN_AF_SELECT_PAGE_ID),
+    LampSpot("base lite", panel::kBaseLamp, USAF_BASE_PAGE_ID),
+    LampSpot("barracks lite", panel::kBarracksLamp, USAF_BARRACKS_PAGE_ID),
+    LampSpot("fltline lite", panel::kFlightLineLamp, F51_FLTLINE_PAGE_ID),
     PreviousSpot(),
     MainSpot(),
     SetupSpot(),
-    {"map box", "view maps", kFirstSideButton, 32},
-    {"brief box", "brief but", kSecondSideButton, 23},
+    {"map box", "view maps", kFirstSideButton, USAF_MAP_PAGE_ID},
+    {"brief box", "brief but", kSecondSideButton, USAF_BRIEF_PAGE_ID},
 };
 constexpr CareerSpot kRusSpots[] = {
     ConfirmSpot(),
-    LampSpot("ops lite", panel::kOpsLamp, 52),
-    LampSpot("training lite", panel::kTrainingLamp, 11),
-    LampSpot("base lite", panel::kBaseLamp, 46),
-    LampSpot("barracks lite", panel::kBarracksLamp, 38),
+    LampSpot("ops lite", panel::kOpsLamp, RUS_OPS_PAGE_ID),
+    LampSpot("training lite", panel::kTrainingLamp, NOT_AVL_PAGE_ID),
+    LampSpot("base lite", panel::kBaseLamp, RUS_BASE_PAGE_ID),
+    LampSpot("barracks lite", panel::kBarracksLamp, RUS_BARRACKS_PAGE_ID),
     LampSpot("fltline lite", panel::kFlightLineLamp, 55),
     PreviousSpot(),
     MainSpot(),
     SetupSpot(),
-    {"map box", "zoom pics", kFirstSideButton, 66},
-    {"brief box", "zoom pics", kSecondSideButton, 60},
+    {"map box", "zoom pics", kFirstSideButton, RUS_MAP_PAGE_ID},
+    {"brief box", "zoom pics", kSecondSideButton, RUS_BRIEF_PAGE_ID},
 };
 
-constexpr CareerPageLayout kUsafRecon = {33,  "recon map", 640, kUsafBackgrounds, kUsafPhotos, 23, 11, 500, kUsafItems,
-                                         kUsafSpots};
-constexpr CareerPageLayout kRusRecon = {65,  "RUS recon map", 640, kRusBackgrounds, kRusPhotos, 60, 11, 500, kRusItems,
-                                        kRusSpots};
+constexpr CareerPageLayout kUsafRecon = {USAF_RECON_MAP_PAGE_ID, "recon map",     640, kUsafBackgrounds, kUsafPhotos,
+                                         USAF_BRIEF_PAGE_ID,     NOT_AVL_PAGE_ID, 500, kUsafItems,       kUsafSpots};
+constexpr CareerPageLayout kRusRecon = {RUS_RECON_MAP_PAGE_ID, "RUS recon map", 640, kRusBackgrounds, kRusPhotos,
+                                        RUS_BRIEF_PAGE_ID,     NOT_AVL_PAGE_ID, 500, kRusItems,       kRusSpots};
 
 }  // namespace
 

@@ -1,8 +1,9 @@
 #include "career/pages/recon_photo_pages.h"
 
-#include "core/pilots/af_player_data.h"
 #include "career/pages/mission_pictures.h"
 #include "career/pages/room_controls.h"
+#include "core/page_ids.h"
+#include "core/pilots/af_player_data.h"
 #include "core/pilots/rus_player_data.h"
 #include "menus/hot_spot_list.h"
 #include "menus/knob.h"
@@ -55,7 +56,8 @@ int sel_USAF_ReconMap(int32_t event, HotSpotHit* spot, CMenuPage* page) {
   const CAFPlayerData& pilot = *GetAFPlayerObj();
   if (event == kPageEventEnter) Enter(page, "recon pics", FindReconRow(UsafReconPhotos(), pilot.aircraft, pilot.CurMsnNum));
   if (event == kPageEventHover) ShowItem(page, "zoom pics", kEmptyPreview);
-  return Handle(event, spot, page, {kLamps, "fltline lite", UsafFlightLinePage(pilot.aircraft), kDemoMainMenuPage});
+  return Handle(event, spot, page,
+                {kLamps, "fltline lite", UsafFlightLinePage(pilot.aircraft), DEMO_MAIN_MENU_PAGE_ID});
 }
 
 int sel_RUS_ReconMap(int32_t event, HotSpotHit* spot, CMenuPage* page) {

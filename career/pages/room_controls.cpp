@@ -1,15 +1,16 @@
 #include "career/pages/room_controls.h"
 
+#include "core/page_ids.h"
 #include "menus/knob.h"
 #include "menus/menu_page.h"
 #include "menus/page_switch.h"
 
 int32_t UsafFlightLinePage(int32_t tour) {
-  constexpr int32_t kPages[] = {21, 27, 28};
+  constexpr int32_t kPages[] = {F51_FLTLINE_PAGE_ID, F80_FLTLINE_PAGE_ID, F86_FLTLINE_PAGE_ID};
   return tour >= 0 && tour < 3 ? kPages[tour] : -1;
 }
 
-int32_t RusFlightLinePage(int32_t tour) { return tour == 0 ? 62 : 63; }
+int32_t RusFlightLinePage(int32_t tour) { return tour == 0 ? YAK_FLTLINE_PAGE_ID : MIG_FLTLINE_PAGE_ID; }
 
 void LeaveForPage(CMenuPage* page, int32_t pageId) { LeaveTo(page, pageId == -1 ? page->NextPageId : pageId); }
 
@@ -17,7 +18,7 @@ void LeaveBack(CMenuPage* page) { GoBack(page); }
 
 void FlyCareerMission(CMenuPage* page) {
   PlayClickSound(1);
-  page->NextPageId = kFlyPageId;
+  page->NextPageId = FLY_PAGE_ID;
   page->bConfirmAnim = 1;
 }
 

@@ -12,7 +12,6 @@ class CMenuPage;
 struct HotSpotHit;
 
 inline constexpr int32_t kReturnDelayMs = 500;
-inline constexpr int32_t kDemoMainMenuPage = 109;
 
 // The flight line of the tour: US Air Force 21, 27, 28 for tours 0, 1, 2
 // (-1 for any other tour); Soviet 62 for tour 0, 63 for any other.

@@ -4,6 +4,7 @@
 // slot and lit from a cell, the "confirm" lever, and spots over them.
 
 #include "career/pages/career_layout.h"
+#include "core/page_ids.h"
 
 namespace room {
 
@@ -44,8 +45,8 @@ constexpr CareerSpot ButtonSpot(const char* name, int32_t slot, int32_t value) {
   return {name, name, panel::Button(slot), value};
 }
 constexpr CareerSpot PreviousSpot() { return ButtonSpot("previous", panel::kPrevious, 0); }
-constexpr CareerSpot MainSpot() { return ButtonSpot("main", panel::kMain, 104); }
-constexpr CareerSpot SetupSpot() { return ButtonSpot("setup", panel::kSetup, 70); }
+constexpr CareerSpot MainSpot() { return ButtonSpot("main", panel::kMain, MAIN_MENU_PAGE_ID); }
+constexpr CareerSpot SetupSpot() { return ButtonSpot("setup", panel::kSetup, SETUP_MENU_PAGE_ID); }
 constexpr CareerSpot ConfirmSpot() { return ButtonSpot("confirm", panel::kConfirm, 0); }
 
 }  // namespace room

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/page_ids.h"
+
 namespace {
 
 constexpr LayoutRect kZoom = {400, 80, 620, 230};  // the zoom window
@@ -24,7 +26,8 @@ LayoutRect MedalPlace(int32_t i) {
 }
 
 GridPageLayout Awards(bool usaf) {
-  GridPageLayout l = NewGridPage(usaf ? 87 : 88, usaf ? "US View Awards" : "RUS retired view awards page",
+  GridPageLayout l = NewGridPage(usaf ? US_VIEW_AWARDS_PAGE_ID : RUS_VIEW_AWARDS_PAGE_ID,
+                                 usaf ? "US View Awards" : "RUS retired view awards page",
                                  usaf ? "USawardsRet.bmp" : "USSRAwardsRet.bmp", "Awards", usaf ? 802 : 960, 84, 11);
   l.AssociatedSurfaces = MedalZoomSurfaces(usaf);
   l.bSurfacesInUse = 1;
@@ -86,10 +89,10 @@ GridPageLayout Awards(bool usaf) {
     for (int32_t k = 0; k < 5; ++k)
       l.Spots.push_back({lights[k].name, lights[k].name, {8 + k * 100, 404, 80 + k * 100, 420}, lights[k].value});
   }
-  l.Spots.push_back({"previous", "previous", kPrevious, usaf ? 0 : 7});
-  l.Spots.push_back({"main", "main", kMain, 104});
-  if (!usaf) l.Spots.push_back({"setup", "setup", {208, 440, 280, 456}, 70});
-  l.Spots.push_back({"return", "return", kReturn, 84});
+  l.Spots.push_back({"previous", "previous", kPrevious, usaf ? 0 : START_CAREER_PAGE_ID});
+  l.Spots.push_back({"main", "main", kMain, MAIN_MENU_PAGE_ID});
+  if (!usaf) l.Spots.push_back({"setup", "setup", {208, 440, 280, 456}, SETUP_MENU_PAGE_ID});
+  l.Spots.push_back({"return", "return", kReturn, RETIRED_MENU_PAGE_ID});
   return l;
 }
 

@@ -3,15 +3,16 @@
 #include <algorithm>
 #include <string>
 
-#include "core/pilots/af_player_data.h"
 #include "career/files/file_controls.h"
 #include "career/files/file_rules.h"
 #include "career/medal_zoom_rules.h"
 #include "career/pages/room_controls.h"
 #include "career/retirement/retired_awards_layout.h"
-#include "core/pilots/rus_player_data.h"
 #include "core/game.h"
 #include "core/globals.h"
+#include "core/page_ids.h"
+#include "core/pilots/af_player_data.h"
+#include "core/pilots/rus_player_data.h"
 #include "menus/hot_spot_list.h"
 #include "menus/knob.h"
 #include "menus/menu_page.h"
@@ -40,7 +41,7 @@ void Click(const HotSpotHit& spot, CMenuPage* page, bool usaf) {
     LeaveTo(page, page->PrevPageId);
     if (!usaf) page->bSkipPrevOnce = 1;
   } else if (SpotIs(spot, "main")) {
-    LeaveTo(page, usaf ? 104 : spot.Value);
+    LeaveTo(page, usaf ? MAIN_MENU_PAGE_ID : spot.Value);
   } else if (SpotIs(spot, "return")) {
     PressAndLeave(page, "return", spot, kReturnDelay, false);
   }
@@ -61,7 +62,7 @@ int Handle(int32_t event, HotSpotHit* spot, CMenuPage* page, bool usaf) {
 
 }  // namespace
 
-void def_USAF_RetAwards(CMenuPage* page) { DefineGridPage(page, *RetiredAwardsLayout(87)); }
-void def_RUS_RetAwards(CMenuPage* page) { DefineGridPage(page, *RetiredAwardsLayout(88)); }
+void def_USAF_RetAwards(CMenuPage* page) { DefineGridPage(page, *RetiredAwardsLayout(US_VIEW_AWARDS_PAGE_ID)); }
+void def_RUS_RetAwards(CMenuPage* page) { DefineGridPage(page, *RetiredAwardsLayout(RUS_VIEW_AWARDS_PAGE_ID)); }
 int sel_USAF_RetAwards(int32_t event, HotSpotHit* spot, CMenuPage* page) { return Handle(event, spot, page, true); }
 int sel_RUS_RetAwards(int32_t event, HotSpotHit* spot, CMenuPage* page) { return Handle(event, spot, page, false); }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "career/nose_art.h"
+#include "core/page_ids.h"
 
 namespace {
 
@@ -51,7 +52,8 @@ Controls AddControls(GridPageLayout& l) {
 }
 
 GridPageLayout USAF() {
-  GridPageLayout l = NewGridPage(89, "F86 fltline", "F86FLRet.bmp", "F-86 Flight Line", 1060, 84, 11);
+  GridPageLayout l = NewGridPage(US_RETIRED_FLTLINE_PAGE_ID, "F86 fltline", "F86FLRet.bmp", "F-86 Flight Line", 1060,
+                                 RETIRED_MENU_PAGE_ID, NOT_AVL_PAGE_ID);
   l.AssociatedSurfaces = {kNoseArtSurface};
   l.bSurfacesInUse = 1;
   const auto [blank, ret, previous, main] = AddControls(l);
@@ -88,15 +90,16 @@ GridPageLayout USAF() {
   for (int32_t k = 0; k < 5; ++k)
     l.Spots.push_back({lights[k].name, lights[k].name, {8 + k * 100, 404, 80 + k * 100, 420}, lights[k].value});
   l.Spots.push_back({"previous", "previous", kPrevious, 0});
-  l.Spots.push_back({"main", "main", kMain, 104});
-  l.Spots.push_back({"setup", "setup", {208, 440, 280, 456}, 70});
-  l.Spots.push_back({"album box", "zoom msgs", {508, 440, 600, 456}, 93});
+  l.Spots.push_back({"main", "main", kMain, MAIN_MENU_PAGE_ID});
+  l.Spots.push_back({"setup", "setup", {208, 440, 280, 456}, SETUP_MENU_PAGE_ID});
+  l.Spots.push_back({"album box", "zoom msgs", {508, 440, 600, 456}, RETIRED_NOSE_ART_ALBUM_PAGE_ID});
   l.Labels = {{{508, 440, 600, 456}, "nose art album"}};
   return l;
 }
 
 GridPageLayout Soviet() {
-  GridPageLayout l = NewGridPage(90, "RUS retired flight line page", "MigFLRet.bmp", "MiG-15 Flight Line", 857, 84, 3);
+  GridPageLayout l = NewGridPage(RUS_RETIRED_FLTLINE_PAGE_ID, "RUS retired flight line page", "MigFLRet.bmp",
+                                 "MiG-15 Flight Line", 857, RETIRED_MENU_PAGE_ID, STANDALONE_PAGE_ID);
   const auto [blank, ret, previous, main] = AddControls(l);
   const int32_t window = AddPackedGrid(l, kWindow.right - kWindow.left, kWindow.bottom - kWindow.top, CellLook::kPaper,
                                        {"your MiG-15", "click: victories and missions"});
@@ -122,7 +125,7 @@ GridPageLayout Soviet() {
   for (int32_t k = 0; k < 5; ++k)
     l.Spots.push_back({lights[k].name, lights[k].name, {8 + k * 100, 404, 80 + k * 100, 420}, lights[k].value});
   l.Spots.push_back({"previous", "previous", kPrevious, 0});
-  l.Spots.push_back({"main", "main", kMain, 104});
+  l.Spots.push_back({"main", "main", kMain, MAIN_MENU_PAGE_ID});
   return l;
 }
 

@@ -2,14 +2,15 @@
 
 #include <algorithm>
 
-#include "core/pilots/af_player_data.h"
 #include "career/files/file_controls.h"
 #include "career/files/file_rules.h"
 #include "career/flight_line_rules.h"
 #include "career/retirement/retired_flight_line_layout.h"
-#include "core/pilots/rus_player_data.h"
 #include "core/game.h"
 #include "core/globals.h"
+#include "core/page_ids.h"
+#include "core/pilots/af_player_data.h"
+#include "core/pilots/rus_player_data.h"
 #include "menus/hot_spot_list.h"
 #include "menus/knob.h"
 #include "menus/menu_page.h"
@@ -98,8 +99,12 @@ void HoverSoviet(const HotSpotHit& spot, CMenuPage* page) {
 
 }  // namespace
 
-void def_USAF_RetFltLine(CMenuPage* page) { DefineGridPage(page, *RetiredFlightLineLayout(89)); }
-void def_RUS_RetFltLine(CMenuPage* page) { DefineGridPage(page, *RetiredFlightLineLayout(90)); }
+void def_USAF_RetFltLine(CMenuPage* page) {
+  DefineGridPage(page, *RetiredFlightLineLayout(US_RETIRED_FLTLINE_PAGE_ID));
+}
+void def_RUS_RetFltLine(CMenuPage* page) {
+  DefineGridPage(page, *RetiredFlightLineLayout(RUS_RETIRED_FLTLINE_PAGE_ID));
+}
 
 int sel_USAF_RetFltLine(int32_t event, HotSpotHit* spot, CMenuPage* page) {
   if (event == kPageEventEnter) EnterUSAF(page);

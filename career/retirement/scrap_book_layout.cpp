@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "core/page_ids.h"
+
 namespace {
 
 constexpr ScrapBookRing kRing[] = {
@@ -18,21 +20,22 @@ constexpr const char* kCaptions[kBookPages] = {
 };
 
 GridPageLayout Cover(int32_t pageId) {
-  GridPageLayout layout =
-      NewGridPage(pageId, pageId == 91 ? "US retired Scrap Book page" : "RUS retired Scrap Book page",
-                  "ScrapBook Cover.bmp", "Scrap Book", 0, kRetiredMenuPage, pageId == 91 ? 94 : 99);
+  GridPageLayout layout = NewGridPage(
+      pageId, pageId == US_SCRAP_BOOK_PAGE_ID ? "US retired Scrap Book page" : "RUS retired Scrap Book page",
+      "ScrapBook Cover.bmp", "Scrap Book", 0, RETIRED_MENU_PAGE_ID,
+      pageId == US_SCRAP_BOOK_PAGE_ID ? US_SCRAP_BOOK_FIRST_PAGE_ID : RUS_SCRAP_BOOK_FIRST_PAGE_ID);
   const int32_t exit = AddPackedGrid(layout, 120, 32, CellLook::kButton, {"exit", "exit"});
   layout.Items = {{"exit", 2, exit, 260, 436, 1}};
   layout.Items[0].bRestInPlace = 1;
-  layout.Spots = {{"exit", "exit", {260, 436, 380, 468}, kRetiredMenuPage},
-                  {"next", "next", {0, 0, 640, 430}, kRetiredMenuPage}};
+  layout.Spots = {{"exit", "exit", {260, 436, 380, 468}, RETIRED_MENU_PAGE_ID},
+                  {"next", "next", {0, 0, 640, 430}, RETIRED_MENU_PAGE_ID}};
   layout.Labels = {{{0, 200, 640, 216}, "a pilot's war in pictures: click to open"}};
   layout.PageHeight = GridCellsBottom(layout);
   return layout;
 }
 
 GridPageLayout BookPage(int32_t n) {
-  const int32_t pageId = kFirstBookPage + n;
+  const int32_t pageId = US_SCRAP_BOOK_FIRST_PAGE_ID + n;
   const ScrapBookRing& ring = *FindScrapBookRing(pageId);
   GridPageLayout layout =
       NewGridPage(pageId, std::string(n < 5 ? "US" : "RUS") + " retired Scrap Book page " + std::to_string(n % 5 + 1),

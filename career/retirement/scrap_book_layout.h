@@ -8,11 +8,10 @@
 #include <span>
 
 #include "career/grid_layout.h"
+#include "core/page_ids.h"
 
-inline constexpr int32_t kScrapBookCovers[2] = {91, 92};
-inline constexpr int32_t kFirstBookPage = 94;
-inline constexpr int32_t kBookPages = 10;
-inline constexpr int32_t kRetiredMenuPage = 84;
+inline constexpr int32_t kScrapBookCovers[2] = {US_SCRAP_BOOK_PAGE_ID, RUS_SCRAP_BOOK_PAGE_ID};
+inline constexpr int32_t kBookPages = 2 * SCRAP_BOOK_PAGES_PER_SERVICE;
 
 // Where each page's two buttons lead, and the page's previous and next ids
 // at build (replaced before they are used).

@@ -1,6 +1,7 @@
 #include "career/retirement/scrap_book_pages.h"
 
 #include "career/retirement/scrap_book_layout.h"
+#include "core/page_ids.h"
 #include "menus/knob.h"
 #include "menus/menu_page.h"
 #include "menus/page_dispatch.h"
@@ -31,9 +32,9 @@ int Handle(int32_t event, HotSpotHit* spot, CMenuPage* page, bool lightsNext) {
 
 }  // namespace
 
-void def_USAF_ScrapBook(CMenuPage* page) { Define(page, 91); }
+void def_USAF_ScrapBook(CMenuPage* page) { Define(page, US_SCRAP_BOOK_PAGE_ID); }
 
-void def_RUS_ScrapBook(CMenuPage* page) { Define(page, 92); }
+void def_RUS_ScrapBook(CMenuPage* page) { Define(page, RUS_SCRAP_BOOK_PAGE_ID); }
 
 void def_ScrapBookPage(CMenuPage* page) { Define(page, page->PageId); }
 

@@ -12,7 +12,6 @@
 
 #include "menus/placed_controls.h"
 
-inline constexpr int32_t kACInfoPageId = 10;
 inline constexpr const char* kACInfoArt = "acinfo.bmp";
 inline constexpr int32_t kACInfoArtHeight = 960;
 inline constexpr int32_t kACInfoCodes = 25;

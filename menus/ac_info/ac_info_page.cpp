@@ -5,6 +5,7 @@
 
 #include "core/game.h"
 #include "core/globals.h"
+#include "core/page_ids.h"
 #include "menus/ac_info/ac_info_layout.h"
 #include "menus/ac_info/ac_info_object.h"
 #include "menus/ac_info/ac_info_viewer.h"
@@ -18,7 +19,6 @@ ACInfoPageState ACInfoState{};
 namespace {
 
 constexpr int32_t kListRequest = 1;
-constexpr int32_t kAllListPage = 16;
 constexpr int32_t kListLeaveDelay = 500;
 constexpr int32_t kConfirmLeaveDelay = 1700;
 constexpr int32_t kLastConfirmFrame = 6;
@@ -173,7 +173,7 @@ void Click(const HotSpotHit& spot, CMenuPage* page) {
     PlayClickSound(0);
     CMenuPage::SetItemState(page, "ac list", 1);
     page->LeaveDelay = kListLeaveDelay;
-    Leave(page, kAllListPage);
+    Leave(page, ALL_AC_LIST_PAGE_ID);
   } else if (SpotIs(spot, "previous")) {
     PlayClickSound(0);
     page->bSkipPrevOnce = 1;
@@ -190,7 +190,7 @@ void Click(const HotSpotHit& spot, CMenuPage* page) {
 
 void def_ACINFO(CMenuPage* page) {
   std::snprintf(page->szPageName, sizeof page->szPageName, "ACINFO");
-  page->PageId = kACInfoPageId;
+  page->PageId = ACINFO_PAGE_ID;
   page->PageHeight = kACInfoArtHeight;
   std::snprintf(page->szBackground[0], kArtNameSize, "relartwork\\%s", kACInfoArt);
   page->ColorKey = {1, kACInfoKeyRed, kACInfoKeyGreen, kACInfoKeyBlue};
@@ -198,8 +198,8 @@ void def_ACINFO(CMenuPage* page) {
     std::snprintf(page->szAsscSurf[surface], kArtNameSize, "relartwork\\%s", ACInfoSurfaceName(surface));
   }
   page->LeaveDelay = kListLeaveDelay;
-  page->NextPageId = 11;
-  page->PrevPageId = 3;
+  page->NextPageId = NOT_AVL_PAGE_ID;
+  page->PrevPageId = STANDALONE_PAGE_ID;
   DefinePlacedItems(page, ACInfoItems(), ACInfoFrame);
   DefinePolygonSpots(page, ACInfoSpots());
 }

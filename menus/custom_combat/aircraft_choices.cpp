@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/page_ids.h"
 #include "menus/front_end_layout.h"
 #include "menus/menu_page.h"
 
@@ -18,8 +19,8 @@ void DefineListPage(CMenuPage* page, const char* name, int32_t pageId, const cha
   std::snprintf(page->szPageName, sizeof page->szPageName, "%s", name);
   page->PageId = pageId;
   std::snprintf(page->szBackground[0], kArtNameSize, "relartwork\\%s", art);
-  page->NextPageId = 9;
-  page->PrevPageId = 9;
+  page->NextPageId = CUSTOM_COMBAT_PAGE_ID;
+  page->PrevPageId = CUSTOM_COMBAT_PAGE_ID;
   page->HotSpots.NumSpots = rows + 1;
   AddRectSpot(page, rows, "exit", "previous", kListExitRect, 0);
 }
@@ -54,14 +55,14 @@ LayoutRect AllListRowRect(int32_t row) {
 LayoutRect PersonalListRowRect(int32_t row) { return kPersonalRows[row]; }
 
 void def_PersonalACList(CMenuPage* page) {
-  DefineListPage(page, "personal ac list", kPersonalListPageId, kPersonalListArt, kNumPersonalChoices);
+  DefineListPage(page, "personal ac list", PERSONAL_AC_LIST_PAGE_ID, kPersonalListArt, kNumPersonalChoices);
   for (int32_t row = 0; row < kNumPersonalChoices; ++row) {
     AddRectSpot(page, row, kPersonalListSpotNames[row], "select", PersonalListRowRect(row), 0);
   }
 }
 
 void def_AllACList(CMenuPage* page) {
-  DefineListPage(page, "all ac list", kAllListPageId, kAllListArt, kNumAircraftChoices);
+  DefineListPage(page, "all ac list", ALL_AC_LIST_PAGE_ID, kAllListArt, kNumAircraftChoices);
   for (int32_t row = 0; row < kNumAircraftChoices; ++row) {
     AddRectSpot(page, row, kAllListSpotNames[row], "select", AllListRowRect(row), 0);
   }

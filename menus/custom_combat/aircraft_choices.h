@@ -12,8 +12,6 @@
 inline constexpr int32_t kNumAircraftChoices = 25;
 inline constexpr int32_t kEmptySlotPicture = 25;
 inline constexpr int32_t kNumPersonalChoices = 5;
-inline constexpr int32_t kPersonalListPageId = 15;
-inline constexpr int32_t kAllListPageId = 16;
 inline constexpr const char* kPersonalListArt = "cust_listper.bmp";
 inline constexpr const char* kAllListArt = "aclistall.bmp";
 // The request name of the personal list's answer.

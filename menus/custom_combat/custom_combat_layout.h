@@ -11,7 +11,6 @@
 
 #include "menus/placed_controls.h"
 
-inline constexpr int32_t kCustomCombatPageId = 9;
 inline constexpr const char* kCustomCombatArt = "ccombat.bmp";
 inline constexpr const char* kCustomCombatPlanesArt = "ccombat planes.bmp";
 inline constexpr int32_t kCustomCombatArtHeight = 1865;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/game.h"
+#include "core/page_ids.h"
 #include "menus/custom_combat/aircraft_choices.h"
 #include "menus/custom_combat/ccombat_state.h"
 #include "menus/custom_combat/custom_combat_layout.h"
@@ -304,7 +305,7 @@ void FlipToggle(CMenuPage* page, int32_t index, const char* name) {
 void Confirm(CMenuPage* page, CGame* game) {
   PlayClickSound(1);
   WriteCustomCombat(game, State());
-  page->NextPageId = kFlyPageId;
+  page->NextPageId = FLY_PAGE_ID;
   page->bConfirmAnim = 1;
   State().bInitDone = 0;
 }
@@ -328,13 +329,13 @@ void ClickByIndex(int32_t i, CMenuPage* page) {
   if (i == 0 || i == 1) StepEnemy(page, i == 0 ? -1 : 1);
   if (i == 2) {
     if (s.EnemySlot != 1) s.bEnemySame = 0;
-    OpenList(page, "enemy_ac_type", "enemy_ac_pics", s.EnemyChoice, kAllListPageId);
+    OpenList(page, "enemy_ac_type", "enemy_ac_pics", s.EnemyChoice, ALL_AC_LIST_PAGE_ID);
   }
   if (i == 3 || i == 4) StepAlly(page, i == 3 ? -1 : 1);
   if (i == 5) {
     if (s.AllySlot != 1) s.bAllySame = 0;
     OpenList(page, "allied_ac_type", "allies_ac_pics", s.AllyChoice,
-             s.AllySlot == 1 ? kPersonalListPageId : kAllListPageId);
+             s.AllySlot == 1 ? PERSONAL_AC_LIST_PAGE_ID : ALL_AC_LIST_PAGE_ID);
   }
   if (i >= 6 && i <= 9) ChooseVisibility(page, i - 6);
   if (i == 10) {
@@ -378,13 +379,13 @@ void SetFormationItems(CMenuPage* page, int32_t pictureFrame, int32_t buttonFram
 
 void def_CustomCombat(CMenuPage* page) {
   std::snprintf(page->szPageName, sizeof page->szPageName, "Custom Combat");
-  page->PageId = kCustomCombatPageId;
+  page->PageId = CUSTOM_COMBAT_PAGE_ID;
   page->PageHeight = kCustomCombatArtHeight;
   std::snprintf(page->szBackground[0], kArtNameSize, "relartwork\\%s", kCustomCombatArt);
   std::snprintf(page->szAsscSurf[1], kArtNameSize, "relartwork\\%s", kCustomCombatPlanesArt);
   page->bAsscInUse[1] = 1;
-  page->NextPageId = 3;
-  page->PrevPageId = 3;
+  page->NextPageId = STANDALONE_PAGE_ID;
+  page->PrevPageId = STANDALONE_PAGE_ID;
   DefinePlacedItems(page, CustomCombatItems(), CustomCombatFrame);
   DefinePolygonSpots(page, CustomCombatSpots());
 }

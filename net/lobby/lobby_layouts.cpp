@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/page_ids.h"
 #include "menus/menu_page.h"
 
 namespace {
@@ -276,8 +277,8 @@ constexpr const char* kHostSurfaces[] = {kModemHostSetUpArt, kChatWorkArt, kChat
 constexpr const char* kJoinSurfaces[] = {kModemJoinSetUpArt, kChatWorkArt, kChatBlankArt, kAircraftPicturesArt};
 
 constexpr FrontEndLayout kLayouts[] = {
-    {kModemHostPageId, kModemHostArt, 50, kLobbyItems<false>, kHostSpots, kLobbyPageHeight, kHostSurfaces},
-    {kModemJoinPageId, kModemJoinArt, 29, kLobbyItems<true>, kJoinSpots, kLobbyPageHeight, kJoinSurfaces},
+    {MODEM_HOST_PAGE_ID, kModemHostArt, 50, kLobbyItems<false>, kHostSpots, kLobbyPageHeight, kHostSurfaces},
+    {MODEM_JOIN_PAGE_ID, kModemJoinArt, 29, kLobbyItems<true>, kJoinSpots, kLobbyPageHeight, kJoinSurfaces},
 };
 
 }  // namespace
@@ -292,7 +293,7 @@ const char* FlightsLabel(const FrontEndSpot& spot) {
   return nullptr;
 }
 
-const FrontEndLayout& LobbyLayout(int32_t pageId) { return pageId == kModemJoinPageId ? kLayouts[1] : kLayouts[0]; }
+const FrontEndLayout& LobbyLayout(int32_t pageId) { return pageId == MODEM_JOIN_PAGE_ID ? kLayouts[1] : kLayouts[0]; }
 
 std::span<const FrontEndLayout> LobbyLayouts() { return kLayouts; }
 

@@ -16,8 +16,6 @@
 #include "menus/custom_combat/custom_combat_layout.h"
 #include "menus/front_end_layout.h"
 
-inline constexpr int32_t kModemHostPageId = 36;
-inline constexpr int32_t kModemJoinPageId = 4;
 inline constexpr int32_t kLobbyPageHeight = 1440;
 
 // The art of both pages (below "relartwork\").

@@ -4,6 +4,7 @@
 
 #include "core/error_report.h"
 #include "core/game.h"
+#include "core/page_ids.h"
 #include "menus/knob.h"
 #include "menus/menu_page.h"
 #include "menus/page_art.h"
@@ -20,8 +21,6 @@ namespace {
 
 constexpr int32_t kModemGameMode = 12;
 constexpr int32_t kListRequest = 1;
-constexpr int32_t kPersonalListPage = 15;
-constexpr int32_t kAllListPage = 16;
 constexpr int32_t kListLeaveDelay = 500;
 constexpr int32_t kOwnEmptyPicture = 25;
 constexpr int32_t kPeerEmptyPicture = 26;
@@ -263,7 +262,7 @@ void ClickFlights(const LobbyRole& role, const HotSpotHit& spot, CMenuPage* page
       Click();
       SetFrame(page, "list ac", 1);
       page->LeaveDelay = kListLeaveDelay;
-      page->NextPageId = p == 0 ? kPersonalListPage : kAllListPage;
+      page->NextPageId = p == 0 ? PERSONAL_AC_LIST_PAGE_ID : ALL_AC_LIST_PAGE_ID;
       page->bLeavePage = 1;
     }
   } else if (const int32_t place = ViewedPlace(role, page, spot); place >= 0) {
@@ -446,7 +445,7 @@ void FinishLobbyEvent(const LobbyRole& role, CMenuPage* page, CGame* game, const
     if (CompletesPair(*lobby)) {
       lobby->bStarted = 1;
       lobby->Settings.ApplyToGame(*game);
-      page->NextPageId = kFlyPageId;
+      page->NextPageId = FLY_PAGE_ID;
       page->bConfirmAnim = 1;
       game->GameMode = kModemGameMode;
     }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/page_ids.h"
 #include "menus/knob.h"
 #include "menus/menu_page.h"
 #include "menus/page_switch.h"
@@ -119,10 +120,10 @@ const LobbyRole kHostRole = {true,
 
 void def_ModemHost(CMenuPage* page) {
   std::snprintf(page->szPageName, sizeof page->szPageName, "Modem Host1");
-  page->PageId = kModemHostPageId;
-  page->NextPageId = kModemHostPageId;
-  page->PrevPageId = 105;
-  DefineLobbyPage(page, kModemHostPageId);
+  page->PageId = MODEM_HOST_PAGE_ID;
+  page->NextPageId = MODEM_HOST_PAGE_ID;
+  page->PrevPageId = MULTIPLAYER_PAGE_ID;
+  DefineLobbyPage(page, MODEM_HOST_PAGE_ID);
   const int32_t ready = CMenuPage::FindItem(page, "Im ready sw");
   page->LastFrame[ready] = 6;
   const int32_t setUpSwitch = CMenuPage::FindItem(page, "pg 1 sw btn");

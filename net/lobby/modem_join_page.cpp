@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/page_ids.h"
 #include "menus/knob.h"
 #include "menus/menu_page.h"
 #include "menus/page_switch.h"
@@ -38,10 +39,10 @@ const LobbyRole kJoinRole = {false,
 
 void def_ModemJoin(CMenuPage* page) {
   std::snprintf(page->szPageName, sizeof page->szPageName, "Modem JOIN1");
-  page->PageId = kModemJoinPageId;
-  page->NextPageId = kModemJoinPageId;
-  page->PrevPageId = 105;
-  DefineLobbyPage(page, kModemJoinPageId);
+  page->PageId = MODEM_JOIN_PAGE_ID;
+  page->NextPageId = MODEM_JOIN_PAGE_ID;
+  page->PrevPageId = MULTIPLAYER_PAGE_ID;
+  DefineLobbyPage(page, MODEM_JOIN_PAGE_ID);
   page->LastFrame[CMenuPage::FindItem(page, "confirm")] = 5;
 }
 

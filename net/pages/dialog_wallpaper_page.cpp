@@ -5,6 +5,7 @@
 
 #include "core/error_report.h"
 #include "core/game.h"
+#include "core/page_ids.h"
 #include "menus/menu_page.h"
 #include "menus/page_dispatch.h"
 #include "menus/page_switch.h"
@@ -15,8 +16,6 @@ namespace {
 
 constexpr int32_t kConnectionRequest = 4;
 constexpr int32_t kConnectAtUpdate = 2;
-constexpr int32_t kModemHostPage = 36;
-constexpr int32_t kModemJoinPage = 4;
 
 enum Choice : int32_t { kModemHost = 1, kModemJoin = 2, kNetwork = 3 };
 
@@ -31,7 +30,7 @@ void LeaveFor(CMenuPage* page, int32_t pageId) {
 
 void BackToChoice(CMenuPage* page, CGame* game) {
   game->GameMode = 0;
-  LeaveFor(page, kMultiplayerPageId);
+  LeaveFor(page, MULTIPLAYER_PAGE_ID);
 }
 
 void TakeRequest(CMenuPage* page, CGame* game) {
@@ -65,9 +64,9 @@ void Connect(CMenuPage* page, CGame* game) {
   }
   if (RunSessionStep(game) == 0) {
     PlayClickSound(0);
-    const int32_t lobby = connectionChoice == kModemHost   ? kModemHostPage
-                          : connectionChoice == kModemJoin ? kModemJoinPage
-                                                           : kNetworkPageId;
+    const int32_t lobby = connectionChoice == kModemHost   ? MODEM_HOST_PAGE_ID
+                          : connectionChoice == kModemJoin ? MODEM_JOIN_PAGE_ID
+                                                           : NETWORK_PAGE_ID;
     LeaveFor(page, lobby);
     return;
   }
@@ -86,10 +85,10 @@ void ResetWallpaperState() {
 
 void def_MultiDialogWallpaper(CMenuPage* page) {
   std::snprintf(page->szPageName, sizeof page->szPageName, "MultiDialogWallpaper");
-  page->PageId = kDialogWallpaperPageId;
-  page->NextPageId = 36;
-  page->PrevPageId = kMultiplayerPageId;
-  DefineFromLayout(page, MultiplayerLayout(kDialogWallpaperPageId));
+  page->PageId = MULTI_DIALOG_WALLPAPER_PAGE_ID;
+  page->NextPageId = MODEM_HOST_PAGE_ID;
+  page->PrevPageId = MULTIPLAYER_PAGE_ID;
+  DefineFromLayout(page, MultiplayerLayout(MULTI_DIALOG_WALLPAPER_PAGE_ID));
   for (const char* name : {"dummy", "dummy1"}) {
     const int32_t item = page->NumItems++;
     std::snprintf(page->szItemName[item], kArtNameSize, "%s", name);

@@ -1,5 +1,7 @@
 #include "net/pages/multiplayer_layouts.h"
 
+#include "core/page_ids.h"
+
 namespace {
 
 constexpr int32_t kButtonRowTop = 392;
@@ -33,10 +35,10 @@ constexpr FrontEndItem kMultiplayerItems[] = {
     {"main lite", 2, kMainLiteAt, 1, 0, kMainLabels},
 };
 constexpr FrontEndSpot kMultiplayerSpots[] = {
-    {0, "modem host", Line(0), kDialogWallpaperPageId, 1, "msg text"},
-    {1, "modem join", Line(1), kDialogWallpaperPageId, 1, "msg text"},
-    {2, "network", Line(2), kDialogWallpaperPageId, 1, "msg text"},
-    {3, "confirm btn", At(kConfirmBtnAt[0]), kDialogWallpaperPageId, 0},
+    {0, "modem host", Line(0), MULTI_DIALOG_WALLPAPER_PAGE_ID, 1, "msg text"},
+    {1, "modem join", Line(1), MULTI_DIALOG_WALLPAPER_PAGE_ID, 1, "msg text"},
+    {2, "network", Line(2), MULTI_DIALOG_WALLPAPER_PAGE_ID, 1, "msg text"},
+    {3, "confirm btn", At(kConfirmBtnAt[0]), MULTI_DIALOG_WALLPAPER_PAGE_ID, 0},
     {4, "main lite", At(kMainLiteAt[0]), 104, 0},
 };
 
@@ -94,9 +96,9 @@ constexpr FrontEndSpot kNetworkSpots[] = {
 };
 
 constexpr FrontEndLayout kLayouts[] = {
-    {kMultiplayerPageId, kMultiplayerArt, 5, kMultiplayerItems, kMultiplayerSpots, 640},
-    {kDialogWallpaperPageId, kWallpaperArt, 1, {}, kWallpaperSpots, 640},
-    {kNetworkPageId, kNetworkArt, 5, kNetworkItems, kNetworkSpots},
+    {MULTIPLAYER_PAGE_ID, kMultiplayerArt, 5, kMultiplayerItems, kMultiplayerSpots, 640},
+    {MULTI_DIALOG_WALLPAPER_PAGE_ID, kWallpaperArt, 1, {}, kWallpaperSpots, 640},
+    {NETWORK_PAGE_ID, kNetworkArt, 5, kNetworkItems, kNetworkSpots},
 };
 
 }  // namespace

@@ -11,9 +11,6 @@
 
 #include "menus/front_end_layout.h"
 
-inline constexpr int32_t kMultiplayerPageId = 105;
-inline constexpr int32_t kNetworkPageId = 106;
-inline constexpr int32_t kDialogWallpaperPageId = 108;
 inline constexpr int32_t kNetworkBoxes = 8;
 
 // Page art names (below "relartwork\").

@@ -6,6 +6,7 @@
 
 #include "core/error_report.h"
 #include "core/game.h"
+#include "core/page_ids.h"
 #include "menus/knob.h"
 #include "menus/menu_page.h"
 #include "menus/page_art.h"
@@ -169,10 +170,10 @@ void Enter(CMenuPage* page) {
 
 void def_Multiplayer(CMenuPage* page) {
   std::snprintf(page->szPageName, sizeof page->szPageName, "Multiplayer");
-  page->PageId = kMultiplayerPageId;
-  page->NextPageId = 36;
-  page->PrevPageId = 104;
-  const FrontEndLayout& layout = MultiplayerLayout(kMultiplayerPageId);
+  page->PageId = MULTIPLAYER_PAGE_ID;
+  page->NextPageId = MODEM_HOST_PAGE_ID;
+  page->PrevPageId = MAIN_MENU_PAGE_ID;
+  const FrontEndLayout& layout = MultiplayerLayout(MULTIPLAYER_PAGE_ID);
   DefineFromLayout(page, layout);
   std::snprintf(page->szAsscSurf[kWorkSurface], kArtNameSize, "relartwork\\%s", kNameWorkArt);
   std::snprintf(page->szAsscSurf[kBlankSurface], kArtNameSize, "relartwork\\%s", kNameBlankArt);

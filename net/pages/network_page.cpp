@@ -6,6 +6,7 @@
 
 #include "core/error_report.h"
 #include "core/game.h"
+#include "core/page_ids.h"
 #include "menus/knob.h"
 #include "menus/menu_page.h"
 #include "menus/page_art.h"
@@ -15,8 +16,8 @@
 #include "net/messages/net_message.h"
 #include "net/messages/net_send.h"
 #include "net/pages/multiplayer_layouts.h"
-#include "net/pages/work_surface.h"
 #include "net/pages/multiplayer_menu.h"
+#include "net/pages/work_surface.h"
 
 namespace {
 
@@ -220,10 +221,10 @@ void AddBoxItems(CMenuPage* page, const char* name, int32_t surface, bool nameSt
 
 void def_Network(CMenuPage* page) {
   std::snprintf(page->szPageName, sizeof page->szPageName, "Network");
-  page->PageId = kNetworkPageId;
-  page->NextPageId = 260;
-  page->PrevPageId = kMultiplayerPageId;
-  DefineFromLayout(page, MultiplayerLayout(kNetworkPageId));
+  page->PageId = NETWORK_PAGE_ID;
+  page->NextPageId = FLY_PAGE_ID;
+  page->PrevPageId = MULTIPLAYER_PAGE_ID;
+  DefineFromLayout(page, MultiplayerLayout(NETWORK_PAGE_ID));
   std::snprintf(page->szAsscSurf[kWorkSurface], kArtNameSize, "relartwork\\%s", kNetworkWorkArt);
   std::snprintf(page->szAsscSurf[kBlankSurface], kArtNameSize, "relartwork\\%s", kNetworkBlankArt);
   AddBoxItems(page, "no kills box", kWorkSurface, false);

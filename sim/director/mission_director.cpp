@@ -6,6 +6,7 @@
 #include "core/error_report.h"
 #include "core/execute_list.h"
 #include "core/game.h"
+#include "core/page_ids.h"
 #include "core/system_requests.h"
 #include "platform/debug_trace.h"
 #include "render/world/world.h"
@@ -395,11 +396,25 @@ void CMissionDirObj::Evaluate(int32_t& success, int32_t& complete, int32_t& list
 void CMissionDirObj::WriteResult() {
   MsnResultBlock& result = pGame->MsnResult;
   switch (EndKind) {
-    case kEndLanded: pGame->CurrentPage = kDebriefPage; break;
-    case kEndKilled: result.bKIA = 1; pGame->CurrentPage = kMissionOverPage; break;
-    case kEndCaptured: result.bPOW = 1; pGame->CurrentPage = kMissionOverPage; break;
-    case kEndRescuedLand: result.bRescuedLand = 1; pGame->CurrentPage = kMissionOverPage; break;
-    case kEndRescuedWater: result.bRescuedWater = 1; pGame->CurrentPage = kMissionOverPage; break;
+    case kEndLanded:
+      pGame->CurrentPage = DEBRIEF_PAGE_ID;
+      break;
+    case kEndKilled:
+      result.bKIA = 1;
+      pGame->CurrentPage = MSN_OVER_PAGE_ID;
+      break;
+    case kEndCaptured:
+      result.bPOW = 1;
+      pGame->CurrentPage = MSN_OVER_PAGE_ID;
+      break;
+    case kEndRescuedLand:
+      result.bRescuedLand = 1;
+      pGame->CurrentPage = MSN_OVER_PAGE_ID;
+      break;
+    case kEndRescuedWater:
+      result.bRescuedWater = 1;
+      pGame->CurrentPage = MSN_OVER_PAGE_ID;
+      break;
     default: break;
   }
   int32_t success = 0, complete = 0, listA = 0, listB = 0;

@@ -42,9 +42,6 @@ enum EndKindValue : int32_t {
   kEndRescuedWater = 7,
 };
 
-inline constexpr int32_t kDebriefPage = 69;
-inline constexpr int32_t kMissionOverPage = 80;
-
 class CMissionDirObj : public CProcessObj {
  public:
   static constexpr int32_t kMaxGoals = kNumObjectives;

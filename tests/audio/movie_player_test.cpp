@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "audio/movie_player.h"
+#include "core/page_ids.h"
 #include "audio/sound_obj.h"
 #include "core/quit_request.h"
 #include "platform/clock.h"
@@ -53,7 +54,7 @@ class MoviePlayerTest : public ::testing::Test {
   }
 
   // One main-loop pass of the movie page: the clock steps, the step runs.
-  void Pass(const char* path, int32_t pageId = 73) {
+  void Pass(const char* path, int32_t pageId = F51_SCENE_PAGE_ID) {
     platform::AdvanceClockOnePass();
     SmackPlayMovie({path, pageId, playing, leave}, nullptr, &world.game);
   }
@@ -163,7 +164,7 @@ TEST_F(MoviePlayerTest, TheSoundTrackPlaysUntilASkipClosesTheMovie) {
 
 TEST_F(MoviePlayerTest, TheCreditsEndTheProgram) {
   Write("credits.smk", 2);
-  for (int pass = 0; pass < 20 && !leave; ++pass) Pass("credits.smk", kCreditsPageId);
+  for (int pass = 0; pass < 20 && !leave; ++pass) Pass("credits.smk", CREDITS_ANIM_PAGE_ID);
   EXPECT_EQ(leave, 1);
   EXPECT_EQ(quitRequests, std::vector<int>{0});
 }

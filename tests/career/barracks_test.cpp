@@ -9,11 +9,12 @@
 #include <string>
 #include <utility>
 
-#include "core/pilots/af_player_data.h"
 #include "career/medal_zooms.h"
 #include "career/pages/barracks_pages.h"
-#include "core/pilots/rus_player_data.h"
 #include "core/game.h"
+#include "core/page_ids.h"
+#include "core/pilots/af_player_data.h"
+#include "core/pilots/rus_player_data.h"
 #include "tests/career/career_page_fixture.h"
 
 namespace kelvo_test {
@@ -45,12 +46,12 @@ TEST_F(BarracksTest, RecordsHoldTheirItemsSpotsAndSurfaces) {
     EXPECT_EQ(page->HotSpots.NumSpots, c.spots);
     EXPECT_EQ(page->PageHeight, c.height);
     EXPECT_EQ(page->PrevPageId, c.prev);
-    EXPECT_EQ(page->NextPageId, 11);
+    EXPECT_EQ(page->NextPageId, NOT_AVL_PAGE_ID);
     EXPECT_STREQ(page->szBackground[0], c.art);
     EXPECT_STREQ(page->szAsscSurf[3], c.surface3);
     for (int32_t s = 1; s <= 3; ++s) EXPECT_EQ(page->bAsscInUse[s], 1) << c.page;
   }
-  const CMenuPage* usaf = FindPage(20);
+  const CMenuPage* usaf = FindPage(USAF_BARRACKS_PAGE_ID);
   for (const char* devices : {"oak devices", "numbered devices"}) {
     const int32_t i = CMenuPage::FindItem(usaf, devices);
     EXPECT_EQ(usaf->ItemLayer[i], 1) << devices;
@@ -79,24 +80,24 @@ TEST_F(BarracksTest, MedalZoomsShowEarnedOrGhostedWithTheirDevices) {
     ClearUSMedals();
     af_->earnedMedal[size_t(c.medal)] = c.earned;
     af_->medalDevices[size_t(c.medal)] = c.devices;
-    Enter(20);
-    Hover(20, "rank box");
-    Click(20, c.spot);
+    Enter(USAF_BARRACKS_PAGE_ID);
+    Hover(USAF_BARRACKS_PAGE_ID, "rank box");
+    Click(USAF_BARRACKS_PAGE_ID, c.spot);
     const std::string what = std::string(c.spot) + " with " + std::to_string(c.devices);
-    EXPECT_EQ(Shown(20, "zoom earned medals"), c.earnedFrame) << what;
-    EXPECT_EQ(Shown(20, "zoom ghosted medals"), c.ghostedFrame) << what;
-    EXPECT_EQ(Shown(20, "oak devices"), c.oak) << what;
-    EXPECT_EQ(Shown(20, "numbered devices"), c.numeral) << what;
-    EXPECT_EQ(Shown(20, "zoom msgs"), -1) << what;
-    EXPECT_EQ(FindPage(20)->PinnedSpot, c.medal + 2) << what;
+    EXPECT_EQ(Shown(USAF_BARRACKS_PAGE_ID, "zoom earned medals"), c.earnedFrame) << what;
+    EXPECT_EQ(Shown(USAF_BARRACKS_PAGE_ID, "zoom ghosted medals"), c.ghostedFrame) << what;
+    EXPECT_EQ(Shown(USAF_BARRACKS_PAGE_ID, "oak devices"), c.oak) << what;
+    EXPECT_EQ(Shown(USAF_BARRACKS_PAGE_ID, "numbered devices"), c.numeral) << what;
+    EXPECT_EQ(Shown(USAF_BARRACKS_PAGE_ID, "zoom msgs"), -1) << what;
+    EXPECT_EQ(FindPage(USAF_BARRACKS_PAGE_ID)->PinnedSpot, c.medal + 2) << what;
   }
 }
 
 TEST_F(BarracksTest, SovietRepeatAwardsShareOnePicture) {
   rus_->earnedMedal.fill(0);
   rus_->earnedMedal[3] = 1;  // the second order of Lenin
-  Enter(38);
-  const CMenuPage* page = FindPage(38);
+  Enter(RUS_BARRACKS_PAGE_ID);
+  const CMenuPage* page = FindPage(RUS_BARRACKS_PAGE_ID);
   for (const char* zoom : {"zoom earned medals", "zoom ghosted medals"}) {
     const int32_t i = CMenuPage::FindItem(page, zoom);
     const auto corner = [&](int32_t frame) { return std::pair(page->FrameRect[0][i][frame], page->FrameRect[1][i][frame]); };
@@ -110,10 +111,10 @@ TEST_F(BarracksTest, SovietRepeatAwardsShareOnePicture) {
   };
   for (const Case& c : {Case{"order of lenin1", -1, 2}, Case{"order of lenin2", 3, -1}, Case{"order of lenin3", -1, 4},
                         Case{"meritorious service", -1, 17}}) {
-    Hover(38, "rank box");
-    Click(38, c.spot);
-    EXPECT_EQ(Shown(38, "zoom earned medals"), c.earned) << c.spot;
-    EXPECT_EQ(Shown(38, "zoom ghosted medals"), c.ghosted) << c.spot;
+    Hover(RUS_BARRACKS_PAGE_ID, "rank box");
+    Click(RUS_BARRACKS_PAGE_ID, c.spot);
+    EXPECT_EQ(Shown(RUS_BARRACKS_PAGE_ID, "zoom earned medals"), c.earned) << c.spot;
+    EXPECT_EQ(Shown(RUS_BARRACKS_PAGE_ID, "zoom ghosted medals"), c.ghosted) << c.spot;
   }
 }
 
@@ -122,67 +123,70 @@ TEST_F(BarracksTest, MiniMedalsInsigniaAndWingsFollowTheRecordOfThePilotLoggedOn
   for (int32_t medal : {0, 7, 12}) af_->earnedMedal[size_t(medal)] = 1;
   af_->rank = 6;
   af_->wings = 2;
-  Enter(20);
+  Enter(USAF_BARRACKS_PAGE_ID);
   for (int32_t n = 1; n <= kUSMedalCount; ++n) {
-    EXPECT_EQ(Shown(20, "mini medal" + std::to_string(n)), n == 1 || n == 8 || n == 13 ? 0 : -1) << n;
+    EXPECT_EQ(Shown(USAF_BARRACKS_PAGE_ID, "mini medal" + std::to_string(n)), n == 1 || n == 8 || n == 13 ? 0 : -1)
+        << n;
   }
-  EXPECT_EQ(Shown(20, "rank left"), 6);
-  EXPECT_EQ(Shown(20, "rank right"), 6);
-  EXPECT_EQ(Shown(20, "wings"), 2);
-  Click(20, "air medal");
+  EXPECT_EQ(Shown(USAF_BARRACKS_PAGE_ID, "rank left"), 6);
+  EXPECT_EQ(Shown(USAF_BARRACKS_PAGE_ID, "rank right"), 6);
+  EXPECT_EQ(Shown(USAF_BARRACKS_PAGE_ID, "wings"), 2);
+  Click(USAF_BARRACKS_PAGE_ID, "air medal");
 
   CAFPlayerData second;  // a new pilot: rank 2, the national defence medal
   second.wings = 0;
   world_.game.pAFPilot = &second;
-  Hover(20, "previous");
-  Enter(20);
-  for (int32_t n = 1; n <= kUSMedalCount; ++n) EXPECT_EQ(Shown(20, "mini medal" + std::to_string(n)), n == 9 ? 0 : -1) << n;
-  EXPECT_EQ(Shown(20, "rank left"), second.GetRank());
-  EXPECT_EQ(Shown(20, "wings"), 0);
-  EXPECT_EQ(Shown(20, "zoom earned medals"), -1);
-  EXPECT_EQ(Shown(20, "numbered devices"), -1);
-  Click(20, "air medal");
-  EXPECT_EQ(Shown(20, "zoom ghosted medals"), 7) << "the first pilot's air medal is not his";
+  Hover(USAF_BARRACKS_PAGE_ID, "previous");
+  Enter(USAF_BARRACKS_PAGE_ID);
+  for (int32_t n = 1; n <= kUSMedalCount; ++n)
+    EXPECT_EQ(Shown(USAF_BARRACKS_PAGE_ID, "mini medal" + std::to_string(n)), n == 9 ? 0 : -1) << n;
+  EXPECT_EQ(Shown(USAF_BARRACKS_PAGE_ID, "rank left"), second.GetRank());
+  EXPECT_EQ(Shown(USAF_BARRACKS_PAGE_ID, "wings"), 0);
+  EXPECT_EQ(Shown(USAF_BARRACKS_PAGE_ID, "zoom earned medals"), -1);
+  EXPECT_EQ(Shown(USAF_BARRACKS_PAGE_ID, "numbered devices"), -1);
+  Click(USAF_BARRACKS_PAGE_ID, "air medal");
+  EXPECT_EQ(Shown(USAF_BARRACKS_PAGE_ID, "zoom ghosted medals"), 7) << "the first pilot's air medal is not his";
   world_.game.pAFPilot = af_.get();
 
   rus_->earnedMedal.fill(0);
   rus_->earnedMedal[17] = 1;
   rus_->wings = 2;
-  Enter(38);
-  for (int32_t n = 1; n <= kSovietMedalCount; ++n) EXPECT_EQ(Shown(38, "mini medal" + std::to_string(n)), n == 18 ? 0 : -1);
-  EXPECT_EQ(Shown(38, "rank left"), rus_->GetRank());
-  EXPECT_EQ(Shown(38, "wings"), -1) << "the Soviet page never shows its wings";
-  EXPECT_EQ(Shown(38, "zoom wings"), -1);
-  EXPECT_GE(Shown(38, "zoom msgs"), 0);
-  Click(38, "wings box");
-  EXPECT_EQ(Shown(38, "zoom wings"), 0) << "whatever the record's wings";
+  Enter(RUS_BARRACKS_PAGE_ID);
+  for (int32_t n = 1; n <= kSovietMedalCount; ++n)
+    EXPECT_EQ(Shown(RUS_BARRACKS_PAGE_ID, "mini medal" + std::to_string(n)), n == 18 ? 0 : -1);
+  EXPECT_EQ(Shown(RUS_BARRACKS_PAGE_ID, "rank left"), rus_->GetRank());
+  EXPECT_EQ(Shown(RUS_BARRACKS_PAGE_ID, "wings"), -1) << "the Soviet page never shows its wings";
+  EXPECT_EQ(Shown(RUS_BARRACKS_PAGE_ID, "zoom wings"), -1);
+  EXPECT_GE(Shown(RUS_BARRACKS_PAGE_ID, "zoom msgs"), 0);
+  Click(RUS_BARRACKS_PAGE_ID, "wings box");
+  EXPECT_EQ(Shown(RUS_BARRACKS_PAGE_ID, "zoom wings"), 0) << "whatever the record's wings";
 }
 
 TEST_F(BarracksTest, AClickedZoomStaysUntilTheCursorEntersAnotherSpot) {
   ClearUSMedals();
   af_->earnedMedal[4] = 1;
   af_->medalDevices[4] = 3;
-  Enter(20);
+  Enter(USAF_BARRACKS_PAGE_ID);
   MoveTo(20, Point(20, "legion of m"));
-  EXPECT_EQ(Shown(20, "zoom msgs"), 2) << "the medal caption";
-  Click(20, "legion of m");
+  EXPECT_EQ(Shown(USAF_BARRACKS_PAGE_ID, "zoom msgs"), 2) << "the medal caption";
+  Click(USAF_BARRACKS_PAGE_ID, "legion of m");
   MoveTo(20, Point(20, "legion of m") + 1);
-  EXPECT_EQ(Shown(20, "zoom earned medals"), 4) << "resting on the spot";
+  EXPECT_EQ(Shown(USAF_BARRACKS_PAGE_ID, "zoom earned medals"), 4) << "resting on the spot";
   MoveTo(20, Packed(600, 300));
-  EXPECT_EQ(Shown(20, "zoom earned medals"), 4) << "off every spot";
-  EXPECT_EQ(Shown(20, "oak devices"), 3);
+  EXPECT_EQ(Shown(USAF_BARRACKS_PAGE_ID, "zoom earned medals"), 4) << "off every spot";
+  EXPECT_EQ(Shown(USAF_BARRACKS_PAGE_ID, "oak devices"), 3);
   MoveTo(20, Point(20, "rank box"));
-  EXPECT_EQ(Shown(20, "zoom earned medals"), -1) << "another spot closes it";
-  EXPECT_EQ(Shown(20, "oak devices"), -1);
-  EXPECT_EQ(Shown(20, "zoom msgs"), 3) << "the rank caption";
-  EXPECT_EQ(FindPage(20)->PinnedSpot, -1);
-  Click(20, "rank box");
-  EXPECT_EQ(Shown(20, "zoom rank"), af_->GetRank());
+  EXPECT_EQ(Shown(USAF_BARRACKS_PAGE_ID, "zoom earned medals"), -1) << "another spot closes it";
+  EXPECT_EQ(Shown(USAF_BARRACKS_PAGE_ID, "oak devices"), -1);
+  EXPECT_EQ(Shown(USAF_BARRACKS_PAGE_ID, "zoom msgs"), 3) << "the rank caption";
+  EXPECT_EQ(FindPage(USAF_BARRACKS_PAGE_ID)->PinnedSpot, -1);
+  Click(USAF_BARRACKS_PAGE_ID, "rank box");
+  EXPECT_EQ(Shown(USAF_BARRACKS_PAGE_ID, "zoom rank"), af_->GetRank());
   MoveTo(20, Point(20, "wings box"));
-  EXPECT_EQ(Shown(20, "zoom rank"), -1);
-  EXPECT_EQ(Shown(20, "zoom msgs"), 1) << "the wings caption";
+  EXPECT_EQ(Shown(USAF_BARRACKS_PAGE_ID, "zoom rank"), -1);
+  EXPECT_EQ(Shown(USAF_BARRACKS_PAGE_ID, "zoom msgs"), 1) << "the wings caption";
   MoveTo(20, Point(20, "ops lite"));
-  EXPECT_EQ(Shown(20, "ops lite"), 1);
+  EXPECT_EQ(Shown(USAF_BARRACKS_PAGE_ID, "ops lite"), 1);
 }
 
 TEST_F(BarracksTest, TheFlightLineLampFollowsTheTour) {
@@ -193,7 +197,7 @@ TEST_F(BarracksTest, TheFlightLineLampFollowsTheTour) {
                         Case{38, 1, 63}, Case{38, 4, 63}}) {
     af_->aircraft = rus_->aircraft = c.tour;
     CMenuPage* page = FindPage(c.page);
-    page->NextPageId = 11;
+    page->NextPageId = NOT_AVL_PAGE_ID;
     Click(c.page, "fltline lite");
     EXPECT_EQ(page->NextPageId, c.next) << c.page << " tour " << c.tour;
     EXPECT_EQ(page->bLeavePage, 1);
@@ -209,9 +213,9 @@ TEST_F(BarracksTest, TheFlightLineLampFollowsTheTour) {
     Click(e.page, e.spot);
     EXPECT_EQ(FindPage(e.page)->NextPageId, e.next) << e.spot;
   }
-  Click(38, "confirm");
-  EXPECT_EQ(FindPage(38)->NextPageId, 260);
-  EXPECT_EQ(FindPage(38)->bConfirmAnim, 1);
+  Click(RUS_BARRACKS_PAGE_ID, "confirm");
+  EXPECT_EQ(FindPage(RUS_BARRACKS_PAGE_ID)->NextPageId, FLY_PAGE_ID);
+  EXPECT_EQ(FindPage(RUS_BARRACKS_PAGE_ID)->bConfirmAnim, 1);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/page_ids.h"
 #include "menus/menu_page.h"
 #include "menus/page_switch.h"
 #include "tests/career/career_rooms_fixture.h"
@@ -90,7 +91,7 @@ TEST_F(CareerRoomTest, ClicksLeaveForTheirPagesWithTheirSounds) {
     CMenuPage* page = Page(c.page);
     page->PrevPageId = kBack;
     page->bLeavePage = page->bConfirmAnim = page->bSkipPrevOnce = 0;
-    page->NextPageId = 80;
+    page->NextPageId = MSN_OVER_PAGE_ID;
     page->LeaveDelay = 0;
     Click(c.page, c.spot);
     EXPECT_EQ(Sounds(), c.sound ? std::vector<int32_t>{c.sound} : std::vector<int32_t>{});
@@ -100,7 +101,7 @@ TEST_F(CareerRoomTest, ClicksLeaveForTheirPagesWithTheirSounds) {
       continue;
     }
     EXPECT_EQ(page->NextPageId, c.next);
-    EXPECT_EQ(c.next == kFlyPageId ? page->bConfirmAnim : page->bLeavePage, 1);
+    EXPECT_EQ(c.next == FLY_PAGE_ID ? page->bConfirmAnim : page->bLeavePage, 1);
     EXPECT_EQ(page->bSkipPrevOnce, c.next == kBack || c.pressed ? 1 : 0);
     EXPECT_EQ(page->LeaveDelay, c.pressed ? 500 : 0);
     if (c.pressed) { EXPECT_EQ(Frame(c.page, c.pressed), 1); }
@@ -185,7 +186,7 @@ TEST_F(CareerRoomTest, PointingLightsLampsAndShowsCloseUpsWithoutASound) {
 
 TEST_F(CareerRoomTest, LeavingASpotDarkensTheLampAndTheCloseUp) {
   SetPilot(19, 2, 1, false);
-  CMenuPage* base = Page(19);
+  CMenuPage* base = Page(USAF_BASE_PAGE_ID);
   CMenuPage::TrackHover(base, 1, SpotCentre(19, "briefing"), &world_.game);
   EXPECT_EQ(Frame(19, "brief lite"), 1);
   EXPECT_EQ(Frame(19, "zoom window"), 4);
@@ -197,36 +198,36 @@ TEST_F(CareerRoomTest, LeavingASpotDarkensTheLampAndTheCloseUp) {
 TEST_F(CareerRoomTest, EntryFollowsTheRecord) {
   for (int32_t tour : {0, 1, 2}) {
     SetPilot(19, tour, 1, false);
-    Enter(19);
-    EXPECT_EQ(Page(19)->BackgroundVariant, tour);
-    Enter(22);
-    EXPECT_EQ(Page(22)->BackgroundVariant, tour);
-    Enter(23);
-    EXPECT_EQ(Page(23)->BackgroundVariant, tour);
+    Enter(USAF_BASE_PAGE_ID);
+    EXPECT_EQ(Page(USAF_BASE_PAGE_ID)->BackgroundVariant, tour);
+    Enter(USAF_OPS_PAGE_ID);
+    EXPECT_EQ(Page(USAF_OPS_PAGE_ID)->BackgroundVariant, tour);
+    Enter(USAF_BRIEF_PAGE_ID);
+    EXPECT_EQ(Page(USAF_BRIEF_PAGE_ID)->BackgroundVariant, tour);
   }
-  EXPECT_STREQ(Page(19)->szBackground[1], "relartwork\\f80base.bmp");
-  EXPECT_STREQ(Page(22)->szBackground[2], "relartwork\\usafopsf86.bmp");
-  EXPECT_STREQ(Page(23)->szBackground[1], "relartwork\\afbrieff80.bmp");
+  EXPECT_STREQ(Page(USAF_BASE_PAGE_ID)->szBackground[1], "relartwork\\f80base.bmp");
+  EXPECT_STREQ(Page(USAF_OPS_PAGE_ID)->szBackground[2], "relartwork\\usafopsf86.bmp");
+  EXPECT_STREQ(Page(USAF_BRIEF_PAGE_ID)->szBackground[1], "relartwork\\afbrieff80.bmp");
   EXPECT_EQ(screen_->Inbox.size(), 3u) << "the air base switches the screen layer on";
   EXPECT_EQ(screen_->Inbox[0].MsgId, 1);
 
   SetPilot(46, 0, 1, false);
-  Enter(46);
-  Enter(60);
+  Enter(RUS_BASE_PAGE_ID);
+  Enter(RUS_BRIEF_PAGE_ID);
   EXPECT_EQ(Visible(46, "yak blt"), 1);
-  EXPECT_STREQ(Page(46)->szAsscSurf[1], "relartwork\\RUS_base1.bmp");
+  EXPECT_STREQ(Page(RUS_BASE_PAGE_ID)->szAsscSurf[1], "relartwork\\RUS_base1.bmp");
   EXPECT_EQ(Visible(60, "sqd room"), 1);
   SetPilot(46, 1, 1, false);
-  Enter(46);
-  Enter(60);
+  Enter(RUS_BASE_PAGE_ID);
+  Enter(RUS_BRIEF_PAGE_ID);
   EXPECT_EQ(Visible(46, "yak blt"), 0);
   EXPECT_EQ(Visible(60, "sqd room"), 0);
 
   for (bool mail : {true, false}) {
     SetPilot(22, 2, 1, mail);
     SetPilot(52, 1, 1, mail);
-    Enter(22);
-    Enter(52);
+    Enter(USAF_OPS_PAGE_ID);
+    Enter(RUS_OPS_PAGE_ID);
     EXPECT_EQ(Frame(22, "mailbox"), mail ? 1 : 0);
     EXPECT_EQ(Frame(52, "mailbox"), mail ? 1 : 0);
     EXPECT_EQ(Frame(52, "sqr name"), 1);
@@ -274,7 +275,7 @@ TEST_F(CareerRoomTest, MapsAndTextsFollowEveryTourAndMissionAndKeepTheLastOutsid
     }
   }
   SetPilot(32, 1, 7, false);
-  Enter(32);
+  Enter(USAF_MAP_PAGE_ID);
   EXPECT_EQ(ShownSurface(32, "miss map"), "relartwork\\USAF F80 Map7.bmp");
   EXPECT_EQ(Frame(32, "view photos"), 0);
   EXPECT_EQ(Frame(32, "brief but"), 0);
@@ -306,19 +307,20 @@ TEST_F(CareerRoomTest, ReconPhotosFollowTheirTablesHideForNoneAndKeepTheLastOuts
 
 TEST_F(CareerRoomTest, ReturnButtonsWaitPressedAndComeBackUp) {
   SetPilot(45, 2, 1, false);
-  Enter(45);
-  Click(45, "rtn brief btn box");
+  Enter(USAF_MSN_TEXT_PAGE_ID);
+  Click(USAF_MSN_TEXT_PAGE_ID, "rtn brief btn box");
   EXPECT_EQ(Frame(45, "rtn brief btn"), 1);
-  Ck_pg_sw(45);
+  Ck_pg_sw(USAF_MSN_TEXT_PAGE_ID);
   int32_t waited = 0;
-  while (Ck_pg_sw(45) == 45 && waited < 1000) {
+  while (Ck_pg_sw(USAF_MSN_TEXT_PAGE_ID) == 45 && waited < 1000) {
     Advance(16);
     waited += 16;
   }
   EXPECT_GE(waited, 500);
   EXPECT_LE(waited, 532);
-  EXPECT_EQ(FindPage(23)->PrevPageId, 109) << "the briefing room keeps its previous page";
-  Enter(45);
+  EXPECT_EQ(FindPage(USAF_BRIEF_PAGE_ID)->PrevPageId, DEMO_MAIN_MENU_PAGE_ID)
+      << "the briefing room keeps its previous page";
+  Enter(USAF_MSN_TEXT_PAGE_ID);
   EXPECT_EQ(Frame(45, "rtn brief btn"), 0);
 }
 
@@ -337,7 +339,7 @@ TEST_F(CareerRoomTest, EveryLayoutFitsItsArtAndNamesItsSurfaces) {
     }
     // The albums' picture and sheet spots (and the retired album's lamps)
     // name no item of their page: their events act on item 0.
-    if (layout->PageId == 24 || layout->PageId == 93) continue;
+    if (layout->PageId == NOSE_ART_ALBUM_PAGE_ID || layout->PageId == RETIRED_NOSE_ART_ALBUM_PAGE_ID) continue;
     for (int32_t s = 0; s < page->HotSpots.NumSpots; ++s) {
       EXPECT_STREQ(page->szItemName[CMenuPage::FindItem(page, page->HotSpots.szSpotItem[s])],
                    page->HotSpots.szSpotItem[s])

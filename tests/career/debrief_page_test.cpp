@@ -3,6 +3,8 @@
 // the first entry for a posted career result, the return from the set-up
 // page, and where "confirm" leads.
 
+#include "career/flight_result/debrief_page.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -12,14 +14,14 @@
 #include <memory>
 #include <vector>
 
-#include "core/pilots/af_player_data.h"
 #include "career/career_update.h"
 #include "career/flight_result/debrief_decision.h"
 #include "career/flight_result/debrief_layout.h"
-#include "career/flight_result/debrief_page.h"
+#include "core/game.h"
+#include "core/page_ids.h"
+#include "core/pilots/af_player_data.h"
 #include "core/pilots/navy_player_data.h"
 #include "core/pilots/rus_player_data.h"
-#include "core/game.h"
 #include "tests/menus/menu_fixture.h"
 #include "tests/support/temp_folder.h"
 
@@ -50,7 +52,7 @@ class DebriefPageTest : public MenuEngineTest {
   }
 
   CGame& Game() { return world_.game; }
-  CMenuPage* Page() { return FindPage(kDebriefPageId); }
+  CMenuPage* Page() { return FindPage(DEBRIEF_PAGE_ID); }
   int32_t Frame(const char* item) { return CMenuPage::GetItemState(Page(), item); }
   void Enter() { DispatchPageEnter(Page(), &Game()); }
   void Click(const char* name) {
@@ -70,7 +72,7 @@ class DebriefPageTest : public MenuEngineTest {
       CMenuPage::AnimateConfirm(Page());
       Advance(10);
     }
-    return GetMenuExitCode() == kMenuExitFly ? kFlyPageId : Ck_pg_sw(kDebriefPageId);
+    return GetMenuExitCode() == kMenuExitFly ? FLY_PAGE_ID : Ck_pg_sw(DEBRIEF_PAGE_ID);
   }
   // A complete, successful mission posted by the director.
   void PostSuccess() {
@@ -98,7 +100,7 @@ TEST_F(DebriefPageTest, TheRecordHoldsTheLayoutsItemsAndSpots) {
   EXPECT_STREQ(page->szPageName, "USAF debrief menu page");
   EXPECT_STREQ(page->szBackground[0], "relartwork\\af_debrief.bmp");
   EXPECT_EQ(page->PageHeight, 661);
-  EXPECT_EQ(page->NextPageId, 109);
+  EXPECT_EQ(page->NextPageId, DEMO_MAIN_MENU_PAGE_ID);
   EXPECT_EQ(page->NumItems, 28);
   EXPECT_EQ(page->HotSpots.NumSpots, 6);
   EXPECT_STREQ(page->szItemName[0], "confirm");
@@ -196,7 +198,7 @@ TEST_F(DebriefPageTest, ThePostedCareerResultIsAppliedOnceAndSaved) {
   const auto counters = Frames(Page(), "count%d", 6);
   Click("dial_light1");
   Click("setup");
-  EXPECT_EQ(Ck_pg_sw(kDebriefPageId), 70);
+  EXPECT_EQ(Ck_pg_sw(DEBRIEF_PAGE_ID), SETUP_MENU_PAGE_ID);
   Enter();
   EXPECT_EQ(Frames(Page(), "box%d", 8), boxes);
   EXPECT_EQ(Frames(Page(), "count%d", 6), counters);
@@ -323,7 +325,7 @@ TEST_F(DebriefPageTest, ButtonsLightAndLeave) {
   DispatchPageHover(page, CMenuPage::HitTest(page, Packed(470, 460)), &Game());
   EXPECT_EQ(Frame("main"), 1);
   Click("main");
-  EXPECT_EQ(Ck_pg_sw(kDebriefPageId), 109);
+  EXPECT_EQ(Ck_pg_sw(DEBRIEF_PAGE_ID), DEMO_MAIN_MENU_PAGE_ID);
   EXPECT_EQ(Posted(4).size(), 1u) << "a single click";
 }
 

@@ -8,11 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "core/pilots/af_player_data.h"
 #include "career/files/file_layouts.h"
 #include "career/grid_layouts.h"
-#include "core/pilots/rus_player_data.h"
 #include "core/game.h"
+#include "core/page_ids.h"
+#include "core/pilots/af_player_data.h"
+#include "core/pilots/rus_player_data.h"
 #include "tests/career/career_page_fixture.h"
 
 namespace kelvo_test {
@@ -77,16 +78,16 @@ TEST_F(FilePagesTest, RecordsHoldTheirItemsAndSpotsAndTheArtHoldsTheirFrames) {
 // A new USAF pilot: 15 completed missions, none successful, no victory,
 // only the national defence medal.
 TEST_F(FilePagesTest, TheNewUSAFPilotsFile) {
-  Enter(40);
-  EXPECT_EQ(Shown(40, "current msn 10s"), 1);
-  EXPECT_EQ(Shown(40, "current msn 1s"), 6);
-  EXPECT_EQ(Shown(40, "sucess msn 10s"), -1);
-  EXPECT_EQ(Shown(40, "sucess msn 1s"), 0);
-  EXPECT_EQ(Shown(40, "vics 100s"), -1);
-  EXPECT_EQ(Shown(40, "vics 10s"), 0);
-  EXPECT_EQ(Shown(40, "vics 1s"), -1);
-  EXPECT_EQ(Shown(40, "rank"), 2);
-  EXPECT_EQ(Shown(40, "squadron"), 2);
+  Enter(USAF_YOURFILE_PAGE_ID);
+  EXPECT_EQ(Shown(USAF_YOURFILE_PAGE_ID, "current msn 10s"), 1);
+  EXPECT_EQ(Shown(USAF_YOURFILE_PAGE_ID, "current msn 1s"), 6);
+  EXPECT_EQ(Shown(USAF_YOURFILE_PAGE_ID, "sucess msn 10s"), -1);
+  EXPECT_EQ(Shown(USAF_YOURFILE_PAGE_ID, "sucess msn 1s"), 0);
+  EXPECT_EQ(Shown(USAF_YOURFILE_PAGE_ID, "vics 100s"), -1);
+  EXPECT_EQ(Shown(USAF_YOURFILE_PAGE_ID, "vics 10s"), 0);
+  EXPECT_EQ(Shown(USAF_YOURFILE_PAGE_ID, "vics 1s"), -1);
+  EXPECT_EQ(Shown(USAF_YOURFILE_PAGE_ID, "rank"), 2);
+  EXPECT_EQ(Shown(USAF_YOURFILE_PAGE_ID, "squadron"), 2);
   std::vector<Line> expected(13, kHidden);
   expected[0] = {8, -1, -1};
   EXPECT_EQ(Lines(40, 13, true), expected);
@@ -99,7 +100,8 @@ TEST_F(FilePagesTest, VictoriesStandLeftAlignedInThreePlaces) {
   for (const Case& c : {Case{0, -1, 0, -1}, Case{7, -1, 7, -1}, Case{27, 2, 7, -1}, Case{42, 4, 2, -1},
                         Case{127, 1, 2, 7}, Case{250, 2, 5, 0}}) {
     af_->num_vics = rus_->num_vics = c.v;
-    for (int32_t pageId : {40, 44, 85, 86}) {
+    for (int32_t pageId :
+         {USAF_YOURFILE_PAGE_ID, RUS_YOURFILE_PAGE_ID, US_RETIREMENT_FILE_PAGE_ID, RUS_RETIREMENT_FILE_PAGE_ID}) {
       Enter(pageId);
       EXPECT_EQ(Shown(pageId, "vics 100s"), c.hundreds) << pageId << " " << c.v;
       EXPECT_EQ(Shown(pageId, "vics 10s"), c.tens) << pageId << " " << c.v;
@@ -114,7 +116,7 @@ TEST_F(FilePagesTest, USAFDecorationsFillTheLinesWithTheirAwardCounts) {
   af_->medalDevices[2] = 2;
   af_->earnedMedal[7] = 1;  // air medal, 9 devices: 10 awards
   af_->medalDevices[7] = 9;
-  for (int32_t pageId : {40, 85}) {
+  for (int32_t pageId : {USAF_YOURFILE_PAGE_ID, US_RETIREMENT_FILE_PAGE_ID}) {
     Enter(pageId);
     std::vector<Line> expected(13, kHidden);
     expected[0] = {2, 3, -1};
@@ -123,7 +125,7 @@ TEST_F(FilePagesTest, USAFDecorationsFillTheLinesWithTheirAwardCounts) {
   }
   // Fewer decorations at the next visit: the lines beyond are hidden again.
   af_->earnedMedal[7] = 0;
-  Enter(40);
+  Enter(USAF_YOURFILE_PAGE_ID);
   EXPECT_EQ(Lines(40, 13, true)[1], kHidden);
 }
 
@@ -144,7 +146,7 @@ TEST_F(FilePagesTest, SovietGroupsCountTheirOrders) {
   for (const Case& c : cases) {
     rus_->earnedMedal.fill(0);
     for (int medal : c.medals) rus_->earnedMedal[size_t(medal)] = 1;
-    for (int32_t pageId : {44, 86}) {
+    for (int32_t pageId : {RUS_YOURFILE_PAGE_ID, RUS_RETIREMENT_FILE_PAGE_ID}) {
       Enter(pageId);
       std::vector<Line> expected = c.lines;
       expected.resize(10, kHidden);
@@ -158,14 +160,14 @@ TEST_F(FilePagesTest, SovietGroupsCountTheirOrders) {
 TEST_F(FilePagesTest, EachSovietFileFollowsItsOwnOrder) {
   rus_->earnedMedal.fill(0);
   rus_->earnedMedal[13] = rus_->earnedMedal[17] = 1;
-  Enter(44);
-  EXPECT_EQ(Shown(44, "desc medal1"), 7);
-  EXPECT_EQ(Shown(44, "desc medal2"), 8);
-  Enter(86);
-  EXPECT_EQ(Shown(86, "desc medal1"), 7);
-  EXPECT_EQ(Shown(86, "desc medal2"), 8);
-  const GridPageLayout& yours = *FileLayout(44);
-  const GridPageLayout& retired = *FileLayout(86);
+  Enter(RUS_YOURFILE_PAGE_ID);
+  EXPECT_EQ(Shown(RUS_YOURFILE_PAGE_ID, "desc medal1"), 7);
+  EXPECT_EQ(Shown(RUS_YOURFILE_PAGE_ID, "desc medal2"), 8);
+  Enter(RUS_RETIREMENT_FILE_PAGE_ID);
+  EXPECT_EQ(Shown(RUS_RETIREMENT_FILE_PAGE_ID, "desc medal1"), 7);
+  EXPECT_EQ(Shown(RUS_RETIREMENT_FILE_PAGE_ID, "desc medal2"), 8);
+  const GridPageLayout& yours = *FileLayout(RUS_YOURFILE_PAGE_ID);
+  const GridPageLayout& retired = *FileLayout(RUS_RETIREMENT_FILE_PAGE_ID);
   const auto description = [](const GridPageLayout& layout, int frame) {
     for (const GridItem& item : layout.Items)
       if (item.Name == "desc medal1") return layout.Grids[size_t(item.Grid)].Labels[size_t(frame)];
@@ -177,25 +179,25 @@ TEST_F(FilePagesTest, EachSovietFileFollowsItsOwnOrder) {
 
 TEST_F(FilePagesTest, TheMissionNumberStopsAt99AndTheRetirementFileHidesIt) {
   af_->num_CompleteMsns = 99;
-  Enter(40);
-  EXPECT_EQ(Shown(40, "current msn 10s"), 9);
-  EXPECT_EQ(Shown(40, "current msn 1s"), 9);
-  Enter(85);
-  EXPECT_EQ(Shown(85, "current msn 10s"), -1);
-  EXPECT_EQ(Shown(85, "current msn 1s"), -1);
+  Enter(USAF_YOURFILE_PAGE_ID);
+  EXPECT_EQ(Shown(USAF_YOURFILE_PAGE_ID, "current msn 10s"), 9);
+  EXPECT_EQ(Shown(USAF_YOURFILE_PAGE_ID, "current msn 1s"), 9);
+  Enter(US_RETIREMENT_FILE_PAGE_ID);
+  EXPECT_EQ(Shown(US_RETIREMENT_FILE_PAGE_ID, "current msn 10s"), -1);
+  EXPECT_EQ(Shown(US_RETIREMENT_FILE_PAGE_ID, "current msn 1s"), -1);
 }
 
 TEST_F(FilePagesTest, CabinetFoldersZoomAndOpen) {
-  Hover(42, "lead file");
-  EXPECT_EQ(Shown(42, "zoom window"), 1);
-  Hover(42, "your file");
-  EXPECT_EQ(Shown(42, "zoom window"), 2);
-  Click(42, "lead file");
-  EXPECT_EQ(Ck_pg_sw(42), 41);
-  Click(53, "maint lite");
-  EXPECT_EQ(Ck_pg_sw(53), 11);
-  Click(54, "hangar lite");
-  EXPECT_EQ(Ck_pg_sw(54), 11);
+  Hover(AF_FILE_CAB_PAGE_ID, "lead file");
+  EXPECT_EQ(Shown(AF_FILE_CAB_PAGE_ID, "zoom window"), 1);
+  Hover(AF_FILE_CAB_PAGE_ID, "your file");
+  EXPECT_EQ(Shown(AF_FILE_CAB_PAGE_ID, "zoom window"), 2);
+  Click(AF_FILE_CAB_PAGE_ID, "lead file");
+  EXPECT_EQ(Ck_pg_sw(AF_FILE_CAB_PAGE_ID), AF_LEAD_FILE_PAGE_ID);
+  Click(RUS_FILE_CAB_PAGE_ID, "maint lite");
+  EXPECT_EQ(Ck_pg_sw(RUS_FILE_CAB_PAGE_ID), NOT_AVL_PAGE_ID);
+  Click(RUS_LEAD_FILE_PAGE_ID, "hangar lite");
+  EXPECT_EQ(Ck_pg_sw(RUS_LEAD_FILE_PAGE_ID), NOT_AVL_PAGE_ID);
 }
 
 TEST_F(FilePagesTest, LeadFilesShowTheLeadersOfTheTour) {
@@ -236,12 +238,12 @@ TEST_F(FilePagesTest, TheCabinetLoopReturnsToTheOperationsRoom) {
     }
     return current;
   };
-  FindPage(22)->NextPageId = 42;
-  FindPage(22)->bLeavePage = 1;
-  current = Ck_pg_sw(22);
+  FindPage(USAF_OPS_PAGE_ID)->NextPageId = AF_FILE_CAB_PAGE_ID;
+  FindPage(USAF_OPS_PAGE_ID)->bLeavePage = 1;
+  current = Ck_pg_sw(USAF_OPS_PAGE_ID);
   ASSERT_EQ(current, 42);
   EXPECT_EQ(go(42, "lead file"), 41);
-  Enter(41);
+  Enter(AF_LEAD_FILE_PAGE_ID);
   EXPECT_EQ(go(41, "return"), 42);
   EXPECT_EQ(go(42, "previous"), 22);
 }

@@ -8,16 +8,18 @@
 #include <memory>
 #include <string>
 
-#include "core/pilots/af_player_data.h"
 #include "career/pages/flight_line_pages.h"
-#include "core/pilots/rus_player_data.h"
 #include "core/game.h"
+#include "core/page_ids.h"
+#include "core/pilots/af_player_data.h"
+#include "core/pilots/rus_player_data.h"
 #include "tests/career/career_page_fixture.h"
 
 namespace kelvo_test {
 namespace {
 
-constexpr int32_t kPages[] = {21, 27, 28, 62, 63};
+constexpr int32_t kPages[] = {F51_FLTLINE_PAGE_ID, F80_FLTLINE_PAGE_ID, F86_FLTLINE_PAGE_ID, YAK_FLTLINE_PAGE_ID,
+                              MIG_FLTLINE_PAGE_ID};
 
 class FlightLineTest : public CareerPageTest {
  protected:
@@ -39,7 +41,9 @@ class FlightLineTest : public CareerPageTest {
     }
     return shown;
   }
-  static const char* Window(int32_t pageId) { return pageId == 27 || pageId == 28 ? "zoom msgs" : "zoom window"; }
+  static const char* Window(int32_t pageId) {
+    return pageId == F80_FLTLINE_PAGE_ID || pageId == F86_FLTLINE_PAGE_ID ? "zoom msgs" : "zoom window";
+  }
 };
 
 TEST_F(FlightLineTest, RecordsHoldTheirItemsSpotsAndArt) {
@@ -59,7 +63,7 @@ TEST_F(FlightLineTest, RecordsHoldTheirItemsSpotsAndArt) {
     EXPECT_EQ(page->PageHeight, c.height) << c.page;
     EXPECT_STREQ(page->szBackground[0], c.art);
     EXPECT_STREQ(page->HotSpots.szSpotName[0], c.firstSpot);
-    const bool noseArt = c.page == 27 || c.page == 28;
+    const bool noseArt = c.page == F80_FLTLINE_PAGE_ID || c.page == F86_FLTLINE_PAGE_ID;
     EXPECT_STREQ(page->szAsscSurf[1], noseArt ? "relartwork\\Nose Art.bmp" : "") << c.page;
     EXPECT_EQ(page->bAsscInUse[1], noseArt ? 1 : 0) << c.page;
   }
@@ -81,11 +85,13 @@ TEST_F(FlightLineTest, TheCounterShowsTheFullCountsWithoutLeadingZeros) {
       EXPECT_EQ(Counter(pageId), c.shown) << pageId;
       EXPECT_EQ(Shown(pageId, Window(pageId)), -1) << pageId;
       EXPECT_EQ(FindPage(pageId)->PinnedSpot, CMenuPage::HitTest(FindPage(pageId), Point(pageId, "msn vics box"))->Index);
-      if (pageId == 21) { EXPECT_EQ(Shown(21, "msn vics backgd"), 0); }
+      if (pageId == F51_FLTLINE_PAGE_ID) {
+        EXPECT_EQ(Shown(F51_FLTLINE_PAGE_ID, "msn vics backgd"), 0);
+      }
     }
   }
   SetCounts(40, 12);
-  Click(28, "msn vics box1");
+  Click(F86_FLTLINE_PAGE_ID, "msn vics box1");
   EXPECT_EQ(Counter(28), "40/12") << "both halves of the F-86's marks open the counter";
 }
 
@@ -94,7 +100,8 @@ TEST_F(FlightLineTest, TheCounterStaysUntilTheCursorEntersAnotherSpot) {
   for (int32_t pageId : kPages) {
     Enter(pageId);
     MoveTo(pageId, Point(pageId, "msn vics box"));
-    EXPECT_EQ(Shown(pageId, Window(pageId)), pageId == 27 || pageId == 28 ? 2 : 1) << "the marks caption";
+    EXPECT_EQ(Shown(pageId, Window(pageId)), pageId == F80_FLTLINE_PAGE_ID || pageId == F86_FLTLINE_PAGE_ID ? 2 : 1)
+        << "the marks caption";
     Click(pageId, "msn vics box");
     MoveTo(pageId, Point(pageId, "msn vics box") + 1);
     EXPECT_EQ(Counter(pageId), "105/12") << pageId << ": resting on the spot";
@@ -104,7 +111,9 @@ TEST_F(FlightLineTest, TheCounterStaysUntilTheCursorEntersAnotherSpot) {
     EXPECT_EQ(Counter(pageId), "/") << pageId << ": another spot closes it";
     EXPECT_EQ(Shown(pageId, "ops lite"), 1);
     EXPECT_GE(Shown(pageId, Window(pageId)), 0);
-    if (pageId == 21) { EXPECT_EQ(Shown(21, "msn vics backgd"), -1); }
+    if (pageId == F51_FLTLINE_PAGE_ID) {
+      EXPECT_EQ(Shown(F51_FLTLINE_PAGE_ID, "msn vics backgd"), -1);
+    }
     MoveTo(pageId, Packed(600, 300));
   }
 }
@@ -170,7 +179,7 @@ TEST_F(FlightLineTest, TheNoseArtFollowsRankAndChoice) {
 }
 
 TEST_F(FlightLineTest, AClickZoomsTheChosenNoseArtSilently) {
-  for (int32_t pageId : {27, 28}) {
+  for (int32_t pageId : {F80_FLTLINE_PAGE_ID, F86_FLTLINE_PAGE_ID}) {
     af_->rank = 2;
     af_->NoseArt = 0;
     Enter(pageId);
@@ -200,19 +209,19 @@ TEST_F(FlightLineTest, AnotherPilotLoggedOnSeesNothingOfTheFirst) {
   af_->NoseArt = 7;
   af_->num_vics = 33;
   af_->num_SucessMsns = 20;
-  Enter(28);
-  EXPECT_EQ(Shown(28, "nose art"), 6);
+  Enter(F86_FLTLINE_PAGE_ID);
+  EXPECT_EQ(Shown(F86_FLTLINE_PAGE_ID, "nose art"), 6);
   CAFPlayerData second;
   second.rank = 3;
   second.num_vics = 0;
   second.num_SucessMsns = 0;
   world_.game.pAFPilot = &second;
-  Enter(28);
-  EXPECT_EQ(Shown(28, "nose art"), -1);
-  EXPECT_EQ(Shown(28, "zoom msgs"), 1);
-  EXPECT_EQ(Shown(28, "ac msn marks top"), -1);
-  EXPECT_EQ(Shown(28, "ac 5 star"), -1);
-  EXPECT_EQ(Shown(28, "ac star"), -1);
+  Enter(F86_FLTLINE_PAGE_ID);
+  EXPECT_EQ(Shown(F86_FLTLINE_PAGE_ID, "nose art"), -1);
+  EXPECT_EQ(Shown(F86_FLTLINE_PAGE_ID, "zoom msgs"), 1);
+  EXPECT_EQ(Shown(F86_FLTLINE_PAGE_ID, "ac msn marks top"), -1);
+  EXPECT_EQ(Shown(F86_FLTLINE_PAGE_ID, "ac 5 star"), -1);
+  EXPECT_EQ(Shown(F86_FLTLINE_PAGE_ID, "ac star"), -1);
   world_.game.pAFPilot = af_.get();
 }
 
@@ -234,12 +243,12 @@ TEST_F(FlightLineTest, WaysOut) {
   }
   for (int32_t pageId : kPages) {
     CMenuPage* page = FindPage(pageId);
-    page->PrevPageId = 45;
+    page->PrevPageId = USAF_MSN_TEXT_PAGE_ID;
     Click(pageId, "previous");
-    EXPECT_EQ(page->NextPageId, 45);
+    EXPECT_EQ(page->NextPageId, USAF_MSN_TEXT_PAGE_ID);
     EXPECT_EQ(page->bSkipPrevOnce, 1);
     Click(pageId, "confirm");
-    EXPECT_EQ(page->NextPageId, 260);
+    EXPECT_EQ(page->NextPageId, FLY_PAGE_ID);
     EXPECT_EQ(page->bConfirmAnim, 1);
     page->bConfirmAnim = 0;
   }

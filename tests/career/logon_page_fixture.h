@@ -15,6 +15,7 @@
 
 #include "career/logon_page.h"
 #include "core/game.h"
+#include "core/page_ids.h"
 #include "core/tamrel_file.h"
 #include "menus/key_sequences.h"
 #include "menus/logon_layout.h"
@@ -33,17 +34,17 @@ class LogonPageTest : public MenuShellTest {
   void SetUp() override {
     ResetLogonRunState();
     ResetDebugKeyWord();
-    StartMenus({109, 104, kLogonPageId, 7, 19, 46, 67, 68, 70, 84});
+    StartMenus({109, 104, LOGON_PAGE_ID, 7, 19, 46, 67, 68, 70, 84});
   }
 
-  CMenuPage* Logon() { return FindPage(kLogonPageId); }
+  CMenuPage* Logon() { return FindPage(LOGON_PAGE_ID); }
 
   // Leaves the current page for the logon page of the service.
   void EnterLogon(int service) {
-    if (Game()->CurrentPage == kLogonPageId) LeaveFor(7);
+    if (Game()->CurrentPage == LOGON_PAGE_ID) LeaveFor(START_CAREER_PAGE_ID);
     Game()->Service = service;
-    LeaveFor(kLogonPageId);
-    ASSERT_EQ(Game()->CurrentPage, kLogonPageId);
+    LeaveFor(LOGON_PAGE_ID);
+    ASSERT_EQ(Game()->CurrentPage, LOGON_PAGE_ID);
     ASSERT_NE(Logon()->pAttached, nullptr);
   }
 
@@ -56,7 +57,7 @@ class LogonPageTest : public MenuShellTest {
   void ClickRow(int row) { Click(("row" + std::to_string(row) + " box").c_str()); }
   // Runs until the confirm animation has left the page; the page reached.
   int32_t FinishConfirm() {
-    for (int pass = 0; pass < 80 && Game()->CurrentPage == kLogonPageId; ++pass) RunPasses(1);
+    for (int pass = 0; pass < 80 && Game()->CurrentPage == LOGON_PAGE_ID; ++pass) RunPasses(1);
     return Game()->CurrentPage;
   }
 

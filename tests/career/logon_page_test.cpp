@@ -3,8 +3,9 @@
 // the hands, the routes after a logon, and the programmer keys resting while
 // a name is typed.
 
-#include "core/pilots/af_player_data.h"
 #include "career/programmer_names.h"
+#include "core/page_ids.h"
+#include "core/pilots/af_player_data.h"
 #include "core/pilots/rus_player_data.h"
 #include "menus/menu_page_obj.h"
 #include "tests/career/logon_page_fixture.h"
@@ -114,7 +115,7 @@ TEST_F(LogonPageTest, ConfirmWithoutAPilotDoesNothing) {
   std::filesystem::remove(FilePath(1));
   Click("confirm");
   EXPECT_EQ(Logon()->bConfirmAnim, 0) << "a record that does not load";
-  EXPECT_EQ(Game()->CurrentPage, kLogonPageId);
+  EXPECT_EQ(Game()->CurrentPage, LOGON_PAGE_ID);
   EXPECT_NE(Logon()->pAttached, nullptr);
 }
 
@@ -202,7 +203,7 @@ TEST_F(LogonPageTest, TheWaysOutFreeTheRosterAndForgetAnUnfinishedName) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.spot);
     EnterLogon(1);
-    Logon()->PrevPageId = 7;
+    Logon()->PrevPageId = START_CAREER_PAGE_ID;
     ClickRow(2);
     Type("Gone");
     Click(c.spot);

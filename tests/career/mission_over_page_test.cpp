@@ -2,12 +2,14 @@
 // service, the next page by the game mode, the Soviet water rescue's
 // message, and a click that stops the voice and leaves.
 
+#include "career/flight_result/mission_over_page.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "career/flight_result/mission_over_page.h"
 #include "core/game.h"
+#include "core/page_ids.h"
 #include "tests/menus/menu_fixture.h"
 
 namespace kelvo_test {
@@ -16,7 +18,7 @@ namespace {
 class MissionOverPageTest : public MenuEngineTest {
  protected:
   CGame& Game() { return world_.game; }
-  CMenuPage* Page() { return FindPage(kMissionOverPageId); }
+  CMenuPage* Page() { return FindPage(MSN_OVER_PAGE_ID); }
 };
 
 TEST_F(MissionOverPageTest, TheRecordHasNineBackgroundsAndOneWholePageSpot) {
@@ -24,11 +26,11 @@ TEST_F(MissionOverPageTest, TheRecordHasNineBackgroundsAndOneWholePageSpot) {
   EXPECT_STREQ(page->szPageName, "Msn Over menu page");
   EXPECT_STREQ(page->szBackground[0], "relartwork\\USKIA.bmp");
   EXPECT_STREQ(page->szBackground[8], "relartwork\\RusEndOfTour.bmp");
-  EXPECT_EQ(page->NextPageId, 69);
-  EXPECT_EQ(page->PrevPageId, 3);
+  EXPECT_EQ(page->NextPageId, DEBRIEF_PAGE_ID);
+  EXPECT_EQ(page->PrevPageId, STANDALONE_PAGE_ID);
   EXPECT_EQ(page->NumItems, 1);
   EXPECT_EQ(page->HotSpots.NumSpots, 1);
-  EXPECT_EQ(CMenuPage::HitTest(page, Packed(639, 479))->Value, 80);
+  EXPECT_EQ(CMenuPage::HitTest(page, Packed(639, 479))->Value, MSN_OVER_PAGE_ID);
 }
 
 TEST_F(MissionOverPageTest, OutcomeAndServiceChooseThePictureAndVoice) {
@@ -105,7 +107,7 @@ TEST_F(MissionOverPageTest, AClickAnywhereStopsTheVoiceAndLeaves) {
   DispatchPageClick(Page(), Packed(17, 400), &Game());
   EXPECT_EQ(Posted(0x400).size(), 1u);
   EXPECT_EQ(Page()->bLeavePage, 1);
-  EXPECT_EQ(Ck_pg_sw(kMissionOverPageId), 69);
+  EXPECT_EQ(Ck_pg_sw(MSN_OVER_PAGE_ID), DEBRIEF_PAGE_ID);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "career/albums/nose_art_album_pages.h"
+#include "core/page_ids.h"
 #include "menus/menu_page.h"
 #include "menus/page_switch.h"
 #include "tests/career/filed_pilot_fixture.h"
@@ -33,7 +34,7 @@ class AlbumTest : public FiledPilotTest {
 };
 
 TEST_F(AlbumTest, EveryPictureOfBothSheetsIsSavedIntoTheRowAtOnce) {
-  for (int32_t pageId : {kCareerAlbumPage, kRetiredAlbumPage}) {
+  for (int32_t pageId : {NOSE_ART_ALBUM_PAGE_ID, RETIRED_NOSE_ART_ALBUM_PAGE_ID}) {
     for (int32_t sheet : {1, 2}) {
       for (int32_t spot = 1; spot <= kPicturesPerSheet; ++spot) {
         SCOPED_TRACE(std::to_string(pageId) + " sheet " + std::to_string(sheet) + " spot " + std::to_string(spot));
@@ -46,7 +47,7 @@ TEST_F(AlbumTest, EveryPictureOfBothSheetsIsSavedIntoTheRowAtOnce) {
         EXPECT_EQ(af_.NoseArt, id);
         EXPECT_EQ(FileField(writers::kAirForce, kNoseArtField), id) << "the choice is in the player file";
         EXPECT_EQ(Sounds(), std::vector<int32_t>{3});
-        EXPECT_EQ(Page(pageId)->NextPageId, pageId == kCareerAlbumPage ? 28 : 89);
+        EXPECT_EQ(Page(pageId)->NextPageId, pageId == NOSE_ART_ALBUM_PAGE_ID ? F86_FLTLINE_PAGE_ID : US_RETIRED_FLTLINE_PAGE_ID);
         EXPECT_EQ(Page(pageId)->bLeavePage, 1);
         EXPECT_EQ(Page(pageId)->bSkipPrevOnce, 0) << "the flight line records the album as its previous page";
       }
@@ -88,14 +89,14 @@ TEST_F(AlbumTest, TheRankGatesShowTheNoticeAndLetOnlyAllowedPilotsChoose) {
     EXPECT_EQ(FileField(writers::kAirForce, kNoseArtField), expected);
   }
   // The notice's second frame is an empty rectangle.
-  CMenuPage* retired = Page(93);
+  CMenuPage* retired = Page(RETIRED_NOSE_ART_ALBUM_PAGE_ID);
   const int32_t notice = CMenuPage::FindItem(retired, "zoom window");
   EXPECT_EQ(retired->NumFrames[notice], 1);
   EXPECT_EQ(retired->FrameRect[2][notice][1] - retired->FrameRect[0][notice][1], 0);
 }
 
 TEST_F(AlbumTest, TheSheetsTurnAndEveryEntryOpensOnTheFirst) {
-  for (int32_t pageId : {kCareerAlbumPage, kRetiredAlbumPage}) {
+  for (int32_t pageId : {NOSE_ART_ALBUM_PAGE_ID, RETIRED_NOSE_ART_ALBUM_PAGE_ID}) {
     FileAlbumPilot(2, 2);
     EnterAlbum(pageId);
     EXPECT_EQ(Visible(pageId, "Pages"), 0);
@@ -143,7 +144,7 @@ TEST_F(AlbumTest, TheButtonsAndLampsLeaveForTheirPages) {
     EnterAlbum(c.page);
     CMenuPage* page = Page(c.page);
     page->PrevPageId = kBack;
-    page->NextPageId = 80;
+    page->NextPageId = MSN_OVER_PAGE_ID;
     recorder_->Inbox.clear();
     Click(c.page, c.spot);
     EXPECT_EQ(Sounds(), c.sound ? std::vector<int32_t>{c.sound} : std::vector<int32_t>{});
@@ -152,7 +153,7 @@ TEST_F(AlbumTest, TheButtonsAndLampsLeaveForTheirPages) {
       continue;
     }
     EXPECT_EQ(page->NextPageId, c.next);
-    EXPECT_EQ(c.next == kFlyPageId ? page->bConfirmAnim : page->bLeavePage, 1);
+    EXPECT_EQ(c.next == FLY_PAGE_ID ? page->bConfirmAnim : page->bLeavePage, 1);
     EXPECT_EQ(page->bSkipPrevOnce, c.pressed || c.next == kBack ? 1 : 0);
     EXPECT_EQ(page->LeaveDelay, c.pressed ? 500 : 0);
     if (c.pressed) {
@@ -168,13 +169,13 @@ TEST_F(AlbumTest, APictureOnTheF51TourSavesNothingNewAndStillLeaves) {
   ClickSpotNumber(24, 2);
   EXPECT_EQ(af_.NoseArt, 6);
   EXPECT_EQ(FileField(writers::kAirForce, kNoseArtField), 6);
-  EXPECT_EQ(Page(24)->NextPageId, 21);
+  EXPECT_EQ(Page(NOSE_ART_ALBUM_PAGE_ID)->NextPageId, F51_FLTLINE_PAGE_ID);
   EXPECT_EQ(Sounds(), std::vector<int32_t>{3});
 }
 
 TEST_F(AlbumTest, OnlyButtonsAndLampsLightAndOnTheRetiredPageOnlyPreviousAndMain) {
   FileAlbumPilot(2, 2);
-  for (int32_t pageId : {kCareerAlbumPage, kRetiredAlbumPage}) {
+  for (int32_t pageId : {NOSE_ART_ALBUM_PAGE_ID, RETIRED_NOSE_ART_ALBUM_PAGE_ID}) {
     EnterAlbum(pageId);
     CMenuPage* page = Page(pageId);
     for (int32_t i = 0; i < page->NumItems; ++i) page->CurFrame[i] = 0;
@@ -186,7 +187,7 @@ TEST_F(AlbumTest, OnlyButtonsAndLampsLightAndOnTheRetiredPageOnlyPreviousAndMain
     // linked items are no items (item 0) or do not light; on page 93 no
     // more than "previous" and "main" do.
     std::vector<int32_t> dark = {0, 1, 5, 9, kNxPrv, 19};
-    if (pageId == kRetiredAlbumPage) dark.insert(dark.end(), {10, 11, 12, 13, 14, 17});
+    if (pageId == RETIRED_NOSE_ART_ALBUM_PAGE_ID) dark.insert(dark.end(), {10, 11, 12, 13, 14, 17});
     for (int32_t spot : dark) {
       const int32_t item = CMenuPage::FindItem(page, page->HotSpots.szSpotItem[spot]);
       EXPECT_EQ(page->bHoverEnabled[item], 0) << pageId << " spot " << spot;

@@ -4,9 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "core/pilots/af_player_data.h"
 #include "career/files/file_layouts.h"
 #include "core/game.h"
+#include "core/page_ids.h"
+#include "core/pilots/af_player_data.h"
 #include "core/tamrel_file.h"
 #include "menus/menu_page.h"
 #include "platform/surface/surface.h"
@@ -18,7 +19,9 @@ namespace {
 
 class PilotNameTest : public MenuShellTest {
  protected:
-  void SetUp() override { StartMenus({109, 104, 40, 85}); }
+  void SetUp() override {
+    StartMenus({DEMO_MAIN_MENU_PAGE_ID, MAIN_MENU_PAGE_ID, USAF_YOURFILE_PAGE_ID, US_RETIREMENT_FILE_PAGE_ID});
+  }
 
   // Pixels of the page's loaded art that differ from the art as stored,
   // counted inside and outside the rectangle.
@@ -48,7 +51,7 @@ class PilotNameTest : public MenuShellTest {
 TEST_F(PilotNameTest, TheNameIsWrittenInsideItsStripOnly) {
   Game()->Service = 1;
   Game()->pAFPilot->SetName("WWWWWWWWWWWWWWWWWWWW");  // 20 typed, 19 kept
-  for (int32_t pageId : {40, 85}) {
+  for (int32_t pageId : {USAF_YOURFILE_PAGE_ID, US_RETIREMENT_FILE_PAGE_ID}) {
     LeaveFor(pageId);
     ASSERT_EQ(Game()->CurrentPage, pageId);
     CMenuPage* page = FindPage(pageId);

@@ -12,6 +12,7 @@
 
 #include "career/mail/mail_letters.h"
 #include "career/mail/read_mail_pages.h"
+#include "core/page_ids.h"
 #include "menus/menu_page.h"
 #include "menus/page_switch.h"
 #include "tests/career/filed_pilot_fixture.h"
@@ -44,8 +45,8 @@ const std::map<int32_t, Shown> kRusTable = {
 
 class ReadMailTest : public FiledPilotTest {
  protected:
-  static int Service(int32_t pageId) { return pageId == 29 ? writers::kAirForce : writers::kSoviet; }
-  CPlayerData& Pilot(int32_t pageId) { return pageId == 29 ? static_cast<CPlayerData&>(af_) : rus_; }
+  static int Service(int32_t pageId) { return pageId == USAF_READMAIL_PAGE_ID ? writers::kAirForce : writers::kSoviet; }
+  CPlayerData& Pilot(int32_t pageId) { return pageId == USAF_READMAIL_PAGE_ID ? static_cast<CPlayerData&>(af_) : rus_; }
   // The pilot holds exactly this queue (ids outside 1..43 as a file may
   // hold them).
   void Queue(int32_t pageId, const std::vector<int32_t>& ids) {
@@ -61,7 +62,7 @@ class ReadMailTest : public FiledPilotTest {
   void ExpectShown(int32_t pageId, const Shown& shown) {
     EXPECT_EQ(Frame(pageId, "mail type"), shown.letter);
     for (int32_t k = 0; k < 3; ++k) {
-      if (pageId == 29 && k == 2) continue;  // page 29 has no discipline step
+      if (pageId == USAF_READMAIL_PAGE_ID && k == 2) continue;  // page 29 has no discipline step
       EXPECT_EQ(Visible(pageId, kOverlays[k]), k == shown.overlay ? 1 : 0) << kOverlays[k];
       if (k == shown.overlay) {
         EXPECT_EQ(Frame(pageId, kOverlays[k]), shown.frame) << kOverlays[k];
@@ -71,8 +72,8 @@ class ReadMailTest : public FiledPilotTest {
 };
 
 TEST_F(ReadMailTest, EveryMailIdShowsItsRowAndAnIdWithoutOneKeepsTheLetterShown) {
-  for (int32_t pageId : {29, 64}) {
-    const std::map<int32_t, Shown>& table = pageId == 29 ? kUsafTable : kRusTable;
+  for (int32_t pageId : {USAF_READMAIL_PAGE_ID, RUS_READMAIL_PAGE_ID}) {
+    const std::map<int32_t, Shown>& table = pageId == USAF_READMAIL_PAGE_ID ? kUsafTable : kRusTable;
     for (int32_t id = 0; id <= 44; ++id) {
       SCOPED_TRACE(std::to_string(pageId) + " mail " + std::to_string(id));
       Queue(pageId, {3});  // a mission letter on show before
@@ -91,13 +92,13 @@ TEST_F(ReadMailTest, EveryMailIdShowsItsRowAndAnIdWithoutOneKeepsTheLetterShown)
   EnterMail(29);
   EXPECT_EQ(ShownSurface(29, "mail type"), "relartwork\\afmailawards.bmp");
   EXPECT_EQ(ShownSurface(29, "award medal type"), "relartwork\\afmailawards.bmp");
-  Click(29, "next mail box");
+  Click(USAF_READMAIL_PAGE_ID, "next mail box");
   EXPECT_EQ(ShownSurface(29, "mail type"), "");
   Queue(64, {5});
   EnterMail(64);
   EXPECT_EQ(ShownSurface(64, "mail discipline type"), "relartwork\\RUS_MailDiscipline.bmp");
-  EXPECT_EQ(Page(64)->bAsscInUse[5], 1);
-  EXPECT_EQ(Page(29)->bAsscInUse[9], 0);
+  EXPECT_EQ(Page(RUS_READMAIL_PAGE_ID)->bAsscInUse[5], 1);
+  EXPECT_EQ(Page(USAF_READMAIL_PAGE_ID)->bAsscInUse[9], 0);
 }
 
 struct ReadingCase {
@@ -139,7 +140,7 @@ TEST_F(ReadMailTest, ReadingSequencesShowTheirLettersAndLeaveTheUnreadInTheFile)
     FilePilot(Service(c.page), WithMail(Service(c.page), c.queue));
     CMenuPage::SetItemState(Page(c.page), "mail type", 4);
     EnterMail(c.page);
-    Page(c.page)->PrevPageId = c.page == 29 ? 22 : 52;
+    Page(c.page)->PrevPageId = c.page == USAF_READMAIL_PAGE_ID ? USAF_OPS_PAGE_ID : RUS_OPS_PAGE_ID;
     const std::string clicks = c.clicks;
     for (size_t k = 0; k <= clicks.size(); ++k) {
       SCOPED_TRACE("after click " + std::to_string(k));
@@ -177,15 +178,15 @@ TEST_F(ReadMailTest, TheMailButtonsShowPressedFor200Milliseconds) {
   for (const auto& [spot, button] : {std::pair{"next mail box", "next mail button"},
                                      std::pair{"previous mail box", "previous mail button"}}) {
     SCOPED_TRACE(button);
-    Click(29, spot);
+    Click(USAF_READMAIL_PAGE_ID, spot);
     EXPECT_EQ(Frame(29, button), 1);
     int32_t redraw = 0;
-    CMenuPage::AnimateItems(Page(29), &redraw);  // the flash's timing starts
+    CMenuPage::AnimateItems(Page(USAF_READMAIL_PAGE_ID), &redraw);  // the flash's timing starts
     Advance(190);
-    CMenuPage::AnimateItems(Page(29), &redraw);
+    CMenuPage::AnimateItems(Page(USAF_READMAIL_PAGE_ID), &redraw);
     EXPECT_EQ(Frame(29, button), 1);
     Advance(20);
-    CMenuPage::AnimateItems(Page(29), &redraw);
+    CMenuPage::AnimateItems(Page(USAF_READMAIL_PAGE_ID), &redraw);
     EXPECT_EQ(Frame(29, button), 0);
     EXPECT_EQ(redraw, 1);
   }
@@ -213,19 +214,19 @@ TEST_F(ReadMailTest, EveryWayOutReadsOutTheLetterOnShow) {
   for (const LeaveCase& c : kLeaves) {
     SCOPED_TRACE(std::to_string(c.page) + " " + c.spot + " tour " + std::to_string(c.tour));
     writers::PilotRecord pilot = WithMail(Service(c.page), {1, 3});
-    pilot.aircraft = std::min(c.tour, c.page == 29 ? 2 : 1);
+    pilot.aircraft = std::min(c.tour, c.page == USAF_READMAIL_PAGE_ID ? 2 : 1);
     FilePilot(Service(c.page), pilot);
-    if (c.page == 29) af_.aircraft = c.tour;
+    if (c.page == USAF_READMAIL_PAGE_ID) af_.aircraft = c.tour;
     else rus_.aircraft = c.tour;
     EnterMail(c.page);
     CMenuPage* page = Page(c.page);
-    page->PrevPageId = c.page == 29 ? 22 : 52;
-    page->NextPageId = 80;
+    page->PrevPageId = c.page == USAF_READMAIL_PAGE_ID ? USAF_OPS_PAGE_ID : RUS_OPS_PAGE_ID;
+    page->NextPageId = MSN_OVER_PAGE_ID;
     recorder_->Inbox.clear();
     Click(c.page, c.spot);
     EXPECT_EQ(Sounds(), std::vector<int32_t>{c.sound});
     EXPECT_EQ(page->NextPageId, c.next);
-    EXPECT_EQ(c.next == kFlyPageId ? page->bConfirmAnim : page->bLeavePage, 1);
+    EXPECT_EQ(c.next == FLY_PAGE_ID ? page->bConfirmAnim : page->bLeavePage, 1);
     EXPECT_EQ(page->bPassPrevOn, std::string(c.spot) == "previous" ? 0 : 1);
     EXPECT_EQ(page->bSkipPrevOnce, std::string(c.spot) == "previous" ? 1 : 0);
     EXPECT_EQ(QueueInFile(Service(c.page)), std::vector<int32_t>{3});
@@ -235,20 +236,21 @@ TEST_F(ReadMailTest, EveryWayOutReadsOutTheLetterOnShow) {
 TEST_F(ReadMailTest, ThePageLeftForInheritsTheMailPagesPreviousPage) {
   Queue(29, {1});
   EnterMail(29);
-  CMenuPage* mail = Page(29);
-  mail->PrevPageId = 22;
-  Click(29, "main");
-  EXPECT_EQ(Ck_pg_sw(29), 104);
-  EXPECT_EQ(FindPage(104)->PrevPageId, 22) << "the read-mail page is never a previous page";
+  CMenuPage* mail = Page(USAF_READMAIL_PAGE_ID);
+  mail->PrevPageId = USAF_OPS_PAGE_ID;
+  Click(USAF_READMAIL_PAGE_ID, "main");
+  EXPECT_EQ(Ck_pg_sw(USAF_READMAIL_PAGE_ID), MAIN_MENU_PAGE_ID);
+  EXPECT_EQ(FindPage(MAIN_MENU_PAGE_ID)->PrevPageId, USAF_OPS_PAGE_ID) << "the read-mail page is never a previous page";
 
   Queue(29, {1});
   EnterMail(29);
-  mail->PrevPageId = 22;
+  mail->PrevPageId = USAF_OPS_PAGE_ID;
   mail->LeaveDelay = 0;
-  FindPage(22)->PrevPageId = 19;
-  Click(29, "previous");
-  Ck_pg_sw(29);
-  EXPECT_EQ(FindPage(22)->PrevPageId, 19) << "back to the operations room, which keeps its own";
+  FindPage(USAF_OPS_PAGE_ID)->PrevPageId = USAF_BASE_PAGE_ID;
+  Click(USAF_READMAIL_PAGE_ID, "previous");
+  Ck_pg_sw(USAF_READMAIL_PAGE_ID);
+  EXPECT_EQ(FindPage(USAF_OPS_PAGE_ID)->PrevPageId, USAF_BASE_PAGE_ID)
+      << "back to the operations room, which keeps its own";
 }
 
 TEST_F(ReadMailTest, LampsAndButtonsLightButTheMailButtonsTakeNoHover) {
@@ -261,7 +263,7 @@ TEST_F(ReadMailTest, LampsAndButtonsLightButTheMailButtonsTakeNoHover) {
     Point(l.page, l.spot);
     EXPECT_EQ(Frame(l.page, l.spot), 1) << l.page << " " << l.spot;
   }
-  for (int32_t pageId : {29, 64}) {
+  for (int32_t pageId : {USAF_READMAIL_PAGE_ID, RUS_READMAIL_PAGE_ID}) {
     CMenuPage* page = Page(pageId);
     for (const char* spot : {"next mail box", "previous mail box", "confirm"}) {
       const int32_t s = CMenuPage::FindHotSpot(page, spot);

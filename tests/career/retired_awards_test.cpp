@@ -7,10 +7,11 @@
 #include <memory>
 #include <string>
 
-#include "core/pilots/af_player_data.h"
 #include "career/retirement/retired_awards_layout.h"
-#include "core/pilots/rus_player_data.h"
 #include "core/game.h"
+#include "core/page_ids.h"
+#include "core/pilots/af_player_data.h"
+#include "core/pilots/rus_player_data.h"
 #include "tests/career/career_page_fixture.h"
 
 namespace kelvo_test {
@@ -36,26 +37,26 @@ class RetiredAwardsTest : public CareerPageTest {
 };
 
 TEST_F(RetiredAwardsTest, RecordsHoldTheirItemsAndSpots) {
-  for (auto [pageId, items, spots] : {std::tuple{87, 26, 18}, std::tuple{88, 30, 29}}) {
+  for (auto [pageId, items, spots] : {std::tuple{US_VIEW_AWARDS_PAGE_ID, 26, 18}, std::tuple{RUS_VIEW_AWARDS_PAGE_ID, 30, 29}}) {
     EXPECT_EQ(FindPage(pageId)->NumItems, items);
     EXPECT_EQ(FindPage(pageId)->HotSpots.NumSpots, spots);
   }
-  EXPECT_EQ(Shown(88, "zoom wings"), 0) << "visible at build";
-  EXPECT_EQ(Shown(87, "zoom wings"), -1);
+  EXPECT_EQ(Shown(RUS_VIEW_AWARDS_PAGE_ID, "zoom wings"), 0) << "visible at build";
+  EXPECT_EQ(Shown(US_VIEW_AWARDS_PAGE_ID, "zoom wings"), -1);
 }
 
 TEST_F(RetiredAwardsTest, MiniMedalsShowTheAwardsEarned) {
   af_->earnedMedal.fill(0);
   af_->earnedMedal[2] = af_->earnedMedal[7] = 1;
-  Enter(87);
+  Enter(US_VIEW_AWARDS_PAGE_ID);
   for (int32_t n = 1; n <= 13; ++n)
-    EXPECT_EQ(Shown(87, "mini medal" + std::to_string(n)), n == 3 || n == 8 ? 0 : -1) << n;
+    EXPECT_EQ(Shown(US_VIEW_AWARDS_PAGE_ID, "mini medal" + std::to_string(n)), n == 3 || n == 8 ? 0 : -1) << n;
   rus_->earnedMedal[3] = 1;
   rus_->rank = 2;
-  Enter(88);
-  EXPECT_EQ(Shown(88, "mini medal4"), 0);
-  EXPECT_EQ(Shown(88, "mini medal5"), -1);
-  EXPECT_EQ(Shown(88, "rank left"), 2);
+  Enter(RUS_VIEW_AWARDS_PAGE_ID);
+  EXPECT_EQ(Shown(RUS_VIEW_AWARDS_PAGE_ID, "mini medal4"), 0);
+  EXPECT_EQ(Shown(RUS_VIEW_AWARDS_PAGE_ID, "mini medal5"), -1);
+  EXPECT_EQ(Shown(RUS_VIEW_AWARDS_PAGE_ID, "rank left"), 2);
 }
 
 TEST_F(RetiredAwardsTest, USAFZoomsShowTheirDevices) {
@@ -74,46 +75,46 @@ TEST_F(RetiredAwardsTest, USAFZoomsShowTheirDevices) {
                         Case{"medal honor", 0, "zoom ghosted medals", 1, -1, -1}}) {
     af_->medalDevices[7] = af_->medalDevices[2] = c.devices;
     af_->earnedMedal[7] = af_->earnedMedal[2] = 1;
-    Enter(87);
-    DispatchPageHover(FindPage(87), Hit(87, c.spot), &world_.game);
-    Click(87, c.spot);
-    EXPECT_EQ(Shown(87, c.zoom), c.zoomFrame) << c.spot;
-    EXPECT_EQ(Shown(87, "oak devices"), c.oak) << c.spot;
-    EXPECT_EQ(Shown(87, "numbered devices"), c.numbered) << c.spot;
-    EXPECT_EQ(Shown(87, "zoom msgs"), -1) << c.spot;
-    EXPECT_EQ(FindPage(87)->PinnedSpot, Hit(87, c.spot)->Index);
-    DispatchPageHover(FindPage(87), Hit(87, "rank box"), &world_.game);
-    EXPECT_EQ(Shown(87, c.zoom), -1) << "the next hover closes it";
-    EXPECT_EQ(Shown(87, "zoom msgs"), 3);
+    Enter(US_VIEW_AWARDS_PAGE_ID);
+    DispatchPageHover(FindPage(US_VIEW_AWARDS_PAGE_ID), Hit(US_VIEW_AWARDS_PAGE_ID, c.spot), &world_.game);
+    Click(US_VIEW_AWARDS_PAGE_ID, c.spot);
+    EXPECT_EQ(Shown(US_VIEW_AWARDS_PAGE_ID, c.zoom), c.zoomFrame) << c.spot;
+    EXPECT_EQ(Shown(US_VIEW_AWARDS_PAGE_ID, "oak devices"), c.oak) << c.spot;
+    EXPECT_EQ(Shown(US_VIEW_AWARDS_PAGE_ID, "numbered devices"), c.numbered) << c.spot;
+    EXPECT_EQ(Shown(US_VIEW_AWARDS_PAGE_ID, "zoom msgs"), -1) << c.spot;
+    EXPECT_EQ(FindPage(US_VIEW_AWARDS_PAGE_ID)->PinnedSpot, Hit(US_VIEW_AWARDS_PAGE_ID, c.spot)->Index);
+    DispatchPageHover(FindPage(US_VIEW_AWARDS_PAGE_ID), Hit(US_VIEW_AWARDS_PAGE_ID, "rank box"), &world_.game);
+    EXPECT_EQ(Shown(US_VIEW_AWARDS_PAGE_ID, c.zoom), -1) << "the next hover closes it";
+    EXPECT_EQ(Shown(US_VIEW_AWARDS_PAGE_ID, "zoom msgs"), 3);
   }
 }
 
 TEST_F(RetiredAwardsTest, SovietRepeatAwardsShareAPictureEarnedOrGhosted) {
   rus_->earnedMedal[3] = 1;
-  Click(88, "order of lenin2");
-  EXPECT_EQ(Shown(88, "zoom earned medals"), 3);
-  Click(88, "order of lenin3");
-  EXPECT_EQ(Shown(88, "zoom ghosted medals"), 4);
-  Click(88, "wings box");
-  EXPECT_EQ(Shown(88, "zoom wings"), 0);
-  Enter(88);
-  EXPECT_EQ(Shown(88, "zoom ghosted medals"), -1) << "entering closes an open zoom";
-  EXPECT_EQ(Shown(88, "zoom wings"), -1);
+  Click(RUS_VIEW_AWARDS_PAGE_ID, "order of lenin2");
+  EXPECT_EQ(Shown(RUS_VIEW_AWARDS_PAGE_ID, "zoom earned medals"), 3);
+  Click(RUS_VIEW_AWARDS_PAGE_ID, "order of lenin3");
+  EXPECT_EQ(Shown(RUS_VIEW_AWARDS_PAGE_ID, "zoom ghosted medals"), 4);
+  Click(RUS_VIEW_AWARDS_PAGE_ID, "wings box");
+  EXPECT_EQ(Shown(RUS_VIEW_AWARDS_PAGE_ID, "zoom wings"), 0);
+  Enter(RUS_VIEW_AWARDS_PAGE_ID);
+  EXPECT_EQ(Shown(RUS_VIEW_AWARDS_PAGE_ID, "zoom ghosted medals"), -1) << "entering closes an open zoom";
+  EXPECT_EQ(Shown(RUS_VIEW_AWARDS_PAGE_ID, "zoom wings"), -1);
 }
 
 TEST_F(RetiredAwardsTest, WaysOut) {
-  Click(87, "return");
-  EXPECT_EQ(Shown(87, "return"), 1);
-  EXPECT_EQ(FindPage(87)->LeaveDelay, 100);
-  EXPECT_EQ(FindPage(87)->NextPageId, 84);
-  Click(88, "ops lite");
-  EXPECT_EQ(FindPage(88)->bLeavePage, 0) << "the lights do nothing";
-  Click(88, "setup");
-  EXPECT_EQ(FindPage(88)->bLeavePage, 0);
-  FindPage(88)->PrevPageId = 84;
-  Click(88, "previous");
-  EXPECT_EQ(FindPage(88)->bSkipPrevOnce, 1);
-  EXPECT_EQ(Ck_pg_sw(88), 84);
+  Click(US_VIEW_AWARDS_PAGE_ID, "return");
+  EXPECT_EQ(Shown(US_VIEW_AWARDS_PAGE_ID, "return"), 1);
+  EXPECT_EQ(FindPage(US_VIEW_AWARDS_PAGE_ID)->LeaveDelay, 100);
+  EXPECT_EQ(FindPage(US_VIEW_AWARDS_PAGE_ID)->NextPageId, RETIRED_MENU_PAGE_ID);
+  Click(RUS_VIEW_AWARDS_PAGE_ID, "ops lite");
+  EXPECT_EQ(FindPage(RUS_VIEW_AWARDS_PAGE_ID)->bLeavePage, 0) << "the lights do nothing";
+  Click(RUS_VIEW_AWARDS_PAGE_ID, "setup");
+  EXPECT_EQ(FindPage(RUS_VIEW_AWARDS_PAGE_ID)->bLeavePage, 0);
+  FindPage(RUS_VIEW_AWARDS_PAGE_ID)->PrevPageId = RETIRED_MENU_PAGE_ID;
+  Click(RUS_VIEW_AWARDS_PAGE_ID, "previous");
+  EXPECT_EQ(FindPage(RUS_VIEW_AWARDS_PAGE_ID)->bSkipPrevOnce, 1);
+  EXPECT_EQ(Ck_pg_sw(RUS_VIEW_AWARDS_PAGE_ID), RETIRED_MENU_PAGE_ID);
 }
 
 }  // namespace

@@ -7,10 +7,11 @@
 #include <memory>
 #include <string>
 
-#include "core/pilots/af_player_data.h"
 #include "career/retirement/retired_flight_line_layout.h"
-#include "core/pilots/rus_player_data.h"
 #include "core/game.h"
+#include "core/page_ids.h"
+#include "core/pilots/af_player_data.h"
+#include "core/pilots/rus_player_data.h"
 #include "tests/career/career_page_fixture.h"
 
 namespace kelvo_test {
@@ -46,7 +47,7 @@ TEST_F(RetiredFlightLineTest, TheCounterShowsCountsWithoutLeadingZeros) {
   for (const Case& c : {Case{250, 30, "250/30"}, Case{105, 7, "105/7"}, Case{7, 10, "7/10"}, Case{0, 0, "0/0"}}) {
     af_->num_vics = rus_->num_vics = c.victories;
     af_->num_SucessMsns = rus_->num_SucessMsns = c.missions;
-    for (int32_t pageId : {89, 90}) {
+    for (int32_t pageId : {US_RETIRED_FLTLINE_PAGE_ID, RUS_RETIRED_FLTLINE_PAGE_ID}) {
       Enter(pageId);
       EXPECT_EQ(Counter(pageId), "/") << "hidden on entry";
       Click(pageId, "msn vics box");
@@ -82,32 +83,32 @@ TEST_F(RetiredFlightLineTest, MarksAndStarsFollowTheRecord) {
 TEST_F(RetiredFlightLineTest, TheNoseArtShowsFromRankTwoAndZoomsAtAClick) {
   af_->NoseArt = 4;
   af_->rank = 1;
-  Enter(89);
-  EXPECT_EQ(Shown(89, "nose art"), -1);
-  EXPECT_EQ(Shown(89, "zoom msgs"), 1);
-  Click(89, "nose art box");
-  EXPECT_EQ(Shown(89, "zoom nose art"), 3) << "the zoom works whatever the rank";
-  EXPECT_EQ(Shown(89, "zoom msgs"), -1);
+  Enter(US_RETIRED_FLTLINE_PAGE_ID);
+  EXPECT_EQ(Shown(US_RETIRED_FLTLINE_PAGE_ID, "nose art"), -1);
+  EXPECT_EQ(Shown(US_RETIRED_FLTLINE_PAGE_ID, "zoom msgs"), 1);
+  Click(US_RETIRED_FLTLINE_PAGE_ID, "nose art box");
+  EXPECT_EQ(Shown(US_RETIRED_FLTLINE_PAGE_ID, "zoom nose art"), 3) << "the zoom works whatever the rank";
+  EXPECT_EQ(Shown(US_RETIRED_FLTLINE_PAGE_ID, "zoom msgs"), -1);
   af_->rank = 3;
-  Enter(89);
-  EXPECT_EQ(Shown(89, "nose art"), 3);
-  EXPECT_EQ(Shown(89, "zoom msgs"), 0);
+  Enter(US_RETIRED_FLTLINE_PAGE_ID);
+  EXPECT_EQ(Shown(US_RETIRED_FLTLINE_PAGE_ID, "nose art"), 3);
+  EXPECT_EQ(Shown(US_RETIRED_FLTLINE_PAGE_ID, "zoom msgs"), 0);
 }
 
 TEST_F(RetiredFlightLineTest, WaysOut) {
-  for (int32_t pageId : {89, 90}) {
+  for (int32_t pageId : {US_RETIRED_FLTLINE_PAGE_ID, RUS_RETIRED_FLTLINE_PAGE_ID}) {
     Click(pageId, "return");
     EXPECT_EQ(Shown(pageId, "return"), 1);
     EXPECT_EQ(FindPage(pageId)->LeaveDelay, 100);
-    EXPECT_EQ(FindPage(pageId)->NextPageId, 84);
+    EXPECT_EQ(FindPage(pageId)->NextPageId, RETIRED_MENU_PAGE_ID);
     FindPage(pageId)->bLeavePage = 0;
     Click(pageId, "ops lite");
     EXPECT_EQ(FindPage(pageId)->bLeavePage, 0) << "the lamps do nothing";
   }
-  Click(89, "album box");
-  EXPECT_EQ(FindPage(89)->NextPageId, 93);
-  Click(89, "setup");
-  EXPECT_EQ(FindPage(89)->NextPageId, 70);
+  Click(US_RETIRED_FLTLINE_PAGE_ID, "album box");
+  EXPECT_EQ(FindPage(US_RETIRED_FLTLINE_PAGE_ID)->NextPageId, RETIRED_NOSE_ART_ALBUM_PAGE_ID);
+  Click(US_RETIRED_FLTLINE_PAGE_ID, "setup");
+  EXPECT_EQ(FindPage(US_RETIRED_FLTLINE_PAGE_ID)->NextPageId, SETUP_MENU_PAGE_ID);
 }
 
 }  // namespace

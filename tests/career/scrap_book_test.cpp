@@ -5,6 +5,7 @@
 
 #include "career/retirement/scrap_book_layout.h"
 #include "core/game.h"
+#include "core/page_ids.h"
 #include "tests/menus/menu_fixture.h"
 
 namespace kelvo_test {
@@ -32,7 +33,7 @@ class ScrapBookTest : public MenuEngineTest {
 
 TEST_F(ScrapBookTest, ElevenNextClicksGoRoundTheRing) {
   std::vector<int32_t> shown;
-  int32_t page = 91;
+  int32_t page = US_SCRAP_BOOK_PAGE_ID;
   for (int i = 0; i < 11; ++i) {
     page = Click(page, "next");
     shown.push_back(page);
@@ -54,34 +55,34 @@ TEST_F(ScrapBookTest, ExitGoesOnePageBackAndTheCoversToTheRetiredMenu) {
 }
 
 TEST_F(ScrapBookTest, TheCoverPictureOpensTheBook) {
-  DispatchPageClick(FindPage(91), Packed(320, 100), &world_.game);
-  EXPECT_EQ(Ck_pg_sw(91), 94);
+  DispatchPageClick(FindPage(US_SCRAP_BOOK_PAGE_ID), Packed(320, 100), &world_.game);
+  EXPECT_EQ(Ck_pg_sw(US_SCRAP_BOOK_PAGE_ID), US_SCRAP_BOOK_FIRST_PAGE_ID);
 }
 
 TEST_F(ScrapBookTest, ButtonsLightUnderTheCursor) {
-  Hover(91, 320, 100);
-  EXPECT_EQ(CMenuPage::GetItemState(FindPage(91), "exit"), 0) << "the cover picture lights nothing";
-  Hover(91, 320, 450);
-  EXPECT_EQ(CMenuPage::GetItemState(FindPage(91), "exit"), 1);
-  Hover(97, 600, 460);
-  EXPECT_EQ(CMenuPage::GetItemState(FindPage(97), "next"), 1);
-  Hover(97, 60, 460);
-  EXPECT_EQ(CMenuPage::GetItemState(FindPage(97), "exit"), 1);
+  Hover(US_SCRAP_BOOK_PAGE_ID, 320, 100);
+  EXPECT_EQ(CMenuPage::GetItemState(FindPage(US_SCRAP_BOOK_PAGE_ID), "exit"), 0) << "the cover picture lights nothing";
+  Hover(US_SCRAP_BOOK_PAGE_ID, 320, 450);
+  EXPECT_EQ(CMenuPage::GetItemState(FindPage(US_SCRAP_BOOK_PAGE_ID), "exit"), 1);
+  Hover(US_SCRAP_BOOK_FIRST_PAGE_ID + 3, 600, 460);
+  EXPECT_EQ(CMenuPage::GetItemState(FindPage(US_SCRAP_BOOK_FIRST_PAGE_ID + 3), "next"), 1);
+  Hover(US_SCRAP_BOOK_FIRST_PAGE_ID + 3, 60, 460);
+  EXPECT_EQ(CMenuPage::GetItemState(FindPage(US_SCRAP_BOOK_FIRST_PAGE_ID + 3), "exit"), 1);
 }
 
 TEST_F(ScrapBookTest, RecordsFollowTheRingTable) {
-  CMenuPage* cover = FindPage(92);
+  CMenuPage* cover = FindPage(RUS_SCRAP_BOOK_PAGE_ID);
   EXPECT_STREQ(cover->szPageName, "RUS retired Scrap Book page");
   EXPECT_STREQ(cover->szBackground[0], "relartwork\\ScrapBook Cover.bmp");
-  EXPECT_EQ(cover->NextPageId, 99);
+  EXPECT_EQ(cover->NextPageId, RUS_SCRAP_BOOK_FIRST_PAGE_ID);
   EXPECT_EQ(cover->NumItems, 1);
   EXPECT_EQ(cover->HotSpots.NumSpots, 2);
-  CMenuPage* page = FindPage(103);
+  CMenuPage* page = FindPage(RUS_SCRAP_BOOK_FIRST_PAGE_ID + 4);
   EXPECT_STREQ(page->szPageName, "RUS retired Scrap Book page 5");
   EXPECT_STREQ(page->szBackground[0], "relartwork\\Page 10h.bmp");
   EXPECT_EQ(page->PageHeight, 640);
-  EXPECT_EQ(page->PrevPageId, 102);
-  EXPECT_EQ(page->NextPageId, 92);
+  EXPECT_EQ(page->PrevPageId, RUS_SCRAP_BOOK_FIRST_PAGE_ID + 3);
+  EXPECT_EQ(page->NextPageId, RUS_SCRAP_BOOK_PAGE_ID);
   EXPECT_EQ(page->FrameRect[0][0][0], 4) << "the exit corner rests on the page's own picture";
   EXPECT_GE(page->FrameRect[1][0][1], 480) << "its lit picture lies below the screen";
 }

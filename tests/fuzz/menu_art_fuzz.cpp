@@ -22,6 +22,7 @@
 #include "platform/surface/display_device.h"
 #include "platform/surface/surface.h"
 #include "render/screen/screen_obj.h"
+#include "shell/page_registrations.h"
 #include "tests/fuzz/scratch_file.h"
 #include "tools/writers/archive_writer.h"
 #include "tools/writers/bmp_writer.h"
@@ -89,6 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::remove(path.c_str());  // the open archive keeps its file; none is left behind
   if (!opened) return 0;
   SetMenuArtArchive(&archive);
+  RegisterEveryPage();
   BuildMenuPages(&world->game);
   for (CMenuPage* page = GetFirstPage(); page; page = page->pNextPage) {
     if (dd_loadpage(page)) up_pg(page);

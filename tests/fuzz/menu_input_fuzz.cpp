@@ -6,12 +6,12 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "core/pilots/af_player_data.h"
-#include "core/pilots/navy_player_data.h"
-#include "core/pilots/rus_player_data.h"
 #include "core/execute_list.h"
 #include "core/game.h"
 #include "core/globals.h"
+#include "core/pilots/af_player_data.h"
+#include "core/pilots/navy_player_data.h"
+#include "core/pilots/rus_player_data.h"
 #include "core/post_office.h"
 #include "menus/menu_page.h"
 #include "menus/page_dispatch.h"
@@ -19,6 +19,7 @@
 #include "menus/page_switch.h"
 #include "platform/clock.h"
 #include "platform/input/event_source.h"
+#include "shell/page_registrations.h"
 
 namespace {
 
@@ -60,9 +61,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   platform::ResetEventSource();
   platform::SetMaxPasses(kDialogPasses);
   CGame& game = world->game;
+  RegisterEveryPage();
   BuildMenuPages(&game);
   ResetPageSwitchState();
-  int32_t current = PageTable()[data[0] % kNumMenuPages].PageId;
+  int32_t current = PageTable().Rows()[data[0] % kNumMenuPages].PageId;
   int32_t cursor = 0;
   for (size_t i = 1; i + 2 < size; i += 3) {
     CMenuPage* page = FindPage(current);
@@ -75,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       case 2: DispatchPageChar(page, static_cast<char>(a), &game); break;
       case 3: DispatchPageNetUpdate(page, &game); break;
       case 4:
-        page->NextPageId = PageTable()[a % kNumMenuPages].PageId;
+        page->NextPageId = PageTable().Rows()[a % kNumMenuPages].PageId;
         page->bLeavePage = 1;
         page->LeaveDelay = b;
         break;

@@ -3,6 +3,8 @@
 // "reset", the arrows' wrap, a list choice, the viewer's failures and its
 // commands' data, and leaving and entering again and again.
 
+#include "menus/ac_info/ac_info_page.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,10 +12,10 @@
 
 #include "core/game.h"
 #include "core/globals.h"
+#include "core/page_ids.h"
 #include "core/process_ids.h"
 #include "menus/ac_info/ac_info_layout.h"
 #include "menus/ac_info/ac_info_object.h"
-#include "menus/ac_info/ac_info_page.h"
 #include "menus/ac_info/ac_info_viewer.h"
 #include "menus/menu_page.h"
 #include "render/view/view_obj.h"
@@ -31,7 +33,8 @@ class ACInfoPageTest : public kelvo_test::MenuShellTest {
     ASSERT_TRUE(writers::WriteTexmaps("KelvoData/Texmaps.tmr", error)) << error;
     ASSERT_TRUE(writers::WriteAircraftModels(".", error)) << error;
     ACInfoState = ACInfoPageState{};
-    StartMenus({109, 23, 104, 3, 10, 16});
+    StartMenus({DEMO_MAIN_MENU_PAGE_ID, USAF_BRIEF_PAGE_ID, MAIN_MENU_PAGE_ID, STANDALONE_PAGE_ID, ACINFO_PAGE_ID,
+                ALL_AC_LIST_PAGE_ID});
   }
   void TearDown() override {
     ACInfoState = ACInfoPageState{};
@@ -39,16 +42,16 @@ class ACInfoPageTest : public kelvo_test::MenuShellTest {
   }
 
   void EnterPage() {
-    LeaveFor(3);
-    LeaveFor(kACInfoPageId);
-    ASSERT_EQ(Game()->CurrentPage, kACInfoPageId);
+    LeaveFor(STANDALONE_PAGE_ID);
+    LeaveFor(ACINFO_PAGE_ID);
+    ASSERT_EQ(Game()->CurrentPage, ACINFO_PAGE_ID);
   }
   // The page's first way out waits out its leave delay of 500 ms.
   void RunWhileOnPage() {
-    for (int pass = 0; pass < 60 && Game()->CurrentPage == kACInfoPageId; ++pass) RunPasses(1);
+    for (int pass = 0; pass < 60 && Game()->CurrentPage == ACINFO_PAGE_ID; ++pass) RunPasses(1);
     RunPasses(2);
   }
-  CMenuPage* Page() { return FindPage(kACInfoPageId); }
+  CMenuPage* Page() { return FindPage(ACINFO_PAGE_ID); }
   ACInfoObject* Viewer() { return dynamic_cast<ACInfoObject*>(Game()->FindProcess(WORLD_OBJECT_PROCESS_ID)); }
   int Count(int32_t processId) {
     std::vector<CProcessObj*> found;
@@ -154,21 +157,21 @@ TEST_F(ACInfoPageTest, TheListChoosesByName) {
   EnterPage();
   ClickSpot(25);  // ac list
   RunPasses(40);
-  ASSERT_EQ(Game()->CurrentPage, 16);
+  ASSERT_EQ(Game()->CurrentPage, ALL_AC_LIST_PAGE_ID);
   EXPECT_EQ(Count(WORLD_OBJECT_PROCESS_ID), 0);
   EXPECT_EQ(Count(WORLD_PROCESS_ID), 0);
   ClickAt(400, 59 + 11 * 30 + 10);  // row 24, "tv2"
   RunPasses(4);
-  ASSERT_EQ(Game()->CurrentPage, kACInfoPageId);
+  ASSERT_EQ(Game()->CurrentPage, ACINFO_PAGE_ID);
   EXPECT_EQ(ACInfoState.InfoCode, 23);
   EXPECT_EQ(Viewer()->LoadedModel, 27);
   EXPECT_EQ(Viewer()->CamDistance, -55.0f);
   EXPECT_EQ(Viewer()->bAutoRotate, 1);
   EXPECT_EQ(Frame("ac pic"), 23);
 
-  LeaveFor(3);
+  LeaveFor(STANDALONE_PAGE_ID);
   CMenuPage::PushRequest(1, "no such aircraft", 3, 0);
-  LeaveFor(kACInfoPageId);
+  LeaveFor(ACINFO_PAGE_ID);
   EXPECT_EQ(ACInfoState.InfoCode, 23) << "a name of no aircraft changes nothing";
   EXPECT_EQ(CMenuPage::FindRequest(1), -1);
 }
@@ -185,7 +188,7 @@ TEST_F(ACInfoPageTest, LeavingAndEnteringLeavesNothingBehind) {
     ASSERT_EQ(Count(WORLD_OBJECT_PROCESS_ID), 1) << visit;
     ClickSpot(visit % 2 ? 21 : 20);  // main or previous
     RunWhileOnPage();
-    ASSERT_NE(Game()->CurrentPage, kACInfoPageId);
+    ASSERT_NE(Game()->CurrentPage, ACINFO_PAGE_ID);
     ASSERT_EQ(Count(WORLD_OBJECT_PROCESS_ID), 0) << visit;
     ASSERT_EQ(Count(WORLD_PROCESS_ID), 0) << visit;
   }
@@ -207,9 +210,9 @@ TEST_F(ACInfoPageTest, AViewerFailureDeletesTheViewerAndKeepsThePage) {
   EXPECT_EQ(shown.find("Illegal Model # 11"), shown.rfind("Illegal Model # 11")) << "reported once";
   EXPECT_EQ(Count(WORLD_OBJECT_PROCESS_ID), 0);
   EXPECT_EQ(Count(WORLD_PROCESS_ID), 0);
-  EXPECT_EQ(Game()->CurrentPage, kACInfoPageId);
+  EXPECT_EQ(Game()->CurrentPage, ACINFO_PAGE_ID);
   RunPasses(3);
-  EXPECT_EQ(Game()->CurrentPage, kACInfoPageId) << "the frames go on";
+  EXPECT_EQ(Game()->CurrentPage, ACINFO_PAGE_ID) << "the frames go on";
 }
 
 TEST_F(ACInfoPageTest, AViewerWithoutAViewportIsDeletedAtItsFirstFrame) {
@@ -225,16 +228,16 @@ TEST_F(ACInfoPageTest, AViewerWithoutAViewportIsDeletedAtItsFirstFrame) {
   EXPECT_NE(shown.find("ERROR 3 - Could not get the D3D Viewport Data"), std::string::npos) << shown;
   EXPECT_EQ(Count(WORLD_OBJECT_PROCESS_ID), 1) << "the new viewer and its world are gone, the first stays";
   EXPECT_EQ(Count(WORLD_PROCESS_ID), 1);
-  EXPECT_EQ(Game()->CurrentPage, kACInfoPageId);
+  EXPECT_EQ(Game()->CurrentPage, ACINFO_PAGE_ID);
 }
 
 TEST_F(ACInfoPageTest, WithoutTheTextureArchiveThePageShowsNoModel) {
   std::remove("KelvoData/Texmaps.tmr");
-  LeaveFor(3);
+  LeaveFor(STANDALONE_PAGE_ID);
   testing::internal::CaptureStderr();
-  LeaveFor(kACInfoPageId);
+  LeaveFor(ACINFO_PAGE_ID);
   EXPECT_NE(testing::internal::GetCapturedStderr().find("Could not find KelvoData\\Texmaps.tmr"), std::string::npos);
-  EXPECT_EQ(Game()->CurrentPage, kACInfoPageId);
+  EXPECT_EQ(Game()->CurrentPage, ACINFO_PAGE_ID);
   EXPECT_EQ(Count(WORLD_PROCESS_ID), 0);
   EXPECT_EQ(sel_ACINFO(3, nullptr, Page()), 0);
 }

@@ -5,13 +5,15 @@
 #include <array>
 #include <cstring>
 
-#include "core/pilots/af_player_data.h"
 #include "core/game.h"
+#include "core/page_ids.h"
+#include "core/pilots/af_player_data.h"
 #include "menus/custom_combat/aircraft_choices.h"
 #include "menus/custom_combat/ccombat_state.h"
 #include "menus/custom_combat/custom_combat_layout.h"
 #include "sim/slot_overrides.h"
 #include "tests/menus/menu_fixture.h"
+#include "tests/support/registered_pages.h"
 
 namespace {
 
@@ -29,7 +31,7 @@ class CustomCombatTest : public kelvo_test::MenuEngineTest {
     CCombatWork = CCombatState{};
     world_.game.pAFPilot = new CAFPlayerData;
     world_.game.pAFPilot->CurAircraft = 4;
-    page_ = FindPage(9);
+    page_ = FindPage(CUSTOM_COMBAT_PAGE_ID);
     Enter();
   }
   void TearDown() override {
@@ -304,7 +306,7 @@ TEST_F(CustomCombatTest, DropTanksAreTheTriangle) {
 
 TEST_F(CustomCombatTest, ListsAnswerThroughTheRequestQueue) {
   Click(5);  // allied list for slot 1: the personal list
-  EXPECT_EQ(page_->NextPageId, 15);
+  EXPECT_EQ(page_->NextPageId, PERSONAL_AC_LIST_PAGE_ID);
   EXPECT_EQ(page_->LeaveDelay, 500);
   EXPECT_EQ(s_.AllyChoice[0], 1);
   EXPECT_EQ(Frame("allied_ac_type"), 3);
@@ -316,7 +318,7 @@ TEST_F(CustomCombatTest, ListsAnswerThroughTheRequestQueue) {
 
   page_->bLeavePage = 0;
   Click(2);  // the enemy list
-  EXPECT_EQ(page_->NextPageId, 16);
+  EXPECT_EQ(page_->NextPageId, ALL_AC_LIST_PAGE_ID);
   CMenuPage::PushRequest(1, "tv2", 24, 0);
   Enter();
   EXPECT_EQ(s_.EnemyChoice[1], 22) << "the Tu-2";
@@ -355,8 +357,8 @@ TEST_F(CustomCombatTest, EveryEntryShowsTheWorkingState) {
   Click(36);
   const CCombatState kept = s_;
   delete world_.game.pPageList;  // a flight rebuilds the page list
-  BuildMenuPages(&world_.game);
-  page_ = FindPage(9);
+  kelvo_test::BuildRegisteredPages(&world_.game);
+  page_ = FindPage(CUSTOM_COMBAT_PAGE_ID);
   Enter();
   EXPECT_EQ(Frame("time_of_day"), 1);
   EXPECT_EQ(Frame("vis_pics"), 10);
@@ -379,7 +381,7 @@ TEST_F(CustomCombatTest, ConfirmWritesTheBlockAndTheNextVisitStartsAfresh) {
   CMenuPage::PushRequest(2, "takeoff", 3, 0);
   Click(11);
   EXPECT_EQ(CMenuPage::FindRequest(2), -1);
-  EXPECT_EQ(page_->NextPageId, 260);
+  EXPECT_EQ(page_->NextPageId, FLY_PAGE_ID);
   EXPECT_EQ(page_->bConfirmAnim, 1);
   EXPECT_EQ(Posted(0x4).back().MsgId, 4) << "the double click";
   EXPECT_EQ(world_.game.CCombatSettings[2], 11);

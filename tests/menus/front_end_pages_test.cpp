@@ -4,11 +4,13 @@
 
 #include <cstring>
 
+#include "core/page_ids.h"
 #include "core/pilots/af_player_data.h"
 #include "menus/front_end_layout.h"
 #include "menus/page_dispatch.h"
 #include "menus/quick_flights.h"
 #include "tests/menus/menu_fixture.h"
+#include "tests/support/registered_pages.h"
 
 namespace {
 
@@ -66,7 +68,7 @@ TEST_F(FrontEndPagesTest, PageGraph) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.clicks.front());
     delete world_.game.pPageList;
-    BuildMenuPages(&world_.game);
+    kelvo_test::BuildRegisteredPages(&world_.game);
     CMenuPage* page = FindPage(c.page);
     for (const char* name : c.clicks) ClickSpot(c.page, name);
     const int32_t reached = page->bConfirmAnim ? FinishConfirm(c.page) : Ck_pg_sw(c.page);
@@ -78,13 +80,13 @@ TEST_F(FrontEndPagesTest, PageGraph) {
 }
 
 TEST_F(FrontEndPagesTest, TheKnobAloneOnlyTurns) {
-  CMenuPage* page = FindPage(104);
-  ClickSpot(104, "fly now");
+  CMenuPage* page = FindPage(MAIN_MENU_PAGE_ID);
+  ClickSpot(MAIN_MENU_PAGE_ID, "fly now");
   EXPECT_EQ(CMenuPage::GetItemState(page, "knob"), 2);
   const int32_t lite = CMenuPage::FindItem(page, "lite");
   EXPECT_EQ(page->CurFrame[lite], 2);
   EXPECT_EQ(page->PosIndex[lite], 2);
-  EXPECT_EQ(page->NextPageId, 260);
+  EXPECT_EQ(page->NextPageId, FLY_PAGE_ID);
   EXPECT_EQ(page->bLeavePage, 0);
   EXPECT_EQ(world_.game.GameMode, 0) << "nothing written before confirm";
 }
@@ -123,15 +125,15 @@ TEST_F(FrontEndPagesTest, QuickFlightsFromTheMainMenuAndTheStandalonePage) {
 }
 
 TEST_F(FrontEndPagesTest, TrainingSelectionIsQueuedOnceAndDroppedOnReturn) {
-  ClickSpot(3, "training");
-  ClickSpot(3, "confirm");
-  ClickSpot(3, "confirm");
+  ClickSpot(STANDALONE_PAGE_ID, "training");
+  ClickSpot(STANDALONE_PAGE_ID, "confirm");
+  ClickSpot(STANDALONE_PAGE_ID, "confirm");
   EXPECT_EQ(CMenuPage::FindRequest(2), 0);
   EXPECT_STREQ(CMenuPage::GetRequestName(0), "Training Selection");
   CMenuPage::RemoveRequest(0);
   EXPECT_EQ(CMenuPage::FindRequest(2), -1) << "the guarded second click queued nothing";
   CMenuPage::PushRequest(2, "Training Selection", 0, 0);
-  DispatchPageEnter(FindPage(3), &world_.game);
+  DispatchPageEnter(FindPage(STANDALONE_PAGE_ID), &world_.game);
   EXPECT_EQ(CMenuPage::FindRequest(2), -1);
 }
 
@@ -143,23 +145,23 @@ TEST_F(FrontEndPagesTest, MainMenusEmptyTheQueueAndLightTheirButtons) {
     EXPECT_EQ(CMenuPage::FindRequest(1), -1) << id;
     EXPECT_EQ(world_.game.bAircraftInfo, 0);
   }
-  CMenuPage* demo = FindPage(109);
-  const LayoutRect setup = FindFrontEndLayout(109)->Spots[2].Rect;
+  CMenuPage* demo = FindPage(DEMO_MAIN_MENU_PAGE_ID);
+  const LayoutRect setup = FindFrontEndLayout(DEMO_MAIN_MENU_PAGE_ID)->Spots[2].Rect;
   CMenuPage::TrackHover(demo, 1, Packed(setup.left + 5, setup.top + 5), &world_.game);
   EXPECT_EQ(CMenuPage::GetItemState(demo, "setup lite"), 1);
-  CMenuPage* main = FindPage(104);
-  const LayoutRect line = FindFrontEndLayout(104)->Spots[0].Rect;
+  CMenuPage* main = FindPage(MAIN_MENU_PAGE_ID);
+  const LayoutRect line = FindFrontEndLayout(MAIN_MENU_PAGE_ID)->Spots[0].Rect;
   CMenuPage::TrackHover(main, 1, Packed(line.left + 5, line.top + 5), &world_.game);
   EXPECT_EQ(CMenuPage::GetItemState(main, "lite"), 0) << "the knob lines do not hover";
 }
 
 TEST_F(FrontEndPagesTest, StartCareerSetsTheService) {
-  CMenuPage* page = FindPage(7);
+  CMenuPage* page = FindPage(START_CAREER_PAGE_ID);
   world_.game.GameMode = 11;
   DispatchPageEnter(page, &world_.game);
   EXPECT_EQ(world_.game.GameMode, 0) << "a career flight";
   EXPECT_EQ(world_.game.Service, 1);
-  ClickSpot(7, "cccp seal");
+  ClickSpot(START_CAREER_PAGE_ID, "cccp seal");
   EXPECT_EQ(world_.game.Service, 3) << "at once";
   EXPECT_EQ(CMenuPage::GetItemState(page, "knob"), 2);
   const int32_t seal = CMenuPage::FindItem(page, "seal");
@@ -169,10 +171,10 @@ TEST_F(FrontEndPagesTest, StartCareerSetsTheService) {
   world_.game.Service = 1;
   DispatchPageEnter(page, &world_.game);
   EXPECT_EQ(world_.game.Service, 3) << "entering with the knob at the Soviet line";
-  page->PrevPageId = 3;
-  ClickSpot(7, "previous");
-  EXPECT_EQ(Ck_pg_sw(7), 3);
-  EXPECT_EQ(FindPage(3)->PrevPageId, 3) << "its own, not page 7";
+  page->PrevPageId = STANDALONE_PAGE_ID;
+  ClickSpot(START_CAREER_PAGE_ID, "previous");
+  EXPECT_EQ(Ck_pg_sw(START_CAREER_PAGE_ID), STANDALONE_PAGE_ID);
+  EXPECT_EQ(FindPage(STANDALONE_PAGE_ID)->PrevPageId, STANDALONE_PAGE_ID) << "its own, not page 7";
 }
 
 TEST_F(FrontEndPagesTest, TrainingChoicesQueueTheirRequest) {
@@ -191,7 +193,7 @@ TEST_F(FrontEndPagesTest, TrainingChoicesQueueTheirRequest) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.request);
     delete world_.game.pPageList;
-    BuildMenuPages(&world_.game);
+    kelvo_test::BuildRegisteredPages(&world_.game);
     if (c.click) ClickSpot(c.page, c.click);
     EXPECT_EQ(FindPage(c.page)->NextPageId, c.nextBeforeConfirm);
     ClickSpot(c.page, "confirm");
@@ -199,7 +201,7 @@ TEST_F(FrontEndPagesTest, TrainingChoicesQueueTheirRequest) {
     ASSERT_NE(request, -1);
     EXPECT_STREQ(CMenuPage::GetRequestName(request), c.request);
     EXPECT_EQ(CMenuPage::GetRequestValue(request), c.value);
-    EXPECT_EQ(FinishConfirm(c.page), c.value == 0 ? 9 : 39);
+    EXPECT_EQ(FinishConfirm(c.page), c.value == 0 ? CUSTOM_COMBAT_PAGE_ID : TRAINING_MENU_PAGE_ID);
   }
 }
 
@@ -216,14 +218,14 @@ TEST_F(FrontEndPagesTest, RetiredDialPositionAndServiceChooseTheKeepsake) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.service) + (c.click ? c.click : "confirm"));
     delete world_.game.pPageList;
-    BuildMenuPages(&world_.game);
+    kelvo_test::BuildRegisteredPages(&world_.game);
     world_.game.Service = c.service;
-    CMenuPage* page = FindPage(84);
+    CMenuPage* page = FindPage(RETIRED_MENU_PAGE_ID);
     DispatchPageEnter(page, &world_.game);
     const int32_t unlit = c.service == 1 ? 0 : 2;
     EXPECT_EQ(CMenuPage::GetItemState(page, "dial_light0"), 1) << "position 0 lit on entry";
     EXPECT_EQ(CMenuPage::GetItemState(page, "dial_pics1"), unlit);
-    if (c.click) ClickSpot(84, c.click);
+    if (c.click) ClickSpot(RETIRED_MENU_PAGE_ID, c.click);
     for (int32_t light = 0; light < 4; ++light) {
       char name[24];
       std::snprintf(name, sizeof name, "dial_light%d", light);
@@ -234,20 +236,20 @@ TEST_F(FrontEndPagesTest, RetiredDialPositionAndServiceChooseTheKeepsake) {
       std::snprintf(name, sizeof name, "dial_pics%d", picture);
       EXPECT_EQ(CMenuPage::GetItemState(page, name), picture == c.position - 1 ? unlit + 1 : unlit) << name;
     }
-    ClickSpot(84, "confirm");
-    EXPECT_EQ(FinishConfirm(84), c.reached);
+    ClickSpot(RETIRED_MENU_PAGE_ID, "confirm");
+    EXPECT_EQ(FinishConfirm(RETIRED_MENU_PAGE_ID), c.reached);
   }
 }
 
 TEST_F(FrontEndPagesTest, RetiredMenuWaysOut) {
-  CMenuPage* page = FindPage(84);
-  ClickSpot(84, "pic_spot0");
-  ClickSpot(84, "previous");
+  CMenuPage* page = FindPage(RETIRED_MENU_PAGE_ID);
+  ClickSpot(RETIRED_MENU_PAGE_ID, "pic_spot0");
+  ClickSpot(RETIRED_MENU_PAGE_ID, "previous");
   EXPECT_EQ(CMenuPage::GetItemState(page, "dial_pics0"), 2) << "pictures back to unlit (Soviet frames)";
-  EXPECT_EQ(Ck_pg_sw(84), 47);
-  EXPECT_EQ(FindPage(47)->PrevPageId, 7) << "the retired menu is not recorded";
-  ClickSpot(84, "main");
-  EXPECT_EQ(Ck_pg_sw(84), 104);
+  EXPECT_EQ(Ck_pg_sw(RETIRED_MENU_PAGE_ID), LOGON_PAGE_ID);
+  EXPECT_EQ(FindPage(LOGON_PAGE_ID)->PrevPageId, START_CAREER_PAGE_ID) << "the retired menu is not recorded";
+  ClickSpot(RETIRED_MENU_PAGE_ID, "main");
+  EXPECT_EQ(Ck_pg_sw(RETIRED_MENU_PAGE_ID), MAIN_MENU_PAGE_ID);
 }
 
 }  // namespace

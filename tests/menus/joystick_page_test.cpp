@@ -3,6 +3,8 @@
 // never gets, lighting a bound box, the defaults, the saved file and the
 // repeat of a held button.
 
+#include "menus/joystick_page.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -11,8 +13,8 @@
 
 #include "core/game.h"
 #include "core/globals.h"
+#include "core/page_ids.h"
 #include "core/process_ids.h"
-#include "menus/joystick_page.h"
 #include "menus/menu_page.h"
 #include "menus/page_switch.h"
 #include "platform/clock.h"
@@ -27,15 +29,15 @@ class JoystickPageTest : public kelvo_test::MenuShellTest {
  protected:
   void SetUp() override {
     ResetJoyStickPageState();
-    StartMenus({104, 109, 70, 71});
+    StartMenus({MAIN_MENU_PAGE_ID, DEMO_MAIN_MENU_PAGE_ID, SETUP_MENU_PAGE_ID, JOYSTICK_MENU_PAGE_ID});
     EnterJoystick();
   }
 
-  CMenuPage* Joystick() { return FindPage(kJoystickPageId); }
+  CMenuPage* Joystick() { return FindPage(JOYSTICK_MENU_PAGE_ID); }
   void EnterJoystick() {
-    LeaveFor(70);
-    LeaveFor(kJoystickPageId);
-    ASSERT_EQ(Game()->CurrentPage, kJoystickPageId);
+    LeaveFor(SETUP_MENU_PAGE_ID);
+    LeaveFor(JOYSTICK_MENU_PAGE_ID);
+    ASSERT_EQ(Game()->CurrentPage, JOYSTICK_MENU_PAGE_ID);
   }
   void ClickBox(int box) { ClickRect(JoyBoxSpot(box)); }
   // One button message as the poller posts it, then long enough a pause
@@ -122,25 +124,25 @@ TEST_F(JoystickPageTest, DefaultsThenPreviousLeaveTheMapAndTheFileAlone) {
   Press(128);
   ASSERT_EQ(JoyWork[128], 1);
   ClickRect(kJoyConfirmSpot);
-  for (int pass = 0; pass < 60 && Game()->CurrentPage == kJoystickPageId; ++pass) RunPasses(1);
-  EXPECT_EQ(Game()->CurrentPage, 70);
+  for (int pass = 0; pass < 60 && Game()->CurrentPage == JOYSTICK_MENU_PAGE_ID; ++pass) RunPasses(1);
+  EXPECT_EQ(Game()->CurrentPage, SETUP_MENU_PAGE_ID);
   EXPECT_EQ(Game()->bJoystickEnabled, 0);
   const std::vector<uint8_t> file = JoyFile();
   ASSERT_EQ(file.size(), 257u) << "confirm writes 257 bytes";
   EXPECT_EQ(std::vector<uint8_t>(JoyWork.begin(), JoyWork.end()), file);
   EXPECT_EQ(Game()->JoystickMap, JoyWork);
 
-  LeaveFor(kJoystickPageId);
+  LeaveFor(JOYSTICK_MENU_PAGE_ID);
   ClickRect(kJoyDefaultSpot);
   EXPECT_EQ(JoyWork, DefaultJoyMap());
   ClickRect(kJoyPreviousSpot);
-  EXPECT_EQ(Game()->CurrentPage, 70);
+  EXPECT_EQ(Game()->CurrentPage, SETUP_MENU_PAGE_ID);
   EXPECT_EQ(JoyFile(), file);
   EXPECT_EQ(Game()->JoystickMap[128], 1);
-  LeaveFor(kJoystickPageId);
+  LeaveFor(JOYSTICK_MENU_PAGE_ID);
   EXPECT_EQ(JoyWork, DefaultJoyMap()) << "the unsaved edit waits for the next visit";
   ClickRect(kJoyMainSpot);
-  EXPECT_EQ(Game()->CurrentPage, 109);
+  EXPECT_EQ(Game()->CurrentPage, DEMO_MAIN_MENU_PAGE_ID);
 }
 
 }  // namespace

@@ -6,18 +6,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
-#include <cstring>
-
+#include "core/globals.h"
 #include "menus/front_end_layout.h"
 #include "menus/menu_page.h"
 #include "menus/page_dispatch.h"
 #include "menus/page_list.h"
 #include "menus/page_switch.h"
-#include "core/globals.h"
 #include "platform/clock.h"
 #include "tests/core/core_fixture.h"
+#include "tests/support/registered_pages.h"
 
 namespace kelvo_test {
 
@@ -30,7 +30,7 @@ class MenuEngineTest : public ::testing::Test {
     SetGlobals(&world_.postOffice, &world_.game, &world_.gameHandle, world_.executeList.get());
     platform::SetFixedClockStep(1);
     ResetPageSwitchState();
-    BuildMenuPages(&world_.game);
+    BuildRegisteredPages(&world_.game);
     recorder_ = new LoggingProcess(world_, 30, 0x4 | 0x400);
   }
   void TearDown() override {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/page_ids.h"
 #include "core/pilots/af_player_data.h"
 #include "core/pilots/navy_player_data.h"
 #include "core/pilots/rus_player_data.h"
@@ -24,12 +25,14 @@
 #include "platform/surface/surface.h"
 #include "render/art/art_surface_loader.h"
 #include "render/screen/screen_obj.h"
+#include "shell/page_registrations.h"
 #include "tests/core/core_fixture.h"
 #include "tests/menus/menu_fixture.h"
 #include "tests/shell/shell_fixture.h"
 #include "tools/writers/menu_art.h"
 #include "tools/writers/player_file_writer.h"
 #include "tools/writers/flight_fixture.h"
+#include "tools/writers/menu_art.h"
 
 namespace {
 
@@ -69,6 +72,7 @@ TEST(MenuProcessStart, FirstPageByGameMode) {
     world.game.pAFPilot = new CAFPlayerData;
     world.game.pAFPilot->CurAircraft = 8;
     world.game.pAFPilot->PrevAircraft = 2;
+    RegisterEveryPage();
     auto* menus = new CMenuPageObj(&world.game, world.executeList.get(), &world.postOffice, &world.gameHandle, nullptr);
     EXPECT_EQ(world.game.CurrentPage, c.page) << c.mode;
     EXPECT_EQ(world.game.GameMode, 0) << c.mode;
@@ -104,10 +108,11 @@ TEST(MenuProcessStart, ADebriefWithoutAResultGoesToTheServicesBase) {
   for (int32_t service : {1, 3}) {
     kelvo_test::CoreWorld world;
     SetGlobals(&world.postOffice, &world.game, &world.gameHandle, world.executeList.get());
-    world.game.CurrentPage = 69;
+    world.game.CurrentPage = DEBRIEF_PAGE_ID;
     world.game.Service = service;
+    RegisterEveryPage();
     auto* menus = new CMenuPageObj(&world.game, world.executeList.get(), &world.postOffice, &world.gameHandle, nullptr);
-    EXPECT_EQ(world.game.CurrentPage, service == 1 ? 109 : 46);
+    EXPECT_EQ(world.game.CurrentPage, service == 1 ? DEMO_MAIN_MENU_PAGE_ID : RUS_BASE_PAGE_ID);
     EXPECT_EQ(world.game.Service, service) << "the service survives the flight";
     delete menus;
     SetGlobals(nullptr, nullptr, nullptr, nullptr);
@@ -131,10 +136,11 @@ TEST(MenuProcessNetwork, TheLobbyHearsTheOtherPlayersSettingsAndHisLeaving) {
   world.game.GameMode = 12;
   world.game.Service = 1;
   world.game.pAFPilot = new CAFPlayerData;
+  RegisterEveryPage();
   auto* menus = new CMenuPageObj(&world.game, world.executeList.get(), &world.postOffice, &world.gameHandle, nullptr);
-  ASSERT_EQ(world.game.CurrentPage, 36);
+  ASSERT_EQ(world.game.CurrentPage, MODEM_HOST_PAGE_ID);
   auto* lobby = new CLobbyAttachment(&world.game, true);
-  FindPage(36)->pAttached = lobby;
+  FindPage(MODEM_HOST_PAGE_ID)->pAttached = lobby;
   CMultiplayerSettings joiner;
   joiner.NumJoinerPlanes = 3;
   joiner.bJoinerReady = 1;
@@ -232,7 +238,7 @@ class MenuProcessTest : public kelvo_test::ShellTest {
 
 TEST_F(MenuProcessTest, AFreshStartPlaysTheMoviesThenShowsTheDemoMainMenu) {
   RunPasses(2);
-  EXPECT_EQ(Game()->CurrentPage, 109);
+  EXPECT_EQ(Game()->CurrentPage, DEMO_MAIN_MENU_PAGE_ID);
   EXPECT_EQ(Game()->Service, 1);
   EXPECT_NE(Game()->pAFPilot, nullptr);
   EXPECT_NE(Game()->pRusPilot, nullptr);
@@ -250,13 +256,13 @@ TEST_F(MenuProcessTest, HoverLightsAButtonAndTheWalkGoesToAFlight) {
   EXPECT_EQ(Shown(160, 155), PaletteColour(writers::kMenuButtonLit)) << "\"fly mission\" lit";
   EXPECT_EQ(Shown(160, 195), PaletteColour(writers::kMenuButton)) << "\"multiplayer\" dark";
   WalkToMainMenu();
-  EXPECT_EQ(Game()->CurrentPage, 104);
-  EXPECT_EQ(Page(104)->PrevPageId, 19);
+  EXPECT_EQ(Game()->CurrentPage, MAIN_MENU_PAGE_ID);
+  EXPECT_EQ(Page(MAIN_MENU_PAGE_ID)->PrevPageId, USAF_BASE_PAGE_ID);
 
   Click(270, 244);  // the knob's "fly now" line
   EXPECT_EQ(Game()->GameMode, 0) << "turning the knob writes nothing";
   Click(480, 254);  // "confirm": the click's pass, then the animation's steps
-  ASSERT_EQ(Page(104)->bConfirmAnim, 1);
+  ASSERT_EQ(Page(MAIN_MENU_PAGE_ID)->bConfirmAnim, 1);
   EXPECT_EQ(Game()->GameMode, 11);
   int passes = 4;
   while (Game()->FindProcess(kMenuProcessId) && passes < 100) {
@@ -333,8 +339,8 @@ TEST_F(MenuProcessTest, DepartureSavesTheCurrentServicesPilot) {
 
 TEST_F(MenuProcessTest, LayersFramesAndColourKeysDraw) {
   WalkToMainMenu();
-  CMenuPage* page = Page(104);
-  const FrontEndLayout& layout = *FindFrontEndLayout(104);
+  CMenuPage* page = Page(MAIN_MENU_PAGE_ID);
+  const FrontEndLayout& layout = *FindFrontEndLayout(MAIN_MENU_PAGE_ID);
   const int32_t setup = CMenuPage::FindItem(page, "setup");
   // Two items at one place: the one on layer 1 wins whatever its index;
   // frames come from the art rows below 480 ("setup" dark and lit).
@@ -380,24 +386,24 @@ TEST_F(MenuProcessTest, TheCursorIsCutAtTheScreenEdge) {
 
 TEST_F(MenuProcessTest, APageWithoutArtGivesWayToItsPreviousPage) {
   RunPasses(2);
-  CMenuPage* first = Page(109);
-  first->NextPageId = 3;  // no art in the archive
+  CMenuPage* first = Page(DEMO_MAIN_MENU_PAGE_ID);
+  first->NextPageId = STANDALONE_PAGE_ID;  // no art in the archive
   first->bLeavePage = 1;
   testing::internal::CaptureStderr();
   RunPasses(3);
   const std::string reported = testing::internal::GetCapturedStderr();
   EXPECT_NE(reported.find("274-dd_loadpage Err: Failed loading page: relartwork\\Standalone.bmp"), std::string::npos);
-  EXPECT_EQ(Game()->CurrentPage, 109);
-  EXPECT_NE(Page(109)->pBackground, nullptr);
+  EXPECT_EQ(Game()->CurrentPage, DEMO_MAIN_MENU_PAGE_ID);
+  EXPECT_NE(Page(DEMO_MAIN_MENU_PAGE_ID)->pBackground, nullptr);
   EXPECT_EQ(Game()->FindProcess(kMenuProcessId) != nullptr, true);
 }
 
 TEST_F(MenuProcessTest, APreviousPageWithoutArtEndsTheMenus) {
   RunPasses(2);
-  CMenuPage* first = Page(109);
-  first->NextPageId = 3;
+  CMenuPage* first = Page(DEMO_MAIN_MENU_PAGE_ID);
+  first->NextPageId = STANDALONE_PAGE_ID;
   first->bPassPrevOn = 1;
-  first->PrevPageId = 7;  // no art either
+  first->PrevPageId = START_CAREER_PAGE_ID;  // no art either
   first->bLeavePage = 1;
   testing::internal::CaptureStderr();
   RunPasses(3);
@@ -416,7 +422,7 @@ void AddUndrawableItem(CMenuPage* page) {
 TEST_F(MenuProcessTest, APageThatCannotBeDrawnGivesWayToItsPreviousPage) {
   RunPasses(2);
   WalkToMainMenu();
-  ASSERT_EQ(Game()->CurrentPage, 104);
+  ASSERT_EQ(Game()->CurrentPage, MAIN_MENU_PAGE_ID);
   struct Case {
     int32_t previous;
     bool previousDrawable;
@@ -429,9 +435,9 @@ TEST_F(MenuProcessTest, APageThatCannotBeDrawnGivesWayToItsPreviousPage) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.reported);
-    Game()->CurrentPage = 104;
+    Game()->CurrentPage = MAIN_MENU_PAGE_ID;
     GetExecuteList()->bStop = 0;
-    CMenuPage* page = Page(104);
+    CMenuPage* page = Page(MAIN_MENU_PAGE_ID);
     const int32_t items = page->NumItems;
     page->PrevPageId = c.previous;
     if (!c.previousDrawable) AddUndrawableItem(Page(c.previous));

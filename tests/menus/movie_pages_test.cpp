@@ -5,6 +5,8 @@
 // the credits end the program, and a page that follows a scene movie
 // inherits the movie page's previous page.
 
+#include "menus/movie_pages.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,19 +14,20 @@
 #include <vector>
 
 #include "audio/movie_player.h"
+#include "core/globals.h"
+#include "core/page_ids.h"
 #include "core/pilots/af_player_data.h"
 #include "core/pilots/navy_player_data.h"
 #include "core/pilots/rus_player_data.h"
-#include "core/globals.h"
 #include "core/process_ids.h"
 #include "core/quit_request.h"
 #include "menus/menu_page.h"
 #include "menus/menu_page_obj.h"
-#include "menus/movie_pages.h"
 #include "menus/page_dispatch.h"
 #include "menus/page_list.h"
 #include "menus/page_switch.h"
 #include "platform/clock.h"
+#include "shell/page_registrations.h"
 #include "tests/core/core_fixture.h"
 #include "tests/menus/menu_fixture.h"
 #include "tests/support/temp_folder.h"
@@ -84,22 +87,23 @@ TEST_F(MenuEngineTest, MoviePageRecords) {
 TEST_F(MenuEngineTest, AVictoryParadeLeadsToTheRetiredMenu) {
   for (int32_t id : {78, 79}) {
     CMenuPage* page = FindPage(id);
-    page->NextPageId = 19;
+    page->NextPageId = USAF_BASE_PAGE_ID;
     DispatchPageEnter(page, &world_.game);
-    EXPECT_EQ(page->NextPageId, 84) << id;
+    EXPECT_EQ(page->NextPageId, RETIRED_MENU_PAGE_ID) << id;
     EXPECT_EQ(sel_GoHomeAnim(kPageEventClick, nullptr, page, &world_.game), 1);
     EXPECT_EQ(page->bLeavePage, 1);
     ASSERT_EQ(Posted(0x400).size(), 1u) << "every streamed sound stops";
     EXPECT_EQ(Posted(0x400)[0].MsgId, 0);
     recorder_->Inbox.clear();
-    page->PrevPageId = 22;
-    EXPECT_EQ(Ck_pg_sw(id), 84);
-    EXPECT_EQ(FindPage(84)->PrevPageId, 22) << "the retired menu's previous page is the one before the parade";
+    page->PrevPageId = USAF_OPS_PAGE_ID;
+    EXPECT_EQ(Ck_pg_sw(id), RETIRED_MENU_PAGE_ID);
+    EXPECT_EQ(FindPage(RETIRED_MENU_PAGE_ID)->PrevPageId, USAF_OPS_PAGE_ID)
+        << "the retired menu's previous page is the one before the parade";
   }
 }
 
 TEST_F(MenuEngineTest, TheIntroLeavesForTheMainMenuAfterThreeSecondsOrAClick) {
-  CMenuPage* intro = FindPage(1);
+  CMenuPage* intro = FindPage(INTRO_PAGE_ID);
   EXPECT_STREQ(intro->szPageName, "Intro");
   EXPECT_STREQ(intro->szBackground[0], "relartwork\\KelvoA2_6_96.bmp");
   EXPECT_EQ(intro->NumItems, 0);
@@ -120,18 +124,18 @@ TEST_F(MenuEngineTest, TheIntroLeavesForTheMainMenuAfterThreeSecondsOrAClick) {
       CMenuPage::CheckEntryDelay(intro, 0);
     }
     EXPECT_EQ(intro->bLeavePage, 1);
-    EXPECT_EQ(Ck_pg_sw(1), 104);
+    EXPECT_EQ(Ck_pg_sw(INTRO_PAGE_ID), MAIN_MENU_PAGE_ID);
   }
 }
 
 TEST_F(MenuEngineTest, TheSmokePageIsDrawnWithAKnobAndPlaysNoMovie) {
-  CMenuPage* smoke = FindPage(25);
+  CMenuPage* smoke = FindPage(SMOKE_ANIM_PAGE_ID);
   EXPECT_STREQ(smoke->szPageName, "smoke_anim");
   EXPECT_STREQ(smoke->szBackground[0], "relartwork\\OPTcom.bmp");
   EXPECT_EQ(smoke->bMoviePage, 1);
   EXPECT_EQ(smoke->bMovieOnly, 0);
-  EXPECT_EQ(smoke->NextPageId, 3);
-  EXPECT_EQ(smoke->PrevPageId, 3);
+  EXPECT_EQ(smoke->NextPageId, STANDALONE_PAGE_ID);
+  EXPECT_EQ(smoke->PrevPageId, STANDALONE_PAGE_ID);
   EXPECT_EQ(smoke->NumItems, 5);
   EXPECT_EQ(smoke->NumPositions[CMenuPage::FindItem(smoke, "lite")], 4);
   EXPECT_EQ(smoke->FrameDelay[CMenuPage::FindItem(smoke, "confirm")], 100);
@@ -180,6 +184,7 @@ class MoviePlaybackTest : public ::testing::Test {
     std::string error;
     ASSERT_TRUE(writers::WriteSettingsFiles("PlayerData", kDefaultSetupVars, DefaultJoyMap(), runs, error)) << error;
     world_.game.CurrentPage = page;
+    RegisterEveryPage();
     menus_ = new CMenuPageObj(&world_.game, world_.executeList.get(), &world_.postOffice, &world_.gameHandle, nullptr);
   }
   void Pass() {
@@ -207,11 +212,11 @@ constexpr int kWholeMovie = 59;
 
 TEST_F(MoviePlaybackTest, AFreshStartPlaysBothMoviesToTheDemoMainMenu) {
   Start(0);
-  ASSERT_EQ(world_.game.CurrentPage, 81);
+  ASSERT_EQ(world_.game.CurrentPage, OLVANE_IN_ANIM_PAGE_ID);
   EXPECT_EQ(PassesOn(81), kWholeMovie);
-  EXPECT_EQ(world_.game.CurrentPage, 82);
+  EXPECT_EQ(world_.game.CurrentPage, LOGO_IN_ANIM_PAGE_ID);
   EXPECT_EQ(PassesOn(82), kWholeMovie + 1) << "and one pass that clears the finished flag";
-  EXPECT_EQ(world_.game.CurrentPage, 109);
+  EXPECT_EQ(world_.game.CurrentPage, DEMO_MAIN_MENU_PAGE_ID);
   EXPECT_EQ(world_.game.pMovie, nullptr);
   EXPECT_TRUE(quitRequests.empty());
 }
@@ -266,10 +271,10 @@ TEST_F(MoviePlaybackTest, TheCreditsQuitAtTheirEndOrAtAClick) {
 
 TEST_F(MoviePlaybackTest, ASceneMoviePassesItsPreviousPageOn) {
   Start(3, 75);
-  FindPage(75)->PrevPageId = 47;
+  FindPage(F86_SCENE_PAGE_ID)->PrevPageId = LOGON_PAGE_ID;
   PassesOn(75);
-  EXPECT_EQ(world_.game.CurrentPage, 19);
-  EXPECT_EQ(FindPage(19)->PrevPageId, 47) << "\"previous\" on the air base skips the movie";
+  EXPECT_EQ(world_.game.CurrentPage, USAF_BASE_PAGE_ID);
+  EXPECT_EQ(FindPage(USAF_BASE_PAGE_ID)->PrevPageId, LOGON_PAGE_ID) << "\"previous\" on the air base skips the movie";
 }
 
 }  // namespace

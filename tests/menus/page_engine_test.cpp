@@ -1,12 +1,15 @@
 // The page list, the dispatch, the page switch, timed pages, hover and the
 // animations, on the built list with a fixed clock.
 
+#include <cstdio>
 #include <cstring>
+#include <string>
 
-#include "career/pages/career_layouts.h"
 #include "career/grid_layouts.h"
-#include "menus/page_dispatch.h"
+#include "career/pages/career_layouts.h"
+#include "core/page_ids.h"
 #include "menus/front_end_layout.h"
+#include "menus/page_dispatch.h"
 #include "menus/page_layout.h"
 #include "net/lobby/lobby_layouts.h"
 #include "net/pages/multiplayer_layouts.h"
@@ -19,10 +22,94 @@ using kelvo_test::Packed;
 
 // The page ids of the list in build order.
 constexpr int32_t kBuildOrder[kNumMenuPages] = {
-    1,  12, 104, 109, 3,  11, 7,  47, 9,  15, 16, 17, 18, 19, 20, 21, 27, 28, 22, 29, 23, 45,
-    24, 25, 10,  33,  32, 38, 40, 39, 42, 41, 51, 46, 52, 53, 54, 44, 60, 61, 62, 63, 64, 65,
-    66, 67, 68,  70,  71, 72, 73, 74, 75, 76, 77, 69, 80, 81, 82, 83, 78, 79, 84, 85, 86, 87,
-    88, 89, 90,  91,  92, 93, 94, 95, 96, 97, 98, 99, 100, 101, 102, 103, 105, 108, 36, 4, 106};
+    INTRO_PAGE_ID,
+    ERROR_PAGE_ID,
+    MAIN_MENU_PAGE_ID,
+    DEMO_MAIN_MENU_PAGE_ID,
+    STANDALONE_PAGE_ID,
+    NOT_AVL_PAGE_ID,
+    START_CAREER_PAGE_ID,
+    LOGON_PAGE_ID,
+    CUSTOM_COMBAT_PAGE_ID,
+    PERSONAL_AC_LIST_PAGE_ID,
+    ALL_AC_LIST_PAGE_ID,
+    TAMREL_IN_ANIM_PAGE_ID,
+    F51_SCENE_ANIM_PAGE_ID,
+    USAF_BASE_PAGE_ID,
+    USAF_BARRACKS_PAGE_ID,
+    F51_FLTLINE_PAGE_ID,
+    F80_FLTLINE_PAGE_ID,
+    F86_FLTLINE_PAGE_ID,
+    USAF_OPS_PAGE_ID,
+    USAF_READMAIL_PAGE_ID,
+    USAF_BRIEF_PAGE_ID,
+    USAF_MSN_TEXT_PAGE_ID,
+    NOSE_ART_ALBUM_PAGE_ID,
+    SMOKE_ANIM_PAGE_ID,
+    ACINFO_PAGE_ID,
+    USAF_RECON_MAP_PAGE_ID,
+    USAF_MAP_PAGE_ID,
+    RUS_BARRACKS_PAGE_ID,
+    USAF_YOURFILE_PAGE_ID,
+    TRAINING_MENU_PAGE_ID,
+    AF_FILE_CAB_PAGE_ID,
+    AF_LEAD_FILE_PAGE_ID,
+    TRAINING_TEXT_PAGE_ID,
+    RUS_BASE_PAGE_ID,
+    RUS_OPS_PAGE_ID,
+    RUS_FILE_CAB_PAGE_ID,
+    RUS_LEAD_FILE_PAGE_ID,
+    RUS_YOURFILE_PAGE_ID,
+    RUS_BRIEF_PAGE_ID,
+    RUS_MSN_TEXT_PAGE_ID,
+    YAK_FLTLINE_PAGE_ID,
+    MIG_FLTLINE_PAGE_ID,
+    RUS_READMAIL_PAGE_ID,
+    RUS_RECON_MAP_PAGE_ID,
+    RUS_MAP_PAGE_ID,
+    TRAIN_AF_SELECT_PAGE_ID,
+    TRAIN_RUS_SELECT_PAGE_ID,
+    SETUP_MENU_PAGE_ID,
+    JOYSTICK_MENU_PAGE_ID,
+    LOADING_PAGE_ID,
+    F51_SCENE_PAGE_ID,
+    F80_SCENE_PAGE_ID,
+    F86_SCENE_PAGE_ID,
+    YAK_SCENE_PAGE_ID,
+    MIG_SCENE_PAGE_ID,
+    DEBRIEF_PAGE_ID,
+    MSN_OVER_PAGE_ID,
+    OLVANE_IN_ANIM_PAGE_ID,
+    LOGO_IN_ANIM_PAGE_ID,
+    CREDITS_ANIM_PAGE_ID,
+    US_GO_HOME_ANIM_PAGE_ID,
+    USSR_GO_HOME_ANIM_PAGE_ID,
+    RETIRED_MENU_PAGE_ID,
+    US_RETIREMENT_FILE_PAGE_ID,
+    RUS_RETIREMENT_FILE_PAGE_ID,
+    US_VIEW_AWARDS_PAGE_ID,
+    RUS_VIEW_AWARDS_PAGE_ID,
+    US_RETIRED_FLTLINE_PAGE_ID,
+    RUS_RETIRED_FLTLINE_PAGE_ID,
+    US_SCRAP_BOOK_PAGE_ID,
+    RUS_SCRAP_BOOK_PAGE_ID,
+    RETIRED_NOSE_ART_ALBUM_PAGE_ID,
+    US_SCRAP_BOOK_FIRST_PAGE_ID,
+    US_SCRAP_BOOK_FIRST_PAGE_ID + 1,
+    US_SCRAP_BOOK_FIRST_PAGE_ID + 2,
+    US_SCRAP_BOOK_FIRST_PAGE_ID + 3,
+    US_SCRAP_BOOK_FIRST_PAGE_ID + 4,
+    RUS_SCRAP_BOOK_FIRST_PAGE_ID,
+    RUS_SCRAP_BOOK_FIRST_PAGE_ID + 1,
+    RUS_SCRAP_BOOK_FIRST_PAGE_ID + 2,
+    RUS_SCRAP_BOOK_FIRST_PAGE_ID + 3,
+    RUS_SCRAP_BOOK_FIRST_PAGE_ID + 4,
+    MULTIPLAYER_PAGE_ID,
+    MULTI_DIALOG_WALLPAPER_PAGE_ID,
+    MODEM_HOST_PAGE_ID,
+    MODEM_JOIN_PAGE_ID,
+    NETWORK_PAGE_ID,
+};
 
 TEST_F(MenuEngineTest, EightySevenRecordsInBuildOrder) {
   int count = 0;
@@ -38,7 +125,7 @@ TEST_F(MenuEngineTest, EightySevenRecordsInBuildOrder) {
     previous = page;
   }
   EXPECT_EQ(count, kNumMenuPages);
-  EXPECT_EQ(GetDefaultPage()->PageId, 12);
+  EXPECT_EQ(GetDefaultPage()->PageId, ERROR_PAGE_ID);
   EXPECT_EQ(FrontEndLayouts().size() + MultiplayerLayouts().size() + LobbyLayouts().size() +
                 CareerPageLayouts().size() + GridPageLayouts().size() + 8,
             size_t(kNumMenuPages - 3 - movies))
@@ -47,40 +134,82 @@ TEST_F(MenuEngineTest, EightySevenRecordsInBuildOrder) {
 }
 
 TEST_F(MenuEngineTest, FindPageFallsBackToTheErrorPage) {
-  EXPECT_EQ(FindPage(2)->PageId, 12);
-  EXPECT_EQ(FindPage(260)->PageId, 12);
-  EXPECT_EQ(FindPage(109)->PageId, 109);
-  EXPECT_STREQ(FindPage(109)->szPageName, "main menu");
-  EXPECT_STREQ(FindPage(12)->szBackground[0], "relartwork\\errorpg.bmp");
-  EXPECT_STREQ(FindPage(11)->szBackground[0], "relartwork\\NotImp.bmp");
-  EXPECT_EQ(FindPage(11)->NextPageId, 3);
-  EXPECT_STREQ(FindPage(72)->szPageName, "Loading");
+  EXPECT_EQ(FindPage(2)->PageId, ERROR_PAGE_ID);
+  EXPECT_EQ(FindPage(FLY_PAGE_ID)->PageId, ERROR_PAGE_ID);
+  EXPECT_EQ(FindPage(DEMO_MAIN_MENU_PAGE_ID)->PageId, DEMO_MAIN_MENU_PAGE_ID);
+  EXPECT_STREQ(FindPage(DEMO_MAIN_MENU_PAGE_ID)->szPageName, "main menu");
+  EXPECT_STREQ(FindPage(ERROR_PAGE_ID)->szBackground[0], "relartwork\\errorpg.bmp");
+  EXPECT_STREQ(FindPage(NOT_AVL_PAGE_ID)->szBackground[0], "relartwork\\NotImp.bmp");
+  EXPECT_EQ(FindPage(NOT_AVL_PAGE_ID)->NextPageId, STANDALONE_PAGE_ID);
+  EXPECT_STREQ(FindPage(LOADING_PAGE_ID)->szPageName, "Loading");
+}
+
+// Each subsystem's registration fills exactly its pages' rows; a page whose
+// owner has not registered it has no row to dispatch to, and a build on such
+// a table keeps every id in order, reports the gap and defines nothing else.
+void DefineNamed(CMenuPage* page) { std::snprintf(page->szPageName, sizeof page->szPageName, "named"); }
+int CountClicks(int32_t, HotSpotHit*, CMenuPage*) { return 1; }
+
+TEST(PageTable, APageLookedUpBeforeItsRegistrationHasNoRow) {
+  CPageTable table;
+  ASSERT_EQ(table.Rows().size(), size_t(kNumMenuPages));
+  for (int i = 0; i < kNumMenuPages; ++i) {
+    EXPECT_EQ(table.Rows()[i].PageId, kBuildOrder[i]) << i;
+    EXPECT_EQ(table.Find(kBuildOrder[i]), nullptr) << kBuildOrder[i];
+  }
+  EXPECT_FALSE(table.Register(FormA(2, DefineNamed, CountClicks))) << "an id the table does not hold";
+  EXPECT_EQ(table.Find(2), nullptr);
+  ASSERT_TRUE(table.Register(FormA(USAF_BASE_PAGE_ID, DefineNamed, CountClicks)));
+  ASSERT_NE(table.Find(USAF_BASE_PAGE_ID), nullptr);
+  EXPECT_EQ(table.Find(USAF_BASE_PAGE_ID)->HandlerA, CountClicks);
+  EXPECT_EQ(table.Find(RUS_BASE_PAGE_ID), nullptr);
+  EXPECT_EQ(table.Rows()[13].PageId, USAF_BASE_PAGE_ID) << "a registration does not move its page";
+}
+
+TEST(PageTable, ABuildOverUnregisteredPagesKeepsTheirIdsAndReportsThem) {
+  CPageTable table;
+  table.Register(FormA(USAF_BASE_PAGE_ID, DefineNamed, CountClicks));
+  CGame game;
+  testing::internal::CaptureStderr();
+  BuildMenuPages(&game, table);
+  const std::string report = testing::internal::GetCapturedStderr();
+  EXPECT_NE(report.find("86 menu pages have no registered definition, the first is page 1"), std::string::npos)
+      << report;
+  int count = 0;
+  for (const CMenuPage* page = game.pPageList; page; page = page->pNextPage, ++count) {
+    ASSERT_LT(count, kNumMenuPages);
+    EXPECT_EQ(page->PageId, kBuildOrder[count]);
+    EXPECT_STREQ(page->szPageName, page->PageId == USAF_BASE_PAGE_ID ? "named" : "") << page->PageId;
+  }
+  EXPECT_EQ(count, kNumMenuPages);
+  delete game.pPageList;
 }
 
 TEST_F(MenuEngineTest, TheEnginesOwnPagesLeaveToTheStandaloneAtAClick) {
-  for (int32_t id : {12, 11}) {
+  for (int32_t id : {ERROR_PAGE_ID, NOT_AVL_PAGE_ID}) {
     CMenuPage* page = FindPage(id);
     DispatchPageClick(page, Packed(5, 5), &world_.game);
     EXPECT_EQ(page->bLeavePage, 1) << id;
-    EXPECT_EQ(Ck_pg_sw(id), 3) << id;
-    EXPECT_EQ(FindPage(3)->PrevPageId, id);
+    EXPECT_EQ(Ck_pg_sw(id), STANDALONE_PAGE_ID) << id;
+    EXPECT_EQ(FindPage(STANDALONE_PAGE_ID)->PrevPageId, id);
   }
 }
 
 // The centre of button `index` of a stand-in page.
 TEST_F(MenuEngineTest, AircraftListClicksReportTheRow) {
-  CMenuPage* list = FindPage(16);
-  list->PrevPageId = 9;
+  CMenuPage* list = FindPage(ALL_AC_LIST_PAGE_ID);
+  list->PrevPageId = CUSTOM_COMBAT_PAGE_ID;
   DispatchPageClick(list, Packed(100, 59 + 5 * 30 + 10), &world_.game);  // row 5, the F-86
   const int32_t request = CMenuPage::FindRequest(1);
   ASSERT_NE(request, -1);
   EXPECT_STREQ(CMenuPage::GetRequestName(request), "f86");
   EXPECT_EQ(CMenuPage::GetRequestValue(request), 5);
-  EXPECT_EQ(Ck_pg_sw(16), 9);
-  EXPECT_EQ(FindPage(9)->PrevPageId, 3) << "the list is not recorded as the previous page";
+  EXPECT_EQ(Ck_pg_sw(ALL_AC_LIST_PAGE_ID), CUSTOM_COMBAT_PAGE_ID);
+  EXPECT_EQ(FindPage(CUSTOM_COMBAT_PAGE_ID)->PrevPageId, STANDALONE_PAGE_ID)
+      << "the list is not recorded as the previous page";
 
-  CMenuPage* personal = FindPage(15);
-  personal->PrevPageId = 9;
+  CMenuPage* personal = FindPage(PERSONAL_AC_LIST_PAGE_ID);
+  personal->PrevPageId = CUSTOM_COMBAT_PAGE_ID;
   DispatchPageClick(personal, Packed(100, 100), &world_.game);  // row 1, the F-80
   EXPECT_STREQ(CMenuPage::GetRequestName(CMenuPage::FindRequest(1) + 1), "PLIST");
   EXPECT_EQ(CMenuPage::GetRequestValue(CMenuPage::FindRequest(1) + 1), 1);
@@ -91,15 +220,15 @@ TEST_F(MenuEngineTest, AircraftListClicksReportTheRow) {
 }
 
 TEST_F(MenuEngineTest, LeaveDelayRunsDownOnceAndSwitchFlagsDecideThePrevious) {
-  CMenuPage* page = FindPage(3);
-  page->NextPageId = 7;
+  CMenuPage* page = FindPage(STANDALONE_PAGE_ID);
+  page->NextPageId = START_CAREER_PAGE_ID;
   page->bLeavePage = 1;
   page->LeaveDelay = 500;
-  Ck_pg_sw(3);
+  Ck_pg_sw(STANDALONE_PAGE_ID);
   int switchedAfter = 0;
   for (int ms = 16; ms <= 1000; ms += 16) {
     Advance(16);
-    if (Ck_pg_sw(3) == 7) {
+    if (Ck_pg_sw(STANDALONE_PAGE_ID) == 7) {
       switchedAfter = ms;
       break;
     }
@@ -107,24 +236,24 @@ TEST_F(MenuEngineTest, LeaveDelayRunsDownOnceAndSwitchFlagsDecideThePrevious) {
   EXPECT_GE(switchedAfter, 500);
   EXPECT_LE(switchedAfter, 532);
   page->bLeavePage = 1;
-  EXPECT_EQ(Ck_pg_sw(3), 7) << "no delay the next time";
+  EXPECT_EQ(Ck_pg_sw(STANDALONE_PAGE_ID), START_CAREER_PAGE_ID) << "no delay the next time";
 
   struct Case {
     int32_t passPrev, skipPrev, expectedPrev;
   } cases[] = {{1, 1, 40}, {0, 1, 55}, {0, 0, 3}};
   for (const Case& c : cases) {
-    page->PrevPageId = 40;
+    page->PrevPageId = USAF_YOURFILE_PAGE_ID;
     page->bPassPrevOn = c.passPrev;
     page->bSkipPrevOnce = c.skipPrev;
-    FindPage(7)->PrevPageId = 55;
+    FindPage(START_CAREER_PAGE_ID)->PrevPageId = 55;
     GoToNextPage(3);
-    EXPECT_EQ(FindPage(7)->PrevPageId, c.expectedPrev) << c.passPrev << c.skipPrev;
+    EXPECT_EQ(FindPage(START_CAREER_PAGE_ID)->PrevPageId, c.expectedPrev) << c.passPrev << c.skipPrev;
     EXPECT_EQ(page->bSkipPrevOnce, c.passPrev ? c.skipPrev : 0);
   }
 }
 
 TEST_F(MenuEngineTest, TimedPagesLeaveAfterTheirDelayOrAtAClickAndOnlyThemselves) {
-  CMenuPage* intro = FindPage(1);
+  CMenuPage* intro = FindPage(INTRO_PAGE_ID);
   intro->bTimedPage = 1;
   intro->TimedDelay = 3000;
   CMenuPage::CheckEntryDelay(intro, 0);
@@ -147,7 +276,7 @@ TEST_F(MenuEngineTest, TimedPagesLeaveAfterTheirDelayOrAtAClickAndOnlyThemselves
   intro->bLeavePage = 0;
   RestartEntryTimer();
   CMenuPage::CheckEntryDelay(intro, 0);
-  CMenuPage* menu = FindPage(104);
+  CMenuPage* menu = FindPage(MAIN_MENU_PAGE_ID);
   CMenuPage::CheckEntryDelay(menu, 0);
   Advance(4000);
   CMenuPage::CheckEntryDelay(menu, 0);
@@ -161,7 +290,7 @@ TEST_F(MenuEngineTest, TimedPagesLeaveAfterTheirDelayOrAtAClickAndOnlyThemselves
 }
 
 TEST_F(MenuEngineTest, HoverLightsTheSpotUnderTheCursorAndRestsTheOthers) {
-  CMenuPage* page = FindPage(104);  // lit buttons "view credits" (spot 4) and "setup" (spot 5)
+  CMenuPage* page = FindPage(MAIN_MENU_PAGE_ID);  // lit buttons "view credits" (spot 4) and "setup" (spot 5)
   const int32_t credits = CMenuPage::FindItem(page, "view credits");
   const int32_t setup = CMenuPage::FindItem(page, "setup");
   const int32_t atCredits = Packed(448, 406), atSetup = Packed(576, 406);
@@ -192,7 +321,7 @@ TEST_F(MenuEngineTest, HoverLightsTheSpotUnderTheCursorAndRestsTheOthers) {
 }
 
 TEST_F(MenuEngineTest, ConfirmStepsEverySeventySixMsThenLeavesForAFlight) {
-  CMenuPage* page = FindPage(9);
+  CMenuPage* page = FindPage(CUSTOM_COMBAT_PAGE_ID);
   DispatchPageClick(page, Packed(157, 424), &world_.game);  // "confirm"
   ASSERT_EQ(page->bConfirmAnim, 1);
   EXPECT_EQ(Posted(0x4).back().MsgId, 4) << "the double click";
@@ -214,7 +343,7 @@ TEST_F(MenuEngineTest, ConfirmStepsEverySeventySixMsThenLeavesForAFlight) {
 }
 
 TEST_F(MenuEngineTest, ItemAnimationsLoopOrRunOnce) {
-  CMenuPage* page = FindPage(3);
+  CMenuPage* page = FindPage(STANDALONE_PAGE_ID);
   page->NumItems = 2;
   for (int32_t i = 0; i < 2; ++i) {
     page->bAnimating[i] = 1;
@@ -244,10 +373,10 @@ TEST_F(MenuEngineTest, ItemAnimationsLoopOrRunOnce) {
 }
 
 TEST_F(MenuEngineTest, TheKnobChoosesASpotValue) {
-  CMenuPage* page = FindPage(104);
+  CMenuPage* page = FindPage(MAIN_MENU_PAGE_ID);
   CMenuPage::SetItemState(page, "knob", 2);
   CMenuPage::SetNextPageFromKnob(page);
-  EXPECT_EQ(page->NextPageId, 260) << "spot 2 of the main menu flies";
+  EXPECT_EQ(page->NextPageId, FLY_PAGE_ID) << "spot 2 of the main menu flies";
   CMenuPage::SetItemState(page, "knob", 40);
   page->NextPageId = 5;
   CMenuPage::SetNextPageFromKnob(page);

@@ -6,8 +6,9 @@
 
 #include <string>
 
-#include "core/pilots/af_player_data.h"
 #include "core/game.h"
+#include "core/page_ids.h"
+#include "core/pilots/af_player_data.h"
 #include "menus/key_sequences.h"
 #include "menus/key_word.h"
 #include "menus/menu_page.h"
@@ -25,7 +26,7 @@ class ProgrammerKeysTest : public kelvo_test::MenuShellTest {
  protected:
   void SetUp() override {
     ResetDebugKeyWord();
-    StartMenus({109, 104, 19, 46});
+    StartMenus({DEMO_MAIN_MENU_PAGE_ID, MAIN_MENU_PAGE_ID, USAF_BASE_PAGE_ID, RUS_BASE_PAGE_ID});
   }
 
   CMenuPageObj* Menus() { return static_cast<CMenuPageObj*>(Game()->FindProcess(kMenuProcessId)); }

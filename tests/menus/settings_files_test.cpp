@@ -1,6 +1,8 @@
 // The settings files: defaults on a fresh start, the capability gates,
 // values made sound, the sound messages and the set-up page's operations.
 
+#include "menus/settings_files.h"
+
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -13,7 +15,7 @@
 #include <string>
 
 #include "core/globals.h"
-#include "menus/settings_files.h"
+#include "core/page_ids.h"
 #include "platform/byte_order.h"
 #include "render/framework/render_context.h"
 #include "tests/core/core_fixture.h"
@@ -94,7 +96,7 @@ TEST_F(SettingsFilesTest, AFreshFolderGetsTheDefaults) {
   EXPECT_EQ(context_.Detail[1], 92400);
   const std::vector<std::pair<int32_t, int32_t>> loader = {{1083, -1500}, {1085, -1500}, {1082, -1500}, {1087, 0}};
   EXPECT_EQ(SoundMessages(), loader);
-  game.CurrentPage = 104;
+  game.CurrentPage = MAIN_MENU_PAGE_ID;
   game.bJoyMapReload = 0;
   LoadSettingsFiles(poster_, &game);
   EXPECT_EQ(game.RunCounter, 2);

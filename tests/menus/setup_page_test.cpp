@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/game.h"
+#include "core/page_ids.h"
 #include "core/process_ids.h"
 #include "menus/menu_page.h"
 #include "menus/page_switch.h"
@@ -34,12 +35,13 @@ struct Capabilities {
 class SetupPageTest : public kelvo_test::MenuShellTest {
  protected:
   void SetUp() override {
-    StartMenus({104, 109, 7, 70, 71});
+    StartMenus(
+        {MAIN_MENU_PAGE_ID, DEMO_MAIN_MENU_PAGE_ID, START_CAREER_PAGE_ID, SETUP_MENU_PAGE_ID, JOYSTICK_MENU_PAGE_ID});
     sounds_ = new ShellProcess(40, SOUND_CONTROL_MESSAGE_CLASS, nullptr, "sounds");
     cues_ = new ShellProcess(41, SOUND_CUE_MESSAGE_CLASS, nullptr, "cues");
   }
 
-  CMenuPage* SetupPage() { return FindPage(kSetupPageId); }
+  CMenuPage* SetupPage() { return FindPage(SETUP_MENU_PAGE_ID); }
   void Allow(const Capabilities& c) {
     RenderContext& context = *pRenderContext;
     context.DeviceDesc.dwTriRasterCaps = c.fog ? kFogCap : 0;
@@ -51,9 +53,9 @@ class SetupPageTest : public kelvo_test::MenuShellTest {
   }
   // Leaves the current page for the set-up page, from page 7.
   void EnterSetupPage() {
-    LeaveFor(7);
-    LeaveFor(kSetupPageId);
-    ASSERT_EQ(Game()->CurrentPage, kSetupPageId);
+    LeaveFor(START_CAREER_PAGE_ID);
+    LeaveFor(SETUP_MENU_PAGE_ID);
+    ASSERT_EQ(Game()->CurrentPage, SETUP_MENU_PAGE_ID);
     sounds_->Inbox.clear();
   }
   int32_t Box(int n) { return CMenuPage::GetItemState(SetupPage(), ("box" + std::to_string(n)).c_str()); }
@@ -202,8 +204,8 @@ TEST_F(SetupPageTest, ConfirmSavesTheSettingsAndReturns) {
   ClickRect(SlideUpSpot(2));
   const SetupVarArray staging = Game()->Settings;
   ClickRect(kConfirmSpot);
-  for (int pass = 0; pass < 60 && Game()->CurrentPage == kSetupPageId; ++pass) RunPasses(1);
-  EXPECT_EQ(Game()->CurrentPage, 7);
+  for (int pass = 0; pass < 60 && Game()->CurrentPage == SETUP_MENU_PAGE_ID; ++pass) RunPasses(1);
+  EXPECT_EQ(Game()->CurrentPage, START_CAREER_PAGE_ID);
   EXPECT_EQ(SetupFile(), EncodeSetupVars(staging));
   EXPECT_EQ(Game()->bRudderAxis, staging[kRudderAxis]) << "live";
   EXPECT_EQ(Game()->TextureDistance, staging[kTextureDistance]);
@@ -214,9 +216,9 @@ TEST_F(SetupPageTest, PreviousAfterPreviewsPostsTheLiveVolumesAgain) {
   Game()->SoundVolumes[1] = -1200;
   Game()->SoundVolumes[2] = -900;
   const std::vector<uint8_t> file = SetupFile();
-  LeaveFor(7);
+  LeaveFor(START_CAREER_PAGE_ID);
   sounds_->Inbox.clear();
-  LeaveFor(kSetupPageId);
+  LeaveFor(SETUP_MENU_PAGE_ID);
   const std::vector<std::pair<int32_t, int32_t>> entered = {{1083, -1500}, {1083, -1200}, {1083, -900}};
   EXPECT_EQ(VolumeMessages(), entered) << "each slider's preview, then the music";
   sounds_->Inbox.clear();
@@ -225,7 +227,7 @@ TEST_F(SetupPageTest, PreviousAfterPreviewsPostsTheLiveVolumesAgain) {
   ClickRect(kPreviousSpot);
   const std::vector<std::pair<int32_t, int32_t>> previews = {{1083, -1200}, {1083, -900}, {1083, -1500}, {1085, -1200}};
   EXPECT_EQ(VolumeMessages(), previews);
-  EXPECT_EQ(Game()->CurrentPage, 7);
+  EXPECT_EQ(Game()->CurrentPage, START_CAREER_PAGE_ID);
   EXPECT_EQ(Game()->SoundVolumes[0], -1500) << "the staging changes are dropped";
   EXPECT_EQ(SetupFile(), file);
 }
@@ -233,14 +235,14 @@ TEST_F(SetupPageTest, PreviousAfterPreviewsPostsTheLiveVolumesAgain) {
 TEST_F(SetupPageTest, MainJoystickAndTheConfirmSpotsHover) {
   EnterSetupPage();
   ClickRect(kMainSpot);
-  EXPECT_EQ(Game()->CurrentPage, 109) << "always the demo main menu";
+  EXPECT_EQ(Game()->CurrentPage, DEMO_MAIN_MENU_PAGE_ID) << "always the demo main menu";
   EnterSetupPage();
   ClickRect(SetupBoxSpot(1));
   const SetupVarArray staging = Game()->Settings;
   ClickRect(kJoystickSpot);
   EXPECT_EQ(CMenuPage::GetItemState(SetupPage(), "joystick"), 1);
   RunPasses(10);
-  EXPECT_EQ(Game()->CurrentPage, 71);
+  EXPECT_EQ(Game()->CurrentPage, JOYSTICK_MENU_PAGE_ID);
   EXPECT_EQ(SetupFile(), EncodeSetupVars(staging)) << "saved on the way to the joystick page";
 
   EnterSetupPage();

@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "core/page_ids.h"
 #include "core/pilots/af_player_data.h"
 #include "core/pilots/navy_player_data.h"
 #include "core/pilots/rus_player_data.h"
 #include "menus/menu_page_obj.h"
 #include "menus/training_menu_pages.h"
 #include "tests/menus/menu_fixture.h"
+#include "tests/support/registered_pages.h"
 #include "tests/support/temp_folder.h"
 #include "tools/writers/menu_art.h"
 
@@ -46,7 +48,7 @@ class TrainingPagesTest : public kelvo_test::FrontEndPageTest {
     world_.game.Service = service;
     if (service != kNavy) Pilot(service)->TrainingStatus = trained;
     if (training) CMenuPage::PushRequest(2, training, 0, 0);
-    CMenuPage* page = FindPage(39);
+    CMenuPage* page = FindPage(TRAINING_MENU_PAGE_ID);
     DispatchPageEnter(page, &world_.game);
     return page;
   }
@@ -71,13 +73,13 @@ class TrainingPagesTest : public kelvo_test::FrontEndPageTest {
 };
 
 TEST_F(TrainingPagesTest, RecordsDrawTheirPicturesFromTheAssociatedSurfaces) {
-  const CMenuPage* menu = FindPage(39);
+  const CMenuPage* menu = FindPage(TRAINING_MENU_PAGE_ID);
   EXPECT_STREQ(menu->szPageName, "training menu");
   EXPECT_EQ(menu->PageHeight, 960);
   EXPECT_EQ(menu->NumItems, 19);
   EXPECT_EQ(menu->HotSpots.NumSpots, 20);
-  EXPECT_EQ(menu->NextPageId, 11);
-  EXPECT_EQ(menu->PrevPageId, 67);
+  EXPECT_EQ(menu->NextPageId, NOT_AVL_PAGE_ID);
+  EXPECT_EQ(menu->PrevPageId, TRAIN_AF_SELECT_PAGE_ID);
   EXPECT_STREQ(menu->szAsscSurf[1], "relartwork\\train_type.bmp");
   EXPECT_STREQ(menu->szAsscSurf[9], "relartwork\\train_GRD_YAK.bmp");
   const int32_t view = CMenuPage::FindItem(menu, "AC view");
@@ -88,11 +90,11 @@ TEST_F(TrainingPagesTest, RecordsDrawTheirPicturesFromTheAssociatedSurfaces) {
   for (const char* hidden : {"napalm", "bombs", "rockets", "bombs only", "weapons sign"}) {
     EXPECT_EQ(menu->bVisible[CMenuPage::FindItem(menu, hidden)], 0) << hidden;
   }
-  const CMenuPage* text = FindPage(51);
+  const CMenuPage* text = FindPage(TRAINING_TEXT_PAGE_ID);
   EXPECT_STREQ(text->szPageName, "Training Text");
   EXPECT_EQ(text->NumItems, 6);
   EXPECT_EQ(text->HotSpots.NumSpots, 5);
-  EXPECT_EQ(text->PrevPageId, 39);
+  EXPECT_EQ(text->PrevPageId, TRAINING_MENU_PAGE_ID);
   EXPECT_STREQ(text->szAsscSurf[6], "relartwork\\Training NAV Route.bmp");
   const int32_t picture = CMenuPage::FindItem(text, "training text");
   EXPECT_EQ(text->FrameSurf[picture][7], 8);
@@ -127,7 +129,7 @@ TEST_F(TrainingPagesTest, EachChoiceFliesItsTrainingFlight) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.service) + " " + c.training + " " + std::to_string(c.clicks.size()));
     delete world_.game.pPageList;
-    BuildMenuPages(&world_.game);
+    kelvo_test::BuildRegisteredPages(&world_.game);
     SetMenuExitCode(kMenuExitStay);
     world_.game.GameMode = 0;
     world_.game.TrainingStores = {5, 5, 5};
@@ -144,7 +146,7 @@ TEST_F(TrainingPagesTest, EachChoiceFliesItsTrainingFlight) {
     EXPECT_EQ(Load(CGame::kTrainAmmo), c.ammo);
     EXPECT_EQ(Load(CGame::kTrainRockets), c.rockets);
     EXPECT_EQ(Load(CGame::kTrainStores), c.stores);
-    EXPECT_EQ(FinishConfirm(39), 12) << "260 is no page";
+    EXPECT_EQ(FinishConfirm(TRAINING_MENU_PAGE_ID), 12) << "260 is no page";
     EXPECT_EQ(GetMenuExitCode(), kMenuExitFly);
     pilot->RestorePrevAircraft();
   }
@@ -166,7 +168,7 @@ TEST_F(TrainingPagesTest, TheTrainingShowsItsTitleTrainerButtonsAndWeapons) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.service) + " " + c.training);
     delete world_.game.pPageList;
-    BuildMenuPages(&world_.game);
+    kelvo_test::BuildRegisteredPages(&world_.game);
     EnterWith(c.service, c.training, c.trained);
     EXPECT_EQ(State(39, "train type"), c.title);
     EXPECT_EQ(State(39, "AC view"), c.trainer);
@@ -206,7 +208,7 @@ TEST_F(TrainingPagesTest, TheWeatherIsPublishedAfterEveryEvent) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.clicks.empty() ? "entry" : c.clicks.back());
     delete world_.game.pPageList;
-    BuildMenuPages(&world_.game);
+    kelvo_test::BuildRegisteredPages(&world_.game);
     world_.game.CCombatSettings[CGame::kMsnTimeOfDay] = 7;
     world_.game.CCombatSettings[CGame::kVisibility] = 7;
     EnterWith(kAirForce, "navigation");
@@ -236,13 +238,13 @@ TEST_F(TrainingPagesTest, PageGraph) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.page) + " " + c.click);
     delete world_.game.pPageList;
-    BuildMenuPages(&world_.game);
-    FindPage(67)->PrevPageId = FindPage(68)->PrevPageId = 47;
+    kelvo_test::BuildRegisteredPages(&world_.game);
+    FindPage(TRAIN_AF_SELECT_PAGE_ID)->PrevPageId = FindPage(TRAIN_RUS_SELECT_PAGE_ID)->PrevPageId = LOGON_PAGE_ID;
     EnterWith(c.service, "takeoff");
-    if (c.page == 51) {
+    if (c.page == TRAINING_TEXT_PAGE_ID) {
       ClickSpot(39, "view text");
       ASSERT_EQ(Leave(39), 51);
-      DispatchPageEnter(FindPage(51), &world_.game);
+      DispatchPageEnter(FindPage(TRAINING_TEXT_PAGE_ID), &world_.game);
     }
     ClickSpot(c.page, c.click);
     EXPECT_EQ(Leave(c.page), c.reached);
@@ -259,12 +261,12 @@ TEST_F(TrainingPagesTest, TripsToTheTextAndSetupPagesKeepTheChoices) {
   ASSERT_NE(text, -1);
   EXPECT_STREQ(CMenuPage::GetRequestName(text), "T6");
   EXPECT_EQ(CMenuPage::GetRequestValue(text), 3);
-  DispatchPageEnter(FindPage(51), &world_.game);
+  DispatchPageEnter(FindPage(TRAINING_TEXT_PAGE_ID), &world_.game);
   EXPECT_EQ(State(51, "training text"), 3);
   ClickSpot(51, "return");
   EXPECT_EQ(State(51, "return"), 1);
   ASSERT_EQ(Leave(51), 39);
-  DispatchPageEnter(FindPage(39), &world_.game);
+  DispatchPageEnter(FindPage(TRAINING_MENU_PAGE_ID), &world_.game);
   EXPECT_EQ(CMenuPage::FindRequest(3), -1) << "the DUMMY is taken";
   auto expectKept = [&](const char* after) {
     SCOPED_TRACE(after);
@@ -278,11 +280,11 @@ TEST_F(TrainingPagesTest, TripsToTheTextAndSetupPagesKeepTheChoices) {
   expectKept("the text page's return");
   ClickSpot(39, "setup");
   ASSERT_EQ(Leave(39), 70);
-  DispatchPageEnter(FindPage(39), &world_.game);
+  DispatchPageEnter(FindPage(TRAINING_MENU_PAGE_ID), &world_.game);
   expectKept("the set-up page");
   // An entry from the choice page without a request: time and clouds anew,
   // the training and the trainer as before.
-  DispatchPageEnter(FindPage(39), &world_.game);
+  DispatchPageEnter(FindPage(TRAINING_MENU_PAGE_ID), &world_.game);
   EXPECT_EQ(TrainingChoices().TrainTimeOfDay, 0);
   EXPECT_EQ(State(39, "time_of_day"), 0);
   EXPECT_EQ(State(39, "AC view"), 3);
@@ -303,26 +305,27 @@ TEST_F(TrainingPagesTest, TheTextPageStartsTheSameFlight) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     delete world_.game.pPageList;
-    BuildMenuPages(&world_.game);
+    kelvo_test::BuildRegisteredPages(&world_.game);
     world_.game.Service = c.service;
     world_.game.TrainingStores = {0, 0, 200};
     CMenuPage::PushRequest(2, c.text, 0, 0);
-    DispatchPageEnter(FindPage(51), &world_.game);
+    DispatchPageEnter(FindPage(TRAINING_TEXT_PAGE_ID), &world_.game);
     EXPECT_EQ(State(51, "training text"), c.frame);
     ClickSpot(51, "confirm");
     EXPECT_EQ(world_.game.GameMode, c.mode);
     EXPECT_EQ(Pilot(c.service)->CurAircraft, c.aircraft);
     EXPECT_EQ(Load(CGame::kTrainAmmo), c.ammo);
     EXPECT_EQ(Load(CGame::kTrainStores), c.stores);
-    EXPECT_EQ(FinishConfirm(51), 12);
+    EXPECT_EQ(FinishConfirm(TRAINING_TEXT_PAGE_ID), 12);
     Pilot(c.service)->RestorePrevAircraft();
   }
   // The SNJ's text and an empty name change nothing.
   for (const char* name : {"SNJ", ""}) {
     world_.game.Service = kAirForce;
-    FindPage(51)->CurFrame[CMenuPage::FindItem(FindPage(51), "training text")] = 6;
+    FindPage(TRAINING_TEXT_PAGE_ID)->CurFrame[CMenuPage::FindItem(FindPage(TRAINING_TEXT_PAGE_ID), "training text")] =
+        6;
     CMenuPage::PushRequest(2, name, 0, 0);
-    DispatchPageEnter(FindPage(51), &world_.game);
+    DispatchPageEnter(FindPage(TRAINING_TEXT_PAGE_ID), &world_.game);
     EXPECT_EQ(State(51, "training text"), 6) << name;
     EXPECT_EQ(CMenuPage::FindRequest(2), -1);
   }
@@ -332,7 +335,7 @@ TEST_F(TrainingPagesTest, OtherServicesGetNothing) {
   CMenuPage* page = EnterWith(kNavy, "navigation");
   EXPECT_EQ(CMenuPage::FindRequest(2), 0) << "left in the queue";
   EXPECT_EQ(sel_TrainingMenu(kPageEventEnter, nullptr, page, &world_.game), 0);
-  EXPECT_EQ(sel_TrainingText(kPageEventEnter, nullptr, FindPage(51), &world_.game), 0);
+  EXPECT_EQ(sel_TrainingText(kPageEventEnter, nullptr, FindPage(TRAINING_TEXT_PAGE_ID), &world_.game), 0);
   ClickSpot(39, "confirm");
   EXPECT_EQ(page->bConfirmAnim, 0);
   EXPECT_EQ(world_.game.GameMode, 0);
@@ -357,15 +360,16 @@ TEST(TrainingReturn, EachModeShowsTheSameTrainingAgain) {
     world.game.pRusPilot = new CRusPlayerData;
     world.game.GameMode = c.mode;
     world.game.Service = c.service;
-    world.game.CurrentPage = 260;
+    world.game.CurrentPage = FLY_PAGE_ID;
     CPlayerData* pilot = c.service == kAirForce ? static_cast<CPlayerData*>(world.game.pAFPilot) : world.game.pRusPilot;
     pilot->CurAircraft = 9;
     pilot->PrevAircraft = 2;
+    RegisterEveryPage();
     auto* menus = new CMenuPageObj(&world.game, world.executeList.get(), &world.postOffice, &world.gameHandle, nullptr);
-    EXPECT_EQ(world.game.CurrentPage, 39);
+    EXPECT_EQ(world.game.CurrentPage, TRAINING_MENU_PAGE_ID);
     EXPECT_EQ(pilot->CurAircraft, 2) << "the pilot's own aircraft";
-    DispatchPageEnter(FindPage(39), &world.game);
-    EXPECT_EQ(CMenuPage::GetItemState(FindPage(39), "train type"), c.title);
+    DispatchPageEnter(FindPage(TRAINING_MENU_PAGE_ID), &world.game);
+    EXPECT_EQ(CMenuPage::GetItemState(FindPage(TRAINING_MENU_PAGE_ID), "train type"), c.title);
     delete menus;
     delete world.game.pAFPilot;
     delete world.game.pRusPilot;

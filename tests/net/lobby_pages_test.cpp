@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/net_buffer.h"
+#include "core/page_ids.h"
 #include "core/tamrel_file.h"
 #include "menus/menu_page.h"
 #include "menus/page_art.h"
@@ -33,7 +34,7 @@ using kelvo_test::kHostId;
 using kelvo_test::kPeerId;
 using kelvo_test::Packed;
 
-constexpr int32_t kPages[] = {kModemHostPageId, kModemJoinPageId, 15, 16};
+constexpr int32_t kPages[] = {MODEM_HOST_PAGE_ID, MODEM_JOIN_PAGE_ID, PERSONAL_AC_LIST_PAGE_ID, ALL_AC_LIST_PAGE_ID};
 constexpr int32_t kSettingsSize = 136;
 
 class LobbyPagesTest : public kelvo_test::MenuEngineTest {
@@ -79,7 +80,7 @@ class LobbyPagesTest : public kelvo_test::MenuEngineTest {
   }
   // The host page on its flights.
   CMenuPage* HostFlights() {
-    CMenuPage* page = Enter(kModemHostPageId);
+    CMenuPage* page = Enter(MODEM_HOST_PAGE_ID);
     Click(page, "page sw box");
     return page;
   }
@@ -108,7 +109,7 @@ std::vector<uint8_t> WireOf(const CMultiplayerSettings& s) {
 
 TEST_F(LobbyPagesTest, EnteringSendsOnlyTheLeftBattleNoticeAndShowsTheSetUp) {
   world_.game.LobbySettings[31] = 3;  // the last modem game was over the ocean
-  CMenuPage* page = Enter(kModemHostPageId);
+  CMenuPage* page = Enter(MODEM_HOST_PAGE_ID);
   ASSERT_EQ(transport_.sent.size(), 1u);
   EXPECT_EQ(transport_.sent[0].Kind(), NETMSG_LEFTBATTLE);
   EXPECT_EQ(transport_.sent[0].bytes.size(), 12u);
@@ -149,7 +150,7 @@ TEST_F(LobbyPagesTest, TheHostsSetUpSpotsSetTheirFieldsAndTheSkyFollowsTheCloudA
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ResetModemHostState();
-    CMenuPage* page = Enter(kModemHostPageId);
+    CMenuPage* page = Enter(MODEM_HOST_PAGE_ID);
     const size_t sent = SettingsSent();
     for (const char* spot : c.clicks) Click(page, spot);
     EXPECT_EQ(Settings(page).TimeOfDay, c.time);
@@ -163,7 +164,7 @@ TEST_F(LobbyPagesTest, TheHostsSetUpSpotsSetTheirFieldsAndTheSkyFollowsTheCloudA
     page->pAttached = nullptr;
   }
 
-  CMenuPage* page = Enter(kModemHostPageId);
+  CMenuPage* page = Enter(MODEM_HOST_PAGE_ID);
   for (const char* spot : {"your ammo box", "comp damage box", "enemy fuel/ur ac 2 box", "comp skill pos3 box",
                            "sep 10nm/form 3 box", "combat area coast box", "start alt 40k box"}) {
     Click(page, spot);
@@ -256,11 +257,11 @@ TEST_F(LobbyPagesTest, PrevAndNextWrapThroughThePersonalOrAllAircraft) {
 TEST_F(LobbyPagesTest, AListPageAnswerIsTakenOnTheNextEntry) {
   CMenuPage* page = HostFlights();
   Click(page, "list ac box");
-  EXPECT_EQ(page->NextPageId, 15);
+  EXPECT_EQ(page->NextPageId, PERSONAL_AC_LIST_PAGE_ID);
   EXPECT_EQ(page->LeaveDelay, 500);
   page->bLeavePage = 0;
   CMenuPage::PushRequest(1, "PLIST", 2, 0);
-  page = Enter(kModemHostPageId);
+  page = Enter(MODEM_HOST_PAGE_ID);
   EXPECT_EQ(Settings(page).HostPlaneType[0], 0) << "row 2 of the personal list: the F-86";
   EXPECT_EQ(Frame(page, "YourACPics"), 14);
   EXPECT_EQ(CMenuPage::FindRequest(1), -1);
@@ -268,10 +269,10 @@ TEST_F(LobbyPagesTest, AListPageAnswerIsTakenOnTheNextEntry) {
   Click(page, "your ac 3 knob box");
   Click(page, "enemy ammo/ur ac 3 box");
   Click(page, "list ac box");
-  EXPECT_EQ(page->NextPageId, 16);
+  EXPECT_EQ(page->NextPageId, ALL_AC_LIST_PAGE_ID);
   page->bLeavePage = 0;
   CMenuPage::PushRequest(1, "b29", 11, 0);
-  page = Enter(kModemHostPageId);
+  page = Enter(MODEM_HOST_PAGE_ID);
   EXPECT_EQ(Settings(page).HostPlaneType[2], 11);
 
   struct Case {
@@ -288,7 +289,7 @@ TEST_F(LobbyPagesTest, AListPageAnswerIsTakenOnTheNextEntry) {
     SCOPED_TRACE(c.name);
     CMenuPage::PushRequest(1, c.name, c.row, 0);
     testing::internal::CaptureStderr();
-    page = Enter(kModemHostPageId);
+    page = Enter(MODEM_HOST_PAGE_ID);
     EXPECT_NE(testing::internal::GetCapturedStderr().find(c.report), std::string::npos);
     EXPECT_EQ(CMenuPage::FindRequest(1), -1) << "the request is taken all the same";
   }
@@ -297,7 +298,7 @@ TEST_F(LobbyPagesTest, AListPageAnswerIsTakenOnTheNextEntry) {
 }
 
 TEST_F(LobbyPagesTest, TheChatInputKeepsItsLimitsAndPushesLinesUp) {
-  CMenuPage* page = Enter(kModemHostPageId);
+  CMenuPage* page = Enter(MODEM_HOST_PAGE_ID);
   Type(page, "x");
   EXPECT_EQ(SettingsSent(), 0u) << "no typing before the chat box is opened";
   Click(page, "comm win box");
@@ -331,7 +332,7 @@ TEST_F(LobbyPagesTest, OnceReadyOnlyMainTheSubPagesAndTheChatAnswer) {
   const int32_t ready = CMenuPage::FindItem(page, "Im ready sw");
   EXPECT_EQ(page->LastFrame[ready], 6);
   EXPECT_EQ(page->bRewindAtEnd[ready], 0) << "the switch stays down";
-  EXPECT_EQ(page->NextPageId, kModemHostPageId) << "no start without the joiner";
+  EXPECT_EQ(page->NextPageId, MODEM_HOST_PAGE_ID) << "no start without the joiner";
   const size_t sent = SettingsSent();
   Click(page, "your ac 4 knob box");
   Click(page, "page 2 sw box");
@@ -352,7 +353,7 @@ class LobbyPairTest : public LobbyPagesTest {
   void SetUp() override {
     LobbyPagesTest::SetUp();
     Join();
-    joinPage_ = Enter(kModemJoinPageId);
+    joinPage_ = Enter(MODEM_JOIN_PAGE_ID);
     Click(joinPage_, "page sw box");
     Host();
     hostPage_ = HostFlights();
@@ -370,7 +371,7 @@ class LobbyPairTest : public LobbyPagesTest {
     DispatchPageNetUpdate(joinPage_, &world_.game);
   }
   std::vector<uint8_t> LastSent() { return transport_.Last(NETMSG_GAMESETTINGS)->bytes; }
-  bool Starting(CMenuPage* page) { return page->NextPageId == kFlyPageId && page->bConfirmAnim == 1; }
+  bool Starting(CMenuPage* page) { return page->NextPageId == FLY_PAGE_ID && page->bConfirmAnim == 1; }
 
   CMenuPage* hostPage_ = nullptr;
   CMenuPage* joinPage_ = nullptr;
@@ -449,7 +450,7 @@ TEST_F(LobbyPairTest, MainSendsOnceMoreAndClosesTheGame) {
   Click(hostPage_, "main");
   EXPECT_EQ(SettingsSent() - sent, 1u);
   EXPECT_EQ(hostPage_->pAttached, nullptr);
-  EXPECT_EQ(hostPage_->NextPageId, 104);
+  EXPECT_EQ(hostPage_->NextPageId, MAIN_MENU_PAGE_ID);
   EXPECT_EQ(hostPage_->bLeavePage, 1);
   EXPECT_EQ(world_.game.GameMode, 0);
   EXPECT_EQ(world_.game.Session.pDirectPlay, nullptr);
@@ -460,7 +461,7 @@ TEST_F(LobbyPairTest, TheJoinPageShowsTheHostsSetUpAndOffersOnlyItsOwnPart) {
   Click(joinPage_, "page 2 sw box");
   EXPECT_EQ(Visible(joinPage_, "join 1"), 1);
   const CMultiplayerSettings before = Settings(joinPage_);
-  for (const FrontEndSpot& spot : LobbyLayout(kModemHostPageId).Spots) {
+  for (const FrontEndSpot& spot : LobbyLayout(MODEM_HOST_PAGE_ID).Spots) {
     if (spot.Index < 1 || spot.Index > 23 || spot.Index == 11) continue;
     DispatchPageClick(joinPage_, Packed((spot.Rect.left + spot.Rect.right) / 2, (spot.Rect.top + spot.Rect.bottom) / 2),
                       &world_.game);

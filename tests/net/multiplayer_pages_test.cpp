@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/net_buffer.h"
+#include "core/page_ids.h"
 #include "core/tamrel_file.h"
 #include "menus/page_art.h"
 #include "menus/page_dispatch.h"
@@ -29,7 +30,7 @@ namespace {
 
 using kelvo_test::Packed;
 
-constexpr int32_t kPages[] = {kMultiplayerPageId, kNetworkPageId, kDialogWallpaperPageId};
+constexpr int32_t kPages[] = {MULTIPLAYER_PAGE_ID, NETWORK_PAGE_ID, MULTI_DIALOG_WALLPAPER_PAGE_ID};
 constexpr int32_t kHost = 0x51, kPeer = 0x52, kOther = 0x53;
 
 class MultiplayerPagesTest : public kelvo_test::MenuEngineTest {
@@ -93,7 +94,7 @@ TEST_F(MultiplayerPagesTest, NameEntryTakesLettersDigitsAndSpacesUpToSixteen) {
       {"enter on an empty text", "\r", "", 0},
   };
   for (const Case& c : cases) {
-    CMenuPage* page = Enter(kMultiplayerPageId);
+    CMenuPage* page = Enter(MULTIPLAYER_PAGE_ID);
     Click(page, "network");
     const size_t before = Clicks();
     Type(page, c.typed);
@@ -105,7 +106,7 @@ TEST_F(MultiplayerPagesTest, NameEntryTakesLettersDigitsAndSpacesUpToSixteen) {
 }
 
 TEST_F(MultiplayerPagesTest, ANameAndConfirmGoToTheConnectionAsANetworkGame) {
-  CMenuPage* page = Enter(kMultiplayerPageId);
+  CMenuPage* page = Enter(MULTIPLAYER_PAGE_ID);
   Click(page, "confirm btn");
   EXPECT_EQ(page->bLeavePage, 0) << "no name yet: the confirm area does nothing";
   EXPECT_EQ(page->pAttached, nullptr) << "and drops the entry";
@@ -113,7 +114,7 @@ TEST_F(MultiplayerPagesTest, ANameAndConfirmGoToTheConnectionAsANetworkGame) {
   Type(page, "Pilot");
   EXPECT_STREQ(world_.game.OwnName(), "") << "no name before the page is entered again";
 
-  page = Enter(kMultiplayerPageId);
+  page = Enter(MULTIPLAYER_PAGE_ID);
   Click(page, "network");
   Type(page, "Pilot\r");
   EXPECT_STREQ(world_.game.OwnName(), "Pilot");
@@ -121,7 +122,7 @@ TEST_F(MultiplayerPagesTest, ANameAndConfirmGoToTheConnectionAsANetworkGame) {
   Type(page, "x");
   EXPECT_STREQ(Entry(page)->szText, "Pilot") << "typing ends with Enter";
   Click(page, "confirm btn");
-  EXPECT_EQ(page->NextPageId, kDialogWallpaperPageId);
+  EXPECT_EQ(page->NextPageId, MULTI_DIALOG_WALLPAPER_PAGE_ID);
   EXPECT_EQ(page->bLeavePage, 1);
   EXPECT_EQ(page->LeaveDelay, 500);
   EXPECT_EQ(world_.game.GameMode, 13);
@@ -129,19 +130,19 @@ TEST_F(MultiplayerPagesTest, ANameAndConfirmGoToTheConnectionAsANetworkGame) {
   ASSERT_NE(request, -1);
   EXPECT_STREQ(CMenuPage::GetRequestName(request), "network");
 
-  CMenuPage* wallpaper = Enter(kDialogWallpaperPageId);
+  CMenuPage* wallpaper = Enter(MULTI_DIALOG_WALLPAPER_PAGE_ID);
   EXPECT_EQ(world_.game.bLanGame, 1);
   EXPECT_EQ(wallpaper->bUpdateRequest, 1);
   EXPECT_EQ(CMenuPage::FindRequest(4), -1) << "the request is taken";
 }
 
 TEST_F(MultiplayerPagesTest, MainLiteForgetsTheNameEntryAndEndsTheNetworkGameMode) {
-  CMenuPage* page = Enter(kMultiplayerPageId);
+  CMenuPage* page = Enter(MULTIPLAYER_PAGE_ID);
   world_.game.GameMode = 13;
   Click(page, "network");
   Type(page, "abc");
   Click(page, "main lite");
-  EXPECT_EQ(page->NextPageId, 109) << "not the spot's 104";
+  EXPECT_EQ(page->NextPageId, DEMO_MAIN_MENU_PAGE_ID) << "not the spot's 104";
   EXPECT_EQ(page->bLeavePage, 1);
   EXPECT_EQ(page->pAttached, nullptr);
   EXPECT_EQ(page->bVisible[CMenuPage::FindItem(page, "entry win")], 0);
@@ -151,11 +152,11 @@ TEST_F(MultiplayerPagesTest, MainLiteForgetsTheNameEntryAndEndsTheNetworkGameMod
 
 TEST_F(MultiplayerPagesTest, ModemChoicesQueueTheirRequestAndGoToTheWallpaper) {
   for (const char* choice : {"modem host", "modem join"}) {
-    CMenuPage* page = Enter(kMultiplayerPageId);
+    CMenuPage* page = Enter(MULTIPLAYER_PAGE_ID);
     Click(page, choice);
-    EXPECT_EQ(page->NextPageId, kDialogWallpaperPageId) << choice;
+    EXPECT_EQ(page->NextPageId, MULTI_DIALOG_WALLPAPER_PAGE_ID) << choice;
     world_.game.bLanGame = 1;
-    Enter(kDialogWallpaperPageId);
+    Enter(MULTI_DIALOG_WALLPAPER_PAGE_ID);
     EXPECT_EQ(world_.game.bLanGame, 0) << choice;
   }
 }
@@ -168,13 +169,13 @@ TEST_F(MultiplayerPagesTest, ACancelledConnectionReturnsToPage105OutOfTheNetwork
   platform::SetInputScript(std::move(script));
   CMenuPage::PushRequest(4, "network", 0, 0);
   world_.game.GameMode = 13;
-  CMenuPage* page = Enter(kDialogWallpaperPageId);
+  CMenuPage* page = Enter(MULTI_DIALOG_WALLPAPER_PAGE_ID);
   for (int update = 0; update < 3; ++update) {
     EXPECT_EQ(page->bLeavePage, 0) << "the connection waits for the third update";
     DispatchPageNetUpdate(page, &world_.game);
   }
   EXPECT_EQ(page->bLeavePage, 1);
-  EXPECT_EQ(page->NextPageId, kMultiplayerPageId);
+  EXPECT_EQ(page->NextPageId, MULTIPLAYER_PAGE_ID);
   EXPECT_EQ(world_.game.GameMode, 0) << "a stale network game mode would make the next flight a network game";
   EXPECT_EQ(world_.game.Session.pDirectPlay, nullptr);
   EXPECT_EQ(world_.game.ReceiveThread.hThread, nullptr);
@@ -265,7 +266,7 @@ TEST_F(NetworkPageTest, TheUpdateShowsEveryOtherPlayerAndConfirmFliesReady) {
   std::strcpy(world_.game.OwnName(), "me");
   world_.game.OwnSlotOffset() = 1;
   world_.game.ClockSourceId() = kHost;
-  CMenuPage* page = Enter(kNetworkPageId);
+  CMenuPage* page = Enter(NETWORK_PAGE_ID);
   EXPECT_EQ(world_.game.GameMode, 13);
   auto* list = dynamic_cast<CMultiplayerMenu*>(page->pAttached);
   ASSERT_NE(list, nullptr);
@@ -291,7 +292,7 @@ TEST_F(NetworkPageTest, ANewHostMovedToSlotZeroShowsItselfOnceAndKeepsItsKills) 
   world_.game.OwnSlotOffset() = 2;
   world_.game.OwnKills() = 3;
   world_.game.ClockSourceId() = kHost;
-  CMenuPage* page = Enter(kNetworkPageId);
+  CMenuPage* page = Enter(NETWORK_PAGE_ID);
   auto* list = dynamic_cast<CMultiplayerMenu*>(page->pAttached);
   ASSERT_NE(list, nullptr);
   world_.game.Session.bHost = 1;  // the old host has gone; the session made this machine host
@@ -312,9 +313,9 @@ TEST_F(NetworkPageTest, ANewHostMovedToSlotZeroShowsItselfOnceAndKeepsItsKills) 
 
 TEST_F(NetworkPageTest, MainLeavesTheGameNamelessInModeZero) {
   std::strcpy(world_.game.OwnName(), "me");
-  CMenuPage* page = Enter(kNetworkPageId);
+  CMenuPage* page = Enter(NETWORK_PAGE_ID);
   Click(page, "main");
-  EXPECT_EQ(page->NextPageId, 109);
+  EXPECT_EQ(page->NextPageId, DEMO_MAIN_MENU_PAGE_ID);
   EXPECT_EQ(world_.game.GameMode, 0);
   EXPECT_STREQ(world_.game.OwnName(), "");
   EXPECT_EQ(page->pAttached, nullptr);

@@ -19,10 +19,14 @@ scripts=$(mktemp -d)
 peers=""
 trap 'for p in $peers; do kill "$p" 2> /dev/null || true; done; rm -rf "$scripts"' EXIT
 # The LAN flight's scripts up to the flight, a capture in flight, and the
-# quit; the joiner joins only once the flood runs.
-{ awk '/^[0-9]/ && $1 <= 440' "$3"; echo "600 capture"; echo "1500 quit"; } > "$scripts/host.txt"
+# quit; the joiner joins only once the flood runs, so it runs behind the
+# host. The host stays until the joiner's last pass (its capture of pass
+# 1499), so that a "Host has left session" in the joiner's trace can only
+# come from the peer's claim.
+{ awk '/^[0-9]/ && $1 <= 440' "$3"; echo "600 capture"; echo "1500 await ../join1/capture/frame-001499.png"
+  echo "1600 quit"; } > "$scripts/host.txt"
 { awk '/^[0-9]/ && $1 <= 460 { if ($1 >= 260 && !flood) { print "250 await ../flooding"; flood = 1 } print }' "$4"
-  echo "600 capture"; echo "1500 quit"; } > "$scripts/join.txt"
+  echo "600 capture"; echo "1499 capture"; echo "1500 quit"; } > "$scripts/join.txt"
 host_script=$scripts/host.txt join_script=$scripts/join.txt
 start_lan_game
 flying=$work/join1/capture/frame-000600.png

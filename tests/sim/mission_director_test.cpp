@@ -4,6 +4,8 @@
 // timed messages, the goal lists filled from the objectives, the sound cues
 // of goals and the result block's bookkeeping.
 
+#include "sim/director/mission_director.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -11,8 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "core/page_ids.h"
 #include "core/system_requests.h"
-#include "sim/director/mission_director.h"
 #include "sim/director/mission_events.h"
 #include "tests/sim/plane_fixture.h"
 
@@ -63,70 +65,75 @@ const Scenario kScenarios[] = {
     {"landing home meets the landing goal: debrief",
      {{15, 23, 0, kMust}},
      {{3, kEventLanded, 0, 23}},
-     {3, kDebriefPage, 1, 1, 0, 0, 0, 0, 0, 0, 0, kNoReason}},
+     {3, DEBRIEF_PAGE_ID, 1, 1, 0, 0, 0, 0, 0, 0, 0, kNoReason}},
     {"a landing elsewhere fails the landing goal",
      {{15, 23, 0, kMust}},
      {{3, kEventLanded, 0, 24}},
-     {3, kDebriefPage, 0, 0, 0, 0, 0, 0, 0, 0, 0, {1, 0, 0, 0, 0, 0, 0}}},
+     {3, DEBRIEF_PAGE_ID, 0, 0, 0, 0, 0, 0, 0, 0, 0, {1, 0, 0, 0, 0, 0, 0}}},
     {"shot down: mission over more than 10 s after the kill",
      {{15, 23, 0, kMust}},
      {{2, kEventDestroyed, 4, 0}},
-     {23, kMissionOverPage, 0, 0, 0, 0, 0, 0, 1, 0, 0, kNoReason, 1}},
+     {23, MSN_OVER_PAGE_ID, 0, 0, 0, 0, 0, 0, 1, 0, 0, kNoReason, 1}},
     {"a second kill event restarts the 10 s",
      {},
      {{2, kEventDestroyed, 4, 0}, {10, kEventDestroyed, 5, 0}},
-     {31, kMissionOverPage, 0, 0, 0, 0, 0, 0, 1, 0, 0, kNoReason, 1}},
+     {31, MSN_OVER_PAGE_ID, 0, 0, 0, 0, 0, 0, 1, 0, 0, kNoReason, 1}},
     {"the reserved killer ends the flight at once",
      {},
      {{2, kEventDestroyed, kReservedKiller, 0}},
-     {2, kMissionOverPage, 0, 0, 0, 0, 0, 0, 1, 0, 0, kNoReason, 1}},
+     {2, MSN_OVER_PAGE_ID, 0, 0, 0, 0, 0, 0, 1, 0, 0, kNoReason, 1}},
     {"his own crash is a loss of his side, no friendly kill",
      {},
      {{2, kEventDestroyed, 0, 0}},
-     {23, kMissionOverPage, 0, 0, 0, 0, 0, 0, 1, 0, 0, kNoReason, 1}},
+     {23, MSN_OVER_PAGE_ID, 0, 0, 0, 0, 0, 0, 1, 0, 0, kNoReason, 1}},
     {"air kills counted once per aircraft; count and kill goals met",
      {{16, 2, 0, kInListA}, {1, 5, -1, kInListB}, {16, 2, -1, kMust}},
      {{1, kEventDestroyed, 0, 4}, {2, kEventDestroyed, 0, 4}, {3, kEventDestroyed, 0, 5}, {4, kEventLanded, 0, 23}},
-     {4, kDebriefPage, 1, 1, 1, 1, 2, 0, 0, 2, 0, kNoReason}},
+     {4, DEBRIEF_PAGE_ID, 1, 1, 1, 1, 2, 0, 0, 2, 0, kNoReason}},
     {"an aircraft-count goal not reached",
      {{16, 2, -1, kMust}},
      {{1, kEventDestroyed, 0, 4}, {1, kEventDestroyed, 0, 4}, {4, kEventLanded, 0, 23}},
-     {4, kDebriefPage, 0, 0, 0, 0, 1, 0, 0, 1, 0, {0, 0, 1, 0, 0, 0, 0}}},
+     {4, DEBRIEF_PAGE_ID, 0, 0, 0, 0, 1, 0, 0, 1, 0, {0, 0, 1, 0, 0, 0, 0}}},
     {"shooting down his wingman is a friendly kill and fails",
      {},
      {{1, kEventDestroyed, 0, 1}, {4, kEventLanded, 0, 23}},
-     {4, kDebriefPage, 0, 0, 0, 0, 0, 0, 1, 0, 1, {0, 0, 0, 1, 0, 0, 0}}},
+     {4, DEBRIEF_PAGE_ID, 0, 0, 0, 0, 0, 0, 1, 0, 1, {0, 0, 0, 1, 0, 0, 0}}},
     {"a protected wingman lost",
      {{1, 1, -1, kMustNot}},
      {{1, kEventDestroyed, 4, 1}, {4, kEventLanded, 0, 23}},
-     {4, kDebriefPage, 0, 0, 0, 0, 0, 0, 1, 0, 0, {1, 0, 0, 0, 0, 0, 0}}},
+     {4, DEBRIEF_PAGE_ID, 0, 0, 0, 0, 0, 0, 1, 0, 0, {1, 0, 0, 0, 0, 0, 0}}},
     {"ground kills by group: 450 enemy, 350 and ships friendly for side 0",
      {{21, 1, 0, kMust}},
-     {{1, kEventDestroyed, 0, 450001}, {1, kEventDestroyed, 0, 350002}, {1, kEventDestroyed, 0, 501},
+     {{1, kEventDestroyed, 0, 450001},
+      {1, kEventDestroyed, 0, 350002},
+      {1, kEventDestroyed, 0, 501},
       {4, kEventLanded, 0, 23}},
-     {4, kDebriefPage, 0, 0, 0, 0, 0, 1, 0, 0, 2, {0, 0, 0, 1, 0, 0, 0}}},
+     {4, DEBRIEF_PAGE_ID, 0, 0, 0, 0, 0, 1, 0, 0, 2, {0, 0, 0, 1, 0, 0, 0}}},
     {"ground kills by group for side 1: 450, 350 and ships enemy",
      {},
-     {{1, kEventDestroyed, 0, 450001}, {1, kEventDestroyed, 0, 350002}, {1, kEventDestroyed, 0, 501},
-      {1, kEventDestroyed, 0, 650003}, {4, kEventLanded, 0, 23}},
-     {4, kDebriefPage, 0, 0, 0, 0, 0, 3, 0, 0, 1, {0, 0, 0, 1, 0, 0, 0}},
+     {{1, kEventDestroyed, 0, 450001},
+      {1, kEventDestroyed, 0, 350002},
+      {1, kEventDestroyed, 0, 501},
+      {1, kEventDestroyed, 0, 650003},
+      {4, kEventLanded, 0, 23}},
+     {4, DEBRIEF_PAGE_ID, 0, 0, 0, 0, 0, 3, 0, 0, 1, {0, 0, 0, 1, 0, 0, 0}},
      1},
     {"a target to destroy left standing",
      {{1, 450001, -1, kMust}},
      {{4, kEventLanded, 0, 23}},
-     {4, kDebriefPage, 0, 0, 0, 0, 0, 0, 0, 0, 0, {0, 1, 0, 0, 0, 0, 0}}},
+     {4, DEBRIEF_PAGE_ID, 0, 0, 0, 0, 0, 0, 0, 0, 0, {0, 1, 0, 0, 0, 0, 0}}},
     {"rescued on land after an undamaged put-down",
      {},
      {{1, kEventRescuedLand, 0, 0}, {1, kEventPutDown, 0, 0}},
-     {1, kMissionOverPage, 0, 0, 0, 0, 0, 0, 1, 0, 0, {0, 0, 0, 0, 1, 0, 0}, 0, 0, 1, 0, 1}},
+     {1, MSN_OVER_PAGE_ID, 0, 0, 0, 0, 0, 0, 1, 0, 0, {0, 0, 0, 0, 1, 0, 0}, 0, 0, 1, 0, 1}},
     {"rescued at sea after heavy damage",
      {},
      {{1, kEventHeavyDamage, 4, 0}, {2, kEventRescuedWater, 0, 0}},
-     {2, kMissionOverPage, 1, 1, 0, 0, 0, 0, 1, 0, 0, kNoReason, 0, 0, 0, 1}},
+     {2, MSN_OVER_PAGE_ID, 1, 1, 0, 0, 0, 0, 1, 0, 0, kNoReason, 0, 0, 0, 1}},
     {"captured: no success, no completion even with the zone reached",
      {{3, 4, -1, kCompletion}},
      {{1, kEventZoneEntered, 0, 4}, {2, kEventCaptured, 0, 0}},
-     {2, kMissionOverPage, 0, 0, 0, 0, 0, 0, 1, 0, 0, kNoReason, 0, 1}},
+     {2, MSN_OVER_PAGE_ID, 0, 0, 0, 0, 0, 0, 1, 0, 0, kNoReason, 0, 1}},
     {"the flight over without an end kind leaves the page; a zone completes it",
      {{1, 4, -1, kMust}, {3, 4, -1, kCompletion}},
      {{1, kEventZoneEntered, 0, 4}, {1, kEventWounded, 0, 0}, {2, kEventFlightOver, 0, 0}},
@@ -134,23 +141,23 @@ const Scenario kScenarios[] = {
     {"side 0 crossing the border fails",
      {},
      {{1, kEventBorderCrossed, 0, -1}, {2, kEventLanded, 0, 23}},
-     {2, kDebriefPage, 0, 0, 0, 0, 0, 0, 0, 0, 0, {0, 0, 0, 0, 0, 0, 1}}},
+     {2, DEBRIEF_PAGE_ID, 0, 0, 0, 0, 0, 0, 0, 0, 0, {0, 0, 0, 0, 0, 0, 1}}},
     {"side 1 may cross the border",
      {},
      {{1, kEventBorderCrossed, 0, -1}, {2, kEventLanded, 0, 23}},
-     {2, kDebriefPage, 1, 1, 0, 0, 0, 0, 0, 0, 0, kNoReason},
+     {2, DEBRIEF_PAGE_ID, 1, 1, 0, 0, 0, 0, 0, 0, 0, kNoReason},
      1},
     {"scripted achievements for the success list and lists A and B",
      {{2, 1, -1, kMust}, {4, 7, 3, kInListA}, {5, 8, 3, kInListB}},
      {{1, kEventScripted, 0, 12}, {1, kEventScriptedLists, 3, 7}, {2, kEventLanded, 0, 23}},
-     {2, kDebriefPage, 1, 1, 1, 0, 0, 0, 0, 0, 0, kNoReason}},
+     {2, DEBRIEF_PAGE_ID, 1, 1, 1, 0, 0, 0, 0, 0, 0, kNoReason}},
 };
 
 class MissionDirectorTest : public PlaneFixture {
  protected:
   void SetUp() override {
     CMissionDirObj::NumMissionDirObj = 0;
-    game.CurrentPage = 104;
+    game.CurrentPage = MAIN_MENU_PAGE_ID;
   }
 
   CPlaneObject* Aircraft(int32_t slot, int32_t side, bool human) {
@@ -191,7 +198,7 @@ TEST_F(MissionDirectorTest, EndScenarios) {
     SCOPED_TRACE(scenario.name);
     while (world->Objects.pHead) delete world->Objects.pHead->pItem;
     MakeFlight(scenario.humanSide);
-    game.CurrentPage = 104;
+    game.CurrentPage = MAIN_MENU_PAGE_ID;
     game.MsnResult = MsnResultBlock{};
     CMissionDirObj director(&game, &executeList, &postOffice, &gameHandle);
     MsnObjectives objectives = CMissionFile().Objectives;

@@ -2,10 +2,14 @@
 
 #include "menus/menu_page.h"
 #include "menus/page_list.h"
+#include "shell/page_registrations.h"
 
 namespace writers {
 
-BuiltPages::BuiltPages() : game_(std::make_unique<CGame>()) { BuildMenuPages(game_.get()); }
+BuiltPages::BuiltPages() : game_(std::make_unique<CGame>()) {
+  RegisterEveryPage();
+  BuildMenuPages(game_.get());
+}
 
 BuiltPages::~BuiltPages() { delete game_->pPageList; }
 

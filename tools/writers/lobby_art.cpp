@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/page_ids.h"
 #include "net/lobby/lobby_layouts.h"
 #include "tools/writers/bmp_writer.h"
 #include "tools/writers/menu_paint.h"
@@ -97,7 +98,7 @@ Bmp8Image ChatWindowPicture() {
 std::vector<ArchiveEntry> LobbyArtEntries() {
   std::vector<ArchiveEntry> entries;
   for (const FrontEndLayout& layout : LobbyLayouts()) {
-    const bool host = layout.PageId == kModemHostPageId;
+    const bool host = layout.PageId == MODEM_HOST_PAGE_ID;
     entries.push_back(Entry(layout.ArtName, FlightsPicture(layout, host ? "Modem Host1" : "Modem JOIN1")));
     entries.push_back(Entry(layout.AssociatedSurfaces[0], SetUpPicture(layout)));
   }

@@ -5,32 +5,33 @@
 #include <cstring>
 #include <string>
 
-#include "career/pages/career_layouts.h"
 #include "career/flight_result/mission_over_page.h"
 #include "career/grid_layouts.h"
+#include "career/pages/career_layouts.h"
 #include "career/retirement/scrap_book_layout.h"
-#include "menus/logon_layout.h"
-#include "tools/writers/career_room_art.h"
-#include "tools/writers/built_pages.h"
-#include "tools/writers/page_labels.h"
-#include "net/lobby/lobby_layouts.h"
-#include "net/pages/multiplayer_layouts.h"
-#include "tools/writers/mission_over_art.h"
-#include "tools/writers/grid_page_art.h"
-#include "tools/writers/nose_art_album_art.h"
-#include "tools/writers/scrap_book_art.h"
+#include "core/page_ids.h"
 #include "menus/ac_info/ac_info_layout.h"
 #include "menus/custom_combat/aircraft_choices.h"
 #include "menus/custom_combat/custom_combat_layout.h"
-#include "tools/writers/ac_info_art.h"
-#include "tools/writers/custom_combat_art.h"
-#include "tools/writers/logon_art.h"
-#include "tools/writers/lobby_art.h"
-#include "tools/writers/multiplayer_art.h"
-#include "tools/writers/joystick_art.h"
-#include "tools/writers/setup_art.h"
 #include "menus/joystick_layout.h"
+#include "menus/logon_layout.h"
 #include "menus/setup_layout.h"
+#include "net/lobby/lobby_layouts.h"
+#include "net/pages/multiplayer_layouts.h"
+#include "tools/writers/ac_info_art.h"
+#include "tools/writers/built_pages.h"
+#include "tools/writers/career_room_art.h"
+#include "tools/writers/custom_combat_art.h"
+#include "tools/writers/grid_page_art.h"
+#include "tools/writers/joystick_art.h"
+#include "tools/writers/lobby_art.h"
+#include "tools/writers/logon_art.h"
+#include "tools/writers/mission_over_art.h"
+#include "tools/writers/multiplayer_art.h"
+#include "tools/writers/nose_art_album_art.h"
+#include "tools/writers/page_labels.h"
+#include "tools/writers/scrap_book_art.h"
+#include "tools/writers/setup_art.h"
 
 namespace writers {
 
@@ -144,7 +145,7 @@ const char* FrontEndTitle(int32_t pageId) {
 
 // A scrap book picture page shows its scene; any other page its grid art.
 Bmp8Image CareerGridPageArt(const GridPageLayout& layout) {
-  const int n = layout.PageId - kFirstBookPage;
+  const int n = layout.PageId - US_SCRAP_BOOK_FIRST_PAGE_ID;
   if (n >= 0 && n < kBookPages) return MakeScrapBookPageArt(layout, n);
   return MakeGridPageArt(layout);
 }
@@ -237,19 +238,19 @@ std::vector<ArchiveEntry> PagePictures(std::span<const int32_t> pageIds) {
     const bool album = IsNoseArtAlbum(layout->PageId);
     for (ArchiveEntry& entry : album ? NoseArtAlbumArt(*layout) : CareerPageArt(*layout)) entries.push_back(std::move(entry));
   }
-  if (named(kModemHostPageId) || named(kModemJoinPageId)) {
+  if (named(MODEM_HOST_PAGE_ID) || named(MODEM_JOIN_PAGE_ID)) {
     for (ArchiveEntry& entry : LobbyArtEntries()) entries.push_back(std::move(entry));
   }
-  if (named(kCustomCombatPageId) || named(kPersonalListPageId) || named(kAllListPageId) || named(kModemHostPageId) ||
-      named(kModemJoinPageId)) {
+  if (named(CUSTOM_COMBAT_PAGE_ID) || named(PERSONAL_AC_LIST_PAGE_ID) || named(ALL_AC_LIST_PAGE_ID) ||
+      named(MODEM_HOST_PAGE_ID) || named(MODEM_JOIN_PAGE_ID)) {
     for (ArchiveEntry& entry : CustomCombatArtEntries()) entries.push_back(std::move(entry));
   }
-  if (named(kACInfoPageId)) {
+  if (named(ACINFO_PAGE_ID)) {
     for (ArchiveEntry& entry : ACInfoArtEntries()) entries.push_back(std::move(entry));
   }
-  if (named(kSetupPageId)) entries.push_back(Entry(kSetupArt, MakeSetupPageArt()));
-  if (named(kJoystickPageId)) entries.push_back(Entry(kJoystickArt, MakeJoystickPageArt()));
-  if (named(kMissionOverPageId)) {
+  if (named(SETUP_MENU_PAGE_ID)) entries.push_back(Entry(kSetupArt, MakeSetupPageArt()));
+  if (named(JOYSTICK_MENU_PAGE_ID)) entries.push_back(Entry(kJoystickArt, MakeJoystickPageArt()));
+  if (named(MSN_OVER_PAGE_ID)) {
     for (ArchiveEntry& entry : MissionOverArtEntries()) entries.push_back(std::move(entry));
   }
   // The covers share one picture, and pages share surfaces (the nose arts,
@@ -267,10 +268,10 @@ std::vector<ArchiveEntry> PagePictures(std::span<const int32_t> pageIds) {
       if (firstTime(surface.name)) entries.push_back(Entry(surface.name.c_str(), surface.image));
     }
   }
-  if (named(kLogonPageId)) {
+  if (named(LOGON_PAGE_ID)) {
     for (const NamedPicture& picture : LogonPictures()) entries.push_back(Entry(picture.name.c_str(), picture.image));
   }
-  if (named(kMultiplayerPageId) || named(kNetworkPageId) || named(kDialogWallpaperPageId)) {
+  if (named(MULTIPLAYER_PAGE_ID) || named(NETWORK_PAGE_ID) || named(MULTI_DIALOG_WALLPAPER_PAGE_ID)) {
     for (ArchiveEntry& entry : MultiplayerArtEntries()) entries.push_back(std::move(entry));
   }
   return entries;

@@ -1,5 +1,6 @@
 #include "tools/writers/multiplayer_art.h"
 
+#include "core/page_ids.h"
 #include "net/pages/multiplayer_layouts.h"
 #include "tools/writers/menu_art.h"
 #include "tools/writers/menu_paint.h"
@@ -14,8 +15,8 @@ void Box(Bmp8Image& image, const LayoutRect& area, uint8_t fill) {
 }
 
 const char* Title(int32_t pageId) {
-  if (pageId == kMultiplayerPageId) return "Multiplayer";
-  if (pageId == kNetworkPageId) return "Network";
+  if (pageId == MULTIPLAYER_PAGE_ID) return "Multiplayer";
+  if (pageId == NETWORK_PAGE_ID) return "Network";
   return "Connecting...";
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "career/albums/nose_art_album_pages.h"
+#include "core/page_ids.h"
 #include "tools/writers/bmp_writer.h"
 #include "tools/writers/career_room_art.h"
 #include "tools/writers/menu_paint.h"
@@ -28,7 +29,9 @@ void CopyRows(Bmp8Image& image, const LayoutRect& from, int32_t toTop) {
 
 }  // namespace
 
-bool IsNoseArtAlbum(int32_t pageId) { return pageId == kCareerAlbumPage || pageId == kRetiredAlbumPage; }
+bool IsNoseArtAlbum(int32_t pageId) {
+  return pageId == NOSE_ART_ALBUM_PAGE_ID || pageId == RETIRED_NOSE_ART_ALBUM_PAGE_ID;
+}
 
 std::vector<ArchiveEntry> NoseArtAlbumArt(const CareerPageLayout& layout) {
   Bmp8Image image = CareerBackgroundPicture(layout, 0);

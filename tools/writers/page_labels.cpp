@@ -5,8 +5,9 @@
 #include <cstring>
 #include <vector>
 
-#include "menus/front_end_layout.h"
+#include "core/page_ids.h"
 #include "menus/custom_combat/custom_combat_layout.h"
+#include "menus/front_end_layout.h"
 #include "menus/menu_page.h"
 #include "tools/writers/menu_paint.h"
 
@@ -27,22 +28,22 @@ struct Destination {
 
 // What a player calls the pages a spot leads to.
 constexpr Destination kDestinations[] = {
-    {3, "stand alone"},     {7, "start career"},   {9, "custom combat"},   {10, "aircraft info"},
-    {15, "your aircraft"},  {16, "all aircraft"},  {19, "air base"},       {20, "barracks"},
-    {21, "flight line"},    {22, "operations"},    {23, "briefing"},       {24, "nose art"},
-    {25, "options"},        {27, "flight line"},   {28, "flight line"},    {29, "mail"},
-    {32, "mission map"},    {33, "recon photos"},  {38, "barracks"},       {39, "training"},
-    {40, "your file"},      {41, "lead file"},     {42, "file cabinet"},   {44, "your file"},
-    {45, "mission text"},   {46, "air base"},      {47, "logon"},          {51, "training text"},
-    {52, "operations"},     {53, "file cabinet"},  {54, "lead file"},      {60, "briefing"},
-    {61, "mission text"},   {62, "flight line"},   {63, "flight line"},    {64, "mail"},
-    {65, "recon photos"},   {66, "mission map"},   {67, "training"},       {68, "training"},
-    {69, "debrief"},        {70, "set-up"},        {71, "joystick"},       {80, "mission over"},
-    {83, "credits"},        {84, "retired"},       {85, "retirement file"}, {86, "retirement file"},
-    {87, "awards"},         {88, "awards"},        {89, "flight line"},    {90, "flight line"},
-    {91, "scrap book"},     {92, "scrap book"},    {93, "nose art"},       {104, "main menu"},
-    {105, "multiplayer"},   {106, "network"},      {108, "connection"},    {109, "main menu"},
-    {kFlyPageId, "fly now"},
+    {3, "stand alone"},       {7, "start career"},  {9, "custom combat"},    {10, "aircraft info"},
+    {15, "your aircraft"},    {16, "all aircraft"}, {19, "air base"},        {20, "barracks"},
+    {21, "flight line"},      {22, "operations"},   {23, "briefing"},        {24, "nose art"},
+    {25, "options"},          {27, "flight line"},  {28, "flight line"},     {29, "mail"},
+    {32, "mission map"},      {33, "recon photos"}, {38, "barracks"},        {39, "training"},
+    {40, "your file"},        {41, "lead file"},    {42, "file cabinet"},    {44, "your file"},
+    {45, "mission text"},     {46, "air base"},     {47, "logon"},           {51, "training text"},
+    {52, "operations"},       {53, "file cabinet"}, {54, "lead file"},       {60, "briefing"},
+    {61, "mission text"},     {62, "flight line"},  {63, "flight line"},     {64, "mail"},
+    {65, "recon photos"},     {66, "mission map"},  {67, "training"},        {68, "training"},
+    {69, "debrief"},          {70, "set-up"},       {71, "joystick"},        {80, "mission over"},
+    {83, "credits"},          {84, "retired"},      {85, "retirement file"}, {86, "retirement file"},
+    {87, "awards"},           {88, "awards"},       {89, "flight line"},     {90, "flight line"},
+    {91, "scrap book"},       {92, "scrap book"},   {93, "nose art"},        {104, "main menu"},
+    {105, "multiplayer"},     {106, "network"},     {108, "connection"},     {109, "main menu"},
+    {FLY_PAGE_ID, "fly now"},
 };
 
 // Words for the custom combat spots whose names say too little, or the
@@ -81,7 +82,7 @@ const char* DestinationWords(int32_t pageId) {
 }
 
 bool PageExists(const CMenuPage* firstPage, int32_t pageId) {
-  if (pageId == kFlyPageId) return true;
+  if (pageId == FLY_PAGE_ID) return true;
   for (const CMenuPage* page = firstPage; page; page = page->pNextPage) {
     if (page->PageId == pageId) return true;
   }
@@ -362,7 +363,7 @@ std::string ControlWords(const char* name, int32_t value, int32_t ownPageId) {
 }
 
 std::string SpotCaption(const CMenuPage& page, int spot, const CMenuPage* firstPage) {
-  if (page.PageId == kCustomCombatPageId && CustomCombatWords(spot)) return CustomCombatWords(spot);
+  if (page.PageId == CUSTOM_COMBAT_PAGE_ID && CustomCombatWords(spot)) return CustomCombatWords(spot);
   const int32_t value = page.HotSpots.SpotValue[spot];
   return ControlWords(page.HotSpots.szSpotName[spot], PageExists(firstPage, value) ? value : 0, page.PageId);
 }
