@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "audio/sound_obj.h"
 #include "core/error_report.h"
@@ -64,8 +65,10 @@ int SmackPlayMovie(MoviePage page, void* window, CGame* game) {
 
 void SmackInit(MoviePage& page, void* window, CGame* game) {
   SmackClose(game);
-  std::unique_ptr<platform::MovieFile> file = platform::MovieFile::Open(page.szMoviePath);
+  std::string libraryError;
+  std::unique_ptr<platform::MovieFile> file = platform::MovieFile::Open(page.szMoviePath, &libraryError);
   if (!file) {
+    if (!libraryError.empty()) ReportError("%s", libraryError.c_str());
     ReportError("600: SmackInit: Failed to open smacker file %s", page.szMoviePath);
     RequestQuit(kMovieMissingExitCode);
     return;

@@ -4,8 +4,8 @@
 // simulation's processes, the world's render pass without its triangles and
 // the triangles themselves (assembly and rasterizer, as the 3D device times
 // them); last, whole frames with sixteen aircraft firing, each with the
-// cockpit panel's keyed copy timed apart in groups against pixel by pixel,
-// and sixteen AI pilots thinking. Every run reports the peak memory of the
+// cockpit panel's keyed copy timed apart by its opaque runs against the
+// copies in groups and pixel by pixel, and sixteen AI pilots thinking. Every run reports the peak memory of the
 // process.
 //
 // The data set is written once into a temporary folder: the flight fixture
@@ -149,15 +149,28 @@ bool Ready(benchmark::State& state) {
 
 using Clock = std::chrono::steady_clock;
 
+// How the cockpit panel is copied onto the back buffer: by its opaque runs,
+// as the screen layer's blit now does, or by the keyed copies before them,
+// eight pixels at a time and pixel by pixel (the anchors).
+enum class PanelCopy { ByOpaqueRuns, InGroups, PixelByPixel };
+
 // Seconds of one keyed copy of the cockpit panel the last frame left in the
-// overlay onto the back buffer, as the screen layer makes it each frame.
-double PanelCopySeconds(platform::KeyedRows way) {
+// overlay onto the back buffer.
+double PanelCopySeconds(PanelCopy way) {
   auto* overlay = static_cast<COverlay*>(GetGame()->FindProcess(OVERLAY_PROCESS_ID));
   platform::Surface* panel = overlay ? overlay->pOverlaySurface : nullptr;
   platform::Surface* screen = GetGame()->pBackBuffer;
   platform::ColorKey key;
   if (!panel || !screen || platform::Failed(panel->GetColorKey(platform::ColorKeySourceBlt, key))) return 0;
   const OverlayView& view = overlay->Views[size_t(overlay->CurView)];
+  const platform::Rect whole{0, 0, panel->Width(), panel->Height()};
+  if (way == PanelCopy::ByOpaqueRuns) {
+    const Clock::time_point start = Clock::now();
+    const platform::SurfaceResult result =
+        screen->BltFast(view.X, view.Y, panel, &whole, platform::BltFastSourceColorKey | platform::BltFastWait);
+    const Clock::time_point end = Clock::now();
+    return platform::Failed(result) ? 0 : std::chrono::duration<double>(end - start).count();
+  }
   platform::PixelBuffer from;
   platform::PixelBuffer onto;
   if (platform::Failed(panel->Lock(nullptr, from, platform::LockReadOnly))) return 0;
@@ -166,8 +179,10 @@ double PanelCopySeconds(platform::KeyedRows way) {
     return 0;
   }
   const platform::Rect target{view.X, view.Y, view.X + from.width, view.Y + from.height};
+  const platform::KeyedRows rows =
+      way == PanelCopy::InGroups ? platform::KeyedRows::InGroups : platform::KeyedRows::PixelByPixel;
   const Clock::time_point start = Clock::now();
-  platform::CopyPixels(onto, target, from, {0, 0, from.width, from.height}, &key, way);
+  platform::CopyPixels(onto, target, from, whole, &key, rows);
   const Clock::time_point end = Clock::now();
   screen->Unlock();
   panel->Unlock();
@@ -225,6 +240,7 @@ void BM_SixteenAircraftFiring(benchmark::State& state) {
   }
   for (CPlaneObject* plane : planes) plane->nAmmo = std::max(plane->nAmmo, 1000);
   int64_t rounds = 0;
+  double byRuns = 0;
   double inGroups = 0;
   double pixelByPixel = 0;
   double frames = 0;
@@ -241,15 +257,19 @@ void BM_SixteenAircraftFiring(benchmark::State& state) {
     frames += std::chrono::duration<double>(Clock::now() - start).count();
     rounds += GetGame()->NumLiveRounds;
     state.PauseTiming();
-    inGroups += PanelCopySeconds(platform::KeyedRows::InGroups);
-    pixelByPixel += PanelCopySeconds(platform::KeyedRows::PixelByPixel);
+    byRuns += PanelCopySeconds(PanelCopy::ByOpaqueRuns);
+    inGroups += PanelCopySeconds(PanelCopy::InGroups);
+    pixelByPixel += PanelCopySeconds(PanelCopy::PixelByPixel);
     state.ResumeTiming();
   }
   const double iterations = double(state.iterations());
+  state.counters["panel_by_runs_ms"] = byRuns * 1e3 / iterations;
   state.counters["panel_in_groups_ms"] = inGroups * 1e3 / iterations;
   state.counters["panel_pixel_by_pixel_ms"] = pixelByPixel * 1e3 / iterations;
-  state.counters["panel_ratio_vs_pixel_by_pixel"] = inGroups > 0 ? pixelByPixel / inGroups : 0;
-  state.counters["panel_share_of_frame"] = frames > 0 ? inGroups / frames : 0;
+  state.counters["panel_ratio_vs_in_groups"] = byRuns > 0 ? inGroups / byRuns : 0;
+  state.counters["panel_ratio_vs_pixel_by_pixel"] = byRuns > 0 ? pixelByPixel / byRuns : 0;
+  state.counters["panel_share_of_frame"] = frames > 0 ? byRuns / frames : 0;
+  state.counters["panel_in_groups_share_of_frame"] = frames > 0 ? inGroups / frames : 0;
   state.counters["aircraft"] = double(planes.size());
   state.counters["live_rounds"] = double(rounds) / double(state.iterations());
   ReportMemory(state);

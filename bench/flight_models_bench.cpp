@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <string>
 
-#include "flight/flight_model.h"
 #include "flight/flight_model_table.h"
+#include "sim/plane/flight_model.h"
 #include "sim/plane/plane_frame.h"
 #include "sim/plane/plane_object.h"
 #include "tools/envelope/envelope_models.h"

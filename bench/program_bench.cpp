@@ -1,10 +1,14 @@
 // The two programs as a player meets them, each timed as a whole process:
-// kelvo-mkdata writing the stand-in data set, and the start-up of kelvoryn
+// kelvo-mkdata writing the stand-in data set (against a copy of its output),
+// and the start-up of kelvoryn
 // on that data set, headless, to its first pass of the main loop and the
-// orderly quit after it; and kelvoryn at rest on its first menu page, as the
-// share of one core it takes. Both programs are taken from the folder of this
-// benchmark (build/bin). Each run reports the largest resident memory of
-// the program it timed.
+// orderly quit after it; kelvoryn at rest on its first menu page, as the
+// share of one core it takes; and the largest memory kelvoryn holds in the
+// menus and in a flight. The start-up and the memory are measured against
+// a bare program linked with SDL2, SDL2_ttf and libpng that starts them and
+// quits (anchor-bare-program), run in the same iterations. The programs are
+// taken from the folder of this benchmark (build/bin). Each run reports the
+// largest resident memory of the program it timed.
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +21,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -95,34 +100,148 @@ void TimeRuns(benchmark::State& state, const std::function<ProgramRun()>& run, c
   state.counters["program_peak_memory_MiB"] = double(peakKiB) / 1024.0;
 }
 
+// The data set's writer against its anchor, a copy of its own output on the
+// same disk in the same iteration (`cp -r` of the written folder into
+// another): the iteration's time is the writer's, `copy_ms` the copy's,
+// `program_cpu_ms` the writer's processor time (all threads, user and
+// system) and `ratio_vs_copy` the writer's time over the copy's, both summed
+// over the iterations.
 void BM_StandInDataSet(benchmark::State& state) {
   const std::filesystem::path folder = DataFolder() / "written";
-  TimeRuns(state, [&] { return WriteDataSet(folder); }, "kelvo-mkdata failed");
+  const std::filesystem::path copy = DataFolder() / "copied";
+  long peakKiB = 0;
+  double writeSeconds = 0, copySeconds = 0, cpuSeconds = 0;
+  for (auto _ : state) {
+    const ProgramRun written = WriteDataSet(folder);
+    std::filesystem::remove_all(copy);
+    const ProgramRun copied = RunProgram("/bin/cp", {"-r", folder.string(), copy.string()}, DataFolder(), {});
+    if (written.ExitCode != 0 || copied.ExitCode != 0) {
+      state.SkipWithError(written.ExitCode != 0 ? "kelvo-mkdata failed" : "cp -r failed");
+      break;
+    }
+    state.SetIterationTime(written.WallSeconds);
+    writeSeconds += written.WallSeconds;
+    copySeconds += copied.WallSeconds;
+    cpuSeconds += written.CpuSeconds;
+    peakKiB = std::max(peakKiB, written.PeakMemoryKiB);
+  }
+  state.counters["copy_ms"] = benchmark::Counter(copySeconds * 1000.0, benchmark::Counter::kAvgIterations);
+  state.counters["program_cpu_ms"] = benchmark::Counter(cpuSeconds * 1000.0, benchmark::Counter::kAvgIterations);
+  state.counters["ratio_vs_copy"] = copySeconds > 0 ? writeSeconds / copySeconds : 0.0;
+  state.counters["program_peak_memory_MiB"] = double(peakKiB) / 1024.0;
   std::filesystem::remove_all(folder);
+  std::filesystem::remove_all(copy);
 }
-BENCHMARK(BM_StandInDataSet)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+BENCHMARK(BM_StandInDataSet)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 
 const std::vector<std::string> kHeadless{"KELVO_HEADLESS=1", "SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"};
 
 // kelvoryn headless on the played data set, quitting in order after the
-// given number of passes, with extra environment entries.
-ProgramRun RunGame(const std::filesystem::path& folder, uint64_t passes, std::vector<std::string> environment) {
+// given number of passes, with extra environment entries and arguments.
+ProgramRun RunGame(const std::filesystem::path& folder, uint64_t passes, std::vector<std::string> environment,
+                   const std::vector<std::string>& arguments = {}) {
   environment.insert(environment.end(), kHeadless.begin(), kHeadless.end());
   environment.push_back("KELVO_MAX_FRAMES=" + std::to_string(passes));
-  return RunProgram(BinFolder() / "kelvoryn", {}, folder, environment);
+  return RunProgram(BinFolder() / "kelvoryn", arguments, folder, environment);
 }
 
+// The anchor, with the game's headless environment.
+ProgramRun RunBareProgram(const std::filesystem::path& folder) {
+  return RunProgram(BinFolder() / "anchor-bare-program", {}, folder, kHeadless);
+}
+
+// The sums over the iterations of a game run and the bare program's run
+// beside it, reported as means and ratios.
+struct SideBySide {
+  double gameSeconds = 0, bareSeconds = 0;
+  long gamePeakKiB = 0, barePeakKiB = 0;
+
+  bool Add(const ProgramRun& game, const ProgramRun& bare, benchmark::State& state) {
+    if (game.ExitCode != 0 || bare.ExitCode != 0) {
+      state.SkipWithError(game.ExitCode != 0 ? "kelvoryn failed" : "anchor-bare-program failed");
+      return false;
+    }
+    gameSeconds += game.WallSeconds;
+    bareSeconds += bare.WallSeconds;
+    gamePeakKiB = std::max(gamePeakKiB, game.PeakMemoryKiB);
+    barePeakKiB = std::max(barePeakKiB, bare.PeakMemoryKiB);
+    return true;
+  }
+  void ReportTimes(benchmark::State& state) const {
+    const double runs = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["start_up_ms"] = 1000.0 * gameSeconds / runs;
+    state.counters["bare_program_ms"] = 1000.0 * bareSeconds / runs;
+    state.counters["ratio_vs_bare"] = gameSeconds / std::max(bareSeconds, 1e-9);
+  }
+  void ReportPeaks(benchmark::State& state) const {
+    state.counters["program_peak_memory_MiB"] = double(gamePeakKiB) / 1024.0;
+    state.counters["bare_peak_memory_MiB"] = double(barePeakKiB) / 1024.0;
+    state.counters["memory_ratio_vs_bare"] = double(gamePeakKiB) / double(std::max(barePeakKiB, 1L));
+  }
+};
+
 // Later runs, like a player's: the run counter is past the first start.
+// Each iteration times the bare program and then the game.
 void BM_StartUp(benchmark::State& state) {
   const std::filesystem::path folder = DataFolder() / "played";
   if (WriteDataSet(folder).ExitCode != 0) {
     state.SkipWithError("kelvo-mkdata failed");
     return;
   }
-  TimeRuns(state, [&] { return RunGame(folder, 1, {}); }, "kelvoryn failed");
+  SideBySide runs;
+  for (auto _ : state) {
+    const ProgramRun bare = RunBareProgram(folder);
+    if (!runs.Add(RunGame(folder, 1, {}), bare, state)) break;
+  }
+  runs.ReportTimes(state);
+  runs.ReportPeaks(state);
   std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
+
+// The largest memory of a run through the menus or into a flight, beside the
+// bare program's. Arguments: the run (a value of PeakRun).
+enum PeakRun { kMenus, kTestFlight, kDogfight };
+
+// The menus: the start movies and the main menu after them, to pass 420.
+// The flights: the programmer's key "1" on the first page leaves for the
+// test flight ("Testin.ssv", the dogfight mission copied over it for the
+// dogfight), which is built behind the loading page and flown to pass 900
+// (about 14 s of flight at 16 ms a pass).
+ProgramRun RunForPeak(const std::filesystem::path& folder, PeakRun run) {
+  if (run == kMenus) return RunGame(folder, 420, {"KELVO_FIXED_STEP_MS=16"});
+  std::ofstream(folder / "peak_flight_input.txt") << "10 text 1\n";
+  return RunGame(folder, 900, {"KELVO_FIXED_STEP_MS=16", "KELVO_INPUT_SCRIPT=peak_flight_input.txt"},
+                 {"-isprogrammer"});
+}
+
+void BM_PeakMemory(benchmark::State& state) {
+  const PeakRun run = PeakRun(state.range(0));
+  const std::filesystem::path folder = DataFolder() / "peak";
+  if (WriteDataSet(folder).ExitCode != 0) {
+    state.SkipWithError("kelvo-mkdata failed");
+    return;
+  }
+  if (run == kDogfight) {
+    std::filesystem::copy_file(folder / "Missions" / "Dogfight.ssv", folder / "Missions" / "Testin.ssv",
+                               std::filesystem::copy_options::overwrite_existing);
+  }
+  SideBySide runs;
+  for (auto _ : state) {
+    const ProgramRun bare = RunBareProgram(folder);
+    if (!runs.Add(RunForPeak(folder, run), bare, state)) break;
+  }
+  runs.ReportPeaks(state);
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_PeakMemory)
+    ->ArgName("run")
+    ->Arg(kMenus)
+    ->Arg(kTestFlight)
+    ->Arg(kDogfight)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
 
 // The processor share of the passes a longer run adds to a shorter one: two
 // runs alike up to the shorter one's end, so start-up and what came before

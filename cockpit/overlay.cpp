@@ -238,6 +238,9 @@ int COverlay::CreateOverlaySurface() {
       return 0;
     }
     dd_set_color_key(pOverlaySurface, kPanelKeyColour);
+    // The panel is copied with its key every frame and only its instruments
+    // are drawn on it now and then.
+    pOverlaySurface->KeepOpaqueRuns();
     const platform::Rect shown{0, 0, view.Width, view.Height};
     result = pOverlaySurface->BltFast(0, 0, view.pArtSurface, &shown, platform::BltFastWait);
     if (platform::Failed(result)) {

@@ -3,7 +3,7 @@
 // without physics that floats level, cancels gravity and is moved straight
 // by its controls, faster the higher it is above the ground.
 
-#include "flight/flight_model.h"
+#include "sim/plane/flight_model.h"
 
 class CDefaultFlightModel : public CFlightModel {
  public:

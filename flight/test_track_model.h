@@ -4,7 +4,7 @@
 // block's route speed, put at the offsets of the section it is in from a
 // centre line at 10000 ft; outside it adds no force and the plane falls.
 
-#include "flight/flight_model.h"
+#include "sim/plane/flight_model.h"
 
 class CTestTrackModel : public CFlightModel {
  public:

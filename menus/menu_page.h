@@ -2,19 +2,22 @@
 // A menu page record: the page's identity and navigation ids, its movie
 // state, the names and surfaces of its art, up to 75 items (named picture
 // regions with frames, screen positions, state and animation) and its hot
-// spots. A page definition fills the record; its handler changes item frames
-// and navigation fields. The pages form a list in build order that the game
-// holds through its first record; deleting the first record deletes the whole
-// list.
+// spots. The items' frame and position tables hold rows only for the items
+// a page reaches, not room for 75 items of 50 frames each. A page definition
+// fills the record; its handler changes item frames and navigation fields.
+// The pages form a list in build order that the game holds through its
+// first record; deleting the first record deletes the whole list.
 //
 // Every index that comes from page state (frames, positions, surfaces,
 // background variants, spot indexes) is checked where it is used: one out of
 // range draws, finds or changes nothing.
 
+#include <array>
 #include <cstdint>
 
 #include "core/page_ids.h"
 #include "menus/hot_spot_list.h"
+#include "menus/item_rows.h"
 
 class CGame;
 namespace platform {
@@ -154,11 +157,12 @@ class CMenuPage : public CMenuPageBase {
   int32_t NumItems = 0;
   int32_t bItemDirty[kMaxItems] = {};
   char szItemName[kMaxItems][kArtNameSize] = {};
-  int32_t FrameRect[4][kMaxItems][kMaxFrames] = {};  // left, top, right, bottom
-  int32_t ItemPos[2][kMaxItems][kMaxPositions] = {};  // x, y
+  // Rows only for the items the page reaches (item_rows.h).
+  std::array<ItemRows<kMaxItems, kMaxFrames>, 4> FrameRect;  // left, top, right, bottom
+  std::array<ItemRows<kMaxItems, kMaxPositions>, 2> ItemPos;  // x, y
   int32_t NumFrames[kMaxItems] = {};
   int32_t NumPositions[kMaxItems] = {};
-  int32_t FrameSurf[kMaxItems][kMaxFrames] = {};
+  ItemRows<kMaxItems, kMaxFrames> FrameSurf;
   int32_t bHoverEnabled[kMaxItems] = {};
   int32_t RestFrame[kMaxItems] = {};
   int32_t FrameDelay[kMaxItems] = {};

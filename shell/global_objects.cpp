@@ -69,6 +69,7 @@ int CreateGlobals() {
   SetGlobals(postOffice, game, gameHandle, executeList);
   InstallCockpitPasses(*executeList);
   InstallFlightProcessMakers();
+  InstallAircraftMakers();
   InstallAITrackRoute();
   InstallTargetEffects();
   RegisterEveryPage();

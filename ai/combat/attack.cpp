@@ -84,7 +84,7 @@ void CorrectFarApproach(CPlaneObject& plane, const SteerResult& s, float fwd) {
 
 }  // namespace
 
-void CAIPilot::Attack(CPlaneObject& plane, CPlaneObject* target) {
+void CAIPilotTactics::Attack(CPlaneObject& plane, CPlaneObject* target) {
   if (!target) {
     LevelOff(plane);
     return;
@@ -122,7 +122,7 @@ void CAIPilot::Attack(CPlaneObject& plane, CPlaneObject* target) {
   }
 }
 
-SteerResult CAIPilot::AttackPass(CPlaneObject& plane, const Vec3& point, const Vec3& pointVelocity, const Vec3&,
+SteerResult CAIPilotTactics::AttackPass(CPlaneObject& plane, const Vec3& point, const Vec3& pointVelocity, const Vec3&,
                                  const Vec3&) {
   const Vec3& rates = plane.vRates;
   const Vec3 dv = Minus(pointVelocity, plane.vVelocity);

@@ -22,7 +22,7 @@ void KeepAboveFloor(Vec3& point) { point.z = std::min(point.z, -kLowestAltitude)
 
 }  // namespace
 
-void CAIPilot::BreakAway(CPlaneObject& plane) {
+void CAIPilotTactics::BreakAway(CPlaneObject& plane) {
   if (!pTarget) {
     LevelOff(plane);
     return;
@@ -39,7 +39,7 @@ void CAIPilot::BreakAway(CPlaneObject& plane) {
   plane.fThrottle = std::clamp(plane.fDamage / RaiseDamageLimit(plane), 0.0f, 1.0f);
 }
 
-void CAIPilot::Extend(CPlaneObject& plane) {
+void CAIPilotTactics::Extend(CPlaneObject& plane) {
   if (!pTarget) {
     LevelOff(plane);
     return;

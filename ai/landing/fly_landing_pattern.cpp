@@ -3,8 +3,8 @@
 // sub-state, then steers for the aim: through the steering law, or in
 // vector mode by writing the demanded body-axis motion only.
 
-#include "ai/pilot/ai_pilot.h"
 #include "ai/landing/landing_frame.h"
+#include "ai/pilot/ai_pilot.h"
 #include "sim/plane/plane_math.h"
 #include "sim/plane/plane_object.h"
 
@@ -36,7 +36,7 @@ void DemandMotion(CAIPilot& pilot, CPlaneObject& plane, const LandingAim& aim) {
 
 }  // namespace
 
-void CAIPilot::FlyLandingPattern(CPlaneObject& plane) {
+void CAIPilotTactics::FlyLandingPattern(CPlaneObject& plane) {
   const LandingFrame frame = MakeLandingFrame(*this, plane);
   if (frame.dist > kRestartRange || nLandingStep < kFirstStep || nLandingStep > kLastStep) nLandingStep = kFirstStep;
   const LandingAim aim = kSteps[nLandingStep - kFirstStep](*this, plane, frame);

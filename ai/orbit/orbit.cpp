@@ -4,8 +4,8 @@
 // of its landing point with fuel above its reserve.
 
 
-#include "ai/pilot/ai_pilot.h"
 #include "ai/orbit/orbit_track.h"
+#include "ai/pilot/ai_pilot.h"
 #include "ai/steering/steering_math.h"
 #include "sim/plane/plane_math.h"
 #include "sim/plane/plane_object.h"
@@ -51,7 +51,7 @@ OrbitAim AimOnTrack(const Vec3& pos, const Vec3& centre, const Vec3& axis, const
 
 }  // namespace
 
-void CAIPilot::Orbit(CPlaneObject& plane) {
+void CAIPilotTactics::Orbit(CPlaneObject& plane) {
   const Vec3& pos = plane.vPosition;
   if (Vec3Length(Minus(pos, vLandingPoint)) < kHandOverRange && plane.fFuel > fBingoFuel) {
     FlyLandingPattern(plane);

@@ -81,7 +81,7 @@ Vec3 KeepClear(const CAIPilot& pilot, const CPlaneObject& plane, Vec3 d) {
 
 }  // namespace
 
-void CAIPilot::TakeOff(CPlaneObject& plane) {
+void CAIPilotTactics::TakeOff(CPlaneObject& plane) {
   if (nTacticTimer > 0) --nTacticTimer;
   if (nTacticTimer == 0) plane.fBrakes = 0;
   if (plane.bVectorMode) {

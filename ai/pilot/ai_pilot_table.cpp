@@ -6,11 +6,11 @@
 namespace {
 
 template <class Pilot>
-CAIPilot* Make(CPlaneObject* plane) {
+CAIPilotTactics* Make(CPlaneObject* plane) {
   return new Pilot(plane);
 }
 
-using PilotMaker = CAIPilot* (*)(CPlaneObject*);
+using PilotMaker = CAIPilotTactics* (*)(CPlaneObject*);
 
 constexpr PilotMaker kMakers[] = {
     Make<CF86AIPilot>,   Make<CF51AIPilot>,   Make<CF9FAIPilot>,   Make<CF80AIPilot>,  Make<CAD4AIPilot>,
@@ -25,7 +25,7 @@ constexpr int32_t kNumTypeCodes = int32_t(sizeof kMakers / sizeof kMakers[0]);
 
 }  // namespace
 
-CAIPilot* MakeAIPilot(CPlaneObject* plane) {
+CAIPilotTactics* MakeAIPilot(CPlaneObject* plane) {
   const int32_t type = plane->nAircraftType;
   return type >= 0 && type < kNumTypeCodes ? kMakers[type](plane) : new CF51AIPilot(plane);
 }

@@ -6,151 +6,151 @@
 
 #include "ai/pilot/ai_pilot.h"
 
-class CF86AIPilot : public CAIPilot {
+class CF86AIPilot : public CAIPilotTactics {
  public:
   explicit CF86AIPilot(CPlaneObject* plane);
   void Think(CPlaneObject* plane) override;
 };
 
-class CF51AIPilot : public CAIPilot {
+class CF51AIPilot : public CAIPilotTactics {
  public:
   explicit CF51AIPilot(CPlaneObject* plane);
   void Think(CPlaneObject* plane) override;
 };
 
-class CF9FAIPilot : public CAIPilot {
+class CF9FAIPilot : public CAIPilotTactics {
  public:
   explicit CF9FAIPilot(CPlaneObject* plane);
   void Think(CPlaneObject* plane) override;
 };
 
-class CF80AIPilot : public CAIPilot {
+class CF80AIPilot : public CAIPilotTactics {
  public:
   explicit CF80AIPilot(CPlaneObject* plane);
   void Think(CPlaneObject* plane) override;
 };
 
-class CAD4AIPilot : public CAIPilot {
+class CAD4AIPilot : public CAIPilotTactics {
  public:
   explicit CAD4AIPilot(CPlaneObject* plane);
   void Think(CPlaneObject* plane) override;
 };
 
-class CF4UAIPilot : public CAIPilot {
+class CF4UAIPilot : public CAIPilotTactics {
  public:
   explicit CF4UAIPilot(CPlaneObject* plane);
   void Think(CPlaneObject* plane) override;
 };
 
-class CMig15AIPilot : public CAIPilot {
+class CMig15AIPilot : public CAIPilotTactics {
  public:
   explicit CMig15AIPilot(CPlaneObject* plane);
   void Think(CPlaneObject* plane) override;
 };
 
-class CYak9AIPilot : public CAIPilot {
+class CYak9AIPilot : public CAIPilotTactics {
  public:
   explicit CYak9AIPilot(CPlaneObject* plane);
   void Think(CPlaneObject* plane) override;
 };
 
-class CF82AIPilot : public CAIPilot {
+class CF82AIPilot : public CAIPilotTactics {
  public:
   explicit CF82AIPilot(CPlaneObject* plane);
   void Think(CPlaneObject* plane) override;
 };
 
-class CF94AIPilot : public CAIPilot {
+class CF94AIPilot : public CAIPilotTactics {
  public:
   explicit CF94AIPilot(CPlaneObject* plane);
   void Think(CPlaneObject* plane) override;
 };
 
-class CF84AIPilot : public CAIPilot {
+class CF84AIPilot : public CAIPilotTactics {
  public:
   explicit CF84AIPilot(CPlaneObject* plane);
   void Think(CPlaneObject* plane) override;
 };
 
-class CB29AIPilot : public CAIPilot {
+class CB29AIPilot : public CAIPilotTactics {
  public:
   explicit CB29AIPilot(CPlaneObject* plane);
   void Think(CPlaneObject* plane) override;
 };
 
-class CB26AIPilot : public CAIPilot {
+class CB26AIPilot : public CAIPilotTactics {
  public:
   explicit CB26AIPilot(CPlaneObject* plane);
   void Think(CPlaneObject* plane) override;
 };
 
-class CC54AIPilot : public CAIPilot {
+class CC54AIPilot : public CAIPilotTactics {
  public:
   explicit CC54AIPilot(CPlaneObject* plane);
   void Think(CPlaneObject* plane) override;
 };
 
-class CC119AIPilot : public CAIPilot {
+class CC119AIPilot : public CAIPilotTactics {
  public:
   explicit CC119AIPilot(CPlaneObject* plane);
   void Think(CPlaneObject* plane) override;
 };
 
-class CF86bAIPilot : public CAIPilot {
+class CF86bAIPilot : public CAIPilotTactics {
  public:
   explicit CF86bAIPilot(CPlaneObject* plane);
   void Think(CPlaneObject* plane) override;
 };
 
-class CRB45AIPilot : public CAIPilot {
+class CRB45AIPilot : public CAIPilotTactics {
  public:
   explicit CRB45AIPilot(CPlaneObject* plane);
   void Think(CPlaneObject* plane) override;
 };
 
-class CT6AIPilot : public CAIPilot {
+class CT6AIPilot : public CAIPilotTactics {
  public:
   explicit CT6AIPilot(CPlaneObject* plane);
   void Think(CPlaneObject* plane) override;
 };
 
-class CPBM5AIPilot : public CAIPilot {
+class CPBM5AIPilot : public CAIPilotTactics {
  public:
   explicit CPBM5AIPilot(CPlaneObject* plane);
   void Think(CPlaneObject* plane) override;
 };
 
-class CF3DAIPilot : public CAIPilot {
+class CF3DAIPilot : public CAIPilotTactics {
  public:
   explicit CF3DAIPilot(CPlaneObject* plane);
   void Think(CPlaneObject* plane) override;
 };
 
-class CF2HAIPilot : public CAIPilot {
+class CF2HAIPilot : public CAIPilotTactics {
  public:
   explicit CF2HAIPilot(CPlaneObject* plane);
   void Think(CPlaneObject* plane) override;
 };
 
-class CF7FAIPilot : public CAIPilot {
+class CF7FAIPilot : public CAIPilotTactics {
  public:
   explicit CF7FAIPilot(CPlaneObject* plane);
   void Think(CPlaneObject* plane) override;
 };
 
-class CLa7AIPilot : public CAIPilot {
+class CLa7AIPilot : public CAIPilotTactics {
  public:
   explicit CLa7AIPilot(CPlaneObject* plane);
   void Think(CPlaneObject* plane) override;
 };
 
-class CIL10AIPilot : public CAIPilot {
+class CIL10AIPilot : public CAIPilotTactics {
  public:
   explicit CIL10AIPilot(CPlaneObject* plane);
   void Think(CPlaneObject* plane) override;
 };
 
-class CTu2AIPilot : public CAIPilot {
+class CTu2AIPilot : public CAIPilotTactics {
  public:
   explicit CTu2AIPilot(CPlaneObject* plane);
   void Think(CPlaneObject* plane) override;

@@ -20,7 +20,7 @@ constexpr float kLeaderThrottleMin = 0.05f, kLeaderThrottleMax = 0.95f;
 constexpr float kVectorModeRange = 10000;   // ft from the camera plane
 constexpr float kFarLeaderRange = 10560;     // ft: the second F-86 closes up on a leader farther out
 
-void CountToReplan(CAIPilot& pilot, CPlaneObject& plane) {
+void CountToReplan(CAIPilotTactics& pilot, CPlaneObject& plane) {
   if (pilot.nReplanCount < pilot.nReplanPeriod) {
     ++pilot.nReplanCount;
   } else {
@@ -31,7 +31,7 @@ void CountToReplan(CAIPilot& pilot, CPlaneObject& plane) {
 
 // A wingman whose leader is destroyed takes over its plan and follows the
 // leader's own leader.
-void ReplaceDestroyedLeader(CAIPilot& pilot, CPlaneObject& plane) {
+void ReplaceDestroyedLeader(CAIPilotTactics& pilot, CPlaneObject& plane) {
   CPlaneObject* leader = plane.pLeader;
   if (!leader || !IsDestroyed(*leader)) return;
   if (leader->pAIPilot) CAIPilot::CopyFlightPlan(pilot, *leader->pAIPilot);
@@ -40,7 +40,7 @@ void ReplaceDestroyedLeader(CAIPilot& pilot, CPlaneObject& plane) {
 
 // Fires the fixed guns when the target lies inside the gun cone and range;
 // the multi-engine group also fires its turrets at any target near enough.
-void TestGuns(const CAIPilot& pilot, CPlaneObject& plane, bool multiEngine) {
+void TestGuns(const CAIPilotTactics& pilot, CPlaneObject& plane, bool multiEngine) {
   CPlaneObject* target = pilot.pTarget;
   if (!target) return;
   const Vec3 d = Minus(target->vPosition, plane.vPosition);
@@ -59,14 +59,14 @@ void CentreControls(CPlaneObject& plane) {
 }
 
 // The formation tactic's reference plane leads the plane.
-void TakeFormationLeader(const CAIPilot& pilot, CPlaneObject& plane) {
+void TakeFormationLeader(const CAIPilotTactics& pilot, CPlaneObject& plane) {
   const int32_t slot = pilot.nFormationSlot;
   if (slot >= 0 && slot < CAIPilot::kNumSlots && pilot.apSlotPlane[slot]) plane.pLeader = pilot.apSlotPlane[slot];
 }
 
 // Follow the leader: steer to the plane's station, clipped to `reach` feet
 // ahead; the bank angle is taken off the stick while the station lies ahead.
-void FlyToSteeringPoint(CAIPilot& pilot, CPlaneObject& plane, float reach) {
+void FlyToSteeringPoint(CAIPilotTactics& pilot, CPlaneObject& plane, float reach) {
   const Vec3 d = Minus(plane.vTargetPoint, plane.vPosition);
   const float r = Vec3Length(d);
   const Vec3 point = r > reach ? Plus(plane.vPosition, Times(Unit(d), reach)) : plane.vTargetPoint;
@@ -81,7 +81,7 @@ void FlyToSteeringPoint(CAIPilot& pilot, CPlaneObject& plane, float reach) {
   plane.fThrottle = s.throttle;
 }
 
-void RunGroundAttack(CAIPilot& pilot, CPlaneObject& plane, bool multiEngine) {
+void RunGroundAttack(CAIPilotTactics& pilot, CPlaneObject& plane, bool multiEngine) {
   if (multiEngine) {
     pilot.AttackRun(pilot.vStrikePoint, pilot.vStrikeDir, plane, pilot.nWeaponKind);
   } else if (pilot.nTactic == CAIPilot::kStrike) {
@@ -93,7 +93,7 @@ void RunGroundAttack(CAIPilot& pilot, CPlaneObject& plane, bool multiEngine) {
 
 // The routine of the tactic state. The second F-86 entry's cycle runs the
 // states it shares through here too.
-void Dispatch(CAIPilot& pilot, CPlaneObject& plane, const ThinkTraits& traits) {
+void Dispatch(CAIPilotTactics& pilot, CPlaneObject& plane, const ThinkTraits& traits) {
   switch (pilot.nTactic) {
     case CAIPilot::kOrbit: pilot.Orbit(plane); break;
     case CAIPilot::kAttack:
@@ -123,7 +123,7 @@ float CameraDistance(const CPlaneObject& plane) {
 
 // The second F-86 entry's follow-the-leader: far out it attacks toward its
 // leader, near it keeps station by force; without a leader it levels off.
-void CloseOnLeader(CAIPilot& pilot, CPlaneObject& plane) {
+void CloseOnLeader(CAIPilotTactics& pilot, CPlaneObject& plane) {
   CPlaneObject* leader = plane.pLeader;
   if (!leader) {
     pilot.LevelOff(plane);
@@ -142,7 +142,7 @@ void CloseOnLeader(CAIPilot& pilot, CPlaneObject& plane) {
 
 bool IsDestroyed(const CPlaneObject& plane) { return plane.fDamage > plane.fStrength; }
 
-void RunThinkCycle(CAIPilot& pilot, CPlaneObject& plane, const ThinkTraits& traits) {
+void RunThinkCycle(CAIPilotTactics& pilot, CPlaneObject& plane, const ThinkTraits& traits) {
   pilot.fAttackSpeed = traits.attackSpeed;
   CountToReplan(pilot, plane);
   plane.bVectorMode = 0;
@@ -156,7 +156,7 @@ void RunThinkCycle(CAIPilot& pilot, CPlaneObject& plane, const ThinkTraits& trai
     plane.fThrottle = std::clamp(plane.fThrottle, kLeaderThrottleMin, kLeaderThrottleMax);
 }
 
-void RunSecondF86Cycle(CAIPilot& pilot, CPlaneObject& plane) {
+void RunSecondF86Cycle(CAIPilotTactics& pilot, CPlaneObject& plane) {
   CountToReplan(pilot, plane);
   plane.bVectorMode = CameraDistance(plane) > kVectorModeRange ? 1 : 0;
   if (plane.fControlMode > 1.0f) return;

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-class CAIPilot;
+class CAIPilotTactics;
 class CPlaneObject;
 
 struct ThinkTraits {
@@ -17,11 +17,11 @@ struct ThinkTraits {
 
 // The common cycle: re-plan count, leader loss, gun test, tactic dispatch,
 // the leader's throttle limit.
-void RunThinkCycle(CAIPilot& pilot, CPlaneObject& plane, const ThinkTraits& traits);
+void RunThinkCycle(CAIPilotTactics& pilot, CPlaneObject& plane, const ThinkTraits& traits);
 
 // The second F-86 entry's cycle: vector mode far from the camera plane, no
 // leader loss or gun test, the autopilot and station keeping on the leader.
-void RunSecondF86Cycle(CAIPilot& pilot, CPlaneObject& plane);
+void RunSecondF86Cycle(CAIPilotTactics& pilot, CPlaneObject& plane);
 
 // A plane is destroyed once its damage exceeds its damage limit.
 bool IsDestroyed(const CPlaneObject& plane);

@@ -28,7 +28,7 @@ constexpr float kPairInterval = 0.25f;  // s
 
 }  // namespace
 
-void CAIPilot::AttackRun(const Vec3& strikePoint, const Vec3& strikeDir, CPlaneObject& plane, int32_t) {
+void CAIPilotTactics::AttackRun(const Vec3& strikePoint, const Vec3& strikeDir, CPlaneObject& plane, int32_t) {
   const Vec3& pos = plane.vPosition;
   const Vec3 line = Vec3Length(strikeDir) > 0.5f ? strikeDir : Minus(strikePoint, pos);
   const Vec3 u = Unit({line.x, line.y, 0});

@@ -58,7 +58,7 @@ void ReleaseWhatIsLeft(CPlaneObject& plane) {
 
 }  // namespace
 
-void CAIPilot::ReleaseStores(const Vec3& strikePoint, const Vec3& strikeDir, CPlaneObject& plane, int32_t weaponKind) {
+void CAIPilotTactics::ReleaseStores(const Vec3& strikePoint, const Vec3& strikeDir, CPlaneObject& plane, int32_t weaponKind) {
   if (nTacticTimer > 0) {
     --nTacticTimer;
     LevelOff(plane);

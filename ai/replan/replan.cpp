@@ -9,7 +9,7 @@ constexpr int32_t kMaxLockCount = 30;
 
 }  // namespace
 
-void CAIPilot::Replan(CPlaneObject& plane) {
+void CAIPilotTactics::Replan(CPlaneObject& plane) {
   nLockCount = std::clamp(nLockCount - 1, 0, kMaxLockCount);
   ScoreEnemies(*this, plane);
   FollowWaypoints(*this, plane);

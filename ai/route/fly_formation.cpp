@@ -10,7 +10,7 @@
 
 using plane_math::Unit;
 
-void CAIPilot::FlyFormation(CPlaneObject& plane) {
+void CAIPilotTactics::FlyFormation(CPlaneObject& plane) {
   const bool inTable = nFormationSlot >= 0 && nFormationSlot < kNumSlots;
   const CPlaneObject* reference = inTable ? apSlotPlane[nFormationSlot] : nullptr;
   if (!reference || reference == &plane) {

@@ -39,7 +39,7 @@ void CleanUp(CPlaneObject& plane) {
 
 }  // namespace
 
-void CAIPilot::FlyRoute(CPlaneObject& plane) {
+void CAIPilotTactics::FlyRoute(CPlaneObject& plane) {
   CleanUp(plane);
   const int32_t count = std::min(nRouteCount, kNumRoutePoints);
   if (count <= 0) {

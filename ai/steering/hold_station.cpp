@@ -24,7 +24,7 @@ void FollowLeaderStores(CPlaneObject& plane, const CPlaneObject& leader) {
 
 }  // namespace
 
-void CAIPilot::HoldStation(CPlaneObject& plane) {
+void CAIPilotTactics::HoldStation(CPlaneObject& plane) {
   const Vec3 e = Plus(Minus(plane.vTargetPoint, plane.vPosition), Minus(plane.vTargetVelocity, plane.vVelocity));
   const Vec3 u = Unit(e);
   const float speed = Vec3Length(plane.vVelocity);

@@ -20,7 +20,7 @@ constexpr float kClimbThrottleStep = 0.05f;
 
 }  // namespace
 
-void CAIPilot::LevelOff(CPlaneObject& plane) {
+void CAIPilotTactics::LevelOff(CPlaneObject& plane) {
   if (plane.bVectorMode) {
     plane.vDemandVector = plane.vBodyVelocity;
     return;
@@ -33,7 +33,7 @@ void CAIPilot::LevelOff(CPlaneObject& plane) {
   plane.fThrottle = Clamp01(plane.fThrottle - 0.01f * plane.vBodyAccel.x);
 }
 
-void CAIPilot::ClimbOut(CPlaneObject& plane) {
+void CAIPilotTactics::ClimbOut(CPlaneObject& plane) {
   if (plane.bVectorMode) {
     const Vec3 u = Unit(plane.vBodyVelocity);
     plane.vDemandVector = Times(Unit({u.x, u.y, kClimbOutSlope}), kClimbOutSpeed);

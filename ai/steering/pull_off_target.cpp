@@ -14,7 +14,7 @@ constexpr float kAimSpeed = 500;     // ft/s
 
 }  // namespace
 
-void CAIPilot::PullOffTarget(CPlaneObject& plane) {
+void CAIPilotTactics::PullOffTarget(CPlaneObject& plane) {
   const Vec3 h = Unit({plane.mOrient[0][0], plane.mOrient[0][1], 0});
   const Vec3 climb = Unit({h.x, h.y, kClimbRise});
   const Vec3 side = Unit({-climb.y, climb.x, 0});

@@ -24,7 +24,7 @@ float LowQDamping(float q, float full, float qLow, float qHigh) {
 
 }  // namespace
 
-SteerResult CAIPilot::SteerToward(CPlaneObject& plane, const Vec3& point, const Vec3& pointVelocity,
+SteerResult CAIPilotTactics::SteerToward(CPlaneObject& plane, const Vec3& point, const Vec3& pointVelocity,
                                   const Vec3& refForward, const Vec3& refRight) {
   const Vec3 nose = Row(plane.mOrient, 0), wing = Row(plane.mOrient, 1), belly = Row(plane.mOrient, 2);
   const Vec3& rates = plane.vRates;

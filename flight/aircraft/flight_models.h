@@ -8,7 +8,7 @@
 
 #include "flight/body/body_constants.h"
 #include "flight/full/full_constants.h"
-#include "flight/flight_model.h"
+#include "sim/plane/flight_model.h"
 
 class CF86FlightModel : public CFlightModel {
  public:

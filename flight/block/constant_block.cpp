@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "flight/gear/gear_table.h"
-#include "flight/store_counts.h"
 #include "render/framework/render_context.h"
 #include "render/model/model_instance.h"
 #include "sim/plane/plane_object.h"
+#include "sim/plane/store_counts.h"
 
 namespace {
 

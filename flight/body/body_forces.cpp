@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "flight/flight_model.h"
 #include "render/world/world.h"
+#include "sim/plane/flight_model.h"
 #include "sim/plane/plane_math.h"
 #include "sim/plane/plane_object.h"
 

@@ -2,22 +2,13 @@
 
 #include <cmath>
 
-#include "flight/moving_part.h"
 #include "platform/random.h"
-#include "render/model/model_instance.h"
+#include "sim/plane/moving_part.h"
 #include "sim/plane/plane_object.h"
 
 namespace {
 
 constexpr float kRadiansPerDegree = 0.017453292f;
-
-void Show(CPlaneObject& plane, MovingPart& m) {
-  m.bShown = 1;
-  if (!plane.pModel) return;
-  plane.pModel->AddPart(m.nPart);
-  plane.pModel->SetPartOffset(m.nPart, m.vPivot);
-  plane.pModel->SetPartTransform(m.nPart, m.mNow[0], m.mNow[1], m.mNow[2]);
-}
 
 void CopyRows(const float (&from)[3][3], float (&to)[3][3]) {
   for (int i = 0; i < 3; ++i) {
@@ -64,16 +55,6 @@ void InitMovingParts(CPlaneObject& plane, const GearTable& table) {
     m.vPivot[2] = pivot.z;
   }
   ShowGearParts(plane);
-}
-
-void ShowGearParts(CPlaneObject& plane) {
-  const bool down = plane.fGear > 0;
-  for (int32_t i = 0; i < plane.NumMovingParts; ++i) {
-    MovingPart& m = plane.pMovingParts[i];
-    CopyRows(down ? m.mDown : m.mUp, m.mNow);
-    const bool hidden = down ? (m.bOtherDown || m.bHideDown) : (m.bOtherUp || m.bHideUp);
-    if (!hidden) Show(plane, m);
-  }
 }
 
 void PickEnginePoint(CPlaneObject& plane, std::span<const Vec3> candidates) {

@@ -59,13 +59,8 @@ constexpr std::array<GearRecord, 6> TailWheelGear(float s, float closed, int32_t
 }
 
 // Builds the plane's animated-part table and shows each part in its
-// attitude for the plane's fGear (any positive gear counts as down).
+// attitude for the plane's fGear (ShowGearParts, sim/plane/moving_part.h).
 void InitMovingParts(CPlaneObject& plane, const GearTable& table);
-
-// Puts each part of the table in its attitude for the plane's fGear at once
-// (any positive gear counts as down) and shows those that are not hidden
-// there.
-void ShowGearParts(CPlaneObject& plane);
 
 // Sets vSmokePoint to one of 1, 2 or 4 candidates, chosen by the low bits
 // of one number drawn from the program's generator.

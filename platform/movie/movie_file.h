@@ -2,7 +2,8 @@
 // Movies through FFmpeg: a movie opens with its picture size, frame count
 // (from the container, or counted) and frame time; frames decode in order
 // into 565 pixels, and a sound track comes decoded whole as 16-bit mono
-// samples at 22050 Hz for the mixer.
+// samples at 22050 Hz for the mixer. FFmpeg's libraries are loaded while a
+// movie is open or being written (movie_libraries.h).
 
 #include <cstdint>
 #include <memory>
@@ -13,8 +14,9 @@ namespace platform {
 
 class MovieFile {
  public:
-  // None when the file does not open or holds no decodable picture.
-  static std::unique_ptr<MovieFile> Open(const std::string& gamePath);
+  // None when the file does not open or holds no decodable picture, or when
+  // FFmpeg's libraries do not load (then `libraryError` says why).
+  static std::unique_ptr<MovieFile> Open(const std::string& gamePath, std::string* libraryError = nullptr);
   ~MovieFile();
   MovieFile(const MovieFile&) = delete;
   MovieFile& operator=(const MovieFile&) = delete;

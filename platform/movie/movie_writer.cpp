@@ -1,16 +1,13 @@
 // Movies written through FFmpeg: PNG pictures of palettised frames and a PCM
 // sound track in FFmpeg's own container, which the movie reader plays.
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-}
-
 #include <algorithm>
 #include <cstring>
 #include <functional>
 
 #include "platform/movie/movie_file.h"
+#include "platform/movie/movie_calls.h"
+#include "platform/movie/movie_libraries.h"
 
 namespace platform {
 namespace {
@@ -19,51 +16,57 @@ constexpr int kSoundRate = 22050;
 constexpr int kSoundFrame = 1024;
 
 struct Output {
+  MovieLibraries av;  // first in, last out: everything below is freed through it
   AVFormatContext* format = nullptr;
   AVCodecContext* video = nullptr;
   AVCodecContext* sound = nullptr;
   AVStream* videoStream = nullptr;
   AVStream* soundStream = nullptr;
-  AVPacket* packet = av_packet_alloc();
+  AVPacket* packet = nullptr;
+  Output() {
+    if (av.Loaded()) packet = av->av_packet_alloc();
+  }
   ~Output() {
-    av_packet_free(&packet);
-    avcodec_free_context(&video);
-    avcodec_free_context(&sound);
-    if (format && format->pb) avio_closep(&format->pb);
-    avformat_free_context(format);
+    if (!av.Loaded()) return;
+    av->av_packet_free(&packet);
+    av->avcodec_free_context(&video);
+    av->avcodec_free_context(&sound);
+    if (format && format->pb) av->avio_closep(&format->pb);
+    av->avformat_free_context(format);
   }
 
   bool Drain(AVCodecContext* codec, AVStream* stream) {
-    while (avcodec_receive_packet(codec, packet) == 0) {
-      av_packet_rescale_ts(packet, codec->time_base, stream->time_base);
+    while (av->avcodec_receive_packet(codec, packet) == 0) {
+      av->av_packet_rescale_ts(packet, codec->time_base, stream->time_base);
       packet->stream_index = stream->index;
-      if (av_interleaved_write_frame(format, packet) < 0) return false;
+      if (av->av_interleaved_write_frame(format, packet) < 0) return false;
     }
     return true;
   }
   bool Encode(AVCodecContext* codec, AVStream* stream, AVFrame* frame) {
-    return avcodec_send_frame(codec, frame) == 0 && Drain(codec, stream);
+    return av->avcodec_send_frame(codec, frame) == 0 && Drain(codec, stream);
   }
 };
 
-AVCodecContext* OpenEncoder(AVCodecID id, const std::function<void(AVCodecContext*)>& setUp, AVFormatContext* format) {
-  const AVCodec* codec = avcodec_find_encoder(id);
+AVCodecContext* OpenEncoder(const MovieLibraries& av, AVCodecID id, const std::function<void(AVCodecContext*)>& setUp, AVFormatContext* format) {
+  const AVCodec* codec = av->avcodec_find_encoder(id);
   if (!codec) return nullptr;
-  AVCodecContext* context = avcodec_alloc_context3(codec);
+  AVCodecContext* context = av->avcodec_alloc_context3(codec);
   setUp(context);
   if (format->oformat->flags & AVFMT_GLOBALHEADER) context->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-  if (avcodec_open2(context, codec, nullptr) < 0) avcodec_free_context(&context);
+  if (av->avcodec_open2(context, codec, nullptr) < 0) av->avcodec_free_context(&context);
   return context;
 }
 
 bool WriteFrames(Output& out, const MovieContent& content) {
-  AVFrame* frame = av_frame_alloc();
+  const MovieLibraries& av = out.av;
+  AVFrame* frame = av->av_frame_alloc();
   frame->format = AV_PIX_FMT_PAL8;
   frame->width = content.width;
   frame->height = content.height;
-  bool good = av_frame_get_buffer(frame, 0) == 0;
+  bool good = av->av_frame_get_buffer(frame, 0) == 0;
   for (size_t n = 0; good && n < content.frames.size(); ++n) {
-    good = av_frame_make_writable(frame) == 0;
+    good = av->av_frame_make_writable(frame) == 0;
     for (int y = 0; good && y < content.height; ++y) {
       std::memcpy(frame->data[0] + y * frame->linesize[0], content.frames[n].data() + size_t(y) * content.width,
                   size_t(content.width));
@@ -73,25 +76,26 @@ bool WriteFrames(Output& out, const MovieContent& content) {
     frame->pts = int64_t(n);
     good = good && out.Encode(out.video, out.videoStream, frame);
   }
-  av_frame_free(&frame);
+  av->av_frame_free(&frame);
   return good && out.Encode(out.video, out.videoStream, nullptr);
 }
 
 bool WriteSound(Output& out, const std::vector<int16_t>& sound) {
-  AVFrame* frame = av_frame_alloc();
+  const MovieLibraries& av = out.av;
+  AVFrame* frame = av->av_frame_alloc();
   bool good = true;
   for (size_t at = 0; good && at < sound.size(); at += kSoundFrame) {
     frame->format = AV_SAMPLE_FMT_S16;
     frame->ch_layout = AV_CHANNEL_LAYOUT_MONO;
     frame->sample_rate = kSoundRate;
     frame->nb_samples = int(std::min<size_t>(kSoundFrame, sound.size() - at));
-    good = av_frame_get_buffer(frame, 0) == 0;
+    good = av->av_frame_get_buffer(frame, 0) == 0;
     if (good) std::memcpy(frame->data[0], sound.data() + at, size_t(frame->nb_samples) * 2);
     frame->pts = int64_t(at);
     good = good && out.Encode(out.sound, out.soundStream, frame);
-    av_frame_unref(frame);
+    av->av_frame_unref(frame);
   }
-  av_frame_free(&frame);
+  av->av_frame_free(&frame);
   return good && out.Encode(out.sound, out.soundStream, nullptr);
 }
 
@@ -99,36 +103,41 @@ bool WriteSound(Output& out, const std::vector<int16_t>& sound) {
 
 bool WriteMovieFile(const std::string& path, const MovieContent& content, std::string& error) {
   Output out;
+  const MovieLibraries& av = out.av;
+  if (!av.Loaded()) {
+    error = path + ": cannot write the movie: " + av.Error();
+    return false;
+  }
   error = path + ": cannot write the movie";
-  if (avformat_alloc_output_context2(&out.format, nullptr, "nut", path.c_str()) < 0) return false;
-  out.video = OpenEncoder(AV_CODEC_ID_PNG, [&](AVCodecContext* c) {
+  if (av->avformat_alloc_output_context2(&out.format, nullptr, "nut", path.c_str()) < 0) return false;
+  out.video = OpenEncoder(av, AV_CODEC_ID_PNG, [&](AVCodecContext* c) {
     c->width = content.width;
     c->height = content.height;
     c->pix_fmt = AV_PIX_FMT_PAL8;
     c->time_base = {1, content.fps};
   }, out.format);
   if (!out.video) return false;
-  out.videoStream = avformat_new_stream(out.format, nullptr);
-  avcodec_parameters_from_context(out.videoStream->codecpar, out.video);
+  out.videoStream = av->avformat_new_stream(out.format, nullptr);
+  av->avcodec_parameters_from_context(out.videoStream->codecpar, out.video);
   out.videoStream->time_base = out.video->time_base;
   out.videoStream->avg_frame_rate = {content.fps, 1};
   if (!content.sound.empty()) {
-    out.sound = OpenEncoder(AV_CODEC_ID_PCM_S16LE, [](AVCodecContext* c) {
+    out.sound = OpenEncoder(av, AV_CODEC_ID_PCM_S16LE, [](AVCodecContext* c) {
       c->sample_fmt = AV_SAMPLE_FMT_S16;
       c->sample_rate = kSoundRate;
       c->ch_layout = AV_CHANNEL_LAYOUT_MONO;
       c->time_base = {1, kSoundRate};
     }, out.format);
     if (!out.sound) return false;
-    out.soundStream = avformat_new_stream(out.format, nullptr);
-    avcodec_parameters_from_context(out.soundStream->codecpar, out.sound);
+    out.soundStream = av->avformat_new_stream(out.format, nullptr);
+    av->avcodec_parameters_from_context(out.soundStream->codecpar, out.sound);
     out.soundStream->time_base = out.sound->time_base;
   }
-  if (avio_open(&out.format->pb, path.c_str(), AVIO_FLAG_WRITE) < 0 || avformat_write_header(out.format, nullptr) < 0) {
+  if (av->avio_open(&out.format->pb, path.c_str(), AVIO_FLAG_WRITE) < 0 || av->avformat_write_header(out.format, nullptr) < 0) {
     return false;
   }
   if (!WriteFrames(out, content) || (out.sound && !WriteSound(out, content.sound))) return false;
-  if (av_write_trailer(out.format) < 0) return false;
+  if (av->av_write_trailer(out.format) < 0) return false;
   error.clear();
   return true;
 }

@@ -1,5 +1,6 @@
 #include "platform/surface/surface.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "platform/surface/blitter.h"
@@ -70,6 +71,7 @@ SurfaceResult Surface::Lock(const Rect* area, PixelBuffer& out, uint32_t flags) 
   out = pixels;
   locked_ = true;
   lockedReadOnly_ = (flags & LockReadOnly) != 0;
+  if (!lockedReadOnly_) RowsWritten(lent.top, lent.bottom);
   return SurfaceOk;
 }
 
@@ -88,6 +90,7 @@ SurfaceResult Surface::Blt(const Rect* targetArea, Surface* source, const Rect* 
   if (flags & BltColorFill) {
     if (!fx) return SurfaceInvalidParams;
     FillPixels(Pixels(), target, fx->fillColor);
+    RowsWritten(target.top, target.bottom);
     ShowIfPrimary();
     return SurfaceOk;
   }
@@ -114,7 +117,14 @@ SurfaceResult Surface::BlitFrom(const Rect& targetArea, Surface* source, const R
   }
   if (source->format_ != format_) return SurfaceUnsupported;
   if (keyed && !source->sourceKey_) return SurfaceNoColorKey;
-  CopyPixels(Pixels(), targetArea, source->Pixels(), sourceArea, keyed ? &*source->sourceKey_ : nullptr);
+  const bool unstretched = targetArea.Width() == sourceArea.Width() && targetArea.Height() == sourceArea.Height();
+  if (keyed && source->opaqueRuns_ && source != this && unstretched) {
+    source->opaqueRuns_->Refresh(source->Pixels(), *source->sourceKey_);
+    source->opaqueRuns_->Copy(Pixels(), targetArea, source->Pixels(), sourceArea);
+  } else {
+    CopyPixels(Pixels(), targetArea, source->Pixels(), sourceArea, keyed ? &*source->sourceKey_ : nullptr);
+  }
+  RowsWritten(targetArea.top, targetArea.bottom);
   ShowIfPrimary();
   return SurfaceOk;
 }
@@ -124,6 +134,8 @@ SurfaceResult Surface::Flip() {
   if (lost_ || backBuffer_->lost_) return SurfaceLost;
   if (Failed(CheckUsable()) || Failed(backBuffer_->CheckUsable())) return SurfaceBusy;
   storage_.swap(backBuffer_->storage_);
+  AllRowsWritten();
+  backBuffer_->AllRowsWritten();
   ShowIfPrimary();
   return SurfaceOk;
 }
@@ -144,6 +156,14 @@ SurfaceResult Surface::AddAttachedSurface(Surface* zBuffer) {
   if (zBuffer_) zBuffer_->Release();
   zBuffer_ = zBuffer;
   return SurfaceOk;
+}
+
+void Surface::KeepOpaqueRuns() {
+  if (BytesPerPixel(format_) == 2 && !opaqueRuns_) opaqueRuns_ = std::make_unique<OpaqueRuns>();
+}
+
+void Surface::RowsWritten(int top, int bottom) {
+  if (opaqueRuns_) opaqueRuns_->MarkChanged(std::max(top, 0), std::min(bottom, height_));
 }
 
 SurfaceResult Surface::SetColorKey(uint32_t flags, const ColorKey* key) {
@@ -182,6 +202,7 @@ SurfaceResult Surface::GetPalette(Palette*& out) const {
 SurfaceResult Surface::Restore() {
   if (lost_) {
     std::fill(storage_.begin(), storage_.end(), 0);
+    AllRowsWritten();
     lost_ = false;
   }
   if (backBuffer_) backBuffer_->Restore();
@@ -197,6 +218,7 @@ SurfaceResult Surface::GetDC(DeviceContext*& out) {
   if (SurfaceResult usable = CheckUsable(); Failed(usable)) return usable;
   if (format_ == PixelFormat::Z16) return SurfaceInvalidPixelFormat;
   context_ = new DeviceContext(Pixels(), format_, palette_);
+  AllRowsWritten();
   out = context_;
   return SurfaceOk;
 }

@@ -5,9 +5,11 @@
 // their reference count. Blits clip every rectangle to both surfaces.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
+#include "platform/surface/opaque_runs.h"
 #include "platform/surface/palette.h"
 #include "platform/surface/pixel_buffer.h"
 #include "platform/surface/pixel_format.h"
@@ -74,6 +76,10 @@ class Surface : public RefCounted {
   SurfaceResult GetAttachedSurface(uint32_t caps, Surface*& out);
   SurfaceResult AddAttachedSurface(Surface* zBuffer);
 
+  // Keyed copies from this 16-bit surface go by its opaque runs from now on:
+  // for a picture copied with its key every frame and seldom written.
+  void KeepOpaqueRuns();
+
   SurfaceResult SetColorKey(uint32_t flags, const ColorKey* key);
   SurfaceResult GetColorKey(uint32_t flags, ColorKey& out) const;
   SurfaceResult SetPalette(Palette* palette);
@@ -102,6 +108,9 @@ class Surface : public RefCounted {
   SurfaceResult CheckUsable() const;
   SurfaceResult BlitFrom(const Rect& targetArea, Surface* source, const Rect& sourceArea, bool keyed);
   void ShowIfPrimary();
+  // Every way of writing pixels says which rows it wrote.
+  void RowsWritten(int top, int bottom);
+  void AllRowsWritten() { RowsWritten(0, height_); }
   void DetachFromDevice() { device_ = nullptr; }
   size_t MemoryBytes() const { return storage_.size(); }
 
@@ -117,6 +126,7 @@ class Surface : public RefCounted {
   bool lockedReadOnly_ = false;
   DeviceContext* context_ = nullptr;
   std::optional<ColorKey> sourceKey_;
+  std::unique_ptr<OpaqueRuns> opaqueRuns_;
   Palette* palette_ = nullptr;
   Surface* backBuffer_ = nullptr;
   Surface* zBuffer_ = nullptr;

@@ -77,7 +77,7 @@ int32_t CLandInstance::Level() const {
 }
 
 int CLandInstance::Init(CTerrainModel* terrain, int32_t gridId, const char* cellName, int32_t levelCode,
-                        const CMaterialIndex& materials) {
+                        const ModelMaterialList& materials) {
   GridId = gridId;
   LevelCode = levelCode;
   pTerrainModel = terrain;

@@ -21,7 +21,6 @@
 
 #include "render/framework/d3d_records.h"
 #include "render/model/lit_vertex.h"
-#include "render/model/material_index.h"
 #include "render/model/model.h"
 #include "render/model/polygon_list.h"
 #include "platform/d3d/execute_buffer.h"
@@ -59,7 +58,7 @@ class CLandInstance : public CVisualInstance {
   // (0 for levels not used). 0 after reporting a missing flat material or a
   // failed tree.
   int Init(CTerrainModel* terrain, int32_t gridId, const char* cellName, int32_t levelCode,
-           const CMaterialIndex& materials);
+           const ModelMaterialList& materials);
   // A flat-cell block at the instance's position.
   void InitFlat(CMaterial* textureMaterial, CMaterial* flatMaterial);
   // Sets the position (north, east, 0), marking the change when it differs.

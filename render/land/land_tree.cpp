@@ -18,7 +18,7 @@ int32_t ChildCodeStep(int32_t firstChildCode) {
 }
 
 int CLandTree::Build(CTerrainModel* terrain, int32_t gridId, const char* cellName, int32_t firstChildCode,
-                     const CMaterialIndex& materials) {
+                     const ModelMaterialList& materials) {
   const int32_t step = ChildCodeStep(firstChildCode);
   for (int32_t i = 0; i < 4; ++i) {
     Children[i].reset(new (std::nothrow) CLandInstance());

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "render/model/material_index.h"
+#include "render/model/model_material_list.h"
 
 class CExecuteBatch;
 class CLandInstance;
@@ -21,7 +21,7 @@ class CLandTree {
   // Children with the codes base, base + s, base + 2 s, base + 3 s, where s
   // is the unit of the base's lowest non-zero digit. 0 after a failure.
   int Build(CTerrainModel* terrain, int32_t gridId, const char* cellName, int32_t firstChildCode,
-            const CMaterialIndex& materials);
+            const ModelMaterialList& materials);
   int Render(const float* eye, const float* eyeForward, const float* eyeUp);
   int RenderBatched(CExecuteBatch& batch, const float* eye, const float* eyeForward, const float* eyeUp);
   void ReleaseBuffers();

@@ -27,12 +27,12 @@ int CMapCell::Read(ModelStream& stream, const ModelMaterialList& mapMaterials) {
   if (bFlat == 0) pModelPath = "Models\\" + pName;
   for (int skipped = 0; skipped < 3; ++skipped) stream.Byte();
   if (bFlat == 0 || !stream.Good()) return 1;
-  pTextureMaterial = FindMaterialIn(mapMaterials, pName.c_str());
+  pTextureMaterial = mapMaterials.Find(pName);
   if (!pTextureMaterial) {
     ReportError("Could not find texture material needed to render generic terrain !");
     return 0;
   }
-  pFlatMaterial = FindMaterialIn(mapMaterials, (pName + "_Flat").c_str());
+  pFlatMaterial = mapMaterials.Find(pName + "_Flat");
   if (!pFlatMaterial) {
     ReportError("Could not find flat material needed to render generic terrain!");
     return 0;

@@ -192,7 +192,7 @@ CLandInstance* CMapModel::GetLandTile(const float* corner) {
   const int32_t levelCode = 100 * (2 * ((n % kGridBlockFeet) / kCellFeet) + (e % kGridBlockFeet) / kCellFeet + 1);
   auto* instance = new CLandInstance();
   instance->MoveTo(terrain.OriginNorth, terrain.OriginEast);
-  if (!instance->Init(&terrain, gridId, cell.pName.c_str(), levelCode, terrain.MaterialIndex)) {
+  if (!instance->Init(&terrain, gridId, cell.pName.c_str(), levelCode, terrain.materials)) {
     delete instance;
     return nullptr;
   }

@@ -67,7 +67,6 @@ int CTerrainModel::ReadBody(ModelStream& stream, TamrelFile* archive) {
     if (!tile.Read(stream, archive)) return 0;
     FlattenUnder(tile);
   }
-  MaterialIndex.Build(materials);
   return 1;
 }
 

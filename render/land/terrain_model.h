@@ -18,7 +18,6 @@
 
 #include "render/framework/d3d_records.h"
 #include "render/model/lit_vertex.h"
-#include "render/model/material_index.h"
 #include "render/model/model.h"
 #include "render/land/terrain_tile.h"
 
@@ -66,8 +65,6 @@ class CTerrainModel : public CModel {
   std::vector<D3DLVERTEX> pVertices;
   std::vector<D3DTRIANGLE> pTriangles;
   std::vector<CTerrainTile> pTiles;
-  // The model's materials by name, for the land instances' many lookups.
-  CMaterialIndex MaterialIndex;
   float OriginNorth = 0;
   float OriginEast = 0;
   float OriginDown = 0;

@@ -18,11 +18,12 @@ CTerrainTile& CTerrainTile::operator=(CTerrainTile&&) noexcept = default;
 int CTerrainTile::Read(ModelStream& stream, TamrelFile* archive) {
   int32_t materialCount = stream.Int32();
   if (!stream.CheckCount(materialCount, CMaterial::kMinRecordBytes, "tile material")) return 0;
+  Materials.Reserve(size_t(materialCount));
   for (int32_t i = 0; i < materialCount; ++i) {
-    auto material = std::make_unique<CMaterial>();
-    if (!material->Read(stream, archive) || !stream.CheckEnd()) return 0;
-    material->tint = 1;
-    Materials.push_back(std::move(material));
+    CMaterial& material = Materials.Make();
+    if (!material.Read(stream, archive) || !stream.CheckEnd()) return 0;
+    material.tint = 1;
+    Materials.ListLast();
   }
   pName = stream.String();
   NumMeshes = stream.Int32();

@@ -1,7 +1,5 @@
 #include "render/model/model.h"
 
-#include <cstring>
-
 #include "render/model/material.h"
 #include "render/model/model_stream.h"
 
@@ -14,22 +12,20 @@ void CModel::ReleaseDirectXObjects() {
 int CModel::ReadMaterials(ModelStream& stream, TamrelFile* archive) {
   int32_t count = stream.Int32();
   if (!stream.CheckCount(count, CMaterial::kMinRecordBytes, "material")) return 0;
+  materials.Reserve(size_t(count));
   for (int32_t i = 0; i < count; ++i) {
-    auto material = std::make_unique<CMaterial>();
-    material->Read(stream, archive);
+    CMaterial& material = materials.Make();
+    material.Read(stream, archive);
     if (!stream.CheckEnd()) return 0;
-    if (!HasMaterial(material->GetName())) materials.push_back(std::move(material));
+    if (HasMaterial(material.GetName())) {
+      materials.DropLast();
+    } else {
+      materials.ListLast();
+    }
   }
   return 1;
 }
 
 int CModel::HasMaterial(const char* name) const { return FindMaterial(name) != nullptr; }
 
-CMaterial* FindMaterialIn(const ModelMaterialList& materials, const char* name) {
-  for (const auto& material : materials) {
-    if (std::strcmp(material->GetName(), name) == 0) return material.get();
-  }
-  return nullptr;
-}
-
-CMaterial* CModel::FindMaterial(const char* name) const { return FindMaterialIn(materials, name); }
+CMaterial* CModel::FindMaterial(const char* name) const { return materials.Find(name); }

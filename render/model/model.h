@@ -5,19 +5,13 @@
 // which the world makes drawable instances.
 
 #include <cstdint>
-#include <list>
-#include <memory>
-#include <string>
+
+#include "render/model/model_material_list.h"
 
 class CMaterial;
 class CVisualInstance;
 class ModelStream;
 class TamrelFile;
-
-using ModelMaterialList = std::list<std::unique_ptr<CMaterial>>;
-
-// The first material of the list with exactly this name, or null.
-CMaterial* FindMaterialIn(const ModelMaterialList& materials, const char* name);
 
 class CModel {
  public:

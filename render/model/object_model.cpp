@@ -42,7 +42,7 @@ bool ReadVertices(ModelStream& stream, int32_t count, std::vector<D3DVERTEX>& ve
 }
 
 CMaterial* BindMaterial(const ModelMaterialList& materials, const std::string& name) {
-  CMaterial* material = FindMaterialIn(materials, name.c_str());
+  CMaterial* material = materials.Find(name);
   if (!material) {
     ReportError("Could not find material needed to render this model!");
     return nullptr;

@@ -52,7 +52,7 @@ int CSkyVariant::Read(ModelStream& stream, const ModelMaterialList& materials) {
   stream.String();
   MaterialName = stream.String();
   if (!stream.CheckEnd()) return 0;
-  pMaterial = FindMaterialIn(materials, MaterialName.c_str());
+  pMaterial = materials.Find(MaterialName);
   if (!pMaterial) {
     ReportError("Could not find material needed to render this model!");
     return 0;

@@ -1,5 +1,6 @@
 #include "render/world/world.h"
 
+#include <algorithm>
 #include <new>
 
 #include "core/error_report.h"
@@ -207,6 +208,26 @@ void CWorld::FreeObjectList(ObjectListNode** head) {
   while (ObjectListNode* node = *head) {
     *head = node->pNext;
     delete node;
+  }
+}
+
+const std::vector<CWorldObject*>& CWorld::ObjectsOfKind(uint32_t kindMask) {
+  auto index = std::find_if(KindIndexes.begin(), KindIndexes.end(),
+                            [kindMask](const KindIndex& kept) { return kept.mask == kindMask; });
+  if (index == KindIndexes.end()) index = KindIndexes.insert(KindIndexes.end(), KindIndex{kindMask, false, {}});
+  if (!index->current) {
+    index->objects.clear();
+    for (auto* node = Objects.pHead; node; node = node->pNext) {
+      if (uint32_t(node->pItem->nKind) & kindMask) index->objects.push_back(node->pItem);
+    }
+    index->current = true;
+  }
+  return index->objects;
+}
+
+void CWorld::ObjectJoinedOrLeft(int32_t kind) {
+  for (KindIndex& index : KindIndexes) {
+    if (uint32_t(kind) & index.mask) index.current = false;
   }
 }
 

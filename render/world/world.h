@@ -9,7 +9,9 @@
 // is the render point (y, -z, x).
 
 #include <cstdint>
+#include <list>
 #include <memory>
+#include <vector>
 
 #include "core/process.h"
 #include "core/vec3.h"
@@ -120,6 +122,14 @@ class CWorld : public CProcessObj, public CViewScene {
   ObjectListNode* GetObjectsOfKind(uint32_t kindMask, bool* outOfMemory = nullptr) const;
   // Frees every node of the list and sets the head to null.
   static void FreeObjectList(ObjectListNode** head);
+  // The same objects as GetObjectsOfKind lists, kept between calls for each
+  // mask asked and listed again only after an object of one of its kinds
+  // joined or left the world: what each round in flight tests its path
+  // against, without walking every object (the rounds among them) each time.
+  const std::vector<CWorldObject*>& ObjectsOfKind(uint32_t kindMask);
+  // Every world object reports joining and leaving the object list; its
+  // kind never changes in between.
+  void ObjectJoinedOrLeft(int32_t kind);
   // Asks the system process to delete every object of those kinds; the
   // objects stay in the object list until it does.
   void DeleteObjectsOfKind(uint32_t kindMask);
@@ -194,6 +204,15 @@ class CWorld : public CProcessObj, public CViewScene {
   static Vec3 FlyByPoint;
 
  private:
+  struct KindIndex {
+    uint32_t mask = 0;
+    bool current = false;
+    std::vector<CWorldObject*> objects;
+  };
+  // A list, so the objects handed out stay where they are when another
+  // mask is added.
+  std::list<KindIndex> KindIndexes;
+
   // The camera modes.
   void FollowFromOutside(int32_t view);
   void LookFromCockpit(int32_t view);

@@ -14,6 +14,7 @@ CWorldObject::CWorldObject(CGame* game, CExecuteList* executeList, CPostOffice* 
       pWorld(world),
       nObjectNumber(NextObjectNumber++) {
   pWorldNode = pWorld->Objects.Append(this);
+  pWorld->ObjectJoinedOrLeft(nKind);
   pVisual = pWorld->CreateVisual(modelIndex, renderList);
   if (pVisual) {
     bHasVisual = 1;
@@ -23,7 +24,9 @@ CWorldObject::CWorldObject(CGame* game, CExecuteList* executeList, CPostOffice* 
 
 CWorldObject::~CWorldObject() {
   if (pVisual) pWorld->RemoveVisual(pVisual, nRenderList);
-  if (pWorldNode) pWorld->Objects.Unlink(pWorldNode);
+  if (!pWorldNode) return;
+  pWorld->Objects.Unlink(pWorldNode);
+  pWorld->ObjectJoinedOrLeft(nKind);
 }
 
 int CWorldObject::Execute() {

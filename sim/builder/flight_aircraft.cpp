@@ -3,15 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ai/pilot/ai_pilot.h"
-#include "ai/pilot/ai_pilot_table.h"
 #include "core/error_report.h"
 #include "core/game.h"
 #include "core/setup_process.h"
-#include "flight/flight_model_table.h"
 #include "render/world/world.h"
 #include "sim/aircraft_types.h"
+#include "sim/builder/aircraft_makers.h"
 #include "sim/mission_messages.h"
+#include "sim/plane/ai_pilot.h"
 #include "sim/plane/plane_object.h"
 #include "sim/slot_overrides.h"
 
@@ -191,6 +190,8 @@ void SetUpFirstTactic(CPlaneObject& plane, CAIPilot& pilot) {
 
 }  // namespace
 
+AircraftMakers PlaneMakers;
+
 uint32_t PlaneClassMask(const MsnSlot& slot, int32_t slotIndex, int32_t cameraSlot) {
   if (slot.Controller == kPlayerController) return kPlayerMask;
   return slotIndex == cameraSlot ? kAICameraMask : kAIMask;
@@ -205,6 +206,10 @@ void StartAttitude(const MsnSlot& slot, float& roll, float& pitch, float& headin
 }
 
 CPlaneObject* MakeSlotPlane(CSetupProcess& setup, CWorld* world, const CMissionFile& mission, int32_t slotIndex) {
+  if (!PlaneMakers.MakeAIPilot || !PlaneMakers.MakeFlightModel) {
+    ReportError("Fatal Error - No pilot or flight model for the aircraft of slot %d", slotIndex);
+    return nullptr;
+  }
   const MsnSlot& slot = mission.Slots[slotIndex];
   CGame& game = *setup.pGame;
   const uint32_t mask = PlaneClassMask(slot, slotIndex, mission.Environment.CameraSlot);
@@ -221,8 +226,8 @@ CPlaneObject* MakeSlotPlane(CSetupProcess& setup, CWorld* world, const CMissionF
     delete plane;
     return nullptr;
   }
-  plane->pAIPilot = MakeAIPilot(plane);
-  plane->pFlightModel = MakeFlightModel(plane);
+  plane->pAIPilot = PlaneMakers.MakeAIPilot(plane);
+  plane->pFlightModel = PlaneMakers.MakeFlightModel(plane);
   SetAttitudeAndSpeed(*plane, slot);
   plane->bLocal = slot.bLocal;
   GiveMission(*plane, slot);

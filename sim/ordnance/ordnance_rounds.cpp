@@ -1,6 +1,8 @@
 // Bullets and cannon shells: they test their path against what they pass,
 // and stick to what they hit or splash where they meet the ground.
 
+#include <vector>
+
 #include "render/world/world.h"
 #include "sim/ordnance/ordnance_obj.h"
 #include "sim/plane/plane_math.h"
@@ -15,16 +17,15 @@ constexpr uint32_t kPathTargets = kKindAircraft | kKindBailOut | kKindShip;
 constexpr float kTargetGroupCeiling = 2000.0f;  // ft above the ground
 constexpr float kStickDistance = 10.0f;         // a hit round stays this near the object
 
-// The first object of the kinds that the path from `before` to `at` hits.
-CWorldObject* FirstHit(const CWorld& world, uint32_t kinds, const Vec3& at, const Vec3& before, float radius,
+// The first object of the kinds, in object-list order, that the path from
+// `before` to `at` hits.
+CWorldObject* FirstHit(CWorld& world, uint32_t kinds, const Vec3& at, const Vec3& before, float radius,
                        int32_t owner, int32_t damage) {
-  ObjectListNode* list = world.GetObjectsOfKind(kinds);
-  CWorldObject* hit = nullptr;
-  for (ObjectListNode* node = list; node && !hit; node = node->pNext) {
-    if (node->pObject->CheckHit(at, radius, owner, before, damage)) hit = node->pObject;
+  const std::vector<CWorldObject*>& objects = world.ObjectsOfKind(kinds);
+  for (size_t i = 0; i < objects.size(); ++i) {
+    if (objects[i]->CheckHit(at, radius, owner, before, damage)) return objects[i];
   }
-  CWorld::FreeObjectList(&list);
-  return hit;
+  return nullptr;
 }
 
 }  // namespace

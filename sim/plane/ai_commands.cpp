@@ -8,9 +8,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "ai/pilot/ai_pilot.h"
 #include "core/process.h"
 #include "platform/debug_trace.h"
+#include "sim/plane/ai_pilot.h"
 #include "sim/plane/control_input.h"
 #include "sim/plane/plane_object.h"
 

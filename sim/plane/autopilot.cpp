@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ai/pilot/ai_pilot.h"
+#include "sim/plane/ai_pilot.h"
 #include "sim/plane/plane_math.h"
 #include "sim/plane/plane_object.h"
 

@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "ai/pilot/ai_pilot.h"
 #include "core/error_report.h"
 #include "core/game.h"
+#include "sim/plane/ai_pilot.h"
 #include "sim/plane/control_input.h"
 #include "sim/plane/plane_frame.h"
 #include "sim/plane/plane_object.h"

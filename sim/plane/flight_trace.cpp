@@ -9,9 +9,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "ai/pilot/ai_pilot.h"
 #include "platform/debug_trace.h"
 #include "platform/input/event_source.h"
+#include "sim/plane/ai_pilot.h"
 #include "sim/plane/plane_frame.h"
 #include "sim/plane/plane_math.h"
 #include "sim/plane/plane_object.h"

@@ -4,8 +4,8 @@
 // the gear switches at once.
 
 #include "core/rotate_axes.h"
-#include "flight/moving_part.h"
 #include "render/model/model_instance.h"
+#include "sim/plane/moving_part.h"
 #include "sim/plane/plane_object.h"
 
 namespace {
@@ -75,7 +75,28 @@ void RestOutside(CPlaneObject& plane, MovingPart& part, int32_t hide, int32_t ke
   if (changed) ShowTransform(plane.pModel, part);
 }
 
+void ShowAtRest(CPlaneObject& plane, MovingPart& part) {
+  part.bShown = 1;
+  if (!plane.pModel) return;
+  plane.pModel->AddPart(part.nPart);
+  plane.pModel->SetPartOffset(part.nPart, part.vPivot);
+  ShowTransform(plane.pModel, part);
+}
+
 }  // namespace
+
+void ShowGearParts(CPlaneObject& plane) {
+  const bool down = plane.fGear > 0;
+  for (int32_t i = 0; i < plane.NumMovingParts; ++i) {
+    MovingPart& part = plane.pMovingParts[i];
+    const float(&axes)[3][3] = down ? part.mDown : part.mUp;
+    for (int row = 0; row < 3; ++row) {
+      for (int k = 0; k < 3; ++k) part.mNow[row][k] = axes[row][k];
+    }
+    const bool hidden = down ? (part.bOtherDown || part.bHideDown) : (part.bOtherUp || part.bHideUp);
+    if (!hidden) ShowAtRest(plane, part);
+  }
+}
 
 void CPlaneObject::AnimateGear() {
   if (!pMovingParts || NumMovingParts <= 0 || !(fGearTravelTime > 0)) {

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ai/pilot/ai_pilot.h"
 #include "core/process_ids.h"
 #include "render/world/world.h"
+#include "sim/plane/ai_pilot.h"
 #include "sim/plane/control_input.h"
 #include "sim/plane/plane_frame.h"
 #include "sim/plane/plane_math.h"

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "ai/pilot/ai_pilot.h"
 #include "core/execute_list.h"
 #include "core/game.h"
 #include "core/process_ids.h"
@@ -14,9 +13,10 @@
 #include "render/model/model_instance.h"
 #include "render/world/world.h"
 #include "sim/aircraft_types.h"
+#include "sim/plane/ai_pilot.h"
+#include "sim/plane/overlay_map.h"
 #include "sim/plane/plane_frame.h"
 #include "sim/plane/plane_math.h"
-#include "sim/plane/overlay_map.h"
 #include "sim/plane/plane_object.h"
 #include "sim/plane/plane_world.h"
 

@@ -1,12 +1,12 @@
 // Landing, belly landing, ditching and crashing of a local aircraft, and
 // what a crash does by game mode.
 
-#include "ai/pilot/ai_pilot.h"
 #include "core/game.h"
 #include "core/process_ids.h"
 #include "render/model/visual_instance.h"
 #include "render/world/world.h"
 #include "sim/ordnance/ordnance_obj.h"
+#include "sim/plane/ai_pilot.h"
 #include "sim/plane/plane_frame.h"
 #include "sim/plane/plane_math.h"
 #include "sim/plane/plane_object.h"

@@ -1,8 +1,8 @@
 #include <cmath>
 
-#include "ai/pilot/ai_pilot.h"
 #include "core/process_ids.h"
 #include "platform/random.h"
+#include "sim/plane/ai_pilot.h"
 #include "sim/plane/plane_math.h"
 #include "sim/plane/plane_object.h"
 #include "sim/plane/plane_packets.h"

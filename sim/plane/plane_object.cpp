@@ -1,16 +1,16 @@
 #include "sim/plane/plane_object.h"
 
-#include "ai/pilot/ai_pilot.h"
 #include "core/execute_list.h"
 #include "core/game.h"
 #include "core/process_ids.h"
-#include "flight/flight_model.h"
 #include "render/model/model_instance.h"
 #include "render/screen/screen_obj.h"
 #include "render/world/world.h"
+#include "sim/plane/ai_pilot.h"
+#include "sim/plane/flight_model.h"
 #include "sim/plane/force_feedback_monitor.h"
+#include "sim/plane/moving_part.h"
 #include "sim/plane/plane_frame.h"
-#include "flight/moving_part.h"
 #include "sim/plane/plane_tables.h"
 
 int32_t BailOutPlaneId = -1;

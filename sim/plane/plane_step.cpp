@@ -8,19 +8,19 @@
 #include <cmath>
 #include <cstdio>
 
-#include "ai/pilot/ai_pilot.h"
-#include "platform/random.h"
 #include "core/game.h"
 #include "core/process_ids.h"
 #include "core/rotate_axes.h"
-#include "flight/flight_model.h"
-#include "flight/store_counts.h"
 #include "platform/debug_trace.h"
+#include "platform/random.h"
 #include "render/world/world.h"
+#include "sim/plane/ai_pilot.h"
+#include "sim/plane/flight_model.h"
+#include "sim/plane/overlay_map.h"
 #include "sim/plane/plane_frame.h"
 #include "sim/plane/plane_math.h"
-#include "sim/plane/overlay_map.h"
 #include "sim/plane/plane_object.h"
+#include "sim/plane/store_counts.h"
 #include "sim/smoke/smoke_obj.h"
 
 using plane_math::Clamp;

@@ -2,10 +2,10 @@
 // share: cockpit messages, slot look-up, target lock, altitude hold, gear,
 // flaps, brakes, join, store release and the wingman commands.
 
-#include "ai/pilot/ai_pilot.h"
 #include "core/game.h"
 #include "core/process_ids.h"
 #include "render/world/world.h"
+#include "sim/plane/ai_pilot.h"
 #include "sim/plane/control_input.h"
 #include "sim/plane/plane_frame.h"
 #include "sim/plane/plane_object.h"

@@ -4,10 +4,10 @@
 
 #include <cmath>
 
-#include "ai/pilot/ai_pilot.h"
 #include "core/vec3.h"
-#include "flight/gear/gear_table.h"
+#include "sim/plane/ai_pilot.h"
 #include "sim/plane/force_feedback_monitor.h"
+#include "sim/plane/moving_part.h"
 #include "sim/plane/plane_object.h"
 #include "sim/training/training.h"
 

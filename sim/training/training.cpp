@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "ai/pilot/ai_pilot.h"
 #include "core/error_report.h"
 #include "core/execute_list.h"
 #include "core/game.h"
@@ -11,6 +10,7 @@
 #include "render/screen/screen_obj.h"
 #include "render/world/world.h"
 #include "sim/director/mission_events.h"
+#include "sim/plane/ai_pilot.h"
 #include "sim/plane/plane_object.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "tests/ai/ai_flight_fixture.h"
+#include "tests/ai/pilot_routines.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ constexpr float kFloor = -5000;  // z of the lowest point the evasions aim at
 
 class AttackEvasionTest : public AIFlightFixture {
  protected:
-  CAIPilot& pilot() { return *plane->pAIPilot; }
+  CAIPilotTactics& pilot() { return kelvo_test::PilotRoutines(*plane); }
 
   // The plane level at the altitude heading north at 500 ft/s, the target
   // at the offset from it flying the same way.

@@ -14,6 +14,7 @@
 #include "ai/pilot/ai_pilot_table.h"
 #include "flight/flight_model_table.h"
 #include "sim/plane/plane_frame.h"
+#include "tests/ai/pilot_routines.h"
 #include "tests/render/terrain_fixtures.h"
 #include "tests/sim/ordnance_fixture.h"
 
@@ -56,7 +57,7 @@ struct FlightHarness : OrdnanceFixture {
     plane->vBodyVelocity = {speed, 0.01f, 0.01f};
     plane->fSpeed = speed;
     plane->fLastFrameTime = float(t);
-    CAIPilot& pilot = *plane->pAIPilot;
+    CAIPilotTactics& pilot = kelvo_test::PilotRoutines(*plane);
     pilot.nFlightPos = flightPos;
     pilot.nReplanPeriod = INT_MAX;
     pilot.nReplanCount = 0;
@@ -70,7 +71,7 @@ struct FlightHarness : OrdnanceFixture {
   // The plane's current waypoint holds a tactic and its parameters, and the
   // tactic runs from the next call, as the waypoint step sets it up.
   static void Fly(CPlaneObject* plane, int32_t tactic, std::initializer_list<double> params = {}) {
-    CAIPilot& pilot = *plane->pAIPilot;
+    CAIPilotTactics& pilot = kelvo_test::PilotRoutines(*plane);
     AIWaypoint& waypoint = pilot.aWaypoints[pilot.nWaypoint];
     waypoint.nTactic = tactic;
     waypoint.nKind = 2;  // never reached

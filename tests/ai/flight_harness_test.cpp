@@ -16,6 +16,7 @@
 #include "render/targets/target_group_model.h"
 #include "render/targets/target_group_object.h"
 #include "tests/ai/flight_harness.h"
+#include "tests/ai/pilot_routines.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ class FlightHarnessTest : public FlightHarness {
 
 TEST_F(FlightHarnessTest, ALoopingRoutePostsItsMessagesOnceEachLap) {
   CPlaneObject* plane = AddPlane(kF86, {0, 0, -10000}, 0, 500, 1);
-  CAIPilot& pilot = *plane->pAIPilot;
+  CAIPilotTactics& pilot = kelvo_test::PilotRoutines(*plane);
   const Vec3 square[4] = {{30000, 0, -10000}, {30000, 30000, -10000}, {0, 30000, -10000}, {0, 0, -10000}};
   for (int32_t i = 0; i < 4; ++i) {
     pilot.vRoutePoint[i] = square[i];
@@ -198,7 +199,7 @@ TEST_F(FlightHarnessTest, APairTakesOffOrbitsAndComesBackToLand) {
   CPlaneObject* lead = AddPlane(kF86, {-14400, 88842, -8}, 3.14159f, 0, 1, true);
   CPlaneObject* second = AddPlane(kF86, {-14300, 88892, -8}, 3.14159f, 0, 3, true);
   for (CPlaneObject* plane : planes) {
-    CAIPilot& pilot = *plane->pAIPilot;
+    CAIPilotTactics& pilot = kelvo_test::PilotRoutines(*plane);
     pilot.apRolePlane[1] = plane == lead ? second : lead;
     // The flight plan's landing, set up before the flight.
     pilot.vLandingPoint = P;

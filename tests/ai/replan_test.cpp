@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/ai/ai_flight_fixture.h"
+#include "tests/ai/pilot_routines.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ constexpr int32_t kEvent = int32_t(MISSION_EVENT_MESSAGE_CLASS);
 class ReplanTest : public AIFlightFixture {
  protected:
   CPlaneObject* plane = AddPlane(0, kF86, 0, {0, 0, -10000}, 0, kCruise);
-  CAIPilot& pilot = *plane->pAIPilot;
+  CAIPilotTactics& pilot = kelvo_test::PilotRoutines(*plane);
   Listener events{*this, MISSION_EVENT_MESSAGE_CLASS | SYSTEM_MESSAGE_CLASS};
 
   // A waypoint to reach at (x, y, z) within the radius, with one message.
@@ -187,7 +188,7 @@ TEST_F(TargetTest, AFighterAttacksAnEnemyAheadAndGoesHomeShortOfFuel) {
 
 TEST_F(ReplanTest, ABomberPersistsOnItsRouteOrItsClimbOut) {
   CPlaneObject* bomber = AddPlane(1, kB29, 0, {0, 50000, -10000}, 0, 300);
-  CAIPilot& b = *bomber->pAIPilot;
+  CAIPilotTactics& b = kelvo_test::PilotRoutines(*bomber);
   b.aWaypoints[0].nTactic = b.nWaypointTactic = CAIPilot::kRoute;
   b.nTactic = CAIPilot::kRoute;
   // The time to the ground g = 5 / t: the route scores 4.25 - 5g while it

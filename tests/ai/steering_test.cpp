@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "tests/ai/ai_flight_fixture.h"
+#include "tests/ai/pilot_routines.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ using namespace plane_math;
 
 // A pilot that steers toward a point moving at a constant velocity, with the
 // reference attitude given.
-struct ChasePilot : CAIPilot {
+struct ChasePilot : CAIPilotTactics {
   void Think(CPlaneObject* plane) override {
     const SteerResult s = SteerToward(*plane, point, velocity, forward, right);
     plane->fStickX = s.stickX;
@@ -86,7 +87,7 @@ class SteerLimitsTest : public AIFlightFixture {
     const Vec3 p = plane->vPosition;
     return pilot().SteerToward(*plane, {p.x + 20000, p.y + 60000, p.z - 40000}, {0, 0, 0}, {1, 0, 0}, {0, 1, 0});
   }
-  CAIPilot& pilot() { return *plane->pAIPilot; }
+  CAIPilotTactics& pilot() { return kelvo_test::PilotRoutines(*plane); }
   CPlaneObject* plane = AddPlane(0, 0, 0, {0, 0, -10000}, 0, 500);
 };
 

@@ -34,7 +34,7 @@ struct TacticFixture : OrdnanceFixture {
   }
 
   CPlaneObject* plane = nullptr;
-  CAIPilot* pilot = nullptr;
+  CAIPilotTactics* pilot = nullptr;
   Listener heard{*this, SYSTEM_MESSAGE_CLASS | CONTROL_MESSAGE_CLASS | SOUND_CUE_MESSAGE_CLASS |
                              AI_COMMAND_MESSAGE_CLASS | MISSION_EVENT_MESSAGE_CLASS};
 };

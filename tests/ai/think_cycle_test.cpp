@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "tests/ai/ai_flight_fixture.h"
+#include "tests/ai/pilot_routines.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ class ThinkCycleTest : public AIFlightFixture {
 
 TEST_F(ThinkCycleTest, ReplanRunsEverySixtyFirstCallOrEveryCallWithPeriodZero) {
   CPlaneObject* plane = Add(0, kF86, 0, {0, 0, -10000});
-  CAIPilot& pilot = *plane->pAIPilot;
+  CAIPilotTactics& pilot = kelvo_test::PilotRoutines(*plane);
   pilot.aWaypoints[0].nTactic = CAIPilot::kRoute;  // Replan copies it into nWaypointTactic
   pilot.nWaypointTactic = -5;
   for (int call = 1; call <= 183; ++call) {
@@ -52,7 +53,7 @@ TEST_F(ThinkCycleTest, ReplanRunsEverySixtyFirstCallOrEveryCallWithPeriodZero) {
 TEST_F(ThinkCycleTest, TheGunsFireOnlyInsideTheConeAndRangeOfTheSkill) {
   CPlaneObject* plane = Add(0, kF86, 0, {0, 0, -10000});
   CPlaneObject* target = Add(1, kF86, 1, {5000, 0, -10000});
-  CAIPilot& pilot = *plane->pAIPilot;
+  CAIPilotTactics& pilot = kelvo_test::PilotRoutines(*plane);
   pilot.nTactic = CAIPilot::kLevelOff;
   pilot.pTarget = target;
   const Vec3 gunLine = Plus(Row(plane->mOrient, 0), Times(Row(plane->mOrient, 2), 0.0436f));
@@ -134,7 +135,7 @@ TEST_F(ThinkCycleTest, AWingmanTakesOverItsDestroyedLeadersPlan) {
 
 TEST_F(ThinkCycleTest, TheFlightLeadersThrottleStaysOffItsStopsInTheAir) {
   CPlaneObject* plane = Add(0, kF86, 0, {0, 0, -10000});
-  CAIPilot& pilot = *plane->pAIPilot;
+  CAIPilotTactics& pilot = kelvo_test::PilotRoutines(*plane);
   pilot.nTactic = CAIPilot::kLevelOff;
   plane->vBodyAccel = {0, 0, 0};
   const struct {
@@ -153,7 +154,7 @@ TEST_F(ThinkCycleTest, TheFlightLeadersThrottleStaysOffItsStopsInTheAir) {
 TEST_F(ThinkCycleTest, FollowingTheLeaderSteersToAPointClippedAt2000Feet) {
   for (int32_t type : {kF86, kMig15}) {
     CPlaneObject* plane = Add(0, type, 0, {0, 0, -10000});
-    CAIPilot& pilot = *plane->pAIPilot;
+    CAIPilotTactics& pilot = kelvo_test::PilotRoutines(*plane);
     pilot.nTactic = CAIPilot::kFollowLeader;
     plane->vTargetPoint = {3000, 400, -10000};
     plane->vTargetVelocity = {500, 0, 0};
@@ -190,7 +191,7 @@ TEST_F(ThinkCycleTest, TheSecondF86UsesVectorModeFarFromTheCamera) {
   CPlaneObject* camera = Add(0, kF86, 0, {0, 0, -10000});
   CPlaneObject* plane = Add(1, kF86b, 0, {0, 12000, -10000});
   world->pCameraObject = camera;
-  CAIPilot& pilot = *plane->pAIPilot;
+  CAIPilotTactics& pilot = kelvo_test::PilotRoutines(*plane);
   pilot.nTactic = CAIPilot::kBreakAway;
   plane->fStickX = 0.3f;
   pilot.Think(plane);

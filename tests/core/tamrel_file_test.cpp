@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -257,6 +259,24 @@ TEST(ArchiveWriter, SortsWithoutRegardToCaseAndRefusesUnusableNames) {
 
   for (const std::string& bad : {std::string(), std::string(31, 'a'), std::string("~zzz")})
     EXPECT_FALSE(writers::BuildArchive({{bad, {}}}, image, error)) << bad;
+}
+
+// The archive written to a file piece by piece holds the same bytes as the
+// one built in memory: names out of order and differing only in case, an
+// empty entry, and entries larger than the file stream's buffer.
+TEST(ArchiveWriter, TheWrittenFileEqualsTheBuiltImage) {
+  kelvo_test::TempFolder folder;
+  const std::vector<writers::ArchiveEntry> entries = {
+      {"Zebra.bmp", Pattern(70000, 3)}, {"b", {1}},           {"B2", Pattern(20000, 5)},
+      {"_x", {}},                       {"A", Pattern(9, 2)}, {"ArtWork\\Main.bmp", Pattern(300000, 4)}};
+  std::vector<uint8_t> image;
+  std::string error;
+  ASSERT_TRUE(writers::BuildArchive(entries, image, error)) << error;
+  ASSERT_TRUE(writers::WriteArchive("Written.tmr", entries, error)) << error;
+  std::ifstream file("Written.tmr", std::ios::binary);
+  const std::vector<uint8_t> written{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  ASSERT_EQ(written.size(), image.size());
+  EXPECT_TRUE(written == image);
 }
 
 // The last buffered bytes reach the disk only when the file closes; a disk

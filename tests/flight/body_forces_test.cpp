@@ -11,8 +11,8 @@
 #include <memory>
 
 #include "flight/aircraft/flight_models.h"
-#include "flight/flight_model.h"
 #include "flight/flight_model_table.h"
+#include "sim/plane/flight_model.h"
 #include "tests/sim/plane_fixture.h"
 
 namespace {

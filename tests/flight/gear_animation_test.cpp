@@ -11,9 +11,9 @@
 
 #include "flight/aircraft/flight_models.h"
 #include "flight/flight_model_table.h"
-#include "flight/moving_part.h"
 #include "platform/random.h"
 #include "render/model/model_instance.h"
+#include "sim/plane/moving_part.h"
 #include "tests/sim/plane_fixture.h"
 
 namespace {

@@ -20,7 +20,6 @@
 #include <memory>
 #include <vector>
 
-#include "ai/pilot/ai_pilot.h"
 #include "core/execute_list.h"
 #include "core/game.h"
 #include "core/net_buffer.h"
@@ -33,6 +32,7 @@
 #include "render/framework/render_context.h"
 #include "render/view/view_obj.h"
 #include "render/world/world.h"
+#include "sim/plane/ai_pilot.h"
 #include "sim/plane/plane_frame.h"
 #include "sim/plane/plane_object.h"
 #include "tests/render/model_fixtures.h"
@@ -50,6 +50,7 @@ void Require(bool condition) {
 
 struct Pilot : CAIPilot {
   void Think(CPlaneObject*) override {}
+  void LevelOff(CPlaneObject&) override {}
 };
 
 struct Sink : CNetTransport {

@@ -42,6 +42,32 @@ TEST(PageRecord, ConstructionDefaults) {
   EXPECT_EQ(CMenuPage::HitTest(&page, Packed(10, 10)), nullptr);
 }
 
+// The frame and position tables make rows only for the items they reach:
+// every value reads zero until written, and each item keeps its own values.
+TEST(PageRecord, ItemTablesReadZeroUntilWrittenAndKeepEachItemApart) {
+  CMenuPage page;
+  const CMenuPage& reader = page;
+  struct Write {
+    int32_t item, frame, value;
+  };
+  const Write writes[] = {{0, 0, 11}, {0, kMaxFrames - 1, 12}, {kMaxItems - 1, 3, 13}, {7, 0, 14}};
+  for (const Write& w : writes) {
+    for (int c = 0; c < 4; ++c) page.FrameRect[c][w.item][w.frame] = w.value + 100 * c;
+    page.FrameSurf[w.item][w.frame] = w.value + 1000;
+    page.ItemPos[1][w.item][w.frame % kMaxPositions] = w.value + 2000;
+  }
+  for (const Write& w : writes) {
+    for (int c = 0; c < 4; ++c) EXPECT_EQ(reader.FrameRect[c][w.item][w.frame], w.value + 100 * c) << w.item;
+    EXPECT_EQ(reader.FrameSurf[w.item][w.frame], w.value + 1000) << w.item;
+    EXPECT_EQ(reader.ItemPos[1][w.item][w.frame % kMaxPositions], w.value + 2000) << w.item;
+    EXPECT_EQ(reader.ItemPos[0][w.item][w.frame % kMaxPositions], 0) << w.item;
+  }
+  EXPECT_EQ(reader.FrameRect[2][0][1], 0) << "a frame never written in a reached row";
+  EXPECT_EQ(reader.FrameSurf[8][0], 0) << "a row never reached, read through a const page";
+  EXPECT_EQ(page.FrameRect[3][9][kMaxFrames - 1], 0) << "a row reached first by reading";
+  EXPECT_EQ(page.ItemPos[0][kMaxItems - 2][kMaxPositions - 1], 0);
+}
+
 TEST(PageRecord, HitTestTable) {
   CMenuPage page;
   page.HotSpots.NumSpots = 8;

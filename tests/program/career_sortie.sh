@@ -1,18 +1,19 @@
 #!/bin/sh
-# Flies the first sortie of a new USAF pilot headless on the stand-in data
-# set as players get it, from the first page through the logon page (the
-# road of the career walk up to the briefing room's "confirm"). The pilot
-# holds his height and heading ("A"), out along the briefed route at cruise
-# speed (below its height; the F-86's way north clears the ground); two
-# minutes into the flight he pushes the stick fully forward. Checked in the
+# Flies the first sortie of a new pilot headless on the stand-in data set as
+# players get it, from the first page through the logon page (the road of
+# the service's career walk up to the briefing room's "confirm"): a USAF
+# pilot's F-86 or a Soviet pilot's Yak-9. The pilot holds his start height
+# and heading ("A"), out along the briefed route at cruise speed (below its
+# height; every start clears the ground of its first leg); two minutes into
+# the flight he pushes the stick fully forward. Checked in the
 # trace: the enemy flight comes within two miles within two minutes of the
 # start ("Contact:" lines: the nearest aircraft of the other side once a
 # second, by the frame time), nothing ends the flight in that time, and the
 # flight ends only when the pilot is killed (end kind 3), with no air
 # victory he never flew for.
-# Usage: career_sortie.sh KELVORYN MAKE_DATA USAF_WALK WORK_FOLDER
+# Usage: career_sortie.sh KELVORYN MAKE_DATA WALK WORK_FOLDER NAME
 set -eu
-kelvoryn=$1 make_data=$2 usaf=$3 work=$4
+kelvoryn=$1 make_data=$2 walk=$3 work=$4 name=$5
 fail() { echo "$1: $2"; exit 1; }
 
 # The walk's road up to the start of its first flight (which starts at
@@ -53,6 +54,6 @@ check_sortie() {  # NAME
   echo "$ending" | grep -q 'end kind 3, next page 80, air kills 0,' || fail "$1" "the flight ended: $ending"
 }
 
-run usaf "$usaf"
-check_sortie usaf
-echo "career sortie: ok"
+run "$name" "$walk"
+check_sortie "$name"
+echo "career sortie ($name): ok"

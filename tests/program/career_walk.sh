@@ -52,13 +52,13 @@ check_walk() {
   expect_colour "$walk" 001058 "$(box 6)" "$lit" "mission 1 successful"
   expect_no_colour "$walk" 001058 "$(box 0)" "$lit" "the pilot lives"
   expect_colour "$walk" 001108 96x20+8+404 "$button" "the debrief's preset leads back to the base"
-  expect_share "$work/$walk/capture/frame-002308.png" 640x120+0+0 "$title" 0.01 "$walk: the mission-over page's title"
-  expect_no_colour "$walk" 002308 "$(box 0)" "$paper" "the mission-over page is no debrief"
-  expect_colour "$walk" 002538 "$(box 0)" "$lit" "the killed pilot's debrief"
-  expect_colour "$walk" 002538 "$(box 7)" "$lit" "mission 2 not completed"
+  expect_share "$work/$walk/capture/frame-002560.png" 640x120+0+0 "$title" 0.01 "$walk: the mission-over page's title"
+  expect_no_colour "$walk" 002560 "$(box 0)" "$paper" "the mission-over page is no debrief"
+  expect_colour "$walk" 002790 "$(box 0)" "$lit" "the killed pilot's debrief"
+  expect_colour "$walk" 002790 "$(box 7)" "$lit" "mission 2 not completed"
 }
 
-run usaf "$usaf" 2538 1 2
+run usaf "$usaf" 2790 1 2
 check_walk usaf
 # A new USAF pilot (tour 2, mission 1, 15 completed missions, mail 18) after a
 # success with one victory: mission 2, mails 18, 1 (victory) and 3 (success),
@@ -67,7 +67,7 @@ expect_name usaf afplayerdata.dat Maverick
 expect_ints usaf afplayerdata.dat 20 "2 3 18 1 3 $(zeros 22) 0 1 16 1" "the updated counters and mail"
 expect_as_default usaf afplayerdata.dat 2312 144 2312
 
-run soviet "$soviet" 2538 3 6
+run soviet "$soviet" 2790 3 6
 check_walk soviet
 # A new Soviet pilot after the same success: mission 2, mails 1, 3, 36 (first
 # completed mission's medal 12) and 41 (medal 17), 1 success, 1 completed

@@ -6,7 +6,7 @@
 # starts in the air, the guns' rattle while the trigger is held, the flap
 # buffet on every pass with the flaps down at a dynamic term between 180 and
 # 350, the thump of the flaps fully up, no stall buffet, ground bump or
-# turbulence, one impact when the aircraft is shot down, every effect
+# turbulence, one impact when the aircraft meets the ground, every effect
 # stopped at the flight's end and released when the program quits.
 # Usage: force_feedback.sh KELVORYN MAKE_DATA INPUT_SCRIPT WORK_FOLDER
 set -eu
@@ -28,7 +28,7 @@ start=$(awk '$2 == "set" && $3 == 10 && / duration=-1 / { print $1; exit }' forc
 # climb): one take-off change (the shaker stops) at the next pass, and at
 # most one more should the aircraft climb.
 [ "$(count ' stop 5$' 0 "$((start + 1))")" = 1 ] || fail "no take-off change at the flight's second pass"
-# The shot-down aircraft, flown hands-off, holds its shallow descent until
+# The aircraft, flown hands-off, holds its shallow descent until
 # it meets the ground: one impact (direction 0, a crash) about 27 s in.
 impact=$(awk '$2 == "start" && $3 == 3 { print $1 }' force.log)
 [ "$(echo "$impact" | wc -w)" = 1 ] || fail "not one impact: $impact"

@@ -11,6 +11,11 @@
 # - the T-6 take-off lesson is answered with "k" through the briefing and
 #   the engine start, then the trainee stays on the runway until the
 #   instructor gives up; the Yak-18 trainee never answers;
+# - a second T-6 trainee answers as the first, and on "Roll now" opens the
+#   throttle fully, releases the brakes, lifts off with the stick a little
+#   back, raises the gear, levels off on the altitude hold and flies on:
+#   the instructor calls the lift-off, the climb-out, the gear-up and the
+#   crosswind waypoints, with no "You did not take off" and no take-over;
 # - the ground-attack lessons fly to the range of their stores and the
 #   trainee quits with "u";
 # - the T-33 and MiG-15UTI lessons are the advanced trainers of a trained
@@ -95,6 +100,14 @@ fly() {
 trained() {
   printf '\001\000\000\000' | dd of="$1" bs=1 seek=$(($2 * $3 + 2184)) conv=notrunc 2> /dev/null
 }
+# never NAME CUE...: the lesson spoke none of these cues.
+never() {
+  name=$1
+  shift
+  for cue in "$@"; do
+    ! grep -q "^Training: cue $cue\$" "$work/$name.trace" || { echo "$name: spoke $cue"; exit 1; }
+  done
+}
 # expect NAME CUE...: the lesson spoke these cues in this order (others may
 # come between).
 expect() {
@@ -132,6 +145,15 @@ usaf_takeoff)
   { usaf_walk $takeoff; every 708 2108 200 "text k"; } > "$work/takeoff_t6.txt"
   fly takeoff_t6 7208
   expect takeoff_t6 6135 6136 6137 6138 6139 6140 6141 6142 6144 6145 6146 6147 6148 6150 6167 6170
+
+  # "Roll now" comes at about pass 1700.
+  { usaf_walk $takeoff; every 708 2108 200 "text k"
+    printf '%s\n' "1760 key 0 press" "1764 key B press" "2100 joy 32768 37000 0" "2700 key 16 down" \
+      "2702 key G press" "2704 key 16 up" "3250 joy 32768 32768 0" "3252 key A press"; } |
+    sort -n -s -k1,1 > "$work/takeoff_t6_flown.txt"
+  fly takeoff_t6_flown 5500
+  expect takeoff_t6_flown 6148 6150 6153 6154 6155 6156
+  never takeoff_t6_flown 6167 6170 6217 6093
 
   trained "$work/takeoff_t6.players/afplayerdata.dat" 0 2312
   usaf_walk $takeoff "" "#" "#" > "$work/takeoff_t33.txt"

@@ -157,7 +157,7 @@ TEST(ModelFile, ReadsEveryFieldOfAnObjectModel) {
   EXPECT_EQ(read.scaleWithDistance, 1);
   EXPECT_FLOAT_EQ(read.scaleFactor, 0.25f);
   EXPECT_FLOAT_EQ(read.boundingRadius, 12.5f);
-  EXPECT_EQ(read.meshes[0].material, object->materials.front().get());
+  EXPECT_EQ(read.meshes[0].material, object->materials.front());
   EXPECT_EQ(read.meshes[0].material->rampSize, 16);
   EXPECT_EQ(read.groups[0].key, 9);
   EXPECT_EQ(read.groups[0].triangles[1].wFlags, D3DTRIFLAG_EDGEENABLETRIANGLE);

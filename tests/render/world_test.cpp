@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <new>
+#include <vector>
 
 #include "render/model/material.h"
 #include "render/world/world_object.h"
@@ -220,6 +223,48 @@ TEST_F(WorldTest, ObjectsOfKindInObjectOrder) {
     EXPECT_EQ(list == nullptr, c.expected.empty());
     CWorld::FreeObjectList(&list);
     EXPECT_EQ(list, nullptr);
+  }
+}
+
+// The kept lists against the fresh ones: objects of several kinds join and
+// leave the world one step at a time, and after each step every mask's
+// kept list holds what GetObjectsOfKind lists, in the same order. The masks
+// are asked after every step, so a kept list that misses a change shows.
+TEST_F(WorldTest, KeptObjectsOfKindFollowObjectsJoiningAndLeaving) {
+  const uint32_t masks[] = {kKindAircraft | kKindBailOut | kKindShip, kKindTargetGroups, kKindOrdnance, 0xffff, 0};
+  auto fresh = [&](uint32_t mask) {
+    std::vector<CWorldObject*> objects;
+    ObjectListNode* list = world->GetObjectsOfKind(mask);
+    for (ObjectListNode* node = list; node; node = node->pNext) objects.push_back(node->pObject);
+    CWorld::FreeObjectList(&list);
+    return objects;
+  };
+  std::vector<std::unique_ptr<CWorldObject>> objects;
+  auto add = [&](int32_t kind) {
+    objects.push_back(
+        std::make_unique<CWorldObject>(&game, &executeList, &postOffice, &gameHandle, world.get(), kind, 1, 1, 0));
+  };
+  auto remove = [&](size_t i) { objects.erase(objects.begin() + long(i)); };
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+  } steps[] = {
+      {"an aircraft", [&] { add(kKindAircraft); }},
+      {"a round", [&] { add(kKindOrdnance); }},
+      {"a ship", [&] { add(kKindShip); }},
+      {"a second aircraft", [&] { add(kKindAircraft); }},
+      {"target groups", [&] { add(kKindTargetGroups); }},
+      {"a bailed-out pilot", [&] { add(kKindBailOut); }},
+      {"the round leaves", [&] { remove(1); }},
+      {"the first aircraft leaves", [&] { remove(0); }},
+      {"an aircraft after them all", [&] { add(kKindAircraft); }},
+      {"the ship leaves", [&] { remove(0); }},
+      {"every object leaves", [&] { objects.clear(); }},
+      {"an aircraft in the empty world", [&] { add(kKindAircraft); }},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    for (uint32_t mask : masks) EXPECT_EQ(world->ObjectsOfKind(mask), fresh(mask)) << step.what << ", mask " << mask;
   }
 }
 

@@ -8,8 +8,8 @@
 #include <cmath>
 #include <memory>
 
-#include "flight/flight_model.h"
 #include "render/model/visual_instance.h"
+#include "sim/plane/flight_model.h"
 #include "sim/plane/plane_frame.h"
 #include "sim/plane/plane_object.h"
 #include "tests/scene/scene_harness.h"

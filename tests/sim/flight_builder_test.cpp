@@ -7,21 +7,26 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 
-#include "ai/pilot/ai_pilot.h"
 #include "core/pilots/af_player_data.h"
 #include "core/pilots/navy_player_data.h"
 #include "core/pilots/rus_player_data.h"
 #include "core/setup_process.h"
+#include "shell/flight_makers.h"
+#include "sim/builder/aircraft_makers.h"
 #include "sim/builder/flight_aircraft.h"
 #include "sim/builder/flight_environment.h"
 #include "sim/builder/mission_path.h"
 #include "sim/mission_messages.h"
+#include "sim/plane/ai_pilot.h"
+#include "tests/sim/flight_fixture.h"
 #include "tests/sim/plane_fixture.h"
 #include "tests/support/temp_folder.h"
 #include "tools/writers/mission_writer.h"
 #include "tools/writers/output_file.h"
 #include "tools/writers/overlay_map_writer.h"
+#include "tools/writers/stand_in_korea.h"
 #include "tools/writers/stand_in_missions.h"
 
 namespace {
@@ -150,17 +155,15 @@ double NearestEnemyInTwoMinutes(const CMissionFile& mission) {
 // message posts a mission event (a kill or a landing nobody flew), the
 // enemy pair comes within two miles of the player's way out within two
 // minutes, and there are enough enemies for the goal of shooting them down.
-// The training lessons post no mission event either. Only the programmer's
-// test flight ("Testin.ssv", reached by the programmer's keys) reports its
-// own end.
+// No other mission of the data set posts a mission event either: not the
+// lessons, the custom-combat and modem missions, nor the programmer's test
+// flight ("Testin.ssv", reached by the programmer's keys).
 TEST(StandInMissionsTest, MissionsAreWonOnlyByFlyingThemAndCareerSortiesMeetTheirEnemy) {
   constexpr int32_t kMissionEvents = 0x200, kAircraftCountGoal = 16;
   for (const writers::MissionFileEntry& file : writers::StandInMissionFiles()) {
     SCOPED_TRACE(file.path);
     const CMissionFile& mission = file.mission;
-    if (file.path != "Missions/Testin.ssv") {
-      for (int32_t i = 0; i < kNumTimedMsgs; ++i) EXPECT_NE(mission.TimedMsgs.MsgClass[i], kMissionEvents);
-    }
+    for (int32_t i = 0; i < kNumTimedMsgs; ++i) EXPECT_NE(mission.TimedMsgs.MsgClass[i], kMissionEvents);
     if (file.path.find("msn") == std::string::npos) continue;
     EXPECT_LE(NearestEnemyInTwoMinutes(mission), 10560);
     int32_t enemies = 0;
@@ -169,6 +172,64 @@ TEST(StandInMissionsTest, MissionsAreWonOnlyByFlyingThemAndCareerSortiesMeetThei
       if (mission.Objectives.ObjKind[i] == kAircraftCountGoal) { EXPECT_LE(mission.Objectives.ObjTarget[i], enemies); }
     }
   }
+}
+
+// Every leader the computer flies, in every mission of the data set, has
+// somewhere to go: its first waypoint's orbit has a centre (its waypoint's
+// point, not the map's origin), a level unit axis, a speed and a load
+// factor. The custom-combat and modem missions are rewritten from the
+// players' choices, which can hand any slot of their two flights (custom
+// combat: 0..3 and 4..8, modem: 0..3 and 4..7) to the computer, so there
+// every leader of those slots counts.
+TEST(StandInMissionsTest, EveryLeaderTheComputerFliesHasAnOrbitToFly) {
+  constexpr int32_t kComputer = 1, kOrbit = 0;
+  int32_t leaders = 0;
+  for (const writers::MissionFileEntry& file : writers::StandInMissionFiles()) {
+    const int32_t choiceSlots = file.path == "Missions/CCombat.ssv" ? 9 : file.path == "Missions/Modem.ssv" ? 8 : 0;
+    for (int32_t i = 0; i < kNumMissionSlots; ++i) {
+      const MsnSlot& slot = file.mission.Slots[i];
+      const MsnWaypoint& first = slot.Waypoint[0];
+      const bool computer = slot.Controller == kComputer || i < choiceSlots;
+      if (!computer || first.Action != kOrbit) continue;
+      SCOPED_TRACE(file.path + ", slot " + std::to_string(i));
+      ++leaders;
+      const double* orbit = first.Param;
+      EXPECT_EQ(orbit[0], first.X);
+      EXPECT_EQ(orbit[1], first.Y);
+      EXPECT_EQ(orbit[2], first.Z);
+      EXPECT_GT(std::hypot(orbit[0], orbit[1]), 5280.0) << "the orbit is at the map's origin";
+      EXPECT_NEAR(std::hypot(orbit[3], orbit[4]), 1.0, 1e-6) << "the orbit's axis";
+      EXPECT_GT(orbit[5], 100.0) << "the orbit's speed";
+      EXPECT_GE(orbit[6], 1.0) << "the orbit's load factor";
+    }
+  }
+  EXPECT_GT(leaders, 0);
+}
+
+// A pilot who starts a career sortie or a lesson in the air and holds his
+// start height along his start heading clears the ground by at least
+// 500 ft for the first two minutes at his start speed (the stand-in
+// relief, sampled every 100 ft from the start).
+TEST(StandInMissionsTest, AirborneStartsClearTheGroundOfTheirFirstTwoMinutes) {
+  constexpr double kFeetPerSecondPerMph = 1.4667, kRadiansPerDegree = 0.01745329, kLeastClearance = 500;
+  int32_t starts = 0;
+  for (const writers::MissionFileEntry& file : writers::StandInMissionFiles()) {
+    const bool sortie = file.path.find("msn") != std::string::npos || file.path.find("Training/") != std::string::npos;
+    const MsnSlot& player = file.mission.Slots[0];
+    if (!sortie || player.bStartOnGround) continue;
+    SCOPED_TRACE(file.path);
+    ++starts;
+    const double heading = player.Heading * kRadiansPerDegree;
+    const double reach = player.Speed * kFeetPerSecondPerMph * 120;
+    double lowest = 1e30, where = 0;
+    for (double along = 0; along <= reach; along += 100) {
+      const double ground = writers::KoreaRelief().height(player.X + along * std::cos(heading),
+                                                          player.Y + along * std::sin(heading));
+      if (-player.Z - ground < lowest) lowest = -player.Z - ground, where = along;
+    }
+    EXPECT_GE(lowest, kLeastClearance) << "at " << where / 5280.0 << " miles out";
+  }
+  EXPECT_GT(starts, 50);
 }
 
 TEST(FlightEnvironmentTest, SkyTimeCloudsAndTrainingChoices) {
@@ -245,10 +306,12 @@ class QuietSetup : public CSetupProcess {
 };
 
 // The planes of a mission, made in a folder that holds the cockpit message
-// map the player's plane reads.
+// map the player's plane reads, with the pilots and flight models of the
+// makers the shell installs.
 class SlotPlaneTest : public PlaneFixture {
  protected:
   SlotPlaneTest() {
+    InstallAircraftMakers();
     const std::string map = writers::WriteOverlayMap(writers::StandInOverlayMessages());
     std::string error;
     EXPECT_TRUE(writers::WriteFileBytes("KelvoData/overlay_map.dat", std::vector<uint8_t>(map.begin(), map.end()), error))
@@ -273,6 +336,27 @@ class SlotPlaneTest : public PlaneFixture {
   CMissionFile mission;
   QuietSetup setup{*this};
 };
+
+TEST_F(SlotPlaneTest, WithoutAPilotOrFlightModelMakerNoPlaneIsMade) {
+  const AircraftMakers installed = PlaneMakers;
+  for (bool keepPilotMaker : {false, true}) {
+    SCOPED_TRACE(keepPilotMaker);
+    PlaneMakers = installed;
+    if (keepPilotMaker) {
+      PlaneMakers.MakeFlightModel = nullptr;
+    } else {
+      PlaneMakers.MakeAIPilot = nullptr;
+    }
+    kelvo_test::BoxCounter boxes;
+    EXPECT_EQ(Make(0), nullptr);
+    EXPECT_EQ(boxes.count, 1) << "the refusal is reported";
+  }
+  PlaneMakers = installed;
+  CPlaneObject* plane = Make(0);
+  ASSERT_NE(plane, nullptr);
+  EXPECT_NE(plane->pAIPilot, nullptr);
+  EXPECT_NE(plane->pFlightModel, nullptr);
+}
 
 TEST_F(SlotPlaneTest, ASlotsValuesReachItsPlane) {
   MsnSlot& s = mission.Slots[0];

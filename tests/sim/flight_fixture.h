@@ -8,16 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "ai/pilot/ai_pilot.h"
 #include "core/error_report.h"
 #include "core/net_transport.h"
 #include "core/process_ids.h"
+#include "sim/plane/ai_pilot.h"
 #include "tests/sim/plane_fixture.h"
 
 namespace kelvo_test {
 
 struct IdlePilot : CAIPilot {
   void Think(CPlaneObject*) override {}
+  void LevelOff(CPlaneObject&) override {}
 };
 
 struct RecordingTransport : CNetTransport {

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,10 +37,12 @@ struct RecordingTarget : CWorldObject {
         answer(answer) {}
   int CheckHit(const Vec3& at, float radius, int32_t shooter, const Vec3& before, int32_t damage) override {
     calls.push_back({at, radius, shooter, before, damage});
+    if (asked) asked->push_back(this);
     return answer;
   }
   int answer;
   std::vector<Call> calls;
+  std::vector<const RecordingTarget*>* asked = nullptr;  // the order of the calls over several targets
 };
 
 class OrdnanceTest : public OrdnanceFixture {
@@ -165,6 +170,58 @@ TEST_F(OrdnanceTest, ABulletHittingAnAircraftTravelsWithIt) {
   RunFrame(t += 0.1);
   EXPECT_NEAR(bullet->vPosition.y - y, 20, 0.01) << "carried along at the aircraft's 200 ft/s";
   EXPECT_NEAR(RunUntilDeleted(bullet, t + kStep, t + 1) - impact, 0.375, 2 * kStep);
+}
+
+// Each round asks the aircraft, ships and bailed-out pilots in object order
+// until one answers, whatever joined or left the world since the round
+// before. A round per step, high above the ground (no target groups asked).
+TEST_F(OrdnanceTest, RoundsAskThePathTargetsInObjectOrderUntilOneAnswers) {
+  std::vector<const RecordingTarget*> asked;
+  std::vector<std::unique_ptr<RecordingTarget>> targets;
+  auto join = [&](int32_t kind, int answer) {
+    targets.push_back(std::make_unique<RecordingTarget>(*this, kind, answer));
+    targets.back()->asked = &asked;
+    return targets.back().get();
+  };
+  auto leave = [&](const RecordingTarget* target) {
+    targets.erase(std::find_if(targets.begin(), targets.end(), [&](const auto& held) { return held.get() == target; }));
+  };
+  const RecordingTarget* first = join(kKindAircraft, 0);
+  const RecordingTarget* ship = join(kKindShip, 1);
+  const RecordingTarget* second = join(kKindAircraft, 1);
+  join(kKindSmoke, 1);
+  RecordingTarget* pilot = nullptr;
+  const RecordingTarget* third = nullptr;
+  using Asked = std::vector<const RecordingTarget*>;
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    std::function<Asked()> expected;
+  } steps[] = {
+      {"the ship answers first", [] {}, [&] { return Asked{first, ship}; }},
+      {"the ship leaves, a pilot joins",
+       [&] {
+         leave(ship);
+         pilot = join(kKindBailOut, 1);
+       },
+       [&] { return Asked{first, second}; }},
+      {"the second aircraft leaves", [&] { leave(second); }, [&] { return Asked{first, pilot}; }},
+      {"the pilot stops answering, an aircraft joins",
+       [&] {
+         pilot->answer = 0;
+         third = join(kKindAircraft, 1);
+       },
+       [&] { return Asked{first, pilot, third}; }},
+  };
+  double t = 0;
+  for (const Step& step : steps) {
+    step.change();
+    asked.clear();
+    COrdnanceObj* round = Make(kOrdnanceBullet, {0, 0, -5000}, {3000, 0, 0});
+    RunFrame(t += kStep);
+    EXPECT_EQ(round->bKeyframed, 1) << step.what;
+    EXPECT_EQ(asked, step.expected()) << step.what;
+  }
 }
 
 TEST_F(OrdnanceTest, ALevelRoundUnderRisingGroundLandsWhereItWentUnder) {

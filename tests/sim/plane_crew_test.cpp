@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "ai/pilot/ai_pilot.h"
 #include "core/net_transport.h"
 #include "sim/bailout/bail_out_obj.h"
+#include "sim/plane/ai_pilot.h"
 #include "tests/sim/plane_fixture.h"
 
 namespace {
@@ -97,6 +97,7 @@ TEST_F(CrewTest, TheHumanPilotBailsOutOnRequest) {
 
 struct QuietPilot : CAIPilot {
   void Think(CPlaneObject*) override {}
+  void LevelOff(CPlaneObject&) override {}
 };
 
 struct CountingTransport : CNetTransport {

@@ -8,9 +8,9 @@
 #include <cmath>
 #include <limits>
 
-#include "ai/pilot/ai_pilot.h"
 #include "flight/default_flight_model.h"
 #include "platform/random.h"
+#include "sim/plane/ai_pilot.h"
 #include "tests/sim/plane_fixture.h"
 
 namespace {
@@ -202,6 +202,7 @@ TEST_F(PlaneFlightTest, AnAIFlownAircraftIsSteeredByItsPilotEveryStep) {
       p->fStickX = 0.25f;
       p->AIOutput = 7;
     }
+    void LevelOff(CPlaneObject&) override {}
     int calls = 0;
   };
   Fly<HoverModel>();

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "ai/pilot/ai_pilot.h"
 #include "platform/random.h"
+#include "sim/plane/ai_pilot.h"
 #include "tests/sim/plane_fixture.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "flight/moving_part.h"
+#include "sim/plane/moving_part.h"
 #include "sim/plane/plane_frame.h"
 #include "tests/sim/flight_fixture.h"
 

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "ai/pilot/ai_pilot.h"
-#include "flight/flight_model.h"
-#include "flight/moving_part.h"
 #include "render/model/model_instance.h"
+#include "sim/plane/ai_pilot.h"
+#include "sim/plane/flight_model.h"
+#include "sim/plane/moving_part.h"
 #include "tests/sim/plane_fixture.h"
 
 namespace {
@@ -162,6 +162,7 @@ struct CountedModel : CFlightModel {
 struct CountedPilot : CAIPilot {
   ~CountedPilot() override { ++deletedPilots; }
   void Think(CPlaneObject*) override {}
+  void LevelOff(CPlaneObject&) override {}
 };
 
 TEST_F(PlaneObjectTest, DestructionFreesWhatThePlaneOwns) {

@@ -6,13 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "ai/pilot/ai_pilot.h"
 #include "core/pilots/af_player_data.h"
 #include "core/system_requests.h"
+#include "sim/plane/ai_pilot.h"
 #include "sim/training/training.h"
 #include "tests/sim/plane_fixture.h"
 #include "tests/support/temp_folder.h"
@@ -29,6 +30,8 @@ using kelvo_test::PlaneFixture;
 // An AI pilot that only counts the instructor's level flying.
 struct LevelPilot : CAIPilot {
   void Think(CPlaneObject*) override {}
+  void LevelOff(CPlaneObject&) override { ++levelOffCalls; }
+  int levelOffCalls = 0;
 };
 
 constexpr float kAltitudeZ = -1000;
@@ -351,10 +354,13 @@ TEST_F(TrainingFixture, NearTheGroundTheInstructorRecoversAndHandsBack) {
   EXPECT_EQ(Cues(), (Cs{"stop", "6098"}));  // cue 13.1
   EXPECT_EQ(t.bRecovering, 1);
   EXPECT_EQ(plane->bInputLocked, 1);
+  const auto& pilot = static_cast<const LevelPilot&>(*plane->pAIPilot);
+  EXPECT_EQ(pilot.levelOffCalls, 1) << "the instructor flies the plane level";
   plane->pAIPilot->fTimeToGround = 100;
   plane->fHeightAboveGround = 400;
   Frame(3);
   EXPECT_EQ(t.bRecovering, 1);
+  EXPECT_EQ(pilot.levelOffCalls, 1) << "only while the ground is near";
   plane->fHeightAboveGround = 600;
   Frame(4);
   EXPECT_EQ(Cues(), Cs{"6105"});  // cue 13.0: your aircraft
@@ -660,3 +666,208 @@ TEST_F(TrainingFixture, AWaypointFileThatEndsTheCourseAtOnceRunsNoLesson) {
 }
 
 }  // namespace
+
+// ---- A trainee who does what the instructor says ----
+
+// The trainee's aircraft, moved within a few limits of its type instead of
+// by a flight model: it answers the instructor's K, rolls when told,
+// accelerates down the runway and lifts off, flies each leg of the course
+// at the speed of the leg's first waypoint, turning at no more than its
+// bank and starting each turn early enough to roll out on the next leg,
+// climbs and descends at limited rates, raises the gear after the gear-up
+// waypoint and lowers it on the downwind leg, glides down the final onto
+// the touchdown point, slows to its touchdown speed and brakes to a stop.
+// The speeds are those of the types' full flight models (stall speeds 75 kt
+// for the T-6 and Yak-18, 97 kt for the jets; docs/flight-envelope.md):
+// lift-off and touchdown a little above the stall.
+struct TraineeType {
+  const char* name;
+  int32_t gameMode;
+  float rotateKnots, touchdownKnots;
+  float climb, descent;     // ft/s
+  float bankDegrees;
+  float runwayAcceleration, braking;  // ft/s per second
+  int32_t askKey[2];         // the cues that ask for K (-1: none)
+  int32_t roll;              // the cue that tells the trainee to roll
+  int32_t landed, end;       // the cues of a good landing and the lesson's end
+};
+
+class Trainee {
+ public:
+  Trainee(const TraineeType& type, const std::vector<CTrainWaypoint>& course, CPlaneObject& plane)
+      : type_(type), course_(course), plane_(plane) {
+    const CTrainWaypoint& lineUp = course_[kLineUp];
+    x_ = lineUp.X - 80 * Along(kLineUp).x;  // the start, 80 ft behind the line-up point
+    y_ = lineUp.Y - 80 * Along(kLineUp).y;
+    z_ = lineUp.Z;
+    heading_ = std::atan2(Along(kLineUp).y, Along(kLineUp).x);
+    plane_.fGear = 1;
+    plane_.fAutopilot = 0;
+    Show(0);
+  }
+
+  // The instructor's cue: a question is answered with K a second later, the
+  // call to roll releases the brakes.
+  bool Hears(int32_t cue) const { return cue == type_.askKey[0] || cue == type_.askKey[1]; }
+  void Roll() { rolling_ = true; }
+
+  // One step of dt seconds.
+  void Fly(float dt) {
+    if (!rolling_ || plane_.bInputLocked) return Show(0);
+    NextLeg();
+    if (landed_) {
+      speed_ = std::max(0.0f, speed_ - type_.braking * dt);
+    } else if (onGround_) {
+      speed_ += type_.runwayAcceleration * dt;
+      if (speed_ >= type_.rotateKnots * kFeetPerSecondForKnots) onGround_ = false;
+    } else {
+      Steer(dt);
+    }
+    x_ += speed_ * std::cos(heading_) * dt;
+    y_ += speed_ * std::sin(heading_) * dt;
+    z_ -= climbRate_ * dt;
+    float sink = 0;
+    if (!onGround_ && z_ >= Runway() && course_[leg_].Id >= 70) {  // the wheels meet the runway
+      sink = climbRate_ < 0 ? -climbRate_ : 0;
+      z_ = Runway();
+      onGround_ = landed_ = true;
+      climbRate_ = 0;
+    }
+    Gear();
+    Show(sink);
+  }
+
+ private:
+  static constexpr size_t kLineUp = 3;
+  static constexpr float kGravity = 32.2f, kSpeedChange = 3.0f, kSettle = 2.0f;
+
+  Vec3 Along(size_t leg) const {
+    const CTrainWaypoint &a = course_[leg], &b = course_[leg + 1];
+    const float length = std::hypot(b.X - a.X, b.Y - a.Y);
+    return {(b.X - a.X) / length, (b.Y - a.Y) / length, 0};
+  }
+  float Runway() const { return course_[kLineUp].Z; }
+  float TurnRadius() const {
+    return speed_ * speed_ / (kGravity * std::tan(type_.bankDegrees * 0.01745329f));
+  }
+  // The leg runs on to the next when its end is passed, or when the turn
+  // onto the next one must begin.
+  void NextLeg() {
+    while (leg_ + 2 < course_.size() - 1) {
+      const Vec3 u = Along(leg_);
+      const CTrainWaypoint& b = course_[leg_ + 1];
+      const float toGo = (b.X - x_) * u.x + (b.Y - y_) * u.y;
+      const Vec3 next = Along(leg_ + 1);
+      const float turn = std::acos(std::clamp(u.x * next.x + u.y * next.y, -1.0f, 1.0f));
+      if (toGo > TurnRadius() * std::tan(turn / 2) + speed_) break;
+      ++leg_;
+    }
+  }
+  // Toward a point ahead on the leg at a limited rate of turn, toward the
+  // leg's height at a limited rate of climb, at the leg's speed.
+  void Steer(float dt) {
+    const Vec3 u = Along(leg_);
+    const CTrainWaypoint &a = course_[leg_], &b = course_[leg_ + 1];
+    const float length = std::hypot(b.X - a.X, b.Y - a.Y);
+    const float along = std::clamp((x_ - a.X) * u.x + (y_ - a.Y) * u.y, 0.0f, length);
+    const float lookAhead = std::max(1000.0f, speed_ * 6);
+    const float aimX = a.X + u.x * (along + lookAhead), aimY = a.Y + u.y * (along + lookAhead);
+    float turn = std::atan2(aimY - y_, aimX - x_) - heading_;
+    while (turn > 3.14159265f) turn -= 6.2831853f;
+    while (turn < -3.14159265f) turn += 6.2831853f;
+    const float rate = kGravity * std::tan(type_.bankDegrees * 0.01745329f) / speed_;
+    heading_ += std::clamp(turn, -rate * dt, rate * dt);
+
+    const bool landing = a.Id >= 70;
+    // Before the final the trainee keeps clear of the runway he left.
+    float legZ = a.Z + (b.Z - a.Z) * along / length;
+    if (!landing) legZ = std::min(legZ, Runway() - 100);
+    const float glide = a.Id == 70 ? (a.Z - b.Z) / length * speed_ : 0;  // the final's own rate
+    const float settle = landing ? kSettle : 0;  // onto the runway, not along it
+    climbRate_ = std::clamp((z_ - legZ) / 5 + glide - settle, -type_.descent, type_.climb);
+
+    float knots = a.Tol[0] > 0 ? a.Tol[0] : course_[leg_ + 1].Tol[0];
+    if (landing && Runway() - z_ < 300) knots = type_.touchdownKnots;  // over the threshold
+    const float target = knots * kFeetPerSecondForKnots;
+    speed_ += std::clamp(target - speed_, -kSpeedChange * dt, kSpeedChange * dt);
+  }
+  void Gear() {
+    const int32_t from = course_[leg_].Id;
+    if (from >= 10 && from < 55 && Runway() - z_ > 300) plane_.fGear = 0;
+    if (from >= 55) plane_.fGear = 1;
+  }
+  void Show(float sink) {
+    plane_.vPosition = {x_, y_, z_};
+    plane_.fSpeed = speed_;
+    plane_.bOnGround = onGround_ ? 1 : 0;
+    plane_.fBrakes = rolling_ && !landed_ ? 0.0f : 1.0f;
+    plane_.vBodyVelocity = {speed_, 0, sink};
+    const float c = std::cos(heading_), s = std::sin(heading_);
+    plane_.mOrient[0][0] = c, plane_.mOrient[0][1] = s, plane_.mOrient[0][2] = 0;
+    plane_.mOrient[1][0] = -s, plane_.mOrient[1][1] = c, plane_.mOrient[1][2] = 0;
+    plane_.mOrient[2][0] = 0, plane_.mOrient[2][1] = 0, plane_.mOrient[2][2] = 1;
+  }
+
+  const TraineeType& type_;
+  const std::vector<CTrainWaypoint>& course_;
+  CPlaneObject& plane_;
+  float x_ = 0, y_ = 0, z_ = 0, heading_ = 0, speed_ = 0, climbRate_ = 0;
+  size_t leg_ = kLineUp;
+  bool rolling_ = false, onGround_ = true, landed_ = false;
+};
+
+// Each take-off lesson of the data set can be passed: a trainee who does
+// what the instructor says, within the limits of his type, flies the whole
+// course and circuit, lands in the box and hears the good landing and the
+// lesson's end, never the instructor's take-over; the T-6 and Yak-18
+// lessons mark the pilot trained.
+TEST_F(TrainingFixture, ATraineeWhoDoesWhatTheInstructorSaysPassesEachTakeoffLesson) {
+  const TraineeType kTypes[] = {
+      {"T-6", 7, 80, 78, 20, 15, 30, 8, 6, {6141, 6143}, 6150, 6171, 6216},
+      {"Yak-18", 5, 80, 78, 20, 15, 30, 8, 6, {6410, 6440}, 6417, 6438, 6505},
+      {"T-33", 8, 107, 105, 40, 20, 45, 7, 8, {-1, -1}, 6567, 6565, 6216},
+      {"MiG-15UTI", 6, 107, 105, 40, 20, 45, 7, 8, {-1, -1}, 6732, 6730, 6505},
+  };
+  constexpr float kStep = 0.1f, kVoiceSeconds = 2, kLongestLesson = 900;
+  for (const TraineeType& type : kTypes) {
+    SCOPED_TRACE(type.name);
+    CAFPlayerData pilot;
+    game.pAFPilot = &pilot;
+    const std::vector<CTrainWaypoint> course = writers::TrainingCourse(type.gameMode);
+    CTraining& t = Start(type.gameMode, course);
+    plane->pAIPilot->apSlotPlane[0] = plane;  // the player's own aircraft leads his slot table
+    Trainee trainee(type, course, *plane);
+    std::vector<std::pair<double, int32_t>> finishes, keys;  // when, which
+    std::vector<int32_t> spoken;
+    bool takenOver = false;
+    for (double now = 1; now < kLongestLesson && !(t.bLessonOver && finishes.empty()); now += kStep) {
+      trainee.Fly(kStep);
+      for (auto* due : {&finishes, &keys}) {
+        for (auto it = due->begin(); it != due->end();) {
+          if (it->first > now) { ++it; continue; }
+          due == &finishes ? Finished(it->second) : Input(it->second);
+          it = due->erase(it);
+        }
+      }
+      Frame(now);
+      takenOver = takenOver || t.bTakenOver;
+      for (const std::string& cue : Cues()) {
+        if (cue == "stop" || cue.rfind("ai", 0) == 0 || cue.rfind("system", 0) == 0) continue;
+        const int32_t id = std::stoi(cue);
+        spoken.push_back(id);
+        finishes.push_back({now + kVoiceSeconds, id});
+        if (trainee.Hears(id)) keys.push_back({now + 1, 'k'});
+        if (id == type.roll) trainee.Roll();
+      }
+    }
+    std::string heard;
+    for (int32_t id : spoken) heard += std::to_string(id) + " ";
+    EXPECT_FALSE(takenOver) << heard;
+    EXPECT_EQ(t.bLessonOver, 1) << heard;
+    const auto landed = std::find(spoken.begin(), spoken.end(), type.landed);
+    EXPECT_NE(landed, spoken.end()) << "no good landing: " << heard;
+    EXPECT_NE(std::find(landed, spoken.end(), type.end), spoken.end()) << "no end after it: " << heard;
+    EXPECT_EQ(pilot.TrainingStatus, type.gameMode == 7 || type.gameMode == 5 ? 1 : 0);
+    game.pAFPilot = nullptr;
+  }
+}

@@ -4,7 +4,7 @@
 // model, can also be flown on the single-body model and compared.
 
 #include "flight/body/body_constants.h"
-#include "flight/flight_model.h"
+#include "sim/plane/flight_model.h"
 
 namespace envelope {
 

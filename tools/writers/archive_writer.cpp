@@ -1,6 +1,7 @@
 #include "tools/writers/archive_writer.h"
 
 #include <algorithm>
+#include <span>
 
 #include "core/tamrel_file.h"
 #include "platform/byte_order.h"
@@ -35,31 +36,47 @@ bool CheckNames(const std::vector<ArchiveEntry>& entries, std::string& error) {
   return true;
 }
 
-}  // namespace
-
-bool BuildArchive(std::vector<ArchiveEntry> entries, std::vector<uint8_t>& image, std::string& error) {
+// Checks the names and sorts the entries into the directory's order.
+bool SortEntries(std::vector<ArchiveEntry>& entries, std::string& error) {
   if (!CheckNames(entries, error)) return false;
   std::stable_sort(entries.begin(), entries.end(),
                    [](const ArchiveEntry& a, const ArchiveEntry& b) { return CompareNames(a.name, b.name) < 0; });
+  return true;
+}
+
+// The entry count and the directory of sorted entries, the end marker last.
+std::vector<uint8_t> Directory(const std::vector<ArchiveEntry>& sorted) {
   platform::ByteWriter out;
-  uint32_t count = uint32_t(entries.size() + 1);
+  uint32_t count = uint32_t(sorted.size() + 1);
   out.U32(count);
   uint32_t offset = 4 + count * kArchiveEntrySize;
-  for (const ArchiveEntry& entry : entries) {
+  for (const ArchiveEntry& entry : sorted) {
     out.U32(offset);
     out.FixedString(entry.name, kArchiveNameSize);
     offset += uint32_t(entry.data.size());
   }
   out.U32(offset);
   out.FixedString(kArchiveEndMarker, kArchiveNameSize);
-  for (const ArchiveEntry& entry : entries) out.Raw(entry.data.data(), entry.data.size());
-  image = std::move(out.bytes);
+  return std::move(out.bytes);
+}
+
+}  // namespace
+
+bool BuildArchive(std::vector<ArchiveEntry> entries, std::vector<uint8_t>& image, std::string& error) {
+  if (!SortEntries(entries, error)) return false;
+  image = Directory(entries);
+  for (const ArchiveEntry& entry : entries) image.insert(image.end(), entry.data.begin(), entry.data.end());
   return true;
 }
 
+// The directory and then each entry's data go to the file as they are, so
+// the archive is never held in memory a second time.
 bool WriteArchive(const std::filesystem::path& path, std::vector<ArchiveEntry> entries, std::string& error) {
-  std::vector<uint8_t> image;
-  return BuildArchive(std::move(entries), image, error) && WriteFileBytes(path, image, error);
+  if (!SortEntries(entries, error)) return false;
+  const std::vector<uint8_t> directory = Directory(entries);
+  std::vector<std::span<const uint8_t>> pieces{directory};
+  for (const ArchiveEntry& entry : entries) pieces.emplace_back(entry.data);
+  return WriteFilePieces(path, pieces, error);
 }
 
 }  // namespace writers

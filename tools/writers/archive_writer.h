@@ -22,6 +22,7 @@ inline constexpr const char* kArchiveEndMarker = "~end";
 // The archive image; false (with a message) for a name that is empty, longer
 // than 30 characters or sorts at or after the end marker.
 bool BuildArchive(std::vector<ArchiveEntry> entries, std::vector<uint8_t>& image, std::string& error);
+// The same bytes written to a file: the directory, then each entry's data.
 bool WriteArchive(const std::filesystem::path& path, std::vector<ArchiveEntry> entries, std::string& error);
 
 }  // namespace writers

@@ -54,7 +54,6 @@ CMissionFile SeaTestMission() {
     s.Z = -3000.0 - 100.0 * slot;
     for (MsnNavPoint& nav : s.NavPoint) nav = {float(s.X), float(s.Y), float(s.Z), 90.0f};
   }
-  mission.TimedMsgs = CMissionFile().TimedMsgs;
   return mission;
 }
 

@@ -13,10 +13,10 @@ constexpr double kFeetPerMile = 5280.0;
 constexpr double kHalfSpan = 105600.0;
 constexpr double kBlock = 52800.0;
 constexpr double kQuarter = 26400.0;
-constexpr double kSquare = 13200.0;
+constexpr double kSquare = kQuarter / 2;
 constexpr double kSmallSquare = 6600.0;
 constexpr int kQuarterTexels = 32;
-constexpr int kSquareTexels = 16;
+constexpr int kSquareTexels = kQuarterTexels / 2;
 
 const std::vector<BmpColor>& GroundPalette() {
   static const std::vector<BmpColor> palette = {
@@ -37,6 +37,11 @@ uint8_t GroundIndex(const Relief& relief, double north, double east) {
   return 10;
 }
 
+// Offset (north, east) of the quarter letter inside its parent, in units of
+// the quarter's side.
+double LetterNorth(int letter) { return letter / 2; }
+double LetterEast(int letter) { return letter % 2; }
+
 // A texture of the square whose south-west corner is (north, east), first
 // row north.
 Bmp8Image GroundTexture(const Relief& relief, double north, double east, double side, int texels) {
@@ -49,6 +54,23 @@ Bmp8Image GroundTexture(const Relief& relief, double north, double east, double 
     for (int x = 0; x < texels; ++x) {
       image.At(x, y) = GroundIndex(relief, north + (texels - y - 0.5) * texel, east + (x + 0.5) * texel);
     }
+  }
+  return image;
+}
+
+// The quarter-letter part of a quarter's texture: a square's texels lie on
+// the same 825-ft points as its quarter's, so each square texture is cut from
+// the quarter's instead of sampling the relief again.
+Bmp8Image SquareOfQuarter(const Bmp8Image& quarter, int letter) {
+  Bmp8Image image;
+  image.width = image.height = kSquareTexels;
+  image.palette = quarter.palette;
+  image.pixels.resize(size_t(kSquareTexels * kSquareTexels));
+  const int left = int(LetterEast(letter)) * kSquareTexels;
+  const int top = (1 - int(LetterNorth(letter))) * kSquareTexels;
+  for (int y = 0; y < kSquareTexels; ++y) {
+    const uint8_t* row = &quarter.pixels[size_t(top + y) * quarter.width + left];
+    std::copy(row, row + kSquareTexels, &image.At(0, y));
   }
   return image;
 }
@@ -79,11 +101,6 @@ MaterialRecord Textured(const std::string& name, const std::string& texture) {
   material.texturePath = texture;
   return material;
 }
-
-// Offset (north, east) of the quarter letter inside its parent, in units of
-// the quarter's side.
-double LetterNorth(int letter) { return letter / 2; }
-double LetterEast(int letter) { return letter % 2; }
 
 // The target-land patch of a 6,600-ft square that holds an airfield: the
 // whole square in its ground colour, and a runway over its middle, relative
@@ -145,7 +162,8 @@ LandCellFiles BuildLandCell(const std::string& name, int32_t originEastMiles, in
       const char l = char('A' + large);
       std::snprintf(text, sizeof text, "%s_%02d%c.bmp", name.c_str(), grid, l);
       const std::string quarterTexture = text;
-      files.textures.push_back({quarterTexture, EncodeBmp8(GroundTexture(relief, qn, qe, kQuarter, kQuarterTexels))});
+      const Bmp8Image quarterImage = GroundTexture(relief, qn, qe, kQuarter, kQuarterTexels);
+      files.textures.push_back({quarterTexture, EncodeBmp8(quarterImage)});
       std::snprintf(text, sizeof text, "%s_%02d_%c", name.c_str(), grid, l);
       const std::string quarter = text;
       model.materials.push_back(Plain(quarter + "_Flat", MeanColour(relief, qn, qe, kQuarter)));
@@ -156,7 +174,7 @@ LandCellFiles BuildLandCell(const std::string& name, int32_t originEastMiles, in
         const char m = char('A' + medium);
         std::snprintf(text, sizeof text, "%s_%02d%c%c.bmp", name.c_str(), grid, l, m);
         const std::string squareTexture = text;
-        files.textures.push_back({squareTexture, EncodeBmp8(GroundTexture(relief, sn, se, kSquare, kSquareTexels))});
+        files.textures.push_back({squareTexture, EncodeBmp8(SquareOfQuarter(quarterImage, medium))});
         model.materials.push_back(Textured(quarter + m + "128", squareTexture));
         model.materials.push_back(Textured(quarter + m + "256", squareTexture));
         for (int small = 0; small < 4; ++small) {

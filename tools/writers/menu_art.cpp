@@ -283,7 +283,7 @@ std::vector<ArchiveEntry> MenuArtEntries(std::span<const int32_t> pageIds) {
   MenuArtSet art(PagePictures(pageIds));
   const BuiltPages pages;
   LabelPageSpots(pages.First(), art, pageIds);
-  return art.Entries();
+  return std::move(art).TakeEntries();
 }
 
 bool WriteMenuData(const std::filesystem::path& root, std::span<const int32_t> pageIds, std::string& error) {

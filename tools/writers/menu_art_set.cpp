@@ -26,11 +26,19 @@ std::optional<Bmp8Image> DecodeBmp8(const std::vector<uint8_t>& file, BmpRowOrde
 }
 
 MenuArtSet::MenuArtSet(std::vector<ArchiveEntry> entries) {
+  pictures_.reserve(entries.size());
   for (ArchiveEntry& entry : entries) {
-    Picture picture{std::move(entry), std::nullopt};
-    picture.image = DecodeBmp8(picture.entry.data, &picture.order);
-    pictures_.push_back(std::move(picture));
+    platform::BmpImage bmp;
+    const bool isBmp8 = platform::ParseBmp(entry.data.data(), entry.data.size(), bmp) == platform::BmpError::None &&
+                        bmp.bitCount == 8;
+    pictures_.push_back({std::move(entry), isBmp8});
   }
+}
+
+Bmp8Image& MenuArtSet::Decoded(int index) const {
+  const Picture& picture = pictures_[size_t(index)];
+  if (!picture.image) picture.image = DecodeBmp8(picture.entry.data, &picture.order);
+  return *picture.image;
 }
 
 int MenuArtSet::IndexOf(const char* artName) const {
@@ -38,32 +46,35 @@ int MenuArtSet::IndexOf(const char* artName) const {
   const char* name = slash ? slash + 1 : artName;
   if (*name == '\0') return -1;
   for (size_t i = 0; i < pictures_.size(); ++i) {
-    if (pictures_[i].image && strcasecmp(pictures_[i].entry.name.c_str(), name) == 0) return int(i);
+    if (pictures_[i].isBmp8 && strcasecmp(pictures_[i].entry.name.c_str(), name) == 0) return int(i);
   }
   return -1;
 }
 
 const Bmp8Image* MenuArtSet::Find(const char* artName) const {
   const int i = IndexOf(artName);
-  return i < 0 ? nullptr : &*pictures_[size_t(i)].image;
+  return i < 0 ? nullptr : &Decoded(i);
 }
 
 Bmp8Image* MenuArtSet::FindForChange(const char* artName) {
   const int i = IndexOf(artName);
   if (i < 0) return nullptr;
-  pictures_[size_t(i)].changed = true;
-  return &*pictures_[size_t(i)].image;
+  Bmp8Image& image = Decoded(i);
+  Picture& picture = pictures_[size_t(i)];
+  picture.changed = true;
+  picture.entry.data = {};
+  return &image;
 }
 
-std::vector<ArchiveEntry> MenuArtSet::Entries() const {
+std::vector<ArchiveEntry> MenuArtSet::TakeEntries() && {
   std::vector<ArchiveEntry> entries;
-  for (const Picture& picture : pictures_) {
-    if (picture.changed) {
-      entries.push_back({picture.entry.name, EncodeBmp8(*picture.image, picture.order)});
-    } else {
-      entries.push_back(picture.entry);
-    }
+  entries.reserve(pictures_.size());
+  for (Picture& picture : pictures_) {
+    if (picture.changed) picture.entry.data = EncodeBmp8(*picture.image, picture.order);
+    picture.image.reset();
+    entries.push_back(std::move(picture.entry));
   }
+  pictures_.clear();
   return entries;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
-// The pictures of the menu art archive held decoded, so that later passes
-// can look at a page as it is shown and draw over its art; looked up as the
-// page loader looks them up (the part of a name after its last backslash,
-// without regard to case). Pictures nobody drew on keep their bytes.
+// The pictures of the menu art archive, decoded when first looked up, so
+// that later passes can look at a page as it is shown and draw over its art;
+// looked up as the page loader looks them up (the part of a name after its
+// last backslash, without regard to case). Pictures nobody drew on keep their
+// bytes; pictures nobody looked at are never decoded.
 
 #include <optional>
 #include <vector>
@@ -24,16 +25,22 @@ class MenuArtSet {
   const Bmp8Image* Find(const char* artName) const;
   Bmp8Image* FindForChange(const char* artName);
 
-  std::vector<ArchiveEntry> Entries() const;
+  // The archive entries, changed pictures encoded again; the set is left
+  // empty, so that no picture is held twice on the way to the archive.
+  std::vector<ArchiveEntry> TakeEntries() &&;
 
  private:
   int IndexOf(const char* artName) const;
 
+  // The picture of an index, decoded on first use.
+  Bmp8Image& Decoded(int index) const;
+
   struct Picture {
     ArchiveEntry entry;
-    std::optional<Bmp8Image> image;
-    BmpRowOrder order = BmpRowOrder::BottomUp;
-    bool changed = false;
+    bool isBmp8 = false;
+    mutable std::optional<Bmp8Image> image;
+    mutable BmpRowOrder order = BmpRowOrder::BottomUp;
+    bool changed = false;  // its bytes are dropped, to be encoded again
   };
   std::vector<Picture> pictures_;
 };

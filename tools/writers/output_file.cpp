@@ -5,6 +5,12 @@
 namespace writers {
 
 bool WriteFileBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes, std::string& error) {
+  const std::span<const uint8_t> whole(bytes);
+  return WriteFilePieces(path, {&whole, 1}, error);
+}
+
+bool WriteFilePieces(const std::filesystem::path& path, std::span<const std::span<const uint8_t>> pieces,
+                     std::string& error) {
   std::error_code code;
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), code);
   if (code) {
@@ -12,7 +18,9 @@ bool WriteFileBytes(const std::filesystem::path& path, const std::vector<uint8_t
     return false;
   }
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  for (const std::span<const uint8_t> piece : pieces) {
+    out.write(reinterpret_cast<const char*>(piece.data()), static_cast<std::streamsize>(piece.size()));
+  }
   // Closing flushes the last buffered bytes; only then is a full disk seen.
   out.close();
   if (!out) {

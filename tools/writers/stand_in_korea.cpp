@@ -49,13 +49,44 @@ void CoastAt(double north, double& west, double& east) {
   }
 }
 
+// The terms of the relief that depend on the north coordinate (miles) alone,
+// kept for the last north asked on this thread: textures and pictures are
+// sampled row by row, so a row computes them once.
+struct NorthTerms {
+  double coastWobble;
+  double ridgeBend;
+  double hills;
+};
+
+const NorthTerms& NorthTermsAt(double n) {
+  thread_local double lastNorth = std::nan("");
+  thread_local NorthTerms terms{};
+  if (n != lastNorth) {
+    lastNorth = n;
+    terms = {4.0 * std::sin(n / 9.0) * std::sin(n / 23.0 + 1.0), 0.8 * std::sin(0.02 * n), std::sin(0.31 * n)};
+  }
+  return terms;
+}
+
 // Miles inland from the nearer coast (negative at sea).
-double Inland(double north, double east) {
+double InlandAt(double north, double east) {
   const double n = north / kFeetPerMile, e = east / kFeetPerMile;
   double west, eastCoast;
   CoastAt(n, west, eastCoast);
-  const double wobble = 4.0 * std::sin(n / 9.0) * std::sin(n / 23.0 + 1.0) + 2.0 * std::sin(e / 5.0 + n / 11.0);
+  const double wobble = NorthTermsAt(n).coastWobble + 2.0 * std::sin(e / 5.0 + n / 11.0);
   return std::min(e - west, eastCoast - e) + wobble;
+}
+
+// InlandAt of the point asked last on this thread, again: the water test and
+// the height of a point both need it, and asking both is the usual pair.
+double Inland(double north, double east) {
+  thread_local double lastNorth = std::nan(""), lastEast = 0, lastInland = 0;
+  if (north != lastNorth || east != lastEast) {
+    lastNorth = north;
+    lastEast = east;
+    lastInland = InlandAt(north, east);
+  }
+  return lastInland;
 }
 
 const Zone* ZoneAt(double north, double east, double margin) {
@@ -77,9 +108,10 @@ float KoreaHeight(double north, double east) {
   const double inland = std::clamp(Inland(north, east), 0.0, 40.0);
   const double rise = inland / 40.0;
   // Ridges run roughly north-north-east; valleys cut across them.
-  const double ridge = 1.0 - std::fabs(std::sin(0.09 * e - 0.03 * n + 0.8 * std::sin(0.02 * n)));
+  const NorthTerms& terms = NorthTermsAt(n);
+  const double ridge = 1.0 - std::fabs(std::sin(0.09 * e - 0.03 * n + terms.ridgeBend));
   const double valley = 0.55 + 0.45 * std::sin(0.05 * n + 0.03 * e) * std::sin(0.04 * e - 0.02 * n + 2.0);
-  const double hills = 250.0 * (std::sin(0.31 * n) + std::sin(0.27 * e + 1.3));
+  const double hills = 250.0 * (terms.hills + std::sin(0.27 * e + 1.3));
   double height = 60.0 + rise * (1800.0 + 4200.0 * ridge * ridge * valley + hills);
   // Blend into the level ground of a nearby airfield.
   if (const Zone* zone = ZoneAt(north, east, 4.0 * kAirfieldMargin)) {

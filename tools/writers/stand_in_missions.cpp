@@ -1,9 +1,11 @@
 #include "tools/writers/stand_in_missions.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "sim/training/range_targets.h"
 #include "tools/writers/mission_writer.h"
+#include "tools/writers/stand_in_korea.h"
 
 namespace writers {
 namespace {
@@ -18,6 +20,7 @@ constexpr double kAltitudeZ = -10000.0;
 constexpr double kFrontNorth = 211250.0, kFrontEast = -501600.0;
 constexpr double kHeadOnSeparation = 3040.0;
 constexpr float kFeetPerMile = 5280.0f;
+constexpr double kFeetPerSecondPerMph = 1.4667;
 constexpr double kRadiansPerDegree = 0.017453292519943295;
 
 // Position in the flight: offset behind and beside the leader, and the
@@ -51,8 +54,26 @@ void SetAircraft(MsnSlot& slot, const Placement& p) {
   slot.FormationSlot = kFlightPositions[p.position].formationSlot;
 }
 
-// The leader patrols round a point; wingmen join their leader.
-void SetFirstWaypoint(MsnSlot& slot, const Placement& p, double north, double east, double z) {
+// The north and east parts of the unit vector along a heading in degrees.
+struct Direction {
+  double north, east;
+};
+Direction DirectionOf(float headingDegrees) {
+  return {std::cos(headingDegrees * kRadiansPerDegree), std::sin(headingDegrees * kRadiansPerDegree)};
+}
+
+constexpr double kOrbitLoadFactor = 2.0;
+
+// The orbit of tactic 0 round a point: centre, the direction of its long
+// axis, speed (mph), load factor and period (0: one full turn).
+void SetOrbit(MsnWaypoint& waypoint, double north, double east, double z, const Direction& axis, double speed) {
+  const double orbit[8] = {north, east, z, axis.north, axis.east, speed, kOrbitLoadFactor, 0};
+  for (int32_t p = 0; p < 8; ++p) waypoint.Param[p] = orbit[p];
+}
+
+// The leader patrols round a point, its orbit's long axis along the given
+// direction at its start speed; wingmen join their leader.
+void SetFirstWaypoint(MsnSlot& slot, const Placement& p, double north, double east, double z, const Direction& axis) {
   MsnWaypoint& first = slot.Waypoint[0];
   first.Kind = 0;
   if (p.position == 0) {
@@ -61,6 +82,7 @@ void SetFirstWaypoint(MsnSlot& slot, const Placement& p, double north, double ea
     first.Y = east;
     first.Z = z;
     first.Radius = 5280.0f;
+    SetOrbit(first, north, east, z, axis, slot.Speed);
   } else {
     first.Action = kJoinLeader;
     first.Param[0] = p.leaderSlot;
@@ -83,7 +105,7 @@ void PlaceAtFront(CMissionFile& mission, int32_t slotIndex, const Placement& p) 
   slot.X = kFrontNorth + along * (kHeadOnSeparation + position.back);
   slot.Y = kFrontEast + along * position.side;
   slot.Z = kAltitudeZ;
-  SetFirstWaypoint(slot, p, kFrontNorth, kFrontEast, kAltitudeZ);
+  SetFirstWaypoint(slot, p, kFrontNorth, kFrontEast, kAltitudeZ, DirectionOf(slot.Heading));
   SetNavPoints(slot);
 }
 
@@ -155,6 +177,21 @@ void AddSortieObjectives(CMissionFile& mission, const HomeField& home, bool enem
   o.ListCol[4][1] = 2;
 }
 
+// An airborne start is two miles short of the field, outbound, 1,500 ft
+// above the field, or higher where the ground of its first two minutes out
+// at its start speed comes within 1,000 ft of that: a pilot who holds his
+// start height on the way out clears every hill of the first leg.
+constexpr double kStartBack = 2 * kFeetPerMile;
+double AirborneStartHeight(const HomeField& home, const Direction& out, double speedMph) {
+  constexpr double kLeastHeight = 1500, kClearance = 1000, kFirstLegSeconds = 120, kStep = 250, kRoundTo = 100;
+  const double reach = speedMph * kFeetPerSecondPerMph * kFirstLegSeconds;
+  double highest = 0;
+  for (double along = -kStartBack; along <= reach - kStartBack; along += kStep) {
+    highest = std::max(highest, double(KoreaRelief().height(home.north + out.north * along, home.east + out.east * along)));
+  }
+  return std::max(kLeastHeight, std::ceil((highest + kClearance - home.elevation) / kRoundTo) * kRoundTo);
+}
+
 void PlaceSortieAircraft(MsnSlot& slot, const HomeField& home, double northOffset, double eastOffset,
                          double heightAboveField, float heading) {
   slot.X = home.north + northOffset;
@@ -203,14 +240,6 @@ void KeepWingmanOnItsLeader(MsnSlot& slot, const HomeField& home, double outNort
   for (int32_t p = 0; p < 7; ++p) last.Param[p] = landing[p];
 }
 
-// The north and east parts of the unit vector along a heading in degrees.
-struct Direction {
-  double north, east;
-};
-Direction DirectionOf(float headingDegrees) {
-  return {std::cos(headingDegrees * kRadiansPerDegree), std::sin(headingDegrees * kRadiansPerDegree)};
-}
-
 // The enemy pair meets the player's flight on its way out: its leader
 // orbits the point of the route that the player, flying it at his cruise
 // speed from his start, reaches after kMeetSeconds.
@@ -219,16 +248,7 @@ constexpr double kMeetSeconds = 90;
 // it orbits, flying in toward it, which it reaches after kInboundSeconds at
 // its own cruise speed; its wingman follows it.
 constexpr double kInboundSeconds = 30;
-constexpr double kFeetPerSecondPerMph = 1.4667;
-constexpr double kOrbitLoadFactor = 2.0;
 constexpr int32_t kEnemyLeaderSlot = 4;
-
-// The orbit of tactic 0 round a point: centre, the direction of its long
-// axis, speed (mph), load factor and period (0: one full turn).
-void SetOrbit(MsnWaypoint& waypoint, double north, double east, double z, const Direction& axis, double speed) {
-  const double orbit[8] = {north, east, z, axis.north, axis.east, speed, kOrbitLoadFactor, 0};
-  for (int32_t p = 0; p < 8; ++p) waypoint.Param[p] = orbit[p];
-}
 
 struct EnemyPair {
   int32_t side, typeCode;
@@ -247,8 +267,7 @@ void AddEnemyPair(CMissionFile& mission, const EnemyPair& pair) {
     slot.Y = pair.east + out.east * beyond + j * kFlightPositions[1].side;
     slot.Z = pair.z;
     slot.Heading = pair.outbound + 180.0f;
-    SetFirstWaypoint(slot, {pair.side, 0, 0, kEnemyLeaderSlot, j}, pair.north, pair.east, pair.z);
-    if (j == 0) SetOrbit(slot.Waypoint[0], pair.north, pair.east, pair.z, out, slot.Speed);
+    SetFirstWaypoint(slot, {pair.side, 0, 0, kEnemyLeaderSlot, j}, pair.north, pair.east, pair.z, out);
     SetNavPoints(slot);
   }
 }
@@ -284,10 +303,11 @@ CMissionFile SortieMission(const Sortie& sortie) {
       PlaceSortieAircraft(slot, home, back * std::cos(heading) + left * std::sin(heading),
                           back * std::sin(heading) - left * std::cos(heading), 6.0, home.runwayHeading);
     } else {
-      const double back = 2 * kFeetPerMile + i * 320.0;
-      PlaceSortieAircraft(slot, home, -outNorth * back, -outEast * back + i * 120.0, 1500.0, outbound);
+      const double back = kStartBack + i * 320.0;
+      const double height = AirborneStartHeight(home, {outNorth, outEast}, mission.Slots[0].Speed);
+      PlaceSortieAircraft(slot, home, -outNorth * back, -outEast * back + i * 120.0, height, outbound);
     }
-    SetFirstWaypoint(slot, {sortie.side, 0, 0, 0, i}, patrolNorth, patrolEast, cruiseZ);
+    SetFirstWaypoint(slot, {sortie.side, 0, 0, 0, i}, patrolNorth, patrolEast, cruiseZ, {outNorth, outEast});
     AddRoute(slot, home, patrolNorth, patrolEast, cruiseZ);
   }
   mission.Slots[0].Waypoint[0].Param[0] = 1;  // the player's wingman is slot 1
@@ -335,14 +355,6 @@ CMissionFile TestMission() {
     slot.Speed = 300.0f;
   }
   mission.Slots[5].Controller = kEmpty;
-  // Twenty seconds in the mission reports the player shot down by the MiG,
-  // so the test flight ends on the mission-over page ten seconds later.
-  MsnTimedMsgs& timed = mission.TimedMsgs;
-  timed.fTime[0] = 20.0f;
-  timed.MsgClass[0] = 0x200;
-  timed.MsgId[0] = 1;
-  timed.Value1[0] = 4;
-  timed.Value2[0] = 0.0f;
   return mission;
 }
 
@@ -372,7 +384,7 @@ CMissionFile DogfightMission() {
     slot.Y = a.east;
     slot.Z = kFightZ - a.height;
     slot.Heading = a.heading;
-    SetFirstWaypoint(slot, a.placement, kMeetNorth, kFrontEast, kFightZ);
+    SetFirstWaypoint(slot, a.placement, kMeetNorth, kFrontEast, kFightZ, DirectionOf(a.heading));
     SetNavPoints(slot);
   }
   MsnSlot& player = mission.Slots[0];
@@ -398,7 +410,7 @@ CMissionFile BombRunMission() {
   player.Heading = 0.0f;
   player.AutopilotCode = 0;
   SetFirstWaypoint(player, {kFriendly, kPlayer, kF51, 0, 0}, kRangeTargets[1][0], kRangeTargets[1][1],
-                   player.Z);
+                   player.Z, DirectionOf(player.Heading));
   SetNavPoints(player);
   mission.GroundObjects[kTrainingField.zone] = {kFriendly, kLandingZoneObject};
   mission.Environment = {-1.0f, -1.0f, 1, 0, 0, 3600.0f};

@@ -23,8 +23,8 @@ CMissionFile CustomCombatMission();
 CMissionFile ModemMission();
 // "Testin.ssv": the programmer's test flight: the player's F-86 low west of
 // the airfield of landing zone 3, heading east in a shallow dive, with his
-// wingman and a MiG-15 just ahead in view; a timed message reports him shot
-// down by the MiG after 20 s.
+// wingman and a MiG-15 just ahead in view. Like every mission of the data
+// set it ends only by what is flown.
 CMissionFile TestMission();
 // "Dogfight.ssv": an F-86 pair meets a MiG-15 pair head on at 16,000 ft over
 // the front, every pilot of skill 2; the player's F-86, invulnerable and
@@ -43,9 +43,11 @@ CMissionFile RocketRunMission();
 // A career mission: service 1 US Air Force, 2 US Navy, 3 Soviet air force;
 // aircraft the pilot record's code 0..7; number from 1. The player's pair
 // starts two miles short of its home field, outbound on the route to its
-// patrol point; the enemy pair comes in along that route and meets it about
-// a minute and a half out. The player wins by landing at home (the success
-// list), and fills list A by shooting one enemy down.
+// patrol point, 1,500 ft above the field or higher where the ground of its
+// first two minutes out rises toward that; the enemy pair comes in along
+// that route and meets it about a minute and a half out. The player wins by
+// landing at home (the success list), and fills list A by shooting one
+// enemy down.
 CMissionFile CareerMission(int32_t service, int32_t aircraft, int32_t number);
 // The same mission scripted to win itself (the leading enemy reported shot
 // down by the player, then the player landed at home), for the program tests

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <filesystem>
 
+#include "platform/movie/movie_libraries.h"
+
 namespace writers {
 namespace {
 
@@ -48,6 +50,7 @@ std::vector<NamedMovie> StandInMovies(int frames) {
 bool WriteStandInMovies(const std::filesystem::path& root, std::string& error, int frames) {
   std::error_code code;
   std::filesystem::create_directories(root / "KelvoData", code);
+  const platform::MovieLibraries movieLibraries;  // loaded once for all the movies
   for (const NamedMovie& movie : StandInMovies(frames)) {
     if (!platform::WriteMovieFile((root / "KelvoData" / movie.name).string(), movie.content, error)) return false;
   }

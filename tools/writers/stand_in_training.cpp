@@ -82,29 +82,51 @@ struct TakeoffCues {
   int32_t liftOff, climb, gear, autopilot, downwind, final, touchdown, rollOut;
 };
 
-std::vector<CTrainWaypoint> TakeoffCourse(int32_t gameMode, const TakeoffCues& c, bool jet) {
+// The circuit of a take-off lesson, to the right of the runway, sized by
+// the type's circuit speed: every turn is a right turn of 90 degrees that a
+// trainee flies at a moderate bank without leaving the corridor for long,
+// and the final is a straight glide of about 3 degrees onto the start of
+// the landing box. Distances in feet along the runway from the start
+// (negative behind it), to its right, and heights above the runway.
+struct Circuit {
+  float knots, approachKnots;
+  float liftOff, climbOut, gearUp, crosswind, width, finalLength, finalHeight;
+};
+constexpr Circuit kPropCircuit{130, 95, 1200, 6000, 9000, 12000, 6000, 8000, 450};
+constexpr Circuit kJetCircuit{220, 130, 4000, 8000, 12000, 16000, 10000, 15000, 800};
+constexpr float kCircuitHeight = 1000;
+// The landing box begins 163 ft behind the start; the touchdown point lies
+// just inside it, so that a trainee who touches down there has the whole
+// box, 2,131 ft, to stop in (a jet trainer needs nearly all of it).
+constexpr float kTouchdown = -150, kRollOut = 1400;
+constexpr int32_t kBaseTurn = 60;  // a waypoint no lesson script keys on
+
+std::vector<CTrainWaypoint> TakeoffCourse(int32_t gameMode, const TakeoffCues& c, const Circuit& k) {
   const CourseFrame f(gameMode);
   std::vector<CTrainWaypoint> course{f.Node(0, -300, 0, 0, "Start"),
                                      f.Node(1, -100, 0, 0, "Ground briefing", c.briefing),
                                      f.Node(2, 40, 0, 0, "Engine start"),
                                      f.Node(3, 80, 0, 0, "Line up", c.lineUp),
-                                     f.Node(5, jet ? 4000 : 2500, 0, 0, "Lift off", {c.liftOff}),
-                                     f.Node(6, jet ? 7000 : 5000, 0, 500, "Climb out", {c.climb}),
-                                     f.Node(10, jet ? 10000 : 8000, 0, 800, "Gear up", {c.gear}),
-                                     f.Node(22, jet ? 12000 : 9000, 2500, 1000, "Crosswind", {c.autopilot}),
-                                     f.Node(55, 3000, 4000, 1000, "Downwind", {c.downwind}),
-                                     f.Node(70, -4000, 0, 600, "Final", {c.final}),
-                                     f.Node(75, 0, 0, 0, "Touchdown", {c.touchdown}),
-                                     f.Node(80, 1500, 0, 0, "Roll out", {c.rollOut}),
+                                     f.Node(5, k.liftOff, 0, 0, "Lift off", {c.liftOff}),
+                                     f.Node(6, k.climbOut, 0, 500, "Climb out", {c.climb}),
+                                     f.Node(10, k.gearUp, 0, 800, "Gear up", {c.gear}),
+                                     f.Node(22, k.crosswind, 0, kCircuitHeight, "Crosswind", {c.autopilot}),
+                                     f.Node(55, k.crosswind, k.width, kCircuitHeight, "Downwind", {c.downwind}),
+                                     f.Node(kBaseTurn, -k.finalLength, k.width, kCircuitHeight, "Base"),
+                                     f.Node(70, -k.finalLength, 0, k.finalHeight, "Final", {c.final}),
+                                     f.Node(75, kTouchdown, 0, 0, "Touchdown", {c.touchdown}),
+                                     f.Node(80, kRollOut, 0, 0, "Roll out", {c.rollOut}),
                                      CourseEnd()};
-  if (!jet) {
+  if (c.goAhead != -1) {  // the lessons that brief on the ground wait for the trainee's K
     Await(course[1], kAcknowledge, c.goAhead);
     Await(course[2], kAcknowledge, c.engineDone);
     Await(course[3], kNothingTyped, c.rolling, 8);
   }
-  SetSpeed(course, jet ? 300 : 130, 60, 40);
-  // Standing and rolling on the runway is never too slow.
-  for (size_t i = 0; i < 4; ++i) course[i].Tol[0] = 0;
+  SetSpeed(course, k.knots, 60, 40);
+  // Standing and rolling on the runway is never too slow; on the base leg
+  // and the final the trainee flies at his approach speed.
+  for (size_t i : {0, 1, 2, 3, 11, 12}) course[i].Tol[0] = 0;
+  for (size_t i : {9, 10}) course[i].Tol[0] = k.approachKnots;
   return course;
 }
 
@@ -274,14 +296,14 @@ std::vector<CTrainWaypoint> TrainingCourse(int32_t gameMode) {
     case 4: return NavCourse(4, {5, 6, 7, 8, 10, 11, 12}, {{6107, 6108}, {6109, 6110, 6111, 6112, 6113, 6114, 6115}, 6216});
     case 5:
       return TakeoffCourse(5, {{6404, 6405, 6406, 6407, 6408, 6409, 6410}, 6411, 6441, {6412, 6413, 6414, 6415}, 6417,
-                               6420, 6421, 6422, 6423, 6428, 6431, 6432, 6433}, false);
+                               6420, 6421, 6422, 6423, 6428, 6431, 6432, 6433}, kPropCircuit);
     case 6:
-      return TakeoffCourse(6, {{}, -1, -1, {}, -1, 6713, 6715, 6716, 6717, 6721, 6723, 6724, 6725}, true);
+      return TakeoffCourse(6, {{}, -1, -1, {}, -1, 6713, 6715, 6716, 6717, 6721, 6723, 6724, 6725}, kJetCircuit);
     case 7:
       return TakeoffCourse(7, {{6135, 6136, 6137, 6138, 6139, 6140, 6141}, 6142, 6144, {6145, 6146, 6147, 6148}, 6150,
-                               6153, 6154, 6155, 6156, 6161, 6164, 6165, 6166}, false);
+                               6153, 6154, 6155, 6156, 6161, 6164, 6165, 6166}, kPropCircuit);
     case 8:
-      return TakeoffCourse(8, {{}, -1, -1, {6547}, -1, 6548, 6550, 6551, 6552, 6556, 6558, 6559, 6560}, true);
+      return TakeoffCourse(8, {{}, -1, -1, {6547}, -1, 6548, 6550, 6551, 6552, 6556, 6558, 6559, 6560}, kJetCircuit);
     case 9: return GroundAttackCourse(9, {2}, {6983, 6984}, 6989, {{6985, 6986}}, 6990);
     default:
       return GroundAttackCourse(10, {2, 3, 4}, {6881, 6882}, 6894, {{6883, 6884}, {6885, 6886}, {6887, 6888}}, 6889);

@@ -4,10 +4,10 @@
 // Yak-18 lessons share one script and the T-33 and MiG-15UTI lessons
 // another, each with its own cues.
 
-#include "ai/pilot/ai_pilot.h"
-#include "core/pilots/af_player_data.h"
 #include "core/game.h"
+#include "core/pilots/af_player_data.h"
 #include "platform/random.h"
+#include "sim/plane/ai_pilot.h"
 #include "sim/plane/plane_object.h"
 #include "sim/training/training.h"
 

@@ -1,4 +1,4 @@
-#include "flight/store_counts.h"
+#include "sim/plane/store_counts.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,4 +1,4 @@
-#include "ai/pilot/ai_pilot.h"
+#include "sim/plane/ai_pilot.h"
 
 #include <algorithm>
 #include <iterator>

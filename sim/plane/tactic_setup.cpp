@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "ai/pilot/ai_pilot.h"
 #include "sim/mission_file.h"
+#include "sim/plane/ai_pilot.h"
 #include "sim/plane/plane_object.h"
 
 namespace {

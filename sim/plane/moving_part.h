@@ -3,9 +3,11 @@
 // moves, in which stretch of the gear travel, about which axes, between which
 // attitudes and around which hinge, and when the part is shown or hidden.
 // The flight-model constructors build the table; the plane runs it while
-// the gear travels.
+// the gear travels and the training instructor sets it at once.
 
 #include <cstdint>
+
+class CPlaneObject;
 
 struct MovingPart {
   int32_t nPart = 0;     // model part key, 0..6
@@ -24,3 +26,8 @@ struct MovingPart {
   int32_t bShown = 0;
   float vPivot[3] = {};  // hinge point, body axes
 };
+
+// Puts each part of the plane's table in its attitude for the plane's fGear
+// at once (any positive gear counts as down) and shows those that are not
+// hidden there.
+void ShowGearParts(CPlaneObject& plane);

@@ -1,0 +1,70 @@
+// FFmpeg's libraries are mapped only while a movie holds them, shared by
+// every movie open at once, and a missing library is named in the error
+// and leaves nothing loaded.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "platform/movie/movie_file.h"
+#include "platform/movie/movie_libraries.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+using namespace platform;
+
+// Whether the process maps a file whose name holds this text.
+bool Mapped(const std::string& library) {
+  std::ifstream maps("/proc/self/maps");
+  for (std::string line; std::getline(maps, line);) {
+    if (line.find(library) != std::string::npos) return true;
+  }
+  return false;
+}
+
+MovieContent TwoFrames() {
+  MovieContent content;
+  content.width = 16;
+  content.height = 8;
+  content.palette = {0x000000, 0xFFFFFF};
+  content.frames.assign(2, std::vector<uint8_t>(16 * 8, 1));
+  return content;
+}
+
+TEST(MovieLibrariesTest, LoadedWhileAMovieIsOpenAndReleasedAfterTheLast) {
+  kelvo_test::TempFolder folder;
+  std::string error;
+  ASSERT_FALSE(Mapped("libavcodec")) << "loaded before any movie";
+  ASSERT_TRUE(WriteMovieFile("m.smk", TwoFrames(), error)) << error;
+  EXPECT_FALSE(Mapped("libavcodec")) << "kept after writing a movie";
+
+  std::unique_ptr<MovieFile> first = MovieFile::Open("m.smk");
+  std::unique_ptr<MovieFile> second = MovieFile::Open("m.smk");
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  EXPECT_TRUE(Mapped("libavcodec"));
+  first.reset();
+  std::vector<uint16_t> pixels;
+  EXPECT_TRUE(second->DecodeNextFrame(pixels)) << "the other movie still plays";
+  EXPECT_EQ(pixels.front(), 0xFFFF);
+  second.reset();
+  EXPECT_FALSE(Mapped("libavcodec")) << "kept after the last movie";
+  EXPECT_FALSE(Mapped("libavformat"));
+}
+
+TEST(MovieLibrariesTest, AMissingLibraryIsNamedAndNothingStaysLoaded) {
+  std::vector<std::string> names = MovieLibraries::InstalledFileNames();
+  names[2] = "libkelvo-missing-movies.so.1";  // in place of libavformat
+  const MovieLibraries missing(names);
+  EXPECT_FALSE(missing.Loaded());
+  EXPECT_NE(missing.Error().find("libkelvo-missing-movies.so.1"), std::string::npos) << missing.Error();
+  EXPECT_FALSE(Mapped("libavutil")) << "the libraries opened before the missing one stay loaded";
+  EXPECT_FALSE(Mapped("libavcodec"));
+
+  const MovieLibraries installed;
+  EXPECT_TRUE(installed.Loaded()) << installed.Error() << ": a failed load spoils the next";
+}
+
+}  // namespace
