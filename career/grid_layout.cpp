@@ -1,9 +1,10 @@
 #include "career/grid_layout.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <string_view>
 #include <utility>
 
-#include "career/page_record_fill.h"
 #include "menus/front_end_layout.h"
 #include "menus/menu_page.h"
 
@@ -78,29 +79,81 @@ int32_t GridCellsBottom(const GridPageLayout& layout) {
   return bottom;
 }
 
+namespace {
+
+// The grid frame `frame` of the item comes from.
+const GridArt& GridOfFrame(const GridPageLayout& layout, const GridItem& item, int32_t frame) {
+  const bool own = size_t(frame) < item.FrameGrids.size();
+  return layout.Grids[size_t(own ? item.FrameGrids[size_t(frame)] : item.Grid)];
+}
+
+}  // namespace
+
 LayoutRect GridItemFrame(const GridPageLayout& layout, int32_t item, int32_t frame) {
   const GridItem& wanted = layout.Items[size_t(item)];
   const bool mapped = size_t(frame) < wanted.FrameCells.size();
-  const LayoutRect cell = GridCell(layout.Grids[size_t(wanted.Grid)].Frames, mapped ? wanted.FrameCells[size_t(frame)] : frame);
+  const LayoutRect cell = GridCell(GridOfFrame(layout, wanted, frame).Frames, mapped ? wanted.FrameCells[size_t(frame)] : frame);
   if (frame > 0 || !wanted.bRestInPlace) return cell;
   return {wanted.x, wanted.y, wanted.x + cell.right - cell.left, wanted.y + cell.bottom - cell.top};
 }
 
-void DefineGridPage(CMenuPage* page, const GridPageLayout& layout) {
-  PageRecordHead head{layout.szPageName, layout.PageId, layout.PageHeight, layout.PrevPageId, layout.NextPageId, 0,
-                      {layout.ArtName},  {},            layout.bSurfacesInUse};
-  for (const std::string& surface : layout.AssociatedSurfaces) head.AssociatedSurfaces.push_back(surface);
-  FillPageHead(page, head);
-  page->NumItems = std::min(static_cast<int32_t>(layout.Items.size()), kMaxItems);
-  for (int32_t i = 0; i < page->NumItems; ++i) {
-    const GridItem& item = layout.Items[size_t(i)];
-    FillPageItem(page, i,
-                 {item.Name, item.NumFrames, item.x, item.y, item.bHoverEnabled, item.bVisible, item.Layer,
-                  item.FrameDelay, item.bKeyed ? kGridKeyColour : -1},
-                 [&](int32_t f) {
-                   const int32_t surface = f == 0 && item.bRestInPlace ? 0 : layout.Grids[size_t(item.Grid)].Surface;
-                   return PageRecordFrame{surface, GridItemFrame(layout, i, f)};
-                 });
+namespace {
+
+void CopyName(char* to, size_t size, std::string_view name) {
+  std::snprintf(to, size, "%.*s", static_cast<int>(name.size()), name.data());
+}
+
+void CopyArtName(char* to, std::string_view name) {
+  std::snprintf(to, kArtNameSize, "relartwork\\%.*s", static_cast<int>(name.size()), name.data());
+}
+
+// The record's own fields: name, id, size, backgrounds, associated
+// surfaces, navigation defaults.
+void DefineHead(CMenuPage* page, const GridPageLayout& layout) {
+  CopyName(page->szPageName, sizeof page->szPageName, layout.szPageName);
+  page->PageId = layout.PageId;
+  page->PageHeight = layout.PageHeight;
+  CopyArtName(page->szBackground[0], layout.ArtName);
+  for (size_t v = 0; v < layout.MoreBackgrounds.size() && v + 1 < size_t{kMaxBackgrounds}; ++v) {
+    CopyArtName(page->szBackground[v + 1], layout.MoreBackgrounds[v]);
   }
-  FillPageSpots(page, std::span<const GridSpot>(layout.Spots));
+  for (size_t s = 0; s < layout.AssociatedSurfaces.size() && s + 1 < size_t{kMaxSurfaces}; ++s) {
+    CopyArtName(page->szAsscSurf[s + 1], layout.AssociatedSurfaces[s]);
+    page->bAsscInUse[s + 1] = layout.bSurfacesInUse;
+  }
+  page->PrevPageId = layout.PrevPageId;
+  page->NextPageId = layout.NextPageId;
+  page->LeaveDelay = layout.LeaveDelay;
+}
+
+// Item `index` (below kMaxItems) with its frames.
+void DefineItem(CMenuPage* page, const GridPageLayout& layout, int32_t index) {
+  const GridItem& item = layout.Items[size_t(index)];
+  CopyName(page->szItemName[index], kArtNameSize, item.Name);
+  page->NumFrames[index] = std::min(item.NumFrames, kMaxFrames);
+  for (int32_t f = 0; f < page->NumFrames[index]; ++f) {
+    page->FrameSurf[index][f] = f == 0 && item.bRestInPlace ? 0 : GridOfFrame(layout, item, f).Surface;
+    page->SetFrameRect(index, f, GridItemFrame(layout, index, f));
+  }
+  page->NumPositions[index] = 1;
+  page->ItemPos[0][index][0] = item.x;
+  page->ItemPos[1][index][0] = item.y;
+  page->bHoverEnabled[index] = item.bHoverEnabled;
+  page->bVisible[index] = item.bVisible;
+  page->ItemLayer[index] = item.Layer;
+  page->FrameDelay[index] = item.FrameDelay;
+  if (item.bKeyed) page->ItemColorKey[index] = {1, kGridKeyColour, kGridKeyColour, kGridKeyColour};
+}
+
+}  // namespace
+
+void DefineGridPage(CMenuPage* page, const GridPageLayout& layout) {
+  DefineHead(page, layout);
+  page->NumItems = std::min(static_cast<int32_t>(layout.Items.size()), kMaxItems);
+  for (int32_t i = 0; i < page->NumItems; ++i) DefineItem(page, layout, i);
+  page->HotSpots.NumSpots = static_cast<int32_t>(layout.Spots.size());
+  for (int32_t s = 0; s < page->HotSpots.NumSpots; ++s) {
+    const GridSpot& spot = layout.Spots[size_t(s)];
+    AddRectSpot(page, s, spot.Name.c_str(), spot.LinkedItem.c_str(), spot.Rect, spot.Value);
+  }
 }

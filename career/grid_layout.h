@@ -54,6 +54,7 @@ struct GridItem {
   int32_t bRestInPlace = 0;  // frame 0 is the page art at the item's own place
   int32_t bKeyed = 0;        // drawn with (247, 247, 247) transparent
   std::vector<int32_t> FrameCells = {};  // frame f shows cell FrameCells[f]; empty: cell f
+  std::vector<int32_t> FrameGrids = {};  // frame f comes from grid FrameGrids[f]; empty: every frame from Grid
 };
 
 inline constexpr int32_t kGridKeyColour = 247;
@@ -75,10 +76,12 @@ struct GridPageLayout {
   int32_t PageId = 0;
   std::string szPageName;
   std::string ArtName;  // archive entry, without "relartwork\"
+  std::vector<std::string> MoreBackgrounds;  // background variants 1, 2, ...: archive entries
   std::string Title;    // across the top of the art
   int32_t PageHeight = 480;
   int32_t PrevPageId = 0;
   int32_t NextPageId = 0;
+  int32_t LeaveDelay = 0;
   std::vector<std::string> AssociatedSurfaces;  // surfaces 1, 2, ...: archive entries
   int32_t bSurfacesInUse = 0;                   // they load with the page
   std::vector<GridArt> Grids;

@@ -1,11 +1,11 @@
 #include "career/pages/career_layout.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
-#include "career/page_record_fill.h"
+#include "career/grid_layout.h"
 #include "menus/front_end_layout.h"
-#include "menus/menu_page.h"
 
 namespace {
 
@@ -101,23 +101,39 @@ int32_t CareerSurfaceHeight(const CareerPageLayout& layout, int32_t surface) {
   return bottom;
 }
 
-void DefineCareerPage(CMenuPage* page, const CareerPageLayout& layout) {
-  PageRecordHead head{layout.szPageName, layout.PageId,     layout.PageHeight, layout.PrevPageId,
-                      layout.NextPageId, layout.LeaveDelay, {},                {},
-                      layout.bSurfacesInUse};
-  for (const CareerBackground& background : layout.Backgrounds) head.Backgrounds.push_back(background.ArtName);
-  for (const char* surface : layout.AssociatedSurfaces) head.AssociatedSurfaces.push_back(surface);
-  FillPageHead(page, head);
-  page->NumItems = std::min(static_cast<int32_t>(layout.Items.size()), kMaxItems);
-  for (int32_t i = 0; i < page->NumItems; ++i) {
-    const CareerItem& item = layout.Items[size_t(i)];
-    FillPageItem(page, i,
-                 {item.Name, item.NumFrames, item.Place.left, item.Place.top, item.bHoverEnabled, item.bVisible,
-                  item.Layer, item.FrameDelay},
-                 [&](int32_t f) {
-                   const CareerFrame frame = CareerItemFrame(layout, i, f);
-                   return PageRecordFrame{frame.Surface, frame.Rect};
-                 });
+namespace {
+
+// The room's table as a grid layout: each frame its own one-cell grid where
+// the table puts it (a packed cell, the page art at the item's place, a
+// whole associated surface).
+GridPageLayout RoomGridLayout(const CareerPageLayout& layout) {
+  GridPageLayout room = NewGridPage(layout.PageId, layout.szPageName, "", "", layout.PageHeight, layout.PrevPageId,
+                                    layout.NextPageId);
+  for (size_t v = 0; v < layout.Backgrounds.size(); ++v) {
+    if (v == 0) room.ArtName = layout.Backgrounds[v].ArtName;
+    else room.MoreBackgrounds.push_back(layout.Backgrounds[v].ArtName);
   }
-  FillPageSpots(page, layout.Spots);
+  room.LeaveDelay = layout.LeaveDelay;
+  room.AssociatedSurfaces.assign(layout.AssociatedSurfaces.begin(), layout.AssociatedSurfaces.end());
+  room.bSurfacesInUse = layout.bSurfacesInUse;
+  for (int32_t i = 0; i < static_cast<int32_t>(layout.Items.size()); ++i) {
+    const CareerItem& item = layout.Items[size_t(i)];
+    GridItem frames{item.Name,          item.NumFrames,  0,           item.Place.left, item.Place.top,
+                    item.bHoverEnabled, item.FrameDelay, item.bVisible, item.Layer};
+    for (int32_t f = 0; f < item.NumFrames; ++f) {
+      const CareerFrame frame = CareerItemFrame(layout, i, f);
+      const LayoutRect& r = frame.Rect;
+      const int32_t cell = AddGrid(room, {r.left, r.top, Width(r), Height(r), 1}, CellLook::kBlank, {});
+      room.Grids[size_t(cell)].Surface = frame.Surface;
+      frames.FrameGrids.push_back(cell);
+      frames.FrameCells.push_back(0);
+    }
+    room.Items.push_back(std::move(frames));
+  }
+  for (const CareerSpot& spot : layout.Spots) room.Spots.push_back({spot.Name, spot.LinkedItem, spot.Rect, spot.Value});
+  return room;
 }
+
+}  // namespace
+
+void DefineCareerPage(CMenuPage* page, const CareerPageLayout& layout) { DefineGridPage(page, RoomGridLayout(layout)); }

@@ -3,6 +3,7 @@
 // clicks, pointing and entry, and the map, photo and text frames over every
 // tour and mission.
 
+#include <array>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -344,6 +345,36 @@ TEST_F(CareerRoomTest, EveryLayoutFitsItsArtAndNamesItsSurfaces) {
       EXPECT_STREQ(page->szItemName[CMenuPage::FindItem(page, page->HotSpots.szSpotItem[s])],
                    page->HotSpots.szSpotItem[s])
           << page->HotSpots.szSpotName[s] << " links an item of its page";
+    }
+  }
+}
+
+// The record a room's table defines shows each frame where the art writer
+// paints it (CareerItemFrame), with every background variant, surface and
+// the leave delay of the table.
+TEST_F(CareerRoomTest, EveryRecordTakesItsFramesAndArtFromTheTable) {
+  for (const CareerPageLayout* layout : CareerPageLayouts()) {
+    SCOPED_TRACE(layout->PageId);
+    CMenuPage page;
+    DefineCareerPage(&page, *layout);
+    EXPECT_EQ(page.LeaveDelay, layout->LeaveDelay);
+    for (size_t v = 0; v < layout->Backgrounds.size(); ++v) {
+      EXPECT_EQ(std::string(page.szBackground[v]), std::string("relartwork\\") + layout->Backgrounds[v].ArtName);
+    }
+    EXPECT_EQ(page.szBackground[layout->Backgrounds.size()][0], '\0');
+    for (size_t s = 0; s < layout->AssociatedSurfaces.size(); ++s) {
+      EXPECT_EQ(std::string(page.szAsscSurf[s + 1]), std::string("relartwork\\") + layout->AssociatedSurfaces[s]);
+    }
+    ASSERT_EQ(page.NumItems, static_cast<int32_t>(layout->Items.size()));
+    for (int32_t i = 0; i < page.NumItems; ++i) {
+      for (int32_t f = 0; f < page.NumFrames[i]; ++f) {
+        const CareerFrame frame = CareerItemFrame(*layout, i, f);
+        EXPECT_EQ(page.FrameSurf[i][f], frame.Surface) << page.szItemName[i] << " frame " << f;
+        const std::array<int32_t, 4> wanted = {frame.Rect.left, frame.Rect.top, frame.Rect.right, frame.Rect.bottom};
+        const std::array<int32_t, 4> rect = {page.FrameRect[0][i][f], page.FrameRect[1][i][f],
+                                             page.FrameRect[2][i][f], page.FrameRect[3][i][f]};
+        EXPECT_EQ(rect, wanted) << page.szItemName[i] << " frame " << f;
+      }
     }
   }
 }
