@@ -10,6 +10,15 @@
 namespace platform {
 namespace {
 
+// LeakSanitizer counts what the libraries still hold when they are unloaded
+// (their own lasting state) as leaked once they are unmapped, so a sanitized
+// build keeps them mapped after dlclose.
+#ifdef KELVO_SANITIZED_BUILD
+constexpr int kOpenFlags = RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE;
+#else
+constexpr int kOpenFlags = RTLD_NOW | RTLD_LOCAL;
+#endif
+
 enum Library { avutil, avcodec, avformat, swresample, swscale, kLibraryCount };
 
 #define KELVO_STRING(text) #text
@@ -39,7 +48,7 @@ struct LoadedLibraries {
       return false;
     }
     for (size_t library = 0; library < kLibraryCount; ++library) {
-      handles[library] = dlopen(fileNames[library].c_str(), RTLD_NOW | RTLD_LOCAL);
+      handles[library] = dlopen(fileNames[library].c_str(), kOpenFlags);
       if (!handles[library]) return Fail("cannot load the movie library " + fileNames[library] + ": " + dlerror(), error);
     }
 #define KELVO_FIND_CALL(library, name)                                                    \
