@@ -80,6 +80,8 @@ std::vector<std::string> MovieLibraries::InstalledFileNames() {
           KELVO_FILE_NAME(swscale, LIBSWSCALE_VERSION_MAJOR)};
 }
 
+bool MovieLibraries::UnmapsOnRelease() { return (kOpenFlags & RTLD_NODELETE) == 0; }
+
 MovieLibraries::MovieLibraries() : MovieLibraries(InstalledFileNames()) {}
 
 MovieLibraries::MovieLibraries(const std::vector<std::string>& fileNames) {

@@ -32,6 +32,9 @@ class MovieLibraries {
 
   // The file names of the installed libraries the program was built with.
   static std::vector<std::string> InstalledFileNames();
+  // Whether the last release unmaps the libraries (not in the sanitized
+  // build, which keeps them mapped for LeakSanitizer).
+  static bool UnmapsOnRelease();
 
  private:
   const MovieCalls* calls_ = nullptr;
