@@ -33,6 +33,8 @@ enum class CellLook : uint8_t {
   kBlank,    // the page's own picture (a strip to write on)
   kNoseArt,  // frame k: nose art k + 1 (career/nose_art.h)
   kGhosted,  // a picture not yet earned: pale words on grey
+  kPicture,  // a close-up or a picture: its words on a panel tinted by frame (rooms); no words, nothing
+  kLetter,   // a letter on paper: its words' first line the heading, one line of text per further line
 };
 
 struct GridArt {
@@ -40,7 +42,12 @@ struct GridArt {
   CellLook Look;
   std::vector<std::string> Labels;  // one per frame (the words it shows)
   int32_t Surface = 0;              // 0 the page art, else an associated surface
+  std::vector<LayoutRect> Cells = {};  // cells placed one by one (PackCellsTallestFirst); empty: the grid Frames
+  int32_t bWholeSurfaces = 0;          // cell k is the whole of associated surface Surface + k
 };
+// Cell k of the grid and the surface it lies on.
+LayoutRect GridArtCell(const GridArt& grid, int32_t k);
+int32_t GridArtSurface(const GridArt& grid, int32_t k);
 
 struct GridItem {
   std::string Name;
@@ -64,6 +71,7 @@ struct GridSpot {
   std::string LinkedItem;
   LayoutRect Rect;
   int32_t Value;
+  std::string Object = {};  // painted on the page as this object (rooms); empty: drawn by its item
 };
 
 // Words painted on the page itself (labels beside items).
@@ -72,12 +80,25 @@ struct GridLabel {
   std::string Text;
 };
 
+// A background variant: its archive entry and the words across its top.
+struct PageBackground {
+  std::string ArtName;
+  std::string Title;
+};
+
+// How the art writer paints the page behind its cells.
+enum class PageLook : uint8_t {
+  kPlain,  // the blue page with its title and labels
+  kRoom,   // a room: its title in the title strip, a band in the variant's tint, the control panel's foot
+};
+
 struct GridPageLayout {
   int32_t PageId = 0;
   std::string szPageName;
   std::string ArtName;  // archive entry, without "relartwork\"
-  std::vector<std::string> MoreBackgrounds;  // background variants 1, 2, ...: archive entries
   std::string Title;    // across the top of the art
+  std::vector<PageBackground> MoreBackgrounds;  // background variants 1, 2, ...
+  PageLook Look = PageLook::kPlain;
   int32_t PageHeight = 480;
   int32_t PrevPageId = 0;
   int32_t NextPageId = 0;
@@ -91,6 +112,10 @@ struct GridPageLayout {
   // Where the next packed grid starts: cells fill rows from row 480.
   int32_t CellX = 0, CellY = 480, CellRowHeight = 0;
 };
+
+// Background variant `variant` (0 the page's ArtName and Title).
+PageBackground GridBackground(const GridPageLayout& layout, int32_t variant);
+int32_t GridBackgroundCount(const GridPageLayout& layout);
 
 // A layout with the record's fixed fields and nothing on it yet.
 GridPageLayout NewGridPage(int32_t pageId, std::string szPageName, std::string artName, std::string title,
@@ -115,8 +140,10 @@ int32_t AddSurfaceGrid(GridPageLayout& layout, int32_t surface, int32_t width, i
                        std::vector<std::string> labels);
 // The lowest row the layout's grids on the page art reach.
 int32_t GridCellsBottom(const GridPageLayout& layout);
-// The place of frame `frame` of item `item` in the page art.
+// The place of frame `frame` of item `item` in the picture it comes from,
+// and that picture: 0 the page art, else an associated surface.
 LayoutRect GridItemFrame(const GridPageLayout& layout, int32_t item, int32_t frame);
+int32_t GridItemSurface(const GridPageLayout& layout, int32_t item, int32_t frame);
 
 // Fills a freshly constructed record: name, id, size, background,
 // navigation defaults, the items (frames, place, hover, delay, visibility,

@@ -1,5 +1,6 @@
 #include "career/pages/mission_map_pages.h"
 #include "career/pages/mission_page_items.h"
+#include "career/tallest_first_packing.h"
 #include "core/page_ids.h"
 
 namespace {
@@ -22,73 +23,87 @@ constexpr const char* kRusMaps[] = {
 
 constexpr const char* kPreviewLabels[] = {"", "briefing", "no recon photos", "recon photos"};
 
-constexpr CareerBackground kUsafBackgrounds[] = {{"USAF_ViewMap.bmp", "Mission map"}};
-constexpr CareerBackground kRusBackgrounds[] = {{"RUS_ViewMap.bmp", "Mission map"}};
+GridPageLayout UsafMap() {
+  GridPageLayout l = NewRoomPage(USAF_MAP_PAGE_ID, "usaf map", 640, {{"USAF_ViewMap.bmp", "Mission map"}},
+                                 USAF_BRIEF_PAGE_ID, NOT_AVL_PAGE_ID);
+  l.AssociatedSurfaces = Words(kUsafMaps);
+  l.LeaveDelay = 500;
+  l.Items = {
+      Confirm(l),
+      Setup(l),
+      Main(l),
+      Previous(l),
+      Lamp(l, "ops lite", panel::kOpsLamp),
+      Lamp(l, "fltline lite", panel::kFlightLineLamp),
+      Lamp(l, "base lite", panel::kBaseLamp),
+      Lamp(l, "barracks lite", panel::kBarracksLamp),
+      Lamp(l, "training lite", panel::kTrainingLamp),
+      SideButton(l, "view photos", kFirstSideButton, "recon photos"),
+      MissionPicture(l, "miss map", kMissionPicture, 25),
+      Preview(l, kPreviewLabels),
+      SideButton(l, "brief but", kSecondSideButton, "briefing room"),
+  };
+  l.Spots = {
+      ConfirmSpot(),
+      LampSpot("ops lite", panel::kOpsLamp, USAF_OPS_PAGE_ID),
+      LampSpot("training lite", panel::kTrainingLamp, TRAIN_AF_SELECT_PAGE_ID),
+      LampSpot("base lite", panel::kBaseLamp, USAF_BASE_PAGE_ID),
+      LampSpot("barracks lite", panel::kBarracksLamp, USAF_BARRACKS_PAGE_ID),
+      LampSpot("fltline lite", panel::kFlightLineLamp, F51_FLTLINE_PAGE_ID),
+      PreviousSpot(),
+      MainSpot(),
+      SetupSpot(),
+      {"photo box", "view photos", kFirstSideButton, USAF_RECON_MAP_PAGE_ID},
+      {"brief box", "brief but", kSecondSideButton, USAF_BRIEF_PAGE_ID},
+  };
+  PackCellsTallestFirst(l);
+  return l;
+}
 
-constexpr CareerItem kUsafItems[] = {
-    Confirm(),
-    Setup(),
-    Main(),
-    Previous(),
-    Lamp("ops lite", panel::kOpsLamp),
-    Lamp("fltline lite", panel::kFlightLineLamp),
-    Lamp("base lite", panel::kBaseLamp),
-    Lamp("barracks lite", panel::kBarracksLamp),
-    Lamp("training lite", panel::kTrainingLamp),
-    SideButton("view photos", kFirstSideButton, kViewPhotosLabels),
-    MissionPicture("miss map", 25, 1),
-    Preview(4, kPreviewLabels),
-    SideButton("brief but", kSecondSideButton, kBriefLabels2),
-};
-constexpr CareerItem kRusItems[] = {
-    Confirm(),
-    Setup(),
-    Main(),
-    Previous(),
-    Lamp("ops lite", panel::kOpsLamp),
-    Lamp("training lite", panel::kTrainingLamp),
-    Lamp("base lite", panel::kBaseLamp),
-    Lamp("barracks lite", panel::kBarracksLamp),
-    Lamp("fltline lite", panel::kFlightLineLamp),
-    SideButton("view photos", kFirstSideButton, kViewPhotosLabels),
-    MissionPicture("miss map", 20, 1),
-    Preview(4, kPreviewLabels),
-    SideButton("brief but", kSecondSideButton, kBriefLabels2),
-};
-
-constexpr CareerSpot kUsafSpots[] = {
-    ConfirmSpot(),
-    LampSpot("ops lite", panel::kOpsLamp, USAF_OPS_PAGE_ID),
-    LampSpot("training lite", panel::kTrainingLamp, TRAIN_AF_SELECT_PAGE_ID),
-    LampSpot("base lite", panel::kBaseLamp, USAF_BASE_PAGE_ID),
-    LampSpot("barracks lite", panel::kBarracksLamp, USAF_BARRACKS_PAGE_ID),
-    LampSpot("fltline lite", panel::kFlightLineLamp, F51_FLTLINE_PAGE_ID),
-    PreviousSpot(),
-    MainSpot(),
-    SetupSpot(),
-    {"photo box", "view photos", kFirstSideButton, USAF_RECON_MAP_PAGE_ID},
-    {"brief box", "brief but", kSecondSideButton, USAF_BRIEF_PAGE_ID},
-};
-constexpr CareerSpot kRusSpots[] = {
-    ConfirmSpot(),
-    LampSpot("ops lite", panel::kOpsLamp, RUS_OPS_PAGE_ID),
-    LampSpot("training lite", panel::kTrainingLamp, TRAIN_RUS_SELECT_PAGE_ID),
-    LampSpot("base lite", panel::kBaseLamp, RUS_BASE_PAGE_ID),
-    LampSpot("barracks lite", panel::kBarracksLamp, RUS_BARRACKS_PAGE_ID),
-    LampSpot("fltline lite", panel::kFlightLineLamp, YAK_FLTLINE_PAGE_ID),
-    PreviousSpot(),
-    MainSpot(),
-    SetupSpot(),
-    {"photo box", "zoom pics", kFirstSideButton, RUS_RECON_MAP_PAGE_ID},
-    {"brief box", "zoom pics", kSecondSideButton, RUS_BRIEF_PAGE_ID},
-};
-
-constexpr CareerPageLayout kUsafMap = {USAF_MAP_PAGE_ID,   "usaf map",      640, kUsafBackgrounds, kUsafMaps,
-                                       USAF_BRIEF_PAGE_ID, NOT_AVL_PAGE_ID, 500, kUsafItems,       kUsafSpots};
-constexpr CareerPageLayout kRusMap = {RUS_MAP_PAGE_ID,   "RUS map",       640, kRusBackgrounds, kRusMaps,
-                                      RUS_BRIEF_PAGE_ID, NOT_AVL_PAGE_ID, 500, kRusItems,       kRusSpots};
+GridPageLayout RusMap() {
+  GridPageLayout l = NewRoomPage(RUS_MAP_PAGE_ID, "RUS map", 640, {{"RUS_ViewMap.bmp", "Mission map"}},
+                                 RUS_BRIEF_PAGE_ID, NOT_AVL_PAGE_ID);
+  l.AssociatedSurfaces = Words(kRusMaps);
+  l.LeaveDelay = 500;
+  l.Items = {
+      Confirm(l),
+      Setup(l),
+      Main(l),
+      Previous(l),
+      Lamp(l, "ops lite", panel::kOpsLamp),
+      Lamp(l, "training lite", panel::kTrainingLamp),
+      Lamp(l, "base lite", panel::kBaseLamp),
+      Lamp(l, "barracks lite", panel::kBarracksLamp),
+      Lamp(l, "fltline lite", panel::kFlightLineLamp),
+      SideButton(l, "view photos", kFirstSideButton, "recon photos"),
+      MissionPicture(l, "miss map", kMissionPicture, 20),
+      Preview(l, kPreviewLabels),
+      SideButton(l, "brief but", kSecondSideButton, "briefing room"),
+  };
+  l.Spots = {
+      ConfirmSpot(),
+      LampSpot("ops lite", panel::kOpsLamp, RUS_OPS_PAGE_ID),
+      LampSpot("training lite", panel::kTrainingLamp, TRAIN_RUS_SELECT_PAGE_ID),
+      LampSpot("base lite", panel::kBaseLamp, RUS_BASE_PAGE_ID),
+      LampSpot("barracks lite", panel::kBarracksLamp, RUS_BARRACKS_PAGE_ID),
+      LampSpot("fltline lite", panel::kFlightLineLamp, YAK_FLTLINE_PAGE_ID),
+      PreviousSpot(),
+      MainSpot(),
+      SetupSpot(),
+      {"photo box", "zoom pics", kFirstSideButton, RUS_RECON_MAP_PAGE_ID},
+      {"brief box", "zoom pics", kSecondSideButton, RUS_BRIEF_PAGE_ID},
+  };
+  PackCellsTallestFirst(l);
+  return l;
+}
 
 }  // namespace
 
-const CareerPageLayout& UsafMapLayout() { return kUsafMap; }
-const CareerPageLayout& RusMapLayout() { return kRusMap; }
+const GridPageLayout& UsafMapLayout() {
+  static const GridPageLayout layout = UsafMap();
+  return layout;
+}
+const GridPageLayout& RusMapLayout() {
+  static const GridPageLayout layout = RusMap();
+  return layout;
+}

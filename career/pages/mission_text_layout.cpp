@@ -1,5 +1,6 @@
 #include "career/pages/mission_page_items.h"
 #include "career/pages/mission_text_pages.h"
+#include "career/tallest_first_packing.h"
 #include "core/page_ids.h"
 
 namespace {
@@ -20,75 +21,79 @@ constexpr const char* kRusTexts[] = {
     "Mig_Msn_09.bmp", "Mig_Msn_10.bmp",
 };
 
-constexpr const char* kReturnLabels[] = {"return", "return"};
-
-constexpr CareerBackground kUsafBackgrounds[] = {{"usafmsntxt.bmp", "Mission briefing"}};
-constexpr CareerBackground kRusBackgrounds[] = {{"RUS MsnTxt.bmp", "Mission briefing"}};
-
-constexpr CareerItem MissionText(int32_t frames) {
-  return {"msn text", frames, kMissionText, FrameSource::kWholeSurfaces, FrameLook::kPicture, 0, 1, 0, 1};
+GridPageLayout UsafText() {
+  GridPageLayout l = NewRoomPage(USAF_MSN_TEXT_PAGE_ID, "usaf msn text", 639, {{"usafmsntxt.bmp", "Mission briefing"}},
+                                 USAF_OPS_PAGE_ID, USAF_OPS_PAGE_ID);
+  l.AssociatedSurfaces = Words(kUsafTexts);
+  l.Items = {
+      Confirm(l),
+      Previous(l),
+      Main(l),
+      Setup(l),
+      Lamp(l, "ops lite", panel::kOpsLamp),
+      Lamp(l, "training lite", panel::kTrainingLamp),
+      Lamp(l, "afbase lite", panel::kBaseLamp),
+      Lamp(l, "barracks lite", panel::kBarracksLamp),
+      Lamp(l, "fltline lite", panel::kFlightLineLamp),
+      Button(l, "rtn brief btn", panel::Button(panel::kPageButton), "return"),
+      MissionPicture(l, "msn text", kMissionText, 25),
+  };
+  l.Spots = {
+      ConfirmSpot(),
+      PreviousSpot(),
+      MainSpot(),
+      SetupSpot(),
+      LampSpot("ops lite", panel::kOpsLamp, USAF_OPS_PAGE_ID),
+      LampSpot("training lite", panel::kTrainingLamp, TRAIN_AF_SELECT_PAGE_ID),
+      LampSpot("afbase lite", panel::kBaseLamp, USAF_BASE_PAGE_ID),
+      LampSpot("barracks lite", panel::kBarracksLamp, USAF_BARRACKS_PAGE_ID),
+      LampSpot("fltline lite", panel::kFlightLineLamp, F51_FLTLINE_PAGE_ID),
+      {"rtn brief btn box", "rtn brief btn", panel::Button(panel::kPageButton), USAF_BRIEF_PAGE_ID},
+  };
+  PackCellsTallestFirst(l);
+  return l;
 }
 
-constexpr CareerItem kUsafItems[] = {
-    Confirm(),
-    Previous(),
-    Main(),
-    Setup(),
-    Lamp("ops lite", panel::kOpsLamp),
-    Lamp("training lite", panel::kTrainingLamp),
-    Lamp("afbase lite", panel::kBaseLamp),
-    Lamp("barracks lite", panel::kBarracksLamp),
-    Lamp("fltline lite", panel::kFlightLineLamp),
-    {"rtn brief btn", 2, panel::Button(panel::kPageButton), FrameSource::kRestInPlace, FrameLook::kButton, 0, 1, 0, 0,
-     kReturnLabels},
-    MissionText(25),
-};
-constexpr CareerItem kRusItems[] = {
-    Confirm(),
-    Previous(),
-    Main(),
-    Setup(),
-    Lamp("ops lite", panel::kOpsLamp),
-    Lamp("training lite", panel::kTrainingLamp),
-    Lamp("RUS base lite", panel::kBaseLamp),
-    Lamp("barracks lite", panel::kBarracksLamp),
-    Lamp("hangar lite", panel::kFlightLineLamp),
-    {"return", 2, panel::Button(panel::kPageButton), FrameSource::kRestInPlace, FrameLook::kButton, 0, 1, 0, 0,
-     kReturnLabels},
-    MissionText(20),
-};
-
-constexpr CareerSpot kUsafSpots[] = {
-    ConfirmSpot(),
-    PreviousSpot(),
-    MainSpot(),
-    SetupSpot(),
-    LampSpot("ops lite", panel::kOpsLamp, USAF_OPS_PAGE_ID),
-    LampSpot("training lite", panel::kTrainingLamp, TRAIN_AF_SELECT_PAGE_ID),
-    LampSpot("afbase lite", panel::kBaseLamp, USAF_BASE_PAGE_ID),
-    LampSpot("barracks lite", panel::kBarracksLamp, USAF_BARRACKS_PAGE_ID),
-    LampSpot("fltline lite", panel::kFlightLineLamp, F51_FLTLINE_PAGE_ID),
-    {"rtn brief btn box", "rtn brief btn", panel::Button(panel::kPageButton), 23},
-};
-constexpr CareerSpot kRusSpots[] = {
-    ConfirmSpot(),
-    PreviousSpot(),
-    MainSpot(),
-    SetupSpot(),
-    LampSpot("ops lite", panel::kOpsLamp, RUS_OPS_PAGE_ID),
-    LampSpot("training lite", panel::kTrainingLamp, TRAIN_RUS_SELECT_PAGE_ID),
-    LampSpot("RUS base lite", panel::kBaseLamp, RUS_BASE_PAGE_ID),
-    LampSpot("barracks lite", panel::kBarracksLamp, RUS_BARRACKS_PAGE_ID),
-    LampSpot("hangar lite", panel::kFlightLineLamp, YAK_FLTLINE_PAGE_ID),
-    {"return box", "return", panel::Button(panel::kPageButton), 60},
-};
-
-constexpr CareerPageLayout kUsafText = {USAF_MSN_TEXT_PAGE_ID, "usaf msn text",  639, kUsafBackgrounds, kUsafTexts,
-                                        USAF_OPS_PAGE_ID,      USAF_OPS_PAGE_ID, 0,   kUsafItems,       kUsafSpots};
-constexpr CareerPageLayout kRusText = {RUS_MSN_TEXT_PAGE_ID, "RUS msn text",  639, kRusBackgrounds, kRusTexts,
-                                       RUS_OPS_PAGE_ID,      RUS_OPS_PAGE_ID, 0,   kRusItems,       kRusSpots};
+GridPageLayout RusText() {
+  GridPageLayout l = NewRoomPage(RUS_MSN_TEXT_PAGE_ID, "RUS msn text", 639, {{"RUS MsnTxt.bmp", "Mission briefing"}},
+                                 RUS_OPS_PAGE_ID, RUS_OPS_PAGE_ID);
+  l.AssociatedSurfaces = Words(kRusTexts);
+  l.Items = {
+      Confirm(l),
+      Previous(l),
+      Main(l),
+      Setup(l),
+      Lamp(l, "ops lite", panel::kOpsLamp),
+      Lamp(l, "training lite", panel::kTrainingLamp),
+      Lamp(l, "RUS base lite", panel::kBaseLamp),
+      Lamp(l, "barracks lite", panel::kBarracksLamp),
+      Lamp(l, "hangar lite", panel::kFlightLineLamp),
+      Button(l, "return", panel::Button(panel::kPageButton), "return"),
+      MissionPicture(l, "msn text", kMissionText, 20),
+  };
+  l.Spots = {
+      ConfirmSpot(),
+      PreviousSpot(),
+      MainSpot(),
+      SetupSpot(),
+      LampSpot("ops lite", panel::kOpsLamp, RUS_OPS_PAGE_ID),
+      LampSpot("training lite", panel::kTrainingLamp, TRAIN_RUS_SELECT_PAGE_ID),
+      LampSpot("RUS base lite", panel::kBaseLamp, RUS_BASE_PAGE_ID),
+      LampSpot("barracks lite", panel::kBarracksLamp, RUS_BARRACKS_PAGE_ID),
+      LampSpot("hangar lite", panel::kFlightLineLamp, YAK_FLTLINE_PAGE_ID),
+      {"return box", "return", panel::Button(panel::kPageButton), RUS_BRIEF_PAGE_ID},
+  };
+  PackCellsTallestFirst(l);
+  return l;
+}
 
 }  // namespace
 
-const CareerPageLayout& UsafTextLayout() { return kUsafText; }
-const CareerPageLayout& RusTextLayout() { return kRusText; }
+const GridPageLayout& UsafTextLayout() {
+  static const GridPageLayout layout = UsafText();
+  return layout;
+}
+const GridPageLayout& RusTextLayout() {
+  static const GridPageLayout layout = RusText();
+  return layout;
+}

@@ -1,5 +1,5 @@
 #pragma once
-// The control panel of the rooms (career_layout.h) on a page built from a
+// The control panel of the rooms (room_panel.h) on a page built from a
 // grid layout: lamps and buttons resting dark on the page art at their
 // slot and lit from a cell, and the "confirm" lever.
 

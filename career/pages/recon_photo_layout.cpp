@@ -1,5 +1,6 @@
 #include "career/pages/mission_page_items.h"
 #include "career/pages/recon_photo_pages.h"
+#include "career/tallest_first_packing.h"
 #include "core/page_ids.h"
 
 namespace {
@@ -11,73 +12,87 @@ constexpr const char* kUsafPhotos[] = {"f51rec2.bmp", "f51rec6.bmp", "f51rec8.bm
 constexpr const char* kRusPhotos[] = {"YAKRec4.bmp", "YAKRec5.bmp", "YAKRec7.bmp", "MigRec8.bmp"};
 constexpr const char* kPreviewLabels[] = {"", "briefing", "mission map"};
 
-constexpr CareerBackground kUsafBackgrounds[] = {{"usafviewRecon.bmp", "Recon photos"}};
-constexpr CareerBackground kRusBackgrounds[] = {{"UssrViewRecon.bmp", "Recon photos"}};
+GridPageLayout UsafRecon() {
+  GridPageLayout l = NewRoomPage(USAF_RECON_MAP_PAGE_ID, "recon map", 640, {{"usafviewRecon.bmp", "Recon photos"}},
+                                 USAF_BRIEF_PAGE_ID, NOT_AVL_PAGE_ID);
+  l.AssociatedSurfaces = Words(kUsafPhotos);
+  l.LeaveDelay = 500;
+  l.Items = {
+      Confirm(l),
+      Setup(l),
+      Main(l),
+      Previous(l),
+      Lamp(l, "ops lite", panel::kOpsLamp),
+      Lamp(l, "training lite", panel::kTrainingLamp),
+      Lamp(l, "base lite", panel::kBaseLamp),
+      Lamp(l, "barracks lite", panel::kBarracksLamp),
+      Lamp(l, "fltline lite", panel::kFlightLineLamp),
+      SideButton(l, "view maps", kFirstSideButton, "mission map"),
+      Hidden(MissionPicture(l, "recon pics", kMissionPicture, 8)),
+      SideButton(l, "brief but", kSecondSideButton, "briefing room"),
+      Preview(l, kPreviewLabels),
+  };
+  l.Spots = {
+      ConfirmSpot(),
+      LampSpot("ops lite", panel::kOpsLamp, USAF_OPS_PAGE_ID),
+      LampSpot("training lite", panel::kTrainingLamp, TRAIN_AF_SELECT_PAGE_ID),
+      LampSpot("base lite", panel::kBaseLamp, USAF_BASE_PAGE_ID),
+      LampSpot("barracks lite", panel::kBarracksLamp, USAF_BARRACKS_PAGE_ID),
+      LampSpot("fltline lite", panel::kFlightLineLamp, F51_FLTLINE_PAGE_ID),
+      PreviousSpot(),
+      MainSpot(),
+      SetupSpot(),
+      {"map box", "view maps", kFirstSideButton, USAF_MAP_PAGE_ID},
+      {"brief box", "brief but", kSecondSideButton, USAF_BRIEF_PAGE_ID},
+  };
+  PackCellsTallestFirst(l);
+  return l;
+}
 
-constexpr CareerItem kUsafItems[] = {
-    Confirm(),
-    Setup(),
-    Main(),
-    Previous(),
-    Lamp("ops lite", panel::kOpsLamp),
-    Lamp("training lite", panel::kTrainingLamp),
-    Lamp("base lite", panel::kBaseLamp),
-    Lamp("barracks lite", panel::kBarracksLamp),
-    Lamp("fltline lite", panel::kFlightLineLamp),
-    SideButton("view maps", kFirstSideButton, kViewMapsLabels),
-    MissionPicture("recon pics", 8, 0),
-    SideButton("brief but", kSecondSideButton, kBriefLabels2),
-    Preview(3, kPreviewLabels),
-};
-constexpr CareerItem kRusItems[] = {
-    Confirm(),
-    Setup(),
-    Main(),
-    Previous(),
-    Lamp("ops lite", panel::kOpsLamp),
-    Lamp("training lite", panel::kTrainingLamp),
-    Lamp("base lite", panel::kBaseLamp),
-    Lamp("barracks lite", panel::kBarracksLamp),
-    Lamp("fltline lite", panel::kFlightLineLamp),
-    SideButton("view maps", kFirstSideButton, kViewMapsLabels),
-    MissionPicture("miss recon", 4, 0),
-    SideButton("brief but", kSecondSideButton, kBriefLabels2),
-    Preview(3, kPreviewLabels),
-};
-
-constexpr CareerSpot kUsafSpots[] = {
-    ConfirmSpot(),
-    LampSpot("ops lite", panel::kOpsLamp, USAF_OPS_PAGE_ID),
-    LampSpot("training lite", panel::kTrainingLamp, TRAIN_AF_SELECT_PAGE_ID),
-    LampSpot("base lite", panel::kBaseLamp, USAF_BASE_PAGE_ID),
-    LampSpot("barracks lite", panel::kBarracksLamp, USAF_BARRACKS_PAGE_ID),
-    LampSpot("fltline lite", panel::kFlightLineLamp, F51_FLTLINE_PAGE_ID),
-    PreviousSpot(),
-    MainSpot(),
-    SetupSpot(),
-    {"map box", "view maps", kFirstSideButton, USAF_MAP_PAGE_ID},
-    {"brief box", "brief but", kSecondSideButton, USAF_BRIEF_PAGE_ID},
-};
-constexpr CareerSpot kRusSpots[] = {
-    ConfirmSpot(),
-    LampSpot("ops lite", panel::kOpsLamp, RUS_OPS_PAGE_ID),
-    LampSpot("training lite", panel::kTrainingLamp, NOT_AVL_PAGE_ID),
-    LampSpot("base lite", panel::kBaseLamp, RUS_BASE_PAGE_ID),
-    LampSpot("barracks lite", panel::kBarracksLamp, RUS_BARRACKS_PAGE_ID),
-    LampSpot("fltline lite", panel::kFlightLineLamp, 55),
-    PreviousSpot(),
-    MainSpot(),
-    SetupSpot(),
-    {"map box", "zoom pics", kFirstSideButton, RUS_MAP_PAGE_ID},
-    {"brief box", "zoom pics", kSecondSideButton, RUS_BRIEF_PAGE_ID},
-};
-
-constexpr CareerPageLayout kUsafRecon = {USAF_RECON_MAP_PAGE_ID, "recon map",     640, kUsafBackgrounds, kUsafPhotos,
-                                         USAF_BRIEF_PAGE_ID,     NOT_AVL_PAGE_ID, 500, kUsafItems,       kUsafSpots};
-constexpr CareerPageLayout kRusRecon = {RUS_RECON_MAP_PAGE_ID, "RUS recon map", 640, kRusBackgrounds, kRusPhotos,
-                                        RUS_BRIEF_PAGE_ID,     NOT_AVL_PAGE_ID, 500, kRusItems,       kRusSpots};
+GridPageLayout RusRecon() {
+  GridPageLayout l = NewRoomPage(RUS_RECON_MAP_PAGE_ID, "RUS recon map", 640,
+                                 {{"UssrViewRecon.bmp", "Recon photos"}}, RUS_BRIEF_PAGE_ID, NOT_AVL_PAGE_ID);
+  l.AssociatedSurfaces = Words(kRusPhotos);
+  l.LeaveDelay = 500;
+  l.Items = {
+      Confirm(l),
+      Setup(l),
+      Main(l),
+      Previous(l),
+      Lamp(l, "ops lite", panel::kOpsLamp),
+      Lamp(l, "training lite", panel::kTrainingLamp),
+      Lamp(l, "base lite", panel::kBaseLamp),
+      Lamp(l, "barracks lite", panel::kBarracksLamp),
+      Lamp(l, "fltline lite", panel::kFlightLineLamp),
+      SideButton(l, "view maps", kFirstSideButton, "mission map"),
+      Hidden(MissionPicture(l, "miss recon", kMissionPicture, 4)),
+      SideButton(l, "brief but", kSecondSideButton, "briefing room"),
+      Preview(l, kPreviewLabels),
+  };
+  l.Spots = {
+      ConfirmSpot(),
+      LampSpot("ops lite", panel::kOpsLamp, RUS_OPS_PAGE_ID),
+      LampSpot("training lite", panel::kTrainingLamp, NOT_AVL_PAGE_ID),
+      LampSpot("base lite", panel::kBaseLamp, RUS_BASE_PAGE_ID),
+      LampSpot("barracks lite", panel::kBarracksLamp, RUS_BARRACKS_PAGE_ID),
+      LampSpot("fltline lite", panel::kFlightLineLamp, 55),
+      PreviousSpot(),
+      MainSpot(),
+      SetupSpot(),
+      {"map box", "zoom pics", kFirstSideButton, RUS_MAP_PAGE_ID},
+      {"brief box", "zoom pics", kSecondSideButton, RUS_BRIEF_PAGE_ID},
+  };
+  PackCellsTallestFirst(l);
+  return l;
+}
 
 }  // namespace
 
-const CareerPageLayout& UsafReconLayout() { return kUsafRecon; }
-const CareerPageLayout& RusReconLayout() { return kRusRecon; }
+const GridPageLayout& UsafReconLayout() {
+  static const GridPageLayout layout = UsafRecon();
+  return layout;
+}
+const GridPageLayout& RusReconLayout() {
+  static const GridPageLayout layout = RusRecon();
+  return layout;
+}
