@@ -1,10 +1,15 @@
 #pragma once
-// The layout table of a career page whose items share their frame pictures:
-// the debrief's six comment lines, the files' thirteen decoration lines and
-// their digits each show frames from one grid of cells in the page art below
-// row 480, so the art stays as short as the page's own height. The page
-// definition fills the record from the table, and the art writer paints the
-// cells and the page's labels from the same table.
+// The layout table of a career page: its record's fixed fields, its
+// background variants, its associated surfaces, its items, the grids of
+// cells their frames come from, its hot spots and labels. Items may share
+// their frame pictures: the debrief's six comment lines, the files'
+// thirteen decoration lines and their digits each show frames from one grid
+// of cells in the page art below row 480, so the art stays as short as the
+// page's own height. A room's items each have a grid of their own, packed
+// tallest first (career/tallest_first_packing.h), or a run of whole
+// associated surfaces. The page definition fills the record from the
+// table, and the art writer paints the page, its cells and its surfaces
+// from the same table.
 
 #include <cstdint>
 #include <span>
