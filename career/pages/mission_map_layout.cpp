@@ -1,3 +1,6 @@
+#include <array>
+#include <span>
+
 #include "career/pages/mission_map_pages.h"
 #include "career/pages/mission_page_items.h"
 #include "career/tallest_first_packing.h"
@@ -23,75 +26,82 @@ constexpr const char* kRusMaps[] = {
 
 constexpr const char* kPreviewLabels[] = {"", "briefing", "no recon photos", "recon photos"};
 
-GridPageLayout UsafMap() {
-  GridPageLayout l = NewRoomPage(USAF_MAP_PAGE_ID, "usaf map", 640, {{"USAF_ViewMap.bmp", "Mission map"}},
-                                 USAF_BRIEF_PAGE_ID, NOT_AVL_PAGE_ID);
-  l.AssociatedSurfaces = Words(kUsafMaps);
-  l.LeaveDelay = 500;
-  l.Items = {
-      Confirm(l),
-      Setup(l),
-      Main(l),
-      Previous(l),
-      Lamp(l, "ops lite", panel::kOpsLamp),
-      Lamp(l, "fltline lite", panel::kFlightLineLamp),
-      Lamp(l, "base lite", panel::kBaseLamp),
-      Lamp(l, "barracks lite", panel::kBarracksLamp),
-      Lamp(l, "training lite", panel::kTrainingLamp),
-      SideButton(l, "view photos", kFirstSideButton, "recon photos"),
-      MissionPicture(l, "miss map", kMissionPicture, 25),
-      Preview(l, kPreviewLabels),
-      SideButton(l, "brief but", kSecondSideButton, "briefing room"),
-  };
-  l.Spots = {
-      ConfirmSpot(),
-      LampSpot("ops lite", panel::kOpsLamp, USAF_OPS_PAGE_ID),
-      LampSpot("training lite", panel::kTrainingLamp, TRAIN_AF_SELECT_PAGE_ID),
-      LampSpot("base lite", panel::kBaseLamp, USAF_BASE_PAGE_ID),
-      LampSpot("barracks lite", panel::kBarracksLamp, USAF_BARRACKS_PAGE_ID),
-      LampSpot("fltline lite", panel::kFlightLineLamp, F51_FLTLINE_PAGE_ID),
-      PreviousSpot(),
-      MainSpot(),
-      SetupSpot(),
-      {"photo box", "view photos", kFirstSideButton, USAF_RECON_MAP_PAGE_ID},
-      {"brief box", "brief but", kSecondSideButton, USAF_BRIEF_PAGE_ID},
-  };
-  PackCellsTallestFirst(l);
-  return l;
-}
+// The page's lamps by slot (none leads to the briefing room it belongs to).
+constexpr const char* kLampNames[] = {"ops lite", "base lite", "", "barracks lite", "fltline lite", "training lite"};
 
-GridPageLayout RusMap() {
-  GridPageLayout l = NewRoomPage(RUS_MAP_PAGE_ID, "RUS map", 640, {{"RUS_ViewMap.bmp", "Mission map"}},
-                                 RUS_BRIEF_PAGE_ID, NOT_AVL_PAGE_ID);
-  l.AssociatedSurfaces = Words(kRusMaps);
+// What the two services' pages differ in: the record's fields, the maps,
+// the order of the lamp items, where the lamps and the side buttons lead
+// and which item the side buttons' spots name.
+struct MapPage {
+  int32_t PageId;
+  const char* szPageName;
+  const char* ArtName;
+  std::span<const char* const> Maps;
+  std::array<int32_t, 5> LampOrder;
+  int32_t OpsPage;
+  int32_t TrainingPage;
+  int32_t BasePage;
+  int32_t BarracksPage;
+  int32_t FlightLinePage;
+  int32_t ReconPage;
+  int32_t BriefPage;
+  const char* PhotoSpotItem;
+  const char* BriefSpotItem;
+};
+
+constexpr MapPage kUsaf = {.PageId = USAF_MAP_PAGE_ID,
+                           .szPageName = "usaf map",
+                           .ArtName = "USAF_ViewMap.bmp",
+                           .Maps = kUsafMaps,
+                           .LampOrder = {panel::kOpsLamp, panel::kFlightLineLamp, panel::kBaseLamp,
+                                         panel::kBarracksLamp, panel::kTrainingLamp},
+                           .OpsPage = USAF_OPS_PAGE_ID,
+                           .TrainingPage = TRAIN_AF_SELECT_PAGE_ID,
+                           .BasePage = USAF_BASE_PAGE_ID,
+                           .BarracksPage = USAF_BARRACKS_PAGE_ID,
+                           .FlightLinePage = F51_FLTLINE_PAGE_ID,
+                           .ReconPage = USAF_RECON_MAP_PAGE_ID,
+                           .BriefPage = USAF_BRIEF_PAGE_ID,
+                           .PhotoSpotItem = "view photos",
+                           .BriefSpotItem = "brief but"};
+constexpr MapPage kRus = {.PageId = RUS_MAP_PAGE_ID,
+                          .szPageName = "RUS map",
+                          .ArtName = "RUS_ViewMap.bmp",
+                          .Maps = kRusMaps,
+                          .LampOrder = {panel::kOpsLamp, panel::kTrainingLamp, panel::kBaseLamp,
+                                        panel::kBarracksLamp, panel::kFlightLineLamp},
+                          .OpsPage = RUS_OPS_PAGE_ID,
+                          .TrainingPage = TRAIN_RUS_SELECT_PAGE_ID,
+                          .BasePage = RUS_BASE_PAGE_ID,
+                          .BarracksPage = RUS_BARRACKS_PAGE_ID,
+                          .FlightLinePage = YAK_FLTLINE_PAGE_ID,
+                          .ReconPage = RUS_RECON_MAP_PAGE_ID,
+                          .BriefPage = RUS_BRIEF_PAGE_ID,
+                          .PhotoSpotItem = "zoom pics",
+                          .BriefSpotItem = "zoom pics"};
+
+GridPageLayout Map(const MapPage& m) {
+  GridPageLayout l = NewRoomPage(m.PageId, m.szPageName, 640, {{m.ArtName, "Mission map"}}, m.BriefPage, NOT_AVL_PAGE_ID);
+  l.AssociatedSurfaces = Words(m.Maps);
   l.LeaveDelay = 500;
-  l.Items = {
-      Confirm(l),
-      Setup(l),
-      Main(l),
-      Previous(l),
-      Lamp(l, "ops lite", panel::kOpsLamp),
-      Lamp(l, "training lite", panel::kTrainingLamp),
-      Lamp(l, "base lite", panel::kBaseLamp),
-      Lamp(l, "barracks lite", panel::kBarracksLamp),
-      Lamp(l, "fltline lite", panel::kFlightLineLamp),
-      SideButton(l, "view photos", kFirstSideButton, "recon photos"),
-      MissionPicture(l, "miss map", kMissionPicture, 20),
-      Preview(l, kPreviewLabels),
-      SideButton(l, "brief but", kSecondSideButton, "briefing room"),
-  };
+  l.Items = {Confirm(l), Setup(l), Main(l), Previous(l)};
+  for (int32_t slot : m.LampOrder) l.Items.push_back(Lamp(l, kLampNames[slot], slot));
+  l.Items.push_back(SideButton(l, "view photos", kFirstSideButton, "recon photos"));
+  l.Items.push_back(MissionPicture(l, "miss map", kMissionPicture, static_cast<int32_t>(m.Maps.size())));
+  l.Items.push_back(Preview(l, kPreviewLabels));
+  l.Items.push_back(SideButton(l, "brief but", kSecondSideButton, "briefing room"));
   l.Spots = {
       ConfirmSpot(),
-      LampSpot("ops lite", panel::kOpsLamp, RUS_OPS_PAGE_ID),
-      LampSpot("training lite", panel::kTrainingLamp, TRAIN_RUS_SELECT_PAGE_ID),
-      LampSpot("base lite", panel::kBaseLamp, RUS_BASE_PAGE_ID),
-      LampSpot("barracks lite", panel::kBarracksLamp, RUS_BARRACKS_PAGE_ID),
-      LampSpot("fltline lite", panel::kFlightLineLamp, YAK_FLTLINE_PAGE_ID),
+      LampSpot("ops lite", panel::kOpsLamp, m.OpsPage),
+      LampSpot("training lite", panel::kTrainingLamp, m.TrainingPage),
+      LampSpot("base lite", panel::kBaseLamp, m.BasePage),
+      LampSpot("barracks lite", panel::kBarracksLamp, m.BarracksPage),
+      LampSpot("fltline lite", panel::kFlightLineLamp, m.FlightLinePage),
       PreviousSpot(),
       MainSpot(),
       SetupSpot(),
-      {"photo box", "zoom pics", kFirstSideButton, RUS_RECON_MAP_PAGE_ID},
-      {"brief box", "zoom pics", kSecondSideButton, RUS_BRIEF_PAGE_ID},
+      {"photo box", m.PhotoSpotItem, kFirstSideButton, m.ReconPage},
+      {"brief box", m.BriefSpotItem, kSecondSideButton, m.BriefPage},
   };
   PackCellsTallestFirst(l);
   return l;
@@ -100,10 +110,10 @@ GridPageLayout RusMap() {
 }  // namespace
 
 const GridPageLayout& UsafMapLayout() {
-  static const GridPageLayout layout = UsafMap();
+  static const GridPageLayout layout = Map(kUsaf);
   return layout;
 }
 const GridPageLayout& RusMapLayout() {
-  static const GridPageLayout layout = RusMap();
+  static const GridPageLayout layout = Map(kRus);
   return layout;
 }

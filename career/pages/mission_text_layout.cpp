@@ -1,3 +1,5 @@
+#include <span>
+
 #include "career/pages/mission_page_items.h"
 #include "career/pages/mission_text_pages.h"
 #include "career/tallest_first_packing.h"
@@ -21,43 +23,59 @@ constexpr const char* kRusTexts[] = {
     "Mig_Msn_09.bmp", "Mig_Msn_10.bmp",
 };
 
-GridPageLayout UsafText() {
-  GridPageLayout l = NewRoomPage(USAF_MSN_TEXT_PAGE_ID, "usaf msn text", 639, {{"usafmsntxt.bmp", "Mission briefing"}},
-                                 USAF_OPS_PAGE_ID, USAF_OPS_PAGE_ID);
-  l.AssociatedSurfaces = Words(kUsafTexts);
-  l.Items = {
-      Confirm(l),
-      Previous(l),
-      Main(l),
-      Setup(l),
-      Lamp(l, "ops lite", panel::kOpsLamp),
-      Lamp(l, "training lite", panel::kTrainingLamp),
-      Lamp(l, "afbase lite", panel::kBaseLamp),
-      Lamp(l, "barracks lite", panel::kBarracksLamp),
-      Lamp(l, "fltline lite", panel::kFlightLineLamp),
-      Button(l, "rtn brief btn", panel::Button(panel::kPageButton), "return"),
-      MissionPicture(l, "msn text", kMissionText, 25),
-  };
-  l.Spots = {
-      ConfirmSpot(),
-      PreviousSpot(),
-      MainSpot(),
-      SetupSpot(),
-      LampSpot("ops lite", panel::kOpsLamp, USAF_OPS_PAGE_ID),
-      LampSpot("training lite", panel::kTrainingLamp, TRAIN_AF_SELECT_PAGE_ID),
-      LampSpot("afbase lite", panel::kBaseLamp, USAF_BASE_PAGE_ID),
-      LampSpot("barracks lite", panel::kBarracksLamp, USAF_BARRACKS_PAGE_ID),
-      LampSpot("fltline lite", panel::kFlightLineLamp, F51_FLTLINE_PAGE_ID),
-      {"rtn brief btn box", "rtn brief btn", panel::Button(panel::kPageButton), USAF_BRIEF_PAGE_ID},
-  };
-  PackCellsTallestFirst(l);
-  return l;
-}
+// What the two services' pages differ in: the record's fields, the texts,
+// the names of the base and flight line lamps and of the return button,
+// and where the lamps and the return button lead.
+struct TextPage {
+  int32_t PageId;
+  const char* szPageName;
+  const char* ArtName;
+  std::span<const char* const> Texts;
+  const char* BaseLamp;
+  const char* FlightLineLamp;
+  const char* ReturnButton;
+  const char* ReturnSpot;
+  int32_t OpsPage;
+  int32_t TrainingPage;
+  int32_t BasePage;
+  int32_t BarracksPage;
+  int32_t FlightLinePage;
+  int32_t BriefPage;
+};
 
-GridPageLayout RusText() {
-  GridPageLayout l = NewRoomPage(RUS_MSN_TEXT_PAGE_ID, "RUS msn text", 639, {{"RUS MsnTxt.bmp", "Mission briefing"}},
-                                 RUS_OPS_PAGE_ID, RUS_OPS_PAGE_ID);
-  l.AssociatedSurfaces = Words(kRusTexts);
+constexpr TextPage kUsaf = {.PageId = USAF_MSN_TEXT_PAGE_ID,
+                            .szPageName = "usaf msn text",
+                            .ArtName = "usafmsntxt.bmp",
+                            .Texts = kUsafTexts,
+                            .BaseLamp = "afbase lite",
+                            .FlightLineLamp = "fltline lite",
+                            .ReturnButton = "rtn brief btn",
+                            .ReturnSpot = "rtn brief btn box",
+                            .OpsPage = USAF_OPS_PAGE_ID,
+                            .TrainingPage = TRAIN_AF_SELECT_PAGE_ID,
+                            .BasePage = USAF_BASE_PAGE_ID,
+                            .BarracksPage = USAF_BARRACKS_PAGE_ID,
+                            .FlightLinePage = F51_FLTLINE_PAGE_ID,
+                            .BriefPage = USAF_BRIEF_PAGE_ID};
+constexpr TextPage kRus = {.PageId = RUS_MSN_TEXT_PAGE_ID,
+                           .szPageName = "RUS msn text",
+                           .ArtName = "RUS MsnTxt.bmp",
+                           .Texts = kRusTexts,
+                           .BaseLamp = "RUS base lite",
+                           .FlightLineLamp = "hangar lite",
+                           .ReturnButton = "return",
+                           .ReturnSpot = "return box",
+                           .OpsPage = RUS_OPS_PAGE_ID,
+                           .TrainingPage = TRAIN_RUS_SELECT_PAGE_ID,
+                           .BasePage = RUS_BASE_PAGE_ID,
+                           .BarracksPage = RUS_BARRACKS_PAGE_ID,
+                           .FlightLinePage = YAK_FLTLINE_PAGE_ID,
+                           .BriefPage = RUS_BRIEF_PAGE_ID};
+
+GridPageLayout Text(const TextPage& t) {
+  GridPageLayout l =
+      NewRoomPage(t.PageId, t.szPageName, 639, {{t.ArtName, "Mission briefing"}}, t.OpsPage, t.OpsPage);
+  l.AssociatedSurfaces = Words(t.Texts);
   l.Items = {
       Confirm(l),
       Previous(l),
@@ -65,23 +83,23 @@ GridPageLayout RusText() {
       Setup(l),
       Lamp(l, "ops lite", panel::kOpsLamp),
       Lamp(l, "training lite", panel::kTrainingLamp),
-      Lamp(l, "RUS base lite", panel::kBaseLamp),
+      Lamp(l, t.BaseLamp, panel::kBaseLamp),
       Lamp(l, "barracks lite", panel::kBarracksLamp),
-      Lamp(l, "hangar lite", panel::kFlightLineLamp),
-      Button(l, "return", panel::Button(panel::kPageButton), "return"),
-      MissionPicture(l, "msn text", kMissionText, 20),
+      Lamp(l, t.FlightLineLamp, panel::kFlightLineLamp),
+      Button(l, t.ReturnButton, panel::Button(panel::kPageButton), "return"),
+      MissionPicture(l, "msn text", kMissionText, static_cast<int32_t>(t.Texts.size())),
   };
   l.Spots = {
       ConfirmSpot(),
       PreviousSpot(),
       MainSpot(),
       SetupSpot(),
-      LampSpot("ops lite", panel::kOpsLamp, RUS_OPS_PAGE_ID),
-      LampSpot("training lite", panel::kTrainingLamp, TRAIN_RUS_SELECT_PAGE_ID),
-      LampSpot("RUS base lite", panel::kBaseLamp, RUS_BASE_PAGE_ID),
-      LampSpot("barracks lite", panel::kBarracksLamp, RUS_BARRACKS_PAGE_ID),
-      LampSpot("hangar lite", panel::kFlightLineLamp, YAK_FLTLINE_PAGE_ID),
-      {"return box", "return", panel::Button(panel::kPageButton), RUS_BRIEF_PAGE_ID},
+      LampSpot("ops lite", panel::kOpsLamp, t.OpsPage),
+      LampSpot("training lite", panel::kTrainingLamp, t.TrainingPage),
+      LampSpot(t.BaseLamp, panel::kBaseLamp, t.BasePage),
+      LampSpot("barracks lite", panel::kBarracksLamp, t.BarracksPage),
+      LampSpot(t.FlightLineLamp, panel::kFlightLineLamp, t.FlightLinePage),
+      {t.ReturnSpot, t.ReturnButton, panel::Button(panel::kPageButton), t.BriefPage},
   };
   PackCellsTallestFirst(l);
   return l;
@@ -90,10 +108,10 @@ GridPageLayout RusText() {
 }  // namespace
 
 const GridPageLayout& UsafTextLayout() {
-  static const GridPageLayout layout = UsafText();
+  static const GridPageLayout layout = Text(kUsaf);
   return layout;
 }
 const GridPageLayout& RusTextLayout() {
-  static const GridPageLayout layout = RusText();
+  static const GridPageLayout layout = Text(kRus);
   return layout;
 }
