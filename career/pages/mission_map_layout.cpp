@@ -81,7 +81,8 @@ constexpr MapPage kRus = {.PageId = RUS_MAP_PAGE_ID,
                           .BriefSpotItem = "zoom pics"};
 
 GridPageLayout Map(const MapPage& m) {
-  GridPageLayout l = NewRoomPage(m.PageId, m.szPageName, 640, {{m.ArtName, "Mission map"}}, m.BriefPage, NOT_AVL_PAGE_ID);
+  GridPageLayout l =
+      NewRoomPage(m.PageId, m.szPageName, 640, {{m.ArtName, "Mission map"}}, m.BriefPage, NOT_AVL_PAGE_ID);
   l.AssociatedSurfaces = Words(m.Maps);
   l.LeaveDelay = 500;
   l.Items = {Confirm(l), Setup(l), Main(l), Previous(l)};
