@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "career/grid_layout.h"
-#include "career/pages/panel_grid_items.h"
+#include "career/pages/panel_grid_items.h"  // Hidden
 #include "career/pages/room_panel.h"
 
 namespace room {
