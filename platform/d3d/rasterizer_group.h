@@ -357,7 +357,12 @@ struct Group {
     const __m128i green = _mm_srli_epi16(_mm_and_si128(scaled(g, 63), upperByte), 3);
     const __m128i pixels = _mm_or_si128(_mm_or_si128(red, green), _mm_srli_epi16(scaled(b, 31), 8));
 
-    StorePixels(color, Select(write, pixels, LoadPixels(color, reach)), reach);
+    // A group whose eight pixels are all written needs none of the old ones.
+    if (reach == kGroup && _mm_movemask_epi8(write) == 0xFFFF) {
+      StorePixels(color, pixels, kGroup);
+    } else {
+      StorePixels(color, Select(write, pixels, LoadPixels(color, reach)), reach);
+    }
     if constexpr (Z == kZLessEqualWrite) {
       StorePixels(depth, Select(write, _mm_xor_si128(zBiased, DepthBias16()), oldDepth), reach);
     }
