@@ -32,13 +32,17 @@ void DefineMoviePage(CMenuPage* page, const char* name, const char* movie, int32
 
 }  // namespace
 
-void def_OlvaneIntroAnim(CMenuPage* page) { DefineMoviePage(page, "Olvane_IN_anim", "olvane.smk", LOGO_IN_ANIM_PAGE_ID, 0); }
+void def_OlvaneIntroAnim(CMenuPage* page) {
+  DefineMoviePage(page, "Olvane_IN_anim", "olvane.smk", LOGO_IN_ANIM_PAGE_ID, 0);
+}
 
 void def_LogoAnim(CMenuPage* page) { DefineMoviePage(page, "Logo_IN_anim", "logo.smk", DEMO_MAIN_MENU_PAGE_ID, 0); }
 
 void def_CreditsAnim(CMenuPage* page) { DefineMoviePage(page, "Credits_anim", "credits.smk", STANDALONE_PAGE_ID, 0); }
 
-void def_TamrelIntroAnim(CMenuPage* page) { DefineMoviePage(page, "Tamrel_IN_anim", "intro.smk", MAIN_MENU_PAGE_ID, 0); }
+void def_TamrelIntroAnim(CMenuPage* page) {
+  DefineMoviePage(page, "Tamrel_IN_anim", "intro.smk", MAIN_MENU_PAGE_ID, 0);
+}
 
 void def_F51SceneAnim(CMenuPage* page) { DefineMoviePage(page, "F51_SCENE_anim", "f51wsnd.smk", USAF_BASE_PAGE_ID, 1); }
 

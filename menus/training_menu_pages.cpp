@@ -392,7 +392,9 @@ void def_TrainingMenu(CMenuPage* page) {
   for (const char* item : {"napalm", "bombs", "rockets", "bombs only", "weapons sign"}) Show(page, item, 0);
 }
 
-void def_TrainingText(CMenuPage* page) { DefineTrainingPage(page, "Training Text", TRAINING_TEXT_PAGE_ID, TRAINING_MENU_PAGE_ID); }
+void def_TrainingText(CMenuPage* page) {
+  DefineTrainingPage(page, "Training Text", TRAINING_TEXT_PAGE_ID, TRAINING_MENU_PAGE_ID);
+}
 
 int sel_TrainingMenu(int32_t event, HotSpotHit* spot, CMenuPage* page, CGame* game) {
   CPlayerData* pilot = ServicePilot(game);

@@ -1,9 +1,9 @@
 #include "career/files/file_controls.h"
 
-#include "core/pilots/af_player_data.h"
-#include "core/pilots/rus_player_data.h"
 #include "core/game.h"
 #include "core/page_ids.h"
+#include "core/pilots/af_player_data.h"
+#include "core/pilots/rus_player_data.h"
 #include "menus/hot_spot_list.h"
 #include "menus/knob.h"
 #include "menus/menu_page.h"

@@ -40,9 +40,8 @@ const std::vector<std::string> kKnobTexts = {"fly again", "report", "credits", "
 const char* const kDialLabels[kDebriefDialPositions] = {"fly again", "report", "credits"};
 
 GridPageLayout MakeLayout() {
-  GridPageLayout layout =
-      NewGridPage(DEBRIEF_PAGE_ID, "USAF debrief menu page", kDebriefArt, "Debriefing", kDebriefArtHeight,
-                  DEMO_MAIN_MENU_PAGE_ID, DEMO_MAIN_MENU_PAGE_ID);
+  GridPageLayout layout = NewGridPage(DEBRIEF_PAGE_ID, "USAF debrief menu page", kDebriefArt, "Debriefing",
+                                      kDebriefArtHeight, DEMO_MAIN_MENU_PAGE_ID, DEMO_MAIN_MENU_PAGE_ID);
   const int32_t comments = AddGrid(layout, {0, 480, 320, 14, 2}, CellLook::kPaper, kCommentTexts);
   const int32_t knob = AddGrid(layout, {0, 606, 40, 40, 3}, CellLook::kButton, NumberedLabels(3, 1));
   const int32_t confirm = AddGrid(layout, {120, 606, 40, 40, 7}, CellLook::kConfirm, std::vector<std::string>(7, "go"));

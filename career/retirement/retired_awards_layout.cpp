@@ -87,10 +87,10 @@ GridPageLayout Awards(bool usaf) {
       const char* name;
       int32_t value;
     } lights[] = {{"ops lite", RUS_OPS_PAGE_ID},
-                 {"training lite", TRAIN_RUS_SELECT_PAGE_ID},
-                 {"brief lite", RUS_BRIEF_PAGE_ID},
-                 {"ussr base lite", RUS_BASE_PAGE_ID},
-                 {"fltline lite", YAK_FLTLINE_PAGE_ID}};
+                  {"training lite", TRAIN_RUS_SELECT_PAGE_ID},
+                  {"brief lite", RUS_BRIEF_PAGE_ID},
+                  {"ussr base lite", RUS_BASE_PAGE_ID},
+                  {"fltline lite", YAK_FLTLINE_PAGE_ID}};
     for (int32_t k = 0; k < 5; ++k)
       l.Spots.push_back({lights[k].name, lights[k].name, {8 + k * 100, 404, 80 + k * 100, 420}, lights[k].value});
   }

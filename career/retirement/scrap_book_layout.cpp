@@ -16,10 +16,14 @@ constexpr int32_t kRusCover = RUS_SCRAP_BOOK_PAGE_ID;
 constexpr int32_t kMenu = RETIRED_MENU_PAGE_ID;
 
 constexpr ScrapBookRing kRing[] = {
-    {kUsCover, kMenu, UsPage(1), kMenu, UsPage(1)},          {kRusCover, kMenu, RusPage(1), kMenu, RusPage(1)},
-    {UsPage(1), kUsCover, UsPage(2), kUsCover, UsPage(2)},   {UsPage(2), UsPage(1), UsPage(3), UsPage(1), UsPage(3)},
-    {UsPage(3), UsPage(2), UsPage(4), UsPage(2), UsPage(4)}, {UsPage(4), UsPage(3), UsPage(5), UsPage(3), UsPage(5)},
-    {UsPage(5), UsPage(4), RusPage(1), UsPage(4), kUsCover}, {RusPage(1), UsPage(5), RusPage(2), kRusCover, RusPage(2)},
+    {kUsCover, kMenu, UsPage(1), kMenu, UsPage(1)},
+    {kRusCover, kMenu, RusPage(1), kMenu, RusPage(1)},
+    {UsPage(1), kUsCover, UsPage(2), kUsCover, UsPage(2)},
+    {UsPage(2), UsPage(1), UsPage(3), UsPage(1), UsPage(3)},
+    {UsPage(3), UsPage(2), UsPage(4), UsPage(2), UsPage(4)},
+    {UsPage(4), UsPage(3), UsPage(5), UsPage(3), UsPage(5)},
+    {UsPage(5), UsPage(4), RusPage(1), UsPage(4), kUsCover},
+    {RusPage(1), UsPage(5), RusPage(2), kRusCover, RusPage(2)},
     {RusPage(2), RusPage(1), RusPage(3), RusPage(1), RusPage(3)},
     {RusPage(3), RusPage(2), RusPage(4), RusPage(2), RusPage(4)},
     {RusPage(4), RusPage(3), RusPage(5), RusPage(3), RusPage(5)},
