@@ -48,8 +48,12 @@ TEST_F(ScrapBookTest, ExitGoesOnePageBackAndTheCoversToTheRetiredMenu) {
     const char* spot;
     int32_t reached;
   };
-  for (const Case& c : {Case{92, "next", 99}, Case{99, "exit", 98}, Case{94, "exit", 91}, Case{91, "exit", 84},
-                        Case{92, "exit", 84}, Case{103, "next", 91}}) {
+  for (const Case& c : {Case{RUS_SCRAP_BOOK_PAGE_ID, "next", RUS_SCRAP_BOOK_FIRST_PAGE_ID},
+                        Case{RUS_SCRAP_BOOK_FIRST_PAGE_ID, "exit", US_SCRAP_BOOK_FIRST_PAGE_ID + 4},
+                        Case{US_SCRAP_BOOK_FIRST_PAGE_ID, "exit", US_SCRAP_BOOK_PAGE_ID},
+                        Case{US_SCRAP_BOOK_PAGE_ID, "exit", RETIRED_MENU_PAGE_ID},
+                        Case{RUS_SCRAP_BOOK_PAGE_ID, "exit", RETIRED_MENU_PAGE_ID},
+                        Case{RUS_SCRAP_BOOK_FIRST_PAGE_ID + 4, "next", US_SCRAP_BOOK_PAGE_ID}}) {
     EXPECT_EQ(Click(c.page, c.spot), c.reached) << c.page << " " << c.spot;
   }
 }

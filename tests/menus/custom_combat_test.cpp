@@ -398,7 +398,7 @@ TEST_F(CustomCombatTest, WaysOut) {
     int spot;
     int32_t next;
     int32_t skipPrevious;
-  } cases[] = {{70, 3, 1}, {71, 104, 0}, {72, 70, 0}};
+  } cases[] = {{70, STANDALONE_PAGE_ID, 1}, {71, MAIN_MENU_PAGE_ID, 0}, {72, SETUP_MENU_PAGE_ID, 0}};
   for (const Case& c : cases) {
     page_->bLeavePage = page_->bSkipPrevOnce = 0;
     Click(c.spot);
