@@ -326,7 +326,7 @@ TEST_F(DebriefPageTest, ButtonsLightAndLeave) {
   EXPECT_EQ(Frame("main"), 1);
   Click("main");
   EXPECT_EQ(Ck_pg_sw(DEBRIEF_PAGE_ID), DEMO_MAIN_MENU_PAGE_ID);
-  EXPECT_EQ(Posted(4).size(), 1u) << "a single click";
+  EXPECT_EQ(Posted(SOUND_CUE_MESSAGE_CLASS).size(), 1u) << "a single click";
 }
 
 }  // namespace

@@ -190,7 +190,7 @@ TEST_F(FlightLineTest, AClickZoomsTheChosenNoseArtSilently) {
     Enter(pageId);
     Hover(pageId, "nose art box");
     EXPECT_EQ(Shown(pageId, "zoom msgs"), 1) << "no nose art: the caption stays idle";
-    const size_t sounds = Posted(0x4).size();
+    const size_t sounds = Posted(SOUND_CUE_MESSAGE_CLASS).size();
     Click(pageId, "nose art box");
     EXPECT_EQ(Shown(pageId, "zoom nose art"), -1);
     EXPECT_EQ(Shown(pageId, "nose art"), -1);
@@ -202,7 +202,7 @@ TEST_F(FlightLineTest, AClickZoomsTheChosenNoseArtSilently) {
     Click(pageId, "nose art box");
     EXPECT_EQ(Shown(pageId, "zoom nose art"), 8);
     EXPECT_EQ(Shown(pageId, "zoom msgs"), -1);
-    EXPECT_EQ(Posted(0x4).size(), sounds) << "no click sound";
+    EXPECT_EQ(Posted(SOUND_CUE_MESSAGE_CLASS).size(), sounds) << "no click sound";
     Hover(pageId, "album box");
     EXPECT_EQ(Shown(pageId, "zoom nose art"), -1);
     EXPECT_EQ(Shown(pageId, "zoom msgs"), 4);

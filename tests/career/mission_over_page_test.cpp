@@ -108,7 +108,7 @@ TEST_F(MissionOverPageTest, AClickAnywhereStopsTheVoiceAndLeaves) {
   Game().MsnResult.bKIA = 1;
   DispatchPageEnter(Page(), &Game());
   DispatchPageClick(Page(), Packed(17, 400), &Game());
-  EXPECT_EQ(Posted(0x400).size(), 1u);
+  EXPECT_EQ(Posted(STOP_STREAMS_MESSAGE_CLASS).size(), 1u);
   EXPECT_EQ(Page()->bLeavePage, 1);
   EXPECT_EQ(Ck_pg_sw(MSN_OVER_PAGE_ID), DEBRIEF_PAGE_ID);
 }

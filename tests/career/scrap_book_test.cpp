@@ -39,7 +39,7 @@ TEST_F(ScrapBookTest, ElevenNextClicksGoRoundTheRing) {
     shown.push_back(page);
   }
   EXPECT_EQ(shown, (std::vector<int32_t>{94, 95, 96, 97, 98, 99, 100, 101, 102, 103, 91}));
-  EXPECT_EQ(Posted(4).size(), 11u) << "a single click each";
+  EXPECT_EQ(Posted(SOUND_CUE_MESSAGE_CLASS).size(), 11u) << "a single click each";
 }
 
 TEST_F(ScrapBookTest, ExitGoesOnePageBackAndTheCoversToTheRetiredMenu) {

@@ -54,7 +54,7 @@ class CustomCombatTest : public kelvo_test::MenuEngineTest {
     DispatchPageClick(page_, Packed(x / spot.NumPoints, y / spot.NumPoints), &world_.game);
   }
   int Frame(const char* item) { return CMenuPage::GetItemState(page_, item); }
-  size_t Clicks() { return Posted(0x4).size(); }
+  size_t Clicks() { return Posted(SOUND_CUE_MESSAGE_CLASS).size(); }
 
   CMenuPage* page_ = nullptr;
   CCombatState& s_ = CCombatWork;

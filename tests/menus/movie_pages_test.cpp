@@ -94,7 +94,7 @@ TEST_F(MenuEngineTest, AVictoryParadeLeadsToTheRetiredMenu) {
     EXPECT_EQ(page->NextPageId, RETIRED_MENU_PAGE_ID) << id;
     EXPECT_EQ(sel_GoHomeAnim(kPageEventClick, nullptr, page, &world_.game), 1);
     EXPECT_EQ(page->bLeavePage, 1);
-    ASSERT_EQ(Posted(0x400).size(), 1u) << "every streamed sound stops";
+    ASSERT_EQ(Posted(STOP_STREAMS_MESSAGE_CLASS).size(), 1u) << "every streamed sound stops";
     EXPECT_EQ(Posted(STOP_STREAMS_MESSAGE_CLASS)[0].MsgId, kStopStreams);
     recorder_->Inbox.clear();
     page->PrevPageId = USAF_OPS_PAGE_ID;

@@ -266,7 +266,7 @@ TEST_F(MenuEngineTest, TimedPagesLeaveAfterTheirDelayOrAtAClickAndOnlyThemselves
   Advance(1);
   CMenuPage::CheckEntryDelay(intro, 0);
   EXPECT_EQ(intro->bLeavePage, 1);
-  EXPECT_EQ(Posted(0x400).size(), 1u) << "streamed sounds stop";
+  EXPECT_EQ(Posted(STOP_STREAMS_MESSAGE_CLASS).size(), 1u) << "streamed sounds stop";
 
   intro->bLeavePage = 0;
   RestartEntryTimer();
