@@ -9,6 +9,7 @@
 
 #include "core/process.h"
 #include "platform/d3d/d3d_types.h"
+#include "platform/surface/rect.h"
 
 namespace platform::d3d {
 class Device;
@@ -42,6 +43,16 @@ class CViewObj : public CProcessObj {
   void ReleaseDevice();
   int Execute() override;
 
+  // The viewport's rectangle on the screen.
+  platform::Rect ViewportArea() const;
+  // Called by the screen layer each frame with the first row from which its
+  // panels cover the viewport's full width down to its bottom (the
+  // viewport's bottom when they cover none of it). The world's render leaves
+  // out the rows the panels covered the frame before; any of them the panels
+  // do not cover this frame are drawn now, so the frame shows what a whole
+  // render would have. 0 on failure.
+  int PanelCovers(int32_t coverTop);
+
   uint32_t hBackgroundMaterial = 0;  // 0: none
   uint32_t hProjection = 0;
   uint32_t hView = 0;
@@ -52,8 +63,14 @@ class CViewObj : public CProcessObj {
   platform::d3d::Matrix Identity;
   CViewScene* pWorld = nullptr;
   platform::d3d::Device* pDevice = nullptr;  // the device the objects above belong to
+  // The panels' cover reported last, the rows this frame's render leaves out.
+  int32_t PanelCoverTop = INT32_MAX;
+  int32_t LeftOutTop = 0;
+  int32_t LeftOutBottom = 0;
+  bool bSceneEnded = false;
 
  private:
+  int RenderWorldRows(int32_t top, int32_t bottom);
   int CreateBackground();
   int CreateMatrices();
   void ExecuteInitialState();
