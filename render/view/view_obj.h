@@ -1,7 +1,8 @@
 #pragma once
 // CViewObj: the 3D view (process 2). Once a frame it turns the world's camera
-// into the view matrix, opens the scene, has the world render itself and
-// marks the flight view dirty. It owns the device objects of the view that
+// into the view matrix, opens the scene, has the world render itself (but
+// for the rows of the viewport the cockpit panel covers) and marks the
+// flight view dirty. It owns the device objects of the view that
 // outlive a flight: the background material the viewport clears to and the
 // four matrix handles.
 
