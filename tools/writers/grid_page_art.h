@@ -1,8 +1,14 @@
 #pragma once
-// Stand-in art of a career page built from a grid layout: the blue page
-// with its title and labels, and below row 480 every grid's cells painted by
-// their look (buttons, the lever's steps, lamps, words on paper, boxes).
+// Stand-in art of a career page built from a grid layout: the page behind
+// its cells (the blue page with its title and labels, or a room's
+// backdrop), every grid's cells on the page art painted by their look
+// (buttons, the lever's steps, lamps, words on paper, boxes, close-ups,
+// letters), the items resting on the page at their place, and the
+// associated surfaces: their whole pictures (the mission maps, texts and
+// photos drawn from the career missions, letters, labelled pictures) with
+// the cells drawn from them below.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,13 +17,15 @@
 
 namespace writers {
 
-Bmp8Image MakeGridPageArt(const GridPageLayout& layout);
+// The picture of background variant `variant`.
+Bmp8Image MakeGridPageArt(const GridPageLayout& layout, int32_t variant = 0);
 
 struct GridSurfaceArt {
   std::string name;  // archive entry
   Bmp8Image image;
 };
-// The layout's associated surfaces, each as tall and wide as its grids.
+// The associated surfaces the layout's grids draw on, each as tall and wide
+// as its pictures and cells.
 std::vector<GridSurfaceArt> MakeGridSurfaceArt(const GridPageLayout& layout);
 
 }  // namespace writers

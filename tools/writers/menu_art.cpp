@@ -7,7 +7,6 @@
 
 #include "career/flight_result/mission_over_page.h"
 #include "career/grid_layouts.h"
-#include "career/pages/career_layouts.h"
 #include "career/retirement/scrap_book_layout.h"
 #include "core/page_ids.h"
 #include "menus/ac_info/ac_info_layout.h"
@@ -20,7 +19,6 @@
 #include "net/pages/multiplayer_layouts.h"
 #include "tools/writers/ac_info_art.h"
 #include "tools/writers/built_pages.h"
-#include "tools/writers/career_room_art.h"
 #include "tools/writers/custom_combat_art.h"
 #include "tools/writers/grid_page_art.h"
 #include "tools/writers/joystick_art.h"
@@ -143,11 +141,13 @@ const char* FrontEndTitle(int32_t pageId) {
   }
 }
 
-// A scrap book picture page shows its scene; any other page its grid art.
-Bmp8Image CareerGridPageArt(const GridPageLayout& layout) {
+// A scrap book picture page shows its scene, a nose-art album its sheets;
+// any other page its grid art.
+Bmp8Image CareerGridPageArt(const GridPageLayout& layout, int32_t variant) {
   const int n = layout.PageId - US_SCRAP_BOOK_FIRST_PAGE_ID;
   if (n >= 0 && n < kBookPages) return MakeScrapBookPageArt(layout, n);
-  return MakeGridPageArt(layout);
+  if (IsNoseArtAlbum(layout.PageId)) return MakeNoseArtAlbumArt(layout);
+  return MakeGridPageArt(layout, variant);
 }
 
 }  // namespace
@@ -233,11 +233,6 @@ std::vector<ArchiveEntry> PagePictures(std::span<const int32_t> pageIds) {
     entries.push_back(Entry(layout.ArtName, MakeFrontEndPageArt(layout, FrontEndTitle(layout.PageId))));
     for (ArchiveEntry& entry : AssociatedSurfaceArt(layout)) entries.push_back(std::move(entry));
   }
-  for (const CareerPageLayout* layout : CareerPageLayouts()) {
-    if (!named(layout->PageId)) continue;
-    const bool album = IsNoseArtAlbum(layout->PageId);
-    for (ArchiveEntry& entry : album ? NoseArtAlbumArt(*layout) : CareerPageArt(*layout)) entries.push_back(std::move(entry));
-  }
   if (named(MODEM_HOST_PAGE_ID) || named(MODEM_JOIN_PAGE_ID)) {
     for (ArchiveEntry& entry : LobbyArtEntries()) entries.push_back(std::move(entry));
   }
@@ -263,7 +258,10 @@ std::vector<ArchiveEntry> PagePictures(std::span<const int32_t> pageIds) {
   };
   for (const GridPageLayout* layout : GridPageLayouts()) {
     if (!named(layout->PageId) || !firstTime(layout->ArtName)) continue;
-    entries.push_back(Entry(layout->ArtName.c_str(), CareerGridPageArt(*layout)));
+    for (int32_t v = 0; v < GridBackgroundCount(*layout); ++v) {
+      const std::string name = GridBackground(*layout, v).ArtName;
+      if (v == 0 || firstTime(name)) entries.push_back(Entry(name.c_str(), CareerGridPageArt(*layout, v)));
+    }
     for (const GridSurfaceArt& surface : MakeGridSurfaceArt(*layout)) {
       if (firstTime(surface.name)) entries.push_back(Entry(surface.name.c_str(), surface.image));
     }
