@@ -8,6 +8,7 @@
 #include "tools/writers/bmp_writer.h"
 #include "tools/writers/menu_paint.h"
 #include "tools/writers/mission_briefing_art.h"
+#include "tools/writers/picture_source.h"
 
 namespace writers {
 namespace {
@@ -186,17 +187,19 @@ Bmp8Image SurfaceArt(const CareerPageLayout& layout, int32_t surface) {
 BmpColor CloseupTint(int frame) { return kTints[frame % kCloseupTints]; }
 uint8_t CloseupTintIndex(int frame) { return uint8_t(kFirstTint + frame % kCloseupTints); }
 
-std::vector<ArchiveEntry> CareerPageArt(const CareerPageLayout& layout) {
-  std::vector<ArchiveEntry> entries;
+std::vector<ArchiveSource> CareerPageArtSources(const CareerPageLayout& layout) {
+  std::vector<ArchiveSource> sources;
   for (size_t v = 0; v < layout.Backgrounds.size(); ++v) {
-    entries.push_back({layout.Backgrounds[v].ArtName, EncodeBmp8(CareerBackgroundPicture(layout, int32_t(v)))});
+    sources.push_back(PictureSource(layout.Backgrounds[v].ArtName,
+                                    [&layout, v] { return CareerBackgroundPicture(layout, int32_t(v)); }));
   }
   for (size_t s = 0; s < layout.AssociatedSurfaces.size(); ++s) {
     const auto surface = static_cast<int32_t>(s + 1);
-    if (CareerSurfaceHeight(layout, surface) > 0)
-      entries.push_back({layout.AssociatedSurfaces[s], EncodeBmp8(SurfaceArt(layout, surface))});
+    if (CareerSurfaceHeight(layout, surface) > 0) {
+      sources.push_back(PictureSource(layout.AssociatedSurfaces[s], [&layout, surface] { return SurfaceArt(layout, surface); }));
+    }
   }
-  return entries;
+  return sources;
 }
 
 }  // namespace writers

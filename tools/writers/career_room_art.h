@@ -15,7 +15,7 @@
 
 namespace writers {
 
-std::vector<ArchiveEntry> CareerPageArt(const CareerPageLayout& layout);
+std::vector<ArchiveSource> CareerPageArtSources(const CareerPageLayout& layout);
 // The picture of background variant `variant`.
 Bmp8Image CareerBackgroundPicture(const CareerPageLayout& layout, int32_t variant);
 

@@ -75,26 +75,22 @@ Bmp8Image MakeGridPageArt(const GridPageLayout& layout) {
   return image;
 }
 
-std::vector<GridSurfaceArt> MakeGridSurfaceArt(const GridPageLayout& layout) {
-  std::vector<GridSurfaceArt> surfaces;
-  for (size_t s = 0; s < layout.AssociatedSurfaces.size(); ++s) {
-    int width = 1, height = 1;
-    for (const GridArt& grid : layout.Grids) {
-      if (grid.Surface != int32_t(s + 1) || grid.Labels.empty()) continue;
-      const LayoutRect last = GridCell(grid.Frames, int32_t(grid.Labels.size()) - 1);
-      width = std::max(width, grid.Frames.Left + grid.Frames.Width * grid.Frames.PerRow);
-      height = std::max(height, last.bottom);
-    }
-    Bmp8Image image = BlankMenuPicture(width, height, kMenuBlack);
-    for (const GridArt& grid : layout.Grids) {
-      if (grid.Surface != int32_t(s + 1)) continue;
-      for (int frame = 0; frame < static_cast<int>(grid.Labels.size()); ++frame) {
-        PaintCell(image, GridCell(grid.Frames, frame), grid.Look, grid.Labels[size_t(frame)], frame);
-      }
-    }
-    surfaces.push_back({layout.AssociatedSurfaces[s], std::move(image)});
+Bmp8Image MakeGridSurfacePicture(const GridPageLayout& layout, int32_t surface) {
+  int width = 1, height = 1;
+  for (const GridArt& grid : layout.Grids) {
+    if (grid.Surface != surface || grid.Labels.empty()) continue;
+    const LayoutRect last = GridCell(grid.Frames, int32_t(grid.Labels.size()) - 1);
+    width = std::max(width, grid.Frames.Left + grid.Frames.Width * grid.Frames.PerRow);
+    height = std::max(height, last.bottom);
   }
-  return surfaces;
+  Bmp8Image image = BlankMenuPicture(width, height, kMenuBlack);
+  for (const GridArt& grid : layout.Grids) {
+    if (grid.Surface != surface) continue;
+    for (int frame = 0; frame < static_cast<int>(grid.Labels.size()); ++frame) {
+      PaintCell(image, GridCell(grid.Frames, frame), grid.Look, grid.Labels[size_t(frame)], frame);
+    }
+  }
+  return image;
 }
 
 }  // namespace writers

@@ -3,8 +3,6 @@
 // with its title and labels, and below row 480 every grid's cells painted by
 // their look (buttons, the lever's steps, lamps, words on paper, boxes).
 
-#include <string>
-#include <vector>
 
 #include "career/grid_layout.h"
 #include "tools/writers/bmp_writer.h"
@@ -13,11 +11,8 @@ namespace writers {
 
 Bmp8Image MakeGridPageArt(const GridPageLayout& layout);
 
-struct GridSurfaceArt {
-  std::string name;  // archive entry
-  Bmp8Image image;
-};
-// The layout's associated surfaces, each as tall and wide as its grids.
-std::vector<GridSurfaceArt> MakeGridSurfaceArt(const GridPageLayout& layout);
+// Associated surface `surface` (1 the first) of the layout, as tall and wide
+// as its grids.
+Bmp8Image MakeGridSurfacePicture(const GridPageLayout& layout, int32_t surface);
 
 }  // namespace writers

@@ -33,7 +33,7 @@ bool IsNoseArtAlbum(int32_t pageId) {
   return pageId == NOSE_ART_ALBUM_PAGE_ID || pageId == RETIRED_NOSE_ART_ALBUM_PAGE_ID;
 }
 
-std::vector<ArchiveEntry> NoseArtAlbumArt(const CareerPageLayout& layout) {
+Bmp8Image NoseArtAlbumPicture(const CareerPageLayout& layout) {
   Bmp8Image image = CareerBackgroundPicture(layout, 0);
   const int32_t sheet = ItemIndex(layout, "Pages");
   const LayoutRect place = layout.Items[size_t(sheet)].Place;
@@ -48,7 +48,7 @@ std::vector<ArchiveEntry> NoseArtAlbumArt(const CareerPageLayout& layout) {
     PaintNoseArt(image, {spot.Rect.left, spot.Rect.top + down, spot.Rect.right, spot.Rect.bottom + down},
                  NoseArtOfPicture(2, number));
   }
-  return {{layout.Backgrounds[0].ArtName, EncodeBmp8(image)}};
+  return image;
 }
 
 }  // namespace writers

@@ -5,14 +5,14 @@
 // each picture at the same place of its sheet.
 
 #include <cstdint>
-#include <vector>
 
 #include "career/pages/career_layout.h"
-#include "tools/writers/archive_writer.h"
+#include "tools/writers/bmp_writer.h"
 
 namespace writers {
 
 bool IsNoseArtAlbum(int32_t pageId);
-std::vector<ArchiveEntry> NoseArtAlbumArt(const CareerPageLayout& layout);
+// The album's one background picture.
+Bmp8Image NoseArtAlbumPicture(const CareerPageLayout& layout);
 
 }  // namespace writers
