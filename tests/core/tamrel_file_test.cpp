@@ -295,7 +295,7 @@ TEST(ArchiveWriter, SourcesAreMadeOnceEachInTheDirectorysOrder) {
                        }});
   }
   std::string error;
-  ASSERT_TRUE(writers::WriteArchive("Sourced.tmr", std::move(sources), error)) << error;
+  ASSERT_TRUE(writers::WriteArchiveFromSources("Sourced.tmr", std::move(sources), error)) << error;
   EXPECT_EQ(made, (std::vector<std::string>{"_x", "A", "b", "B2", "Zebra.bmp"}));
   std::vector<uint8_t> image;
   ASSERT_TRUE(writers::BuildArchive(entries, image, error)) << error;

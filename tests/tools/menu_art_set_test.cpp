@@ -22,6 +22,8 @@ writers::Bmp8Image Picture(uint8_t fill) {
   return image;
 }
 
+uint8_t Middle(const writers::Bmp8Image& image) { return image.pixels[size_t(image.width + 1)]; }
+
 class MenuArtSetTest : public ::testing::Test {
  protected:
   // Each source counts how often it is made.
@@ -48,8 +50,8 @@ TEST_F(MenuArtSetTest, DrawnPicturesAreHeldAndLookedAtOnesMadeAgain) {
   ASSERT_NE(art.Find("seen.bmp"), nullptr);
   art.ForgetUnchanged();
   ASSERT_NE(art.Find("Drawn.bmp"), nullptr);
-  EXPECT_EQ(art.Find("Drawn.bmp")->At(1, 1), 2) << "a drawn picture keeps its drawing";
-  EXPECT_EQ(art.Find("Seen.bmp")->At(1, 1), 1);
+  EXPECT_EQ(Middle(*art.Find("Drawn.bmp")), 2) << "a drawn picture keeps its drawing";
+  EXPECT_EQ(Middle(*art.Find("Seen.bmp")), 1);
 
   const std::vector<writers::ArchiveEntry> taken = writers::MadeEntries(std::move(art).TakeSources());
   writers::Bmp8Image expected = Picture(0);
@@ -71,7 +73,7 @@ TEST_F(MenuArtSetTest, AFileThatIsNotAnEightBitPictureIsPassedOver) {
   writers::MenuArtSet art(std::move(sources));
   const writers::Bmp8Image* page = art.Find("PAGE.bmp");
   ASSERT_NE(page, nullptr);
-  EXPECT_EQ(page->At(0, 0), 1);
+  EXPECT_EQ(Middle(*page), 1);
   EXPECT_EQ(art.Find("Text.bmp"), nullptr);
   EXPECT_EQ(art.Find("Missing.bmp"), nullptr);
 }

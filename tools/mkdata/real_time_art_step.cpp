@@ -18,7 +18,7 @@ bool WriteRealTimeArt(const std::filesystem::path& root, std::string& error) {
   for (auto* more : {&panels, &console}) {
     sources.insert(sources.end(), std::make_move_iterator(more->begin()), std::make_move_iterator(more->end()));
   }
-  return writers::WriteArchive(root / "KelvoData" / "RealTimeArt.tmr", std::move(sources), error);
+  return writers::WriteArchiveFromSources(root / "KelvoData" / "RealTimeArt.tmr", std::move(sources), error);
 }
 
 }  // namespace

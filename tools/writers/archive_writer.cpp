@@ -98,7 +98,7 @@ bool BuildArchive(std::vector<ArchiveEntry> entries, std::vector<uint8_t>& image
 
 // Each source is made, written and let go before the next is made, so that
 // a source holding a finished picture frees it as soon as it is written.
-bool WriteArchive(const std::filesystem::path& path, std::vector<ArchiveSource> sources, std::string& error) {
+bool WriteArchiveFromSources(const std::filesystem::path& path, std::vector<ArchiveSource> sources, std::string& error) {
   if (!SortByName(sources, error)) return false;
   OutputFile file;
   if (!file.Open(path, error)) return false;
@@ -118,7 +118,7 @@ bool WriteArchive(const std::filesystem::path& path, std::vector<ArchiveSource> 
 }
 
 bool WriteArchive(const std::filesystem::path& path, std::vector<ArchiveEntry> entries, std::string& error) {
-  return WriteArchive(path, SourcesOf(std::move(entries)), error);
+  return WriteArchiveFromSources(path, SourcesOf(std::move(entries)), error);
 }
 
 }  // namespace writers

@@ -38,7 +38,7 @@ std::vector<ArchiveEntry> MadeEntries(const std::vector<ArchiveSource>& sources)
 bool BuildArchive(std::vector<ArchiveEntry> entries, std::vector<uint8_t>& image, std::string& error);
 // The same bytes written to a file: room for the directory, each entry's data
 // as it is made, then the directory over the room kept for it.
-bool WriteArchive(const std::filesystem::path& path, std::vector<ArchiveSource> sources, std::string& error);
+bool WriteArchiveFromSources(const std::filesystem::path& path, std::vector<ArchiveSource> sources, std::string& error);
 bool WriteArchive(const std::filesystem::path& path, std::vector<ArchiveEntry> entries, std::string& error);
 
 }  // namespace writers

@@ -301,7 +301,7 @@ std::vector<ArchiveEntry> MenuArtEntries(std::span<const int32_t> pageIds) {
 }
 
 bool WriteMenuData(const std::filesystem::path& root, std::span<const int32_t> pageIds, std::string& error) {
-  return WriteArchive(root / "KelvoData" / "RelArtWork.tmr", LabelledPageSources(pageIds), error) &&
+  return WriteArchiveFromSources(root / "KelvoData" / "RelArtWork.tmr", LabelledPageSources(pageIds), error) &&
          WriteBmp8File(root / kCursorBitmap, MakeCursorArrow(), error);
 }
 
