@@ -14,6 +14,23 @@ LayoutRect GridCell(const FrameGrid& grid, int32_t k) {
   return {left, top, left + grid.Width, top + grid.Height};
 }
 
+LayoutRect GridArtCell(const GridArt& grid, int32_t k) {
+  if (grid.bWholeSurfaces) return {0, 0, grid.Frames.Width, grid.Frames.Height};
+  if (!grid.Cells.empty()) return grid.Cells[size_t(k)];
+  return GridCell(grid.Frames, k);
+}
+
+int32_t GridArtSurface(const GridArt& grid, int32_t k) { return grid.bWholeSurfaces ? grid.Surface + k : grid.Surface; }
+
+PageBackground GridBackground(const GridPageLayout& layout, int32_t variant) {
+  if (variant == 0) return {layout.ArtName, layout.Title};
+  return layout.MoreBackgrounds[size_t(variant - 1)];
+}
+
+int32_t GridBackgroundCount(const GridPageLayout& layout) {
+  return static_cast<int32_t>(layout.MoreBackgrounds.size()) + 1;
+}
+
 GridPageLayout NewGridPage(int32_t pageId, std::string szPageName, std::string artName, std::string title,
                            int32_t pageHeight, int32_t prevPageId, int32_t nextPageId) {
   GridPageLayout layout;
@@ -73,8 +90,9 @@ int32_t AddSurfaceGrid(GridPageLayout& layout, int32_t surface, int32_t width, i
 int32_t GridCellsBottom(const GridPageLayout& layout) {
   int32_t bottom = kVisiblePageHeight;
   for (const GridArt& grid : layout.Grids) {
-    const auto count = static_cast<int32_t>(grid.Labels.size());
-    if (count > 0 && grid.Surface == 0) bottom = std::max(bottom, GridCell(grid.Frames, count - 1).bottom);
+    for (int32_t k = 0; k < static_cast<int32_t>(grid.Labels.size()); ++k) {
+      if (GridArtSurface(grid, k) == 0) bottom = std::max(bottom, GridArtCell(grid, k).bottom);
+    }
   }
   return bottom;
 }
@@ -87,14 +105,24 @@ const GridArt& GridOfFrame(const GridPageLayout& layout, const GridItem& item, i
   return layout.Grids[size_t(own ? item.FrameGrids[size_t(frame)] : item.Grid)];
 }
 
+// The cell of its grid frame `frame` of the item shows.
+int32_t CellOfFrame(const GridItem& item, int32_t frame) {
+  return size_t(frame) < item.FrameCells.size() ? item.FrameCells[size_t(frame)] : frame;
+}
+
 }  // namespace
 
 LayoutRect GridItemFrame(const GridPageLayout& layout, int32_t item, int32_t frame) {
   const GridItem& wanted = layout.Items[size_t(item)];
-  const bool mapped = size_t(frame) < wanted.FrameCells.size();
-  const LayoutRect cell = GridCell(GridOfFrame(layout, wanted, frame).Frames, mapped ? wanted.FrameCells[size_t(frame)] : frame);
+  const LayoutRect cell = GridArtCell(GridOfFrame(layout, wanted, frame), CellOfFrame(wanted, frame));
   if (frame > 0 || !wanted.bRestInPlace) return cell;
   return {wanted.x, wanted.y, wanted.x + cell.right - cell.left, wanted.y + cell.bottom - cell.top};
+}
+
+int32_t GridItemSurface(const GridPageLayout& layout, int32_t item, int32_t frame) {
+  const GridItem& wanted = layout.Items[size_t(item)];
+  if (frame == 0 && wanted.bRestInPlace) return 0;
+  return GridArtSurface(GridOfFrame(layout, wanted, frame), CellOfFrame(wanted, frame));
 }
 
 namespace {
@@ -115,7 +143,7 @@ void DefineHead(CMenuPage* page, const GridPageLayout& layout) {
   page->PageHeight = layout.PageHeight;
   CopyArtName(page->szBackground[0], layout.ArtName);
   for (size_t v = 0; v < layout.MoreBackgrounds.size() && v + 1 < size_t{kMaxBackgrounds}; ++v) {
-    CopyArtName(page->szBackground[v + 1], layout.MoreBackgrounds[v]);
+    CopyArtName(page->szBackground[v + 1], layout.MoreBackgrounds[v].ArtName);
   }
   for (size_t s = 0; s < layout.AssociatedSurfaces.size() && s + 1 < size_t{kMaxSurfaces}; ++s) {
     CopyArtName(page->szAsscSurf[s + 1], layout.AssociatedSurfaces[s]);
@@ -132,7 +160,7 @@ void DefineItem(CMenuPage* page, const GridPageLayout& layout, int32_t index) {
   CopyName(page->szItemName[index], kArtNameSize, item.Name);
   page->NumFrames[index] = std::min(item.NumFrames, kMaxFrames);
   for (int32_t f = 0; f < page->NumFrames[index]; ++f) {
-    page->FrameSurf[index][f] = f == 0 && item.bRestInPlace ? 0 : GridOfFrame(layout, item, f).Surface;
+    page->FrameSurf[index][f] = GridItemSurface(layout, index, f);
     page->SetFrameRect(index, f, GridItemFrame(layout, index, f));
   }
   page->NumPositions[index] = 1;

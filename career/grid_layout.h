@@ -1,10 +1,15 @@
 #pragma once
-// The layout table of a career page whose items share their frame pictures:
-// the debrief's six comment lines, the files' thirteen decoration lines and
-// their digits each show frames from one grid of cells in the page art below
-// row 480, so the art stays as short as the page's own height. The page
-// definition fills the record from the table, and the art writer paints the
-// cells and the page's labels from the same table.
+// The layout table of a career page: its record's fixed fields, its
+// background variants, its associated surfaces, its items, the grids of
+// cells their frames come from, its hot spots and labels. Items may share
+// their frame pictures: the debrief's six comment lines, the files'
+// thirteen decoration lines and their digits each show frames from one grid
+// of cells in the page art below row 480, so the art stays as short as the
+// page's own height. A room's items each have a grid of their own, packed
+// tallest first (career/tallest_first_packing.h), or a run of whole
+// associated surfaces. The page definition fills the record from the
+// table, and the art writer paints the page, its cells and its surfaces
+// from the same table.
 
 #include <cstdint>
 #include <span>
@@ -33,6 +38,8 @@ enum class CellLook : uint8_t {
   kBlank,    // the page's own picture (a strip to write on)
   kNoseArt,  // frame k: nose art k + 1 (career/nose_art.h)
   kGhosted,  // a picture not yet earned: pale words on grey
+  kPicture,  // a close-up or a picture: its words on a panel tinted by frame (rooms); no words, nothing
+  kLetter,   // a letter on paper: its words' first line the heading, one line of text per further line
 };
 
 struct GridArt {
@@ -40,7 +47,12 @@ struct GridArt {
   CellLook Look;
   std::vector<std::string> Labels;  // one per frame (the words it shows)
   int32_t Surface = 0;              // 0 the page art, else an associated surface
+  std::vector<LayoutRect> Cells = {};  // cells placed one by one (PackCellsTallestFirst); empty: the grid Frames
+  int32_t bWholeSurfaces = 0;          // cell k is the whole of associated surface Surface + k
 };
+// Cell k of the grid and the surface it lies on.
+LayoutRect GridArtCell(const GridArt& grid, int32_t k);
+int32_t GridArtSurface(const GridArt& grid, int32_t k);
 
 struct GridItem {
   std::string Name;
@@ -64,6 +76,7 @@ struct GridSpot {
   std::string LinkedItem;
   LayoutRect Rect;
   int32_t Value;
+  std::string Object = {};  // painted on the page as this object (rooms); empty: drawn by its item
 };
 
 // Words painted on the page itself (labels beside items).
@@ -72,12 +85,25 @@ struct GridLabel {
   std::string Text;
 };
 
+// A background variant: its archive entry and the words across its top.
+struct PageBackground {
+  std::string ArtName;
+  std::string Title;
+};
+
+// How the art writer paints the page behind its cells.
+enum class PageLook : uint8_t {
+  kPlain,  // the blue page with its title and labels
+  kRoom,   // a room: its title in the title strip, a band in the variant's tint, the control panel's foot
+};
+
 struct GridPageLayout {
   int32_t PageId = 0;
   std::string szPageName;
   std::string ArtName;  // archive entry, without "relartwork\"
-  std::vector<std::string> MoreBackgrounds;  // background variants 1, 2, ...: archive entries
   std::string Title;    // across the top of the art
+  std::vector<PageBackground> MoreBackgrounds;  // background variants 1, 2, ...
+  PageLook Look = PageLook::kPlain;
   int32_t PageHeight = 480;
   int32_t PrevPageId = 0;
   int32_t NextPageId = 0;
@@ -91,6 +117,10 @@ struct GridPageLayout {
   // Where the next packed grid starts: cells fill rows from row 480.
   int32_t CellX = 0, CellY = 480, CellRowHeight = 0;
 };
+
+// Background variant `variant` (0 the page's ArtName and Title).
+PageBackground GridBackground(const GridPageLayout& layout, int32_t variant);
+int32_t GridBackgroundCount(const GridPageLayout& layout);
 
 // A layout with the record's fixed fields and nothing on it yet.
 GridPageLayout NewGridPage(int32_t pageId, std::string szPageName, std::string artName, std::string title,
@@ -115,8 +145,10 @@ int32_t AddSurfaceGrid(GridPageLayout& layout, int32_t surface, int32_t width, i
                        std::vector<std::string> labels);
 // The lowest row the layout's grids on the page art reach.
 int32_t GridCellsBottom(const GridPageLayout& layout);
-// The place of frame `frame` of item `item` in the page art.
+// The place of frame `frame` of item `item` in the picture it comes from,
+// and that picture: 0 the page art, else an associated surface.
 LayoutRect GridItemFrame(const GridPageLayout& layout, int32_t item, int32_t frame);
+int32_t GridItemSurface(const GridPageLayout& layout, int32_t item, int32_t frame);
 
 // Fills a freshly constructed record: name, id, size, background,
 // navigation defaults, the items (frames, place, hover, delay, visibility,

@@ -1,9 +1,11 @@
 #pragma once
-// Every career page built from a grid layout, for the art writer and the
-// tests.
+// Every career page built from a grid layout (the rooms first), for the art
+// writer and the tests.
 
 #include <vector>
 
 #include "career/grid_layout.h"
 
 std::vector<const GridPageLayout*> GridPageLayouts();
+// The layout of that page id, or null.
+const GridPageLayout* FindGridLayout(int32_t pageId);

@@ -1,5 +1,6 @@
 #include "career/albums/nose_art_album_pages.h"
 #include "career/pages/room_items.h"
+#include "career/tallest_first_packing.h"
 #include "core/page_ids.h"
 
 namespace {
@@ -16,86 +17,97 @@ constexpr LayoutRect PicturePlace(int32_t place) {
   return {left, top, left + kPictureWidth, top + kPictureHeight};
 }
 
-constexpr const char* kNoticeLabels[] = {"a 2nd Lt. may not choose"};
-constexpr const char* kSheetLabels[] = {""};
-constexpr const char* kReturnLabels[] = {"return", "return"};
-constexpr const char* kBlankLabels[] = {""};
-
-constexpr CareerItem Notice() {
-  return {"zoom window", 1, kNotice, FrameSource::kCells, FrameLook::kPicture, 1, 1, 0, 0, kNoticeLabels};
+GridItem Notice(GridPageLayout& l) {
+  return Hover(Packed(l, "zoom window", kNotice, CellLook::kPicture, {"a 2nd Lt. may not choose"}));
 }
-constexpr CareerItem Sheet() {
-  return {"Pages", 1, kSheet, FrameSource::kCells, FrameLook::kPicture, 0, 0, 0, 0, kSheetLabels};
-}
-constexpr CareerItem ReturnButton() {
-  return {"return button", 2, panel::Button(panel::kPageButton), FrameSource::kRestInPlace, FrameLook::kButton, 0,
-          1, 0, 0, kReturnLabels};
+GridItem Sheet(GridPageLayout& l) { return Hidden(Packed(l, "Pages", kSheet, CellLook::kPicture, {""})); }
+GridItem ReturnButton(GridPageLayout& l) {
+  return Button(l, "return button", panel::Button(panel::kPageButton), "return");
 }
 
-constexpr CareerBackground kCareerBackgrounds[] = {{"NoseArt Album.bmp", "Nose Art Album"}};
-constexpr CareerBackground kRetiredBackgrounds[] = {{"Retired NoseArt Album.bmp", "Nose Art Album"}};
+// The value the record gives the picture and "return" spots; the page reads
+// neither.
+constexpr int32_t kAlbumSpotValue = 28;
 
-constexpr CareerItem kCareerItems[] = {
-    Confirm(),
-    Notice(),
-    Previous(),
-    Main(),
-    Setup(),
-    Lamp("ops lite", panel::kOpsLamp),
-    Lamp("training lite", panel::kTrainingLamp),
-    Lamp("brief lite", panel::kBriefLamp),
-    Lamp("barracks lite", panel::kBarracksLamp),
-    Lamp("afbase lite", panel::kBaseLamp),
-    Sheet(),
-    ReturnButton(),
-};
-constexpr CareerItem kRetiredItems[] = {
-    {"blank", 1, {0, 0, 1, 1}, FrameSource::kRestInPlace, FrameLook::kPicture, 0, 1, 0, 0, kBlankLabels},
-    Notice(),
-    Previous(),
-    Main(),
-    Sheet(),
-    ReturnButton(),
-};
-
-constexpr CareerSpot Picture(int32_t place) { return {"pics", "pics", PicturePlace(place), 28}; }
+GridSpot Picture(int32_t place) { return {"pics", "pics", PicturePlace(place), kAlbumSpotValue}; }
 
 // The same list on both pages; on page 93 the spots of the lamps and of
 // "confirm" lead nowhere and show nothing, and "setup" is drawn by the page.
-template <bool kRetired>
-constexpr CareerSpot kSpots[] = {
-    ConfirmSpot(),
-    Picture(0),
-    Picture(1),
-    Picture(2),
-    Picture(3),
-    Picture(4),
-    Picture(5),
-    Picture(6),
-    Picture(7),
-    Picture(8),
-    LampSpot("ops lite", panel::kOpsLamp, 22),
-    LampSpot("training lite", panel::kTrainingLamp, 67),
-    LampSpot("brief lite", panel::kBriefLamp, 23),
-    LampSpot("barracks lite", panel::kBarracksLamp, 20),
-    LampSpot("afbase lite", panel::kBaseLamp, 19),
-    PreviousSpot(),
-    MainSpot(),
-    {"setup", "setup", panel::Button(panel::kSetup), 70, kRetired ? "setup" : nullptr},
-    {"nx_prv", "nx_prv", panel::Button(panel::kSecondPageButton), 0, "other sheet"},
-    {"return", "return button", panel::Button(panel::kPageButton), 28},
-};
+std::vector<GridSpot> Spots(bool retired) {
+  return {
+      ConfirmSpot(),
+      Picture(0),
+      Picture(1),
+      Picture(2),
+      Picture(3),
+      Picture(4),
+      Picture(5),
+      Picture(6),
+      Picture(7),
+      Picture(8),
+      LampSpot("ops lite", panel::kOpsLamp, USAF_OPS_PAGE_ID),
+      LampSpot("training lite", panel::kTrainingLamp, TRAIN_AF_SELECT_PAGE_ID),
+      LampSpot("brief lite", panel::kBriefLamp, USAF_BRIEF_PAGE_ID),
+      LampSpot("barracks lite", panel::kBarracksLamp, USAF_BARRACKS_PAGE_ID),
+      LampSpot("afbase lite", panel::kBaseLamp, USAF_BASE_PAGE_ID),
+      PreviousSpot(),
+      MainSpot(),
+      {"setup", "setup", panel::Button(panel::kSetup), SETUP_MENU_PAGE_ID, retired ? "setup" : ""},
+      {"nx_prv", "nx_prv", panel::Button(panel::kSecondPageButton), 0, "other sheet"},
+      {"return", "return button", panel::Button(panel::kPageButton), kAlbumSpotValue},
+  };
+}
 
 constexpr int32_t kAlbumHeight = 986;
-constexpr CareerPageLayout kCareerAlbum = {NOSE_ART_ALBUM_PAGE_ID, "Nose Art Album", kAlbumHeight, kCareerBackgrounds,
-                                           {}, USAF_BASE_PAGE_ID, NOT_AVL_PAGE_ID, 0, kCareerItems, kSpots<false>};
-constexpr CareerPageLayout kRetiredAlbum = {RETIRED_NOSE_ART_ALBUM_PAGE_ID, "Nose Art Album", kAlbumHeight,
-                                            kRetiredBackgrounds, {}, US_RETIRED_FLTLINE_PAGE_ID, NOT_AVL_PAGE_ID, 0,
-                                            kRetiredItems, kSpots<true>};
+
+GridPageLayout CareerAlbum() {
+  GridPageLayout l = NewRoomPage(NOSE_ART_ALBUM_PAGE_ID, "Nose Art Album", kAlbumHeight,
+                                 {{"NoseArt Album.bmp", "Nose Art Album"}}, USAF_BASE_PAGE_ID, NOT_AVL_PAGE_ID);
+  l.Items = {
+      Confirm(l),
+      Notice(l),
+      Previous(l),
+      Main(l),
+      Setup(l),
+      Lamp(l, "ops lite", panel::kOpsLamp),
+      Lamp(l, "training lite", panel::kTrainingLamp),
+      Lamp(l, "brief lite", panel::kBriefLamp),
+      Lamp(l, "barracks lite", panel::kBarracksLamp),
+      Lamp(l, "afbase lite", panel::kBaseLamp),
+      Sheet(l),
+      ReturnButton(l),
+  };
+  l.Spots = Spots(false);
+  PackCellsTallestFirst(l);
+  return l;
+}
+
+GridPageLayout RetiredAlbum() {
+  GridPageLayout l = NewRoomPage(RETIRED_NOSE_ART_ALBUM_PAGE_ID, "Nose Art Album", kAlbumHeight,
+                                 {{"Retired NoseArt Album.bmp", "Nose Art Album"}}, US_RETIRED_FLTLINE_PAGE_ID,
+                                 NOT_AVL_PAGE_ID);
+  l.Items = {
+      Resting(l, "blank", {0, 0, 1, 1}, CellLook::kPicture, {""}),
+      Notice(l),
+      Previous(l),
+      Main(l),
+      Sheet(l),
+      ReturnButton(l),
+  };
+  l.Spots = Spots(true);
+  PackCellsTallestFirst(l);
+  return l;
+}
 
 }  // namespace
 
 int32_t NoseArtOfPicture(int32_t sheet, int32_t spot) { return sheet == 2 ? spot + kPicturesPerSheet : spot; }
 
-const CareerPageLayout& CareerAlbumLayout() { return kCareerAlbum; }
-const CareerPageLayout& RetiredAlbumLayout() { return kRetiredAlbum; }
+const GridPageLayout& CareerAlbumLayout() {
+  static const GridPageLayout layout = CareerAlbum();
+  return layout;
+}
+const GridPageLayout& RetiredAlbumLayout() {
+  static const GridPageLayout layout = RetiredAlbum();
+  return layout;
+}

@@ -120,8 +120,8 @@ int Handle(const Album& album, int32_t event, HotSpotHit* spot, CMenuPage* page)
 
 const AlbumState& AlbumStateOf(int32_t pageId) { return StateOf(pageId); }
 
-void def_USAF_NoseArtAlbum(CMenuPage* page) { DefineCareerPage(page, CareerAlbumLayout()); }
-void def_USAF_RetNoseArtAlbum(CMenuPage* page) { DefineCareerPage(page, RetiredAlbumLayout()); }
+void def_USAF_NoseArtAlbum(CMenuPage* page) { DefineGridPage(page, CareerAlbumLayout()); }
+void def_USAF_RetNoseArtAlbum(CMenuPage* page) { DefineGridPage(page, RetiredAlbumLayout()); }
 
 int sel_USAF_NoseArtAlbum(int32_t event, HotSpotHit* spot, CMenuPage* page) {
   return Handle(kCareer, event, spot, page);

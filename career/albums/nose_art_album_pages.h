@@ -11,14 +11,14 @@
 
 #include <cstdint>
 
-#include "career/pages/career_layout.h"
+#include "career/grid_layout.h"
 
 struct HotSpotHit;
 
 inline constexpr int32_t kPicturesPerSheet = 9;
 
-const CareerPageLayout& CareerAlbumLayout();
-const CareerPageLayout& RetiredAlbumLayout();
+const GridPageLayout& CareerAlbumLayout();
+const GridPageLayout& RetiredAlbumLayout();
 
 // The album state of page 24 or 93, kept for the whole run: the sheet
 // shown (1 or 2) and whether a click on a picture chooses it (1).

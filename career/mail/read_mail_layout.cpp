@@ -1,6 +1,7 @@
 #include "career/mail/mail_letters.h"
 #include "career/mail/read_mail_pages.h"
 #include "career/pages/room_items.h"
+#include "career/tallest_first_packing.h"
 #include "core/page_ids.h"
 
 namespace {
@@ -73,110 +74,116 @@ constexpr const char* kUsafRanks[] = {"1st Lt.", "Captain", "Major"};
 constexpr const char* kRusRanks[] = {"Lieutenant", "Sr. Lt.", "Captain"};
 constexpr const char* kDisciplineSteps[] = {"1st act", "2nd act", "3rd act"};
 constexpr const char* kLastMarkLabels[] = {"more letters waiting", "the last letter"};
-constexpr const char* kNextLabels[] = {"next letter", "next letter"};
 constexpr const char* kPreviousLabels[] = {"prev. letter", "prev. letter"};
 
-constexpr CareerItem Letters(std::span<const char* const> texts) {
-  return {"mail type", int32_t(texts.size()), kLetter, FrameSource::kWholeSurfaces, FrameLook::kLetter, 0, 1, 0, 0,
-          texts};
-}
-constexpr CareerItem Delayed(CareerItem item, int32_t delay) {
-  item.FrameDelay = delay;
-  return item;
-}
-constexpr CareerItem NextButton() {
-  return Delayed({"next mail button", 2, panel::Button(panel::kSecondPageButton), FrameSource::kRestInPlace,
-                  FrameLook::kButton, 0, 1, 0, 0, kNextLabels},
-                 kFlashDelay);
-}
-constexpr CareerItem PreviousButton() {
-  return Delayed({"previous mail button", 2, panel::Button(panel::kPageButton), FrameSource::kCells,
-                  FrameLook::kButton, 0, 0, 0, 0, kPreviousLabels},
-                 kFlashDelay);
-}
-constexpr CareerItem LastMark() {
-  return {"zoom msg", 2, kLastMark, FrameSource::kRestInPlace, FrameLook::kPicture, 0, 1, 0, 0, kLastMarkLabels};
-}
-constexpr CareerItem Overlay(const char* name, FrameSource source, int32_t surface,
-                             std::span<const char* const> labels) {
-  return {name, int32_t(labels.size()), kOverlay, source, FrameLook::kPicture, 0, 0, 0, surface, labels};
-}
-
-constexpr CareerBackground kUsafBackgrounds[] = {{"afmailrankmstr.bmp", "Mail"}};
-constexpr CareerBackground kRusBackgrounds[] = {{"RUS_MailRankMstr.bmp", "Mail"}};
-
-constexpr CareerItem kUsafItems[] = {
-    Letters(kUsafLetters),
-    Delayed(Confirm(), kConfirmDelay),
-    NextButton(),
-    Previous(),
-    Main(),
-    Setup(),
-    Lamp("afbase lite", panel::kBaseLamp),
-    Lamp("training lite", panel::kTrainingLamp),
-    Lamp("brief lite", panel::kBriefLamp),
-    Lamp("barracks lite", panel::kBarracksLamp),
-    Lamp("fltline lite", panel::kFlightLineLamp),
-    LastMark(),
-    Overlay(kMedalOverlay, FrameSource::kSurfaceCells, kUsafAwardSurface, kUsafMedals),
-    Overlay(kRankOverlay, FrameSource::kRestInPlace, 0, kUsafRanks),
-    PreviousButton(),
-};
-constexpr CareerItem kRusItems[] = {
-    Letters(kRusLetters),
-    Delayed(Confirm(), kConfirmDelay),
-    NextButton(),
-    Previous(),
-    Main(),
-    Setup(),
-    Lamp("RUS base lite", panel::kBaseLamp),
-    Lamp("training lite", panel::kTrainingLamp),
-    Lamp("brief lite", panel::kBriefLamp),
-    Lamp("barracks lite", panel::kBarracksLamp),
-    Lamp("hangar lite", panel::kFlightLineLamp),
-    LastMark(),
-    Overlay(kMedalOverlay, FrameSource::kSurfaceCells, kRusAwardSurface, kRusMedals),
-    Overlay(kRankOverlay, FrameSource::kCells, 0, kRusRanks),
-    PreviousButton(),
-    Overlay(kDisciplineOverlay, FrameSource::kSurfaceCells, kRusDisciplineSurface, kDisciplineSteps),
-};
-
-constexpr CareerSpot kUsafSpots[] = {
-    LampSpot("afbase lite", panel::kBaseLamp, 19),
-    LampSpot("training lite", panel::kTrainingLamp, 67),
-    LampSpot("brief lite", panel::kBriefLamp, 23),
-    LampSpot("barracks lite", panel::kBarracksLamp, 20),
-    LampSpot("fltline lite", panel::kFlightLineLamp, 21),
-    PreviousSpot(),
-    MainSpot(),
-    SetupSpot(),
-    {"next mail box", "next mail button", panel::Button(panel::kSecondPageButton), 22},
-    {"previous mail box", "previous mail button", panel::Button(panel::kPageButton), 11},
-    ConfirmSpot(),
-};
-constexpr CareerSpot kRusSpots[] = {
-    LampSpot("RUS base lite", panel::kBaseLamp, 46),
-    LampSpot("training lite", panel::kTrainingLamp, 68),
-    LampSpot("brief lite", panel::kBriefLamp, 60),
-    LampSpot("barracks lite", panel::kBarracksLamp, 38),
-    LampSpot("hangar lite", panel::kFlightLineLamp, 62),
-    PreviousSpot(),
-    MainSpot(),
-    SetupSpot(),
-    {"next mail box", "next mail button", panel::Button(panel::kSecondPageButton), 52},
-    {"previous mail box", "previous mail button", panel::Button(panel::kPageButton), 11},
-    ConfirmSpot(),
-};
-
 constexpr int32_t kMailArtHeight = 960, kLeaveDelay = 500;
-constexpr CareerPageLayout kUsafMail = {USAF_READMAIL_PAGE_ID, "usaf readmail", kMailArtHeight, kUsafBackgrounds,
-                                        kUsafLetterArt, USAF_OPS_PAGE_ID, NOT_AVL_PAGE_ID, kLeaveDelay,
-                                        kUsafItems, kUsafSpots};
-constexpr CareerPageLayout kRusMail = {RUS_READMAIL_PAGE_ID, "RUS readmail", kMailArtHeight, kRusBackgrounds,
-                                       kRusLetterArt, RUS_OPS_PAGE_ID, NOT_AVL_PAGE_ID, kLeaveDelay,
-                                       kRusItems, kRusSpots, 1};
+
+GridItem Letters(GridPageLayout& l, std::span<const char* const> texts) {
+  return WholeSurfaces(l, "mail type", kLetter, CellLook::kLetter, Words(texts), 0);
+}
+GridItem NextButton(GridPageLayout& l) {
+  return Delayed(Button(l, "next mail button", panel::Button(panel::kSecondPageButton), "next letter"), kFlashDelay);
+}
+GridItem PreviousButton(GridPageLayout& l) {
+  return Delayed(Hidden(Packed(l, "previous mail button", panel::Button(panel::kPageButton), CellLook::kButton,
+                               Words(kPreviousLabels))),
+                 kFlashDelay);
+}
+GridItem LastMark(GridPageLayout& l) {
+  return Resting(l, "zoom msg", kLastMark, CellLook::kPicture, Words(kLastMarkLabels));
+}
+GridItem MedalOverlay(GridPageLayout& l, std::span<const char* const> medals, int32_t surface) {
+  return Hidden(OnSurface(l, kMedalOverlay, kOverlay, CellLook::kPicture, Words(medals), surface));
+}
+
+GridPageLayout UsafMail() {
+  GridPageLayout l = NewRoomPage(USAF_READMAIL_PAGE_ID, "usaf readmail", kMailArtHeight,
+                                 {{"afmailrankmstr.bmp", "Mail"}}, USAF_OPS_PAGE_ID, NOT_AVL_PAGE_ID);
+  l.AssociatedSurfaces = Words(kUsafLetterArt);
+  l.LeaveDelay = kLeaveDelay;
+  l.Items = {
+      Letters(l, kUsafLetters),
+      Delayed(Confirm(l), kConfirmDelay),
+      NextButton(l),
+      Previous(l),
+      Main(l),
+      Setup(l),
+      Lamp(l, "afbase lite", panel::kBaseLamp),
+      Lamp(l, "training lite", panel::kTrainingLamp),
+      Lamp(l, "brief lite", panel::kBriefLamp),
+      Lamp(l, "barracks lite", panel::kBarracksLamp),
+      Lamp(l, "fltline lite", panel::kFlightLineLamp),
+      LastMark(l),
+      MedalOverlay(l, kUsafMedals, kUsafAwardSurface),
+      Hidden(Resting(l, kRankOverlay, kOverlay, CellLook::kPicture, Words(kUsafRanks))),
+      PreviousButton(l),
+  };
+  l.Spots = {
+      LampSpot("afbase lite", panel::kBaseLamp, USAF_BASE_PAGE_ID),
+      LampSpot("training lite", panel::kTrainingLamp, TRAIN_AF_SELECT_PAGE_ID),
+      LampSpot("brief lite", panel::kBriefLamp, USAF_BRIEF_PAGE_ID),
+      LampSpot("barracks lite", panel::kBarracksLamp, USAF_BARRACKS_PAGE_ID),
+      LampSpot("fltline lite", panel::kFlightLineLamp, F51_FLTLINE_PAGE_ID),
+      PreviousSpot(),
+      MainSpot(),
+      SetupSpot(),
+      {"next mail box", "next mail button", panel::Button(panel::kSecondPageButton), USAF_OPS_PAGE_ID},
+      {"previous mail box", "previous mail button", panel::Button(panel::kPageButton), NOT_AVL_PAGE_ID},
+      ConfirmSpot(),
+  };
+  PackCellsTallestFirst(l);
+  return l;
+}
+
+GridPageLayout RusMail() {
+  GridPageLayout l = NewRoomPage(RUS_READMAIL_PAGE_ID, "RUS readmail", kMailArtHeight,
+                                 {{"RUS_MailRankMstr.bmp", "Mail"}}, RUS_OPS_PAGE_ID, NOT_AVL_PAGE_ID);
+  l.AssociatedSurfaces = Words(kRusLetterArt);
+  l.bSurfacesInUse = 1;
+  l.LeaveDelay = kLeaveDelay;
+  l.Items = {
+      Letters(l, kRusLetters),
+      Delayed(Confirm(l), kConfirmDelay),
+      NextButton(l),
+      Previous(l),
+      Main(l),
+      Setup(l),
+      Lamp(l, "RUS base lite", panel::kBaseLamp),
+      Lamp(l, "training lite", panel::kTrainingLamp),
+      Lamp(l, "brief lite", panel::kBriefLamp),
+      Lamp(l, "barracks lite", panel::kBarracksLamp),
+      Lamp(l, "hangar lite", panel::kFlightLineLamp),
+      LastMark(l),
+      MedalOverlay(l, kRusMedals, kRusAwardSurface),
+      Hidden(Packed(l, kRankOverlay, kOverlay, CellLook::kPicture, Words(kRusRanks))),
+      PreviousButton(l),
+      Hidden(OnSurface(l, kDisciplineOverlay, kOverlay, CellLook::kPicture, Words(kDisciplineSteps),
+                       kRusDisciplineSurface)),
+  };
+  l.Spots = {
+      LampSpot("RUS base lite", panel::kBaseLamp, RUS_BASE_PAGE_ID),
+      LampSpot("training lite", panel::kTrainingLamp, TRAIN_RUS_SELECT_PAGE_ID),
+      LampSpot("brief lite", panel::kBriefLamp, RUS_BRIEF_PAGE_ID),
+      LampSpot("barracks lite", panel::kBarracksLamp, RUS_BARRACKS_PAGE_ID),
+      LampSpot("hangar lite", panel::kFlightLineLamp, YAK_FLTLINE_PAGE_ID),
+      PreviousSpot(),
+      MainSpot(),
+      SetupSpot(),
+      {"next mail box", "next mail button", panel::Button(panel::kSecondPageButton), RUS_OPS_PAGE_ID},
+      {"previous mail box", "previous mail button", panel::Button(panel::kPageButton), NOT_AVL_PAGE_ID},
+      ConfirmSpot(),
+  };
+  PackCellsTallestFirst(l);
+  return l;
+}
 
 }  // namespace
 
-const CareerPageLayout& UsafReadMailLayout() { return kUsafMail; }
-const CareerPageLayout& RusReadMailLayout() { return kRusMail; }
+const GridPageLayout& UsafReadMailLayout() {
+  static const GridPageLayout layout = UsafMail();
+  return layout;
+}
+const GridPageLayout& RusReadMailLayout() {
+  static const GridPageLayout layout = RusMail();
+  return layout;
+}

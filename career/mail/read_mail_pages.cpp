@@ -178,8 +178,8 @@ int Handle(const MailPage& mail, int32_t event, HotSpotHit* spot, CMenuPage* pag
 
 const MailReading& MailReadingOf(int32_t pageId) { return ReadingOf(pageId); }
 
-void def_USAF_ReadMail(CMenuPage* page) { DefineCareerPage(page, UsafReadMailLayout()); }
-void def_RUS_ReadMail(CMenuPage* page) { DefineCareerPage(page, RusReadMailLayout()); }
+void def_USAF_ReadMail(CMenuPage* page) { DefineGridPage(page, UsafReadMailLayout()); }
+void def_RUS_ReadMail(CMenuPage* page) { DefineGridPage(page, RusReadMailLayout()); }
 
 int sel_USAF_ReadMail(int32_t event, HotSpotHit* spot, CMenuPage* page) { return Handle(kUsaf, event, spot, page); }
 int sel_RUS_ReadMail(int32_t event, HotSpotHit* spot, CMenuPage* page) { return Handle(kRus, event, spot, page); }

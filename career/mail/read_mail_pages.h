@@ -12,12 +12,12 @@
 
 #include <cstdint>
 
-#include "career/pages/career_layout.h"
+#include "career/grid_layout.h"
 
 struct HotSpotHit;
 
-const CareerPageLayout& UsafReadMailLayout();
-const CareerPageLayout& RusReadMailLayout();
+const GridPageLayout& UsafReadMailLayout();
+const GridPageLayout& RusReadMailLayout();
 
 // The reading state of a page, reset at every entry.
 struct MailReading {

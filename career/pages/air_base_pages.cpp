@@ -61,9 +61,9 @@ void TurnScreenLayerOn() { PostGlobal(SCREEN_MESSAGE_CLASS, SCREEN_CURSOR_ON, 0,
 
 }  // namespace
 
-void def_USAF_Base(CMenuPage* page) { DefineCareerPage(page, UsafBaseLayout()); }
+void def_USAF_Base(CMenuPage* page) { DefineGridPage(page, UsafBaseLayout()); }
 
-void def_RUS_Base(CMenuPage* page) { DefineCareerPage(page, RusBaseLayout()); }
+void def_RUS_Base(CMenuPage* page) { DefineGridPage(page, RusBaseLayout()); }
 
 int sel_USAF_Base(int32_t event, HotSpotHit* spot, CMenuPage* page) {
   const CAFPlayerData* pilot = GetAFPlayerObj();

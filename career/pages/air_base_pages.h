@@ -7,12 +7,12 @@
 
 #include <cstdint>
 
-#include "career/pages/career_layout.h"
+#include "career/grid_layout.h"
 
 struct HotSpotHit;
 
-const CareerPageLayout& UsafBaseLayout();
-const CareerPageLayout& RusBaseLayout();
+const GridPageLayout& UsafBaseLayout();
+const GridPageLayout& RusBaseLayout();
 
 void def_USAF_Base(CMenuPage* page);
 void def_RUS_Base(CMenuPage* page);

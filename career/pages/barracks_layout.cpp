@@ -6,7 +6,7 @@
 #include "career/medal_zoom_rules.h"
 #include "career/medal_zooms.h"
 #include "career/pages/barracks_pages.h"
-#include "career/pages/career_layout.h"
+#include "career/pages/room_panel.h"
 #include "career/pages/panel_grid_items.h"
 #include "core/page_ids.h"
 

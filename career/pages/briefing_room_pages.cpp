@@ -69,9 +69,9 @@ void RusHover(const HotSpotHit& spot, CMenuPage* page, const CPlayerData& pilot)
 
 }  // namespace
 
-void def_USAF_Brief(CMenuPage* page) { DefineCareerPage(page, UsafBriefLayout()); }
+void def_USAF_Brief(CMenuPage* page) { DefineGridPage(page, UsafBriefLayout()); }
 
-void def_RUS_Brief(CMenuPage* page) { DefineCareerPage(page, RusBriefLayout()); }
+void def_RUS_Brief(CMenuPage* page) { DefineGridPage(page, RusBriefLayout()); }
 
 int sel_USAF_Brief(int32_t event, HotSpotHit* spot, CMenuPage* page) {
   const CAFPlayerData& pilot = *GetAFPlayerObj();

@@ -7,12 +7,12 @@
 
 #include <cstdint>
 
-#include "career/pages/career_layout.h"
+#include "career/grid_layout.h"
 
 struct HotSpotHit;
 
-const CareerPageLayout& UsafBriefLayout();
-const CareerPageLayout& RusBriefLayout();
+const GridPageLayout& UsafBriefLayout();
+const GridPageLayout& RusBriefLayout();
 
 void def_USAF_Brief(CMenuPage* page);
 void def_RUS_Brief(CMenuPage* page);

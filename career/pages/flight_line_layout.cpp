@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "career/nose_art.h"
-#include "career/pages/career_layout.h"
+#include "career/pages/room_panel.h"
 #include "career/pages/flight_line_pages.h"
 #include "career/pages/panel_grid_items.h"
 #include "core/page_ids.h"

@@ -1,5 +1,9 @@
+#include <array>
+#include <span>
+
 #include "career/pages/mission_map_pages.h"
 #include "career/pages/mission_page_items.h"
+#include "career/tallest_first_packing.h"
 #include "core/page_ids.h"
 
 namespace {
@@ -22,73 +26,95 @@ constexpr const char* kRusMaps[] = {
 
 constexpr const char* kPreviewLabels[] = {"", "briefing", "no recon photos", "recon photos"};
 
-constexpr CareerBackground kUsafBackgrounds[] = {{"USAF_ViewMap.bmp", "Mission map"}};
-constexpr CareerBackground kRusBackgrounds[] = {{"RUS_ViewMap.bmp", "Mission map"}};
+// The page's lamps by slot (none leads to the briefing room it belongs to).
+constexpr const char* kLampNames[] = {"ops lite", "base lite", "", "barracks lite", "fltline lite", "training lite"};
 
-constexpr CareerItem kUsafItems[] = {
-    Confirm(),
-    Setup(),
-    Main(),
-    Previous(),
-    Lamp("ops lite", panel::kOpsLamp),
-    Lamp("fltline lite", panel::kFlightLineLamp),
-    Lamp("base lite", panel::kBaseLamp),
-    Lamp("barracks lite", panel::kBarracksLamp),
-    Lamp("training lite", panel::kTrainingLamp),
-    SideButton("view photos", kFirstSideButton, kViewPhotosLabels),
-    MissionPicture("miss map", 25, 1),
-    Preview(4, kPreviewLabels),
-    SideButton("brief but", kSecondSideButton, kBriefLabels2),
-};
-constexpr CareerItem kRusItems[] = {
-    Confirm(),
-    Setup(),
-    Main(),
-    Previous(),
-    Lamp("ops lite", panel::kOpsLamp),
-    Lamp("training lite", panel::kTrainingLamp),
-    Lamp("base lite", panel::kBaseLamp),
-    Lamp("barracks lite", panel::kBarracksLamp),
-    Lamp("fltline lite", panel::kFlightLineLamp),
-    SideButton("view photos", kFirstSideButton, kViewPhotosLabels),
-    MissionPicture("miss map", 20, 1),
-    Preview(4, kPreviewLabels),
-    SideButton("brief but", kSecondSideButton, kBriefLabels2),
+// What the two services' pages differ in: the record's fields, the maps,
+// the order of the lamp items, where the lamps and the side buttons lead
+// and which item the side buttons' spots name.
+struct MapPage {
+  int32_t PageId;
+  const char* szPageName;
+  const char* ArtName;
+  std::span<const char* const> Maps;
+  std::array<int32_t, 5> LampOrder;
+  int32_t OpsPage;
+  int32_t TrainingPage;
+  int32_t BasePage;
+  int32_t BarracksPage;
+  int32_t FlightLinePage;
+  int32_t ReconPage;
+  int32_t BriefPage;
+  const char* PhotoSpotItem;
+  const char* BriefSpotItem;
 };
 
-constexpr CareerSpot kUsafSpots[] = {
-    ConfirmSpot(),
-    LampSpot("ops lite", panel::kOpsLamp, USAF_OPS_PAGE_ID),
-    LampSpot("training lite", panel::kTrainingLamp, TRAIN_AF_SELECT_PAGE_ID),
-    LampSpot("base lite", panel::kBaseLamp, USAF_BASE_PAGE_ID),
-    LampSpot("barracks lite", panel::kBarracksLamp, USAF_BARRACKS_PAGE_ID),
-    LampSpot("fltline lite", panel::kFlightLineLamp, F51_FLTLINE_PAGE_ID),
-    PreviousSpot(),
-    MainSpot(),
-    SetupSpot(),
-    {"photo box", "view photos", kFirstSideButton, USAF_RECON_MAP_PAGE_ID},
-    {"brief box", "brief but", kSecondSideButton, USAF_BRIEF_PAGE_ID},
-};
-constexpr CareerSpot kRusSpots[] = {
-    ConfirmSpot(),
-    LampSpot("ops lite", panel::kOpsLamp, RUS_OPS_PAGE_ID),
-    LampSpot("training lite", panel::kTrainingLamp, TRAIN_RUS_SELECT_PAGE_ID),
-    LampSpot("base lite", panel::kBaseLamp, RUS_BASE_PAGE_ID),
-    LampSpot("barracks lite", panel::kBarracksLamp, RUS_BARRACKS_PAGE_ID),
-    LampSpot("fltline lite", panel::kFlightLineLamp, YAK_FLTLINE_PAGE_ID),
-    PreviousSpot(),
-    MainSpot(),
-    SetupSpot(),
-    {"photo box", "zoom pics", kFirstSideButton, RUS_RECON_MAP_PAGE_ID},
-    {"brief box", "zoom pics", kSecondSideButton, RUS_BRIEF_PAGE_ID},
-};
+constexpr MapPage kUsaf = {.PageId = USAF_MAP_PAGE_ID,
+                           .szPageName = "usaf map",
+                           .ArtName = "USAF_ViewMap.bmp",
+                           .Maps = kUsafMaps,
+                           .LampOrder = {panel::kOpsLamp, panel::kFlightLineLamp, panel::kBaseLamp,
+                                         panel::kBarracksLamp, panel::kTrainingLamp},
+                           .OpsPage = USAF_OPS_PAGE_ID,
+                           .TrainingPage = TRAIN_AF_SELECT_PAGE_ID,
+                           .BasePage = USAF_BASE_PAGE_ID,
+                           .BarracksPage = USAF_BARRACKS_PAGE_ID,
+                           .FlightLinePage = F51_FLTLINE_PAGE_ID,
+                           .ReconPage = USAF_RECON_MAP_PAGE_ID,
+                           .BriefPage = USAF_BRIEF_PAGE_ID,
+                           .PhotoSpotItem = "view photos",
+                           .BriefSpotItem = "brief but"};
+constexpr MapPage kRus = {.PageId = RUS_MAP_PAGE_ID,
+                          .szPageName = "RUS map",
+                          .ArtName = "RUS_ViewMap.bmp",
+                          .Maps = kRusMaps,
+                          .LampOrder = {panel::kOpsLamp, panel::kTrainingLamp, panel::kBaseLamp,
+                                        panel::kBarracksLamp, panel::kFlightLineLamp},
+                          .OpsPage = RUS_OPS_PAGE_ID,
+                          .TrainingPage = TRAIN_RUS_SELECT_PAGE_ID,
+                          .BasePage = RUS_BASE_PAGE_ID,
+                          .BarracksPage = RUS_BARRACKS_PAGE_ID,
+                          .FlightLinePage = YAK_FLTLINE_PAGE_ID,
+                          .ReconPage = RUS_RECON_MAP_PAGE_ID,
+                          .BriefPage = RUS_BRIEF_PAGE_ID,
+                          .PhotoSpotItem = "zoom pics",
+                          .BriefSpotItem = "zoom pics"};
 
-constexpr CareerPageLayout kUsafMap = {USAF_MAP_PAGE_ID,   "usaf map",      640, kUsafBackgrounds, kUsafMaps,
-                                       USAF_BRIEF_PAGE_ID, NOT_AVL_PAGE_ID, 500, kUsafItems,       kUsafSpots};
-constexpr CareerPageLayout kRusMap = {RUS_MAP_PAGE_ID,   "RUS map",       640, kRusBackgrounds, kRusMaps,
-                                      RUS_BRIEF_PAGE_ID, NOT_AVL_PAGE_ID, 500, kRusItems,       kRusSpots};
+GridPageLayout Map(const MapPage& m) {
+  GridPageLayout l =
+      NewRoomPage(m.PageId, m.szPageName, 640, {{m.ArtName, "Mission map"}}, m.BriefPage, NOT_AVL_PAGE_ID);
+  l.AssociatedSurfaces = Words(m.Maps);
+  l.LeaveDelay = 500;
+  l.Items = {Confirm(l), Setup(l), Main(l), Previous(l)};
+  for (int32_t slot : m.LampOrder) l.Items.push_back(Lamp(l, kLampNames[slot], slot));
+  l.Items.push_back(SideButton(l, "view photos", kFirstSideButton, "recon photos"));
+  l.Items.push_back(MissionPicture(l, "miss map", kMissionPicture, static_cast<int32_t>(m.Maps.size())));
+  l.Items.push_back(Preview(l, kPreviewLabels));
+  l.Items.push_back(SideButton(l, "brief but", kSecondSideButton, "briefing room"));
+  l.Spots = {
+      ConfirmSpot(),
+      LampSpot("ops lite", panel::kOpsLamp, m.OpsPage),
+      LampSpot("training lite", panel::kTrainingLamp, m.TrainingPage),
+      LampSpot("base lite", panel::kBaseLamp, m.BasePage),
+      LampSpot("barracks lite", panel::kBarracksLamp, m.BarracksPage),
+      LampSpot("fltline lite", panel::kFlightLineLamp, m.FlightLinePage),
+      PreviousSpot(),
+      MainSpot(),
+      SetupSpot(),
+      {"photo box", m.PhotoSpotItem, kFirstSideButton, m.ReconPage},
+      {"brief box", m.BriefSpotItem, kSecondSideButton, m.BriefPage},
+  };
+  PackCellsTallestFirst(l);
+  return l;
+}
 
 }  // namespace
 
-const CareerPageLayout& UsafMapLayout() { return kUsafMap; }
-const CareerPageLayout& RusMapLayout() { return kRusMap; }
+const GridPageLayout& UsafMapLayout() {
+  static const GridPageLayout layout = Map(kUsaf);
+  return layout;
+}
+const GridPageLayout& RusMapLayout() {
+  static const GridPageLayout layout = Map(kRus);
+  return layout;
+}

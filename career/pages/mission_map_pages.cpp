@@ -56,9 +56,9 @@ int Handle(int32_t event, HotSpotHit* spot, CMenuPage* page, const CPlayerData& 
 
 }  // namespace
 
-void def_USAF_Map(CMenuPage* page) { DefineCareerPage(page, UsafMapLayout()); }
+void def_USAF_Map(CMenuPage* page) { DefineGridPage(page, UsafMapLayout()); }
 
-void def_RUS_Map(CMenuPage* page) { DefineCareerPage(page, RusMapLayout()); }
+void def_RUS_Map(CMenuPage* page) { DefineGridPage(page, RusMapLayout()); }
 
 int sel_USAF_Map(int32_t event, HotSpotHit* spot, CMenuPage* page) {
   const CAFPlayerData& pilot = *GetAFPlayerObj();

@@ -6,12 +6,12 @@
 
 #include <cstdint>
 
-#include "career/pages/career_layout.h"
+#include "career/grid_layout.h"
 
 struct HotSpotHit;
 
-const CareerPageLayout& UsafMapLayout();
-const CareerPageLayout& RusMapLayout();
+const GridPageLayout& UsafMapLayout();
+const GridPageLayout& RusMapLayout();
 
 void def_USAF_Map(CMenuPage* page);
 void def_RUS_Map(CMenuPage* page);

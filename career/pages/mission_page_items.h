@@ -3,6 +3,8 @@
 // picture of the mission above the panel, the preview window and the two
 // buttons beside it, and the lamp panel in the order of each page.
 
+#include <span>
+
 #include "career/pages/room_items.h"
 
 namespace room {
@@ -13,18 +15,15 @@ inline constexpr LayoutRect kPreview = {480, 56, 600, 120};
 inline constexpr LayoutRect kFirstSideButton = {476, 150, 604, 178};
 inline constexpr LayoutRect kSecondSideButton = {476, 200, 604, 228};
 
-inline constexpr const char* kViewPhotosLabels[] = {"recon photos", "recon photos"};
-inline constexpr const char* kViewMapsLabels[] = {"mission map", "mission map"};
-inline constexpr const char* kBriefLabels2[] = {"briefing room", "briefing room"};
-
-constexpr CareerItem SideButton(const char* name, const LayoutRect& place, std::span<const char* const> labels) {
-  return {name, 2, place, FrameSource::kRestInPlace, FrameLook::kButton, 1, 1, 0, 0, labels};
+inline GridItem SideButton(GridPageLayout& layout, const char* name, const LayoutRect& place, const char* words) {
+  return Hover(Button(layout, name, place, words));
 }
-constexpr CareerItem MissionPicture(const char* name, int32_t frames, int32_t visible) {
-  return {name, frames, kMissionPicture, FrameSource::kWholeSurfaces, FrameLook::kPicture, 0, visible, 0, 1};
+// One whole surface per mission from surface 1, each frame showing the item's name.
+inline GridItem MissionPicture(GridPageLayout& layout, const char* name, const LayoutRect& place, int32_t frames) {
+  return WholeSurfaces(layout, name, place, CellLook::kPicture, std::vector<std::string>(size_t(frames), name), 1);
 }
-constexpr CareerItem Preview(int32_t frames, std::span<const char* const> labels) {
-  return {"zoom pics", frames, kPreview, FrameSource::kRestInPlace, FrameLook::kPicture, 1, 1, 0, 0, labels};
+inline GridItem Preview(GridPageLayout& layout, std::span<const char* const> labels) {
+  return Hover(Resting(layout, "zoom pics", kPreview, CellLook::kPicture, Words(labels)));
 }
 
 }  // namespace room

@@ -1,5 +1,8 @@
+#include <span>
+
 #include "career/pages/mission_page_items.h"
 #include "career/pages/mission_text_pages.h"
+#include "career/tallest_first_packing.h"
 #include "core/page_ids.h"
 
 namespace {
@@ -20,75 +23,95 @@ constexpr const char* kRusTexts[] = {
     "Mig_Msn_09.bmp", "Mig_Msn_10.bmp",
 };
 
-constexpr const char* kReturnLabels[] = {"return", "return"};
+// What the two services' pages differ in: the record's fields, the texts,
+// the names of the base and flight line lamps and of the return button,
+// and where the lamps and the return button lead.
+struct TextPage {
+  int32_t PageId;
+  const char* szPageName;
+  const char* ArtName;
+  std::span<const char* const> Texts;
+  const char* BaseLamp;
+  const char* FlightLineLamp;
+  const char* ReturnButton;
+  const char* ReturnSpot;
+  int32_t OpsPage;
+  int32_t TrainingPage;
+  int32_t BasePage;
+  int32_t BarracksPage;
+  int32_t FlightLinePage;
+  int32_t BriefPage;
+};
 
-constexpr CareerBackground kUsafBackgrounds[] = {{"usafmsntxt.bmp", "Mission briefing"}};
-constexpr CareerBackground kRusBackgrounds[] = {{"RUS MsnTxt.bmp", "Mission briefing"}};
+constexpr TextPage kUsaf = {.PageId = USAF_MSN_TEXT_PAGE_ID,
+                            .szPageName = "usaf msn text",
+                            .ArtName = "usafmsntxt.bmp",
+                            .Texts = kUsafTexts,
+                            .BaseLamp = "afbase lite",
+                            .FlightLineLamp = "fltline lite",
+                            .ReturnButton = "rtn brief btn",
+                            .ReturnSpot = "rtn brief btn box",
+                            .OpsPage = USAF_OPS_PAGE_ID,
+                            .TrainingPage = TRAIN_AF_SELECT_PAGE_ID,
+                            .BasePage = USAF_BASE_PAGE_ID,
+                            .BarracksPage = USAF_BARRACKS_PAGE_ID,
+                            .FlightLinePage = F51_FLTLINE_PAGE_ID,
+                            .BriefPage = USAF_BRIEF_PAGE_ID};
+constexpr TextPage kRus = {.PageId = RUS_MSN_TEXT_PAGE_ID,
+                           .szPageName = "RUS msn text",
+                           .ArtName = "RUS MsnTxt.bmp",
+                           .Texts = kRusTexts,
+                           .BaseLamp = "RUS base lite",
+                           .FlightLineLamp = "hangar lite",
+                           .ReturnButton = "return",
+                           .ReturnSpot = "return box",
+                           .OpsPage = RUS_OPS_PAGE_ID,
+                           .TrainingPage = TRAIN_RUS_SELECT_PAGE_ID,
+                           .BasePage = RUS_BASE_PAGE_ID,
+                           .BarracksPage = RUS_BARRACKS_PAGE_ID,
+                           .FlightLinePage = YAK_FLTLINE_PAGE_ID,
+                           .BriefPage = RUS_BRIEF_PAGE_ID};
 
-constexpr CareerItem MissionText(int32_t frames) {
-  return {"msn text", frames, kMissionText, FrameSource::kWholeSurfaces, FrameLook::kPicture, 0, 1, 0, 1};
+GridPageLayout Text(const TextPage& t) {
+  GridPageLayout l =
+      NewRoomPage(t.PageId, t.szPageName, 639, {{t.ArtName, "Mission briefing"}}, t.OpsPage, t.OpsPage);
+  l.AssociatedSurfaces = Words(t.Texts);
+  l.Items = {
+      Confirm(l),
+      Previous(l),
+      Main(l),
+      Setup(l),
+      Lamp(l, "ops lite", panel::kOpsLamp),
+      Lamp(l, "training lite", panel::kTrainingLamp),
+      Lamp(l, t.BaseLamp, panel::kBaseLamp),
+      Lamp(l, "barracks lite", panel::kBarracksLamp),
+      Lamp(l, t.FlightLineLamp, panel::kFlightLineLamp),
+      Button(l, t.ReturnButton, panel::Button(panel::kPageButton), "return"),
+      MissionPicture(l, "msn text", kMissionText, static_cast<int32_t>(t.Texts.size())),
+  };
+  l.Spots = {
+      ConfirmSpot(),
+      PreviousSpot(),
+      MainSpot(),
+      SetupSpot(),
+      LampSpot("ops lite", panel::kOpsLamp, t.OpsPage),
+      LampSpot("training lite", panel::kTrainingLamp, t.TrainingPage),
+      LampSpot(t.BaseLamp, panel::kBaseLamp, t.BasePage),
+      LampSpot("barracks lite", panel::kBarracksLamp, t.BarracksPage),
+      LampSpot(t.FlightLineLamp, panel::kFlightLineLamp, t.FlightLinePage),
+      {t.ReturnSpot, t.ReturnButton, panel::Button(panel::kPageButton), t.BriefPage},
+  };
+  PackCellsTallestFirst(l);
+  return l;
 }
-
-constexpr CareerItem kUsafItems[] = {
-    Confirm(),
-    Previous(),
-    Main(),
-    Setup(),
-    Lamp("ops lite", panel::kOpsLamp),
-    Lamp("training lite", panel::kTrainingLamp),
-    Lamp("afbase lite", panel::kBaseLamp),
-    Lamp("barracks lite", panel::kBarracksLamp),
-    Lamp("fltline lite", panel::kFlightLineLamp),
-    {"rtn brief btn", 2, panel::Button(panel::kPageButton), FrameSource::kRestInPlace, FrameLook::kButton, 0, 1, 0, 0,
-     kReturnLabels},
-    MissionText(25),
-};
-constexpr CareerItem kRusItems[] = {
-    Confirm(),
-    Previous(),
-    Main(),
-    Setup(),
-    Lamp("ops lite", panel::kOpsLamp),
-    Lamp("training lite", panel::kTrainingLamp),
-    Lamp("RUS base lite", panel::kBaseLamp),
-    Lamp("barracks lite", panel::kBarracksLamp),
-    Lamp("hangar lite", panel::kFlightLineLamp),
-    {"return", 2, panel::Button(panel::kPageButton), FrameSource::kRestInPlace, FrameLook::kButton, 0, 1, 0, 0,
-     kReturnLabels},
-    MissionText(20),
-};
-
-constexpr CareerSpot kUsafSpots[] = {
-    ConfirmSpot(),
-    PreviousSpot(),
-    MainSpot(),
-    SetupSpot(),
-    LampSpot("ops lite", panel::kOpsLamp, USAF_OPS_PAGE_ID),
-    LampSpot("training lite", panel::kTrainingLamp, TRAIN_AF_SELECT_PAGE_ID),
-    LampSpot("afbase lite", panel::kBaseLamp, USAF_BASE_PAGE_ID),
-    LampSpot("barracks lite", panel::kBarracksLamp, USAF_BARRACKS_PAGE_ID),
-    LampSpot("fltline lite", panel::kFlightLineLamp, F51_FLTLINE_PAGE_ID),
-    {"rtn brief btn box", "rtn brief btn", panel::Button(panel::kPageButton), 23},
-};
-constexpr CareerSpot kRusSpots[] = {
-    ConfirmSpot(),
-    PreviousSpot(),
-    MainSpot(),
-    SetupSpot(),
-    LampSpot("ops lite", panel::kOpsLamp, RUS_OPS_PAGE_ID),
-    LampSpot("training lite", panel::kTrainingLamp, TRAIN_RUS_SELECT_PAGE_ID),
-    LampSpot("RUS base lite", panel::kBaseLamp, RUS_BASE_PAGE_ID),
-    LampSpot("barracks lite", panel::kBarracksLamp, RUS_BARRACKS_PAGE_ID),
-    LampSpot("hangar lite", panel::kFlightLineLamp, YAK_FLTLINE_PAGE_ID),
-    {"return box", "return", panel::Button(panel::kPageButton), 60},
-};
-
-constexpr CareerPageLayout kUsafText = {USAF_MSN_TEXT_PAGE_ID, "usaf msn text",  639, kUsafBackgrounds, kUsafTexts,
-                                        USAF_OPS_PAGE_ID,      USAF_OPS_PAGE_ID, 0,   kUsafItems,       kUsafSpots};
-constexpr CareerPageLayout kRusText = {RUS_MSN_TEXT_PAGE_ID, "RUS msn text",  639, kRusBackgrounds, kRusTexts,
-                                       RUS_OPS_PAGE_ID,      RUS_OPS_PAGE_ID, 0,   kRusItems,       kRusSpots};
 
 }  // namespace
 
-const CareerPageLayout& UsafTextLayout() { return kUsafText; }
-const CareerPageLayout& RusTextLayout() { return kRusText; }
+const GridPageLayout& UsafTextLayout() {
+  static const GridPageLayout layout = Text(kUsaf);
+  return layout;
+}
+const GridPageLayout& RusTextLayout() {
+  static const GridPageLayout layout = Text(kRus);
+  return layout;
+}

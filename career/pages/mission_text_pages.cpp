@@ -35,9 +35,9 @@ constexpr const char* kRusLamps[] = {"ops lite", "training lite", "RUS base lite
 
 }  // namespace
 
-void def_USAF_MsnText(CMenuPage* page) { DefineCareerPage(page, UsafTextLayout()); }
+void def_USAF_MsnText(CMenuPage* page) { DefineGridPage(page, UsafTextLayout()); }
 
-void def_RUS_MsnText(CMenuPage* page) { DefineCareerPage(page, RusTextLayout()); }
+void def_RUS_MsnText(CMenuPage* page) { DefineGridPage(page, RusTextLayout()); }
 
 int sel_USAF_MsnText(int32_t event, HotSpotHit* spot, CMenuPage* page) {
   const CAFPlayerData& pilot = *GetAFPlayerObj();

@@ -5,12 +5,12 @@
 
 #include <cstdint>
 
-#include "career/pages/career_layout.h"
+#include "career/grid_layout.h"
 
 struct HotSpotHit;
 
-const CareerPageLayout& UsafTextLayout();
-const CareerPageLayout& RusTextLayout();
+const GridPageLayout& UsafTextLayout();
+const GridPageLayout& RusTextLayout();
 
 void def_USAF_MsnText(CMenuPage* page);
 void def_RUS_MsnText(CMenuPage* page);

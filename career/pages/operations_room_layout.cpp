@@ -1,5 +1,6 @@
 #include "career/pages/operations_room_pages.h"
 #include "career/pages/room_items.h"
+#include "career/tallest_first_packing.h"
 #include "core/page_ids.h"
 
 namespace {
@@ -15,79 +16,91 @@ constexpr const char* kZoomLabels[] = {"operations room", "", "mailbox: no mail"
 constexpr const char* kMailboxLabels[] = {"mailbox: empty", "mailbox: MAIL"};
 constexpr const char* kSquadronLabels[] = {"Yak-9 squadron", "MiG-15 squadron"};
 
-constexpr CareerBackground kUsafBackgrounds[] = {
-    {"usafopsf51.bmp", "Operations room - F-51 squadron"},
-    {"usafopsf80.bmp", "Operations room - F-80 squadron"},
-    {"usafopsf86.bmp", "Operations room - F-86 squadron"},
-};
-constexpr CareerBackground kRusBackgrounds[] = {{"RUS_OPS.BMP", "Operations room - fighter regiment"}};
-
-constexpr CareerItem Zoom() {
-  return {"zoom window", 5, panel::kZoomWindow, FrameSource::kCells, FrameLook::kPicture, 1, 1, 0, 0, kZoomLabels};
+GridItem Zoom(GridPageLayout& l) {
+  return Hover(Packed(l, "zoom window", panel::kZoomWindow, CellLook::kPicture, Words(kZoomLabels)));
 }
-constexpr CareerItem Mailbox() {
-  return {"mailbox", 2, kMailbox, FrameSource::kRestInPlace, FrameLook::kLamp, 0, 1, 0, 0, kMailboxLabels};
+GridItem Mailbox(GridPageLayout& l) {
+  return Resting(l, "mailbox", kMailbox, CellLook::kButton, Words(kMailboxLabels));
 }
 
-constexpr CareerItem kUsafItems[] = {
-    Confirm(),
-    Zoom(),
-    Previous(),
-    Main(),
-    Setup(),
-    Lamp("afbase lite", panel::kBaseLamp),
-    Lamp("training lite", panel::kTrainingLamp),
-    Lamp("brief lite", panel::kBriefLamp),
-    Lamp("barracks lite", panel::kBarracksLamp),
-    Lamp("fltline lite", panel::kFlightLineLamp),
-    Mailbox(),
-};
-constexpr CareerSpot kUsafSpots[] = {
-    ConfirmSpot(),
-    {"mailbox", "zoom window", kMailbox, USAF_READMAIL_PAGE_ID},
-    {"file cabinet", "zoom window", kFileCabinet, AF_FILE_CAB_PAGE_ID, "file cabinet"},
-    LampSpot("afbase lite", panel::kBaseLamp, USAF_BASE_PAGE_ID),
-    LampSpot("training lite", panel::kTrainingLamp, TRAIN_AF_SELECT_PAGE_ID),
-    LampSpot("brief lite", panel::kBriefLamp, USAF_BRIEF_PAGE_ID),
-    LampSpot("barracks lite", panel::kBarracksLamp, USAF_BARRACKS_PAGE_ID),
-    LampSpot("fltline lite", panel::kFlightLineLamp, F51_FLTLINE_PAGE_ID),
-    PreviousSpot(),
-    MainSpot(),
-    SetupSpot(),
-};
+GridPageLayout UsafOps() {
+  GridPageLayout l = NewRoomPage(USAF_OPS_PAGE_ID, "usaf ops", 960,
+                                 {{"usafopsf51.bmp", "Operations room - F-51 squadron"},
+                                  {"usafopsf80.bmp", "Operations room - F-80 squadron"},
+                                  {"usafopsf86.bmp", "Operations room - F-86 squadron"}},
+                                 USAF_BASE_PAGE_ID, NOT_AVL_PAGE_ID);
+  l.Items = {
+      Confirm(l),
+      Zoom(l),
+      Previous(l),
+      Main(l),
+      Setup(l),
+      Lamp(l, "afbase lite", panel::kBaseLamp),
+      Lamp(l, "training lite", panel::kTrainingLamp),
+      Lamp(l, "brief lite", panel::kBriefLamp),
+      Lamp(l, "barracks lite", panel::kBarracksLamp),
+      Lamp(l, "fltline lite", panel::kFlightLineLamp),
+      Mailbox(l),
+  };
+  l.Spots = {
+      ConfirmSpot(),
+      {"mailbox", "zoom window", kMailbox, USAF_READMAIL_PAGE_ID},
+      {"file cabinet", "zoom window", kFileCabinet, AF_FILE_CAB_PAGE_ID, "file cabinet"},
+      LampSpot("afbase lite", panel::kBaseLamp, USAF_BASE_PAGE_ID),
+      LampSpot("training lite", panel::kTrainingLamp, TRAIN_AF_SELECT_PAGE_ID),
+      LampSpot("brief lite", panel::kBriefLamp, USAF_BRIEF_PAGE_ID),
+      LampSpot("barracks lite", panel::kBarracksLamp, USAF_BARRACKS_PAGE_ID),
+      LampSpot("fltline lite", panel::kFlightLineLamp, F51_FLTLINE_PAGE_ID),
+      PreviousSpot(),
+      MainSpot(),
+      SetupSpot(),
+  };
+  PackCellsTallestFirst(l);
+  return l;
+}
 
-constexpr CareerItem kRusItems[] = {
-    Confirm(),
-    Zoom(),
-    Previous(),
-    Main(),
-    Setup(),
-    Lamp("RUS base lite", panel::kBaseLamp),
-    Lamp("training lite", panel::kTrainingLamp),
-    Lamp("brief lite", panel::kBriefLamp),
-    Lamp("bar lite", panel::kBarracksLamp),
-    Lamp("flt line lite", panel::kFlightLineLamp),
-    Mailbox(),
-    {"sqr name", 2, kSquadronPlate, FrameSource::kCells, FrameLook::kPicture, 0, 1, 0, 0, kSquadronLabels},
-};
-constexpr CareerSpot kRusSpots[] = {
-    ConfirmSpot(),
-    {"mailbox", "zoom window", kMailbox, RUS_READMAIL_PAGE_ID},
-    {"file cabinet", "zoom window", kFileCabinet, RUS_FILE_CAB_PAGE_ID, "file cabinet"},
-    LampSpot("RUS base lite", panel::kBaseLamp, RUS_BASE_PAGE_ID),
-    LampSpot("training lite", panel::kTrainingLamp, TRAIN_RUS_SELECT_PAGE_ID),
-    LampSpot("brief lite", panel::kBriefLamp, RUS_BRIEF_PAGE_ID),
-    LampSpot("bar lite", panel::kBarracksLamp, RUS_BARRACKS_PAGE_ID),
-    LampSpot("flt line lite", panel::kFlightLineLamp, YAK_FLTLINE_PAGE_ID),
-    PreviousSpot(),
-    MainSpot(),
-    SetupSpot(),
-};
-
-constexpr CareerPageLayout kUsafOps = {22, "usaf ops", 960, kUsafBackgrounds, {}, 19, 11, 0, kUsafItems, kUsafSpots};
-constexpr CareerPageLayout kRusOps = {52, "RUS ops", 844, kRusBackgrounds, {}, 46, 11, 0, kRusItems, kRusSpots};
+GridPageLayout RusOps() {
+  GridPageLayout l = NewRoomPage(RUS_OPS_PAGE_ID, "RUS ops", 844,
+                                 {{"RUS_OPS.BMP", "Operations room - fighter regiment"}}, RUS_BASE_PAGE_ID,
+                                 NOT_AVL_PAGE_ID);
+  l.Items = {
+      Confirm(l),
+      Zoom(l),
+      Previous(l),
+      Main(l),
+      Setup(l),
+      Lamp(l, "RUS base lite", panel::kBaseLamp),
+      Lamp(l, "training lite", panel::kTrainingLamp),
+      Lamp(l, "brief lite", panel::kBriefLamp),
+      Lamp(l, "bar lite", panel::kBarracksLamp),
+      Lamp(l, "flt line lite", panel::kFlightLineLamp),
+      Mailbox(l),
+      Packed(l, "sqr name", kSquadronPlate, CellLook::kPicture, Words(kSquadronLabels)),
+  };
+  l.Spots = {
+      ConfirmSpot(),
+      {"mailbox", "zoom window", kMailbox, RUS_READMAIL_PAGE_ID},
+      {"file cabinet", "zoom window", kFileCabinet, RUS_FILE_CAB_PAGE_ID, "file cabinet"},
+      LampSpot("RUS base lite", panel::kBaseLamp, RUS_BASE_PAGE_ID),
+      LampSpot("training lite", panel::kTrainingLamp, TRAIN_RUS_SELECT_PAGE_ID),
+      LampSpot("brief lite", panel::kBriefLamp, RUS_BRIEF_PAGE_ID),
+      LampSpot("bar lite", panel::kBarracksLamp, RUS_BARRACKS_PAGE_ID),
+      LampSpot("flt line lite", panel::kFlightLineLamp, YAK_FLTLINE_PAGE_ID),
+      PreviousSpot(),
+      MainSpot(),
+      SetupSpot(),
+  };
+  PackCellsTallestFirst(l);
+  return l;
+}
 
 }  // namespace
 
-const CareerPageLayout& UsafOpsLayout() { return kUsafOps; }
-const CareerPageLayout& RusOpsLayout() { return kRusOps; }
+const GridPageLayout& UsafOpsLayout() {
+  static const GridPageLayout layout = UsafOps();
+  return layout;
+}
+const GridPageLayout& RusOpsLayout() {
+  static const GridPageLayout layout = RusOps();
+  return layout;
+}

@@ -59,9 +59,9 @@ void Click(const HotSpotHit& spot, CMenuPage* page, const CPlayerData& pilot, co
 
 }  // namespace
 
-void def_USAF_Ops(CMenuPage* page) { DefineCareerPage(page, UsafOpsLayout()); }
+void def_USAF_Ops(CMenuPage* page) { DefineGridPage(page, UsafOpsLayout()); }
 
-void def_RUS_Ops(CMenuPage* page) { DefineCareerPage(page, RusOpsLayout()); }
+void def_RUS_Ops(CMenuPage* page) { DefineGridPage(page, RusOpsLayout()); }
 
 int sel_USAF_Ops(int32_t event, HotSpotHit* spot, CMenuPage* page) {
   const CAFPlayerData& pilot = *GetAFPlayerObj();

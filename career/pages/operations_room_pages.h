@@ -6,12 +6,12 @@
 
 #include <cstdint>
 
-#include "career/pages/career_layout.h"
+#include "career/grid_layout.h"
 
 struct HotSpotHit;
 
-const CareerPageLayout& UsafOpsLayout();
-const CareerPageLayout& RusOpsLayout();
+const GridPageLayout& UsafOpsLayout();
+const GridPageLayout& RusOpsLayout();
 
 void def_USAF_Ops(CMenuPage* page);
 void def_RUS_Ops(CMenuPage* page);

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "career/pages/career_layout.h"
+#include "career/pages/room_panel.h"
 
 namespace {
 

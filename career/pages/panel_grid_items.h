@@ -1,7 +1,9 @@
 #pragma once
-// The control panel of the rooms (career_layout.h) on a page built from a
-// grid layout: lamps and buttons resting dark on the page art at their
-// slot and lit from a cell, and the "confirm" lever.
+// The rooms' control panel (room_panel.h) on a page whose grids are packed
+// as they are added (the barracks and the flight lines): lamps and buttons
+// resting dark on the page art at their slot and lit from a cell, and the
+// "confirm" lever. The rooms packed tallest first take theirs from
+// room_items.h.
 
 #include <cstdint>
 #include <span>

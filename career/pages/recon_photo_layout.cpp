@@ -1,5 +1,8 @@
+#include <span>
+
 #include "career/pages/mission_page_items.h"
 #include "career/pages/recon_photo_pages.h"
+#include "career/tallest_first_packing.h"
 #include "core/page_ids.h"
 
 namespace {
@@ -11,73 +14,102 @@ constexpr const char* kUsafPhotos[] = {"f51rec2.bmp", "f51rec6.bmp", "f51rec8.bm
 constexpr const char* kRusPhotos[] = {"YAKRec4.bmp", "YAKRec5.bmp", "YAKRec7.bmp", "MigRec8.bmp"};
 constexpr const char* kPreviewLabels[] = {"", "briefing", "mission map"};
 
-constexpr CareerBackground kUsafBackgrounds[] = {{"usafviewRecon.bmp", "Recon photos"}};
-constexpr CareerBackground kRusBackgrounds[] = {{"UssrViewRecon.bmp", "Recon photos"}};
-
-constexpr CareerItem kUsafItems[] = {
-    Confirm(),
-    Setup(),
-    Main(),
-    Previous(),
-    Lamp("ops lite", panel::kOpsLamp),
-    Lamp("training lite", panel::kTrainingLamp),
-    Lamp("base lite", panel::kBaseLamp),
-    Lamp("barracks lite", panel::kBarracksLamp),
-    Lamp("fltline lite", panel::kFlightLineLamp),
-    SideButton("view maps", kFirstSideButton, kViewMapsLabels),
-    MissionPicture("recon pics", 8, 0),
-    SideButton("brief but", kSecondSideButton, kBriefLabels2),
-    Preview(3, kPreviewLabels),
-};
-constexpr CareerItem kRusItems[] = {
-    Confirm(),
-    Setup(),
-    Main(),
-    Previous(),
-    Lamp("ops lite", panel::kOpsLamp),
-    Lamp("training lite", panel::kTrainingLamp),
-    Lamp("base lite", panel::kBaseLamp),
-    Lamp("barracks lite", panel::kBarracksLamp),
-    Lamp("fltline lite", panel::kFlightLineLamp),
-    SideButton("view maps", kFirstSideButton, kViewMapsLabels),
-    MissionPicture("miss recon", 4, 0),
-    SideButton("brief but", kSecondSideButton, kBriefLabels2),
-    Preview(3, kPreviewLabels),
+// What the two services' pages differ in: the record's fields, the photos,
+// the picture item, where the lamps and the side buttons lead and which
+// item the side buttons' spots name.
+struct ReconPage {
+  int32_t PageId;
+  const char* szPageName;
+  const char* ArtName;
+  std::span<const char* const> Photos;
+  const char* PictureName;
+  int32_t OpsPage;
+  int32_t TrainingPage;
+  int32_t BasePage;
+  int32_t BarracksPage;
+  int32_t FlightLinePage;
+  int32_t MapPage;
+  int32_t BriefPage;
+  const char* MapSpotItem;
+  const char* BriefSpotItem;
 };
 
-constexpr CareerSpot kUsafSpots[] = {
-    ConfirmSpot(),
-    LampSpot("ops lite", panel::kOpsLamp, USAF_OPS_PAGE_ID),
-    LampSpot("training lite", panel::kTrainingLamp, TRAIN_AF_SELECT_PAGE_ID),
-    LampSpot("base lite", panel::kBaseLamp, USAF_BASE_PAGE_ID),
-    LampSpot("barracks lite", panel::kBarracksLamp, USAF_BARRACKS_PAGE_ID),
-    LampSpot("fltline lite", panel::kFlightLineLamp, F51_FLTLINE_PAGE_ID),
-    PreviousSpot(),
-    MainSpot(),
-    SetupSpot(),
-    {"map box", "view maps", kFirstSideButton, USAF_MAP_PAGE_ID},
-    {"brief box", "brief but", kSecondSideButton, USAF_BRIEF_PAGE_ID},
-};
-constexpr CareerSpot kRusSpots[] = {
-    ConfirmSpot(),
-    LampSpot("ops lite", panel::kOpsLamp, RUS_OPS_PAGE_ID),
-    LampSpot("training lite", panel::kTrainingLamp, NOT_AVL_PAGE_ID),
-    LampSpot("base lite", panel::kBaseLamp, RUS_BASE_PAGE_ID),
-    LampSpot("barracks lite", panel::kBarracksLamp, RUS_BARRACKS_PAGE_ID),
-    LampSpot("fltline lite", panel::kFlightLineLamp, 55),
-    PreviousSpot(),
-    MainSpot(),
-    SetupSpot(),
-    {"map box", "zoom pics", kFirstSideButton, RUS_MAP_PAGE_ID},
-    {"brief box", "zoom pics", kSecondSideButton, RUS_BRIEF_PAGE_ID},
-};
+// The Soviet page's flight line lamp keeps the value its record always had.
+constexpr int32_t kRusReconFlightLineValue = 55;
 
-constexpr CareerPageLayout kUsafRecon = {USAF_RECON_MAP_PAGE_ID, "recon map",     640, kUsafBackgrounds, kUsafPhotos,
-                                         USAF_BRIEF_PAGE_ID,     NOT_AVL_PAGE_ID, 500, kUsafItems,       kUsafSpots};
-constexpr CareerPageLayout kRusRecon = {RUS_RECON_MAP_PAGE_ID, "RUS recon map", 640, kRusBackgrounds, kRusPhotos,
-                                        RUS_BRIEF_PAGE_ID,     NOT_AVL_PAGE_ID, 500, kRusItems,       kRusSpots};
+constexpr ReconPage kUsaf = {.PageId = USAF_RECON_MAP_PAGE_ID,
+                             .szPageName = "recon map",
+                             .ArtName = "usafviewRecon.bmp",
+                             .Photos = kUsafPhotos,
+                             .PictureName = "recon pics",
+                             .OpsPage = USAF_OPS_PAGE_ID,
+                             .TrainingPage = TRAIN_AF_SELECT_PAGE_ID,
+                             .BasePage = USAF_BASE_PAGE_ID,
+                             .BarracksPage = USAF_BARRACKS_PAGE_ID,
+                             .FlightLinePage = F51_FLTLINE_PAGE_ID,
+                             .MapPage = USAF_MAP_PAGE_ID,
+                             .BriefPage = USAF_BRIEF_PAGE_ID,
+                             .MapSpotItem = "view maps",
+                             .BriefSpotItem = "brief but"};
+constexpr ReconPage kRus = {.PageId = RUS_RECON_MAP_PAGE_ID,
+                            .szPageName = "RUS recon map",
+                            .ArtName = "UssrViewRecon.bmp",
+                            .Photos = kRusPhotos,
+                            .PictureName = "miss recon",
+                            .OpsPage = RUS_OPS_PAGE_ID,
+                            .TrainingPage = NOT_AVL_PAGE_ID,
+                            .BasePage = RUS_BASE_PAGE_ID,
+                            .BarracksPage = RUS_BARRACKS_PAGE_ID,
+                            .FlightLinePage = kRusReconFlightLineValue,
+                            .MapPage = RUS_MAP_PAGE_ID,
+                            .BriefPage = RUS_BRIEF_PAGE_ID,
+                            .MapSpotItem = "zoom pics",
+                            .BriefSpotItem = "zoom pics"};
+
+GridPageLayout Recon(const ReconPage& r) {
+  GridPageLayout l =
+      NewRoomPage(r.PageId, r.szPageName, 640, {{r.ArtName, "Recon photos"}}, r.BriefPage, NOT_AVL_PAGE_ID);
+  l.AssociatedSurfaces = Words(r.Photos);
+  l.LeaveDelay = 500;
+  l.Items = {
+      Confirm(l),
+      Setup(l),
+      Main(l),
+      Previous(l),
+      Lamp(l, "ops lite", panel::kOpsLamp),
+      Lamp(l, "training lite", panel::kTrainingLamp),
+      Lamp(l, "base lite", panel::kBaseLamp),
+      Lamp(l, "barracks lite", panel::kBarracksLamp),
+      Lamp(l, "fltline lite", panel::kFlightLineLamp),
+      SideButton(l, "view maps", kFirstSideButton, "mission map"),
+      Hidden(MissionPicture(l, r.PictureName, kMissionPicture, static_cast<int32_t>(r.Photos.size()))),
+      SideButton(l, "brief but", kSecondSideButton, "briefing room"),
+      Preview(l, kPreviewLabels),
+  };
+  l.Spots = {
+      ConfirmSpot(),
+      LampSpot("ops lite", panel::kOpsLamp, r.OpsPage),
+      LampSpot("training lite", panel::kTrainingLamp, r.TrainingPage),
+      LampSpot("base lite", panel::kBaseLamp, r.BasePage),
+      LampSpot("barracks lite", panel::kBarracksLamp, r.BarracksPage),
+      LampSpot("fltline lite", panel::kFlightLineLamp, r.FlightLinePage),
+      PreviousSpot(),
+      MainSpot(),
+      SetupSpot(),
+      {"map box", r.MapSpotItem, kFirstSideButton, r.MapPage},
+      {"brief box", r.BriefSpotItem, kSecondSideButton, r.BriefPage},
+  };
+  PackCellsTallestFirst(l);
+  return l;
+}
 
 }  // namespace
 
-const CareerPageLayout& UsafReconLayout() { return kUsafRecon; }
-const CareerPageLayout& RusReconLayout() { return kRusRecon; }
+const GridPageLayout& UsafReconLayout() {
+  static const GridPageLayout layout = Recon(kUsaf);
+  return layout;
+}
+const GridPageLayout& RusReconLayout() {
+  static const GridPageLayout layout = Recon(kRus);
+  return layout;
+}

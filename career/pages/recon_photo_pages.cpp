@@ -48,9 +48,9 @@ int Handle(int32_t event, HotSpotHit* spot, CMenuPage* page, const RoomExits& ex
 
 }  // namespace
 
-void def_USAF_ReconMap(CMenuPage* page) { DefineCareerPage(page, UsafReconLayout()); }
+void def_USAF_ReconMap(CMenuPage* page) { DefineGridPage(page, UsafReconLayout()); }
 
-void def_RUS_ReconMap(CMenuPage* page) { DefineCareerPage(page, RusReconLayout()); }
+void def_RUS_ReconMap(CMenuPage* page) { DefineGridPage(page, RusReconLayout()); }
 
 int sel_USAF_ReconMap(int32_t event, HotSpotHit* spot, CMenuPage* page) {
   const CAFPlayerData& pilot = *GetAFPlayerObj();

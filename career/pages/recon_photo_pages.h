@@ -6,12 +6,12 @@
 
 #include <cstdint>
 
-#include "career/pages/career_layout.h"
+#include "career/grid_layout.h"
 
 struct HotSpotHit;
 
-const CareerPageLayout& UsafReconLayout();
-const CareerPageLayout& RusReconLayout();
+const GridPageLayout& UsafReconLayout();
+const GridPageLayout& RusReconLayout();
 
 void def_USAF_ReconMap(CMenuPage* page);
 void def_RUS_ReconMap(CMenuPage* page);

@@ -1,52 +1,60 @@
 #pragma once
-// The items and spots of the rooms' shared control panel, as the layout
-// tables list them: lamps and buttons shown dark by the page art at their
-// slot and lit from a cell, the "confirm" lever, and spots over them.
+// The items and spots of the rooms, built on the page's grid layout: each
+// item's frames a grid of their own whose cells PackCellsTallestFirst packs
+// once the page lists all its items. The rooms share a control panel: lamps
+// and buttons shown dark by the page art at their slot and lit from a cell,
+// the "confirm" lever, and spots over them.
 
-#include "career/pages/career_layout.h"
-#include "core/page_ids.h"
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "career/grid_layout.h"
+#include "career/pages/panel_grid_items.h"  // Hidden
+#include "career/pages/room_panel.h"
 
 namespace room {
 
-inline constexpr const char* kOpsLabels[] = {"operations", "operations"};
-inline constexpr const char* kBaseLabels[] = {"air base", "air base"};
-inline constexpr const char* kBriefLabels[] = {"briefing", "briefing"};
-inline constexpr const char* kBarracksLabels[] = {"barracks", "barracks"};
-inline constexpr const char* kFlightLineLabels[] = {"flight line", "flight line"};
-inline constexpr const char* kTrainingLabels[] = {"training", "training"};
-inline constexpr const char* kPreviousLabels[] = {"previous", "previous"};
-inline constexpr const char* kMainLabels[] = {"main", "main"};
-inline constexpr const char* kSetupLabels[] = {"setup", "setup"};
-inline constexpr const char* kConfirmLabels[] = {"confirm", "confirm", "confirm", "confirm",
-                                                 "confirm", "confirm", "confirm"};
+// A room page with its record's fixed fields; its first background is
+// variant 0. Once its items are listed, PackCellsTallestFirst packs them.
+GridPageLayout NewRoomPage(int32_t pageId, const char* szPageName, int32_t pageHeight,
+                           std::vector<PageBackground> backgrounds, int32_t prevPageId, int32_t nextPageId);
 
-// The lamp labels by lamp slot.
-inline constexpr std::span<const char* const> kLampLabels[] = {kOpsLabels,      kBaseLabels,       kBriefLabels,
-                                                              kBarracksLabels, kFlightLineLabels, kTrainingLabels};
+// The words of an item's frames, one per frame.
+std::vector<std::string> Words(std::span<const char* const> labels);
 
-constexpr CareerItem Lamp(const char* name, int32_t slot) {
-  return {name, 2, panel::Lamp(slot), FrameSource::kRestInPlace, FrameLook::kLamp, 1, 1, 0, 0, kLampLabels[slot]};
-}
-constexpr CareerItem Button(const char* name, int32_t slot, std::span<const char* const> labels) {
-  return {name, 2, panel::Button(slot), FrameSource::kRestInPlace, FrameLook::kButton, 1, 1, 0, 0, labels};
-}
-constexpr CareerItem Previous() { return Button("previous", panel::kPrevious, kPreviousLabels); }
-constexpr CareerItem Main() { return Button("main", panel::kMain, kMainLabels); }
-constexpr CareerItem Setup() { return Button("setup", panel::kSetup, kSetupLabels); }
-constexpr CareerItem Confirm() {
-  return {"confirm", 7, panel::Button(panel::kConfirm), FrameSource::kRestInPlace, FrameLook::kConfirm, 0, 1, 0, 0,
-          kConfirmLabels};
-}
+// An item at `place` with one frame per label, every frame a packed cell.
+GridItem Packed(GridPageLayout& layout, const char* name, const LayoutRect& place, CellLook look,
+                std::vector<std::string> labels);
+// The same with frame 0 the page art at the item's place.
+GridItem Resting(GridPageLayout& layout, const char* name, const LayoutRect& place, CellLook look,
+                 std::vector<std::string> labels);
+// Every frame a cell packed below the whole picture of associated surface
+// `surface` (an overlay on a letter).
+GridItem OnSurface(GridPageLayout& layout, const char* name, const LayoutRect& place, CellLook look,
+                   std::vector<std::string> labels, int32_t surface);
+// Frame f the whole of associated surface firstSurface + f.
+GridItem WholeSurfaces(GridPageLayout& layout, const char* name, const LayoutRect& place, CellLook look,
+                       std::vector<std::string> labels, int32_t firstSurface);
 
-constexpr CareerSpot LampSpot(const char* name, int32_t slot, int32_t value) {
-  return {name, name, panel::Lamp(slot), value};
-}
-constexpr CareerSpot ButtonSpot(const char* name, int32_t slot, int32_t value) {
-  return {name, name, panel::Button(slot), value};
-}
-constexpr CareerSpot PreviousSpot() { return ButtonSpot("previous", panel::kPrevious, 0); }
-constexpr CareerSpot MainSpot() { return ButtonSpot("main", panel::kMain, MAIN_MENU_PAGE_ID); }
-constexpr CareerSpot SetupSpot() { return ButtonSpot("setup", panel::kSetup, SETUP_MENU_PAGE_ID); }
-constexpr CareerSpot ConfirmSpot() { return ButtonSpot("confirm", panel::kConfirm, 0); }
+GridItem Hover(GridItem item);
+GridItem OnLayer(GridItem item, int32_t layer);
+GridItem Delayed(GridItem item, int32_t frameDelay);
+
+// The panel: a lamp of its slot showing the name of the room it leads to,
+// the buttons and the lever.
+GridItem Lamp(GridPageLayout& layout, const char* name, int32_t slot);
+GridItem Button(GridPageLayout& layout, const char* name, const LayoutRect& place, const char* words);
+GridItem Previous(GridPageLayout& layout);
+GridItem Main(GridPageLayout& layout);
+GridItem Setup(GridPageLayout& layout);
+GridItem Confirm(GridPageLayout& layout);
+
+GridSpot LampSpot(const char* name, int32_t slot, int32_t value);
+GridSpot PreviousSpot();
+GridSpot MainSpot();
+GridSpot SetupSpot();
+GridSpot ConfirmSpot();
 
 }  // namespace room

@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "core/pilots/af_player_data.h"
-#include "career/pages/career_layouts.h"
+#include "career/grid_layouts.h"
 #include "core/pilots/rus_player_data.h"
 #include "core/process_ids.h"
 #include "tests/menus/menu_fixture.h"
@@ -55,9 +55,9 @@ class CareerRoomTest : public MenuEngineTest {
   CMenuPage* Page(int32_t pageId) { return FindPage(pageId); }
   void Enter(int32_t pageId) { DispatchPageEnter(Page(pageId), &world_.game); }
   int32_t SpotCentre(int32_t pageId, const char* name) {
-    const CareerPageLayout* layout = FindCareerLayout(pageId);
-    for (const CareerSpot& spot : layout->Spots) {
-      if (std::strcmp(spot.Name, name) == 0) {
+    const GridPageLayout* layout = FindGridLayout(pageId);
+    for (const GridSpot& spot : layout->Spots) {
+      if (spot.Name == name) {
         return Packed((spot.Rect.left + spot.Rect.right) / 2, (spot.Rect.top + spot.Rect.bottom) / 2);
       }
     }

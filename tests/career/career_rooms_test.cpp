@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "career/pages/room_layouts.h"
 #include "core/page_ids.h"
 #include "core/screen_messages.h"
 #include "menus/menu_page.h"
@@ -326,9 +327,9 @@ TEST_F(CareerRoomTest, ReturnButtonsWaitPressedAndComeBackUp) {
 }
 
 TEST_F(CareerRoomTest, EveryLayoutFitsItsArtAndNamesItsSurfaces) {
-  for (const CareerPageLayout* layout : CareerPageLayouts()) {
+  for (const GridPageLayout* layout : RoomPageLayouts()) {
     SCOPED_TRACE(layout->PageId);
-    EXPECT_LE(CareerCellsBottom(*layout), layout->PageHeight);
+    EXPECT_LE(GridCellsBottom(*layout), layout->PageHeight);
     CMenuPage* page = Page(layout->PageId);
     EXPECT_EQ(page->PageHeight, layout->PageHeight);
     for (int32_t i = 0; i < page->NumItems; ++i) {
@@ -350,27 +351,28 @@ TEST_F(CareerRoomTest, EveryLayoutFitsItsArtAndNamesItsSurfaces) {
 }
 
 // The record a room's table defines shows each frame where the art writer
-// paints it (CareerItemFrame), with every background variant, surface and
-// the leave delay of the table.
+// paints it (GridItemFrame on GridItemSurface), with every background
+// variant, surface and the leave delay of the table.
 TEST_F(CareerRoomTest, EveryRecordTakesItsFramesAndArtFromTheTable) {
-  for (const CareerPageLayout* layout : CareerPageLayouts()) {
+  for (const GridPageLayout* layout : RoomPageLayouts()) {
     SCOPED_TRACE(layout->PageId);
     CMenuPage page;
-    DefineCareerPage(&page, *layout);
+    DefineGridPage(&page, *layout);
     EXPECT_EQ(page.LeaveDelay, layout->LeaveDelay);
-    for (size_t v = 0; v < layout->Backgrounds.size(); ++v) {
-      EXPECT_EQ(std::string(page.szBackground[v]), std::string("relartwork\\") + layout->Backgrounds[v].ArtName);
+    const int32_t variants = GridBackgroundCount(*layout);
+    for (int32_t v = 0; v < variants; ++v) {
+      EXPECT_EQ(std::string(page.szBackground[v]), "relartwork\\" + GridBackground(*layout, v).ArtName);
     }
-    EXPECT_EQ(page.szBackground[layout->Backgrounds.size()][0], '\0');
+    EXPECT_EQ(page.szBackground[variants][0], '\0');
     for (size_t s = 0; s < layout->AssociatedSurfaces.size(); ++s) {
-      EXPECT_EQ(std::string(page.szAsscSurf[s + 1]), std::string("relartwork\\") + layout->AssociatedSurfaces[s]);
+      EXPECT_EQ(std::string(page.szAsscSurf[s + 1]), "relartwork\\" + layout->AssociatedSurfaces[s]);
     }
     ASSERT_EQ(page.NumItems, static_cast<int32_t>(layout->Items.size()));
     for (int32_t i = 0; i < page.NumItems; ++i) {
       for (int32_t f = 0; f < page.NumFrames[i]; ++f) {
-        const CareerFrame frame = CareerItemFrame(*layout, i, f);
-        EXPECT_EQ(page.FrameSurf[i][f], frame.Surface) << page.szItemName[i] << " frame " << f;
-        const std::array<int32_t, 4> wanted = {frame.Rect.left, frame.Rect.top, frame.Rect.right, frame.Rect.bottom};
+        EXPECT_EQ(page.FrameSurf[i][f], GridItemSurface(*layout, i, f)) << page.szItemName[i] << " frame " << f;
+        const LayoutRect r = GridItemFrame(*layout, i, f);
+        const std::array<int32_t, 4> wanted = {r.left, r.top, r.right, r.bottom};
         const std::array<int32_t, 4> rect = {page.FrameRect[0][i][f], page.FrameRect[1][i][f],
                                              page.FrameRect[2][i][f], page.FrameRect[3][i][f]};
         EXPECT_EQ(rect, wanted) << page.szItemName[i] << " frame " << f;

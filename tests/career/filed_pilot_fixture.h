@@ -60,7 +60,7 @@ class FiledPilotTest : public CareerRoomTest {
   }
 
   void ClickSpotNumber(int32_t pageId, int32_t number) {
-    const CareerPageLayout* layout = FindCareerLayout(pageId);
+    const GridPageLayout* layout = FindGridLayout(pageId);
     const LayoutRect& r = layout->Spots[size_t(number)].Rect;
     DispatchPageClick(Page(pageId), Packed((r.left + r.right) / 2, (r.top + r.bottom) / 2), &world_.game);
   }

@@ -8,7 +8,6 @@
 #include <map>
 #include <set>
 #include <string>
-#include <vector>
 
 #include "career/grid_layouts.h"
 #include "menus/menu_page.h"
@@ -32,14 +31,12 @@ TEST(SharedArtTest, PagesNamingOneSurfacePaintItAlike) {
   std::map<std::string, std::pair<int32_t, std::vector<uint8_t>>> first;
   int32_t shared = 0;
   for (const GridPageLayout* layout : GridPageLayouts()) {
-    for (size_t s = 0; s < layout->AssociatedSurfaces.size(); ++s) {
-      const std::string& name = layout->AssociatedSurfaces[s];
-      const writers::Bmp8Image image = writers::MakeGridSurfacePicture(*layout, int32_t(s + 1));
-      const auto [found, added] = first.try_emplace(name, layout->PageId, image.pixels);
+    for (const writers::GridSurfaceArt& surface : writers::MakeGridSurfaceArt(*layout)) {
+      const auto [found, added] = first.try_emplace(surface.name, layout->PageId, surface.image.pixels);
       if (added) continue;
       ++shared;
-      EXPECT_TRUE(found->second.second == image.pixels)
-          << name << " of page " << layout->PageId << " differs from page " << found->second.first;
+      EXPECT_TRUE(found->second.second == surface.image.pixels)
+          << surface.name << " of page " << layout->PageId << " differs from page " << found->second.first;
     }
   }
   EXPECT_GE(shared, 4) << "the flight lines and the barracks share the retired pages' surfaces";
@@ -47,17 +44,22 @@ TEST(SharedArtTest, PagesNamingOneSurfacePaintItAlike) {
 
 TEST(SharedArtTest, EveryFrameLiesInsideItsPicture) {
   for (const GridPageLayout* layout : GridPageLayouts()) {
-    std::vector<writers::Bmp8Image> surfaces;
-    for (size_t s = 0; s < layout->AssociatedSurfaces.size(); ++s) {
-      surfaces.push_back(writers::MakeGridSurfacePicture(*layout, int32_t(s + 1)));
+    std::map<int32_t, const writers::Bmp8Image*> pictures;
+    const std::vector<writers::GridSurfaceArt> surfaces = writers::MakeGridSurfaceArt(*layout);
+    for (const writers::GridSurfaceArt& art : surfaces) {
+      for (size_t s = 0; s < layout->AssociatedSurfaces.size(); ++s) {
+        if (layout->AssociatedSurfaces[s] == art.name) pictures[int32_t(s + 1)] = &art.image;
+      }
     }
     for (int32_t i = 0; i < static_cast<int32_t>(layout->Items.size()); ++i) {
       const GridItem& item = layout->Items[size_t(i)];
-      const int32_t surface = layout->Grids[size_t(item.Grid)].Surface;
       for (int32_t f = 0; f < item.NumFrames; ++f) {
-        const bool own = surface == 0 || (f == 0 && item.bRestInPlace);
-        const int32_t width = own ? 640 : surfaces[size_t(surface - 1)].width;
-        const int32_t height = own ? layout->PageHeight : surfaces[size_t(surface - 1)].height;
+        const int32_t surface = GridItemSurface(*layout, i, f);
+        const auto picture = pictures.find(surface);
+        ASSERT_TRUE(surface == 0 || picture != pictures.end())
+            << layout->PageId << " " << item.Name << " frame " << f << " has no picture";
+        const int32_t width = surface == 0 ? 640 : picture->second->width;
+        const int32_t height = surface == 0 ? layout->PageHeight : picture->second->height;
         const LayoutRect r = GridItemFrame(*layout, i, f);
         EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= width && r.bottom <= height && r.right > r.left)
             << layout->PageId << " " << item.Name << " frame " << f;

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "career/grid_layouts.h"
-#include "career/pages/career_layouts.h"
 #include "core/page_ids.h"
 #include "core/sound_ids.h"
 #include "menus/page_dispatch.h"
@@ -128,7 +127,7 @@ TEST_F(MenuEngineTest, EightySevenRecordsInBuildOrder) {
   EXPECT_EQ(count, kNumMenuPages);
   EXPECT_EQ(GetDefaultPage()->PageId, ERROR_PAGE_ID);
   EXPECT_EQ(FrontEndLayouts().size() + MultiplayerLayouts().size() + LobbyLayouts().size() +
-                CareerPageLayouts().size() + GridPageLayouts().size() + 8,
+                GridPageLayouts().size() + 8,
             size_t(kNumMenuPages - 3 - movies))
       << "every page but the error, not-available and loading pages and the movies has a layout (the logon, "
          "set-up, joystick, mission-over, custom-combat, aircraft list and aircraft information pages their own)";

@@ -7,7 +7,6 @@
 
 #include "career/flight_result/mission_over_page.h"
 #include "career/grid_layouts.h"
-#include "career/pages/career_layouts.h"
 #include "career/retirement/scrap_book_layout.h"
 #include "core/page_ids.h"
 #include "menus/ac_info/ac_info_layout.h"
@@ -20,7 +19,6 @@
 #include "net/pages/multiplayer_layouts.h"
 #include "tools/writers/ac_info_art.h"
 #include "tools/writers/built_pages.h"
-#include "tools/writers/career_room_art.h"
 #include "tools/writers/custom_combat_art.h"
 #include "tools/writers/grid_page_art.h"
 #include "tools/writers/joystick_art.h"
@@ -142,11 +140,13 @@ const char* FrontEndTitle(int32_t pageId) {
   }
 }
 
-// A scrap book picture page shows its scene; any other page its grid art.
-Bmp8Image CareerGridPageArt(const GridPageLayout& layout) {
+// A scrap book picture page shows its scene, a nose-art album its sheets;
+// any other page its grid art.
+Bmp8Image CareerGridPageArt(const GridPageLayout& layout, int32_t variant) {
   const int n = layout.PageId - US_SCRAP_BOOK_FIRST_PAGE_ID;
   if (n >= 0 && n < kBookPages) return MakeScrapBookPageArt(layout, n);
-  return MakeGridPageArt(layout);
+  if (IsNoseArtAlbum(layout.PageId)) return MakeNoseArtAlbumArt(layout);
+  return MakeGridPageArt(layout, variant);
 }
 
 }  // namespace
@@ -241,14 +241,6 @@ std::vector<ArchiveSource> PageSources(std::span<const int32_t> pageIds) {
           PictureSource(layout.AssociatedSurfaces[k], [&layout, surface] { return AssociatedSurfacePicture(layout, surface); }));
     }
   }
-  for (const CareerPageLayout* layout : CareerPageLayouts()) {
-    if (!named(layout->PageId)) continue;
-    if (IsNoseArtAlbum(layout->PageId)) {
-      sources.push_back(PictureSource(layout->Backgrounds[0].ArtName, [layout] { return NoseArtAlbumPicture(*layout); }));
-    } else {
-      add(CareerPageArtSources(*layout));
-    }
-  }
   if (named(MODEM_HOST_PAGE_ID) || named(MODEM_JOIN_PAGE_ID)) add(LobbyArtSources());
   if (named(CUSTOM_COMBAT_PAGE_ID) || named(PERSONAL_AC_LIST_PAGE_ID) || named(ALL_AC_LIST_PAGE_ID) ||
       named(MODEM_HOST_PAGE_ID) || named(MODEM_JOIN_PAGE_ID)) {
@@ -268,10 +260,13 @@ std::vector<ArchiveSource> PageSources(std::span<const int32_t> pageIds) {
   };
   for (const GridPageLayout* layout : GridPageLayouts()) {
     if (!named(layout->PageId) || !firstTime(layout->ArtName)) continue;
-    sources.push_back(PictureSource(layout->ArtName, [layout] { return CareerGridPageArt(*layout); }));
+    for (int32_t v = 0; v < GridBackgroundCount(*layout); ++v) {
+      const std::string name = GridBackground(*layout, v).ArtName;
+      if (v == 0 || firstTime(name)) sources.push_back(PictureSource(name, [layout, v] { return CareerGridPageArt(*layout, v); }));
+    }
     for (size_t s = 0; s < layout->AssociatedSurfaces.size(); ++s) {
       const auto surface = int32_t(s + 1);
-      if (firstTime(layout->AssociatedSurfaces[s])) {
+      if (GridsDrawOn(*layout, surface) && firstTime(layout->AssociatedSurfaces[s])) {
         sources.push_back(
             PictureSource(layout->AssociatedSurfaces[s], [layout, surface] { return MakeGridSurfacePicture(*layout, surface); }));
       }

@@ -1,21 +1,19 @@
 #include "tools/writers/nose_art_album_art.h"
 
-#include <cstring>
 #include <string>
 
 #include "career/albums/nose_art_album_pages.h"
 #include "core/page_ids.h"
-#include "tools/writers/bmp_writer.h"
-#include "tools/writers/career_room_art.h"
+#include "tools/writers/grid_page_art.h"
 #include "tools/writers/menu_paint.h"
 #include "tools/writers/nose_art_pictures.h"
 
 namespace writers {
 namespace {
 
-int32_t ItemIndex(const CareerPageLayout& layout, const char* name) {
+int32_t ItemIndex(const GridPageLayout& layout, const std::string& name) {
   for (size_t i = 0; i < layout.Items.size(); ++i) {
-    if (std::strcmp(layout.Items[i].Name, name) == 0) return static_cast<int32_t>(i);
+    if (layout.Items[i].Name == name) return static_cast<int32_t>(i);
   }
   return -1;
 }
@@ -33,15 +31,16 @@ bool IsNoseArtAlbum(int32_t pageId) {
   return pageId == NOSE_ART_ALBUM_PAGE_ID || pageId == RETIRED_NOSE_ART_ALBUM_PAGE_ID;
 }
 
-Bmp8Image NoseArtAlbumPicture(const CareerPageLayout& layout) {
-  Bmp8Image image = CareerBackgroundPicture(layout, 0);
+Bmp8Image MakeNoseArtAlbumArt(const GridPageLayout& layout) {
+  Bmp8Image image = MakeGridPageArt(layout);
   const int32_t sheet = ItemIndex(layout, "Pages");
-  const LayoutRect place = layout.Items[size_t(sheet)].Place;
-  const LayoutRect cell = CareerItemFrame(layout, sheet, 0).Rect;
+  const LayoutRect cell = GridItemFrame(layout, sheet, 0);
+  const GridItem& item = layout.Items[size_t(sheet)];
+  const LayoutRect place = {item.x, item.y, item.x + cell.right - cell.left, item.y + cell.bottom - cell.top};
   CopyRows(image, place, cell.top);
   for (size_t s = 0; s < layout.Spots.size(); ++s) {
-    const CareerSpot& spot = layout.Spots[s];
-    if (std::strcmp(spot.Name, "pics") != 0) continue;
+    const GridSpot& spot = layout.Spots[s];
+    if (spot.Name != "pics") continue;
     const auto number = static_cast<int32_t>(s);
     PaintNoseArt(image, spot.Rect, NoseArtOfPicture(1, number));
     const int32_t down = cell.top - place.top;

@@ -6,13 +6,12 @@
 
 #include <cstdint>
 
-#include "career/pages/career_layout.h"
+#include "career/grid_layout.h"
 #include "tools/writers/bmp_writer.h"
 
 namespace writers {
 
 bool IsNoseArtAlbum(int32_t pageId);
-// The album's one background picture.
-Bmp8Image NoseArtAlbumPicture(const CareerPageLayout& layout);
+Bmp8Image MakeNoseArtAlbumArt(const GridPageLayout& layout);
 
 }  // namespace writers

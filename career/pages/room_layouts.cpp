@@ -1,4 +1,4 @@
-#include "career/pages/career_layouts.h"
+#include "career/pages/room_layouts.h"
 
 #include <array>
 
@@ -11,19 +11,12 @@
 #include "career/pages/operations_room_pages.h"
 #include "career/pages/recon_photo_pages.h"
 
-std::span<const CareerPageLayout* const> CareerPageLayouts() {
-  static const std::array<const CareerPageLayout*, 16> layouts = {
+std::span<const GridPageLayout* const> RoomPageLayouts() {
+  static const std::array<const GridPageLayout*, 16> layouts = {
       &UsafBaseLayout(),     &RusBaseLayout(),     &UsafOpsLayout(),      &RusOpsLayout(),
       &UsafBriefLayout(),    &RusBriefLayout(),    &UsafMapLayout(),      &RusMapLayout(),
       &UsafReconLayout(),    &RusReconLayout(),    &UsafTextLayout(),     &RusTextLayout(),
       &UsafReadMailLayout(), &RusReadMailLayout(), &CareerAlbumLayout(),  &RetiredAlbumLayout(),
   };
   return layouts;
-}
-
-const CareerPageLayout* FindCareerLayout(int32_t pageId) {
-  for (const CareerPageLayout* layout : CareerPageLayouts()) {
-    if (layout->PageId == pageId) return layout;
-  }
-  return nullptr;
 }

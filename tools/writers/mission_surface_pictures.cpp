@@ -1,0 +1,45 @@
+#include "tools/writers/mission_surface_pictures.h"
+
+#include "career/pages/mission_pictures.h"
+#include "core/page_ids.h"
+#include "tools/writers/mission_briefing_art.h"
+
+namespace writers {
+namespace {
+
+constexpr int32_t kUsafService = 1, kRusService = 3;
+
+CareerMissionId UsafFrame(int32_t frame) {
+  const TourMission m = UsafFrameMission(frame);
+  return {kUsafService, m.Tour, m.Mission};
+}
+
+CareerMissionId RusFrame(int32_t frame) {
+  const TourMission m = RusFrameMission(frame);
+  return {kRusService, m.Tour, m.Mission};
+}
+
+CareerMissionId ReconFrame(int32_t pageId, int32_t frame) {
+  const bool usaf = pageId == USAF_RECON_MAP_PAGE_ID;
+  CareerMissionId id{};
+  for (const ReconRow& row : usaf ? UsafReconPhotos() : RusReconPhotos()) {
+    if (row.Frame == frame) id = {usaf ? kUsafService : kRusService, row.Tour, row.Mission};
+  }
+  return id;
+}
+
+}  // namespace
+
+bool MissionSurfacePicture(int32_t pageId, int32_t frame, int width, int height, Bmp8Image& picture) {
+  switch (pageId) {
+    case USAF_MAP_PAGE_ID: picture = MissionMapPicture(UsafFrame(frame), width, height); return true;
+    case RUS_MAP_PAGE_ID: picture = MissionMapPicture(RusFrame(frame), width, height); return true;
+    case USAF_MSN_TEXT_PAGE_ID: picture = MissionTextPicture(UsafFrame(frame), width, height); return true;
+    case RUS_MSN_TEXT_PAGE_ID: picture = MissionTextPicture(RusFrame(frame), width, height); return true;
+    case USAF_RECON_MAP_PAGE_ID:
+    case RUS_RECON_MAP_PAGE_ID: picture = ReconPhotoPicture(ReconFrame(pageId, frame), width, height); return true;
+    default: return false;
+  }
+}
+
+}  // namespace writers

@@ -1,0 +1,17 @@
+#pragma once
+// The pictures of the career missions that the mission map, mission text
+// and recon photo pages show as their associated surfaces: frame f of the
+// page's mission picture is the map, text or photo of the mission that
+// frame stands for.
+
+#include <cstdint>
+
+#include "tools/writers/bmp_writer.h"
+
+namespace writers {
+
+// The picture of frame `frame` of page `pageId`'s mission picture; false
+// for a page without mission pictures.
+bool MissionSurfacePicture(int32_t pageId, int32_t frame, int width, int height, Bmp8Image& picture);
+
+}  // namespace writers
