@@ -279,6 +279,31 @@ TEST(ArchiveWriter, TheWrittenFileEqualsTheBuiltImage) {
   EXPECT_TRUE(written == image);
 }
 
+// Sources are made one at a time in the directory's order, each once, so
+// that the writer holds one entry's bytes at a time; the file is the same as
+// the image built from the entries they make.
+TEST(ArchiveWriter, SourcesAreMadeOnceEachInTheDirectorysOrder) {
+  kelvo_test::TempFolder folder;
+  const std::vector<writers::ArchiveEntry> entries = {
+      {"Zebra.bmp", Pattern(70000, 3)}, {"b", {1}}, {"B2", Pattern(20000, 5)}, {"_x", {}}, {"A", Pattern(9, 2)}};
+  std::vector<std::string> made;
+  std::vector<writers::ArchiveSource> sources;
+  for (const writers::ArchiveEntry& entry : entries) {
+    sources.push_back({entry.name, [&made, entry] {
+                         made.push_back(entry.name);
+                         return entry.data;
+                       }});
+  }
+  std::string error;
+  ASSERT_TRUE(writers::WriteArchiveFromSources("Sourced.tmr", std::move(sources), error)) << error;
+  EXPECT_EQ(made, (std::vector<std::string>{"_x", "A", "b", "B2", "Zebra.bmp"}));
+  std::vector<uint8_t> image;
+  ASSERT_TRUE(writers::BuildArchive(entries, image, error)) << error;
+  std::ifstream file("Sourced.tmr", std::ios::binary);
+  const std::vector<uint8_t> written{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  EXPECT_TRUE(written == image);
+}
+
 // The last buffered bytes reach the disk only when the file closes; a disk
 // that refuses them must not leave a short archive reported as written.
 TEST(ArchiveWriter, ADiskThatRefusesTheBytesIsReported) {

@@ -12,13 +12,13 @@
 namespace {
 
 bool WriteRealTimeArt(const std::filesystem::path& root, std::string& error) {
-  std::vector<writers::ArchiveEntry> entries = writers::WaitPageEntries();
-  std::vector<writers::ArchiveEntry> panels = writers::AllPanelArtEntries();
-  std::vector<writers::ArchiveEntry> console = writers::ConsoleArtEntries();
+  std::vector<writers::ArchiveSource> sources = writers::WaitPageSources();
+  std::vector<writers::ArchiveSource> panels = writers::AllPanelArtSources();
+  std::vector<writers::ArchiveSource> console = writers::ConsoleArtSources();
   for (auto* more : {&panels, &console}) {
-    entries.insert(entries.end(), std::make_move_iterator(more->begin()), std::make_move_iterator(more->end()));
+    sources.insert(sources.end(), std::make_move_iterator(more->begin()), std::make_move_iterator(more->end()));
   }
-  return writers::WriteArchive(root / "KelvoData" / "RealTimeArt.tmr", std::move(entries), error);
+  return writers::WriteArchiveFromSources(root / "KelvoData" / "RealTimeArt.tmr", std::move(sources), error);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "menus/ac_info/ac_info_layout.h"
 #include "tools/writers/bmp_writer.h"
 #include "tools/writers/menu_paint.h"
+#include "tools/writers/picture_source.h"
 
 namespace writers {
 
@@ -101,20 +102,20 @@ Bmp8Image MakeAircraftSurface(const char* name) {
   return image;
 }
 
-ArchiveEntry Entry(const char* name, const Bmp8Image& image) { return {name, EncodeBmp8(image)}; }
-
 }  // namespace
 
-std::vector<ArchiveEntry> ACInfoArtEntries() {
-  Bmp8Image page = BlankMenuPicture(kWidth, kACInfoArtHeight, kMenuBlack);
-  PaintPage(page);
-  PaintFrames(page);
-  std::vector<ArchiveEntry> entries{Entry(kACInfoArt, page)};
+std::vector<ArchiveSource> ACInfoArtSources() {
+  std::vector<ArchiveSource> sources{PictureSource(kACInfoArt, [] {
+    Bmp8Image page = BlankMenuPicture(kWidth, kACInfoArtHeight, kMenuBlack);
+    PaintPage(page);
+    PaintFrames(page);
+    return page;
+  })};
   for (int32_t surface = 1; surface <= kACInfoPictures; ++surface) {
     const char* name = surface <= kACInfoCodes ? kACInfoAircraft[surface - 1].Name : "no aircraft";
-    entries.push_back(Entry(ACInfoSurfaceName(surface), MakeAircraftSurface(name)));
+    sources.push_back(PictureSource(ACInfoSurfaceName(surface), [name] { return MakeAircraftSurface(name); }));
   }
-  return entries;
+  return sources;
 }
 
 }  // namespace writers

@@ -12,6 +12,6 @@
 
 namespace writers {
 
-std::vector<ArchiveEntry> ACInfoArtEntries();
+std::vector<ArchiveSource> ACInfoArtSources();
 
 }  // namespace writers

@@ -1,5 +1,7 @@
 #include "tools/writers/bmp_writer.h"
 
+#include <utility>
+
 #include "platform/byte_order.h"
 #include "tools/writers/output_file.h"
 
@@ -8,8 +10,11 @@ namespace {
 
 size_t RowStride(int width, int bitCount) { return (size_t(width) * bitCount + 31) / 32 * 4; }
 
+// The headers, with room kept for the palette and pixels that follow, so
+// that the file's bytes are never moved while they grow.
 void Headers(platform::ByteWriter& out, int width, int height, int bitCount, size_t paletteCount, size_t pixelBytes) {
   uint32_t pixelOffset = uint32_t(14 + 40 + 4 * paletteCount);
+  out.bytes.reserve(pixelOffset + pixelBytes);
   out.U8('B');
   out.U8('M');
   out.U32(uint32_t(pixelOffset + pixelBytes));
@@ -46,7 +51,7 @@ std::vector<uint8_t> EncodeBmp8(const Bmp8Image& image, BmpRowOrder order) {
     out.Raw(image.pixels.data() + size_t(y) * image.width, size_t(image.width));
     out.Zeros(stride - size_t(image.width));
   }
-  return out.bytes;
+  return std::move(out.bytes);
 }
 
 std::vector<uint8_t> EncodeBmp24(int width, int height, const std::vector<BmpColor>& rgb) {
@@ -62,7 +67,7 @@ std::vector<uint8_t> EncodeBmp24(int width, int height, const std::vector<BmpCol
     }
     out.Zeros(stride - size_t(width) * 3);
   }
-  return out.bytes;
+  return std::move(out.bytes);
 }
 
 bool WriteBmp8File(const std::filesystem::path& path, const Bmp8Image& image, std::string& error) {

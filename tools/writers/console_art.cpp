@@ -189,23 +189,28 @@ std::vector<MovingMapEntry> Maps() {
 // The kneeboards and maps the filter wants, then the symbols, drops and
 // black-out pictures.
 template <class Wanted>
-std::vector<ArchiveEntry> ConsoleEntries(Wanted wanted) {
-  std::vector<ArchiveEntry> entries;
+std::vector<ArchiveSource> ConsoleSources(Wanted wanted) {
+  std::vector<ArchiveSource> sources;
   for (const Kneeboard& board : Kneeboards()) {
     if (wanted(board.name)) {
-      entries.push_back({board.name, EncodeBmp8(MakeKneeboard(board.title, board.subtitle, board.tint))});
+      sources.push_back({board.name, [=] { return EncodeBmp8(MakeKneeboard(board.title, board.subtitle, board.tint)); }});
     }
   }
   for (const MovingMapEntry& map : Maps()) {
-    if (wanted(map.name)) entries.push_back({map.name, EncodeBmp8(MakeMovingMap(map.kind, map.tint, map.title))});
+    if (wanted(map.name)) {
+      sources.push_back({map.name, [=] { return EncodeBmp8(MakeMovingMap(map.kind, map.tint, map.title)); }});
+    }
   }
-  entries.push_back({"MoveMapAC.bmp", EncodeBmp8(MakeMapSymbols())});
+  sources.push_back({"MoveMapAC.bmp", [] { return EncodeBmp8(MakeMapSymbols()); }});
   const char* const drops[3] = {"Bloodrop_sm.bmp", "Bloodrop_med.bmp", "Bloodrop_lg.bmp"};
-  for (int size = 1; size <= 3; ++size) entries.push_back({drops[size - 1], EncodeBmp8(MakeBloodDrop(size))});
-  for (int level = 0; level < kBlackOutLevels; ++level) {
-    entries.push_back({"BlackOutOverlay" + std::to_string(level) + ".bmp", EncodeBmp8(MakeBlackOutOverlay(level))});
+  for (int size = 1; size <= 3; ++size) {
+    sources.push_back({drops[size - 1], [size] { return EncodeBmp8(MakeBloodDrop(size)); }});
   }
-  return entries;
+  for (int level = 0; level < kBlackOutLevels; ++level) {
+    sources.push_back(
+        {"BlackOutOverlay" + std::to_string(level) + ".bmp", [level] { return EncodeBmp8(MakeBlackOutOverlay(level)); }});
+  }
+  return sources;
 }
 
 }  // namespace
@@ -279,15 +284,17 @@ Bmp8Image MakeBlackOutOverlay(int level) {
   return overlay;
 }
 
-std::vector<ArchiveEntry> ConsoleArtEntries() {
-  return ConsoleEntries([](const std::string&) { return true; });
+std::vector<ArchiveSource> ConsoleArtSources() {
+  return ConsoleSources([](const std::string&) { return true; });
 }
 
+std::vector<ArchiveEntry> ConsoleArtEntries() { return MadeEntries(ConsoleArtSources()); }
+
 std::vector<ArchiveEntry> TestFlightConsoleArtEntries() {
-  return ConsoleEntries([](const std::string& name) {
+  return MadeEntries(ConsoleSources([](const std::string& name) {
     return name == EntryName(CustomCombatKneeboardName(false, 1)) || name == EntryName(CustomCombatMapName(false, 0)) ||
            name == EntryName(kFirstKneeboardName) || name == EntryName(kFirstMapName);
-  });
+  }));
 }
 
 }  // namespace writers

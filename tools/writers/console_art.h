@@ -35,6 +35,7 @@ Bmp8Image MakeBlackOutOverlay(int level);
 
 // Every kneeboard, map, symbol sheet, blood drop and black-out picture, each
 // named by the file part of the name the game asks for.
+std::vector<ArchiveSource> ConsoleArtSources();
 std::vector<ArchiveEntry> ConsoleArtEntries();
 // The same with only the kneeboards and maps of the programmer's test flight
 // and the first ones, the Yak-9's first mission.

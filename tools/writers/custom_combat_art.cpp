@@ -8,6 +8,7 @@
 #include "menus/custom_combat/custom_combat_layout.h"
 #include "tools/writers/bmp_writer.h"
 #include "tools/writers/menu_paint.h"
+#include "tools/writers/picture_source.h"
 
 namespace writers {
 
@@ -97,17 +98,23 @@ Bmp8Image MakeListPage(const char* title, int rows, LayoutRect (*rowRect)(int32_
 const char* PersonalRowName(int row) { return kAircraftChoices[kPersonalChoices[row]].Name; }
 const char* AllRowName(int row) { return kAircraftChoices[std::max(0, ChoiceOfAllListRow(row))].Name; }
 
-ArchiveEntry Entry(const char* name, const Bmp8Image& image) { return {name, EncodeBmp8(image)}; }
-
 }  // namespace
 
-std::vector<ArchiveEntry> CustomCombatArtEntries() {
-  Bmp8Image page = BlankMenuPicture(kWidth, kCustomCombatArtHeight, kMenuBlack);
-  PaintPage(page);
-  PaintFrames(page);
-  return {Entry(kCustomCombatArt, page), Entry(kCustomCombatPlanesArt, MakePlanePictures()),
-          Entry(kPersonalListArt, MakeListPage("Your aircraft", kNumPersonalChoices, PersonalListRowRect, PersonalRowName)),
-          Entry(kAllListArt, MakeListPage("All aircraft", kNumAircraftChoices, AllListRowRect, AllRowName))};
+std::vector<ArchiveSource> CustomCombatArtSources() {
+  return {PictureSource(kCustomCombatArt,
+                        [] {
+                          Bmp8Image page = BlankMenuPicture(kWidth, kCustomCombatArtHeight, kMenuBlack);
+                          PaintPage(page);
+                          PaintFrames(page);
+                          return page;
+                        }),
+          PictureSource(kCustomCombatPlanesArt, MakePlanePictures),
+          PictureSource(kPersonalListArt,
+                        [] {
+                          return MakeListPage("Your aircraft", kNumPersonalChoices, PersonalListRowRect, PersonalRowName);
+                        }),
+          PictureSource(kAllListArt,
+                        [] { return MakeListPage("All aircraft", kNumAircraftChoices, AllListRowRect, AllRowName); })};
 }
 
 }  // namespace writers

@@ -12,6 +12,6 @@
 
 namespace writers {
 
-std::vector<ArchiveEntry> CustomCombatArtEntries();
+std::vector<ArchiveSource> CustomCombatArtSources();
 
 }  // namespace writers

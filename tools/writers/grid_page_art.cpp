@@ -155,16 +155,22 @@ void Grow(Bmp8Image& image, int width, int height) {
   image = std::move(grown);
 }
 
-// Associated surface `surface`: its whole picture with the cells of the
-// grids drawn on it below; false for a surface no grid draws on.
-bool SurfaceArt(const GridPageLayout& layout, int32_t surface, Bmp8Image& image) {
-  image = BlankPicture(layout, 1, 1);
-  bool drawn = false;
+}  // namespace
+
+bool GridsDrawOn(const GridPageLayout& layout, int32_t surface) {
   for (const GridArt& grid : layout.Grids) {
     for (int k = 0; k < static_cast<int>(grid.Labels.size()); ++k) {
-      if (!DrawsOn(grid, k, surface)) continue;
-      if (grid.bWholeSurfaces) image = WholePicture(layout, grid, k);
-      drawn = true;
+      if (DrawsOn(grid, k, surface)) return true;
+    }
+  }
+  return false;
+}
+
+Bmp8Image MakeGridSurfacePicture(const GridPageLayout& layout, int32_t surface) {
+  Bmp8Image image = BlankPicture(layout, 1, 1);
+  for (const GridArt& grid : layout.Grids) {
+    for (int k = 0; k < static_cast<int>(grid.Labels.size()); ++k) {
+      if (grid.bWholeSurfaces && DrawsOn(grid, k, surface)) image = WholePicture(layout, grid, k);
     }
   }
   for (const GridArt& grid : layout.Grids) {
@@ -175,16 +181,14 @@ bool SurfaceArt(const GridPageLayout& layout, int32_t surface, Bmp8Image& image)
       PaintGridCell(image, grid, k);
     }
   }
-  return drawn;
+  return image;
 }
-
-}  // namespace
 
 std::vector<GridSurfaceArt> MakeGridSurfaceArt(const GridPageLayout& layout) {
   std::vector<GridSurfaceArt> surfaces;
   for (size_t s = 0; s < layout.AssociatedSurfaces.size(); ++s) {
-    Bmp8Image image;
-    if (SurfaceArt(layout, int32_t(s + 1), image)) surfaces.push_back({layout.AssociatedSurfaces[s], std::move(image)});
+    const auto surface = int32_t(s + 1);
+    if (GridsDrawOn(layout, surface)) surfaces.push_back({layout.AssociatedSurfaces[s], MakeGridSurfacePicture(layout, surface)});
   }
   return surfaces;
 }

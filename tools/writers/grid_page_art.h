@@ -20,6 +20,12 @@ namespace writers {
 // The picture of background variant `variant`.
 Bmp8Image MakeGridPageArt(const GridPageLayout& layout, int32_t variant = 0);
 
+// Whether a grid of the layout draws on associated surface `surface` (1 the
+// first), and that surface's picture: its whole picture with the cells of
+// the grids drawn on it below.
+bool GridsDrawOn(const GridPageLayout& layout, int32_t surface);
+Bmp8Image MakeGridSurfacePicture(const GridPageLayout& layout, int32_t surface);
+
 struct GridSurfaceArt {
   std::string name;  // archive entry
   Bmp8Image image;

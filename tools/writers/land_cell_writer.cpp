@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "tools/writers/bmp_writer.h"
+#include "tools/writers/recent_values.h"
 
 namespace writers {
 namespace {
@@ -26,15 +27,27 @@ const std::vector<BmpColor>& GroundPalette() {
   return palette;
 }
 
+// The two terms of the patches that depend on the east coordinate alone,
+// kept for the columns asked lately on this thread: a row of samples asks
+// for the same east coordinates as the row before.
+double EastBend(double east) {
+  thread_local RecentValues<10, 1> bends;
+  return bends.Get({east}, [](const auto& e) { return std::sin(e[0] * 0.00023); });
+}
+double EastWave(double east) {
+  thread_local RecentValues<10, 1> waves;
+  return waves.Get({east}, [](const auto& e) { return std::sin(e[0] * 0.00093); });
+}
+
 uint8_t GroundIndex(const Relief& relief, double north, double east) {
   if (relief.water(north, east)) return 0;
   const float height = relief.height(north, east);
   if (height < 60.0f) return 2;
+  if (!(height < 5000.0f)) return 10;  // snow, as is a height that is not a number
   // Fields and woods break up the bands of height.
-  const double patches = 350.0 * std::sin(north * 0.00071 + std::sin(east * 0.00023)) * std::sin(east * 0.00093);
+  const double patches = 350.0 * std::sin(north * 0.00071 + EastBend(east)) * EastWave(east);
   const double shade = std::clamp(double(height) + patches, 0.0, 4999.0);
-  if (height < 5000.0f) return uint8_t(3 + int(shade / 715.0));
-  return 10;
+  return uint8_t(3 + int(shade / 715.0));
 }
 
 // Offset (north, east) of the quarter letter inside its parent, in units of

@@ -7,6 +7,7 @@
 #include "net/lobby/lobby_layouts.h"
 #include "tools/writers/bmp_writer.h"
 #include "tools/writers/menu_paint.h"
+#include "tools/writers/picture_source.h"
 
 namespace writers {
 
@@ -14,7 +15,6 @@ namespace {
 
 constexpr int kWidth = 640;
 
-ArchiveEntry Entry(const char* name, const Bmp8Image& image) { return {name, EncodeBmp8(image)}; }
 
 const char* SpotWords(const FrontEndSpot& spot, int32_t subPage) {
   if (subPage == 2) {
@@ -95,17 +95,18 @@ Bmp8Image ChatWindowPicture() {
 
 }  // namespace
 
-std::vector<ArchiveEntry> LobbyArtEntries() {
-  std::vector<ArchiveEntry> entries;
+std::vector<ArchiveSource> LobbyArtSources() {
+  std::vector<ArchiveSource> sources;
   for (const FrontEndLayout& layout : LobbyLayouts()) {
     const bool host = layout.PageId == MODEM_HOST_PAGE_ID;
-    entries.push_back(Entry(layout.ArtName, FlightsPicture(layout, host ? "Modem Host1" : "Modem JOIN1")));
-    entries.push_back(Entry(layout.AssociatedSurfaces[0], SetUpPicture(layout)));
+    sources.push_back(PictureSource(layout.ArtName, [&layout, host] {
+      return FlightsPicture(layout, host ? "Modem Host1" : "Modem JOIN1");
+    }));
+    sources.push_back(PictureSource(layout.AssociatedSurfaces[0], [&layout] { return SetUpPicture(layout); }));
   }
-  const Bmp8Image chat = ChatWindowPicture();
-  entries.push_back(Entry(kChatWorkArt, chat));
-  entries.push_back(Entry(kChatBlankArt, chat));
-  return entries;
+  sources.push_back(PictureSource(kChatWorkArt, ChatWindowPicture));
+  sources.push_back(PictureSource(kChatBlankArt, ChatWindowPicture));
+  return sources;
 }
 
 }  // namespace writers

@@ -12,6 +12,6 @@
 
 namespace writers {
 
-std::vector<ArchiveEntry> LobbyArtEntries();
+std::vector<ArchiveSource> LobbyArtSources();
 
 }  // namespace writers

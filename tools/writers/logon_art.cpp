@@ -4,6 +4,7 @@
 
 #include "menus/logon_layout.h"
 #include "tools/writers/menu_paint.h"
+#include "tools/writers/picture_source.h"
 
 namespace writers {
 
@@ -111,10 +112,13 @@ Bmp8Image HandArt(int service) {
 
 }  // namespace
 
-std::vector<NamedPicture> LogonPictures() {
-  std::vector<NamedPicture> pictures = {{kLogonArt, PageArt()}, {kLogonWorkArt, RowsArt()}, {kLogonBlankArt, RowsArt()}};
-  for (int service = 0; service < 3; ++service) pictures.push_back({kLogonHandArt[service], HandArt(service)});
-  return pictures;
+std::vector<ArchiveSource> LogonArtSources() {
+  std::vector<ArchiveSource> sources = {PictureSource(kLogonArt, PageArt), PictureSource(kLogonWorkArt, RowsArt),
+                                        PictureSource(kLogonBlankArt, RowsArt)};
+  for (int service = 0; service < 3; ++service) {
+    sources.push_back(PictureSource(kLogonHandArt[service], [service] { return HandArt(service); }));
+  }
+  return sources;
 }
 
 }  // namespace writers

@@ -4,18 +4,12 @@
 // bar and column headings), the work and blank surfaces of the eight empty
 // roster rows, and one hand picture of four frames per service.
 
-#include <string>
 #include <vector>
 
-#include "tools/writers/bmp_writer.h"
+#include "tools/writers/archive_writer.h"
 
 namespace writers {
 
-struct NamedPicture {
-  std::string name;
-  Bmp8Image image;
-};
-
-std::vector<NamedPicture> LogonPictures();
+std::vector<ArchiveSource> LogonArtSources();
 
 }  // namespace writers

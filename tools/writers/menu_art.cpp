@@ -28,6 +28,7 @@
 #include "tools/writers/multiplayer_art.h"
 #include "tools/writers/nose_art_album_art.h"
 #include "tools/writers/page_labels.h"
+#include "tools/writers/picture_source.h"
 #include "tools/writers/scrap_book_art.h"
 #include "tools/writers/setup_art.h"
 
@@ -122,8 +123,6 @@ bool InArrow(int x, int y) {
   return x >= 3 + (y - 13) / 2 && x <= 5 + (y - 13) / 2 && y < 19;
 }
 
-ArchiveEntry Entry(const char* name, const Bmp8Image& image) { return {name, EncodeBmp8(image)}; }
-
 const char* FrontEndTitle(int32_t pageId) {
   switch (pageId) {
     case 104: return "Main Menu";
@@ -177,26 +176,23 @@ Bmp8Image MakeFrontEndPageArt(const FrontEndLayout& layout, const char* title) {
   return image;
 }
 
-std::vector<ArchiveEntry> AssociatedSurfaceArt(const FrontEndLayout& layout) {
-  std::vector<Bmp8Image> images(layout.AssociatedSurfaces.size());
+Bmp8Image AssociatedSurfacePicture(const FrontEndLayout& layout, int surface) {
   auto forEachFrame = [&](auto&& action) {
     for (const FrontEndItem& item : layout.Items) {
       if (!item.Source.FirstSurface) continue;
       for (int frame = 0; frame < item.NumFrames; ++frame) {
-        const size_t surface = size_t(FrameSurface(item.Source, frame) - 1);
-        if (surface < images.size()) action(images[surface], FrameRectIn(item.Source, frame), FrameLabel(item, frame));
+        if (FrameSurface(item.Source, frame) == surface) action(FrameRectIn(item.Source, frame), FrameLabel(item, frame));
       }
     }
   };
-  forEachFrame([](Bmp8Image& image, const LayoutRect& area, const char*) {
-    image.width = std::max(image.width, area.right);
-    image.height = std::max(image.height, area.bottom);
+  int width = 1, height = 1;
+  forEachFrame([&](const LayoutRect& area, const char*) {
+    width = std::max(width, area.right);
+    height = std::max(height, area.bottom);
   });
-  for (Bmp8Image& image : images) image = BlankMenuPicture(std::max(image.width, 1), std::max(image.height, 1), kMenuBlack);
-  forEachFrame([](Bmp8Image& image, const LayoutRect& area, const char* label) { PaintPicture(image, area, label); });
-  std::vector<ArchiveEntry> entries;
-  for (size_t k = 0; k < images.size(); ++k) entries.push_back(Entry(layout.AssociatedSurfaces[k], images[k]));
-  return entries;
+  Bmp8Image image = BlankMenuPicture(width, height, kMenuBlack);
+  forEachFrame([&](const LayoutRect& area, const char* label) { PaintPicture(image, area, label); });
+  return image;
 }
 
 Bmp8Image MakeLabelledPicture(const char* title, const char* line) {
@@ -220,34 +216,40 @@ Bmp8Image MakeCursorArrow() {
 
 namespace {
 
-std::vector<ArchiveEntry> PagePictures(std::span<const int32_t> pageIds) {
-  std::vector<ArchiveEntry> entries;
-  entries.push_back(Entry(kErrorPageArt, MakeLabelledPicture("error", "This page does not exist. Click to go on.")));
-  entries.push_back(Entry(kNotAvailableArt, MakeLabelledPicture("Not Avl", "Not available. Click to go on.")));
-  entries.push_back(Entry(kLoadingArt, MakeLabelledPicture("Loading", "The flight is being prepared.")));
+// Every picture of the pages named, unlabelled, each made when it is wanted.
+std::vector<ArchiveSource> PageSources(std::span<const int32_t> pageIds) {
+  std::vector<ArchiveSource> sources;
+  const auto add = [&sources](std::vector<ArchiveSource> more) {
+    sources.insert(sources.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+  };
+  sources.push_back(PictureSource(kErrorPageArt, [] {
+    return MakeLabelledPicture("error", "This page does not exist. Click to go on.");
+  }));
+  sources.push_back(
+      PictureSource(kNotAvailableArt, [] { return MakeLabelledPicture("Not Avl", "Not available. Click to go on."); }));
+  sources.push_back(PictureSource(kLoadingArt, [] { return MakeLabelledPicture("Loading", "The flight is being prepared."); }));
   auto named = [&](int32_t pageId) {
     return pageIds.empty() || std::find(pageIds.begin(), pageIds.end(), pageId) != pageIds.end();
   };
   for (const FrontEndLayout& layout : FrontEndLayouts()) {
     if (!named(layout.PageId)) continue;
-    entries.push_back(Entry(layout.ArtName, MakeFrontEndPageArt(layout, FrontEndTitle(layout.PageId))));
-    for (ArchiveEntry& entry : AssociatedSurfaceArt(layout)) entries.push_back(std::move(entry));
+    sources.push_back(
+        PictureSource(layout.ArtName, [&layout] { return MakeFrontEndPageArt(layout, FrontEndTitle(layout.PageId)); }));
+    for (size_t k = 0; k < layout.AssociatedSurfaces.size(); ++k) {
+      const int surface = int(k + 1);
+      sources.push_back(
+          PictureSource(layout.AssociatedSurfaces[k], [&layout, surface] { return AssociatedSurfacePicture(layout, surface); }));
+    }
   }
-  if (named(MODEM_HOST_PAGE_ID) || named(MODEM_JOIN_PAGE_ID)) {
-    for (ArchiveEntry& entry : LobbyArtEntries()) entries.push_back(std::move(entry));
-  }
+  if (named(MODEM_HOST_PAGE_ID) || named(MODEM_JOIN_PAGE_ID)) add(LobbyArtSources());
   if (named(CUSTOM_COMBAT_PAGE_ID) || named(PERSONAL_AC_LIST_PAGE_ID) || named(ALL_AC_LIST_PAGE_ID) ||
       named(MODEM_HOST_PAGE_ID) || named(MODEM_JOIN_PAGE_ID)) {
-    for (ArchiveEntry& entry : CustomCombatArtEntries()) entries.push_back(std::move(entry));
+    add(CustomCombatArtSources());
   }
-  if (named(ACINFO_PAGE_ID)) {
-    for (ArchiveEntry& entry : ACInfoArtEntries()) entries.push_back(std::move(entry));
-  }
-  if (named(SETUP_MENU_PAGE_ID)) entries.push_back(Entry(kSetupArt, MakeSetupPageArt()));
-  if (named(JOYSTICK_MENU_PAGE_ID)) entries.push_back(Entry(kJoystickArt, MakeJoystickPageArt()));
-  if (named(MSN_OVER_PAGE_ID)) {
-    for (ArchiveEntry& entry : MissionOverArtEntries()) entries.push_back(std::move(entry));
-  }
+  if (named(ACINFO_PAGE_ID)) add(ACInfoArtSources());
+  if (named(SETUP_MENU_PAGE_ID)) sources.push_back(PictureSource(kSetupArt, MakeSetupPageArt));
+  if (named(JOYSTICK_MENU_PAGE_ID)) sources.push_back(PictureSource(kJoystickArt, MakeJoystickPageArt));
+  if (named(MSN_OVER_PAGE_ID)) add(MissionOverArtSources());
   // The covers share one picture, and pages share surfaces (the nose arts,
   // the medal zooms): each is written once.
   std::vector<std::string> gridArt;
@@ -260,32 +262,41 @@ std::vector<ArchiveEntry> PagePictures(std::span<const int32_t> pageIds) {
     if (!named(layout->PageId) || !firstTime(layout->ArtName)) continue;
     for (int32_t v = 0; v < GridBackgroundCount(*layout); ++v) {
       const std::string name = GridBackground(*layout, v).ArtName;
-      if (v == 0 || firstTime(name)) entries.push_back(Entry(name.c_str(), CareerGridPageArt(*layout, v)));
+      if (v == 0 || firstTime(name)) sources.push_back(PictureSource(name, [layout, v] { return CareerGridPageArt(*layout, v); }));
     }
-    for (const GridSurfaceArt& surface : MakeGridSurfaceArt(*layout)) {
-      if (firstTime(surface.name)) entries.push_back(Entry(surface.name.c_str(), surface.image));
+    for (size_t s = 0; s < layout->AssociatedSurfaces.size(); ++s) {
+      const auto surface = int32_t(s + 1);
+      if (GridsDrawOn(*layout, surface) && firstTime(layout->AssociatedSurfaces[s])) {
+        sources.push_back(
+            PictureSource(layout->AssociatedSurfaces[s], [layout, surface] { return MakeGridSurfacePicture(*layout, surface); }));
+      }
     }
   }
-  if (named(LOGON_PAGE_ID)) {
-    for (const NamedPicture& picture : LogonPictures()) entries.push_back(Entry(picture.name.c_str(), picture.image));
-  }
+  if (named(LOGON_PAGE_ID)) add(LogonArtSources());
   if (named(MULTIPLAYER_PAGE_ID) || named(NETWORK_PAGE_ID) || named(MULTI_DIALOG_WALLPAPER_PAGE_ID)) {
-    for (ArchiveEntry& entry : MultiplayerArtEntries()) entries.push_back(std::move(entry));
+    add(MultiplayerArtSources());
   }
-  return entries;
+  return sources;
+}
+
+// The pictures of the pages named, their hot spots labelled: the pictures
+// the labels were drawn into are held; the others are made again when they
+// are wanted.
+std::vector<ArchiveSource> LabelledPageSources(std::span<const int32_t> pageIds) {
+  MenuArtSet art(PageSources(pageIds));
+  const BuiltPages pages;
+  LabelPageSpots(pages.First(), art, pageIds);
+  return std::move(art).TakeSources();
 }
 
 }  // namespace
 
 std::vector<ArchiveEntry> MenuArtEntries(std::span<const int32_t> pageIds) {
-  MenuArtSet art(PagePictures(pageIds));
-  const BuiltPages pages;
-  LabelPageSpots(pages.First(), art, pageIds);
-  return std::move(art).TakeEntries();
+  return MadeEntries(LabelledPageSources(pageIds));
 }
 
 bool WriteMenuData(const std::filesystem::path& root, std::span<const int32_t> pageIds, std::string& error) {
-  return WriteArchive(root / "KelvoData" / "RelArtWork.tmr", MenuArtEntries(pageIds), error) &&
+  return WriteArchiveFromSources(root / "KelvoData" / "RelArtWork.tmr", LabelledPageSources(pageIds), error) &&
          WriteBmp8File(root / kCursorBitmap, MakeCursorArrow(), error);
 }
 

@@ -22,9 +22,9 @@ namespace writers {
 // A built front-end page: its knob lines as labelled boxes and every item
 // frame in the rows below 480 (the page draws its items over the picture).
 Bmp8Image MakeFrontEndPageArt(const FrontEndLayout& layout, const char* title);
-// The associated surfaces of a built front-end page, by their archive names:
-// each frame of an item drawn from them as a labelled picture.
-std::vector<ArchiveEntry> AssociatedSurfaceArt(const FrontEndLayout& layout);
+// Associated surface `surface` (1 the first) of a built front-end page: each
+// frame of an item drawn from it as a labelled picture.
+Bmp8Image AssociatedSurfacePicture(const FrontEndLayout& layout, int surface);
 // A 640 x 480 picture with a title and one line below it.
 Bmp8Image MakeLabelledPicture(const char* title, const char* line);
 // The 64 x 64 arrow on black (black is transparent).

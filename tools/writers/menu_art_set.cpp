@@ -25,57 +25,67 @@ std::optional<Bmp8Image> DecodeBmp8(const std::vector<uint8_t>& file, BmpRowOrde
   return image;
 }
 
-MenuArtSet::MenuArtSet(std::vector<ArchiveEntry> entries) {
-  pictures_.reserve(entries.size());
-  for (ArchiveEntry& entry : entries) {
-    platform::BmpImage bmp;
-    const bool isBmp8 = platform::ParseBmp(entry.data.data(), entry.data.size(), bmp) == platform::BmpError::None &&
-                        bmp.bitCount == 8;
-    pictures_.push_back({std::move(entry), isBmp8});
-  }
+MenuArtSet::MenuArtSet(std::vector<ArchiveSource> sources) {
+  pictures_.reserve(sources.size());
+  for (ArchiveSource& source : sources) pictures_.push_back({std::move(source)});
 }
 
-Bmp8Image& MenuArtSet::Decoded(int index) const {
+MenuArtSet::MenuArtSet(std::vector<ArchiveEntry> entries) : MenuArtSet(SourcesOf(std::move(entries))) {}
+
+bool MenuArtSet::IsBmp8(int index) const {
   const Picture& picture = pictures_[size_t(index)];
-  if (!picture.image) picture.image = DecodeBmp8(picture.entry.data, &picture.order);
-  return *picture.image;
+  if (!picture.isBmp8) {
+    picture.image = DecodeBmp8(picture.source.make(), &picture.order);
+    picture.isBmp8 = picture.image.has_value();
+  }
+  return *picture.isBmp8;
 }
 
+// The first 8-bit picture of the name; pictures of the name are made in
+// turn until one is.
 int MenuArtSet::IndexOf(const char* artName) const {
   const char* slash = std::strrchr(artName, '\\');
   const char* name = slash ? slash + 1 : artName;
   if (*name == '\0') return -1;
   for (size_t i = 0; i < pictures_.size(); ++i) {
-    if (pictures_[i].isBmp8 && strcasecmp(pictures_[i].entry.name.c_str(), name) == 0) return int(i);
+    if (strcasecmp(pictures_[i].source.name.c_str(), name) == 0 && IsBmp8(int(i))) return int(i);
   }
   return -1;
 }
 
 const Bmp8Image* MenuArtSet::Find(const char* artName) const {
   const int i = IndexOf(artName);
-  return i < 0 ? nullptr : &Decoded(i);
+  return i < 0 ? nullptr : &*pictures_[size_t(i)].image;
 }
 
 Bmp8Image* MenuArtSet::FindForChange(const char* artName) {
   const int i = IndexOf(artName);
   if (i < 0) return nullptr;
-  Bmp8Image& image = Decoded(i);
   Picture& picture = pictures_[size_t(i)];
   picture.changed = true;
-  picture.entry.data = {};
-  return &image;
+  return &*picture.image;
 }
 
-std::vector<ArchiveEntry> MenuArtSet::TakeEntries() && {
-  std::vector<ArchiveEntry> entries;
-  entries.reserve(pictures_.size());
+void MenuArtSet::ForgetUnchanged() {
   for (Picture& picture : pictures_) {
-    if (picture.changed) picture.entry.data = EncodeBmp8(*picture.image, picture.order);
+    if (picture.changed || !picture.image) continue;
     picture.image.reset();
-    entries.push_back(std::move(picture.entry));
+    picture.isBmp8.reset();
+  }
+}
+
+std::vector<ArchiveSource> MenuArtSet::TakeSources() && {
+  std::vector<ArchiveSource> sources;
+  sources.reserve(pictures_.size());
+  for (Picture& picture : pictures_) {
+    if (picture.changed) {
+      auto image = std::make_shared<const Bmp8Image>(std::move(*picture.image));
+      picture.source.make = [image, order = picture.order] { return EncodeBmp8(*image, order); };
+    }
+    sources.push_back(std::move(picture.source));
   }
   pictures_.clear();
-  return entries;
+  return sources;
 }
 
 }  // namespace writers

@@ -1,9 +1,10 @@
 #pragma once
-// The pictures of the menu art archive, decoded when first looked up, so
-// that later passes can look at a page as it is shown and draw over its art;
-// looked up as the page loader looks them up (the part of a name after its
-// last backslash, without regard to case). Pictures nobody drew on keep their
-// bytes; pictures nobody looked at are never decoded.
+// The pictures of the menu art archive, made and decoded when first looked
+// up, so that later passes can look at a page as it is shown and draw over
+// its art; looked up as the page loader looks them up (the part of a name
+// after its last backslash, without regard to case). Pictures somebody drew
+// on are held until they are taken; the others can be let go and are made
+// again when wanted.
 
 #include <optional>
 #include <vector>
@@ -18,6 +19,7 @@ std::optional<Bmp8Image> DecodeBmp8(const std::vector<uint8_t>& file, BmpRowOrde
 
 class MenuArtSet {
  public:
+  explicit MenuArtSet(std::vector<ArchiveSource> sources);
   explicit MenuArtSet(std::vector<ArchiveEntry> entries);
 
   // The picture of a page's art name; null when the archive has no 8-bit
@@ -25,22 +27,27 @@ class MenuArtSet {
   const Bmp8Image* Find(const char* artName) const;
   Bmp8Image* FindForChange(const char* artName);
 
-  // The archive entries, changed pictures encoded again; the set is left
-  // empty, so that no picture is held twice on the way to the archive.
-  std::vector<ArchiveEntry> TakeEntries() &&;
+  // Lets go of the pictures looked at but not changed; pictures found before
+  // are no longer valid.
+  void ForgetUnchanged();
+
+  // The archive sources, changed pictures encoded again when they are made;
+  // the set is left empty.
+  std::vector<ArchiveSource> TakeSources() &&;
 
  private:
   int IndexOf(const char* artName) const;
 
-  // The picture of an index, decoded on first use.
-  Bmp8Image& Decoded(int index) const;
+  // Whether the source of an index makes an 8-bit picture, decoding it on
+  // first use.
+  bool IsBmp8(int index) const;
 
   struct Picture {
-    ArchiveEntry entry;
-    bool isBmp8 = false;
+    ArchiveSource source;
+    mutable std::optional<bool> isBmp8;  // known once made
     mutable std::optional<Bmp8Image> image;
     mutable BmpRowOrder order = BmpRowOrder::BottomUp;
-    bool changed = false;  // its bytes are dropped, to be encoded again
+    bool changed = false;
   };
   std::vector<Picture> pictures_;
 };

@@ -2,6 +2,7 @@
 
 #include "career/flight_result/mission_over_page.h"
 #include "tools/writers/menu_art.h"
+#include "tools/writers/picture_source.h"
 
 namespace writers {
 
@@ -26,12 +27,12 @@ Bmp8Image MakeMissionOverPicture(int variant) {
   return MakeLabelledPicture(picture.title, picture.line);
 }
 
-std::vector<ArchiveEntry> MissionOverArtEntries() {
-  std::vector<ArchiveEntry> entries;
+std::vector<ArchiveSource> MissionOverArtSources() {
+  std::vector<ArchiveSource> sources;
   for (int v = 0; v < kMissionOverVariants; ++v) {
-    entries.push_back({kMissionOverArt[v], EncodeBmp8(MakeMissionOverPicture(v))});
+    sources.push_back(PictureSource(kMissionOverArt[v], [v] { return MakeMissionOverPicture(v); }));
   }
-  return entries;
+  return sources;
 }
 
 }  // namespace writers

@@ -12,6 +12,6 @@ namespace writers {
 
 // The pictures of page 80's background variants 0..8.
 Bmp8Image MakeMissionOverPicture(int variant);
-std::vector<ArchiveEntry> MissionOverArtEntries();
+std::vector<ArchiveSource> MissionOverArtSources();
 
 }  // namespace writers

@@ -4,6 +4,7 @@
 #include "net/pages/multiplayer_layouts.h"
 #include "tools/writers/menu_art.h"
 #include "tools/writers/menu_paint.h"
+#include "tools/writers/picture_source.h"
 
 namespace writers {
 
@@ -20,7 +21,6 @@ const char* Title(int32_t pageId) {
   return "Connecting...";
 }
 
-ArchiveEntry Entry(const char* name, const Bmp8Image& image) { return {name, EncodeBmp8(image)}; }
 
 }  // namespace
 
@@ -41,18 +41,16 @@ Bmp8Image MakeNetworkBoxesArt() {
   return image;
 }
 
-std::vector<ArchiveEntry> MultiplayerArtEntries() {
-  std::vector<ArchiveEntry> entries;
+std::vector<ArchiveSource> MultiplayerArtSources() {
+  std::vector<ArchiveSource> sources;
   for (const FrontEndLayout& layout : MultiplayerLayouts()) {
-    entries.push_back(Entry(layout.ArtName, MakeFrontEndPageArt(layout, Title(layout.PageId))));
+    sources.push_back(PictureSource(layout.ArtName, [&layout] { return MakeFrontEndPageArt(layout, Title(layout.PageId)); }));
   }
-  const Bmp8Image entry = MakeNameEntryArt();
-  entries.push_back(Entry(kNameWorkArt, entry));
-  entries.push_back(Entry(kNameBlankArt, entry));
-  const Bmp8Image boxes = MakeNetworkBoxesArt();
-  entries.push_back(Entry(kNetworkWorkArt, boxes));
-  entries.push_back(Entry(kNetworkBlankArt, boxes));
-  return entries;
+  sources.push_back(PictureSource(kNameWorkArt, MakeNameEntryArt));
+  sources.push_back(PictureSource(kNameBlankArt, MakeNameEntryArt));
+  sources.push_back(PictureSource(kNetworkWorkArt, MakeNetworkBoxesArt));
+  sources.push_back(PictureSource(kNetworkBlankArt, MakeNetworkBoxesArt));
+  return sources;
 }
 
 }  // namespace writers

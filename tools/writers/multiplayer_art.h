@@ -15,6 +15,6 @@ namespace writers {
 Bmp8Image MakeNameEntryArt();
 Bmp8Image MakeNetworkBoxesArt();
 // Every picture of pages 105, 106 and 108, by art name.
-std::vector<ArchiveEntry> MultiplayerArtEntries();
+std::vector<ArchiveSource> MultiplayerArtSources();
 
 }  // namespace writers

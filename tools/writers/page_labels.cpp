@@ -372,6 +372,7 @@ void LabelPageSpots(const CMenuPage* firstPage, MenuArtSet& art, std::span<const
   for (const CMenuPage* page = firstPage; page; page = page->pNextPage) {
     if (!pageIds.empty() && std::find(pageIds.begin(), pageIds.end(), page->PageId) == pageIds.end()) continue;
     PageLabeller(*page, firstPage, art).LabelEverySpot();
+    art.ForgetUnchanged();
   }
 }
 

@@ -779,19 +779,19 @@ std::vector<ArchiveEntry> PanelArtEntries(CockpitFamily family, int timeOfDay) {
   return entries;
 }
 
-std::vector<ArchiveEntry> AllPanelArtEntries() {
-  std::vector<ArchiveEntry> entries;
-  std::set<std::string> written;
+std::vector<ArchiveSource> AllPanelArtSources() {
+  std::vector<ArchiveSource> sources;
+  std::set<std::string> named;
   for (int timeOfDay : {0, 1, 3}) {
     for (CockpitFamily family : kCockpitFamilies) {
       for (int view = 0; view < kCockpitViews; ++view) {
         const std::string name = PanelEntryName(family, view, timeOfDay);
-        if (!written.insert(name).second) continue;
-        entries.push_back({name, EncodeBmp8(MakePanelArt(family, view, timeOfDay))});
+        if (!named.insert(name).second) continue;
+        sources.push_back({name, [=] { return EncodeBmp8(MakePanelArt(family, view, timeOfDay)); }});
       }
     }
   }
-  return entries;
+  return sources;
 }
 
 }  // namespace writers

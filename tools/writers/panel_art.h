@@ -43,7 +43,7 @@ Bmp8Image MakePanelArt(CockpitFamily family, int view, int timeOfDay);
 // one picture).
 std::vector<ArchiveEntry> PanelArtEntries(CockpitFamily family, int timeOfDay);
 // Every family's views at every time of day, each picture once.
-std::vector<ArchiveEntry> AllPanelArtEntries();
+std::vector<ArchiveSource> AllPanelArtSources();
 
 // The file part of a view's art name ("f86_main_dusk.bmp").
 std::string PanelEntryName(CockpitFamily family, int view, int timeOfDay);

@@ -1,5 +1,7 @@
 #include "tools/writers/sound_writer.h"
 
+#include <utility>
+
 #include "platform/audio/wave_header.h"
 #include "platform/byte_order.h"
 #include "tools/writers/output_file.h"
@@ -24,8 +26,9 @@ bool WriteSoundFile(const std::filesystem::path& path, const SoundFile& sound, s
 
 std::vector<uint8_t> Samples16(const std::vector<int16_t>& values) {
   platform::ByteWriter out;
+  out.bytes.reserve(2 * values.size());
   for (int16_t value : values) out.U16(static_cast<uint16_t>(value));
-  return out.bytes;
+  return std::move(out.bytes);
 }
 
 std::vector<uint8_t> Samples8(const std::vector<int16_t>& values) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "tools/writers/output_file.h"
+#include "tools/writers/recent_values.h"
 
 namespace writers {
 namespace {
@@ -68,6 +69,14 @@ const NorthTerms& NorthTermsAt(double n) {
   return terms;
 }
 
+// The hills' term that depends on the east coordinate (miles) alone, kept
+// for the columns asked lately on this thread: a row of samples asks for the
+// same east coordinates as the row before.
+double EastHills(double e) {
+  thread_local RecentValues<10, 1> hills;
+  return hills.Get({e}, [](const auto& east) { return std::sin(0.27 * east[0] + 1.3); });
+}
+
 // Miles inland from the nearer coast (negative at sea).
 double InlandAt(double north, double east) {
   const double n = north / kFeetPerMile, e = east / kFeetPerMile;
@@ -102,7 +111,7 @@ bool KoreaWater(double north, double east) {
   return Inland(north, east) < 0.0 && !ZoneAt(north, east, 3.0 * kFeetPerMile);
 }
 
-float KoreaHeight(double north, double east) {
+float HeightAt(double north, double east) {
   if (const Zone* zone = ZoneAt(north, east, kAirfieldMargin)) return float(-zone->down);
   const double n = north / kFeetPerMile, e = east / kFeetPerMile;
   const double inland = std::clamp(Inland(north, east), 0.0, 40.0);
@@ -111,7 +120,7 @@ float KoreaHeight(double north, double east) {
   const NorthTerms& terms = NorthTermsAt(n);
   const double ridge = 1.0 - std::fabs(std::sin(0.09 * e - 0.03 * n + terms.ridgeBend));
   const double valley = 0.55 + 0.45 * std::sin(0.05 * n + 0.03 * e) * std::sin(0.04 * e - 0.02 * n + 2.0);
-  const double hills = 250.0 * (terms.hills + std::sin(0.27 * e + 1.3));
+  const double hills = 250.0 * (terms.hills + EastHills(e));
   double height = 60.0 + rise * (1800.0 + 4200.0 * ridge * ridge * valley + hills);
   // Blend into the level ground of a nearby airfield.
   if (const Zone* zone = ZoneAt(north, east, 4.0 * kAirfieldMargin)) {
@@ -121,6 +130,13 @@ float KoreaHeight(double north, double east) {
     height = -zone->down + t * (height + zone->down);
   }
   return float(std::max(height, 0.0));
+}
+
+// HeightAt of the points asked lately on this thread: a shaded picture asks
+// for the heights of each pixel's neighbours, which are pixels of their own.
+float KoreaHeight(double north, double east) {
+  thread_local RecentValues<12, 2> heights;
+  return float(heights.Get({north, east}, [](const auto& point) { return HeightAt(point[0], point[1]); }));
 }
 
 bool BlockHoldsLand(int32_t blockEast, int32_t blockNorth) {

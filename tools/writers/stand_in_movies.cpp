@@ -10,7 +10,7 @@ namespace writers {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr const char* kMovies[] = {"olvane.smk",  "logo.smk",    "credits.smk", "intro.smk",
+constexpr const char* kMovies[kStandInMovieCount] = {"olvane.smk",  "logo.smk",    "credits.smk", "intro.smk",
                                    "f51wsnd.smk", "F80wsnd.smk", "f86wsnd.smk", "Yakwsnd.smk",
                                    "Migwsnd.smk", "US_VictoryParade.smk", "USSR_VictoryParade.smk"};
 
@@ -37,13 +37,15 @@ platform::MovieContent StandInMovie(int index, int frames, bool sound) {
   return movie;
 }
 
+NamedMovie StandInNamedMovie(int index, int frames) {
+  const std::string name = kMovies[index];
+  const bool sound = name.find("wsnd") != std::string::npos;
+  return {name, StandInMovie(index, frames, sound)};
+}
+
 std::vector<NamedMovie> StandInMovies(int frames) {
   std::vector<NamedMovie> movies;
-  int index = 0;
-  for (const char* name : kMovies) {
-    const bool sound = std::string(name).find("wsnd") != std::string::npos;
-    movies.push_back({name, StandInMovie(index++, frames, sound)});
-  }
+  for (int index = 0; index < kStandInMovieCount; ++index) movies.push_back(StandInNamedMovie(index, frames));
   return movies;
 }
 
@@ -51,7 +53,8 @@ bool WriteStandInMovies(const std::filesystem::path& root, std::string& error, i
   std::error_code code;
   std::filesystem::create_directories(root / "KelvoData", code);
   const platform::MovieLibraries movieLibraries;  // loaded once for all the movies
-  for (const NamedMovie& movie : StandInMovies(frames)) {
+  for (int index = 0; index < kStandInMovieCount; ++index) {
+    const NamedMovie movie = StandInNamedMovie(index, frames);
     if (!platform::WriteMovieFile((root / "KelvoData" / movie.name).string(), movie.content, error)) return false;
   }
   return true;

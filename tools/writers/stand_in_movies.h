@@ -13,6 +13,7 @@
 namespace writers {
 
 inline constexpr int kStandInMovieFrames = 15;
+inline constexpr int kStandInMovieCount = 11;
 
 struct NamedMovie {
   std::string name;  // "intro.smk"
@@ -21,6 +22,9 @@ struct NamedMovie {
 
 // Each movie has `frames` frames: 15 in the data set, fewer where a test
 // wants the movies over quickly.
+// Movie `index` (0 to kStandInMovieCount - 1), or all of them; the writer
+// makes each when it writes it.
+NamedMovie StandInNamedMovie(int index, int frames = kStandInMovieFrames);
 std::vector<NamedMovie> StandInMovies(int frames = kStandInMovieFrames);
 platform::MovieContent StandInMovie(int index, int frames, bool sound);
 bool WriteStandInMovies(const std::filesystem::path& root, std::string& error, int frames = kStandInMovieFrames);

@@ -161,16 +161,18 @@ Bmp8Image MakeWatchGauge() {
   return picture;
 }
 
-std::vector<ArchiveEntry> WaitPageEntries() {
-  std::vector<ArchiveEntry> entries;
+std::vector<ArchiveSource> WaitPageSources() {
+  std::vector<ArchiveSource> sources;
   const std::vector<std::string> names = WaitPictureNames();
   for (size_t i = 0; i < names.size(); ++i) {
-    entries.push_back({names[i], EncodeBmp8(MakeWaitPicture(static_cast<int>(i)))});
+    sources.push_back({names[i], [i] { return EncodeBmp8(MakeWaitPicture(static_cast<int>(i))); }});
   }
   std::string watchName(kWatchPictureName);
   watchName.resize(std::min(watchName.size(), size_t{30}));
-  entries.push_back({watchName, EncodeBmp8(MakeWatchGauge())});
-  return entries;
+  sources.push_back({watchName, [] { return EncodeBmp8(MakeWatchGauge()); }});
+  return sources;
 }
+
+std::vector<ArchiveEntry> WaitPageEntries() { return MadeEntries(WaitPageSources()); }
 
 }  // namespace writers

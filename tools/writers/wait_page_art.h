@@ -29,6 +29,7 @@ Bmp8Image MakeWatchGauge();
 // The wait pictures and the watch gauge as entries of the real-time art
 // archive. The watch picture's name is longer than an archive name holds, so
 // its entry carries the first 30 characters, as the archive keeps them.
+std::vector<ArchiveSource> WaitPageSources();
 std::vector<ArchiveEntry> WaitPageEntries();
 
 }  // namespace writers
