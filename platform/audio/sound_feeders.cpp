@@ -81,10 +81,15 @@ bool FeedSoundFeeders() {
   std::unique_lock<std::mutex> lock(feeders.mutex);
   const uint64_t pump = ++feeders.pump;
   feeders.changed.notify_all();
-  return feeders.changed.wait_for(lock, kLongestFeedWait, [&] {
+  const auto deadline = std::chrono::steady_clock::now() + kLongestFeedWait;
+  const auto allFed = [&] {
     return std::all_of(feeders.joined.begin(), feeders.joined.end(),
                        [&](const SoundFeeder* feeder) { return feeder->fedFor_ >= pump; });
-  });
+  };
+  while (!allFed()) {
+    if (feeders.changed.wait_until(lock, deadline) == std::cv_status::timeout) return false;
+  }
+  return true;
 }
 
 }  // namespace platform

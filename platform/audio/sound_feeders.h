@@ -40,8 +40,8 @@ class SoundFeeder {
 void PaceSoundFeeders(bool paced);
 
 // The pump, before it mixes: wakes every joined feeder and waits until each
-// has fed since this call began or has left. False when one did not within a
-// second (the mix goes on without it).
+// has fed since this call began or has left. False when the wait ran out its
+// second first (a stuck feeder cannot hang the game; the mix goes on).
 bool FeedSoundFeeders();
 
 }  // namespace platform

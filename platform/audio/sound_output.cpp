@@ -92,7 +92,7 @@ void SoundOutput::MixDueFrames() {
   if (due <= framesMixed_) return;
   const size_t frames = size_t(std::min(due - framesMixed_, kMaxFramesAPass));
   framesMixed_ = due;
-  FeedSoundFeeders();
+  if (!FeedSoundFeeders()) std::fprintf(stderr, "sound output: a sound feeder did not feed within a second\n");
   std::vector<int16_t> mix(frames * kOutputChannels);
   MixOut(mix.data(), frames);
   if (SDL_GetQueuedAudioSize(device_) < kMaxQueuedBytes) {
