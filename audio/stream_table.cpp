@@ -21,16 +21,46 @@ struct EffectRow {
 
 // The canopy rows are listed with their propeller-set files and completions.
 constexpr EffectRow kEffectRows[] = {
-    {8, "1000lb_c", kNone},    {9, "flapsup", kDone},     {10, "flapsdwn", kDone},   {11, "gearup", kDone},
-    {12, "geardown", kDone},   {13, "rckx2", kNone},      {14, "rckx6", kNone},      {15, "Ejection", kRequest},
-    {18, "canopen", kRequest}, {19, "canclse", kRequest}, {20, "hookdwn", kNone},    {21, "hookup", kNone},
-    {28, "EXPLSCLS", kNone},   {29, "EXPLSFAR", kNone},   {30, "RCKEXP", kNone},     {31, "FLAKEXP", kNone},
-    {32, "FLAKFAR", kNone},    {33, "FLAKWHIT", kNone},   {50, "FLAKEXP2", kNone},   {1075, "jflyby", kNone},
-    {1076, "pflyby", kNone},   {1077, "pflyby2", kNone},  {1079, "highg", kNone},    {1127, "hurt1", kNone},
-    {1128, "hurt2", kNone},    {1129, "hurt3", kNone},    {1130, "hurt3", kNone},    {1132, "HITOBJ", kNone},
-    {1205, "USSRPOW", kDone},  {1206, "USSRRESC", kDone}, {1207, "USSREOC", kDone},  {1208, "USSRKIA", kDone},
-    {1209, "USAPOW", kDone},   {1210, "USARESC", kDone},  {1211, "USAEOC", kDone},   {1212, "USAKIA", kDone},
-    {1213, "USAWATER", kDone}, {1217, "jetspldn", kNone}, {1218, "propstrt", kNone}, {1219, "propstop", kNone},
+    {kBombBlastSound, "1000lb_c", kNone},
+    {kFlapsUpSound, "flapsup", kDone},
+    {kFlapsDownSound, "flapsdwn", kDone},
+    {kGearUpSound, "gearup", kDone},
+    {kGearDownSound, "geardown", kDone},
+    {kRocketLaunchSound, "rckx2", kNone},
+    {kRocketSalvoSound, "rckx6", kNone},
+    {kEjectionSound, "Ejection", kRequest},
+    {kCanopyOpenSound, "canopen", kRequest},
+    {kCanopyCloseSound, "canclse", kRequest},
+    {kHookDownSound, "hookdwn", kNone},
+    {kHookUpSound, "hookup", kNone},
+    {kNearBlastSound, "EXPLSCLS", kNone},
+    {kFarBlastSound, "EXPLSFAR", kNone},
+    {kRocketImpactSound, "RCKEXP", kNone},
+    {kMiddleBurstSound, "FLAKEXP", kNone},
+    {kFarBurstSound, "FLAKFAR", kNone},
+    {kHitBurstSound, "FLAKWHIT", kNone},
+    {kNearBurstSound, "FLAKEXP2", kNone},
+    {kJetFlyBySound, "jflyby", kNone},
+    {kPropellerFlyBySound, "pflyby", kNone},
+    {kPropellerFlyBy2Sound, "pflyby2", kNone},
+    {kChuteOpenSound, "highg", kNone},
+    {kFirstWoundSound, "hurt1", kNone},
+    {kFirstWoundSound + 1, "hurt2", kNone},
+    {kLastWoundSound, "hurt3", kNone},
+    {kHurtSound, "hurt3", kNone},
+    {kHitScoredSound, "HITOBJ", kNone},
+    {kSovietCapturedVoice, "USSRPOW", kDone},
+    {kSovietRescuedVoice, "USSRRESC", kDone},
+    {kSovietMissionOverVoice, "USSREOC", kDone},
+    {kSovietKilledVoice, "USSRKIA", kDone},
+    {kUsCapturedVoice, "USAPOW", kDone},
+    {kUsRescuedVoice, "USARESC", kDone},
+    {kUsMissionOverVoice, "USAEOC", kDone},
+    {kUsKilledVoice, "USAKIA", kDone},
+    {kUsWaterVoice, "USAWATER", kDone},
+    {kJetSpoolDownSound, "jetspldn", kNone},
+    {kPropellerStartSound, "propstrt", kNone},
+    {kPropellerStopSound, "propstop", kNone},
 };
 
 // A run of request numbers whose track or cue numbers rise with them.
@@ -56,20 +86,18 @@ const Series kVoiceTracks[] = {
 };
 
 struct Training {
-  int32_t training, firstNumber, lastNumber;
+  int32_t training, cues;
   StreamGroup group;
 };
 
+// The cues of each training, by its count of cues.
 constexpr Training kTrainings[] = {
-    {1, 6000, 6051, StreamGroup::kF86Voices},  {2, 6070, 6115, StreamGroup::kF86Voices},
-    {3, 6135, 6179, StreamGroup::kF86Voices},  {4, 6200, 6243, StreamGroup::kF86Voices},
-    {5, 6264, 6308, StreamGroup::kTraining},   {6, 6329, 6384, StreamGroup::kTraining},
-    {7, 6404, 6460, StreamGroup::kTraining},   {8, 6480, 6518, StreamGroup::kRadio},
-    {9, 6539, 6567, StreamGroup::kRadio},      {10, 6672, 6681, StreamGroup::kRadio},
-    {11, 6704, 6732, StreamGroup::kRadio},     {12, 6761, 6771, StreamGroup::kRadio},
-    {13, 6831, 6841, StreamGroup::kRadio},     {14, 6881, 6894, StreamGroup::kRadio},
-    {15, 6933, 6946, StreamGroup::kRadio},     {16, 6983, 6997, StreamGroup::kRadio},
-    {17, 7045, 7059, StreamGroup::kRadio},     {18, 7090, 7102, StreamGroup::kRadio},
+    {1, 52, StreamGroup::kF86Voices}, {2, 46, StreamGroup::kF86Voices}, {3, 45, StreamGroup::kF86Voices},
+    {4, 44, StreamGroup::kF86Voices}, {5, 45, StreamGroup::kTraining},  {6, 56, StreamGroup::kTraining},
+    {7, 57, StreamGroup::kTraining},  {8, 39, StreamGroup::kRadio},     {9, 29, StreamGroup::kRadio},
+    {10, 10, StreamGroup::kRadio},    {11, 29, StreamGroup::kRadio},    {12, 11, StreamGroup::kRadio},
+    {13, 11, StreamGroup::kRadio},    {14, 14, StreamGroup::kRadio},    {15, 14, StreamGroup::kRadio},
+    {16, 15, StreamGroup::kRadio},    {17, 15, StreamGroup::kRadio},    {18, 13, StreamGroup::kRadio},
 };
 
 struct RadioRun {
@@ -77,10 +105,20 @@ struct RadioRun {
   const char* name;  // followed by the digit number - firstNumber + 1 when the run has several
 };
 
+constexpr int32_t LastCall(int32_t first) { return first + kCallsPerRun - 1; }
+
 constexpr RadioRun kRadioCalls[] = {
-    {1226, 1230, "USKILL"}, {1231, 1235, "USDWN"},  {1236, 1240, "RUSKILL"}, {1241, 1245, "RUSDWN"},
-    {1251, 1251, "USFORM"}, {1252, 1252, "USATT"},  {1253, 1253, "USRTB"},   {1254, 1254, "RUSFORM"},
-    {1255, 1255, "RUSATT"}, {1256, 1256, "RUSRTB"}, {1257, 1257, "SCREAM"},
+    {kFirstUsKillCall, LastCall(kFirstUsKillCall), "USKILL"},
+    {kFirstUsDownCall, LastCall(kFirstUsDownCall), "USDWN"},
+    {kFirstSovietKillCall, LastCall(kFirstSovietKillCall), "RUSKILL"},
+    {kFirstSovietDownCall, LastCall(kFirstSovietDownCall), "RUSDWN"},
+    {kRejoinCall, kRejoinCall, "USFORM"},
+    {kAttackCall, kAttackCall, "USATT"},
+    {kGoHomeCall, kGoHomeCall, "USRTB"},
+    {kRejoinCallOtherSide, kRejoinCallOtherSide, "RUSFORM"},
+    {kAttackCallOtherSide, kAttackCallOtherSide, "RUSATT"},
+    {kGoHomeCallOtherSide, kGoHomeCallOtherSide, "RUSRTB"},
+    {kPilotKilledSound, kPilotKilledSound, "SCREAM"},
 };
 
 std::string SoundPath(const std::string& name) { return "Sounds\\" + name + ".esc"; }
@@ -93,7 +131,8 @@ std::vector<StreamRow> BuildRows() {
     rows.push_back({e.number, SoundPath(e.name), StreamGroup::kEffects, StreamVolume::kEffects, 0, e.completionClass,
                     completionId});
   }
-  const std::pair<int32_t, const char*> music[] = {{2, "music"}, {1197, "music1"}, {1198, "music2"}};
+  const std::pair<int32_t, const char*> music[] = {
+      {kMusicSound, "music"}, {kMusic1Sound, "music1"}, {kMusic2Sound, "music2"}};
   for (const auto& [number, name] : music) {
     rows.push_back({number, SoundPath(name), StreamGroup::kVoices, StreamVolume::kMusic, 0, kNone, 0});
   }
@@ -113,8 +152,9 @@ std::vector<StreamRow> BuildRows() {
     }
   }
   for (const Training& t : kTrainings) {
-    for (int32_t number = t.firstNumber; number <= t.lastNumber; ++number) {
-      std::string name = "TR" + std::to_string(t.training) + "_" + std::to_string(number - t.firstNumber + 1);
+    for (int32_t cue = 1; cue <= t.cues; ++cue) {
+      const int32_t number = TrainingCue(t.training, cue);
+      std::string name = "TR" + std::to_string(t.training) + "_" + std::to_string(cue);
       rows.push_back({number, SoundPath(name), t.group, StreamVolume::kVoice, 1, kDone, number});
     }
   }

@@ -136,6 +136,12 @@ ProgramRun RunBareProgram(const std::filesystem::path& folder) {
   return RunProgram(BinFolder() / "anchor-bare-program", {}, folder, kHeadless);
 }
 
+// The anchor that also loads and releases FFmpeg's libraries, as the first
+// movie does.
+ProgramRun RunBareProgramWithMovies(const std::filesystem::path& folder) {
+  return RunProgram(BinFolder() / "anchor-bare-program-with-movies", {}, folder, kHeadless);
+}
+
 // The sums over the iterations of a game run and the bare program's run
 // beside it, reported as means and ratios.
 struct SideBySide {
@@ -167,7 +173,11 @@ struct SideBySide {
 };
 
 // Later runs, like a player's: the run counter is past the first start.
-// Each iteration times the bare program and then the game.
+// Each iteration times the bare program and then the game. Beside them, the
+// bare program that also loads FFmpeg's libraries gives what they cost
+// (`movie_libraries_ms`, `movie_libraries_peak_MiB`): the publisher movie
+// plays from the first pass, so `floor_ratio_vs_bare` is the least ratio
+// the start-up can reach while they load before its first frame.
 void BM_StartUp(benchmark::State& state) {
   const std::filesystem::path folder = DataFolder() / "played";
   if (WriteDataSet(folder).ExitCode != 0) {
@@ -175,12 +185,25 @@ void BM_StartUp(benchmark::State& state) {
     return;
   }
   SideBySide runs;
+  double withMoviesSeconds = 0;
+  long withMoviesPeakKiB = 0;
   for (auto _ : state) {
     const ProgramRun bare = RunBareProgram(folder);
+    const ProgramRun withMovies = RunBareProgramWithMovies(folder);
+    if (withMovies.ExitCode != 0) {
+      state.SkipWithError("anchor-bare-program-with-movies failed");
+      break;
+    }
+    withMoviesSeconds += withMovies.WallSeconds;
+    withMoviesPeakKiB = std::max(withMoviesPeakKiB, withMovies.PeakMemoryKiB);
     if (!runs.Add(RunGame(folder, 1, {}), bare, state)) break;
   }
   runs.ReportTimes(state);
   runs.ReportPeaks(state);
+  const double iterations = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+  state.counters["movie_libraries_ms"] = 1000.0 * (withMoviesSeconds - runs.bareSeconds) / iterations;
+  state.counters["floor_ratio_vs_bare"] = withMoviesSeconds / std::max(runs.bareSeconds, 1e-9);
+  state.counters["movie_libraries_peak_MiB"] = double(withMoviesPeakKiB - runs.barePeakKiB) / 1024.0;
   std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();

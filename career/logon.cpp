@@ -113,21 +113,23 @@ int LogonNextPage(const CGame& game, bool trainingRequest, bool& newPilot) {
   int service = game.Service;
   if (trainingRequest) {
     if (IsPilotRetired(game)) return RETIRED_MENU_PAGE_ID;
-    return service == CAFPlayerData::kService ? 67 : service == CNavyPlayerData::kService ? 8 : 68;
+    return service == CAFPlayerData::kService     ? TRAIN_AF_SELECT_PAGE_ID
+           : service == CNavyPlayerData::kService ? TRAIN_NAVY_SELECT_PAGE_ID
+                                                  : TRAIN_RUS_SELECT_PAGE_ID;
   }
   if (service == CNavyPlayerData::kService) {
     bool wasNew = newPilot;
     newPilot = false;
-    return wasNew ? 73 : 34;
+    return wasNew ? F51_SCENE_PAGE_ID : NAVY_BASE_PAGE_ID;
   }
   if (newPilot) {
     newPilot = false;
     if (service == CAFPlayerData::kService) {
       int32_t tour = game.pAFPilot ? game.pAFPilot->aircraft : 0;
-      return tour == 2 ? 75 : tour == 1 ? 74 : 73;
+      return tour == 2 ? F86_SCENE_PAGE_ID : tour == 1 ? F80_SCENE_PAGE_ID : F51_SCENE_PAGE_ID;
     }
-    return game.pRusPilot && game.pRusPilot->aircraft == 1 ? 77 : 76;
+    return game.pRusPilot && game.pRusPilot->aircraft == 1 ? MIG_SCENE_PAGE_ID : YAK_SCENE_PAGE_ID;
   }
   if (IsPilotRetired(game)) return RETIRED_MENU_PAGE_ID;
-  return service == CAFPlayerData::kService ? 19 : 46;
+  return service == CAFPlayerData::kService ? USAF_BASE_PAGE_ID : RUS_BASE_PAGE_ID;
 }

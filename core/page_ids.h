@@ -78,6 +78,11 @@ inline constexpr int32_t RUS_READMAIL_PAGE_ID = 64;
 inline constexpr int32_t RUS_RECON_MAP_PAGE_ID = 65;
 inline constexpr int32_t RUS_MAP_PAGE_ID = 66;
 
+// The US Navy: the logon page leads a Navy pilot to these ids, but no page
+// record carries them, so the error page shows.
+inline constexpr int32_t NAVY_BASE_PAGE_ID = 34;
+inline constexpr int32_t TRAIN_NAVY_SELECT_PAGE_ID = 8;
+
 // After a flight, both services.
 inline constexpr int32_t DEBRIEF_PAGE_ID = 69;
 inline constexpr int32_t MSN_OVER_PAGE_ID = 80;

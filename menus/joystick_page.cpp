@@ -19,7 +19,6 @@ int32_t JoyLitBox = -1;
 
 namespace {
 
-constexpr int32_t kDemoMainMenu = 109;
 constexpr uint32_t kJoyRepeatMs = 150;
 constexpr int32_t kBoxItemOffset = 5;
 constexpr int32_t kMarkerPosition = 1;
@@ -128,9 +127,9 @@ void DefineJoystickItems(CMenuPage* page) {
             {at, at, {at.x + kBoundMarkerOffset, at.y}}, 0);
   }
   page->HotSpots.NumSpots = 30;
-  AddRectSpot(page, 0, "confirm", "comfirm", kJoyConfirmSpot, 70);
-  AddRectSpot(page, 1, "previous", "previous", kJoyPreviousSpot, 70);
-  AddRectSpot(page, 2, "main", "main", kJoyMainSpot, 104);
+  AddRectSpot(page, 0, "confirm", "comfirm", kJoyConfirmSpot, SETUP_MENU_PAGE_ID);
+  AddRectSpot(page, 1, "previous", "previous", kJoyPreviousSpot, SETUP_MENU_PAGE_ID);
+  AddRectSpot(page, 2, "main", "main", kJoyMainSpot, MAIN_MENU_PAGE_ID);
   AddRectSpot(page, 3, "joy_default", "joy_default", kJoyDefaultSpot, 0);
   AddRectSpot(page, 4, "zoom_box", "zoom_box", kZoomSpot, 0);
   for (int32_t box = 0; box < kJoyBoxes; ++box) {
@@ -157,7 +156,7 @@ void Click(const HotSpotHit& spot, CMenuPage* page, CGame* game) {
     page->bLeavePage = 1;
   } else if (SpotIs(spot, "main")) {
     Leave(page, game);
-    page->NextPageId = kDemoMainMenu;
+    page->NextPageId = DEMO_MAIN_MENU_PAGE_ID;
     page->bLeavePage = 1;
   } else if (SpotIs(spot, "joy_default")) {
     PlayClickSound(0);

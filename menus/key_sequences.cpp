@@ -2,12 +2,11 @@
 
 #include "core/game.h"
 #include "core/globals.h"
+#include "core/page_ids.h"
 #include "menus/menu_page_obj.h"
 
 namespace {
 
-constexpr int32_t kUsAirBase = 19;
-constexpr int32_t kSovietAirBase = 46;
 constexpr const char* kDebugWord = "LevoveL";
 
 KeyWord debugWord(kDebugWord);
@@ -25,7 +24,7 @@ void ResetDebugKeyWord() { debugWord = KeyWord(kDebugWord); }
 // three cheats once unlocked and each only while its flag is still clear.
 void CMenuPageObj::CheckKeySequences(char character) {
   if (ProgrammerWord.Take(character)) pGame->bIsProgrammer = 1;
-  if (pGame->CurrentPage != kUsAirBase && pGame->CurrentPage != kSovietAirBase) return;
+  if (pGame->CurrentPage != USAF_BASE_PAGE_ID && pGame->CurrentPage != RUS_BASE_PAGE_ID) return;
   if (UnlockWord.Take(character)) pGame->bCheatsUnlocked = 1;
   if (!pGame->bCheatsUnlocked) return;
   if (!pGame->bUnlimitedFuel && FuelWord.Take(character)) pGame->bUnlimitedFuel = 1;

@@ -32,25 +32,29 @@ void DefineMoviePage(CMenuPage* page, const char* name, const char* movie, int32
 
 }  // namespace
 
-void def_OlvaneIntroAnim(CMenuPage* page) { DefineMoviePage(page, "Olvane_IN_anim", "olvane.smk", 82, 0); }
+void def_OlvaneIntroAnim(CMenuPage* page) {
+  DefineMoviePage(page, "Olvane_IN_anim", "olvane.smk", LOGO_IN_ANIM_PAGE_ID, 0);
+}
 
-void def_LogoAnim(CMenuPage* page) { DefineMoviePage(page, "Logo_IN_anim", "logo.smk", 109, 0); }
+void def_LogoAnim(CMenuPage* page) { DefineMoviePage(page, "Logo_IN_anim", "logo.smk", DEMO_MAIN_MENU_PAGE_ID, 0); }
 
-void def_CreditsAnim(CMenuPage* page) { DefineMoviePage(page, "Credits_anim", "credits.smk", 3, 0); }
+void def_CreditsAnim(CMenuPage* page) { DefineMoviePage(page, "Credits_anim", "credits.smk", STANDALONE_PAGE_ID, 0); }
 
-void def_TamrelIntroAnim(CMenuPage* page) { DefineMoviePage(page, "Tamrel_IN_anim", "intro.smk", 104, 0); }
+void def_TamrelIntroAnim(CMenuPage* page) {
+  DefineMoviePage(page, "Tamrel_IN_anim", "intro.smk", MAIN_MENU_PAGE_ID, 0);
+}
 
-void def_F51SceneAnim(CMenuPage* page) { DefineMoviePage(page, "F51_SCENE_anim", "f51wsnd.smk", 19, 1); }
+void def_F51SceneAnim(CMenuPage* page) { DefineMoviePage(page, "F51_SCENE_anim", "f51wsnd.smk", USAF_BASE_PAGE_ID, 1); }
 
-void def_F51Scene(CMenuPage* page) { DefineMoviePage(page, "Tamrel_IN_anim", "f51wsnd.smk", 19, 1); }
+void def_F51Scene(CMenuPage* page) { DefineMoviePage(page, "Tamrel_IN_anim", "f51wsnd.smk", USAF_BASE_PAGE_ID, 1); }
 
-void def_F80Scene(CMenuPage* page) { DefineMoviePage(page, "Tamrel_IN_anim", "F80wsnd.smk", 19, 1); }
+void def_F80Scene(CMenuPage* page) { DefineMoviePage(page, "Tamrel_IN_anim", "F80wsnd.smk", USAF_BASE_PAGE_ID, 1); }
 
-void def_F86Scene(CMenuPage* page) { DefineMoviePage(page, "Tamrel_IN_anim", "f86wsnd.smk", 19, 1); }
+void def_F86Scene(CMenuPage* page) { DefineMoviePage(page, "Tamrel_IN_anim", "f86wsnd.smk", USAF_BASE_PAGE_ID, 1); }
 
-void def_YakScene(CMenuPage* page) { DefineMoviePage(page, "Tamrel_IN_anim", "Yakwsnd.smk", 46, 1); }
+void def_YakScene(CMenuPage* page) { DefineMoviePage(page, "Tamrel_IN_anim", "Yakwsnd.smk", RUS_BASE_PAGE_ID, 1); }
 
-void def_MigScene(CMenuPage* page) { DefineMoviePage(page, "Tamrel_IN_anim", "Migwsnd.smk", 46, 1); }
+void def_MigScene(CMenuPage* page) { DefineMoviePage(page, "Tamrel_IN_anim", "Migwsnd.smk", RUS_BASE_PAGE_ID, 1); }
 
 void def_USVictoryParade(CMenuPage* page) {
   DefineMoviePage(page, "US Go Home Animation", "US_VictoryParade.smk", RETIRED_MENU_PAGE_ID, 1);

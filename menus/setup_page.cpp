@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int32_t kDemoMainMenu = 109;
 constexpr int32_t kVolumeStep = 300;
 constexpr int32_t kTextureStep = 13200;
 constexpr int32_t kMaxTextureDistance = 132000;
@@ -180,7 +179,7 @@ void Click(const HotSpotHit& spot, CMenuPage* page, CGame* game) {
     GoBack(page);
   } else if (SpotIs(spot, "main")) {
     PostVolumeSettings(game);
-    LeaveTo(page, kDemoMainMenu);
+    LeaveTo(page, DEMO_MAIN_MENU_PAGE_ID);
   } else if (SpotIs(spot, "joystick")) {
     ApplySetupVars(game);
     PostVolumeSettings(game);
@@ -252,8 +251,8 @@ void def_SetupMenu(CMenuPage* page) {
   page->HotSpots.NumSpots = 20;
   AddRectSpot(page, 0, "previous", "previous", kPreviousSpot, 0);
   AddRectSpot(page, 1, "confirm", "comfirm", kConfirmSpot, 0);
-  AddRectSpot(page, 2, "main", "main", kMainSpot, 104);
-  AddRectSpot(page, 3, "joystick", "joystick", kJoystickSpot, 71);
+  AddRectSpot(page, 2, "main", "main", kMainSpot, MAIN_MENU_PAGE_ID);
+  AddRectSpot(page, 3, "joystick", "joystick", kJoystickSpot, JOYSTICK_MENU_PAGE_ID);
   for (int32_t n = 1; n <= kSetupBoxes; ++n) {
     char name[kArtNameSize];
     std::snprintf(name, sizeof name, "box%d", n);

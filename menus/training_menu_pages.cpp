@@ -18,10 +18,6 @@ namespace {
 constexpr int32_t kTrainingRequest = 2;
 constexpr int32_t kKeepChoicesRequest = 3;
 constexpr const char* kKeepChoices = "DUMMY";
-constexpr int32_t kAirForceTrainingChoice = 67;
-constexpr int32_t kSovietTrainingChoice = 68;
-constexpr int32_t kAirForceBase = 19;
-constexpr int32_t kSovietBase = 46;
 constexpr int32_t kLeaveDelayMs = 500;
 constexpr int32_t kNavigationTitle = 1;
 
@@ -260,7 +256,7 @@ void ClickTrainingMenu(const HotSpotHit& spot, CMenuPage* page, CGame* game, CPl
   const bool groundAttack = state.TrainingType == kGroundAttack;
   if (ClickWeather(spot, page)) return;
   if (SpotIs(spot, "previous")) {
-    LeaveTo(page, airForce ? kAirForceTrainingChoice : kSovietTrainingChoice);
+    LeaveTo(page, airForce ? TRAIN_AF_SELECT_PAGE_ID : TRAIN_RUS_SELECT_PAGE_ID);
     page->bSkipPrevOnce = 1;
   } else if (SpotIs(spot, "main")) {
     ClearLoad(game);
@@ -276,7 +272,7 @@ void ClickTrainingMenu(const HotSpotHit& spot, CMenuPage* page, CGame* game, CPl
     CMenuPage::SetItemState(page, "combat", 1);
     page->LeaveDelay = kLeaveDelayMs;
     page->bPassPrevOn = 1;
-    LeaveTo(page, airForce ? kAirForceBase : kSovietBase);
+    LeaveTo(page, airForce ? USAF_BASE_PAGE_ID : RUS_BASE_PAGE_ID);
   } else if (SpotIs(spot, "view text")) {
     CMenuPage::SetItemState(page, "view text", 1);
     page->LeaveDelay = kLeaveDelayMs;
@@ -392,11 +388,13 @@ TrainingMenuState& TrainingChoices() {
 }
 
 void def_TrainingMenu(CMenuPage* page) {
-  DefineTrainingPage(page, "training menu", TRAINING_MENU_PAGE_ID, kAirForceTrainingChoice);
+  DefineTrainingPage(page, "training menu", TRAINING_MENU_PAGE_ID, TRAIN_AF_SELECT_PAGE_ID);
   for (const char* item : {"napalm", "bombs", "rockets", "bombs only", "weapons sign"}) Show(page, item, 0);
 }
 
-void def_TrainingText(CMenuPage* page) { DefineTrainingPage(page, "Training Text", 51, TRAINING_MENU_PAGE_ID); }
+void def_TrainingText(CMenuPage* page) {
+  DefineTrainingPage(page, "Training Text", TRAINING_TEXT_PAGE_ID, TRAINING_MENU_PAGE_ID);
+}
 
 int sel_TrainingMenu(int32_t event, HotSpotHit* spot, CMenuPage* page, CGame* game) {
   CPlayerData* pilot = ServicePilot(game);

@@ -62,9 +62,9 @@ int TrainingSelect(int32_t event, HotSpotHit* spot, CMenuPage* page) {
 
 }  // namespace
 
-void def_Train_AF_Select(CMenuPage* page) { DefineTrainingSelect(page, "Train AF select", 67); }
+void def_Train_AF_Select(CMenuPage* page) { DefineTrainingSelect(page, "Train AF select", TRAIN_AF_SELECT_PAGE_ID); }
 
-void def_Train_RUS_Select(CMenuPage* page) { DefineTrainingSelect(page, "Train RUS select", 68); }
+void def_Train_RUS_Select(CMenuPage* page) { DefineTrainingSelect(page, "Train RUS select", TRAIN_RUS_SELECT_PAGE_ID); }
 
 int sel_Train_AF_Select(int32_t event, HotSpotHit* spot, CMenuPage* page) { return TrainingSelect(event, spot, page); }
 

@@ -1,7 +1,9 @@
 #include "platform/file_paths.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <strings.h>
+#include <sys/stat.h>
 
 #include <vector>
 
@@ -23,22 +25,29 @@ std::vector<std::string> SplitComponents(std::string_view path) {
   return parts;
 }
 
+// Whether `folder` holds an entry spelt exactly `name` (a dangling link
+// counts), found without reading the folder.
+bool HasExactEntry(const std::string& folder, const std::string& name) {
+  struct stat status;
+  return fstatat(AT_FDCWD, (folder + '/' + name).c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
 // The entry of `folder` whose name equals `name` ignoring case; an exact
-// match wins over a case-folded one.
+// match wins over a case-folded one, so the folder is read only when there
+// is none (the data folders hold up to a thousand files).
 std::string MatchEntry(const std::string& folder, const std::string& name) {
-  if (name == "." || name == "..") return name;
+  if (name == "." || name == ".." || HasExactEntry(folder, name)) return name;
   DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
   if (!dir) return name;
-  std::string found;
+  std::string found = name;
   while (dirent* entry = readdir(dir)) {
-    if (name == entry->d_name) {
-      found = name;
+    if (strcasecmp(name.c_str(), entry->d_name) == 0) {
+      found = entry->d_name;
       break;
     }
-    if (found.empty() && strcasecmp(name.c_str(), entry->d_name) == 0) found = entry->d_name;
   }
   closedir(dir);
-  return found.empty() ? name : found;
+  return found;
 }
 
 }  // namespace

@@ -1,14 +1,16 @@
 // Renders the reference scene through llvmpipe (OSMesa, single-threaded) and
 // through our 3D device, alternating frame by frame after a warm-up, and
 // prints the ratio of their median frame times, how many pixels of the two
-// frames differ, and the peak memory of the process.
+// frames differ, and the peak memory of the process. Both render on this
+// thread, and a frame's time is the CPU time the thread spent on it, so that
+// time the processor gives to other programs counts for neither.
 //
 //   bench_vs_llvmpipe [scene-file] [--frames N] [--write-frames DIR]
 
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -22,7 +24,6 @@
 namespace {
 
 using bench::ReferenceScene;
-using Clock = std::chrono::steady_clock;
 
 constexpr int kWarmUpFrames = 20;
 
@@ -37,11 +38,17 @@ double Median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
+double ThreadCpuMs() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return double(now.tv_sec) * 1e3 + double(now.tv_nsec) * 1e-6;
+}
+
 template <typename Renderer>
 double TimeFrame(Renderer& renderer, bool bilinear) {
-  auto start = Clock::now();
+  const double start = ThreadCpuMs();
   renderer.RenderFrame(bilinear);
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  return ThreadCpuMs() - start;
 }
 
 // Pixels whose red, green or blue differ by more than two 565 steps.

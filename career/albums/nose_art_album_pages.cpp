@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int32_t kRetiredFlightLine = 89;
-
 // What sets the two albums apart.
 struct Album {
   int32_t PageId;
@@ -34,7 +32,7 @@ AlbumState& StateOf(int32_t pageId) {
 // The flight line of the pilot's tour, or the retired flight line; -1 for
 // a tour without one (the page NextPageId holds).
 int32_t FlightLine(const Album& album, const CAFPlayerData& pilot) {
-  return album.bRetired ? kRetiredFlightLine : UsafFlightLinePage(pilot.aircraft);
+  return album.bRetired ? US_RETIRED_FLTLINE_PAGE_ID : UsafFlightLinePage(pilot.aircraft);
 }
 
 void ShowSheet(CMenuPage* page, AlbumState& state, int32_t sheet) {

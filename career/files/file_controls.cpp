@@ -1,8 +1,9 @@
 #include "career/files/file_controls.h"
 
+#include "core/game.h"
+#include "core/page_ids.h"
 #include "core/pilots/af_player_data.h"
 #include "core/pilots/rus_player_data.h"
-#include "core/game.h"
 #include "menus/hot_spot_list.h"
 #include "menus/knob.h"
 #include "menus/menu_page.h"
@@ -10,11 +11,11 @@
 
 int32_t FlightLineOfTour(const CGame* game, bool usaf, int32_t current) {
   if (usaf) {
-    constexpr int32_t kUSAFLines[3] = {21, 27, 28};
+    constexpr int32_t kUSAFLines[3] = {F51_FLTLINE_PAGE_ID, F80_FLTLINE_PAGE_ID, F86_FLTLINE_PAGE_ID};
     const int32_t tour = game->pAFPilot ? game->pAFPilot->aircraft : -1;
     return tour >= 0 && tour < 3 ? kUSAFLines[tour] : current;
   }
-  return game->pRusPilot && game->pRusPilot->aircraft == 0 ? 62 : 63;
+  return game->pRusPilot && game->pRusPilot->aircraft == 0 ? YAK_FLTLINE_PAGE_ID : MIG_FLTLINE_PAGE_ID;
 }
 
 void LeaveForFlightLine(CMenuPage* page, const CGame* game, bool usaf) {

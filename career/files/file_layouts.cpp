@@ -232,10 +232,11 @@ GridPageLayout PersonnelFile(bool usaf) {
 
 // Retirement files 85 and 86.
 GridPageLayout RetirementFile(bool usaf) {
-  GridPageLayout l = NewGridPage(usaf ? US_RETIREMENT_FILE_PAGE_ID : RUS_RETIREMENT_FILE_PAGE_ID,
-                                 usaf ? "US retirement File" : "russian view yourfile",
-                                 usaf ? "AF RET File.bmp" : "RS RET File.bmp", "Retirement File", 639, 84, 84);
-  const Control ret{"return", Slot(kButtonTop, 3), 84, "return"};
+  GridPageLayout l =
+      NewGridPage(usaf ? US_RETIREMENT_FILE_PAGE_ID : RUS_RETIREMENT_FILE_PAGE_ID,
+                  usaf ? "US retirement File" : "russian view yourfile", usaf ? "AF RET File.bmp" : "RS RET File.bmp",
+                  "Retirement File", 639, RETIRED_MENU_PAGE_ID, RETIRED_MENU_PAGE_ID);
+  const Control ret{"return", Slot(kButtonTop, 3), RETIRED_MENU_PAGE_ID, "return"};
   AddPressButton(l, "return", ret.Place, "return", 0);
   for (const Control& c : {Previous(), Main()}) AddLit(l, c);
   AddFileItems(l, usaf, true);

@@ -40,8 +40,8 @@ const std::vector<std::string> kKnobTexts = {"fly again", "report", "credits", "
 const char* const kDialLabels[kDebriefDialPositions] = {"fly again", "report", "credits"};
 
 GridPageLayout MakeLayout() {
-  GridPageLayout layout =
-      NewGridPage(DEBRIEF_PAGE_ID, "USAF debrief menu page", kDebriefArt, "Debriefing", kDebriefArtHeight, 109, 109);
+  GridPageLayout layout = NewGridPage(DEBRIEF_PAGE_ID, "USAF debrief menu page", kDebriefArt, "Debriefing",
+                                      kDebriefArtHeight, DEMO_MAIN_MENU_PAGE_ID, DEMO_MAIN_MENU_PAGE_ID);
   const int32_t comments = AddGrid(layout, {0, 480, 320, 14, 2}, CellLook::kPaper, kCommentTexts);
   const int32_t knob = AddGrid(layout, {0, 606, 40, 40, 3}, CellLook::kButton, NumberedLabels(3, 1));
   const int32_t confirm = AddGrid(layout, {120, 606, 40, 40, 7}, CellLook::kConfirm, std::vector<std::string>(7, "go"));
@@ -66,8 +66,8 @@ GridPageLayout MakeLayout() {
   // The confirm spot's linked name is no item's: an item lookup by it finds
   // item 0, the "confirm" lever.
   layout.Spots = {{"confirm", "comfirm", {520, 380, 560, 420}, 0},
-                  {"main", "main", {440, 452, 500, 472}, 109},
-                  {"setup", "setup", {520, 452, 580, 472}, 70}};
+                  {"main", "main", {440, 452, 500, 472}, DEMO_MAIN_MENU_PAGE_ID},
+                  {"setup", "setup", {520, 452, 580, 472}, SETUP_MENU_PAGE_ID}};
   for (int32_t i = 0; i < kDebriefDialPositions; ++i) {
     const int32_t left = kLightsLeft + i * kLightStep;
     const std::string name = "dial_light" + std::to_string(i);

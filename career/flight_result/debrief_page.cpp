@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr int32_t kDemoMainMenu = 109;
-constexpr int32_t kCreditsMovie = 83;
 // Dial text frames: the preset's text on the last mission of the last tour,
 // and after any other complete mission.
 constexpr int32_t kTextTourEnd = 3, kTextCarryOn = 5;
@@ -41,7 +39,7 @@ int32_t SetNumbered(CMenuPage* page, const char* pattern, int32_t n, int32_t fra
 
 bool IsUSAF(const CGame* game) { return game->Service == CAFPlayerData::kService; }
 
-int32_t AirBase(const CGame* game) { return IsUSAF(game) ? 19 : 46; }
+int32_t AirBase(const CGame* game) { return IsUSAF(game) ? USAF_BASE_PAGE_ID : RUS_BASE_PAGE_ID; }
 
 void ShowCounter(CMenuPage* page, int32_t n, int32_t value) { SetNumbered(page, "count%d", n, std::clamp(value, 0, 9)); }
 
@@ -108,9 +106,9 @@ CareerStage StageOf(const CGame* game) {
 // Where the career goes on after the result: the go-home movie when it ended
 // the career, the new tour's movie when it changed the tour, else the base.
 int32_t CareerRoute(const CGame* game, const CareerStage& before, const CareerStage& after) {
-  constexpr int32_t kUSTourMovies[3] = {73, 74, 75};
-  constexpr int32_t kSovietTourMovies[2] = {76, 77};
-  if (after.retired && !before.retired) return IsUSAF(game) ? 78 : 79;
+  constexpr int32_t kUSTourMovies[3] = {F51_SCENE_PAGE_ID, F80_SCENE_PAGE_ID, F86_SCENE_PAGE_ID};
+  constexpr int32_t kSovietTourMovies[2] = {YAK_SCENE_PAGE_ID, MIG_SCENE_PAGE_ID};
+  if (after.retired && !before.retired) return IsUSAF(game) ? US_GO_HOME_ANIM_PAGE_ID : USSR_GO_HOME_ANIM_PAGE_ID;
   if (after.tour != before.tour) {
     if (IsUSAF(game) && after.tour >= 0 && after.tour < 3) return kUSTourMovies[after.tour];
     if (!IsUSAF(game) && after.tour >= 0 && after.tour < 2) return kSovietTourMovies[after.tour];
@@ -165,7 +163,7 @@ void Click(const HotSpotHit& spot, CMenuPage* page, CGame* game) {
     return;
   }
   if (SpotIs(spot, "main")) {
-    LeaveTo(page, kDemoMainMenu);
+    LeaveTo(page, DEMO_MAIN_MENU_PAGE_ID);
     return;
   }
   if (SpotIs(spot, "setup")) {
@@ -215,7 +213,7 @@ void ApplyDebriefChoice(int32_t choice, CGame* game, CMenuPage* page) {
   } else if (choice == 2) {
     const int32_t text = CMenuPage::GetItemState(page, "knob_text");
     const bool preset = text == kTextTourEnd || text == kTextCarryOn;
-    LeavePageTo(page, !preset ? kCreditsMovie : state.CareerRoute ? state.CareerRoute : AirBase(game));
+    LeavePageTo(page, !preset ? CREDITS_ANIM_PAGE_ID : state.CareerRoute ? state.CareerRoute : AirBase(game));
   }
 }
 

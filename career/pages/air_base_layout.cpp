@@ -57,7 +57,7 @@ GridPageLayout UsafBase() {
 
 GridPageLayout RusBase() {
   GridPageLayout l = NewRoomPage(RUS_BASE_PAGE_ID, "RUS base", 844,
-                                 {{"RUS_base.bmp", "Soviet air base - MiG-15 regiment"}}, LOGON_PAGE_ID, MSN_OVER_PAGE_ID);
+                                 {{"RUS_base.bmp", "Soviet air base - fighter regiment"}}, LOGON_PAGE_ID, MSN_OVER_PAGE_ID);
   l.AssociatedSurfaces = {"RUS_base1.bmp"};
   l.Items = {
       Confirm(l),

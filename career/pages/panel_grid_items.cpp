@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "career/pages/room_panel.h"
+#include "core/page_ids.h"
 
 namespace {
 
@@ -12,13 +13,23 @@ struct RoomLamp {
   const char* name;
   int32_t slot, value;
 };
-constexpr RoomLamp kUsafLamps[] = {{"ops lite", panel::kOpsLamp, 22},          {"training lite", panel::kTrainingLamp, 67},
-                                   {"brief lite", panel::kBriefLamp, 23},      {"barracks lite", panel::kBarracksLamp, 20},
-                                   {"afbase lite", panel::kBaseLamp, 19},      {"fltline lite", panel::kFlightLineLamp, 21}};
-constexpr RoomLamp kRusLamps[] = {{"ops lite", panel::kOpsLamp, 52},          {"training lite", panel::kTrainingLamp, 68},
-                                  {"brief lite", panel::kBriefLamp, 60},      {"barracks lite", panel::kBarracksLamp, 38},
-                                  {"RUS base lite", panel::kBaseLamp, 46},    {"ussr base lite", panel::kBaseLamp, 46},
-                                  {"fltline lite", panel::kFlightLineLamp, 62}};
+constexpr RoomLamp kUsafLamps[] = {
+    {"ops lite", panel::kOpsLamp, USAF_OPS_PAGE_ID},
+    {"training lite", panel::kTrainingLamp, TRAIN_AF_SELECT_PAGE_ID},
+    {"brief lite", panel::kBriefLamp, USAF_BRIEF_PAGE_ID},
+    {"barracks lite", panel::kBarracksLamp, USAF_BARRACKS_PAGE_ID},
+    {"afbase lite", panel::kBaseLamp, USAF_BASE_PAGE_ID},
+    {"fltline lite", panel::kFlightLineLamp, F51_FLTLINE_PAGE_ID},
+};
+constexpr RoomLamp kRusLamps[] = {
+    {"ops lite", panel::kOpsLamp, RUS_OPS_PAGE_ID},
+    {"training lite", panel::kTrainingLamp, TRAIN_RUS_SELECT_PAGE_ID},
+    {"brief lite", panel::kBriefLamp, RUS_BRIEF_PAGE_ID},
+    {"barracks lite", panel::kBarracksLamp, RUS_BARRACKS_PAGE_ID},
+    {"RUS base lite", panel::kBaseLamp, RUS_BASE_PAGE_ID},
+    {"ussr base lite", panel::kBaseLamp, RUS_BASE_PAGE_ID},
+    {"fltline lite", panel::kFlightLineLamp, YAK_FLTLINE_PAGE_ID},
+};
 
 RoomLamp FindLamp(bool usaf, const char* name) {
   for (const RoomLamp& lamp : usaf ? std::span<const RoomLamp>(kUsafLamps) : kRusLamps)

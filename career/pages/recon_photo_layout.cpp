@@ -34,7 +34,9 @@ struct ReconPage {
   const char* BriefSpotItem;
 };
 
-// The Soviet page's flight line lamp keeps the value its record always had.
+// The Soviet page's flight line lamp keeps the value its record always had:
+// 55 is in no page table, so following it shows the error page. It is no page
+// id, and so it has no name among them.
 constexpr int32_t kRusReconFlightLineValue = 55;
 
 constexpr ReconPage kUsaf = {.PageId = USAF_RECON_MAP_PAGE_ID,

@@ -28,7 +28,8 @@ LayoutRect MedalPlace(int32_t i) {
 GridPageLayout Awards(bool usaf) {
   GridPageLayout l = NewGridPage(usaf ? US_VIEW_AWARDS_PAGE_ID : RUS_VIEW_AWARDS_PAGE_ID,
                                  usaf ? "US View Awards" : "RUS retired view awards page",
-                                 usaf ? "USawardsRet.bmp" : "USSRAwardsRet.bmp", "Awards", usaf ? 802 : 960, 84, 11);
+                                 usaf ? "USawardsRet.bmp" : "USSRAwardsRet.bmp", "Awards", usaf ? 802 : 960,
+                                 RETIRED_MENU_PAGE_ID, NOT_AVL_PAGE_ID);
   l.AssociatedSurfaces = MedalZoomSurfaces(usaf);
   l.bSurfacesInUse = 1;
   const int32_t medals = usaf ? kUSMedalCount : kSovietMedalCount;
@@ -85,7 +86,11 @@ GridPageLayout Awards(bool usaf) {
     const struct {
       const char* name;
       int32_t value;
-    } lights[] = {{"ops lite", 52}, {"training lite", 68}, {"brief lite", 60}, {"ussr base lite", 46}, {"fltline lite", 62}};
+    } lights[] = {{"ops lite", RUS_OPS_PAGE_ID},
+                  {"training lite", TRAIN_RUS_SELECT_PAGE_ID},
+                  {"brief lite", RUS_BRIEF_PAGE_ID},
+                  {"ussr base lite", RUS_BASE_PAGE_ID},
+                  {"fltline lite", YAK_FLTLINE_PAGE_ID}};
     for (int32_t k = 0; k < 5; ++k)
       l.Spots.push_back({lights[k].name, lights[k].name, {8 + k * 100, 404, 80 + k * 100, 420}, lights[k].value});
   }

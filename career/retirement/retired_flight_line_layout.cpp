@@ -82,7 +82,11 @@ GridPageLayout USAF() {
   const struct {
     const char* name;
     int32_t value;
-  } lights[] = {{"ops lite", 22}, {"training lite", 67}, {"brief lite", 23}, {"barracks lite", 20}, {"afbase lite", 19}};
+  } lights[] = {{"ops lite", USAF_OPS_PAGE_ID},
+                {"training lite", TRAIN_AF_SELECT_PAGE_ID},
+                {"brief lite", USAF_BRIEF_PAGE_ID},
+                {"barracks lite", USAF_BARRACKS_PAGE_ID},
+                {"afbase lite", USAF_BASE_PAGE_ID}};
   l.Spots = {{"msn vics box", "zoom msgs", {kMarks.left, kMarks.top, kMarks.left + 150, kMarks.bottom}, 0},
              {"msn vics box1", "zoom msgs", {kMarks.left + 160, kMarks.top, kMarks.right, kMarks.bottom}, 0},
              {"return", "return", kReturn, 0},
@@ -119,7 +123,11 @@ GridPageLayout Soviet() {
   const struct {
     const char* name;
     int32_t value;
-  } lights[] = {{"ops lite", 52}, {"training lite", 68}, {"brief lite", 60}, {"barracks lite", 38}, {"RUS base lite", 46}};
+  } lights[] = {{"ops lite", RUS_OPS_PAGE_ID},
+                {"training lite", TRAIN_RUS_SELECT_PAGE_ID},
+                {"brief lite", RUS_BRIEF_PAGE_ID},
+                {"barracks lite", RUS_BARRACKS_PAGE_ID},
+                {"RUS base lite", RUS_BASE_PAGE_ID}};
   l.Spots = {{"return", "return", kReturn, 0},
              {"msn vics box", "zoom window", kMarks, 0}};
   for (int32_t k = 0; k < 5; ++k)

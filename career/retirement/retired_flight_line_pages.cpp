@@ -20,7 +20,6 @@
 namespace {
 
 constexpr int32_t kReturnDelay = 100;
-constexpr int32_t kRetiredMenu = 84;
 constexpr int32_t kNoseArtRank = 2;
 
 struct Counts {
@@ -61,7 +60,7 @@ bool CommonClick(const HotSpotHit& spot, CMenuPage* page) {
   else if (SpotIs(spot, "main") || SpotIs(spot, "setup")) LeaveTo(page, spot.Value);
   else if (SpotIs(spot, "return")) {
     CMenuPage::SetItemState(page, "return", 1);
-    LeaveTo(page, kRetiredMenu);
+    LeaveTo(page, RETIRED_MENU_PAGE_ID);
     page->LeaveDelay = kReturnDelay;
   } else return false;
   return true;

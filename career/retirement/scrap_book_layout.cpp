@@ -7,10 +7,27 @@
 
 namespace {
 
+// Book page k (1..5) of each service.
+constexpr int32_t UsPage(int32_t k) { return US_SCRAP_BOOK_FIRST_PAGE_ID + k - 1; }
+constexpr int32_t RusPage(int32_t k) { return RUS_SCRAP_BOOK_FIRST_PAGE_ID + k - 1; }
+
+constexpr int32_t kUsCover = US_SCRAP_BOOK_PAGE_ID;
+constexpr int32_t kRusCover = RUS_SCRAP_BOOK_PAGE_ID;
+constexpr int32_t kMenu = RETIRED_MENU_PAGE_ID;
+
 constexpr ScrapBookRing kRing[] = {
-    {91, 84, 94, 84, 94},       {92, 84, 99, 84, 99},       {94, 91, 95, 91, 95},    {95, 94, 96, 94, 96},
-    {96, 95, 97, 95, 97},       {97, 96, 98, 96, 98},       {98, 97, 99, 97, 91},    {99, 98, 100, 92, 100},
-    {100, 99, 101, 99, 101},    {101, 100, 102, 100, 102},  {102, 101, 103, 101, 103}, {103, 102, 91, 102, 92},
+    {kUsCover, kMenu, UsPage(1), kMenu, UsPage(1)},
+    {kRusCover, kMenu, RusPage(1), kMenu, RusPage(1)},
+    {UsPage(1), kUsCover, UsPage(2), kUsCover, UsPage(2)},
+    {UsPage(2), UsPage(1), UsPage(3), UsPage(1), UsPage(3)},
+    {UsPage(3), UsPage(2), UsPage(4), UsPage(2), UsPage(4)},
+    {UsPage(4), UsPage(3), UsPage(5), UsPage(3), UsPage(5)},
+    {UsPage(5), UsPage(4), RusPage(1), UsPage(4), kUsCover},
+    {RusPage(1), UsPage(5), RusPage(2), kRusCover, RusPage(2)},
+    {RusPage(2), RusPage(1), RusPage(3), RusPage(1), RusPage(3)},
+    {RusPage(3), RusPage(2), RusPage(4), RusPage(2), RusPage(4)},
+    {RusPage(4), RusPage(3), RusPage(5), RusPage(3), RusPage(5)},
+    {RusPage(5), RusPage(4), kUsCover, RusPage(4), kRusCover},
 };
 
 constexpr const char* kCaptions[kBookPages] = {
@@ -44,7 +61,8 @@ GridPageLayout BookPage(int32_t n) {
   const int32_t next = AddPackedGrid(layout, 120, 32, CellLook::kButton, {"next", "next"});
   layout.Items = {{"exit", 2, exit, 4, 444, 1}, {"next", 2, next, 516, 444, 1}};
   for (GridItem& item : layout.Items) item.bRestInPlace = 1;
-  layout.Spots = {{"exit", "exit", {4, 444, 124, 476}, 91}, {"next", "next", {516, 444, 636, 476}, 91}};
+  layout.Spots = {{"exit", "exit", {4, 444, 124, 476}, US_SCRAP_BOOK_PAGE_ID},
+                  {"next", "next", {516, 444, 636, 476}, US_SCRAP_BOOK_PAGE_ID}};
   return layout;
 }
 

@@ -180,7 +180,7 @@ constexpr FrontEndItem kLobbyItems[] = {
 };
 
 constexpr FrontEndSpot kHostSpots[] = {
-    {0, "main", kMainRect, 104, kOnBoth},
+    {0, "main", kMainRect, MAIN_MENU_PAGE_ID, kOnBoth},
     {1, "your fuel box", Cell(1, 0), 0, kOnSetUp, nullptr, "your fuel"},
     {2, "your ammo box", Cell(2, 0), 0, kOnSetUp, nullptr, "your ammo"},
     {3, "your damage box", Cell(3, 0), 0, kOnSetUp, nullptr, "your damage"},
@@ -244,7 +244,7 @@ constexpr FlightsWords kFlightsWords[] = {{42, "place 2"}, {43, "place 3"}, {44,
 
 constexpr FrontEndSpot kJoinSpots[] = {
     {0, "confirm", Cell(4, 7), 0, kOnFlights, nullptr, "ready"},
-    {1, "main", kMainRect, 104, kOnBoth},
+    {1, "main", kMainRect, MAIN_MENU_PAGE_ID, kOnBoth},
     {3, "page sw box", Cell(4, 10), 0, kOnSetUp, nullptr, "flights >"},
     {4, "start alt 10k box", Cell(0, 7), 0, kOnSetUp, nullptr, "10K ft"},
     {5, "start alt 20k box", Cell(1, 7), 0, kOnSetUp, nullptr, "20K ft"},

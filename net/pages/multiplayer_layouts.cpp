@@ -39,7 +39,7 @@ constexpr FrontEndSpot kMultiplayerSpots[] = {
     {1, "modem join", Line(1), MULTI_DIALOG_WALLPAPER_PAGE_ID, 1, "msg text"},
     {2, "network", Line(2), MULTI_DIALOG_WALLPAPER_PAGE_ID, 1, "msg text"},
     {3, "confirm btn", At(kConfirmBtnAt[0]), MULTI_DIALOG_WALLPAPER_PAGE_ID, 0},
-    {4, "main lite", At(kMainLiteAt[0]), 104, 0},
+    {4, "main lite", At(kMainLiteAt[0]), MAIN_MENU_PAGE_ID, 0},
 };
 
 // Page 108: a wallpaper whose one spot covers the screen.
@@ -89,8 +89,8 @@ constexpr FrontEndItem kNetworkItems[] = {
 };
 constexpr FrontEndSpot kNetworkSpots[] = {
     {0, "confirm", At(kNetConfirmAt[0]), 0, 0},
-    {1, "main", At(kNetMainAt[0]), 104, 0},
-    {2, "setup", At(kNetSetupAt[0]), 70, 0},
+    {1, "main", At(kNetMainAt[0]), MAIN_MENU_PAGE_ID, 0},
+    {2, "setup", At(kNetSetupAt[0]), SETUP_MENU_PAGE_ID, 0},
     {3, "next box", At(kNextAcAt[0]), 0, 0, "next button", ""},
     {4, "prev box", At(kPrevAcAt[0]), 0, 0, "prev button", ""},
 };

@@ -20,7 +20,6 @@
 namespace {
 
 constexpr int32_t kConnectionRequest = 4;
-constexpr int32_t kDemoMainMenu = 109;
 constexpr int32_t kNetworkGameMode = 13;
 constexpr int32_t kWorkSurface = 1;
 constexpr int32_t kBlankSurface = 2;
@@ -95,7 +94,7 @@ void BackToMainMenu(CMenuPage* page, CGame* game) {
   PlayClickSound(0);
   page->bSkipPrevOnce = 1;
   page->bLeavePage = 1;
-  page->NextPageId = kDemoMainMenu;
+  page->NextPageId = DEMO_MAIN_MENU_PAGE_ID;
   game->GameMode = 0;
 }
 

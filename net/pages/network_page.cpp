@@ -23,7 +23,6 @@ namespace {
 
 constexpr int32_t kWorkSurface = 1;
 constexpr int32_t kBlankSurface = 2;
-constexpr int32_t kDemoMainMenu = 109;
 constexpr int32_t kNetworkGameMode = 13;
 
 void CopyOwnName(char (&row)[kRowNameSize], CGame* game) {
@@ -153,7 +152,7 @@ void ShowPlayers(CMenuPage* page, CMultiplayerMenu& list, int32_t s) {
 void Click(const HotSpotHit& spot, CMenuPage* page, CGame* game, int32_t s) {
   if (SpotIs(spot, "main")) {
     PlayClickSound(0);
-    page->NextPageId = kDemoMainMenu;
+    page->NextPageId = DEMO_MAIN_MENU_PAGE_ID;
     page->bLeavePage = 1;
     game->GameMode = 0;
     SendUpdate(page, game, s, true);

@@ -113,6 +113,8 @@ SoundResult SoundBuffer::Unlock(const LockedRegion& region) {
   std::vector<uint8_t>& samples = voice_->data->bytes;
   std::memcpy(samples.data() + lockOffset_, staging_.data(), lockFirstBytes_);
   std::memcpy(samples.data(), staging_.data() + lockFirstBytes_, staging_.size() - lockFirstBytes_);
+  // A whole loaded sound passes through the staging copy once: it is not kept.
+  std::vector<uint8_t>().swap(staging_);
   return SoundResult::kOk;
 }
 

@@ -47,6 +47,13 @@ DeviceCaps Device::GetCaps() const {
   return caps;
 }
 
+void Device::SetDrawnRows(int top, int bottom) {
+  if (top == drawnRows_.top && bottom == drawnRows_.bottom) return;
+  drawnRows_.top = top;
+  drawnRows_.bottom = bottom;
+  targetDirty_ = pixelStateDirty_ = true;
+}
+
 Result Device::SetViewport(const ViewportDesc& v) {
   bool inside = v.x >= 0 && v.y >= 0 && v.width > 0 && v.height > 0 && v.x + v.width <= target_.color.width &&
                 v.y + v.height <= target_.color.height;
@@ -300,7 +307,8 @@ Result Device::ProcessVertexRecords(const Instruction& in, std::span<const uint8
 void Device::UpdatePixelState() {
   const RenderStates& rs = renderStates_;
   if (targetDirty_) {
-    target_.scissor = {viewport_.x, viewport_.y, viewport_.x + viewport_.width, viewport_.y + viewport_.height};
+    target_.scissor = {viewport_.x, std::max(viewport_.y, drawnRows_.top), viewport_.x + viewport_.width,
+                       std::min(viewport_.y + viewport_.height, drawnRows_.bottom)};
     rasterizer_.SetTarget(target_);
     targetDirty_ = false;
   }

@@ -43,6 +43,12 @@ class Device {
   // Viewport: its rectangle must lie inside the render target.
   Result SetViewport(const ViewportDesc& viewport);
   const ViewportDesc& GetViewport() const { return viewport_; }
+  // Rows [top, bottom) of the viewport are drawn, the others left as they
+  // are (something opaque will cover them); the projection stays the
+  // viewport's. The rows a pixel of a triangle lands on do not change what
+  // it gets, so the rows drawn are exactly those of the whole viewport.
+  void SetDrawnRows(int top, int bottom);
+  void DrawAllRows() { SetDrawnRows(kAllRows.top, kAllRows.bottom); }
   // The material whose diffuse colour Clear fills the target with.
   Result SetBackground(uint32_t materialHandle);
   // Clears each rectangle (clipped to the target): the target to the
@@ -111,7 +117,9 @@ class Device {
   LightStates lightStates_;
   TransformHandles transforms_;
   bool pixelStateDirty_ = true;
-  bool targetDirty_ = true;  // the render target or viewport changed
+  bool targetDirty_ = true;  // the render target, viewport or rows drawn changed
+  static constexpr Rect kAllRows{0, INT32_MIN, 0, INT32_MAX};
+  Rect drawnRows_ = kAllRows;  // top and bottom only
 
   std::vector<ProcessedVertex> processed_;
   uint32_t processedEnd_ = 0;  // vertices below this index were processed in this Execute

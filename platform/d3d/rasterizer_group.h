@@ -130,14 +130,16 @@ struct PairChannels8 {
   PairRamp b, g, r;
 };
 
-// Eight entries of DeviceTexture::pairLanes, turned from one pair a
-// register into one channel's pairs a register.
-KELVO_INLINE PairChannels8 GatherPairs(const DeviceTexture::PairLanes* pairs, const uint32_t index[kGroup]) {
-  auto at = [pairs](uint32_t i) { return _mm_load_si128(reinterpret_cast<const __m128i*>(pairs[i].lanes)); };
+// Eight entries of DeviceTexture::pairLanes at byte offsets `offset` from
+// `pairs`, turned from one pair a register into one channel's pairs a
+// register.
+KELVO_INLINE PairChannels8 GatherPairs(const DeviceTexture::PairLanes* pairs, const uint32_t offset[kGroup]) {
+  const char* const bytes = reinterpret_cast<const char*>(pairs);
+  auto at = [bytes](uint32_t i) { return _mm_load_si128(reinterpret_cast<const __m128i*>(bytes + i)); };
   // Four pixels' pairs: b0 b1 g0 g1 and r0 r1 a0 a1 from two, then by channel.
   auto four = [&](int first, __m128i* b, __m128i* g, __m128i* r) {
-    const __m128i p0 = at(index[first]), p1 = at(index[first + 1]);
-    const __m128i p2 = at(index[first + 2]), p3 = at(index[first + 3]);
+    const __m128i p0 = at(offset[first]), p1 = at(offset[first + 1]);
+    const __m128i p2 = at(offset[first + 2]), p3 = at(offset[first + 3]);
     const __m128i bg01 = _mm_unpacklo_epi32(p0, p1), ra01 = _mm_unpackhi_epi32(p0, p1);
     const __m128i bg23 = _mm_unpacklo_epi32(p2, p3), ra23 = _mm_unpackhi_epi32(p2, p3);
     *b = _mm_unpacklo_epi64(bg01, bg23);
@@ -174,19 +176,41 @@ KELVO_INLINE __m128i Lerp16(__m128i a, __m128i b, __m128i weight512) {
   return _mm_add_epi16(a, _mm_mulhi_epi16(_mm_add_epi16(difference, difference), weight512));
 }
 
+// The 6-bit bilinear weights of eight 16.16 texel coordinates (`lo` and
+// `hi`), the top six of their eight fraction bits, shifted left by `Up`
+// (at most 9) as they are taken out, in 16-bit lanes.
+template <int Up>
+KELVO_INLINE __m128i BilinearWeights(__m128i lo, __m128i hi) {
+  static_assert(Up >= 0 && Up <= 9);
+  const __m128i mask = _mm_set1_epi32(63 << Up);
+  return _mm_packs_epi32(_mm_and_si128(_mm_srli_epi32(lo, 10 - Up), mask),
+                         _mm_and_si128(_mm_srli_epi32(hi, 10 - Up), mask));
+}
+
 // Texel addresses of a group, from 16.16 texel coordinates.
 struct TexelAddressing {
   __m128i wmask, hmask, shift;
+  __m128i entryWmask, entryHmask;  // wmask and hmask four bits up
 
   explicit TexelAddressing(const DeviceTexture& tex)
       : wmask(_mm_set1_epi32(tex.width - 1)),
         hmask(_mm_set1_epi32(tex.height - 1)),
-        shift(_mm_cvtsi32_si128(tex.widthShift)) {}
+        shift(_mm_cvtsi32_si128(tex.widthShift)),
+        entryWmask(_mm_slli_epi32(wmask, 4)),
+        entryHmask(_mm_slli_epi32(hmask, 4)) {}
 
   KELVO_INLINE __m128i Column(__m128i s) const { return _mm_and_si128(_mm_srli_epi32(s, 16), wmask); }
   KELVO_INLINE __m128i Row(__m128i t) const { return _mm_and_si128(_mm_srli_epi32(t, 16), hmask); }
   KELVO_INLINE __m128i Index(__m128i column, __m128i row) const {
     return _mm_or_si128(_mm_sll_epi32(row, shift), column);
+  }
+  // The byte offset of the texel's entry in a table of 16-byte entries,
+  // Index x 16, with no more operations than Index: column and row are
+  // taken four bits lower and masked to their place.
+  KELVO_INLINE __m128i EntryOffset(__m128i s, __m128i t) const {
+    const __m128i column = _mm_and_si128(_mm_srli_epi32(s, 12), entryWmask);
+    const __m128i row = _mm_and_si128(_mm_srli_epi32(t, 12), entryHmask);
+    return Index(column, row);
   }
 };
 
@@ -209,29 +233,24 @@ template <int Tex>
 KELVO_INLINE Channels8 GroupTexels(const GroupTexture& texture, const Ramp8& s, const Ramp8& t, __m128i* keyed) {
   const DeviceTexture& tex = texture.tex;
   const TexelAddressing& address = texture.address;
-  alignas(16) uint32_t index[kGroup];
   if constexpr (Tex == kNearest) {
+    alignas(16) uint32_t index[kGroup];
     StoreIndices(index, address.Index(address.Column(s.lo), address.Row(t.lo)),
                  address.Index(address.Column(s.hi), address.Row(t.hi)));
     return GatherLanes(tex.lanes.data(), index);
   } else if constexpr (Tex == kBilinear) {
-    const __m128i half = _mm_set1_epi32(0x8000), weightMask = _mm_set1_epi32(63);
+    const __m128i half = _mm_set1_epi32(0x8000);
     const __m128i s0lo = _mm_sub_epi32(s.lo, half), s0hi = _mm_sub_epi32(s.hi, half);
     const __m128i t0lo = _mm_sub_epi32(t.lo, half), t0hi = _mm_sub_epi32(t.hi, half);
-    StoreIndices(index, address.Index(address.Column(s0lo), address.Row(t0lo)),
-                 address.Index(address.Column(s0hi), address.Row(t0hi)));
+    alignas(16) uint32_t offset[kGroup];
+    StoreIndices(offset, address.EntryOffset(s0lo, t0lo), address.EntryOffset(s0hi, t0hi));
     // Each pixel's upper texel pair, and the lower pair a row further.
-    const PairChannels8 upper = GatherPairs(tex.pairLanes.data(), index);
-    const PairChannels8 lower = GatherPairs(tex.pairLanes.data() + tex.width, index);
-    // 6-bit weights: the top six of the eight fraction bits.
-    auto weight = [&](__m128i lo, __m128i hi) {
-      return _mm_packs_epi32(_mm_and_si128(_mm_srli_epi32(lo, 10), weightMask),
-                             _mm_and_si128(_mm_srli_epi32(hi, 10), weightMask));
-    };
-    const __m128i wx = weight(s0lo, s0hi), wy = weight(t0lo, t0hi);
+    const PairChannels8 upper = GatherPairs(tex.pairLanes.data(), offset);
+    const PairChannels8 lower = GatherPairs(tex.pairLanes.data() + tex.width, offset);
+    const __m128i wx = BilinearWeights<0>(s0lo, s0hi);
+    const __m128i wy512 = BilinearWeights<9>(t0lo, t0hi);
     // Down the columns first, each pixel's weight for both texels of its
     // pair; then across, left x (64 - wx) + right x wx in one multiply-add.
-    const __m128i wy512 = _mm_slli_epi16(wy, 9);
     const __m128i wyLo = _mm_unpacklo_epi16(wy512, wy512), wyHi = _mm_unpackhi_epi16(wy512, wy512);
     const __m128i wxLeft = _mm_sub_epi16(_mm_set1_epi16(64), wx);
     const __m128i wxLo = _mm_unpacklo_epi16(wxLeft, wx), wxHi = _mm_unpackhi_epi16(wxLeft, wx);
@@ -357,7 +376,12 @@ struct Group {
     const __m128i green = _mm_srli_epi16(_mm_and_si128(scaled(g, 63), upperByte), 3);
     const __m128i pixels = _mm_or_si128(_mm_or_si128(red, green), _mm_srli_epi16(scaled(b, 31), 8));
 
-    StorePixels(color, Select(write, pixels, LoadPixels(color, reach)), reach);
+    // A group whose eight pixels are all written needs none of the old ones.
+    if (reach == kGroup && _mm_movemask_epi8(write) == 0xFFFF) {
+      StorePixels(color, pixels, kGroup);
+    } else {
+      StorePixels(color, Select(write, pixels, LoadPixels(color, reach)), reach);
+    }
     if constexpr (Z == kZLessEqualWrite) {
       StorePixels(depth, Select(write, _mm_xor_si128(zBiased, DepthBias16()), oldDepth), reach);
     }

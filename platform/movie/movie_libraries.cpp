@@ -10,13 +10,15 @@
 namespace platform {
 namespace {
 
-// LeakSanitizer counts what the libraries still hold when they are unloaded
-// (their own lasting state) as leaked once they are unmapped, so a sanitized
-// build keeps them mapped after dlclose.
+// The calls are bound when first made: of the hundred libraries the five
+// pull in, those not built to bind at load then skip binding the functions
+// no movie calls. LeakSanitizer counts what the libraries still hold when
+// they are unloaded (their own lasting state) as leaked once they are
+// unmapped, so a sanitized build keeps them mapped after dlclose.
 #ifdef KELVO_SANITIZED_BUILD
-constexpr int kOpenFlags = RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE;
+constexpr int kOpenFlags = RTLD_LAZY | RTLD_LOCAL | RTLD_NODELETE;
 #else
-constexpr int kOpenFlags = RTLD_NOW | RTLD_LOCAL;
+constexpr int kOpenFlags = RTLD_LAZY | RTLD_LOCAL;
 #endif
 
 enum Library { avutil, avcodec, avformat, swresample, swscale, kLibraryCount };

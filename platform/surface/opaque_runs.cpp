@@ -42,6 +42,14 @@ void OpaqueRuns::Refresh(const PixelBuffer& pixels, const ColorKey& key) {
   changedTop_ = changedBottom_ = 0;
 }
 
+bool OpaqueRuns::Covers(int row, int left, int right) const {
+  if (row < 0 || size_t(row) >= rows_.size()) return false;
+  for (const Run& run : rows_[size_t(row)]) {
+    if (run.begin <= left && run.end >= right) return true;
+  }
+  return false;
+}
+
 void OpaqueRuns::ScanRow(const uint16_t* row, int width, std::vector<Run>& runs) const {
   const uint16_t low = uint16_t(key_.low);
   const uint16_t high = uint16_t(key_.high);

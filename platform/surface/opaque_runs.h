@@ -26,6 +26,10 @@ class OpaqueRuns {
   // picture's height differs from the last scan. `pixels` are 16-bit.
   void Refresh(const PixelBuffer& pixels, const ColorKey& key);
 
+  // Whether the keyed copy writes every pixel of [left, right) of the row
+  // (as last refreshed).
+  bool Covers(int row, int left, int right) const;
+
   // The keyed copy of `sourceArea` of `source` (the picture last refreshed)
   // onto `targetArea` of `target`, both areas of one size: the same pixels
   // as a keyed CopyPixels, clipped to both buffers alike.

@@ -162,6 +162,12 @@ void Surface::KeepOpaqueRuns() {
   if (BytesPerPixel(format_) == 2 && !opaqueRuns_) opaqueRuns_ = std::make_unique<OpaqueRuns>();
 }
 
+bool Surface::KeyedCopyCovers(int y, int left, int right) {
+  if (!opaqueRuns_ || !sourceKey_ || lost_ || locked_ || left < 0 || right > width_) return false;
+  opaqueRuns_->Refresh(Pixels(), *sourceKey_);
+  return opaqueRuns_->Covers(y, left, right);
+}
+
 void Surface::RowsWritten(int top, int bottom) {
   if (opaqueRuns_) opaqueRuns_->MarkChanged(std::max(top, 0), std::min(bottom, height_));
 }

@@ -79,6 +79,10 @@ class Surface : public RefCounted {
   // Keyed copies from this 16-bit surface go by its opaque runs from now on:
   // for a picture copied with its key every frame and seldom written.
   void KeepOpaqueRuns();
+  // Whether a keyed copy from this surface writes every pixel of [left,
+  // right) of row y; known only for a keyed surface that keeps its opaque
+  // runs (false for any other).
+  bool KeyedCopyCovers(int y, int left, int right);
 
   SurfaceResult SetColorKey(uint32_t flags, const ColorKey* key);
   SurfaceResult GetColorKey(uint32_t flags, ColorKey& out) const;

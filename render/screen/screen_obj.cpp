@@ -15,6 +15,7 @@
 #include "render/framework/d3d_app_errors.h"
 #include "render/framework/dirty_rects.h"
 #include "render/screen/screen_clip.h"
+#include "render/view/view_obj.h"
 #include "render/model/texture.h"
 
 namespace {
@@ -276,6 +277,7 @@ int CScreenObj::DrawList(const std::vector<BltEntry>& list) {
 int CScreenObj::Execute() {
   if (bFailed) return 0;
   ReadMessages();
+  if (!HandPanelCoverToView()) return 0;
   if (!bSkipRepeat && !DrawList(RepeatList)) return 0;
   bSkipRepeat = 0;
   FreeBltList(RepeatList);
@@ -285,6 +287,33 @@ int CScreenObj::Execute() {
   int drawn = DrawPanels();
   FreeBltList(PanelList);
   return drawn;
+}
+
+bool CScreenObj::PanelsCoverRow(int32_t y, int32_t left, int32_t right) {
+  for (const BltEntry& entry : PanelList) {
+    ScreenBlit shown;
+    if (!ClipPanelBlit(ToScreenBlit(entry.x, entry.y, entry.Source), ClipMode, &shown)) continue;
+    const platform::Rect source = ToRect(shown.source);
+    if (y < shown.y || y >= shown.y + source.Height() || left < shown.x || right > shown.x + source.Width()) continue;
+    if (!(entry.Flags & platform::BltFastSourceColorKey)) return true;
+    RestoreQueuedKey(entry);
+    const int32_t sourceLeft = source.left + left - shown.x;
+    if (entry.pSurface->KeyedCopyCovers(source.top + y - shown.y, sourceLeft, sourceLeft + right - left)) return true;
+  }
+  return false;
+}
+
+int32_t CScreenObj::PanelCoverTop(const platform::Rect& area) {
+  int32_t top = area.bottom;
+  while (top > area.top && PanelsCoverRow(top - 1, area.left, area.right)) --top;
+  return top;
+}
+
+// Before anything is drawn over the 3D view: the view learns which of its
+// rows this frame's panels cover.
+int CScreenObj::HandPanelCoverToView() {
+  auto* view = static_cast<CViewObj*>(pGame->FindProcess(VIEW_PROCESS_ID));
+  return view ? view->PanelCovers(PanelCoverTop(view->ViewportArea())) : 1;
 }
 
 int CScreenObj::DrawPanels() {

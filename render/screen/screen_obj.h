@@ -77,6 +77,10 @@ class CScreenObj : public CProcessObj {
   void RemoveTextMessage(TextMessage* message);
   void DeleteTextMessages();
   void SkipRepeatBlits() { bSkipRepeat = 1; }
+  // The first row from which the panels queued for this frame write every
+  // pixel of the area's columns down to its bottom (its bottom when they do
+  // not cover its last row).
+  int32_t PanelCoverTop(const platform::Rect& area);
   // The text pass, run by the execute list after the cockpit's needles.
   int DrawTextMessages();
 
@@ -109,6 +113,8 @@ class CScreenObj : public CProcessObj {
   int AppendBltEntry(std::vector<BltEntry>& list, int32_t x, int32_t y, platform::Surface* surface,
                      const platform::Rect& source, uint32_t flags);
   void ReadMessages();
+  bool PanelsCoverRow(int32_t y, int32_t left, int32_t right);
+  int HandPanelCoverToView();
   int DrawList(const std::vector<BltEntry>& list);
   int DrawPanels();
   int DrawOverlays();

@@ -1,5 +1,6 @@
 #include "render/view/view_obj.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/camera_matrix.h"
@@ -106,6 +107,35 @@ void CViewObj::ReleaseDevice() {
   pDevice = nullptr;
 }
 
+platform::Rect CViewObj::ViewportArea() const {
+  if (!pDevice) return {};
+  const d3d::ViewportDesc& viewport = pDevice->GetViewport();
+  return {viewport.x, viewport.y, viewport.x + viewport.width, viewport.y + viewport.height};
+}
+
+// The world drawn into rows [top, bottom) of the viewport only.
+int CViewObj::RenderWorldRows(int32_t top, int32_t bottom) {
+  if (pRenderContext) {
+    pRenderContext->CurMatrixHandle = 0;
+    pRenderContext->CurTextureHandle = -1;
+    pRenderContext->CurMaterialHandle = -1;
+  }
+  pDevice->SetDrawnRows(top, bottom);
+  const int rendered = pWorld->RenderFrame();
+  pDevice->DrawAllRows();
+  return rendered;
+}
+
+int CViewObj::PanelCovers(int32_t coverTop) {
+  PanelCoverTop = coverTop;
+  const int32_t top = LeftOutTop, bottom = LeftOutBottom;
+  LeftOutTop = LeftOutBottom = 0;
+  if (top >= bottom || coverTop <= top || !pWorld || !pDevice) return 1;
+  if (bSceneEnded && pDevice->BeginScene() != d3d::kOk) return 0;
+  if (!RenderWorldRows(top, bottom)) return 0;
+  return !bSceneEnded || pDevice->EndScene() == d3d::kOk;
+}
+
 int CViewObj::Execute() {
   if (!pGame->bFlight && !pGame->bAircraftInfo) return 1;
   // A flight without a world has nothing to draw.
@@ -115,18 +145,18 @@ int CViewObj::Execute() {
     for (int col = 0; col < 4; ++col) ViewMatrix.m[row][col] = view.m[row][col];
   }
   pDevice->SetMatrix(hView, ViewMatrix);
-  if (pRenderContext) {
-    pRenderContext->CurMatrixHandle = 0;
-    pRenderContext->CurTextureHandle = -1;
-    pRenderContext->CurMaterialHandle = -1;
-  }
   if (pDevice->BeginScene() != d3d::kOk) return 0;
-  if (!pWorld->RenderFrame()) return 0;
+  const platform::Rect area = ViewportArea();
+  LeftOutTop = std::max(PanelCoverTop, area.top);
+  LeftOutBottom = area.bottom;
+  PanelCoverTop = INT32_MAX;
+  if (!RenderWorldRows(INT32_MIN, LeftOutTop)) return 0;
   // A software device keeps the scene open for the cockpit's needles, and
   // the cockpit's polygon pass ends it; without that pass the view does.
   const bool cockpitEndsScene =
       pExecuteList && pExecuteList->CockpitPolygons && pExecuteList->Slot(OVERLAY_PROCESS_ID);
   const bool endScene = pGame->bHardware || pGame->bAircraftInfo || !cockpitEndsScene;
+  bSceneEnded = endScene;
   if (endScene && pDevice->EndScene() != d3d::kOk) return 0;
   if (auto* dirty = static_cast<D3DAppRect*>(pGame->pDirtyRects)) *dirty = {0, 0, 640, 400};
   return 1;

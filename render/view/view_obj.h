@@ -1,7 +1,8 @@
 #pragma once
 // CViewObj: the 3D view (process 2). Once a frame it turns the world's camera
-// into the view matrix, opens the scene, has the world render itself and
-// marks the flight view dirty. It owns the device objects of the view that
+// into the view matrix, opens the scene, has the world render itself (but
+// for the rows of the viewport the cockpit panel covers) and marks the
+// flight view dirty. It owns the device objects of the view that
 // outlive a flight: the background material the viewport clears to and the
 // four matrix handles.
 
@@ -9,6 +10,7 @@
 
 #include "core/process.h"
 #include "platform/d3d/d3d_types.h"
+#include "platform/surface/rect.h"
 
 namespace platform::d3d {
 class Device;
@@ -42,6 +44,16 @@ class CViewObj : public CProcessObj {
   void ReleaseDevice();
   int Execute() override;
 
+  // The viewport's rectangle on the screen.
+  platform::Rect ViewportArea() const;
+  // Called by the screen layer each frame with the first row from which its
+  // panels cover the viewport's full width down to its bottom (the
+  // viewport's bottom when they cover none of it). The world's render leaves
+  // out the rows the panels covered the frame before; any of them the panels
+  // do not cover this frame are drawn now, so the frame shows what a whole
+  // render would have. 0 on failure.
+  int PanelCovers(int32_t coverTop);
+
   uint32_t hBackgroundMaterial = 0;  // 0: none
   uint32_t hProjection = 0;
   uint32_t hView = 0;
@@ -52,8 +64,14 @@ class CViewObj : public CProcessObj {
   platform::d3d::Matrix Identity;
   CViewScene* pWorld = nullptr;
   platform::d3d::Device* pDevice = nullptr;  // the device the objects above belong to
+  // The panels' cover reported last, the rows this frame's render leaves out.
+  int32_t PanelCoverTop = INT32_MAX;
+  int32_t LeftOutTop = 0;
+  int32_t LeftOutBottom = 0;
+  bool bSceneEnded = false;
 
  private:
+  int RenderWorldRows(int32_t top, int32_t bottom);
   int CreateBackground();
   int CreateMatrices();
   void ExecuteInitialState();

@@ -3,6 +3,8 @@
 #include <array>
 #include <cctype>
 
+#include "core/sound_ids.h"
+
 namespace {
 
 struct CueName {
@@ -10,20 +12,15 @@ struct CueName {
   int32_t sound;
 };
 
-// The 18 lesson groups: names TRg_1..TRg_n with numbers base .. base + n - 1.
-struct NameGroup {
-  int32_t base, count;
-};
-constexpr NameGroup kNameGroups[18] = {{6000, 52}, {6070, 46}, {6135, 46}, {6200, 44}, {6264, 46}, {6329, 56},
-                                       {6404, 57}, {6480, 39}, {6539, 28}, {6672, 13}, {6704, 28}, {6761, 11},
-                                       {6831, 11}, {6881, 14}, {6933, 15}, {6983, 15}, {7045, 15}, {7090, 13}};
+// The names of each training's cues: TRt_1..TRt_n, the training's cues 1..n.
+constexpr int32_t kNamedCues[kTrainings] = {52, 46, 46, 44, 46, 56, 57, 39, 28, 13, 28, 11, 11, 14, 15, 15, 15, 13};
 
 const std::vector<CueName>& CueNames() {
   static const std::vector<CueName> names = [] {
     std::vector<CueName> table;
-    for (int32_t g = 0; g < 18; ++g) {
-      for (int32_t k = 1; k <= kNameGroups[g].count; ++k)
-        table.push_back({"TR" + std::to_string(g + 1) + "_" + std::to_string(k), kNameGroups[g].base + k - 1});
+    for (int32_t t = 1; t <= kTrainings; ++t) {
+      for (int32_t k = 1; k <= kNamedCues[t - 1]; ++k)
+        table.push_back({"TR" + std::to_string(t) + "_" + std::to_string(k), TrainingCue(t, k)});
     }
     return table;
   }();

@@ -95,7 +95,7 @@ TEST_F(FlightHarnessTest, ALoopingRoutePostsItsMessagesOnceEachLap) {
   for (int32_t i = 0; i < 4; ++i) {
     pilot.vRoutePoint[i] = square[i];
     pilot.fRouteSpeed[i] = 350;
-    pilot.nRouteMsgClass[i] = 0x200;
+    pilot.nRouteMsgClass[i] = MISSION_EVENT_MESSAGE_CLASS;
     pilot.nRouteMsgId[i] = 40 + i;
   }
   pilot.nRouteCount = 4;

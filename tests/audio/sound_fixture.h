@@ -71,7 +71,9 @@ class SoundTest : public ::testing::Test {
 
   void MakeSoundManager() {
     sound = new RecordingSoundObj(&world.game, world.executeList.get(), &world.postOffice, &world.gameHandle);
-    listener = new LoggingProcess(world, 40, 0x1 | 0x4 | 0x400 | 0x800 | 0x2000 | 0x4000);
+    listener = new LoggingProcess(world, 40,
+                                  SYSTEM_MESSAGE_CLASS | SOUND_CUE_MESSAGE_CLASS | STOP_STREAMS_MESSAGE_CLASS |
+                                      SOUND_CONTROL_MESSAGE_CLASS | SETTINGS_MESSAGE_CLASS | STREAM_DONE_MESSAGE_CLASS);
   }
 
   // One message to the manager, taken in its next Execute; the calls it made.

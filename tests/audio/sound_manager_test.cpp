@@ -8,6 +8,7 @@
 #include "core/settings_messages.h"
 #include "core/sound_control_messages.h"
 #include "core/sound_ids.h"
+#include "core/stop_streams_messages.h"
 #include "tests/audio/sound_fixture.h"
 
 namespace {
@@ -211,9 +212,9 @@ TEST_F(SoundManagerTest, EjectionAndEngineFade) {
   TakePosted();
   Calls calls = Request(kEjectionSeatSound);
   EXPECT_EQ(calls, (Calls{"stop 26", "stop 70"}));
-  EXPECT_EQ(TakePosted(), (std::vector<Posted>{{4, 15}}));
+  EXPECT_EQ(TakePosted(), (std::vector<Posted>{{SOUND_CUE_MESSAGE_CLASS, kEjectionSound}}));
   Request(kEjectionEndedSound);
-  EXPECT_EQ(TakePosted(), (std::vector<Posted>{{4, 5}}));
+  EXPECT_EQ(TakePosted(), (std::vector<Posted>{{SOUND_CUE_MESSAGE_CLASS, kResetSound}}));
 }
 
 TEST_F(SoundManagerTest, VolumeStepsAreAbsoluteOrRelativeToTheSeriesStart) {
@@ -262,7 +263,7 @@ TEST_F(SoundManagerTest, StopAllWithoutAnEngineSet) {
                     "stop 69", "stop 70", "stop 77", "stop 78"};
   for (int slot = 0; slot <= 55; ++slot) expected.push_back("stop " + std::to_string(slot));
   EXPECT_EQ(calls, expected);
-  EXPECT_EQ(TakePosted(), (std::vector<Posted>{{0x400, 0}}));
+  EXPECT_EQ(TakePosted(), (std::vector<Posted>{{STOP_STREAMS_MESSAGE_CLASS, kStopStreams}}));
   EXPECT_EQ(sound->bVoicesOn, 0);
   EXPECT_EQ(sound->bFailed, 0);
 }

@@ -11,6 +11,7 @@
 #include "core/sound_control_messages.h"
 #include "core/sound_ids.h"
 #include "core/stop_streams_messages.h"
+#include "core/system_requests.h"
 #include "tests/audio/sound_fixture.h"
 #include "tools/writers/stand_in_streams.h"
 
@@ -180,7 +181,8 @@ TEST_F(StreamSoundTest, FilesAroundTheSegmentSizesPlayExactlyTheirSamplesThenSil
     std::vector<int16_t> left;
     bool finished = false;
     std::vector<int16_t> mix = Play(bytes + 5 * 24576, [&] {
-      for (const Posted& p : TakePosted()) finished = finished || (p.msgClass == 0x4000 && p.id == 77);
+      for (const Posted& p : TakePosted())
+        finished = finished || (p.msgClass == STREAM_DONE_MESSAGE_CLASS && p.id == 77);
       return finished;
     });
     ASSERT_TRUE(finished) << bytes << " bytes";
@@ -295,7 +297,7 @@ TEST_F(StreamSoundTest, VoicesPlayOneAfterAnotherAndAStopCompletesWaiters) {
   EXPECT_EQ(second->bThreadStarted, 0) << "waits for the voice lock";
   EXPECT_EQ(music->bThreadStarted, 1) << "music never waits";
   std::vector<Posted> posted;
-  ASSERT_TRUE(PlayUntilPosted(0x4000, 1, posted, 100000));
+  ASSERT_TRUE(PlayUntilPosted(STREAM_DONE_MESSAGE_CLASS, 1, posted, 100000));
   Play(kStep);
   EXPECT_EQ(second->bThreadStarted, 1) << "the next voice takes the freed lock";
   EXPECT_EQ(CStreamSoundObj::VoiceLock, 1);
@@ -305,7 +307,7 @@ TEST_F(StreamSoundTest, VoicesPlayOneAfterAnotherAndAStopCompletesWaiters) {
   EXPECT_EQ(third->bThreadStarted, 0);
   world.postOffice.Post(STOP_STREAMS_MESSAGE_CLASS, kStopStreams, 0, 0, nullptr);
   posted.clear();
-  ASSERT_TRUE(PlayUntilPosted(0x4000, 4, posted, 50000)) << "a waiting voice completes on a stop";
+  ASSERT_TRUE(PlayUntilPosted(STREAM_DONE_MESSAGE_CLASS, 4, posted, 50000)) << "a waiting voice completes on a stop";
   std::set<int32_t> completed;
   for (const Posted& p : posted) completed.insert(p.id);
   EXPECT_TRUE(completed.count(2)) << "the playing voice completes too";
@@ -314,10 +316,12 @@ TEST_F(StreamSoundTest, VoicesPlayOneAfterAnotherAndAStopCompletesWaiters) {
 TEST_F(StreamSoundTest, AFileMissingUnderBothNamesFinishesAndFreesTheLock) {
   CStreamSoundObj* stream = NewStream("Nowhere.esc", 1, 5);
   std::vector<Posted> posted;
-  ASSERT_TRUE(PlayUntilPosted(0x4000, 5, posted, 20000));
+  ASSERT_TRUE(PlayUntilPosted(STREAM_DONE_MESSAGE_CLASS, 5, posted, 20000));
   EXPECT_EQ(CStreamSoundObj::VoiceLock, 0);
   EXPECT_EQ(stream->Control.bError, 1);
-  EXPECT_TRUE(std::find(posted.begin(), posted.end(), Posted{0x1, 1}) != posted.end()) << "asks for its deletion";
+  EXPECT_TRUE(std::find(posted.begin(), posted.end(), Posted{SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess}) !=
+              posted.end())
+      << "asks for its deletion";
 }
 
 TEST_F(StreamSoundTest, PauseHoldsTheStreamWhereItIs) {
@@ -331,16 +335,16 @@ TEST_F(StreamSoundTest, PauseHoldsTheStreamWhereItIs) {
   EXPECT_EQ(stream->Control.bFinished, 0);
   sound->PauseSounds(0);
   std::vector<Posted> posted;
-  ASSERT_TRUE(PlayUntilPosted(0x4000, 6, posted, 200000));
+  ASSERT_TRUE(PlayUntilPosted(STREAM_DONE_MESSAGE_CLASS, 6, posted, 200000));
 }
 
 TEST_F(StreamSoundTest, AStreamStoppedBeforeItsThreadRanStaysSilent) {
   WriteStreamFile("Quiet.esc", 5000);
   CStreamSoundObj* stream = NewStream("Quiet.esc", 0, 8);
-  stream->PutMsg({0x400, 0, 0, 0});
+  stream->PutMsg({STOP_STREAMS_MESSAGE_CLASS, kStopStreams, 0, 0});
   bool finished = false;
   std::vector<int16_t> mix = Play(20000, [&] {
-    for (const Posted& p : TakePosted()) finished = finished || (p.msgClass == 0x4000 && p.id == 8);
+    for (const Posted& p : TakePosted()) finished = finished || (p.msgClass == STREAM_DONE_MESSAGE_CLASS && p.id == 8);
     return finished;
   });
   ASSERT_TRUE(finished);

@@ -39,8 +39,10 @@ TEST_F(BarracksTest, RecordsHoldTheirItemsSpotsAndSurfaces) {
     const char* art;
     const char* surface3;
   };
-  for (const Case& c : {Case{20, 32, 24, 802, 19, "relartwork\\usafbar.bmp", "relartwork\\usafbar3.bmp"},
-                        Case{38, 35, 29, 960, 7, "relartwork\\Ussrbar.bmp", "relartwork\\Ussrbar3.bmp"}}) {
+  for (const Case& c : {Case{USAF_BARRACKS_PAGE_ID, 32, 24, 802, USAF_BASE_PAGE_ID, "relartwork\\usafbar.bmp",
+                             "relartwork\\usafbar3.bmp"},
+                        Case{RUS_BARRACKS_PAGE_ID, 35, 29, 960, START_CAREER_PAGE_ID, "relartwork\\Ussrbar.bmp",
+                             "relartwork\\Ussrbar3.bmp"}}) {
     const CMenuPage* page = FindPage(c.page);
     EXPECT_EQ(page->NumItems, c.items);
     EXPECT_EQ(page->HotSpots.NumSpots, c.spots);
@@ -193,8 +195,11 @@ TEST_F(BarracksTest, TheFlightLineLampFollowsTheTour) {
   struct Case {
     int32_t page, tour, next;
   };
-  for (const Case& c : {Case{20, 0, 21}, Case{20, 1, 27}, Case{20, 2, 28}, Case{20, 5, 11}, Case{38, 0, 62},
-                        Case{38, 1, 63}, Case{38, 4, 63}}) {
+  for (const Case& c :
+       {Case{USAF_BARRACKS_PAGE_ID, 0, F51_FLTLINE_PAGE_ID}, Case{USAF_BARRACKS_PAGE_ID, 1, F80_FLTLINE_PAGE_ID},
+        Case{USAF_BARRACKS_PAGE_ID, 2, F86_FLTLINE_PAGE_ID}, Case{USAF_BARRACKS_PAGE_ID, 5, NOT_AVL_PAGE_ID},
+        Case{RUS_BARRACKS_PAGE_ID, 0, YAK_FLTLINE_PAGE_ID}, Case{RUS_BARRACKS_PAGE_ID, 1, MIG_FLTLINE_PAGE_ID},
+        Case{RUS_BARRACKS_PAGE_ID, 4, MIG_FLTLINE_PAGE_ID}}) {
     af_->aircraft = rus_->aircraft = c.tour;
     CMenuPage* page = FindPage(c.page);
     page->NextPageId = NOT_AVL_PAGE_ID;
@@ -208,8 +213,12 @@ TEST_F(BarracksTest, TheFlightLineLampFollowsTheTour) {
     const char* spot;
     int32_t next;
   };
-  for (const Exit& e : {Exit{20, "ops lite", 22}, Exit{20, "afbase lite", 19}, Exit{20, "setup", 70},
-                        Exit{38, "ussr base lite", 46}, Exit{38, "training lite", 68}, Exit{38, "main", 104}}) {
+  for (const Exit& e : {Exit{USAF_BARRACKS_PAGE_ID, "ops lite", USAF_OPS_PAGE_ID},
+                        Exit{USAF_BARRACKS_PAGE_ID, "afbase lite", USAF_BASE_PAGE_ID},
+                        Exit{USAF_BARRACKS_PAGE_ID, "setup", SETUP_MENU_PAGE_ID},
+                        Exit{RUS_BARRACKS_PAGE_ID, "ussr base lite", RUS_BASE_PAGE_ID},
+                        Exit{RUS_BARRACKS_PAGE_ID, "training lite", TRAIN_RUS_SELECT_PAGE_ID},
+                        Exit{RUS_BARRACKS_PAGE_ID, "main", MAIN_MENU_PAGE_ID}}) {
     Click(e.page, e.spot);
     EXPECT_EQ(FindPage(e.page)->NextPageId, e.next) << e.spot;
   }

@@ -298,7 +298,7 @@ TEST_F(CareerRoomTest, ReconPhotosFollowTheirTablesHideForNoneAndKeepTheLastOuts
   std::string last;
   for (const Row& r : rows) {
     SCOPED_TRACE(std::to_string(r.page) + " tour " + std::to_string(r.tour) + " mission " + std::to_string(r.mission));
-    const char* item = r.page == 33 ? "recon pics" : "miss recon";
+    const char* item = r.page == USAF_RECON_MAP_PAGE_ID ? "recon pics" : "miss recon";
     SetPilot(r.page, r.tour, r.mission, false);
     Enter(r.page);
     EXPECT_EQ(Visible(r.page, item), r.photo ? 1 : 0);
@@ -314,7 +314,7 @@ TEST_F(CareerRoomTest, ReturnButtonsWaitPressedAndComeBackUp) {
   EXPECT_EQ(Frame(45, "rtn brief btn"), 1);
   Ck_pg_sw(USAF_MSN_TEXT_PAGE_ID);
   int32_t waited = 0;
-  while (Ck_pg_sw(USAF_MSN_TEXT_PAGE_ID) == 45 && waited < 1000) {
+  while (Ck_pg_sw(USAF_MSN_TEXT_PAGE_ID) == USAF_MSN_TEXT_PAGE_ID && waited < 1000) {
     Advance(16);
     waited += 16;
   }

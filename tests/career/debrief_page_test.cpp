@@ -268,8 +268,8 @@ TEST_F(DebriefPageTest, ConfirmFollowsTheDialAndTheCareer) {
       {"preset, Soviet tour change: the MiG movie", 3, 0, 10, true, nullptr, 77},
       {"preset, USAF last mission: the victory parade", 1, 2, 10, true, nullptr, 78},
       {"preset, Soviet last mission: the victory parade", 3, 1, 10, true, nullptr, 79},
-      {"position 2 chosen by hand: the credits", 1, 2, 3, true, "dial_light2", 83},
-      {"failed: position 0 flies again", 1, 2, 3, false, nullptr, 260},
+      {"position 2 chosen by hand: the credits", 1, 2, 3, true, "dial_light2", CREDITS_ANIM_PAGE_ID},
+      {"failed: position 0 flies again", 1, 2, 3, false, nullptr, FLY_PAGE_ID},
       {"position 1, USAF: the briefing", 1, 2, 3, true, "dial_light1", 23},
       {"position 1, Soviet: the base", 3, 0, 3, true, "dial_light1", 46},
   };
@@ -326,7 +326,7 @@ TEST_F(DebriefPageTest, ButtonsLightAndLeave) {
   EXPECT_EQ(Frame("main"), 1);
   Click("main");
   EXPECT_EQ(Ck_pg_sw(DEBRIEF_PAGE_ID), DEMO_MAIN_MENU_PAGE_ID);
-  EXPECT_EQ(Posted(4).size(), 1u) << "a single click";
+  EXPECT_EQ(Posted(SOUND_CUE_MESSAGE_CLASS).size(), 1u) << "a single click";
 }
 
 }  // namespace

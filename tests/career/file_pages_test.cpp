@@ -63,8 +63,10 @@ TEST_F(FilePagesTest, RecordsHoldTheirItemsAndSpotsAndTheArtHoldsTheirFrames) {
   struct Case {
     int32_t page, items, spots, height;
   };
-  for (const Case& c : {Case{42, 10, 11, 697}, Case{53, 10, 11, 697}, Case{41, 11, 10, 554}, Case{54, 11, 10, 554},
-                        Case{40, 60, 10, 639}, Case{44, 41, 10, 639}, Case{85, 53, 3, 639}, Case{86, 34, 3, 639}}) {
+  for (const Case& c : {Case{AF_FILE_CAB_PAGE_ID, 10, 11, 697}, Case{RUS_FILE_CAB_PAGE_ID, 10, 11, 697},
+                        Case{AF_LEAD_FILE_PAGE_ID, 11, 10, 554}, Case{RUS_LEAD_FILE_PAGE_ID, 11, 10, 554},
+                        Case{USAF_YOURFILE_PAGE_ID, 60, 10, 639}, Case{RUS_YOURFILE_PAGE_ID, 41, 10, 639},
+                        Case{US_RETIREMENT_FILE_PAGE_ID, 53, 3, 639}, Case{RUS_RETIREMENT_FILE_PAGE_ID, 34, 3, 639}}) {
     CMenuPage* page = FindPage(c.page);
     EXPECT_EQ(page->NumItems, c.items) << c.page;
     EXPECT_EQ(page->HotSpots.NumSpots, c.spots) << c.page;
@@ -204,7 +206,9 @@ TEST_F(FilePagesTest, LeadFilesShowTheLeadersOfTheTour) {
   struct Case {
     int32_t page, tour, frame;
   };
-  for (const Case& c : {Case{41, 0, 0}, Case{41, 1, 1}, Case{41, 2, -1}, Case{54, 0, 0}, Case{54, 1, -1}}) {
+  for (const Case& c :
+       {Case{AF_LEAD_FILE_PAGE_ID, 0, 0}, Case{AF_LEAD_FILE_PAGE_ID, 1, 1}, Case{AF_LEAD_FILE_PAGE_ID, 2, -1},
+        Case{RUS_LEAD_FILE_PAGE_ID, 0, 0}, Case{RUS_LEAD_FILE_PAGE_ID, 1, -1}}) {
     af_->aircraft = rus_->aircraft = c.tour;
     Enter(c.page);
     EXPECT_EQ(Shown(c.page, "flt leaders"), c.frame) << c.page << " tour " << c.tour;
@@ -217,9 +221,13 @@ TEST_F(FilePagesTest, FlightLineLampsLeadToTheToursFlightLine) {
     const char* lamp;
     int32_t tour, reached;
   };
-  for (const Case& c : {Case{41, "fltline lite", 0, 21}, Case{41, "fltline lite", 1, 27}, Case{42, "flt line lite", 2, 28},
-                        Case{40, "fltline lite", 1, 27}, Case{54, "fltline lite", 0, 62}, Case{54, "fltline lite", 1, 63},
-                        Case{44, "fltline lite", 1, 63}}) {
+  for (const Case& c : {Case{AF_LEAD_FILE_PAGE_ID, "fltline lite", 0, F51_FLTLINE_PAGE_ID},
+                        Case{AF_LEAD_FILE_PAGE_ID, "fltline lite", 1, F80_FLTLINE_PAGE_ID},
+                        Case{AF_FILE_CAB_PAGE_ID, "flt line lite", 2, F86_FLTLINE_PAGE_ID},
+                        Case{USAF_YOURFILE_PAGE_ID, "fltline lite", 1, F80_FLTLINE_PAGE_ID},
+                        Case{RUS_LEAD_FILE_PAGE_ID, "fltline lite", 0, YAK_FLTLINE_PAGE_ID},
+                        Case{RUS_LEAD_FILE_PAGE_ID, "fltline lite", 1, MIG_FLTLINE_PAGE_ID},
+                        Case{RUS_YOURFILE_PAGE_ID, "fltline lite", 1, MIG_FLTLINE_PAGE_ID}}) {
     af_->aircraft = rus_->aircraft = c.tour;
     Click(c.page, c.lamp);
     EXPECT_EQ(Ck_pg_sw(c.page), c.reached) << c.page << " tour " << c.tour;
@@ -255,8 +263,10 @@ TEST_F(FilePagesTest, ReturnButtonsPressAndLeaveAfterTheirDelay) {
     const char* button;
     int32_t delay, reached;
   };
-  for (const Case& c : {Case{40, "file button box", "files button", 500, 42}, Case{85, "return", "return", 100, 84},
-                        Case{86, "return", "return", 100, 84}, Case{54, "return", "return", 500, 53}}) {
+  for (const Case& c : {Case{USAF_YOURFILE_PAGE_ID, "file button box", "files button", 500, AF_FILE_CAB_PAGE_ID},
+                        Case{US_RETIREMENT_FILE_PAGE_ID, "return", "return", 100, RETIRED_MENU_PAGE_ID},
+                        Case{RUS_RETIREMENT_FILE_PAGE_ID, "return", "return", 100, RETIRED_MENU_PAGE_ID},
+                        Case{RUS_LEAD_FILE_PAGE_ID, "return", "return", 500, RUS_FILE_CAB_PAGE_ID}}) {
     Click(c.page, c.spot);
     EXPECT_EQ(Shown(c.page, c.button), 1) << c.page;
     EXPECT_EQ(FindPage(c.page)->LeaveDelay, c.delay) << c.page;

@@ -52,11 +52,11 @@ TEST_F(FlightLineTest, RecordsHoldTheirItemsSpotsAndArt) {
     const char* art;
     const char* firstSpot;
   };
-  for (const Case& c : {Case{21, 19, 10, 960, "relartwork\\fltlinef51.bmp", "confirm"},
-                        Case{27, 20, 12, 1025, "relartwork\\fltlinef80.bmp", "confirm"},
-                        Case{28, 21, 13, 1060, "relartwork\\fltlineF86.bmp", "msn vics box"},
-                        Case{62, 17, 10, 871, "relartwork\\fltlineYAK.bmp", "confirm"},
-                        Case{63, 18, 10, 857, "relartwork\\fltlineMIG.bmp", "confirm"}}) {
+  for (const Case& c : {Case{F51_FLTLINE_PAGE_ID, 19, 10, 960, "relartwork\\fltlinef51.bmp", "confirm"},
+                        Case{F80_FLTLINE_PAGE_ID, 20, 12, 1025, "relartwork\\fltlinef80.bmp", "confirm"},
+                        Case{F86_FLTLINE_PAGE_ID, 21, 13, 1060, "relartwork\\fltlineF86.bmp", "msn vics box"},
+                        Case{YAK_FLTLINE_PAGE_ID, 17, 10, 871, "relartwork\\fltlineYAK.bmp", "confirm"},
+                        Case{MIG_FLTLINE_PAGE_ID, 18, 10, 857, "relartwork\\fltlineMIG.bmp", "confirm"}}) {
     CMenuPage* page = FindPage(c.page);
     EXPECT_EQ(page->NumItems, c.items) << c.page;
     EXPECT_EQ(page->HotSpots.NumSpots, c.spots) << c.page;
@@ -131,22 +131,26 @@ TEST_F(FlightLineTest, MarksAndStarsStopAtEachPagesCap) {
     int32_t singlesFrame;
   };
   for (const Case& c : {
-           Case{21, 0, 0, "ac msn marks", -1, "", 0, "ac 5 star", -1, "ac star", -1},
-           Case{21, 8, 24, "ac msn marks", 7, "", 0, "ac 5 star", 3, "ac star", 3},
-           Case{21, 9, 30, "ac msn marks", 7, "", 0, "ac 5 star", 3, "ac star", 3},
-           Case{27, 14, 54, "ac msn marks", 13, "", 0, "ac 5 star", 9, "ac star", 3},
-           Case{27, 15, 60, "ac msn marks", 13, "", 0, "ac 5 star", 9, "ac star", 3},
-           Case{27, 3, 5, "ac msn marks", 2, "", 0, "ac 5 star", 0, "ac star", -1},
-           Case{28, 15, 4, "ac msn marks top", 14, "ac msn marks btm", -1, "ac 5 star", -1, "ac star", 3},
-           Case{28, 16, 109, "ac msn marks top", 14, "ac msn marks btm", 0, "ac 5 star", 20, "ac star", 3},
-           Case{28, 25, 110, "ac msn marks top", 14, "ac msn marks btm", 9, "ac 5 star", 20, "ac star", 3},
-           Case{28, 30, 999, "ac msn marks top", 14, "ac msn marks btm", 9, "ac 5 star", 20, "ac star", 3},
-           Case{62, 10, 45, "ac msn marks", 9, "", 0, "", 0, "ac star marks", 44},
-           Case{62, 12, 50, "ac msn marks", 9, "", 0, "", 0, "ac star marks", 44},
-           Case{62, 0, 0, "ac msn marks", -1, "", 0, "", 0, "ac star marks", -1},
-           Case{63, 20, 23, "ac msn marks", 19, "", 0, "ac 5 star", 3, "ac star marks", 2},
-           Case{63, 25, 150, "ac msn marks", 19, "", 0, "ac 5 star", 29, "ac star marks", -1},
-           Case{63, 1, 999, "ac msn marks", 0, "", 0, "ac 5 star", 29, "ac star marks", -1},
+           Case{F51_FLTLINE_PAGE_ID, 0, 0, "ac msn marks", -1, "", 0, "ac 5 star", -1, "ac star", -1},
+           Case{F51_FLTLINE_PAGE_ID, 8, 24, "ac msn marks", 7, "", 0, "ac 5 star", 3, "ac star", 3},
+           Case{F51_FLTLINE_PAGE_ID, 9, 30, "ac msn marks", 7, "", 0, "ac 5 star", 3, "ac star", 3},
+           Case{F80_FLTLINE_PAGE_ID, 14, 54, "ac msn marks", 13, "", 0, "ac 5 star", 9, "ac star", 3},
+           Case{F80_FLTLINE_PAGE_ID, 15, 60, "ac msn marks", 13, "", 0, "ac 5 star", 9, "ac star", 3},
+           Case{F80_FLTLINE_PAGE_ID, 3, 5, "ac msn marks", 2, "", 0, "ac 5 star", 0, "ac star", -1},
+           Case{F86_FLTLINE_PAGE_ID, 15, 4, "ac msn marks top", 14, "ac msn marks btm", -1, "ac 5 star", -1, "ac star",
+                3},
+           Case{F86_FLTLINE_PAGE_ID, 16, 109, "ac msn marks top", 14, "ac msn marks btm", 0, "ac 5 star", 20, "ac star",
+                3},
+           Case{F86_FLTLINE_PAGE_ID, 25, 110, "ac msn marks top", 14, "ac msn marks btm", 9, "ac 5 star", 20, "ac star",
+                3},
+           Case{F86_FLTLINE_PAGE_ID, 30, 999, "ac msn marks top", 14, "ac msn marks btm", 9, "ac 5 star", 20, "ac star",
+                3},
+           Case{YAK_FLTLINE_PAGE_ID, 10, 45, "ac msn marks", 9, "", 0, "", 0, "ac star marks", 44},
+           Case{YAK_FLTLINE_PAGE_ID, 12, 50, "ac msn marks", 9, "", 0, "", 0, "ac star marks", 44},
+           Case{YAK_FLTLINE_PAGE_ID, 0, 0, "ac msn marks", -1, "", 0, "", 0, "ac star marks", -1},
+           Case{MIG_FLTLINE_PAGE_ID, 20, 23, "ac msn marks", 19, "", 0, "ac 5 star", 3, "ac star marks", 2},
+           Case{MIG_FLTLINE_PAGE_ID, 25, 150, "ac msn marks", 19, "", 0, "ac 5 star", 29, "ac star marks", -1},
+           Case{MIG_FLTLINE_PAGE_ID, 1, 999, "ac msn marks", 0, "", 0, "ac 5 star", 29, "ac star marks", -1},
        }) {
     SetCounts(c.victories, c.missions);
     Enter(c.page);
@@ -164,8 +168,9 @@ TEST_F(FlightLineTest, TheNoseArtFollowsRankAndChoice) {
     int32_t page, rank, noseArt;
     int32_t shown, idleCaption;
   };
-  for (const Case& c : {Case{27, 0, 5, -1, 1}, Case{27, 1, 0, -1, 1}, Case{27, 1, 5, 4, 0}, Case{28, 0, 18, -1, 1},
-                        Case{28, 3, 18, 17, 0}, Case{28, 2, 1, 0, 0}}) {
+  for (const Case& c : {Case{F80_FLTLINE_PAGE_ID, 0, 5, -1, 1}, Case{F80_FLTLINE_PAGE_ID, 1, 0, -1, 1},
+                        Case{F80_FLTLINE_PAGE_ID, 1, 5, 4, 0}, Case{F86_FLTLINE_PAGE_ID, 0, 18, -1, 1},
+                        Case{F86_FLTLINE_PAGE_ID, 3, 18, 17, 0}, Case{F86_FLTLINE_PAGE_ID, 2, 1, 0, 0}}) {
     af_->rank = c.rank;
     af_->NoseArt = c.noseArt;
     Enter(c.page);
@@ -185,7 +190,7 @@ TEST_F(FlightLineTest, AClickZoomsTheChosenNoseArtSilently) {
     Enter(pageId);
     Hover(pageId, "nose art box");
     EXPECT_EQ(Shown(pageId, "zoom msgs"), 1) << "no nose art: the caption stays idle";
-    const size_t sounds = Posted(0x4).size();
+    const size_t sounds = Posted(SOUND_CUE_MESSAGE_CLASS).size();
     Click(pageId, "nose art box");
     EXPECT_EQ(Shown(pageId, "zoom nose art"), -1);
     EXPECT_EQ(Shown(pageId, "nose art"), -1);
@@ -197,7 +202,7 @@ TEST_F(FlightLineTest, AClickZoomsTheChosenNoseArtSilently) {
     Click(pageId, "nose art box");
     EXPECT_EQ(Shown(pageId, "zoom nose art"), 8);
     EXPECT_EQ(Shown(pageId, "zoom msgs"), -1);
-    EXPECT_EQ(Posted(0x4).size(), sounds) << "no click sound";
+    EXPECT_EQ(Posted(SOUND_CUE_MESSAGE_CLASS).size(), sounds) << "no click sound";
     Hover(pageId, "album box");
     EXPECT_EQ(Shown(pageId, "zoom nose art"), -1);
     EXPECT_EQ(Shown(pageId, "zoom msgs"), 4);
@@ -231,10 +236,17 @@ TEST_F(FlightLineTest, WaysOut) {
     const char* spot;
     int32_t next;
   };
-  for (const Case& c : {Case{21, "ops lite", 22}, Case{21, "barracks lite", 20}, Case{27, "album box", 24},
-                        Case{28, "album box", 24}, Case{28, "afbase lite", 19}, Case{27, "training lite", 67},
-                        Case{62, "barracks lite", 38}, Case{63, "RUS base lite", 46}, Case{63, "brief lite", 60},
-                        Case{62, "setup", 70}, Case{21, "main", 104}}) {
+  for (const Case& c :
+       {Case{F51_FLTLINE_PAGE_ID, "ops lite", USAF_OPS_PAGE_ID},
+        Case{F51_FLTLINE_PAGE_ID, "barracks lite", USAF_BARRACKS_PAGE_ID},
+        Case{F80_FLTLINE_PAGE_ID, "album box", NOSE_ART_ALBUM_PAGE_ID},
+        Case{F86_FLTLINE_PAGE_ID, "album box", NOSE_ART_ALBUM_PAGE_ID},
+        Case{F86_FLTLINE_PAGE_ID, "afbase lite", USAF_BASE_PAGE_ID},
+        Case{F80_FLTLINE_PAGE_ID, "training lite", TRAIN_AF_SELECT_PAGE_ID},
+        Case{YAK_FLTLINE_PAGE_ID, "barracks lite", RUS_BARRACKS_PAGE_ID},
+        Case{MIG_FLTLINE_PAGE_ID, "RUS base lite", RUS_BASE_PAGE_ID},
+        Case{MIG_FLTLINE_PAGE_ID, "brief lite", RUS_BRIEF_PAGE_ID},
+        Case{YAK_FLTLINE_PAGE_ID, "setup", SETUP_MENU_PAGE_ID}, Case{F51_FLTLINE_PAGE_ID, "main", MAIN_MENU_PAGE_ID}}) {
     CMenuPage* page = FindPage(c.page);
     page->bLeavePage = 0;
     Click(c.page, c.spot);

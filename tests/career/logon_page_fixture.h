@@ -34,7 +34,9 @@ class LogonPageTest : public MenuShellTest {
   void SetUp() override {
     ResetLogonRunState();
     ResetDebugKeyWord();
-    StartMenus({109, 104, LOGON_PAGE_ID, 7, 19, 46, 67, 68, 70, 84});
+    StartMenus({DEMO_MAIN_MENU_PAGE_ID, MAIN_MENU_PAGE_ID, LOGON_PAGE_ID, START_CAREER_PAGE_ID, USAF_BASE_PAGE_ID,
+                RUS_BASE_PAGE_ID, TRAIN_AF_SELECT_PAGE_ID, TRAIN_RUS_SELECT_PAGE_ID, SETUP_MENU_PAGE_ID,
+                RETIRED_MENU_PAGE_ID});
   }
 
   CMenuPage* Logon() { return FindPage(LOGON_PAGE_ID); }

@@ -126,13 +126,20 @@ TEST_F(LogonPageTest, TheRouteAfterALogon) {
     bool typed, training;
     int32_t page;
   } cases[] = {
-      {1, Veteran(1, "Able", 1, 0), false, false, 19},  {1, Veteran(1, "Able", 1, 1), false, false, 84},
-      {1, Veteran(1, "Able", 1, 1), false, true, 84},   {1, Veteran(1, "Able", 1, 0), false, true, 67},
-      {2, Veteran(2, "Navy", 1, 0), false, false, 34},  {2, Veteran(2, "Navy", 1, 1), false, false, 34},
-      {2, Veteran(2, "Navy", 1, 0), false, true, 8},    {2, NewPilot(2, "Newbie"), true, false, 73},
-      {3, Veteran(3, "Ivan", 1, 0), false, false, 46},  {3, Veteran(3, "Ivan", 0, 1), false, false, 84},
-      {3, Veteran(3, "Ivan", 1, 1), false, true, 84},   {3, Veteran(3, "Ivan", 1, 0), false, true, 68},
-      {3, NewPilot(3, "Oleg"), true, false, 76},        {1, NewPilot(1, "Fox"), true, true, 67},
+      {1, Veteran(1, "Able", 1, 0), false, false, USAF_BASE_PAGE_ID},
+      {1, Veteran(1, "Able", 1, 1), false, false, RETIRED_MENU_PAGE_ID},
+      {1, Veteran(1, "Able", 1, 1), false, true, RETIRED_MENU_PAGE_ID},
+      {1, Veteran(1, "Able", 1, 0), false, true, TRAIN_AF_SELECT_PAGE_ID},
+      {2, Veteran(2, "Navy", 1, 0), false, false, NAVY_BASE_PAGE_ID},
+      {2, Veteran(2, "Navy", 1, 1), false, false, NAVY_BASE_PAGE_ID},
+      {2, Veteran(2, "Navy", 1, 0), false, true, TRAIN_NAVY_SELECT_PAGE_ID},
+      {2, NewPilot(2, "Newbie"), true, false, F51_SCENE_PAGE_ID},
+      {3, Veteran(3, "Ivan", 1, 0), false, false, RUS_BASE_PAGE_ID},
+      {3, Veteran(3, "Ivan", 0, 1), false, false, RETIRED_MENU_PAGE_ID},
+      {3, Veteran(3, "Ivan", 1, 1), false, true, RETIRED_MENU_PAGE_ID},
+      {3, Veteran(3, "Ivan", 1, 0), false, true, TRAIN_RUS_SELECT_PAGE_ID},
+      {3, NewPilot(3, "Oleg"), true, false, YAK_SCENE_PAGE_ID},
+      {1, NewPilot(1, "Fox"), true, true, TRAIN_AF_SELECT_PAGE_ID},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pilot.Name + " of service " + std::to_string(c.service));
@@ -199,7 +206,7 @@ TEST_F(LogonPageTest, TheWaysOutFreeTheRosterAndForgetAnUnfinishedName) {
   struct Case {
     const char* spot;
     int32_t page;
-  } cases[] = {{"previous", 7}, {"main", 104}, {"setup", 70}};
+  } cases[] = {{"previous", START_CAREER_PAGE_ID}, {"main", MAIN_MENU_PAGE_ID}, {"setup", SETUP_MENU_PAGE_ID}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.spot);
     EnterLogon(1);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/page_ids.h"
 #include "core/pilots/af_player_data.h"
 #include "career/logon.h"
 #include "core/pilots/navy_player_data.h"
@@ -199,21 +200,21 @@ TEST(LogonTest, ThePageAfterTheLogon) {
     bool newPilotAfter;
   };
   const Case cases[] = {
-      {"USAF new pilot on tour 2", 1, 2, 0, false, true, 75, false},
-      {"USAF new pilot on tour 1", 1, 1, 0, false, true, 74, false},
-      {"USAF new pilot on tour 0", 1, 0, 0, false, true, 73, false},
-      {"USAF retired", 1, 2, 1, false, false, 84, false},
-      {"USAF retired with training", 1, 2, 1, true, false, 84, false},
-      {"USAF training", 1, 2, 0, true, true, 67, true},
-      {"USAF base", 1, 2, 0, false, false, 19, false},
-      {"Navy new pilot", 2, 0, 0, false, true, 73, false},
-      {"Navy pilot", 2, 2, 1, false, false, 34, false},
-      {"Navy training", 2, 0, 0, true, false, 8, false},
-      {"Soviet new pilot on tour 1", 3, 1, 0, false, true, 77, false},
-      {"Soviet new pilot on tour 0", 3, 0, 0, false, true, 76, false},
-      {"Soviet retired", 3, 1, 1, false, false, 84, false},
-      {"Soviet training", 3, 0, 0, true, false, 68, false},
-      {"Soviet base", 3, 0, 0, false, false, 46, false},
+      {"USAF new pilot on tour 2", 1, 2, 0, false, true, F86_SCENE_PAGE_ID, false},
+      {"USAF new pilot on tour 1", 1, 1, 0, false, true, F80_SCENE_PAGE_ID, false},
+      {"USAF new pilot on tour 0", 1, 0, 0, false, true, F51_SCENE_PAGE_ID, false},
+      {"USAF retired", 1, 2, 1, false, false, RETIRED_MENU_PAGE_ID, false},
+      {"USAF retired with training", 1, 2, 1, true, false, RETIRED_MENU_PAGE_ID, false},
+      {"USAF training", 1, 2, 0, true, true, TRAIN_AF_SELECT_PAGE_ID, true},
+      {"USAF base", 1, 2, 0, false, false, USAF_BASE_PAGE_ID, false},
+      {"Navy new pilot", 2, 0, 0, false, true, F51_SCENE_PAGE_ID, false},
+      {"Navy pilot", 2, 2, 1, false, false, NAVY_BASE_PAGE_ID, false},
+      {"Navy training", 2, 0, 0, true, false, TRAIN_NAVY_SELECT_PAGE_ID, false},
+      {"Soviet new pilot on tour 1", 3, 1, 0, false, true, MIG_SCENE_PAGE_ID, false},
+      {"Soviet new pilot on tour 0", 3, 0, 0, false, true, YAK_SCENE_PAGE_ID, false},
+      {"Soviet retired", 3, 1, 1, false, false, RETIRED_MENU_PAGE_ID, false},
+      {"Soviet training", 3, 0, 0, true, false, TRAIN_RUS_SELECT_PAGE_ID, false},
+      {"Soviet base", 3, 0, 0, false, false, RUS_BASE_PAGE_ID, false},
   };
   for (const Case& c : cases) {
     game.Service = c.service;

@@ -91,7 +91,9 @@ TEST_F(MissionOverPageTest, TheGameModeChoosesTheNextPage) {
   struct Case {
     int32_t mode, training, next;
   };
-  for (const Case& c : {Case{0, 0, 69}, Case{1, 0, 9}, Case{2, 0, 9}, Case{5, 1, 39}, Case{1, 1, 9}}) {
+  for (const Case& c :
+       {Case{0, 0, DEBRIEF_PAGE_ID}, Case{1, 0, CUSTOM_COMBAT_PAGE_ID}, Case{2, 0, CUSTOM_COMBAT_PAGE_ID},
+        Case{5, 1, TRAINING_MENU_PAGE_ID}, Case{1, 1, CUSTOM_COMBAT_PAGE_ID}}) {
     TearDown();
     SetUp();
     Game().GameMode = c.mode;
@@ -106,7 +108,7 @@ TEST_F(MissionOverPageTest, AClickAnywhereStopsTheVoiceAndLeaves) {
   Game().MsnResult.bKIA = 1;
   DispatchPageEnter(Page(), &Game());
   DispatchPageClick(Page(), Packed(17, 400), &Game());
-  EXPECT_EQ(Posted(0x400).size(), 1u);
+  EXPECT_EQ(Posted(STOP_STREAMS_MESSAGE_CLASS).size(), 1u);
   EXPECT_EQ(Page()->bLeavePage, 1);
   EXPECT_EQ(Ck_pg_sw(MSN_OVER_PAGE_ID), DEBRIEF_PAGE_ID);
 }

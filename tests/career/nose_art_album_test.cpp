@@ -66,8 +66,10 @@ struct GateCase {
 // shows the rank's frame, and on page 93 a 1st Lt.'s frame draws nothing
 // while he still chooses.
 const GateCase kGates[] = {
-    {24, 0, 0, 0}, {24, 1, -1, 1}, {24, 2, -1, 1}, {24, 9, -1, 1},
-    {93, 0, 0, 0}, {93, 1, 1, 1},  {93, 2, -1, 1}, {93, 5, -1, 1},
+    {NOSE_ART_ALBUM_PAGE_ID, 0, 0, 0},          {NOSE_ART_ALBUM_PAGE_ID, 1, -1, 1},
+    {NOSE_ART_ALBUM_PAGE_ID, 2, -1, 1},         {NOSE_ART_ALBUM_PAGE_ID, 9, -1, 1},
+    {RETIRED_NOSE_ART_ALBUM_PAGE_ID, 0, 0, 0},  {RETIRED_NOSE_ART_ALBUM_PAGE_ID, 1, 1, 1},
+    {RETIRED_NOSE_ART_ALBUM_PAGE_ID, 2, -1, 1}, {RETIRED_NOSE_ART_ALBUM_PAGE_ID, 5, -1, 1},
 };
 
 TEST_F(AlbumTest, TheRankGatesShowTheNoticeAndLetOnlyAllowedPilotsChoose) {
@@ -127,14 +129,28 @@ struct AlbumClick {
 
 constexpr int32_t kBack = 27;
 const AlbumClick kClicks[] = {
-    {24, 2, "return", 28, 3, true},  {24, 1, "return", 27, 3, true},  {24, 0, "return", 21, 3, true},
-    {24, 7, "return", 80, 3, true},  // no flight line for the tour: the page NextPageId holds
-    {93, 2, "return", 89, 3, true},  {24, 2, "previous", kBack, 3},    {93, 2, "previous", kBack, 3},
-    {24, 2, "main", 104, 3},         {93, 2, "main", 104, 3},          {24, 2, "setup", 70, 3},
-    {93, 2, "setup", 70, 3},         {24, 2, "confirm", 260, 4},       {93, 2, "confirm", -1, 0},
-    {24, 2, "ops lite", 22, 3},      {24, 2, "training lite", 67, 3},  {24, 2, "brief lite", 23, 3},
-    {24, 2, "barracks lite", 20, 3}, {24, 2, "afbase lite", 19, 3},    {93, 2, "ops lite", -1, 0},
-    {93, 2, "afbase lite", -1, 0},   {93, 2, "barracks lite", -1, 0},
+    {NOSE_ART_ALBUM_PAGE_ID, 2, "return", F86_FLTLINE_PAGE_ID, 3, true},
+    {NOSE_ART_ALBUM_PAGE_ID, 1, "return", F80_FLTLINE_PAGE_ID, 3, true},
+    {NOSE_ART_ALBUM_PAGE_ID, 0, "return", F51_FLTLINE_PAGE_ID, 3, true},
+    {NOSE_ART_ALBUM_PAGE_ID, 7, "return", MSN_OVER_PAGE_ID, 3,
+     true},  // no flight line for the tour: the page NextPageId holds
+    {RETIRED_NOSE_ART_ALBUM_PAGE_ID, 2, "return", US_RETIRED_FLTLINE_PAGE_ID, 3, true},
+    {NOSE_ART_ALBUM_PAGE_ID, 2, "previous", kBack, 3},
+    {RETIRED_NOSE_ART_ALBUM_PAGE_ID, 2, "previous", kBack, 3},
+    {NOSE_ART_ALBUM_PAGE_ID, 2, "main", MAIN_MENU_PAGE_ID, 3},
+    {RETIRED_NOSE_ART_ALBUM_PAGE_ID, 2, "main", MAIN_MENU_PAGE_ID, 3},
+    {NOSE_ART_ALBUM_PAGE_ID, 2, "setup", SETUP_MENU_PAGE_ID, 3},
+    {RETIRED_NOSE_ART_ALBUM_PAGE_ID, 2, "setup", SETUP_MENU_PAGE_ID, 3},
+    {NOSE_ART_ALBUM_PAGE_ID, 2, "confirm", FLY_PAGE_ID, 4},
+    {RETIRED_NOSE_ART_ALBUM_PAGE_ID, 2, "confirm", -1, 0},
+    {NOSE_ART_ALBUM_PAGE_ID, 2, "ops lite", USAF_OPS_PAGE_ID, 3},
+    {NOSE_ART_ALBUM_PAGE_ID, 2, "training lite", TRAIN_AF_SELECT_PAGE_ID, 3},
+    {NOSE_ART_ALBUM_PAGE_ID, 2, "brief lite", USAF_BRIEF_PAGE_ID, 3},
+    {NOSE_ART_ALBUM_PAGE_ID, 2, "barracks lite", USAF_BARRACKS_PAGE_ID, 3},
+    {NOSE_ART_ALBUM_PAGE_ID, 2, "afbase lite", USAF_BASE_PAGE_ID, 3},
+    {RETIRED_NOSE_ART_ALBUM_PAGE_ID, 2, "ops lite", -1, 0},
+    {RETIRED_NOSE_ART_ALBUM_PAGE_ID, 2, "afbase lite", -1, 0},
+    {RETIRED_NOSE_ART_ALBUM_PAGE_ID, 2, "barracks lite", -1, 0},
 };
 
 TEST_F(AlbumTest, TheButtonsAndLampsLeaveForTheirPages) {

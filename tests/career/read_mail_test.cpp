@@ -200,14 +200,27 @@ struct LeaveCase {
 };
 
 const LeaveCase kLeaves[] = {
-    {29, 2, "afbase lite", 19},   {29, 2, "training lite", 67}, {29, 2, "brief lite", 23},
-    {29, 2, "barracks lite", 20}, {29, 0, "fltline lite", 21},  {29, 1, "fltline lite", 27},
-    {29, 2, "fltline lite", 28},  {29, 7, "fltline lite", 80},  // no flight line: NextPageId as it was
-    {29, 2, "setup", 70},         {29, 2, "main", 104},         {29, 2, "confirm", 260, 4},
-    {29, 2, "previous", 22},      {64, 0, "RUS base lite", 46}, {64, 0, "training lite", 68},
-    {64, 0, "brief lite", 60},    {64, 0, "barracks lite", 38}, {64, 0, "hangar lite", 62},
-    {64, 1, "hangar lite", 63},   {64, 5, "hangar lite", 63},   {64, 0, "confirm", 260, 4},
-    {64, 0, "previous", 52},
+    {USAF_READMAIL_PAGE_ID, 2, "afbase lite", USAF_BASE_PAGE_ID},
+    {USAF_READMAIL_PAGE_ID, 2, "training lite", TRAIN_AF_SELECT_PAGE_ID},
+    {USAF_READMAIL_PAGE_ID, 2, "brief lite", USAF_BRIEF_PAGE_ID},
+    {USAF_READMAIL_PAGE_ID, 2, "barracks lite", USAF_BARRACKS_PAGE_ID},
+    {USAF_READMAIL_PAGE_ID, 0, "fltline lite", F51_FLTLINE_PAGE_ID},
+    {USAF_READMAIL_PAGE_ID, 1, "fltline lite", F80_FLTLINE_PAGE_ID},
+    {USAF_READMAIL_PAGE_ID, 2, "fltline lite", F86_FLTLINE_PAGE_ID},
+    {USAF_READMAIL_PAGE_ID, 7, "fltline lite", MSN_OVER_PAGE_ID},  // no flight line: NextPageId as it was
+    {USAF_READMAIL_PAGE_ID, 2, "setup", SETUP_MENU_PAGE_ID},
+    {USAF_READMAIL_PAGE_ID, 2, "main", MAIN_MENU_PAGE_ID},
+    {USAF_READMAIL_PAGE_ID, 2, "confirm", FLY_PAGE_ID, 4},
+    {USAF_READMAIL_PAGE_ID, 2, "previous", USAF_OPS_PAGE_ID},
+    {RUS_READMAIL_PAGE_ID, 0, "RUS base lite", RUS_BASE_PAGE_ID},
+    {RUS_READMAIL_PAGE_ID, 0, "training lite", TRAIN_RUS_SELECT_PAGE_ID},
+    {RUS_READMAIL_PAGE_ID, 0, "brief lite", RUS_BRIEF_PAGE_ID},
+    {RUS_READMAIL_PAGE_ID, 0, "barracks lite", RUS_BARRACKS_PAGE_ID},
+    {RUS_READMAIL_PAGE_ID, 0, "hangar lite", YAK_FLTLINE_PAGE_ID},
+    {RUS_READMAIL_PAGE_ID, 1, "hangar lite", MIG_FLTLINE_PAGE_ID},
+    {RUS_READMAIL_PAGE_ID, 5, "hangar lite", MIG_FLTLINE_PAGE_ID},
+    {RUS_READMAIL_PAGE_ID, 0, "confirm", FLY_PAGE_ID, 4},
+    {RUS_READMAIL_PAGE_ID, 0, "previous", RUS_OPS_PAGE_ID},
 };
 
 TEST_F(ReadMailTest, EveryWayOutReadsOutTheLetterOnShow) {

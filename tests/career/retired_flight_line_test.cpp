@@ -66,17 +66,17 @@ TEST_F(RetiredFlightLineTest, MarksAndStarsFollowTheRecord) {
     const char* second;
     int32_t secondFrame, groups, singles;
   };
-  for (const Case& c : {Case{89, 30, 112, "ac msn marks top", 14, "ac msn marks btm", 9, 20, 3},
-                        Case{89, 16, 0, "ac msn marks top", 14, "ac msn marks btm", 0, -1, -1},
-                        Case{90, 25, 23, "ac msn marks", 19, "ac msn marks", 19, 3, 2},
-                        Case{90, 0, 150, "ac msn marks", -1, "ac msn marks", -1, 29, -1}}) {
+  for (const Case& c : {Case{US_RETIRED_FLTLINE_PAGE_ID, 30, 112, "ac msn marks top", 14, "ac msn marks btm", 9, 20, 3},
+                        Case{US_RETIRED_FLTLINE_PAGE_ID, 16, 0, "ac msn marks top", 14, "ac msn marks btm", 0, -1, -1},
+                        Case{RUS_RETIRED_FLTLINE_PAGE_ID, 25, 23, "ac msn marks", 19, "ac msn marks", 19, 3, 2},
+                        Case{RUS_RETIRED_FLTLINE_PAGE_ID, 0, 150, "ac msn marks", -1, "ac msn marks", -1, 29, -1}}) {
     af_->num_SucessMsns = rus_->num_SucessMsns = c.missions;
     af_->num_vics = rus_->num_vics = c.victories;
     Enter(c.page);
     EXPECT_EQ(Shown(c.page, c.marks), c.marksFrame) << c.page << " " << c.missions;
     EXPECT_EQ(Shown(c.page, c.second), c.secondFrame) << c.page << " " << c.missions;
     EXPECT_EQ(Shown(c.page, "ac 5 star"), c.groups) << c.page << " " << c.victories;
-    EXPECT_EQ(Shown(c.page, c.page == 89 ? "ac star" : "ac star marks"), c.singles) << c.page << " " << c.victories;
+    EXPECT_EQ(Shown(c.page, c.page == US_RETIRED_FLTLINE_PAGE_ID ? "ac star" : "ac star marks"), c.singles) << c.page << " " << c.victories;
   }
 }
 

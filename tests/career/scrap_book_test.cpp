@@ -39,7 +39,7 @@ TEST_F(ScrapBookTest, ElevenNextClicksGoRoundTheRing) {
     shown.push_back(page);
   }
   EXPECT_EQ(shown, (std::vector<int32_t>{94, 95, 96, 97, 98, 99, 100, 101, 102, 103, 91}));
-  EXPECT_EQ(Posted(4).size(), 11u) << "a single click each";
+  EXPECT_EQ(Posted(SOUND_CUE_MESSAGE_CLASS).size(), 11u) << "a single click each";
 }
 
 TEST_F(ScrapBookTest, ExitGoesOnePageBackAndTheCoversToTheRetiredMenu) {
@@ -48,8 +48,12 @@ TEST_F(ScrapBookTest, ExitGoesOnePageBackAndTheCoversToTheRetiredMenu) {
     const char* spot;
     int32_t reached;
   };
-  for (const Case& c : {Case{92, "next", 99}, Case{99, "exit", 98}, Case{94, "exit", 91}, Case{91, "exit", 84},
-                        Case{92, "exit", 84}, Case{103, "next", 91}}) {
+  for (const Case& c : {Case{RUS_SCRAP_BOOK_PAGE_ID, "next", RUS_SCRAP_BOOK_FIRST_PAGE_ID},
+                        Case{RUS_SCRAP_BOOK_FIRST_PAGE_ID, "exit", US_SCRAP_BOOK_FIRST_PAGE_ID + 4},
+                        Case{US_SCRAP_BOOK_FIRST_PAGE_ID, "exit", US_SCRAP_BOOK_PAGE_ID},
+                        Case{US_SCRAP_BOOK_PAGE_ID, "exit", RETIRED_MENU_PAGE_ID},
+                        Case{RUS_SCRAP_BOOK_PAGE_ID, "exit", RETIRED_MENU_PAGE_ID},
+                        Case{RUS_SCRAP_BOOK_FIRST_PAGE_ID + 4, "next", US_SCRAP_BOOK_PAGE_ID}}) {
     EXPECT_EQ(Click(c.page, c.spot), c.reached) << c.page << " " << c.spot;
   }
 }

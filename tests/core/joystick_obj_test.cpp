@@ -22,7 +22,7 @@ struct Control {
 std::vector<Control> DrainControls(CProcessObj& listener) {
   std::vector<Control> got;
   for (ProcessMsg msg = listener.GetMsg(); msg.MsgClass; msg = listener.GetMsg()) {
-    EXPECT_EQ(msg.MsgClass, 0x2);
+    EXPECT_EQ(msg.MsgClass, CONTROL_MESSAGE_CLASS);
     got.push_back({msg.MsgId, msg.Value1, msg.Value2});
   }
   return got;

@@ -74,20 +74,21 @@ class DeliveryLog : public LoggingProcess {
 TEST(MessageBus, LowestBitFirstThenAttachOrder) {
   CoreWorld world;
   std::vector<std::string> deliveries;
-  DeliveryLog high(world, 0x8, deliveries, "high"), both(world, 0x2 | 0x8, deliveries, "both");
-  DeliveryLog low(world, 0x2, deliveries, "low");
-  world.postOffice.Post(0xA, 1, 0, 0, nullptr);
-  world.postOffice.Post(0x8, 2, 0, 0, nullptr);
+  constexpr uint32_t kLow = CONTROL_MESSAGE_CLASS, kHigh = RAW_INPUT_MESSAGE_CLASS;
+  DeliveryLog high(world, kHigh, deliveries, "high"), both(world, kLow | kHigh, deliveries, "both");
+  DeliveryLog low(world, kLow, deliveries, "low");
+  world.postOffice.Post(kLow | kHigh, 1, 0, 0, nullptr);
+  world.postOffice.Post(kHigh, 2, 0, 0, nullptr);
   EXPECT_EQ(deliveries, (std::vector<std::string>{"both:1", "low:1", "high:1", "both:1", "high:2", "both:2"}));
   EXPECT_EQ(Drain(both).size(), 3u);
 }
 
 TEST(MessageBus, ProcessReceivesItsOwnPostsAndEmptyInboxReadsZero) {
   CoreWorld world;
-  LoggingProcess process(world, 30, 0x1);
-  process.Post(0x1, 9, 1, FloatToValue(2.5f), &world);
+  LoggingProcess process(world, 30, SYSTEM_MESSAGE_CLASS);
+  process.Post(SYSTEM_MESSAGE_CLASS, 9, 1, FloatToValue(2.5f), &world);
   ProcessMsg message = process.GetMsg();
-  EXPECT_EQ(message.MsgClass, 1);
+  EXPECT_EQ(message.MsgClass, SYSTEM_MESSAGE_CLASS);
   EXPECT_EQ(ValueToFloat(message.Value2), 2.5f);
   EXPECT_EQ(message.pData, &world);
   EXPECT_EQ(process.GetMsg().MsgClass, 0);
@@ -135,7 +136,7 @@ TEST(MessageBus, ThreadPostsWaitForTheMainThread) {
 
 TEST(MessageBus, PostGlobalUsesTheGlobalBus) {
   CoreWorld world;
-  LoggingProcess process(world, 30, 0x8);
+  LoggingProcess process(world, 30, RAW_INPUT_MESSAGE_CLASS);
   EXPECT_EQ(PostGlobal(RAW_INPUT_MESSAGE_CLASS, kRawKeyDown, 65, 0, nullptr), 0) << "no bus yet";
   SetGlobals(&world.postOffice, &world.game, &world.gameHandle, world.executeList.get());
   EXPECT_EQ(PostGlobal(RAW_INPUT_MESSAGE_CLASS, kRawKeyDown, 65, 0, nullptr), 1);
@@ -188,7 +189,8 @@ TEST(NetSend, SendsToTheRightPlayerAndWritesTheKind) {
     world.game.Session.OwnPlayerId = 42;
     // The header names another sender; NetSend puts the own id there.
     uint8_t* buffer = HeaderBuffer(std::max(c.size, 24), c.headerRecipient, 0x777);
-    EXPECT_EQ(world.postOffice.NetSend(0x40000, c.kind, c.size, c.recipient, buffer, &world.game), c.expectedResult)
+    EXPECT_EQ(world.postOffice.NetSend(NETWORK_MESSAGE_CLASS, c.kind, c.size, c.recipient, buffer, &world.game),
+              c.expectedResult)
         << c.what;
     ASSERT_EQ(transport.sends.size(), static_cast<size_t>(c.expectedResult)) << c.what;
     if (c.expectedResult) {

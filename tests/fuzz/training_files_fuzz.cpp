@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/sound_ids.h"
 #include "sim/training/sound_map.h"
 #include "sim/training/train_waypoint.h"
 
@@ -31,7 +32,7 @@ void CheckSoundMap(std::string_view text) {
   }
   for (const SoundEntry& entry : map.Entries) {
     if (entry.Cue < 0 || entry.Cue >= CSoundMap::kMaxCues) std::abort();
-    if (entry.Sound != -1 && (entry.Sound < 6000 || entry.Sound > 7102)) std::abort();
+    if (entry.Sound != -1 && (entry.Sound < kFirstTrainingCue || entry.Sound > kLastTrainingCue)) std::abort();
   }
 }
 

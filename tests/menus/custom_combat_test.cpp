@@ -54,7 +54,7 @@ class CustomCombatTest : public kelvo_test::MenuEngineTest {
     DispatchPageClick(page_, Packed(x / spot.NumPoints, y / spot.NumPoints), &world_.game);
   }
   int Frame(const char* item) { return CMenuPage::GetItemState(page_, item); }
-  size_t Clicks() { return Posted(0x4).size(); }
+  size_t Clicks() { return Posted(SOUND_CUE_MESSAGE_CLASS).size(); }
 
   CMenuPage* page_ = nullptr;
   CCombatState& s_ = CCombatWork;
@@ -398,7 +398,7 @@ TEST_F(CustomCombatTest, WaysOut) {
     int spot;
     int32_t next;
     int32_t skipPrevious;
-  } cases[] = {{70, 3, 1}, {71, 104, 0}, {72, 70, 0}};
+  } cases[] = {{70, STANDALONE_PAGE_ID, 1}, {71, MAIN_MENU_PAGE_ID, 0}, {72, SETUP_MENU_PAGE_ID, 0}};
   for (const Case& c : cases) {
     page_->bLeavePage = page_->bSkipPrevOnce = 0;
     Click(c.spot);

@@ -111,7 +111,7 @@ TEST_F(FrontEndPagesTest, QuickFlightsFromTheMainMenuAndTheStandalonePage) {
     SetMenuExitCode(kMenuExitStay);
     for (const char* name : c.clicks) ClickSpot(c.page, name);
     const int32_t confirm = CMenuPage::FindItem(FindPage(c.page), "confirm");
-    EXPECT_EQ(FindPage(c.page)->PosIndex[confirm], c.page == 3 ? 1 : 0) << "the lever or the handle";
+    EXPECT_EQ(FindPage(c.page)->PosIndex[confirm], c.page == STANDALONE_PAGE_ID ? 1 : 0) << "the lever or the handle";
     EXPECT_EQ(world_.game.GameMode, 11);
     EXPECT_EQ(world_.game.Service, 1);
     EXPECT_EQ(world_.game.CCombatSettings, c.block);
@@ -185,10 +185,10 @@ TEST_F(FrontEndPagesTest, TrainingChoicesQueueTheirRequest) {
     int32_t value;
     int32_t nextBeforeConfirm;
   } cases[] = {
-      {67, nullptr, "aircombat", 0, 39},
-      {67, "ground attack box", "ground attack", 1, 39},
-      {68, "navigation box", "navigation", 2, 11},
-      {68, "takeoff", "takeoff", 3, 39},
+      {TRAIN_AF_SELECT_PAGE_ID, nullptr, "aircombat", 0, TRAINING_MENU_PAGE_ID},
+      {TRAIN_AF_SELECT_PAGE_ID, "ground attack box", "ground attack", 1, TRAINING_MENU_PAGE_ID},
+      {TRAIN_RUS_SELECT_PAGE_ID, "navigation box", "navigation", 2, NOT_AVL_PAGE_ID},
+      {TRAIN_RUS_SELECT_PAGE_ID, "takeoff", "takeoff", 3, TRAINING_MENU_PAGE_ID},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.request);
@@ -212,8 +212,10 @@ TEST_F(FrontEndPagesTest, RetiredDialPositionAndServiceChooseTheKeepsake) {
     int32_t position;
     int32_t reached;
   } cases[] = {
-      {nullptr, 1, 0, 91},        {nullptr, 3, 0, 92},        {"dial_spot1", 1, 1, 89}, {"dial_spot1", 3, 1, 90},
-      {"pic_spot1", 1, 2, 87},    {"pic_spot1", 3, 2, 88},    {"dial_spot3", 1, 3, 85}, {"pic_spot2", 2, 3, 86},
+      {nullptr, 1, 0, US_SCRAP_BOOK_PAGE_ID},           {nullptr, 3, 0, RUS_SCRAP_BOOK_PAGE_ID},
+      {"dial_spot1", 1, 1, US_RETIRED_FLTLINE_PAGE_ID}, {"dial_spot1", 3, 1, RUS_RETIRED_FLTLINE_PAGE_ID},
+      {"pic_spot1", 1, 2, US_VIEW_AWARDS_PAGE_ID},      {"pic_spot1", 3, 2, RUS_VIEW_AWARDS_PAGE_ID},
+      {"dial_spot3", 1, 3, US_RETIREMENT_FILE_PAGE_ID}, {"pic_spot2", 2, 3, RUS_RETIREMENT_FILE_PAGE_ID},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.service) + (c.click ? c.click : "confirm"));

@@ -55,11 +55,21 @@ TEST(MenuProcessStart, FirstPageByGameMode) {
     const char* request;
     int32_t requestValue;
   } cases[] = {
-      {1, -1, 104, 9, nullptr, 0},          {2, -1, 109, 104, nullptr, 0},    {3, -1, 104, 39, "navigation", 2},
-      {4, -1, 104, 39, "navigation", 2},    {5, -1, 104, 39, "takeoff", 3},   {8, -1, 104, 39, "takeoff", 3},
-      {9, -1, 104, 39, "ground attack", 1}, {10, -1, 104, 39, "ground attack", 1}, {11, -1, 3, 109, nullptr, 0},
-      {12, -1, 3, 104, nullptr, 0},         {12, 1, 3, 36, nullptr, 0},       {12, 0, 3, 4, nullptr, 0},
-      {13, -1, 3, 106, nullptr, 0},         {0, -1, 22, 22, nullptr, 0},      {0, -1, 0, 81, nullptr, 0},
+      {1, -1, MAIN_MENU_PAGE_ID, CUSTOM_COMBAT_PAGE_ID, nullptr, 0},
+      {2, -1, DEMO_MAIN_MENU_PAGE_ID, MAIN_MENU_PAGE_ID, nullptr, 0},
+      {3, -1, MAIN_MENU_PAGE_ID, TRAINING_MENU_PAGE_ID, "navigation", 2},
+      {4, -1, MAIN_MENU_PAGE_ID, TRAINING_MENU_PAGE_ID, "navigation", 2},
+      {5, -1, MAIN_MENU_PAGE_ID, TRAINING_MENU_PAGE_ID, "takeoff", 3},
+      {8, -1, MAIN_MENU_PAGE_ID, TRAINING_MENU_PAGE_ID, "takeoff", 3},
+      {9, -1, MAIN_MENU_PAGE_ID, TRAINING_MENU_PAGE_ID, "ground attack", 1},
+      {10, -1, MAIN_MENU_PAGE_ID, TRAINING_MENU_PAGE_ID, "ground attack", 1},
+      {11, -1, STANDALONE_PAGE_ID, DEMO_MAIN_MENU_PAGE_ID, nullptr, 0},
+      {12, -1, STANDALONE_PAGE_ID, MAIN_MENU_PAGE_ID, nullptr, 0},
+      {12, 1, STANDALONE_PAGE_ID, MODEM_HOST_PAGE_ID, nullptr, 0},
+      {12, 0, STANDALONE_PAGE_ID, MODEM_JOIN_PAGE_ID, nullptr, 0},
+      {13, -1, STANDALONE_PAGE_ID, NETWORK_PAGE_ID, nullptr, 0},
+      {0, -1, USAF_OPS_PAGE_ID, USAF_OPS_PAGE_ID, nullptr, 0},
+      {0, -1, 0, OLVANE_IN_ANIM_PAGE_ID, nullptr, 0},
   };
   for (const Case& c : cases) {
     kelvo_test::CoreWorld world;
@@ -429,9 +439,9 @@ TEST_F(MenuProcessTest, APageThatCannotBeDrawnGivesWayToItsPreviousPage) {
     const char* reported;
     int32_t pageAfter;
   } cases[] = {
-      {109, true, "280-up_pg: fail of page blit", 109},
-      {3, true, "216-Fatal page loading error", -1},
-      {109, false, "217-Fatal page loading error", -1},
+      {DEMO_MAIN_MENU_PAGE_ID, true, "280-up_pg: fail of page blit", DEMO_MAIN_MENU_PAGE_ID},
+      {STANDALONE_PAGE_ID, true, "216-Fatal page loading error", -1},
+      {DEMO_MAIN_MENU_PAGE_ID, false, "217-Fatal page loading error", -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.reported);

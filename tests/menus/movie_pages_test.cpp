@@ -50,18 +50,18 @@ TEST_F(MenuEngineTest, MoviePageRecords) {
     int32_t next;
     int32_t passPrevOn;
   } cases[] = {
-      {81, "Olvane_IN_anim", "KelvoData\\olvane.smk", 82, 0},
-      {82, "Logo_IN_anim", "KelvoData\\logo.smk", 109, 0},
-      {83, "Credits_anim", "KelvoData\\credits.smk", 3, 0},
-      {17, "Tamrel_IN_anim", "KelvoData\\intro.smk", 104, 0},
-      {18, "F51_SCENE_anim", "KelvoData\\f51wsnd.smk", 19, 1},
-      {73, "Tamrel_IN_anim", "KelvoData\\f51wsnd.smk", 19, 1},
-      {74, "Tamrel_IN_anim", "KelvoData\\F80wsnd.smk", 19, 1},
-      {75, "Tamrel_IN_anim", "KelvoData\\f86wsnd.smk", 19, 1},
-      {76, "Tamrel_IN_anim", "KelvoData\\Yakwsnd.smk", 46, 1},
-      {77, "Tamrel_IN_anim", "KelvoData\\Migwsnd.smk", 46, 1},
-      {78, "US Go Home Animation", "KelvoData\\US_VictoryParade.smk", 84, 1},
-      {79, "US Go Home Animation", "KelvoData\\USSR_VictoryParade.smk", 84, 1},
+      {OLVANE_IN_ANIM_PAGE_ID, "Olvane_IN_anim", "KelvoData\\olvane.smk", LOGO_IN_ANIM_PAGE_ID, 0},
+      {LOGO_IN_ANIM_PAGE_ID, "Logo_IN_anim", "KelvoData\\logo.smk", DEMO_MAIN_MENU_PAGE_ID, 0},
+      {CREDITS_ANIM_PAGE_ID, "Credits_anim", "KelvoData\\credits.smk", STANDALONE_PAGE_ID, 0},
+      {TAMREL_IN_ANIM_PAGE_ID, "Tamrel_IN_anim", "KelvoData\\intro.smk", MAIN_MENU_PAGE_ID, 0},
+      {F51_SCENE_ANIM_PAGE_ID, "F51_SCENE_anim", "KelvoData\\f51wsnd.smk", USAF_BASE_PAGE_ID, 1},
+      {F51_SCENE_PAGE_ID, "Tamrel_IN_anim", "KelvoData\\f51wsnd.smk", USAF_BASE_PAGE_ID, 1},
+      {F80_SCENE_PAGE_ID, "Tamrel_IN_anim", "KelvoData\\F80wsnd.smk", USAF_BASE_PAGE_ID, 1},
+      {F86_SCENE_PAGE_ID, "Tamrel_IN_anim", "KelvoData\\f86wsnd.smk", USAF_BASE_PAGE_ID, 1},
+      {YAK_SCENE_PAGE_ID, "Tamrel_IN_anim", "KelvoData\\Yakwsnd.smk", RUS_BASE_PAGE_ID, 1},
+      {MIG_SCENE_PAGE_ID, "Tamrel_IN_anim", "KelvoData\\Migwsnd.smk", RUS_BASE_PAGE_ID, 1},
+      {US_GO_HOME_ANIM_PAGE_ID, "US Go Home Animation", "KelvoData\\US_VictoryParade.smk", RETIRED_MENU_PAGE_ID, 1},
+      {USSR_GO_HOME_ANIM_PAGE_ID, "US Go Home Animation", "KelvoData\\USSR_VictoryParade.smk", RETIRED_MENU_PAGE_ID, 1},
   };
   std::vector<std::string> standInMovies;
   for (const writers::NamedMovie& movie : writers::StandInMovies(1)) standInMovies.push_back("KelvoData\\" + movie.name);
@@ -94,7 +94,7 @@ TEST_F(MenuEngineTest, AVictoryParadeLeadsToTheRetiredMenu) {
     EXPECT_EQ(page->NextPageId, RETIRED_MENU_PAGE_ID) << id;
     EXPECT_EQ(sel_GoHomeAnim(kPageEventClick, nullptr, page, &world_.game), 1);
     EXPECT_EQ(page->bLeavePage, 1);
-    ASSERT_EQ(Posted(0x400).size(), 1u) << "every streamed sound stops";
+    ASSERT_EQ(Posted(STOP_STREAMS_MESSAGE_CLASS).size(), 1u) << "every streamed sound stops";
     EXPECT_EQ(Posted(STOP_STREAMS_MESSAGE_CLASS)[0].MsgId, kStopStreams);
     recorder_->Inbox.clear();
     page->PrevPageId = USAF_OPS_PAGE_ID;
@@ -229,10 +229,10 @@ TEST_F(MoviePlaybackTest, AClickSkipsAMovieButNotThePublishersOnTheFirstRun) {
     int32_t page;
     bool skipped;
   } cases[] = {
-      {0, 81, false},  // the first run: the publisher movie plays whole
-      {1, 81, true},
-      {0, 82, true},
-      {0, 73, true},
+      {0, OLVANE_IN_ANIM_PAGE_ID, false},  // the first run: the publisher movie plays whole
+      {1, OLVANE_IN_ANIM_PAGE_ID, true},
+      {0, LOGO_IN_ANIM_PAGE_ID, true},
+      {0, F51_SCENE_PAGE_ID, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.runs) + " runs, page " + std::to_string(c.page));

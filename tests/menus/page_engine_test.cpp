@@ -228,7 +228,7 @@ TEST_F(MenuEngineTest, LeaveDelayRunsDownOnceAndSwitchFlagsDecideThePrevious) {
   int switchedAfter = 0;
   for (int ms = 16; ms <= 1000; ms += 16) {
     Advance(16);
-    if (Ck_pg_sw(STANDALONE_PAGE_ID) == 7) {
+    if (Ck_pg_sw(STANDALONE_PAGE_ID) == START_CAREER_PAGE_ID) {
       switchedAfter = ms;
       break;
     }
@@ -238,15 +238,17 @@ TEST_F(MenuEngineTest, LeaveDelayRunsDownOnceAndSwitchFlagsDecideThePrevious) {
   page->bLeavePage = 1;
   EXPECT_EQ(Ck_pg_sw(STANDALONE_PAGE_ID), START_CAREER_PAGE_ID) << "no delay the next time";
 
+  // 55 is no page id: a mark that shows whether the next page's previous id was replaced.
+  constexpr int32_t kNoPage = 55;
   struct Case {
     int32_t passPrev, skipPrev, expectedPrev;
-  } cases[] = {{1, 1, 40}, {0, 1, 55}, {0, 0, 3}};
+  } cases[] = {{1, 1, USAF_YOURFILE_PAGE_ID}, {0, 1, kNoPage}, {0, 0, STANDALONE_PAGE_ID}};
   for (const Case& c : cases) {
     page->PrevPageId = USAF_YOURFILE_PAGE_ID;
     page->bPassPrevOn = c.passPrev;
     page->bSkipPrevOnce = c.skipPrev;
-    FindPage(START_CAREER_PAGE_ID)->PrevPageId = 55;
-    GoToNextPage(3);
+    FindPage(START_CAREER_PAGE_ID)->PrevPageId = kNoPage;
+    GoToNextPage(STANDALONE_PAGE_ID);
     EXPECT_EQ(FindPage(START_CAREER_PAGE_ID)->PrevPageId, c.expectedPrev) << c.passPrev << c.skipPrev;
     EXPECT_EQ(page->bSkipPrevOnce, c.passPrev ? c.skipPrev : 0);
   }
@@ -263,7 +265,7 @@ TEST_F(MenuEngineTest, TimedPagesLeaveAfterTheirDelayOrAtAClickAndOnlyThemselves
   Advance(1);
   CMenuPage::CheckEntryDelay(intro, 0);
   EXPECT_EQ(intro->bLeavePage, 1);
-  EXPECT_EQ(Posted(0x400).size(), 1u) << "streamed sounds stop";
+  EXPECT_EQ(Posted(STOP_STREAMS_MESSAGE_CLASS).size(), 1u) << "streamed sounds stop";
 
   intro->bLeavePage = 0;
   RestartEntryTimer();

@@ -48,15 +48,15 @@ TEST_F(ProgrammerKeysTest, EachKeyByItsFlags) {
     int32_t exitCode, nextPage, gameMode, service, airKills, friendlyKills, complete, success;
   } cases[] = {
       // keys  P      U      exit nextPage mode service air friendly done success
-      {"!", true, false, 101, 260, 0, 1, 0, 0, 0, 0},
+      {"!", true, false, 101, FLY_PAGE_ID, 0, 1, 0, 0, 0, 0},
       {"!", false, true, 100, 0, 0, 3, 0, 0, 0, 0},
-      {"1", true, false, 101, 260, 2, 0, 0, 0, 0, 0},
-      {"21", true, false, 100, 104, 7, 1, 0, 0, 0, 0},
-      {"2", true, false, 101, 260, 7, 1, 0, 0, 0, 0},
-      {"3", true, false, 101, 260, 8, 1, 0, 0, 0, 0},
-      {"12", true, false, 101, 260, 2, 0, 0, 0, 0, 0},
+      {"1", true, false, 101, FLY_PAGE_ID, 2, 0, 0, 0, 0, 0},
+      {"21", true, false, 100, MAIN_MENU_PAGE_ID, 7, 1, 0, 0, 0, 0},
+      {"2", true, false, 101, FLY_PAGE_ID, 7, 1, 0, 0, 0, 0},
+      {"3", true, false, 101, FLY_PAGE_ID, 8, 1, 0, 0, 0, 0},
+      {"12", true, false, 101, FLY_PAGE_ID, 2, 0, 0, 0, 0, 0},
       {"2", false, true, 100, 0, 0, 3, 0, 0, 0, 0},
-      {"4", true, false, 100, 22, 0, 3, 0, 0, 0, 0},
+      {"4", true, false, 100, USAF_OPS_PAGE_ID, 0, 3, 0, 0, 0, 0},
       {"5", true, false, 100, 0, 0, 3, 1, 0, 0, 0},
       {"5", false, true, 100, 0, 0, 3, 1, 0, 0, 0},
       {"5", true, true, 100, 0, 0, 3, 2, 0, 0, 0},

@@ -72,7 +72,7 @@ class SettingsFilesTest : public ::testing::Test {
   CoreWorld world_;
   RenderContext context_;
   LoggingProcess* poster_ = new LoggingProcess(world_, 13, 0);
-  LoggingProcess* listener_ = new LoggingProcess(world_, 31, 0x800 | 0x2000);
+  LoggingProcess* listener_ = new LoggingProcess(world_, 31, SOUND_CONTROL_MESSAGE_CLASS | SETTINGS_MESSAGE_CLASS);
 };
 
 TEST_F(SettingsFilesTest, AFreshFolderGetsTheDefaults) {

@@ -230,10 +230,17 @@ TEST_F(TrainingPagesTest, PageGraph) {
     int32_t reached;
     int32_t previousAfter;  // PrevPageId of the page reached
   } cases[] = {
-      {kAirForce, 39, "previous", 67, 47}, {kSoviet, 39, "previous", 68, 47}, {kAirForce, 39, "main", 104, 39},
-      {kAirForce, 39, "setup", 70, 39},    {kAirForce, 39, "combat", 19, 67}, {kSoviet, 39, "combat", 46, 67},
-      {kAirForce, 39, "view text", 51, 39}, {kAirForce, 51, "previous", 39, 67}, {kAirForce, 51, "return", 39, 67},
-      {kAirForce, 51, "main", 104, 51},    {kSoviet, 51, "setup", 70, 51},
+      {kAirForce, TRAINING_MENU_PAGE_ID, "previous", TRAIN_AF_SELECT_PAGE_ID, LOGON_PAGE_ID},
+      {kSoviet, TRAINING_MENU_PAGE_ID, "previous", TRAIN_RUS_SELECT_PAGE_ID, LOGON_PAGE_ID},
+      {kAirForce, TRAINING_MENU_PAGE_ID, "main", MAIN_MENU_PAGE_ID, TRAINING_MENU_PAGE_ID},
+      {kAirForce, TRAINING_MENU_PAGE_ID, "setup", SETUP_MENU_PAGE_ID, TRAINING_MENU_PAGE_ID},
+      {kAirForce, TRAINING_MENU_PAGE_ID, "combat", USAF_BASE_PAGE_ID, TRAIN_AF_SELECT_PAGE_ID},
+      {kSoviet, TRAINING_MENU_PAGE_ID, "combat", RUS_BASE_PAGE_ID, TRAIN_AF_SELECT_PAGE_ID},
+      {kAirForce, TRAINING_MENU_PAGE_ID, "view text", TRAINING_TEXT_PAGE_ID, TRAINING_MENU_PAGE_ID},
+      {kAirForce, TRAINING_TEXT_PAGE_ID, "previous", TRAINING_MENU_PAGE_ID, TRAIN_AF_SELECT_PAGE_ID},
+      {kAirForce, TRAINING_TEXT_PAGE_ID, "return", TRAINING_MENU_PAGE_ID, TRAIN_AF_SELECT_PAGE_ID},
+      {kAirForce, TRAINING_TEXT_PAGE_ID, "main", MAIN_MENU_PAGE_ID, TRAINING_TEXT_PAGE_ID},
+      {kSoviet, TRAINING_TEXT_PAGE_ID, "setup", SETUP_MENU_PAGE_ID, TRAINING_TEXT_PAGE_ID},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.page) + " " + c.click);

@@ -89,7 +89,7 @@ class LobbyPagesTest : public kelvo_test::MenuEngineTest {
   static int32_t Visible(const CMenuPage* page, const char* item) {
     return page->bVisible[CMenuPage::FindItem(page, item)];
   }
-  size_t Clicks() { return Posted(0x4).size(); }
+  size_t Clicks() { return Posted(SOUND_CUE_MESSAGE_CLASS).size(); }
   size_t SettingsSent() const { return transport_.Count(NETMSG_GAMESETTINGS); }
 
   kelvo_test::TempFolder folder_;

@@ -69,7 +69,7 @@ class MultiplayerPagesTest : public kelvo_test::MenuEngineTest {
     for (char c : text) DispatchPageChar(page, c, &world_.game);
   }
   CTextEntry* Entry(CMenuPage* page) { return dynamic_cast<CTextEntry*>(page->pAttached); }
-  size_t Clicks() { return Posted(0x4).size(); }
+  size_t Clicks() { return Posted(SOUND_CUE_MESSAGE_CLASS).size(); }
 
   kelvo_test::TempFolder folder_;
   TamrelFile archive_;

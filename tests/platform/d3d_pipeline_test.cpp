@@ -1,7 +1,9 @@
 // Pixel probes of the transform path: matrices, clipping at the near plane
 // and the screen edges, vertex fog and the lighting formula.
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cmath>
 #include <vector>
 
@@ -127,6 +129,55 @@ TEST_F(PipelineTest, ViewportMapsClipSpaceOntoItsRectangle) {
   EXPECT_EQ(s.Raw(14, 11), 0) << "above the top edge";
   EXPECT_EQ(s.Raw(16, 12), 0) << "right of the right end";
   EXPECT_EQ(s.Raw(14, 15), 0) << "below the bottom vertex's last row";
+}
+
+// A few shaded, fogged triangles crossing each other and the screen's
+// edges, drawn opaque with the Z test off (as the world draws).
+void ShadedTriangles(ExecuteBlockWriter& w, uint32_t projection) {
+  w.ColoredVertex(-30, 20, 12, 0xFFFF2000u);
+  w.ColoredVertex(25, 18, 40, 0xFF10E060u);
+  w.ColoredVertex(-4, -28, 15, 0xFF3020FFu);
+  w.ColoredVertex(-3, 9, 9, 0xFFE0E020u);
+  w.ColoredVertex(16, -1, 30, 0xFF20A0A0u);
+  w.ColoredVertex(2, -15, 11, 0xFFA040C0u);
+  w.States(kOpStateTransform, {{kTransformProjection, projection}});
+  w.States(kOpStateRender, {{kRenderFogEnable, 1}, {kRenderFogColor, 0x406080}, {kRenderCullMode, kCullNone}});
+  w.States(kOpStateLight, {{kLightFogMode, kFogLinear}, {kLightFogStart, FloatBits(10)}, {kLightFogEnd, FloatBits(45)}});
+  w.ProcessVertices(kProcessTransform, 0, 0, w.vertexCount);
+  const TriangleRecord tris[] = {{0, 1, 2, 0}, {3, 4, 5, 0}};
+  w.Triangles(tris);
+  w.Exit();
+}
+
+// The rows a pixel lands on do not change what it gets: the scene drawn in
+// two parts of rows is the scene drawn whole, and rows left out keep what
+// they held.
+TEST(D3DDrawnRows, RowsDrawnInPartsMatchTheWholeAndTheOthersAreLeftAlone) {
+  constexpr uint16_t kUntouched = 0x1234;
+  auto draw = [](TestScene& scene, int top, int bottom) {
+    uint32_t projection = 0;
+    scene.device.CreateMatrix(&projection);
+    scene.device.SetMatrix(projection, Projection());
+    scene.device.SetDrawnRows(top, bottom);
+    ExecuteBlockWriter w;
+    ShadedTriangles(w, projection);
+    EXPECT_EQ(scene.Run(w), kOk);
+  };
+  TestScene whole(64, 48);
+  whole.Fill(kUntouched);
+  draw(whole, INT32_MIN, INT32_MAX);
+  for (int split : {0, 1, 17, 24, 47, 48}) {
+    TestScene parts(64, 48);
+    parts.Fill(kUntouched);
+    draw(parts, INT32_MIN, split);
+    for (int y = split; y < parts.height; ++y) {
+      for (int x = 0; x < parts.width; ++x) ASSERT_EQ(parts.Raw(x, y), kUntouched) << "split " << split << " at " << x << "," << y;
+    }
+    draw(parts, split, INT32_MAX);
+    EXPECT_EQ(parts.color, whole.color) << "split " << split;
+  }
+  EXPECT_NE(std::count(whole.color.begin(), whole.color.end(), kUntouched), 0) << "the scene leaves some pixels";
+  EXPECT_GT(std::count_if(whole.color.begin(), whole.color.end(), [](uint16_t p) { return p != kUntouched; }), 600);
 }
 
 // A screen-filling triangle at eye depth `depth`, fogged linearly 10..20 to blue.

@@ -54,6 +54,20 @@ TEST(WholeFileTest, ReplacesInOneStepAndLeavesNoTemporaryFile) {
   EXPECT_FALSE(fs::exists("Nowhere"));
 }
 
+// A replacement takes the name only: another name of the old file (a
+// hard-linked copy of a data set, as the program tests make) keeps its bytes.
+TEST(WholeFileTest, AReplacedFileLeavesItsOtherHardLinkAsItWas) {
+  kelvo_test::TempFolder folder;
+  fs::create_directory("Shared");
+  fs::create_directory("Copy");
+  std::ofstream("Shared/SetupVars.bin") << "shared";
+  fs::create_hard_link("Shared/SetupVars.bin", "Copy/SetupVars.bin");
+  EXPECT_TRUE(platform::ReplaceWholeFile("copy/setupvars.bin", Bytes("written by the run")));
+  EXPECT_EQ(Contents("Copy/SetupVars.bin"), "written by the run");
+  EXPECT_EQ(Contents("Shared/SetupVars.bin"), "shared");
+  EXPECT_EQ(fs::hard_link_count("Shared/SetupVars.bin"), 1u);
+}
+
 // A file made read-only keeps its contents, as a plain write would leave it,
 // whoever runs the test (the superuser too); a writable one is replaced and
 // keeps its mode.

@@ -17,12 +17,13 @@ rm -rf "$work" && mkdir -p "$work"
   > /dev/null
 cp -R "$work/data/PlayerData" "$work/player_data"
 
-# damage MODE FILE: removes the file, or cuts it to half its length.
+# damage MODE FILE: removes the file, or puts its first half in its place (a
+# new file: the data set's files are links to the shared set's).
 damage() {
   cp "$work/data/$2" "$work/original"
   case $1 in
     removed) rm "$work/data/$2" ;;
-    cut) truncate -s $(($(wc -c < "$work/data/$2") / 2)) "$work/data/$2" ;;
+    cut) head -c $(($(wc -c < "$work/original") / 2)) "$work/original" > "$work/half" && mv "$work/half" "$work/data/$2" ;;
   esac
   [ ! -e "$work/data/$2" ] || cp "$work/data/$2" "$work/damaged"
 }

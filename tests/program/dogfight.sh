@@ -9,7 +9,7 @@ set -eu
 kelvoryn=$1 make_data=$2 script=$3 work=$4
 rm -rf "$work" && mkdir -p "$work/capture"
 "$make_data" "$work" > /dev/null
-cp "$work/Missions/Dogfight.ssv" "$work/Missions/Testin.ssv"
+cp --remove-destination "$work/Missions/Dogfight.ssv" "$work/Missions/Testin.ssv"
 cd "$work"
 KELVO_FIXED_STEP_MS=16 KELVO_MAX_FRAMES=2000 KELVO_INPUT_SCRIPT="$script" KELVO_CAPTURE=capture \
   "$kelvoryn" -isprogrammer 2> trace.txt || { cat trace.txt; echo "the run failed"; exit 1; }

@@ -28,7 +28,7 @@ expect 1 "KELVO_INPUT_SCRIPT: cannot read $work/script-folder" "an input script 
 # A movie that is not there, and one that is no movie: the publisher movie
 # at once, the logo movie after the publisher movie has played. The quit is
 # orderly: the teardown releases the (scripted stand-in) force-feedback stick.
-cp -R "$work/data" "$work/movies"
+"$make_data" "$work/movies" > /dev/null || { echo "making the data set failed"; exit 1; }
 rm "$work/movies/KelvoData/olvane.smk"
 out=$(cd "$work/movies" && rm -f force.log && KELVO_FORCE_LOG=force.log KELVO_FIXED_STEP_MS=16 KELVO_MAX_FRAMES=50 "$kelvoryn" 2>&1)
 status=$?
@@ -40,6 +40,9 @@ status=$?
 expect 10 "600: SmackInit: Failed to open smacker file KelvoData\\olvane.smk" "a publisher movie that is no movie"
 expect_teardown "a publisher movie that is no movie"
 cp "$work/data/KelvoData/olvane.smk" "$work/movies/KelvoData/olvane.smk"
+# A new file in the place of the logo movie: the copy's files are links to
+# the shared data set's.
+rm "$work/movies/KelvoData/logo.smk"
 printf 'not a movie' > "$work/movies/KelvoData/logo.smk"
 out=$(cd "$work/movies" && rm -f force.log && KELVO_FORCE_LOG=force.log KELVO_FIXED_STEP_MS=16 KELVO_MAX_FRAMES=150 "$kelvoryn" 2>&1)
 status=$?

@@ -10,7 +10,7 @@
 fly() {
   rm -rf "$4" && mkdir -p "$4/capture"
   "$2" "$4" > /dev/null
-  [ -z "${6:-}" ] || cp "$4/Missions/$6" "$4/Missions/Testin.ssv"
+  [ -z "${6:-}" ] || cp --remove-destination "$4/Missions/$6" "$4/Missions/Testin.ssv"
   (cd "$4" && KELVO_DEBUG_TRACE=1 KELVO_FORCE_LOG=force.log KELVO_FIXED_STEP_MS=16 KELVO_MAX_FRAMES="$5" \
     KELVO_INPUT_SCRIPT="$3" KELVO_CAPTURE=capture "$1" -isprogrammer 2> trace.txt) ||
     { cat "$4/trace.txt"; echo "the run in $4 failed"; exit 1; }

@@ -29,8 +29,7 @@
 # Usage: training_lessons.sh KELVORYN MAKE_DATA WORK_FOLDER GROUP
 set -eu
 kelvoryn=$1 make_data=$2 work=$3 group=$4
-rm -rf "$work" && mkdir -p "$work/data"
-"$make_data" "$work/data" > /dev/null
+rm -rf "$work" && mkdir -p "$work"
 
 # Through the movies, the demo main menu, the briefing room's air base lamp
 # and the air base's "main" to the main menu, the standalone page's training
@@ -84,11 +83,11 @@ every() {  # every FIRST LAST STEP WHAT: the line at each pass
   while [ "$pass" -le "$2" ]; do echo "$pass $4"; pass=$((pass + $3)); done
 }
 
-# fly NAME FRAMES [PLAYER_FILE]: runs the lesson of NAME.txt in a copy of
-# the data set (with that player file), keeps its trace as NAME.trace and
+# fly NAME FRAMES [PLAYER_FILE]: runs the lesson of NAME.txt in a fresh copy
+# of the data set (with that player file), keeps its trace as NAME.trace and
 # its player files in NAME.players, and removes the copy.
 fly() {
-  rm -rf "$work/run" && cp -r "$work/data" "$work/run" && mv "$work/$1.txt" "$work/run/input.txt"
+  rm -rf "$work/run" && "$make_data" "$work/run" > /dev/null && mv "$work/$1.txt" "$work/run/input.txt"
   [ -z "${3:-}" ] || { mkdir -p "$work/run/PlayerData" && cp "$3" "$work/run/PlayerData/"; }
   (cd "$work/run" && KELVO_DEBUG_TRACE=1 KELVO_FIXED_STEP_MS=16 KELVO_MAX_FRAMES=$2 KELVO_INPUT_SCRIPT=input.txt \
     KELVO_AUDIO_CAPTURE=mix.wav "$kelvoryn" > /dev/null 2> "$work/$1.trace")
@@ -175,5 +174,4 @@ soviet_takeoff)
   exit 2
   ;;
 esac
-rm -rf "$work/data"
 echo "training lessons ($group): ok"

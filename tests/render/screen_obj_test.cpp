@@ -145,6 +145,54 @@ TEST_F(ScreenLayerTest, PanelClipModes) {
   overlay->Release();
 }
 
+// How far up the queued panels cover an area (the 3D view's) across its
+// whole width: the run of rows at its bottom where a panel writes every
+// pixel; a single pixel of the key colour, the black-out clip's narrower
+// rectangle or a panel that leaves a column open ends the run.
+TEST_F(ScreenLayerTest, PanelCoverIsTheRunOfFullyOpaqueRowsAtTheAreaBottom) {
+  game_->bFlight = 1;
+  const platform::Rect area{0, 0, 640, 320};
+  struct Case {
+    const char* what;
+    int32_t panelX;
+    int32_t holeRow;  // a key-colour pixel in this panel row (-1: none)
+    int32_t clipMode;
+    uint32_t flags;
+    int32_t coverTop;
+  };
+  const uint32_t keyed = platform::BltFastSourceColorKey | platform::BltFastWait;
+  const Case cases[] = {
+      {"opaque from row 235", 0, -1, 0, keyed, 235},
+      {"a hole in row 300", 0, 300, 0, keyed, 301},
+      {"a hole in the area's last row", 0, 319, 0, keyed, 320},
+      {"a hole below the area", 0, 330, 0, keyed, 235},
+      {"a hole above the opaque rows", 0, 100, 0, keyed, 235},
+      {"the black-out clip narrows the panel", 0, -1, 1, keyed, 320},
+      {"the panel a column to the right", 1, -1, 0, keyed, 320},
+      {"copied without its key", 0, -1, 0, platform::BltFastWait, 0},
+  };
+  for (const Case& c : cases) {
+    platform::Surface* panel = MakeFilled(app_->pDD, 640, 400, kGreen);
+    platform::BltFx fill;
+    fill.fillColor = kWhite;
+    const platform::Rect open{0, 0, 640, 235};
+    panel->Blt(&open, nullptr, nullptr, platform::BltColorFill | platform::BltWait, &fill);
+    if (c.holeRow >= 0) {
+      const platform::Rect hole{200, c.holeRow, 201, c.holeRow + 1};
+      panel->Blt(&hole, nullptr, nullptr, platform::BltColorFill | platform::BltWait, &fill);
+    }
+    const platform::ColorKey white{kWhite, kWhite};
+    panel->SetColorKey(platform::ColorKeySourceBlt, &white);
+    panel->KeepOpaqueRuns();
+    screen_->AddPanelBlt(c.panelX, 0, panel, {0, 0, 640, 400}, c.flags);
+    screen_->ClipMode = c.clipMode;
+    EXPECT_EQ(screen_->PanelCoverTop(area), c.coverTop) << c.what;
+    game_->bFullscreen = app_->bFullscreen;
+    ASSERT_EQ(screen_->Execute(), 1);
+    panel->Release();
+  }
+}
+
 TEST_F(ScreenLayerTest, CursorIsPaintedWithItsSaveUnderAndRestored) {
   PostGlobal(SCREEN_MESSAGE_CLASS, SCREEN_CURSOR_ON, 0, 0, nullptr);
   ShowPage();

@@ -11,6 +11,7 @@
 #include "core/game.h"
 #include "core/globals.h"
 #include "platform/d3d/d3d_device.h"
+#include "platform/d3d/execute_block_writer.h"
 #include "core/camera_matrix.h"
 #include "render/view/view_obj.h"
 #include "tests/render/framework_fixture.h"
@@ -174,6 +175,71 @@ TEST_F(ViewTest, EveryFlightFrameClosesTheSceneItOpens) {
     view_->pWorld = nullptr;
     view_->ReleaseDevice();
   }
+}
+
+// A world that paints the whole screen in one colour through the device.
+class PaintingScene : public RecordingScene {
+ public:
+  int RenderFrame() override {
+    Log("render");
+    platform::d3d::ExecuteBlockWriter w;
+    for (float y : {0.0f, 480.0f}) {
+      for (float x : {0.0f, 640.0f}) w.ScreenVertex(x, y, 0.5f, 1, colour);
+    }
+    w.ProcessVertices(platform::d3d::kProcessCopy, 0, 0, 4);
+    const platform::d3d::TriangleRecord tris[] = {{0, 1, 2, 0}, {1, 3, 2, 0}};
+    w.Triangles(tris);
+    w.Exit();
+    return device->Execute(*w.Finish(), platform::d3d::kExecuteClipped) == platform::d3d::kOk;
+  }
+
+  platform::d3d::Device* device = nullptr;
+  uint32_t colour = 0;
+};
+
+// The rows the screen layer's panels covered the frame before are left out
+// of the world's render; when this frame's panels cover fewer, the view
+// draws them before anything is drawn over it, so every row the panels do
+// not cover shows the whole render.
+TEST_F(ViewTest, RowsThePanelsCoveredAreLeftOutAndDrawnWhenTheyNoLongerAre) {
+  ASSERT_EQ(view_->InitDevice(app_->pDevice), 1);
+  PaintingScene scene;
+  scene.device = app_->pDevice;
+  view_->pWorld = &scene;
+  game_->bFlight = 1;
+  const int32_t bottom = view_->ViewportArea().bottom;
+  ASSERT_GT(bottom, 100);
+  const uint16_t kUntouched = Rgb565(0, 0, 255);
+  struct Frame {
+    const char* what;
+    int32_t cover;      // the first row this frame's panels cover
+    int32_t untouched;  // rows from here to the bottom are left as they were
+    size_t renders;
+    uint8_t red, green;  // the colour the world paints
+  };
+  const Frame frames[] = {
+      {"the first frame draws every row", bottom - 80, bottom, 1, 255, 0},
+      {"the rows covered before are left out", bottom - 80, bottom - 80, 1, 0, 255},
+      {"fewer rows covered: those left out are drawn", bottom - 40, bottom, 2, 255, 255},
+      {"more rows covered: only those covered before are left out", bottom - 90, bottom - 40, 1, 255, 0},
+      {"none covered: all are drawn", bottom, bottom, 2, 0, 255},
+  };
+  for (const Frame& frame : frames) {
+    Fill(app_->pBackBuffer, kUntouched);
+    scene.colour = 0xFF000000u | uint32_t(frame.red) << 16 | uint32_t(frame.green) << 8;
+    scene.calls.clear();
+    ASSERT_EQ(view_->Execute(), 1) << frame.what;
+    ASSERT_EQ(view_->PanelCovers(frame.cover), 1) << frame.what;
+    EXPECT_EQ(scene.calls.size(), frame.renders) << frame.what;
+    const uint16_t painted = Rgb565(frame.red, frame.green, 0);
+    for (int32_t y = 0; y < bottom; ++y) {
+      ASSERT_EQ(PixelAt(app_->pBackBuffer, 320, y), y < frame.untouched ? painted : kUntouched)
+          << frame.what << ", row " << y;
+    }
+  }
+  EXPECT_EQ(app_->pDevice->BeginScene(), platform::d3d::kOk) << "no scene is left open";
+  app_->pDevice->EndScene();
+  view_->pWorld = nullptr;
 }
 
 }  // namespace

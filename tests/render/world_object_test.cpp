@@ -1,9 +1,11 @@
 // The world object base: serial numbers, the object list, the visual and
 // its extents, the network state block and the base's hit test.
 
+#include "render/world/world_object.h"
+
 #include <gtest/gtest.h>
 
-#include "render/world/world_object.h"
+#include "core/ai_commands.h"
 #include "tests/render/world_fixture.h"
 
 namespace {
@@ -122,9 +124,9 @@ TEST_F(WorldObjectTest, ObjectOutlivingTheWorldDeletesCleanly) {
 
 TEST_F(WorldObjectTest, BaseExecuteDrainsTheInboxAndNothingHitsTheBase) {
   CWorldObject* object = new CWorldObject(&game, &executeList, &postOffice, &gameHandle, world.get(), kKindSmoke, 103,
-                                          kMovingList, 0x10);
-  postOffice.Post(0x10, 3, 0, 0, nullptr);
-  postOffice.Post(0x10, 4, 0, 0, nullptr);
+                                          kMovingList, AI_COMMAND_MESSAGE_CLASS);
+  postOffice.Post(AI_COMMAND_MESSAGE_CLASS, kStartAttack, 0, 0, nullptr);
+  postOffice.Post(AI_COMMAND_MESSAGE_CLASS, kAttackOrder, 0, 0, nullptr);
   EXPECT_EQ(object->Inbox.size(), 2u);
   EXPECT_EQ(object->Execute(), 1);
   EXPECT_TRUE(object->Inbox.empty());

@@ -16,9 +16,10 @@
 
 #include "ai/pilot/ai_pilot.h"
 #include "core/setup_process.h"
+#include "core/sound_ids.h"
 #include "core/system_requests.h"
-#include "render/world/world.h"
 #include "platform/byte_order.h"
+#include "render/world/world.h"
 #include "sim/plane/plane_object.h"
 #include "tests/shell/shell_fixture.h"
 #include "tools/writers/flight_fixture.h"
@@ -222,8 +223,8 @@ TEST_F(FlightBuildTest, TheEngineSoundAndKindComeFromThePlayersAircraftNotTheCam
   }));
   BuildTestFlight();
   RunPasses(1);
-  EXPECT_NE(std::find(sounds.begin(), sounds.end(), 152), sounds.end()) << "the propeller set";
-  EXPECT_EQ(std::find(sounds.begin(), sounds.end(), 151), sounds.end()) << "never the jet set";
+  EXPECT_NE(std::find(sounds.begin(), sounds.end(), kPropellerEngineSound), sounds.end()) << "the propeller set";
+  EXPECT_EQ(std::find(sounds.begin(), sounds.end(), kJetEngineSound), sounds.end()) << "never the jet set";
   auto* world = static_cast<CWorld*>(GetGame()->FindProcess(WORLD_PROCESS_ID));
   ASSERT_NE(world, nullptr);
   auto* camera = static_cast<CPlaneObject*>(world->pCameraObject);

@@ -27,7 +27,8 @@ class GameKeysTest : public ShellTest {
   void SetUp() override {
     GamePromptFlags = {};
     ShellTest::SetUp();
-    listener_ = new ShellProcess(40, 0x1 | 0x8 | 0x800, nullptr, "listener");
+    listener_ = new ShellProcess(40, SYSTEM_MESSAGE_CLASS | RAW_INPUT_MESSAGE_CLASS | SOUND_CONTROL_MESSAGE_CLASS,
+                                 nullptr, "listener");
   }
 
   std::vector<Msg> Drain() {

@@ -293,7 +293,9 @@ TEST(FlightAircraftRulesTest, AttitudeAndClassMask) {
 }
 
 TEST(MissionMessagesTest, OnlyControlSoundAICommandAndMissionEventClasses) {
-  for (int32_t allowed : {0x2, 0x4, 0x10, 0x200, 0x2 | 0x200}) EXPECT_TRUE(MissionMayPost(allowed)) << allowed;
+  for (uint32_t allowed : {CONTROL_MESSAGE_CLASS, SOUND_CUE_MESSAGE_CLASS, AI_COMMAND_MESSAGE_CLASS,
+                           MISSION_EVENT_MESSAGE_CLASS, CONTROL_MESSAGE_CLASS | MISSION_EVENT_MESSAGE_CLASS})
+    EXPECT_TRUE(MissionMayPost(int32_t(allowed))) << allowed;
   for (int32_t refused : {0, 0x1, 0x20, 0x40, 0x800, 0x1 | 0x2, 0x40000, -1, int32_t(0x80000000)})
     EXPECT_FALSE(MissionMayPost(refused)) << refused;
 }
@@ -408,13 +410,13 @@ TEST_F(SlotPlaneTest, ASlotsValuesReachItsPlane) {
 TEST_F(SlotPlaneTest, AnAIPilotGetsTheWaypointsAndRouteWithoutForbiddenMessages) {
   MsnSlot& s = mission.Slots[1];
   s.Waypoint[0].Action = 4;  // attack
-  s.Waypoint[0].Msg1Class = 0x200;
-  s.Waypoint[0].Msg2Class = 0x1;  // a system request
+  s.Waypoint[0].Msg1Class = MISSION_EVENT_MESSAGE_CLASS;
+  s.Waypoint[0].Msg2Class = SYSTEM_MESSAGE_CLASS;
   for (int p = 0; p < 8; ++p) s.Waypoint[0].Param[p] = p + 1;
   s.Waypoint[1].Action = 9;  // outside the table
   s.Route.NumPoints = 2;
-  s.Route.Points[0] = {250, 1, 2, 3, 5, 0x20, 0, 0};
-  s.Route.Points[1] = {250, 4, 5, 6, 6, 0x4, 0, 0};
+  s.Route.Points[0] = {250, 1, 2, 3, 5, SETUP_MESSAGE_CLASS, 0, 0};
+  s.Route.Points[1] = {250, 4, 5, 6, 6, SOUND_CUE_MESSAGE_CLASS, 0, 0};
   s.AIParamF = 2.5f;
   s.AIParamI = 3;
   CPlaneObject* plane = Make(1);
@@ -422,12 +424,12 @@ TEST_F(SlotPlaneTest, AnAIPilotGetsTheWaypointsAndRouteWithoutForbiddenMessages)
   const CAIPilot& pilot = *plane->pAIPilot;
   EXPECT_EQ(pilot.nWaypointTactic, 12);
   EXPECT_EQ(pilot.nTactic, 11);
-  EXPECT_EQ(pilot.aWaypoints[0].nMsgClass[0], 0x200);
+  EXPECT_EQ(pilot.aWaypoints[0].nMsgClass[0], MISSION_EVENT_MESSAGE_CLASS);
   EXPECT_EQ(pilot.aWaypoints[0].nMsgClass[1], -1) << "no system request from mission data";
   EXPECT_EQ(pilot.aWaypoints[1].nTactic, -1);
   EXPECT_EQ(pilot.nRouteCount, 2);
   EXPECT_EQ(pilot.nRouteMsgClass[0], -1) << "no set-up request either";
-  EXPECT_EQ(pilot.nRouteMsgClass[1], 0x4);
+  EXPECT_EQ(pilot.nRouteMsgClass[1], SOUND_CUE_MESSAGE_CLASS);
   EXPECT_EQ(pilot.vRoutePoint[1].z, 6.0f);
   EXPECT_EQ(pilot.fAggression, 2.5f);
   EXPECT_EQ(pilot.fBingoFuel, 3.0f);

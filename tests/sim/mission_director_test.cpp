@@ -13,14 +13,18 @@
 #include <string>
 #include <vector>
 
+#include "core/ai_commands.h"
+#include "core/control_messages.h"
 #include "core/mission_events.h"
 #include "core/page_ids.h"
 #include "core/sound_control_messages.h"
+#include "core/sound_ids.h"
 #include "core/system_requests.h"
 #include "tests/sim/plane_fixture.h"
 
 namespace {
 
+using kelvo_test::ClassId;
 using kelvo_test::Listener;
 using kelvo_test::PlaneFixture;
 
@@ -322,56 +326,61 @@ class TimedMessagesTest : public MissionDirectorTest {
 };
 
 TEST_F(TimedMessagesTest, NoneOnTheFirstFrameThenOneAFrameWhenDue) {
-  SetMessage(0, -1.0f, 0x2, 7);
-  SetMessage(1, 0.0f, 0x10, 8);
-  SetMessage(2, 1.2f, 0x2, 9);
+  SetMessage(0, -1.0f, CONTROL_MESSAGE_CLASS, kRightClick);
+  SetMessage(1, 0.0f, AI_COMMAND_MESSAGE_CLASS, kEchelonRight);
+  SetMessage(2, 1.2f, CONTROL_MESSAGE_CLASS, kControlChar);
   const auto posted = Run(5);
   EXPECT_TRUE(posted[0].empty()) << "mission time starts on the first frame";
-  EXPECT_EQ(posted[1], std::vector<std::string>{"2:7"});
-  EXPECT_EQ(posted[2], std::vector<std::string>{"16:8"}) << "one message a frame";
-  EXPECT_EQ(posted[3], std::vector<std::string>{"2:9"}) << "more than 1.2 s at 1.5 s";
+  EXPECT_EQ(posted[1], std::vector<std::string>{ClassId(CONTROL_MESSAGE_CLASS, kRightClick)});
+  EXPECT_EQ(posted[2], std::vector<std::string>{ClassId(AI_COMMAND_MESSAGE_CLASS, kEchelonRight)})
+      << "one message a frame";
+  EXPECT_EQ(posted[3], std::vector<std::string>{ClassId(CONTROL_MESSAGE_CLASS, kControlChar)})
+      << "more than 1.2 s at 1.5 s";
   EXPECT_TRUE(posted[4].empty());
 }
 
 TEST_F(TimedMessagesTest, ASoundCueKeepsMoreThanFiveSecondsFromTheMessageBefore) {
-  SetMessage(0, 0.0f, 0x2, 1);
-  SetMessage(1, 1.0f, 0x4, 2);
+  SetMessage(0, 0.0f, CONTROL_MESSAGE_CLASS, kControlY);
+  SetMessage(1, 1.0f, SOUND_CUE_MESSAGE_CLASS, kClickSound);
   const auto posted = Run(14);
   int soundFrame = -1;
   for (int frame = 0; frame < 14; ++frame) {
-    if (!posted[size_t(frame)].empty() && posted[size_t(frame)][0] == "4:2") soundFrame = frame;
+    if (!posted[size_t(frame)].empty() && posted[size_t(frame)][0] == ClassId(SOUND_CUE_MESSAGE_CLASS, kClickSound)) {
+      soundFrame = frame;
+    }
   }
-  EXPECT_EQ(posted[1], std::vector<std::string>{"2:1"});
+  EXPECT_EQ(posted[1], std::vector<std::string>{ClassId(CONTROL_MESSAGE_CLASS, kControlY)});
   EXPECT_EQ(soundFrame, 12) << "5 s after 0.5 s is 5.5 s, frame 11; more than 5 s is frame 12";
 }
 
 TEST_F(TimedMessagesTest, ANegativeClassStopsTheRestAndMissionDataNeverPostsSystemRequests) {
   SetMessage(0, 0.0f, SYSTEM_MESSAGE_CLASS, kSystemReturnToMenus);
-  SetMessage(1, 0.0f, SETUP_MESSAGE_CLASS | 0x2, 2);
-  SetMessage(2, 0.0f, 0x2, 3);
-  SetMessage(3, 0.0f, -1, 4);
-  SetMessage(4, 0.0f, 0x2, 5);
+  SetMessage(1, 0.0f, SETUP_MESSAGE_CLASS | CONTROL_MESSAGE_CLASS, kControlZ);
+  SetMessage(2, 0.0f, CONTROL_MESSAGE_CLASS, kControlR);
+  SetMessage(3, 0.0f, -1, kControlButtons);
+  SetMessage(4, 0.0f, CONTROL_MESSAGE_CLASS, kCursorMoved);
   const auto posted = Run(8);
   std::vector<std::string> all;
   for (const auto& frame : posted) all.insert(all.end(), frame.begin(), frame.end());
-  EXPECT_EQ(all, std::vector<std::string>{"2:3"}) << "the system request and the set-up request pass unsent";
+  EXPECT_EQ(all, std::vector<std::string>{ClassId(CONTROL_MESSAGE_CLASS, kControlR)})
+      << "the system request and the set-up request pass unsent";
 }
 
 TEST_F(TimedMessagesTest, ANavPointJumpOfTheHumanStopsThem) {
   MakeFlight(0);
-  SetMessage(0, 0.0f, 0x2, 1);
-  SetMessage(1, 0.0f, 0x2, 2);
-  SetMessage(2, 0.0f, 0x2, 3);
+  SetMessage(0, 0.0f, CONTROL_MESSAGE_CLASS, kControlY);
+  SetMessage(1, 0.0f, CONTROL_MESSAGE_CLASS, kControlZ);
+  SetMessage(2, 0.0f, CONTROL_MESSAGE_CLASS, kControlR);
   CMissionDirObj director(&game, &executeList, &postOffice, &gameHandle);
   director.SetTimedMsgs(messages);
   Frame(director, 0);
   Frame(director, 1);
-  EXPECT_EQ(watch.Ids(), std::vector<std::string>{"2:1"});
+  EXPECT_EQ(watch.Ids(), std::vector<std::string>{ClassId(CONTROL_MESSAGE_CLASS, kControlY)});
   Post(kEventTimedMsgsOff, 0, 0);
   Frame(director, 2);  // the frame's message goes out before its events are read
   Frame(director, 3);
   Frame(director, 4);
-  EXPECT_EQ(watch.Ids(), std::vector<std::string>{"2:2"});
+  EXPECT_EQ(watch.Ids(), std::vector<std::string>{ClassId(CONTROL_MESSAGE_CLASS, kControlZ)});
 }
 
 TEST_F(MissionDirectorTest, GoalListsFollowTheListColumns) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/process_ids.h"
 #include "platform/byte_order.h"
 #include "tools/writers/mission_writer.h"
 #include "tools/writers/stand_in_missions.h"
@@ -190,7 +191,7 @@ CMissionFile RandomMission(uint32_t seed) {
     for (MsnWaypoint& w : slot.Waypoint) {
       w = {any(0, 6), any(0, 1), any(-1, 15), float(real()), real(), real(), real()};
       for (double& param : w.Param) param = real();
-      w.Msg1Class = any(-1, 0x200);
+      w.Msg1Class = any(-1, MISSION_EVENT_MESSAGE_CLASS);
       w.Msg2Id = any(0, 50);
     }
     slot.Route.NumPoints = any(0, 100);

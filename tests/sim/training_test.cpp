@@ -3,6 +3,8 @@
 // and recovery, the restarts, the impact scoring and rearming, and the
 // lesson scripts' particular cases.
 
+#include "sim/training/training.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,11 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "core/control_messages.h"
 #include "core/pilots/af_player_data.h"
 #include "core/system_requests.h"
 #include "core/weapon_impact_messages.h"
 #include "sim/plane/ai_pilot.h"
-#include "sim/training/training.h"
 #include "tests/sim/plane_fixture.h"
 #include "tests/support/temp_folder.h"
 #include "tools/writers/output_file.h"
@@ -81,7 +83,7 @@ struct TrainingFixture : PlaneFixture {
     executeList.FrameTime = t;
     EXPECT_EQ(training->Execute(), 1);
   }
-  void Input(int32_t character) { training->PutMsg({CONTROL_MESSAGE_CLASS, 9, character, 0, nullptr, {}}); }
+  void Input(int32_t character) { training->PutMsg({CONTROL_MESSAGE_CLASS, kControlChar, character, 0, nullptr, {}}); }
   void Finished(int32_t cue) { training->PutMsg({STREAM_DONE_MESSAGE_CLASS, cue, 0, 0, nullptr, {}}); }
   // The sound cues posted since the last look; a stop of every stream
   // shows as "stop".
@@ -484,7 +486,7 @@ TEST_F(TrainingFixture, QuittingTheRangeEndsTheLessonOnItsLastCue) {
   ASSERT_EQ(t.pCurrent->Id, 2);
   Cues();
   // F6, the view from above, has the key code of "u" but quits nothing.
-  training->PutMsg({CONTROL_MESSAGE_CLASS, 10, 117, 0, nullptr, {}});
+  training->PutMsg({CONTROL_MESSAGE_CLASS, kControlKeyDown, 117, 0, nullptr, {}});
   Frame(4);
   EXPECT_EQ(t.bLessonOver, 0);
   Input('u');

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "core/page_ids.h"
 #include "menus/front_end_layout.h"
 #include "menus/menu_page.h"
 #include "menus/page_layout.h"
@@ -100,16 +101,16 @@ TEST(SpotCaption, NamesThePageASpotLeadsTo) {
     const char* caption;
   };
   const Case cases[] = {
-      {109, "flymission lite", "flymission > briefing"},  // the way to "fly now"
-      {19, "ops lite", "ops > operations"},
-      {104, "setup", "setup > set-up"},
-      {104, "fly now", "fly now"},       // leads to the flight it names
-      {19, "operations", "operations"},  // already says where
-      {19, "previous", "previous"},      // back to wherever the player came from
-      {94, "next", "next"},
-      {9, "num enemy knob2", "2 allies"},  // the name says the opposite
-      {9, "enemy_tog2", "enemy fuel"},
-      {70, "box1", "box1"},  // not a way to another page
+      {DEMO_MAIN_MENU_PAGE_ID, "flymission lite", "flymission > briefing"},  // the way to "fly now"
+      {USAF_BASE_PAGE_ID, "ops lite", "ops > operations"},
+      {MAIN_MENU_PAGE_ID, "setup", "setup > set-up"},
+      {MAIN_MENU_PAGE_ID, "fly now", "fly now"},        // leads to the flight it names
+      {USAF_BASE_PAGE_ID, "operations", "operations"},  // already says where
+      {USAF_BASE_PAGE_ID, "previous", "previous"},      // back to wherever the player came from
+      {US_SCRAP_BOOK_FIRST_PAGE_ID, "next", "next"},
+      {CUSTOM_COMBAT_PAGE_ID, "num enemy knob2", "2 allies"},  // the name says the opposite
+      {CUSTOM_COMBAT_PAGE_ID, "enemy_tog2", "enemy fuel"},
+      {SETUP_MENU_PAGE_ID, "box1", "box1"},  // not a way to another page
   };
   const writers::BuiltPages pages;
   for (const Case& c : cases) {

@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/ai_commands.h"
+#include "core/control_messages.h"
 #include "core/net_buffer.h"
 #include "menus/page_list.h"
 #include "net/lobby/multiplayer_settings.h"
@@ -25,17 +27,17 @@
 #include "net/session/session_types.h"
 #include "platform/byte_order.h"
 #include "platform/d3d/execute_block_writer.h"
-#include "sim/plane/plane_state_packet.h"
 #include "sim/plane/gun_fire_packet.h"
+#include "sim/plane/plane_state_packet.h"
 #include "tools/writers/archive_writer.h"
 #include "tools/writers/bmp_writer.h"
 #include "tools/writers/output_file.h"
 #include "tools/writers/overlay_map_writer.h"
 #include "tools/writers/player_file_writer.h"
 #include "tools/writers/sound_map_writer.h"
-#include "tools/writers/stand_in_training.h"
 #include "tools/writers/stand_in_pilots.h"
 #include "tools/writers/stand_in_targets.h"
+#include "tools/writers/stand_in_training.h"
 #include "tools/writers/targets_writer.h"
 #include "tools/writers/train_waypoint_writer.h"
 #include "tools/writers/veteran_pilots.h"
@@ -437,30 +439,38 @@ bool WriteSeeds(const fs::path& root) {
          Write(root / "execute_buffer" / "unclipped_counter",
                ExecuteSeed(ClippedTriangles(d3d::kCullCounterClockwise, d3d::kCmpAlways), false)) &&
          Write(root / "bmp_loader" / "small.bmp", writers::EncodeBmp8(SmallBitmap())) &&
-         Write(root / "bmp_loader" / "top_down.bmp", writers::EncodeBmp8(SmallBitmap(), writers::BmpRowOrder::TopDown)) &&
+         Write(root / "bmp_loader" / "top_down.bmp",
+               writers::EncodeBmp8(SmallBitmap(), writers::BmpRowOrder::TopDown)) &&
          Write(root / "tamrel_file" / "small.tmr", archive) &&
          Write(root / "model_file" / "bridge.mdl",
                writers::WriteTargetGroupModel(writers::StandInTargetModels().back().model)) &&
          Write(root / "plane_messages" / "plane_state", PlaneMessageSeed(NETMSG_PLANESTATE, 0, 2, PeerPlaneState())) &&
-         Write(root / "plane_messages" / "player_info", PlaneMessageSeed(NETMSG_PLAYERINFO, 0, 2, PeerBlock(0, 16, 1))) &&
+         Write(root / "plane_messages" / "player_info",
+               PlaneMessageSeed(NETMSG_PLAYERINFO, 0, 2, PeerBlock(0, 16, 1))) &&
          Write(root / "plane_messages" / "gun_fire", PlaneMessageSeed(NETMSG_GUNFIRE, 0, 2, PeerBlock(3, 12, 1))) &&
-         Write(root / "plane_messages" / "stale_state", PlaneMessageSeed(NETMSG_STALESTATE, 0, 2, PeerBlock(10, 16, 2))) &&
-         Write(root / "plane_messages" / "left_battle", PlaneMessageSeed(NETMSG_LEFTBATTLE, 0, 2, PeerBlock(12, 0, 0))) &&
-         Write(root / "plane_messages" / "reset_planes", PlaneMessageSeed(NETMSG_RESETPLANES, 0, 2, PeerBlock(14, 0, 0))) &&
-         Write(root / "plane_messages" / "key_down", PlaneMessageSeed(10, 1, 0, {'G', 0, 0, 0})) &&
-         Write(root / "plane_messages" / "jump", PlaneMessageSeed(1, 2, 0, {1, 0, 0, 0, 0, 0, 0x40, 0x40})) &&
-         Write(root / "plane_messages" / "wingman_key", PlaneMessageSeed(10, 1, 0, {119, 0, 0, 0})) &&
-         Write(root / "plane_messages" / "echelon_command", PlaneMessageSeed(8, 2, 0, {1, 0, 0, 0, 0, 0, 0, 0})) &&
+         Write(root / "plane_messages" / "stale_state",
+               PlaneMessageSeed(NETMSG_STALESTATE, 0, 2, PeerBlock(10, 16, 2))) &&
+         Write(root / "plane_messages" / "left_battle",
+               PlaneMessageSeed(NETMSG_LEFTBATTLE, 0, 2, PeerBlock(12, 0, 0))) &&
+         Write(root / "plane_messages" / "reset_planes",
+               PlaneMessageSeed(NETMSG_RESETPLANES, 0, 2, PeerBlock(14, 0, 0))) &&
+         Write(root / "plane_messages" / "key_down", PlaneMessageSeed(kControlKeyDown, 1, 0, {'G', 0, 0, 0})) &&
+         Write(root / "plane_messages" / "jump",
+               PlaneMessageSeed(kJumpCommand, 2, 0, {1, 0, 0, 0, 0, 0, 0x40, 0x40})) &&
+         Write(root / "plane_messages" / "wingman_key", PlaneMessageSeed(kControlKeyDown, 1, 0, {119, 0, 0, 0})) &&
+         Write(root / "plane_messages" / "echelon_command",
+               PlaneMessageSeed(kEchelonRight, 2, 0, {1, 0, 0, 0, 0, 0, 0, 0})) &&
          Write(root / "gun_fire_packet" / "machine_gun", GunFireSeed(0)) &&
          Write(root / "gun_fire_packet" / "cannon", GunFireSeed(115)) &&
-         Write(root / "targets_database" / "stand_in.tdb", writers::WriteTargetsDatabase(writers::StandInTargetsDatabase())) &&
+         Write(root / "targets_database" / "stand_in.tdb",
+               writers::WriteTargetsDatabase(writers::StandInTargetsDatabase())) &&
          Write(root / "overlay_map" / "stand_in.dat",
                Text(writers::WriteOverlayMap(writers::StandInOverlayMessages()))) &&
          Write(root / "training_files" / "sound_map.dat", Text(writers::WriteSoundMap(writers::StandInSoundMap()))) &&
          Write(root / "training_files" / "GAYak9.ssv", writers::WriteTrainWaypoints(writers::TrainingCourse(9))) &&
          Write(root / "net_session" / "lan_member", NetSessionSeed(2)) &&
-         Write(root / "net_session" / "lan_host", NetSessionSeed(3)) &&
-         WriteMenuSeeds(root) && WritePlayerFileSeeds(root) && WriteNetworkSeeds(root) &&
+         Write(root / "net_session" / "lan_host", NetSessionSeed(3)) && WriteMenuSeeds(root) &&
+         WritePlayerFileSeeds(root) && WriteNetworkSeeds(root) &&
          Write(root / "input_script" / "road.txt",
                Text("# a road\n5 key RETURN press\n10 capture\n20 text Q\n24 text Y\n30 move 100 120\n"
                     "31 click 100 120 left\n32 joy 100 200 3 4500\n40 key ESCAPE down\n41 key 27 up\n50 quit\n"));

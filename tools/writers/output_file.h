@@ -1,6 +1,7 @@
 #pragma once
 // Writes a finished byte image to a file, creating its folder; or the pieces
-// of one, in turn, without joining them first.
+// of one, in turn, without joining them first. An existing file of that name
+// is replaced by a new one, not written through.
 
 #include <cstdint>
 #include <filesystem>

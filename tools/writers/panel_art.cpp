@@ -534,6 +534,28 @@ void DrawPanelIndicators(Bmp8Image& picture, CockpitFamily family, int view) {
 
 // ---- Views --------------------------------------------------------------------
 
+// The tachometer switches stand above the panel's edge on every layout; a
+// raised box of panel under them joins them to the panel, so that they do not
+// hang in the windscreen.
+void DrawSwitchMount(Bmp8Image& picture, CockpitFamily family, int view, int panelTop) {
+  const PanelLayout layout = LayoutOf(PanelModelIndexOf(family), view);
+  int left = kScreenWidth, top = panelTop, right = 0;
+  for (PanelIndicator indicator : {PanelIndicator::Tacs, PanelIndicator::Tac2s}) {
+    const IndicatorRecord& record = layout.records[size_t(IndexOf(indicator))];
+    const PanelRect& r = record.rects[0];
+    if (r.right <= r.left || record.y >= panelTop) continue;
+    left = std::min(left, record.x);
+    top = std::min(top, record.y);
+    right = std::max(right, record.x + r.right - r.left);
+  }
+  if (right <= left) return;
+  constexpr int kRim = 5;
+  FillRect(picture, left - kRim, top - kRim, right + kRim, panelTop, kPanel);
+  FillRect(picture, left - kRim, top - kRim, right + kRim, top - kRim + 3, kPanelLight);
+  FillRect(picture, left - kRim, top - kRim, left - kRim + 2, panelTop, kPanelLight);
+  FillRect(picture, right + kRim - 2, top - kRim, right + kRim, panelTop, kPanelDark);
+}
+
 void DrawMainPanel(Bmp8Image& picture, CockpitFamily family, int view) {
   const std::span<const DialRow> dials = DialRowsOf(family, view);
   const ViewGeometry geometry = GeometryOf(family, view);
@@ -545,6 +567,7 @@ void DrawMainPanel(Bmp8Image& picture, CockpitFamily family, int view) {
   FillRect(picture, 0, panelTop, kScreenWidth, kScreenHeight, kPanel);
   FillRect(picture, 0, panelTop, kScreenWidth, panelTop + 3, kPanelLight);
   FillRect(picture, 0, panelTop + 3, kScreenWidth, panelTop + 5, kPanelDark);
+  DrawSwitchMount(picture, family, view, panelTop);
   for (const DialRow& row : dials) DrawDialFace(picture, row);
   Text(picture, 8, panelTop + 8, FamilyName(family), 2, kMark);
   DrawPanelIndicators(picture, family, view);

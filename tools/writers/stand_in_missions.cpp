@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/process_ids.h"
 #include "sim/training/range_targets.h"
 #include "tools/writers/mission_writer.h"
 #include "tools/writers/stand_in_korea.h"
@@ -449,7 +450,7 @@ void ScriptWin(CMissionFile& mission, int32_t side) {
   MsnTimedMsgs& timed = mission.TimedMsgs;
   for (int32_t i = 0; i < 2; ++i) {
     timed.fTime[i] = script[i].time;
-    timed.MsgClass[i] = 0x200;
+    timed.MsgClass[i] = MISSION_EVENT_MESSAGE_CLASS;
     timed.MsgId[i] = script[i].id;
     timed.Value1[i] = script[i].value1;
     timed.Value2[i] = script[i].value2;

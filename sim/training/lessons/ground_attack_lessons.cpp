@@ -1,6 +1,7 @@
 // The ground-attack lessons: a briefing on the way to the range, then the
 // runs with the lesson's stores until the trainee quits with "u".
 
+#include "core/sound_ids.h"
 #include "sim/plane/plane_object.h"
 #include "sim/training/training.h"
 
@@ -12,8 +13,8 @@ struct GroundAttackCues {
 
 namespace {
 
-constexpr GroundAttackCues kF51Cues{6881, 6882, 6894};
-constexpr GroundAttackCues kYak9Cues{6983, 6984, 6989};
+constexpr GroundAttackCues kF51Cues{TrainingCue(14, 1), TrainingCue(14, 2), TrainingCue(14, 14)};
+constexpr GroundAttackCues kYak9Cues{TrainingCue(16, 1), TrainingCue(16, 2), TrainingCue(16, 7)};
 // The F-51's range waypoint for each store kind (bombs, rockets, napalm).
 constexpr int32_t kF51Range[4] = {2, 2, 3, 4};
 constexpr int32_t kYak9Range = 2;

@@ -2,6 +2,7 @@
 // the ground-attack lessons, the scoring thresholds and store kind.
 
 #include "core/game.h"
+#include "core/sound_ids.h"
 #include "sim/training/training.h"
 
 namespace {
@@ -14,38 +15,82 @@ using CourseTable = std::array<Row, 17>;
 // while the lesson runs and after it, praise, ground proximity (column 0:
 // recovered), lesson end, (unused), let go of the stick.
 constexpr CourseTable kNavT6 = {{
-    {-1, 6074, 6075, 6076, 6091}, {-1, 6070, 6071, 6072, 6091}, {-1, 6077, 6093, 6093, 6093},
-    {-1, 6073, 6093, 6093, 6093}, {-1, 6081, 6082, 6081, -1},   {-1, 6078, 6079, 6078, -1},
-    {-1, 6083, 6093, -1, -1},     {-1, 6080, 6093, -1, -1},     {-1, 6084, 6086, 6085, 6086},
-    {-1, 6084, 6086, 6084, 6085}, {-1, 6087, 6088, 6089, 6090}, {-1, 6101, 6102, 6103, 6101},
-    {-1, 6094, 6095, 6096, 6097}, {6105, 6098, 6099, 6100, -1}, {-1, 6216, -1, -1, -1},
-    {-1, -1, -1, -1, -1},         {-1, 6104, 6106, -1, -1},
+    {-1, TrainingCue(2, 5), TrainingCue(2, 6), TrainingCue(2, 7), TrainingCue(2, 22)},
+    {-1, TrainingCue(2, 1), TrainingCue(2, 2), TrainingCue(2, 3), TrainingCue(2, 22)},
+    {-1, TrainingCue(2, 8), TrainingCue(2, 24), TrainingCue(2, 24), TrainingCue(2, 24)},
+    {-1, TrainingCue(2, 4), TrainingCue(2, 24), TrainingCue(2, 24), TrainingCue(2, 24)},
+    {-1, TrainingCue(2, 12), TrainingCue(2, 13), TrainingCue(2, 12), -1},
+    {-1, TrainingCue(2, 9), TrainingCue(2, 10), TrainingCue(2, 9), -1},
+    {-1, TrainingCue(2, 14), TrainingCue(2, 24), -1, -1},
+    {-1, TrainingCue(2, 11), TrainingCue(2, 24), -1, -1},
+    {-1, TrainingCue(2, 15), TrainingCue(2, 17), TrainingCue(2, 16), TrainingCue(2, 17)},
+    {-1, TrainingCue(2, 15), TrainingCue(2, 17), TrainingCue(2, 15), TrainingCue(2, 16)},
+    {-1, TrainingCue(2, 18), TrainingCue(2, 19), TrainingCue(2, 20), TrainingCue(2, 21)},
+    {-1, TrainingCue(2, 32), TrainingCue(2, 33), TrainingCue(2, 34), TrainingCue(2, 32)},
+    {-1, TrainingCue(2, 25), TrainingCue(2, 26), TrainingCue(2, 27), TrainingCue(2, 28)},
+    {TrainingCue(2, 36), TrainingCue(2, 29), TrainingCue(2, 30), TrainingCue(2, 31), -1},
+    {-1, TrainingCue(4, 17), -1, -1, -1},
+    {-1, -1, -1, -1, -1},
+    {-1, TrainingCue(2, 35), TrainingCue(2, 37), -1, -1},
 }};
 constexpr CourseTable kNavYak18 = {{
-    {-1, 6333, 6334, 6335, 6350}, {-1, 6329, 6330, 6331, 6350}, {-1, 6336, 6352, 6352, 6352},
-    {-1, 6332, 6352, 6352, 6352}, {-1, 6340, 6341, 6340, -1},   {-1, 6337, 6338, 6337, -1},
-    {-1, 6342, 6352, -1, -1},     {-1, 6339, 6352, -1, -1},     {-1, 6343, 6345, 6344, 6345},
-    {-1, 6343, 6345, 6343, 6344}, {-1, 6346, 6347, 6348, 6349}, {-1, 6360, 6361, 6362, 6360},
-    {-1, 6353, 6354, 6355, 6356}, {6364, 6357, 6358, 6359, -1}, {-1, 6505, -1, -1, -1},
-    {-1, -1, -1, -1, -1},         {-1, 6363, 6365, -1, -1},
+    {-1, TrainingCue(6, 5), TrainingCue(6, 6), TrainingCue(6, 7), TrainingCue(6, 22)},
+    {-1, TrainingCue(6, 1), TrainingCue(6, 2), TrainingCue(6, 3), TrainingCue(6, 22)},
+    {-1, TrainingCue(6, 8), TrainingCue(6, 24), TrainingCue(6, 24), TrainingCue(6, 24)},
+    {-1, TrainingCue(6, 4), TrainingCue(6, 24), TrainingCue(6, 24), TrainingCue(6, 24)},
+    {-1, TrainingCue(6, 12), TrainingCue(6, 13), TrainingCue(6, 12), -1},
+    {-1, TrainingCue(6, 9), TrainingCue(6, 10), TrainingCue(6, 9), -1},
+    {-1, TrainingCue(6, 14), TrainingCue(6, 24), -1, -1},
+    {-1, TrainingCue(6, 11), TrainingCue(6, 24), -1, -1},
+    {-1, TrainingCue(6, 15), TrainingCue(6, 17), TrainingCue(6, 16), TrainingCue(6, 17)},
+    {-1, TrainingCue(6, 15), TrainingCue(6, 17), TrainingCue(6, 15), TrainingCue(6, 16)},
+    {-1, TrainingCue(6, 18), TrainingCue(6, 19), TrainingCue(6, 20), TrainingCue(6, 21)},
+    {-1, TrainingCue(6, 32), TrainingCue(6, 33), TrainingCue(6, 34), TrainingCue(6, 32)},
+    {-1, TrainingCue(6, 25), TrainingCue(6, 26), TrainingCue(6, 27), TrainingCue(6, 28)},
+    {TrainingCue(6, 36), TrainingCue(6, 29), TrainingCue(6, 30), TrainingCue(6, 31), -1},
+    {-1, TrainingCue(8, 26), -1, -1, -1},
+    {-1, -1, -1, -1, -1},
+    {-1, TrainingCue(6, 35), TrainingCue(6, 37), -1, -1},
 }};
 // Types 3 and 4.
 constexpr CourseTable kTakeoffUs = {{
-    {-1, 6074, 6075, 6076, 6091}, {-1, 6070, 6071, 6072, 6091}, {-1, 6073, 6217, 6217, 6217},
-    {-1, 6073, 6217, 6217, 6217}, {-1, 6203, 6204, 6205, -1},   {-1, 6200, 6201, 6202, -1},
-    {-1, 6205, 6093, -1, -1},     {-1, 6202, 6093, -1, -1},     {-1, 6206, 6207, 6208, 6208},
-    {-1, 6206, 6209, 6210, 6210}, {-1, 6211, 6212, 6213, 6214}, {-1, 6222, 6223, 6224, 6101},
-    {-1, 6218, 6219, 6220, 6221}, {6226, 6098, 6099, 6100, -1}, {-1, 6216, 6170, -1, -1},
-    {-1, -1, -1, -1, -1},         {-1, 6225, 6106, -1, -1},
+    {-1, TrainingCue(2, 5), TrainingCue(2, 6), TrainingCue(2, 7), TrainingCue(2, 22)},
+    {-1, TrainingCue(2, 1), TrainingCue(2, 2), TrainingCue(2, 3), TrainingCue(2, 22)},
+    {-1, TrainingCue(2, 4), TrainingCue(4, 18), TrainingCue(4, 18), TrainingCue(4, 18)},
+    {-1, TrainingCue(2, 4), TrainingCue(4, 18), TrainingCue(4, 18), TrainingCue(4, 18)},
+    {-1, TrainingCue(4, 4), TrainingCue(4, 5), TrainingCue(4, 6), -1},
+    {-1, TrainingCue(4, 1), TrainingCue(4, 2), TrainingCue(4, 3), -1},
+    {-1, TrainingCue(4, 6), TrainingCue(2, 24), -1, -1},
+    {-1, TrainingCue(4, 3), TrainingCue(2, 24), -1, -1},
+    {-1, TrainingCue(4, 7), TrainingCue(4, 8), TrainingCue(4, 9), TrainingCue(4, 9)},
+    {-1, TrainingCue(4, 7), TrainingCue(4, 10), TrainingCue(4, 11), TrainingCue(4, 11)},
+    {-1, TrainingCue(4, 12), TrainingCue(4, 13), TrainingCue(4, 14), TrainingCue(4, 15)},
+    {-1, TrainingCue(4, 23), TrainingCue(4, 24), TrainingCue(4, 25), TrainingCue(2, 32)},
+    {-1, TrainingCue(4, 19), TrainingCue(4, 20), TrainingCue(4, 21), TrainingCue(4, 22)},
+    {TrainingCue(4, 27), TrainingCue(2, 29), TrainingCue(2, 30), TrainingCue(2, 31), -1},
+    {-1, TrainingCue(4, 17), TrainingCue(3, 36), -1, -1},
+    {-1, -1, -1, -1, -1},
+    {-1, TrainingCue(4, 26), TrainingCue(2, 37), -1, -1},
 }};
 // Types 5 and 6.
 constexpr CourseTable kTakeoffSoviet = {{
-    {-1, 6484, 6485, 6486, 6504}, {-1, 6480, 6481, 6482, 6504}, {-1, 6487, 6506, 6506, 6506},
-    {-1, 6483, 6506, 6506, 6506}, {-1, 6491, 6492, 6491, -1},   {-1, 6488, 6489, 6488, -1},
-    {-1, 6493, 6506, -1, -1},     {-1, 6490, 6506, -1, -1},     {-1, 6494, 6496, 6495, 6494},
-    {-1, 6494, 6498, 6499, 6498}, {-1, 6500, 6501, 6502, 6503}, {-1, 6514, 6516, 6514, 6515},
-    {-1, 6507, 6510, 6509, 6508}, {6518, 6511, 6512, 6513, -1}, {-1, 6505, 6437, -1, -1},
-    {-1, -1, -1, -1, -1},         {-1, 6517, 6517, -1, -1},
+    {-1, TrainingCue(8, 5), TrainingCue(8, 6), TrainingCue(8, 7), TrainingCue(8, 25)},
+    {-1, TrainingCue(8, 1), TrainingCue(8, 2), TrainingCue(8, 3), TrainingCue(8, 25)},
+    {-1, TrainingCue(8, 8), TrainingCue(8, 27), TrainingCue(8, 27), TrainingCue(8, 27)},
+    {-1, TrainingCue(8, 4), TrainingCue(8, 27), TrainingCue(8, 27), TrainingCue(8, 27)},
+    {-1, TrainingCue(8, 12), TrainingCue(8, 13), TrainingCue(8, 12), -1},
+    {-1, TrainingCue(8, 9), TrainingCue(8, 10), TrainingCue(8, 9), -1},
+    {-1, TrainingCue(8, 14), TrainingCue(8, 27), -1, -1},
+    {-1, TrainingCue(8, 11), TrainingCue(8, 27), -1, -1},
+    {-1, TrainingCue(8, 15), TrainingCue(8, 17), TrainingCue(8, 16), TrainingCue(8, 15)},
+    {-1, TrainingCue(8, 15), TrainingCue(8, 19), TrainingCue(8, 20), TrainingCue(8, 19)},
+    {-1, TrainingCue(8, 21), TrainingCue(8, 22), TrainingCue(8, 23), TrainingCue(8, 24)},
+    {-1, TrainingCue(8, 35), TrainingCue(8, 37), TrainingCue(8, 35), TrainingCue(8, 36)},
+    {-1, TrainingCue(8, 28), TrainingCue(8, 31), TrainingCue(8, 30), TrainingCue(8, 29)},
+    {TrainingCue(8, 39), TrainingCue(8, 32), TrainingCue(8, 33), TrainingCue(8, 34), -1},
+    {-1, TrainingCue(8, 26), TrainingCue(7, 34), -1, -1},
+    {-1, -1, -1, -1, -1},
+    {-1, TrainingCue(8, 38), TrainingCue(8, 38), -1, -1},
 }};
 
 // Seconds between two cues of each row; -1 rows are not timed.
@@ -101,10 +146,14 @@ void CTraining::InitGroundAttackF51() {
   const std::array<int32_t, 3>& stores = pGame->TrainingStores;
   const Scoring& scoring =
       stores[1] > 0 ? kRocketScoring : (stores[2] % 100 <= 0 ? kNapalmScoring : kBombScoring);
-  SetGroundAttack(*this, 6894, {6933, 6934, 6935, 6936, -1}, scoring);
+  SetGroundAttack(*this, TrainingCue(14, 14),
+                  {TrainingCue(15, 1), TrainingCue(15, 2), TrainingCue(15, 3), TrainingCue(15, 4), -1}, scoring);
 }
 
-void CTraining::InitGroundAttackYak9() { SetGroundAttack(*this, 6989, {7045, 7046, 7047, 7048, -1}, kBombScoring); }
+void CTraining::InitGroundAttackYak9() {
+  SetGroundAttack(*this, TrainingCue(16, 7),
+                  {TrainingCue(17, 1), TrainingCue(17, 2), TrainingCue(17, 3), TrainingCue(17, 4), -1}, kBombScoring);
+}
 
 void CTraining::InitLesson() {
   switch (TrainingType) {

@@ -5,8 +5,9 @@
 // another, each with its own cues.
 
 #include "core/ai_commands.h"
-#include "core/pilots/af_player_data.h"
 #include "core/game.h"
+#include "core/pilots/af_player_data.h"
+#include "core/sound_ids.h"
 #include "platform/random.h"
 #include "sim/plane/ai_pilot.h"
 #include "sim/plane/plane_object.h"
@@ -28,14 +29,72 @@ struct JetTakeoffCues {
 
 namespace {
 
-constexpr PropTakeoffCues kT6Cues{6135, 6141, 6142, 6143, 6144, 6148, 6150, 6151, 6152, 6161,
-                                  6162, 6163, 6167, 6168, 6169, 6170, 6171, 6173, 6216, {6172, -1}, 0.0f};
-constexpr PropTakeoffCues kYak18Cues{6404, 6410, 6411, 6440, 6441, 6415, 6417, 6418, 6419, 6428,
-                                     6429, 6430, 6434, 6435, 6436, 6437, 6438, 6442, 6505, {6439, 6505}, 0.5f};
-constexpr JetTakeoffCues kT33Cues{6539, 6540, 6541, 6542, 6543, 6544, 6545, 6546, 6549, 6556,
-                                  6557, 6561, 6565, 6173, 6216, 6567, {6562, 6563, 6564}, 7, 40};
-constexpr JetTakeoffCues kMig15Cues{6704, 6705, 6706, 6707, 6708, 6709, 6710, 6711, 6714, 6721,
-                                    6722, 6726, 6730, 6442, 6505, 6732, {6727, 6728, 6729}, 10, 35};
+constexpr PropTakeoffCues kT6Cues{TrainingCue(3, 1),  TrainingCue(3, 7),        TrainingCue(3, 8),
+                                  TrainingCue(3, 9),  TrainingCue(3, 10),       TrainingCue(3, 14),
+                                  TrainingCue(3, 16), TrainingCue(3, 17),       TrainingCue(3, 18),
+                                  TrainingCue(3, 27), TrainingCue(3, 28),       TrainingCue(3, 29),
+                                  TrainingCue(3, 33), TrainingCue(3, 34),       TrainingCue(3, 35),
+                                  TrainingCue(3, 36), TrainingCue(3, 37),       TrainingCue(3, 39),
+                                  TrainingCue(4, 17), {TrainingCue(3, 38), -1}, 0.0f};
+constexpr PropTakeoffCues kYak18Cues{TrainingCue(7, 1),
+                                     TrainingCue(7, 7),
+                                     TrainingCue(7, 8),
+                                     TrainingCue(7, 37),
+                                     TrainingCue(7, 38),
+                                     TrainingCue(7, 12),
+                                     TrainingCue(7, 14),
+                                     TrainingCue(7, 15),
+                                     TrainingCue(7, 16),
+                                     TrainingCue(7, 25),
+                                     TrainingCue(7, 26),
+                                     TrainingCue(7, 27),
+                                     TrainingCue(7, 31),
+                                     TrainingCue(7, 32),
+                                     TrainingCue(7, 33),
+                                     TrainingCue(7, 34),
+                                     TrainingCue(7, 35),
+                                     TrainingCue(7, 39),
+                                     TrainingCue(8, 26),
+                                     {TrainingCue(7, 36), TrainingCue(8, 26)},
+                                     0.5f};
+constexpr JetTakeoffCues kT33Cues{TrainingCue(9, 1),
+                                  TrainingCue(9, 2),
+                                  TrainingCue(9, 3),
+                                  TrainingCue(9, 4),
+                                  TrainingCue(9, 5),
+                                  TrainingCue(9, 6),
+                                  TrainingCue(9, 7),
+                                  TrainingCue(9, 8),
+                                  TrainingCue(9, 11),
+                                  TrainingCue(9, 18),
+                                  TrainingCue(9, 19),
+                                  TrainingCue(9, 23),
+                                  TrainingCue(9, 27),
+                                  TrainingCue(3, 39),
+                                  TrainingCue(4, 17),
+                                  TrainingCue(9, 29),
+                                  {TrainingCue(9, 24), TrainingCue(9, 25), TrainingCue(9, 26)},
+                                  7,
+                                  40};
+constexpr JetTakeoffCues kMig15Cues{TrainingCue(11, 1),
+                                    TrainingCue(11, 2),
+                                    TrainingCue(11, 3),
+                                    TrainingCue(11, 4),
+                                    TrainingCue(11, 5),
+                                    TrainingCue(11, 6),
+                                    TrainingCue(11, 7),
+                                    TrainingCue(11, 8),
+                                    TrainingCue(11, 11),
+                                    TrainingCue(11, 18),
+                                    TrainingCue(11, 19),
+                                    TrainingCue(11, 23),
+                                    TrainingCue(11, 27),
+                                    TrainingCue(7, 39),
+                                    TrainingCue(8, 26),
+                                    TrainingCue(11, 29),
+                                    {TrainingCue(11, 24), TrainingCue(11, 25), TrainingCue(11, 26)},
+                                    10,
+                                    35};
 
 constexpr float kGoodSinkRate = 15.0f;  // ft/s, body vertical velocity at touchdown
 constexpr float kStopped = 5.0f;        // ft/s
