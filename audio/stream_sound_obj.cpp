@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr uint32_t kPassMs = 2;  // the worker's rest between services
+constexpr uint32_t kPassMs = 2;  // the worker's rest between services on the real clock
 
 }  // namespace
 
@@ -57,9 +57,10 @@ int StreamSoundThread(StreamControl* control) {
       if (result == CSoundStreamer::kServiceFailed) control->bError = control->bStop = 1;
     }
     ++control->Passes;
-    if (!control->bStop) control->Wake.Wait(kPassMs);
+    if (!control->bStop) control->Feeder.Rest(kPassMs);
   }
   streamer.StopAndRelease();
+  control->Feeder.Leave();
   control->bFinished = 1;
   return 0;
 }
@@ -93,19 +94,19 @@ CStreamSoundObj::CStreamSoundObj(CGame* game, CExecuteList* executeList, CPostOf
 CStreamSoundObj::~CStreamSoundObj() {
   --pOwner->LiveStreams;
   Control.bStop = 1;
-  Control.Wake.Set();
+  Control.Feeder.Wake();
   if (worker_.joinable()) worker_.join();
   if (bExclusive && bThreadStarted && !bCompletionPosted) VoiceLock = 0;
 }
 
 void CStreamSoundObj::ReleaseDirectXObjects() {
   Control.bStopAndRelease = 1;
-  Control.Wake.Set();
+  Control.Feeder.Wake();
 }
 
 int CStreamSoundObj::SetPaused(int32_t pause) {
   Control.bPause = pause ? 1 : 0;
-  Control.Wake.Set();
+  Control.Feeder.Wake();
   return 1;
 }
 
@@ -113,9 +114,11 @@ int CStreamSoundObj::SetPaused(int32_t pause) {
 bool CStreamSoundObj::StartThread() {
   if (bExclusive && VoiceLock) return true;
   if (bExclusive) VoiceLock = 1;
+  Control.Feeder.Join();
   try {
     worker_ = std::thread(StreamSoundThread, &Control);
   } catch (const std::system_error&) {
+    Control.Feeder.Leave();
     if (bExclusive) VoiceLock = 0;
     ReportError("Error Creating streaming Thread!  Outta here!");
     return false;

@@ -17,7 +17,7 @@
 
 #include "core/process.h"
 #include "platform/audio/sound_device.h"
-#include "platform/sync_event.h"
+#include "platform/audio/sound_feeders.h"
 
 class CSoundObj;
 
@@ -36,7 +36,9 @@ struct StreamControl {
   std::string SecondName;
   int32_t Volume = 0;
   std::shared_ptr<platform::SoundDevice> pDirectSound;
-  platform::SyncEvent Wake{false};  // set by the main thread when a request arrives
+  // The worker feeds its buffer through it; woken by the main thread when a
+  // request arrives.
+  platform::SoundFeeder Feeder;
 
   // Error texts of the worker, shown by the main thread.
   void AddError(const std::string& text);

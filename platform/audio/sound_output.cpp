@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/audio/mixer.h"
+#include "platform/audio/sound_feeders.h"
 #include "platform/audio/wave_capture.h"
 #include "platform/clock.h"
 #include "platform/window/headless.h"
@@ -34,6 +35,7 @@ bool InitAudio() {
 
 SoundOutput::SoundOutput(std::shared_ptr<Mixer> mixer, bool gameClock)
     : mixer_(std::move(mixer)), gameClock_(gameClock), startMs_(TimeGetTime()) {
+  if (gameClock_) PaceSoundFeeders(true);
   const std::string& capturePath = GetRunSettings().audioCapturePath;
   if (!capturePath.empty()) capture_ = WaveCapture::Create(capturePath);
 }
@@ -62,6 +64,7 @@ std::unique_ptr<SoundOutput> SoundOutput::Open(std::shared_ptr<Mixer> mixer) {
 }
 
 SoundOutput::~SoundOutput() {
+  if (gameClock_) PaceSoundFeeders(false);
   SDL_CloseAudioDevice(device_);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   openOutput = nullptr;
@@ -82,12 +85,14 @@ void SoundOutput::MixOut(int16_t* out, size_t frames) {
 }
 
 // Frames due by the game clock since the output opened; a long stall of the
-// clock is mixed as at most one second.
+// clock is mixed as at most one second. The sound feeders have fed their
+// buffers for the frames mixed so far before the next are mixed.
 void SoundOutput::MixDueFrames() {
   const uint64_t due = uint64_t(TimeGetTime() - startMs_) * kOutputRate / 1000;
   if (due <= framesMixed_) return;
   const size_t frames = size_t(std::min(due - framesMixed_, kMaxFramesAPass));
   framesMixed_ = due;
+  if (!FeedSoundFeeders()) std::fprintf(stderr, "sound output: a sound feeder did not feed within a second\n");
   std::vector<int16_t> mix(frames * kOutputChannels);
   MixOut(mix.data(), frames);
   if (SDL_GetQueuedAudioSize(device_) < kMaxQueuedBytes) {

@@ -146,7 +146,7 @@ class StreamSoundTest : public SoundTest {
     const uint32_t awaited = control.Passes + 2;  // the pass under way may have read the old position
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (control.Passes < awaited && !control.bFinished) {
-      control.Wake.Set();
+      control.Feeder.Wake();
       if (std::chrono::steady_clock::now() > deadline) {
         ADD_FAILURE() << "the stream worker stopped serving " << stream.Control.FileName;
         return false;

@@ -10,8 +10,11 @@ kelvoryn=$1 make_data=$2 script=$3 work=$4
 rm -rf "$work" && mkdir -p "$work"
 "$make_data" "$work" > /dev/null
 cd "$work"
-KELVO_FIXED_STEP_MS=16 KELVO_MAX_FRAMES=550 KELVO_INPUT_SCRIPT="$script" KELVO_AUDIO_CAPTURE=flight.wav \
-  "$kelvoryn" -isprogrammer
+for capture in flight.wav again.wav; do
+  KELVO_FIXED_STEP_MS=16 KELVO_MAX_FRAMES=550 KELVO_INPUT_SCRIPT="$script" KELVO_AUDIO_CAPTURE=$capture \
+    "$kelvoryn" -isprogrammer
+done
+cmp flight.wav again.wav || { echo "flight sound: the two captures of the flight differ"; exit 1; }
 python3 - <<'PY'
 import array, math, sys
 data = open("flight.wav", "rb").read()
