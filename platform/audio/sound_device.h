@@ -6,7 +6,9 @@
 //
 // The output is pulled by SDL's audio thread, or, with KELVO_FIXED_STEP_MS,
 // pushed once a main-loop pass for exactly the game time that passed
-// (PumpSoundOutput), so two runs mix the same samples. KELVO_AUDIO_CAPTURE
+// (PumpSoundOutput), after every thread that feeds a sound buffer has fed it
+// once (platform/audio/sound_feeders.h), so two runs mix the same samples.
+// KELVO_AUDIO_CAPTURE
 // names a WAVE file that receives the mix as it is output.
 
 #include <cstddef>
