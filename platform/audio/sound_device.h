@@ -8,8 +8,7 @@
 // pushed once a main-loop pass for exactly the game time that passed
 // (PumpSoundOutput), after every thread that feeds a sound buffer has fed it
 // once (platform/audio/sound_feeders.h), so two runs mix the same samples.
-// KELVO_AUDIO_CAPTURE
-// names a WAVE file that receives the mix as it is output.
+// KELVO_AUDIO_CAPTURE names a WAVE file that receives the mix as it is output.
 
 #include <cstddef>
 #include <cstdint>
