@@ -3,6 +3,7 @@
 #include "career/pages/room_items.h"
 #include "career/tallest_first_packing.h"
 #include "core/page_ids.h"
+#include "core/pilots/rank_names.h"
 
 namespace {
 
@@ -70,8 +71,6 @@ constexpr const char* kUsafMedals[] = {"Air Medal",    "Army Comd.",  "Croix Bel
                                        "Purple Heart", "Silver Star",  "United Nat."};
 constexpr const char* kRusMedals[] = {"Valor",    "Red Banner", "Lenin",        "Glory 3", "Glory 2", "Glory 1", "Red Star",
                                       "Friendship", "Gold Star", "Merit. Serv.", "",        "",        ""};
-constexpr const char* kUsafRanks[] = {"1st Lt.", "Captain", "Major"};
-constexpr const char* kRusRanks[] = {"Lieutenant", "Sr. Lt.", "Captain"};
 constexpr const char* kDisciplineSteps[] = {"1st act", "2nd act", "3rd act"};
 constexpr const char* kLastMarkLabels[] = {"more letters waiting", "the last letter"};
 constexpr const char* kPreviousLabels[] = {"prev. letter", "prev. letter"};
@@ -91,6 +90,13 @@ GridItem PreviousButton(GridPageLayout& l) {
 }
 GridItem LastMark(GridPageLayout& l) {
   return Resting(l, "zoom msg", kLastMark, CellLook::kPicture, Words(kLastMarkLabels));
+}
+// The promotion letter's overlay: frame r-1 names rank r, the ranks a
+// promotion reaches.
+std::vector<std::string> PromotionRanks(std::span<const RankName> names) {
+  std::vector<std::string> words;
+  for (const RankName& name : names.subspan(1)) words.push_back(name.brief);
+  return words;
 }
 GridItem MedalOverlay(GridPageLayout& l, std::span<const char* const> medals, int32_t surface) {
   return Hidden(OnSurface(l, kMedalOverlay, kOverlay, CellLook::kPicture, Words(medals), surface));
@@ -115,7 +121,7 @@ GridPageLayout UsafMail() {
       Lamp(l, "fltline lite", panel::kFlightLineLamp),
       LastMark(l),
       MedalOverlay(l, kUsafMedals, kUsafAwardSurface),
-      Hidden(Resting(l, kRankOverlay, kOverlay, CellLook::kPicture, Words(kUsafRanks))),
+      Hidden(Resting(l, kRankOverlay, kOverlay, CellLook::kPicture, PromotionRanks(kUSAFRankNames))),
       PreviousButton(l),
   };
   l.Spots = {
@@ -155,7 +161,7 @@ GridPageLayout RusMail() {
       Lamp(l, "hangar lite", panel::kFlightLineLamp),
       LastMark(l),
       MedalOverlay(l, kRusMedals, kRusAwardSurface),
-      Hidden(Packed(l, kRankOverlay, kOverlay, CellLook::kPicture, Words(kRusRanks))),
+      Hidden(Packed(l, kRankOverlay, kOverlay, CellLook::kPicture, PromotionRanks(kSovietRankNames))),
       PreviousButton(l),
       Hidden(OnSurface(l, kDisciplineOverlay, kOverlay, CellLook::kPicture, Words(kDisciplineSteps),
                        kRusDisciplineSurface)),

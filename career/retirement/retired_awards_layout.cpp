@@ -37,8 +37,8 @@ GridPageLayout Awards(bool usaf) {
   const int32_t ranks = usaf ? kUSRanks : kSovietRanks;
 
   const int32_t ret = Button(l, "return", kReturn), previous = Button(l, "previous", kPrevious), main = Button(l, "main", kMain);
-  const int32_t rankRight = AddPackedGrid(l, 60, 20, CellLook::kPaper, NumberedLabels(ranks, 0, "rank "));
-  const int32_t rankLeft = AddPackedGrid(l, 60, 20, CellLook::kPaper, NumberedLabels(ranks, 0, "rank "));
+  const int32_t rankRight = AddPackedGrid(l, 60, 20, CellLook::kPaper, RankInsigniaWords(usaf));
+  const int32_t rankLeft = AddPackedGrid(l, 60, 20, CellLook::kPaper, RankInsigniaWords(usaf));
   const int32_t wings = AddPackedGrid(l, 100, 20, CellLook::kPaper, usaf ? NumberedLabels(3, 0, "wings ") : Repeat("wings", 1));
   const int32_t caption = AddPackedGrid(l, kCaption.right - kCaption.left, kCaption.bottom - kCaption.top, CellLook::kPaper,
                                         {"point at an award", "the wings", "a medal: click to see it", "the rank"});
