@@ -24,7 +24,7 @@ const std::array<const char*, 3>& AircraftTextsOf(int service) {
 RosterCells Cells(int service, int32_t tour, int32_t rank, int32_t mission, int32_t retired) {
   RosterCells cells;
   cells.aircraft = AircraftTextsOf(service)[size_t(std::clamp(tour, 0, 2))];
-  cells.mission = retired ? "Ret." : std::to_string(mission);
+  cells.mission = retired == kKilledInAction ? "KIA" : retired ? "Ret." : std::to_string(mission);
   const RankName* name = FindRankName(std::clamp(service, 1, 3), rank);
   cells.rank = name ? name->brief : "";
   return cells;

@@ -200,7 +200,7 @@ void AddFileItems(GridPageLayout& l, bool usaf, bool retirement) {
     const char* text;
     int32_t y;
   } labels[] = {{"squadron", 90}, {"rank", 110}, {"discipline", 130}, {"successful missions", 150},
-                {"current mission", 170}, {"victories", 190}};
+                {"career mission, all tours", 170}, {"victories", 190}};
   for (const auto& label : labels) {
     if (retirement && label.y == 170) continue;
     l.Labels.push_back({{300, label.y, 520, label.y + 12}, label.text});
