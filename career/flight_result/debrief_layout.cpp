@@ -37,10 +37,11 @@ const std::vector<std::string> kCommentTexts = {
     "Your last tour is over: you go home.",
 };
 // The dial's text: positions 0..2, the preset at the last mission of the
-// last tour (3), and after any other complete mission (5). The third lamp
+// last tour (3), when the pilot fell (4), and after any other complete
+// mission (5). The third lamp
 // leads on to what its plate says: the credits, the career carried on, or
 // home after the last tour.
-const std::vector<std::string> kKnobTexts = {"fly again", "report", "credits", "go home", "", "carry on"};
+const std::vector<std::string> kKnobTexts = {"fly again", "report", "credits", "go home", "career over", "carry on"};
 const char* const kDialLabels[kDebriefDialPositions] = {"fly again", "report", "onward"};
 
 GridPageLayout MakeLayout() {

@@ -22,6 +22,8 @@ namespace {
 // Dial text frames: the preset's text on the last mission of the last tour,
 // and after any other complete mission.
 constexpr int32_t kTextTourEnd = 3, kTextCarryOn = 5;
+// The text of a career that the result ended otherwise: the pilot fell.
+constexpr int32_t kTextCareerOver = 4;
 
 // The dial position and, once the result was applied, the page the preset
 // position leads to; both last for the run.
@@ -159,6 +161,10 @@ void Enter(CMenuPage* page, CGame* game) {
       CMenuPage::SetItemState(page, "knob_text", state.Dial);
     }
     if (game->GameMode == 0 && result.bResultPosted) ApplyResultToCareer(game, decision);
+    if (state.CareerRoute == RETIRED_MENU_PAGE_ID) {
+      state.Dial = 2;
+      CMenuPage::SetItemState(page, "knob_text", kTextCareerOver);
+    }
   }
   SetNumbered(page, "dial_light%d", state.Dial, 1);
   CMenuPage::SetItemState(page, "dial_knob", state.Dial);
@@ -178,7 +184,8 @@ void Click(const HotSpotHit& spot, CMenuPage* page, CGame* game) {
     LeaveTo(page, spot.Value);
     return;
   }
-  for (int32_t i = 0; i < kDebriefDialPositions; ++i) {
+  // A career the result ended has one way on: the dial stays where it was set.
+  for (int32_t i = 0; i < kDebriefDialPositions && !state.CareerOver; ++i) {
     char name[kArtNameSize];
     std::snprintf(name, sizeof name, "dial_light%d", i);
     if (SpotIs(spot, name)) TurnDial(page, i);

@@ -298,6 +298,7 @@ TEST_F(DebriefPageTest, ConfirmFollowsTheDialAndTheCareer) {
     const int32_t ended = c.service == 1 ? af_->RetirementStatus : rus_->RetirementStatus;
     if (c.killed) {
       EXPECT_EQ(ended, kKilledInAction) << "the fallen pilot's career is over";
+      EXPECT_EQ(Frame("knob_text"), 4) << "the plate says so";
     }
   }
 }
