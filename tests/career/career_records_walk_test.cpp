@@ -186,15 +186,21 @@ class CareerRecordsWalk : public CareerPageTest {
     EXPECT_EQ(MiniMedals(s.retiredAwards, medals), MiniMedals(s.barracks, medals));
   }
 
-  // Names the pilot in row 1 of the service's file and flies him to the end.
+  // Names the pilot in row 1 of the service's file.
   template <typename Pilot>
-  void Walk(const ServicePages& s, Pilot& pilot, int32_t decorationLines, int32_t medals) {
+  void FileThePilot(const ServicePages& s, Pilot& pilot) {
     PlayerFile roster(s.service);
     std::snprintf(roster.Name[0], sizeof roster.Name[0], "Walker");
     ASSERT_EQ(roster.alterPlayer(s.service, 0), 1);
     pilot.SetName("Walker");
     pilot.PlayerIndex = 0;
     world_.game.Service = s.service;
+  }
+
+  // Names the pilot in row 1 of the service's file and flies him to the end.
+  template <typename Pilot>
+  void Walk(const ServicePages& s, Pilot& pilot, int32_t decorationLines, int32_t medals) {
+    FileThePilot(s, pilot);
     std::set<int32_t> tours{pilot.aircraft}, ranks{pilot.GetRank()};
     for (int mission = 0; mission < 40 && !pilot.RetirementStatus; ++mission) {
       ComparePages(s, pilot, decorationLines, medals);
@@ -216,6 +222,16 @@ class CareerRecordsWalk : public CareerPageTest {
 };
 
 TEST_F(CareerRecordsWalk, ASovietPilotFromTheYakToRetirement) { Walk(kSoviet, *rus_, 10, CRusPlayerData::kNumMedals); }
+
+// A new US Air Force pilot starts on mission 1 of the F-86 tour with 15
+// missions of the earlier tours counted: his file's career mission is the
+// 16th, and his first letter brings the national defense medal.
+TEST_F(CareerRecordsWalk, ANewUSAirForcePilot) {
+  FileThePilot(kUSAF, *af_);
+  ComparePages(kUSAF, *af_, 13, kNumUSMedals);
+  EXPECT_EQ(awardLetters_, std::vector<std::string>{"National Defense for service in the armed forces in a national emergency"});
+  EXPECT_EQ(Digits(USAF_YOURFILE_PAGE_ID, {"current msn 10s", "current msn 1s"}), "16");
+}
 
 // The US Air Force pilot restarted on the F-51 tour, so that he changes
 // tours twice and is promoted from 2nd Lt.
