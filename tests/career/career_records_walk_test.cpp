@@ -5,8 +5,9 @@
 // on the roster, the barracks insignia, the promotion letter and the
 // personnel file; the decorations of the award letters, the barracks and the
 // file; the mission number of the roster and the briefing; the victories and
-// successful missions of the file. At the end the retirement file and the
-// retired awards must tell the same.
+// successful missions of the file and the flight line. At the end the
+// retirement file, the retired awards and the retired flight line must tell
+// the same.
 
 #include <gtest/gtest.h>
 
@@ -42,14 +43,18 @@ struct ServicePages {
   int service;
   int32_t barracks, file, retirementFile, retiredAwards, mail, missionText;
   std::string missionArtPrefix[3];  // the briefing's text art of each tour, before the mission number
+  int32_t flightLine[3];            // the flight line of each tour
+  int32_t retiredFlightLine;
 };
 
 const ServicePages kUSAF = {CAFPlayerData::kService, USAF_BARRACKS_PAGE_ID, USAF_YOURFILE_PAGE_ID,
                             US_RETIREMENT_FILE_PAGE_ID, US_VIEW_AWARDS_PAGE_ID, USAF_READMAIL_PAGE_ID,
-                            USAF_MSN_TEXT_PAGE_ID, {"afmtf51_", "afmtf80_", "afmtf86_"}};
+                            USAF_MSN_TEXT_PAGE_ID, {"afmtf51_", "afmtf80_", "afmtf86_"},
+                            {F51_FLTLINE_PAGE_ID, F80_FLTLINE_PAGE_ID, F86_FLTLINE_PAGE_ID}, US_RETIRED_FLTLINE_PAGE_ID};
 const ServicePages kSoviet = {CRusPlayerData::kService, RUS_BARRACKS_PAGE_ID, RUS_YOURFILE_PAGE_ID,
                               RUS_RETIREMENT_FILE_PAGE_ID, RUS_VIEW_AWARDS_PAGE_ID, RUS_READMAIL_PAGE_ID,
-                              RUS_MSN_TEXT_PAGE_ID, {"YAK_Msn_", "Mig_Msn_", ""}};
+                              RUS_MSN_TEXT_PAGE_ID, {"YAK_Msn_", "Mig_Msn_", ""},
+                              {YAK_FLTLINE_PAGE_ID, MIG_FLTLINE_PAGE_ID, 0}, RUS_RETIRED_FLTLINE_PAGE_ID};
 
 class CareerRecordsWalk : public CareerPageTest {
  protected:
@@ -83,6 +88,14 @@ class CareerRecordsWalk : public CareerPageTest {
       if (!line.empty()) shown.push_back(line);
     }
     return shown;
+  }
+  // The victories and successful missions a flight line counts when its
+  // mission marks are clicked.
+  std::string FlightLineCount(int32_t pageId) {
+    Enter(pageId);
+    DispatchPageClick(FindPage(pageId), SpotPoint(*FindGridLayout(pageId), "msn vics box"), &world_.game);
+    return Digits(pageId, {"vics 100s pos", "vics 10s pos", "vics 1s pos"}) + " victories, " +
+           Digits(pageId, {"missions 10s pos", "missions 1s pos"}) + " missions";
   }
   // The medal indices whose small medal the awards page shows.
   std::set<int32_t> MiniMedals(int32_t pageId, int32_t medals) {
@@ -146,6 +159,13 @@ class CareerRecordsWalk : public CareerPageTest {
     // Victories and successes.
     EXPECT_EQ(Digits(s.file, {"vics 100s", "vics 10s", "vics 1s"}), std::to_string(pilot.num_vics));
     EXPECT_EQ(Digits(s.file, {"sucess msn 10s", "sucess msn 1s"}), std::to_string(pilot.num_SucessMsns));
+    const std::string counted =
+        std::to_string(pilot.num_vics) + " victories, " + std::to_string(pilot.num_SucessMsns) + " missions";
+    if (!pilot.RetirementStatus) {
+      EXPECT_EQ(FlightLineCount(s.flightLine[pilot.aircraft]), counted) << "the flight line's counter";
+    } else {
+      EXPECT_EQ(FlightLineCount(s.retiredFlightLine), counted) << "the retired flight line's counter";
+    }
 
     // Mission: the roster's number is the briefing's mission of the tour; the
     // file counts the career's missions (a new US Air Force pilot's 16th), and
