@@ -27,6 +27,9 @@ inline constexpr std::array<int32_t, kSovietMedalCount> kSovietMedalPicture = {0
 inline constexpr int32_t kMedalZoomWidth = 220, kMedalZoomHeight = 150;
 inline constexpr int32_t kUSRanks = 10, kSovietRanks = 4;
 
+// The words of the rank insignia frames of a service: frame r names rank r.
+std::vector<std::string> RankInsigniaWords(bool usaf);
+
 // The three surfaces' archive names of a service.
 std::vector<std::string> MedalZoomSurfaces(bool usaf);
 

@@ -59,10 +59,11 @@ std::vector<GridItem> MiniMedals(GridPageLayout& l, bool usaf) {
 }
 
 // An insignia item of the ranks; on page 20 frame 0 is the page's own picture.
-GridItem Rank(GridPageLayout& l, const char* name, const LayoutRect& place, int32_t ranks, bool restInPlace) {
-  GridItem item{name, ranks, AddPackedGrid(l, place, CellLook::kPaper, NumberedLabels(ranks, 0, "rank ")),
-                place.left, place.top};
-  item.bRestInPlace = restInPlace;
+GridItem Rank(GridPageLayout& l, const char* name, const LayoutRect& place, bool usaf) {
+  std::vector<std::string> words = RankInsigniaWords(usaf);
+  const auto ranks = static_cast<int32_t>(words.size());
+  GridItem item{name, ranks, AddPackedGrid(l, place, CellLook::kPaper, std::move(words)), place.left, place.top};
+  item.bRestInPlace = usaf;
   return item;
 }
 
@@ -113,8 +114,8 @@ GridPageLayout Usaf() {
   AddControls(l, 100);
   for (GridItem& mini : MiniMedals(l, true)) l.Items.push_back(std::move(mini));
   l.Items.push_back(Keyed(l, "numbered devices", kNumeral, NumberedLabels(kNumeralPictures, 1, "x")));
-  l.Items.push_back(Rank(l, "rank right", kRankRight, kUSRanks, true));
-  l.Items.push_back(Rank(l, "rank left", kRankLeft, kUSRanks, true));
+  l.Items.push_back(Rank(l, "rank right", kRankRight, true));
+  l.Items.push_back(Rank(l, "rank left", kRankLeft, true));
   std::vector<std::string> oak = NumberedLabels(kOakLeafPictures, 1, "", " oak");
   oak.insert(oak.begin(), "");
   l.Items.push_back(Keyed(l, "oak devices", kOak, oak));
@@ -135,8 +136,8 @@ GridPageLayout Soviet() {
   l.bSurfacesInUse = 1;
   const MedalZoomGrids zooms = AddMedalZoomGrids(l, false);
   AddControls(l, 0);
-  l.Items.push_back(Rank(l, "rank right", kRankRight, kSovietRanks, false));
-  l.Items.push_back(Rank(l, "rank left", kRankLeft, kSovietRanks, false));
+  l.Items.push_back(Rank(l, "rank right", kRankRight, false));
+  l.Items.push_back(Rank(l, "rank left", kRankLeft, false));
   l.Items.push_back(Hidden({"wings", 1, AddPackedGrid(l, kWings, CellLook::kPaper, {"wings"}),
                             kWings.left, kWings.top}));
   l.Items.push_back(Caption(l));
