@@ -219,7 +219,7 @@ double LegHeight(double least, double aNorth, double aEast, double bNorth, doubl
 // The way a sortie flies, each point with its height above the sea and the
 // heading on arrival: out to the patrol point, back to the initial point
 // 8 miles out on the home runway's extended centre line, and down it to the
-// final approach 3 miles out, lined up with the runway. Every leg clears the
+// final approach 4 miles out, lined up with the runway. Every leg clears the
 // ground under it by 1,000 ft.
 struct SortieLeg {
   double north, east, height;
@@ -230,7 +230,7 @@ struct SortieWay {
 };
 SortieWay WayOfSortie(const HomeField& home, const MsnSlot& start, double patrolNorth, double patrolEast,
                       float outbound) {
-  constexpr double kInitialMiles = 8, kFinalMiles = 3, kCruiseAboveField = 6000, kInitialAboveField = 2500,
+  constexpr double kInitialMiles = 8, kFinalMiles = 4, kCruiseAboveField = 6000, kInitialAboveField = 2500,
                    kFinalAboveField = 1500;
   const Direction in = DirectionOf(home.runwayHeading);
   const double iN = home.north - in.north * kInitialMiles * kFeetPerMile;
