@@ -27,7 +27,7 @@ class CAIPilotTactics : public CAIPilot {
   SteerResult SteerToward(CPlaneObject& plane, const Vec3& point, const Vec3& pointVelocity, const Vec3& refForward,
                           const Vec3& refRight);
   void LevelOff(CPlaneObject& plane) override;
-  void ClimbOut(CPlaneObject& plane);
+  void ClimbOut(CPlaneObject& plane) override;
   void PullOffTarget(CPlaneObject& plane);
   void HoldStation(CPlaneObject& plane);
 

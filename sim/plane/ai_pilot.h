@@ -81,6 +81,10 @@ class CAIPilot {
   // Flies the plane straight and level; the training instructor calls it
   // while it recovers a plane from a dive toward the ground.
   virtual void LevelOff(CPlaneObject& plane) = 0;
+  // Wings level and the nose up, pulling harder the nearer the ground is;
+  // the autopilot of a human pilot's plane hands over to it while the plane
+  // is about to meet the ground.
+  virtual void ClimbOut(CPlaneObject& plane) = 0;
 
   // Copies the flight plan and the plan-following state of `source` into
   // `destination` (a wingman taking over its destroyed leader's plan); the

@@ -2,7 +2,9 @@
 // data of each second, for scripted runs to check when a flight meets its
 // enemy: the opponent's slot and side, its range and its bearing off the
 // nose. Opponents are the aircraft of another side that still fly; a flight
-// without one traces nothing.
+// without one traces nothing. Beside it the radio readout of the human
+// pilot's plane: the aircraft it names and the bearing, distance and height
+// it shows.
 
 #include <cmath>
 #include <cstdio>
@@ -56,5 +58,14 @@ void TraceContact(const CPlaneObject& plane, int64_t second) {
   std::snprintf(line, sizeof line, "Contact: t=%lld slot=%d side=%d range=%.0f bearing=%.0f pass=%llu\n",
                 static_cast<long long>(second), opponent->nPlaneId, opponent->nSide, double(Vec3Length(offset)),
                 double(BearingOffNose(plane, offset)), static_cast<unsigned long long>(platform::CurrentPass()));
+  platform::OutputDebugTrace(line);
+}
+
+void TraceReadout(const CPlaneObject& plane, int64_t second) {
+  char line[160];
+  std::snprintf(line, sizeof line, "Readout: t=%lld slot=%d bearing=%.1f miles=%.2f altitude=%.0f none=%d pass=%llu\n",
+                static_cast<long long>(second), plane.SelectedPlaneId, double(plane.ReadoutBearing),
+                double(plane.ReadoutMiles), double(plane.ReadoutAltitude), plane.bReadoutNone,
+                static_cast<unsigned long long>(platform::CurrentPass()));
   platform::OutputDebugTrace(line);
 }

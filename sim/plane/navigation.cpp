@@ -80,9 +80,11 @@ bool EnemyNear(CPlaneObject& plane) {
 }
 
 // The checks of a jump request in their order; true when one refused it.
-bool JumpRefused(CPlaneObject& plane, int32_t c, float d) {
+// Without a nav point ahead (none left, or the one where the plane is)
+// there is nowhere to jump.
+bool JumpRefused(CPlaneObject& plane, bool pointAhead, float d) {
   bool refused = false;
-  if (!PointExists(plane, c)) {
+  if (!pointAhead) {
     refused = true;
     plane.bWarpRequest = 0;
   }
@@ -207,8 +209,6 @@ void CPlaneObject::CheckNavProgress() {
     WarpFrom[0] = vPosition.x;
     WarpFrom[1] = vPosition.y;
   }
-  const int32_t c = std::min(WarpIndex, kLastNavPoint);
-  const float d = DistanceTo(*this, c);
   const int32_t next = NextPlaceToGo(*this);
   if (next >= 0 && HasPassed(*this, {WarpX[next], WarpY[next]}) && DistanceTo(*this, next) < kPassingRange) {
     WarpFrom[0] = WarpX[next];
@@ -216,7 +216,9 @@ void CPlaneObject::CheckNavProgress() {
     WarpIndex = next + 1;
   }
   if (!bWarpRequest) return;
-  if (JumpRefused(*this, c, d)) {
+  // The jump goes where the passing test and the autopilot go next.
+  const int32_t ahead = NextPlaceToGo(*this);
+  if (JumpRefused(*this, ahead >= 0, ahead >= 0 ? DistanceTo(*this, ahead) : 0.0f)) {
     bWarpRequest = 0;
   } else {
     StartWarp();
@@ -224,7 +226,7 @@ void CPlaneObject::CheckNavProgress() {
 }
 
 void CPlaneObject::StartWarp() {
-  const int32_t i = std::clamp(WarpIndex, 0, kLastNavPoint);
+  const int32_t i = std::max(NextPlaceToGo(*this), 0);
   const int32_t code = FloatToValue(float(NavJumpValue));
   Post(AI_COMMAND_MESSAGE_CLASS, kJumpCommand, i, code, nullptr);
   Post(CONTROL_MESSAGE_CLASS, kJumpToNavPoint, i, code, nullptr);

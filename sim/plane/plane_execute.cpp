@@ -310,7 +310,10 @@ int CPlaneObject::Execute() {
       HandleKeyCommand(pGame, Buttons);
       const int64_t lastTraced = LastTracedSecond;
       TraceFlightEachSecond(*this, frame.t);
-      if (LastTracedSecond != lastTraced) TraceContact(*this, LastTracedSecond);
+      if (LastTracedSecond != lastTraced) {
+        TraceContact(*this, LastTracedSecond);
+        TraceReadout(*this, LastTracedSecond);
+      }
     } else if (pAIPilot && pFlightLeader && pFlightLeader->bHuman) {
       TraceWingmanEachSecond(*this, frame.t);
     }

@@ -89,3 +89,4 @@ void TraceWingmanEachSecond(CPlaneObject& plane, double t);
 // The camera plane's nearest aircraft of another side, traced with the
 // flight data of each second: its slot, range and bearing off the nose.
 void TraceContact(const CPlaneObject& plane, int64_t second);
+void TraceReadout(const CPlaneObject& plane, int64_t second);

@@ -41,6 +41,7 @@ constexpr float kMinMass = 1.0f;        // slugs
 constexpr float kMinInertia = 1.0f;     // slug ft^2
 constexpr float kSmokeRange = 13200.0f;
 constexpr float kSmokeSpacing = 35.0f;
+constexpr float kAutopilotGroundWarning = 10.0f;  // s to the ground on the present path
 
 // The value, or the floor when the value is below it or not a number.
 float AtLeast(float value, float floor) { return value > floor ? value : floor; }
@@ -198,6 +199,17 @@ void RunEngine(CPlaneObject& p, const PlaneFrame& frame, float speed) {
   p.bWasRunning = p.bEmergencyPower;
 }
 
+// The autopilot's law, unless the plane is about to meet the ground on its
+// present path: then it climbs away until the path is clear again, whatever
+// the point it flies to.
+void FlyAutopilot(CPlaneObject& p) {
+  if (p.pAIPilot && p.pAIPilot->fTimeToGround < kAutopilotGroundWarning) {
+    p.pAIPilot->ClimbOut(p);
+  } else {
+    p.Autopilot();
+  }
+}
+
 // Prepares the sums and the commands for the flight model (local aircraft).
 void Prepare(CPlaneObject& p, PlaneFrame& frame, float h) {
   p.fStickX = frame.stickX;
@@ -220,7 +232,7 @@ void Prepare(CPlaneObject& p, PlaneFrame& frame, float h) {
     p.bVectorMode = 0;
   }
   frame.pilotStickX = p.fStickX;
-  if (p.fAutopilot > 0 && p.fControlMode >= 1.0f && !p.bOnGround) p.Autopilot();
+  if (p.fAutopilot > 0 && p.fControlMode >= 1.0f && !p.bOnGround) FlyAutopilot(p);
   FormCommands(p, frame);
   if (p.bHuman) RunEngine(p, frame, speed);
 }

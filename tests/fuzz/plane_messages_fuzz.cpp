@@ -51,6 +51,7 @@ void Require(bool condition) {
 struct Pilot : CAIPilot {
   void Think(CPlaneObject*) override {}
   void LevelOff(CPlaneObject&) override {}
+  void ClimbOut(CPlaneObject&) override {}
 };
 
 struct Sink : CNetTransport {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -230,6 +231,66 @@ TEST(StandInMissionsTest, AirborneStartsClearTheGroundOfTheirFirstTwoMinutes) {
     EXPECT_GE(lowest, kLeastClearance) << "at " << where / 5280.0 << " miles out";
   }
   EXPECT_GT(starts, 50);
+}
+
+// The height an aircraft flying a leg from (a, height a) to (b, height b)
+// may be at over each point of it: a climb rises no faster than evenly along
+// the leg, a descent may reach its end height at once. The lowest clearance
+// over the stand-in relief (sampled every 250 ft) and how far along the leg
+// it lies.
+struct LegClearance {
+  double feet, along;
+};
+LegClearance ClearanceOfLeg(double aNorth, double aEast, double aHeight, double bNorth, double bEast,
+                            double bHeight) {
+  const double length = std::hypot(bNorth - aNorth, bEast - aEast);
+  const int steps = std::max(1, int(length / 250));
+  LegClearance lowest{1e30, 0};
+  for (int i = 0; i <= steps; ++i) {
+    const double k = double(i) / steps;
+    const double height = bHeight < aHeight ? bHeight : aHeight + k * (bHeight - aHeight);
+    const double ground = writers::KoreaRelief().height(aNorth + k * (bNorth - aNorth), aEast + k * (bEast - aEast));
+    if (height - ground < lowest.feet) lowest = {height - ground, k * length};
+  }
+  return lowest;
+}
+
+// Every aircraft of every mission of the data set that flies its nav points
+// (the autopilot's and the jumps' route, from its start on) or its route
+// (the computer's, a loop) clears the ground under every leg by 500 ft. A
+// lesson that starts on its runway climbs away from it first, so its first
+// leg starts at the height it is to reach.
+TEST(StandInMissionsTest, EveryRouteAndNavPointLegClearsTheGroundUnderIt) {
+  constexpr double kLeastClearance = 500;
+  int32_t legs = 0;
+  for (const writers::MissionFileEntry& file : writers::StandInMissionFiles()) {
+    for (int32_t s = 0; s < kNumMissionSlots; ++s) {
+      const MsnSlot& slot = file.mission.Slots[s];
+      if (slot.Controller < 0) continue;
+      auto check = [&](const char* what, int32_t index, double aN, double aE, double aH, double bN, double bE,
+                       double bH) {
+        if (slot.bStartOnGround && index == 0) aH = bH;
+        const LegClearance c = ClearanceOfLeg(aN, aE, aH, bN, bE, bH);
+        ++legs;
+        EXPECT_GE(c.feet, kLeastClearance) << file.path << " slot " << s << ": " << what << " leg into point "
+                                           << index << ", " << c.along / 5280.0 << " miles along";
+      };
+      double n = slot.X, e = slot.Y, h = -slot.Z;
+      for (int32_t k = 0; k < kNumNavPoints; ++k) {
+        const MsnNavPoint& nav = slot.NavPoint[k];
+        if (std::fabs(nav.X) < 0.1f && std::fabs(nav.Y) < 0.1f) continue;
+        check("nav", k, n, e, h, nav.X, nav.Y, -nav.Z);
+        n = nav.X, e = nav.Y, h = -nav.Z;
+      }
+      const MsnRoute& route = slot.Route;
+      for (int32_t k = 0; k < route.NumPoints && k < kNumRoutePoints; ++k) {
+        const MsnRoutePoint& from = route.Points[k == 0 ? route.NumPoints - 1 : k - 1];
+        const MsnRoutePoint& to = route.Points[k];
+        check("route", k + 1, from.X, from.Y, -from.Z, to.X, to.Y, -to.Z);
+      }
+    }
+  }
+  EXPECT_GT(legs, 100);
 }
 
 TEST(FlightEnvironmentTest, SkyTimeCloudsAndTrainingChoices) {

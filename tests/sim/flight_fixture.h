@@ -19,6 +19,7 @@ namespace kelvo_test {
 struct IdlePilot : CAIPilot {
   void Think(CPlaneObject*) override {}
   void LevelOff(CPlaneObject&) override {}
+  void ClimbOut(CPlaneObject&) override {}
 };
 
 struct RecordingTransport : CNetTransport {

@@ -102,6 +102,7 @@ TEST_F(CrewTest, TheHumanPilotBailsOutOnRequest) {
 struct QuietPilot : CAIPilot {
   void Think(CPlaneObject*) override {}
   void LevelOff(CPlaneObject&) override {}
+  void ClimbOut(CPlaneObject&) override {}
 };
 
 struct CountingTransport : CNetTransport {

@@ -205,6 +205,7 @@ TEST_F(PlaneFlightTest, AnAIFlownAircraftIsSteeredByItsPilotEveryStep) {
       p->AIOutput = 7;
     }
     void LevelOff(CPlaneObject&) override {}
+    void ClimbOut(CPlaneObject&) override {}
     int calls = 0;
   };
   Fly<HoverModel>();
@@ -221,6 +222,38 @@ TEST_F(PlaneFlightTest, AnAIFlownAircraftIsSteeredByItsPilotEveryStep) {
   Frame(11.05);
   EXPECT_EQ(pilot->calls, 3) << "a human-flown aircraft's pilot does not think";
   EXPECT_EQ(plane->AIOutput, 0);
+}
+
+// A human pilot's autopilot flies its law, but on a path that meets the
+// ground within 10 s it hands the controls to the climb-out: 1,000 ft up,
+// level or sinking slowly it flies on, sinking 150 ft/s or more (6.7 s and
+// less from the ground) it climbs.
+TEST_F(PlaneFlightTest, TheAutopilotClimbsAwayFromGroundAheadOfIt) {
+  struct ClimbingPilot : CAIPilot {
+    void Think(CPlaneObject*) override {}
+    void LevelOff(CPlaneObject&) override {}
+    void ClimbOut(CPlaneObject&) override { ++climbs; }
+    int climbs = 0;
+  };
+  Fly<HoverModel>();
+  auto* pilot = new ClimbingPilot;
+  plane->pAIPilot = pilot;
+  plane->fControlMode = 3;
+  const struct {
+    float sink;  // ft/s
+    bool climbs;
+  } cases[] = {{0, false}, {40, false}, {150, true}, {300, true}};
+  double t = 20;
+  for (const auto& c : cases) {
+    MoveTo(*plane, 0, 0, -1000);
+    plane->vVelocity = {400, 0, c.sink};
+    plane->fAutopilot = 1;
+    pilot->climbs = 0;
+    pilot->fTimeToGround = 10;
+    plane->fLastFrameTime = float(t);
+    Frame(t += kH);
+    EXPECT_EQ(pilot->climbs > 0, c.climbs) << "sinking " << c.sink << " ft/s";
+  }
 }
 
 TEST_F(PlaneFlightTest, ADestroyedAircraftFliesOnStuckControls) {

@@ -164,6 +164,28 @@ TEST_F(NavigationTest, ANavPointWhereTheFlightStartedIsPassedWithTheNextOne) {
   EXPECT_EQ(human->WarpFrom[1], 20000.0f);
 }
 
+// Z after Z from where the flight started, on nav point 0: each jump lands
+// on the next nav point ahead (a missing one is passed over), never back on
+// the start, and after the last one there is nowhere left to jump.
+TEST_F(NavigationTest, JumpsGoForwardToTheNextNavPointAndStopAfterTheLast) {
+  human->WarpX[0] = 10000;  // where the flight starts
+  human->WarpY[0] = -20000;
+  MoveTo(*human, 10000, -20000, -5000);
+  human->CheckNavProgress();
+  const struct {
+    double north;
+    int32_t index;
+  } arrivals[] = {{100000, 2}, {150000, 4}, {200000, 4}, {200000, 4}};
+  for (const auto& arrival : arrivals) {
+    human->bWarpRequest = 1;
+    human->CheckNavProgress();
+    for (CPlaneObject* plane : planes) plane->ReadControlMsgs(&game);
+    EXPECT_EQ(human->vPositionD[0], arrival.north);
+    EXPECT_EQ(human->WarpIndex, arrival.index);
+    EXPECT_EQ(human->bWarpRequest, 0);
+  }
+}
+
 // The human pilot's autopilot aims 3 miles out toward his next nav point,
 // at its height, at most 60 degrees off his nose, as behind a leader that
 // flies level that way at cruise speed.

@@ -165,6 +165,7 @@ struct CountedPilot : CAIPilot {
   ~CountedPilot() override { ++deletedPilots; }
   void Think(CPlaneObject*) override {}
   void LevelOff(CPlaneObject&) override {}
+  void ClimbOut(CPlaneObject&) override {}
 };
 
 TEST_F(PlaneObjectTest, DestructionFreesWhatThePlaneOwns) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <string>
 #include <utility>
 
 #include "tests/sim/flight_fixture.h"
@@ -56,6 +57,48 @@ TEST_F(RadioReadoutTest, ANavPointDueEastAt7Point96MilesShows8Point0) {
   human->UpdateRadioReadout();
   EXPECT_EQ(human->MilesDigits[0] + 10 * human->MilesDigits[1] + 100 * human->MilesDigits[2], 9 + 90 + 900)
       << "99.9";
+}
+
+// The contact's bearing from north, distance and height against the
+// geometry, in a career, custom combat, a serial and a LAN game, read pass
+// after pass while the contact moves round the player and the player turns:
+// the readout follows the contact it names, wherever it is, and the
+// player's own heading does not enter a true bearing.
+TEST_F(RadioReadoutTest, TheContactsBearingDistanceAndHeightFollowTheGeometryInEveryGameMode) {
+  const struct {
+    double north, east;  // miles from the player
+    float height;        // ft
+    float bearing, miles;
+    int32_t milesDigits[3], altDigits[3];
+  } passes[] = {
+      {3, 4, 5000, 53.13f, 5.0f, {0, 5, 0}, {0, 5, 0}},
+      {-3, 4, 12980, 126.87f, 5.2234f, {2, 5, 0}, {0, 3, 1}},  // 1.51 miles above the player
+      {-3, -4, 5000, 233.13f, 5.0f, {0, 5, 0}, {0, 5, 0}},
+      {3, -4, 5000, 306.87f, 5.0f, {0, 5, 0}, {0, 5, 0}},
+      {0, 0.5, 7640, 90.0f, 0.7071f, {7, 0, 0}, {6, 7, 0}},  // half a mile above
+      {-12, 0, 5000, 180.0f, 12.0f, {0, 2, 1}, {0, 5, 0}},
+  };
+  for (int32_t mode : {0, 2, 12, 13}) {
+    game.GameMode = mode;
+    human->pContact = nullptr;
+    Contacts({30, 30});
+    MoveTo(*planes[2], 0, 30 * kMile, -5000);
+    float heading = 0;
+    for (const auto& pass : passes) {
+      MoveTo(*planes[1], pass.north * kMile, pass.east * kMile, -pass.height);
+      human->SetOrientation(0, 0, heading += 1.0f);
+      human->UpdateRadioReadout();
+      SCOPED_TRACE("mode " + std::to_string(mode) + ", contact at " + std::to_string(pass.north) + " N " +
+                   std::to_string(pass.east) + " E");
+      ASSERT_EQ(human->SelectedPlaneId, 1);
+      EXPECT_NEAR(human->ReadoutBearing, pass.bearing, 0.01f);
+      EXPECT_NEAR(human->ReadoutMiles, pass.miles, 0.001f);
+      EXPECT_EQ(human->ReadoutAltitude, pass.height);
+      EXPECT_EQ(human->bReadoutNone, 0);
+      for (int i = 0; i < 3; ++i) EXPECT_EQ(human->MilesDigits[i], pass.milesDigits[i]) << i;
+      for (int i = 0; i < 3; ++i) EXPECT_EQ(human->AltDigits[i], pass.altDigits[i]) << i;
+    }
+  }
 }
 
 TEST_F(RadioReadoutTest, ChannelsBeyondASidesNavPointsShowNothing) {

@@ -34,6 +34,7 @@ using kelvo_test::PlaneFixture;
 struct LevelPilot : CAIPilot {
   void Think(CPlaneObject*) override {}
   void LevelOff(CPlaneObject&) override { ++levelOffCalls; }
+  void ClimbOut(CPlaneObject&) override {}
   int levelOffCalls = 0;
 };
 

@@ -108,7 +108,49 @@ struct MovingMapEntry {
   std::string name;
   int kind, tint;
   std::string title;
+  MapRoute route;
 };
+
+// The player's way in a mission: where he starts, then his nav points in
+// their order.
+MapRoute PlayerRoute(const CMissionFile& mission) {
+  const MsnSlot& player = mission.Slots[0];
+  MapRoute route{{player.X, player.Y}};
+  for (const MsnNavPoint& nav : player.NavPoint) {
+    if (nav.X != 0 || nav.Y != 0) route.push_back({nav.X, nav.Y});
+  }
+  return route;
+}
+
+// The route as a dotted red line from the start, each nav point a black
+// ringed square with its number beside it; drawn where the aircraft
+// symbol's middle lies when the aircraft is there (the map puts the
+// symbol's top left corner at the aircraft's place).
+std::pair<double, double> RoutePixel(int kind, const std::pair<double, double>& point) {
+  constexpr double kSymbolMiddleX = 9.5, kSymbolMiddleY = 9;
+  const auto [x, y] = MapPixel(kind, point.first, point.second);
+  return {x + kSymbolMiddleX, y + kSymbolMiddleY};
+}
+
+void DrawRoute(Bmp8Image& picture, int kind, const MapRoute& route) {
+  for (size_t i = 1; i < route.size(); ++i) {
+    const auto [x0, y0] = RoutePixel(kind, route[i - 1]);
+    const auto [x1, y1] = RoutePixel(kind, route[i]);
+    const int steps = std::max(1, int(std::hypot(x1 - x0, y1 - y0)));
+    for (int k = 0; k <= steps; ++k) {
+      if (k % 4 == 3) continue;
+      const int x = int(x0 + (x1 - x0) * k / steps), y = int(y0 + (y1 - y0) * k / steps);
+      Fill(picture, x, y, x + 2, y + 2, kRed);
+    }
+  }
+  for (size_t i = 1; i < route.size(); ++i) {
+    const auto [x, y] = RoutePixel(kind, route[i]);
+    Fill(picture, int(x) - 3, int(y) - 3, int(x) + 4, int(y) + 4, kBlack);
+    Fill(picture, int(x) - 2, int(y) - 2, int(x) + 3, int(y) + 3, kYellow);
+    const char number[2] = {char('0' + int(i) - 1), 0};
+    WriteCentred(picture, int(x) + 5, int(x) + 15, int(y) - 7, 14, number, kBlack);
+  }
+}
 
 // ---- Symbols ---------------------------------------------------------------
 
@@ -168,19 +210,21 @@ std::vector<MovingMapEntry> Maps() {
   for (const StandInCareer& career : StandInCareers()) {
     for (int mission = 1; mission <= career.missions; ++mission) {
       maps.push_back({EntryName(CareerMapName(career.aircraft, mission)), kWorldMap, 0,
-                      std::string(kCareerAircraft[career.aircraft]) + " MISSION " + std::to_string(mission)});
+                      std::string(kCareerAircraft[career.aircraft]) + " MISSION " + std::to_string(mission),
+                      PlayerRoute(CareerMission(career.service, career.aircraft, mission))});
     }
   }
   for (int mode = 3; mode <= 10; ++mode) {
     for (int tint = 0; tint < 3; ++tint) {
       const MovingMapArt art = TrainingMapArt(mode, kTrainingTimes[tint]);
-      maps.push_back({EntryName(art.FileName), art.Kind, tint, kLessonTitles[mode - 3]});
+      maps.push_back({EntryName(art.FileName), art.Kind, tint, kLessonTitles[mode - 3],
+                      PlayerRoute(TrainingMission(mode))});
     }
   }
   for (bool soviet : {false, true}) {
     for (int tint = 0; tint < 3; ++tint) {
       maps.push_back({EntryName(CustomCombatMapName(soviet, kFlightTimes[tint])), kWorldMap, tint,
-                      soviet ? "COMBAT USSR" : "COMBAT USA"});
+                      soviet ? "COMBAT USSR" : "COMBAT USA", {}});
     }
   }
   return maps;
@@ -198,7 +242,7 @@ std::vector<ArchiveSource> ConsoleSources(Wanted wanted) {
   }
   for (const MovingMapEntry& map : Maps()) {
     if (wanted(map.name)) {
-      sources.push_back({map.name, [=] { return EncodeBmp8(MakeMovingMap(map.kind, map.tint, map.title)); }});
+      sources.push_back({map.name, [=] { return EncodeBmp8(MakeMovingMap(map.kind, map.tint, map.title, map.route)); }});
     }
   }
   sources.push_back({"MoveMapAC.bmp", [] { return EncodeBmp8(MakeMapSymbols()); }});
@@ -230,13 +274,14 @@ Bmp8Image MakeKneeboard(const std::string& title, const std::string& subtitle, i
   return board;
 }
 
-Bmp8Image MakeMovingMap(int kind, int tint, const std::string& title) {
+Bmp8Image MakeMovingMap(int kind, int tint, const std::string& title, const MapRoute& route) {
   static std::map<std::pair<int, int>, Bmp8Image> terrains;
   auto found = terrains.find({kind, tint});
   if (found == terrains.end()) found = terrains.emplace(std::pair{kind, tint}, MapTerrain(kind, tint)).first;
   Bmp8Image map = found->second;
   DrawGrid(map);
   DrawAirfields(map, kind);
+  DrawRoute(map, kind, route);
   Fill(map, 40, 4, kMovingMapWidth - 8, 24, kPaper);
   WriteCentred(map, 40, kMovingMapWidth - 8, 6, 14, title.c_str(), kBlack);
   return map;

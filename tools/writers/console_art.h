@@ -6,7 +6,8 @@
 //     custom-combat sides by time of day;
 //   moving maps (331x399): the stand-in terrain through the map's
 //     projection, with the airfields, a grid and a title, for the same
-//     flights;
+//     flights; a career mission's or a lesson's map also shows the player's
+//     route from his start through his numbered nav points;
 //   "MoveMapAC.bmp" (160x40): the sixteen aircraft symbols, 19x18 on white,
 //     picture k heading (k - 4) x 22.5 degrees, the second row right to left;
 //   "Bloodrop_sm/_med/_lg.bmp" (32x32): a blood drop on white;
@@ -14,6 +15,7 @@
 //     edges, more with each level, all black at level 5.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/writers/archive_writer.h"
@@ -26,8 +28,10 @@ inline constexpr int kMovingMapWidth = 331, kMovingMapHeight = 399;
 inline constexpr int kBlackOutLevels = 6;
 
 Bmp8Image MakeKneeboard(const std::string& title, const std::string& subtitle, int tint);
+// World points, north and east in feet.
+using MapRoute = std::vector<std::pair<double, double>>;
 // Kind 0 world map, 1 airfield map, 2 area map; tint 0 day, 1 dusk, 2 night.
-Bmp8Image MakeMovingMap(int kind, int tint, const std::string& title);
+Bmp8Image MakeMovingMap(int kind, int tint, const std::string& title, const MapRoute& route);
 Bmp8Image MakeMapSymbols();
 // Size 1 small, 2 medium, 3 large.
 Bmp8Image MakeBloodDrop(int size);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "tools/writers/box_mesh.h"
+
 namespace writers {
 namespace {
 
@@ -109,12 +111,33 @@ ObjectModelFile BuildCraterModel() {
   return model;
 }
 
+// The target marker: a square frame 80 ft across facing along the model's
+// y axis, which the marker turns toward the pilot 2,000 ft ahead of him on
+// his line of sight to the selected aircraft, so the aircraft shows inside
+// it; a bright and a dim variant blink in turn.
+VariantRecord MarkerVariant(int32_t key, const std::string& material) {
+  constexpr float kHalf = 40, kBar = 5, kDepth = 1;
+  LodRecord lod;
+  lod.name = "lod";
+  lod.boundingRadius = kHalf * 1.5f;
+  const Vec3 bars[4][2] = {{{-kHalf, -kDepth, kHalf - kBar}, {kHalf, kDepth, kHalf}},
+                           {{-kHalf, -kDepth, -kHalf}, {kHalf, kDepth, -kHalf + kBar}},
+                           {{-kHalf, -kDepth, -kHalf}, {-kHalf + kBar, kDepth, kHalf}},
+                           {{kHalf - kBar, -kDepth, -kHalf}, {kHalf, kDepth, kHalf}}};
+  for (const auto& bar : bars) lod.meshes.push_back(BoxMesh("bar", material, bar[0], bar[1]));
+  return {"v" + std::to_string(key), key, {lod}};
+}
+
 ObjectModelFile BuildShadowsModel() {
+  constexpr int32_t kMarkerDim = 41, kMarkerBright = 42;
   ObjectModelFile model;
-  model.materials = {Colour("Shadow", {10, 10, 10}, 0.5f)};
+  model.materials = {Colour("Shadow", {10, 10, 10}, 0.5f), Colour("Marker dim", {150, 60, 20}),
+                     Colour("Marker bright", {255, 140, 40})};
   for (int32_t type = 0; type < kNumShadowVariants; ++type) {
     model.variants.push_back(Variant(type, Patch("Shadow", 18, 18), 26));
   }
+  model.variants.push_back(MarkerVariant(kMarkerDim, "Marker dim"));
+  model.variants.push_back(MarkerVariant(kMarkerBright, "Marker bright"));
   return model;
 }
 

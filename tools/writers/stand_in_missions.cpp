@@ -91,11 +91,6 @@ void SetFirstWaypoint(MsnSlot& slot, const Placement& p, double north, double ea
   }
 }
 
-void SetNavPoints(MsnSlot& slot) {
-  for (MsnNavPoint& nav : slot.NavPoint)
-    nav = {float(slot.X), float(slot.Y), float(slot.Z), float(int32_t(slot.Heading))};
-}
-
 void PlaceAtFront(CMissionFile& mission, int32_t slotIndex, const Placement& p) {
   MsnSlot& slot = mission.Slots[slotIndex];
   SetAircraft(slot, p);
@@ -107,7 +102,6 @@ void PlaceAtFront(CMissionFile& mission, int32_t slotIndex, const Placement& p) 
   slot.Y = kFrontEast + along * position.side;
   slot.Z = kAltitudeZ;
   SetFirstWaypoint(slot, p, kFrontNorth, kFrontEast, kAltitudeZ, DirectionOf(slot.Heading));
-  SetNavPoints(slot);
 }
 
 // Landing zones 0 and 1 belong to the two sides.
@@ -201,36 +195,88 @@ void PlaceSortieAircraft(MsnSlot& slot, const HomeField& home, double northOffse
   slot.Heading = heading;
 }
 
-// The player's route: out to the patrol point and back to the field.
-void AddRoute(MsnSlot& slot, const HomeField& home, double patrolNorth, double patrolEast, double z) {
-  const double points[3][2] = {{patrolNorth, patrolEast}, {home.north, home.east}, {home.north, home.east}};
+// The highest ground under the straight line between two points.
+double HighestGroundBetween(double aNorth, double aEast, double bNorth, double bEast) {
+  constexpr double kStep = 250;
+  const double length = std::hypot(bNorth - aNorth, bEast - aEast);
+  const int32_t steps = std::max(1, int32_t(length / kStep));
+  double highest = 0;
+  for (int32_t i = 0; i <= steps; ++i) {
+    const double k = double(i) / steps;
+    highest = std::max(highest, double(KoreaRelief().height(aNorth + k * (bNorth - aNorth), aEast + k * (bEast - aEast))));
+  }
+  return highest;
+}
+
+// A leg's height above the sea: at least the given one, and 1,000 ft above
+// the highest ground under the leg, rounded up to 100 ft.
+double LegHeight(double least, double aNorth, double aEast, double bNorth, double bEast) {
+  constexpr double kClearance = 1000, kRoundTo = 100;
+  const double needed = HighestGroundBetween(aNorth, aEast, bNorth, bEast) + kClearance;
+  return std::max(least, std::ceil(needed / kRoundTo) * kRoundTo);
+}
+
+// The way a sortie flies, each point with its height above the sea and the
+// heading on arrival: out to the patrol point, back to the initial point
+// 8 miles out on the home runway's extended centre line, and down it to the
+// final approach 4 miles out, lined up with the runway. Every leg clears the
+// ground under it by 1,000 ft.
+struct SortieLeg {
+  double north, east, height;
+  float heading;
+};
+struct SortieWay {
+  SortieLeg patrol, initial, final;
+};
+SortieWay WayOfSortie(const HomeField& home, const MsnSlot& start, double patrolNorth, double patrolEast,
+                      float outbound) {
+  constexpr double kInitialMiles = 8, kFinalMiles = 4, kCruiseAboveField = 6000, kInitialAboveField = 2500,
+                   kFinalAboveField = 1500;
+  const Direction in = DirectionOf(home.runwayHeading);
+  const double iN = home.north - in.north * kInitialMiles * kFeetPerMile;
+  const double iE = home.east - in.east * kInitialMiles * kFeetPerMile;
+  const double fN = home.north - in.north * kFinalMiles * kFeetPerMile;
+  const double fE = home.east - in.east * kFinalMiles * kFeetPerMile;
+  const double cruise = std::max(LegHeight(home.elevation + kCruiseAboveField, start.X, start.Y, patrolNorth, patrolEast),
+                                 LegHeight(0, fN, fE, patrolNorth, patrolEast));
+  const double initial = LegHeight(home.elevation + kInitialAboveField, patrolNorth, patrolEast, iN, iE);
+  const double final = LegHeight(home.elevation + kFinalAboveField, iN, iE, fN, fE);
+  return {{patrolNorth, patrolEast, cruise, outbound},
+          {iN, iE, initial, home.runwayHeading},
+          {fN, fE, final, home.runwayHeading}};
+}
+
+// The route the computer flies (a loop, back out from the final approach)
+// and the nav points the player jumps to and the autopilot flies, the same
+// three points; nav points 3 and 4 are left out.
+void AddRoute(MsnSlot& slot, const SortieWay& way) {
+  const SortieLeg* legs[3] = {&way.patrol, &way.initial, &way.final};
   slot.Route.NumPoints = 3;
   for (int32_t i = 0; i < 3; ++i) {
     MsnRoutePoint& point = slot.Route.Points[i];
     point.Speed = slot.Speed;
-    point.X = points[i][0];
-    point.Y = points[i][1];
-    point.Z = i == 2 ? -(home.elevation + 1000) : z;
+    point.X = legs[i]->north;
+    point.Y = legs[i]->east;
+    point.Z = -legs[i]->height;
+    slot.NavPoint[i] = {float(legs[i]->north), float(legs[i]->east), float(-legs[i]->height),
+                        float(int32_t(legs[i]->heading))};
   }
-  SetNavPoints(slot);
-  // Nav codes: waypoint x 1,000 + the heading on arrival; back home the
-  // aircraft arrives lined up with the runway.
-  slot.NavPoint[1] = {float(patrolNorth), float(patrolEast), float(z), 1000.0f};
-  slot.NavPoint[2] = {float(home.north), float(home.east), float(-(home.elevation + 1500)), 2000.0f + home.runwayHeading};
 }
 
 // The wingman keeps following its leader until ordered otherwise: its join
 // waypoint is never reached, and its jumps put it on its station behind and
-// beside the leader's nav points (heading north or south, as it flies out)
-// and keep it on that waypoint. Its last leg, which the order home starts,
-// lands it at the home field.
-void KeepWingmanOnItsLeader(MsnSlot& slot, const HomeField& home, double outNorth, double outEast) {
+// beside the leader's nav points (along the heading of arrival) and keep it
+// on that waypoint. Its last leg, which the order home starts, lands it at
+// the home field.
+void KeepWingmanOnItsLeader(MsnSlot& slot, const HomeField& home) {
   constexpr double kGlideSlope = 0.0524;  // 3 degrees
   slot.Waypoint[0].Kind = kNeverReached;
   const FlightPosition& station = kFlightPositions[1];
   for (MsnNavPoint& nav : slot.NavPoint) {
-    nav.X -= float(outNorth * station.back);
-    nav.Y += float(station.side - outEast * station.back);
+    if (nav.X == 0 && nav.Y == 0) continue;
+    const Direction ahead = DirectionOf(float(int32_t(nav.NavCode) % 1000));
+    nav.X -= float(ahead.north * station.back + ahead.east * station.side);
+    nav.Y += float(ahead.north * station.side - ahead.east * station.back);
     nav.NavCode = float(int32_t(nav.NavCode) % 1000);
   }
   MsnWaypoint& last = slot.Waypoint[kNumWaypoints - 1];
@@ -256,7 +302,20 @@ struct EnemyPair {
   float outbound;  // the player's way out; the pair flies in against it
   double north, east, z;  // the point its leader orbits
   double inboundSeconds;  // of flight at its cruise speed to that point
+  double patrolNorth, patrolEast;  // the player's patrol point
 };
+
+// When the player jumps to his patrol point, the pair jumps to 2 miles
+// beyond it (its wingman on its station), flying in toward him; it has no
+// other nav point.
+void SetEnemyNavPoint(MsnSlot& slot, const EnemyPair& pair, int32_t position) {
+  constexpr double kBeyondPatrol = 2 * kFeetPerMile;
+  const Direction out = DirectionOf(pair.outbound);
+  const double beyond = kBeyondPatrol + position * kFlightPositions[1].back;
+  slot.NavPoint[0] = {float(pair.patrolNorth + out.north * beyond),
+                      float(pair.patrolEast + out.east * beyond + position * kFlightPositions[1].side), float(pair.z),
+                      float(int32_t(pair.outbound + 180.0f) % 360)};
+}
 
 void AddEnemyPair(CMissionFile& mission, const EnemyPair& pair) {
   const Direction out = DirectionOf(pair.outbound);
@@ -269,7 +328,7 @@ void AddEnemyPair(CMissionFile& mission, const EnemyPair& pair) {
     slot.Z = pair.z;
     slot.Heading = pair.outbound + 180.0f;
     SetFirstWaypoint(slot, {pair.side, 0, 0, kEnemyLeaderSlot, j}, pair.north, pair.east, pair.z, out);
-    SetNavPoints(slot);
+    SetEnemyNavPoint(slot, pair, j);
   }
 }
 
@@ -279,7 +338,8 @@ void AddEnemyPairOnTheRoute(CMissionFile& mission, const Sortie& sortie, float o
   const Direction out = DirectionOf(outbound);
   const int32_t enemySide = sortie.side == kFriendly ? kEnemy : kFriendly;
   AddEnemyPair(mission, {enemySide, sortie.enemyType, outbound, player.X + out.north * meeting,
-                         player.Y + out.east * meeting, cruiseZ, kInboundSeconds});
+                         player.Y + out.east * meeting, cruiseZ, kInboundSeconds, player.Route.Points[0].X,
+                         player.Route.Points[0].Y});
 }
 
 CMissionFile SortieMission(const Sortie& sortie) {
@@ -289,7 +349,6 @@ CMissionFile SortieMission(const Sortie& sortie) {
   const auto [outNorth, outEast] = DirectionOf(outbound);
   const double patrolNorth = home.north + outNorth * sortie.patrolMiles * kFeetPerMile;
   const double patrolEast = home.east + outEast * sortie.patrolMiles * kFeetPerMile;
-  const double cruiseZ = -(home.elevation + 6000);
 
   for (int32_t i = 0; i < 2; ++i) {
     MsnSlot& slot = mission.Slots[i];
@@ -308,11 +367,16 @@ CMissionFile SortieMission(const Sortie& sortie) {
       const double height = AirborneStartHeight(home, {outNorth, outEast}, mission.Slots[0].Speed);
       PlaceSortieAircraft(slot, home, -outNorth * back, -outEast * back + i * 120.0, height, outbound);
     }
+  }
+  const SortieWay way = WayOfSortie(home, mission.Slots[0], patrolNorth, patrolEast, outbound);
+  const double cruiseZ = -way.patrol.height;
+  for (int32_t i = 0; i < 2; ++i) {
+    MsnSlot& slot = mission.Slots[i];
     SetFirstWaypoint(slot, {sortie.side, 0, 0, 0, i}, patrolNorth, patrolEast, cruiseZ, {outNorth, outEast});
-    AddRoute(slot, home, patrolNorth, patrolEast, cruiseZ);
+    AddRoute(slot, way);
   }
   mission.Slots[0].Waypoint[0].Param[0] = 1;  // the player's wingman is slot 1
-  KeepWingmanOnItsLeader(mission.Slots[1], home, outNorth, outEast);
+  KeepWingmanOnItsLeader(mission.Slots[1], home);
 
   const bool enemies = sortie.enemyType >= 0;
   if (enemies) AddEnemyPairOnTheRoute(mission, sortie, outbound, cruiseZ);
@@ -386,7 +450,6 @@ CMissionFile DogfightMission() {
     slot.Z = kFightZ - a.height;
     slot.Heading = a.heading;
     SetFirstWaypoint(slot, a.placement, kMeetNorth, kFrontEast, kFightZ, DirectionOf(a.heading));
-    SetNavPoints(slot);
   }
   MsnSlot& player = mission.Slots[0];
   player.bInvulnerable = 1;
@@ -412,7 +475,6 @@ CMissionFile BombRunMission() {
   player.AutopilotCode = 0;
   SetFirstWaypoint(player, {kFriendly, kPlayer, kF51, 0, 0}, kRangeTargets[1][0], kRangeTargets[1][1],
                    player.Z, DirectionOf(player.Heading));
-  SetNavPoints(player);
   mission.GroundObjects[kTrainingField.zone] = {kFriendly, kLandingZoneObject};
   mission.Environment = {-1.0f, -1.0f, 1, 0, 0, 3600.0f};
   return mission;
@@ -431,7 +493,6 @@ CMissionFile RocketRunMission() {
   player.Z = -kDiveStartAltitude;
   player.Heading = 180.0f;
   player.Pitch = -20.0f;
-  SetNavPoints(player);
   return mission;
 }
 
@@ -472,7 +533,7 @@ CMissionFile PatrolledCareerMission(int32_t service, int32_t aircraft, int32_t n
   const Direction out = DirectionOf(player.Heading);
   constexpr double kBeyondPatrol = 2 * kFeetPerMile;
   AddEnemyPair(mission, {enemy.Side, enemy.TypeCode, player.Heading, patrol.X + out.north * kBeyondPatrol,
-                         patrol.Y + out.east * kBeyondPatrol, patrol.Z, 0});
+                         patrol.Y + out.east * kBeyondPatrol, patrol.Z, 0, patrol.X, patrol.Y});
   return mission;
 }
 
