@@ -19,7 +19,6 @@
 namespace {
 
 constexpr int32_t kLanPlayers = 8;
-constexpr int32_t kModemPlayers = 2;
 constexpr int kModemHostSlots = 4;
 
 CDirectPlay* SessionObject(CGame* game) { return dynamic_cast<CDirectPlay*>(game->Session.pDirectPlay); }
@@ -129,7 +128,7 @@ int ShowLanSessionDialog(CGame* game) {
 
 HRESULT HostLanSession(CGame* game) { return CreateSession(game, kLanPlayers); }
 
-HRESULT CreateModemSession(CGame* game) { return CreateSession(game, kModemPlayers); }
+HRESULT CreateModemSession(CGame* game) { return CreateSession(game, kModemSessionPlayers); }
 
 HRESULT JoinSession(CGame* game, const SessionGuid& instance) {
   if (!game->pSession) return kFailed;

@@ -150,14 +150,59 @@ TEST_F(MultiplayerPagesTest, MainLiteForgetsTheNameEntryAndEndsTheNetworkGameMod
   EXPECT_EQ(world_.game.GameMode, 0);
 }
 
-TEST_F(MultiplayerPagesTest, ModemChoicesQueueTheirRequestAndGoToTheWallpaper) {
-  for (const char* choice : {"modem host", "modem join"}) {
+// Every road asks for the name first; confirm then takes the road whose
+// lamp is lit to the wallpaper, which opens that road's connection.
+TEST_F(MultiplayerPagesTest, EachRoadTakesANameAndConfirmOpensThatRoad) {
+  struct Case {
+    const char* road;
+    const char* lamp;
+    int32_t gameMode;
+    int32_t lanGame;
+  };
+  const Case cases[] = {
+      {"modem host", "host lite", 0, 0},
+      {"modem join", "join lite", 0, 0},
+      {"network", "net lite", 13, 1},
+  };
+  for (const Case& c : cases) {
+    world_.game.GameMode = 0;
+    world_.game.bLanGame = 1 - c.lanGame;
     CMenuPage* page = Enter(MULTIPLAYER_PAGE_ID);
-    Click(page, choice);
-    EXPECT_EQ(page->NextPageId, MULTI_DIALOG_WALLPAPER_PAGE_ID) << choice;
-    world_.game.bLanGame = 1;
+    page->bLeavePage = 0;  // as the menus leave it after the last case
+    Click(page, c.road);
+    EXPECT_EQ(page->bLeavePage, 0) << c.road << ": the road alone goes nowhere";
+    EXPECT_EQ(page->RestFrame[CMenuPage::FindItem(page, c.lamp)], 1) << c.road << ": its lamp stays lit";
+    ASSERT_NE(Entry(page), nullptr) << c.road;
+    EXPECT_EQ(Entry(page)->bActive, 1) << c.road << ": the name is asked for";
+    Type(page, "Pilot\r");
+    Click(page, "confirm btn");
+    EXPECT_EQ(page->NextPageId, MULTI_DIALOG_WALLPAPER_PAGE_ID) << c.road;
+    EXPECT_EQ(page->bLeavePage, 1) << c.road;
+    EXPECT_EQ(world_.game.GameMode, c.gameMode) << c.road;
+    const int32_t request = CMenuPage::FindRequest(4);
+    ASSERT_NE(request, -1) << c.road;
+    EXPECT_STREQ(CMenuPage::GetRequestName(request), c.road);
     Enter(MULTI_DIALOG_WALLPAPER_PAGE_ID);
-    EXPECT_EQ(world_.game.bLanGame, 0) << choice;
+    EXPECT_EQ(world_.game.bLanGame, c.lanGame) << c.road;
+  }
+}
+
+TEST_F(MultiplayerPagesTest, ANameStaysWhenThePlayerChangesHisRoad) {
+  CMenuPage* page = Enter(MULTIPLAYER_PAGE_ID);
+  Click(page, "network");
+  Type(page, "Pilot\r");
+  Click(page, "modem join");
+  EXPECT_EQ(page->RestFrame[CMenuPage::FindItem(page, "net lite")], 0) << "one lamp at a time";
+  EXPECT_EQ(page->bVisible[CMenuPage::FindItem(page, "confirm btn")], 1) << "the name entered stays";
+  Click(page, "confirm btn");
+  const int32_t request = CMenuPage::FindRequest(4);
+  ASSERT_NE(request, -1);
+  EXPECT_STREQ(CMenuPage::GetRequestName(request), "modem join");
+  CMenuPage::RemoveRequest(request);
+
+  page = Enter(MULTIPLAYER_PAGE_ID);
+  for (const char* lamp : {"host lite", "join lite", "net lite"}) {
+    EXPECT_EQ(page->RestFrame[CMenuPage::FindItem(page, lamp)], 0) << lamp << " dark again on entry";
   }
 }
 
