@@ -62,6 +62,9 @@ HRESULT CreateDirectPlay(CDirectPlay** directPlay) {
 }
 
 int ConnectDirectPlay(CGame* game) {
+  // A connection still open (a player who left a lobby by way of another
+  // page) ends before a new one starts.
+  CloseDirectPlay(game);
   bDPlayError = 0;
   StartFreshSession(game);
   game->Session.hPlayerEvent = new platform::SyncEvent(false);

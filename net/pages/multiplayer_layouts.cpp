@@ -47,8 +47,8 @@ constexpr FrontEndSpot kWallpaperSpots[] = {
     {0, "next page", {0, 0, 640, 480}, 0, 0, "dialog boxes", ""},
 };
 
-// Page 106: eight player boxes (aircraft picture, name strip, kill field,
-// and from box 2 on a ready lamp), confirm, main and set-up.
+// Page 106: eight player boxes (aircraft picture, name strip, kill field
+// and ready lamp), the own aircraft's arrows, confirm, main and set-up.
 constexpr LayoutPoint kPlaneWinAt[kNetworkBoxes][1] = {{{20, BoxTop(0)}}, {{20, BoxTop(1)}}, {{20, BoxTop(2)}},
                                                        {{20, BoxTop(3)}}, {{20, BoxTop(4)}}, {{20, BoxTop(5)}},
                                                        {{20, BoxTop(6)}}, {{20, BoxTop(7)}}};
@@ -79,6 +79,7 @@ constexpr FrontEndItem kNetworkItems[] = {
     {"plane win8", 5, kPlaneWinAt[7], 0, 0, kPlaneLabels, kEveryFrameLit},
     {"prev ac", 2, kPrevAcAt, 0, 200, kPrevLabels},
     {"next ac", 2, kNextAcAt, 0, 200, kNextLabels},
+    {"lamp box1", 2, kLampAt[0], 0, 0, kLampLabels},
     {"lamp box2", 2, kLampAt[1], 0, 0, kLampLabels},
     {"lamp box3", 2, kLampAt[2], 0, 0, kLampLabels},
     {"lamp box4", 2, kLampAt[3], 0, 0, kLampLabels},

@@ -356,6 +356,41 @@ TEST_F(NetworkPageTest, ANewHostMovedToSlotZeroShowsItselfOnceAndKeepsItsKills) 
   EXPECT_EQ(world_.game.bOwnReady(), 1);
 }
 
+// "<" and ">" step the own aircraft through the four a network game flies;
+// box 1 shows it and the flight takes it; confirm lights the own lamp.
+TEST_F(NetworkPageTest, TheArrowsStepTheOwnAircraftAndConfirmLightsTheOwnLamp) {
+  world_.game.OwnPlaneType() = 0;
+  CMenuPage* page = Enter(NETWORK_PAGE_ID);
+  EXPECT_EQ(CMenuPage::GetItemState(page, "plane win1"), 2) << "the F-86";
+  EXPECT_EQ(CMenuPage::GetItemState(page, "lamp box1"), 0);
+  const struct {
+    const char* arrow;
+    int32_t type;
+    int32_t picture;
+  } steps[] = {{"next box", 7, 3}, {"next box", 6, 4}, {"next box", 3, 1}, {"next box", 0, 2}, {"prev box", 3, 1}};
+  for (const auto& step : steps) {
+    Click(page, step.arrow);
+    EXPECT_EQ(world_.game.OwnPlaneType(), step.type) << step.arrow;
+    EXPECT_EQ(CMenuPage::GetItemState(page, "plane win1"), step.picture) << step.arrow;
+  }
+  Click(page, "confirm");
+  EXPECT_EQ(CMenuPage::GetItemState(page, "lamp box1"), 1);
+  EXPECT_EQ(world_.game.OwnPlaneType(), 3) << "the F-80 flies";
+  Click(page, "next box");
+  EXPECT_EQ(world_.game.OwnPlaneType(), 3) << "no change once ready";
+}
+
+TEST_F(NetworkPageTest, SetupOpensTheSetUpPageAndKeepsThePlayerInTheGame) {
+  std::strcpy(world_.game.OwnName(), "me");
+  CMenuPage* page = Enter(NETWORK_PAGE_ID);
+  Click(page, "setup");
+  EXPECT_EQ(page->NextPageId, SETUP_MENU_PAGE_ID);
+  EXPECT_EQ(page->bLeavePage, 1);
+  EXPECT_NE(page->pAttached, nullptr);
+  EXPECT_STREQ(world_.game.OwnName(), "me");
+  EXPECT_EQ(world_.game.GameMode, 13);
+}
+
 TEST_F(NetworkPageTest, MainLeavesTheGameNamelessInModeZero) {
   std::strcpy(world_.game.OwnName(), "me");
   CMenuPage* page = Enter(NETWORK_PAGE_ID);
