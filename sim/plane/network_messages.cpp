@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "core/execute_list.h"
 #include "core/game.h"
@@ -32,6 +33,7 @@ constexpr int32_t kNumSlots = 16;
 constexpr int32_t kNumModemSlots = 8;
 constexpr int32_t kSlotOffset = 12;              // kinds 2, 3, 11, 13
 constexpr int32_t kPlayerInfoSlotOffset = 16;    // kind 0
+constexpr int32_t kPlayerInfoNameOffset = 40;    // kind 0, 20 characters
 constexpr int32_t kStaleDamageOffset = 12, kStaleSlotOffset = 16, kStaleHitByOffset = 20;
 constexpr float kParkedHeight = -20000.0f;
 constexpr float kStaleCheckDelay = 30.0f;   // s after spawning before a stale state is reported
@@ -212,10 +214,31 @@ void ResetPlanes(CPlaneObject& plane) {
 
 bool IsModemGame(const CGame& game) { return game.IsNetworkGame() && !game.bLanGame; }
 
+// The session's own record of a player who has left (sender 0 on the bus,
+// the departed player in the block).
+bool IsDropRecord(const ProcessMsg& m) {
+  return m.MsgId == NETMSG_PLAYERINFO && m.pData && m.Value1 == 0 && m.Value2 == 0 &&
+         platform::LoadLEInt32(static_cast<const uint8_t*>(m.pData) + kPlayerInfoSlotOffset) == kDroppedPlayerSlotOffset;
+}
+
+// In a local-network flight the others fly on when a player leaves: the
+// cockpit tells who has gone.
+void TellPlayerLeft(CPlaneObject& plane, const ProcessMsg& m) {
+  char name[21] = {};
+  std::memcpy(name, static_cast<const uint8_t*>(m.pData) + kPlayerInfoNameOffset, 20);
+  char text[64];
+  std::snprintf(text, sizeof text, "%s has left the battle", name[0] ? name : "A player");
+  plane.QueueOverlayMsg(text);
+}
+
 }  // namespace
 
 void ReadNetworkMessage(CPlaneObject& plane, const ProcessMsg& m) {
   const CGame& game = *plane.pGame;
+  if (IsDropRecord(m)) {
+    if (game.bLanGame && plane.bHuman) TellPlayerLeft(plane, m);
+    return;
+  }
   if (m.MsgId == NETMSG_NEWHOST && IsLocalNotice(m)) {
     EndNetworkFlight(plane, m.MsgId, 0, "302 - Host has left session");
     return;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -195,6 +196,33 @@ TEST_F(NetworkMessagesTest, LeavingPlayersRaiseOneBoxPerSenderAndFlight) {
   for (const ProcessMsg& m : listener.Take())
     ends += m.MsgClass == int32_t(MISSION_EVENT_MESSAGE_CLASS) && m.MsgId == kEventFlightOver;
   EXPECT_EQ(ends, 3 * 9) << "every plane posts the end of the network flight each time";
+}
+
+// The session's record of a departed player: in a local-network flight the
+// cockpit names him (or says a player left when no name came); a modem
+// game has its own box and shows nothing here.
+TEST_F(NetworkMessagesTest, ALocalNetworkPlayerWhoLeavesIsNamedInTheCockpit) {
+  const struct {
+    const char* what;
+    int32_t lanGame;
+    const char* name;
+    const char* shown;
+  } cases[] = {
+      {"a named player", 1, "Wingnut", "Wingnut has left the battle"},
+      {"no name known", 1, "", "A player has left the battle"},
+      {"a modem game", 0, "Wingnut", ""},
+  };
+  for (const auto& c : cases) {
+    game.bLanGame = c.lanGame;
+    human->MsgLine1[0] = human->MsgLine2[0] = '\0';
+    human->fMsgTime1 = human->fMsgTime2 = 0;
+    Message drop = With(Wire(NETMSG_PLAYERINFO, kPeerA), 16, kDroppedPlayerSlotOffset);
+    std::memcpy(drop.block.data() + 40, c.name, std::strlen(c.name));
+    drop.value2 = 0;
+    Send(drop);
+    EXPECT_STREQ(human->MsgLine1, c.shown) << c.what;
+    EXPECT_EQ(BoxCounter::count, 0) << c.what << ": the flight goes on without a box";
+  }
 }
 
 TEST_F(NetworkMessagesTest, ResetPlanesActsInAModemGameFromTheOtherPlayer) {
