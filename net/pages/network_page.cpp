@@ -102,6 +102,9 @@ void SendUpdate(CMenuPage* page, CGame* game, int32_t s, bool leaving) {
 }
 
 void Enter(CMenuPage* page, CGame* game, int32_t s) {
+  // Back from a flight (the player still counts as ready): those still
+  // flying learn that he has left the battle.
+  if (game->bOwnReady()) SendToEveryPlayer(game, NETMSG_LEFTBATTLE, AllocNetBuffer(NetMsgSize(NETMSG_LEFTBATTLE)));
   game->GameMode = kNetworkGameMode;
   delete page->pAttached;
   auto* list = new CMultiplayerMenu;

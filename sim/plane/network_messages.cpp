@@ -221,14 +221,41 @@ bool IsDropRecord(const ProcessMsg& m) {
          platform::LoadLEInt32(static_cast<const uint8_t*>(m.pData) + kPlayerInfoSlotOffset) == kDroppedPlayerSlotOffset;
 }
 
-// In a local-network flight the others fly on when a player leaves: the
-// cockpit tells who has gone.
-void TellPlayerLeft(CPlaneObject& plane, const ProcessMsg& m) {
-  char name[21] = {};
-  std::memcpy(name, static_cast<const uint8_t*>(m.pData) + kPlayerInfoNameOffset, 20);
+// In a local-network flight the others fly on when a player leaves (back to
+// the lobby, or his program gone): the cockpit tells who, once per player
+// and flight.
+void TellPlayerLeft(CPlaneObject& plane, int32_t player, const char* name) {
+  const int64_t key = int64_t(NETMSG_LEFTBATTLE) << 32 | uint32_t(player);
+  for (int64_t shown : plane.ShownBoxes) {
+    if (shown == key) return;
+  }
+  plane.ShownBoxes.push_back(key);
   char text[64];
-  std::snprintf(text, sizeof text, "%s has left the battle", name[0] ? name : "A player");
+  std::snprintf(text, sizeof text, "%.20s has left the battle", name && name[0] ? name : "A player");
   plane.QueueOverlayMsg(text);
+}
+
+void TellDroppedPlayer(CPlaneObject& plane, const ProcessMsg& m) {
+  const auto* block = static_cast<const uint8_t*>(m.pData);
+  char name[21] = {};
+  std::memcpy(name, block + kPlayerInfoNameOffset, 20);
+  TellPlayerLeft(plane, platform::LoadLEInt32(block + kNetMsgSenderOffset), name);
+}
+
+// The name of the player at the first of his slots 0..7, or null.
+const char* NameOfPlayer(CGame& game, int32_t player) {
+  for (int32_t slot = 0; slot < kNumModemSlots; ++slot) {
+    if (game.NetSlots.PlayerId[size_t(slot)] == player) return game.PlayerNameAt(slot);
+  }
+  return nullptr;
+}
+
+void ReadLeftBattle(CPlaneObject& plane, const Received& r) {
+  if (plane.pGame->bLanGame) {
+    if (plane.bHuman) TellPlayerLeft(plane, r.sender, NameOfPlayer(*plane.pGame, r.sender));
+    return;
+  }
+  EndNetworkFlight(plane, NETMSG_LEFTBATTLE, r.sender, "303 - Opponent has left battle");
 }
 
 }  // namespace
@@ -236,7 +263,7 @@ void TellPlayerLeft(CPlaneObject& plane, const ProcessMsg& m) {
 void ReadNetworkMessage(CPlaneObject& plane, const ProcessMsg& m) {
   const CGame& game = *plane.pGame;
   if (IsDropRecord(m)) {
-    if (game.bLanGame && plane.bHuman) TellPlayerLeft(plane, m);
+    if (game.bLanGame && plane.bHuman) TellDroppedPlayer(plane, m);
     return;
   }
   if (m.MsgId == NETMSG_NEWHOST && IsLocalNotice(m)) {
@@ -257,7 +284,7 @@ void ReadNetworkMessage(CPlaneObject& plane, const ProcessMsg& m) {
     case NETMSG_BAILOUT:
       if (plane.bHuman) ReadBailOut(plane, r);
       break;
-    case NETMSG_LEFTBATTLE: EndNetworkFlight(plane, m.MsgId, r.sender, "303 - Opponent has left battle"); break;
+    case NETMSG_LEFTBATTLE: ReadLeftBattle(plane, r); break;
     case NETMSG_KILL:
       if (plane.bHuman) ReadKill(plane, r);
       break;
