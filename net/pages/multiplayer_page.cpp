@@ -112,18 +112,19 @@ void ChooseRoad(const Road& road, CMenuPage* page) {
   if (MessageRest(page) != kMessageNameEntered) OpenNameEntry(page);
 }
 
+// Before a road and a name are chosen the confirm area does nothing, and
+// the page goes on taking them.
 void ConfirmName(const HotSpotHit& spot, CMenuPage* page, CGame* game) {
   const Road* road = ChosenRoad(page);
-  if (road && MessageRest(page) == kMessageNameEntered) {
-    Show(page, "confirm btn", 1, 1);
-    page->LeaveDelay = kConfirmLeaveDelayMs;
-    PlayClickSound(0);
-    page->NextPageId = spot.Value;
-    page->bSkipPrevOnce = 1;
-    page->bLeavePage = 1;
-    if (road->Message == kMessageNetwork) game->GameMode = kNetworkGameMode;
-    CMenuPage::PushRequest(kConnectionRequest, road->Spot, 0, 0);
-  }
+  if (!road || MessageRest(page) != kMessageNameEntered) return;
+  Show(page, "confirm btn", 1, 1);
+  page->LeaveDelay = kConfirmLeaveDelayMs;
+  PlayClickSound(0);
+  page->NextPageId = spot.Value;
+  page->bSkipPrevOnce = 1;
+  page->bLeavePage = 1;
+  if (road->Message == kMessageNetwork) game->GameMode = kNetworkGameMode;
+  CMenuPage::PushRequest(kConnectionRequest, road->Spot, 0, 0);
   DropEntry(page);
 }
 

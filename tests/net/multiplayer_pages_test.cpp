@@ -108,15 +108,13 @@ TEST_F(MultiplayerPagesTest, NameEntryTakesLettersDigitsAndSpacesUpToSixteen) {
 TEST_F(MultiplayerPagesTest, ANameAndConfirmGoToTheConnectionAsANetworkGame) {
   CMenuPage* page = Enter(MULTIPLAYER_PAGE_ID);
   Click(page, "confirm btn");
-  EXPECT_EQ(page->bLeavePage, 0) << "no name yet: the confirm area does nothing";
-  EXPECT_EQ(page->pAttached, nullptr) << "and drops the entry";
+  EXPECT_EQ(page->bLeavePage, 0) << "no road and no name yet: the confirm area does nothing";
   Click(page, "network");
   Type(page, "Pilot");
-  EXPECT_STREQ(world_.game.OwnName(), "") << "no name before the page is entered again";
-
-  page = Enter(MULTIPLAYER_PAGE_ID);
-  Click(page, "network");
-  Type(page, "Pilot\r");
+  Click(page, "confirm btn");
+  EXPECT_EQ(page->bLeavePage, 0) << "a name not yet entered";
+  EXPECT_STREQ(world_.game.OwnName(), "");
+  Type(page, "\r");
   EXPECT_STREQ(world_.game.OwnName(), "Pilot");
   EXPECT_EQ(page->bVisible[CMenuPage::FindItem(page, "confirm btn")], 1);
   Type(page, "x");
