@@ -52,17 +52,11 @@ for template in "$host_script" "$join_script"; do
 done
 
 "$make_data" "$work/data" > /dev/null
-"$null_modem" cable "$work/devices" & bridge=$!
-waited=0
-until [ -f "$work/devices" ]; do
-  [ $waited -lt 100 ] || fail "the bridge gave no devices"
-  sleep 0.1
-  waited=$((waited + 1))
-done
+start_bridge "$null_modem" cable
 prepare_lan_run host
 prepare_lan_run join
-readme_script host "$host_script" "$(sed -n 1p "$work/devices")" > "$work/host.txt"
-readme_script join "$join_script" "$(sed -n 2p "$work/devices")" > "$work/join.txt"
+readme_script host "$host_script" "$(echo "$devices" | sed -n 1p)" > "$work/host.txt"
+readme_script join "$join_script" "$(echo "$devices" | sed -n 2p)" > "$work/join.txt"
 readme_run() {  # FOLDER SCRIPT
   (cd "$work/$1" && { KELVO_HEADLESS=1 KELVO_PASS_MS=20 KELVO_MAX_FRAMES=$frames KELVO_DEBUG_TRACE=1 \
     KELVO_INPUT_SCRIPT="$2" "$kelvoryn" > trace.txt 2>&1 & echo $! > pid
