@@ -36,6 +36,10 @@ enum NetMsgKind : int32_t {
 
 constexpr int32_t kNetMsgWireKinds = 16;  // kinds 0..15 may cross the network
 
+// The slot offset of the session's own player-information record of a
+// player who has left.
+constexpr int32_t kDroppedPlayerSlotOffset = -99;
+
 // The size of a wire kind, or -1 for the local kinds and unknown values.
 int32_t NetMsgSize(int32_t kind);
 

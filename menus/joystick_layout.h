@@ -15,7 +15,8 @@ inline constexpr int32_t kJoyBoxes = 25;
 // Frames in the page art.
 inline constexpr LayoutRect kJoyPreviousFrames[2] = {{427, 480, 448, 497}, {450, 480, 471, 497}};
 inline constexpr LayoutRect kJoyDefaultFrames[2] = {{458, 407, 477, 425}, {352, 480, 371, 498}};
-inline constexpr LayoutRect kZoomFrames[2] = {{496, 480, 638, 518}, {496, 519, 638, 556}};  // idle, waiting
+// The zoom box: idle, waiting for a button, no joystick attached.
+inline constexpr LayoutRect kZoomFrames[3] = {{496, 480, 638, 518}, {496, 519, 638, 556}, {496, 557, 638, 595}};
 // A box: the plain patch, the waiting marker and the bound marker.
 inline constexpr LayoutRect kJoyBoxFrames[3] = {{43, 66, 53, 76}, {330, 480, 340, 490}, {341, 480, 351, 490}};
 

@@ -12,6 +12,7 @@
 #include "menus/settings_files.h"
 #include "menus/setup_layout.h"
 #include "platform/clock.h"
+#include "platform/input/joystick.h"
 
 JoyMapArray JoyWork{};
 std::array<uint8_t, kJoyBoxes> JoyBoxState{};
@@ -26,6 +27,10 @@ constexpr int32_t kBoundPosition = 2;
 constexpr int32_t kPatchFrame = 0;
 constexpr int32_t kWaitingFrame = 1;
 constexpr int32_t kBoundFrame = 2;
+// "zoom_box" frames: pick a command, press a button, no joystick attached.
+constexpr int32_t kZoomIdle = 0;
+constexpr int32_t kZoomWaiting = 1;
+constexpr int32_t kZoomNoJoystick = 2;
 
 // The time of the last button code the page acted on.
 uint32_t lastRepeat = 0;
@@ -84,7 +89,7 @@ void ButtonPressed(CMenuPage* page, CGame* game, int32_t pattern) {
     const int32_t old = JoyWork[size_t(pattern)];
     JoyWork[size_t(pattern)] = static_cast<uint8_t>(waiting + 1);
     if (old >= 1 && old <= kJoyBoxes) SetUnbound(page, old - 1);
-    SetZoomBox(page, 0);
+    SetZoomBox(page, kZoomIdle);
     SetBound(page, waiting);
     ClearOtherBindings(waiting + 1, pattern, game);
     return;
@@ -101,13 +106,22 @@ void ButtonPressed(CMenuPage* page, CGame* game, int32_t pattern) {
   }
 }
 
+bool JoystickAttached() {
+  platform::JoystickCaps caps;
+  return platform::GetJoystickCaps(caps);
+}
+
+// Without a joystick no button can come: the box does not wait, and the
+// zoom box says why.
 void BoxClicked(CMenuPage* page, int32_t box) {
   const int32_t waiting = WaitingBox();
-  if (waiting == -1) {
+  if (waiting == -1 && !JoystickAttached()) {
+    SetZoomBox(page, kZoomNoJoystick);
+  } else if (waiting == -1) {
     SetWaiting(page, box);
-    SetZoomBox(page, 1);
+    SetZoomBox(page, kZoomWaiting);
   } else if (waiting == box) {
-    SetZoomBox(page, 0);
+    SetZoomBox(page, kZoomIdle);
     SetUnbound(page, box);
     for (size_t pattern = 1; pattern < JoyWork.size(); ++pattern) {
       if (JoyWork[pattern] == box + 1) JoyWork[pattern] = 0;
@@ -120,7 +134,7 @@ void DefineJoystickItems(CMenuPage* page) {
   AddItem(page, "previous", {kJoyPreviousFrames[0], kJoyPreviousFrames[1]}, {kJoyPreviousAt}, 1);
   AddItem(page, "main", {kJoyPreviousFrames[0], kJoyPreviousFrames[1]}, {kJoyMainAt}, 1);
   AddItem(page, "joy_default", {kJoyDefaultFrames[0], kJoyDefaultFrames[1]}, {kJoyDefaultAt}, 1);
-  AddItem(page, "zoom_box", {kZoomFrames[0], kZoomFrames[1]}, {kZoomAt}, 0);
+  AddItem(page, "zoom_box", {kZoomFrames[0], kZoomFrames[1], kZoomFrames[2]}, {kZoomAt}, 0);
   for (int32_t box = 0; box < kJoyBoxes; ++box) {
     const LayoutPoint at = JoyBoxAt(box);
     AddItem(page, JoyBoxName(box).c_str(), {kJoyBoxFrames[0], kJoyBoxFrames[1], kJoyBoxFrames[2]},
@@ -230,6 +244,8 @@ int sel_JoyStickMenu(int32_t event, HotSpotHit* spot, CMenuPage* page, CGame* ga
     game->bJoyMapReload = 0;
     game->bJoystickEnabled = 1;
     JoyLitBox = -1;
+    if (!JoystickAttached()) SetZoomBox(page, kZoomNoJoystick);
+    else if (WaitingBox() == -1) SetZoomBox(page, kZoomIdle);
   }
   if (event == kPageEventJoystick && page->JoyCode != 0 && WaitJoyRepeat()) HandleJoyBox(page, game, 0);
   if (!spot) return 1;

@@ -1,11 +1,14 @@
 #include "menus/page_dispatch.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "core/page_ids.h"
 #include "menus/menu_page.h"
 #include "menus/page_list.h"
 #include "menus/page_switch.h"
+#include "platform/debug_trace.h"
+#include "platform/input/event_source.h"
 
 namespace {
 
@@ -37,6 +40,14 @@ void AircraftListClick(CMenuPage* page, const HotSpotHit& spot) {
   page->bLeavePage = 1;
 }
 
+// The control a click hit, by its page and name, for the trace.
+void TraceClick(const CMenuPage& page, const HotSpotHit& spot) {
+  char line[160];
+  std::snprintf(line, sizeof line, "Click: %d \"%s\" pass=%llu\n", static_cast<int>(page.PageId), spot.szName,
+                static_cast<unsigned long long>(platform::CurrentPass()));
+  platform::OutputDebugTrace(line);
+}
+
 }  // namespace
 
 void DispatchPageClick(CMenuPage* page, int32_t position, CGame* game) {
@@ -52,6 +63,7 @@ void DispatchPageClick(CMenuPage* page, int32_t position, CGame* game) {
   }
   HotSpotHit* spot = CMenuPage::HitTest(page, position);
   if (!spot) return;
+  TraceClick(*page, *spot);
   if (row->Events & kAircraftListClicks) {
     AircraftListClick(page, *spot);
     return;

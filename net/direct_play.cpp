@@ -19,7 +19,6 @@
 namespace {
 
 constexpr int32_t kLanPlayers = 8;
-constexpr int32_t kModemPlayers = 2;
 constexpr int kModemHostSlots = 4;
 
 CDirectPlay* SessionObject(CGame* game) { return dynamic_cast<CDirectPlay*>(game->Session.pDirectPlay); }
@@ -63,6 +62,9 @@ HRESULT CreateDirectPlay(CDirectPlay** directPlay) {
 }
 
 int ConnectDirectPlay(CGame* game) {
+  // A connection still open (a player who left a lobby by way of another
+  // page) ends before a new one starts.
+  CloseDirectPlay(game);
   bDPlayError = 0;
   StartFreshSession(game);
   game->Session.hPlayerEvent = new platform::SyncEvent(false);
@@ -129,7 +131,7 @@ int ShowLanSessionDialog(CGame* game) {
 
 HRESULT HostLanSession(CGame* game) { return CreateSession(game, kLanPlayers); }
 
-HRESULT CreateModemSession(CGame* game) { return CreateSession(game, kModemPlayers); }
+HRESULT CreateModemSession(CGame* game) { return CreateSession(game, kModemSessionPlayers); }
 
 HRESULT JoinSession(CGame* game, const SessionGuid& instance) {
   if (!game->pSession) return kFailed;

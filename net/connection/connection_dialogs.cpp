@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/error_report.h"
 #include "core/game.h"
 #include "core/globals.h"
 #include "core/net_buffer.h"
@@ -46,6 +47,13 @@ struct DialogState {
   std::optional<ConnectionData> Chosen;
 };
 DialogState state;
+
+// A listed session of the other road: a two-player session in the local-
+// network list, a local-network session in the modem list. It is listed so
+// that the player sees why it cannot be joined here.
+struct OtherRoadSession {
+  bool bTwoPlayer;
+};
 
 void ReleaseInterface(CDirectPlay*& directPlay) {
   delete directPlay;
@@ -154,7 +162,11 @@ void ConnectionChosen(Dialog& dialog) {
     bDPlayError = 1;
   } else {
     ConnectionData connection = *state.Chosen;
-    result = AskConnectionSettings(connection) ? state.pWorking->InitializeConnection(connection) : DPERR_USERCANCEL;
+    if (!AskConnectionSettings(connection)) {
+      ReleaseWorking();  // a cancelled setting is no error: the choice of connection stays open
+      return;
+    }
+    result = state.pWorking->InitializeConnection(connection);
     if (result != DP_OK) bDPlayError = 1;
   }
   if (!bDPlayError) {
@@ -213,8 +225,11 @@ void ConnectionDlgProc(Dialog& dialog, uint32_t message, int id, int notificatio
 
 namespace {
 
-// Fills a session list anew, keeping the selected session selected.
-HRESULT RefreshSessions(Dialog& dialog, int listId) {
+const char* const kOtherRoadMarks[] = {" (join by \"network\")", " (join by \"modem join\")"};
+
+// Fills a session list anew, keeping the selected session selected. The
+// sessions of the other road (two-player sessions or not) are listed marked.
+HRESULT RefreshSessions(Dialog& dialog, int listId, bool twoPlayerRoad) {
   if (!state.pWorking) return DPERR_INVALIDOBJECT;
   SessionGuid remembered;
   int selected = dialog.ListSelection(listId);
@@ -225,8 +240,13 @@ HRESULT RefreshSessions(Dialog& dialog, int listId) {
   HRESULT result = state.pWorking->EnumSessions(
       [&](const SessionListing* session, uint32_t flags) {
         if (flags & DPESC_TIMEDOUT) return false;
-        int index = dialog.ListAdd(listId, session->Name);
-        dialog.ListSetData(listId, index, session->Instance);
+        const bool twoPlayer = session->MaxPlayers == kModemSessionPlayers;
+        if (twoPlayer == twoPlayerRoad) {
+          dialog.ListSetData(listId, dialog.ListAdd(listId, session->Name), session->Instance);
+        } else {
+          dialog.ListSetData(listId, dialog.ListAdd(listId, session->Name + kOtherRoadMarks[twoPlayer]),
+                             OtherRoadSession{twoPlayer});
+        }
         return true;
       },
       DPENUMSESSIONS_AVAILABLE | DPENUMSESSIONS_ASYNC);
@@ -259,11 +279,25 @@ void RestartRefresh(Dialog& dialog, const std::function<void()>& refresh) {
 }
 
 void RefreshLanSessions(Dialog& dialog) {
-  RefreshSessions(dialog, IDC_LAN_SESSIONS);
+  RefreshSessions(dialog, IDC_LAN_SESSIONS, false);
   EnableDlgItem(dialog, IDC_JOIN, dialog.ListCount(IDC_LAN_SESSIONS) > 0);
 }
 
+// A session of the other road is refused with the road that joins it;
+// with nothing listed there is nothing to join.
+bool RefuseOtherRoad(Dialog& dialog, int listId) {
+  int index = dialog.ListSelection(listId);
+  if (index == LB_ERR) return dialog.ListCount(listId) == 0;
+  const std::any* data = dialog.ListData(listId, index);
+  const OtherRoadSession* other = data ? std::any_cast<OtherRoadSession>(data) : nullptr;
+  if (!other) return false;
+  ReportError(other->bTwoPlayer ? "A two-player game: join it by \"modem join\" on the Multiplayer page"
+                                : "A local-network game: join it by \"network\" on the Multiplayer page");
+  return true;
+}
+
 void JoinSelected(Dialog& dialog, int listId) {
+  if (RefuseOtherRoad(dialog, listId)) return;
   std::optional<SessionGuid> instance = GetSelectedSession(dialog, listId);
   HRESULT result = instance ? JoinSession(state.pGame, *instance) : kFailed;
   if (result == DP_OK) {
@@ -344,14 +378,14 @@ void ModemJoinDlgProc(Dialog& dialog, uint32_t message, int id, int notification
       state.pGame = static_cast<CGame*>(dialog.Param());
       state.pSession = state.pGame->pSession;
       state.pWorking = dynamic_cast<CDirectPlay*>(state.pSession->pDirectPlay);
-      if (RefreshSessions(dialog, IDC_MODEM_SESSIONS) != DP_OK) {
+      if (RefreshSessions(dialog, IDC_MODEM_SESSIONS, true) != DP_OK) {
         dialog.ListReset(IDC_MODEM_SESSIONS);
         dialog.End(-1);
         return;
       }
       dialog.SetTimer(kRefreshTimer, kRefreshMs);
       return;
-    case WM_TIMER: RestartRefresh(dialog, [&] { RefreshSessions(dialog, IDC_MODEM_SESSIONS); }); return;
+    case WM_TIMER: RestartRefresh(dialog, [&] { RefreshSessions(dialog, IDC_MODEM_SESSIONS, true); }); return;
     case WM_COMMAND:
       if (id == IDOK) {
         state.pSession->pDirectPlay = state.pWorking;

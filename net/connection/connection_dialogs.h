@@ -10,6 +10,9 @@
 
 #include "platform/dialog/dialog.h"
 
+// The players of a modem or serial session; a local-network session has more.
+inline constexpr int32_t kModemSessionPlayers = 2;
+
 // Set by a dialog that reported an error; ConnectDirectPlay clears it.
 extern int32_t bDPlayError;
 

@@ -12,7 +12,6 @@
 #include "core/net_buffer.h"
 
 constexpr int32_t kErrorTextSize = 100;
-constexpr int32_t kDroppedPlayerSlotOffset = -99;
 
 struct NetMsgHeader {
   int32_t Kind = 0;

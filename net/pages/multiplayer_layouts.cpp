@@ -8,26 +8,26 @@ constexpr int32_t kButtonRowTop = 392;
 constexpr int32_t kBoxTop = 140;
 constexpr int32_t kBoxPitch = 42;
 
-constexpr LayoutRect Line(int32_t row) { return {150, 150 + row * 40, 390, 178 + row * 40}; }
 constexpr LayoutRect At(LayoutPoint p) { return {p.x, p.y, p.x + kButtonWidth, p.y + kButtonHeight}; }
 constexpr int32_t BoxTop(int32_t box) { return kBoxTop + box * kBoxPitch; }
 
-// Page 105: three choice lines with their lamps, the message line, the
-// confirm button beside the name entry and the way back.
+// Page 105: the three roads into a game (their lamps are the buttons), the
+// message line, the confirm button beside the name entry and the way back.
 constexpr LayoutPoint kMessageAt[] = {{200, 90}};
 constexpr LayoutPoint kHostLiteAt[] = {{20, 150}};
 constexpr LayoutPoint kJoinLiteAt[] = {{20, 190}};
 constexpr LayoutPoint kNetLiteAt[] = {{20, 230}};
 constexpr LayoutPoint kConfirmBtnAt[] = {{440, 313}};
 constexpr LayoutPoint kMainLiteAt[] = {{4, kButtonRowTop}};
-constexpr const char* kMessageLabels[] = {"", "", "", "network game", "type your name", "name entered"};
+constexpr const char* kMessageLabels[] = {"", "cable or modem", "cable or modem", "local network", "type your name",
+                                         "name entered"};
 constexpr const char* kHostLabels[] = {"modem host", "modem host"};
 constexpr const char* kJoinLabels[] = {"modem join", "modem join"};
 constexpr const char* kNetLabels[] = {"network", "network"};
 constexpr const char* kConfirmLabels[] = {"confirm", "confirm"};
 constexpr const char* kMainLabels[] = {"main", "main"};
 constexpr FrontEndItem kMultiplayerItems[] = {
-    {"msg text", 6, kMessageAt, 1, 0, kMessageLabels, 0b111000},
+    {"msg text", 6, kMessageAt, 1, 0, kMessageLabels, 0b111110},
     {"host lite", 2, kHostLiteAt, 1, 0, kHostLabels},
     {"join lite", 2, kJoinLiteAt, 1, 0, kJoinLabels},
     {"net lite", 2, kNetLiteAt, 1, 0, kNetLabels},
@@ -35,9 +35,9 @@ constexpr FrontEndItem kMultiplayerItems[] = {
     {"main lite", 2, kMainLiteAt, 1, 0, kMainLabels},
 };
 constexpr FrontEndSpot kMultiplayerSpots[] = {
-    {0, "modem host", Line(0), MULTI_DIALOG_WALLPAPER_PAGE_ID, 1, "msg text"},
-    {1, "modem join", Line(1), MULTI_DIALOG_WALLPAPER_PAGE_ID, 1, "msg text"},
-    {2, "network", Line(2), MULTI_DIALOG_WALLPAPER_PAGE_ID, 1, "msg text"},
+    {0, "modem host", At(kHostLiteAt[0]), MULTI_DIALOG_WALLPAPER_PAGE_ID, 0, "msg text"},
+    {1, "modem join", At(kJoinLiteAt[0]), MULTI_DIALOG_WALLPAPER_PAGE_ID, 0, "msg text"},
+    {2, "network", At(kNetLiteAt[0]), MULTI_DIALOG_WALLPAPER_PAGE_ID, 0, "msg text"},
     {3, "confirm btn", At(kConfirmBtnAt[0]), MULTI_DIALOG_WALLPAPER_PAGE_ID, 0},
     {4, "main lite", At(kMainLiteAt[0]), MAIN_MENU_PAGE_ID, 0},
 };
@@ -47,8 +47,8 @@ constexpr FrontEndSpot kWallpaperSpots[] = {
     {0, "next page", {0, 0, 640, 480}, 0, 0, "dialog boxes", ""},
 };
 
-// Page 106: eight player boxes (aircraft picture, name strip, kill field,
-// and from box 2 on a ready lamp), confirm, main and set-up.
+// Page 106: eight player boxes (aircraft picture, name strip, kill field
+// and ready lamp), the own aircraft's arrows, confirm, main and set-up.
 constexpr LayoutPoint kPlaneWinAt[kNetworkBoxes][1] = {{{20, BoxTop(0)}}, {{20, BoxTop(1)}}, {{20, BoxTop(2)}},
                                                        {{20, BoxTop(3)}}, {{20, BoxTop(4)}}, {{20, BoxTop(5)}},
                                                        {{20, BoxTop(6)}}, {{20, BoxTop(7)}}};
@@ -79,6 +79,7 @@ constexpr FrontEndItem kNetworkItems[] = {
     {"plane win8", 5, kPlaneWinAt[7], 0, 0, kPlaneLabels, kEveryFrameLit},
     {"prev ac", 2, kPrevAcAt, 0, 200, kPrevLabels},
     {"next ac", 2, kNextAcAt, 0, 200, kNextLabels},
+    {"lamp box1", 2, kLampAt[0], 0, 0, kLampLabels},
     {"lamp box2", 2, kLampAt[1], 0, 0, kLampLabels},
     {"lamp box3", 2, kLampAt[2], 0, 0, kLampLabels},
     {"lamp box4", 2, kLampAt[3], 0, 0, kLampLabels},

@@ -24,8 +24,11 @@ constexpr int32_t kNetworkGameMode = 13;
 constexpr int32_t kWorkSurface = 1;
 constexpr int32_t kBlankSurface = 2;
 constexpr int32_t kConfirmLeaveDelayMs = 500;
-// "msg text" frames: nothing, "network" hovered, type your name, name entered.
+// "msg text" frames: nothing, the hovered road ("modem host", "modem join",
+// "network"), type your name, name entered.
 constexpr int32_t kMessageNone = 0;
+constexpr int32_t kMessageModemHost = 1;
+constexpr int32_t kMessageModemJoin = 2;
 constexpr int32_t kMessageNetwork = 3;
 constexpr int32_t kMessageTypeName = 4;
 constexpr int32_t kMessageNameEntered = 5;
@@ -53,6 +56,41 @@ void ClearEntryWindow(CMenuPage* page, const CTextEntry& entry) {
                    entry.FieldRect[2], entry.FieldRect[3], entry.FieldRect[0], entry.FieldRect[1]);
 }
 
+// The three ways into a game: the choice spot, its lamp and the "msg text"
+// frame that names it while the spot is hovered.
+struct Road {
+  const char* Spot;
+  const char* Lamp;
+  int32_t Message;
+};
+constexpr Road kRoads[] = {
+    {"modem host", "host lite", kMessageModemHost},
+    {"modem join", "join lite", kMessageModemJoin},
+    {"network", "net lite", kMessageNetwork},
+};
+
+const Road* RoadOfSpot(const HotSpotHit& spot) {
+  for (const Road& road : kRoads) {
+    if (SpotIs(spot, road.Spot)) return &road;
+  }
+  return nullptr;
+}
+
+// The chosen road is the one whose lamp stays lit.
+const Road* ChosenRoad(const CMenuPage* page) {
+  for (const Road& road : kRoads) {
+    if (page->RestFrame[CMenuPage::FindItem(page, road.Lamp)] == 1) return &road;
+  }
+  return nullptr;
+}
+
+void LightChosenLamp(CMenuPage* page, const Road& chosen) {
+  for (const Road& road : kRoads) {
+    const int32_t frame = &road == &chosen ? 1 : 0;
+    page->RestFrame[CMenuPage::SetItemState(page, road.Lamp, frame)] = frame;
+  }
+}
+
 void OpenNameEntry(CMenuPage* page) {
   CTextEntry* entry = EntryOf(page);
   if (!entry) return;
@@ -66,17 +104,27 @@ void OpenNameEntry(CMenuPage* page) {
   Show(page, "confirm btn", 0, 0);
 }
 
+// Every road asks for the player's name; a name already entered stays when
+// the player changes his mind about the road.
+void ChooseRoad(const Road& road, CMenuPage* page) {
+  if (!EntryOf(page)) return;
+  LightChosenLamp(page, road);
+  if (MessageRest(page) != kMessageNameEntered) OpenNameEntry(page);
+}
+
+// Before a road and a name are chosen the confirm area does nothing, and
+// the page goes on taking them.
 void ConfirmName(const HotSpotHit& spot, CMenuPage* page, CGame* game) {
-  if (MessageRest(page) == kMessageNameEntered) {
-    Show(page, "confirm btn", 1, 1);
-    page->LeaveDelay = kConfirmLeaveDelayMs;
-    PlayClickSound(0);
-    page->NextPageId = spot.Value;
-    page->bSkipPrevOnce = 1;
-    page->bLeavePage = 1;
-    game->GameMode = kNetworkGameMode;
-    CMenuPage::PushRequest(kConnectionRequest, "network", 0, 0);
-  }
+  const Road* road = ChosenRoad(page);
+  if (!road || MessageRest(page) != kMessageNameEntered) return;
+  Show(page, "confirm btn", 1, 1);
+  page->LeaveDelay = kConfirmLeaveDelayMs;
+  PlayClickSound(0);
+  page->NextPageId = spot.Value;
+  page->bSkipPrevOnce = 1;
+  page->bLeavePage = 1;
+  if (road->Message == kMessageNetwork) game->GameMode = kNetworkGameMode;
+  CMenuPage::PushRequest(kConnectionRequest, road->Spot, 0, 0);
   DropEntry(page);
 }
 
@@ -98,33 +146,19 @@ void BackToMainMenu(CMenuPage* page, CGame* game) {
   game->GameMode = 0;
 }
 
-// A modem game: its connection request, then page 108.
-void ChooseModem(const HotSpotHit& spot, CMenuPage* page) {
-  PlayClickSound(0);
-  CMenuPage::PushRequest(kConnectionRequest, spot.szName, 0, 0);
-  page->NextPageId = spot.Value;
-  page->bSkipPrevOnce = 1;
-  page->bLeavePage = 1;
-}
-
 void Click(const HotSpotHit& spot, CMenuPage* page, CGame* game) {
-  if (SpotIs(spot, "network")) OpenNameEntry(page);
+  if (const Road* road = RoadOfSpot(spot)) ChooseRoad(*road, page);
   else if (SpotIs(spot, "confirm btn")) ConfirmName(spot, page, game);
   else if (SpotIs(spot, "main lite")) BackToMainMenu(page, game);
-  else if (SpotIs(spot, "modem host") || SpotIs(spot, "modem join")) ChooseModem(spot, page);
 }
 
 void Hover(const HotSpotHit& spot, CMenuPage* page) {
   if (SpotIs(spot, "main lite")) {
     CMenuPage::SetItemState(page, "main lite", 1);
-  } else if (SpotIs(spot, "network")) {
-    CMenuPage::SetItemState(page, "net lite", 1);
+  } else if (const Road* road = RoadOfSpot(spot)) {
+    CMenuPage::SetItemState(page, road->Lamp, 1);
     int32_t rest = MessageRest(page);
-    CMenuPage::SetItemState(page, "msg text", rest == kMessageTypeName || rest == kMessageNameEntered ? rest : kMessageNetwork);
-  } else if (SpotIs(spot, "modem host")) {
-    CMenuPage::SetItemState(page, "host lite", 1);
-  } else if (SpotIs(spot, "modem join")) {
-    CMenuPage::SetItemState(page, "join lite", 1);
+    CMenuPage::SetItemState(page, "msg text", rest == kMessageTypeName || rest == kMessageNameEntered ? rest : road->Message);
   }
 }
 
@@ -163,6 +197,7 @@ void Enter(CMenuPage* page) {
   Show(page, "confirm btn", 0, 0);
   Show(page, "entry win", 0, 0);
   SetMessage(page, kMessageNone);
+  for (const Road& road : kRoads) page->RestFrame[CMenuPage::SetItemState(page, road.Lamp, 0)] = 0;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "core/error_report.h"
@@ -24,6 +25,10 @@ namespace {
 constexpr int32_t kWorkSurface = 1;
 constexpr int32_t kBlankSurface = 2;
 constexpr int32_t kNetworkGameMode = 13;
+// The aircraft a player may fly in a network game, in the order "<" and ">"
+// step through them: the F-80, F-86, Yak-9 and MiG-15 type codes.
+constexpr int32_t kNetworkPlaneTypes[] = {3, 0, 7, 6};
+constexpr int32_t kPlaneTypeCount = static_cast<int32_t>(std::size(kNetworkPlaneTypes));
 
 void CopyOwnName(char (&row)[kRowNameSize], CGame* game) {
   std::memcpy(row, game->OwnName(), kRowNameSize - 1);
@@ -97,6 +102,9 @@ void SendUpdate(CMenuPage* page, CGame* game, int32_t s, bool leaving) {
 }
 
 void Enter(CMenuPage* page, CGame* game, int32_t s) {
+  // Back from a flight (the player still counts as ready): those still
+  // flying learn that he has left the battle.
+  if (game->bOwnReady()) SendToEveryPlayer(game, NETMSG_LEFTBATTLE, AllocNetBuffer(NetMsgSize(NETMSG_LEFTBATTLE)));
   game->GameMode = kNetworkGameMode;
   delete page->pAttached;
   auto* list = new CMultiplayerMenu;
@@ -106,6 +114,7 @@ void Enter(CMenuPage* page, CGame* game, int32_t s) {
   CMenuPage::SetItemState(page, "next ac", 0);
   DrawIntoBox(page, "blank name", "player name", 1, game->OwnName(), 15, 8, 600, 0);
   CMenuPage::SetItemState(page, "plane win1", NetPlayerLamp(game->OwnPlaneType()));
+  CMenuPage::SetItemState(page, "lamp box1", 0);
   DrawKills(page, 1, game->OwnKills());
   if (s >= 0 && s < kPlayerRows) {
     CopyOwnName(list->Names[s], game);
@@ -149,8 +158,35 @@ void ShowPlayers(CMenuPage* page, CMultiplayerMenu& list, int32_t s) {
   }
 }
 
+// The own aircraft one step on in the list (or the list's first for a type
+// not in it); box 1 shows it and the others learn it at once.
+void StepOwnAircraft(CMenuPage* page, CGame* game, int32_t s, int32_t step, const char* arrow) {
+  CMultiplayerMenu* list = ListOf(page);
+  if (!list || s < 0 || s >= kPlayerRows || list->bReady[s]) return;
+  int32_t index = -1;
+  for (int32_t i = 0; i < kPlaneTypeCount; ++i) {
+    if (kNetworkPlaneTypes[i] == list->PlaneType[s]) index = i;
+  }
+  index = index < 0 ? 0 : (index + step + kPlaneTypeCount) % kPlaneTypeCount;
+  PlayClickSound(0);
+  CMenuPage::SetItemState(page, arrow, 1);
+  list->PlaneType[s] = kNetworkPlaneTypes[index];
+  CMenuPage::SetItemState(page, "plane win1", NetPlayerLamp(list->PlaneType[s]));
+  SendUpdate(page, game, s, false);
+}
+
 void Click(const HotSpotHit& spot, CMenuPage* page, CGame* game, int32_t s) {
-  if (SpotIs(spot, "main")) {
+  if (SpotIs(spot, "prev box")) {
+    StepOwnAircraft(page, game, s, -1, "prev ac");
+  } else if (SpotIs(spot, "next box")) {
+    StepOwnAircraft(page, game, s, 1, "next ac");
+  } else if (SpotIs(spot, "setup")) {
+    // The set-up pages and back: the list stays, and the page announces
+    // the player again when he returns.
+    PlayClickSound(0);
+    page->NextPageId = spot.Value;
+    page->bLeavePage = 1;
+  } else if (SpotIs(spot, "main")) {
     PlayClickSound(0);
     page->NextPageId = DEMO_MAIN_MENU_PAGE_ID;
     page->bLeavePage = 1;
@@ -160,6 +196,7 @@ void Click(const HotSpotHit& spot, CMenuPage* page, CGame* game, int32_t s) {
     PlayClickSound(1);
     page->bConfirmAnim = 1;
     if (CMultiplayerMenu* list = ListOf(page); list && s >= 0 && s < kPlayerRows) list->bReady[s] = 1;
+    CMenuPage::SetItemState(page, "lamp box1", 1);
     SendUpdate(page, game, s, false);
   }
 }

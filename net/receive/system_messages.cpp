@@ -1,5 +1,7 @@
 #include "net/receive/system_messages.h"
 
+#include <cstring>
+
 #include <functional>
 #include <memory>
 
@@ -52,7 +54,16 @@ void PostNotice(CGame* game, int32_t id) {
   if (CPostOffice* postOffice = PostOfficeOf(game)) postOffice->Post(kNetworkClass, id, 0, 0, nullptr);
 }
 
-// The player-information record of a departed player; it owns its block.
+// The name of the player at the first of his slots 0..7, or null.
+const char* NameOfPlayer(CGame* game, int32_t playerId) {
+  for (int32_t slot = 0; slot < 8; ++slot) {
+    if (game->NetSlots.PlayerId[slot] == playerId) return game->PlayerNameAt(slot);
+  }
+  return nullptr;
+}
+
+// The player-information record of a departed player, with his name while
+// his slot still tells it; it owns its block.
 void PostDropRecord(CGame* game, int32_t playerId) {
   CPostOffice* postOffice = PostOfficeOf(game);
   uint8_t* block = AllocNetBuffer(NetMsgSize(NETMSG_PLAYERINFO));
@@ -63,6 +74,9 @@ void PostDropRecord(CGame* game, int32_t playerId) {
   NetPlayerInfo record;
   record.Header = {NETMSG_PLAYERINFO, 0, playerId};
   record.SlotOffset = kDroppedPlayerSlotOffset;
+  if (const char* name = NameOfPlayer(game, playerId)) {
+    std::strncpy(record.Name.data(), name, record.Name.size() - 1);
+  }
   record.Write(block);
   std::shared_ptr<void> payload(block, [](void* data) { FreeNetBuffer(static_cast<uint8_t*>(data)); });
   postOffice->Post(ProcessMsg{kNetworkClass, NETMSG_PLAYERINFO, 0, 0, block, payload});

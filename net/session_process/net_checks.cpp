@@ -54,6 +54,14 @@ void ReleasePlaces(CGame& game, int32_t player) {
   }
 }
 
+bool SenderHoldsAnySlot(const CGame& game, int32_t sender) {
+  if (sender == 0) return false;
+  for (int32_t slot = 0; slot < kSlots; ++slot) {
+    if (game.NetSlots.PlayerId[slot] == sender) return true;
+  }
+  return false;
+}
+
 bool SenderHoldsSlot(const CGame& game, int32_t sender, const uint8_t* block) {
   const int32_t slot = platform::LoadLEInt32(block + kNetSlotFieldOffset);
   return sender != 0 && slot >= 0 && slot < kSlots && game.NetSlots.PlayerId[slot] == sender;

@@ -31,3 +31,5 @@ void ReleasePlaces(CGame& game, int32_t player);
 // Whether the slot named at +12 of the block (kinds 2, 3, 11) is the
 // sender's.
 bool SenderHoldsSlot(const CGame& game, int32_t sender, const uint8_t* block);
+// Whether the sender holds any of the sixteen slots.
+bool SenderHoldsAnySlot(const CGame& game, int32_t sender);

@@ -198,8 +198,8 @@ void CNetSessionObj::TakePlayerInfo(int32_t fromId, uint8_t* block) {
 bool CNetSessionObj::MayPost(int32_t kind, int32_t fromId, const uint8_t* block) const {
   switch (kind) {
     case NETMSG_GAMESETTINGS:
-    case NETMSG_LEFTBATTLE:
     case NETMSG_RESETPLANES: return !pGame->bLanGame;
+    case NETMSG_LEFTBATTLE: return !pGame->bLanGame || SenderHoldsAnySlot(*pGame, fromId);
     case NETMSG_PLANESTATE:
     case NETMSG_GUNFIRE:
     case NETMSG_BAILOUT: return !pGame->bLanGame || SenderHoldsSlot(*pGame, fromId, block);

@@ -123,8 +123,23 @@ void TranslateMouseButton(const SDL_MouseButtonEvent& button) {
   if (message) Queue(message, MouseKeyFlags(SDL_GetMouseState(nullptr, nullptr)), MakeMouseLParam(button.x, button.y));
 }
 
+// A window whose picture the system dropped or rescaled shows it again at
+// once, also while the game draws nothing new.
+void NoteWindowEvent(const SDL_WindowEvent& window) {
+  switch (window.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN: ShowLastPictureAgain(); break;
+    default: break;
+  }
+}
+
 void TranslateSdlEvent(const SDL_Event& event) {
   switch (event.type) {
+    case SDL_WINDOWEVENT: NoteWindowEvent(event.window); break;
     case SDL_QUIT: Queue(WM_CLOSE, 0, 0); break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: TranslateKey(event.key); break;

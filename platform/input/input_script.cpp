@@ -18,8 +18,8 @@ struct NamedKey {
   int code;
 };
 
-constexpr std::array<NamedKey, 8> kNamedKeys = {{
-    {"ESCAPE", VK_ESCAPE}, {"RETURN", VK_RETURN}, {"SPACE", VK_SPACE}, {"TAB", VK_TAB},
+constexpr std::array<NamedKey, 9> kNamedKeys = {{
+    {"ESCAPE", VK_ESCAPE}, {"RETURN", VK_RETURN}, {"SPACE", VK_SPACE}, {"TAB", VK_TAB}, {"BACK", VK_BACK},
     {"LEFT", VK_LEFT}, {"RIGHT", VK_RIGHT}, {"UP", VK_UP}, {"DOWN", VK_DOWN},
 }};
 

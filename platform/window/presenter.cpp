@@ -19,6 +19,7 @@ struct Screen {
   Uint32 lastShowTicks = 0;
   bool waitingToShow = false;  // presented but not shown in the window yet
   bool presentedThisPass = false;
+  bool hasPicture = false;  // a picture was presented in this run
 };
 
 Screen screen;
@@ -68,11 +69,18 @@ bool Present(const PixelBuffer& rgb565) {
   UploadToWindow(rgb565);
   RememberShownFrame(rgb565);
   screen.presentedThisPass = true;
+  screen.hasPicture = true;
   // Without a script every presented frame is captured, named by the pass;
   // a later picture of the same pass replaces the file.
   if (!HasInputScript()) CaptureShownFrame(CurrentPass());
   if (screen.waitingToShow && FramePeriodPassed()) ShowInWindow();
   return true;
+}
+
+void ShowLastPictureAgain() {
+  if (!screen.hasPicture) return;
+  screen.waitingToShow = screen.texture != nullptr;
+  screen.presentedThisPass = true;
 }
 
 bool FinishPassPresentation() {

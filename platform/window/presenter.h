@@ -17,8 +17,12 @@ namespace platform {
 bool Present(const PixelBuffer& rgb565);
 
 // At the end of each main-loop pass: shows a picture presented since the last
-// show. True when a picture was presented since the last call (the pass drew
-// something).
+// show. True when a picture was presented or shown again since the last call
+// (the pass drew something).
 bool FinishPassPresentation();
+
+// The window was resized, uncovered or restored: the last picture is shown
+// again at the end of this pass, whether or not the game draws a new one.
+void ShowLastPictureAgain();
 
 }  // namespace platform

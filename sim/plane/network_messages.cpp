@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "core/execute_list.h"
 #include "core/game.h"
@@ -32,6 +33,7 @@ constexpr int32_t kNumSlots = 16;
 constexpr int32_t kNumModemSlots = 8;
 constexpr int32_t kSlotOffset = 12;              // kinds 2, 3, 11, 13
 constexpr int32_t kPlayerInfoSlotOffset = 16;    // kind 0
+constexpr int32_t kPlayerInfoNameOffset = 40;    // kind 0, 20 characters
 constexpr int32_t kStaleDamageOffset = 12, kStaleSlotOffset = 16, kStaleHitByOffset = 20;
 constexpr float kParkedHeight = -20000.0f;
 constexpr float kStaleCheckDelay = 30.0f;   // s after spawning before a stale state is reported
@@ -212,10 +214,58 @@ void ResetPlanes(CPlaneObject& plane) {
 
 bool IsModemGame(const CGame& game) { return game.IsNetworkGame() && !game.bLanGame; }
 
+// The session's own record of a player who has left (sender 0 on the bus,
+// the departed player in the block).
+bool IsDropRecord(const ProcessMsg& m) {
+  return m.MsgId == NETMSG_PLAYERINFO && m.pData && m.Value1 == 0 && m.Value2 == 0 &&
+         platform::LoadLEInt32(static_cast<const uint8_t*>(m.pData) + kPlayerInfoSlotOffset) == kDroppedPlayerSlotOffset;
+}
+
+// In a local-network flight the others fly on when a player leaves (back to
+// the lobby, or his program gone): the cockpit tells who, once per player
+// and flight.
+void TellPlayerLeft(CPlaneObject& plane, int32_t player, const char* name) {
+  const int64_t key = int64_t(NETMSG_LEFTBATTLE) << 32 | uint32_t(player);
+  for (int64_t shown : plane.ShownBoxes) {
+    if (shown == key) return;
+  }
+  plane.ShownBoxes.push_back(key);
+  char text[64];
+  std::snprintf(text, sizeof text, "%.20s has left the battle", name && name[0] ? name : "A player");
+  plane.QueueOverlayMsg(text);
+}
+
+void TellDroppedPlayer(CPlaneObject& plane, const ProcessMsg& m) {
+  const auto* block = static_cast<const uint8_t*>(m.pData);
+  char name[21] = {};
+  std::memcpy(name, block + kPlayerInfoNameOffset, 20);
+  TellPlayerLeft(plane, platform::LoadLEInt32(block + kNetMsgSenderOffset), name);
+}
+
+// The name of the player at the first of his slots 0..7, or null.
+const char* NameOfPlayer(CGame& game, int32_t player) {
+  for (int32_t slot = 0; slot < kNumModemSlots; ++slot) {
+    if (game.NetSlots.PlayerId[size_t(slot)] == player) return game.PlayerNameAt(slot);
+  }
+  return nullptr;
+}
+
+void ReadLeftBattle(CPlaneObject& plane, const Received& r) {
+  if (plane.pGame->bLanGame) {
+    if (plane.bHuman) TellPlayerLeft(plane, r.sender, NameOfPlayer(*plane.pGame, r.sender));
+    return;
+  }
+  EndNetworkFlight(plane, NETMSG_LEFTBATTLE, r.sender, "303 - Opponent has left battle");
+}
+
 }  // namespace
 
 void ReadNetworkMessage(CPlaneObject& plane, const ProcessMsg& m) {
   const CGame& game = *plane.pGame;
+  if (IsDropRecord(m)) {
+    if (game.bLanGame && plane.bHuman) TellDroppedPlayer(plane, m);
+    return;
+  }
   if (m.MsgId == NETMSG_NEWHOST && IsLocalNotice(m)) {
     EndNetworkFlight(plane, m.MsgId, 0, "302 - Host has left session");
     return;
@@ -234,7 +284,7 @@ void ReadNetworkMessage(CPlaneObject& plane, const ProcessMsg& m) {
     case NETMSG_BAILOUT:
       if (plane.bHuman) ReadBailOut(plane, r);
       break;
-    case NETMSG_LEFTBATTLE: EndNetworkFlight(plane, m.MsgId, r.sender, "303 - Opponent has left battle"); break;
+    case NETMSG_LEFTBATTLE: ReadLeftBattle(plane, r); break;
     case NETMSG_KILL:
       if (plane.bHuman) ReadKill(plane, r);
       break;

@@ -18,6 +18,8 @@
 #include "menus/menu_page.h"
 #include "menus/page_switch.h"
 #include "platform/clock.h"
+#include "platform/input/event_source.h"
+#include "platform/input/input_script.h"
 #include "tests/menus/menu_shell_fixture.h"
 
 namespace {
@@ -30,9 +32,18 @@ class JoystickPageTest : public kelvo_test::MenuShellTest {
   void SetUp() override {
     ResetJoyStickPageState();
     StartMenus({MAIN_MENU_PAGE_ID, DEMO_MAIN_MENU_PAGE_ID, SETUP_MENU_PAGE_ID, JOYSTICK_MENU_PAGE_ID});
+    AttachStandInJoystick();
     EnterJoystick();
   }
 
+  // A run with an input script has the stand-in joystick attached; one
+  // without has none here.
+  static void AttachStandInJoystick() {
+    platform::InputScript script;
+    std::string error;
+    ASSERT_TRUE(platform::ParseInputScript("", script, error)) << error;
+    platform::SetInputScript(std::move(script));
+  }
   CMenuPage* Joystick() { return FindPage(JOYSTICK_MENU_PAGE_ID); }
   void EnterJoystick() {
     LeaveFor(SETUP_MENU_PAGE_ID);
@@ -93,6 +104,21 @@ TEST_F(JoystickPageTest, BindingCases) {
     EXPECT_EQ(CMenuPage::GetItemState(Joystick(), "zoom_box"), c.zoom);
     EXPECT_EQ(Game()->JoystickMap, DefaultJoyMap()) << "only the working copy";
   }
+}
+
+TEST_F(JoystickPageTest, WithoutAJoystickThePageSaysSoAndNoBoxWaits) {
+  platform::ResetEventSource();  // no script: no stand-in joystick
+  LeaveFor(SETUP_MENU_PAGE_ID);
+  LeaveFor(JOYSTICK_MENU_PAGE_ID);
+  EXPECT_EQ(CMenuPage::GetItemState(Joystick(), "zoom_box"), 2) << "no joystick attached, on entry";
+  ClickBox(7);
+  EXPECT_EQ(JoyBoxState[7], kJoyUnbound) << "no box waits for a button that cannot come";
+  EXPECT_EQ(CMenuPage::GetItemState(Joystick(), "zoom_box"), 2);
+
+  AttachStandInJoystick();
+  ClickBox(7);
+  EXPECT_EQ(JoyBoxState[7], kJoyWaiting) << "a joystick attached later is used";
+  EXPECT_EQ(CMenuPage::GetItemState(Joystick(), "zoom_box"), 1);
 }
 
 TEST_F(JoystickPageTest, APatternWithNoBoxWaitingLightsItsBoxAndAgainUnlightsIt) {

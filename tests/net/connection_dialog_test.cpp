@@ -234,6 +234,71 @@ TEST_F(ConnectionDialogTest, AFailedJoinIsReportedAndTheDialogStaysOpen) {
   EXPECT_TRUE(reported);
 }
 
+// Cancelling a connection's own settings is no error: the choice of
+// connection stays open, and a second OK opens the connection.
+TEST_F(ConnectionDialogTest, ACancelledSettingsDialogIsNoErrorAndTheChoiceStaysOpen) {
+  Script("5 key DOWN\n"
+         "7 key RETURN\n"
+         "10 key ESCAPE\n"
+         "20 key RETURN\n"
+         "24 text 127.0.0.1\n"
+         "30 key RETURN\n");
+  EXPECT_EQ(ConnectDirectPlay(&world.game), 0);
+  EXPECT_NE(world.game.Session.pDirectPlay, nullptr);
+  for (const ProcessMsg& notice : Notices()) {
+    EXPECT_NE(notice.MsgId, NETMSG_ERRORTEXT) << static_cast<const char*>(notice.pData);
+  }
+}
+
+// Each session dialog lists the sessions of the other road (two-player
+// sessions in the local-network dialog, the others in the modem dialog)
+// marked, and refuses to join them.
+TEST_F(ConnectionDialogTest, EachSessionDialogRefusesTheOtherRoadsSessions) {
+  struct Case {
+    const char* what;
+    int32_t hostedPlayers;
+    int dialogId;
+    int listId;
+    int joinId;
+    platform::dialog::DialogProc proc;
+    const char* mark;
+  };
+  const Case cases[] = {
+      {"a local-network session on the modem road", 8, IDD_MODEM_JOIN, IDC_MODEM_SESSIONS, platform::dialog::IDOK,
+       ModemJoinDlgProc, "(join by \"network\")"},
+      {"a two-player session on the local-network road", 2, IDD_LAN_SESSION, IDC_LAN_SESSIONS, IDC_JOIN,
+       LanSessionDlgProc, "(join by \"modem join\")"},
+  };
+  for (const Case& c : cases) {
+    Member host;
+    ASSERT_EQ(host.Host(c.hostedPlayers, kelvo_test::UniqueSessionName("other road")), DP_OK) << c.what;
+    Script(ChooseLoopbackConnection());
+    ASSERT_EQ(ConnectDirectPlay(&world.game), 0) << c.what;
+    platform::InputScript script;
+    std::string error;
+    const uint64_t now = platform::CurrentPass();
+    ASSERT_TRUE(platform::ParseInputScript(std::to_string(now + 250) + " click " + ClickOn(c.dialogId, c.joinId) + "\n" +
+                                               std::to_string(now + 260) + " key ESCAPE\n",
+                                           script, error));
+    platform::SetInputScript(std::move(script));
+    std::string listed;
+    const intptr_t result = platform::dialog::RunModalDialog(
+        DialogResource(c.dialogId),
+        [&](platform::dialog::Dialog& dialog, uint32_t message, int id, int notification) {
+          if (message == platform::dialog::WM_COMMAND && id == c.joinId && dialog.ListCount(c.listId) > 0) {
+            listed = dialog.Find(c.listId)->Items[0].Text;
+          }
+          c.proc(dialog, message, id, notification);
+        },
+        &world.game);
+    EXPECT_NE(listed.find(c.mark), std::string::npos) << c.what << ": listed as " << listed;
+    EXPECT_NE(result, 0) << c.what << ": the dialog stayed open until Cancel";
+    EXPECT_EQ(world.game.Session.OwnPlayerId, 0) << c.what << ": not joined";
+    CloseDirectPlay(&world.game);
+    Notices();
+  }
+}
+
 TEST_F(ConnectionDialogTest, ModemJoinDialogCancelsWithFailure) {
   Script(ChooseLoopbackConnection() + "60 capture\n62 key ESCAPE\n");
   ASSERT_EQ(ConnectDirectPlay(&world.game), 0);

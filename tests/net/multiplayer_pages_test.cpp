@@ -108,15 +108,13 @@ TEST_F(MultiplayerPagesTest, NameEntryTakesLettersDigitsAndSpacesUpToSixteen) {
 TEST_F(MultiplayerPagesTest, ANameAndConfirmGoToTheConnectionAsANetworkGame) {
   CMenuPage* page = Enter(MULTIPLAYER_PAGE_ID);
   Click(page, "confirm btn");
-  EXPECT_EQ(page->bLeavePage, 0) << "no name yet: the confirm area does nothing";
-  EXPECT_EQ(page->pAttached, nullptr) << "and drops the entry";
+  EXPECT_EQ(page->bLeavePage, 0) << "no road and no name yet: the confirm area does nothing";
   Click(page, "network");
   Type(page, "Pilot");
-  EXPECT_STREQ(world_.game.OwnName(), "") << "no name before the page is entered again";
-
-  page = Enter(MULTIPLAYER_PAGE_ID);
-  Click(page, "network");
-  Type(page, "Pilot\r");
+  Click(page, "confirm btn");
+  EXPECT_EQ(page->bLeavePage, 0) << "a name not yet entered";
+  EXPECT_STREQ(world_.game.OwnName(), "");
+  Type(page, "\r");
   EXPECT_STREQ(world_.game.OwnName(), "Pilot");
   EXPECT_EQ(page->bVisible[CMenuPage::FindItem(page, "confirm btn")], 1);
   Type(page, "x");
@@ -150,14 +148,59 @@ TEST_F(MultiplayerPagesTest, MainLiteForgetsTheNameEntryAndEndsTheNetworkGameMod
   EXPECT_EQ(world_.game.GameMode, 0);
 }
 
-TEST_F(MultiplayerPagesTest, ModemChoicesQueueTheirRequestAndGoToTheWallpaper) {
-  for (const char* choice : {"modem host", "modem join"}) {
+// Every road asks for the name first; confirm then takes the road whose
+// lamp is lit to the wallpaper, which opens that road's connection.
+TEST_F(MultiplayerPagesTest, EachRoadTakesANameAndConfirmOpensThatRoad) {
+  struct Case {
+    const char* road;
+    const char* lamp;
+    int32_t gameMode;
+    int32_t lanGame;
+  };
+  const Case cases[] = {
+      {"modem host", "host lite", 0, 0},
+      {"modem join", "join lite", 0, 0},
+      {"network", "net lite", 13, 1},
+  };
+  for (const Case& c : cases) {
+    world_.game.GameMode = 0;
+    world_.game.bLanGame = 1 - c.lanGame;
     CMenuPage* page = Enter(MULTIPLAYER_PAGE_ID);
-    Click(page, choice);
-    EXPECT_EQ(page->NextPageId, MULTI_DIALOG_WALLPAPER_PAGE_ID) << choice;
-    world_.game.bLanGame = 1;
+    page->bLeavePage = 0;  // as the menus leave it after the last case
+    Click(page, c.road);
+    EXPECT_EQ(page->bLeavePage, 0) << c.road << ": the road alone goes nowhere";
+    EXPECT_EQ(page->RestFrame[CMenuPage::FindItem(page, c.lamp)], 1) << c.road << ": its lamp stays lit";
+    ASSERT_NE(Entry(page), nullptr) << c.road;
+    EXPECT_EQ(Entry(page)->bActive, 1) << c.road << ": the name is asked for";
+    Type(page, "Pilot\r");
+    Click(page, "confirm btn");
+    EXPECT_EQ(page->NextPageId, MULTI_DIALOG_WALLPAPER_PAGE_ID) << c.road;
+    EXPECT_EQ(page->bLeavePage, 1) << c.road;
+    EXPECT_EQ(world_.game.GameMode, c.gameMode) << c.road;
+    const int32_t request = CMenuPage::FindRequest(4);
+    ASSERT_NE(request, -1) << c.road;
+    EXPECT_STREQ(CMenuPage::GetRequestName(request), c.road);
     Enter(MULTI_DIALOG_WALLPAPER_PAGE_ID);
-    EXPECT_EQ(world_.game.bLanGame, 0) << choice;
+    EXPECT_EQ(world_.game.bLanGame, c.lanGame) << c.road;
+  }
+}
+
+TEST_F(MultiplayerPagesTest, ANameStaysWhenThePlayerChangesHisRoad) {
+  CMenuPage* page = Enter(MULTIPLAYER_PAGE_ID);
+  Click(page, "network");
+  Type(page, "Pilot\r");
+  Click(page, "modem join");
+  EXPECT_EQ(page->RestFrame[CMenuPage::FindItem(page, "net lite")], 0) << "one lamp at a time";
+  EXPECT_EQ(page->bVisible[CMenuPage::FindItem(page, "confirm btn")], 1) << "the name entered stays";
+  Click(page, "confirm btn");
+  const int32_t request = CMenuPage::FindRequest(4);
+  ASSERT_NE(request, -1);
+  EXPECT_STREQ(CMenuPage::GetRequestName(request), "modem join");
+  CMenuPage::RemoveRequest(request);
+
+  page = Enter(MULTIPLAYER_PAGE_ID);
+  for (const char* lamp : {"host lite", "join lite", "net lite"}) {
+    EXPECT_EQ(page->RestFrame[CMenuPage::FindItem(page, lamp)], 0) << lamp << " dark again on entry";
   }
 }
 
@@ -309,6 +352,41 @@ TEST_F(NetworkPageTest, ANewHostMovedToSlotZeroShowsItselfOnceAndKeepsItsKills) 
   Click(page, "confirm");
   EXPECT_EQ(world_.game.OwnKills(), 3);
   EXPECT_EQ(world_.game.bOwnReady(), 1);
+}
+
+// "<" and ">" step the own aircraft through the four a network game flies;
+// box 1 shows it and the flight takes it; confirm lights the own lamp.
+TEST_F(NetworkPageTest, TheArrowsStepTheOwnAircraftAndConfirmLightsTheOwnLamp) {
+  world_.game.OwnPlaneType() = 0;
+  CMenuPage* page = Enter(NETWORK_PAGE_ID);
+  EXPECT_EQ(CMenuPage::GetItemState(page, "plane win1"), 2) << "the F-86";
+  EXPECT_EQ(CMenuPage::GetItemState(page, "lamp box1"), 0);
+  const struct {
+    const char* arrow;
+    int32_t type;
+    int32_t picture;
+  } steps[] = {{"next box", 7, 3}, {"next box", 6, 4}, {"next box", 3, 1}, {"next box", 0, 2}, {"prev box", 3, 1}};
+  for (const auto& step : steps) {
+    Click(page, step.arrow);
+    EXPECT_EQ(world_.game.OwnPlaneType(), step.type) << step.arrow;
+    EXPECT_EQ(CMenuPage::GetItemState(page, "plane win1"), step.picture) << step.arrow;
+  }
+  Click(page, "confirm");
+  EXPECT_EQ(CMenuPage::GetItemState(page, "lamp box1"), 1);
+  EXPECT_EQ(world_.game.OwnPlaneType(), 3) << "the F-80 flies";
+  Click(page, "next box");
+  EXPECT_EQ(world_.game.OwnPlaneType(), 3) << "no change once ready";
+}
+
+TEST_F(NetworkPageTest, SetupOpensTheSetUpPageAndKeepsThePlayerInTheGame) {
+  std::strcpy(world_.game.OwnName(), "me");
+  CMenuPage* page = Enter(NETWORK_PAGE_ID);
+  Click(page, "setup");
+  EXPECT_EQ(page->NextPageId, SETUP_MENU_PAGE_ID);
+  EXPECT_EQ(page->bLeavePage, 1);
+  EXPECT_NE(page->pAttached, nullptr);
+  EXPECT_STREQ(world_.game.OwnName(), "me");
+  EXPECT_EQ(world_.game.GameMode, 13);
 }
 
 TEST_F(NetworkPageTest, MainLeavesTheGameNamelessInModeZero) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <thread>
 
 #include "core/net_buffer.h"
@@ -170,6 +172,7 @@ TEST(SystemMessages, ActInTheOrderOfTheirTable) {
     world.game.NetSlots.bUsed[5] = world.game.NetSlots.bUsed[6] = 1;
     world.game.NetSlots.PlayerId[5] = kPeerId;
     world.game.NetSlots.PlayerId[6] = 0x42;
+    std::strcpy(world.game.PlayerNameAt(5), "Wingnut");
     HandleSystemMessage(&world.game, c.message.data(), c.message.size());
 
     std::vector<int32_t> sentKinds;
@@ -187,6 +190,7 @@ TEST(SystemMessages, ActInTheOrderOfTheirTable) {
       ASSERT_TRUE(record) << c.what;
       EXPECT_EQ(record->Header.From, kPeerId) << c.what;
       EXPECT_EQ(record->SlotOffset, -99) << c.what;
+      EXPECT_EQ(std::string(record->Name.data()), "Wingnut") << c.what << ": the name his slot told";
       EXPECT_TRUE(posted.pPayload) << "the drop record owns its block";
     }
     EXPECT_EQ(postedIds, c.postedIds) << c.what;

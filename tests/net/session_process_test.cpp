@@ -421,13 +421,15 @@ TEST(SessionProcess, HostAndModemOnlyKindsAreNotPosted) {
       {"a new host message from a member", true, NETMSG_NEWHOST, kPeerId, false},
       {"settings in a LAN game", true, NETMSG_GAMESETTINGS, kPeerId, false},
       {"settings in a modem game", false, NETMSG_GAMESETTINGS, kHostId, true},
-      {"left battle in a LAN game", true, NETMSG_LEFTBATTLE, kPeerId, false},
+      {"left battle in a LAN game from one who holds no slot", true, NETMSG_LEFTBATTLE, kPeerId, false},
+      {"left battle in a LAN game from a slot's holder", true, NETMSG_LEFTBATTLE, kOtherPeerId, true},
       {"reset planes in a LAN game", true, NETMSG_RESETPLANES, kPeerId, false},
       {"reset planes in a modem game", false, NETMSG_RESETPLANES, kHostId, true},
       {"a kill report from a player never seen flying", true, NETMSG_KILL, kPeerId, false},
   };
   for (const Case& c : cases) {
     SessionWorld w(false, c.lan);
+    w.game().NetSlots.PlayerId[3] = kOtherPeerId;
     std::vector<uint8_t> bytes(static_cast<size_t>(NetMsgSize(c.kind)));
     NetMsgHeader{c.kind, 0, c.from}.Write(bytes.data());
     w.ReceiveBytes(bytes, c.from);

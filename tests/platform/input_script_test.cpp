@@ -29,6 +29,7 @@ TEST(InputScript, ParsesEveryEventKind) {
       {"5 key up", ScriptEvent::Kind::KeyPress, 5, platform::VK_UP},
       {"6 key F12", ScriptEvent::Kind::KeyPress, 6, 0x7B},
       {"6 key 7", ScriptEvent::Kind::KeyPress, 6, '7'},
+      {"6 key BACK", ScriptEvent::Kind::KeyPress, 6, platform::VK_BACK},
       {"7 capture", ScriptEvent::Kind::Capture, 7, 0},
       {"  8 quit   # done", ScriptEvent::Kind::Quit, 8, 0},
       {"9 move 10 -20", ScriptEvent::Kind::Move, 9, 0},

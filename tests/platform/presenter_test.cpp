@@ -7,7 +7,10 @@
 #include <fstream>
 #include <vector>
 
+#include <SDL.h>
+
 #include "platform/input/event_source.h"
+#include "platform/window/idle_rest.h"
 #include "platform/window/frame_capture.h"
 #include "platform/random.h"
 #include "tests/support/temp_folder.h"
@@ -97,6 +100,36 @@ TEST_F(PresenterTest, ACaptureAfterAnAwaitIsNamedByItsLinesPass) {
   }
   EXPECT_TRUE(std::filesystem::exists(folder.Path() / "shots" / "frame-000003.png"));
   EXPECT_FALSE(std::filesystem::exists(folder.Path() / "shots" / "frame-000005.png"));
+}
+
+// A resized or uncovered window shows its picture again in the pass that
+// takes the event, though the game draws nothing new: that pass is no idle
+// pass, so the program does not rest on a stale or cropped window.
+TEST_F(PresenterTest, AWindowEventShowsThePictureAgainInItsPass) {
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
+  SetHeadlessIdleRest(true);
+  Frame menus(640, 480);
+  WindowMessage message;
+  BeginMainLoopPass();
+  Present(menus.buffer);
+  EndMainLoopPass();
+  BeginMainLoopPass();
+  PeekWindowMessage(message, 0);
+  EndMainLoopPass();
+  EXPECT_TRUE(RestAfterIdlePass()) << "an unchanged picture rests";
+  for (Uint8 kind : {SDL_WINDOWEVENT_RESIZED, SDL_WINDOWEVENT_SIZE_CHANGED, SDL_WINDOWEVENT_EXPOSED}) {
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = kind;
+    ASSERT_EQ(SDL_PushEvent(&event), 1);
+    BeginMainLoopPass();
+    PeekWindowMessage(message, 0);
+    EndMainLoopPass();
+    EXPECT_FALSE(RestAfterIdlePass()) << "window event " << int(kind) << " shows the picture at once";
+  }
+  SetHeadlessIdleRest(false);
+  SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
 TEST_F(PresenterTest, RefusesBuffersThatAreNotPictures) {

@@ -11,6 +11,19 @@ fail() { echo "$(basename "$work"): $*" >&2; exit 1; }
 # ports the system hands out to outgoing links; a test may name its own.
 tcp_port=${tcp_port:-$((12000 + $$ % 1250 * 16))}
 
+# Starts the null-modem bridge of CONNECTION (cable or modem) between two
+# pseudo-terminals: its process id in bridge, its two devices, one a line,
+# in devices.
+start_bridge() {  # NULL_MODEM CONNECTION
+  "$1" "$2" "$work/devices" & bridge=$!
+  waited=0
+  until [ -f "$work/devices" ]; do
+    [ $waited -lt 100 ] || fail "the bridge gave no devices"
+    sleep 0.1
+    waited=$((waited + 1))
+  done
+  devices=$(cat "$work/devices")
+}
 # A run's data set: links to the files of the one copied for the game (the
 # program writes a file only by renaming a new one over it, so the runs'
 # writes stay apart), which keeps eight runs to one data set on the disk.

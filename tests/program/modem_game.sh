@@ -39,16 +39,7 @@ rm -rf "$work" && mkdir -p "$work"
 "$make_data" "$work/data" > /dev/null
 port=$((52000 + $$ % 1500 * 8)) tcp_port=$((12000 + $$ % 1250 * 16))
 devices="" bridge=""
-if [ "$connection" != tcp ]; then
-  "$null_modem" $connection "$work/devices" & bridge=$!
-  waited=0
-  until [ -f "$work/devices" ]; do
-    [ $waited -lt 100 ] || fail "the bridge gave no devices"
-    sleep 0.1
-    waited=$((waited + 1))
-  done
-  devices=$(cat "$work/devices")
-fi
+[ "$connection" = tcp ] || start_bridge "$null_modem" $connection
 prepare_lan_run host
 prepare_lan_run join
 modem_script "$host_script" > "$work/host.txt"

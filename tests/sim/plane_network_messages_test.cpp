@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -195,6 +196,48 @@ TEST_F(NetworkMessagesTest, LeavingPlayersRaiseOneBoxPerSenderAndFlight) {
   for (const ProcessMsg& m : listener.Take())
     ends += m.MsgClass == int32_t(MISSION_EVENT_MESSAGE_CLASS) && m.MsgId == kEventFlightOver;
   EXPECT_EQ(ends, 3 * 9) << "every plane posts the end of the network flight each time";
+}
+
+// The session's record of a departed player: in a local-network flight the
+// cockpit names him (or says a player left when no name came); a modem
+// game has its own box and shows nothing here.
+TEST_F(NetworkMessagesTest, ALocalNetworkPlayerWhoLeavesIsNamedInTheCockpit) {
+  const struct {
+    const char* what;
+    int32_t lanGame;
+    int32_t player;
+    const char* name;
+    const char* shown;
+  } cases[] = {
+      {"a named player", 1, kPeerA, "Wingnut", "Wingnut has left the battle"},
+      {"no name known", 1, kPeerB, "", "A player has left the battle"},
+      {"a modem game", 0, kStranger, "Wingnut", ""},
+  };
+  for (const auto& c : cases) {
+    game.bLanGame = c.lanGame;
+    human->MsgLine1[0] = human->MsgLine2[0] = '\0';
+    human->fMsgTime1 = human->fMsgTime2 = 0;
+    Message drop = With(Wire(NETMSG_PLAYERINFO, c.player), 16, kDroppedPlayerSlotOffset);
+    std::memcpy(drop.block.data() + 40, c.name, std::strlen(c.name));
+    drop.value2 = 0;
+    Send(drop);
+    EXPECT_STREQ(human->MsgLine1, c.shown) << c.what;
+    EXPECT_EQ(BoxCounter::count, 0) << c.what << ": the flight goes on without a box";
+  }
+}
+
+// Back in his lobby, a local-network player tells the others; they fly on
+// and their cockpit names him once, however often the message comes.
+TEST_F(NetworkMessagesTest, ALocalNetworkPlayerBackInHisLobbyIsNamedOnceAndTheFlightGoesOn) {
+  game.bLanGame = 1;
+  std::strcpy(game.PlayerNameAt(1), "Wingnut");
+  for (int i = 0; i < 3; ++i) Send(Wire(NETMSG_LEFTBATTLE, kPeerA));
+  EXPECT_STREQ(human->MsgLine1, "Wingnut has left the battle");
+  EXPECT_STREQ(human->MsgLine2, "") << "once";
+  EXPECT_EQ(BoxCounter::count, 0);
+  for (const ProcessMsg& m : listener.Take()) {
+    EXPECT_FALSE(m.MsgClass == int32_t(MISSION_EVENT_MESSAGE_CLASS) && m.MsgId == kEventFlightOver) << "no end of the flight";
+  }
 }
 
 TEST_F(NetworkMessagesTest, ResetPlanesActsInAModemGameFromTheOtherPlayer) {

@@ -41,6 +41,7 @@ void PaintFrames(Bmp8Image& image) {
   PaintMarker(image, kJoyDefaultFrames[1], kMenuButtonLit);
   PaintControl(image, kZoomFrames[0], "pick a command", 0, false);
   PaintControl(image, kZoomFrames[1], "press a button", 1, false);
+  PaintControl(image, kZoomFrames[2], "no joystick attached", 1, false);
 }
 
 }  // namespace
