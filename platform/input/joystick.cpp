@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "platform/input/event_source.h"
+#include "platform/window/run_settings.h"
 
 namespace platform {
 namespace {
@@ -68,6 +69,7 @@ uint32_t HatToPov(uint8_t hat) {
 }
 
 bool GetJoystickCaps(JoystickCaps& caps) {
+  if (GetRunSettings().noJoystick) return false;
   if (HasInputScript()) {
     caps = ScriptedCaps();
     return true;
@@ -86,6 +88,7 @@ bool GetJoystickCaps(JoystickCaps& caps) {
 }
 
 bool GetJoystickPosition(JoystickPosition& position) {
+  if (GetRunSettings().noJoystick) return false;
   if (HasInputScript()) {
     position = ScriptedPosition();
     return true;

@@ -4,7 +4,8 @@
 // a bit mask. The stick is SDL's joystick 0. A run with an input script
 // never reads a real stick, so it stays reproducible: its joystick 0 is a
 // two-axis stick with a hat and 32 buttons, centred until the script's "joy"
-// lines move it.
+// lines move it. A run with KELVO_NO_JOYSTICK=1 has no joystick at all, so a
+// script flies by the keyboard as a player without a stick does.
 
 #include <cstdint>
 

@@ -30,6 +30,7 @@ RunSettings ReadRunSettings() {
   settings.forceLogPath = TextFromEnvironment("KELVO_FORCE_LOG");
   settings.minPassMs = static_cast<uint32_t>(NumberFromEnvironment("KELVO_PASS_MS", 1000).value_or(0));
   settings.headlessIdleRest = NumberFromEnvironment("KELVO_IDLE_REST", 1).value_or(0) == 1;
+  settings.noJoystick = NumberFromEnvironment("KELVO_NO_JOYSTICK", 1).value_or(0) == 1;
   return settings;
 }
 

@@ -46,6 +46,7 @@ void ReadButtons(CPlaneObject& plane, int32_t word) {
 void ReadKeyUp(CPlaneObject& plane, int32_t key, float shift) {
   if (key == kKeySpace) plane.bTrigger = 0;
   if (key == kKeyShift || shift == 0.0f) plane.bShift = 0;
+  ReleaseStickKey(plane, key);
   plane.LastKey = 0;
 }
 

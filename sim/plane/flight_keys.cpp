@@ -33,15 +33,6 @@ bool LanGameWithoutProgrammer(const CGame& game) {
   return game.IsNetworkGame() && game.bLanGame && !game.bIsProgrammer;
 }
 
-void StepStick(CPlaneObject& plane, float& stick, float direction) {
-  const float k = stick * direction > 0 ? 1.5f : 1.0f;
-  stick = std::clamp(stick * k + 0.1f * direction, -1.0f, 1.0f);
-  if (plane.fAutopilot > 0) {
-    plane.fAutopilot = 0;
-    QueueMessage(plane, kAutopilotOffMessage);
-  }
-}
-
 void PullTrigger(CPlaneObject& plane) {
   if (!plane.WeaponsAllowed()) return;
   PostSound(plane, kTriggerSound);
@@ -160,10 +151,10 @@ void ReadFlightKey(CPlaneObject& plane, int32_t key) {
     case kKeyNumpadMinus: plane.fThrottle = std::max(plane.fThrottle - 0.1f, 0.0f); break;
     case kKeyBackspace: ReleaseArmedStores(plane, plane.WeaponsAllowed() != 0); break;
     case kKeySpace: PullTrigger(plane); break;
-    case kKeyRight: StepStick(plane, plane.fStickX, +1); break;
-    case kKeyLeft: StepStick(plane, plane.fStickX, -1); break;
-    case kKeyUp: StepStick(plane, plane.fStickY, -1); break;
-    case kKeyDown: StepStick(plane, plane.fStickY, +1); break;
+    case kKeyLeft:
+    case kKeyUp:
+    case kKeyRight:
+    case kKeyDown: PressStickKey(plane, key); break;
     case 'X': ToggleTargetLock(plane); break;
     case 'R':
       if (plane.pGame->IsNetworkGame() && plane.pGame->bLanGame && plane.nAmmo < kLanNetworkAmmo) {

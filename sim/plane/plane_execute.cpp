@@ -15,6 +15,7 @@
 #include "render/world/world.h"
 #include "sim/aircraft_types.h"
 #include "sim/plane/ai_pilot.h"
+#include "sim/plane/control_input.h"
 #include "sim/plane/overlay_map.h"
 #include "sim/plane/plane_frame.h"
 #include "sim/plane/plane_math.h"
@@ -215,15 +216,12 @@ float TakeFrameStep(CPlaneObject& plane, const PlaneFrame& frame) {
 }
 
 // Reads the frame's control messages with the aircraft moved on by its
-// frame step, as the messages see it; the stick returns toward the centre
-// on the camera plane without autopilot or hold.
+// frame step, as the messages see it; on the camera plane without autopilot
+// the arrow keys' stick moves on by the frame step first.
 bool ReadControls(CPlaneObject& plane, PlaneFrame& frame, float dt) {
   const Vec3 start = plane.vPosition;
   plane.vPosition = Plus(start, Times(plane.vVelocity, dt));
-  if (frame.cameraPlane && !plane.bAltitudeHold && plane.fAutopilot == 0) {
-    plane.fStickY *= 0.75f;
-    plane.fStickX *= 0.75f;
-  }
+  if (frame.cameraPlane && plane.fAutopilot == 0) MoveKeyboardStick(plane, dt);
   if (frame.cameraPlane && plane.fAutopilot > 0) {
     plane.fStickX = plane.fStickY = plane.fRudder = 0;
   }

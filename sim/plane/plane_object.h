@@ -327,6 +327,7 @@ class CPlaneObject : public CWorldObject {
   int32_t bHydraulicFailure = 0;
   int32_t bHydraulicsLost = 0;
   int32_t LastKey = 0;
+  int32_t HeldStickKeys = 0;  // arrow keys held down, a bit each from Left
   int32_t LastCommand = 0;
   int32_t bInputBlocked = 0;
   int32_t bTraceStick = 0;

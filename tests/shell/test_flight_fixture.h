@@ -1,10 +1,10 @@
 #pragma once
 // The programmer's test flight built on a started shell: the flight data set
-// with the given mission as "Testin.ssv", a clock that steps 16 ms a pass,
-// the given input script (its passes count from the start of the program),
-// captures into the folder KELVO_CAPTURE names (else capture/ of the test's
-// folder), and the menus' departure for the flight after two passes; the
-// flight stands after three more, at pass 5.
+// with the given mission as "Testin.ssv", a clock that steps 16 ms a pass
+// (or the step given), the given input script (its passes count from the
+// start of the program), captures into the folder KELVO_CAPTURE names (else
+// capture/ of the test's folder), and the menus' departure for the flight
+// after two passes; the flight stands after three more, at pass 5.
 
 #include <gtest/gtest.h>
 
@@ -29,12 +29,12 @@ class TestFlightShell : public ShellTest {
   static constexpr uint32_t kFrameMs = 16;
   static constexpr int kPassesToBuild = 5;
 
-  void StartTestFlight(const CMissionFile& mission, const char* script) {
+  void StartTestFlight(const CMissionFile& mission, const char* script, uint32_t frameMs = kFrameMs) {
     std::string error;
     ASSERT_TRUE(writers::WriteFlightFixture(".", mission, error)) << error;
     // The clock is set back before the shell starts: the execute list counts
     // its frame times from the clock it finds at its start.
-    platform::SetFixedClockStep(kFrameMs);
+    platform::SetFixedClockStep(frameMs);
     ShellTest::SetUp();
     UseScript(script);
     const char* folder = std::getenv("KELVO_CAPTURE");

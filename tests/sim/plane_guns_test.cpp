@@ -160,6 +160,37 @@ TEST_F(GunsTest, AmmunitionRunsDownByRoundsPerShotAndStopsTheGuns) {
   EXPECT_EQ(plane->nAmmo, 5) << "unlimited ammunition is not counted";
 }
 
+// The cockpit counter of the player's F-86 after a second's burst: a career
+// counts every round; custom combat counts them only when its page leaves
+// the player's ammunition limited (the page starts with it unlimited).
+TEST_F(GunsTest, TheCounterCountsDownInACareerAndInCustomCombatWhenItsAmmunitionIsLimited) {
+  const struct {
+    const char* what;
+    int32_t gameMode, playerAmmoLimited;
+    bool counts;
+  } cases[] = {
+      {"career", 0, 0, true},
+      {"custom combat, unlimited ammunition", 1, 0, false},
+      {"custom combat, limited ammunition", 1, 1, true},
+  };
+  Arm({0});
+  plane->nPlaneId = 0;
+  plane->RoundsPerShot = 1;
+  game.CCombatSettings[CGame::kPlayerPos] = 1;
+  for (const auto& c : cases) {
+    game.GameMode = c.gameMode;
+    game.CCombatSettings[CGame::kPlayerLimited + CPlaneObject::kLimitAmmo] = c.playerAmmoLimited;
+    plane->nAmmo = 1602;
+    plane->fLastFireTime = 0;
+    executeList.FrameTime = 0;
+    const size_t shots = HoldTrigger(1.0).size();
+    ASSERT_GT(shots, 5u) << c.what;
+    const int32_t shown = plane->AmmoDigits[3] * 1000 + plane->AmmoDigits[2] * 100 + plane->AmmoDigits[1] * 10 +
+                          plane->AmmoDigits[0];
+    EXPECT_EQ(shown, c.counts ? 1602 - int32_t(shots) : 1602) << c.what;
+  }
+}
+
 TEST_F(GunsTest, TimeAccelerationAndAReleasedTriggerFireNothing) {
   Arm({0});
   plane->bTimeAccel = 1;

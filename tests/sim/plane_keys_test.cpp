@@ -156,6 +156,24 @@ TEST_F(KeysTest, AHeldKeyActsOnceButViewKeysRepeat) {
   EXPECT_EQ(human->View, 12) << "F2 acts on every repeat";
 }
 
+TEST_F(KeysTest, AnArrowKeyStepsTheStickOncePerPressAndIsHeldUntilItsKeyUp) {
+  human->fStickX = 0;
+  KeyDown(37);
+  KeyDown('G');
+  KeyUp('G');
+  KeyDown(37);
+  EXPECT_FLOAT_EQ(human->fStickX, -0.1f) << "a repeat of the held key, after another key came and went, is no press";
+  EXPECT_EQ(human->HeldStickKeys, 1);
+  KeyDown(40);
+  EXPECT_EQ(human->HeldStickKeys, 1 | 8) << "left and down held together";
+  KeyUp(37);
+  EXPECT_EQ(human->HeldStickKeys, 8);
+  KeyUp(40);
+  EXPECT_EQ(human->HeldStickKeys, 0);
+  KeyDown(37);
+  EXPECT_FLOAT_EQ(human->fStickX, -0.25f) << "a new press grows the deflection by half and steps it";
+}
+
 TEST_F(KeysTest, ShiftedKeys) {
   Run({
       {"shift 1..5 choose formation slots", nullptr, Shifted('4'),

@@ -5,7 +5,10 @@
 //   won        scripted to win itself, for the runs that need a won mission
 //              without flying it;
 //   patrolled  the enemy pair waiting two miles beyond the patrol point, for
-//              the runs that fly a sortie's first minute without meeting it.
+//              the runs that fly a sortie's first minute without meeting it;
+//   target     the player alone 8,000 ft higher and one unarmed enemy of
+//              the lowest skill flying beside him, for the runs that fly a
+//              fight by the keys.
 
 #include <cstdio>
 #include <cstdlib>
@@ -29,11 +32,12 @@ using MissionMaker = CMissionFile (*)(int32_t service, int32_t aircraft, int32_t
 MissionMaker MakerOfKind(const char* kind) {
   if (std::strcmp(kind, "won") == 0) return writers::WonCareerMission;
   if (std::strcmp(kind, "patrolled") == 0) return writers::PatrolledCareerMission;
+  if (std::strcmp(kind, "target") == 0) return writers::TargetCareerMission;
   return nullptr;
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: kelvo-test-mission OUTDIR won|patrolled SERVICE AIRCRAFT NUMBER\n");
+  std::fprintf(stderr, "usage: kelvo-test-mission OUTDIR won|patrolled|target SERVICE AIRCRAFT NUMBER\n");
   return 2;
 }
 

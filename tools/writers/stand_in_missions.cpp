@@ -537,6 +537,29 @@ CMissionFile PatrolledCareerMission(int32_t service, int32_t aircraft, int32_t n
   return mission;
 }
 
+CMissionFile TargetCareerMission(int32_t service, int32_t aircraft, int32_t number) {
+  CMissionFile mission = CareerMission(service, aircraft, number);
+  MsnSlot& player = mission.Slots[0];
+  constexpr double kClimb = 8000.0, kTargetRight = 6000.0;
+  player.Z -= kClimb;
+  SetNavPoints(player);
+  mission.Slots[1].Controller = kEmpty;
+  mission.Slots[kEnemyLeaderSlot + 1].Controller = kEmpty;
+  MsnSlot& target = mission.Slots[kEnemyLeaderSlot];
+  const Direction out = DirectionOf(player.Heading), right = DirectionOf(player.Heading + 90.0f);
+  target.X = player.X + right.north * kTargetRight;
+  target.Y = player.Y + right.east * kTargetRight;
+  target.Z = player.Z;
+  target.Heading = player.Heading;
+  target.Speed = 300.0f;
+  target.Skill = 0;
+  target.Ammo = 0;
+  SetFirstWaypoint(target, {target.Side, kComputer, target.TypeCode, kEnemyLeaderSlot, 0},
+                   target.X + out.north * 50 * kFeetPerMile, target.Y + out.east * 50 * kFeetPerMile, target.Z, out);
+  SetNavPoints(target);
+  return mission;
+}
+
 CMissionFile WonCareerMission(int32_t service, int32_t aircraft, int32_t number) {
   CMissionFile mission = CareerMission(service, aircraft, number);
   ScriptWin(mission, SideOfService(service));

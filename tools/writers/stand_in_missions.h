@@ -57,6 +57,12 @@ CMissionFile WonCareerMission(int32_t service, int32_t aircraft, int32_t number)
 // point, out of reach of the start, for the program tests that fly a sortie's
 // first minute without meeting it. No part of the data set either.
 CMissionFile PatrolledCareerMission(int32_t service, int32_t aircraft, int32_t number);
+// The same mission as a gunnery target for the program tests that fly a
+// fight by the keys: the player alone, 8,000 ft higher, and the enemy
+// leader alone, unarmed and of the lowest skill, a little over a mile off
+// his right wing at his height, flying his heading slower than he does
+// toward a point 50 miles out. No part of the data set either.
+CMissionFile TargetCareerMission(int32_t service, int32_t aircraft, int32_t number);
 // The training lesson of game mode 3..10: the take-off lessons on the
 // runway of the training airfield (landing zone 9), the ground-attack
 // lessons three miles north of the gunnery range, the navigation lessons
