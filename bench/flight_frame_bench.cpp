@@ -58,6 +58,12 @@ namespace {
 constexpr uint32_t kFrameMs = 16;
 constexpr int32_t kFiringAircraft = 16;
 constexpr uint32_t kAIPlaneMask = 0x40010;
+// The frames each case that flies the flight on times, the same on every
+// run: a case runs once, so every run times the same stretch of the flight
+// (left to pick its count, the library runs a case several times over a
+// flight that goes on between them). The sixteen aircraft keep firing over
+// these frames, 50-90 rounds in the air.
+constexpr int64_t kFlownFrames = 1000;
 constexpr int32_t kTestFlightMode = 2;
 // The simulation's processes: world objects, land pager, mission director,
 // flak sites.
@@ -285,7 +291,7 @@ void BM_SixteenAircraftFiring(benchmark::State& state) {
   }
   flight.Passes(1);
 }
-BENCHMARK(BM_SixteenAircraftFiring)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SixteenAircraftFiring)->Unit(benchmark::kMillisecond)->Iterations(kFlownFrames);
 
 // Sixteen AI pilots thinking: eight aircraft a side, of eight types, in a
 // ring 3000 ft round the player, each pilot running its think cycle once
@@ -352,7 +358,7 @@ void BM_FlightFrame(benchmark::State& state) {
       double(flight.TriangleNanoseconds() - before) / 1e6 / double(state.iterations());
   ReportMemory(state);
 }
-BENCHMARK(BM_FlightFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FlightFrame)->Unit(benchmark::kMillisecond)->Iterations(kFlownFrames);
 
 // The simulation's processes of one frame, each frame 16 ms later.
 void BM_FlightSimulation(benchmark::State& state) {
@@ -367,7 +373,7 @@ void BM_FlightSimulation(benchmark::State& state) {
   state.counters["processes"] = double(processes.size());
   ReportMemory(state);
 }
-BENCHMARK(BM_FlightSimulation)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FlightSimulation)->Unit(benchmark::kMillisecond)->Iterations(kFlownFrames);
 
 // The 3D view of the flight's camera (the world's render pass in its
 // scene): the time without the triangles, and the triangles' assembly and

@@ -40,15 +40,24 @@ struct ProgramRun {
   long PeakMemoryKiB = 0;
   double CpuSeconds = 0;   // user and system time of all its threads
   double WallSeconds = 0;  // from the spawn to the exit
+  double FirstFrameSeconds = 0;  // from the spawn to its first-frame mark; 0 without one
 };
+
+// The descriptor a marked run gets its first-frame pipe on (KELVO_FIRST_FRAME_FD).
+constexpr int kFirstFrameFd = 3;
 
 double Seconds(const timeval& time) { return double(time.tv_sec) + double(time.tv_usec) / 1e6; }
 
 // Runs a program in a folder with extra environment entries, standard
-// output and error dropped.
+// output and error dropped. A marked run is handed the write end of a pipe
+// for its first-frame mark, and the time its byte arrives is kept.
 ProgramRun RunProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments,
-               const std::filesystem::path& folder, const std::vector<std::string>& environment) {
+                      const std::filesystem::path& folder, const std::vector<std::string>& environment,
+                      bool marked = false) {
+  int mark[2] = {-1, -1};
+  if (marked && pipe2(mark, O_CLOEXEC) != 0) return {};
   std::vector<std::string> entries(environment);
+  if (marked) entries.push_back("KELVO_FIRST_FRAME_FD=" + std::to_string(kFirstFrameFd));
   for (char** entry = environ; *entry; ++entry) entries.emplace_back(*entry);
   std::vector<char*> envp;
   for (std::string& entry : entries) envp.push_back(entry.data());
@@ -64,11 +73,19 @@ ProgramRun RunProgram(const std::filesystem::path& program, const std::vector<st
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+  if (marked) posix_spawn_file_actions_adddup2(&actions, mark[1], kFirstFrameFd);
   const auto start = std::chrono::steady_clock::now();
   pid_t child = 0;
   const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   ProgramRun run;
+  if (marked) {
+    close(mark[1]);
+    char byte = 0;
+    if (spawned == 0 && read(mark[0], &byte, 1) == 1)
+      run.FirstFrameSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    close(mark[0]);
+  }
   if (spawned != 0) return run;
   int status = 0;
   rusage usage{};
@@ -125,22 +142,39 @@ const std::vector<std::string> kHeadless{"KELVO_HEADLESS=1", "SDL_VIDEODRIVER=du
 // kelvoryn headless on the played data set, quitting in order after the
 // given number of passes, with extra environment entries and arguments.
 ProgramRun RunGame(const std::filesystem::path& folder, uint64_t passes, std::vector<std::string> environment,
-                   const std::vector<std::string>& arguments = {}) {
+                   const std::vector<std::string>& arguments = {}, bool marked = false) {
   environment.insert(environment.end(), kHeadless.begin(), kHeadless.end());
   environment.push_back("KELVO_MAX_FRAMES=" + std::to_string(passes));
-  return RunProgram(BinFolder() / "kelvoryn", arguments, folder, environment);
+  return RunProgram(BinFolder() / "kelvoryn", arguments, folder, environment, marked);
 }
 
 // The anchor, with the game's headless environment.
-ProgramRun RunBareProgram(const std::filesystem::path& folder) {
-  return RunProgram(BinFolder() / "anchor-bare-program", {}, folder, kHeadless);
+ProgramRun RunBareProgram(const std::filesystem::path& folder, bool marked = false) {
+  return RunProgram(BinFolder() / "anchor-bare-program", {}, folder, kHeadless, marked);
 }
 
 // The anchor that also loads and releases FFmpeg's libraries, as the first
 // movie does.
-ProgramRun RunBareProgramWithMovies(const std::filesystem::path& folder) {
-  return RunProgram(BinFolder() / "anchor-bare-program-with-movies", {}, folder, kHeadless);
+ProgramRun RunBareProgramWithMovies(const std::filesystem::path& folder, bool marked = false) {
+  return RunProgram(BinFolder() / "anchor-bare-program-with-movies", {}, folder, kHeadless, marked);
 }
+
+// A marked program's runs summed apart: from the spawn to its first-frame
+// mark, and from the mark to its exit (the quit).
+struct StartAndQuit {
+  double startSeconds = 0, quitSeconds = 0;
+  bool Add(const ProgramRun& run) {
+    if (run.ExitCode != 0 || run.FirstFrameSeconds <= 0) return false;
+    startSeconds += run.FirstFrameSeconds;
+    quitSeconds += run.WallSeconds - run.FirstFrameSeconds;
+    return true;
+  }
+  void Report(benchmark::State& state, const std::string& prefix) const {
+    const double runs = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters[prefix + "first_frame_ms"] = 1000.0 * startSeconds / runs;
+    state.counters[prefix + "quit_ms"] = 1000.0 * quitSeconds / runs;
+  }
+};
 
 // The sums over the iterations of a game run and the bare program's run
 // beside it, reported as means and ratios.
@@ -173,11 +207,19 @@ struct SideBySide {
 };
 
 // Later runs, like a player's: the run counter is past the first start.
-// Each iteration times the bare program and then the game. Beside them, the
-// bare program that also loads FFmpeg's libraries gives what they cost
-// (`movie_libraries_ms`, `movie_libraries_peak_MiB`): the publisher movie
-// plays from the first pass, so `floor_ratio_vs_bare` is the least ratio
-// the start-up can reach while they load before its first frame.
+// Each iteration times the bare program, the bare program that also loads
+// FFmpeg's libraries and then the game, each marking its first frame (the
+// bare programs once their libraries have started): the start-up to the
+// first frame and the quit after it are reported apart for each
+// (`first_frame_ms`, `quit_ms`, the anchors' with `bare_` and
+// `bare_with_movies_`). The publisher movie plays from the first pass, so
+// the bare program with FFmpeg's libraries is the first frame's anchor
+// (`first_frame_ratio_vs_bare_with_movies`) and the bare program the quit's
+// (`quit_ratio_vs_bare`). Beside them, the whole runs as before:
+// `start_up_ms` against `bare_program_ms`, what the libraries cost
+// (`movie_libraries_ms`, `movie_libraries_peak_MiB`) and
+// `floor_ratio_vs_bare`, the least whole-run ratio while they load before
+// the first frame.
 void BM_StartUp(benchmark::State& state) {
   const std::filesystem::path folder = DataFolder() / "played";
   if (WriteDataSet(folder).ExitCode != 0) {
@@ -185,21 +227,33 @@ void BM_StartUp(benchmark::State& state) {
     return;
   }
   SideBySide runs;
+  StartAndQuit game, bareParts, withMoviesParts;
   double withMoviesSeconds = 0;
   long withMoviesPeakKiB = 0;
   for (auto _ : state) {
-    const ProgramRun bare = RunBareProgram(folder);
-    const ProgramRun withMovies = RunBareProgramWithMovies(folder);
-    if (withMovies.ExitCode != 0) {
-      state.SkipWithError("anchor-bare-program-with-movies failed");
+    const ProgramRun bare = RunBareProgram(folder, true);
+    const ProgramRun withMovies = RunBareProgramWithMovies(folder, true);
+    if (!bareParts.Add(bare) || !withMoviesParts.Add(withMovies)) {
+      state.SkipWithError("an anchor failed or did not mark its first frame");
       break;
     }
     withMoviesSeconds += withMovies.WallSeconds;
     withMoviesPeakKiB = std::max(withMoviesPeakKiB, withMovies.PeakMemoryKiB);
-    if (!runs.Add(RunGame(folder, 1, {}), bare, state)) break;
+    const ProgramRun played = RunGame(folder, 1, {}, {}, true);
+    if (!runs.Add(played, bare, state)) break;
+    if (!game.Add(played)) {
+      state.SkipWithError("kelvoryn did not mark its first frame");
+      break;
+    }
   }
   runs.ReportTimes(state);
   runs.ReportPeaks(state);
+  game.Report(state, "");
+  bareParts.Report(state, "bare_");
+  withMoviesParts.Report(state, "bare_with_movies_");
+  state.counters["first_frame_ratio_vs_bare_with_movies"] =
+      game.startSeconds / std::max(withMoviesParts.startSeconds, 1e-9);
+  state.counters["quit_ratio_vs_bare"] = game.quitSeconds / std::max(bareParts.quitSeconds, 1e-9);
   const double iterations = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
   state.counters["movie_libraries_ms"] = 1000.0 * (withMoviesSeconds - runs.bareSeconds) / iterations;
   state.counters["floor_ratio_vs_bare"] = withMoviesSeconds / std::max(runs.bareSeconds, 1e-9);

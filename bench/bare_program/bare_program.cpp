@@ -3,11 +3,16 @@
 // program built on them spends on starting and the least memory it holds.
 // Built with KELVO_HOLD_MOVIE_LIBRARIES it also loads FFmpeg's libraries as
 // the first movie does and releases them before it quits: the least a
-// start-up that plays a movie before its first frame can spend.
+// start-up that plays a movie before its first frame can spend. With
+// KELVO_FIRST_FRAME_FD it writes one byte to that descriptor where the game
+// ends its first pass: once its libraries have started, before it quits.
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <png.h>
+#include <unistd.h>
+
+#include <cstdlib>
 
 #ifdef KELVO_HOLD_MOVIE_LIBRARIES
 #include "platform/movie/movie_libraries.h"
@@ -19,6 +24,10 @@ int main() {
 #ifdef KELVO_HOLD_MOVIE_LIBRARIES
   if (!platform::MovieLibraries().Loaded()) return 1;
 #endif
+  if (const char* fd = std::getenv("KELVO_FIRST_FRAME_FD")) {
+    const char mark = 1;
+    if (write(std::atoi(fd), &mark, 1) != 1) return 1;
+  }
   TTF_Quit();
   SDL_Quit();
   return 0;

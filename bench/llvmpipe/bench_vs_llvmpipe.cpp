@@ -1,7 +1,10 @@
 // Renders the reference scene through llvmpipe (OSMesa, single-threaded) and
-// through our 3D device, alternating frame by frame after a warm-up, and
-// prints the ratio of their median frame times, how many pixels of the two
-// frames differ, and the peak memory of the process. Both render on this
+// through our 3D device twice, with the fill routines the device picks on
+// this processor and with the portable SSE2 ones, alternating frame by frame
+// after a warm-up, and prints the ratios of their median frame times (each
+// of ours against llvmpipe, and the picked routines against the portable
+// ones), how many pixels of llvmpipe's and the picked routines' frames
+// differ, and the peak memory of the process. Both render on this
 // thread, and a frame's time is the CPU time the thread spent on it, so that
 // time the processor gives to other programs counts for neither.
 //
@@ -74,21 +77,29 @@ void WritePpm(const std::string& path, const std::vector<uint16_t>& pixels) {
 }
 
 struct Comparison {
-  double llvmpipeMs, oursMs;
+  double llvmpipeMs, oursMs, portableMs;
   int differing;
 };
 
-Comparison Compare(bench::OsMesaRenderer& llvmpipe, bench::DeviceRenderer& ours, bool bilinear, int frames) {
+Comparison Compare(bench::OsMesaRenderer& llvmpipe, bench::DeviceRenderer& ours, bench::DeviceRenderer& portable,
+                   bool bilinear, int frames) {
   for (int i = 0; i < kWarmUpFrames; ++i) {
     llvmpipe.RenderFrame(bilinear);
     ours.RenderFrame(bilinear);
+    portable.RenderFrame(bilinear);
   }
-  std::vector<double> llvmpipeTimes, ourTimes;
+  std::vector<double> llvmpipeTimes, ourTimes, portableTimes;
   for (int i = 0; i < frames; ++i) {
     llvmpipeTimes.push_back(TimeFrame(llvmpipe, bilinear));
     ourTimes.push_back(TimeFrame(ours, bilinear));
+    portableTimes.push_back(TimeFrame(portable, bilinear));
   }
-  return {Median(llvmpipeTimes), Median(ourTimes), DifferingPixels(llvmpipe.Pixels(), ours.Pixels())};
+  return {Median(llvmpipeTimes), Median(ourTimes), Median(portableTimes),
+          DifferingPixels(llvmpipe.Pixels(), ours.Pixels())};
+}
+
+const char* Name(platform::d3d::RasterInstructions instructions) {
+  return instructions == platform::d3d::RasterInstructions::kAvx512 ? "avx512" : "sse2";
 }
 
 bool ParseOptions(int argc, char** argv, Options* options) {
@@ -122,19 +133,22 @@ int main(int argc, char** argv) {
     return 1;
   }
   bench::OsMesaRenderer llvmpipe(scene);
-  bench::DeviceRenderer ours(scene);
-  if (!llvmpipe.Ok() || !ours.Ok()) {
+  using platform::d3d::RasterInstructions;
+  const RasterInstructions picked = platform::d3d::Rasterizer::DefaultInstructions();
+  bench::DeviceRenderer ours(scene, picked);
+  bench::DeviceRenderer portable(scene, RasterInstructions::kBaseline);
+  if (!llvmpipe.Ok() || !ours.Ok() || !portable.Ok()) {
     std::fprintf(stderr, "could not set up %s\n", llvmpipe.Ok() ? "the 3D device" : "OSMesa");
     return 1;
   }
 
   std::printf("triangles: %zu, frames timed: %d per renderer and filter\n", scene.vertices.size() / 3, options.frames);
-  Comparison nearest = Compare(llvmpipe, ours, false, options.frames);
+  Comparison nearest = Compare(llvmpipe, ours, portable, false, options.frames);
   if (!options.framesFolder.empty()) {
     WritePpm(options.framesFolder + "/llvmpipe-nearest.ppm", llvmpipe.Pixels());
     WritePpm(options.framesFolder + "/ours-nearest.ppm", ours.Pixels());
   }
-  Comparison bilinear = Compare(llvmpipe, ours, true, options.frames);
+  Comparison bilinear = Compare(llvmpipe, ours, portable, true, options.frames);
   if (!options.framesFolder.empty()) {
     WritePpm(options.framesFolder + "/llvmpipe-bilinear.ppm", llvmpipe.Pixels());
     WritePpm(options.framesFolder + "/ours-bilinear.ppm", ours.Pixels());
@@ -144,6 +158,12 @@ int main(int argc, char** argv) {
   std::printf("llvmpipe_ms_bilinear: %.3f\nours_ms_bilinear: %.3f\n", bilinear.llvmpipeMs, bilinear.oursMs);
   std::printf("ratio_vs_llvmpipe: %.2f\n", nearest.llvmpipeMs / nearest.oursMs);
   std::printf("ratio_vs_llvmpipe_bilinear: %.2f\n", bilinear.llvmpipeMs / bilinear.oursMs);
+  std::printf("picked_routines: %s\n", Name(picked));
+  std::printf("portable_ms_nearest: %.3f\nportable_ms_bilinear: %.3f\n", nearest.portableMs, bilinear.portableMs);
+  std::printf("portable_ratio_vs_llvmpipe: %.2f\n", nearest.llvmpipeMs / nearest.portableMs);
+  std::printf("portable_ratio_vs_llvmpipe_bilinear: %.2f\n", bilinear.llvmpipeMs / bilinear.portableMs);
+  std::printf("picked_ratio_vs_portable: %.2f\n", nearest.portableMs / nearest.oursMs);
+  std::printf("picked_ratio_vs_portable_bilinear: %.2f\n", bilinear.portableMs / bilinear.oursMs);
   std::printf("differing_pixels: %d of %d (nearest), %d (bilinear)\n", nearest.differing,
               ReferenceScene::kWidth * ReferenceScene::kHeight, bilinear.differing);
   rusage usage{};

@@ -34,8 +34,9 @@ Matrix Projection() {
 
 }  // namespace
 
-DeviceRenderer::DeviceRenderer(const ReferenceScene& scene)
+DeviceRenderer::DeviceRenderer(const ReferenceScene& scene, RasterInstructions instructions)
     : pixels_(size_t(kWidth) * kHeight), depth_(size_t(kWidth) * kHeight) {
+  device_.UseRasterInstructions(instructions);
   device_.SetRenderTarget(View(pixels_.data()), View(depth_.data()));
 
   // OpenGL eye axes look down -z; the device's look down +z.

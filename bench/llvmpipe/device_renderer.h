@@ -1,6 +1,7 @@
 #pragma once
 // The reference scene drawn by our 3D device: one execute buffer per filter
-// mode, built once, executed each frame after a viewport clear.
+// mode, built once, executed each frame after a viewport clear, with the
+// fill routines of the given instructions.
 
 #include <cstdint>
 #include <memory>
@@ -13,7 +14,7 @@ namespace bench {
 
 class DeviceRenderer {
  public:
-  explicit DeviceRenderer(const ReferenceScene& scene);
+  DeviceRenderer(const ReferenceScene& scene, platform::d3d::RasterInstructions instructions);
 
   bool Ok() const { return ok_; }
   void RenderFrame(bool bilinear);

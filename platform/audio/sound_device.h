@@ -8,6 +8,8 @@
 // pushed once a main-loop pass for exactly the game time that passed
 // (PumpSoundOutput), after every thread that feeds a sound buffer has fed it
 // once (platform/audio/sound_feeders.h), so two runs mix the same samples.
+// With SDL's dummy driver (headless) it is pushed the same way by the clock
+// it runs on, and no SDL device plays it.
 // KELVO_AUDIO_CAPTURE names a WAVE file that receives the mix as it is output.
 
 #include <cstddef>

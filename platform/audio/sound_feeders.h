@@ -1,12 +1,13 @@
 #pragma once
 // Threads that feed sound buffers while the mixer plays them (the streamed
 // sounds). With the real clock a feeder rests on its own timer between
-// feeds. While a pushed output is paced by the game clock (fixed-step runs),
-// a feeder rests until the next pump instead, and the pump wakes every
+// feeds. While an output is pushed by the main loop (fixed-step runs, and
+// headless runs on either clock), a feeder rests until the next pump instead, and the pump wakes every
 // feeder and waits, at most a second, until each has fed once since the
 // last pump before it mixes: where a stream starts in the mix and which
-// segments are refilled before the mixer reaches them then follow the game
-// clock and not the thread scheduling, so two runs mix the same samples.
+// segments are refilled before the mixer reaches them then follow the
+// clock and not the thread scheduling, so two runs on a fixed clock mix the
+// same samples.
 
 #include <cstdint>
 
@@ -36,7 +37,7 @@ class SoundFeeder {
   uint64_t fedFor_ = 0;      // the pump the last finished feed began under
 };
 
-// Set by the output while it is pushed on the game clock.
+// Set by the output while it is pushed by the main loop.
 void PaceSoundFeeders(bool paced);
 
 // The pump, before it mixes: wakes every joined feeder and waits until each

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "platform/audio/mixer.h"
@@ -33,45 +34,57 @@ bool InitAudio() {
 
 }  // namespace
 
-SoundOutput::SoundOutput(std::shared_ptr<Mixer> mixer, bool gameClock)
-    : mixer_(std::move(mixer)), gameClock_(gameClock), startMs_(TimeGetTime()) {
-  if (gameClock_) PaceSoundFeeders(true);
+SoundOutput::SoundOutput(std::shared_ptr<Mixer> mixer, bool pushed)
+    : mixer_(std::move(mixer)), pushed_(pushed), startMs_(TimeGetTime()) {
+  if (pushed_) PaceSoundFeeders(true);
   const std::string& capturePath = GetRunSettings().audioCapturePath;
   if (!capturePath.empty()) capture_ = WaveCapture::Create(capturePath);
 }
 
 std::unique_ptr<SoundOutput> SoundOutput::Open(std::shared_ptr<Mixer> mixer) {
   if (openOutput || !InitAudio()) return nullptr;
-  std::unique_ptr<SoundOutput> output(new SoundOutput(std::move(mixer), GetRunSettings().fixedStepMs != 0));
+  // SDL's dummy driver plays nothing, and its thread sleeps a buffer's time
+  // between pulls, which closing the device would wait out: the main loop
+  // mixes by the clock instead, with no device opened.
+  const bool silent = std::strcmp(SDL_GetCurrentAudioDriver(), "dummy") == 0;
+  const bool pushed = silent || GetRunSettings().fixedStepMs != 0;
+  std::unique_ptr<SoundOutput> output(new SoundOutput(std::move(mixer), pushed));
+  if (!silent && !output->OpenDevice()) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
+  openOutput = output.get();
+  return output;
+}
+
+bool SoundOutput::OpenDevice() {
   SDL_AudioSpec wanted{};
   wanted.freq = kOutputRate;
   wanted.format = AUDIO_S16SYS;
   wanted.channels = kOutputChannels;
   wanted.samples = 512;
-  if (!output->gameClock_) {
+  if (!pushed_) {
     wanted.callback = [](void* self, Uint8* stream, int length) { PullCallback(self, stream, length); };
-    wanted.userdata = output.get();
+    wanted.userdata = this;
   }
-  output->device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-  if (output->device_ == 0) {
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+  if (device_ == 0) {
     std::fprintf(stderr, "SDL audio device: %s\n", SDL_GetError());
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return nullptr;
+    return false;
   }
-  SDL_PauseAudioDevice(output->device_, 0);
-  openOutput = output.get();
-  return output;
+  SDL_PauseAudioDevice(device_, 0);
+  return true;
 }
 
 SoundOutput::~SoundOutput() {
-  if (gameClock_) PaceSoundFeeders(false);
-  SDL_CloseAudioDevice(device_);
+  if (pushed_) PaceSoundFeeders(false);
+  if (device_ != 0) SDL_CloseAudioDevice(device_);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   openOutput = nullptr;
 }
 
 void SoundOutput::PumpOpenOutput() {
-  if (openOutput && openOutput->gameClock_) openOutput->MixDueFrames();
+  if (openOutput && openOutput->pushed_) openOutput->MixDueFrames();
 }
 
 void SoundOutput::PullCallback(void* self, uint8_t* stream, int length) {
@@ -84,7 +97,7 @@ void SoundOutput::MixOut(int16_t* out, size_t frames) {
   if (capture_) capture_->Append(out, frames);
 }
 
-// Frames due by the game clock since the output opened; a long stall of the
+// Frames due by the clock since the output opened; a long stall of the
 // clock is mixed as at most one second. The sound feeders have fed their
 // buffers for the frames mixed so far before the next are mixed.
 void SoundOutput::MixDueFrames() {
@@ -95,7 +108,7 @@ void SoundOutput::MixDueFrames() {
   if (!FeedSoundFeeders()) std::fprintf(stderr, "sound output: a sound feeder did not feed within a second\n");
   std::vector<int16_t> mix(frames * kOutputChannels);
   MixOut(mix.data(), frames);
-  if (SDL_GetQueuedAudioSize(device_) < kMaxQueuedBytes) {
+  if (device_ != 0 && SDL_GetQueuedAudioSize(device_) < kMaxQueuedBytes) {
     SDL_QueueAudio(device_, mix.data(), static_cast<uint32_t>(mix.size() * sizeof(int16_t)));
   }
 }

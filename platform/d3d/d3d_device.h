@@ -89,6 +89,9 @@ class Device {
 
   const RenderStates& GetRenderStates() const { return renderStates_; }
 
+  // The instructions its fill routines run (the processor's best by default).
+  void UseRasterInstructions(RasterInstructions instructions) { rasterizer_.UseInstructions(instructions); }
+
  private:
   Result RunInstruction(const Instruction& in, std::span<const uint8_t> vertices, uint32_t flags);
   Result SetTransforms(const Instruction& in);

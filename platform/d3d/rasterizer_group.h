@@ -130,16 +130,16 @@ struct PairChannels8 {
   PairRamp b, g, r;
 };
 
-// Eight entries of DeviceTexture::pairLanes at byte offsets `offset` from
-// `pairs`, turned from one pair a register into one channel's pairs a
-// register.
-KELVO_INLINE PairChannels8 GatherPairs(const DeviceTexture::PairLanes* pairs, const uint32_t offset[kGroup]) {
-  const char* const bytes = reinterpret_cast<const char*>(pairs);
-  auto at = [bytes](uint32_t i) { return _mm_load_si128(reinterpret_cast<const __m128i*>(bytes + i)); };
+// Eight entries of DeviceTexture::pairLanes, turned from one pair a
+// register into one channel's pairs a register. The entries are addressed
+// by index: byte offsets worked out beforehand save a shift a load, but made
+// the AVX-512 fills about a sixth slower.
+KELVO_INLINE PairChannels8 GatherPairs(const DeviceTexture::PairLanes* pairs, const uint32_t index[kGroup]) {
+  auto at = [pairs](uint32_t i) { return _mm_load_si128(reinterpret_cast<const __m128i*>(pairs[i].lanes)); };
   // Four pixels' pairs: b0 b1 g0 g1 and r0 r1 a0 a1 from two, then by channel.
   auto four = [&](int first, __m128i* b, __m128i* g, __m128i* r) {
-    const __m128i p0 = at(offset[first]), p1 = at(offset[first + 1]);
-    const __m128i p2 = at(offset[first + 2]), p3 = at(offset[first + 3]);
+    const __m128i p0 = at(index[first]), p1 = at(index[first + 1]);
+    const __m128i p2 = at(index[first + 2]), p3 = at(index[first + 3]);
     const __m128i bg01 = _mm_unpacklo_epi32(p0, p1), ra01 = _mm_unpackhi_epi32(p0, p1);
     const __m128i bg23 = _mm_unpacklo_epi32(p2, p3), ra23 = _mm_unpackhi_epi32(p2, p3);
     *b = _mm_unpacklo_epi64(bg01, bg23);
@@ -190,27 +190,16 @@ KELVO_INLINE __m128i BilinearWeights(__m128i lo, __m128i hi) {
 // Texel addresses of a group, from 16.16 texel coordinates.
 struct TexelAddressing {
   __m128i wmask, hmask, shift;
-  __m128i entryWmask, entryHmask;  // wmask and hmask four bits up
 
   explicit TexelAddressing(const DeviceTexture& tex)
       : wmask(_mm_set1_epi32(tex.width - 1)),
         hmask(_mm_set1_epi32(tex.height - 1)),
-        shift(_mm_cvtsi32_si128(tex.widthShift)),
-        entryWmask(_mm_slli_epi32(wmask, 4)),
-        entryHmask(_mm_slli_epi32(hmask, 4)) {}
+        shift(_mm_cvtsi32_si128(tex.widthShift)) {}
 
   KELVO_INLINE __m128i Column(__m128i s) const { return _mm_and_si128(_mm_srli_epi32(s, 16), wmask); }
   KELVO_INLINE __m128i Row(__m128i t) const { return _mm_and_si128(_mm_srli_epi32(t, 16), hmask); }
   KELVO_INLINE __m128i Index(__m128i column, __m128i row) const {
     return _mm_or_si128(_mm_sll_epi32(row, shift), column);
-  }
-  // The byte offset of the texel's entry in a table of 16-byte entries,
-  // Index x 16, with no more operations than Index: column and row are
-  // taken four bits lower and masked to their place.
-  KELVO_INLINE __m128i EntryOffset(__m128i s, __m128i t) const {
-    const __m128i column = _mm_and_si128(_mm_srli_epi32(s, 12), entryWmask);
-    const __m128i row = _mm_and_si128(_mm_srli_epi32(t, 12), entryHmask);
-    return Index(column, row);
   }
 };
 
@@ -242,11 +231,12 @@ KELVO_INLINE Channels8 GroupTexels(const GroupTexture& texture, const Ramp8& s, 
     const __m128i half = _mm_set1_epi32(0x8000);
     const __m128i s0lo = _mm_sub_epi32(s.lo, half), s0hi = _mm_sub_epi32(s.hi, half);
     const __m128i t0lo = _mm_sub_epi32(t.lo, half), t0hi = _mm_sub_epi32(t.hi, half);
-    alignas(16) uint32_t offset[kGroup];
-    StoreIndices(offset, address.EntryOffset(s0lo, t0lo), address.EntryOffset(s0hi, t0hi));
+    alignas(16) uint32_t index[kGroup];
+    StoreIndices(index, address.Index(address.Column(s0lo), address.Row(t0lo)),
+                 address.Index(address.Column(s0hi), address.Row(t0hi)));
     // Each pixel's upper texel pair, and the lower pair a row further.
-    const PairChannels8 upper = GatherPairs(tex.pairLanes.data(), offset);
-    const PairChannels8 lower = GatherPairs(tex.pairLanes.data() + tex.width, offset);
+    const PairChannels8 upper = GatherPairs(tex.pairLanes.data(), index);
+    const PairChannels8 lower = GatherPairs(tex.pairLanes.data() + tex.width, index);
     const __m128i wx = BilinearWeights<0>(s0lo, s0hi);
     const __m128i wy512 = BilinearWeights<9>(t0lo, t0hi);
     // Down the columns first, each pixel's weight for both texels of its

@@ -10,6 +10,7 @@
 
 #include "platform/audio/sound_device.h"
 #include "platform/clock.h"
+#include "platform/window/first_frame_mark.h"
 #include "platform/window/frame_capture.h"
 #include "platform/window/headless.h"
 #include "platform/window/idle_rest.h"
@@ -262,6 +263,7 @@ void EndMainLoopPass() {
   state.passWasIdle = !presented && !state.messageTakenThisPass;
   if (state.captureThisPass) CaptureShownFrame(ScriptPass());
   state.captureThisPass = false;
+  MarkFirstFrame();
   // Paced passes keep separate program runs (network tests) in step with
   // real time.
   if (uint32_t minPassMs = GetRunSettings().minPassMs) {

@@ -225,6 +225,65 @@ TEST(D3DFog, FogModeNoneLeavesColoursAlone) {
   EXPECT_EQ(s.At(16, 16), (Rgb{255, 0, 0}));
 }
 
+// A red triangle fogged to blue that the clipper cuts: each cut point takes
+// the fog interpolated along its edge, so the pixels between the inside
+// vertices and the cut show fog that changes across the polygon, the way the
+// unclipped triangle would have it. Fog is interpolated in screen space, so
+// each probe's factor follows from the cut points' factors and screen places.
+struct ClippedFogCase {
+  const char* what;
+  float fogStart, fogEnd;
+  std::array<std::array<float, 3>, 3> vertices;
+  struct Probe {
+    int x, y;
+    float fog;
+  };
+  std::array<Probe, 2> probes;
+};
+
+TEST(D3DFog, ClippedVerticesTakeTheFogInterpolatedAlongTheirEdge) {
+  const ClippedFogCase cases[] = {
+      // A thin floor from depth 30 (fog 0.25) to the eye (fog 1): the near
+      // plane cuts it at depth 1 (fog 0.975) on screen row 22.4; the far
+      // vertex lies on row 16.2.
+      {"near plane",
+       0,
+       40,
+       {{{0, -0.2f, 30}, {-0.1f, -0.2f, 0}, {0.1f, -0.2f, 0}}},
+       {{{16, 19, 0.641f}, {16, 21, 0.871f}}}},
+      // Two vertices just left of the screen at depth 4 (x/w = -1.5, fog 1)
+      // and one beyond the right guard band at depth 24 (x/w = 9, fog 0):
+      // the guard band cuts at x/w = 8 with fog 0.387.
+      {"guard band",
+       4,
+       24,
+       {{{-3, 0.5f, 4}, {-3, -0.5f, 4}, {108, 0, 24}}},
+       {{{20, 16, 0.885f}, {31, 16, 0.841f}}}},
+  };
+  for (const ClippedFogCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestScene s;
+    uint32_t projection;
+    s.device.CreateMatrix(&projection);
+    s.device.SetMatrix(projection, Projection());
+    ExecuteBlockWriter w;
+    for (auto [x, y, z] : c.vertices) w.ColoredVertex(x, y, z, 0xFFFF0000u);
+    w.States(kOpStateTransform, {{kTransformProjection, projection}});
+    w.States(kOpStateRender, {{kRenderFogEnable, 1}, {kRenderFogColor, 0x0000FF}, {kRenderCullMode, kCullNone}});
+    w.States(kOpStateLight, {{kLightFogMode, kFogLinear},
+                             {kLightFogStart, FloatBits(c.fogStart)},
+                             {kLightFogEnd, FloatBits(c.fogEnd)}});
+    w.ProcessVertices(kProcessTransform, 0, 0, 3);
+    TriangleRecord t{0, 1, 2, 0};
+    w.Triangles({&t, 1});
+    ASSERT_EQ(s.Run(w), kOk);
+    for (const ClippedFogCase::Probe& probe : c.probes) {
+      const Rgb expected{int(255 * probe.fog), 0, int(255 * (1 - probe.fog))};
+      EXPECT_TRUE(Near(s.At(probe.x, probe.y), expected, 10)) << "at " << probe.x << "," << probe.y;
+    }
+  }
+}
+
 // One lit, screen-filling triangle with normal n; returns the centre pixel.
 Rgb LitColour(float nx, float ny, float nz, bool lightOn = true) {
   TestScene s;
