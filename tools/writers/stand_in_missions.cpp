@@ -542,7 +542,6 @@ CMissionFile TargetCareerMission(int32_t service, int32_t aircraft, int32_t numb
   MsnSlot& player = mission.Slots[0];
   constexpr double kClimb = 8000.0, kTargetRight = 6000.0;
   player.Z -= kClimb;
-  SetNavPoints(player);
   mission.Slots[1].Controller = kEmpty;
   mission.Slots[kEnemyLeaderSlot + 1].Controller = kEmpty;
   MsnSlot& target = mission.Slots[kEnemyLeaderSlot];
@@ -556,7 +555,6 @@ CMissionFile TargetCareerMission(int32_t service, int32_t aircraft, int32_t numb
   target.Ammo = 0;
   SetFirstWaypoint(target, {target.Side, kComputer, target.TypeCode, kEnemyLeaderSlot, 0},
                    target.X + out.north * 50 * kFeetPerMile, target.Y + out.east * 50 * kFeetPerMile, target.Z, out);
-  SetNavPoints(target);
   return mission;
 }
 
