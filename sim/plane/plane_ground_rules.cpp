@@ -123,7 +123,7 @@ void NearTheGround(CPlaneObject& plane, PlaneFrame& frame) {
   if (zone >= kFirstZone && plane.fSpeed < kRestSpeed && plane.bAirborne) {
     const int32_t territory = plane.CheckTerritory(0, zone);
     if (territory == 1) {
-      plane.Post(MISSION_EVENT_MESSAGE_CLASS, kEventLanded, plane.nPlaneId, FloatToValue(float(zone)), nullptr);
+      plane.Post(MISSION_EVENT_MESSAGE_CLASS, kEventLanded, plane.nPlaneId, EventValue2(zone), nullptr);
     } else if (territory == 2 && plane.bHuman) {
       PostEvent(plane, kEventCaptured);
     }
