@@ -320,6 +320,54 @@ TEST_F(GroundRulesTest, AHumanCrashEndsTheFlightForThePilot) {
   EXPECT_TRUE(blast && column) << "an explosion, and a smoke column over land";
 }
 
+// Custom combat without damage limits: the player's aircraft lies hidden in
+// its explosion, seen from outside, for 4 s, then comes back 20,000 ft up.
+TEST_F(GroundRulesTest, AnUnlimitedCustomCombatCrashIsSeenBeforeTheAircraftComesBack) {
+  game.GameMode = 1;
+  game.CCombatSettings[28] = 1;  // the player flies slot 0, whose damage flag stays 0
+  CPlaneObject* plane = MakePlane();
+  plane->bHuman = 1;
+  plane->pFlightModel = new HoverModel;
+  plane->bLocal = 1;
+  plane->bAirborne = 1;
+  plane->bOnGround = 0;
+  world->pCameraObject = plane;
+  MoveTo(*plane, kLand.x, kLand.y, 10);
+  plane->vVelocity = plane->vBodyVelocity = {150, 0, 5};
+  plane->fGear = 1;
+  plane->View = -1;  // no view asked for
+  Listener events(*this, MISSION_EVENT_MESSAGE_CLASS);
+  const auto frameAt = [&](double t) {
+    executeList.FrameTime = t;
+    plane->Execute();
+  };
+  plane->fLastFrameTime = 10 - kH;
+  frameAt(10);
+  ASSERT_EQ(plane->bRemoved, 1) << "crashed";
+  const struct {
+    double t;
+    bool back;
+  } frames[] = {{10.5, false}, {13.9, false}, {14.0, true}};
+  for (const auto& f : frames) {
+    frameAt(f.t);
+    SCOPED_TRACE(f.t);
+    EXPECT_EQ(plane->bRemoved == 0, f.back);
+    EXPECT_EQ(plane->pVisual->visible == 1, f.back);
+    if (f.back) {
+      EXPECT_NEAR(plane->vPosition.z, -20000.0f, 1);
+      EXPECT_EQ(plane->fDamage, 0.0f);
+      EXPECT_EQ(plane->ViewCode, 0x100) << "back in the cockpit, looking ahead";
+    } else {
+      EXPECT_NEAR(plane->vPosition.z, 10.0f, 20) << "where it crashed";
+      EXPECT_EQ(plane->ViewCode, 19);
+    }
+  }
+  EXPECT_TRUE(events.Take().empty()) << "no death without damage limits";
+  bool blast = false;
+  for (auto* node = world->Objects.pHead; node; node = node->pNext) blast = blast || node->pItem->nKind == kKindOrdnance;
+  EXPECT_TRUE(blast);
+}
+
 class DeckTest : public PlaneFixture {};
 
 TEST_F(DeckTest, TheCarrierDeckIsALandingZoneOverTheSea) {
