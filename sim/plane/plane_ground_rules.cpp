@@ -101,7 +101,10 @@ void FarFromTheGround(CPlaneObject& plane, PlaneFrame& frame) {
   }
 }
 
+// An aircraft its pilot has left reports nothing at rest: where the pilot
+// comes down under his chute decides his end.
 void AtRestAfterBellyLanding(CPlaneObject& plane, int32_t zone) {
+  if (!plane.bPilotAboard) return;
   const int32_t territory = plane.CheckTerritory(1, 0);
   if (zone == kWater) {
     if (territory == 1) {
@@ -122,7 +125,7 @@ void AtRestAfterBellyLanding(CPlaneObject& plane, int32_t zone) {
 
 void NearTheGround(CPlaneObject& plane, PlaneFrame& frame) {
   const int32_t zone = plane.GetLandingZone();
-  if (zone >= kFirstZone && plane.fSpeed < kRestSpeed && plane.bAirborne) {
+  if (zone >= kFirstZone && plane.fSpeed < kRestSpeed && plane.bAirborne && plane.bPilotAboard) {
     const int32_t territory = plane.CheckTerritory(0, zone);
     if (territory == 1) {
       plane.Post(MISSION_EVENT_MESSAGE_CLASS, kEventLanded, plane.nPlaneId, EventValue2(zone), nullptr);

@@ -77,6 +77,7 @@ class GroundRulesTest : public PlaneFixture {
     plane->bCanopyOpen = c.canopy;
     plane->nBombs = c.bombs;
     plane->nAircraftType = c.type;
+    plane->bPilotAboard = pilotAboard;
     Listener heard(*this, MISSION_EVENT_MESSAGE_CLASS | SOUND_CUE_MESSAGE_CLASS);
     executeList.FrameTime = 10;
     plane->fLastFrameTime = 10 - kH;
@@ -94,6 +95,7 @@ class GroundRulesTest : public PlaneFixture {
 
   kelvo_test::TerrainFolder land;
   CRusPlayerData pilot;
+  int32_t pilotAboard = 1;
 };
 
 TEST_F(GroundRulesTest, TouchDownsLandSlideDitchOrCrash) {
@@ -275,6 +277,21 @@ TEST_F(GroundRulesTest, TouchDownsLandSlideDitchOrCrash) {
     if (c.crash) {
       EXPECT_NEAR(plane->vPosition.z, -20000.0f, 5) << c.what << ": a crashed AI aircraft is parked";
     }
+  }
+}
+
+// The player's aircraft flies on after his bail-out; wherever it comes to
+// rest, only his own landing under the chute reports his end.
+TEST_F(GroundRulesTest, AnAircraftItsPilotHasLeftReportsNothingAtRest) {
+  pilotAboard = 0;
+  const TouchDown cases[] = {
+      {"gear down at rest on the runway", kRunway, 1, 5, 0, 1, 0, 0, 0, false, {}},
+      {"belly landing at rest on land", kLand, 1, 5, 0, 0, 1, 0, 0, false, {}},
+      {"ditched at rest", kWater, 1, 5, 0, 0, 1, 0, 0, false, {}},
+  };
+  for (const TouchDown& c : cases) {
+    CPlaneObject* plane = nullptr;
+    EXPECT_EQ(Touch(c, plane), c.messages) << c.what;
   }
 }
 
