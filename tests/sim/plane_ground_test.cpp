@@ -93,6 +93,27 @@ class GroundRulesTest : public PlaneFixture {
     return messages;
   }
 
+  // The player's aircraft 10 ft into the land, gear down: it crashes in its
+  // next frame.
+  CPlaneObject* HumanIntoTheGround() {
+    CPlaneObject* plane = MakePlane();
+    plane->bHuman = 1;
+    plane->pFlightModel = new HoverModel;
+    plane->bLocal = 1;
+    plane->bAirborne = 1;
+    plane->bOnGround = 0;
+    MoveTo(*plane, kLand.x, kLand.y, 10);
+    plane->vVelocity = plane->vBodyVelocity = {150, 0, 5};
+    plane->fGear = 1;
+    return plane;
+  }
+  bool WorldHolds(int32_t kind) const {
+    for (auto* node = world->Objects.pHead; node; node = node->pNext) {
+      if (node->pItem->nKind == kind) return true;
+    }
+    return false;
+  }
+
   kelvo_test::TerrainFolder land;
   CRusPlayerData pilot;
   int32_t pilotAboard = 1;
@@ -306,15 +327,7 @@ TEST_F(GroundRulesTest, ABellySlideEmptiesTheTanksAndDamagesAboveWalkingPace) {
 }
 
 TEST_F(GroundRulesTest, AHumanCrashEndsTheFlightForThePilot) {
-  CPlaneObject* plane = MakePlane();
-  plane->bHuman = 1;
-  plane->pFlightModel = new HoverModel;
-  plane->bLocal = 1;
-  plane->bAirborne = 1;
-  plane->bOnGround = 0;
-  MoveTo(*plane, kLand.x, kLand.y, 10);
-  plane->vVelocity = plane->vBodyVelocity = {150, 0, 5};
-  plane->fGear = 1;
+  CPlaneObject* plane = HumanIntoTheGround();
   Listener heard(*this, 0x20604);
   executeList.FrameTime = 10;
   plane->fLastFrameTime = 10 - kH;
@@ -329,12 +342,7 @@ TEST_F(GroundRulesTest, AHumanCrashEndsTheFlightForThePilot) {
         ClassId(STOP_STREAMS_MESSAGE_CLASS, kStopStreams)}) {
     EXPECT_NE(std::find(ids.begin(), ids.end(), expected), ids.end()) << expected;
   }
-  bool blast = false, column = false;
-  for (auto* node = world->Objects.pHead; node; node = node->pNext) {
-    blast = blast || node->pItem->nKind == kKindOrdnance;
-    column = column || node->pItem->nKind == kKindSmoke;
-  }
-  EXPECT_TRUE(blast && column) << "an explosion, and a smoke column over land";
+  EXPECT_TRUE(WorldHolds(kKindOrdnance) && WorldHolds(kKindSmoke)) << "an explosion, and a smoke column over land";
 }
 
 // Custom combat without damage limits: the player's aircraft lies hidden in
@@ -342,16 +350,8 @@ TEST_F(GroundRulesTest, AHumanCrashEndsTheFlightForThePilot) {
 TEST_F(GroundRulesTest, AnUnlimitedCustomCombatCrashIsSeenBeforeTheAircraftComesBack) {
   game.GameMode = 1;
   game.CCombatSettings[28] = 1;  // the player flies slot 0, whose damage flag stays 0
-  CPlaneObject* plane = MakePlane();
-  plane->bHuman = 1;
-  plane->pFlightModel = new HoverModel;
-  plane->bLocal = 1;
-  plane->bAirborne = 1;
-  plane->bOnGround = 0;
+  CPlaneObject* plane = HumanIntoTheGround();
   world->pCameraObject = plane;
-  MoveTo(*plane, kLand.x, kLand.y, 10);
-  plane->vVelocity = plane->vBodyVelocity = {150, 0, 5};
-  plane->fGear = 1;
   plane->View = -1;  // no view asked for
   Listener events(*this, MISSION_EVENT_MESSAGE_CLASS);
   const auto frameAt = [&](double t) {
@@ -380,9 +380,7 @@ TEST_F(GroundRulesTest, AnUnlimitedCustomCombatCrashIsSeenBeforeTheAircraftComes
     }
   }
   EXPECT_TRUE(events.Take().empty()) << "no death without damage limits";
-  bool blast = false;
-  for (auto* node = world->Objects.pHead; node; node = node->pNext) blast = blast || node->pItem->nKind == kKindOrdnance;
-  EXPECT_TRUE(blast);
+  EXPECT_TRUE(WorldHolds(kKindOrdnance)) << "the explosion";
 }
 
 class DeckTest : public PlaneFixture {};
