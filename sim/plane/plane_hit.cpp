@@ -57,7 +57,9 @@ int CPlaneObject::CheckHit(const Vec3& currentPoint, float radius, int32_t shoot
     const float before = fDamage;
     fDamage += float(damage);
     if (fDamage >= fStrength && before < fStrength && bLocal) SendKillPacket(*this, shooter);
-    if (fDamage > 0.25f * fStrength) Post(MISSION_EVENT_MESSAGE_CLASS, kEventHeavyDamage, shooter, EventValue2(nPlaneId), nullptr);
+    if (fDamage > 0.25f * fStrength) {
+      Post(MISSION_EVENT_MESSAGE_CLASS, kEventHeavyDamage, shooter, EventValue2(nPlaneId), nullptr);
+    }
     WoundRoll();
     FailureRoll();
   }
