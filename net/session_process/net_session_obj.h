@@ -77,9 +77,10 @@ class CNetSessionObj : public CProcessObj {
   void HandleReceived(NetReceived received);
   void HoldNewHost(NetReceived received);
   void PostHeldNewHost();
-  void HandlePlaneState(int32_t fromId, uint8_t* block);
+  bool TakePlaneState(int32_t fromId, const uint8_t* block);
+  void AskForClock(int32_t fromId);
   void CorrectClock(int32_t fromId, int32_t slot, float stamp);
-  void TakePlayerInfo(int32_t fromId, uint8_t* block);
+  bool TakePlayerInfo(int32_t fromId, uint8_t* block);
   bool MayPost(int32_t kind, int32_t fromId, const uint8_t* block) const;
   void PostBlock(int32_t kind, int32_t toId, int32_t fromId, uint8_t* block);
   void HandleClockReply(int32_t fromId, const uint8_t* block, int32_t size);

@@ -202,7 +202,7 @@ TEST(HostilePeer, KillsFromAPeerWhoseAircraftNeverDiedCountNothing) {
   ASSERT_EQ(raw.welcome.Members.size(), 1u);
   platform::net::IoHandle toHonest =
       platform::net::ConnectTcp({platform::net::kLoopbackAddress, raw.welcome.Members[0].Port}, 2000);
-  ASSERT_TRUE(SendOn(toHonest, LanFrameType::Hello, EncodeHello({rawId, raw.welcome.Token})));
+  ASSERT_TRUE(SendOn(toHonest, LanFrameType::Hello, EncodeHello({rawId, raw.welcome.Members[0].Token})));
   MemberGame hostGame(host, host.id, 0), honestGame(honest, host.id, 1);
 
   // A free place claimed with one player information, then five kills

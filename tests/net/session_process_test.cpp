@@ -438,13 +438,15 @@ TEST(SessionProcess, HostAndModemOnlyKindsAreNotPosted) {
 
 // A kill message comes from the machine whose aircraft died: it counts once
 // per life of one of the sender's aircraft, a life starting with a state
-// that shows the aircraft flying undamaged.
+// that shows the aircraft flying undamaged, and the next not before a
+// restart could have run.
 TEST(SessionProcess, AKillCountsOncePerLifeOfTheSendersAircraft) {
   struct Step {
-    enum { State, Kill, Holder } what;
+    enum { State, Kill, Holder, Wait } what;
     int32_t from, slot = 0;
     float damage = 0.0f;
   };
+  const Step restart{Step::Wait, 0, 0, AircraftLives::kRestartTime};
   struct Case {
     const char* what;
     bool lan;
@@ -456,10 +458,18 @@ TEST(SessionProcess, AKillCountsOncePerLifeOfTheSendersAircraft) {
       {"a place held, no state: five kills", true, {kill, kill, kill, kill, kill}, 0},
       {"flying undamaged, then five kills", true, {{Step::State, kPeerId, 2}, kill, kill, kill, kill, kill}, 1},
       {"a damaged state starts no life", true, {{Step::State, kPeerId, 2, 0.4f}, kill}, 0},
-      {"a death, a damaged state, flying again",
+      {"a death, a damaged state, flying again after a restart",
        true,
-       {{Step::State, kPeerId, 2}, kill, {Step::State, kPeerId, 2, 0.9f}, kill, {Step::State, kPeerId, 2}, kill, kill},
+       {{Step::State, kPeerId, 2}, kill, {Step::State, kPeerId, 2, 0.9f}, kill, restart, {Step::State, kPeerId, 2}, kill,
+        kill},
        2},
+      {"undamaged states and kills in turn, ten times in two seconds",
+       true,
+       {{Step::State, kPeerId, 2}, kill, {Step::State, kPeerId, 2}, kill, {Step::State, kPeerId, 2}, kill,
+        {Step::State, kPeerId, 2}, kill, {Step::State, kPeerId, 2}, kill, {Step::State, kPeerId, 2}, kill,
+        {Step::State, kPeerId, 2}, kill, {Step::State, kPeerId, 2}, kill, {Step::State, kPeerId, 2}, kill,
+        {Step::State, kPeerId, 2}, kill},
+       1},
       {"a state for another's slot", true, {{Step::State, kPeerId, 5}, kill}, 0},
       {"another's aircraft flies", true, {{Step::State, kOtherPeerId, 5}, kill}, 0},
       {"the life of the slot's earlier holder",
@@ -487,8 +497,10 @@ TEST(SessionProcess, AKillCountsOncePerLifeOfTheSendersAircraft) {
         std::vector<uint8_t> bytes(16);
         NetSlotNotice{{NETMSG_KILL, 0, step.from}, 0}.Write(bytes.data());
         w.ReceiveBytes(bytes, step.from);
-      } else {
+      } else if (step.what == Step::Holder) {
         w.game().NetSlots.PlayerId[step.slot] = step.from;
+      } else {
+        t += step.damage;
       }
       w.Frame(t);
       t += 0.1f;

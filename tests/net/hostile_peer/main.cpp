@@ -74,9 +74,9 @@ struct Links {
 
   // Links every member the welcome names, as a joiner would.
   bool LinkMembers() {
-    for (const LanMemberAddress& member : raw.welcome.Members) {
+    for (const LanWelcomeMember& member : raw.welcome.Members) {
       members.push_back(platform::net::ConnectTcp({platform::net::kLoopbackAddress, member.Port}, 2000));
-      if (!SendOn(members.back(), LanFrameType::Hello, EncodeHello({raw.welcome.YourId, raw.welcome.Token}))) {
+      if (!SendOn(members.back(), LanFrameType::Hello, EncodeHello({raw.welcome.YourId, member.Token}))) {
         return false;
       }
     }
