@@ -509,6 +509,47 @@ TEST(SessionProcess, AKillCountsOncePerLifeOfTheSendersAircraft) {
   }
 }
 
+// A plane state is looked at only once its sender is known to hold the
+// slot: another's states stamped far ahead, hundreds a frame, neither reach
+// the aircraft nor shut out the holder's own; the holder's own state far
+// ahead of the clock is refused too (and on the host brings the clock), as
+// is one with numbers no aircraft can have.
+TEST(SessionProcess, PlaneStatesCountOnlyFromTheSlotsHolderAndNotFarAhead) {
+  SessionWorld w(true);
+  w.game().NetSlots.PlayerId[1] = kPeerId;
+  w.game().NetSlots.PlayerId[2] = kOtherPeerId;
+  w.Frame(0.0);
+  w.Frame(10.0);
+  for (int frame = 1; frame <= 3; ++frame) {
+    for (int i = 0; i < 8; ++i) w.Receive(PlaneState(1, 1000.0f + static_cast<float>(frame * 8 + i)), kOtherPeerId);
+    w.Receive(PlaneState(1, 10.0f + 0.1f * static_cast<float>(frame)), kPeerId);
+    w.Frame(10.0 + 0.1 * frame);
+  }
+  ASSERT_EQ(w.listener->Count(NETMSG_PLANESTATE), 3u) << "the holder's states, one a frame";
+  for (const Posted& p : w.listener->got) EXPECT_EQ(p.sender, static_cast<float>(kPeerId));
+  EXPECT_EQ(w.session.Count(NETMSG_CLOCKREQUEST), 0u) << "another's far stamps move no clock work";
+
+  w.Receive(PlaneState(1, w.game().NetClock.Clock + 60.0f), kPeerId);
+  w.Frame(10.5);
+  EXPECT_EQ(w.listener->Count(NETMSG_PLANESTATE), 3u) << "the holder's state a minute ahead";
+  EXPECT_EQ(w.session.Count(NETMSG_CLOCKREQUEST), 1u) << "the holder's clock is mended";
+  NetPlaneState absurd = PlaneState(1, w.game().NetClock.Clock);
+  absurd.X = 1e300;
+  w.Receive(absurd, kPeerId);
+  absurd = PlaneState(1, w.game().NetClock.Clock);
+  absurd.BodyVelocity = {3e38f, 0, 0};
+  w.Receive(absurd, kPeerId);
+  w.Frame(12.0);
+  EXPECT_EQ(w.listener->Count(NETMSG_PLANESTATE), 3u) << "positions and speeds beyond the world";
+
+  NetPlayerInfo far = PlayerInfo(1, "far");
+  far.Position = {3e38f, 0, 0};
+  w.Receive(far, kPeerId);
+  w.Frame(12.1);
+  EXPECT_EQ(w.listener->Count(NETMSG_PLAYERINFO), 0u) << "a player information placed beyond the world";
+  EXPECT_STRNE(w.game().PlayerNameAt(1), "far");
+}
+
 // The member next in line may say it hosts before this machine has lost the
 // old host; its message is posted once the session names it host here too,
 // and never when the host stays or another takes over.
