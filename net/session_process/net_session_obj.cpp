@@ -166,11 +166,11 @@ bool CNetSessionObj::TakePlaneState(int32_t fromId, const uint8_t* block) {
   if (!state || !IsNetClockValue(state->Stamp)) return false;
   if (pGame->bLanGame && !SenderHoldsSlot(*pGame, fromId, block)) {
     if (state->Slot == 0) AskForClock(fromId);
-    return false;
+    return RefuseState(fromId, state->Slot, "not its holder");
   }
-  if (!IsPlausiblePlaneState(*state)) return false;
+  if (!IsPlausiblePlaneState(*state)) return RefuseState(fromId, state->Slot, "beyond the world");
   if (!bStalledFrame) CorrectClock(fromId, state->Slot, state->Stamp);
-  if (state->Stamp - pGame->NetClock.Clock > kMaxNetDelay) return false;
+  if (state->Stamp - pGame->NetClock.Clock > kMaxNetDelay) return RefuseState(fromId, state->Slot, "stamped ahead");
   if (state->Slot >= 1 && state->Slot < kSlots) {
     if (bStampSeen[state->Slot] && !(state->Stamp > StateStamps[state->Slot])) {
       platform::OutputDebugTrace("X");
@@ -181,6 +181,14 @@ bool CNetSessionObj::TakePlaneState(int32_t fromId, const uint8_t* block) {
   }
   Lives.SawState(*pGame, fromId, state->Slot, state->Damage, Now);
   return true;
+}
+
+// Traces a refused plane state; always false.
+bool CNetSessionObj::RefuseState(int32_t fromId, int32_t slot, const char* why) {
+  char line[96];
+  std::snprintf(line, sizeof line, "NET - refused a plane state of slot %d from %X: %s\n", slot, fromId, why);
+  platform::OutputDebugTrace(line);
+  return false;
 }
 
 void CNetSessionObj::AskForClock(int32_t fromId) {

@@ -78,6 +78,7 @@ class CNetSessionObj : public CProcessObj {
   void HoldNewHost(NetReceived received);
   void PostHeldNewHost();
   bool TakePlaneState(int32_t fromId, const uint8_t* block);
+  bool RefuseState(int32_t fromId, int32_t slot, const char* why);
   void AskForClock(int32_t fromId);
   void CorrectClock(int32_t fromId, int32_t slot, float stamp);
   bool TakePlayerInfo(int32_t fromId, uint8_t* block);

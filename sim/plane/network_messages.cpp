@@ -40,6 +40,7 @@ constexpr int32_t kStaleDamageOffset = 12, kStaleSlotOffset = 16;
 constexpr float kParkedHeight = -20000.0f;
 constexpr float kStaleAcceptDelay = 20.0f;  // s after spawning before a stale state is taken
 constexpr float kClockTraceLimit = 1.0f;
+constexpr float kLongestStateGap = 2.0f;
 constexpr int32_t kResetMessage = 11;
 constexpr float kMaxPlayerId = 16777215.0f;  // player ids are 1..2^24-1
 
@@ -111,6 +112,15 @@ void TraceClock(const CGame& game, int32_t slot, float stamp) {
   platform::OutputDebugTrace(line);
 }
 
+// A flying plane's machine sends its state at least once a second; a longer
+// gap between two states is traced with the slot and its length.
+void TraceSilence(int32_t slot, float previous, float stamp) {
+  if (!(previous > 0) || stamp - previous <= kLongestStateGap) return;
+  char line[64];
+  std::snprintf(line, sizeof line, "STA - slot %d silent for %.1f s\n", slot, double(stamp - previous));
+  platform::OutputDebugTrace(line);
+}
+
 void ApplyPlaneState(CPlaneObject& plane, const Received& r) {
   const std::optional<PlaneStatePacket> state = ::ReadPlaneState(r.block, kPlaneStateSize);
   if (!state || !HoldsSlot(*plane.pGame, r.sender, state->Slot)) return;
@@ -125,6 +135,7 @@ void ApplyPlaneState(CPlaneObject& plane, const Received& r) {
   target->NetXAxis = state->XAxis;
   target->NetYAxis = state->YAxis;
   target->NetRates = state->Rates;
+  TraceSilence(state->Slot, target->NetStateTime, state->Stamp);
   target->fDamage = state->Damage;
   target->NetStateTime = target->NetExtrapolatedTo = state->Stamp;
   target->nAircraftType = state->AircraftType;
