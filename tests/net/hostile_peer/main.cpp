@@ -267,6 +267,8 @@ int Trust(uint16_t enumerationPort, const std::string& file) {
     NetPlaneState absurd = StateOfPlace(id, now);
     if (i % 2) absurd.X = 1e300; else absurd.BodyVelocity = {3e38f, 3e38f, 0};
     links.SendToAllMembers(absurd);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    links.Read();
   }
   std::puts("trust: absurd states sent");
 
