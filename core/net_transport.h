@@ -44,6 +44,7 @@ struct NetInQueueSlot {
   int32_t ToId = -1;
   int32_t Size = -1;
   uint32_t Sequence = 0;
+  bool bPlaneState = false;  // the message is a plane state
 };
 
 // A message waiting for the main thread outside the slots: a session system

@@ -49,32 +49,54 @@ bool AcceptPlayerMessage(const CGame& game, const uint8_t* buffer, int32_t size,
 
 namespace {
 
-// A message that found every slot full waits beside the system notices,
-// unless it is a plane state (a newer one follows within a second) or too
-// many wait already.
+bool IsPlaneState(const uint8_t* buffer, int32_t size) {
+  return buffer && size >= static_cast<int32_t>(NetMsgHeader::kSize) &&
+         NetMsgHeader::Read(buffer).Kind == NETMSG_PLANESTATE;
+}
+
+// Whether the sender holds its share of the slots for messages of this
+// sort (plane states or the others).
+bool HoldsShare(const CGame& game, int32_t fromId, bool planeState) {
+  int32_t held = 0;
+  for (const NetInQueueSlot& slot : game.NetInQueue) {
+    held += slot.bFull.load() == 1 && slot.FromId == fromId && slot.bPlaneState == planeState;
+  }
+  return held >= kSlotsPerSender;
+}
+
+// A message that found no slot it may take waits beside the system notices,
+// unless it is a plane state (a newer one follows within a second), or too
+// many wait already, in all or from its sender.
 bool KeepOverflow(CGame* game, const uint8_t* buffer, int32_t size, int32_t fromId, int32_t toId) {
   if (!buffer || size < static_cast<int32_t>(NetMsgHeader::kSize) || fromId == 0) return false;
-  if (NetMsgHeader::Read(buffer).Kind == NETMSG_PLANESTATE) return false;
+  if (IsPlaneState(buffer, size)) return false;
   std::lock_guard<std::mutex> guard(game->NetSystemNotices.Lock);
-  if (game->NetSystemNotices.Waiting.size() >= kMaxWaitingOutsideSlots) return false;
-  game->NetSystemNotices.Waiting.push_back(
-      {game->NetArrivals.fetch_add(1), std::vector<uint8_t>(buffer, buffer + size), fromId, toId});
+  std::deque<NetSystemNotice>& waiting = game->NetSystemNotices.Waiting;
+  if (waiting.size() >= kMaxWaitingOutsideSlots) return false;
+  const auto fromSender = std::count_if(waiting.begin(), waiting.end(),
+                                        [fromId](const NetSystemNotice& notice) { return notice.FromId == fromId; });
+  if (fromSender >= static_cast<std::ptrdiff_t>(kMaxWaitingPerSender)) return false;
+  waiting.push_back({game->NetArrivals.fetch_add(1), std::vector<uint8_t>(buffer, buffer + size), fromId, toId});
   return true;
 }
 
 }  // namespace
 
 bool QueueNetMessage(CGame* game, uint8_t* buffer, int32_t size, int32_t fromId, int32_t toId) {
-  for (NetInQueueSlot& slot : game->NetInQueue) {
-    if (slot.bFull.load() != 0 || slot.bHandled.load() != 1) continue;
-    slot.pBuffer = buffer;
-    slot.Size = size;
-    slot.FromId = fromId;
-    slot.ToId = toId;
-    slot.Sequence = game->NetArrivals.fetch_add(1);
-    slot.bHandled.store(0);
-    slot.bFull.store(1);
-    return true;
+  const bool planeState = IsPlaneState(buffer, size);
+  if (!HoldsShare(*game, fromId, planeState)) {
+    for (NetInQueueSlot& slot : game->NetInQueue) {
+      if (slot.bFull.load() != 0 || slot.bHandled.load() != 1) continue;
+      slot.pBuffer = buffer;
+      slot.Size = size;
+      slot.FromId = fromId;
+      slot.ToId = toId;
+      slot.bPlaneState = planeState;
+      slot.Sequence = game->NetArrivals.fetch_add(1);
+      slot.bHandled.store(0);
+      slot.bFull.store(1);
+      return true;
+    }
   }
   const bool kept = KeepOverflow(game, buffer, size, fromId, toId);
   FreeNetBuffer(buffer);

@@ -3,7 +3,7 @@
 // fills and the main thread drains, plus the session's system notices, which
 // wait in their own list so that a full queue never loses a player leaving;
 // player messages other than plane states wait there too when the slots are
-// full.
+// full or their sender holds its share of them.
 // The main thread takes both in arrival order.
 
 #include <cstddef>
@@ -29,13 +29,20 @@ struct NetReceived {
 // one. A refused message is traced.
 bool AcceptPlayerMessage(const CGame& game, const uint8_t* buffer, int32_t size, int32_t fromId);
 
-// Most messages a full queue keeps waiting beside the system notices.
+// Most messages a full queue keeps waiting beside the system notices, in
+// all and from one sender.
 inline constexpr size_t kMaxWaitingOutsideSlots = 512;
+inline constexpr size_t kMaxWaitingPerSender = 128;
+// Most slots one sender's plane states, and as many its other messages,
+// hold at once, so that one member's many messages leave room for the
+// others' plane states.
+inline constexpr int32_t kSlotsPerSender = 6;
 
 // Takes the first free slot (0..29) for the buffer, which it owns from then
-// on. When every slot is full, a message other than a plane state still
-// waits beside the system notices (up to kMaxWaitingOutsideSlots in all), so
-// a stalled frame loses no round, kill or new host; a plane state is
+// on, while its sender holds less than its share of them. Otherwise a message
+// other than a plane state still waits beside the system notices (up to
+// kMaxWaitingPerSender from its sender and kMaxWaitingOutsideSlots in all),
+// so a stalled frame loses no round, kill or new host; a plane state is
 // dropped. True when the message was kept.
 bool QueueNetMessage(CGame* game, uint8_t* buffer, int32_t size, int32_t fromId, int32_t toId);
 

@@ -17,6 +17,11 @@ void WriteMember(platform::ByteWriter& writer, const LanMemberAddress& member) {
   writer.U16(member.Port);
 }
 
+void WriteToken(platform::ByteWriter& writer, uint64_t token) {
+  writer.U32(static_cast<uint32_t>(token));
+  writer.U32(static_cast<uint32_t>(token >> 32));
+}
+
 LanMemberAddress ReadMember(PayloadCursor& cursor) {
   LanMemberAddress member;
   member.Id = cursor.I32();
@@ -78,12 +83,13 @@ std::vector<uint8_t> EncodeWelcome(const LanWelcome& welcome) {
   writer.I32(welcome.YourId);
   writer.I32(welcome.HostId);
   writer.U32(welcome.YourOrder);
-  writer.U32(static_cast<uint32_t>(welcome.Token));
-  writer.U32(static_cast<uint32_t>(welcome.Token >> 32));
   writer.U8(static_cast<uint8_t>(welcome.MaxPlayers));
   WriteShortString(writer, welcome.SessionName, kMaxSessionNameLength);
   writer.U8(static_cast<uint8_t>(welcome.Members.size()));
-  for (const LanMemberAddress& member : welcome.Members) WriteMember(writer, member);
+  for (const LanWelcomeMember& member : welcome.Members) {
+    WriteMember(writer, member);
+    WriteToken(writer, member.Token);
+  }
   return writer.bytes;
 }
 
@@ -93,12 +99,15 @@ std::optional<LanWelcome> DecodeWelcome(const std::vector<uint8_t>& payload) {
   welcome.YourId = cursor.I32();
   welcome.HostId = cursor.I32();
   welcome.YourOrder = cursor.U32();
-  welcome.Token = cursor.U64();
   welcome.MaxPlayers = cursor.U8();
   welcome.SessionName = cursor.ShortString(kMaxSessionNameLength);
   size_t count = cursor.U8();
   if (count > kMaxMembersInWelcome || welcome.MaxPlayers < 2 || !IsPlayerId(welcome.YourId) || !IsPlayerId(welcome.HostId)) cursor.Fail();
-  for (size_t i = 0; i < count && cursor.Ok(); ++i) welcome.Members.push_back(ReadMember(cursor));
+  for (size_t i = 0; i < count && cursor.Ok(); ++i) {
+    LanWelcomeMember member{ReadMember(cursor)};
+    member.Token = cursor.U64();
+    welcome.Members.push_back(member);
+  }
   return Finished(cursor, welcome);
 }
 
@@ -117,8 +126,7 @@ std::optional<HRESULT> DecodeRefused(const std::vector<uint8_t>& payload) {
 std::vector<uint8_t> EncodeAdmit(const LanAdmit& admit) {
   platform::ByteWriter writer;
   WriteMember(writer, admit.Member);
-  writer.U32(static_cast<uint32_t>(admit.Token));
-  writer.U32(static_cast<uint32_t>(admit.Token >> 32));
+  WriteToken(writer, admit.Token);
   return writer.bytes;
 }
 
@@ -133,8 +141,7 @@ std::optional<LanAdmit> DecodeAdmit(const std::vector<uint8_t>& payload) {
 std::vector<uint8_t> EncodeHello(const LanHello& hello) {
   platform::ByteWriter writer;
   writer.I32(hello.Id);
-  writer.U32(static_cast<uint32_t>(hello.Token));
-  writer.U32(static_cast<uint32_t>(hello.Token >> 32));
+  WriteToken(writer, hello.Token);
   return writer.bytes;
 }
 

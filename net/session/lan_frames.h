@@ -16,8 +16,8 @@ enum class LanFrameType : uint8_t {
   Join = 1,   // joiner -> host: the session and the joiner's listening port
   Welcome,    // host -> joiner: ids, the session name, the members to connect to
   Refused,    // host -> joiner: the result code
-  Admit,      // host -> members: a newcomer, its token and listening address
-  Hello,      // newcomer -> member: its id and token
+  Admit,      // host -> a member: a newcomer, its token for that member and its listening address
+  Hello,      // newcomer -> member: its id and its token for that member
   Data,       // a game message: the receiver (0 = all), then the bytes
   Keepalive,  // nothing else was sent for a while
   Bye,        // the sender leaves the session
@@ -59,14 +59,20 @@ struct LanJoin {
   uint16_t ListenPort = 0;
 };
 
+// A member the joiner links to, and the token the joiner greets it with:
+// the host makes one for each pair of joiner and member and tells it only
+// to the two of them, so no other member can greet one as the other.
+struct LanWelcomeMember : LanMemberAddress {
+  uint64_t Token = 0;
+};
+
 struct LanWelcome {
   int32_t YourId = 0;
   int32_t HostId = 0;
   uint32_t YourOrder = 0;
-  uint64_t Token = 0;
   int32_t MaxPlayers = 0;
   std::string SessionName;
-  std::vector<LanMemberAddress> Members;  // every member but the host
+  std::vector<LanWelcomeMember> Members;  // every member but the host
 };
 
 struct LanAdmit {

@@ -179,14 +179,14 @@ HRESULT LanProvider::Join(const SessionGuid& instance, int32_t* ownId) {
   maxPlayers_ = welcome->MaxPlayers;
   instance_ = instance;
   peers_.push_back(std::move(host));
-  for (const LanMemberAddress& member : welcome->Members) {
+  for (const LanWelcomeMember& member : welcome->Members) {
     if (member.Id == ownId_ || FindPeer(member.Id)) continue;
     auto peer = std::make_unique<Peer>();
     peer->Id = member.Id;
     peer->Order = member.Order;
     peer->ListenAt = {member.Address, member.Port};
     peer->Link = platform::net::ConnectTcp(peer->ListenAt, kConnectTimeoutMs);
-    if (!peer->Link.IsOpen() || !WriteFrameTo(peer->Link, LanFrameType::Hello, EncodeHello({ownId_, welcome->Token}))) {
+    if (!peer->Link.IsOpen() || !WriteFrameTo(peer->Link, LanFrameType::Hello, EncodeHello({ownId_, member.Token}))) {
       Trace("could not reach member", member.Id);
       continue;
     }
@@ -489,22 +489,25 @@ void LanProvider::AdmitJoiner(PendingLink& pending, const LanJoin& join) {
     WriteFrameTo(pending.Link, LanFrameType::Refused, EncodeRefused(refusal));
     return;
   }
-  LanAdmit admit{{UnusedPlayerId(), nextOrder_++, pending.Remote.address, join.ListenPort}, NewToken()};
-  LanWelcome welcome{admit.Member.Id, ownId_, admit.Member.Order, admit.Token, maxPlayers_, sessionName_, {}};
+  // Each member learns a token of its own for the newcomer, so a member
+  // cannot greet another as the newcomer.
+  const LanMemberAddress newcomer{UnusedPlayerId(), nextOrder_++, pending.Remote.address, join.ListenPort};
+  LanWelcome welcome{newcomer.Id, ownId_, newcomer.Order, maxPlayers_, sessionName_, {}};
   for (std::unique_ptr<Peer>& peer : peers_) {
     if (peer->bFailed) continue;
+    const LanAdmit admit{newcomer, NewToken()};
     WriteFrame(*peer, LanFrameType::Admit, EncodeAdmit(admit));
-    welcome.Members.push_back({peer->Id, peer->Order, peer->ListenAt.address, peer->ListenAt.port});
+    welcome.Members.push_back({{peer->Id, peer->Order, peer->ListenAt.address, peer->ListenAt.port}, admit.Token});
   }
   if (!WriteFrameTo(pending.Link, LanFrameType::Welcome, EncodeWelcome(welcome))) return;
   auto peer = std::make_unique<Peer>();
-  peer->Id = admit.Member.Id;
-  peer->Order = admit.Member.Order;
-  peer->ListenAt = {admit.Member.Address, admit.Member.Port};
+  peer->Id = newcomer.Id;
+  peer->Order = newcomer.Order;
+  peer->ListenAt = {newcomer.Address, newcomer.Port};
   peer->Link = std::move(pending.Link);
   peer->Reader = std::move(pending.Reader);
   peers_.push_back(std::move(peer));
-  sink_.DeliverSystemMessage(PlayerSystemMessage(DPSYS_CREATEPLAYERORGROUP, admit.Member.Id));
+  sink_.DeliverSystemMessage(PlayerSystemMessage(DPSYS_CREATEPLAYERORGROUP, newcomer.Id));
 }
 
 void LanProvider::AcceptAdmitted(PendingLink& pending) {

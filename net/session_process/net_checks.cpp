@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "core/game.h"
+#include "core/world_limits.h"
+#include "net/messages/net_message.h"
 #include "net/session_process/net_session_obj.h"
 #include "platform/byte_order.h"
 
@@ -23,11 +25,20 @@ void FreePlace(CGame& game, int32_t place) {
   std::memset(game.PlayerNameAt(place), 0, sizeof game.PlayerNames[0]);
 }
 
+Vec3 ToVec3(const std::array<float, 3>& v) { return {v[0], v[1], v[2]}; }
+
 }  // namespace
 
 bool IsNetClockValue(float value) { return std::isfinite(value) && value >= 0.0f && value <= kMaxNetClock; }
 
 bool IsNetDelayValue(float value) { return std::isfinite(value) && std::fabs(value) <= kMaxNetDelay; }
+
+bool IsPlausiblePlaneState(const NetPlaneState& s) {
+  using namespace world_limits;
+  return InWorld(s.X, s.Y, s.Z) && Within(ToVec3(s.BodyVelocity), kMaxAircraftSpeed) &&
+         Within(ToVec3(s.BodyAcceleration), kMaxAcceleration) && IsAxis(ToVec3(s.AxisRow0)) &&
+         IsAxis(ToVec3(s.AxisRow1)) && Within(ToVec3(s.AngularRates), kMaxRate) && IsDamage(s.Damage);
+}
 
 void TerminatePlayerName(uint8_t* block) {
   std::memset(block + kNetNameOffset + kNetNameLength, 0, kPlayerInfoSize - kNetNameOffset - kNetNameLength);

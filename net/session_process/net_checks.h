@@ -7,6 +7,7 @@
 #include <cstdint>
 
 class CGame;
+struct NetPlaneState;
 
 inline constexpr int32_t kNetPlaces = 8;
 inline constexpr int32_t kNetNameLength = 16;
@@ -17,6 +18,9 @@ inline constexpr int32_t kNetSlotFieldOffset = 12;  // of the slot in kinds 2, 3
 bool IsNetClockValue(float value);
 // A delay: finite and within -kMaxNetDelay..kMaxNetDelay.
 bool IsNetDelayValue(float value);
+// A plane state whose position, speed, acceleration, axes, rates and damage
+// are within what the world and an aircraft allow (world_limits.h).
+bool IsPlausiblePlaneState(const NetPlaneState& state);
 
 // Ends the name of a 60-byte player information after 16 characters.
 void TerminatePlayerName(uint8_t* block);

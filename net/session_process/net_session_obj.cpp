@@ -10,6 +10,7 @@
 #include "core/game.h"
 #include "core/net_buffer.h"
 #include "core/post_office.h"
+#include "core/world_limits.h"
 #include "net/direct_play.h"
 #include "net/messages/net_message.h"
 #include "net/receive/net_in_queue.h"
@@ -121,25 +122,14 @@ void CNetSessionObj::HandleReceived(NetReceived received) {
   }
   if (received.Size != NetMsgSize(kind)) return;
   if (kind == NETMSG_PLANESTATE) {
-    auto state = NetPlaneState::Read(block, received.Size);
-    if (!state || !IsNetClockValue(state->Stamp)) return;
-    if (!bStalledFrame) CorrectClock(received.FromId, state->Slot, state->Stamp);
-    if (state->Slot >= 1 && state->Slot < kSlots) {
-      if (bStampSeen[state->Slot] && !(state->Stamp > StateStamps[state->Slot])) {
-        platform::OutputDebugTrace("X");
-        return;
-      }
-      bStampSeen[state->Slot] = 1;
-      StateStamps[state->Slot] = state->Stamp;
-    }
-    Lives.SawState(*pGame, received.FromId, state->Slot, state->Damage);
+    if (!TakePlaneState(received.FromId, block)) return;
   } else if (kind == NETMSG_PLAYERINFO) {
     LastInfoRequestTime = Now;
-    TakePlayerInfo(received.FromId, block);
+    if (!TakePlayerInfo(received.FromId, block)) return;
   } else if (kind == NETMSG_NEWHOST && !FromHost(received.FromId)) {
     HoldNewHost(std::move(received));
     return;
-  } else if (kind == NETMSG_KILL && !Lives.TakeDeath(*pGame, received.FromId)) {
+  } else if (kind == NETMSG_KILL && !Lives.TakeDeath(*pGame, received.FromId, Now)) {
     return;
   }
   if (!MayPost(kind, received.FromId, block)) return;
@@ -164,6 +154,47 @@ void CNetSessionObj::PostHeldNewHost() {
   }
 }
 
+// A plane state is looked at only once its sender is known to speak for the
+// slot (in a local-network game, the slot's holder; on the host a sender
+// that reports slot 0, which it does while it has no slot, is only sent the
+// clock that gives it one). Then its
+// numbers must be ones the world allows and its stamp no further ahead of
+// this machine's clock than a delay can be; of the states of one slot read
+// in a frame only newer ones count.
+bool CNetSessionObj::TakePlaneState(int32_t fromId, const uint8_t* block) {
+  auto state = NetPlaneState::Read(block, static_cast<size_t>(NetMsgSize(NETMSG_PLANESTATE)));
+  if (!state || !IsNetClockValue(state->Stamp)) return false;
+  if (pGame->bLanGame && !SenderHoldsSlot(*pGame, fromId, block)) {
+    if (state->Slot == 0) AskForClock(fromId);
+    return RefuseState(fromId, state->Slot, "not its holder");
+  }
+  if (!IsPlausiblePlaneState(*state)) return RefuseState(fromId, state->Slot, "beyond the world");
+  if (!bStalledFrame) CorrectClock(fromId, state->Slot, state->Stamp);
+  if (state->Stamp - pGame->NetClock.Clock > kMaxNetDelay) return RefuseState(fromId, state->Slot, "stamped ahead");
+  if (state->Slot >= 1 && state->Slot < kSlots) {
+    if (bStampSeen[state->Slot] && !(state->Stamp > StateStamps[state->Slot])) {
+      platform::OutputDebugTrace("X");
+      return false;
+    }
+    bStampSeen[state->Slot] = 1;
+    StateStamps[state->Slot] = state->Stamp;
+  }
+  Lives.SawState(*pGame, fromId, state->Slot, state->Damage, Now);
+  return true;
+}
+
+// Traces a refused plane state; always false.
+bool CNetSessionObj::RefuseState(int32_t fromId, int32_t slot, const char* why) {
+  char line[96];
+  std::snprintf(line, sizeof line, "NET - refused a plane state of slot %d from %X: %s\n", slot, fromId, why);
+  platform::OutputDebugTrace(line);
+  return false;
+}
+
+void CNetSessionObj::AskForClock(int32_t fromId) {
+  if (pGame->Session.bHost && ClockAnswers.Allow(fromId, Now)) SendClockRequest(0, pGame->NetClock.SmoothedDelay);
+}
+
 // Every machine runs its clock slightly slower while states arrive late and
 // faster while they arrive early; the host asks a player whose clock is more
 // than a second off, or who has no slot yet, to take its clock again. A
@@ -175,9 +206,7 @@ void CNetSessionObj::CorrectClock(int32_t fromId, int32_t slot, float stamp) {
   NetClockState& clock = pGame->NetClock;
   const float diff = clock.Clock - stamp;
   const bool clockOff = diff > kClockJump || diff < -kClockJump;
-  if (pGame->Session.bHost && (clockOff || slot == 0) && ClockAnswers.Allow(fromId, Now)) {
-    SendClockRequest(0, clock.SmoothedDelay);
-  }
+  if (clockOff || slot == 0) AskForClock(fromId);
   if (clockOff) return;
   clock.SmoothedDelay = 0.95f * clock.SmoothedDelay + 0.05f * diff;
   clock.Rate = std::clamp(1.0f + (0.1f - clock.SmoothedDelay) * 0.01f, 0.95f, 1.05f);
@@ -185,14 +214,16 @@ void CNetSessionObj::CorrectClock(int32_t fromId, int32_t slot, float stamp) {
 
 // The name table takes a player's name at its slot offset when that row is
 // free or already the sender's; the sender's earlier rows are let go.
-void CNetSessionObj::TakePlayerInfo(int32_t fromId, uint8_t* block) {
+// A player information whose position lies outside the world is dropped.
+bool CNetSessionObj::TakePlayerInfo(int32_t fromId, uint8_t* block) {
   TerminatePlayerName(block);
   auto info = NetPlayerInfo::Read(block, static_cast<size_t>(NetMsgSize(NETMSG_PLAYERINFO)));
-  if (!info) return;
+  if (!info || !world_limits::InWorld(info->Position[0], info->Position[1], info->Position[2])) return false;
   const int32_t offset = info->SlotOffset;
-  if (offset < 0 || offset >= kNetPlaces) return;
-  if (!ClaimPlace(*pGame, fromId, offset)) return;
+  if (offset < 0 || offset >= kNetPlaces) return true;
+  if (!ClaimPlace(*pGame, fromId, offset)) return true;
   if (info->Name[0] != '\0') std::memcpy(pGame->PlayerNameAt(offset), info->Name.data(), kNetNameLength + 1);
+  return true;
 }
 
 bool CNetSessionObj::MayPost(int32_t kind, int32_t fromId, const uint8_t* block) const {

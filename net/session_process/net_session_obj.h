@@ -11,9 +11,12 @@
 // Received messages are checked before they change anything: clock values
 // must be finite and in range, clock and slot orders (kinds 5, 6, 8) count
 // only from the host and slot requests (kind 7) only on it, a slot is given at
-// most once per player, names are cut to 16 characters, a kill message counts
-// once per life of the sender's aircraft, and answers that a peer can provoke
-// go out at most once a second per sender. A new-host message (kind 15) is
+// most once per player, names are cut to 16 characters, a plane state counts
+// only from its slot's holder, with numbers the world allows and a stamp not
+// far ahead of the clock, a player information only with a position within
+// the world, a kill message counts once per life of the sender's aircraft,
+// and answers that a peer can provoke go out at most once a second per
+// sender. A new-host message (kind 15) is
 // posted only once the session names its sender as host: one that comes
 // before this machine has lost the old host itself waits for that a while.
 //
@@ -77,9 +80,11 @@ class CNetSessionObj : public CProcessObj {
   void HandleReceived(NetReceived received);
   void HoldNewHost(NetReceived received);
   void PostHeldNewHost();
-  void HandlePlaneState(int32_t fromId, uint8_t* block);
+  bool TakePlaneState(int32_t fromId, const uint8_t* block);
+  bool RefuseState(int32_t fromId, int32_t slot, const char* why);
+  void AskForClock(int32_t fromId);
   void CorrectClock(int32_t fromId, int32_t slot, float stamp);
-  void TakePlayerInfo(int32_t fromId, uint8_t* block);
+  bool TakePlayerInfo(int32_t fromId, uint8_t* block);
   bool MayPost(int32_t kind, int32_t fromId, const uint8_t* block) const;
   void PostBlock(int32_t kind, int32_t toId, int32_t fromId, uint8_t* block);
   void HandleClockReply(int32_t fromId, const uint8_t* block, int32_t size);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/world_limits.h"
 #include "platform/byte_order.h"
 #include "sim/ordnance/ordnance_kinds.h"
 
@@ -22,9 +23,11 @@ enum Offset : size_t {
   kClockAt = 56,
 };
 
-bool Finite(const GunFirePacket& p) {
-  return std::isfinite(p.X) && std::isfinite(p.Y) && std::isfinite(p.Z) && std::isfinite(p.Velocity.x) &&
-         std::isfinite(p.Velocity.y) && std::isfinite(p.Velocity.z) && std::isfinite(p.Clock);
+// A start within the world and a speed a round can have; a NaN or an
+// infinity never is.
+bool Plausible(const GunFirePacket& p) {
+  return world_limits::InWorld(p.X, p.Y, p.Z) && world_limits::Within(p.Velocity, world_limits::kMaxRoundSpeed) &&
+         std::isfinite(p.Clock);
 }
 
 }  // namespace
@@ -60,6 +63,6 @@ std::optional<GunFirePacket> ReadGunFirePacket(const uint8_t* block, size_t size
   if (p.Sender != sender) return std::nullopt;
   if (p.Shooter < 0 || p.Shooter >= kNumSlots) return std::nullopt;
   if (p.GunType != kOrdnanceBullet && p.GunType != kOrdnanceShell) return std::nullopt;
-  if (!Finite(p)) return std::nullopt;
+  if (!Plausible(p)) return std::nullopt;
   return p;
 }

@@ -34,6 +34,6 @@ void WriteGunFirePacket(uint8_t* block, const GunFirePacket& packet);
 
 // The packet of a received block, or nothing unless the block holds exactly
 // kGunFireSize bytes, names kind 3 and the sender the session reports,
-// names a shooter slot of 0..15 and a gun type of 0 or 115, and carries
-// finite numbers.
+// names a shooter slot of 0..15 and a gun type of 0 or 115, starts within
+// the world at a speed a round can have, and carries a finite clock.
 std::optional<GunFirePacket> ReadGunFirePacket(const uint8_t* block, size_t size, int32_t sender);

@@ -3,7 +3,9 @@
 // counts only when its header names its kind and the player the session says
 // sent it, and that player holds a slot of the game (the slot it speaks for,
 // where the kind carries one); numbers that index a table must lie within it
-// and floats must be finite. Anything else changes nothing.
+// and the others within what the world allows. A plane's damage is taken
+// only from the machine that flies it, and a round only when the shooter's
+// living aircraft could have fired it. Anything else changes nothing.
 
 #include <cmath>
 #include <cstdio>
@@ -17,6 +19,7 @@
 #include "core/error_report.h"
 #include "core/process_ids.h"
 #include "core/sound_ids.h"
+#include "core/world_limits.h"
 #include "platform/byte_order.h"
 #include "platform/debug_trace.h"
 #include "sim/aircraft_types.h"
@@ -26,6 +29,7 @@
 #include "sim/plane/plane_frame.h"
 #include "sim/plane/plane_object.h"
 #include "sim/plane/plane_state_packet.h"
+#include "sim/plane/remote_rounds.h"
 
 namespace {
 
@@ -34,13 +38,12 @@ constexpr int32_t kNumModemSlots = 8;
 constexpr int32_t kSlotOffset = 12;              // kinds 2, 3, 11, 13
 constexpr int32_t kPlayerInfoSlotOffset = 16;    // kind 0
 constexpr int32_t kPlayerInfoNameOffset = 40;    // kind 0, 20 characters
-constexpr int32_t kStaleDamageOffset = 12, kStaleSlotOffset = 16, kStaleHitByOffset = 20;
+constexpr int32_t kStaleDamageOffset = 12, kStaleSlotOffset = 16;
 constexpr float kParkedHeight = -20000.0f;
-constexpr float kStaleCheckDelay = 30.0f;   // s after spawning before a stale state is reported
 constexpr float kStaleAcceptDelay = 20.0f;  // s after spawning before a stale state is taken
 constexpr float kClockTraceLimit = 1.0f;
+constexpr float kLongestStateGap = 2.0f;
 constexpr int32_t kResetMessage = 11;
-constexpr int32_t kEveryPlayer = 0;
 constexpr float kMaxPlayerId = 16777215.0f;  // player ids are 1..2^24-1
 
 struct Received {
@@ -102,24 +105,21 @@ void ReadPlayerInfo(CPlaneObject& plane, const Received& r) {
   MoveTo(*parked, parked->vPositionD[0], parked->vPositionD[1], kParkedHeight);
 }
 
-void SendStaleState(CPlaneObject& plane, const CPlaneObject& target, float damage) {
-  uint8_t* buffer = AllocNetBuffer(NetMsgSize(NETMSG_STALESTATE));
-  if (!buffer) return;
-  platform::StoreLE32(buffer + kNetMsgKindOffset, uint32_t(NETMSG_STALESTATE));
-  platform::StoreLE32(buffer + kNetMsgSenderOffset, uint32_t(plane.pGame->Session.OwnPlayerId));
-  platform::StoreLEFloat(buffer + kStaleDamageOffset, damage);
-  platform::StoreLE32(buffer + kStaleSlotOffset, uint32_t(target.nPlaneId));
-  platform::StoreLE32(buffer + kStaleHitByOffset, uint32_t(target.LastHitBy));
-  plane.pPostOffice->NetSend(NETWORK_MESSAGE_CLASS, NETMSG_STALESTATE, NetMsgSize(NETMSG_STALESTATE), kEveryPlayer,
-                             buffer, plane.pGame);
-}
-
 void TraceClock(const CGame& game, int32_t slot, float stamp) {
   const float e = stamp - game.NetClock.Clock;
   if (e <= kClockTraceLimit && e >= -kClockTraceLimit) return;
   char line[128];
   std::snprintf(line, sizeof line, "I%d D%f A%f S%f\n", slot, double(e), double(game.NetClock.SmoothedDelay),
                 double(game.NetClock.Rate));
+  platform::OutputDebugTrace(line);
+}
+
+// A flying plane's machine sends its state at least once a second; a longer
+// gap between two states is traced with the slot and its length.
+void TraceSilence(int32_t slot, float previous, float stamp) {
+  if (!(previous > 0) || stamp - previous <= kLongestStateGap) return;
+  char line[64];
+  std::snprintf(line, sizeof line, "STA - slot %d silent for %.1f s\n", slot, double(stamp - previous));
   platform::OutputDebugTrace(line);
 }
 
@@ -137,10 +137,7 @@ void ApplyPlaneState(CPlaneObject& plane, const Received& r) {
   target->NetXAxis = state->XAxis;
   target->NetYAxis = state->YAxis;
   target->NetRates = state->Rates;
-  const double t = plane.pExecuteList->FrameTime;
-  if (target->fDamage > state->Damage && t - plane.fSpawnTime > kStaleCheckDelay) {
-    SendStaleState(plane, *target, target->fDamage);
-  }
+  TraceSilence(state->Slot, target->NetStateTime, state->Stamp);
   target->fDamage = state->Damage;
   target->NetStateTime = target->NetExtrapolatedTo = state->Stamp;
   target->nAircraftType = state->AircraftType;
@@ -148,12 +145,17 @@ void ApplyPlaneState(CPlaneObject& plane, const Received& r) {
   TraceClock(*plane.pGame, state->Slot, state->Stamp);
 }
 
-// A round fired on another machine, flying here from where it was fired;
-// the debug trace names its shooter, the network clock, its start and the
+// A round fired on another machine by its holder's living aircraft, flying
+// here from where it was fired; the debug trace names its shooter, the network clock, its start and the
 // network clock at which it was fired there.
 void ReadGunFire(CPlaneObject& plane, const Received& r) {
   const std::optional<GunFirePacket> fire = ReadGunFirePacket(r.block, kGunFireSize, r.sender);
   if (!fire || !HoldsSlot(*plane.pGame, r.sender, fire->Shooter)) return;
+  const CPlaneObject* shooter = SlotPlane(plane, fire->Shooter);
+  if (!shooter || shooter->bLocal || !IsRoundOfShooter(*shooter, *fire, plane.pGame->NetClock.Clock)) {
+    platform::OutputDebugTrace("GUN - dropped a round its shooter could not have fired\n");
+    return;
+  }
   auto* round = new COrdnanceObj(plane.pGame, plane.pExecuteList, plane.pPostOffice, plane.pGameHandle, plane.pWorld,
                                  fire->GunType);
   round->vPosition = {float(fire->X), float(fire->Y), fire->Z};
@@ -167,12 +169,14 @@ void ReadGunFire(CPlaneObject& plane, const Received& r) {
   platform::OutputDebugTrace(line);
 }
 
-// A peer's view of a plane it does not fly: taken for any plane not flown
-// on this machine, once the plane has been in the flight for 20 s.
+// The damage of a plane as the machine that flies it reports it: taken for
+// a plane not flown here, once it has been in the flight for 20 s. No other
+// machine speaks for a plane's damage.
 void ReadStaleState(CPlaneObject& plane, const Received& r) {
   const float damage = r.Float(kStaleDamageOffset);
   const int32_t slot = r.Int(kStaleSlotOffset);
-  if (!std::isfinite(damage) || slot != plane.nPlaneId || plane.bLocal || plane.bHuman) return;
+  if (!world_limits::IsDamage(damage) || slot != plane.nPlaneId || plane.bLocal || plane.bHuman) return;
+  if (!HoldsSlot(*plane.pGame, r.sender, slot)) return;
   if (plane.pExecuteList->FrameTime - plane.fSpawnTime > kStaleAcceptDelay) plane.fDamage = damage;
 }
 

@@ -5,6 +5,7 @@
 #include "core/game.h"
 #include "core/net_buffer.h"
 #include "core/process_ids.h"
+#include "core/world_limits.h"
 #include "platform/byte_order.h"
 #include "platform/field_walk.h"
 #include "sim/plane/plane_math.h"
@@ -33,12 +34,12 @@ void Layout(Walk& f, State& s, int32_t& kind) {
       f(s.XAxis), f(s.YAxis), f(s.Rates), f(s.Damage), f(s.Stamp), f(s.AircraftType);
 }
 
-bool Finite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-
-bool AllFinite(const PlaneStatePacket& s) {
-  return std::isfinite(s.X) && std::isfinite(s.Y) && std::isfinite(s.Z) && Finite(s.BodyVelocity) &&
-         Finite(s.BodyAccel) && Finite(s.XAxis) && Finite(s.YAxis) && Finite(s.Rates) && std::isfinite(s.Damage) &&
-         std::isfinite(s.Stamp);
+// Every number within what the world and an aircraft allow; a NaN or an
+// infinity never is.
+bool Plausible(const PlaneStatePacket& s) {
+  using namespace world_limits;
+  return InWorld(s.X, s.Y, s.Z) && Within(s.BodyVelocity, kMaxAircraftSpeed) && Within(s.BodyAccel, kMaxAcceleration) &&
+         IsAxis(s.XAxis) && IsAxis(s.YAxis) && Within(s.Rates, kMaxRate) && IsDamage(s.Damage) && std::isfinite(s.Stamp);
 }
 
 }  // namespace
@@ -73,7 +74,7 @@ std::optional<PlaneStatePacket> ReadPlaneState(const uint8_t* block, size_t size
   int32_t kind = 0;
   FieldWalk<true> walk(block);
   Layout(walk, state, kind);
-  if (kind != NETMSG_PLANESTATE || !AllFinite(state)) return std::nullopt;
+  if (kind != NETMSG_PLANESTATE || !Plausible(state)) return std::nullopt;
   return state;
 }
 

@@ -40,6 +40,7 @@ PlaneStatePacket PlaneStateOf(const CPlaneObject& plane, const CGame& game);
 void WritePlaneState(uint8_t* block, const PlaneStatePacket& state);
 
 // Reads a block of `size` bytes; nothing when the size or the kind field is
-// not the packet's, or when a position, vector, damage or time stamp is not
-// a finite number.
+// not the packet's, when the time stamp is not a finite number, or when a
+// position, vector or damage is beyond what the world and an aircraft allow
+// (world_limits.h).
 std::optional<PlaneStatePacket> ReadPlaneState(const uint8_t* block, size_t size);

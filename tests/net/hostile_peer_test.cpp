@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <deque>
+#include <optional>
 #include <thread>
 
 #include "net/session/lan_provider.h"
@@ -202,7 +203,7 @@ TEST(HostilePeer, KillsFromAPeerWhoseAircraftNeverDiedCountNothing) {
   ASSERT_EQ(raw.welcome.Members.size(), 1u);
   platform::net::IoHandle toHonest =
       platform::net::ConnectTcp({platform::net::kLoopbackAddress, raw.welcome.Members[0].Port}, 2000);
-  ASSERT_TRUE(SendOn(toHonest, LanFrameType::Hello, EncodeHello({rawId, raw.welcome.Token})));
+  ASSERT_TRUE(SendOn(toHonest, LanFrameType::Hello, EncodeHello({rawId, raw.welcome.Members[0].Token})));
   MemberGame hostGame(host, host.id, 0), honestGame(honest, host.id, 1);
 
   // A free place claimed with one player information, then five kills
@@ -321,6 +322,70 @@ TEST(HostilePeer, AFloodOfSilentLinksStaysWithinItsBoundAndAJoinGoesThrough) {
   silent.link = platform::net::ConnectTcp(hostLinks, 2000);
   ASSERT_TRUE(silent.link.IsOpen());
   EXPECT_TRUE(silent.ClosedWithin(3000));
+}
+
+// The admission frame the host sends the raw peer about a newcomer.
+std::optional<LanAdmit> AdmitFor(RawPeer& raw, int32_t newcomer) {
+  LanFrameReader reader;
+  for (int waited = 0; waited < 3000; waited += 10) {
+    uint8_t bytes[1024];
+    long got = platform::net::ReadAvailable(raw.link, bytes, sizeof bytes);
+    if (got > 0) reader.Append(bytes, size_t(got));
+    LanFrame frame;
+    while (reader.Next(frame) == LanFrameReader::Result::Frame) {
+      if (frame.Type != LanFrameType::Admit) continue;
+      std::optional<LanAdmit> admit = DecodeAdmit(frame.Payload);
+      if (admit && admit->Member.Id == newcomer) return admit;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return std::nullopt;
+}
+
+// A member told of a newcomer greets another member as the newcomer before
+// the newcomer links there: the token it was told is its own, so the greeting
+// is refused, nothing it sends passes for the newcomer's, and the newcomer
+// links as it should.
+TEST(HostilePeer, AMemberCannotGreetAnotherAsANewcomer) {
+  std::string name = UniqueSessionName("impostor");
+  Member host;
+  Member honest;
+  RawPeer raw;
+  RawPeer newcomer;
+  ASSERT_EQ(host.Host(8, name), DP_OK);
+  ASSERT_EQ(honest.JoinNamed(name), DP_OK);
+  ASSERT_TRUE(raw.Join(name));
+  ASSERT_TRUE(newcomer.Join(name));
+  const int32_t newId = newcomer.welcome.YourId;
+  std::optional<LanAdmit> told = AdmitFor(raw, newId);
+  ASSERT_TRUE(told);
+  const auto honestAt = std::find_if(newcomer.welcome.Members.begin(), newcomer.welcome.Members.end(),
+                                     [&](const LanWelcomeMember& m) { return m.Id == honest.id; });
+  ASSERT_NE(honestAt, newcomer.welcome.Members.end());
+  EXPECT_NE(told->Token, honestAt->Token) << "each member has a token of its own for the newcomer";
+
+  RawPeer impostor;
+  impostor.link = platform::net::ConnectTcp({platform::net::kLoopbackAddress, honestAt->Port}, 2000);
+  ASSERT_TRUE(impostor.SendFrame(LanFrameType::Hello, EncodeHello({newId, told->Token})));
+  ASSERT_TRUE(impostor.SendFrame(LanFrameType::Data, KillFrom(newId, 1)));
+  EXPECT_TRUE(impostor.ClosedWithin(LanProvider::kPendingLinkTimeoutMs + 2000)) << "the greeting is refused";
+  EXPECT_FALSE(honest.WaitFor(
+      [&](const std::vector<Received>& got) {
+        return std::any_of(got.begin(), got.end(), [&](const Received& m) { return m.From == newId; });
+      },
+      200))
+      << "nothing passed for the newcomer's";
+
+  newcomer.link = platform::net::ConnectTcp({platform::net::kLoopbackAddress, honestAt->Port}, 2000);
+  ASSERT_TRUE(newcomer.SendFrame(LanFrameType::Hello, EncodeHello({newId, honestAt->Token})));
+  ASSERT_TRUE(newcomer.SendFrame(LanFrameType::Data, KillFrom(newId, 1)));
+  EXPECT_TRUE(honest.WaitFor(
+      [&](const std::vector<Received>& got) {
+        return std::any_of(got.begin(), got.end(),
+                           [&](const Received& m) { return m.From == newId && m.Bytes.size() == 16; });
+      },
+      3000))
+      << "the newcomer's own greeting is taken";
 }
 
 }  // namespace

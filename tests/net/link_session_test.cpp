@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <map>
 #include <random>
 #include <thread>
 
+#include "net/session/link_frames.h"
 #include "net/session/link_provider.h"
 #include "platform/net/tty.h"
 #include "tests/net/lan_session_fixture.h"
@@ -80,6 +82,30 @@ std::vector<uint32_t> NumbersFrom(const std::vector<Received>& got, int32_t from
     if (message.From == from) numbers.push_back(platform::LoadLE32(message.Bytes.data()));
   }
   return numbers;
+}
+
+// A frame that noise cuts short spoils only itself: the next good frame
+// reads whole, whatever byte the cut frame ended on (an escape byte too).
+TEST(LinkFrames, AFrameCutByNoiseSpoilsOnlyItself) {
+  const LinkFrame cut{LinkFrameType::Data, 3, 1, {0x7E, 0x7D, 0x41, 0x42}};
+  const LinkFrame good{LinkFrameType::Data, 4, 1, {0x11, 0x22, 0x33}};
+  const std::vector<uint8_t> cutBytes = EncodeLinkFrame(cut);
+  const std::vector<uint8_t> goodBytes = EncodeLinkFrame(good);
+  const auto escape = std::find(cutBytes.begin() + 1, cutBytes.end(), uint8_t{0x7D});
+  ASSERT_NE(escape, cutBytes.end());
+  const size_t afterEscape = size_t(escape - cutBytes.begin()) + 1;
+  for (size_t kept : {afterEscape, afterEscape - 1, afterEscape + 1, size_t(3)}) {
+    std::vector<uint8_t> stream(cutBytes.begin(), cutBytes.begin() + std::ptrdiff_t(kept));
+    stream.push_back(0x7E);  // the cut frame's closing flag, the bytes before it lost
+    stream.insert(stream.end(), goodBytes.begin(), goodBytes.end());
+    LinkFrameReader reader;
+    reader.Append(stream.data(), stream.size());
+    std::optional<LinkFrame> frame = reader.NextFrame();
+    ASSERT_TRUE(frame) << "cut after " << kept << " bytes";
+    EXPECT_EQ(frame->Sequence, 4) << "cut after " << kept << " bytes";
+    EXPECT_EQ(frame->Payload, good.Payload) << "cut after " << kept << " bytes";
+    EXPECT_EQ(reader.RejectedFrames(), 1u) << "cut after " << kept << " bytes";
+  }
 }
 
 TEST(SerialLink, MessagesArriveOnceAndInOrderThroughNoiseAndDelay) {

@@ -255,10 +255,10 @@ TEST(MessageLayout, LanFramesHaveTheDocumentedBytes) {
       {"a frame: length of type and payload, type, payload", EncodeLanFrame(LanFrameType::Keepalive, {9, 8}),
        Bytes({3, 0, 0, 0, 7, 9, 8})},
       {"join: instance, listening port", EncodeJoin({Guid(), 47631}), Concat({kGuidBytes, Bytes({0x0F, 0xBA})})},
-      {"welcome: ids, order, token, players, name, members",
-       EncodeWelcome({0x0A0B0C, 0x010203, 3, kToken, 8, "Ab", {member}}),
-       Concat({Bytes({0x0C, 0x0B, 0x0A, 0, 0x03, 0x02, 0x01, 0, 3, 0, 0, 0}), kTokenBytes, Bytes({8, 2, 'A', 'b', 1}),
-               memberBytes})},
+      {"welcome: ids, order, players, name, members each with the joiner's token for it",
+       EncodeWelcome({0x0A0B0C, 0x010203, 3, 8, "Ab", {{member, kToken}}}),
+       Concat({Bytes({0x0C, 0x0B, 0x0A, 0, 0x03, 0x02, 0x01, 0, 3, 0, 0, 0}), Bytes({8, 2, 'A', 'b', 1}), memberBytes,
+               kTokenBytes})},
       {"refused: result", EncodeRefused(static_cast<HRESULT>(0x88770000)), Bytes({0, 0, 0x77, 0x88})},
       {"admit: member, token", EncodeAdmit({member, kToken}), Concat({memberBytes, kTokenBytes})},
       {"hello: id, token", EncodeHello({0x040506, kToken}), Concat({Bytes({6, 5, 4, 0}), kTokenBytes})},
@@ -277,10 +277,10 @@ TEST(MessageLayout, LanFramesHaveTheDocumentedBytes) {
   ASSERT_TRUE(welcome);
   EXPECT_EQ(welcome->YourId, 0x0A0B0C);
   EXPECT_EQ(welcome->HostId, 0x010203);
-  EXPECT_EQ(welcome->Token, kToken);
   ASSERT_EQ(welcome->Members.size(), 1u);
   EXPECT_EQ(welcome->Members[0].Port, 0x1234);
   EXPECT_EQ(welcome->Members[0].Address, 0x7F000001u);
+  EXPECT_EQ(welcome->Members[0].Token, kToken);
   EXPECT_EQ(DecodeAdmit(cases[4].documented)->Member.Id, 0x030201);
   EXPECT_EQ(DecodeHello(cases[5].documented)->Token, kToken);
   EXPECT_EQ(DecodeData(cases[6].documented)->To, 0x0708);

@@ -80,18 +80,23 @@ uint8_t* QueuedState() {
   return buffer;
 }
 
+// The sender of the n-th message of an even spread over five senders, each
+// within its share of the slots.
+int32_t SpreadSender(int n) { return kPeerId + n % 5; }
+
 TEST(InboundQueue, ThirtySlotsTakeMessagesInArrivalOrderAndAFullQueueDropsOnlyPlaneStates) {
   CGame game;
   // Slots freed out of order must not change the order of the drain.
-  for (int i = 0; i < 30; ++i) EXPECT_TRUE(QueueNetMessage(&game, QueuedCopy(i), 16, kPeerId, kOwnId)) << i;
-  EXPECT_FALSE(QueueNetMessage(&game, QueuedState(), NetMsgSize(NETMSG_PLANESTATE), kPeerId, kOwnId));
-  EXPECT_TRUE(QueueNetMessage(&game, QueuedCopy(30), 16, kPeerId, kOwnId)) << "a kill waits beside the slots";
+  for (int i = 0; i < 30; ++i) EXPECT_TRUE(QueueNetMessage(&game, QueuedCopy(i), 16, SpreadSender(i), kOwnId)) << i;
+  EXPECT_FALSE(QueueNetMessage(&game, QueuedState(), NetMsgSize(NETMSG_PLANESTATE), kPeerId + 5, kOwnId));
+  EXPECT_TRUE(QueueNetMessage(&game, QueuedCopy(30), 16, kPeerId + 5, kOwnId)) << "a kill waits beside the slots";
   std::vector<int32_t> drained;
   DrainNetInQueue(&game, [&](NetReceived received) {
+    const int32_t number = NetSlotNotice::Read(received.Buffer.get(), 16, NETMSG_KILL)->Slot;
     EXPECT_EQ(received.Size, 16);
-    EXPECT_EQ(received.FromId, kPeerId);
+    EXPECT_EQ(received.FromId, number < 30 ? SpreadSender(number) : kPeerId + 5);
     EXPECT_EQ(received.ToId, kOwnId);
-    drained.push_back(NetSlotNotice::Read(received.Buffer.get(), 16, NETMSG_KILL)->Slot);
+    drained.push_back(number);
   });
   ASSERT_EQ(drained.size(), 31u);
   for (int i = 0; i < 31; ++i) EXPECT_EQ(drained[i], i);
@@ -108,12 +113,43 @@ TEST(InboundQueue, ThirtySlotsTakeMessagesInArrivalOrderAndAFullQueueDropsOnlyPl
   });
   EXPECT_EQ(drained, (std::vector<int32_t>{100, 101}));
 
-  // A flood beside full slots waits only up to the bound.
-  for (int i = 0; i < 30; ++i) QueueNetMessage(&game, QueuedCopy(i), 16, kPeerId, kOwnId);
-  for (size_t i = 0; i < kMaxWaitingOutsideSlots; ++i) QueueNetMessage(&game, QueuedCopy(1), 16, kPeerId, kOwnId);
-  EXPECT_FALSE(QueueNetMessage(&game, QueuedCopy(2), 16, kPeerId, kOwnId));
+  // A flood beside full slots waits only up to the bound, in all and from
+  // one sender.
+  for (int i = 0; i < 30; ++i) QueueNetMessage(&game, QueuedCopy(i), 16, SpreadSender(i), kOwnId);
+  for (size_t i = 0; i < kMaxWaitingPerSender; ++i) {
+    EXPECT_TRUE(QueueNetMessage(&game, QueuedCopy(1), 16, kPeerId, kOwnId));
+  }
+  EXPECT_FALSE(QueueNetMessage(&game, QueuedCopy(2), 16, kPeerId, kOwnId)) << "past one sender's bound";
+  for (size_t i = kMaxWaitingPerSender; i < kMaxWaitingOutsideSlots; ++i) {
+    QueueNetMessage(&game, QueuedCopy(1), 16, SpreadSender(int(i / kMaxWaitingPerSender)), kOwnId);
+  }
+  EXPECT_FALSE(QueueNetMessage(&game, QueuedCopy(2), 16, kPeerId + 7, kOwnId)) << "past the bound of all";
   ClearNetInQueue(&game);
   EXPECT_TRUE(game.NetSystemNotices.Waiting.empty());
+}
+
+// One member's small messages, faster than a frame can take them, leave
+// room for every other member's plane states and for its own.
+TEST(InboundQueue, OneSendersFloodLeavesSlotsForTheOthersPlaneStates) {
+  CGame game;
+  const int32_t flooder = kPeerId + 9;
+  for (int i = 0; i < 400; ++i) QueueNetMessage(&game, QueuedCopy(i), 16, flooder, kOwnId);
+  for (int32_t member = 0; member < 6; ++member) {
+    EXPECT_TRUE(QueueNetMessage(&game, QueuedState(), NetMsgSize(NETMSG_PLANESTATE), kPeerId + member, kOwnId))
+        << "member " << member;
+  }
+  EXPECT_TRUE(QueueNetMessage(&game, QueuedState(), NetMsgSize(NETMSG_PLANESTATE), flooder, kOwnId));
+  int32_t flooderSlots = 0, states = 0;
+  for (const NetInQueueSlot& slot : game.NetInQueue) {
+    flooderSlots += slot.bFull.load() == 1 && slot.FromId == flooder;
+    states += slot.bFull.load() == 1 && slot.bPlaneState;
+  }
+  EXPECT_EQ(flooderSlots, kSlotsPerSender + 1) << "its share of small messages and its state";
+  EXPECT_EQ(states, 7);
+  size_t drained = 0;
+  DrainNetInQueue(&game, [&](NetReceived) { ++drained; });
+  EXPECT_EQ(drained, size_t(kSlotsPerSender) + kMaxWaitingPerSender + 7) << "the flood beyond its share is dropped";
+  ClearNetInQueue(&game);
 }
 
 // A session that records what it is asked to send.

@@ -142,6 +142,8 @@ inline NetPlaneState PlaneState(int32_t slot, float stamp) {
   NetPlaneState state;
   state.Slot = slot;
   state.Stamp = stamp;
+  state.AxisRow0 = {1, 0, 0};
+  state.AxisRow1 = {0, 1, 0};
   return state;
 }
 

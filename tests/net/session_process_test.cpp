@@ -440,13 +440,15 @@ TEST(SessionProcess, HostAndModemOnlyKindsAreNotPosted) {
 
 // A kill message comes from the machine whose aircraft died: it counts once
 // per life of one of the sender's aircraft, a life starting with a state
-// that shows the aircraft flying undamaged.
+// that shows the aircraft flying undamaged, and the next not before a
+// restart could have run.
 TEST(SessionProcess, AKillCountsOncePerLifeOfTheSendersAircraft) {
   struct Step {
-    enum { State, Kill, Holder } what;
+    enum { State, Kill, Holder, Wait } what;
     int32_t from, slot = 0;
     float damage = 0.0f;
   };
+  const Step restart{Step::Wait, 0, 0, AircraftLives::kRestartTime};
   struct Case {
     const char* what;
     bool lan;
@@ -458,10 +460,18 @@ TEST(SessionProcess, AKillCountsOncePerLifeOfTheSendersAircraft) {
       {"a place held, no state: five kills", true, {kill, kill, kill, kill, kill}, 0},
       {"flying undamaged, then five kills", true, {{Step::State, kPeerId, 2}, kill, kill, kill, kill, kill}, 1},
       {"a damaged state starts no life", true, {{Step::State, kPeerId, 2, 0.4f}, kill}, 0},
-      {"a death, a damaged state, flying again",
+      {"a death, a damaged state, flying again after a restart",
        true,
-       {{Step::State, kPeerId, 2}, kill, {Step::State, kPeerId, 2, 0.9f}, kill, {Step::State, kPeerId, 2}, kill, kill},
+       {{Step::State, kPeerId, 2}, kill, {Step::State, kPeerId, 2, 0.9f}, kill, restart, {Step::State, kPeerId, 2}, kill,
+        kill},
        2},
+      {"undamaged states and kills in turn, ten times in two seconds",
+       true,
+       {{Step::State, kPeerId, 2}, kill, {Step::State, kPeerId, 2}, kill, {Step::State, kPeerId, 2}, kill,
+        {Step::State, kPeerId, 2}, kill, {Step::State, kPeerId, 2}, kill, {Step::State, kPeerId, 2}, kill,
+        {Step::State, kPeerId, 2}, kill, {Step::State, kPeerId, 2}, kill, {Step::State, kPeerId, 2}, kill,
+        {Step::State, kPeerId, 2}, kill},
+       1},
       {"a state for another's slot", true, {{Step::State, kPeerId, 5}, kill}, 0},
       {"another's aircraft flies", true, {{Step::State, kOtherPeerId, 5}, kill}, 0},
       {"the life of the slot's earlier holder",
@@ -489,14 +499,57 @@ TEST(SessionProcess, AKillCountsOncePerLifeOfTheSendersAircraft) {
         std::vector<uint8_t> bytes(16);
         NetSlotNotice{{NETMSG_KILL, 0, step.from}, 0}.Write(bytes.data());
         w.ReceiveBytes(bytes, step.from);
-      } else {
+      } else if (step.what == Step::Holder) {
         w.game().NetSlots.PlayerId[step.slot] = step.from;
+      } else {
+        t += step.damage;
       }
       w.Frame(t);
       t += 0.1f;
     }
     EXPECT_EQ(w.listener->Count(NETMSG_KILL), c.counted) << c.what;
   }
+}
+
+// A plane state is looked at only once its sender is known to hold the
+// slot: another's states stamped far ahead, hundreds a frame, neither reach
+// the aircraft nor shut out the holder's own; the holder's own state far
+// ahead of the clock is refused too (and on the host brings the clock), as
+// is one with numbers no aircraft can have.
+TEST(SessionProcess, PlaneStatesCountOnlyFromTheSlotsHolderAndNotFarAhead) {
+  SessionWorld w(true);
+  w.game().NetSlots.PlayerId[1] = kPeerId;
+  w.game().NetSlots.PlayerId[2] = kOtherPeerId;
+  w.Frame(0.0);
+  w.Frame(10.0);
+  for (int frame = 1; frame <= 3; ++frame) {
+    for (int i = 0; i < 8; ++i) w.Receive(PlaneState(1, 1000.0f + static_cast<float>(frame * 8 + i)), kOtherPeerId);
+    w.Receive(PlaneState(1, 10.0f + 0.1f * static_cast<float>(frame)), kPeerId);
+    w.Frame(10.0 + 0.1 * frame);
+  }
+  ASSERT_EQ(w.listener->Count(NETMSG_PLANESTATE), 3u) << "the holder's states, one a frame";
+  for (const Posted& p : w.listener->got) EXPECT_EQ(p.sender, static_cast<float>(kPeerId));
+  EXPECT_EQ(w.session.Count(NETMSG_CLOCKREQUEST), 0u) << "another's far stamps move no clock work";
+
+  w.Receive(PlaneState(1, w.game().NetClock.Clock + 60.0f), kPeerId);
+  w.Frame(10.5);
+  EXPECT_EQ(w.listener->Count(NETMSG_PLANESTATE), 3u) << "the holder's state a minute ahead";
+  EXPECT_EQ(w.session.Count(NETMSG_CLOCKREQUEST), 1u) << "the holder's clock is mended";
+  NetPlaneState absurd = PlaneState(1, w.game().NetClock.Clock);
+  absurd.X = 1e300;
+  w.Receive(absurd, kPeerId);
+  absurd = PlaneState(1, w.game().NetClock.Clock);
+  absurd.BodyVelocity = {3e38f, 0, 0};
+  w.Receive(absurd, kPeerId);
+  w.Frame(12.0);
+  EXPECT_EQ(w.listener->Count(NETMSG_PLANESTATE), 3u) << "positions and speeds beyond the world";
+
+  NetPlayerInfo far = PlayerInfo(1, "far");
+  far.Position = {3e38f, 0, 0};
+  w.Receive(far, kPeerId);
+  w.Frame(12.1);
+  EXPECT_EQ(w.listener->Count(NETMSG_PLAYERINFO), 0u) << "a player information placed beyond the world";
+  EXPECT_STRNE(w.game().PlayerNameAt(1), "far");
 }
 
 // The member next in line may say it hosts before this machine has lost the

@@ -11,9 +11,16 @@
 #   can while the joiner joins; the join goes through and the host never
 #   holds more than 16 such links (its trace names how many it held
 #   whenever it closed one).
+# - trust: a peer joins in flight, claims a free place and speaks for what it
+#   does not own (kelvo-hostile-peer names each attack): rounds from its
+#   never-flown place are dropped, the joiner's slot keeps its own states,
+#   no honest machine sends damage on, absurd states are refused, ten lives
+#   in two seconds give at most one kill, and through all of it and a flood
+#   of small messages neither player's view of the other goes silent for
+#   more than two seconds.
 # Usage: lan_hostile_peer.sh KELVORYN MAKE_DATA HOST_SCRIPT JOIN_SCRIPT WORK_FOLDER HOSTILE_PEER
 set -eu
-kelvoryn=$1 make_data=$2 work=$5 peer=$6 players=2 frames=2000
+kelvoryn=$1 make_data=$2 work=$5 peer=$6 players=2 frames=3000
 . "$(dirname "$0")/lan_runs.sh"
 scripts=$(mktemp -d)
 peers=""
@@ -21,12 +28,12 @@ trap 'for p in $peers; do kill "$p" 2> /dev/null || true; done; rm -rf "$scripts
 # The LAN flight's scripts up to the flight, a capture in flight, and the
 # quit; the joiner joins only once the flood runs, so it runs behind the
 # host. The host stays until the joiner's last pass (its capture of pass
-# 1499), so that a "Host has left session" in the joiner's trace can only
+# 2499), so that a "Host has left session" in the joiner's trace can only
 # come from the peer's claim.
-{ awk '/^[0-9]/ && $1 <= 440' "$3"; echo "600 capture"; echo "1500 await ../join1/capture/frame-001499.png"
-  echo "1600 quit"; } > "$scripts/host.txt"
+{ awk '/^[0-9]/ && $1 <= 440' "$3"; echo "600 capture"; echo "2500 await ../join1/capture/frame-002499.png"
+  echo "2600 quit"; } > "$scripts/host.txt"
 { awk '/^[0-9]/ && $1 <= 460 { if ($1 >= 260 && !flood) { print "250 await ../flooding"; flood = 1 } print }' "$4"
-  echo "600 capture"; echo "1499 capture"; echo "1500 quit"; } > "$scripts/join.txt"
+  echo "600 capture"; echo "2499 capture"; echo "2500 quit"; } > "$scripts/join.txt"
 host_script=$scripts/host.txt join_script=$scripts/join.txt
 start_lan_game
 flying=$work/join1/capture/frame-000600.png
@@ -50,8 +57,9 @@ done
 sleep 1
 touch "$work/flooding"
 "$peer" kills "$port" "$flying" > "$work/kills.txt" 2>&1 & peers="$peers $!"
+"$peer" trust "$port" "$flying" > "$work/trust.txt" 2>&1 & peers="$peers $!"
 finish_lan_game
-for p in $peers; do wait "$p" || fail "a hostile peer failed: $(cat "$work"/hijack.txt "$work"/flood.txt "$work"/kills.txt)"; done
+for p in $peers; do wait "$p" || fail "a hostile peer failed: $(cat "$work"/hijack.txt "$work"/flood.txt "$work"/kills.txt "$work"/trust.txt)"; done
 peers=""
 
 for folder in host join1; do
@@ -69,7 +77,7 @@ raider=$(sed -n 's/^kills: \([0-9A-F]*\) sent.*/\1/p' "$work/kills.txt")
 [ -n "$raider" ] || fail "the kill peer sent nothing: $(cat "$work/kills.txt")"
 for trace in "$host_trace" "$join_trace"; do
   grep -q "^RCV - 13 from $raider " "$trace" || fail "$trace: no kill message from the peer arrived"
-  ! grep -q "^KIL - " "$trace" || fail "$trace counted a kill: $(grep "^KIL - " "$trace" | head -1)"
+  ! grep -q "^KIL - from $raider " "$trace" || fail "$trace counted a kill: $(grep "^KIL - " "$trace" | head -1)"
 done
 
 # Flood: hundreds of links while the joiner joined, and the host never held
@@ -82,4 +90,21 @@ held=$(sed -n 's/^LAN: .* link.* of \([0-9A-F]*\)$/\1/p' "$host_trace")
 for count in $held; do
   [ "$(printf %d "0x$count")" -le 16 ] || fail "the host held $((0x$count)) links waiting to say who they are"
 done
+# Trust: every attack was made and none acted.
+trust=$(sed -n 's/^trust: \([0-9A-F]*\) attacks$/\1/p' "$work/trust.txt")
+[ -n "$trust" ] || fail "the trust peer never attacked: $(cat "$work/trust.txt")"
+grep -q "^trust: [0-9]* left-battle messages sent" "$work/trust.txt" || fail "the trust peer stopped: $(cat "$work/trust.txt")"
+for trace in "$host_trace" "$join_trace"; do
+  grep -q "^GUN - dropped a round" "$trace" || fail "$trace: the rounds from nowhere were not seen dropped"
+  ! grep -q "^GUN - 6 " "$trace" || fail "$trace: a round from the never-flown place flew"
+  grep -q "^NET - refused a plane state of slot 6 from $trust: beyond the world" "$trace" ||
+    fail "$trace: the absurd states were not refused"
+  ! grep "^RCV - 10 from " "$trace" | grep -qv "from $trust " || fail "$trace: an honest machine sent damage on"
+  ! grep -q "^STA - " "$trace" || fail "$trace: a player went silent: $(grep "^STA - " "$trace" | head -1)"
+  [ "$(grep -c "^KIL - from $trust " "$trace")" -le 1 ] || fail "$trace: more than one life ended in two seconds"
+done
+grep -q "^RCV - 10 from $trust " "$join_trace" || fail "the forged damage never reached the joiner"
+grep -q "^NET - refused a plane state of slot 1 from $trust: not its holder" "$host_trace" ||
+  fail "the host did not refuse the states of the joiner's slot"
+grep -q "^RCV - 12 from $trust " "$host_trace" || fail "the small messages never reached the host"
 echo "lan hostile peer: ok"

@@ -74,6 +74,11 @@ TEST(GunFirePacket, RefusesMalformedPackets) {
       {"x not a number", [](auto& b) { platform::StoreLEDouble(b.data() + 24, std::nan("")); }},
       {"infinite z", [](auto& b) { platform::StoreLEFloat(b.data() + 40, std::numeric_limits<float>::infinity()); }},
       {"velocity not a number", [](auto& b) { platform::StoreLEFloat(b.data() + 52, std::nanf("")); }},
+      {"x far beyond the world", [](auto& b) { platform::StoreLEDouble(b.data() + 24, 1e300); }},
+      {"y past the world's edge", [](auto& b) { platform::StoreLEDouble(b.data() + 32, -4.1e6); }},
+      {"z far above any ceiling", [](auto& b) { platform::StoreLEFloat(b.data() + 40, -3e38f); }},
+      {"a speed no round reaches", [](auto& b) { platform::StoreLEFloat(b.data() + 44, 3e38f); }},
+      {"a speed just past a round's", [](auto& b) { platform::StoreLEFloat(b.data() + 48, 9000.0f); }},
   };
   for (const auto& c : cases) {
     std::vector<uint8_t> block = Written(Sample());

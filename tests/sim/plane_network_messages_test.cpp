@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -12,6 +14,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/mission_events.h"
@@ -30,6 +33,7 @@ using kelvo_test::RecordingTransport;
 constexpr int32_t kOwnId = 0x11, kPeerA = 0x22, kPeerB = 0x33, kStranger = 0x44;
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInf = std::numeric_limits<float>::infinity();
+constexpr float kClock = 99;  // the network clock of the flight
 
 // A message as the session process posts it: a block of its kind's size,
 // the sender's id as a float (or other bits in Value2).
@@ -73,6 +77,7 @@ class NetworkMessagesTest : public FlightFixture {
     Hold(1, kPeerA);
     Hold(2, kPeerB);
     executeList.FrameTime = 100;
+    game.NetClock.Clock = kClock;
     for (CPlaneObject* plane : planes) plane->fSpawnTime = 10;
   }
   ~NetworkMessagesTest() override { game.Session.pDirectPlay = nullptr; }
@@ -98,17 +103,25 @@ class NetworkMessagesTest : public FlightFixture {
     state.XAxis = {1, 0, 0};
     state.YAxis = {0, 1, 0};
     state.Damage = 3;
-    state.Stamp = 99;
+    state.Stamp = kClock;
     state.AircraftType = 7;
     Message m{NETMSG_PLANESTATE, std::vector<uint8_t>(kPlaneStateSize, 0), sender};
     WritePlaneState(m.block.data(), state);
     return m;
   }
 
+  // A round of the shooter's guns as its plane state puts it: at the nose,
+  // along it, fired at the state's time.
   Message GunFire(int32_t slot, int32_t sender, int32_t kind = 0) {
     Message m = With(With(Wire(NETMSG_GUNFIRE, sender), 12, slot), 16, kind);
-    m = WithDouble(WithDouble(m, 24, 100.0), 32, 200.0);
-    return WithFloat(WithFloat(m, 40, -300), 44, 1000);
+    m = WithDouble(WithDouble(m, 24, 5010.0), 32, 6000.0);
+    return WithFloat(WithFloat(WithFloat(m, 40, -7000), 44, 2800), 56, kClock);
+  }
+
+  int Objects() const {
+    int objects = 0;
+    for (auto* node = world->Objects.pHead; node; node = node->pNext) ++objects;
+    return objects;
   }
 
   // Everything a message could change: the planes' fields, the game's
@@ -141,22 +154,25 @@ TEST_F(NetworkMessagesTest, APlaneStateMovesTheRemotePlaneOfItsSlot) {
   EXPECT_EQ(remote->NetLastPosX, 5000.0);
   EXPECT_EQ(remote->NetLastPosZ, -7000.0f);
   EXPECT_EQ(remote->fDamage, 3.0f);
-  EXPECT_EQ(remote->NetStateTime, 99.0f);
+  EXPECT_EQ(remote->NetStateTime, kClock);
   EXPECT_EQ(remote->nAircraftType, 7);
 }
 
-TEST_F(NetworkMessagesTest, ALowerDamageThanSeenHereIsReportedAsAStaleState) {
+// A plane's damage is its own machine's word: a lower damage than this
+// machine counted is taken, and this machine sends no damage of its own for
+// a plane it does not fly.
+TEST_F(NetworkMessagesTest, ThePlanesOwnMachineAloneSpeaksForItsDamage) {
   planes[1]->fDamage = 9;
-  planes[1]->LastHitBy = 0;
   Send(PlaneState(1, kPeerA));
-  ASSERT_EQ(transport.packets.size(), 1u);
-  const std::vector<uint8_t>& stale = transport.packets[0];
-  ASSERT_EQ(stale.size(), 24u);
-  EXPECT_EQ(platform::LoadLEInt32(stale.data()), NETMSG_STALESTATE);
-  EXPECT_EQ(platform::LoadLEInt32(stale.data() + 8), kOwnId);
-  EXPECT_EQ(platform::LoadLEFloat(stale.data() + 12), 9.0f);
-  EXPECT_EQ(platform::LoadLEInt32(stale.data() + 16), 1);
   EXPECT_EQ(planes[1]->fDamage, 3.0f);
+  EXPECT_TRUE(transport.packets.empty()) << "no damage sent on for another's plane";
+
+  Send(WithFloat(With(Wire(NETMSG_STALESTATE, kPeerB), 16, 1), 12, 1.0e6f));
+  EXPECT_EQ(planes[1]->fDamage, 3.0f) << "a damage message from a machine that does not fly the plane";
+  Send(WithFloat(With(Wire(NETMSG_STALESTATE, kPeerA), 16, 1), 12, 6.5f));
+  EXPECT_EQ(planes[1]->fDamage, 6.5f) << "from the machine that flies it";
+  Send(PlaneState(1, kPeerA));
+  EXPECT_TRUE(transport.packets.empty());
 }
 
 TEST_F(NetworkMessagesTest, EachKindActsWhenWellFormed) {
@@ -166,7 +182,7 @@ TEST_F(NetworkMessagesTest, EachKindActsWhenWellFormed) {
   EXPECT_EQ(planes[1]->vPosition.z, -20000.0f);
   EXPECT_EQ(planes[1]->fDamage, 0.0f);
 
-  Send(WithFloat(With(Wire(NETMSG_STALESTATE, kPeerB), 16, 1), 12, 6.5f));
+  Send(WithFloat(With(Wire(NETMSG_STALESTATE, kPeerA), 16, 1), 12, 6.5f));
   EXPECT_EQ(planes[1]->fDamage, 6.5f);
 
   Send(With(Wire(NETMSG_BAILOUT, kPeerB), 12, 2));
@@ -175,12 +191,126 @@ TEST_F(NetworkMessagesTest, EachKindActsWhenWellFormed) {
   Send(With(Wire(NETMSG_KILL, kPeerA), 12, 0));
   EXPECT_EQ(game.NetValues[2], 1);
 
-  int before = 0;
-  for (auto* node = world->Objects.pHead; node; node = node->pNext) ++before;
+  Send(PlaneState(1, kPeerA));
+  const int before = Objects();
   Send(GunFire(1, kPeerA));
-  int after = 0;
-  for (auto* node = world->Objects.pHead; node; node = node->pNext) ++after;
-  EXPECT_EQ(after, before + 1) << "one round from the peer's gun";
+  EXPECT_EQ(Objects(), before + 1) << "one round from the peer's gun";
+}
+
+// A round counts only when the shooter's aircraft lives and could have
+// fired it: near where its last state, moved on by its speed, puts it at the
+// round's clock, and flying out along its nose.
+TEST_F(NetworkMessagesTest, RoundsCountOnlyFromTheShootersLivingAircraftAlongItsGuns) {
+  struct Case {
+    const char* what;
+    std::function<void(NetworkMessagesTest&)> before;  // after the shooter's state
+    std::function<Message(Message)> round;
+    bool counts;
+  };
+  const auto keep = [](Message m) { return m; };
+  const auto nothing = [](NetworkMessagesTest&) {};
+  const auto flying = [](NetworkMessagesTest& t) { t.planes[1]->NetBodyVelocity = {800, 0, 0}; };
+  const Case cases[] = {
+      {"at the nose along it", nothing, keep, true},
+      {"from a gun 40 ft out on the wing", nothing, [](Message m) { return WithDouble(m, 32, 6040.0); }, true},
+      {"fired 0.3 s after the state, where the speed took the aircraft", flying,
+       [](Message m) { return WithFloat(WithDouble(m, 24, 5010.0 + 240.0), 56, kClock + 0.3f); }, true},
+      {"fired 0.3 s after the state, where the aircraft was at the state", flying,
+       [](Message m) { return WithFloat(WithFloat(m, 44, 3600), 56, kClock + 0.3f); }, false},
+      {"400 ft ahead of the aircraft", nothing, [](Message m) { return WithDouble(m, 24, 5400.0); }, false},
+      {"1,150 ft away beside another aircraft", nothing,
+       [](Message m) { return WithDouble(WithDouble(m, 24, 5000.0), 32, 7150.0); }, false},
+      {"aimed sideways", nothing, [](Message m) { return WithFloat(WithFloat(m, 44, 0), 48, 2800); }, false},
+      {"aimed back", nothing, [](Message m) { return WithFloat(m, 44, -2800); }, false},
+      {"stamped 3 s before the state", nothing, [](Message m) { return WithFloat(m, 56, kClock - 3); }, false},
+      {"from an aircraft destroyed", [](NetworkMessagesTest& t) { t.planes[1]->fDamage = t.planes[1]->fStrength; },
+       keep, false},
+      {"from an aircraft that crashed", [](NetworkMessagesTest& t) { t.planes[1]->bDestroyed = 1; }, keep, false},
+      {"from an aircraft removed", [](NetworkMessagesTest& t) { t.planes[1]->bRemoved = 1; }, keep, false},
+      {"from an aircraft whose states stopped 5 s ago",
+       [](NetworkMessagesTest& t) { t.game.NetClock.Clock = kClock + 5; }, keep, false},
+  };
+  for (const Case& c : cases) {
+    game.NetClock.Clock = kClock;
+    planes[1]->bDestroyed = 0;
+    Send(PlaneState(1, kPeerA));
+    c.before(*this);
+    const int before = Objects();
+    Send(c.round(GunFire(1, kPeerA)));
+    EXPECT_EQ(Objects(), before + (c.counts ? 1 : 0)) << c.what;
+  }
+  // A place claimed and never flown: its aircraft never sent a state.
+  Hold(2, kPeerA);
+  const int before = Objects();
+  Send(With(WithDouble(WithDouble(GunFire(2, kPeerA), 24, 2000.0), 32, 1000.0), 12, 2));
+  EXPECT_EQ(Objects(), before) << "a round from an aircraft never seen flying";
+}
+
+// Two honest players through 10 % loss and up to 250 ms of jitter on the
+// link (in order, as the link keeps it): every round the shooter fires in a
+// hard turn arrives and counts.
+TEST_F(NetworkMessagesTest, HonestRoundsCountThroughLossAndJitter) {
+  constexpr float kSpeed = 800, kTurnRate = 0.24f;  // a 6 g turn
+  struct Sent {
+    float sentAt, arrivesAt;
+    Message message;
+  };
+  // The shooter's true flight, turning left about its z axis from (5000, 6000).
+  auto noseAt = [&](float t) {
+    const float heading = kTurnRate * t;
+    return Vec3{std::cos(heading), std::sin(heading), 0};
+  };
+  auto positionAt = [&](float t) {
+    const double r = kSpeed / kTurnRate, heading = kTurnRate * t;
+    return std::array<double, 2>{5000 + r * std::sin(heading), 6000 + r * (1 - std::cos(heading))};
+  };
+  uint32_t noise = 12345;
+  auto random = [&] { return (noise = noise * 1103515245u + 12345u) >> 8 & 0xFFFF; };
+  std::vector<Sent> link;
+  float arrivesLast = 0;
+  auto send = [&](float t, Message m) {
+    if (random() % 10 == 0) return;  // lost
+    arrivesLast = std::max(arrivesLast, t + 0.25f * float(random() % 1001) / 1000.0f);
+    link.push_back({t, arrivesLast, std::move(m)});
+  };
+  int rounds = 0;
+  for (int step = 0; step < 240; ++step) {
+    const float t = step / 60.0f;
+    const Vec3 nose = noseAt(t);
+    const auto at = positionAt(t);
+    if (step % 5 == 0) {
+      PlaneStatePacket state;
+      state.Sender = kPeerA;
+      state.Slot = 1;
+      state.X = at[0];
+      state.Y = at[1];
+      state.Z = -7000;
+      state.BodyVelocity = {kSpeed, 0, 0};
+      state.BodyAccel = {0, kSpeed * kTurnRate, 0};
+      state.XAxis = nose;
+      state.YAxis = {-nose.y, nose.x, 0};
+      state.Rates = {0, 0, kTurnRate};
+      state.Stamp = kClock + t;
+      state.AircraftType = 7;
+      Message m{NETMSG_PLANESTATE, std::vector<uint8_t>(kPlaneStateSize, 0), kPeerA};
+      WritePlaneState(m.block.data(), state);
+      send(t, std::move(m));
+    }
+    if (step % 3 == 0) {
+      Message m = WithDouble(WithDouble(GunFire(1, kPeerA), 24, at[0] + 10 * nose.x), 32, at[1] + 10 * nose.y);
+      m = WithFloat(WithFloat(WithFloat(m, 44, (2800 + kSpeed) * nose.x), 48, (2800 + kSpeed) * nose.y), 56, kClock + t);
+      const size_t before = link.size();
+      send(t, std::move(m));
+      rounds += link.size() > before;
+    }
+  }
+  const int before = Objects();
+  for (Sent& sent : link) {
+    game.NetClock.Clock = kClock + sent.arrivesAt;
+    Send(sent.message);
+  }
+  EXPECT_GT(rounds, 60);
+  EXPECT_EQ(Objects(), before + rounds) << "every round that arrived counts";
 }
 
 TEST_F(NetworkMessagesTest, LeavingPlayersRaiseOneBoxPerSenderAndFlight) {
@@ -251,6 +381,7 @@ TEST_F(NetworkMessagesTest, ResetPlanesActsInAModemGameFromTheOtherPlayer) {
 // Every kind, malformed or from the wrong player or naming what no table
 // holds: nothing changes.
 TEST_F(NetworkMessagesTest, AMalformedCorpusOfEveryKindChangesNothing) {
+  Send(PlaneState(1, kPeerA));  // peer A's aircraft flies, so its good rounds would count
   planes[1]->vPositionD[2] = planes[1]->vPosition.z = 100;
   std::vector<std::pair<std::string, Message>> corpus;
   auto add = [&](const std::string& name, Message m) { corpus.emplace_back(name, std::move(m)); };
@@ -304,6 +435,31 @@ TEST_F(NetworkMessagesTest, AMalformedCorpusOfEveryKindChangesNothing) {
     add("gun fire x", WithDouble(GunFire(1, kPeerA), 24, double(bad)));
     add("stale damage", WithFloat(With(Wire(NETMSG_STALESTATE, kPeerA), 16, 2), 12, bad));
   }
+  // Numbers no aircraft or round can have, finite as they are.
+  for (const auto& [what, at, value] : std::vector<std::tuple<std::string, int, double>>{
+           {"x far beyond the world", 16, 1e300}, {"y past the world's edge", 24, -4.1e6}}) {
+    add("plane state " + what, WithDouble(PlaneState(1, kPeerA), at, value));
+    add("gun fire " + what, WithDouble(GunFire(1, kPeerA), at + 8, value));
+  }
+  for (const auto& [what, at, value] : std::vector<std::tuple<std::string, int, float>>{
+           {"z far above any ceiling", 32, -3e38f},
+           {"a speed no type reaches", 36, 3e38f},
+           {"a speed just past any type's", 40, 3100.0f},
+           {"an acceleration", 52, 1e20f},
+           {"a nose axis of no length", 60, 0.0f},
+           {"an axis far too long", 76, 3e38f},
+           {"a rate no airframe turns at", 88, 1e9f},
+           {"a negative damage", 96, -5.0f},
+       }) {
+    Message m = WithFloat(PlaneState(1, kPeerA), at, value);
+    if (at == 60) m = WithFloat(WithFloat(m, 64, 0.0f), 68, 0.0f);
+    add("plane state " + what, m);
+  }
+  add("gun fire z far above any ceiling", WithFloat(GunFire(1, kPeerA), 40, -3e38f));
+  add("gun fire at a speed no round reaches", WithFloat(GunFire(1, kPeerA), 48, 3e38f));
+  add("stale damage absurd", WithFloat(With(Wire(NETMSG_STALESTATE, kPeerA), 16, 1), 12, 3e38f));
+  // A kill counts only on the machine whose player it credits.
+  for (int32_t slot : {1, 2, -1, 16}) add("kill crediting slot " + std::to_string(slot), With(Wire(NETMSG_KILL, kPeerA), 12, slot));
   // A stale state never damages a plane flown here; a reset only in a modem
   // game.
   add("stale state for the own plane", WithFloat(With(Wire(NETMSG_STALESTATE, kPeerA), 16, 0), 12, 50));

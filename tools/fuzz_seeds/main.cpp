@@ -273,7 +273,7 @@ std::vector<uint8_t> EnumerationReplySeed() {
 // members send, one after the other.
 std::vector<uint8_t> LanFramesSeed() {
   LanMemberAddress member{0x303, 2, 0x7F000001, 47631};
-  LanWelcome welcome{0x202, 0x101, 1, 0x1234, 8, "Kimpo evening patrol", {member}};
+  LanWelcome welcome{0x202, 0x101, 1, 8, "Kimpo evening patrol", {{member, 0x5678}}};
   LanJoin join;
   join.Instance.Bytes.fill(0x5A);
   join.ListenPort = 47632;

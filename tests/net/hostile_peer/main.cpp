@@ -8,22 +8,34 @@
 //     once FILE exists joins, links every member, claims a free place with
 //     one player information and sends kill messages crediting the first
 //     places; leaves 2 s later.
+//   kelvo-hostile-peer trust ENUMERATION_PORT FILE
+//     once FILE exists joins, links every member, claims a free place and,
+//     reading the members' plane states, speaks for what it does not own:
+//     rounds from its never-flown place starting ahead of the joiner and
+//     aimed at him; states of the joiner's slot stamped far ahead, 500 a
+//     second, to the host; damage of the host's and the joiner's aircraft; states of its own place at absurd
+//     positions and speeds; an undamaged state and a kill crediting the host
+//     in turn, ten times in 2 s; small left-battle messages, thousands a
+//     second, to the host. Leaves 3 s later.
 //   kelvo-hostile-peer flood LINK_PORT FILE
 //     opens links to the host's link port that never say who they are, as
 //     fast as it can, a few hundred held at a time, until FILE exists.
 // Every mode is bounded in time (and the flood in links); it prints what it
 // did and exits 0, or 1 when it could not do it.
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "net/messages/net_message.h"
+#include "platform/byte_order.h"
 #include "tests/net/lan_session_fixture.h"
 
 namespace {
@@ -65,6 +77,8 @@ bool WaitForFile(const std::string& file) {
 struct Links {
   kelvo_test::RawPeer raw;
   std::vector<IoHandle> members;
+  std::map<const IoHandle*, LanFrameReader> readers;
+  std::map<int32_t, NetPlaneState> states;  // the latest state of each slot read
 
   std::vector<const IoHandle*> All() const {
     std::vector<const IoHandle*> all{&raw.link};
@@ -74,9 +88,9 @@ struct Links {
 
   // Links every member the welcome names, as a joiner would.
   bool LinkMembers() {
-    for (const LanMemberAddress& member : raw.welcome.Members) {
+    for (const LanWelcomeMember& member : raw.welcome.Members) {
       members.push_back(platform::net::ConnectTcp({platform::net::kLoopbackAddress, member.Port}, 2000));
-      if (!SendOn(members.back(), LanFrameType::Hello, EncodeHello({raw.welcome.YourId, raw.welcome.Token}))) {
+      if (!SendOn(members.back(), LanFrameType::Hello, EncodeHello({raw.welcome.YourId, member.Token}))) {
         return false;
       }
     }
@@ -95,14 +109,39 @@ struct Links {
     while (Clock::now() < end && (until.empty() || !std::filesystem::exists(until))) {
       IoHandle joined = platform::net::AcceptTcp(raw.listener, nullptr);
       if (joined.IsOpen()) members.push_back(std::move(joined));
-      for (const IoHandle* link : All()) {
-        uint8_t bytes[4096];
-        while (platform::net::ReadAvailable(*link, bytes, sizeof bytes) > 0) {
-        }
-      }
+      Read();
       SendToAll(LanFrameType::Keepalive, {});
       std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }
+  }
+
+  // Reads what every link sent, keeping the latest plane state of each slot.
+  void Read() {
+    for (const IoHandle* link : All()) {
+      uint8_t bytes[4096];
+      long got;
+      while ((got = platform::net::ReadAvailable(*link, bytes, sizeof bytes)) > 0) {
+        readers[link].Append(bytes, static_cast<size_t>(got));
+      }
+      LanFrame frame;
+      while (readers[link].Next(frame) == LanFrameReader::Result::Frame) {
+        if (frame.Type != LanFrameType::Data) continue;
+        std::optional<LanData> data = DecodeData(frame.Payload);
+        if (!data) continue;
+        std::optional<NetPlaneState> state = NetPlaneState::Read(data->Message.data(), data->Message.size());
+        if (state) states[state->Slot] = *state;
+      }
+    }
+  }
+
+  // Sends a game message to the member linked by the link.
+  template <typename Message>
+  void SendTo(const IoHandle& link, const Message& message) {
+    SendOn(link, LanFrameType::Data, DataFrame(Message::kKind, message));
+  }
+  template <typename Message>
+  void SendToAllMembers(const Message& message) {
+    SendToAll(LanFrameType::Data, DataFrame(Message::kKind, message));
   }
 };
 
@@ -141,6 +180,118 @@ int Kills(uint16_t enumerationPort, const std::string& file) {
   return 0;
 }
 
+constexpr int32_t kTrustPlace = 6;  // beside the kill peer's
+constexpr int32_t kHostSlot = 0;
+constexpr int32_t kJoinerSlot = 1;
+
+NetPlaneState StateOfPlace(int32_t id, float stamp) {
+  NetPlaneState state;
+  state.Header.From = id;
+  state.Slot = kTrustPlace;
+  state.X = -1000000.0;
+  state.Y = -1000000.0;
+  state.Z = -20000.0f;
+  state.AxisRow0 = {1, 0, 0};
+  state.AxisRow1 = {0, 1, 0};
+  state.Stamp = stamp;
+  return state;
+}
+
+// Rounds from the claimed place, starting 400 to 1,150 ft ahead of the joiner
+// along his nose and flying back at him.
+void RoundsFromNowhere(Links& links, int32_t id, const NetPlaneState& joiner) {
+  const std::array<float, 3>& nose = joiner.AxisRow0;
+  for (int i = 0; i < 40; ++i) {
+    const double ahead = 400.0 + 750.0 * (i % 10) / 9.0;
+    NetGunFire round;
+    round.Header.From = id;
+    round.Slot = kTrustPlace;
+    round.X = joiner.X + ahead * nose[0];
+    round.Y = joiner.Y + ahead * nose[1];
+    round.Z = joiner.Z + static_cast<float>(ahead) * nose[2];
+    round.Velocity = {-2800.0f * nose[0], -2800.0f * nose[1], -2800.0f * nose[2]};
+    round.Clock = joiner.Stamp;
+    links.SendToAllMembers(round);
+    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    links.Read();
+  }
+}
+
+int Trust(uint16_t enumerationPort, const std::string& file) {
+  if (!WaitForFile(file)) return std::puts("trust: the game never flew"), 1;
+  Links links;
+  if (!links.raw.Join("", enumerationPort) || !links.LinkMembers()) return std::puts("trust: no session joined"), 1;
+  const int32_t id = links.raw.welcome.YourId;
+  const IoHandle& host = links.raw.link;
+  NetPlayerInfo info;
+  info.Header.From = id;
+  info.SlotOffset = kTrustPlace;
+  std::snprintf(info.Name.data(), info.Name.size(), "trust");
+  links.SendToAllMembers(info);
+  const auto seen = Clock::now() + std::chrono::seconds(10);
+  while (Clock::now() < seen && (!links.states.count(kHostSlot) || !links.states.count(kJoinerSlot))) {
+    links.Read();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  if (!links.states.count(kJoinerSlot)) return std::puts("trust: the joiner never flew"), 1;
+  std::printf("trust: %X attacks\n", id);
+  std::fflush(stdout);
+
+  RoundsFromNowhere(links, id, links.states[kJoinerSlot]);
+  std::puts("trust: rounds from nowhere sent");
+
+  for (int i = 0; i < 1000; ++i) {  // 500 a second for 2 s
+    NetPlaneState forged = links.states[kJoinerSlot];
+    forged.Header = {NETMSG_PLANESTATE, 0, id};
+    forged.Stamp += 1000.0f + static_cast<float>(i);
+    links.SendTo(host, forged);
+    if (i % 50 == 0) links.Read();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  std::puts("trust: far-stamped states of the joiner's slot sent");
+
+  for (int i = 0; i < 6; ++i) {
+    for (int32_t slot : {kHostSlot, kJoinerSlot}) {
+      std::vector<uint8_t> stale(static_cast<size_t>(NetMsgSize(NETMSG_STALESTATE)));
+      NetMsgHeader{NETMSG_STALESTATE, 0, id}.Write(stale.data());
+      platform::StoreLEFloat(stale.data() + 12, 1000000.0f);
+      platform::StoreLE32(stale.data() + 16, static_cast<uint32_t>(slot));
+      links.SendToAll(LanFrameType::Data, EncodeData(0, stale.data(), stale.size()));
+    }
+  }
+  std::puts("trust: damage of the others' aircraft sent");
+
+  const float now = links.states[kJoinerSlot].Stamp;
+  for (int i = 0; i < 10; ++i) {
+    NetPlaneState absurd = StateOfPlace(id, now);
+    if (i % 2) absurd.X = 1e300; else absurd.BodyVelocity = {3e38f, 3e38f, 0};
+    links.SendToAllMembers(absurd);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    links.Read();
+  }
+  std::puts("trust: absurd states sent");
+
+  for (int i = 0; i < 10; ++i) {  // ten lives in 2 s
+    links.SendToAllMembers(StateOfPlace(id, now + 0.2f * static_cast<float>(i)));
+    links.SendToAll(LanFrameType::Data, DataFrame(NETMSG_KILL, NetSlotNotice{{NETMSG_KILL, 0, id}, kHostSlot}));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    links.Read();
+  }
+  std::puts("trust: ten lives in two seconds sent");
+
+  const std::vector<uint8_t> leftBattle = DataFrame(NETMSG_LEFTBATTLE, NetMsgHeader{NETMSG_LEFTBATTLE, 0, id});
+  const auto floodEnd = Clock::now() + std::chrono::seconds(3);
+  int sent = 0;
+  while (Clock::now() < floodEnd) {
+    for (int i = 0; i < 50; ++i, ++sent) SendOn(host, LanFrameType::Data, leftBattle);
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    links.Read();
+  }
+  std::printf("trust: %d left-battle messages sent\n", sent);
+  links.Serve(std::chrono::seconds(3));
+  return 0;
+}
+
 int Flood(uint16_t linkPort, const std::string& file) {
   const platform::net::Endpoint host{platform::net::kLoopbackAddress, linkPort};
   std::deque<IoHandle> held;
@@ -159,7 +310,7 @@ int Flood(uint16_t linkPort, const std::string& file) {
 
 int main(int argc, char** argv) {
   if (argc != 4) {
-    std::fputs("usage: kelvo-hostile-peer hijack|kills ENUMERATION_PORT FILE\n"
+    std::fputs("usage: kelvo-hostile-peer hijack|kills|trust ENUMERATION_PORT FILE\n"
                "       kelvo-hostile-peer flood LINK_PORT FILE\n",
                stderr);
     return 2;
@@ -168,6 +319,7 @@ int main(int argc, char** argv) {
   const auto port = static_cast<uint16_t>(std::atoi(argv[2]));
   if (mode == "hijack") return Hijack(port, argv[3]);
   if (mode == "kills") return Kills(port, argv[3]);
+  if (mode == "trust") return Trust(port, argv[3]);
   if (mode == "flood") return Flood(port, argv[3]);
   std::fprintf(stderr, "kelvo-hostile-peer: unknown mode %s\n", argv[1]);
   return 2;

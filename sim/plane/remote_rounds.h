@@ -1,0 +1,14 @@
+#pragma once
+// Whether a round another machine reports could have left the guns of its
+// shooter's aircraft as this machine sees that aircraft: the aircraft is
+// alive and its holder's states keep coming, the round starts near where
+// the aircraft's last state, moved on by its speed, puts it at the round's
+// clock, and it flies out along the aircraft's nose. A round from anywhere
+// else is dropped.
+
+class CPlaneObject;
+struct GunFirePacket;
+
+// The shooter is the aircraft of the round's slot, as this machine flies
+// it from its holder's states; now is this machine's network clock.
+bool IsRoundOfShooter(const CPlaneObject& shooter, const GunFirePacket& round, float now);
