@@ -80,6 +80,52 @@ TEST_F(StandInPageArt, NoTitleOrLabelLiesInThePromptBand) {
   }
 }
 
+// Every page of the contact sheet as the player sees it at rest: each label
+// whole on its own plate, none over another, none cut by its box or the page.
+TEST_F(StandInPageArt, NoLabelOverlapsAnotherOrIsCut) {
+  std::string faults;
+  for (const CMenuPage* page = pages_.First(); page; page = page->pNextPage) {
+    const writers::PagePicture picture = writers::ComposePage(*page, *art_);
+    for (const writers::LabelFault& fault : writers::FindLabelFaults(picture)) {
+      char line[160];
+      std::snprintf(line, sizeof line, "page %d \"%s\": label at (%d, %d)-(%d, %d) %s\n", page->PageId,
+                    page->szPageName, fault.plate.left, fault.plate.top, fault.plate.right, fault.plate.bottom,
+                    fault.kind == writers::LabelFault::kCut ? "cut" : "overlapped");
+      faults += line;
+    }
+  }
+  EXPECT_EQ(faults, "");
+}
+
+// Small pictures that show each fault the label check finds.
+TEST(LabelFaults, FindsLabelsOverEachOtherAndLabelsCutShort) {
+  struct Case {
+    const char* what;
+    LayoutRect first;   // where the first label may draw (left, right) and its top
+    LayoutRect second;  // the same for a second one; empty for none
+    size_t faults;
+    writers::LabelFault::Kind kind;
+  };
+  const Case cases[] = {
+      {"two labels apart", {10, 0, 150, 20}, {10, 0, 150, 60}, 0, writers::LabelFault::kCut},
+      {"one over the other", {10, 0, 150, 20}, {40, 0, 180, 26}, 1, writers::LabelFault::kOverlapped},
+      {"cut by its box", {10, 0, 30, 20}, {}, 1, writers::LabelFault::kCut},
+      {"cut by the page edge", {180, 0, 260, 20}, {}, 1, writers::LabelFault::kCut},
+  };
+  for (const Case& c : cases) {
+    writers::Bmp8Image image = writers::BlankMenuPicture(200, 100, writers::kMenuButton);
+    writers::WriteLabel(image, c.first.left, c.first.right, c.first.bottom, 14, "enemy slot 1");
+    if (c.second.right > 0) writers::WriteLabel(image, c.second.left, c.second.right, c.second.bottom, 14, "ally skill");
+    writers::PagePicture picture{image.width, image.height, {}};
+    for (uint8_t index : image.pixels) picture.pixels.push_back(image.palette[index]);
+    const std::vector<writers::LabelFault> faults = writers::FindLabelFaults(picture);
+    ASSERT_EQ(faults.size(), c.faults) << c.what;
+    if (c.faults) {
+      EXPECT_EQ(faults[0].kind, c.kind) << c.what;
+    }
+  }
+}
+
 // The prompts are printed centred at the top in 18-pixel Arial.
 TEST(PromptBand, HoldsEveryPromptOfTheGame) {
   std::unique_ptr<platform::Font> font(platform::Font::Create(18, 0, 400, "Arial"));
@@ -160,7 +206,7 @@ TEST_F(LabelPass, WordsGoInsideASpotThatHoldsThemAndBesideOneThatDoesNot) {
   // outside it, clear of the other spots and below the prompt band.
   EXPECT_GT(writers::LabelPixelsInSpot(picture, page_.HotSpots, 1), 0);
   const LayoutRect around = {kTiny.left - 90, kTiny.top - 40, kTiny.right + 90, kTiny.bottom + 40};
-  EXPECT_GT(CountIn(picture, around, ink) - CountIn(picture, kTiny, ink), 40) << "the words beside the tiny spot";
+  EXPECT_GT(CountIn(picture, around, ink) - CountIn(picture, kTiny, ink), 30) << "the words beside the tiny spot";
   EXPECT_EQ(CountIn(picture, writers::kPromptBand, ink), 0);
 }
 

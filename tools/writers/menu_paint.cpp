@@ -35,6 +35,7 @@ std::vector<BmpColor> MenuPalette() {
   palette[kMenuKey] = {247, 247, 247};
   palette[kMenuLabelInk] = kLabelInkColour;
   palette[kMenuLabelRim] = {12, 12, 20};
+  palette[kMenuLabelLine] = kLabelLineColour;
   for (int i = 0; i < kGradientShades; ++i) {
     palette[kMenuGradient + i] = {8, 16, static_cast<uint8_t>(40 + i * 2)};
   }
@@ -84,7 +85,7 @@ platform::TextMask TextInk(int height, const char* text) {
 }
 
 // Sets the pixels of the mask placed at (x0, y) whose ink `take` accepts,
-// clipped to [left, right) and the picture.
+// clipped to [left, right) and the picture (no row runs into the next).
 template <typename Take>
 void PaintMask(Bmp8Image& image, const platform::TextMask& mask, int x0, int y, int left, int right, uint8_t index,
                Take take) {
@@ -92,7 +93,8 @@ void PaintMask(Bmp8Image& image, const platform::TextMask& mask, int x0, int y, 
     for (int column = -1; column <= mask.width; ++column) {
       const int x = x0 + column;
       const int yy = y + row;
-      if (x >= left && x < right && yy >= 0 && yy < image.height && take(column, row)) image.At(x, yy) = index;
+      const bool inside = x >= std::max(left, 0) && x < std::min(right, image.width) && yy >= 0 && yy < image.height;
+      if (inside && take(column, row)) image.At(x, yy) = index;
     }
   }
 }
@@ -117,14 +119,7 @@ void WriteLabel(Bmp8Image& image, int left, int right, int y, int height, const 
   const platform::TextMask mask = TextInk(fitted, text);
   y += (height - fitted) / 2;
   const int x0 = left + (right - left - mask.width) / 2;
-  PaintMask(image, mask, x0, y, left, right, kMenuLabelRim, [&](int column, int row) {
-    for (int dy = -1; dy <= 1; ++dy) {
-      for (int dx = -1; dx <= 1; ++dx) {
-        if (Inked(mask, column + dx, row + dy)) return true;
-      }
-    }
-    return false;
-  });
+  PaintMask(image, mask, x0, y, left, right, kMenuLabelRim, [](int, int) { return true; });
   PaintMask(image, mask, x0, y, left, right, kMenuLabelInk,
             [&](int column, int row) { return Inked(mask, column, row); });
 }

@@ -103,6 +103,13 @@ std::string PlainName(const char* name) {
   return words;
 }
 
+const BmpColor kLabelPlateColour = MenuPalette()[kMenuLabelRim];
+
+bool IsLabelColour(const BmpColor& colour) {
+  return SameColour(colour, kLabelInkColour) || SameColour(colour, kLabelPlateColour) ||
+         SameColour(colour, kLabelLineColour);
+}
+
 struct SpotBox {
   int left, top, right, bottom;  // inclusive
   int centreX, centreY;
@@ -208,7 +215,7 @@ void DrawLine(PagePainter& painter, int x0, int y0, int x1, int y1) {
   const int stepY = y0 < y1 ? 1 : -1;
   int error = dx + dy;
   for (;;) {
-    painter.Set(x0, y0, kMenuLabelInk);
+    painter.Set(x0, y0, kMenuLabelLine);
     if (x0 == x1 && y0 == y1) return;
     const int twice = 2 * error;
     if (twice >= dy) {
@@ -313,7 +320,7 @@ class PageLabeller {
     }
     for (int y = rect.top; y < rect.bottom; ++y) {
       for (int x = rect.left; x < rect.right; ++x) {
-        if (SameColour(picture_.At(x, y), kLabelInkColour)) return false;
+        if (IsLabelColour(picture_.At(x, y))) return false;
       }
     }
     return true;
@@ -345,7 +352,9 @@ int LabelPixelsInSpot(const PagePicture& picture, const CHotSpotList& spots, int
   int count = 0;
   for (int y = std::max(box.top, 0); y <= std::min(box.bottom, picture.height - 1); ++y) {
     for (int x = std::max(box.left, 0); x <= std::min(box.right, picture.width - 1); ++x) {
-      if (SameColour(picture.At(x, y), kLabelInkColour) && SpotHolds(spots, spot, x, y)) ++count;
+      const BmpColor& colour = picture.At(x, y);
+      const bool drawn = SameColour(colour, kLabelInkColour) || SameColour(colour, kLabelLineColour);
+      if (drawn && SpotHolds(spots, spot, x, y)) ++count;
     }
   }
   return count;
@@ -366,6 +375,47 @@ std::string SpotCaption(const CMenuPage& page, int spot, const CMenuPage* firstP
   if (page.PageId == CUSTOM_COMBAT_PAGE_ID && CustomCombatWords(spot)) return CustomCombatWords(spot);
   const int32_t value = page.HotSpots.SpotValue[spot];
   return ControlWords(page.HotSpots.szSpotName[spot], PageExists(firstPage, value) ? value : 0, page.PageId);
+}
+
+std::vector<LabelFault> FindLabelFaults(const PagePicture& picture) {
+  const auto onPlate = [&](int x, int y) {
+    const BmpColor& colour = picture.At(x, y);
+    return SameColour(colour, kLabelInkColour) || SameColour(colour, kLabelPlateColour);
+  };
+  std::vector<uint8_t> seen(picture.pixels.size(), 0);
+  std::vector<LabelFault> faults;
+  for (int y0 = 0; y0 < picture.height; ++y0) {
+    for (int x0 = 0; x0 < picture.width; ++x0) {
+      if (seen[size_t(y0) * picture.width + x0] || !onPlate(x0, y0)) continue;
+      LayoutRect box{x0, y0, x0 + 1, y0 + 1};
+      std::vector<LayoutPoint> plate;
+      std::vector<LayoutPoint> todo{{x0, y0}};
+      seen[size_t(y0) * picture.width + x0] = 1;
+      while (!todo.empty()) {
+        const LayoutPoint at = todo.back();
+        todo.pop_back();
+        plate.push_back(at);
+        box = {std::min(box.left, at.x), std::min(box.top, at.y), std::max(box.right, at.x + 1),
+               std::max(box.bottom, at.y + 1)};
+        for (const LayoutPoint step : {LayoutPoint{1, 0}, LayoutPoint{-1, 0}, LayoutPoint{0, 1}, LayoutPoint{0, -1}}) {
+          const int x = at.x + step.x, y = at.y + step.y;
+          if (x < 0 || y < 0 || x >= picture.width || y >= picture.height) continue;
+          uint8_t& mark = seen[size_t(y) * picture.width + x];
+          if (mark || !onPlate(x, y)) continue;
+          mark = 1;
+          todo.push_back({x, y});
+        }
+      }
+      const bool whole = int(plate.size()) == (box.right - box.left) * (box.bottom - box.top);
+      const bool inkOnEdge = std::any_of(plate.begin(), plate.end(), [&](const LayoutPoint& at) {
+        const bool edge = at.x == box.left || at.y == box.top || at.x == box.right - 1 || at.y == box.bottom - 1;
+        return edge && SameColour(picture.At(at.x, at.y), kLabelInkColour);
+      });
+      if (!whole) faults.push_back({box, LabelFault::kOverlapped});
+      else if (inkOnEdge) faults.push_back({box, LabelFault::kCut});
+    }
+  }
+  return faults;
 }
 
 void LabelPageSpots(const CMenuPage* firstPage, MenuArtSet& art, std::span<const int32_t> pageIds) {

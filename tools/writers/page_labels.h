@@ -10,6 +10,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 #include "tools/writers/menu_art_set.h"
 #include "tools/writers/page_picture.h"
@@ -32,7 +33,17 @@ std::string SpotCaption(const CMenuPage& page, int spot, const CMenuPage* firstP
 
 // Whether the spot's polygon (edges included) holds the point.
 bool SpotHolds(const CHotSpotList& spots, int spot, int x, int y);
-// The pixels in label ink inside the spot's polygon.
+// A label a player cannot read whole: its plate is not a clean rectangle (another
+// label, a leader line or a picture lies over it), or its words reach the edge
+// of their plate (cut by the box they were drawn in, or by the page edge).
+struct LabelFault {
+  enum Kind { kOverlapped, kCut };
+  LayoutRect plate;
+  Kind kind;
+};
+std::vector<LabelFault> FindLabelFaults(const PagePicture& picture);
+
+// The pixels in label ink (words or leader lines) inside the spot's polygon.
 int LabelPixelsInSpot(const PagePicture& picture, const CHotSpotList& spots, int spot);
 
 }  // namespace writers
