@@ -117,6 +117,7 @@ void WriteLabel(Bmp8Image& image, int left, int right, int y, int height, const 
   int fitted = height;
   while (fitted > kSmallestLabel && LabelWidth(fitted, text) + 2 > right - left) --fitted;
   const platform::TextMask mask = TextInk(fitted, text);
+  if (mask.width == 0) return;
   y += (height - fitted) / 2;
   const int x0 = left + (right - left - mask.width) / 2;
   PaintMask(image, mask, x0, y, left, right, kMenuLabelRim, [](int, int) { return true; });

@@ -58,8 +58,8 @@ constexpr SpotWords kCustomCombatWords[] = {
     {48, "3 allies"},       {49, "4 allies"},       {50, "1 enemy"},       {51, "2 enemies"},
     {52, "3 enemies"},      {53, "4 enemies"},      {54, "fly as #2"},     {55, "fly as #1"},
     {56, "fly as #3"},      {57, "fly as #4"},      {58, "drop tanks"},    {59, "your fuel"},
-    {60, "your ammo"},      {61, "your damage"},    {63, "ally fuel"},     {64, "ally ammo"},
-    {65, "ally damage"},    {67, "enemy fuel"},     {68, "enemy ammo"},    {69, "enemy damage"},
+    {60, "your ammo"},      {61, "your damage"},    {62, "unused"},         {63, "ally fuel"},     {64, "ally ammo"},
+    {65, "ally damage"},    {66, "unused"},         {67, "enemy fuel"},     {68, "enemy ammo"},    {69, "enemy damage"},
     {38, "ally slot 1"},    {39, "ally slot 2"},    {40, "ally slot 3"},   {41, "ally slot 4"},
     {42, "enemy slot 1"},   {43, "enemy slot 2"},   {44, "enemy slot 3"},  {45, "enemy slot 4"},
 };
