@@ -63,7 +63,7 @@ TEST_F(StandInPageArt, EveryHotSpotOfEveryPageHoldsLabelInk) {
   for (const CMenuPage* page = pages_.First(); page; page = page->pNextPage, ++pages) {
     const writers::PagePicture picture = writers::ComposePage(*page, *art_);
     for (int spot = 0; spot < page->HotSpots.UsableSpots(); ++spot) {
-      if (page->HotSpots.NumPoints[spot] == 0) continue;  // a gap in the list: never hit
+      if (!writers::SpotShownAtRest(*page, spot)) continue;
       EXPECT_GT(writers::LabelPixelsInSpot(picture, page->HotSpots, spot), 0) << Describe(*page, spot);
     }
   }
@@ -148,8 +148,9 @@ TEST(SpotCaption, NamesThePageASpotLeadsTo) {
   };
   const Case cases[] = {
       {DEMO_MAIN_MENU_PAGE_ID, "flymission lite", "flymission > briefing"},  // the way to "fly now"
-      {USAF_BASE_PAGE_ID, "ops lite", "ops > operations"},
-      {MAIN_MENU_PAGE_ID, "setup", "setup > set-up"},
+      {USAF_BASE_PAGE_ID, "ops lite", "operations"},  // a name that shortens where it leads
+      {MAIN_MENU_PAGE_ID, "setup", "set-up"},
+      {STANDALONE_PAGE_ID, "training", "training > start career"},  // a name of its own keeps it
       {MAIN_MENU_PAGE_ID, "fly now", "fly now"},        // leads to the flight it names
       {USAF_BASE_PAGE_ID, "operations", "operations"},  // already says where
       {USAF_BASE_PAGE_ID, "previous", "previous"},      // back to wherever the player came from

@@ -20,7 +20,7 @@ constexpr int kKnobWordHeight = 9;
 constexpr int kKnobWordHalfWidth = 9;
 
 // The knob positions' words, in spot order.
-constexpr const char* kPitchLabels[5] = {"+90", "+45", "0", "-45", "-90"};
+constexpr const char* kPitchLabels[5] = {"90", "45", "0", "-45", "-90"};
 constexpr const char* kDistanceLabels[5] = {"0", "-10", "-20", "-30", "-40"};
 constexpr const char* kHeadingLabels[8] = {"0", "45", "90", "135", "180", "225", "270", "315"};
 

@@ -1,6 +1,7 @@
 #include "tools/writers/page_labels.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "menus/custom_combat/custom_combat_layout.h"
 #include "menus/front_end_layout.h"
 #include "menus/menu_page.h"
+#include "net/lobby/lobby_layouts.h"
 #include "tools/writers/menu_paint.h"
 
 namespace writers {
@@ -73,6 +75,45 @@ const char* CustomCombatWords(int spot) {
 
 // Spots whose handlers go where the moment says, not where the value points.
 constexpr const char* kOwnWayNames[] = {"previous", "next", "exit", "pics", "page"};
+
+// Spot names that are no words a player reads, and what the spots do.
+struct PlainWords {
+  const char* name;
+  const char* words;
+};
+constexpr PlainWords kPlainWords[] = {
+    {"page", "click to go on"},     {"next page", "click to go on"}, {"comm win", "click here to chat"},
+    {"row1", "pilot 1"},            {"row2", "pilot 2"},             {"row3", "pilot 3"},
+    {"row4", "pilot 4"},            {"row5", "pilot 5"},             {"row6", "pilot 6"},
+    {"row7", "pilot 7"},            {"row8", "pilot 8"},
+};
+
+const char* PlainWordsFor(const std::string& name) {
+  for (const PlainWords& plain : kPlainWords) {
+    if (name == plain.name) return plain.words;
+  }
+  return nullptr;
+}
+
+// Names of the air base that say no more than where the spot leads.
+constexpr const char* kBaseNames[] = {"afbase", "ussr base", "RUS base", "base"};
+
+// Whether a spot's name only shortens the name of the page it leads to: its
+// letters appear in those words in the same order ("fltline", "flight line").
+bool ShortFor(const std::string& name, const char* leadsTo) {
+  if (std::string(leadsTo) == "air base" &&
+      std::any_of(std::begin(kBaseNames), std::end(kBaseNames), [&](const char* base) { return name == base; })) {
+    return true;
+  }
+  const char* at = leadsTo;
+  for (char c : name) {
+    if (!std::isalpha(static_cast<unsigned char>(c))) continue;
+    while (*at && std::tolower(static_cast<unsigned char>(*at)) != std::tolower(static_cast<unsigned char>(c))) ++at;
+    if (!*at) return false;
+    ++at;
+  }
+  return true;
+}
 
 const char* DestinationWords(int32_t pageId) {
   for (const Destination& destination : kDestinations) {
@@ -241,7 +282,7 @@ class PageLabeller {
     const CHotSpotList& spots = page_.HotSpots;
     std::vector<int> unlabelled;
     for (int spot = 0; spot < spots.UsableSpots(); ++spot) {
-      if (spots.NumPoints[spot] > 0 && LabelPixelsInSpot(picture_, spots, spot) == 0) unlabelled.push_back(spot);
+      if (SpotShownAtRest(page_, spot) && LabelPixelsInSpot(picture_, spots, spot) == 0) unlabelled.push_back(spot);
     }
     for (int spot : unlabelled) {
       const std::string caption = SpotCaption(page_, spot, firstPage_);
@@ -335,6 +376,15 @@ class PageLabeller {
 
 }  // namespace
 
+bool SpotShownAtRest(const CMenuPage& page, int spot) {
+  if (page.HotSpots.NumPoints[spot] == 0) return false;  // a gap in the list: never hit
+  if (page.PageId != MODEM_HOST_PAGE_ID && page.PageId != MODEM_JOIN_PAGE_ID) return true;
+  for (const FrontEndSpot& layoutSpot : LobbyLayout(page.PageId).Spots) {
+    if (layoutSpot.Index == spot) return layoutSpot.bDrawnOnPage != kOnSetUp;
+  }
+  return true;
+}
+
 bool SpotHolds(const CHotSpotList& spots, int spot, int x, int y) {
   const int points = spots.NumPoints[spot];
   if (points == 0) return false;
@@ -362,11 +412,13 @@ int LabelPixelsInSpot(const PagePicture& picture, const CHotSpotList& spots, int
 
 std::string ControlWords(const char* name, int32_t value, int32_t ownPageId) {
   std::string words = PlainName(name);
+  if (const char* plain = PlainWordsFor(words)) return plain;
   const bool ownWay = std::any_of(std::begin(kOwnWayNames), std::end(kOwnWayNames),
                                   [&](const char* own) { return words == own; });
   const char* leadsTo = DestinationWords(value);
   if (!ownWay && leadsTo && value != ownPageId && words != leadsTo) {
-    words += words.empty() ? leadsTo : std::string(" > ") + leadsTo;
+    if (words.empty() || ShortFor(words, leadsTo)) return leadsTo;
+    words += std::string(" > ") + leadsTo;
   }
   return words.empty() ? "click" : words;
 }

@@ -31,6 +31,11 @@ std::string ControlWords(const char* name, int32_t value, int32_t ownPageId);
 // the pages it leads to are found.
 std::string SpotCaption(const CMenuPage& page, int spot, const CMenuPage* firstPage);
 
+// Whether the spot is one the player can use on the page as it first shows:
+// a lobby page's battle set-up spots act, and are labelled, only on the
+// set-up picture.
+bool SpotShownAtRest(const CMenuPage& page, int spot);
+
 // Whether the spot's polygon (edges included) holds the point.
 bool SpotHolds(const CHotSpotList& spots, int spot, int x, int y);
 // A label a player cannot read whole: its plate is not a clean rectangle (another
