@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "career/player_file.h"
+#include "career/rank_names.h"
 #include "core/game.h"
 #include "core/page_ids.h"
 #include "core/pilots/af_player_data.h"
@@ -13,16 +14,17 @@
 
 namespace {
 
+// The aircraft of each tour; a career's ranks run 0..3.
 struct ServiceTexts {
   std::array<const char*, 3> aircraft;  // by tour
-  std::array<const char*, 4> rank;
 };
+constexpr int32_t kCareerRanks = 4;
 
 const ServiceTexts& TextsOf(int service) {
   static const ServiceTexts kTexts[] = {
-      {{"F51", "F80", "F86"}, {"2nd Lt.", "1st Lt.", "Captain", "Major"}},
-      {{"F4U", "AD4", "F9F"}, {"Ensign", "Lt. Jr. Grade", "Lieutenant", "Lt. Commander"}},
-      {{"YAK9", "MIG15", "MIG15"}, {"Jr. Lt.", "Lieutenant", "Sr. Lt.", "Captain"}},
+      {{"F51", "F80", "F86"}},
+      {{"F4U", "AD4", "F9F"}},
+      {{"YAK9", "MIG15", "MIG15"}},
   };
   return kTexts[std::clamp(service, 1, 3) - 1];
 }
@@ -32,7 +34,7 @@ RosterCells Cells(int service, int32_t tour, int32_t rank, int32_t mission, int3
   RosterCells cells;
   cells.aircraft = texts.aircraft[size_t(std::clamp(tour, 0, 2))];
   cells.mission = retired ? "Ret." : std::to_string(mission);
-  cells.rank = rank >= 0 && rank < int32_t(texts.rank.size()) ? texts.rank[size_t(rank)] : "";
+  cells.rank = rank < kCareerRanks ? RankName(std::clamp(service, 1, 3), rank) : "";
   return cells;
 }
 

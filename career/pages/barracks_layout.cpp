@@ -1,5 +1,4 @@
 #include <array>
-#include <cctype>
 #include <string>
 #include <vector>
 
@@ -7,6 +6,7 @@
 #include "career/medal_zooms.h"
 #include "career/pages/barracks_pages.h"
 #include "career/pages/room_panel.h"
+#include "career/rank_names.h"
 #include "career/pages/panel_grid_items.h"
 #include "core/page_ids.h"
 
@@ -34,33 +34,22 @@ LayoutRect MedalPlace(int32_t i) {
 constexpr const char* kUsafLamps[] = {"ops lite", "training lite", "brief lite", "afbase lite", "fltline lite"};
 constexpr const char* kRusLamps[] = {"ops lite", "training lite", "brief lite", "ussr base lite", "fltline lite"};
 
-// A mini medal's label: the initials of its name and its number of award,
-// "order of lenin2" as "OL2".
-std::string Initials(const std::string& name) {
-  std::string initials;
-  for (size_t i = 0; i < name.size(); ++i) {
-    const bool wordStart = i == 0 || name[i - 1] == ' ';
-    if (std::isdigit(static_cast<unsigned char>(name[i]))) initials += name[i];
-    else if (wordStart && name.compare(i, 3, "of ") != 0) initials += static_cast<char>(std::toupper(static_cast<unsigned char>(name[i])));
-  }
-  return initials;
-}
-
 std::vector<GridItem> MiniMedals(GridPageLayout& l, bool usaf) {
   std::vector<GridItem> items;
   const int32_t medals = usaf ? kUSMedalCount : kSovietMedalCount;
   const char* const* names = usaf ? kUSMedalSpots : kSovietMedalSpots;
   for (int32_t i = 0; i < medals; ++i) {
     const LayoutRect r = MedalPlace(i);
-    const int32_t grid = AddPackedGrid(l, kMiniWidth, kMiniHeight, CellLook::kPaper, {Initials(names[i])});
+    const int32_t grid = AddPackedGrid(l, kMiniWidth, kMiniHeight, CellLook::kPlate, {MedalInitials(names[i])});
     items.push_back({"mini medal" + std::to_string(i + 1), 1, grid, r.left, r.top});
   }
   return items;
 }
 
 // An insignia item of the ranks; on page 20 frame 0 is the page's own picture.
-GridItem Rank(GridPageLayout& l, const char* name, const LayoutRect& place, int32_t ranks, bool restInPlace) {
-  GridItem item{name, ranks, AddPackedGrid(l, place, CellLook::kPaper, NumberedLabels(ranks, 0, "rank ")),
+GridItem Rank(GridPageLayout& l, const char* name, const LayoutRect& place, int service, int32_t ranks,
+              bool restInPlace) {
+  GridItem item{name, ranks, AddPackedGrid(l, place, CellLook::kPlate, RankNames(service, ranks)),
                 place.left, place.top};
   item.bRestInPlace = restInPlace;
   return item;
@@ -113,12 +102,12 @@ GridPageLayout Usaf() {
   AddControls(l, 100);
   for (GridItem& mini : MiniMedals(l, true)) l.Items.push_back(std::move(mini));
   l.Items.push_back(Keyed(l, "numbered devices", kNumeral, NumberedLabels(kNumeralPictures, 1, "x")));
-  l.Items.push_back(Rank(l, "rank right", kRankRight, kUSRanks, true));
-  l.Items.push_back(Rank(l, "rank left", kRankLeft, kUSRanks, true));
+  l.Items.push_back(Rank(l, "rank right", kRankRight, kServiceUSAF, kUSRanks, true));
+  l.Items.push_back(Rank(l, "rank left", kRankLeft, kServiceUSAF, kUSRanks, true));
   std::vector<std::string> oak = NumberedLabels(kOakLeafPictures, 1, "", " oak");
   oak.insert(oak.begin(), "");
   l.Items.push_back(Keyed(l, "oak devices", kOak, oak));
-  GridItem wings{"wings", 3, AddPackedGrid(l, kWings, CellLook::kPaper, NumberedLabels(3, 0, "wings ")),
+  GridItem wings{"wings", 3, AddPackedGrid(l, kWings, CellLook::kPlate, WingsNames(true)),
                  kWings.left, kWings.top};
   wings.bRestInPlace = 1;
   l.Items.push_back(wings);
@@ -135,9 +124,9 @@ GridPageLayout Soviet() {
   l.bSurfacesInUse = 1;
   const MedalZoomGrids zooms = AddMedalZoomGrids(l, false);
   AddControls(l, 0);
-  l.Items.push_back(Rank(l, "rank right", kRankRight, kSovietRanks, false));
-  l.Items.push_back(Rank(l, "rank left", kRankLeft, kSovietRanks, false));
-  l.Items.push_back(Hidden({"wings", 1, AddPackedGrid(l, kWings, CellLook::kPaper, {"wings"}),
+  l.Items.push_back(Rank(l, "rank right", kRankRight, kServiceSoviet, kSovietRanks, false));
+  l.Items.push_back(Rank(l, "rank left", kRankLeft, kServiceSoviet, kSovietRanks, false));
+  l.Items.push_back(Hidden({"wings", 1, AddPackedGrid(l, kWings, CellLook::kPlate, WingsNames(false)),
                             kWings.left, kWings.top}));
   l.Items.push_back(Caption(l));
   for (const GridItem& zoom : MedalZoomItems(zooms, false, kZoom.left, kZoom.top)) l.Items.push_back(zoom);

@@ -74,6 +74,11 @@ void PaintCell(Bmp8Image& image, const LayoutRect& cell, CellLook look, const st
     case CellLook::kConfirm: PaintControl(image, cell, label.c_str(), frame, true); break;
     case CellLook::kLamp: PaintControl(image, cell, "", frame, false); break;
     case CellLook::kPaper: PaintWords(image, cell, label, kMenuPaper, kMenuBlack); break;
+    case CellLook::kPlate:
+      FillRect(image, cell, kMenuPaper);
+      WriteLabel(image, cell.left + 1, cell.right - 1, cell.top + (cell.bottom - cell.top - TextHeight(cell)) / 2,
+                 TextHeight(cell), label.c_str());
+      break;
     case CellLook::kKeyed: PaintWords(image, cell, label, kMenuKey, kMenuButtonLit); break;
     case CellLook::kTick:
       FillRect(image, cell, kMenuPaper);
