@@ -14,6 +14,7 @@ constexpr int kWidth = 640;
 constexpr int kPageHeight = 480;
 constexpr int kGradientShades = 64;
 constexpr int kSmallestLabel = 9;
+constexpr int kSmallestText = 8;
 
 }  // namespace
 
@@ -104,9 +105,14 @@ bool Inked(const platform::TextMask& mask, int column, int row) {
          mask.ink[size_t(row) * mask.width + column];
 }
 
+// Words too wide for their room are drawn smaller (down to the smallest
+// size that reads, centred in the height asked for), and only then clipped.
 void WriteText(Bmp8Image& image, int left, int right, int y, int height, const char* text, uint8_t index,
                bool centred) {
-  const platform::TextMask mask = TextInk(height, text);
+  int fitted = height;
+  while (fitted > kSmallestText && LabelWidth(fitted, text) > right - left) --fitted;
+  y += (height - fitted) / 2;
+  const platform::TextMask mask = TextInk(fitted, text);
   const int x0 = centred ? left + (right - left - mask.width) / 2 : left;
   PaintMask(image, mask, x0, y, left, right, index, [&](int column, int row) { return Inked(mask, column, row); });
 }

@@ -47,9 +47,11 @@ void FillRect(Bmp8Image& image, const LayoutRect& area, uint8_t index);
 void OutlineRect(Bmp8Image& image, const LayoutRect& area, uint8_t index);
 // Diagonal lines across the area, every fourth pixel: a control that is off.
 void PaintHatching(Bmp8Image& image, const LayoutRect& area, uint8_t index);
-// The text in bold Arial centred between left and right with its top at y.
+// The text in bold Arial centred between left and right with its top at y;
+// too wide, it is drawn smaller (down to 8 pixels) and clipped at the edges.
 void WriteCentred(Bmp8Image& image, int left, int right, int y, int height, const char* text, uint8_t index);
-// The text in bold Arial from x with its top at y, clipped at `right`.
+// The text in bold Arial from x with its top at y, smaller where it is too
+// wide (down to 8 pixels), clipped at `right`.
 void WriteLeft(Bmp8Image& image, int x, int right, int y, int height, const char* text, uint8_t index);
 // A control's label: the text in label ink on a dark plate one pixel wider
 // than the ink all round, centred between left and right with its top at y;

@@ -21,6 +21,7 @@ namespace {
 constexpr int kBesideHeight = 11;
 constexpr int kInsideHeights[] = {14, 12, 10, 9};
 constexpr int kPlateMargin = 2;
+constexpr int kInsideStep = 2;
 constexpr int kBesideGaps[] = {4, 10, 18, 28, 40, 56, 76};
 
 struct Destination {
@@ -85,7 +86,8 @@ constexpr PlainWords kPlainWords[] = {
     {"page", "click to go on"},     {"next page", "click to go on"}, {"comm win", "click here to chat"},
     {"row1", "pilot 1"},            {"row2", "pilot 2"},             {"row3", "pilot 3"},
     {"row4", "pilot 4"},            {"row5", "pilot 5"},             {"row6", "pilot 6"},
-    {"row7", "pilot 7"},            {"row8", "pilot 8"},
+    {"row7", "pilot 7"},            {"row8", "pilot 8"},             {"msn vics", "victory marks"},
+    {"msn vics box1", "victory marks"},
 };
 
 const char* PlainWordsFor(const std::string& name) {
@@ -291,19 +293,47 @@ class PageLabeller {
   }
 
  private:
+  // Inside the spot, at its centre or else at the highest place clear of
+  // the words already there.
   bool LabelInside(int spot, const std::string& caption) {
     const SpotBox box = BoxOf(page_.HotSpots, spot);
     for (int height : kInsideHeights) {
       const Bmp8Image stamp = LabelStamp(caption, height, false);
-      const int x = (box.left + box.right + 1 - stamp.width) / 2;
-      const int y = (box.top + box.bottom + 1 - stamp.height) / 2;
-      if (!Holds(spot, x, y) || !Holds(spot, x + stamp.width - 1, y + stamp.height - 1) ||
-          !Holds(spot, x + stamp.width - 1, y) || !Holds(spot, x, y + stamp.height - 1) ||
-          Overlaps({x, y, x + stamp.width, y + stamp.height}, kPromptBand)) {
-        continue;
+      const int centreX = (box.left + box.right + 1 - stamp.width) / 2;
+      const int centreY = (box.top + box.bottom + 1 - stamp.height) / 2;
+      if (FitsInside(spot, stamp, centreX, centreY)) {
+        Stamp(painter_, stamp, centreX, centreY);
+        return true;
       }
-      Stamp(painter_, stamp, x, y);
-      return true;
+      for (int y = box.top; y + stamp.height <= box.bottom + 1; y += kInsideStep) {
+        if (FitsInside(spot, stamp, centreX, y)) {
+          Stamp(painter_, stamp, centreX, y);
+          return true;
+        }
+      }
+    }
+    return false;
+  }
+
+  bool FitsInside(int spot, const Bmp8Image& stamp, int x, int y) const {
+    const LayoutRect rect{x, y, x + stamp.width, y + stamp.height};
+    return Holds(spot, rect.left, rect.top) && Holds(spot, rect.right - 1, rect.bottom - 1) &&
+           Holds(spot, rect.right - 1, rect.top) && Holds(spot, rect.left, rect.bottom - 1) &&
+           !Overlaps(rect, kPromptBand) && !HoldsWriting(rect);
+  }
+
+  // Whether words or labels are drawn in the area (a pixel of the colours
+  // text is written in).
+  bool HoldsWriting(const LayoutRect& rect) const {
+    static const std::vector<BmpColor> palette = MenuPalette();
+    for (int y = std::max(rect.top - 1, 0); y < std::min(rect.bottom + 1, picture_.height); ++y) {
+      for (int x = std::max(rect.left - 1, 0); x < std::min(rect.right + 1, picture_.width); ++x) {
+        const BmpColor& colour = picture_.At(x, y);
+        if (IsLabelColour(colour)) return true;
+        for (uint8_t ink : {kMenuBlack, kMenuWhite, kMenuTitle}) {
+          if (SameColour(colour, palette[ink])) return true;
+        }
+      }
     }
     return false;
   }
