@@ -41,8 +41,7 @@ enemy=160x88+344+44 allied=160x88+26+46
 expect_share "$(frame combat 000268)" 250x28+302+390 "$button" 0.5 "the Tu-2's row of the list of all aircraft"
 expect_changed combat 000218 000304 "$enemy" "the enemy picture after the list's choice"
 expect_same combat 000218 000304 "$allied" "the allied picture"
-# The lit toggle carries the word "on" (label ink with its dark rim) over
-# its amber; the dark toggle has none.
+# The lit toggle is amber; the words beside it say what it switches.
 expect_share "$(frame combat 000304)" 18x18+357+248 "$lit" 0.3 "the drop-tank toggle"
 [ "$(identify -format '%wx%h' "$(frame combat 000428)")" = 640x400 ] || { echo "confirm did not fly"; exit 1; }
 expect_same combat 000218 000478 "$enemy" "page 9 starts afresh after the flight"

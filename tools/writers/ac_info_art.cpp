@@ -161,6 +161,8 @@ Bmp8Image MakeAircraftSurface(const char* name, const AircraftFacts* facts) {
 
 }  // namespace
 
+int ACInfoTopSpeedMph(int32_t code) { return kFacts[code].topSpeedMph; }
+
 std::vector<ArchiveSource> ACInfoArtSources() {
   std::vector<ArchiveSource> sources{PictureSource(kACInfoArt, [] {
     Bmp8Image page = BlankMenuPicture(kWidth, kACInfoArtHeight, kMenuBlack);

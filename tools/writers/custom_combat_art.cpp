@@ -27,11 +27,12 @@ std::string FrameLabel(const PlacedItem& item, int frame) {
   if (name == "vis_pics") return std::string(kSkies[frame / 5]) + ", " + kClouds[frame % 5];
   if (name == "confirm") return "fly";
   if (item.bHoverEnabled) return name;
-  if (name.find("tog") != std::string::npos) return frame ? "on" : "off";
   if (name.find("knob") != std::string::npos) return std::to_string(frame + 1);
   if (name == "form_pics") return "you fly as #" + std::to_string(frame + 1);
   return name + " " + std::to_string(frame);
 }
+
+bool IsToggle(const PlacedItem& item) { return std::string(item.Name).find("tog") != std::string::npos; }
 
 // An item drawn as a row of choices, one under each of its spots: the
 // words of each choice and, for each frame, the choice it shows lit (none
@@ -128,7 +129,8 @@ constexpr PageWords kPageWords[] = {
     {{382, 444, 401, 0}, "4"},
     {{436, 334, 540, 0}, "visibility"},
     {{440, 404, 608, 0}, "start altitude"},
-    {{340, 300, 420, 0}, "drop tanks"},
+    {{340, 302, 420, 0}, "drop tanks"},
+    {{359, 285, 387, 0}, "tanks"},
 };
 
 // Spots that set nothing: a dash in each, where no item covers it (the
@@ -170,6 +172,10 @@ void PaintFrames(Bmp8Image& image) {
       const LayoutRect cell = CustomCombatFrame(i, frame).Rect;
       if (row) {
         PaintChoiceFrame(image, cell, item, *row, frame);
+        continue;
+      }
+      if (IsToggle(item)) {  // lit when on; the words beside it say what it switches
+        PaintFrameCell(image, cell, "", frame > 0);
         continue;
       }
       if (item.Width * item.Height == 1) {

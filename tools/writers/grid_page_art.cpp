@@ -14,6 +14,7 @@ namespace {
 constexpr int kWidth = 640;
 constexpr int kTitleHeight = 36;
 constexpr int kFullButtonHeight = 24;  // room for the control's own words
+constexpr int kPlateWords = 12;
 
 // The text's height for a cell: as tall as fits, at most 16.
 int TextHeight(const LayoutRect& cell) { return std::clamp(cell.bottom - cell.top - 2, 8, 16); }
@@ -74,11 +75,14 @@ void PaintCell(Bmp8Image& image, const LayoutRect& cell, CellLook look, const st
     case CellLook::kConfirm: PaintControl(image, cell, label.c_str(), frame, true); break;
     case CellLook::kLamp: PaintControl(image, cell, "", frame, false); break;
     case CellLook::kPaper: PaintWords(image, cell, label, kMenuPaper, kMenuBlack); break;
-    case CellLook::kPlate:
+    case CellLook::kPlate: {
+      // The words small enough that the paper shows round their plate.
+      const int height = std::min(TextHeight(cell), kPlateWords);
       FillRect(image, cell, kMenuPaper);
-      WriteLabel(image, cell.left + 1, cell.right - 1, cell.top + (cell.bottom - cell.top - TextHeight(cell)) / 2,
-                 TextHeight(cell), label.c_str());
+      WriteLabel(image, cell.left + 1, cell.right - 1, cell.top + (cell.bottom - cell.top - height) / 2, height,
+                 label.c_str());
       break;
+    }
     case CellLook::kKeyed: PaintWords(image, cell, label, kMenuKey, kMenuButtonLit); break;
     case CellLook::kTick:
       FillRect(image, cell, kMenuPaper);

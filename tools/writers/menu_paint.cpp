@@ -15,6 +15,9 @@ constexpr int kPageHeight = 480;
 constexpr int kGradientShades = 64;
 constexpr int kSmallestLabel = 9;
 constexpr int kSmallestText = 8;
+// A control's words: small enough that its colour, lit or dark, shows round
+// their plate.
+constexpr int kControlWords = 14;
 
 }  // namespace
 
@@ -154,13 +157,13 @@ void PaintControl(Bmp8Image& image, const LayoutRect& area, const char* label, i
     FillRect(image, {area.left, area.bottom - 6, area.left + filled, area.bottom}, kMenuProgress);
   }
   OutlineRect(image, area, kMenuWhite);
-  WriteLabel(image, area.left + 1, area.right - 1, area.top + 5, 16, label);
+  WriteLabel(image, area.left + 1, area.right - 1, area.top + 6, kControlWords, label);
 }
 
 void PaintFrameCell(Bmp8Image& image, const LayoutRect& area, const char* label, bool lit) {
   FillRect(image, area, lit ? kMenuButtonLit : kMenuButton);
   OutlineRect(image, area, kMenuWhite);
-  const int height = std::min(16, area.bottom - area.top - 4);
+  const int height = std::min(kControlWords, area.bottom - area.top - 4);
   if (height < 6) return;
   WriteLabel(image, area.left + 1, area.right - 1, area.top + (area.bottom - area.top - height) / 2, height, label);
 }
