@@ -11,12 +11,15 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/page_ids.h"
 #include "menus/front_end_layout.h"
 #include "menus/menu_page.h"
 #include "menus/page_layout.h"
 #include "menus/page_list.h"
+#include "net/lobby/lobby_layouts.h"
 #include "platform/text/gdi_font.h"
 #include "shell/game_prompts.h"
 #include "tools/writers/built_pages.h"
@@ -82,10 +85,31 @@ TEST_F(StandInPageArt, NoTitleOrLabelLiesInThePromptBand) {
 
 // Every page of the contact sheet as the player sees it at rest: each label
 // whole on its own plate, none over another, none cut by its box or the page.
+// A lobby page shows its battle set-up over the page when its set-up
+// picture (the item drawn from surface 1 across the top) is visible.
+int SetUpPictureItem(const CMenuPage& page) {
+  for (int i = 0; i < page.NumItems; ++i) {
+    if (page.FrameSurf[i][0] == kSetUpSurface && page.FrameRect[2][i][0] - page.FrameRect[0][i][0] == kVisiblePageWidth) {
+      return i;
+    }
+  }
+  return -1;
+}
+
 TEST_F(StandInPageArt, NoLabelOverlapsAnotherOrIsCut) {
   std::string faults;
+  std::vector<std::pair<const CMenuPage*, writers::PagePicture>> shown;
   for (const CMenuPage* page = pages_.First(); page; page = page->pNextPage) {
-    const writers::PagePicture picture = writers::ComposePage(*page, *art_);
+    shown.emplace_back(page, writers::ComposePage(*page, *art_));
+    if (page->PageId != MODEM_HOST_PAGE_ID && page->PageId != MODEM_JOIN_PAGE_ID) continue;
+    CMenuPage& lobby = const_cast<CMenuPage&>(*page);
+    const int setUp = SetUpPictureItem(lobby);
+    ASSERT_GE(setUp, 0) << page->PageId;
+    lobby.bVisible[setUp] = 1;
+    shown.emplace_back(page, writers::ComposePage(lobby, *art_));
+    lobby.bVisible[setUp] = 0;
+  }
+  for (const auto& [page, picture] : shown) {
     for (const writers::LabelFault& fault : writers::FindLabelFaults(picture)) {
       char line[160];
       std::snprintf(line, sizeof line, "page %d \"%s\": label at (%d, %d)-(%d, %d) %s\n", page->PageId,
@@ -158,6 +182,9 @@ TEST(SpotCaption, NamesThePageASpotLeadsTo) {
       {CUSTOM_COMBAT_PAGE_ID, "num enemy knob2", "2 allies"},  // the name says the opposite
       {CUSTOM_COMBAT_PAGE_ID, "enemy_tog2", "enemy fuel"},
       {SETUP_MENU_PAGE_ID, "box1", "box1"},  // not a way to another page
+      {RUS_READMAIL_PAGE_ID, "RUS base lite", "air base"},  // every service's base is the air base
+      {RUS_BARRACKS_PAGE_ID, "ussr base lite", "air base"},
+      {MSN_OVER_PAGE_ID, "page", "click to go on"},  // a name that is no word
   };
   const writers::BuiltPages pages;
   for (const Case& c : cases) {
