@@ -5,36 +5,28 @@
 #include <memory>
 
 #include "career/player_file.h"
-#include "career/rank_names.h"
 #include "core/game.h"
 #include "core/page_ids.h"
 #include "core/pilots/af_player_data.h"
 #include "core/pilots/navy_player_data.h"
+#include "core/pilots/rank_names.h"
 #include "core/pilots/rus_player_data.h"
 
 namespace {
 
-// The aircraft of each tour; a career's ranks run 0..3.
-struct ServiceTexts {
-  std::array<const char*, 3> aircraft;  // by tour
-};
-constexpr int32_t kCareerRanks = 4;
-
-const ServiceTexts& TextsOf(int service) {
-  static const ServiceTexts kTexts[] = {
-      {{"F51", "F80", "F86"}},
-      {{"F4U", "AD4", "F9F"}},
-      {{"YAK9", "MIG15", "MIG15"}},
-  };
+// The aircraft cell's text by tour.
+const std::array<const char*, 3>& AircraftTextsOf(int service) {
+  static const std::array<const char*, 3> kTexts[] = {
+      {"F51", "F80", "F86"}, {"F4U", "AD4", "F9F"}, {"YAK9", "MIG15", "MIG15"}};
   return kTexts[std::clamp(service, 1, 3) - 1];
 }
 
 RosterCells Cells(int service, int32_t tour, int32_t rank, int32_t mission, int32_t retired) {
-  const ServiceTexts& texts = TextsOf(service);
   RosterCells cells;
-  cells.aircraft = texts.aircraft[size_t(std::clamp(tour, 0, 2))];
-  cells.mission = retired ? "Ret." : std::to_string(mission);
-  cells.rank = rank < kCareerRanks ? RankName(std::clamp(service, 1, 3), rank) : "";
+  cells.aircraft = AircraftTextsOf(service)[size_t(std::clamp(tour, 0, 2))];
+  cells.mission = retired == kKilledInAction ? "KIA" : retired ? "Ret." : std::to_string(mission);
+  const RankName* name = FindRankName(std::clamp(service, 1, 3), rank);
+  cells.rank = name ? name->brief : "";
   return cells;
 }
 

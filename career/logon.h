@@ -19,7 +19,7 @@ bool IsNameCharacter(char c);
 
 struct RosterCells {
   std::string aircraft;
-  std::string mission;  // "Ret." for a retired pilot
+  std::string mission;  // "Ret." for a retired pilot, "KIA" for one killed in action
   std::string rank;     // empty for a rank the career never reaches
 };
 

@@ -143,12 +143,13 @@ void PickRow(CMenuPage* page, const CGame& game, LogonEntry& entry, int32_t row)
   }
 }
 
+// The removed pilot's row is blanked whole: none of its cells is his any more.
 void ConfirmRemoval(CMenuPage* page, CGame* game, LogonEntry& entry) {
   if (!IsRow(entry.Row)) return;
   entry.roster.Name[entry.Row - 1][0] = 0;
   AlterRosterRow(*game, entry.roster, game->Service, entry.Row - 1);
   CMenuPage::SetItemState(page, "confirm remove btn", 0);
-  BlankCell(page, entry.Row, LogonCell::kName);
+  BlankRect(page, LogonRowRect(entry.Row));
   entry.bActive = 1;
   CMenuPage::SetItemState(page, "msg window", 2);
   CMenuPage::SetItemState(page, "remove btn", 0);

@@ -2,6 +2,9 @@
 
 #include <array>
 #include <cctype>
+#include <span>
+
+#include "core/pilots/rank_names.h"
 
 const char* const kUSMedalSpots[kUSMedalCount] = {
     "dist serv", "medal honor", "silver star", "army comd",   "legion of m",   "purple heart", "flying x",
@@ -34,6 +37,13 @@ int32_t AddPictures(GridPageLayout& layout, int32_t surface, CellLook look, std:
 
 }  // namespace
 
+std::vector<std::string> RankInsigniaWords(bool usaf) {
+  const std::span<const RankName> names = usaf ? std::span<const RankName>(kUSAFRankNames) : kSovietRankNames;
+  std::vector<std::string> words;
+  for (const RankName& name : names.first(size_t(usaf ? kUSRanks : kSovietRanks))) words.push_back(name.brief);
+  return words;
+}
+
 std::vector<std::string> MedalZoomSurfaces(bool usaf) {
   if (usaf) return {"usafbar1.bmp", "usafbar2.bmp", "usafbar3.bmp"};
   return {"Ussrbar1.bmp", "Ussrbar2.bmp", "Ussrbar3.bmp"};
@@ -47,7 +57,7 @@ MedalZoomGrids AddMedalZoomGrids(GridPageLayout& layout, bool usaf) {
   grids.earned = AddPictures(layout, 1, CellLook::kPaper, MedalPictureNames(usaf));
   grids.ghosted = AddPictures(layout, 2, CellLook::kGhosted, ghosted);
   grids.rank = AddSurfaceGrid(layout, 3, kMedalZoomWidth, kMedalZoomHeight, CellLook::kPaper,
-                              NumberedLabels(ranks, 0, "rank "));
+                              RankInsigniaWords(usaf));
   grids.wings = AddGrid(layout, {0, ranks * kMedalZoomHeight, kMedalZoomWidth, kMedalZoomHeight, 1}, CellLook::kPaper,
                         WingsNames(usaf));
   layout.Grids[size_t(grids.wings)].Surface = 3;

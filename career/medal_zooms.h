@@ -33,6 +33,8 @@ std::string MedalInitials(const std::string& spotName);
 // The names of the wings by frame: the US Air Force's three grades, the
 // Soviet air force's one.
 std::vector<std::string> WingsNames(bool usaf);
+// The words of the rank insignia frames of a service: frame r names rank r.
+std::vector<std::string> RankInsigniaWords(bool usaf);
 
 // The three surfaces' archive names of a service.
 std::vector<std::string> MedalZoomSurfaces(bool usaf);

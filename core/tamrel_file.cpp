@@ -69,15 +69,21 @@ bool TamrelFile::ReadDirectory() {
   return DirectoryIsSound(fileSize);
 }
 
+// A directory is sound when it ends with its end marker (so it has at least
+// one entry), its offsets climb within the file, and its names are in the
+// order the binary search of Find relies on: out of order, a name that is
+// there would be reported missing long after the archive was opened.
 bool TamrelFile::DirectoryIsSound(int64_t fileSize) const {
+  if (NumEntries == 0) return false;
   int64_t dataStart = kHeaderSize + int64_t(NumEntries) * kArchiveEntrySize;
   int64_t previous = dataStart;
   for (uint32_t i = 0; i < NumEntries; ++i) {
     int64_t offset = EntryOffset(i);
     if (offset < previous || offset > fileSize) return false;
     previous = offset;
-    const uint8_t* name = pDirectory + size_t(i) * kArchiveEntrySize + 4;
-    if (std::memchr(name, 0, kArchiveNameSize) == nullptr) return false;
+    const uint8_t* entry = pDirectory + size_t(i) * kArchiveEntrySize;
+    if (std::memchr(entry + 4, 0, kArchiveNameSize) == nullptr) return false;
+    if (i > 0 && CompareArchiveNames(entry - kArchiveEntrySize, entry) > 0) return false;
   }
   return true;
 }

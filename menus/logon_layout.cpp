@@ -24,7 +24,7 @@ constexpr const char* kSetupLabels[] = {"setup", "setup"};
 constexpr const char* kMessageLabels[] = {"", "Pilot chosen: confirm to fly", "Type a name, then Enter",
                                           "Remove this pilot?"};
 constexpr const char* kRemoveLabels[] = {"remove", "remove", "removing"};
-constexpr const char* kConfirmRemoveLabels[] = {"", "yes, remove", "yes, remove"};
+constexpr const char* kConfirmRemoveLabels[] = {"confirm remove", "yes, remove", "yes, remove"};
 constexpr const char* kTitleLabels[] = {"US Air Force pilots", "US Navy pilots", "Soviet Air Force pilots"};
 constexpr const char* kIconLabels[] = {"USAF", "USN", "VVS"};
 

@@ -8,6 +8,7 @@
 
 #include "core/error_report.h"
 #include "core/globals.h"
+#include "core/pilots/service_file.h"
 #include "core/process.h"
 #include "core/process_ids.h"
 #include "core/settings_messages.h"
@@ -192,7 +193,20 @@ int32_t DecodeRunCounter(const uint8_t* data, size_t size) {
   return size >= kGameVarsSize ? platform::LoadLEInt32(data) : 0;
 }
 
+// A save killed midway leaves its temporary file beside the saved one (the
+// saved file itself is whole, old or new): the menus remove such leftovers
+// of the settings and player files whenever they load the settings.
+namespace {
+
+void RemoveSaveLeftovers() {
+  for (const char* path : {kJoyStickPath, kSetupVarsPath, kGameVarsPath}) platform::RemoveReplacementLeftover(path);
+  RemoveServiceFileLeftovers();
+}
+
+}  // namespace
+
 void LoadSettingsFiles(CProcessObj* poster, CGame* game) {
+  RemoveSaveLeftovers();
   InitJoyStickFile(game);
   LoadJoyStickMap(game);
   InitSetupVarsFile(game);

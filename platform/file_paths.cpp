@@ -4,8 +4,12 @@
 #include <fcntl.h>
 #include <strings.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cstring>
 #include <vector>
+
+#include "platform/raw_file.h"
 
 namespace platform {
 namespace {
@@ -65,7 +69,29 @@ std::string ResolvePath(std::string_view gamePath) {
 }
 
 FILE* OpenFile(std::string_view gamePath, const char* mode) {
-  return std::fopen(ResolvePath(gamePath).c_str(), mode);
+  std::string path = ResolvePath(gamePath);
+  bool readOnly = mode[0] == 'r' && std::strchr(mode, '+') == nullptr;
+  if (!readOnly) return std::fopen(path.c_str(), mode);
+  int fd = OpenRegularFileToRead(path);
+  if (fd < 0) return nullptr;
+  FILE* file = ::fdopen(fd, mode);
+  if (!file) ::close(fd);
+  return file;
+}
+
+bool IsRegularFile(const std::string& path) {
+  struct stat info;
+  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+std::ifstream OpenInputFile(std::string_view gamePath, std::ios::openmode mode) {
+  std::string path = ResolvePath(gamePath);
+  std::ifstream file;
+  if (IsRegularFile(path))
+    file.open(path, mode | std::ios::in);
+  else
+    file.setstate(std::ios::failbit);
+  return file;
 }
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 // do not exist keep the spelling given, so new files are created as named.
 
 #include <cstdio>
+#include <fstream>
 #include <string>
 #include <string_view>
 
@@ -13,7 +14,16 @@ namespace platform {
 
 std::string ResolvePath(std::string_view gamePath);
 
-// fopen on the resolved path.
+// fopen on the resolved path; a file opened only for reading must be a
+// regular file (OpenRegularFileToRead).
 FILE* OpenFile(std::string_view gamePath, const char* mode);
+
+// True when the path names a regular file: not a folder, a named pipe or a
+// device, which a reader would wait on or misread.
+bool IsRegularFile(const std::string& path);
+
+// An input stream on the resolved path; a closed one (which tests false)
+// when the path names no regular file.
+std::ifstream OpenInputFile(std::string_view gamePath, std::ios::openmode mode = std::ios::in);
 
 }  // namespace platform

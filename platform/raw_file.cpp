@@ -10,7 +10,20 @@
 
 namespace platform {
 
-int OpenFileToRead(std::string_view gamePath) { return ::open(ResolvePath(gamePath).c_str(), O_RDONLY | O_CLOEXEC); }
+int OpenRegularFileToRead(const std::string& path) {
+  // Without O_NONBLOCK, opening a named pipe waits for a writer.
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return -1;
+  struct stat info;
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || ::fcntl(fd, F_SETFL, 0) != 0) {
+    ::close(fd);
+    errno = EINVAL;
+    return -1;
+  }
+  return fd;
+}
+
+int OpenFileToRead(std::string_view gamePath) { return OpenRegularFileToRead(ResolvePath(gamePath)); }
 
 int64_t SeekFile(int fd, int64_t offset) { return ::lseek(fd, off_t(offset), SEEK_SET); }
 

@@ -5,10 +5,15 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace platform {
 
+// Opens a file for reading when it is a regular file; -1 with errno set
+// otherwise (EINVAL for a folder, a named pipe or a device, which are
+// refused without waiting for a writer).
+int OpenRegularFileToRead(const std::string& path);
 // Opens a game path (platform::ResolvePath) for reading; -1 on failure.
 int OpenFileToRead(std::string_view gamePath);
 // The new position, or -1 on failure.

@@ -5,13 +5,17 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <optional>
 #include <string>
 
 #include "platform/file_paths.h"
+#include "platform/raw_file.h"
 
 namespace platform {
 namespace {
+
+constexpr const char* kTemporarySuffix = ".tmp";
 
 bool WriteAll(int fd, const std::vector<uint8_t>& bytes) {
   size_t done = 0;
@@ -53,20 +57,20 @@ void FlushFolder(const std::string& path) {
 // The permission bits of the file a replacement would take the place of;
 // nullopt when there is no such file. False when the file must be kept, as a
 // plain write would keep it: the process may not write it, or none of its
-// write bits is set (the superuser passes every permission check, but a file
+// write bits is set; and when it is no regular file (a folder, a named pipe) (the superuser passes every permission check, but a file
 // made read-only stays read-only for it too).
 bool MayReplace(const std::string& path, std::optional<mode_t>& mode) {
   struct stat info;
   if (::stat(path.c_str(), &info) != 0) return errno == ENOENT;
   mode = info.st_mode & 07777;
-  return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 && ::access(path.c_str(), W_OK) == 0;
+  return S_ISREG(info.st_mode) && (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 && ::access(path.c_str(), W_OK) == 0;
 }
 
 }  // namespace
 
 WholeFileRead ReadWholeFile(std::string_view gamePath, size_t maxBytes, std::vector<uint8_t>& bytes) {
   bytes.clear();
-  int fd = ::open(ResolvePath(gamePath).c_str(), O_RDONLY | O_CLOEXEC);
+  int fd = OpenRegularFileToRead(ResolvePath(gamePath));
   if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? WholeFileRead::Missing : WholeFileRead::Failed;
   bytes.resize(maxBytes);
   size_t done = 0;
@@ -85,7 +89,7 @@ WholeFileRead ReadWholeFile(std::string_view gamePath, size_t maxBytes, std::vec
 
 bool ReplaceWholeFile(std::string_view gamePath, const std::vector<uint8_t>& bytes) {
   std::string path = ResolvePath(gamePath);
-  std::string temporary = path + ".tmp";
+  std::string temporary = path + kTemporarySuffix;
   std::optional<mode_t> mode;
   if (!MayReplace(path, mode) || !WriteTemporary(temporary, bytes, mode)) return false;
   if (::rename(temporary.c_str(), path.c_str()) != 0) {
@@ -98,7 +102,7 @@ bool ReplaceWholeFile(std::string_view gamePath, const std::vector<uint8_t>& byt
 
 WholeFileCreate CreateWholeFile(std::string_view gamePath, const std::vector<uint8_t>& bytes) {
   std::string path = ResolvePath(gamePath);
-  std::string temporary = path + ".tmp";
+  std::string temporary = path + kTemporarySuffix;
   if (!WriteTemporary(temporary, bytes)) return WholeFileCreate::Failed;
   // link refuses an existing name, so a file made meanwhile is kept.
   int linked = ::link(temporary.c_str(), path.c_str());
@@ -108,6 +112,14 @@ WholeFileCreate CreateWholeFile(std::string_view gamePath, const std::vector<uin
   FlushFolder(path);
   return WholeFileCreate::Created;
 }
+
+void RemoveReplacementLeftover(std::string_view gamePath) {
+  std::string temporary = ResolvePath(gamePath) + kTemporarySuffix;
+  struct stat info;
+  if (::lstat(temporary.c_str(), &info) == 0 && S_ISREG(info.st_mode)) ::unlink(temporary.c_str());
+}
+
+void FailWritesPastFileSizeLimit() { std::signal(SIGXFSZ, SIG_IGN); }
 
 bool MakeFolder(std::string_view gamePath) {
   std::string path = ResolvePath(gamePath);

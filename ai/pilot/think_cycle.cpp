@@ -15,6 +15,7 @@ constexpr float kGunLineDrop = 0.0436f;  // the gun line's tilt below the nose
 constexpr float kNearestGunRange = 50, kFarthestGunRange = 800;
 constexpr float kNearestAimedRange = 20, kFarthestAimedRange = 2000;
 constexpr float kSkilledShot = 2.5f;
+constexpr float kFriendClearance = 100;  // ft either side of the line of fire
 constexpr int32_t kShortOfRounds = 100;
 constexpr float kLeaderThrottleMin = 0.05f, kLeaderThrottleMax = 0.95f;
 constexpr float kVectorModeRange = 10000;   // ft from the camera plane
@@ -38,8 +39,23 @@ void ReplaceDestroyedLeader(CAIPilotTactics& pilot, CPlaneObject& plane) {
   plane.pLeader = leader->pLeader;
 }
 
+// A friendly aircraft ahead along the unit direction, no farther than the
+// target and within the clearance of that line: rounds fired along it could
+// hit the friend first.
+bool FriendInLineOfFire(const CAIPilot& pilot, const CPlaneObject& plane, const Vec3& along, float range) {
+  for (const CPlaneObject* other : pilot.apSlotPlane) {
+    if (!other || other == &plane || other->nSide != plane.nSide || IsDestroyed(*other)) continue;
+    const Vec3 d = Minus(other->vPosition, plane.vPosition);
+    const float ahead = Vec3Dot(d, along);
+    if (ahead <= 0 || ahead > range) continue;
+    if (Vec3Length(Minus(d, Times(along, ahead))) < kFriendClearance) return true;
+  }
+  return false;
+}
+
 // Fires the fixed guns when the target lies inside the gun cone and range;
 // the multi-engine group also fires its turrets at any target near enough.
+// Neither fires while a friend lies in the line of fire.
 void TestGuns(const CAIPilotTactics& pilot, CPlaneObject& plane, bool multiEngine) {
   CPlaneObject* target = pilot.pTarget;
   if (!target) return;
@@ -49,8 +65,11 @@ void TestGuns(const CAIPilotTactics& pilot, CPlaneObject& plane, bool multiEngin
   const Vec3 gunLine = Plus(Row(plane.mOrient, 0), Times(Row(plane.mOrient, 2), kGunLineDrop));
   float s = (3 - plane.fSkill) * 0.02f + 0.09f;
   if (plane.fSkill > kSkilledShot && plane.nAmmo < kShortOfRounds) s *= 0.5f;
-  if (Vec3Dot(u, gunLine) > 1 - s * s && r > kNearestGunRange && r < kFarthestGunRange) plane.AIFireGuns();
-  if (multiEngine && r > kNearestAimedRange && r < kFarthestAimedRange) plane.AIAimedFire(target);
+  if (Vec3Dot(u, gunLine) > 1 - s * s && r > kNearestGunRange && r < kFarthestGunRange &&
+      !FriendInLineOfFire(pilot, plane, Unit(gunLine), r))
+    plane.AIFireGuns();
+  if (multiEngine && r > kNearestAimedRange && r < kFarthestAimedRange && !FriendInLineOfFire(pilot, plane, u, r))
+    plane.AIAimedFire(target);
 }
 
 void CentreControls(CPlaneObject& plane) {

@@ -6,6 +6,9 @@
 
 #include "career/files/file_rules.h"
 #include "core/page_ids.h"
+#include "core/pilots/af_player_data.h"
+#include "core/pilots/rank_names.h"
+#include "core/pilots/rus_player_data.h"
 
 namespace {
 
@@ -127,8 +130,12 @@ GridPageLayout LeadFile(bool usaf) {
   return l;
 }
 
-const char* const kUSAFRanks[4] = {"2nd Lieutenant", "1st Lieutenant", "Captain", "Major"};
-const char* const kSovietRanks[4] = {"Lieutenant", "Senior Lieutenant", "Captain", "Major"};
+// The rank item's frames: the full name of each rank a career reaches.
+std::vector<std::string> FullRankNames(std::span<const RankName> names) {
+  std::vector<std::string> words;
+  for (const RankName& name : names.first(kCareerRanks)) words.push_back(name.full);
+  return words;
+}
 const char* const kUSAFSquadrons[3] = {"35th FBS (F-51)", "8th FBS (F-80)", "4th FIW (F-86)"};
 const char* const kSovietSquadrons[2] = {"29th GIAP (Yak-9)", "196th IAP (MiG-15)"};
 const char* const kUSAFDecorations[kUSAFDecorationLines] = {
@@ -142,9 +149,9 @@ std::vector<std::string> SovietDecorations(std::span<const int32_t, 6> singles) 
   std::vector<std::string> lines = {"Gold Star", "Order of Lenin", "Order of the Red Banner", "Order of the Red Star"};
   for (int32_t medal : singles) {
     switch (medal) {
-      case 14: lines.push_back("Order of Glory, 3rd class"); break;
+      case 14: lines.push_back("Order of Glory, 1st class"); break;
       case 15: lines.push_back("Order of Glory, 2nd class"); break;
-      case 16: lines.push_back("Order of Glory, 1st class"); break;
+      case 16: lines.push_back("Order of Glory, 3rd class"); break;
       case 17: lines.push_back("Medal for Meritorious Service"); break;
       case 13: lines.push_back("Medal for Valor"); break;
       default: lines.push_back("Medal of Friendship"); break;
@@ -163,9 +170,8 @@ void AddFileItems(GridPageLayout& l, bool usaf, bool retirement) {
                                           : std::span<const int32_t, 6>(kSovietSinglesOfYourFile));
   const int32_t desc = AddPackedGrid(l, 210, 12, CellLook::kPaper, descriptions);
   const int32_t digits = AddPackedGrid(l, 12, 12, CellLook::kPaper, NumberedLabels(10, 0));
-  const int32_t rank = AddPackedGrid(l, 120, 12, CellLook::kPaper,
-                                     usaf ? std::vector<std::string>(std::begin(kUSAFRanks), std::end(kUSAFRanks))
-                                          : std::vector<std::string>(std::begin(kSovietRanks), std::end(kSovietRanks)));
+  const int32_t rank =
+      AddPackedGrid(l, 120, 12, CellLook::kPaper, FullRankNames(RankNamesOf(usaf ? CAFPlayerData::kService : CRusPlayerData::kService)));
   const int32_t discipline = AddPackedGrid(l, 40, 12, CellLook::kPaper, {"none", "one", "two", "three"});
   const int32_t squadron = AddPackedGrid(
       l, 150, 12, CellLook::kPaper,
@@ -194,7 +200,7 @@ void AddFileItems(GridPageLayout& l, bool usaf, bool retirement) {
     const char* text;
     int32_t y;
   } labels[] = {{"squadron", 90}, {"rank", 110}, {"discipline", 130}, {"successful missions", 150},
-                {"current mission", 170}, {"victories", 190}};
+                {"career mission, all tours", 170}, {"victories", 190}};
   for (const auto& label : labels) {
     if (retirement && label.y == 170) continue;
     l.Labels.push_back({{300, label.y, 520, label.y + 12}, label.text});

@@ -10,7 +10,9 @@ constexpr int32_t kRowsTop = 100, kRowStep = 26;
 constexpr int32_t kCommentsTop = 316, kCommentStep = 16;
 constexpr int32_t kLightsLeft = 360, kLightStep = 90, kLightsTop = 330;
 
-const char* const kBoxLabels[kDebriefBoxes] = {"killed",  "captured",  "court-martial", "end of tour",
+// Box 3 is ticked only after the last mission of the last tour: a transfer
+// to the next aircraft is no end of the career.
+const char* const kBoxLabels[kDebriefBoxes] = {"killed",  "captured",  "court-martial", "end of last tour",
                                               "rescued", "completed", "successful",    "not completed"};
 const char* const kCounterLabels[kDebriefCounters] = {"ground kills",  "UN losses",        "awards",
                                                       "air victories", "communist losses", "friendly kills"};
@@ -32,12 +34,15 @@ const std::vector<std::string> kCommentTexts = {
     "Not completed, and friendly aircraft downed.",
     "You put an undamaged aircraft down off base.",
     "Your wingman was lost.",
-    "Your tour of duty is over.",
+    "Your last tour is over: you go home.",
 };
 // The dial's text: positions 0..2, the preset at the last mission of the
-// last tour (3), and after any other complete mission (5).
-const std::vector<std::string> kKnobTexts = {"fly again", "report", "credits", "go home", "", "carry on"};
-const char* const kDialLabels[kDebriefDialPositions] = {"fly again", "report", "credits"};
+// last tour (3), when the pilot fell (4), and after any other complete
+// mission (5). The third lamp
+// leads on to what its plate says: the credits, the career carried on, or
+// home after the last tour.
+const std::vector<std::string> kKnobTexts = {"fly again", "report", "credits", "go home", "career over", "carry on"};
+const char* const kDialLabels[kDebriefDialPositions] = {"fly again", "report", "onward"};
 
 GridPageLayout MakeLayout() {
   GridPageLayout layout = NewGridPage(DEBRIEF_PAGE_ID, "USAF debrief menu page", kDebriefArt, "Debriefing",

@@ -22,12 +22,15 @@ namespace {
 // Dial text frames: the preset's text on the last mission of the last tour,
 // and after any other complete mission.
 constexpr int32_t kTextTourEnd = 3, kTextCarryOn = 5;
+// The text of a career that the result ended otherwise: the pilot fell.
+constexpr int32_t kTextCareerOver = 4;
 
 // The dial position and, once the result was applied, the page the preset
 // position leads to; both last for the run.
 struct DebriefRunState {
   int32_t Dial = 0;
   int32_t CareerRoute = 0;  // 0: the air base of the service
+  bool CareerOver = false;  // the result ended the career: no flight and no briefing follow
 };
 DebriefRunState state;
 
@@ -103,11 +106,13 @@ CareerStage StageOf(const CGame* game) {
   return {};
 }
 
-// Where the career goes on after the result: the go-home movie when it ended
-// the career, the new tour's movie when it changed the tour, else the base.
+// Where the career goes on after the result: the retired pages of a pilot
+// killed in action, the go-home movie when the last tour ended the career,
+// the new tour's movie when it changed the tour, else the base.
 int32_t CareerRoute(const CGame* game, const CareerStage& before, const CareerStage& after) {
   constexpr int32_t kUSTourMovies[3] = {F51_SCENE_PAGE_ID, F80_SCENE_PAGE_ID, F86_SCENE_PAGE_ID};
   constexpr int32_t kSovietTourMovies[2] = {YAK_SCENE_PAGE_ID, MIG_SCENE_PAGE_ID};
+  if (after.retired == kKilledInAction && !before.retired) return RETIRED_MENU_PAGE_ID;
   if (after.retired && !before.retired) return IsUSAF(game) ? US_GO_HOME_ANIM_PAGE_ID : USSR_GO_HOME_ANIM_PAGE_ID;
   if (after.tour != before.tour) {
     if (IsUSAF(game) && after.tour >= 0 && after.tour < 3) return kUSTourMovies[after.tour];
@@ -121,9 +126,13 @@ void ApplyResultToCareer(CGame* game, const DebriefDecision& decision) {
   MsnResultBlock& result = game->MsnResult;
   const CareerStage before = StageOf(game);
   UpdateCareerAfterMission(*game, CareerInputs(result, decision));
+  CPlayerData* pilot = CurrentPilot(*game);
+  if (result.bKIA && pilot && !pilot->RetirementStatus) pilot->RetirementStatus = kKilledInAction;
   SaveCurrentPilot(*game);
   result.bCareerUpdated = 1;
-  state.CareerRoute = CareerRoute(game, before, StageOf(game));
+  const CareerStage after = StageOf(game);
+  state.CareerRoute = CareerRoute(game, before, after);
+  state.CareerOver = after.retired && !before.retired;
 }
 
 void TurnDial(CMenuPage* page, int32_t position) {
@@ -141,6 +150,7 @@ void Enter(CMenuPage* page, CGame* game) {
   MsnResultBlock& result = game->MsnResult;
   if (!result.bCareerUpdated) {
     state.CareerRoute = 0;
+    state.CareerOver = false;
     const DebriefDecision decision = DecideDebrief(result, StandingOf(*game));
     FillDebriefPage(page, game, decision);
     RecordDebriefDecision(result, decision);
@@ -151,6 +161,10 @@ void Enter(CMenuPage* page, CGame* game) {
       CMenuPage::SetItemState(page, "knob_text", state.Dial);
     }
     if (game->GameMode == 0 && result.bResultPosted) ApplyResultToCareer(game, decision);
+    if (state.CareerRoute == RETIRED_MENU_PAGE_ID) {
+      state.Dial = 2;
+      CMenuPage::SetItemState(page, "knob_text", kTextCareerOver);
+    }
   }
   SetNumbered(page, "dial_light%d", state.Dial, 1);
   CMenuPage::SetItemState(page, "dial_knob", state.Dial);
@@ -170,7 +184,8 @@ void Click(const HotSpotHit& spot, CMenuPage* page, CGame* game) {
     LeaveTo(page, spot.Value);
     return;
   }
-  for (int32_t i = 0; i < kDebriefDialPositions; ++i) {
+  // A career the result ended has one way on: the dial stays where it was set.
+  for (int32_t i = 0; i < kDebriefDialPositions && !state.CareerOver; ++i) {
     char name[kArtNameSize];
     std::snprintf(name, sizeof name, "dial_light%d", i);
     if (SpotIs(spot, name)) TurnDial(page, i);
@@ -206,7 +221,9 @@ void ShowOutcomeComment(CMenuPage* page, CGame* game, int32_t useThird) {
 }
 
 void ApplyDebriefChoice(int32_t choice, CGame* game, CMenuPage* page) {
-  if (choice == 0) {
+  if (state.CareerOver) {
+    LeavePageTo(page, state.CareerRoute);
+  } else if (choice == 0) {
     LeavePageTo(page, FLY_PAGE_ID);
   } else if (choice == 1) {
     LeavePageTo(page, IsUSAF(game) ? USAF_BRIEF_PAGE_ID : RUS_BASE_PAGE_ID);

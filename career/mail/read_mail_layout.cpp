@@ -3,6 +3,7 @@
 #include "career/pages/room_items.h"
 #include "career/tallest_first_packing.h"
 #include "core/page_ids.h"
+#include "core/pilots/rank_names.h"
 
 namespace {
 
@@ -35,8 +36,8 @@ constexpr const char* kUsafLetters[] = {
     "squadron flying the F-80 Shooting Star.\nReport to your new squadron at once.",
     "TRANSFER ORDERS\nYour tour on the F-80 Shooting Star is\ncomplete. You are transferred to a\n"
     "fighter-interceptor squadron flying the\nF-86 Sabre. Report to it at once.",
-    "AWARD OF A DECORATION\nFor meritorious achievement in aerial\nflight against the enemy you are awarded\n"
-    "the decoration shown on this letter.\nIt will be presented at the next parade.",
+    "AWARD OF A DECORATION\nYou are awarded the decoration shown on\nthis letter, for the service written\n"
+    "beside it. It will be presented at the\nnext parade.",
     "PILOT WINGS\nIn recognition of your flying experience\nyou are awarded the next grade of the\n"
     "pilot's wings. Wear them with pride.",
 };
@@ -51,8 +52,8 @@ constexpr const char* kRusLetters[] = {
     "is entered in your file. Check your\ntargets before you fire.",
     "TRANSFER ORDERS\nYour tour on the Yak-9 is complete. You\nare transferred to a regiment flying the\n"
     "MiG-15. Report to your new regiment at once.",
-    "AWARD OF A DECORATION\nFor courage and skill in combat with the\nenemy you are awarded the decoration\n"
-    "shown on this letter.",
+    "AWARD OF A DECORATION\nYou are awarded the decoration shown on\nthis letter, for the service written\n"
+    "beside it.",
 };
 constexpr const char* kUsafLetterArt[] = {
     "afmailvic.bmp",          "afmailnoseart.bmp",      "afmailmsncomp.bmp", "afmaildiscipline1.bmp",
@@ -65,13 +66,35 @@ constexpr const char* kRusLetterArt[] = {
 // The letters' surfaces that hold the overlays below the letter.
 constexpr int32_t kUsafAwardSurface = 9, kRusAwardSurface = 5, kRusDisciplineSurface = 3;
 
-constexpr const char* kUsafMedals[] = {"Air Medal",    "Army Comd.",  "Croix Belg.", "Croix d. G.", "Dist. Serv.",
-                                       "Flying X",     "Korean Serv.", "Legion of M.", "Medal Honor", "Nat. Defense",
-                                       "Purple Heart", "Silver Star",  "United Nat."};
-constexpr const char* kRusMedals[] = {"Valor",    "Red Banner", "Lenin",        "Glory 3", "Glory 2", "Glory 1", "Red Star",
-                                      "Friendship", "Gold Star", "Merit. Serv.", "",        "",        ""};
-constexpr const char* kUsafRanks[] = {"1st Lt.", "Captain", "Major"};
-constexpr const char* kRusRanks[] = {"Lieutenant", "Sr. Lt.", "Captain"};
+// The award letters' overlays: the decoration, named as the personnel file
+// names it, and what it is awarded for.
+constexpr const char* kUsafMedals[] = {
+    "Air Medal\nfor achievement\nin aerial flight",
+    "Army Commendation\nfor meritorious\nservice",
+    "Belgian Croix\nde Guerre\nfor valour on a\nspecial mission",
+    "Croix de Guerre\nfor valour on a\nspecial mission",
+    "Distinguished\nService Cross\nfor extraordinary\nheroism in combat",
+    "Distinguished\nFlying Cross\nfor heroism in\naerial flight",
+    "Korean Service\nfor service in\nthe Korean war",
+    "Legion of Merit\nfor outstanding\nconduct in combat",
+    "Medal of Honor\nfor gallantry\nabove the call\nof duty",
+    "National Defense\nfor service in\nthe armed forces\nin a national\nemergency",
+    "Purple Heart\nfor wounds\nreceived in action",
+    "Silver Star\nfor gallantry\nin action",
+    "United Nations\nService\nfor service with\nthe UN forces",
+};
+constexpr const char* kRusMedals[] = {
+    "Medal for Valor\nfor courage\nin combat",
+    "Order of the\nRed Banner\nfor heroism\nin combat",
+    "Order of Lenin\nfor outstanding\nservice to\nthe motherland",
+    "Order of Glory,\n3rd class\nfor courage\nin combat",
+    "Order of Glory,\n2nd class\nfor courage\nin combat",
+    "Order of Glory,\n1st class\nfor courage\nin combat",
+    "Order of the\nRed Star\nfor victories\nin the air",
+    "Medal of\nFriendship\nfor service with\nan allied people",
+    "Gold Star\nHero of the\nSoviet Union",
+    "Medal for\nMeritorious\nService\nfor faithful service",
+    "", "", ""};
 constexpr const char* kDisciplineSteps[] = {"1st act", "2nd act", "3rd act"};
 constexpr const char* kLastMarkLabels[] = {"more letters waiting", "the last letter"};
 constexpr const char* kPreviousLabels[] = {"prev. letter", "prev. letter"};
@@ -91,6 +114,13 @@ GridItem PreviousButton(GridPageLayout& l) {
 }
 GridItem LastMark(GridPageLayout& l) {
   return Resting(l, "zoom msg", kLastMark, CellLook::kPicture, Words(kLastMarkLabels));
+}
+// The promotion letter's overlay: frame r-1 names rank r, the ranks a
+// promotion reaches.
+std::vector<std::string> PromotionRanks(std::span<const RankName> names) {
+  std::vector<std::string> words;
+  for (const RankName& name : names.subspan(1)) words.push_back(name.brief);
+  return words;
 }
 GridItem MedalOverlay(GridPageLayout& l, std::span<const char* const> medals, int32_t surface) {
   return Hidden(OnSurface(l, kMedalOverlay, kOverlay, CellLook::kPicture, Words(medals), surface));
@@ -115,7 +145,7 @@ GridPageLayout UsafMail() {
       Lamp(l, "fltline lite", panel::kFlightLineLamp),
       LastMark(l),
       MedalOverlay(l, kUsafMedals, kUsafAwardSurface),
-      Hidden(Resting(l, kRankOverlay, kOverlay, CellLook::kPicture, Words(kUsafRanks))),
+      Hidden(Resting(l, kRankOverlay, kOverlay, CellLook::kPicture, PromotionRanks(kUSAFRankNames))),
       PreviousButton(l),
   };
   l.Spots = {
@@ -155,7 +185,7 @@ GridPageLayout RusMail() {
       Lamp(l, "hangar lite", panel::kFlightLineLamp),
       LastMark(l),
       MedalOverlay(l, kRusMedals, kRusAwardSurface),
-      Hidden(Packed(l, kRankOverlay, kOverlay, CellLook::kPicture, Words(kRusRanks))),
+      Hidden(Packed(l, kRankOverlay, kOverlay, CellLook::kPicture, PromotionRanks(kSovietRankNames))),
       PreviousButton(l),
       Hidden(OnSurface(l, kDisciplineOverlay, kOverlay, CellLook::kPicture, Words(kDisciplineSteps),
                        kRusDisciplineSurface)),

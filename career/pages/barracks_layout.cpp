@@ -6,7 +6,6 @@
 #include "career/medal_zooms.h"
 #include "career/pages/barracks_pages.h"
 #include "career/pages/room_panel.h"
-#include "career/rank_names.h"
 #include "career/pages/panel_grid_items.h"
 #include "core/page_ids.h"
 
@@ -47,11 +46,11 @@ std::vector<GridItem> MiniMedals(GridPageLayout& l, bool usaf) {
 }
 
 // An insignia item of the ranks; on page 20 frame 0 is the page's own picture.
-GridItem Rank(GridPageLayout& l, const char* name, const LayoutRect& place, int service, int32_t ranks,
-              bool restInPlace) {
-  GridItem item{name, ranks, AddPackedGrid(l, place, CellLook::kPlate, RankNames(service, ranks)),
-                place.left, place.top};
-  item.bRestInPlace = restInPlace;
+GridItem Rank(GridPageLayout& l, const char* name, const LayoutRect& place, bool usaf) {
+  std::vector<std::string> words = RankInsigniaWords(usaf);
+  const auto ranks = static_cast<int32_t>(words.size());
+  GridItem item{name, ranks, AddPackedGrid(l, place, CellLook::kPlate, std::move(words)), place.left, place.top};
+  item.bRestInPlace = usaf;
   return item;
 }
 
@@ -102,8 +101,8 @@ GridPageLayout Usaf() {
   AddControls(l, 100);
   for (GridItem& mini : MiniMedals(l, true)) l.Items.push_back(std::move(mini));
   l.Items.push_back(Keyed(l, "numbered devices", kNumeral, NumberedLabels(kNumeralPictures, 1, "x")));
-  l.Items.push_back(Rank(l, "rank right", kRankRight, kServiceUSAF, kUSRanks, true));
-  l.Items.push_back(Rank(l, "rank left", kRankLeft, kServiceUSAF, kUSRanks, true));
+  l.Items.push_back(Rank(l, "rank right", kRankRight, true));
+  l.Items.push_back(Rank(l, "rank left", kRankLeft, true));
   std::vector<std::string> oak = NumberedLabels(kOakLeafPictures, 1, "", " oak");
   oak.insert(oak.begin(), "");
   l.Items.push_back(Keyed(l, "oak devices", kOak, oak));
@@ -124,8 +123,8 @@ GridPageLayout Soviet() {
   l.bSurfacesInUse = 1;
   const MedalZoomGrids zooms = AddMedalZoomGrids(l, false);
   AddControls(l, 0);
-  l.Items.push_back(Rank(l, "rank right", kRankRight, kServiceSoviet, kSovietRanks, false));
-  l.Items.push_back(Rank(l, "rank left", kRankLeft, kServiceSoviet, kSovietRanks, false));
+  l.Items.push_back(Rank(l, "rank right", kRankRight, false));
+  l.Items.push_back(Rank(l, "rank left", kRankLeft, false));
   l.Items.push_back(Hidden({"wings", 1, AddPackedGrid(l, kWings, CellLook::kPlate, WingsNames(false)),
                             kWings.left, kWings.top}));
   l.Items.push_back(Caption(l));

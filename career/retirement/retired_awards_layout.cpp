@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "career/rank_names.h"
+#include "career/retirement/closed_spots.h"
 #include "core/page_ids.h"
 
 namespace {
@@ -37,8 +37,8 @@ GridPageLayout Awards(bool usaf) {
   const int32_t ranks = usaf ? kUSRanks : kSovietRanks;
 
   const int32_t ret = Button(l, "return", kReturn), previous = Button(l, "previous", kPrevious), main = Button(l, "main", kMain);
-  const int32_t rankRight = AddPackedGrid(l, 60, 20, CellLook::kPlate, RankNames(usaf ? kServiceUSAF : kServiceSoviet, ranks));
-  const int32_t rankLeft = AddPackedGrid(l, 60, 20, CellLook::kPlate, RankNames(usaf ? kServiceUSAF : kServiceSoviet, ranks));
+  const int32_t rankRight = AddPackedGrid(l, 60, 20, CellLook::kPlate, RankInsigniaWords(usaf));
+  const int32_t rankLeft = AddPackedGrid(l, 60, 20, CellLook::kPlate, RankInsigniaWords(usaf));
   const int32_t wings = AddPackedGrid(l, 100, 20, CellLook::kPlate, WingsNames(usaf));
   const int32_t caption = AddPackedGrid(l, kCaption.right - kCaption.left, kCaption.bottom - kCaption.top, CellLook::kPaper,
                                         {"point at an award", "the wings", "a medal: click to see it", "the rank"});
@@ -83,20 +83,16 @@ GridPageLayout Awards(bool usaf) {
   l.Spots = {{"rank box", "zoom msgs", {20, 80, 360, 100}, 0}, {"wings box", "zoom msgs", {120, 140, 220, 160}, 0}};
   for (int32_t i = 0; i < medals; ++i) l.Spots.push_back({names[i], "zoom msgs", MedalPlace(i), 0});
   if (!usaf) {
-    const struct {
-      const char* name;
-      int32_t value;
-    } lights[] = {{"ops lite", RUS_OPS_PAGE_ID},
-                  {"training lite", TRAIN_RUS_SELECT_PAGE_ID},
-                  {"brief lite", RUS_BRIEF_PAGE_ID},
-                  {"ussr base lite", RUS_BASE_PAGE_ID},
-                  {"fltline lite", YAK_FLTLINE_PAGE_ID}};
-    for (int32_t k = 0; k < 5; ++k)
-      l.Spots.push_back({lights[k].name, lights[k].name, {8 + k * 100, 404, 80 + k * 100, 420}, lights[k].value});
+    constexpr ClosedLight kLights[] = {{"ops lite", RUS_OPS_PAGE_ID},
+                                       {"training lite", TRAIN_RUS_SELECT_PAGE_ID},
+                                       {"brief lite", RUS_BRIEF_PAGE_ID},
+                                       {"ussr base lite", RUS_BASE_PAGE_ID},
+                                       {"fltline lite", YAK_FLTLINE_PAGE_ID}};
+    AddClosedLights(l, kLights);
   }
   l.Spots.push_back({"previous", "previous", kPrevious, usaf ? 0 : START_CAREER_PAGE_ID});
   l.Spots.push_back({"main", "main", kMain, MAIN_MENU_PAGE_ID});
-  if (!usaf) l.Spots.push_back({"setup", "setup", {208, 440, 280, 456}, SETUP_MENU_PAGE_ID});
+  if (!usaf) AddClosedSpot(l, {"setup", "setup", {208, 440, 280, 456}, SETUP_MENU_PAGE_ID});
   l.Spots.push_back({"return", "return", kReturn, RETIRED_MENU_PAGE_ID});
   return l;
 }

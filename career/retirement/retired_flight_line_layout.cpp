@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "career/nose_art.h"
+#include "career/retirement/closed_spots.h"
 #include "core/page_ids.h"
 
 namespace {
@@ -79,25 +80,21 @@ GridPageLayout USAF() {
   l.Items.push_back({"ac star", 4, stars, kMarks.left + 160, kMarks.top + 18});
   l.Items.push_back(Hidden({"nose art", 18, nose, kNose.left, kNose.top}));
   l.Items.push_back(Hidden({"zoom nose art", 18, zoom, kNoseZoom.left, kNoseZoom.top}));
-  const struct {
-    const char* name;
-    int32_t value;
-  } lights[] = {{"ops lite", USAF_OPS_PAGE_ID},
-                {"training lite", TRAIN_AF_SELECT_PAGE_ID},
-                {"brief lite", USAF_BRIEF_PAGE_ID},
-                {"barracks lite", USAF_BARRACKS_PAGE_ID},
-                {"afbase lite", USAF_BASE_PAGE_ID}};
+  constexpr ClosedLight kLights[] = {{"ops lite", USAF_OPS_PAGE_ID},
+                                     {"training lite", TRAIN_AF_SELECT_PAGE_ID},
+                                     {"brief lite", USAF_BRIEF_PAGE_ID},
+                                     {"barracks lite", USAF_BARRACKS_PAGE_ID},
+                                     {"afbase lite", USAF_BASE_PAGE_ID}};
   l.Spots = {{"msn vics box", "zoom msgs", {kMarks.left, kMarks.top, kMarks.left + 150, kMarks.bottom}, 0},
              {"msn vics box1", "zoom msgs", {kMarks.left + 160, kMarks.top, kMarks.right, kMarks.bottom}, 0},
              {"return", "return", kReturn, 0},
              {"nose art box", "zoom msgs", kNose, 0}};
-  for (int32_t k = 0; k < 5; ++k)
-    l.Spots.push_back({lights[k].name, lights[k].name, {8 + k * 100, 404, 80 + k * 100, 420}, lights[k].value});
+  AddClosedLights(l, kLights);
   l.Spots.push_back({"previous", "previous", kPrevious, 0});
   l.Spots.push_back({"main", "main", kMain, MAIN_MENU_PAGE_ID});
   l.Spots.push_back({"setup", "setup", {208, 440, 280, 456}, SETUP_MENU_PAGE_ID});
   l.Spots.push_back({"album box", "zoom msgs", {508, 440, 600, 456}, RETIRED_NOSE_ART_ALBUM_PAGE_ID});
-  l.Labels = {{{508, 440, 600, 456}, "nose art album"}};
+  l.Labels.push_back({{508, 440, 600, 456}, "nose art album"});
   return l;
 }
 
@@ -120,18 +117,14 @@ GridPageLayout Soviet() {
   l.Items.push_back({"ac msn marks", 20, marks, kMarks.left, kMarks.top});
   l.Items.push_back({"ac star marks", 9, stars, kMarks.left + 160, kMarks.top + 18});
   l.Items.push_back({"ac 5 star", 30, groups, kMarks.left + 160, kMarks.top});
-  const struct {
-    const char* name;
-    int32_t value;
-  } lights[] = {{"ops lite", RUS_OPS_PAGE_ID},
-                {"training lite", TRAIN_RUS_SELECT_PAGE_ID},
-                {"brief lite", RUS_BRIEF_PAGE_ID},
-                {"barracks lite", RUS_BARRACKS_PAGE_ID},
-                {"RUS base lite", RUS_BASE_PAGE_ID}};
+  constexpr ClosedLight kLights[] = {{"ops lite", RUS_OPS_PAGE_ID},
+                                     {"training lite", TRAIN_RUS_SELECT_PAGE_ID},
+                                     {"brief lite", RUS_BRIEF_PAGE_ID},
+                                     {"barracks lite", RUS_BARRACKS_PAGE_ID},
+                                     {"RUS base lite", RUS_BASE_PAGE_ID}};
   l.Spots = {{"return", "return", kReturn, 0},
              {"msn vics box", "zoom window", kMarks, 0}};
-  for (int32_t k = 0; k < 5; ++k)
-    l.Spots.push_back({lights[k].name, lights[k].name, {8 + k * 100, 404, 80 + k * 100, 420}, lights[k].value});
+  AddClosedLights(l, kLights);
   l.Spots.push_back({"previous", "previous", kPrevious, 0});
   l.Spots.push_back({"main", "main", kMain, MAIN_MENU_PAGE_ID});
   return l;

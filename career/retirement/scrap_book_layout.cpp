@@ -57,8 +57,10 @@ GridPageLayout BookPage(int32_t n) {
   GridPageLayout layout =
       NewGridPage(pageId, std::string(n < 5 ? "US" : "RUS") + " retired Scrap Book page " + std::to_string(n % 5 + 1),
                   "Page " + std::to_string(n + 1) + "h.bmp", kCaptions[n], 640, ring.PrevAtBuild, ring.NextAtBuild);
-  const int32_t exit = AddPackedGrid(layout, 120, 32, CellLook::kButton, {"exit", "exit"});
-  const int32_t next = AddPackedGrid(layout, 120, 32, CellLook::kButton, {"next", "next"});
+  // The "exit" corner of a book page turns one page back (the cover's leaves
+  // the book).
+  const int32_t exit = AddPackedGrid(layout, 120, 32, CellLook::kButton, {"page back", "page back"});
+  const int32_t next = AddPackedGrid(layout, 120, 32, CellLook::kButton, {"next page", "next page"});
   layout.Items = {{"exit", 2, exit, 4, 444, 1}, {"next", 2, next, 516, 444, 1}};
   for (GridItem& item : layout.Items) item.bRestInPlace = 1;
   layout.Spots = {{"exit", "exit", {4, 444, 124, 476}, US_SCRAP_BOOK_PAGE_ID},

@@ -30,6 +30,9 @@ inline constexpr int32_t kMaxDisciplineActs = 3;
 // Career aircraft codes: 0 F-51, 1 F-80, 2 F-86, 3 F4U, 4 AD-4, 5 F9F,
 // 6 Yak-9, 7 MiG-15, 8 none; the menus may choose codes up to 11.
 inline constexpr int32_t kNoAircraft = 8;
+// Values of RetirementStatus besides 0: how the career ended.
+inline constexpr int32_t kRetiredAfterLastTour = 1;
+inline constexpr int32_t kKilledInAction = 2;
 inline constexpr int32_t kMaxChosenAircraft = 11;
 
 class CPlayerData {
@@ -93,6 +96,8 @@ class CPlayerData {
   char Name[kNameSize] = {};
   std::array<int32_t, kNumObjDestroyed> ObjDestroyed{};
   std::array<int32_t, kMissionFlags + 1> bReconAvl{};  // by mission number 1..10
+  // 0 while the career goes on; kRetiredAfterLastTour when the last tour is flown,
+  // kKilledInAction when the pilot fell: either way the career is over.
   int32_t RetirementStatus = 0;
 
  protected:

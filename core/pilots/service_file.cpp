@@ -44,6 +44,10 @@ std::vector<uint8_t> DefaultFileImage(int service) {
   }
 }
 
+void RemoveServiceFileLeftovers() {
+  for (const ServiceFile& file : kServiceFiles) platform::RemoveReplacementLeftover(file.path);
+}
+
 platform::WholeFileRead ReadServiceFile(const ServiceFile& file, std::vector<uint8_t>& bytes) {
   return platform::ReadWholeFile(file.path, file.FileSize(), bytes);
 }

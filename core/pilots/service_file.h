@@ -32,6 +32,9 @@ const ServiceFile* FindServiceFile(int service);
 // Eight default records of the service with empty names.
 std::vector<uint8_t> DefaultFileImage(int service);
 
+// Removes what a save of any service file, killed midway, left behind.
+void RemoveServiceFileLeftovers();
+
 // The file's first eight records' bytes.
 platform::WholeFileRead ReadServiceFile(const ServiceFile& file, std::vector<uint8_t>& bytes);
 

@@ -165,7 +165,7 @@ void FlightBuild::MakeWorld() {
 }
 
 int FlightBuild::ReadMission(const std::string& path) {
-  std::ifstream in(platform::ResolvePath(path), std::ios::binary);
+  std::ifstream in = platform::OpenInputFile(path, std::ios::binary);
   if (!in) {
     ReportError("Cant find mission file: %s, ", path.c_str());
     return 0;

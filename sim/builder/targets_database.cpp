@@ -19,7 +19,7 @@ constexpr const char* kTargetsPath = "Models\\KelvoRynTargets.tdb";
 int ReadTargets(CSetupProcess& setup, CWorld* world) {
   CGame& game = *setup.pGame;
   const std::string path = std::string(game.DataRoot) + kTargetsPath;
-  std::ifstream in(platform::ResolvePath(path), std::ios::binary);
+  std::ifstream in = platform::OpenInputFile(path, std::ios::binary);
   if (!in) {
     ReportError("Could not find KelvoRynTargets.tdb in the Models Directory.");
     return 0;

@@ -45,7 +45,7 @@ void ReadOverlayMap(std::istream& in, OverlayMessages& messages) {
 int CPlaneObject::InitOverlayMsgs() {
   char path[300];
   std::snprintf(path, sizeof path, "%s%s", pGame->DataRoot, kOverlayMapPath);
-  std::ifstream file(platform::ResolvePath(path));
+  std::ifstream file = platform::OpenInputFile(path);
   if (!file) {
     ReportError("CPlaneObject::InitOverlayMsgs Error opening overlay map file:%s ", kOverlayMapPath);
     RequestQuit(1);

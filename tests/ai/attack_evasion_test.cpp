@@ -1,6 +1,6 @@
-// Attack and evasion: the far approach's throttle by skill, the breakaway's
-// throttle by damage, and the points the breakaway and the extension steer
-// to, never below 5,000 ft.
+// Attack and evasion: a worked state of the close pass, the far approach's
+// throttle by skill, the breakaway's throttle by damage, and the points the
+// breakaway and the extension steer to, never below 5,000 ft.
 
 #include <gtest/gtest.h>
 
@@ -47,6 +47,24 @@ class AttackEvasionTest : public AIFlightFixture {
   CPlaneObject* plane = AddPlane(0, 0, 0, {0, 0, -20000}, 0, 500);   // F-86
   CPlaneObject* target = AddPlane(1, 6, 1, {0, 0, -20000}, 0, 500);  // MiG-15
 };
+
+// An F-86 at 550 ft/s closes on a MiG 1,000 ft ahead, 50 ft right and 30 ft
+// above, crossing to the right at 100 ft/s: the pursuit law rolls and pulls
+// toward it, yaws toward it and eases the throttle as it closes.
+TEST_F(AttackEvasionTest, TheClosePassStickRudderAndThrottleOfAWorkedState) {
+  Place(20000, {1000, 50, -30});
+  plane->vVelocity = {550, 0, 0};
+  plane->fSpeed = 550;
+  target->vVelocity = {500, 100, 0};
+  pilot().fAttackSpeed = 500;
+  pilot().nTactic = CAIPilot::kAttack;
+  pilot().Attack(*plane, target);
+  EXPECT_NEAR(plane->fStickX, 0.2488f, 2e-4f);
+  EXPECT_NEAR(plane->fStickY, 0.3244f, 2e-4f);
+  EXPECT_NEAR(plane->fRudder, 0.1369f, 2e-4f);
+  EXPECT_NEAR(plane->fThrottle, 0.2711f, 2e-4f);
+  EXPECT_EQ(plane->fBrakes, 0);
+}
 
 TEST_F(AttackEvasionTest, TheFarApproachCapsTheThrottleBySkillUnlessSlow) {
   // The target 20,000 ft dead ahead: the steering law asks 0.9.

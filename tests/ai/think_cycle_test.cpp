@@ -86,6 +86,59 @@ TEST_F(ThinkCycleTest, TheGunsFireOnlyInsideTheConeAndRangeOfTheSkill) {
   }
 }
 
+TEST_F(ThinkCycleTest, NoGunFiresWhileAFriendLiesInTheLineOfFire) {
+  // A wingman with its target 700 ft dead ahead on the gun line; its leader
+  // placed round that line.
+  CPlaneObject* wingman = Add(0, kMig15, 1, {0, 0, -10000});
+  CPlaneObject* leader = Add(1, kMig15, 1, {0, 3000, -10000});
+  CPlaneObject* enemy = Add(2, kF86, 0, {0, 6000, -10000});
+  CPlaneObject* bomber = Add(3, kB29, 0, {0, -20000, -10000});
+  CAIPilotTactics& pilot = kelvo_test::PilotRoutines(*wingman);
+  pilot.nTactic = CAIPilot::kLevelOff;
+  pilot.pTarget = enemy;
+  wingman->nAmmo = 500;
+  const Vec3 along = Unit(Plus(Row(wingman->mOrient, 0), Times(Row(wingman->mOrient, 2), 0.0436f)));
+  const Vec3 across = Row(wingman->mOrient, 1);
+  const Vec3 target = Plus(wingman->vPosition, Times(along, 700));
+  MoveTo(*enemy, target.x, target.y, target.z);
+  const struct {
+    const char* what;
+    float ahead, aside;  // of the leader, ft along and across the gun line
+    bool destroyed, fires;
+  } cases[] = {
+      {"the leader on the line between", 300, 0, false, false},
+      {"the leader just off the line", 300, 90, false, false},
+      {"the leader well off the line", 300, 150, false, true},
+      {"the leader beyond the target", 900, 0, false, true},
+      {"the leader behind", -300, 0, false, true},
+      {"a destroyed leader", 300, 0, true, true},
+  };
+  double when = 400;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Vec3 at = Plus(wingman->vPosition, Plus(Times(along, c.ahead), Times(across, c.aside)));
+    MoveTo(*leader, at.x, at.y, at.z);
+    leader->fDamage = c.destroyed ? leader->fStrength + 1 : 0;
+    EXPECT_EQ(ThinkFires(*wingman, when += 1), c.fires);
+  }
+
+  // The turrets hold fire the same way along their line to the target.
+  CAIPilotTactics& gunner = kelvo_test::PilotRoutines(*bomber);
+  gunner.nTactic = CAIPilot::kLevelOff;
+  bomber->nAmmo = 500;
+  gunner.pTarget = wingman;
+  MoveTo(*wingman, -1500, -20000, -10000);
+  CPlaneObject* escort = Add(4, kF86, 0, {-700, -20000, -10000});
+  auto turretsFire = [&] {
+    bool fired = false;
+    for (int call = 0; call < 6; ++call) fired = ThinkFires(*bomber, when += 1) || fired;
+    return fired;
+  };
+  EXPECT_FALSE(turretsFire()) << "an escort between the bomber and its target";
+  MoveTo(*escort, -700, -19000, -10000);
+  EXPECT_TRUE(turretsFire()) << "the escort out of the way";
+}
+
 TEST_F(ThinkCycleTest, OnlyTheMultiEngineGroupFiresItsTurretsAtATargetBehind) {
   CPlaneObject* bomber = Add(0, kB29, 0, {0, 0, -10000});
   CPlaneObject* fighter = Add(1, kF86, 0, {0, 20000, -10000});

@@ -259,6 +259,7 @@ TEST_F(DebriefPageTest, ConfirmFollowsTheDialAndTheCareer) {
     bool success;
     const char* light;  // clicked before confirm, or null
     int32_t reached;
+    bool killed = false;
   };
   const Case cases[] = {
       {"preset, mid-tour USAF: the base", 1, 2, 3, true, nullptr, 19},
@@ -272,6 +273,9 @@ TEST_F(DebriefPageTest, ConfirmFollowsTheDialAndTheCareer) {
       {"failed: position 0 flies again", 1, 2, 3, false, nullptr, FLY_PAGE_ID},
       {"position 1, USAF: the briefing", 1, 2, 3, true, "dial_light1", 23},
       {"position 1, Soviet: the base", 3, 0, 3, true, "dial_light1", 46},
+      {"killed, USAF: no flight again, the retired pages", 1, 2, 1, false, nullptr, RETIRED_MENU_PAGE_ID, true},
+      {"killed, Soviet: not the base either", 3, 0, 4, false, "dial_light1", RETIRED_MENU_PAGE_ID, true},
+      {"USAF last mission, fly again chosen: the parade", 1, 2, 10, true, "dial_light0", 78},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -287,9 +291,15 @@ TEST_F(DebriefPageTest, ConfirmFollowsTheDialAndTheCareer) {
     }
     if (c.success) PostSuccess();
     else Game().MsnResult.bResultPosted = 1;
+    Game().MsnResult.bKIA = c.killed;
     Enter();
     if (c.light) Click(c.light);
     EXPECT_EQ(Confirm(), c.reached);
+    const int32_t ended = c.service == 1 ? af_->RetirementStatus : rus_->RetirementStatus;
+    if (c.killed) {
+      EXPECT_EQ(ended, kKilledInAction) << "the fallen pilot's career is over";
+      EXPECT_EQ(Frame("knob_text"), 4) << "the plate says so";
+    }
   }
 }
 

@@ -95,7 +95,7 @@ TEST_F(LogonPageTest, RemovingNeedsAPilotAndAConfirmationAndFreesTheRowForANewNa
   EXPECT_EQ(Frame("msg window"), 3);
   Click("confirm remove btn box");
   EXPECT_EQ(FileBytes(1), writers::EncodePlayerFile(1, {Veteran(1, "Able", 1, 0), NewPilot(1, "")}));
-  EXPECT_EQ(CellDiffers(2, LogonCell::kName, ""), 0) << "the name cell is blanked";
+  ExpectRow(2, "", "", "", "");  // no cell keeps the removed pilot's aircraft, mission or rank
   EXPECT_EQ(Frame("msg window"), 2);
   EXPECT_EQ(Frame("remove btn"), 0);
   Type("Charlie\r");

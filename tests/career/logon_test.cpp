@@ -92,6 +92,8 @@ TEST(LogonTest, RosterCellsOfEachService) {
 
   roster.rank[2] = 6;  // past the ranks the career reaches
   EXPECT_EQ(RosterRowCells(1, roster, 2).rank, "");
+  roster.RetirementStatus[2] = kKilledInAction;
+  EXPECT_EQ(RosterRowCells(1, roster, 2).mission, "KIA") << "a fallen pilot is no retired one";
 }
 
 TEST(LogonTest, RetirementIsReadFromTheCurrentService) {

@@ -14,7 +14,7 @@ using writers::PilotRecord;
 TEST(PilotDescriptionTest, FieldsOverANewPilotLoadAsWritten) {
   PilotRecord pilot;
   std::string error;
-  ASSERT_TRUE(writers::ParsePilotDescription(writers::kAirForce, "name=Able,tour=1,mission=4,mail=7+18,rank=3,medal=7x2+8,noseart=5",
+  ASSERT_TRUE(writers::ParsePilotDescription(writers::kAirForce, "name=Able,tour=1,mission=4,mail=7+18,rank=3,medal=7x2+8,noseart=5,retired=2",
                                       pilot, error))
       << error;
   kelvo_test::TempFolder folder;
@@ -29,6 +29,7 @@ TEST(PilotDescriptionTest, FieldsOverANewPilotLoadAsWritten) {
   EXPECT_EQ(loaded.GetMedalDevices(7), 2);
   EXPECT_EQ(loaded.HasMedal(8), 1);
   EXPECT_EQ(loaded.NoseArt, 5);
+  EXPECT_EQ(loaded.RetirementStatus, kKilledInAction);
 }
 
 TEST(PilotDescriptionTest, BadFieldsAreRefusedWithTheirReason) {
@@ -38,7 +39,7 @@ TEST(PilotDescriptionTest, BadFieldsAreRefusedWithTheirReason) {
   } cases[] = {
       {1, "name=A,colour=red"},     {1, "tour=3"},         {1, "mission=0"},           {1, "mission=4x"},
       {1, "mail=44"},               {1, "medal=13"},       {3, "medal=2x1"},           {3, "tour=2"},
-      {1, "name=ABCDEFGHIJKLMNOPQRST"}, {1, "rank"},
+      {1, "name=ABCDEFGHIJKLMNOPQRST"}, {1, "rank"},           {1, "retired=3"},
       {1, "mail=1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1"},
   };
   for (const Case& c : cases) {

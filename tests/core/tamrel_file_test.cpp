@@ -1,6 +1,7 @@
 #include "core/tamrel_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -198,6 +199,7 @@ std::vector<uint8_t> RawArchive(uint32_t count, const std::vector<RawEntry>& ent
 TEST(Archive, RefusesToOpenDamagedOrHostileFiles) {
   kelvo_test::TempFolder folder;
   const uint32_t start2 = 4 + 2 * 35;  // data start of a two-entry directory
+  const uint32_t start3 = 4 + 3 * 35;
   struct Case {
     const char* what;
     std::vector<uint8_t> bytes;
@@ -212,6 +214,9 @@ TEST(Archive, RefusesToOpenDamagedOrHostileFiles) {
       {"offset past the end of the file", RawArchive(2, {{start2, "a"}, {start2 + 9, "~"}}, 8)},
       {"negative offset", RawArchive(2, {{start2, "a"}, {0x80000000u, "~"}}, 8)},
       {"name without its terminator", RawArchive(2, {{start2, std::string(31, 'x')}, {start2 + 8, "~"}}, 8)},
+      {"no entries, so no end marker", RawArchive(0, {}, 8)},
+      {"names out of order", RawArchive(3, {{start3, "b"}, {start3 + 4, "a"}, {start3 + 8, "~"}}, 8)},
+      {"names out of order without regard to case", RawArchive(3, {{start3, "B"}, {start3 + 4, "a"}, {start3 + 8, "~"}}, 8)},
   };
   int before = OpenDescriptorCount();
   for (const Case& c : cases) {
@@ -229,6 +234,18 @@ TEST(Archive, RefusesToOpenDamagedOrHostileFiles) {
   ASSERT_TRUE(writers::WriteFileBytes("Good.tmr", RawArchive(2, {{start2, "a"}, {start2 + 8, "~"}}, 8), error));
   TamrelFile archive;
   EXPECT_EQ(archive.Open("Good.tmr", 1), 1) << "the same layout with sound values opens";
+  TamrelFile sorted;
+  ASSERT_TRUE(writers::WriteFileBytes(
+      "Sorted.tmr", RawArchive(3, {{start3, "a"}, {start3 + 4, "B"}, {start3 + 8, "~"}}, 8), error));
+  EXPECT_EQ(sorted.Open("Sorted.tmr", 1), 1) << "names in order without regard to case open";
+}
+
+TEST(Archive, ANamedPipeInPlaceOfTheFileIsRefusedWithoutWaiting) {
+  kelvo_test::TempFolder folder;
+  ASSERT_EQ(::mkfifo("Pipe.tmr", 0644), 0);
+  TamrelFile archive;
+  EXPECT_EQ(archive.Open("Pipe.tmr", 1), 0);
+  EXPECT_EQ(archive.bOpen, 0);
 }
 
 TEST(Archive, AFileThatShrinksAfterOpeningFailsItsReadAndSeeksAgain) {

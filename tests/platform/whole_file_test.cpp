@@ -1,6 +1,10 @@
 // Whole-file reads, replacements and exclusive creation on game paths.
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -8,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_paths.h"
 #include "platform/whole_file.h"
 #include "tests/support/temp_folder.h"
 
@@ -112,6 +117,67 @@ TEST(WholeFileTest, CreatesOnlyWhereNoFileIs) {
   EXPECT_TRUE(fs::is_directory("Other"));
   EXPECT_FALSE(platform::MakeFolder("new.dat"));
   EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 3);
+}
+
+// A named pipe or a folder in place of a file is neither read (opening a
+// pipe would wait for a writer for ever) nor replaced.
+TEST(WholeFileTest, ANamedPipeOrFolderInPlaceOfAFileIsRefusedAtOnce) {
+  kelvo_test::TempFolder folder;
+  ASSERT_EQ(::mkfifo("SetupVars.bin", 0644), 0);
+  fs::create_directory("JoyStick.bin");
+  for (const char* name : {"SetupVars.bin", "JoyStick.bin"}) {
+    SCOPED_TRACE(name);
+    std::vector<uint8_t> bytes;
+    EXPECT_EQ(platform::ReadWholeFile(name, 76, bytes), WholeFileRead::Failed);
+    EXPECT_EQ(platform::OpenFile(name, "rb"), nullptr);
+    EXPECT_FALSE(platform::OpenInputFile(name));
+    EXPECT_FALSE(platform::ReplaceWholeFile(name, Bytes("settings")));
+    EXPECT_FALSE(fs::exists(std::string(name) + ".tmp"));
+  }
+  EXPECT_TRUE(fs::is_fifo("SetupVars.bin"));
+  EXPECT_TRUE(fs::is_directory("JoyStick.bin"));
+}
+
+// Under a file size limit a save that cannot grow its file fails like a
+// write to a full disk: the program goes on, the old file is kept and no
+// temporary file is left. The limit is set in a child process.
+TEST(WholeFileTest, ASavePastTheFileSizeLimitFailsAndKeepsTheOldFile) {
+  kelvo_test::TempFolder folder;
+  std::ofstream("Pilots.dat") << "old";
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    platform::FailWritesPastFileSizeLimit();
+    rlimit limit{1024, 1024};
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(3);
+    bool replaced = platform::ReplaceWholeFile("Pilots.dat", std::vector<uint8_t>(4096, 7));
+    bool created = platform::CreateWholeFile("New.dat", std::vector<uint8_t>(4096, 7)) == WholeFileCreate::Failed;
+    ::_exit(replaced ? 1 : created ? 0 : 2);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(Contents("Pilots.dat"), "old");
+  EXPECT_FALSE(fs::exists("Pilots.dat.tmp"));
+  EXPECT_FALSE(fs::exists("New.dat"));
+  EXPECT_FALSE(fs::exists("New.dat.tmp"));
+}
+
+// What a save killed midway leaves is removed; anything else of that name
+// that is no regular file, and the saved file itself, stay.
+TEST(WholeFileTest, ALeftoverTemporaryFileIsRemoved) {
+  kelvo_test::TempFolder folder;
+  fs::create_directory("PlayerData");
+  std::ofstream("PlayerData/afplayerdata.dat") << "pilots";
+  std::ofstream("PlayerData/afplayerdata.dat.tmp") << "half a save";
+  fs::create_directory("PlayerData/SetupVars.bin.tmp");
+  platform::RemoveReplacementLeftover("playerdata//afplayerdata.dat");
+  platform::RemoveReplacementLeftover("PlayerData\\SetupVars.bin");
+  platform::RemoveReplacementLeftover("PlayerData\\Missing.bin");
+  EXPECT_FALSE(fs::exists("PlayerData/afplayerdata.dat.tmp"));
+  EXPECT_EQ(Contents("PlayerData/afplayerdata.dat"), "pilots");
+  EXPECT_TRUE(fs::is_directory("PlayerData/SetupVars.bin.tmp"));
 }
 
 }  // namespace

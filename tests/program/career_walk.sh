@@ -6,7 +6,8 @@
 # "fly" start mission 1, which wins; the debrief (69) shows it and the player
 # file holds the record the update gives, byte for byte. The debrief's preset dial leads back
 # to the base, and a second flight (mission 2) ends in a crash: the
-# mission-over page (80) and then the debrief of the killed pilot.
+# mission-over page (80) and then the debrief of the killed pilot, whose
+# career it ends.
 # Usage: career_walk.sh KELVORYN MAKE_DATA USAF_SCRIPT SOVIET_SCRIPT WORK_FOLDER TEST_MISSION
 set -eu
 kelvoryn=$1 make_data=$2 usaf=$3 soviet=$4 work=$5 test_mission=$6
@@ -62,19 +63,24 @@ run usaf "$usaf" 2790 1 2
 check_walk usaf
 # A new USAF pilot (tour 2, mission 1, 15 completed missions, mail 18) after a
 # success with one victory: mission 2, mails 18, 1 (victory) and 3 (success),
-# 1 success, 16 completed missions, 1 victory; the crash adds nothing.
+# 1 success, 16 completed missions, 1 victory; the crash kills him, which
+# ends his career (retirement status 2) and adds nothing else.
 expect_name usaf afplayerdata.dat Maverick
 expect_ints usaf afplayerdata.dat 20 "2 3 18 1 3 $(zeros 22) 0 1 16 1" "the updated counters and mail"
-expect_as_default usaf afplayerdata.dat 2312 144 2312
+expect_as_default usaf afplayerdata.dat 2312 144 2188
+expect_ints usaf afplayerdata.dat 2188 "2" "killed in action"
+expect_as_default usaf afplayerdata.dat 2312 2192 2312
 
 run soviet "$soviet" 2790 3 6
 check_walk soviet
 # A new Soviet pilot after the same success: mission 2, mails 1, 3, 36 (first
 # completed mission's medal 12) and 41 (medal 17), 1 success, 1 completed
-# mission, 1 victory, medals 12 and 17.
+# mission, 1 victory, medals 12 and 17; the crash ends his career.
 expect_name soviet rusplayerdata.dat Ivan
 expect_ints soviet rusplayerdata.dat 20 "2 4 1 3 36 41 $(zeros 21) 0 1 1 1" "the updated counters and mail"
-expect_as_default soviet rusplayerdata.dat 2276 144 2248
+expect_as_default soviet rusplayerdata.dat 2276 144 2188
+expect_ints soviet rusplayerdata.dat 2188 "2" "killed in action"
+expect_as_default soviet rusplayerdata.dat 2276 2192 2248
 expect_ints soviet rusplayerdata.dat 2248 "1" "medal 12"
 expect_as_default soviet rusplayerdata.dat 2276 2252 2268
 expect_ints soviet rusplayerdata.dat 2268 "1" "medal 17"

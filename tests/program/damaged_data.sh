@@ -17,15 +17,25 @@ rm -rf "$work" && mkdir -p "$work"
   > /dev/null
 cp -R "$work/data/PlayerData" "$work/player_data"
 
-# damage MODE FILE: removes the file, or puts its first half in its place (a
-# new file: the data set's files are links to the shared set's).
+# damage MODE FILE: removes the file, puts its first half in its place (a
+# new file: the data set's files are links to the shared set's), puts a
+# named pipe in its place, or (an archive) gives it a directory of no
+# entries, without the end marker, or swaps its first two names (their
+# offsets kept), so that the names are out of order.
 damage() {
   cp "$work/data/$2" "$work/original"
   case $1 in
     removed) rm "$work/data/$2" ;;
     cut) head -c $(($(wc -c < "$work/original") / 2)) "$work/original" > "$work/half" && mv "$work/half" "$work/data/$2" ;;
+    pipe) rm "$work/data/$2" && mkfifo "$work/data/$2" ;;
+    no-entries) { printf '\000\000\000\000'; tail -c +5 "$work/original"; } > "$work/half" && mv "$work/half" "$work/data/$2" ;;
+    unsorted)
+      { head -c 8 "$work/original"; dd if="$work/original" bs=1 skip=43 count=31 2> /dev/null
+        dd if="$work/original" bs=1 skip=39 count=4 2> /dev/null; dd if="$work/original" bs=1 skip=8 count=31 2> /dev/null
+        tail -c +75 "$work/original"; } > "$work/half" &&
+        mv "$work/half" "$work/data/$2" ;;
   esac
-  [ ! -e "$work/data/$2" ] || cp "$work/data/$2" "$work/damaged"
+  [ ! -f "$work/data/$2" ] || cp "$work/data/$2" "$work/damaged"
 }
 # expect_saved_nothing WHAT FILE: the damaged file is as it was left, and so
 # is every settings and player file.
@@ -41,6 +51,7 @@ expect_saved_nothing() {
 }
 # repair FILE: the file and the player data as they were before the run.
 repair() {
+  rm -f "$work/data/$1"
   cp "$work/original" "$work/data/$1"
   rm -f "$work/original" "$work/damaged"
   rm -rf "$work/data/PlayerData" && cp -R "$work/player_data" "$work/data/PlayerData"
@@ -65,8 +76,14 @@ flight cut Models/KelvoRynTargets.tdb 0 Models\KelvoRynTargets.tdb has a bad tar
 flight removed Sounds/jet.esc 2 926: InitSound FAILED
 flight cut Sounds/jet.esc 2 926: InitSound FAILED
 flight removed KelvoData/overlay_map.dat 1 Error opening overlay map file:.\KelvoData\overlay_map.dat
+flight no-entries KelvoData/Texmaps.tmr 0 Could not find KelvoData\Texmaps.tmr
+flight unsorted KelvoData/Texmaps.tmr 0 Could not find KelvoData\Texmaps.tmr
+flight pipe Missions/CCombat.ssv 0 Cant find mission file: .\Missions\CCombat.ssv
+flight pipe Models/KelvoRynTargets.tdb 0 Could not find KelvoRynTargets.tdb in the Models Directory.
+flight pipe KelvoData/overlay_map.dat 1 Error opening overlay map file:.\KelvoData\overlay_map.dat
 flight cut PlayerData/SetupVars.bin 0 Page: 109
 flight cut PlayerData/JoyStick.bin 0 Page: 109
+flight pipe PlayerData/SetupVars.bin 0 Could not save PlayerData\SetupVars.bin
 logon cut PlayerData/afplayerdata.dat 0 221-an error occured during read of AFplayerdata.dat'
 
 printf '%s\n' "$cases" | while read -r road mode file code message; do
@@ -75,7 +92,7 @@ printf '%s\n' "$cases" | while read -r road mode file code message; do
   [ "$road" = flight ] && script=$flight || script=$logon
   status=0
   (cd "$work/data" && KELVO_DEBUG_TRACE=1 KELVO_FIXED_STEP_MS=16 KELVO_MAX_FRAMES=400 KELVO_INPUT_SCRIPT="$script" \
-    "$kelvoryn" > "$work/out.txt" 2>&1) || status=$?
+    timeout 120 "$kelvoryn" > "$work/out.txt" 2>&1) || status=$?
   grep -v '^Flight: ' "$work/out.txt" > "$work/messages.txt" || true
   [ "$status" -eq "$code" ] || { echo "$what: exit code $status, expected $code"; cat "$work/messages.txt"; exit 1; }
   grep -qF "$message" "$work/messages.txt" || { echo "$what: no \"$message\" in:"; cat "$work/messages.txt"; exit 1; }

@@ -179,6 +179,32 @@ TEST_F(TrainingFixture, HeightAndSpeedChecksStepThroughTheirCues) {
   }
 }
 
+// The allowed excess and shortfall of speed are separate margins: each
+// check uses its own. Too fast repeats cue 8.1; too slow steps on to 9.2.
+TEST_F(TrainingFixture, TooFastAndTooSlowEachUseTheirOwnMargin) {
+  const struct {
+    float excess, shortfall, knots;
+    Cs cues;  // over 40 s
+  } kCases[] = {
+      {10, 60, 130, {}},                {10, 60, 85, {"6084", "6086"}},  {10, 60, 165, {"6084", "6084"}},
+      {60, 10, 135, {"6084", "6086"}},  {60, 10, 200, {}},               {60, 10, 215, {"6084", "6084"}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(testing::Message() << "+" << c.excess << " -" << c.shortfall << " at " << c.knots << " knots");
+    std::vector<CTrainWaypoint> course = NorthCourse({0, 1, 2});
+    for (CTrainWaypoint& node : course) {
+      node.Tol[0] = 150;
+      node.Tol[1] = c.excess;
+      node.Tol[2] = c.shortfall;
+    }
+    Start(4, course);
+    plane->vPosition = {1000, 0, kAltitudeZ};
+    plane->fSpeed = c.knots * kFeetPerSecondForKnots;
+    for (double time = 10; time <= 50; time += 1) Frame(time);
+    EXPECT_EQ(Cues(), c.cues);
+  }
+}
+
 TEST_F(TrainingFixture, FarAboveTakesOverOnItsSecondStrikeOnly) {
   CTraining& t = Start(4, NorthCourse({0, 1, 2}));
   plane->fSpeed = 150 * kFeetPerSecondForKnots;
@@ -473,6 +499,44 @@ TEST_F(TrainingFixture, TheF51LessonFliesToTheRangeOfItsStoresAndRearms) {
   }
   EXPECT_FLOAT_EQ(plane->vNapalmPoints[0].y, -8);
   EXPECT_FLOAT_EQ(plane->vNapalmPoints[1].y, 8);
+}
+
+// A trainee of the stand-in F-51 lesson flies on from the start, over the
+// range and far beyond it: he hears the briefing and his own stores' range
+// cues, never another store's, and 150 s after the jump the lesson ends on
+// its end cue.
+TEST_F(TrainingFixture, TheStandInF51LessonSpeaksOnlyTheRangeOfItsStores) {
+  const struct {
+    std::array<int32_t, 3> stores;
+    Cs cues;
+  } kCases[] = {{{100, 0, 2}, {"6881", "6882", "6883", "6884", "6894"}},
+                {{100, 8, 0}, {"6881", "6882", "6885", "6886", "6894"}},
+                {{100, 0, 0}, {"6881", "6882", "6887", "6888", "6894"}}};
+  const std::vector<CTrainWaypoint> course = writers::TrainingCourse(10);
+  const CTrainWaypoint& start = course[0];
+  const CTrainWaypoint& briefing = course[1];
+  const float length = std::hypot(briefing.X - start.X, briefing.Y - start.Y);
+  const float north = (briefing.X - start.X) / length, east = (briefing.Y - start.Y) / length;
+  constexpr float kSpeed = 250 * kFeetPerSecondForKnots;
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.cues[2]);
+    game.TrainingStores = c.stores;
+    CTraining& t = Start(10, course);
+    plane->fSpeed = kSpeed;
+    Cs heard;
+    for (double time = 1; time < 400 && !t.bLessonOver; time += 1) {
+      const float flown = 2000 + kSpeed * float(time);
+      plane->vPosition = {start.X + north * flown, start.Y + east * flown, start.Z};
+      Frame(time);
+      for (const std::string& cue : Cues()) {
+        if (cue == "stop") continue;
+        heard.push_back(cue);
+        Finished(std::stoi(cue));
+      }
+    }
+    EXPECT_EQ(heard, c.cues);
+    EXPECT_EQ(t.bLessonOver, 1);
+  }
 }
 
 TEST_F(TrainingFixture, QuittingTheRangeEndsTheLessonOnItsLastCue) {

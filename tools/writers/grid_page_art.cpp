@@ -1,6 +1,8 @@
 #include "tools/writers/grid_page_art.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "tools/writers/menu_paint.h"
 #include "tools/writers/mission_surface_pictures.h"
@@ -27,14 +29,25 @@ void PaintWords(Bmp8Image& image, const LayoutRect& cell, const std::string& lab
                label.c_str(), ink);
 }
 
-// A close-up or picture: a tinted panel with its label across the middle.
+// A close-up or picture: a tinted panel with its label across the middle,
+// a label of several lines one line under the other.
 void PaintPicture(Bmp8Image& image, const LayoutRect& area, const std::string& label, int frame) {
   if (label.empty()) return;
   FillRect(image, area, CloseupTintIndex(frame));
   OutlineRect(image, area, kMenuWhite);
-  const int height = area.bottom - area.top >= 80 ? 20 : 14;
-  WriteCentred(image, area.left + 2, area.right - 2, (area.top + area.bottom - height) / 2, height, label.c_str(),
-               kMenuWhite);
+  std::vector<std::string> lines;
+  for (size_t start = 0; start <= label.size();) {
+    const size_t end = std::min(label.find('\n', start), label.size());
+    lines.push_back(label.substr(start, end - start));
+    start = end + 1;
+  }
+  const int height = lines.size() > 1 ? 14 : area.bottom - area.top >= 80 ? 20 : 14;
+  const int step = height + 4;
+  int y = (area.top + area.bottom) / 2 - (step * static_cast<int>(lines.size()) - 4) / 2;
+  for (const std::string& line : lines) {
+    WriteCentred(image, area.left + 2, area.right - 2, y, height, line.c_str(), kMenuWhite);
+    y += step;
+  }
 }
 
 // A letter: a heading across the top of the paper and its lines of text

@@ -60,7 +60,7 @@ bool SetField(int service, const std::string& key, const std::string& value, Pil
       {"complete", &PilotRecord::num_CompleteMsns, 0, 99}, {"success", &PilotRecord::num_SucessMsns, 0, 99},
       {"discipline", &PilotRecord::NumDisciplineAct, 0, 3}, {"wings", &PilotRecord::wings, 0, 2},
       {"noseart", &PilotRecord::NoseArt, 0, 18},    {"trained", &PilotRecord::TrainingStatus, 0, 1},
-      {"retired", &PilotRecord::RetirementStatus, 0, 1},
+      {"retired", &PilotRecord::RetirementStatus, 0, 2},
   };
   if (key == "name") {
     pilot.Name = value;

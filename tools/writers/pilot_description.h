@@ -4,7 +4,8 @@
 // "name=Able,tour=0,mission=2,mail=7+18,rank=3,medal=7x2+8". Keys: name,
 // tour, mission, mail (ids joined by '+', oldest first), rank, vics,
 // complete, success, discipline, medal (index, or index x devices, joined by
-// '+'), wings, noseart, trained, retired.
+// '+'), wings, noseart, trained, retired (1 after the last tour, 2 killed in
+// action).
 
 #include <string>
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <set>
 
+#include "sim/training/range_targets.h"
 #include "tools/writers/stand_in_missions.h"
 #include "tools/writers/train_waypoint_writer.h"
 
@@ -32,6 +33,10 @@ class CourseFrame {
     const float x = x_ + a * ahead_[0] - side * ahead_[1];
     const float y = y_ + a * ahead_[1] + side * ahead_[0];
     return TrainWaypoint(id, x, y, z_ - height, name, cues);
+  }
+  // A node over the world point at the start's height.
+  CTrainWaypoint Over(int32_t id, double x, double y, const char* name) const {
+    return TrainWaypoint(id, float(x), float(y), z_, name);
   }
 
  private:
@@ -130,18 +135,23 @@ std::vector<CTrainWaypoint> TakeoffCourse(int32_t gameMode, const TakeoffCues& c
   return course;
 }
 
+// The briefing, then one node for each store's range and a last one, all
+// over the range's first target: a leg between two of them has no length and
+// is never passed, so a trainee stays at the range of his stores, which the
+// lesson jumps to, until he quits or its time runs out.
 std::vector<CTrainWaypoint> GroundAttackCourse(int32_t gameMode, const std::vector<int32_t>& ranges,
                                                std::initializer_list<int32_t> briefing, int32_t quit,
-                                               const std::vector<std::vector<int32_t>>& rangeCues, int32_t exitCue) {
+                                               const std::vector<std::vector<int32_t>>& rangeCues) {
   const CourseFrame f(gameMode);
+  const double x = kRangeTargets[0][0], y = kRangeTargets[0][1];
   std::vector<CTrainWaypoint> course{f.Node(0, -2000, 0, 0, "Start"), f.Node(1, -500, 0, 0, "Briefing", briefing)};
   for (size_t i = 0; i < ranges.size(); ++i) {
-    CTrainWaypoint node = f.Node(ranges[i], 3000.0f + 3000.0f * float(i), 0, 0, "Range");
+    CTrainWaypoint node = f.Over(ranges[i], x, y, "Range");
     for (size_t k = 0; k < rangeCues[i].size(); ++k) node.Cue[k] = rangeCues[i][k];
     Await(node, kNothingTyped, quit, kRangeSeconds);
     course.push_back(node);
   }
-  course.push_back(f.Node(9, 40000, 0, 0, "Leave the range", {exitCue}));
+  course.push_back(f.Over(9, x, y, "Range closed"));
   course.push_back(CourseEnd());
   SetSpeed(course, 250, 80, 80);
   return course;
@@ -160,11 +170,11 @@ std::vector<CueText> ScriptTexts() {
       {6107, {"Navigation lesson.", "Follow the waypoints."}}, {6108, {"Watch me fly", "the first legs."}},
       {6109, {"I have the aircraft."}}, {6110, {"Hold the heading."}}, {6111, {"Keep the height."}},
       {6112, {"Watch the airspeed."}}, {6113, {"You have the aircraft."}}, {6114, {"Hold this course."}},
-      {6115, {"Last waypoint reached."}}, {6216, {"That ends the lesson."}},
+      {6115, {"Last waypoint reached.", "Fly home and land,", "or Shift+Q for the menus."}}, {6216, {"That ends the lesson."}},
       {6366, {"Navigation lesson.", "Follow the waypoints."}}, {6367, {"Watch me fly", "the first legs."}},
       {6368, {"I have the aircraft."}}, {6369, {"Hold the heading."}}, {6370, {"Keep the height."}},
       {6371, {"Watch the airspeed."}}, {6372, {"You have the aircraft."}}, {6373, {"Hold this course."}},
-      {6374, {"Last waypoint reached."}}, {6505, {"That ends the lesson."}},
+      {6374, {"Last waypoint reached.", "Fly home and land,", "or Shift+Q for the menus."}}, {6505, {"That ends the lesson."}},
       // Take-off, T-6.
       {6135, {"Take-off lesson.", "Hands off for now."}}, {6136, {"This is the runway."}},
       {6137, {"Check the brakes."}}, {6138, {"Check the flaps."}}, {6139, {"Check the gear lever."}},
@@ -209,14 +219,14 @@ std::vector<CueText> ScriptTexts() {
       {6726, {"That landing", "was no good."}}, {6727, {"Too long."}}, {6728, {"Too hard."}},
       {6729, {"Off the runway."}}, {6730, {"Good landing."}},
       // Ground attack, F-51 and Yak-9.
-      {6881, {"Ground attack lesson.", "Throttle back."}}, {6882, {"Head for the range."}},
+      {6881, {"Ground attack lesson.", "Throttle back."}}, {6882, {"Your aircraft: full power.", "Head for the range,", "three miles ahead."}},
       {6883, {"Bombs: dive at", "45 degrees."}}, {6884, {"Release low."}}, {6885, {"Rockets: aim", "at the target."}},
       {6886, {"Fire in pairs."}}, {6887, {"Napalm: go in low."}}, {6888, {"Release over", "the target."}},
-      {6889, {"Leaving the range."}}, {6894, {"End of the lesson."}}, {6933, {"Way off target."}},
+      {6894, {"End of the lesson."}}, {6933, {"Way off target."}},
       {6934, {"Close."}}, {6935, {"Very close."}}, {6936, {"A hit!"}},
-      {6983, {"Ground attack lesson.", "Throttle back."}}, {6984, {"Head for the range."}},
+      {6983, {"Ground attack lesson.", "Throttle back."}}, {6984, {"Your aircraft: full power.", "Head for the range,", "three miles ahead."}},
       {6985, {"Bombs: dive at", "45 degrees."}}, {6986, {"Release low."}}, {6989, {"End of the lesson."}},
-      {6990, {"Leaving the range."}}, {7045, {"Way off target."}}, {7046, {"Close."}}, {7047, {"Very close."}},
+      {7045, {"Way off target."}}, {7046, {"Close."}}, {7047, {"Very close."}},
       {7048, {"A hit!"}},
   };
 }
@@ -304,9 +314,9 @@ std::vector<CTrainWaypoint> TrainingCourse(int32_t gameMode) {
                                6153, 6154, 6155, 6156, 6161, 6164, 6165, 6166}, kPropCircuit);
     case 8:
       return TakeoffCourse(8, {{}, -1, -1, {6547}, -1, 6548, 6550, 6551, 6552, 6556, 6558, 6559, 6560}, kJetCircuit);
-    case 9: return GroundAttackCourse(9, {2}, {6983, 6984}, 6989, {{6985, 6986}}, 6990);
+    case 9: return GroundAttackCourse(9, {2}, {6983, 6984}, 6989, {{6985, 6986}});
     default:
-      return GroundAttackCourse(10, {2, 3, 4}, {6881, 6882}, 6894, {{6883, 6884}, {6885, 6886}, {6887, 6888}}, 6889);
+      return GroundAttackCourse(10, {2, 3, 4}, {6881, 6882}, 6894, {{6883, 6884}, {6885, 6886}, {6887, 6888}});
   }
 }
 

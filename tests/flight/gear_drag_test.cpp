@@ -1,0 +1,55 @@
+// The lowered gear drags: an aircraft flown level at a fixed throttle is
+// clearly slower half a minute after the gear went down than with the gear
+// up, on the single-body model that the computer's pilots fly and on the
+// full component model of the player's aircraft.
+
+#include <gtest/gtest.h>
+
+#include "tests/ai/ai_flight_fixture.h"
+
+namespace {
+
+using kelvo_test::AIFlightFixture;
+
+constexpr int32_t kF86 = 0, kF51 = 1, kMig15 = 6;
+
+class GearDragTest : public AIFlightFixture {
+ protected:
+  // The speed after `seconds` of level flight at the throttle, from 350 ft/s
+  // at 5,000 ft, gear down or up; human-flown on the altitude hold or
+  // computer-flown levelling off.
+  float SpeedAfter(int32_t type, bool human, bool gearDown, float throttle, double seconds) {
+    CPlaneObject* plane = AddPlane(0, type, 0, {0, 0, -5000}, 0, 350);
+    plane->fGear = gearDown ? 1.0f : 0.0f;
+    plane->bGearRequest = gearDown ? 1 : 0;
+    plane->pAIPilot->nTactic = CAIPilot::kLevelOff;
+    plane->pAIPilot->nReplanPeriod = 1000000;
+    if (human) {
+      plane->fControlMode = 3;
+      plane->bHuman = 1;
+      world->pCameraObject = plane;
+      plane->bAltitudeHold = 1;
+      plane->fHoldZ = plane->vPosition.z;
+      plane->fHoldHeading = 0;
+    }
+    Fly(seconds, [&] {
+      plane->fThrottle = throttle;
+      return true;
+    });
+    const float speed = plane->fSpeed;
+    planes[0] = nullptr;
+    return speed;
+  }
+};
+
+TEST_F(GearDragTest, LoweredGearSlowsTheAircraftInLevelFlight) {
+  for (int32_t type : {kF86, kF51, kMig15}) {
+    for (bool human : {false, true}) {
+      const float up = SpeedAfter(type, human, false, 0.7f, 30);
+      const float down = SpeedAfter(type, human, true, 0.7f, 30);
+      EXPECT_LT(down, 0.92f * up) << "type " << type << (human ? ", the player's model" : ", the computer's model");
+    }
+  }
+}
+
+}  // namespace
