@@ -18,6 +18,8 @@ constexpr int kSmallestText = 8;
 // A control's words: small enough that its colour, lit or dark, shows round
 // their plate.
 constexpr int kControlWords = 14;
+constexpr int kLowControlWords = 12;  // on a control under 28 pixels tall
+constexpr int kRoomyControl = 28;
 
 }  // namespace
 
@@ -157,7 +159,8 @@ void PaintControl(Bmp8Image& image, const LayoutRect& area, const char* label, i
     FillRect(image, {area.left, area.bottom - 6, area.left + filled, area.bottom}, kMenuProgress);
   }
   OutlineRect(image, area, kMenuWhite);
-  WriteLabel(image, area.left + 1, area.right - 1, area.top + 6, kControlWords, label);
+  const int words = area.bottom - area.top >= kRoomyControl ? kControlWords : kLowControlWords;
+  WriteLabel(image, area.left + 1, area.right - 1, area.top + (area.bottom - area.top - words) / 2, words, label);
 }
 
 void PaintFrameCell(Bmp8Image& image, const LayoutRect& area, const char* label, bool lit) {

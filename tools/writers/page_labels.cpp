@@ -19,7 +19,7 @@ namespace {
 
 // Beside a spot, labels are this tall; inside, as tall as fits of these.
 constexpr int kBesideHeight = 11;
-constexpr int kInsideHeights[] = {14, 12, 10, 9};
+constexpr int kInsideHeights[] = {12, 10, 9};
 constexpr int kPlateMargin = 2;
 constexpr int kInsideStep = 2;
 constexpr int kBesideGaps[] = {4, 10, 18, 28, 40, 56, 76};
