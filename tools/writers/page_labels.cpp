@@ -330,7 +330,7 @@ class PageLabeller {
       for (int x = std::max(rect.left - 1, 0); x < std::min(rect.right + 1, picture_.width); ++x) {
         const BmpColor& colour = picture_.At(x, y);
         if (IsLabelColour(colour)) return true;
-        for (uint8_t ink : {kMenuBlack, kMenuWhite, kMenuTitle}) {
+        for (uint8_t ink : {kMenuBlack, kMenuWhite, kMenuTitle, kMenuPaper}) {
           if (SameColour(colour, palette[ink])) return true;
         }
       }
