@@ -17,8 +17,8 @@ constexpr int kSmallestLabel = 9;
 constexpr int kSmallestText = 8;
 // A control's words: small enough that its colour, lit or dark, shows round
 // their plate.
-constexpr int kControlWords = 14;
-constexpr int kLowControlWords = 12;  // on a control under 28 pixels tall
+constexpr int kControlWords = 12;
+constexpr int kLowControlWords = 11;  // on a control under 28 pixels tall
 constexpr int kRoomyControl = 28;
 
 }  // namespace
