@@ -33,6 +33,7 @@ enum class CellLook : uint8_t {
   kConfirm,  // the lever's seven steps
   kLamp,     // off, on: a light without words
   kPaper,    // a line of words on paper: a digit, a name, a text
+  kPlate,    // a plate to point at (an insignia, a medal): its name on paper, in label words
   kTick,     // an empty box, a ticked box
   kKeyed,    // words on the key colour, which keyed items leave transparent
   kBlank,    // the page's own picture (a strip to write on)

@@ -1,6 +1,7 @@
 #include "career/medal_zooms.h"
 
 #include <array>
+#include <cctype>
 #include <span>
 
 #include "core/pilots/rank_names.h"
@@ -17,6 +18,7 @@ namespace {
 
 constexpr int32_t kPicturesPerRow = 3;
 constexpr int32_t kUSWings = 3;
+constexpr const char* kUSWingsNames[kUSWings] = {"pilot wings", "senior pilot", "command pilot"};
 
 constexpr const char* kSovietPictureNames[kSovietMedalPictures] = {
     "gold star",      "order of Lenin",  "red banner",      "red star",        "friendship medal",
@@ -57,7 +59,7 @@ MedalZoomGrids AddMedalZoomGrids(GridPageLayout& layout, bool usaf) {
   grids.rank = AddSurfaceGrid(layout, 3, kMedalZoomWidth, kMedalZoomHeight, CellLook::kPaper,
                               RankInsigniaWords(usaf));
   grids.wings = AddGrid(layout, {0, ranks * kMedalZoomHeight, kMedalZoomWidth, kMedalZoomHeight, 1}, CellLook::kPaper,
-                        usaf ? NumberedLabels(kUSWings, 0, "wings ") : std::vector<std::string>{"wings"});
+                        WingsNames(usaf));
   layout.Grids[size_t(grids.wings)].Surface = 3;
   return grids;
 }
@@ -73,4 +75,20 @@ std::vector<GridItem> MedalZoomItems(const MedalZoomGrids& grids, bool usaf, int
   ghosted.FrameCells = earned.FrameCells;
   wings.bVisible = 1;
   return {rank, earned, ghosted, wings};
+}
+
+std::string MedalInitials(const std::string& spotName) {
+  std::string initials;
+  for (size_t i = 0; i < spotName.size(); ++i) {
+    const auto c = static_cast<unsigned char>(spotName[i]);
+    const bool wordStart = i == 0 || spotName[i - 1] == ' ';
+    if (std::isdigit(c)) initials += spotName[i];
+    else if (wordStart && spotName.compare(i, 3, "of ") != 0) initials += static_cast<char>(std::toupper(c));
+  }
+  return initials;
+}
+
+std::vector<std::string> WingsNames(bool usaf) {
+  if (!usaf) return {"pilot wings"};
+  return {std::begin(kUSWingsNames), std::end(kUSWingsNames)};
 }

@@ -27,6 +27,12 @@ inline constexpr std::array<int32_t, kSovietMedalCount> kSovietMedalPicture = {0
 inline constexpr int32_t kMedalZoomWidth = 220, kMedalZoomHeight = 150;
 inline constexpr int32_t kUSRanks = 10, kSovietRanks = 4;
 
+// A medal spot's initials and number of award, "order of lenin2" as "OL2",
+// for the small plates that stand for it.
+std::string MedalInitials(const std::string& spotName);
+// The names of the wings by frame: the US Air Force's three grades, the
+// Soviet air force's one.
+std::vector<std::string> WingsNames(bool usaf);
 // The words of the rank insignia frames of a service: frame r names rank r.
 std::vector<std::string> RankInsigniaWords(bool usaf);
 

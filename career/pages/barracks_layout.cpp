@@ -1,5 +1,4 @@
 #include <array>
-#include <cctype>
 #include <string>
 #include <vector>
 
@@ -34,25 +33,13 @@ LayoutRect MedalPlace(int32_t i) {
 constexpr const char* kUsafLamps[] = {"ops lite", "training lite", "brief lite", "afbase lite", "fltline lite"};
 constexpr const char* kRusLamps[] = {"ops lite", "training lite", "brief lite", "ussr base lite", "fltline lite"};
 
-// A mini medal's label: the initials of its name and its number of award,
-// "order of lenin2" as "OL2".
-std::string Initials(const std::string& name) {
-  std::string initials;
-  for (size_t i = 0; i < name.size(); ++i) {
-    const bool wordStart = i == 0 || name[i - 1] == ' ';
-    if (std::isdigit(static_cast<unsigned char>(name[i]))) initials += name[i];
-    else if (wordStart && name.compare(i, 3, "of ") != 0) initials += static_cast<char>(std::toupper(static_cast<unsigned char>(name[i])));
-  }
-  return initials;
-}
-
 std::vector<GridItem> MiniMedals(GridPageLayout& l, bool usaf) {
   std::vector<GridItem> items;
   const int32_t medals = usaf ? kUSMedalCount : kSovietMedalCount;
   const char* const* names = usaf ? kUSMedalSpots : kSovietMedalSpots;
   for (int32_t i = 0; i < medals; ++i) {
     const LayoutRect r = MedalPlace(i);
-    const int32_t grid = AddPackedGrid(l, kMiniWidth, kMiniHeight, CellLook::kPaper, {Initials(names[i])});
+    const int32_t grid = AddPackedGrid(l, kMiniWidth, kMiniHeight, CellLook::kPlate, {MedalInitials(names[i])});
     items.push_back({"mini medal" + std::to_string(i + 1), 1, grid, r.left, r.top});
   }
   return items;
@@ -62,7 +49,7 @@ std::vector<GridItem> MiniMedals(GridPageLayout& l, bool usaf) {
 GridItem Rank(GridPageLayout& l, const char* name, const LayoutRect& place, bool usaf) {
   std::vector<std::string> words = RankInsigniaWords(usaf);
   const auto ranks = static_cast<int32_t>(words.size());
-  GridItem item{name, ranks, AddPackedGrid(l, place, CellLook::kPaper, std::move(words)), place.left, place.top};
+  GridItem item{name, ranks, AddPackedGrid(l, place, CellLook::kPlate, std::move(words)), place.left, place.top};
   item.bRestInPlace = usaf;
   return item;
 }
@@ -119,7 +106,7 @@ GridPageLayout Usaf() {
   std::vector<std::string> oak = NumberedLabels(kOakLeafPictures, 1, "", " oak");
   oak.insert(oak.begin(), "");
   l.Items.push_back(Keyed(l, "oak devices", kOak, oak));
-  GridItem wings{"wings", 3, AddPackedGrid(l, kWings, CellLook::kPaper, NumberedLabels(3, 0, "wings ")),
+  GridItem wings{"wings", 3, AddPackedGrid(l, kWings, CellLook::kPlate, WingsNames(true)),
                  kWings.left, kWings.top};
   wings.bRestInPlace = 1;
   l.Items.push_back(wings);
@@ -138,7 +125,7 @@ GridPageLayout Soviet() {
   AddControls(l, 0);
   l.Items.push_back(Rank(l, "rank right", kRankRight, false));
   l.Items.push_back(Rank(l, "rank left", kRankLeft, false));
-  l.Items.push_back(Hidden({"wings", 1, AddPackedGrid(l, kWings, CellLook::kPaper, {"wings"}),
+  l.Items.push_back(Hidden({"wings", 1, AddPackedGrid(l, kWings, CellLook::kPlate, WingsNames(false)),
                             kWings.left, kWings.top}));
   l.Items.push_back(Caption(l));
   for (const GridItem& zoom : MedalZoomItems(zooms, false, kZoom.left, kZoom.top)) l.Items.push_back(zoom);

@@ -14,7 +14,6 @@ constexpr LayoutRect kCaption = {400, 234, 620, 252};
 constexpr LayoutRect kReturn = {408, 440, 480, 456}, kPrevious = {8, 440, 80, 456}, kMain = {108, 440, 180, 456};
 constexpr int32_t kMiniWidth = 40, kMiniHeight = 24;
 
-std::vector<std::string> Repeat(const std::string& text, int32_t count) { return std::vector<std::string>(size_t(count), text); }
 
 int32_t Button(GridPageLayout& l, const char* label, const LayoutRect& r) {
   return AddPackedGrid(l, r.right - r.left, r.bottom - r.top, CellLook::kButton, {label, label});
@@ -38,14 +37,14 @@ GridPageLayout Awards(bool usaf) {
   const int32_t ranks = usaf ? kUSRanks : kSovietRanks;
 
   const int32_t ret = Button(l, "return", kReturn), previous = Button(l, "previous", kPrevious), main = Button(l, "main", kMain);
-  const int32_t rankRight = AddPackedGrid(l, 60, 20, CellLook::kPaper, RankInsigniaWords(usaf));
-  const int32_t rankLeft = AddPackedGrid(l, 60, 20, CellLook::kPaper, RankInsigniaWords(usaf));
-  const int32_t wings = AddPackedGrid(l, 100, 20, CellLook::kPaper, usaf ? NumberedLabels(3, 0, "wings ") : Repeat("wings", 1));
+  const int32_t rankRight = AddPackedGrid(l, 60, 20, CellLook::kPlate, RankInsigniaWords(usaf));
+  const int32_t rankLeft = AddPackedGrid(l, 60, 20, CellLook::kPlate, RankInsigniaWords(usaf));
+  const int32_t wings = AddPackedGrid(l, 100, 20, CellLook::kPlate, WingsNames(usaf));
   const int32_t caption = AddPackedGrid(l, kCaption.right - kCaption.left, kCaption.bottom - kCaption.top, CellLook::kPaper,
                                         {"point at an award", "the wings", "a medal: click to see it", "the rank"});
   const MedalZoomGrids zooms = AddMedalZoomGrids(l, usaf);
   std::vector<int32_t> mini;
-  for (int32_t i = 0; i < medals; ++i) mini.push_back(AddPackedGrid(l, kMiniWidth, kMiniHeight, CellLook::kPaper, {names[i]}));
+  for (int32_t i = 0; i < medals; ++i) mini.push_back(AddPackedGrid(l, kMiniWidth, kMiniHeight, CellLook::kPlate, {MedalInitials(names[i])}));
 
   const auto addMini = [&] {
     for (int32_t i = 0; i < medals; ++i) {

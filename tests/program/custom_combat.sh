@@ -3,7 +3,8 @@
 # to the custom-combat page, its enemy list, the drop-tank triangle and
 # "confirm" into the flight and back; and the walk to the aircraft
 # information page, whose model turns in its window only, stops at "reset",
-# tilts with the pitch knob and changes with "ac next". Checks the captured
+# tilts with the pitch knob, turns with the heading knob, draws back with the
+# distance knob and changes with "ac next". Checks the captured
 # frames.
 # Usage: custom_combat.sh KELVORYN MAKE_DATA CUSTOM_COMBAT_SCRIPT AC_INFO_SCRIPT WORK_FOLDER
 set -eu
@@ -41,8 +42,7 @@ enemy=160x88+344+44 allied=160x88+26+46
 expect_share "$(frame combat 000268)" 250x28+302+390 "$button" 0.5 "the Tu-2's row of the list of all aircraft"
 expect_changed combat 000218 000304 "$enemy" "the enemy picture after the list's choice"
 expect_same combat 000218 000304 "$allied" "the allied picture"
-# The lit toggle carries the word "on" (label ink with its dark rim) over
-# its amber; the dark toggle has none.
+# The lit toggle is amber; the words beside it say what it switches.
 expect_share "$(frame combat 000304)" 18x18+357+248 "$lit" 0.3 "the drop-tank toggle"
 [ "$(identify -format '%wx%h' "$(frame combat 000428)")" = 640x400 ] || { echo "confirm did not fly"; exit 1; }
 expect_same combat 000218 000478 "$enemy" "page 9 starts afresh after the flight"
@@ -62,6 +62,8 @@ expect_same acinfo 000238 000239 30x445+0+35 "left of the window"
 expect_same acinfo 000238 000239 218x80+0+181 "below the window"
 expect_same acinfo 000268 000269 "$window" "reset stops the turning"
 expect_changed acinfo 000239 000268 "$window" "the pitch knob tilts the model"
+expect_changed acinfo 000269 000276 "$window" "the heading knob turns the model"
+expect_changed acinfo 000276 000284 "$window" "the distance knob moves the camera back"
 expect_changed acinfo 000268 000298 "$window" "the F-80"
 expect_changed acinfo 000268 000298 329x209+278+33 "the F-80's picture"
 expect_share "$(frame acinfo 000348)" 120x28+20+150 "$lit" 0.3 "the main menu"

@@ -48,7 +48,7 @@ expect_pixel 000150 466 275 "$white" "the texture detail knob at position 4 (x 4
 
 expect_pixel 000262 70 148 "$green" "box 3 bound by default"
 expect_pixel 000272 47 148 "$lit" "box 3 waits for a button"
-expect_pixel 000272 294 405 "$lit" "the zoom box asks for a button"
+expect_pixel 000272 232 405 "$lit" "the zoom box asks for a button"
 expect_pixel 000284 70 148 "$green" "button 2 bound box 3"
 expect_not_pixel 000284 47 148 "$lit" "the waiting marker is gone"
 expect_not_pixel 000284 440 222 "$green" "box 24 lost button 2"

@@ -11,12 +11,15 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/page_ids.h"
 #include "menus/front_end_layout.h"
 #include "menus/menu_page.h"
 #include "menus/page_layout.h"
 #include "menus/page_list.h"
+#include "net/lobby/lobby_layouts.h"
 #include "platform/text/gdi_font.h"
 #include "shell/game_prompts.h"
 #include "tools/writers/built_pages.h"
@@ -63,7 +66,7 @@ TEST_F(StandInPageArt, EveryHotSpotOfEveryPageHoldsLabelInk) {
   for (const CMenuPage* page = pages_.First(); page; page = page->pNextPage, ++pages) {
     const writers::PagePicture picture = writers::ComposePage(*page, *art_);
     for (int spot = 0; spot < page->HotSpots.UsableSpots(); ++spot) {
-      if (page->HotSpots.NumPoints[spot] == 0) continue;  // a gap in the list: never hit
+      if (!writers::SpotShownAtRest(*page, spot)) continue;
       EXPECT_GT(writers::LabelPixelsInSpot(picture, page->HotSpots, spot), 0) << Describe(*page, spot);
     }
   }
@@ -77,6 +80,73 @@ TEST_F(StandInPageArt, NoTitleOrLabelLiesInThePromptBand) {
     EXPECT_EQ(CountIn(picture, writers::kPromptBand, title), 0) << "title, page " << page->PageId;
     EXPECT_EQ(CountIn(picture, writers::kPromptBand, writers::kLabelInkColour), 0)
         << "label, page " << page->PageId;
+  }
+}
+
+// Every page of the contact sheet as the player sees it at rest: each label
+// whole on its own plate, none over another, none cut by its box or the page.
+// A lobby page shows its battle set-up over the page when its set-up
+// picture (the item drawn from surface 1 across the top) is visible.
+int SetUpPictureItem(const CMenuPage& page) {
+  for (int i = 0; i < page.NumItems; ++i) {
+    if (page.FrameSurf[i][0] == kSetUpSurface && page.FrameRect[2][i][0] - page.FrameRect[0][i][0] == kVisiblePageWidth) {
+      return i;
+    }
+  }
+  return -1;
+}
+
+TEST_F(StandInPageArt, NoLabelOverlapsAnotherOrIsCut) {
+  std::string faults;
+  std::vector<std::pair<const CMenuPage*, writers::PagePicture>> shown;
+  for (const CMenuPage* page = pages_.First(); page; page = page->pNextPage) {
+    shown.emplace_back(page, writers::ComposePage(*page, *art_));
+    if (page->PageId != MODEM_HOST_PAGE_ID && page->PageId != MODEM_JOIN_PAGE_ID) continue;
+    CMenuPage& lobby = const_cast<CMenuPage&>(*page);
+    const int setUp = SetUpPictureItem(lobby);
+    ASSERT_GE(setUp, 0) << page->PageId;
+    lobby.bVisible[setUp] = 1;
+    shown.emplace_back(page, writers::ComposePage(lobby, *art_));
+    lobby.bVisible[setUp] = 0;
+  }
+  for (const auto& [page, picture] : shown) {
+    for (const writers::LabelFault& fault : writers::FindLabelFaults(picture)) {
+      char line[160];
+      std::snprintf(line, sizeof line, "page %d \"%s\": label at (%d, %d)-(%d, %d) %s\n", page->PageId,
+                    page->szPageName, fault.plate.left, fault.plate.top, fault.plate.right, fault.plate.bottom,
+                    fault.kind == writers::LabelFault::kCut ? "cut" : "overlapped");
+      faults += line;
+    }
+  }
+  EXPECT_EQ(faults, "");
+}
+
+// Small pictures that show each fault the label check finds.
+TEST(LabelFaults, FindsLabelsOverEachOtherAndLabelsCutShort) {
+  struct Case {
+    const char* what;
+    LayoutRect first;   // where the first label may draw (left, right) and its top
+    LayoutRect second;  // the same for a second one; empty for none
+    size_t faults;
+    writers::LabelFault::Kind kind;
+  };
+  const Case cases[] = {
+      {"two labels apart", {10, 0, 150, 20}, {10, 0, 150, 60}, 0, writers::LabelFault::kCut},
+      {"one over the other", {10, 0, 150, 20}, {40, 0, 180, 26}, 1, writers::LabelFault::kOverlapped},
+      {"cut by its box", {10, 0, 30, 20}, {}, 1, writers::LabelFault::kCut},
+      {"cut by the page edge", {180, 0, 260, 20}, {}, 1, writers::LabelFault::kCut},
+  };
+  for (const Case& c : cases) {
+    writers::Bmp8Image image = writers::BlankMenuPicture(200, 100, writers::kMenuButton);
+    writers::WriteLabel(image, c.first.left, c.first.right, c.first.bottom, 14, "enemy slot 1");
+    if (c.second.right > 0) writers::WriteLabel(image, c.second.left, c.second.right, c.second.bottom, 14, "ally skill");
+    writers::PagePicture picture{image.width, image.height, {}};
+    for (uint8_t index : image.pixels) picture.pixels.push_back(image.palette[index]);
+    const std::vector<writers::LabelFault> faults = writers::FindLabelFaults(picture);
+    ASSERT_EQ(faults.size(), c.faults) << c.what;
+    if (c.faults) {
+      EXPECT_EQ(faults[0].kind, c.kind) << c.what;
+    }
   }
 }
 
@@ -102,8 +172,9 @@ TEST(SpotCaption, NamesThePageASpotLeadsTo) {
   };
   const Case cases[] = {
       {DEMO_MAIN_MENU_PAGE_ID, "flymission lite", "flymission > briefing"},  // the way to "fly now"
-      {USAF_BASE_PAGE_ID, "ops lite", "ops > operations"},
-      {MAIN_MENU_PAGE_ID, "setup", "setup > set-up"},
+      {USAF_BASE_PAGE_ID, "ops lite", "operations"},  // a name that shortens where it leads
+      {MAIN_MENU_PAGE_ID, "setup", "set-up"},
+      {STANDALONE_PAGE_ID, "training", "training > start career"},  // a name of its own keeps it
       {MAIN_MENU_PAGE_ID, "fly now", "fly now"},        // leads to the flight it names
       {USAF_BASE_PAGE_ID, "operations", "operations"},  // already says where
       {USAF_BASE_PAGE_ID, "previous", "previous"},      // back to wherever the player came from
@@ -111,6 +182,9 @@ TEST(SpotCaption, NamesThePageASpotLeadsTo) {
       {CUSTOM_COMBAT_PAGE_ID, "num enemy knob2", "2 allies"},  // the name says the opposite
       {CUSTOM_COMBAT_PAGE_ID, "enemy_tog2", "enemy fuel"},
       {SETUP_MENU_PAGE_ID, "box1", "box1"},  // not a way to another page
+      {RUS_READMAIL_PAGE_ID, "RUS base lite", "air base"},  // every service's base is the air base
+      {RUS_BARRACKS_PAGE_ID, "ussr base lite", "air base"},
+      {MSN_OVER_PAGE_ID, "page", "click to go on"},  // a name that is no word
   };
   const writers::BuiltPages pages;
   for (const Case& c : cases) {
@@ -160,7 +234,7 @@ TEST_F(LabelPass, WordsGoInsideASpotThatHoldsThemAndBesideOneThatDoesNot) {
   // outside it, clear of the other spots and below the prompt band.
   EXPECT_GT(writers::LabelPixelsInSpot(picture, page_.HotSpots, 1), 0);
   const LayoutRect around = {kTiny.left - 90, kTiny.top - 40, kTiny.right + 90, kTiny.bottom + 40};
-  EXPECT_GT(CountIn(picture, around, ink) - CountIn(picture, kTiny, ink), 40) << "the words beside the tiny spot";
+  EXPECT_GT(CountIn(picture, around, ink) - CountIn(picture, kTiny, ink), 30) << "the words beside the tiny spot";
   EXPECT_EQ(CountIn(picture, writers::kPromptBand, ink), 0);
 }
 

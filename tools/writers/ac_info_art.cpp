@@ -1,6 +1,7 @@
 #include "tools/writers/ac_info_art.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "menus/ac_info/ac_info_layout.h"
@@ -14,9 +15,12 @@ namespace {
 
 constexpr int kWidth = 640;
 constexpr int kLabelHeight = 12;
+// A knob's words stand round its rim, each this small.
+constexpr int kKnobWordHeight = 9;
+constexpr int kKnobWordHalfWidth = 9;
 
 // The knob positions' words, in spot order.
-constexpr const char* kPitchLabels[5] = {"+90", "+45", "0", "-45", "-90"};
+constexpr const char* kPitchLabels[5] = {"90", "45", "0", "-45", "-90"};
 constexpr const char* kDistanceLabels[5] = {"0", "-10", "-20", "-30", "-40"};
 constexpr const char* kHeadingLabels[8] = {"0", "45", "90", "135", "180", "225", "270", "315"};
 
@@ -24,7 +28,7 @@ void PaintPage(Bmp8Image& image) {
   PaintGradient(image);
   // Between the picture and the text on the right: the prompts print over
   // the top.
-  WriteCentred(image, 228, 640, 276, 28, "Aircraft information", kMenuTitle);
+  WriteCentred(image, 228, 640, 258, 28, "Aircraft information", kMenuTitle);
   const LayoutRect w = kACInfoWindow;
   OutlineRect(image, {w.left - 2, w.top - 2, w.right + 2, w.bottom + 2}, kMenuWhite);
   OutlineRect(image, {w.left - 1, w.top - 1, w.right + 1, w.bottom + 1}, kMenuWhite);
@@ -33,27 +37,38 @@ void PaintPage(Bmp8Image& image) {
   WriteLabel(image, 10, 76, 256, kLabelHeight, "pitch");
   WriteLabel(image, 90, 160, 256, kLabelHeight, "heading");
   WriteLabel(image, 174, 240, 256, kLabelHeight, "distance");
+  // The dials act only while the model stands still: "auto" turns it,
+  // "reset" stops it.
+  WriteLabel(image, 8, 226, 301, 10, "reset stops the turning model;");
+  WriteLabel(image, 8, 226, 314, 10, "then pitch, heading and distance act");
   for (size_t i = 18; i < spots.size(); ++i) {
     const PolygonSpot& spot = spots[i];
     OutlineRect(image, {spot.Points[0].x, spot.Points[0].y, spot.Points[2].x + 1, spot.Points[2].y + 1}, kMenuDivider);
   }
 }
 
-// A knob's frame: every position's word where its spot points, the
-// frame's own lit.
+// A knob's frame: every position's word in the direction its spot points,
+// inside the knob's picture, the frame's own lit.
 void PaintKnobFrame(Bmp8Image& image, const LayoutRect& cell, const PlacedItem& item, int firstSpot,
                     const char* const* labels, int frame) {
   FillRect(image, cell, kMenuButton);
   OutlineRect(image, cell, kMenuWhite);
   const auto spots = ACInfoSpots();
+  const int centreX = (cell.left + cell.right) / 2;
+  const int centreY = (cell.top + cell.bottom) / 2;
   for (int k = 0; k < item.NumFrames; ++k) {
     const PolygonSpot& spot = spots[size_t(firstSpot + k)];
-    const int x = (spot.Points[1].x + spot.Points[2].x) / 2 - item.At.x + cell.left;
-    const int y = (spot.Points[1].y + spot.Points[2].y) / 2 - item.At.y + cell.top;
-    const LayoutRect mark{std::max(x - 12, cell.left + 1), std::max(y - 6, cell.top + 1),
-                          std::min(x + 12, cell.right - 1), std::min(y + 6, cell.bottom - 1)};
+    const double dx = (spot.Points[1].x + spot.Points[2].x) / 2.0 - spot.Points[0].x;
+    const double dy = (spot.Points[1].y + spot.Points[2].y) / 2.0 - spot.Points[0].y;
+    const double length = std::max(1.0, std::hypot(dx, dy));
+    const double radiusX = (cell.right - cell.left) / 2.0 - kKnobWordHalfWidth - 2;
+    const double radiusY = (cell.bottom - cell.top) / 2.0 - kKnobWordHeight + 1;
+    const int x = centreX + int(std::lround(radiusX * dx / length));
+    const int y = centreY + int(std::lround(radiusY * dy / length));
+    const LayoutRect mark{x - kKnobWordHalfWidth, y - kKnobWordHeight / 2 - 1, x + kKnobWordHalfWidth,
+                          y + kKnobWordHeight / 2 + 2};
     if (k == frame) FillRect(image, mark, kMenuButtonLit);
-    WriteLabel(image, mark.left, mark.right, mark.top, kLabelHeight, labels[k]);
+    WriteLabel(image, mark.left, mark.right, mark.top + 1, kKnobWordHeight, labels[k]);
   }
 }
 
@@ -89,12 +104,54 @@ void PaintFrames(Bmp8Image& image) {
   }
 }
 
-Bmp8Image MakeAircraftSurface(const char* name) {
+// What the text panel tells of each aircraft, in the page's code order; the
+// top speed is the level speed its flight model reaches at 10,000 ft.
+struct AircraftFacts {
+  const char* crew;
+  const char* engines;
+  const char* guns;
+  int topSpeedMph;
+};
+
+constexpr AircraftFacts kFacts[kACInfoCodes] = {
+    {"1", "1 piston (V-1650)", "6 x .50 in machine guns", 477},
+    {"1", "1 jet (J33)", "6 x .50 in machine guns", 570},
+    {"1", "1 piston (R-3350)", "4 x 20 mm cannon", 317},
+    {"1", "1 piston (R-2800)", "6 x .50 in machine guns", 413},
+    {"1", "1 jet (J47)", "6 x .50 in machine guns", 573},
+    {"1", "1 jet (VK-1)", "1 x 37 mm, 2 x 23 mm cannon", 581},
+    {"1", "1 jet (J42)", "4 x 20 mm cannon", 578},
+    {"1", "1 piston (VK-107)", "1 x 20 mm cannon, 2 x 12.7 mm", 373},
+    {"3", "2 piston (R-2800)", "14 x .50 in, nose and turrets", 284},
+    {"2", "2 piston (V-1710)", "6 x .50 in machine guns", 476},
+    {"2", "1 jet (J33)", "4 x .50 in machine guns", 578},
+    {"1", "1 jet (J35)", "6 x .50 in machine guns", 577},
+    {"2", "2 jets (J34)", "4 x 20 mm cannon", 500},
+    {"1", "2 jets (J34)", "4 x 20 mm cannon", 568},
+    {"1", "2 piston (R-2800)", "4 x 20 mm, 4 x .50 in", 434},
+    {"11", "4 piston (R-3350)", "12 x .50 in in turrets", 378},
+    {"4", "4 piston (R-2000)", "none: a transport", 284},
+    {"5", "2 piston (R-4360)", "none: a transport", 284},
+    {"2", "1 piston (AM-42)", "2 x 23 mm, 2 x 7.62 mm, rear 12.7 mm", 344},
+    {"1", "1 piston (ASh-82)", "2 x 20 mm cannon", 401},
+    {"2", "1 piston (M-11)", "1 x 7.62 mm in the rear seat", 100},
+    {"4", "4 jets (J47)", "2 x .50 in in the tail", 575},
+    {"9", "2 piston (R-2800)", "8 x .50 in machine guns", 192},
+    {"4", "2 piston (ASh-82)", "2 x 20 mm, 3 x 12.7 mm", 284},
+    {"2", "1 piston (R-1340)", "none: a trainer", 240},
+};
+
+Bmp8Image MakeAircraftSurface(const char* name, const AircraftFacts* facts) {
   Bmp8Image image = BlankMenuPicture(kACInfoSurfaceWidth, kACInfoSurfaceHeight, kMenuBlack);
   const LayoutRect text = kACInfoTextRect;
   FillRect(image, {text.left, text.top, text.right + 1, text.bottom + 1}, kMenuPaper);
-  WriteCentred(image, text.left, text.right, 20, 28, name, kMenuOutline);
-  WriteCentred(image, text.left, text.right, 70, 16, "crew, engines, guns and speed", kMenuDivider);
+  WriteCentred(image, text.left, text.right, 12, 26, name, kMenuOutline);
+  if (facts) {
+    const std::string lines[4] = {std::string("Crew: ") + facts->crew, std::string("Engines: ") + facts->engines,
+                                  std::string("Guns: ") + facts->guns,
+                                  "Top speed: " + std::to_string(facts->topSpeedMph) + " mph at 10,000 ft"};
+    for (int k = 0; k < 4; ++k) WriteLeft(image, text.left + 16, text.right, 52 + 22 * k, 15, lines[k].c_str(), kMenuOutline);
+  }
   const LayoutRect picture = kACInfoPictureRect;
   FillRect(image, {picture.left, picture.top, picture.right + 1, picture.bottom + 1}, kMenuButton);
   OutlineRect(image, {picture.left, picture.top, picture.right + 1, picture.bottom + 1}, kMenuWhite);
@@ -104,6 +161,8 @@ Bmp8Image MakeAircraftSurface(const char* name) {
 
 }  // namespace
 
+int ACInfoTopSpeedMph(int32_t code) { return kFacts[code].topSpeedMph; }
+
 std::vector<ArchiveSource> ACInfoArtSources() {
   std::vector<ArchiveSource> sources{PictureSource(kACInfoArt, [] {
     Bmp8Image page = BlankMenuPicture(kWidth, kACInfoArtHeight, kMenuBlack);
@@ -112,8 +171,11 @@ std::vector<ArchiveSource> ACInfoArtSources() {
     return page;
   })};
   for (int32_t surface = 1; surface <= kACInfoPictures; ++surface) {
-    const char* name = surface <= kACInfoCodes ? kACInfoAircraft[surface - 1].Name : "no aircraft";
-    sources.push_back(PictureSource(ACInfoSurfaceName(surface), [name] { return MakeAircraftSurface(name); }));
+    const bool aircraft = surface <= kACInfoCodes;
+    const char* name = aircraft ? kACInfoAircraft[surface - 1].Name : "no aircraft";
+    const AircraftFacts* facts = aircraft ? &kFacts[surface - 1] : nullptr;
+    sources.push_back(
+        PictureSource(ACInfoSurfaceName(surface), [name, facts] { return MakeAircraftSurface(name, facts); }));
   }
   return sources;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "menus/custom_combat/aircraft_choices.h"
 #include "menus/custom_combat/custom_combat_layout.h"
@@ -17,41 +18,133 @@ namespace {
 constexpr int kWidth = 640;
 constexpr int kLabelHeight = 12;
 
-// Words for the frames that say what they show; other frames carry the
-// item's name and frame number.
+// Words for the frames that show one word; rows of choices are drawn by
+// ChoiceRows below.
 std::string FrameLabel(const PlacedItem& item, int frame) {
-  static const char* const kVisibility[6] = {"visibility", "1K", "3K", "6K", "10K", "clear"};
-  static const char* const kTimes[4] = {"day", "dusk", "night", "dawn"};
-  static const char* const kAltitudes[4] = {"10K", "20K", "30K", "40K"};
   static const char* const kSkies[3] = {"day", "night", "dawn/dusk"};
-  static const char* const kClouds[5] = {"clear", "1K", "3K", "6K", "10K"};
-  static const char* const kTypeButtons[4] = {"type", "<", ">", "list"};
-  static const int kButtonPosition[5] = {0, 2, 1, 3, 4};
+  static const char* const kClouds[5] = {"clear", "1K ft", "3K ft", "6K ft", "10K ft"};
   const std::string name = item.Name;
-  if (name == "visibility") return kVisibility[frame];
-  if (name == "time_of_day") return kTimes[frame];
-  if (name == "start_alt_lite" || name == "start_alt_button") return kAltitudes[frame];
-  if (name == "vis_pics") return std::string(kSkies[frame / 5]) + " " + kClouds[frame % 5];
-  if (name == "confirm") return "OK";
+  if (name == "vis_pics") return std::string(kSkies[frame / 5]) + ", " + kClouds[frame % 5];
+  if (name == "confirm") return "fly";
   if (item.bHoverEnabled) return name;
-  if (name.find("tog") != std::string::npos) return frame ? "on" : "off";
-  if (name.find("_type") != std::string::npos) return kTypeButtons[frame];
-  if (name.find("knob") != std::string::npos || name.find("lites") != std::string::npos) {
-    return std::to_string(frame + 1);
-  }
-  if (name.find("ac_buttons") != std::string::npos) return "slot " + std::to_string(frame);
-  if (name == "form_pics") return "flying number " + std::to_string(frame + 1);
-  if (name == "form_buttons") return "position " + std::to_string(kButtonPosition[frame]);
+  if (name.find("knob") != std::string::npos) return std::to_string(frame + 1);
+  if (name == "form_pics") return "you fly as #" + std::to_string(frame + 1);
   return name + " " + std::to_string(frame);
 }
 
-// The page: the title and a labelled box where each group of spots lies.
+bool IsToggle(const PlacedItem& item) { return std::string(item.Name).find("tog") != std::string::npos; }
+
+// An item drawn as a row of choices, one under each of its spots: the
+// words of each choice and, for each frame, the choice it shows lit (none
+// for -1).
+struct ChoiceRow {
+  const char* item;
+  int firstSpot;
+  std::vector<const char*> words;  // empty: lamps without words
+  std::vector<int> litChoice;      // by frame
+};
+
+const std::vector<ChoiceRow>& ChoiceRows() {
+  static const std::vector<ChoiceRow> rows = {
+      {"enemy_ac_type", 0, {"<", ">", "list"}, {-1, 0, 1, 2}},
+      {"allied_ac_type", 3, {"<", ">", "list"}, {-1, 0, 1, 2}},
+      {"visibility", 6, {"1K ft", "3K ft", "6K ft", "10K ft", "clear"}, {-1, 0, 1, 2, 3, 4}},
+      {"time_of_day", 12, {"night", "dawn", "day", "dusk"}, {2, 3, 0, 1}},
+      {"start_alt_button", 34, {"10K ft", "20K ft", "30K ft", "40K ft"}, {0, 1, 2, 3}},
+      {"start_alt_lite", 34, {}, {0, 1, 2, 3}},
+      {"allies_ac_buttons", 38, {"1st", "2nd", "3rd", "4th"}, {-1, 0, 1, 2, 3}},
+      {"allies_ac_lites", 38, {}, {0, 1, 2, 3}},
+      {"enemy_ac_buttons", 42, {"1st", "2nd", "3rd", "4th"}, {-1, 0, 1, 2, 3}},
+      {"enemy_ac_lites", 42, {}, {0, 1, 2, 3}},
+      {"form_buttons", 54, {"#2", "#1", "#3", "#4"}, {-1, 1, 0, 2, 3}},
+  };
+  return rows;
+}
+
+const ChoiceRow* FindChoiceRow(const PlacedItem& item) {
+  for (const ChoiceRow& row : ChoiceRows()) {
+    if (std::string(row.item) == item.Name) return &row;
+  }
+  return nullptr;
+}
+
+LayoutRect SpotBox(const PolygonSpot& spot) {
+  return {spot.Points[0].x, spot.Points[0].y, spot.Points[2].x + 1, spot.Points[2].y + 1};
+}
+
+// A frame of a row: each choice where its spot crosses the item, its words
+// inside (or a lamp), the frame's choice lit.
+void PaintChoiceFrame(Bmp8Image& image, const LayoutRect& cell, const PlacedItem& item, const ChoiceRow& row,
+                      int frame) {
+  FillRect(image, cell, kMenuOutline);
+  const int count = row.words.empty() ? 4 : int(row.words.size());
+  for (int k = 0; k < count; ++k) {
+    const LayoutRect spot = SpotBox(CustomCombatSpots()[size_t(row.firstSpot + k)]);
+    const LayoutRect inItem{std::max(spot.left, item.At.x) - item.At.x + cell.left,
+                            std::max(spot.top, item.At.y) - item.At.y + cell.top,
+                            std::min(spot.right, item.At.x + item.Width) - item.At.x + cell.left,
+                            std::min(spot.bottom, item.At.y + item.Height) - item.At.y + cell.top};
+    const LayoutRect choice{inItem.left + 1, inItem.top + 1, inItem.right - 1, inItem.bottom - 1};
+    const bool lit = row.litChoice[size_t(frame)] == k;
+    if (row.words.empty()) {
+      FillRect(image, choice, lit ? kMenuButtonLit : kMenuButton);
+      OutlineRect(image, choice, kMenuWhite);
+    } else {
+      PaintFrameCell(image, choice, row.words[size_t(k)], lit);
+    }
+  }
+}
+
+// Words on the page itself: what each group of controls sets, and the
+// spots that lie beside an item.
+struct PageWords {
+  LayoutRect area;  // left, top, right; bottom unused
+  const char* words;
+};
+
+constexpr PageWords kPageWords[] = {
+    {{10, 28, 180, 0}, "your side"},
+    {{480, 28, 640, 0}, "enemy side"},
+    {{205, 242, 340, 0}, "your plane unlimited:"},
+    {{205, 326, 340, 0}, "allies unlimited:"},
+    {{205, 406, 340, 0}, "enemies unlimited:"},
+    {{216, 290, 251, 0}, "fuel"},
+    {{255, 290, 290, 0}, "ammo"},
+    {{297, 290, 334, 0}, "damage"},
+    {{227, 372, 253, 0}, "fuel"},
+    {{257, 372, 292, 0}, "ammo"},
+    {{299, 372, 336, 0}, "damage"},
+    {{227, 452, 251, 0}, "fuel"},
+    {{257, 452, 292, 0}, "ammo"},
+    {{299, 452, 336, 0}, "damage"},
+    {{342, 326, 400, 0}, "ally skill"},
+    {{338, 406, 404, 0}, "enemy skill"},
+    {{336, 364, 351, 0}, "1"},
+    {{343, 341, 364, 0}, "2"},
+    {{368, 341, 384, 0}, "3"},
+    {{382, 364, 397, 0}, "4"},
+    {{336, 444, 351, 0}, "1"},
+    {{344, 421, 364, 0}, "2"},
+    {{369, 421, 390, 0}, "3"},
+    {{382, 444, 401, 0}, "4"},
+    {{436, 334, 540, 0}, "visibility"},
+    {{440, 404, 608, 0}, "start altitude"},
+    {{340, 302, 420, 0}, "drop tanks"},
+    {{359, 285, 387, 0}, "tanks"},
+};
+
+// Spots that set nothing: a dash in each, where no item covers it (the
+// drop-tank toggle covers the left of spot 20).
+constexpr int kIdleSpots[] = {17, 18, 19, 21, 26, 27, 32, 33};
+constexpr LayoutRect kIdleSpotBesideToggle = {375, 248, 381, 260};
+
+// The page: the title, a box where each spot lies and the words above.
 void PaintPage(Bmp8Image& image) {
   PaintGradient(image);
   WriteCentred(image, 180, 460, kPromptBand.bottom + 1, 20, "Custom Combat", kMenuTitle);
   for (const PolygonSpot& spot : CustomCombatSpots()) {
     if (spot.NumPoints != 4) continue;
-    const LayoutRect area{spot.Points[0].x, spot.Points[0].y, spot.Points[2].x + 1, spot.Points[2].y + 1};
+    const LayoutRect area = SpotBox(spot);
     if (area.right - area.left < 6 || area.bottom - area.top < 6) continue;
     OutlineRect(image, area, kMenuDivider);
   }
@@ -59,7 +152,14 @@ void PaintPage(Bmp8Image& image) {
   for (int y = tanks.Points[0].y; y <= tanks.Points[2].y; ++y) {
     FillRect(image, {tanks.Points[0].x, y, tanks.Points[0].x + (y - tanks.Points[0].y) + 1, y + 1}, kMenuDivider);
   }
-  WriteLabel(image, 357, 407, 300, kLabelHeight, "drop tanks");
+  for (const PageWords& words : kPageWords) {
+    WriteLabel(image, words.area.left, words.area.right, words.area.top, kLabelHeight, words.words);
+  }
+  for (int spot : kIdleSpots) {
+    const LayoutRect area = SpotBox(CustomCombatSpots()[size_t(spot)]);
+    WriteLabel(image, area.left, area.right, area.top + 1, 9, "-");
+  }
+  WriteLabel(image, kIdleSpotBesideToggle.left, kIdleSpotBesideToggle.right, kIdleSpotBesideToggle.top + 1, 9, "-");
 }
 
 void PaintFrames(Bmp8Image& image) {
@@ -67,9 +167,23 @@ void PaintFrames(Bmp8Image& image) {
   for (int i = 0; i < int(items.size()); ++i) {
     const PlacedItem& item = items[size_t(i)];
     if (item.bFromSurfaces) continue;
+    const ChoiceRow* row = FindChoiceRow(item);
     for (int frame = 0; frame < item.NumFrames; ++frame) {
+      const LayoutRect cell = CustomCombatFrame(i, frame).Rect;
+      if (row) {
+        PaintChoiceFrame(image, cell, item, *row, frame);
+        continue;
+      }
+      if (IsToggle(item)) {  // lit when on; the words beside it say what it switches
+        PaintFrameCell(image, cell, "", frame > 0);
+        continue;
+      }
+      if (item.Width * item.Height == 1) {
+        FillRect(image, cell, kMenuLabelRim);  // a one-pixel knob: no room to show it, so it keeps out of the words
+        continue;
+      }
       const bool lit = std::string(item.Name) == "confirm" ? frame > 0 : frame > 0 || item.NumFrames > 2;
-      PaintFrameCell(image, CustomCombatFrame(i, frame).Rect, FrameLabel(item, frame).c_str(), lit);
+      PaintFrameCell(image, cell, FrameLabel(item, frame).c_str(), lit);
     }
   }
 }

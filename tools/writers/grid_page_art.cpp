@@ -16,6 +16,7 @@ namespace {
 constexpr int kWidth = 640;
 constexpr int kTitleHeight = 36;
 constexpr int kFullButtonHeight = 24;  // room for the control's own words
+constexpr int kPlateWords = 12;
 
 // The text's height for a cell: as tall as fits, at most 16.
 int TextHeight(const LayoutRect& cell) { return std::clamp(cell.bottom - cell.top - 2, 8, 16); }
@@ -72,6 +73,14 @@ void PaintLetter(Bmp8Image& image, const LayoutRect& area, const std::string& le
   }
 }
 
+// A label in the middle of the cell, small enough that the cell's colour
+// shows round its plate.
+void PaintPlateWords(Bmp8Image& image, const LayoutRect& cell, const std::string& label) {
+  const int height = std::min(TextHeight(cell), kPlateWords);
+  WriteLabel(image, cell.left + 1, cell.right - 1, cell.top + (cell.bottom - cell.top - height) / 2, height,
+             label.c_str());
+}
+
 void PaintCell(Bmp8Image& image, const LayoutRect& cell, CellLook look, const std::string& label, int frame) {
   switch (look) {
     case CellLook::kButton:
@@ -79,14 +88,18 @@ void PaintCell(Bmp8Image& image, const LayoutRect& cell, CellLook look, const st
         PaintControl(image, cell, label.c_str(), frame, false);
         break;
       }
-      // A low button: its words as tall as it allows.
+      // A low button.
       FillRect(image, cell, frame == 0 ? kMenuButton : kMenuButtonLit);
       OutlineRect(image, cell, kMenuWhite);
-      WriteLabel(image, cell.left, cell.right, cell.top + 1, TextHeight(cell), label.c_str());
+      PaintPlateWords(image, cell, label);
       break;
     case CellLook::kConfirm: PaintControl(image, cell, label.c_str(), frame, true); break;
     case CellLook::kLamp: PaintControl(image, cell, "", frame, false); break;
     case CellLook::kPaper: PaintWords(image, cell, label, kMenuPaper, kMenuBlack); break;
+    case CellLook::kPlate:
+      FillRect(image, cell, kMenuPaper);
+      PaintPlateWords(image, cell, label);
+      break;
     case CellLook::kKeyed: PaintWords(image, cell, label, kMenuKey, kMenuButtonLit); break;
     case CellLook::kTick:
       FillRect(image, cell, kMenuPaper);

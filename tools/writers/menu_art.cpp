@@ -1,7 +1,6 @@
 #include "tools/writers/menu_art.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -57,6 +56,7 @@ constexpr int kHeadingTop = 60;
 constexpr int kTitleHeight = 40;
 constexpr int kLineGap = 12;
 constexpr int kLineHeight = 20;
+constexpr int kLowestTitle = kPageHeight / 3;
 
 // The text's area centred on the page with its top at y.
 LayoutRect CentredArea(const char* text, int height, int top) {
@@ -99,8 +99,9 @@ std::vector<LayoutRect> ControlAreas(const FrontEndLayout& layout) {
 }
 
 // The title at its usual place, or else at the highest below the prompt
-// band where no control covers it; the line under it where it is clear too.
-void PaintPageHeading(Bmp8Image& image, const FrontEndLayout& layout, const char* title, const char* line) {
+// band where no control covers it, in the top third of the page (a title
+// under the controls reads as a footnote: a page without room keeps none).
+void PaintPageHeading(Bmp8Image& image, const FrontEndLayout& layout, const char* title) {
   const std::vector<LayoutRect> controls = ControlAreas(layout);
   const auto clear = [&](const LayoutRect& area) {
     return std::none_of(controls.begin(), controls.end(), [&](const LayoutRect& c) { return Overlaps(area, c); });
@@ -109,13 +110,10 @@ void PaintPageHeading(Bmp8Image& image, const FrontEndLayout& layout, const char
   int top = kHeadingTop;
   if (!titleClear(top)) {
     top = kPromptBand.bottom + 2;
-    while (top < kPageHeight - kTitleHeight && !titleClear(top)) ++top;
+    while (top <= kLowestTitle && !titleClear(top)) ++top;
   }
+  if (top > kLowestTitle) return;  // the page's own pictures say what it is
   WriteCentred(image, 0, kWidth, top, kTitleHeight, title, kMenuTitle);
-  const int lineTop = top + kTitleHeight + kLineGap;
-  if (clear(CentredArea(line, kLineHeight, lineTop))) {
-    WriteCentred(image, 0, kWidth, lineTop, kLineHeight, line, kMenuWhite);
-  }
 }
 
 bool InArrow(int x, int y) {
@@ -154,9 +152,7 @@ Bmp8Image CareerGridPageArt(const GridPageLayout& layout, int32_t variant) {
 Bmp8Image MakeFrontEndPageArt(const FrontEndLayout& layout, const char* title) {
   Bmp8Image image = BlankMenuPicture(kWidth, FrontEndArtHeight(layout), kMenuBlack);
   PaintGradient(image);
-  char line[64];
-  std::snprintf(line, sizeof line, "page %d", layout.PageId);
-  PaintPageHeading(image, layout, title, line);
+  PaintPageHeading(image, layout, title);
   for (const FrontEndSpot& spot : layout.Spots) {
     if (!spot.bDrawnOnPage) continue;
     OutlineRect(image, spot.Rect, kMenuWhite);

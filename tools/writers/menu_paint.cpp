@@ -14,6 +14,12 @@ constexpr int kWidth = 640;
 constexpr int kPageHeight = 480;
 constexpr int kGradientShades = 64;
 constexpr int kSmallestLabel = 9;
+constexpr int kSmallestText = 8;
+// A control's words: small enough that its colour, lit or dark, shows round
+// their plate.
+constexpr int kControlWords = 12;
+constexpr int kLowControlWords = 11;  // on a control under 28 pixels tall
+constexpr int kRoomyControl = 28;
 
 }  // namespace
 
@@ -35,6 +41,7 @@ std::vector<BmpColor> MenuPalette() {
   palette[kMenuKey] = {247, 247, 247};
   palette[kMenuLabelInk] = kLabelInkColour;
   palette[kMenuLabelRim] = {12, 12, 20};
+  palette[kMenuLabelLine] = kLabelLineColour;
   for (int i = 0; i < kGradientShades; ++i) {
     palette[kMenuGradient + i] = {8, 16, static_cast<uint8_t>(40 + i * 2)};
   }
@@ -84,7 +91,7 @@ platform::TextMask TextInk(int height, const char* text) {
 }
 
 // Sets the pixels of the mask placed at (x0, y) whose ink `take` accepts,
-// clipped to [left, right) and the picture.
+// clipped to [left, right) and the picture (no row runs into the next).
 template <typename Take>
 void PaintMask(Bmp8Image& image, const platform::TextMask& mask, int x0, int y, int left, int right, uint8_t index,
                Take take) {
@@ -92,7 +99,8 @@ void PaintMask(Bmp8Image& image, const platform::TextMask& mask, int x0, int y, 
     for (int column = -1; column <= mask.width; ++column) {
       const int x = x0 + column;
       const int yy = y + row;
-      if (x >= left && x < right && yy >= 0 && yy < image.height && take(column, row)) image.At(x, yy) = index;
+      const bool inside = x >= std::max(left, 0) && x < std::min(right, image.width) && yy >= 0 && yy < image.height;
+      if (inside && take(column, row)) image.At(x, yy) = index;
     }
   }
 }
@@ -102,9 +110,14 @@ bool Inked(const platform::TextMask& mask, int column, int row) {
          mask.ink[size_t(row) * mask.width + column];
 }
 
+// Words too wide for their room are drawn smaller (down to the smallest
+// size that reads, centred in the height asked for), and only then clipped.
 void WriteText(Bmp8Image& image, int left, int right, int y, int height, const char* text, uint8_t index,
                bool centred) {
-  const platform::TextMask mask = TextInk(height, text);
+  int fitted = height;
+  while (fitted > kSmallestText && LabelWidth(fitted, text) > right - left) --fitted;
+  y += (height - fitted) / 2;
+  const platform::TextMask mask = TextInk(fitted, text);
   const int x0 = centred ? left + (right - left - mask.width) / 2 : left;
   PaintMask(image, mask, x0, y, left, right, index, [&](int column, int row) { return Inked(mask, column, row); });
 }
@@ -115,16 +128,10 @@ void WriteLabel(Bmp8Image& image, int left, int right, int y, int height, const 
   int fitted = height;
   while (fitted > kSmallestLabel && LabelWidth(fitted, text) + 2 > right - left) --fitted;
   const platform::TextMask mask = TextInk(fitted, text);
+  if (mask.width == 0) return;
   y += (height - fitted) / 2;
   const int x0 = left + (right - left - mask.width) / 2;
-  PaintMask(image, mask, x0, y, left, right, kMenuLabelRim, [&](int column, int row) {
-    for (int dy = -1; dy <= 1; ++dy) {
-      for (int dx = -1; dx <= 1; ++dx) {
-        if (Inked(mask, column + dx, row + dy)) return true;
-      }
-    }
-    return false;
-  });
+  PaintMask(image, mask, x0, y, left, right, kMenuLabelRim, [](int, int) { return true; });
   PaintMask(image, mask, x0, y, left, right, kMenuLabelInk,
             [&](int column, int row) { return Inked(mask, column, row); });
 }
@@ -152,13 +159,14 @@ void PaintControl(Bmp8Image& image, const LayoutRect& area, const char* label, i
     FillRect(image, {area.left, area.bottom - 6, area.left + filled, area.bottom}, kMenuProgress);
   }
   OutlineRect(image, area, kMenuWhite);
-  WriteLabel(image, area.left + 1, area.right - 1, area.top + 5, 16, label);
+  const int words = area.bottom - area.top >= kRoomyControl ? kControlWords : kLowControlWords;
+  WriteLabel(image, area.left + 1, area.right - 1, area.top + (area.bottom - area.top - words) / 2, words, label);
 }
 
 void PaintFrameCell(Bmp8Image& image, const LayoutRect& area, const char* label, bool lit) {
   FillRect(image, area, lit ? kMenuButtonLit : kMenuButton);
   OutlineRect(image, area, kMenuWhite);
-  const int height = std::min(16, area.bottom - area.top - 4);
+  const int height = std::min(kControlWords, area.bottom - area.top - 4);
   if (height < 6) return;
   WriteLabel(image, area.left + 1, area.right - 1, area.top + (area.bottom - area.top - height) / 2, height, label);
 }

@@ -25,11 +25,14 @@ inline constexpr uint8_t kMenuServiceColour[3] = {10, 11, 12};  // USAF, Navy, S
 inline constexpr uint8_t kMenuSeeThrough = 13;  // (255, 0, 247): a page's colour key
 inline constexpr uint8_t kMenuKey = 15;       // (247, 247, 247): transparent where an item keys it
 inline constexpr uint8_t kMenuGradient = 16;  // 64 shades of blue from here
-// The words and leader lines that say what a control does, and their dark
-// rim: the ink is used for nothing else, so a page's labels can be found.
-inline constexpr uint8_t kMenuLabelInk = 254;  // past every other palette's colours
+// The words that say what a control does, on their dark plate, and the
+// leader lines from a label beside its spot: these colours are used for
+// nothing else, so a page's labels can be found.
+inline constexpr uint8_t kMenuLabelLine = 253;  // past every other palette's colours
+inline constexpr uint8_t kMenuLabelInk = 254;
 inline constexpr uint8_t kMenuLabelRim = 255;
 inline constexpr BmpColor kLabelInkColour = {255, 255, 236};
+inline constexpr BmpColor kLabelLineColour = {255, 255, 200};
 
 // Where the game prints its prompts over every page ("'Y' to exit game, 'N'
 // to continue", 18-pixel Arial centred at the top): the art keeps the band
@@ -44,13 +47,16 @@ void FillRect(Bmp8Image& image, const LayoutRect& area, uint8_t index);
 void OutlineRect(Bmp8Image& image, const LayoutRect& area, uint8_t index);
 // Diagonal lines across the area, every fourth pixel: a control that is off.
 void PaintHatching(Bmp8Image& image, const LayoutRect& area, uint8_t index);
-// The text in bold Arial centred between left and right with its top at y.
+// The text in bold Arial centred between left and right with its top at y;
+// too wide, it is drawn smaller (down to 8 pixels) and clipped at the edges.
 void WriteCentred(Bmp8Image& image, int left, int right, int y, int height, const char* text, uint8_t index);
-// The text in bold Arial from x with its top at y, clipped at `right`.
+// The text in bold Arial from x with its top at y, smaller where it is too
+// wide (down to 8 pixels), clipped at `right`.
 void WriteLeft(Bmp8Image& image, int x, int right, int y, int height, const char* text, uint8_t index);
-// A control's label: the text in label ink with a dark rim, centred between
-// left and right with its top at y; too wide, it is drawn smaller (down to 9
-// pixels, centred in the height asked for) and clipped at the edges.
+// A control's label: the text in label ink on a dark plate one pixel wider
+// than the ink all round, centred between left and right with its top at y;
+// too wide, it is drawn smaller (down to 9 pixels, centred in the height
+// asked for) and clipped at the edges.
 void WriteLabel(Bmp8Image& image, int left, int right, int y, int height, const char* text);
 // The width of a label's ink at that height.
 int LabelWidth(int height, const char* text);

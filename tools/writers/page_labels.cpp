@@ -1,6 +1,7 @@
 #include "tools/writers/page_labels.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "menus/custom_combat/custom_combat_layout.h"
 #include "menus/front_end_layout.h"
 #include "menus/menu_page.h"
+#include "net/lobby/lobby_layouts.h"
 #include "tools/writers/menu_paint.h"
 
 namespace writers {
@@ -17,8 +19,9 @@ namespace {
 
 // Beside a spot, labels are this tall; inside, as tall as fits of these.
 constexpr int kBesideHeight = 11;
-constexpr int kInsideHeights[] = {14, 12, 10, 9};
+constexpr int kInsideHeights[] = {12, 10, 9};
 constexpr int kPlateMargin = 2;
+constexpr int kInsideStep = 2;
 constexpr int kBesideGaps[] = {4, 10, 18, 28, 40, 56, 76};
 
 struct Destination {
@@ -58,8 +61,8 @@ constexpr SpotWords kCustomCombatWords[] = {
     {48, "3 allies"},       {49, "4 allies"},       {50, "1 enemy"},       {51, "2 enemies"},
     {52, "3 enemies"},      {53, "4 enemies"},      {54, "fly as #2"},     {55, "fly as #1"},
     {56, "fly as #3"},      {57, "fly as #4"},      {58, "drop tanks"},    {59, "your fuel"},
-    {60, "your ammo"},      {61, "your damage"},    {63, "ally fuel"},     {64, "ally ammo"},
-    {65, "ally damage"},    {67, "enemy fuel"},     {68, "enemy ammo"},    {69, "enemy damage"},
+    {60, "your ammo"},      {61, "your damage"},    {62, "unused"},         {63, "ally fuel"},     {64, "ally ammo"},
+    {65, "ally damage"},    {66, "unused"},         {67, "enemy fuel"},     {68, "enemy ammo"},    {69, "enemy damage"},
     {38, "ally slot 1"},    {39, "ally slot 2"},    {40, "ally slot 3"},   {41, "ally slot 4"},
     {42, "enemy slot 1"},   {43, "enemy slot 2"},   {44, "enemy slot 3"},  {45, "enemy slot 4"},
 };
@@ -73,6 +76,46 @@ const char* CustomCombatWords(int spot) {
 
 // Spots whose handlers go where the moment says, not where the value points.
 constexpr const char* kOwnWayNames[] = {"previous", "next", "exit", "pics", "page"};
+
+// Spot names that are no words a player reads, and what the spots do.
+struct PlainWords {
+  const char* name;
+  const char* words;
+};
+constexpr PlainWords kPlainWords[] = {
+    {"page", "click to go on"},     {"next page", "click to go on"}, {"comm win", "click here to chat"},
+    {"row1", "pilot 1"},            {"row2", "pilot 2"},             {"row3", "pilot 3"},
+    {"row4", "pilot 4"},            {"row5", "pilot 5"},             {"row6", "pilot 6"},
+    {"row7", "pilot 7"},            {"row8", "pilot 8"},             {"msn vics", "victory marks"},
+    {"msn vics box1", "victory marks"},
+};
+
+const char* PlainWordsFor(const std::string& name) {
+  for (const PlainWords& plain : kPlainWords) {
+    if (name == plain.name) return plain.words;
+  }
+  return nullptr;
+}
+
+// Names of the air base that say no more than where the spot leads.
+constexpr const char* kBaseNames[] = {"afbase", "ussr base", "RUS base", "base"};
+
+// Whether a spot's name only shortens the name of the page it leads to: its
+// letters appear in those words in the same order ("fltline", "flight line").
+bool ShortFor(const std::string& name, const char* leadsTo) {
+  if (std::string(leadsTo) == "air base" &&
+      std::any_of(std::begin(kBaseNames), std::end(kBaseNames), [&](const char* base) { return name == base; })) {
+    return true;
+  }
+  const char* at = leadsTo;
+  for (char c : name) {
+    if (!std::isalpha(static_cast<unsigned char>(c))) continue;
+    while (*at && std::tolower(static_cast<unsigned char>(*at)) != std::tolower(static_cast<unsigned char>(c))) ++at;
+    if (!*at) return false;
+    ++at;
+  }
+  return true;
+}
 
 const char* DestinationWords(int32_t pageId) {
   for (const Destination& destination : kDestinations) {
@@ -101,6 +144,13 @@ std::string PlainName(const char* name) {
   }
   while (!words.empty() && words.back() == ' ') words.pop_back();
   return words;
+}
+
+const BmpColor kLabelPlateColour = MenuPalette()[kMenuLabelRim];
+
+bool IsLabelColour(const BmpColor& colour) {
+  return SameColour(colour, kLabelInkColour) || SameColour(colour, kLabelPlateColour) ||
+         SameColour(colour, kLabelLineColour);
 }
 
 struct SpotBox {
@@ -208,7 +258,7 @@ void DrawLine(PagePainter& painter, int x0, int y0, int x1, int y1) {
   const int stepY = y0 < y1 ? 1 : -1;
   int error = dx + dy;
   for (;;) {
-    painter.Set(x0, y0, kMenuLabelInk);
+    painter.Set(x0, y0, kMenuLabelLine);
     if (x0 == x1 && y0 == y1) return;
     const int twice = 2 * error;
     if (twice >= dy) {
@@ -234,7 +284,7 @@ class PageLabeller {
     const CHotSpotList& spots = page_.HotSpots;
     std::vector<int> unlabelled;
     for (int spot = 0; spot < spots.UsableSpots(); ++spot) {
-      if (spots.NumPoints[spot] > 0 && LabelPixelsInSpot(picture_, spots, spot) == 0) unlabelled.push_back(spot);
+      if (SpotShownAtRest(page_, spot) && LabelPixelsInSpot(picture_, spots, spot) == 0) unlabelled.push_back(spot);
     }
     for (int spot : unlabelled) {
       const std::string caption = SpotCaption(page_, spot, firstPage_);
@@ -243,19 +293,47 @@ class PageLabeller {
   }
 
  private:
+  // Inside the spot, at its centre or else at the highest place clear of
+  // the words already there.
   bool LabelInside(int spot, const std::string& caption) {
     const SpotBox box = BoxOf(page_.HotSpots, spot);
     for (int height : kInsideHeights) {
       const Bmp8Image stamp = LabelStamp(caption, height, false);
-      const int x = (box.left + box.right + 1 - stamp.width) / 2;
-      const int y = (box.top + box.bottom + 1 - stamp.height) / 2;
-      if (!Holds(spot, x, y) || !Holds(spot, x + stamp.width - 1, y + stamp.height - 1) ||
-          !Holds(spot, x + stamp.width - 1, y) || !Holds(spot, x, y + stamp.height - 1) ||
-          Overlaps({x, y, x + stamp.width, y + stamp.height}, kPromptBand)) {
-        continue;
+      const int centreX = (box.left + box.right + 1 - stamp.width) / 2;
+      const int centreY = (box.top + box.bottom + 1 - stamp.height) / 2;
+      if (FitsInside(spot, stamp, centreX, centreY)) {
+        Stamp(painter_, stamp, centreX, centreY);
+        return true;
       }
-      Stamp(painter_, stamp, x, y);
-      return true;
+      for (int y = box.top; y + stamp.height <= box.bottom + 1; y += kInsideStep) {
+        if (FitsInside(spot, stamp, centreX, y)) {
+          Stamp(painter_, stamp, centreX, y);
+          return true;
+        }
+      }
+    }
+    return false;
+  }
+
+  bool FitsInside(int spot, const Bmp8Image& stamp, int x, int y) const {
+    const LayoutRect rect{x, y, x + stamp.width, y + stamp.height};
+    return Holds(spot, rect.left, rect.top) && Holds(spot, rect.right - 1, rect.bottom - 1) &&
+           Holds(spot, rect.right - 1, rect.top) && Holds(spot, rect.left, rect.bottom - 1) &&
+           !Overlaps(rect, kPromptBand) && !HoldsWriting(rect);
+  }
+
+  // Whether words or labels are drawn in the area (a pixel of the colours
+  // text is written in).
+  bool HoldsWriting(const LayoutRect& rect) const {
+    static const std::vector<BmpColor> palette = MenuPalette();
+    for (int y = std::max(rect.top - 1, 0); y < std::min(rect.bottom + 1, picture_.height); ++y) {
+      for (int x = std::max(rect.left - 1, 0); x < std::min(rect.right + 1, picture_.width); ++x) {
+        const BmpColor& colour = picture_.At(x, y);
+        if (IsLabelColour(colour)) return true;
+        for (uint8_t ink : {kMenuBlack, kMenuWhite, kMenuTitle, kMenuPaper}) {
+          if (SameColour(colour, palette[ink])) return true;
+        }
+      }
     }
     return false;
   }
@@ -313,7 +391,7 @@ class PageLabeller {
     }
     for (int y = rect.top; y < rect.bottom; ++y) {
       for (int x = rect.left; x < rect.right; ++x) {
-        if (SameColour(picture_.At(x, y), kLabelInkColour)) return false;
+        if (IsLabelColour(picture_.At(x, y))) return false;
       }
     }
     return true;
@@ -327,6 +405,15 @@ class PageLabeller {
 };
 
 }  // namespace
+
+bool SpotShownAtRest(const CMenuPage& page, int spot) {
+  if (page.HotSpots.NumPoints[spot] == 0) return false;  // a gap in the list: never hit
+  if (page.PageId != MODEM_HOST_PAGE_ID && page.PageId != MODEM_JOIN_PAGE_ID) return true;
+  for (const FrontEndSpot& layoutSpot : LobbyLayout(page.PageId).Spots) {
+    if (layoutSpot.Index == spot) return layoutSpot.bDrawnOnPage != kOnSetUp;
+  }
+  return true;
+}
 
 bool SpotHolds(const CHotSpotList& spots, int spot, int x, int y) {
   const int points = spots.NumPoints[spot];
@@ -345,7 +432,9 @@ int LabelPixelsInSpot(const PagePicture& picture, const CHotSpotList& spots, int
   int count = 0;
   for (int y = std::max(box.top, 0); y <= std::min(box.bottom, picture.height - 1); ++y) {
     for (int x = std::max(box.left, 0); x <= std::min(box.right, picture.width - 1); ++x) {
-      if (SameColour(picture.At(x, y), kLabelInkColour) && SpotHolds(spots, spot, x, y)) ++count;
+      const BmpColor& colour = picture.At(x, y);
+      const bool drawn = SameColour(colour, kLabelInkColour) || SameColour(colour, kLabelLineColour);
+      if (drawn && SpotHolds(spots, spot, x, y)) ++count;
     }
   }
   return count;
@@ -353,11 +442,13 @@ int LabelPixelsInSpot(const PagePicture& picture, const CHotSpotList& spots, int
 
 std::string ControlWords(const char* name, int32_t value, int32_t ownPageId) {
   std::string words = PlainName(name);
+  if (const char* plain = PlainWordsFor(words)) return plain;
   const bool ownWay = std::any_of(std::begin(kOwnWayNames), std::end(kOwnWayNames),
                                   [&](const char* own) { return words == own; });
   const char* leadsTo = DestinationWords(value);
   if (!ownWay && leadsTo && value != ownPageId && words != leadsTo) {
-    words += words.empty() ? leadsTo : std::string(" > ") + leadsTo;
+    if (words.empty() || ShortFor(words, leadsTo)) return leadsTo;
+    words += std::string(" > ") + leadsTo;
   }
   return words.empty() ? "click" : words;
 }
@@ -366,6 +457,47 @@ std::string SpotCaption(const CMenuPage& page, int spot, const CMenuPage* firstP
   if (page.PageId == CUSTOM_COMBAT_PAGE_ID && CustomCombatWords(spot)) return CustomCombatWords(spot);
   const int32_t value = page.HotSpots.SpotValue[spot];
   return ControlWords(page.HotSpots.szSpotName[spot], PageExists(firstPage, value) ? value : 0, page.PageId);
+}
+
+std::vector<LabelFault> FindLabelFaults(const PagePicture& picture) {
+  const auto onPlate = [&](int x, int y) {
+    const BmpColor& colour = picture.At(x, y);
+    return SameColour(colour, kLabelInkColour) || SameColour(colour, kLabelPlateColour);
+  };
+  std::vector<uint8_t> seen(picture.pixels.size(), 0);
+  std::vector<LabelFault> faults;
+  for (int y0 = 0; y0 < picture.height; ++y0) {
+    for (int x0 = 0; x0 < picture.width; ++x0) {
+      if (seen[size_t(y0) * picture.width + x0] || !onPlate(x0, y0)) continue;
+      LayoutRect box{x0, y0, x0 + 1, y0 + 1};
+      std::vector<LayoutPoint> plate;
+      std::vector<LayoutPoint> todo{{x0, y0}};
+      seen[size_t(y0) * picture.width + x0] = 1;
+      while (!todo.empty()) {
+        const LayoutPoint at = todo.back();
+        todo.pop_back();
+        plate.push_back(at);
+        box = {std::min(box.left, at.x), std::min(box.top, at.y), std::max(box.right, at.x + 1),
+               std::max(box.bottom, at.y + 1)};
+        for (const LayoutPoint step : {LayoutPoint{1, 0}, LayoutPoint{-1, 0}, LayoutPoint{0, 1}, LayoutPoint{0, -1}}) {
+          const int x = at.x + step.x, y = at.y + step.y;
+          if (x < 0 || y < 0 || x >= picture.width || y >= picture.height) continue;
+          uint8_t& mark = seen[size_t(y) * picture.width + x];
+          if (mark || !onPlate(x, y)) continue;
+          mark = 1;
+          todo.push_back({x, y});
+        }
+      }
+      const bool whole = int(plate.size()) == (box.right - box.left) * (box.bottom - box.top);
+      const bool inkOnEdge = std::any_of(plate.begin(), plate.end(), [&](const LayoutPoint& at) {
+        const bool edge = at.x == box.left || at.y == box.top || at.x == box.right - 1 || at.y == box.bottom - 1;
+        return edge && SameColour(picture.At(at.x, at.y), kLabelInkColour);
+      });
+      if (!whole) faults.push_back({box, LabelFault::kOverlapped});
+      else if (inkOnEdge) faults.push_back({box, LabelFault::kCut});
+    }
+  }
+  return faults;
 }
 
 void LabelPageSpots(const CMenuPage* firstPage, MenuArtSet& art, std::span<const int32_t> pageIds) {

@@ -10,6 +10,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 #include "tools/writers/menu_art_set.h"
 #include "tools/writers/page_picture.h"
@@ -30,9 +31,24 @@ std::string ControlWords(const char* name, int32_t value, int32_t ownPageId);
 // the pages it leads to are found.
 std::string SpotCaption(const CMenuPage& page, int spot, const CMenuPage* firstPage);
 
+// Whether the spot is one the player can use on the page as it first shows:
+// a lobby page's battle set-up spots act, and are labelled, only on the
+// set-up picture.
+bool SpotShownAtRest(const CMenuPage& page, int spot);
+
 // Whether the spot's polygon (edges included) holds the point.
 bool SpotHolds(const CHotSpotList& spots, int spot, int x, int y);
-// The pixels in label ink inside the spot's polygon.
+// A label a player cannot read whole: its plate is not a clean rectangle (another
+// label, a leader line or a picture lies over it), or its words reach the edge
+// of their plate (cut by the box they were drawn in, or by the page edge).
+struct LabelFault {
+  enum Kind { kOverlapped, kCut };
+  LayoutRect plate;
+  Kind kind;
+};
+std::vector<LabelFault> FindLabelFaults(const PagePicture& picture);
+
+// The pixels in label ink (words or leader lines) inside the spot's polygon.
 int LabelPixelsInSpot(const PagePicture& picture, const CHotSpotList& spots, int spot);
 
 }  // namespace writers

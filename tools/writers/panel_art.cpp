@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <set>
 #include <span>
 
@@ -143,10 +144,10 @@ constexpr Glyph kFont[] = {
     {'8', {7, 5, 7, 5, 7}}, {'9', {7, 5, 7, 1, 7}}, {'-', {0, 0, 7, 0, 0}}, {'A', {2, 5, 7, 5, 5}},
     {'B', {6, 5, 6, 5, 6}}, {'C', {7, 4, 4, 4, 7}}, {'D', {6, 5, 5, 5, 6}}, {'E', {7, 4, 6, 4, 7}},
     {'F', {7, 4, 6, 4, 4}}, {'G', {7, 4, 5, 5, 7}}, {'H', {5, 5, 7, 5, 5}}, {'I', {7, 2, 2, 2, 7}},
-    {'K', {5, 5, 6, 5, 5}}, {'L', {4, 4, 4, 4, 7}}, {'M', {5, 7, 7, 5, 5}}, {'N', {6, 5, 5, 5, 5}},
-    {'O', {7, 5, 5, 5, 7}}, {'P', {7, 5, 7, 4, 4}}, {'R', {6, 5, 6, 5, 5}}, {'S', {7, 4, 7, 1, 7}},
-    {'T', {7, 2, 2, 2, 2}}, {'U', {5, 5, 5, 5, 7}}, {'V', {5, 5, 5, 5, 2}}, {'W', {5, 5, 7, 7, 5}},
-    {'X', {5, 5, 2, 5, 5}}, {'Y', {5, 5, 2, 2, 2}},
+    {'J', {1, 1, 1, 5, 7}}, {'K', {5, 5, 6, 5, 5}}, {'L', {4, 4, 4, 4, 7}}, {'M', {5, 7, 7, 5, 5}},
+    {'N', {6, 5, 5, 5, 5}}, {'O', {7, 5, 5, 5, 7}}, {'P', {7, 5, 7, 4, 4}}, {'R', {6, 5, 6, 5, 5}},
+    {'S', {7, 4, 7, 1, 7}}, {'T', {7, 2, 2, 2, 2}}, {'U', {5, 5, 5, 5, 7}}, {'V', {5, 5, 5, 5, 2}},
+    {'W', {5, 5, 7, 7, 5}}, {'X', {5, 5, 2, 5, 5}}, {'Y', {5, 5, 2, 2, 2}},
 };
 
 const Glyph* GlyphOf(char c) {
@@ -172,7 +173,7 @@ void Text(Bmp8Image& picture, int x, int y, const std::string& text, int scale, 
 }
 
 void CentredText(Bmp8Image& picture, double x, double y, const std::string& text, uint8_t colour) {
-  const int width = int(text.size()) * 4 - 1;
+  const int width = int(text.size()) * kPanelGlyphAdvance - 1;
   Text(picture, int(std::lround(x - width / 2.0)), int(std::lround(y - 2.5)), text, 1, colour);
 }
 
@@ -399,7 +400,7 @@ void DrawGlyphSheet(Bmp8Image& picture) {
     const PanelRect r = AdfNameRect(index);
     const std::string name = AdfName(index);
     FillRect(picture, r.left, r.top, r.right, r.bottom, kFace);
-    const int width = int(name.size()) * 4 - 1;
+    const int width = int(name.size()) * kPanelGlyphAdvance - 1;
     StretchedText(picture, r.left + (r.right - r.left - width) / 2, r.top + 2, name, 1, 1, kTick);
   }
 }
@@ -408,50 +409,74 @@ enum class Look { Lamp, Lever, Sight, Pipper, Flash, Glyph };
 
 struct IndicatorLook {
   Look look;
-  uint8_t lit;        // lamps
-  const char* label;  // lamps and levers, drawn where it fits
+  uint8_t lit;  // lamps
 };
 
 IndicatorLook LookOf(PanelIndicator indicator) {
   using enum PanelIndicator;
   switch (indicator) {
-    case FireLight: return {Look::Lamp, kLampRed, "FIRE"};
-    case Warning: return {Look::Lamp, kLampRed, "WARN"};
-    case Caution: return {Look::Lamp, kLampAmber, "CAUT"};
-    case SpeedBrake: return {Look::Lamp, kLampAmber, "BRK"};
-    case CanopyOpens: return {Look::Lamp, kLampAmber, "CNP"};
-    case FuelLow: return {Look::Lamp, kLampAmber, "FUEL"};
-    case OilPressure: return {Look::Lamp, kLampAmber, "OIL"};
-    case GearInds: return {Look::Lamp, kLampGreen, "GEAR"};
-    case FlapInds: return {Look::Lamp, kLampGreen, "FLAP"};
-    case Sight: return {Look::Sight, 0, ""};
-    case Pipper: return {Look::Pipper, 0, ""};
-    case FlashLefts: case FlashRights: return {Look::Flash, 0, ""};
+    case FireLight: case Warning: return {Look::Lamp, kLampRed};
+    case Caution: case SpeedBrake: case CanopyOpens: case FuelLow: case OilPressure: return {Look::Lamp, kLampAmber};
+    case GearInds: case FlapInds: return {Look::Lamp, kLampGreen};
+    case Sight: return {Look::Sight, 0};
+    case Pipper: return {Look::Pipper, 0};
+    case FlashLefts: case FlashRights: return {Look::Flash, 0};
     case Counter1: case Counter10: case Counter100: case Counter1000: case AdfDist1: case AdfDist10:
     case AdfDist100: case AdfAlt1: case AdfAlt10: case AdfAlt100: case AdfType:
-      return {Look::Glyph, 0, ""};
-    default: return {Look::Lever, 0, FactsOf(indicator).name};
+      return {Look::Glyph, 0};
+    default: return {Look::Lever, 0};
   }
 }
 
-std::string FittingLabel(const std::string& label, const PanelRect& r) {
-  std::string upper;
-  for (char c : label) {
-    if (c != ' ' && c != '_') upper += char(std::toupper(static_cast<unsigned char>(c)));
+// What a lamp or lever says on the panel: a word of four letters and one of
+// three for a narrower place.
+struct PanelWord {
+  PanelIndicator indicator;
+  const char* word;
+  const char* shortWord;
+};
+
+constexpr PanelWord kPanelWords[] = {
+    {PanelIndicator::FireLight, "FIRE", "FIR"},   {PanelIndicator::Warning, "WARN", "WRN"},
+    {PanelIndicator::Caution, "CAUT", "CAU"},     {PanelIndicator::SpeedBrake, "BRK", "BRK"},
+    {PanelIndicator::CanopyOpens, "CNPY", "CNP"}, {PanelIndicator::FuelLow, "FUEL", "FUL"},
+    {PanelIndicator::OilPressure, "OIL", "OIL"},  {PanelIndicator::GearInds, "GEAR", "GR"},
+    {PanelIndicator::FlapInds, "FLAP", "FLP"},    {PanelIndicator::Flaps, "FLAP", "FLP"},
+    {PanelIndicator::Gears, "GEAR", "GR"},        {PanelIndicator::Canopys, "CNPY", "CNP"},
+    {PanelIndicator::FlightControls, "CTRL", "CTL"}, {PanelIndicator::Magnetos, "MAG", "MAG"},
+    {PanelIndicator::BailOuts, "BAIL", "EJ"},     {PanelIndicator::Triggers, "TRIG", "TRG"},
+    {PanelIndicator::FuelArms, "TANK", "TNK"},    {PanelIndicator::BombArms, "BOMB", "BMB"},
+    {PanelIndicator::Jettisons, "JETT", "JET"},   {PanelIndicator::Tacs, "TAC", "TAC"},
+    {PanelIndicator::Tac2s, "TAC2", "TC2"},       {PanelIndicator::AdfGciType, "ADF", "ADF"},
+    {PanelIndicator::FrienFoe, "IFF", "IFF"},
+};
+
+}  // namespace
+
+std::string PanelWordFor(PanelIndicator indicator, int width) {
+  for (const PanelWord& word : kPanelWords) {
+    if (word.indicator != indicator) continue;
+    const int fits = std::max(0, (width - 2) / kPanelGlyphAdvance);
+    if (int(std::strlen(word.word)) <= fits) return word.word;
+    return int(std::strlen(word.shortWord)) <= fits ? word.shortWord : "";
   }
-  const size_t fits = size_t(std::max(0, (r.right - r.left - 2) / 4));
-  return upper.substr(0, std::min(fits, size_t(4)));
+  return "";
 }
+
+bool PanelFontHas(char c) { return GlyphOf(c) != nullptr; }
+
+namespace {
 
 // A lamp: dark in state 0; lit in the others, the more of its width the
 // higher the state (the flap lamps show half and full).
-void DrawLamp(Bmp8Image& picture, const PanelRect& r, int state, int states, const IndicatorLook& look) {
+void DrawLamp(Bmp8Image& picture, const PanelRect& r, int state, int states, const IndicatorLook& look,
+              PanelIndicator indicator) {
   FillRect(picture, r.left, r.top, r.right, r.bottom, kPanelDark);
   const int inner = r.right - r.left - 2;
   const int lit = state == 0 ? 0 : inner * state / (states - 1);
   FillRect(picture, r.left + 1, r.top + 1, r.right - 1, r.bottom - 1, kLampOff);
   FillRect(picture, r.left + 1, r.top + 1, r.left + 1 + lit, r.bottom - 1, look.lit);
-  const std::string label = FittingLabel(look.label, r);
+  const std::string label = PanelWordFor(indicator, r.right - r.left);
   if (r.bottom - r.top >= 9) {
     StretchedText(picture, r.left + 2, r.top + (r.bottom - r.top - 5) / 2, label, 1, 1, state ? kPanelDark : kTick);
   }
@@ -459,7 +484,7 @@ void DrawLamp(Bmp8Image& picture, const PanelRect& r, int state, int states, con
 
 // A lever or switch: a slot with the knob at the top in state 0 and at the
 // bottom in the last state.
-void DrawLever(Bmp8Image& picture, const PanelRect& r, int state, int states, const IndicatorLook& look) {
+void DrawLever(Bmp8Image& picture, const PanelRect& r, int state, int states, PanelIndicator indicator) {
   FillRect(picture, r.left, r.top, r.right, r.bottom, kPanelDark);
   const int cx = (r.left + r.right) / 2;
   const int knob = std::max(4, std::min(r.right - r.left - 4, (r.bottom - r.top) / 3));
@@ -467,7 +492,11 @@ void DrawLever(Bmp8Image& picture, const PanelRect& r, int state, int states, co
   const int travel = r.bottom - r.top - 4 - knob;
   const int top = r.top + 2 + (states > 1 ? travel * state / (states - 1) : 0);
   FillRect(picture, cx - knob / 2, top, cx - knob / 2 + knob, top + knob, kMark);
-  if (r.right - r.left >= 20) StretchedText(picture, r.left + 2, r.top + 2, FittingLabel(look.label, r), 1, 1, kTick);
+  // The word on a dark plate of its own, readable over the knob too.
+  const std::string word = PanelWordFor(indicator, r.right - r.left);
+  if (word.empty()) return;
+  FillRect(picture, r.left + 1, r.top + 1, r.left + 3 + int(word.size()) * kPanelGlyphAdvance, r.top + 8, kPanelDark);
+  StretchedText(picture, r.left + 2, r.top + 2, word, 1, 1, kTick);
 }
 
 // The sight plate: glass with the mode's number of bars.
@@ -502,8 +531,8 @@ void DrawIndicatorState(Bmp8Image& picture, PanelIndicator indicator, int state,
   const IndicatorLook look = LookOf(indicator);
   const int states = FactsOf(indicator).states;
   switch (look.look) {
-    case Look::Lamp: DrawLamp(picture, r, state, states, look); break;
-    case Look::Lever: DrawLever(picture, r, state, states, look); break;
+    case Look::Lamp: DrawLamp(picture, r, state, states, look, indicator); break;
+    case Look::Lever: DrawLever(picture, r, state, states, indicator); break;
     case Look::Sight: DrawSightPlate(picture, r, state); break;
     case Look::Pipper: DrawPipper(picture, r, state == 1); break;
     case Look::Flash: {
@@ -594,15 +623,32 @@ void DrawCracks(Bmp8Image& picture, const int* rect) {
 }
 
 
+// Looking back: the seat's headrest in the middle, the canopy's edges
+// running back to the tail on either side.
+constexpr int kRearView = 6;
+
+void DrawRearView(Bmp8Image& picture, const ViewGeometry& geometry) {
+  const int w = geometry.Width, h = geometry.Height;
+  Line(picture, 0, h * 0.7, w * 0.3, 0, 8, kFrame);
+  Line(picture, w, h * 0.7, w * 0.7, 0, 8, kFrame);
+  const int half = w / 6;
+  FillEllipse(picture, w / 2 - half, h - h / 3, w / 2 + half, h + h / 3, 0, kPanel);
+  FillEllipse(picture, w / 2 - half + 6, h - h / 3 + 6, w / 2 + half - 6, h + h / 3, 0, kPanelLight);
+}
+
 void DrawSideView(Bmp8Image& picture, CockpitFamily family, int view) {
   const ViewGeometry geometry = GeometryOf(family, view);
-  const int sill = std::max(10, geometry.Height / 6);
-  FillRect(picture, 0, geometry.Height - sill, geometry.Width, geometry.Height, kPanel);
-  FillRect(picture, 0, geometry.Height - sill, geometry.Width, geometry.Height - sill + 2, kPanelLight);
-  const bool leftSide = view >= 7;
-  Line(picture, leftSide ? geometry.Width - 20 : 20, geometry.Height - sill, leftSide ? geometry.Width * 0.4 : geometry.Width * 0.6,
-       0, 8, kFrame);
-  Text(picture, 6, geometry.Height - sill + 4, FamilyName(family), 1, kMark);
+  if (view == kRearView) {
+    DrawRearView(picture, geometry);
+  } else {
+    const int sill = std::max(10, geometry.Height / 6);
+    FillRect(picture, 0, geometry.Height - sill, geometry.Width, geometry.Height, kPanel);
+    FillRect(picture, 0, geometry.Height - sill, geometry.Width, geometry.Height - sill + 2, kPanelLight);
+    const bool leftSide = view >= 7;
+    Line(picture, leftSide ? geometry.Width - 20 : 20, geometry.Height - sill,
+         leftSide ? geometry.Width * 0.4 : geometry.Width * 0.6, 0, 8, kFrame);
+    Text(picture, 6, geometry.Height - sill + 4, FamilyName(family), 1, kMark);
+  }
   for (const ExtraArea& area : AreasOf(family, view)) {
     const bool visible = area.rect[0] == 0 && area.rect[1] == 0 && area.rect[2] == geometry.Width &&
                          area.rect[3] == geometry.Height;

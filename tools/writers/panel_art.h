@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "cockpit/panels/panel_indicators.h"
 #include "cockpit/views/cockpit_family.h"
 #include "tools/writers/archive_writer.h"
 #include "tools/writers/bmp_writer.h"
@@ -44,6 +45,14 @@ Bmp8Image MakePanelArt(CockpitFamily family, int view, int timeOfDay);
 std::vector<ArchiveEntry> PanelArtEntries(CockpitFamily family, int timeOfDay);
 // Every family's views at every time of day, each picture once.
 std::vector<ArchiveSource> AllPanelArtSources();
+
+// The panel's letters are 3 x 5 font pixels, one column apart.
+inline constexpr int kPanelGlyphAdvance = 4;
+// The word a lamp or lever of that width shows (a shorter one where the
+// word does not fit; none where neither does, or for other indicators).
+std::string PanelWordFor(PanelIndicator indicator, int width);
+// Whether the panel's font draws the character.
+bool PanelFontHas(char c);
 
 // The file part of a view's art name ("f86_main_dusk.bmp").
 std::string PanelEntryName(CockpitFamily family, int view, int timeOfDay);
