@@ -33,14 +33,16 @@ expect_group_destroyed() {
 
 # The view above the rear panel and the forward view above the cockpit's
 # panel; the fires' orange and the smoke's grey (little saturation, neither
-# dark nor light) as shares of it.
+# dark nor light) as shares of it, the rear view's grey headrest blacked out.
 view=640x365+0+0
+headrest='circle 320,402 320,334'
 fire_share() {
   convert "$1" -crop "$view" +repage -fx '(hue < 0.11 && saturation > 0.3 && lightness > 0.1) ? 1 : 0' \
     -format '%[fx:mean]' info:
 }
 grey_share() {
-  convert "$1" -crop "$view" +repage -fx '(saturation < 0.3 && lightness > 0.25 && lightness < 0.6) ? 1 : 0' \
+  convert "$1" -crop "$view" +repage -fill black -draw "$headrest" \
+    -fx '(saturation < 0.3 && lightness > 0.25 && lightness < 0.6) ? 1 : 0' \
     -format '%[fx:mean]' info:
 }
 # expect_share WHAT FRAME TEST SHARE: the share of WHAT (fire, grey) in the
