@@ -12,17 +12,14 @@
 set -eu
 kelvoryn=$1 make_data=$2 script=$3 work=$4 test_mission=$5
 . "$(cd "$(dirname "$0")" && pwd)/flight_probes.sh"
-astern_data() {
-  "$make_data" "$1" && "$test_mission" "$1" astern 1 2 1 &&
-    cp --remove-destination "$1/Missions/AirForce/F86msn1.ssv" "$1/Missions/Testin.ssv"
-}
+sortie_kind=astern
 export KELVO_NO_JOYSTICK=1
-fly "$kelvoryn" astern_data "$script" "$work" 1600
+fly "$kelvoryn" f86_sortie_copy "$script" "$work" 1600
 trace=$work/trace.txt
 fail() { echo "$1"; grep '^MissionDir' "$trace"; exit 1; }
 
-# readout_value SECOND FIELD / contact_value SECOND FIELD: a field of that
-# second's "Readout:" or "Contact:" line.
+# line_value KIND SECOND FIELD: a field of that second's trace line of the
+# kind ("Readout:", "Contact:").
 line_value() {
   awk -v kind="$1" -v t="t=$2" -v field="$3" '$1 == kind && $2 == t {
       for (i = 2; i <= NF; ++i) { split($i, kv, "="); if (kv[1] == field) { print kv[2]; exit } } }' "$trace"
