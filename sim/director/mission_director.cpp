@@ -287,6 +287,10 @@ void CMissionDirObj::OnDestroyed(int32_t killer, int32_t victim) {
   }
   CountGoalKill(kListA, 1, killer, victim);
   TallyDestroyed(killer, victim);
+  char trace[120];
+  std::snprintf(trace, sizeof trace, "MissionDir: destroyed victim %d by killer %d, air kills %d\n", victim, killer,
+                NumAirKills);
+  platform::OutputDebugTrace(trace);
 }
 
 int32_t CMissionDirObj::HumanSide() const { return pHumanPlane ? pHumanPlane->nSide : -1; }

@@ -16,6 +16,15 @@ fly() {
     { cat "$4/trace.txt"; echo "the run in $4 failed"; exit 1; }
 }
 
+# f86_sortie_copy FOLDER: a fresh data set whose test flight ("Testin.ssv")
+# is the copy of the US Air Force's first F-86 sortie that kelvo-test-mission
+# ($test_mission) writes of the kind $sortie_kind; for fly's MAKE_DATA, with
+# the stand-in data set made by $make_data.
+f86_sortie_copy() {
+  "$make_data" "$1" && "$test_mission" "$1" "$sortie_kind" 1 2 1 &&
+    cp --remove-destination "$1/Missions/AirForce/F86msn1.ssv" "$1/Missions/Testin.ssv"
+}
+
 # flight_value TRACE SECOND FIELD: the field's value in the flight line of
 # that second ("Flight: t=12 x=... alt=..."); empty when there is none.
 flight_value() {

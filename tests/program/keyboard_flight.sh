@@ -12,12 +12,9 @@
 set -eu
 kelvoryn=$1 make_data=$2 script=$3 work=$4 test_mission=$5
 . "$(cd "$(dirname "$0")" && pwd)/flight_probes.sh"
-target_data() {
-  "$make_data" "$1" && "$test_mission" "$1" target 1 2 1 &&
-    cp --remove-destination "$1/Missions/AirForce/F86msn1.ssv" "$1/Missions/Testin.ssv"
-}
+sortie_kind=target
 export KELVO_NO_JOYSTICK=1
-fly "$kelvoryn" target_data "$script" "$work" 1700
+fly "$kelvoryn" f86_sortie_copy "$script" "$work" 1700
 trace=$work/trace.txt
 
 expect_flight "$trace" 1 roll "==" 0 "wings level before the keys"

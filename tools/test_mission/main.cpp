@@ -9,6 +9,9 @@
 //   target     the player alone 8,000 ft higher and one unarmed enemy of
 //              the lowest skill flying beside him, for the runs that fly a
 //              fight by the keys;
+//   astern     that enemy a slower propeller aircraft 20 degrees off the
+//              player's nose, flying a track that a turn onto it puts him
+//              behind, for the runs that shoot it down by the keys;
 //   at=N,E     the whole flight moved so that the player starts N feet north
 //              and E feet east, for the runs that bail out over the sea.
 
@@ -44,6 +47,7 @@ MissionMaker MakerOfKind(const char* kind) {
   if (std::strcmp(kind, "won") == 0) return writers::WonCareerMission;
   if (std::strcmp(kind, "patrolled") == 0) return writers::PatrolledCareerMission;
   if (std::strcmp(kind, "target") == 0) return writers::TargetCareerMission;
+  if (std::strcmp(kind, "astern") == 0) return writers::AsternCareerMission;
   double north = 0, east = 0;
   if (ReadStart(kind, north, east)) {
     return [north, east](int32_t service, int32_t aircraft, int32_t number) {
@@ -54,7 +58,7 @@ MissionMaker MakerOfKind(const char* kind) {
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: kelvo-test-mission OUTDIR won|patrolled|target|at=N,E SERVICE AIRCRAFT NUMBER\n");
+  std::fprintf(stderr, "usage: kelvo-test-mission OUTDIR won|patrolled|target|astern|at=N,E SERVICE AIRCRAFT NUMBER\n");
   return 2;
 }
 

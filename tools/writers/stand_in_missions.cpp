@@ -558,6 +558,42 @@ CMissionFile TargetCareerMission(int32_t service, int32_t aircraft, int32_t numb
   return mission;
 }
 
+CMissionFile AsternCareerMission(int32_t service, int32_t aircraft, int32_t number) {
+  CMissionFile mission = TargetCareerMission(service, aircraft, number);
+  const MsnSlot& player = mission.Slots[0];
+  MsnSlot& target = mission.Slots[kEnemyLeaderSlot];
+  // The enemy starts kAhead along the player's heading and kRight to its
+  // right, kBelow lower, flying kTurn right of his heading: the track that a
+  // turn of kTurn at 55 degrees of bank, levelled off, puts him on behind it,
+  // where its pilot does not see him, closing at about 180 ft/s.
+  constexpr float kTurn = 17.0f;
+  constexpr double kAhead = 4320.0, kRight = 330.0, kBelow = 368.0, kSpeed = 300.0;
+  const Direction nose = DirectionOf(player.Heading), wing = DirectionOf(player.Heading + 90.0f);
+  const float heading = player.Heading + kTurn;
+  const Direction out = DirectionOf(heading);
+  SetAircraft(target, {target.Side, kComputer, kYak9, kEnemyLeaderSlot, 0});
+  target.X = player.X + nose.north * kAhead + wing.north * kRight;
+  target.Y = player.Y + nose.east * kAhead + wing.east * kRight;
+  target.Z = player.Z + kBelow;
+  target.Heading = heading;
+  target.Speed = kSpeed;
+  target.Skill = 0;
+  target.Ammo = 0;
+  // Its route runs straight on, level, at its speed.
+  constexpr int32_t kFlyRoute = 1;
+  target.Waypoint[0].Action = kFlyRoute;
+  target.Route.NumPoints = 2;
+  for (int32_t i = 0; i < 2; ++i) {
+    MsnRoutePoint& point = target.Route.Points[i];
+    const double ahead = (i + 1) * 25 * kFeetPerMile;
+    point.X = target.X + out.north * ahead;
+    point.Y = target.Y + out.east * ahead;
+    point.Z = target.Z;
+    point.Speed = float(kSpeed);
+  }
+  return mission;
+}
+
 namespace {
 
 // Moves a slot by (north, east) feet with its waypoints, route and nav

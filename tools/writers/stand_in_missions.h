@@ -67,6 +67,11 @@ CMissionFile PatrolledCareerMission(int32_t service, int32_t aircraft, int32_t n
 // his right wing at his height, flying his heading slower than he does
 // toward a point 50 miles out. No part of the data set either.
 CMissionFile TargetCareerMission(int32_t service, int32_t aircraft, int32_t number);
+// The gunnery target flown instead by a propeller aircraft at 300 mph, 20
+// degrees right of the player's nose and 4,000 ft off, flying 20 degrees
+// right of his heading: a turn onto it puts the player behind it, out of its
+// pilot's sight. No part of the data set either.
+CMissionFile AsternCareerMission(int32_t service, int32_t aircraft, int32_t number);
 // The training lesson of game mode 3..10: the take-off lessons on the
 // runway of the training airfield (landing zone 9), the ground-attack
 // lessons three miles north of the gunnery range, the navigation lessons
