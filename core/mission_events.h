@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include "core/process.h"
 #include "core/process_ids.h"
 
 enum MissionEventId : int32_t {
@@ -30,3 +31,6 @@ enum MissionEventId : int32_t {
 
 inline constexpr int32_t kFlakKiller = 99;
 inline constexpr int32_t kReservedKiller = 999;
+
+// Value 2 of a mission event as it is posted: the number as a float's bits.
+inline int32_t EventValue2(int32_t number) { return FloatToValue(static_cast<float>(number)); }

@@ -42,6 +42,8 @@ struct MsnWaypoint {
   float Radius;        // arrival distance, feet
   double X, Y, Z;
   double Param[8];
+  // The two arrival messages, posted as stored: every class mission data may
+  // post reads value 2 as a float, so it holds a float's bits.
   int32_t Msg1Value2, Msg1Value1, Msg1Class, Msg1Id;  // class negative: no message
   int32_t Msg2Value2, Msg2Value1, Msg2Class, Msg2Id;
 };
@@ -49,7 +51,7 @@ struct MsnWaypoint {
 struct MsnRoutePoint {
   float Speed;
   double X, Y, Z;
-  int32_t MsgId, MsgClass, MsgValue2, MsgValue1;
+  int32_t MsgId, MsgClass, MsgValue2, MsgValue1;  // value 2 a float's bits, as above
 };
 
 struct MsnRoute {

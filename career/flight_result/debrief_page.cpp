@@ -16,6 +16,7 @@
 #include "menus/menu_page.h"
 #include "menus/page_dispatch.h"
 #include "menus/page_switch.h"
+#include "platform/debug_trace.h"
 
 namespace {
 
@@ -121,6 +122,16 @@ int32_t CareerRoute(const CGame* game, const CareerStage& before, const CareerSt
   return AirBase(game);
 }
 
+// The flight's end as the pilot's record took it, for the debug trace.
+void TraceCareerRecord(const MsnResultBlock& result, int saved) {
+  char line[160];
+  std::snprintf(line, sizeof line,
+                "Debrief: career record %s: killed=%d captured=%d rescued land=%d rescued sea=%d complete=%d\n",
+                saved ? "saved" : "not saved", result.bKIA, result.bPOW, result.bRescuedLand, result.bRescuedWater,
+                result.bMsnComplete);
+  platform::OutputDebugTrace(line);
+}
+
 // The result applied to the current pilot's record, which is saved.
 void ApplyResultToCareer(CGame* game, const DebriefDecision& decision) {
   MsnResultBlock& result = game->MsnResult;
@@ -128,7 +139,8 @@ void ApplyResultToCareer(CGame* game, const DebriefDecision& decision) {
   UpdateCareerAfterMission(*game, CareerInputs(result, decision));
   CPlayerData* pilot = CurrentPilot(*game);
   if (result.bKIA && pilot && !pilot->RetirementStatus) pilot->RetirementStatus = kKilledInAction;
-  SaveCurrentPilot(*game);
+  const int saved = SaveCurrentPilot(*game);
+  TraceCareerRecord(result, saved);
   result.bCareerUpdated = 1;
   const CareerStage after = StageOf(game);
   state.CareerRoute = CareerRoute(game, before, after);

@@ -40,13 +40,15 @@ bool Within(float along, float limit) { return -limit < along && along < limit; 
 
 }  // namespace
 
-// Programmer keys: r returns the player to the aircraft, P puts the pilot
-// on the ground and reports its landing. View keys choose the outside view.
+// P puts the player's pilot on the ground at once and reports its landing,
+// so nobody has to watch the whole descent under the chute; r (programmers
+// only) returns the player to the aircraft. View keys choose the outside
+// view.
 int CBailOutObj::ReadControlMsgs() {
   for (ProcessMsg message = GetMsg(); message.MsgClass != 0; message = GetMsg()) {
     if (message.MsgClass != CONTROL_MESSAGE_CLASS) continue;
-    if (message.MsgId == kControlChar && pGame->bIsProgrammer) {
-      if (message.Value1 == kReturnKey) EndBailOutView();
+    if (message.MsgId == kControlChar) {
+      if (message.Value1 == kReturnKey && pGame->bIsProgrammer) EndBailOutView();
       if (message.Value1 == kLandKey && IsCamera()) {
         float height;
         Vec3 normal;

@@ -288,7 +288,7 @@ void CBailOutObj::Land() {
     return;
   }
   if (bKilled) {
-    Post(MISSION_EVENT_MESSAGE_CLASS, kEventDestroyed, Killer, FloatToValue(float(pPlane->nPlaneId)), nullptr);
+    Post(MISSION_EVENT_MESSAGE_CLASS, kEventDestroyed, Killer, EventValue2(pPlane->nPlaneId), nullptr);
   } else {
     LandingOutcome(vPosition.x, vPosition.y, vPosition.z, pPlane->nPlaneId, pGame, pWorld);
   }

@@ -36,7 +36,7 @@ constexpr int32_t kColumnLeftOut = 1, kColumnMustNot = 0, kColumnMust = 2;
 
 // Value 2 of an event, a float truncated toward zero; one that names no
 // whole number in range is -1, no object.
-int32_t EventValue2(int32_t bits) {
+int32_t ReadEventValue2(int32_t bits) {
   const float value = ValueToFloat(bits);
   if (!std::isfinite(value) || value <= -2147483648.0f || value >= 2147483648.0f) return -1;
   return static_cast<int32_t>(value);
@@ -154,7 +154,7 @@ int CMissionDirObj::ReadEvents() {
   for (ProcessMsg message = GetMsg(); message.MsgClass != 0; message = GetMsg()) {
     if (message.MsgClass != static_cast<int32_t>(MISSION_EVENT_MESSAGE_CLASS)) continue;
     const int32_t value1 = message.Value1;
-    const int32_t value2 = EventValue2(message.Value2);
+    const int32_t value2 = ReadEventValue2(message.Value2);
     const bool fromHuman = HumanSlot >= 0 && value1 == HumanSlot;
     const bool aboutHuman = HumanSlot >= 0 && value2 == HumanSlot;
     switch (message.MsgId) {

@@ -269,6 +269,7 @@ int CPlaneObject::Execute() {
   CGame& game = *pGame;
   if (!game.bFlight) return 1;
   if (bRemoved) {
+    if (CrashRestartTime > 0 && pExecuteList->FrameTime >= CrashRestartTime) ComeBackAfterCrash(*this);
     if (game.IsNetworkGame()) ReadControlMsgs(pGame);
     if (bRemoved) return 1;
   }

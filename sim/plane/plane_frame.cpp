@@ -1,9 +1,10 @@
+#include "core/mission_events.h"
 #include "core/process_ids.h"
 #include "sim/plane/plane_frame.h"
 #include "sim/plane/plane_object.h"
 
 void PostEvent(CPlaneObject& plane, int32_t id) {
-  plane.Post(MISSION_EVENT_MESSAGE_CLASS, id, plane.nPlaneId, FloatToValue(float(plane.nPlaneId)), nullptr);
+  plane.Post(MISSION_EVENT_MESSAGE_CLASS, id, plane.nPlaneId, EventValue2(plane.nPlaneId), nullptr);
 }
 
 void PostSound(CPlaneObject& plane, int32_t id, float value) {

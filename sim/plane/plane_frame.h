@@ -42,6 +42,9 @@ void MoveTo(CPlaneObject& plane, double x, double y, double z);
 void ApplyGroundRules(CPlaneObject& plane, PlaneFrame& frame);
 // Takes the aircraft out of the flight: parked far off the map, destroyed.
 void Park(CPlaneObject& plane);
+// A crashed aircraft of a custom combat without damage limits back in the
+// fight, repaired, 20,000 ft up.
+void ComeBackAfterCrash(CPlaneObject& plane);
 // The aircraft of a slot back at its start, as a modem game restarts it:
 // stored slot position, start axes, velocities and fuel, repaired, rearmed.
 void ResetToStart(CPlaneObject& plane, double t);

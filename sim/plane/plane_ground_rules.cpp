@@ -33,6 +33,8 @@ constexpr int32_t kFirstZone = 20;
 // Sounds.
 
 constexpr int32_t kCustomCombatMode = 1, kModemMode = 12;
+constexpr int16_t kCrashView = 19;     // outside, on the crashed aircraft
+constexpr double kCrashShownFor = 4.0;  // s the player sees his crash before coming back
 constexpr int32_t kKillsValue = 2;  // the game's network value lowered at the human crash
 
 bool CarriesStores(const CPlaneObject& plane) { return plane.nBombs > 0 || plane.nNapalm > 0 || plane.nRockets > 0; }
@@ -99,7 +101,10 @@ void FarFromTheGround(CPlaneObject& plane, PlaneFrame& frame) {
   }
 }
 
+// An aircraft its pilot has left reports nothing at rest: where the pilot
+// comes down under his chute decides his end.
 void AtRestAfterBellyLanding(CPlaneObject& plane, int32_t zone) {
+  if (!plane.bPilotAboard) return;
   const int32_t territory = plane.CheckTerritory(1, 0);
   if (zone == kWater) {
     if (territory == 1) {
@@ -120,10 +125,10 @@ void AtRestAfterBellyLanding(CPlaneObject& plane, int32_t zone) {
 
 void NearTheGround(CPlaneObject& plane, PlaneFrame& frame) {
   const int32_t zone = plane.GetLandingZone();
-  if (zone >= kFirstZone && plane.fSpeed < kRestSpeed && plane.bAirborne) {
+  if (zone >= kFirstZone && plane.fSpeed < kRestSpeed && plane.bAirborne && plane.bPilotAboard) {
     const int32_t territory = plane.CheckTerritory(0, zone);
     if (territory == 1) {
-      plane.Post(MISSION_EVENT_MESSAGE_CLASS, kEventLanded, plane.nPlaneId, FloatToValue(float(zone)), nullptr);
+      plane.Post(MISSION_EVENT_MESSAGE_CLASS, kEventLanded, plane.nPlaneId, EventValue2(zone), nullptr);
     } else if (territory == 2 && plane.bHuman) {
       PostEvent(plane, kEventCaptured);
     }
@@ -139,6 +144,13 @@ void NearTheGround(CPlaneObject& plane, PlaneFrame& frame) {
     StopSlideSound(plane);
     AtRestAfterBellyLanding(plane, zone);
   }
+}
+
+// The crashed aircraft hidden in its explosion, the camera outside on it.
+void ShowTheWreck(CPlaneObject& plane) {
+  if (plane.pVisual) plane.pVisual->visible = 0;
+  plane.ViewCode = kCrashView;
+  plane.pViewTarget = &plane;
 }
 
 void MakeCrashBlast(CPlaneObject& plane) {
@@ -175,7 +187,10 @@ void ResetModemFlight(CPlaneObject& human, double t) {
   human.pViewTarget = &human;
 }
 
-void CrashInCustomCombat(CPlaneObject& plane) {
+// Without damage limits a crashed aircraft comes back. The human's lies
+// where it crashed for a few seconds first, seen from outside with its
+// explosion, so that the player sees his crash before the restart.
+void CrashInCustomCombat(CPlaneObject& plane, double t) {
   if (plane.CheckLimited(plane.pGame, plane.nPlaneId, CPlaneObject::kLimitDamage) == 1) {
     if (plane.bPilotAboard) PostEvent(plane, kEventDestroyed);
     if (plane.bHuman) {
@@ -185,13 +200,12 @@ void CrashInCustomCombat(CPlaneObject& plane) {
     }
     return;
   }
-  plane.bRemoved = 0;
-  plane.fDamage = 0;
-  MoveTo(plane, plane.vPositionD[0], plane.vPositionD[1], -20000.0);
   if (plane.bHuman && plane.bPilotAboard) {
-    plane.View = plane.PrevView = 0;
-    plane.pViewTarget = &plane;
+    ShowTheWreck(plane);
+    plane.CrashRestartTime = t + kCrashShownFor;
+    return;
   }
+  ComeBackAfterCrash(plane);
 }
 
 void Crash(CPlaneObject& plane, const PlaneFrame& frame) {
@@ -205,7 +219,7 @@ void Crash(CPlaneObject& plane, const PlaneFrame& frame) {
   if (plane.fDamage < plane.fStrength && plane.bLocal) SendKillPacket(plane, plane.LastHitBy);
 
   if (game.GameMode == kCustomCombatMode) {
-    CrashInCustomCombat(plane);
+    CrashInCustomCombat(plane, frame.t);
   } else if (game.GameMode == kModemMode && plane.bHuman) {
     ResetModemFlight(plane, frame.t);
   } else if (plane.bHuman && (plane.bPilotAboard || frame.cameraPlane)) {
@@ -213,9 +227,7 @@ void Crash(CPlaneObject& plane, const PlaneFrame& frame) {
     PostSound(plane, kGunsOffSound);
     PostSound(plane, kHumanCrashSound);
     plane.Post(STOP_STREAMS_MESSAGE_CLASS, kStopStreams, 0, 0, nullptr);
-    if (plane.pVisual) plane.pVisual->visible = 0;
-    plane.ViewCode = 19;
-    plane.pViewTarget = &plane;
+    ShowTheWreck(plane);
   } else {
     if (plane.bPilotAboard && plane.fDamage < plane.fStrength) PostEvent(plane, kEventDestroyed);
     Park(plane);
@@ -251,6 +263,18 @@ void ResetToStart(CPlaneObject& plane, double t) {
   plane.NetStateTime = -10;
 }
 
+
+void ComeBackAfterCrash(CPlaneObject& plane) {
+  plane.bRemoved = 0;
+  plane.fDamage = 0;
+  plane.CrashRestartTime = 0;
+  MoveTo(plane, plane.vPositionD[0], plane.vPositionD[1], -20000.0);
+  if (plane.bHuman && plane.bPilotAboard) {
+    if (plane.pVisual) plane.pVisual->visible = 1;
+    plane.View = plane.PrevView = 0;
+    plane.pViewTarget = &plane;
+  }
+}
 
 void Park(CPlaneObject& plane) {
   MoveTo(plane, -1000000.0, -1000000.0, -20000.0);

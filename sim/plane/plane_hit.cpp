@@ -57,13 +57,15 @@ int CPlaneObject::CheckHit(const Vec3& currentPoint, float radius, int32_t shoot
     const float before = fDamage;
     fDamage += float(damage);
     if (fDamage >= fStrength && before < fStrength && bLocal) SendKillPacket(*this, shooter);
-    if (fDamage > 0.25f * fStrength) Post(MISSION_EVENT_MESSAGE_CLASS, kEventHeavyDamage, shooter, nPlaneId, nullptr);
+    if (fDamage > 0.25f * fStrength) {
+      Post(MISSION_EVENT_MESSAGE_CLASS, kEventHeavyDamage, shooter, EventValue2(nPlaneId), nullptr);
+    }
     WoundRoll();
     FailureRoll();
   }
   if (fDamage >= fStrength) {
     if (!bHuman) {
-      Post(MISSION_EVENT_MESSAGE_CLASS, kEventDestroyed, shooter, nPlaneId, nullptr);
+      Post(MISSION_EVENT_MESSAGE_CLASS, kEventDestroyed, shooter, EventValue2(nPlaneId), nullptr);
       bDestroyed = 1;
     } else {
       if (platform::Rand() % 100 > 75 && bEmergencyPower) {
@@ -95,7 +97,7 @@ void CPlaneObject::WoundRoll() {
   if (!bHuman) return;
   if (DamagePercent(*this) > platform::Rand() % 1475 + 25) {
     bPilotWounded = 1;
-    Post(MISSION_EVENT_MESSAGE_CLASS, kEventWounded, nPlaneId, nPlaneId, nullptr);
+    Post(MISSION_EVENT_MESSAGE_CLASS, kEventWounded, nPlaneId, EventValue2(nPlaneId), nullptr);
   }
 }
 

@@ -511,6 +511,9 @@ class CPlaneObject : public CWorldObject {
   // Smoke point, spawn time and leaders.
   Vec3 vSmokePoint{0, 0, 0};
   float fSpawnTime = 0;
+  // Frame time at which the crashed human aircraft of a custom combat
+  // without damage limits comes back into the fight; 0 when none is due.
+  double CrashRestartTime = 0;
   CPlaneObject* pLeader = nullptr;
   CPlaneObject* pFlightLeader = nullptr;
 

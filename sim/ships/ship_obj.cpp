@@ -139,7 +139,7 @@ int CShipObj::CheckHit(const Vec3& currentPoint, float radius, int32_t shooter, 
     Damage += float(damage);
     HitPoint = closest;
     if (Strength <= Damage) {
-      Post(MISSION_EVENT_MESSAGE_CLASS, kEventDestroyed, shooter, FloatToValue(float(ShipId)), nullptr);
+      Post(MISSION_EVENT_MESSAGE_CLASS, kEventDestroyed, shooter, EventValue2(ShipId), nullptr);
     }
     return 1;
   }

@@ -181,6 +181,6 @@ void CTraining::LandingEnd() {
   }
   if (endTime < s) {
     Post(MISSION_EVENT_MESSAGE_CLASS, kEventFlightOver, pPlane->nPlaneId,
-         FloatToValue(float(pPlane->nPlaneId)), nullptr);
+         EventValue2(pPlane->nPlaneId), nullptr);
   }
 }

@@ -325,16 +325,20 @@ class BailOutKeysTest : public BailOutTest {
   CBailOutObj* pilot = BailOut(plane);
 };
 
-TEST_F(BailOutKeysTest, TheLandingKeyIsAProgrammerKey) {
+// Every player may end the descent: P puts the pilot on the ground where
+// he is and reports the landing, once he has the camera; a landed pilot
+// reports no more.
+TEST_F(BailOutKeysTest, TheLandingKeyPutsThePilotDownAtOnce) {
   game.Service = 2;
-  UntilCamera();
   Key(kControlChar, 'P');
-  EXPECT_EQ(pilot->bLanded, 0);
+  EXPECT_EQ(pilot->bLanded, 0) << "still with the aircraft";
   EXPECT_TRUE(Events().empty());
-  game.bIsProgrammer = 1;
+  UntilCamera();
   Key(kControlChar, 'P');
   EXPECT_EQ(pilot->bLanded, 1);
   EXPECT_EQ(Events(), std::vector<std::string>{"12:3:3"});
+  Key(kControlChar, 'P');
+  EXPECT_TRUE(Events().empty());
 }
 
 TEST_F(BailOutKeysTest, TheReturnKeyPutsTheProgrammerBackInTheAircraft) {

@@ -143,7 +143,7 @@ TEST_F(HitBoxTest, AHitDamagesAndDestroysAComputerFlownAircraft) {
   ASSERT_EQ(got.size(), 2u);
   EXPECT_EQ(got[0].MsgId, kEventHeavyDamage);  // shooter, victim
   EXPECT_EQ(got[0].Value1, 5);
-  EXPECT_EQ(got[0].Value2, 3);
+  EXPECT_EQ(ValueToFloat(got[0].Value2), 3.0f) << "the victim's slot as a float";
   EXPECT_EQ(got[1].MsgId, kEventDestroyed);
   EXPECT_EQ(ShootPast(0, 0), 1);
   EXPECT_EQ(events.Ids(), (std::vector<std::string>{ClassId(MISSION_EVENT_MESSAGE_CLASS, kEventHeavyDamage),

@@ -77,6 +77,7 @@ class GroundRulesTest : public PlaneFixture {
     plane->bCanopyOpen = c.canopy;
     plane->nBombs = c.bombs;
     plane->nAircraftType = c.type;
+    plane->bPilotAboard = pilotAboard;
     Listener heard(*this, MISSION_EVENT_MESSAGE_CLASS | SOUND_CUE_MESSAGE_CLASS);
     executeList.FrameTime = 10;
     plane->fLastFrameTime = 10 - kH;
@@ -92,8 +93,30 @@ class GroundRulesTest : public PlaneFixture {
     return messages;
   }
 
+  // The player's aircraft 10 ft into the land, gear down: it crashes in its
+  // next frame.
+  CPlaneObject* HumanIntoTheGround() {
+    CPlaneObject* plane = MakePlane();
+    plane->bHuman = 1;
+    plane->pFlightModel = new HoverModel;
+    plane->bLocal = 1;
+    plane->bAirborne = 1;
+    plane->bOnGround = 0;
+    MoveTo(*plane, kLand.x, kLand.y, 10);
+    plane->vVelocity = plane->vBodyVelocity = {150, 0, 5};
+    plane->fGear = 1;
+    return plane;
+  }
+  bool WorldHolds(int32_t kind) const {
+    for (auto* node = world->Objects.pHead; node; node = node->pNext) {
+      if (node->pItem->nKind == kind) return true;
+    }
+    return false;
+  }
+
   kelvo_test::TerrainFolder land;
   CRusPlayerData pilot;
+  int32_t pilotAboard = 1;
 };
 
 TEST_F(GroundRulesTest, TouchDownsLandSlideDitchOrCrash) {
@@ -278,6 +301,21 @@ TEST_F(GroundRulesTest, TouchDownsLandSlideDitchOrCrash) {
   }
 }
 
+// The player's aircraft flies on after his bail-out; wherever it comes to
+// rest, only his own landing under the chute reports his end.
+TEST_F(GroundRulesTest, AnAircraftItsPilotHasLeftReportsNothingAtRest) {
+  pilotAboard = 0;
+  const TouchDown cases[] = {
+      {"gear down at rest on the runway", kRunway, 1, 5, 0, 1, 0, 0, 0, false, {}},
+      {"belly landing at rest on land", kLand, 1, 5, 0, 0, 1, 0, 0, false, {}},
+      {"ditched at rest", kWater, 1, 5, 0, 0, 1, 0, 0, false, {}},
+  };
+  for (const TouchDown& c : cases) {
+    CPlaneObject* plane = nullptr;
+    EXPECT_EQ(Touch(c, plane), c.messages) << c.what;
+  }
+}
+
 TEST_F(GroundRulesTest, ABellySlideEmptiesTheTanksAndDamagesAboveWalkingPace) {
   CPlaneObject* plane = nullptr;
   Touch({"belly slide", kLand, 1, 150, 5, 0, 1, 0, 0, false, {}}, plane);
@@ -289,15 +327,7 @@ TEST_F(GroundRulesTest, ABellySlideEmptiesTheTanksAndDamagesAboveWalkingPace) {
 }
 
 TEST_F(GroundRulesTest, AHumanCrashEndsTheFlightForThePilot) {
-  CPlaneObject* plane = MakePlane();
-  plane->bHuman = 1;
-  plane->pFlightModel = new HoverModel;
-  plane->bLocal = 1;
-  plane->bAirborne = 1;
-  plane->bOnGround = 0;
-  MoveTo(*plane, kLand.x, kLand.y, 10);
-  plane->vVelocity = plane->vBodyVelocity = {150, 0, 5};
-  plane->fGear = 1;
+  CPlaneObject* plane = HumanIntoTheGround();
   Listener heard(*this, 0x20604);
   executeList.FrameTime = 10;
   plane->fLastFrameTime = 10 - kH;
@@ -312,12 +342,45 @@ TEST_F(GroundRulesTest, AHumanCrashEndsTheFlightForThePilot) {
         ClassId(STOP_STREAMS_MESSAGE_CLASS, kStopStreams)}) {
     EXPECT_NE(std::find(ids.begin(), ids.end(), expected), ids.end()) << expected;
   }
-  bool blast = false, column = false;
-  for (auto* node = world->Objects.pHead; node; node = node->pNext) {
-    blast = blast || node->pItem->nKind == kKindOrdnance;
-    column = column || node->pItem->nKind == kKindSmoke;
+  EXPECT_TRUE(WorldHolds(kKindOrdnance) && WorldHolds(kKindSmoke)) << "an explosion, and a smoke column over land";
+}
+
+// Custom combat without damage limits: the player's aircraft lies hidden in
+// its explosion, seen from outside, for 4 s, then comes back 20,000 ft up.
+TEST_F(GroundRulesTest, AnUnlimitedCustomCombatCrashIsSeenBeforeTheAircraftComesBack) {
+  game.GameMode = 1;
+  game.CCombatSettings[28] = 1;  // the player flies slot 0, whose damage flag stays 0
+  CPlaneObject* plane = HumanIntoTheGround();
+  world->pCameraObject = plane;
+  plane->View = -1;  // no view asked for
+  Listener events(*this, MISSION_EVENT_MESSAGE_CLASS);
+  const auto frameAt = [&](double t) {
+    executeList.FrameTime = t;
+    plane->Execute();
+  };
+  plane->fLastFrameTime = 10 - kH;
+  frameAt(10);
+  ASSERT_EQ(plane->bRemoved, 1) << "crashed";
+  const struct {
+    double t;
+    bool back;
+  } frames[] = {{10.5, false}, {13.9, false}, {14.0, true}};
+  for (const auto& f : frames) {
+    frameAt(f.t);
+    SCOPED_TRACE(f.t);
+    EXPECT_EQ(plane->bRemoved == 0, f.back);
+    EXPECT_EQ(plane->pVisual->visible == 1, f.back);
+    if (f.back) {
+      EXPECT_NEAR(plane->vPosition.z, -20000.0f, 1);
+      EXPECT_EQ(plane->fDamage, 0.0f);
+      EXPECT_EQ(plane->ViewCode, 0x100) << "back in the cockpit, looking ahead";
+    } else {
+      EXPECT_NEAR(plane->vPosition.z, 10.0f, 20) << "where it crashed";
+      EXPECT_EQ(plane->ViewCode, 19);
+    }
   }
-  EXPECT_TRUE(blast && column) << "an explosion, and a smoke column over land";
+  EXPECT_TRUE(events.Take().empty()) << "no death without damage limits";
+  EXPECT_TRUE(WorldHolds(kKindOrdnance)) << "the explosion";
 }
 
 class DeckTest : public PlaneFixture {};

@@ -8,11 +8,15 @@
 //              the runs that fly a sortie's first minute without meeting it;
 //   target     the player alone 8,000 ft higher and one unarmed enemy of
 //              the lowest skill flying beside him, for the runs that fly a
-//              fight by the keys.
+//              fight by the keys;
+//   at=N,E     the whole flight moved so that the player starts N feet north
+//              and E feet east, for the runs that bail out over the sea.
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "tools/writers/mission_writer.h"
@@ -27,17 +31,30 @@ const writers::StandInCareer* FindCareer(int32_t service, int32_t aircraft) {
   return nullptr;
 }
 
-using MissionMaker = CMissionFile (*)(int32_t service, int32_t aircraft, int32_t number);
+using MissionMaker = std::function<CMissionFile(int32_t service, int32_t aircraft, int32_t number)>;
+
+// "at=N,E": the start's north and east in feet.
+bool ReadStart(const char* kind, double& north, double& east) {
+  char end = 0;
+  return std::sscanf(kind, "at=%lf,%lf%c", &north, &east, &end) == 2 && std::isfinite(north) &&
+         std::isfinite(east);
+}
 
 MissionMaker MakerOfKind(const char* kind) {
   if (std::strcmp(kind, "won") == 0) return writers::WonCareerMission;
   if (std::strcmp(kind, "patrolled") == 0) return writers::PatrolledCareerMission;
   if (std::strcmp(kind, "target") == 0) return writers::TargetCareerMission;
+  double north = 0, east = 0;
+  if (ReadStart(kind, north, east)) {
+    return [north, east](int32_t service, int32_t aircraft, int32_t number) {
+      return writers::MovedCareerMission(service, aircraft, number, north, east);
+    };
+  }
   return nullptr;
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: kelvo-test-mission OUTDIR won|patrolled|target SERVICE AIRCRAFT NUMBER\n");
+  std::fprintf(stderr, "usage: kelvo-test-mission OUTDIR won|patrolled|target|at=N,E SERVICE AIRCRAFT NUMBER\n");
   return 2;
 }
 

@@ -542,7 +542,6 @@ CMissionFile TargetCareerMission(int32_t service, int32_t aircraft, int32_t numb
   MsnSlot& player = mission.Slots[0];
   constexpr double kClimb = 8000.0, kTargetRight = 6000.0;
   player.Z -= kClimb;
-  SetNavPoints(player);
   mission.Slots[1].Controller = kEmpty;
   mission.Slots[kEnemyLeaderSlot + 1].Controller = kEmpty;
   MsnSlot& target = mission.Slots[kEnemyLeaderSlot];
@@ -556,7 +555,40 @@ CMissionFile TargetCareerMission(int32_t service, int32_t aircraft, int32_t numb
   target.Ammo = 0;
   SetFirstWaypoint(target, {target.Side, kComputer, target.TypeCode, kEnemyLeaderSlot, 0},
                    target.X + out.north * 50 * kFeetPerMile, target.Y + out.east * 50 * kFeetPerMile, target.Z, out);
-  SetNavPoints(target);
+  return mission;
+}
+
+namespace {
+
+// Moves a slot by (north, east) feet with its waypoints, route and nav
+// points; altitude-only waypoints and unused nav points stay.
+void MoveSlot(MsnSlot& slot, double north, double east) {
+  slot.X += north;
+  slot.Y += east;
+  for (MsnWaypoint& w : slot.Waypoint) {
+    if (w.Kind != 0 || (std::fabs(w.X) < 0.1 && std::fabs(w.Y) < 0.1)) continue;
+    w.X += north;
+    w.Y += east;
+  }
+  for (int32_t i = 0; i < std::clamp(slot.Route.NumPoints, 0, kNumRoutePoints); ++i) {
+    slot.Route.Points[i].X += north;
+    slot.Route.Points[i].Y += east;
+  }
+  for (MsnNavPoint& nav : slot.NavPoint) {
+    if (nav.X == 0 && nav.Y == 0) continue;
+    nav.X += float(north);
+    nav.Y += float(east);
+  }
+}
+
+}  // namespace
+
+CMissionFile MovedCareerMission(int32_t service, int32_t aircraft, int32_t number, double north, double east) {
+  CMissionFile mission = CareerMission(service, aircraft, number);
+  const double byNorth = north - mission.Slots[0].X, byEast = east - mission.Slots[0].Y;
+  for (MsnSlot& slot : mission.Slots) {
+    if (slot.Controller != kEmpty) MoveSlot(slot, byNorth, byEast);
+  }
   return mission;
 }
 

@@ -53,6 +53,10 @@ CMissionFile CareerMission(int32_t service, int32_t aircraft, int32_t number);
 // down by the player, then the player landed at home), for the program tests
 // that need a won mission without flying it. It is no part of the data set.
 CMissionFile WonCareerMission(int32_t service, int32_t aircraft, int32_t number);
+// The same mission with the whole flight moved so that the player starts at
+// (north, east) feet, the enemy pair as far from him as before; for the
+// program tests that bail out over the sea. No part of the data set.
+CMissionFile MovedCareerMission(int32_t service, int32_t aircraft, int32_t number, double north, double east);
 // The same mission with the enemy pair waiting two miles beyond the patrol
 // point, out of reach of the start, for the program tests that fly a sortie's
 // first minute without meeting it. No part of the data set either.
