@@ -269,7 +269,9 @@ int CPlaneObject::Execute() {
   CGame& game = *pGame;
   if (!game.bFlight) return 1;
   if (bRemoved) {
-    if (CrashRestartTime > 0 && pExecuteList->FrameTime >= CrashRestartTime) ComeBackAfterCrash(*this);
+    if (CrashRestartTime > 0 && pExecuteList->FrameTime >= CrashRestartTime) {
+      RestartAfterCrash(*this, pExecuteList->FrameTime);
+    }
     if (game.IsNetworkGame()) ReadControlMsgs(pGame);
     if (bRemoved) return 1;
   }

@@ -45,6 +45,11 @@ void Park(CPlaneObject& plane);
 // A crashed aircraft of a custom combat without damage limits back in the
 // fight, repaired, 20,000 ft up.
 void ComeBackAfterCrash(CPlaneObject& plane);
+// The human's crash that does not end the flight (a custom combat without
+// damage limits, a modem game) shows the player his aircraft in its
+// explosion from outside for a few seconds; then, at frame time t, the
+// aircraft comes back, or the modem game restarts.
+void RestartAfterCrash(CPlaneObject& plane, double t);
 // The aircraft of a slot back at its start, as a modem game restarts it:
 // stored slot position, start axes, velocities and fuel, repaired, rearmed.
 void ResetToStart(CPlaneObject& plane, double t);

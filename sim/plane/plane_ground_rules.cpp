@@ -188,8 +188,7 @@ void ResetModemFlight(CPlaneObject& human, double t) {
 }
 
 // Without damage limits a crashed aircraft comes back. The human's lies
-// where it crashed for a few seconds first, seen from outside with its
-// explosion, so that the player sees his crash before the restart.
+// where it crashed for a few seconds first (RestartAfterCrash).
 void CrashInCustomCombat(CPlaneObject& plane, double t) {
   if (plane.CheckLimited(plane.pGame, plane.nPlaneId, CPlaneObject::kLimitDamage) == 1) {
     if (plane.bPilotAboard) PostEvent(plane, kEventDestroyed);
@@ -221,7 +220,8 @@ void Crash(CPlaneObject& plane, const PlaneFrame& frame) {
   if (game.GameMode == kCustomCombatMode) {
     CrashInCustomCombat(plane, frame.t);
   } else if (game.GameMode == kModemMode && plane.bHuman) {
-    ResetModemFlight(plane, frame.t);
+    ShowTheWreck(plane);
+    plane.CrashRestartTime = frame.t + kCrashShownFor;
   } else if (plane.bHuman && (plane.bPilotAboard || frame.cameraPlane)) {
     PostEvent(plane, kEventDestroyed);
     PostSound(plane, kGunsOffSound);
@@ -261,8 +261,18 @@ void ResetToStart(CPlaneObject& plane, double t) {
   plane.fFuelLeak = plane.fOilLeak = plane.fHydraulicLoss = 0;
   plane.fSpawnTime = float(t);
   plane.NetStateTime = -10;
+  plane.CrashRestartTime = 0;
+  if (plane.pVisual) plane.pVisual->visible = 1;
 }
 
+
+void RestartAfterCrash(CPlaneObject& plane, double t) {
+  if (plane.pGame->GameMode == kModemMode) {
+    ResetModemFlight(plane, t);
+  } else {
+    ComeBackAfterCrash(plane);
+  }
+}
 
 void ComeBackAfterCrash(CPlaneObject& plane) {
   plane.bRemoved = 0;

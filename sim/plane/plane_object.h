@@ -512,7 +512,7 @@ class CPlaneObject : public CWorldObject {
   Vec3 vSmokePoint{0, 0, 0};
   float fSpawnTime = 0;
   // Frame time at which the crashed human aircraft of a custom combat
-  // without damage limits comes back into the fight; 0 when none is due.
+  // without damage limits or of a modem game restarts; 0 when none is due.
   double CrashRestartTime = 0;
   CPlaneObject* pLeader = nullptr;
   CPlaneObject* pFlightLeader = nullptr;

@@ -11,6 +11,7 @@
 #include "core/net_buffer.h"
 #include "core/net_transport.h"
 #include "core/sound_ids.h"
+#include "render/model/visual_instance.h"
 #include "sim/bailout/bail_out_obj.h"
 #include "sim/plane/ai_pilot.h"
 #include "tests/sim/plane_fixture.h"
@@ -134,11 +135,18 @@ TEST_F(CrewTest, TheModemResetRestartsOnlySlotsThatHoldAnAircraft) {
   wingman->StartState[8] = 1;
   wingman->StartState[9] = 250;
   wingman->StartState[15] = 900;
+  game.NetSlots.Position[0] = {100, 200, -5000};
   game.NetSlots.Position[2] = {5000, 6000, -7000};
   human->pAIPilot->apSlotPlane[0] = human;
   human->pAIPilot->apSlotPlane[2] = wingman;
   Listener heard(*this, 4);
   Frame(human, 100);
+  EXPECT_EQ(human->bRemoved, 1);
+  EXPECT_EQ(human->ViewCode, 19) << "the player sees his crash from outside first";
+  Frame(human, 103.9);
+  EXPECT_EQ(wingman->bDestroyed, 1) << "no reset before 4 s";
+  EXPECT_EQ(std::count(transport.kinds.begin(), transport.kinds.end(), NETMSG_RESETPLANES), 0);
+  Frame(human, 104);
   game.Session.pDirectPlay = nullptr;
 
   EXPECT_EQ(wingman->fDamage, 0.0f);
@@ -148,6 +156,7 @@ TEST_F(CrewTest, TheModemResetRestartsOnlySlotsThatHoldAnAircraft) {
   EXPECT_EQ(wingman->vVelocity.x, 250.0f);
   EXPECT_EQ(wingman->fFuel, 900.0f);
   EXPECT_EQ(human->bRemoved, 0) << "the human aircraft restarts too";
+  EXPECT_EQ(human->pVisual->visible, 1);
   const std::vector<std::string> sounds = heard.Ids();
   EXPECT_EQ(std::count(sounds.begin(), sounds.end(), ClassId(SOUND_CUE_MESSAGE_CLASS, kModemResetSound)), 2)
       << "once per slot that holds an aircraft";
