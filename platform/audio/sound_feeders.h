@@ -2,9 +2,9 @@
 // Threads that feed sound buffers while the mixer plays them (the streamed
 // sounds). With the real clock a feeder rests on its own timer between
 // feeds. While an output is pushed by the main loop (fixed-step runs, and
-// headless runs on either clock), a feeder rests until the next pump instead, and the pump wakes every
-// feeder and waits, at most a second, until each has fed once since the
-// last pump before it mixes: where a stream starts in the mix and which
+// headless runs on either clock), a feeder rests until the next pump
+// instead, and the pump wakes every feeder and waits, at most a second,
+// until each has fed once since the last pump before it mixes: where a stream starts in the mix and which
 // segments are refilled before the mixer reaches them then follow the
 // clock and not the thread scheduling, so two runs on a fixed clock mix the
 // same samples.
