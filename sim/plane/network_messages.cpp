@@ -30,6 +30,7 @@
 #include "sim/plane/plane_object.h"
 #include "sim/plane/plane_state_packet.h"
 #include "sim/plane/remote_rounds.h"
+#include "sim/plane/state_gaps.h"
 
 namespace {
 
@@ -42,7 +43,6 @@ constexpr int32_t kStaleDamageOffset = 12, kStaleSlotOffset = 16;
 constexpr float kParkedHeight = -20000.0f;
 constexpr float kStaleAcceptDelay = 20.0f;  // s after spawning before a stale state is taken
 constexpr float kClockTraceLimit = 1.0f;
-constexpr float kLongestStateGap = 2.0f;
 constexpr int32_t kResetMessage = 11;
 constexpr float kMaxPlayerId = 16777215.0f;  // player ids are 1..2^24-1
 
@@ -111,15 +111,6 @@ void TraceClock(const CGame& game, int32_t slot, float stamp) {
   char line[128];
   std::snprintf(line, sizeof line, "I%d D%f A%f S%f\n", slot, double(e), double(game.NetClock.SmoothedDelay),
                 double(game.NetClock.Rate));
-  platform::OutputDebugTrace(line);
-}
-
-// A flying plane's machine sends its state at least once a second; a longer
-// gap between two states is traced with the slot and its length.
-void TraceSilence(int32_t slot, float previous, float stamp) {
-  if (!(previous > 0) || stamp - previous <= kLongestStateGap) return;
-  char line[64];
-  std::snprintf(line, sizeof line, "STA - slot %d silent for %.1f s\n", slot, double(stamp - previous));
   platform::OutputDebugTrace(line);
 }
 

@@ -9,6 +9,7 @@
 #include "sim/plane/plane_frame.h"
 #include "sim/plane/plane_math.h"
 #include "sim/plane/plane_object.h"
+#include "sim/plane/state_gaps.h"
 
 using plane_math::Plus;
 using plane_math::SetRow;
@@ -91,6 +92,7 @@ void SendStateWhenDrifted(CPlaneObject& plane, const PlaneFrame& frame) {
   plane.NetRates = plane.vRates;
   plane.NetXAxis = plane_math::Row(plane.mOrient, 0);
   plane.NetYAxis = plane_math::Row(plane.mOrient, 1);
+  TraceLateOwnState(plane.NetStateTime, game.NetClock.Clock);
   plane.NetStateTime = plane.NetExtrapolatedTo = game.NetClock.Clock;
   plane.SendStatePacket(plane.pGame, &plane);
 }

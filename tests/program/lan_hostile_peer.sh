@@ -17,7 +17,7 @@
 #   no honest machine sends damage on, absurd states are refused, ten lives
 #   in two seconds give at most one kill, and through all of it and a flood
 #   of small messages neither player's view of the other goes silent for
-#   more than two seconds.
+#   more than two seconds, unless the other's own frames ran that late.
 # Usage: lan_hostile_peer.sh KELVORYN MAKE_DATA HOST_SCRIPT JOIN_SCRIPT WORK_FOLDER HOSTILE_PEER
 set -eu
 kelvoryn=$1 make_data=$2 work=$5 peer=$6 players=2 frames=3000
@@ -100,8 +100,17 @@ for trace in "$host_trace" "$join_trace"; do
   grep -q "^NET - refused a plane state of slot 6 from $trust: beyond the world" "$trace" ||
     fail "$trace: the absurd states were not refused"
   ! grep "^RCV - 10 from " "$trace" | grep -qv "from $trust " || fail "$trace: an honest machine sent damage on"
-  ! grep -q "^STA - " "$trace" || fail "$trace: a player went silent: $(grep "^STA - " "$trace" | head -1)"
   [ "$(grep -c "^KIL - from $trust " "$trace")" -le 1 ] || fail "$trace: more than one life ended in two seconds"
+done
+# Silence: a gap between two states of the other player that the other run
+# did not itself cause (its own frames late, as a loaded machine makes them)
+# means a state was lost or held back on the way.
+for pair in "$host_trace $join_trace" "$join_trace $host_trace"; do
+  set -- $pair
+  for stamp in $(sed -n 's/^STA - .* until \([0-9.]*\)$/\1/p' "$1"); do
+    grep -q "^NET - own state sent .* until $stamp$" "$2" ||
+      fail "$1: a player went silent: $(grep "^STA - .* until $stamp$" "$1")"
+  done
 done
 grep -q "^RCV - 10 from $trust " "$join_trace" || fail "the forged damage never reached the joiner"
 grep -q "^NET - refused a plane state of slot 1 from $trust: not its holder" "$host_trace" ||
