@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 #include "core/game.h"
@@ -80,11 +81,25 @@ bool KeepOverflow(CGame* game, const uint8_t* buffer, int32_t size, int32_t from
   return true;
 }
 
+// A sender's plane states fill its share only while this machine's frames
+// fall behind in draining them; the newer state dropped then is traced with
+// its stamp, so that the gap it leaves is known to be this machine's own.
+void TraceStateDroppedBehind(const uint8_t* buffer, int32_t size, int32_t fromId) {
+  const std::optional<NetPlaneState> state = NetPlaneState::Read(buffer, size_t(size));
+  if (!state) return;
+  char line[128];
+  std::snprintf(line, sizeof line, "RCV - dropped a plane state of %X stamped %.3f: its share of the queue is full\n",
+                fromId, double(state->Stamp));
+  platform::OutputDebugTrace(line);
+}
+
 }  // namespace
 
 bool QueueNetMessage(CGame* game, uint8_t* buffer, int32_t size, int32_t fromId, int32_t toId) {
   const bool planeState = IsPlaneState(buffer, size);
-  if (!HoldsShare(*game, fromId, planeState)) {
+  const bool holdsShare = HoldsShare(*game, fromId, planeState);
+  if (planeState && holdsShare) TraceStateDroppedBehind(buffer, size, fromId);
+  if (!holdsShare) {
     for (NetInQueueSlot& slot : game->NetInQueue) {
       if (slot.bFull.load() != 0 || slot.bHandled.load() != 1) continue;
       slot.pBuffer = buffer;

@@ -15,7 +15,7 @@ bool LongGap(float previous, float stamp) { return previous > 0 && stamp - previ
 void TraceSilence(int32_t slot, float previous, float stamp) {
   if (!LongGap(previous, stamp)) return;
   char line[80];
-  std::snprintf(line, sizeof line, "STA - slot %d silent for %.1f s until %.3f\n", slot, double(stamp - previous),
+  std::snprintf(line, sizeof line, "STA - slot %d silent from %.3f until %.3f\n", slot, double(previous),
                 double(stamp));
   platform::OutputDebugTrace(line);
 }

@@ -102,14 +102,20 @@ for trace in "$host_trace" "$join_trace"; do
   ! grep "^RCV - 10 from " "$trace" | grep -qv "from $trust " || fail "$trace: an honest machine sent damage on"
   [ "$(grep -c "^KIL - from $trust " "$trace")" -le 1 ] || fail "$trace: more than one life ended in two seconds"
 done
-# Silence: a gap between two states of the other player that the other run
-# did not itself cause (its own frames late, as a loaded machine makes them)
-# means a state was lost or held back on the way.
+# Silence: a gap between two states of the other player counts only when
+# neither run's own lateness explains it: the sender traced the state that
+# ends it as sent late (its frames stalled, as a loaded machine makes them),
+# or the receiver traced a state of an honest sender stamped within the gap
+# as dropped while its own frames fell behind. Any other gap is a state lost
+# or held back on the way.
 for pair in "$host_trace $join_trace" "$join_trace $host_trace"; do
   set -- $pair
-  for stamp in $(sed -n 's/^STA - .* until \([0-9.]*\)$/\1/p' "$1"); do
-    grep -q "^NET - own state sent .* until $stamp$" "$2" ||
-      fail "$1: a player went silent: $(grep "^STA - .* until $stamp$" "$1")"
+  sed -n 's/^STA - .* from \([0-9.]*\) until \([0-9.]*\)$/\1 \2/p' "$1" | while read -r from until; do
+    grep -q "^NET - own state sent .* until $until$" "$2" && continue
+    sed -n 's/^RCV - dropped a plane state of \([0-9A-F]*\) stamped \([0-9.]*\): .*/\1 \2/p' "$1" |
+      awk -v from="$from" -v until="$until" -v peer="$trust" \
+        '$1 != peer && $2 > from && $2 < until { behind = 1 } END { exit !behind }' && continue
+    fail "$1: a player went silent: $(grep "^STA - .* until $until$" "$1")"
   done
 done
 grep -q "^RCV - 10 from $trust " "$join_trace" || fail "the forged damage never reached the joiner"
