@@ -57,13 +57,16 @@ TEST_F(HomeFlightTest, AWingmanSentHomeKeepsClearOfTheHillsOnTheWayIn) {
   const double sentAt = t;
 
   float lowest = 1e9f;
-  double lowestAt = 0;
+  double lowestAt = 0, secondsOverTheHills = 0;
   RunFor(600, [&] {
     const float height = HeightAboveGround(*wingman);
-    const bool overTheHills = -wingman->vPosition.z - height > 100;
-    if (overTheHills && height < lowest) lowest = height, lowestAt = t;
+    if (-wingman->vPosition.z - height > 100) {
+      secondsOverTheHills += kFrame;
+      if (height < lowest) lowest = height, lowestAt = t;
+    }
     return pilot.nLandingStep >= 2 || wingman->bRemoved;
   });
+  EXPECT_GT(secondsOverTheHills, 60);
   EXPECT_EQ(pilot.nTactic, CAIPilot::kLanding);
   EXPECT_GE(pilot.nLandingStep, 2) << "in the circuit";
   EXPECT_EQ(wingman->bRemoved, 0);
