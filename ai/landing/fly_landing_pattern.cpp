@@ -1,7 +1,11 @@
 // Tactic 9: the overhead-break landing pattern. Each call runs the step of
 // the sub-state nLandingStep, which gives an aim and may choose the next
 // sub-state, then steers for the aim: through the steering law, or in
-// vector mode by writing the demanded body-axis motion only.
+// vector mode by writing the demanded body-axis motion only. The pattern's
+// heights are measured from the landing point, so on the way in and round
+// the circuit, ground that rises above them would be flown into: while the
+// present path meets the ground within a few seconds the plane climbs away
+// instead, and the pattern steers again once the path is clear.
 
 #include "ai/landing/landing_frame.h"
 #include "ai/pilot/ai_pilot.h"
@@ -17,10 +21,11 @@ using plane_math::Unit;
 namespace {
 
 constexpr float kRestartRange = 15 * kMile;
-constexpr float kMaxAimRange = 500;  // ft
+constexpr float kMaxAimRange = 500;    // ft
+constexpr float kGroundWarning = 10;   // s to the ground on the present path
 
 using LandingStep = LandingAim (*)(CAIPilot&, CPlaneObject&, const LandingFrame&);
-constexpr int32_t kFirstStep = -1, kLastStep = 5;
+constexpr int32_t kFirstStep = -1, kFinalApproach = 5, kLastStep = 5;
 constexpr LandingStep kSteps[] = {NavigateToInitialPoint, RunIn, PassBreakPoint, BreakTurn,
                                   Downwind, BaseTurn, FinalToParking};
 
@@ -41,6 +46,10 @@ void CAIPilotTactics::FlyLandingPattern(CPlaneObject& plane) {
   if (frame.dist > kRestartRange || nLandingStep < kFirstStep || nLandingStep > kLastStep) nLandingStep = kFirstStep;
   const LandingAim aim = kSteps[nLandingStep - kFirstStep](*this, plane, frame);
   if (bParked) return;
+  if (nLandingStep < kFinalApproach && fTimeToGround < kGroundWarning) {
+    ClimbOut(plane);
+    return;
+  }
   if (plane.bVectorMode) {
     DemandMotion(*this, plane, aim);
     return;

@@ -65,7 +65,9 @@ int CPlaneObject::CheckHit(const Vec3& currentPoint, float radius, int32_t shoot
   }
   if (fDamage >= fStrength) {
     if (!bHuman) {
-      Post(MISSION_EVENT_MESSAGE_CLASS, kEventDestroyed, shooter, EventValue2(nPlaneId), nullptr);
+      // The hit that destroys the aircraft reports the kill; rounds into the
+      // falling wreck report none, so the kill stays with its maker.
+      if (!bDestroyed) Post(MISSION_EVENT_MESSAGE_CLASS, kEventDestroyed, shooter, EventValue2(nPlaneId), nullptr);
       bDestroyed = 1;
     } else {
       if (platform::Rand() % 100 > 75 && bEmergencyPower) {

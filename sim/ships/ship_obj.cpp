@@ -136,9 +136,12 @@ int CShipObj::CheckHit(const Vec3& currentPoint, float radius, int32_t shooter, 
       hit = -(half[k] + radius) < along && along < half[k] + radius;
     }
     if (!hit) continue;
+    const float before = Damage;
     Damage += float(damage);
     HitPoint = closest;
-    if (Strength <= Damage) {
+    // The hit that destroys the ship reports the kill; hits on the wreck
+    // report none, so the director counts the ship once.
+    if (before < Strength && Strength <= Damage) {
       Post(MISSION_EVENT_MESSAGE_CLASS, kEventDestroyed, shooter, EventValue2(ShipId), nullptr);
     }
     return 1;

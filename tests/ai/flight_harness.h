@@ -1,6 +1,6 @@
 #pragma once
-// A flight of AI-flown aircraft over flat land at sea level with the map's
-// landing zones: each plane has the pilot and the flight model of its type
+// A flight of AI-flown aircraft over flat land at sea level (or a relief the
+// test chooses) with the map's landing zones: each plane has the pilot and the flight model of its type
 // code, as the flight builder gives them, and frames of 1/64 s run every
 // plane's update (one physics sub-step, so one call of its think cycle) and
 // then every store, blast and smoke object, the game clock keeping pace. The pilots keep the tactic the
@@ -25,8 +25,8 @@ struct FlightHarness : OrdnanceFixture {
   // frame is one sub-step.
   static constexpr double kFrame = 1.0 / 64.0;
 
-  FlightHarness() {
-    land.WriteLandCell(PlaneRelief(0, 0, 0));
+  explicit FlightHarness(const writers::Relief& relief = PlaneRelief(0, 0, 0)) {
+    land.WriteLandCell(relief);
     std::unique_ptr<CMapModel> map = land.LoadMap();
     EXPECT_NE(map, nullptr);
     world->AddModel(map.release());

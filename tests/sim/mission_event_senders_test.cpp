@@ -24,6 +24,7 @@ using kelvo_test::PlaneFixture;
 
 constexpr int32_t kWingman = 1, kEnemy = 4;
 constexpr float kStrength = 20;
+constexpr int32_t kDestroyGoal = 1, kRequired = 2;
 
 // What the director made of the events of one frame.
 struct Tally {
@@ -201,6 +202,39 @@ TEST_F(MissionEventSendersTest, EachSenderNamesWhatItsEventIsAbout) {
       EXPECT_TRUE(got == c.expected) << "got " << Describe(got) << "\nwanted " << Describe(c.expected);
     }
   }
+}
+
+// Rounds keep hitting a wreck while it falls. The hit that destroys it
+// reports the kill; later hits report none, so the kill stays the wingman's
+// and the player's rounds into the wreck win him no goal of destroying it.
+TEST_F(MissionEventSendersTest, AWreckHitAgainReportsItsKillOnce) {
+  MakeFlight();
+  kelvo_test::Listener events(*this, MISSION_EVENT_MESSAGE_CLASS);
+  CMissionDirObj::NumMissionDirObj = 0;
+  CMissionDirObj director(&game, &executeList, &postOffice, &gameHandle);
+  MsnObjectives objectives = CMissionFile().Objectives;
+  objectives.ObjKind[0] = kDestroyGoal;
+  objectives.ObjTarget[0] = kEnemy;
+  objectives.ObjAgent[0] = -1;
+  objectives.ListCol[4][0] = kRequired;  // list A
+  director.FillGoalLists(objectives);
+  executeList.FrameTime = 100;
+  director.MissionDir();
+
+  Shoot(enemy, kWingman, 100);
+  for (int pass = 0; pass < 4; ++pass) Shoot(enemy, humanSlot, 5);
+  int32_t kills = 0;
+  for (const ProcessMsg& m : events.Take()) {
+    if (m.MsgId != kEventDestroyed) continue;
+    ++kills;
+    EXPECT_EQ(m.Value1, kWingman);
+  }
+  EXPECT_EQ(kills, 1);
+  executeList.FrameTime = 100.5;
+  director.MissionDir();
+  EXPECT_EQ(director.Goals[kListA][0].bAchieved, 0) << "the wingman's kill";
+  EXPECT_EQ(director.NumLostSide1, 1);
+  EXPECT_EQ(director.NumAirKills, 0);
 }
 
 }  // namespace

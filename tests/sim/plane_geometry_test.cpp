@@ -146,9 +146,8 @@ TEST_F(HitBoxTest, AHitDamagesAndDestroysAComputerFlownAircraft) {
   EXPECT_EQ(ValueToFloat(got[0].Value2), 3.0f) << "the victim's slot as a float";
   EXPECT_EQ(got[1].MsgId, kEventDestroyed);
   EXPECT_EQ(ShootPast(0, 0), 1);
-  EXPECT_EQ(events.Ids(), (std::vector<std::string>{ClassId(MISSION_EVENT_MESSAGE_CLASS, kEventHeavyDamage),
-                                                    ClassId(MISSION_EVENT_MESSAGE_CLASS, kEventDestroyed)}))
-      << "every further hit reports again";
+  EXPECT_EQ(events.Ids(), (std::vector<std::string>{ClassId(MISSION_EVENT_MESSAGE_CLASS, kEventHeavyDamage)}))
+      << "every further hit reports the damage again, the kill only once";
 }
 
 TEST_F(HitBoxTest, WithoutDamageAHitOnlySoundsAndRecordsTheShooter) {

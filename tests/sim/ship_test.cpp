@@ -132,9 +132,9 @@ TEST_F(ShipTest, BurnsPastHalfItsStrengthAndSinksPastItsStrength) {
   EXPECT_EQ(carrier->bSunk, 0);
   EXPECT_EQ(Variant(*carrier), 0);
 
-  // Any further hit sinks it, and each such hit reports it again.
+  // Any further hit sinks it; the kill stays reported once, with its maker.
   ASSERT_EQ(Shell(*carrier, 10, 20, 1, 8), 1);
-  EXPECT_EQ(events.Take().size(), 1u);
+  EXPECT_TRUE(events.Take().empty());
   carrier->Execute();
   EXPECT_EQ(carrier->bSunk, 1);
   EXPECT_EQ(Variant(*carrier), 1);
@@ -147,9 +147,10 @@ TEST_F(ShipTest, BurnsPastHalfItsStrengthAndSinksPastItsStrength) {
   ASSERT_EQ(smoke.size(), 2u);
   EXPECT_EQ(smoke[1]->fSize, 1.0f);
 
-  // Sunk, it still takes hits but starts nothing more.
+  // Sunk, it still takes hits but starts and reports nothing more.
   ASSERT_EQ(Shell(*carrier, 10, 20, 1), 1);
   carrier->Execute();
+  EXPECT_TRUE(events.Take().empty());
   EXPECT_EQ(Objects<COrdnanceObj>(kKindOrdnance).size(), 2u);
 }
 
