@@ -23,6 +23,8 @@ struct Album {
 };
 constexpr Album kCareer = {NOSE_ART_ALBUM_PAGE_ID, 1, false};
 constexpr Album kRetired = {RETIRED_NOSE_ART_ALBUM_PAGE_ID, 2, true};
+// The career album's lamps and lever; it has no flight line lamp.
+constexpr RoomExits kCareerExits = {true, LampRoom::kNoseArtAlbum, -1, -1};
 
 AlbumState& StateOf(int32_t pageId) {
   static std::array<AlbumState, 2> states;
@@ -86,12 +88,8 @@ void Click(const Album& album, const HotSpotHit& spot, CMenuPage* page, CAFPlaye
     LeaveBack(page);
   } else if (SpotIsOneOf(spot, {"main", "setup"})) {
     LeaveForPage(page, spot.Value);
-  } else if (album.bRetired) {
-    return;
-  } else if (SpotIs(spot, "confirm")) {
-    FlyCareerMission(page);
-  } else if (SpotIsOneOf(spot, {"ops lite", "training lite", "brief lite", "barracks lite", "afbase lite"})) {
-    LeaveForPage(page, spot.Value);
+  } else if (!album.bRetired) {
+    ClickRoomExit(spot, page, kCareerExits);
   }
 }
 
@@ -99,9 +97,7 @@ void Hover(const Album& album, const HotSpotHit& spot, CMenuPage* page) {
   if (album.bRetired) {
     LightNamedItem(page, spot, {"previous", "main"});
   } else {
-    LightNamedItem(page, spot,
-                   {"previous", "main", "setup", "ops lite", "training lite", "brief lite", "barracks lite",
-                    "afbase lite"});
+    LightRoomControl(spot, page, kCareerExits);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "career/mail/mail_letters.h"
 #include "career/pages/room_controls.h"
+#include "career/pages/room_panel.h"
 #include "core/globals.h"
 #include "core/page_ids.h"
 #include "core/pilots/af_player_data.h"
@@ -20,16 +21,16 @@ namespace {
 
 constexpr int32_t kLastLetterMark = 1;
 
-// What sets the two pages apart: the pilot, his flight line and the names
-// of the base and flight-line lamps.
+// What sets the two pages apart: the pilot, his flight line and the lamps.
 struct MailPage {
   int32_t PageId;
   int32_t Service;
-  const char* BaseLamp;
-  const char* FlightLineLamp;
+  bool Usaf;
 };
-constexpr MailPage kUsaf = {USAF_READMAIL_PAGE_ID, CAFPlayerData::kService, "afbase lite", "fltline lite"};
-constexpr MailPage kRus = {RUS_READMAIL_PAGE_ID, CRusPlayerData::kService, "RUS base lite", "hangar lite"};
+constexpr MailPage kUsaf = {USAF_READMAIL_PAGE_ID, CAFPlayerData::kService, true};
+constexpr MailPage kRus = {RUS_READMAIL_PAGE_ID, CRusPlayerData::kService, false};
+
+const char* LampOf(const MailPage& mail, int32_t slot) { return LampNameOf(mail.Usaf, LampRoom::kReadMail, slot); }
 
 MailReading& ReadingOf(int32_t pageId) {
   static std::array<MailReading, 2> readings;
@@ -146,13 +147,14 @@ void Click(const MailPage& mail, const HotSpotHit& spot, CMenuPage* page) {
     ReadOut(mail);
     page->bPassPrevOn = 0;
     LeaveBack(page);
-  } else if (SpotIsOneOf(spot, {"main", "setup", "training lite", "brief lite", "barracks lite", mail.BaseLamp})) {
+  } else if (SpotIsOneOf(spot, {"main", "setup", LampOf(mail, panel::kTrainingLamp), LampOf(mail, panel::kBriefLamp),
+                                LampOf(mail, panel::kBarracksLamp), LampOf(mail, panel::kBaseLamp)})) {
     ReadOut(mail);
     LeaveForPage(page, spot.Value);
   } else if (SpotIs(spot, "confirm")) {
     ReadOut(mail);
     FlyCareerMission(page);
-  } else if (SpotIs(spot, mail.FlightLineLamp)) {
+  } else if (SpotIs(spot, LampOf(mail, panel::kFlightLineLamp))) {
     ReadOut(mail);
     LeaveForPage(page, FlightLineOf(mail));
   } else if (SpotIs(spot, "next mail box")) {
@@ -166,11 +168,7 @@ int Handle(const MailPage& mail, int32_t event, HotSpotHit* spot, CMenuPage* pag
   if (event == kPageEventEnter) Enter(mail, page);
   if (!spot) return 1;
   if (event == kPageEventClick) Click(mail, *spot, page);
-  if (event == kPageEventHover) {
-    LightNamedItem(page, *spot,
-                   {"setup", "previous", "main", mail.BaseLamp, "training lite", "brief lite", "barracks lite",
-                    mail.FlightLineLamp});
-  }
+  if (event == kPageEventHover) LightRoomControl(*spot, page, {mail.Usaf, LampRoom::kReadMail, -1, -1});
   return 1;
 }
 

@@ -13,12 +13,9 @@
 
 namespace {
 
-constexpr const char* kUsafLamps[] = {"ops lite", "training lite", "brief lite", "afbase lite"};
-constexpr const char* kRusLamps[] = {"ops lite", "training lite", "brief lite", "ussr base lite"};
-
 RoomExits Exits(bool usaf) {
-  if (usaf) return {kUsafLamps, "fltline lite", UsafFlightLinePage(GetAFPlayerObj()->aircraft), -1};
-  return {kRusLamps, "fltline lite", RusFlightLinePage(GetRusPlayerObj()->aircraft), -1};
+  if (usaf) return {true, LampRoom::kBarracks, UsafFlightLinePage(GetAFPlayerObj()->aircraft), -1};
+  return {false, LampRoom::kBarracks, RusFlightLinePage(GetRusPlayerObj()->aircraft), -1};
 }
 
 void Enter(CMenuPage* page, bool usaf) {

@@ -15,9 +15,6 @@
 
 namespace {
 
-constexpr const char* kUsafLamps[] = {"ops lite", "training lite", "brief lite", "barracks lite", "afbase lite"};
-constexpr const char* kRusLamps[] = {"ops lite", "training lite", "brief lite", "barracks lite", "RUS base lite"};
-
 // What the page shows of the record.
 struct Counts {
   int32_t victories = 0, missions = 0, rank = 0, noseArt = 0;
@@ -40,7 +37,7 @@ struct FlightLine {
   bool usaf, noseArt;
   int32_t markCap, starCap;
   const char* Window() const { return noseArt ? "zoom msgs" : "zoom window"; }
-  RoomExits Exits() const { return {usaf ? std::span<const char* const>(kUsafLamps) : kRusLamps, nullptr, -1, -1}; }
+  RoomExits Exits() const { return {usaf, LampRoom::kFlightLine, -1, -1}; }
 };
 
 constexpr FlightLine kF51 = {21, true, false, 8, 24};
