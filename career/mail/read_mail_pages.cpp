@@ -13,7 +13,7 @@
 #include "menus/hot_spot_list.h"
 #include "menus/knob.h"
 #include "menus/menu_page.h"
-#include "menus/page_dispatch.h"
+#include "menus/page_events.h"
 #include "menus/page_switch.h"
 #include "menus/service_pilot.h"
 
@@ -80,7 +80,7 @@ void Flash(CMenuPage* page, const char* button) {
   page->bAnimating[i] = 1;
 }
 
-void Enter(const MailPage& mail, CMenuPage* page) {
+void Enter(CMenuPage* page, const MailPage& mail) {
   const CPlayerData& pilot = PilotOf(mail);
   const int32_t first = pilot.GetFirstMail();
   CMenuPage::SetItemState(page, "next mail button", 0);
@@ -142,7 +142,7 @@ void PreviousMail(const MailPage& mail, CMenuPage* page) {
   if (r.MailBackPos >= 0) ShowMail(page, PilotOf(mail).GetMail(r.MailBackPos));
 }
 
-void Click(const MailPage& mail, const HotSpotHit& spot, CMenuPage* page) {
+void Click(const HotSpotHit& spot, CMenuPage* page, const MailPage& mail) {
   if (SpotIs(spot, "previous")) {
     ReadOut(mail);
     page->bPassPrevOn = 0;
@@ -164,13 +164,11 @@ void Click(const MailPage& mail, const HotSpotHit& spot, CMenuPage* page) {
   }
 }
 
-int Handle(const MailPage& mail, int32_t event, HotSpotHit* spot, CMenuPage* page) {
-  if (event == kPageEventEnter) Enter(mail, page);
-  if (!spot) return 1;
-  if (event == kPageEventClick) Click(mail, *spot, page);
-  if (event == kPageEventHover) LightRoomControl(*spot, page, {mail.Usaf, LampRoom::kReadMail, -1, -1});
-  return 1;
+void Hover(const HotSpotHit& spot, CMenuPage* page, const MailPage& mail) {
+  LightRoomControl(spot, page, {mail.Usaf, LampRoom::kReadMail, -1, -1});
 }
+
+constexpr PageEvents<const MailPage&> kEvents = {Enter, Click, Hover};
 
 }  // namespace
 
@@ -179,5 +177,5 @@ const MailReading& MailReadingOf(int32_t pageId) { return ReadingOf(pageId); }
 void def_USAF_ReadMail(CMenuPage* page) { DefineGridPage(page, UsafReadMailLayout()); }
 void def_RUS_ReadMail(CMenuPage* page) { DefineGridPage(page, RusReadMailLayout()); }
 
-int sel_USAF_ReadMail(int32_t event, HotSpotHit* spot, CMenuPage* page) { return Handle(kUsaf, event, spot, page); }
-int sel_RUS_ReadMail(int32_t event, HotSpotHit* spot, CMenuPage* page) { return Handle(kRus, event, spot, page); }
+int sel_USAF_ReadMail(int32_t event, HotSpotHit* spot, CMenuPage* page) { return HandlePageEvent(kEvents, kUsaf, event, spot, page); }
+int sel_RUS_ReadMail(int32_t event, HotSpotHit* spot, CMenuPage* page) { return HandlePageEvent(kEvents, kRus, event, spot, page); }
