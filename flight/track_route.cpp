@@ -1,18 +1,11 @@
 #include "flight/track_route.h"
 
-namespace {
-
-constexpr float kDefaultSpeedMph = 300;
-constexpr float kDefaultOffsetPerBlock = 1000;  // ft
-
-TrackRouteReader gReader = nullptr;
-
-}  // namespace
-
-void SetTrackRouteReader(TrackRouteReader reader) { gReader = reader; }
-
-TrackBlock DefaultTrackBlock(int32_t block) { return {kDefaultSpeedMph, kDefaultOffsetPerBlock * float(block)}; }
+#include "sim/plane/ai_pilot.h"
+#include "sim/plane/plane_object.h"
 
 TrackBlock ReadTrackBlock(const CPlaneObject& plane, int32_t block) {
-  return gReader ? gReader(plane, block) : DefaultTrackBlock(block);
+  const CAIPilot* pilot = plane.pAIPilot;
+  if (!pilot || block < 0 || block >= CAIPilot::kNumRoutePoints)
+    return {CAIPilot::kUnsetRouteSpeed, CAIPilot::kRoutePointSpacing * float(block)};
+  return {pilot->fRouteSpeed[block], pilot->vRoutePoint[block].x};
 }

@@ -1,7 +1,6 @@
 // The global objects of the run: made once at start-up, released once by the
 // teardown after the quit request.
 
-#include "ai/pilot/track_route_reader.h"
 #include "audio/force_feedback_stick.h"
 #include "audio/movie_player.h"
 #include "cockpit/overlay.h"
@@ -70,7 +69,6 @@ int CreateGlobals() {
   InstallCockpitPasses(*executeList);
   InstallFlightProcessMakers();
   InstallAircraftMakers();
-  InstallAITrackRoute();
   InstallTargetEffects();
   RegisterEveryPage();
   new CSystemObj(game, executeList, postOffice, gameHandle);

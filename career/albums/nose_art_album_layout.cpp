@@ -33,29 +33,16 @@ GridSpot Picture(int32_t place) { return {"pics", "pics", PicturePlace(place), k
 
 // The same list on both pages; on page 93 the spots of the lamps and of
 // "confirm" lead nowhere and show nothing, and "setup" is drawn by the page.
-std::vector<GridSpot> Spots(bool retired) {
-  return {
-      ConfirmSpot(),
-      Picture(0),
-      Picture(1),
-      Picture(2),
-      Picture(3),
-      Picture(4),
-      Picture(5),
-      Picture(6),
-      Picture(7),
-      Picture(8),
-      LampSpot("ops lite", panel::kOpsLamp, USAF_OPS_PAGE_ID),
-      LampSpot("training lite", panel::kTrainingLamp, TRAIN_AF_SELECT_PAGE_ID),
-      LampSpot("brief lite", panel::kBriefLamp, USAF_BRIEF_PAGE_ID),
-      LampSpot("barracks lite", panel::kBarracksLamp, USAF_BARRACKS_PAGE_ID),
-      LampSpot("afbase lite", panel::kBaseLamp, USAF_BASE_PAGE_ID),
-      PreviousSpot(),
-      MainSpot(),
-      {"setup", "setup", panel::Button(panel::kSetup), SETUP_MENU_PAGE_ID, retired ? "setup" : ""},
-      {"nx_prv", "nx_prv", panel::Button(panel::kSecondPageButton), 0, "other sheet"},
-      {"return", "return button", panel::Button(panel::kPageButton), kAlbumSpotValue},
-  };
+void AddSpots(GridPageLayout& l, bool retired) {
+  l.Spots = {ConfirmSpot()};
+  for (int32_t place = 0; place < 9; ++place) l.Spots.push_back(Picture(place));
+  AddRoomLampSpots(l, true, LampRoom::kNoseArtAlbum);
+  l.Spots.insert(l.Spots.end(),
+                 {PreviousSpot(),
+                  MainSpot(),
+                  {"setup", "setup", panel::Button(panel::kSetup), SETUP_MENU_PAGE_ID, retired ? "setup" : ""},
+                  {"nx_prv", "nx_prv", panel::Button(panel::kSecondPageButton), 0, "other sheet"},
+                  {"return", "return button", panel::Button(panel::kPageButton), kAlbumSpotValue}});
 }
 
 constexpr int32_t kAlbumHeight = 986;
@@ -69,15 +56,11 @@ GridPageLayout CareerAlbum() {
       Previous(l),
       Main(l),
       Setup(l),
-      Lamp(l, "ops lite", panel::kOpsLamp),
-      Lamp(l, "training lite", panel::kTrainingLamp),
-      Lamp(l, "brief lite", panel::kBriefLamp),
-      Lamp(l, "barracks lite", panel::kBarracksLamp),
-      Lamp(l, "afbase lite", panel::kBaseLamp),
-      Sheet(l),
-      ReturnButton(l),
   };
-  l.Spots = Spots(false);
+  AddLamps(l, true, LampRoom::kNoseArtAlbum);
+  l.Items.push_back(Sheet(l));
+  l.Items.push_back(ReturnButton(l));
+  AddSpots(l, false);
   PackCellsTallestFirst(l);
   return l;
 }
@@ -94,7 +77,7 @@ GridPageLayout RetiredAlbum() {
       Sheet(l),
       ReturnButton(l),
   };
-  l.Spots = Spots(true);
+  AddSpots(l, true);
   PackCellsTallestFirst(l);
   return l;
 }

@@ -10,7 +10,7 @@
 #include "menus/hot_spot_list.h"
 #include "menus/knob.h"
 #include "menus/menu_page.h"
-#include "menus/page_dispatch.h"
+#include "menus/page_events.h"
 #include "menus/service_pilot.h"
 
 namespace {
@@ -23,6 +23,8 @@ struct Album {
 };
 constexpr Album kCareer = {NOSE_ART_ALBUM_PAGE_ID, 1, false};
 constexpr Album kRetired = {RETIRED_NOSE_ART_ALBUM_PAGE_ID, 2, true};
+// The career album's lamps and lever; it has no flight line lamp.
+constexpr RoomExits kCareerExits = {true, LampRoom::kNoseArtAlbum, -1, -1};
 
 AlbumState& StateOf(int32_t pageId) {
   static std::array<AlbumState, 2> states;
@@ -44,7 +46,8 @@ void ShowSheet(CMenuPage* page, AlbumState& state, int32_t sheet) {
 // The album opens on sheet 1; below the album's rank the notice shows the
 // rank's frame and choosing follows the rank (on page 93 a 1st Lt.
 // chooses).
-void Enter(const Album& album, CMenuPage* page, const CAFPlayerData& pilot) {
+void Enter(CMenuPage* page, const Album& album) {
+  const CAFPlayerData& pilot = *GetAFPlayerObj();
   AlbumState& state = StateOf(album.PageId);
   ShowSheet(page, state, 1);
   const int32_t rank = pilot.GetRank();
@@ -74,7 +77,8 @@ void Return(const Album& album, CMenuPage* page, const CAFPlayerData& pilot) {
   ShowItem(page, "return button", 1);
 }
 
-void Click(const Album& album, const HotSpotHit& spot, CMenuPage* page, CAFPlayerData& pilot) {
+void Click(const HotSpotHit& spot, CMenuPage* page, const Album& album) {
+  CAFPlayerData& pilot = *GetAFPlayerObj();
   if (SpotIs(spot, "pics")) {
     ChoosePicture(album, spot, page, pilot);
   } else if (SpotIs(spot, "nx_prv")) {
@@ -86,33 +90,20 @@ void Click(const Album& album, const HotSpotHit& spot, CMenuPage* page, CAFPlaye
     LeaveBack(page);
   } else if (SpotIsOneOf(spot, {"main", "setup"})) {
     LeaveForPage(page, spot.Value);
-  } else if (album.bRetired) {
-    return;
-  } else if (SpotIs(spot, "confirm")) {
-    FlyCareerMission(page);
-  } else if (SpotIsOneOf(spot, {"ops lite", "training lite", "brief lite", "barracks lite", "afbase lite"})) {
-    LeaveForPage(page, spot.Value);
+  } else if (!album.bRetired) {
+    ClickRoomExit(spot, page, kCareerExits);
   }
 }
 
-void Hover(const Album& album, const HotSpotHit& spot, CMenuPage* page) {
+void Hover(const HotSpotHit& spot, CMenuPage* page, const Album& album) {
   if (album.bRetired) {
     LightNamedItem(page, spot, {"previous", "main"});
   } else {
-    LightNamedItem(page, spot,
-                   {"previous", "main", "setup", "ops lite", "training lite", "brief lite", "barracks lite",
-                    "afbase lite"});
+    LightRoomControl(spot, page, kCareerExits);
   }
 }
 
-int Handle(const Album& album, int32_t event, HotSpotHit* spot, CMenuPage* page) {
-  CAFPlayerData& pilot = *GetAFPlayerObj();
-  if (event == kPageEventEnter) Enter(album, page, pilot);
-  if (!spot) return 1;
-  if (event == kPageEventClick) Click(album, *spot, page, pilot);
-  if (event == kPageEventHover) Hover(album, *spot, page);
-  return 1;
-}
+constexpr PageEvents<const Album&> kEvents = {Enter, Click, Hover};
 
 }  // namespace
 
@@ -122,8 +113,8 @@ void def_USAF_NoseArtAlbum(CMenuPage* page) { DefineGridPage(page, CareerAlbumLa
 void def_USAF_RetNoseArtAlbum(CMenuPage* page) { DefineGridPage(page, RetiredAlbumLayout()); }
 
 int sel_USAF_NoseArtAlbum(int32_t event, HotSpotHit* spot, CMenuPage* page) {
-  return Handle(kCareer, event, spot, page);
+  return HandlePageEvent(kEvents, kCareer, event, spot, page);
 }
 int sel_USAF_RetNoseArtAlbum(int32_t event, HotSpotHit* spot, CMenuPage* page) {
-  return Handle(kRetired, event, spot, page);
+  return HandlePageEvent(kEvents, kRetired, event, spot, page);
 }

@@ -126,6 +126,14 @@ GridItem MedalOverlay(GridPageLayout& l, std::span<const char* const> medals, in
   return Hidden(OnSurface(l, kMedalOverlay, kOverlay, CellLook::kPicture, Words(medals), surface));
 }
 
+// After the panel's spots: the letter buttons' (the last letter read leads
+// back to the operations room) and the lever's.
+void AddMailSpots(GridPageLayout& l, int32_t opsPage) {
+  l.Spots.push_back({"next mail box", "next mail button", panel::Button(panel::kSecondPageButton), opsPage});
+  l.Spots.push_back({"previous mail box", "previous mail button", panel::Button(panel::kPageButton), NOT_AVL_PAGE_ID});
+  l.Spots.push_back(ConfirmSpot());
+}
+
 GridPageLayout UsafMail() {
   GridPageLayout l = NewRoomPage(USAF_READMAIL_PAGE_ID, "usaf readmail", kMailArtHeight,
                                  {{"afmailrankmstr.bmp", "Mail"}}, USAF_OPS_PAGE_ID, NOT_AVL_PAGE_ID);
@@ -138,29 +146,14 @@ GridPageLayout UsafMail() {
       Previous(l),
       Main(l),
       Setup(l),
-      Lamp(l, "afbase lite", panel::kBaseLamp),
-      Lamp(l, "training lite", panel::kTrainingLamp),
-      Lamp(l, "brief lite", panel::kBriefLamp),
-      Lamp(l, "barracks lite", panel::kBarracksLamp),
-      Lamp(l, "fltline lite", panel::kFlightLineLamp),
-      LastMark(l),
-      MedalOverlay(l, kUsafMedals, kUsafAwardSurface),
-      Hidden(Resting(l, kRankOverlay, kOverlay, CellLook::kPicture, PromotionRanks(kUSAFRankNames))),
-      PreviousButton(l),
   };
-  l.Spots = {
-      LampSpot("afbase lite", panel::kBaseLamp, USAF_BASE_PAGE_ID),
-      LampSpot("training lite", panel::kTrainingLamp, TRAIN_AF_SELECT_PAGE_ID),
-      LampSpot("brief lite", panel::kBriefLamp, USAF_BRIEF_PAGE_ID),
-      LampSpot("barracks lite", panel::kBarracksLamp, USAF_BARRACKS_PAGE_ID),
-      LampSpot("fltline lite", panel::kFlightLineLamp, F51_FLTLINE_PAGE_ID),
-      PreviousSpot(),
-      MainSpot(),
-      SetupSpot(),
-      {"next mail box", "next mail button", panel::Button(panel::kSecondPageButton), USAF_OPS_PAGE_ID},
-      {"previous mail box", "previous mail button", panel::Button(panel::kPageButton), NOT_AVL_PAGE_ID},
-      ConfirmSpot(),
-  };
+  AddLamps(l, true, LampRoom::kReadMail);
+  l.Items.push_back(LastMark(l));
+  l.Items.push_back(MedalOverlay(l, kUsafMedals, kUsafAwardSurface));
+  l.Items.push_back(Hidden(Resting(l, kRankOverlay, kOverlay, CellLook::kPicture, PromotionRanks(kUSAFRankNames))));
+  l.Items.push_back(PreviousButton(l));
+  AddPanelSpots(l, true, LampRoom::kReadMail);
+  AddMailSpots(l, USAF_OPS_PAGE_ID);
   PackCellsTallestFirst(l);
   return l;
 }
@@ -178,31 +171,16 @@ GridPageLayout RusMail() {
       Previous(l),
       Main(l),
       Setup(l),
-      Lamp(l, "RUS base lite", panel::kBaseLamp),
-      Lamp(l, "training lite", panel::kTrainingLamp),
-      Lamp(l, "brief lite", panel::kBriefLamp),
-      Lamp(l, "barracks lite", panel::kBarracksLamp),
-      Lamp(l, "hangar lite", panel::kFlightLineLamp),
-      LastMark(l),
-      MedalOverlay(l, kRusMedals, kRusAwardSurface),
-      Hidden(Packed(l, kRankOverlay, kOverlay, CellLook::kPicture, PromotionRanks(kSovietRankNames))),
-      PreviousButton(l),
-      Hidden(OnSurface(l, kDisciplineOverlay, kOverlay, CellLook::kPicture, Words(kDisciplineSteps),
-                       kRusDisciplineSurface)),
   };
-  l.Spots = {
-      LampSpot("RUS base lite", panel::kBaseLamp, RUS_BASE_PAGE_ID),
-      LampSpot("training lite", panel::kTrainingLamp, TRAIN_RUS_SELECT_PAGE_ID),
-      LampSpot("brief lite", panel::kBriefLamp, RUS_BRIEF_PAGE_ID),
-      LampSpot("barracks lite", panel::kBarracksLamp, RUS_BARRACKS_PAGE_ID),
-      LampSpot("hangar lite", panel::kFlightLineLamp, YAK_FLTLINE_PAGE_ID),
-      PreviousSpot(),
-      MainSpot(),
-      SetupSpot(),
-      {"next mail box", "next mail button", panel::Button(panel::kSecondPageButton), RUS_OPS_PAGE_ID},
-      {"previous mail box", "previous mail button", panel::Button(panel::kPageButton), NOT_AVL_PAGE_ID},
-      ConfirmSpot(),
-  };
+  AddLamps(l, false, LampRoom::kReadMail);
+  l.Items.push_back(LastMark(l));
+  l.Items.push_back(MedalOverlay(l, kRusMedals, kRusAwardSurface));
+  l.Items.push_back(Hidden(Packed(l, kRankOverlay, kOverlay, CellLook::kPicture, PromotionRanks(kSovietRankNames))));
+  l.Items.push_back(PreviousButton(l));
+  l.Items.push_back(Hidden(OnSurface(l, kDisciplineOverlay, kOverlay, CellLook::kPicture, Words(kDisciplineSteps),
+                                     kRusDisciplineSurface)));
+  AddPanelSpots(l, false, LampRoom::kReadMail);
+  AddMailSpots(l, RUS_OPS_PAGE_ID);
   PackCellsTallestFirst(l);
   return l;
 }

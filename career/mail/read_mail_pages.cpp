@@ -4,6 +4,7 @@
 
 #include "career/mail/mail_letters.h"
 #include "career/pages/room_controls.h"
+#include "career/pages/room_panel.h"
 #include "core/globals.h"
 #include "core/page_ids.h"
 #include "core/pilots/af_player_data.h"
@@ -12,7 +13,7 @@
 #include "menus/hot_spot_list.h"
 #include "menus/knob.h"
 #include "menus/menu_page.h"
-#include "menus/page_dispatch.h"
+#include "menus/page_events.h"
 #include "menus/page_switch.h"
 #include "menus/service_pilot.h"
 
@@ -20,16 +21,16 @@ namespace {
 
 constexpr int32_t kLastLetterMark = 1;
 
-// What sets the two pages apart: the pilot, his flight line and the names
-// of the base and flight-line lamps.
+// What sets the two pages apart: the pilot, his flight line and the lamps.
 struct MailPage {
   int32_t PageId;
   int32_t Service;
-  const char* BaseLamp;
-  const char* FlightLineLamp;
+  bool Usaf;
 };
-constexpr MailPage kUsaf = {USAF_READMAIL_PAGE_ID, CAFPlayerData::kService, "afbase lite", "fltline lite"};
-constexpr MailPage kRus = {RUS_READMAIL_PAGE_ID, CRusPlayerData::kService, "RUS base lite", "hangar lite"};
+constexpr MailPage kUsaf = {USAF_READMAIL_PAGE_ID, CAFPlayerData::kService, true};
+constexpr MailPage kRus = {RUS_READMAIL_PAGE_ID, CRusPlayerData::kService, false};
+
+const char* LampOf(const MailPage& mail, int32_t slot) { return LampNameOf(mail.Usaf, LampRoom::kReadMail, slot); }
 
 MailReading& ReadingOf(int32_t pageId) {
   static std::array<MailReading, 2> readings;
@@ -79,7 +80,7 @@ void Flash(CMenuPage* page, const char* button) {
   page->bAnimating[i] = 1;
 }
 
-void Enter(const MailPage& mail, CMenuPage* page) {
+void Enter(CMenuPage* page, const MailPage& mail) {
   const CPlayerData& pilot = PilotOf(mail);
   const int32_t first = pilot.GetFirstMail();
   CMenuPage::SetItemState(page, "next mail button", 0);
@@ -141,18 +142,19 @@ void PreviousMail(const MailPage& mail, CMenuPage* page) {
   if (r.MailBackPos >= 0) ShowMail(page, PilotOf(mail).GetMail(r.MailBackPos));
 }
 
-void Click(const MailPage& mail, const HotSpotHit& spot, CMenuPage* page) {
+void Click(const HotSpotHit& spot, CMenuPage* page, const MailPage& mail) {
   if (SpotIs(spot, "previous")) {
     ReadOut(mail);
     page->bPassPrevOn = 0;
     LeaveBack(page);
-  } else if (SpotIsOneOf(spot, {"main", "setup", "training lite", "brief lite", "barracks lite", mail.BaseLamp})) {
+  } else if (SpotIsOneOf(spot, {"main", "setup", LampOf(mail, panel::kTrainingLamp), LampOf(mail, panel::kBriefLamp),
+                                LampOf(mail, panel::kBarracksLamp), LampOf(mail, panel::kBaseLamp)})) {
     ReadOut(mail);
     LeaveForPage(page, spot.Value);
   } else if (SpotIs(spot, "confirm")) {
     ReadOut(mail);
     FlyCareerMission(page);
-  } else if (SpotIs(spot, mail.FlightLineLamp)) {
+  } else if (SpotIs(spot, LampOf(mail, panel::kFlightLineLamp))) {
     ReadOut(mail);
     LeaveForPage(page, FlightLineOf(mail));
   } else if (SpotIs(spot, "next mail box")) {
@@ -162,17 +164,11 @@ void Click(const MailPage& mail, const HotSpotHit& spot, CMenuPage* page) {
   }
 }
 
-int Handle(const MailPage& mail, int32_t event, HotSpotHit* spot, CMenuPage* page) {
-  if (event == kPageEventEnter) Enter(mail, page);
-  if (!spot) return 1;
-  if (event == kPageEventClick) Click(mail, *spot, page);
-  if (event == kPageEventHover) {
-    LightNamedItem(page, *spot,
-                   {"setup", "previous", "main", mail.BaseLamp, "training lite", "brief lite", "barracks lite",
-                    mail.FlightLineLamp});
-  }
-  return 1;
+void Hover(const HotSpotHit& spot, CMenuPage* page, const MailPage& mail) {
+  LightRoomControl(spot, page, {mail.Usaf, LampRoom::kReadMail, -1, -1});
 }
+
+constexpr PageEvents<const MailPage&> kEvents = {Enter, Click, Hover};
 
 }  // namespace
 
@@ -181,5 +177,5 @@ const MailReading& MailReadingOf(int32_t pageId) { return ReadingOf(pageId); }
 void def_USAF_ReadMail(CMenuPage* page) { DefineGridPage(page, UsafReadMailLayout()); }
 void def_RUS_ReadMail(CMenuPage* page) { DefineGridPage(page, RusReadMailLayout()); }
 
-int sel_USAF_ReadMail(int32_t event, HotSpotHit* spot, CMenuPage* page) { return Handle(kUsaf, event, spot, page); }
-int sel_RUS_ReadMail(int32_t event, HotSpotHit* spot, CMenuPage* page) { return Handle(kRus, event, spot, page); }
+int sel_USAF_ReadMail(int32_t event, HotSpotHit* spot, CMenuPage* page) { return HandlePageEvent(kEvents, kUsaf, event, spot, page); }
+int sel_RUS_ReadMail(int32_t event, HotSpotHit* spot, CMenuPage* page) { return HandlePageEvent(kEvents, kRus, event, spot, page); }

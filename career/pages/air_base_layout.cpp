@@ -29,12 +29,8 @@ GridPageLayout UsafBase() {
       Setup(l),
       Main(l),
       Previous(l),
-      Lamp(l, "ops lite", panel::kOpsLamp),
-      Lamp(l, "training lite", panel::kTrainingLamp),
-      Lamp(l, "brief lite", panel::kBriefLamp),
-      Lamp(l, "barracks lite", panel::kBarracksLamp),
-      Lamp(l, "fltline lite", panel::kFlightLineLamp),
   };
+  AddLamps(l, true, LampRoom::kAirBase);
   l.Spots = {
       ConfirmSpot(),
       {"view ac", "zoom window", kFlightLine, F51_FLTLINE_PAGE_ID, "flight line"},
@@ -42,15 +38,8 @@ GridPageLayout UsafBase() {
       {"briefing", "zoom window", kBriefing, USAF_BRIEF_PAGE_ID, "briefing"},
       {"barracks", "zoom window", kBarracks, USAF_BARRACKS_PAGE_ID, "barracks"},
       {"training", "zoom window", kTraining, TRAIN_AF_SELECT_PAGE_ID, "training"},
-      LampSpot("ops lite", panel::kOpsLamp, USAF_OPS_PAGE_ID),
-      LampSpot("training lite", panel::kTrainingLamp, TRAIN_AF_SELECT_PAGE_ID),
-      LampSpot("brief lite", panel::kBriefLamp, USAF_BRIEF_PAGE_ID),
-      LampSpot("barracks lite", panel::kBarracksLamp, USAF_BARRACKS_PAGE_ID),
-      LampSpot("fltline lite", panel::kFlightLineLamp, F51_FLTLINE_PAGE_ID),
-      PreviousSpot(),
-      MainSpot(),
-      SetupSpot(),
   };
+  AddPanelSpots(l, true, LampRoom::kAirBase);
   PackCellsTallestFirst(l);
   return l;
 }
@@ -65,13 +54,10 @@ GridPageLayout RusBase() {
       Setup(l),
       Main(l),
       Previous(l),
-      Lamp(l, "ops lite", panel::kOpsLamp),
-      Lamp(l, "training lite", panel::kTrainingLamp),
-      Lamp(l, "brief lite", panel::kBriefLamp),
-      Lamp(l, "bar lite", panel::kBarracksLamp),
-      Lamp(l, "fltline lite", panel::kFlightLineLamp),
-      Hidden(WholeSurfaces(l, "yak blt", kYakStrip, CellLook::kPicture, {"Yak-9 regiment on the flight line"}, 1)),
   };
+  AddLamps(l, false, LampRoom::kAirBase);
+  l.Items.push_back(
+      Hidden(WholeSurfaces(l, "yak blt", kYakStrip, CellLook::kPicture, {"Yak-9 regiment on the flight line"}, 1)));
   l.Spots = {
       ConfirmSpot(),
       {"fltline", "zoom window", kFlightLine, NOT_AVL_PAGE_ID, "flight line"},
@@ -79,15 +65,8 @@ GridPageLayout RusBase() {
       {"briefing", "zoom window", kBriefing, RUS_BRIEF_PAGE_ID, "briefing"},
       {"training", "zoom window", kTraining, TRAIN_RUS_SELECT_PAGE_ID, "training"},
       {"barracks", "zoom window", kBarracks, RUS_BARRACKS_PAGE_ID, "barracks"},
-      LampSpot("ops lite", panel::kOpsLamp, RUS_OPS_PAGE_ID),
-      LampSpot("training lite", panel::kTrainingLamp, TRAIN_RUS_SELECT_PAGE_ID),
-      LampSpot("brief lite", panel::kBriefLamp, RUS_BRIEF_PAGE_ID),
-      LampSpot("bar lite", panel::kBarracksLamp, RUS_BARRACKS_PAGE_ID),
-      LampSpot("fltline lite", panel::kFlightLineLamp, YAK_FLTLINE_PAGE_ID),
-      PreviousSpot(),
-      MainSpot(),
-      SetupSpot(),
   };
+  AddPanelSpots(l, false, LampRoom::kAirBase);
   PackCellsTallestFirst(l);
   return l;
 }

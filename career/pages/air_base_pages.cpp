@@ -2,6 +2,7 @@
 
 #include "core/pilots/af_player_data.h"
 #include "career/pages/room_controls.h"
+#include "career/pages/room_panel.h"
 #include "core/pilots/rus_player_data.h"
 #include "core/globals.h"
 #include "core/process_ids.h"
@@ -14,47 +15,39 @@
 
 namespace {
 
-// A building or its lamp: the lamp lit and the close-up shown.
+// A building or its lamp (by slot): the lamp lit and the close-up shown.
 struct Building {
   const char* Spot;
-  const char* LampSpot;
-  const char* Lamp;
+  int32_t Lamp;
   int32_t ZoomFrame;
 };
 
 constexpr Building kUsafBuildings[] = {
-    {"barracks", "barracks lite", "barracks lite", 1}, {"view ac", "fltline lite", "fltline lite", 2},
-    {"operations", "ops lite", "ops lite", 3},         {"briefing", "brief lite", "brief lite", 4},
-    {"training", "training lite", "training lite", 5},
+    {"barracks", panel::kBarracksLamp, 1}, {"view ac", panel::kFlightLineLamp, 2}, {"operations", panel::kOpsLamp, 3},
+    {"briefing", panel::kBriefLamp, 4},    {"training", panel::kTrainingLamp, 5},
 };
 constexpr Building kRusBuildings[] = {
-    {"barracks", "bar lite", "bar lite", 1},   {"fltline", "fltline lite", "fltline lite", 2},
-    {"operations", "ops lite", "ops lite", 4}, {"briefing", "brief lite", "brief lite", 3},
-    {"training", "training lite", "training lite", 5},
+    {"barracks", panel::kBarracksLamp, 1}, {"fltline", panel::kFlightLineLamp, 2}, {"operations", panel::kOpsLamp, 4},
+    {"briefing", panel::kBriefLamp, 3},    {"training", panel::kTrainingLamp, 5},
 };
 
-void Hover(const HotSpotHit& spot, CMenuPage* page, std::span<const Building> buildings) {
+void Hover(const HotSpotHit& spot, CMenuPage* page, bool usaf, std::span<const Building> buildings) {
   for (const Building& b : buildings) {
-    if (!SpotIs(spot, b.Spot) && !SpotIs(spot, b.LampSpot)) continue;
-    CMenuPage::SetItemState(page, b.Lamp, 1);
+    const char* lamp = LampNameOf(usaf, LampRoom::kAirBase, b.Lamp);
+    if (!SpotIs(spot, b.Spot) && !SpotIs(spot, lamp)) continue;
+    CMenuPage::SetItemState(page, lamp, 1);
     CMenuPage::SetItemState(page, "zoom window", b.ZoomFrame);
     return;
   }
   LightNamedItem(page, spot, {"previous", "main", "setup"});
 }
 
-// The ways out both bases share; false for a spot they do not know.
-bool CommonClick(const HotSpotHit& spot, CMenuPage* page, std::initializer_list<const char*> rooms) {
-  if (SpotIs(spot, "previous")) {
-    LeaveBack(page);
-  } else if (SpotIs(spot, "main") || SpotIs(spot, "setup") || SpotIsOneOf(spot, rooms)) {
-    LeaveForPage(page, spot.Value);
-  } else if (SpotIs(spot, "confirm")) {
-    FlyCareerMission(page);
-  } else {
-    return false;
-  }
-  return true;
+// The panel's ways out, and the buildings: the flight line to the page of
+// the pilot's tour, the others to their spots' targets.
+void Click(const HotSpotHit& spot, CMenuPage* page, const RoomExits& exits, const char* flightLine) {
+  if (ClickRoomExit(spot, page, exits)) return;
+  if (SpotIs(spot, flightLine)) LeaveForPage(page, exits.FlightLinePage);
+  else if (SpotIsOneOf(spot, {"operations", "training", "briefing", "barracks"})) LeaveForPage(page, spot.Value);
 }
 
 void TurnScreenLayerOn() { PostGlobal(SCREEN_MESSAGE_CLASS, SCREEN_CURSOR_ON, 0, 0, nullptr); }
@@ -73,14 +66,9 @@ int sel_USAF_Base(int32_t event, HotSpotHit* spot, CMenuPage* page) {
     return 1;
   }
   if (!spot) return 1;
-  if (event == kPageEventHover) Hover(*spot, page, kUsafBuildings);
-  if (event != kPageEventClick) return 1;
-  if (CommonClick(*spot, page,
-                  {"operations", "ops lite", "training", "training lite", "briefing", "brief lite", "barracks",
-                   "barracks lite"})) {
-    return 1;
-  }
-  if (SpotIs(*spot, "view ac") || SpotIs(*spot, "fltline lite")) LeaveForPage(page, UsafFlightLinePage(pilot->aircraft));
+  if (event == kPageEventHover) Hover(*spot, page, true, kUsafBuildings);
+  if (event == kPageEventClick)
+    Click(*spot, page, {true, LampRoom::kAirBase, UsafFlightLinePage(pilot->aircraft), -1}, "view ac");
   return 1;
 }
 
@@ -93,13 +81,8 @@ int sel_RUS_Base(int32_t event, HotSpotHit* spot, CMenuPage* page) {
     return 1;
   }
   if (!spot) return 1;
-  if (event == kPageEventHover) Hover(*spot, page, kRusBuildings);
-  if (event != kPageEventClick) return 1;
-  if (CommonClick(*spot, page,
-                  {"operations", "ops lite", "training", "training lite", "briefing", "brief lite", "barracks",
-                   "bar lite"})) {
-    return 1;
-  }
-  if (SpotIs(*spot, "fltline") || SpotIs(*spot, "fltline lite")) LeaveForPage(page, RusFlightLinePage(pilot->aircraft));
+  if (event == kPageEventHover) Hover(*spot, page, false, kRusBuildings);
+  if (event == kPageEventClick)
+    Click(*spot, page, {false, LampRoom::kAirBase, RusFlightLinePage(pilot->aircraft), -1}, "fltline");
   return 1;
 }

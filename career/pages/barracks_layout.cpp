@@ -30,9 +30,6 @@ LayoutRect MedalPlace(int32_t i) {
   return {left, top, left + kMiniWidth, top + kMiniHeight};
 }
 
-constexpr const char* kUsafLamps[] = {"ops lite", "training lite", "brief lite", "afbase lite", "fltline lite"};
-constexpr const char* kRusLamps[] = {"ops lite", "training lite", "brief lite", "ussr base lite", "fltline lite"};
-
 std::vector<GridItem> MiniMedals(GridPageLayout& l, bool usaf) {
   std::vector<GridItem> items;
   const int32_t medals = usaf ? kUSMedalCount : kSovietMedalCount;
@@ -72,13 +69,12 @@ GridItem Caption(GridPageLayout& l) {
 }
 
 void AddLampsAndSpots(GridPageLayout& l, bool usaf) {
-  const std::span<const char* const> lamps = usaf ? kUsafLamps : kRusLamps;
-  AddRoomLamps(l, usaf, lamps);
+  AddRoomLamps(l, usaf, LampRoom::kBarracks);
   l.Spots = {{"rank box", "zoom msgs", kRankBox, 0}, {"wings box", "zoom msgs", kWings, 0}};
   const char* const* names = usaf ? kUSMedalSpots : kSovietMedalSpots;
   for (int32_t i = 0; i < (usaf ? kUSMedalCount : kSovietMedalCount); ++i)
     l.Spots.push_back({names[i], "zoom msgs", MedalPlace(i), 0});
-  AddRoomLampSpots(l, usaf, lamps);
+  AddRoomLampSpots(l, usaf, LampRoom::kBarracks);
   l.Spots.push_back({"previous", "previous", panel::Button(panel::kPrevious), usaf ? 0 : START_CAREER_PAGE_ID});
   l.Spots.push_back({"main", "main", panel::Button(panel::kMain), MAIN_MENU_PAGE_ID});
   l.Spots.push_back({"setup", "setup", panel::Button(panel::kSetup), SETUP_MENU_PAGE_ID});

@@ -8,17 +8,14 @@
 #include "menus/hot_spot_list.h"
 #include "menus/knob.h"
 #include "menus/menu_page.h"
-#include "menus/page_dispatch.h"
+#include "menus/page_events.h"
 #include "menus/service_pilot.h"
 
 namespace {
 
-constexpr const char* kUsafLamps[] = {"ops lite", "training lite", "brief lite", "afbase lite"};
-constexpr const char* kRusLamps[] = {"ops lite", "training lite", "brief lite", "ussr base lite"};
-
 RoomExits Exits(bool usaf) {
-  if (usaf) return {kUsafLamps, "fltline lite", UsafFlightLinePage(GetAFPlayerObj()->aircraft), -1};
-  return {kRusLamps, "fltline lite", RusFlightLinePage(GetRusPlayerObj()->aircraft), -1};
+  if (usaf) return {true, LampRoom::kBarracks, UsafFlightLinePage(GetAFPlayerObj()->aircraft), -1};
+  return {false, LampRoom::kBarracks, RusFlightLinePage(GetRusPlayerObj()->aircraft), -1};
 }
 
 void Enter(CMenuPage* page, bool usaf) {
@@ -40,17 +37,15 @@ void Hover(const HotSpotHit& spot, CMenuPage* page, bool usaf) {
   LightRoomControl(spot, page, Exits(usaf));
 }
 
-int Handle(int32_t event, HotSpotHit* spot, CMenuPage* page, bool usaf) {
-  if (event == kPageEventEnter) Enter(page, usaf);
-  if (!spot) return 1;
-  if (event == kPageEventClick) Click(*spot, page, usaf);
-  if (event == kPageEventHover) Hover(*spot, page, usaf);
-  return 1;
-}
+constexpr PageEvents<bool> kEvents = {Enter, Click, Hover};
 
 }  // namespace
 
 void def_USAF_Barracks(CMenuPage* page) { DefineGridPage(page, *BarracksLayout(USAF_BARRACKS_PAGE_ID)); }
 void def_RUS_Barracks(CMenuPage* page) { DefineGridPage(page, *BarracksLayout(RUS_BARRACKS_PAGE_ID)); }
-int sel_USAF_Barracks(int32_t event, HotSpotHit* spot, CMenuPage* page) { return Handle(event, spot, page, true); }
-int sel_RUS_Barracks(int32_t event, HotSpotHit* spot, CMenuPage* page) { return Handle(event, spot, page, false); }
+int sel_USAF_Barracks(int32_t event, HotSpotHit* spot, CMenuPage* page) {
+  return HandlePageEvent(kEvents, true, event, spot, page);
+}
+int sel_RUS_Barracks(int32_t event, HotSpotHit* spot, CMenuPage* page) {
+  return HandlePageEvent(kEvents, false, event, spot, page);
+}

@@ -32,12 +32,8 @@ GridPageLayout UsafBrief() {
       Previous(l),
       Main(l),
       Setup(l),
-      Lamp(l, "ops lite", panel::kOpsLamp),
-      Lamp(l, "training lite", panel::kTrainingLamp),
-      Lamp(l, "afbase lite", panel::kBaseLamp),
-      Lamp(l, "barracks lite", panel::kBarracksLamp),
-      Lamp(l, "fltline lite", panel::kFlightLineLamp),
   };
+  AddLamps(l, true, LampRoom::kBriefing);
   l.Spots = {
       ConfirmSpot(),
       {"recon photos", "zoom window", kRecon, USAF_RECON_MAP_PAGE_ID, "recon photos"},
@@ -45,15 +41,8 @@ GridPageLayout UsafBrief() {
       {"mission text", "zoom window", kMissionText, USAF_MSN_TEXT_PAGE_ID, "mission text"},
       {"squad sign", "zoom window", kSquadSign, NOT_AVL_PAGE_ID, "squadron sign"},
       {"mission map", "zoom window", kMissionMap, USAF_MAP_PAGE_ID, "mission map"},
-      LampSpot("ops lite", panel::kOpsLamp, USAF_OPS_PAGE_ID),
-      LampSpot("training lite", panel::kTrainingLamp, TRAIN_AF_SELECT_PAGE_ID),
-      LampSpot("afbase lite", panel::kBaseLamp, USAF_BASE_PAGE_ID),
-      LampSpot("barracks lite", panel::kBarracksLamp, USAF_BARRACKS_PAGE_ID),
-      LampSpot("fltline lite", panel::kFlightLineLamp, F51_FLTLINE_PAGE_ID),
-      PreviousSpot(),
-      MainSpot(),
-      SetupSpot(),
   };
+  AddPanelSpots(l, true, LampRoom::kBriefing);
   PackCellsTallestFirst(l);
   return l;
 }
@@ -67,28 +56,17 @@ GridPageLayout RusBrief() {
       Previous(l),
       Main(l),
       Setup(l),
-      Lamp(l, "ops lite", panel::kOpsLamp),
-      Lamp(l, "training lite", panel::kTrainingLamp),
-      Lamp(l, "RUS base lite", panel::kBaseLamp),
-      Lamp(l, "barracks lite", panel::kBarracksLamp),
-      Lamp(l, "hangar lite", panel::kFlightLineLamp),
-      Hidden(Packed(l, "sqd room", kSquadronRoom, CellLook::kPicture, {"Yak-9 squadron room"})),
   };
+  AddLamps(l, false, LampRoom::kBriefing);
+  l.Items.push_back(Hidden(Packed(l, "sqd room", kSquadronRoom, CellLook::kPicture, {"Yak-9 squadron room"})));
   l.Spots = {
       ConfirmSpot(),
       {"recon room", "zoom window", kRecon, RUS_RECON_MAP_PAGE_ID, "recon room"},
       {"ac info", "zoom window", kAircraftInfo, ACINFO_PAGE_ID, "aircraft info"},
       {"mission text", "zoom window", kMissionText, RUS_MSN_TEXT_PAGE_ID, "mission text"},
       {"mission map", "zoom window", kMissionMap, RUS_MAP_PAGE_ID, "mission map"},
-      LampSpot("ops lite", panel::kOpsLamp, RUS_OPS_PAGE_ID),
-      LampSpot("hangar lite", panel::kFlightLineLamp, YAK_FLTLINE_PAGE_ID),
-      LampSpot("RUS base lite", panel::kBaseLamp, RUS_BASE_PAGE_ID),
-      LampSpot("barracks lite", panel::kBarracksLamp, RUS_BARRACKS_PAGE_ID),
-      LampSpot("training lite", panel::kTrainingLamp, TRAIN_RUS_SELECT_PAGE_ID),
-      PreviousSpot(),
-      MainSpot(),
-      SetupSpot(),
   };
+  AddPanelSpots(l, false, LampRoom::kBriefing);
   PackCellsTallestFirst(l);
   return l;
 }

@@ -26,21 +26,16 @@ struct Closeup {
 constexpr Closeup kUsafCloseups[] = {{"ac info", 2}, {"mission text", 3}, {"squad sign", 4}, {"mission map", 5}};
 constexpr Closeup kRusCloseups[] = {{"ac info", 2}, {"mission text", 3}, {"mission map", 4}};
 
-// Click actions both rooms share.
-void CommonClick(const HotSpotHit& spot, CMenuPage* page, const CPlayerData& pilot, const char* reconSpot,
-                 std::initializer_list<const char*> pages) {
-  if (SpotIs(spot, "previous")) {
-    LeaveBack(page);
-  } else if (SpotIsOneOf(spot, pages)) {
+// The panel's ways out, the close-ups' pages, and the recon photos while
+// the mission has them.
+void Click(const HotSpotHit& spot, CMenuPage* page, const CPlayerData& pilot, const char* reconSpot,
+           const RoomExits& exits) {
+  if (ClickRoomExit(spot, page, exits)) return;
+  if (SpotIsOneOf(spot, {"mission map", "mission text", "ac info"}) || (SpotIs(spot, reconSpot) && pilot.IsReconAvl()))
     LeaveForPage(page, spot.Value);
-  } else if (SpotIs(spot, "confirm")) {
-    FlyCareerMission(page);
-  } else if (SpotIs(spot, reconSpot) && pilot.IsReconAvl()) {
-    LeaveForPage(page, spot.Value);
-  }
 }
 
-void UsafHover(const HotSpotHit& spot, CMenuPage* page, const CPlayerData& pilot) {
+void UsafHover(const HotSpotHit& spot, CMenuPage* page, const CPlayerData& pilot, const RoomExits& exits) {
   if (SpotIs(spot, "recon photos")) {
     CMenuPage::SetItemState(page, "zoom window", pilot.IsReconAvl() ? kUsafReconZoom : kUsafNoReconZoom);
     return;
@@ -48,12 +43,10 @@ void UsafHover(const HotSpotHit& spot, CMenuPage* page, const CPlayerData& pilot
   for (const Closeup& c : kUsafCloseups) {
     if (SpotIs(spot, c.Spot)) CMenuPage::SetItemState(page, "zoom window", c.Frame);
   }
-  LightNamedItem(page, spot,
-                 {"previous", "main", "setup", "ops lite", "training lite", "afbase lite", "barracks lite",
-                  "fltline lite"});
+  LightRoomControl(spot, page, exits);
 }
 
-void RusHover(const HotSpotHit& spot, CMenuPage* page, const CPlayerData& pilot) {
+void RusHover(const HotSpotHit& spot, CMenuPage* page, const CPlayerData& pilot, const RoomExits& exits) {
   HideItem(page, "zoom window");
   if (SpotIs(spot, "recon room")) {
     ShowItem(page, "zoom window", pilot.IsReconAvl() ? kRusReconZoom : kRusNoReconZoom);
@@ -62,9 +55,7 @@ void RusHover(const HotSpotHit& spot, CMenuPage* page, const CPlayerData& pilot)
   for (const Closeup& c : kRusCloseups) {
     if (SpotIs(spot, c.Spot)) ShowItem(page, "zoom window", c.Frame);
   }
-  LightNamedItem(page, spot,
-                 {"previous", "main", "setup", "ops lite", "training lite", "RUS base lite", "barracks lite",
-                  "hangar lite"});
+  LightRoomControl(spot, page, exits);
 }
 
 }  // namespace
@@ -77,17 +68,9 @@ int sel_USAF_Brief(int32_t event, HotSpotHit* spot, CMenuPage* page) {
   const CAFPlayerData& pilot = *GetAFPlayerObj();
   if (event == kPageEventEnter) page->BackgroundVariant = pilot.aircraft;
   if (!spot) return 1;
-  if (event == kPageEventHover) UsafHover(*spot, page, pilot);
-  if (event != kPageEventClick) return 1;
-  if (SpotIs(*spot, "main")) {
-    LeaveForPage(page, DEMO_MAIN_MENU_PAGE_ID);
-  } else if (SpotIs(*spot, "fltline lite")) {
-    LeaveForPage(page, UsafFlightLinePage(pilot.aircraft));
-  } else {
-    CommonClick(*spot, page, pilot, "recon photos",
-                {"setup", "mission map", "mission text", "ac info", "ops lite", "training lite", "afbase lite",
-                 "barracks lite"});
-  }
+  const RoomExits exits = {true, LampRoom::kBriefing, UsafFlightLinePage(pilot.aircraft), DEMO_MAIN_MENU_PAGE_ID};
+  if (event == kPageEventHover) UsafHover(*spot, page, pilot, exits);
+  if (event == kPageEventClick) Click(*spot, page, pilot, "recon photos", exits);
   return 1;
 }
 
@@ -98,14 +81,8 @@ int sel_RUS_Brief(int32_t event, HotSpotHit* spot, CMenuPage* page) {
     else HideItem(page, "sqd room");
   }
   if (!spot) return 1;
-  if (event == kPageEventHover) RusHover(*spot, page, pilot);
-  if (event != kPageEventClick) return 1;
-  if (SpotIs(*spot, "hangar lite")) {
-    LeaveForPage(page, RusFlightLinePage(pilot.aircraft));
-  } else {
-    CommonClick(*spot, page, pilot, "recon room",
-                {"main", "setup", "ac info", "mission text", "mission map", "ops lite", "RUS base lite",
-                 "barracks lite", "training lite"});
-  }
+  const RoomExits exits = {false, LampRoom::kBriefing, RusFlightLinePage(pilot.aircraft), -1};
+  if (event == kPageEventHover) RusHover(*spot, page, pilot, exits);
+  if (event == kPageEventClick) Click(*spot, page, pilot, "recon room", exits);
   return 1;
 }

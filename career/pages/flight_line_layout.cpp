@@ -26,9 +26,6 @@ constexpr LayoutRect kGroups = {160, 220, 260, 234}, kSingles = {160, 238, 260, 
 constexpr LayoutRect kMarkedArea = {24, 210, 420, 266};
 constexpr LayoutRect kUpperHalf = {24, 210, 420, 238}, kLowerHalf = {24, 238, 420, 266};
 
-constexpr const char* kUsafLamps[] = {"ops lite", "training lite", "brief lite", "barracks lite", "afbase lite"};
-constexpr const char* kRusLamps[] = {"ops lite", "training lite", "brief lite", "barracks lite", "RUS base lite"};
-
 // The marks or stars painted on the aircraft: frame k shows k + 1 of them.
 struct Painted {
   const char* name;
@@ -83,7 +80,7 @@ void AddControls(GridPageLayout& l, const Aircraft& a) {
   l.Items.push_back(PanelButton(l, "previous", panel::kPrevious));
   l.Items.push_back(PanelButton(l, "main", panel::kMain));
   l.Items.push_back(PanelButton(l, "setup", panel::kSetup));
-  AddRoomLamps(l, a.usaf, a.usaf ? kUsafLamps : kRusLamps);
+  AddRoomLamps(l, a.usaf, LampRoom::kFlightLine);
 }
 
 // Victories in three places at the window's left, missions in two at its
@@ -120,7 +117,7 @@ void AddSpots(GridPageLayout& l, const Aircraft& a) {
     l.Spots = {confirm, {"msn vics box", window, kMarkedArea, 0}};
   }
   if (a.noseArt) l.Spots.push_back({"nose art box", window, kNose, 0});
-  AddRoomLampSpots(l, a.usaf, a.usaf ? kUsafLamps : kRusLamps);
+  AddRoomLampSpots(l, a.usaf, LampRoom::kFlightLine);
   l.Spots.push_back({"previous", "previous", panel::Button(panel::kPrevious), 0});
   l.Spots.push_back({"main", "main", panel::Button(panel::kMain), MAIN_MENU_PAGE_ID});
   l.Spots.push_back({"setup", "setup", panel::Button(panel::kSetup), SETUP_MENU_PAGE_ID});

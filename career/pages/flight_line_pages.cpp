@@ -10,13 +10,10 @@
 #include "menus/hot_spot_list.h"
 #include "menus/knob.h"
 #include "menus/menu_page.h"
-#include "menus/page_dispatch.h"
+#include "menus/page_events.h"
 #include "menus/service_pilot.h"
 
 namespace {
-
-constexpr const char* kUsafLamps[] = {"ops lite", "training lite", "brief lite", "barracks lite", "afbase lite"};
-constexpr const char* kRusLamps[] = {"ops lite", "training lite", "brief lite", "barracks lite", "RUS base lite"};
 
 // What the page shows of the record.
 struct Counts {
@@ -40,7 +37,7 @@ struct FlightLine {
   bool usaf, noseArt;
   int32_t markCap, starCap;
   const char* Window() const { return noseArt ? "zoom msgs" : "zoom window"; }
-  RoomExits Exits() const { return {usaf ? std::span<const char* const>(kUsafLamps) : kRusLamps, nullptr, -1, -1}; }
+  RoomExits Exits() const { return {usaf, LampRoom::kFlightLine, -1, -1}; }
 };
 
 constexpr FlightLine kF51 = {21, true, false, 8, 24};
@@ -108,13 +105,7 @@ void Hover(const HotSpotHit& spot, CMenuPage* page, const FlightLine& line) {
   LightRoomControl(spot, page, line.Exits());
 }
 
-int Handle(int32_t event, HotSpotHit* spot, CMenuPage* page, const FlightLine& line) {
-  if (event == kPageEventEnter) Enter(page, line);
-  if (!spot) return 1;
-  if (event == kPageEventClick) Click(*spot, page, line);
-  if (event == kPageEventHover) Hover(*spot, page, line);
-  return 1;
-}
+constexpr PageEvents<const FlightLine&> kEvents = {Enter, Click, Hover};
 
 }  // namespace
 
@@ -123,8 +114,18 @@ void def_F80_FltLine(CMenuPage* page) { DefineGridPage(page, *FlightLineLayout(F
 void def_F86_FltLine(CMenuPage* page) { DefineGridPage(page, *FlightLineLayout(F86_FLTLINE_PAGE_ID)); }
 void def_YAK_FltLine(CMenuPage* page) { DefineGridPage(page, *FlightLineLayout(YAK_FLTLINE_PAGE_ID)); }
 void def_MIG_FltLine(CMenuPage* page) { DefineGridPage(page, *FlightLineLayout(MIG_FLTLINE_PAGE_ID)); }
-int sel_F51_FltLine(int32_t event, HotSpotHit* spot, CMenuPage* page) { return Handle(event, spot, page, kF51); }
-int sel_F80_FltLine(int32_t event, HotSpotHit* spot, CMenuPage* page) { return Handle(event, spot, page, kF80); }
-int sel_F86_FltLine(int32_t event, HotSpotHit* spot, CMenuPage* page) { return Handle(event, spot, page, kF86); }
-int sel_YAK_FltLine(int32_t event, HotSpotHit* spot, CMenuPage* page) { return Handle(event, spot, page, kYak); }
-int sel_MIG_FltLine(int32_t event, HotSpotHit* spot, CMenuPage* page) { return Handle(event, spot, page, kMig); }
+int sel_F51_FltLine(int32_t event, HotSpotHit* spot, CMenuPage* page) {
+  return HandlePageEvent(kEvents, kF51, event, spot, page);
+}
+int sel_F80_FltLine(int32_t event, HotSpotHit* spot, CMenuPage* page) {
+  return HandlePageEvent(kEvents, kF80, event, spot, page);
+}
+int sel_F86_FltLine(int32_t event, HotSpotHit* spot, CMenuPage* page) {
+  return HandlePageEvent(kEvents, kF86, event, spot, page);
+}
+int sel_YAK_FltLine(int32_t event, HotSpotHit* spot, CMenuPage* page) {
+  return HandlePageEvent(kEvents, kYak, event, spot, page);
+}
+int sel_MIG_FltLine(int32_t event, HotSpotHit* spot, CMenuPage* page) {
+  return HandlePageEvent(kEvents, kMig, event, spot, page);
+}

@@ -1,4 +1,3 @@
-#include <array>
 #include <span>
 
 #include "career/pages/mission_map_pages.h"
@@ -26,55 +25,34 @@ constexpr const char* kRusMaps[] = {
 
 constexpr const char* kPreviewLabels[] = {"", "briefing", "no recon photos", "recon photos"};
 
-// The page's lamps by slot (none leads to the briefing room it belongs to).
-constexpr const char* kLampNames[] = {"ops lite", "base lite", "", "barracks lite", "fltline lite", "training lite"};
-
 // What the two services' pages differ in: the record's fields, the maps,
-// the order of the lamp items, where the lamps and the side buttons lead
-// and which item the side buttons' spots name.
+// where the side buttons lead and which item their spots name.
 struct MapPage {
+  bool Usaf;
   int32_t PageId;
   const char* szPageName;
   const char* ArtName;
   std::span<const char* const> Maps;
-  std::array<int32_t, 5> LampOrder;
-  int32_t OpsPage;
-  int32_t TrainingPage;
-  int32_t BasePage;
-  int32_t BarracksPage;
-  int32_t FlightLinePage;
   int32_t ReconPage;
   int32_t BriefPage;
   const char* PhotoSpotItem;
   const char* BriefSpotItem;
 };
 
-constexpr MapPage kUsaf = {.PageId = USAF_MAP_PAGE_ID,
+constexpr MapPage kUsaf = {.Usaf = true,
+                           .PageId = USAF_MAP_PAGE_ID,
                            .szPageName = "usaf map",
                            .ArtName = "USAF_ViewMap.bmp",
                            .Maps = kUsafMaps,
-                           .LampOrder = {panel::kOpsLamp, panel::kFlightLineLamp, panel::kBaseLamp,
-                                         panel::kBarracksLamp, panel::kTrainingLamp},
-                           .OpsPage = USAF_OPS_PAGE_ID,
-                           .TrainingPage = TRAIN_AF_SELECT_PAGE_ID,
-                           .BasePage = USAF_BASE_PAGE_ID,
-                           .BarracksPage = USAF_BARRACKS_PAGE_ID,
-                           .FlightLinePage = F51_FLTLINE_PAGE_ID,
                            .ReconPage = USAF_RECON_MAP_PAGE_ID,
                            .BriefPage = USAF_BRIEF_PAGE_ID,
                            .PhotoSpotItem = "view photos",
                            .BriefSpotItem = "brief but"};
-constexpr MapPage kRus = {.PageId = RUS_MAP_PAGE_ID,
+constexpr MapPage kRus = {.Usaf = false,
+                          .PageId = RUS_MAP_PAGE_ID,
                           .szPageName = "RUS map",
                           .ArtName = "RUS_ViewMap.bmp",
                           .Maps = kRusMaps,
-                          .LampOrder = {panel::kOpsLamp, panel::kTrainingLamp, panel::kBaseLamp,
-                                        panel::kBarracksLamp, panel::kFlightLineLamp},
-                          .OpsPage = RUS_OPS_PAGE_ID,
-                          .TrainingPage = TRAIN_RUS_SELECT_PAGE_ID,
-                          .BasePage = RUS_BASE_PAGE_ID,
-                          .BarracksPage = RUS_BARRACKS_PAGE_ID,
-                          .FlightLinePage = YAK_FLTLINE_PAGE_ID,
                           .ReconPage = RUS_RECON_MAP_PAGE_ID,
                           .BriefPage = RUS_BRIEF_PAGE_ID,
                           .PhotoSpotItem = "zoom pics",
@@ -86,24 +64,15 @@ GridPageLayout Map(const MapPage& m) {
   l.AssociatedSurfaces = Words(m.Maps);
   l.LeaveDelay = 500;
   l.Items = {Confirm(l), Setup(l), Main(l), Previous(l)};
-  for (int32_t slot : m.LampOrder) l.Items.push_back(Lamp(l, kLampNames[slot], slot));
+  AddLamps(l, m.Usaf, LampRoom::kMissionMap);
   l.Items.push_back(SideButton(l, "view photos", kFirstSideButton, "recon photos"));
   l.Items.push_back(MissionPicture(l, "miss map", kMissionPicture, static_cast<int32_t>(m.Maps.size())));
   l.Items.push_back(Preview(l, kPreviewLabels));
   l.Items.push_back(SideButton(l, "brief but", kSecondSideButton, "briefing room"));
-  l.Spots = {
-      ConfirmSpot(),
-      LampSpot("ops lite", panel::kOpsLamp, m.OpsPage),
-      LampSpot("training lite", panel::kTrainingLamp, m.TrainingPage),
-      LampSpot("base lite", panel::kBaseLamp, m.BasePage),
-      LampSpot("barracks lite", panel::kBarracksLamp, m.BarracksPage),
-      LampSpot("fltline lite", panel::kFlightLineLamp, m.FlightLinePage),
-      PreviousSpot(),
-      MainSpot(),
-      SetupSpot(),
-      {"photo box", m.PhotoSpotItem, kFirstSideButton, m.ReconPage},
-      {"brief box", m.BriefSpotItem, kSecondSideButton, m.BriefPage},
-  };
+  l.Spots = {ConfirmSpot()};
+  AddPanelSpots(l, m.Usaf, LampRoom::kMissionMap);
+  l.Spots.push_back({"photo box", m.PhotoSpotItem, kFirstSideButton, m.ReconPage});
+  l.Spots.push_back({"brief box", m.BriefSpotItem, kSecondSideButton, m.BriefPage});
   PackCellsTallestFirst(l);
   return l;
 }

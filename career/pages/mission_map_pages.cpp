@@ -19,8 +19,6 @@ constexpr int32_t kBriefPreview = 1;
 constexpr int32_t kNoPhotosPreview = 2;
 constexpr int32_t kPhotosPreview = 3;
 
-constexpr const char* kLamps[] = {"ops lite", "training lite", "base lite", "barracks lite"};
-
 void Enter(CMenuPage* page, int32_t mapFrame) {
   CMenuPage::SetItemState(page, "view photos", 0);
   CMenuPage::SetItemState(page, "brief but", 0);
@@ -65,11 +63,11 @@ int sel_USAF_Map(int32_t event, HotSpotHit* spot, CMenuPage* page) {
   if (event == kPageEventEnter) Enter(page, UsafMissionFrame(pilot.aircraft, pilot.CurMsnNum));
   if (event == kPageEventHover) ShowItem(page, "zoom pics", kEmptyPreview);
   return Handle(event, spot, page, pilot,
-                {kLamps, "fltline lite", UsafFlightLinePage(pilot.aircraft), DEMO_MAIN_MENU_PAGE_ID});
+                {true, LampRoom::kMissionMap, UsafFlightLinePage(pilot.aircraft), DEMO_MAIN_MENU_PAGE_ID});
 }
 
 int sel_RUS_Map(int32_t event, HotSpotHit* spot, CMenuPage* page) {
   const CRusPlayerData& pilot = *GetRusPlayerObj();
   if (event == kPageEventEnter) Enter(page, RusMissionFrame(pilot.aircraft == 0 ? 0 : 1, pilot.CurMsnNum));
-  return Handle(event, spot, page, pilot, {kLamps, "fltline lite", RusFlightLinePage(pilot.aircraft), -1});
+  return Handle(event, spot, page, pilot, {false, LampRoom::kMissionMap, RusFlightLinePage(pilot.aircraft), -1});
 }

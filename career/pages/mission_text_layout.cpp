@@ -24,52 +24,36 @@ constexpr const char* kRusTexts[] = {
 };
 
 // What the two services' pages differ in: the record's fields, the texts,
-// the names of the base and flight line lamps and of the return button,
-// and where the lamps and the return button lead.
+// the name of the return button and where it leads.
 struct TextPage {
+  bool Usaf;
   int32_t PageId;
   const char* szPageName;
   const char* ArtName;
   std::span<const char* const> Texts;
-  const char* BaseLamp;
-  const char* FlightLineLamp;
   const char* ReturnButton;
   const char* ReturnSpot;
   int32_t OpsPage;
-  int32_t TrainingPage;
-  int32_t BasePage;
-  int32_t BarracksPage;
-  int32_t FlightLinePage;
   int32_t BriefPage;
 };
 
-constexpr TextPage kUsaf = {.PageId = USAF_MSN_TEXT_PAGE_ID,
+constexpr TextPage kUsaf = {.Usaf = true,
+                            .PageId = USAF_MSN_TEXT_PAGE_ID,
                             .szPageName = "usaf msn text",
                             .ArtName = "usafmsntxt.bmp",
                             .Texts = kUsafTexts,
-                            .BaseLamp = "afbase lite",
-                            .FlightLineLamp = "fltline lite",
                             .ReturnButton = "rtn brief btn",
                             .ReturnSpot = "rtn brief btn box",
                             .OpsPage = USAF_OPS_PAGE_ID,
-                            .TrainingPage = TRAIN_AF_SELECT_PAGE_ID,
-                            .BasePage = USAF_BASE_PAGE_ID,
-                            .BarracksPage = USAF_BARRACKS_PAGE_ID,
-                            .FlightLinePage = F51_FLTLINE_PAGE_ID,
                             .BriefPage = USAF_BRIEF_PAGE_ID};
-constexpr TextPage kRus = {.PageId = RUS_MSN_TEXT_PAGE_ID,
+constexpr TextPage kRus = {.Usaf = false,
+                           .PageId = RUS_MSN_TEXT_PAGE_ID,
                            .szPageName = "RUS msn text",
                            .ArtName = "RUS MsnTxt.bmp",
                            .Texts = kRusTexts,
-                           .BaseLamp = "RUS base lite",
-                           .FlightLineLamp = "hangar lite",
                            .ReturnButton = "return",
                            .ReturnSpot = "return box",
                            .OpsPage = RUS_OPS_PAGE_ID,
-                           .TrainingPage = TRAIN_RUS_SELECT_PAGE_ID,
-                           .BasePage = RUS_BASE_PAGE_ID,
-                           .BarracksPage = RUS_BARRACKS_PAGE_ID,
-                           .FlightLinePage = YAK_FLTLINE_PAGE_ID,
                            .BriefPage = RUS_BRIEF_PAGE_ID};
 
 GridPageLayout Text(const TextPage& t) {
@@ -81,26 +65,13 @@ GridPageLayout Text(const TextPage& t) {
       Previous(l),
       Main(l),
       Setup(l),
-      Lamp(l, "ops lite", panel::kOpsLamp),
-      Lamp(l, "training lite", panel::kTrainingLamp),
-      Lamp(l, t.BaseLamp, panel::kBaseLamp),
-      Lamp(l, "barracks lite", panel::kBarracksLamp),
-      Lamp(l, t.FlightLineLamp, panel::kFlightLineLamp),
-      Button(l, t.ReturnButton, panel::Button(panel::kPageButton), "return"),
-      MissionPicture(l, "msn text", kMissionText, static_cast<int32_t>(t.Texts.size())),
   };
-  l.Spots = {
-      ConfirmSpot(),
-      PreviousSpot(),
-      MainSpot(),
-      SetupSpot(),
-      LampSpot("ops lite", panel::kOpsLamp, t.OpsPage),
-      LampSpot("training lite", panel::kTrainingLamp, t.TrainingPage),
-      LampSpot(t.BaseLamp, panel::kBaseLamp, t.BasePage),
-      LampSpot("barracks lite", panel::kBarracksLamp, t.BarracksPage),
-      LampSpot(t.FlightLineLamp, panel::kFlightLineLamp, t.FlightLinePage),
-      {t.ReturnSpot, t.ReturnButton, panel::Button(panel::kPageButton), t.BriefPage},
-  };
+  AddLamps(l, t.Usaf, LampRoom::kMissionText);
+  l.Items.push_back(Button(l, t.ReturnButton, panel::Button(panel::kPageButton), "return"));
+  l.Items.push_back(MissionPicture(l, "msn text", kMissionText, static_cast<int32_t>(t.Texts.size())));
+  l.Spots = {ConfirmSpot(), PreviousSpot(), MainSpot(), SetupSpot()};
+  AddRoomLampSpots(l, t.Usaf, LampRoom::kMissionText);
+  l.Spots.push_back({t.ReturnSpot, t.ReturnButton, panel::Button(panel::kPageButton), t.BriefPage});
   PackCellsTallestFirst(l);
   return l;
 }

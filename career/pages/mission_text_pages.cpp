@@ -30,9 +30,6 @@ int Handle(int32_t event, HotSpotHit* spot, CMenuPage* page, const char* returnS
   return 1;
 }
 
-constexpr const char* kUsafLamps[] = {"ops lite", "training lite", "afbase lite", "barracks lite"};
-constexpr const char* kRusLamps[] = {"ops lite", "training lite", "RUS base lite", "barracks lite"};
-
 }  // namespace
 
 void def_USAF_MsnText(CMenuPage* page) { DefineGridPage(page, UsafTextLayout()); }
@@ -43,12 +40,12 @@ int sel_USAF_MsnText(int32_t event, HotSpotHit* spot, CMenuPage* page) {
   const CAFPlayerData& pilot = *GetAFPlayerObj();
   if (event == kPageEventEnter) Enter(page, UsafMissionFrame(pilot.aircraft, pilot.CurMsnNum), "rtn brief btn");
   return Handle(event, spot, page, "rtn brief btn box", "rtn brief btn",
-                {kUsafLamps, "fltline lite", UsafFlightLinePage(pilot.aircraft), DEMO_MAIN_MENU_PAGE_ID});
+                {true, LampRoom::kMissionText, UsafFlightLinePage(pilot.aircraft), DEMO_MAIN_MENU_PAGE_ID});
 }
 
 int sel_RUS_MsnText(int32_t event, HotSpotHit* spot, CMenuPage* page) {
   const CRusPlayerData& pilot = *GetRusPlayerObj();
   if (event == kPageEventEnter) Enter(page, RusMissionFrame(pilot.aircraft, pilot.CurMsnNum), "return");
   return Handle(event, spot, page, "return box", "return",
-                {kRusLamps, "hangar lite", RusFlightLinePage(pilot.aircraft), -1});
+                {false, LampRoom::kMissionText, RusFlightLinePage(pilot.aircraft), -1});
 }

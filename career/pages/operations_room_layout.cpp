@@ -35,26 +35,15 @@ GridPageLayout UsafOps() {
       Previous(l),
       Main(l),
       Setup(l),
-      Lamp(l, "afbase lite", panel::kBaseLamp),
-      Lamp(l, "training lite", panel::kTrainingLamp),
-      Lamp(l, "brief lite", panel::kBriefLamp),
-      Lamp(l, "barracks lite", panel::kBarracksLamp),
-      Lamp(l, "fltline lite", panel::kFlightLineLamp),
-      Mailbox(l),
   };
+  AddLamps(l, true, LampRoom::kOperations);
+  l.Items.push_back(Mailbox(l));
   l.Spots = {
       ConfirmSpot(),
       {"mailbox", "zoom window", kMailbox, USAF_READMAIL_PAGE_ID},
       {"file cabinet", "zoom window", kFileCabinet, AF_FILE_CAB_PAGE_ID, "file cabinet"},
-      LampSpot("afbase lite", panel::kBaseLamp, USAF_BASE_PAGE_ID),
-      LampSpot("training lite", panel::kTrainingLamp, TRAIN_AF_SELECT_PAGE_ID),
-      LampSpot("brief lite", panel::kBriefLamp, USAF_BRIEF_PAGE_ID),
-      LampSpot("barracks lite", panel::kBarracksLamp, USAF_BARRACKS_PAGE_ID),
-      LampSpot("fltline lite", panel::kFlightLineLamp, F51_FLTLINE_PAGE_ID),
-      PreviousSpot(),
-      MainSpot(),
-      SetupSpot(),
   };
+  AddPanelSpots(l, true, LampRoom::kOperations);
   PackCellsTallestFirst(l);
   return l;
 }
@@ -69,27 +58,16 @@ GridPageLayout RusOps() {
       Previous(l),
       Main(l),
       Setup(l),
-      Lamp(l, "RUS base lite", panel::kBaseLamp),
-      Lamp(l, "training lite", panel::kTrainingLamp),
-      Lamp(l, "brief lite", panel::kBriefLamp),
-      Lamp(l, "bar lite", panel::kBarracksLamp),
-      Lamp(l, "flt line lite", panel::kFlightLineLamp),
-      Mailbox(l),
-      Packed(l, "sqr name", kSquadronPlate, CellLook::kPicture, Words(kSquadronLabels)),
   };
+  AddLamps(l, false, LampRoom::kOperations);
+  l.Items.push_back(Mailbox(l));
+  l.Items.push_back(Packed(l, "sqr name", kSquadronPlate, CellLook::kPicture, Words(kSquadronLabels)));
   l.Spots = {
       ConfirmSpot(),
       {"mailbox", "zoom window", kMailbox, RUS_READMAIL_PAGE_ID},
       {"file cabinet", "zoom window", kFileCabinet, RUS_FILE_CAB_PAGE_ID, "file cabinet"},
-      LampSpot("RUS base lite", panel::kBaseLamp, RUS_BASE_PAGE_ID),
-      LampSpot("training lite", panel::kTrainingLamp, TRAIN_RUS_SELECT_PAGE_ID),
-      LampSpot("brief lite", panel::kBriefLamp, RUS_BRIEF_PAGE_ID),
-      LampSpot("bar lite", panel::kBarracksLamp, RUS_BARRACKS_PAGE_ID),
-      LampSpot("flt line lite", panel::kFlightLineLamp, YAK_FLTLINE_PAGE_ID),
-      PreviousSpot(),
-      MainSpot(),
-      SetupSpot(),
   };
+  AddPanelSpots(l, false, LampRoom::kOperations);
   PackCellsTallestFirst(l);
   return l;
 }

@@ -15,46 +15,23 @@ constexpr int32_t kEmptyMailboxZoom = 2;
 constexpr int32_t kMailZoom = 3;
 constexpr int32_t kFileCabinetZoom = 4;
 
-// The lamps of a room: the base, training, briefing and barracks lamps and
-// the flight line lamp, by the names each service gives them.
-struct RoomLamps {
-  const char* Base;
-  const char* Barracks;
-  const char* FlightLine;
-};
-constexpr RoomLamps kUsafLamps = {"afbase lite", "barracks lite", "fltline lite"};
-constexpr RoomLamps kRusLamps = {"RUS base lite", "bar lite", "flt line lite"};
-
 void Enter(CMenuPage* page, const CPlayerData& pilot) {
   CMenuPage::SetItemState(page, "mailbox", pilot.HasMail() ? 1 : 0);
 }
 
-void Hover(const HotSpotHit& spot, CMenuPage* page, const CPlayerData& pilot, const RoomLamps& lamps) {
+void Hover(const HotSpotHit& spot, CMenuPage* page, const CPlayerData& pilot, const RoomExits& exits) {
   if (SpotIs(spot, "mailbox")) {
     CMenuPage::SetItemState(page, "zoom window", pilot.HasMail() ? kMailZoom : kEmptyMailboxZoom);
   } else if (SpotIs(spot, "file cabinet")) {
     CMenuPage::SetItemState(page, "zoom window", kFileCabinetZoom);
   } else {
-    LightNamedItem(page, spot,
-                   {lamps.Base, "training lite", "brief lite", lamps.Barracks, lamps.FlightLine, "previous", "main",
-                    "setup"});
+    LightRoomControl(spot, page, exits);
   }
 }
 
-void Click(const HotSpotHit& spot, CMenuPage* page, const CPlayerData& pilot, const RoomLamps& lamps,
-           int32_t flightLine) {
-  if (SpotIs(spot, "previous")) {
-    LeaveBack(page);
-  } else if (SpotIsOneOf(spot, {"main", "setup", lamps.Base, "training lite", "brief lite", lamps.Barracks,
-                                "file cabinet"})) {
-    LeaveForPage(page, spot.Value);
-  } else if (SpotIs(spot, "confirm")) {
-    FlyCareerMission(page);
-  } else if (SpotIs(spot, lamps.FlightLine)) {
-    LeaveForPage(page, flightLine);
-  } else if (SpotIs(spot, "mailbox") && pilot.HasMail()) {
-    LeaveForPage(page, spot.Value);
-  }
+void Click(const HotSpotHit& spot, CMenuPage* page, const CPlayerData& pilot, const RoomExits& exits) {
+  if (ClickRoomExit(spot, page, exits)) return;
+  if (SpotIs(spot, "file cabinet") || (SpotIs(spot, "mailbox") && pilot.HasMail())) LeaveForPage(page, spot.Value);
 }
 
 }  // namespace
@@ -70,8 +47,9 @@ int sel_USAF_Ops(int32_t event, HotSpotHit* spot, CMenuPage* page) {
     Enter(page, pilot);
   }
   if (!spot) return 1;
-  if (event == kPageEventHover) Hover(*spot, page, pilot, kUsafLamps);
-  if (event == kPageEventClick) Click(*spot, page, pilot, kUsafLamps, UsafFlightLinePage(pilot.aircraft));
+  const RoomExits exits = {true, LampRoom::kOperations, UsafFlightLinePage(pilot.aircraft), -1};
+  if (event == kPageEventHover) Hover(*spot, page, pilot, exits);
+  if (event == kPageEventClick) Click(*spot, page, pilot, exits);
   return 1;
 }
 
@@ -82,7 +60,8 @@ int sel_RUS_Ops(int32_t event, HotSpotHit* spot, CMenuPage* page) {
     if (pilot.aircraft == 0 || pilot.aircraft == 1) CMenuPage::SetItemState(page, "sqr name", pilot.aircraft);
   }
   if (!spot) return 1;
-  if (event == kPageEventHover) Hover(*spot, page, pilot, kRusLamps);
-  if (event == kPageEventClick) Click(*spot, page, pilot, kRusLamps, RusFlightLinePage(pilot.aircraft));
+  const RoomExits exits = {false, LampRoom::kOperations, RusFlightLinePage(pilot.aircraft), -1};
+  if (event == kPageEventHover) Hover(*spot, page, pilot, exits);
+  if (event == kPageEventClick) Click(*spot, page, pilot, exits);
   return 1;
 }

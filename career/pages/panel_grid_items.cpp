@@ -1,44 +1,9 @@
 #include "career/pages/panel_grid_items.h"
 
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "career/pages/room_panel.h"
-#include "core/page_ids.h"
-
-namespace {
-
-struct RoomLamp {
-  const char* name;
-  int32_t slot, value;
-};
-constexpr RoomLamp kUsafLamps[] = {
-    {"ops lite", panel::kOpsLamp, USAF_OPS_PAGE_ID},
-    {"training lite", panel::kTrainingLamp, TRAIN_AF_SELECT_PAGE_ID},
-    {"brief lite", panel::kBriefLamp, USAF_BRIEF_PAGE_ID},
-    {"barracks lite", panel::kBarracksLamp, USAF_BARRACKS_PAGE_ID},
-    {"afbase lite", panel::kBaseLamp, USAF_BASE_PAGE_ID},
-    {"fltline lite", panel::kFlightLineLamp, F51_FLTLINE_PAGE_ID},
-};
-constexpr RoomLamp kRusLamps[] = {
-    {"ops lite", panel::kOpsLamp, RUS_OPS_PAGE_ID},
-    {"training lite", panel::kTrainingLamp, TRAIN_RUS_SELECT_PAGE_ID},
-    {"brief lite", panel::kBriefLamp, RUS_BRIEF_PAGE_ID},
-    {"barracks lite", panel::kBarracksLamp, RUS_BARRACKS_PAGE_ID},
-    {"RUS base lite", panel::kBaseLamp, RUS_BASE_PAGE_ID},
-    {"ussr base lite", panel::kBaseLamp, RUS_BASE_PAGE_ID},
-    {"fltline lite", panel::kFlightLineLamp, YAK_FLTLINE_PAGE_ID},
-};
-
-RoomLamp FindLamp(bool usaf, const char* name) {
-  for (const RoomLamp& lamp : usaf ? std::span<const RoomLamp>(kUsafLamps) : kRusLamps)
-    if (std::strcmp(lamp.name, name) == 0) return lamp;
-  return {name, panel::kOpsLamp, 0};
-}
-
-
-}  // namespace
 
 GridItem PanelLitPair(GridPageLayout& layout, const char* name, const LayoutRect& place, CellLook look) {
   const int32_t grid = AddPackedGrid(layout, place, look, {name, name});
@@ -69,13 +34,11 @@ GridItem Hidden(GridItem item) {
   return item;
 }
 
-void AddRoomLamps(GridPageLayout& layout, bool usaf, std::span<const char* const> names) {
-  for (const char* name : names) layout.Items.push_back(PanelLamp(layout, name, FindLamp(usaf, name).slot));
+void AddRoomLamps(GridPageLayout& layout, bool usaf, LampRoom room) {
+  for (const RoomLamp& lamp : LampItemsOf(usaf, room)) layout.Items.push_back(PanelLamp(layout, lamp.Name, lamp.Slot));
 }
 
-void AddRoomLampSpots(GridPageLayout& layout, bool usaf, std::span<const char* const> names) {
-  for (const char* name : names) {
-    const RoomLamp lamp = FindLamp(usaf, name);
-    layout.Spots.push_back({name, name, panel::Lamp(lamp.slot), lamp.value});
-  }
+void AddRoomLampSpots(GridPageLayout& layout, bool usaf, LampRoom room) {
+  for (const RoomLamp& lamp : LampSpotsOf(usaf, room))
+    layout.Spots.push_back({lamp.Name, lamp.Name, panel::Lamp(lamp.Slot), lamp.Page});
 }

@@ -6,9 +6,9 @@
 // room_items.h.
 
 #include <cstdint>
-#include <span>
 
 #include "career/grid_layout.h"
+#include "career/pages/room_lamps.h"
 
 // A lit pair of two frames at `place`: frame 0 the page art there, frame 1
 // a cell; hover enabled.
@@ -22,9 +22,8 @@ GridItem PanelConfirm(GridPageLayout& layout, int32_t frameDelay = 0);
 // The item, hidden until the page shows it.
 GridItem Hidden(GridItem item);
 
-// The lamps of a service's rooms by name ("ops lite", "training lite",
-// "brief lite", "barracks lite", the base lamp, "fltline lite"): each lamp
-// item in its slot and, after the layout's earlier spots, a spot over it
-// with the room it leads to, in the order named.
-void AddRoomLamps(GridPageLayout& layout, bool usaf, std::span<const char* const> names);
-void AddRoomLampSpots(GridPageLayout& layout, bool usaf, std::span<const char* const> names);
+// The lamps of the room (career/pages/room_lamps.h): each lamp item in its
+// slot, and after the layout's earlier spots a spot over each lamp with the
+// page it leads to, in the room's orders.
+void AddRoomLamps(GridPageLayout& layout, bool usaf, LampRoom room);
+void AddRoomLampSpots(GridPageLayout& layout, bool usaf, LampRoom room);

@@ -18,8 +18,6 @@ constexpr int32_t kEmptyPreview = 0;
 constexpr int32_t kBriefPreview = 1;
 constexpr int32_t kMapPreview = 2;
 
-constexpr const char* kLamps[] = {"ops lite", "training lite", "base lite", "barracks lite"};
-
 // The photo of the mission's row; a mission without a row keeps the photo
 // shown last.
 void Enter(CMenuPage* page, const char* photo, const ReconRow* row) {
@@ -57,11 +55,11 @@ int sel_USAF_ReconMap(int32_t event, HotSpotHit* spot, CMenuPage* page) {
   if (event == kPageEventEnter) Enter(page, "recon pics", FindReconRow(UsafReconPhotos(), pilot.aircraft, pilot.CurMsnNum));
   if (event == kPageEventHover) ShowItem(page, "zoom pics", kEmptyPreview);
   return Handle(event, spot, page,
-                {kLamps, "fltline lite", UsafFlightLinePage(pilot.aircraft), DEMO_MAIN_MENU_PAGE_ID});
+                {true, LampRoom::kReconPhoto, UsafFlightLinePage(pilot.aircraft), DEMO_MAIN_MENU_PAGE_ID});
 }
 
 int sel_RUS_ReconMap(int32_t event, HotSpotHit* spot, CMenuPage* page) {
   const CRusPlayerData& pilot = *GetRusPlayerObj();
   if (event == kPageEventEnter) Enter(page, "miss recon", FindReconRow(RusReconPhotos(), pilot.aircraft, pilot.CurMsnNum));
-  return Handle(event, spot, page, {kLamps, "fltline lite", RusFlightLinePage(pilot.aircraft), -1});
+  return Handle(event, spot, page, {false, LampRoom::kReconPhoto, RusFlightLinePage(pilot.aircraft), -1});
 }

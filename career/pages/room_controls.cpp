@@ -1,5 +1,6 @@
 #include "career/pages/room_controls.h"
 
+#include "career/pages/room_panel.h"
 #include "core/page_ids.h"
 #include "menus/knob.h"
 #include "menus/menu_page.h"
@@ -47,6 +48,21 @@ bool SpotIsOneOf(const HotSpotHit& spot, std::initializer_list<const char*> name
   return false;
 }
 
+namespace {
+
+// The flight line lamp to the page of the pilot's tour, any other lamp to
+// its spot's target; false for a spot that is no lamp of the room.
+bool ClickLamp(const HotSpotHit& spot, CMenuPage* page, const RoomExits& exits) {
+  for (const RoomLamp& lamp : LampItemsOf(exits.Usaf, exits.Room)) {
+    if (!SpotIs(spot, lamp.Name)) continue;
+    LeaveForPage(page, lamp.Slot == panel::kFlightLineLamp ? exits.FlightLinePage : spot.Value);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 bool ClickRoomExit(const HotSpotHit& spot, CMenuPage* page, const RoomExits& exits) {
   if (SpotIs(spot, "previous")) {
     LeaveBack(page);
@@ -56,24 +72,15 @@ bool ClickRoomExit(const HotSpotHit& spot, CMenuPage* page, const RoomExits& exi
     LeaveForPage(page, spot.Value);
   } else if (SpotIs(spot, "confirm")) {
     FlyCareerMission(page);
-  } else if (exits.FlightLineLamp && SpotIs(spot, exits.FlightLineLamp)) {
-    LeaveForPage(page, exits.FlightLinePage);
   } else {
-    for (const char* lamp : exits.Lamps) {
-      if (SpotIs(spot, lamp)) {
-        LeaveForPage(page, spot.Value);
-        return true;
-      }
-    }
-    return false;
+    return ClickLamp(spot, page, exits);
   }
   return true;
 }
 
 void LightRoomControl(const HotSpotHit& spot, CMenuPage* page, const RoomExits& exits) {
   LightNamedItem(page, spot, {"previous", "main", "setup"});
-  if (exits.FlightLineLamp) LightNamedItem(page, spot, {exits.FlightLineLamp});
-  for (const char* lamp : exits.Lamps) {
-    if (SpotIs(spot, lamp)) CMenuPage::SetItemState(page, lamp, 1);
+  for (const RoomLamp& lamp : LampItemsOf(exits.Usaf, exits.Room)) {
+    if (SpotIs(spot, lamp.Name)) CMenuPage::SetItemState(page, lamp.Name, 1);
   }
 }

@@ -6,7 +6,8 @@
 
 #include <cstdint>
 #include <initializer_list>
-#include <span>
+
+#include "career/pages/room_lamps.h"
 
 class CMenuPage;
 struct HotSpotHit;
@@ -38,11 +39,12 @@ bool SpotIsOneOf(const HotSpotHit& spot, std::initializer_list<const char*> name
 
 // The ways out of a room by its lamp panel and buttons: "previous",
 // "setup", "main" (to MainPage, or the spot's target when it is -1),
-// "confirm", the lamps to their spots' targets and the flight line lamp to
-// the page of the pilot's tour.
+// "confirm", the room's lamps (career/pages/room_lamps.h) to their spots'
+// targets and its flight line lamp, if it has one, to the page of the
+// pilot's tour.
 struct RoomExits {
-  std::span<const char* const> Lamps;
-  const char* FlightLineLamp;  // null: the room has none (the flight lines)
+  bool Usaf;
+  LampRoom Room;
   int32_t FlightLinePage;  // -1: the page NextPageId holds
   int32_t MainPage;
 };

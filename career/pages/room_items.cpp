@@ -75,9 +75,12 @@ GridItem Delayed(GridItem item, int32_t frameDelay) {
   return item;
 }
 
-GridItem Lamp(GridPageLayout& layout, const char* name, int32_t slot) {
-  const char* words = kLampWords[slot];
-  return Hover(Resting(layout, name, panel::Lamp(slot), CellLook::kButton, {words, words}));
+void AddLamps(GridPageLayout& layout, bool usaf, LampRoom room) {
+  for (const RoomLamp& lamp : LampItemsOf(usaf, room)) {
+    const char* words = kLampWords[lamp.Slot];
+    layout.Items.push_back(
+        Hover(Resting(layout, lamp.Name, panel::Lamp(lamp.Slot), CellLook::kButton, {words, words})));
+  }
 }
 
 GridItem Button(GridPageLayout& layout, const char* name, const LayoutRect& place, const char* words) {
@@ -95,7 +98,11 @@ GridItem Confirm(GridPageLayout& layout) {
                  std::vector<std::string>(kConfirmFrames, "confirm"));
 }
 
-GridSpot LampSpot(const char* name, int32_t slot, int32_t value) { return {name, name, panel::Lamp(slot), value}; }
+void AddPanelSpots(GridPageLayout& layout, bool usaf, LampRoom room) {
+  AddRoomLampSpots(layout, usaf, room);
+  layout.Spots.insert(layout.Spots.end(), {PreviousSpot(), MainSpot(), SetupSpot()});
+}
+
 GridSpot PreviousSpot() { return ButtonSpot("previous", panel::kPrevious, 0); }
 GridSpot MainSpot() { return ButtonSpot("main", panel::kMain, MAIN_MENU_PAGE_ID); }
 GridSpot SetupSpot() { return ButtonSpot("setup", panel::kSetup, SETUP_MENU_PAGE_ID); }

@@ -42,16 +42,19 @@ GridItem Hover(GridItem item);
 GridItem OnLayer(GridItem item, int32_t layer);
 GridItem Delayed(GridItem item, int32_t frameDelay);
 
-// The panel: a lamp of its slot showing the name of the room it leads to,
-// the buttons and the lever.
-GridItem Lamp(GridPageLayout& layout, const char* name, int32_t slot);
+// The panel: the room's lamps (career/pages/room_lamps.h), each in its slot
+// showing the name of the room it leads to, in the room's order; the
+// buttons and the lever.
+void AddLamps(GridPageLayout& layout, bool usaf, LampRoom room);
 GridItem Button(GridPageLayout& layout, const char* name, const LayoutRect& place, const char* words);
 GridItem Previous(GridPageLayout& layout);
 GridItem Main(GridPageLayout& layout);
 GridItem Setup(GridPageLayout& layout);
 GridItem Confirm(GridPageLayout& layout);
 
-GridSpot LampSpot(const char* name, int32_t slot, int32_t value);
+// After the layout's spots: the spots of the room's lamps, then "previous",
+// "main" and "setup".
+void AddPanelSpots(GridPageLayout& layout, bool usaf, LampRoom room);
 GridSpot PreviousSpot();
 GridSpot MainSpot();
 GridSpot SetupSpot();

@@ -16,7 +16,7 @@
 #include "menus/hot_spot_list.h"
 #include "menus/knob.h"
 #include "menus/menu_page.h"
-#include "menus/page_dispatch.h"
+#include "menus/page_events.h"
 #include "menus/page_switch.h"
 
 namespace {
@@ -52,17 +52,15 @@ void Hover(const HotSpotHit& spot, CMenuPage* page, bool usaf) {
   LightNamedItem(page, spot, {"previous", "main"});
 }
 
-int Handle(int32_t event, HotSpotHit* spot, CMenuPage* page, bool usaf) {
-  if (event == kPageEventEnter) Enter(page, usaf);
-  if (!spot) return 1;
-  if (event == kPageEventClick) Click(*spot, page, usaf);
-  if (event == kPageEventHover) Hover(*spot, page, usaf);
-  return 1;
-}
+constexpr PageEvents<bool> kEvents = {Enter, Click, Hover};
 
 }  // namespace
 
 void def_USAF_RetAwards(CMenuPage* page) { DefineGridPage(page, *RetiredAwardsLayout(US_VIEW_AWARDS_PAGE_ID)); }
 void def_RUS_RetAwards(CMenuPage* page) { DefineGridPage(page, *RetiredAwardsLayout(RUS_VIEW_AWARDS_PAGE_ID)); }
-int sel_USAF_RetAwards(int32_t event, HotSpotHit* spot, CMenuPage* page) { return Handle(event, spot, page, true); }
-int sel_RUS_RetAwards(int32_t event, HotSpotHit* spot, CMenuPage* page) { return Handle(event, spot, page, false); }
+int sel_USAF_RetAwards(int32_t event, HotSpotHit* spot, CMenuPage* page) {
+  return HandlePageEvent(kEvents, true, event, spot, page);
+}
+int sel_RUS_RetAwards(int32_t event, HotSpotHit* spot, CMenuPage* page) {
+  return HandlePageEvent(kEvents, false, event, spot, page);
+}

@@ -14,7 +14,7 @@
 #include "menus/hot_spot_list.h"
 #include "menus/knob.h"
 #include "menus/menu_page.h"
-#include "menus/page_dispatch.h"
+#include "menus/page_events.h"
 #include "menus/page_switch.h"
 
 namespace {
@@ -89,12 +89,33 @@ void HoverUSAF(const HotSpotHit& spot, CMenuPage* page) {
   if (SpotIs(spot, "album box")) CMenuPage::SetItemState(page, "zoom msgs", kCaptionAlbum);
 }
 
+void ClickSoviet(const HotSpotHit& spot, CMenuPage* page) {
+  if (CommonClick(spot, page) || !SpotIs(spot, "msn vics box")) return;
+  const Counts c = CountsOf(false);
+  ShowCounter(page, spot, "zoom window", c.victories, c.missions);
+}
+
 void HoverSoviet(const HotSpotHit& spot, CMenuPage* page) {
   HideCounter(page);
   ShowItem(page, "zoom window", 0);
   LightNamedItem(page, spot, {"previous", "main"});
   if (SpotIs(spot, "msn vics box")) CMenuPage::SetItemState(page, "zoom window", 1);
 }
+
+void Enter(CMenuPage* page, bool usaf) {
+  if (usaf) EnterUSAF(page);
+  else EnterSoviet(page);
+}
+void Click(const HotSpotHit& spot, CMenuPage* page, bool usaf) {
+  if (usaf) ClickUSAF(spot, page);
+  else ClickSoviet(spot, page);
+}
+void Hover(const HotSpotHit& spot, CMenuPage* page, bool usaf) {
+  if (usaf) HoverUSAF(spot, page);
+  else HoverSoviet(spot, page);
+}
+
+constexpr PageEvents<bool> kEvents = {Enter, Click, Hover};
 
 }  // namespace
 
@@ -106,20 +127,9 @@ void def_RUS_RetFltLine(CMenuPage* page) {
 }
 
 int sel_USAF_RetFltLine(int32_t event, HotSpotHit* spot, CMenuPage* page) {
-  if (event == kPageEventEnter) EnterUSAF(page);
-  if (!spot) return 1;
-  if (event == kPageEventClick) ClickUSAF(*spot, page);
-  if (event == kPageEventHover) HoverUSAF(*spot, page);
-  return 1;
+  return HandlePageEvent(kEvents, true, event, spot, page);
 }
 
 int sel_RUS_RetFltLine(int32_t event, HotSpotHit* spot, CMenuPage* page) {
-  if (event == kPageEventEnter) EnterSoviet(page);
-  if (!spot) return 1;
-  if (event == kPageEventClick && !CommonClick(*spot, page) && SpotIs(*spot, "msn vics box")) {
-    const Counts c = CountsOf(false);
-    ShowCounter(page, *spot, "zoom window", c.victories, c.missions);
-  }
-  if (event == kPageEventHover) HoverSoviet(*spot, page);
-  return 1;
+  return HandlePageEvent(kEvents, false, event, spot, page);
 }

@@ -4,7 +4,7 @@
 #include "core/page_ids.h"
 #include "menus/knob.h"
 #include "menus/menu_page.h"
-#include "menus/page_dispatch.h"
+#include "menus/page_events.h"
 
 namespace {
 
@@ -12,7 +12,8 @@ void Define(CMenuPage* page, int32_t pageId) {
   if (const GridPageLayout* layout = ScrapBookLayout(pageId)) DefineGridPage(page, *layout);
 }
 
-void Click(const HotSpotHit& spot, CMenuPage* page) {
+// Every page leaves by its ring, whatever it lights.
+void Click(const HotSpotHit& spot, CMenuPage* page, bool) {
   const ScrapBookRing* ring = FindScrapBookRing(page->PageId);
   if (!ring) return;
   if (SpotIs(spot, "exit")) LeaveTo(page, ring->Exit);
@@ -20,15 +21,12 @@ void Click(const HotSpotHit& spot, CMenuPage* page) {
 }
 
 // The covers light their exit button only; the book pages both corners.
-int Handle(int32_t event, HotSpotHit* spot, CMenuPage* page, bool lightsNext) {
-  if (!spot) return 1;
-  if (event == kPageEventClick) Click(*spot, page);
-  if (event == kPageEventHover) {
-    if (lightsNext) LightNamedItem(page, *spot, {"exit", "next"});
-    else LightNamedItem(page, *spot, {"exit"});
-  }
-  return 1;
+void Hover(const HotSpotHit& spot, CMenuPage* page, bool lightsNext) {
+  if (lightsNext) LightNamedItem(page, spot, {"exit", "next"});
+  else LightNamedItem(page, spot, {"exit"});
 }
+
+constexpr PageEvents<bool> kEvents = {nullptr, Click, Hover};
 
 }  // namespace
 
@@ -38,8 +36,14 @@ void def_RUS_ScrapBook(CMenuPage* page) { Define(page, RUS_SCRAP_BOOK_PAGE_ID); 
 
 void def_ScrapBookPage(CMenuPage* page) { Define(page, page->PageId); }
 
-int sel_USAF_ScrapBook(int32_t event, HotSpotHit* spot, CMenuPage* page) { return Handle(event, spot, page, false); }
+int sel_USAF_ScrapBook(int32_t event, HotSpotHit* spot, CMenuPage* page) {
+  return HandlePageEvent(kEvents, false, event, spot, page);
+}
 
-int sel_RUS_ScrapBook(int32_t event, HotSpotHit* spot, CMenuPage* page) { return Handle(event, spot, page, false); }
+int sel_RUS_ScrapBook(int32_t event, HotSpotHit* spot, CMenuPage* page) {
+  return HandlePageEvent(kEvents, false, event, spot, page);
+}
 
-int sel_ScrapBookPage(int32_t event, HotSpotHit* spot, CMenuPage* page) { return Handle(event, spot, page, true); }
+int sel_ScrapBookPage(int32_t event, HotSpotHit* spot, CMenuPage* page) {
+  return HandlePageEvent(kEvents, true, event, spot, page);
+}

@@ -5,9 +5,6 @@
 
 namespace {
 
-constexpr float kRoutePointSpacing = 1000;  // ft between the unset route points
-constexpr float kUnsetRouteSpeed = 300;     // mph
-
 template <class T, size_t N>
 void CopyArray(T (&to)[N], const T (&from)[N]) {
   std::copy(std::begin(from), std::end(from), std::begin(to));

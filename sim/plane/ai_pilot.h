@@ -44,6 +44,10 @@ class CAIPilot {
   static constexpr int32_t kNumSlots = 16;
   static constexpr int32_t kNumWaypoints = 10;
   static constexpr int32_t kNumRoutePoints = 100;
+  // An unset route point k lies kRoutePointSpacing k ft out on every axis
+  // and is flown at kUnsetRouteSpeed.
+  static constexpr float kRoutePointSpacing = 1000;  // ft
+  static constexpr float kUnsetRouteSpeed = 300;     // mph
   static constexpr int32_t kNumRoles = 8;  // roles 1..7; entry 0 is never set
   static constexpr int32_t kNumInputs = 16;
   static constexpr int32_t kNumTactics = 14;

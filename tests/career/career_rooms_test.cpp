@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "career/grid_layouts.h"
 #include "career/pages/room_layouts.h"
+#include "career/pages/room_panel.h"
 #include "core/page_ids.h"
 #include "core/screen_messages.h"
 #include "menus/menu_page.h"
@@ -183,6 +185,30 @@ TEST_F(CareerRoomTest, PointingLightsLampsAndShowsCloseUpsWithoutASound) {
     }
     EXPECT_TRUE(Sounds().empty());
     EXPECT_EQ(page->bLeavePage, 0);
+  }
+}
+
+// Every lamp on a room's panel, whatever the room calls it, lights under the
+// cursor and leaves the room at a click.
+TEST_F(CareerRoomTest, EveryLampOfTheRoomsLightsAndLeaves) {
+  for (int32_t pageId : {USAF_BASE_PAGE_ID, RUS_BASE_PAGE_ID, USAF_OPS_PAGE_ID, RUS_OPS_PAGE_ID, USAF_BRIEF_PAGE_ID,
+                         RUS_BRIEF_PAGE_ID, USAF_MAP_PAGE_ID, RUS_MAP_PAGE_ID, USAF_RECON_MAP_PAGE_ID,
+                         RUS_RECON_MAP_PAGE_ID, USAF_MSN_TEXT_PAGE_ID, RUS_MSN_TEXT_PAGE_ID}) {
+    SetPilot(pageId, 0, 1, false);
+    int lamps = 0;
+    for (const GridSpot& spot : FindGridLayout(pageId)->Spots) {
+      if (spot.Rect.top != panel::kLampTop) continue;
+      SCOPED_TRACE(std::to_string(pageId) + " " + spot.Name);
+      ++lamps;
+      CMenuPage* page = Page(pageId);
+      for (int32_t i = 0; i < page->NumItems; ++i) page->CurFrame[i] = 0;
+      page->bLeavePage = 0;
+      Point(pageId, spot.Name.c_str());
+      EXPECT_EQ(Frame(pageId, spot.Name.c_str()), 1);
+      Click(pageId, spot.Name.c_str());
+      EXPECT_EQ(page->bLeavePage, 1);
+    }
+    EXPECT_EQ(lamps, 5) << pageId;
   }
 }
 

@@ -1,27 +1,38 @@
 // The test-track model: outside the track it adds nothing; inside it puts
 // the plane level, heading north, at its block's speed and its section's
-// offsets from the 10000 ft centre line, from the route it is handed.
+// offsets from the 10000 ft centre line, from the route its AI pilot keeps.
 
 #include "flight/test_track_model.h"
 
 #include <gtest/gtest.h>
 
-#include "flight/track_route.h"
+#include "sim/plane/ai_pilot.h"
 #include "tests/sim/plane_fixture.h"
 
 namespace {
 
-using kelvo_test::PlaneFixture;
+// A pilot that only keeps a route: block k at 100 (k + 1) mph, offset
+// 500 (k + 1) ft.
+class RoutePilot : public CAIPilot {
+ public:
+  RoutePilot() {
+    for (int32_t k = 0; k < 4; ++k) {
+      fRouteSpeed[k] = 100.0f * float(k + 1);
+      vRoutePoint[k].x = 500.0f * float(k + 1);
+    }
+  }
+  void Think(CPlaneObject*) override {}
+  void LevelOff(CPlaneObject&) override {}
+  void ClimbOut(CPlaneObject&) override {}
+};
 
-// Block k at 100 (k + 1) mph, offset 500 (k + 1) ft.
-TrackBlock TestRoute(const CPlaneObject&, int32_t block) {
-  return {100.0f * float(block + 1), 500.0f * float(block + 1)};
-}
-
-class TestTrackModelTest : public PlaneFixture {
+class TestTrackModelTest : public kelvo_test::PlaneFixture {
  protected:
-  TestTrackModelTest() { SetTrackRouteReader(TestRoute); }
-  ~TestTrackModelTest() override { SetTrackRouteReader(nullptr); }
+  CPlaneObject* MakeRoutedPlane() {
+    CPlaneObject* p = MakePlane();
+    p->pAIPilot = new RoutePilot;
+    return p;
+  }
 };
 
 TEST_F(TestTrackModelTest, PlacesThePlaneByBlockAndSection) {
@@ -44,7 +55,7 @@ TEST_F(TestTrackModelTest, PlacesThePlaneByBlockAndSection) {
       {"just short of the end", 399999, 30, true, 400, 0, -10000},
   };
   for (const Case& c : cases) {
-    CPlaneObject* p = MakePlane();
+    CPlaneObject* p = MakeRoutedPlane();
     CTestTrackModel model(p);
     p->SetOrientation(0.3f, 0.2f, 1.0f);
     MoveTo(*p, c.x, c.y, -5000);
@@ -68,8 +79,7 @@ TEST_F(TestTrackModelTest, PlacesThePlaneByBlockAndSection) {
   }
 }
 
-TEST_F(TestTrackModelTest, WithoutARouteEveryBlockFliesTheDefaultRoute) {
-  SetTrackRouteReader(nullptr);
+TEST_F(TestTrackModelTest, WithoutAnAIPilotEveryBlockFliesTheUnsetRoute) {
   CPlaneObject* p = MakePlane();
   CTestTrackModel model(p);
   MoveTo(*p, 262500, 0, -5000);  // block 1, section 2

@@ -3,7 +3,10 @@
 
 #include <cstdio>
 #include <cstring>
+#include <set>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "career/grid_layouts.h"
 #include "core/page_ids.h"
@@ -20,105 +23,20 @@ namespace {
 using kelvo_test::MenuEngineTest;
 using kelvo_test::Packed;
 
-// The page ids of the list in build order.
-constexpr int32_t kBuildOrder[kNumMenuPages] = {
-    INTRO_PAGE_ID,
-    ERROR_PAGE_ID,
-    MAIN_MENU_PAGE_ID,
-    DEMO_MAIN_MENU_PAGE_ID,
-    STANDALONE_PAGE_ID,
-    NOT_AVL_PAGE_ID,
-    START_CAREER_PAGE_ID,
-    LOGON_PAGE_ID,
-    CUSTOM_COMBAT_PAGE_ID,
-    PERSONAL_AC_LIST_PAGE_ID,
-    ALL_AC_LIST_PAGE_ID,
-    TAMREL_IN_ANIM_PAGE_ID,
-    F51_SCENE_ANIM_PAGE_ID,
-    USAF_BASE_PAGE_ID,
-    USAF_BARRACKS_PAGE_ID,
-    F51_FLTLINE_PAGE_ID,
-    F80_FLTLINE_PAGE_ID,
-    F86_FLTLINE_PAGE_ID,
-    USAF_OPS_PAGE_ID,
-    USAF_READMAIL_PAGE_ID,
-    USAF_BRIEF_PAGE_ID,
-    USAF_MSN_TEXT_PAGE_ID,
-    NOSE_ART_ALBUM_PAGE_ID,
-    SMOKE_ANIM_PAGE_ID,
-    ACINFO_PAGE_ID,
-    USAF_RECON_MAP_PAGE_ID,
-    USAF_MAP_PAGE_ID,
-    RUS_BARRACKS_PAGE_ID,
-    USAF_YOURFILE_PAGE_ID,
-    TRAINING_MENU_PAGE_ID,
-    AF_FILE_CAB_PAGE_ID,
-    AF_LEAD_FILE_PAGE_ID,
-    TRAINING_TEXT_PAGE_ID,
-    RUS_BASE_PAGE_ID,
-    RUS_OPS_PAGE_ID,
-    RUS_FILE_CAB_PAGE_ID,
-    RUS_LEAD_FILE_PAGE_ID,
-    RUS_YOURFILE_PAGE_ID,
-    RUS_BRIEF_PAGE_ID,
-    RUS_MSN_TEXT_PAGE_ID,
-    YAK_FLTLINE_PAGE_ID,
-    MIG_FLTLINE_PAGE_ID,
-    RUS_READMAIL_PAGE_ID,
-    RUS_RECON_MAP_PAGE_ID,
-    RUS_MAP_PAGE_ID,
-    TRAIN_AF_SELECT_PAGE_ID,
-    TRAIN_RUS_SELECT_PAGE_ID,
-    SETUP_MENU_PAGE_ID,
-    JOYSTICK_MENU_PAGE_ID,
-    LOADING_PAGE_ID,
-    F51_SCENE_PAGE_ID,
-    F80_SCENE_PAGE_ID,
-    F86_SCENE_PAGE_ID,
-    YAK_SCENE_PAGE_ID,
-    MIG_SCENE_PAGE_ID,
-    DEBRIEF_PAGE_ID,
-    MSN_OVER_PAGE_ID,
-    OLVANE_IN_ANIM_PAGE_ID,
-    LOGO_IN_ANIM_PAGE_ID,
-    CREDITS_ANIM_PAGE_ID,
-    US_GO_HOME_ANIM_PAGE_ID,
-    USSR_GO_HOME_ANIM_PAGE_ID,
-    RETIRED_MENU_PAGE_ID,
-    US_RETIREMENT_FILE_PAGE_ID,
-    RUS_RETIREMENT_FILE_PAGE_ID,
-    US_VIEW_AWARDS_PAGE_ID,
-    RUS_VIEW_AWARDS_PAGE_ID,
-    US_RETIRED_FLTLINE_PAGE_ID,
-    RUS_RETIRED_FLTLINE_PAGE_ID,
-    US_SCRAP_BOOK_PAGE_ID,
-    RUS_SCRAP_BOOK_PAGE_ID,
-    RETIRED_NOSE_ART_ALBUM_PAGE_ID,
-    US_SCRAP_BOOK_FIRST_PAGE_ID,
-    US_SCRAP_BOOK_FIRST_PAGE_ID + 1,
-    US_SCRAP_BOOK_FIRST_PAGE_ID + 2,
-    US_SCRAP_BOOK_FIRST_PAGE_ID + 3,
-    US_SCRAP_BOOK_FIRST_PAGE_ID + 4,
-    RUS_SCRAP_BOOK_FIRST_PAGE_ID,
-    RUS_SCRAP_BOOK_FIRST_PAGE_ID + 1,
-    RUS_SCRAP_BOOK_FIRST_PAGE_ID + 2,
-    RUS_SCRAP_BOOK_FIRST_PAGE_ID + 3,
-    RUS_SCRAP_BOOK_FIRST_PAGE_ID + 4,
-    MULTIPLAYER_PAGE_ID,
-    MULTI_DIALOG_WALLPAPER_PAGE_ID,
-    MODEM_HOST_PAGE_ID,
-    MODEM_JOIN_PAGE_ID,
-    NETWORK_PAGE_ID,
-};
-
-TEST_F(MenuEngineTest, EightySevenRecordsInBuildOrder) {
+// The list holds every page once, in the table's order: FindPage walks it
+// and stops at the first record of an id, and falls back to the second
+// record, which must be the error page.
+TEST_F(MenuEngineTest, EightySevenRecordsInTableOrderEachFoundByItsId) {
+  const std::span<const PageTableRow> rows = PageTable().Rows();
   int count = 0;
   int movies = 0;
   const CMenuPage* previous = nullptr;
   for (CMenuPage* page = GetFirstPage(); page; page = page->pNextPage, ++count) {
     movies += page->bMovieOnly;
     ASSERT_LT(count, kNumMenuPages);
-    EXPECT_EQ(page->PageId, kBuildOrder[count]) << count;
+    EXPECT_EQ(page->PageId, rows[size_t(count)].PageId) << count;
+    EXPECT_NE(rows[size_t(count)].Define, nullptr) << page->PageId << ": every page is registered by its owner";
+    EXPECT_EQ(FindPage(page->PageId), page) << page->PageId << ": an id met twice hides its second page";
     EXPECT_EQ(page->pPrevPage, previous);
     EXPECT_STRNE(page->szPageName, "") << page->PageId;
     EXPECT_STRNE(page->szBackground[0], "") << page->PageId;
@@ -149,21 +67,26 @@ TEST_F(MenuEngineTest, FindPageFallsBackToTheErrorPage) {
 // a table keeps every id in order, reports the gap and defines nothing else.
 void DefineNamed(CMenuPage* page) { std::snprintf(page->szPageName, sizeof page->szPageName, "named"); }
 int CountClicks(int32_t, HotSpotHit*, CMenuPage*) { return 1; }
+std::vector<int32_t> IdsOf(const CPageTable& table) {
+  std::vector<int32_t> ids;
+  for (const PageTableRow& row : table.Rows()) ids.push_back(row.PageId);
+  return ids;
+}
 
 TEST(PageTable, APageLookedUpBeforeItsRegistrationHasNoRow) {
   CPageTable table;
   ASSERT_EQ(table.Rows().size(), size_t(kNumMenuPages));
-  for (int i = 0; i < kNumMenuPages; ++i) {
-    EXPECT_EQ(table.Rows()[i].PageId, kBuildOrder[i]) << i;
-    EXPECT_EQ(table.Find(kBuildOrder[i]), nullptr) << kBuildOrder[i];
-  }
+  const std::vector<int32_t> order = IdsOf(table);
+  EXPECT_EQ(std::set<int32_t>(order.begin(), order.end()).size(), order.size()) << "no id twice";
+  EXPECT_EQ(order[1], ERROR_PAGE_ID) << "the error page is the fallback, the second record";
+  for (int32_t id : order) EXPECT_EQ(table.Find(id), nullptr) << id;
   EXPECT_FALSE(table.Register(FormA(2, DefineNamed, CountClicks))) << "an id the table does not hold";
   EXPECT_EQ(table.Find(2), nullptr);
   ASSERT_TRUE(table.Register(FormA(USAF_BASE_PAGE_ID, DefineNamed, CountClicks)));
   ASSERT_NE(table.Find(USAF_BASE_PAGE_ID), nullptr);
   EXPECT_EQ(table.Find(USAF_BASE_PAGE_ID)->HandlerA, CountClicks);
   EXPECT_EQ(table.Find(RUS_BASE_PAGE_ID), nullptr);
-  EXPECT_EQ(table.Rows()[13].PageId, USAF_BASE_PAGE_ID) << "a registration does not move its page";
+  EXPECT_EQ(IdsOf(table), order) << "a registration moves no page";
 }
 
 TEST(PageTable, ABuildOverUnregisteredPagesKeepsTheirIdsAndReportsThem) {
@@ -178,7 +101,7 @@ TEST(PageTable, ABuildOverUnregisteredPagesKeepsTheirIdsAndReportsThem) {
   int count = 0;
   for (const CMenuPage* page = game.pPageList; page; page = page->pNextPage, ++count) {
     ASSERT_LT(count, kNumMenuPages);
-    EXPECT_EQ(page->PageId, kBuildOrder[count]);
+    EXPECT_EQ(page->PageId, table.Rows()[size_t(count)].PageId);
     EXPECT_STREQ(page->szPageName, page->PageId == USAF_BASE_PAGE_ID ? "named" : "") << page->PageId;
   }
   EXPECT_EQ(count, kNumMenuPages);
