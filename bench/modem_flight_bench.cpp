@@ -10,6 +10,7 @@
 #include <chrono>
 #include <thread>
 
+#include "core/net_message.h"
 #include "platform/net/tty.h"
 #include "tests/net/lan_session_fixture.h"
 #include "tests/net/paced_cable.h"
@@ -19,7 +20,7 @@ namespace {
 using kelvo_test::Member;
 using kelvo_test::Received;
 
-constexpr size_t kPlaneStateSize = 112;
+constexpr size_t kPlaneStateSize = NetLayoutSize<NetPlaneState>();
 constexpr int kPlanesEachSide = 4;
 constexpr int kStatesPerSecond = 12;
 constexpr int kStatesEachWay = kPlanesEachSide * kStatesPerSecond;

@@ -26,15 +26,15 @@ constexpr int kKillEveryFrames = 1800;     // every 30 s
 constexpr int32_t kFirstPeer = 0x500;
 
 struct Traffic {
-  std::array<int64_t, kNetMsgWireKinds> messages{};
-  std::array<int64_t, kNetMsgWireKinds> bytes{};
+  std::array<int64_t, kNetKindIds> messages{};
+  std::array<int64_t, kNetKindIds> bytes{};
 };
 
 template <typename Message>
 void Send(SessionWorld& w, Traffic& traffic, const Message& message, int32_t from) {
   w.Receive(message, from);
-  traffic.messages[Message::kKind] += 1;
-  traffic.bytes[Message::kKind] += NetMsgSize(Message::kKind);
+  traffic.messages[NetKindId(Message::kKind)] += 1;
+  traffic.bytes[NetKindId(Message::kKind)] += NetMsgSize(Message::kKind);
 }
 
 // What peer p sends during frame f.
@@ -47,18 +47,18 @@ void PeerFrame(SessionWorld& w, Traffic& traffic, int p, int64_t f) {
   if (firing) {
     for (int shot = 0; shot < kShotsPerFrame; ++shot) {
       NetGunFire fire;
-      fire.Slot = slot;
+      fire.Shooter = slot;
       fire.Clock = clock;
       Send(w, traffic, fire, id);
     }
   }
   if ((f + p * 37) % kInfoEveryFrames == 0) Send(w, traffic, PlayerInfo(slot, "wingman"), id);
   if ((f + p * 211) % kKillEveryFrames == 0) {
-    std::vector<uint8_t> kill(16);
+    std::vector<uint8_t> kill(static_cast<size_t>(NetMsgSize(NETMSG_KILL)));
     NetSlotNotice{{NETMSG_KILL, 0, id}, (slot % kPeers) + 1}.Write(kill.data());
     w.ReceiveBytes(kill, id);
-    traffic.messages[NETMSG_KILL] += 1;
-    traffic.bytes[NETMSG_KILL] += 16;
+    traffic.messages[NetKindId(NETMSG_KILL)] += 1;
+    traffic.bytes[NetKindId(NETMSG_KILL)] += NetMsgSize(NETMSG_KILL);
   }
 }
 
@@ -79,7 +79,8 @@ void BM_DogfightFrame(benchmark::State& state) {
   }
   const double perPlayerSecond = static_cast<double>(frame) / kFramesPerSecond * kPeers;
   const char* names[] = {"info", "settings", "state", "gunfire", "", "", "", "", "", "", "", "", "", "kill"};
-  for (int kind : {NETMSG_PLAYERINFO, NETMSG_PLANESTATE, NETMSG_GUNFIRE, NETMSG_KILL}) {
+  for (NetMsgKind counted : {NETMSG_PLAYERINFO, NETMSG_PLANESTATE, NETMSG_GUNFIRE, NETMSG_KILL}) {
+    const int kind = NetKindId(counted);
     state.counters[std::string(names[kind]) + "_msgs/s"] = static_cast<double>(traffic.messages[kind]) / perPlayerSecond;
     state.counters[std::string(names[kind]) + "_bytes/s"] = static_cast<double>(traffic.bytes[kind]) / perPlayerSecond;
   }

@@ -7,6 +7,7 @@
 
 #include <thread>
 
+#include "core/net_message.h"
 #include "platform/net/tty.h"
 #include "tests/net/lan_session_fixture.h"
 #include "tests/net/paced_cable.h"
@@ -16,7 +17,7 @@ namespace {
 using kelvo_test::Member;
 using kelvo_test::Received;
 
-constexpr size_t kPlaneStateSize = 112;
+constexpr size_t kPlaneStateSize = NetLayoutSize<NetPlaneState>();
 
 size_t PlayerMessages(Member& member) {
   size_t count = 0;

@@ -4,19 +4,14 @@
 #include <cstdio>
 #include <memory>
 #include <new>
+#include <optional>
 
 #include "core/error_report.h"
 #include "core/game.h"
-#include "platform/byte_order.h"
+#include "core/net_message.h"
 #include "platform/debug_trace.h"
 
 namespace {
-
-constexpr int32_t kAssignOffsetKind = 8;
-constexpr int32_t kAssignOffsetSize = 24;  // reads the int32 at bytes 16 and 20
-constexpr int32_t kPingReplyKind = 5;
-constexpr int32_t kResponseKind = 7;
-constexpr int32_t kPlaneStateKind = 2;
 
 void Trace(const char* format, int32_t a, int32_t b, int32_t c) {
   char text[128];
@@ -65,34 +60,35 @@ int CPostOffice::Post(const ProcessMsg& message) {
   return 1;
 }
 
-int CPostOffice::NetSend(int32_t classMask, int32_t kind, int32_t size, int32_t recipient, uint8_t* buffer,
+int CPostOffice::NetSend(int32_t classMask, NetMsgKind kind, int32_t size, int32_t recipient, uint8_t* buffer,
                          CGame* game) {
   // The send path owns the buffer from here on, whatever happens.
   std::unique_ptr<uint8_t, void (*)(uint8_t*)> owned(buffer, FreeNetBuffer);
   if (!buffer || static_cast<uint32_t>(classMask) != NETWORK_MESSAGE_CLASS || !game || !game->Session.pDirectPlay) return 0;
-  bool readsAssignFields = kind == kAssignOffsetKind;
-  if (size < kNetMsgHeaderSize || (readsAssignFields && size < kAssignOffsetSize)) {
+  const int32_t assignSize = NetMsgSize(NETMSG_ASSIGNSLOT);
+  if (size < kNetMsgHeaderSize || (kind == NETMSG_ASSIGNSLOT && size < assignSize)) {
     platform::OutputDebugTrace("NetSend: buffer too small for its kind; not sent\n");
     return 0;
   }
   // The kind and the sender are stamped here, so a message always names the
   // player it really comes from.
-  platform::StoreLE32(buffer + kNetMsgKindOffset, static_cast<uint32_t>(kind));
-  platform::StoreLE32(buffer + kNetMsgSenderOffset, static_cast<uint32_t>(game->Session.OwnPlayerId));
-  int32_t headerRecipient = static_cast<int32_t>(platform::LoadLE32(buffer + kNetMsgRecipientOffset));
-  int32_t headerSender = game->Session.OwnPlayerId;
-  if (kind != kPlaneStateKind) Trace("SND - %d to %X from %X\n", kind, headerRecipient, headerSender);
+  NetMsgHeader header = NetMsgHeader::Read(buffer);
+  header.Kind = kind;
+  header.From = game->Session.OwnPlayerId;
+  header.Write(buffer);
+  if (kind != NETMSG_PLANESTATE) Trace("SND - %d to %X from %X\n", NetKindId(kind), header.To, header.From);
 
   int32_t destination = recipient;  // 0: every player
-  if (kind == kAssignOffsetKind) {
-    destination = headerRecipient;
-    Trace("Assign Offset %d to %X with %d \n", static_cast<int32_t>(platform::LoadLE32(buffer + 16)),
-          headerRecipient, static_cast<int32_t>(platform::LoadLE32(buffer + 20)));
-  } else if (kind == kResponseKind) {
-    destination = headerRecipient;
-    Trace("Responding to %X \n", headerRecipient, 0, 0);
-  } else if (kind == kPingReplyKind) {
-    destination = headerRecipient;
+  if (kind == NETMSG_ASSIGNSLOT) {
+    destination = header.To;
+    if (std::optional<NetAssignSlot> assign = NetAssignSlot::Read(buffer, static_cast<size_t>(assignSize))) {
+      Trace("Assign Offset %d to %X with %d \n", assign->FirstSlot, header.To, assign->SlotCount);
+    }
+  } else if (kind == NETMSG_CLOCKREPLY) {
+    destination = header.To;
+    Trace("Responding to %X \n", header.To, 0, 0);
+  } else if (kind == NETMSG_PINGREPLY) {
+    destination = header.To;
   }
   bool sent = game->Session.pDirectPlay->Send(game->Session.OwnPlayerId, destination, buffer,
                                               static_cast<size_t>(size));

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/net_buffer.h"
+#include "core/net_kinds.h"
 #include "core/process.h"
 
 class CGame;
@@ -38,7 +39,7 @@ class CPostOffice {
   // players; the replies 5, 7 and 8 go to the player in their header. The
   // kind and the own player id are written into the header. The buffer is freed in every case; the caller must not use it
   // afterwards. 1 when it was sent.
-  int NetSend(int32_t classMask, int32_t kind, int32_t size, int32_t recipient, uint8_t* buffer, CGame* game);
+  int NetSend(int32_t classMask, NetMsgKind kind, int32_t size, int32_t recipient, uint8_t* buffer, CGame* game);
 
   void PostFromThread(ProcessMsg message);
   void DeliverThreadPosts();

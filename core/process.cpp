@@ -57,7 +57,7 @@ int CProcessObj::Post(int32_t classMask, int32_t id, int32_t value1, int32_t val
 
 int CProcessObj::Post(const ProcessMsg& message) { return pPostOffice ? pPostOffice->Post(message) : 0; }
 
-int CProcessObj::NetSend(int32_t classMask, int32_t kind, int32_t size, int32_t recipient, uint8_t* buffer,
+int CProcessObj::NetSend(int32_t classMask, NetMsgKind kind, int32_t size, int32_t recipient, uint8_t* buffer,
                          CGame* game) {
   if (!pPostOffice) {
     FreeNetBuffer(buffer);

@@ -10,6 +10,7 @@
 #include <deque>
 #include <memory>
 
+#include "core/net_kinds.h"
 #include "core/process_ids.h"
 
 class CGame;
@@ -64,7 +65,7 @@ class CProcessObj {
 
   int Post(int32_t classMask, int32_t id, int32_t value1, int32_t value2, void* data);
   int Post(const ProcessMsg& message);
-  int NetSend(int32_t classMask, int32_t kind, int32_t size, int32_t recipient, uint8_t* buffer, CGame* game);
+  int NetSend(int32_t classMask, NetMsgKind kind, int32_t size, int32_t recipient, uint8_t* buffer, CGame* game);
 
   ExecNode* pExecNode = nullptr;     // node in the execute list's ordered list; null in a fixed slot
   ProcessNode* pGameNode = nullptr;  // node in the game's process list

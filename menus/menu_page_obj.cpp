@@ -8,7 +8,7 @@
 #include "core/control_messages.h"
 #include "core/error_report.h"
 #include "core/game.h"
-#include "core/net_buffer.h"
+#include "core/net_message.h"
 #include "core/page_ids.h"
 #include "core/pilots/af_player_data.h"
 #include "core/pilots/current_pilot.h"
@@ -374,12 +374,13 @@ void CMenuPageObj::HandleControl(const ProcessMsg& msg) {
 void CMenuPageObj::HandleNetwork(const ProcessMsg& msg) {
   CMenuPage* page = CurrentPage();
   CPageAttachment* attached = page->pAttached;
-  const int32_t size = NetMsgSize(msg.MsgId);
+  const NetMsgKind kind = NetKindOfId(msg.MsgId);
+  const int32_t size = NetMsgSize(kind);
   const auto sender = static_cast<int32_t>(ValueToFloat(msg.Value2));
-  if (msg.MsgId == NETMSG_PLAYERINFO) {
+  if (kind == NETMSG_PLAYERINFO) {
     if (page->PageId == NETWORK_PAGE_ID && attached) attached->ApplyPlayerInfo(msg.pData, size, sender, pGame);
     bNetUpdate = 1;
-  } else if (msg.MsgId == NETMSG_GAMESETTINGS && attached) {
+  } else if (kind == NETMSG_GAMESETTINGS && attached) {
     if (page->PageId == MODEM_HOST_PAGE_ID) {
       attached->UnpackJoinerChoices(msg.pData, size, sender);
       bNetUpdate = 1;
@@ -387,7 +388,7 @@ void CMenuPageObj::HandleNetwork(const ProcessMsg& msg) {
       attached->UnpackHostSettings(msg.pData, size, sender);
       bNetUpdate = 1;
     }
-  } else if (msg.MsgId == NETMSG_PLAYERDROPPED && attached && IsLobbyPage(page->PageId)) {
+  } else if (kind == NETMSG_PLAYERDROPPED && attached && IsLobbyPage(page->PageId)) {
     attached->PeerLeft();
     bNetUpdate = 1;
   }

@@ -2,7 +2,9 @@
 // Walks a little-endian block field by field, either reading each field into
 // a record or writing it out, so that a block's layout is written down once
 // for its reader and its writer. A walk over a block of the layout's size
-// never leaves it.
+// never leaves it. FieldCount walks the same layout without a block and
+// counts its bytes, so the layout's size follows from it too, at compile
+// time.
 
 #include <array>
 #include <cstddef>
@@ -49,6 +51,24 @@ class FieldWalk {
 
  private:
   Byte* at_;
+};
+
+class FieldCount {
+ public:
+  constexpr void operator()(const int32_t&) { size_ += 4; }
+  constexpr void operator()(const float&) { size_ += 4; }
+  constexpr void operator()(const double&) { size_ += 8; }
+  template <typename T, size_t N>
+  constexpr void operator()(const std::array<T, N>& values) {
+    for (const T& value : values) (*this)(value);
+  }
+  constexpr void operator()(const uint8_t&) { size_ += 1; }
+  constexpr void operator()(const char&) { size_ += 1; }
+  constexpr void Skip(size_t bytes) { size_ += bytes; }
+  constexpr size_t Size() const { return size_; }
+
+ private:
+  size_t size_ = 0;
 };
 
 }  // namespace platform

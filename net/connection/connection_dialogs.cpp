@@ -10,10 +10,10 @@
 #include "core/game.h"
 #include "core/globals.h"
 #include "core/net_buffer.h"
+#include "core/net_message.h"
 #include "core/process_ids.h"
 #include "net/connection/dialog_resources.h"
 #include "net/direct_play.h"
-#include "net/messages/net_message.h"
 #include "net/session/direct_play_object.h"
 #include "net/session/dp_results.h"
 #include "platform/dialog/modal_dialog.h"
@@ -73,7 +73,8 @@ void ReportDialogError(const char* text, HRESULT result) {
     std::strncpy(reinterpret_cast<char*>(block), text, kErrorTextSize - 1);
     payload.reset(block, [](void* data) { FreeNetBuffer(static_cast<uint8_t*>(data)); });
   }
-  PostGlobal(ProcessMsg{static_cast<int32_t>(NETWORK_MESSAGE_CLASS), NETMSG_ERRORTEXT, result, 0, block, payload});
+  PostGlobal(
+      ProcessMsg{static_cast<int32_t>(NETWORK_MESSAGE_CLASS), NetKindId(NETMSG_ERRORTEXT), result, 0, block, payload});
   bDPlayError = 1;
 }
 

@@ -4,6 +4,8 @@
 
 #include "core/error_report.h"
 #include "core/game.h"
+#include "core/net_buffer.h"
+#include "core/net_message.h"
 #include "core/page_ids.h"
 #include "menus/knob.h"
 #include "menus/menu_page.h"
@@ -13,7 +15,6 @@
 #include "net/direct_play.h"
 #include "net/lobby/aircraft_pictures.h"
 #include "net/lobby/lobby_layouts.h"
-#include "net/messages/net_message.h"
 #include "net/messages/net_send.h"
 #include "net/pages/work_surface.h"
 

@@ -4,8 +4,9 @@
 #include <cstring>
 
 #include "core/game.h"
+#include "core/net_buffer.h"
+#include "core/net_message.h"
 #include "net/lobby/aircraft_pictures.h"
-#include "net/messages/net_message.h"
 
 namespace {
 
@@ -27,6 +28,8 @@ constexpr int kHostFormPosAt = 129;
 constexpr int kNumJoinerPlanesAt = 130;
 constexpr int kJoinerFormPosAt = 131;
 constexpr int kReadyAt = 132;
+// The settings fill the message's body, after its header.
+static_assert(kHostFlagsAt == kNetMsgHeaderSize && kReadyAt < NetLayoutSize<NetGameSettings>());
 constexpr size_t kLineField = 50;
 constexpr size_t kMaxLineChars = kLobbyLineSize - 1;
 constexpr int kHighNibble = 4;

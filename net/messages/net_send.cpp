@@ -2,11 +2,11 @@
 
 #include "core/game.h"
 #include "core/globals.h"
+#include "core/net_message.h"
 #include "core/post_office.h"
 #include "core/process_ids.h"
-#include "net/messages/net_message.h"
 
-void SendToEveryPlayer(CGame* game, int32_t kind, uint8_t* block) {
+void SendToEveryPlayer(CGame* game, NetMsgKind kind, uint8_t* block) {
   if (!block) return;
   NetMsgHeader{kind, 0, game->Session.OwnPlayerId}.Write(block);
   if (CPostOffice* postOffice = GetPostOffice()) {

@@ -6,7 +6,9 @@
 
 #include <cstdint>
 
+#include "core/net_kinds.h"
+
 class CGame;
 
 // A null block sends nothing.
-void SendToEveryPlayer(CGame* game, int32_t kind, uint8_t* block);
+void SendToEveryPlayer(CGame* game, NetMsgKind kind, uint8_t* block);

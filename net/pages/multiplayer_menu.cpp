@@ -7,7 +7,7 @@
 #include "core/game.h"
 #include "core/globals.h"
 #include "core/net_buffer.h"
-#include "net/messages/net_message.h"
+#include "core/net_message.h"
 #include "net/session_process/net_checks.h"
 #include "net/session_process/net_session_obj.h"
 

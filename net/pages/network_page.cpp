@@ -7,6 +7,8 @@
 
 #include "core/error_report.h"
 #include "core/game.h"
+#include "core/net_buffer.h"
+#include "core/net_message.h"
 #include "core/page_ids.h"
 #include "menus/knob.h"
 #include "menus/menu_page.h"
@@ -14,7 +16,6 @@
 #include "menus/page_dispatch.h"
 #include "menus/page_switch.h"
 #include "net/direct_play.h"
-#include "net/messages/net_message.h"
 #include "net/messages/net_send.h"
 #include "net/pages/multiplayer_layouts.h"
 #include "net/pages/multiplayer_menu.h"

@@ -7,7 +7,7 @@
 
 #include "core/game.h"
 #include "core/net_buffer.h"
-#include "net/messages/net_message.h"
+#include "core/net_message.h"
 #include "net/receive/system_messages.h"
 #include "platform/debug_trace.h"
 
@@ -19,30 +19,30 @@ void TraceRefused(const char* why, int32_t kind, int32_t fromId) {
   platform::OutputDebugTrace(line);
 }
 
-bool IsReplyToOnePlayer(int32_t kind) {
+bool IsReplyToOnePlayer(NetMsgKind kind) {
   return kind == NETMSG_PINGREPLY || kind == NETMSG_CLOCKREPLY || kind == NETMSG_ASSIGNSLOT;
 }
 
 }  // namespace
 
 bool AcceptPlayerMessage(const CGame& game, const uint8_t* buffer, int32_t size, int32_t fromId) {
-  if (!buffer || size < static_cast<int32_t>(NetMsgHeader::kSize)) {
+  if (!buffer || size < kNetMsgHeaderSize) {
     TraceRefused("shorter than its header", -1, fromId);
     return false;
   }
   NetMsgHeader header = NetMsgHeader::Read(buffer);
   const char* refusal = nullptr;
-  if (header.Kind < 0 || header.Kind >= kNetMsgWireKinds) refusal = "not a network kind";
+  if (!IsWireKind(header.Kind)) refusal = "not a network kind";
   else if (size != NetMsgSize(header.Kind)) refusal = "size is not its kind's";
   else if (fromId == 0 || header.From != fromId) refusal = "names another sender";
   else if (IsReplyToOnePlayer(header.Kind) && header.To != game.Session.OwnPlayerId) refusal = "meant for another player";
   if (refusal) {
-    TraceRefused(refusal, header.Kind, fromId);
+    TraceRefused(refusal, NetKindId(header.Kind), fromId);
     return false;
   }
   if (header.Kind != NETMSG_PLANESTATE) {
     char line[96];
-    std::snprintf(line, sizeof line, "RCV - %d from %X to %X\n", header.Kind, header.From, header.To);
+    std::snprintf(line, sizeof line, "RCV - %d from %X to %X\n", NetKindId(header.Kind), header.From, header.To);
     platform::OutputDebugTrace(line);
   }
   return true;
@@ -51,7 +51,7 @@ bool AcceptPlayerMessage(const CGame& game, const uint8_t* buffer, int32_t size,
 namespace {
 
 bool IsPlaneState(const uint8_t* buffer, int32_t size) {
-  return buffer && size >= static_cast<int32_t>(NetMsgHeader::kSize) &&
+  return buffer && size >= kNetMsgHeaderSize &&
          NetMsgHeader::Read(buffer).Kind == NETMSG_PLANESTATE;
 }
 
@@ -69,7 +69,7 @@ bool HoldsShare(const CGame& game, int32_t fromId, bool planeState) {
 // unless it is a plane state (a newer one follows within a second), or too
 // many wait already, in all or from its sender.
 bool KeepOverflow(CGame* game, const uint8_t* buffer, int32_t size, int32_t fromId, int32_t toId) {
-  if (!buffer || size < static_cast<int32_t>(NetMsgHeader::kSize) || fromId == 0) return false;
+  if (!buffer || size < kNetMsgHeaderSize || fromId == 0) return false;
   if (IsPlaneState(buffer, size)) return false;
   std::lock_guard<std::mutex> guard(game->NetSystemNotices.Lock);
   std::deque<NetSystemNotice>& waiting = game->NetSystemNotices.Waiting;

@@ -9,11 +9,11 @@
 #include "core/game.h"
 #include "core/globals.h"
 #include "core/net_buffer.h"
+#include "core/net_message.h"
 #include "core/post_office.h"
 #include "core/process_ids.h"
-#include "net/messages/net_message.h"
-#include "net/session_process/net_checks.h"
 #include "net/session/session_types.h"
+#include "net/session_process/net_checks.h"
 #include "platform/byte_order.h"
 
 namespace {
@@ -28,7 +28,7 @@ int32_t OwnSlot(CGame* game) {
   return slot >= 0 && slot < 16 ? slot : 0;
 }
 
-void SendHeaderMessage(CGame* game, int32_t kind, int32_t size, const std::function<void(uint8_t*)>& fill) {
+void SendHeaderMessage(CGame* game, NetMsgKind kind, int32_t size, const std::function<void(uint8_t*)>& fill) {
   CPostOffice* postOffice = PostOfficeOf(game);
   uint8_t* buffer = AllocNetBuffer(size);
   if (!postOffice || !buffer) {
@@ -50,8 +50,8 @@ void SendClockRequest(CGame* game) {
   });
 }
 
-void PostNotice(CGame* game, int32_t id) {
-  if (CPostOffice* postOffice = PostOfficeOf(game)) postOffice->Post(kNetworkClass, id, 0, 0, nullptr);
+void PostNotice(CGame* game, NetMsgKind kind) {
+  if (CPostOffice* postOffice = PostOfficeOf(game)) postOffice->Post(kNetworkClass, NetKindId(kind), 0, 0, nullptr);
 }
 
 // The name of the player at the first of his slots 0..7, or null.
@@ -79,7 +79,7 @@ void PostDropRecord(CGame* game, int32_t playerId) {
   }
   record.Write(block);
   std::shared_ptr<void> payload(block, [](void* data) { FreeNetBuffer(static_cast<uint8_t*>(data)); });
-  postOffice->Post(ProcessMsg{kNetworkClass, NETMSG_PLAYERINFO, 0, 0, block, payload});
+  postOffice->Post(ProcessMsg{kNetworkClass, NetKindId(NETMSG_PLAYERINFO), 0, 0, block, payload});
 }
 
 void PlayerLeft(CGame* game, int32_t playerId) {

@@ -1,18 +1,18 @@
 #include "net/session_process/net_checks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "core/game.h"
-#include "core/world_limits.h"
-#include "net/messages/net_message.h"
+#include "core/net_message.h"
 #include "net/session_process/net_session_obj.h"
-#include "platform/byte_order.h"
 
 namespace {
 
 constexpr int32_t kSlots = 16;
-constexpr int32_t kPlayerInfoSize = 60;
+constexpr int32_t kNoSlot = -1;
 
 int32_t HostOf(CGame& game) {
   if (game.Session.bHost) return game.Session.OwnPlayerId;
@@ -25,24 +25,13 @@ void FreePlace(CGame& game, int32_t place) {
   std::memset(game.PlayerNameAt(place), 0, sizeof game.PlayerNames[0]);
 }
 
-Vec3 ToVec3(const std::array<float, 3>& v) { return {v[0], v[1], v[2]}; }
-
 }  // namespace
 
 bool IsNetClockValue(float value) { return std::isfinite(value) && value >= 0.0f && value <= kMaxNetClock; }
 
 bool IsNetDelayValue(float value) { return std::isfinite(value) && std::fabs(value) <= kMaxNetDelay; }
 
-bool IsPlausiblePlaneState(const NetPlaneState& s) {
-  using namespace world_limits;
-  return InWorld(s.X, s.Y, s.Z) && Within(ToVec3(s.BodyVelocity), kMaxAircraftSpeed) &&
-         Within(ToVec3(s.BodyAcceleration), kMaxAcceleration) && IsAxis(ToVec3(s.AxisRow0)) &&
-         IsAxis(ToVec3(s.AxisRow1)) && Within(ToVec3(s.AngularRates), kMaxRate) && IsDamage(s.Damage);
-}
-
-void TerminatePlayerName(uint8_t* block) {
-  std::memset(block + kNetNameOffset + kNetNameLength, 0, kPlayerInfoSize - kNetNameOffset - kNetNameLength);
-}
+void TerminatePlayerName(NetPlayerInfo& info) { std::fill(info.Name.begin() + kNetNameLength, info.Name.end(), '\0'); }
 
 bool ClaimPlace(CGame& game, int32_t sender, int32_t place) {
   if (sender == 0 || place < 0 || place >= kNetPlaces) return false;
@@ -73,7 +62,23 @@ bool SenderHoldsAnySlot(const CGame& game, int32_t sender) {
   return false;
 }
 
-bool SenderHoldsSlot(const CGame& game, int32_t sender, const uint8_t* block) {
-  const int32_t slot = platform::LoadLEInt32(block + kNetSlotFieldOffset);
+int32_t SlotSpokenFor(NetMsgKind kind, const uint8_t* block) {
+  const auto size = static_cast<size_t>(NetMsgSize(kind));
+  switch (kind) {
+    case NETMSG_PLANESTATE:
+      if (std::optional<NetPlaneState> state = NetPlaneState::Read(block, size)) return state->Slot;
+      break;
+    case NETMSG_GUNFIRE:
+      if (std::optional<NetGunFire> round = NetGunFire::Read(block, size)) return round->Shooter;
+      break;
+    case NETMSG_BAILOUT:
+      if (std::optional<NetSlotNotice> bailOut = NetSlotNotice::Read(block, size, kind)) return bailOut->Slot;
+      break;
+    default: break;
+  }
+  return kNoSlot;
+}
+
+bool SenderHoldsSlot(const CGame& game, int32_t sender, int32_t slot) {
   return sender != 0 && slot >= 0 && slot < kSlots && game.NetSlots.PlayerId[slot] == sender;
 }

@@ -9,16 +9,17 @@
 #include "core/execute_list.h"
 #include "core/game.h"
 #include "core/net_buffer.h"
+#include "core/net_message.h"
 #include "core/post_office.h"
 #include "core/world_limits.h"
 #include "net/direct_play.h"
-#include "net/messages/net_message.h"
 #include "net/receive/net_in_queue.h"
 #include "net/session_process/net_checks.h"
 #include "platform/clock.h"
 #include "platform/debug_trace.h"
 #include "render/world/world.h"
 #include "render/world/world_object.h"
+#include "sim/plane/plane_state_packet.h"
 
 namespace {
 
@@ -92,9 +93,10 @@ void CNetSessionObj::RenumberHostSlots() {
 int CNetSessionObj::ProcessLocalMessages() {
   for (ProcessMsg msg = GetMsg(); msg.MsgClass; msg = GetMsg()) {
     if (msg.MsgClass != kNetworkClass) continue;
-    if (msg.MsgId == NETMSG_PLAYERDROPPED) {
+    const NetMsgKind kind = NetKindOfId(msg.MsgId);
+    if (kind == NETMSG_PLAYERDROPPED) {
       ReportError("301 - Your opponent has dropped the connection");
-    } else if (msg.MsgId == NETMSG_ERRORTEXT && msg.pData) {
+    } else if (kind == NETMSG_ERRORTEXT && msg.pData) {
       char text[kErrorTextSize + 1] = {};
       std::memcpy(text, msg.pData, kErrorTextSize);
       ReportError("%s", text);
@@ -113,8 +115,8 @@ bool CNetSessionObj::FromHost(int32_t fromId) const { return fromId != 0 && from
 
 void CNetSessionObj::HandleReceived(NetReceived received) {
   uint8_t* block = received.Buffer.get();
-  if (!block || received.Size < static_cast<int32_t>(NetMsgHeader::kSize)) return;
-  const int32_t kind = NetMsgHeader::Read(block).Kind;
+  if (!block || received.Size < kNetMsgHeaderSize) return;
+  const NetMsgKind kind = NetMsgHeader::Read(block).Kind;
   if (kind >= NETMSG_PING && kind <= NETMSG_INFOREQUEST) {
     HandleSyncMessage(kind, received.ToId, static_cast<float>(received.FromId), received.Buffer.release(),
                       received.Size, pGame);
@@ -164,7 +166,7 @@ void CNetSessionObj::PostHeldNewHost() {
 bool CNetSessionObj::TakePlaneState(int32_t fromId, const uint8_t* block) {
   auto state = NetPlaneState::Read(block, static_cast<size_t>(NetMsgSize(NETMSG_PLANESTATE)));
   if (!state || !IsNetClockValue(state->Stamp)) return false;
-  if (pGame->bLanGame && !SenderHoldsSlot(*pGame, fromId, block)) {
+  if (pGame->bLanGame && !SenderHoldsSlot(*pGame, fromId, state->Slot)) {
     if (state->Slot == 0) AskForClock(fromId);
     return RefuseState(fromId, state->Slot, "not its holder");
   }
@@ -216,9 +218,11 @@ void CNetSessionObj::CorrectClock(int32_t fromId, int32_t slot, float stamp) {
 // free or already the sender's; the sender's earlier rows are let go.
 // A player information whose position lies outside the world is dropped.
 bool CNetSessionObj::TakePlayerInfo(int32_t fromId, uint8_t* block) {
-  TerminatePlayerName(block);
   auto info = NetPlayerInfo::Read(block, static_cast<size_t>(NetMsgSize(NETMSG_PLAYERINFO)));
-  if (!info || !world_limits::InWorld(info->Position[0], info->Position[1], info->Position[2])) return false;
+  if (!info) return false;
+  TerminatePlayerName(*info);
+  info->Write(block);
+  if (!world_limits::InWorld(info->Position[0], info->Position[1], info->Position[2])) return false;
   const int32_t offset = info->SlotOffset;
   if (offset < 0 || offset >= kNetPlaces) return true;
   if (!ClaimPlace(*pGame, fromId, offset)) return true;
@@ -226,22 +230,22 @@ bool CNetSessionObj::TakePlayerInfo(int32_t fromId, uint8_t* block) {
   return true;
 }
 
-bool CNetSessionObj::MayPost(int32_t kind, int32_t fromId, const uint8_t* block) const {
+bool CNetSessionObj::MayPost(NetMsgKind kind, int32_t fromId, const uint8_t* block) const {
   switch (kind) {
     case NETMSG_GAMESETTINGS:
     case NETMSG_RESETPLANES: return !pGame->bLanGame;
     case NETMSG_LEFTBATTLE: return !pGame->bLanGame || SenderHoldsAnySlot(*pGame, fromId);
     case NETMSG_PLANESTATE:
     case NETMSG_GUNFIRE:
-    case NETMSG_BAILOUT: return !pGame->bLanGame || SenderHoldsSlot(*pGame, fromId, block);
+    case NETMSG_BAILOUT: return !pGame->bLanGame || SenderHoldsSlot(*pGame, fromId, SlotSpokenFor(kind, block));
     default: return true;
   }
 }
 
-void CNetSessionObj::PostBlock(int32_t kind, int32_t toId, int32_t fromId, uint8_t* block) {
+void CNetSessionObj::PostBlock(NetMsgKind kind, int32_t toId, int32_t fromId, uint8_t* block) {
   std::shared_ptr<void> payload(block, [](void* data) { FreeNetBuffer(static_cast<uint8_t*>(data)); });
   if (NumPending < kMaxPending) PendingBuffers[NumPending++] = payload;
-  Post(ProcessMsg{kNetworkClass, kind, toId, FloatToValue(static_cast<float>(fromId)), block, payload});
+  Post(ProcessMsg{kNetworkClass, NetKindId(kind), toId, FloatToValue(static_cast<float>(fromId)), block, payload});
 }
 
 std::array<float, 3> FindHumanPlanePosition(CGame* game) {

@@ -64,7 +64,7 @@ class CNetSessionObj : public CProcessObj {
   // Always 1.
   int Execute() override;
   // Kinds 4 to 9 from the player fromId (as a float); the block is freed.
-  void HandleSyncMessage(int32_t kind, int32_t toId, float fromId, uint8_t* block, int32_t size, CGame* game);
+  void HandleSyncMessage(NetMsgKind kind, int32_t toId, float fromId, uint8_t* block, int32_t size, CGame* game);
   // Empties the inbox, showing the dropped-opponent and error-text notices.
   int ProcessLocalMessages();
 
@@ -85,8 +85,8 @@ class CNetSessionObj : public CProcessObj {
   void AskForClock(int32_t fromId);
   void CorrectClock(int32_t fromId, int32_t slot, float stamp);
   bool TakePlayerInfo(int32_t fromId, uint8_t* block);
-  bool MayPost(int32_t kind, int32_t fromId, const uint8_t* block) const;
-  void PostBlock(int32_t kind, int32_t toId, int32_t fromId, uint8_t* block);
+  bool MayPost(NetMsgKind kind, int32_t fromId, const uint8_t* block) const;
+  void PostBlock(NetMsgKind kind, int32_t toId, int32_t fromId, uint8_t* block);
   void HandleClockReply(int32_t fromId, const uint8_t* block, int32_t size);
   void GiveSlot(int32_t fromId, int32_t requested);
   void SendClockRequest(int32_t to, float delay);

@@ -9,7 +9,7 @@
 
 #include "core/game.h"
 #include "core/net_buffer.h"
-#include "net/messages/net_message.h"
+#include "core/net_message.h"
 #include "net/session_process/net_checks.h"
 #include "net/session_process/net_session_obj.h"
 #include "platform/debug_trace.h"
@@ -60,7 +60,7 @@ void TakeAssignedSlots(CGame& game, const NetAssignSlot& assign, int32_t hostId)
 
 }  // namespace
 
-void CNetSessionObj::HandleSyncMessage(int32_t kind, int32_t toId, float fromId, uint8_t* block, int32_t size,
+void CNetSessionObj::HandleSyncMessage(NetMsgKind kind, int32_t toId, float fromId, uint8_t* block, int32_t size,
                                        CGame* game) {
   std::unique_ptr<uint8_t, void (*)(uint8_t*)> owned(block, FreeNetBuffer);
   const auto from = static_cast<int32_t>(fromId);

@@ -10,17 +10,17 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
+#include "core/error_report.h"
 #include "core/execute_list.h"
 #include "core/game.h"
 #include "core/mission_events.h"
-#include "core/net_buffer.h"
+#include "core/net_message.h"
 #include "core/post_office.h"
-#include "core/error_report.h"
 #include "core/process_ids.h"
 #include "core/sound_ids.h"
 #include "core/world_limits.h"
-#include "platform/byte_order.h"
 #include "platform/debug_trace.h"
 #include "sim/aircraft_types.h"
 #include "sim/ordnance/ordnance_obj.h"
@@ -36,22 +36,22 @@ namespace {
 
 constexpr int32_t kNumSlots = 16;
 constexpr int32_t kNumModemSlots = 8;
-constexpr int32_t kSlotOffset = 12;              // kinds 2, 3, 11, 13
-constexpr int32_t kPlayerInfoSlotOffset = 16;    // kind 0
-constexpr int32_t kPlayerInfoNameOffset = 40;    // kind 0, 20 characters
-constexpr int32_t kStaleDamageOffset = 12, kStaleSlotOffset = 16;
 constexpr float kParkedHeight = -20000.0f;
 constexpr float kStaleAcceptDelay = 20.0f;  // s after spawning before a stale state is taken
 constexpr float kClockTraceLimit = 1.0f;
 constexpr int32_t kResetMessage = 11;
 constexpr float kMaxPlayerId = 16777215.0f;  // player ids are 1..2^24-1
 
+// A block the session posted, which has its kind's size, and its sender.
 struct Received {
   const uint8_t* block;
   int32_t sender;
-  int32_t Int(int32_t at) const { return platform::LoadLEInt32(block + at); }
-  float Float(int32_t at) const { return platform::LoadLEFloat(block + at); }
-  double Double(int32_t at) const { return platform::LoadLEDouble(block + at); }
+  size_t Size(NetMsgKind kind) const { return size_t(NetMsgSize(kind)); }
+  template <typename Message>
+  std::optional<Message> As() const {
+    return Message::Read(block, Size(Message::kKind));
+  }
+  std::optional<NetSlotNotice> Notice(NetMsgKind kind) const { return NetSlotNotice::Read(block, Size(kind), kind); }
 };
 
 bool HoldsSlot(const CGame& game, int32_t player, int32_t slot) {
@@ -76,19 +76,18 @@ int32_t SenderOf(const ProcessMsg& m) {
 // bus, from another player of the game.
 bool FromPlayer(const CGame& game, const ProcessMsg& m) {
   const auto* block = static_cast<const uint8_t*>(m.pData);
-  if (!block || NetMsgSize(m.MsgId) < 0) return false;
-  const int32_t kind = platform::LoadLEInt32(block + kNetMsgKindOffset);
-  const int32_t sender = platform::LoadLEInt32(block + kNetMsgSenderOffset);
-  if (kind != m.MsgId || sender != SenderOf(m)) return false;
-  return sender != 0 && sender != game.Session.OwnPlayerId && HoldsAnySlot(game, sender);
+  if (!block || NetMsgSize(NetKindOfId(m.MsgId)) < 0) return false;
+  const NetMsgHeader header = NetMsgHeader::Read(block);
+  if (header.Kind != NetKindOfId(m.MsgId) || header.From != SenderOf(m)) return false;
+  return header.From != 0 && header.From != game.Session.OwnPlayerId && HoldsAnySlot(game, header.From);
 }
 
 // The session's own notice that this machine has taken over as host.
 bool IsLocalNotice(const ProcessMsg& m) { return !m.pData && m.Value1 == 0 && m.Value2 == 0; }
 
 // Shows a left-battle or new-host box once per kind, sender and flight.
-void ReportOnce(CPlaneObject& plane, int32_t kind, int32_t sender, const char* text) {
-  const int64_t key = int64_t(kind) << 32 | uint32_t(sender);
+void ReportOnce(CPlaneObject& plane, NetMsgKind kind, int32_t sender, const char* text) {
+  const int64_t key = int64_t(NetKindId(kind)) << 32 | uint32_t(sender);
   for (int64_t shown : plane.ShownBoxes) {
     if (shown == key) return;
   }
@@ -97,9 +96,9 @@ void ReportOnce(CPlaneObject& plane, int32_t kind, int32_t sender, const char* t
 }
 
 void ReadPlayerInfo(CPlaneObject& plane, const Received& r) {
-  const int32_t slot = r.Int(kPlayerInfoSlotOffset);
-  if (!HoldsSlot(*plane.pGame, r.sender, slot)) return;
-  CPlaneObject* parked = SlotPlane(plane, slot);
+  const std::optional<NetPlayerInfo> info = r.As<NetPlayerInfo>();
+  if (!info || !HoldsSlot(*plane.pGame, r.sender, info->SlotOffset)) return;
+  CPlaneObject* parked = SlotPlane(plane, info->SlotOffset);
   if (!parked || !(parked->vPosition.z > 0)) return;
   parked->fDamage = 0;
   MoveTo(*parked, parked->vPositionD[0], parked->vPositionD[1], kParkedHeight);
@@ -115,7 +114,7 @@ void TraceClock(const CGame& game, int32_t slot, float stamp) {
 }
 
 void ApplyPlaneState(CPlaneObject& plane, const Received& r) {
-  const std::optional<PlaneStatePacket> state = ::ReadPlaneState(r.block, kPlaneStateSize);
+  const std::optional<NetPlaneState> state = ::ReadPlaneState(r.block, r.Size(NETMSG_PLANESTATE));
   if (!state || !HoldsSlot(*plane.pGame, r.sender, state->Slot)) return;
   if (state->AircraftType < 0 || state->AircraftType >= kNumTypeCodes) return;
   CPlaneObject* target = SlotPlane(plane, state->Slot);
@@ -140,7 +139,7 @@ void ApplyPlaneState(CPlaneObject& plane, const Received& r) {
 // here from where it was fired; the debug trace names its shooter, the network clock, its start and the
 // network clock at which it was fired there.
 void ReadGunFire(CPlaneObject& plane, const Received& r) {
-  const std::optional<GunFirePacket> fire = ReadGunFirePacket(r.block, kGunFireSize, r.sender);
+  const std::optional<NetGunFire> fire = ReadGunFirePacket(r.block, r.Size(NETMSG_GUNFIRE), r.sender);
   if (!fire || !HoldsSlot(*plane.pGame, r.sender, fire->Shooter)) return;
   const CPlaneObject* shooter = SlotPlane(plane, fire->Shooter);
   if (!shooter || shooter->bLocal || !IsRoundOfShooter(*shooter, *fire, plane.pGame->NetClock.Clock)) {
@@ -164,23 +163,25 @@ void ReadGunFire(CPlaneObject& plane, const Received& r) {
 // a plane not flown here, once it has been in the flight for 20 s. No other
 // machine speaks for a plane's damage.
 void ReadStaleState(CPlaneObject& plane, const Received& r) {
-  const float damage = r.Float(kStaleDamageOffset);
-  const int32_t slot = r.Int(kStaleSlotOffset);
-  if (!world_limits::IsDamage(damage) || slot != plane.nPlaneId || plane.bLocal || plane.bHuman) return;
-  if (!HoldsSlot(*plane.pGame, r.sender, slot)) return;
-  if (plane.pExecuteList->FrameTime - plane.fSpawnTime > kStaleAcceptDelay) plane.fDamage = damage;
+  const std::optional<NetStaleState> stale = r.As<NetStaleState>();
+  if (!stale || !world_limits::IsDamage(stale->Damage) || stale->Slot != plane.nPlaneId || plane.bLocal ||
+      plane.bHuman) {
+    return;
+  }
+  if (!HoldsSlot(*plane.pGame, r.sender, stale->Slot)) return;
+  if (plane.pExecuteList->FrameTime - plane.fSpawnTime > kStaleAcceptDelay) plane.fDamage = stale->Damage;
 }
 
 void ReadBailOut(CPlaneObject& plane, const Received& r) {
-  const int32_t slot = r.Int(kSlotOffset);
-  if (!HoldsSlot(*plane.pGame, r.sender, slot)) return;
-  CPlaneObject* crew = SlotPlane(plane, slot);
+  const std::optional<NetSlotNotice> bailOut = r.Notice(NETMSG_BAILOUT);
+  if (!bailOut || !HoldsSlot(*plane.pGame, r.sender, bailOut->Slot)) return;
+  CPlaneObject* crew = SlotPlane(plane, bailOut->Slot);
   if (!crew) return;
   crew->BailOutsLeft = CrewOf(*crew);
   crew->fBailOutTimer = plane.fBailOutInterval;
 }
 
-void EndNetworkFlight(CPlaneObject& plane, int32_t kind, int32_t sender, const char* text) {
+void EndNetworkFlight(CPlaneObject& plane, NetMsgKind kind, int32_t sender, const char* text) {
   if (plane.bHuman) ReportOnce(plane, kind, sender, text);
   PostEvent(plane, kEventFlightOver);
 }
@@ -188,7 +189,8 @@ void EndNetworkFlight(CPlaneObject& plane, int32_t kind, int32_t sender, const c
 // A kill credited to this machine's aircraft; the debug trace names the
 // sender and the kills now counted.
 void ReadKill(CPlaneObject& plane, const Received& r) {
-  if (r.Int(kSlotOffset) != plane.nPlaneId) return;
+  const std::optional<NetSlotNotice> kill = r.Notice(NETMSG_KILL);
+  if (!kill || kill->Slot != plane.nPlaneId) return;
   ++plane.pGame->NetValues[2];
   char line[64];
   std::snprintf(line, sizeof line, "KIL - from %X kills %d\n", r.sender, plane.pGame->NetValues[2]);
@@ -211,16 +213,19 @@ bool IsModemGame(const CGame& game) { return game.IsNetworkGame() && !game.bLanG
 
 // The session's own record of a player who has left (sender 0 on the bus,
 // the departed player in the block).
-bool IsDropRecord(const ProcessMsg& m) {
-  return m.MsgId == NETMSG_PLAYERINFO && m.pData && m.Value1 == 0 && m.Value2 == 0 &&
-         platform::LoadLEInt32(static_cast<const uint8_t*>(m.pData) + kPlayerInfoSlotOffset) == kDroppedPlayerSlotOffset;
+std::optional<NetPlayerInfo> DropRecord(const ProcessMsg& m) {
+  if (NetKindOfId(m.MsgId) != NETMSG_PLAYERINFO || !m.pData || m.Value1 != 0 || m.Value2 != 0) return std::nullopt;
+  std::optional<NetPlayerInfo> record =
+      NetPlayerInfo::Read(static_cast<const uint8_t*>(m.pData), size_t(NetMsgSize(NETMSG_PLAYERINFO)));
+  if (!record || record->SlotOffset != kDroppedPlayerSlotOffset) return std::nullopt;
+  return record;
 }
 
 // In a local-network flight the others fly on when a player leaves (back to
 // the lobby, or his program gone): the cockpit tells who, once per player
 // and flight.
 void TellPlayerLeft(CPlaneObject& plane, int32_t player, const char* name) {
-  const int64_t key = int64_t(NETMSG_LEFTBATTLE) << 32 | uint32_t(player);
+  const int64_t key = int64_t(NetKindId(NETMSG_LEFTBATTLE)) << 32 | uint32_t(player);
   for (int64_t shown : plane.ShownBoxes) {
     if (shown == key) return;
   }
@@ -230,11 +235,10 @@ void TellPlayerLeft(CPlaneObject& plane, int32_t player, const char* name) {
   plane.QueueOverlayMsg(text);
 }
 
-void TellDroppedPlayer(CPlaneObject& plane, const ProcessMsg& m) {
-  const auto* block = static_cast<const uint8_t*>(m.pData);
-  char name[21] = {};
-  std::memcpy(name, block + kPlayerInfoNameOffset, 20);
-  TellPlayerLeft(plane, platform::LoadLEInt32(block + kNetMsgSenderOffset), name);
+void TellDroppedPlayer(CPlaneObject& plane, const NetPlayerInfo& record) {
+  char name[sizeof record.Name + 1] = {};
+  std::memcpy(name, record.Name.data(), sizeof record.Name);
+  TellPlayerLeft(plane, record.Header.From, name);
 }
 
 // The name of the player at the first of his slots 0..7, or null.
@@ -257,17 +261,18 @@ void ReadLeftBattle(CPlaneObject& plane, const Received& r) {
 
 void ReadNetworkMessage(CPlaneObject& plane, const ProcessMsg& m) {
   const CGame& game = *plane.pGame;
-  if (IsDropRecord(m)) {
-    if (game.bLanGame && plane.bHuman) TellDroppedPlayer(plane, m);
+  const NetMsgKind kind = NetKindOfId(m.MsgId);
+  if (const std::optional<NetPlayerInfo> record = DropRecord(m)) {
+    if (game.bLanGame && plane.bHuman) TellDroppedPlayer(plane, *record);
     return;
   }
-  if (m.MsgId == NETMSG_NEWHOST && IsLocalNotice(m)) {
-    EndNetworkFlight(plane, m.MsgId, 0, "302 - Host has left session");
+  if (kind == NETMSG_NEWHOST && IsLocalNotice(m)) {
+    EndNetworkFlight(plane, kind, 0, "302 - Host has left session");
     return;
   }
   if (!FromPlayer(game, m)) return;
   const Received r{static_cast<const uint8_t*>(m.pData), SenderOf(m)};
-  switch (m.MsgId) {
+  switch (kind) {
     case NETMSG_PLAYERINFO: ReadPlayerInfo(plane, r); break;
     case NETMSG_PLANESTATE:
       if (plane.bHuman) ApplyPlaneState(plane, r);
@@ -286,7 +291,7 @@ void ReadNetworkMessage(CPlaneObject& plane, const ProcessMsg& m) {
     case NETMSG_RESETPLANES:
       if (IsModemGame(game)) ResetPlanes(plane);
       break;
-    case NETMSG_NEWHOST: EndNetworkFlight(plane, m.MsgId, r.sender, "302 - Host has left session"); break;
+    case NETMSG_NEWHOST: EndNetworkFlight(plane, kind, r.sender, "302 - Host has left session"); break;
     default: break;
   }
 }

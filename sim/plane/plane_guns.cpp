@@ -7,12 +7,12 @@
 #include "core/execute_list.h"
 #include "core/game.h"
 #include "core/net_buffer.h"
+#include "core/net_message.h"
 #include "core/post_office.h"
 #include "core/process_ids.h"
 #include "core/sound_ids.h"
 #include "render/world/world.h"
 #include "sim/ordnance/ordnance_obj.h"
-#include "sim/plane/gun_fire_packet.h"
 #include "sim/plane/plane_math.h"
 #include "sim/plane/plane_object.h"
 
@@ -75,19 +75,20 @@ void CountShot(CPlaneObject& p, int32_t gunType, double t) {
 }
 
 void SendGunFire(CPlaneObject& p, const COrdnanceObj& round) {
-  uint8_t* buffer = AllocNetBuffer(kGunFireSize);
+  const int32_t size = NetMsgSize(NETMSG_GUNFIRE);
+  uint8_t* buffer = AllocNetBuffer(size);
   if (!buffer) return;
-  GunFirePacket packet;
-  packet.Sender = p.pGame->Session.OwnPlayerId;
-  packet.Shooter = p.nPlaneId;
-  packet.GunType = round.Kind;
-  packet.X = round.vPosition.x;
-  packet.Y = round.vPosition.y;
-  packet.Z = round.vPosition.z;
-  packet.Velocity = round.vFlightVel;
-  packet.Clock = p.pGame->NetClock.Clock;
-  WriteGunFirePacket(buffer, packet);
-  p.NetSend(NETWORK_MESSAGE_CLASS, kGunFireKind, kGunFireSize, kEveryPlayer, buffer, p.pGame);
+  NetGunFire fire;
+  fire.Header.From = p.pGame->Session.OwnPlayerId;
+  fire.Shooter = p.nPlaneId;
+  fire.GunType = round.Kind;
+  fire.X = round.vPosition.x;
+  fire.Y = round.vPosition.y;
+  fire.Z = round.vPosition.z;
+  fire.Velocity = round.vFlightVel;
+  fire.Clock = p.pGame->NetClock.Clock;
+  fire.Write(buffer);
+  p.NetSend(NETWORK_MESSAGE_CLASS, NETMSG_GUNFIRE, size, kEveryPlayer, buffer, p.pGame);
 }
 
 void HumanShot(CPlaneObject& p, int32_t g, double t) {

@@ -6,8 +6,6 @@
 #include "core/net_buffer.h"
 #include "core/process_ids.h"
 #include "core/world_limits.h"
-#include "platform/byte_order.h"
-#include "platform/field_walk.h"
 #include "sim/plane/plane_math.h"
 #include "sim/plane/plane_object.h"
 
@@ -15,38 +13,11 @@ namespace {
 
 constexpr int32_t kEveryPlayer = 0;
 
-// The platform's field walk, which also walks three-float vectors.
-template <bool kReading>
-class FieldWalk : public platform::FieldWalk<kReading> {
- public:
-  using platform::FieldWalk<kReading>::FieldWalk;
-  using platform::FieldWalk<kReading>::operator();
-  void operator()(Vec3& v) {
-    (*this)(v.x);
-    (*this)(v.y);
-    (*this)(v.z);
-  }
-};
-
-template <typename Walk, typename State>
-void Layout(Walk& f, State& s, int32_t& kind) {
-  f(kind), f(s.Recipient), f(s.Sender), f(s.Slot), f(s.X), f(s.Y), f(s.Z), f(s.BodyVelocity), f(s.BodyAccel),
-      f(s.XAxis), f(s.YAxis), f(s.Rates), f(s.Damage), f(s.Stamp), f(s.AircraftType);
-}
-
-// Every number within what the world and an aircraft allow; a NaN or an
-// infinity never is.
-bool Plausible(const PlaneStatePacket& s) {
-  using namespace world_limits;
-  return InWorld(s.X, s.Y, s.Z) && Within(s.BodyVelocity, kMaxAircraftSpeed) && Within(s.BodyAccel, kMaxAcceleration) &&
-         IsAxis(s.XAxis) && IsAxis(s.YAxis) && Within(s.Rates, kMaxRate) && IsDamage(s.Damage) && std::isfinite(s.Stamp);
-}
-
 }  // namespace
 
-PlaneStatePacket PlaneStateOf(const CPlaneObject& plane, const CGame& game) {
-  PlaneStatePacket state;
-  state.Sender = game.Session.OwnPlayerId;
+NetPlaneState PlaneStateOf(const CPlaneObject& plane, const CGame& game) {
+  NetPlaneState state;
+  state.Header.From = game.Session.OwnPlayerId;
   state.Slot = plane.nPlaneId;
   state.X = plane.vPositionD[0];
   state.Y = plane.vPositionD[1];
@@ -62,25 +33,24 @@ PlaneStatePacket PlaneStateOf(const CPlaneObject& plane, const CGame& game) {
   return state;
 }
 
-void WritePlaneState(uint8_t* block, const PlaneStatePacket& state) {
-  FieldWalk<false> walk(block);
-  int32_t kind = NETMSG_PLANESTATE;
-  Layout(walk, const_cast<PlaneStatePacket&>(state), kind);
+// Every number within what the world and an aircraft allow; a NaN or an
+// infinity never is.
+bool IsPlausiblePlaneState(const NetPlaneState& s) {
+  using namespace world_limits;
+  return InWorld(s.X, s.Y, s.Z) && Within(s.BodyVelocity, kMaxAircraftSpeed) && Within(s.BodyAccel, kMaxAcceleration) &&
+         IsAxis(s.XAxis) && IsAxis(s.YAxis) && Within(s.Rates, kMaxRate) && IsDamage(s.Damage);
 }
 
-std::optional<PlaneStatePacket> ReadPlaneState(const uint8_t* block, size_t size) {
-  if (!block || size != size_t(kPlaneStateSize)) return std::nullopt;
-  PlaneStatePacket state;
-  int32_t kind = 0;
-  FieldWalk<true> walk(block);
-  Layout(walk, state, kind);
-  if (kind != NETMSG_PLANESTATE || !Plausible(state)) return std::nullopt;
+std::optional<NetPlaneState> ReadPlaneState(const uint8_t* block, size_t size) {
+  std::optional<NetPlaneState> state = NetPlaneState::Read(block, size);
+  if (!state || !IsPlausiblePlaneState(*state) || !std::isfinite(state->Stamp)) return std::nullopt;
   return state;
 }
 
 int CPlaneObject::SendStatePacket(CGame* game, CPlaneObject* plane) {
-  uint8_t* buffer = AllocNetBuffer(kPlaneStateSize);
+  const int32_t size = NetMsgSize(NETMSG_PLANESTATE);
+  uint8_t* buffer = AllocNetBuffer(size);
   if (!buffer) return 0;
-  WritePlaneState(buffer, PlaneStateOf(*plane, *game));
-  return NetSend(NETWORK_MESSAGE_CLASS, NETMSG_PLANESTATE, kPlaneStateSize, kEveryPlayer, buffer, game);
+  PlaneStateOf(*plane, *game).Write(buffer);
+  return NetSend(NETWORK_MESSAGE_CLASS, NETMSG_PLANESTATE, size, kEveryPlayer, buffer, game);
 }

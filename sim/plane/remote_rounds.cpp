@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "sim/plane/gun_fire_packet.h"
+#include "core/net_message.h"
 #include "sim/plane/plane_math.h"
 #include "sim/plane/plane_object.h"
 
@@ -44,7 +44,7 @@ Vec3 WorldVelocity(const CPlaneObject& shooter) {
 
 }  // namespace
 
-bool IsRoundOfShooter(const CPlaneObject& shooter, const GunFirePacket& round, float now) {
+bool IsRoundOfShooter(const CPlaneObject& shooter, const NetGunFire& round, float now) {
   if (!Alive(shooter, now)) return false;
   const double lead = double(round.Clock) - double(shooter.NetExtrapolatedTo);
   if (!(std::fabs(lead) <= kLongestLead)) return false;

@@ -7,8 +7,8 @@
 // else is dropped.
 
 class CPlaneObject;
-struct GunFirePacket;
+struct NetGunFire;
 
 // The shooter is the aircraft of the round's slot, as this machine flies
 // it from its holder's states; now is this machine's network clock.
-bool IsRoundOfShooter(const CPlaneObject& shooter, const GunFirePacket& round, float now);
+bool IsRoundOfShooter(const CPlaneObject& shooter, const NetGunFire& round, float now);

@@ -2,9 +2,11 @@
 
 #include <cstring>
 #include <thread>
+#include <type_traits>
 
 #include "core/globals.h"
 #include "core/net_buffer.h"
+#include "core/net_kinds.h"
 #include "core/raw_input_messages.h"
 #include "platform/byte_order.h"
 #include "tests/core/core_fixture.h"
@@ -109,7 +111,7 @@ TEST(MessageBus, OwnedPayloadOfUnreadMessagesIsFreedWithThem) {
   LoggingProcess other(world, 31, NETWORK_MESSAGE_CLASS);
   auto payload = std::make_shared<std::string>("Could not join session");
   std::weak_ptr<std::string> watch = payload;
-  world.postOffice.Post(ProcessMsg{NETWORK_MESSAGE_CLASS, NETMSG_ERRORTEXT, 0, 0, payload.get(), payload});
+  world.postOffice.Post(ProcessMsg{NETWORK_MESSAGE_CLASS, NetKindId(NETMSG_ERRORTEXT), 0, 0, payload.get(), payload});
   payload.reset();
   ProcessMsg read = other.GetMsg();
   EXPECT_EQ(*static_cast<std::string*>(read.pData), "Could not join session");
@@ -124,7 +126,8 @@ TEST(MessageBus, ThreadPostsWaitForTheMainThread) {
   LoggingProcess process(world, 27, NETWORK_MESSAGE_CLASS);
   std::thread receiver([&] {
     for (int i = 0; i < 100; ++i)
-      world.postOffice.PostFromThread(ProcessMsg{NETWORK_MESSAGE_CLASS, NETMSG_PLAYERDROPPED, i, 0, nullptr, nullptr});
+      world.postOffice.PostFromThread(
+          ProcessMsg{NETWORK_MESSAGE_CLASS, NetKindId(NETMSG_PLAYERDROPPED), i, 0, nullptr, nullptr});
   });
   receiver.join();
   EXPECT_TRUE(process.Inbox.empty()) << "nothing reaches an inbox from the other thread";
@@ -143,6 +146,15 @@ TEST(MessageBus, PostGlobalUsesTheGlobalBus) {
   SetGlobals(nullptr, nullptr, nullptr, nullptr);
   EXPECT_EQ(process.GetMsg().Value1, 65);
 }
+
+// A network kind is a type of its own: neither a plain number nor another
+// id passes for one, nor one for them, without saying so.
+template <typename Kind>
+concept NetSendTakes = requires(CPostOffice& office, Kind kind) {
+  office.NetSend(NETWORK_MESSAGE_CLASS, kind, 0, 0, nullptr, nullptr);
+};
+static_assert(NetSendTakes<NetMsgKind> && !NetSendTakes<int32_t>);
+static_assert(!std::is_convertible_v<int32_t, NetMsgKind> && !std::is_convertible_v<NetMsgKind, int32_t>);
 
 // A session that records what it is asked to send.
 class RecordingTransport : public CNetTransport {
@@ -189,7 +201,8 @@ TEST(NetSend, SendsToTheRightPlayerAndWritesTheKind) {
     world.game.Session.OwnPlayerId = 42;
     // The header names another sender; NetSend puts the own id there.
     uint8_t* buffer = HeaderBuffer(std::max(c.size, 24), c.headerRecipient, 0x777);
-    EXPECT_EQ(world.postOffice.NetSend(NETWORK_MESSAGE_CLASS, c.kind, c.size, c.recipient, buffer, &world.game),
+    EXPECT_EQ(world.postOffice.NetSend(NETWORK_MESSAGE_CLASS, NetKindOfId(c.kind), c.size, c.recipient, buffer,
+                                       &world.game),
               c.expectedResult)
         << c.what;
     ASSERT_EQ(transport.sends.size(), static_cast<size_t>(c.expectedResult)) << c.what;

@@ -14,6 +14,8 @@
 
 namespace {
 
+constexpr size_t kGunFireSize = NetLayoutSize<NetGunFire>();
+
 void Require(bool condition) {
   if (!condition) std::abort();
 }
@@ -27,14 +29,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const size_t blockSize = size - 4;
   const auto packet = ReadGunFirePacket(block, blockSize, sender);
   if (!packet) return 0;
-  Require(blockSize == size_t(kGunFireSize));
-  Require(packet->Sender == sender && packet->Shooter >= 0 && packet->Shooter < 16);
+  Require(blockSize == kGunFireSize);
+  Require(packet->Header.From == sender && packet->Shooter >= 0 && packet->Shooter < 16);
   Require(packet->GunType == 0 || packet->GunType == 115);
   Require(std::isfinite(packet->X) && std::isfinite(packet->Velocity.x));
   uint8_t written[kGunFireSize] = {};
-  WriteGunFirePacket(written, *packet);
-  // The recipient and the two reserved words are not read.
-  for (size_t at : {size_t(4), size_t(20), size_t(60)}) std::memcpy(written + at, block + at, 4);
+  packet->Write(written);
+  // The two reserved words are not read.
+  for (size_t at : {size_t(20), size_t(60)}) std::memcpy(written + at, block + at, 4);
   Require(std::memcmp(written, block, kGunFireSize) == 0);
   return 0;
 }

@@ -13,6 +13,7 @@
 
 #include "core/game.h"
 #include "core/net_buffer.h"
+#include "core/net_message.h"
 #include "menus/menu_page.h"
 #include "net/lobby/aircraft_pictures.h"
 #include "net/lobby/lobby_attachment.h"
@@ -47,7 +48,7 @@ template <typename Unpack>
 void RequireStableRoundTrip(const CMultiplayerSettings& taken, Unpack unpack) {
   uint8_t* packed = taken.Pack();
   Require(packed != nullptr);
-  packed[0] = NETMSG_GAMESETTINGS;
+  packed[0] = uint8_t(NetKindId(NETMSG_GAMESETTINGS));
   CMultiplayerSettings again = taken;
   Require(unpack(again, packed, NetMsgSize(NETMSG_GAMESETTINGS)));
   FreeNetBuffer(packed);
@@ -103,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int32_t messageSize = NetMsgSize(NETMSG_GAMESETTINGS);
   // An input led by 0xff becomes the rest of a settings message after its
   // kind field, so most runs reach the decoding; others go in as they come.
-  uint8_t block[256] = {NETMSG_GAMESETTINGS};
+  uint8_t block[256] = {uint8_t(NetKindId(NETMSG_GAMESETTINGS))};
   const uint8_t* message = data;
   auto length = static_cast<int32_t>(size > 4096 ? 4096 : size);
   if (size > 0 && data[0] == 0xff) {

@@ -18,8 +18,8 @@
 #include "core/execute_list.h"
 #include "core/game.h"
 #include "core/net_buffer.h"
+#include "core/net_message.h"
 #include "core/post_office.h"
-#include "net/messages/net_message.h"
 #include "net/pages/multiplayer_menu.h"
 #include "net/receive/net_in_queue.h"
 #include "net/session_process/net_session_obj.h"
@@ -114,7 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     t += 0.05;
     world.executeList.FrameTime = t;
     world.process->Execute();
-    if (length >= NetMsgHeader::kSize) {
+    if (length >= size_t(kNetMsgHeaderSize)) {
       uint8_t* block = AllocNetBuffer(messageSize);
       std::memcpy(block, message, length);
       world.process->HandleSyncMessage(NetMsgHeader::Read(message).Kind, kOwnId, static_cast<float>(sender), block,

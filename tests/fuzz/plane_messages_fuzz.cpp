@@ -22,7 +22,7 @@
 
 #include "core/execute_list.h"
 #include "core/game.h"
-#include "core/net_buffer.h"
+#include "core/net_message.h"
 #include "core/net_transport.h"
 #include "core/post_office.h"
 #include "core/process_ids.h"
@@ -145,7 +145,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   std::vector<uint8_t> block(data + at, data + size);
   const bool network = (flags & 3) == 0;
-  if (network && NetMsgSize(id) > 0) block.resize(size_t(NetMsgSize(id)), 0);
+  const int32_t kindSize = NetMsgSize(NetKindOfId(id));
+  if (network && kindSize > 0) block.resize(size_t(kindSize), 0);
   flight.game.bLanGame = (flags & 0x08) ? 1 : 0;
   const bool noData = (flags & 0x04) || block.empty();
   int32_t value1 = 0, value2 = (flags & 0x10) ? sender : FloatToValue(float(sender));

@@ -12,8 +12,8 @@
 
 #include "core/game.h"
 #include "core/net_buffer.h"
+#include "core/net_message.h"
 #include "core/post_office.h"
-#include "net/messages/net_message.h"
 #include "net/receive/net_in_queue.h"
 #include "net/receive/system_messages.h"
 #include "net/session/session_types.h"
@@ -39,7 +39,7 @@ void ReadAsItsKind(const uint8_t* block, size_t size) {
   NetStaleState::Read(block, size);
   NetSlotNotice::Read(block, size, NETMSG_BAILOUT);
   NetSlotNotice::Read(block, size, NETMSG_KILL);
-  for (int32_t kind : {NETMSG_LEFTBATTLE, NETMSG_RESETPLANES, NETMSG_NEWHOST}) ReadHeaderOnly(block, size, kind);
+  for (NetMsgKind kind : {NETMSG_LEFTBATTLE, NETMSG_RESETPLANES, NETMSG_NEWHOST}) ReadHeaderOnly(block, size, kind);
 }
 
 }  // namespace
@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   if (AcceptPlayerMessage(game, message, messageSize, sender)) {
     NetMsgHeader header = NetMsgHeader::Read(message);
-    Require(header.Kind >= 0 && header.Kind < kNetMsgWireKinds && NetMsgSize(header.Kind) == messageSize);
+    Require(IsWireKind(header.Kind) && NetMsgSize(header.Kind) == messageSize);
     Require(sender != 0 && header.From == sender);
     uint8_t* buffer = AllocNetBuffer(messageSize);
     std::memcpy(buffer, message, size_t(messageSize));

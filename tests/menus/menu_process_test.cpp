@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/net_message.h"
 #include "core/page_ids.h"
 #include "core/pilots/af_player_data.h"
 #include "core/pilots/navy_player_data.h"
@@ -19,7 +20,6 @@
 #include "menus/menu_page_obj.h"
 #include "menus/page_layout.h"
 #include "net/lobby/lobby_attachment.h"
-#include "net/messages/net_message.h"
 #include "platform/clock.h"
 #include "platform/surface/color_convert.h"
 #include "platform/surface/surface.h"
@@ -155,10 +155,10 @@ TEST(MenuProcessNetwork, TheLobbyHearsTheOtherPlayersSettingsAndHisLeaving) {
   joiner.NumJoinerPlanes = 3;
   joiner.bJoinerReady = 1;
   std::shared_ptr<void> block(joiner.Pack(), [](void* data) { FreeNetBuffer(static_cast<uint8_t*>(data)); });
-  static_cast<uint8_t*>(block.get())[0] = NETMSG_GAMESETTINGS;
-  const auto deliver = [&](int32_t kind, int32_t sender) {
+  static_cast<uint8_t*>(block.get())[0] = uint8_t(NetKindId(NETMSG_GAMESETTINGS));
+  const auto deliver = [&](NetMsgKind kind, int32_t sender) {
     menus->bNetUpdate = 0;
-    world.postOffice.Post(ProcessMsg{NETWORK_MESSAGE_CLASS, kind, kOwn, FloatToValue(float(sender)),
+    world.postOffice.Post(ProcessMsg{NETWORK_MESSAGE_CLASS, NetKindId(kind), kOwn, FloatToValue(float(sender)),
                                      kind == NETMSG_GAMESETTINGS ? block.get() : nullptr, block});
     menus->ProcessMessages();
   };

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "core/globals.h"
+#include "core/net_message.h"
 #include "core/process_ids.h"
 #include "net/connection/connection_dialogs.h"
 #include "net/connection/dialog_resources.h"
 #include "net/direct_play.h"
-#include "net/messages/net_message.h"
 #include "net/receive/net_in_queue.h"
 #include "platform/clock.h"
 #include "platform/dialog/modal_dialog.h"
@@ -227,7 +227,7 @@ TEST_F(ConnectionDialogTest, AFailedJoinIsReportedAndTheDialogStaysOpen) {
   EXPECT_EQ(result, kFailed) << "the dialog stayed open until Cancel";
   bool reported = false;
   for (const ProcessMsg& notice : Notices()) {
-    if (notice.MsgId != NETMSG_ERRORTEXT) continue;
+    if (NetKindOfId(notice.MsgId) != NETMSG_ERRORTEXT) continue;
     reported = std::string(static_cast<const char*>(notice.pData)) == "Could not join session";
     EXPECT_TRUE(notice.pPayload) << "the notice owns its text";
   }
@@ -246,7 +246,7 @@ TEST_F(ConnectionDialogTest, ACancelledSettingsDialogIsNoErrorAndTheChoiceStaysO
   EXPECT_EQ(ConnectDirectPlay(&world.game), 0);
   EXPECT_NE(world.game.Session.pDirectPlay, nullptr);
   for (const ProcessMsg& notice : Notices()) {
-    EXPECT_NE(notice.MsgId, NETMSG_ERRORTEXT) << static_cast<const char*>(notice.pData);
+    EXPECT_NE(NetKindOfId(notice.MsgId), NETMSG_ERRORTEXT) << static_cast<const char*>(notice.pData);
   }
 }
 

@@ -188,7 +188,7 @@ struct MemberGame {
     w.Frame(t += 0.1);
     return all;
   }
-  size_t Posted(int32_t kind) const { return w.listener->Count(kind); }
+  size_t Posted(NetMsgKind kind) const { return w.listener->Count(kind); }
 };
 
 TEST(HostilePeer, KillsFromAPeerWhoseAircraftNeverDiedCountNothing) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/net_buffer.h"
+#include "core/net_message.h"
 #include "core/page_ids.h"
 #include "core/tamrel_file.h"
 #include "menus/menu_page.h"
@@ -21,7 +22,6 @@
 #include "net/lobby/lobby_page.h"
 #include "net/lobby/modem_host_page.h"
 #include "net/lobby/modem_join_page.h"
-#include "net/messages/net_message.h"
 #include "platform/surface/display_device.h"
 #include "tests/menus/menu_fixture.h"
 #include "tests/net/session_fixture.h"
@@ -103,7 +103,7 @@ std::vector<uint8_t> WireOf(const CMultiplayerSettings& s) {
   uint8_t* packed = s.Pack();
   std::vector<uint8_t> bytes(packed, packed + kSettingsSize);
   FreeNetBuffer(packed);
-  bytes[0] = NETMSG_GAMESETTINGS;
+  bytes[0] = uint8_t(NetKindId(NETMSG_GAMESETTINGS));
   return bytes;
 }
 

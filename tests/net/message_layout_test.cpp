@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/net_buffer.h"
-#include "net/messages/net_message.h"
+#include "core/net_message.h"
 #include "net/session/enumeration_packets.h"
 #include "net/session/lan_frames.h"
 #include "platform/byte_order.h"
@@ -63,10 +63,10 @@ std::function<void(const uint8_t*, uint8_t*)> Rewrite() {
 }
 
 NetSlotNotice DecodeNotice(const uint8_t* block, int32_t kind) {
-  return NetSlotNotice::Read(block, 16, kind).value_or(NetSlotNotice{});
+  return NetSlotNotice::Read(block, 16, NetKindOfId(kind)).value_or(NetSlotNotice{});
 }
-PlaneStatePacket DecodeState(const uint8_t* block) { return ReadPlaneState(block, 112).value_or(PlaneStatePacket{}); }
-GunFirePacket DecodeFire(const uint8_t* block) { return ReadGunFirePacket(block, 64, kSender).value_or(GunFirePacket{}); }
+NetPlaneState DecodeState(const uint8_t* block) { return ReadPlaneState(block, 112).value_or(NetPlaneState{}); }
+NetGunFire DecodeFire(const uint8_t* block) { return ReadGunFirePacket(block, 64, kSender).value_or(NetGunFire{}); }
 
 std::vector<Layout> CatalogueLayouts() {
   using T = Type;
@@ -86,27 +86,27 @@ std::vector<Layout> CatalogueLayouts() {
         {16, T::F64, 123456.75, [](auto b) { return Decode<NetPlaneState>(b).X; }},
         {24, T::F64, -654321.5, [](auto b) { return Decode<NetPlaneState>(b).Y; }},
         {32, T::F32, -12000.0, [](auto b) { return Decode<NetPlaneState>(b).Z; }},
-        {36, T::F32, 601.0, [](auto b) { return Decode<NetPlaneState>(b).BodyVelocity[0]; }},
-        {40, T::F32, 2.0, [](auto b) { return Decode<NetPlaneState>(b).BodyVelocity[1]; }},
-        {44, T::F32, 3.0, [](auto b) { return Decode<NetPlaneState>(b).BodyVelocity[2]; }},
-        {48, T::F32, 4.0, [](auto b) { return Decode<NetPlaneState>(b).BodyAcceleration[0]; }},
-        {52, T::F32, 5.0, [](auto b) { return Decode<NetPlaneState>(b).BodyAcceleration[1]; }},
-        {56, T::F32, 6.0, [](auto b) { return Decode<NetPlaneState>(b).BodyAcceleration[2]; }},
-        {60, T::F32, 0.5, [](auto b) { return Decode<NetPlaneState>(b).AxisRow0[0]; }},
-        {64, T::F32, 0.25, [](auto b) { return Decode<NetPlaneState>(b).AxisRow0[1]; }},
-        {68, T::F32, 0.125, [](auto b) { return Decode<NetPlaneState>(b).AxisRow0[2]; }},
-        {72, T::F32, -0.5, [](auto b) { return Decode<NetPlaneState>(b).AxisRow1[0]; }},
-        {76, T::F32, -0.25, [](auto b) { return Decode<NetPlaneState>(b).AxisRow1[1]; }},
-        {80, T::F32, -0.125, [](auto b) { return Decode<NetPlaneState>(b).AxisRow1[2]; }},
-        {84, T::F32, 0.01, [](auto b) { return Decode<NetPlaneState>(b).AngularRates[0]; }},
-        {88, T::F32, 0.02, [](auto b) { return Decode<NetPlaneState>(b).AngularRates[1]; }},
-        {92, T::F32, 0.03, [](auto b) { return Decode<NetPlaneState>(b).AngularRates[2]; }},
+        {36, T::F32, 601.0, [](auto b) { return Decode<NetPlaneState>(b).BodyVelocity.x; }},
+        {40, T::F32, 2.0, [](auto b) { return Decode<NetPlaneState>(b).BodyVelocity.y; }},
+        {44, T::F32, 3.0, [](auto b) { return Decode<NetPlaneState>(b).BodyVelocity.z; }},
+        {48, T::F32, 4.0, [](auto b) { return Decode<NetPlaneState>(b).BodyAccel.x; }},
+        {52, T::F32, 5.0, [](auto b) { return Decode<NetPlaneState>(b).BodyAccel.y; }},
+        {56, T::F32, 6.0, [](auto b) { return Decode<NetPlaneState>(b).BodyAccel.z; }},
+        {60, T::F32, 0.5, [](auto b) { return Decode<NetPlaneState>(b).XAxis.x; }},
+        {64, T::F32, 0.25, [](auto b) { return Decode<NetPlaneState>(b).XAxis.y; }},
+        {68, T::F32, 0.125, [](auto b) { return Decode<NetPlaneState>(b).XAxis.z; }},
+        {72, T::F32, -0.5, [](auto b) { return Decode<NetPlaneState>(b).YAxis.x; }},
+        {76, T::F32, -0.25, [](auto b) { return Decode<NetPlaneState>(b).YAxis.y; }},
+        {80, T::F32, -0.125, [](auto b) { return Decode<NetPlaneState>(b).YAxis.z; }},
+        {84, T::F32, 0.01, [](auto b) { return Decode<NetPlaneState>(b).Rates.x; }},
+        {88, T::F32, 0.02, [](auto b) { return Decode<NetPlaneState>(b).Rates.y; }},
+        {92, T::F32, 0.03, [](auto b) { return Decode<NetPlaneState>(b).Rates.z; }},
         {96, T::F32, 0.75, [](auto b) { return Decode<NetPlaneState>(b).Damage; }},
         {100, T::F32, 77.5, [](auto b) { return Decode<NetPlaneState>(b).Stamp; }},
-        {104, T::I32, 6, [](auto b) { return Decode<NetPlaneState>(b).PlaneType; }}},
+        {104, T::I32, 6, [](auto b) { return Decode<NetPlaneState>(b).AircraftType; }}},
        Rewrite<NetPlaneState>()},
       {"plane state, as the aircraft read it", 2, 112,
-       {{8, T::I32, kSender, [](auto b) { return DecodeState(b).Sender; }},
+       {{8, T::I32, kSender, [](auto b) { return DecodeState(b).Header.From; }},
         {12, T::I32, 9, [](auto b) { return DecodeState(b).Slot; }},
         {16, T::F64, 123456.75, [](auto b) { return DecodeState(b).X; }},
         {24, T::F64, -654321.5, [](auto b) { return DecodeState(b).Y; }},
@@ -129,16 +129,16 @@ std::vector<Layout> CatalogueLayouts() {
         {96, T::F32, 0.75, [](auto b) { return DecodeState(b).Damage; }},
         {100, T::F32, 77.5, [](auto b) { return DecodeState(b).Stamp; }},
         {104, T::I32, 6, [](auto b) { return DecodeState(b).AircraftType; }}},
-       [](const uint8_t* in, uint8_t* out) { WritePlaneState(out, DecodeState(in)); }},
+       [](const uint8_t* in, uint8_t* out) { DecodeState(in).Write(out); }},
       {"gunfire, as the session reads it", 3, 64,
-       {{12, T::I32, 7, [](auto b) { return Decode<NetGunFire>(b).Slot; }},
-        {16, T::I32, 115, [](auto b) { return Decode<NetGunFire>(b).ProjectileKind; }},
+       {{12, T::I32, 7, [](auto b) { return Decode<NetGunFire>(b).Shooter; }},
+        {16, T::I32, 115, [](auto b) { return Decode<NetGunFire>(b).GunType; }},
         {24, T::F64, 98765.5, [](auto b) { return Decode<NetGunFire>(b).X; }},
         {32, T::F64, -45678.25, [](auto b) { return Decode<NetGunFire>(b).Y; }},
         {40, T::F32, -8000.0, [](auto b) { return Decode<NetGunFire>(b).Z; }},
-        {44, T::F32, 2900.0, [](auto b) { return Decode<NetGunFire>(b).Velocity[0]; }},
-        {48, T::F32, -30.0, [](auto b) { return Decode<NetGunFire>(b).Velocity[1]; }},
-        {52, T::F32, 15.0, [](auto b) { return Decode<NetGunFire>(b).Velocity[2]; }},
+        {44, T::F32, 2900.0, [](auto b) { return Decode<NetGunFire>(b).Velocity.x; }},
+        {48, T::F32, -30.0, [](auto b) { return Decode<NetGunFire>(b).Velocity.y; }},
+        {52, T::F32, 15.0, [](auto b) { return Decode<NetGunFire>(b).Velocity.z; }},
         {56, T::F32, 66.25, [](auto b) { return Decode<NetGunFire>(b).Clock; }}},
        Rewrite<NetGunFire>()},
       {"gunfire, as the aircraft read it", 3, 64,
@@ -151,7 +151,7 @@ std::vector<Layout> CatalogueLayouts() {
         {48, T::F32, -30.0, [](auto b) { return DecodeFire(b).Velocity.y; }},
         {52, T::F32, 15.0, [](auto b) { return DecodeFire(b).Velocity.z; }},
         {56, T::F32, 66.25, [](auto b) { return DecodeFire(b).Clock; }}},
-       [](const uint8_t* in, uint8_t* out) { WriteGunFirePacket(out, DecodeFire(in)); }},
+       [](const uint8_t* in, uint8_t* out) { DecodeFire(in).Write(out); }},
       {"ping", 4, 24, {{12, T::F32, 12.5, [](auto b) { return Decode<NetPing>(b).Clock; }}}, Rewrite<NetPing>()},
       {"ping reply", 5, 24,
        {{12, T::F32, 12.5, [](auto b) { return Decode<NetPingReply>(b).PingClock; }},
@@ -191,24 +191,26 @@ std::vector<Layout> CatalogueLayouts() {
 
 TEST(MessageLayout, EveryKindHasTheCataloguesSizeAndOffsets) {
   for (const Layout& layout : CatalogueLayouts()) {
-    EXPECT_EQ(NetMsgSize(layout.kind), layout.size) << layout.what;
+    const NetMsgKind kind = NetKindOfId(layout.kind);
+    EXPECT_EQ(NetMsgSize(kind), layout.size) << layout.what;
     std::vector<uint8_t> block(size_t(layout.size), 0);
     platform::StoreLE32(block.data() + 0, uint32_t(layout.kind));
     platform::StoreLE32(block.data() + 4, 0);
     platform::StoreLE32(block.data() + 8, uint32_t(kSender));
     for (const Field& field : layout.fields) Store(block.data(), field);
-    if (layout.kind == NETMSG_PLAYERINFO) std::memcpy(block.data() + 40, "ABCDEFGHIJKLMNOPQRS", 20);
+    if (kind == NETMSG_PLAYERINFO) std::memcpy(block.data() + 40, "ABCDEFGHIJKLMNOPQRS", 20);
 
     for (const Field& field : layout.fields) {
       const double tolerance = field.type == Type::F32 ? 1e-6 * std::max(1.0, std::abs(field.value)) : 0.0;
       EXPECT_NEAR(field.decoded(block.data()), field.value, tolerance) << layout.what << " at +" << field.offset;
     }
     const std::optional<NetMsgHeader> header =
-        layout.rewrite ? std::optional(NetMsgHeader::Read(block.data())) : ReadHeaderOnly(block.data(), block.size(), layout.kind);
+        layout.rewrite ? std::optional(NetMsgHeader::Read(block.data()))
+                       : ReadHeaderOnly(block.data(), block.size(), kind);
     ASSERT_TRUE(header.has_value()) << layout.what;
-    EXPECT_EQ(header->Kind, layout.kind) << layout.what;
+    EXPECT_EQ(header->Kind, kind) << layout.what;
     EXPECT_EQ(header->From, kSender) << layout.what;
-    if (layout.kind == NETMSG_PLAYERINFO) {
+    if (kind == NETMSG_PLAYERINFO) {
       EXPECT_STREQ(Decode<NetPlayerInfo>(block.data()).Name.data(), "ABCDEFGHIJKLMNOPQRS");
     }
     if (!layout.rewrite) continue;

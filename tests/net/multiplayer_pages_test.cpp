@@ -9,13 +9,13 @@
 #include <string>
 
 #include "core/net_buffer.h"
+#include "core/net_message.h"
 #include "core/page_ids.h"
 #include "core/tamrel_file.h"
 #include "menus/page_art.h"
 #include "menus/page_dispatch.h"
 #include "menus/text_entry.h"
 #include "net/direct_play.h"
-#include "net/messages/net_message.h"
 #include "net/pages/dialog_wallpaper_page.h"
 #include "net/pages/multiplayer_layouts.h"
 #include "net/pages/multiplayer_menu.h"

@@ -15,6 +15,7 @@
 
 #include "core/game.h"
 #include "core/net_buffer.h"
+#include "core/net_kinds.h"
 #include "net/lobby/aircraft_pictures.h"
 
 namespace {
@@ -32,7 +33,7 @@ Message PackOf(const CMultiplayerSettings& settings) { return Message(settings.P
 std::vector<uint8_t> WireOf(const CMultiplayerSettings& settings) {
   Message packed = PackOf(settings);
   std::vector<uint8_t> bytes(packed.get(), packed.get() + kMessageSize);
-  bytes[0] = NETMSG_GAMESETTINGS;
+  bytes[0] = uint8_t(NetKindId(NETMSG_GAMESETTINGS));
   return bytes;
 }
 
@@ -268,7 +269,7 @@ TEST(MultiplayerSettings, AMessageThatIsNotAValidSettingsBlockChangesNothing) {
       {"one byte short", Owner::Host, [](auto& w) { w.pop_back(); }},
       {"one byte long", Owner::Joiner, [](auto& w) { w.push_back(0); }},
       {"empty", Owner::Host, [](auto& w) { w.clear(); }},
-      {"another kind", Owner::Host, [](auto& w) { w[0] = NETMSG_PLANESTATE; }},
+      {"another kind", Owner::Host, [](auto& w) { w[0] = uint8_t(NetKindId(NETMSG_PLANESTATE)); }},
       {"host type -128", Owner::Host, [](auto& w) { w[121] = 0x80; }},
       {"host type 15 has no picture", Owner::Host, [](auto& w) { w[123] = 15; }},
       {"host type 28 has no picture", Owner::Host, [](auto& w) { w[120] = 28; }},

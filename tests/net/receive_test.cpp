@@ -5,14 +5,14 @@
 #include <thread>
 
 #include "core/net_buffer.h"
-#include "net/messages/net_message.h"
+#include "core/net_message.h"
+#include "core/process_ids.h"
 #include "net/receive/net_in_queue.h"
 #include "net/receive/receive_thread.h"
 #include "net/receive/system_messages.h"
 #include "net/session/session_provider.h"
 #include "platform/byte_order.h"
 #include "platform/sync_event.h"
-#include "core/process_ids.h"
 #include "tests/core/core_fixture.h"
 #include "tests/net/lan_session_fixture.h"
 
@@ -26,7 +26,7 @@ constexpr int32_t kPeerId = 0x654321;
 
 std::vector<uint8_t> Message(int32_t kind, int32_t size, int32_t to, int32_t from) {
   std::vector<uint8_t> bytes(static_cast<size_t>(std::max(size, 12)));
-  NetMsgHeader{kind, to, from}.Write(bytes.data());
+  NetMsgHeader{NetKindOfId(kind), to, from}.Write(bytes.data());
   bytes.resize(static_cast<size_t>(size));
   return bytes;
 }
@@ -221,7 +221,7 @@ TEST(SystemMessages, ActInTheOrderOfTheirTable) {
     std::vector<int32_t> postedIds;
     for (const ProcessMsg& posted : Drain(listener)) {
       postedIds.push_back(posted.MsgId);
-      if (posted.MsgId != NETMSG_PLAYERINFO) continue;
+      if (NetKindOfId(posted.MsgId) != NETMSG_PLAYERINFO) continue;
       auto record = NetPlayerInfo::Read(static_cast<const uint8_t*>(posted.pData), 60);
       ASSERT_TRUE(record) << c.what;
       EXPECT_EQ(record->Header.From, kPeerId) << c.what;
@@ -277,11 +277,11 @@ TEST(ReceiveThread, QueuesWhatArrivesAndHandsSystemNoticesToTheMainThreadInOrder
 
   // The host sends two kills, one forged message and then leaves.
   for (int32_t slot : {4, 5}) {
-    std::vector<uint8_t> kill = Message(NETMSG_KILL, 16, 0, peer.id);
+    std::vector<uint8_t> kill = Message(NetKindId(NETMSG_KILL), 16, 0, peer.id);
     platform::StoreLE32(kill.data() + 12, uint32_t(slot));
     peer.directPlay.Send(peer.id, 0, kill.data(), kill.size());
   }
-  std::vector<uint8_t> forged = Message(NETMSG_KILL, 16, 0, 0x4242);
+  std::vector<uint8_t> forged = Message(NetKindId(NETMSG_KILL), 16, 0, 0x4242);
   peer.directPlay.Send(peer.id, 0, forged.data(), forged.size());
   peer.directPlay.Close();
 

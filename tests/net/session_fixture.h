@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/net_buffer.h"
-#include "net/messages/net_message.h"
+#include "core/net_message.h"
 #include "net/receive/net_in_queue.h"
 #include "net/session_process/net_session_obj.h"
 #include "tests/core/core_fixture.h"
@@ -34,17 +34,17 @@ class RecordingSession : public CNetTransport {
   struct Sent {
     int32_t to;
     std::vector<uint8_t> bytes;
-    int32_t Kind() const { return NetMsgHeader::Read(bytes.data()).Kind; }
+    NetMsgKind Kind() const { return NetMsgHeader::Read(bytes.data()).Kind; }
   };
   std::vector<Sent> sent;
   int32_t hostId = kHostId;
 
-  size_t Count(int32_t kind) const {
+  size_t Count(NetMsgKind kind) const {
     size_t count = 0;
     for (const Sent& message : sent) count += message.Kind() == kind;
     return count;
   }
-  const Sent* Last(int32_t kind) const {
+  const Sent* Last(NetMsgKind kind) const {
     for (auto it = sent.rbegin(); it != sent.rend(); ++it) {
       if (it->Kind() == kind) return &*it;
     }
@@ -54,7 +54,8 @@ class RecordingSession : public CNetTransport {
 
 // Keeps a copy of every network message posted, read at each of its runs.
 struct Posted {
-  int32_t kind, value1;
+  NetMsgKind kind;
+  int32_t value1;
   float sender;
   std::vector<uint8_t> bytes;
 };
@@ -66,14 +67,15 @@ class PostListener : public CProcessObj {
                     NETWORK_MESSAGE_CLASS) {}
   int Execute() override {
     for (ProcessMsg msg = GetMsg(); msg.MsgClass; msg = GetMsg()) {
-      const int32_t size = NetMsgSize(msg.MsgId);
+      const NetMsgKind kind = NetKindOfId(msg.MsgId);
+      const int32_t size = NetMsgSize(kind);
       std::vector<uint8_t> bytes;
       if (msg.pData && size > 0) bytes.assign(static_cast<uint8_t*>(msg.pData), static_cast<uint8_t*>(msg.pData) + size);
-      got.push_back({msg.MsgId, msg.Value1, ValueToFloat(msg.Value2), bytes});
+      got.push_back({kind, msg.Value1, ValueToFloat(msg.Value2), bytes});
     }
     return 1;
   }
-  size_t Count(int32_t kind) const {
+  size_t Count(NetMsgKind kind) const {
     size_t count = 0;
     for (const Posted& p : got) count += p.kind == kind;
     return count;
@@ -142,8 +144,8 @@ inline NetPlaneState PlaneState(int32_t slot, float stamp) {
   NetPlaneState state;
   state.Slot = slot;
   state.Stamp = stamp;
-  state.AxisRow0 = {1, 0, 0};
-  state.AxisRow1 = {0, 1, 0};
+  state.XAxis = {1, 0, 0};
+  state.YAxis = {0, 1, 0};
   return state;
 }
 

@@ -401,9 +401,10 @@ TEST(SessionProcess, MessagesAreHandledInArrivalOrderAndStatesNotNewerAreDropped
   w.Receive(PlayerInfo(2, "second"), kPeerId);
   w.Receive(PlaneState(5, 4.0f), kPeerId);  // a slot that is not the sender's
   w.Frame(0.0);
-  std::vector<int32_t> kinds;
+  std::vector<NetMsgKind> kinds;
   for (const Posted& p : w.listener->got) kinds.push_back(p.kind);
-  EXPECT_EQ(kinds, (std::vector<int32_t>{NETMSG_PLAYERINFO, NETMSG_PLANESTATE, NETMSG_PLANESTATE, NETMSG_PLAYERINFO}));
+  EXPECT_EQ(kinds,
+            (std::vector<NetMsgKind>{NETMSG_PLAYERINFO, NETMSG_PLANESTATE, NETMSG_PLANESTATE, NETMSG_PLAYERINFO}));
   EXPECT_STREQ(w.game().PlayerNameAt(2), "second");
   EXPECT_EQ(w.listener->got[1].value1, kOwnId);
   EXPECT_EQ(w.listener->got[1].sender, static_cast<float>(kPeerId));
@@ -413,7 +414,8 @@ TEST(SessionProcess, HostAndModemOnlyKindsAreNotPosted) {
   struct Case {
     const char* what;
     bool lan;
-    int32_t kind, from;
+    NetMsgKind kind;
+    int32_t from;
     bool posted;
   };
   const Case cases[] = {

@@ -13,9 +13,9 @@
 
 namespace {
 
-GunFirePacket Sample() {
-  GunFirePacket p;
-  p.Sender = 0x00ABCDEF;
+NetGunFire Sample() {
+  NetGunFire p;
+  p.Header.From = 0x00ABCDEF;
   p.Shooter = 15;
   p.GunType = 115;
   p.X = 123456.789012;
@@ -26,14 +26,14 @@ GunFirePacket Sample() {
   return p;
 }
 
-std::vector<uint8_t> Written(const GunFirePacket& p) {
-  std::vector<uint8_t> block(kGunFireSize, 0);
-  WriteGunFirePacket(block.data(), p);
+std::vector<uint8_t> Written(const NetGunFire& p) {
+  std::vector<uint8_t> block(size_t(NetMsgSize(NETMSG_GUNFIRE)), 0);
+  p.Write(block.data());
   return block;
 }
 
 TEST(GunFirePacket, WritesEveryFieldAtItsOffsetAndReadsItBack) {
-  const GunFirePacket sample = Sample();
+  const NetGunFire sample = Sample();
   const std::vector<uint8_t> block = Written(sample);
   EXPECT_EQ(platform::LoadLEInt32(block.data()), 3);
   EXPECT_EQ(platform::LoadLEInt32(block.data() + 4), 0) << "to every player";
@@ -50,13 +50,13 @@ TEST(GunFirePacket, WritesEveryFieldAtItsOffsetAndReadsItBack) {
   EXPECT_EQ(platform::LoadLEFloat(block.data() + 56), 321.5f);
   EXPECT_EQ(platform::LoadLEInt32(block.data() + 60), 0);
 
-  const auto read = ReadGunFirePacket(block.data(), block.size(), sample.Sender);
+  const auto read = ReadGunFirePacket(block.data(), block.size(), sample.Header.From);
   ASSERT_TRUE(read.has_value());
   EXPECT_EQ(Written(*read), block);
 }
 
 TEST(GunFirePacket, RefusesMalformedPackets) {
-  const int32_t sender = Sample().Sender;
+  const int32_t sender = Sample().Header.From;
   const struct {
     const char* what;
     std::function<void(std::vector<uint8_t>&)> spoil;
@@ -85,11 +85,12 @@ TEST(GunFirePacket, RefusesMalformedPackets) {
     c.spoil(block);
     EXPECT_FALSE(ReadGunFirePacket(block.data(), block.size(), sender).has_value()) << c.what;
   }
-  EXPECT_FALSE(ReadGunFirePacket(nullptr, kGunFireSize, sender).has_value()) << "no block";
-  GunFirePacket machineGun = Sample();
+  EXPECT_FALSE(ReadGunFirePacket(nullptr, size_t(NetMsgSize(NETMSG_GUNFIRE)), sender).has_value()) << "no block";
+  NetGunFire machineGun = Sample();
   machineGun.GunType = 0;
   machineGun.Shooter = 0;
-  EXPECT_TRUE(ReadGunFirePacket(Written(machineGun).data(), kGunFireSize, sender).has_value());
+  const std::vector<uint8_t> machineGunRound = Written(machineGun);
+  EXPECT_TRUE(ReadGunFirePacket(machineGunRound.data(), machineGunRound.size(), sender).has_value());
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ai/pilot/ai_pilot.h"
-#include "core/net_buffer.h"
+#include "core/net_kinds.h"
 #include "core/net_transport.h"
 #include "core/sound_ids.h"
 #include "render/model/visual_instance.h"
@@ -108,10 +108,10 @@ struct QuietPilot : CAIPilot {
 
 struct CountingTransport : CNetTransport {
   bool Send(int32_t, int32_t, const uint8_t* data, size_t size) override {
-    kinds.push_back(data[0]);
+    kinds.push_back(NetKindOfId(data[0]));
     return true;
   }
-  std::vector<int> kinds;
+  std::vector<NetMsgKind> kinds;
 };
 
 TEST_F(CrewTest, TheModemResetRestartsOnlySlotsThatHoldAnAircraft) {

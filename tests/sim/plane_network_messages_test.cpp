@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "core/mission_events.h"
-#include "core/net_buffer.h"
+#include "core/net_message.h"
 #include "platform/byte_order.h"
 #include "sim/plane/plane_state_packet.h"
 #include "tests/sim/flight_fixture.h"
@@ -38,16 +38,16 @@ constexpr float kClock = 99;  // the network clock of the flight
 // A message as the session process posts it: a block of its kind's size,
 // the sender's id as a float (or other bits in Value2).
 struct Message {
-  int32_t kind;
+  NetMsgKind kind;
   std::vector<uint8_t> block;
   int32_t sender;
   bool noData = false;
   std::optional<int32_t> value2{};
 };
 
-Message Wire(int32_t kind, int32_t sender) {
+Message Wire(NetMsgKind kind, int32_t sender) {
   Message m{kind, std::vector<uint8_t>(size_t(NetMsgSize(kind)), 0), sender};
-  platform::StoreLE32(m.block.data(), uint32_t(kind));
+  platform::StoreLE32(m.block.data(), uint32_t(NetKindId(kind)));
   platform::StoreLE32(m.block.data() + 8, uint32_t(sender));
   return m;
 }
@@ -89,13 +89,14 @@ class NetworkMessagesTest : public FlightFixture {
 
   void Send(Message m) {
     const int32_t value2 = m.value2 ? *m.value2 : FloatToValue(float(m.sender));
-    Deliver(ProcessMsg{int32_t(NETWORK_MESSAGE_CLASS), m.kind, 0, value2, m.noData ? nullptr : m.block.data()});
+    Deliver(
+        ProcessMsg{int32_t(NETWORK_MESSAGE_CLASS), NetKindId(m.kind), 0, value2, m.noData ? nullptr : m.block.data()});
   }
 
   // A plane state of the plane in `slot`, sent by `sender`.
   Message PlaneState(int32_t slot, int32_t sender) {
-    PlaneStatePacket state;
-    state.Sender = sender;
+    NetPlaneState state;
+    state.Header.From = sender;
     state.Slot = slot;
     state.X = 5000;
     state.Y = 6000;
@@ -105,8 +106,8 @@ class NetworkMessagesTest : public FlightFixture {
     state.Damage = 3;
     state.Stamp = kClock;
     state.AircraftType = 7;
-    Message m{NETMSG_PLANESTATE, std::vector<uint8_t>(kPlaneStateSize, 0), sender};
-    WritePlaneState(m.block.data(), state);
+    Message m{NETMSG_PLANESTATE, std::vector<uint8_t>(size_t(NetMsgSize(NETMSG_PLANESTATE)), 0), sender};
+    state.Write(m.block.data());
     return m;
   }
 
@@ -279,8 +280,8 @@ TEST_F(NetworkMessagesTest, HonestRoundsCountThroughLossAndJitter) {
     const Vec3 nose = noseAt(t);
     const auto at = positionAt(t);
     if (step % 5 == 0) {
-      PlaneStatePacket state;
-      state.Sender = kPeerA;
+      NetPlaneState state;
+      state.Header.From = kPeerA;
       state.Slot = 1;
       state.X = at[0];
       state.Y = at[1];
@@ -292,8 +293,8 @@ TEST_F(NetworkMessagesTest, HonestRoundsCountThroughLossAndJitter) {
       state.Rates = {0, 0, kTurnRate};
       state.Stamp = kClock + t;
       state.AircraftType = 7;
-      Message m{NETMSG_PLANESTATE, std::vector<uint8_t>(kPlaneStateSize, 0), kPeerA};
-      WritePlaneState(m.block.data(), state);
+      Message m{NETMSG_PLANESTATE, std::vector<uint8_t>(size_t(NetMsgSize(NETMSG_PLANESTATE)), 0), kPeerA};
+      state.Write(m.block.data());
       send(t, std::move(m));
     }
     if (step % 3 == 0) {
@@ -385,8 +386,10 @@ TEST_F(NetworkMessagesTest, AMalformedCorpusOfEveryKindChangesNothing) {
   planes[1]->vPositionD[2] = planes[1]->vPosition.z = 100;
   std::vector<std::pair<std::string, Message>> corpus;
   auto add = [&](const std::string& name, Message m) { corpus.emplace_back(name, std::move(m)); };
-  for (int32_t kind = 0; kind < kNetMsgWireKinds; ++kind) {
-    const std::string k = "kind " + std::to_string(kind) + ": ";
+  for (int32_t id = 0; id < kNetKindIds; ++id) {
+    const NetMsgKind kind = NetKindOfId(id);
+    if (!IsWireKind(kind)) continue;
+    const std::string k = "kind " + std::to_string(id) + ": ";
     // A valid-looking message of the kind from peer A for its slot 1.
     Message good = Wire(kind, kPeerA);
     if (kind == NETMSG_PLANESTATE) good = PlaneState(1, kPeerA);
@@ -404,7 +407,8 @@ TEST_F(NetworkMessagesTest, AMalformedCorpusOfEveryKindChangesNothing) {
     m = good;
     m.value2 = kPeerA;
     add(k + "sender as an integer", m);
-    add(k + "kind field differs", With(good, 0, kind == NETMSG_PLANESTATE ? NETMSG_GUNFIRE : NETMSG_PLANESTATE));
+    const NetMsgKind otherKind = kind == NETMSG_PLANESTATE ? NETMSG_GUNFIRE : NETMSG_PLANESTATE;
+    add(k + "kind field differs", With(good, 0, NetKindId(otherKind)));
     add(k + "header names another sender", With(good, 8, kPeerB));
     m = With(good, 8, kStranger);
     m.sender = kStranger;

@@ -8,7 +8,6 @@
 #include <limits>
 #include <vector>
 
-#include "core/net_buffer.h"
 #include "platform/byte_order.h"
 #include "sim/plane/plane_state_packet.h"
 #include "tests/sim/plane_fixture.h"
@@ -17,9 +16,9 @@ namespace {
 
 using kelvo_test::PlaneFixture;
 
-std::vector<uint8_t> Bytes(const PlaneStatePacket& state) {
-  std::vector<uint8_t> block(kPlaneStateSize, 0);
-  WritePlaneState(block.data(), state);
+std::vector<uint8_t> Bytes(const NetPlaneState& state) {
+  std::vector<uint8_t> block(size_t(NetMsgSize(NETMSG_PLANESTATE)), 0);
+  state.Write(block.data());
   return block;
 }
 
@@ -59,7 +58,7 @@ TEST_F(PlaneStatePacketTest, APlaneRoundTripsByteForByte) {
   EXPECT_EQ(platform::LoadLEInt32(block.data() + 104), 6);
   EXPECT_EQ(platform::LoadLEInt32(block.data() + 108), 0);
 
-  const std::optional<PlaneStatePacket> read = ReadPlaneState(block.data(), block.size());
+  const std::optional<NetPlaneState> read = ReadPlaneState(block.data(), block.size());
   ASSERT_TRUE(read);
   EXPECT_EQ(Bytes(*read), block);
 }

@@ -18,9 +18,9 @@
 #include "core/ai_commands.h"
 #include "core/control_messages.h"
 #include "core/net_buffer.h"
+#include "core/net_message.h"
 #include "menus/page_list.h"
 #include "net/lobby/multiplayer_settings.h"
-#include "net/messages/net_message.h"
 #include "net/session/enumeration_packets.h"
 #include "net/session/lan_frames.h"
 #include "net/session/link_frames.h"
@@ -181,32 +181,32 @@ std::vector<uint8_t> PlaneMessageSeed(int8_t id, uint8_t flags, uint8_t sender, 
 
 // A network block of its kind's size from peer A (id 0x22), with one int32
 // at `at`.
-std::vector<uint8_t> PeerBlock(int32_t kind, int at, int32_t value) {
+std::vector<uint8_t> PeerBlock(NetMsgKind kind, int at, int32_t value) {
   std::vector<uint8_t> block(size_t(NetMsgSize(kind)), 0);
-  platform::StoreLE32(block.data(), uint32_t(kind));
+  platform::StoreLE32(block.data(), uint32_t(NetKindId(kind)));
   platform::StoreLE32(block.data() + 8, 0x22);
   if (at >= 12) platform::StoreLE32(block.data() + at, uint32_t(value));
   return block;
 }
 
 std::vector<uint8_t> PeerPlaneState() {
-  PlaneStatePacket state;
-  state.Sender = 0x22;
+  NetPlaneState state;
+  state.Header.From = 0x22;
   state.Slot = 1;
   state.X = 1000;
   state.Z = -3000;
   state.XAxis = {1, 0, 0};
   state.YAxis = {0, 1, 0};
   state.Damage = 2;
-  std::vector<uint8_t> block(kPlaneStateSize, 0);
-  WritePlaneState(block.data(), state);
+  std::vector<uint8_t> block(size_t(NetMsgSize(NETMSG_PLANESTATE)), 0);
+  state.Write(block.data());
   return block;
 }
 
 // The gun-fire target's input: the sender (i32), then a packet from it.
 std::vector<uint8_t> GunFireSeed(int32_t gunType) {
-  GunFirePacket packet;
-  packet.Sender = 0x2A;
+  NetGunFire packet;
+  packet.Header.From = 0x2A;
   packet.Shooter = 3;
   packet.GunType = gunType;
   packet.X = 1000.5;
@@ -214,9 +214,9 @@ std::vector<uint8_t> GunFireSeed(int32_t gunType) {
   packet.Z = -5000;
   packet.Velocity = {2500, 10, -3};
   packet.Clock = 12.5f;
-  std::vector<uint8_t> seed(4 + kGunFireSize, 0);
-  platform::StoreLE32(seed.data(), uint32_t(packet.Sender));
-  WriteGunFirePacket(seed.data() + 4, packet);
+  std::vector<uint8_t> seed(4 + size_t(NetMsgSize(NETMSG_GUNFIRE)), 0);
+  platform::StoreLE32(seed.data(), uint32_t(packet.Header.From));
+  packet.Write(seed.data() + 4);
   return seed;
 }
 
@@ -224,7 +224,7 @@ std::vector<uint8_t> GunFireSeed(int32_t gunType) {
 // slot assignment and its player information, then a peer's plane state.
 std::vector<uint8_t> NetSessionSeed(uint8_t flags) {
   std::vector<uint8_t> seed{flags};
-  auto add = [&](uint8_t sender, int32_t kind, const auto& message) {
+  auto add = [&](uint8_t sender, NetMsgKind kind, const auto& message) {
     std::vector<uint8_t> block(static_cast<size_t>(NetMsgSize(kind)));
     message.Write(block.data());
     seed.push_back(sender);
@@ -320,7 +320,7 @@ std::vector<uint8_t> LobbySettingsSeed(bool afterKind) {
   settings.bHostReady = 1;
   std::strcpy(settings.NewerLine, "Ready when you are");
   uint8_t* packed = settings.Pack();
-  packed[0] = NETMSG_GAMESETTINGS;
+  packed[0] = uint8_t(NetKindId(NETMSG_GAMESETTINGS));
   std::vector<uint8_t> seed(packed + (afterKind ? 4 : 0), packed + NetMsgSize(NETMSG_GAMESETTINGS));
   FreeNetBuffer(packed);
   if (afterKind) seed.insert(seed.begin(), 0xff);
@@ -444,16 +444,18 @@ bool WriteSeeds(const fs::path& root) {
          Write(root / "tamrel_file" / "small.tmr", archive) &&
          Write(root / "model_file" / "bridge.mdl",
                writers::WriteTargetGroupModel(writers::StandInTargetModels().back().model)) &&
-         Write(root / "plane_messages" / "plane_state", PlaneMessageSeed(NETMSG_PLANESTATE, 0, 2, PeerPlaneState())) &&
+         Write(root / "plane_messages" / "plane_state",
+               PlaneMessageSeed(NetKindId(NETMSG_PLANESTATE), 0, 2, PeerPlaneState())) &&
          Write(root / "plane_messages" / "player_info",
-               PlaneMessageSeed(NETMSG_PLAYERINFO, 0, 2, PeerBlock(0, 16, 1))) &&
-         Write(root / "plane_messages" / "gun_fire", PlaneMessageSeed(NETMSG_GUNFIRE, 0, 2, PeerBlock(3, 12, 1))) &&
+               PlaneMessageSeed(NetKindId(NETMSG_PLAYERINFO), 0, 2, PeerBlock(NETMSG_PLAYERINFO, 16, 1))) &&
+         Write(root / "plane_messages" / "gun_fire",
+               PlaneMessageSeed(NetKindId(NETMSG_GUNFIRE), 0, 2, PeerBlock(NETMSG_GUNFIRE, 12, 1))) &&
          Write(root / "plane_messages" / "stale_state",
-               PlaneMessageSeed(NETMSG_STALESTATE, 0, 2, PeerBlock(10, 16, 2))) &&
+               PlaneMessageSeed(NetKindId(NETMSG_STALESTATE), 0, 2, PeerBlock(NETMSG_STALESTATE, 16, 2))) &&
          Write(root / "plane_messages" / "left_battle",
-               PlaneMessageSeed(NETMSG_LEFTBATTLE, 0, 2, PeerBlock(12, 0, 0))) &&
+               PlaneMessageSeed(NetKindId(NETMSG_LEFTBATTLE), 0, 2, PeerBlock(NETMSG_LEFTBATTLE, 0, 0))) &&
          Write(root / "plane_messages" / "reset_planes",
-               PlaneMessageSeed(NETMSG_RESETPLANES, 0, 2, PeerBlock(14, 0, 0))) &&
+               PlaneMessageSeed(NetKindId(NETMSG_RESETPLANES), 0, 2, PeerBlock(NETMSG_RESETPLANES, 0, 0))) &&
          Write(root / "plane_messages" / "key_down", PlaneMessageSeed(kControlKeyDown, 1, 0, {'G', 0, 0, 0})) &&
          Write(root / "plane_messages" / "jump",
                PlaneMessageSeed(kJumpCommand, 2, 0, {1, 0, 0, 0, 0, 0, 0x40, 0x40})) &&

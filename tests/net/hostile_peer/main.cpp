@@ -34,7 +34,7 @@
 #include <thread>
 #include <vector>
 
-#include "net/messages/net_message.h"
+#include "core/net_message.h"
 #include "platform/byte_order.h"
 #include "tests/net/lan_session_fixture.h"
 
@@ -57,7 +57,7 @@ bool SendOn(const IoHandle& link, LanFrameType type, const std::vector<uint8_t>&
 
 // A game message of the kind to every member, as a data frame.
 template <typename Message>
-std::vector<uint8_t> DataFrame(int32_t kind, const Message& message) {
+std::vector<uint8_t> DataFrame(NetMsgKind kind, const Message& message) {
   std::vector<uint8_t> bytes(static_cast<size_t>(NetMsgSize(kind)));
   message.Write(bytes.data());
   return EncodeData(0, bytes.data(), bytes.size());
@@ -191,8 +191,8 @@ NetPlaneState StateOfPlace(int32_t id, float stamp) {
   state.X = -1000000.0;
   state.Y = -1000000.0;
   state.Z = -20000.0f;
-  state.AxisRow0 = {1, 0, 0};
-  state.AxisRow1 = {0, 1, 0};
+  state.XAxis = {1, 0, 0};
+  state.YAxis = {0, 1, 0};
   state.Stamp = stamp;
   return state;
 }
@@ -200,16 +200,16 @@ NetPlaneState StateOfPlace(int32_t id, float stamp) {
 // Rounds from the claimed place, starting 400 to 1,150 ft ahead of the joiner
 // along his nose and flying back at him.
 void RoundsFromNowhere(Links& links, int32_t id, const NetPlaneState& joiner) {
-  const std::array<float, 3>& nose = joiner.AxisRow0;
+  const Vec3& nose = joiner.XAxis;
   for (int i = 0; i < 40; ++i) {
     const double ahead = 400.0 + 750.0 * (i % 10) / 9.0;
     NetGunFire round;
     round.Header.From = id;
-    round.Slot = kTrustPlace;
-    round.X = joiner.X + ahead * nose[0];
-    round.Y = joiner.Y + ahead * nose[1];
-    round.Z = joiner.Z + static_cast<float>(ahead) * nose[2];
-    round.Velocity = {-2800.0f * nose[0], -2800.0f * nose[1], -2800.0f * nose[2]};
+    round.Shooter = kTrustPlace;
+    round.X = joiner.X + ahead * nose.x;
+    round.Y = joiner.Y + ahead * nose.y;
+    round.Z = joiner.Z + static_cast<float>(ahead) * nose.z;
+    round.Velocity = {-2800.0f * nose.x, -2800.0f * nose.y, -2800.0f * nose.z};
     round.Clock = joiner.Stamp;
     links.SendToAllMembers(round);
     std::this_thread::sleep_for(std::chrono::milliseconds(25));
