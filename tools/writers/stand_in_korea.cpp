@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "tools/writers/output_file.h"
+#include "tools/writers/quick_sine.h"
 #include "tools/writers/recent_values.h"
 
 namespace writers {
@@ -77,26 +78,34 @@ double EastHills(double e) {
   return hills.Get({e}, [](const auto& east) { return std::sin(0.27 * east[0] + 1.3); });
 }
 
-// Miles inland from the nearer coast (negative at sea).
-double InlandAt(double north, double east) {
+// Miles inland from the nearer coast (negative at sea), its wobble worked
+// out with the given sine.
+template <class Sine>
+double InlandAt(double north, double east, Sine sine) {
   const double n = north / kFeetPerMile, e = east / kFeetPerMile;
   double west, eastCoast;
   CoastAt(n, west, eastCoast);
-  const double wobble = NorthTermsAt(n).coastWobble + 2.0 * std::sin(e / 5.0 + n / 11.0);
+  const double wobble = NorthTermsAt(n).coastWobble + 2.0 * sine(e / 5.0 + n / 11.0);
   return std::min(e - west, eastCoast - e) + wobble;
 }
 
-// InlandAt of the point asked last on this thread, again: the water test and
-// the height of a point both need it, and asking both is the usual pair.
-double Inland(double north, double east) {
+// The quick InlandAt of the point asked last on this thread, again: the
+// water test and the height of a point both need it, and asking both is the
+// usual pair.
+double QuickInland(double north, double east) {
   thread_local double lastNorth = std::nan(""), lastEast = 0, lastInland = 0;
   if (north != lastNorth || east != lastEast) {
     lastNorth = north;
     lastEast = east;
-    lastInland = InlandAt(north, east);
+    lastInland = InlandAt(north, east, QuickSine{});
   }
   return lastInland;
 }
+
+// The quick sine moves the coast distance by at most 2 kQuickSineError, and
+// the sums round apart by well under 1e-12 miles: the library sine's
+// distance lies within this of the quick one.
+constexpr double kInlandDoubt = 1e-9;
 
 const Zone* ZoneAt(double north, double east, double margin) {
   for (const Zone& zone : kZones) {
@@ -108,28 +117,54 @@ const Zone* ZoneAt(double north, double east, double margin) {
 }
 
 bool KoreaWater(double north, double east) {
-  return Inland(north, east) < 0.0 && !ZoneAt(north, east, 3.0 * kFeetPerMile);
+  const bool offshore = Settled(
+      QuickInland(north, east), kInlandDoubt, [](double inland) { return inland < 0.0; },
+      [&] { return InlandAt(north, east, LibrarySine{}); });
+  return offshore && !ZoneAt(north, east, 3.0 * kFeetPerMile);
 }
 
-float HeightAt(double north, double east) {
-  if (const Zone* zone = ZoneAt(north, east, kAirfieldMargin)) return float(-zone->down);
+// The height (feet, at least 0) off the airfields' level ground, from the
+// coast distance (miles) worked out with the same sine, blended into the
+// level ground of the airfield nearby (or none).
+template <class Sine>
+double HeightWith(double north, double east, double inland, const Zone* nearby, Sine sine) {
   const double n = north / kFeetPerMile, e = east / kFeetPerMile;
-  const double inland = std::clamp(Inland(north, east), 0.0, 40.0);
-  const double rise = inland / 40.0;
+  const double rise = std::clamp(inland, 0.0, 40.0) / 40.0;
   // Ridges run roughly north-north-east; valleys cut across them.
   const NorthTerms& terms = NorthTermsAt(n);
-  const double ridge = 1.0 - std::fabs(std::sin(0.09 * e - 0.03 * n + terms.ridgeBend));
-  const double valley = 0.55 + 0.45 * std::sin(0.05 * n + 0.03 * e) * std::sin(0.04 * e - 0.02 * n + 2.0);
+  const double ridge = 1.0 - std::fabs(sine(0.09 * e - 0.03 * n + terms.ridgeBend));
+  const double valley = 0.55 + 0.45 * sine(0.05 * n + 0.03 * e) * sine(0.04 * e - 0.02 * n + 2.0);
   const double hills = 250.0 * (terms.hills + EastHills(e));
   double height = 60.0 + rise * (1800.0 + 4200.0 * ridge * ridge * valley + hills);
   // Blend into the level ground of a nearby airfield.
-  if (const Zone* zone = ZoneAt(north, east, 4.0 * kAirfieldMargin)) {
-    const double dn = std::max(0.0, std::fabs(north - zone->north) - zone->halfNorth - kAirfieldMargin);
-    const double de = std::max(0.0, std::fabs(east - zone->east) - zone->halfEast - kAirfieldMargin);
+  if (nearby) {
+    const double dn = std::max(0.0, std::fabs(north - nearby->north) - nearby->halfNorth - kAirfieldMargin);
+    const double de = std::max(0.0, std::fabs(east - nearby->east) - nearby->halfEast - kAirfieldMargin);
     const double t = std::min(1.0, std::max(dn, de) / (3.0 * kAirfieldMargin));
-    height = -zone->down + t * (height + zone->down);
+    height = -nearby->down + t * (height + nearby->down);
   }
-  return float(std::max(height, 0.0));
+  return std::max(height, 0.0);
+}
+
+// Each quick sine moves the height by at most about 2e4 kQuickSineError
+// (ridges and valleys 4,200 ft deep, a rise of 6,500 ft over the 40 miles
+// from the coast), and the sums round apart by well under 1e-10 ft: the
+// library sine's height lies within this of the quick one.
+constexpr double kHeightDoubt = 1e-8;
+
+// The height as a float, bit for bit the one worked out with the library's
+// sine. Only a point within four margins of an airfield lies on its level
+// ground or blends into it, so a point further from every airfield (most
+// points) looks for one once.
+float HeightAt(double north, double east) {
+  const Zone* nearby = ZoneAt(north, east, 4.0 * kAirfieldMargin);
+  if (nearby) {
+    if (const Zone* zone = ZoneAt(north, east, kAirfieldMargin)) return float(-zone->down);
+  }
+  return Settled(
+      HeightWith(north, east, QuickInland(north, east), nearby, QuickSine{}), kHeightDoubt,
+      [](double height) { return float(height); },
+      [&] { return HeightWith(north, east, InlandAt(north, east, LibrarySine{}), nearby, LibrarySine{}); });
 }
 
 // HeightAt of the points asked lately on this thread: a shaded picture asks
