@@ -23,12 +23,14 @@ inline constexpr double kSineTerms[] = {-1.0 / 6,        1.0 / 120,        -1.0 
 inline constexpr double kCosineTerms[] = {-1.0 / 2,       1.0 / 24,        -1.0 / 720,         1.0 / 40320,
                                           -1.0 / 3628800, 1.0 / 479001600, -1.0 / 87178291200, 1.0 / 20922789888000};
 
-// The sum of terms[i] z^i.
-template <size_t N>
+// The sum of terms[i] z^i for i from First on, by Horner's rule.
+template <size_t First = 0, size_t N>
 constexpr double Polynomial(const double (&terms)[N], double z) {
-  double sum = terms[N - 1];
-  for (size_t i = N - 1; i-- > 0;) sum = sum * z + terms[i];
-  return sum;
+  if constexpr (First + 1 == N) {
+    return terms[First];
+  } else {
+    return terms[First] + z * Polynomial<First + 1>(terms, z);
+  }
 }
 
 // x less the nearest multiple k of pi/2, then the series of the sine or the
@@ -46,10 +48,8 @@ struct QuickSine {
     const double k = (x * kTwoOverPi + kRounder) - kRounder;
     const double r = ((x - k * kHalfPiHigh) - k * kHalfPiMiddle) - k * kHalfPiLow;
     const double z = r * r;
-    const double sine = r + r * z * Polynomial(kSineTerms, z);
-    const double cosine = 1.0 + z * Polynomial(kCosineTerms, z);
     const auto quarter = int64_t(k) & 3;
-    const double value = quarter & 1 ? cosine : sine;
+    const double value = quarter & 1 ? 1.0 + z * Polynomial(kCosineTerms, z) : r + r * z * Polynomial(kSineTerms, z);
     return quarter & 2 ? -value : value;
   }
 };

@@ -1,6 +1,7 @@
 #include "tools/writers/stand_in_korea.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 
@@ -15,6 +16,8 @@ constexpr double kFeetPerMile = 5280.0;
 constexpr int32_t kBlockMiles = 40;
 constexpr int32_t kSquaresPerBlock = 8;
 constexpr double kAirfieldMargin = 5000.0;
+// Sea within this of an airfield is dry ground.
+constexpr double kDryAroundAirfield = 3.0 * kFeetPerMile;
 
 // Landing zones: centre north, east, down and half sizes (feet).
 struct Zone {
@@ -51,21 +54,35 @@ void CoastAt(double north, double& west, double& east) {
   }
 }
 
-// The terms of the relief that depend on the north coordinate (miles) alone,
-// kept for the last north asked on this thread: textures and pictures are
-// sampled row by row, so a row computes them once.
+// The widest margin around an airfield that is asked about: the blend into
+// its level ground.
+constexpr double kZoneReach = 4.0 * kAirfieldMargin;
+static_assert(kDryAroundAirfield <= kZoneReach);
+
+// The terms of the relief that depend on the north coordinate alone, kept
+// for the last north asked on this thread: textures and pictures are sampled
+// row by row, so a row computes them once.
 struct NorthTerms {
+  double n;  // miles
+  double coastWest, coastEast;
   double coastWobble;
   double ridgeBend;
   double hills;
+  uint32_t zonesInReach;  // bit i: kZones[i] within kZoneReach north or south
 };
 
-const NorthTerms& NorthTermsAt(double n) {
+const NorthTerms& NorthTermsAt(double north) {
   thread_local double lastNorth = std::nan("");
   thread_local NorthTerms terms{};
-  if (n != lastNorth) {
-    lastNorth = n;
-    terms = {4.0 * std::sin(n / 9.0) * std::sin(n / 23.0 + 1.0), 0.8 * std::sin(0.02 * n), std::sin(0.31 * n)};
+  if (north != lastNorth) {
+    lastNorth = north;
+    const double n = north / kFeetPerMile;
+    terms = {n, 0, 0, 4.0 * std::sin(n / 9.0) * std::sin(n / 23.0 + 1.0), 0.8 * std::sin(0.02 * n), std::sin(0.31 * n),
+             0};
+    CoastAt(n, terms.coastWest, terms.coastEast);
+    for (size_t i = 0; i < std::size(kZones); ++i) {
+      if (std::fabs(north - kZones[i].north) < kZones[i].halfNorth + kZoneReach) terms.zonesInReach |= 1u << i;
+    }
   }
   return terms;
 }
@@ -82,11 +99,10 @@ double EastHills(double e) {
 // out with the given sine.
 template <class Sine>
 double InlandAt(double north, double east, Sine sine) {
-  const double n = north / kFeetPerMile, e = east / kFeetPerMile;
-  double west, eastCoast;
-  CoastAt(n, west, eastCoast);
-  const double wobble = NorthTermsAt(n).coastWobble + 2.0 * sine(e / 5.0 + n / 11.0);
-  return std::min(e - west, eastCoast - e) + wobble;
+  const NorthTerms& terms = NorthTermsAt(north);
+  const double n = terms.n, e = east / kFeetPerMile;
+  const double wobble = terms.coastWobble + 2.0 * sine(e / 5.0 + n / 11.0);
+  return std::min(e - terms.coastWest, terms.coastEast - e) + wobble;
 }
 
 // The quick InlandAt of the point asked last on this thread, again: the
@@ -107,8 +123,11 @@ double QuickInland(double north, double east) {
 // distance lies within this of the quick one.
 constexpr double kInlandDoubt = 1e-9;
 
+// The first airfield within `margin` (at most kZoneReach) of a point, of
+// those its row has within reach.
 const Zone* ZoneAt(double north, double east, double margin) {
-  for (const Zone& zone : kZones) {
+  for (uint32_t inReach = NorthTermsAt(north).zonesInReach; inReach != 0; inReach &= inReach - 1) {
+    const Zone& zone = kZones[std::countr_zero(inReach)];
     if (std::fabs(north - zone.north) < zone.halfNorth + margin && std::fabs(east - zone.east) < zone.halfEast + margin) {
       return &zone;
     }
@@ -120,7 +139,7 @@ bool KoreaWater(double north, double east) {
   const bool offshore = Settled(
       QuickInland(north, east), kInlandDoubt, [](double inland) { return inland < 0.0; },
       [&] { return InlandAt(north, east, LibrarySine{}); });
-  return offshore && !ZoneAt(north, east, 3.0 * kFeetPerMile);
+  return offshore && !ZoneAt(north, east, kDryAroundAirfield);
 }
 
 // The height (feet, at least 0) off the airfields' level ground, from the
@@ -128,10 +147,10 @@ bool KoreaWater(double north, double east) {
 // level ground of the airfield nearby (or none).
 template <class Sine>
 double HeightWith(double north, double east, double inland, const Zone* nearby, Sine sine) {
-  const double n = north / kFeetPerMile, e = east / kFeetPerMile;
+  const NorthTerms& terms = NorthTermsAt(north);
+  const double n = terms.n, e = east / kFeetPerMile;
   const double rise = std::clamp(inland, 0.0, 40.0) / 40.0;
   // Ridges run roughly north-north-east; valleys cut across them.
-  const NorthTerms& terms = NorthTermsAt(n);
   const double ridge = 1.0 - std::fabs(sine(0.09 * e - 0.03 * n + terms.ridgeBend));
   const double valley = 0.55 + 0.45 * sine(0.05 * n + 0.03 * e) * sine(0.04 * e - 0.02 * n + 2.0);
   const double hills = 250.0 * (terms.hills + EastHills(e));
