@@ -165,9 +165,9 @@ struct View {
   bool operator<(const View& other) const { return Fields() < other.Fields(); }
 };
 
-// A picture's worth of values for each view, made on the first ask and kept:
-// the maps of a tour's missions share a handful of views, and so do the
-// photos of its target areas.
+// A picture's worth of values for each view, made on a thread's first ask and
+// kept for it: the maps of a tour's missions share a handful of views, and so
+// do the photos of its target areas.
 template <class Value, class Make>
 const std::vector<Value>& KeptForView(std::map<View, std::vector<Value>>& kept, const View& view, Make make) {
   auto [place, added] = kept.try_emplace(view);
@@ -211,7 +211,7 @@ void Aircraft(Bmp8Image& image, int x, int y, int size, uint8_t index) {
 }
 
 void PaintRelief(Bmp8Image& image, const View& view) {
-  static std::map<View, std::vector<uint8_t>> painted;
+  thread_local std::map<View, std::vector<uint8_t>> painted;
   image.pixels = KeptForView(painted, view, [](double north, double east) {
     return CubeIndex(GroundColour(KoreaRelief(), north, east));
   });
@@ -224,7 +224,7 @@ void Caption(Bmp8Image& image, const std::string& text) {
 
 // The ground's grey in a photo's view, its hills lit from the north-west.
 const std::vector<double>& LitGround(const View& view) {
-  static std::map<View, std::vector<double>> lit;
+  thread_local std::map<View, std::vector<double>> lit;
   return KeptForView(lit, view, [&view](double north, double east) {
     const Relief& relief = KoreaRelief();
     const BmpColor c = GroundColour(relief, north, east);

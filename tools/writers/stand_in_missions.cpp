@@ -389,12 +389,13 @@ CMissionFile MakeSortieMission(const Sortie& sortie) {
   return mission;
 }
 
-// The mission of a sortie, made on the first ask and kept: the files, pages,
-// maps and briefings of a career's missions ask for the same few sorties
-// again and again, and each is made by sampling the relief along its legs.
+// The mission of a sortie, made on a thread's first ask and kept for it: the
+// files, pages, maps and briefings of a career's missions ask for the same
+// few sorties again and again, and each is made by sampling the relief along
+// its legs.
 CMissionFile SortieMission(const Sortie& sortie) {
   using Key = std::tuple<int32_t, int32_t, int32_t, int32_t, bool, double, const HomeField*>;
-  static std::map<Key, CMissionFile> made;
+  thread_local std::map<Key, CMissionFile> made;
   const Key key{sortie.playerType, sortie.wingmanType, sortie.enemyType, sortie.side,
                 sortie.onRunway,   sortie.patrolMiles, sortie.field};
   auto found = made.find(key);
