@@ -1,6 +1,8 @@
 // kelvo-mkdata OUTDIR: writes the stand-in data set into OUTDIR.
 // kelvo-mkdata --contact-sheet FILE: draws every menu page of it into one PNG.
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -36,6 +38,14 @@ constexpr const char* kUsage =
     "Writes the stand-in data set into OUTDIR, or draws its 87 menu pages with\n"
     "their hot spots outlined into the PNG picture FILE.\n";
 
+// The steps make and let go of many pictures, sounds and archives of a few
+// hundred KB to a few MB: memory they free is kept for the next rather than
+// handed back to the system and faulted in again, page by page.
+void KeepFreedMemory() {
+  mallopt(M_MMAP_THRESHOLD, 4 << 20);
+  mallopt(M_TRIM_THRESHOLD, 64 << 20);
+}
+
 int WriteSheet(const char* file) {
   std::string message;
   if (!writers::WriteContactSheet(file, message)) {
@@ -68,6 +78,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "kelvo-mkdata: cannot create %s: %s\n", root.c_str(), error.message().c_str());
     return 1;
   }
+  KeepFreedMemory();
   auto steps = mkdata::Steps();
   std::stable_sort(steps.begin(), steps.end(),
                    [](const mkdata::DatasetStep& a, const mkdata::DatasetStep& b) { return a.order < b.order; });

@@ -58,16 +58,32 @@ struct Kneeboard {
 
 // ---- Maps --------------------------------------------------------------------
 
+// The ground colours of a map kind through its projection, pixel by pixel
+// from the top row: made once per kind, for each of its tints.
+const std::vector<BmpColor>& MapGroundColours(int kind) {
+  static std::map<int, std::vector<BmpColor>> kinds;
+  auto [place, added] = kinds.try_emplace(kind);
+  if (added) {
+    const Relief& relief = KoreaRelief();
+    for (int y = 0; y < kMovingMapHeight; ++y) {
+      for (int x = 0; x < kMovingMapWidth; ++x) {
+        const MapGround ground = GroundAtMapPoint(kind, x + kMapPictureToOverlayX + 0.5, y + 0.5);
+        place->second.push_back(GroundColour(relief, ground.north, ground.east));
+      }
+    }
+  }
+  return place->second;
+}
+
 // The terrain of a map kind through its projection, before the title: one
 // picture per kind and tint, shared by every map of that kind.
 Bmp8Image MapTerrain(int kind, int tint) {
   Bmp8Image picture = Blank(kMovingMapWidth, kMovingMapHeight, tint);
   std::map<uint32_t, uint8_t> indices;
-  const Relief& relief = KoreaRelief();
+  const std::vector<BmpColor>& ground = MapGroundColours(kind);
   for (int y = 0; y < kMovingMapHeight; ++y) {
     for (int x = 0; x < kMovingMapWidth; ++x) {
-      const MapGround ground = GroundAtMapPoint(kind, x + kMapPictureToOverlayX + 0.5, y + 0.5);
-      const BmpColor colour = Tinted(GroundColour(relief, ground.north, ground.east), tint);
+      const BmpColor colour = Tinted(ground[size_t(y) * kMovingMapWidth + x], tint);
       const uint32_t key = uint32_t(colour.red) << 16 | uint32_t(colour.green) << 8 | colour.blue;
       auto found = indices.find(key);
       if (found == indices.end() && picture.palette.size() < 256) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "tools/writers/bmp_writer.h"
+#include "tools/writers/quick_sine.h"
 #include "tools/writers/recent_values.h"
 
 namespace writers {
@@ -39,15 +40,29 @@ double EastWave(double east) {
   return waves.Get({east}, [](const auto& e) { return std::sin(e[0] * 0.00093); });
 }
 
+// The height with the fields and woods that break up its bands, worked out
+// with the given sine.
+template <class Sine>
+double ShadeWith(float height, double north, double east, Sine sine) {
+  const double patches = 350.0 * sine(north * 0.00071 + EastBend(east)) * EastWave(east);
+  return double(height) + patches;
+}
+
+// The palette index of a shade's band.
+uint8_t ShadeBand(double shade) { return uint8_t(3 + int(std::clamp(shade, 0.0, 4999.0) / 715.0)); }
+
+// The quick sine moves a shade by at most 350 kQuickSineError, and the sums
+// round apart by well under 1e-11 ft: the library sine's shade lies within
+// this of the quick one.
+constexpr double kShadeDoubt = 1e-8;
+
 uint8_t GroundIndex(const Relief& relief, double north, double east) {
   if (relief.water(north, east)) return 0;
   const float height = relief.height(north, east);
   if (height < 60.0f) return 2;
   if (!(height < 5000.0f)) return 10;  // snow, as is a height that is not a number
-  // Fields and woods break up the bands of height.
-  const double patches = 350.0 * std::sin(north * 0.00071 + EastBend(east)) * EastWave(east);
-  const double shade = std::clamp(double(height) + patches, 0.0, 4999.0);
-  return uint8_t(3 + int(shade / 715.0));
+  return Settled(ShadeWith(height, north, east, QuickSine{}), kShadeDoubt, ShadeBand,
+                 [&] { return ShadeWith(height, north, east, LibrarySine{}); });
 }
 
 // Offset (north, east) of the quarter letter inside its parent, in units of

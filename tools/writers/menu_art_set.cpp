@@ -1,8 +1,8 @@
 #include "tools/writers/menu_art_set.h"
 
-#include <strings.h>
-
+#include <cctype>
 #include <cstring>
+#include <string_view>
 
 #include "platform/surface/bmp_image.h"
 
@@ -25,9 +25,23 @@ std::optional<Bmp8Image> DecodeBmp8(const std::vector<uint8_t>& file, BmpRowOrde
   return image;
 }
 
+namespace {
+
+// A name as the page loader compares it: without regard to case.
+std::string CaseBlind(std::string_view name) {
+  std::string blind(name);
+  for (char& c : blind) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return blind;
+}
+
+}  // namespace
+
 MenuArtSet::MenuArtSet(std::vector<ArchiveSource> sources) {
   pictures_.reserve(sources.size());
-  for (ArchiveSource& source : sources) pictures_.push_back({std::move(source)});
+  for (ArchiveSource& source : sources) {
+    indicesByName_[CaseBlind(source.name)].push_back(int(pictures_.size()));
+    pictures_.push_back({std::move(source)});
+  }
 }
 
 MenuArtSet::MenuArtSet(std::vector<ArchiveEntry> entries) : MenuArtSet(SourcesOf(std::move(entries))) {}
@@ -47,8 +61,10 @@ int MenuArtSet::IndexOf(const char* artName) const {
   const char* slash = std::strrchr(artName, '\\');
   const char* name = slash ? slash + 1 : artName;
   if (*name == '\0') return -1;
-  for (size_t i = 0; i < pictures_.size(); ++i) {
-    if (strcasecmp(pictures_[i].source.name.c_str(), name) == 0 && IsBmp8(int(i))) return int(i);
+  const auto named = indicesByName_.find(CaseBlind(name));
+  if (named == indicesByName_.end()) return -1;
+  for (const int i : named->second) {
+    if (IsBmp8(i)) return i;
   }
   return -1;
 }
@@ -85,6 +101,7 @@ std::vector<ArchiveSource> MenuArtSet::TakeSources() && {
     sources.push_back(std::move(picture.source));
   }
   pictures_.clear();
+  indicesByName_.clear();
   return sources;
 }
 

@@ -7,6 +7,8 @@
 // again when wanted.
 
 #include <optional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "tools/writers/archive_writer.h"
@@ -50,6 +52,9 @@ class MenuArtSet {
     bool changed = false;
   };
   std::vector<Picture> pictures_;
+  // The pictures' indices by their names in lower case, in the archive's
+  // order.
+  std::unordered_map<std::string, std::vector<int>> indicesByName_;
 };
 
 }  // namespace writers

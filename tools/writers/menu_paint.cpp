@@ -62,8 +62,10 @@ bool Overlaps(const LayoutRect& a, const LayoutRect& b) {
 }
 
 void FillRect(Bmp8Image& image, const LayoutRect& area, uint8_t index) {
+  const int left = std::max(area.left, 0), right = std::min(area.right, image.width);
+  if (left >= right) return;
   for (int y = std::max(area.top, 0); y < std::min(area.bottom, image.height); ++y) {
-    for (int x = std::max(area.left, 0); x < std::min(area.right, image.width); ++x) image.At(x, y) = index;
+    std::fill_n(&image.At(left, y), right - left, index);
   }
 }
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "tools/writers/menu_paint.h"
@@ -159,7 +161,24 @@ struct View {
   int Y(double north) const { return int(std::lround(height / 2.0 - (north - centreNorth) / feetPerPixel)); }
   double North(int y) const { return centreNorth + (height / 2.0 - y) * feetPerPixel; }
   double East(int x) const { return centreEast + (x - width / 2.0) * feetPerPixel; }
+  auto Fields() const { return std::tie(centreNorth, centreEast, feetPerPixel, width, height); }
+  bool operator<(const View& other) const { return Fields() < other.Fields(); }
 };
+
+// A picture's worth of values for each view, made on a thread's first ask and
+// kept for it: the maps of a tour's missions share a handful of views, and so
+// do the photos of its target areas.
+template <class Value, class Make>
+const std::vector<Value>& KeptForView(std::map<View, std::vector<Value>>& kept, const View& view, Make make) {
+  auto [place, added] = kept.try_emplace(view);
+  if (added) {
+    place->second.reserve(size_t(view.width) * size_t(view.height));
+    for (int y = 0; y < view.height; ++y) {
+      for (int x = 0; x < view.width; ++x) place->second.push_back(make(view.North(y), view.East(x)));
+    }
+  }
+  return place->second;
+}
 
 View FitView(const std::vector<std::pair<double, double>>& points, int width, int height, double minFeet) {
   double n0 = points[0].first, n1 = n0, e0 = points[0].second, e1 = e0;
@@ -192,16 +211,28 @@ void Aircraft(Bmp8Image& image, int x, int y, int size, uint8_t index) {
 }
 
 void PaintRelief(Bmp8Image& image, const View& view) {
-  for (int y = 0; y < image.height; ++y) {
-    for (int x = 0; x < image.width; ++x) {
-      image.At(x, y) = CubeIndex(GroundColour(KoreaRelief(), view.North(y), view.East(x)));
-    }
-  }
+  thread_local std::map<View, std::vector<uint8_t>> painted;
+  image.pixels = KeptForView(painted, view, [](double north, double east) {
+    return CubeIndex(GroundColour(KoreaRelief(), north, east));
+  });
 }
 
 void Caption(Bmp8Image& image, const std::string& text) {
   FillRect(image, {0, image.height - 22, image.width, image.height}, kMenuOutline);
   WriteCentred(image, 0, image.width, image.height - 19, 14, text.c_str(), kMenuWhite);
+}
+
+// The ground's grey in a photo's view, its hills lit from the north-west.
+const std::vector<double>& LitGround(const View& view) {
+  thread_local std::map<View, std::vector<double>> lit;
+  return KeptForView(lit, view, [&view](double north, double east) {
+    const Relief& relief = KoreaRelief();
+    const BmpColor c = GroundColour(relief, north, east);
+    const double slope = (relief.height(north + view.feetPerPixel, east) -
+                          relief.height(north, east + view.feetPerPixel)) /
+                         view.feetPerPixel;
+    return (c.red * 3 + c.green * 6 + c.blue) / 10.0 * (1.0 + 0.8 * slope);
+  });
 }
 
 uint8_t ServiceColour(const CareerMissionId& id) { return id.Service == 1 ? kMenuServiceColour[0] : kMenuServiceColour[2]; }
@@ -290,19 +321,13 @@ Bmp8Image ReconPhotoPicture(const CareerMissionId& id, int width, int height) {
   const View view{tn, te, 4 * kFeetPerMile / width, width, height};
   Bmp8Image image = BlankMenuPicture(width, height, kMenuBlack);
   image.palette = PhotoPalette();
-  const Relief& relief = KoreaRelief();
+  const std::vector<double>& lit = LitGround(view);
   uint32_t grain = uint32_t(id.Service * 7919 + id.Tour * 104729 + id.Mission * 1299709);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      const double n = view.North(y), e = view.East(x);
-      const BmpColor c = GroundColour(relief, n, e);
-      // Hills lit from the north-west, and a little film grain.
-      const double slope = (relief.height(n + view.feetPerPixel, e) - relief.height(n, e + view.feetPerPixel)) /
-                           view.feetPerPixel;
-      grain = grain * 1664525u + 1013904223u;
-      const double grey = (c.red * 3 + c.green * 6 + c.blue) / 10.0 * (1.0 + 0.8 * slope) + double(grain >> 29) - 3.5;
-      image.At(x, y) = uint8_t(kCubeFirst + std::clamp(int(grey * (kGreys - 1) / 255.0), 0, kGreys - 1));
-    }
+  for (size_t i = 0; i < lit.size(); ++i) {
+    // A little film grain over the lit ground.
+    grain = grain * 1664525u + 1013904223u;
+    const double grey = lit[i] + double(grain >> 29) - 3.5;
+    image.pixels[i] = uint8_t(kCubeFirst + std::clamp(int(grey * (kGreys - 1) / 255.0), 0, kGreys - 1));
   }
   for (const auto& [n, e] : facts.enemies) Aircraft(image, view.X(e), view.Y(n), 7, kMenuWhite);
   char caption[96];

@@ -25,10 +25,9 @@ bool WriteSoundFile(const std::filesystem::path& path, const SoundFile& sound, s
 }
 
 std::vector<uint8_t> Samples16(const std::vector<int16_t>& values) {
-  platform::ByteWriter out;
-  out.bytes.reserve(2 * values.size());
-  for (int16_t value : values) out.U16(static_cast<uint16_t>(value));
-  return std::move(out.bytes);
+  std::vector<uint8_t> bytes(2 * values.size());
+  for (size_t i = 0; i < values.size(); ++i) platform::StoreLE16(&bytes[2 * i], static_cast<uint16_t>(values[i]));
+  return bytes;
 }
 
 std::vector<uint8_t> Samples8(const std::vector<int16_t>& values) {

@@ -1,10 +1,12 @@
 #include "tools/writers/stand_in_korea.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 
 #include "tools/writers/output_file.h"
+#include "tools/writers/quick_sine.h"
 #include "tools/writers/recent_values.h"
 
 namespace writers {
@@ -14,6 +16,8 @@ constexpr double kFeetPerMile = 5280.0;
 constexpr int32_t kBlockMiles = 40;
 constexpr int32_t kSquaresPerBlock = 8;
 constexpr double kAirfieldMargin = 5000.0;
+// Sea within this of an airfield is dry ground.
+constexpr double kDryAroundAirfield = 3.0 * kFeetPerMile;
 
 // Landing zones: centre north, east, down and half sizes (feet).
 struct Zone {
@@ -50,21 +54,35 @@ void CoastAt(double north, double& west, double& east) {
   }
 }
 
-// The terms of the relief that depend on the north coordinate (miles) alone,
-// kept for the last north asked on this thread: textures and pictures are
-// sampled row by row, so a row computes them once.
+// The widest margin around an airfield that is asked about: the blend into
+// its level ground.
+constexpr double kZoneReach = 4.0 * kAirfieldMargin;
+static_assert(kDryAroundAirfield <= kZoneReach);
+
+// The terms of the relief that depend on the north coordinate alone, kept
+// for the last north asked on this thread: textures and pictures are sampled
+// row by row, so a row computes them once.
 struct NorthTerms {
+  double n;  // miles
+  double coastWest, coastEast;
   double coastWobble;
   double ridgeBend;
   double hills;
+  uint32_t zonesInReach;  // bit i: kZones[i] within kZoneReach north or south
 };
 
-const NorthTerms& NorthTermsAt(double n) {
+const NorthTerms& NorthTermsAt(double north) {
   thread_local double lastNorth = std::nan("");
   thread_local NorthTerms terms{};
-  if (n != lastNorth) {
-    lastNorth = n;
-    terms = {4.0 * std::sin(n / 9.0) * std::sin(n / 23.0 + 1.0), 0.8 * std::sin(0.02 * n), std::sin(0.31 * n)};
+  if (north != lastNorth) {
+    lastNorth = north;
+    const double n = north / kFeetPerMile;
+    terms = {n, 0, 0, 4.0 * std::sin(n / 9.0) * std::sin(n / 23.0 + 1.0), 0.8 * std::sin(0.02 * n), std::sin(0.31 * n),
+             0};
+    CoastAt(n, terms.coastWest, terms.coastEast);
+    for (size_t i = 0; i < std::size(kZones); ++i) {
+      if (std::fabs(north - kZones[i].north) < kZones[i].halfNorth + kZoneReach) terms.zonesInReach |= 1u << i;
+    }
   }
   return terms;
 }
@@ -77,29 +95,39 @@ double EastHills(double e) {
   return hills.Get({e}, [](const auto& east) { return std::sin(0.27 * east[0] + 1.3); });
 }
 
-// Miles inland from the nearer coast (negative at sea).
-double InlandAt(double north, double east) {
-  const double n = north / kFeetPerMile, e = east / kFeetPerMile;
-  double west, eastCoast;
-  CoastAt(n, west, eastCoast);
-  const double wobble = NorthTermsAt(n).coastWobble + 2.0 * std::sin(e / 5.0 + n / 11.0);
-  return std::min(e - west, eastCoast - e) + wobble;
+// Miles inland from the nearer coast (negative at sea), its wobble worked
+// out with the given sine.
+template <class Sine>
+double InlandAt(double north, double east, Sine sine) {
+  const NorthTerms& terms = NorthTermsAt(north);
+  const double n = terms.n, e = east / kFeetPerMile;
+  const double wobble = terms.coastWobble + 2.0 * sine(e / 5.0 + n / 11.0);
+  return std::min(e - terms.coastWest, terms.coastEast - e) + wobble;
 }
 
-// InlandAt of the point asked last on this thread, again: the water test and
-// the height of a point both need it, and asking both is the usual pair.
-double Inland(double north, double east) {
+// The quick InlandAt of the point asked last on this thread, again: the
+// water test and the height of a point both need it, and asking both is the
+// usual pair.
+double QuickInland(double north, double east) {
   thread_local double lastNorth = std::nan(""), lastEast = 0, lastInland = 0;
   if (north != lastNorth || east != lastEast) {
     lastNorth = north;
     lastEast = east;
-    lastInland = InlandAt(north, east);
+    lastInland = InlandAt(north, east, QuickSine{});
   }
   return lastInland;
 }
 
+// The quick sine moves the coast distance by at most 2 kQuickSineError, and
+// the sums round apart by well under 1e-12 miles: the library sine's
+// distance lies within this of the quick one.
+constexpr double kInlandDoubt = 1e-9;
+
+// The first airfield within `margin` (at most kZoneReach) of a point, of
+// those its row has within reach.
 const Zone* ZoneAt(double north, double east, double margin) {
-  for (const Zone& zone : kZones) {
+  for (uint32_t inReach = NorthTermsAt(north).zonesInReach; inReach != 0; inReach &= inReach - 1) {
+    const Zone& zone = kZones[std::countr_zero(inReach)];
     if (std::fabs(north - zone.north) < zone.halfNorth + margin && std::fabs(east - zone.east) < zone.halfEast + margin) {
       return &zone;
     }
@@ -108,28 +136,54 @@ const Zone* ZoneAt(double north, double east, double margin) {
 }
 
 bool KoreaWater(double north, double east) {
-  return Inland(north, east) < 0.0 && !ZoneAt(north, east, 3.0 * kFeetPerMile);
+  const bool offshore = Settled(
+      QuickInland(north, east), kInlandDoubt, [](double inland) { return inland < 0.0; },
+      [&] { return InlandAt(north, east, LibrarySine{}); });
+  return offshore && !ZoneAt(north, east, kDryAroundAirfield);
 }
 
-float HeightAt(double north, double east) {
-  if (const Zone* zone = ZoneAt(north, east, kAirfieldMargin)) return float(-zone->down);
-  const double n = north / kFeetPerMile, e = east / kFeetPerMile;
-  const double inland = std::clamp(Inland(north, east), 0.0, 40.0);
-  const double rise = inland / 40.0;
+// The height (feet, at least 0) off the airfields' level ground, from the
+// coast distance (miles) worked out with the same sine, blended into the
+// level ground of the airfield nearby (or none).
+template <class Sine>
+double HeightWith(double north, double east, double inland, const Zone* nearby, Sine sine) {
+  const NorthTerms& terms = NorthTermsAt(north);
+  const double n = terms.n, e = east / kFeetPerMile;
+  const double rise = std::clamp(inland, 0.0, 40.0) / 40.0;
   // Ridges run roughly north-north-east; valleys cut across them.
-  const NorthTerms& terms = NorthTermsAt(n);
-  const double ridge = 1.0 - std::fabs(std::sin(0.09 * e - 0.03 * n + terms.ridgeBend));
-  const double valley = 0.55 + 0.45 * std::sin(0.05 * n + 0.03 * e) * std::sin(0.04 * e - 0.02 * n + 2.0);
+  const double ridge = 1.0 - std::fabs(sine(0.09 * e - 0.03 * n + terms.ridgeBend));
+  const double valley = 0.55 + 0.45 * sine(0.05 * n + 0.03 * e) * sine(0.04 * e - 0.02 * n + 2.0);
   const double hills = 250.0 * (terms.hills + EastHills(e));
   double height = 60.0 + rise * (1800.0 + 4200.0 * ridge * ridge * valley + hills);
   // Blend into the level ground of a nearby airfield.
-  if (const Zone* zone = ZoneAt(north, east, 4.0 * kAirfieldMargin)) {
-    const double dn = std::max(0.0, std::fabs(north - zone->north) - zone->halfNorth - kAirfieldMargin);
-    const double de = std::max(0.0, std::fabs(east - zone->east) - zone->halfEast - kAirfieldMargin);
+  if (nearby) {
+    const double dn = std::max(0.0, std::fabs(north - nearby->north) - nearby->halfNorth - kAirfieldMargin);
+    const double de = std::max(0.0, std::fabs(east - nearby->east) - nearby->halfEast - kAirfieldMargin);
     const double t = std::min(1.0, std::max(dn, de) / (3.0 * kAirfieldMargin));
-    height = -zone->down + t * (height + zone->down);
+    height = -nearby->down + t * (height + nearby->down);
   }
-  return float(std::max(height, 0.0));
+  return std::max(height, 0.0);
+}
+
+// Each quick sine moves the height by at most about 2e4 kQuickSineError
+// (ridges and valleys 4,200 ft deep, a rise of 6,500 ft over the 40 miles
+// from the coast), and the sums round apart by well under 1e-10 ft: the
+// library sine's height lies within this of the quick one.
+constexpr double kHeightDoubt = 1e-8;
+
+// The height as a float, bit for bit the one worked out with the library's
+// sine. Only a point within four margins of an airfield lies on its level
+// ground or blends into it, so a point further from every airfield (most
+// points) looks for one once.
+float HeightAt(double north, double east) {
+  const Zone* nearby = ZoneAt(north, east, 4.0 * kAirfieldMargin);
+  if (nearby) {
+    if (const Zone* zone = ZoneAt(north, east, kAirfieldMargin)) return float(-zone->down);
+  }
+  return Settled(
+      HeightWith(north, east, QuickInland(north, east), nearby, QuickSine{}), kHeightDoubt,
+      [](double height) { return float(height); },
+      [&] { return HeightWith(north, east, InlandAt(north, east, LibrarySine{}), nearby, LibrarySine{}); });
 }
 
 // HeightAt of the points asked lately on this thread: a shaded picture asks

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 #include "core/process_ids.h"
 #include "sim/training/range_targets.h"
@@ -342,7 +344,7 @@ void AddEnemyPairOnTheRoute(CMissionFile& mission, const Sortie& sortie, float o
                          player.Route.Points[0].Y});
 }
 
-CMissionFile SortieMission(const Sortie& sortie) {
+CMissionFile MakeSortieMission(const Sortie& sortie) {
   CMissionFile mission = NewMission();
   const HomeField& home = sortie.field ? *sortie.field : kHomeFields[sortie.side];
   const float outbound = sortie.field ? home.runwayHeading : (sortie.side == kFriendly ? 0.0f : 180.0f);
@@ -385,6 +387,20 @@ CMissionFile SortieMission(const Sortie& sortie) {
   AddSortieObjectives(mission, home, enemies);
   mission.Environment = {-1.0f, -1.0f, 1, 0, 0, 3600.0f};
   return mission;
+}
+
+// The mission of a sortie, made on a thread's first ask and kept for it: the
+// files, pages, maps and briefings of a career's missions ask for the same
+// few sorties again and again, and each is made by sampling the relief along
+// its legs.
+CMissionFile SortieMission(const Sortie& sortie) {
+  using Key = std::tuple<int32_t, int32_t, int32_t, int32_t, bool, double, const HomeField*>;
+  thread_local std::map<Key, CMissionFile> made;
+  const Key key{sortie.playerType, sortie.wingmanType, sortie.enemyType, sortie.side,
+                sortie.onRunway,   sortie.patrolMiles, sortie.field};
+  auto found = made.find(key);
+  if (found == made.end()) found = made.emplace(key, MakeSortieMission(sortie)).first;
+  return found->second;
 }
 
 // The pilot record's aircraft codes 0..7 as type codes, with the enemy each

@@ -6,6 +6,7 @@
 
 #include "audio/stream_table.h"
 #include "core/sound_ids.h"
+#include "tools/writers/quick_sine.h"
 
 namespace writers {
 namespace {
@@ -14,6 +15,18 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr uint32_t kRate = 22050;
 constexpr uint32_t kVoiceRate = 11025;  // voices and radio sound thinner
 
+// The quick sines move a sample by at most 1.2e4 kQuickSineError, and the
+// sums round apart by well under 1e-11: the library sines' sample lies
+// within this of the quick one.
+constexpr double kSampleDoubt = 1e-8;
+
+// A sample worked out by `sample` with a sine, as the library's sine gives it.
+template <class Sample>
+int16_t SampleValue(Sample sample) {
+  return int16_t(Settled(sample(QuickSine{}), kSampleDoubt, [](double value) { return std::lround(value); },
+                         [&] { return sample(LibrarySine{}); }));
+}
+
 // A tone with a short fade in and out, so the stream starts and ends softly.
 std::vector<int16_t> Tone(double hz, double seconds, uint32_t rate) {
   const uint32_t frames = uint32_t(rate * seconds);
@@ -21,8 +34,10 @@ std::vector<int16_t> Tone(double hz, double seconds, uint32_t rate) {
   for (uint32_t i = 0; i < frames; ++i) {
     const double t = double(i) / rate;
     const double fade = std::min({1.0, t * 50.0, (seconds - t) * 50.0});
-    const double wave = std::sin(2 * kPi * hz * t) + 0.3 * std::sin(4 * kPi * hz * t);
-    values[i] = int16_t(std::lround(9000.0 * fade * wave));
+    values[i] = SampleValue([&](auto sine) {
+      const double wave = sine(2 * kPi * hz * t) + 0.3 * sine(4 * kPi * hz * t);
+      return 9000.0 * fade * wave;
+    });
   }
   return values;
 }
@@ -36,8 +51,11 @@ std::vector<int16_t> Tune(int piece) {
     const double t = double(i) / kRate;
     const int note = (int(t * 4) * (piece + 3)) % 8;
     const double inNote = std::fmod(t * 4, 1.0);
-    const double melody = std::sin(2 * kPi * scale[note] * t) * std::exp(-3.0 * inNote);
-    values[i] = int16_t(std::lround(7000.0 * melody + 3000.0 * std::sin(2 * kPi * 131.0 * (piece + 1) * t)));
+    const double envelope = std::exp(-3.0 * inNote);
+    values[i] = SampleValue([&](auto sine) {
+      const double melody = sine(2 * kPi * scale[note] * t) * envelope;
+      return 7000.0 * melody + 3000.0 * sine(2 * kPi * 131.0 * (piece + 1) * t);
+    });
   }
   return values;
 }
