@@ -31,6 +31,9 @@
 //   kelvo-hostile-peer flood LINK_PORT FILE
 //     opens links to the host's link port that never say who they are, as
 //     fast as it can, a few hundred held at a time, until FILE exists.
+//   kelvo-hostile-peer lossy HOST_ENUMERATION_PORT ENUMERATION_PORT FILE
+//     a lossy link between a joiner and the host (lossy_link.h) until FILE
+//     exists.
 // Every mode is bounded in time (and the flood in links); it prints what it
 // did and exits 0, or 1 when it could not do it.
 
@@ -49,6 +52,7 @@
 
 #include "net/messages/net_message.h"
 #include "platform/byte_order.h"
+#include "tests/net/hostile_peer/lossy_link.h"
 #include "tests/net/lan_session_fixture.h"
 
 namespace {
@@ -394,10 +398,11 @@ int Flood(uint16_t linkPort, const std::string& file) {
 
 int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
-  if (argc != (mode == "greet" ? 6 : 4)) {
+  if (argc != (mode == "greet" ? 6 : mode == "lossy" ? 5 : 4)) {
     std::fputs("usage: kelvo-hostile-peer hijack|kills|trust ENUMERATION_PORT FILE\n"
                "       kelvo-hostile-peer greet ENUMERATION_PORT FILE HOST_LINK_PORT JOINER_LINK_PORT\n"
-               "       kelvo-hostile-peer flood LINK_PORT FILE\n",
+               "       kelvo-hostile-peer flood LINK_PORT FILE\n"
+               "       kelvo-hostile-peer lossy HOST_ENUMERATION_PORT ENUMERATION_PORT FILE\n",
                stderr);
     return 2;
   }
@@ -405,6 +410,7 @@ int main(int argc, char** argv) {
   if (mode == "greet") {
     return Greet(port, argv[3], static_cast<uint16_t>(std::atoi(argv[4])), static_cast<uint16_t>(std::atoi(argv[5])));
   }
+  if (mode == "lossy") return RelayThroughLossyLink(port, static_cast<uint16_t>(std::atoi(argv[3])), argv[4]);
   if (mode == "hijack") return Hijack(port, argv[3]);
   if (mode == "kills") return Kills(port, argv[3]);
   if (mode == "trust") return Trust(port, argv[3]);
