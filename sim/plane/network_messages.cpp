@@ -162,13 +162,18 @@ void ReadGunFire(CPlaneObject& plane, const Received& r) {
 
 // The damage of a plane as the machine that flies it reports it: taken for
 // a plane not flown here, once it has been in the flight for 20 s. No other
-// machine speaks for a plane's damage.
+// machine speaks for a plane's damage. The debug trace names the slot, the
+// damage taken and its sender.
 void ReadStaleState(CPlaneObject& plane, const Received& r) {
   const float damage = r.Float(kStaleDamageOffset);
   const int32_t slot = r.Int(kStaleSlotOffset);
   if (!world_limits::IsDamage(damage) || slot != plane.nPlaneId || plane.bLocal || plane.bHuman) return;
   if (!HoldsSlot(*plane.pGame, r.sender, slot)) return;
-  if (plane.pExecuteList->FrameTime - plane.fSpawnTime > kStaleAcceptDelay) plane.fDamage = damage;
+  if (plane.pExecuteList->FrameTime - plane.fSpawnTime <= kStaleAcceptDelay) return;
+  plane.fDamage = damage;
+  char line[64];
+  std::snprintf(line, sizeof line, "DMG - slot %d damage %.0f from %X\n", slot, double(damage), r.sender);
+  platform::OutputDebugTrace(line);
 }
 
 void ReadBailOut(CPlaneObject& plane, const Received& r) {

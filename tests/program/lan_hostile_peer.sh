@@ -18,6 +18,8 @@
 #   in two seconds give at most one kill, and through all of it and a flood
 #   of small messages neither player's view of the other goes silent for
 #   more than two seconds, unless the other's own frames ran that late.
+#   Its damage of the host's and the joiner's aircraft comes once they have
+#   flown long enough for a damage message to count, and neither takes it.
 # - greet: a peer joins in flight, then a newcomer of its own joins; before
 #   the newcomer links the joiner, the peer greets the joiner as the
 #   newcomer with the token the host told it, and after the newcomer has
@@ -134,6 +136,7 @@ for pair in "$host_trace $join_trace" "$join_trace $host_trace"; do
   done
 done
 grep -q "^RCV - 10 from $trust " "$join_trace" || fail "the forged damage never reached the joiner"
+! grep -q "^DMG - .* from $trust$" "$host_trace" "$join_trace" || fail "an honest machine took the forged damage"
 grep -q "^NET - refused a plane state of slot 1 from $trust: not its holder" "$host_trace" ||
   fail "the host did not refuse the states of the joiner's slot"
 grep -q "^RCV - 12 from $trust " "$host_trace" || fail "the small messages never reached the host"

@@ -13,10 +13,11 @@
 //     reading the members' plane states, speaks for what it does not own:
 //     rounds from its never-flown place starting ahead of the joiner and
 //     aimed at him; states of the joiner's slot stamped far ahead, 500 a
-//     second, to the host; damage of the host's and the joiner's aircraft; states of its own place at absurd
-//     positions and speeds; an undamaged state and a kill crediting the host
-//     in turn, ten times in 2 s; small left-battle messages, thousands a
-//     second, to the host. Leaves 3 s later.
+//     second, to the host; states of its own place at absurd positions and
+//     speeds; an undamaged state and a kill crediting the host in turn, ten
+//     times in 2 s; small left-battle messages, thousands a second, to the
+//     host; and, 22 s after FILE appeared, damage of the host's and the
+//     joiner's aircraft. Leaves 3 s later.
 //   kelvo-hostile-peer greet ENUMERATION_PORT FILE HOST_LINK_PORT JOINER_LINK_PORT
 //     once FILE exists joins and links every member; then a newcomer of its
 //     own joins, and before the newcomer links the joiner (the member
@@ -206,6 +207,9 @@ int Kills(uint16_t enumerationPort, const std::string& file) {
 constexpr int32_t kTrustPlace = 6;  // beside the kill peer's
 constexpr int32_t kHostSlot = 0;
 constexpr int32_t kJoinerSlot = 1;
+// A machine takes the damage of a plane it does not fly only once the plane
+// has flown 20 s; the attack comes after that.
+constexpr auto kDamageTakenAfter = std::chrono::seconds(22);
 
 NetPlaneState StateOfPlace(int32_t id, float stamp) {
   NetPlaneState state;
@@ -242,6 +246,7 @@ void RoundsFromNowhere(Links& links, int32_t id, const NetPlaneState& joiner) {
 
 int Trust(uint16_t enumerationPort, const std::string& file) {
   if (!WaitForFile(file)) return std::puts("trust: the game never flew"), 1;
+  const auto flying = Clock::now();
   Links links;
   if (!links.raw.Join("", enumerationPort) || !links.LinkMembers()) return std::puts("trust: no session joined"), 1;
   const int32_t id = links.raw.welcome.YourId;
@@ -273,17 +278,6 @@ int Trust(uint16_t enumerationPort, const std::string& file) {
   }
   std::puts("trust: far-stamped states of the joiner's slot sent");
 
-  for (int i = 0; i < 6; ++i) {
-    for (int32_t slot : {kHostSlot, kJoinerSlot}) {
-      std::vector<uint8_t> stale(static_cast<size_t>(NetMsgSize(NETMSG_STALESTATE)));
-      NetMsgHeader{NETMSG_STALESTATE, 0, id}.Write(stale.data());
-      platform::StoreLEFloat(stale.data() + 12, 1000000.0f);
-      platform::StoreLE32(stale.data() + 16, static_cast<uint32_t>(slot));
-      links.SendToAll(LanFrameType::Data, EncodeData(0, stale.data(), stale.size()));
-    }
-  }
-  std::puts("trust: damage of the others' aircraft sent");
-
   const float now = links.states[kJoinerSlot].Stamp;
   for (int i = 0; i < 10; ++i) {
     NetPlaneState absurd = StateOfPlace(id, now);
@@ -311,6 +305,18 @@ int Trust(uint16_t enumerationPort, const std::string& file) {
     links.Read();
   }
   std::printf("trust: %d left-battle messages sent\n", sent);
+
+  links.Serve(std::chrono::duration_cast<std::chrono::milliseconds>(flying + kDamageTakenAfter - Clock::now()));
+  for (int i = 0; i < 6; ++i) {
+    for (int32_t slot : {kHostSlot, kJoinerSlot}) {
+      std::vector<uint8_t> stale(static_cast<size_t>(NetMsgSize(NETMSG_STALESTATE)));
+      NetMsgHeader{NETMSG_STALESTATE, 0, id}.Write(stale.data());
+      platform::StoreLEFloat(stale.data() + 12, 1000000.0f);
+      platform::StoreLE32(stale.data() + 16, static_cast<uint32_t>(slot));
+      links.SendToAll(LanFrameType::Data, EncodeData(0, stale.data(), stale.size()));
+    }
+  }
+  std::puts("trust: damage of the others' aircraft sent");
   links.Serve(std::chrono::seconds(3));
   return 0;
 }
