@@ -120,21 +120,9 @@ for trace in "$host_trace" "$join_trace"; do
   [ "$(grep -c "^KIL - from $trust " "$trace")" -le 1 ] || fail "$trace: more than one life ended in two seconds"
 done
 # Silence: a gap between two states of the other player counts only when
-# neither run's own lateness explains it: the sender traced the state that
-# ends it as sent late (its frames stalled, as a loaded machine makes them),
-# or the receiver traced a state of an honest sender stamped within the gap
-# as dropped while its own frames fell behind. Any other gap is a state lost
-# or held back on the way.
-for pair in "$host_trace $join_trace" "$join_trace $host_trace"; do
-  set -- $pair
-  sed -n 's/^STA - .* from \([0-9.]*\) until \([0-9.]*\)$/\1 \2/p' "$1" | while read -r from until; do
-    grep -q "^NET - own state sent .* until $until$" "$2" && continue
-    sed -n 's/^RCV - dropped a plane state of \([0-9A-F]*\) stamped \([0-9.]*\): .*/\1 \2/p' "$1" |
-      awk -v from="$from" -v until="$until" -v peer="$trust" \
-        '$1 != peer && $2 > from && $2 < until { behind = 1 } END { exit !behind }' && continue
-    fail "$1: a player went silent: $(grep "^STA - .* until $until$" "$1")"
-  done
-done
+# neither run's own lateness explains it (check_silences); the peer's
+# dropped states excuse none.
+check_silences "$host_trace" "$join_trace" "$trust"
 grep -q "^RCV - 10 from $trust " "$join_trace" || fail "the forged damage never reached the joiner"
 ! grep -q "^DMG - .* from $trust$" "$host_trace" "$join_trace" || fail "an honest machine took the forged damage"
 grep -q "^NET - refused a plane state of slot 1 from $trust: not its holder" "$host_trace" ||

@@ -7,8 +7,7 @@
 # got every round the other fired, none dropped, from where the shooter
 # was, that each run showed the other's aircraft where it flew and refused
 # none of its states, and that a player's states went silent on the other
-# run only while that player's own run stood still (a frame as long as the
-# silence, less the second a flying aircraft may go between states).
+# run only when either run's own lateness explains it (check_silences).
 # Usage: lan_lossy_link.sh KELVORYN MAKE_DATA HOST_SCRIPT JOIN_SCRIPT WORK_FOLDER HOSTILE_PEER
 set -eu
 kelvoryn=$1 make_data=$2 work=$5 peer=$6 players=2 frames=3000
@@ -68,14 +67,6 @@ for flyer in "$host_trace" "$join_trace"; do
   [ "$2" -le 100 ] || fail "$viewer showed $flyer's aircraft $2 ft from where it flew"
   ! grep -q "^GUN - dropped a round" "$viewer" || fail "$viewer dropped an honest round"
   ! grep -q "^NET - refused a plane state" "$viewer" || fail "$viewer refused an honest state: $(grep "^NET - " "$viewer" | head -1)"
-
-  # A silence of S s in the flyer's states: the flyer sends at least once a
-  # second of its flight, so it stood still for at least S - 1 s in one
-  # frame (its own positions are traced each frame with the network clock).
-  grep "^STA - " "$viewer" | while read -r _ _ _ _ _ _ silence _; do
-    awk -v silence="$silence" '
-      $1 == "POS" && $5 == 1 { if (previous != "" && $4 - previous >= silence - 1.1) stood = 1; previous = $4 }
-      END { exit !stood }' "$flyer" || fail "$viewer: $flyer's states went silent for $silence s while it flew on"
-  done
 done
+check_silences "$host_trace" "$join_trace"
 echo "lan lossy link: ok"

@@ -228,6 +228,26 @@ round_error() {  # FLYER_TRACE VIEWER_TRACE
     }
     END { printf "%d %.0f\n", samples, worst }' "$2"
 }
+# A gap between two states of the other player (traced "STA - ") counts
+# only when neither run's own lateness explains it: the sender traced the
+# state that ends it as sent late (its frames stalled, as a loaded machine
+# makes them), or the receiver traced a state of an honest sender (any but
+# PEER) stamped within the gap as dropped while its own frames fell behind.
+# Any other gap is a state lost or held back on the way.
+check_silences() {  # TRACE OTHER_TRACE [PEER]
+  peer=${3:-none}
+  for pair in "$1 $2" "$2 $1"; do
+    set -- $pair
+    sed -n 's/^STA - .* from \([0-9.]*\) until \([0-9.]*\)$/\1 \2/p' "$1" | while read -r from until; do
+      grep -q "^NET - own state sent .* until $until$" "$2" && continue
+      sed -n 's/^RCV - dropped a plane state of \([0-9A-F]*\) stamped \([0-9.]*\): .*/\1 \2/p' "$1" |
+        awk -v from="$from" -v until="$until" -v peer="$peer" \
+          '$1 != peer && $2 > from && $2 < until { behind = 1 } END { exit !behind }' && continue
+      fail "$1: a player went silent: $(grep "^STA - .* until $until$" "$1")"
+    done
+  done
+}
+
 # Share of the pixels near a colour in an area of a captured frame, above 1%.
 has_colour() {  # FOLDER PASS AREA COLOUR
   share=$(convert "$work/$1/capture/frame-$2.png" -crop "$3" +repage -fuzz 10% -fill black +opaque "$4" \
