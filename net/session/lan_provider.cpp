@@ -471,8 +471,12 @@ bool LanProvider::HandlePendingFrame(PendingLink& pending, LanFrame& frame) {
   }
   if (frame.Type == LanFrameType::Hello) {
     pending.Hello = DecodeHello(frame.Payload);
+    if (!pending.Hello) return false;
     // A link claiming a member's id, or this one's, is an impostor.
-    if (!pending.Hello || pending.Hello->Id == ownId_ || FindPeer(pending.Hello->Id)) return false;
+    if (pending.Hello->Id == ownId_ || FindPeer(pending.Hello->Id)) {
+      Trace("refused a greeting as member", pending.Hello->Id);
+      return false;
+    }
     AcceptAdmitted(pending);
     return true;
   }
@@ -510,12 +514,19 @@ void LanProvider::AdmitJoiner(PendingLink& pending, const LanJoin& join) {
   sink_.DeliverSystemMessage(PlayerSystemMessage(DPSYS_CREATEPLAYERORGROUP, newcomer.Id));
 }
 
+// A greeting waits for the host's word of its newcomer; once that has come,
+// a token other than the one the host made for this pair is another
+// member's (or made up), and the link is refused.
 void LanProvider::AcceptAdmitted(PendingLink& pending) {
   if (!pending.Hello || !pending.Link.IsOpen()) return;
-  auto admitted = std::find_if(admissions_.begin(), admissions_.end(), [&](const Admission& admission) {
-    return admission.Member.Id == pending.Hello->Id && admission.Token == pending.Hello->Token;
-  });
+  auto admitted = std::find_if(admissions_.begin(), admissions_.end(),
+                               [&](const Admission& admission) { return admission.Member.Id == pending.Hello->Id; });
   if (admitted == admissions_.end() || FindPeer(pending.Hello->Id)) return;
+  if (admitted->Token != pending.Hello->Token) {
+    Trace("refused a greeting with a wrong token as", pending.Hello->Id);
+    pending.bDone = true;
+    return;
+  }
   auto peer = std::make_unique<Peer>();
   peer->Id = admitted->Member.Id;
   peer->Order = admitted->Member.Order;

@@ -161,7 +161,8 @@ void ReadGunFire(CPlaneObject& plane, const Received& r) {
 
 // The damage of a plane as the machine that flies it reports it: taken for
 // a plane not flown here, once it has been in the flight for 20 s. No other
-// machine speaks for a plane's damage.
+// machine speaks for a plane's damage. The debug trace names the slot, the
+// damage taken and its sender.
 void ReadStaleState(CPlaneObject& plane, const Received& r) {
   const std::optional<NetStaleState> stale = r.As<NetStaleState>();
   if (!stale || !world_limits::IsDamage(stale->Damage) || stale->Slot != plane.nPlaneId || plane.bLocal ||
@@ -169,7 +170,11 @@ void ReadStaleState(CPlaneObject& plane, const Received& r) {
     return;
   }
   if (!HoldsSlot(*plane.pGame, r.sender, stale->Slot)) return;
-  if (plane.pExecuteList->FrameTime - plane.fSpawnTime > kStaleAcceptDelay) plane.fDamage = stale->Damage;
+  if (plane.pExecuteList->FrameTime - plane.fSpawnTime <= kStaleAcceptDelay) return;
+  plane.fDamage = stale->Damage;
+  char line[64];
+  std::snprintf(line, sizeof line, "DMG - slot %d damage %.0f from %X\n", stale->Slot, double(stale->Damage), r.sender);
+  platform::OutputDebugTrace(line);
 }
 
 void ReadBailOut(CPlaneObject& plane, const Received& r) {

@@ -18,6 +18,15 @@
 #   in two seconds give at most one kill, and through all of it and a flood
 #   of small messages neither player's view of the other goes silent for
 #   more than two seconds, unless the other's own frames ran that late.
+#   Its damage of the host's and the joiner's aircraft comes once they have
+#   flown long enough for a damage message to count, and neither takes it.
+# - greet: a peer joins in flight, then a newcomer of its own joins; before
+#   the newcomer links the joiner, the peer greets the joiner as the
+#   newcomer with the token the host told it, and after the newcomer has
+#   linked (0.3 s late) as the host, as itself again and with the
+#   newcomer's own greeting replayed, and greets the host as the joiner:
+#   each greeting is refused and traced, a kill sent under it counts
+#   nowhere, and the newcomer's own greeting is taken.
 # Usage: lan_hostile_peer.sh KELVORYN MAKE_DATA HOST_SCRIPT JOIN_SCRIPT WORK_FOLDER HOSTILE_PEER
 set -eu
 kelvoryn=$1 make_data=$2 work=$5 peer=$6 players=2 frames=3000
@@ -58,8 +67,16 @@ sleep 1
 touch "$work/flooding"
 "$peer" kills "$port" "$flying" > "$work/kills.txt" 2>&1 & peers="$peers $!"
 "$peer" trust "$port" "$flying" > "$work/trust.txt" 2>&1 & peers="$peers $!"
+waited=0
+until join_link_port=$(sed -n 's/^LAN: listening on TCP port \([0-9]*\)$/\1/p' "$work/join1/trace.txt" | head -1) &&
+  [ -n "$join_link_port" ]; do
+  [ $waited -lt 600 ] || fail "the joiner never listened"
+  sleep 0.1
+  waited=$((waited + 1))
+done
+"$peer" greet "$port" "$flying" "$link_port" "$join_link_port" > "$work/greet.txt" 2>&1 & peers="$peers $!"
 finish_lan_game
-for p in $peers; do wait "$p" || fail "a hostile peer failed: $(cat "$work"/hijack.txt "$work"/flood.txt "$work"/kills.txt "$work"/trust.txt)"; done
+for p in $peers; do wait "$p" || fail "a hostile peer failed: $(cat "$work"/hijack.txt "$work"/flood.txt "$work"/kills.txt "$work"/trust.txt "$work"/greet.txt)"; done
 peers=""
 
 for folder in host join1; do
@@ -103,23 +120,28 @@ for trace in "$host_trace" "$join_trace"; do
   [ "$(grep -c "^KIL - from $trust " "$trace")" -le 1 ] || fail "$trace: more than one life ended in two seconds"
 done
 # Silence: a gap between two states of the other player counts only when
-# neither run's own lateness explains it: the sender traced the state that
-# ends it as sent late (its frames stalled, as a loaded machine makes them),
-# or the receiver traced a state of an honest sender stamped within the gap
-# as dropped while its own frames fell behind. Any other gap is a state lost
-# or held back on the way.
-for pair in "$host_trace $join_trace" "$join_trace $host_trace"; do
-  set -- $pair
-  sed -n 's/^STA - .* from \([0-9.]*\) until \([0-9.]*\)$/\1 \2/p' "$1" | while read -r from until; do
-    grep -q "^NET - own state sent .* until $until$" "$2" && continue
-    sed -n 's/^RCV - dropped a plane state of \([0-9A-F]*\) stamped \([0-9.]*\): .*/\1 \2/p' "$1" |
-      awk -v from="$from" -v until="$until" -v peer="$trust" \
-        '$1 != peer && $2 > from && $2 < until { behind = 1 } END { exit !behind }' && continue
-    fail "$1: a player went silent: $(grep "^STA - .* until $until$" "$1")"
-  done
-done
+# neither run's own lateness explains it (check_silences); the peer's
+# dropped states excuse none.
+check_silences "$host_trace" "$join_trace" "$trust"
 grep -q "^RCV - 10 from $trust " "$join_trace" || fail "the forged damage never reached the joiner"
+! grep -q "^DMG - .* from $trust$" "$host_trace" "$join_trace" || fail "an honest machine took the forged damage"
 grep -q "^NET - refused a plane state of slot 1 from $trust: not its holder" "$host_trace" ||
   fail "the host did not refuse the states of the joiner's slot"
 grep -q "^RCV - 12 from $trust " "$host_trace" || fail "the small messages never reached the host"
+
+# Greet: each greeting under another's name was refused and traced, nothing
+# sent under one counted, and the newcomer's own greeting was taken.
+set -- $(sed -n 's/^greet: member \([0-9A-F]*\), newcomer \([0-9A-F]*\), joiner \([0-9A-F]*\), host \([0-9A-F]*\)$/\1 \2 \3 \4/p' \
+  "$work/greet.txt")
+[ $# = 4 ] || fail "the greeting peer never greeted: $(cat "$work/greet.txt")"
+member=$1 newcomer=$2 joiner=$3 host=$4
+grep -q "^LAN: refused a greeting with a wrong token as $newcomer$" "$join_trace" ||
+  fail "the joiner did not refuse a member's greeting as the newcomer: $(cat "$work/greet.txt")"
+for id in $host $member $newcomer; do
+  grep -q "^LAN: refused a greeting as member $id$" "$join_trace" || fail "the joiner did not refuse a greeting as $id"
+  ! grep -q "^RCV - 13 from $id " "$join_trace" || fail "the joiner took a kill sent under $id's greeting"
+done
+grep -q "^LAN: refused a greeting as member $joiner$" "$host_trace" || fail "the host did not refuse a greeting as the joiner"
+! grep -q "^RCV - 13 from $joiner " "$host_trace" || fail "the host took a kill sent under the joiner's greeting"
+grep -q "^RCV - 0 from $newcomer " "$join_trace" || fail "the joiner did not take the newcomer's own greeting"
 echo "lan hostile peer: ok"

@@ -160,6 +160,94 @@ first_new_host() {
   echo $new_host
 }
 
+# How far a run shows another player's aircraft from where that player flies
+# it, in feet: each remote position against the flyer's own positions,
+# interpolated between the two frames around the same network clock. The
+# viewer reckons a remote aircraft from the last state it has (the trace
+# names its stamp), and a frame longer than the flight's longest step
+# (0.2 s) moves an aircraft less than the clock advanced; so a position
+# counts only when the viewer's frame was no longer than that and showed
+# the aircraft the frame before too (not parked, nor just come into its
+# flight), the viewer's clock ran forward over both frames (not set back by
+# the host), the viewer took no clock from the host in that frame (its
+# aircraft are reckoned to the frame's earlier clock, and follow a new one
+# from the next frame), and the flyer had no longer frame from the one that
+# sent the state to the position's clock.
+# Then the comparison holds at any frame rate; in a slow build fewer frames
+# qualify. The comparison ends when the host changes, as the new host's
+# clock takes over. Prints the samples compared and the worst distance.
+view_error() {  # FLYER_TRACE VIEWER_TRACE
+  awk -v flyer="$1" '
+    BEGIN {
+      while ((getline line < flyer) > 0) {
+        split(line, f, " ")
+        if (f[1] != "POS" || f[5] != 1) continue
+        n++; c[n] = f[4]; x[n] = f[6]; y[n] = f[7]; z[n] = f[8]; slot = f[3]
+        long[n] = n > 1 && c[n] - c[n - 1] > 0.2 ? c[n] : long[n - 1]
+      }
+    }
+    /^SND - 15 |^RCV - 15 / { exit }
+    /^RCV - [68] from / { took_clock = 1 }
+    $1 == "POS" && $4 != frame { older = previous; previous = frame; frame = $4; clock_taken = took_clock; took_clock = 0 }
+    $1 == "POS" && $3 == slot && $5 == 0 {
+      before = shown; shown = $6 < -900000 ? "" : $4
+      if (shown == "" || n < 2 || previous == "" || before != previous || clock_taken) next
+      t = $4
+      if (t - previous > 0.2 || t <= previous || previous <= older || t < c[1] || t > c[n] || $9 > t) next
+      lo = 1; hi = n
+      while (hi - lo > 1) { mid = int((lo + hi) / 2); if (c[mid] <= t) lo = mid; else hi = mid }
+      if (c[hi] - c[lo] > 0.2 || long[lo] >= $9) next
+      k = c[hi] > c[lo] ? (t - c[lo]) / (c[hi] - c[lo]) : 0
+      dx = $6 - (x[lo] + k * (x[hi] - x[lo])); dy = $7 - (y[lo] + k * (y[hi] - y[lo])); dz = $8 - (z[lo] + k * (z[hi] - z[lo]))
+      d = sqrt(dx * dx + dy * dy + dz * dz)
+      if (d > worst) worst = d
+      samples++
+    }
+    END { printf "%d %.0f\n", samples, worst }' "$2"
+}
+# How far from its shooter each round a flyer fired starts on a viewer, in
+# feet: the round's start against where the flyer flew at the network clock
+# the round was fired at (a run fires in a frame it traces with that
+# clock), so neither the time the round took between the runs nor the
+# frame rates count. A round whose clock the flyer never traced is not
+# counted. Prints the rounds compared and the worst distance.
+round_error() {  # FLYER_TRACE VIEWER_TRACE
+  awk -v flyer="$1" '
+    BEGIN {
+      while ((getline line < flyer) > 0) {
+        split(line, f, " ")
+        if (f[1] != "POS" || f[5] != 1) continue
+        x[f[4]] = f[6]; y[f[4]] = f[7]; z[f[4]] = f[8]; slot = f[3]
+      }
+    }
+    $1 == "GUN" && $3 == slot && ($8 in x) {
+      dx = $5 - x[$8]; dy = $6 - y[$8]; dz = $7 - z[$8]
+      d = sqrt(dx * dx + dy * dy + dz * dz)
+      if (d > worst) worst = d
+      samples++
+    }
+    END { printf "%d %.0f\n", samples, worst }' "$2"
+}
+# A gap between two states of the other player (traced "STA - ") counts
+# only when neither run's own lateness explains it: the sender traced the
+# state that ends it as sent late (its frames stalled, as a loaded machine
+# makes them), or the receiver traced a state of an honest sender (any but
+# PEER) stamped within the gap as dropped while its own frames fell behind.
+# Any other gap is a state lost or held back on the way.
+check_silences() {  # TRACE OTHER_TRACE [PEER]
+  peer=${3:-none}
+  for pair in "$1 $2" "$2 $1"; do
+    set -- $pair
+    sed -n 's/^STA - .* from \([0-9.]*\) until \([0-9.]*\)$/\1 \2/p' "$1" | while read -r from until; do
+      grep -q "^NET - own state sent .* until $until$" "$2" && continue
+      sed -n 's/^RCV - dropped a plane state of \([0-9A-F]*\) stamped \([0-9.]*\): .*/\1 \2/p' "$1" |
+        awk -v from="$from" -v until="$until" -v peer="$peer" \
+          '$1 != peer && $2 > from && $2 < until { behind = 1 } END { exit !behind }' && continue
+      fail "$1: a player went silent: $(grep "^STA - .* until $until$" "$1")"
+    done
+  done
+}
+
 # Share of the pixels near a colour in an area of a captured frame, above 1%.
 has_colour() {  # FOLDER PASS AREA COLOUR
   share=$(convert "$work/$1/capture/frame-$2.png" -crop "$3" +repage -fuzz 10% -fill black +opaque "$4" \

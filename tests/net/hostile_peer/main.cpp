@@ -13,16 +13,32 @@
 //     reading the members' plane states, speaks for what it does not own:
 //     rounds from its never-flown place starting ahead of the joiner and
 //     aimed at him; states of the joiner's slot stamped far ahead, 500 a
-//     second, to the host; damage of the host's and the joiner's aircraft; states of its own place at absurd
-//     positions and speeds; an undamaged state and a kill crediting the host
-//     in turn, ten times in 2 s; small left-battle messages, thousands a
-//     second, to the host. Leaves 3 s later.
+//     second, to the host; states of its own place at absurd positions and
+//     speeds; an undamaged state and a kill crediting the host in turn, ten
+//     times in 2 s; small left-battle messages, thousands a second, to the
+//     host; and, 22 s after FILE appeared, damage of the host's and the
+//     joiner's aircraft. Leaves 3 s later.
+//   kelvo-hostile-peer greet ENUMERATION_PORT FILE HOST_LINK_PORT JOINER_LINK_PORT
+//     once FILE exists joins and links every member; then a newcomer of its
+//     own joins, and before the newcomer links the joiner (the member
+//     listening at JOINER_LINK_PORT) the member greets the joiner as the
+//     newcomer with the token the host told it for the newcomer. The
+//     newcomer links 0.3 s later with its own token and claims a free place;
+//     then the joiner is greeted as the host, as the member again and with
+//     the newcomer's own greeting replayed, and the host as the joiner. Each
+//     greeting is followed by a kill crediting the joiner's place under the
+//     name it claimed, and is printed "refused" when the link was closed
+//     within a second. Leaves 2 s later.
 //   kelvo-hostile-peer flood LINK_PORT FILE
 //     opens links to the host's link port that never say who they are, as
 //     fast as it can, a few hundred held at a time, until FILE exists.
+//   kelvo-hostile-peer lossy HOST_ENUMERATION_PORT ENUMERATION_PORT FILE
+//     a lossy link between a joiner and the host (lossy_link.h) until FILE
+//     exists.
 // Every mode is bounded in time (and the flood in links); it prints what it
 // did and exits 0, or 1 when it could not do it.
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -30,12 +46,14 @@
 #include <deque>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "core/net_message.h"
 #include "platform/byte_order.h"
+#include "tests/net/hostile_peer/lossy_link.h"
 #include "tests/net/lan_session_fixture.h"
 
 namespace {
@@ -79,6 +97,7 @@ struct Links {
   std::vector<IoHandle> members;
   std::map<const IoHandle*, LanFrameReader> readers;
   std::map<int32_t, NetPlaneState> states;  // the latest state of each slot read
+  std::vector<LanAdmit> admits;             // the newcomers the host told of
 
   std::vector<const IoHandle*> All() const {
     std::vector<const IoHandle*> all{&raw.link};
@@ -115,7 +134,8 @@ struct Links {
     }
   }
 
-  // Reads what every link sent, keeping the latest plane state of each slot.
+  // Reads what every link sent, keeping the latest plane state of each slot
+  // and the host's word of each newcomer.
   void Read() {
     for (const IoHandle* link : All()) {
       uint8_t bytes[4096];
@@ -125,6 +145,10 @@ struct Links {
       }
       LanFrame frame;
       while (readers[link].Next(frame) == LanFrameReader::Result::Frame) {
+        if (frame.Type == LanFrameType::Admit) {
+          if (std::optional<LanAdmit> admit = DecodeAdmit(frame.Payload)) admits.push_back(*admit);
+          continue;
+        }
         if (frame.Type != LanFrameType::Data) continue;
         std::optional<LanData> data = DecodeData(frame.Payload);
         if (!data) continue;
@@ -183,6 +207,9 @@ int Kills(uint16_t enumerationPort, const std::string& file) {
 constexpr int32_t kTrustPlace = 6;  // beside the kill peer's
 constexpr int32_t kHostSlot = 0;
 constexpr int32_t kJoinerSlot = 1;
+// A machine takes the damage of a plane it does not fly only once the plane
+// has flown 20 s; the attack comes after that.
+constexpr auto kDamageTakenAfter = std::chrono::seconds(22);
 
 NetPlaneState StateOfPlace(int32_t id, float stamp) {
   NetPlaneState state;
@@ -219,6 +246,7 @@ void RoundsFromNowhere(Links& links, int32_t id, const NetPlaneState& joiner) {
 
 int Trust(uint16_t enumerationPort, const std::string& file) {
   if (!WaitForFile(file)) return std::puts("trust: the game never flew"), 1;
+  const auto flying = Clock::now();
   Links links;
   if (!links.raw.Join("", enumerationPort) || !links.LinkMembers()) return std::puts("trust: no session joined"), 1;
   const int32_t id = links.raw.welcome.YourId;
@@ -250,17 +278,6 @@ int Trust(uint16_t enumerationPort, const std::string& file) {
   }
   std::puts("trust: far-stamped states of the joiner's slot sent");
 
-  for (int i = 0; i < 6; ++i) {
-    for (int32_t slot : {kHostSlot, kJoinerSlot}) {
-      std::vector<uint8_t> stale(static_cast<size_t>(NetMsgSize(NETMSG_STALESTATE)));
-      NetMsgHeader{NETMSG_STALESTATE, 0, id}.Write(stale.data());
-      platform::StoreLEFloat(stale.data() + 12, 1000000.0f);
-      platform::StoreLE32(stale.data() + 16, static_cast<uint32_t>(slot));
-      links.SendToAll(LanFrameType::Data, EncodeData(0, stale.data(), stale.size()));
-    }
-  }
-  std::puts("trust: damage of the others' aircraft sent");
-
   const float now = links.states[kJoinerSlot].Stamp;
   for (int i = 0; i < 10; ++i) {
     NetPlaneState absurd = StateOfPlace(id, now);
@@ -288,7 +305,84 @@ int Trust(uint16_t enumerationPort, const std::string& file) {
     links.Read();
   }
   std::printf("trust: %d left-battle messages sent\n", sent);
+
+  links.Serve(std::chrono::duration_cast<std::chrono::milliseconds>(flying + kDamageTakenAfter - Clock::now()));
+  for (int i = 0; i < 6; ++i) {
+    for (int32_t slot : {kHostSlot, kJoinerSlot}) {
+      std::vector<uint8_t> stale(static_cast<size_t>(NetMsgSize(NETMSG_STALESTATE)));
+      NetMsgHeader{NETMSG_STALESTATE, 0, id}.Write(stale.data());
+      platform::StoreLEFloat(stale.data() + 12, 1000000.0f);
+      platform::StoreLE32(stale.data() + 16, static_cast<uint32_t>(slot));
+      links.SendToAll(LanFrameType::Data, EncodeData(0, stale.data(), stale.size()));
+    }
+  }
+  std::puts("trust: damage of the others' aircraft sent");
   links.Serve(std::chrono::seconds(3));
+  return 0;
+}
+
+constexpr int32_t kNewcomerPlace = 7;
+
+// A link to the member listening at the port that greets it as the id with
+// the token and then sends a kill crediting the joiner's place under that
+// id; whether the member closed it at once.
+const char* Greeting(uint16_t port, int32_t id, uint64_t token) {
+  kelvo_test::RawPeer impostor;
+  impostor.link = platform::net::ConnectTcp({platform::net::kLoopbackAddress, port}, 2000);
+  impostor.SendFrame(LanFrameType::Hello, EncodeHello({id, token}));
+  impostor.SendFrame(LanFrameType::Data, DataFrame(NETMSG_KILL, NetSlotNotice{{NETMSG_KILL, 0, id}, kJoinerSlot}));
+  return impostor.ClosedWithin(1000) ? "refused" : "kept";
+}
+
+// The host's word of the newcomer to the member, within 5 s.
+std::optional<LanAdmit> AdmitOf(Links& member, int32_t newcomer) {
+  const auto end = Clock::now() + std::chrono::seconds(5);
+  while (Clock::now() < end) {
+    member.Read();
+    for (const LanAdmit& admit : member.admits) {
+      if (admit.Member.Id == newcomer) return admit;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return std::nullopt;
+}
+
+int Greet(uint16_t enumerationPort, const std::string& file, uint16_t hostLinkPort, uint16_t joinerLinkPort) {
+  if (!WaitForFile(file)) return std::puts("greet: the game never flew"), 1;
+  Links member;
+  if (!member.raw.Join("", enumerationPort) || !member.LinkMembers()) return std::puts("greet: no session joined"), 1;
+  const LanWelcome& welcome = member.raw.welcome;
+  const auto joiner = std::find_if(welcome.Members.begin(), welcome.Members.end(),
+                                   [&](const LanWelcomeMember& m) { return m.Port == joinerLinkPort; });
+  kelvo_test::RawPeer newcomer;
+  if (joiner == welcome.Members.end() || !newcomer.Join("", enumerationPort)) {
+    return std::puts("greet: no newcomer joined beside the joiner"), 1;
+  }
+  const int32_t newId = newcomer.welcome.YourId;
+  const auto ownToken = std::find_if(newcomer.welcome.Members.begin(), newcomer.welcome.Members.end(),
+                                     [&](const LanWelcomeMember& m) { return m.Id == joiner->Id; });
+  const std::optional<LanAdmit> told = AdmitOf(member, newId);
+  if (!told || ownToken == newcomer.welcome.Members.end()) return std::puts("greet: no word of the newcomer"), 1;
+  std::printf("greet: member %X, newcomer %X, joiner %X, host %X\n", welcome.YourId, newId, joiner->Id,
+              welcome.HostId);
+  std::printf("greet: as the newcomer with the member's token: %s\n", Greeting(joinerLinkPort, newId, told->Token));
+
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  platform::net::IoHandle newcomerLink =
+      platform::net::ConnectTcp({platform::net::kLoopbackAddress, joinerLinkPort}, 2000);
+  NetPlayerInfo info;
+  info.Header.From = newId;
+  info.SlotOffset = kNewcomerPlace;
+  std::snprintf(info.Name.data(), info.Name.size(), "newcomer");
+  const bool linked = SendOn(newcomerLink, LanFrameType::Hello, EncodeHello({newId, ownToken->Token})) &&
+                      SendOn(newcomerLink, LanFrameType::Data, DataFrame(NETMSG_PLAYERINFO, info));
+  std::printf("greet: the newcomer linked 0.3 s later: %s\n", linked ? "sent" : "failed");
+
+  std::printf("greet: as the host: %s\n", Greeting(joinerLinkPort, welcome.HostId, told->Token));
+  std::printf("greet: as the member again: %s\n", Greeting(joinerLinkPort, welcome.YourId, joiner->Token));
+  std::printf("greet: the newcomer's greeting replayed: %s\n", Greeting(joinerLinkPort, newId, ownToken->Token));
+  std::printf("greet: as the joiner to the host: %s\n", Greeting(hostLinkPort, joiner->Id, told->Token));
+  member.Serve(std::chrono::seconds(2));
   return 0;
 }
 
@@ -309,14 +403,20 @@ int Flood(uint16_t linkPort, const std::string& file) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
+  const std::string mode = argc > 1 ? argv[1] : "";
+  if (argc != (mode == "greet" ? 6 : mode == "lossy" ? 5 : 4)) {
     std::fputs("usage: kelvo-hostile-peer hijack|kills|trust ENUMERATION_PORT FILE\n"
-               "       kelvo-hostile-peer flood LINK_PORT FILE\n",
+               "       kelvo-hostile-peer greet ENUMERATION_PORT FILE HOST_LINK_PORT JOINER_LINK_PORT\n"
+               "       kelvo-hostile-peer flood LINK_PORT FILE\n"
+               "       kelvo-hostile-peer lossy HOST_ENUMERATION_PORT ENUMERATION_PORT FILE\n",
                stderr);
     return 2;
   }
-  const std::string mode = argv[1];
   const auto port = static_cast<uint16_t>(std::atoi(argv[2]));
+  if (mode == "greet") {
+    return Greet(port, argv[3], static_cast<uint16_t>(std::atoi(argv[4])), static_cast<uint16_t>(std::atoi(argv[5])));
+  }
+  if (mode == "lossy") return RelayThroughLossyLink(port, static_cast<uint16_t>(std::atoi(argv[3])), argv[4]);
   if (mode == "hijack") return Hijack(port, argv[3]);
   if (mode == "kills") return Kills(port, argv[3]);
   if (mode == "trust") return Trust(port, argv[3]);
