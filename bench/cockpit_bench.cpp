@@ -17,6 +17,7 @@
 
 #include "cockpit/overlay.h"
 #include "cockpit/panels/panel_device.h"
+#include "core/aircraft_type_table.h"
 #include "core/execute_list.h"
 #include "core/game.h"
 #include "core/post_office.h"
@@ -36,7 +37,6 @@
 
 namespace {
 
-constexpr int32_t kF51TypeCode = 1;
 
 struct CockpitFlight {
   RenderContext context;

@@ -1,5 +1,6 @@
 #pragma once
-// The flight-model side of the aircraft type table.
+// The flight-model column of the aircraft type table
+// (core/aircraft_type_table.h).
 
 #include <cstdint>
 
@@ -8,13 +9,18 @@ struct BodyConstants;
 struct FullConstants;
 class CPlaneObject;
 
+// Whether the type table gives a type code a flight-model class of its own
+// rather than the default model.
+bool HasOwnFlightModel(int32_t typeCode);
+
 // A new flight model of the class the type table names for the plane's
-// nAircraftType; its constructor writes the type's constants into the plane.
-// Every code above 30 flies on the default model.
+// nAircraftType (the default row's for a code outside the table); its
+// constructor writes the type's constants into the plane.
 CFlightModel* MakeFlightModel(CPlaneObject* plane);
 
 // The airframe, engine and ground constants of the single-body build-up
-// that a type code's class flies on, or null for the default model.
+// that a type code's class flies on, or null for the test track and the
+// default model.
 const BodyConstants* SingleBodyConstants(int32_t typeCode);
 
 // The component constants of a type code's full class, or null for a type

@@ -1,43 +1,15 @@
 #pragma once
-// The aircraft type table: what a mission slot's type code draws, which AI
-// pilot and flight model fly it, and which engine sounds the player hears.
-// The table covers type codes 0..36; every other code gets the default entry
-// (the F-86 model, flown by the F-51's AI pilot with the gravity-only flight
-// model).
+// What the simulation makes of the aircraft type table
+// (core/aircraft_type_table.h): the model files, the model a slot draws and
+// the engine sound the player hears.
 
 #include <cstdint>
 
-enum class AIPilotClass {
-  CF86AIPilot, CF51AIPilot, CF9FAIPilot, CF80AIPilot, CAD4AIPilot, CF4UAIPilot, CMig15AIPilot,
-  CYak9AIPilot, CF82AIPilot, CF94AIPilot, CF84AIPilot, CB29AIPilot, CB26AIPilot, CC54AIPilot,
-  CC119AIPilot, CF86bAIPilot, CRB45AIPilot, CT6AIPilot, CPBM5AIPilot, CF3DAIPilot, CF2HAIPilot,
-  CF7FAIPilot, CLa7AIPilot, CIL10AIPilot, CTu2AIPilot,
-};
+#include "core/aircraft_type_table.h"
 
-enum class FlightModelClass {
-  CF86FlightModel, CF51FlightModel, CF9FFlightModel, CF80FlightModel, CAD4FlightModel, CF4UFlightModel,
-  CMig15FlightModel, CYak9FlightModel, CF82FlightModel, CF84FlightModel, CB29FlightModel, CB26FlightModel,
-  CC54FlightModel, CC119FlightModel, CF86bFlightModel, CRB45FlightModel, CT6FlightModel, CPBM5FlightModel,
-  CF3DFlightModel, CF2HFlightModel, CTestTrackModel, CF7FFlightModel, CLa7FlightModel, CIL10FlightModel,
-  CPo2FlightModel, CTu2FlightModel, CT33FlightModel, CDefaultFlightModel,
-};
-
-struct AircraftType {
-  int32_t ModelIndex;
-  AIPilotClass AIPilot;
-  FlightModelClass FlightModel;
-};
-
-inline constexpr int32_t kNumTypeCodes = 37;    // codes 0..36
-inline constexpr int32_t kDefaultTypeCode = 31;  // its entry is the default entry
-inline constexpr int32_t kMig15TypeCode = 6;
 inline constexpr int32_t kMig15ModelIndex = 11;  // stands for the three liveries
 inline constexpr int32_t kMig15BrownModel = 37, kMig15GreenModel = 38, kMig15GreyModel = 39;
 inline constexpr int32_t kNumModelIndices = 40;  // model files 0..39
-
-const AircraftType& AircraftTypeEntry(int32_t typeCode);
-// The type code itself when the table has it, else kDefaultTypeCode.
-int32_t ValidTypeCode(int32_t typeCode);
 
 // The model file of a model index ("Models\\f86"), or null for an index
 // without one.

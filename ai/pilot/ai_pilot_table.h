@@ -1,12 +1,12 @@
 #pragma once
-// The AI-pilot side of the aircraft type table: type code to pilot class.
-
-#include <cstdint>
+// The AI-pilot column of the aircraft type table (core/aircraft_type_table.h):
+// type code to pilot class.
 
 class CAIPilotTactics;
 class CPlaneObject;
 
-// A new AI pilot of the class of the plane's nAircraftType, constructed with
-// the plane (which receives the class's altitude-hold values). Codes 1, 21,
-// 23, 26, every code above 30 and every negative code fly a CF51AIPilot.
+// A new AI pilot of the class the type table names for the plane's
+// nAircraftType (the default row's for a code outside the table),
+// constructed with the plane (which receives the class's altitude-hold
+// values).
 CAIPilotTactics* MakeAIPilot(CPlaneObject* plane);

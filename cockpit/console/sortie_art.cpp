@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "core/aircraft_type_table.h"
 #include "core/error_report.h"
 #include "core/game.h"
 #include "render/world/world.h"
@@ -107,7 +108,7 @@ std::optional<bool> HumanIsSoviet(CWorld* world) {
     ReportError("CMoveMap: could not find human controlled A/C");
     return std::nullopt;
   }
-  return human->nAircraftType == 6 || human->nAircraftType == 7;
+  return human->nAircraftType == kMig15TypeCode || human->nAircraftType == kYak9TypeCode;
 }
 
 int32_t MsnTimeOfDay(const CGame& game) { return game.CCombatSettings[CGame::kMsnTimeOfDay]; }

@@ -1,5 +1,7 @@
 #include "cockpit/views/cockpit_family.h"
 
+#include "core/aircraft_type_table.h"
+
 namespace {
 
 struct FamilyArt {
@@ -57,15 +59,15 @@ const char* TimeSuffix(int32_t view, int32_t timeOfDay) {
 
 CockpitFamily FamilyOfType(int32_t typeCode) {
   switch (typeCode) {
-    case 0: return CockpitFamily::F86;
-    case 2:
-    case 3: return CockpitFamily::F80;
-    case 6: return CockpitFamily::MiG15;
-    case 7: return CockpitFamily::Yak9;
-    case 17: return CockpitFamily::T6;
-    case 28: return CockpitFamily::T33;
-    case 29: return CockpitFamily::Yak18;
-    case 30: return CockpitFamily::MiG15UTI;
+    case kF86TypeCode: return CockpitFamily::F86;
+    case kF9FTypeCode:
+    case kF80TypeCode: return CockpitFamily::F80;
+    case kMig15TypeCode: return CockpitFamily::MiG15;
+    case kYak9TypeCode: return CockpitFamily::Yak9;
+    case kT6TypeCode: return CockpitFamily::T6;
+    case kT33TypeCode: return CockpitFamily::T33;
+    case kYak18TypeCode: return CockpitFamily::Yak18;
+    case kMig15UtiTypeCode: return CockpitFamily::MiG15UTI;
     default: return CockpitFamily::F51;
   }
 }

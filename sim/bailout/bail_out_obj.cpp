@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/aircraft_type_table.h"
 #include "core/execute_list.h"
 #include "core/game.h"
 #include "core/process_ids.h"
@@ -34,7 +35,9 @@ constexpr int32_t kFrontView = 14;
 // The jets' crews ride ejection seats.
 bool HasEjectionSeat(int32_t aircraftType) {
   switch (aircraftType) {
-    case 0: case 2: case 3: case 6: case 9: case 10: case 19: case 20: case 30: return true;
+    case kF86TypeCode: case kF9FTypeCode: case kF80TypeCode: case kMig15TypeCode: case kF94TypeCode:
+    case kF84TypeCode: case kF3DTypeCode: case kF2HTypeCode: case kMig15UtiTypeCode:
+      return true;
     default: return false;
   }
 }
@@ -98,7 +101,7 @@ void CBailOutObj::ChooseMode(int32_t scripted) {
   CPlaneObject& aircraft = *pPlane;
   if (HasEjectionSeat(aircraft.nAircraftType)) {
     Mode = kEjectionSeat;
-    const bool seatForward = aircraft.nAircraftType == 6 || aircraft.nAircraftType == 30;
+    const bool seatForward = aircraft.nAircraftType == kMig15TypeCode || aircraft.nAircraftType == kMig15UtiTypeCode;
     vOffset = {seatForward ? 12.0f : 0.0f, 0, -15};
     fViewDistance = 50;
     fDelay0 = 1.2f;

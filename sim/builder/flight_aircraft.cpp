@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/aircraft_type_table.h"
 #include "core/error_report.h"
 #include "core/game.h"
 #include "core/setup_process.h"
@@ -20,7 +21,7 @@ constexpr uint32_t kPlayerMask = 0x40002, kAIMask = 0x40010, kAICameraMask = 0x4
 constexpr int32_t kPlayerController = 0;
 constexpr int32_t kLandingZoneObject = 81;
 constexpr int32_t kNumZoneObjects = 20;
-constexpr int32_t kFlapsFullType = 1;  // the F-51 starts on the ground with full flaps
+constexpr int32_t kFlapsFullType = kF51TypeCode;  // the F-51 starts on the ground with full flaps
 constexpr float kMphToFeetPerSecond = 1.4667f;
 constexpr float kDegreesToRadians = 0.01745329f;
 constexpr int32_t kGroundAttackModes[2] = {9, 10};

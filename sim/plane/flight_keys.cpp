@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/aircraft_type_table.h"
 #include "core/execute_list.h"
 #include "core/game.h"
 #include "core/sound_ids.h"
@@ -41,7 +42,7 @@ void PullTrigger(CPlaneObject& plane) {
 }
 
 void ToggleCanopy(CPlaneObject& plane) {
-  if (plane.nAircraftType == 28 || plane.nAircraftType == 30) {
+  if (plane.nAircraftType == kT33TypeCode || plane.nAircraftType == kMig15UtiTypeCode) {
     QueueMessage(plane, kNoCanopyMessage);
     return;
   }

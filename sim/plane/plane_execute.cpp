@@ -50,11 +50,11 @@ bool IsLocal(const CPlaneObject& plane) { return !plane.pGame->Session.pDirectPl
 // The model a LAN game shows for a type code.
 int32_t LanModelOf(int32_t typeCode) {
   switch (typeCode) {
-    case 0: return 8;
-    case 3: return 6;
-    case 6: return 37;
-    case 7: return 4;
-    default: return 3;
+    case kF86TypeCode: return AircraftTypeEntry(kF86TypeCode).ModelIndex;
+    case kF80TypeCode: return AircraftTypeEntry(kF80TypeCode).ModelIndex;
+    case kMig15TypeCode: return kMig15BrownModel;
+    case kYak9TypeCode: return AircraftTypeEntry(kYak9TypeCode).ModelIndex;
+    default: return AircraftTypeEntry(kF51TypeCode).ModelIndex;
   }
 }
 

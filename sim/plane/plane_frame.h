@@ -53,7 +53,8 @@ void RestartAfterCrash(CPlaneObject& plane, double t);
 // The aircraft of a slot back at its start, as a modem game restarts it:
 // stored slot position, start axes, velocities and fuel, repaired, rearmed.
 void ResetToStart(CPlaneObject& plane, double t);
-// The crew of the aircraft's type (1 for a code outside the table).
+// The crew of the aircraft's type (the default row's for a code outside
+// the type table).
 int32_t CrewOf(const CPlaneObject& plane);
 
 // The autopilot of a human pilot without a leader flies toward his next

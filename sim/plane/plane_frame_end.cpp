@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/aircraft_type_table.h"
 #include "core/execute_list.h"
 #include "core/game.h"
 #include "core/mission_events.h"
@@ -89,8 +90,7 @@ void NextCrewMemberJumps(CPlaneObject& plane, bool local) {
 }  // namespace
 
 int32_t CrewOf(const CPlaneObject& plane) {
-  const int32_t type = plane.nAircraftType;
-  return type >= 0 && type < CPlaneObject::kNumCrewEntries ? plane.CrewCount[type] : 1;
+  return plane.CrewCount[ValidTypeCode(plane.nAircraftType)];
 }
 
 void RunCollisionPass(CPlaneObject& plane, const PlaneFrame& frame) {
@@ -137,7 +137,7 @@ void PlaceShadow(CPlaneObject& plane) {
   const bool removedHuman = plane.bRemoved && plane.bHuman;
   if (removedHuman) {
     SetVariant(shadow, plane.ShadowVariant, kHiddenShadow);
-  } else if (plane.nAircraftType != 36) {
+  } else if (plane.nAircraftType != kTu2ModelTypeCode) {
     shadow->SetScale(fx * s, fy * s, 1.0f);
   }
 }

@@ -1,6 +1,7 @@
 // Landing, belly landing, ditching and crashing of a local aircraft, and
 // what a crash does by game mode.
 
+#include "core/aircraft_type_table.h"
 #include "core/flight_event_messages.h"
 #include "core/game.h"
 #include "core/mission_events.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr int32_t kTestTrackType = 36;  // never meets the ground
 constexpr float kCrashHeight = -5.0f;   // below this the aircraft has hit the ground
 constexpr float kFailedLanding = -5.1f;
 constexpr float kMaxBellySink = 40.0f;  // ft/s
@@ -39,7 +39,7 @@ constexpr int32_t kKillsValue = 2;  // the game's network value lowered at the h
 
 bool CarriesStores(const CPlaneObject& plane) { return plane.nBombs > 0 || plane.nNapalm > 0 || plane.nRockets > 0; }
 
-bool SinksIntoWaterAlways(int32_t type) { return type == 1 || type == 7; }
+bool SinksIntoWaterAlways(int32_t type) { return type == kF51TypeCode || type == kYak9TypeCode; }
 
 void StopSlideSound(CPlaneObject& plane) {
   if (!plane.bDitchSound) return;
@@ -86,7 +86,7 @@ void FarFromTheGround(CPlaneObject& plane, PlaneFrame& frame) {
   const int32_t zone = plane.GetLandingZone();
   FailLandingOutsideZones(plane, zone);
   if (plane.fGear != 0) return;
-  const bool trainerType = plane.nAircraftType == 28 || plane.nAircraftType == 30;
+  const bool trainerType = plane.nAircraftType == kT33TypeCode || plane.nAircraftType == kMig15UtiTypeCode;
   if (!BellyContactAllowed(plane, trainerType)) return;
   StartBellySlide(plane, frame);
   if (plane.fSpeed > kRestSpeed) {
@@ -298,11 +298,11 @@ void ApplyGroundRules(CPlaneObject& plane, PlaneFrame& frame) {
   plane.fGearClearance = plane.fHeightAboveGround - plane.fGearHeight - plane.fGear1Value;
   if (plane.bOverCarrier) plane.fGearClearance -= kDeckAllowance;
 
-  const bool testTrack = plane.nAircraftType == kTestTrackType;
-  if ((plane.fGearClearance >= 5 || plane.pGame->bTraining || testTrack) && !plane.bOverCarrier) {
+  const bool neverMeetsTheGround = plane.nAircraftType == kTu2ModelTypeCode;
+  if ((plane.fGearClearance >= 5 || plane.pGame->bTraining || neverMeetsTheGround) && !plane.bOverCarrier) {
     FarFromTheGround(plane, frame);
   } else {
     NearTheGround(plane, frame);
   }
-  if (plane.fHeightAboveGround < kCrashHeight && !testTrack) Crash(plane, frame);
+  if (plane.fHeightAboveGround < kCrashHeight && !neverMeetsTheGround) Crash(plane, frame);
 }

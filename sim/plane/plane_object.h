@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/aircraft_type_table.h"
 #include "core/vec3.h"
 #include "render/world/world_object.h"
 
@@ -36,7 +37,6 @@ class CPlaneObject : public CWorldObject {
   static constexpr int32_t kNumZones = 20;
   static constexpr int32_t kNumNavPoints = 22;
   static constexpr int32_t kNumWarpPoints = 5;
-  static constexpr int32_t kNumCrewEntries = 31;  // type codes 0..30
 
   // Limit kinds of CheckLimited.
   enum LimitKind : int32_t { kLimitFuel = 1, kLimitAmmo = 2, kLimitDamage = 3 };
@@ -439,7 +439,7 @@ class CPlaneObject : public CWorldObject {
   float HitAttitude[3] = {};
   int32_t BailOutKind = 0;
   int32_t bPilotAboard = 1;
-  int32_t CrewCount[kNumCrewEntries] = {};
+  int32_t CrewCount[kNumTypeCodes] = {};  // by type code
   int32_t BailOutsLeft = -1;
   float fBailOutTimer = 0;
   int32_t bBailedOut = 0;

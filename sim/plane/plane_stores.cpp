@@ -2,6 +2,7 @@
 // points in pairs, rockets leave their rails in pairs along the launch
 // angle. Each store becomes an ordnance object and its model part goes.
 
+#include "core/aircraft_type_table.h"
 #include "core/execute_list.h"
 #include "core/process_ids.h"
 #include "core/sound_ids.h"
@@ -17,7 +18,7 @@ using plane_math::Times;
 namespace {
 
 constexpr float kReleaseInterval = 0.5f;  // s after the last release
-constexpr int32_t kNoDropTanksType = 3;
+constexpr int32_t kNoDropTanksType = kF80TypeCode;
 constexpr float kOldRocketAge = 10.0f;
 
 bool MayRelease(const CPlaneObject& p, int32_t count) {

@@ -44,20 +44,3 @@ const Vec3 kNavPoints[22] = {
     {823468.8f, 1185043.2f, -1900},
     {670982.4f, 1192224, -1900},
 };
-
-int32_t CrewOfType(int32_t typeCode) {
-  switch (typeCode) {
-    case 8: case 9: case 19: case 22: case 25: case 26:
-      return 2;
-    case 13: case 15:
-      return 3;
-    case 14: case 16: case 27:
-      return 4;
-    case 18:
-      return 8;
-    case 11:
-      return 10;
-    default:
-      return 1;
-  }
-}

@@ -1,6 +1,6 @@
 #pragma once
-// The fixed tables every aircraft starts with: crew per type code, the
-// landing zones and the navigation points (world feet).
+// The fixed tables every aircraft starts with: the landing zones and the
+// navigation points (world feet).
 
 #include <cstdint>
 
@@ -18,6 +18,3 @@ inline constexpr int32_t kNumOwnZones = 14;  // zones 14..19 copy zone 0 for eve
 extern const LandingZone kLandingZones[kNumOwnZones];
 // Ten points of side 0, ten of side 1, two of side 2; unset points are 0.
 extern const Vec3 kNavPoints[22];
-
-// Crew members of an aircraft type: one for every code without an entry.
-int32_t CrewOfType(int32_t typeCode);

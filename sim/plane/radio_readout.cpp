@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/aircraft_type_table.h"
 #include "core/game.h"
 #include "render/world/world.h"
 #include "sim/plane/plane_object.h"
@@ -19,7 +20,9 @@ constexpr float kFeetPerSecondToMph = 0.6818182f;
 constexpr float kMinContactSpeed = 100.0f;  // mph
 constexpr float kContactRange = 20.0f;      // miles
 constexpr float kNoDistance = 999999.0f;
-constexpr int32_t kNoContactSymbol = 30, kShownForNoContact = 6;
+// The MiG-15UTI has no picture of its own: its code stands for no contact and
+// a contact of that type shows as a MiG-15.
+constexpr int32_t kNoContactSymbol = kMig15UtiTypeCode, kShownForNoContact = kMig15TypeCode;
 constexpr int32_t kLanGame = 13, kModemGame = 12;
 // The nav points a side may choose: 0-8, 0-6 and 0-1.
 constexpr int32_t kNavPointsOfSide[3] = {9, 7, 2};

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/aircraft_type_table.h"
 #include "tests/ai/ai_flight_fixture.h"
 
 namespace {
@@ -12,7 +13,6 @@ namespace {
 using kelvo_test::AIFlightFixture;
 using namespace plane_math;
 
-constexpr int32_t kF86 = 0, kMig15 = 6;
 
 // The cosine between the shooter's gun line and the line to the target.
 float GunLineCosine(const CPlaneObject& shooter, const CPlaneObject& target) {
@@ -27,8 +27,8 @@ bool IsAttacking(const CAIPilot& pilot) {
 class AIDuelTest : public AIFlightFixture {};
 
 TEST_F(AIDuelTest, ClosesFiresInsideTheGunConeAndTheHitEnemyBreaksAway) {
-  CPlaneObject* sabre = AddPlane(0, kF86, 0, {0, 0, -16500}, 0, 600);
-  CPlaneObject* mig = AddPlane(1, kMig15, 1, {5000, 0, -15000}, 0, 550);
+  CPlaneObject* sabre = AddPlane(0, kF86TypeCode, 0, {0, 0, -16500}, 0, 600);
+  CPlaneObject* mig = AddPlane(1, kMig15TypeCode, 1, {5000, 0, -15000}, 0, 550);
   sabre->nAmmo = 1500;
   sabre->fSkill = 2;
   sabre->pAIPilot->fAggression = 1;

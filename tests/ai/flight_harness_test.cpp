@@ -12,6 +12,7 @@
 
 #include "ai/route/route_geometry.h"
 #include "core/ai_commands.h"
+#include "core/aircraft_type_table.h"
 #include "render/model/material.h"
 #include "render/targets/target_group_instance.h"
 #include "render/targets/target_group_model.h"
@@ -24,7 +25,6 @@ namespace {
 using kelvo_test::FlightHarness;
 using kelvo_test::Listener;
 
-constexpr int32_t kF86 = 0, kB29 = 11;
 constexpr int32_t kGroupModel = 200;
 
 class FlightHarnessTest : public FlightHarness {
@@ -89,7 +89,7 @@ class FlightHarnessTest : public FlightHarness {
 };
 
 TEST_F(FlightHarnessTest, ALoopingRoutePostsItsMessagesOnceEachLap) {
-  CPlaneObject* plane = AddPlane(kF86, {0, 0, -10000}, 0, 500, 1);
+  CPlaneObject* plane = AddPlane(kF86TypeCode, {0, 0, -10000}, 0, 500, 1);
   CAIPilotTactics& pilot = kelvo_test::PilotRoutines(*plane);
   const Vec3 square[4] = {{30000, 0, -10000}, {30000, 30000, -10000}, {0, 30000, -10000}, {0, 0, -10000}};
   for (int32_t i = 0; i < 4; ++i) {
@@ -114,8 +114,8 @@ TEST_F(FlightHarnessTest, ALoopingRoutePostsItsMessagesOnceEachLap) {
 }
 
 TEST_F(FlightHarnessTest, AWingmanHoldsItsStation) {
-  CPlaneObject* leader = AddPlane(kF86, {0, 0, -10000}, 0, 500, 1);
-  CPlaneObject* wingman = AddPlane(kF86, {-1500, 1500, -9500}, 0, 450, 2);
+  CPlaneObject* leader = AddPlane(kF86TypeCode, {0, 0, -10000}, 0, 500, 1);
+  CPlaneObject* wingman = AddPlane(kF86TypeCode, {-1500, 1500, -9500}, 0, 450, 2);
   Fly(leader, CAIPilot::kLevelOff);
   Fly(wingman, CAIPilot::kFormation, {0, -300, 200, 0});
   float worst = 0;
@@ -140,7 +140,7 @@ TEST_F(FlightHarnessTest, AFlightOfFourLandsOnItsEchelonLinesAndParksShortOfOneA
   const Vec3 D{0, 0.99863f, 0.05234f};
   for (int32_t n = 1; n <= 4; ++n) {
     const float lat = 300 + 60.0f * float(n - 1);
-    CPlaneObject* plane = AddPlane(kF86, {P.x - lat, P.y - 3 * 5280 - 600 * float(n - 1), -800}, 1.5708f, 365, n);
+    CPlaneObject* plane = AddPlane(kF86TypeCode, {P.x - lat, P.y - 3 * 5280 - 600 * float(n - 1), -800}, 1.5708f, 365, n);
     Fly(plane, CAIPilot::kLanding, {P.x, P.y, P.z, D.x, D.y, D.z, -1});
   }
   // Right of the centreline (south) at the break point, and along the
@@ -197,8 +197,8 @@ TEST_F(FlightHarnessTest, APairTakesOffOrbitsAndComesBackToLand) {
   const float halfLeg = 38550, radius = 9073;  // 300 mph, 1.2 g, 480 s
   const Vec3 station{P.x - 90000, P.y, -3000};
   const Vec3 home{P.x - 60000, P.y - radius, -3000};
-  CPlaneObject* lead = AddPlane(kF86, {-14400, 88842, -8}, 3.14159f, 0, 1, true);
-  CPlaneObject* second = AddPlane(kF86, {-14300, 88892, -8}, 3.14159f, 0, 3, true);
+  CPlaneObject* lead = AddPlane(kF86TypeCode, {-14400, 88842, -8}, 3.14159f, 0, 1, true);
+  CPlaneObject* second = AddPlane(kF86TypeCode, {-14300, 88892, -8}, 3.14159f, 0, 3, true);
   for (CPlaneObject* plane : planes) {
     CAIPilotTactics& pilot = kelvo_test::PilotRoutines(*plane);
     pilot.apRolePlane[1] = plane == lead ? second : lead;
@@ -270,7 +270,7 @@ TEST_F(FlightHarnessTest, APairTakesOffOrbitsAndComesBackToLand) {
 
 TEST_F(FlightHarnessTest, ADiveReleasesRocketsAndBombsInPairs) {
   const Vec3 S{0, 40000, 0};
-  CPlaneObject* plane = AddPlane(kF86, {0, 20000, -5000}, 1.5708f, 500, 1);
+  CPlaneObject* plane = AddPlane(kF86TypeCode, {0, 20000, -5000}, 1.5708f, 500, 1);
   plane->nRockets = 4;
   plane->nBombs = 2;
   Fly(plane, CAIPilot::kStrike, {S.x, S.y, S.z, 0, 1, 0});
@@ -300,7 +300,7 @@ TEST_F(FlightHarnessTest, ABomberReleasesOnItsRunAndDamagesTheTargetGroup) {
   const Vec3 S{0, 40000, 0};
   CTargetGroup& group = TargetGroup(S, {{0, -400, 0}, {0, -200, 0}, {0, 0, 0}, {0, 200, 0}, {0, 400, 0},
                                         {150, 0, 0}, {-150, 0, 0}});
-  CPlaneObject* bomber = AddPlane(kB29, {0, 40000 - 6 * 5280, -5000}, 1.5708f, 293, 1);
+  CPlaneObject* bomber = AddPlane(kB29TypeCode, {0, 40000 - 6 * 5280, -5000}, 1.5708f, 293, 1);
   bomber->nBombs = 10;
   Fly(bomber, CAIPilot::kStrike, {S.x, S.y, S.z, 0, 1, 0});
   // Until every bomb is down and gone: kept on its run afterwards, the

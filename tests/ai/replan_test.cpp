@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/aircraft_type_table.h"
 #include "core/system_requests.h"
 #include "tests/ai/ai_flight_fixture.h"
 #include "tests/ai/pilot_routines.h"
@@ -16,13 +17,12 @@ namespace {
 using kelvo_test::AIFlightFixture;
 using kelvo_test::Listener;
 
-constexpr int32_t kF86 = 0, kB29 = 11;
 constexpr float kCruise = 500;
 constexpr int32_t kEvent = int32_t(MISSION_EVENT_MESSAGE_CLASS);
 
 class ReplanTest : public AIFlightFixture {
  protected:
-  CPlaneObject* plane = AddPlane(0, kF86, 0, {0, 0, -10000}, 0, kCruise);
+  CPlaneObject* plane = AddPlane(0, kF86TypeCode, 0, {0, 0, -10000}, 0, kCruise);
   CAIPilotTactics& pilot = kelvo_test::PilotRoutines(*plane);
   Listener events{*this, MISSION_EVENT_MESSAGE_CLASS | SYSTEM_MESSAGE_CLASS};
 
@@ -118,7 +118,7 @@ TEST_F(ReplanTest, HeightAndFollowWaypointsAreReachedByTheirOwnRules) {
 class TargetTest : public ReplanTest {
  protected:
   // An enemy (side 1) or friend (side 0) at the position, flying north.
-  CPlaneObject* Other(int32_t slot, int32_t side, const Vec3& at) { return AddPlane(slot, kF86, side, at, 0, kCruise); }
+  CPlaneObject* Other(int32_t slot, int32_t side, const Vec3& at) { return AddPlane(slot, kF86TypeCode, side, at, 0, kCruise); }
 };
 
 TEST_F(TargetTest, AnEnemyDeadAsternIsSeenOnlyByASkilledPilotWhileLocked) {
@@ -188,7 +188,7 @@ TEST_F(TargetTest, AFighterAttacksAnEnemyAheadAndGoesHomeShortOfFuel) {
 }
 
 TEST_F(ReplanTest, ABomberPersistsOnItsRouteOrItsClimbOut) {
-  CPlaneObject* bomber = AddPlane(1, kB29, 0, {0, 50000, -10000}, 0, 300);
+  CPlaneObject* bomber = AddPlane(1, kB29TypeCode, 0, {0, 50000, -10000}, 0, 300);
   CAIPilotTactics& b = kelvo_test::PilotRoutines(*bomber);
   b.aWaypoints[0].nTactic = b.nWaypointTactic = CAIPilot::kRoute;
   b.nTactic = CAIPilot::kRoute;

@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "core/aircraft_type_table.h"
 #include "tests/ai/ai_flight_fixture.h"
 #include "tests/ai/pilot_routines.h"
 
@@ -15,7 +16,6 @@ namespace {
 using kelvo_test::AIFlightFixture;
 using namespace plane_math;
 
-constexpr int32_t kF86 = 0, kAD4 = 4, kMig15 = 6, kB29 = 11, kF86b = 15;
 
 class ThinkCycleTest : public AIFlightFixture {
  protected:
@@ -32,7 +32,7 @@ class ThinkCycleTest : public AIFlightFixture {
 };
 
 TEST_F(ThinkCycleTest, ReplanRunsEverySixtyFirstCallOrEveryCallWithPeriodZero) {
-  CPlaneObject* plane = Add(0, kF86, 0, {0, 0, -10000});
+  CPlaneObject* plane = Add(0, kF86TypeCode, 0, {0, 0, -10000});
   CAIPilotTactics& pilot = kelvo_test::PilotRoutines(*plane);
   pilot.aWaypoints[0].nTactic = CAIPilot::kRoute;  // Replan copies it into nWaypointTactic
   pilot.nWaypointTactic = -5;
@@ -51,8 +51,8 @@ TEST_F(ThinkCycleTest, ReplanRunsEverySixtyFirstCallOrEveryCallWithPeriodZero) {
 }
 
 TEST_F(ThinkCycleTest, TheGunsFireOnlyInsideTheConeAndRangeOfTheSkill) {
-  CPlaneObject* plane = Add(0, kF86, 0, {0, 0, -10000});
-  CPlaneObject* target = Add(1, kF86, 1, {5000, 0, -10000});
+  CPlaneObject* plane = Add(0, kF86TypeCode, 0, {0, 0, -10000});
+  CPlaneObject* target = Add(1, kF86TypeCode, 1, {5000, 0, -10000});
   CAIPilotTactics& pilot = kelvo_test::PilotRoutines(*plane);
   pilot.nTactic = CAIPilot::kLevelOff;
   pilot.pTarget = target;
@@ -89,10 +89,10 @@ TEST_F(ThinkCycleTest, TheGunsFireOnlyInsideTheConeAndRangeOfTheSkill) {
 TEST_F(ThinkCycleTest, NoGunFiresWhileAFriendLiesInTheLineOfFire) {
   // A wingman with its target 700 ft dead ahead on the gun line; its leader
   // placed round that line.
-  CPlaneObject* wingman = Add(0, kMig15, 1, {0, 0, -10000});
-  CPlaneObject* leader = Add(1, kMig15, 1, {0, 3000, -10000});
-  CPlaneObject* enemy = Add(2, kF86, 0, {0, 6000, -10000});
-  CPlaneObject* bomber = Add(3, kB29, 0, {0, -20000, -10000});
+  CPlaneObject* wingman = Add(0, kMig15TypeCode, 1, {0, 0, -10000});
+  CPlaneObject* leader = Add(1, kMig15TypeCode, 1, {0, 3000, -10000});
+  CPlaneObject* enemy = Add(2, kF86TypeCode, 0, {0, 6000, -10000});
+  CPlaneObject* bomber = Add(3, kB29TypeCode, 0, {0, -20000, -10000});
   CAIPilotTactics& pilot = kelvo_test::PilotRoutines(*wingman);
   pilot.nTactic = CAIPilot::kLevelOff;
   pilot.pTarget = enemy;
@@ -128,7 +128,7 @@ TEST_F(ThinkCycleTest, NoGunFiresWhileAFriendLiesInTheLineOfFire) {
   bomber->nAmmo = 500;
   gunner.pTarget = wingman;
   MoveTo(*wingman, -1500, -20000, -10000);
-  CPlaneObject* escort = Add(4, kF86, 0, {-700, -20000, -10000});
+  CPlaneObject* escort = Add(4, kF86TypeCode, 0, {-700, -20000, -10000});
   auto turretsFire = [&] {
     bool fired = false;
     for (int call = 0; call < 6; ++call) fired = ThinkFires(*bomber, when += 1) || fired;
@@ -140,9 +140,9 @@ TEST_F(ThinkCycleTest, NoGunFiresWhileAFriendLiesInTheLineOfFire) {
 }
 
 TEST_F(ThinkCycleTest, OnlyTheMultiEngineGroupFiresItsTurretsAtATargetBehind) {
-  CPlaneObject* bomber = Add(0, kB29, 0, {0, 0, -10000});
-  CPlaneObject* fighter = Add(1, kF86, 0, {0, 20000, -10000});
-  CPlaneObject* enemy = Add(2, kF86, 1, {-1500, 0, -10000});
+  CPlaneObject* bomber = Add(0, kB29TypeCode, 0, {0, 0, -10000});
+  CPlaneObject* fighter = Add(1, kF86TypeCode, 0, {0, 20000, -10000});
+  CPlaneObject* enemy = Add(2, kF86TypeCode, 1, {-1500, 0, -10000});
   for (CPlaneObject* p : {bomber, fighter}) {
     p->nAmmo = 500;
     p->pAIPilot->pTarget = enemy;
@@ -162,10 +162,10 @@ TEST_F(ThinkCycleTest, OnlyTheMultiEngineGroupFiresItsTurretsAtATargetBehind) {
 }
 
 TEST_F(ThinkCycleTest, AWingmanTakesOverItsDestroyedLeadersPlan) {
-  CPlaneObject* l2 = Add(0, kF86, 0, {0, 0, -10000});
-  CPlaneObject* l1 = Add(1, kF86, 0, {0, 1000, -10000});
-  CPlaneObject* f86 = Add(2, kF86, 0, {0, 2000, -10000});
-  CPlaneObject* ad4 = Add(3, kAD4, 0, {0, 3000, -10000});
+  CPlaneObject* l2 = Add(0, kF86TypeCode, 0, {0, 0, -10000});
+  CPlaneObject* l1 = Add(1, kF86TypeCode, 0, {0, 1000, -10000});
+  CPlaneObject* f86 = Add(2, kF86TypeCode, 0, {0, 2000, -10000});
+  CPlaneObject* ad4 = Add(3, kAD4TypeCode, 0, {0, 3000, -10000});
   l1->pLeader = l2;
   l1->pAIPilot->nWaypoint = 4;
   l1->pAIPilot->nTactic = CAIPilot::kClimbOut;
@@ -187,7 +187,7 @@ TEST_F(ThinkCycleTest, AWingmanTakesOverItsDestroyedLeadersPlan) {
 }
 
 TEST_F(ThinkCycleTest, TheFlightLeadersThrottleStaysOffItsStopsInTheAir) {
-  CPlaneObject* plane = Add(0, kF86, 0, {0, 0, -10000});
+  CPlaneObject* plane = Add(0, kF86TypeCode, 0, {0, 0, -10000});
   CAIPilotTactics& pilot = kelvo_test::PilotRoutines(*plane);
   pilot.nTactic = CAIPilot::kLevelOff;
   plane->vBodyAccel = {0, 0, 0};
@@ -205,14 +205,14 @@ TEST_F(ThinkCycleTest, TheFlightLeadersThrottleStaysOffItsStopsInTheAir) {
 }
 
 TEST_F(ThinkCycleTest, FollowingTheLeaderSteersToAPointClippedAt2000Feet) {
-  for (int32_t type : {kF86, kMig15}) {
+  for (int32_t type : {kF86TypeCode, kMig15TypeCode}) {
     CPlaneObject* plane = Add(0, type, 0, {0, 0, -10000});
     CAIPilotTactics& pilot = kelvo_test::PilotRoutines(*plane);
     pilot.nTactic = CAIPilot::kFollowLeader;
     plane->vTargetPoint = {3000, 400, -10000};
     plane->vTargetVelocity = {500, 0, 0};
     const Vec3 toPoint = Minus(plane->vTargetPoint, plane->vPosition);
-    const Vec3 expectedPoint = type == kF86 ? Plus(plane->vPosition, Times(Unit(toPoint), 2000)) : plane->vTargetPoint;
+    const Vec3 expectedPoint = type == kF86TypeCode ? Plus(plane->vPosition, Times(Unit(toPoint), 2000)) : plane->vTargetPoint;
     const SteerResult expected =
         pilot.SteerToward(*plane, expectedPoint, plane->vTargetVelocity, Row(plane->mLeaderOrient, 0),
                           Row(plane->mLeaderOrient, 1));
@@ -229,7 +229,7 @@ TEST_F(ThinkCycleTest, FollowingTheLeaderSteersToAPointClippedAt2000Feet) {
 }
 
 TEST_F(ThinkCycleTest, UnknownTacticStatesLevelOff) {
-  CPlaneObject* plane = Add(0, kF86, 0, {0, 0, -10000});
+  CPlaneObject* plane = Add(0, kF86TypeCode, 0, {0, 0, -10000});
   for (int32_t tactic : {14, -1, 99}) {
     plane->SetOrientation(0.5f, 0.2f, 0);
     plane->vRates = {0, 0, 0};
@@ -241,8 +241,8 @@ TEST_F(ThinkCycleTest, UnknownTacticStatesLevelOff) {
 }
 
 TEST_F(ThinkCycleTest, TheSecondF86UsesVectorModeFarFromTheCamera) {
-  CPlaneObject* camera = Add(0, kF86, 0, {0, 0, -10000});
-  CPlaneObject* plane = Add(1, kF86b, 0, {0, 12000, -10000});
+  CPlaneObject* camera = Add(0, kF86TypeCode, 0, {0, 0, -10000});
+  CPlaneObject* plane = Add(1, kF86bTypeCode, 0, {0, 12000, -10000});
   world->pCameraObject = camera;
   CAIPilotTactics& pilot = kelvo_test::PilotRoutines(*plane);
   pilot.nTactic = CAIPilot::kBreakAway;

@@ -5,13 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include "core/aircraft_type_table.h"
 #include "tests/ai/ai_flight_fixture.h"
 
 namespace {
 
 using kelvo_test::AIFlightFixture;
 
-constexpr int32_t kF86 = 0, kF51 = 1, kMig15 = 6;
 
 class GearDragTest : public AIFlightFixture {
  protected:
@@ -43,7 +43,7 @@ class GearDragTest : public AIFlightFixture {
 };
 
 TEST_F(GearDragTest, LoweredGearSlowsTheAircraftInLevelFlight) {
-  for (int32_t type : {kF86, kF51, kMig15}) {
+  for (int32_t type : {kF86TypeCode, kF51TypeCode, kMig15TypeCode}) {
     for (bool human : {false, true}) {
       const float up = SpeedAfter(type, human, false, 0.7f, 30);
       const float down = SpeedAfter(type, human, true, 0.7f, 30);

@@ -1,49 +1,57 @@
 #include "core/sound_ids.h"
 #include "sim/aircraft_types.h"
+#include "sim/plane/plane_object.h"
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
 namespace {
 
-using AI = AIPilotClass;
-using FM = FlightModelClass;
-
-TEST(AircraftTypes, TypeCodesDrawAndFlyByTheirEntries) {
+TEST(AircraftTypes, TypeCodesDrawTheModelsOfTheirRows) {
   struct Case {
     int32_t type;
     int32_t model;
-    AI ai;
-    FM flight;
     const char* file;
   };
   const Case cases[] = {
-      {0, 8, AI::CF86AIPilot, FM::CF86FlightModel, "Models\\f86"},
-      {15, 8, AI::CF86bAIPilot, FM::CF86bFlightModel, "Models\\f86"},  // same model, other classes
-      {21, 24, AI::CF51AIPilot, FM::CTestTrackModel, "Models\\F86"},   // the second F-86 model
-      {9, 14, AI::CF94AIPilot, FM::CF9FFlightModel, "Models\\f94"},
-      {28, 28, AI::CF80AIPilot, FM::CT33FlightModel, "Models\\T33"},
-      {26, 26, AI::CF51AIPilot, FM::CPo2FlightModel, "Models\\PO2"},
-      {30, 30, AI::CMig15AIPilot, FM::CMig15FlightModel, "Models\\MIG15UTI"},
-      {31, 8, AI::CF51AIPilot, FM::CDefaultFlightModel, "Models\\f86"},
-      {32, 32, AI::CF51AIPilot, FM::CDefaultFlightModel, "Models\\ValleyForge"},
-      {36, 27, AI::CF51AIPilot, FM::CDefaultFlightModel, "Models\\TU2"},
-      // Outside the table: the default entry.
-      {37, 8, AI::CF51AIPilot, FM::CDefaultFlightModel, "Models\\f86"},
-      {-1, 8, AI::CF51AIPilot, FM::CDefaultFlightModel, "Models\\f86"},
-      {1 << 30, 8, AI::CF51AIPilot, FM::CDefaultFlightModel, "Models\\f86"},
+      {0, 8, "Models\\f86"},
+      {15, 8, "Models\\f86"},  // the second F-86 entry draws the same model
+      {21, 24, "Models\\F86"},  // the test track: the second F-86 model
+      {9, 14, "Models\\f94"},
+      {28, 28, "Models\\T33"},
+      {26, 26, "Models\\PO2"},
+      {30, 30, "Models\\MIG15UTI"},
+      {31, 8, "Models\\f86"},
+      {32, 32, "Models\\ValleyForge"},
+      {36, 27, "Models\\TU2"},
+      // Outside the table: the default row.
+      {37, 8, "Models\\f86"},
+      {-1, 8, "Models\\f86"},
+      {1 << 30, 8, "Models\\f86"},
   };
   for (const Case& c : cases) {
-    const AircraftType& entry = AircraftTypeEntry(c.type);
-    EXPECT_EQ(entry.ModelIndex, c.model) << c.type;
-    EXPECT_EQ(entry.AIPilot, c.ai) << c.type;
-    EXPECT_EQ(entry.FlightModel, c.flight) << c.type;
+    EXPECT_EQ(AircraftTypeEntry(c.type).ModelIndex, c.model) << c.type;
     EXPECT_EQ(std::string(ModelFileName(SlotModelIndex(c.type, 1, 1, 0))), c.file) << c.type;
   }
   EXPECT_EQ(ValidTypeCode(36), 36);
   EXPECT_EQ(ValidTypeCode(37), kDefaultTypeCode);
   EXPECT_EQ(ValidTypeCode(-5), kDefaultTypeCode);
+}
+
+TEST(AircraftTypes, GunAmmunitionByTypeCode) {
+  const struct {
+    std::initializer_list<int32_t> types;
+    int32_t ammo;
+  } cases[] = {
+      {{0}, 1602},         {{1, 9}, 1600},          {{2}, 760},    {{3, 10, 12}, 1800}, {{4, 16, 19, 22}, 800},
+      {{5, 7, 25}, 600},   {{6}, 200},              {{8}, 2400},   {{11, 27}, 3300},    {{18}, 2800},
+      {{20}, 500},         {{24}, 900},
+      {{13, 14, 15, 17, 21, 23, 26, 28, 29, 30, 31, 36, 37, -1}, 0},
+  };
+  for (const auto& c : cases)
+    for (int32_t type : c.types) EXPECT_EQ(CPlaneObject::DefaultAmmo(type), c.ammo) << type;
 }
 
 TEST(AircraftTypes, ModelIndicesWithoutAFileAndOutsideTheTableHaveNone) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/aircraft_type_table.h"
 #include "core/control_messages.h"
 #include "core/pilots/af_player_data.h"
 #include "core/pilots/rus_player_data.h"
@@ -22,8 +23,6 @@ namespace {
 using kelvo_test::Listener;
 using kelvo_test::PlaneFixture;
 
-constexpr int32_t kF86 = 0;  // ejection seat
-constexpr int32_t kF51 = 1;  // climbs out and jumps
 constexpr int32_t kSlot = 3;
 
 class BailOutTest : public PlaneFixture {
@@ -102,18 +101,18 @@ TEST_F(BailOutTest, LandingOutcomeFollowsServiceTerrainAndFrontLine) {
   };
   // The sea cases first: the land map, once loaded, stays.
   const Case cases[] = {
-      {"USAF at sea near a rescue point", 1, 2, 1, false, {694689, 276144, -3000}, kF86, 12},
-      {"USAF at sea far from every rescue point", 1, 2, 1, false, {2000000, 2000000, -3000}, kF86, 1},
-      {"Soviet at sea: lost", 3, 7, 1, false, {694689, 276144, -3000}, kF86, 1},
-      {"Navy at sea", 2, 3, 1, false, {0, 0, -3000}, kF86, 12},
-      {"USAF F-86 mission 1, own side of 211200", 1, 2, 1, true, {0, 0, -3000}, kF86, 11},
-      {"USAF F-80 mission 4, beyond -211200: captured", 1, 1, 4, true, {0, 0, -3000}, kF86, 13},
-      {"USAF F-51 jump, mission 3, beyond -52800", 1, 0, 3, true, {0, 0, -3000}, kF51, 13},
-      {"USAF F-51 jump, mission 1, own side of 52800", 1, 0, 1, true, {0, 0, -3000}, kF51, 11},
-      {"Soviet MiG-15 mission 1, short of 79200: captured", 3, 7, 1, true, {0, 0, -3000}, kF86, 13},
-      {"Soviet Yak-9 mission 7, own side of -105600", 3, 6, 7, true, {0, 0, -3000}, kF51, 11},
-      {"Soviet, a mission without a line", 3, 7, 11, true, {0, 0, -3000}, kF86, 13},
-      {"Navy on land", 2, 3, 1, true, {0, 0, -3000}, kF86, 13},
+      {"USAF at sea near a rescue point", 1, 2, 1, false, {694689, 276144, -3000}, kF86TypeCode, 12},
+      {"USAF at sea far from every rescue point", 1, 2, 1, false, {2000000, 2000000, -3000}, kF86TypeCode, 1},
+      {"Soviet at sea: lost", 3, 7, 1, false, {694689, 276144, -3000}, kF86TypeCode, 1},
+      {"Navy at sea", 2, 3, 1, false, {0, 0, -3000}, kF86TypeCode, 12},
+      {"USAF F-86 mission 1, own side of 211200", 1, 2, 1, true, {0, 0, -3000}, kF86TypeCode, 11},
+      {"USAF F-80 mission 4, beyond -211200: captured", 1, 1, 4, true, {0, 0, -3000}, kF86TypeCode, 13},
+      {"USAF F-51 jump, mission 3, beyond -52800", 1, 0, 3, true, {0, 0, -3000}, kF51TypeCode, 13},
+      {"USAF F-51 jump, mission 1, own side of 52800", 1, 0, 1, true, {0, 0, -3000}, kF51TypeCode, 11},
+      {"Soviet MiG-15 mission 1, short of 79200: captured", 3, 7, 1, true, {0, 0, -3000}, kF86TypeCode, 13},
+      {"Soviet Yak-9 mission 7, own side of -105600", 3, 6, 7, true, {0, 0, -3000}, kF51TypeCode, 11},
+      {"Soviet, a mission without a line", 3, 7, 11, true, {0, 0, -3000}, kF86TypeCode, 13},
+      {"Navy on land", 2, 3, 1, true, {0, 0, -3000}, kF86TypeCode, 13},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -136,7 +135,7 @@ TEST_F(BailOutTest, LandingOutcomeFollowsServiceTerrainAndFrontLine) {
 
 TEST_F(BailOutTest, TrainingLandingsEndTheFlight) {
   game.bTraining = 1;
-  CBailOutObj* pilot = BailOut(Aircraft(kF86, {0, 0, -2000}));
+  CBailOutObj* pilot = BailOut(Aircraft(kF86TypeCode, {0, 0, -2000}));
   FallToTheGround(pilot);
   EXPECT_EQ(Events(), std::vector<std::string>{"6:3:3"});
 }
@@ -159,7 +158,7 @@ TEST_F(BailOutTest, TheStatesRunInTheirOrderAndTimes) {
   // two frames late.
   constexpr double kTwoFrames = 0.21;
   const double start = t;
-  CBailOutObj* seat = BailOut(Aircraft(kF86, {0, 0, -8000}));
+  CBailOutObj* seat = BailOut(Aircraft(kF86TypeCode, {0, 0, -8000}));
   EXPECT_EQ(seat->Mode, CBailOutObj::kEjectionSeat);
   EXPECT_EQ(seat->fViewDistance, 50.0f);
   std::vector<Seen> seen = run(seat);
@@ -177,7 +176,7 @@ TEST_F(BailOutTest, TheStatesRunInTheirOrderAndTimes) {
 
   t += 1;
   const double jumpStart = t;
-  CBailOutObj* jump = BailOut(Aircraft(kF51, {0, 0, -8000}));
+  CBailOutObj* jump = BailOut(Aircraft(kF51TypeCode, {0, 0, -8000}));
   EXPECT_EQ(jump->Mode, CBailOutObj::kJump);
   seen = run(jump);
   ASSERT_EQ(seen.size(), 6u) << "0, 1, 2, free fall, opening, open";
@@ -200,10 +199,10 @@ TEST_F(BailOutTest, DeadlyLandingsReportTheDeathWithItsKiller) {
     const char* event;
   };
   const Case cases[] = {
-      {"ejection at 80 ft/s: no chute", kF86, {0, 0, -3000}, 80, -1, "1:999:3"},
-      {"ejection below 300 ft", kF86, {0, 0, -270}, 300, -1, "1:999:3"},
-      {"jump below 300 ft: no chute", kF51, {0, 0, -290}, 300, -1, "1:999:3"},
-      {"shot under the chute by slot 5", kF86, {0, 0, -3000}, 300, 5, "1:5:3"},
+      {"ejection at 80 ft/s: no chute", kF86TypeCode, {0, 0, -3000}, 80, -1, "1:999:3"},
+      {"ejection below 300 ft", kF86TypeCode, {0, 0, -270}, 300, -1, "1:999:3"},
+      {"jump below 300 ft: no chute", kF51TypeCode, {0, 0, -290}, 300, -1, "1:999:3"},
+      {"shot under the chute by slot 5", kF86TypeCode, {0, 0, -3000}, 300, 5, "1:5:3"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -226,7 +225,7 @@ TEST_F(BailOutTest, DeadlyLandingsReportTheDeathWithItsKiller) {
 }
 
 TEST_F(BailOutTest, AnAICrewMemberIsDeletedWhenItLands) {
-  CPlaneObject* plane = Aircraft(kF86, {0, 0, -1500});
+  CPlaneObject* plane = Aircraft(kF86TypeCode, {0, 0, -1500});
   world->pCameraObject = nullptr;
   plane->bHuman = 0;
   CBailOutObj* pilot = BailOut(plane);
@@ -240,7 +239,7 @@ TEST_F(BailOutTest, AnAICrewMemberIsDeletedWhenItLands) {
 }
 
 TEST_F(BailOutTest, AHumanAircraftAboutToHitTheGroundLeavesNoPilot) {
-  CPlaneObject* plane = Aircraft(kF86, {0, 0, -500});
+  CPlaneObject* plane = Aircraft(kF86TypeCode, {0, 0, -500});
   plane->vVelocity = {300, 0, 300};
   Listener system(*this, SYSTEM_MESSAGE_CLASS);
   CBailOutObj* pilot = BailOut(plane);
@@ -249,7 +248,7 @@ TEST_F(BailOutTest, AHumanAircraftAboutToHitTheGroundLeavesNoPilot) {
 }
 
 TEST_F(BailOutTest, BailOutNumbersCountUpOverTheRun) {
-  CPlaneObject* plane = Aircraft(kF86, {0, 0, -3000});
+  CPlaneObject* plane = Aircraft(kF86TypeCode, {0, 0, -3000});
   CBailOutObj* first = BailOut(plane);
   CBailOutObj* second = BailOut(plane);
   EXPECT_EQ(second->BailOutNumber, first->BailOutNumber + 1);
@@ -259,7 +258,7 @@ TEST_F(BailOutTest, BailOutNumbersCountUpOverTheRun) {
 // A path that passed through the pilot hits; the own aircraft's guns, a
 // path short of the pilot or beside it, and network games do not.
 TEST_F(BailOutTest, TheHitTestFollowsThePathAndTheShooter) {
-  CPlaneObject* plane = Aircraft(kF86, {0, 0, -3000});
+  CPlaneObject* plane = Aircraft(kF86TypeCode, {0, 0, -3000});
   CBailOutObj* pilot = BailOut(plane);
   pilot->BailOutNumber = 0;
   const Vec3 p = pilot->vPosition;
@@ -285,7 +284,7 @@ TEST_F(BailOutTest, TheHitTestFollowsThePathAndTheShooter) {
 }
 
 TEST_F(BailOutTest, AFatalHitByThePlayerSoundsOnce) {
-  CPlaneObject* victimAircraft = Aircraft(kF86, {0, 0, -3000});
+  CPlaneObject* victimAircraft = Aircraft(kF86TypeCode, {0, 0, -3000});
   world->pCameraObject = nullptr;
   victimAircraft->bHuman = 0;
   CPlaneObject* player = MakePlane();
@@ -321,7 +320,7 @@ class BailOutKeysTest : public BailOutTest {
       pilot->Execute();
     }
   }
-  CPlaneObject* plane = Aircraft(kF86, {0, 0, -3000});
+  CPlaneObject* plane = Aircraft(kF86TypeCode, {0, 0, -3000});
   CBailOutObj* pilot = BailOut(plane);
 };
 

@@ -1,6 +1,6 @@
-// kelvo-envelope: flies every aircraft type code on its own flight model,
-// headless and without data files, and prints its flight envelope as CSV:
-// stall speed, top speed at sea level and at 10,000 ft, best climb rate,
+// kelvo-envelope: flies every aircraft type code that has a flight model of
+// its own, headless and without data files, and prints its flight envelope
+// as CSV: stall speed, top speed at sea level and at 10,000 ft, best climb rate,
 // the highest Mach number of level flight up to 40,000 ft, corner speed,
 // take-off run and steady roll rate. A full class's aircraft is flown
 // twice, on its single-body build-up and on its full component model, and
@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "core/aircraft_type_table.h"
 #include "flight/body/body_forces.h"
 #include "flight/flight_model_table.h"
 #include "sim/plane/plane_object.h"
@@ -31,13 +32,9 @@ namespace {
 
 constexpr float kMphPerFtS = 1 / 1.4667f;
 constexpr float kDegPerRad = 57.29578f;
-constexpr int32_t kTypeCodes = 31;
 constexpr float kHighestLevelMach = 0.95f;
 
-constexpr const char* kNames[kTypeCodes] = {
-    "F-86", "F-51", "F9F",  "F-80",  "AD-4",          "F4U",   "MiG-15", "Yak-9",  "F-82",     "F-94", "F-84",
-    "B-29", "B-26", "C-54", "C-119", "F-86 (second)", "RB-45", "T-6",    "PBM-5",  "F3D",      "F2H",  "test track",
-    "F7F",  "OE-1", "La-7", "IL-10", "Po-2",          "Tu-2",  "T-33",   "Yak-18", "MiG-15UTI"};
+const char* NameOf(int32_t code) { return AircraftTypeEntry(code).Name; }
 
 struct Figure {
   const char* what;
@@ -49,7 +46,7 @@ int FigureMisses(int32_t code, const char* measured, const char* reference, cons
   int misses = 0;
   for (const Figure& f : figures) {
     if (std::fabs(f.measured - f.reference) <= f.tolerance * std::fabs(f.reference)) continue;
-    std::fprintf(stderr, "%d %s: %s %.4g %s, %.4g %s\n", code, kNames[code], f.what, f.measured, measured, f.reference,
+    std::fprintf(stderr, "%d %s: %s %.4g %s, %.4g %s\n", code, NameOf(code), f.what, f.measured, measured, f.reference,
                  reference);
     ++misses;
   }
@@ -77,7 +74,7 @@ std::string Number(float value, float scale) {
 }
 
 void PrintRow(int32_t code, const char* model, const envelope::Measurement& m, const std::string& circuit) {
-  std::printf("%d,%s,%s,%s,%s,%s,%.2f,%s,%s,%s,%s,%s%s\n", code, kNames[code], model,
+  std::printf("%d,%s,%s,%s,%s,%s,%.2f,%s,%s,%s,%s,%s%s\n", code, NameOf(code), model,
               Number(m.stallSpeed, kMphPerFtS).c_str(), Number(m.topSpeedSea, kMphPerFtS).c_str(),
               Number(m.topSpeed10k, kMphPerFtS).c_str(), m.topMach, Number(m.topMachAltitude, 1).c_str(),
               Number(m.bestClimb, 60).c_str(), Number(m.cornerSpeed, kMphPerFtS).c_str(),
@@ -102,7 +99,7 @@ std::vector<Figure> Agreement(const envelope::Measurement& single, const envelop
 // flight, let alone the speed of sound.
 int MachMisses(int32_t code, const char* model, const envelope::Measurement& m) {
   if (m.topMach <= kHighestLevelMach) return 0;
-  std::fprintf(stderr, "%d %s %s model: Mach %.3f in level flight at %.0f ft\n", code, kNames[code], model, m.topMach,
+  std::fprintf(stderr, "%d %s %s model: Mach %.3f in level flight at %.0f ft\n", code, NameOf(code), model, m.topMach,
                m.topMachAltitude);
   return 1;
 }
@@ -111,7 +108,7 @@ int MachMisses(int32_t code, const char* model, const envelope::Measurement& m) 
 int FullModelMisses(int32_t code, bool settles, const envelope::Circuit& c) {
   int misses = 0;
   auto miss = [&](const char* what) {
-    std::fprintf(stderr, "%d %s full model: %s\n", code, kNames[code], what);
+    std::fprintf(stderr, "%d %s full model: %s\n", code, NameOf(code), what);
     ++misses;
   };
   if (!settles) miss("does not settle on its wheels inside its strut strokes");
@@ -140,10 +137,11 @@ int main(int argc, char** argv) {
       "highest level Mach,at altitude (ft),"
       "best climb (ft/min),corner speed (mph),take-off run (ft),roll rate (deg/s),"
       "circuit climb (s),circuit level error (ft),touchdown sink (ft/s)\n");
-  for (int32_t code = 0; code < kTypeCodes; ++code) {
+  for (int32_t code = 0; code < kNumTypeCodes; ++code) {
+    if (!HasOwnFlightModel(code)) continue;
     const BodyConstants* body = SingleBodyConstants(code);
     if (!body) {
-      std::printf("%d,%s,,,,,,,,,,,,,\n", code, kNames[code]);
+      std::printf("%d,%s,,,,,,,,,,,,,\n", code, NameOf(code));
       continue;
     }
     const FullConstants* full = FullModelConstants(code);

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "core/aircraft_type_table.h"
 #include "tools/writers/box_mesh.h"
 
 namespace writers {
 namespace {
 
-constexpr int32_t kNumShadowVariants = 37;  // type codes 0..36
 constexpr int32_t kLastImpactFrame = 216;
 constexpr int32_t kFireEffectKind = 999;
 constexpr int32_t kNumTrailFrames = 24;
@@ -133,7 +133,7 @@ ObjectModelFile BuildShadowsModel() {
   ObjectModelFile model;
   model.materials = {Colour("Shadow", {10, 10, 10}, 0.5f), Colour("Marker dim", {150, 60, 20}),
                      Colour("Marker bright", {255, 140, 40})};
-  for (int32_t type = 0; type < kNumShadowVariants; ++type) {
+  for (int32_t type = 0; type < kNumTypeCodes; ++type) {
     model.variants.push_back(Variant(type, Patch("Shadow", 18, 18), 26));
   }
   model.variants.push_back(MarkerVariant(kMarkerDim, "Marker dim"));

@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "core/aircraft_type_table.h"
 #include "tools/writers/menu_paint.h"
 #include "tools/writers/stand_in_korea.h"
 #include "tools/writers/stand_in_missions.h"
@@ -62,18 +63,8 @@ Bmp8Image BriefingPicture(int width, int height) {
 }
 
 const char* TypeName(int32_t typeCode) {
-  switch (typeCode) {
-    case 0: return "F-86 Sabre";
-    case 1: return "F-51 Mustang";
-    case 2: return "F9F Panther";
-    case 3: return "F-80 Shooting Star";
-    case 4: return "AD-4 Skyraider";
-    case 5: return "F4U Corsair";
-    case 6: return "MiG-15";
-    case 7: return "Yak-9";
-    case 24: return "La-7";
-    default: return "aircraft";
-  }
+  const char* name = AircraftTypeEntry(typeCode).LongName;
+  return name ? name : "aircraft";
 }
 
 const char* TourName(const CareerMissionId& id) {

@@ -8,6 +8,7 @@
 #include <span>
 
 #include "cockpit/instruments/dial_readings.h"
+#include "core/aircraft_type_table.h"
 #include "cockpit/panels/panel_layouts.h"
 #include "cockpit/views/instrument_sets.h"
 #include "cockpit/views/picture_devices.h"
@@ -375,16 +376,13 @@ void StretchedText(Bmp8Image& picture, int x, int y, const std::string& text, in
 }
 
 // The direction finder's name pictures: stations by index ("N0"-"N18"),
-// "----" where no station is chosen, and the aircraft type codes 0-29 from
-// index 20.
-const char* const kTypeNames[30] = {"F-86", "F-51", "F9F",   "F-80", "AD-4",  "F4U",  "MIG15", "YAK9", "F-82", "F-94",
-                                    "F-84", "B-29", "B-26",  "C-54", "C-119", "F-86", "RB-45", "T-6",  "PBM-5", "F3D",
-                                    "F2H",  "TRACK", "F7F", "OE-1", "LA-7",  "IL-10", "PO-2", "TU-2", "T-33", "YAK18"};
-
+// "----" where no station is chosen, and the aircraft type codes' readout
+// names from index 20.
 std::string AdfName(int index) {
   if (index == 7) return "----";
   if (index < 20) return "N" + std::to_string(index);
-  return kTypeNames[index - 20];
+  const char* name = AircraftTypeEntry(index - 20).ReadoutName;
+  return name ? name : "";
 }
 
 // Digits (one picture serves the counter's 7x12 and the direction finder's

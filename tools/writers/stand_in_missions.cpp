@@ -5,6 +5,7 @@
 #include <map>
 #include <tuple>
 
+#include "core/aircraft_type_table.h"
 #include "core/process_ids.h"
 #include "sim/training/range_targets.h"
 #include "tools/writers/mission_writer.h"
@@ -13,8 +14,6 @@
 namespace writers {
 namespace {
 
-constexpr int32_t kF86 = 0, kF51 = 1, kF9F = 2, kF80 = 3, kAD4 = 4, kF4U = 5, kMig15 = 6, kYak9 = 7;
-constexpr int32_t kT6 = 17, kLa7 = 24, kT33 = 28, kYak18 = 29, kMig15Uti = 30;
 constexpr int32_t kFriendly = 0, kEnemy = 1;
 constexpr int32_t kPlayer = 0, kComputer = 1, kEmpty = -1;
 constexpr int32_t kOrbit = 0, kJoinLeader = 3, kLand = 6;  // waypoint actions
@@ -40,7 +39,11 @@ struct Placement {
   int32_t leaderSlot, position;  // position 0 leads the flight
 };
 
-bool IsJet(int32_t type) { return type == kF86 || type == kF9F || type == kF80 || type == kMig15 || type == kT33 || type == kMig15Uti; }
+bool IsJet(int32_t type) {
+  for (int32_t jet : {kF86TypeCode, kF9FTypeCode, kF80TypeCode, kMig15TypeCode, kT33TypeCode, kMig15UtiTypeCode})
+    if (type == jet) return true;
+  return false;
+}
 
 void SetAircraft(MsnSlot& slot, const Placement& p) {
   slot.Side = p.side;
@@ -117,11 +120,11 @@ CMissionFile FrontMission(int32_t friendlySlots, int32_t enemySlots, int32_t fly
   CMissionFile mission = NewMission();
   for (int32_t i = 0; i < friendlySlots; ++i) {
     int32_t controller = i == 0 ? kPlayer : (i < flyingPerSide ? kComputer : kEmpty);
-    PlaceAtFront(mission, i, {kFriendly, controller, kF86, 0, i});
+    PlaceAtFront(mission, i, {kFriendly, controller, kF86TypeCode, 0, i});
   }
   for (int32_t j = 0; j < enemySlots; ++j) {
     int32_t controller = j < flyingPerSide ? kComputer : kEmpty;
-    PlaceAtFront(mission, 4 + j, {kEnemy, controller, kMig15, 4, j});
+    PlaceAtFront(mission, 4 + j, {kEnemy, controller, kMig15TypeCode, 4, j});
   }
   AddFrontLandingZones(mission);
   mission.Environment = {-1.0f, -1.0f, 1, 0, 0, 3600.0f};
@@ -405,8 +408,10 @@ CMissionFile SortieMission(const Sortie& sortie) {
 
 // The pilot record's aircraft codes 0..7 as type codes, with the enemy each
 // meets.
-constexpr int32_t kCareerTypes[8] = {kF51, kF80, kF86, kF4U, kAD4, kF9F, kYak9, kMig15};
-constexpr int32_t kCareerEnemies[8] = {kYak9, kMig15, kMig15, kLa7, kYak9, kMig15, kF51, kF86};
+constexpr int32_t kCareerTypes[8] = {kF51TypeCode, kF80TypeCode, kF86TypeCode,  kF4UTypeCode,
+                                     kAD4TypeCode, kF9FTypeCode, kYak9TypeCode, kMig15TypeCode};
+constexpr int32_t kCareerEnemies[8] = {kYak9TypeCode, kMig15TypeCode, kMig15TypeCode, kLa7TypeCode,
+                                       kYak9TypeCode, kMig15TypeCode, kF51TypeCode,   kF86TypeCode};
 
 // The Soviet air force flies for side 1, the US services for side 0.
 int32_t SideOfService(int32_t service) { return service == 3 ? kEnemy : kFriendly; }
@@ -418,7 +423,7 @@ CMissionFile CustomCombatMission() { return FrontMission(4, 5, 2); }
 CMissionFile ModemMission() { return FrontMission(4, 4, 1); }
 
 CMissionFile TestMission() {
-  CMissionFile mission = SortieMission({kF86, kF86, kMig15, kFriendly, false, 20});
+  CMissionFile mission = SortieMission({kF86TypeCode, kF86TypeCode, kMig15TypeCode, kFriendly, false, 20});
   const HomeField& home = kHomeFields[kFriendly];
   // West of the field heading east down a shallow slope, the wingman ahead
   // on the right and the MiG further ahead on the left.
@@ -451,11 +456,11 @@ CMissionFile DogfightMission() {
     double north, east, height;
     float heading;
   } aircraft[] = {
-      {0, {kFriendly, kPlayer, kF86, 0, 0}, kFrontNorth - 2500, kFrontEast, 600, 0.0f},
-      {1, {kFriendly, kComputer, kF86, 1, 0}, kFrontNorth, kFrontEast - 400, 0, 0.0f},
-      {2, {kFriendly, kComputer, kF86, 1, 1}, kFrontNorth - 320, kFrontEast - 520, 0, 0.0f},
-      {4, {kEnemy, kComputer, kMig15, 4, 0}, kFrontNorth + 12000, kFrontEast + 400, 0, 180.0f},
-      {5, {kEnemy, kComputer, kMig15, 4, 1}, kFrontNorth + 12320, kFrontEast + 520, 0, 180.0f},
+      {0, {kFriendly, kPlayer, kF86TypeCode, 0, 0}, kFrontNorth - 2500, kFrontEast, 600, 0.0f},
+      {1, {kFriendly, kComputer, kF86TypeCode, 1, 0}, kFrontNorth, kFrontEast - 400, 0, 0.0f},
+      {2, {kFriendly, kComputer, kF86TypeCode, 1, 1}, kFrontNorth - 320, kFrontEast - 520, 0, 0.0f},
+      {4, {kEnemy, kComputer, kMig15TypeCode, 4, 0}, kFrontNorth + 12000, kFrontEast + 400, 0, 180.0f},
+      {5, {kEnemy, kComputer, kMig15TypeCode, 4, 1}, kFrontNorth + 12320, kFrontEast + 520, 0, 180.0f},
   };
   for (const auto& a : aircraft) {
     MsnSlot& slot = mission.Slots[a.slot];
@@ -482,14 +487,14 @@ CMissionFile BombRunMission() {
   // The range's ground lies about 1,160 ft above the sea.
   constexpr double kRunInFeet = 3000.0, kRunInAltitude = 1550.0;
   MsnSlot& player = mission.Slots[0];
-  SetAircraft(player, {kFriendly, kPlayer, kF51, 0, 0});
+  SetAircraft(player, {kFriendly, kPlayer, kF51TypeCode, 0, 0});
   player.BombLoad = 2;
   player.X = kRangeTargets[0][0] - kRunInFeet;
   player.Y = kRangeTargets[0][1];
   player.Z = -kRunInAltitude;
   player.Heading = 0.0f;
   player.AutopilotCode = 0;
-  SetFirstWaypoint(player, {kFriendly, kPlayer, kF51, 0, 0}, kRangeTargets[1][0], kRangeTargets[1][1],
+  SetFirstWaypoint(player, {kFriendly, kPlayer, kF51TypeCode, 0, 0}, kRangeTargets[1][0], kRangeTargets[1][1],
                    player.Z, DirectionOf(player.Heading));
   mission.GroundObjects[kTrainingField.zone] = {kFriendly, kLandingZoneObject};
   mission.Environment = {-1.0f, -1.0f, 1, 0, 0, 3600.0f};
@@ -587,7 +592,7 @@ CMissionFile AsternCareerMission(int32_t service, int32_t aircraft, int32_t numb
   const Direction nose = DirectionOf(player.Heading), wing = DirectionOf(player.Heading + 90.0f);
   const float heading = player.Heading + kTurn;
   const Direction out = DirectionOf(heading);
-  SetAircraft(target, {target.Side, kComputer, kYak9, kEnemyLeaderSlot, 0});
+  SetAircraft(target, {target.Side, kComputer, kYak9TypeCode, kEnemyLeaderSlot, 0});
   target.X = player.X + nose.north * kAhead + wing.north * kRight;
   target.Y = player.Y + nose.east * kAhead + wing.east * kRight;
   target.Z = player.Z + kBelow;
@@ -652,14 +657,14 @@ CMissionFile WonCareerMission(int32_t service, int32_t aircraft, int32_t number)
 
 CMissionFile TrainingMission(int32_t gameMode) {
   switch (gameMode) {
-    case 3: return SortieMission({kYak18, kYak18, -1, kEnemy, false, 15});
-    case 4: return SortieMission({kT6, kT6, -1, kFriendly, false, 15});
-    case 5: return SortieMission({kYak18, kYak18, -1, kEnemy, true, 5, &kTrainingField});
-    case 6: return SortieMission({kMig15Uti, kMig15Uti, -1, kEnemy, true, 5, &kTrainingField});
-    case 7: return SortieMission({kT6, kT6, -1, kFriendly, true, 5, &kTrainingField});
-    case 8: return SortieMission({kT33, kT33, -1, kFriendly, true, 5, &kTrainingField});
-    case 9: return SortieMission({kYak9, kYak9, -1, kEnemy, false, 10, &kRangeApproach});
-    default: return SortieMission({kF51, kF51, -1, kFriendly, false, 10, &kRangeApproach});
+    case 3: return SortieMission({kYak18TypeCode, kYak18TypeCode, -1, kEnemy, false, 15});
+    case 4: return SortieMission({kT6TypeCode, kT6TypeCode, -1, kFriendly, false, 15});
+    case 5: return SortieMission({kYak18TypeCode, kYak18TypeCode, -1, kEnemy, true, 5, &kTrainingField});
+    case 6: return SortieMission({kMig15UtiTypeCode, kMig15UtiTypeCode, -1, kEnemy, true, 5, &kTrainingField});
+    case 7: return SortieMission({kT6TypeCode, kT6TypeCode, -1, kFriendly, true, 5, &kTrainingField});
+    case 8: return SortieMission({kT33TypeCode, kT33TypeCode, -1, kFriendly, true, 5, &kTrainingField});
+    case 9: return SortieMission({kYak9TypeCode, kYak9TypeCode, -1, kEnemy, false, 10, &kRangeApproach});
+    default: return SortieMission({kF51TypeCode, kF51TypeCode, -1, kFriendly, false, 10, &kRangeApproach});
   }
 }
 
