@@ -113,6 +113,6 @@ void CSoundObj::OnEngineStopped() {
   if (CurrentEngineSample != kNoEngineSample) StopSFX(CurrentEngineSample);
   StopSFX(kJetExteriorSlot);
   bEngineStopped = 1;
-  Post(SOUND_CUE_MESSAGE_CLASS, kResetSound, 0, 0, nullptr);
+  Post(SOUND_CUE_MESSAGE_CLASS, kResetSound);
   if (bEngineSetLoaded) PlaySFX(kEngineStopSlot, 0, 0, EffectsVolume);
 }

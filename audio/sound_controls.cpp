@@ -71,7 +71,7 @@ void CSoundObj::RelevelEngineAndExterior() {
 
 // Mission end or exit confirmed: streams, loops and the engine set go.
 void CSoundObj::StopAllSounds() {
-  Post(STOP_STREAMS_MESSAGE_CLASS, kStopStreams, 0, 0, nullptr);
+  Post(STOP_STREAMS_MESSAGE_CLASS, kStopStreams);
   bVoicesOn = 0;
   for (int32_t slot : kStoppedByStopAll) StopSFX(slot);
   bPilotOut = bEngineStopped = bCanopyOpen = bEngineSetLoaded = bStepping = 0;

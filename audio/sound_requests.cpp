@@ -52,7 +52,7 @@ void CSoundObj::OnSoundRequest(const ProcessMsg& message) {
       if (CurrentEngineSample != kNoEngineSample) Atten(CurrentEngineSample, TruncateClamped(value2 * 0.004f * -2000.0f));
       break;
     case kEjectionSeatSound:
-      Post(SOUND_CUE_MESSAGE_CLASS, kEjectionSound, 0, 0, nullptr);
+      Post(SOUND_CUE_MESSAGE_CLASS, kEjectionSound);
       if (CurrentEngineSample != kNoEngineSample) StopSFX(CurrentEngineSample);
       StopSFX(70);
       break;
@@ -61,7 +61,7 @@ void CSoundObj::OnSoundRequest(const ProcessMsg& message) {
       StopSFX(70);
       StopSFX(66);
       break;
-    case kEjectionEndedSound: Post(SOUND_CUE_MESSAGE_CLASS, kResetSound, 0, 0, nullptr); break;
+    case kEjectionEndedSound: Post(SOUND_CUE_MESSAGE_CLASS, kResetSound); break;
     case kReturnToAircraftSound:  // pilot out ends
       bPilotOut = 0;
       StopSFX(69);

@@ -303,8 +303,8 @@ void CMenuPageObj::Depart() {
   if (pGame->GameMode == 0) SetTourAircraft(pGame);
   SaveCurrentPilot(*pGame);
   ShowLoadingPage();
-  Post(SYSTEM_MESSAGE_CLASS, kSystemBuildFlight, 0, 0, nullptr);
-  Post(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, 0, 0, this);
+  Post(SYSTEM_MESSAGE_CLASS, kSystemBuildFlight);
+  Post(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, 0, {}, this);
 }
 
 void CMenuPageObj::ShowLoadingPage() {
@@ -315,7 +315,7 @@ void CMenuPageObj::ShowLoadingPage() {
     if (!D3DAppSetFullscreenMode(pGame->FlightModeIndex)) ReportError("219-Could not set the mode to 640x400");
     if (!D3DAppSetRenderState(nullptr)) ReportError("Could not set renderstate upon resolutions!");
   }
-  Post(SCREEN_MESSAGE_CLASS, SCREEN_CURSOR_OFF, 0, 0, nullptr);
+  Post(SCREEN_MESSAGE_CLASS, SCREEN_CURSOR_OFF);
   CMenuPage* loading = FindPage(LOADING_PAGE_ID);
   if (dd_loadpage(loading)) dd_uppgsurf(loading, 0, 0, kVisiblePageWidth, kLoadingHeight, 0, 0);
 }

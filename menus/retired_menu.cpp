@@ -96,7 +96,7 @@ int sel_RetiredMenu(int32_t event, HotSpotHit* spot, CMenuPage* page, CGame* gam
     const int32_t d = CMenuPage::GetItemState(page, "dial_knob");
     TurnDial(page, d);
     ShowPictures(page, game, d);
-    PostGlobal(SCREEN_MESSAGE_CLASS, SCREEN_CURSOR_ON, 0, 0, nullptr);
+    PostGlobal(SCREEN_MESSAGE_CLASS, SCREEN_CURSOR_ON);
   }
   if (!spot) return 1;
   if (event == kPageEventClick) Click(*spot, page, game);

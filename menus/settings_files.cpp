@@ -241,15 +241,13 @@ void LoadSetupVars(CProcessObj* poster, CGame* game) {
   ApplyCapabilityGates(game->Settings);
   CopyStagingToLive(game);
   TraceLiveSettings(*game);
-  poster->Post(SOUND_CONTROL_MESSAGE_CLASS, game->LiveSetting6 ? kSoundEffectsOn : kSoundEffectsOff,
-               game->SoundVolumes[0], 0, nullptr);
-  poster->Post(SOUND_CONTROL_MESSAGE_CLASS, game->LiveSetting14 ? kSoundVoicesOn : kSoundVoicesOff,
-               game->SoundVolumes[1], 0, nullptr);
+  poster->Post(SOUND_CONTROL_MESSAGE_CLASS, game->LiveSetting6 ? kSoundEffectsOn : kSoundEffectsOff, game->SoundVolumes[0]);
+  poster->Post(SOUND_CONTROL_MESSAGE_CLASS, game->LiveSetting14 ? kSoundVoicesOn : kSoundVoicesOff, game->SoundVolumes[1]);
   if (game->LiveSetting13) {
-    poster->Post(SETTINGS_MESSAGE_CLASS, kMusicVolumeNotice, game->SoundVolumes[2], 0, nullptr);
-    poster->Post(SETTINGS_MESSAGE_CLASS, kMusicOnNotice, 0, 0, nullptr);
+    poster->Post(SETTINGS_MESSAGE_CLASS, kMusicVolumeNotice, game->SoundVolumes[2]);
+    poster->Post(SETTINGS_MESSAGE_CLASS, kMusicOnNotice);
   } else {
-    poster->Post(SETTINGS_MESSAGE_CLASS, kMusicOffNotice, game->SoundVolumes[2], 0, nullptr);
+    poster->Post(SETTINGS_MESSAGE_CLASS, kMusicOffNotice, game->SoundVolumes[2]);
   }
 }
 
@@ -278,11 +276,9 @@ void LoadSetupStaging(CGame* game) {
 
 void PostVolumeSettings(CGame* game) {
   const bool soundOn = game->LiveSetting6 != 0;
-  PostGlobal(SOUND_CONTROL_MESSAGE_CLASS, soundOn ? kSoundEffectsOn : kSoundEffectsOff, game->SoundVolumes[0], 0,
-             nullptr);
-  PostGlobal(SOUND_CONTROL_MESSAGE_CLASS, game->LiveSetting14 ? kSoundVoicesOn : kSoundVoicesOff, game->SoundVolumes[1],
-             0, nullptr);
-  PostGlobal(SETTINGS_MESSAGE_CLASS, soundOn ? kMusicOnNotice : kMusicOffNotice, game->SoundVolumes[2], 0, nullptr);
+  PostGlobal(SOUND_CONTROL_MESSAGE_CLASS, soundOn ? kSoundEffectsOn : kSoundEffectsOff, game->SoundVolumes[0]);
+  PostGlobal(SOUND_CONTROL_MESSAGE_CLASS, game->LiveSetting14 ? kSoundVoicesOn : kSoundVoicesOff, game->SoundVolumes[1]);
+  PostGlobal(SETTINGS_MESSAGE_CLASS, soundOn ? kMusicOnNotice : kMusicOffNotice, game->SoundVolumes[2]);
 }
 
 void SaveJoyStickMap(CGame* game, const JoyMapArray& workingMap) {

@@ -48,7 +48,7 @@ void Enter(CMenuPage* page, CGame* game) {
   if (!usaf && outcome == &kRescuedWater) ReportError("620: Error, no Russian water rescue");
   const OutcomeShow& show = usaf ? outcome->USAF : outcome->Other;
   page->BackgroundVariant = show.Variant;
-  PostGlobal(SOUND_CUE_MESSAGE_CLASS, show.Sound, 0, 0, nullptr);
+  PostGlobal(SOUND_CUE_MESSAGE_CLASS, show.Sound);
   page->AwaitStreamId = show.Sound;
 }
 
@@ -75,7 +75,7 @@ void def_MsnOver(CMenuPage* page) {
 int sel_MsnOver(int32_t event, HotSpotHit* spot, CMenuPage* page, CGame* game) {
   if (event == kPageEventEnter) Enter(page, game);
   if (event == kPageEventClick) {
-    PostGlobal(STOP_STREAMS_MESSAGE_CLASS, kStopStreams, 0, 0, nullptr);
+    PostGlobal(STOP_STREAMS_MESSAGE_CLASS, kStopStreams);
     page->bLeavePage = 1;
   }
   return 1;

@@ -57,7 +57,7 @@ bool CommonClick(const HotSpotHit& spot, CMenuPage* page, std::initializer_list<
   return true;
 }
 
-void TurnScreenLayerOn() { PostGlobal(SCREEN_MESSAGE_CLASS, SCREEN_CURSOR_ON, 0, 0, nullptr); }
+void TurnScreenLayerOn() { PostGlobal(SCREEN_MESSAGE_CLASS, SCREEN_CURSOR_ON); }
 
 }  // namespace
 

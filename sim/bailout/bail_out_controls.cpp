@@ -71,8 +71,8 @@ void CBailOutObj::UpdateView() {
   RequestedView = -1;
   if (View == ViewMode) return;
   const bool cockpit = View & kCockpitFamily;
-  Post(COCKPIT_VIEW_MESSAGE_CLASS, cockpit ? kShowPanel : kHidePanel, 0, 0, nullptr);
-  Post(SOUND_CUE_MESSAGE_CLASS, cockpit ? kCockpitViewSound : kOutsideViewSound, 0, 0, nullptr);
+  Post(COCKPIT_VIEW_MESSAGE_CLASS, cockpit ? kShowPanel : kHidePanel);
+  Post(SOUND_CUE_MESSAGE_CLASS, cockpit ? kCockpitViewSound : kOutsideViewSound);
   ViewMode = View;
 }
 
@@ -82,7 +82,7 @@ void CBailOutObj::EndBailOutView() {
   CPlaneObject& aircraft = *pPlane;
   aircraft.bCanopyOpen = 0;
   aircraft.hReadoutText = nullptr;
-  Post(SOUND_CUE_MESSAGE_CLASS, kReturnToAircraftSound, 0, 0, nullptr);
+  Post(SOUND_CUE_MESSAGE_CLASS, kReturnToAircraftSound);
   aircraft.bBailedOut = 0;
   pWorld->pCameraObject = &aircraft;
   RequestDeletion();
@@ -113,7 +113,7 @@ int CBailOutObj::CheckHit(const Vec3& currentPoint, float radius, int32_t shoote
     for (ObjectListNode* node = aircraft; node; node = node->pNext) {
       const auto* plane = static_cast<const CPlaneObject*>(node->pObject);
       if (plane->nPlaneId != shooter) continue;
-      if (plane->bHuman) Post(SOUND_CUE_MESSAGE_CLASS, kPilotKilledSound, 0, 0, nullptr);
+      if (plane->bHuman) Post(SOUND_CUE_MESSAGE_CLASS, kPilotKilledSound);
       break;
     }
     CWorld::FreeObjectList(&aircraft);

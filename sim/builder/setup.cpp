@@ -264,7 +264,7 @@ int FlightBuild::PlaceCamera() {
     ReportError("Fatal Error - Camera object slot holds no aircraft: %d", slot);
     return 0;
   }
-  setup_.Post(CAMERA_PLANE_MESSAGE_CLASS, kCameraPlaneChosen, 0, 0, camera);
+  setup_.Post(CAMERA_PLANE_MESSAGE_CLASS, kCameraPlaneChosen, 0, {}, camera);
   world_->pCameraObject = camera;
   return 1;
 }
@@ -289,7 +289,7 @@ void FlightBuild::StartEngineSound() {
     return;
   }
   const int32_t sound = EngineSound(player->nAircraftType);
-  setup_.Post(SOUND_CUE_MESSAGE_CLASS, sound, 0, 0, nullptr);
+  setup_.Post(SOUND_CUE_MESSAGE_CLASS, sound);
   player->bJet = sound == kJetEngineSound ? 1 : 0;
 }
 
@@ -318,7 +318,7 @@ int FlightBuild::Run() {
   MakeWith(FlightMakers.MakeBlackOut);
   if (training_) Make<CTraining>();
   if (!setup_.ShowWaitPage(4, nullptr, nullptr)) return 0;
-  setup_.Post(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, 0, 0, &setup_);
+  setup_.Post(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, 0, {}, &setup_);
   return 1;
 }
 

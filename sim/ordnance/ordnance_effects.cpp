@@ -45,7 +45,7 @@ void COrdnanceObj::Burst() {
     CWorld::FreeObjectList(&list);
     const float r = float(platform::Rand() % 100) * 0.01f - 0.5f;
     const int32_t sound = BurstSound(hitAircraft, Vec3Length(Minus(vPosition, pWorld->vCamPos)));
-    if (sound >= 0) Post(SOUND_CUE_MESSAGE_CLASS, sound, 0, 0, nullptr);
+    if (sound >= 0) Post(SOUND_CUE_MESSAGE_CLASS, sound);
     StartImpact(ImpactFramesOf(Kind, ImpactSurface::kLand));
     const float s = 2 * r + 2;
     if (pVisual) pVisual->SetScale(s, s, s);

@@ -128,7 +128,7 @@ void NearTheGround(CPlaneObject& plane, PlaneFrame& frame) {
   if (zone >= kFirstZone && plane.fSpeed < kRestSpeed && plane.bAirborne && plane.bPilotAboard) {
     const int32_t territory = plane.CheckTerritory(0, zone);
     if (territory == 1) {
-      plane.Post(MISSION_EVENT_MESSAGE_CLASS, kEventLanded, plane.nPlaneId, EventValue2(zone), nullptr);
+      plane.Post(MISSION_EVENT_MESSAGE_CLASS, kEventLanded, plane.nPlaneId, EventValue2(zone));
     } else if (territory == 2 && plane.bHuman) {
       PostEvent(plane, kEventCaptured);
     }
@@ -210,7 +210,7 @@ void CrashInCustomCombat(CPlaneObject& plane, double t) {
 void Crash(CPlaneObject& plane, const PlaneFrame& frame) {
   CGame& game = *plane.pGame;
   StopSlideSound(plane);
-  if (plane.bHuman) plane.Post(FLIGHT_EVENT_MESSAGE_CLASS, kImpactEffect, 0, 0, nullptr);
+  if (plane.bHuman) plane.Post(FLIGHT_EVENT_MESSAGE_CLASS, kImpactEffect);
   MakeCrashBlast(plane);
   plane.BailOutsLeft = -1;
   plane.bRemoved = 1;
@@ -226,7 +226,7 @@ void Crash(CPlaneObject& plane, const PlaneFrame& frame) {
     PostEvent(plane, kEventDestroyed);
     PostSound(plane, kGunsOffSound);
     PostSound(plane, kHumanCrashSound);
-    plane.Post(STOP_STREAMS_MESSAGE_CLASS, kStopStreams, 0, 0, nullptr);
+    plane.Post(STOP_STREAMS_MESSAGE_CLASS, kStopStreams);
     ShowTheWreck(plane);
   } else {
     if (plane.bPilotAboard && plane.fDamage < plane.fStrength) PostEvent(plane, kEventDestroyed);

@@ -99,7 +99,7 @@ void CTraining::FailToMenus(const std::string& report) {
   if (bReportedFailure) return;
   bReportedFailure = true;
   ReportError("%s", report.c_str());
-  Post(SYSTEM_MESSAGE_CLASS, kSystemReturnToMenus, 0, 0, nullptr);
+  Post(SYSTEM_MESSAGE_CLASS, kSystemReturnToMenus);
 }
 
 int CTraining::LoadWaypoints() {
@@ -180,7 +180,6 @@ void CTraining::LandingEnd() {
     nextLook = s + 31;
   }
   if (endTime < s) {
-    Post(MISSION_EVENT_MESSAGE_CLASS, kEventFlightOver, pPlane->nPlaneId,
-         EventValue2(pPlane->nPlaneId), nullptr);
+    Post(MISSION_EVENT_MESSAGE_CLASS, kEventFlightOver, pPlane->nPlaneId, EventValue2(pPlane->nPlaneId));
   }
 }

@@ -75,8 +75,8 @@ class FlightBuildTest : public ShellTest {
   // own deletion, served in the next pass.
   void BuildTestFlight() {
     GetGame()->GameMode = kTestFlightMode;
-    PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemBuildFlight, 0, 0, nullptr);
-    PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, 0, 0, GetGame()->FindProcess(MENU_PAGE_PROCESS_ID));
+    PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemBuildFlight);
+    PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, 0, {}, GetGame()->FindProcess(MENU_PAGE_PROCESS_ID));
     RunPasses(1);
   }
 };

@@ -354,10 +354,13 @@ TEST(FlightAircraftRulesTest, AttitudeAndClassMask) {
 }
 
 TEST(MissionMessagesTest, OnlyControlSoundAICommandAndMissionEventClasses) {
-  for (uint32_t allowed : {CONTROL_MESSAGE_CLASS, SOUND_CUE_MESSAGE_CLASS, AI_COMMAND_MESSAGE_CLASS,
-                           MISSION_EVENT_MESSAGE_CLASS, CONTROL_MESSAGE_CLASS | MISSION_EVENT_MESSAGE_CLASS})
+  for (uint32_t allowed : {uint32_t{CONTROL_MESSAGE_CLASS}, uint32_t{SOUND_CUE_MESSAGE_CLASS},
+                           uint32_t{AI_COMMAND_MESSAGE_CLASS}, uint32_t{MISSION_EVENT_MESSAGE_CLASS},
+                           CONTROL_MESSAGE_CLASS | MISSION_EVENT_MESSAGE_CLASS})
     EXPECT_TRUE(MissionMayPost(int32_t(allowed))) << allowed;
-  for (int32_t refused : {0, 0x1, 0x20, 0x40, 0x800, 0x1 | 0x2, 0x40000, -1, int32_t(0x80000000)})
+  for (int32_t refused : {0, int32_t(SYSTEM_MESSAGE_CLASS), int32_t(SETUP_MESSAGE_CLASS), int32_t(SCREEN_MESSAGE_CLASS),
+                          int32_t(SOUND_CONTROL_MESSAGE_CLASS), int32_t(SYSTEM_MESSAGE_CLASS | CONTROL_MESSAGE_CLASS),
+                          int32_t(NETWORK_MESSAGE_CLASS), -1, int32_t(0x80000000)})
     EXPECT_FALSE(MissionMayPost(refused)) << refused;
 }
 
