@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "core/sound_ids.h"
+
 // Process ids.
 inline constexpr int32_t SYSTEM_PROCESS_ID = 1;          // CSystemObj
 inline constexpr int32_t VIEW_PROCESS_ID = 2;            // CViewObj
@@ -46,7 +48,7 @@ struct MessageClass {
 // Message classes.
 inline constexpr MessageClass<int32_t> SYSTEM_MESSAGE_CLASS{0x1};              // requests to CSystemObj
 inline constexpr MessageClass<int32_t> CONTROL_MESSAGE_CLASS{0x2};             // stick, buttons, cursor, keys, characters
-inline constexpr MessageClass<int32_t> SOUND_CUE_MESSAGE_CLASS{0x4};           // id = sound number
+inline constexpr MessageClass<SoundId> SOUND_CUE_MESSAGE_CLASS{0x4};           // id = sound number
 inline constexpr MessageClass<int32_t> RAW_INPUT_MESSAGE_CLASS{0x8};           // window key and mouse messages
 inline constexpr MessageClass<int32_t> AI_COMMAND_MESSAGE_CLASS{0x10};         // commands to AI-flown planes
 inline constexpr MessageClass<int32_t> SETUP_MESSAGE_CLASS{0x20};              // requests to CSetupObj
@@ -58,7 +60,7 @@ inline constexpr MessageClass<int32_t> STOP_STREAMS_MESSAGE_CLASS{0x400};      /
 inline constexpr MessageClass<int32_t> SOUND_CONTROL_MESSAGE_CLASS{0x800};     // volume, effects, voices, stop, pause
 inline constexpr MessageClass<int32_t> BLACKOUT_MESSAGE_CLASS{0x1000};         // black-out level
 inline constexpr MessageClass<int32_t> SETTINGS_MESSAGE_CLASS{0x2000};         // settings changed
-inline constexpr MessageClass<int32_t> STREAM_DONE_MESSAGE_CLASS{0x4000};      // a streamed sound finished
+inline constexpr MessageClass<SoundId> STREAM_DONE_MESSAGE_CLASS{0x4000};      // a streamed sound finished
 inline constexpr MessageClass<int32_t> AIRCRAFT_INFO_MESSAGE_CLASS{0x8000};    // aircraft information viewer
 inline constexpr MessageClass<int32_t> WEAPON_IMPACT_MESSAGE_CLASS{0x10000};   // ordnance impacts
 inline constexpr MessageClass<int32_t> FLIGHT_EVENT_MESSAGE_CLASS{0x20000};    // flight events for force feedback

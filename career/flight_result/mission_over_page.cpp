@@ -19,7 +19,8 @@ namespace {
 // The picture and voice of an outcome: for the US Air Force, for any other
 // service.
 struct OutcomeShow {
-  int32_t Variant, Sound;
+  int32_t Variant;
+  SoundId Sound;
 };
 struct Outcome {
   OutcomeShow USAF, Other;

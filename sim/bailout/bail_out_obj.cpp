@@ -294,7 +294,7 @@ void CBailOutObj::Land() {
   }
 }
 
-void CBailOutObj::Sound(int32_t number, float value2) {
+void CBailOutObj::Sound(SoundId number, float value2) {
   Post(SOUND_CUE_MESSAGE_CLASS, number, 0, MessageValue::FromFloat(value2));
 }
 

@@ -288,7 +288,7 @@ void FlightBuild::StartEngineSound() {
     ReportError("CSetup: could not find human controlled A/C");
     return;
   }
-  const int32_t sound = EngineSound(player->nAircraftType);
+  const auto sound = static_cast<SoundId>(EngineSound(player->nAircraftType));
   setup_.Post(SOUND_CUE_MESSAGE_CLASS, sound);
   player->bJet = sound == kJetEngineSound ? 1 : 0;
 }

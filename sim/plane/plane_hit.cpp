@@ -46,7 +46,7 @@ int CPlaneObject::CheckHit(const Vec3& currentPoint, float radius, int32_t shoot
   if (human && shooter == human->nPlaneId) Post(SOUND_CUE_MESSAGE_CLASS, kHitScoredSound);
   if (human == this) {
     if (HitSoundIndex < kFirstHitSound || HitSoundIndex > kLastHitSound) HitSoundIndex = kFirstHitSound;
-    Post(SOUND_CUE_MESSAGE_CLASS, HitSoundIndex++);
+    Post(SOUND_CUE_MESSAGE_CLASS, static_cast<SoundId>(HitSoundIndex++));
     if (pAIPilot) pAIPilot->nLockCount = kTargetLockFrames;
     HitBy = shooter;
     GetAttitude(HitAttitude[0], HitAttitude[1], HitAttitude[2]);

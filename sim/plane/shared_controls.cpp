@@ -2,6 +2,8 @@
 // share: cockpit messages, slot look-up, target lock, altitude hold, gear,
 // flaps, brakes, join, store release and the wingman commands.
 
+#include <optional>
+
 #include "core/ai_commands.h"
 #include "core/game.h"
 #include "core/process_ids.h"
@@ -21,8 +23,8 @@ constexpr int32_t kKeyF7 = 118;
 
 struct WingmanCommand {
   int32_t command;     // AI command id
-  int32_t sideZero;    // sound for side 0, 0 none
-  int32_t otherSides;  // sound for the other sides, 0 none
+  std::optional<SoundId> sideZero;    // the call for side 0
+  std::optional<SoundId> otherSides;  // the call for the other sides
 };
 
 // F7..F12.
@@ -30,9 +32,9 @@ constexpr WingmanCommand kWingmanCommands[6] = {
     {kGoHome, kGoHomeCall, kGoHomeCallOtherSide},
     {kAttackOrder, kAttackCall, kAttackCallOtherSide},
     {kRejoinOrder, kRejoinCall, kRejoinCallOtherSide},
-    {kTrail, 0, 0},
-    {kEchelonRight, 0, 0},
-    {kEchelonLeft, 0, 0},
+    {kTrail, {}, {}},
+    {kEchelonRight, {}, {}},
+    {kEchelonLeft, {}, {}},
 };
 
 }  // namespace
@@ -131,8 +133,8 @@ void SendWingmanCommand(CPlaneObject& plane, int32_t key) {
     const CPlaneObject* wingman = SlotPlane(plane, slot);
     if (!wingman || wingman->FlightPosition != plane.WingNumber + 1 || wingman->bRemoved) continue;
     plane.Post(AI_COMMAND_MESSAGE_CLASS, command.command, wingman->nPlaneId);
-    const int32_t sound = plane.nSide == 0 ? command.sideZero : command.otherSides;
-    if (sound) PostSound(plane, sound);
+    const std::optional<SoundId> sound = plane.nSide == 0 ? command.sideZero : command.otherSides;
+    if (sound) PostSound(plane, *sound);
     return;
   }
 }

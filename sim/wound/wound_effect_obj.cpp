@@ -61,7 +61,7 @@ int CWoundEffectObj::Execute() {
 
 // The first spell starts at once.
 void CWoundEffectObj::StartWound(float t) {
-  Post(SOUND_CUE_MESSAGE_CLASS, RandomBetween(kFirstWoundSound, kLastWoundSound));
+  Post(SOUND_CUE_MESSAGE_CLASS, static_cast<SoundId>(RandomBetween(kFirstWoundSound, kLastWoundSound)));
   fStartTime = t;
   fClock = t + fSpellGap;
   fNextTime = t + fLevelStep;
