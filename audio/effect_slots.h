@@ -10,7 +10,7 @@ enum EffectSlot : int32_t {
   kCannonSlot = 60,
   kClickSlot = 61,
   kDoubleClickSlot = 62,
-  kLowrgardSlot = 63,  // loaded, never played
+  kLowerGearSlot = 63,  // loaded, never played
   kLeftTyreSlot = 64,
   kRightTyreSlot = 65,
   kJetExteriorSlot = 66,

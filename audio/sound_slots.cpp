@@ -29,7 +29,7 @@ constexpr EffectFile kEffectFiles[] = {
     {kCannonSlot, "Sounds\\Cannon.esc", 0},
     {kClickSlot, "Sounds\\singclck.esc", 0},
     {kDoubleClickSlot, "Sounds\\duelclck.esc", 0},
-    {kLowrgardSlot, "Sounds\\lowrgard.esc", 0},
+    {kLowerGearSlot, "Sounds\\lowrgard.esc", 0},
     {kLeftTyreSlot, "Sounds\\tirechrp.esc", 0},
     {kRightTyreSlot, "Sounds\\tirechrp.esc", 0},
     {kJetExteriorSlot, "Sounds\\jet.esc", 1},

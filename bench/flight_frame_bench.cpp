@@ -27,6 +27,7 @@
 #include "cockpit/overlay.h"
 #include "core/execute_list.h"
 #include "core/game.h"
+#include "core/game_mode.h"
 #include "core/globals.h"
 #include "core/page_ids.h"
 #include "core/process_ids.h"
@@ -64,7 +65,6 @@ constexpr uint32_t kAIPlaneMask = 0x40010;
 // flight that goes on between them). The sixteen aircraft keep firing over
 // these frames, 50-90 rounds in the air.
 constexpr int64_t kFlownFrames = 1000;
-constexpr int32_t kTestFlightMode = 2;
 // The simulation's processes: world objects, land pager, mission director,
 // flak sites.
 constexpr int32_t kSimulationIds[] = {WORLD_OBJECT_PROCESS_ID, LAND_PAGER_PROCESS_ID, MISSION_DIR_PROCESS_ID,

@@ -13,7 +13,9 @@
 #include <thread>
 #include <vector>
 
+#include "core/game_mode.h"
 #include "core/net_transport.h"
+#include "core/service_id.h"
 #include "platform/input/joystick.h"
 
 class CProcessObj;
@@ -201,8 +203,8 @@ class CGame {
   CAFPlayerData* pAFPilot = nullptr;
   CNavyPlayerData* pNavyPilot = nullptr;
   CRusPlayerData* pRusPilot = nullptr;
-  int32_t Service = 3;   // 1 US Air Force, 2 US Navy, 3 Soviet air force
-  int32_t GameMode = 0;  // 0 career, 1 custom combat, 2 test, 3-10 training, 11, 12 modem, 13 network
+  ServiceId Service = kSovietService;
+  GameModeId GameMode = kCareerMode;
 
   // Network game.
   char PlayerNames[9][20] = {};  // the own name, then eight network players

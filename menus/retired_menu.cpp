@@ -7,6 +7,7 @@
 #include "core/page_ids.h"
 #include "core/process_ids.h"
 #include "core/screen_messages.h"
+#include "core/service_id.h"
 #include "menus/front_end_layout.h"
 #include "menus/knob.h"
 #include "menus/menu_page.h"
@@ -57,7 +58,7 @@ void Click(const HotSpotHit& spot, CMenuPage* page, CGame* game) {
     page->bConfirmAnim = 1;
     page->NextPageId = STANDALONE_PAGE_ID;
     d = CMenuPage::GetItemState(page, "dial_knob");
-    if (d >= 0 && d < kDialPositions) page->NextPageId = kKeepsakes[d][game->Service == 1 ? 0 : 1];
+    if (d >= 0 && d < kDialPositions) page->NextPageId = kKeepsakes[d][game->Service == kAirForceService ? 0 : 1];
   } else if (SpotIs(spot, "previous")) {
     LeaveTo(page, LOGON_PAGE_ID);
     page->bSkipPrevOnce = 1;

@@ -4,9 +4,11 @@
 
 #include "core/error_report.h"
 #include "core/game.h"
+#include "core/game_mode.h"
 #include "core/globals.h"
 #include "core/page_ids.h"
 #include "core/process_ids.h"
+#include "core/service_id.h"
 #include "core/sound_ids.h"
 #include "core/stop_streams_messages.h"
 #include "menus/front_end_layout.h"
@@ -39,13 +41,13 @@ const Outcome* OutcomeOf(const MsnResultBlock& result) {
 }
 
 void Enter(CMenuPage* page, CGame* game) {
-  if (game->GameMode == 1 || game->GameMode == 2)
+  if (game->GameMode == kCustomCombatMode || game->GameMode == kTestFlightMode)
     page->NextPageId = CUSTOM_COMBAT_PAGE_ID;
   else if (game->bTraining)
     page->NextPageId = TRAINING_MENU_PAGE_ID;
   const Outcome* outcome = OutcomeOf(game->MsnResult);
   if (!outcome) return;
-  const bool usaf = game->Service == 1;
+  const bool usaf = game->Service == kAirForceService;
   if (!usaf && outcome == &kRescuedWater) ReportError("620: Error, no Russian water rescue");
   const OutcomeShow& show = usaf ? outcome->USAF : outcome->Other;
   page->BackgroundVariant = show.Variant;

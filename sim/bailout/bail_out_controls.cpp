@@ -4,6 +4,7 @@
 #include "core/cockpit_view_messages.h"
 #include "core/control_messages.h"
 #include "core/game.h"
+#include "core/game_mode.h"
 #include "core/process_ids.h"
 #include "core/sound_ids.h"
 #include "platform/text/gdi_context.h"
@@ -93,7 +94,7 @@ void CBailOutObj::EndBailOutView() {
 // grown by the round's radius. The own aircraft's guns never hit the pilot.
 int CBailOutObj::CheckHit(const Vec3& currentPoint, float radius, int32_t shooter, const Vec3& previousPoint,
                           int32_t damage) {
-  if (pGame->GameMode == 12 || pGame->GameMode == 13) return 0;
+  if (IsLinkedMode(pGame->GameMode)) return 0;
   if (shooter == pPlane->nPlaneId) return 0;
   const Vec3 delta = Minus(vPosition, currentPoint);
   if (!Within(delta.x, kHitRange) || !Within(delta.y, kHitRange) || !Within(delta.z, kHitRange)) return 0;

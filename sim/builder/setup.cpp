@@ -9,6 +9,7 @@
 #include "core/camera_plane_messages.h"
 #include "core/error_report.h"
 #include "core/game.h"
+#include "core/game_mode.h"
 #include "core/setup_process.h"
 #include "core/sound_ids.h"
 #include "core/system_requests.h"
@@ -182,9 +183,9 @@ int FlightBuild::ReadMission(const std::string& path) {
 // relies on.
 int FlightBuild::AdaptMission() {
   switch (game_.GameMode) {
-    case 1: case 11: SetupCCombatSlots(game_, *mission_); break;
-    case 12: SetupModemSlots(game_, *mission_); break;
-    case 13:
+    case kCustomCombatMode: case kQuickCustomCombatMode: SetupCCombatSlots(game_, *mission_); break;
+    case kModemMode: SetupModemSlots(game_, *mission_); break;
+    case kNetworkMode:
       if (!SetupNetworkSlots(game_, *mission_)) {
         ReportError("Fatal Error - Own network slot out of range: %d", game_.NetValues[kNetOwnSlot]);
         return 0;
@@ -297,7 +298,7 @@ int FlightBuild::Run() {
   Begin();
   if (!OpenArchives() || !setup_.ShowWaitPage(0, nullptr, nullptr)) return 0;
   training_ = IsTrainingMode(game_.GameMode);
-  if (game_.GameMode == 2) game_.bIsProgrammer = 1;
+  if (game_.GameMode == kTestFlightMode) game_.bIsProgrammer = 1;
   const std::string path = MissionPath(game_);
   if (!SetDithering()) return 0;
   MakeWorld();

@@ -3,6 +3,7 @@
 
 #include "core/flight_event_messages.h"
 #include "core/game.h"
+#include "core/game_mode.h"
 #include "core/mission_events.h"
 #include "core/process_ids.h"
 #include "core/sound_ids.h"
@@ -32,7 +33,6 @@ constexpr int32_t kFirstZone = 20;
 // Events.
 // Sounds.
 
-constexpr int32_t kCustomCombatMode = 1, kModemMode = 12;
 constexpr int16_t kCrashView = 19;     // outside, on the crashed aircraft
 constexpr double kCrashShownFor = 4.0;  // s the player sees his crash before coming back
 constexpr int32_t kKillsValue = 2;  // the game's network value lowered at the human crash

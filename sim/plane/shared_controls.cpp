@@ -6,6 +6,7 @@
 
 #include "core/ai_commands.h"
 #include "core/game.h"
+#include "core/game_mode.h"
 #include "core/process_ids.h"
 #include "core/sound_ids.h"
 #include "render/world/world.h"
@@ -18,7 +19,6 @@ namespace {
 
 constexpr int32_t kHoldOnMessage = 0, kHoldOffMessage = 1, kAutopilotOffMessage = 3;
 constexpr int32_t kLockOnMessage = 4, kLockOffMessage = 5;
-constexpr int32_t kCustomCombat = 1;
 constexpr int32_t kKeyF7 = 118;
 
 struct WingmanCommand {
@@ -127,7 +127,7 @@ void ReleaseArmedStores(CPlaneObject& plane, bool bombsAllowed) {
 
 void SendWingmanCommand(CPlaneObject& plane, int32_t key) {
   const CGame& game = *plane.pGame;
-  if (game.bTraining || game.GameMode == kCustomCombat || plane.WingNumber % 2 == 0) return;
+  if (game.bTraining || game.GameMode == kCustomCombatMode || plane.WingNumber % 2 == 0) return;
   const WingmanCommand& command = kWingmanCommands[key - kKeyF7];
   for (int32_t slot = 0; slot < CAIPilot::kNumSlots; ++slot) {
     const CPlaneObject* wingman = SlotPlane(plane, slot);

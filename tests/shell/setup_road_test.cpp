@@ -24,7 +24,6 @@ using kelvo_test::ShellProcess;
 using Log = std::vector<std::string>;
 using kelvo_test::ShellTest;
 
-constexpr int32_t kTestFlightMode = 2;
 
 size_t CountOf(int32_t processId) {
   std::vector<CProcessObj*> found;

@@ -25,7 +25,6 @@ namespace kelvo_test {
 
 class TestFlightShell : public ShellTest {
  protected:
-  static constexpr int32_t kTestFlightMode = 2;
   static constexpr uint32_t kFrameMs = 16;
   static constexpr int kPassesToBuild = 5;
 
