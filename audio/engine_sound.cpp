@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "audio/effect_slots.h"
 #include "audio/sound_obj.h"
 #include "audio/sound_values.h"
 #include "core/error_report.h"
@@ -13,9 +14,6 @@
 
 namespace {
 
-constexpr int32_t kWindSlot = 69;
-constexpr int32_t kJetExteriorSlot = 66;
-constexpr int32_t kPropExteriorSlot = 70;
 constexpr int32_t kEngineStartSlot = 54;
 constexpr int32_t kEngineStopSlot = 55;
 constexpr int32_t kLastPropSample = 53;
@@ -113,6 +111,6 @@ void CSoundObj::OnEngineStopped() {
   if (CurrentEngineSample != kNoEngineSample) StopSFX(CurrentEngineSample);
   StopSFX(kJetExteriorSlot);
   bEngineStopped = 1;
-  Post(SOUND_CUE_MESSAGE_CLASS, kResetSound, 0, 0, nullptr);
+  Post(SOUND_CUE_MESSAGE_CLASS, kResetSound);
   if (bEngineSetLoaded) PlaySFX(kEngineStopSlot, 0, 0, EffectsVolume);
 }

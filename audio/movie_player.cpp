@@ -57,7 +57,7 @@ void DrawToFrontBuffer(const MovieState& movie, CGame* game) {
 int SmackPlayMovie(MoviePage page, void* window, CGame* game) {
   if (!page.bMoviePlaying) {
     SmackInit(page, window, game);
-    PostGlobal(SCREEN_MESSAGE_CLASS, SCREEN_CURSOR_OFF, 0, 0, nullptr);
+    PostGlobal(SCREEN_MESSAGE_CLASS, SCREEN_CURSOR_OFF);
   }
   if (page.bMoviePlaying && game->pMovie && FrameDue(*game->pMovie)) SmackDrawFrame(page, window, game);
   return 1;

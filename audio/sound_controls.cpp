@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "audio/effect_slots.h"
 #include "audio/sound_obj.h"
 #include "audio/stream_sound_obj.h"
 #include "core/game.h"
@@ -13,13 +14,10 @@
 namespace {
 
 constexpr int32_t kLowestVolume = -6000;
-constexpr int32_t kGunsLeftSlot = 58;
-constexpr int32_t kGunsRightSlot = 59;
-constexpr int32_t kJetExteriorSlot = 66;
-constexpr int32_t kPropExteriorSlot = 70;
 constexpr int32_t kLastEngineSlot = 55;
 constexpr int32_t kRandomStart = 1;
-constexpr int32_t kStoppedByStopAll[] = {58, 59, 60, 66, 67, 68, 69, 70, 77, 78};
+constexpr EffectSlot kStoppedByStopAll[] = {kGunsLeftSlot,    kGunsRightSlot, kCannonSlot,       kJetExteriorSlot, kTriggerSlot,
+                                            kInsideSlot,      kWindSlot,      kPropExteriorSlot, kDirtDitchSlot,   kWaterDitchSlot};
 
 int32_t ClampVolume(int64_t volume) { return int32_t(std::clamp<int64_t>(volume, kLowestVolume, 0)); }
 
@@ -71,7 +69,7 @@ void CSoundObj::RelevelEngineAndExterior() {
 
 // Mission end or exit confirmed: streams, loops and the engine set go.
 void CSoundObj::StopAllSounds() {
-  Post(STOP_STREAMS_MESSAGE_CLASS, kStopStreams, 0, 0, nullptr);
+  Post(STOP_STREAMS_MESSAGE_CLASS, kStopStreams);
   bVoicesOn = 0;
   for (int32_t slot : kStoppedByStopAll) StopSFX(slot);
   bPilotOut = bEngineStopped = bCanopyOpen = bEngineSetLoaded = bStepping = 0;

@@ -44,8 +44,8 @@ int CSoundObj::Execute() {
 // resumes every sound.
 void CSoundObj::OnTypedCharacter(const ProcessMsg& message) {
   switch (message.Value1) {
-    case '?': Post(SETTINGS_MESSAGE_CLASS, kSettingsAskedNotice, 0, 0, nullptr); break;
-    case '{': Post(SOUND_CONTROL_MESSAGE_CLASS, kPauseSounds, 0, 0, nullptr); break;
-    case '}': Post(SOUND_CONTROL_MESSAGE_CLASS, kResumeSounds, 0, 0, nullptr); break;
+    case '?': Post(SETTINGS_MESSAGE_CLASS, kSettingsAskedNotice); break;
+    case '{': Post(SOUND_CONTROL_MESSAGE_CLASS, kPauseSounds); break;
+    case '}': Post(SOUND_CONTROL_MESSAGE_CLASS, kResumeSounds); break;
   }
 }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "audio/effect_slots.h"
 #include "audio/sound_obj.h"
 #include "core/error_report.h"
 #include "platform/audio/mixer.h"
@@ -13,24 +14,37 @@
 
 namespace {
 
-constexpr int32_t kFirstEffectSlot = 58;
 constexpr int32_t kEngineStartSlot = 54;
 constexpr int32_t kEngineStopSlot = 55;
 
-struct EffectSlot {
-  int32_t slot;
+struct EffectFile {
+  EffectSlot slot;
   const char* file;
   int32_t bLoop;
 };
 
-constexpr EffectSlot kEffectSlots[] = {
-    {58, "Sounds\\Macgun1.esc", 1},  {59, "Sounds\\Macgun1.esc", 1},  {60, "Sounds\\Cannon.esc", 0},
-    {61, "Sounds\\singclck.esc", 0}, {62, "Sounds\\duelclck.esc", 0}, {63, "Sounds\\lowrgard.esc", 0},
-    {64, "Sounds\\tirechrp.esc", 0}, {65, "Sounds\\tirechrp.esc", 0}, {66, "Sounds\\jet.esc", 1},
-    {67, "Sounds\\Trigger.esc", 0},  {68, "Sounds\\Insideq.esc", 1},  {69, "Sounds\\WindF.esc", 1},
-    {70, "Sounds\\PropExt.esc", 1},  {71, "Sounds\\Hitonme1.esc", 0}, {72, "Sounds\\Hitonme2.esc", 0},
-    {73, "Sounds\\Hitonme3.esc", 0}, {74, "Sounds\\Hitonme4.esc", 0}, {75, "Sounds\\Hitonme5.esc", 0},
-    {76, "Sounds\\Hitonme6.esc", 0}, {77, "Sounds\\DrtDitch.esc", 1}, {78, "Sounds\\WtrDitch.esc", 1},
+constexpr EffectFile kEffectFiles[] = {
+    {kGunsLeftSlot, "Sounds\\Macgun1.esc", 1},
+    {kGunsRightSlot, "Sounds\\Macgun1.esc", 1},
+    {kCannonSlot, "Sounds\\Cannon.esc", 0},
+    {kClickSlot, "Sounds\\singclck.esc", 0},
+    {kDoubleClickSlot, "Sounds\\duelclck.esc", 0},
+    {kLowerGearSlot, "Sounds\\lowrgard.esc", 0},
+    {kLeftTyreSlot, "Sounds\\tirechrp.esc", 0},
+    {kRightTyreSlot, "Sounds\\tirechrp.esc", 0},
+    {kJetExteriorSlot, "Sounds\\jet.esc", 1},
+    {kTriggerSlot, "Sounds\\Trigger.esc", 0},
+    {kInsideSlot, "Sounds\\Insideq.esc", 1},
+    {kWindSlot, "Sounds\\WindF.esc", 1},
+    {kPropExteriorSlot, "Sounds\\PropExt.esc", 1},
+    {kFirstHitSlot, "Sounds\\Hitonme1.esc", 0},
+    {EffectSlot(kFirstHitSlot + 1), "Sounds\\Hitonme2.esc", 0},
+    {EffectSlot(kFirstHitSlot + 2), "Sounds\\Hitonme3.esc", 0},
+    {EffectSlot(kFirstHitSlot + 3), "Sounds\\Hitonme4.esc", 0},
+    {EffectSlot(kFirstHitSlot + 4), "Sounds\\Hitonme5.esc", 0},
+    {kLastHitSlot, "Sounds\\Hitonme6.esc", 0},
+    {kDirtDitchSlot, "Sounds\\DrtDitch.esc", 1},
+    {kWaterDitchSlot, "Sounds\\WtrDitch.esc", 1},
 };
 
 bool Failed(platform::SoundResult result) { return result != platform::SoundResult::kOk; }
@@ -39,7 +53,7 @@ bool Failed(platform::SoundResult result) { return result != platform::SoundResu
 
 void CSoundObj::BuildSlotTable() {
   for (int32_t slot = 0; slot < kEngineStartSlot; ++slot) Slots[slot].bLoop = 1;
-  for (const EffectSlot& effect : kEffectSlots) {
+  for (const EffectFile& effect : kEffectFiles) {
     std::snprintf(Slots[effect.slot].FileName, SoundSlot::kFileNameSize, "%s", effect.file);
     Slots[effect.slot].bLoop = effect.bLoop;
   }

@@ -141,8 +141,8 @@ int CStreamSoundObj::Execute() {
   if (Control.bFinished && !bCompletionPosted) {
     bCompletionPosted = 1;
     if (bExclusive) VoiceLock = 0;
-    if (CompletionClass != 0) Post(CompletionClass, CompletionId, CompletionValue, 0, nullptr);
-    Post(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, 0, 0, this);
+    if (CompletionClass != 0) Post(ProcessMsg{CompletionClass, CompletionId, CompletionValue});
+    Post(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, 0, {}, this);
   }
   return 1;
 }

@@ -100,7 +100,7 @@ struct CockpitFlight {
     plane->SetOrientation(0.3f, 0.1f, 1.0f);
     world->pCameraObject = plane.get();
     overlay = std::make_unique<COverlay>(&game, &executeList, &postOffice, &gameHandle);
-    postOffice.Post(COCKPIT_VIEW_MESSAGE_CLASS, shownView, 0, 0, nullptr);
+    postOffice.Post(COCKPIT_VIEW_MESSAGE_CLASS, shownView);
   }
 
   ~CockpitFlight() {

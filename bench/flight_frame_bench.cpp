@@ -27,6 +27,7 @@
 #include "cockpit/overlay.h"
 #include "core/execute_list.h"
 #include "core/game.h"
+#include "core/game_mode.h"
 #include "core/globals.h"
 #include "core/page_ids.h"
 #include "core/process_ids.h"
@@ -64,7 +65,6 @@ constexpr uint32_t kAIPlaneMask = 0x40010;
 // flight that goes on between them). The sixteen aircraft keep firing over
 // these frames, 50-90 rounds in the air.
 constexpr int64_t kFlownFrames = 1000;
-constexpr int32_t kTestFlightMode = 2;
 // The simulation's processes: world objects, land pager, mission director,
 // flak sites.
 constexpr int32_t kSimulationIds[] = {WORLD_OBJECT_PROCESS_ID, LAND_PAGER_PROCESS_ID, MISSION_DIR_PROCESS_ID,
@@ -112,8 +112,8 @@ class Flight {
     ok_ = AppInit("") == 1;
     Passes(2);
     GetGame()->GameMode = kTestFlightMode;
-    PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemBuildFlight, 0, 0, nullptr);
-    PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, 0, 0, GetGame()->FindProcess(MENU_PAGE_PROCESS_ID));
+    PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemBuildFlight);
+    PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, 0, {}, GetGame()->FindProcess(MENU_PAGE_PROCESS_ID));
     Passes(3);
     ok_ = ok_ && GetGame()->bFlightBuilt == 1;
     if (!ok_) error_ = "the test flight was not built";
@@ -287,7 +287,7 @@ void BM_SixteenAircraftFiring(benchmark::State& state) {
     CWorldObject* object = node->pItem;
     if (std::find(own.begin(), own.end(), object) != own.end()) static_cast<CPlaneObject*>(object)->bInvulnerable = 0;
     if (std::find(added.begin(), added.end(), object) != added.end())
-      PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, 0, 0, object);
+      PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, 0, {}, object);
   }
   flight.Passes(1);
 }
@@ -343,7 +343,7 @@ void BM_SixteenAIPilotsThinking(benchmark::State& state) {
   state.counters["pilots"] = double(pilots.size());
   state.counters["with_target"] = double(attacking) / double(state.iterations());
   ReportMemory(state);
-  for (CPlaneObject* plane : pilots) PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, 0, 0, plane);
+  for (CPlaneObject* plane : pilots) PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, 0, {}, plane);
   flight.Passes(1);
 }
 BENCHMARK(BM_SixteenAIPilotsThinking)->Unit(benchmark::kMicrosecond);

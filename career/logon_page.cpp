@@ -10,6 +10,7 @@
 #include "career/programmer_names.h"
 #include "core/error_report.h"
 #include "core/game.h"
+#include "core/service_id.h"
 #include "menus/knob.h"
 #include "menus/logon_layout.h"
 #include "menus/menu_page.h"
@@ -36,7 +37,7 @@ class LogonEntry : public CTextEntry {
 // entered into the row, cleared when that pilot is confirmed.
 bool newPilot[3][kLogonRows] = {};
 
-int ServiceIndex(const CGame& game) { return std::clamp(game.Service, 1, 3) - 1; }
+int ServiceIndex(const CGame& game) { return std::clamp<int32_t>(game.Service, kAirForceService, kSovietService) - 1; }
 
 bool& NewPilotFlag(const CGame& game, int32_t row) { return newPilot[ServiceIndex(game)][row - 1]; }
 

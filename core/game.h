@@ -13,7 +13,9 @@
 #include <thread>
 #include <vector>
 
+#include "core/game_mode.h"
 #include "core/net_transport.h"
+#include "core/service_id.h"
 #include "platform/input/joystick.h"
 
 class CProcessObj;
@@ -169,14 +171,14 @@ class CGame {
   int32_t Reserved0 = 0;
   int32_t bFogEnabled = 0;        // [3]
   int32_t bGouraudShading = 1;    // [4]
-  int32_t LiveSetting6 = 1;
-  int32_t LiveSetting14 = 1;
-  int32_t LiveSetting13 = 1;
-  int32_t LiveSetting12 = 0;
+  int32_t bSoundOn = 1;           // [6]
+  int32_t bVoicesOn = 1;          // [14]
+  int32_t bMusicOn = 1;           // [13]
+  int32_t ReservedSetting12 = 0;  // [12], kept and never read
   int32_t bSkyFog = 0;
   int32_t bRudderAxis = 0;        // [5]
-  int32_t LiveSetting0 = 0;
-  int32_t LiveSetting1 = 0;
+  int32_t ReservedSetting0 = 0;   // [0], kept and never read
+  int32_t ReservedSetting1 = 0;   // [1], kept and never read
   int32_t bIsProgrammer = 0;
   int32_t bCheatsUnlocked = 0;
   int32_t bUnlimitedFuel = 0;
@@ -185,9 +187,9 @@ class CGame {
   int32_t bTraining = 0;
   int32_t bAircraftInfo = 0;
   int32_t bClearsOn = 0;
-  int32_t LiveSetting15 = 0;      // transparency
+  int32_t Transparency = 0;       // [15]
   int32_t bZBufferOn = 0;         // [16]
-  int32_t LiveSetting17 = 1;      // prefer a 4-4-4-4 texture format
+  int32_t bAlphaTextures = 1;     // [17], prefer a 4-4-4-4 texture format
   int32_t bLinearFilter = 0;      // [18]
   int32_t bClouds = 0;
   float CloudBase = 10000.0f;
@@ -201,8 +203,8 @@ class CGame {
   CAFPlayerData* pAFPilot = nullptr;
   CNavyPlayerData* pNavyPilot = nullptr;
   CRusPlayerData* pRusPilot = nullptr;
-  int32_t Service = 3;   // 1 US Air Force, 2 US Navy, 3 Soviet air force
-  int32_t GameMode = 0;  // 0 career, 1 custom combat, 2 test, 3-10 training, 11, 12 modem, 13 network
+  ServiceId Service = kSovietService;
+  GameModeId GameMode = kCareerMode;
 
   // Network game.
   char PlayerNames[9][20] = {};  // the own name, then eight network players

@@ -24,8 +24,4 @@ void SetGlobals(CPostOffice* newPostOffice, CGame* newGame, CGameHandle* newGame
   executeList = newExecuteList;
 }
 
-int PostGlobal(int32_t classMask, int32_t id, int32_t value1, int32_t value2, void* data) {
-  return postOffice ? postOffice->Post(classMask, id, value1, value2, data) : 0;
-}
-
 int PostGlobal(const ProcessMsg& message) { return postOffice ? postOffice->Post(message) : 0; }

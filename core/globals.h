@@ -3,6 +3,7 @@
 // from code that is not a process (page handlers, dialogs, input callbacks).
 
 #include <cstdint>
+#include <type_traits>
 
 #include "core/process.h"
 
@@ -20,5 +21,9 @@ CExecuteList* GetExecuteList();
 void SetGlobals(CPostOffice* postOffice, CGame* game, CGameHandle* gameHandle, CExecuteList* executeList);
 
 // CPostOffice::Post on the global bus; 0 without one.
-int PostGlobal(int32_t classMask, int32_t id, int32_t value1, int32_t value2, void* data);
 int PostGlobal(const ProcessMsg& message);
+template <class Id>
+int PostGlobal(MessageClass<Id> messageClass, std::type_identity_t<Id> id, int32_t value1 = 0,
+               MessageValue value2 = {}, void* data = nullptr) {
+  return PostGlobal(MakeMsg(messageClass, id, value1, value2, data));
+}

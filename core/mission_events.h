@@ -32,5 +32,5 @@ enum MissionEventId : int32_t {
 inline constexpr int32_t kFlakKiller = 99;
 inline constexpr int32_t kReservedKiller = 999;
 
-// Value 2 of a mission event as it is posted: the number as a float's bits.
-inline int32_t EventValue2(int32_t number) { return FloatToValue(static_cast<float>(number)); }
+// Value 2 of a mission event as it is posted: the number as a float.
+inline MessageValue EventValue2(int32_t number) { return MessageValue::FromFloat(static_cast<float>(number)); }

@@ -45,10 +45,6 @@ int CPostOffice::Detach(CProcessObj* process) {
   return removed;
 }
 
-int CPostOffice::Post(int32_t classMask, int32_t id, int32_t value1, int32_t value2, void* data) {
-  return Post(ProcessMsg{classMask, id, value1, value2, data, nullptr});
-}
-
 int CPostOffice::Post(const ProcessMsg& message) {
   uint32_t mask = static_cast<uint32_t>(message.MsgClass);
   for (int bit = 0; bit < kClassBits; ++bit) {

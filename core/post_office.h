@@ -32,7 +32,11 @@ class CPostOffice {
   // Removes the first entry of the process from each list; 1 when any was removed.
   int Detach(CProcessObj* process);
 
-  int Post(int32_t classMask, int32_t id, int32_t value1, int32_t value2, void* data);
+  template <class Id>
+  int Post(MessageClass<Id> messageClass, std::type_identity_t<Id> id, int32_t value1 = 0, MessageValue value2 = {},
+           void* data = nullptr) {
+    return Post(MakeMsg(messageClass, id, value1, value2, data));
+  }
   int Post(const ProcessMsg& message);
 
   // Sends a network buffer (NetMsgHeader first) to a player id, 0 for all

@@ -51,10 +51,6 @@ int CProcessObj::PutMsg(const ProcessMsg& message) {
   return 1;
 }
 
-int CProcessObj::Post(int32_t classMask, int32_t id, int32_t value1, int32_t value2, void* data) {
-  return pPostOffice ? pPostOffice->Post(classMask, id, value1, value2, data) : 0;
-}
-
 int CProcessObj::Post(const ProcessMsg& message) { return pPostOffice ? pPostOffice->Post(message) : 0; }
 
 int CProcessObj::NetSend(int32_t classMask, NetMsgKind kind, int32_t size, int32_t recipient, uint8_t* buffer,

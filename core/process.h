@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <type_traits>
 
 #include "core/net_kinds.h"
 #include "core/process_ids.h"
@@ -35,8 +36,33 @@ struct ProcessMsg {
 };
 
 // Value2 as the bits of a float, as the classes that carry floats use it.
-inline int32_t FloatToValue(float value) { return std::bit_cast<int32_t>(value); }
+constexpr int32_t FloatToValue(float value) { return std::bit_cast<int32_t>(value); }
 inline float ValueToFloat(int32_t bits) { return std::bit_cast<float>(bits); }
+
+// Value 2 of a post. Its reader takes it as an int32 or as the bits of a
+// float, as the message defines, so the poster says which it gives: an integer
+// never passes as a float's bits, nor a float as an integer, unsaid.
+class MessageValue {
+ public:
+  constexpr MessageValue() = default;  // 0, which reads as 0 and as 0.0f alike
+  static constexpr MessageValue FromInt(int32_t value) { return MessageValue(value); }
+  static constexpr MessageValue FromFloat(float value) { return MessageValue(FloatToValue(value)); }
+  // The value of a message read elsewhere, passed on as it came.
+  static constexpr MessageValue FromBits(int32_t bits) { return MessageValue(bits); }
+  constexpr int32_t Bits() const { return bits_; }
+
+ private:
+  explicit constexpr MessageValue(int32_t bits) : bits_(bits) {}
+  int32_t bits_ = 0;
+};
+
+// A message of a class, its id of the class's kind, and the values.
+template <class Id>
+ProcessMsg MakeMsg(MessageClass<Id> messageClass, std::type_identity_t<Id> id, int32_t value1, MessageValue value2,
+                   void* data) {
+  return ProcessMsg{static_cast<int32_t>(messageClass.Bit), static_cast<int32_t>(id), value1, value2.Bits(), data,
+                    nullptr};
+}
 
 class CProcessObj {
  public:
@@ -63,7 +89,11 @@ class CProcessObj {
   // it; a process may override it to watch its deliveries.
   virtual int PutMsg(const ProcessMsg& message);
 
-  int Post(int32_t classMask, int32_t id, int32_t value1, int32_t value2, void* data);
+  template <class Id>
+  int Post(MessageClass<Id> messageClass, std::type_identity_t<Id> id, int32_t value1 = 0, MessageValue value2 = {},
+           void* data = nullptr) {
+    return Post(MakeMsg(messageClass, id, value1, value2, data));
+  }
   int Post(const ProcessMsg& message);
   int NetSend(int32_t classMask, NetMsgKind kind, int32_t size, int32_t recipient, uint8_t* buffer, CGame* game);
 

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "core/sound_ids.h"
+
 // Process ids.
 inline constexpr int32_t SYSTEM_PROCESS_ID = 1;          // CSystemObj
 inline constexpr int32_t VIEW_PROCESS_ID = 2;            // CViewObj
@@ -29,23 +31,37 @@ inline constexpr int32_t TRAINING_PROCESS_ID = 23;       // CTraining
 inline constexpr int32_t FORCE_FEEDBACK_PROCESS_ID = 26; // CForceFeedbackObj
 inline constexpr int32_t NET_SESSION_PROCESS_ID = 27;    // CNetSessionObj
 
-// Message classes (one bit each).
-inline constexpr uint32_t SYSTEM_MESSAGE_CLASS = 0x1;            // requests to CSystemObj
-inline constexpr uint32_t CONTROL_MESSAGE_CLASS = 0x2;           // stick, buttons, cursor, keys, characters
-inline constexpr uint32_t SOUND_CUE_MESSAGE_CLASS = 0x4;         // id = sound number
-inline constexpr uint32_t RAW_INPUT_MESSAGE_CLASS = 0x8;         // window key and mouse messages
-inline constexpr uint32_t AI_COMMAND_MESSAGE_CLASS = 0x10;       // commands to AI-flown planes
-inline constexpr uint32_t SETUP_MESSAGE_CLASS = 0x20;            // requests to CSetupObj
-inline constexpr uint32_t SCREEN_MESSAGE_CLASS = 0x40;           // the screen layer
-inline constexpr uint32_t CAMERA_PLANE_MESSAGE_CLASS = 0x80;     // the camera plane
-inline constexpr uint32_t COCKPIT_VIEW_MESSAGE_CLASS = 0x100;    // cockpit view selection
-inline constexpr uint32_t MISSION_EVENT_MESSAGE_CLASS = 0x200;   // kills, damage, crash, landing, end
-inline constexpr uint32_t STOP_STREAMS_MESSAGE_CLASS = 0x400;    // stop streamed sounds
-inline constexpr uint32_t SOUND_CONTROL_MESSAGE_CLASS = 0x800;   // volume, effects, voices, stop, pause
-inline constexpr uint32_t BLACKOUT_MESSAGE_CLASS = 0x1000;       // black-out level
-inline constexpr uint32_t SETTINGS_MESSAGE_CLASS = 0x2000;       // settings changed
-inline constexpr uint32_t STREAM_DONE_MESSAGE_CLASS = 0x4000;    // a streamed sound finished
-inline constexpr uint32_t AIRCRAFT_INFO_MESSAGE_CLASS = 0x8000;  // aircraft information viewer
-inline constexpr uint32_t WEAPON_IMPACT_MESSAGE_CLASS = 0x10000; // ordnance impacts
-inline constexpr uint32_t FLIGHT_EVENT_MESSAGE_CLASS = 0x20000;  // flight events for force feedback
-inline constexpr uint32_t NETWORK_MESSAGE_CLASS = 0x40000;       // network messages and session notices
+// A message class: its one bit on the bus and the type of the ids its
+// messages carry, so that a post names an id of the class's own kind. It reads
+// as its bit wherever a class mask is meant.
+template <class Id>
+struct MessageClass {
+  uint32_t Bit;
+  constexpr operator uint32_t() const { return Bit; }
+  // A message's class as it is read (the int32 of its record) or as a mask.
+  friend constexpr bool operator==(int32_t msgClass, MessageClass messageClass) {
+    return static_cast<uint32_t>(msgClass) == messageClass.Bit;
+  }
+  friend constexpr bool operator==(uint32_t mask, MessageClass messageClass) { return mask == messageClass.Bit; }
+};
+
+// Message classes.
+inline constexpr MessageClass<int32_t> SYSTEM_MESSAGE_CLASS{0x1};              // requests to CSystemObj
+inline constexpr MessageClass<int32_t> CONTROL_MESSAGE_CLASS{0x2};             // stick, buttons, cursor, keys, characters
+inline constexpr MessageClass<SoundId> SOUND_CUE_MESSAGE_CLASS{0x4};           // id = sound number
+inline constexpr MessageClass<int32_t> RAW_INPUT_MESSAGE_CLASS{0x8};           // window key and mouse messages
+inline constexpr MessageClass<int32_t> AI_COMMAND_MESSAGE_CLASS{0x10};         // commands to AI-flown planes
+inline constexpr MessageClass<int32_t> SETUP_MESSAGE_CLASS{0x20};              // requests to CSetupObj
+inline constexpr MessageClass<int32_t> SCREEN_MESSAGE_CLASS{0x40};             // the screen layer
+inline constexpr MessageClass<int32_t> CAMERA_PLANE_MESSAGE_CLASS{0x80};       // the camera plane
+inline constexpr MessageClass<int32_t> COCKPIT_VIEW_MESSAGE_CLASS{0x100};      // cockpit view selection
+inline constexpr MessageClass<int32_t> MISSION_EVENT_MESSAGE_CLASS{0x200};     // kills, damage, crash, landing, end
+inline constexpr MessageClass<int32_t> STOP_STREAMS_MESSAGE_CLASS{0x400};      // stop streamed sounds
+inline constexpr MessageClass<int32_t> SOUND_CONTROL_MESSAGE_CLASS{0x800};     // volume, effects, voices, stop, pause
+inline constexpr MessageClass<int32_t> BLACKOUT_MESSAGE_CLASS{0x1000};         // black-out level
+inline constexpr MessageClass<int32_t> SETTINGS_MESSAGE_CLASS{0x2000};         // settings changed
+inline constexpr MessageClass<SoundId> STREAM_DONE_MESSAGE_CLASS{0x4000};      // a streamed sound finished
+inline constexpr MessageClass<int32_t> AIRCRAFT_INFO_MESSAGE_CLASS{0x8000};    // aircraft information viewer
+inline constexpr MessageClass<int32_t> WEAPON_IMPACT_MESSAGE_CLASS{0x10000};   // ordnance impacts
+inline constexpr MessageClass<int32_t> FLIGHT_EVENT_MESSAGE_CLASS{0x20000};    // flight events for force feedback
+inline constexpr MessageClass<int32_t> NETWORK_MESSAGE_CLASS{0x40000};         // network messages and session notices

@@ -21,7 +21,7 @@ constexpr int32_t kFlyNowLine = 2;
 void EnterMainMenu(CGame* game) {
   CMenuPage::ResetRequests();
   game->bAircraftInfo = 0;
-  PostGlobal(SCREEN_MESSAGE_CLASS, SCREEN_CURSOR_ON, 0, 0, nullptr);
+  PostGlobal(SCREEN_MESSAGE_CLASS, SCREEN_CURSOR_ON);
 }
 
 void ClickMainMenu(const HotSpotHit& spot, CMenuPage* page, CGame* game) {

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/game.h"
+#include "core/service_id.h"
 #include "platform/surface/surface.h"
 
 namespace {
@@ -101,14 +102,14 @@ HotSpotHit* CMenuPage::HitTest(const CMenuPage* page, int32_t point) {
 void CMenuPage::ClearDialLights(CMenuPage* page) { SetNumberedItems(page, "dial_light%d", 4, 0); }
 
 void CMenuPage::ResetDialPics(CMenuPage* page, const CGame* game) {
-  SetNumberedItems(page, "dial_pics%d", 3, game->Service == 1 ? 0 : 2);
+  SetNumberedItems(page, "dial_pics%d", 3, game->Service == kAirForceService ? 0 : 2);
 }
 
 void CMenuPage::SelectDialPic(CMenuPage* page, const CGame* game, int32_t n) {
   ResetDialPics(page, game);
   char name[kArtNameSize];
   std::snprintf(name, sizeof name, "dial_pics%d", n);
-  SetItemState(page, name, game->Service == 1 ? 1 : 3);
+  SetItemState(page, name, game->Service == kAirForceService ? 1 : 3);
 }
 
 bool CMenuPage::HasDrawableFrame(int32_t item) const {

@@ -8,6 +8,7 @@
 #include "core/control_messages.h"
 #include "core/error_report.h"
 #include "core/game.h"
+#include "core/game_mode.h"
 #include "core/net_message.h"
 #include "core/page_ids.h"
 #include "core/pilots/af_player_data.h"
@@ -17,6 +18,7 @@
 #include "core/process_ids.h"
 #include "core/quit_request.h"
 #include "core/screen_messages.h"
+#include "core/service_id.h"
 #include "core/system_requests.h"
 #include "core/tamrel_file.h"
 #include "menus/menu_page.h"
@@ -84,13 +86,14 @@ CMenuPageObj::CMenuPageObj(CGame* game, CExecuteList* executeList, CPostOffice* 
   InitDirectXObjects();
   LoadSettingsFiles(this, pGame);
   // The service of the pilot who flew survives the flight.
-  if (pGame->CurrentPage == 0 || pGame->Service < 1 || pGame->Service > 3) pGame->Service = 1;
+  if (pGame->CurrentPage == 0 || pGame->Service < kAirForceService || pGame->Service > kSovietService)
+    pGame->Service = kAirForceService;
   if (!pGame->pPageList) BuildMenuPages(pGame);
   ChooseFirstPage();
   const MsnResultBlock& result = pGame->MsnResult;
   if (pGame->CurrentPage == DEBRIEF_PAGE_ID && !result.bMsnComplete && !result.bResultPosted) {
-    if (pGame->Service == 1) pGame->CurrentPage = DEMO_MAIN_MENU_PAGE_ID;
-    if (pGame->Service == 3) pGame->CurrentPage = RUS_BASE_PAGE_ID;
+    if (pGame->Service == kAirForceService) pGame->CurrentPage = DEMO_MAIN_MENU_PAGE_ID;
+    if (pGame->Service == kSovietService) pGame->CurrentPage = RUS_BASE_PAGE_ID;
   }
   if (pGame->CurrentPage == 0) {
     pGame->CurrentPage = OLVANE_IN_ANIM_PAGE_ID;
@@ -112,37 +115,37 @@ CMenuPageObj::~CMenuPageObj() {
 // Training flights return to the training menu with their kind queued; the
 // quick and custom flights, like training, flew with a borrowed aircraft.
 void CMenuPageObj::ChooseFirstPage() {
-  const int32_t mode = pGame->GameMode;
-  if (mode >= 3 && mode <= 10) {
+  const GameModeId mode = pGame->GameMode;
+  if (IsTrainingMode(mode)) {
     RestorePrevAircraft(ServicePilot(pGame));
     pGame->CurrentPage = TRAINING_MENU_PAGE_ID;
-    if (mode <= 4) CMenuPage::PushRequest(kTrainingRequest, "navigation", 2, 0);
-    else if (mode <= 8) CMenuPage::PushRequest(kTrainingRequest, "takeoff", 3, 0);
+    if (mode <= kNavigationT6) CMenuPage::PushRequest(kTrainingRequest, "navigation", 2, 0);
+    else if (mode <= kTakeoffT33) CMenuPage::PushRequest(kTrainingRequest, "takeoff", 3, 0);
     else CMenuPage::PushRequest(kTrainingRequest, "ground attack", 1, 0);
   }
-  if (mode == 1 || mode == 11) RestorePrevAircraft(pGame->pAFPilot);
+  if (IsCustomCombatMode(mode)) RestorePrevAircraft(pGame->pAFPilot);
   switch (mode) {
-    case 1:
+    case kCustomCombatMode:
       pGame->CurrentPage = CUSTOM_COMBAT_PAGE_ID;
       break;
-    case 2:
+    case kTestFlightMode:
       pGame->CurrentPage = MAIN_MENU_PAGE_ID;
       break;
-    case 11:
+    case kQuickCustomCombatMode:
       pGame->CurrentPage = DEMO_MAIN_MENU_PAGE_ID;
       break;
-    case 12:
+    case kModemMode:
       if (!pGame->Session.pDirectPlay)
         pGame->CurrentPage = MAIN_MENU_PAGE_ID;
       else
         pGame->CurrentPage = pGame->Session.bHost ? MODEM_HOST_PAGE_ID : MODEM_JOIN_PAGE_ID;
       break;
-    case 13:
+    case kNetworkMode:
       pGame->CurrentPage = NETWORK_PAGE_ID;
       break;
     default: break;
   }
-  pGame->GameMode = 0;
+  pGame->GameMode = kCareerMode;
 }
 
 void CMenuPageObj::ReleaseDirectXObjects() {
@@ -300,11 +303,11 @@ int CMenuPageObj::Redraw(CMenuPage* page) {
 // aircraft of his tour.
 void CMenuPageObj::Depart() {
   if (GetMenuExitCode() != kMenuExitFly) return;
-  if (pGame->GameMode == 0) SetTourAircraft(pGame);
+  if (pGame->GameMode == kCareerMode) SetTourAircraft(pGame);
   SaveCurrentPilot(*pGame);
   ShowLoadingPage();
-  Post(SYSTEM_MESSAGE_CLASS, kSystemBuildFlight, 0, 0, nullptr);
-  Post(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, 0, 0, this);
+  Post(SYSTEM_MESSAGE_CLASS, kSystemBuildFlight);
+  Post(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, 0, {}, this);
 }
 
 void CMenuPageObj::ShowLoadingPage() {
@@ -315,7 +318,7 @@ void CMenuPageObj::ShowLoadingPage() {
     if (!D3DAppSetFullscreenMode(pGame->FlightModeIndex)) ReportError("219-Could not set the mode to 640x400");
     if (!D3DAppSetRenderState(nullptr)) ReportError("Could not set renderstate upon resolutions!");
   }
-  Post(SCREEN_MESSAGE_CLASS, SCREEN_CURSOR_OFF, 0, 0, nullptr);
+  Post(SCREEN_MESSAGE_CLASS, SCREEN_CURSOR_OFF);
   CMenuPage* loading = FindPage(LOADING_PAGE_ID);
   if (dd_loadpage(loading)) dd_uppgsurf(loading, 0, 0, kVisiblePageWidth, kLoadingHeight, 0, 0);
 }

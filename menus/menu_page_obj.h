@@ -11,6 +11,7 @@
 
 #include <cstdint>
 
+#include "core/game_mode.h"
 #include "core/process.h"
 #include "menus/key_word.h"
 
@@ -70,7 +71,7 @@ class CMenuPageObj : public CProcessObj {
  private:
   void Fly();
   void LeaveForPage(int32_t pageId);
-  void FlyTestFlight(int32_t gameMode, int32_t aircraft);
+  void FlyTestFlight(GameModeId gameMode, int32_t aircraft);
   void PostDebugResult();
   void ChooseFirstPage();
   CMenuPage* CurrentPage() const;

@@ -67,7 +67,7 @@ void def_USSRVictoryParade(CMenuPage* page) {
 int sel_GoHomeAnim(int32_t event, HotSpotHit* spot, CMenuPage* page, CGame* game) {
   if (event == kPageEventEnter) page->NextPageId = RETIRED_MENU_PAGE_ID;
   if (event == kPageEventClick) {
-    PostGlobal(STOP_STREAMS_MESSAGE_CLASS, kStopStreams, 0, 0, nullptr);
+    PostGlobal(STOP_STREAMS_MESSAGE_CLASS, kStopStreams);
     page->bLeavePage = 1;
   }
   return 1;

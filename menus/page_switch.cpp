@@ -136,7 +136,7 @@ void CMenuPage::CheckEntryDelay(CMenuPage* page, int32_t lastInput) {
   if (lastInput != kLeftClickInput && static_cast<int64_t>(now - entryTimer.Start) < page->TimedDelay) return;
   entryTimer.bRunning = false;
   page->bLeavePage = 1;
-  PostGlobal(STOP_STREAMS_MESSAGE_CLASS, kStopStreams, 0, 0, nullptr);
+  PostGlobal(STOP_STREAMS_MESSAGE_CLASS, kStopStreams);
 }
 
 int CMenuPage::TrackHover(CMenuPage* page, int32_t entered, int32_t cursor, CGame* game) {
@@ -204,6 +204,6 @@ void CMenuPage::AnimateItems(CMenuPage* page, int32_t* redraw) {
 }
 
 int PlayClickSound(int32_t variant) {
-  PostGlobal(SOUND_CUE_MESSAGE_CLASS, variant == 0 ? kClickSound : kDoubleClickSound, 0, 0, nullptr);
+  PostGlobal(SOUND_CUE_MESSAGE_CLASS, variant == 0 ? kClickSound : kDoubleClickSound);
   return 1;
 }

@@ -3,16 +3,17 @@
 // programmer flag; '5' and '7' to '9' also act once the cheats are unlocked.
 
 #include "core/game.h"
+#include "core/game_mode.h"
 #include "core/page_ids.h"
 #include "core/pilots/af_player_data.h"
 #include "core/pilots/current_pilot.h"
+#include "core/service_id.h"
 #include "menus/menu_page.h"
 #include "menus/menu_page_obj.h"
 #include "menus/page_switch.h"
 
 namespace {
 
-constexpr int32_t kTestFlightMode = 2;
 constexpr int32_t kVictoryLimit = 110;
 
 MadeUpResultIntake madeUpResultIntake = nullptr;
@@ -40,9 +41,9 @@ void CMenuPageObj::LeaveForPage(int32_t pageId) {
   page->bLeavePage = 1;
 }
 
-void CMenuPageObj::FlyTestFlight(int32_t gameMode, int32_t aircraft) {
+void CMenuPageObj::FlyTestFlight(GameModeId gameMode, int32_t aircraft) {
   if (GetMenuExitCode() != kMenuExitStay) return;
-  pGame->Service = 1;
+  pGame->Service = kAirForceService;
   pGame->GameMode = gameMode;
   pGame->SkyTime = 0;
   if (pGame->pAFPilot) {
@@ -65,7 +66,7 @@ void CMenuPageObj::ProgrammerKey(char character) {
   switch (character) {
     case '!':
       if (!programmer) return;
-      pGame->Service = 1;
+      pGame->Service = kAirForceService;
       Fly();
       return;
     case '0':
@@ -74,7 +75,7 @@ void CMenuPageObj::ProgrammerKey(char character) {
     case '1':
       if (!programmer) return;
       if (GetMenuExitCode() == kMenuExitStay) {
-        pGame->Service = 0;
+        pGame->Service = kNoService;
         pGame->GameMode = kTestFlightMode;
         Fly();
       } else {
@@ -83,10 +84,10 @@ void CMenuPageObj::ProgrammerKey(char character) {
       }
       return;
     case '2':
-      if (programmer) FlyTestFlight(7, 8);
+      if (programmer) FlyTestFlight(kTakeoffT6, 8);
       return;
     case '3':
-      if (programmer) FlyTestFlight(8, 9);
+      if (programmer) FlyTestFlight(kTakeoffT33, 9);
       return;
     case '4':
       if (!programmer) return;

@@ -1,11 +1,12 @@
 #include "menus/quick_flights.h"
 
+#include "core/game_mode.h"
 #include "core/pilots/af_player_data.h"
 #include "core/game.h"
+#include "core/service_id.h"
 
 namespace {
 
-constexpr int32_t kQuickCustomCombat = 11;
 constexpr int32_t kDay = 1;
 
 struct QuickFlight {
@@ -21,7 +22,7 @@ void Fill(int32_t* entries, int32_t value) {
 }
 
 void SetQuickFlight(CGame* game, const QuickFlight& flight) {
-  game->Service = 1;
+  game->Service = kAirForceService;
   if (game->pAFPilot) {
     game->pAFPilot->SetNextAircraft(flight.Aircraft);
     game->pAFPilot->AdvanceAircraft();
@@ -29,7 +30,7 @@ void SetQuickFlight(CGame* game, const QuickFlight& flight) {
   int32_t* c = game->CCombatSettings.data();
   c[CGame::kNumAllies] = 4;
   c[CGame::kNumEnemies] = 4;
-  game->GameMode = kQuickCustomCombat;
+  game->GameMode = kQuickCustomCombatMode;
   for (int i = 0; i < 4; ++i) {
     c[CGame::kAllyType + i] = flight.AllyTypes[i];
     c[CGame::kEnemyType + i] = flight.EnemyTypes[i];

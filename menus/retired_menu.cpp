@@ -7,6 +7,7 @@
 #include "core/page_ids.h"
 #include "core/process_ids.h"
 #include "core/screen_messages.h"
+#include "core/service_id.h"
 #include "menus/front_end_layout.h"
 #include "menus/knob.h"
 #include "menus/menu_page.h"
@@ -57,7 +58,7 @@ void Click(const HotSpotHit& spot, CMenuPage* page, CGame* game) {
     page->bConfirmAnim = 1;
     page->NextPageId = STANDALONE_PAGE_ID;
     d = CMenuPage::GetItemState(page, "dial_knob");
-    if (d >= 0 && d < kDialPositions) page->NextPageId = kKeepsakes[d][game->Service == 1 ? 0 : 1];
+    if (d >= 0 && d < kDialPositions) page->NextPageId = kKeepsakes[d][game->Service == kAirForceService ? 0 : 1];
   } else if (SpotIs(spot, "previous")) {
     LeaveTo(page, LOGON_PAGE_ID);
     page->bSkipPrevOnce = 1;
@@ -96,7 +97,7 @@ int sel_RetiredMenu(int32_t event, HotSpotHit* spot, CMenuPage* page, CGame* gam
     const int32_t d = CMenuPage::GetItemState(page, "dial_knob");
     TurnDial(page, d);
     ShowPictures(page, game, d);
-    PostGlobal(SCREEN_MESSAGE_CLASS, SCREEN_CURSOR_ON, 0, 0, nullptr);
+    PostGlobal(SCREEN_MESSAGE_CLASS, SCREEN_CURSOR_ON);
   }
   if (!spot) return 1;
   if (event == kPageEventClick) Click(*spot, page, game);

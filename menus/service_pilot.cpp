@@ -5,10 +5,11 @@
 #include "core/pilots/rus_player_data.h"
 #include "core/game.h"
 #include "core/globals.h"
+#include "core/service_id.h"
 
 CPlayerData* ServicePilot(CGame* game) {
-  if (game->Service == 1) return game->pAFPilot;
-  if (game->Service == 3) return game->pRusPilot;
+  if (game->Service == kAirForceService) return game->pAFPilot;
+  if (game->Service == kSovietService) return game->pRusPilot;
   return nullptr;
 }
 
@@ -19,7 +20,7 @@ CRusPlayerData* GetRusPlayerObj() { return GetGame()->pRusPilot; }
 int32_t GetService() { return GetGame()->Service; }
 
 void SetTourAircraft(CGame* game) {
-  if (game->Service == 1 && game->pAFPilot) game->pAFPilot->SyncAircraft();
-  if (game->Service == 2 && game->pNavyPilot) game->pNavyPilot->SyncAircraft();
-  if (game->Service == 3 && game->pRusPilot) game->pRusPilot->SyncAircraft();
+  if (game->Service == kAirForceService && game->pAFPilot) game->pAFPilot->SyncAircraft();
+  if (game->Service == kNavyService && game->pNavyPilot) game->pNavyPilot->SyncAircraft();
+  if (game->Service == kSovietService && game->pRusPilot) game->pRusPilot->SyncAircraft();
 }

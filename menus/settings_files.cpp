@@ -57,24 +57,24 @@ int32_t SoundValue(int32_t value, SettingRange range) {
 // The live field of each setting.
 int32_t& LiveSetting(CGame& game, int index) {
   switch (index) {
-    case kReserved0: return game.LiveSetting0;
-    case kReserved1: return game.LiveSetting1;
+    case kReserved0: return game.ReservedSetting0;
+    case kReserved1: return game.ReservedSetting1;
     case kSkyDetail: return game.bDetailedSky;
     case kFog: return game.bFogEnabled;
     case kGouraud: return game.bGouraudShading;
     case kRudderAxis: return game.bRudderAxis;
-    case kSoundOn: return game.LiveSetting6;
+    case kSoundOn: return game.bSoundOn;
     case kTextureDetail: return game.DetailDistance;
     case kEffectsVolume: return game.SoundVolumes[0];
     case kVoiceVolume: return game.SoundVolumes[1];
     case kMusicVolume: return game.SoundVolumes[2];
     case kTextureDistance: return game.TextureDistance;
-    case kReserved12: return game.LiveSetting12;
-    case kMusicOn: return game.LiveSetting13;
-    case kVoicesOn: return game.LiveSetting14;
-    case kTransparency: return game.LiveSetting15;
+    case kReserved12: return game.ReservedSetting12;
+    case kMusicOn: return game.bMusicOn;
+    case kVoicesOn: return game.bVoicesOn;
+    case kTransparency: return game.Transparency;
     case kZBuffer: return game.bZBufferOn;
-    case kAlphaTextures: return game.LiveSetting17;
+    case kAlphaTextures: return game.bAlphaTextures;
     default: return game.bLinearFilter;
   }
 }
@@ -96,11 +96,11 @@ void CopyStagingToLive(CGame* game) {
   if (!context) return;
   context->Detail[0] = game->TextureDistance;
   context->Detail[1] = game->DetailDistance;
-  context->Detail[2] = game->LiveSetting15;
+  context->Detail[2] = game->Transparency;
   context->Detail[3] = game->bGouraudShading;
   context->bFogEnabled = game->bFogEnabled;
   context->bZBufferOn = game->bZBufferOn;
-  context->bPrefer4444 = game->LiveSetting17;
+  context->bPrefer4444 = game->bAlphaTextures;
 }
 
 // The live settings as loaded, for scripted runs to check that each one is
@@ -111,7 +111,7 @@ void TraceLiveSettings(const CGame& game) {
                 "Settings: sky=%d fog=%d gouraud=%d rudder=%d zbuffer=%d bilinear=%d transparency=%d alpha=%d "
                 "effects=%d voice=%d music=%d distance=%d detail=%d\n",
                 game.bDetailedSky, game.bFogEnabled, game.bGouraudShading, game.bRudderAxis, game.bZBufferOn,
-                game.bLinearFilter, game.LiveSetting15, game.LiveSetting17, game.SoundVolumes[0], game.SoundVolumes[1],
+                game.bLinearFilter, game.Transparency, game.bAlphaTextures, game.SoundVolumes[0], game.SoundVolumes[1],
                 game.SoundVolumes[2], game.TextureDistance, game.DetailDistance);
   platform::OutputDebugTrace(line);
 }
@@ -241,15 +241,13 @@ void LoadSetupVars(CProcessObj* poster, CGame* game) {
   ApplyCapabilityGates(game->Settings);
   CopyStagingToLive(game);
   TraceLiveSettings(*game);
-  poster->Post(SOUND_CONTROL_MESSAGE_CLASS, game->LiveSetting6 ? kSoundEffectsOn : kSoundEffectsOff,
-               game->SoundVolumes[0], 0, nullptr);
-  poster->Post(SOUND_CONTROL_MESSAGE_CLASS, game->LiveSetting14 ? kSoundVoicesOn : kSoundVoicesOff,
-               game->SoundVolumes[1], 0, nullptr);
-  if (game->LiveSetting13) {
-    poster->Post(SETTINGS_MESSAGE_CLASS, kMusicVolumeNotice, game->SoundVolumes[2], 0, nullptr);
-    poster->Post(SETTINGS_MESSAGE_CLASS, kMusicOnNotice, 0, 0, nullptr);
+  poster->Post(SOUND_CONTROL_MESSAGE_CLASS, game->bSoundOn ? kSoundEffectsOn : kSoundEffectsOff, game->SoundVolumes[0]);
+  poster->Post(SOUND_CONTROL_MESSAGE_CLASS, game->bVoicesOn ? kSoundVoicesOn : kSoundVoicesOff, game->SoundVolumes[1]);
+  if (game->bMusicOn) {
+    poster->Post(SETTINGS_MESSAGE_CLASS, kMusicVolumeNotice, game->SoundVolumes[2]);
+    poster->Post(SETTINGS_MESSAGE_CLASS, kMusicOnNotice);
   } else {
-    poster->Post(SETTINGS_MESSAGE_CLASS, kMusicOffNotice, game->SoundVolumes[2], 0, nullptr);
+    poster->Post(SETTINGS_MESSAGE_CLASS, kMusicOffNotice, game->SoundVolumes[2]);
   }
 }
 
@@ -277,12 +275,10 @@ void LoadSetupStaging(CGame* game) {
 }
 
 void PostVolumeSettings(CGame* game) {
-  const bool soundOn = game->LiveSetting6 != 0;
-  PostGlobal(SOUND_CONTROL_MESSAGE_CLASS, soundOn ? kSoundEffectsOn : kSoundEffectsOff, game->SoundVolumes[0], 0,
-             nullptr);
-  PostGlobal(SOUND_CONTROL_MESSAGE_CLASS, game->LiveSetting14 ? kSoundVoicesOn : kSoundVoicesOff, game->SoundVolumes[1],
-             0, nullptr);
-  PostGlobal(SETTINGS_MESSAGE_CLASS, soundOn ? kMusicOnNotice : kMusicOffNotice, game->SoundVolumes[2], 0, nullptr);
+  const bool soundOn = game->bSoundOn != 0;
+  PostGlobal(SOUND_CONTROL_MESSAGE_CLASS, soundOn ? kSoundEffectsOn : kSoundEffectsOff, game->SoundVolumes[0]);
+  PostGlobal(SOUND_CONTROL_MESSAGE_CLASS, game->bVoicesOn ? kSoundVoicesOn : kSoundVoicesOff, game->SoundVolumes[1]);
+  PostGlobal(SETTINGS_MESSAGE_CLASS, soundOn ? kMusicOnNotice : kMusicOffNotice, game->SoundVolumes[2]);
 }
 
 void SaveJoyStickMap(CGame* game, const JoyMapArray& workingMap) {

@@ -3,7 +3,9 @@
 #include <cstdio>
 
 #include "core/game.h"
+#include "core/game_mode.h"
 #include "core/page_ids.h"
+#include "core/service_id.h"
 #include "menus/front_end_layout.h"
 #include "menus/knob.h"
 #include "menus/menu_page.h"
@@ -16,7 +18,7 @@ void ChooseService(CMenuPage* page, CGame* game, int32_t line, int32_t nextPageI
   TurnKnob(page, line, nextPageId);
   SetFrameAndPosition(page, "lite", line);
   SetFrameAndPosition(page, "seal", line);
-  game->Service = line + 1;
+  game->Service = ServiceId(line + 1);
 }
 
 void ClickStartCareer(const HotSpotHit& spot, CMenuPage* page, CGame* game) {
@@ -32,7 +34,7 @@ void ClickStartCareer(const HotSpotHit& spot, CMenuPage* page, CGame* game) {
     LeaveTo(page, spot.Value);
   } else if (SpotIs(spot, "confirm")) {
     const int32_t line = CMenuPage::GetItemState(page, "knob");
-    if (line >= 0 && line <= 2) game->Service = line + 1;
+    if (line >= 0 && line <= 2) game->Service = ServiceId(line + 1);
     StartConfirm(page, 0);
     CMenuPage::SetNextPageFromKnob(page);
   }
@@ -50,9 +52,9 @@ void def_StartCareer(CMenuPage* page) {
 
 int sel_StartCareer(int32_t event, HotSpotHit* spot, CMenuPage* page, CGame* game) {
   if (event == kPageEventEnter) {
-    game->GameMode = 0;
+    game->GameMode = kCareerMode;
     const int32_t line = CMenuPage::GetItemState(page, "knob");
-    game->Service = line == 0 ? 1 : line == 1 ? 2 : 3;
+    game->Service = line == 0 ? kAirForceService : line == 1 ? kNavyService : kSovietService;
   }
   if (!spot) return 1;
   if (event == kPageEventClick) ClickStartCareer(*spot, page, game);

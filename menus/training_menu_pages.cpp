@@ -4,8 +4,10 @@
 #include <cstring>
 
 #include "core/game.h"
+#include "core/game_mode.h"
 #include "core/page_ids.h"
 #include "core/pilots/player_data.h"
+#include "core/service_id.h"
 #include "menus/front_end_layout.h"
 #include "menus/knob.h"
 #include "menus/menu_page.h"
@@ -40,7 +42,7 @@ constexpr Trainer kAirForceGroundAttack{6, kF51}, kSovietGroundAttack{7, kYak9};
 constexpr int32_t kGunAmmo = 1600, kSovietGunAmmo = 800;
 constexpr int32_t kTwoBombs = 2, kTwoNapalmTanks = 200, kEightRockets = 8;
 
-bool IsAirForce(const CGame* game) { return game->Service == 1; }
+bool IsAirForce(const CGame* game) { return game->Service == kAirForceService; }
 
 int32_t& Load(CGame* game, int index) { return game->TrainingStores[size_t(index)]; }
 

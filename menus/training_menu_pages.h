@@ -31,16 +31,6 @@ struct TrainingMenuState {
 };
 TrainingMenuState& TrainingChoices();
 
-// The training flights' game modes.
-inline constexpr int32_t kNavigationYak18 = 3;
-inline constexpr int32_t kNavigationT6 = 4;
-inline constexpr int32_t kTakeoffYak18 = 5;
-inline constexpr int32_t kTakeoffMig15Uti = 6;
-inline constexpr int32_t kTakeoffT6 = 7;
-inline constexpr int32_t kTakeoffT33 = 8;
-inline constexpr int32_t kGroundAttackYak9 = 9;
-inline constexpr int32_t kGroundAttackF51 = 10;
-
 void def_TrainingMenu(CMenuPage* page);
 void def_TrainingText(CMenuPage* page);
 int sel_TrainingMenu(int32_t event, HotSpotHit* spot, CMenuPage* page, CGame* game);

@@ -28,13 +28,13 @@ void CarryOut(PromptAction action, CGame* game) {
       platform::MoveSystemCursor(0, 0);
       break;
     case PromptAction::kHideCursor: platform::ShowSystemCursor(false); break;
-    case PromptAction::kPostResumeSounds: PostGlobal(SOUND_CONTROL_MESSAGE_CLASS, kResumeSounds, 0, 0, nullptr); break;
+    case PromptAction::kPostResumeSounds: PostGlobal(SOUND_CONTROL_MESSAGE_CLASS, kResumeSounds); break;
     case PromptAction::kPauseSounds: PauseSounds(game, 1); break;
     case PromptAction::kResumeSounds: PauseSounds(game, 0); break;
     case PromptAction::kPostStopSounds:
-      PostGlobal(SOUND_CONTROL_MESSAGE_CLASS, kStopAllSounds, game ? game->SoundVolumes[0] : 0, 0, nullptr);
+      PostGlobal(SOUND_CONTROL_MESSAGE_CLASS, kStopAllSounds, game ? game->SoundVolumes[0] : 0);
       break;
-    case PromptAction::kPostReturnToMenus: PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemReturnToMenus, 0, 0, nullptr); break;
+    case PromptAction::kPostReturnToMenus: PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemReturnToMenus); break;
     case PromptAction::kQuit: QuitApp(); break;
   }
 }

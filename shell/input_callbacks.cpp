@@ -18,7 +18,7 @@ bool ShiftDown() { return GetKeyState(VK_SHIFT) < 0; }
 bool CapsLockOn() { return GetKeyState(VK_CAPITAL) == 1; }
 bool NumLockOn() { return (GetKeyState(VK_NUMLOCK) & 1) != 0; }
 bool IsExtended(LPARAM lParam) { return (lParam & kKeyExtended) != 0; }
-int32_t ShiftValue() { return FloatToValue(ShiftDown() ? 1.0f : 0.0f); }
+MessageValue ShiftValue() { return MessageValue::FromFloat(ShiftDown() ? 1.0f : 0.0f); }
 
 // The code as a bus value: virtual-key codes and characters fit in 32 bits.
 int32_t AsValue(WPARAM value) { return static_cast<int32_t>(static_cast<uint32_t>(value)); }
@@ -30,18 +30,18 @@ int KeyboardCallback(uint32_t message, WPARAM wParam, LPARAM lParam) {
     case WM_CHAR: {
       const uint32_t character = UndoCapsLock(static_cast<uint32_t>(wParam), ShiftDown(), CapsLockOn());
       if (HandleGameKeys(WM_CHAR, character)) {
-        PostGlobal(RAW_INPUT_MESSAGE_CLASS, kRawChar, AsValue(character), ShiftValue(), nullptr);
+        PostGlobal(RAW_INPUT_MESSAGE_CLASS, kRawChar, AsValue(character), ShiftValue());
       }
       return 1;
     }
     case WM_KEYDOWN: {
       const uint32_t code = keyCodes.Press(static_cast<uint32_t>(wParam), IsExtended(lParam), NumLockOn());
-      PostGlobal(RAW_INPUT_MESSAGE_CLASS, kRawKeyDown, AsValue(code), 0, nullptr);
+      PostGlobal(RAW_INPUT_MESSAGE_CLASS, kRawKeyDown, AsValue(code));
       return 1;
     }
     case WM_KEYUP: {
       const uint32_t code = keyCodes.Release(static_cast<uint32_t>(wParam), IsExtended(lParam), NumLockOn());
-      PostGlobal(RAW_INPUT_MESSAGE_CLASS, kRawKeyUp, AsValue(code), ShiftValue(), nullptr);
+      PostGlobal(RAW_INPUT_MESSAGE_CLASS, kRawKeyUp, AsValue(code), ShiftValue());
       return 1;
     }
     case kCommandMessage: HandleGameKeys(kCommandMessage, static_cast<uint32_t>(wParam)); return 0;
@@ -54,7 +54,7 @@ int MouseCallback(uint32_t message, WPARAM wParam, LPARAM lParam) {
     case WM_MOUSEMOVE:
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
-      PostGlobal(RAW_INPUT_MESSAGE_CLASS, static_cast<int32_t>(message), static_cast<int32_t>(lParam), 0, nullptr);
+      PostGlobal(RAW_INPUT_MESSAGE_CLASS, static_cast<int32_t>(message), static_cast<int32_t>(lParam));
       return 1;
     default: return 0;
   }

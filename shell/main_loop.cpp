@@ -173,8 +173,8 @@ int RenderScene() {
 void PausedStep() {
   if (shell.bPausedStepDone) return;
   shell.bPausedStepDone = 1;
-  PostGlobal(SCREEN_MESSAGE_CLASS, SCREEN_CURSOR_OFF, 0, 0, nullptr);
-  PostGlobal(SOUND_CONTROL_MESSAGE_CLASS, kPauseSounds, 0, 0, nullptr);
+  PostGlobal(SCREEN_MESSAGE_CLASS, SCREEN_CURSOR_OFF);
+  PostGlobal(SOUND_CONTROL_MESSAGE_CLASS, kPauseSounds);
   if (CExecuteList* executeList = GetExecuteList()) executeList->ExecutePaused();
 }
 

@@ -116,7 +116,7 @@ int CSetupObj::StartMenus() {
   new CNetSessionObj(pGame, pExecuteList, pPostOffice, pGameHandle);
   StartForceFeedback();
   PostDeletion(this);
-  Post(SCREEN_MESSAGE_CLASS, SCREEN_CURSOR_ON, 0, 0, nullptr);
+  Post(SCREEN_MESSAGE_CLASS, SCREEN_CURSOR_ON);
   pGame->pPostOffice = pPostOffice;
   return 1;
 }
@@ -133,7 +133,7 @@ void CSetupObj::StartForceFeedback() {
   pGame->pForceStick = nullptr;
 }
 
-void CSetupObj::PostDeletion(CProcessObj* process) { Post(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, 0, 0, process); }
+void CSetupObj::PostDeletion(CProcessObj* process) { Post(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, 0, {}, process); }
 
 // Deletion requests for the flight's processes, every world object and then
 // the world, carried out by the system process at the start of the next
@@ -175,9 +175,9 @@ int CSetupObj::ReturnToMenus() {
   pGame->CloseRealTimeArt();
   new CMenuPageObj(pGame, pExecuteList, pPostOffice, pGameHandle,
                    static_cast<CScreenObj*>(pGame->FindProcess(SCREEN_PROCESS_ID)));
-  Post(SCREEN_MESSAGE_CLASS, SCREEN_CURSOR_ON, 0, 0, nullptr);
+  Post(SCREEN_MESSAGE_CLASS, SCREEN_CURSOR_ON);
   PostDeletion(this);
-  Post(FLIGHT_EVENT_MESSAGE_CLASS, kBackToMenusEffect, 0, 0, nullptr);
+  Post(FLIGHT_EVENT_MESSAGE_CLASS, kBackToMenusEffect);
   return 1;
 }
 

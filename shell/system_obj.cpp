@@ -9,7 +9,7 @@
 
 CSystemObj::CSystemObj(CGame* game, CExecuteList* executeList, CPostOffice* postOffice, CGameHandle* gameHandle)
     : CProcessObj(game, executeList, postOffice, gameHandle, SYSTEM_PROCESS_ID, 0, SYSTEM_MESSAGE_CLASS) {
-  Post(SYSTEM_MESSAGE_CLASS, kSystemStartUp, 0, 0, nullptr);
+  Post(SYSTEM_MESSAGE_CLASS, kSystemStartUp);
 }
 
 int CSystemObj::Execute() {
@@ -48,7 +48,7 @@ bool CSystemObj::SetupProcessAtWork() const {
 void CSystemObj::StartSetup(int32_t request) {
   if (SetupProcessAtWork()) return;
   new CSetupObj(pGame, pExecuteList, pPostOffice, pGameHandle);
-  Post(SETUP_MESSAGE_CLASS, request == kSystemStartUp ? kSetupStartMenus : request, 0, 0, nullptr);
+  Post(SETUP_MESSAGE_CLASS, request == kSystemStartUp ? kSetupStartMenus : request);
 }
 
 // A process that an earlier deletion of the list took along is no longer in

@@ -1,3 +1,4 @@
+#include "core/game_mode.h"
 #include "core/sound_ids.h"
 #include "sim/aircraft_types.h"
 
@@ -15,7 +16,7 @@ constexpr const char* kModelFiles[kNumModelIndices] = {
 };
 
 bool PlayerGetsBrownMig(int32_t controller, int32_t gameMode) {
-  return controller == 0 && (gameMode == 1 || gameMode == 12 || gameMode == 13);
+  return controller == 0 && (gameMode == kCustomCombatMode || gameMode == kModemMode || gameMode == kNetworkMode);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "core/game.h"
+#include "core/game_mode.h"
 #include "sim/aircraft_types.h"
 
 namespace {
@@ -302,7 +303,7 @@ int32_t GetCCombatTypeCode(int32_t choice) {
 }
 
 int32_t GetCCombatSkill(const CGame& game, int32_t slot) {
-  if (game.GameMode != 1 && game.GameMode != 11) return -1;
+  if (!IsCustomCombatMode(game.GameMode)) return -1;
   const CCombatChoices c = CCombatChoicesOf(game);
   if (slot >= 0 && slot < kFlightSize) return slot == CCombatPlayerSlot(c) ? -1 : ZeroBasedSkill(c.FriendlySkill);
   if (slot >= kFirstEnemySlot && slot < kFirstEnemySlot + kFlightSize) return ZeroBasedSkill(c.EnemySkill);

@@ -4,5 +4,5 @@
 #include "sim/plane/plane_object.h"
 
 void PostMissionMessage(CPlaneObject& plane, int32_t msgClass, int32_t id, int32_t value1, int32_t value2) {
-  if (MissionMayPost(msgClass)) plane.Post(msgClass, id, value1, value2, nullptr);
+  if (MissionMayPost(msgClass)) plane.Post(ProcessMsg{msgClass, id, value1, value2});
 }

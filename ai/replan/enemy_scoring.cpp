@@ -5,6 +5,7 @@
 #include "ai/pilot/ai_pilot.h"
 #include "ai/replan/replan_steps.h"
 #include "core/game.h"
+#include "core/game_mode.h"
 #include "sim/plane/plane_math.h"
 #include "sim/plane/plane_object.h"
 
@@ -21,7 +22,7 @@ constexpr float kClosureWeight = 10;
 constexpr int32_t kLockedCount = 30;
 constexpr float kMinFlyingAltitude = 50, kMinFlyingSpeed = 135;
 constexpr float kWidestView = -0.98f, kAllRoundView = -0.866f;
-constexpr int32_t kAllRoundModes[2] = {1, 12};
+constexpr GameModeId kAllRoundModes[2] = {kCustomCombatMode, kModemMode};
 constexpr float kAbsentDistance = 999999.875f;
 
 float Distance(const CPlaneObject& a, const CPlaneObject& b) { return Vec3Length(Minus(a.vPosition, b.vPosition)); }
@@ -32,7 +33,7 @@ bool IsCandidate(const CPlaneObject& q, int32_t slot, const CPlaneObject& plane)
 }
 
 float ViewThreshold(const CAIPilot& pilot, const CPlaneObject& plane) {
-  const int32_t mode = plane.pGame ? plane.pGame->GameMode : 0;
+  const GameModeId mode = plane.pGame ? plane.pGame->GameMode : kCareerMode;
   const bool allRound = mode == kAllRoundModes[0] || mode == kAllRoundModes[1];
   const float t = allRound ? kAllRoundView : (3 - plane.fSkill) * 0.577f + kAllRoundView;
   return std::max(t - 0.0577f * float(pilot.nLockCount), kWidestView);

@@ -7,6 +7,7 @@
 #include "career/flight_result/debrief_decision.h"
 #include "career/flight_result/debrief_layout.h"
 #include "core/game.h"
+#include "core/game_mode.h"
 #include "core/page_ids.h"
 #include "core/pilots/af_player_data.h"
 #include "core/pilots/current_pilot.h"
@@ -172,7 +173,7 @@ void Enter(CMenuPage* page, CGame* game) {
     } else {
       CMenuPage::SetItemState(page, "knob_text", state.Dial);
     }
-    if (game->GameMode == 0 && result.bResultPosted) ApplyResultToCareer(game, decision);
+    if (game->GameMode == kCareerMode && result.bResultPosted) ApplyResultToCareer(game, decision);
     if (state.CareerRoute == RETIRED_MENU_PAGE_ID) {
       state.Dial = 2;
       CMenuPage::SetItemState(page, "knob_text", kTextCareerOver);

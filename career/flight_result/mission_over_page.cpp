@@ -4,9 +4,11 @@
 
 #include "core/error_report.h"
 #include "core/game.h"
+#include "core/game_mode.h"
 #include "core/globals.h"
 #include "core/page_ids.h"
 #include "core/process_ids.h"
+#include "core/service_id.h"
 #include "core/sound_ids.h"
 #include "core/stop_streams_messages.h"
 #include "menus/front_end_layout.h"
@@ -19,7 +21,8 @@ namespace {
 // The picture and voice of an outcome: for the US Air Force, for any other
 // service.
 struct OutcomeShow {
-  int32_t Variant, Sound;
+  int32_t Variant;
+  SoundId Sound;
 };
 struct Outcome {
   OutcomeShow USAF, Other;
@@ -38,17 +41,17 @@ const Outcome* OutcomeOf(const MsnResultBlock& result) {
 }
 
 void Enter(CMenuPage* page, CGame* game) {
-  if (game->GameMode == 1 || game->GameMode == 2)
+  if (game->GameMode == kCustomCombatMode || game->GameMode == kTestFlightMode)
     page->NextPageId = CUSTOM_COMBAT_PAGE_ID;
   else if (game->bTraining)
     page->NextPageId = TRAINING_MENU_PAGE_ID;
   const Outcome* outcome = OutcomeOf(game->MsnResult);
   if (!outcome) return;
-  const bool usaf = game->Service == 1;
+  const bool usaf = game->Service == kAirForceService;
   if (!usaf && outcome == &kRescuedWater) ReportError("620: Error, no Russian water rescue");
   const OutcomeShow& show = usaf ? outcome->USAF : outcome->Other;
   page->BackgroundVariant = show.Variant;
-  PostGlobal(SOUND_CUE_MESSAGE_CLASS, show.Sound, 0, 0, nullptr);
+  PostGlobal(SOUND_CUE_MESSAGE_CLASS, show.Sound);
   page->AwaitStreamId = show.Sound;
 }
 
@@ -75,7 +78,7 @@ void def_MsnOver(CMenuPage* page) {
 int sel_MsnOver(int32_t event, HotSpotHit* spot, CMenuPage* page, CGame* game) {
   if (event == kPageEventEnter) Enter(page, game);
   if (event == kPageEventClick) {
-    PostGlobal(STOP_STREAMS_MESSAGE_CLASS, kStopStreams, 0, 0, nullptr);
+    PostGlobal(STOP_STREAMS_MESSAGE_CLASS, kStopStreams);
     page->bLeavePage = 1;
   }
   return 1;

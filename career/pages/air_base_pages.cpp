@@ -50,7 +50,7 @@ void Click(const HotSpotHit& spot, CMenuPage* page, const RoomExits& exits, cons
   else if (SpotIsOneOf(spot, {"operations", "training", "briefing", "barracks"})) LeaveForPage(page, spot.Value);
 }
 
-void TurnScreenLayerOn() { PostGlobal(SCREEN_MESSAGE_CLASS, SCREEN_CURSOR_ON, 0, 0, nullptr); }
+void TurnScreenLayerOn() { PostGlobal(SCREEN_MESSAGE_CLASS, SCREEN_CURSOR_ON); }
 
 }  // namespace
 

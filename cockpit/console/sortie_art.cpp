@@ -6,6 +6,7 @@
 #include "core/aircraft_type_table.h"
 #include "core/error_report.h"
 #include "core/game.h"
+#include "core/game_mode.h"
 #include "render/world/world.h"
 #include "sim/builder/mission_path.h"
 #include "sim/plane/plane_object.h"
@@ -13,7 +14,6 @@
 namespace {
 
 constexpr const char* kArtFolder = "ArtWork\\";
-constexpr int32_t kCareerMode = 0, kTestMode = 2, kFirstTrainingMode = 3, kLastTrainingMode = 10;
 
 // Career aircraft codes 0-7: F-51, F-80, F-86, F4U, AD-4, F9F, Yak-9, MiG-15.
 constexpr std::array<const char*, 8> kKneeboardParts = {
@@ -38,8 +38,7 @@ constexpr std::array<Lesson, 8> kLessons = {{{"NavYak18", kAreaMap},
                                              {"GAYak9", kAreaMap},
                                              {"GAF51", kAreaMap}}};
 
-bool IsTraining(int32_t mode) { return mode >= kFirstTrainingMode && mode <= kLastTrainingMode; }
-bool IsCustomCombat(int32_t mode) { return mode == 1 || mode == 11 || mode == 12 || mode == 13; }
+bool IsCustomCombat(GameModeId mode) { return IsCustomCombatMode(mode) || IsLinkedMode(mode); }
 
 // The training pages' time codes: 0 day, 1 dusk, 2 night, 3 dawn.
 const char* TrainingTimeName(int32_t time) {
@@ -79,10 +78,10 @@ std::optional<std::string> CareerPilotName(const CGame& game, const std::array<c
   return CareerName(parts, sortie->CurAircraft, sortie->CurMsnNum);
 }
 
-std::string TrainingName(const char* stem, int32_t mode, int32_t time) {
+std::string TrainingName(const char* stem, GameModeId mode, int32_t time) {
   const char* timeName = TrainingTimeName(time);
-  if (!timeName || !IsTraining(mode)) return kArtFolder;
-  return std::string(kArtFolder) + "Training\\" + stem + kLessons[size_t(mode - kFirstTrainingMode)].name +
+  if (!timeName || !IsTrainingMode(mode)) return kArtFolder;
+  return std::string(kArtFolder) + "Training\\" + stem + kLessons[size_t(TrainingModeIndex(mode))].name +
          timeName + ".bmp";
 }
 
@@ -121,13 +120,13 @@ std::string CareerKneeboardName(int32_t aircraft, int32_t mission) {
 
 std::string CareerMapName(int32_t aircraft, int32_t mission) { return CareerName(kMapParts, aircraft, mission); }
 
-std::string TrainingKneeboardName(int32_t mode, int32_t msnTimeOfDay) {
+std::string TrainingKneeboardName(GameModeId mode, int32_t msnTimeOfDay) {
   return TrainingName("KneeTxt", mode, msnTimeOfDay);
 }
 
-MovingMapArt TrainingMapArt(int32_t mode, int32_t msnTimeOfDay) {
+MovingMapArt TrainingMapArt(GameModeId mode, int32_t msnTimeOfDay) {
   return {TrainingName("TrainingMap", mode, msnTimeOfDay),
-          IsTraining(mode) ? kLessons[size_t(mode - kFirstTrainingMode)].mapKind : kWorldMap};
+          IsTrainingMode(mode) ? kLessons[size_t(TrainingModeIndex(mode))].mapKind : kWorldMap};
 }
 
 std::string CustomCombatKneeboardName(bool soviet, int32_t timeOfDay) {
@@ -137,13 +136,13 @@ std::string CustomCombatKneeboardName(bool soviet, int32_t timeOfDay) {
 std::string CustomCombatMapName(bool soviet, int32_t timeOfDay) { return CustomCombatName("MapCC", soviet, timeOfDay); }
 
 std::string ChooseKneeboardName(const CGame& game, CWorld* world) {
-  const int32_t mode = game.GameMode;
+  const GameModeId mode = game.GameMode;
   std::optional<std::string> name;
   if (mode == kCareerMode) {
     name = CareerPilotName(game, kKneeboardParts, kFirstKneeboardName);
-  } else if (mode == kTestMode) {
+  } else if (mode == kTestFlightMode) {
     name = CustomCombatKneeboardName(false, 1);
-  } else if (IsTraining(mode)) {
+  } else if (IsTrainingMode(mode)) {
     name = TrainingKneeboardName(mode, MsnTimeOfDay(game));
   } else if (IsCustomCombat(mode)) {
     if (const std::optional<bool> soviet = HumanIsSoviet(world)) name = CustomCombatKneeboardName(*soviet, game.SkyTime);
@@ -152,12 +151,12 @@ std::string ChooseKneeboardName(const CGame& game, CWorld* world) {
 }
 
 MovingMapArt ChooseMovingMapArt(const CGame& game, CWorld* world) {
-  const int32_t mode = game.GameMode;
+  const GameModeId mode = game.GameMode;
   if (mode == kCareerMode) {
     return {CareerPilotName(game, kMapParts, "ArtWork\\YAK9map1.bmp").value_or(kFirstMapName), kWorldMap};
   }
-  if (mode == kTestMode) return {CustomCombatMapName(false, 0), kWorldMap};
-  if (IsTraining(mode)) return TrainingMapArt(mode, MsnTimeOfDay(game));
+  if (mode == kTestFlightMode) return {CustomCombatMapName(false, 0), kWorldMap};
+  if (IsTrainingMode(mode)) return TrainingMapArt(mode, MsnTimeOfDay(game));
   if (IsCustomCombat(mode)) {
     if (const std::optional<bool> soviet = HumanIsSoviet(world)) return {CustomCombatMapName(*soviet, game.SkyTime)};
   }

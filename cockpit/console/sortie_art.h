@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/game_mode.h"
+
 class CGame;
 class CWorld;
 
@@ -35,7 +37,7 @@ MovingMapArt ChooseMovingMapArt(const CGame& game, CWorld* world);
 // flight's time of day (0 day, 1 dusk, 2 dawn, 3 night).
 std::string CareerKneeboardName(int32_t aircraft, int32_t mission);
 std::string CareerMapName(int32_t aircraft, int32_t mission);
-std::string TrainingKneeboardName(int32_t mode, int32_t msnTimeOfDay);
-MovingMapArt TrainingMapArt(int32_t mode, int32_t msnTimeOfDay);
+std::string TrainingKneeboardName(GameModeId mode, int32_t msnTimeOfDay);
+MovingMapArt TrainingMapArt(GameModeId mode, int32_t msnTimeOfDay);
 std::string CustomCombatKneeboardName(bool soviet, int32_t timeOfDay);
 std::string CustomCombatMapName(bool soviet, int32_t timeOfDay);

@@ -10,6 +10,7 @@
 
 #include "core/pilots/player_data.h"
 #include "core/pilots/us_medals.h"
+#include "core/service_id.h"
 
 class RecordReader;
 
@@ -18,7 +19,7 @@ inline constexpr int32_t kNumNoseArts = 18;
 
 class CAFPlayerData : public CPlayerData {
  public:
-  static constexpr int kService = 1;
+  static constexpr ServiceId kService = kAirForceService;
   static constexpr int kNumTours = 3;
   static constexpr int32_t kMaxRank = 9;
   static constexpr int32_t kMaxWings = 2;

@@ -10,12 +10,13 @@
 
 #include "core/pilots/player_data.h"
 #include "core/pilots/us_medals.h"
+#include "core/service_id.h"
 
 class RecordReader;
 
 class CNavyPlayerData : public CPlayerData {
  public:
-  static constexpr int kService = 2;
+  static constexpr ServiceId kService = kNavyService;
   static constexpr int kNumTours = 3;
   static constexpr int32_t kMaxRank = 8;
 

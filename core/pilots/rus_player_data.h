@@ -8,12 +8,13 @@
 #include <cstdint>
 
 #include "core/pilots/player_data.h"
+#include "core/service_id.h"
 
 class RecordReader;
 
 class CRusPlayerData : public CPlayerData {
  public:
-  static constexpr int kService = 3;
+  static constexpr ServiceId kService = kSovietService;
   static constexpr int kNumTours = 2;
   static constexpr int kNumMedals = 18;
   static constexpr int32_t kMaxRank = 3;

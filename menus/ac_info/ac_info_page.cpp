@@ -52,7 +52,7 @@ void LookAlongNorth() {
   PostViewerVector(kCameraUp, {0, 1, 0});
 }
 
-void StartCircling() { PostViewerCommand(kAutoRotate, 1, FloatToValue(ACInfoState.InfoHeading)); }
+void StartCircling() { PostViewerCommand(kAutoRotate, 1, MessageValue::FromFloat(ACInfoState.InfoHeading)); }
 
 void ApplyKnobs(float distance) {
   SetACInfoAttitude(0.0f, ACInfoState.InfoPitch * kRadians, ACInfoState.InfoHeading * kRadians, distance);
@@ -77,7 +77,7 @@ int Enter(CMenuPage* page) {
   SetAircraftPictures(page);
   SetKnobs(page, 1);
   ACInfoState.BaseDistance = SelectACInfoModel(ACInfoState.InfoCode);
-  PostViewerCommand(kCameraDistance, 0, FloatToValue(ACInfoState.BaseDistance));
+  PostViewerCommand(kCameraDistance, 0, MessageValue::FromFloat(ACInfoState.BaseDistance));
   LookAlongNorth();
   PostViewerVector(kModelPosition, {1, 0, 0});
   PostViewerVector(kModelForward, {1, 0, 0});
@@ -103,7 +103,7 @@ void Reset(CMenuPage* page) {
   ACInfoState.InfoPitch = ACInfoState.InfoHeading = 0.0f;
   ACInfoState.BaseDistance = SelectACInfoModel(ACInfoState.InfoCode);
   SetACInfoAttitude(0.0f, 0.0f, 0.0f, ACInfoState.BaseDistance);
-  PostViewerCommand(kAutoRotate, 0, FloatToValue(ACInfoState.InfoHeading));
+  PostViewerCommand(kAutoRotate, 0, MessageValue::FromFloat(ACInfoState.InfoHeading));
   LookAlongNorth();
 }
 

@@ -51,8 +51,8 @@ float SelectACInfoModel(int32_t code) {
   } else {
     ReportError("Invalid current_ac code: %d", code);
   }
-  PostViewerCommand(kShowModel, model, 0);
-  PostViewerCommand(kCameraDistance, 0, FloatToValue(distance));
+  PostViewerCommand(kShowModel, model);
+  PostViewerCommand(kCameraDistance, 0, MessageValue::FromFloat(distance));
   return distance;
 }
 
@@ -64,13 +64,13 @@ void SetACInfoAttitude(float roll, float pitch, float heading, float distance) {
   const Vec3 pitched = Normalized({forward.x * cp, forward.y * cp, forward.z * cp - sp});
   const Vec3 up = Normalized({forward.x * sp, forward.y * sp, forward.z * sp + cp});
   const Vec3 rolled = Normalized(Sum(Scaled(up, std::sin(roll)), Scaled(right, std::cos(roll))));
-  PostViewerCommand(kCameraDistance, 0, FloatToValue(distance));
+  PostViewerCommand(kCameraDistance, 0, MessageValue::FromFloat(distance));
   PostViewerVector(kModelForward, pitched);
   PostViewerVector(kModelRight, rolled);
 }
 
-void PostViewerCommand(int32_t id, int32_t value1, int32_t value2) {
-  PostGlobal(AIRCRAFT_INFO_MESSAGE_CLASS, id, value1, value2, nullptr);
+void PostViewerCommand(int32_t id, int32_t value1, MessageValue value2) {
+  PostGlobal(AIRCRAFT_INFO_MESSAGE_CLASS, id, value1, value2);
 }
 
 void PostViewerVector(int32_t id, const Vec3& vector) {

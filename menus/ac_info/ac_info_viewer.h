@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "core/process.h"
 #include "core/vec3.h"
 
 // 1, or 0 when "KelvoData\Texmaps.tmr" cannot be opened (reported).
@@ -21,5 +22,5 @@ void SetACInfoAttitude(float roll, float pitch, float heading, float distance);
 
 // One command; a vector command's three floats go in a payload the message
 // owns.
-void PostViewerCommand(int32_t id, int32_t value1, int32_t value2);
+void PostViewerCommand(int32_t id, int32_t value1, MessageValue value2 = {});
 void PostViewerVector(int32_t id, const Vec3& vector);

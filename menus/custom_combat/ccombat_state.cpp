@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
+#include "core/game_mode.h"
 #include "core/pilots/af_player_data.h"
 #include "core/game.h"
+#include "core/service_id.h"
 
 CCombatState CCombatWork{};
 
 namespace {
 
-constexpr int32_t kCustomCombatMode = 1;
-constexpr int32_t kUsAirForce = 1;
 constexpr int32_t kSlots = 4;
 
 // A personal choice: the pilot's aircraft code and its drop tanks' fuel.
@@ -50,7 +50,7 @@ void SetPlayerAircraft(CGame* game, const CCombatState& state, int32_t* block) {
 
 void SetCCombatMode(CGame* game) {
   game->GameMode = kCustomCombatMode;
-  game->Service = kUsAirForce;
+  game->Service = kAirForceService;
 }
 
 void WriteCustomCombat(CGame* game, const CCombatState& state) {

@@ -4,6 +4,7 @@
 
 #include "core/error_report.h"
 #include "core/game.h"
+#include "core/game_mode.h"
 #include "core/net_buffer.h"
 #include "core/net_message.h"
 #include "core/page_ids.h"
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr int32_t kModemGameMode = 12;
 constexpr int32_t kListRequest = 1;
 constexpr int32_t kListLeaveDelay = 500;
 constexpr int32_t kOwnEmptyPicture = 25;
@@ -324,7 +324,7 @@ void ClickLobby(const LobbyRole& role, const HotSpotHit& spot, CMenuPage* page, 
     Click();
     page->NextPageId = spot.Value;
     page->bLeavePage = 1;
-    game->GameMode = 0;
+    game->GameMode = kCareerMode;
     event.bLeaving = true;
     event.bSend = true;
   } else if ((SpotIs(spot, "page sw box") && state.LobbySubPage == 1) ||
@@ -448,7 +448,7 @@ void FinishLobbyEvent(const LobbyRole& role, CMenuPage* page, CGame* game, const
       lobby->Settings.ApplyToGame(*game);
       page->NextPageId = FLY_PAGE_ID;
       page->bConfirmAnim = 1;
-      game->GameMode = kModemGameMode;
+      game->GameMode = kModemMode;
     }
   }
   if (!event.bLeaving) return;

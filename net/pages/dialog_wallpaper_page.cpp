@@ -5,6 +5,7 @@
 
 #include "core/error_report.h"
 #include "core/game.h"
+#include "core/game_mode.h"
 #include "core/page_ids.h"
 #include "menus/menu_page.h"
 #include "menus/page_dispatch.h"
@@ -29,7 +30,7 @@ void LeaveFor(CMenuPage* page, int32_t pageId) {
 }
 
 void BackToChoice(CMenuPage* page, CGame* game) {
-  game->GameMode = 0;
+  game->GameMode = kCareerMode;
   LeaveFor(page, MULTIPLAYER_PAGE_ID);
 }
 

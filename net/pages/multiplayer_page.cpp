@@ -6,6 +6,7 @@
 
 #include "core/error_report.h"
 #include "core/game.h"
+#include "core/game_mode.h"
 #include "core/page_ids.h"
 #include "menus/knob.h"
 #include "menus/menu_page.h"
@@ -20,7 +21,6 @@
 namespace {
 
 constexpr int32_t kConnectionRequest = 4;
-constexpr int32_t kNetworkGameMode = 13;
 constexpr int32_t kWorkSurface = 1;
 constexpr int32_t kBlankSurface = 2;
 constexpr int32_t kConfirmLeaveDelayMs = 500;
@@ -123,7 +123,7 @@ void ConfirmName(const HotSpotHit& spot, CMenuPage* page, CGame* game) {
   page->NextPageId = spot.Value;
   page->bSkipPrevOnce = 1;
   page->bLeavePage = 1;
-  if (road->Message == kMessageNetwork) game->GameMode = kNetworkGameMode;
+  if (road->Message == kMessageNetwork) game->GameMode = kNetworkMode;
   CMenuPage::PushRequest(kConnectionRequest, road->Spot, 0, 0);
   DropEntry(page);
 }
@@ -143,7 +143,7 @@ void BackToMainMenu(CMenuPage* page, CGame* game) {
   page->bSkipPrevOnce = 1;
   page->bLeavePage = 1;
   page->NextPageId = DEMO_MAIN_MENU_PAGE_ID;
-  game->GameMode = 0;
+  game->GameMode = kCareerMode;
 }
 
 void Click(const HotSpotHit& spot, CMenuPage* page, CGame* game) {

@@ -7,6 +7,7 @@
 
 #include "core/error_report.h"
 #include "core/game.h"
+#include "core/game_mode.h"
 #include "core/net_buffer.h"
 #include "core/net_message.h"
 #include "core/page_ids.h"
@@ -25,7 +26,6 @@ namespace {
 
 constexpr int32_t kWorkSurface = 1;
 constexpr int32_t kBlankSurface = 2;
-constexpr int32_t kNetworkGameMode = 13;
 // The aircraft a player may fly in a network game, in the order "<" and ">"
 // step through them: the F-80, F-86, Yak-9 and MiG-15 type codes.
 constexpr int32_t kNetworkPlaneTypes[] = {3, 0, 7, 6};
@@ -106,7 +106,7 @@ void Enter(CMenuPage* page, CGame* game, int32_t s) {
   // Back from a flight (the player still counts as ready): those still
   // flying learn that he has left the battle.
   if (game->bOwnReady()) SendToEveryPlayer(game, NETMSG_LEFTBATTLE, AllocNetBuffer(NetMsgSize(NETMSG_LEFTBATTLE)));
-  game->GameMode = kNetworkGameMode;
+  game->GameMode = kNetworkMode;
   delete page->pAttached;
   auto* list = new CMultiplayerMenu;
   page->pAttached = list;
@@ -191,7 +191,7 @@ void Click(const HotSpotHit& spot, CMenuPage* page, CGame* game, int32_t s) {
     PlayClickSound(0);
     page->NextPageId = DEMO_MAIN_MENU_PAGE_ID;
     page->bLeavePage = 1;
-    game->GameMode = 0;
+    game->GameMode = kCareerMode;
     SendUpdate(page, game, s, true);
   } else if (SpotIs(spot, "confirm")) {
     PlayClickSound(1);

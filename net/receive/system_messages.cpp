@@ -51,7 +51,7 @@ void SendClockRequest(CGame* game) {
 }
 
 void PostNotice(CGame* game, NetMsgKind kind) {
-  if (CPostOffice* postOffice = PostOfficeOf(game)) postOffice->Post(kNetworkClass, NetKindId(kind), 0, 0, nullptr);
+  if (CPostOffice* postOffice = PostOfficeOf(game)) postOffice->Post(NETWORK_MESSAGE_CLASS, NetKindId(kind));
 }
 
 // The name of the player at the first of his slots 0..7, or null.

@@ -4,6 +4,7 @@
 #include "core/cockpit_view_messages.h"
 #include "core/control_messages.h"
 #include "core/game.h"
+#include "core/game_mode.h"
 #include "core/process_ids.h"
 #include "core/sound_ids.h"
 #include "platform/text/gdi_context.h"
@@ -71,8 +72,8 @@ void CBailOutObj::UpdateView() {
   RequestedView = -1;
   if (View == ViewMode) return;
   const bool cockpit = View & kCockpitFamily;
-  Post(COCKPIT_VIEW_MESSAGE_CLASS, cockpit ? kShowPanel : kHidePanel, 0, 0, nullptr);
-  Post(SOUND_CUE_MESSAGE_CLASS, cockpit ? kCockpitViewSound : kOutsideViewSound, 0, 0, nullptr);
+  Post(COCKPIT_VIEW_MESSAGE_CLASS, cockpit ? kShowPanel : kHidePanel);
+  Post(SOUND_CUE_MESSAGE_CLASS, cockpit ? kCockpitViewSound : kOutsideViewSound);
   ViewMode = View;
 }
 
@@ -82,7 +83,7 @@ void CBailOutObj::EndBailOutView() {
   CPlaneObject& aircraft = *pPlane;
   aircraft.bCanopyOpen = 0;
   aircraft.hReadoutText = nullptr;
-  Post(SOUND_CUE_MESSAGE_CLASS, kReturnToAircraftSound, 0, 0, nullptr);
+  Post(SOUND_CUE_MESSAGE_CLASS, kReturnToAircraftSound);
   aircraft.bBailedOut = 0;
   pWorld->pCameraObject = &aircraft;
   RequestDeletion();
@@ -93,7 +94,7 @@ void CBailOutObj::EndBailOutView() {
 // grown by the round's radius. The own aircraft's guns never hit the pilot.
 int CBailOutObj::CheckHit(const Vec3& currentPoint, float radius, int32_t shooter, const Vec3& previousPoint,
                           int32_t damage) {
-  if (pGame->GameMode == 12 || pGame->GameMode == 13) return 0;
+  if (IsLinkedMode(pGame->GameMode)) return 0;
   if (shooter == pPlane->nPlaneId) return 0;
   const Vec3 delta = Minus(vPosition, currentPoint);
   if (!Within(delta.x, kHitRange) || !Within(delta.y, kHitRange) || !Within(delta.z, kHitRange)) return 0;
@@ -113,7 +114,7 @@ int CBailOutObj::CheckHit(const Vec3& currentPoint, float radius, int32_t shoote
     for (ObjectListNode* node = aircraft; node; node = node->pNext) {
       const auto* plane = static_cast<const CPlaneObject*>(node->pObject);
       if (plane->nPlaneId != shooter) continue;
-      if (plane->bHuman) Post(SOUND_CUE_MESSAGE_CLASS, kPilotKilledSound, 0, 0, nullptr);
+      if (plane->bHuman) Post(SOUND_CUE_MESSAGE_CLASS, kPilotKilledSound);
       break;
     }
     CWorld::FreeObjectList(&aircraft);

@@ -4,6 +4,7 @@
 #include "core/pilots/rus_player_data.h"
 #include "core/game.h"
 #include "core/process_ids.h"
+#include "core/service_id.h"
 #include "render/world/world.h"
 #include "sim/bailout/bail_out_obj.h"
 
@@ -59,11 +60,11 @@ bool FarFromEveryRescuePoint(float x, float y, float z) {
 void CBailOutObj::LandingOutcome(float x, float y, float z, int32_t slot, CGame* game, CWorld* world) {
   const bool water = world->GetTerrainType({x, y, z}) == 0;
   bool lost = false, own = false;
-  if (game->Service == 1) {
+  if (game->Service == kAirForceService) {
     lost = water && FarFromEveryRescuePoint(x, y, z);
     const FrontLine* front = FindLine(kAirForceLines, game->pAFPilot);
     own = front && x < front->line;
-  } else if (game->Service == 3) {
+  } else if (game->Service == kSovietService) {
     lost = water;
     const FrontLine* front = FindLine(kSovietLines, game->pRusPilot);
     own = front && x > front->line;
@@ -78,5 +79,5 @@ void CBailOutObj::LandingOutcome(float x, float y, float z, int32_t slot, CGame*
   } else if (own) {
     event = kEventRescuedLand;
   }
-  Post(MISSION_EVENT_MESSAGE_CLASS, event, slot, EventValue2(slot), nullptr);
+  Post(MISSION_EVENT_MESSAGE_CLASS, event, slot, EventValue2(slot));
 }

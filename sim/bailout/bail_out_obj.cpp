@@ -291,17 +291,17 @@ void CBailOutObj::Land() {
     return;
   }
   if (bKilled) {
-    Post(MISSION_EVENT_MESSAGE_CLASS, kEventDestroyed, Killer, EventValue2(pPlane->nPlaneId), nullptr);
+    Post(MISSION_EVENT_MESSAGE_CLASS, kEventDestroyed, Killer, EventValue2(pPlane->nPlaneId));
   } else {
     LandingOutcome(vPosition.x, vPosition.y, vPosition.z, pPlane->nPlaneId, pGame, pWorld);
   }
 }
 
-void CBailOutObj::Sound(int32_t number, float value2) {
-  Post(SOUND_CUE_MESSAGE_CLASS, number, 0, FloatToValue(value2), nullptr);
+void CBailOutObj::Sound(SoundId number, float value2) {
+  Post(SOUND_CUE_MESSAGE_CLASS, number, 0, MessageValue::FromFloat(value2));
 }
 
-void CBailOutObj::RequestDeletion() { Post(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, 0, 0, this); }
+void CBailOutObj::RequestDeletion() { Post(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, 0, {}, this); }
 
 bool CBailOutObj::IsCamera() const { return pWorld->pCameraObject == this; }
 

@@ -13,9 +13,10 @@
 
 #include <cstdint>
 
+#include "core/mission_events.h"
+#include "core/sound_ids.h"
 #include "core/vec3.h"
 #include "render/world/world_object.h"
-#include "core/mission_events.h"
 
 class CModelInstance;
 class CPlaneObject;
@@ -111,7 +112,7 @@ class CBailOutObj : public CWorldObject {
   void EndBailOutView();
   void PlaceModel();
   void PlaceShadow();
-  void Sound(int32_t number, float value2 = 0.0f);
+  void Sound(SoundId number, float value2 = 0.0f);
   void RequestDeletion();
   bool IsCamera() const;
 };

@@ -6,6 +6,7 @@
 #include "core/aircraft_type_table.h"
 #include "core/error_report.h"
 #include "core/game.h"
+#include "core/game_mode.h"
 #include "core/setup_process.h"
 #include "render/world/world.h"
 #include "sim/aircraft_types.h"
@@ -24,7 +25,6 @@ constexpr int32_t kNumZoneObjects = 20;
 constexpr int32_t kFlapsFullType = kF51TypeCode;  // the F-51 starts on the ground with full flaps
 constexpr float kMphToFeetPerSecond = 1.4667f;
 constexpr float kDegreesToRadians = 0.01745329f;
-constexpr int32_t kGroundAttackModes[2] = {9, 10};
 
 // The waypoint action (0..6) as the AI pilot's tactic.
 constexpr int32_t kActionToTactic[kNumWaypointActions] = {0, 5, 6, 7, 12, 8, 9};
@@ -43,8 +43,8 @@ CPlaneObject* SlotPlaneAt(const SlotPlanes& planes, int32_t slot) {
   return slot >= 0 && slot < kNumMissionSlots ? planes[static_cast<size_t>(slot)] : nullptr;
 }
 
-bool IsGroundAttackTraining(int32_t gameMode) {
-  return gameMode == kGroundAttackModes[0] || gameMode == kGroundAttackModes[1];
+bool IsGroundAttackTraining(GameModeId gameMode) {
+  return gameMode == kGroundAttackYak9 || gameMode == kGroundAttackF51;
 }
 
 void SetZonesAndNavPoints(CPlaneObject& plane, const CMissionFile& mission, const MsnSlot& slot) {
@@ -106,7 +106,7 @@ int SetStores(CPlaneObject& plane, const CGame& game, MsnSlot slot, int32_t slot
   plane.nAmmo = slot.Ammo;
   plane.nRockets = slot.Rockets;
   constexpr int kDamageFlagEntry = 15;
-  plane.bInvulnerable = game.GameMode == 1 ? game.CCombatSettings[kDamageFlagEntry] : slot.bInvulnerable;
+  plane.bInvulnerable = game.GameMode == kCustomCombatMode ? game.CCombatSettings[kDamageFlagEntry] : slot.bInvulnerable;
   const int32_t skill = GetCCombatSkill(game, slotIndex);
   plane.fSkill = static_cast<float>(skill == -1 ? slot.Skill : skill);
   return 1;

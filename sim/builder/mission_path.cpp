@@ -1,5 +1,6 @@
 #include "sim/builder/mission_path.h"
 
+#include "core/game_mode.h"
 #include "core/pilots/current_pilot.h"
 #include "core/pilots/player_data.h"
 #include "core/game.h"
@@ -15,7 +16,6 @@ constexpr const char* kTrainingFiles[8] = {
     "Training\\TOTrainMIG15.ssv",  "Training\\TOTrainT6.ssv",    "Training\\TOTrainT33.ssv",
     "Training\\GATrainYak9.ssv",   "Training\\GATrainF51.ssv",
 };
-constexpr int kFirstTrainingMode = 3, kLastTrainingMode = 10;
 
 // A career pilot without a record or on an aircraft without a prefix forms
 // no file name.
@@ -34,16 +34,15 @@ std::optional<CareerSortie> CurrentCareerSortie(const CGame& game) {
   return CareerSortie{pilot->CurAircraft, pilot->CurMsnNum};
 }
 
-bool IsTrainingMode(int gameMode) { return gameMode >= kFirstTrainingMode && gameMode <= kLastTrainingMode; }
 
 std::string MissionPath(const CGame& game) {
-  const int mode = game.GameMode;
-  if (IsTrainingMode(mode)) return std::string(kMissionFolder) + kTrainingFiles[mode - kFirstTrainingMode];
+  const GameModeId mode = game.GameMode;
+  if (IsTrainingMode(mode)) return std::string(kMissionFolder) + kTrainingFiles[TrainingModeIndex(mode)];
   switch (mode) {
-    case 0: return CareerPath(game);
-    case 1: case 11: case 13: return std::string(kMissionFolder) + "CCombat.ssv";
-    case 2: return std::string(kMissionFolder) + "Testin.ssv";
-    case 12: return std::string(kMissionFolder) + "Modem.ssv";
+    case kCareerMode: return CareerPath(game);
+    case kCustomCombatMode: case kQuickCustomCombatMode: case kNetworkMode: return std::string(kMissionFolder) + "CCombat.ssv";
+    case kTestFlightMode: return std::string(kMissionFolder) + "Testin.ssv";
+    case kModemMode: return std::string(kMissionFolder) + "Modem.ssv";
     default: return kDefaultMissionPath;
   }
 }

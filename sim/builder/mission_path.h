@@ -18,7 +18,6 @@ inline constexpr const char* kDefaultMissionPath = "testin.ssv";
 std::string MissionPath(const CGame& game);
 
 // Game modes 3..10 fly training lessons.
-bool IsTrainingMode(int gameMode);
 
 // The current service's pilot: the career aircraft code and mission number;
 // none when the service is not 1-3 or its record is missing.

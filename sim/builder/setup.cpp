@@ -9,6 +9,7 @@
 #include "core/camera_plane_messages.h"
 #include "core/error_report.h"
 #include "core/game.h"
+#include "core/game_mode.h"
 #include "core/setup_process.h"
 #include "core/sound_ids.h"
 #include "core/system_requests.h"
@@ -182,9 +183,9 @@ int FlightBuild::ReadMission(const std::string& path) {
 // relies on.
 int FlightBuild::AdaptMission() {
   switch (game_.GameMode) {
-    case 1: case 11: SetupCCombatSlots(game_, *mission_); break;
-    case 12: SetupModemSlots(game_, *mission_); break;
-    case 13:
+    case kCustomCombatMode: case kQuickCustomCombatMode: SetupCCombatSlots(game_, *mission_); break;
+    case kModemMode: SetupModemSlots(game_, *mission_); break;
+    case kNetworkMode:
       if (!SetupNetworkSlots(game_, *mission_)) {
         ReportError("Fatal Error - Own network slot out of range: %d", game_.NetValues[kNetOwnSlot]);
         return 0;
@@ -264,7 +265,7 @@ int FlightBuild::PlaceCamera() {
     ReportError("Fatal Error - Camera object slot holds no aircraft: %d", slot);
     return 0;
   }
-  setup_.Post(CAMERA_PLANE_MESSAGE_CLASS, kCameraPlaneChosen, 0, 0, camera);
+  setup_.Post(CAMERA_PLANE_MESSAGE_CLASS, kCameraPlaneChosen, 0, {}, camera);
   world_->pCameraObject = camera;
   return 1;
 }
@@ -288,8 +289,8 @@ void FlightBuild::StartEngineSound() {
     ReportError("CSetup: could not find human controlled A/C");
     return;
   }
-  const int32_t sound = EngineSound(player->nAircraftType);
-  setup_.Post(SOUND_CUE_MESSAGE_CLASS, sound, 0, 0, nullptr);
+  const auto sound = static_cast<SoundId>(EngineSound(player->nAircraftType));
+  setup_.Post(SOUND_CUE_MESSAGE_CLASS, sound);
   player->bJet = sound == kJetEngineSound ? 1 : 0;
 }
 
@@ -297,7 +298,7 @@ int FlightBuild::Run() {
   Begin();
   if (!OpenArchives() || !setup_.ShowWaitPage(0, nullptr, nullptr)) return 0;
   training_ = IsTrainingMode(game_.GameMode);
-  if (game_.GameMode == 2) game_.bIsProgrammer = 1;
+  if (game_.GameMode == kTestFlightMode) game_.bIsProgrammer = 1;
   const std::string path = MissionPath(game_);
   if (!SetDithering()) return 0;
   MakeWorld();
@@ -318,7 +319,7 @@ int FlightBuild::Run() {
   MakeWith(FlightMakers.MakeBlackOut);
   if (training_) Make<CTraining>();
   if (!setup_.ShowWaitPage(4, nullptr, nullptr)) return 0;
-  setup_.Post(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, 0, 0, &setup_);
+  setup_.Post(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, 0, {}, &setup_);
   return 1;
 }
 

@@ -131,9 +131,9 @@ int CMissionDirObj::MissionDir() {
   if (!bDone) return 1;
   bDone = 0;
   WriteResult();
-  Post(SYSTEM_MESSAGE_CLASS, kSystemReturnToMenus, 0, 0, nullptr);
-  Post(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, 0, 0, this);
-  Post(SOUND_CONTROL_MESSAGE_CLASS, kStopAllSounds, 0, 0, nullptr);
+  Post(SYSTEM_MESSAGE_CLASS, kSystemReturnToMenus);
+  Post(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, 0, {}, this);
+  Post(SOUND_CONTROL_MESSAGE_CLASS, kStopAllSounds);
   return 1;
 }
 
@@ -145,7 +145,7 @@ void CMissionDirObj::PostDueTimedMsg(float missionTime) {
   if (i >= kNumTimedMsgs || !(MsgTime[i] < missionTime) || MsgClass[i] < 0) return;
   if (MsgClass[i] == static_cast<int32_t>(SOUND_CUE_MESSAGE_CLASS) && missionTime - fLastMsgTime <= kSoundMsgSpacing)
     return;
-  if (MissionMayPost(MsgClass[i])) Post(MsgClass[i], MsgId[i], MsgValue1[i], MsgValue2[i], nullptr);
+  if (MissionMayPost(MsgClass[i])) Post(ProcessMsg{MsgClass[i], MsgId[i], MsgValue1[i], MsgValue2[i]});
   nNextMsg = i + 1;
   fLastMsgTime = missionTime;
 }
@@ -233,7 +233,7 @@ void CMissionDirObj::OnLanded(int32_t lander, int32_t zone) {
   for (int32_t g = 0; g < NumGoals[kCompletionList]; ++g) {
     MsnGoal& goal = Goals[kCompletionList][g];
     if (goal.Kind != kGoalLandingSound || goal.Agent != lander) continue;
-    Post(SOUND_CUE_MESSAGE_CLASS, goal.Target, 0, 0, nullptr);
+    Post(SOUND_CUE_MESSAGE_CLASS, static_cast<SoundId>(goal.Target));  // the goal's target is the sound
     goal.Kind = -1;
   }
   if (HumanSlot >= 0 && lander == HumanSlot) {
@@ -267,7 +267,7 @@ void CMissionDirObj::OnDestroyed(int32_t killer, int32_t victim) {
     const MsnGoal& goal = Goals[kCompletionList][g];
     if (goal.Kind != kGoalKillSound || goal.Target != victim || !aircraftVictim) continue;
     if (killer < kNumMissionSlots && killer != victim && !bSlotKilled[victim])
-      Post(SOUND_CUE_MESSAGE_CLASS, goal.Agent, 0, 0, nullptr);
+      Post(SOUND_CUE_MESSAGE_CLASS, static_cast<SoundId>(goal.Agent));  // the goal's agent is the sound
   }
   if (HumanSlot >= 0 && victim == HumanSlot) {
     EndKind = kEndKilled;

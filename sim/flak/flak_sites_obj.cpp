@@ -5,6 +5,7 @@
 
 #include "core/execute_list.h"
 #include "core/game.h"
+#include "core/game_mode.h"
 #include "platform/random.h"
 #include "render/world/world.h"
 #include "sim/effects/effect_starts.h"
@@ -57,9 +58,6 @@ constexpr SiteRow kSiteTable[CFlakSitesObj::kNumSites] = {
 };
 
 // Game modes in which the sites stay silent.
-constexpr int32_t kCustomCombat = 1;
-constexpr int32_t kModemGame = 12;
-constexpr int32_t kNetworkGame = 13;
 // Bursts farther than this from the camera are not made.
 constexpr float kBurstRange = 52800.0f;
 constexpr float kMinSpread = 0.5f;
@@ -106,8 +104,8 @@ void CFlakSitesObj::SetSiteSide(int32_t site, int32_t side) {
 }
 
 int CFlakSitesObj::Execute() {
-  const int32_t mode = pGame->GameMode;
-  if (mode == kCustomCombat || mode == kModemGame || mode == kNetworkGame) return 1;
+  const GameModeId mode = pGame->GameMode;
+  if (mode == kCustomCombatMode || IsLinkedMode(mode)) return 1;
   ObjectListNode* aircraft = pWorld->GetObjectsOfKind(kKindAircraft);
   const float now = float(pExecuteList->FrameTime);
   for (FlakSite& site : pSites) {

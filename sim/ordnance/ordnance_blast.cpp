@@ -53,7 +53,7 @@ void COrdnanceObj::FlyBlastKind() {
   StartImpact(ImpactFramesOf(Kind, surface));
   fAge = 0;
   PlayBlastSound();
-  Post(WEAPON_IMPACT_MESSAGE_CLASS, kWeaponImpact, Owner, 0, this);
+  Post(WEAPON_IMPACT_MESSAGE_CLASS, kWeaponImpact, Owner, {}, this);
   if (surface == ImpactSurface::kLand) {
     float height = 0;
     Vec3 normal;
@@ -75,15 +75,15 @@ void COrdnanceObj::BlastAround(const Vec3& before) {
 
 void COrdnanceObj::PlayBlastSound() {
   if (Kind == kOrdnanceRocket) {
-    Post(SOUND_CUE_MESSAGE_CLASS, kRocketImpactSound, 0, 0, nullptr);
+    Post(SOUND_CUE_MESSAGE_CLASS, kRocketImpactSound);
     return;
   }
   const CWorldObject* camera = pWorld->pCameraObject;
   const float d = Vec3Length(Minus(vPosition, camera ? camera->vPosition : pWorld->vCamPos));
   if (d < kNearBlast) {
-    Post(SOUND_CUE_MESSAGE_CLASS, kNearBlastSound, 0, 0, nullptr);
+    Post(SOUND_CUE_MESSAGE_CLASS, kNearBlastSound);
   } else if (d < kFarthestBlast) {
-    Post(SOUND_CUE_MESSAGE_CLASS, kFarBlastSound, 0, 0, nullptr);
+    Post(SOUND_CUE_MESSAGE_CLASS, kFarBlastSound);
   }
 }
 

@@ -2,6 +2,8 @@
 // fire of a damaged ship or a destroyed ground target: both stand where they
 // were made, face the camera and play their animation once.
 
+#include <optional>
+
 #include "core/sound_ids.h"
 #include "platform/random.h"
 #include "render/model/visual_instance.h"
@@ -16,9 +18,9 @@ namespace {
 
 constexpr float kHitBurstHearing = 200.0f, kNearBurst = 500.0f, kMiddleBurst = 1000.0f, kFarthestBurst = 10000.0f;
 
-int32_t BurstSound(bool hitAircraft, float d) {
-  if (hitAircraft) return d < kHitBurstHearing ? kHitBurstSound : -1;
-  if (!(d < kFarthestBurst)) return -1;
+std::optional<SoundId> BurstSound(bool hitAircraft, float d) {
+  if (hitAircraft) return d < kHitBurstHearing ? std::optional(kHitBurstSound) : std::nullopt;
+  if (!(d < kFarthestBurst)) return std::nullopt;
   if (d > kMiddleBurst) return kFarBurstSound;
   if (d > kNearBurst) return kMiddleBurstSound;
   return kNearBurstSound;
@@ -44,8 +46,8 @@ void COrdnanceObj::Burst() {
     }
     CWorld::FreeObjectList(&list);
     const float r = float(platform::Rand() % 100) * 0.01f - 0.5f;
-    const int32_t sound = BurstSound(hitAircraft, Vec3Length(Minus(vPosition, pWorld->vCamPos)));
-    if (sound >= 0) Post(SOUND_CUE_MESSAGE_CLASS, sound, 0, 0, nullptr);
+    const std::optional<SoundId> sound = BurstSound(hitAircraft, Vec3Length(Minus(vPosition, pWorld->vCamPos)));
+    if (sound) Post(SOUND_CUE_MESSAGE_CLASS, *sound);
     StartImpact(ImpactFramesOf(Kind, ImpactSurface::kLand));
     const float s = 2 * r + 2;
     if (pVisual) pVisual->SetScale(s, s, s);

@@ -6,6 +6,7 @@
 
 #include "core/error_report.h"
 #include "core/game.h"
+#include "core/game_mode.h"
 #include "sim/plane/ai_pilot.h"
 #include "sim/plane/control_input.h"
 #include "sim/plane/plane_frame.h"
@@ -14,7 +15,6 @@
 namespace {
 
 constexpr int32_t kNumRadioChannels = 10;
-constexpr int32_t kCustomCombat = 1;
 constexpr int32_t kNoBailOutMessage = 19;
 constexpr int32_t kTimeAccelOnMessage = 6;
 constexpr int32_t kTimeAccelOffMessage = 7;
@@ -34,7 +34,7 @@ void StepRadioChannel(CPlaneObject& plane, int32_t step) {
 
 void RequestBailOut(CPlaneObject& plane) {
   if (plane.bBailedOut) return;
-  if (plane.pGame->GameMode == kCustomCombat && !plane.bInvulnerable) {
+  if (plane.pGame->GameMode == kCustomCombatMode && !plane.bInvulnerable) {
     QueueMessage(plane, kNoBailOutMessage);
     return;
   }

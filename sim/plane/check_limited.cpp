@@ -1,10 +1,10 @@
 #include "core/error_report.h"
 #include "core/game.h"
+#include "core/game_mode.h"
 #include "sim/plane/plane_object.h"
 
 namespace {
 
-constexpr int32_t kCareerMode = 0, kCustomCombatMode = 1, kCustomCombatMode2 = 11, kModemMode = 12;
 constexpr int32_t kNumLimitKinds = 4;
 
 // Custom-combat settings: the player's 1-based position and the first flag
@@ -58,7 +58,7 @@ int CPlaneObject::CheckLimited(CGame* game, int32_t slot, int32_t kind) const {
     case kCareerMode:
       return CareerLimit(*game, bHuman, kind);
     case kCustomCombatMode:
-    case kCustomCombatMode2:
+    case kQuickCustomCombatMode:
       return CustomCombatLimit(*game, slot, kind);
     case kModemMode:
       return ModemLimit(*game, slot, fControlMode >= 1.0f, kind);

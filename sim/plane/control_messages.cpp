@@ -88,7 +88,7 @@ void ReadSoundDone(CPlaneObject& plane, int32_t sound) {
   if (!plane.pForceMonitor) return;
   const bool flapsUp = sound == kFlapsUpSound && plane.fFlaps == 0;
   if (flapsUp || sound == kGearUpSound || sound == kGearDownSound) {
-    plane.Post(FLIGHT_EVENT_MESSAGE_CLASS, kThumpEffect, 0, 0, nullptr);
+    plane.Post(FLIGHT_EVENT_MESSAGE_CLASS, kThumpEffect);
   }
 }
 

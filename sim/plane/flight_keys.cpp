@@ -8,6 +8,7 @@
 #include "core/aircraft_type_table.h"
 #include "core/execute_list.h"
 #include "core/game.h"
+#include "core/game_mode.h"
 #include "core/sound_ids.h"
 #include "render/model/model_instance.h"
 #include "sim/plane/control_input.h"
@@ -104,8 +105,8 @@ void Trim(CPlaneObject& plane) {
 void RequestJump(CPlaneObject& plane) {
   const CGame& game = *plane.pGame;
   if (game.IsNetworkGame() && !game.bIsProgrammer) return;
-  const int32_t mode = game.GameMode;
-  if (mode != 0 && mode != 2 && mode != 9 && mode != 10) return;
+  const GameModeId mode = game.GameMode;
+  if (mode != kCareerMode && mode != kTestFlightMode && mode != kGroundAttackYak9 && mode != kGroundAttackF51) return;
   plane.bWarpRequest = 1;
   QueueMessage(plane, kJumpMessage);
 }

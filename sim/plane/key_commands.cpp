@@ -3,6 +3,7 @@
 // readout, the target lock and marker, and the view selector.
 
 #include "core/game.h"
+#include "core/game_mode.h"
 #include "core/sound_ids.h"
 #include "sim/plane/control_input.h"
 #include "sim/plane/plane_frame.h"
@@ -160,8 +161,8 @@ int32_t CommandOf(const CGame& game, int16_t buttons) {
 }  // namespace
 
 int CPlaneObject::WeaponsAllowed() const {
-  const int32_t mode = pGame->GameMode;
-  return mode < 3 || mode > 8 ? 1 : 0;
+  const GameModeId mode = pGame->GameMode;
+  return mode < kNavigationYak18 || mode > kTakeoffT33 ? 1 : 0;
 }
 
 void CPlaneObject::HandleKeyCommand(CGame* game, int16_t buttons) {

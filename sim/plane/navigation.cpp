@@ -227,9 +227,9 @@ void CPlaneObject::CheckNavProgress() {
 
 void CPlaneObject::StartWarp() {
   const int32_t i = std::max(NextPlaceToGo(*this), 0);
-  const int32_t code = FloatToValue(float(NavJumpValue));
-  Post(AI_COMMAND_MESSAGE_CLASS, kJumpCommand, i, code, nullptr);
-  Post(CONTROL_MESSAGE_CLASS, kJumpToNavPoint, i, code, nullptr);
+  const MessageValue code = MessageValue::FromFloat(float(NavJumpValue));
+  Post(AI_COMMAND_MESSAGE_CLASS, kJumpCommand, i, code);
+  Post(CONTROL_MESSAGE_CLASS, kJumpToNavPoint, i, code);
   PostEvent(*this, kEventTimedMsgsOff);
   bWarpRequest = 0;
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "core/sound_ids.h"
 #include "core/vec3.h"
 
 class CPlaneObject;
@@ -33,7 +34,7 @@ struct PlaneFrame {
 // Mission events carry the aircraft's slot, the second time as a float.
 void PostEvent(CPlaneObject& plane, int32_t id);
 // A sound cue; the value goes as the bits of a float.
-void PostSound(CPlaneObject& plane, int32_t id, float value = 0);
+void PostSound(CPlaneObject& plane, SoundId id, float value = 0);
 
 // Puts the aircraft at a position, in its doubles and its floats.
 void MoveTo(CPlaneObject& plane, double x, double y, double z);

@@ -64,7 +64,7 @@ void HumanBailsOut(CPlaneObject& plane, bool local) {
   plane.bPilotAboard = 0;
   MakeBailOut(plane);
   if (plane.pGame->IsNetworkGame() && local) {
-    plane.Post(STOP_STREAMS_MESSAGE_CLASS, kStopStreams, 0, 0, nullptr);
+    plane.Post(STOP_STREAMS_MESSAGE_CLASS, kStopStreams);
     plane.nAmmo = 0;
     SendBailOutPacket(plane);
   }

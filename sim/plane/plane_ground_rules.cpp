@@ -4,6 +4,7 @@
 #include "core/aircraft_type_table.h"
 #include "core/flight_event_messages.h"
 #include "core/game.h"
+#include "core/game_mode.h"
 #include "core/mission_events.h"
 #include "core/process_ids.h"
 #include "core/sound_ids.h"
@@ -32,7 +33,6 @@ constexpr int32_t kFirstZone = 20;
 // Events.
 // Sounds.
 
-constexpr int32_t kCustomCombatMode = 1, kModemMode = 12;
 constexpr int16_t kCrashView = 19;     // outside, on the crashed aircraft
 constexpr double kCrashShownFor = 4.0;  // s the player sees his crash before coming back
 constexpr int32_t kKillsValue = 2;  // the game's network value lowered at the human crash
@@ -128,7 +128,7 @@ void NearTheGround(CPlaneObject& plane, PlaneFrame& frame) {
   if (zone >= kFirstZone && plane.fSpeed < kRestSpeed && plane.bAirborne && plane.bPilotAboard) {
     const int32_t territory = plane.CheckTerritory(0, zone);
     if (territory == 1) {
-      plane.Post(MISSION_EVENT_MESSAGE_CLASS, kEventLanded, plane.nPlaneId, EventValue2(zone), nullptr);
+      plane.Post(MISSION_EVENT_MESSAGE_CLASS, kEventLanded, plane.nPlaneId, EventValue2(zone));
     } else if (territory == 2 && plane.bHuman) {
       PostEvent(plane, kEventCaptured);
     }
@@ -210,7 +210,7 @@ void CrashInCustomCombat(CPlaneObject& plane, double t) {
 void Crash(CPlaneObject& plane, const PlaneFrame& frame) {
   CGame& game = *plane.pGame;
   StopSlideSound(plane);
-  if (plane.bHuman) plane.Post(FLIGHT_EVENT_MESSAGE_CLASS, kImpactEffect, 0, 0, nullptr);
+  if (plane.bHuman) plane.Post(FLIGHT_EVENT_MESSAGE_CLASS, kImpactEffect);
   MakeCrashBlast(plane);
   plane.BailOutsLeft = -1;
   plane.bRemoved = 1;
@@ -226,7 +226,7 @@ void Crash(CPlaneObject& plane, const PlaneFrame& frame) {
     PostEvent(plane, kEventDestroyed);
     PostSound(plane, kGunsOffSound);
     PostSound(plane, kHumanCrashSound);
-    plane.Post(STOP_STREAMS_MESSAGE_CLASS, kStopStreams, 0, 0, nullptr);
+    plane.Post(STOP_STREAMS_MESSAGE_CLASS, kStopStreams);
     ShowTheWreck(plane);
   } else {
     if (plane.bPilotAboard && plane.fDamage < plane.fStrength) PostEvent(plane, kEventDestroyed);

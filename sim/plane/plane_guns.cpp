@@ -95,10 +95,10 @@ void HumanShot(CPlaneObject& p, int32_t g, double t) {
   p.GunIndex = g;
   if (p.pWorld->pCameraObject == &p && !p.bRemoved) {
     if (p.GunType[g] == kCannon) {
-      p.Post(SOUND_CUE_MESSAGE_CLASS, kCannonSound, 0, 0, nullptr);
+      p.Post(SOUND_CUE_MESSAGE_CLASS, kCannonSound);
     } else {
       p.bGunSound = 1;
-      p.Post(SOUND_CUE_MESSAGE_CLASS, kMachineGunSound, 0, 0, nullptr);
+      p.Post(SOUND_CUE_MESSAGE_CLASS, kMachineGunSound);
     }
   }
   const COrdnanceObj* round = MakeRound(p, g, p.GunType[g], ToWorld(p.mOrient, p.vGunDir[g]));
@@ -136,7 +136,7 @@ void CPlaneObject::FireGuns(CGame* game, int32_t fire) {
     if (MayFire(*this, g, t)) HumanShot(*this, g, t);
   } else if (bGunSound) {
     bGunSound = 0;
-    Post(SOUND_CUE_MESSAGE_CLASS, kGunsOffSound, 0, 0, nullptr);
+    Post(SOUND_CUE_MESSAGE_CLASS, kGunsOffSound);
   }
   AdvanceGunFlash(*this, fire && pWorld->pCameraObject == this);
   SetAmmoDigits(*this);

@@ -244,7 +244,7 @@ void AddBellySlide(CPlaneObject& p) {
   p.vForce = Plus(p.vForce, Minus(Times(n, weight * 0.25f * (5 - height)), Times(p.vBodyVelocity, weight * 0.012f)));
   p.vMoment.x += (n.y - p.vRates.x) * p.vInertia.x;
   p.vMoment.y += (-n.x - p.vRates.y) * p.vInertia.y;
-  p.Post(FLIGHT_EVENT_MESSAGE_CLASS, kBellySlideEffect, 0, 0, nullptr);
+  p.Post(FLIGHT_EVENT_MESSAGE_CLASS, kBellySlideEffect);
 }
 
 void PlayTyreSounds(CPlaneObject& p, float gear1Before, float gear2Before) {

@@ -66,6 +66,6 @@ void CPlaneObject::FireRockets(int32_t old) {
   if (!MayRelease(*this, nRockets)) return;
   LaunchRocket(*this, rails, old != 0);
   if (nRockets >= 1) LaunchRocket(*this, rails, old != 0);
-  Post(SOUND_CUE_MESSAGE_CLASS, kRocketLaunchSound, 0, 0, nullptr);
+  Post(SOUND_CUE_MESSAGE_CLASS, kRocketLaunchSound);
   fLastFireTime = float(pExecuteList->FrameTime);
 }

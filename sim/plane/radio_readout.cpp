@@ -9,6 +9,7 @@
 
 #include "core/aircraft_type_table.h"
 #include "core/game.h"
+#include "core/game_mode.h"
 #include "render/world/world.h"
 #include "sim/plane/plane_object.h"
 
@@ -23,7 +24,6 @@ constexpr float kNoDistance = 999999.0f;
 // The MiG-15UTI has no picture of its own: its code stands for no contact and
 // a contact of that type shows as a MiG-15.
 constexpr int32_t kNoContactSymbol = kMig15UtiTypeCode, kShownForNoContact = kMig15TypeCode;
-constexpr int32_t kLanGame = 13, kModemGame = 12;
 // The nav points a side may choose: 0-8, 0-6 and 0-1.
 constexpr int32_t kNavPointsOfSide[3] = {9, 7, 2};
 constexpr int32_t kNumNetPlayers = 8;
@@ -88,7 +88,7 @@ CPlaneObject* AircraftOfSlot(ObjectListNode* list, int32_t slot) {
 
 void QueueName(CPlaneObject& plane, const CPlaneObject& contact, bool unlessShown) {
   const int32_t slot = contact.nPlaneId;
-  if (plane.pGame->GameMode != kLanGame || slot < 0 || slot >= kNumNetPlayers) return;
+  if (plane.pGame->GameMode != kNetworkMode || slot < 0 || slot >= kNumNetPlayers) return;
   char name[21] = {};
   std::memcpy(name, plane.pGame->PlayerNames[1 + slot], 20);
   if (!name[0]) return;
@@ -138,8 +138,7 @@ void ChooseContact(const ContactSearch& search, ObjectListNode* list, bool resel
 }
 
 void ReadContact(CPlaneObject& plane) {
-  const int32_t mode = plane.pGame->GameMode;
-  const ContactSearch search{plane, mode == kModemGame || mode == kLanGame,
+  const ContactSearch search{plane, IsLinkedMode(plane.pGame->GameMode),
                              plane.bTargetInfo ? (plane.nSide == 0 ? 1 : 0) : plane.nSide};
   ObjectListNode* list = plane.pWorld->GetObjectsOfKind(kKindAircraft);
   bool reselect = plane.bTargetInfo != plane.PrevTargetInfo || plane.bPadlock != plane.PrevPadlock;

@@ -2,8 +2,11 @@
 // share: cockpit messages, slot look-up, target lock, altitude hold, gear,
 // flaps, brakes, join, store release and the wingman commands.
 
+#include <optional>
+
 #include "core/ai_commands.h"
 #include "core/game.h"
+#include "core/game_mode.h"
 #include "core/process_ids.h"
 #include "core/sound_ids.h"
 #include "render/world/world.h"
@@ -16,13 +19,12 @@ namespace {
 
 constexpr int32_t kHoldOnMessage = 0, kHoldOffMessage = 1, kAutopilotOffMessage = 3;
 constexpr int32_t kLockOnMessage = 4, kLockOffMessage = 5;
-constexpr int32_t kCustomCombat = 1;
 constexpr int32_t kKeyF7 = 118;
 
 struct WingmanCommand {
   int32_t command;     // AI command id
-  int32_t sideZero;    // sound for side 0, 0 none
-  int32_t otherSides;  // sound for the other sides, 0 none
+  std::optional<SoundId> sideZero;    // the call for side 0
+  std::optional<SoundId> otherSides;  // the call for the other sides
 };
 
 // F7..F12.
@@ -30,9 +32,9 @@ constexpr WingmanCommand kWingmanCommands[6] = {
     {kGoHome, kGoHomeCall, kGoHomeCallOtherSide},
     {kAttackOrder, kAttackCall, kAttackCallOtherSide},
     {kRejoinOrder, kRejoinCall, kRejoinCallOtherSide},
-    {kTrail, 0, 0},
-    {kEchelonRight, 0, 0},
-    {kEchelonLeft, 0, 0},
+    {kTrail, {}, {}},
+    {kEchelonRight, {}, {}},
+    {kEchelonLeft, {}, {}},
 };
 
 }  // namespace
@@ -125,14 +127,14 @@ void ReleaseArmedStores(CPlaneObject& plane, bool bombsAllowed) {
 
 void SendWingmanCommand(CPlaneObject& plane, int32_t key) {
   const CGame& game = *plane.pGame;
-  if (game.bTraining || game.GameMode == kCustomCombat || plane.WingNumber % 2 == 0) return;
+  if (game.bTraining || game.GameMode == kCustomCombatMode || plane.WingNumber % 2 == 0) return;
   const WingmanCommand& command = kWingmanCommands[key - kKeyF7];
   for (int32_t slot = 0; slot < CAIPilot::kNumSlots; ++slot) {
     const CPlaneObject* wingman = SlotPlane(plane, slot);
     if (!wingman || wingman->FlightPosition != plane.WingNumber + 1 || wingman->bRemoved) continue;
-    plane.Post(AI_COMMAND_MESSAGE_CLASS, command.command, wingman->nPlaneId, 0, nullptr);
-    const int32_t sound = plane.nSide == 0 ? command.sideZero : command.otherSides;
-    if (sound) PostSound(plane, sound);
+    plane.Post(AI_COMMAND_MESSAGE_CLASS, command.command, wingman->nPlaneId);
+    const std::optional<SoundId> sound = plane.nSide == 0 ? command.sideZero : command.otherSides;
+    if (sound) PostSound(plane, *sound);
     return;
   }
 }

@@ -7,13 +7,13 @@
 #include "core/pilots/af_player_data.h"
 #include "core/pilots/rus_player_data.h"
 #include "core/game.h"
+#include "core/service_id.h"
 #include "render/world/world.h"
 #include "sim/plane/plane_object.h"
 #include "sim/plane/plane_tables.h"
 
 namespace {
 
-constexpr int32_t kAirForce = 1, kSoviet = 3;
 constexpr float kShiftFeet = 264000.0f;
 constexpr float kRescueRange = 528000.0f;
 constexpr Vec3 kRescuePoints[3] = {{688548, 283795, 0}, {524155, -558087, 0}, {-183916, -80801, 0}};
@@ -60,7 +60,7 @@ int CPlaneObject::CheckTerritory(int32_t shift, int32_t zone) const {
   const CGame& game = *pGame;
   if (game.bTraining) return -1;
   bool lostAtSea = false, friendly = false;
-  if (game.Service == kAirForce && pWorld->GetTerrainType(vPosition) == 0) {
+  if (game.Service == kAirForceService && pWorld->GetTerrainType(vPosition) == 0) {
     if (NearRescuePoint(vPosition)) {
       friendly = true;
     } else {
@@ -68,10 +68,10 @@ int CPlaneObject::CheckTerritory(int32_t shift, int32_t zone) const {
     }
   }
   const float x = vPosition.x;
-  if (game.Service == kAirForce && game.pAFPilot) {
+  if (game.Service == kAirForceService && game.pAFPilot) {
     friendly = friendly || BehindAirForceLine(*game.pAFPilot,
                                               shift == 1 ? x - kShiftFeet : x);
-  } else if (game.Service == kSoviet && game.pRusPilot) {
+  } else if (game.Service == kSovietService && game.pRusPilot) {
     friendly = friendly || BehindSovietLine(*game.pRusPilot,
                                             shift == 1 ? x + kShiftFeet : x);
   }

@@ -109,10 +109,10 @@ int32_t PanelOf(int32_t view) {
 void ShowView(CPlaneObject& plane) {
   if (plane.ViewCode == plane.ViewMode) return;
   const bool cockpit = (plane.ViewCode & kCockpitFamily) != 0;
-  plane.Post(COCKPIT_VIEW_MESSAGE_CLASS, cockpit ? kShowPanel : kHidePanel, 0, 0, nullptr);
+  plane.Post(COCKPIT_VIEW_MESSAGE_CLASS, cockpit ? kShowPanel : kHidePanel);
   PostSound(plane, cockpit ? kCockpitViewSound : kOutsideViewSound);
   plane.ViewMode = plane.ViewCode;
-  if (cockpit) plane.Post(COCKPIT_VIEW_MESSAGE_CLASS, PanelOf(plane.ViewCode & 0xFF), 0, 0, nullptr);
+  if (cockpit) plane.Post(COCKPIT_VIEW_MESSAGE_CLASS, PanelOf(plane.ViewCode & 0xFF));
 }
 
 }  // namespace

@@ -94,7 +94,7 @@ int CShipObj::Execute() {
 void CShipObj::StartFire() {
   bBurning = 1;
   StartOrdnanceEffect(*this, pWorld, kOrdnanceFireEffect, Moved(HitPoint, -40, -50), mOrient, {0, 0, 0}, ShipId, 1.0f);
-  Post(SOUND_CUE_MESSAGE_CLASS, kNearBlastSound, 0, 0, nullptr);
+  Post(SOUND_CUE_MESSAGE_CLASS, kNearBlastSound);
   StartSmokeColumn(*this, pWorld, Moved(HitPoint, -40, -20), 3.0f, 0.5f);
 }
 
@@ -142,7 +142,7 @@ int CShipObj::CheckHit(const Vec3& currentPoint, float radius, int32_t shooter, 
     // The hit that destroys the ship reports the kill; hits on the wreck
     // report none, so the director counts the ship once.
     if (before < Strength && Strength <= Damage) {
-      Post(MISSION_EVENT_MESSAGE_CLASS, kEventDestroyed, shooter, EventValue2(ShipId), nullptr);
+      Post(MISSION_EVENT_MESSAGE_CLASS, kEventDestroyed, shooter, EventValue2(ShipId));
     }
     return 1;
   }

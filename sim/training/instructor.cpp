@@ -207,7 +207,7 @@ void CTraining::ResetAll() {
       if (plane && plane != pPlane && Starts[size_t(slot)].bPresent) ResetSlotPlane(plane, Starts[size_t(slot)]);
     }
   }
-  Post(STOP_STREAMS_MESSAGE_CLASS, kStopStreams, 0, 0, nullptr);
+  Post(STOP_STREAMS_MESSAGE_CLASS, kStopStreams);
   RemoveCueText(PlayingCue);
   Queue.clear();
   bWaiting = 0;

@@ -5,6 +5,7 @@
 #include "core/error_report.h"
 #include "core/execute_list.h"
 #include "core/game.h"
+#include "core/game_mode.h"
 #include "core/system_requests.h"
 #include "platform/whole_file.h"
 #include "render/screen/screen_obj.h"
@@ -23,15 +24,16 @@ constexpr size_t kMaxSoundMapBytes = 1 << 20;
 
 // The waypoint file and training type of each game mode.
 struct LessonFile {
-  int32_t gameMode;
+  GameModeId gameMode;
   const char* file;
   int32_t type;
 };
-constexpr LessonFile kLessons[] = {{3, "NavYak18.ssv", 2}, {4, "NavT6.ssv", 1},   {5, "TOYak18.ssv", 5},
-                               {6, "TOMig15UT.ssv", 6}, {7, "TOT6.ssv", 3},   {8, "TOT33.ssv", 4},
-                               {9, "GAYak9.ssv", 8},    {10, "GAF51.ssv", 7}};
+constexpr LessonFile kLessons[] = {
+    {kNavigationYak18, "NavYak18.ssv", 2}, {kNavigationT6, "NavT6.ssv", 1},        {kTakeoffYak18, "TOYak18.ssv", 5},
+    {kTakeoffMig15Uti, "TOMig15UT.ssv", 6}, {kTakeoffT6, "TOT6.ssv", 3},           {kTakeoffT33, "TOT33.ssv", 4},
+    {kGroundAttackYak9, "GAYak9.ssv", 8},  {kGroundAttackF51, "GAF51.ssv", 7}};
 
-const LessonFile& LessonOfMode(int32_t gameMode) {
+const LessonFile& LessonOfMode(GameModeId gameMode) {
   for (const LessonFile& lesson : kLessons) {
     if (lesson.gameMode == gameMode) return lesson;
   }
@@ -99,7 +101,7 @@ void CTraining::FailToMenus(const std::string& report) {
   if (bReportedFailure) return;
   bReportedFailure = true;
   ReportError("%s", report.c_str());
-  Post(SYSTEM_MESSAGE_CLASS, kSystemReturnToMenus, 0, 0, nullptr);
+  Post(SYSTEM_MESSAGE_CLASS, kSystemReturnToMenus);
 }
 
 int CTraining::LoadWaypoints() {
@@ -180,7 +182,6 @@ void CTraining::LandingEnd() {
     nextLook = s + 31;
   }
   if (endTime < s) {
-    Post(MISSION_EVENT_MESSAGE_CLASS, kEventFlightOver, pPlane->nPlaneId,
-         EventValue2(pPlane->nPlaneId), nullptr);
+    Post(MISSION_EVENT_MESSAGE_CLASS, kEventFlightOver, pPlane->nPlaneId, EventValue2(pPlane->nPlaneId));
   }
 }

@@ -34,7 +34,7 @@ void CTraining::StartCue(const QueuedCue& cue) {
   char trace[48];
   std::snprintf(trace, sizeof trace, "Training: cue %d\n", cue.Id);
   platform::OutputDebugTrace(trace);
-  Post(cue.MsgClass, cue.Id, cue.Value1, cue.Value2, cue.pData);
+  Post(ProcessMsg{cue.MsgClass, cue.Id, cue.Value1, cue.Value2, cue.pData});
   ShowCueText(cue.Id);
   PlayingCue = cue.Id;
   if (cue.MsgClass != int32_t(SOUND_CUE_MESSAGE_CLASS) || HasVoiceStream(cue.Id)) return;
@@ -50,7 +50,7 @@ void CTraining::PlayCue(const QueuedCue& cue, int32_t mode) {
   if (mode == kInterrupt && cue.Id == -1 && cue.MsgClass == int32_t(SOUND_CUE_MESSAGE_CLASS)) return;
   switch (mode) {
     case kInterrupt:
-      Post(STOP_STREAMS_MESSAGE_CLASS, kStopStreams, 0, 0, nullptr);
+      Post(STOP_STREAMS_MESSAGE_CLASS, kStopStreams);
       RemoveCueText(PlayingCue);
       if (cue.MsgClass == int32_t(SOUND_CUE_MESSAGE_CLASS)) {
         StartCue(cue);

@@ -305,7 +305,7 @@ TEST_F(StreamSoundTest, VoicesPlayOneAfterAnotherAndAStopCompletesWaiters) {
   CStreamSoundObj* third = NewStream("One.esc", 1, 4);
   Play(kStep);
   EXPECT_EQ(third->bThreadStarted, 0);
-  world.postOffice.Post(STOP_STREAMS_MESSAGE_CLASS, kStopStreams, 0, 0, nullptr);
+  world.postOffice.Post(STOP_STREAMS_MESSAGE_CLASS, kStopStreams);
   posted.clear();
   ASSERT_TRUE(PlayUntilPosted(STREAM_DONE_MESSAGE_CLASS, 4, posted, 50000)) << "a waiting voice completes on a stop";
   std::set<int32_t> completed;

@@ -214,7 +214,7 @@ class CareerRecordsWalk : public CareerPageTest {
     ASSERT_EQ(roster.alterPlayer(s.service, 0), 1);
     pilot.SetName("Walker");
     pilot.PlayerIndex = 0;
-    world_.game.Service = s.service;
+    world_.game.Service = ServiceId(s.service);
   }
 
   // Names the pilot in row 1 of the service's file and flies him to the end.

@@ -72,7 +72,7 @@ template <typename Record>
 void Check(const UpdateCase& c, CGame& game, Record*& slot) {
   Record pilot = MakePilot<Record>(c);
   const Record before = pilot;
-  game.Service = c.service;
+  game.Service = ServiceId(c.service);
   slot = &pilot;
   int predicted = CountMissionAwards(game, c.result);
   EXPECT_EQ(UpdateCareerAfterMission(game, c.result), 1) << c.name;
@@ -207,7 +207,7 @@ struct PredictionCase {
 template <typename Record>
 void CheckPrediction(const PredictionCase& c, CGame& game, Record*& slot) {
   Record pilot = MakePilot<Record>(c);
-  game.Service = c.service;
+  game.Service = ServiceId(c.service);
   slot = &pilot;
   EXPECT_EQ(CountMissionAwards(game, c.result), c.awards) << c.name;
   slot = nullptr;
@@ -259,12 +259,12 @@ TEST(CareerUpdateTest, AnotherServiceChangesNothing) {
   CGame game;
   CAFPlayerData pilot;
   game.pAFPilot = &pilot;
-  game.Service = 0;
+  game.Service = kNoService;
   EXPECT_EQ(UpdateCareerAfterMission(game, Result(1, 1, 3)), 0);
   EXPECT_EQ(CountMissionAwards(game, Result(1, 1, 3)), 0);
   EXPECT_EQ(pilot.num_vics, 0);
   EXPECT_EQ(pilot.CurMsnNum, 1);
-  game.Service = 3;  // no Soviet record
+  game.Service = kSovietService;  // no Soviet record
   EXPECT_EQ(UpdateCareerAfterMission(game, Result(1, 1, 3)), 0);
   game.pAFPilot = nullptr;
 }

@@ -18,6 +18,7 @@
 #include "career/flight_result/debrief_decision.h"
 #include "career/flight_result/debrief_layout.h"
 #include "core/game.h"
+#include "core/game_mode.h"
 #include "core/page_ids.h"
 #include "core/pilots/af_player_data.h"
 #include "core/pilots/navy_player_data.h"
@@ -40,8 +41,8 @@ class DebriefPageTest : public MenuEngineTest {
     Game().pAFPilot = af_.get();
     Game().pNavyPilot = navy_.get();
     Game().pRusPilot = rus_.get();
-    Game().Service = 1;
-    Game().GameMode = 0;
+    Game().Service = kAirForceService;
+    Game().GameMode = kCareerMode;
     Game().MsnResult = MsnResultBlock{};
   }
   void TearDown() override {
@@ -213,7 +214,7 @@ TEST_F(DebriefPageTest, ThePostedCareerResultIsAppliedOnceAndSaved) {
 // completed mission's medal, the first success's, five victories' medal and
 // the first red star.
 TEST_F(DebriefPageTest, TheAwardCounterShowsTheMedalsTheUpdateGives) {
-  Game().Service = 3;
+  Game().Service = kSovietService;
   PostSuccess();
   Game().MsnResult.NumAirKills = 5;
   Game().MsnResult.bWounded = 1;
@@ -243,7 +244,7 @@ TEST_F(DebriefPageTest, OnlyACareerFlightsPostedResultChangesTheRecord) {
     SetUp();
     PostSuccess();
     Game().MsnResult.bResultPosted = posted;
-    Game().GameMode = mode;
+    Game().GameMode = GameModeId(mode);
     Enter();
     EXPECT_EQ(af_->CurMsnNum, 1) << mode << posted;
     EXPECT_EQ(Game().MsnResult.bCareerUpdated, 0);
@@ -281,7 +282,7 @@ TEST_F(DebriefPageTest, ConfirmFollowsTheDialAndTheCareer) {
     SCOPED_TRACE(c.what);
     TearDown();
     SetUp();
-    Game().Service = c.service;
+    Game().Service = ServiceId(c.service);
     if (c.service == 1) {
       af_->aircraft = c.tour;
       af_->CurMsnNum = c.mission;
@@ -316,14 +317,14 @@ TEST_F(DebriefPageTest, TheLastMissionEndsTheTourAndTheCareer) {
 }
 
 TEST_F(DebriefPageTest, TheNavyCareerHasNoTourEnd) {
-  Game().Service = 2;
+  Game().Service = kNavyService;
   navy_->aircraft = 2;
   navy_->CurMsnNum = 10;
   rus_->aircraft = 1;
   rus_->CurMsnNum = 10;
   PostSuccess();
   EXPECT_EQ(IsTourEndPending(&Game()), 0);
-  Game().Service = 3;
+  Game().Service = kSovietService;
   EXPECT_EQ(IsTourEndPending(&Game()), 1);
   Game().MsnResult.bMsnComplete = 0;
   EXPECT_EQ(IsTourEndPending(&Game()), 0);

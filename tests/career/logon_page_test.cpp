@@ -263,7 +263,7 @@ TEST_F(LogonPageTest, DigitsInANameReachOnlyTheName) {
   Type("0123456789!");
   ExpectRow(2, "0123456789", "", "", "");
   EXPECT_EQ(Game()->pAFPilot->CurMsnNum, 5) << "no career reset";
-  EXPECT_EQ(Game()->GameMode, 0) << "no test flight";
+  EXPECT_EQ(Game()->GameMode, kCareerMode) << "no test flight";
   EXPECT_EQ(GetMenuExitCode(), kMenuExitStay);
   auto* menus = static_cast<CMenuPageObj*>(Game()->FindProcess(kMenuProcessId));
   EXPECT_EQ(menus->DbgAirKills + menus->DbgFriendlyKills + menus->bDbgComplete + menus->bDbgSuccess, 0);

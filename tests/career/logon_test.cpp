@@ -108,18 +108,18 @@ TEST(LogonTest, RetirementIsReadFromTheCurrentService) {
     int retired;
   } cases[] = {{1, 0}, {2, 0}, {3, 1}};
   for (const auto& c : cases) {
-    game.Service = c.service;
+    game.Service = ServiceId(c.service);
     EXPECT_EQ(IsPilotRetired(game), c.retired) << c.service;
   }
   game.pAFPilot->RetirementStatus = 1;
-  game.Service = 1;
+  game.Service = kAirForceService;
   EXPECT_EQ(IsPilotRetired(game), 1);
 }
 
 TEST(LogonTest, AReplacedRowIsNeverSavedOverByTheOldPilot) {
   kelvo_test::TempFolder folder;
   GameWithRecords game;
-  game.Service = 1;
+  game.Service = kAirForceService;
   game.pAFPilot = new CAFPlayerData;
   PlayerFile roster(1);
   std::strcpy(roster.Name[0], "Able");
@@ -156,7 +156,7 @@ TEST(LogonTest, APilotWhoseRecordDoesNotLoadIsNotLoggedOn) {
       .write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
 
   GameWithRecords game;
-  game.Service = 3;
+  game.Service = kSovietService;
   game.pRusPilot = new CRusPlayerData;
   CRusPlayerData* before = game.pRusPilot;
   testing::internal::CaptureStderr();
@@ -176,7 +176,7 @@ TEST(LogonTest, ProgrammerNamesSetTheFlagForTheUSAFAndSovietServices) {
   const std::vector<std::string> names = {"tobrikum", "Second"};
   for (int service : {1, 2, 3}) {
     GameWithRecords game;
-    game.Service = service;
+    game.Service = ServiceId(service);
     PlayerFile roster(service);
     std::strcpy(roster.Name[2], "tobrikum");
     std::strcpy(roster.Name[3], "Tobrikum");
@@ -219,7 +219,7 @@ TEST(LogonTest, ThePageAfterTheLogon) {
       {"Soviet base", 3, 0, 0, false, false, RUS_BASE_PAGE_ID, false},
   };
   for (const Case& c : cases) {
-    game.Service = c.service;
+    game.Service = ServiceId(c.service);
     game.pAFPilot->aircraft = game.pNavyPilot->aircraft = c.tour;
     game.pRusPilot->aircraft = c.tour;
     game.pAFPilot->RetirementStatus = game.pRusPilot->RetirementStatus = c.retired;

@@ -57,7 +57,7 @@ TEST_F(MissionOverPageTest, OutcomeAndServiceChooseThePictureAndVoice) {
     SCOPED_TRACE(c.what);
     TearDown();
     SetUp();
-    Game().Service = c.service;
+    Game().Service = ServiceId(c.service);
     Game().MsnResult = MsnResultBlock{};
     Game().MsnResult.*c.flag = 1;
     if (c.also) Game().MsnResult.*c.also = 1;
@@ -70,7 +70,7 @@ TEST_F(MissionOverPageTest, OutcomeAndServiceChooseThePictureAndVoice) {
 }
 
 TEST_F(MissionOverPageTest, TheSovietWaterRescueReportsAndShowsTheRescue) {
-  Game().Service = 3;
+  Game().Service = kSovietService;
   Game().MsnResult.bRescuedWater = 1;
   testing::internal::CaptureStderr();
   DispatchPageEnter(Page(), &Game());
@@ -96,7 +96,7 @@ TEST_F(MissionOverPageTest, TheGameModeChoosesTheNextPage) {
         Case{5, 1, TRAINING_MENU_PAGE_ID}, Case{1, 1, CUSTOM_COMBAT_PAGE_ID}}) {
     TearDown();
     SetUp();
-    Game().GameMode = c.mode;
+    Game().GameMode = GameModeId(c.mode);
     Game().bTraining = c.training;
     Game().MsnResult.bKIA = 1;
     DispatchPageEnter(Page(), &Game());

@@ -49,7 +49,7 @@ class PilotNameTest : public MenuShellTest {
 };
 
 TEST_F(PilotNameTest, TheNameIsWrittenInsideItsStripOnly) {
-  Game()->Service = 1;
+  Game()->Service = kAirForceService;
   Game()->pAFPilot->SetName("WWWWWWWWWWWWWWWWWWWW");  // 20 typed, 19 kept
   for (int32_t pageId : {USAF_YOURFILE_PAGE_ID, US_RETIREMENT_FILE_PAGE_ID}) {
     LeaveFor(pageId);

@@ -128,7 +128,7 @@ class CockpitTest : public FrameworkTest {
     overlay_ = new COverlay(game_, executeList_, postOffice_, handle_);
   }
 
-  void Post(int32_t id) { postOffice_->Post(COCKPIT_VIEW_MESSAGE_CLASS, id, 0, 0, nullptr); }
+  void Post(int32_t id) { postOffice_->Post(COCKPIT_VIEW_MESSAGE_CLASS, id); }
 
   // One flight frame from the cockpit's Execute to its needle pass.
   void Frame() {

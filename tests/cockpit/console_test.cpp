@@ -157,7 +157,7 @@ TEST_F(ConsoleTest, KneeboardLiesAt72By116AndIsCopiedOnlyAfterARebuild) {
 }
 
 TEST_F(ConsoleTest, AMissingKneeboardFallsBackToTheYak9sFirstMission) {
-  game_->GameMode = 2;  // the test flight's "KneeTxtCCUSDusk.bmp" is not in the archive
+  game_->GameMode = kTestFlightMode;  // the test flight's "KneeTxtCCUSDusk.bmp" is not in the archive
   testing::internal::CaptureStderr();
   StartFlight(0);
   std::string reported = testing::internal::GetCapturedStderr();

@@ -52,10 +52,10 @@ TEST_F(SortieArtTest, CareerPicturesFollowTheServicesPilotRecord) {
       {0, 2, 3, kFirstKneeboardName, kFirstMapName},
       {4, 2, 3, kFirstKneeboardName, kFirstMapName},
   };
-  game_->GameMode = 0;
+  game_->GameMode = kCareerMode;
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.service) + "/" + std::to_string(c.aircraft) + "/" + std::to_string(c.mission));
-    game_->Service = c.service;
+    game_->Service = ServiceId(c.service);
     for (CPlayerData* pilot : {static_cast<CPlayerData*>(airForce_.get()), static_cast<CPlayerData*>(navy_.get()),
                                static_cast<CPlayerData*>(soviet_.get())}) {
       pilot->CurAircraft = c.aircraft;
@@ -66,7 +66,7 @@ TEST_F(SortieArtTest, CareerPicturesFollowTheServicesPilotRecord) {
     EXPECT_EQ(map.FileName, c.map);
     EXPECT_EQ(map.Kind, kWorldMap);
   }
-  game_->Service = 1;
+  game_->Service = kAirForceService;
   game_->pAFPilot = nullptr;
   EXPECT_EQ(ChooseKneeboardName(*game_, world_), kFirstKneeboardName) << "a missing pilot record";
   EXPECT_EQ(ChooseMovingMapArt(*game_, world_).FileName, kFirstMapName);
@@ -95,7 +95,7 @@ TEST_F(SortieArtTest, TrainingPicturesFollowTheLessonAndItsTimeOfDay) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.mode) + "/" + std::to_string(c.time));
-    game_->GameMode = c.mode;
+    game_->GameMode = GameModeId(c.mode);
     game_->CCombatSettings[CGame::kMsnTimeOfDay] = c.time;
     EXPECT_EQ(ChooseKneeboardName(*game_, world_), c.kneeboard);
     const MovingMapArt map = ChooseMovingMapArt(*game_, world_);
@@ -122,7 +122,7 @@ TEST_F(SortieArtTest, CustomCombatPicturesFollowTheHumanPlanesSideAndTheFlightsT
   CPlaneObject* human = MakePlane(0, 1);
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.mode) + "/" + std::to_string(c.typeCode) + "/" + std::to_string(c.time));
-    game_->GameMode = c.mode;
+    game_->GameMode = GameModeId(c.mode);
     game_->SkyTime = c.time;
     human->nAircraftType = c.typeCode;
     EXPECT_EQ(ChooseKneeboardName(*game_, world_), c.kneeboard);
@@ -132,26 +132,26 @@ TEST_F(SortieArtTest, CustomCombatPicturesFollowTheHumanPlanesSideAndTheFlightsT
   }
   // Without a human-flown plane the last aircraft decides.
   human->bHuman = 0;
-  game_->GameMode = 1;
+  game_->GameMode = kCustomCombatMode;
   game_->SkyTime = 0;
   MakePlane(6, 0);
   EXPECT_EQ(ChooseKneeboardName(*game_, world_), "ArtWork\\CCombat\\KneeTxtCCRUSDay.bmp");
 }
 
 TEST_F(SortieArtTest, TheTestFlightAndOtherModesKeepFixedPictures) {
-  game_->GameMode = 2;
+  game_->GameMode = kTestFlightMode;
   game_->SkyTime = 3;
   EXPECT_EQ(ChooseKneeboardName(*game_, world_), "ArtWork\\CCombat\\KneeTxtCCUSDusk.bmp");
   EXPECT_EQ(ChooseMovingMapArt(*game_, world_).FileName, "ArtWork\\CCombat\\MapCCUSDay.bmp");
   for (int32_t mode : {14, -1}) {
-    game_->GameMode = mode;
+    game_->GameMode = GameModeId(mode);
     EXPECT_EQ(ChooseKneeboardName(*game_, world_), kFirstKneeboardName);
     EXPECT_EQ(ChooseMovingMapArt(*game_, world_).FileName, kFirstMapName);
   }
 }
 
 TEST_F(SortieArtTest, CustomCombatWithoutAircraftReportsAndKeepsTheFirstNames) {
-  game_->GameMode = 1;
+  game_->GameMode = kCustomCombatMode;
   testing::internal::CaptureStderr();
   EXPECT_EQ(ChooseKneeboardName(*game_, world_), kFirstKneeboardName);
   const MovingMapArt map = ChooseMovingMapArt(*game_, world_);

@@ -64,7 +64,7 @@ TEST_F(CurrentPilotTest, EachServiceReachesAndSavesItsOwnRecord) {
   for (size_t i = 0; i < 3; ++i) {
     const int service = kServices[i];
     SCOPED_TRACE(service);
-    game_.Service = service;
+    game_.Service = ServiceId(service);
     EXPECT_EQ(CurrentPilot(game_), records[i]);
     EXPECT_EQ(ServiceRecord(game_, service), records[i]);
     af_.num_vics = navy_.num_vics = rus_.num_vics = int32_t(10 + i);
@@ -78,7 +78,7 @@ TEST_F(CurrentPilotTest, EachServiceReachesAndSavesItsOwnRecord) {
 
 TEST_F(CurrentPilotTest, NoServiceOrNoRecordSavesNothing) {
   for (int service : {0, 4}) {
-    game_.Service = service;
+    game_.Service = ServiceId(service);
     EXPECT_EQ(CurrentPilot(game_), nullptr);
     EXPECT_EQ(SaveCurrentPilot(game_), 0);
   }

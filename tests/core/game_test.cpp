@@ -99,7 +99,7 @@ TEST(Game, StartsWithTheDocumentedValues) {
   EXPECT_EQ(game.TextureDistance, 100);
   EXPECT_EQ(game.bDetailedSky, 1);
   EXPECT_EQ(game.bGouraudShading, 1);
-  EXPECT_EQ(game.Service, 3);
+  EXPECT_EQ(game.Service, kSovietService);
   EXPECT_EQ(game.CloudBase, 10000.0f);
   EXPECT_EQ(game.CloudTop, 15000.0f);
   EXPECT_EQ(game.OverlayMemoryCaps, 0x4000u);

@@ -45,7 +45,7 @@ TEST(MessageBus, DeliversOneCopyPerSetBitToEverySubscriber) {
     CoreWorld world;
     std::vector<std::unique_ptr<LoggingProcess>> processes;
     for (uint32_t mask : c.subscriberMasks) processes.push_back(std::make_unique<LoggingProcess>(world, 30, mask));
-    EXPECT_EQ(world.postOffice.Post(static_cast<int32_t>(c.postedClass), 5, 6, 7, nullptr), 1) << c.what;
+    EXPECT_EQ(world.postOffice.Post(ProcessMsg{static_cast<int32_t>(c.postedClass), 5, 6, 7}), 1) << c.what;
     for (size_t i = 0; i < processes.size(); ++i) {
       std::vector<ProcessMsg> got = Drain(*processes[i]);
       ASSERT_EQ(got.size(), static_cast<size_t>(c.copiesPerSubscriber[i])) << c.what << " subscriber " << i;
@@ -79,8 +79,8 @@ TEST(MessageBus, LowestBitFirstThenAttachOrder) {
   constexpr uint32_t kLow = CONTROL_MESSAGE_CLASS, kHigh = RAW_INPUT_MESSAGE_CLASS;
   DeliveryLog high(world, kHigh, deliveries, "high"), both(world, kLow | kHigh, deliveries, "both");
   DeliveryLog low(world, kLow, deliveries, "low");
-  world.postOffice.Post(kLow | kHigh, 1, 0, 0, nullptr);
-  world.postOffice.Post(kHigh, 2, 0, 0, nullptr);
+  world.postOffice.Post(ProcessMsg{int32_t(kLow | kHigh), 1});
+  world.postOffice.Post(ProcessMsg{int32_t(kHigh), 2});
   EXPECT_EQ(deliveries, (std::vector<std::string>{"both:1", "low:1", "high:1", "both:1", "high:2", "both:2"}));
   EXPECT_EQ(Drain(both).size(), 3u);
 }
@@ -88,7 +88,7 @@ TEST(MessageBus, LowestBitFirstThenAttachOrder) {
 TEST(MessageBus, ProcessReceivesItsOwnPostsAndEmptyInboxReadsZero) {
   CoreWorld world;
   LoggingProcess process(world, 30, SYSTEM_MESSAGE_CLASS);
-  process.Post(SYSTEM_MESSAGE_CLASS, 9, 1, FloatToValue(2.5f), &world);
+  process.Post(SYSTEM_MESSAGE_CLASS, 9, 1, MessageValue::FromFloat(2.5f), &world);
   ProcessMsg message = process.GetMsg();
   EXPECT_EQ(message.MsgClass, SYSTEM_MESSAGE_CLASS);
   EXPECT_EQ(ValueToFloat(message.Value2), 2.5f);
@@ -140,9 +140,9 @@ TEST(MessageBus, ThreadPostsWaitForTheMainThread) {
 TEST(MessageBus, PostGlobalUsesTheGlobalBus) {
   CoreWorld world;
   LoggingProcess process(world, 30, RAW_INPUT_MESSAGE_CLASS);
-  EXPECT_EQ(PostGlobal(RAW_INPUT_MESSAGE_CLASS, kRawKeyDown, 65, 0, nullptr), 0) << "no bus yet";
+  EXPECT_EQ(PostGlobal(RAW_INPUT_MESSAGE_CLASS, kRawKeyDown, 65), 0) << "no bus yet";
   SetGlobals(&world.postOffice, &world.game, &world.gameHandle, world.executeList.get());
-  EXPECT_EQ(PostGlobal(RAW_INPUT_MESSAGE_CLASS, kRawKeyDown, 65, 0, nullptr), 1);
+  EXPECT_EQ(PostGlobal(RAW_INPUT_MESSAGE_CLASS, kRawKeyDown, 65), 1);
   SetGlobals(nullptr, nullptr, nullptr, nullptr);
   EXPECT_EQ(process.GetMsg().Value1, 65);
 }

@@ -203,7 +203,7 @@ TEST_F(ACInfoPageTest, LeavingAndEnteringLeavesNothingBehind) {
 TEST_F(ACInfoPageTest, AViewerFailureDeletesTheViewerAndKeepsThePage) {
   EnterPage();
   testing::internal::CaptureStderr();
-  PostViewerCommand(kShowModel, 11, 0);  // no model of the viewer's
+  PostViewerCommand(kShowModel, 11);  // no model of the viewer's
   RunPasses(3);
   const std::string shown = testing::internal::GetCapturedStderr();
   EXPECT_NE(shown.find("Illegal Model # 11"), std::string::npos) << shown;
@@ -248,7 +248,7 @@ TEST_F(ACInfoPageTest, CommandDataBelongsToTheMessage) {
   EnterPage();
   ASSERT_EQ(CreateACInfoWorld(), 1);  // a second viewer
   ASSERT_EQ(Count(WORLD_OBJECT_PROCESS_ID), 2);
-  PostViewerCommand(kAutoRotate, 0, 0);
+  PostViewerCommand(kAutoRotate, 0, MessageValue::FromFloat(0.0f));
   PostViewerVector(kModelPosition, {5, 6, 7});
   RunPasses(1);
   std::vector<CProcessObj*> viewers;

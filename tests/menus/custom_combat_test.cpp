@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/game.h"
+#include "core/game_mode.h"
 #include "core/page_ids.h"
 #include "core/pilots/af_player_data.h"
 #include "core/sound_ids.h"
@@ -83,8 +84,8 @@ TEST(AircraftChoices, TypeCodesAndListRows) {
 }
 
 TEST_F(CustomCombatTest, FirstVisitShowsTheDefaults) {
-  EXPECT_EQ(world_.game.GameMode, 1);
-  EXPECT_EQ(world_.game.Service, 1);
+  EXPECT_EQ(world_.game.GameMode, kCustomCombatMode);
+  EXPECT_EQ(world_.game.Service, kAirForceService);
   EXPECT_EQ(s_.bInitDone, 1);
   EXPECT_EQ(Frame("allies_ac_pics"), 9) << "four F-51s";
   EXPECT_EQ(Frame("enemy_ac_pics"), 17) << "four IL-10s";
@@ -173,13 +174,13 @@ TEST_F(CustomCombatTest, WriteCustomCombatCases) {
     CCombatState state;
     c.change(state);
     world_.game.CCombatSettings.fill(99);
-    world_.game.GameMode = 0;
+    world_.game.GameMode = kCareerMode;
     world_.game.pAFPilot->CurAircraft = 4;
     WriteCustomCombat(&world_.game, state);
     Block expected = kDefaultBlock;
     for (const auto& [entry, value] : c.entries) expected[size_t(entry)] = value;
     EXPECT_EQ(world_.game.CCombatSettings, expected);
-    EXPECT_EQ(world_.game.GameMode, 1);
+    EXPECT_EQ(world_.game.GameMode, kCustomCombatMode);
     EXPECT_EQ(world_.game.pAFPilot->CurAircraft, c.aircraft);
     EXPECT_EQ(world_.game.pAFPilot->PrevAircraft, 4) << "the career aircraft is kept for the menus to restore";
   }

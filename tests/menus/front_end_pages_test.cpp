@@ -74,7 +74,7 @@ TEST_F(FrontEndPagesTest, PageGraph) {
     const int32_t reached = page->bConfirmAnim ? FinishConfirm(c.page) : Ck_pg_sw(c.page);
     EXPECT_EQ(reached, c.reached);
     EXPECT_EQ(FindPage(c.reached)->PrevPageId, c.page);
-    EXPECT_EQ(world_.game.GameMode, 0) << "only the quick flights set the game mode";
+    EXPECT_EQ(world_.game.GameMode, kCareerMode) << "only the quick flights set the game mode";
     EXPECT_EQ(GetMenuExitCode(), kMenuExitStay);
   }
 }
@@ -88,7 +88,7 @@ TEST_F(FrontEndPagesTest, TheKnobAloneOnlyTurns) {
   EXPECT_EQ(page->PosIndex[lite], 2);
   EXPECT_EQ(page->NextPageId, FLY_PAGE_ID);
   EXPECT_EQ(page->bLeavePage, 0);
-  EXPECT_EQ(world_.game.GameMode, 0) << "nothing written before confirm";
+  EXPECT_EQ(world_.game.GameMode, kCareerMode) << "nothing written before confirm";
 }
 
 TEST_F(FrontEndPagesTest, QuickFlightsFromTheMainMenuAndTheStandalonePage) {
@@ -106,14 +106,14 @@ TEST_F(FrontEndPagesTest, QuickFlightsFromTheMainMenuAndTheStandalonePage) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.page);
     world_.game.CCombatSettings = {};
-    world_.game.Service = 3;
+    world_.game.Service = kSovietService;
     world_.game.pAFPilot->CurAircraft = 1;
     SetMenuExitCode(kMenuExitStay);
     for (const char* name : c.clicks) ClickSpot(c.page, name);
     const int32_t confirm = CMenuPage::FindItem(FindPage(c.page), "confirm");
     EXPECT_EQ(FindPage(c.page)->PosIndex[confirm], c.page == STANDALONE_PAGE_ID ? 1 : 0) << "the lever or the handle";
-    EXPECT_EQ(world_.game.GameMode, 11);
-    EXPECT_EQ(world_.game.Service, 1);
+    EXPECT_EQ(world_.game.GameMode, kQuickCustomCombatMode);
+    EXPECT_EQ(world_.game.Service, kAirForceService);
     EXPECT_EQ(world_.game.CCombatSettings, c.block);
     EXPECT_EQ(world_.game.pAFPilot->CurAircraft, c.aircraft);
     EXPECT_EQ(world_.game.pAFPilot->PrevAircraft, 1) << "the career aircraft is kept to be restored";
@@ -157,20 +157,20 @@ TEST_F(FrontEndPagesTest, MainMenusEmptyTheQueueAndLightTheirButtons) {
 
 TEST_F(FrontEndPagesTest, StartCareerSetsTheService) {
   CMenuPage* page = FindPage(START_CAREER_PAGE_ID);
-  world_.game.GameMode = 11;
+  world_.game.GameMode = kQuickCustomCombatMode;
   DispatchPageEnter(page, &world_.game);
-  EXPECT_EQ(world_.game.GameMode, 0) << "a career flight";
-  EXPECT_EQ(world_.game.Service, 1);
+  EXPECT_EQ(world_.game.GameMode, kCareerMode) << "a career flight";
+  EXPECT_EQ(world_.game.Service, kAirForceService);
   ClickSpot(START_CAREER_PAGE_ID, "cccp seal");
-  EXPECT_EQ(world_.game.Service, 3) << "at once";
+  EXPECT_EQ(world_.game.Service, kSovietService) << "at once";
   EXPECT_EQ(CMenuPage::GetItemState(page, "knob"), 2);
   const int32_t seal = CMenuPage::FindItem(page, "seal");
   EXPECT_EQ(page->CurFrame[seal], 2);
   EXPECT_EQ(page->PosIndex[seal], 2);
   EXPECT_EQ(page->bLeavePage, 0) << "the page stays";
-  world_.game.Service = 1;
+  world_.game.Service = kAirForceService;
   DispatchPageEnter(page, &world_.game);
-  EXPECT_EQ(world_.game.Service, 3) << "entering with the knob at the Soviet line";
+  EXPECT_EQ(world_.game.Service, kSovietService) << "entering with the knob at the Soviet line";
   page->PrevPageId = STANDALONE_PAGE_ID;
   ClickSpot(START_CAREER_PAGE_ID, "previous");
   EXPECT_EQ(Ck_pg_sw(START_CAREER_PAGE_ID), STANDALONE_PAGE_ID);
@@ -221,7 +221,7 @@ TEST_F(FrontEndPagesTest, RetiredDialPositionAndServiceChooseTheKeepsake) {
     SCOPED_TRACE(std::to_string(c.service) + (c.click ? c.click : "confirm"));
     delete world_.game.pPageList;
     kelvo_test::BuildRegisteredPages(&world_.game);
-    world_.game.Service = c.service;
+    world_.game.Service = ServiceId(c.service);
     CMenuPage* page = FindPage(RETIRED_MENU_PAGE_ID);
     DispatchPageEnter(page, &world_.game);
     const int32_t unlit = c.service == 1 ? 0 : 2;

@@ -91,7 +91,7 @@ TEST_F(MenuCursorTest, ClicksOfOneFrameArriveInOrderAtTheCursor) {
   Frame(1.0);
   wire.Heard();
   for (int32_t button : {kRawLeftDown, kRawRightDown, kRawLeftDown})
-    wire.Post(RAW_INPUT_MESSAGE_CLASS, button, 0, 0, nullptr);
+    wire.Post(RAW_INPUT_MESSAGE_CLASS, button);
   Frame(1.01);
   EXPECT_EQ(wire.Heard(), (std::vector<std::string>{"6@300,200", "7@300,200", "6@300,200"}))
       << "the mouse held still: clicks only";
@@ -101,7 +101,7 @@ TEST_F(MenuCursorTest, WithoutACursorPictureTheInputStillFlows) {
   EXPECT_EQ(cursor->pCursorSurface, nullptr);
   EXPECT_EQ(cursor->bFailed, 1);
   MoveMouse(10, 20);
-  wire.Post(RAW_INPUT_MESSAGE_CLASS, kRawLeftDown, 0, 0, nullptr);
+  wire.Post(RAW_INPUT_MESSAGE_CLASS, kRawLeftDown);
   Frame(1.0);
   EXPECT_EQ(wire.Heard(), (std::vector<std::string>{"6@10,20", "5@10,20"}));
   EXPECT_EQ(cursor->LastReportedPos, Packed(10, 20));

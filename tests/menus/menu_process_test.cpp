@@ -76,16 +76,16 @@ TEST(MenuProcessStart, FirstPageByGameMode) {
     SetGlobals(&world.postOffice, &world.game, &world.gameHandle, world.executeList.get());
     SilentTransport transport;
     if (c.hosting >= 0) world.game.Session = {&transport, nullptr, 0, c.hosting};
-    world.game.GameMode = c.mode;
+    world.game.GameMode = GameModeId(c.mode);
     world.game.CurrentPage = c.currentPage;
-    world.game.Service = 1;
+    world.game.Service = kAirForceService;
     world.game.pAFPilot = new CAFPlayerData;
     world.game.pAFPilot->CurAircraft = 8;
     world.game.pAFPilot->PrevAircraft = 2;
     RegisterEveryPage();
     auto* menus = new CMenuPageObj(&world.game, world.executeList.get(), &world.postOffice, &world.gameHandle, nullptr);
     EXPECT_EQ(world.game.CurrentPage, c.page) << c.mode;
-    EXPECT_EQ(world.game.GameMode, 0) << c.mode;
+    EXPECT_EQ(world.game.GameMode, kCareerMode) << c.mode;
     const int32_t request = CMenuPage::FindRequest(2);
     if (c.request) {
       ASSERT_NE(request, -1) << c.mode;
@@ -119,7 +119,7 @@ TEST(MenuProcessStart, ADebriefWithoutAResultGoesToTheServicesBase) {
     kelvo_test::CoreWorld world;
     SetGlobals(&world.postOffice, &world.game, &world.gameHandle, world.executeList.get());
     world.game.CurrentPage = DEBRIEF_PAGE_ID;
-    world.game.Service = service;
+    world.game.Service = ServiceId(service);
     RegisterEveryPage();
     auto* menus = new CMenuPageObj(&world.game, world.executeList.get(), &world.postOffice, &world.gameHandle, nullptr);
     EXPECT_EQ(world.game.CurrentPage, service == 1 ? DEMO_MAIN_MENU_PAGE_ID : RUS_BASE_PAGE_ID);
@@ -143,8 +143,8 @@ TEST(MenuProcessNetwork, TheLobbyHearsTheOtherPlayersSettingsAndHisLeaving) {
   SilentTransport transport;
   constexpr int32_t kOwn = 0x11, kOther = 0x22;
   world.game.Session = {&transport, nullptr, kOwn, 1};
-  world.game.GameMode = 12;
-  world.game.Service = 1;
+  world.game.GameMode = kModemMode;
+  world.game.Service = kAirForceService;
   world.game.pAFPilot = new CAFPlayerData;
   RegisterEveryPage();
   auto* menus = new CMenuPageObj(&world.game, world.executeList.get(), &world.postOffice, &world.gameHandle, nullptr);
@@ -249,7 +249,7 @@ class MenuProcessTest : public kelvo_test::ShellTest {
 TEST_F(MenuProcessTest, AFreshStartPlaysTheMoviesThenShowsTheDemoMainMenu) {
   RunPasses(2);
   EXPECT_EQ(Game()->CurrentPage, DEMO_MAIN_MENU_PAGE_ID);
-  EXPECT_EQ(Game()->Service, 1);
+  EXPECT_EQ(Game()->Service, kAirForceService);
   EXPECT_NE(Game()->pAFPilot, nullptr);
   EXPECT_NE(Game()->pRusPilot, nullptr);
   EXPECT_EQ(Game()->RunCounter, 1);
@@ -270,10 +270,10 @@ TEST_F(MenuProcessTest, HoverLightsAButtonAndTheWalkGoesToAFlight) {
   EXPECT_EQ(Page(MAIN_MENU_PAGE_ID)->PrevPageId, USAF_BASE_PAGE_ID);
 
   Click(270, 244);  // the knob's "fly now" line
-  EXPECT_EQ(Game()->GameMode, 0) << "turning the knob writes nothing";
+  EXPECT_EQ(Game()->GameMode, kCareerMode) << "turning the knob writes nothing";
   Click(480, 254);  // "confirm": the click's pass, then the animation's steps
   ASSERT_EQ(Page(MAIN_MENU_PAGE_ID)->bConfirmAnim, 1);
-  EXPECT_EQ(Game()->GameMode, 11);
+  EXPECT_EQ(Game()->GameMode, kQuickCustomCombatMode);
   int passes = 4;
   while (Game()->FindProcess(kMenuProcessId) && passes < 100) {
     RunPasses(1);
@@ -304,10 +304,10 @@ TEST_F(MenuProcessTest, ACareerDepartureFliesTheToursAircraft) {
     TearDown();
     SetUp();
     RunPasses(2);
-    Game()->Service = c.service;
+    Game()->Service = ServiceId(c.service);
     CPlayerData* pilot = c.service == 1 ? static_cast<CPlayerData*>(Game()->pAFPilot) : Game()->pRusPilot;
     pilot->CurAircraft = c.left;
-    Game()->GameMode = c.mode;
+    Game()->GameMode = GameModeId(c.mode);
     SetMenuExitCode(kMenuExitFly);
     RunPasses(1);
     EXPECT_EQ(pilot->CurAircraft, c.flown) << c.service << " " << c.mode;
@@ -339,8 +339,8 @@ TEST_F(MenuProcessTest, DepartureSavesTheCurrentServicesPilot) {
     }
     ASSERT_EQ(Game()->pAFPilot->LoadData(0) && Game()->pNavyPilot->LoadData(0) && Game()->pRusPilot->LoadData(0), 1);
     Game()->pAFPilot->num_vics = Game()->pNavyPilot->num_vics = Game()->pRusPilot->num_vics = 7;
-    Game()->Service = service;
-    Game()->GameMode = 1;
+    Game()->Service = ServiceId(service);
+    Game()->GameMode = kCustomCombatMode;
     SetMenuExitCode(kMenuExitFly);
     RunPasses(1);
     for (int s : {1, 2, 3}) EXPECT_EQ(filedVictories(s), s == service ? 7 : 0) << "file of service " << s;

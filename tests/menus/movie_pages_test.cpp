@@ -193,7 +193,7 @@ class MoviePlaybackTest : public ::testing::Test {
     platform::AdvanceClockOnePass();
     menus_->Execute();
   }
-  void Click() { PostGlobal(CONTROL_MESSAGE_CLASS, kLeftClick, Packed(320, 240), 0, nullptr); }
+  void Click() { PostGlobal(CONTROL_MESSAGE_CLASS, kLeftClick, Packed(320, 240)); }
   // Passes until the current page is no longer `page`; how many.
   int PassesOn(int32_t page) {
     int passes = 0;

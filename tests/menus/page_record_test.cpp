@@ -190,12 +190,12 @@ TEST(PageRecord, DialOperationsFollowTheService) {
   }
   CMenuPage::ClearDialLights(&page);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(page.CurFrame[i], 0) << i;
-  game.Service = 1;
+  game.Service = kAirForceService;
   CMenuPage::SelectDialPic(&page, &game, 2);
   EXPECT_EQ(page.CurFrame[4], 0);
   EXPECT_EQ(page.CurFrame[5], 0);
   EXPECT_EQ(page.CurFrame[6], 1);
-  game.Service = 3;
+  game.Service = kSovietService;
   CMenuPage::SelectDialPic(&page, &game, 0);
   EXPECT_EQ(page.CurFrame[4], 3);
   EXPECT_EQ(page.CurFrame[5], 2);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/game.h"
+#include "core/game_mode.h"
 #include "core/page_ids.h"
 #include "core/pilots/af_player_data.h"
 #include "menus/key_sequences.h"
@@ -73,8 +74,8 @@ TEST_F(ProgrammerKeysTest, EachKeyByItsFlags) {
     CMenuPage* page = Current();
     page->NextPageId = 0;
     page->bLeavePage = 0;
-    Game()->GameMode = 0;
-    Game()->Service = 3;
+    Game()->GameMode = kCareerMode;
+    Game()->Service = kSovietService;
     Game()->bIsProgrammer = c.programmer;
     Game()->bCheatsUnlocked = c.unlocked;
     CMenuPageObj* menus = Menus();
@@ -100,7 +101,7 @@ TEST_F(ProgrammerKeysTest, TestFlightsBorrowTheirAircraftAndTheVictoryLimitReset
 
   SetMenuExitCode(kMenuExitStay);
   Game()->bCheatsUnlocked = 1;
-  Game()->Service = 1;
+  Game()->Service = kAirForceService;
   Game()->pAFPilot->num_vics = 108;
   Menus()->DbgAirKills = 1;
   Menus()->ProgrammerKey('5');
@@ -112,7 +113,7 @@ TEST_F(ProgrammerKeysTest, TestFlightsBorrowTheirAircraftAndTheVictoryLimitReset
 TEST_F(ProgrammerKeysTest, KeyNinePostsTheMadeUpResultSavesTheRecordAndStartsAgain) {
   std::string error;
   ASSERT_TRUE(writers::WritePlayerFile("PlayerData/afplayerdata.dat", 1, {writers::NewPilot(1, "Able")}, error));
-  Game()->Service = 1;
+  Game()->Service = kAirForceService;
   ASSERT_EQ(Game()->pAFPilot->LoadData(0), 1);
   const int32_t victories = Game()->pAFPilot->num_vics;
   Game()->bIsProgrammer = 1;

@@ -173,7 +173,7 @@ TEST_F(SetupPageTest, AVolumeStepLightsOrSilencesItsBar) {
 }
 
 TEST_F(SetupPageTest, WithoutSoundTheVolumeKnobsHideAndTheArrowsRest) {
-  Game()->LiveSetting6 = 0;
+  Game()->bSoundOn = 0;
   EnterSetupPage();
   const int32_t volume = Game()->Settings[kEffectsVolume];
   ClickRect(SlideUpSpot(0));

@@ -45,7 +45,7 @@ class TrainingPagesTest : public kelvo_test::FrontEndPageTest {
   // Page 39 entered with a training request, as the training choice page
   // leaves it.
   CMenuPage* EnterWith(int32_t service, const char* training, int32_t trained = 0) {
-    world_.game.Service = service;
+    world_.game.Service = ServiceId(service);
     if (service != kNavy) Pilot(service)->TrainingStatus = trained;
     if (training) CMenuPage::PushRequest(2, training, 0, 0);
     CMenuPage* page = FindPage(TRAINING_MENU_PAGE_ID);
@@ -131,13 +131,13 @@ TEST_F(TrainingPagesTest, EachChoiceFliesItsTrainingFlight) {
     delete world_.game.pPageList;
     kelvo_test::BuildRegisteredPages(&world_.game);
     SetMenuExitCode(kMenuExitStay);
-    world_.game.GameMode = 0;
+    world_.game.GameMode = kCareerMode;
     world_.game.TrainingStores = {5, 5, 5};
     CPlayerData* pilot = Pilot(c.service);
     const int32_t career = pilot->CurAircraft;
     EnterWith(c.service, c.training, c.trained);
     Click(39, c.clicks);
-    EXPECT_EQ(world_.game.GameMode, 0) << "nothing flies before confirm";
+    EXPECT_EQ(world_.game.GameMode, kCareerMode) << "nothing flies before confirm";
     ClickSpot(39, "confirm");
     ClickSpot(39, "confirm");  // during the animation: refused
     EXPECT_EQ(world_.game.GameMode, c.mode);
@@ -313,7 +313,7 @@ TEST_F(TrainingPagesTest, TheTextPageStartsTheSameFlight) {
     SCOPED_TRACE(c.text);
     delete world_.game.pPageList;
     kelvo_test::BuildRegisteredPages(&world_.game);
-    world_.game.Service = c.service;
+    world_.game.Service = ServiceId(c.service);
     world_.game.TrainingStores = {0, 0, 200};
     CMenuPage::PushRequest(2, c.text, 0, 0);
     DispatchPageEnter(FindPage(TRAINING_TEXT_PAGE_ID), &world_.game);
@@ -328,7 +328,7 @@ TEST_F(TrainingPagesTest, TheTextPageStartsTheSameFlight) {
   }
   // The SNJ's text and an empty name change nothing.
   for (const char* name : {"SNJ", ""}) {
-    world_.game.Service = kAirForce;
+    world_.game.Service = ServiceId(kAirForce);
     FindPage(TRAINING_TEXT_PAGE_ID)->CurFrame[CMenuPage::FindItem(FindPage(TRAINING_TEXT_PAGE_ID), "training text")] =
         6;
     CMenuPage::PushRequest(2, name, 0, 0);
@@ -345,7 +345,7 @@ TEST_F(TrainingPagesTest, OtherServicesGetNothing) {
   EXPECT_EQ(sel_TrainingText(kPageEventEnter, nullptr, FindPage(TRAINING_TEXT_PAGE_ID), &world_.game), 0);
   ClickSpot(39, "confirm");
   EXPECT_EQ(page->bConfirmAnim, 0);
-  EXPECT_EQ(world_.game.GameMode, 0);
+  EXPECT_EQ(world_.game.GameMode, kCareerMode);
 }
 
 // After a training flight the menus come back to page 39 with the flown
@@ -365,8 +365,8 @@ TEST(TrainingReturn, EachModeShowsTheSameTrainingAgain) {
     SetGlobals(&world.postOffice, &world.game, &world.gameHandle, world.executeList.get());
     world.game.pAFPilot = new CAFPlayerData;
     world.game.pRusPilot = new CRusPlayerData;
-    world.game.GameMode = c.mode;
-    world.game.Service = c.service;
+    world.game.GameMode = GameModeId(c.mode);
+    world.game.Service = ServiceId(c.service);
     world.game.CurrentPage = FLY_PAGE_ID;
     CPlayerData* pilot = c.service == kAirForce ? static_cast<CPlayerData*>(world.game.pAFPilot) : world.game.pRusPilot;
     pilot->CurAircraft = 9;

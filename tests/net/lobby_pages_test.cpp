@@ -386,7 +386,7 @@ TEST_F(LobbyPairTest, TheSecondReadyStartsItsMachineAndTheOtherOnReceiptOnce) {
   EXPECT_FALSE(Starting(joinPage_));
   Click(joinPage_, "confirm");
   EXPECT_TRUE(Starting(joinPage_)) << "the joiner's press completes the pair";
-  EXPECT_EQ(world_.game.GameMode, 12);
+  EXPECT_EQ(world_.game.GameMode, kModemMode);
   EXPECT_EQ(world_.game.LobbySettings[0], Settings(joinPage_).NumHostPlanes);
   const std::vector<uint8_t> joinReady = LastSent();
 
@@ -452,7 +452,7 @@ TEST_F(LobbyPairTest, MainSendsOnceMoreAndClosesTheGame) {
   EXPECT_EQ(hostPage_->pAttached, nullptr);
   EXPECT_EQ(hostPage_->NextPageId, MAIN_MENU_PAGE_ID);
   EXPECT_EQ(hostPage_->bLeavePage, 1);
-  EXPECT_EQ(world_.game.GameMode, 0);
+  EXPECT_EQ(world_.game.GameMode, kCareerMode);
   EXPECT_EQ(world_.game.Session.pDirectPlay, nullptr);
 }
 

@@ -123,7 +123,7 @@ TEST_F(MultiplayerPagesTest, ANameAndConfirmGoToTheConnectionAsANetworkGame) {
   EXPECT_EQ(page->NextPageId, MULTI_DIALOG_WALLPAPER_PAGE_ID);
   EXPECT_EQ(page->bLeavePage, 1);
   EXPECT_EQ(page->LeaveDelay, 500);
-  EXPECT_EQ(world_.game.GameMode, 13);
+  EXPECT_EQ(world_.game.GameMode, kNetworkMode);
   const int32_t request = CMenuPage::FindRequest(4);
   ASSERT_NE(request, -1);
   EXPECT_STREQ(CMenuPage::GetRequestName(request), "network");
@@ -136,7 +136,7 @@ TEST_F(MultiplayerPagesTest, ANameAndConfirmGoToTheConnectionAsANetworkGame) {
 
 TEST_F(MultiplayerPagesTest, MainLiteForgetsTheNameEntryAndEndsTheNetworkGameMode) {
   CMenuPage* page = Enter(MULTIPLAYER_PAGE_ID);
-  world_.game.GameMode = 13;
+  world_.game.GameMode = kNetworkMode;
   Click(page, "network");
   Type(page, "abc");
   Click(page, "main lite");
@@ -145,7 +145,7 @@ TEST_F(MultiplayerPagesTest, MainLiteForgetsTheNameEntryAndEndsTheNetworkGameMod
   EXPECT_EQ(page->pAttached, nullptr);
   EXPECT_EQ(page->bVisible[CMenuPage::FindItem(page, "entry win")], 0);
   EXPECT_EQ(page->RestFrame[CMenuPage::FindItem(page, "msg text")], 0);
-  EXPECT_EQ(world_.game.GameMode, 0);
+  EXPECT_EQ(world_.game.GameMode, kCareerMode);
 }
 
 // Every road asks for the name first; confirm then takes the road whose
@@ -163,7 +163,7 @@ TEST_F(MultiplayerPagesTest, EachRoadTakesANameAndConfirmOpensThatRoad) {
       {"network", "net lite", 13, 1},
   };
   for (const Case& c : cases) {
-    world_.game.GameMode = 0;
+    world_.game.GameMode = kCareerMode;
     world_.game.bLanGame = 1 - c.lanGame;
     CMenuPage* page = Enter(MULTIPLAYER_PAGE_ID);
     page->bLeavePage = 0;  // as the menus leave it after the last case
@@ -211,7 +211,7 @@ TEST_F(MultiplayerPagesTest, ACancelledConnectionReturnsToPage105OutOfTheNetwork
   ASSERT_TRUE(platform::ParseInputScript("2 key ESCAPE\n", script, error)) << error;
   platform::SetInputScript(std::move(script));
   CMenuPage::PushRequest(4, "network", 0, 0);
-  world_.game.GameMode = 13;
+  world_.game.GameMode = kNetworkMode;
   CMenuPage* page = Enter(MULTI_DIALOG_WALLPAPER_PAGE_ID);
   for (int update = 0; update < 3; ++update) {
     EXPECT_EQ(page->bLeavePage, 0) << "the connection waits for the third update";
@@ -219,7 +219,7 @@ TEST_F(MultiplayerPagesTest, ACancelledConnectionReturnsToPage105OutOfTheNetwork
   }
   EXPECT_EQ(page->bLeavePage, 1);
   EXPECT_EQ(page->NextPageId, MULTIPLAYER_PAGE_ID);
-  EXPECT_EQ(world_.game.GameMode, 0) << "a stale network game mode would make the next flight a network game";
+  EXPECT_EQ(world_.game.GameMode, kCareerMode) << "a stale network game mode would make the next flight a network game";
   EXPECT_EQ(world_.game.Session.pDirectPlay, nullptr);
   EXPECT_EQ(world_.game.ReceiveThread.hThread, nullptr);
   platform::ResetEventSource();
@@ -310,7 +310,7 @@ TEST_F(NetworkPageTest, TheUpdateShowsEveryOtherPlayerAndConfirmFliesReady) {
   world_.game.OwnSlotOffset() = 1;
   world_.game.ClockSourceId() = kHost;
   CMenuPage* page = Enter(NETWORK_PAGE_ID);
-  EXPECT_EQ(world_.game.GameMode, 13);
+  EXPECT_EQ(world_.game.GameMode, kNetworkMode);
   auto* list = dynamic_cast<CMultiplayerMenu*>(page->pAttached);
   ASSERT_NE(list, nullptr);
   Apply(*list, kHost, 0, "host", 0.0f, 1);
@@ -386,7 +386,7 @@ TEST_F(NetworkPageTest, SetupOpensTheSetUpPageAndKeepsThePlayerInTheGame) {
   EXPECT_EQ(page->bLeavePage, 1);
   EXPECT_NE(page->pAttached, nullptr);
   EXPECT_STREQ(world_.game.OwnName(), "me");
-  EXPECT_EQ(world_.game.GameMode, 13);
+  EXPECT_EQ(world_.game.GameMode, kNetworkMode);
 }
 
 TEST_F(NetworkPageTest, MainLeavesTheGameNamelessInModeZero) {
@@ -394,7 +394,7 @@ TEST_F(NetworkPageTest, MainLeavesTheGameNamelessInModeZero) {
   CMenuPage* page = Enter(NETWORK_PAGE_ID);
   Click(page, "main");
   EXPECT_EQ(page->NextPageId, DEMO_MAIN_MENU_PAGE_ID);
-  EXPECT_EQ(world_.game.GameMode, 0);
+  EXPECT_EQ(world_.game.GameMode, kCareerMode);
   EXPECT_STREQ(world_.game.OwnName(), "");
   EXPECT_EQ(page->pAttached, nullptr);
 }

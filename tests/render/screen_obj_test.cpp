@@ -119,7 +119,7 @@ TEST_F(ScreenLayerTest, PanelClipModes) {
   for (int mode = 0; mode <= 5; ++mode) {
     Fill(app_->pBackBuffer, 0);
     extent_ = {9999, 9999, -1, -1};
-    PostGlobal(SCREEN_MESSAGE_CLASS, SCREEN_OVERLAY, mode, 0, overlay);
+    PostGlobal(SCREEN_MESSAGE_CLASS, SCREEN_OVERLAY, mode, {}, overlay);
     screen_->AddPanelBlt(0, 280, panel, {0, 0, 640, 120}, platform::BltFastWait);
     game_->bFullscreen = app_->bFullscreen;
     ASSERT_EQ(screen_->Execute(), 1);
@@ -194,7 +194,7 @@ TEST_F(ScreenLayerTest, PanelCoverIsTheRunOfFullyOpaqueRowsAtTheAreaBottom) {
 }
 
 TEST_F(ScreenLayerTest, CursorIsPaintedWithItsSaveUnderAndRestored) {
-  PostGlobal(SCREEN_MESSAGE_CLASS, SCREEN_CURSOR_ON, 0, 0, nullptr);
+  PostGlobal(SCREEN_MESSAGE_CLASS, SCREEN_CURSOR_ON);
   ShowPage();
   screen_->SetCursor(100, 100, cursor_, {0, 0, 16, 16}, 0);
   Frame(1.0);
@@ -226,7 +226,7 @@ TEST_F(ScreenLayerTest, CursorIsPaintedWithItsSaveUnderAndRestored) {
   big->Release();
 
   // Hidden: the cursor is no longer painted.
-  PostGlobal(SCREEN_MESSAGE_CLASS, SCREEN_CURSOR_OFF, 0, 0, nullptr);
+  PostGlobal(SCREEN_MESSAGE_CLASS, SCREEN_CURSOR_OFF);
   ShowPage();
   screen_->SetCursor(200, 100, cursor_, {0, 0, 16, 16}, 0);
   Frame(1.5);
@@ -234,7 +234,7 @@ TEST_F(ScreenLayerTest, CursorIsPaintedWithItsSaveUnderAndRestored) {
 }
 
 TEST_F(ScreenLayerTest, UnpaintRemovesThePresentedCursorFromTheBackBuffer) {
-  PostGlobal(SCREEN_MESSAGE_CLASS, SCREEN_CURSOR_ON, 0, 0, nullptr);
+  PostGlobal(SCREEN_MESSAGE_CLASS, SCREEN_CURSOR_ON);
   ASSERT_EQ(D3DAppWindow(640, 480), 1);
   game_->bFullscreen = 0;
   // Windowed, the system draws the cursor: the layer paints none.
@@ -319,7 +319,7 @@ TEST_F(ScreenLayerTest, TextSizeFollowsTheClientWidth) {
 }
 
 TEST_F(ScreenLayerTest, RecoversAfterTheSurfacesAreMarkedLost) {
-  PostGlobal(SCREEN_MESSAGE_CLASS, SCREEN_CURSOR_ON, 0, 0, nullptr);
+  PostGlobal(SCREEN_MESSAGE_CLASS, SCREEN_CURSOR_ON);
   ShowPage();
   screen_->SetCursor(100, 100, cursor_, {0, 0, 16, 16}, 0);
   screen_->AddTextMessage("Lost and found", 300, 10.0f);

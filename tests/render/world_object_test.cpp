@@ -125,8 +125,8 @@ TEST_F(WorldObjectTest, ObjectOutlivingTheWorldDeletesCleanly) {
 TEST_F(WorldObjectTest, BaseExecuteDrainsTheInboxAndNothingHitsTheBase) {
   CWorldObject* object = new CWorldObject(&game, &executeList, &postOffice, &gameHandle, world.get(), kKindSmoke, 103,
                                           kMovingList, AI_COMMAND_MESSAGE_CLASS);
-  postOffice.Post(AI_COMMAND_MESSAGE_CLASS, kStartAttack, 0, 0, nullptr);
-  postOffice.Post(AI_COMMAND_MESSAGE_CLASS, kAttackOrder, 0, 0, nullptr);
+  postOffice.Post(AI_COMMAND_MESSAGE_CLASS, kStartAttack);
+  postOffice.Post(AI_COMMAND_MESSAGE_CLASS, kAttackOrder);
   EXPECT_EQ(object->Inbox.size(), 2u);
   EXPECT_EQ(object->Execute(), 1);
   EXPECT_TRUE(object->Inbox.empty());

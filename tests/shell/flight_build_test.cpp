@@ -32,7 +32,6 @@ namespace {
 using kelvo_test::ShellProcess;
 using kelvo_test::ShellTest;
 
-constexpr int32_t kTestFlightMode = 2;
 constexpr int32_t kFlightProcessIds[] = {WORLD_PROCESS_ID,   WORLD_OBJECT_PROCESS_ID, OVERLAY_PROCESS_ID,
                                          LAND_PAGER_PROCESS_ID, MISSION_DIR_PROCESS_ID,  ALPHA_PROCESS_ID,
                                          FLAK_SITES_PROCESS_ID, TRAINING_PROCESS_ID};
@@ -75,8 +74,8 @@ class FlightBuildTest : public ShellTest {
   // own deletion, served in the next pass.
   void BuildTestFlight() {
     GetGame()->GameMode = kTestFlightMode;
-    PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemBuildFlight, 0, 0, nullptr);
-    PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, 0, 0, GetGame()->FindProcess(MENU_PAGE_PROCESS_ID));
+    PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemBuildFlight);
+    PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, 0, {}, GetGame()->FindProcess(MENU_PAGE_PROCESS_ID));
     RunPasses(1);
   }
 };

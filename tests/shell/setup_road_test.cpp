@@ -24,7 +24,6 @@ using kelvo_test::ShellProcess;
 using Log = std::vector<std::string>;
 using kelvo_test::ShellTest;
 
-constexpr int32_t kTestFlightMode = 2;
 
 size_t CountOf(int32_t processId) {
   std::vector<CProcessObj*> found;
@@ -93,7 +92,7 @@ TEST_F(SetupRoadTest, AFlightIsBuiltBehindTheWaitPageAndUndoneOnTheReturn) {
   RunPasses(1);
   EXPECT_EQ(game->FindProcess(SETUP_PROCESS_ID), nullptr);
 
-  PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemReturnToMenus, 0, 0, nullptr);
+  PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemReturnToMenus);
   RunPasses(1);
   EXPECT_EQ(game->bFlight, 0);
   EXPECT_EQ(game->bFlightBuilt, 0);
@@ -111,7 +110,7 @@ TEST_F(SetupRoadTest, RequestsWhileASetupProcessWorksAreRefused) {
   RunPasses(2);
   CGame* game = GetGame();
   new CSetupObj(game, GetExecuteList(), GetPostOffice(), GetGameHandle());
-  for (int32_t request : {0, 2, 3}) PostGlobal(1, request, 0, 0, nullptr);
+  for (int32_t request : {0, 2, 3}) PostGlobal(SYSTEM_MESSAGE_CLASS, request);
   RunPasses(1);
   EXPECT_EQ(CountOf(SETUP_PROCESS_ID), 1u);
   EXPECT_EQ(game->bFlightBuilt, 0);
@@ -121,14 +120,14 @@ TEST_F(SetupRoadTest, RequestsWhileASetupProcessWorksAreRefused) {
 
 TEST_F(SetupRoadTest, AReturnWithoutAFlightStillDeletesItsSetupProcess) {
   RunPasses(2);
-  PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemReturnToMenus, 0, 0, nullptr);
+  PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemReturnToMenus);
   RunPasses(1);
   EXPECT_EQ(CountOf(SETUP_PROCESS_ID), 1u);
   EXPECT_EQ(CountOf(MENU_PAGE_PROCESS_ID), 1u) << "nothing was undone, no menu process made";
   RunPasses(1);
   EXPECT_EQ(CountOf(SETUP_PROCESS_ID), 0u);
   GetGame()->GameMode = kTestFlightMode;
-  PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemBuildFlight, 0, 0, nullptr);
+  PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemBuildFlight);
   RunPasses(1);
   EXPECT_EQ(GetGame()->bFlightBuilt, 1) << "a later request is served";
 }
@@ -146,8 +145,8 @@ TEST_F(SetupRoadTest, ADeletionRequestForAProcessAlreadyTakenAlongIsSkipped) {
   auto* owner = new OwningProcess(20, 0, nullptr, "owner");
   CProcessObj* owned = new ShellProcess(21, 0, nullptr, "owned");
   owner->pOwned = owned;
-  PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, 0, 0, owner);
-  PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, 0, 0, owned);
+  PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, 0, {}, owner);
+  PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, 0, {}, owned);
   RunPasses(1);
   EXPECT_EQ(CountOf(20), 0u);
   EXPECT_EQ(CountOf(21), 0u);

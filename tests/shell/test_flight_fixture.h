@@ -25,7 +25,6 @@ namespace kelvo_test {
 
 class TestFlightShell : public ShellTest {
  protected:
-  static constexpr int32_t kTestFlightMode = 2;
   static constexpr uint32_t kFrameMs = 16;
   static constexpr int kPassesToBuild = 5;
 
@@ -43,8 +42,8 @@ class TestFlightShell : public ShellTest {
     platform::SetCaptureFolder(captures_.string());
     RunPasses(2);
     GetGame()->GameMode = kTestFlightMode;
-    PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemBuildFlight, 0, 0, nullptr);
-    PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, 0, 0, GetGame()->FindProcess(MENU_PAGE_PROCESS_ID));
+    PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemBuildFlight);
+    PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, 0, {}, GetGame()->FindProcess(MENU_PAGE_PROCESS_ID));
     RunPasses(3);
     ASSERT_EQ(GetGame()->bFlightBuilt, 1);
   }

@@ -117,7 +117,7 @@ TEST_F(BailOutTest, LandingOutcomeFollowsServiceTerrainAndFrontLine) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     if (c.land && !terrain) LoadFlatLand();
-    game.Service = c.service;
+    game.Service = ServiceId(c.service);
     afPilot.CurAircraft = rusPilot.CurAircraft = c.aircraft;
     afPilot.CurMsnNum = rusPilot.CurMsnNum = c.mission;
     CPlaneObject* plane = Aircraft(c.type, c.at);
@@ -279,7 +279,7 @@ TEST_F(BailOutTest, TheHitTestFollowsThePathAndTheShooter) {
     EXPECT_EQ(pilot->CheckHit(c.now, 1, c.shooter, c.before, 0), c.hit) << c.what;
   }
   EXPECT_EQ(pilot->CheckHit({p.x + 5, p.y + 20, p.z}, 9, 1, {p.x - 50, p.y + 20, p.z}, 0), 1) << "radius widens";
-  game.GameMode = 13;
+  game.GameMode = kNetworkMode;
   EXPECT_EQ(pilot->CheckHit({p.x + 5, p.y, p.z}, 1, 1, {p.x - 50, p.y, p.z}, 0), 0) << "network game";
 }
 
@@ -328,7 +328,7 @@ class BailOutKeysTest : public BailOutTest {
 // he is and reports the landing, once he has the camera; a landed pilot
 // reports no more.
 TEST_F(BailOutKeysTest, TheLandingKeyPutsThePilotDownAtOnce) {
-  game.Service = 2;
+  game.Service = kNavyService;
   Key(kControlChar, 'P');
   EXPECT_EQ(pilot->bLanded, 0) << "still with the aircraft";
   EXPECT_TRUE(Events().empty());

@@ -117,11 +117,11 @@ TEST_F(FlakTest, IsSilentInCustomCombatModemAndNetworkGames) {
   world->vCamPos = kInSiteZero;
   Intruder(kInSiteZero);
   for (int32_t mode : {1, 12, 13}) {
-    game.GameMode = mode;
+    game.GameMode = GameModeId(mode);
     EXPECT_TRUE(BurstsAt(1.0).empty()) << mode;
     EXPECT_TRUE(Site(0).Targets.empty()) << mode;
   }
-  game.GameMode = 2;
+  game.GameMode = kTestFlightMode;
   EXPECT_EQ(BurstsAt(1.0).size(), 1u);
 }
 

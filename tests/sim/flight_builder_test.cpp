@@ -62,8 +62,8 @@ TEST(MissionPathTest, ByGameModeAndService) {
       {14, 1, 2, 1, "testin.ssv"},
   };
   for (const Case& c : cases) {
-    game.GameMode = c.mode;
-    game.Service = c.service;
+    game.GameMode = GameModeId(c.mode);
+    game.Service = ServiceId(c.service);
     af.CurAircraft = rus.CurAircraft = c.aircraft;
     af.CurMsnNum = rus.CurMsnNum = c.mission;
     EXPECT_EQ(MissionPath(game), c.path) << "mode " << c.mode << ", service " << c.service;
@@ -94,13 +94,13 @@ TEST(StandInMissionsTest, EveryPathTheBuilderFormsHasAFlyableMission) {
   game.pRusPilot = &rus;
   std::vector<std::string> paths;
   for (int32_t mode = 1; mode <= 13; ++mode) {
-    game.GameMode = mode;
+    game.GameMode = GameModeId(mode);
     paths.push_back(MissionPath(game));
   }
-  game.GameMode = 0;
+  game.GameMode = kCareerMode;
   const int32_t missions[8] = {8, 7, 10, 8, 7, 10, 10, 10};
   for (int32_t aircraft = 0; aircraft < 8; ++aircraft) {
-    game.Service = aircraft < 3 ? 1 : aircraft < 6 ? 2 : 3;
+    game.Service = ServiceId(aircraft < 3 ? 1 : aircraft < 6 ? 2 : 3);
     for (int32_t number = 1; number <= missions[aircraft]; ++number) {
       af.CurAircraft = navy.CurAircraft = rus.CurAircraft = aircraft;
       af.CurMsnNum = navy.CurMsnNum = rus.CurMsnNum = number;
@@ -354,10 +354,13 @@ TEST(FlightAircraftRulesTest, AttitudeAndClassMask) {
 }
 
 TEST(MissionMessagesTest, OnlyControlSoundAICommandAndMissionEventClasses) {
-  for (uint32_t allowed : {CONTROL_MESSAGE_CLASS, SOUND_CUE_MESSAGE_CLASS, AI_COMMAND_MESSAGE_CLASS,
-                           MISSION_EVENT_MESSAGE_CLASS, CONTROL_MESSAGE_CLASS | MISSION_EVENT_MESSAGE_CLASS})
+  for (uint32_t allowed : {uint32_t{CONTROL_MESSAGE_CLASS}, uint32_t{SOUND_CUE_MESSAGE_CLASS},
+                           uint32_t{AI_COMMAND_MESSAGE_CLASS}, uint32_t{MISSION_EVENT_MESSAGE_CLASS},
+                           CONTROL_MESSAGE_CLASS | MISSION_EVENT_MESSAGE_CLASS})
     EXPECT_TRUE(MissionMayPost(int32_t(allowed))) << allowed;
-  for (int32_t refused : {0, 0x1, 0x20, 0x40, 0x800, 0x1 | 0x2, 0x40000, -1, int32_t(0x80000000)})
+  for (int32_t refused : {0, int32_t(SYSTEM_MESSAGE_CLASS), int32_t(SETUP_MESSAGE_CLASS), int32_t(SCREEN_MESSAGE_CLASS),
+                          int32_t(SOUND_CONTROL_MESSAGE_CLASS), int32_t(SYSTEM_MESSAGE_CLASS | CONTROL_MESSAGE_CLASS),
+                          int32_t(NETWORK_MESSAGE_CLASS), -1, int32_t(0x80000000)})
     EXPECT_FALSE(MissionMayPost(refused)) << refused;
 }
 
@@ -436,7 +439,7 @@ TEST_F(SlotPlaneTest, ASlotsValuesReachItsPlane) {
   s.Waypoint[0].Param[0] = 1;
   mission.GroundObjects[3] = {1, 81};
   mission.GroundObjects[25] = {1, 81};  // only objects 0..19 are landing zones
-  game.GameMode = 1;
+  game.GameMode = kCustomCombatMode;
   game.CCombatSettings[15] = 1;
   CPlaneObject* plane = Make(0);
   ASSERT_NE(plane, nullptr);

@@ -83,8 +83,8 @@ class MissionEventSendersTest : public PlaneFixture {
   // A goal of entering zone 0 in the success list, then the events of the
   // sender read in one frame of the director.
   Tally Run(const std::function<void()>& send) {
-    game.GameMode = 0;
-    game.Service = 1;
+    game.GameMode = kCareerMode;
+    game.Service = kAirForceService;
     game.MsnResult = MsnResultBlock{};
     CMissionDirObj director(&game, &executeList, &postOffice, &gameHandle);
     MsnObjectives objectives = CMissionFile().Objectives;
@@ -185,7 +185,7 @@ TEST_F(MissionEventSendersTest, EachSenderNamesWhatItsEventIsAbout) {
        {.endKind = kEndRescuedWater, .lostSide0 = 1}},
       {"the player's bail-out at sea out of reach of rescue: lost",
        [&] {
-         game.Service = 3;
+         game.Service = kSovietService;
          BailOutLanding();
        },
        {.endKind = kEndKilled, .lostSide0 = 1}},

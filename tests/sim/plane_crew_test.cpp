@@ -117,7 +117,7 @@ struct CountingTransport : CNetTransport {
 TEST_F(CrewTest, TheModemResetRestartsOnlySlotsThatHoldAnAircraft) {
   CountingTransport transport;
   game.Session.pDirectPlay = &transport;
-  game.GameMode = 12;
+  game.GameMode = kModemMode;
   game.bLanGame = 0;
   CPlaneObject* human = Flying(10);  // 10 ft below the sea: a crash
   human->bHuman = 1;

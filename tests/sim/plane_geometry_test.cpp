@@ -129,7 +129,7 @@ TEST_F(HitBoxTest, ThePathMustHavePassedAlongsideThisFrame) {
 TEST_F(HitBoxTest, AHitDamagesAndDestroysAComputerFlownAircraft) {
   kelvo_test::Listener events(*this, 0x200);
   target->bLocal = 1;
-  game.GameMode = 2;
+  game.GameMode = kTestFlightMode;
   target->fDamage = 3;
   EXPECT_EQ(ShootPast(0, 0), 1);
   EXPECT_FLOAT_EQ(target->fDamage, 5);
@@ -151,7 +151,7 @@ TEST_F(HitBoxTest, AHitDamagesAndDestroysAComputerFlownAircraft) {
 }
 
 TEST_F(HitBoxTest, WithoutDamageAHitOnlySoundsAndRecordsTheShooter) {
-  game.GameMode = 0;
+  game.GameMode = kCareerMode;
   game.bNoDamage = 1;
   target->bHuman = 1;
   target->pAIPilot = nullptr;
@@ -186,7 +186,7 @@ class HitRollTest : public HitBoxTest {
     target->bHuman = 1;
     target->pAIPilot = nullptr;
     target->fStrength = 100;
-    game.GameMode = 2;
+    game.GameMode = kTestFlightMode;
   }
   void AtPercent(int32_t percent) {
     target->fDamage = float(percent);

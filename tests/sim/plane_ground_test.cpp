@@ -49,7 +49,7 @@ class GroundRulesTest : public PlaneFixture {
  protected:
   GroundRulesTest() {
     game.bFlight = 1;
-    game.Service = 3;
+    game.Service = kSovietService;
     pilot.CurAircraft = 6;  // a Yak-9 in mission 3: friendly north of 52800 ft, 50 miles back
     pilot.CurMsnNum = 3;
     game.pRusPilot = &pilot;
@@ -348,7 +348,7 @@ TEST_F(GroundRulesTest, AHumanCrashEndsTheFlightForThePilot) {
 // Custom combat without damage limits: the player's aircraft lies hidden in
 // its explosion, seen from outside, for 4 s, then comes back 20,000 ft up.
 TEST_F(GroundRulesTest, AnUnlimitedCustomCombatCrashIsSeenBeforeTheAircraftComesBack) {
-  game.GameMode = 1;
+  game.GameMode = kCustomCombatMode;
   game.CCombatSettings[28] = 1;  // the player flies slot 0, whose damage flag stays 0
   CPlaneObject* plane = HumanIntoTheGround();
   world->pCameraObject = plane;

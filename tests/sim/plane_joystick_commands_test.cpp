@@ -110,7 +110,7 @@ TEST_F(JoystickCommandsTest, StoreSwitchesActOnlyInTheAirAndBombsNotInTraining) 
   Command(3);
   EXPECT_EQ(human->TankSwitchLamp, 1);
   human->bOnGround = 0;
-  game.GameMode = 5;
+  game.GameMode = kTakeoffYak18;
   human->BombSwitchLamp = 1;
   Command(4);
   EXPECT_EQ(human->BombSwitchLamp, 1);

@@ -53,7 +53,7 @@ class CheckLimitedTest : public PlaneFixture {
 };
 
 TEST_F(CheckLimitedTest, CareerCheatsSpareOnlyTheHumanPilot) {
-  game.GameMode = 0;
+  game.GameMode = kCareerMode;
   game.bUnlimitedFuel = 1;
   game.bNoDamage = 1;
   const struct {
@@ -66,7 +66,7 @@ TEST_F(CheckLimitedTest, CareerCheatsSpareOnlyTheHumanPilot) {
 }
 
 TEST_F(CheckLimitedTest, CustomCombatReadsTheGroupOfTheSlot) {
-  game.GameMode = 1;
+  game.GameMode = kCustomCombatMode;
   game.CCombatSettings[28] = 2;  // the player flies slot 1
   game.CCombatSettings[12 + 1] = 1;  // own fuel counts
   game.CCombatSettings[18 + 2] = 1;  // allied ammunition counts
@@ -79,12 +79,12 @@ TEST_F(CheckLimitedTest, CustomCombatReadsTheGroupOfTheSlot) {
       {4, 3, 1}, {15, 3, 1}, {4, 1, 0},                       // enemy group
   };
   for (const auto& c : cases) EXPECT_EQ(Check(c.slot, c.kind), c.result) << c.slot << " " << c.kind;
-  game.GameMode = 11;
+  game.GameMode = kQuickCustomCombatMode;
   EXPECT_EQ(Check(4, 3), 1);
 }
 
 TEST_F(CheckLimitedTest, ModemFlagsMarkTheUnlimitedResources) {
-  game.GameMode = 12;
+  game.GameMode = kModemMode;
   game.LobbySettings.fill(0);
   game.LobbySettings[10 + 1] = 1;  // humans in slots 0-3: unlimited fuel
   game.LobbySettings[19 + 2] = 1;  // humans in slots 4-15: unlimited ammunition
@@ -116,7 +116,7 @@ TEST_F(CheckLimitedTest, UnknownKindsAreReportedWhereAGroupChecksThem) {
   };
   game.CCombatSettings[28] = 1;
   for (const auto& c : cases) {
-    game.GameMode = c.mode;
+    game.GameMode = GameModeId(c.mode);
     testing::internal::CaptureStderr();
     EXPECT_EQ(Check(c.slot, 4), c.result) << c.mode << " " << c.slot;
     const std::string shown = testing::internal::GetCapturedStderr();
@@ -130,7 +130,7 @@ TEST_F(CheckLimitedTest, UnknownKindsAreReportedWhereAGroupChecksThem) {
 
 TEST_F(CheckLimitedTest, OtherModesCountEverything) {
   for (int32_t mode : {2, 3, 10, 13}) {
-    game.GameMode = mode;
+    game.GameMode = GameModeId(mode);
     game.bNoDamage = 1;
     plane->bHuman = 1;
     EXPECT_EQ(Check(0, 3), 1) << mode;

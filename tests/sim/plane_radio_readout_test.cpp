@@ -79,7 +79,7 @@ TEST_F(RadioReadoutTest, TheContactsBearingDistanceAndHeightFollowTheGeometryInE
       {-12, 0, 5000, 180.0f, 12.0f, {0, 2, 1}, {0, 5, 0}},
   };
   for (int32_t mode : {0, 2, 12, 13}) {
-    game.GameMode = mode;
+    game.GameMode = GameModeId(mode);
     human->pContact = nullptr;
     Contacts({30, 30});
     MoveTo(*planes[2], 0, 30 * kMile, -5000);
@@ -138,7 +138,7 @@ TEST_F(RadioReadoutTest, ALostContactIsReplacedByTheNearestFromTheSecondOn) {
   human->pContact = planes[1];
   human->UpdateRadioReadout();
   EXPECT_EQ(human->SelectedPlaneId, 2) << "the only candidate";
-  game.GameMode = 13;
+  game.GameMode = kNetworkMode;
   human->pContact = planes[1];
   human->UpdateRadioReadout();
   EXPECT_EQ(human->SelectedPlaneId, 1) << "in network play the far contact stays";

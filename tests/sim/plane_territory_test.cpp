@@ -97,7 +97,7 @@ TEST_F(TerritoryTest, FrontLinesByServiceAircraftAndMission) {
       {"the Navy has no line", 2, 2, 1, 3000, 0, 2},
   };
   for (const auto& c : cases) {
-    game.Service = c.service;
+    game.Service = ServiceId(c.service);
     airForce.CurAircraft = soviet.CurAircraft = c.aircraft;
     airForce.CurMsnNum = soviet.CurMsnNum = c.mission;
     At({c.x, kLand.y, kLand.z});
@@ -106,7 +106,7 @@ TEST_F(TerritoryTest, FrontLinesByServiceAircraftAndMission) {
 }
 
 TEST_F(TerritoryTest, ZonesSeaAndTraining) {
-  game.Service = 1;
+  game.Service = kAirForceService;
   airForce.CurAircraft = 0;
   airForce.CurMsnNum = 3;  // the line at -52800: the land at 3000 is not friendly
   At(kLand);
@@ -120,7 +120,7 @@ TEST_F(TerritoryTest, ZonesSeaAndTraining) {
   EXPECT_EQ(plane->CheckTerritory(0, 23), 0) << "lost at sea whatever the zone";
   At({kDeck.x + 500000, kDeck.y, -100});
   EXPECT_EQ(plane->CheckTerritory(0, 0), 1) << "at sea within 100 miles of a rescue point";
-  game.Service = 3;
+  game.Service = kSovietService;
   At(kFarAtSea);
   EXPECT_EQ(plane->CheckTerritory(0, 0), 2) << "the sea rule is the Air Force's";
   game.bTraining = 1;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/game.h"
+#include "core/game_mode.h"
 #include "sim/aircraft_types.h"
 #include "tools/writers/mission_writer.h"
 #include "tools/writers/stand_in_missions.h"
@@ -20,7 +21,7 @@ namespace {
 // The game fields the overrides read, as the pages, the lobby and the
 // network leave them; Game() writes them into the game object's own blocks.
 struct Choices {
-  int32_t GameMode = 0;
+  GameModeId GameMode = kCareerMode;
   int32_t bIsProgrammer = 0;
   int32_t bIsHost = 0;
   CCombatChoices CCombatSettings{};
@@ -60,7 +61,7 @@ std::vector<int32_t> UsedSlots(const CMissionFile& mission) {
 
 Choices CCombatGame() {
   Choices game{};
-  game.GameMode = 1;
+  game.GameMode = kCustomCombatMode;
   CCombatChoices& c = game.CCombatSettings;
   c.NumFriendly = 2;
   c.NumEnemy = 3;
@@ -170,11 +171,14 @@ TEST(CCombatSlots, SkillsComeFromTheSettingsExceptThePlayers) {
   game.CCombatSettings.PlayerSlot = 2;
   game.CCombatSettings.NumFriendly = 4;
   struct Case {
-    int32_t gameMode, slot, skill;
+    GameModeId gameMode;
+    int32_t slot, skill;
   };
   const Case cases[] = {
-      {1, 0, 1},   {1, 1, -1}, {1, 3, 1},   {1, 4, 2},  {1, 7, 2},  {1, 8, -1},
-      {1, 15, -1}, {1, -1, -1}, {1, 1000, -1}, {11, 4, 2}, {0, 4, -1}, {12, 0, -1},
+      {kCustomCombatMode, 0, 1},     {kCustomCombatMode, 1, -1},     {kCustomCombatMode, 3, 1},
+      {kCustomCombatMode, 4, 2},     {kCustomCombatMode, 7, 2},      {kCustomCombatMode, 8, -1},
+      {kCustomCombatMode, 15, -1},   {kCustomCombatMode, -1, -1},    {kCustomCombatMode, 1000, -1},
+      {kQuickCustomCombatMode, 4, 2}, {kCareerMode, 4, -1},          {kModemMode, 0, -1},
   };
   for (const Case& c : cases) {
     game.GameMode = c.gameMode;
@@ -208,7 +212,7 @@ TEST(ModemTypeDefaults, LoadsByTypeCode) {
 
 Choices ModemGame(bool host) {
   Choices game{};
-  game.GameMode = 12;
+  game.GameMode = kModemMode;
   game.bIsHost = host;
   LobbyChoices& lobby = game.LobbySettings;
   lobby.NumFriendly = 4;
@@ -383,7 +387,7 @@ TEST(ModemSlots, PositionsCountsAndTypesOutOfRangeAreClamped) {
 
 Choices NetworkGame(int32_t ownSlot, int32_t players) {
   Choices game{};
-  game.GameMode = 13;
+  game.GameMode = kNetworkMode;
   game.NetValues[kNetOwnType] = 6;
   game.NetValues[kNetOwnSlot] = ownSlot;
   game.NetValues[kNetNumPlayers] = players;

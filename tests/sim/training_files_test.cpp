@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/sound_ids.h"
 #include "sim/training/sound_map.h"
 #include "sim/training/train_waypoint.h"
 #include "tools/writers/sound_map_writer.h"
@@ -91,7 +92,7 @@ TEST(SoundMap, KeepsAtMost150CuesAnd150Entries) {
   ASSERT_TRUE(map.Read(names + "\none#\nTR5_1\ntwo#\n", "map.dat", reports, error));
   EXPECT_EQ(map.Entries.size(), 150u);
   EXPECT_EQ(map.CueTexts.size(), 2u);
-  EXPECT_EQ(map.CueOfSound(6264), -1);  // past the entries' bound
+  EXPECT_EQ(map.CueOfSound(TrainingCue(5, 1)), -1);  // past the entries' bound
 }
 
 TEST(SoundMap, NamesMapToTheirSoundNumbers) {
@@ -115,17 +116,17 @@ TEST(SoundMap, NamesMapToTheirSoundNumbers) {
   ASSERT_TRUE(read.Read(writers::WriteSoundMap({{{"TR2_5", "TR2_6"}, {"one", "two"}}, {{"TR4_1"}, {"three"}}}),
                         "map.dat", reports, error));
   EXPECT_TRUE(reports.empty());
-  EXPECT_EQ(read.CueOfSound(6075), 0);
-  EXPECT_EQ(read.CueOfSound(6200), 1);
+  EXPECT_EQ(read.CueOfSound(TrainingCue(2, 6)), 0);
+  EXPECT_EQ(read.CueOfSound(TrainingCue(4, 1)), 1);
   EXPECT_EQ(read.CueTexts[0], (std::vector<std::string>{"one", "two"}));
 }
 
 std::vector<uint8_t> ThreeRecords() {
-  CTrainWaypoint second = writers::TrainWaypoint(2, 10, 20, -30, "Second", {6141, 6142});
+  CTrainWaypoint second = writers::TrainWaypoint(2, 10, 20, -30, "Second", {TrainingCue(3, 7), TrainingCue(3, 8)});
   second.Tol[0] = 120;
   second.AwaitKey = 13;
   second.AwaitChar = 'k';
-  second.AwaitSound = 6143;
+  second.AwaitSound = TrainingCue(3, 9);
   second.AwaitDelay = 12;
   return writers::WriteTrainWaypoints({writers::TrainWaypoint(1, 0, 0, 0, "First"), second,
                                        writers::TrainWaypoint(3, 1, 2, 3, "Third")});
@@ -139,13 +140,13 @@ TEST(TrainWaypoints, ThreeRecordsGiveFourNodesTheLastWithTheDefaults) {
   EXPECT_EQ(second->Id, 2);
   EXPECT_EQ(second->Z, -30);
   EXPECT_STREQ(second->Name, "Second");
-  EXPECT_EQ(second->Cue[1], 6142);
+  EXPECT_EQ(second->Cue[1], TrainingCue(3, 8));
   EXPECT_EQ(second->Cue[2], -1);
   EXPECT_EQ(second->Tol[0], 120);
   EXPECT_EQ(second->Tol[11], 2000);
   EXPECT_EQ(second->AwaitKey, 13);
   EXPECT_EQ(second->AwaitChar, 'k');
-  EXPECT_EQ(second->AwaitSound, 6143);
+  EXPECT_EQ(second->AwaitSound, TrainingCue(3, 9));
   EXPECT_EQ(second->AwaitDelay, 12);
   EXPECT_EQ(second->pPrev, first);
   const CTrainWaypoint* last = second->pNext->pNext;

@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "core/control_messages.h"
+#include "core/game_mode.h"
 #include "core/pilots/af_player_data.h"
+#include "core/sound_ids.h"
 #include "core/system_requests.h"
 #include "core/weapon_impact_messages.h"
 #include "sim/plane/ai_pilot.h"
@@ -70,7 +72,7 @@ struct TrainingFixture : PlaneFixture {
   ~TrainingFixture() override { training.reset(); }
 
   // The director of that game mode on that course.
-  CTraining& Start(int32_t gameMode, const std::vector<CTrainWaypoint>& course) {
+  CTraining& Start(GameModeId gameMode, const std::vector<CTrainWaypoint>& course) {
     game.GameMode = gameMode;
     std::string error;
     EXPECT_TRUE(writers::WriteFileBytes(folder.Path() / "Missions" / "Training" / "Waypts" /
@@ -109,7 +111,7 @@ struct TrainingFixture : PlaneFixture {
 // ---- The coach ----
 
 TEST_F(TrainingFixture, SidewaysWarningsTrendsAndTheTakeOver) {
-  CTraining& t = Start(4, NorthCourse({0, 1, 2}));
+  CTraining& t = Start(kNavigationT6, NorthCourse({0, 1, 2}));
   plane->fSpeed = 150 * kFeetPerSecondForKnots;
   plane->vPosition = {1000, 1500, kAltitudeZ};  // right, between 1,000 and 2,000 ft
   Frame(10);
@@ -147,7 +149,7 @@ TEST_F(TrainingFixture, SidewaysWarningsTrendsAndTheTakeOver) {
 }
 
 TEST_F(TrainingFixture, ASidewaysWarningNearTheNextWaypointSkipsIt) {
-  CTraining& t = Start(4, NorthCourse({0, 1, 2}));
+  CTraining& t = Start(kNavigationT6, NorthCourse({0, 1, 2}));
   plane->fSpeed = 150 * kFeetPerSecondForKnots;
   plane->vPosition = {16000, -1500, kAltitudeZ};  // left, 4,000 ft before node 1
   Frame(10);
@@ -172,7 +174,7 @@ TEST_F(TrainingFixture, HeightAndSpeedChecksStepThroughTheirCues) {
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
-    Start(4, NorthCourse({0, 1, 2}));
+    Start(kNavigationT6, NorthCourse({0, 1, 2}));
     plane->vPosition = {1000, 0, kAltitudeZ - c.height};
     plane->fSpeed = c.knots * kFeetPerSecondForKnots;
     for (double time = 10; time <= 10 + c.seconds; time += 1) Frame(time);
@@ -198,7 +200,7 @@ TEST_F(TrainingFixture, TooFastAndTooSlowEachUseTheirOwnMargin) {
       node.Tol[1] = c.excess;
       node.Tol[2] = c.shortfall;
     }
-    Start(4, course);
+    Start(kNavigationT6, course);
     plane->vPosition = {1000, 0, kAltitudeZ};
     plane->fSpeed = c.knots * kFeetPerSecondForKnots;
     for (double time = 10; time <= 50; time += 1) Frame(time);
@@ -207,7 +209,7 @@ TEST_F(TrainingFixture, TooFastAndTooSlowEachUseTheirOwnMargin) {
 }
 
 TEST_F(TrainingFixture, FarAboveTakesOverOnItsSecondStrikeOnly) {
-  CTraining& t = Start(4, NorthCourse({0, 1, 2}));
+  CTraining& t = Start(kNavigationT6, NorthCourse({0, 1, 2}));
   plane->fSpeed = 150 * kFeetPerSecondForKnots;
   plane->vPosition = {1000, 0, kAltitudeZ - 1200};
   Frame(10);
@@ -219,7 +221,7 @@ TEST_F(TrainingFixture, FarAboveTakesOverOnItsSecondStrikeOnly) {
 }
 
 TEST_F(TrainingFixture, PraiseComesAtGrowingIntervalsAndAWarningPutsItOff) {
-  Start(4, NorthCourse({0, 1, 2}));
+  Start(kNavigationT6, NorthCourse({0, 1, 2}));
   plane->fSpeed = 150 * kFeetPerSecondForKnots;
   for (double time = 1; time <= 480; time += 1) Frame(time);
   EXPECT_EQ(Cues(), Cs{});
@@ -243,8 +245,12 @@ TEST_F(TrainingFixture, PraiseComesAtGrowingIntervalsAndAWarningPutsItOff) {
 }
 
 TEST_F(TrainingFixture, CoursePraiseIntervalsByLesson) {
-  for (const auto& [mode, interval] : std::vector<std::pair<int32_t, int32_t>>{
-           {3, 480}, {4, 480}, {5, 480}, {6, 480}, {7, 540}, {8, 540}}) {
+  for (const auto& [mode, interval] : std::vector<std::pair<GameModeId, int32_t>>{{kNavigationYak18, 480},
+                                                                                  {kNavigationT6, 480},
+                                                                                  {kTakeoffYak18, 480},
+                                                                                  {kTakeoffMig15Uti, 480},
+                                                                                  {kTakeoffT6, 540},
+                                                                                  {kTakeoffT33, 540}}) {
     EXPECT_EQ(Start(mode, NorthCourse({0, 1, 2})).Checks[12].Interval, interval) << mode;
   }
 }
@@ -264,11 +270,11 @@ TEST_F(TrainingFixture, LegGeometrySignsAndDistances) {
 
 TEST_F(TrainingFixture, ArrivalQueuesTheWaypointsCuesOneAfterAnother) {
   std::vector<CTrainWaypoint> course = NorthCourse({0, 1, 2});
-  course[1].Cue[0] = 6107;
-  course[1].Cue[1] = 6108;
+  course[1].Cue[0] = TrainingCue(2, 38);
+  course[1].Cue[1] = TrainingCue(2, 39);
   course[1].AwaitChar = 'k';
-  course[1].AwaitSound = 6109;
-  CTraining& t = Start(4, course);
+  course[1].AwaitSound = TrainingCue(2, 40);
+  CTraining& t = Start(kNavigationT6, course);
   plane->fSpeed = 150 * kFeetPerSecondForKnots;
   plane->vPosition = {20100, 0, kAltitudeZ};
   Frame(1);
@@ -276,26 +282,26 @@ TEST_F(TrainingFixture, ArrivalQueuesTheWaypointsCuesOneAfterAnother) {
   EXPECT_EQ(Cues(), Cs{"6107"});
   Frame(2);
   EXPECT_EQ(Cues(), Cs{});
-  Finished(6107);
+  Finished(TrainingCue(2, 38));
   Input('x');
   Frame(3);
   Frame(4);
   EXPECT_EQ(Cues(), Cs{"6108"});
   Input('k');
-  Finished(6108);
+  Finished(TrainingCue(2, 39));
   Frame(5);
   Frame(6);
   EXPECT_EQ(Cues(), Cs{"6109"});  // the awaited character's cue
   Input('k');
-  Finished(6109);
+  Finished(TrainingCue(2, 40));
   Frame(7);
   EXPECT_EQ(t.Queue.size(), 0u);  // once only
 }
 
 TEST_F(TrainingFixture, TheQueueHoldsFifteenCuesAndAStuckCueCountsAsFinishedAfter30Seconds) {
-  CTraining& t = Start(4, NorthCourse({0, 1, 2}));
+  CTraining& t = Start(kNavigationT6, NorthCourse({0, 1, 2}));
   t.bCoachOff = 1;
-  for (int32_t cue = 6000; cue < 6016; ++cue) t.PlayCue(cue, CTraining::kQueued);
+  for (int32_t cue = TrainingCue(1, 1); cue <= TrainingCue(1, 16); ++cue) t.PlayCue(cue, CTraining::kQueued);
   EXPECT_EQ(t.Queue.size(), 15u);
   Frame(100);
   EXPECT_EQ(Cues(), Cs{"6000"});
@@ -312,30 +318,30 @@ TEST_F(TrainingFixture, TheQueueHoldsFifteenCuesAndAStuckCueCountsAsFinishedAfte
 }
 
 TEST_F(TrainingFixture, AnEmptyCueEntryInterruptsNothingAndKeepsTheQueuedEndCue) {
-  CTraining& t = Start(4, NorthCourse({0, 1, 2}));
+  CTraining& t = Start(kNavigationT6, NorthCourse({0, 1, 2}));
   t.bCoachOff = 1;
   t.PlayCue(CTraining::QueuedCue{-1, -1, 0, 0, nullptr}, CTraining::kInterrupt);  // the trainee quits
-  t.PlayCue(6894, CTraining::kQueued);                                           // the lesson's end cue
+  t.PlayCue(TrainingCue(14, 14), CTraining::kQueued);  // the lesson's end cue
   EXPECT_EQ(Cues(), Cs{"stop"});
   testing::internal::CaptureStderr();
   t.PlayCue(-1, CTraining::kInterrupt);  // a reaction whose row has no cue
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   EXPECT_EQ(Cues(), Cs{});
   ASSERT_EQ(t.Queue.size(), 1u);
-  EXPECT_EQ(t.Queue.front().Id, 6894);
+  EXPECT_EQ(t.Queue.front().Id, TrainingCue(14, 14));
   Frame(1);
   EXPECT_EQ(Cues(), Cs{"6894"});
 }
 
 TEST_F(TrainingFixture, ACueWithoutAVoiceStreamIsReportedOnceAndTheQueueGoesOn) {
-  CTraining& t = Start(4, NorthCourse({0, 1, 2}));
+  CTraining& t = Start(kNavigationT6, NorthCourse({0, 1, 2}));
   t.bCoachOff = 1;
-  for (int32_t cue : {6180, 6107, 6180, 6108}) t.PlayCue(cue, CTraining::kQueued);
+  for (int32_t cue : {TrainingCue(3, 46), TrainingCue(2, 38), TrainingCue(3, 46), TrainingCue(2, 39)}) t.PlayCue(cue, CTraining::kQueued);
   testing::internal::CaptureStderr();
   for (double time = 1; time <= 4; time += 1) Frame(time);
   const std::string reports = testing::internal::GetCapturedStderr();
   EXPECT_EQ(Cues(), (Cs{"6180", "6107"}));
-  Finished(6107);
+  Finished(TrainingCue(2, 38));
   Frame(5);
   Frame(6);
   EXPECT_EQ(Cues(), (Cs{"6180", "6108"}));
@@ -347,7 +353,7 @@ TEST_F(TrainingFixture, ACueWithoutAVoiceStreamIsReportedOnceAndTheQueueGoesOn) 
 }
 
 TEST_F(TrainingFixture, WithTheVoiceOffNothingIsSpokenButTheCountersAdvance) {
-  CTraining& t = Start(4, NorthCourse({0, 1, 2}));
+  CTraining& t = Start(kNavigationT6, NorthCourse({0, 1, 2}));
   t.bVoice = 0;
   plane->fSpeed = 90 * kFeetPerSecondForKnots;
   Frame(10);
@@ -358,7 +364,7 @@ TEST_F(TrainingFixture, WithTheVoiceOffNothingIsSpokenButTheCountersAdvance) {
 }
 
 TEST_F(TrainingFixture, KeyWEndsTheLessonWithCue14_1) {
-  CTraining& t = Start(4, NorthCourse({0, 1, 2}));
+  CTraining& t = Start(kNavigationT6, NorthCourse({0, 1, 2}));
   plane->fSpeed = 150 * kFeetPerSecondForKnots;
   plane->bInputLocked = 1;
   Input('w');
@@ -374,7 +380,7 @@ TEST_F(TrainingFixture, KeyWEndsTheLessonWithCue14_1) {
 // ---- The instructor ----
 
 TEST_F(TrainingFixture, NearTheGroundTheInstructorRecoversAndHandsBack) {
-  CTraining& t = Start(4, NorthCourse({0, 1, 2}));
+  CTraining& t = Start(kNavigationT6, NorthCourse({0, 1, 2}));
   t.bCoachOff = 1;
   plane->fGear = 0;
   plane->pAIPilot->fTimeToGround = 3;
@@ -403,7 +409,7 @@ TEST_F(TrainingFixture, NearTheGroundTheInstructorRecoversAndHandsBack) {
 TEST_F(TrainingFixture, RestartLegPutsThePlaneBackOnTheLegAtItsSpeed) {
   std::vector<CTrainWaypoint> course = NorthCourse({10, 11, 12});
   course[1].Tol[0] = 180;
-  CTraining& t = Start(4, course);
+  CTraining& t = Start(kNavigationT6, course);
   plane->fSpeed = 150 * kFeetPerSecondForKnots;
   plane->vPosition = {20100, 0, kAltitudeZ};
   Frame(1);
@@ -420,7 +426,7 @@ TEST_F(TrainingFixture, RestartLegPutsThePlaneBackOnTheLegAtItsSpeed) {
   EXPECT_FLOAT_EQ(plane->mOrient[1][2], 0);  // wings level
 
   // Before waypoint 11 "y" does nothing.
-  Start(4, NorthCourse({0, 1, 2}));
+  Start(kNavigationT6, NorthCourse({0, 1, 2}));
   plane->vPosition = {5000, 100, kAltitudeZ};
   Input('y');
   Frame(1);
@@ -429,7 +435,7 @@ TEST_F(TrainingFixture, RestartLegPutsThePlaneBackOnTheLegAtItsSpeed) {
 
 TEST_F(TrainingFixture, ResetAllReturnsToTheStartOfTheLesson) {
   plane->fFuel = 500;
-  CTraining& t = Start(4, NorthCourse({0, 1, 2}));
+  CTraining& t = Start(kNavigationT6, NorthCourse({0, 1, 2}));
   plane->vPosition = {20100, 0, kAltitudeZ};
   plane->fSpeed = 150 * kFeetPerSecondForKnots;
   Frame(1);
@@ -448,7 +454,7 @@ TEST_F(TrainingFixture, ResetAllReturnsToTheStartOfTheLesson) {
 
 TEST_F(TrainingFixture, ImpactsScoreByTheirDistanceFromTheNearerTarget) {
   game.TrainingStores = {100, 0, 2};  // bombs: 2000, 500, 250, 50
-  CTraining& t = Start(10, NorthCourse({0, 1, 2}));
+  CTraining& t = Start(kGroundAttackF51, NorthCourse({0, 1, 2}));
   CPlaneObject* ordnance = MakePlane();
   struct Case {
     float offset;  // feet east of the first target
@@ -484,7 +490,7 @@ TEST_F(TrainingFixture, TheF51LessonFliesToTheRangeOfItsStoresAndRearms) {
                          {{100, 0, 0}, 3, 4, {4000, 1000, 500, 125}}};
   for (const Case& c : kCases) {
     game.TrainingStores = c.stores;
-    CTraining& t = Start(10, NorthCourse({0, 1, 2, 3, 4, 9}));
+    CTraining& t = Start(kGroundAttackF51, NorthCourse({0, 1, 2, 3, 4, 9}));
     EXPECT_EQ(t.StoreKind, c.kind);
     EXPECT_EQ(t.Thresholds, c.thresholds);
     plane->vPosition = {20100, 0, kAltitudeZ};
@@ -522,7 +528,7 @@ TEST_F(TrainingFixture, TheStandInF51LessonSpeaksOnlyTheRangeOfItsStores) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.cues[2]);
     game.TrainingStores = c.stores;
-    CTraining& t = Start(10, course);
+    CTraining& t = Start(kGroundAttackF51, course);
     plane->fSpeed = kSpeed;
     Cs heard;
     for (double time = 1; time < 400 && !t.bLessonOver; time += 1) {
@@ -542,7 +548,7 @@ TEST_F(TrainingFixture, TheStandInF51LessonSpeaksOnlyTheRangeOfItsStores) {
 
 TEST_F(TrainingFixture, QuittingTheRangeEndsTheLessonOnItsLastCue) {
   game.TrainingStores = {100, 0, 2};
-  CTraining& t = Start(9, NorthCourse({0, 1, 2, 9}));
+  CTraining& t = Start(kGroundAttackYak9, NorthCourse({0, 1, 2, 9}));
   plane->vPosition = {20100, 0, kAltitudeZ};
   Frame(1);
   Finished(6984);
@@ -564,7 +570,7 @@ TEST_F(TrainingFixture, QuittingTheRangeEndsTheLessonOnItsLastCue) {
 // ---- The take-off scripts ----
 
 TEST_F(TrainingFixture, ATraineeWhoPressesUDuringTheT6BriefingSkipsToWaypoint5) {
-  CTraining& t = Start(7, NorthCourse({0, 1, 2, 3, 5, 6}));
+  CTraining& t = Start(kTakeoffT6, NorthCourse({0, 1, 2, 3, 5, 6}));
   plane->fSpeed = 150 * kFeetPerSecondForKnots;
   plane->vPosition = {20100, 0, kAltitudeZ};
   Frame(1);
@@ -582,7 +588,7 @@ TEST_F(TrainingFixture, TheT33GreetingFollowsTheTimeOfDay) {
   for (const auto& [sky, greeting] : std::vector<std::pair<int32_t, std::string>>{
            {0, "6539"}, {1, "6540"}, {2, "6539"}, {3, "6540"}}) {
     game.SkyTime = sky;
-    CTraining& t = Start(8, NorthCourse({0, 1, 2}));
+    CTraining& t = Start(kTakeoffT33, NorthCourse({0, 1, 2}));
     plane->fSpeed = 150 * kFeetPerSecondForKnots;
     plane->vPosition = {20100, 0, kAltitudeZ};
     Frame(1);
@@ -612,7 +618,7 @@ TEST_F(TrainingFixture, T6LandingsAreJudgedInTheLandingBox) {
                                        writers::TrainWaypoint(75, 775000, 1303237, 0, "Touchdown"),
                                        writers::TrainWaypoint(80, 779000, 1303237, 0, "Roll out"),
                                        writers::CourseEnd()};
-    CTraining& t = Start(7, course);
+    CTraining& t = Start(kTakeoffT6, course);
     t.bCoachOff = 1;
     plane->fGear = 1;
     plane->vPosition = {775100, float(c.y), 0};
@@ -639,13 +645,13 @@ TEST_F(TrainingFixture, ALandingThatRollsPastTheLastWaypointIsJudgedWhereItStops
   game.pAFPilot = &pilot;
   struct Case {
     const char* name;
-    int32_t gameMode;
+    GameModeId gameMode;
     double stopX;  // the box runs to 776822
     Cs cues;
   };
-  const Case kCases[] = {{"T-6, stopped in the box", 7, 776500, {"6171"}},
-                         {"T-33, stopped in the box", 8, 776500, {"6565"}},
-                         {"T-6, stopped beyond the box", 7, 776900, {"6172"}}};
+  const Case kCases[] = {{"T-6, stopped in the box", kTakeoffT6, 776500, {"6171"}},
+                         {"T-33, stopped in the box", kTakeoffT33, 776500, {"6565"}},
+                         {"T-6, stopped beyond the box", kTakeoffT6, 776900, {"6172"}}};
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
     std::vector<CTrainWaypoint> course{writers::TrainWaypoint(70, 770000, 1303237, -1000, "Final"),
@@ -683,7 +689,7 @@ TEST_F(TrainingFixture, NoLegRunsBeyondTheLastWaypoint) {
   std::vector<CTrainWaypoint> course{writers::TrainWaypoint(11, 0, 0, kAltitudeZ, "Your leg"),
                                      writers::TrainWaypoint(12, 10000, 0, kAltitudeZ, "Course complete"),
                                      writers::CourseEnd()};
-  CTraining& t = Start(4, course);
+  CTraining& t = Start(kNavigationT6, course);
   plane->vPosition = {10500, 0, kAltitudeZ};
   plane->fSpeed = 150 * 6080.0f / 3600;
   Frame(1);
@@ -700,7 +706,7 @@ TEST_F(TrainingFixture, NoLegRunsBeyondTheLastWaypoint) {
 // ---- Failures ----
 
 TEST_F(TrainingFixture, AMissingWaypointFileReportsOnceAndReturnsToTheMenus) {
-  game.GameMode = 5;
+  game.GameMode = kTakeoffYak18;
   testing::internal::CaptureStderr();
   training = std::make_unique<CTraining>(&game, &executeList, &postOffice, &gameHandle);
   Frame(1);
@@ -719,7 +725,7 @@ TEST_F(TrainingFixture, AMalformedSoundMapReportsAndReturnsToTheMenus) {
   ASSERT_TRUE(writers::WriteFileBytes(folder.Path() / "KelvoData" / "sound_map.dat",
                                       std::vector<uint8_t>(map.begin(), map.end()), error));
   testing::internal::CaptureStderr();
-  Start(4, NorthCourse({0, 1, 2}));
+  Start(kNavigationT6, NorthCourse({0, 1, 2}));
   const std::string reports = testing::internal::GetCapturedStderr();
   EXPECT_EQ(training->bFailed, 1);
   EXPECT_NE(reports.find("Message length exceeds 30 characters"), std::string::npos) << reports;
@@ -727,7 +733,7 @@ TEST_F(TrainingFixture, AMalformedSoundMapReportsAndReturnsToTheMenus) {
 
 TEST_F(TrainingFixture, AWaypointFileThatEndsTheCourseAtOnceRunsNoLesson) {
   std::vector<CTrainWaypoint> course = NorthCourse({0});
-  CTraining& t = Start(4, course);
+  CTraining& t = Start(kNavigationT6, course);
   EXPECT_EQ(t.pCurrent, nullptr);
   EXPECT_TRUE(std::all_of(t.CueTable.begin(), t.CueTable.end(), [](int32_t cue) { return cue == -1; }));
   Frame(1);
@@ -750,7 +756,7 @@ TEST_F(TrainingFixture, AWaypointFileThatEndsTheCourseAtOnceRunsNoLesson) {
 // lift-off and touchdown a little above the stall.
 struct TraineeType {
   const char* name;
-  int32_t gameMode;
+  GameModeId gameMode;
   float rotateKnots, touchdownKnots;
   float climb, descent;     // ft/s
   float bankDegrees;
@@ -891,10 +897,10 @@ class Trainee {
 // lessons mark the pilot trained.
 TEST_F(TrainingFixture, ATraineeWhoDoesWhatTheInstructorSaysPassesEachTakeoffLesson) {
   const TraineeType kTypes[] = {
-      {"T-6", 7, 80, 78, 20, 15, 30, 8, 6, {6141, 6143}, 6150, 6171, 6216},
-      {"Yak-18", 5, 80, 78, 20, 15, 30, 8, 6, {6410, 6440}, 6417, 6438, 6505},
-      {"T-33", 8, 107, 105, 40, 20, 45, 7, 8, {-1, -1}, 6567, 6565, 6216},
-      {"MiG-15UTI", 6, 107, 105, 40, 20, 45, 7, 8, {-1, -1}, 6732, 6730, 6505},
+      {"T-6", kTakeoffT6, 80, 78, 20, 15, 30, 8, 6, {6141, 6143}, 6150, 6171, 6216},
+      {"Yak-18", kTakeoffYak18, 80, 78, 20, 15, 30, 8, 6, {6410, 6440}, 6417, 6438, 6505},
+      {"T-33", kTakeoffT33, 107, 105, 40, 20, 45, 7, 8, {-1, -1}, 6567, 6565, 6216},
+      {"MiG-15UTI", kTakeoffMig15Uti, 107, 105, 40, 20, 45, 7, 8, {-1, -1}, 6732, 6730, 6505},
   };
   constexpr float kStep = 0.1f, kVoiceSeconds = 2, kLongestLesson = 900;
   for (const TraineeType& type : kTypes) {
@@ -935,7 +941,7 @@ TEST_F(TrainingFixture, ATraineeWhoDoesWhatTheInstructorSaysPassesEachTakeoffLes
     const auto landed = std::find(spoken.begin(), spoken.end(), type.landed);
     EXPECT_NE(landed, spoken.end()) << "no good landing: " << heard;
     EXPECT_NE(std::find(landed, spoken.end(), type.end), spoken.end()) << "no end after it: " << heard;
-    EXPECT_EQ(pilot.TrainingStatus, type.gameMode == 7 || type.gameMode == 5 ? 1 : 0);
+    EXPECT_EQ(pilot.TrainingStatus, type.gameMode == kTakeoffT6 || type.gameMode == kTakeoffYak18 ? 1 : 0);
     game.pAFPilot = nullptr;
   }
 }

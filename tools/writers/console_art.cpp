@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "cockpit/console/sortie_art.h"
+#include "core/game_mode.h"
 #include "cockpit/map/map_projection.h"
 #include "tools/writers/land_cell_writer.h"
 #include "tools/writers/menu_paint.h"
@@ -206,9 +207,10 @@ std::vector<Kneeboard> Kneeboards() {
                         "MISSION " + std::to_string(mission), 0});
     }
   }
-  for (int mode = 3; mode <= 10; ++mode) {
+  for (int m = kFirstTrainingMode; m <= kLastTrainingMode; ++m) {
+    const auto mode = GameModeId(m);
     for (int tint = 0; tint < 3; ++tint) {
-      boards.push_back({EntryName(TrainingKneeboardName(mode, kTrainingTimes[tint])), kLessonTitles[mode - 3],
+      boards.push_back({EntryName(TrainingKneeboardName(mode, kTrainingTimes[tint])), kLessonTitles[TrainingModeIndex(mode)],
                         std::string("TRAINING ") + kTintNames[tint], tint});
     }
   }
@@ -230,10 +232,11 @@ std::vector<MovingMapEntry> Maps() {
                       PlayerRoute(CareerMission(career.service, career.aircraft, mission))});
     }
   }
-  for (int mode = 3; mode <= 10; ++mode) {
+  for (int m = kFirstTrainingMode; m <= kLastTrainingMode; ++m) {
+    const auto mode = GameModeId(m);
     for (int tint = 0; tint < 3; ++tint) {
       const MovingMapArt art = TrainingMapArt(mode, kTrainingTimes[tint]);
-      maps.push_back({EntryName(art.FileName), art.Kind, tint, kLessonTitles[mode - 3],
+      maps.push_back({EntryName(art.FileName), art.Kind, tint, kLessonTitles[TrainingModeIndex(mode)],
                       PlayerRoute(TrainingMission(mode))});
     }
   }

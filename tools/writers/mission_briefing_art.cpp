@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/aircraft_type_table.h"
+#include "core/service_id.h"
 #include "tools/writers/menu_paint.h"
 #include "tools/writers/stand_in_korea.h"
 #include "tools/writers/stand_in_missions.h"
@@ -70,11 +71,11 @@ const char* TypeName(int32_t typeCode) {
 const char* TourName(const CareerMissionId& id) {
   constexpr const char* kUsaf[] = {"F-51 Mustang", "F-80 Shooting Star", "F-86 Sabre"};
   constexpr const char* kRus[] = {"Yak-9", "MiG-15"};
-  return id.Service == 1 ? kUsaf[std::clamp(id.Tour, 0, 2)] : kRus[std::clamp(id.Tour, 0, 1)];
+  return id.Service == kAirForceService ? kUsaf[std::clamp(id.Tour, 0, 2)] : kRus[std::clamp(id.Tour, 0, 1)];
 }
 
 CMissionFile LoadMission(const CareerMissionId& id) {
-  const int32_t aircraft = id.Service == 1 ? id.Tour : 6 + id.Tour;
+  const int32_t aircraft = id.Service == kAirForceService ? id.Tour : 6 + id.Tour;
   return CareerMission(id.Service, aircraft, id.Mission);
 }
 
@@ -226,7 +227,7 @@ const std::vector<double>& LitGround(const View& view) {
   });
 }
 
-uint8_t ServiceColour(const CareerMissionId& id) { return id.Service == 1 ? kMenuServiceColour[0] : kMenuServiceColour[2]; }
+uint8_t ServiceColour(const CareerMissionId& id) { return id.Service == kAirForceService ? kMenuServiceColour[0] : kMenuServiceColour[2]; }
 
 }  // namespace
 
@@ -254,7 +255,7 @@ Bmp8Image MissionMapPicture(const CareerMissionId& id, int width, int height) {
   const int hx = view.X(facts.homeEast), hy = view.Y(facts.homeNorth);
   Plot(image, hx, hy, 14, ServiceColour(id));
   WriteCentred(image, hx - 60, hx + 60, hy + 9, 14, "HOME", kMenuWhite);
-  for (const auto& [n, e] : facts.enemies) Aircraft(image, view.X(e), view.Y(n), 6, kMenuServiceColour[id.Service == 1 ? 2 : 0]);
+  for (const auto& [n, e] : facts.enemies) Aircraft(image, view.X(e), view.Y(n), 6, kMenuServiceColour[id.Service == kAirForceService ? 2 : 0]);
   if (!facts.enemies.empty()) {
     const auto [tn, te] = TargetArea(facts);
     WriteCentred(image, view.X(te) - 80, view.X(te) + 80, view.Y(tn) + 10, 14, "ENEMY", kMenuWhite);

@@ -2,28 +2,28 @@
 
 #include "career/pages/mission_pictures.h"
 #include "core/page_ids.h"
+#include "core/service_id.h"
 #include "tools/writers/mission_briefing_art.h"
 
 namespace writers {
 namespace {
 
-constexpr int32_t kUsafService = 1, kRusService = 3;
 
 CareerMissionId UsafFrame(int32_t frame) {
   const TourMission m = UsafFrameMission(frame);
-  return {kUsafService, m.Tour, m.Mission};
+  return {kAirForceService, m.Tour, m.Mission};
 }
 
 CareerMissionId RusFrame(int32_t frame) {
   const TourMission m = RusFrameMission(frame);
-  return {kRusService, m.Tour, m.Mission};
+  return {kSovietService, m.Tour, m.Mission};
 }
 
 CareerMissionId ReconFrame(int32_t pageId, int32_t frame) {
   const bool usaf = pageId == USAF_RECON_MAP_PAGE_ID;
   CareerMissionId id{};
   for (const ReconRow& row : usaf ? UsafReconPhotos() : RusReconPhotos()) {
-    if (row.Frame == frame) id = {usaf ? kUsafService : kRusService, row.Tour, row.Mission};
+    if (row.Frame == frame) id = {usaf ? kAirForceService : kSovietService, row.Tour, row.Mission};
   }
   return id;
 }

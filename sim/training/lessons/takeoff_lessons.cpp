@@ -134,7 +134,7 @@ struct Script {
       : t(training), plane(*training.pPlane), F(training.Lesson.F), T(training.Lesson.T), s(training.Seconds()) {}
 
   void Queue(int32_t cue) const { t.PlayCue(cue, CTraining::kQueued); }
-  void PostAiCommand() const { t.Post(AI_COMMAND_MESSAGE_CLASS, kStartAttack, 0, 0, nullptr); }
+  void PostAiCommand() const { t.Post(AI_COMMAND_MESSAGE_CLASS, kStartAttack); }
   void Over() const { t.bLessonOver = 1; }
   void GiveUp() const {
     t.PlayCue(t.Cue(14, 2), CTraining::kInterrupt);

@@ -1,0 +1,26 @@
+#pragma once
+// The sound manager's effect slots: its buffer slots 58-78, each loaded from
+// one file (audio/sound_slots.cpp), after the engine samples in 0-55.
+
+#include <cstdint>
+
+enum EffectSlot : int32_t {
+  kGunsLeftSlot = 58,
+  kGunsRightSlot = 59,
+  kCannonSlot = 60,
+  kClickSlot = 61,
+  kDoubleClickSlot = 62,
+  kLowerGearSlot = 63,  // loaded, never played
+  kLeftTyreSlot = 64,
+  kRightTyreSlot = 65,
+  kJetExteriorSlot = 66,
+  kTriggerSlot = 67,
+  kInsideSlot = 68,  // loaded and stopped, never played
+  kWindSlot = 69,
+  kPropExteriorSlot = 70,
+  kFirstHitSlot = 71,  // hits on the human plane, 71..76
+  kLastHitSlot = 76,
+  kDirtDitchSlot = 77,
+  kWaterDitchSlot = 78,
+  kFirstEffectSlot = kGunsLeftSlot,
+};

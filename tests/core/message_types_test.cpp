@@ -1,0 +1,50 @@
+// The bus's typed posts: a message class takes only ids of its own kind, and
+// value 2 is an integer or a float only as the poster says.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <type_traits>
+
+#include "core/mission_events.h"
+#include "core/page_ids.h"
+#include "core/post_office.h"
+#include "core/process.h"
+#include "core/sound_ids.h"
+#include "tests/core/core_fixture.h"
+
+namespace {
+
+using kelvo_test::CoreWorld;
+using kelvo_test::LoggingProcess;
+
+// A post of the class with the id compiles.
+template <auto messageClass, class Id>
+concept Postable = requires(CPostOffice& bus, Id id) { bus.Post(messageClass, id); };
+
+static_assert(Postable<SOUND_CUE_MESSAGE_CLASS, SoundId>);
+static_assert(!Postable<SOUND_CUE_MESSAGE_CLASS, PageId>, "a page id is no sound");
+static_assert(!Postable<SOUND_CUE_MESSAGE_CLASS, int32_t>, "a bare number is no sound");
+static_assert(!Postable<STREAM_DONE_MESSAGE_CLASS, PageId>);
+static_assert(Postable<SYSTEM_MESSAGE_CLASS, int32_t>);
+
+// Value 2 takes neither an integer nor a float unsaid.
+static_assert(!std::is_convertible_v<int32_t, MessageValue>);
+static_assert(!std::is_convertible_v<float, MessageValue>);
+
+TEST(MessageTypes, PostCarriesTheClassIdAndTheValueAsSaid) {
+  CoreWorld world;
+  LoggingProcess reader(world, 30, SOUND_CUE_MESSAGE_CLASS | MISSION_EVENT_MESSAGE_CLASS);
+  world.postOffice.Post(SOUND_CUE_MESSAGE_CLASS, kWindSound, 0, MessageValue::FromFloat(0.25f));
+  world.postOffice.Post(MISSION_EVENT_MESSAGE_CLASS, kEventDestroyed, 3, EventValue2(7));
+  const ProcessMsg sound = reader.GetMsg();
+  EXPECT_EQ(sound.MsgClass, SOUND_CUE_MESSAGE_CLASS);
+  EXPECT_EQ(sound.MsgId, kWindSound);
+  EXPECT_EQ(ValueToFloat(sound.Value2), 0.25f);
+  const ProcessMsg event = reader.GetMsg();
+  EXPECT_EQ(event.MsgId, kEventDestroyed);
+  EXPECT_EQ(event.Value1, 3);
+  EXPECT_EQ(ValueToFloat(event.Value2), 7.0f) << "a mission event's victim is read as a float";
+}
+
+}  // namespace
