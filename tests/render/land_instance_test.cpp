@@ -282,8 +282,10 @@ TEST_F(LandInstanceTest, AFlatBlockDrawsOneQuadWithItsTextureOrFlatMaterial) {
 
 TEST_F(LandInstanceTest, TargetLandPatchReplacesTheGroundWithin9900Feet) {
   TerrainFolder folder;
-  // An airfield in the 6,600-ft square C of square A of quarter A of grid 10.
-  folder.WriteLandCell(kelvo_test::PlaneRelief(0, 0, 200), {{8000, 1000, 500, 100}});
+  // An airfield in the 6,600-ft square C of square A of quarter A of grid 10:
+  // its runway, 1,000 ft long north to south and 200 ft wide, centred on (8000, 1000).
+  const writers::Airfield field{8000, 1000, 500, 100};
+  folder.WriteLandCell(kelvo_test::PlaneRelief(0, 0, 200), {field});
   auto map = folder.LoadMap();
   ASSERT_NE(map, nullptr);
   auto land = Tile(*map, 0, 0);
@@ -300,9 +302,10 @@ TEST_F(LandInstanceTest, TargetLandPatchReplacesTheGroundWithin9900Feet) {
   ASSERT_EQ(small.pPatchBuffers.size(), 2u) << "ground and runway";
   ASSERT_NE(small.pPatchBuffers[1].pExecuteBuffer, nullptr);
   const auto* v = reinterpret_cast<const D3DLVERTEX*>(small.pPatchBuffers[1].pExecuteBuffer->Bytes().data());
-  EXPECT_EQ(v[0].x, small.CentreEast - 150);
+  // Its south-west corner, where the airfield's own is.
+  EXPECT_EQ(v[0].x, field.east - field.halfEast);
   EXPECT_EQ(v[0].y, 202.0f);
-  EXPECT_EQ(v[0].z, small.CentreNorth - 3000);
+  EXPECT_EQ(v[0].z, field.north - field.halfNorth);
   small.ChooseDetail(9900);
   EXPECT_EQ(small.bPatchActive, 0);
 }

@@ -133,8 +133,9 @@ TEST_F(TerrainSceneTest, FlyingEastPagesBlocksInAndOutAtTheirLevelsOfDetail) {
   }
   EXPECT_GE(westmost, kStartEast + 2 * 26400.0f - 5 * 26400.0f);
 
-  // Low over the airfield the runway patch replaces the ground.
-  Look(kStartNorth - 3000, kStartEast, 600);
+  // Near the airfield, 1,000 ft above it, the runway patch replaces the
+  // ground: the runway crosses the view from west to east.
+  Look(kStartNorth - 3000, kStartEast, 1527);
   Frames(2);
   ASSERT_TRUE(scene.Capture("terrain_airfield"));
 }

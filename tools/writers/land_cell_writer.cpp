@@ -130,35 +130,48 @@ MaterialRecord Textured(const std::string& name, const std::string& texture) {
   return material;
 }
 
-// The target-land patch of a 6,600-ft square that holds an airfield: the
-// whole square in its ground colour, and a runway over its middle, relative
-// to the square's centre.
-TerrainTileRecord RunwayTile(const std::string& name, const Rgb& ground) {
+// The target-land patch of a 6,600-ft square whose south-west corner is
+// (north, east): the whole square in its ground colour, and over it the
+// runway of each airfield whose centre lies in the square, relative to the
+// square's centre (x east, y up, z north).
+TerrainTileRecord RunwayTile(const std::string& name, const Rgb& ground, const std::vector<const Airfield*>& fields,
+                             double north, double east) {
   TerrainTileRecord tile;
   tile.name = name;
   tile.materials.push_back(Plain("Ground", ground));
   tile.materials.push_back(Plain("Runway", {90, 90, 92}));
-  auto quad = [](const std::string& material, float halfEast, float halfNorth, float up) {
+  auto quad = [](const std::string& material, float centreEast, float centreNorth, float halfEast, float halfNorth,
+                 float up) {
     MeshRecord mesh;
     mesh.name = material;
     mesh.material = material;
-    mesh.vertices = {{-halfEast, up, -halfNorth, 0, 1, 0, 0, 1}, {-halfEast, up, halfNorth, 0, 1, 0, 0, 0},
-                     {halfEast, up, halfNorth, 0, 1, 0, 1, 0}, {halfEast, up, -halfNorth, 0, 1, 0, 1, 1}};
+    const float west = centreEast - halfEast, eastSide = centreEast + halfEast;
+    const float south = centreNorth - halfNorth, northSide = centreNorth + halfNorth;
+    mesh.vertices = {{west, up, south, 0, 1, 0, 0, 1}, {west, up, northSide, 0, 1, 0, 0, 0},
+                     {eastSide, up, northSide, 0, 1, 0, 1, 0}, {eastSide, up, south, 0, 1, 0, 1, 1}};
     mesh.faces = {{0, 1, 2}, {0, 2, 3}};
     return mesh;
   };
-  tile.meshes.push_back(quad("Ground", 3300, 3300, 0));
-  tile.meshes.push_back(quad("Runway", 150, 3000, 2));
+  constexpr float kHalf = float(kSmallSquare / 2), kRunwayUp = 2;
+  tile.meshes.push_back(quad("Ground", 0, 0, kHalf, kHalf, 0));
+  for (const Airfield* field : fields) {
+    tile.meshes.push_back(quad("Runway", float(field->east - (east + kHalf)), float(field->north - (north + kHalf)),
+                               float(field->halfEast), float(field->halfNorth), kRunwayUp));
+  }
   return tile;
 }
 
-bool HoldsAirfield(const std::vector<Airfield>& airfields, double north, double east, double side) {
+// The airfields whose centres lie in the square whose south-west corner is
+// (north, east).
+std::vector<const Airfield*> AirfieldsIn(const std::vector<Airfield>& airfields, double north, double east,
+                                         double side) {
+  std::vector<const Airfield*> inside;
   for (const Airfield& field : airfields) {
     if (field.north >= north && field.north < north + side && field.east >= east && field.east < east + side) {
-      return true;
+      inside.push_back(&field);
     }
   }
-  return false;
+  return inside;
 }
 
 }  // namespace
@@ -211,7 +224,8 @@ LandCellFiles BuildLandCell(const std::string& name, int32_t originEastMiles, in
           const Rgb colour = MeanColour(relief, tn, te, kSmallSquare);
           model.materials.push_back(Plain(smallName + "128", colour));
           model.materials.push_back(Plain(smallName + "256", colour));
-          if (HoldsAirfield(airfields, tn, te, kSmallSquare)) model.tiles.push_back(RunwayTile(smallName + "TARGETLAND", colour));
+          const std::vector<const Airfield*> fields = AirfieldsIn(airfields, tn, te, kSmallSquare);
+          if (!fields.empty()) model.tiles.push_back(RunwayTile(smallName + "TARGETLAND", colour, fields, tn, te));
         }
       }
     }

@@ -9,8 +9,9 @@
 //   c_gg_L64, c_gg_L128      26,400-ft quarter, textured "c_ggL.bmp"
 //   c_gg_LM128, c_gg_LM256   13,200-ft square, textured "c_ggLM.bmp"
 //   c_gg_LMS128, c_gg_LMS256 6,600-ft square, plain colour
-// and a target-land tile "c_gg_LMSTARGETLAND" (the square's ground with a
-// runway on it) on every 6,600-ft square that holds an airfield.
+// and a target-land tile "c_gg_LMSTARGETLAND" (the square's ground with the
+// runways of its airfields on it) on every 6,600-ft square that holds the
+// centre of an airfield.
 
 #include <cstdint>
 #include <functional>
@@ -28,7 +29,9 @@ struct Relief {
   std::function<bool(double north, double east)> water;
 };
 
-// An airfield: centre (north, east, feet) and half sizes along north and east.
+// An airfield: the landing zone of a runway, centre (north, east, feet) and
+// half sizes along north and east. Its runway is drawn over the zone: what a
+// pilot sees paved is where a landing counts.
 struct Airfield {
   double north = 0, east = 0;
   double halfNorth = 0, halfEast = 0;

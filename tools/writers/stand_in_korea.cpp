@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "sim/plane/plane_tables.h"
 #include "tools/writers/output_file.h"
 #include "tools/writers/quick_sine.h"
 #include "tools/writers/recent_values.h"
@@ -19,17 +20,10 @@ constexpr double kAirfieldMargin = 5000.0;
 // Sea within this of an airfield is dry ground.
 constexpr double kDryAroundAirfield = 3.0 * kFeetPerMile;
 
-// Landing zones: centre north, east, down and half sizes (feet).
-struct Zone {
-  double north, east, down, halfNorth, halfEast;
-};
-constexpr Zone kZones[] = {
-    {1059430, -604157, -458, 1950, 125},  {-913845, 544237, -1346, 1450, 150},  {-1600371, 880841, -5, 1950, 125},
-    {16762, -36085, -527, 125, 1450},     {544755, -241163, -5, 1350, 125},     {-300040, 128985, -5, 125, 1350},
-    {-16110, 88842, -5, 1900, 125},       {-201047, 88845, -1150, 1350, 125},   {769157, 188330, -653, 125, 1350},
-    {775754, 1303238, -1915, 2150, 300},  {16306.5, -36204.5, -527, 150, 190},  {-201145, 89293, -1150, 120, 80},
-    {16601, -36507, -527, 50, 215},
-};
+// The airfields are the landing zones of the game's own table (world feet:
+// x north, y east, z down), all but the carrier's deck.
+constexpr size_t kNumAirfields = kCarrierDeckZone;
+static_assert(kNumAirfields <= 32, "a row's airfields in reach are the bits of a 32-bit mask");
 
 // Piecewise-linear coast lines: east coordinate (miles) of the west and east
 // coast at a north coordinate (miles), from south to north.
@@ -68,7 +62,7 @@ struct NorthTerms {
   double coastWobble;
   double ridgeBend;
   double hills;
-  uint32_t zonesInReach;  // bit i: kZones[i] within kZoneReach north or south
+  uint32_t zonesInReach;  // bit i: airfield i within kZoneReach north or south
 };
 
 const NorthTerms& NorthTermsAt(double north) {
@@ -80,8 +74,9 @@ const NorthTerms& NorthTermsAt(double north) {
     terms = {n, 0, 0, 4.0 * std::sin(n / 9.0) * std::sin(n / 23.0 + 1.0), 0.8 * std::sin(0.02 * n), std::sin(0.31 * n),
              0};
     CoastAt(n, terms.coastWest, terms.coastEast);
-    for (size_t i = 0; i < std::size(kZones); ++i) {
-      if (std::fabs(north - kZones[i].north) < kZones[i].halfNorth + kZoneReach) terms.zonesInReach |= 1u << i;
+    for (size_t i = 0; i < kNumAirfields; ++i) {
+      const LandingZone& zone = kLandingZones[i];
+      if (std::fabs(north - zone.centre.x) < zone.half.x + kZoneReach) terms.zonesInReach |= 1u << i;
     }
   }
   return terms;
@@ -125,10 +120,10 @@ constexpr double kInlandDoubt = 1e-9;
 
 // The first airfield within `margin` (at most kZoneReach) of a point, of
 // those its row has within reach.
-const Zone* ZoneAt(double north, double east, double margin) {
+const LandingZone* ZoneAt(double north, double east, double margin) {
   for (uint32_t inReach = NorthTermsAt(north).zonesInReach; inReach != 0; inReach &= inReach - 1) {
-    const Zone& zone = kZones[std::countr_zero(inReach)];
-    if (std::fabs(north - zone.north) < zone.halfNorth + margin && std::fabs(east - zone.east) < zone.halfEast + margin) {
+    const LandingZone& zone = kLandingZones[std::countr_zero(inReach)];
+    if (std::fabs(north - zone.centre.x) < zone.half.x + margin && std::fabs(east - zone.centre.y) < zone.half.y + margin) {
       return &zone;
     }
   }
@@ -146,7 +141,7 @@ bool KoreaWater(double north, double east) {
 // coast distance (miles) worked out with the same sine, blended into the
 // level ground of the airfield nearby (or none).
 template <class Sine>
-double HeightWith(double north, double east, double inland, const Zone* nearby, Sine sine) {
+double HeightWith(double north, double east, double inland, const LandingZone* nearby, Sine sine) {
   const NorthTerms& terms = NorthTermsAt(north);
   const double n = terms.n, e = east / kFeetPerMile;
   const double rise = std::clamp(inland, 0.0, 40.0) / 40.0;
@@ -157,10 +152,11 @@ double HeightWith(double north, double east, double inland, const Zone* nearby, 
   double height = 60.0 + rise * (1800.0 + 4200.0 * ridge * ridge * valley + hills);
   // Blend into the level ground of a nearby airfield.
   if (nearby) {
-    const double dn = std::max(0.0, std::fabs(north - nearby->north) - nearby->halfNorth - kAirfieldMargin);
-    const double de = std::max(0.0, std::fabs(east - nearby->east) - nearby->halfEast - kAirfieldMargin);
+    const double dn = std::max(0.0, std::fabs(north - nearby->centre.x) - nearby->half.x - kAirfieldMargin);
+    const double de = std::max(0.0, std::fabs(east - nearby->centre.y) - nearby->half.y - kAirfieldMargin);
     const double t = std::min(1.0, std::max(dn, de) / (3.0 * kAirfieldMargin));
-    height = -nearby->down + t * (height + nearby->down);
+    const double level = -double(nearby->centre.z);
+    height = level + t * (height - level);
   }
   return std::max(height, 0.0);
 }
@@ -176,9 +172,9 @@ constexpr double kHeightDoubt = 1e-8;
 // ground or blends into it, so a point further from every airfield (most
 // points) looks for one once.
 float HeightAt(double north, double east) {
-  const Zone* nearby = ZoneAt(north, east, 4.0 * kAirfieldMargin);
+  const LandingZone* nearby = ZoneAt(north, east, 4.0 * kAirfieldMargin);
   if (nearby) {
-    if (const Zone* zone = ZoneAt(north, east, kAirfieldMargin)) return float(-zone->down);
+    if (const LandingZone* zone = ZoneAt(north, east, kAirfieldMargin)) return -zone->centre.z;
   }
   return Settled(
       HeightWith(north, east, QuickInland(north, east), nearby, QuickSine{}), kHeightDoubt,
@@ -214,7 +210,10 @@ const Relief& KoreaRelief() {
 const std::vector<Airfield>& KoreaAirfields() {
   static const std::vector<Airfield> airfields = [] {
     std::vector<Airfield> fields;
-    for (const Zone& zone : kZones) fields.push_back({zone.north, zone.east, zone.halfNorth, zone.halfEast});
+    for (size_t i = 0; i < kNumAirfields; ++i) {
+      const LandingZone& zone = kLandingZones[i];
+      fields.push_back({zone.centre.x, zone.centre.y, zone.half.x, zone.half.y});
+    }
     return fields;
   }();
   return airfields;

@@ -7,6 +7,7 @@
 
 #include "core/aircraft_type_table.h"
 #include "core/process_ids.h"
+#include "sim/plane/plane_tables.h"
 #include "sim/training/range_targets.h"
 #include "tools/writers/mission_writer.h"
 #include "tools/writers/stand_in_korea.h"
@@ -131,15 +132,30 @@ CMissionFile FrontMission(int32_t friendlySlots, int32_t enemySlots, int32_t fly
   return mission;
 }
 
-// The home airfields of the two sides: landing zone, runway centre (world
-// feet), field elevation and the heading along the runway.
+// A field flown from or to: its landing zone, runway centre (world feet),
+// field elevation and the heading along the runway.
 struct HomeField {
   int32_t zone;
   double north, east;
   double elevation;
   float runwayHeading;
 };
-constexpr HomeField kHomeFields[2] = {{3, 16762, -36085, 527, 90.0f}, {4, 544755, -241163, 5, 180.0f}};
+
+// The runway of an airfield is its landing zone (the game's own table): the
+// zone gives the centre, the elevation and the axis, the field only which
+// way along the axis it is flown.
+enum class AlongRunway { TowardNorthOrEast, TowardSouthOrWest };
+HomeField AirfieldOfZone(int32_t zone, AlongRunway way) {
+  const LandingZone& landing = kLandingZones[zone];
+  const bool runsNorth = landing.half.x >= landing.half.y;
+  const bool forward = way == AlongRunway::TowardNorthOrEast;
+  const float heading = runsNorth ? (forward ? 0.0f : 180.0f) : (forward ? 90.0f : 270.0f);
+  return {zone, landing.centre.x, landing.centre.y, -landing.centre.z, heading};
+}
+
+// The home airfields of the two sides, landed on east and south.
+const HomeField kHomeFields[2] = {AirfieldOfZone(3, AlongRunway::TowardNorthOrEast),
+                                  AirfieldOfZone(4, AlongRunway::TowardSouthOrWest)};
 constexpr int32_t kLandingZoneObject = 81;
 constexpr int32_t kFirstZone = 20;
 
@@ -156,9 +172,9 @@ struct Sortie {
   const HomeField* field = nullptr;
 };
 
-// The training airfield (landing zone 9, its runway due north) and a point
-// a mile north of the gunnery range's first target, facing it.
-constexpr HomeField kTrainingField = {9, 775754, 1303238, 1915, 0.0f};
+// The training airfield (landing zone 9, taken off from due north) and a
+// point a mile north of the gunnery range's first target, facing it.
+const HomeField kTrainingField = AirfieldOfZone(9, AlongRunway::TowardNorthOrEast);
 constexpr HomeField kRangeApproach = {9, kRangeTargets[0][0] + kFeetPerMile, kRangeTargets[0][1], -kRangeTargets[0][2],
                                        180.0f};
 

@@ -1,0 +1,174 @@
+// Every airfield of the stand-in data set is one runway seen three ways: the
+// runway drawn on its ground, the landing zone in which the game counts a
+// landing (its own table), and the heading along which the missions fly to
+// it and take off from it. The three must agree.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "sim/plane/plane_tables.h"
+#include "tools/writers/stand_in_korea.h"
+#include "tools/writers/stand_in_missions.h"
+
+namespace {
+
+constexpr double kFeetPerMile = 5280.0;
+constexpr int32_t kBlockMiles = 40;
+constexpr double kRadiansPerDegree = 0.017453292519943295;
+constexpr int32_t kFirstZoneIndex = 20;
+
+// A rectangle on the ground (world feet).
+struct Patch {
+  double north, east, halfNorth, halfEast;
+};
+
+bool SamePatch(const Patch& a, const Patch& b) {
+  return std::fabs(a.north - b.north) < 0.5 && std::fabs(a.east - b.east) < 0.5 &&
+         std::fabs(a.halfNorth - b.halfNorth) < 0.5 && std::fabs(a.halfEast - b.halfEast) < 0.5;
+}
+
+Patch ZonePatch(const LandingZone& zone) { return {zone.centre.x, zone.centre.y, zone.half.x, zone.half.y}; }
+
+std::string Describe(const Patch& p) {
+  return "centre " + std::to_string(p.north) + ", " + std::to_string(p.east) + " half " + std::to_string(p.halfNorth) +
+         " x " + std::to_string(p.halfEast);
+}
+
+// The runways drawn on the target-land tiles of the land cell that holds a
+// point. A tile "c_gg_LMSTARGETLAND" lies on the 6,600-ft square named by
+// its grid id and quarter letters; its meshes are relative to the square's
+// centre (x east, z north).
+std::vector<Patch> RunwaysOfCellAt(double north, double east) {
+  const auto blockEast = int32_t(std::floor((east / kFeetPerMile - writers::kKoreaOriginEast) / kBlockMiles));
+  const auto blockNorth = int32_t(std::floor((north / kFeetPerMile - writers::kKoreaOriginNorth) / kBlockMiles));
+  const std::string name = writers::KoreaCellName(blockEast, blockNorth);
+  if (name.empty()) return {};
+  const int32_t cellEast = writers::kKoreaOriginEast + blockEast * kBlockMiles + kBlockMiles / 2;
+  const int32_t cellNorth = writers::kKoreaOriginNorth + blockNorth * kBlockMiles + kBlockMiles / 2;
+  const writers::LandCellFiles cell =
+      writers::BuildLandCell(name, cellEast, cellNorth, writers::KoreaRelief(), writers::KoreaAirfields());
+  std::vector<Patch> runways;
+  for (const writers::TerrainTileRecord& tile : cell.model.tiles) {
+    const std::string letters = tile.name.substr(name.size() + 4, 3);
+    const int grid = std::stoi(tile.name.substr(name.size() + 1, 2));
+    double squareNorth = cellNorth * kFeetPerMile - 105600.0 + (grid / 4) * 52800.0 + 3300.0;
+    double squareEast = cellEast * kFeetPerMile - 105600.0 + (grid % 4) * 52800.0 + 3300.0;
+    for (int level = 0; level < 3; ++level) {
+      const int letter = letters[size_t(level)] - 'A';
+      const double side = 26400.0 / (1 << level);
+      squareNorth += (letter / 2) * side;
+      squareEast += (letter % 2) * side;
+    }
+    for (const writers::MeshRecord& mesh : tile.meshes) {
+      if (mesh.material != "Runway") continue;
+      double west = 1e9, eastSide = -1e9, south = 1e9, northSide = -1e9;
+      for (const auto& v : mesh.vertices) {
+        west = std::min(west, double(v.x)), eastSide = std::max(eastSide, double(v.x));
+        south = std::min(south, double(v.z)), northSide = std::max(northSide, double(v.z));
+      }
+      runways.push_back({squareNorth + (south + northSide) / 2, squareEast + (west + eastSide) / 2,
+                         (northSide - south) / 2, (eastSide - west) / 2});
+    }
+  }
+  return runways;
+}
+
+// Each airfield's landing zone (every zone of the game's table but the
+// carrier's deck) is drawn as a runway of its own size at its own place,
+// and nothing else is drawn as a runway on the cells that hold them.
+TEST(AirfieldRunways, EachLandingZoneIsTheRunwayDrawnOnItsGround) {
+  std::vector<Patch> drawn;
+  for (int32_t zone = 0; zone < kCarrierDeckZone; ++zone) {
+    const Patch expected = ZonePatch(kLandingZones[zone]);
+    const std::vector<Patch> runways = RunwaysOfCellAt(expected.north, expected.east);
+    int matches = 0;
+    for (const Patch& runway : runways) matches += SamePatch(runway, expected) ? 1 : 0;
+    EXPECT_EQ(matches, 1) << "zone " << zone << " (" << Describe(expected) << ") among " << runways.size()
+                          << " runways drawn on its cell, the first " << (runways.empty() ? "" : Describe(runways[0]));
+    drawn.insert(drawn.end(), runways.begin(), runways.end());
+  }
+  for (const Patch& runway : drawn) {
+    bool isAZone = false;
+    for (int32_t zone = 0; zone < kCarrierDeckZone; ++zone) isAZone |= SamePatch(runway, ZonePatch(kLandingZones[zone]));
+    EXPECT_TRUE(isAZone) << "a runway drawn where no landing counts: " << Describe(runway);
+  }
+}
+
+// How far a point lies beside the long axis of a zone, and along it in a
+// direction (north, east), from its centre.
+struct OnAxis {
+  double aside, along;
+};
+OnAxis Measure(const LandingZone& zone, double north, double east, double dirNorth, double dirEast) {
+  const double dn = north - zone.centre.x, de = east - zone.centre.y;
+  return {dn * dirEast - de * dirNorth, dn * dirNorth + de * dirEast};
+}
+
+// The direction of a heading is the zone's long axis.
+void ExpectAlongTheRunway(const LandingZone& zone, double dirNorth, double dirEast, const std::string& what) {
+  const bool runsNorth = zone.half.x >= zone.half.y;
+  EXPECT_NEAR(std::fabs(runsNorth ? dirNorth : dirEast), 1.0, 1e-4) << what << " crosses the runway";
+}
+
+// Each career sortie lands at the home field of its objective: the
+// wingman's landing leg comes down onto the zone's centre along its long
+// axis at its elevation, and the initial point and the final approach of
+// the route (its nav points too) lie on the runway's extended centre line
+// short of it, headed along it.
+TEST(AirfieldRunways, SortiesComeHomeDownTheRunwayTheyLandOn) {
+  for (int32_t service = 1; service <= 3; ++service) {
+    const CMissionFile mission = writers::CareerMission(service, 0, 1);
+    const std::string what = "service " + std::to_string(service);
+    const int32_t zoneNumber = mission.Objectives.ObjTarget[0] - kFirstZoneIndex;
+    ASSERT_TRUE(zoneNumber >= 0 && zoneNumber < kCarrierDeckZone) << what;
+    const LandingZone& zone = kLandingZones[zoneNumber];
+
+    const MsnWaypoint& landing = mission.Slots[1].Waypoint[kNumWaypoints - 1];
+    EXPECT_NEAR(landing.Param[0], zone.centre.x, 0.5) << what;
+    EXPECT_NEAR(landing.Param[1], zone.centre.y, 0.5) << what;
+    EXPECT_NEAR(landing.Param[2], zone.centre.z, 0.5) << what;
+    const double dirNorth = landing.Param[3], dirEast = landing.Param[4];
+    ExpectAlongTheRunway(zone, dirNorth, dirEast, what + " landing leg");
+
+    const MsnSlot& player = mission.Slots[0];
+    for (int32_t point = 1; point <= 2; ++point) {
+      const std::string leg = what + " route point " + std::to_string(point);
+      const MsnRoutePoint& route = player.Route.Points[point];
+      const OnAxis onAxis = Measure(zone, route.X, route.Y, dirNorth, dirEast);
+      EXPECT_NEAR(onAxis.aside, 0.0, 1.0) << leg;
+      EXPECT_LT(onAxis.along, -zone.half.x - zone.half.y) << leg << " lies beyond the runway";
+      const MsnNavPoint& nav = player.NavPoint[point];
+      EXPECT_NEAR(nav.X, route.X, 1.0) << leg;
+      EXPECT_NEAR(nav.Y, route.Y, 1.0) << leg;
+      const double heading = double(nav.NavCode) * kRadiansPerDegree;
+      EXPECT_NEAR(std::cos(heading), dirNorth, 1e-4) << leg;
+      EXPECT_NEAR(std::sin(heading), dirEast, 1e-4) << leg;
+    }
+  }
+}
+
+// The take-off lessons (game modes 5 to 8) start both aircraft standing in
+// the landing zone of their objective, lined up along its runway.
+TEST(AirfieldRunways, TakeOffLessonsStartOnTheRunway) {
+  for (int32_t gameMode = 5; gameMode <= 8; ++gameMode) {
+    const CMissionFile mission = writers::TrainingMission(gameMode);
+    const int32_t zoneNumber = mission.Objectives.ObjTarget[0] - kFirstZoneIndex;
+    ASSERT_TRUE(zoneNumber >= 0 && zoneNumber < kCarrierDeckZone) << "game mode " << gameMode;
+    const LandingZone& zone = kLandingZones[zoneNumber];
+    for (int32_t slot = 0; slot < 2; ++slot) {
+      const MsnSlot& aircraft = mission.Slots[slot];
+      const std::string what = "game mode " + std::to_string(gameMode) + " slot " + std::to_string(slot);
+      EXPECT_EQ(aircraft.bStartOnGround, 1) << what;
+      EXPECT_LT(std::fabs(aircraft.X - zone.centre.x), zone.half.x) << what;
+      EXPECT_LT(std::fabs(aircraft.Y - zone.centre.y), zone.half.y) << what;
+      const double heading = aircraft.Heading * kRadiansPerDegree;
+      ExpectAlongTheRunway(zone, std::cos(heading), std::sin(heading), what);
+    }
+  }
+}
+
+}  // namespace
