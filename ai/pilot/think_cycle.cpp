@@ -84,20 +84,21 @@ void TakeFormationLeader(const CAIPilotTactics& pilot, CPlaneObject& plane) {
   if (slot >= 0 && slot < CAIPilot::kNumSlots && pilot.apSlotPlane[slot]) plane.pLeader = pilot.apSlotPlane[slot];
 }
 
-// A point beside the plane, at least kOverrunClearance feet to its own side
-// of its leader's line.
+// The station moved across its leader's line to the plane's own side of it,
+// at least kOverrunClearance feet out: level with the station fore and aft,
+// beside the leader on the line the plane holds.
 Vec3 ClearOfLeader(const CPlaneObject& plane, const CPlaneObject& leader) {
   const Vec3 across = Row(leader.mOrient, 1);
   const float right = Vec3Dot(Minus(plane.vPosition, leader.vPosition), across);
+  const float stationRight = Vec3Dot(Minus(plane.vTargetPoint, leader.vPosition), across);
   const float wanted = right < 0 ? std::min(right, -kOverrunClearance) : std::max(right, kOverrunClearance);
-  return Plus(plane.vPosition, Times(across, wanted - right));
+  return Plus(plane.vTargetPoint, Times(across, wanted - stationRight));
 }
 
 // The point the follow-the-leader law steers to. A plane that has overrun a
-// nearby station (its leader slowing faster than it can) steers clear of its
-// leader's line on its own side and brakes until the station lies ahead
-// again, rather than turning toward a point behind it across its leader's
-// path.
+// nearby station (its leader slowing faster than it can) brakes back to it
+// on its own side of its leader's line, clear of it, rather than steering
+// across its leader's path to the station's side.
 Vec3 SteeringPoint(const CPlaneObject& plane, float reach) {
   const Vec3 d = Minus(plane.vTargetPoint, plane.vPosition);
   const float r = Vec3Length(d);
