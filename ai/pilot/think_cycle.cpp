@@ -20,6 +20,7 @@ constexpr int32_t kShortOfRounds = 100;
 constexpr float kLeaderThrottleMin = 0.05f, kLeaderThrottleMax = 0.95f;
 constexpr float kVectorModeRange = 10000;   // ft from the camera plane
 constexpr float kFarLeaderRange = 10560;     // ft: the second F-86 closes up on a leader farther out
+constexpr float kOverrunClearance = 100;     // ft beside its leader's line for a plane overrunning its station
 
 void CountToReplan(CAIPilotTactics& pilot, CPlaneObject& plane) {
   if (pilot.nReplanCount < pilot.nReplanPeriod) {
@@ -83,12 +84,34 @@ void TakeFormationLeader(const CAIPilotTactics& pilot, CPlaneObject& plane) {
   if (slot >= 0 && slot < CAIPilot::kNumSlots && pilot.apSlotPlane[slot]) plane.pLeader = pilot.apSlotPlane[slot];
 }
 
+// The station moved across its leader's line to the plane's own side of it,
+// at least kOverrunClearance feet out: level with the station fore and aft,
+// beside the leader on the line the plane holds.
+Vec3 ClearOfLeader(const CPlaneObject& plane, const CPlaneObject& leader) {
+  const Vec3 across = Row(leader.mOrient, 1);
+  const float right = Vec3Dot(Minus(plane.vPosition, leader.vPosition), across);
+  const float stationRight = Vec3Dot(Minus(plane.vTargetPoint, leader.vPosition), across);
+  const float wanted = right < 0 ? std::min(right, -kOverrunClearance) : std::max(right, kOverrunClearance);
+  return Plus(plane.vTargetPoint, Times(across, wanted - stationRight));
+}
+
+// The point the follow-the-leader law steers to. A plane that has overrun a
+// nearby station (its leader slowing faster than it can) brakes back to it
+// on its own side of its leader's line, clear of it, rather than steering
+// across its leader's path to the station's side.
+Vec3 SteeringPoint(const CPlaneObject& plane, float reach) {
+  const Vec3 d = Minus(plane.vTargetPoint, plane.vPosition);
+  const float r = Vec3Length(d);
+  const bool overrun = Vec3Dot(Row(plane.mOrient, 0), d) < 0 && r < plane.fSteerNearRange;
+  if (overrun && plane.pLeader) return ClearOfLeader(plane, *plane.pLeader);
+  return r > reach ? Plus(plane.vPosition, Times(Unit(d), reach)) : plane.vTargetPoint;
+}
+
 // Follow the leader: steer to the plane's station, clipped to `reach` feet
 // ahead; the bank angle is taken off the stick while the station lies ahead.
 void FlyToSteeringPoint(CAIPilotTactics& pilot, CPlaneObject& plane, float reach) {
   const Vec3 d = Minus(plane.vTargetPoint, plane.vPosition);
-  const float r = Vec3Length(d);
-  const Vec3 point = r > reach ? Plus(plane.vPosition, Times(Unit(d), reach)) : plane.vTargetPoint;
+  const Vec3 point = SteeringPoint(plane, reach);
   CentreControls(plane);
   const float ahead = Vec3Dot(Row(plane.mOrient, 0), d);
   float roll = 0, pitch = 0, heading = 0;

@@ -1,0 +1,63 @@
+// A wingman following its leader when the leader slows down hard, as a
+// player does on the final approach: throttle back, speed brakes, gear and
+// full flaps. The wingman cannot slow as fast and overruns its station; it
+// must not cross its leader's path while beside or ahead of it.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "sim/plane/plane_math.h"
+#include "tests/ai/flight_harness.h"
+#include "tests/ai/pilot_routines.h"
+
+namespace {
+
+using kelvo_test::FlightHarness;
+using namespace plane_math;
+
+constexpr int32_t kF86 = 0;
+constexpr int32_t kLeaderSlot = 0, kLeftWingSlot = 1;  // station 160 ft behind, 60 ft left, 20 ft down
+
+class FormationFlightTest : public FlightHarness {};
+
+// How far right of the leader's nose line the wingman lies, and how far
+// ahead of the leader.
+struct Place {
+  float ahead, right;
+};
+
+Place PlaceOf(const CPlaneObject& wingman, const CPlaneObject& leader) {
+  const Vec3 d = Minus(wingman.vPosition, leader.vPosition);
+  return {Vec3Dot(d, Row(leader.mOrient, 0)), Vec3Dot(d, Row(leader.mOrient, 1))};
+}
+
+// The leader flies level north at 3,000 ft and 420 ft/s; its wingman flies
+// 320 ft behind and 120 ft right of it, where a jump to a nav point leaves
+// the stand-in flights, though its station lies on the left. At once the
+// leader pulls the throttle to 10 %, opens the speed brakes and lowers gear
+// and full flaps. While the wingman is beside or ahead of the leader it
+// stays right of the leader's line by more than its own half span.
+TEST_F(FormationFlightTest, AWingmanOverrunningASlowingLeaderDoesNotCrossItsPath) {
+  CPlaneObject* leader = AddPlane(kF86, {0, 0, -3000}, 0, 420, 1);
+  CPlaneObject* wingman = AddPlane(kF86, {-320, 120, -2980}, 0, 420, 2);
+  Fly(leader, CAIPilot::kLevelOff);
+  Fly(wingman, CAIPilot::kFollowLeader, {kLeaderSlot, kLeftWingSlot});
+
+  float closest = 1e9f, farthestAhead = -1e9f;
+  RunFor(60, [&] {
+    leader->fThrottle = 0.1f;
+    leader->fBrakes = 1;
+    leader->fFlaps = 1;
+    leader->fGear = 1;
+    leader->bGearRequest = 1;
+    const Place place = PlaceOf(*wingman, *leader);
+    farthestAhead = std::max(farthestAhead, place.ahead);
+    if (place.ahead > -wingman->vHalfSize.x) closest = std::min(closest, place.right);
+    return false;
+  });
+  EXPECT_GT(farthestAhead, 0) << "the slowing leader is overrun";
+  EXPECT_GT(closest, wingman->vHalfSize.y) << "beside or ahead of the leader, the wingman crossed its line";
+}
+
+}  // namespace
