@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/game_mode.h"
 #include "sim/plane/plane_tables.h"
 #include "tools/writers/stand_in_korea.h"
 #include "tools/writers/stand_in_missions.h"
@@ -151,10 +152,10 @@ TEST(AirfieldRunways, SortiesComeHomeDownTheRunwayTheyLandOn) {
   }
 }
 
-// The take-off lessons (game modes 5 to 8) start both aircraft standing in
-// the landing zone of their objective, lined up along its runway.
+// The take-off lessons start both aircraft standing in the landing zone of
+// their objective, lined up along its runway.
 TEST(AirfieldRunways, TakeOffLessonsStartOnTheRunway) {
-  for (int32_t gameMode = 5; gameMode <= 8; ++gameMode) {
+  for (int32_t gameMode = kTakeoffYak18; gameMode <= kTakeoffT33; ++gameMode) {
     const CMissionFile mission = writers::TrainingMission(gameMode);
     const int32_t zoneNumber = mission.Objectives.ObjTarget[0] - kFirstZoneIndex;
     ASSERT_TRUE(zoneNumber >= 0 && zoneNumber < kCarrierDeckZone) << "game mode " << gameMode;
