@@ -16,6 +16,7 @@
 #include "sim/aircraft_types.h"
 #include "sim/plane/ai_pilot.h"
 #include "sim/plane/control_input.h"
+#include "sim/plane/formation_offsets.h"
 #include "sim/plane/overlay_map.h"
 #include "sim/plane/plane_frame.h"
 #include "sim/plane/plane_math.h"
@@ -38,12 +39,6 @@ constexpr float kMaxExtrapolation = 5.0f;
 // Lobby settings of the modem damage rules.
 constexpr int32_t kHostSlot = 28, kGuestSlot = 29;
 constexpr int32_t kHostWingDamageOff = 13, kOthersDamageOff = 17, kGuestWingDamage = 22;
-
-// Formation offsets in the leader's body axes, by nFormationSlot.
-constexpr Vec3 kFormationOffsets[8] = {
-    {-160, 60, 20},  {-160, -60, 20},  {-160, 0, 20},  {-760, 300, 100},
-    {-760, -300, 100}, {-320, 120, 40}, {-320, -120, 40}, {-1520, -600, 200},
-};
 
 bool IsLocal(const CPlaneObject& plane) { return !plane.pGame->Session.pDirectPlay || plane.bLocal; }
 
@@ -161,7 +156,7 @@ void KeepFormation(CPlaneObject& plane, const CPlaneObject& leader) {
   plane.vTargetVelocity = leader.vVelocity;
   std::copy(&leader.mOrient[0][0], &leader.mOrient[0][0] + 9, &plane.mLeaderOrient[0][0]);
   if (!(plane.fAutopilot > 0 || plane.fControlMode < 1.0f)) return;
-  const int32_t slot = std::clamp(plane.nFormationSlot, 0, 7);
+  const int32_t slot = std::clamp(plane.nFormationSlot, 0, kNumFormationSlots - 1);
   plane.vTargetPoint = Plus(plane.vTargetPoint, plane_math::ToWorld(leader.mOrient, kFormationOffsets[slot]));
 }
 

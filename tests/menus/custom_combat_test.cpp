@@ -16,6 +16,10 @@
 #include "sim/slot_overrides.h"
 #include "tests/menus/menu_fixture.h"
 #include "tests/support/registered_pages.h"
+#include "tools/writers/custom_combat_art.h"
+#include "tools/writers/menu_art_set.h"
+#include "tools/writers/menu_paint.h"
+#include "tools/writers/page_picture.h"
 
 namespace {
 
@@ -243,6 +247,48 @@ TEST_F(CustomCombatTest, FewerAlliesPullThePlayerForward) {
   EXPECT_EQ(s_.PlayerPos, 1);
   EXPECT_EQ(Frame("form_buttons"), 2);
   Click(54);  // position 2 needs two allies
+  EXPECT_EQ(s_.PlayerPos, 1);
+}
+
+// The formation row as the stand-in art shows it: of the four buttons, the
+// one lit is the one whose click chose the position the player flies, on
+// the first visit as after each click.
+TEST_F(CustomCombatTest, TheLitFormationButtonIsThePositionFlown) {
+  const writers::MenuArtSet art(writers::CustomCombatArtSources());
+  const writers::BmpColor lit = writers::MenuPalette()[writers::kMenuButtonLit];
+  const PlacedItem* buttons = nullptr;
+  for (const PlacedItem& item : CustomCombatItems()) {
+    if (std::strcmp(item.Name, "form_buttons") == 0) buttons = &item;
+  }
+  ASSERT_NE(buttons, nullptr);
+  constexpr int kFirstPositionSpot = 54;
+  // The lit pixels of the row under each position spot.
+  auto litUnderSpots = [&] {
+    const writers::PagePicture picture = writers::ComposePage(*page_, art);
+    std::array<int, 4> counts{};
+    for (int k = 0; k < 4; ++k) {
+      const PolygonSpot& spot = CustomCombatSpots()[size_t(kFirstPositionSpot + k)];
+      for (int y = buttons->At.y; y < buttons->At.y + buttons->Height; ++y) {
+        for (int x = spot.Points[0].x; x <= spot.Points[2].x; ++x) {
+          counts[size_t(k)] += writers::SameColour(picture.At(x, y), lit);
+        }
+      }
+    }
+    return counts;
+  };
+  auto expectLit = [&](int spot) {
+    const std::array<int, 4> counts = litUnderSpots();
+    for (int k = 0; k < 4; ++k) {
+      EXPECT_EQ(counts[size_t(k)] > 0, kFirstPositionSpot + k == spot)
+          << "position " << s_.PlayerPos << ", spot " << kFirstPositionSpot + k << " \""
+          << CustomCombatSpots()[size_t(kFirstPositionSpot + k)].Name << "\"";
+    }
+  };
+  expectLit(55);  // "form pos 1" on the first visit
+  for (int spot : {54, 56, 57, 55}) {
+    Click(spot);
+    expectLit(spot);
+  }
   EXPECT_EQ(s_.PlayerPos, 1);
 }
 

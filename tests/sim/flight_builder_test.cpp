@@ -21,6 +21,7 @@
 #include "sim/builder/mission_path.h"
 #include "sim/mission_messages.h"
 #include "sim/plane/ai_pilot.h"
+#include "sim/plane/formation_offsets.h"
 #include "tests/sim/flight_fixture.h"
 #include "tests/sim/plane_fixture.h"
 #include "tests/support/temp_folder.h"
@@ -205,6 +206,54 @@ TEST(StandInMissionsTest, EveryLeaderTheComputerFliesHasAnOrbitToFly) {
     }
   }
   EXPECT_GT(leaders, 0);
+}
+
+// Every wingman of the data set who starts in the air starts on his station,
+// where his formation slot puts him off his leader's start, on his leader's
+// heading, so that he does not open the flight by crossing to it. The
+// programmer's test flight places its wingman ahead, in the player's view,
+// on purpose.
+TEST(StandInMissionsTest, EveryWingmanStartsOnHisStation) {
+  constexpr int32_t kJoinLeader = 3;
+  constexpr double kRadiansPerDegree = 0.017453292519943295;
+  struct Point {
+    double north, east, z;
+    float heading;
+  };
+  // The station off a leader's point, flying level on his heading.
+  auto stationOff = [&](const Point& leader, int32_t formationSlot) {
+    const Vec3& offset = kFormationOffsets[formationSlot];
+    const double forwardNorth = std::cos(leader.heading * kRadiansPerDegree);
+    const double forwardEast = std::sin(leader.heading * kRadiansPerDegree);
+    return Point{leader.north + offset.x * forwardNorth - offset.y * forwardEast,
+                 leader.east + offset.x * forwardEast + offset.y * forwardNorth, leader.z + offset.z, leader.heading};
+  };
+  int32_t wingmen = 0;
+  for (const writers::MissionFileEntry& file : writers::StandInMissionFiles()) {
+    if (file.path == "Missions/Testin.ssv") continue;
+    const CMissionFile& mission = file.mission;
+    for (int32_t i = 0; i < kNumMissionSlots; ++i) {
+      const MsnSlot& slot = mission.Slots[i];
+      const MsnWaypoint& join = slot.Waypoint[0];
+      if (join.Action != kJoinLeader || slot.bStartOnGround) continue;
+      SCOPED_TRACE(file.path + ", slot " + std::to_string(i));
+      ++wingmen;
+      const auto leaderSlot = int32_t(join.Param[0]);
+      const auto formationSlot = int32_t(join.Param[1]);
+      ASSERT_GE(leaderSlot, 0);
+      ASSERT_LT(leaderSlot, kNumMissionSlots);
+      ASSERT_GE(formationSlot, 0);
+      ASSERT_LT(formationSlot, kNumFormationSlots);
+      EXPECT_EQ(slot.FormationSlot, formationSlot);
+      const MsnSlot& leader = mission.Slots[leaderSlot];
+      const Point station = stationOff({leader.X, leader.Y, leader.Z, leader.Heading}, formationSlot);
+      EXPECT_NEAR(slot.X, station.north, 1.0);
+      EXPECT_NEAR(slot.Y, station.east, 1.0);
+      EXPECT_NEAR(slot.Z, station.z, 1.0);
+      EXPECT_EQ(slot.Heading, station.heading);
+    }
+  }
+  EXPECT_GT(wingmen, 80);
 }
 
 // A pilot who starts a career sortie or a lesson in the air and holds his

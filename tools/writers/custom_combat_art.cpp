@@ -56,7 +56,7 @@ const std::vector<ChoiceRow>& ChoiceRows() {
       {"allies_ac_lites", 38, {}, {0, 1, 2, 3}},
       {"enemy_ac_buttons", 42, {"1st", "2nd", "3rd", "4th"}, {-1, 0, 1, 2, 3}},
       {"enemy_ac_lites", 42, {}, {0, 1, 2, 3}},
-      {"form_buttons", 54, {"#2", "#1", "#3", "#4"}, {-1, 1, 0, 2, 3}},
+      {"form_buttons", 54, {"#2", "#1", "#3", "#4"}, {-1, 0, 1, 2, 3}},
   };
   return rows;
 }

@@ -559,6 +559,23 @@ void DrawPanelIndicators(Bmp8Image& picture, CockpitFamily family, int view) {
   DrawGlyphSheet(picture);
 }
 
+// The radio readout's rows: under each, a window as dark as the digits'
+// own, a decimal point before the tenths at the digits' foot, and the unit
+// right of the row at the digits' middle.
+void DrawReadoutRows(Bmp8Image& picture, const PanelLayout& layout) {
+  const PanelRect digit = AdfDigitRect(0);
+  const int width = digit.right - digit.left, height = digit.bottom - digit.top;
+  for (const ReadoutRow& row : kReadoutRows) {
+    const IndicatorRecord& tens = layout.records[size_t(IndexOf(row.tens))];
+    const IndicatorRecord& units = layout.records[size_t(IndexOf(row.units))];
+    const IndicatorRecord& tenths = layout.records[size_t(IndexOf(row.tenths))];
+    FillRect(picture, tens.x - 1, tenths.y - 1, tenths.x + width + 1, tenths.y + height + 1, kFace);
+    const int point = (units.x + width + tenths.x) / 2 - 1;
+    FillRect(picture, point, tenths.y + height - 2, point + 2, tenths.y + height, kTick);
+    StretchedText(picture, tenths.x + width + 3, tenths.y + (height - 5) / 2, row.unit, 1, 1, kTick);
+  }
+}
+
 // ---- Views --------------------------------------------------------------------
 
 // The tachometer switches stand above the panel's edge on every layout; a
@@ -597,6 +614,7 @@ void DrawMainPanel(Bmp8Image& picture, CockpitFamily family, int view) {
   DrawSwitchMount(picture, family, view, panelTop);
   for (const DialRow& row : dials) DrawDialFace(picture, row);
   Text(picture, 8, panelTop + 8, FamilyName(family), 2, kMark);
+  DrawReadoutRows(picture, LayoutOf(PanelModelIndexOf(family), view));
   DrawPanelIndicators(picture, family, view);
 }
 

@@ -54,6 +54,20 @@ std::string PanelWordFor(PanelIndicator indicator, int width);
 // Whether the panel's font draws the character.
 bool PanelFontHas(char c);
 
+// The radio readout's two rows of digits on the main and auxiliary panels:
+// the contact's height in thousands of feet and its distance in miles, each
+// as tens, units and tenths. The panel under a row is a dark window with a
+// decimal point between the units and the tenths, and the row's unit is
+// written right of it.
+struct ReadoutRow {
+  PanelIndicator tens, units, tenths;
+  const char* unit;
+};
+inline constexpr ReadoutRow kReadoutRows[2] = {
+    {PanelIndicator::AdfAlt100, PanelIndicator::AdfAlt10, PanelIndicator::AdfAlt1, "KFT"},
+    {PanelIndicator::AdfDist100, PanelIndicator::AdfDist10, PanelIndicator::AdfDist1, "MI"},
+};
+
 // The file part of a view's art name ("f86_main_dusk.bmp").
 std::string PanelEntryName(CockpitFamily family, int view, int timeOfDay);
 

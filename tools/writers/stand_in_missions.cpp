@@ -7,6 +7,7 @@
 
 #include "core/aircraft_type_table.h"
 #include "core/process_ids.h"
+#include "sim/plane/formation_offsets.h"
 #include "sim/plane/plane_tables.h"
 #include "sim/training/range_targets.h"
 #include "tools/writers/mission_writer.h"
@@ -26,14 +27,10 @@ constexpr float kFeetPerMile = 5280.0f;
 constexpr double kFeetPerSecondPerMph = 1.4667;
 constexpr double kRadiansPerDegree = 0.017453292519943295;
 
-// Position in the flight: offset behind and beside the leader, and the
-// formation slot a wingman keeps.
-struct FlightPosition {
-  double back, side;
-  int32_t formationSlot;
-};
-constexpr FlightPosition kFlightPositions[5] = {
-    {0, 0, 0}, {320, 120, 1}, {320, -120, 0}, {640, -240, 5}, {640, 240, 2}};
+// The formation slot each position of a flight keeps on its leader: #2
+// behind his left wing, #3 behind his right, #4 further back on the right,
+// #5 behind him.
+constexpr int32_t kFormationSlotOfPosition[5] = {0, 1, 0, 5, 2};
 
 struct Placement {
   int32_t side, controller, typeCode;
@@ -58,7 +55,7 @@ void SetAircraft(MsnSlot& slot, const Placement& p) {
   slot.Speed = IsJet(p.typeCode) ? 400.0f : 250.0f;
   slot.AIParamF = 1.0f;
   slot.AdfStation = 0;
-  slot.FormationSlot = kFlightPositions[p.position].formationSlot;
+  slot.FormationSlot = kFormationSlotOfPosition[p.position];
 }
 
 // The north and east parts of the unit vector along a heading in degrees.
@@ -67,6 +64,33 @@ struct Direction {
 };
 Direction DirectionOf(float headingDegrees) {
   return {std::cos(headingDegrees * kRadiansPerDegree), std::sin(headingDegrees * kRadiansPerDegree)};
+}
+
+// A point of the world: north, east and down, in feet.
+struct Place {
+  double north, east, z;
+};
+
+// The station of a formation slot off a leader flying level on a heading:
+// where the wingman of that slot keeps formation on him.
+Place StationOff(const Place& leader, float heading, int32_t formationSlot) {
+  const auto& offset = kFormationOffsets[formationSlot];
+  const Direction ahead = DirectionOf(heading);
+  return {leader.north + ahead.north * offset.x - ahead.east * offset.y,
+          leader.east + ahead.east * offset.x + ahead.north * offset.y, leader.z + offset.z};
+}
+
+// Where a jump puts a wingman off his leader's nav point: 320 ft behind it
+// and 120 ft beside it, wider than his station, from which he closes in.
+constexpr double kJumpBack = 320, kJumpRight = 120;
+
+// A wingman starts on his station off his leader's start, on his heading.
+void PlaceOnStation(MsnSlot& wingman, const MsnSlot& leader) {
+  const Place station = StationOff({leader.X, leader.Y, leader.Z}, leader.Heading, wingman.FormationSlot);
+  wingman.X = station.north;
+  wingman.Y = station.east;
+  wingman.Z = station.z;
+  wingman.Heading = leader.Heading;
 }
 
 constexpr double kOrbitLoadFactor = 2.0;
@@ -97,16 +121,20 @@ void SetFirstWaypoint(MsnSlot& slot, const Placement& p, double north, double ea
   }
 }
 
+// The leaders start head on across the front, their wingmen on their
+// stations.
 void PlaceAtFront(CMissionFile& mission, int32_t slotIndex, const Placement& p) {
   MsnSlot& slot = mission.Slots[slotIndex];
   SetAircraft(slot, p);
-  const FlightPosition& position = kFlightPositions[p.position];
-  const bool headingSouth = p.side == kFriendly;
-  const double along = headingSouth ? 1.0 : -1.0;
-  slot.Heading = headingSouth ? 180.0f : 0.0f;
-  slot.X = kFrontNorth + along * (kHeadOnSeparation + position.back);
-  slot.Y = kFrontEast + along * position.side;
-  slot.Z = kAltitudeZ;
+  if (p.position == 0) {
+    const bool headingSouth = p.side == kFriendly;
+    slot.Heading = headingSouth ? 180.0f : 0.0f;
+    slot.X = kFrontNorth + (headingSouth ? kHeadOnSeparation : -kHeadOnSeparation);
+    slot.Y = kFrontEast;
+    slot.Z = kAltitudeZ;
+  } else {
+    PlaceOnStation(slot, mission.Slots[p.leaderSlot]);
+  }
   SetFirstWaypoint(slot, p, kFrontNorth, kFrontEast, kAltitudeZ, DirectionOf(slot.Heading));
 }
 
@@ -285,19 +313,18 @@ void AddRoute(MsnSlot& slot, const SortieWay& way) {
 }
 
 // The wingman keeps following its leader until ordered otherwise: its join
-// waypoint is never reached, and its jumps put it on its station behind and
-// beside the leader's nav points (along the heading of arrival) and keep it
-// on that waypoint. Its last leg, which the order home starts, lands it at
+// waypoint is never reached, and its jumps put it behind and to the right
+// of the leader's nav points (along the heading of arrival) and keep it on
+// that waypoint. Its last leg, which the order home starts, lands it at
 // the home field.
 void KeepWingmanOnItsLeader(MsnSlot& slot, const HomeField& home) {
   constexpr double kGlideSlope = 0.0524;  // 3 degrees
   slot.Waypoint[0].Kind = kNeverReached;
-  const FlightPosition& station = kFlightPositions[1];
   for (MsnNavPoint& nav : slot.NavPoint) {
     if (nav.X == 0 && nav.Y == 0) continue;
     const Direction ahead = DirectionOf(float(int32_t(nav.NavCode) % 1000));
-    nav.X -= float(ahead.north * station.back + ahead.east * station.side);
-    nav.Y += float(ahead.north * station.side - ahead.east * station.back);
+    nav.X -= float(ahead.north * kJumpBack + ahead.east * kJumpRight);
+    nav.Y += float(ahead.north * kJumpRight - ahead.east * kJumpBack);
     nav.NavCode = float(int32_t(nav.NavCode) % 1000);
   }
   MsnWaypoint& last = slot.Waypoint[kNumWaypoints - 1];
@@ -327,14 +354,14 @@ struct EnemyPair {
 };
 
 // When the player jumps to his patrol point, the pair jumps to 2 miles
-// beyond it (its wingman on its station), flying in toward him; it has no
-// other nav point.
+// beyond it (its wingman behind and east of its leader), flying in toward
+// him; it has no other nav point.
 void SetEnemyNavPoint(MsnSlot& slot, const EnemyPair& pair, int32_t position) {
   constexpr double kBeyondPatrol = 2 * kFeetPerMile;
   const Direction out = DirectionOf(pair.outbound);
-  const double beyond = kBeyondPatrol + position * kFlightPositions[1].back;
+  const double beyond = kBeyondPatrol + position * kJumpBack;
   slot.NavPoint[0] = {float(pair.patrolNorth + out.north * beyond),
-                      float(pair.patrolEast + out.east * beyond + position * kFlightPositions[1].side), float(pair.z),
+                      float(pair.patrolEast + out.east * beyond + position * kJumpRight), float(pair.z),
                       float(int32_t(pair.outbound + 180.0f) % 360)};
 }
 
@@ -343,11 +370,15 @@ void AddEnemyPair(CMissionFile& mission, const EnemyPair& pair) {
   for (int32_t j = 0; j < 2; ++j) {
     MsnSlot& slot = mission.Slots[kEnemyLeaderSlot + j];
     SetAircraft(slot, {pair.side, kComputer, pair.typeCode, kEnemyLeaderSlot, j});
-    const double beyond = slot.Speed * kFeetPerSecondPerMph * pair.inboundSeconds + j * kFlightPositions[1].back;
-    slot.X = pair.north + out.north * beyond;
-    slot.Y = pair.east + out.east * beyond + j * kFlightPositions[1].side;
-    slot.Z = pair.z;
-    slot.Heading = pair.outbound + 180.0f;
+    if (j == 0) {
+      const double beyond = slot.Speed * kFeetPerSecondPerMph * pair.inboundSeconds;
+      slot.X = pair.north + out.north * beyond;
+      slot.Y = pair.east + out.east * beyond;
+      slot.Z = pair.z;
+      slot.Heading = pair.outbound + 180.0f;
+    } else {
+      PlaceOnStation(slot, mission.Slots[kEnemyLeaderSlot]);
+    }
     SetFirstWaypoint(slot, {pair.side, 0, 0, kEnemyLeaderSlot, j}, pair.north, pair.east, pair.z, out);
     SetEnemyNavPoint(slot, pair, j);
   }
@@ -383,10 +414,11 @@ CMissionFile MakeSortieMission(const Sortie& sortie) {
       const double back = -900.0 - i * 200.0, left = i * 120.0;
       PlaceSortieAircraft(slot, home, back * std::cos(heading) + left * std::sin(heading),
                           back * std::sin(heading) - left * std::cos(heading), 6.0, home.runwayHeading);
+    } else if (i == 0) {
+      const double height = AirborneStartHeight(home, {outNorth, outEast}, slot.Speed);
+      PlaceSortieAircraft(slot, home, -outNorth * kStartBack, -outEast * kStartBack, height, outbound);
     } else {
-      const double back = kStartBack + i * 320.0;
-      const double height = AirborneStartHeight(home, {outNorth, outEast}, mission.Slots[0].Speed);
-      PlaceSortieAircraft(slot, home, -outNorth * back, -outEast * back + i * 120.0, height, outbound);
+      PlaceOnStation(slot, mission.Slots[0]);
     }
   }
   const SortieWay way = WayOfSortie(home, mission.Slots[0], patrolNorth, patrolEast, outbound);
@@ -465,20 +497,23 @@ CMissionFile DogfightMission() {
   constexpr double kFightZ = -16000.0;
   constexpr double kMeetNorth = kFrontNorth + 6000.0;
   // The player watches from behind and above, flying north; his wingmen
-  // lead him by a mile, the MiG pair comes head on from the north.
+  // lead him by a mile, the MiG pair comes head on from the north. Each
+  // wingman starts on his station off his leader.
   const struct {
     int32_t slot;
     Placement placement;
     double north, east, height;
     float heading;
-  } aircraft[] = {
+  } leaders[] = {
       {0, {kFriendly, kPlayer, kF86TypeCode, 0, 0}, kFrontNorth - 2500, kFrontEast, 600, 0.0f},
       {1, {kFriendly, kComputer, kF86TypeCode, 1, 0}, kFrontNorth, kFrontEast - 400, 0, 0.0f},
-      {2, {kFriendly, kComputer, kF86TypeCode, 1, 1}, kFrontNorth - 320, kFrontEast - 520, 0, 0.0f},
       {4, {kEnemy, kComputer, kMig15TypeCode, 4, 0}, kFrontNorth + 12000, kFrontEast + 400, 0, 180.0f},
-      {5, {kEnemy, kComputer, kMig15TypeCode, 4, 1}, kFrontNorth + 12320, kFrontEast + 520, 0, 180.0f},
   };
-  for (const auto& a : aircraft) {
+  const struct {
+    int32_t slot;
+    Placement placement;
+  } wingmen[] = {{2, {kFriendly, kComputer, kF86TypeCode, 1, 1}}, {5, {kEnemy, kComputer, kMig15TypeCode, 4, 1}}};
+  for (const auto& a : leaders) {
     MsnSlot& slot = mission.Slots[a.slot];
     SetAircraft(slot, a.placement);
     slot.Skill = 2;
@@ -487,6 +522,13 @@ CMissionFile DogfightMission() {
     slot.Z = kFightZ - a.height;
     slot.Heading = a.heading;
     SetFirstWaypoint(slot, a.placement, kMeetNorth, kFrontEast, kFightZ, DirectionOf(a.heading));
+  }
+  for (const auto& w : wingmen) {
+    MsnSlot& slot = mission.Slots[w.slot];
+    SetAircraft(slot, w.placement);
+    slot.Skill = 2;
+    PlaceOnStation(slot, mission.Slots[w.placement.leaderSlot]);
+    SetFirstWaypoint(slot, w.placement, kMeetNorth, kFrontEast, kFightZ, DirectionOf(slot.Heading));
   }
   MsnSlot& player = mission.Slots[0];
   player.bInvulnerable = 1;
