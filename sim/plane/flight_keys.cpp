@@ -24,7 +24,7 @@ constexpr int32_t kKeyNumpad0 = 96, kKeyNumpadPlus = 107, kKeyNumpadMinus = 109,
 constexpr int32_t kKeyF1 = 112, kKeyF2 = 113, kKeyF6 = 117, kKeyF7 = 118, kKeyF12 = 123;
 
 constexpr int32_t kHoldOffMessage = 1, kAutopilotOnMessage = 2, kAutopilotOffMessage = 3;
-constexpr int32_t kIndicatedOffMessage = 8, kIndicatedOnMessage = 9, kNoCanopyMessage = 13, kJumpMessage = 14;
+constexpr int32_t kIndicatedOffMessage = 8, kIndicatedOnMessage = 9, kNoCanopyMessage = 13;
 constexpr int32_t kLanNetworkAmmo = 50, kAmmoRefill = 200;
 constexpr int32_t kCockpitFamily = 0x100;
 
@@ -108,7 +108,6 @@ void RequestJump(CPlaneObject& plane) {
   const GameModeId mode = game.GameMode;
   if (mode != kCareerMode && mode != kTestFlightMode && mode != kGroundAttackYak9 && mode != kGroundAttackF51) return;
   plane.bWarpRequest = 1;
-  QueueMessage(plane, kJumpMessage);
 }
 
 void ToggleAutopilot(CPlaneObject& plane) {

@@ -19,7 +19,7 @@ enum Command : int32_t {
   kCanopy, kAutopilot, kPadlock, kBrakes, kAltitudeHold, kTargetInfo, kRelease,
 };
 
-constexpr int32_t kHoldOffMessage = 1, kAutopilotOnMessage = 2, kAutopilotOffMessage = 3, kJumpMessage = 14;
+constexpr int32_t kHoldOffMessage = 1, kAutopilotOnMessage = 2, kAutopilotOffMessage = 3;
 constexpr int32_t kNumSlots = 16;
 
 void Click(CPlaneObject& plane) { PostSound(plane, kClickSound); }
@@ -113,10 +113,7 @@ void RunCommand(CPlaneObject& plane, int32_t code) {
     case kBailOut: plane.bBailOutRequest = !plane.bBailOutRequest; break;
     case kOutsideView: plane.View = plane.View == 10 ? 0 : 10; break;
     case kRearView: plane.View = 1; break;
-    case kJump:
-      plane.bWarpRequest = 1;
-      QueueMessage(plane, kJumpMessage);
-      break;
+    case kJump: plane.bWarpRequest = 1; break;
     case kJoin:
       JoinSelectedPlane(plane);
       Click(plane);

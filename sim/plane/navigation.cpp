@@ -13,6 +13,7 @@
 #include "render/world/world.h"
 #include "sim/plane/ai_pilot.h"
 #include "sim/plane/control_input.h"
+#include "sim/plane/overlay_map.h"
 #include "sim/plane/plane_frame.h"
 #include "sim/plane/plane_math.h"
 #include "sim/plane/plane_object.h"
@@ -30,7 +31,6 @@ constexpr float kDegrees = 0.01745329f;
 constexpr float kAimDistance = 3 * 5280.0f;
 constexpr float kPi = 3.14159265f;
 constexpr float kMaxAimOff = kPi / 3;
-constexpr int32_t kOnGroundMessage = 15, kEnemyNearMessage = 16, kNoFuelMessage = 17, kDamagedMessage = 18;
 
 struct Vec2 {
   float x, y;
@@ -71,7 +71,7 @@ bool EnemyNear(CPlaneObject& plane) {
     const Vec3 d{other->vPosition.x - plane.vPosition.x, other->vPosition.y - plane.vPosition.y,
                  other->vPosition.z - plane.vPosition.z};
     if (Vec3Length(d) < kEnemyRange) {
-      QueueMessage(plane, kEnemyNearMessage);
+      QueueMessage(plane, kMsgJumpEnemyNear);
       near = true;
     }
   }
@@ -91,17 +91,17 @@ bool JumpRefused(CPlaneObject& plane, bool pointAhead, float d) {
   if (plane.bOnGround) {
     refused = true;
     plane.bWarpRequest = 0;
-    QueueMessage(plane, kOnGroundMessage);
+    QueueMessage(plane, kMsgJumpOnGround);
   }
   if (EnemyNear(plane)) refused = true;
   if (!refused && plane.fFuel - d / plane.fCruiseSpeed * plane.fCruiseFuelFlow + plane.fExtFuel < 0) {
     refused = true;
-    QueueMessage(plane, kNoFuelMessage);
+    QueueMessage(plane, kMsgJumpNoFuel);
   }
   plane.bWarpRequest = 0;
   if (plane.fDamage > 0.25f * plane.fStrength) {
     refused = true;
-    QueueMessage(plane, kDamagedMessage);
+    QueueMessage(plane, kMsgJumpDamaged);
   }
   return refused;
 }
@@ -225,8 +225,11 @@ void CPlaneObject::CheckNavProgress() {
   }
 }
 
+// The cockpit says the jump when it is made, not when it is asked for: a
+// request refused, or one past the last nav point, promises none.
 void CPlaneObject::StartWarp() {
   const int32_t i = std::max(NextPlaceToGo(*this), 0);
+  QueueMessage(*this, kMsgNavJumpMade);
   const MessageValue code = MessageValue::FromFloat(float(NavJumpValue));
   Post(AI_COMMAND_MESSAGE_CLASS, kJumpCommand, i, code);
   Post(CONTROL_MESSAGE_CLASS, kJumpToNavPoint, i, code);

@@ -24,8 +24,13 @@ enum OverlayMsg : int32_t {
   kMsgAirspeedIndicated = 9,
   kMsgNetworkNotice = 11,
   kMsgCanopyRefused = 13,
-  kMsgNavJumpRequested = 14,
-  kMsgNavJumpProgress = 15,  // 15..18
+  kMsgNavJumpMade = 14,
+  // a jump refused: on the ground, enemy aircraft within a mile, too little
+  // fuel for the way, heavy damage
+  kMsgJumpOnGround = 15,
+  kMsgJumpEnemyNear = 16,
+  kMsgJumpNoFuel = 17,
+  kMsgJumpDamaged = 18,
   kMsgBailOutRefused = 19,
 };
 

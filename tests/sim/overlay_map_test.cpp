@@ -56,6 +56,9 @@ TEST(OverlayMap, TheStandInMapFillsEveryEntry) {
   EXPECT_EQ(entries[kMsgAutopilotOn], "Autopilot on");
   EXPECT_EQ(entries[kMsgAltitudeHoldOff], "Altitude hold off");
   for (const std::string& entry : entries) EXPECT_FALSE(entry.empty());
+  // A refused jump says so: it promises no jump.
+  for (int32_t refusal = kMsgJumpOnGround; refusal <= kMsgJumpDamaged; ++refusal)
+    EXPECT_EQ(entries[size_t(refusal)].rfind("No nav point jump", 0), 0u) << entries[size_t(refusal)];
 }
 
 int quitCode = -1;

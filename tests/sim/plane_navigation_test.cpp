@@ -132,6 +132,46 @@ TEST_F(NavigationTest, RefusedRequestsSayWhy) {
   }
 }
 
+// Z, or the joystick's jump command, and the check of the next pass: the
+// cockpit says a jump only when one is made; a refused request says why,
+// and past the last nav point, where there is nowhere to go, it says nothing.
+TEST_F(NavigationTest, AJumpIsAnnouncedOnlyWhenItIsMade) {
+  const struct {
+    const char* name;
+    void (*setup)(NavigationTest&);
+    const char* line1;
+    const char* line2;
+  } cases[] = {
+      {"a nav point ahead", [](NavigationTest&) {}, "message 14", ""},
+      {"all nav points passed", [](NavigationTest& t) { t.human->WarpIndex = 5; }, "", ""},
+      {"on the last nav point after a jump", [](NavigationTest& t) { t.human->WarpToNavPoint(4); }, "", ""},
+      {"refused on the ground", [](NavigationTest& t) { t.human->bOnGround = 1; }, "message 15", ""},
+  };
+  executeList.FrameTime = 10;  // a frame time of 0 marks an empty message line
+  game.JoystickMap[11] = 11;
+  for (const auto& c : cases) {
+    for (const bool joystick : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (joystick ? ", joystick" : ", Z"));
+      for (CPlaneObject* plane : planes) plane->ReadControlMsgs(&game);  // the last case's jump
+      human->WarpIndex = 0;
+      human->bOnGround = 0;
+      human->fMsgTime1 = human->fMsgTime2 = 0;
+      human->MsgLine1[0] = human->MsgLine2[0] = '\0';
+      human->LastCommand = 0;
+      c.setup(*this);
+      if (joystick) {
+        human->HandleKeyCommand(&game, 11);
+        human->HandleKeyCommand(&game, 0);
+      } else {
+        Press('Z');
+      }
+      human->CheckNavProgress();
+      EXPECT_STREQ(human->MsgLine1, c.line1);
+      EXPECT_STREQ(human->MsgLine2, c.line2);
+    }
+  }
+}
+
 TEST_F(NavigationTest, PassingANavPointMovesOnFromTheStart) {
   MoveTo(*human, 10000, -20000, -5000);
   EXPECT_EQ(human->WarpFrom[0], 29.0f);
