@@ -31,6 +31,12 @@ int32_t SlotModelIndex(int32_t typeCode, int32_t skill, int32_t controller, int3
   return skill <= 0 ? kMig15GreenModel : kMig15GreyModel;
 }
 
+int32_t LanModelIndex(int32_t typeCode) {
+  if (typeCode == kMig15TypeCode) return kMig15BrownModel;
+  const AircraftType& type = AircraftTypeEntry(typeCode);
+  return type.Personal == kPersonalAircraft ? type.ModelIndex : AircraftTypeEntry(kF51TypeCode).ModelIndex;
+}
+
 int32_t EngineSound(int32_t typeCode) {
   return AircraftTypeEntry(typeCode).Engine == kPropellerNoise ? kPropellerEngineSound : kJetEngineSound;
 }

@@ -142,15 +142,8 @@ void OrderFlightTypes(const int32_t (&types)[kFlightSize], int32_t humanPosition
     ordered[i] = ValidTypeCode(i == humanPosition - 1 ? types[0] : types[others++]);
 }
 
-bool FliesInTightFormation(int32_t typeCode) {
-  switch (typeCode) {
-    case 11: case 12: case 13: case 14: case 16: case 18: case 27: return true;
-    default: return false;
-  }
-}
-
 void ShiftBomberFormation(MsnSlot& slot) {
-  if (!FliesInTightFormation(slot.TypeCode)) return;
+  if (AircraftTypeEntry(slot.TypeCode).Spacing != kBomberSpacing) return;
   switch (slot.FormationSlot) {
     case 0: slot.FormationSlot = 3; break;
     case 1: slot.FormationSlot = 4; break;
@@ -208,6 +201,10 @@ constexpr double kPairOffset = 10560.0;
 constexpr double kPlaceAngles[kNumNetworkPlaces] = {0,           kNetPi,     kNetPi / 2,     3 * kNetPi / 2,
                                                     kNetPi / 4,  5 * kNetPi / 4, 3 * kNetPi / 4, 7 * kNetPi / 4};
 
+// The aircraft of each pair of slots until its player chooses his own.
+constexpr int32_t kPlaceTypes[kNumMissionSlots / 2] = {kF86TypeCode, kF51TypeCode, kF80TypeCode,   kF80TypeCode,
+                                                       kF80TypeCode, kF80TypeCode, kMig15TypeCode, kYak9TypeCode};
+
 void ResetNetworkSlots(CMissionFile& mission) {
   for (int32_t k = 0; k < kNumMissionSlots; ++k) {
     MsnSlot& slot = mission.Slots[k];
@@ -219,8 +216,7 @@ void ResetNetworkSlots(CMissionFile& mission) {
     slot.ExtFuel = 0.0f;
     slot.Side = 0;
     slot.LeaderSlot = -1;
-    int32_t pairType = k / 2;
-    slot.TypeCode = (pairType == 2 || pairType == 4 || pairType == 5) ? 3 : pairType;
+    slot.TypeCode = kPlaceTypes[k / 2];
   }
 }
 
@@ -279,15 +275,13 @@ void PlaceNetworkAircraft(const CGame& game, MsnSlot& slot, int32_t place) {
   slot.bLocal = 1;
 }
 
+// A network game refills the personal aircraft; the others keep the
+// mission's loads.
 void SetNetworkLoads(MsnSlot& slot) {
-  switch (slot.TypeCode) {
-    case 1: slot.Ammo = 1600; slot.Fuel = 1600.0f; break;
-    case 0: slot.Ammo = 1602; slot.Fuel = 2610.0f; break;
-    case 3: slot.Ammo = 1800; slot.Fuel = 2550.0f; break;
-    case 7: slot.Ammo = 600; slot.Fuel = 1620.0f; break;
-    case 6: slot.Ammo = 200; slot.Fuel = 2232.0f; break;
-    default: break;
-  }
+  const AircraftType& type = AircraftTypeEntry(slot.TypeCode);
+  if (type.Personal != kPersonalAircraft) return;
+  slot.Ammo = type.Ammo;
+  slot.Fuel = type.Fuel;
 }
 
 }  // namespace
@@ -296,11 +290,7 @@ CCombatChoices CCombatChoicesOf(const CGame& game) { return std::bit_cast<CComba
 
 LobbyChoices LobbyChoicesOf(const CGame& game) { return std::bit_cast<LobbyChoices>(game.LobbySettings); }
 
-int32_t GetCCombatTypeCode(int32_t choice) {
-  static constexpr int32_t kTypes[25] = {18, 4, 12, 11, 14, 13, 20, 19, 5, 1, 22, 3, 8,
-                                         10, 0, 9,  2,  25, 24, 6,  26, 16, 27, 7, 17};
-  return choice >= 0 && choice < 25 ? kTypes[choice] : 1;
-}
+int32_t GetCCombatTypeCode(int32_t choice) { return TypeCodeOfPicture(choice); }
 
 int32_t GetCCombatSkill(const CGame& game, int32_t slot) {
   if (!IsCustomCombatMode(game.GameMode)) return -1;
@@ -312,23 +302,11 @@ int32_t GetCCombatSkill(const CGame& game, int32_t slot) {
 
 void SetModemTypeDefaults(CMissionFile& mission, int32_t slotIndex) {
   if (slotIndex < 0 || slotIndex >= kNumMissionSlots) return;
-  struct Loads {
-    int32_t type, ammo;
-    float fuel;
-  };
-  static constexpr Loads kLoads[] = {
-      {0, 1602, 2610.0f},  {2, 760, 5538.0f},   {3, 1800, 2550.0f},   {4, 800, 2280.0f},   {5, 600, 1404.0f},
-      {6, 200, 2232.0f},   {7, 600, 1620.0f},   {8, 2400, 3402.0f},   {9, 1600, 9156.0f},  {10, 1800, 8874.0f},
-      {11, 3300, 48000.0f}, {12, 1800, 17340.0f}, {16, 800, 48798.0f}, {18, 2800, 15600.0f}, {19, 800, 7740.0f},
-      {20, 500, 9000.0f},  {22, 800, 4200.0f},  {24, 900, 1200.0f},   {25, 600, 3300.0f},  {27, 3300, 15000.0f},
-  };
   MsnSlot& slot = mission.Slots[slotIndex];
-  if (slot.TypeCode == 13 || slot.TypeCode == 14 || slot.TypeCode == 17 || slot.TypeCode == 26) slot.Ammo = 0;
-  for (const Loads& loads : kLoads) {
-    if (loads.type != slot.TypeCode) continue;
-    slot.Ammo = loads.ammo;
-    slot.Fuel = loads.fuel;
-  }
+  const AircraftType& type = AircraftTypeEntry(slot.TypeCode);
+  if (type.Picture == kNotOffered || slot.TypeCode == kF51TypeCode) return;
+  slot.Ammo = type.Ammo;
+  if (type.Fuel > 0) slot.Fuel = type.Fuel;
 }
 
 void SetupCCombatSlots(CGame& game, CMissionFile& mission) {

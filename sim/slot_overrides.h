@@ -83,9 +83,14 @@ void SetupModemSlots(CGame& game, CMissionFile& mission);
 // so the players meet; one who joins a game in flight starts two miles off
 // the known aircraft nearest the circle's centre, heading for it.
 int SetupNetworkSlots(const CGame& game, CMissionFile& mission);
-// Gun ammunition and internal fuel of a slot by its type code.
+// Gun ammunition and internal fuel of a slot by its type code: the type
+// row's, for the types the pictures offer but the F-51; the type's
+// internal fuel only when its row gives one. The F-51 and the types no
+// picture offers keep the mission's loads.
 void SetModemTypeDefaults(CMissionFile& mission, int32_t slot);
 
+// The type code of a custom-combat choice (its picture); the F-51 for any
+// other number.
 int32_t GetCCombatTypeCode(int32_t choice);
 // The skill of a custom-combat slot, or -1 for the mission's own skill.
 int32_t GetCCombatSkill(const CGame& game, int32_t slot);

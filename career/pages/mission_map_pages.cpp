@@ -8,7 +8,7 @@
 #include "menus/hot_spot_list.h"
 #include "menus/knob.h"
 #include "menus/menu_page.h"
-#include "menus/page_dispatch.h"
+#include "menus/page_events.h"
 #include "menus/service_pilot.h"
 
 namespace {
@@ -19,38 +19,52 @@ constexpr int32_t kBriefPreview = 1;
 constexpr int32_t kNoPhotosPreview = 2;
 constexpr int32_t kPhotosPreview = 3;
 
-void Enter(CMenuPage* page, int32_t mapFrame) {
+const CPlayerData& Pilot(bool usaf) {
+  if (usaf) return *GetAFPlayerObj();
+  return *GetRusPlayerObj();
+}
+
+RoomExits Exits(bool usaf) {
+  if (usaf) return {true, LampRoom::kMissionMap, UsafFlightLinePage(GetAFPlayerObj()->aircraft), DEMO_MAIN_MENU_PAGE_ID};
+  return {false, LampRoom::kMissionMap, RusFlightLinePage(GetRusPlayerObj()->aircraft), -1};
+}
+
+// The map of the pilot's mission; the Soviet pages show any tour after the
+// first with the second tour's maps.
+int32_t MapFrame(bool usaf) {
+  if (usaf) return UsafMissionFrame(GetAFPlayerObj()->aircraft, GetAFPlayerObj()->CurMsnNum);
+  const CRusPlayerData& pilot = *GetRusPlayerObj();
+  return RusMissionFrame(pilot.aircraft == 0 ? 0 : 1, pilot.CurMsnNum);
+}
+
+void Enter(CMenuPage* page, bool usaf) {
+  const int32_t mapFrame = MapFrame(usaf);
   CMenuPage::SetItemState(page, "view photos", 0);
   CMenuPage::SetItemState(page, "brief but", 0);
   if (mapFrame != kNoPicture) CMenuPage::SetItemState(page, "miss map", mapFrame);
 }
 
-void Click(const HotSpotHit& spot, CMenuPage* page, const CPlayerData& pilot, const RoomExits& exits) {
+void Click(const HotSpotHit& spot, CMenuPage* page, bool usaf) {
   if (SpotIs(spot, "photo box")) {
-    if (pilot.IsReconAvl()) LeaveAfterPress(page, "view photos", spot.Value);
+    if (Pilot(usaf).IsReconAvl()) LeaveAfterPress(page, "view photos", spot.Value);
   } else if (SpotIs(spot, "brief box")) {
     LeaveAfterPress(page, "brief but", spot.Value);
   } else {
-    ClickRoomExit(spot, page, exits);
+    ClickRoomExit(spot, page, Exits(usaf));
   }
 }
 
-void Hover(const HotSpotHit& spot, CMenuPage* page, const CPlayerData& pilot, const RoomExits& exits) {
+void Hover(const HotSpotHit& spot, CMenuPage* page, bool usaf) {
   if (SpotIs(spot, "photo box")) {
-    ShowItem(page, "zoom pics", pilot.IsReconAvl() ? kPhotosPreview : kNoPhotosPreview);
+    ShowItem(page, "zoom pics", Pilot(usaf).IsReconAvl() ? kPhotosPreview : kNoPhotosPreview);
   } else if (SpotIs(spot, "brief box")) {
     ShowItem(page, "zoom pics", kBriefPreview);
   } else {
-    LightRoomControl(spot, page, exits);
+    LightRoomControl(spot, page, Exits(usaf));
   }
 }
 
-int Handle(int32_t event, HotSpotHit* spot, CMenuPage* page, const CPlayerData& pilot, const RoomExits& exits) {
-  if (!spot) return 1;
-  if (event == kPageEventClick) Click(*spot, page, pilot, exits);
-  if (event == kPageEventHover) Hover(*spot, page, pilot, exits);
-  return 1;
-}
+constexpr PageEvents<bool> kEvents = {Enter, Click, Hover};
 
 }  // namespace
 
@@ -58,16 +72,13 @@ void def_USAF_Map(CMenuPage* page) { DefineGridPage(page, UsafMapLayout()); }
 
 void def_RUS_Map(CMenuPage* page) { DefineGridPage(page, RusMapLayout()); }
 
+// The US map empties the preview at every hover, over a spot or not, before
+// the spot under the cursor fills it.
 int sel_USAF_Map(int32_t event, HotSpotHit* spot, CMenuPage* page) {
-  const CAFPlayerData& pilot = *GetAFPlayerObj();
-  if (event == kPageEventEnter) Enter(page, UsafMissionFrame(pilot.aircraft, pilot.CurMsnNum));
   if (event == kPageEventHover) ShowItem(page, "zoom pics", kEmptyPreview);
-  return Handle(event, spot, page, pilot,
-                {true, LampRoom::kMissionMap, UsafFlightLinePage(pilot.aircraft), DEMO_MAIN_MENU_PAGE_ID});
+  return HandlePageEvent(kEvents, true, event, spot, page);
 }
 
 int sel_RUS_Map(int32_t event, HotSpotHit* spot, CMenuPage* page) {
-  const CRusPlayerData& pilot = *GetRusPlayerObj();
-  if (event == kPageEventEnter) Enter(page, RusMissionFrame(pilot.aircraft == 0 ? 0 : 1, pilot.CurMsnNum));
-  return Handle(event, spot, page, pilot, {false, LampRoom::kMissionMap, RusFlightLinePage(pilot.aircraft), -1});
+  return HandlePageEvent(kEvents, false, event, spot, page);
 }

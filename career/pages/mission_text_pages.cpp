@@ -8,27 +8,49 @@
 #include "menus/hot_spot_list.h"
 #include "menus/knob.h"
 #include "menus/menu_page.h"
-#include "menus/page_dispatch.h"
+#include "menus/page_events.h"
 #include "menus/service_pilot.h"
 
 namespace {
 
-// The text of the mission; one outside the tours keeps the text shown last.
-void Enter(CMenuPage* page, int32_t textFrame, const char* returnButton) {
-  if (textFrame != kNoPicture) CMenuPage::SetItemState(page, "msn text", textFrame);
-  CMenuPage::SetItemState(page, returnButton, 0);
+// What sets the two services' text pages apart: the button back to the
+// briefing and its spot.
+struct TextPage {
+  bool usaf;
+  const char* returnButton;
+  const char* returnSpot;
+};
+constexpr TextPage kUsafText = {true, "rtn brief btn", "rtn brief btn box"};
+constexpr TextPage kRusText = {false, "return", "return box"};
+
+RoomExits Exits(const TextPage& text) {
+  if (text.usaf)
+    return {true, LampRoom::kMissionText, UsafFlightLinePage(GetAFPlayerObj()->aircraft), DEMO_MAIN_MENU_PAGE_ID};
+  return {false, LampRoom::kMissionText, RusFlightLinePage(GetRusPlayerObj()->aircraft), -1};
 }
 
-int Handle(int32_t event, HotSpotHit* spot, CMenuPage* page, const char* returnSpot, const char* returnButton,
-           const RoomExits& exits) {
-  if (!spot) return 1;
-  if (event == kPageEventClick) {
-    if (SpotIs(*spot, returnSpot)) LeaveAfterPress(page, returnButton, spot->Value);
-    else ClickRoomExit(*spot, page, exits);
-  }
-  if (event == kPageEventHover) LightRoomControl(*spot, page, exits);
-  return 1;
+int32_t TextFrame(const TextPage& text) {
+  if (text.usaf) return UsafMissionFrame(GetAFPlayerObj()->aircraft, GetAFPlayerObj()->CurMsnNum);
+  return RusMissionFrame(GetRusPlayerObj()->aircraft, GetRusPlayerObj()->CurMsnNum);
 }
+
+// The text of the mission; one outside the tours keeps the text shown last.
+void Enter(CMenuPage* page, const TextPage& text) {
+  const int32_t textFrame = TextFrame(text);
+  if (textFrame != kNoPicture) CMenuPage::SetItemState(page, "msn text", textFrame);
+  CMenuPage::SetItemState(page, text.returnButton, 0);
+}
+
+void Click(const HotSpotHit& spot, CMenuPage* page, const TextPage& text) {
+  if (SpotIs(spot, text.returnSpot)) LeaveAfterPress(page, text.returnButton, spot.Value);
+  else ClickRoomExit(spot, page, Exits(text));
+}
+
+void Hover(const HotSpotHit& spot, CMenuPage* page, const TextPage& text) {
+  LightRoomControl(spot, page, Exits(text));
+}
+
+constexpr PageEvents<const TextPage&> kEvents = {Enter, Click, Hover};
 
 }  // namespace
 
@@ -37,15 +59,9 @@ void def_USAF_MsnText(CMenuPage* page) { DefineGridPage(page, UsafTextLayout());
 void def_RUS_MsnText(CMenuPage* page) { DefineGridPage(page, RusTextLayout()); }
 
 int sel_USAF_MsnText(int32_t event, HotSpotHit* spot, CMenuPage* page) {
-  const CAFPlayerData& pilot = *GetAFPlayerObj();
-  if (event == kPageEventEnter) Enter(page, UsafMissionFrame(pilot.aircraft, pilot.CurMsnNum), "rtn brief btn");
-  return Handle(event, spot, page, "rtn brief btn box", "rtn brief btn",
-                {true, LampRoom::kMissionText, UsafFlightLinePage(pilot.aircraft), DEMO_MAIN_MENU_PAGE_ID});
+  return HandlePageEvent(kEvents, kUsafText, event, spot, page);
 }
 
 int sel_RUS_MsnText(int32_t event, HotSpotHit* spot, CMenuPage* page) {
-  const CRusPlayerData& pilot = *GetRusPlayerObj();
-  if (event == kPageEventEnter) Enter(page, RusMissionFrame(pilot.aircraft, pilot.CurMsnNum), "return");
-  return Handle(event, spot, page, "return box", "return",
-                {false, LampRoom::kMissionText, RusFlightLinePage(pilot.aircraft), -1});
+  return HandlePageEvent(kEvents, kRusText, event, spot, page);
 }

@@ -8,7 +8,7 @@
 #include "menus/hot_spot_list.h"
 #include "menus/knob.h"
 #include "menus/menu_page.h"
-#include "menus/page_dispatch.h"
+#include "menus/page_events.h"
 #include "menus/service_pilot.h"
 
 namespace {
@@ -18,31 +18,45 @@ constexpr int32_t kEmptyPreview = 0;
 constexpr int32_t kBriefPreview = 1;
 constexpr int32_t kMapPreview = 2;
 
+RoomExits Exits(bool usaf) {
+  if (usaf) return {true, LampRoom::kReconPhoto, UsafFlightLinePage(GetAFPlayerObj()->aircraft), DEMO_MAIN_MENU_PAGE_ID};
+  return {false, LampRoom::kReconPhoto, RusFlightLinePage(GetRusPlayerObj()->aircraft), -1};
+}
+
 // The photo of the mission's row; a mission without a row keeps the photo
 // shown last.
-void Enter(CMenuPage* page, const char* photo, const ReconRow* row) {
-  CMenuPage::SetItemState(page, "view maps", 0);
-  CMenuPage::SetItemState(page, "brief but", 0);
+void ShowPhoto(CMenuPage* page, const char* photo, const ReconRow* row) {
   ShowItem(page, photo, CMenuPage::GetItemState(page, photo));
   if (!row) return;
   if (row->Frame == kNoPicture) HideItem(page, photo);
   else CMenuPage::SetItemState(page, photo, row->Frame);
 }
 
-int Handle(int32_t event, HotSpotHit* spot, CMenuPage* page, const RoomExits& exits) {
-  if (!spot) return 1;
-  if (event == kPageEventClick) {
-    if (SpotIs(*spot, "map box")) LeaveAfterPress(page, "view maps", spot->Value);
-    else if (SpotIs(*spot, "brief box")) LeaveAfterPress(page, "brief but", spot->Value);
-    else ClickRoomExit(*spot, page, exits);
+void Enter(CMenuPage* page, bool usaf) {
+  CMenuPage::SetItemState(page, "view maps", 0);
+  CMenuPage::SetItemState(page, "brief but", 0);
+  if (usaf) {
+    const CAFPlayerData& pilot = *GetAFPlayerObj();
+    ShowPhoto(page, "recon pics", FindReconRow(UsafReconPhotos(), pilot.aircraft, pilot.CurMsnNum));
+  } else {
+    const CRusPlayerData& pilot = *GetRusPlayerObj();
+    ShowPhoto(page, "miss recon", FindReconRow(RusReconPhotos(), pilot.aircraft, pilot.CurMsnNum));
   }
-  if (event == kPageEventHover) {
-    if (SpotIs(*spot, "map box")) ShowItem(page, "zoom pics", kMapPreview);
-    else if (SpotIs(*spot, "brief box")) ShowItem(page, "zoom pics", kBriefPreview);
-    else LightRoomControl(*spot, page, exits);
-  }
-  return 1;
 }
+
+void Click(const HotSpotHit& spot, CMenuPage* page, bool usaf) {
+  if (SpotIs(spot, "map box")) LeaveAfterPress(page, "view maps", spot.Value);
+  else if (SpotIs(spot, "brief box")) LeaveAfterPress(page, "brief but", spot.Value);
+  else ClickRoomExit(spot, page, Exits(usaf));
+}
+
+void Hover(const HotSpotHit& spot, CMenuPage* page, bool usaf) {
+  if (SpotIs(spot, "map box")) ShowItem(page, "zoom pics", kMapPreview);
+  else if (SpotIs(spot, "brief box")) ShowItem(page, "zoom pics", kBriefPreview);
+  else LightRoomControl(spot, page, Exits(usaf));
+}
+
+constexpr PageEvents<bool> kEvents = {Enter, Click, Hover};
 
 }  // namespace
 
@@ -50,16 +64,13 @@ void def_USAF_ReconMap(CMenuPage* page) { DefineGridPage(page, UsafReconLayout()
 
 void def_RUS_ReconMap(CMenuPage* page) { DefineGridPage(page, RusReconLayout()); }
 
+// The US page empties the preview at every hover, over a spot or not, before
+// the spot under the cursor fills it.
 int sel_USAF_ReconMap(int32_t event, HotSpotHit* spot, CMenuPage* page) {
-  const CAFPlayerData& pilot = *GetAFPlayerObj();
-  if (event == kPageEventEnter) Enter(page, "recon pics", FindReconRow(UsafReconPhotos(), pilot.aircraft, pilot.CurMsnNum));
   if (event == kPageEventHover) ShowItem(page, "zoom pics", kEmptyPreview);
-  return Handle(event, spot, page,
-                {true, LampRoom::kReconPhoto, UsafFlightLinePage(pilot.aircraft), DEMO_MAIN_MENU_PAGE_ID});
+  return HandlePageEvent(kEvents, true, event, spot, page);
 }
 
 int sel_RUS_ReconMap(int32_t event, HotSpotHit* spot, CMenuPage* page) {
-  const CRusPlayerData& pilot = *GetRusPlayerObj();
-  if (event == kPageEventEnter) Enter(page, "miss recon", FindReconRow(RusReconPhotos(), pilot.aircraft, pilot.CurMsnNum));
-  return Handle(event, spot, page, {false, LampRoom::kReconPhoto, RusFlightLinePage(pilot.aircraft), -1});
+  return HandlePageEvent(kEvents, false, event, spot, page);
 }

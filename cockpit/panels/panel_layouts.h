@@ -20,16 +20,18 @@
 
 #include "cockpit/panels/indicator_record.h"
 #include "cockpit/panels/panel_indicators.h"
+#include "core/aircraft_type_table.h"
 
-inline constexpr int32_t kF51Model = 3;
-inline constexpr int32_t kYak9Model = 4;
-inline constexpr int32_t kF80Model = 6;
-inline constexpr int32_t kF86Model = 8;
-inline constexpr int32_t kMiG15Model = 11;
-inline constexpr int32_t kT6Model = 15;
-inline constexpr int32_t kT33Model = 28;
-inline constexpr int32_t kYak18Model = 29;
-inline constexpr int32_t kMiG15UTIModel = 30;
+// The layouts go by the model index of the aircraft whose panels they draw.
+inline constexpr int32_t kF51Model = AircraftTypeEntry(kF51TypeCode).ModelIndex;
+inline constexpr int32_t kYak9Model = AircraftTypeEntry(kYak9TypeCode).ModelIndex;
+inline constexpr int32_t kF80Model = AircraftTypeEntry(kF80TypeCode).ModelIndex;
+inline constexpr int32_t kF86Model = AircraftTypeEntry(kF86TypeCode).ModelIndex;
+inline constexpr int32_t kMiG15Model = AircraftTypeEntry(kMig15TypeCode).ModelIndex;
+inline constexpr int32_t kT6Model = AircraftTypeEntry(kT6TypeCode).ModelIndex;
+inline constexpr int32_t kT33Model = AircraftTypeEntry(kT33TypeCode).ModelIndex;
+inline constexpr int32_t kYak18Model = AircraftTypeEntry(kYak18TypeCode).ModelIndex;
+inline constexpr int32_t kMiG15UTIModel = AircraftTypeEntry(kMig15UtiTypeCode).ModelIndex;
 inline constexpr std::array<int32_t, 9> kPanelModels = {kF51Model, kYak9Model, kF80Model, kF86Model,     kMiG15Model,
                                                         kT6Model,  kT33Model,  kYak18Model, kMiG15UTIModel};
 

@@ -49,6 +49,10 @@ constexpr int32_t kSideViews[9][8][4] = {
 constexpr int32_t kMainBottom[9][2] = {{320, 195}, {363, 237}, {296, 151}, {320, 195}, {363, 237},
                                        {363, 237}, {296, 151}, {363, 237}, {320, 195}};
 
+#define KELVO_COCKPIT_FAMILY(name, code, pilot, flightModel, cockpit, ...) CockpitFamily::cockpit,
+constexpr CockpitFamily kFamilyOfType[kNumTypeCodes] = {KELVO_AIRCRAFT_TYPES(KELVO_COCKPIT_FAMILY)};
+#undef KELVO_COCKPIT_FAMILY
+
 const char* TimeSuffix(int32_t view, int32_t timeOfDay) {
   if (timeOfDay == 1 || timeOfDay == 2) return view >= 10 ? "_dawn" : "_dusk";
   if (timeOfDay == 3) return "_nite";
@@ -57,20 +61,7 @@ const char* TimeSuffix(int32_t view, int32_t timeOfDay) {
 
 }  // namespace
 
-CockpitFamily FamilyOfType(int32_t typeCode) {
-  switch (typeCode) {
-    case kF86TypeCode: return CockpitFamily::F86;
-    case kF9FTypeCode:
-    case kF80TypeCode: return CockpitFamily::F80;
-    case kMig15TypeCode: return CockpitFamily::MiG15;
-    case kYak9TypeCode: return CockpitFamily::Yak9;
-    case kT6TypeCode: return CockpitFamily::T6;
-    case kT33TypeCode: return CockpitFamily::T33;
-    case kYak18TypeCode: return CockpitFamily::Yak18;
-    case kMig15UtiTypeCode: return CockpitFamily::MiG15UTI;
-    default: return CockpitFamily::F51;
-  }
-}
+CockpitFamily FamilyOfType(int32_t typeCode) { return kFamilyOfType[ValidTypeCode(typeCode)]; }
 
 std::string ArtName(CockpitFamily family, int32_t view, int32_t timeOfDay) {
   const FamilyArt& art = kArt[int(family)];

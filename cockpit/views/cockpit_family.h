@@ -19,8 +19,8 @@ inline constexpr std::array<CockpitFamily, 9> kCockpitFamilies = {
     CockpitFamily::F86, CockpitFamily::F51, CockpitFamily::F80,   CockpitFamily::MiG15,   CockpitFamily::Yak9,
     CockpitFamily::T6,  CockpitFamily::T33, CockpitFamily::Yak18, CockpitFamily::MiG15UTI};
 
-// The family of an aircraft type code; codes without a family of their own,
-// negative ones and those above 30 fly the F-51 cockpit.
+// The family of an aircraft type code, as its row in the type table names
+// it; a code outside the table flies the default row's, the F-51 cockpit.
 CockpitFamily FamilyOfType(int32_t typeCode);
 
 // The view's art below the ArtWork folder, such as "f86\\f86_main_dusk.bmp":

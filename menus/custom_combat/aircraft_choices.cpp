@@ -29,7 +29,7 @@ void DefineListPage(CMenuPage* page, const char* name, int32_t pageId, const cha
 
 int32_t ChoiceOfAllListRow(int32_t row) {
   for (int32_t choice = 0; choice < kNumAircraftChoices; ++choice) {
-    if (kAircraftChoices[choice].AllListRow == row) return choice;
+    if (kAllListRows[choice] == row) return choice;
   }
   return -1;
 }

@@ -1,17 +1,23 @@
 #pragma once
 // The 25 aircraft choices of custom combat (a choice is also the frame of
-// the aircraft pictures; frame 25 shows an empty slot) and the two list
-// pages that choose one by name: the personal list (page 15) with the five
-// aircraft a pilot may fly himself and the list of all aircraft (page 16),
-// whose rows lie in two columns.
+// the aircraft pictures; frame 25 shows an empty slot; the type table's
+// picture column says which type each shows) and the two list pages that
+// choose one by name: the personal list (page 15) with the five aircraft a
+// pilot may fly himself and the list of all aircraft (page 16), whose rows
+// lie in two columns.
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 
+#include "core/aircraft_type_table.h"
 #include "menus/page_layout.h"
 
-inline constexpr int32_t kNumAircraftChoices = 25;
-inline constexpr int32_t kEmptySlotPicture = 25;
-inline constexpr int32_t kNumPersonalChoices = 5;
+inline constexpr int32_t kNumAircraftChoices = kNumAircraftPictures;
+inline constexpr int32_t kEmptySlotPicture = kNumAircraftChoices;
+inline constexpr int32_t kNumPersonalChoices = int32_t(
+    std::count_if(std::begin(kAircraftTypes), std::end(kAircraftTypes),
+                  [](const AircraftType& type) { return type.Personal == kPersonalAircraft; }));
 inline constexpr const char* kPersonalListArt = "cust_listper.bmp";
 inline constexpr const char* kAllListArt = "aclistall.bmp";
 // The request name of the personal list's answer.
@@ -19,16 +25,12 @@ inline constexpr const char* kPersonalListRequest = "PLIST";
 // The list pages' way back.
 inline constexpr LayoutRect kListExitRect = {559, 325, 638, 437};
 
-// The aircraft's name and its row of the all-aircraft list.
-struct AircraftChoice {
-  const char* Name;
-  int32_t AllListRow;
-};
-inline constexpr AircraftChoice kAircraftChoices[kNumAircraftChoices] = {
-    {"PBM-5", 17}, {"AD-4", 4},   {"B-26", 12},  {"B-29", 11},  {"C-119", 14}, {"C-54", 13},  {"F2H", 19},
-    {"F3D", 18},   {"F4U", 1},    {"F-51", 0},   {"F7F", 20},   {"F-80", 3},   {"F-82", 8},   {"F-84", 10},
-    {"F-86", 5},   {"F-94", 9},   {"F9F", 6},    {"IL-10", 22}, {"La-7", 21},  {"MiG-15", 7}, {"Po-2", 23},
-    {"RB-45", 15}, {"Tu-2", 24},  {"Yak-9", 2},  {"T-6", 16}};
+// The name of the aircraft a choice shows, as its type row gives it.
+constexpr const char* ChoiceName(int32_t choice) { return AircraftTypeEntry(TypeCodeOfPicture(choice)).Name; }
+
+// The all-aircraft list's row of each choice.
+inline constexpr int32_t kAllListRows[kNumAircraftChoices] = {17, 4, 12, 11, 14, 13, 19, 18, 1,  0,  20, 3, 8,
+                                                              10, 5, 9,  6,  22, 21, 7,  23, 15, 24, 2, 16};
 
 // The spot names of the all-aircraft list by row.
 inline constexpr const char* kAllListSpotNames[kNumAircraftChoices] = {
@@ -39,6 +41,11 @@ inline constexpr const char* kAllListSpotNames[kNumAircraftChoices] = {
 // through them in this order.
 inline constexpr const char* kPersonalListSpotNames[kNumPersonalChoices] = {"f51", "f80", "f86", "yak9", "mig15"};
 inline constexpr int32_t kPersonalChoices[kNumPersonalChoices] = {9, 11, 14, 23, 19};
+static_assert(std::all_of(std::begin(kPersonalChoices), std::end(kPersonalChoices),
+                          [](int32_t choice) {
+                            return AircraftTypeEntry(TypeCodeOfPicture(choice)).Personal == kPersonalAircraft;
+                          }),
+              "the personal list offers the personal aircraft");
 
 // The choice of a row; -1 for a row off the list.
 int32_t ChoiceOfAllListRow(int32_t row);

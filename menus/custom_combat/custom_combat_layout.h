@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <span>
 
+#include "menus/custom_combat/aircraft_choices.h"
 #include "menus/placed_controls.h"
 
 inline constexpr const char* kCustomCombatArt = "ccombat.bmp";
@@ -20,7 +21,7 @@ inline constexpr int32_t kCustomCombatSpots = 73;
 inline constexpr int32_t kPlanePictureWidth = 160;
 inline constexpr int32_t kPlanePictureHeight = 88;
 inline constexpr int32_t kPlanePicturesPerRow = 4;
-inline constexpr int32_t kPlanePictureFrames = 26;
+inline constexpr int32_t kPlanePictureFrames = kNumAircraftChoices + 1;  // and the empty slot
 
 std::span<const PlacedItem> CustomCombatItems();
 std::span<const PolygonSpot> CustomCombatSpots();

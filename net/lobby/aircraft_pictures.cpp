@@ -1,20 +1,13 @@
 #include "net/lobby/aircraft_pictures.h"
 
-#include "menus/custom_combat/aircraft_choices.h"
-#include "sim/slot_overrides.h"
-
-// The custom-combat page offers the same pictures in the same order.
-int32_t PictureToType(int32_t picture) { return GetCCombatTypeCode(picture); }
-
-int32_t TypeToPicture(int32_t typeCode) {
-  for (int32_t picture = 0; picture < kNumAircraftPictures; ++picture) {
-    if (PictureToType(picture) == typeCode) return picture;
-  }
-  return kFallbackAircraftPicture;
-}
+int32_t PictureToType(int32_t picture) { return TypeCodeOfPicture(picture); }
 
 bool IsOfferedType(int32_t typeCode) {
-  return typeCode == PictureToType(kFallbackAircraftPicture) || TypeToPicture(typeCode) != kFallbackAircraftPicture;
+  return typeCode >= 0 && typeCode < kNumTypeCodes && kAircraftTypes[typeCode].Picture != kNotOffered;
+}
+
+int32_t TypeToPicture(int32_t typeCode) {
+  return IsOfferedType(typeCode) ? kAircraftTypes[typeCode].Picture : kFallbackAircraftPicture;
 }
 
 int32_t PersonalIndexToPicture(int32_t row) {

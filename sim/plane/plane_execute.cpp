@@ -42,17 +42,6 @@ constexpr int32_t kHostWingDamageOff = 13, kOthersDamageOff = 17, kGuestWingDama
 
 bool IsLocal(const CPlaneObject& plane) { return !plane.pGame->Session.pDirectPlay || plane.bLocal; }
 
-// The model a LAN game shows for a type code.
-int32_t LanModelOf(int32_t typeCode) {
-  switch (typeCode) {
-    case kF86TypeCode: return AircraftTypeEntry(kF86TypeCode).ModelIndex;
-    case kF80TypeCode: return AircraftTypeEntry(kF80TypeCode).ModelIndex;
-    case kMig15TypeCode: return kMig15BrownModel;
-    case kYak9TypeCode: return AircraftTypeEntry(kYak9TypeCode).ModelIndex;
-    default: return AircraftTypeEntry(kF51TypeCode).ModelIndex;
-  }
-}
-
 void ApplyModemDamageRules(CPlaneObject& plane) {
   const CGame& game = *plane.pGame;
   if (!game.Session.pDirectPlay || game.bLanGame) return;
@@ -68,7 +57,7 @@ void RemoveWhenParked(CPlaneObject& plane) {
 }
 
 void ShowLanModel(CPlaneObject& plane) {
-  const int32_t model = LanModelOf(plane.nAircraftType);
+  const int32_t model = LanModelIndex(plane.nAircraftType);
   if (plane.nModelIndex == model || !(plane.vPosition.x > kModelSwapLine)) return;
   if (plane.pVisual) plane.pWorld->RemoveVisual(plane.pVisual, kMovingList);
   plane.pVisual = plane.pWorld->CreateVisual(model, kMovingList);

@@ -89,9 +89,7 @@ void NextCrewMemberJumps(CPlaneObject& plane, bool local) {
 
 }  // namespace
 
-int32_t CrewOf(const CPlaneObject& plane) {
-  return plane.CrewCount[ValidTypeCode(plane.nAircraftType)];
-}
+int32_t CrewOf(const CPlaneObject& plane) { return AircraftTypeEntry(plane.nAircraftType).Crew; }
 
 void RunCollisionPass(CPlaneObject& plane, const PlaneFrame& frame) {
   if (!frame.cameraPlane || !(plane.fControlMode > 1.0f)) return;

@@ -49,7 +49,6 @@ CPlaneObject::CPlaneObject(CGame* game, CExecuteList* executeList, CPostOffice* 
     vPropAxisZ[i] = {0, 0, 1};
   }
   SetStartingStores();
-  for (int32_t type = 0; type < kNumTypeCodes; ++type) CrewCount[type] = AircraftTypeEntry(type).Crew;
   SetLandingZonesAndNavPoints();
 
   pShadow = dynamic_cast<CModelInstance*>(pWorld->CreateVisual(kShadowModel, kShadowList));

@@ -16,7 +16,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/aircraft_type_table.h"
 #include "core/vec3.h"
 #include "render/world/world_object.h"
 
@@ -439,7 +438,6 @@ class CPlaneObject : public CWorldObject {
   float HitAttitude[3] = {};
   int32_t BailOutKind = 0;
   int32_t bPilotAboard = 1;
-  int32_t CrewCount[kNumTypeCodes] = {};  // by type code
   int32_t BailOutsLeft = -1;
   float fBailOutTimer = 0;
   int32_t bBailedOut = 0;

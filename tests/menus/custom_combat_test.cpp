@@ -76,7 +76,7 @@ TEST(AircraftChoices, TypeCodesAndListRows) {
               {20, 26, 23, "po2"}, {21, 16, 15, "rb45"}, {22, 27, 24, "tv2"}, {23, 7, 2, "yak9"},  {24, 17, 16, "t6"}};
   for (const Row& r : rows) {
     EXPECT_EQ(GetCCombatTypeCode(r.choice), r.type) << r.choice;
-    EXPECT_EQ(kAircraftChoices[r.choice].AllListRow, r.row) << r.choice;
+    EXPECT_EQ(kAllListRows[r.choice], r.row) << r.choice;
     EXPECT_EQ(ChoiceOfAllListRow(r.row), r.choice) << r.row;
     EXPECT_STREQ(kAllListSpotNames[r.row], r.spot);
   }

@@ -76,6 +76,14 @@ TEST(AircraftTypes, TheMig15LiveryFollowsSkillAndThePlayersGame) {
         << c.skill << " " << c.controller << " " << c.gameMode;
 }
 
+TEST(AircraftTypes, ALanGameShowsThePersonalAircraftAndTheF51ForEveryOtherType) {
+  const struct {
+    int32_t type, model;
+  } cases[] = {{0, 8},  {1, 3},  {3, 6},  {6, kMig15BrownModel}, {7, 4},
+               {2, 3},  {11, 3}, {30, 3}, {36, 3},               {-1, 3}, {99, 3}};
+  for (const auto& c : cases) EXPECT_EQ(LanModelIndex(c.type), c.model) << "type " << c.type;
+}
+
 TEST(AircraftTypes, PistonAircraftGetThePropellerEngineSound) {
   for (int32_t type = -1; type <= 40; ++type) {
     bool propeller = type == 1 || type == 4 || type == 5 || type == 7 || type == 17 || type == 29;

@@ -9,6 +9,7 @@
 #include "sim/plane/ai_pilot.h"
 #include "sim/plane/flight_model.h"
 #include "sim/plane/moving_part.h"
+#include "sim/plane/plane_frame.h"
 #include "tests/sim/plane_fixture.h"
 
 namespace {
@@ -113,9 +114,12 @@ TEST_F(PlaneObjectTest, CrewCountsCoverEveryTypeCode) {
   CPlaneObject* plane = MakePlane();
   const struct {
     int32_t type, crew;
-  } cases[] = {{0, 1}, {7, 1}, {8, 2}, {26, 2}, {13, 3}, {15, 3}, {14, 4}, {27, 4},
-               {18, 8}, {11, 10}, {28, 1}, {29, 1}, {30, 1}};
-  for (const auto& c : cases) EXPECT_EQ(plane->CrewCount[c.type], c.crew) << "type " << c.type;
+  } cases[] = {{0, 1},  {7, 1},  {8, 2},  {26, 2}, {13, 3}, {15, 3}, {14, 4}, {27, 4}, {18, 8},
+               {11, 10}, {28, 1}, {29, 1}, {30, 1}, {31, 1}, {36, 1}, {37, 1}, {-1, 1}};
+  for (const auto& c : cases) {
+    plane->nAircraftType = c.type;
+    EXPECT_EQ(CrewOf(*plane), c.crew) << "type " << c.type;
+  }
 }
 
 TEST_F(PlaneObjectTest, LandingZonesAndNavigationPointsComeFromTheTables) {

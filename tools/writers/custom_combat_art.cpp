@@ -194,7 +194,7 @@ Bmp8Image MakePlanePictures() {
   const int rows = (pictures + kPlanePicturesPerRow - 1) / kPlanePicturesPerRow;
   Bmp8Image image = BlankMenuPicture(kWidth, rows * kPlanePictureHeight, kMenuBlack);
   for (int frame = 0; frame < pictures; ++frame) {
-    const char* label = frame < kNumAircraftChoices ? kAircraftChoices[frame].Name : "empty slot";
+    const char* label = frame < kNumAircraftChoices ? ChoiceName(frame) : "empty slot";
     PaintFrameCell(image, PlanePictureRect(frame), label, frame < kNumAircraftChoices);
   }
   return image;
@@ -209,8 +209,8 @@ Bmp8Image MakeListPage(const char* title, int rows, LayoutRect (*rowRect)(int32_
   return image;
 }
 
-const char* PersonalRowName(int row) { return kAircraftChoices[kPersonalChoices[row]].Name; }
-const char* AllRowName(int row) { return kAircraftChoices[std::max(0, ChoiceOfAllListRow(row))].Name; }
+const char* PersonalRowName(int row) { return ChoiceName(kPersonalChoices[row]); }
+const char* AllRowName(int row) { return ChoiceName(std::max(0, ChoiceOfAllListRow(row))); }
 
 }  // namespace
 
