@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <mutex>
 #include <string>
 #include <strings.h>
 #include <utility>
@@ -23,7 +24,10 @@ std::string FontFile(const char* face, bool bold) {
 }
 
 // Opened faces by file and point size, kept for the whole run because the
-// game makes and deletes fonts for every text it draws; closed at exit.
+// game makes and deletes fonts for every text it draws; closed at exit. The
+// faces and the glyphs FreeType keeps for them are shared by every font of
+// that size, so fonts are made, measured and drawn under one lock: the data
+// set's writer draws text on several threads at once.
 class FaceCache {
  public:
   FaceCache() : started_(TTF_Init() == 0) {}
@@ -32,6 +36,7 @@ class FaceCache {
     if (started_) TTF_Quit();
   }
   bool Started() const { return started_; }
+  std::mutex& Lock() { return lock_; }
 
   TTF_Font* Open(const std::string& file, int pointSize) {
     auto key = std::make_pair(file, pointSize);
@@ -44,6 +49,7 @@ class FaceCache {
 
  private:
   bool started_;
+  std::mutex lock_;
   std::map<std::pair<std::string, int>, TTF_Font*> opened_;
 };
 
@@ -75,10 +81,17 @@ std::string Cut(const char* text, int length) {
   return std::string(text, strnlen(text, size_t(length)));
 }
 
+int MeasuredWidth(TTF_Font* font, const std::string& cut, double horizontalScale) {
+  int width = 0, height = 0;
+  if (!cut.empty()) TTF_SizeText(font, cut.c_str(), &width, &height);
+  return int(std::lround(width * horizontalScale));
+}
+
 }  // namespace
 
 Font* Font::Create(int height, int width, int weight, const char* face) {
   if (!Faces().Started()) return nullptr;
+  const std::lock_guard lock(Faces().Lock());
   std::string file = FontFile(face, weight >= 600);
   TTF_Font* font = nullptr;
   if (height > 0) font = OpenForCellHeight(file, height);
@@ -94,21 +107,19 @@ Font* Font::Create(int height, int width, int weight, const char* face) {
 int Font::Height() const { return TTF_FontHeight(font_); }
 
 TextSize Font::Measure(const char* text, int length) const {
-  std::string cut = Cut(text, length);
-  int width = 0, height = 0;
-  if (!cut.empty()) TTF_SizeText(font_, cut.c_str(), &width, &height);
-  return {int(std::lround(width * horizontalScale_)), Height()};
+  const std::lock_guard lock(Faces().Lock());
+  return {MeasuredWidth(font_, Cut(text, length), horizontalScale_), Height()};
 }
 
 TextMask Font::Draw(const char* text, int length) const {
   TextMask mask;
   std::string cut = Cut(text, length);
   if (cut.empty()) return mask;
+  const std::lock_guard lock(Faces().Lock());
   SDL_Surface* drawn = TTF_RenderText_Solid(font_, cut.c_str(), SDL_Color{255, 255, 255, 255});
   if (!drawn) return mask;
-  TextSize size = Measure(text, length);
-  mask.width = size.width;
-  mask.height = std::min(drawn->h, size.height);
+  mask.width = MeasuredWidth(font_, cut, horizontalScale_);
+  mask.height = std::min(drawn->h, Height());
   mask.ink.assign(size_t(mask.width) * mask.height, 0);
   SDL_LockSurface(drawn);
   const auto* pixels = static_cast<const uint8_t*>(drawn->pixels);

@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstring>
 #include <memory>
 #include <set>
+#include <thread>
+#include <vector>
 
 #include "platform/surface/display_device.h"
 #include "platform/surface/gdi_bitmap.h"
@@ -75,6 +79,34 @@ TEST_F(Gdi, FontsMeasureTextAtTheirCellHeight) {
   // A monospaced face: every character has the same advance.
   EXPECT_EQ(courier->Measure("iiii", 4).width, courier->Measure("MMMM", 4).width);
   EXPECT_NE(arial->Measure("iiii", 4).width, arial->Measure("MMMM", 4).width);
+}
+
+// The data set's writer draws text on several threads at once, and fonts of
+// one face and size share FreeType's face and the glyphs it keeps: each
+// thread's text comes out as it does alone.
+TEST_F(Gdi, FontsDrawTheSameTextOnSeveralThreadsAtOnce) {
+  const char* const texts[] = {"Set-up", "previous", "OK joy 0123456789", "The quick brown fox, WAVY & jumpy"};
+  std::vector<TextMask> alone;
+  {
+    std::unique_ptr<Font> font(Font::Create(14, 0, 700, "Arial"));
+    for (const char* text : texts) alone.push_back(font->Draw(text, int(std::strlen(text))));
+  }
+  std::atomic<int> wrong = 0;
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([&, t] {
+      for (int round = 0; round < 300; ++round) {
+        std::unique_ptr<Font> font(Font::Create(14 + (round + t) % 2 * 8, 0, 700, "Arial"));
+        if (font->Height() > 14) continue;  // the other size only stirs the cache of opened faces
+        for (size_t k = 0; k < std::size(texts); ++k) {
+          const TextMask mask = font->Draw(texts[k], int(std::strlen(texts[k])));
+          if (mask.width != alone[k].width || mask.height != alone[k].height || mask.ink != alone[k].ink) ++wrong;
+        }
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(wrong, 0);
 }
 
 TEST_F(Gdi, AFontWidthSetsTheAverageCharacterWidth) {

@@ -2,12 +2,16 @@
 // kelvo-mkdata --contact-sheet FILE: draws every menu page of it into one PNG.
 
 #include <malloc.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "tools/mkdata/dataset_step.h"
@@ -19,6 +23,108 @@ namespace {
 std::vector<DatasetStep>& Steps() {
   static std::vector<DatasetStep> steps;
   return steps;
+}
+
+// More threads save little: the large steps, one after the other on one
+// thread, take about half of the work.
+constexpr unsigned kMostThreads = 4;
+
+// As many threads as the processors the writer may run on, up to the most.
+
+unsigned ThreadCount() {
+  cpu_set_t usable;
+  const int processors = sched_getaffinity(0, sizeof usable, &usable) == 0 ? CPU_COUNT(&usable) : 1;
+  return std::clamp(unsigned(processors), 1u, kMostThreads);
+}
+
+// One part of one step.
+struct Job {
+  const DatasetStep* step;
+  int part;
+};
+
+std::vector<Job> Jobs(const std::vector<DatasetStep>& steps) {
+  std::vector<Job> jobs;
+  for (const DatasetStep& step : steps) {
+    for (int part = 0; part < step.parts; ++part) jobs.push_back({&step, part});
+  }
+  return jobs;
+}
+
+// The first thread takes the large steps' jobs, then helps with the others;
+// the other threads take only the others. Each takes the first job not yet
+// taken, until none is left or one has failed. The files a job writes are
+// its own, so the bytes written do not depend on the thread that writes them
+// or on the order the jobs end in.
+class JobRunner {
+ public:
+  JobRunner(const std::filesystem::path& root, std::vector<Job> jobs)
+      : root_(root), jobs_(std::move(jobs)), taken_(jobs_.size(), false) {
+    for (const Job& job : jobs_) ++partsLeft_[job.step];
+  }
+
+  bool Run(unsigned threads) {
+    std::vector<std::thread> workers;
+    for (unsigned i = 1; i < threads; ++i) workers.emplace_back([this] { Work(false); });
+    Work(true);
+    for (std::thread& worker : workers) worker.join();
+    return !failed_;
+  }
+
+ private:
+  void Work(bool takesLarge) {
+    for (const Job* job = Take(takesLarge); job; job = Take(takesLarge)) {
+      std::string message;
+      const bool written = job->step->write(root_, job->part, message);
+      // What the steps freed, in every thread's arena, goes back to the
+      // system before the next large step: kept, the other threads' would
+      // come on top of what that step takes.
+      if (job->step->large) malloc_trim(0);
+      End(*job, written, message);
+    }
+  }
+
+  // With one thread, that thread takes every job in order.
+  const Job* Take(bool takesLarge) {
+    const std::lock_guard lock(mutex_);
+    if (failed_) return nullptr;
+    if (takesLarge) {
+      if (const Job* job = TakeFirst(true)) return job;
+    }
+    return TakeFirst(false);
+  }
+
+  const Job* TakeFirst(bool large) {
+    for (size_t i = 0; i < jobs_.size(); ++i) {
+      if (taken_[i] || jobs_[i].step->large != large) continue;
+      taken_[i] = true;
+      return &jobs_[i];
+    }
+    return nullptr;
+  }
+
+  // Tells a step written when its last part has ended; of the failures, only
+  // the first is told, and the other threads stop after the parts they are
+  // writing.
+  void End(const Job& job, bool written, const std::string& message) {
+    const std::lock_guard lock(mutex_);
+    if (!written && !failed_) std::fprintf(stderr, "kelvo-mkdata: %s failed: %s\n", job.step->name, message.c_str());
+    failed_ = failed_ || !written;
+    if (written && --partsLeft_[job.step] == 0) std::printf("kelvo-mkdata: wrote %s\n", job.step->name);
+  }
+
+  const std::filesystem::path root_;
+  const std::vector<Job> jobs_;
+  std::mutex mutex_;
+  std::vector<bool> taken_;
+  bool failed_ = false;
+  std::map<const DatasetStep*, int> partsLeft_;
+};
+
+bool WriteDataSet(const std::filesystem::path& root) {
+  std::vector<DatasetStep> steps = Steps();
+  std::stable_sort(steps.begin(), steps.end(), [](const DatasetStep& a, const DatasetStep& b) { return a.order < b.order; });
+  return JobRunner(root, Jobs(steps)).Run(ThreadCount());
 }
 
 }  // namespace
@@ -79,16 +185,5 @@ int main(int argc, char** argv) {
     return 1;
   }
   KeepFreedMemory();
-  auto steps = mkdata::Steps();
-  std::stable_sort(steps.begin(), steps.end(),
-                   [](const mkdata::DatasetStep& a, const mkdata::DatasetStep& b) { return a.order < b.order; });
-  for (const mkdata::DatasetStep& step : steps) {
-    std::string message;
-    if (!step.write(root, message)) {
-      std::fprintf(stderr, "kelvo-mkdata: %s failed: %s\n", step.name, message.c_str());
-      return 1;
-    }
-    std::printf("kelvo-mkdata: wrote %s\n", step.name);
-  }
-  return 0;
+  return mkdata::WriteDataSet(root) ? 0 : 1;
 }

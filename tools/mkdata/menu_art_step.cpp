@@ -12,4 +12,4 @@ bool WriteMenuArt(const std::filesystem::path& root, std::string& error) {
 
 }  // namespace
 
-KELVO_DATASET_STEP(70, "KelvoData/RelArtWork.tmr and the menu cursor", WriteMenuArt);
+KELVO_LARGE_DATASET_STEP(10, "KelvoData/RelArtWork.tmr and the menu cursor", WriteMenuArt);

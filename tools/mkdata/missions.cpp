@@ -11,8 +11,8 @@
 namespace {
 
 bool WriteMissions(const std::filesystem::path& root, std::string& error) {
-  for (const writers::MissionFileEntry& file : writers::StandInMissionFiles()) {
-    if (!writers::WriteMission(root / file.path, file.mission, error)) return false;
+  for (const writers::MissionFileSource& file : writers::StandInMissionSources()) {
+    if (!writers::WriteMission(root / file.path, file.make(), error)) return false;
   }
   return true;
 }

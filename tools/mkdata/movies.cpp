@@ -11,4 +11,4 @@ bool WriteMovies(const std::filesystem::path& root, std::string& error) {
 
 }  // namespace
 
-KELVO_DATASET_STEP(48, "movies", WriteMovies);
+KELVO_LARGE_DATASET_STEP(8, "movies", WriteMovies);

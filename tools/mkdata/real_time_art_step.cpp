@@ -23,4 +23,4 @@ bool WriteRealTimeArt(const std::filesystem::path& root, std::string& error) {
 
 }  // namespace
 
-KELVO_DATASET_STEP(30, "KelvoData/RealTimeArt.tmr", WriteRealTimeArt);
+KELVO_DATASET_STEP(24, "KelvoData/RealTimeArt.tmr", WriteRealTimeArt);

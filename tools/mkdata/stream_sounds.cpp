@@ -7,9 +7,9 @@
 namespace {
 
 bool WriteStreamSounds(const std::filesystem::path& root, std::string& error) {
-  return writers::WriteSounds(root, writers::StandInStreamSounds(), error);
+  return writers::WriteSoundSources(root, writers::StandInStreamSoundSources(), error);
 }
 
 }  // namespace
 
-KELVO_DATASET_STEP(46, "streamed sounds", WriteStreamSounds);
+KELVO_DATASET_STEP(22, "streamed sounds", WriteStreamSounds);

@@ -1,5 +1,5 @@
-// The ground and the sky of a flight: the terrain map with its land cells,
-// and the sky model.
+// The ground and the sky of a flight: the terrain map, its land cells (a
+// part for each row of blocks) and the sky model.
 
 #include <filesystem>
 
@@ -10,8 +10,12 @@
 
 namespace {
 
-bool WriteTerrain(const std::filesystem::path& root, std::string& error) {
-  return writers::WriteStandInKorea(root, error);
+bool WriteTerrainMap(const std::filesystem::path& root, std::string& error) {
+  return writers::WriteStandInKoreaMap(root, error);
+}
+
+bool WriteLandCells(const std::filesystem::path& root, int blockRow, std::string& error) {
+  return writers::WriteStandInKoreaCells(root, blockRow, error);
 }
 
 bool WriteSky(const std::filesystem::path& root, std::string& error) {
@@ -20,5 +24,6 @@ bool WriteSky(const std::filesystem::path& root, std::string& error) {
 
 }  // namespace
 
-KELVO_DATASET_STEP(60, "terrain map and land cells", WriteTerrain);
+KELVO_DATASET_STEP_IN_PARTS(26, "land cells", writers::kKoreaBlocksNorth, WriteLandCells);
+KELVO_DATASET_STEP(60, "terrain map", WriteTerrainMap);
 KELVO_DATASET_STEP(61, "sky", WriteSky);

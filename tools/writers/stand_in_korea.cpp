@@ -253,24 +253,25 @@ MapModelFile BuildKoreaMap() {
   return map;
 }
 
-bool WriteStandInKorea(const std::filesystem::path& root, std::string& error) {
+bool WriteStandInKoreaMap(const std::filesystem::path& root, std::string& error) {
   const MapModelFile map = BuildKoreaMap();
   if (map.cells.size() > 128) {
     error = "too many land cells for the map's cell numbers";
     return false;
   }
-  if (!WriteFileBytes(root / "Models" / "KoreaMap.mdl", WriteMapModel(map), error)) return false;
-  for (int32_t bn = 0; bn < kKoreaBlocksNorth; ++bn) {
-    for (int32_t be = 0; be < kKoreaBlocksEast; ++be) {
-      const std::string name = KoreaCellName(be, bn);
-      if (name.empty()) continue;
-      const int32_t east = kKoreaOriginEast + be * kBlockMiles + kBlockMiles / 2;
-      const int32_t north = kKoreaOriginNorth + bn * kBlockMiles + kBlockMiles / 2;
-      LandCellFiles cell = BuildLandCell(name, east, north, KoreaRelief(), KoreaAirfields());
-      if (!WriteFileBytes(root / "Models" / (name + ".mdl"), WriteTerrainModel(cell.model), error) ||
-          !WriteArchive(root / "KelvoData" / (name + ".tmr"), std::move(cell.textures), error)) {
-        return false;
-      }
+  return WriteFileBytes(root / "Models" / "KoreaMap.mdl", WriteMapModel(map), error);
+}
+
+bool WriteStandInKoreaCells(const std::filesystem::path& root, int32_t blockNorth, std::string& error) {
+  for (int32_t be = 0; be < kKoreaBlocksEast; ++be) {
+    const std::string name = KoreaCellName(be, blockNorth);
+    if (name.empty()) continue;
+    const int32_t east = kKoreaOriginEast + be * kBlockMiles + kBlockMiles / 2;
+    const int32_t north = kKoreaOriginNorth + blockNorth * kBlockMiles + kBlockMiles / 2;
+    LandCellFiles cell = BuildLandCell(name, east, north, KoreaRelief(), KoreaAirfields());
+    if (!WriteFileBytes(root / "Models" / (name + ".mdl"), WriteTerrainModel(cell.model), error) ||
+        !WriteArchive(root / "KelvoData" / (name + ".tmr"), std::move(cell.textures), error)) {
+      return false;
     }
   }
   return true;

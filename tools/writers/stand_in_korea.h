@@ -31,7 +31,10 @@ std::string KoreaCellName(int32_t blockEast, int32_t blockNorth);
 
 MapModelFile BuildKoreaMap();
 
-// Writes the map, every land cell's model and its archive below root.
-bool WriteStandInKorea(const std::filesystem::path& root, std::string& error);
+// Writes the map below root.
+bool WriteStandInKoreaMap(const std::filesystem::path& root, std::string& error);
+// Writes the model and the archive of each land cell in a row of blocks
+// (0 the southernmost) below root: the rows are written apart, each on its own.
+bool WriteStandInKoreaCells(const std::filesystem::path& root, int32_t blockNorth, std::string& error);
 
 }  // namespace writers

@@ -739,24 +739,31 @@ std::string CareerMissionPath(const StandInCareer& career, int32_t number) {
   return std::string("Missions/") + career.folder + "/" + career.prefix + std::to_string(number) + ".ssv";
 }
 
-std::vector<MissionFileEntry> StandInMissionFiles() {
-  std::vector<MissionFileEntry> files;
-  files.push_back({"Missions/CCombat.ssv", CustomCombatMission()});
-  files.push_back({"Missions/Modem.ssv", ModemMission()});
-  files.push_back({"Missions/Testin.ssv", TestMission()});
-  files.push_back({"Missions/Dogfight.ssv", DogfightMission()});
-  files.push_back({"Missions/BombRun.ssv", BombRunMission()});
-  files.push_back({"Missions/RocketRun.ssv", RocketRunMission()});
+std::vector<MissionFileSource> StandInMissionSources() {
+  std::vector<MissionFileSource> files;
+  files.push_back({"Missions/CCombat.ssv", CustomCombatMission});
+  files.push_back({"Missions/Modem.ssv", ModemMission});
+  files.push_back({"Missions/Testin.ssv", TestMission});
+  files.push_back({"Missions/Dogfight.ssv", DogfightMission});
+  files.push_back({"Missions/BombRun.ssv", BombRunMission});
+  files.push_back({"Missions/RocketRun.ssv", RocketRunMission});
   for (const StandInCareer& career : StandInCareers()) {
     for (int32_t number = 1; number <= career.missions; ++number) {
-      files.push_back({CareerMissionPath(career, number), CareerMission(career.service, career.aircraft, number)});
+      files.push_back({CareerMissionPath(career, number),
+                       [&career, number] { return CareerMission(career.service, career.aircraft, number); }});
     }
   }
   constexpr const char* kTrainingFiles[8] = {"NavTrainYak18", "NavTrainT6", "TOTrainYak18", "TOTrainMIG15",
                                              "TOTrainT6",     "TOTrainT33", "GATrainYak9",  "GATrainF51"};
   for (int32_t mode = 3; mode <= 10; ++mode) {
-    files.push_back({std::string("Missions/Training/") + kTrainingFiles[mode - 3] + ".ssv", TrainingMission(mode)});
+    files.push_back({std::string("Missions/Training/") + kTrainingFiles[mode - 3] + ".ssv", [mode] { return TrainingMission(mode); }});
   }
+  return files;
+}
+
+std::vector<MissionFileEntry> StandInMissionFiles() {
+  std::vector<MissionFileEntry> files;
+  for (const MissionFileSource& source : StandInMissionSources()) files.push_back({source.path, source.make()});
   return files;
 }
 

@@ -9,6 +9,7 @@
 // player's choices before a flight, so they carry sound values in every
 // slot those choices can reach.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -97,5 +98,13 @@ struct MissionFileEntry {
 };
 // Every mission file of the data set with its path.
 std::vector<MissionFileEntry> StandInMissionFiles();
+
+// The same files, each mission made when it is asked for, so that a writer
+// of them all holds one at a time.
+struct MissionFileSource {
+  std::string path;
+  std::function<CMissionFile()> make;
+};
+std::vector<MissionFileSource> StandInMissionSources();
 
 }  // namespace writers

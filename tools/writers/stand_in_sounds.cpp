@@ -212,6 +212,13 @@ bool WriteSounds(const std::filesystem::path& root, const std::vector<NamedSound
   return true;
 }
 
+bool WriteSoundSources(const std::filesystem::path& root, const std::vector<SoundSource>& sources, std::string& error) {
+  for (const SoundSource& source : sources) {
+    if (!WriteSoundFile(root / "Sounds" / source.name, source.make(), error)) return false;
+  }
+  return true;
+}
+
 bool WriteStandInSounds(const std::filesystem::path& root, std::string& error) {
   return WriteSounds(root, StandInEffectSounds(), error) && WriteSounds(root, StandInEngineSounds(), error);
 }

@@ -6,6 +6,7 @@
 // engine pitch rises with the sample number. Always the same bytes.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,11 +19,19 @@ struct NamedSound {
   SoundFile sound;
 };
 
+// A sound made when it is written, so that a writer of many sounds holds
+// one at a time.
+struct SoundSource {
+  std::string name;
+  std::function<SoundFile()> make;
+};
+
 std::vector<NamedSound> StandInEffectSounds();
 std::vector<NamedSound> StandInEngineSounds();
 
 // Sounds into root/Sounds.
 bool WriteSounds(const std::filesystem::path& root, const std::vector<NamedSound>& sounds, std::string& error);
+bool WriteSoundSources(const std::filesystem::path& root, const std::vector<SoundSource>& sources, std::string& error);
 // Both sets into root/Sounds.
 bool WriteStandInSounds(const std::filesystem::path& root, std::string& error);
 

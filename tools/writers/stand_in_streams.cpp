@@ -70,21 +70,29 @@ SoundFile ToneFile(int32_t number, uint32_t rate) {
 
 }  // namespace
 
-std::vector<NamedSound> StandInStreamSounds() {
-  std::vector<NamedSound> sounds;
+std::vector<SoundSource> StandInStreamSoundSources() {
+  std::vector<SoundSource> sources;
   std::set<std::string> written;
   int piece = 0;
   for (const StreamRow& row : StreamRows()) {
     if (!written.insert(row.file).second) continue;
     if (row.volume == StreamVolume::kMusic) {
-      sounds.push_back({FileNameOf(row.file), {platform::MakePcmFormat(1, kRate, 16), Samples16(Tune(piece++)), "ZORV"}});
+      sources.push_back({FileNameOf(row.file), [piece = piece++] {
+                           return SoundFile{platform::MakePcmFormat(1, kRate, 16), Samples16(Tune(piece)), "ZORV"};
+                         }});
     } else {
       const uint32_t rate = row.volume == StreamVolume::kVoice ? kVoiceRate : kRate;
-      sounds.push_back({FileNameOf(row.file), ToneFile(row.number, rate)});
+      sources.push_back({FileNameOf(row.file), [number = row.number, rate] { return ToneFile(number, rate); }});
     }
   }
-  sounds.push_back({"ecanopen.esc", ToneFile(kCanopyOpenSound + 1000, kRate)});
-  sounds.push_back({"ecanclse.esc", ToneFile(kCanopyCloseSound + 1000, kRate)});
+  sources.push_back({"ecanopen.esc", [] { return ToneFile(kCanopyOpenSound + 1000, kRate); }});
+  sources.push_back({"ecanclse.esc", [] { return ToneFile(kCanopyCloseSound + 1000, kRate); }});
+  return sources;
+}
+
+std::vector<NamedSound> StandInStreamSounds() {
+  std::vector<NamedSound> sounds;
+  for (const SoundSource& source : StandInStreamSoundSources()) sounds.push_back({source.name, source.make()});
   return sounds;
 }
 

@@ -14,5 +14,7 @@
 namespace writers {
 
 std::vector<NamedSound> StandInStreamSounds();
+// The same sounds, each made when it is written.
+std::vector<SoundSource> StandInStreamSoundSources();
 
 }  // namespace writers
