@@ -27,9 +27,9 @@ void Enter(CMenuPage* page, int32_t mapFrame) {
 
 void Click(const HotSpotHit& spot, CMenuPage* page, const CPlayerData& pilot, const RoomExits& exits) {
   if (SpotIs(spot, "photo box")) {
-    if (pilot.IsReconAvl()) LeaveAfterPress(page, "view photos", spot.Value);
+    if (pilot.IsReconAvl()) LeaveAfterPress(page, "view photos", spot.Page());
   } else if (SpotIs(spot, "brief box")) {
-    LeaveAfterPress(page, "brief but", spot.Value);
+    LeaveAfterPress(page, "brief but", spot.Page());
   } else {
     ClickRoomExit(spot, page, exits);
   }
@@ -69,5 +69,5 @@ int sel_USAF_Map(int32_t event, HotSpotHit* spot, CMenuPage* page) {
 int sel_RUS_Map(int32_t event, HotSpotHit* spot, CMenuPage* page) {
   const CRusPlayerData& pilot = *GetRusPlayerObj();
   if (event == kPageEventEnter) Enter(page, RusMissionFrame(pilot.aircraft == 0 ? 0 : 1, pilot.CurMsnNum));
-  return Handle(event, spot, page, pilot, {false, LampRoom::kMissionMap, RusFlightLinePage(pilot.aircraft), -1});
+  return Handle(event, spot, page, pilot, {false, LampRoom::kMissionMap, RusFlightLinePage(pilot.aircraft), kPageNotGiven});
 }

@@ -23,7 +23,7 @@ int Handle(int32_t event, HotSpotHit* spot, CMenuPage* page, const char* returnS
            const RoomExits& exits) {
   if (!spot) return 1;
   if (event == kPageEventClick) {
-    if (SpotIs(*spot, returnSpot)) LeaveAfterPress(page, returnButton, spot->Value);
+    if (SpotIs(*spot, returnSpot)) LeaveAfterPress(page, returnButton, spot->Page());
     else ClickRoomExit(*spot, page, exits);
   }
   if (event == kPageEventHover) LightRoomControl(*spot, page, exits);
@@ -47,5 +47,5 @@ int sel_RUS_MsnText(int32_t event, HotSpotHit* spot, CMenuPage* page) {
   const CRusPlayerData& pilot = *GetRusPlayerObj();
   if (event == kPageEventEnter) Enter(page, RusMissionFrame(pilot.aircraft, pilot.CurMsnNum), "return");
   return Handle(event, spot, page, "return box", "return",
-                {false, LampRoom::kMissionText, RusFlightLinePage(pilot.aircraft), -1});
+                {false, LampRoom::kMissionText, RusFlightLinePage(pilot.aircraft), kPageNotGiven});
 }

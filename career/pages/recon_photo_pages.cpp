@@ -32,8 +32,8 @@ void Enter(CMenuPage* page, const char* photo, const ReconRow* row) {
 int Handle(int32_t event, HotSpotHit* spot, CMenuPage* page, const RoomExits& exits) {
   if (!spot) return 1;
   if (event == kPageEventClick) {
-    if (SpotIs(*spot, "map box")) LeaveAfterPress(page, "view maps", spot->Value);
-    else if (SpotIs(*spot, "brief box")) LeaveAfterPress(page, "brief but", spot->Value);
+    if (SpotIs(*spot, "map box")) LeaveAfterPress(page, "view maps", spot->Page());
+    else if (SpotIs(*spot, "brief box")) LeaveAfterPress(page, "brief but", spot->Page());
     else ClickRoomExit(*spot, page, exits);
   }
   if (event == kPageEventHover) {
@@ -61,5 +61,5 @@ int sel_USAF_ReconMap(int32_t event, HotSpotHit* spot, CMenuPage* page) {
 int sel_RUS_ReconMap(int32_t event, HotSpotHit* spot, CMenuPage* page) {
   const CRusPlayerData& pilot = *GetRusPlayerObj();
   if (event == kPageEventEnter) Enter(page, "miss recon", FindReconRow(RusReconPhotos(), pilot.aircraft, pilot.CurMsnNum));
-  return Handle(event, spot, page, {false, LampRoom::kReconPhoto, RusFlightLinePage(pilot.aircraft), -1});
+  return Handle(event, spot, page, {false, LampRoom::kReconPhoto, RusFlightLinePage(pilot.aircraft), kPageNotGiven});
 }
