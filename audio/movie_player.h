@@ -22,7 +22,7 @@ class CGame;
 // The page fields the movie step reads and writes.
 struct MoviePage {
   const char* szMoviePath;
-  int32_t PageId;
+  ::PageId PageId;
   int32_t& bMoviePlaying;
   int32_t& bLeavePage;
 };

@@ -35,8 +35,8 @@
 namespace {
 
 bool WriteData(std::string& error) {
-  const std::vector<int32_t> pages = {OLVANE_IN_ANIM_PAGE_ID, LOGO_IN_ANIM_PAGE_ID, DEMO_MAIN_MENU_PAGE_ID,
-                                      USAF_BRIEF_PAGE_ID,     MAIN_MENU_PAGE_ID,    ACINFO_PAGE_ID};
+  const std::vector<PageId> pages = {OLVANE_IN_ANIM_PAGE_ID, LOGO_IN_ANIM_PAGE_ID, DEMO_MAIN_MENU_PAGE_ID,
+                                     USAF_BRIEF_PAGE_ID,     MAIN_MENU_PAGE_ID,    ACINFO_PAGE_ID};
   return writers::WriteMenuData(".", pages, error) && writers::WriteSounds(".", writers::StandInEffectSounds(), error) &&
          writers::WriteStandInMovies(".", error, 1) && writers::WriteTexmaps("KelvoData/Texmaps.tmr", error) &&
          writers::WriteAircraftModels(".", error);

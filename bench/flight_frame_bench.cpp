@@ -73,7 +73,7 @@ constexpr int32_t kSimulationIds[] = {WORLD_OBJECT_PROCESS_ID, LAND_PAGER_PROCES
 bool WriteData(std::string& error) {
   CMissionFile mission = writers::TestMission();
   mission.TimedMsgs = CMissionFile().TimedMsgs;
-  const std::vector<int32_t> pages = {OLVANE_IN_ANIM_PAGE_ID, MAIN_MENU_PAGE_ID};
+  const std::vector<PageId> pages = {OLVANE_IN_ANIM_PAGE_ID, MAIN_MENU_PAGE_ID};
   if (!writers::WriteFlightFixture(".", mission, error) || !writers::WriteMenuData(".", pages, error) ||
       !writers::WriteSounds(".", writers::StandInEffectSounds(), error) ||
       !writers::WriteStandInMovies(".", error, 1))

@@ -35,7 +35,7 @@ class MenuWorld {
     previous_ = std::filesystem::current_path();
     std::filesystem::current_path(folder_);
     std::string error;
-    const int32_t pages[] = {OLVANE_IN_ANIM_PAGE_ID, STANDALONE_PAGE_ID, CUSTOM_COMBAT_PAGE_ID};
+    const PageId pages[] = {OLVANE_IN_ANIM_PAGE_ID, STANDALONE_PAGE_ID, CUSTOM_COMBAT_PAGE_ID};
     writers::WriteMenuData(".", pages, error);
     SetGlobals(&postOffice, &game, &gameHandle, &executeList);
     game.pDirectDraw = &device;
@@ -76,7 +76,7 @@ class MenuWorld {
 void BM_FirstMenuFrame(benchmark::State& state) {
   MenuWorld world;
   for (auto _ : state) {
-    world.game.CurrentPage = 0;
+    world.game.CurrentPage = kNoPage;
     RegisterEveryPage();
     auto* menus = new CMenuPageObj(&world.game, &world.executeList, &world.postOffice, &world.gameHandle, world.screen);
     menus->Execute();
@@ -90,7 +90,7 @@ BENCHMARK(BM_FirstMenuFrame)->Unit(benchmark::kMillisecond);
 
 void BM_SwitchToTheTallestPage(benchmark::State& state) {
   MenuWorld world;
-  world.game.CurrentPage = 0;
+  world.game.CurrentPage = kNoPage;
   RegisterEveryPage();
   auto* menus = new CMenuPageObj(&world.game, &world.executeList, &world.postOffice, &world.gameHandle, world.screen);
   CMenuPage* tallest = FindPage(CUSTOM_COMBAT_PAGE_ID);

@@ -27,10 +27,10 @@
 namespace {
 
 // The file cabinets take no page-entered event.
-constexpr PageTableRow FileCabinet(int32_t pageId, PageDefinition define, PageHandlerA handler) {
+constexpr PageTableRow FileCabinet(PageId pageId, PageDefinition define, PageHandlerA handler) {
   return {pageId, define, handler, nullptr, nullptr, kGetsClick | kGetsHover};
 }
-constexpr PageTableRow BookPage(int32_t pageId) {
+constexpr PageTableRow BookPage(PageId pageId) {
   return {pageId, def_ScrapBookPage, sel_ScrapBookPage, nullptr, nullptr, kGetsClick | kGetsHover};
 }
 
@@ -82,8 +82,8 @@ constexpr PageTableRow kCareerRows[] = {
 void RegisterCareerPages() {
   for (const PageTableRow& row : kCareerRows) RegisterPage(row);
   for (int32_t i = 0; i < SCRAP_BOOK_PAGES_PER_SERVICE; ++i) {
-    RegisterPage(BookPage(US_SCRAP_BOOK_FIRST_PAGE_ID + i));
-    RegisterPage(BookPage(RUS_SCRAP_BOOK_FIRST_PAGE_ID + i));
+    RegisterPage(BookPage(PageAfter(US_SCRAP_BOOK_FIRST_PAGE_ID, i)));
+    RegisterPage(BookPage(PageAfter(RUS_SCRAP_BOOK_FIRST_PAGE_ID, i)));
   }
   SetMadeUpResultIntake(TakeMadeUpMissionResult);
 }

@@ -31,8 +31,8 @@ int32_t GridBackgroundCount(const GridPageLayout& layout) {
   return static_cast<int32_t>(layout.MoreBackgrounds.size()) + 1;
 }
 
-GridPageLayout NewGridPage(int32_t pageId, std::string szPageName, std::string artName, std::string title,
-                           int32_t pageHeight, int32_t prevPageId, int32_t nextPageId) {
+GridPageLayout NewGridPage(PageId pageId, std::string szPageName, std::string artName, std::string title,
+                           int32_t pageHeight, PageId prevPageId, PageId nextPageId) {
   GridPageLayout layout;
   layout.PageId = pageId;
   layout.szPageName = std::move(szPageName);

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "core/page_ids.h"
 #include "menus/page_layout.h"
 
 class CMenuPage;
@@ -76,7 +77,7 @@ struct GridSpot {
   std::string Name;
   std::string LinkedItem;
   LayoutRect Rect;
-  int32_t Value;
+  SpotValue Value;
   std::string Object = {};  // painted on the page as this object (rooms); empty: drawn by its item
 };
 
@@ -99,15 +100,15 @@ enum class PageLook : uint8_t {
 };
 
 struct GridPageLayout {
-  int32_t PageId = 0;
+  ::PageId PageId{};
   std::string szPageName;
   std::string ArtName;  // archive entry, without "relartwork\"
   std::string Title;    // across the top of the art
   std::vector<PageBackground> MoreBackgrounds;  // background variants 1, 2, ...
   PageLook Look = PageLook::kPlain;
   int32_t PageHeight = 480;
-  int32_t PrevPageId = 0;
-  int32_t NextPageId = 0;
+  ::PageId PrevPageId{};
+  ::PageId NextPageId{};
   int32_t LeaveDelay = 0;
   std::vector<std::string> AssociatedSurfaces;  // surfaces 1, 2, ...: archive entries
   int32_t bSurfacesInUse = 0;                   // they load with the page
@@ -124,8 +125,8 @@ PageBackground GridBackground(const GridPageLayout& layout, int32_t variant);
 int32_t GridBackgroundCount(const GridPageLayout& layout);
 
 // A layout with the record's fixed fields and nothing on it yet.
-GridPageLayout NewGridPage(int32_t pageId, std::string szPageName, std::string artName, std::string title,
-                           int32_t pageHeight, int32_t prevPageId, int32_t nextPageId);
+GridPageLayout NewGridPage(PageId pageId, std::string szPageName, std::string artName, std::string title,
+                           int32_t pageHeight, PageId prevPageId, PageId nextPageId);
 // The labels of `count` frames: before + number + after, numbers from first.
 std::vector<std::string> NumberedLabels(int32_t count, int32_t first, const std::string& before = "",
                                         const std::string& after = "");

@@ -14,21 +14,21 @@ std::vector<const GridPageLayout*> GridPageLayouts() {
   const std::span<const GridPageLayout* const> rooms = RoomPageLayouts();
   std::vector<const GridPageLayout*> layouts(rooms.begin(), rooms.end());
   layouts.push_back(&DebriefLayout());
-  for (int32_t cover : kScrapBookCovers) layouts.push_back(ScrapBookLayout(cover));
-  for (int32_t n = 0; n < kBookPages; ++n) layouts.push_back(ScrapBookLayout(US_SCRAP_BOOK_FIRST_PAGE_ID + n));
-  for (int32_t pageId : kFilePageIds) layouts.push_back(FileLayout(pageId));
-  for (int32_t pageId : {US_VIEW_AWARDS_PAGE_ID, RUS_VIEW_AWARDS_PAGE_ID})
+  for (PageId cover : kScrapBookCovers) layouts.push_back(ScrapBookLayout(cover));
+  for (int32_t n = 0; n < kBookPages; ++n) layouts.push_back(ScrapBookLayout(PageAfter(US_SCRAP_BOOK_FIRST_PAGE_ID, n)));
+  for (PageId pageId : kFilePageIds) layouts.push_back(FileLayout(pageId));
+  for (PageId pageId : {US_VIEW_AWARDS_PAGE_ID, RUS_VIEW_AWARDS_PAGE_ID})
     layouts.push_back(RetiredAwardsLayout(pageId));
-  for (int32_t pageId : {US_RETIRED_FLTLINE_PAGE_ID, RUS_RETIRED_FLTLINE_PAGE_ID})
+  for (PageId pageId : {US_RETIRED_FLTLINE_PAGE_ID, RUS_RETIRED_FLTLINE_PAGE_ID})
     layouts.push_back(RetiredFlightLineLayout(pageId));
-  for (int32_t pageId : {USAF_BARRACKS_PAGE_ID, RUS_BARRACKS_PAGE_ID}) layouts.push_back(BarracksLayout(pageId));
-  for (int32_t pageId :
+  for (PageId pageId : {USAF_BARRACKS_PAGE_ID, RUS_BARRACKS_PAGE_ID}) layouts.push_back(BarracksLayout(pageId));
+  for (PageId pageId :
        {F51_FLTLINE_PAGE_ID, F80_FLTLINE_PAGE_ID, F86_FLTLINE_PAGE_ID, YAK_FLTLINE_PAGE_ID, MIG_FLTLINE_PAGE_ID})
     layouts.push_back(FlightLineLayout(pageId));
   return layouts;
 }
 
-const GridPageLayout* FindGridLayout(int32_t pageId) {
+const GridPageLayout* FindGridLayout(PageId pageId) {
   for (const GridPageLayout* layout : GridPageLayouts()) {
     if (layout->PageId == pageId) return layout;
   }

@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "career/grid_layout.h"
+#include "core/page_ids.h"
 
 std::vector<const GridPageLayout*> GridPageLayouts();
 // The layout of that page id, or null.
-const GridPageLayout* FindGridLayout(int32_t pageId);
+const GridPageLayout* FindGridLayout(PageId pageId);

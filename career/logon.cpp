@@ -103,7 +103,7 @@ int LogOnPilot(CGame& game, const PlayerFile& roster, int row, const std::vector
   return loaded;
 }
 
-int LogonNextPage(const CGame& game, bool trainingRequest, bool& newPilot) {
+PageId LogonNextPage(const CGame& game, bool trainingRequest, bool& newPilot) {
   int service = game.Service;
   if (trainingRequest) {
     if (IsPilotRetired(game)) return RETIRED_MENU_PAGE_ID;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/page_ids.h"
+
 class CGame;
 class PlayerFile;
 
@@ -47,4 +49,4 @@ int LogOnPilot(CGame& game, const PlayerFile& roster, int row, const std::vector
 // The page after a pilot was logged on: the training choice when a training
 // request waits, else the tour movie of a new pilot (the row's new-pilot flag
 // is cleared), the retired menu, or the service's air base.
-int LogonNextPage(const CGame& game, bool trainingRequest, bool& newPilot);
+PageId LogonNextPage(const CGame& game, bool trainingRequest, bool& newPilot);

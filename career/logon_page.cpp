@@ -157,7 +157,7 @@ void ConfirmRemoval(CMenuPage* page, CGame* game, LogonEntry& entry) {
 }
 
 // The page is left: the roster and the entry go with the attachment.
-void Leave(CMenuPage* page, LogonEntry& entry, int32_t nextPageId) {
+void Leave(CMenuPage* page, LogonEntry& entry, PageId nextPageId) {
   StopTyping(page, entry);
   delete page->pAttached;
   page->pAttached = nullptr;
@@ -194,7 +194,7 @@ void Click(const HotSpotHit& spot, CMenuPage* page, CGame* game, LogonEntry& ent
     Leave(page, entry, page->PrevPageId);
     page->bSkipPrevOnce = 1;
   } else if (SpotIs(spot, "main") || SpotIs(spot, "setup")) {
-    Leave(page, entry, spot.Value);
+    Leave(page, entry, spot.Page());
   } else if (SpotIs(spot, "confirm")) {
     Confirm(page, game, entry);
   }

@@ -15,6 +15,7 @@
 
 #include "core/game_mode.h"
 #include "core/net_transport.h"
+#include "core/page_ids.h"
 #include "core/service_id.h"
 #include "platform/input/joystick.h"
 
@@ -197,7 +198,7 @@ class CGame {
   int32_t SkyTime = 0;
 
   // Menus and career.
-  int32_t CurrentPage = 0;
+  PageId CurrentPage{};
   CMenuPage* pPageList = nullptr;
   int32_t DefaultPage = 0;
   CAFPlayerData* pAFPilot = nullptr;

@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-enum PageId : int32_t {
+enum class PageId : int32_t {
   // The menu engine's own pages and the front end.
   INTRO_PAGE_ID = 1,
   ERROR_PAGE_ID = 12,
@@ -113,6 +113,17 @@ enum PageId : int32_t {
   // Not a page: the next page id that makes the menus depart for a flight.
   FLY_PAGE_ID = 260,
 };
+using enum PageId;
+
+// No page: what a page field holds before a page is named in it.
+inline constexpr PageId kNoPage{};
+
+// A page id as the number a page record, a hot spot or a stored file holds,
+// and back: the only ways between a page and a plain number.
+constexpr int32_t PageNumber(PageId page) { return static_cast<int32_t>(page); }
+constexpr PageId PageOfNumber(int32_t number) { return static_cast<PageId>(number); }
+// The page `n` after `first` in a run of pages numbered in a row.
+constexpr PageId PageAfter(PageId first, int32_t n) { return PageOfNumber(PageNumber(first) + n); }
 
 // The scrap books' pages per service.
 inline constexpr int32_t SCRAP_BOOK_PAGES_PER_SERVICE = 5;

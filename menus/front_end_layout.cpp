@@ -160,7 +160,7 @@ constexpr FrontEndItem kTrainItems[] = {
     {"main", 2, kCareerMain, 1, 0, {}},
     {"setup", 2, kCareerSetup, 1, 0, {}},
 };
-template <int32_t NavigationPictureValue>
+template <PageId NavigationPictureValue>
 constexpr FrontEndSpot kTrainSpots[] = {
     {0, "air combat", Line(0), CUSTOM_COMBAT_PAGE_ID, 1},
     {1, "ground attack", Line(1), TRAINING_MENU_PAGE_ID, 1},
@@ -364,7 +364,7 @@ LayoutRect FrameRect(const FrontEndLayout& layout, int32_t item, int32_t frame) 
 
 std::span<const FrontEndLayout> FrontEndLayouts() { return kLayouts; }
 
-const FrontEndLayout* FindFrontEndLayout(int32_t pageId) {
+const FrontEndLayout* FindFrontEndLayout(PageId pageId) {
   for (const FrontEndLayout& layout : kLayouts) {
     if (layout.PageId == pageId) return &layout;
   }
@@ -453,11 +453,11 @@ int32_t AddConfirmLever(CMenuPage* page, LayoutPoint at) {
 }
 
 void AddRectSpot(CMenuPage* page, int32_t index, const char* name, const char* itemName, const LayoutRect& rect,
-                 int32_t value) {
+                 SpotValue value) {
   const auto left = static_cast<int16_t>(rect.left);
   const auto top = static_cast<int16_t>(rect.top);
   const auto right = static_cast<int16_t>(rect.right - 1);
   const auto bottom = static_cast<int16_t>(rect.bottom - 1);
   const SpotPoint corners[4] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
-  page->HotSpots.AddHotSpot(index, name, itemName, 4, corners, value);
+  page->HotSpots.AddHotSpot(index, name, itemName, 4, corners, value.Number);
 }

@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <span>
 
+#include "core/page_ids.h"
 #include "menus/menu_page.h"
 #include "menus/page_layout.h"
 
@@ -44,14 +45,14 @@ struct FrontEndSpot {
   int32_t Index;
   const char* Name;
   LayoutRect Rect;  // right and bottom exclusive
-  int32_t Value;
+  SpotValue Value;
   int32_t bDrawnOnPage;  // a labelled box on the page itself (a knob line)
   const char* LinkedItem = nullptr;  // the item it lights; null: the item of its name
   const char* Label = nullptr;       // the words on the page; null: its name
 };
 
 struct FrontEndLayout {
-  int32_t PageId;
+  ::PageId PageId;
   const char* ArtName;
   int32_t NumSpots;
   std::span<const FrontEndItem> Items;
@@ -61,7 +62,7 @@ struct FrontEndLayout {
 };
 
 std::span<const FrontEndLayout> FrontEndLayouts();
-const FrontEndLayout* FindFrontEndLayout(int32_t pageId);
+const FrontEndLayout* FindFrontEndLayout(PageId pageId);
 // The art cell of frame `frame` of item `item` (cells of 128 x 32 from row
 // 480, five to a row, every frame of every background item in turn).
 LayoutRect FrontEndFrameCell(const FrontEndLayout& layout, int32_t item, int32_t frame);
@@ -86,4 +87,4 @@ LayoutRect LeverFrame(int32_t k);
 int32_t AddConfirmLever(CMenuPage* page, LayoutPoint at);
 // A rectangular hot spot, its corners listed clockwise on the screen.
 void AddRectSpot(CMenuPage* page, int32_t index, const char* name, const char* itemName, const LayoutRect& rect,
-                 int32_t value);
+                 SpotValue value);

@@ -21,16 +21,16 @@
 
 namespace {
 
-constexpr PageTableRow Engine(int32_t pageId, PageDefinition define) {
+constexpr PageTableRow Engine(PageId pageId, PageDefinition define) {
   return {pageId, define, nullptr, nullptr, nullptr, kLeaveAtAnyClick};
 }
-constexpr PageTableRow Movie(int32_t pageId, PageDefinition define) {
+constexpr PageTableRow Movie(PageId pageId, PageDefinition define) {
   return {pageId, define, nullptr, nullptr, nullptr, 0};
 }
-constexpr PageTableRow Parade(int32_t pageId, PageDefinition define) {
+constexpr PageTableRow Parade(PageId pageId, PageDefinition define) {
   return {pageId, define, nullptr, sel_GoHomeAnim, nullptr, kGetsClick | kGetsEnter};
 }
-constexpr PageTableRow AircraftList(int32_t pageId, PageDefinition define) {
+constexpr PageTableRow AircraftList(PageId pageId, PageDefinition define) {
   return {pageId, define, nullptr, nullptr, nullptr, kAircraftListClicks};
 }
 

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "core/page_ids.h"
+
 inline constexpr int kMaxSpots = 100;
 inline constexpr int kMaxSpotPoints = 6;
 inline constexpr int kSpotNameSize = 40;
@@ -24,6 +26,9 @@ struct HotSpotHit {
   char szName[80] = "";
   char szItem[100] = "";
   int32_t Value = 0;
+
+  // The page a navigation spot leads to: its value.
+  PageId Page() const { return PageOfNumber(Value); }
 };
 
 class CHotSpotList {

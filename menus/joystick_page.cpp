@@ -161,11 +161,11 @@ void Click(const HotSpotHit& spot, CMenuPage* page, CGame* game) {
     Leave(page, game);
     SaveJoyStickMap(game, JoyWork);
     page->bConfirmAnim = 1;
-    page->NextPageId = spot.Value;
+    page->NextPageId = spot.Page();
     page->bSkipPrevOnce = 1;
   } else if (SpotIs(spot, "previous")) {
     Leave(page, game);
-    page->NextPageId = spot.Value;
+    page->NextPageId = spot.Page();
     page->bSkipPrevOnce = 1;
     page->bLeavePage = 1;
   } else if (SpotIs(spot, "main")) {

@@ -7,7 +7,7 @@
 
 bool SpotIs(const HotSpotHit& spot, const char* name) { return std::strcmp(spot.szName, name) == 0; }
 
-void TurnKnob(CMenuPage* page, int32_t line, int32_t nextPageId) {
+void TurnKnob(CMenuPage* page, int32_t line, PageId nextPageId) {
   PlayClickSound(0);
   CMenuPage::SetItemState(page, "knob", line);
   page->NextPageId = nextPageId;
@@ -23,7 +23,7 @@ void LightNamedItem(CMenuPage* page, const HotSpotHit& spot, std::initializer_li
   }
 }
 
-void LeaveTo(CMenuPage* page, int32_t nextPageId) {
+void LeaveTo(CMenuPage* page, PageId nextPageId) {
   PlayClickSound(0);
   page->NextPageId = nextPageId;
   page->bLeavePage = 1;

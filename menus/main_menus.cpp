@@ -26,12 +26,12 @@ void EnterMainMenu(CGame* game) {
 
 void ClickMainMenu(const HotSpotHit& spot, CMenuPage* page, CGame* game) {
   if (SpotIs(spot, "stand alone") || SpotIs(spot, "multiplayer") || SpotIs(spot, "fly now")) {
-    TurnKnob(page, spot.Index, spot.Value);
+    TurnKnob(page, spot.Index, spot.Page());
     SetFrameAndPosition(page, "lite", spot.Index);
   } else if (SpotIs(spot, "view credits")) {
     LeaveTo(page, CREDITS_ANIM_PAGE_ID);
   } else if (SpotIs(spot, "setup")) {
-    LeaveTo(page, spot.Value);
+    LeaveTo(page, spot.Page());
   } else if (SpotIs(spot, "confirm")) {
     if (CMenuPage::GetItemState(page, "knob") == kFlyNowLine) SetFlyNowFlight(game);
     StartConfirm(page, 0);
@@ -71,7 +71,7 @@ int sel_DemoMainMenu(int32_t event, HotSpotHit* spot, CMenuPage* page, CGame* ga
   const auto buttons = {"flymission lite", "flymulti lite", "setup lite", "exit lite"};
   for (const char* name : buttons) {
     if (!SpotIs(*spot, name)) continue;
-    if (event == kPageEventClick) LeaveTo(page, spot->Value);
+    if (event == kPageEventClick) LeaveTo(page, spot->Page());
     if (event == kPageEventHover) CMenuPage::SetItemState(page, name, 1);
   }
   return 1;

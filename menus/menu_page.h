@@ -139,15 +139,15 @@ class CMenuPage : public CMenuPageBase {
   PageColorKey ColorKey;
   int32_t PageWidth = kVisiblePageWidth;
   int32_t PageHeight = kVisiblePageHeight;
-  int32_t PageId = 0;
+  ::PageId PageId{};
   CMenuPage* pNextPage = nullptr;
   CMenuPage* pPrevPage = nullptr;
   int32_t bTimedPage = 0;
   int32_t TimedDelay = 0;
-  int32_t NextPageId = 0;
+  ::PageId NextPageId{};
   int32_t JoyCode = 0;  // 16 bits used
   int32_t bLeavePage = 0;
-  int32_t PrevPageId = 0;
+  ::PageId PrevPageId{};
   platform::Surface* pBackground = nullptr;
   platform::Surface* pSurface[kMaxSurfaces] = {};
   char szBackground[kMaxBackgrounds][kArtNameSize] = {};

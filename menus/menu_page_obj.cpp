@@ -43,7 +43,7 @@ constexpr int32_t kLoadingHeight = 400;
 
 FlightDeviceSwitch switchToFlightDevice = nullptr;
 
-bool IsLobbyPage(int32_t pageId) { return pageId == MODEM_HOST_PAGE_ID || pageId == MODEM_JOIN_PAGE_ID; }
+bool IsLobbyPage(PageId pageId) { return pageId == MODEM_HOST_PAGE_ID || pageId == MODEM_JOIN_PAGE_ID; }
 
 int32_t Pack(int32_t x, int32_t y) { return static_cast<int32_t>(static_cast<uint32_t>(y) << 16 | (x & 0xFFFF)); }
 
@@ -86,7 +86,7 @@ CMenuPageObj::CMenuPageObj(CGame* game, CExecuteList* executeList, CPostOffice* 
   InitDirectXObjects();
   LoadSettingsFiles(this, pGame);
   // The service of the pilot who flew survives the flight.
-  if (pGame->CurrentPage == 0 || pGame->Service < kAirForceService || pGame->Service > kSovietService)
+  if (pGame->CurrentPage == kNoPage || pGame->Service < kAirForceService || pGame->Service > kSovietService)
     pGame->Service = kAirForceService;
   if (!pGame->pPageList) BuildMenuPages(pGame);
   ChooseFirstPage();
@@ -95,7 +95,7 @@ CMenuPageObj::CMenuPageObj(CGame* game, CExecuteList* executeList, CPostOffice* 
     if (pGame->Service == kAirForceService) pGame->CurrentPage = DEMO_MAIN_MENU_PAGE_ID;
     if (pGame->Service == kSovietService) pGame->CurrentPage = RUS_BASE_PAGE_ID;
   }
-  if (pGame->CurrentPage == 0) {
+  if (pGame->CurrentPage == kNoPage) {
     pGame->CurrentPage = OLVANE_IN_ANIM_PAGE_ID;
     if (!pGame->pAFPilot) pGame->pAFPilot = new CAFPlayerData;
     if (!pGame->pNavyPilot) pGame->pNavyPilot = new CNavyPlayerData;
@@ -240,7 +240,7 @@ int CMenuPageObj::StateMachine() {
   CMenuPage* page = CurrentPage();
   MovieStep(page);
   CMenuPage::CheckEntryDelay(page, LastInput);
-  const int32_t newId = Ck_pg_sw(pGame->CurrentPage);
+  const PageId newId = Ck_pg_sw(pGame->CurrentPage);
   if (newId != pGame->CurrentPage) SwitchTo(page, newId);
   page = CurrentPage();
   if (bReloadPage || page->bMoviePlaying) return 1;
@@ -261,7 +261,7 @@ int CMenuPageObj::StateMachine() {
   return 1;
 }
 
-void CMenuPageObj::SwitchTo(CMenuPage* old, int32_t newId) {
+void CMenuPageObj::SwitchTo(CMenuPage* old, PageId newId) {
   if (pScreen) pScreen->SkipRepeatBlits();
   ReleaseBackground(old);
   // A movie page left before its movie ended closes its movie.

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "core/game_mode.h"
+#include "core/page_ids.h"
 #include "core/process.h"
 #include "menus/key_word.h"
 
@@ -70,7 +71,7 @@ class CMenuPageObj : public CProcessObj {
 
  private:
   void Fly();
-  void LeaveForPage(int32_t pageId);
+  void LeaveForPage(PageId pageId);
   void FlyTestFlight(GameModeId gameMode, int32_t aircraft);
   void PostDebugResult();
   void ChooseFirstPage();
@@ -80,7 +81,7 @@ class CMenuPageObj : public CProcessObj {
   void MovieStep(CMenuPage* page);
   void SkipMovie(CMenuPage* page);
   int ReloadCurrentPage();
-  void SwitchTo(CMenuPage* old, int32_t newId);
+  void SwitchTo(CMenuPage* old, PageId newId);
   int EnterPage(CMenuPage* page);
   int Redraw(CMenuPage* page);
   void Depart();
@@ -89,7 +90,7 @@ class CMenuPageObj : public CProcessObj {
   void TracePageShown();
 
   TamrelFile* pArchive = nullptr;
-  int32_t TracedPage = 0;  // the page of the last "Page:" trace line
+  PageId TracedPage{};  // the page of the last "Page:" trace line
   KeyWord ProgrammerWord{"plovtask"};
   KeyWord UnlockWord{"tamblewhisker"};
   KeyWord FuelWord{"tolv"};

@@ -16,7 +16,7 @@ namespace {
 
 // A movie-only page: the movie path is the game's data root followed by the
 // movie's name; the background name is never loaded.
-void DefineMoviePage(CMenuPage* page, const char* name, const char* movie, int32_t nextPageId,
+void DefineMoviePage(CMenuPage* page, const char* name, const char* movie, PageId nextPageId,
                      int32_t passPrevOn) {
   std::snprintf(page->szPageName, sizeof page->szPageName, "%s", name);
   page->PageWidth = kVisiblePageWidth;

@@ -105,7 +105,7 @@ int dd_freepgsurf(CMenuPage* page) {
 
 int dd_uppgsurf(CMenuPage* page, int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t x, int32_t y) {
   if (!page->pBackground) {
-    ReportError("dd_uppgsurf: page %d has no background", page->PageId);
+    ReportError("dd_uppgsurf: page %d has no background", PageNumber(page->PageId));
     return -1;
   }
   return Queue(page->pBackground, {left, top, right, bottom}, x, y, page->ColorKey.bOn != 0) ? 1 : 0;
@@ -127,7 +127,7 @@ int dd_up_pgblt(CMenuPage* page, int32_t index, int32_t left, int32_t top, int32
 
 int up_pg(CMenuPage* page) {
   if (dd_uppgsurf(page, 0, 0, kVisiblePageWidth, kVisiblePageHeight, 0, 0) == 0) {
-    ReportError("279-up_pg: Fail to load page requested..page id:%d", page->PageId);
+    ReportError("279-up_pg: Fail to load page requested..page id:%d", PageNumber(page->PageId));
     return 0;
   }
   return DrawLayer(page, 0) && DrawLayer(page, 1);

@@ -5,8 +5,20 @@
 
 #include <cstdint>
 
+#include "core/page_ids.h"
+
 struct LayoutRect {
   int32_t left, top, right, bottom;  // right and bottom exclusive
+};
+
+// A hot spot's value as a layout gives it: the page the spot leads to, or a
+// number its page's handler reads (0 when it reads none). The page record
+// keeps the number; a handler takes the page back with HotSpotHit::Page.
+struct SpotValue {
+  constexpr SpotValue() = default;
+  constexpr SpotValue(PageId page) : Number(PageNumber(page)) {}
+  constexpr SpotValue(int32_t number) : Number(number) {}
+  int32_t Number = 0;
 };
 
 inline constexpr int32_t kButtonWidth = 120;

@@ -12,7 +12,7 @@
 namespace {
 
 // The build order of the page list, which is also FindPage's search order.
-constexpr int32_t kBuildOrder[kNumMenuPages] = {
+constexpr PageId kBuildOrder[kNumMenuPages] = {
     INTRO_PAGE_ID,
     ERROR_PAGE_ID,
     MAIN_MENU_PAGE_ID,
@@ -86,15 +86,15 @@ constexpr int32_t kBuildOrder[kNumMenuPages] = {
     RUS_SCRAP_BOOK_PAGE_ID,
     RETIRED_NOSE_ART_ALBUM_PAGE_ID,
     US_SCRAP_BOOK_FIRST_PAGE_ID,
-    US_SCRAP_BOOK_FIRST_PAGE_ID + 1,
-    US_SCRAP_BOOK_FIRST_PAGE_ID + 2,
-    US_SCRAP_BOOK_FIRST_PAGE_ID + 3,
-    US_SCRAP_BOOK_FIRST_PAGE_ID + 4,
+    PageAfter(US_SCRAP_BOOK_FIRST_PAGE_ID, 1),
+    PageAfter(US_SCRAP_BOOK_FIRST_PAGE_ID, 2),
+    PageAfter(US_SCRAP_BOOK_FIRST_PAGE_ID, 3),
+    PageAfter(US_SCRAP_BOOK_FIRST_PAGE_ID, 4),
     RUS_SCRAP_BOOK_FIRST_PAGE_ID,
-    RUS_SCRAP_BOOK_FIRST_PAGE_ID + 1,
-    RUS_SCRAP_BOOK_FIRST_PAGE_ID + 2,
-    RUS_SCRAP_BOOK_FIRST_PAGE_ID + 3,
-    RUS_SCRAP_BOOK_FIRST_PAGE_ID + 4,
+    PageAfter(RUS_SCRAP_BOOK_FIRST_PAGE_ID, 1),
+    PageAfter(RUS_SCRAP_BOOK_FIRST_PAGE_ID, 2),
+    PageAfter(RUS_SCRAP_BOOK_FIRST_PAGE_ID, 3),
+    PageAfter(RUS_SCRAP_BOOK_FIRST_PAGE_ID, 4),
     MULTIPLAYER_PAGE_ID,
     MULTI_DIALOG_WALLPAPER_PAGE_ID,
     MODEM_HOST_PAGE_ID,
@@ -103,7 +103,7 @@ constexpr int32_t kBuildOrder[kNumMenuPages] = {
 };
 
 // The place of that page id in the build order, or -1.
-int IndexOf(int32_t pageId) {
+int IndexOf(PageId pageId) {
   for (int i = 0; i < kNumMenuPages; ++i) {
     if (kBuildOrder[i] == pageId) return i;
   }
@@ -111,12 +111,12 @@ int IndexOf(int32_t pageId) {
 }
 
 // One report for a build that met rows nobody registered.
-void ReportUnregistered(int count, int32_t firstId) {
+void ReportUnregistered(int count, PageId firstId) {
   if (count == 0) return;
-  ReportError("%d menu pages have no registered definition, the first is page %d", count, static_cast<int>(firstId));
+  ReportError("%d menu pages have no registered definition, the first is page %d", count, PageNumber(firstId));
 }
 
-void DefineEnginePage(CMenuPage* page, const char* name, int32_t pageId, const char* art) {
+void DefineEnginePage(CMenuPage* page, const char* name, PageId pageId, const char* art) {
   std::snprintf(page->szPageName, sizeof page->szPageName, "%s", name);
   page->PageId = pageId;
   std::snprintf(page->szBackground[0], kArtNameSize, "relartwork\\%s", art);
@@ -136,7 +136,7 @@ bool CPageTable::Register(const PageTableRow& row) {
   return true;
 }
 
-const PageTableRow* CPageTable::Find(int32_t pageId) const {
+const PageTableRow* CPageTable::Find(PageId pageId) const {
   const int index = IndexOf(pageId);
   return index >= 0 && rows_[index].Define ? &rows_[index] : nullptr;
 }
@@ -147,15 +147,15 @@ CPageTable& PageTable() {
 }
 
 void RegisterPage(const PageTableRow& row) {
-  if (!PageTable().Register(row)) ReportError("Page %d is not one of the menu pages", static_cast<int>(row.PageId));
+  if (!PageTable().Register(row)) ReportError("Page %d is not one of the menu pages", PageNumber(row.PageId));
 }
 
-const PageTableRow* FindPageRow(int32_t pageId) { return PageTable().Find(pageId); }
+const PageTableRow* FindPageRow(PageId pageId) { return PageTable().Find(pageId); }
 
 void BuildMenuPages(CGame* game, const CPageTable& table) {
   CMenuPage* previous = nullptr;
   int unregistered = 0;
-  int32_t firstUnregistered = 0;
+  PageId firstUnregistered = kNoPage;
   for (const PageTableRow& row : table.Rows()) {
     CMenuPage* page = new CMenuPage;
     if (previous) {

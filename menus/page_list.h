@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <span>
 
+#include "core/page_ids.h"
+
 class CGame;
 class CMenuPage;
 struct HotSpotHit;
@@ -32,7 +34,7 @@ enum PageEventBits : uint32_t {
 };
 
 struct PageTableRow {
-  int32_t PageId;
+  ::PageId PageId;
   PageDefinition Define;
   PageHandlerA HandlerA;
   PageHandlerB HandlerB;
@@ -45,13 +47,13 @@ inline constexpr int kNumMenuPages = 87;
 // The rows of the common handler forms: the events 1 to 3, and the typing
 // pages' 4.
 inline constexpr uint32_t kClickHoverEnter = kGetsClick | kGetsHover | kGetsEnter;
-constexpr PageTableRow FormA(int32_t pageId, PageDefinition define, PageHandlerA handler) {
+constexpr PageTableRow FormA(PageId pageId, PageDefinition define, PageHandlerA handler) {
   return {pageId, define, handler, nullptr, nullptr, kClickHoverEnter};
 }
-constexpr PageTableRow FormB(int32_t pageId, PageDefinition define, PageHandlerB handler) {
+constexpr PageTableRow FormB(PageId pageId, PageDefinition define, PageHandlerB handler) {
   return {pageId, define, nullptr, handler, nullptr, kClickHoverEnter};
 }
-constexpr PageTableRow Typed(int32_t pageId, PageDefinition define, PageHandlerC handler) {
+constexpr PageTableRow Typed(PageId pageId, PageDefinition define, PageHandlerC handler) {
   return {pageId, define, nullptr, nullptr, handler, kClickHoverEnter | kGetsChar};
 }
 
@@ -68,7 +70,7 @@ class CPageTable {
   bool Register(const PageTableRow& row);
   // The registered row of that page id, or null for an id the table does not
   // hold or whose owner has not registered it yet.
-  const PageTableRow* Find(int32_t pageId) const;
+  const PageTableRow* Find(PageId pageId) const;
   // Every row in build order; a row not yet registered has no definition.
   std::span<const PageTableRow> Rows() const { return rows_; }
 
@@ -79,7 +81,7 @@ class CPageTable {
 // The program's page table.
 CPageTable& PageTable();
 void RegisterPage(const PageTableRow& row);
-const PageTableRow* FindPageRow(int32_t pageId);
+const PageTableRow* FindPageRow(PageId pageId);
 
 // The menu engine's own pages and the front-end pages of menus/.
 void RegisterFrontEndPages();

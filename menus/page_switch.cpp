@@ -18,7 +18,7 @@ constexpr int32_t kConfirmSteps = 7;
 constexpr uint32_t kConfirmStepMs = 75;
 
 struct EntryTimer {
-  int32_t LastPageId = 0;
+  PageId LastPageId{};
   bool bRestart = true;
   bool bRunning = false;
   uint32_t Start = 0;
@@ -76,14 +76,14 @@ int SetMenuExitCode(int32_t code) {
 
 int32_t GetMenuExitCode() { return exitCode; }
 
-CMenuPage* FindPage(int32_t pageId) {
+CMenuPage* FindPage(PageId pageId) {
   for (CMenuPage* page = GetFirstPage(); page; page = page->pNextPage) {
     if (page->PageId == pageId) return page;
   }
   return GetDefaultPage();
 }
 
-CMenuPage* GoToNextPage(int32_t pageId) {
+CMenuPage* GoToNextPage(PageId pageId) {
   CMenuPage* page = FindPage(pageId);
   CMenuPage* target = FindPage(page->NextPageId);
   if (page->bPassPrevOn) {
@@ -96,7 +96,7 @@ CMenuPage* GoToNextPage(int32_t pageId) {
   return target;
 }
 
-int32_t Ck_pg_sw(int32_t currentId) {
+PageId Ck_pg_sw(PageId currentId) {
   const uint32_t now = Now();
   const int32_t elapsed = static_cast<int32_t>(now - lastSwitchTick);
   lastSwitchTick = now;
@@ -166,7 +166,7 @@ int CMenuPage::TrackHover(CMenuPage* page, int32_t entered, int32_t cursor, CGam
 void CMenuPage::SetNextPageFromKnob(CMenuPage* page) {
   const int32_t position = GetItemState(page, "knob");
   if (position < 0 || position >= page->HotSpots.UsableSpots()) return;
-  page->NextPageId = page->HotSpots.SpotValue[position];
+  page->NextPageId = PageOfNumber(page->HotSpots.SpotValue[position]);
 }
 
 int CMenuPage::AnimateConfirm(CMenuPage* page) {

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "core/page_ids.h"
+
 class CGame;
 class CMenuPage;
 
@@ -17,13 +19,13 @@ int SetMenuExitCode(int32_t code);
 int32_t GetMenuExitCode();
 
 // The first record with that id; the "error" page when none has it.
-CMenuPage* FindPage(int32_t pageId);
+CMenuPage* FindPage(PageId pageId);
 // The page that `pageId`'s NextPageId names, with its PrevPageId set by the
 // leaving page's flags.
-CMenuPage* GoToNextPage(int32_t pageId);
+CMenuPage* GoToNextPage(PageId pageId);
 // The new current page id: the target once the leave flag is set and the
 // leave delay has run out, else the current one.
-int32_t Ck_pg_sw(int32_t currentId);
+PageId Ck_pg_sw(PageId currentId);
 
 // The next CheckEntryDelay treats its page as newly entered.
 void RestartEntryTimer();

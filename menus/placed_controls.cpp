@@ -5,7 +5,7 @@
 #include "menus/menu_page.h"
 
 PolygonSpot RectSpot(const char* name, const char* item, int32_t left, int32_t top, int32_t right, int32_t bottom,
-                     int32_t value) {
+                     SpotValue value) {
   return {name, item, value, 4, {{left, top}, {right, top}, {right, bottom}, {left, bottom}}};
 }
 
@@ -36,6 +36,6 @@ void DefinePolygonSpots(CMenuPage* page, std::span<const PolygonSpot> spots) {
     for (int32_t k = 0; k < spot.NumPoints && k < 4; ++k) {
       points[k] = {static_cast<int16_t>(spot.Points[k].x), static_cast<int16_t>(spot.Points[k].y)};
     }
-    page->HotSpots.AddHotSpot(i, spot.Name, spot.Item, spot.NumPoints, points, spot.Value);
+    page->HotSpots.AddHotSpot(i, spot.Name, spot.Item, spot.NumPoints, points, spot.Value.Number);
   }
 }

@@ -25,14 +25,14 @@ struct PlacedItem {
 struct PolygonSpot {
   const char* Name;
   const char* Item;  // the linked item
-  int32_t Value;
+  SpotValue Value;
   int32_t NumPoints;
   LayoutPoint Points[4];  // clockwise on the screen, corners inclusive
 };
 
 // The spot of those inclusive corners.
 PolygonSpot RectSpot(const char* name, const char* item, int32_t left, int32_t top, int32_t right, int32_t bottom,
-                     int32_t value = 0);
+                     SpotValue value = 0);
 
 // Where frame `frame` of item `item` lies: its surface (0 the page art) and
 // rectangle.

@@ -35,7 +35,7 @@ void CMenuPageObj::Fly() {
   page->bLeavePage = 1;
 }
 
-void CMenuPageObj::LeaveForPage(int32_t pageId) {
+void CMenuPageObj::LeaveForPage(PageId pageId) {
   CMenuPage* page = CurrentPage();
   page->NextPageId = pageId;
   page->bLeavePage = 1;

@@ -19,7 +19,7 @@ namespace {
 constexpr int32_t kDialPositions = 4;
 constexpr int32_t kPictures = 3;
 // The keepsake of each dial position: US Air Force page, Soviet page.
-constexpr int32_t kKeepsakes[kDialPositions][2] = {
+constexpr PageId kKeepsakes[kDialPositions][2] = {
     {US_SCRAP_BOOK_PAGE_ID, RUS_SCRAP_BOOK_PAGE_ID},
     {US_RETIRED_FLTLINE_PAGE_ID, RUS_RETIRED_FLTLINE_PAGE_ID},
     {US_VIEW_AWARDS_PAGE_ID, RUS_VIEW_AWARDS_PAGE_ID},

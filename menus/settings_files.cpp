@@ -213,7 +213,7 @@ void LoadSettingsFiles(CProcessObj* poster, CGame* game) {
   LoadSetupVars(poster, game);
   LoadGameVars(game);
   // The first menus of a run are those that open on no page yet.
-  if (game->CurrentPage == 0) game->bJoyMapReload = 1;
+  if (game->CurrentPage == kNoPage) game->bJoyMapReload = 1;
 }
 
 void InitJoyStickFile(CGame* game) {

@@ -184,7 +184,7 @@ void Click(const HotSpotHit& spot, CMenuPage* page, CGame* game) {
     ApplySetupVars(game);
     PostVolumeSettings(game);
     CMenuPage::SetItemState(page, "joystick", 1);
-    LeaveTo(page, spot.Value);
+    LeaveTo(page, spot.Page());
     page->LeaveDelay = kJoystickLeaveDelay;
   } else {
     ClickSlider(spot, page, game);

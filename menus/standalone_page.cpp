@@ -21,7 +21,7 @@ constexpr int32_t kHandlePosition = 1;
 void ClickStandalone(const HotSpotHit& spot, CMenuPage* page, CGame* game) {
   if (SpotIs(spot, "start career") || SpotIs(spot, "training") || SpotIs(spot, "fly custom") ||
       SpotIs(spot, "a/c info")) {
-    TurnKnob(page, spot.Index, spot.Value);
+    TurnKnob(page, spot.Index, spot.Page());
     SetFrameAndPosition(page, "lite", spot.Index);
   } else if (SpotIs(spot, "go fly")) {
     SetGoFlyFlight(game);
@@ -30,7 +30,7 @@ void ClickStandalone(const HotSpotHit& spot, CMenuPage* page, CGame* game) {
   } else if (SpotIs(spot, "view credits")) {
     LeaveTo(page, CREDITS_ANIM_PAGE_ID);
   } else if (SpotIs(spot, "setup") || SpotIs(spot, "main")) {
-    LeaveTo(page, spot.Value);
+    LeaveTo(page, spot.Page());
   } else if (SpotIs(spot, "confirm")) {
     CMenuPage::SetNextPageFromKnob(page);
     if (CMenuPage::GetItemState(page, "knob") == kTrainingLine) {

@@ -14,7 +14,7 @@
 namespace {
 
 // Knob line k stands for service k + 1: 1 US Air Force, 2 US Navy, 3 Soviet.
-void ChooseService(CMenuPage* page, CGame* game, int32_t line, int32_t nextPageId) {
+void ChooseService(CMenuPage* page, CGame* game, int32_t line, PageId nextPageId) {
   TurnKnob(page, line, nextPageId);
   SetFrameAndPosition(page, "lite", line);
   SetFrameAndPosition(page, "seal", line);
@@ -23,15 +23,15 @@ void ChooseService(CMenuPage* page, CGame* game, int32_t line, int32_t nextPageI
 
 void ClickStartCareer(const HotSpotHit& spot, CMenuPage* page, CGame* game) {
   if (SpotIs(spot, "airforce seal") || SpotIs(spot, "airforce")) {
-    ChooseService(page, game, 0, spot.Value);
+    ChooseService(page, game, 0, spot.Page());
   } else if (SpotIs(spot, "navy seal") || SpotIs(spot, "navy")) {
-    ChooseService(page, game, 1, spot.Value);
+    ChooseService(page, game, 1, spot.Page());
   } else if (SpotIs(spot, "cccp seal") || SpotIs(spot, "ussr")) {
-    ChooseService(page, game, 2, spot.Value);
+    ChooseService(page, game, 2, spot.Page());
   } else if (SpotIs(spot, "previous")) {
     GoBack(page);
   } else if (SpotIs(spot, "main") || SpotIs(spot, "setup")) {
-    LeaveTo(page, spot.Value);
+    LeaveTo(page, spot.Page());
   } else if (SpotIs(spot, "confirm")) {
     const int32_t line = CMenuPage::GetItemState(page, "knob");
     if (line >= 0 && line <= 2) game->Service = ServiceId(line + 1);

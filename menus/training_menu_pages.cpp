@@ -262,10 +262,10 @@ void ClickTrainingMenu(const HotSpotHit& spot, CMenuPage* page, CGame* game, CPl
     page->bSkipPrevOnce = 1;
   } else if (SpotIs(spot, "main")) {
     ClearLoad(game);
-    LeaveTo(page, spot.Value);
+    LeaveTo(page, spot.Page());
   } else if (SpotIs(spot, "setup")) {
     CMenuPage::PushRequest(kKeepChoicesRequest, kKeepChoices, 0, 0);
-    LeaveTo(page, spot.Value);
+    LeaveTo(page, spot.Page());
   } else if (SpotIs(spot, "pr AC") && state.bTrainerChoice) {
     ChooseTrainer(page, pilot, "prm but", "adv but", airForce ? kAirForcePrimary : kSovietPrimary);
   } else if (SpotIs(spot, "adv AC") && state.bTrainerChoice) {
@@ -279,7 +279,7 @@ void ClickTrainingMenu(const HotSpotHit& spot, CMenuPage* page, CGame* game, CPl
     CMenuPage::SetItemState(page, "view text", 1);
     page->LeaveDelay = kLeaveDelayMs;
     PushTextRequest(page, game);
-    LeaveTo(page, spot.Value);
+    LeaveTo(page, spot.Page());
   } else if (SpotIs(spot, "confirm")) {
     ConfirmTrainingMenu(page, game, pilot);
   } else if (SpotIs(spot, "napalm btn") && airForce && groundAttack) {
@@ -362,19 +362,19 @@ void ClickTrainingText(const HotSpotHit& spot, CMenuPage* page, CGame* game, CPl
     GoBack(page);
     CMenuPage::PushRequest(kKeepChoicesRequest, kKeepChoices, 0, 0);
   } else if (SpotIs(spot, "main") || SpotIs(spot, "setup")) {
-    LeaveTo(page, spot.Value);
+    LeaveTo(page, spot.Page());
   } else if (SpotIs(spot, "return")) {
     CMenuPage::SetItemState(page, "return", 1);
     page->LeaveDelay = kLeaveDelayMs;
     page->bSkipPrevOnce = 1;
     CMenuPage::PushRequest(kKeepChoicesRequest, kKeepChoices, 0, 0);
-    LeaveTo(page, spot.Value);
+    LeaveTo(page, spot.Page());
   } else if (SpotIs(spot, "confirm")) {
     ConfirmTrainingText(page, game, pilot);
   }
 }
 
-void DefineTrainingPage(CMenuPage* page, const char* name, int32_t pageId, int32_t previous) {
+void DefineTrainingPage(CMenuPage* page, const char* name, PageId pageId, PageId previous) {
   std::snprintf(page->szPageName, sizeof page->szPageName, "%s", name);
   page->PageId = pageId;
   page->NextPageId = NOT_AVL_PAGE_ID;

@@ -19,7 +19,7 @@ constexpr const char* kChoicePictures[kNumChoices] = {"air combat box", "ground 
 // page read it.
 constexpr const char* kRequestNames[kNumChoices] = {"aircombat", "ground attack", "navigation", "takeoff"};
 
-void DefineTrainingSelect(CMenuPage* page, const char* name, int32_t pageId) {
+void DefineTrainingSelect(CMenuPage* page, const char* name, PageId pageId) {
   std::snprintf(page->szPageName, sizeof page->szPageName, "%s", name);
   page->PageId = pageId;
   page->NextPageId = TRAINING_MENU_PAGE_ID;
@@ -27,7 +27,7 @@ void DefineTrainingSelect(CMenuPage* page, const char* name, int32_t pageId) {
   DefineFromLayout(page, *FindFrontEndLayout(pageId));
 }
 
-void Choose(CMenuPage* page, int32_t choice, int32_t nextPageId) {
+void Choose(CMenuPage* page, int32_t choice, PageId nextPageId) {
   TurnKnob(page, choice, nextPageId);
   CMenuPage::SetItemState(page, "lite", choice);
   SetFrameAndPosition(page, "pics", choice);
@@ -36,14 +36,14 @@ void Choose(CMenuPage* page, int32_t choice, int32_t nextPageId) {
 void ClickTrainingSelect(const HotSpotHit& spot, CMenuPage* page) {
   for (int32_t k = 0; k < kNumChoices; ++k) {
     if (SpotIs(spot, kChoiceLines[k]) || SpotIs(spot, kChoicePictures[k])) {
-      Choose(page, k, spot.Value);
+      Choose(page, k, spot.Page());
       return;
     }
   }
   if (SpotIs(spot, "previous")) {
     GoBack(page);
   } else if (SpotIs(spot, "main") || SpotIs(spot, "setup")) {
-    LeaveTo(page, spot.Value);
+    LeaveTo(page, spot.Page());
   } else if (SpotIs(spot, "confirm")) {
     const int32_t choice = CMenuPage::GetItemState(page, "pics");
     if (choice >= 0 && choice < kNumChoices) CMenuPage::PushRequest(kTrainingRequest, kRequestNames[choice], choice, 0);

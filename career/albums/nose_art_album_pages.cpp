@@ -17,23 +17,23 @@ namespace {
 
 // What sets the two albums apart.
 struct Album {
-  int32_t PageId;
+  ::PageId PageId;
   int32_t ChooseRank;  // the lowest rank that chooses without the notice
   bool bRetired;       // back to the retired flight line; no lamps, no flight
 };
 constexpr Album kCareer = {NOSE_ART_ALBUM_PAGE_ID, 1, false};
 constexpr Album kRetired = {RETIRED_NOSE_ART_ALBUM_PAGE_ID, 2, true};
 // The career album's lamps and lever; it has no flight line lamp.
-constexpr RoomExits kCareerExits = {true, LampRoom::kNoseArtAlbum, -1, -1};
+constexpr RoomExits kCareerExits = {true, LampRoom::kNoseArtAlbum, kPageNotGiven, kPageNotGiven};
 
-AlbumState& StateOf(int32_t pageId) {
+AlbumState& StateOf(PageId pageId) {
   static std::array<AlbumState, 2> states;
   return states[pageId == RETIRED_NOSE_ART_ALBUM_PAGE_ID ? 1 : 0];
 }
 
 // The flight line of the pilot's tour, or the retired flight line; -1 for
 // a tour without one (the page NextPageId holds).
-int32_t FlightLine(const Album& album, const CAFPlayerData& pilot) {
+PageId FlightLine(const Album& album, const CAFPlayerData& pilot) {
   return album.bRetired ? US_RETIRED_FLTLINE_PAGE_ID : UsafFlightLinePage(pilot.aircraft);
 }
 
@@ -72,8 +72,8 @@ void ChoosePicture(const Album& album, const HotSpotHit& spot, CMenuPage* page, 
 }
 
 void Return(const Album& album, CMenuPage* page, const CAFPlayerData& pilot) {
-  const int32_t target = FlightLine(album, pilot);
-  LeaveAfterPress(page, "return button", target == -1 ? page->NextPageId : target);
+  const PageId target = FlightLine(album, pilot);
+  LeaveAfterPress(page, "return button", target == kPageNotGiven ? page->NextPageId : target);
   ShowItem(page, "return button", 1);
 }
 
@@ -89,7 +89,7 @@ void Click(const HotSpotHit& spot, CMenuPage* page, const Album& album) {
   } else if (SpotIs(spot, "previous")) {
     LeaveBack(page);
   } else if (SpotIsOneOf(spot, {"main", "setup"})) {
-    LeaveForPage(page, spot.Value);
+    LeaveForPage(page, spot.Page());
   } else if (!album.bRetired) {
     ClickRoomExit(spot, page, kCareerExits);
   }
@@ -107,7 +107,7 @@ constexpr PageEvents<const Album&> kEvents = {Enter, Click, Hover};
 
 }  // namespace
 
-const AlbumState& AlbumStateOf(int32_t pageId) { return StateOf(pageId); }
+const AlbumState& AlbumStateOf(PageId pageId) { return StateOf(pageId); }
 
 void def_USAF_NoseArtAlbum(CMenuPage* page) { DefineGridPage(page, CareerAlbumLayout()); }
 void def_USAF_RetNoseArtAlbum(CMenuPage* page) { DefineGridPage(page, RetiredAlbumLayout()); }

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "career/grid_layout.h"
+#include "core/page_ids.h"
 
 struct HotSpotHit;
 
@@ -26,7 +27,7 @@ struct AlbumState {
   int32_t AlbumSheet = 1;
   int32_t bChooseAllowed = 0;
 };
-const AlbumState& AlbumStateOf(int32_t pageId);
+const AlbumState& AlbumStateOf(PageId pageId);
 
 // The nose-art id of the picture at spot `spot` (1..9) of sheet `sheet`:
 // 1..9 on sheet 1, 10..18 on sheet 2.

@@ -17,7 +17,7 @@ namespace {
 
 constexpr int32_t kReturnDelay = 500;
 
-void Define(CMenuPage* page, int32_t pageId) { DefineGridPage(page, *FileLayout(pageId)); }
+void Define(CMenuPage* page, PageId pageId) { DefineGridPage(page, *FileLayout(pageId)); }
 
 // The lamps and buttons that lead straight to their spot's page.
 bool LeadsToSpotPage(const HotSpotHit& spot, const char* base, const char* second) {
@@ -31,7 +31,7 @@ bool LeadsToSpotPage(const HotSpotHit& spot, const char* base, const char* secon
 bool CommonClick(const HotSpotHit& spot, CMenuPage* page, bool usaf, const char* second, const char* flightLine) {
   if (SpotIs(spot, "previous")) GoBack(page);
   else if (SpotIs(spot, "confirm")) ConfirmFlight(page);
-  else if (LeadsToSpotPage(spot, usaf ? "AF base lite" : "RUS base lite", second)) LeaveTo(page, spot.Value);
+  else if (LeadsToSpotPage(spot, usaf ? "AF base lite" : "RUS base lite", second)) LeaveTo(page, spot.Page());
   else if (SpotIs(spot, flightLine)) LeaveForFlightLine(page, GetGame(), usaf);
   else return false;
   return true;
@@ -46,7 +46,7 @@ int Cabinet(int32_t event, HotSpotHit* spot, CMenuPage* page, bool usaf) {
   const char* second = usaf ? "training lite" : "maint lite";
   if (!spot) return 1;
   if (event == kPageEventClick && !CommonClick(*spot, page, usaf, second, "flt line lite")) {
-    if (SpotIs(*spot, "lead file") || SpotIs(*spot, "your file")) LeaveTo(page, spot->Value);
+    if (SpotIs(*spot, "lead file") || SpotIs(*spot, "your file")) LeaveTo(page, spot->Page());
   }
   if (event == kPageEventHover) {
     LightLamps(page, *spot, usaf, second, "flt line lite");

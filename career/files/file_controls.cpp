@@ -9,9 +9,9 @@
 #include "menus/menu_page.h"
 #include "menus/page_switch.h"
 
-int32_t FlightLineOfTour(const CGame* game, bool usaf, int32_t current) {
+PageId FlightLineOfTour(const CGame* game, bool usaf, PageId current) {
   if (usaf) {
-    constexpr int32_t kUSAFLines[3] = {F51_FLTLINE_PAGE_ID, F80_FLTLINE_PAGE_ID, F86_FLTLINE_PAGE_ID};
+    constexpr PageId kUSAFLines[3] = {F51_FLTLINE_PAGE_ID, F80_FLTLINE_PAGE_ID, F86_FLTLINE_PAGE_ID};
     const int32_t tour = game->pAFPilot ? game->pAFPilot->aircraft : -1;
     return tour >= 0 && tour < 3 ? kUSAFLines[tour] : current;
   }
@@ -30,7 +30,7 @@ void ConfirmFlight(CMenuPage* page) {
 
 void PressAndLeave(CMenuPage* page, const char* button, const HotSpotHit& spot, int32_t delay, bool skipPrevious) {
   CMenuPage::SetItemState(page, button, 1);
-  LeaveTo(page, spot.Value);
+  LeaveTo(page, spot.Page());
   page->LeaveDelay = delay;
   if (skipPrevious) page->bSkipPrevOnce = 1;
 }

@@ -5,13 +5,15 @@
 
 #include <cstdint>
 
+#include "core/page_ids.h"
+
 class CGame;
 class CMenuPage;
 struct HotSpotHit;
 
 // The flight line of the current pilot's tour: US Air Force 21, 27, 28 by
 // tour 0..2 (another tour keeps `current`); Soviet 62 for tour 0, else 63.
-int32_t FlightLineOfTour(const CGame* game, bool usaf, int32_t current);
+PageId FlightLineOfTour(const CGame* game, bool usaf, PageId current);
 // A single click, then the flight line of the tour.
 void LeaveForFlightLine(CMenuPage* page, const CGame* game, bool usaf);
 // The double click and the confirm animation into the current mission.

@@ -23,14 +23,14 @@ constexpr LayoutRect kLever = {560, 400, 600, 424};
 struct Control {
   std::string Name;
   LayoutRect Place;
-  int32_t Value;
+  SpotValue Value;
   std::string Label;
 };
 
 struct ServiceNames {
   bool usaf;
   std::string base, second, brief, barracks, flightLine;  // the lamps' item names
-  int32_t basePage, secondPage, briefPage, barracksPage, flightLinePage;
+  PageId basePage, secondPage, briefPage, barracksPage, flightLinePage;
 };
 
 void AddLever(GridPageLayout& layout) {
@@ -257,7 +257,7 @@ std::array<GridPageLayout, 8> MakeLayouts() {
 
 }  // namespace
 
-const GridPageLayout* FileLayout(int32_t pageId) {
+const GridPageLayout* FileLayout(PageId pageId) {
   static const std::array<GridPageLayout, 8> layouts = MakeLayouts();
   for (const GridPageLayout& layout : layouts)
     if (layout.PageId == pageId) return &layout;

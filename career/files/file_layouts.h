@@ -10,8 +10,8 @@
 #include "core/page_ids.h"
 
 // The layout of that page id; null for a page that is none of these.
-const GridPageLayout* FileLayout(int32_t pageId);
+const GridPageLayout* FileLayout(PageId pageId);
 
-inline constexpr int32_t kFilePageIds[] = {AF_FILE_CAB_PAGE_ID,        RUS_FILE_CAB_PAGE_ID,       AF_LEAD_FILE_PAGE_ID,
+inline constexpr PageId kFilePageIds[] = {AF_FILE_CAB_PAGE_ID,        RUS_FILE_CAB_PAGE_ID,       AF_LEAD_FILE_PAGE_ID,
                                            RUS_LEAD_FILE_PAGE_ID,      USAF_YOURFILE_PAGE_ID,      RUS_YOURFILE_PAGE_ID,
                                            US_RETIREMENT_FILE_PAGE_ID, RUS_RETIREMENT_FILE_PAGE_ID};

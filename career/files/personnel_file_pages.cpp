@@ -22,7 +22,7 @@ constexpr int32_t kReturnDelay = 100;
 // The mission number shows at most 99 (a record of 99 completed missions).
 constexpr int32_t kMaxMissionShown = 99;
 
-void Define(CMenuPage* page, int32_t pageId) { DefineGridPage(page, *FileLayout(pageId)); }
+void Define(CMenuPage* page, PageId pageId) { DefineGridPage(page, *FileLayout(pageId)); }
 
 // The part of the file both pages show.
 void ShowRecord(CMenuPage* page, const CPlayerData& pilot, int32_t tour, int32_t rank) {
@@ -76,10 +76,10 @@ int YourFile(int32_t event, HotSpotHit* spot, CMenuPage* page, bool usaf) {
   if (!spot) return 1;
   if (event == kPageEventClick) {
     if (SpotIs(*spot, "previous")) GoBack(page);
-    else if (SpotIs(*spot, "main") || SpotIs(*spot, "setup")) LeaveTo(page, spot->Value);
+    else if (SpotIs(*spot, "main") || SpotIs(*spot, "setup")) LeaveTo(page, spot->Page());
     else if (SpotIs(*spot, "confirm")) ConfirmFlight(page);
     else if (SpotIs(*spot, base) || SpotIs(*spot, second) || SpotIs(*spot, "brief lite") || SpotIs(*spot, "barracks lite"))
-      LeaveTo(page, spot->Value);
+      LeaveTo(page, spot->Page());
     else if (SpotIs(*spot, "fltline lite")) LeaveForFlightLine(page, GetGame(), usaf);
     else if (SpotIs(*spot, "file button box")) PressAndLeave(page, "files button", *spot, kFileButtonDelay, true);
   }

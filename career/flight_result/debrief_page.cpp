@@ -31,7 +31,7 @@ constexpr int32_t kTextCareerOver = 4;
 // position leads to; both last for the run.
 struct DebriefRunState {
   int32_t Dial = 0;
-  int32_t CareerRoute = 0;  // 0: the air base of the service
+  PageId CareerRoute = kNoPage;  // kNoPage: the air base of the service
   bool CareerOver = false;  // the result ended the career: no flight and no briefing follow
 };
 DebriefRunState state;
@@ -44,7 +44,7 @@ int32_t SetNumbered(CMenuPage* page, const char* pattern, int32_t n, int32_t fra
 
 bool IsUSAF(const CGame* game) { return game->Service == CAFPlayerData::kService; }
 
-int32_t AirBase(const CGame* game) { return IsUSAF(game) ? USAF_BASE_PAGE_ID : RUS_BASE_PAGE_ID; }
+PageId AirBase(const CGame* game) { return IsUSAF(game) ? USAF_BASE_PAGE_ID : RUS_BASE_PAGE_ID; }
 
 void ShowCounter(CMenuPage* page, int32_t n, int32_t value) { SetNumbered(page, "count%d", n, std::clamp(value, 0, 9)); }
 
@@ -111,9 +111,9 @@ CareerStage StageOf(const CGame* game) {
 // Where the career goes on after the result: the retired pages of a pilot
 // killed in action, the go-home movie when the last tour ended the career,
 // the new tour's movie when it changed the tour, else the base.
-int32_t CareerRoute(const CGame* game, const CareerStage& before, const CareerStage& after) {
-  constexpr int32_t kUSTourMovies[3] = {F51_SCENE_PAGE_ID, F80_SCENE_PAGE_ID, F86_SCENE_PAGE_ID};
-  constexpr int32_t kSovietTourMovies[2] = {YAK_SCENE_PAGE_ID, MIG_SCENE_PAGE_ID};
+PageId CareerRoute(const CGame* game, const CareerStage& before, const CareerStage& after) {
+  constexpr PageId kUSTourMovies[3] = {F51_SCENE_PAGE_ID, F80_SCENE_PAGE_ID, F86_SCENE_PAGE_ID};
+  constexpr PageId kSovietTourMovies[2] = {YAK_SCENE_PAGE_ID, MIG_SCENE_PAGE_ID};
   if (after.retired == kKilledInAction && !before.retired) return RETIRED_MENU_PAGE_ID;
   if (after.retired && !before.retired) return IsUSAF(game) ? US_GO_HOME_ANIM_PAGE_ID : USSR_GO_HOME_ANIM_PAGE_ID;
   if (after.tour != before.tour) {
@@ -162,7 +162,7 @@ void Enter(CMenuPage* page, CGame* game) {
   if (page->NextPageId != SETUP_MENU_PAGE_ID) state.Dial = 0;
   MsnResultBlock& result = game->MsnResult;
   if (!result.bCareerUpdated) {
-    state.CareerRoute = 0;
+    state.CareerRoute = kNoPage;
     state.CareerOver = false;
     const DebriefDecision decision = DecideDebrief(result, StandingOf(*game));
     FillDebriefPage(page, game, decision);
@@ -194,7 +194,7 @@ void Click(const HotSpotHit& spot, CMenuPage* page, CGame* game) {
     return;
   }
   if (SpotIs(spot, "setup")) {
-    LeaveTo(page, spot.Value);
+    LeaveTo(page, spot.Page());
     return;
   }
   // A career the result ended has one way on: the dial stays where it was set.
@@ -243,11 +243,11 @@ void ApplyDebriefChoice(int32_t choice, CGame* game, CMenuPage* page) {
   } else if (choice == 2) {
     const int32_t text = CMenuPage::GetItemState(page, "knob_text");
     const bool preset = text == kTextTourEnd || text == kTextCarryOn;
-    LeavePageTo(page, !preset ? CREDITS_ANIM_PAGE_ID : state.CareerRoute ? state.CareerRoute : AirBase(game));
+    LeavePageTo(page, !preset ? CREDITS_ANIM_PAGE_ID : state.CareerRoute != kNoPage ? state.CareerRoute : AirBase(game));
   }
 }
 
-void LeavePageTo(CMenuPage* page, int32_t id) {
+void LeavePageTo(CMenuPage* page, PageId id) {
   page->NextPageId = id;
   page->bConfirmAnim = 1;
   page->bSkipPrevOnce = 1;

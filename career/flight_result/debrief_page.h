@@ -12,6 +12,8 @@
 
 #include <cstdint>
 
+#include "core/page_ids.h"
+
 class CGame;
 class CMenuPage;
 struct DebriefDecision;
@@ -28,7 +30,7 @@ void ShowOutcomeComment(CMenuPage* page, CGame* game, int32_t useThird);
 void ApplyDebriefChoice(int32_t choice, CGame* game, CMenuPage* page);
 // Leaves for `id` at the end of the confirm animation, not recorded as the
 // target's previous page.
-void LeavePageTo(CMenuPage* page, int32_t id);
+void LeavePageTo(CMenuPage* page, PageId id);
 
 // The dial position, kept for the run (0..2).
 int32_t DebriefDialPosition();

@@ -70,7 +70,7 @@ const MailPicture* Find(std::span<const MailRow> rows, int32_t mailId) {
 
 }  // namespace
 
-const MailPicture* FindMailPicture(int32_t pageId, int32_t mailId) {
+const MailPicture* FindMailPicture(PageId pageId, int32_t mailId) {
   if (pageId == USAF_READMAIL_PAGE_ID) return Find(kUsafRows, mailId);
   if (pageId == RUS_READMAIL_PAGE_ID) return Find(kRusRows, mailId);
   return nullptr;

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "core/page_ids.h"
+
 // The overlay items, hidden before every letter is shown.
 inline constexpr const char* kMedalOverlay = "award medal type";
 inline constexpr const char* kRankOverlay = "mail rank type";
@@ -20,4 +22,4 @@ struct MailPicture {
 };
 
 // The row of `mailId` on page 29 or 64; null when the page has none.
-const MailPicture* FindMailPicture(int32_t pageId, int32_t mailId);
+const MailPicture* FindMailPicture(PageId pageId, int32_t mailId);

@@ -128,7 +128,7 @@ GridItem MedalOverlay(GridPageLayout& l, std::span<const char* const> medals, in
 
 // After the panel's spots: the letter buttons' (the last letter read leads
 // back to the operations room) and the lever's.
-void AddMailSpots(GridPageLayout& l, int32_t opsPage) {
+void AddMailSpots(GridPageLayout& l, PageId opsPage) {
   l.Spots.push_back({"next mail box", "next mail button", panel::Button(panel::kSecondPageButton), opsPage});
   l.Spots.push_back({"previous mail box", "previous mail button", panel::Button(panel::kPageButton), NOT_AVL_PAGE_ID});
   l.Spots.push_back(ConfirmSpot());

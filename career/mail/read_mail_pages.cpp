@@ -23,7 +23,7 @@ constexpr int32_t kLastLetterMark = 1;
 
 // What sets the two pages apart: the pilot, his flight line and the lamps.
 struct MailPage {
-  int32_t PageId;
+  ::PageId PageId;
   int32_t Service;
   bool Usaf;
 };
@@ -32,14 +32,14 @@ constexpr MailPage kRus = {RUS_READMAIL_PAGE_ID, CRusPlayerData::kService, false
 
 const char* LampOf(const MailPage& mail, int32_t slot) { return LampNameOf(mail.Usaf, LampRoom::kReadMail, slot); }
 
-MailReading& ReadingOf(int32_t pageId) {
+MailReading& ReadingOf(PageId pageId) {
   static std::array<MailReading, 2> readings;
   return readings[pageId == RUS_READMAIL_PAGE_ID ? 1 : 0];
 }
 
 CPlayerData& PilotOf(const MailPage& mail) { return *ServiceRecord(*GetGame(), mail.Service); }
 
-int32_t FlightLineOf(const MailPage& mail) {
+PageId FlightLineOf(const MailPage& mail) {
   if (mail.PageId == RUS_READMAIL_PAGE_ID) return RusFlightLinePage(GetRusPlayerObj()->aircraft);
   return UsafFlightLinePage(GetAFPlayerObj()->aircraft);
 }
@@ -118,7 +118,7 @@ void NextMail(const MailPage& mail, const HotSpotHit& spot, CMenuPage* page) {
     page->LeaveDelay = kReturnDelayMs;
     RemoveLetters(mail, r.MailMaxPos);
     page->bPassPrevOn = 0;
-    page->NextPageId = spot.Value;
+    page->NextPageId = spot.Page();
     page->bSkipPrevOnce = 1;
     page->bLeavePage = 1;
   }
@@ -150,7 +150,7 @@ void Click(const HotSpotHit& spot, CMenuPage* page, const MailPage& mail) {
   } else if (SpotIsOneOf(spot, {"main", "setup", LampOf(mail, panel::kTrainingLamp), LampOf(mail, panel::kBriefLamp),
                                 LampOf(mail, panel::kBarracksLamp), LampOf(mail, panel::kBaseLamp)})) {
     ReadOut(mail);
-    LeaveForPage(page, spot.Value);
+    LeaveForPage(page, spot.Page());
   } else if (SpotIs(spot, "confirm")) {
     ReadOut(mail);
     FlyCareerMission(page);
@@ -165,14 +165,14 @@ void Click(const HotSpotHit& spot, CMenuPage* page, const MailPage& mail) {
 }
 
 void Hover(const HotSpotHit& spot, CMenuPage* page, const MailPage& mail) {
-  LightRoomControl(spot, page, {mail.Usaf, LampRoom::kReadMail, -1, -1});
+  LightRoomControl(spot, page, {mail.Usaf, LampRoom::kReadMail, kPageNotGiven, kPageNotGiven});
 }
 
 constexpr PageEvents<const MailPage&> kEvents = {Enter, Click, Hover};
 
 }  // namespace
 
-const MailReading& MailReadingOf(int32_t pageId) { return ReadingOf(pageId); }
+const MailReading& MailReadingOf(PageId pageId) { return ReadingOf(pageId); }
 
 void def_USAF_ReadMail(CMenuPage* page) { DefineGridPage(page, UsafReadMailLayout()); }
 void def_RUS_ReadMail(CMenuPage* page) { DefineGridPage(page, RusReadMailLayout()); }

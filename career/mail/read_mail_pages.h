@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "career/grid_layout.h"
+#include "core/page_ids.h"
 
 struct HotSpotHit;
 
@@ -28,7 +29,7 @@ struct MailReading {
   int32_t bMailPagingBack = 0;
   int32_t bPrevMailShown = 0;  // "previous mail button" on show
 };
-const MailReading& MailReadingOf(int32_t pageId);
+const MailReading& MailReadingOf(PageId pageId);
 
 void def_USAF_ReadMail(CMenuPage* page);
 void def_RUS_ReadMail(CMenuPage* page);

@@ -47,7 +47,7 @@ void Hover(const HotSpotHit& spot, CMenuPage* page, bool usaf, std::span<const B
 void Click(const HotSpotHit& spot, CMenuPage* page, const RoomExits& exits, const char* flightLine) {
   if (ClickRoomExit(spot, page, exits)) return;
   if (SpotIs(spot, flightLine)) LeaveForPage(page, exits.FlightLinePage);
-  else if (SpotIsOneOf(spot, {"operations", "training", "briefing", "barracks"})) LeaveForPage(page, spot.Value);
+  else if (SpotIsOneOf(spot, {"operations", "training", "briefing", "barracks"})) LeaveForPage(page, spot.Page());
 }
 
 void TurnScreenLayerOn() { PostGlobal(SCREEN_MESSAGE_CLASS, SCREEN_CURSOR_ON); }
@@ -68,7 +68,7 @@ int sel_USAF_Base(int32_t event, HotSpotHit* spot, CMenuPage* page) {
   if (!spot) return 1;
   if (event == kPageEventHover) Hover(*spot, page, true, kUsafBuildings);
   if (event == kPageEventClick)
-    Click(*spot, page, {true, LampRoom::kAirBase, UsafFlightLinePage(pilot->aircraft), -1}, "view ac");
+    Click(*spot, page, {true, LampRoom::kAirBase, UsafFlightLinePage(pilot->aircraft), kPageNotGiven}, "view ac");
   return 1;
 }
 
@@ -83,6 +83,6 @@ int sel_RUS_Base(int32_t event, HotSpotHit* spot, CMenuPage* page) {
   if (!spot) return 1;
   if (event == kPageEventHover) Hover(*spot, page, false, kRusBuildings);
   if (event == kPageEventClick)
-    Click(*spot, page, {false, LampRoom::kAirBase, RusFlightLinePage(pilot->aircraft), -1}, "fltline");
+    Click(*spot, page, {false, LampRoom::kAirBase, RusFlightLinePage(pilot->aircraft), kPageNotGiven}, "fltline");
   return 1;
 }

@@ -75,7 +75,7 @@ void AddLampsAndSpots(GridPageLayout& l, bool usaf) {
   for (int32_t i = 0; i < (usaf ? kUSMedalCount : kSovietMedalCount); ++i)
     l.Spots.push_back({names[i], "zoom msgs", MedalPlace(i), 0});
   AddRoomLampSpots(l, usaf, LampRoom::kBarracks);
-  l.Spots.push_back({"previous", "previous", panel::Button(panel::kPrevious), usaf ? 0 : START_CAREER_PAGE_ID});
+  l.Spots.push_back({"previous", "previous", panel::Button(panel::kPrevious), usaf ? kNoPage : START_CAREER_PAGE_ID});
   l.Spots.push_back({"main", "main", panel::Button(panel::kMain), MAIN_MENU_PAGE_ID});
   l.Spots.push_back({"setup", "setup", panel::Button(panel::kSetup), SETUP_MENU_PAGE_ID});
   l.Spots.push_back({"confirm", "confirm", panel::Button(panel::kConfirm), 0});
@@ -133,7 +133,7 @@ GridPageLayout Soviet() {
 
 }  // namespace
 
-const GridPageLayout* BarracksLayout(int32_t pageId) {
+const GridPageLayout* BarracksLayout(PageId pageId) {
   static const std::array<GridPageLayout, 2> layouts = {Usaf(), Soviet()};
   for (const GridPageLayout& layout : layouts)
     if (layout.PageId == pageId) return &layout;

@@ -14,8 +14,8 @@
 namespace {
 
 RoomExits Exits(bool usaf) {
-  if (usaf) return {true, LampRoom::kBarracks, UsafFlightLinePage(GetAFPlayerObj()->aircraft), -1};
-  return {false, LampRoom::kBarracks, RusFlightLinePage(GetRusPlayerObj()->aircraft), -1};
+  if (usaf) return {true, LampRoom::kBarracks, UsafFlightLinePage(GetAFPlayerObj()->aircraft), kPageNotGiven};
+  return {false, LampRoom::kBarracks, RusFlightLinePage(GetRusPlayerObj()->aircraft), kPageNotGiven};
 }
 
 void Enter(CMenuPage* page, bool usaf) {

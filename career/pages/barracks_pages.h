@@ -10,12 +10,13 @@
 #include <cstdint>
 
 #include "career/grid_layout.h"
+#include "core/page_ids.h"
 
 class CMenuPage;
 struct HotSpotHit;
 
 // The layout of page 20 or 38; null for another id.
-const GridPageLayout* BarracksLayout(int32_t pageId);
+const GridPageLayout* BarracksLayout(PageId pageId);
 
 void def_USAF_Barracks(CMenuPage* page);
 void def_RUS_Barracks(CMenuPage* page);

@@ -32,7 +32,7 @@ void Click(const HotSpotHit& spot, CMenuPage* page, const CPlayerData& pilot, co
            const RoomExits& exits) {
   if (ClickRoomExit(spot, page, exits)) return;
   if (SpotIsOneOf(spot, {"mission map", "mission text", "ac info"}) || (SpotIs(spot, reconSpot) && pilot.IsReconAvl()))
-    LeaveForPage(page, spot.Value);
+    LeaveForPage(page, spot.Page());
 }
 
 void UsafHover(const HotSpotHit& spot, CMenuPage* page, const CPlayerData& pilot, const RoomExits& exits) {
@@ -81,7 +81,7 @@ int sel_RUS_Brief(int32_t event, HotSpotHit* spot, CMenuPage* page) {
     else HideItem(page, "sqd room");
   }
   if (!spot) return 1;
-  const RoomExits exits = {false, LampRoom::kBriefing, RusFlightLinePage(pilot.aircraft), -1};
+  const RoomExits exits = {false, LampRoom::kBriefing, RusFlightLinePage(pilot.aircraft), kPageNotGiven};
   if (event == kPageEventHover) RusHover(*spot, page, pilot, exits);
   if (event == kPageEventClick) Click(*spot, page, pilot, "recon room", exits);
   return 1;

@@ -50,11 +50,12 @@ constexpr Painted kMigMarks[] = {{"ac msn marks", 20, kMarks, " marks"},
 
 // What sets one flight line apart.
 struct Aircraft {
-  int32_t pageId;
+  PageId pageId;
   const char* szPageName;
   const char* artName;
   const char* name;
-  int32_t pageHeight, prevPageId;
+  int32_t pageHeight;
+  PageId prevPageId;
   bool usaf, noseArt;
   std::span<const Painted> marks;
 };
@@ -149,16 +150,19 @@ GridPageLayout Build(const Aircraft& a) {
 }
 
 constexpr Aircraft kFlightLines[] = {
-    {21, "F51 fltline", "fltlinef51.bmp", "F-51 Mustang", 960, 19, true, false, kF51Marks},
-    {27, "F80 fltline", "fltlinef80.bmp", "F-80 Shooting Star", 1025, 19, true, true, kF80Marks},
-    {28, "F86 fltline", "fltlineF86.bmp", "F-86 Sabre", 1060, 19, true, true, kF86Marks},
-    {62, "YAK fltline", "fltlineYAK.bmp", "Yak-9", 871, 46, false, false, kYakMarks},
-    {63, "MIG fltline", "fltlineMIG.bmp", "MiG-15", 857, 46, false, false, kMigMarks},
+    {F51_FLTLINE_PAGE_ID, "F51 fltline", "fltlinef51.bmp",
+     "F-51 Mustang", 960, USAF_BASE_PAGE_ID, true, false, kF51Marks},
+    {F80_FLTLINE_PAGE_ID, "F80 fltline", "fltlinef80.bmp",
+     "F-80 Shooting Star", 1025, USAF_BASE_PAGE_ID, true, true, kF80Marks},
+    {F86_FLTLINE_PAGE_ID, "F86 fltline", "fltlineF86.bmp",
+     "F-86 Sabre", 1060, USAF_BASE_PAGE_ID, true, true, kF86Marks},
+    {YAK_FLTLINE_PAGE_ID, "YAK fltline", "fltlineYAK.bmp", "Yak-9", 871, RUS_BASE_PAGE_ID, false, false, kYakMarks},
+    {MIG_FLTLINE_PAGE_ID, "MIG fltline", "fltlineMIG.bmp", "MiG-15", 857, RUS_BASE_PAGE_ID, false, false, kMigMarks},
 };
 
 }  // namespace
 
-const GridPageLayout* FlightLineLayout(int32_t pageId) {
+const GridPageLayout* FlightLineLayout(PageId pageId) {
   static const std::array<GridPageLayout, 5> layouts = {Build(kFlightLines[0]), Build(kFlightLines[1]), Build(kFlightLines[2]),
                                                         Build(kFlightLines[3]), Build(kFlightLines[4])};
   for (const GridPageLayout& layout : layouts)

@@ -33,18 +33,18 @@ Counts CountsOf(bool usaf) {
 // the window that makes way for the counter, and its cap of marks and of
 // victory stars.
 struct FlightLine {
-  int32_t pageId;
+  PageId pageId;
   bool usaf, noseArt;
   int32_t markCap, starCap;
   const char* Window() const { return noseArt ? "zoom msgs" : "zoom window"; }
-  RoomExits Exits() const { return {usaf, LampRoom::kFlightLine, -1, -1}; }
+  RoomExits Exits() const { return {usaf, LampRoom::kFlightLine, kPageNotGiven, kPageNotGiven}; }
 };
 
-constexpr FlightLine kF51 = {21, true, false, 8, 24};
-constexpr FlightLine kF80 = {27, true, true, 14, 54};
-constexpr FlightLine kF86 = {28, true, true, 25, 109};
-constexpr FlightLine kYak = {62, false, false, 10, 45};
-constexpr FlightLine kMig = {63, false, false, 20, 150};
+constexpr FlightLine kF51 = {F51_FLTLINE_PAGE_ID, true, false, 8, 24};
+constexpr FlightLine kF80 = {F80_FLTLINE_PAGE_ID, true, true, 14, 54};
+constexpr FlightLine kF86 = {F86_FLTLINE_PAGE_ID, true, true, 25, 109};
+constexpr FlightLine kYak = {YAK_FLTLINE_PAGE_ID, false, false, 10, 45};
+constexpr FlightLine kMig = {MIG_FLTLINE_PAGE_ID, false, false, 20, 150};
 
 constexpr int32_t kUpperRowMarks = 15;
 
@@ -84,7 +84,7 @@ void Click(const HotSpotHit& spot, CMenuPage* page, const FlightLine& line) {
   } else if (line.noseArt && SpotIs(spot, "nose art box")) {
     ZoomNoseArt(page, spot, c.noseArt);
   } else if (line.noseArt && SpotIs(spot, "album box")) {
-    LeaveForPage(page, spot.Value);
+    LeaveForPage(page, spot.Page());
   }
 }
 

@@ -9,12 +9,13 @@
 #include <cstdint>
 
 #include "career/grid_layout.h"
+#include "core/page_ids.h"
 
 class CMenuPage;
 struct HotSpotHit;
 
 // The layout of page 21, 27, 28, 62 or 63; null for another id.
-const GridPageLayout* FlightLineLayout(int32_t pageId);
+const GridPageLayout* FlightLineLayout(PageId pageId);
 
 void def_F51_FltLine(CMenuPage* page);
 void def_F80_FltLine(CMenuPage* page);

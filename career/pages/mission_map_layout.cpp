@@ -29,12 +29,12 @@ constexpr const char* kPreviewLabels[] = {"", "briefing", "no recon photos", "re
 // where the side buttons lead and which item their spots name.
 struct MapPage {
   bool Usaf;
-  int32_t PageId;
+  ::PageId PageId;
   const char* szPageName;
   const char* ArtName;
   std::span<const char* const> Maps;
-  int32_t ReconPage;
-  int32_t BriefPage;
+  ::PageId ReconPage;
+  ::PageId BriefPage;
   const char* PhotoSpotItem;
   const char* BriefSpotItem;
 };

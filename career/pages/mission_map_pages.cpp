@@ -26,7 +26,7 @@ const CPlayerData& Pilot(bool usaf) {
 
 RoomExits Exits(bool usaf) {
   if (usaf) return {true, LampRoom::kMissionMap, UsafFlightLinePage(GetAFPlayerObj()->aircraft), DEMO_MAIN_MENU_PAGE_ID};
-  return {false, LampRoom::kMissionMap, RusFlightLinePage(GetRusPlayerObj()->aircraft), -1};
+  return {false, LampRoom::kMissionMap, RusFlightLinePage(GetRusPlayerObj()->aircraft), kPageNotGiven};
 }
 
 // The map of the pilot's mission; the Soviet pages show any tour after the
@@ -46,9 +46,9 @@ void Enter(CMenuPage* page, bool usaf) {
 
 void Click(const HotSpotHit& spot, CMenuPage* page, bool usaf) {
   if (SpotIs(spot, "photo box")) {
-    if (Pilot(usaf).IsReconAvl()) LeaveAfterPress(page, "view photos", spot.Value);
+    if (Pilot(usaf).IsReconAvl()) LeaveAfterPress(page, "view photos", spot.Page());
   } else if (SpotIs(spot, "brief box")) {
-    LeaveAfterPress(page, "brief but", spot.Value);
+    LeaveAfterPress(page, "brief but", spot.Page());
   } else {
     ClickRoomExit(spot, page, Exits(usaf));
   }

@@ -27,14 +27,14 @@ constexpr const char* kRusTexts[] = {
 // the name of the return button and where it leads.
 struct TextPage {
   bool Usaf;
-  int32_t PageId;
+  ::PageId PageId;
   const char* szPageName;
   const char* ArtName;
   std::span<const char* const> Texts;
   const char* ReturnButton;
   const char* ReturnSpot;
-  int32_t OpsPage;
-  int32_t BriefPage;
+  ::PageId OpsPage;
+  ::PageId BriefPage;
 };
 
 constexpr TextPage kUsaf = {.Usaf = true,

@@ -26,7 +26,7 @@ constexpr TextPage kRusText = {false, "return", "return box"};
 RoomExits Exits(const TextPage& text) {
   if (text.usaf)
     return {true, LampRoom::kMissionText, UsafFlightLinePage(GetAFPlayerObj()->aircraft), DEMO_MAIN_MENU_PAGE_ID};
-  return {false, LampRoom::kMissionText, RusFlightLinePage(GetRusPlayerObj()->aircraft), -1};
+  return {false, LampRoom::kMissionText, RusFlightLinePage(GetRusPlayerObj()->aircraft), kPageNotGiven};
 }
 
 int32_t TextFrame(const TextPage& text) {
@@ -42,7 +42,7 @@ void Enter(CMenuPage* page, const TextPage& text) {
 }
 
 void Click(const HotSpotHit& spot, CMenuPage* page, const TextPage& text) {
-  if (SpotIs(spot, text.returnSpot)) LeaveAfterPress(page, text.returnButton, spot.Value);
+  if (SpotIs(spot, text.returnSpot)) LeaveAfterPress(page, text.returnButton, spot.Page());
   else ClickRoomExit(spot, page, Exits(text));
 }
 

@@ -31,7 +31,7 @@ void Hover(const HotSpotHit& spot, CMenuPage* page, const CPlayerData& pilot, co
 
 void Click(const HotSpotHit& spot, CMenuPage* page, const CPlayerData& pilot, const RoomExits& exits) {
   if (ClickRoomExit(spot, page, exits)) return;
-  if (SpotIs(spot, "file cabinet") || (SpotIs(spot, "mailbox") && pilot.HasMail())) LeaveForPage(page, spot.Value);
+  if (SpotIs(spot, "file cabinet") || (SpotIs(spot, "mailbox") && pilot.HasMail())) LeaveForPage(page, spot.Page());
 }
 
 }  // namespace
@@ -47,7 +47,7 @@ int sel_USAF_Ops(int32_t event, HotSpotHit* spot, CMenuPage* page) {
     Enter(page, pilot);
   }
   if (!spot) return 1;
-  const RoomExits exits = {true, LampRoom::kOperations, UsafFlightLinePage(pilot.aircraft), -1};
+  const RoomExits exits = {true, LampRoom::kOperations, UsafFlightLinePage(pilot.aircraft), kPageNotGiven};
   if (event == kPageEventHover) Hover(*spot, page, pilot, exits);
   if (event == kPageEventClick) Click(*spot, page, pilot, exits);
   return 1;
@@ -60,7 +60,7 @@ int sel_RUS_Ops(int32_t event, HotSpotHit* spot, CMenuPage* page) {
     if (pilot.aircraft == 0 || pilot.aircraft == 1) CMenuPage::SetItemState(page, "sqr name", pilot.aircraft);
   }
   if (!spot) return 1;
-  const RoomExits exits = {false, LampRoom::kOperations, RusFlightLinePage(pilot.aircraft), -1};
+  const RoomExits exits = {false, LampRoom::kOperations, RusFlightLinePage(pilot.aircraft), kPageNotGiven};
   if (event == kPageEventHover) Hover(*spot, page, pilot, exits);
   if (event == kPageEventClick) Click(*spot, page, pilot, exits);
   return 1;

@@ -19,13 +19,13 @@ constexpr const char* kPreviewLabels[] = {"", "briefing", "mission map"};
 // name.
 struct ReconPage {
   bool Usaf;
-  int32_t PageId;
+  ::PageId PageId;
   const char* szPageName;
   const char* ArtName;
   std::span<const char* const> Photos;
   const char* PictureName;
-  int32_t MapPage;
-  int32_t BriefPage;
+  ::PageId MapPage;
+  ::PageId BriefPage;
   const char* MapSpotItem;
   const char* BriefSpotItem;
 };

@@ -20,7 +20,7 @@ constexpr int32_t kMapPreview = 2;
 
 RoomExits Exits(bool usaf) {
   if (usaf) return {true, LampRoom::kReconPhoto, UsafFlightLinePage(GetAFPlayerObj()->aircraft), DEMO_MAIN_MENU_PAGE_ID};
-  return {false, LampRoom::kReconPhoto, RusFlightLinePage(GetRusPlayerObj()->aircraft), -1};
+  return {false, LampRoom::kReconPhoto, RusFlightLinePage(GetRusPlayerObj()->aircraft), kPageNotGiven};
 }
 
 // The photo of the mission's row; a mission without a row keeps the photo
@@ -45,8 +45,8 @@ void Enter(CMenuPage* page, bool usaf) {
 }
 
 void Click(const HotSpotHit& spot, CMenuPage* page, bool usaf) {
-  if (SpotIs(spot, "map box")) LeaveAfterPress(page, "view maps", spot.Value);
-  else if (SpotIs(spot, "brief box")) LeaveAfterPress(page, "brief but", spot.Value);
+  if (SpotIs(spot, "map box")) LeaveAfterPress(page, "view maps", spot.Page());
+  else if (SpotIs(spot, "brief box")) LeaveAfterPress(page, "brief but", spot.Page());
   else ClickRoomExit(spot, page, Exits(usaf));
 }
 

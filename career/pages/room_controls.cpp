@@ -6,14 +6,14 @@
 #include "menus/menu_page.h"
 #include "menus/page_switch.h"
 
-int32_t UsafFlightLinePage(int32_t tour) {
-  constexpr int32_t kPages[] = {F51_FLTLINE_PAGE_ID, F80_FLTLINE_PAGE_ID, F86_FLTLINE_PAGE_ID};
-  return tour >= 0 && tour < 3 ? kPages[tour] : -1;
+PageId UsafFlightLinePage(int32_t tour) {
+  constexpr PageId kPages[] = {F51_FLTLINE_PAGE_ID, F80_FLTLINE_PAGE_ID, F86_FLTLINE_PAGE_ID};
+  return tour >= 0 && tour < 3 ? kPages[tour] : kPageNotGiven;
 }
 
-int32_t RusFlightLinePage(int32_t tour) { return tour == 0 ? YAK_FLTLINE_PAGE_ID : MIG_FLTLINE_PAGE_ID; }
+PageId RusFlightLinePage(int32_t tour) { return tour == 0 ? YAK_FLTLINE_PAGE_ID : MIG_FLTLINE_PAGE_ID; }
 
-void LeaveForPage(CMenuPage* page, int32_t pageId) { LeaveTo(page, pageId == -1 ? page->NextPageId : pageId); }
+void LeaveForPage(CMenuPage* page, PageId pageId) { LeaveTo(page, pageId == kPageNotGiven ? page->NextPageId : pageId); }
 
 void LeaveBack(CMenuPage* page) { GoBack(page); }
 
@@ -23,7 +23,7 @@ void FlyCareerMission(CMenuPage* page) {
   page->bConfirmAnim = 1;
 }
 
-void LeaveAfterPress(CMenuPage* page, const char* button, int32_t pageId) {
+void LeaveAfterPress(CMenuPage* page, const char* button, PageId pageId) {
   CMenuPage::SetItemState(page, button, 1);
   page->LeaveDelay = kReturnDelayMs;
   page->bSkipPrevOnce = 1;
@@ -55,7 +55,7 @@ namespace {
 bool ClickLamp(const HotSpotHit& spot, CMenuPage* page, const RoomExits& exits) {
   for (const RoomLamp& lamp : LampItemsOf(exits.Usaf, exits.Room)) {
     if (!SpotIs(spot, lamp.Name)) continue;
-    LeaveForPage(page, lamp.Slot == panel::kFlightLineLamp ? exits.FlightLinePage : spot.Value);
+    LeaveForPage(page, lamp.Slot == panel::kFlightLineLamp ? exits.FlightLinePage : spot.Page());
     return true;
   }
   return false;
@@ -67,9 +67,9 @@ bool ClickRoomExit(const HotSpotHit& spot, CMenuPage* page, const RoomExits& exi
   if (SpotIs(spot, "previous")) {
     LeaveBack(page);
   } else if (SpotIs(spot, "main")) {
-    LeaveForPage(page, exits.MainPage == -1 ? spot.Value : exits.MainPage);
+    LeaveForPage(page, exits.MainPage == kPageNotGiven ? spot.Page() : exits.MainPage);
   } else if (SpotIs(spot, "setup")) {
-    LeaveForPage(page, spot.Value);
+    LeaveForPage(page, spot.Page());
   } else if (SpotIs(spot, "confirm")) {
     FlyCareerMission(page);
   } else {

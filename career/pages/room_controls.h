@@ -8,20 +8,25 @@
 #include <initializer_list>
 
 #include "career/pages/room_lamps.h"
+#include "core/page_ids.h"
 
 class CMenuPage;
 struct HotSpotHit;
 
 inline constexpr int32_t kReturnDelayMs = 500;
 
-// The flight line of the tour: US Air Force 21, 27, 28 for tours 0, 1, 2
-// (-1 for any other tour); Soviet 62 for tour 0, 63 for any other.
-int32_t UsafFlightLinePage(int32_t tour);
-int32_t RusFlightLinePage(int32_t tour);
+// No page named: LeaveForPage leaves for the page NextPageId already holds,
+// and a room's "main" button for its spot's target.
+inline constexpr PageId kPageNotGiven = PageOfNumber(-1);
 
-// A single click and the page leaves for `pageId`; -1 leaves for the page
-// NextPageId already holds.
-void LeaveForPage(CMenuPage* page, int32_t pageId);
+// The flight line of the tour: US Air Force 21, 27, 28 for tours 0, 1, 2
+// (kPageNotGiven for any other tour); Soviet 62 for tour 0, 63 for any other.
+PageId UsafFlightLinePage(int32_t tour);
+PageId RusFlightLinePage(int32_t tour);
+
+// A single click and the page leaves for `pageId`; kPageNotGiven leaves for
+// the page NextPageId already holds.
+void LeaveForPage(CMenuPage* page, PageId pageId);
 // A single click and back to the previous page, which keeps its own.
 void LeaveBack(CMenuPage* page);
 // The double click, NextPageId 260 and the "confirm" animation, which then
@@ -29,7 +34,7 @@ void LeaveBack(CMenuPage* page);
 void FlyCareerMission(CMenuPage* page);
 // A single click, the button pressed (frame 1) and the page leaves for
 // `pageId` after the return delay, keeping the target's previous page.
-void LeaveAfterPress(CMenuPage* page, const char* button, int32_t pageId);
+void LeaveAfterPress(CMenuPage* page, const char* button, PageId pageId);
 
 void ShowItem(CMenuPage* page, const char* item, int32_t frame);
 void HideItem(CMenuPage* page, const char* item);
@@ -38,15 +43,16 @@ void HideItem(CMenuPage* page, const char* item);
 bool SpotIsOneOf(const HotSpotHit& spot, std::initializer_list<const char*> names);
 
 // The ways out of a room by its lamp panel and buttons: "previous",
-// "setup", "main" (to MainPage, or the spot's target when it is -1),
+// "setup", "main" (to MainPage, or the spot's target when it is
+// kPageNotGiven),
 // "confirm", the room's lamps (career/pages/room_lamps.h) to their spots'
 // targets and its flight line lamp, if it has one, to the page of the
 // pilot's tour.
 struct RoomExits {
   bool Usaf;
   LampRoom Room;
-  int32_t FlightLinePage;  // -1: the page NextPageId holds
-  int32_t MainPage;
+  PageId FlightLinePage;  // kPageNotGiven: the page NextPageId holds
+  PageId MainPage;
 };
 // False for a spot that is none of these.
 bool ClickRoomExit(const HotSpotHit& spot, CMenuPage* page, const RoomExits& exits);

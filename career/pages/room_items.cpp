@@ -19,14 +19,14 @@ GridItem Item(GridPageLayout& layout, const char* name, const LayoutRect& place,
   return {name, frames, grid, place.left, place.top};
 }
 
-GridSpot ButtonSpot(const char* name, int32_t slot, int32_t value) {
+GridSpot ButtonSpot(const char* name, int32_t slot, SpotValue value) {
   return {name, name, panel::Button(slot), value};
 }
 
 }  // namespace
 
-GridPageLayout NewRoomPage(int32_t pageId, const char* szPageName, int32_t pageHeight,
-                           std::vector<PageBackground> backgrounds, int32_t prevPageId, int32_t nextPageId) {
+GridPageLayout NewRoomPage(PageId pageId, const char* szPageName, int32_t pageHeight,
+                           std::vector<PageBackground> backgrounds, PageId prevPageId, PageId nextPageId) {
   GridPageLayout layout = NewGridPage(pageId, szPageName, backgrounds[0].ArtName, backgrounds[0].Title, pageHeight,
                                       prevPageId, nextPageId);
   layout.MoreBackgrounds.assign(backgrounds.begin() + 1, backgrounds.end());

@@ -13,13 +13,14 @@
 #include "career/grid_layout.h"
 #include "career/pages/panel_grid_items.h"  // Hidden
 #include "career/pages/room_panel.h"
+#include "core/page_ids.h"
 
 namespace room {
 
 // A room page with its record's fixed fields; its first background is
 // variant 0. Once its items are listed, PackCellsTallestFirst packs them.
-GridPageLayout NewRoomPage(int32_t pageId, const char* szPageName, int32_t pageHeight,
-                           std::vector<PageBackground> backgrounds, int32_t prevPageId, int32_t nextPageId);
+GridPageLayout NewRoomPage(PageId pageId, const char* szPageName, int32_t pageHeight,
+                           std::vector<PageBackground> backgrounds, PageId prevPageId, PageId nextPageId);
 
 // The words of an item's frames, one per frame.
 std::vector<std::string> Words(std::span<const char* const> labels);

@@ -42,7 +42,7 @@ int32_t SlotOf(const char* name) {
 // slot.
 struct OtherLead {
   int32_t Slot = -1;  // -1: none
-  int32_t Page = 0;
+  SpotValue Page = 0;
 };
 
 struct RoomRow {
@@ -53,7 +53,7 @@ struct RoomRow {
 };
 
 // The room each slot leads to (panel::LampSlot order).
-using SlotPages = std::array<int32_t, 6>;
+using SlotPages = std::array<PageId, 6>;
 
 struct ServiceLamps {
   SlotPages Pages;
@@ -112,7 +112,7 @@ const RoomRow* FindRoom(const ServiceLamps& service, LampRoom room) {
 
 RoomLamp Lamp(const ServiceLamps& service, const RoomRow& row, const char* name) {
   const int32_t slot = SlotOf(name);
-  int32_t page = service.Pages[size_t(slot)];
+  SpotValue page = service.Pages[size_t(slot)];
   for (const OtherLead& lead : row.Leads)
     if (lead.Slot == slot) page = lead.Page;
   return {name, slot, page};

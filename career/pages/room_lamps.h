@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "menus/page_layout.h"
+
 enum class LampRoom : int32_t {
   kAirBase,
   kOperations,
@@ -26,7 +28,7 @@ enum class LampRoom : int32_t {
 struct RoomLamp {
   const char* Name;
   int32_t Slot;
-  int32_t Page;
+  SpotValue Page;
 };
 
 // The room's lamps in the order its items list them, and in the order its

@@ -10,7 +10,7 @@
 
 struct ClosedLight {
   const char* name;
-  int32_t value;
+  SpotValue value;
 };
 
 // The five lights, side by side on the lamp row of the panel.

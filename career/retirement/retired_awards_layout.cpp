@@ -90,7 +90,7 @@ GridPageLayout Awards(bool usaf) {
                                        {"fltline lite", YAK_FLTLINE_PAGE_ID}};
     AddClosedLights(l, kLights);
   }
-  l.Spots.push_back({"previous", "previous", kPrevious, usaf ? 0 : START_CAREER_PAGE_ID});
+  l.Spots.push_back({"previous", "previous", kPrevious, usaf ? kNoPage : START_CAREER_PAGE_ID});
   l.Spots.push_back({"main", "main", kMain, MAIN_MENU_PAGE_ID});
   if (!usaf) AddClosedSpot(l, {"setup", "setup", {208, 440, 280, 456}, SETUP_MENU_PAGE_ID});
   l.Spots.push_back({"return", "return", kReturn, RETIRED_MENU_PAGE_ID});
@@ -99,7 +99,7 @@ GridPageLayout Awards(bool usaf) {
 
 }  // namespace
 
-const GridPageLayout* RetiredAwardsLayout(int32_t pageId) {
+const GridPageLayout* RetiredAwardsLayout(PageId pageId) {
   static const std::array<GridPageLayout, 2> layouts = {Awards(true), Awards(false)};
   for (const GridPageLayout& layout : layouts)
     if (layout.PageId == pageId) return &layout;

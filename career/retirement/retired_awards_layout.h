@@ -9,6 +9,7 @@
 
 #include "career/grid_layout.h"
 #include "career/medal_zooms.h"
+#include "core/page_ids.h"
 
 // The layout of page 87 or 88; null for another id.
-const GridPageLayout* RetiredAwardsLayout(int32_t pageId);
+const GridPageLayout* RetiredAwardsLayout(PageId pageId);

@@ -41,7 +41,7 @@ void Click(const HotSpotHit& spot, CMenuPage* page, bool usaf) {
     LeaveTo(page, page->PrevPageId);
     if (!usaf) page->bSkipPrevOnce = 1;
   } else if (SpotIs(spot, "main")) {
-    LeaveTo(page, usaf ? MAIN_MENU_PAGE_ID : spot.Value);
+    LeaveTo(page, usaf ? MAIN_MENU_PAGE_ID : spot.Page());
   } else if (SpotIs(spot, "return")) {
     PressAndLeave(page, "return", spot, kReturnDelay, false);
   }

@@ -132,7 +132,7 @@ GridPageLayout Soviet() {
 
 }  // namespace
 
-const GridPageLayout* RetiredFlightLineLayout(int32_t pageId) {
+const GridPageLayout* RetiredFlightLineLayout(PageId pageId) {
   static const std::array<GridPageLayout, 2> layouts = {USAF(), Soviet()};
   for (const GridPageLayout& layout : layouts)
     if (layout.PageId == pageId) return &layout;

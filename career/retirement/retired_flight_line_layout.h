@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "career/grid_layout.h"
+#include "core/page_ids.h"
 
 // The layout of page 89 or 90; null for another id.
-const GridPageLayout* RetiredFlightLineLayout(int32_t pageId);
+const GridPageLayout* RetiredFlightLineLayout(PageId pageId);

@@ -57,7 +57,7 @@ void EnterSoviet(CMenuPage* page) {
 // The clicks both pages share; false when the spot is none of them.
 bool CommonClick(const HotSpotHit& spot, CMenuPage* page) {
   if (SpotIs(spot, "previous")) GoBack(page);
-  else if (SpotIs(spot, "main") || SpotIs(spot, "setup")) LeaveTo(page, spot.Value);
+  else if (SpotIs(spot, "main") || SpotIs(spot, "setup")) LeaveTo(page, spot.Page());
   else if (SpotIs(spot, "return")) {
     CMenuPage::SetItemState(page, "return", 1);
     LeaveTo(page, RETIRED_MENU_PAGE_ID);
@@ -74,7 +74,7 @@ void ClickUSAF(const HotSpotHit& spot, CMenuPage* page) {
   } else if (SpotIs(spot, "nose art box")) {
     ZoomNoseArt(page, spot, c.noseArt);
   } else if (SpotIs(spot, "album box")) {
-    LeaveTo(page, spot.Value);
+    LeaveTo(page, spot.Page());
   }
 }
 

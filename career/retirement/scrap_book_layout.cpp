@@ -8,12 +8,12 @@
 namespace {
 
 // Book page k (1..5) of each service.
-constexpr int32_t UsPage(int32_t k) { return US_SCRAP_BOOK_FIRST_PAGE_ID + k - 1; }
-constexpr int32_t RusPage(int32_t k) { return RUS_SCRAP_BOOK_FIRST_PAGE_ID + k - 1; }
+constexpr PageId UsPage(int32_t k) { return PageAfter(US_SCRAP_BOOK_FIRST_PAGE_ID, k - 1); }
+constexpr PageId RusPage(int32_t k) { return PageAfter(RUS_SCRAP_BOOK_FIRST_PAGE_ID, k - 1); }
 
-constexpr int32_t kUsCover = US_SCRAP_BOOK_PAGE_ID;
-constexpr int32_t kRusCover = RUS_SCRAP_BOOK_PAGE_ID;
-constexpr int32_t kMenu = RETIRED_MENU_PAGE_ID;
+constexpr PageId kUsCover = US_SCRAP_BOOK_PAGE_ID;
+constexpr PageId kRusCover = RUS_SCRAP_BOOK_PAGE_ID;
+constexpr PageId kMenu = RETIRED_MENU_PAGE_ID;
 
 constexpr ScrapBookRing kRing[] = {
     {kUsCover, kMenu, UsPage(1), kMenu, UsPage(1)},
@@ -36,7 +36,7 @@ constexpr const char* kCaptions[kBookPages] = {
     "Over the front line",        "The squadron at rest",
 };
 
-GridPageLayout Cover(int32_t pageId) {
+GridPageLayout Cover(PageId pageId) {
   GridPageLayout layout = NewGridPage(
       pageId, pageId == US_SCRAP_BOOK_PAGE_ID ? "US retired Scrap Book page" : "RUS retired Scrap Book page",
       "ScrapBook Cover.bmp", "Scrap Book", 0, RETIRED_MENU_PAGE_ID,
@@ -52,7 +52,7 @@ GridPageLayout Cover(int32_t pageId) {
 }
 
 GridPageLayout BookPage(int32_t n) {
-  const int32_t pageId = US_SCRAP_BOOK_FIRST_PAGE_ID + n;
+  const PageId pageId = PageAfter(US_SCRAP_BOOK_FIRST_PAGE_ID, n);
   const ScrapBookRing& ring = *FindScrapBookRing(pageId);
   GridPageLayout layout =
       NewGridPage(pageId, std::string(n < 5 ? "US" : "RUS") + " retired Scrap Book page " + std::to_string(n % 5 + 1),
@@ -70,8 +70,8 @@ GridPageLayout BookPage(int32_t n) {
 
 std::array<GridPageLayout, 2 + kBookPages> MakeLayouts() {
   std::array<GridPageLayout, 2 + kBookPages> layouts;
-  layouts[0] = Cover(91);
-  layouts[1] = Cover(92);
+  layouts[0] = Cover(US_SCRAP_BOOK_PAGE_ID);
+  layouts[1] = Cover(RUS_SCRAP_BOOK_PAGE_ID);
   for (int32_t n = 0; n < kBookPages; ++n) layouts[size_t(2 + n)] = BookPage(n);
   return layouts;
 }
@@ -80,13 +80,13 @@ std::array<GridPageLayout, 2 + kBookPages> MakeLayouts() {
 
 std::span<const ScrapBookRing> ScrapBookRingTable() { return kRing; }
 
-const ScrapBookRing* FindScrapBookRing(int32_t pageId) {
+const ScrapBookRing* FindScrapBookRing(PageId pageId) {
   for (const ScrapBookRing& ring : kRing)
     if (ring.PageId == pageId) return &ring;
   return nullptr;
 }
 
-const GridPageLayout* ScrapBookLayout(int32_t pageId) {
+const GridPageLayout* ScrapBookLayout(PageId pageId) {
   static const std::array<GridPageLayout, 2 + kBookPages> layouts = MakeLayouts();
   for (const GridPageLayout& layout : layouts)
     if (layout.PageId == pageId) return &layout;

@@ -10,19 +10,19 @@
 #include "career/grid_layout.h"
 #include "core/page_ids.h"
 
-inline constexpr int32_t kScrapBookCovers[2] = {US_SCRAP_BOOK_PAGE_ID, RUS_SCRAP_BOOK_PAGE_ID};
+inline constexpr PageId kScrapBookCovers[2] = {US_SCRAP_BOOK_PAGE_ID, RUS_SCRAP_BOOK_PAGE_ID};
 inline constexpr int32_t kBookPages = 2 * SCRAP_BOOK_PAGES_PER_SERVICE;
 
 // Where each page's two buttons lead, and the page's previous and next ids
 // at build (replaced before they are used).
 struct ScrapBookRing {
-  int32_t PageId, Exit, Next;
-  int32_t PrevAtBuild, NextAtBuild;
+  ::PageId PageId, Exit, Next;
+  ::PageId PrevAtBuild, NextAtBuild;
 };
 std::span<const ScrapBookRing> ScrapBookRingTable();
-const ScrapBookRing* FindScrapBookRing(int32_t pageId);
+const ScrapBookRing* FindScrapBookRing(PageId pageId);
 
 // The layout of a cover or a book page; null for another id.
-const GridPageLayout* ScrapBookLayout(int32_t pageId);
+const GridPageLayout* ScrapBookLayout(PageId pageId);
 // What the picture of book page n (0..9) shows.
 const char* ScrapBookCaption(int32_t n);

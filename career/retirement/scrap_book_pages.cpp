@@ -8,7 +8,7 @@
 
 namespace {
 
-void Define(CMenuPage* page, int32_t pageId) {
+void Define(CMenuPage* page, PageId pageId) {
   if (const GridPageLayout* layout = ScrapBookLayout(pageId)) DefineGridPage(page, *layout);
 }
 

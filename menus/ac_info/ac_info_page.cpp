@@ -126,7 +126,7 @@ void StepAircraft(CMenuPage* page, const char* arrow, int32_t step) {
   ApplyKnobs(ACInfoState.BaseDistance);
 }
 
-void Leave(CMenuPage* page, int32_t nextPage) {
+void Leave(CMenuPage* page, PageId nextPage) {
   page->NextPageId = nextPage;
   page->bLeavePage = 1;
   GetGame()->bAircraftInfo = 0;
@@ -180,7 +180,7 @@ void Click(const HotSpotHit& spot, CMenuPage* page) {
     Leave(page, page->PrevPageId);
   } else if (SpotIs(spot, "main") || SpotIs(spot, "setup")) {
     PlayClickSound(0);
-    Leave(page, spot.Value);
+    Leave(page, spot.Page());
   } else if (SpotIs(spot, "confirm")) {
     Confirm(page);
   }

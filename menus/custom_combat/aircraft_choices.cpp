@@ -15,7 +15,7 @@ constexpr LayoutRect kPersonalRows[kNumPersonalChoices] = {
     {10, 59, 280, 89}, {10, 89, 280, 119}, {10, 119, 280, 149}, {10, 149, 280, 179}, {10, 180, 280, 210}};
 
 // A list page: its art, its way back to the custom-combat page and the rows.
-void DefineListPage(CMenuPage* page, const char* name, int32_t pageId, const char* art, int32_t rows) {
+void DefineListPage(CMenuPage* page, const char* name, PageId pageId, const char* art, int32_t rows) {
   std::snprintf(page->szPageName, sizeof page->szPageName, "%s", name);
   page->PageId = pageId;
   std::snprintf(page->szBackground[0], kArtNameSize, "relartwork\\%s", art);

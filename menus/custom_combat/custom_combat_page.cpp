@@ -205,7 +205,7 @@ void StepAlly(CMenuPage* page, int32_t step) {
   PlayClickSound(0);
 }
 
-void OpenList(CMenuPage* page, const char* typeItem, const char* pictureItem, int32_t* choices, int32_t nextPage) {
+void OpenList(CMenuPage* page, const char* typeItem, const char* pictureItem, int32_t* choices, PageId nextPage) {
   if (CMenuPage::GetItemState(page, pictureItem) == kEmptySlotPicture) return;
   SetItemFrameByName(page, kListFrame, typeItem);
   page->LeaveDelay = kListLeaveDelay;
@@ -319,7 +319,7 @@ bool ClickByName(const HotSpotHit& spot, CMenuPage* page, CGame* game) {
   const int32_t request = CMenuPage::FindRequest(kSecondKindRequest);
   if (request >= 0) CMenuPage::RemoveRequest(request);
   if (previous) GoBack(page);
-  if (away) LeaveTo(page, spot.Value);
+  if (away) LeaveTo(page, spot.Page());
   if (confirm) Confirm(page, game);
   return true;
 }

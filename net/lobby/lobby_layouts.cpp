@@ -293,11 +293,11 @@ const char* FlightsLabel(const FrontEndSpot& spot) {
   return nullptr;
 }
 
-const FrontEndLayout& LobbyLayout(int32_t pageId) { return pageId == MODEM_JOIN_PAGE_ID ? kLayouts[1] : kLayouts[0]; }
+const FrontEndLayout& LobbyLayout(PageId pageId) { return pageId == MODEM_JOIN_PAGE_ID ? kLayouts[1] : kLayouts[0]; }
 
 std::span<const FrontEndLayout> LobbyLayouts() { return kLayouts; }
 
-void DefineLobbyPage(CMenuPage* page, int32_t pageId) {
+void DefineLobbyPage(CMenuPage* page, PageId pageId) {
   DefineFromLayout(page, LobbyLayout(pageId));
   for (const char* name : {"YourACPics", "EnemyACPics"}) {
     const int32_t item = CMenuPage::FindItem(page, name);

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <span>
 
+#include "core/page_ids.h"
 #include "menus/custom_combat/custom_combat_layout.h"
 #include "menus/front_end_layout.h"
 
@@ -52,8 +53,8 @@ inline constexpr int32_t kOnBoth = 3;
 // else null.
 const char* FlightsLabel(const FrontEndSpot& spot);
 
-const FrontEndLayout& LobbyLayout(int32_t pageId);
+const FrontEndLayout& LobbyLayout(PageId pageId);
 // Fills a lobby page's record from its layout, with the aircraft pictures
 // on the picture strip's grid; only "main" is visible.
-void DefineLobbyPage(CMenuPage* page, int32_t pageId);
+void DefineLobbyPage(CMenuPage* page, PageId pageId);
 std::span<const FrontEndLayout> LobbyLayouts();

@@ -322,7 +322,7 @@ void ClickLobby(const LobbyRole& role, const HotSpotHit& spot, CMenuPage* page, 
   CMultiplayerSettings& s = LobbySettingsOf(page)->Settings;
   if (SpotIs(spot, "main")) {
     Click();
-    page->NextPageId = spot.Value;
+    page->NextPageId = spot.Page();
     page->bLeavePage = 1;
     game->GameMode = kCareerMode;
     event.bLeaving = true;

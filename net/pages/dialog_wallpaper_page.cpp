@@ -23,7 +23,7 @@ enum Choice : int32_t { kModemHost = 1, kModemJoin = 2, kNetwork = 3 };
 int32_t connectionChoice = kModemHost;
 int32_t updateCounter = 0;
 
-void LeaveFor(CMenuPage* page, int32_t pageId) {
+void LeaveFor(CMenuPage* page, PageId pageId) {
   page->NextPageId = pageId;
   page->bSkipPrevOnce = 1;
   page->bLeavePage = 1;
@@ -65,7 +65,7 @@ void Connect(CMenuPage* page, CGame* game) {
   }
   if (RunSessionStep(game) == 0) {
     PlayClickSound(0);
-    const int32_t lobby = connectionChoice == kModemHost   ? MODEM_HOST_PAGE_ID
+    const PageId lobby = connectionChoice == kModemHost   ? MODEM_HOST_PAGE_ID
                           : connectionChoice == kModemJoin ? MODEM_JOIN_PAGE_ID
                                                            : NETWORK_PAGE_ID;
     LeaveFor(page, lobby);

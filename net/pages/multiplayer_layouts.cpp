@@ -111,7 +111,7 @@ LayoutPoint KillFieldAt(int32_t box) { return {320, BoxTop(box) + 2}; }
 
 std::span<const FrontEndLayout> MultiplayerLayouts() { return kLayouts; }
 
-const FrontEndLayout& MultiplayerLayout(int32_t pageId) {
+const FrontEndLayout& MultiplayerLayout(PageId pageId) {
   for (const FrontEndLayout& layout : kLayouts) {
     if (layout.PageId == pageId) return layout;
   }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <span>
 
+#include "core/page_ids.h"
 #include "menus/front_end_layout.h"
 
 inline constexpr int32_t kNetworkBoxes = 8;
@@ -38,4 +39,4 @@ LayoutPoint NameStripAt(int32_t box);
 LayoutPoint KillFieldAt(int32_t box);
 
 std::span<const FrontEndLayout> MultiplayerLayouts();
-const FrontEndLayout& MultiplayerLayout(int32_t pageId);
+const FrontEndLayout& MultiplayerLayout(PageId pageId);

@@ -120,7 +120,7 @@ void ConfirmName(const HotSpotHit& spot, CMenuPage* page, CGame* game) {
   Show(page, "confirm btn", 1, 1);
   page->LeaveDelay = kConfirmLeaveDelayMs;
   PlayClickSound(0);
-  page->NextPageId = spot.Value;
+  page->NextPageId = spot.Page();
   page->bSkipPrevOnce = 1;
   page->bLeavePage = 1;
   if (road->Message == kMessageNetwork) game->GameMode = kNetworkMode;

@@ -185,7 +185,7 @@ void Click(const HotSpotHit& spot, CMenuPage* page, CGame* game, int32_t s) {
     // The set-up pages and back: the list stays, and the page announces
     // the player again when he returns.
     PlayClickSound(0);
-    page->NextPageId = spot.Value;
+    page->NextPageId = spot.Page();
     page->bLeavePage = 1;
   } else if (SpotIs(spot, "main")) {
     PlayClickSound(0);

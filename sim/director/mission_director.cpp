@@ -437,6 +437,6 @@ void CMissionDirObj::WriteResult() {
   result.bResultPosted = 1;
   char trace[160];
   std::snprintf(trace, sizeof trace, "MissionDir: flight over, end kind %d, next page %d, air kills %d, ground kills %d\n",
-                EndKind, pGame->CurrentPage, NumAirKills, NumGndKills);
+                EndKind, PageNumber(pGame->CurrentPage), NumAirKills, NumGndKills);
   platform::OutputDebugTrace(trace);
 }

@@ -54,7 +54,7 @@ class MoviePlayerTest : public ::testing::Test {
   }
 
   // One main-loop pass of the movie page: the clock steps, the step runs.
-  void Pass(const char* path, int32_t pageId = F51_SCENE_PAGE_ID) {
+  void Pass(const char* path, PageId pageId = F51_SCENE_PAGE_ID) {
     platform::AdvanceClockOnePass();
     SmackPlayMovie({path, pageId, playing, leave}, nullptr, &world.game);
   }

@@ -22,9 +22,9 @@ namespace {
 
 class BarracksTest : public CareerPageTest {
  protected:
-  int32_t Point(int32_t pageId, const std::string& name) { return SpotPoint(*BarracksLayout(pageId), name); }
-  void Click(int32_t pageId, const std::string& name) { DispatchPageClick(FindPage(pageId), Point(pageId, name), &world_.game); }
-  void Hover(int32_t pageId, const std::string& name) {
+  int32_t Point(PageId pageId, const std::string& name) { return SpotPoint(*BarracksLayout(pageId), name); }
+  void Click(PageId pageId, const std::string& name) { DispatchPageClick(FindPage(pageId), Point(pageId, name), &world_.game); }
+  void Hover(PageId pageId, const std::string& name) {
     DispatchPageHover(FindPage(pageId), CMenuPage::HitTest(FindPage(pageId), Point(pageId, name)), &world_.game);
   }
   void ClearUSMedals() {
@@ -35,7 +35,9 @@ class BarracksTest : public CareerPageTest {
 
 TEST_F(BarracksTest, RecordsHoldTheirItemsSpotsAndSurfaces) {
   struct Case {
-    int32_t page, items, spots, height, prev;
+    PageId page;
+    int32_t items, spots, height;
+    PageId prev;
     const char* art;
     const char* surface3;
   };
@@ -169,31 +171,33 @@ TEST_F(BarracksTest, AClickedZoomStaysUntilTheCursorEntersAnotherSpot) {
   af_->earnedMedal[4] = 1;
   af_->medalDevices[4] = 3;
   Enter(USAF_BARRACKS_PAGE_ID);
-  MoveTo(20, Point(20, "legion of m"));
+  MoveTo(USAF_BARRACKS_PAGE_ID, Point(USAF_BARRACKS_PAGE_ID, "legion of m"));
   EXPECT_EQ(Shown(USAF_BARRACKS_PAGE_ID, "zoom msgs"), 2) << "the medal caption";
   Click(USAF_BARRACKS_PAGE_ID, "legion of m");
-  MoveTo(20, Point(20, "legion of m") + 1);
+  MoveTo(USAF_BARRACKS_PAGE_ID, Point(USAF_BARRACKS_PAGE_ID, "legion of m") + 1);
   EXPECT_EQ(Shown(USAF_BARRACKS_PAGE_ID, "zoom earned medals"), 4) << "resting on the spot";
-  MoveTo(20, Packed(600, 300));
+  MoveTo(USAF_BARRACKS_PAGE_ID, Packed(600, 300));
   EXPECT_EQ(Shown(USAF_BARRACKS_PAGE_ID, "zoom earned medals"), 4) << "off every spot";
   EXPECT_EQ(Shown(USAF_BARRACKS_PAGE_ID, "oak devices"), 3);
-  MoveTo(20, Point(20, "rank box"));
+  MoveTo(USAF_BARRACKS_PAGE_ID, Point(USAF_BARRACKS_PAGE_ID, "rank box"));
   EXPECT_EQ(Shown(USAF_BARRACKS_PAGE_ID, "zoom earned medals"), -1) << "another spot closes it";
   EXPECT_EQ(Shown(USAF_BARRACKS_PAGE_ID, "oak devices"), -1);
   EXPECT_EQ(Shown(USAF_BARRACKS_PAGE_ID, "zoom msgs"), 3) << "the rank caption";
   EXPECT_EQ(FindPage(USAF_BARRACKS_PAGE_ID)->PinnedSpot, -1);
   Click(USAF_BARRACKS_PAGE_ID, "rank box");
   EXPECT_EQ(Shown(USAF_BARRACKS_PAGE_ID, "zoom rank"), af_->GetRank());
-  MoveTo(20, Point(20, "wings box"));
+  MoveTo(USAF_BARRACKS_PAGE_ID, Point(USAF_BARRACKS_PAGE_ID, "wings box"));
   EXPECT_EQ(Shown(USAF_BARRACKS_PAGE_ID, "zoom rank"), -1);
   EXPECT_EQ(Shown(USAF_BARRACKS_PAGE_ID, "zoom msgs"), 1) << "the wings caption";
-  MoveTo(20, Point(20, "ops lite"));
+  MoveTo(USAF_BARRACKS_PAGE_ID, Point(USAF_BARRACKS_PAGE_ID, "ops lite"));
   EXPECT_EQ(Shown(USAF_BARRACKS_PAGE_ID, "ops lite"), 1);
 }
 
 TEST_F(BarracksTest, TheFlightLineLampFollowsTheTour) {
   struct Case {
-    int32_t page, tour, next;
+    PageId page;
+    int32_t tour;
+    PageId next;
   };
   for (const Case& c :
        {Case{USAF_BARRACKS_PAGE_ID, 0, F51_FLTLINE_PAGE_ID}, Case{USAF_BARRACKS_PAGE_ID, 1, F80_FLTLINE_PAGE_ID},
@@ -209,9 +213,9 @@ TEST_F(BarracksTest, TheFlightLineLampFollowsTheTour) {
     page->bLeavePage = 0;
   }
   struct Exit {
-    int32_t page;
+    PageId page;
     const char* spot;
-    int32_t next;
+    PageId next;
   };
   for (const Exit& e : {Exit{USAF_BARRACKS_PAGE_ID, "ops lite", USAF_OPS_PAGE_ID},
                         Exit{USAF_BARRACKS_PAGE_ID, "afbase lite", USAF_BASE_PAGE_ID},

@@ -7,11 +7,13 @@
 #include <memory>
 #include <string>
 
+#include "core/page_ids.h"
 #include "core/pilots/af_player_data.h"
 #include "career/grid_layout.h"
 #include "core/pilots/rus_player_data.h"
 #include "core/game.h"
 #include "tests/menus/menu_fixture.h"
+#include "tests/support/id_printing.h"
 
 namespace kelvo_test {
 
@@ -29,9 +31,9 @@ class CareerPageTest : public MenuEngineTest {
     world_.game.pRusPilot = nullptr;
     MenuEngineTest::TearDown();
   }
-  void Enter(int32_t pageId) { DispatchPageEnter(FindPage(pageId), &world_.game); }
+  void Enter(PageId pageId) { DispatchPageEnter(FindPage(pageId), &world_.game); }
   // The item's frame, or -1 when it is hidden.
-  int32_t Shown(int32_t pageId, const std::string& item) {
+  int32_t Shown(PageId pageId, const std::string& item) {
     CMenuPage* page = FindPage(pageId);
     const int32_t i = CMenuPage::FindItem(page, item.c_str());
     EXPECT_STREQ(page->szItemName[i], item.c_str());
@@ -46,7 +48,7 @@ class CareerPageTest : public MenuEngineTest {
     return Packed(0, 0);
   }
   // The cursor moved there as the menu process tracks it.
-  void MoveTo(int32_t pageId, int32_t point) { CMenuPage::TrackHover(FindPage(pageId), 0, point, &world_.game); }
+  void MoveTo(PageId pageId, int32_t point) { CMenuPage::TrackHover(FindPage(pageId), 0, point, &world_.game); }
 
   std::unique_ptr<CAFPlayerData> af_;
   std::unique_ptr<CRusPlayerData> rus_;

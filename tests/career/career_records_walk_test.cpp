@@ -41,10 +41,10 @@ std::string OneLine(std::string words) {
 // The pages of one service.
 struct ServicePages {
   int service;
-  int32_t barracks, file, retirementFile, retiredAwards, mail, missionText;
+  PageId barracks, file, retirementFile, retiredAwards, mail, missionText;
   std::string missionArtPrefix[3];  // the briefing's text art of each tour, before the mission number
-  int32_t flightLine[3];            // the flight line of each tour
-  int32_t retiredFlightLine;
+  PageId flightLine[3];             // the flight line of each tour
+  PageId retiredFlightLine;
 };
 
 const ServicePages kUSAF = {CAFPlayerData::kService, USAF_BARRACKS_PAGE_ID, USAF_YOURFILE_PAGE_ID,
@@ -54,16 +54,16 @@ const ServicePages kUSAF = {CAFPlayerData::kService, USAF_BARRACKS_PAGE_ID, USAF
 const ServicePages kSoviet = {CRusPlayerData::kService, RUS_BARRACKS_PAGE_ID, RUS_YOURFILE_PAGE_ID,
                               RUS_RETIREMENT_FILE_PAGE_ID, RUS_VIEW_AWARDS_PAGE_ID, RUS_READMAIL_PAGE_ID,
                               RUS_MSN_TEXT_PAGE_ID, {"YAK_Msn_", "Mig_Msn_", ""},
-                              {YAK_FLTLINE_PAGE_ID, MIG_FLTLINE_PAGE_ID, 0}, RUS_RETIRED_FLTLINE_PAGE_ID};
+                              {YAK_FLTLINE_PAGE_ID, MIG_FLTLINE_PAGE_ID, kNoPage}, RUS_RETIRED_FLTLINE_PAGE_ID};
 
 class CareerRecordsWalk : public CareerPageTest {
  protected:
   // The words the item shows at its current frame ("" when hidden).
-  std::string Words(int32_t pageId, const std::string& item) {
+  std::string Words(PageId pageId, const std::string& item) {
     const int32_t frame = Shown(pageId, item);
     return frame < 0 ? "" : FrameWords(pageId, item, frame);
   }
-  static std::string FrameWords(int32_t pageId, const std::string& item, int32_t frame) {
+  static std::string FrameWords(PageId pageId, const std::string& item, int32_t frame) {
     const GridPageLayout* layout = FindGridLayout(pageId);
     for (const GridItem& i : layout->Items) {
       if (i.Name != item) continue;
@@ -75,13 +75,13 @@ class CareerRecordsWalk : public CareerPageTest {
     return "";
   }
   // A number shown in digit items, left to right ("" when none shows).
-  std::string Digits(int32_t pageId, std::initializer_list<const char*> places) {
+  std::string Digits(PageId pageId, std::initializer_list<const char*> places) {
     std::string digits;
     for (const char* place : places) digits += Words(pageId, place);
     return digits;
   }
   // The decoration lines of a file page, from the top.
-  std::vector<std::string> Decorations(int32_t pageId, int32_t lines) {
+  std::vector<std::string> Decorations(PageId pageId, int32_t lines) {
     std::vector<std::string> shown;
     for (int32_t n = 1; n <= lines; ++n) {
       const std::string line = Words(pageId, "desc medal" + std::to_string(n));
@@ -91,14 +91,14 @@ class CareerRecordsWalk : public CareerPageTest {
   }
   // The victories and successful missions a flight line counts when its
   // mission marks are clicked.
-  std::string FlightLineCount(int32_t pageId) {
+  std::string FlightLineCount(PageId pageId) {
     Enter(pageId);
     DispatchPageClick(FindPage(pageId), SpotPoint(*FindGridLayout(pageId), "msn vics box"), &world_.game);
     return Digits(pageId, {"vics 100s pos", "vics 10s pos", "vics 1s pos"}) + " victories, " +
            Digits(pageId, {"missions 10s pos", "missions 1s pos"}) + " missions";
   }
   // The medal indices whose small medal the awards page shows.
-  std::set<int32_t> MiniMedals(int32_t pageId, int32_t medals) {
+  std::set<int32_t> MiniMedals(PageId pageId, int32_t medals) {
     std::set<int32_t> shown;
     for (int32_t i = 0; i < medals; ++i)
       if (Shown(pageId, "mini medal" + std::to_string(i + 1)) >= 0) shown.insert(i);

@@ -7,11 +7,13 @@
 
 #include <cstring>
 
+#include "core/page_ids.h"
 #include "core/pilots/af_player_data.h"
 #include "career/grid_layouts.h"
 #include "core/pilots/rus_player_data.h"
 #include "core/process_ids.h"
 #include "tests/menus/menu_fixture.h"
+#include "tests/support/id_printing.h"
 
 namespace kelvo_test {
 
@@ -29,15 +31,16 @@ class CareerRoomTest : public MenuEngineTest {
     MenuEngineTest::TearDown();
   }
 
-  static bool IsUsafPage(int32_t pageId) {
-    for (int32_t id : {19, 22, 23, 32, 33, 45}) {
+  static bool IsUsafPage(PageId pageId) {
+    for (PageId id : {USAF_BASE_PAGE_ID, USAF_OPS_PAGE_ID, USAF_BRIEF_PAGE_ID, USAF_MAP_PAGE_ID, USAF_RECON_MAP_PAGE_ID,
+                      USAF_MSN_TEXT_PAGE_ID}) {
       if (id == pageId) return true;
     }
     return false;
   }
   // The pilot of the page's service on that tour and mission, with or
   // without one letter.
-  void SetPilot(int32_t pageId, int32_t tour, int32_t mission, bool mail) {
+  void SetPilot(PageId pageId, int32_t tour, int32_t mission, bool mail) {
     CPlayerData& pilot = IsUsafPage(pageId) ? static_cast<CPlayerData&>(af_) : rus_;
     if (IsUsafPage(pageId)) {
       af_.aircraft = tour;
@@ -52,9 +55,9 @@ class CareerRoomTest : public MenuEngineTest {
     if (mail) pilot.AddMail(7);
   }
 
-  CMenuPage* Page(int32_t pageId) { return FindPage(pageId); }
-  void Enter(int32_t pageId) { DispatchPageEnter(Page(pageId), &world_.game); }
-  int32_t SpotCentre(int32_t pageId, const char* name) {
+  CMenuPage* Page(PageId pageId) { return FindPage(pageId); }
+  void Enter(PageId pageId) { DispatchPageEnter(Page(pageId), &world_.game); }
+  int32_t SpotCentre(PageId pageId, const char* name) {
     const GridPageLayout* layout = FindGridLayout(pageId);
     for (const GridSpot& spot : layout->Spots) {
       if (spot.Name == name) {
@@ -64,20 +67,20 @@ class CareerRoomTest : public MenuEngineTest {
     ADD_FAILURE() << "page " << pageId << " has no spot " << name;
     return 0;
   }
-  void Click(int32_t pageId, const char* spot) { DispatchPageClick(Page(pageId), SpotCentre(pageId, spot), &world_.game); }
+  void Click(PageId pageId, const char* spot) { DispatchPageClick(Page(pageId), SpotCentre(pageId, spot), &world_.game); }
   // The handler's hover event for the spot under the point.
-  void Point(int32_t pageId, const char* spot) {
+  void Point(PageId pageId, const char* spot) {
     HotSpotHit* hit = CMenuPage::HitTest(Page(pageId), SpotCentre(pageId, spot));
     ASSERT_NE(hit, nullptr);
     ASSERT_STREQ(hit->szName, spot);
     DispatchPageHover(Page(pageId), hit, &world_.game);
   }
-  int32_t Frame(int32_t pageId, const char* item) { return CMenuPage::GetItemState(Page(pageId), item); }
-  int32_t Visible(int32_t pageId, const char* item) {
+  int32_t Frame(PageId pageId, const char* item) { return CMenuPage::GetItemState(Page(pageId), item); }
+  int32_t Visible(PageId pageId, const char* item) {
     return Page(pageId)->bVisible[CMenuPage::FindItem(Page(pageId), item)];
   }
   // The art name of the item's current frame's surface.
-  std::string ShownSurface(int32_t pageId, const char* item) {
+  std::string ShownSurface(PageId pageId, const char* item) {
     CMenuPage* page = Page(pageId);
     const int32_t i = CMenuPage::FindItem(page, item);
     return page->szAsscSurf[page->FrameSurf[i][page->CurFrame[i]]];

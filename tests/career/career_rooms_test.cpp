@@ -20,15 +20,15 @@
 namespace kelvo_test {
 namespace {
 
-constexpr int32_t kNoLeave = -1;
-constexpr int32_t kBack = 77;  // the previous page the cases give every page
+constexpr PageId kNoLeave = PageOfNumber(-1);
+constexpr PageId kBack = MIG_SCENE_PAGE_ID;  // the previous page the cases give every page
 
 struct ClickCase {
-  int32_t page;
+  PageId page;
   int32_t tour, mission;
   bool mail;
   const char* spot;
-  int32_t next;   // kNoLeave: the page stays; 260: the confirm animation starts
+  PageId next;   // kNoLeave: the page stays; 260: the confirm animation starts
   int32_t sound;  // 0: none
   const char* pressed = nullptr;  // a button pressed for the return delay
 };
@@ -36,60 +36,95 @@ struct ClickCase {
 // Navigation spots leave at once; "previous" keeps the target's previous
 // page; the pressed buttons wait 500 ms.
 const ClickCase kClicks[] = {
-    {19, 2, 1, false, "previous", kBack, 3},      {19, 2, 1, false, "main", 104, 3},
-    {19, 2, 1, false, "setup", 70, 3},            {19, 2, 1, false, "confirm", 260, 4},
-    {19, 2, 1, false, "operations", 22, 3},       {19, 2, 1, false, "ops lite", 22, 3},
-    {19, 2, 1, false, "training", 67, 3},         {19, 2, 1, false, "briefing", 23, 3},
-    {19, 2, 1, false, "brief lite", 23, 3},       {19, 2, 1, false, "barracks", 20, 3},
-    {19, 2, 1, false, "barracks lite", 20, 3},    {19, 0, 1, false, "view ac", 21, 3},
-    {19, 1, 1, false, "view ac", 27, 3},          {19, 2, 1, false, "fltline lite", 28, 3},
-    {19, 5, 1, false, "view ac", 80, 3},  // no flight line for the tour: the page NextPageId holds
-    {46, 0, 1, false, "fltline", 62, 3},          {46, 1, 1, false, "fltline lite", 63, 3},
-    {46, 0, 1, false, "bar lite", 38, 3},         {46, 0, 1, false, "operations", 52, 3},
-    {46, 0, 1, false, "training lite", 68, 3},    {46, 0, 1, false, "brief lite", 60, 3},
-    {46, 0, 1, false, "main", 104, 3},            {46, 0, 1, false, "confirm", 260, 4},
-    {22, 2, 1, true, "mailbox", 29, 3},           {22, 2, 1, false, "mailbox", kNoLeave, 0},
-    {22, 2, 1, false, "file cabinet", 42, 3},     {22, 2, 1, false, "afbase lite", 19, 3},
-    {22, 2, 1, false, "fltline lite", 28, 3},     {22, 0, 1, false, "fltline lite", 21, 3},
-    {22, 2, 1, false, "confirm", 260, 4},         {22, 2, 1, false, "previous", kBack, 3},
-    {52, 0, 1, true, "mailbox", 64, 3},           {52, 0, 1, false, "mailbox", kNoLeave, 0},
-    {52, 0, 1, false, "flt line lite", 62, 3},    {52, 1, 1, false, "flt line lite", 63, 3},
-    {52, 0, 1, false, "RUS base lite", 46, 3},    {52, 0, 1, false, "file cabinet", 53, 3},
-    {23, 0, 2, false, "recon photos", 33, 3},     {23, 2, 1, false, "recon photos", kNoLeave, 0},
-    {23, 2, 1, false, "main", 109, 3},            {23, 2, 1, false, "mission map", 32, 3},
-    {23, 2, 1, false, "mission text", 45, 3},     {23, 2, 1, false, "ac info", 10, 3},
-    {23, 2, 1, false, "squad sign", kNoLeave, 0}, {23, 2, 1, false, "afbase lite", 19, 3},
-    {23, 0, 1, false, "fltline lite", 21, 3},     {23, 2, 1, false, "confirm", 260, 4},
-    {60, 0, 4, false, "recon room", 65, 3},       {60, 0, 1, false, "recon room", kNoLeave, 0},
-    {60, 0, 1, false, "main", 104, 3},            {60, 0, 1, false, "ac info", 10, 3},
-    {60, 1, 1, false, "hangar lite", 63, 3},      {60, 0, 1, false, "training lite", 68, 3},
-    {32, 0, 6, false, "photo box", 33, 3, "view photos"},
-    {32, 0, 3, false, "photo box", kNoLeave, 0},
-    {32, 2, 1, false, "brief box", 23, 3, "brief but"},
-    {32, 2, 1, false, "main", 109, 3},            {32, 2, 1, false, "base lite", 19, 3},
-    {32, 2, 1, false, "fltline lite", 28, 3},     {32, 2, 1, false, "confirm", 260, 4},
-    {66, 0, 4, false, "photo box", 65, 3, "view photos"},
-    {66, 1, 4, false, "photo box", kNoLeave, 0},
-    {66, 0, 1, false, "brief box", 60, 3, "brief but"},
-    {66, 0, 1, false, "main", 104, 3},            {66, 0, 1, false, "training lite", 68, 3},
-    {66, 0, 1, false, "fltline lite", 62, 3},
-    {33, 0, 2, false, "map box", 32, 3, "view maps"},
-    {33, 0, 2, false, "brief box", 23, 3, "brief but"},
-    {33, 0, 2, false, "main", 109, 3},            {33, 1, 4, false, "ops lite", 22, 3},
-    {65, 0, 4, false, "map box", 66, 3, "view maps"},
-    {65, 0, 4, false, "training lite", 11, 3},    {65, 1, 8, false, "fltline lite", 63, 3},
-    {65, 0, 4, false, "main", 104, 3},            {65, 0, 4, false, "previous", kBack, 3},
-    {45, 2, 3, false, "rtn brief btn box", 23, 3, "rtn brief btn"},
-    {45, 2, 3, false, "main", 109, 3},            {45, 2, 3, false, "setup", 70, 3},
-    {45, 2, 3, false, "afbase lite", 19, 3},      {45, 1, 3, false, "confirm", 260, 4},
-    {61, 0, 3, false, "return box", 60, 3, "return"},
-    {61, 0, 3, false, "main", 104, 3},            {61, 0, 3, false, "hangar lite", 62, 3},
-    {61, 1, 3, false, "ops lite", 52, 3},
+    {USAF_BASE_PAGE_ID, 2, 1, false, "previous", kBack, 3},
+    {USAF_BASE_PAGE_ID, 2, 1, false, "main", MAIN_MENU_PAGE_ID, 3},
+    {USAF_BASE_PAGE_ID, 2, 1, false, "setup", SETUP_MENU_PAGE_ID, 3},
+    {USAF_BASE_PAGE_ID, 2, 1, false, "confirm", FLY_PAGE_ID, 4},
+    {USAF_BASE_PAGE_ID, 2, 1, false, "operations", USAF_OPS_PAGE_ID, 3},
+    {USAF_BASE_PAGE_ID, 2, 1, false, "ops lite", USAF_OPS_PAGE_ID, 3},
+    {USAF_BASE_PAGE_ID, 2, 1, false, "training", TRAIN_AF_SELECT_PAGE_ID, 3},
+    {USAF_BASE_PAGE_ID, 2, 1, false, "briefing", USAF_BRIEF_PAGE_ID, 3},
+    {USAF_BASE_PAGE_ID, 2, 1, false, "brief lite", USAF_BRIEF_PAGE_ID, 3},
+    {USAF_BASE_PAGE_ID, 2, 1, false, "barracks", USAF_BARRACKS_PAGE_ID, 3},
+    {USAF_BASE_PAGE_ID, 2, 1, false, "barracks lite", USAF_BARRACKS_PAGE_ID, 3},
+    {USAF_BASE_PAGE_ID, 0, 1, false, "view ac", F51_FLTLINE_PAGE_ID, 3},
+    {USAF_BASE_PAGE_ID, 1, 1, false, "view ac", F80_FLTLINE_PAGE_ID, 3},
+    {USAF_BASE_PAGE_ID, 2, 1, false, "fltline lite", F86_FLTLINE_PAGE_ID, 3},
+    {USAF_BASE_PAGE_ID, 5, 1, false, "view ac", MSN_OVER_PAGE_ID, 3},  // no flight line for the tour: the page NextPageId holds
+    {RUS_BASE_PAGE_ID, 0, 1, false, "fltline", YAK_FLTLINE_PAGE_ID, 3},
+    {RUS_BASE_PAGE_ID, 1, 1, false, "fltline lite", MIG_FLTLINE_PAGE_ID, 3},
+    {RUS_BASE_PAGE_ID, 0, 1, false, "bar lite", RUS_BARRACKS_PAGE_ID, 3},
+    {RUS_BASE_PAGE_ID, 0, 1, false, "operations", RUS_OPS_PAGE_ID, 3},
+    {RUS_BASE_PAGE_ID, 0, 1, false, "training lite", TRAIN_RUS_SELECT_PAGE_ID, 3},
+    {RUS_BASE_PAGE_ID, 0, 1, false, "brief lite", RUS_BRIEF_PAGE_ID, 3},
+    {RUS_BASE_PAGE_ID, 0, 1, false, "main", MAIN_MENU_PAGE_ID, 3},
+    {RUS_BASE_PAGE_ID, 0, 1, false, "confirm", FLY_PAGE_ID, 4},
+    {USAF_OPS_PAGE_ID, 2, 1, true, "mailbox", USAF_READMAIL_PAGE_ID, 3},
+    {USAF_OPS_PAGE_ID, 2, 1, false, "mailbox", kNoLeave, 0},
+    {USAF_OPS_PAGE_ID, 2, 1, false, "file cabinet", AF_FILE_CAB_PAGE_ID, 3},
+    {USAF_OPS_PAGE_ID, 2, 1, false, "afbase lite", USAF_BASE_PAGE_ID, 3},
+    {USAF_OPS_PAGE_ID, 2, 1, false, "fltline lite", F86_FLTLINE_PAGE_ID, 3},
+    {USAF_OPS_PAGE_ID, 0, 1, false, "fltline lite", F51_FLTLINE_PAGE_ID, 3},
+    {USAF_OPS_PAGE_ID, 2, 1, false, "confirm", FLY_PAGE_ID, 4},
+    {USAF_OPS_PAGE_ID, 2, 1, false, "previous", kBack, 3},
+    {RUS_OPS_PAGE_ID, 0, 1, true, "mailbox", RUS_READMAIL_PAGE_ID, 3},
+    {RUS_OPS_PAGE_ID, 0, 1, false, "mailbox", kNoLeave, 0},
+    {RUS_OPS_PAGE_ID, 0, 1, false, "flt line lite", YAK_FLTLINE_PAGE_ID, 3},
+    {RUS_OPS_PAGE_ID, 1, 1, false, "flt line lite", MIG_FLTLINE_PAGE_ID, 3},
+    {RUS_OPS_PAGE_ID, 0, 1, false, "RUS base lite", RUS_BASE_PAGE_ID, 3},
+    {RUS_OPS_PAGE_ID, 0, 1, false, "file cabinet", RUS_FILE_CAB_PAGE_ID, 3},
+    {USAF_BRIEF_PAGE_ID, 0, 2, false, "recon photos", USAF_RECON_MAP_PAGE_ID, 3},
+    {USAF_BRIEF_PAGE_ID, 2, 1, false, "recon photos", kNoLeave, 0},
+    {USAF_BRIEF_PAGE_ID, 2, 1, false, "main", DEMO_MAIN_MENU_PAGE_ID, 3},
+    {USAF_BRIEF_PAGE_ID, 2, 1, false, "mission map", USAF_MAP_PAGE_ID, 3},
+    {USAF_BRIEF_PAGE_ID, 2, 1, false, "mission text", USAF_MSN_TEXT_PAGE_ID, 3},
+    {USAF_BRIEF_PAGE_ID, 2, 1, false, "ac info", ACINFO_PAGE_ID, 3},
+    {USAF_BRIEF_PAGE_ID, 2, 1, false, "squad sign", kNoLeave, 0},
+    {USAF_BRIEF_PAGE_ID, 2, 1, false, "afbase lite", USAF_BASE_PAGE_ID, 3},
+    {USAF_BRIEF_PAGE_ID, 0, 1, false, "fltline lite", F51_FLTLINE_PAGE_ID, 3},
+    {USAF_BRIEF_PAGE_ID, 2, 1, false, "confirm", FLY_PAGE_ID, 4},
+    {RUS_BRIEF_PAGE_ID, 0, 4, false, "recon room", RUS_RECON_MAP_PAGE_ID, 3},
+    {RUS_BRIEF_PAGE_ID, 0, 1, false, "recon room", kNoLeave, 0},
+    {RUS_BRIEF_PAGE_ID, 0, 1, false, "main", MAIN_MENU_PAGE_ID, 3},
+    {RUS_BRIEF_PAGE_ID, 0, 1, false, "ac info", ACINFO_PAGE_ID, 3},
+    {RUS_BRIEF_PAGE_ID, 1, 1, false, "hangar lite", MIG_FLTLINE_PAGE_ID, 3},
+    {RUS_BRIEF_PAGE_ID, 0, 1, false, "training lite", TRAIN_RUS_SELECT_PAGE_ID, 3},
+    {USAF_MAP_PAGE_ID, 0, 6, false, "photo box", USAF_RECON_MAP_PAGE_ID, 3, "view photos"},
+    {USAF_MAP_PAGE_ID, 0, 3, false, "photo box", kNoLeave, 0},
+    {USAF_MAP_PAGE_ID, 2, 1, false, "brief box", USAF_BRIEF_PAGE_ID, 3, "brief but"},
+    {USAF_MAP_PAGE_ID, 2, 1, false, "main", DEMO_MAIN_MENU_PAGE_ID, 3},
+    {USAF_MAP_PAGE_ID, 2, 1, false, "base lite", USAF_BASE_PAGE_ID, 3},
+    {USAF_MAP_PAGE_ID, 2, 1, false, "fltline lite", F86_FLTLINE_PAGE_ID, 3},
+    {USAF_MAP_PAGE_ID, 2, 1, false, "confirm", FLY_PAGE_ID, 4},
+    {RUS_MAP_PAGE_ID, 0, 4, false, "photo box", RUS_RECON_MAP_PAGE_ID, 3, "view photos"},
+    {RUS_MAP_PAGE_ID, 1, 4, false, "photo box", kNoLeave, 0},
+    {RUS_MAP_PAGE_ID, 0, 1, false, "brief box", RUS_BRIEF_PAGE_ID, 3, "brief but"},
+    {RUS_MAP_PAGE_ID, 0, 1, false, "main", MAIN_MENU_PAGE_ID, 3},
+    {RUS_MAP_PAGE_ID, 0, 1, false, "training lite", TRAIN_RUS_SELECT_PAGE_ID, 3},
+    {RUS_MAP_PAGE_ID, 0, 1, false, "fltline lite", YAK_FLTLINE_PAGE_ID, 3},
+    {USAF_RECON_MAP_PAGE_ID, 0, 2, false, "map box", USAF_MAP_PAGE_ID, 3, "view maps"},
+    {USAF_RECON_MAP_PAGE_ID, 0, 2, false, "brief box", USAF_BRIEF_PAGE_ID, 3, "brief but"},
+    {USAF_RECON_MAP_PAGE_ID, 0, 2, false, "main", DEMO_MAIN_MENU_PAGE_ID, 3},
+    {USAF_RECON_MAP_PAGE_ID, 1, 4, false, "ops lite", USAF_OPS_PAGE_ID, 3},
+    {RUS_RECON_MAP_PAGE_ID, 0, 4, false, "map box", RUS_MAP_PAGE_ID, 3, "view maps"},
+    {RUS_RECON_MAP_PAGE_ID, 0, 4, false, "training lite", NOT_AVL_PAGE_ID, 3},
+    {RUS_RECON_MAP_PAGE_ID, 1, 8, false, "fltline lite", MIG_FLTLINE_PAGE_ID, 3},
+    {RUS_RECON_MAP_PAGE_ID, 0, 4, false, "main", MAIN_MENU_PAGE_ID, 3},
+    {RUS_RECON_MAP_PAGE_ID, 0, 4, false, "previous", kBack, 3},
+    {USAF_MSN_TEXT_PAGE_ID, 2, 3, false, "rtn brief btn box", USAF_BRIEF_PAGE_ID, 3, "rtn brief btn"},
+    {USAF_MSN_TEXT_PAGE_ID, 2, 3, false, "main", DEMO_MAIN_MENU_PAGE_ID, 3},
+    {USAF_MSN_TEXT_PAGE_ID, 2, 3, false, "setup", SETUP_MENU_PAGE_ID, 3},
+    {USAF_MSN_TEXT_PAGE_ID, 2, 3, false, "afbase lite", USAF_BASE_PAGE_ID, 3},
+    {USAF_MSN_TEXT_PAGE_ID, 1, 3, false, "confirm", FLY_PAGE_ID, 4},
+    {RUS_MSN_TEXT_PAGE_ID, 0, 3, false, "return box", RUS_BRIEF_PAGE_ID, 3, "return"},
+    {RUS_MSN_TEXT_PAGE_ID, 0, 3, false, "main", MAIN_MENU_PAGE_ID, 3},
+    {RUS_MSN_TEXT_PAGE_ID, 0, 3, false, "hangar lite", YAK_FLTLINE_PAGE_ID, 3},
+    {RUS_MSN_TEXT_PAGE_ID, 1, 3, false, "ops lite", RUS_OPS_PAGE_ID, 3},
 };
 
 TEST_F(CareerRoomTest, ClicksLeaveForTheirPagesWithTheirSounds) {
   for (const ClickCase& c : kClicks) {
-    SCOPED_TRACE(std::to_string(c.page) + " " + c.spot + " tour " + std::to_string(c.tour));
+    SCOPED_TRACE(std::to_string(PageNumber(c.page)) + " " + c.spot + " tour " + std::to_string(c.tour));
     recorder_->Inbox.clear();
     SetPilot(c.page, c.tour, c.mission, c.mail);
     CMenuPage* page = Page(c.page);
@@ -119,7 +154,7 @@ struct ItemState {
 };
 
 struct HoverCase {
-  int32_t page;
+  PageId page;
   int32_t tour, mission;
   bool mail;
   const char* spot;
@@ -127,53 +162,53 @@ struct HoverCase {
 };
 
 const HoverCase kHovers[] = {
-    {19, 2, 1, false, "barracks", {{"barracks lite", 1}, {"zoom window", 1}}},
-    {19, 1, 1, false, "view ac", {{"fltline lite", 1}, {"zoom window", 2}}},
-    {19, 2, 1, false, "operations", {{"ops lite", 1}, {"zoom window", 3}}},
-    {19, 2, 1, false, "brief lite", {{"brief lite", 1}, {"zoom window", 4}}},
-    {19, 2, 1, false, "training", {{"training lite", 1}, {"zoom window", 5}}},
-    {19, 2, 1, false, "main", {{"main", 1}, {"zoom window", 0}}},
-    {46, 0, 1, false, "operations", {{"ops lite", 1}, {"zoom window", 4}}},
-    {46, 0, 1, false, "briefing", {{"brief lite", 1}, {"zoom window", 3}}},
-    {46, 0, 1, false, "fltline", {{"fltline lite", 1}, {"zoom window", 2}}},
-    {46, 0, 1, false, "bar lite", {{"bar lite", 1}, {"zoom window", 1}}},
-    {22, 2, 1, false, "mailbox", {{"zoom window", 2}}},
-    {22, 2, 1, true, "mailbox", {{"zoom window", 3}}},
-    {22, 2, 1, false, "file cabinet", {{"zoom window", 4}}},
-    {22, 2, 1, false, "brief lite", {{"brief lite", 1}, {"zoom window", 0}}},
-    {52, 0, 1, true, "mailbox", {{"zoom window", 3}}},
-    {52, 0, 1, false, "flt line lite", {{"flt line lite", 1}, {"zoom window", 0}}},
-    {23, 0, 2, false, "recon photos", {{"zoom window", 1}}},
-    {23, 2, 1, false, "recon photos", {{"zoom window", 6}}},
-    {23, 2, 1, false, "ac info", {{"zoom window", 2}}},
-    {23, 2, 1, false, "mission text", {{"zoom window", 3}}},
-    {23, 2, 1, false, "squad sign", {{"zoom window", 4}}},
-    {23, 2, 1, false, "mission map", {{"zoom window", 5}}},
-    {23, 2, 1, false, "ops lite", {{"ops lite", 1}, {"zoom window", 0}}},
-    {60, 0, 4, false, "recon room", {{"zoom window", 5}}},
-    {60, 0, 1, false, "recon room", {{"zoom window", 1}}},
-    {60, 0, 1, false, "ac info", {{"zoom window", 2}}},
-    {60, 0, 1, false, "mission text", {{"zoom window", 3}}},
-    {60, 0, 1, false, "mission map", {{"zoom window", 4}}},
-    {60, 0, 1, false, "ops lite", {{"ops lite", 1}, {"zoom window", 0, 0}}},
-    {32, 0, 2, false, "photo box", {{"zoom pics", 3}}},
-    {32, 0, 3, false, "photo box", {{"zoom pics", 2}}},
-    {32, 0, 3, false, "brief box", {{"zoom pics", 1}}},
-    {32, 0, 3, false, "setup", {{"setup", 1}, {"zoom pics", 0}}},
-    {66, 1, 8, false, "photo box", {{"zoom pics", 3}}},
-    {66, 1, 1, false, "brief box", {{"zoom pics", 1}}},
-    {66, 1, 1, false, "barracks lite", {{"barracks lite", 1}}},
-    {33, 0, 2, false, "map box", {{"zoom pics", 2}}},
-    {33, 0, 2, false, "brief box", {{"zoom pics", 1}}},
-    {65, 0, 4, false, "map box", {{"zoom pics", 2}}},
-    {65, 0, 4, false, "fltline lite", {{"fltline lite", 1}}},
-    {45, 2, 1, false, "training lite", {{"training lite", 1}}},
-    {61, 0, 1, false, "hangar lite", {{"hangar lite", 1}}},
+    {USAF_BASE_PAGE_ID, 2, 1, false, "barracks", {{"barracks lite", 1}, {"zoom window", 1}}},
+    {USAF_BASE_PAGE_ID, 1, 1, false, "view ac", {{"fltline lite", 1}, {"zoom window", 2}}},
+    {USAF_BASE_PAGE_ID, 2, 1, false, "operations", {{"ops lite", 1}, {"zoom window", 3}}},
+    {USAF_BASE_PAGE_ID, 2, 1, false, "brief lite", {{"brief lite", 1}, {"zoom window", 4}}},
+    {USAF_BASE_PAGE_ID, 2, 1, false, "training", {{"training lite", 1}, {"zoom window", 5}}},
+    {USAF_BASE_PAGE_ID, 2, 1, false, "main", {{"main", 1}, {"zoom window", 0}}},
+    {RUS_BASE_PAGE_ID, 0, 1, false, "operations", {{"ops lite", 1}, {"zoom window", 4}}},
+    {RUS_BASE_PAGE_ID, 0, 1, false, "briefing", {{"brief lite", 1}, {"zoom window", 3}}},
+    {RUS_BASE_PAGE_ID, 0, 1, false, "fltline", {{"fltline lite", 1}, {"zoom window", 2}}},
+    {RUS_BASE_PAGE_ID, 0, 1, false, "bar lite", {{"bar lite", 1}, {"zoom window", 1}}},
+    {USAF_OPS_PAGE_ID, 2, 1, false, "mailbox", {{"zoom window", 2}}},
+    {USAF_OPS_PAGE_ID, 2, 1, true, "mailbox", {{"zoom window", 3}}},
+    {USAF_OPS_PAGE_ID, 2, 1, false, "file cabinet", {{"zoom window", 4}}},
+    {USAF_OPS_PAGE_ID, 2, 1, false, "brief lite", {{"brief lite", 1}, {"zoom window", 0}}},
+    {RUS_OPS_PAGE_ID, 0, 1, true, "mailbox", {{"zoom window", 3}}},
+    {RUS_OPS_PAGE_ID, 0, 1, false, "flt line lite", {{"flt line lite", 1}, {"zoom window", 0}}},
+    {USAF_BRIEF_PAGE_ID, 0, 2, false, "recon photos", {{"zoom window", 1}}},
+    {USAF_BRIEF_PAGE_ID, 2, 1, false, "recon photos", {{"zoom window", 6}}},
+    {USAF_BRIEF_PAGE_ID, 2, 1, false, "ac info", {{"zoom window", 2}}},
+    {USAF_BRIEF_PAGE_ID, 2, 1, false, "mission text", {{"zoom window", 3}}},
+    {USAF_BRIEF_PAGE_ID, 2, 1, false, "squad sign", {{"zoom window", 4}}},
+    {USAF_BRIEF_PAGE_ID, 2, 1, false, "mission map", {{"zoom window", 5}}},
+    {USAF_BRIEF_PAGE_ID, 2, 1, false, "ops lite", {{"ops lite", 1}, {"zoom window", 0}}},
+    {RUS_BRIEF_PAGE_ID, 0, 4, false, "recon room", {{"zoom window", 5}}},
+    {RUS_BRIEF_PAGE_ID, 0, 1, false, "recon room", {{"zoom window", 1}}},
+    {RUS_BRIEF_PAGE_ID, 0, 1, false, "ac info", {{"zoom window", 2}}},
+    {RUS_BRIEF_PAGE_ID, 0, 1, false, "mission text", {{"zoom window", 3}}},
+    {RUS_BRIEF_PAGE_ID, 0, 1, false, "mission map", {{"zoom window", 4}}},
+    {RUS_BRIEF_PAGE_ID, 0, 1, false, "ops lite", {{"ops lite", 1}, {"zoom window", 0, 0}}},
+    {USAF_MAP_PAGE_ID, 0, 2, false, "photo box", {{"zoom pics", 3}}},
+    {USAF_MAP_PAGE_ID, 0, 3, false, "photo box", {{"zoom pics", 2}}},
+    {USAF_MAP_PAGE_ID, 0, 3, false, "brief box", {{"zoom pics", 1}}},
+    {USAF_MAP_PAGE_ID, 0, 3, false, "setup", {{"setup", 1}, {"zoom pics", 0}}},
+    {RUS_MAP_PAGE_ID, 1, 8, false, "photo box", {{"zoom pics", 3}}},
+    {RUS_MAP_PAGE_ID, 1, 1, false, "brief box", {{"zoom pics", 1}}},
+    {RUS_MAP_PAGE_ID, 1, 1, false, "barracks lite", {{"barracks lite", 1}}},
+    {USAF_RECON_MAP_PAGE_ID, 0, 2, false, "map box", {{"zoom pics", 2}}},
+    {USAF_RECON_MAP_PAGE_ID, 0, 2, false, "brief box", {{"zoom pics", 1}}},
+    {RUS_RECON_MAP_PAGE_ID, 0, 4, false, "map box", {{"zoom pics", 2}}},
+    {RUS_RECON_MAP_PAGE_ID, 0, 4, false, "fltline lite", {{"fltline lite", 1}}},
+    {USAF_MSN_TEXT_PAGE_ID, 2, 1, false, "training lite", {{"training lite", 1}}},
+    {RUS_MSN_TEXT_PAGE_ID, 0, 1, false, "hangar lite", {{"hangar lite", 1}}},
 };
 
 TEST_F(CareerRoomTest, PointingLightsLampsAndShowsCloseUpsWithoutASound) {
   for (const HoverCase& c : kHovers) {
-    SCOPED_TRACE(std::to_string(c.page) + " " + c.spot);
+    SCOPED_TRACE(std::to_string(PageNumber(c.page)) + " " + c.spot);
     recorder_->Inbox.clear();
     SetPilot(c.page, c.tour, c.mission, c.mail);
     CMenuPage* page = Page(c.page);
@@ -191,14 +226,14 @@ TEST_F(CareerRoomTest, PointingLightsLampsAndShowsCloseUpsWithoutASound) {
 // Every lamp on a room's panel, whatever the room calls it, lights under the
 // cursor and leaves the room at a click.
 TEST_F(CareerRoomTest, EveryLampOfTheRoomsLightsAndLeaves) {
-  for (int32_t pageId : {USAF_BASE_PAGE_ID, RUS_BASE_PAGE_ID, USAF_OPS_PAGE_ID, RUS_OPS_PAGE_ID, USAF_BRIEF_PAGE_ID,
+  for (PageId pageId : {USAF_BASE_PAGE_ID, RUS_BASE_PAGE_ID, USAF_OPS_PAGE_ID, RUS_OPS_PAGE_ID, USAF_BRIEF_PAGE_ID,
                          RUS_BRIEF_PAGE_ID, USAF_MAP_PAGE_ID, RUS_MAP_PAGE_ID, USAF_RECON_MAP_PAGE_ID,
                          RUS_RECON_MAP_PAGE_ID, USAF_MSN_TEXT_PAGE_ID, RUS_MSN_TEXT_PAGE_ID}) {
     SetPilot(pageId, 0, 1, false);
     int lamps = 0;
     for (const GridSpot& spot : FindGridLayout(pageId)->Spots) {
       if (spot.Rect.top != panel::kLampTop) continue;
-      SCOPED_TRACE(std::to_string(pageId) + " " + spot.Name);
+      SCOPED_TRACE(std::to_string(PageNumber(pageId)) + " " + spot.Name);
       ++lamps;
       CMenuPage* page = Page(pageId);
       for (int32_t i = 0; i < page->NumItems; ++i) page->CurFrame[i] = 0;
@@ -213,19 +248,19 @@ TEST_F(CareerRoomTest, EveryLampOfTheRoomsLightsAndLeaves) {
 }
 
 TEST_F(CareerRoomTest, LeavingASpotDarkensTheLampAndTheCloseUp) {
-  SetPilot(19, 2, 1, false);
+  SetPilot(USAF_BASE_PAGE_ID, 2, 1, false);
   CMenuPage* base = Page(USAF_BASE_PAGE_ID);
-  CMenuPage::TrackHover(base, 1, SpotCentre(19, "briefing"), &world_.game);
-  EXPECT_EQ(Frame(19, "brief lite"), 1);
-  EXPECT_EQ(Frame(19, "zoom window"), 4);
+  CMenuPage::TrackHover(base, 1, SpotCentre(USAF_BASE_PAGE_ID, "briefing"), &world_.game);
+  EXPECT_EQ(Frame(USAF_BASE_PAGE_ID, "brief lite"), 1);
+  EXPECT_EQ(Frame(USAF_BASE_PAGE_ID, "zoom window"), 4);
   CMenuPage::TrackHover(base, 0, Packed(420, 220), &world_.game);  // open ground
-  EXPECT_EQ(Frame(19, "brief lite"), 0);
-  EXPECT_EQ(Frame(19, "zoom window"), 0);
+  EXPECT_EQ(Frame(USAF_BASE_PAGE_ID, "brief lite"), 0);
+  EXPECT_EQ(Frame(USAF_BASE_PAGE_ID, "zoom window"), 0);
 }
 
 TEST_F(CareerRoomTest, EntryFollowsTheRecord) {
   for (int32_t tour : {0, 1, 2}) {
-    SetPilot(19, tour, 1, false);
+    SetPilot(USAF_BASE_PAGE_ID, tour, 1, false);
     Enter(USAF_BASE_PAGE_ID);
     EXPECT_EQ(Page(USAF_BASE_PAGE_ID)->BackgroundVariant, tour);
     Enter(USAF_OPS_PAGE_ID);
@@ -239,32 +274,32 @@ TEST_F(CareerRoomTest, EntryFollowsTheRecord) {
   EXPECT_EQ(screen_->Inbox.size(), 3u) << "the air base switches the screen layer on";
   EXPECT_EQ(screen_->Inbox[0].MsgId, SCREEN_CURSOR_ON);
 
-  SetPilot(46, 0, 1, false);
+  SetPilot(RUS_BASE_PAGE_ID, 0, 1, false);
   Enter(RUS_BASE_PAGE_ID);
   Enter(RUS_BRIEF_PAGE_ID);
-  EXPECT_EQ(Visible(46, "yak blt"), 1);
+  EXPECT_EQ(Visible(RUS_BASE_PAGE_ID, "yak blt"), 1);
   EXPECT_STREQ(Page(RUS_BASE_PAGE_ID)->szAsscSurf[1], "relartwork\\RUS_base1.bmp");
-  EXPECT_EQ(Visible(60, "sqd room"), 1);
-  SetPilot(46, 1, 1, false);
+  EXPECT_EQ(Visible(RUS_BRIEF_PAGE_ID, "sqd room"), 1);
+  SetPilot(RUS_BASE_PAGE_ID, 1, 1, false);
   Enter(RUS_BASE_PAGE_ID);
   Enter(RUS_BRIEF_PAGE_ID);
-  EXPECT_EQ(Visible(46, "yak blt"), 0);
-  EXPECT_EQ(Visible(60, "sqd room"), 0);
+  EXPECT_EQ(Visible(RUS_BASE_PAGE_ID, "yak blt"), 0);
+  EXPECT_EQ(Visible(RUS_BRIEF_PAGE_ID, "sqd room"), 0);
 
   for (bool mail : {true, false}) {
-    SetPilot(22, 2, 1, mail);
-    SetPilot(52, 1, 1, mail);
+    SetPilot(USAF_OPS_PAGE_ID, 2, 1, mail);
+    SetPilot(RUS_OPS_PAGE_ID, 1, 1, mail);
     Enter(USAF_OPS_PAGE_ID);
     Enter(RUS_OPS_PAGE_ID);
-    EXPECT_EQ(Frame(22, "mailbox"), mail ? 1 : 0);
-    EXPECT_EQ(Frame(52, "mailbox"), mail ? 1 : 0);
-    EXPECT_EQ(Frame(52, "sqr name"), 1);
+    EXPECT_EQ(Frame(USAF_OPS_PAGE_ID, "mailbox"), mail ? 1 : 0);
+    EXPECT_EQ(Frame(RUS_OPS_PAGE_ID, "mailbox"), mail ? 1 : 0);
+    EXPECT_EQ(Frame(RUS_OPS_PAGE_ID, "sqr name"), 1);
   }
 }
 
 // The map or text art of the tour's mission m: the USAF F-51, F-80 and F-86
 // tours have 8, 7 and 10 missions, the Soviet tours 10 each.
-std::string MissionArt(int32_t page, int32_t tour, int32_t m) {
+std::string MissionArt(PageId page, int32_t tour, int32_t m) {
   const char* usafMaps[] = {"USAF F51 Map", "USAF F80 Map", "USAF F86 Map"};
   const char* rusMaps[] = {"RUS YAK Map", "RUS MIG Map"};
   const char* usafTexts[] = {"afmtf51_", "afmtf80_", "afmtf86_"};
@@ -272,58 +307,59 @@ std::string MissionArt(int32_t page, int32_t tour, int32_t m) {
   char two[8];
   std::snprintf(two, sizeof two, "%02d", m);
   switch (page) {
-    case 32: return std::string("relartwork\\") + usafMaps[tour] + std::to_string(m) + ".bmp";
-    case 66: return std::string("relartwork\\") + rusMaps[tour] + std::to_string(m) + ".bmp";
-    case 45: return std::string("relartwork\\") + usafTexts[tour] + two + ".bmp";
+    case USAF_MAP_PAGE_ID: return std::string("relartwork\\") + usafMaps[tour] + std::to_string(m) + ".bmp";
+    case RUS_MAP_PAGE_ID: return std::string("relartwork\\") + rusMaps[tour] + std::to_string(m) + ".bmp";
+    case USAF_MSN_TEXT_PAGE_ID: return std::string("relartwork\\") + usafTexts[tour] + two + ".bmp";
     default: return std::string("relartwork\\") + rusTexts[tour] + two + ".bmp";
   }
 }
 
 TEST_F(CareerRoomTest, MapsAndTextsFollowEveryTourAndMissionAndKeepTheLastOutsideThem) {
   struct Page {
-    int32_t id;
+    PageId id;
     const char* item;
     int32_t missions[3];
-  } pages[] = {{32, "miss map", {8, 7, 10}}, {45, "msn text", {8, 7, 10}}, {66, "miss map", {10, 10, 0}},
-               {61, "msn text", {10, 10, 0}}};
+  } pages[] = {{USAF_MAP_PAGE_ID, "miss map", {8, 7, 10}}, {USAF_MSN_TEXT_PAGE_ID, "msn text", {8, 7, 10}}, {RUS_MAP_PAGE_ID, "miss map", {10, 10, 0}},
+               {RUS_MSN_TEXT_PAGE_ID, "msn text", {10, 10, 0}}};
   for (const Page& p : pages) {
     std::string last;
     for (int32_t tour = -1; tour <= 3; ++tour) {
       for (int32_t m = 0; m <= 11; ++m) {
-        SCOPED_TRACE(std::to_string(p.id) + " tour " + std::to_string(tour) + " mission " + std::to_string(m));
+        SCOPED_TRACE(std::to_string(PageNumber(p.id)) + " tour " + std::to_string(tour) + " mission " + std::to_string(m));
         SetPilot(p.id, tour, m, false);
         Enter(p.id);
         const bool inTour = tour >= 0 && tour <= 2 && m >= 1 && m <= p.missions[tour];
         // Page 66 takes any tour but the Yak-9 for the MiG-15.
-        const bool migAnyTour = p.id == 66 && tour != 0 && m >= 1 && m <= 10;
+        const bool migAnyTour = p.id == RUS_MAP_PAGE_ID && tour != 0 && m >= 1 && m <= 10;
         if (inTour) last = MissionArt(p.id, tour, m);
         else if (migAnyTour) last = MissionArt(p.id, 1, m);
         if (!last.empty()) { EXPECT_EQ(ShownSurface(p.id, p.item), last); }
       }
     }
   }
-  SetPilot(32, 1, 7, false);
+  SetPilot(USAF_MAP_PAGE_ID, 1, 7, false);
   Enter(USAF_MAP_PAGE_ID);
-  EXPECT_EQ(ShownSurface(32, "miss map"), "relartwork\\USAF F80 Map7.bmp");
-  EXPECT_EQ(Frame(32, "view photos"), 0);
-  EXPECT_EQ(Frame(32, "brief but"), 0);
+  EXPECT_EQ(ShownSurface(USAF_MAP_PAGE_ID, "miss map"), "relartwork\\USAF F80 Map7.bmp");
+  EXPECT_EQ(Frame(USAF_MAP_PAGE_ID, "view photos"), 0);
+  EXPECT_EQ(Frame(USAF_MAP_PAGE_ID, "brief but"), 0);
 }
 
 TEST_F(CareerRoomTest, ReconPhotosFollowTheirTablesHideForNoneAndKeepTheLastOutside) {
   struct Row {
-    int32_t page, tour, mission;
+    PageId page;
+    int32_t tour, mission;
     const char* photo;  // null: hidden; "": the photo of the case before
   } rows[] = {
-      {33, 0, 2, "f51rec2.bmp"},       {33, 0, 1, nullptr},        {33, 0, 6, "f51rec6.bmp"},
-      {33, 0, 8, "f51rec8.bmp"},       {33, 1, 4, "f80rec4.bmp"},  {33, 0, 3, ""},
-      {33, 1, 5, "f80rec5.bmp"},       {33, 1, 7, "f80rec7.bmp"},  {33, 2, 8, "f86rec8.bmp"},
-      {33, 2, 1, "DemoReconPhoto.bmp"}, {33, 9, 9, ""},
-      {65, 0, 2, nullptr},             {65, 0, 4, "YAKRec4.bmp"},  {65, 0, 5, "YAKRec5.bmp"},
-      {65, 0, 7, "YAKRec7.bmp"},       {65, 1, 8, "MigRec8.bmp"},  {65, 1, 1, ""},
+      {USAF_RECON_MAP_PAGE_ID, 0, 2, "f51rec2.bmp"},       {USAF_RECON_MAP_PAGE_ID, 0, 1, nullptr},        {USAF_RECON_MAP_PAGE_ID, 0, 6, "f51rec6.bmp"},
+      {USAF_RECON_MAP_PAGE_ID, 0, 8, "f51rec8.bmp"},       {USAF_RECON_MAP_PAGE_ID, 1, 4, "f80rec4.bmp"},  {USAF_RECON_MAP_PAGE_ID, 0, 3, ""},
+      {USAF_RECON_MAP_PAGE_ID, 1, 5, "f80rec5.bmp"},       {USAF_RECON_MAP_PAGE_ID, 1, 7, "f80rec7.bmp"},  {USAF_RECON_MAP_PAGE_ID, 2, 8, "f86rec8.bmp"},
+      {USAF_RECON_MAP_PAGE_ID, 2, 1, "DemoReconPhoto.bmp"}, {USAF_RECON_MAP_PAGE_ID, 9, 9, ""},
+      {RUS_RECON_MAP_PAGE_ID, 0, 2, nullptr},             {RUS_RECON_MAP_PAGE_ID, 0, 4, "YAKRec4.bmp"},  {RUS_RECON_MAP_PAGE_ID, 0, 5, "YAKRec5.bmp"},
+      {RUS_RECON_MAP_PAGE_ID, 0, 7, "YAKRec7.bmp"},       {RUS_RECON_MAP_PAGE_ID, 1, 8, "MigRec8.bmp"},  {RUS_RECON_MAP_PAGE_ID, 1, 1, ""},
   };
   std::string last;
   for (const Row& r : rows) {
-    SCOPED_TRACE(std::to_string(r.page) + " tour " + std::to_string(r.tour) + " mission " + std::to_string(r.mission));
+    SCOPED_TRACE(std::to_string(PageNumber(r.page)) + " tour " + std::to_string(r.tour) + " mission " + std::to_string(r.mission));
     const char* item = r.page == USAF_RECON_MAP_PAGE_ID ? "recon pics" : "miss recon";
     SetPilot(r.page, r.tour, r.mission, false);
     Enter(r.page);
@@ -334,10 +370,10 @@ TEST_F(CareerRoomTest, ReconPhotosFollowTheirTablesHideForNoneAndKeepTheLastOuts
 }
 
 TEST_F(CareerRoomTest, ReturnButtonsWaitPressedAndComeBackUp) {
-  SetPilot(45, 2, 1, false);
+  SetPilot(USAF_MSN_TEXT_PAGE_ID, 2, 1, false);
   Enter(USAF_MSN_TEXT_PAGE_ID);
   Click(USAF_MSN_TEXT_PAGE_ID, "rtn brief btn box");
-  EXPECT_EQ(Frame(45, "rtn brief btn"), 1);
+  EXPECT_EQ(Frame(USAF_MSN_TEXT_PAGE_ID, "rtn brief btn"), 1);
   Ck_pg_sw(USAF_MSN_TEXT_PAGE_ID);
   int32_t waited = 0;
   while (Ck_pg_sw(USAF_MSN_TEXT_PAGE_ID) == USAF_MSN_TEXT_PAGE_ID && waited < 1000) {
@@ -349,7 +385,7 @@ TEST_F(CareerRoomTest, ReturnButtonsWaitPressedAndComeBackUp) {
   EXPECT_EQ(FindPage(USAF_BRIEF_PAGE_ID)->PrevPageId, DEMO_MAIN_MENU_PAGE_ID)
       << "the briefing room keeps its previous page";
   Enter(USAF_MSN_TEXT_PAGE_ID);
-  EXPECT_EQ(Frame(45, "rtn brief btn"), 0);
+  EXPECT_EQ(Frame(USAF_MSN_TEXT_PAGE_ID, "rtn brief btn"), 0);
 }
 
 TEST_F(CareerRoomTest, EveryLayoutFitsItsArtAndNamesItsSurfaces) {

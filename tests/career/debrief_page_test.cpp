@@ -24,6 +24,7 @@
 #include "core/pilots/navy_player_data.h"
 #include "core/pilots/rus_player_data.h"
 #include "tests/menus/menu_fixture.h"
+#include "tests/support/id_printing.h"
 #include "tests/support/temp_folder.h"
 
 namespace kelvo_test {
@@ -67,7 +68,7 @@ class DebriefPageTest : public MenuEngineTest {
   }
   // "confirm" and its animation to the end; the page reached, or 260 when
   // the menus are left to fly.
-  int32_t Confirm() {
+  PageId Confirm() {
     Click("confirm");
     for (int ms = 0; ms < 2000 && Page()->bConfirmAnim; ms += 10) {
       CMenuPage::AnimateConfirm(Page());
@@ -259,24 +260,24 @@ TEST_F(DebriefPageTest, ConfirmFollowsTheDialAndTheCareer) {
     int tour, mission;  // of the service's pilot
     bool success;
     const char* light;  // clicked before confirm, or null
-    int32_t reached;
+    PageId reached;
     bool killed = false;
   };
   const Case cases[] = {
-      {"preset, mid-tour USAF: the base", 1, 2, 3, true, nullptr, 19},
-      {"preset, mid-tour Soviet: the base", 3, 0, 3, true, nullptr, 46},
-      {"preset, USAF tour change: the F-80 movie", 1, 0, 8, true, nullptr, 74},
-      {"preset, USAF tour change: the F-86 movie", 1, 1, 7, true, nullptr, 75},
-      {"preset, Soviet tour change: the MiG movie", 3, 0, 10, true, nullptr, 77},
-      {"preset, USAF last mission: the victory parade", 1, 2, 10, true, nullptr, 78},
-      {"preset, Soviet last mission: the victory parade", 3, 1, 10, true, nullptr, 79},
+      {"preset, mid-tour USAF: the base", 1, 2, 3, true, nullptr, USAF_BASE_PAGE_ID},
+      {"preset, mid-tour Soviet: the base", 3, 0, 3, true, nullptr, RUS_BASE_PAGE_ID},
+      {"preset, USAF tour change: the F-80 movie", 1, 0, 8, true, nullptr, F80_SCENE_PAGE_ID},
+      {"preset, USAF tour change: the F-86 movie", 1, 1, 7, true, nullptr, F86_SCENE_PAGE_ID},
+      {"preset, Soviet tour change: the MiG movie", 3, 0, 10, true, nullptr, MIG_SCENE_PAGE_ID},
+      {"preset, USAF last mission: the victory parade", 1, 2, 10, true, nullptr, US_GO_HOME_ANIM_PAGE_ID},
+      {"preset, Soviet last mission: the victory parade", 3, 1, 10, true, nullptr, USSR_GO_HOME_ANIM_PAGE_ID},
       {"position 2 chosen by hand: the credits", 1, 2, 3, true, "dial_light2", CREDITS_ANIM_PAGE_ID},
       {"failed: position 0 flies again", 1, 2, 3, false, nullptr, FLY_PAGE_ID},
-      {"position 1, USAF: the briefing", 1, 2, 3, true, "dial_light1", 23},
-      {"position 1, Soviet: the base", 3, 0, 3, true, "dial_light1", 46},
+      {"position 1, USAF: the briefing", 1, 2, 3, true, "dial_light1", USAF_BRIEF_PAGE_ID},
+      {"position 1, Soviet: the base", 3, 0, 3, true, "dial_light1", RUS_BASE_PAGE_ID},
       {"killed, USAF: no flight again, the retired pages", 1, 2, 1, false, nullptr, RETIRED_MENU_PAGE_ID, true},
       {"killed, Soviet: not the base either", 3, 0, 4, false, "dial_light1", RETIRED_MENU_PAGE_ID, true},
-      {"USAF last mission, fly again chosen: the parade", 1, 2, 10, true, "dial_light0", 78},
+      {"USAF last mission, fly again chosen: the parade", 1, 2, 10, true, "dial_light0", US_GO_HOME_ANIM_PAGE_ID},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -15,6 +15,7 @@
 #include "core/pilots/af_player_data.h"
 #include "core/pilots/rus_player_data.h"
 #include "tests/career/career_page_fixture.h"
+#include "tests/support/id_printing.h"
 
 namespace kelvo_test {
 namespace {
@@ -31,22 +32,22 @@ std::ostream& operator<<(std::ostream& out, const Line& l) {
 
 class FilePagesTest : public CareerPageTest {
  protected:
-  const GridSpot& Spot(int32_t pageId, const std::string& name) {
+  const GridSpot& Spot(PageId pageId, const std::string& name) {
     for (const GridSpot& spot : FileLayout(pageId)->Spots)
       if (spot.Name == name) return spot;
     ADD_FAILURE() << "no spot " << name;
     return FileLayout(pageId)->Spots[0];
   }
-  void Click(int32_t pageId, const std::string& name) {
+  void Click(PageId pageId, const std::string& name) {
     const LayoutRect& r = Spot(pageId, name).Rect;
     DispatchPageClick(FindPage(pageId), Packed((r.left + r.right) / 2, (r.top + r.bottom) / 2), &world_.game);
   }
-  void Hover(int32_t pageId, const std::string& name) {
+  void Hover(PageId pageId, const std::string& name) {
     const LayoutRect& r = Spot(pageId, name).Rect;
     CMenuPage* page = FindPage(pageId);
     DispatchPageHover(page, CMenuPage::HitTest(page, Packed((r.left + r.right) / 2, (r.top + r.bottom) / 2)), &world_.game);
   }
-  std::vector<Line> Lines(int32_t pageId, int32_t count, bool tens) {
+  std::vector<Line> Lines(PageId pageId, int32_t count, bool tens) {
     std::vector<Line> lines;
     for (int32_t n = 1; n <= count; ++n) {
       const std::string k = std::to_string(n);
@@ -61,7 +62,8 @@ constexpr Line kHidden{-1, -1, -1};
 
 TEST_F(FilePagesTest, RecordsHoldTheirItemsAndSpotsAndTheArtHoldsTheirFrames) {
   struct Case {
-    int32_t page, items, spots, height;
+    PageId page;
+    int32_t items, spots, height;
   };
   for (const Case& c : {Case{AF_FILE_CAB_PAGE_ID, 10, 11, 697}, Case{RUS_FILE_CAB_PAGE_ID, 10, 11, 697},
                         Case{AF_LEAD_FILE_PAGE_ID, 11, 10, 554}, Case{RUS_LEAD_FILE_PAGE_ID, 11, 10, 554},
@@ -92,7 +94,7 @@ TEST_F(FilePagesTest, TheNewUSAFPilotsFile) {
   EXPECT_EQ(Shown(USAF_YOURFILE_PAGE_ID, "squadron"), 2);
   std::vector<Line> expected(13, kHidden);
   expected[0] = {8, -1, -1};
-  EXPECT_EQ(Lines(40, 13, true), expected);
+  EXPECT_EQ(Lines(USAF_YOURFILE_PAGE_ID, 13, true), expected);
 }
 
 TEST_F(FilePagesTest, VictoriesStandLeftAlignedInThreePlaces) {
@@ -102,7 +104,7 @@ TEST_F(FilePagesTest, VictoriesStandLeftAlignedInThreePlaces) {
   for (const Case& c : {Case{0, -1, 0, -1}, Case{7, -1, 7, -1}, Case{27, 2, 7, -1}, Case{42, 4, 2, -1},
                         Case{127, 1, 2, 7}, Case{250, 2, 5, 0}}) {
     af_->num_vics = rus_->num_vics = c.v;
-    for (int32_t pageId :
+    for (PageId pageId :
          {USAF_YOURFILE_PAGE_ID, RUS_YOURFILE_PAGE_ID, US_RETIREMENT_FILE_PAGE_ID, RUS_RETIREMENT_FILE_PAGE_ID}) {
       Enter(pageId);
       EXPECT_EQ(Shown(pageId, "vics 100s"), c.hundreds) << pageId << " " << c.v;
@@ -118,7 +120,7 @@ TEST_F(FilePagesTest, USAFDecorationsFillTheLinesWithTheirAwardCounts) {
   af_->medalDevices[2] = 2;
   af_->earnedMedal[7] = 1;  // air medal, 9 devices: 10 awards
   af_->medalDevices[7] = 9;
-  for (int32_t pageId : {USAF_YOURFILE_PAGE_ID, US_RETIREMENT_FILE_PAGE_ID}) {
+  for (PageId pageId : {USAF_YOURFILE_PAGE_ID, US_RETIREMENT_FILE_PAGE_ID}) {
     Enter(pageId);
     std::vector<Line> expected(13, kHidden);
     expected[0] = {2, 3, -1};
@@ -128,7 +130,7 @@ TEST_F(FilePagesTest, USAFDecorationsFillTheLinesWithTheirAwardCounts) {
   // Fewer decorations at the next visit: the lines beyond are hidden again.
   af_->earnedMedal[7] = 0;
   Enter(USAF_YOURFILE_PAGE_ID);
-  EXPECT_EQ(Lines(40, 13, true)[1], kHidden);
+  EXPECT_EQ(Lines(USAF_YOURFILE_PAGE_ID, 13, true)[1], kHidden);
 }
 
 TEST_F(FilePagesTest, SovietGroupsCountTheirOrders) {
@@ -148,7 +150,7 @@ TEST_F(FilePagesTest, SovietGroupsCountTheirOrders) {
   for (const Case& c : cases) {
     rus_->earnedMedal.fill(0);
     for (int medal : c.medals) rus_->earnedMedal[size_t(medal)] = 1;
-    for (int32_t pageId : {RUS_YOURFILE_PAGE_ID, RUS_RETIREMENT_FILE_PAGE_ID}) {
+    for (PageId pageId : {RUS_YOURFILE_PAGE_ID, RUS_RETIREMENT_FILE_PAGE_ID}) {
       Enter(pageId);
       std::vector<Line> expected = c.lines;
       expected.resize(10, kHidden);
@@ -204,7 +206,8 @@ TEST_F(FilePagesTest, CabinetFoldersZoomAndOpen) {
 
 TEST_F(FilePagesTest, LeadFilesShowTheLeadersOfTheTour) {
   struct Case {
-    int32_t page, tour, frame;
+    PageId page;
+    int32_t tour, frame;
   };
   for (const Case& c :
        {Case{AF_LEAD_FILE_PAGE_ID, 0, 0}, Case{AF_LEAD_FILE_PAGE_ID, 1, 1}, Case{AF_LEAD_FILE_PAGE_ID, 2, -1},
@@ -217,9 +220,10 @@ TEST_F(FilePagesTest, LeadFilesShowTheLeadersOfTheTour) {
 
 TEST_F(FilePagesTest, FlightLineLampsLeadToTheToursFlightLine) {
   struct Case {
-    int32_t page;
+    PageId page;
     const char* lamp;
-    int32_t tour, reached;
+    int32_t tour;
+    PageId reached;
   };
   for (const Case& c : {Case{AF_LEAD_FILE_PAGE_ID, "fltline lite", 0, F51_FLTLINE_PAGE_ID},
                         Case{AF_LEAD_FILE_PAGE_ID, "fltline lite", 1, F80_FLTLINE_PAGE_ID},
@@ -237,8 +241,8 @@ TEST_F(FilePagesTest, FlightLineLampsLeadToTheToursFlightLine) {
 // Cabinet, lead file, "return", then "previous" on the cabinet: back to the
 // operations room.
 TEST_F(FilePagesTest, TheCabinetLoopReturnsToTheOperationsRoom) {
-  int32_t current = 22;
-  auto go = [&](int32_t page, const char* spot) {
+  PageId current = USAF_OPS_PAGE_ID;
+  auto go = [&](PageId page, const char* spot) {
     Click(page, spot);
     for (int ms = 0; ms < 600 && current == page; ms += 10) {
       current = Ck_pg_sw(page);
@@ -249,19 +253,20 @@ TEST_F(FilePagesTest, TheCabinetLoopReturnsToTheOperationsRoom) {
   FindPage(USAF_OPS_PAGE_ID)->NextPageId = AF_FILE_CAB_PAGE_ID;
   FindPage(USAF_OPS_PAGE_ID)->bLeavePage = 1;
   current = Ck_pg_sw(USAF_OPS_PAGE_ID);
-  ASSERT_EQ(current, 42);
-  EXPECT_EQ(go(42, "lead file"), 41);
+  ASSERT_EQ(current, AF_FILE_CAB_PAGE_ID);
+  EXPECT_EQ(go(AF_FILE_CAB_PAGE_ID, "lead file"), AF_LEAD_FILE_PAGE_ID);
   Enter(AF_LEAD_FILE_PAGE_ID);
-  EXPECT_EQ(go(41, "return"), 42);
-  EXPECT_EQ(go(42, "previous"), 22);
+  EXPECT_EQ(go(AF_LEAD_FILE_PAGE_ID, "return"), AF_FILE_CAB_PAGE_ID);
+  EXPECT_EQ(go(AF_FILE_CAB_PAGE_ID, "previous"), USAF_OPS_PAGE_ID);
 }
 
 TEST_F(FilePagesTest, ReturnButtonsPressAndLeaveAfterTheirDelay) {
   struct Case {
-    int32_t page;
+    PageId page;
     const char* spot;
     const char* button;
-    int32_t delay, reached;
+    int32_t delay;
+    PageId reached;
   };
   for (const Case& c : {Case{USAF_YOURFILE_PAGE_ID, "file button box", "files button", 500, AF_FILE_CAB_PAGE_ID},
                         Case{US_RETIREMENT_FILE_PAGE_ID, "return", "return", 100, RETIRED_MENU_PAGE_ID},

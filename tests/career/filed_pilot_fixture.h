@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/page_ids.h"
 #include "tests/career/career_rooms_fixture.h"
 #include "tests/support/temp_folder.h"
 #include "tools/writers/player_file_writer.h"
@@ -59,13 +60,13 @@ class FiledPilotTest : public CareerRoomTest {
     return queue;
   }
 
-  void ClickSpotNumber(int32_t pageId, int32_t number) {
+  void ClickSpotNumber(PageId pageId, int32_t number) {
     const GridPageLayout* layout = FindGridLayout(pageId);
     const LayoutRect& r = layout->Spots[size_t(number)].Rect;
     DispatchPageClick(Page(pageId), Packed((r.left + r.right) / 2, (r.top + r.bottom) / 2), &world_.game);
   }
   // Clears the leave and animation flags a case before left behind.
-  void Settle(int32_t pageId) {
+  void Settle(PageId pageId) {
     CMenuPage* page = Page(pageId);
     page->bLeavePage = page->bConfirmAnim = page->bSkipPrevOnce = page->bPassPrevOn = 0;
     page->LeaveDelay = 0;

@@ -18,14 +18,14 @@
 namespace kelvo_test {
 namespace {
 
-constexpr int32_t kPages[] = {F51_FLTLINE_PAGE_ID, F80_FLTLINE_PAGE_ID, F86_FLTLINE_PAGE_ID, YAK_FLTLINE_PAGE_ID,
+constexpr PageId kPages[] = {F51_FLTLINE_PAGE_ID, F80_FLTLINE_PAGE_ID, F86_FLTLINE_PAGE_ID, YAK_FLTLINE_PAGE_ID,
                               MIG_FLTLINE_PAGE_ID};
 
 class FlightLineTest : public CareerPageTest {
  protected:
-  int32_t Point(int32_t pageId, const std::string& name) { return SpotPoint(*FlightLineLayout(pageId), name); }
-  void Click(int32_t pageId, const std::string& name) { DispatchPageClick(FindPage(pageId), Point(pageId, name), &world_.game); }
-  void Hover(int32_t pageId, const std::string& name) {
+  int32_t Point(PageId pageId, const std::string& name) { return SpotPoint(*FlightLineLayout(pageId), name); }
+  void Click(PageId pageId, const std::string& name) { DispatchPageClick(FindPage(pageId), Point(pageId, name), &world_.game); }
+  void Hover(PageId pageId, const std::string& name) {
     DispatchPageHover(FindPage(pageId), CMenuPage::HitTest(FindPage(pageId), Point(pageId, name)), &world_.game);
   }
   void SetCounts(int32_t victories, int32_t missions) {
@@ -33,7 +33,7 @@ class FlightLineTest : public CareerPageTest {
     af_->num_SucessMsns = rus_->num_SucessMsns = missions;
   }
   // The counter's digits as shown: victories, a slash, missions.
-  std::string Counter(int32_t pageId) {
+  std::string Counter(PageId pageId) {
     std::string shown;
     for (const char* item : {"vics 100s pos", "vics 10s pos", "vics 1s pos", "/", "missions 10s pos", "missions 1s pos"}) {
       if (std::string(item) == "/") shown += "/";
@@ -41,14 +41,15 @@ class FlightLineTest : public CareerPageTest {
     }
     return shown;
   }
-  static const char* Window(int32_t pageId) {
+  static const char* Window(PageId pageId) {
     return pageId == F80_FLTLINE_PAGE_ID || pageId == F86_FLTLINE_PAGE_ID ? "zoom msgs" : "zoom window";
   }
 };
 
 TEST_F(FlightLineTest, RecordsHoldTheirItemsSpotsAndArt) {
   struct Case {
-    int32_t page, items, spots, height;
+    PageId page;
+    int32_t items, spots, height;
     const char* art;
     const char* firstSpot;
   };
@@ -77,7 +78,7 @@ TEST_F(FlightLineTest, TheCounterShowsTheFullCountsWithoutLeadingZeros) {
   for (const Case& c : {Case{0, 0, "0/0"}, Case{7, 12, "7/12"}, Case{12, 7, "12/7"}, Case{40, 40, "40/40"},
                         Case{105, 99, "105/99"}, Case{250, 0, "250/0"}, Case{999, 10, "999/10"}}) {
     SetCounts(c.victories, c.missions);
-    for (int32_t pageId : kPages) {
+    for (PageId pageId : kPages) {
       Enter(pageId);
       Hover(pageId, "main");
       EXPECT_EQ(Counter(pageId), "/") << "hidden until a click";
@@ -92,12 +93,12 @@ TEST_F(FlightLineTest, TheCounterShowsTheFullCountsWithoutLeadingZeros) {
   }
   SetCounts(40, 12);
   Click(F86_FLTLINE_PAGE_ID, "msn vics box1");
-  EXPECT_EQ(Counter(28), "40/12") << "both halves of the F-86's marks open the counter";
+  EXPECT_EQ(Counter(F86_FLTLINE_PAGE_ID), "40/12") << "both halves of the F-86's marks open the counter";
 }
 
 TEST_F(FlightLineTest, TheCounterStaysUntilTheCursorEntersAnotherSpot) {
   SetCounts(105, 12);
-  for (int32_t pageId : kPages) {
+  for (PageId pageId : kPages) {
     Enter(pageId);
     MoveTo(pageId, Point(pageId, "msn vics box"));
     EXPECT_EQ(Shown(pageId, Window(pageId)), pageId == F80_FLTLINE_PAGE_ID || pageId == F86_FLTLINE_PAGE_ID ? 2 : 1)
@@ -120,7 +121,8 @@ TEST_F(FlightLineTest, TheCounterStaysUntilTheCursorEntersAnotherSpot) {
 
 TEST_F(FlightLineTest, MarksAndStarsStopAtEachPagesCap) {
   struct Case {
-    int32_t page, missions, victories;
+    PageId page;
+    int32_t missions, victories;
     const char* marks;
     int32_t marksFrame;
     const char* lower;  // "" where the page has one row
@@ -154,7 +156,7 @@ TEST_F(FlightLineTest, MarksAndStarsStopAtEachPagesCap) {
        }) {
     SetCounts(c.victories, c.missions);
     Enter(c.page);
-    const std::string what = std::to_string(c.page) + ": " + std::to_string(c.missions) + " missions, " +
+    const std::string what = std::to_string(PageNumber(c.page)) + ": " + std::to_string(c.missions) + " missions, " +
                              std::to_string(c.victories) + " victories";
     EXPECT_EQ(Shown(c.page, c.marks), c.marksFrame) << what;
     if (*c.lower) { EXPECT_EQ(Shown(c.page, c.lower), c.lowerFrame) << what; }
@@ -165,7 +167,8 @@ TEST_F(FlightLineTest, MarksAndStarsStopAtEachPagesCap) {
 
 TEST_F(FlightLineTest, TheNoseArtFollowsRankAndChoice) {
   struct Case {
-    int32_t page, rank, noseArt;
+    PageId page;
+    int32_t rank, noseArt;
     int32_t shown, idleCaption;
   };
   for (const Case& c : {Case{F80_FLTLINE_PAGE_ID, 0, 5, -1, 1}, Case{F80_FLTLINE_PAGE_ID, 1, 0, -1, 1},
@@ -174,7 +177,7 @@ TEST_F(FlightLineTest, TheNoseArtFollowsRankAndChoice) {
     af_->rank = c.rank;
     af_->NoseArt = c.noseArt;
     Enter(c.page);
-    const std::string what = std::to_string(c.page) + ": rank " + std::to_string(c.rank) + ", art " +
+    const std::string what = std::to_string(PageNumber(c.page)) + ": rank " + std::to_string(c.rank) + ", art " +
                              std::to_string(c.noseArt);
     EXPECT_EQ(Shown(c.page, "nose art"), c.shown) << what;
     EXPECT_EQ(Shown(c.page, "zoom msgs"), c.idleCaption) << what;
@@ -184,7 +187,7 @@ TEST_F(FlightLineTest, TheNoseArtFollowsRankAndChoice) {
 }
 
 TEST_F(FlightLineTest, AClickZoomsTheChosenNoseArtSilently) {
-  for (int32_t pageId : {F80_FLTLINE_PAGE_ID, F86_FLTLINE_PAGE_ID}) {
+  for (PageId pageId : {F80_FLTLINE_PAGE_ID, F86_FLTLINE_PAGE_ID}) {
     af_->rank = 2;
     af_->NoseArt = 0;
     Enter(pageId);
@@ -232,9 +235,9 @@ TEST_F(FlightLineTest, AnotherPilotLoggedOnSeesNothingOfTheFirst) {
 
 TEST_F(FlightLineTest, WaysOut) {
   struct Case {
-    int32_t page;
+    PageId page;
     const char* spot;
-    int32_t next;
+    PageId next;
   };
   for (const Case& c :
        {Case{F51_FLTLINE_PAGE_ID, "ops lite", USAF_OPS_PAGE_ID},
@@ -253,7 +256,7 @@ TEST_F(FlightLineTest, WaysOut) {
     EXPECT_EQ(page->NextPageId, c.next) << c.page << " " << c.spot;
     EXPECT_EQ(page->bLeavePage, 1) << c.page << " " << c.spot;
   }
-  for (int32_t pageId : kPages) {
+  for (PageId pageId : kPages) {
     CMenuPage* page = FindPage(pageId);
     page->PrevPageId = USAF_MSN_TEXT_PAGE_ID;
     Click(pageId, "previous");

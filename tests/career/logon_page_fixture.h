@@ -58,7 +58,7 @@ class LogonPageTest : public MenuShellTest {
   }
   void ClickRow(int row) { Click(("row" + std::to_string(row) + " box").c_str()); }
   // Runs until the confirm animation has left the page; the page reached.
-  int32_t FinishConfirm() {
+  PageId FinishConfirm() {
     for (int pass = 0; pass < 80 && Game()->CurrentPage == LOGON_PAGE_ID; ++pass) RunPasses(1);
     return Game()->CurrentPage;
   }

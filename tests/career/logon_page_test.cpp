@@ -9,6 +9,7 @@
 #include "core/pilots/rus_player_data.h"
 #include "menus/menu_page_obj.h"
 #include "tests/career/logon_page_fixture.h"
+#include "tests/support/id_printing.h"
 #include "tools/writers/programmer_names_writer.h"
 
 namespace {
@@ -46,7 +47,7 @@ TEST_F(LogonPageTest, AFirstStartNamesAPilotAndConfirmsIntoTheTourMovie) {
   EXPECT_EQ(FileBytes(1), writers::EncodePlayerFile(1, {NewPilot(1, "Maverick")})) << "row 0 named, defaults elsewhere";
 
   Click("confirm");
-  EXPECT_EQ(FinishConfirm(), 75) << "a new pilot starts on the F-86 tour";
+  EXPECT_EQ(FinishConfirm(), F86_SCENE_PAGE_ID) << "a new pilot starts on the F-86 tour";
   EXPECT_STREQ(Game()->pAFPilot->GetName(), "Maverick");
   EXPECT_EQ(Game()->pAFPilot->PlayerIndex, 0);
   EXPECT_EQ(Logon()->pAttached, nullptr) << "the roster and the entry went with the page";
@@ -55,7 +56,7 @@ TEST_F(LogonPageTest, AFirstStartNamesAPilotAndConfirmsIntoTheTourMovie) {
   ExpectRow(1, "Maverick", "F86", "1", "Captain");
   ClickRow(1);
   Click("confirm");
-  EXPECT_EQ(FinishConfirm(), 19) << "the pilot is no longer new";
+  EXPECT_EQ(FinishConfirm(), USAF_BASE_PAGE_ID) << "the pilot is no longer new";
 }
 
 TEST_F(LogonPageTest, CharactersTakenAndRefused) {
@@ -124,7 +125,7 @@ TEST_F(LogonPageTest, TheRouteAfterALogon) {
     int service;
     PilotRecord pilot;
     bool typed, training;
-    int32_t page;
+    PageId page;
   } cases[] = {
       {1, Veteran(1, "Able", 1, 0), false, false, USAF_BASE_PAGE_ID},
       {1, Veteran(1, "Able", 1, 1), false, false, RETIRED_MENU_PAGE_ID},
@@ -151,7 +152,7 @@ TEST_F(LogonPageTest, TheRouteAfterALogon) {
     ClickRow(1);
     if (c.typed) Type(c.pilot.Name + "\r");
     Click("confirm");
-    const int32_t reached = FinishConfirm();
+    const PageId reached = FinishConfirm();
     EXPECT_EQ(Logon()->NextPageId, c.page);
     EXPECT_EQ(reached, FindPage(c.page)->PageId) << "a page the list lacks shows the error page";
     EXPECT_EQ(CMenuPage::FindRequest(2), -1) << "the training request is used up";
@@ -166,7 +167,7 @@ TEST_F(LogonPageTest, NewPilotFlagsBelongToTheirServiceAndRow) {
   EnterLogon(3);
   ClickRow(1);
   Click("confirm");
-  EXPECT_EQ(FinishConfirm(), 46) << "the USAF row's flag sends no Soviet pilot to a tour movie";
+  EXPECT_EQ(FinishConfirm(), RUS_BASE_PAGE_ID) << "the USAF row's flag sends no Soviet pilot to a tour movie";
 }
 
 TEST_F(LogonPageTest, TheHandPointsAtThePickedRowInTheServicesColours) {
@@ -205,7 +206,7 @@ TEST_F(LogonPageTest, PickingAnotherRowDropsTheUnfinishedName) {
 TEST_F(LogonPageTest, TheWaysOutFreeTheRosterAndForgetAnUnfinishedName) {
   struct Case {
     const char* spot;
-    int32_t page;
+    PageId page;
   } cases[] = {{"previous", START_CAREER_PAGE_ID}, {"main", MAIN_MENU_PAGE_ID}, {"setup", SETUP_MENU_PAGE_ID}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.spot);
@@ -240,7 +241,7 @@ TEST_F(LogonPageTest, TheRecordOfARemovedRowIsNotSavedOverItsNewPilot) {
   EnterLogon(1);
   ClickRow(1);
   Click("confirm");
-  ASSERT_EQ(FinishConfirm(), 19);
+  ASSERT_EQ(FinishConfirm(), USAF_BASE_PAGE_ID);
   EnterLogon(1);
   ClickRow(1);
   Click("remove btn box");
@@ -256,7 +257,7 @@ TEST_F(LogonPageTest, DigitsInANameReachOnlyTheName) {
   EnterLogon(1);
   ClickRow(1);
   Click("confirm");
-  ASSERT_EQ(FinishConfirm(), 19);
+  ASSERT_EQ(FinishConfirm(), USAF_BASE_PAGE_ID);
   Game()->bIsProgrammer = 1;
   EnterLogon(1);
   ClickRow(2);

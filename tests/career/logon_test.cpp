@@ -198,7 +198,7 @@ TEST(LogonTest, ThePageAfterTheLogon) {
     const char* name;
     int service, tour, retired;
     bool training, newPilot;
-    int page;
+    PageId page;
     bool newPilotAfter;
   };
   const Case cases[] = {

@@ -12,6 +12,7 @@
 #include "core/page_ids.h"
 #include "core/sound_ids.h"
 #include "tests/menus/menu_fixture.h"
+#include "tests/support/id_printing.h"
 
 namespace kelvo_test {
 namespace {
@@ -31,7 +32,7 @@ TEST_F(MissionOverPageTest, TheRecordHasNineBackgroundsAndOneWholePageSpot) {
   EXPECT_EQ(page->PrevPageId, STANDALONE_PAGE_ID);
   EXPECT_EQ(page->NumItems, 1);
   EXPECT_EQ(page->HotSpots.NumSpots, 1);
-  EXPECT_EQ(CMenuPage::HitTest(page, Packed(639, 479))->Value, MSN_OVER_PAGE_ID);
+  EXPECT_EQ(CMenuPage::HitTest(page, Packed(639, 479))->Page(), MSN_OVER_PAGE_ID);
 }
 
 TEST_F(MissionOverPageTest, OutcomeAndServiceChooseThePictureAndVoice) {
@@ -89,7 +90,8 @@ TEST_F(MissionOverPageTest, NoEndFlagChoosesNothing) {
 
 TEST_F(MissionOverPageTest, TheGameModeChoosesTheNextPage) {
   struct Case {
-    int32_t mode, training, next;
+    int32_t mode, training;
+    PageId next;
   };
   for (const Case& c :
        {Case{0, 0, DEBRIEF_PAGE_ID}, Case{1, 0, CUSTOM_COMBAT_PAGE_ID}, Case{2, 0, CUSTOM_COMBAT_PAGE_ID},

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "career/albums/nose_art_album_pages.h"
+#include "career/pages/room_controls.h"
 #include "core/page_ids.h"
 #include "core/sound_ids.h"
 #include "menus/menu_page.h"
@@ -28,17 +29,17 @@ class AlbumTest : public FiledPilotTest {
     pilot.NoseArt = noseArt;
     FilePilot(writers::kAirForce, pilot);
   }
-  void EnterAlbum(int32_t pageId) {
+  void EnterAlbum(PageId pageId) {
     Settle(pageId);
     Enter(pageId);
   }
 };
 
 TEST_F(AlbumTest, EveryPictureOfBothSheetsIsSavedIntoTheRowAtOnce) {
-  for (int32_t pageId : {NOSE_ART_ALBUM_PAGE_ID, RETIRED_NOSE_ART_ALBUM_PAGE_ID}) {
+  for (PageId pageId : {NOSE_ART_ALBUM_PAGE_ID, RETIRED_NOSE_ART_ALBUM_PAGE_ID}) {
     for (int32_t sheet : {1, 2}) {
       for (int32_t spot = 1; spot <= kPicturesPerSheet; ++spot) {
-        SCOPED_TRACE(std::to_string(pageId) + " sheet " + std::to_string(sheet) + " spot " + std::to_string(spot));
+        SCOPED_TRACE(std::to_string(PageNumber(pageId)) + " sheet " + std::to_string(sheet) + " spot " + std::to_string(spot));
         FileAlbumPilot(3, 2);
         EnterAlbum(pageId);
         if (sheet == 2) ClickSpotNumber(pageId, kNxPrv);
@@ -57,7 +58,8 @@ TEST_F(AlbumTest, EveryPictureOfBothSheetsIsSavedIntoTheRowAtOnce) {
 }
 
 struct GateCase {
-  int32_t page, rank;
+  PageId page;
+  int32_t rank;
   int32_t notice;  // the notice's frame, -1 hidden
   int32_t choose;  // bChooseAllowed
 };
@@ -74,7 +76,7 @@ const GateCase kGates[] = {
 
 TEST_F(AlbumTest, TheRankGatesShowTheNoticeAndLetOnlyAllowedPilotsChoose) {
   for (const GateCase& c : kGates) {
-    SCOPED_TRACE(std::to_string(c.page) + " rank " + std::to_string(c.rank));
+    SCOPED_TRACE(std::to_string(PageNumber(c.page)) + " rank " + std::to_string(c.rank));
     FileAlbumPilot(c.rank, 1, 5);
     CMenuPage* page = Page(c.page);
     CMenuPage::SetItemState(page, "return button", 1);
@@ -99,7 +101,7 @@ TEST_F(AlbumTest, TheRankGatesShowTheNoticeAndLetOnlyAllowedPilotsChoose) {
 }
 
 TEST_F(AlbumTest, TheSheetsTurnAndEveryEntryOpensOnTheFirst) {
-  for (int32_t pageId : {NOSE_ART_ALBUM_PAGE_ID, RETIRED_NOSE_ART_ALBUM_PAGE_ID}) {
+  for (PageId pageId : {NOSE_ART_ALBUM_PAGE_ID, RETIRED_NOSE_ART_ALBUM_PAGE_ID}) {
     FileAlbumPilot(2, 2);
     EnterAlbum(pageId);
     EXPECT_EQ(Visible(pageId, "Pages"), 0);
@@ -120,14 +122,15 @@ TEST_F(AlbumTest, TheSheetsTurnAndEveryEntryOpensOnTheFirst) {
 }
 
 struct AlbumClick {
-  int32_t page, tour;
+  PageId page;
+  int32_t tour;
   const char* spot;
-  int32_t next;   // -1: the page stays
+  PageId next;   // kPageNotGiven: the page stays
   int32_t sound;  // 0 none
   bool pressed = false;  // "return button" pressed, 500 ms, previous page kept
 };
 
-constexpr int32_t kBack = 27;
+constexpr PageId kBack = F80_FLTLINE_PAGE_ID;
 const AlbumClick kClicks[] = {
     {NOSE_ART_ALBUM_PAGE_ID, 2, "return", F86_FLTLINE_PAGE_ID, 3, true},
     {NOSE_ART_ALBUM_PAGE_ID, 1, "return", F80_FLTLINE_PAGE_ID, 3, true},
@@ -142,20 +145,20 @@ const AlbumClick kClicks[] = {
     {NOSE_ART_ALBUM_PAGE_ID, 2, "setup", SETUP_MENU_PAGE_ID, 3},
     {RETIRED_NOSE_ART_ALBUM_PAGE_ID, 2, "setup", SETUP_MENU_PAGE_ID, 3},
     {NOSE_ART_ALBUM_PAGE_ID, 2, "confirm", FLY_PAGE_ID, 4},
-    {RETIRED_NOSE_ART_ALBUM_PAGE_ID, 2, "confirm", -1, 0},
+    {RETIRED_NOSE_ART_ALBUM_PAGE_ID, 2, "confirm", kPageNotGiven, 0},
     {NOSE_ART_ALBUM_PAGE_ID, 2, "ops lite", USAF_OPS_PAGE_ID, 3},
     {NOSE_ART_ALBUM_PAGE_ID, 2, "training lite", TRAIN_AF_SELECT_PAGE_ID, 3},
     {NOSE_ART_ALBUM_PAGE_ID, 2, "brief lite", USAF_BRIEF_PAGE_ID, 3},
     {NOSE_ART_ALBUM_PAGE_ID, 2, "barracks lite", USAF_BARRACKS_PAGE_ID, 3},
     {NOSE_ART_ALBUM_PAGE_ID, 2, "afbase lite", USAF_BASE_PAGE_ID, 3},
-    {RETIRED_NOSE_ART_ALBUM_PAGE_ID, 2, "ops lite", -1, 0},
-    {RETIRED_NOSE_ART_ALBUM_PAGE_ID, 2, "afbase lite", -1, 0},
-    {RETIRED_NOSE_ART_ALBUM_PAGE_ID, 2, "barracks lite", -1, 0},
+    {RETIRED_NOSE_ART_ALBUM_PAGE_ID, 2, "ops lite", kPageNotGiven, 0},
+    {RETIRED_NOSE_ART_ALBUM_PAGE_ID, 2, "afbase lite", kPageNotGiven, 0},
+    {RETIRED_NOSE_ART_ALBUM_PAGE_ID, 2, "barracks lite", kPageNotGiven, 0},
 };
 
 TEST_F(AlbumTest, TheButtonsAndLampsLeaveForTheirPages) {
   for (const AlbumClick& c : kClicks) {
-    SCOPED_TRACE(std::to_string(c.page) + " " + c.spot + " tour " + std::to_string(c.tour));
+    SCOPED_TRACE(std::to_string(PageNumber(c.page)) + " " + c.spot + " tour " + std::to_string(c.tour));
     FileAlbumPilot(2, std::min(c.tour, 2));
     af_.aircraft = c.tour;
     EnterAlbum(c.page);
@@ -165,7 +168,7 @@ TEST_F(AlbumTest, TheButtonsAndLampsLeaveForTheirPages) {
     recorder_->Inbox.clear();
     Click(c.page, c.spot);
     EXPECT_EQ(Sounds(), c.sound ? std::vector<int32_t>{c.sound} : std::vector<int32_t>{});
-    if (c.next == -1) {
+    if (c.next == kPageNotGiven) {
       EXPECT_EQ(page->bLeavePage + page->bConfirmAnim, 0);
       continue;
     }
@@ -182,8 +185,8 @@ TEST_F(AlbumTest, TheButtonsAndLampsLeaveForTheirPages) {
 
 TEST_F(AlbumTest, APictureOnTheF51TourSavesNothingNewAndStillLeaves) {
   FileAlbumPilot(3, 0, 6);
-  EnterAlbum(24);
-  ClickSpotNumber(24, 2);
+  EnterAlbum(NOSE_ART_ALBUM_PAGE_ID);
+  ClickSpotNumber(NOSE_ART_ALBUM_PAGE_ID, 2);
   EXPECT_EQ(af_.NoseArt, 6);
   EXPECT_EQ(FileField(writers::kAirForce, kNoseArtField), 6);
   EXPECT_EQ(Page(NOSE_ART_ALBUM_PAGE_ID)->NextPageId, F51_FLTLINE_PAGE_ID);
@@ -192,7 +195,7 @@ TEST_F(AlbumTest, APictureOnTheF51TourSavesNothingNewAndStillLeaves) {
 
 TEST_F(AlbumTest, OnlyButtonsAndLampsLightAndOnTheRetiredPageOnlyPreviousAndMain) {
   FileAlbumPilot(2, 2);
-  for (int32_t pageId : {NOSE_ART_ALBUM_PAGE_ID, RETIRED_NOSE_ART_ALBUM_PAGE_ID}) {
+  for (PageId pageId : {NOSE_ART_ALBUM_PAGE_ID, RETIRED_NOSE_ART_ALBUM_PAGE_ID}) {
     EnterAlbum(pageId);
     CMenuPage* page = Page(pageId);
     for (int32_t i = 0; i < page->NumItems; ++i) page->CurFrame[i] = 0;
@@ -210,10 +213,10 @@ TEST_F(AlbumTest, OnlyButtonsAndLampsLightAndOnTheRetiredPageOnlyPreviousAndMain
       EXPECT_EQ(page->bHoverEnabled[item], 0) << pageId << " spot " << spot;
     }
   }
-  Point(24, "ops lite");
-  Point(24, "setup");
-  EXPECT_EQ(Frame(24, "ops lite"), 1);
-  EXPECT_EQ(Frame(24, "setup"), 1);
+  Point(NOSE_ART_ALBUM_PAGE_ID, "ops lite");
+  Point(NOSE_ART_ALBUM_PAGE_ID, "setup");
+  EXPECT_EQ(Frame(NOSE_ART_ALBUM_PAGE_ID, "ops lite"), 1);
+  EXPECT_EQ(Frame(NOSE_ART_ALBUM_PAGE_ID, "setup"), 1);
 }
 
 }  // namespace

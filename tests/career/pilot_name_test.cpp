@@ -13,6 +13,7 @@
 #include "platform/surface/surface.h"
 #include "render/art/art_surface_loader.h"
 #include "tests/menus/menu_shell_fixture.h"
+#include "tests/support/id_printing.h"
 
 namespace kelvo_test {
 namespace {
@@ -51,7 +52,7 @@ class PilotNameTest : public MenuShellTest {
 TEST_F(PilotNameTest, TheNameIsWrittenInsideItsStripOnly) {
   Game()->Service = kAirForceService;
   Game()->pAFPilot->SetName("WWWWWWWWWWWWWWWWWWWW");  // 20 typed, 19 kept
-  for (int32_t pageId : {USAF_YOURFILE_PAGE_ID, US_RETIREMENT_FILE_PAGE_ID}) {
+  for (PageId pageId : {USAF_YOURFILE_PAGE_ID, US_RETIREMENT_FILE_PAGE_ID}) {
     LeaveFor(pageId);
     ASSERT_EQ(Game()->CurrentPage, pageId);
     CMenuPage* page = FindPage(pageId);

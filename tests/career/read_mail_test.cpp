@@ -45,21 +45,21 @@ const std::map<int32_t, Shown> kRusTable = {
 
 class ReadMailTest : public FiledPilotTest {
  protected:
-  static int Service(int32_t pageId) { return pageId == USAF_READMAIL_PAGE_ID ? writers::kAirForce : writers::kSoviet; }
-  CPlayerData& Pilot(int32_t pageId) { return pageId == USAF_READMAIL_PAGE_ID ? static_cast<CPlayerData&>(af_) : rus_; }
+  static int Service(PageId pageId) { return pageId == USAF_READMAIL_PAGE_ID ? writers::kAirForce : writers::kSoviet; }
+  CPlayerData& Pilot(PageId pageId) { return pageId == USAF_READMAIL_PAGE_ID ? static_cast<CPlayerData&>(af_) : rus_; }
   // The pilot holds exactly this queue (ids outside 1..43 as a file may
   // hold them).
-  void Queue(int32_t pageId, const std::vector<int32_t>& ids) {
+  void Queue(PageId pageId, const std::vector<int32_t>& ids) {
     CPlayerData& pilot = Pilot(pageId);
     pilot.MailQue.fill(0);
     pilot.NumMail = static_cast<int32_t>(ids.size());
     for (size_t k = 0; k < ids.size(); ++k) pilot.MailQue[k] = ids[k];
   }
-  void EnterMail(int32_t pageId) {
+  void EnterMail(PageId pageId) {
     Settle(pageId);
     Enter(pageId);
   }
-  void ExpectShown(int32_t pageId, const Shown& shown) {
+  void ExpectShown(PageId pageId, const Shown& shown) {
     EXPECT_EQ(Frame(pageId, "mail type"), shown.letter);
     for (int32_t k = 0; k < 3; ++k) {
       if (pageId == USAF_READMAIL_PAGE_ID && k == 2) continue;  // page 29 has no discipline step
@@ -72,10 +72,10 @@ class ReadMailTest : public FiledPilotTest {
 };
 
 TEST_F(ReadMailTest, EveryMailIdShowsItsRowAndAnIdWithoutOneKeepsTheLetterShown) {
-  for (int32_t pageId : {USAF_READMAIL_PAGE_ID, RUS_READMAIL_PAGE_ID}) {
+  for (PageId pageId : {USAF_READMAIL_PAGE_ID, RUS_READMAIL_PAGE_ID}) {
     const std::map<int32_t, Shown>& table = pageId == USAF_READMAIL_PAGE_ID ? kUsafTable : kRusTable;
     for (int32_t id = 0; id <= 44; ++id) {
-      SCOPED_TRACE(std::to_string(pageId) + " mail " + std::to_string(id));
+      SCOPED_TRACE(std::to_string(PageNumber(pageId)) + " mail " + std::to_string(id));
       Queue(pageId, {3});  // a mission letter on show before
       EnterMail(pageId);
       const int32_t before = Frame(pageId, "mail type");
@@ -88,22 +88,22 @@ TEST_F(ReadMailTest, EveryMailIdShowsItsRowAndAnIdWithoutOneKeepsTheLetterShown)
   }
   // The award letter and its medal come from one surface; the promotion
   // letter is the page's own art.
-  Queue(29, {20, 22});
-  EnterMail(29);
-  EXPECT_EQ(ShownSurface(29, "mail type"), "relartwork\\afmailawards.bmp");
-  EXPECT_EQ(ShownSurface(29, "award medal type"), "relartwork\\afmailawards.bmp");
+  Queue(USAF_READMAIL_PAGE_ID, {20, 22});
+  EnterMail(USAF_READMAIL_PAGE_ID);
+  EXPECT_EQ(ShownSurface(USAF_READMAIL_PAGE_ID, "mail type"), "relartwork\\afmailawards.bmp");
+  EXPECT_EQ(ShownSurface(USAF_READMAIL_PAGE_ID, "award medal type"), "relartwork\\afmailawards.bmp");
   Click(USAF_READMAIL_PAGE_ID, "next mail box");
-  EXPECT_EQ(ShownSurface(29, "mail type"), "");
-  Queue(64, {5});
-  EnterMail(64);
-  EXPECT_EQ(ShownSurface(64, "mail discipline type"), "relartwork\\RUS_MailDiscipline.bmp");
+  EXPECT_EQ(ShownSurface(USAF_READMAIL_PAGE_ID, "mail type"), "");
+  Queue(RUS_READMAIL_PAGE_ID, {5});
+  EnterMail(RUS_READMAIL_PAGE_ID);
+  EXPECT_EQ(ShownSurface(RUS_READMAIL_PAGE_ID, "mail discipline type"), "relartwork\\RUS_MailDiscipline.bmp");
   EXPECT_EQ(Page(RUS_READMAIL_PAGE_ID)->bAsscInUse[5], 1);
   EXPECT_EQ(Page(USAF_READMAIL_PAGE_ID)->bAsscInUse[9], 0);
 }
 
 struct ReadingCase {
   const char* name;
-  int32_t page;
+  PageId page;
   std::vector<int32_t> queue;
   const char* clicks;             // n: "next mail box", p: "previous mail box"
   std::vector<int32_t> letters;   // "mail type" frame at entry and after each click
@@ -111,7 +111,7 @@ struct ReadingCase {
   std::vector<int32_t> previous;  // "previous mail button" on show at entry and after each click
   std::vector<int32_t> reading;   // the six values after the clicks
   const char* leave;              // the spot that leaves; null: the last "next" ended the reading
-  int32_t next;                   // the page left for
+  PageId next;                   // the page left for
   std::vector<int32_t> left;      // the queue in the file afterwards
   int32_t sounds;                 // click sounds in all
 };
@@ -120,17 +120,17 @@ struct ReadingCase {
 // discipline letters 4 and 5 as frame 3. The reading values are MailCount,
 // MailPos, MailMaxPos, MailBackPos, bMailPagingBack, bPrevMailShown.
 const ReadingCase kReadings[] = {
-    {"one letter", 29, {7}, "n", {7, 7}, {1, 1}, {0, 0}, {1, 1, 1, 0, 0, 0}, nullptr, 22, {}, 1},
-    {"three read through", 29, {1, 3, 7}, "nnn", {1, 3, 7, 7}, {0, 0, 1, 1}, {0, 1, 1, 1}, {3, 3, 3, 0, 0, 1},
-     nullptr, 22, {}, 3},
-    {"next, next, back, next", 29, {1, 3, 7}, "nnpn", {1, 3, 7, 3, 7}, {0, 0, 1, 0, 1}, {0, 1, 1, 1, 1},
-     {3, 2, 2, 1, 0, 1}, "previous", 22, {}, 5},
-    {"back to the front", 29, {1, 3, 7, 8}, "npp", {1, 3, 1, 1}, {0, 0, 0, 0}, {0, 1, 0, 0}, {4, 1, 1, 0, 1, 0},
-     "main", 104, {7, 8}, 3},
-    {"main at once", 29, {1, 3, 7}, "", {1}, {0}, {0}, {3, 0, 0, 0, 0, 0}, "main", 104, {3, 7}, 1},
-    {"empty queue", 29, {}, "n", {4, 4}, {1, 1}, {0, 0}, {0, 1, 1, 0, 0, 0}, "setup", 70, {}, 2},
-    {"Soviet discipline", 64, {4, 5, 1}, "n", {3, 3}, {0, 0}, {0, 1}, {3, 1, 1, 0, 0, 1}, "training lite", 68, {1}, 2},
-    {"Soviet past the last", 64, {4, 5}, "nn", {3, 3, 3}, {0, 1, 1}, {0, 1, 1}, {2, 2, 2, 0, 0, 1}, nullptr, 52,
+    {"one letter", USAF_READMAIL_PAGE_ID, {7}, "n", {7, 7}, {1, 1}, {0, 0}, {1, 1, 1, 0, 0, 0}, nullptr, USAF_OPS_PAGE_ID, {}, 1},
+    {"three read through", USAF_READMAIL_PAGE_ID, {1, 3, 7}, "nnn", {1, 3, 7, 7}, {0, 0, 1, 1}, {0, 1, 1, 1}, {3, 3, 3, 0, 0, 1},
+     nullptr, USAF_OPS_PAGE_ID, {}, 3},
+    {"next, next, back, next", USAF_READMAIL_PAGE_ID, {1, 3, 7}, "nnpn", {1, 3, 7, 3, 7}, {0, 0, 1, 0, 1}, {0, 1, 1, 1, 1},
+     {3, 2, 2, 1, 0, 1}, "previous", USAF_OPS_PAGE_ID, {}, 5},
+    {"back to the front", USAF_READMAIL_PAGE_ID, {1, 3, 7, 8}, "npp", {1, 3, 1, 1}, {0, 0, 0, 0}, {0, 1, 0, 0}, {4, 1, 1, 0, 1, 0},
+     "main", MAIN_MENU_PAGE_ID, {7, 8}, 3},
+    {"main at once", USAF_READMAIL_PAGE_ID, {1, 3, 7}, "", {1}, {0}, {0}, {3, 0, 0, 0, 0, 0}, "main", MAIN_MENU_PAGE_ID, {3, 7}, 1},
+    {"empty queue", USAF_READMAIL_PAGE_ID, {}, "n", {4, 4}, {1, 1}, {0, 0}, {0, 1, 1, 0, 0, 0}, "setup", SETUP_MENU_PAGE_ID, {}, 2},
+    {"Soviet discipline", RUS_READMAIL_PAGE_ID, {4, 5, 1}, "n", {3, 3}, {0, 0}, {0, 1}, {3, 1, 1, 0, 0, 1}, "training lite", TRAIN_RUS_SELECT_PAGE_ID, {1}, 2},
+    {"Soviet past the last", RUS_READMAIL_PAGE_ID, {4, 5}, "nn", {3, 3, 3}, {0, 1, 1}, {0, 1, 1}, {2, 2, 2, 0, 0, 1}, nullptr, RUS_OPS_PAGE_ID,
      {}, 2},
 };
 
@@ -172,30 +172,31 @@ TEST_F(ReadMailTest, ReadingSequencesShowTheirLettersAndLeaveTheUnreadInTheFile)
 }
 
 TEST_F(ReadMailTest, TheMailButtonsShowPressedFor200Milliseconds) {
-  Queue(29, {1, 3, 7});
-  EnterMail(29);
+  Queue(USAF_READMAIL_PAGE_ID, {1, 3, 7});
+  EnterMail(USAF_READMAIL_PAGE_ID);
   Advance(10);  // the clock off its start: a tick of 0 restarts the timing
   for (const auto& [spot, button] : {std::pair{"next mail box", "next mail button"},
                                      std::pair{"previous mail box", "previous mail button"}}) {
     SCOPED_TRACE(button);
     Click(USAF_READMAIL_PAGE_ID, spot);
-    EXPECT_EQ(Frame(29, button), 1);
+    EXPECT_EQ(Frame(USAF_READMAIL_PAGE_ID, button), 1);
     int32_t redraw = 0;
     CMenuPage::AnimateItems(Page(USAF_READMAIL_PAGE_ID), &redraw);  // the flash's timing starts
     Advance(190);
     CMenuPage::AnimateItems(Page(USAF_READMAIL_PAGE_ID), &redraw);
-    EXPECT_EQ(Frame(29, button), 1);
+    EXPECT_EQ(Frame(USAF_READMAIL_PAGE_ID, button), 1);
     Advance(20);
     CMenuPage::AnimateItems(Page(USAF_READMAIL_PAGE_ID), &redraw);
-    EXPECT_EQ(Frame(29, button), 0);
+    EXPECT_EQ(Frame(USAF_READMAIL_PAGE_ID, button), 0);
     EXPECT_EQ(redraw, 1);
   }
 }
 
 struct LeaveCase {
-  int32_t page, tour;
+  PageId page;
+  int32_t tour;
   const char* spot;
-  int32_t next;
+  PageId next;
   int32_t sound = 3;
 };
 
@@ -225,7 +226,7 @@ const LeaveCase kLeaves[] = {
 
 TEST_F(ReadMailTest, EveryWayOutReadsOutTheLetterOnShow) {
   for (const LeaveCase& c : kLeaves) {
-    SCOPED_TRACE(std::to_string(c.page) + " " + c.spot + " tour " + std::to_string(c.tour));
+    SCOPED_TRACE(std::to_string(PageNumber(c.page)) + " " + c.spot + " tour " + std::to_string(c.tour));
     writers::PilotRecord pilot = WithMail(Service(c.page), {1, 3});
     pilot.aircraft = std::min(c.tour, c.page == USAF_READMAIL_PAGE_ID ? 2 : 1);
     FilePilot(Service(c.page), pilot);
@@ -247,16 +248,16 @@ TEST_F(ReadMailTest, EveryWayOutReadsOutTheLetterOnShow) {
 }
 
 TEST_F(ReadMailTest, ThePageLeftForInheritsTheMailPagesPreviousPage) {
-  Queue(29, {1});
-  EnterMail(29);
+  Queue(USAF_READMAIL_PAGE_ID, {1});
+  EnterMail(USAF_READMAIL_PAGE_ID);
   CMenuPage* mail = Page(USAF_READMAIL_PAGE_ID);
   mail->PrevPageId = USAF_OPS_PAGE_ID;
   Click(USAF_READMAIL_PAGE_ID, "main");
   EXPECT_EQ(Ck_pg_sw(USAF_READMAIL_PAGE_ID), MAIN_MENU_PAGE_ID);
   EXPECT_EQ(FindPage(MAIN_MENU_PAGE_ID)->PrevPageId, USAF_OPS_PAGE_ID) << "the read-mail page is never a previous page";
 
-  Queue(29, {1});
-  EnterMail(29);
+  Queue(USAF_READMAIL_PAGE_ID, {1});
+  EnterMail(USAF_READMAIL_PAGE_ID);
   mail->PrevPageId = USAF_OPS_PAGE_ID;
   mail->LeaveDelay = 0;
   FindPage(USAF_OPS_PAGE_ID)->PrevPageId = USAF_BASE_PAGE_ID;
@@ -268,15 +269,15 @@ TEST_F(ReadMailTest, ThePageLeftForInheritsTheMailPagesPreviousPage) {
 
 TEST_F(ReadMailTest, LampsAndButtonsLightButTheMailButtonsTakeNoHover) {
   const struct {
-    int32_t page;
+    PageId page;
     const char* spot;
-  } lit[] = {{29, "afbase lite"}, {29, "fltline lite"}, {29, "setup"},       {29, "training lite"},
-             {64, "hangar lite"}, {64, "RUS base lite"}, {64, "barracks lite"}, {64, "main"}};
+  } lit[] = {{USAF_READMAIL_PAGE_ID, "afbase lite"}, {USAF_READMAIL_PAGE_ID, "fltline lite"}, {USAF_READMAIL_PAGE_ID, "setup"},       {USAF_READMAIL_PAGE_ID, "training lite"},
+             {RUS_READMAIL_PAGE_ID, "hangar lite"}, {RUS_READMAIL_PAGE_ID, "RUS base lite"}, {RUS_READMAIL_PAGE_ID, "barracks lite"}, {RUS_READMAIL_PAGE_ID, "main"}};
   for (const auto& l : lit) {
     Point(l.page, l.spot);
     EXPECT_EQ(Frame(l.page, l.spot), 1) << l.page << " " << l.spot;
   }
-  for (int32_t pageId : {USAF_READMAIL_PAGE_ID, RUS_READMAIL_PAGE_ID}) {
+  for (PageId pageId : {USAF_READMAIL_PAGE_ID, RUS_READMAIL_PAGE_ID}) {
     CMenuPage* page = Page(pageId);
     for (const char* spot : {"next mail box", "previous mail box", "confirm"}) {
       const int32_t s = CMenuPage::FindHotSpot(page, spot);

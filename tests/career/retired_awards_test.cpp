@@ -19,7 +19,7 @@ namespace {
 
 class RetiredAwardsTest : public CareerPageTest {
  protected:
-  HotSpotHit* Hit(int32_t pageId, const std::string& name) {
+  HotSpotHit* Hit(PageId pageId, const std::string& name) {
     for (const GridSpot& spot : RetiredAwardsLayout(pageId)->Spots) {
       if (spot.Name != name) continue;
       return CMenuPage::HitTest(FindPage(pageId), Packed(spot.Rect.left + 2, spot.Rect.top + 2));
@@ -27,7 +27,7 @@ class RetiredAwardsTest : public CareerPageTest {
     ADD_FAILURE() << "no spot " << name;
     return nullptr;
   }
-  void Click(int32_t pageId, const std::string& name) {
+  void Click(PageId pageId, const std::string& name) {
     const HotSpotHit* hit = Hit(pageId, name);
     ASSERT_NE(hit, nullptr);
     ASSERT_STREQ(hit->szName, name.c_str());

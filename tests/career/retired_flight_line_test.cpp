@@ -19,17 +19,17 @@ namespace {
 
 class RetiredFlightLineTest : public CareerPageTest {
  protected:
-  int32_t Point(int32_t pageId, const std::string& name) {
+  int32_t Point(PageId pageId, const std::string& name) {
     for (const GridSpot& spot : RetiredFlightLineLayout(pageId)->Spots)
       if (spot.Name == name) return Packed(spot.Rect.left + 2, spot.Rect.top + 2);
     ADD_FAILURE() << "no spot " << name;
     return 0;
   }
-  void Click(int32_t pageId, const std::string& name) { DispatchPageClick(FindPage(pageId), Point(pageId, name), &world_.game); }
-  void Hover(int32_t pageId, const std::string& name) {
+  void Click(PageId pageId, const std::string& name) { DispatchPageClick(FindPage(pageId), Point(pageId, name), &world_.game); }
+  void Hover(PageId pageId, const std::string& name) {
     DispatchPageHover(FindPage(pageId), CMenuPage::HitTest(FindPage(pageId), Point(pageId, name)), &world_.game);
   }
-  std::string Counter(int32_t pageId) {
+  std::string Counter(PageId pageId) {
     std::string shown;
     for (const char* item : {"vics 100s pos", "vics 10s pos", "vics 1s pos", "/", "missions 10s pos", "missions 1s pos"}) {
       if (std::string(item) == "/") shown += "/";
@@ -47,7 +47,7 @@ TEST_F(RetiredFlightLineTest, TheCounterShowsCountsWithoutLeadingZeros) {
   for (const Case& c : {Case{250, 30, "250/30"}, Case{105, 7, "105/7"}, Case{7, 10, "7/10"}, Case{0, 0, "0/0"}}) {
     af_->num_vics = rus_->num_vics = c.victories;
     af_->num_SucessMsns = rus_->num_SucessMsns = c.missions;
-    for (int32_t pageId : {US_RETIRED_FLTLINE_PAGE_ID, RUS_RETIRED_FLTLINE_PAGE_ID}) {
+    for (PageId pageId : {US_RETIRED_FLTLINE_PAGE_ID, RUS_RETIRED_FLTLINE_PAGE_ID}) {
       Enter(pageId);
       EXPECT_EQ(Counter(pageId), "/") << "hidden on entry";
       Click(pageId, "msn vics box");
@@ -60,7 +60,8 @@ TEST_F(RetiredFlightLineTest, TheCounterShowsCountsWithoutLeadingZeros) {
 
 TEST_F(RetiredFlightLineTest, MarksAndStarsFollowTheRecord) {
   struct Case {
-    int32_t page, missions, victories;
+    PageId page;
+    int32_t missions, victories;
     const char* marks;
     int32_t marksFrame;
     const char* second;
@@ -96,7 +97,7 @@ TEST_F(RetiredFlightLineTest, TheNoseArtShowsFromRankTwoAndZoomsAtAClick) {
 }
 
 TEST_F(RetiredFlightLineTest, WaysOut) {
-  for (int32_t pageId : {US_RETIRED_FLTLINE_PAGE_ID, RUS_RETIRED_FLTLINE_PAGE_ID}) {
+  for (PageId pageId : {US_RETIRED_FLTLINE_PAGE_ID, RUS_RETIRED_FLTLINE_PAGE_ID}) {
     Click(pageId, "return");
     EXPECT_EQ(Shown(pageId, "return"), 1);
     EXPECT_EQ(FindPage(pageId)->LeaveDelay, 100);

@@ -11,6 +11,7 @@
 
 #include "career/grid_layouts.h"
 #include "menus/menu_page.h"
+#include "tests/support/id_printing.h"
 #include "tools/writers/grid_page_art.h"
 #include "tools/writers/menu_art.h"
 
@@ -28,7 +29,7 @@ TEST(SharedArtTest, EveryArchiveEntryIsWrittenOnce) {
 }
 
 TEST(SharedArtTest, PagesNamingOneSurfacePaintItAlike) {
-  std::map<std::string, std::pair<int32_t, std::vector<uint8_t>>> first;
+  std::map<std::string, std::pair<PageId, std::vector<uint8_t>>> first;
   int32_t shared = 0;
   for (const GridPageLayout* layout : GridPageLayouts()) {
     for (const writers::GridSurfaceArt& surface : writers::MakeGridSurfaceArt(*layout)) {

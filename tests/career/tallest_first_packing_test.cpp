@@ -26,7 +26,7 @@ using namespace room;
 // two cells on surface 2 (below the second whole picture); surface 3 no
 // item draws on.
 GridPageLayout SmallRoom() {
-  GridPageLayout l = NewRoomPage(1, "small room", 700, {{"small.bmp", "Small room"}}, 0, 0);
+  GridPageLayout l = NewRoomPage(INTRO_PAGE_ID, "small room", 700, {{"small.bmp", "Small room"}}, kNoPage, kNoPage);
   l.AssociatedSurfaces = {"first.bmp", "second.bmp", "unused.bmp"};
   l.Items = {
       Packed(l, "short", {10, 10, 110, 30}, CellLook::kPicture, {"s0", "s1"}),

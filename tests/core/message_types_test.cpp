@@ -1,11 +1,13 @@
 // The bus's typed posts: a message class takes only ids of its own kind, and
-// value 2 is an integer or a float only as the poster says.
+// value 2 is an integer or a float only as the poster says. A page id passes
+// for no sound or number, nor one of them for a page.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <type_traits>
 
+#include "core/game.h"
 #include "core/mission_events.h"
 #include "core/page_ids.h"
 #include "core/post_office.h"
@@ -27,6 +29,21 @@ static_assert(!Postable<SOUND_CUE_MESSAGE_CLASS, PageId>, "a page id is no sound
 static_assert(!Postable<SOUND_CUE_MESSAGE_CLASS, int32_t>, "a bare number is no sound");
 static_assert(!Postable<STREAM_DONE_MESSAGE_CLASS, PageId>);
 static_assert(Postable<SYSTEM_MESSAGE_CLASS, int32_t>);
+
+// A value of one kind given where the other is taken compiles.
+template <class From, class To>
+concept PassesAs = requires(From from, void (*take)(To)) { take(from); };
+// The game's current page stored from an id of that kind compiles.
+template <class Id>
+concept StorableAsCurrentPage = requires(CGame& game, Id id) { game.CurrentPage = id; };
+
+static_assert(!PassesAs<SoundId, PageId>, "a sound is no page");
+static_assert(!PassesAs<PageId, SoundId>, "a page is no sound");
+static_assert(!PassesAs<int32_t, PageId>, "a bare number is no page");
+static_assert(!PassesAs<PageId, int32_t>, "a page is a number only where PageNumber says so");
+static_assert(StorableAsCurrentPage<PageId>);
+static_assert(!StorableAsCurrentPage<SoundId>);
+static_assert(!StorableAsCurrentPage<int32_t>);
 
 // Value 2 takes neither an integer nor a float unsaid.
 static_assert(!std::is_convertible_v<int32_t, MessageValue>);

@@ -443,7 +443,7 @@ TEST_F(CustomCombatTest, ConfirmWritesTheBlockAndTheNextVisitStartsAfresh) {
 TEST_F(CustomCombatTest, WaysOut) {
   struct Case {
     int spot;
-    int32_t next;
+    PageId next;
     int32_t skipPrevious;
   } cases[] = {{70, STANDALONE_PAGE_ID, 1}, {71, MAIN_MENU_PAGE_ID, 0}, {72, SETUP_MENU_PAGE_ID, 0}};
   for (const Case& c : cases) {

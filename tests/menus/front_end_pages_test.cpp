@@ -10,6 +10,7 @@
 #include "menus/page_dispatch.h"
 #include "menus/quick_flights.h"
 #include "tests/menus/menu_fixture.h"
+#include "tests/support/id_printing.h"
 #include "tests/support/registered_pages.h"
 
 namespace {
@@ -32,38 +33,38 @@ class FrontEndPagesTest : public kelvo_test::FrontEndPageTest {
 
 TEST_F(FrontEndPagesTest, PageGraph) {
   struct Case {
-    int32_t page;
+    PageId page;
     std::vector<const char*> clicks;
-    int32_t reached;
+    PageId reached;
   } cases[] = {
-      {104, {"stand alone", "confirm"}, 3},
-      {104, {"multiplayer", "confirm"}, 105},
-      {104, {"confirm"}, 3},
-      {104, {"view credits"}, 83},
-      {104, {"setup"}, 70},
-      {109, {"flymission lite"}, 23},
-      {109, {"flymulti lite"}, 105},
-      {109, {"setup lite"}, 70},
-      {109, {"exit lite"}, 83},
-      {3, {"start career", "confirm"}, 7},
-      {3, {"training", "confirm"}, 7},
-      {3, {"fly custom", "confirm"}, 9},
-      {3, {"a/c info", "confirm"}, 10},
-      {3, {"view credits"}, 83},
-      {3, {"setup"}, 70},
-      {3, {"main"}, 104},
-      {7, {"airforce", "confirm"}, 47},
-      {7, {"ussr", "confirm"}, 47},
-      {7, {"cccp seal", "confirm"}, 47},
-      {7, {"confirm"}, 47},
-      {7, {"main"}, 104},
-      {7, {"setup"}, 70},
-      {67, {"air combat", "confirm"}, 9},
-      {67, {"takeoff box", "confirm"}, 39},
-      {67, {"main"}, 104},
-      {68, {"navigation box", "confirm"}, 39},
-      {68, {"ground attack", "confirm"}, 39},
-      {68, {"setup"}, 70},
+      {MAIN_MENU_PAGE_ID, {"stand alone", "confirm"}, STANDALONE_PAGE_ID},
+      {MAIN_MENU_PAGE_ID, {"multiplayer", "confirm"}, MULTIPLAYER_PAGE_ID},
+      {MAIN_MENU_PAGE_ID, {"confirm"}, STANDALONE_PAGE_ID},
+      {MAIN_MENU_PAGE_ID, {"view credits"}, CREDITS_ANIM_PAGE_ID},
+      {MAIN_MENU_PAGE_ID, {"setup"}, SETUP_MENU_PAGE_ID},
+      {DEMO_MAIN_MENU_PAGE_ID, {"flymission lite"}, USAF_BRIEF_PAGE_ID},
+      {DEMO_MAIN_MENU_PAGE_ID, {"flymulti lite"}, MULTIPLAYER_PAGE_ID},
+      {DEMO_MAIN_MENU_PAGE_ID, {"setup lite"}, SETUP_MENU_PAGE_ID},
+      {DEMO_MAIN_MENU_PAGE_ID, {"exit lite"}, CREDITS_ANIM_PAGE_ID},
+      {STANDALONE_PAGE_ID, {"start career", "confirm"}, START_CAREER_PAGE_ID},
+      {STANDALONE_PAGE_ID, {"training", "confirm"}, START_CAREER_PAGE_ID},
+      {STANDALONE_PAGE_ID, {"fly custom", "confirm"}, CUSTOM_COMBAT_PAGE_ID},
+      {STANDALONE_PAGE_ID, {"a/c info", "confirm"}, ACINFO_PAGE_ID},
+      {STANDALONE_PAGE_ID, {"view credits"}, CREDITS_ANIM_PAGE_ID},
+      {STANDALONE_PAGE_ID, {"setup"}, SETUP_MENU_PAGE_ID},
+      {STANDALONE_PAGE_ID, {"main"}, MAIN_MENU_PAGE_ID},
+      {START_CAREER_PAGE_ID, {"airforce", "confirm"}, LOGON_PAGE_ID},
+      {START_CAREER_PAGE_ID, {"ussr", "confirm"}, LOGON_PAGE_ID},
+      {START_CAREER_PAGE_ID, {"cccp seal", "confirm"}, LOGON_PAGE_ID},
+      {START_CAREER_PAGE_ID, {"confirm"}, LOGON_PAGE_ID},
+      {START_CAREER_PAGE_ID, {"main"}, MAIN_MENU_PAGE_ID},
+      {START_CAREER_PAGE_ID, {"setup"}, SETUP_MENU_PAGE_ID},
+      {TRAIN_AF_SELECT_PAGE_ID, {"air combat", "confirm"}, CUSTOM_COMBAT_PAGE_ID},
+      {TRAIN_AF_SELECT_PAGE_ID, {"takeoff box", "confirm"}, TRAINING_MENU_PAGE_ID},
+      {TRAIN_AF_SELECT_PAGE_ID, {"main"}, MAIN_MENU_PAGE_ID},
+      {TRAIN_RUS_SELECT_PAGE_ID, {"navigation box", "confirm"}, TRAINING_MENU_PAGE_ID},
+      {TRAIN_RUS_SELECT_PAGE_ID, {"ground attack", "confirm"}, TRAINING_MENU_PAGE_ID},
+      {TRAIN_RUS_SELECT_PAGE_ID, {"setup"}, SETUP_MENU_PAGE_ID},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.clicks.front());
@@ -71,7 +72,7 @@ TEST_F(FrontEndPagesTest, PageGraph) {
     kelvo_test::BuildRegisteredPages(&world_.game);
     CMenuPage* page = FindPage(c.page);
     for (const char* name : c.clicks) ClickSpot(c.page, name);
-    const int32_t reached = page->bConfirmAnim ? FinishConfirm(c.page) : Ck_pg_sw(c.page);
+    const PageId reached = page->bConfirmAnim ? FinishConfirm(c.page) : Ck_pg_sw(c.page);
     EXPECT_EQ(reached, c.reached);
     EXPECT_EQ(FindPage(c.reached)->PrevPageId, c.page);
     EXPECT_EQ(world_.game.GameMode, kCareerMode) << "only the quick flights set the game mode";
@@ -93,14 +94,14 @@ TEST_F(FrontEndPagesTest, TheKnobAloneOnlyTurns) {
 
 TEST_F(FrontEndPagesTest, QuickFlightsFromTheMainMenuAndTheStandalonePage) {
   struct Case {
-    int32_t page;
+    PageId page;
     std::vector<const char*> clicks;
     int32_t aircraft;
     std::array<int32_t, 32> block;
   } cases[] = {
-      {104, {"fly now", "confirm"}, 2, {4, 4, 14, 14, 14, 14, 0, 23, 23, 18, 18, 0, 0, 0, 0, 0, 0, 0,
+      {MAIN_MENU_PAGE_ID, {"fly now", "confirm"}, 2, {4, 4, 14, 14, 14, 14, 0, 23, 23, 18, 18, 0, 0, 0, 0, 0, 0, 0,
                                         1, 1, 1, 1, 0, 1, 1, 1, 1, 0, 1, 1, 0, -20000}},
-      {3, {"go fly"}, 0, {4, 4, 9, 9, 9, 9, 0, 17, 17, 17, 17, 0, 0, 0, 0, 0, 1, 0,
+      {STANDALONE_PAGE_ID, {"go fly"}, 0, {4, 4, 9, 9, 9, 9, 0, 17, 17, 17, 17, 0, 0, 0, 0, 0, 1, 0,
                           1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, -20000}},
   };
   for (const Case& c : cases) {
@@ -119,7 +120,7 @@ TEST_F(FrontEndPagesTest, QuickFlightsFromTheMainMenuAndTheStandalonePage) {
     EXPECT_EQ(world_.game.pAFPilot->PrevAircraft, 1) << "the career aircraft is kept to be restored";
     ClickSpot(c.page, "confirm");
     EXPECT_EQ(world_.game.pAFPilot->PrevAircraft, 1) << "a second click during the animation does nothing";
-    EXPECT_EQ(FinishConfirm(c.page), 12) << "260 is no page";
+    EXPECT_EQ(FinishConfirm(c.page), ERROR_PAGE_ID) << "260 is no page";
     EXPECT_EQ(GetMenuExitCode(), kMenuExitFly);
   }
 }
@@ -138,7 +139,7 @@ TEST_F(FrontEndPagesTest, TrainingSelectionIsQueuedOnceAndDroppedOnReturn) {
 }
 
 TEST_F(FrontEndPagesTest, MainMenusEmptyTheQueueAndLightTheirButtons) {
-  for (int32_t id : {104, 109}) {
+  for (PageId id : {MAIN_MENU_PAGE_ID, DEMO_MAIN_MENU_PAGE_ID}) {
     CMenuPage::PushRequest(1, "PLIST", 0, 0);
     world_.game.bAircraftInfo = 1;
     DispatchPageEnter(FindPage(id), &world_.game);
@@ -179,11 +180,11 @@ TEST_F(FrontEndPagesTest, StartCareerSetsTheService) {
 
 TEST_F(FrontEndPagesTest, TrainingChoicesQueueTheirRequest) {
   struct Case {
-    int32_t page;
+    PageId page;
     const char* click;
     const char* request;
     int32_t value;
-    int32_t nextBeforeConfirm;
+    PageId nextBeforeConfirm;
   } cases[] = {
       {TRAIN_AF_SELECT_PAGE_ID, nullptr, "aircombat", 0, TRAINING_MENU_PAGE_ID},
       {TRAIN_AF_SELECT_PAGE_ID, "ground attack box", "ground attack", 1, TRAINING_MENU_PAGE_ID},
@@ -210,7 +211,7 @@ TEST_F(FrontEndPagesTest, RetiredDialPositionAndServiceChooseTheKeepsake) {
     const char* click;  // null: confirm where the dial stands
     int32_t service;
     int32_t position;
-    int32_t reached;
+    PageId reached;
   } cases[] = {
       {nullptr, 1, 0, US_SCRAP_BOOK_PAGE_ID},           {nullptr, 3, 0, RUS_SCRAP_BOOK_PAGE_ID},
       {"dial_spot1", 1, 1, US_RETIRED_FLTLINE_PAGE_ID}, {"dial_spot1", 3, 1, RUS_RETIRED_FLTLINE_PAGE_ID},

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/globals.h"
+#include "core/page_ids.h"
 #include "core/process_ids.h"
 #include "menus/front_end_layout.h"
 #include "menus/menu_page.h"
@@ -18,6 +19,7 @@
 #include "menus/page_switch.h"
 #include "platform/clock.h"
 #include "tests/core/core_fixture.h"
+#include "tests/support/id_printing.h"
 #include "tests/support/registered_pages.h"
 
 namespace kelvo_test {
@@ -62,7 +64,7 @@ class MenuEngineTest : public ::testing::Test {
 class FrontEndPageTest : public MenuEngineTest {
  protected:
   // Clicks the centre of the page's spot of that name.
-  void ClickSpot(int32_t pageId, const char* name) {
+  void ClickSpot(PageId pageId, const char* name) {
     const FrontEndLayout* layout = FindFrontEndLayout(pageId);
     for (const FrontEndSpot& spot : layout->Spots) {
       if (std::strcmp(spot.Name, name) != 0) continue;
@@ -74,7 +76,7 @@ class FrontEndPageTest : public MenuEngineTest {
     ADD_FAILURE() << "no spot " << name;
   }
   // Runs the confirm animation to its end; the page reached.
-  int32_t FinishConfirm(int32_t pageId) {
+  PageId FinishConfirm(PageId pageId) {
     CMenuPage* page = FindPage(pageId);
     for (int ms = 0; ms < 2000 && page->bConfirmAnim; ms += 10) {
       CMenuPage::AnimateConfirm(page);

@@ -29,6 +29,7 @@
 #include "tests/core/core_fixture.h"
 #include "tests/menus/menu_fixture.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/support/id_printing.h"
 #include "tools/writers/menu_art.h"
 #include "tools/writers/player_file_writer.h"
 #include "tools/writers/flight_fixture.h"
@@ -48,10 +49,11 @@ class SilentTransport : public CNetTransport {
 TEST(MenuProcessStart, FirstPageByGameMode) {
   kelvo_test::TempFolder folder;
   std::string error;
-  const int32_t noPages[] = {0};
+  const PageId noPages[] = {kNoPage};
   ASSERT_TRUE(writers::WriteMenuData(".", noPages, error)) << error;
   struct Case {
-    int32_t mode, hosting, currentPage, page;
+    int32_t mode, hosting;
+    PageId currentPage, page;
     const char* request;
     int32_t requestValue;
   } cases[] = {
@@ -69,7 +71,7 @@ TEST(MenuProcessStart, FirstPageByGameMode) {
       {12, 0, STANDALONE_PAGE_ID, MODEM_JOIN_PAGE_ID, nullptr, 0},
       {13, -1, STANDALONE_PAGE_ID, NETWORK_PAGE_ID, nullptr, 0},
       {0, -1, USAF_OPS_PAGE_ID, USAF_OPS_PAGE_ID, nullptr, 0},
-      {0, -1, 0, OLVANE_IN_ANIM_PAGE_ID, nullptr, 0},
+      {0, -1, kNoPage, OLVANE_IN_ANIM_PAGE_ID, nullptr, 0},
   };
   for (const Case& c : cases) {
     kelvo_test::CoreWorld world;
@@ -98,7 +100,7 @@ TEST(MenuProcessStart, FirstPageByGameMode) {
     }
     const bool borrowed = (c.mode >= 1 && c.mode <= 11 && c.mode != 2);
     EXPECT_EQ(world.game.pAFPilot->CurAircraft, borrowed ? 2 : 8) << c.mode;
-    EXPECT_EQ(world.game.pNavyPilot != nullptr, c.currentPage == 0) << "the pilots are made at the first start";
+    EXPECT_EQ(world.game.pNavyPilot != nullptr, c.currentPage == kNoPage) << "the pilots are made at the first start";
     delete menus;
     EXPECT_EQ(world.game.pPageList, nullptr);
     EXPECT_EQ(world.game.bJoyMapReload, 1);
@@ -113,7 +115,7 @@ TEST(MenuProcessStart, FirstPageByGameMode) {
 TEST(MenuProcessStart, ADebriefWithoutAResultGoesToTheServicesBase) {
   kelvo_test::TempFolder folder;
   std::string error;
-  const int32_t noPages[] = {0};
+  const PageId noPages[] = {kNoPage};
   ASSERT_TRUE(writers::WriteMenuData(".", noPages, error)) << error;
   for (int32_t service : {1, 3}) {
     kelvo_test::CoreWorld world;
@@ -136,7 +138,7 @@ TEST(MenuProcessStart, ADebriefWithoutAResultGoesToTheServicesBase) {
 TEST(MenuProcessNetwork, TheLobbyHearsTheOtherPlayersSettingsAndHisLeaving) {
   kelvo_test::TempFolder folder;
   std::string error;
-  const int32_t noPages[] = {0};
+  const PageId noPages[] = {kNoPage};
   ASSERT_TRUE(writers::WriteMenuData(".", noPages, error)) << error;
   kelvo_test::CoreWorld world;
   SetGlobals(&world.postOffice, &world.game, &world.gameHandle, world.executeList.get());
@@ -193,7 +195,7 @@ class MenuProcessTest : public kelvo_test::ShellTest {
   }
 
   CGame* Game() { return GetGame(); }
-  CMenuPage* Page(int32_t id) { return FindPage(id); }
+  CMenuPage* Page(PageId id) { return FindPage(id); }
   CScreenObj* Screen() { return static_cast<CScreenObj*>(Game()->FindProcess(SCREEN_PROCESS_ID)); }
 
   void Click(int x, int y) {
@@ -434,14 +436,14 @@ TEST_F(MenuProcessTest, APageThatCannotBeDrawnGivesWayToItsPreviousPage) {
   WalkToMainMenu();
   ASSERT_EQ(Game()->CurrentPage, MAIN_MENU_PAGE_ID);
   struct Case {
-    int32_t previous;
+    PageId previous;
     bool previousDrawable;
     const char* reported;
-    int32_t pageAfter;
+    PageId pageAfter;
   } cases[] = {
       {DEMO_MAIN_MENU_PAGE_ID, true, "280-up_pg: fail of page blit", DEMO_MAIN_MENU_PAGE_ID},
-      {STANDALONE_PAGE_ID, true, "216-Fatal page loading error", -1},
-      {DEMO_MAIN_MENU_PAGE_ID, false, "217-Fatal page loading error", -1},
+      {STANDALONE_PAGE_ID, true, "216-Fatal page loading error", kNoPage},
+      {DEMO_MAIN_MENU_PAGE_ID, false, "217-Fatal page loading error", kNoPage},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.reported);
@@ -458,7 +460,7 @@ TEST_F(MenuProcessTest, APageThatCannotBeDrawnGivesWayToItsPreviousPage) {
     RunPasses(1);
     const std::string reported = testing::internal::GetCapturedStderr();
     EXPECT_NE(reported.find(c.reported), std::string::npos) << reported;
-    if (c.pageAfter > 0) {
+    if (c.pageAfter != kNoPage) {
       EXPECT_EQ(Game()->CurrentPage, c.pageAfter);
     }
     page->NumItems = items;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/game.h"
+#include "core/page_ids.h"
 #include "menus/menu_page.h"
 #include "menus/page_layout.h"
 #include "menus/page_switch.h"
@@ -19,7 +20,7 @@ namespace kelvo_test {
 class MenuShellTest : public ShellTest {
  protected:
   // Call from SetUp: the shell started with the art of these pages.
-  void StartMenus(std::vector<int32_t> pages) {
+  void StartMenus(std::vector<PageId> pages) {
     platform::SetFixedClockStep(16);
     ResetPageSwitchState();
     menuPages_ = std::move(pages);
@@ -33,7 +34,7 @@ class MenuShellTest : public ShellTest {
 
   CGame* Game() { return GetGame(); }
   CMenuPage* Current() { return FindPage(Game()->CurrentPage); }
-  void LeaveFor(int32_t pageId) {
+  void LeaveFor(PageId pageId) {
     CMenuPage* page = Current();
     page->NextPageId = pageId;
     page->bLeavePage = 1;

@@ -32,6 +32,7 @@
 #include "shell/page_registrations.h"
 #include "tests/core/core_fixture.h"
 #include "tests/menus/menu_fixture.h"
+#include "tests/support/id_printing.h"
 #include "tests/support/temp_folder.h"
 #include "tools/writers/menu_art.h"
 #include "tools/writers/settings_writer.h"
@@ -44,10 +45,10 @@ using kelvo_test::Packed;
 
 TEST_F(MenuEngineTest, MoviePageRecords) {
   struct Case {
-    int32_t page;
+    PageId page;
     const char* name;
     const char* movie;
-    int32_t next;
+    PageId next;
     int32_t passPrevOn;
   } cases[] = {
       {OLVANE_IN_ANIM_PAGE_ID, "Olvane_IN_anim", "KelvoData\\olvane.smk", LOGO_IN_ANIM_PAGE_ID, 0},
@@ -87,7 +88,7 @@ TEST_F(MenuEngineTest, MoviePageRecords) {
 }
 
 TEST_F(MenuEngineTest, AVictoryParadeLeadsToTheRetiredMenu) {
-  for (int32_t id : {78, 79}) {
+  for (PageId id : {US_GO_HOME_ANIM_PAGE_ID, USSR_GO_HOME_ANIM_PAGE_ID}) {
     CMenuPage* page = FindPage(id);
     page->NextPageId = USAF_BASE_PAGE_ID;
     DispatchPageEnter(page, &world_.game);
@@ -161,7 +162,7 @@ class MoviePlaybackTest : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string error;
-    const int32_t noPages[] = {0};
+    const PageId noPages[] = {kNoPage};
     ASSERT_TRUE(writers::WriteMenuData(".", noPages, error)) << error;
     ASSERT_TRUE(writers::WriteStandInMovies(".", error)) << error;
     SetGlobals(&world_.postOffice, &world_.game, &world_.gameHandle, world_.executeList.get());
@@ -182,7 +183,7 @@ class MoviePlaybackTest : public ::testing::Test {
   }
 
   // The menus start on `page` (0: a fresh start) after `runs` earlier runs.
-  void Start(int32_t runs, int32_t page = 0) {
+  void Start(int32_t runs, PageId page = kNoPage) {
     std::string error;
     ASSERT_TRUE(writers::WriteSettingsFiles("PlayerData", kDefaultSetupVars, DefaultJoyMap(), runs, error)) << error;
     world_.game.CurrentPage = page;
@@ -195,7 +196,7 @@ class MoviePlaybackTest : public ::testing::Test {
   }
   void Click() { PostGlobal(CONTROL_MESSAGE_CLASS, kLeftClick, Packed(320, 240)); }
   // Passes until the current page is no longer `page`; how many.
-  int PassesOn(int32_t page) {
+  int PassesOn(PageId page) {
     int passes = 0;
     while (world_.game.CurrentPage == page && passes < 500) {
       Pass();
@@ -215,9 +216,9 @@ constexpr int kWholeMovie = 59;
 TEST_F(MoviePlaybackTest, AFreshStartPlaysBothMoviesToTheDemoMainMenu) {
   Start(0);
   ASSERT_EQ(world_.game.CurrentPage, OLVANE_IN_ANIM_PAGE_ID);
-  EXPECT_EQ(PassesOn(81), kWholeMovie);
+  EXPECT_EQ(PassesOn(OLVANE_IN_ANIM_PAGE_ID), kWholeMovie);
   EXPECT_EQ(world_.game.CurrentPage, LOGO_IN_ANIM_PAGE_ID);
-  EXPECT_EQ(PassesOn(82), kWholeMovie + 1) << "and one pass that clears the finished flag";
+  EXPECT_EQ(PassesOn(LOGO_IN_ANIM_PAGE_ID), kWholeMovie + 1) << "and one pass that clears the finished flag";
   EXPECT_EQ(world_.game.CurrentPage, DEMO_MAIN_MENU_PAGE_ID);
   EXPECT_EQ(world_.game.pMovie, nullptr);
   EXPECT_TRUE(quitRequests.empty());
@@ -226,7 +227,7 @@ TEST_F(MoviePlaybackTest, AFreshStartPlaysBothMoviesToTheDemoMainMenu) {
 TEST_F(MoviePlaybackTest, AClickSkipsAMovieButNotThePublishersOnTheFirstRun) {
   struct Case {
     int32_t runs;
-    int32_t page;
+    PageId page;
     bool skipped;
   } cases[] = {
       {0, OLVANE_IN_ANIM_PAGE_ID, false},  // the first run: the publisher movie plays whole
@@ -235,7 +236,7 @@ TEST_F(MoviePlaybackTest, AClickSkipsAMovieButNotThePublishersOnTheFirstRun) {
       {0, F51_SCENE_PAGE_ID, true},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.runs) + " runs, page " + std::to_string(c.page));
+    SCOPED_TRACE(std::to_string(c.runs) + " runs, page " + std::to_string(PageNumber(c.page)));
     Start(c.runs, c.page);
     ASSERT_EQ(world_.game.CurrentPage, c.page);
     for (int pass = 0; pass < 9; ++pass) Pass();
@@ -256,10 +257,10 @@ TEST_F(MoviePlaybackTest, TheCreditsQuitAtTheirEndOrAtAClick) {
   for (bool click : {false, true}) {
     SCOPED_TRACE(click ? "clicked" : "played to the end");
     quitRequests.clear();
-    Start(3, 83);
+    Start(3, CREDITS_ANIM_PAGE_ID);
     Pass();
     if (click) Click();
-    const int passes = PassesOn(83) + 1;
+    const int passes = PassesOn(CREDITS_ANIM_PAGE_ID) + 1;
     if (click) {
       EXPECT_LE(passes, 7);
     } else {
@@ -272,9 +273,9 @@ TEST_F(MoviePlaybackTest, TheCreditsQuitAtTheirEndOrAtAClick) {
 }
 
 TEST_F(MoviePlaybackTest, ASceneMoviePassesItsPreviousPageOn) {
-  Start(3, 75);
+  Start(3, F86_SCENE_PAGE_ID);
   FindPage(F86_SCENE_PAGE_ID)->PrevPageId = LOGON_PAGE_ID;
-  PassesOn(75);
+  PassesOn(F86_SCENE_PAGE_ID);
   EXPECT_EQ(world_.game.CurrentPage, USAF_BASE_PAGE_ID);
   EXPECT_EQ(FindPage(USAF_BASE_PAGE_ID)->PrevPageId, LOGON_PAGE_ID) << "\"previous\" on the air base skips the movie";
 }

@@ -17,6 +17,7 @@
 #include "net/lobby/lobby_layouts.h"
 #include "net/pages/multiplayer_layouts.h"
 #include "tests/menus/menu_fixture.h"
+#include "tests/support/id_printing.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ TEST_F(MenuEngineTest, EightySevenRecordsInTableOrderEachFoundByItsId) {
 }
 
 TEST_F(MenuEngineTest, FindPageFallsBackToTheErrorPage) {
-  EXPECT_EQ(FindPage(2)->PageId, ERROR_PAGE_ID);
+  EXPECT_EQ(FindPage(PageOfNumber(2))->PageId, ERROR_PAGE_ID);
   EXPECT_EQ(FindPage(FLY_PAGE_ID)->PageId, ERROR_PAGE_ID);
   EXPECT_EQ(FindPage(DEMO_MAIN_MENU_PAGE_ID)->PageId, DEMO_MAIN_MENU_PAGE_ID);
   EXPECT_STREQ(FindPage(DEMO_MAIN_MENU_PAGE_ID)->szPageName, "main menu");
@@ -67,8 +68,8 @@ TEST_F(MenuEngineTest, FindPageFallsBackToTheErrorPage) {
 // a table keeps every id in order, reports the gap and defines nothing else.
 void DefineNamed(CMenuPage* page) { std::snprintf(page->szPageName, sizeof page->szPageName, "named"); }
 int CountClicks(int32_t, HotSpotHit*, CMenuPage*) { return 1; }
-std::vector<int32_t> IdsOf(const CPageTable& table) {
-  std::vector<int32_t> ids;
+std::vector<PageId> IdsOf(const CPageTable& table) {
+  std::vector<PageId> ids;
   for (const PageTableRow& row : table.Rows()) ids.push_back(row.PageId);
   return ids;
 }
@@ -76,12 +77,12 @@ std::vector<int32_t> IdsOf(const CPageTable& table) {
 TEST(PageTable, APageLookedUpBeforeItsRegistrationHasNoRow) {
   CPageTable table;
   ASSERT_EQ(table.Rows().size(), size_t(kNumMenuPages));
-  const std::vector<int32_t> order = IdsOf(table);
-  EXPECT_EQ(std::set<int32_t>(order.begin(), order.end()).size(), order.size()) << "no id twice";
+  const std::vector<PageId> order = IdsOf(table);
+  EXPECT_EQ(std::set<PageId>(order.begin(), order.end()).size(), order.size()) << "no id twice";
   EXPECT_EQ(order[1], ERROR_PAGE_ID) << "the error page is the fallback, the second record";
-  for (int32_t id : order) EXPECT_EQ(table.Find(id), nullptr) << id;
-  EXPECT_FALSE(table.Register(FormA(2, DefineNamed, CountClicks))) << "an id the table does not hold";
-  EXPECT_EQ(table.Find(2), nullptr);
+  for (PageId id : order) EXPECT_EQ(table.Find(id), nullptr) << id;
+  EXPECT_FALSE(table.Register(FormA(PageOfNumber(2), DefineNamed, CountClicks))) << "an id the table does not hold";
+  EXPECT_EQ(table.Find(PageOfNumber(2)), nullptr);
   ASSERT_TRUE(table.Register(FormA(USAF_BASE_PAGE_ID, DefineNamed, CountClicks)));
   ASSERT_NE(table.Find(USAF_BASE_PAGE_ID), nullptr);
   EXPECT_EQ(table.Find(USAF_BASE_PAGE_ID)->HandlerA, CountClicks);
@@ -109,7 +110,7 @@ TEST(PageTable, ABuildOverUnregisteredPagesKeepsTheirIdsAndReportsThem) {
 }
 
 TEST_F(MenuEngineTest, TheEnginesOwnPagesLeaveToTheStandaloneAtAClick) {
-  for (int32_t id : {ERROR_PAGE_ID, NOT_AVL_PAGE_ID}) {
+  for (PageId id : {ERROR_PAGE_ID, NOT_AVL_PAGE_ID}) {
     CMenuPage* page = FindPage(id);
     DispatchPageClick(page, Packed(5, 5), &world_.game);
     EXPECT_EQ(page->bLeavePage, 1) << id;
@@ -162,15 +163,16 @@ TEST_F(MenuEngineTest, LeaveDelayRunsDownOnceAndSwitchFlagsDecideThePrevious) {
   EXPECT_EQ(Ck_pg_sw(STANDALONE_PAGE_ID), START_CAREER_PAGE_ID) << "no delay the next time";
 
   // 55 is no page id: a mark that shows whether the next page's previous id was replaced.
-  constexpr int32_t kNoPage = 55;
+  constexpr PageId kMark = PageOfNumber(55);
   struct Case {
-    int32_t passPrev, skipPrev, expectedPrev;
-  } cases[] = {{1, 1, USAF_YOURFILE_PAGE_ID}, {0, 1, kNoPage}, {0, 0, STANDALONE_PAGE_ID}};
+    int32_t passPrev, skipPrev;
+    PageId expectedPrev;
+  } cases[] = {{1, 1, USAF_YOURFILE_PAGE_ID}, {0, 1, kMark}, {0, 0, STANDALONE_PAGE_ID}};
   for (const Case& c : cases) {
     page->PrevPageId = USAF_YOURFILE_PAGE_ID;
     page->bPassPrevOn = c.passPrev;
     page->bSkipPrevOnce = c.skipPrev;
-    FindPage(START_CAREER_PAGE_ID)->PrevPageId = kNoPage;
+    FindPage(START_CAREER_PAGE_ID)->PrevPageId = kMark;
     GoToNextPage(STANDALONE_PAGE_ID);
     EXPECT_EQ(FindPage(START_CAREER_PAGE_ID)->PrevPageId, c.expectedPrev) << c.passPrev << c.skipPrev;
     EXPECT_EQ(page->bSkipPrevOnce, c.passPrev ? c.skipPrev : 0);
@@ -303,9 +305,9 @@ TEST_F(MenuEngineTest, TheKnobChoosesASpotValue) {
   CMenuPage::SetNextPageFromKnob(page);
   EXPECT_EQ(page->NextPageId, FLY_PAGE_ID) << "spot 2 of the main menu flies";
   CMenuPage::SetItemState(page, "knob", 40);
-  page->NextPageId = 5;
+  page->NextPageId = PageOfNumber(5);
   CMenuPage::SetNextPageFromKnob(page);
-  EXPECT_EQ(page->NextPageId, 5) << "a knob beyond the spots changes nothing";
+  EXPECT_EQ(page->NextPageId, PageOfNumber(5)) << "a knob beyond the spots changes nothing";
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "menus/page_switch.h"
 #include "platform/clock.h"
 #include "tests/menus/menu_shell_fixture.h"
+#include "tests/support/id_printing.h"
 #include "tools/writers/player_file_writer.h"
 
 namespace {
@@ -31,7 +32,7 @@ class ProgrammerKeysTest : public kelvo_test::MenuShellTest {
   }
 
   CMenuPageObj* Menus() { return static_cast<CMenuPageObj*>(Game()->FindProcess(kMenuProcessId)); }
-  void GoTo(int32_t pageId) {
+  void GoTo(PageId pageId) {
     LeaveFor(pageId);
     ASSERT_EQ(Game()->CurrentPage, pageId);
   }
@@ -46,33 +47,35 @@ TEST_F(ProgrammerKeysTest, EachKeyByItsFlags) {
   struct Case {
     const char* keys;
     bool programmer, unlocked;
-    int32_t exitCode, nextPage, gameMode, service, airKills, friendlyKills, complete, success;
+    int32_t exitCode;
+    PageId nextPage;
+    int32_t gameMode, service, airKills, friendlyKills, complete, success;
   } cases[] = {
       // keys  P      U      exit nextPage mode service air friendly done success
       {"!", true, false, 101, FLY_PAGE_ID, 0, 1, 0, 0, 0, 0},
-      {"!", false, true, 100, 0, 0, 3, 0, 0, 0, 0},
+      {"!", false, true, 100, kNoPage, 0, 3, 0, 0, 0, 0},
       {"1", true, false, 101, FLY_PAGE_ID, 2, 0, 0, 0, 0, 0},
       {"21", true, false, 100, MAIN_MENU_PAGE_ID, 7, 1, 0, 0, 0, 0},
       {"2", true, false, 101, FLY_PAGE_ID, 7, 1, 0, 0, 0, 0},
       {"3", true, false, 101, FLY_PAGE_ID, 8, 1, 0, 0, 0, 0},
       {"12", true, false, 101, FLY_PAGE_ID, 2, 0, 0, 0, 0, 0},
-      {"2", false, true, 100, 0, 0, 3, 0, 0, 0, 0},
+      {"2", false, true, 100, kNoPage, 0, 3, 0, 0, 0, 0},
       {"4", true, false, 100, USAF_OPS_PAGE_ID, 0, 3, 0, 0, 0, 0},
-      {"5", true, false, 100, 0, 0, 3, 1, 0, 0, 0},
-      {"5", false, true, 100, 0, 0, 3, 1, 0, 0, 0},
-      {"5", true, true, 100, 0, 0, 3, 2, 0, 0, 0},
-      {"55", false, false, 100, 0, 0, 3, 0, 0, 0, 0},
-      {"66", true, false, 100, 0, 0, 3, 0, 2, 0, 0},
-      {"6", false, true, 100, 0, 0, 3, 0, 0, 0, 0},
-      {"78", false, true, 100, 0, 0, 3, 0, 0, 1, 1},
-      {"78", true, false, 100, 0, 0, 3, 0, 0, 1, 1},
-      {"78", false, false, 100, 0, 0, 3, 0, 0, 0, 0},
+      {"5", true, false, 100, kNoPage, 0, 3, 1, 0, 0, 0},
+      {"5", false, true, 100, kNoPage, 0, 3, 1, 0, 0, 0},
+      {"5", true, true, 100, kNoPage, 0, 3, 2, 0, 0, 0},
+      {"55", false, false, 100, kNoPage, 0, 3, 0, 0, 0, 0},
+      {"66", true, false, 100, kNoPage, 0, 3, 0, 2, 0, 0},
+      {"6", false, true, 100, kNoPage, 0, 3, 0, 0, 0, 0},
+      {"78", false, true, 100, kNoPage, 0, 3, 0, 0, 1, 1},
+      {"78", true, false, 100, kNoPage, 0, 3, 0, 0, 1, 1},
+      {"78", false, false, 100, kNoPage, 0, 3, 0, 0, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.keys) + (c.programmer ? " P" : "") + (c.unlocked ? " U" : ""));
     SetMenuExitCode(kMenuExitStay);
     CMenuPage* page = Current();
-    page->NextPageId = 0;
+    page->NextPageId = kNoPage;
     page->bLeavePage = 0;
     Game()->GameMode = kCareerMode;
     Game()->Service = kSovietService;
@@ -83,7 +86,7 @@ TEST_F(ProgrammerKeysTest, EachKeyByItsFlags) {
     for (const char* key = c.keys; *key; ++key) menus->ProgrammerKey(*key);
     EXPECT_EQ(GetMenuExitCode(), c.exitCode);
     EXPECT_EQ(page->NextPageId, c.nextPage);
-    EXPECT_EQ(page->bLeavePage, c.nextPage != 0);
+    EXPECT_EQ(page->bLeavePage, c.nextPage != kNoPage);
     EXPECT_EQ(Game()->GameMode, c.gameMode);
     EXPECT_EQ(Game()->Service, c.service);
     EXPECT_EQ(menus->DbgAirKills, c.airKills);
@@ -148,14 +151,14 @@ TEST_F(ProgrammerKeysTest, CheatWordsOnTheAirBasesOnceUnlocked) {
   Type("tamblewhiskerkeshtolvwobnix");
   EXPECT_EQ(Game()->bCheatsUnlocked + Game()->bUnlimitedAmmo + Game()->bUnlimitedFuel + Game()->bNoDamage, 0)
       << "not on the demo main menu";
-  GoTo(19);
+  GoTo(USAF_BASE_PAGE_ID);
   Type("kesh");
   EXPECT_EQ(Game()->bUnlimitedAmmo, 0) << "not before the unlock";
   Type("tamblewhisker");
   EXPECT_EQ(Game()->bCheatsUnlocked, 1);
   Type("kesh");
   EXPECT_EQ(Game()->bUnlimitedAmmo, 1);
-  GoTo(46);
+  GoTo(RUS_BASE_PAGE_ID);
   Type("toXlv");
   EXPECT_EQ(Game()->bUnlimitedFuel, 0) << "interrupted";
   Type("tolvwobnix");

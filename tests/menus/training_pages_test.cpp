@@ -13,6 +13,7 @@
 #include "menus/menu_page_obj.h"
 #include "menus/training_menu_pages.h"
 #include "tests/menus/menu_fixture.h"
+#include "tests/support/id_printing.h"
 #include "tests/support/registered_pages.h"
 #include "tests/support/temp_folder.h"
 #include "tools/writers/menu_art.h"
@@ -52,21 +53,21 @@ class TrainingPagesTest : public kelvo_test::FrontEndPageTest {
     DispatchPageEnter(page, &world_.game);
     return page;
   }
-  void Click(int32_t pageId, const std::vector<const char*>& spots) {
+  void Click(PageId pageId, const std::vector<const char*>& spots) {
     for (const char* name : spots) ClickSpot(pageId, name);
   }
   // Waits out the page's leave delay; the page reached.
-  int32_t Leave(int32_t pageId) {
+  PageId Leave(PageId pageId) {
     for (int ms = 0; ms < 2000; ms += 10) {
-      const int32_t reached = Ck_pg_sw(pageId);
+      const PageId reached = Ck_pg_sw(pageId);
       if (reached != pageId) return reached;
       Advance(10);
     }
     return pageId;
   }
   int32_t Load(int index) { return world_.game.TrainingStores[size_t(index)]; }
-  int32_t State(int32_t pageId, const char* item) { return CMenuPage::GetItemState(FindPage(pageId), item); }
-  bool Shown(int32_t pageId, const char* item) {
+  int32_t State(PageId pageId, const char* item) { return CMenuPage::GetItemState(FindPage(pageId), item); }
+  bool Shown(PageId pageId, const char* item) {
     const CMenuPage* page = FindPage(pageId);
     return page->bVisible[CMenuPage::FindItem(page, item)] != 0;
   }
@@ -136,17 +137,17 @@ TEST_F(TrainingPagesTest, EachChoiceFliesItsTrainingFlight) {
     CPlayerData* pilot = Pilot(c.service);
     const int32_t career = pilot->CurAircraft;
     EnterWith(c.service, c.training, c.trained);
-    Click(39, c.clicks);
+    Click(TRAINING_MENU_PAGE_ID, c.clicks);
     EXPECT_EQ(world_.game.GameMode, kCareerMode) << "nothing flies before confirm";
-    ClickSpot(39, "confirm");
-    ClickSpot(39, "confirm");  // during the animation: refused
+    ClickSpot(TRAINING_MENU_PAGE_ID, "confirm");
+    ClickSpot(TRAINING_MENU_PAGE_ID, "confirm");  // during the animation: refused
     EXPECT_EQ(world_.game.GameMode, c.mode);
     EXPECT_EQ(pilot->CurAircraft, c.aircraft);
     EXPECT_EQ(pilot->PrevAircraft, career) << "advanced once, the career aircraft kept";
     EXPECT_EQ(Load(CGame::kTrainAmmo), c.ammo);
     EXPECT_EQ(Load(CGame::kTrainRockets), c.rockets);
     EXPECT_EQ(Load(CGame::kTrainStores), c.stores);
-    EXPECT_EQ(FinishConfirm(TRAINING_MENU_PAGE_ID), 12) << "260 is no page";
+    EXPECT_EQ(FinishConfirm(TRAINING_MENU_PAGE_ID), ERROR_PAGE_ID) << "260 is no page";
     EXPECT_EQ(GetMenuExitCode(), kMenuExitFly);
     pilot->RestorePrevAircraft();
   }
@@ -170,20 +171,20 @@ TEST_F(TrainingPagesTest, TheTrainingShowsItsTitleTrainerButtonsAndWeapons) {
     delete world_.game.pPageList;
     kelvo_test::BuildRegisteredPages(&world_.game);
     EnterWith(c.service, c.training, c.trained);
-    EXPECT_EQ(State(39, "train type"), c.title);
-    EXPECT_EQ(State(39, "AC view"), c.trainer);
-    EXPECT_EQ(State(39, "AC text"), c.trainer);
-    EXPECT_EQ(Shown(39, "prm but"), c.trainerButtons);
-    EXPECT_EQ(Shown(39, "adv but"), c.trainerButtons);
+    EXPECT_EQ(State(TRAINING_MENU_PAGE_ID, "train type"), c.title);
+    EXPECT_EQ(State(TRAINING_MENU_PAGE_ID, "AC view"), c.trainer);
+    EXPECT_EQ(State(TRAINING_MENU_PAGE_ID, "AC text"), c.trainer);
+    EXPECT_EQ(Shown(TRAINING_MENU_PAGE_ID, "prm but"), c.trainerButtons);
+    EXPECT_EQ(Shown(TRAINING_MENU_PAGE_ID, "adv but"), c.trainerButtons);
     if (c.trainerButtons) {
-      EXPECT_EQ(State(39, "adv but"), 1);
+      EXPECT_EQ(State(TRAINING_MENU_PAGE_ID, "adv but"), 1);
     }
-    for (const char* weapon : {"napalm", "bombs", "rockets"}) EXPECT_EQ(Shown(39, weapon), c.weapons) << weapon;
+    for (const char* weapon : {"napalm", "bombs", "rockets"}) EXPECT_EQ(Shown(TRAINING_MENU_PAGE_ID, weapon), c.weapons) << weapon;
     if (c.weapons) {
-      EXPECT_EQ(State(39, "bombs"), 1);
+      EXPECT_EQ(State(TRAINING_MENU_PAGE_ID, "bombs"), 1);
     }
-    EXPECT_EQ(Shown(39, "bombs only"), c.bombsOnly);
-    EXPECT_EQ(Shown(39, "weapons sign"), c.weapons || c.bombsOnly);
+    EXPECT_EQ(Shown(TRAINING_MENU_PAGE_ID, "bombs only"), c.bombsOnly);
+    EXPECT_EQ(Shown(TRAINING_MENU_PAGE_ID, "weapons sign"), c.weapons || c.bombsOnly);
     EXPECT_EQ(CMenuPage::FindRequest(2), -1) << "the request is taken";
   }
 }
@@ -212,23 +213,23 @@ TEST_F(TrainingPagesTest, TheWeatherIsPublishedAfterEveryEvent) {
     world_.game.CCombatSettings[CGame::kMsnTimeOfDay] = 7;
     world_.game.CCombatSettings[CGame::kVisibility] = 7;
     EnterWith(kAirForce, "navigation");
-    Click(39, c.clicks);
+    Click(TRAINING_MENU_PAGE_ID, c.clicks);
     EXPECT_EQ(TrainingChoices().TrainTimeOfDay, c.time);
     EXPECT_EQ(TrainingChoices().TrainClouds, c.clouds);
     EXPECT_EQ(world_.game.CCombatSettings[CGame::kMsnTimeOfDay], c.time);
     EXPECT_EQ(world_.game.CCombatSettings[CGame::kVisibility], c.published);
-    EXPECT_EQ(State(39, "sky pics"), c.sky);
-    EXPECT_EQ(State(39, "cld elv but"), c.clouds);
+    EXPECT_EQ(State(TRAINING_MENU_PAGE_ID, "sky pics"), c.sky);
+    EXPECT_EQ(State(TRAINING_MENU_PAGE_ID, "cld elv but"), c.clouds);
   }
 }
 
 TEST_F(TrainingPagesTest, PageGraph) {
   struct Case {
     int32_t service;
-    int32_t page;
+    PageId page;
     const char* click;
-    int32_t reached;
-    int32_t previousAfter;  // PrevPageId of the page reached
+    PageId reached;
+    PageId previousAfter;  // PrevPageId of the page reached
   } cases[] = {
       {kAirForce, TRAINING_MENU_PAGE_ID, "previous", TRAIN_AF_SELECT_PAGE_ID, LOGON_PAGE_ID},
       {kSoviet, TRAINING_MENU_PAGE_ID, "previous", TRAIN_RUS_SELECT_PAGE_ID, LOGON_PAGE_ID},
@@ -243,14 +244,14 @@ TEST_F(TrainingPagesTest, PageGraph) {
       {kSoviet, TRAINING_TEXT_PAGE_ID, "setup", SETUP_MENU_PAGE_ID, TRAINING_TEXT_PAGE_ID},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.page) + " " + c.click);
+    SCOPED_TRACE(std::to_string(PageNumber(c.page)) + " " + c.click);
     delete world_.game.pPageList;
     kelvo_test::BuildRegisteredPages(&world_.game);
     FindPage(TRAIN_AF_SELECT_PAGE_ID)->PrevPageId = FindPage(TRAIN_RUS_SELECT_PAGE_ID)->PrevPageId = LOGON_PAGE_ID;
     EnterWith(c.service, "takeoff");
     if (c.page == TRAINING_TEXT_PAGE_ID) {
-      ClickSpot(39, "view text");
-      ASSERT_EQ(Leave(39), 51);
+      ClickSpot(TRAINING_MENU_PAGE_ID, "view text");
+      ASSERT_EQ(Leave(TRAINING_MENU_PAGE_ID), TRAINING_TEXT_PAGE_ID);
       DispatchPageEnter(FindPage(TRAINING_TEXT_PAGE_ID), &world_.game);
     }
     ClickSpot(c.page, c.click);
@@ -261,40 +262,40 @@ TEST_F(TrainingPagesTest, PageGraph) {
 
 TEST_F(TrainingPagesTest, TripsToTheTextAndSetupPagesKeepTheChoices) {
   EnterWith(kAirForce, "takeoff", 1);
-  Click(39, {"pr AC", "tod-dawn"});
-  ClickSpot(39, "view text");
-  ASSERT_EQ(Leave(39), 51);
+  Click(TRAINING_MENU_PAGE_ID, {"pr AC", "tod-dawn"});
+  ClickSpot(TRAINING_MENU_PAGE_ID, "view text");
+  ASSERT_EQ(Leave(TRAINING_MENU_PAGE_ID), TRAINING_TEXT_PAGE_ID);
   const int32_t text = CMenuPage::FindRequest(2);
   ASSERT_NE(text, -1);
   EXPECT_STREQ(CMenuPage::GetRequestName(text), "T6");
   EXPECT_EQ(CMenuPage::GetRequestValue(text), 3);
   DispatchPageEnter(FindPage(TRAINING_TEXT_PAGE_ID), &world_.game);
-  EXPECT_EQ(State(51, "training text"), 3);
-  ClickSpot(51, "return");
-  EXPECT_EQ(State(51, "return"), 1);
-  ASSERT_EQ(Leave(51), 39);
+  EXPECT_EQ(State(TRAINING_TEXT_PAGE_ID, "training text"), 3);
+  ClickSpot(TRAINING_TEXT_PAGE_ID, "return");
+  EXPECT_EQ(State(TRAINING_TEXT_PAGE_ID, "return"), 1);
+  ASSERT_EQ(Leave(TRAINING_TEXT_PAGE_ID), TRAINING_MENU_PAGE_ID);
   DispatchPageEnter(FindPage(TRAINING_MENU_PAGE_ID), &world_.game);
   EXPECT_EQ(CMenuPage::FindRequest(3), -1) << "the DUMMY is taken";
   auto expectKept = [&](const char* after) {
     SCOPED_TRACE(after);
-    EXPECT_EQ(State(39, "prm but"), 1);
-    EXPECT_EQ(State(39, "AC view"), 3);
-    EXPECT_EQ(State(39, "time_of_day"), 3);
+    EXPECT_EQ(State(TRAINING_MENU_PAGE_ID, "prm but"), 1);
+    EXPECT_EQ(State(TRAINING_MENU_PAGE_ID, "AC view"), 3);
+    EXPECT_EQ(State(TRAINING_MENU_PAGE_ID, "time_of_day"), 3);
     EXPECT_EQ(TrainingChoices().TrainTimeOfDay, 3);
     EXPECT_EQ(world_.game.CCombatSettings[CGame::kMsnTimeOfDay], 3);
-    EXPECT_EQ(State(39, "view text"), 0) << "released";
+    EXPECT_EQ(State(TRAINING_MENU_PAGE_ID, "view text"), 0) << "released";
   };
   expectKept("the text page's return");
-  ClickSpot(39, "setup");
-  ASSERT_EQ(Leave(39), 70);
+  ClickSpot(TRAINING_MENU_PAGE_ID, "setup");
+  ASSERT_EQ(Leave(TRAINING_MENU_PAGE_ID), SETUP_MENU_PAGE_ID);
   DispatchPageEnter(FindPage(TRAINING_MENU_PAGE_ID), &world_.game);
   expectKept("the set-up page");
   // An entry from the choice page without a request: time and clouds anew,
   // the training and the trainer as before.
   DispatchPageEnter(FindPage(TRAINING_MENU_PAGE_ID), &world_.game);
   EXPECT_EQ(TrainingChoices().TrainTimeOfDay, 0);
-  EXPECT_EQ(State(39, "time_of_day"), 0);
-  EXPECT_EQ(State(39, "AC view"), 3);
+  EXPECT_EQ(State(TRAINING_MENU_PAGE_ID, "time_of_day"), 0);
+  EXPECT_EQ(State(TRAINING_MENU_PAGE_ID, "AC view"), 3);
   EXPECT_EQ(TrainingChoices().TrainingType, 1);
 }
 
@@ -317,13 +318,13 @@ TEST_F(TrainingPagesTest, TheTextPageStartsTheSameFlight) {
     world_.game.TrainingStores = {0, 0, 200};
     CMenuPage::PushRequest(2, c.text, 0, 0);
     DispatchPageEnter(FindPage(TRAINING_TEXT_PAGE_ID), &world_.game);
-    EXPECT_EQ(State(51, "training text"), c.frame);
-    ClickSpot(51, "confirm");
+    EXPECT_EQ(State(TRAINING_TEXT_PAGE_ID, "training text"), c.frame);
+    ClickSpot(TRAINING_TEXT_PAGE_ID, "confirm");
     EXPECT_EQ(world_.game.GameMode, c.mode);
     EXPECT_EQ(Pilot(c.service)->CurAircraft, c.aircraft);
     EXPECT_EQ(Load(CGame::kTrainAmmo), c.ammo);
     EXPECT_EQ(Load(CGame::kTrainStores), c.stores);
-    EXPECT_EQ(FinishConfirm(TRAINING_TEXT_PAGE_ID), 12);
+    EXPECT_EQ(FinishConfirm(TRAINING_TEXT_PAGE_ID), ERROR_PAGE_ID);
     Pilot(c.service)->RestorePrevAircraft();
   }
   // The SNJ's text and an empty name change nothing.
@@ -333,7 +334,7 @@ TEST_F(TrainingPagesTest, TheTextPageStartsTheSameFlight) {
         6;
     CMenuPage::PushRequest(2, name, 0, 0);
     DispatchPageEnter(FindPage(TRAINING_TEXT_PAGE_ID), &world_.game);
-    EXPECT_EQ(State(51, "training text"), 6) << name;
+    EXPECT_EQ(State(TRAINING_TEXT_PAGE_ID, "training text"), 6) << name;
     EXPECT_EQ(CMenuPage::FindRequest(2), -1);
   }
 }
@@ -343,7 +344,7 @@ TEST_F(TrainingPagesTest, OtherServicesGetNothing) {
   EXPECT_EQ(CMenuPage::FindRequest(2), 0) << "left in the queue";
   EXPECT_EQ(sel_TrainingMenu(kPageEventEnter, nullptr, page, &world_.game), 0);
   EXPECT_EQ(sel_TrainingText(kPageEventEnter, nullptr, FindPage(TRAINING_TEXT_PAGE_ID), &world_.game), 0);
-  ClickSpot(39, "confirm");
+  ClickSpot(TRAINING_MENU_PAGE_ID, "confirm");
   EXPECT_EQ(page->bConfirmAnim, 0);
   EXPECT_EQ(world_.game.GameMode, kCareerMode);
 }
@@ -353,7 +354,7 @@ TEST_F(TrainingPagesTest, OtherServicesGetNothing) {
 TEST(TrainingReturn, EachModeShowsTheSameTrainingAgain) {
   kelvo_test::TempFolder folder;
   std::string error;
-  const int32_t noPages[] = {0};
+  const PageId noPages[] = {kNoPage};
   ASSERT_TRUE(writers::WriteMenuData(".", noPages, error)) << error;
   struct Case {
     int32_t mode, service, title;

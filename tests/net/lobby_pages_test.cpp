@@ -34,7 +34,7 @@ using kelvo_test::kHostId;
 using kelvo_test::kPeerId;
 using kelvo_test::Packed;
 
-constexpr int32_t kPages[] = {MODEM_HOST_PAGE_ID, MODEM_JOIN_PAGE_ID, PERSONAL_AC_LIST_PAGE_ID, ALL_AC_LIST_PAGE_ID};
+constexpr PageId kPages[] = {MODEM_HOST_PAGE_ID, MODEM_JOIN_PAGE_ID, PERSONAL_AC_LIST_PAGE_ID, ALL_AC_LIST_PAGE_ID};
 constexpr int32_t kSettingsSize = 136;
 
 class LobbyPagesTest : public kelvo_test::MenuEngineTest {
@@ -60,7 +60,7 @@ class LobbyPagesTest : public kelvo_test::MenuEngineTest {
   void Host() { world_.game.Session = {&transport_, nullptr, kHostId, 1}; }
   void Join() { world_.game.Session = {&transport_, nullptr, kPeerId, 0}; }
 
-  CMenuPage* Enter(int32_t pageId) {
+  CMenuPage* Enter(PageId pageId) {
     CMenuPage* page = FindPage(pageId);
     EXPECT_TRUE(dd_loadpage(page));
     DispatchPageEnter(page, &world_.game);

@@ -30,7 +30,7 @@ namespace {
 
 using kelvo_test::Packed;
 
-constexpr int32_t kPages[] = {MULTIPLAYER_PAGE_ID, NETWORK_PAGE_ID, MULTI_DIALOG_WALLPAPER_PAGE_ID};
+constexpr PageId kPages[] = {MULTIPLAYER_PAGE_ID, NETWORK_PAGE_ID, MULTI_DIALOG_WALLPAPER_PAGE_ID};
 constexpr int32_t kHost = 0x51, kPeer = 0x52, kOther = 0x53;
 
 class MultiplayerPagesTest : public kelvo_test::MenuEngineTest {
@@ -50,7 +50,7 @@ class MultiplayerPagesTest : public kelvo_test::MenuEngineTest {
     MenuEngineTest::TearDown();
   }
 
-  CMenuPage* Enter(int32_t pageId) {
+  CMenuPage* Enter(PageId pageId) {
     CMenuPage* page = FindPage(pageId);
     EXPECT_TRUE(dd_loadpage(page));
     DispatchPageEnter(page, &world_.game);

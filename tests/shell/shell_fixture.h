@@ -11,6 +11,7 @@
 #include "core/execute_list.h"
 #include "core/game.h"
 #include "core/globals.h"
+#include "core/page_ids.h"
 #include "core/post_office.h"
 #include "shell/shell.h"
 #include "shell/shell_state.h"
@@ -82,7 +83,8 @@ class ShellTest : public ::testing::Test {
   }
 
   TempFolder folder_;
-  std::vector<int32_t> menuPages_ = {109, 23, 19, 104};  // the pages whose art the menu archive holds
+  // the pages whose art the menu archive holds
+  std::vector<PageId> menuPages_ = {DEMO_MAIN_MENU_PAGE_ID, USAF_BRIEF_PAGE_ID, USAF_BASE_PAGE_ID, MAIN_MENU_PAGE_ID};
 };
 
 }  // namespace kelvo_test

@@ -21,6 +21,7 @@
 #include "core/sound_ids.h"
 #include "core/system_requests.h"
 #include "tests/sim/plane_fixture.h"
+#include "tests/support/id_printing.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ struct Event {
 
 struct Outcome {
   int endFrame;  // the frame in which the director posts its end
-  int32_t page;
+  PageId page;
   int32_t success, complete, listA, listB;
   int32_t airKills, groundKills, lostSide0, lostSide1, friendlyKills;
   std::array<int32_t, 7> reasons;
@@ -142,7 +143,7 @@ const Scenario kScenarios[] = {
     {"the flight over without an end kind leaves the page; a zone completes it",
      {{1, 4, -1, kMust}, {3, 4, -1, kCompletion}},
      {{1, kEventZoneEntered, 0, 4}, {1, kEventWounded, 0, 0}, {2, kEventFlightOver, 0, 0}},
-     {2, 104, 0, 1, 0, 0, 0, 0, 0, 0, 0, {0, 0, 1, 0, 0, 0, 0}, 0, 0, 0, 0, 0, 1}},
+     {2, MAIN_MENU_PAGE_ID, 0, 1, 0, 0, 0, 0, 0, 0, 0, {0, 0, 1, 0, 0, 0, 0}, 0, 0, 0, 0, 0, 1}},
     {"side 0 crossing the border fails",
      {},
      {{1, kEventBorderCrossed, 0, -1}, {2, kEventLanded, 0, 23}},

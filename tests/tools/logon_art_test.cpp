@@ -32,7 +32,7 @@ LayoutRect SpotRect(const char* name) {
 
 TEST(LogonArt, TheLabelPassDrawsNothingOverTheRemoveButtons) {
   const writers::MenuArtSet plain(writers::LogonArtSources());
-  const int32_t logon[] = {LOGON_PAGE_ID};
+  const PageId logon[] = {LOGON_PAGE_ID};
   const writers::MenuArtSet labelled(writers::MenuArtEntries(logon));
   writers::BuiltPages pages;
   CMenuPage* page = LogonPage(pages);

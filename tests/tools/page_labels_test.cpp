@@ -3,6 +3,7 @@
 // of every page is clear of titles and labels, and the label pass puts its
 // words where the player sees them.
 
+#include "tests/support/id_printing.h"
 #include "tools/writers/page_labels.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +42,7 @@ int CountIn(const writers::PagePicture& picture, const LayoutRect& area, const B
 
 std::string Describe(const CMenuPage& page, int spot) {
   char words[160];
-  std::snprintf(words, sizeof words, "page %d \"%s\", spot %d \"%s\"", page.PageId, page.szPageName, spot,
+  std::snprintf(words, sizeof words, "page %d \"%s\", spot %d \"%s\"", PageNumber(page.PageId), page.szPageName, spot,
                 page.HotSpots.szSpotName[spot]);
   return words;
 }
@@ -112,7 +113,7 @@ TEST_F(StandInPageArt, NoLabelOverlapsAnotherOrIsCut) {
   for (const auto& [page, picture] : shown) {
     for (const writers::LabelFault& fault : writers::FindLabelFaults(picture)) {
       char line[160];
-      std::snprintf(line, sizeof line, "page %d \"%s\": label at (%d, %d)-(%d, %d) %s\n", page->PageId,
+      std::snprintf(line, sizeof line, "page %d \"%s\": label at (%d, %d)-(%d, %d) %s\n", PageNumber(page->PageId),
                     page->szPageName, fault.plate.left, fault.plate.top, fault.plate.right, fault.plate.bottom,
                     fault.kind == writers::LabelFault::kCut ? "cut" : "overlapped");
       faults += line;
@@ -166,7 +167,7 @@ TEST(PromptBand, HoldsEveryPromptOfTheGame) {
 // Where a spot leads is part of its words, unless its handler decides.
 TEST(SpotCaption, NamesThePageASpotLeadsTo) {
   struct Case {
-    int32_t pageId;
+    PageId pageId;
     const char* spot;
     const char* caption;
   };
@@ -208,7 +209,7 @@ class LabelPass : public ::testing::Test {
   static constexpr LayoutRect kFrames[2] = {{0, 480, 120, 520}, {120, 480, 240, 520}};
 
   LabelPass() {
-    page_.PageId = 2;
+    page_.PageId = PageOfNumber(2);
     std::snprintf(page_.szBackground[0], kArtNameSize, "relartwork\\%s", "fixture.bmp");
     AddItem(&page_, "lamp", {kFrames[0], kFrames[1]}, {{kUnderItem.left, kUnderItem.top}}, 1);
     page_.HotSpots.NumSpots = 3;

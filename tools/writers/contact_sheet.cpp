@@ -50,7 +50,7 @@ void OutlineSpots(Sheet& sheet, const CMenuPage& page, int left, int top) {
 void DrawCaption(Sheet& sheet, const CMenuPage& page, int left, int top) {
   Bmp8Image caption = BlankMenuPicture(kVisiblePageWidth, kContactSheetCaption, kMenuBlack);
   char words[96];
-  std::snprintf(words, sizeof words, "page %d  \"%s\"  %d spots", page.PageId, page.szPageName,
+  std::snprintf(words, sizeof words, "page %d  \"%s\"  %d spots", PageNumber(page.PageId), page.szPageName,
                 page.HotSpots.UsableSpots());
   WriteLeft(caption, 4, kVisiblePageWidth, 3, 14, words, kMenuWhite);
   for (int y = 0; y < caption.height; ++y) {

@@ -70,7 +70,7 @@ std::string ItemWords(const FrontEndLayout& layout, const FrontEndItem& item, in
   if (!item.FrameLabels.empty()) return FrameLabel(item, frame);
   for (const FrontEndSpot& spot : layout.Spots) {
     const char* linked = spot.LinkedItem ? spot.LinkedItem : spot.Name;
-    if (std::strcmp(linked, item.Name) == 0) return ControlWords(item.Name, spot.Value, layout.PageId);
+    if (std::strcmp(linked, item.Name) == 0) return ControlWords(item.Name, spot.Value.Number, layout.PageId);
   }
   return item.Name;
 }
@@ -121,19 +121,19 @@ bool InArrow(int x, int y) {
   return x >= 3 + (y - 13) / 2 && x <= 5 + (y - 13) / 2 && y < 19;
 }
 
-const char* FrontEndTitle(int32_t pageId) {
+const char* FrontEndTitle(PageId pageId) {
   switch (pageId) {
-    case 104: return "Main Menu";
-    case 109: return "Kelvo Ryn";
-    case 3: return "Stand Alone";
-    case 7: return "Start Career";
-    case 67: return "USAF Training";
-    case 68: return "VVS Training";
-    case 84: return "Retired";
-    case 39: return "Training";
-    case 51: return "Training Text";
-    case 1: return "Kelvo Ryn";
-    case 25: return "Options";
+    case MAIN_MENU_PAGE_ID: return "Main Menu";
+    case DEMO_MAIN_MENU_PAGE_ID: return "Kelvo Ryn";
+    case STANDALONE_PAGE_ID: return "Stand Alone";
+    case START_CAREER_PAGE_ID: return "Start Career";
+    case TRAIN_AF_SELECT_PAGE_ID: return "USAF Training";
+    case TRAIN_RUS_SELECT_PAGE_ID: return "VVS Training";
+    case RETIRED_MENU_PAGE_ID: return "Retired";
+    case TRAINING_MENU_PAGE_ID: return "Training";
+    case TRAINING_TEXT_PAGE_ID: return "Training Text";
+    case INTRO_PAGE_ID: return "Kelvo Ryn";
+    case SMOKE_ANIM_PAGE_ID: return "Options";
     default: return "";
   }
 }
@@ -141,7 +141,7 @@ const char* FrontEndTitle(int32_t pageId) {
 // A scrap book picture page shows its scene, a nose-art album its sheets;
 // any other page its grid art.
 Bmp8Image CareerGridPageArt(const GridPageLayout& layout, int32_t variant) {
-  const int n = layout.PageId - US_SCRAP_BOOK_FIRST_PAGE_ID;
+  const int n = PageNumber(layout.PageId) - PageNumber(US_SCRAP_BOOK_FIRST_PAGE_ID);
   if (n >= 0 && n < kBookPages) return MakeScrapBookPageArt(layout, n);
   if (IsNoseArtAlbum(layout.PageId)) return MakeNoseArtAlbumArt(layout);
   return MakeGridPageArt(layout, variant);
@@ -156,7 +156,7 @@ Bmp8Image MakeFrontEndPageArt(const FrontEndLayout& layout, const char* title) {
   for (const FrontEndSpot& spot : layout.Spots) {
     if (!spot.bDrawnOnPage) continue;
     OutlineRect(image, spot.Rect, kMenuWhite);
-    const std::string words = ControlWords(spot.Label ? spot.Label : spot.Name, spot.Value, layout.PageId);
+    const std::string words = ControlWords(spot.Label ? spot.Label : spot.Name, spot.Value.Number, layout.PageId);
     WriteLabel(image, spot.Rect.left, spot.Rect.right, spot.Rect.top + 5, 16, words.c_str());
   }
   for (int i = 0; i < static_cast<int>(layout.Items.size()); ++i) {
@@ -213,7 +213,7 @@ Bmp8Image MakeCursorArrow() {
 namespace {
 
 // Every picture of the pages named, unlabelled, each made when it is wanted.
-std::vector<ArchiveSource> PageSources(std::span<const int32_t> pageIds) {
+std::vector<ArchiveSource> PageSources(std::span<const PageId> pageIds) {
   std::vector<ArchiveSource> sources;
   const auto add = [&sources](std::vector<ArchiveSource> more) {
     sources.insert(sources.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
@@ -224,7 +224,7 @@ std::vector<ArchiveSource> PageSources(std::span<const int32_t> pageIds) {
   sources.push_back(
       PictureSource(kNotAvailableArt, [] { return MakeLabelledPicture("Not Avl", "Not available. Click to go on."); }));
   sources.push_back(PictureSource(kLoadingArt, [] { return MakeLabelledPicture("Loading", "The flight is being prepared."); }));
-  auto named = [&](int32_t pageId) {
+  auto named = [&](PageId pageId) {
     return pageIds.empty() || std::find(pageIds.begin(), pageIds.end(), pageId) != pageIds.end();
   };
   for (const FrontEndLayout& layout : FrontEndLayouts()) {
@@ -278,7 +278,7 @@ std::vector<ArchiveSource> PageSources(std::span<const int32_t> pageIds) {
 // The pictures of the pages named, their hot spots labelled: the pictures
 // the labels were drawn into are held; the others are made again when they
 // are wanted.
-std::vector<ArchiveSource> LabelledPageSources(std::span<const int32_t> pageIds) {
+std::vector<ArchiveSource> LabelledPageSources(std::span<const PageId> pageIds) {
   MenuArtSet art(PageSources(pageIds));
   const BuiltPages pages;
   LabelPageSpots(pages.First(), art, pageIds);
@@ -287,11 +287,11 @@ std::vector<ArchiveSource> LabelledPageSources(std::span<const int32_t> pageIds)
 
 }  // namespace
 
-std::vector<ArchiveEntry> MenuArtEntries(std::span<const int32_t> pageIds) {
+std::vector<ArchiveEntry> MenuArtEntries(std::span<const PageId> pageIds) {
   return MadeEntries(LabelledPageSources(pageIds));
 }
 
-bool WriteMenuData(const std::filesystem::path& root, std::span<const int32_t> pageIds, std::string& error) {
+bool WriteMenuData(const std::filesystem::path& root, std::span<const PageId> pageIds, std::string& error) {
   return WriteArchiveFromSources(root / "KelvoData" / "RelArtWork.tmr", LabelledPageSources(pageIds), error) &&
          WriteBmp8File(root / kCursorBitmap, MakeCursorArrow(), error);
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/page_ids.h"
 #include "menus/front_end_layout.h"
 #include "menus/page_layout.h"
 #include "tools/writers/archive_writer.h"
@@ -33,9 +34,9 @@ Bmp8Image MakeCursorArrow();
 // The engine's pictures and the art of the pages named (of every page when
 // none are named), by the pages' art names, with every hot spot of those
 // pages labelled.
-std::vector<ArchiveEntry> MenuArtEntries(std::span<const int32_t> pageIds = {});
+std::vector<ArchiveEntry> MenuArtEntries(std::span<const PageId> pageIds = {});
 // The archive "KelvoData/RelArtWork.tmr" of those pages and the cursor's
 // picture below `root`.
-bool WriteMenuData(const std::filesystem::path& root, std::span<const int32_t> pageIds, std::string& error);
+bool WriteMenuData(const std::filesystem::path& root, std::span<const PageId> pageIds, std::string& error);
 
 }  // namespace writers

@@ -19,7 +19,7 @@ CareerMissionId RusFrame(int32_t frame) {
   return {kSovietService, m.Tour, m.Mission};
 }
 
-CareerMissionId ReconFrame(int32_t pageId, int32_t frame) {
+CareerMissionId ReconFrame(PageId pageId, int32_t frame) {
   const bool usaf = pageId == USAF_RECON_MAP_PAGE_ID;
   CareerMissionId id{};
   for (const ReconRow& row : usaf ? UsafReconPhotos() : RusReconPhotos()) {
@@ -30,7 +30,7 @@ CareerMissionId ReconFrame(int32_t pageId, int32_t frame) {
 
 }  // namespace
 
-bool MissionSurfacePicture(int32_t pageId, int32_t frame, int width, int height, Bmp8Image& picture) {
+bool MissionSurfacePicture(PageId pageId, int32_t frame, int width, int height, Bmp8Image& picture) {
   switch (pageId) {
     case USAF_MAP_PAGE_ID: picture = MissionMapPicture(UsafFrame(frame), width, height); return true;
     case RUS_MAP_PAGE_ID: picture = MissionMapPicture(RusFrame(frame), width, height); return true;

@@ -6,12 +6,13 @@
 
 #include <cstdint>
 
+#include "core/page_ids.h"
 #include "tools/writers/bmp_writer.h"
 
 namespace writers {
 
 // The picture of frame `frame` of page `pageId`'s mission picture; false
 // for a page without mission pictures.
-bool MissionSurfacePicture(int32_t pageId, int32_t frame, int width, int height, Bmp8Image& picture);
+bool MissionSurfacePicture(PageId pageId, int32_t frame, int width, int height, Bmp8Image& picture);
 
 }  // namespace writers

@@ -15,7 +15,7 @@ void Box(Bmp8Image& image, const LayoutRect& area, uint8_t fill) {
   OutlineRect(image, area, kMenuOutline);
 }
 
-const char* Title(int32_t pageId) {
+const char* Title(PageId pageId) {
   if (pageId == MULTIPLAYER_PAGE_ID) return "Multiplayer";
   if (pageId == NETWORK_PAGE_ID) return "Network";
   return "Connecting...";

@@ -27,7 +27,7 @@ void CopyRows(Bmp8Image& image, const LayoutRect& from, int32_t toTop) {
 
 }  // namespace
 
-bool IsNoseArtAlbum(int32_t pageId) {
+bool IsNoseArtAlbum(PageId pageId) {
   return pageId == NOSE_ART_ALBUM_PAGE_ID || pageId == RETIRED_NOSE_ART_ALBUM_PAGE_ID;
 }
 

@@ -7,11 +7,12 @@
 #include <cstdint>
 
 #include "career/grid_layout.h"
+#include "core/page_ids.h"
 #include "tools/writers/bmp_writer.h"
 
 namespace writers {
 
-bool IsNoseArtAlbum(int32_t pageId);
+bool IsNoseArtAlbum(PageId pageId);
 Bmp8Image MakeNoseArtAlbumArt(const GridPageLayout& layout);
 
 }  // namespace writers

@@ -25,27 +25,42 @@ constexpr int kInsideStep = 2;
 constexpr int kBesideGaps[] = {4, 10, 18, 28, 40, 56, 76};
 
 struct Destination {
-  int32_t pageId;
+  PageId pageId;
   const char* words;
 };
 
 // What a player calls the pages a spot leads to.
 constexpr Destination kDestinations[] = {
-    {3, "stand alone"},       {7, "start career"},  {9, "custom combat"},    {10, "aircraft info"},
-    {15, "your aircraft"},    {16, "all aircraft"}, {19, "air base"},        {20, "barracks"},
-    {21, "flight line"},      {22, "operations"},   {23, "briefing"},        {24, "nose art"},
-    {25, "options"},          {27, "flight line"},  {28, "flight line"},     {29, "mail"},
-    {32, "mission map"},      {33, "recon photos"}, {38, "barracks"},        {39, "training"},
-    {40, "your file"},        {41, "lead file"},    {42, "file cabinet"},    {44, "your file"},
-    {45, "mission text"},     {46, "air base"},     {47, "logon"},           {51, "training text"},
-    {52, "operations"},       {53, "file cabinet"}, {54, "lead file"},       {60, "briefing"},
-    {61, "mission text"},     {62, "flight line"},  {63, "flight line"},     {64, "mail"},
-    {65, "recon photos"},     {66, "mission map"},  {67, "training"},        {68, "training"},
-    {69, "debrief"},          {70, "set-up"},       {71, "joystick"},        {80, "mission over"},
-    {83, "credits"},          {84, "retired"},      {85, "retirement file"}, {86, "retirement file"},
-    {87, "awards"},           {88, "awards"},       {89, "flight line"},     {90, "flight line"},
-    {91, "scrap book"},       {92, "scrap book"},   {93, "nose art"},        {104, "main menu"},
-    {105, "multiplayer"},     {106, "network"},     {108, "connection"},     {109, "main menu"},
+    {STANDALONE_PAGE_ID, "stand alone"},              {START_CAREER_PAGE_ID, "start career"},
+    {CUSTOM_COMBAT_PAGE_ID, "custom combat"},         {ACINFO_PAGE_ID, "aircraft info"},
+    {PERSONAL_AC_LIST_PAGE_ID, "your aircraft"},      {ALL_AC_LIST_PAGE_ID, "all aircraft"},
+    {USAF_BASE_PAGE_ID, "air base"},                  {USAF_BARRACKS_PAGE_ID, "barracks"},
+    {F51_FLTLINE_PAGE_ID, "flight line"},             {USAF_OPS_PAGE_ID, "operations"},
+    {USAF_BRIEF_PAGE_ID, "briefing"},                 {NOSE_ART_ALBUM_PAGE_ID, "nose art"},
+    {SMOKE_ANIM_PAGE_ID, "options"},                  {F80_FLTLINE_PAGE_ID, "flight line"},
+    {F86_FLTLINE_PAGE_ID, "flight line"},             {USAF_READMAIL_PAGE_ID, "mail"},
+    {USAF_MAP_PAGE_ID, "mission map"},                {USAF_RECON_MAP_PAGE_ID, "recon photos"},
+    {RUS_BARRACKS_PAGE_ID, "barracks"},               {TRAINING_MENU_PAGE_ID, "training"},
+    {USAF_YOURFILE_PAGE_ID, "your file"},             {AF_LEAD_FILE_PAGE_ID, "lead file"},
+    {AF_FILE_CAB_PAGE_ID, "file cabinet"},            {RUS_YOURFILE_PAGE_ID, "your file"},
+    {USAF_MSN_TEXT_PAGE_ID, "mission text"},          {RUS_BASE_PAGE_ID, "air base"},
+    {LOGON_PAGE_ID, "logon"},                         {TRAINING_TEXT_PAGE_ID, "training text"},
+    {RUS_OPS_PAGE_ID, "operations"},                  {RUS_FILE_CAB_PAGE_ID, "file cabinet"},
+    {RUS_LEAD_FILE_PAGE_ID, "lead file"},             {RUS_BRIEF_PAGE_ID, "briefing"},
+    {RUS_MSN_TEXT_PAGE_ID, "mission text"},           {YAK_FLTLINE_PAGE_ID, "flight line"},
+    {MIG_FLTLINE_PAGE_ID, "flight line"},             {RUS_READMAIL_PAGE_ID, "mail"},
+    {RUS_RECON_MAP_PAGE_ID, "recon photos"},          {RUS_MAP_PAGE_ID, "mission map"},
+    {TRAIN_AF_SELECT_PAGE_ID, "training"},            {TRAIN_RUS_SELECT_PAGE_ID, "training"},
+    {DEBRIEF_PAGE_ID, "debrief"},                     {SETUP_MENU_PAGE_ID, "set-up"},
+    {JOYSTICK_MENU_PAGE_ID, "joystick"},              {MSN_OVER_PAGE_ID, "mission over"},
+    {CREDITS_ANIM_PAGE_ID, "credits"},                {RETIRED_MENU_PAGE_ID, "retired"},
+    {US_RETIREMENT_FILE_PAGE_ID, "retirement file"},  {RUS_RETIREMENT_FILE_PAGE_ID, "retirement file"},
+    {US_VIEW_AWARDS_PAGE_ID, "awards"},               {RUS_VIEW_AWARDS_PAGE_ID, "awards"},
+    {US_RETIRED_FLTLINE_PAGE_ID, "flight line"},      {RUS_RETIRED_FLTLINE_PAGE_ID, "flight line"},
+    {US_SCRAP_BOOK_PAGE_ID, "scrap book"},            {RUS_SCRAP_BOOK_PAGE_ID, "scrap book"},
+    {RETIRED_NOSE_ART_ALBUM_PAGE_ID, "nose art"},     {MAIN_MENU_PAGE_ID, "main menu"},
+    {MULTIPLAYER_PAGE_ID, "multiplayer"},             {NETWORK_PAGE_ID, "network"},
+    {MULTI_DIALOG_WALLPAPER_PAGE_ID, "connection"},   {DEMO_MAIN_MENU_PAGE_ID, "main menu"},
     {FLY_PAGE_ID, "fly now"},
 };
 
@@ -117,14 +132,14 @@ bool ShortFor(const std::string& name, const char* leadsTo) {
   return true;
 }
 
-const char* DestinationWords(int32_t pageId) {
+const char* DestinationWords(PageId pageId) {
   for (const Destination& destination : kDestinations) {
     if (destination.pageId == pageId) return destination.words;
   }
   return nullptr;
 }
 
-bool PageExists(const CMenuPage* firstPage, int32_t pageId) {
+bool PageExists(const CMenuPage* firstPage, PageId pageId) {
   if (pageId == FLY_PAGE_ID) return true;
   for (const CMenuPage* page = firstPage; page; page = page->pNextPage) {
     if (page->PageId == pageId) return true;
@@ -440,13 +455,13 @@ int LabelPixelsInSpot(const PagePicture& picture, const CHotSpotList& spots, int
   return count;
 }
 
-std::string ControlWords(const char* name, int32_t value, int32_t ownPageId) {
+std::string ControlWords(const char* name, int32_t value, PageId ownPageId) {
   std::string words = PlainName(name);
   if (const char* plain = PlainWordsFor(words)) return plain;
   const bool ownWay = std::any_of(std::begin(kOwnWayNames), std::end(kOwnWayNames),
                                   [&](const char* own) { return words == own; });
-  const char* leadsTo = DestinationWords(value);
-  if (!ownWay && leadsTo && value != ownPageId && words != leadsTo) {
+  const char* leadsTo = DestinationWords(PageOfNumber(value));
+  if (!ownWay && leadsTo && value != PageNumber(ownPageId) && words != leadsTo) {
     if (words.empty() || ShortFor(words, leadsTo)) return leadsTo;
     words += std::string(" > ") + leadsTo;
   }
@@ -456,7 +471,7 @@ std::string ControlWords(const char* name, int32_t value, int32_t ownPageId) {
 std::string SpotCaption(const CMenuPage& page, int spot, const CMenuPage* firstPage) {
   if (page.PageId == CUSTOM_COMBAT_PAGE_ID && CustomCombatWords(spot)) return CustomCombatWords(spot);
   const int32_t value = page.HotSpots.SpotValue[spot];
-  return ControlWords(page.HotSpots.szSpotName[spot], PageExists(firstPage, value) ? value : 0, page.PageId);
+  return ControlWords(page.HotSpots.szSpotName[spot], PageExists(firstPage, PageOfNumber(value)) ? value : 0, page.PageId);
 }
 
 std::vector<LabelFault> FindLabelFaults(const PagePicture& picture) {
@@ -500,7 +515,7 @@ std::vector<LabelFault> FindLabelFaults(const PagePicture& picture) {
   return faults;
 }
 
-void LabelPageSpots(const CMenuPage* firstPage, MenuArtSet& art, std::span<const int32_t> pageIds) {
+void LabelPageSpots(const CMenuPage* firstPage, MenuArtSet& art, std::span<const PageId> pageIds) {
   for (const CMenuPage* page = firstPage; page; page = page->pNextPage) {
     if (!pageIds.empty() && std::find(pageIds.begin(), pageIds.end(), page->PageId) == pageIds.end()) continue;
     PageLabeller(*page, firstPage, art).LabelEverySpot();

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/page_ids.h"
 #include "tools/writers/menu_art_set.h"
 #include "tools/writers/page_picture.h"
 
@@ -21,12 +22,12 @@ class CMenuPage;
 namespace writers {
 
 // The pages of that list whose ids are named (every page when none are).
-void LabelPageSpots(const CMenuPage* firstPage, MenuArtSet& art, std::span<const int32_t> pageIds = {});
+void LabelPageSpots(const CMenuPage* firstPage, MenuArtSet& art, std::span<const PageId> pageIds = {});
 
 // The words for a control of that name and spot value on the page: the name
 // without the words for a control's kind, and where it leads ("ops >
 // operations") when the value is a page a player knows by name.
-std::string ControlWords(const char* name, int32_t value, int32_t ownPageId);
+std::string ControlWords(const char* name, int32_t value, PageId ownPageId);
 // The words for spot `spot` of the page; `firstPage` starts the list where
 // the pages it leads to are found.
 std::string SpotCaption(const CMenuPage& page, int spot, const CMenuPage* firstPage);
