@@ -30,7 +30,7 @@ GridPageLayout UsafBrief() {
       Confirm(l),
       Hover(Packed(l, "zoom window", panel::kZoomWindow, CellLook::kPicture, Words(kUsafZoomLabels))),
       Previous(l),
-      Main(l),
+      MainToFirstPage(l),
       Setup(l),
   };
   AddLamps(l, true, LampRoom::kBriefing);

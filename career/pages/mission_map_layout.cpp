@@ -63,7 +63,7 @@ GridPageLayout Map(const MapPage& m) {
       NewRoomPage(m.PageId, m.szPageName, 640, {{m.ArtName, "Mission map"}}, m.BriefPage, NOT_AVL_PAGE_ID);
   l.AssociatedSurfaces = Words(m.Maps);
   l.LeaveDelay = 500;
-  l.Items = {Confirm(l), Setup(l), Main(l), Previous(l)};
+  l.Items = {Confirm(l), Setup(l), m.Usaf ? MainToFirstPage(l) : Main(l), Previous(l)};
   AddLamps(l, m.Usaf, LampRoom::kMissionMap);
   l.Items.push_back(SideButton(l, "view photos", kFirstSideButton, "recon photos"));
   l.Items.push_back(MissionPicture(l, "miss map", kMissionPicture, static_cast<int32_t>(m.Maps.size())));

@@ -63,7 +63,7 @@ GridPageLayout Text(const TextPage& t) {
   l.Items = {
       Confirm(l),
       Previous(l),
-      Main(l),
+      t.Usaf ? MainToFirstPage(l) : Main(l),
       Setup(l),
   };
   AddLamps(l, t.Usaf, LampRoom::kMissionText);

@@ -59,7 +59,7 @@ GridPageLayout Recon(const ReconPage& r) {
   l.Items = {
       Confirm(l),
       Setup(l),
-      Main(l),
+      r.Usaf ? MainToFirstPage(l) : Main(l),
       Previous(l),
   };
   AddLamps(l, r.Usaf, LampRoom::kReconPhoto);

@@ -91,6 +91,9 @@ GridItem Previous(GridPageLayout& layout) {
   return Hover(Button(layout, "previous", panel::Button(panel::kPrevious), "previous"));
 }
 GridItem Main(GridPageLayout& layout) { return Hover(Button(layout, "main", panel::Button(panel::kMain), "main")); }
+GridItem MainToFirstPage(GridPageLayout& layout) {
+  return Hover(Button(layout, "main", panel::Button(panel::kMain), "first page"));
+}
 GridItem Setup(GridPageLayout& layout) { return Hover(Button(layout, "setup", panel::Button(panel::kSetup), "setup")); }
 
 GridItem Confirm(GridPageLayout& layout) {

@@ -50,6 +50,10 @@ void AddLamps(GridPageLayout& layout, bool usaf, LampRoom room);
 GridItem Button(GridPageLayout& layout, const char* name, const LayoutRect& place, const char* words);
 GridItem Previous(GridPageLayout& layout);
 GridItem Main(GridPageLayout& layout);
+// The "main" of the US Air Force briefing room and its mission map, text and
+// recon pages leads to the first page (the one the program opens on), not
+// to the main menu: its button says "first page".
+GridItem MainToFirstPage(GridPageLayout& layout);
 GridItem Setup(GridPageLayout& layout);
 GridItem Confirm(GridPageLayout& layout);
 

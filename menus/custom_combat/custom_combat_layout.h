@@ -23,6 +23,11 @@ inline constexpr int32_t kPlanePictureHeight = 88;
 inline constexpr int32_t kPlanePicturesPerRow = 4;
 inline constexpr int32_t kPlanePictureFrames = kNumAircraftChoices + 1;  // and the empty slot
 
+// The spots of the first allied and first enemy toggle: each flips the
+// limit of kind 0, which no flight asks, on a 2 x 2 spot a click hardly
+// reaches. The stand-in art draws nothing there, toggle or label.
+inline constexpr int32_t kUnaskedLimitSpots[] = {62, 66};
+
 std::span<const PlacedItem> CustomCombatItems();
 std::span<const PolygonSpot> CustomCombatSpots();
 // Frame `frame` of item `item`: in the page art, or in the picture strip

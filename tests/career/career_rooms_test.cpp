@@ -3,6 +3,7 @@
 // clicks, pointing and entry, and the map, photo and text frames over every
 // tour and mission.
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <string>
@@ -367,6 +368,28 @@ TEST_F(CareerRoomTest, ReconPhotosFollowTheirTablesHideForNoneAndKeepTheLastOuts
     if (r.photo && *r.photo) last = std::string("relartwork\\") + r.photo;
     if (r.photo) { EXPECT_EQ(ShownSurface(r.page, item), last); }
   }
+}
+
+// A room's "main" button says where its click leads: "main" to the main
+// menu, "first page" to the page the program opens on, where the US Air
+// Force briefing room and its map, text and photo pages go.
+TEST_F(CareerRoomTest, TheMainButtonSaysWhereItLeads) {
+  int32_t toFirstPage = 0;
+  for (const GridPageLayout* layout : RoomPageLayouts()) {
+    SCOPED_TRACE(layout->PageId);
+    const auto main = std::find_if(layout->Items.begin(), layout->Items.end(),
+                                   [](const GridItem& item) { return item.Name == "main"; });
+    ASSERT_NE(main, layout->Items.end());
+    const std::string& words = layout->Grids[size_t(main->Grid)].Labels.at(0);
+    SetPilot(layout->PageId, 0, 1, false);
+    CMenuPage* page = Page(layout->PageId);
+    Click(layout->PageId, "main");
+    if (page->NextPageId == DEMO_MAIN_MENU_PAGE_ID) ++toFirstPage;
+    EXPECT_EQ(words, page->NextPageId == DEMO_MAIN_MENU_PAGE_ID ? "first page" : "main");
+    EXPECT_TRUE(page->NextPageId == DEMO_MAIN_MENU_PAGE_ID || page->NextPageId == MAIN_MENU_PAGE_ID)
+        << page->NextPageId;
+  }
+  EXPECT_EQ(toFirstPage, 4);
 }
 
 TEST_F(CareerRoomTest, ReturnButtonsWaitPressedAndComeBackUp) {

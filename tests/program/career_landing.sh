@@ -6,8 +6,9 @@
 # person's pace (INPUT_SCRIPT). Checked: the mission director ends the
 # flight by the landing (end kind 1) at rest on the home runway, the pilot
 # alive, without the mission-over page, straight on to the debrief (page
-# 69), which shows the mission completed and saves it in his record: the
-# next mission, the mails, one more completed mission and no victory.
+# 69). The briefing asked for an enemy shot down before the landing, and
+# none was: the debrief shows the mission neither completed nor successful,
+# and his record, saved, still holds the same mission to fly again.
 # Usage: career_landing.sh KELVORYN MAKE_DATA WALK INPUT_SCRIPT WORK_FOLDER
 set -eu
 kelvoryn=$1 make_data=$2 walk=$3 landing=$4 work=$5
@@ -36,21 +37,22 @@ echo "$last" | awk '{ for (i = 2; i <= NF; ++i) { split($i, kv, "="); v[kv[1]] =
            v["y"] > -37535 && v["y"] < -34635) }' || fail "not at rest on the home runway: $last"
 pages=$(sed -n 's/^Page: \([0-9]*\) .*/\1/p' "$trace" | tail -n 2 | tr '\n' ' ')
 [ "$pages" = "23 69 " ] || fail "the pages after the briefing were $pages, not 23 69"
-grep -q '^Debrief: career record saved: killed=0 captured=0 rescued land=0 rescued sea=0 complete=1$' "$trace" ||
-  fail "the record was not saved as a completed mission: $(grep '^Debrief' "$trace")"
+grep -q '^Debrief: career record saved: killed=0 captured=0 rescued land=0 rescued sea=0 complete=0$' "$trace" ||
+  fail "the record was not saved as a mission left to fly: $(grep '^Debrief' "$trace")"
 
-# The debrief's ticks: mission completed (box 5) and successful (box 6), the
-# pilot not killed (box 0).
+# The debrief's ticks: neither completed (box 5) nor successful (box 6) but
+# not completed (box 7), the pilot not killed (box 0).
 box() { echo "10x10+45+$((105 + 26 * $1))"; }
 frame=$work/capture/frame-005300.png
-expect_share "$frame" "$(box 5)" "$lit" 0.5 "the debrief: mission completed"
-expect_share "$frame" "$(box 6)" "$lit" 0.5 "the debrief: mission successful"
+expect_no_share "$frame" "$(box 5)" "$lit" "the debrief: mission not completed"
+expect_no_share "$frame" "$(box 6)" "$lit" "the debrief: mission not successful"
+expect_share "$frame" "$(box 7)" "$lit" 0.5 "the debrief: mission not completed"
 expect_no_share "$frame" "$(box 0)" "$lit" "the debrief: the pilot lives"
 
 # The record of the new pilot (tour 2, mission 1, 15 completed missions,
-# mail 18): mission 2, mails 18 and 3 (success), 1 success, 16 completed
-# missions, no victory.
+# mail 18) unchanged: mission 1 again, the one mail 18, no success, 15
+# completed missions, no victory.
 got=$(od -An -v -t d4 -j 20 -N 128 "$work/PlayerData/afplayerdata.dat" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//')
 zeros=$(printf '0 %.0s' $(seq 24) | sed 's/ $//')
-[ "$got" = "2 2 18 3 $zeros 1 16 0 0" ] || fail "the pilot's record holds '$got'"
+[ "$got" = "1 1 18 0 $zeros 0 15 0 0" ] || fail "the pilot's record holds '$got'"
 echo "career landing: ok"

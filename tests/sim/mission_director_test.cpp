@@ -22,6 +22,8 @@
 #include "core/system_requests.h"
 #include "tests/sim/plane_fixture.h"
 #include "tests/support/id_printing.h"
+#include "tools/writers/mission_briefing_art.h"
+#include "tools/writers/stand_in_missions.h"
 
 namespace {
 
@@ -96,6 +98,10 @@ const Scenario kScenarios[] = {
      {{16, 2, 0, kInListA}, {1, 5, -1, kInListB}, {16, 2, -1, kMust}},
      {{1, kEventDestroyed, 0, 4}, {2, kEventDestroyed, 0, 4}, {3, kEventDestroyed, 0, 5}, {4, kEventLanded, 0, 23}},
      {4, DEBRIEF_PAGE_ID, 1, 1, 1, 1, 2, 0, 0, 2, 0, kNoReason}},
+    {"a landing at home without the kill asked first is no success",
+     {{15, 23, 0, kMust}, {16, 1, 0, kMust}},
+     {{3, kEventLanded, 0, 23}},
+     {3, DEBRIEF_PAGE_ID, 0, 0, 0, 0, 0, 0, 0, 0, 0, {0, 0, 1, 0, 0, 0, 0}}},
     {"an aircraft-count goal not reached",
      {{16, 2, -1, kMust}},
      {{1, kEventDestroyed, 0, 4}, {1, kEventDestroyed, 0, 4}, {4, kEventLanded, 0, 23}},
@@ -159,6 +165,13 @@ const Scenario kScenarios[] = {
      {2, DEBRIEF_PAGE_ID, 1, 1, 1, 0, 0, 0, 0, 0, 0, kNoReason}},
 };
 
+std::optional<int> EndFrame(std::vector<ProcessMsg> messages, int frame) {
+  for (const ProcessMsg& m : messages) {
+    if (m.MsgClass == int32_t(SYSTEM_MESSAGE_CLASS) && m.MsgId == kSystemReturnToMenus) return frame;
+  }
+  return std::nullopt;
+}
+
 class MissionDirectorTest : public PlaneFixture {
  protected:
   void SetUp() override {
@@ -187,26 +200,34 @@ class MissionDirectorTest : public PlaneFixture {
     executeList.FrameTime = kStart + kFrameStep * frame;
     ASSERT_EQ(director.MissionDir(), 1);
   }
+  // A new flight of MakeFlight with a director of these objectives, its
+  // events posted before their frames; the frame in which the director
+  // sent the system back to the menus, if it did within 60 frames.
+  std::optional<int> Fly(const MsnObjectives& objectives, const std::vector<Event>& events, int32_t humanSide) {
+    while (world->Objects.pHead) delete world->Objects.pHead->pItem;
+    MakeFlight(humanSide);
+    game.CurrentPage = MAIN_MENU_PAGE_ID;
+    game.MsnResult = MsnResultBlock{};
+    CMissionDirObj director(&game, &executeList, &postOffice, &gameHandle);
+    director.FillGoalLists(objectives);
+    system.Take();
+    for (int frame = 0; frame < 60; ++frame) {
+      for (const Event& e : events) {
+        if (e.frame == frame) Post(e.id, e.value1, e.value2);
+      }
+      Frame(director, frame);
+      if (std::optional<int> ended = EndFrame(system.Take(), frame)) return ended;
+    }
+    return std::nullopt;
+  }
 
   Listener poster{*this, 0};
   Listener system{*this, SYSTEM_MESSAGE_CLASS};
 };
 
-std::optional<int> EndFrame(std::vector<ProcessMsg> messages, int frame) {
-  for (const ProcessMsg& m : messages) {
-    if (m.MsgClass == int32_t(SYSTEM_MESSAGE_CLASS) && m.MsgId == kSystemReturnToMenus) return frame;
-  }
-  return std::nullopt;
-}
-
 TEST_F(MissionDirectorTest, EndScenarios) {
   for (const Scenario& scenario : kScenarios) {
     SCOPED_TRACE(scenario.name);
-    while (world->Objects.pHead) delete world->Objects.pHead->pItem;
-    MakeFlight(scenario.humanSide);
-    game.CurrentPage = MAIN_MENU_PAGE_ID;
-    game.MsnResult = MsnResultBlock{};
-    CMissionDirObj director(&game, &executeList, &postOffice, &gameHandle);
     MsnObjectives objectives = CMissionFile().Objectives;
     for (size_t i = 0; i < scenario.objectives.size(); ++i) {
       const Objective& o = scenario.objectives[i];
@@ -216,19 +237,8 @@ TEST_F(MissionDirectorTest, EndScenarios) {
       const int columns[4] = {0, 1, 4, 5};
       for (int c = 0; c < 4; ++c) objectives.ListCol[columns[c]][i] = o.columns[size_t(c)];
     }
-    director.FillGoalLists(objectives);
-    system.Take();
-
-    std::optional<int> ended;
-    for (int frame = 0; frame < 60 && !ended; ++frame) {
-      for (const Event& e : scenario.events) {
-        if (e.frame == frame) Post(e.id, e.value1, e.value2);
-      }
-      Frame(director, frame);
-      ended = EndFrame(system.Take(), frame);
-    }
     const Outcome& x = scenario.expected;
-    ASSERT_EQ(ended, x.endFrame);
+    ASSERT_EQ(Fly(objectives, scenario.events, scenario.humanSide), x.endFrame);
     const MsnResultBlock& r = game.MsnResult;
     EXPECT_EQ(game.CurrentPage, x.page);
     EXPECT_EQ(r.bResultPosted, 1);
@@ -248,6 +258,35 @@ TEST_F(MissionDirectorTest, EndScenarios) {
     EXPECT_EQ(r.bRescuedWater, x.rescuedWater);
     EXPECT_EQ(r.bUndamagedPutDown, x.undamagedPutDown);
     EXPECT_EQ(r.bWounded, x.wounded);
+  }
+}
+
+// Each written career mission's briefing names the goals the director
+// judges it by: a landing at the briefed home field alone wins only when the
+// briefing asks for no kill, and the briefed kills by the player, then that
+// landing, win.
+TEST_F(MissionDirectorTest, EveryCareerMissionIsWonByWhatItsBriefingAsks) {
+  constexpr int32_t kFirstLandingZone = 20, kFirstEnemySlot = 4, kEnemiesInTheFlight = 2;
+  for (const writers::StandInCareer& career : writers::StandInCareers()) {
+    for (int32_t number = 1; number <= career.missions; ++number) {
+      SCOPED_TRACE(writers::CareerMissionPath(career, number));
+      const CMissionFile mission = writers::CareerMission(career.service, career.aircraft, number);
+      const writers::BriefedObjective briefed = writers::BriefedObjectiveOf(mission);
+      ASSERT_GE(briefed.HomeZone, 0) << "the briefing names the home field";
+      ASSERT_LE(briefed.Kills, kEnemiesInTheFlight);
+      const int32_t side = mission.Slots[0].Side;
+      const float home = float(kFirstLandingZone + briefed.HomeZone);
+
+      ASSERT_TRUE(Fly(mission.Objectives, {{2, kEventLanded, 0, home}}, side).has_value());
+      EXPECT_EQ(game.MsnResult.bMsnSuccess, briefed.Kills == 0 ? 1 : 0) << "landed without a kill";
+
+      std::vector<Event> flown;
+      for (int32_t k = 0; k < briefed.Kills; ++k) flown.push_back({1, kEventDestroyed, 0, float(kFirstEnemySlot + k)});
+      flown.push_back({2, kEventLanded, 0, home});
+      ASSERT_TRUE(Fly(mission.Objectives, flown, side).has_value());
+      EXPECT_EQ(game.MsnResult.bMsnSuccess, 1) << "the briefed kills, then the landing";
+      EXPECT_EQ(game.MsnResult.NumAirKills, briefed.Kills);
+    }
   }
 }
 

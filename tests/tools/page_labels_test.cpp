@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/page_ids.h"
+#include "menus/custom_combat/custom_combat_layout.h"
 #include "menus/front_end_layout.h"
 #include "menus/menu_page.h"
 #include "menus/page_layout.h"
@@ -72,6 +73,30 @@ TEST_F(StandInPageArt, EveryHotSpotOfEveryPageHoldsLabelInk) {
     }
   }
   EXPECT_EQ(pages, kNumMenuPages);
+}
+
+// The first allied and enemy toggles flip a limit no flight asks: nothing
+// is drawn there, neither a toggle, lit or dark, nor a label.
+TEST_F(StandInPageArt, TheCustomCombatTogglesOfNoLimitShowNothing) {
+  const CMenuPage* found = pages_.First();
+  while (found && found->PageId != CUSTOM_COMBAT_PAGE_ID) found = found->pNextPage;
+  ASSERT_NE(found, nullptr);
+  CMenuPage& page = const_cast<CMenuPage&>(*found);
+  const writers::PagePicture dark = writers::ComposePage(page, *art_);
+  for (int32_t spot : kUnaskedLimitSpots) page.CurFrame[CMenuPage::FindItem(&page, page.HotSpots.szSpotItem[spot])] = 1;
+  const writers::PagePicture lit = writers::ComposePage(page, *art_);
+  for (int32_t spot : kUnaskedLimitSpots) page.CurFrame[CMenuPage::FindItem(&page, page.HotSpots.szSpotItem[spot])] = 0;
+  for (int32_t spot : kUnaskedLimitSpots) {
+    SCOPED_TRACE(Describe(page, spot));
+    EXPECT_EQ(writers::LabelPixelsInSpot(dark, page.HotSpots, spot), 0);
+    const SpotPoint corner = page.HotSpots.Points[0][spot];
+    constexpr int kAround = 24;
+    for (int y = corner.y - kAround; y < corner.y + kAround; ++y) {
+      for (int x = corner.x - kAround; x < corner.x + kAround; ++x) {
+        ASSERT_TRUE(writers::SameColour(dark.At(x, y), lit.At(x, y))) << "the toggle lit shows at " << x << ", " << y;
+      }
+    }
+  }
 }
 
 TEST_F(StandInPageArt, NoTitleOrLabelLiesInThePromptBand) {

@@ -34,6 +34,22 @@ std::string FrameLabel(const PlacedItem& item, int frame) {
 
 bool IsToggle(const PlacedItem& item) { return std::string(item.Name).find("tog") != std::string::npos; }
 
+bool IsUnaskedLimitToggle(const PlacedItem& item) {
+  for (int32_t spot : kUnaskedLimitSpots) {
+    if (std::string(CustomCombatSpots()[size_t(spot)].Item) == item.Name) return true;
+  }
+  return false;
+}
+
+// Every frame of the item shows the page under it: it draws nothing.
+void PaintPageUnder(Bmp8Image& image, const PlacedItem& item, const LayoutRect& cell) {
+  for (int y = 0; y < cell.bottom - cell.top; ++y) {
+    for (int x = 0; x < cell.right - cell.left; ++x) {
+      image.At(cell.left + x, cell.top + y) = image.At(item.At.x + x, item.At.y + y);
+    }
+  }
+}
+
 // An item drawn as a row of choices, one under each of its spots: the
 // words of each choice and, for each frame, the choice it shows lit (none
 // for -1).
@@ -172,6 +188,10 @@ void PaintFrames(Bmp8Image& image) {
       const LayoutRect cell = CustomCombatFrame(i, frame).Rect;
       if (row) {
         PaintChoiceFrame(image, cell, item, *row, frame);
+        continue;
+      }
+      if (IsUnaskedLimitToggle(item)) {
+        PaintPageUnder(image, item, cell);
         continue;
       }
       if (IsToggle(item)) {  // lit when on; the words beside it say what it switches

@@ -94,11 +94,9 @@ struct MissionFacts {
 
 MissionFacts ReadFacts(const CMissionFile& mission) {
   MissionFacts facts;
-  const MsnObjectives& o = mission.Objectives;
-  for (int32_t i = 0; i < kNumObjectives; ++i) {
-    if (o.ObjKind[i] == kLandObjective) facts.homeZone = o.ObjTarget[i] - kFirstZoneTarget;
-    if (o.ObjKind[i] == kShootDownObjective) facts.kills = o.ObjTarget[i];
-  }
+  const BriefedObjective objective = BriefedObjectiveOf(mission);
+  facts.homeZone = objective.HomeZone;
+  facts.kills = objective.Kills;
   const auto& fields = KoreaAirfields();
   if (facts.homeZone >= 0 && facts.homeZone < int32_t(fields.size())) {
     facts.homeNorth = fields[size_t(facts.homeZone)].north;
@@ -230,6 +228,16 @@ const std::vector<double>& LitGround(const View& view) {
 uint8_t ServiceColour(const CareerMissionId& id) { return id.Service == kAirForceService ? kMenuServiceColour[0] : kMenuServiceColour[2]; }
 
 }  // namespace
+
+BriefedObjective BriefedObjectiveOf(const CMissionFile& mission) {
+  BriefedObjective objective;
+  const MsnObjectives& o = mission.Objectives;
+  for (int32_t i = 0; i < kNumObjectives; ++i) {
+    if (o.ObjKind[i] == kLandObjective) objective.HomeZone = o.ObjTarget[i] - kFirstZoneTarget;
+    if (o.ObjKind[i] == kShootDownObjective) objective.Kills = o.ObjTarget[i];
+  }
+  return objective;
+}
 
 Bmp8Image MissionMapPicture(const CareerMissionId& id, int width, int height) {
   const CMissionFile mission = LoadMission(id);

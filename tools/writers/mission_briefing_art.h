@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "sim/mission_file.h"
 #include "tools/writers/bmp_writer.h"
 
 namespace writers {
@@ -19,6 +20,15 @@ struct CareerMissionId {
   int32_t Tour;
   int32_t Mission;
 };
+
+// The objective the written briefing gives, read from the mission's
+// objectives: shoot down `Kills` enemy aircraft (0: none asked), then land
+// at the home field, landing zone `HomeZone` (-1: none named).
+struct BriefedObjective {
+  int32_t Kills = 0;
+  int32_t HomeZone = -1;
+};
+BriefedObjective BriefedObjectiveOf(const CMissionFile& mission);
 
 Bmp8Image MissionMapPicture(const CareerMissionId& id, int width, int height);
 Bmp8Image MissionTextPicture(const CareerMissionId& id, int width, int height);

@@ -76,8 +76,8 @@ constexpr SpotWords kCustomCombatWords[] = {
     {48, "3 allies"},       {49, "4 allies"},       {50, "1 enemy"},       {51, "2 enemies"},
     {52, "3 enemies"},      {53, "4 enemies"},      {54, "fly as #2"},     {55, "fly as #1"},
     {56, "fly as #3"},      {57, "fly as #4"},      {58, "drop tanks"},    {59, "your fuel"},
-    {60, "your ammo"},      {61, "your damage"},    {62, "unused"},         {63, "ally fuel"},     {64, "ally ammo"},
-    {65, "ally damage"},    {66, "unused"},         {67, "enemy fuel"},     {68, "enemy ammo"},    {69, "enemy damage"},
+    {60, "your ammo"},      {61, "your damage"},    {63, "ally fuel"},      {64, "ally ammo"},     {65, "ally damage"},
+    {67, "enemy fuel"},     {68, "enemy ammo"},     {69, "enemy damage"},
     {38, "ally slot 1"},    {39, "ally slot 2"},    {40, "ally slot 3"},   {41, "ally slot 4"},
     {42, "enemy slot 1"},   {43, "enemy slot 2"},   {44, "enemy slot 3"},  {45, "enemy slot 4"},
 };
@@ -423,6 +423,10 @@ class PageLabeller {
 
 bool SpotShownAtRest(const CMenuPage& page, int spot) {
   if (page.HotSpots.NumPoints[spot] == 0) return false;  // a gap in the list: never hit
+  if (page.PageId == CUSTOM_COMBAT_PAGE_ID &&
+      std::find(std::begin(kUnaskedLimitSpots), std::end(kUnaskedLimitSpots), spot) != std::end(kUnaskedLimitSpots)) {
+    return false;
+  }
   if (page.PageId != MODEM_HOST_PAGE_ID && page.PageId != MODEM_JOIN_PAGE_ID) return true;
   for (const FrontEndSpot& layoutSpot : LobbyLayout(page.PageId).Spots) {
     if (layoutSpot.Index == spot) return layoutSpot.bDrawnOnPage != kOnSetUp;

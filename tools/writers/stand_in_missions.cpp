@@ -206,19 +206,23 @@ const HomeField kTrainingField = AirfieldOfZone(9, AlongRunway::TowardNorthOrEas
 constexpr HomeField kRangeApproach = {9, kRangeTargets[0][0] + kFeetPerMile, kRangeTargets[0][1], -kRangeTargets[0][2],
                                        180.0f};
 
-// The objectives: landing at home (success list) and one aircraft shot down
-// by the player (list A). List columns: 1 left out, 2 must be met.
+// The objectives the briefing gives: landing at home and, when the sortie
+// meets enemies, one aircraft shot down by the player first. Both are goals
+// of the success list, so a landing without the kill is no success; the
+// kill is list A's goal too. List columns: 1 left out, 2 must be met.
 void AddSortieObjectives(CMissionFile& mission, const HomeField& home, bool enemies) {
+  constexpr int32_t kSuccessColumn = 0, kListAColumn = 4, kMustBeMet = 2;
   MsnObjectives& o = mission.Objectives;
   o.ObjKind[0] = 15;
   o.ObjTarget[0] = kFirstZone + home.zone;
   o.ObjAgent[0] = 0;
-  o.ListCol[0][0] = 2;
+  o.ListCol[kSuccessColumn][0] = kMustBeMet;
   if (!enemies) return;
   o.ObjKind[1] = 16;
   o.ObjTarget[1] = 1;
   o.ObjAgent[1] = 0;
-  o.ListCol[4][1] = 2;
+  o.ListCol[kSuccessColumn][1] = kMustBeMet;
+  o.ListCol[kListAColumn][1] = kMustBeMet;
 }
 
 // An airborne start is two miles short of the field, outbound, 1,500 ft
