@@ -15,6 +15,7 @@
 #include "shell/accelerators.h"
 #include "shell/shell_state.h"
 #include "platform/input/event_source.h"
+#include "platform/movie/movie_libraries.h"
 #include "platform/window/window.h"
 #include "render/view/frame_stats.h"
 
@@ -116,6 +117,9 @@ int RunMainLoop() {
   platform::WindowMessage message;
   while (RunMainLoopPass(message)) {
   }
+  // The program ends with this teardown: a movie still playing leaves
+  // FFmpeg's libraries to the exit rather than unloading them now.
+  platform::MovieLibraries::KeepUntilExit();
   ShutDownApp();
   // An aborted run ends with kRunAborted; an orderly quit with code 0, or with
   // the code a WM_QUIT from outside brings.

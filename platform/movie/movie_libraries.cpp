@@ -30,8 +30,11 @@ enum Library { avutil, avcodec, avformat, swresample, swscale, kLibraryCount };
 struct LoadedLibraries {
   std::mutex guard;
   int holds = 0;
+  bool keepUntilExit = false;
   std::array<void*, kLibraryCount> handles{};
   MovieCalls calls;
+
+  bool IsLoaded() const { return handles[avutil] != nullptr; }
 
   void Unload() {
     // The later libraries use the earlier ones: they go first.
@@ -89,7 +92,7 @@ MovieLibraries::MovieLibraries() : MovieLibraries(InstalledFileNames()) {}
 MovieLibraries::MovieLibraries(const std::vector<std::string>& fileNames) {
   LoadedLibraries& loaded = TheLoadedLibraries();
   std::lock_guard lock(loaded.guard);
-  if (loaded.holds == 0 && !loaded.Load(fileNames, error_)) return;
+  if (!loaded.IsLoaded() && !loaded.Load(fileNames, error_)) return;
   ++loaded.holds;
   calls_ = &loaded.calls;
 }
@@ -98,7 +101,13 @@ MovieLibraries::~MovieLibraries() {
   if (!calls_) return;
   LoadedLibraries& loaded = TheLoadedLibraries();
   std::lock_guard lock(loaded.guard);
-  if (--loaded.holds == 0) loaded.Unload();
+  if (--loaded.holds == 0 && !loaded.keepUntilExit) loaded.Unload();
+}
+
+void MovieLibraries::KeepUntilExit() {
+  LoadedLibraries& loaded = TheLoadedLibraries();
+  std::lock_guard lock(loaded.guard);
+  loaded.keepUntilExit = true;
 }
 
 }  // namespace platform

@@ -3,7 +3,10 @@
 // and released when the last holder lets go, so a program that plays no
 // movie maps none of them (they and what they pull in are most of the
 // program's libraries). Each holder reaches the functions it calls through
-// the hold (movie_calls.h). Holders may live on several threads.
+// the hold (movie_calls.h). Holders may live on several threads. A program
+// that is ending keeps them for its exit: unloading the hundred libraries
+// one by one unmaps each apart, tens of milliseconds of the quit, where the
+// exit drops the whole process at once.
 
 #include <string>
 #include <vector>
@@ -35,6 +38,9 @@ class MovieLibraries {
   // Whether the last release unmaps the libraries (not in the sanitized
   // build, which keeps them mapped for LeakSanitizer).
   static bool UnmapsOnRelease();
+  // From now on the last release leaves the libraries loaded for the
+  // process's exit; called once the program has begun to end.
+  static void KeepUntilExit();
 
  private:
   const MovieCalls* calls_ = nullptr;

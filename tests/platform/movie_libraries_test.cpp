@@ -1,12 +1,16 @@
 // FFmpeg's libraries are mapped only while a movie holds them, shared by
 // every movie open at once, and a missing library is named in the error
-// and leaves nothing loaded.
+// and leaves nothing loaded. Once the program is ending they stay for the
+// exit (checked in a child process, whose libraries then stay mapped).
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <string>
 
+#include "platform/movie/movie_calls.h"
 #include "platform/movie/movie_file.h"
 #include "platform/movie/movie_libraries.h"
 #include "tests/support/temp_folder.h"
@@ -68,6 +72,21 @@ TEST(MovieLibrariesTest, AMissingLibraryIsNamedAndNothingStaysLoaded) {
 
   const MovieLibraries installed;
   EXPECT_TRUE(installed.Loaded()) << installed.Error() << ": a failed load spoils the next";
+}
+
+TEST(MovieLibrariesTest, AnEndingProgramKeepsThemForTheExit) {
+  EXPECT_EXIT(
+      {
+        MovieLibraries::KeepUntilExit();
+        if (Mapped("libavcodec")) std::exit(1);  // loaded by the call itself
+        auto playing = std::make_unique<MovieLibraries>();
+        if (!playing->Loaded()) std::exit(2);
+        playing.reset();
+        if (!Mapped("libavcodec")) std::exit(3);  // unloaded by the last release
+        const MovieLibraries later;
+        std::exit(later.Loaded() && later->avcodec_find_decoder ? 0 : 4);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

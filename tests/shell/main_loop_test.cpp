@@ -1,12 +1,16 @@
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
+#include <memory>
 
 #include "core/screen_messages.h"
 #include "core/sound_control_messages.h"
 #include "core/system_requests.h"
 #include "platform/clock.h"
+#include "platform/movie/movie_libraries.h"
 #include "platform/window/idle_rest.h"
 #include "platform/window/presenter.h"
 #include "tests/shell/shell_fixture.h"
@@ -19,6 +23,13 @@ using Log = std::vector<std::string>;
 
 size_t Count(const Log& log, const std::string& name) { return std::count(log.begin(), log.end(), name); }
 
+// Whether FFmpeg's codec library is loaded in this process.
+bool MovieLibrariesLoaded() {
+  void* codec = dlopen(platform::MovieLibraries::InstalledFileNames()[1].c_str(), RTLD_LAZY | RTLD_NOLOAD);
+  if (codec) dlclose(codec);
+  return codec != nullptr;
+}
+
 TEST_F(ShellTest, OrderlyQuitAfterTheFrameLimit) {
   Log log;
   new ShellProcess(20, 0, &log, "listed");
@@ -26,6 +37,21 @@ TEST_F(ShellTest, OrderlyQuitAfterTheFrameLimit) {
   EXPECT_EQ(RunMainLoop(), 0);
   EXPECT_EQ(log.size(), 100u) << "one frame per pass";
   EXPECT_EQ(GetGame(), nullptr) << "the teardown ran";
+}
+
+// Unloading FFmpeg's hundred libraries one by one took tens of milliseconds
+// of the quit; the exit drops them with the process. Run in a child, whose
+// libraries then stay loaded.
+TEST_F(ShellTest, TheQuitLeavesAPlayingMoviesLibrariesToTheExit) {
+  EXPECT_EXIT(
+      {
+        ShellProcess* player = new ShellProcess(20, 0, nullptr, "player");
+        player->onExecute = [held = std::make_shared<platform::MovieLibraries>()] {};
+        platform::SetMaxPasses(1);
+        const int exitCode = RunMainLoop();
+        std::exit(exitCode == 0 && GetGame() == nullptr && MovieLibrariesLoaded() ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 TEST_F(ShellTest, ThirdFailedFrameEndsTheProgramWithItsText) {
