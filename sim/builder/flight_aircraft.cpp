@@ -105,8 +105,10 @@ int SetStores(CPlaneObject& plane, const CGame& game, MsnSlot slot, int32_t slot
   plane.nNapalm = slot.BombLoad / 100;
   plane.nAmmo = slot.Ammo;
   plane.nRockets = slot.Rockets;
-  constexpr int kDamageFlagEntry = 15;
-  plane.bInvulnerable = game.GameMode == kCustomCombatMode ? game.CCombatSettings[kDamageFlagEntry] : slot.bInvulnerable;
+  // Custom combat's damage flags act through CheckLimited, side by side;
+  // the player's own flag is not copied here, where its "damage counts"
+  // would make every aircraft of the fight unhittable.
+  plane.bInvulnerable = slot.bInvulnerable;
   const int32_t skill = GetCCombatSkill(game, slotIndex);
   plane.fSkill = static_cast<float>(skill == -1 ? slot.Skill : skill);
   return 1;

@@ -34,7 +34,9 @@ void StepRadioChannel(CPlaneObject& plane, int32_t step) {
 
 void RequestBailOut(CPlaneObject& plane) {
   if (plane.bBailedOut) return;
-  if (plane.pGame->GameMode == kCustomCombatMode && !plane.bInvulnerable) {
+  // Custom combat lets the player bail out only when his damage counts.
+  if (plane.pGame->GameMode == kCustomCombatMode &&
+      !plane.CheckLimited(plane.pGame, plane.nPlaneId, CPlaneObject::kLimitDamage)) {
     QueueMessage(plane, kNoBailOutMessage);
     return;
   }

@@ -512,7 +512,7 @@ TEST_F(SlotPlaneTest, ASlotsValuesReachItsPlane) {
   EXPECT_EQ(plane->RadioChannel, 4);
   EXPECT_EQ(plane->WingNumber, 1);
   EXPECT_EQ(plane->ZoneSide[3], 1);
-  EXPECT_EQ(plane->bInvulnerable, 1) << "custom combat's damage flag, for every aircraft";
+  EXPECT_EQ(plane->bInvulnerable, 0) << "the player's damage counting leaves the aircraft hittable";
   EXPECT_NEAR(plane->vVelocity.y, 300 * 1.4667f, 0.01f) << "along the nose, due east";
   EXPECT_NEAR(plane->vVelocity.x, 0, 0.01f);
   EXPECT_NEAR(plane->fSpeed, 300 * 1.4667f, 0.01f) << "the pitch loop's speed from the first sub-step";

@@ -264,6 +264,10 @@ TEST_F(KeysTest, ViewKeys) {
   EXPECT_EQ(human->View, 4) << "Page Up again returns";
 }
 
+// Custom-combat settings: the player's 1-based position and his damage flag.
+constexpr int kCustomCombatPlayerPosition = 28;
+constexpr int kCustomCombatOwnDamageFlag = 15;
+
 TEST_F(KeysTest, Characters) {
   Run({
       {"< steps the radio down from 0 to 9", [](auto& p) { p.RadioChannel = 0; }, Typed('<'),
@@ -286,6 +290,17 @@ TEST_F(KeysTest, Characters) {
        [](auto& p) { EXPECT_EQ(p.bTimeAccel, 1); }},
       {"; needs the cheats", [](auto& p) { p.bWideSearch = 0; }, Typed(';'),
        [](auto& p) { EXPECT_EQ(p.bWideSearch, 0); }},
+      {"E in custom combat with the player's damage unlimited is refused",
+       [](auto& p) {
+         p.pGame->GameMode = kCustomCombatMode;
+         p.pGame->CCombatSettings[kCustomCombatPlayerPosition] = 1;
+         p.pGame->CCombatSettings[kCustomCombatOwnDamageFlag] = 0;
+         p.bBailOutRequest = 0;
+       },
+       Typed('E'), [](auto& p) { EXPECT_EQ(p.bBailOutRequest, 0); }},
+      {"E in custom combat with the player's damage counting asks to bail out",
+       [](auto& p) { p.pGame->CCombatSettings[kCustomCombatOwnDamageFlag] = 1; }, Typed('E'),
+       [](auto& p) { EXPECT_EQ(p.bBailOutRequest, 1); }},
   });
   BailOutPlaneId = -1;
   EXPECT_EQ(planes[2]->bTimeAccel, 1);
