@@ -60,8 +60,11 @@ int StreamSoundThread(StreamControl* control) {
     if (!control->bStop) control->Feeder.Rest(kPassMs);
   }
   streamer.StopAndRelease();
-  control->Feeder.Leave();
+  // Finished before leaving: a pump that waits on this thread returns only
+  // once it has left, and the main thread then sees the end in that same
+  // pass, however long the thread is kept from running after the Leave.
   control->bFinished = 1;
+  control->Feeder.Leave();
   return 0;
 }
 

@@ -22,7 +22,9 @@ class SoundFeeder {
 
   // Before the feeding thread starts: the next pump waits for its first feed.
   void Join();
-  // The feeding thread feeds no more: pumps stop waiting for it.
+  // The feeding thread feeds no more: pumps stop waiting for it. What the
+  // thread wrote before it left is seen by the main thread once a pump that
+  // waited on it returns.
   void Leave();
   // The feeding thread after each feed: rests until the next pump while
   // paced, else for `restMs`; a Wake ends the rest at once either way.

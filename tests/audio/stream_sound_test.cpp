@@ -12,6 +12,7 @@
 #include "core/sound_ids.h"
 #include "core/stop_streams_messages.h"
 #include "core/system_requests.h"
+#include "platform/audio/sound_feeders.h"
 #include "tests/audio/sound_fixture.h"
 #include "tools/writers/stand_in_streams.h"
 
@@ -349,6 +350,37 @@ TEST_F(StreamSoundTest, AStreamStoppedBeforeItsThreadRanStaysSilent) {
   });
   ASSERT_TRUE(finished);
   for (int16_t v : mix) ASSERT_EQ(v, 0);
+}
+
+// As the main loop drives a pushed output on a fixed clock: each pass pumps
+// (every paced worker feeds first), mixes its step and runs the stream, far
+// faster than the machine may let a worker run again once it has ended. The
+// pass that posts the completion must not depend on that: every run of the
+// same file completes in the same pass.
+TEST_F(StreamSoundTest, APacedStreamCompletesInTheSamePassEveryRun) {
+  WriteStreamFile("Voice.esc", 30000);
+  platform::PaceSoundFeeders(true);
+  std::set<int> completionPasses;
+  for (int run = 0; run < 40; ++run) {
+    CStreamSoundObj* stream = NewStream("Voice.esc", 1, 9);
+    ASSERT_NE(stream, nullptr);
+    TakePosted();
+    std::vector<int16_t> mix(2 * kStep);
+    int completedAt = -1;
+    for (int pass = 0; pass < 2000 && completedAt < 0; ++pass) {
+      ASSERT_TRUE(platform::FeedSoundFeeders()) << "run " << run << " pass " << pass;
+      sound->pDirectSound->Render(mix.data(), kStep);
+      stream->Execute();
+      for (const Posted& p : TakePosted())
+        if (p.msgClass == STREAM_DONE_MESSAGE_CLASS && p.id == 9) completedAt = pass;
+    }
+    completionPasses.insert(completedAt);
+    delete stream;
+  }
+  platform::PaceSoundFeeders(false);
+  EXPECT_EQ(completionPasses.size(), 1u) << "first pass " << *completionPasses.begin() << ", last "
+                                         << *completionPasses.rbegin();
+  EXPECT_NE(*completionPasses.begin(), -1) << "a run never completed";
 }
 
 }  // namespace
