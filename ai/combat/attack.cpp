@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 
 #include "ai/pilot/ai_pilot.h"
 #include "ai/steering/control_limits.h"
@@ -29,8 +28,6 @@ constexpr float kLeastTurnAccel = 0.1f;  // ft/s^2
 constexpr float kDeadAhead = 0.866f;
 constexpr float kThrottleTrimLimit = 0.1f;
 constexpr float kNearestAim = 20, kFarAim = 100;  // ft
-constexpr float kSlowestRound = 100;              // ft/s: a muzzle speed taken as at least this
-constexpr float kGunRange = 800;                  // ft: the think cycle fires at targets nearer
 
 void JettisonTanks(CPlaneObject& plane) {
   if (plane.nDropTanks <= 0) return;
@@ -85,50 +82,6 @@ void CorrectFarApproach(CPlaneObject& plane, const SteerResult& s, float fwd) {
   plane.fStickY = Clamp1(plane.fStickY + 0.33f * (3 - skill) * plane.mOrient[0][2]);
 }
 
-// The fixed guns' mean: the body-axis direction the rounds leave along, the
-// point they leave from and their muzzle speed. Without fixed guns the
-// pursuit lays the nose.
-struct FixedGuns {
-  bool any = false;
-  Vec3 boresight{1, 0, 0}, point{0, 0, 0};
-  float muzzleSpeed = 0;
-};
-
-FixedGuns MeanFixedGun(const CPlaneObject& plane) {
-  FixedGuns mean;
-  Vec3 direction{0, 0, 0};
-  int32_t count = 0;
-  const int32_t guns = std::clamp(plane.NumGuns, 0, int32_t(std::size(plane.vGunDir)));
-  for (int32_t g = 0; g < guns; ++g) {
-    if (plane.bTurretGun[g]) continue;
-    direction = Plus(direction, plane.vGunDir[g]);
-    mean.point = Plus(mean.point, plane.vGunPos[g]);
-    mean.muzzleSpeed += plane.fMuzzleSpeed[g];
-    ++count;
-  }
-  if (count == 0 || !(direction.x > 0)) return {};
-  mean.any = true;
-  mean.boresight = Unit(direction);
-  mean.point = Times(mean.point, 1.0f / float(count));
-  mean.muzzleSpeed /= float(count);
-  return mean;
-}
-
-// How far above the target the guns are laid so that the rounds, leaving
-// below the nose line and falling on their way, arrive at it; beyond gun
-// range as at its edge.
-float RoundFall(const FixedGuns& guns, float range) {
-  if (!guns.any) return 0;
-  const float flight = std::min(range, kGunRange) / std::max(guns.muzzleSpeed, kSlowestRound);
-  return 0.5f * kGravity * flight * flight + guns.point.z;
-}
-
-// A body-axis offset seen along the boresight instead of the nose: zero
-// across when the point lies on the line the rounds leave along.
-Vec3 AlongBoresight(const Vec3& b, const Vec3& bore) {
-  return {b.x, b.y - b.x * bore.y / bore.x, b.z - b.x * bore.z / bore.x};
-}
-
 }  // namespace
 
 void CAIPilotTactics::Attack(CPlaneObject& plane, CPlaneObject* target) {
@@ -150,8 +103,7 @@ void CAIPilotTactics::Attack(CPlaneObject& plane, CPlaneObject* target) {
   if (Vec3Length(A) <= kPassRange - 10 * (fAttackSpeed - plane.fSpeed) && plane.fSkill >= kLowestSkill) {
     const Vec3 u = Unit(Minus(T, P));
     const Vec3 closing = Times(u, fPassClosure * range + Vec3Length(target->vVelocity));
-    const Vec3 laid = Minus(T, {0, 0, RoundFall(MeanFixedGun(plane), range)});
-    const SteerResult s = AttackPass(plane, laid, closing, u, Unit(Cross(Row(plane.mOrient, 0), u)));
+    const SteerResult s = AttackPass(plane, T, closing, u, Unit(Cross(Row(plane.mOrient, 0), u)));
     plane.fStickX = s.stickX;
     plane.fStickY = std::min(s.stickY, 1.0f);
     plane.fThrottle = s.throttle;
@@ -175,11 +127,7 @@ SteerResult CAIPilotTactics::AttackPass(CPlaneObject& plane, const Vec3& point, 
   const Vec3& rates = plane.vRates;
   const Vec3 dv = Minus(pointVelocity, plane.vVelocity);
   const Vec3 w = Vec3Length(dv) < 1 ? Unit(dv) : dv;
-  // The pursuit lays the guns, not the nose, on the point: the guns of most
-  // types point a few degrees below the nose, and rounds fired with the nose
-  // on a target pass under it.
-  const Vec3 b = AlongBoresight(ToBody(plane.mOrient, Minus(Plus(point, Times(w, fPassLead)), plane.vPosition)),
-                                MeanFixedGun(plane).boresight);
+  const Vec3 b = ToBody(plane.mOrient, Minus(Plus(point, Times(w, fPassLead)), plane.vPosition));
   const Vec3 h = Unit(b);
   const Vec3 q{std::max(b.x, 0.0f), b.y, b.z};
   const float D = std::max(Vec3Length(q), kNearestAim);

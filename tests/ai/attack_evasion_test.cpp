@@ -50,11 +50,9 @@ class AttackEvasionTest : public AIFlightFixture {
 
 // An F-86 at 550 ft/s closes on a MiG 1,000 ft ahead, 50 ft right and 30 ft
 // above, crossing to the right at 100 ft/s: the pursuit law rolls and pulls
-// toward it, yaws toward it and eases the throttle as it closes. Without
-// fixed guns it lays its nose on the MiG.
+// toward it, yaws toward it and eases the throttle as it closes.
 TEST_F(AttackEvasionTest, TheClosePassStickRudderAndThrottleOfAWorkedState) {
   Place(20000, {1000, 50, -30});
-  plane->NumGuns = 0;
   plane->vVelocity = {550, 0, 0};
   plane->fSpeed = 550;
   target->vVelocity = {500, 100, 0};
