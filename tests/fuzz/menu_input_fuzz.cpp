@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   RegisterEveryPage();
   BuildMenuPages(&game);
   ResetPageSwitchState();
-  int32_t current = PageTable().Rows()[data[0] % kNumMenuPages].PageId;
+  PageId current = PageTable().Rows()[data[0] % kNumMenuPages].PageId;
   int32_t cursor = 0;
   for (size_t i = 1; i + 2 < size; i += 3) {
     CMenuPage* page = FindPage(current);
@@ -95,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         break;
     }
     CMenuPage::CheckEntryDelay(page, op == 0 ? 6 : 0);
-    const int32_t next = Ck_pg_sw(current);
+    const PageId next = Ck_pg_sw(current);
     const bool entered = next != current;
     if (entered) RestartEntryTimer();
     current = next;
