@@ -105,9 +105,8 @@ int SetStores(CPlaneObject& plane, const CGame& game, MsnSlot slot, int32_t slot
   plane.nNapalm = slot.BombLoad / 100;
   plane.nAmmo = slot.Ammo;
   plane.nRockets = slot.Rockets;
-  // Custom combat's damage flags act through CheckLimited, side by side;
-  // the player's own flag is not copied here, where its "damage counts"
-  // would make every aircraft of the fight unhittable.
+  // Whether hits damage an aircraft is asked of CheckLimited, side by side in
+  // custom combat; whether it can be hit at all is its slot's own flag.
   plane.bInvulnerable = slot.bInvulnerable;
   const int32_t skill = GetCCombatSkill(game, slotIndex);
   plane.fSkill = static_cast<float>(skill == -1 ? slot.Skill : skill);
