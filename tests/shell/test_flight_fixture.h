@@ -1,10 +1,12 @@
 #pragma once
-// The programmer's test flight built on a started shell: the flight data set
-// with the given mission as "Testin.ssv", a clock that steps 16 ms a pass
-// (or the step given), the given input script (its passes count from the
-// start of the program), captures into the folder KELVO_CAPTURE names (else
-// capture/ of the test's folder), and the menus' departure for the flight
-// after two passes; the flight stands after three more, at pass 5.
+// A flight built on a started shell: the programmer's test flight, with the
+// flight data set's "Testin.ssv" replaced by the given mission, or a custom
+// combat of the page's choices built from the data set's "CCombat.ssv"; a
+// clock that steps 16 ms a pass (or the step given), the given input script
+// (its passes count from the start of the program), captures into the
+// folder KELVO_CAPTURE names (else capture/ of the test's folder), and the
+// menus' departure for the flight after two passes; the flight stands after
+// three more, at pass 5.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,7 @@
 
 #include "core/process_ids.h"
 #include "core/system_requests.h"
+#include "menus/custom_combat/ccombat_state.h"
 #include "platform/clock.h"
 #include "platform/window/frame_capture.h"
 #include "render/world/world.h"
@@ -29,26 +32,14 @@ class TestFlightShell : public ShellTest {
   static constexpr int kPassesToBuild = 5;
 
   void StartTestFlight(const CMissionFile& mission, const char* script, uint32_t frameMs = kFrameMs) {
-    std::string error;
-    ASSERT_TRUE(writers::WriteFlightFixture(".", mission, error)) << error;
-    // The clock is set back before the shell starts: the execute list counts
-    // its frame times from the clock it finds at its start.
-    platform::SetFixedClockStep(frameMs);
-    ShellTest::SetUp();
-    UseScript(script);
-    const char* folder = std::getenv("KELVO_CAPTURE");
-    captures_ = folder && *folder ? std::filesystem::path(folder) : std::filesystem::current_path() / "capture";
-    std::filesystem::create_directories(captures_);
-    platform::SetCaptureFolder(captures_.string());
-    RunPasses(2);
-    GetGame()->GameMode = kTestFlightMode;
-    PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemBuildFlight);
-    PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, 0, {}, GetGame()->FindProcess(MENU_PAGE_PROCESS_ID));
-    RunPasses(3);
-    ASSERT_EQ(GetGame()->bFlightBuilt, 1);
+    StartFlight(mission, script, frameMs, [] { GetGame()->GameMode = kTestFlightMode; });
   }
 
-  // The shell starts in StartTestFlight, once the flight's data set is
+  void StartCustomCombat(const CCombatState& choices, const char* script) {
+    StartFlight(writers::SeaTestMission(), script, kFrameMs, [&choices] { WriteCustomCombat(GetGame(), choices); });
+  }
+
+  // The shell starts in StartFlight, once the flight's data set is
   // written; starting it before as well would leave the first shell behind.
   void SetUp() override {}
 
@@ -70,6 +61,30 @@ class TestFlightShell : public ShellTest {
   }
 
   std::filesystem::path captures_;
+
+ private:
+  // Writes the data set, starts the shell, sets the game up for the flight
+  // and builds it.
+  template <typename SetUpGame>
+  void StartFlight(const CMissionFile& testMission, const char* script, uint32_t frameMs, SetUpGame setUpGame) {
+    std::string error;
+    ASSERT_TRUE(writers::WriteFlightFixture(".", testMission, error)) << error;
+    // The clock is set back before the shell starts: the execute list counts
+    // its frame times from the clock it finds at its start.
+    platform::SetFixedClockStep(frameMs);
+    ShellTest::SetUp();
+    UseScript(script);
+    const char* folder = std::getenv("KELVO_CAPTURE");
+    captures_ = folder && *folder ? std::filesystem::path(folder) : std::filesystem::current_path() / "capture";
+    std::filesystem::create_directories(captures_);
+    platform::SetCaptureFolder(captures_.string());
+    RunPasses(2);
+    setUpGame();
+    PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemBuildFlight);
+    PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, 0, {}, GetGame()->FindProcess(MENU_PAGE_PROCESS_ID));
+    RunPasses(3);
+    ASSERT_EQ(GetGame()->bFlightBuilt, 1);
+  }
 };
 
 }  // namespace kelvo_test

@@ -177,8 +177,8 @@ TEST(StandInMissionsTest, MissionsAreWonOnlyByFlyingThemAndCareerSortiesMeetThei
 }
 
 // Every leader the computer flies, in every mission of the data set, has
-// somewhere to go: its first waypoint's orbit has a centre (its waypoint's
-// point, not the map's origin), a level unit axis, a speed and a load
+// somewhere to go: its first waypoint's orbit has a centre (not the map's
+// origin), a level unit axis, a speed and a load
 // factor. The custom-combat and modem missions are rewritten from the
 // players' choices, which can hand any slot of their two flights (custom
 // combat: 0..3 and 4..8, modem: 0..3 and 4..7) to the computer, so there
@@ -196,9 +196,6 @@ TEST(StandInMissionsTest, EveryLeaderTheComputerFliesHasAnOrbitToFly) {
       SCOPED_TRACE(file.path + ", slot " + std::to_string(i));
       ++leaders;
       const double* orbit = first.Param;
-      EXPECT_EQ(orbit[0], first.X);
-      EXPECT_EQ(orbit[1], first.Y);
-      EXPECT_EQ(orbit[2], first.Z);
       EXPECT_GT(std::hypot(orbit[0], orbit[1]), 5280.0) << "the orbit is at the map's origin";
       EXPECT_NEAR(std::hypot(orbit[3], orbit[4]), 1.0, 1e-6) << "the orbit's axis";
       EXPECT_GT(orbit[5], 100.0) << "the orbit's speed";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <tuple>
 
@@ -96,9 +97,11 @@ void PlaceOnStation(MsnSlot& wingman, const MsnSlot& leader) {
 constexpr double kOrbitLoadFactor = 2.0;
 
 // The orbit of tactic 0 round a point: centre, the direction of its long
-// axis, speed (mph), load factor and period (0: one full turn).
-void SetOrbit(MsnWaypoint& waypoint, double north, double east, double z, const Direction& axis, double speed) {
-  const double orbit[8] = {north, east, z, axis.north, axis.east, speed, kOrbitLoadFactor, 0};
+// axis, speed (mph), load factor of its turns and period (s; 0: one full
+// turn).
+void SetOrbit(MsnWaypoint& waypoint, double north, double east, double z, const Direction& axis, double speed,
+              double loadFactor = kOrbitLoadFactor, double period = 0) {
+  const double orbit[8] = {north, east, z, axis.north, axis.east, speed, loadFactor, period};
   for (int32_t p = 0; p < 8; ++p) waypoint.Param[p] = orbit[p];
 }
 
@@ -121,6 +124,59 @@ void SetFirstWaypoint(MsnSlot& slot, const Placement& p, double north, double ea
   }
 }
 
+// The start heights that custom combat's page and a modem game's lobby
+// offer; the flight builder puts every aircraft at the chosen one after it
+// has read the file.
+constexpr double kOfferedStartHeights[] = {10000, 20000, 30000, 40000};
+constexpr int32_t kReachHeight = 0;  // waypoint kind: x and y 0 make it a height
+
+// The players choose the aircraft of a front mission after the file is
+// written, so its orbits are gentle enough for every one of them: 300 mph
+// in turns of 1.2 g (34 degrees of bank), which the bombers fly as well as
+// the fighters, and straight legs 37,000 ft long between them.
+constexpr double kFrontOrbitSpeed = 300, kFrontOrbitLoadFactor = 1.2, kFrontOrbitPeriod = 300;
+
+// The radius of the end turns of an orbit at a speed (mph) and load factor.
+double OrbitTurnRadius(double speed, double loadFactor) {
+  constexpr double kGravity = 32.17;
+  const double feetPerSecond = speed * kFeetPerSecondPerMph;
+  return feetPerSecond * feetPerSecond / (kGravity * std::sqrt(loadFactor * loadFactor - 1));
+}
+
+// A leader at the front flies a racetrack whose right-hand leg runs through
+// the meeting point along its start heading, the leader already on it, so
+// that it meets the other side head on and enters its first turn from the
+// straight leg; the two sides' racetracks lie either side of the meeting
+// line.
+//
+// It flies it at the height its flight starts at. The file cannot know that
+// height, so its waypoints hold the racetrack at each offered height in
+// turn, lowest first. Each but the last is a height the leader passes once
+// it is above the point halfway to the next offered height: its first
+// re-plannings step it up to the racetrack of its own start height, where
+// it stays.
+void FlyTheFrontAtTheStartHeight(MsnSlot& leader) {
+  constexpr int32_t kHeights = int32_t(std::size(kOfferedStartHeights));
+  const Direction axis = DirectionOf(leader.Heading);
+  const double radius = OrbitTurnRadius(kFrontOrbitSpeed, kFrontOrbitLoadFactor);
+  // Left of the meeting point by the turn radius.
+  const double north = kFrontNorth + axis.east * radius, east = kFrontEast - axis.north * radius;
+  for (int32_t k = 0; k < kHeights; ++k) {
+    const double height = kOfferedStartHeights[k];
+    MsnWaypoint& waypoint = leader.Waypoint[k];
+    waypoint.Action = kOrbit;
+    if (k + 1 < kHeights) {
+      waypoint.Kind = kReachHeight;
+      waypoint.X = waypoint.Y = 0;
+      waypoint.Z = -(height + kOfferedStartHeights[k + 1]) / 2;
+      waypoint.Radius = 0;
+    } else {
+      waypoint.Kind = kNeverReached;
+    }
+    SetOrbit(waypoint, north, east, -height, axis, kFrontOrbitSpeed, kFrontOrbitLoadFactor, kFrontOrbitPeriod);
+  }
+}
+
 // The leaders start head on across the front, their wingmen on their
 // stations.
 void PlaceAtFront(CMissionFile& mission, int32_t slotIndex, const Placement& p) {
@@ -132,10 +188,12 @@ void PlaceAtFront(CMissionFile& mission, int32_t slotIndex, const Placement& p) 
     slot.X = kFrontNorth + (headingSouth ? kHeadOnSeparation : -kHeadOnSeparation);
     slot.Y = kFrontEast;
     slot.Z = kAltitudeZ;
+    FlyTheFrontAtTheStartHeight(slot);
   } else {
     PlaceOnStation(slot, mission.Slots[p.leaderSlot]);
+    SetFirstWaypoint(slot, p, kFrontNorth, kFrontEast, kAltitudeZ, DirectionOf(slot.Heading));
+    slot.Waypoint[0].Kind = kNeverReached;  // he follows his leader for good
   }
-  SetFirstWaypoint(slot, p, kFrontNorth, kFrontEast, kAltitudeZ, DirectionOf(slot.Heading));
 }
 
 // Landing zones 0 and 1 belong to the two sides.

@@ -1,0 +1,91 @@
+// Custom combat against a pair of bombers, set on the page as a player sets
+// it: his F-51 alone against them at a start height the page offers, the
+// flight built from the data set's mission. The leaders meet head on within
+// seconds; after the pass each bomber holds the height it started at and
+// stays in the air.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "menus/custom_combat/ccombat_state.h"
+#include "sim/plane/plane_object.h"
+#include "tests/shell/test_flight_fixture.h"
+
+namespace {
+
+using kelvo_test::TestFlightShell;
+
+// The page's aircraft choices and the type codes they fly.
+constexpr int32_t kTu2Choice = 22, kIL10Choice = 17;
+constexpr int32_t kTu2Type = 27, kIL10Type = 25;
+constexpr int32_t kPlayerSlot = 0, kBomberSlots[2] = {4, 5};
+
+struct BomberPair {
+  const char* name;
+  int32_t leaderChoice, wingmanChoice;
+  int32_t leaderType, wingmanType;
+  int32_t startZ;  // as the page stores it
+};
+
+constexpr BomberPair kPairs[] = {
+    {"Tu2LeadsAt20000", kTu2Choice, kIL10Choice, kTu2Type, kIL10Type, -20000},
+    {"IL10LeadsAt20000", kIL10Choice, kTu2Choice, kIL10Type, kTu2Type, -20000},
+    {"Tu2LeadsAt10000", kTu2Choice, kIL10Choice, kTu2Type, kIL10Type, -10000},
+    {"IL10LeadsAt30000", kIL10Choice, kTu2Choice, kIL10Type, kTu2Type, -30000},
+};
+
+class CustomCombatBombersTest : public TestFlightShell, public ::testing::WithParamInterface<BomberPair> {};
+
+// The pass is over 10 s after the start; from then on, for a whole circuit
+// of its leader's patrol, each bomber stays within kHeightBand of its start
+// height and is not destroyed.
+TEST_P(CustomCombatBombersTest, AfterTheHeadOnPassEachBomberHoldsItsStartHeight) {
+  constexpr int kPassesPerSecond = 1000 / int(kFrameMs) + 1;
+  constexpr int kPassOver = 10 * kPassesPerSecond, kFlown = 320 * kPassesPerSecond;
+  constexpr float kHeightBand = 1000;
+  const BomberPair& pair = GetParam();
+  CCombatState choices;
+  choices.NumAllies = 1;
+  choices.NumEnemies = 2;
+  choices.EnemyChoice[1] = pair.leaderChoice;
+  choices.EnemyChoice[2] = pair.wingmanChoice;
+  choices.StartZ = pair.startZ;
+  StartCustomCombat(choices, "");
+  CPlaneObject* player = PlaneInSlot(kPlayerSlot);
+  CPlaneObject* bombers[2] = {PlaneInSlot(kBomberSlots[0]), PlaneInSlot(kBomberSlots[1])};
+  ASSERT_NE(player, nullptr);
+  ASSERT_NE(bombers[0], nullptr);
+  ASSERT_NE(bombers[1], nullptr);
+  EXPECT_EQ(bombers[0]->nAircraftType, pair.leaderType);
+  EXPECT_EQ(bombers[1]->nAircraftType, pair.wingmanType);
+  const float startHeight = float(-pair.startZ);
+
+  float lowest[2] = {1e9f, 1e9f}, highest[2] = {-1e9f, -1e9f}, closest = 1e9f;
+  for (int pass = 0; pass < kFlown; ++pass) {
+    RunPasses(1);
+    closest = std::min(closest, Vec3Length(Vec3{bombers[0]->vPosition.x - player->vPosition.x,
+                                                bombers[0]->vPosition.y - player->vPosition.y,
+                                                bombers[0]->vPosition.z - player->vPosition.z}));
+    if (pass < kPassOver) continue;
+    for (int b = 0; b < 2; ++b) {
+      ASSERT_FALSE(bombers[b]->bDestroyed)
+          << "bomber " << b << " destroyed " << (pass - kPassOver) / kPassesPerSecond << " s after the pass";
+      lowest[b] = std::min(lowest[b], -bombers[b]->vPosition.z);
+      highest[b] = std::max(highest[b], -bombers[b]->vPosition.z);
+    }
+  }
+  EXPECT_LT(closest, 3000) << "the leaders met head on";
+  for (int b = 0; b < 2; ++b) {
+    SCOPED_TRACE("bomber " + std::to_string(b));
+    EXPECT_GT(lowest[b], startHeight - kHeightBand);
+    EXPECT_LT(highest[b], startHeight + kHeightBand);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BomberPairs, CustomCombatBombersTest, ::testing::ValuesIn(kPairs),
+                         [](const ::testing::TestParamInfo<BomberPair>& info) { return std::string(info.param.name); });
+
+}  // namespace
