@@ -1,7 +1,7 @@
 // The menu art set makes its pictures when they are looked up: a picture the
-// label pass drew on is held until it is taken, one only looked at is let go
-// and made again, and a file of a picture's name that is not an 8-bit
-// picture is passed over as the page loader passes it over.
+// label pass drew on is held until it is taken, one only looked at keeps its
+// file and is decoded again from it, and a file of a picture's name that is
+// not an 8-bit picture is passed over as the page loader passes it over.
 
 #include "tools/writers/menu_art_set.h"
 
@@ -37,7 +37,7 @@ class MenuArtSetTest : public ::testing::Test {
   std::map<std::string, int> made_;
 };
 
-TEST_F(MenuArtSetTest, DrawnPicturesAreHeldAndLookedAtOnesMadeAgain) {
+TEST_F(MenuArtSetTest, DrawnPicturesAreHeldAndEveryPictureIsMadeOnce) {
   std::vector<writers::ArchiveSource> sources;
   sources.push_back(Source("Drawn.bmp", writers::EncodeBmp8(Picture(0))));
   sources.push_back(Source("Seen.bmp", writers::EncodeBmp8(Picture(1))));
@@ -52,16 +52,22 @@ TEST_F(MenuArtSetTest, DrawnPicturesAreHeldAndLookedAtOnesMadeAgain) {
   ASSERT_NE(art.Find("Drawn.bmp"), nullptr);
   EXPECT_EQ(Middle(*art.Find("Drawn.bmp")), 2) << "a drawn picture keeps its drawing";
   EXPECT_EQ(Middle(*art.Find("Seen.bmp")), 1);
+  // A later page draws on it again (pages share surfaces), after it was set
+  // aside once more.
+  art.ForgetUnchanged();
+  art.FindForChange("drawn.bmp")->At(2, 1) = 1;
+  art.ForgetUnchanged();
 
   const std::vector<writers::ArchiveEntry> taken = writers::MadeEntries(std::move(art).TakeSources());
   writers::Bmp8Image expected = Picture(0);
   expected.At(1, 1) = 2;
+  expected.At(2, 1) = 1;
   ASSERT_EQ(taken.size(), 3u);
   EXPECT_EQ(taken[0].data, writers::EncodeBmp8(expected));
   EXPECT_EQ(taken[1].data, writers::EncodeBmp8(Picture(1)));
   EXPECT_EQ(taken[2].data, writers::EncodeBmp8(Picture(2)));
   EXPECT_EQ(made_["Drawn.bmp"], 1) << "made once, then held";
-  EXPECT_EQ(made_["Seen.bmp"], 3) << "let go after it was seen: made for each look and for the archive";
+  EXPECT_EQ(made_["Seen.bmp"], 1) << "its file is kept: decoded again for a look, written as it was made";
   EXPECT_EQ(made_["Unseen.bmp"], 1) << "made only for the archive";
 }
 

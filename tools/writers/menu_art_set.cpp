@@ -49,7 +49,8 @@ MenuArtSet::MenuArtSet(std::vector<ArchiveEntry> entries) : MenuArtSet(SourcesOf
 bool MenuArtSet::IsBmp8(int index) const {
   const Picture& picture = pictures_[size_t(index)];
   if (!picture.isBmp8) {
-    picture.image = DecodeBmp8(picture.source.make(), &picture.order);
+    if (!picture.packedFile) picture.packedFile = PackRuns(picture.source.make());
+    picture.image = DecodeBmp8(UnpackRuns(*picture.packedFile), &picture.order);
     picture.isBmp8 = picture.image.has_value();
   }
   return *picture.isBmp8;
@@ -69,9 +70,18 @@ int MenuArtSet::IndexOf(const char* artName) const {
   return -1;
 }
 
+Bmp8Image& MenuArtSet::Image(int index) const {
+  const Picture& picture = pictures_[size_t(index)];
+  if (picture.packed) {
+    picture.image = Unpack(*picture.packed);
+    picture.packed.reset();
+  }
+  return *picture.image;
+}
+
 const Bmp8Image* MenuArtSet::Find(const char* artName) const {
   const int i = IndexOf(artName);
-  return i < 0 ? nullptr : &*pictures_[size_t(i)].image;
+  return i < 0 ? nullptr : &Image(i);
 }
 
 Bmp8Image* MenuArtSet::FindForChange(const char* artName) {
@@ -79,14 +89,19 @@ Bmp8Image* MenuArtSet::FindForChange(const char* artName) {
   if (i < 0) return nullptr;
   Picture& picture = pictures_[size_t(i)];
   picture.changed = true;
-  return &*picture.image;
+  picture.packedFile.reset();
+  return &Image(i);
 }
 
 void MenuArtSet::ForgetUnchanged() {
   for (Picture& picture : pictures_) {
-    if (picture.changed || !picture.image) continue;
+    if (!picture.image) continue;
+    if (picture.changed) {
+      picture.packed = Pack(std::move(*picture.image));
+    } else {
+      picture.isBmp8.reset();
+    }
     picture.image.reset();
-    picture.isBmp8.reset();
   }
 }
 
@@ -95,8 +110,12 @@ std::vector<ArchiveSource> MenuArtSet::TakeSources() && {
   sources.reserve(pictures_.size());
   for (Picture& picture : pictures_) {
     if (picture.changed) {
-      auto image = std::make_shared<const Bmp8Image>(std::move(*picture.image));
-      picture.source.make = [image, order = picture.order] { return EncodeBmp8(*image, order); };
+      if (picture.image) picture.packed = Pack(std::move(*picture.image));
+      auto packed = std::make_shared<const PackedPicture>(std::move(*picture.packed));
+      picture.source.make = [packed, order = picture.order] { return EncodeBmp8(Unpack(*packed), order); };
+    } else if (picture.packedFile) {
+      auto packedFile = std::make_shared<const std::vector<uint8_t>>(std::move(*picture.packedFile));
+      picture.source.make = [packedFile] { return UnpackRuns(*packedFile); };
     }
     sources.push_back(std::move(picture.source));
   }

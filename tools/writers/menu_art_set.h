@@ -3,8 +3,9 @@
 // up, so that later passes can look at a page as it is shown and draw over
 // its art; looked up as the page loader looks them up (the part of a name
 // after its last backslash, without regard to case). Pictures somebody drew
-// on are held until they are taken; the others can be let go and are made
-// again when wanted.
+// on are held until they are taken, packed by runs while no page looks at
+// them; the files of the others are kept packed as their sources made them,
+// and decoded again when wanted.
 
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 
 #include "tools/writers/archive_writer.h"
 #include "tools/writers/bmp_writer.h"
+#include "tools/writers/packed_picture.h"
 
 namespace writers {
 
@@ -29,8 +31,9 @@ class MenuArtSet {
   const Bmp8Image* Find(const char* artName) const;
   Bmp8Image* FindForChange(const char* artName);
 
-  // Lets go of the pictures looked at but not changed; pictures found before
-  // are no longer valid.
+  // Lets go of the decoded pictures looked at but not changed, and packs the
+  // changed ones until they are looked up again; pictures found before are
+  // no longer valid.
   void ForgetUnchanged();
 
   // The archive sources, changed pictures encoded again when they are made;
@@ -43,11 +46,17 @@ class MenuArtSet {
   // Whether the source of an index makes an 8-bit picture, decoding it on
   // first use.
   bool IsBmp8(int index) const;
+  // The 8-bit picture of an index, unpacked if it was packed.
+  Bmp8Image& Image(int index) const;
 
   struct Picture {
     ArchiveSource source;
     mutable std::optional<bool> isBmp8;  // known once made
     mutable std::optional<Bmp8Image> image;
+    mutable std::optional<PackedPicture> packed;  // a changed image set aside
+    // The file an unchanged picture's source made, kept so that it is made
+    // once however often it is looked at and written.
+    mutable std::optional<std::vector<uint8_t>> packedFile;
     mutable BmpRowOrder order = BmpRowOrder::BottomUp;
     bool changed = false;
   };

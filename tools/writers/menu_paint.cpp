@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <string>
+#include <unordered_map>
 
 #include "platform/text/gdi_font.h"
 
@@ -86,10 +88,25 @@ void PaintHatching(Bmp8Image& image, const LayoutRect& area, uint8_t index) {
 
 namespace {
 
-platform::TextMask TextInk(int height, const char* text) {
+platform::TextMask DrawnInk(int height, const char* text) {
   std::unique_ptr<platform::Font> font(platform::Font::Create(height, 0, 700, "Arial"));
   if (!font) return {};
   return font->Draw(text, static_cast<int>(std::strlen(text)));
+}
+
+// The ink of words in bold Arial of that height, kept on this thread by
+// height and text: fitting words measures each size it tries before drawing
+// the one that fits, and the same words come back on many pictures (and on
+// the pictures drawn again for the archive). The ink is valid until the next
+// call.
+constexpr size_t kMostKeptInks = 4096;
+
+const platform::TextMask& TextInk(int height, const char* text) {
+  thread_local std::unordered_map<std::string, platform::TextMask> kept;
+  std::string key = std::to_string(height) + ' ' + text;
+  if (const auto found = kept.find(key); found != kept.end()) return found->second;
+  if (kept.size() >= kMostKeptInks) kept.clear();
+  return kept.emplace(std::move(key), DrawnInk(height, text)).first->second;
 }
 
 // Sets the pixels of the mask placed at (x0, y) whose ink `take` accepts,
@@ -119,7 +136,7 @@ void WriteText(Bmp8Image& image, int left, int right, int y, int height, const c
   int fitted = height;
   while (fitted > kSmallestText && LabelWidth(fitted, text) > right - left) --fitted;
   y += (height - fitted) / 2;
-  const platform::TextMask mask = TextInk(fitted, text);
+  const platform::TextMask& mask = TextInk(fitted, text);
   const int x0 = centred ? left + (right - left - mask.width) / 2 : left;
   PaintMask(image, mask, x0, y, left, right, index, [&](int column, int row) { return Inked(mask, column, row); });
 }
@@ -129,7 +146,7 @@ void WriteText(Bmp8Image& image, int left, int right, int y, int height, const c
 void WriteLabel(Bmp8Image& image, int left, int right, int y, int height, const char* text) {
   int fitted = height;
   while (fitted > kSmallestLabel && LabelWidth(fitted, text) + 2 > right - left) --fitted;
-  const platform::TextMask mask = TextInk(fitted, text);
+  const platform::TextMask& mask = TextInk(fitted, text);
   if (mask.width == 0) return;
   y += (height - fitted) / 2;
   const int x0 = left + (right - left - mask.width) / 2;
