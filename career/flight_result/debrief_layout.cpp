@@ -53,7 +53,7 @@ GridPageLayout MakeLayout() {
   const int32_t digits = AddGrid(layout, {400, 606, 16, 20, 10}, CellLook::kPaper, NumberedLabels(10, 0));
   const int32_t boxes = AddGrid(layout, {560, 606, 20, 20, 2}, CellLook::kTick, {"", ""});
   const int32_t lights = AddGrid(layout, {600, 606, 20, 20, 2}, CellLook::kLamp, {"", ""});
-  const int32_t main = AddGrid(layout, {400, 626, 60, 20, 2}, CellLook::kButton, {"main", "main"});
+  const int32_t main = AddGrid(layout, {400, 626, 60, 20, 2}, CellLook::kButton, {"first page", "first page"});
   const int32_t setup = AddGrid(layout, {520, 626, 60, 20, 2}, CellLook::kButton, {"setup", "setup"});
   const int32_t knobText = AddGrid(layout, {0, 646, 100, 15, 6}, CellLook::kPaper, kKnobTexts);
 

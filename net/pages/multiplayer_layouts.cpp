@@ -25,14 +25,15 @@ constexpr const char* kHostLabels[] = {"modem host", "modem host"};
 constexpr const char* kJoinLabels[] = {"modem join", "modem join"};
 constexpr const char* kNetLabels[] = {"network", "network"};
 constexpr const char* kConfirmLabels[] = {"confirm", "confirm"};
-constexpr const char* kMainLabels[] = {"main", "main"};
+// Both pages' "main" leads to the first page, and says so.
+constexpr const char* kFirstPageLabels[] = {"first page", "first page"};
 constexpr FrontEndItem kMultiplayerItems[] = {
     {"msg text", 6, kMessageAt, 1, 0, kMessageLabels, 0b111110},
     {"host lite", 2, kHostLiteAt, 1, 0, kHostLabels},
     {"join lite", 2, kJoinLiteAt, 1, 0, kJoinLabels},
     {"net lite", 2, kNetLiteAt, 1, 0, kNetLabels},
     {"confirm btn", 2, kConfirmBtnAt, 0, 0, kConfirmLabels},
-    {"main lite", 2, kMainLiteAt, 1, 0, kMainLabels},
+    {"main lite", 2, kMainLiteAt, 1, 0, kFirstPageLabels},
 };
 constexpr FrontEndSpot kMultiplayerSpots[] = {
     {0, "modem host", At(kHostLiteAt[0]), MULTI_DIALOG_WALLPAPER_PAGE_ID, 0, "msg text"},
@@ -67,7 +68,7 @@ constexpr const char* kNextLabels[] = {">", ">"};
 constexpr const char* kSetupLabels[] = {"setup"};
 constexpr FrontEndItem kNetworkItems[] = {
     {"confirm", 7, kNetConfirmAt, 0, 100, {}},
-    {"main", 2, kNetMainAt, 1, 0, kMainLabels},
+    {"main", 2, kNetMainAt, 1, 0, kFirstPageLabels},
     {"setup", 1, kNetSetupAt, 1, 0, kSetupLabels, kEveryFrameLit},
     {"plane win1", 5, kPlaneWinAt[0], 0, 0, kPlaneLabels, kEveryFrameLit},
     {"plane win2", 5, kPlaneWinAt[1], 0, 0, kPlaneLabels, kEveryFrameLit},

@@ -26,7 +26,7 @@ void PaintBackground(Bmp8Image& image) {
                kJoyCommandNames[box]);
   }
   WriteLabel(image, kJoyPreviousAt.x + 24, kJoyPreviousSpot.right, kJoyPreviousAt.y + 1, kLabelHeight, "previous");
-  WriteLabel(image, kJoyMainAt.x + 24, kJoyMainSpot.right, kJoyMainAt.y + 1, kLabelHeight, "main");
+  WriteLabel(image, kJoyMainAt.x + 24, kJoyMainSpot.right, kJoyMainAt.y + 1, kLabelHeight, "first page");
   const LayoutRect defaults = kJoyDefaultFrames[0];
   PaintMarker(image, defaults, kMenuButton);
   WriteLabel(image, defaults.right + 4, defaults.right + 90, defaults.top + 2, kLabelHeight, "defaults");

@@ -43,7 +43,7 @@ void PaintBackground(Bmp8Image& image) {
     PaintArrow(image, SlideUpSpot(k), ">");
   }
   WriteLabel(image, kPreviousAt.x + 24, kPreviousSpot.right, kPreviousAt.y + 2, kLabelHeight, "previous");
-  WriteLabel(image, kMainAt.x + 24, kMainSpot.right, kMainAt.y + 2, kLabelHeight, "main");
+  WriteLabel(image, kMainAt.x + 24, kMainSpot.right, kMainAt.y + 2, kLabelHeight, "first page");
 }
 
 void PaintFrames(Bmp8Image& image) {
