@@ -100,6 +100,10 @@ TEST(FrameProbeHsl, BoundsNameAPartAndASide) {
   EXPECT_FALSE(frame_probe::ParseHslBound("hue>0.11")->Holds(orange));
   EXPECT_TRUE(frame_probe::ParseHslBound("saturation>0.3")->Holds(orange));
   EXPECT_FALSE(frame_probe::ParseHslBound("lightness<0.5")->Holds(orange));
+  // Saturation 42/140 is exactly 0.3: neither below nor above it.
+  const frame_probe::Hsl onTheBound = frame_probe::ToHsl({49, 60, 91});
+  EXPECT_FALSE(frame_probe::ParseHslBound("saturation<0.3")->Holds(onTheBound));
+  EXPECT_FALSE(frame_probe::ParseHslBound("saturation>0.3")->Holds(onTheBound));
   for (const char* wrong : {"hue=0.1", "colour<0.1", "hue<", "hue<0.1x", "<0.1", "hue"}) {
     EXPECT_FALSE(frame_probe::ParseHslBound(wrong)) << wrong;
   }

@@ -25,7 +25,7 @@ Hsl ToHsl(Rgb pixel) {
   }
   hsl.hue *= 60.0 / 360.0;
   const double spread = hsl.lightness <= 0.5 ? 2.0 * hsl.lightness : 2.0 - 2.0 * hsl.lightness;
-  hsl.saturation = chroma * (1.0 / spread);
+  hsl.saturation = chroma / spread;
   return hsl;
 }
 
