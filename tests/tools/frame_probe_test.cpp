@@ -16,7 +16,7 @@ namespace {
 using frame_probe::Rgb;
 
 // The bounds of a fuzz and of a grey threshold, where the pixels just inside
-// and just outside were found with the old probes: a fuzz is a share of
+// and just outside were found with ImageMagick: a fuzz is a share of
 // 65536, the distance the root mean square of the 16-bit channels, the grey
 // the Rec. 709 luma of the stored values, and a grey on the threshold is
 // dark.
@@ -25,7 +25,7 @@ struct NearCase {
   double fuzz;
   bool near;
 };
-TEST(FrameProbeColourMatch, NearWithinTheFuzzOfTheOldProbes) {
+TEST(FrameProbeColourMatch, NearWithinTheFuzzAsImageMagickReckonsIt) {
   const NearCase cases[] = {
       {{100, 0, 0}, {200, 0, 0}, 22.6408, false},
       {{100, 0, 0}, {200, 0, 0}, 22.6409, true},

@@ -18,7 +18,7 @@ struct Area {
 std::optional<Area> ParseArea(std::string_view text);
 
 // The part of the area inside the picture (an area hanging over an edge is
-// cut there, as the old crop probes cut it); nullopt when none is.
+// cut there, as ImageMagick's -crop cuts it); nullopt when none is.
 std::optional<Area> ClipArea(const Area& area, const RgbPicture& picture);
 
 }  // namespace frame_probe

@@ -1,9 +1,9 @@
 #pragma once
 // Which pixels a probe counts: the ones near a colour, and the dark ones.
 // Both reckon on 16-bit channels (an 8-bit value v stands for v x 257 of
-// 65535) with the sums and bounds of the ImageMagick probes the program
-// tests used before this tool, so that their fuzz and threshold percentages
-// keep their meaning, down to the pixels on a bound.
+// 65535) with the sums and bounds of ImageMagick's -fuzz and of its grey
+// -threshold, so that the scripts' percentages mean what they mean there,
+// down to the pixels on a bound.
 
 #include <optional>
 #include <string_view>

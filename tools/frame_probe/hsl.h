@@ -1,9 +1,9 @@
 #pragma once
 // Hue, saturation and lightness of a pixel, each 0..1 (hue 0 red, 1/3
 // green, 2/3 blue), and the bounds on them a probe counts pixels by. They
-// are reckoned in the steps of the ImageMagick probes the program tests used
-// before this tool, on 16-bit channels, so that a pixel exactly on a bound
-// falls on the same side.
+// are reckoned on 16-bit channels in the steps ImageMagick's hue, saturation
+// and lightness take, so that a pixel exactly on a bound falls on the side
+// it falls on there.
 
 #include <optional>
 #include <string_view>
