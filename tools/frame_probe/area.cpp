@@ -1,6 +1,7 @@
 #include "tools/frame_probe/area.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "tools/frame_probe/number_text.h"
 
@@ -25,7 +26,6 @@ bool TakeSeparator(std::string_view& text, char separator) {
 }  // namespace
 
 std::optional<Area> ParseArea(std::string_view text) {
-  Area area;
   const auto width = ParseWhole(TakeUntil(text, "x"));
   if (!width || !TakeSeparator(text, 'x')) return std::nullopt;
   const auto height = ParseWhole(TakeUntil(text, "+"));
@@ -38,10 +38,11 @@ std::optional<Area> ParseArea(std::string_view text) {
 }
 
 std::optional<Area> ClipArea(const Area& area, const RgbPicture& picture) {
-  const int right = static_cast<int>(std::min<long long>(static_cast<long long>(area.x) + area.width, picture.Width()));
-  const int bottom = static_cast<int>(std::min<long long>(static_cast<long long>(area.y) + area.height, picture.Height()));
+  // Widened, since a parsed corner and size may each be near the int's largest.
+  const int64_t right = std::min<int64_t>(int64_t{area.x} + area.width, picture.Width());
+  const int64_t bottom = std::min<int64_t>(int64_t{area.y} + area.height, picture.Height());
   if (area.x >= right || area.y >= bottom) return std::nullopt;
-  return Area{area.x, area.y, right - area.x, bottom - area.y};
+  return Area{area.x, area.y, static_cast<int>(right - area.x), static_cast<int>(bottom - area.y)};
 }
 
 }  // namespace frame_probe

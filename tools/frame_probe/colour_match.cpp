@@ -44,8 +44,8 @@ bool IsNear(Rgb pixel, Rgb colour, double fuzzPercent) {
 }
 
 bool IsDark(Rgb pixel, double percent) {
-  const double luma =
-      0.212656 * (pixel.r * kChannelScale) + 0.715158 * (pixel.g * kChannelScale) + 0.072186 * (pixel.b * kChannelScale);
+  const double r = pixel.r * kChannelScale, g = pixel.g * kChannelScale, b = pixel.b * kChannelScale;
+  const double luma = 0.212656 * r + 0.715158 * g + 0.072186 * b;
   return std::floor(luma + 0.5) <= percent * kPercentOfRange;
 }
 
