@@ -59,4 +59,32 @@ bool WritePng565(const std::string& path, const PixelBuffer& rgb565) {
   return written;
 }
 
+std::optional<RgbPng> ReadRgbPng(const std::string& path, std::string& error) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) {
+    error = path + ": " + image.message;
+    return std::nullopt;
+  }
+  if (image.format != PNG_FORMAT_RGB) {
+    png_image_free(&image);
+    error = path + ": not an 8-bit RGB picture";
+    return std::nullopt;
+  }
+  if (image.width > RgbPng::kMaxSide || image.height > RgbPng::kMaxSide) {
+    png_image_free(&image);
+    error = path + ": larger than " + std::to_string(RgbPng::kMaxSide) + " pixels a side";
+    return std::nullopt;
+  }
+  RgbPng png;
+  png.width = static_cast<int>(image.width);
+  png.height = static_cast<int>(image.height);
+  png.rgb.resize(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, png.rgb.data(), 0, nullptr)) {
+    error = path + ": " + image.message;
+    return std::nullopt;
+  }
+  return png;
+}
+
 }  // namespace platform

@@ -11,10 +11,10 @@ cd "$work"
 KELVO_FIXED_STEP_MS=16 KELVO_MAX_FRAMES=104 KELVO_INPUT_SCRIPT="$script" KELVO_CAPTURE=capture "$kelvoryn" -isprogrammer
 
 pixel() {
-  convert "capture/frame-$1.png" -crop "1x1+$2+$3" +repage -depth 8 -format '%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]' info:
+  "$KELVO_FRAME_PROBE" pixel "capture/frame-$1.png" "$2" "$3"
 }
 [ "$(pixel 000078 103 110)" = "255,255,255" ] || { echo "fullscreen: no painted cursor"; exit 1; }
 [ "$(pixel 000086 203 160)" != "255,255,255" ] || { echo "windowed: the layer still paints the cursor"; exit 1; }
-[ "$(identify -format '%wx%h' capture/frame-000086.png)" = "640x480" ] || { echo "windowed: not 640x480"; exit 1; }
+[ "$("$KELVO_FRAME_PROBE" size capture/frame-000086.png)" = "640x480" ] || { echo "windowed: not 640x480"; exit 1; }
 [ "$(pixel 000094 303 210)" = "255,255,255" ] || { echo "fullscreen again: no painted cursor"; exit 1; }
 echo "alt+enter: ok"

@@ -3,8 +3,7 @@
 # colour_share FILE AREA COLOUR: the share of the area's pixels (AREA as
 # WxH+X+Y) near the colour.
 colour_share() {
-  convert "$1" -crop "$2" +repage -fuzz 10% -fill black +opaque "$3" -fill white -opaque "$3" \
-    -colorspace gray -format '%[fx:mean]' info:
+  "$KELVO_FRAME_PROBE" colour-share "$1" "$2" "$3" 10%
 }
 
 # expect_share FILE AREA COLOUR MINIMUM WHAT: more than MINIMUM of the area

@@ -30,11 +30,11 @@ expect_colour() { expect_share "$(frame "$1" "$2")" "$3" "$4" 0.3 "$1: $5"; }
 expect_some() { expect_share "$(frame "$1" "$2")" "$3" "$4" 0.0005 "$1: $5"; }
 # The mean saturation of an area: a photo is grey.
 expect_grey() {
-  saturation=$(convert "$(frame "$1" "$2")" -crop "$3" +repage -colorspace HSL -channel G -separate -format '%[fx:mean]' info:)
+  saturation=$("$KELVO_FRAME_PROBE" mean-saturation "$(frame "$1" "$2")" "$3")
   awk -v s="$saturation" 'BEGIN { exit !(s < 0.05) }' || { echo "$1 pass $2: not a grey photo ($saturation) - $4"; exit 1; }
 }
 expect_flight() {
-  [ "$(identify -format '%wx%h' "$(frame "$1" "$2")")" = 640x400 ] || { echo "$1: not flying after confirm"; exit 1; }
+  [ "$("$KELVO_FRAME_PROBE" size "$(frame "$1" "$2")")" = 640x400 ] || { echo "$1: not flying after confirm"; exit 1; }
 }
 
 band=640x4+0+44

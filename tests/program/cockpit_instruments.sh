@@ -41,7 +41,8 @@ expected="256 257 263 262 261 265 256 259 264 258 260 267 266 12 13 14 256 "
 previous=""
 for frame in capture/frame-*.png; do
   if [ -n "$previous" ]; then
-    changed=$(compare -metric AE "$previous" "$frame" null: 2>&1 || true)
+    whole="$("$KELVO_FRAME_PROBE" size "$frame")+0+0"
+    changed=$("$KELVO_FRAME_PROBE" differing "$previous" "$whole" "$frame" "$whole")
     awk -v n="$changed" 'BEGIN { exit !(n > 5000) }' || { echo "$frame: no new view after $previous ($changed pixels)"; exit 1; }
   fi
   previous=$frame

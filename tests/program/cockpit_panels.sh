@@ -24,7 +24,7 @@ below() {
 # art's cracks are light (a colour probe cannot tell near-black from the
 # black it paints over the pixels of other colours).
 dark() {
-  convert "capture/frame-$1.png" -crop "$2" +repage -colorspace gray -threshold 6% -negate -format '%[fx:mean]' info:
+  "$KELVO_FRAME_PROBE" dark-share "capture/frame-$1.png" "$2" 6%
 }
 # The stand-in panel art's knob and amber and green lamp colours.
 knob='rgb(230,200,40)'
@@ -48,10 +48,8 @@ at_least 000180 50x12+77+277 "$green" 0.5 "the gear lamp lit"
 below 000034 14x9+96+305 "$green" 0.05 "the flap lamp dark while the flaps travel"
 at_least 000180 14x9+96+305 "$green" 0.5 "the flap lamp lit"
 # The ammunition counter (302, 122) turns as the guns fire.
-convert capture/frame-000180.png -crop 36x12+302+122 +repage counter-before.png
-convert capture/frame-000234.png -crop 36x12+302+122 +repage counter-after.png
-changed=$(compare -metric AE counter-before.png counter-after.png null: 2>&1 || true)
-[ "${changed%% *}" -gt 0 ] 2>/dev/null || { echo "the ammunition counter did not follow the firing ($changed)"; exit 1; }
+changed=$("$KELVO_FRAME_PROBE" differing capture/frame-000180.png 36x12+302+122 capture/frame-000234.png 36x12+302+122)
+[ "$changed" -gt 0 ] || { echo "the ammunition counter did not follow the firing ($changed)"; exit 1; }
 # Rear view (160, 100), 320x300: intact, then cracked in the middle.
 intact=$(dark 000244 8x8+316+246)
 damaged=$(dark 000256 8x8+316+246)

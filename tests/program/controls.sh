@@ -13,8 +13,7 @@ KELVO_FIXED_STEP_MS=16 KELVO_MAX_FRAMES=200 KELVO_INPUT_SCRIPT="$script" KELVO_C
   "$kelvoryn" -isprogrammer 2> trace.txt || { cat trace.txt; echo "the run failed"; exit 1; }
 
 share() {
-  convert "capture/frame-$1.png" -crop "$2" +repage -fuzz "$4" -fill black +opaque "$3" -fill white -opaque "$3" \
-    -colorspace gray -format '%[fx:mean]' info:
+  "$KELVO_FRAME_PROBE" colour-share "capture/frame-$1.png" "$2" "$3" "$4"
 }
 # at_least / below FRAME AREA COLOUR FUZZ SHARE WHAT
 at_least() {

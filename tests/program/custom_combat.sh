@@ -20,9 +20,7 @@ run() {
 frame() { echo "$work/$1/capture/frame-$2.png"; }
 # The number of pixels that differ between two frames in an area.
 differing() {
-  convert "$(frame "$1" "$2")" -crop "$4" +repage "$work/a.png"
-  convert "$(frame "$1" "$3")" -crop "$4" +repage "$work/b.png"
-  compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1 || true
+  "$KELVO_FRAME_PROBE" differing "$(frame "$1" "$2")" "$4" "$(frame "$1" "$3")" "$4"
 }
 expect_same() {
   n=$(differing "$1" "$2" "$3" "$4")
@@ -44,7 +42,7 @@ expect_changed combat 000218 000304 "$enemy" "the enemy picture after the list's
 expect_same combat 000218 000304 "$allied" "the allied picture"
 # The lit toggle is amber; the words beside it say what it switches.
 expect_share "$(frame combat 000304)" 18x18+357+248 "$lit" 0.3 "the drop-tank toggle"
-[ "$(identify -format '%wx%h' "$(frame combat 000428)")" = 640x400 ] || { echo "confirm did not fly"; exit 1; }
+[ "$("$KELVO_FRAME_PROBE" size "$(frame combat 000428)")" = 640x400 ] || { echo "confirm did not fly"; exit 1; }
 expect_same combat 000218 000478 "$enemy" "page 9 starts afresh after the flight"
 
 run acinfo "$acinfo" 388

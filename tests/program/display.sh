@@ -10,12 +10,12 @@ cd "$work"
 KELVO_FIXED_STEP_MS=16 KELVO_MAX_FRAMES=208 KELVO_INPUT_SCRIPT="$script" KELVO_CAPTURE=capture "$kelvoryn"
 
 expect_size() {
-  size=$(identify -format '%wx%h' "capture/frame-$1.png")
+  size=$("$KELVO_FRAME_PROBE" size "capture/frame-$1.png")
   [ "$size" = "$2" ] || { echo "frame $1 is $size, not $2 - $3"; exit 1; }
 }
 # The colour of one pixel as r,g,b.
 pixel() {
-  convert "capture/frame-$1.png" -crop "1x1+$2+$3" +repage -depth 8 -format '%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]' info:
+  "$KELVO_FRAME_PROBE" pixel "capture/frame-$1.png" "$2" "$3"
 }
 expect_cursor() {
   [ "$(pixel "$1" "$2" "$3")" = "255,255,255" ] || { echo "frame $1: no cursor at $2,$3 - $4"; exit 1; }

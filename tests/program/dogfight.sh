@@ -17,8 +17,7 @@ KELVO_FIXED_STEP_MS=16 KELVO_MAX_FRAMES=2000 KELVO_INPUT_SCRIPT="$script" KELVO_
 sky='rgb(150,170,250)'
 # The sky's share of the view above the panel in a captured frame.
 sky_share() {
-  convert "capture/frame-$1.png" -crop 640x230+0+0 +repage -fuzz 12% -fill black +opaque "$sky" -fill white \
-    -opaque "$sky" -colorspace gray -format '%[fx:mean]' info:
+  "$KELVO_FRAME_PROBE" colour-share "capture/frame-$1.png" 640x230+0+0 "$sky" 12%
 }
 least=1 most=0
 for frame in 000300 000500 000700 000900 001100 001300 001500 001700 001900; do

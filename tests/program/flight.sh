@@ -13,8 +13,7 @@ KELVO_DEBUG_TRACE=1 KELVO_FIXED_STEP_MS=16 KELVO_MAX_FRAMES=2500 KELVO_INPUT_SCR
 
 # Share of the pixels near a colour in an area of a captured frame.
 colour_share() {
-  convert "capture/frame-$1.png" -crop "$2" +repage -fuzz "$4" -fill black +opaque "$3" -fill white -opaque "$3" \
-    -colorspace gray -format '%[fx:mean]' info:
+  "$KELVO_FRAME_PROBE" colour-share "capture/frame-$1.png" "$2" "$3" "$4"
 }
 # expect FRAME AREA COLOUR FUZZ LEAST WHAT: at least that share of the area
 # is near the colour.

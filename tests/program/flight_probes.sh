@@ -61,17 +61,16 @@ flap_buffet_seconds() {
 needle='rgb(189,190,189)'
 
 # dial_pixels FRAME CX CY R COLOUR: the pixels near the colour in the square
-# of half side R round (CX, CY), as lines "x,y: ..." relative to its corner.
+# of half side R round (CX, CY), as lines "X Y" relative to its corner.
 dial_pixels() {
-  convert "$1" -crop "$(($4 * 2))x$(($4 * 2))+$(($2 - $4))+$(($3 - $4))" +repage -fuzz 4% -fill black +opaque "$5" txt:- |
-    grep -v '#000000'
+  "$KELVO_FRAME_PROBE" near-pixels "$1" "$(($4 * 2))x$(($4 * 2))+$(($2 - $4))+$(($3 - $4))" "$5" 4%
 }
 
 # needle_tip FRAME CX CY R: the needle pixel farthest from the dial centre
 # (CX, CY) within R pixels, as "x y".
 needle_tip() {
   dial_pixels "$1" "$2" "$3" "$4" "$needle" |
-    awk -F'[,: ]+' -v r="$4" -v cx="$2" -v cy="$3" '/^[0-9]/ {
+    awk -v r="$4" -v cx="$2" -v cy="$3" '{
         dx = $1 - r; dy = $2 - r; d = dx * dx + dy * dy
         if (d <= r * r && d > best) { best = d; x = $1 - r + cx; y = $2 - r + cy } }
       END { if (best == "") print "none"; else print x, y }'
@@ -82,7 +81,7 @@ needle_tip() {
 # R / 2 above and below the centre (clear of the bank pointer at the top).
 horizon_tilt() {
   dial_pixels "$1" "$2" "$3" "$4" "$5" |
-    awk -F'[,: ]+' -v r="$4" '/^[0-9]/ && ($2 - r) ^ 2 < r * r / 4 {
+    awk -v r="$4" '($2 - r) ^ 2 < r * r / 4 {
         if ($1 < r) { left += $2; nl++ } else { right += $2; nr++ } }
       END { if (!nl || !nr) print "none"; else printf "%.1f", left / nl - right / nr }'
 }
@@ -103,8 +102,7 @@ expect_tip_still() {
 
 # colour_share_in FRAME AREA COLOUR FUZZ: the share of the area near the colour.
 colour_share_in() {
-  convert "$1" -crop "$2" +repage -fuzz "$4" -fill black +opaque "$3" -fill white -opaque "$3" \
-    -colorspace gray -format '%[fx:mean]' info:
+  "$KELVO_FRAME_PROBE" colour-share "$1" "$2" "$3" "$4"
 }
 # expect_share_at_least / expect_share_below FRAME AREA COLOUR FUZZ SHARE WHAT
 expect_share_at_least() {

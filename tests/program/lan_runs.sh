@@ -250,8 +250,7 @@ check_silences() {  # TRACE OTHER_TRACE [PEER]
 
 # Share of the pixels near a colour in an area of a captured frame, above 1%.
 has_colour() {  # FOLDER PASS AREA COLOUR
-  share=$(convert "$work/$1/capture/frame-$2.png" -crop "$3" +repage -fuzz 10% -fill black +opaque "$4" \
-    -fill white -opaque "$4" -colorspace gray -format '%[fx:mean]' info:)
+  share=$("$KELVO_FRAME_PROBE" colour-share "$work/$1/capture/frame-$2.png" "$3" "$4" 10%)
   awk -v s="$share" 'BEGIN { exit !(s > 0.01) }'
 }
 # The Network page's name strip, kill field and ready lamp of a player box

@@ -14,8 +14,7 @@ run() {
 }
 # Share of the pixels near a colour in an area of a captured frame.
 colour_share() {
-  convert "$work/$1/capture/frame-$2.png" -crop "$3" +repage -fuzz 10% -fill black +opaque "$4" -fill white -opaque "$4" \
-    -colorspace gray -format '%[fx:mean]' info:
+  "$KELVO_FRAME_PROBE" colour-share "$work/$1/capture/frame-$2.png" "$3" "$4" 10%
 }
 expect_colour() {
   share=$(colour_share "$1" "$2" "$3" "$4")
@@ -27,7 +26,7 @@ expect_no_colour() {
 }
 # Share of the dark pixels (drawn text) in an area of a captured frame.
 ink_share() {
-  convert "$work/$1/capture/frame-$2.png" -crop "$3" +repage -colorspace gray -threshold 15% -negate -format '%[fx:mean]' info:
+  "$KELVO_FRAME_PROBE" dark-share "$work/$1/capture/frame-$2.png" "$3" 15%
 }
 expect_ink() {
   share=$(ink_share "$1" "$2" "$3")

@@ -69,9 +69,7 @@ done
 frame() { echo "$work/$1/capture/frame-$2.png"; }
 # The number of pixels that differ between areas of two frames.
 differing() {  # FOLDER PASS AREA FOLDER PASS AREA
-  convert "$(frame "$1" "$2")" -crop "$3" +repage "$work/a.png"
-  convert "$(frame "$4" "$5")" -crop "$6" +repage "$work/b.png"
-  compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1 || true
+  "$KELVO_FRAME_PROBE" differing "$(frame "$1" "$2")" "$3" "$(frame "$4" "$5")" "$6"
 }
 same() {  # FOLDER PASS AREA FOLDER PASS AREA WHAT
   n=$(differing "$1" "$2" "$3" "$4" "$5" "$6")

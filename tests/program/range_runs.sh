@@ -35,15 +35,12 @@ expect_group_destroyed() {
 # panel; the fires' orange and the smoke's grey (little saturation, neither
 # dark nor light) as shares of it, the rear view's grey headrest blacked out.
 view=640x365+0+0
-headrest='circle 320,402 320,334'
+headrest=320,402,68  # centre and radius
 fire_share() {
-  convert "$1" -crop "$view" +repage -fx '(hue < 0.11 && saturation > 0.3 && lightness > 0.1) ? 1 : 0' \
-    -format '%[fx:mean]' info:
+  "$KELVO_FRAME_PROBE" hsl-share "$1" "$view" 'hue<0.11' 'saturation>0.3' 'lightness>0.1'
 }
 grey_share() {
-  convert "$1" -crop "$view" +repage -fill black -draw "$headrest" \
-    -fx '(saturation < 0.3 && lightness > 0.25 && lightness < 0.6) ? 1 : 0' \
-    -format '%[fx:mean]' info:
+  "$KELVO_FRAME_PROBE" hsl-share "$1" "$view" --black-disc=$headrest 'saturation<0.3' 'lightness>0.25' 'lightness<0.6'
 }
 # expect_share WHAT FRAME TEST SHARE: the share of WHAT (fire, grey) in the
 # run's captured frame compares with SHARE by the awk operator TEST.

@@ -14,7 +14,7 @@ KELVO_FIXED_STEP_MS=16 KELVO_MAX_FRAMES=120 KELVO_INPUT_SCRIPT="$again" KELVO_CA
 
 # The colour of one pixel as r,g,b.
 pixel() {
-  convert "${folder:-capture}/frame-$1.png" -crop "1x1+$2+$3" +repage -depth 8 -format '%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]' info:
+  "$KELVO_FRAME_PROBE" pixel "${folder:-capture}/frame-$1.png" "$2" "$3"
 }
 # Whether two r,g,b colours are within 10 of each other in every channel
 # (the frames are 16-bit).

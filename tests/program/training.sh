@@ -27,6 +27,6 @@ expect_colour 000406 120x28+260+260 "$lit" 0.3 "the time of day's indicator"
 expect_colour 000448 600x300+20+30 "$button" 0.5 "the training text"
 expect_colour 000448 120x28+388+392 "$button" 0.2 "the confirm lever"
 expect_colour 000490 240x110+10+172 "$button" 0.5 "back on the training menu"
-[ "$(identify -format '%wx%h' capture/frame-000576.png)" = 640x400 ] || { echo "not in the flight's 640x400 mode"; exit 1; }
+[ "$("$KELVO_FRAME_PROBE" size capture/frame-000576.png)" = 640x400 ] || { echo "not in the flight's 640x400 mode"; exit 1; }
 expect_colour 000616 240x110+10+172 "$button" 0.5 "the training menu after the flight"
 echo "training: ok"
