@@ -92,8 +92,8 @@ std::string CustomCombatName(const char* stem, bool soviet, int32_t time) {
 }
 
 // Whether the human plane, the first aircraft flagged human-flown or else
-// the last aircraft, flies for the Soviet side; nothing when the world holds
-// no aircraft.
+// the last aircraft, flies a type that shows the Soviet custom-combat art;
+// nothing when the world holds no aircraft.
 std::optional<bool> HumanIsSoviet(CWorld* world) {
   ObjectListNode* aircraft = world ? world->GetObjectsOfKind(kKindAircraft) : nullptr;
   const CPlaneObject* human = nullptr;
@@ -107,7 +107,7 @@ std::optional<bool> HumanIsSoviet(CWorld* world) {
     ReportError("CMoveMap: could not find human controlled A/C");
     return std::nullopt;
   }
-  return human->nAircraftType == kMig15TypeCode || human->nAircraftType == kYak9TypeCode;
+  return AircraftTypeEntry(human->nAircraftType).Art == kSovietArt;
 }
 
 int32_t MsnTimeOfDay(const CGame& game) { return game.CCombatSettings[CGame::kMsnTimeOfDay]; }

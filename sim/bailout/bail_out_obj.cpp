@@ -32,16 +32,6 @@ constexpr int32_t kFrontView = 14;
 
 // Sound cues.
 
-// The jets' crews ride ejection seats.
-bool HasEjectionSeat(int32_t aircraftType) {
-  switch (aircraftType) {
-    case kF86TypeCode: case kF9FTypeCode: case kF80TypeCode: case kMig15TypeCode: case kF94TypeCode:
-    case kF84TypeCode: case kF3DTypeCode: case kF2HTypeCode: case kMig15UtiTypeCode:
-      return true;
-    default: return false;
-  }
-}
-
 bool IsOutsideView(int16_t code) { return (code >= 12 && code <= 16) || code == 18; }
 
 }  // namespace
@@ -95,14 +85,14 @@ CBailOutObj::~CBailOutObj() {
   if (pShadow) pWorld->RemoveVisual(pShadow, kShadowList);
 }
 
-// Ejection seats for the jets; a scripted jump starts under an opening
+// An ejection seat for the types that have one; a scripted jump starts under an opening
 // chute; other crews climb out, the player's pilot after opening the canopy.
 void CBailOutObj::ChooseMode(int32_t scripted) {
   CPlaneObject& aircraft = *pPlane;
-  if (HasEjectionSeat(aircraft.nAircraftType)) {
+  const CrewEscape escape = AircraftTypeEntry(aircraft.nAircraftType).Escape;
+  if (escape != kClimbOut) {
     Mode = kEjectionSeat;
-    const bool seatForward = aircraft.nAircraftType == kMig15TypeCode || aircraft.nAircraftType == kMig15UtiTypeCode;
-    vOffset = {seatForward ? 12.0f : 0.0f, 0, -15};
+    vOffset = {escape == kForwardEjectionSeat ? 12.0f : 0.0f, 0, -15};
     fViewDistance = 50;
     fDelay0 = 1.2f;
     fDelay1 = 2.0f;

@@ -43,7 +43,7 @@ void PullTrigger(CPlaneObject& plane) {
 }
 
 void ToggleCanopy(CPlaneObject& plane) {
-  if (plane.nAircraftType == kT33TypeCode || plane.nAircraftType == kMig15UtiTypeCode) {
+  if (AircraftTypeEntry(plane.nAircraftType).Canopy == kFixedCanopy) {
     QueueMessage(plane, kNoCanopyMessage);
     return;
   }

@@ -39,8 +39,6 @@ constexpr int32_t kKillsValue = 2;  // the game's network value lowered at the h
 
 bool CarriesStores(const CPlaneObject& plane) { return plane.nBombs > 0 || plane.nNapalm > 0 || plane.nRockets > 0; }
 
-bool SinksIntoWaterAlways(int32_t type) { return type == kF51TypeCode || type == kYak9TypeCode; }
-
 void StopSlideSound(CPlaneObject& plane) {
   if (!plane.bDitchSound) return;
   PostSound(plane, kBellySlideOverSound);
@@ -53,11 +51,12 @@ void StartSlideSound(CPlaneObject& plane, int32_t zone) {
   PostSound(plane, zone == kWater ? kBellySlideWaterSound : kBellySlideLandSound);
 }
 
-// A gear-down touch outside a landing zone fails, and the two types that
-// sink at once cannot touch water.
+// A gear-down touch outside a landing zone fails, and a type that sinks at
+// once cannot touch water.
 void FailLandingOutsideZones(CPlaneObject& plane, int32_t zone) {
   if (plane.fGear != 0 && zone < 0) plane.fHeightAboveGround = kFailedLanding;
-  if (zone == kWater && SinksIntoWaterAlways(plane.nAircraftType)) plane.fHeightAboveGround = kFailedLanding;
+  const bool sinksAtOnce = AircraftTypeEntry(plane.nAircraftType).Water == kSinksAtOnce;
+  if (zone == kWater && sinksAtOnce) plane.fHeightAboveGround = kFailedLanding;
 }
 
 // A belly contact survives only without stores and sinking no faster than
@@ -86,8 +85,8 @@ void FarFromTheGround(CPlaneObject& plane, PlaneFrame& frame) {
   const int32_t zone = plane.GetLandingZone();
   FailLandingOutsideZones(plane, zone);
   if (plane.fGear != 0) return;
-  const bool trainerType = plane.nAircraftType == kT33TypeCode || plane.nAircraftType == kMig15UtiTypeCode;
-  if (!BellyContactAllowed(plane, trainerType)) return;
+  const bool fixedCanopy = AircraftTypeEntry(plane.nAircraftType).Canopy == kFixedCanopy;
+  if (!BellyContactAllowed(plane, fixedCanopy)) return;
   StartBellySlide(plane, frame);
   if (plane.fSpeed > kRestSpeed) {
     if (kSlideDamageShare * plane.fStrength > plane.fDamage) {

@@ -116,6 +116,7 @@ TEST_F(SortieArtTest, CustomCombatPicturesFollowTheHumanPlanesSideAndTheFlightsT
       {12, 0, 2, "ArtWork\\CCombat\\KneeTxtCCUSDusk.bmp", "ArtWork\\CCombat\\MapCCUSDusk.bmp"},
       {13, 1, 1, "ArtWork\\CCombat\\KneeTxtCCUSDusk.bmp", "ArtWork\\CCombat\\MapCCUSDusk.bmp"},
       {1, 29, 0, "ArtWork\\CCombat\\KneeTxtCCUSDay.bmp", "ArtWork\\CCombat\\MapCCUSDay.bmp"},
+      {12, 30, 0, "ArtWork\\CCombat\\KneeTxtCCUSDay.bmp", "ArtWork\\CCombat\\MapCCUSDay.bmp"},  // the MiG-15UTI
       {1, 0, 5, "ArtWork\\", "ArtWork\\"},
   };
   MakePlane(7, 0);

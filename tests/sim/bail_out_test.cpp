@@ -188,6 +188,27 @@ TEST_F(BailOutTest, TheStatesRunInTheirOrderAndTimes) {
   EXPECT_EQ(seen[5].state, 5);
 }
 
+// The crews of the seat types eject, the MiG-15s' from further forward; the
+// other crews climb out beside the cockpit. A code outside the table climbs
+// out as the default row.
+TEST_F(BailOutTest, EachTypesCrewLeavesItsOwnWay) {
+  constexpr int32_t kSeat = CBailOutObj::kEjectionSeat, kJump = CBailOutObj::kJump;
+  const struct {
+    int32_t type, mode;
+    float forward;  // ft ahead of the aircraft where the pilot starts
+  } cases[] = {
+      {kF86TypeCode, kSeat, 0},     {kF94TypeCode, kSeat, 0},      {kF2HTypeCode, kSeat, 0},
+      {kMig15TypeCode, kSeat, 12},  {kMig15UtiTypeCode, kSeat, 12}, {kT33TypeCode, kJump, -3},
+      {kF51TypeCode, kJump, -3},    {kB29TypeCode, kJump, -3},     {kNumTypeCodes, kJump, -3},
+  };
+  for (const auto& c : cases) {
+    const Vec3 at{1000.0f * float(c.type), 0, -8000};
+    CBailOutObj* pilot = BailOut(Aircraft(c.type, at));
+    EXPECT_EQ(pilot->Mode, c.mode) << "type " << c.type;
+    EXPECT_FLOAT_EQ(pilot->vPosition.x - at.x, c.forward) << "type " << c.type;
+  }
+}
+
 // Killed landings report the death; the killer is always a known value.
 TEST_F(BailOutTest, DeadlyLandingsReportTheDeathWithItsKiller) {
   struct Case {

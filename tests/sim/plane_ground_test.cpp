@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/aircraft_type_table.h"
 #include "core/flight_event_messages.h"
 #include "core/mission_events.h"
 #include "core/pilots/rus_player_data.h"
@@ -313,6 +314,27 @@ TEST_F(GroundRulesTest, AnAircraftItsPilotHasLeftReportsNothingAtRest) {
   for (const TouchDown& c : cases) {
     CPlaneObject* plane = nullptr;
     EXPECT_EQ(Touch(c, plane), c.messages) << c.what;
+  }
+}
+
+// In training the trainers may belly-land with their canopy shut; any other
+// type needs it open.
+TEST_F(GroundRulesTest, InTrainingTheTrainersBellyLandWithTheCanopyShut) {
+  game.bTraining = 1;
+  const std::vector<std::string> slide = {ClassId(MISSION_EVENT_MESSAGE_CLASS, kEventHeavyDamage),
+                                          ClassId(SOUND_CUE_MESSAGE_CLASS, kBellySlideLandSound)};
+  const std::vector<std::string> crash = {ClassId(MISSION_EVENT_MESSAGE_CLASS, kEventDestroyed)};
+  const TouchDown cases[] = {
+      {"a T-33, canopy shut", kLand, 1, 150, 5, 0, 0, 0, kT33TypeCode, false, slide},
+      {"a MiG-15UTI, canopy shut", kLand, 1, 150, 5, 0, 0, 0, kMig15UtiTypeCode, false, slide},
+      {"an F-86, canopy shut", kLand, 1, 150, 5, 0, 0, 0, kF86TypeCode, true, crash},
+      {"a T-6, canopy shut", kLand, 1, 150, 5, 0, 0, 0, kT6TypeCode, true, crash},
+      {"an F-86, canopy open", kLand, 1, 150, 5, 0, 1, 0, kF86TypeCode, false, slide},
+  };
+  for (const TouchDown& c : cases) {
+    CPlaneObject* plane = nullptr;
+    EXPECT_EQ(Touch(c, plane), c.messages) << c.what;
+    EXPECT_EQ(plane->bRemoved == 1, c.crash) << c.what;
   }
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/ai_commands.h"
+#include "core/aircraft_type_table.h"
 #include "core/sound_ids.h"
 #include "tests/sim/flight_fixture.h"
 
@@ -415,6 +416,24 @@ TEST_F(KeysTest, StickAxesMapToMinusOneToOne) {
   Control(0, 0);
   Control(3, 0);
   EXPECT_FLOAT_EQ(human->fRudder, 0.5f * human->fStickX) << "half the roll stick, also while the axes are locked";
+}
+
+// The trainers' canopy stays as it is and the pilot is told so; the canopy
+// key shuts any other open canopy.
+TEST_F(KeysTest, TheTrainersRefuseTheCanopyKey) {
+  const struct {
+    int32_t type;
+    bool refused;
+  } cases[] = {{kT33TypeCode, true}, {kMig15UtiTypeCode, true}, {kF86TypeCode, false}, {kF51TypeCode, false}};
+  for (const auto& c : cases) {
+    human->nAircraftType = c.type;
+    human->bCanopyOpen = 1;
+    human->MsgLine1[0] = '\0';
+    human->fMsgTime1 = human->fMsgTime2 = 0;
+    Press('C');
+    EXPECT_EQ(human->bCanopyOpen, c.refused ? 1 : 0) << "type " << c.type;
+    EXPECT_EQ(Line1() == "message 13", c.refused) << "type " << c.type;
+  }
 }
 
 TEST_F(KeysTest, AFullStickTakesTheAutopilotOff) {

@@ -8,6 +8,8 @@
 
 #include "core/aircraft_type_table.h"
 #include "core/process_ids.h"
+#include "flight/body/body_constants.h"
+#include "flight/flight_model_table.h"
 #include "sim/plane/formation_offsets.h"
 #include "sim/plane/plane_tables.h"
 #include "sim/training/range_targets.h"
@@ -38,10 +40,10 @@ struct Placement {
   int32_t leaderSlot, position;  // position 0 leads the flight
 };
 
+// Whether the type flies on a jet engine, as its flight constants say.
 bool IsJet(int32_t type) {
-  for (int32_t jet : {kF86TypeCode, kF9FTypeCode, kF80TypeCode, kMig15TypeCode, kT33TypeCode, kMig15UtiTypeCode})
-    if (type == jet) return true;
-  return false;
+  const BodyConstants* body = SingleBodyConstants(type);
+  return body && body->engine.kind == EngineLawKind::Jet;
 }
 
 void SetAircraft(MsnSlot& slot, const Placement& p) {
