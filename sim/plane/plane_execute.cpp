@@ -263,6 +263,7 @@ int CPlaneObject::Execute() {
   CGame& game = *pGame;
   if (!game.bFlight) return 1;
   if (bRemoved) {
+    if (!game.IsNetworkGame()) DropControlMsgsWhileRemoved(*this);
     if (CrashRestartTime > 0 && pExecuteList->FrameTime >= CrashRestartTime) {
       RestartAfterCrash(*this, pExecuteList->FrameTime);
     }
