@@ -171,11 +171,11 @@ void RunLocalNavigation(CPlaneObject& plane, const PlaneFrame& frame) {
 
 // While the nose holds still, the pitch stick drains into the pitch trim, so
 // that a held attitude is kept hands off. The drain follows the frame step
-// dt (seconds): 0.001 of the stick a pass at 20 passes a second, alike at
+// dt (seconds): 0.001 of the stick a pass at 60 passes a second, alike at
 // any pass rate.
 void TrimPitchHandsOff(CPlaneObject& plane, float dt) {
   constexpr float kStillPitchRate = 0.0625f;  // rad/s
-  constexpr float kTrimPerSecond = 0.02f;     // trim per second at full stick
+  constexpr float kTrimPerSecond = 0.06f;     // trim per second at full stick
   constexpr float kMaxAutoTrim = 0.5f;
   if (std::fabs(plane.vRates.y) <= kStillPitchRate) plane.fPitchTrim += plane.fStickY * kTrimPerSecond * dt;
   plane.fPitchTrim = std::clamp(plane.fPitchTrim, -kMaxAutoTrim, kMaxAutoTrim);

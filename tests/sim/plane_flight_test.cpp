@@ -236,7 +236,7 @@ TEST_F(PlaneFlightTest, TheStickDrainsIntoThePitchTrimByTimeWhileTheNoseHoldsSti
     float pitchRate;
     float expectedTrim;
   } cases[] = {
-      {60, 1, 0, 0.01f}, {20, 1, 0, 0.01f}, {120, 1, 0.06f, 0.01f}, {30, 1, 0.07f, 0}, {60, 60, 0, 0.5f},
+      {60, 1, 0, 0.03f}, {20, 1, 0, 0.03f}, {120, 1, 0.06f, 0.03f}, {30, 1, 0.07f, 0}, {60, 60, 0, 0.5f},
   };
   double t = 100;
   for (const auto& c : cases) {
