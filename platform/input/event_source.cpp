@@ -154,6 +154,17 @@ void TranslateSdlEvent(const SDL_Event& event) {
   }
 }
 
+// SDL queues every auto-repeat of a held key and every mouse motion, where
+// the system's own queue keeps one of each waiting. A loop that takes one
+// message a pass would fall behind them (a key let go and the next one
+// pressed would act seconds late), so a repeat or a motion with another of
+// its kind waiting behind it is passed over: the later one says the same.
+bool Superseded(const SDL_Event& event) {
+  const bool repeat = event.type == SDL_KEYDOWN && event.key.repeat != 0;
+  if (!repeat && event.type != SDL_MOUSEMOTION) return false;
+  return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, event.type, event.type) > 0;
+}
+
 void QueueScriptEvent(const ScriptEvent& event) {
   EventSourceState& state = State();
   bool extended = IsCursorBlockCode(event.virtualKey);
@@ -290,6 +301,7 @@ bool PeekWindowMessage(WindowMessage& message, uint32_t waitMs) {
   SDL_Event event;
   bool got = waitMs > 0 && !IsHeadless() ? SDL_WaitEventTimeout(&event, static_cast<int>(waitMs)) != 0
                                          : SDL_PollEvent(&event) != 0;
+  while (got && Superseded(event)) got = SDL_PollEvent(&event) != 0;
   if (!got) return false;
   TranslateSdlEvent(event);
   return TakeQueued(message);

@@ -40,6 +40,12 @@ void PressStickKey(CPlaneObject& plane, int32_t key);
 void ReleaseStickKey(CPlaneObject& plane, int32_t key);
 void MoveKeyboardStick(CPlaneObject& plane, float dt);
 
+// The inbox of an aircraft out of the flight (crashed, waiting to come
+// back) outside a network game: emptied every frame, with only the key
+// releases read, so that no key is left held and nothing pressed meanwhile
+// acts when the aircraft is back.
+void DropControlMsgsWhileRemoved(CPlaneObject& plane);
+
 // AI commands (class 0x10).
 void ReadAICommand(CPlaneObject& plane, const ProcessMsg& message);
 

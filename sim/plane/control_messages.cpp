@@ -94,6 +94,14 @@ void ReadSoundDone(CPlaneObject& plane, int32_t sound) {
 
 }  // namespace
 
+void DropControlMsgsWhileRemoved(CPlaneObject& plane) {
+  for (ProcessMsg m = plane.GetMsg(); m.MsgClass != 0; m = plane.GetMsg()) {
+    if (uint32_t(m.MsgClass) == CONTROL_MESSAGE_CLASS && m.MsgId == kControlKeyUp) {
+      ReadKeyUp(plane, m.Value1, ValueToFloat(m.Value2));
+    }
+  }
+}
+
 int CPlaneObject::ReadControlMsgs(CGame* game) {
   for (ProcessMsg m = GetMsg(); m.MsgClass != 0; m = GetMsg()) {
     switch (uint32_t(m.MsgClass)) {

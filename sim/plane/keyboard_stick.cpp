@@ -4,11 +4,13 @@
 // it returns to the centre. Holding and centring follow the frame time, so
 // the keys fly alike at any pass rate: a held key gives full deflection in
 // two thirds of a second, and a full deflection is back at the centre about
-// half a second after the key is let go.
+// half a second after the key is let go. Without a joystick the keys' roll
+// stick also steers the wheels on the ground.
 
 #include <algorithm>
 #include <cmath>
 
+#include "core/game.h"
 #include "sim/plane/control_input.h"
 #include "sim/plane/plane_object.h"
 
@@ -52,6 +54,17 @@ void StepStick(float& stick, float direction) {
   stick = std::clamp(stick * k + kPressStep * direction, -1.0f, 1.0f);
 }
 
+// The wheels steer by the rudder alone. Without a joystick, and with the
+// rudder set to follow the roll stick (no rudder axis), the rudder takes
+// half the keys' roll stick on the ground, as a joystick's rudder message
+// gives it, so that the arrow keys steer there; in the air the keys keep
+// flying by the ailerons alone.
+void SteerWheelsByRollStick(CPlaneObject& plane) {
+  const CGame& game = *plane.pGame;
+  if (game.bJoystickPresent || game.bRudderAxis || !plane.bOnGround) return;
+  plane.fRudder = 0.5f * plane.fStickX;
+}
+
 }  // namespace
 
 void PressStickKey(CPlaneObject& plane, int32_t key) {
@@ -73,4 +86,5 @@ void MoveKeyboardStick(CPlaneObject& plane, float dt) {
   const bool centre = !plane.bAltitudeHold;
   plane.fStickX = Moved(plane.fStickX, HeldDirection(plane, kKeyLeft, kKeyRight), dt, centre);
   plane.fStickY = Moved(plane.fStickY, HeldDirection(plane, kKeyUp, kKeyDown), dt, centre);
+  SteerWheelsByRollStick(plane);
 }

@@ -149,9 +149,7 @@ void KeepFormation(CPlaneObject& plane, const CPlaneObject& leader) {
   plane.vTargetPoint = Plus(plane.vTargetPoint, plane_math::ToWorld(leader.mOrient, kFormationOffsets[slot]));
 }
 
-void TrimPitchAndCaptureStick(CPlaneObject& plane) {
-  if (std::fabs(plane.vRates.y) <= 0.0625f) plane.fPitchTrim += plane.fStickY * 0.001f;
-  plane.fPitchTrim = std::clamp(plane.fPitchTrim, -0.5f, 0.5f);
+void CaptureTrimStick(CPlaneObject& plane) {
   if (plane.fTrimRequest >= 0.5f && plane.fControlMode > 1.0f) {
     plane.fTrimRequest = plane.fStickX;
     plane.fRollTrim = -plane.fStickX;
@@ -168,7 +166,19 @@ void RunLocalNavigation(CPlaneObject& plane, const PlaneFrame& frame) {
   } else if (plane.fControlMode >= 1.0f) {
     AimAtNextNavPoint(plane);
   }
-  TrimPitchAndCaptureStick(plane);
+  CaptureTrimStick(plane);
+}
+
+// While the nose holds still, the pitch stick drains into the pitch trim, so
+// that a held attitude is kept hands off. The drain follows the frame step
+// dt (seconds): 0.001 of the stick a pass at 60 passes a second, alike at
+// any pass rate.
+void TrimPitchHandsOff(CPlaneObject& plane, float dt) {
+  constexpr float kStillPitchRate = 0.0625f;  // rad/s
+  constexpr float kTrimPerSecond = 0.06f;     // trim per second at full stick
+  constexpr float kMaxAutoTrim = 0.5f;
+  if (std::fabs(plane.vRates.y) <= kStillPitchRate) plane.fPitchTrim += plane.fStickY * kTrimPerSecond * dt;
+  plane.fPitchTrim = std::clamp(plane.fPitchTrim, -kMaxAutoTrim, kMaxAutoTrim);
 }
 
 void ParkSilentRemote(CPlaneObject& plane) {
@@ -253,6 +263,7 @@ int CPlaneObject::Execute() {
   CGame& game = *pGame;
   if (!game.bFlight) return 1;
   if (bRemoved) {
+    if (!game.IsNetworkGame()) DropControlMsgsWhileRemoved(*this);
     if (CrashRestartTime > 0 && pExecuteList->FrameTime >= CrashRestartTime) {
       RestartAfterCrash(*this, pExecuteList->FrameTime);
     }
@@ -279,6 +290,7 @@ int CPlaneObject::Execute() {
 
   frame.stateStamp = NetStateTime;
   const float dt = TakeFrameStep(*this, frame);
+  if (frame.local) TrimPitchHandsOff(*this, dt);
   if (!ReadControls(*this, frame, dt)) return 0;
   Integrate(*this, frame, dt);
 

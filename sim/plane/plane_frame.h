@@ -44,7 +44,7 @@ void ApplyGroundRules(CPlaneObject& plane, PlaneFrame& frame);
 // Takes the aircraft out of the flight: parked far off the map, destroyed.
 void Park(CPlaneObject& plane);
 // A crashed aircraft of a custom combat without damage limits back in the
-// fight, repaired, 20,000 ft up.
+// fight, repaired, 20,000 ft up; the human pilot's stick starts centred.
 void ComeBackAfterCrash(CPlaneObject& plane);
 // The human's crash that does not end the flight (a custom combat without
 // damage limits, a modem game) shows the player his aircraft in its

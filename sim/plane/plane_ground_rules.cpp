@@ -279,6 +279,7 @@ void ComeBackAfterCrash(CPlaneObject& plane) {
   plane.CrashRestartTime = 0;
   MoveTo(plane, plane.vPositionD[0], plane.vPositionD[1], -20000.0);
   if (plane.bHuman && plane.bPilotAboard) {
+    plane.fStickX = plane.fStickY = 0;
     if (plane.pVisual) plane.pVisual->visible = 1;
     plane.View = plane.PrevView = 0;
     plane.pViewTarget = &plane;

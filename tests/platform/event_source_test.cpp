@@ -1,5 +1,6 @@
 #include "platform/input/event_source.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -76,6 +77,48 @@ TEST_F(EventSourceTest, KeyStateFollowsTakenMessages) {
   EXPECT_EQ(taken[1].message, WM_KEYUP);
   EXPECT_NE(taken[1].lParam & kKeyReleased, 0);
   EXPECT_EQ(GetKeyState(VK_SHIFT), 0);
+}
+
+// A held key's auto-repeats and a moving mouse come faster than the passes
+// take messages; only the last of a run waits for a pass, so a key let go
+// and the next one pressed act at once.
+TEST_F(EventSourceTest, RepeatsAndMotionsWaitingBehindTheirKindArePassedOver) {
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  const auto key = [](Uint32 type, SDL_Keycode code, SDL_Scancode scancode, bool repeat) {
+    SDL_Event event{};
+    event.type = type;
+    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.key.repeat = repeat ? 1 : 0;
+    event.key.keysym.sym = code;
+    event.key.keysym.scancode = scancode;
+    ASSERT_EQ(SDL_PushEvent(&event), 1);
+  };
+  const auto motion = [](int x) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.x = x;
+    event.motion.y = 7;
+    ASSERT_EQ(SDL_PushEvent(&event), 1);
+  };
+  key(SDL_KEYDOWN, SDLK_UP, SDL_SCANCODE_UP, false);
+  for (int i = 0; i < 10; ++i) key(SDL_KEYDOWN, SDLK_UP, SDL_SCANCODE_UP, true);
+  key(SDL_KEYUP, SDLK_UP, SDL_SCANCODE_UP, false);
+  key(SDL_KEYDOWN, SDLK_DOWN, SDL_SCANCODE_DOWN, false);
+  for (int i = 0; i < 5; ++i) key(SDL_KEYDOWN, SDLK_DOWN, SDL_SCANCODE_DOWN, true);
+  for (int x = 1; x <= 10; ++x) motion(x);
+  std::vector<WindowMessage> taken = RunPasses(30);
+  SDL_QuitSubSystem(SDL_INIT_EVENTS);
+  const struct {
+    uint32_t message;
+    WPARAM wParam;
+  } expected[] = {{WM_KEYDOWN, VK_UP}, {WM_KEYUP, VK_UP}, {WM_KEYDOWN, VK_DOWN}, {WM_KEYDOWN, VK_DOWN}, {WM_MOUSEMOVE, 0}};
+  ASSERT_EQ(taken.size(), std::size(expected));
+  for (size_t i = 0; i < taken.size(); ++i) {
+    EXPECT_EQ(taken[i].message, expected[i].message) << i;
+    EXPECT_EQ(taken[i].wParam, expected[i].wParam) << i;
+  }
+  EXPECT_EQ(taken.back().lParam, (7 << 16) | 10) << "the last position";
 }
 
 TEST_F(EventSourceTest, CursorKeysAreExtendedAndKeypadKeysAreNot) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/aircraft_type_table.h"
+#include "core/control_messages.h"
 #include "core/flight_event_messages.h"
 #include "core/mission_events.h"
 #include "core/pilots/rus_player_data.h"
@@ -403,6 +404,47 @@ TEST_F(GroundRulesTest, AnUnlimitedCustomCombatCrashIsSeenBeforeTheAircraftComes
   }
   EXPECT_TRUE(events.Take().empty()) << "no death without damage limits";
   EXPECT_TRUE(WorldHolds(kKindOrdnance)) << "the explosion";
+}
+
+// Keys pressed and let go while the wreck is shown do not act late when the
+// aircraft comes back, and a key let go meanwhile is not left held.
+TEST_F(GroundRulesTest, KeysOfTheWreckTimeNeitherActLateNorStayHeld) {
+  constexpr int32_t kLeft = 37, kDown = 40;
+  game.GameMode = kCustomCombatMode;
+  game.CCombatSettings[28] = 1;
+  CPlaneObject* plane = HumanIntoTheGround();
+  world->pCameraObject = plane;
+  plane->View = -1;
+  plane->fAutopilot = 0;
+  const auto frameAt = [&](double t) {
+    executeList.FrameTime = t;
+    plane->Execute();
+  };
+  const auto key = [&](int32_t id, int32_t code) {
+    plane->PutMsg(MakeMsg(CONTROL_MESSAGE_CLASS, id, code, MessageValue::FromFloat(0), nullptr));
+  };
+  key(kControlKeyDown, kDown);
+  plane->fLastFrameTime = 10 - kH;
+  frameAt(10);
+  ASSERT_EQ(plane->bRemoved, 1) << "crashed with Down held";
+  ASSERT_GT(plane->fStickY, 0.0f);
+  frameAt(11);
+  key(kControlKeyUp, kDown);
+  frameAt(12);
+  for (int tap = 0; tap < 3; ++tap) {
+    key(kControlKeyDown, kLeft);
+    key(kControlKeyUp, kLeft);
+  }
+  key(kControlKeyDown, kLeft);  // held through the return
+  frameAt(13);
+  frameAt(14.0);
+  ASSERT_EQ(plane->bRemoved, 0) << "back";
+  EXPECT_EQ(plane->HeldStickKeys, 0) << "Down was let go, Left pressed during the wreck";
+  for (double t = 14.05; t < 14.6; t += 0.05) {
+    frameAt(t);
+    EXPECT_EQ(plane->fStickX, 0.0f) << "at " << t;
+    EXPECT_EQ(plane->fStickY, 0.0f) << "at " << t;
+  }
 }
 
 class DeckTest : public PlaneFixture {};

@@ -10,7 +10,9 @@
 
 #include "core/ai_commands.h"
 #include "core/aircraft_type_table.h"
+#include "core/game.h"
 #include "core/sound_ids.h"
+#include "sim/plane/control_input.h"
 #include "tests/sim/flight_fixture.h"
 
 namespace {
@@ -173,6 +175,31 @@ TEST_F(KeysTest, AnArrowKeyStepsTheStickOncePerPressAndIsHeldUntilItsKeyUp) {
   EXPECT_EQ(human->HeldStickKeys, 0);
   KeyDown(37);
   EXPECT_FLOAT_EQ(human->fStickX, -0.25f) << "a new press grows the deflection by half and steps it";
+}
+
+// Without a joystick the rudder follows half the keys' roll stick on the
+// ground, when the set-up gives the rudder no axis of its own, so the keys
+// steer the wheels; a joystick keeps its own rudder message, and in the air
+// the keys roll by the ailerons alone.
+TEST_F(KeysTest, WithoutAJoystickTheKeysRollStickSteersTheWheels) {
+  const struct {
+    int32_t joystickPresent, rudderAxis, onGround;
+    bool steers;
+  } cases[] = {{0, 0, 1, true}, {1, 0, 1, false}, {0, 1, 1, false}, {0, 0, 0, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "joystick " << c.joystickPresent << ", rudder axis " << c.rudderAxis
+                                      << ", on the ground " << c.onGround);
+    game.bJoystickPresent = c.joystickPresent;
+    game.bRudderAxis = c.rudderAxis;
+    human->bOnGround = c.onGround;
+    human->fStickX = human->fRudder = 0;
+    human->LastKey = 0;
+    KeyDown(39);
+    MoveKeyboardStick(*human, 0.2f);
+    ASSERT_GT(human->fStickX, 0.3f);
+    EXPECT_FLOAT_EQ(human->fRudder, c.steers ? 0.5f * human->fStickX : 0.0f);
+    KeyUp(39);
+  }
 }
 
 TEST_F(KeysTest, ShiftedKeys) {
