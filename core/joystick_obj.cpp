@@ -25,8 +25,14 @@ void CJoystickObj::ForwardKeys() {
   for (ProcessMsg msg = GetMsg(); msg.MsgClass; msg = GetMsg()) {
     switch (msg.MsgId) {
       case kRawKeyDown: Post(CONTROL_MESSAGE_CLASS, kControlKeyDown, msg.Value1); break;
-      case kRawKeyUp: Post(CONTROL_MESSAGE_CLASS, kControlKeyUp, msg.Value1, MessageValue::FromBits(msg.Value2)); break;
-      case kRawChar: Post(CONTROL_MESSAGE_CLASS, kControlChar, msg.Value1, MessageValue::FromBits(msg.Value2)); break;
+      case kRawKeyUp:
+        Post(CONTROL_MESSAGE_CLASS, kControlKeyUp, msg.Value1,
+             MessageValue::FromBits(msg.Value2));
+        break;
+      case kRawChar:
+        Post(CONTROL_MESSAGE_CLASS, kControlChar, msg.Value1,
+             MessageValue::FromBits(msg.Value2));
+        break;
       default: break;
     }
   }
@@ -38,8 +44,10 @@ void CJoystickObj::PostJoystick() {
   const uint32_t caps = pGame->JoystickCaps.wCaps;
   Post(CONTROL_MESSAGE_CLASS, kControlX, AsValue(position.dwXpos));
   Post(CONTROL_MESSAGE_CLASS, kControlY, AsValue(position.dwYpos));
-  if (caps & platform::kJoyCapsHasZ) Post(CONTROL_MESSAGE_CLASS, kControlZ, AsValue(position.dwZpos));
-  if (caps & platform::kJoyCapsHasR) Post(CONTROL_MESSAGE_CLASS, kControlR, AsValue(position.dwRpos));
+  if (caps & platform::kJoyCapsHasZ)
+    Post(CONTROL_MESSAGE_CLASS, kControlZ, AsValue(position.dwZpos));
+  if (caps & platform::kJoyCapsHasR)
+    Post(CONTROL_MESSAGE_CLASS, kControlR, AsValue(position.dwRpos));
   const uint32_t buttonsAndHat = (position.dwButtons & 0xFFFF) | (position.dwPOV & 0xFFFF) << 16;
   Post(CONTROL_MESSAGE_CLASS, kControlButtons, AsValue(buttonsAndHat));
 }

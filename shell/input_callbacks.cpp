@@ -54,7 +54,8 @@ int MouseCallback(uint32_t message, WPARAM wParam, LPARAM lParam) {
     case WM_MOUSEMOVE:
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
-      PostGlobal(RAW_INPUT_MESSAGE_CLASS, static_cast<int32_t>(message), static_cast<int32_t>(lParam));
+      PostGlobal(RAW_INPUT_MESSAGE_CLASS, static_cast<int32_t>(message),
+                 static_cast<int32_t>(lParam));
       return 1;
     default: return 0;
   }

@@ -298,10 +298,10 @@ void CBailOutObj::Land() {
 }
 
 void CBailOutObj::Sound(SoundId number, float value2) {
-  Post(SOUND_CUE_MESSAGE_CLASS, number, 0, MessageValue::FromFloat(value2));
+  Post(SOUND_CUE_MESSAGE_CLASS, number, {}, MessageValue::FromFloat(value2));
 }
 
-void CBailOutObj::RequestDeletion() { Post(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, 0, {}, this); }
+void CBailOutObj::RequestDeletion() { Post(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, {}, {}, this); }
 
 bool CBailOutObj::IsCamera() const { return pWorld->pCameraObject == this; }
 

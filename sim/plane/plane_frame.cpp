@@ -8,7 +8,7 @@ void PostEvent(CPlaneObject& plane, int32_t id) {
 }
 
 void PostSound(CPlaneObject& plane, SoundId id, float value) {
-  plane.Post(SOUND_CUE_MESSAGE_CLASS, id, 0, MessageValue::FromFloat(value));
+  plane.Post(SOUND_CUE_MESSAGE_CLASS, id, {}, MessageValue::FromFloat(value));
 }
 
 void MoveTo(CPlaneObject& plane, double x, double y, double z) {

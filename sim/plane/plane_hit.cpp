@@ -45,8 +45,9 @@ int CPlaneObject::CheckHit(const Vec3& currentPoint, float radius, int32_t shoot
   CPlaneObject* human = HumanPlaneOf(pWorld);
   if (human && shooter == human->nPlaneId) Post(SOUND_CUE_MESSAGE_CLASS, kHitScoredSound);
   if (human == this) {
-    if (HitSoundIndex < kFirstHitSound || HitSoundIndex > kLastHitSound) HitSoundIndex = kFirstHitSound;
-    Post(SOUND_CUE_MESSAGE_CLASS, static_cast<SoundId>(HitSoundIndex++));
+    if (NextHitSound < kFirstHitSound || NextHitSound > kLastHitSound) NextHitSound = kFirstHitSound;
+    Post(SOUND_CUE_MESSAGE_CLASS, NextHitSound);
+    NextHitSound = SoundAfter(NextHitSound, 1);
     if (pAIPilot) pAIPilot->nLockCount = kTargetLockFrames;
     HitBy = shooter;
     GetAttitude(HitAttitude[0], HitAttitude[1], HitAttitude[2]);
@@ -67,7 +68,8 @@ int CPlaneObject::CheckHit(const Vec3& currentPoint, float radius, int32_t shoot
     if (!bHuman) {
       // The hit that destroys the aircraft reports the kill; rounds into the
       // falling wreck report none, so the kill stays with its maker.
-      if (!bDestroyed) Post(MISSION_EVENT_MESSAGE_CLASS, kEventDestroyed, shooter, EventValue2(nPlaneId));
+      if (!bDestroyed)
+        Post(MISSION_EVENT_MESSAGE_CLASS, kEventDestroyed, shooter, EventValue2(nPlaneId));
       bDestroyed = 1;
     } else {
       if (platform::Rand() % 100 > 75 && bEmergencyPower) {

@@ -56,7 +56,7 @@ TEST(MessageTypes, PostCarriesTheClassIdAndTheValueAsSaid) {
   world.postOffice.Post(MISSION_EVENT_MESSAGE_CLASS, kEventDestroyed, 3, EventValue2(7));
   const ProcessMsg sound = reader.GetMsg();
   EXPECT_EQ(sound.MsgClass, SOUND_CUE_MESSAGE_CLASS);
-  EXPECT_EQ(sound.MsgId, kWindSound);
+  EXPECT_EQ(SoundOfNumber(sound.MsgId), kWindSound);
   EXPECT_EQ(ValueToFloat(sound.Value2), 0.25f);
   const ProcessMsg event = reader.GetMsg();
   EXPECT_EQ(event.MsgId, kEventDestroyed);

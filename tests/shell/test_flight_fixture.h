@@ -43,7 +43,7 @@ class TestFlightShell : public ShellTest {
     RunPasses(2);
     GetGame()->GameMode = kTestFlightMode;
     PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemBuildFlight);
-    PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, 0, {}, GetGame()->FindProcess(MENU_PAGE_PROCESS_ID));
+    PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, {}, {}, GetGame()->FindProcess(MENU_PAGE_PROCESS_ID));
     RunPasses(3);
     ASSERT_EQ(GetGame()->bFlightBuilt, 1);
   }

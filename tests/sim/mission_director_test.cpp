@@ -381,7 +381,7 @@ TEST_F(TimedMessagesTest, NoneOnTheFirstFrameThenOneAFrameWhenDue) {
 
 TEST_F(TimedMessagesTest, ASoundCueKeepsMoreThanFiveSecondsFromTheMessageBefore) {
   SetMessage(0, 0.0f, CONTROL_MESSAGE_CLASS, kControlY);
-  SetMessage(1, 1.0f, SOUND_CUE_MESSAGE_CLASS, kClickSound);
+  SetMessage(1, 1.0f, SOUND_CUE_MESSAGE_CLASS, SoundNumber(kClickSound));
   const auto posted = Run(14);
   int soundFrame = -1;
   for (int frame = 0; frame < 14; ++frame) {
