@@ -242,14 +242,14 @@ void LoadSetupVars(CProcessObj* poster, CGame* game) {
   CopyStagingToLive(game);
   TraceLiveSettings(*game);
   poster->Post(SOUND_CONTROL_MESSAGE_CLASS, game->bSoundOn ? kSoundEffectsOn : kSoundEffectsOff,
-               game->SoundVolumes[0]);
+               MessageValue::FromInt(game->SoundVolumes[0]));
   poster->Post(SOUND_CONTROL_MESSAGE_CLASS, game->bVoicesOn ? kSoundVoicesOn : kSoundVoicesOff,
-               game->SoundVolumes[1]);
+               MessageValue::FromInt(game->SoundVolumes[1]));
   if (game->bMusicOn) {
-    poster->Post(SETTINGS_MESSAGE_CLASS, kMusicVolumeNotice, game->SoundVolumes[2]);
+    poster->Post(SETTINGS_MESSAGE_CLASS, kMusicVolumeNotice, MessageValue::FromInt(game->SoundVolumes[2]));
     poster->Post(SETTINGS_MESSAGE_CLASS, kMusicOnNotice);
   } else {
-    poster->Post(SETTINGS_MESSAGE_CLASS, kMusicOffNotice, game->SoundVolumes[2]);
+    poster->Post(SETTINGS_MESSAGE_CLASS, kMusicOffNotice, MessageValue::FromInt(game->SoundVolumes[2]));
   }
 }
 
@@ -279,11 +279,11 @@ void LoadSetupStaging(CGame* game) {
 void PostVolumeSettings(CGame* game) {
   const bool soundOn = game->bSoundOn != 0;
   PostGlobal(SOUND_CONTROL_MESSAGE_CLASS, soundOn ? kSoundEffectsOn : kSoundEffectsOff,
-             game->SoundVolumes[0]);
+             MessageValue::FromInt(game->SoundVolumes[0]));
   PostGlobal(SOUND_CONTROL_MESSAGE_CLASS, game->bVoicesOn ? kSoundVoicesOn : kSoundVoicesOff,
-             game->SoundVolumes[1]);
+             MessageValue::FromInt(game->SoundVolumes[1]));
   PostGlobal(SETTINGS_MESSAGE_CLASS, soundOn ? kMusicOnNotice : kMusicOffNotice,
-             game->SoundVolumes[2]);
+             MessageValue::FromInt(game->SoundVolumes[2]));
 }
 
 void SaveJoyStickMap(CGame* game, const JoyMapArray& workingMap) {

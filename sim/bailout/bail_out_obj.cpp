@@ -291,7 +291,7 @@ void CBailOutObj::Land() {
     return;
   }
   if (bKilled) {
-    Post(MISSION_EVENT_MESSAGE_CLASS, kEventDestroyed, Killer, EventValue2(pPlane->nPlaneId));
+    Post(MISSION_EVENT_MESSAGE_CLASS, kEventDestroyed, MessageValue::FromInt(Killer), EventValue2(pPlane->nPlaneId));
   } else {
     LandingOutcome(vPosition.x, vPosition.y, vPosition.z, pPlane->nPlaneId, pGame, pWorld);
   }

@@ -4,7 +4,7 @@
 #include "sim/plane/plane_object.h"
 
 void PostEvent(CPlaneObject& plane, int32_t id) {
-  plane.Post(MISSION_EVENT_MESSAGE_CLASS, id, plane.nPlaneId, EventValue2(plane.nPlaneId));
+  plane.Post(MISSION_EVENT_MESSAGE_CLASS, id, MessageValue::FromInt(plane.nPlaneId), EventValue2(plane.nPlaneId));
 }
 
 void PostSound(CPlaneObject& plane, SoundId id, float value) {

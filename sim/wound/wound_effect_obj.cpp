@@ -36,7 +36,7 @@ CWoundEffectObj::CWoundEffectObj(CGame* game, CExecuteList* executeList, CPostOf
       fSpellGap(fTotalTime / NumSpells) {}
 
 CWoundEffectObj::~CWoundEffectObj() {
-  Post(CONTROL_MESSAGE_CLASS, kLeftClick, kOffScreen | (kOffScreen << 16));
+  Post(CONTROL_MESSAGE_CLASS, kLeftClick, MessageValue::FromInt(kOffScreen | (kOffScreen << 16)));
 }
 
 int CWoundEffectObj::Execute() {
@@ -137,7 +137,7 @@ void CWoundEffectObj::EndSpell(float t) {
 
 void CWoundEffectObj::PostLevel() {
   if (Level <= 0) return;
-  Post(BLACKOUT_MESSAGE_CLASS, kBlackOutLevel, Level);
-  Post(SOUND_CONTROL_MESSAGE_CLASS, kSoundStepEffectsVolume, -30 * Level,
+  Post(BLACKOUT_MESSAGE_CLASS, kBlackOutLevel, MessageValue::FromInt(Level));
+  Post(SOUND_CONTROL_MESSAGE_CLASS, kSoundStepEffectsVolume, MessageValue::FromInt(-30 * Level),
        MessageValue::FromFloat(1.0f));
 }

@@ -52,8 +52,8 @@ static_assert(!std::is_convertible_v<float, MessageValue>);
 TEST(MessageTypes, PostCarriesTheClassIdAndTheValueAsSaid) {
   CoreWorld world;
   LoggingProcess reader(world, 30, SOUND_CUE_MESSAGE_CLASS | MISSION_EVENT_MESSAGE_CLASS);
-  world.postOffice.Post(SOUND_CUE_MESSAGE_CLASS, kWindSound, 0, MessageValue::FromFloat(0.25f));
-  world.postOffice.Post(MISSION_EVENT_MESSAGE_CLASS, kEventDestroyed, 3, EventValue2(7));
+  world.postOffice.Post(SOUND_CUE_MESSAGE_CLASS, kWindSound, {}, MessageValue::FromFloat(0.25f));
+  world.postOffice.Post(MISSION_EVENT_MESSAGE_CLASS, kEventDestroyed, MessageValue::FromInt(3), EventValue2(7));
   const ProcessMsg sound = reader.GetMsg();
   EXPECT_EQ(sound.MsgClass, SOUND_CUE_MESSAGE_CLASS);
   EXPECT_EQ(SoundOfNumber(sound.MsgId), kWindSound);

@@ -55,7 +55,7 @@ class JoystickPageTest : public kelvo_test::MenuShellTest {
   // that the next press is not a repeat.
   void Press(uint32_t buttons, uint32_t hat = kHatCentred) {
     PostGlobal(CONTROL_MESSAGE_CLASS, kButtonsMessage,
-               static_cast<int32_t>(buttons | hat << 16));
+               MessageValue::FromInt(static_cast<int32_t>(buttons | hat << 16)));
     RunPasses(12);
   }
   static std::vector<uint8_t> JoyFile() {
@@ -138,7 +138,7 @@ TEST_F(JoystickPageTest, AHeldButtonTogglesEvery150Milliseconds) {
   int32_t lit = JoyLitBox;
   for (int pass = 0; pass < 40; ++pass) {  // 640 ms, one button message a frame
     PostGlobal(CONTROL_MESSAGE_CLASS, kButtonsMessage,
-               static_cast<int32_t>(1 | kHatCentred << 16));
+               MessageValue::FromInt(static_cast<int32_t>(1 | kHatCentred << 16)));
     RunPasses(1);
     if (JoyLitBox != lit) ++toggles;
     lit = JoyLitBox;

@@ -194,7 +194,7 @@ class MissionDirectorTest : public PlaneFixture {
     Aircraft(5, humanSide == 0 ? 1 : 0, false);
   }
   void Post(int32_t id, int32_t value1, float value2) {
-    poster.Post(MISSION_EVENT_MESSAGE_CLASS, id, value1, MessageValue::FromFloat(value2));
+    poster.Post(MISSION_EVENT_MESSAGE_CLASS, id, MessageValue::FromInt(value1), MessageValue::FromFloat(value2));
   }
   void Frame(CMissionDirObj& director, int frame) {
     executeList.FrameTime = kStart + kFrameStep * frame;
