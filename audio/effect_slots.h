@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-enum EffectSlot : int32_t {
+enum class EffectSlot : int32_t {
   kGunsLeftSlot = 58,
   kGunsRightSlot = 59,
   kCannonSlot = 60,
@@ -24,3 +24,11 @@ enum EffectSlot : int32_t {
   kWaterDitchSlot = 78,
   kFirstEffectSlot = kGunsLeftSlot,
 };
+using enum EffectSlot;
+
+// An effect slot as the index of the sound manager's slot table.
+constexpr int32_t SlotNumber(EffectSlot slot) { return static_cast<int32_t>(slot); }
+// The slot `n` after `first` in a run of slots numbered in a row.
+constexpr EffectSlot SlotAfter(EffectSlot first, int32_t n) {
+  return static_cast<EffectSlot>(SlotNumber(first) + n);
+}

@@ -29,19 +29,21 @@ int32_t CSoundObj::EngineSampleVolume() const {
   return EffectsVolume - (bCanopyOpen ? 300 : 1000);
 }
 
-int32_t CSoundObj::ExteriorSlot() const { return bJetSet ? kJetExteriorSlot : kPropExteriorSlot; }
+int32_t CSoundObj::ExteriorSlot() const {
+  return bJetSet ? SlotNumber(kJetExteriorSlot) : SlotNumber(kPropExteriorSlot);
+}
 
 void CSoundObj::OnWind() {
   const int32_t V = EffectsVolume;
-  const bool playing = IsPlaying(kWindSlot);
+  const bool playing = IsPlaying(SlotNumber(kWindSlot));
   if (bEngineStopped) {
-    if (!playing) PlaySFX(kWindSlot, 0, 0, WindLevel + V);
-    Atten(kWindSlot, V - (bCanopyOpen ? 700 : 1400));
+    if (!playing) PlaySFX(SlotNumber(kWindSlot), 0, 0, WindLevel + V);
+    Atten(SlotNumber(kWindSlot), V - (bCanopyOpen ? 700 : 1400));
   } else if (bPilotOut) {
-    if (!playing) PlaySFX(kWindSlot, 0, 0, V - 900);
-    else Atten(kWindSlot, V - 900);
+    if (!playing) PlaySFX(SlotNumber(kWindSlot), 0, 0, V - 900);
+    else Atten(SlotNumber(kWindSlot), V - 900);
   } else {
-    if (bCanopyOpen || playing) PlaySFX(kWindSlot, 0, 0, WindLevel + V);
+    if (bCanopyOpen || playing) PlaySFX(SlotNumber(kWindSlot), 0, 0, WindLevel + V);
     if (CurrentEngineSample != kNoEngineSample) Atten(CurrentEngineSample, EngineSampleVolume());
   }
 }
@@ -101,15 +103,15 @@ void CSoundObj::OnCockpitView() {
 void CSoundObj::OnAirflow(float value2) {
   if (bPilotOut || bEngineStopped) return;
   WindLevel = ExteriorLevel = TruncateClamped(value2 * -2000.0f, -20000.0f, 20000.0f);
-  Atten(kWindSlot, EffectsVolume + WindLevel);
+  Atten(SlotNumber(kWindSlot), EffectsVolume + WindLevel);
   Atten(ExteriorSlot(), EffectsVolume + WindLevel);
 }
 
 // The stop sample plays only while a set is loaded.
 void CSoundObj::OnEngineStopped() {
-  StopSFX(kPropExteriorSlot);
+  StopSFX(SlotNumber(kPropExteriorSlot));
   if (CurrentEngineSample != kNoEngineSample) StopSFX(CurrentEngineSample);
-  StopSFX(kJetExteriorSlot);
+  StopSFX(SlotNumber(kJetExteriorSlot));
   bEngineStopped = 1;
   Post(SOUND_CUE_MESSAGE_CLASS, kResetSound);
   if (bEngineSetLoaded) PlaySFX(kEngineStopSlot, 0, 0, EffectsVolume);

@@ -13,13 +13,13 @@ CForceFeedbackObj::CForceFeedbackObj(CGame* game, CExecuteList* executeList, CPo
 int CForceFeedbackObj::Execute() {
   for (ProcessMsg message = GetMsg(); message.MsgClass != 0; message = GetMsg()) {
     if (!pStick) continue;
-    if (message.MsgClass == SOUND_CUE_MESSAGE_CLASS) OnSoundRequest(message.MsgId);
+    if (message.MsgClass == SOUND_CUE_MESSAGE_CLASS) OnSoundRequest(SoundOfNumber(message.MsgId));
     if (message.MsgClass == FLIGHT_EVENT_MESSAGE_CLASS) OnFlightEvent(message);
   }
   return 1;
 }
 
-void CForceFeedbackObj::OnSoundRequest(int32_t request) {
+void CForceFeedbackObj::OnSoundRequest(SoundId request) {
   CForceFeedbackStick& stick = *pStick;
   switch (request) {
     case kMachineGunSound: stick.Start(stick.GunEffect); break;
@@ -29,6 +29,7 @@ void CForceFeedbackObj::OnSoundRequest(int32_t request) {
     case kRocketLaunchSound: stick.Start(stick.RocketEffect); break;
     case kEjectionSeatSound: stick.Start(stick.ImpactEffect); break;
     case kGunsOffSound: stick.Stop(stick.GunEffect); break;
+    default: break;  // the other sounds shake nothing
   }
 }
 

@@ -5,6 +5,7 @@
 // flight's force-feedback events arrive. Made only when the stick started.
 
 #include "core/process.h"
+#include "core/sound_ids.h"
 
 class CForceFeedbackStick;
 
@@ -21,6 +22,6 @@ class CForceFeedbackObj : public CProcessObj {
   CForceFeedbackStick* pStick;
 
  private:
-  void OnSoundRequest(int32_t request);
+  void OnSoundRequest(SoundId request);
   void OnFlightEvent(const ProcessMsg& message);
 };

@@ -64,14 +64,14 @@ void CSoundObj::StepEffectsVolume(int32_t value1, float value2) {
 void CSoundObj::RelevelEngineAndExterior() {
   if (CurrentEngineSample == kNoEngineSample) return;
   Atten(CurrentEngineSample, EffectsVolume - 1000);
-  Atten(kPropExteriorSlot, EffectsVolume);
+  Atten(SlotNumber(kPropExteriorSlot), EffectsVolume);
 }
 
 // Mission end or exit confirmed: streams, loops and the engine set go.
 void CSoundObj::StopAllSounds() {
   Post(STOP_STREAMS_MESSAGE_CLASS, kStopStreams);
   bVoicesOn = 0;
-  for (int32_t slot : kStoppedByStopAll) StopSFX(slot);
+  for (EffectSlot slot : kStoppedByStopAll) StopSFX(SlotNumber(slot));
   bPilotOut = bEngineStopped = bCanopyOpen = bEngineSetLoaded = bStepping = 0;
   WindLevel = 0;
   CurrentEngineSample = kNoEngineSample;
@@ -97,14 +97,14 @@ int CSoundObj::PauseSounds(int32_t pause) {
 void CSoundObj::StopLoopsForPause() {
   bPausedEngine = IsPlaying(CurrentEngineSample);
   if (CurrentEngineSample != kNoEngineSample) StopSFX(CurrentEngineSample);
-  bPausedJetExterior = IsPlaying(kJetExteriorSlot);
-  bPausedPropExterior = IsPlaying(kPropExteriorSlot);
-  bPausedGuns = IsPlaying(kGunsLeftSlot);
-  if (bPausedJetExterior) StopSFX(kJetExteriorSlot);
-  if (bPausedPropExterior) StopSFX(kPropExteriorSlot);
+  bPausedJetExterior = IsPlaying(SlotNumber(kJetExteriorSlot));
+  bPausedPropExterior = IsPlaying(SlotNumber(kPropExteriorSlot));
+  bPausedGuns = IsPlaying(SlotNumber(kGunsLeftSlot));
+  if (bPausedJetExterior) StopSFX(SlotNumber(kJetExteriorSlot));
+  if (bPausedPropExterior) StopSFX(SlotNumber(kPropExteriorSlot));
   if (bPausedGuns) {
-    StopSFX(kGunsLeftSlot);
-    StopSFX(kGunsRightSlot);
+    StopSFX(SlotNumber(kGunsLeftSlot));
+    StopSFX(SlotNumber(kGunsRightSlot));
   }
 }
 
@@ -114,10 +114,10 @@ void CSoundObj::RestartLoopsAfterPause() {
   auto restart = [this](int32_t remembered, int32_t slot, int32_t pan, int32_t randomStart, int32_t volume) {
     if (remembered && slot != kNoEngineSample && !IsPlaying(slot)) PlaySFX(slot, pan, randomStart, volume);
   };
-  restart(bPausedJetExterior, kJetExteriorSlot, 0, 0, ExteriorLevel + V);
-  restart(bPausedPropExterior, kPropExteriorSlot, 0, 0, ExteriorLevel + V);
-  restart(bPausedGuns, kGunsLeftSlot, -10000, kRandomStart, V);
-  restart(bPausedGuns, kGunsRightSlot, 10000, kRandomStart, V);
+  restart(bPausedJetExterior, SlotNumber(kJetExteriorSlot), 0, 0, ExteriorLevel + V);
+  restart(bPausedPropExterior, SlotNumber(kPropExteriorSlot), 0, 0, ExteriorLevel + V);
+  restart(bPausedGuns, SlotNumber(kGunsLeftSlot), -10000, kRandomStart, V);
+  restart(bPausedGuns, SlotNumber(kGunsRightSlot), 10000, kRandomStart, V);
   restart(bPausedEngine, CurrentEngineSample, 0, kRandomStart, V - 1700);
   bPausedJetExterior = bPausedPropExterior = bPausedGuns = bPausedEngine = 0;
 }

@@ -71,11 +71,11 @@ class CSoundObj : public CProcessObj {
 
   // The stream request table (stream_requests.cpp): each starts the stream
   // of a number of its group and ignores every other number.
-  void StartEffectStream(int32_t request);
-  void StartVoiceStream(int32_t request);
-  void StartF86VoiceStream(int32_t request);
-  void StartTrainingStream(int32_t request);
-  void StartRadioStream(int32_t request);
+  void StartEffectStream(SoundId request);
+  void StartVoiceStream(SoundId request);
+  void StartF86VoiceStream(SoundId request);
+  void StartTrainingStream(SoundId request);
+  void StartRadioStream(SoundId request);
 
   // Device state.
   std::shared_ptr<platform::SoundDevice> pDirectSound;

@@ -17,30 +17,30 @@ constexpr int32_t kRandomStart = 1;
 void CSoundObj::OnSoundRequest(const ProcessMsg& message) {
   const int32_t V = EffectsVolume;
   const float value2 = ValueToFloat(message.Value2);
-  const int32_t request = message.MsgId;
+  const SoundId request = SoundOfNumber(message.MsgId);
   if (request >= kFirstHitSound && request <= kLastHitSound) {  // hits on the own plane
-    PlaySFX(kFirstHitSlot + request - kFirstHitSound, 0, 0, V);
+    PlaySFX(SlotNumber(kFirstHitSlot) + SoundNumber(request) - SoundNumber(kFirstHitSound), 0, 0, V);
     return;
   }
   switch (request) {
     case kMachineGunSound:
-      if (!IsPlaying(kGunsLeftSlot)) {
-        PlaySFX(kGunsLeftSlot, kLeft, kRandomStart, V);
-        PlaySFX(kGunsRightSlot, kRight, kRandomStart, V);
+      if (!IsPlaying(SlotNumber(kGunsLeftSlot))) {
+        PlaySFX(SlotNumber(kGunsLeftSlot), kLeft, kRandomStart, V);
+        PlaySFX(SlotNumber(kGunsRightSlot), kRight, kRandomStart, V);
       }
       break;
-    case kCannonSound: PlaySFX(kCannonSlot, 0, 0, V); break;
-    case kClickSound: PlaySFX(kClickSlot, 0, 0, V); break;
-    case kDoubleClickSound: PlaySFX(kDoubleClickSlot, 0, 0, V); break;
+    case kCannonSound: PlaySFX(SlotNumber(kCannonSlot), 0, 0, V); break;
+    case kClickSound: PlaySFX(SlotNumber(kClickSlot), 0, 0, V); break;
+    case kDoubleClickSound: PlaySFX(SlotNumber(kDoubleClickSlot), 0, 0, V); break;
     case kResetSound: OnWind(); break;
-    case kLeftTyreSound: PlaySFX(kLeftTyreSlot, kLeft, 0, V); break;
-    case kRightTyreSound: PlaySFX(kRightTyreSlot, kRight, 0, V); break;
+    case kLeftTyreSound: PlaySFX(SlotNumber(kLeftTyreSlot), kLeft, 0, V); break;
+    case kRightTyreSound: PlaySFX(SlotNumber(kRightTyreSlot), kRight, 0, V); break;
     case kEngineStopSound: OnEngineStopped(); break;
     case kModemResetSound: bEngineStopped = 0; break;
     case kHumanCrashSound:
       bVoicesOn = 0;
-      StopSFX(kPropExteriorSlot);
-      StopSFX(kJetExteriorSlot);
+      StopSFX(SlotNumber(kPropExteriorSlot));
+      StopSFX(SlotNumber(kJetExteriorSlot));
       break;
     case kEngineLevelSound: OnEngineLevel(value2); break;
     case kJetEngineSound: OnEngineSet(true); break;
@@ -48,36 +48,36 @@ void CSoundObj::OnSoundRequest(const ProcessMsg& message) {
     case kOutsideViewSound: OnOutsideView(); break;
     case kCockpitViewSound: OnCockpitView(); break;
     case kWindSound: OnAirflow(value2); break;
-    case kTriggerSound: PlaySFX(kTriggerSlot, 0, 0, V); break;
+    case kTriggerSound: PlaySFX(SlotNumber(kTriggerSlot), 0, 0, V); break;
     case kParachuteFallSound:  // engine fading away
       if (CurrentEngineSample != kNoEngineSample) Atten(CurrentEngineSample, TruncateClamped(value2 * 0.004f * -2000.0f));
       break;
     case kEjectionSeatSound:
       Post(SOUND_CUE_MESSAGE_CLASS, kEjectionSound);
       if (CurrentEngineSample != kNoEngineSample) StopSFX(CurrentEngineSample);
-      StopSFX(kPropExteriorSlot);
+      StopSFX(SlotNumber(kPropExteriorSlot));
       break;
     case kJumpSound:
       bPilotOut = 1;
-      StopSFX(kPropExteriorSlot);
-      StopSFX(kJetExteriorSlot);
+      StopSFX(SlotNumber(kPropExteriorSlot));
+      StopSFX(SlotNumber(kJetExteriorSlot));
       break;
     case kEjectionEndedSound: Post(SOUND_CUE_MESSAGE_CLASS, kResetSound); break;
     case kReturnToAircraftSound:  // pilot out ends
       bPilotOut = 0;
-      StopSFX(kWindSlot);
-      Atten(kWindSlot, V);
+      StopSFX(SlotNumber(kWindSlot));
+      Atten(SlotNumber(kWindSlot), V);
       break;
-    case kChuteOpeningSound: Atten(kWindSlot, V - 1700); break;  // wind under the parachute
+    case kChuteOpeningSound: Atten(SlotNumber(kWindSlot), V - 1700); break;  // wind under the parachute
     case kGunsOffSound:
-      StopSFX(kGunsLeftSlot);
-      StopSFX(kGunsRightSlot);
+      StopSFX(SlotNumber(kGunsLeftSlot));
+      StopSFX(SlotNumber(kGunsRightSlot));
       break;
-    case kBellySlideLandSound: PlaySFX(kDirtDitchSlot, 0, 0, V); break;  // ditching
-    case kBellySlideWaterSound: PlaySFX(kWaterDitchSlot, 0, 0, V); break;
+    case kBellySlideLandSound: PlaySFX(SlotNumber(kDirtDitchSlot), 0, 0, V); break;  // ditching
+    case kBellySlideWaterSound: PlaySFX(SlotNumber(kWaterDitchSlot), 0, 0, V); break;
     case kBellySlideOverSound:
-      StopSFX(kDirtDitchSlot);
-      StopSFX(kWaterDitchSlot);
+      StopSFX(SlotNumber(kDirtDitchSlot));
+      StopSFX(SlotNumber(kWaterDitchSlot));
       break;
     default:
       StartEffectStream(request);

@@ -38,10 +38,10 @@ constexpr EffectFile kEffectFiles[] = {
     {kWindSlot, "Sounds\\WindF.esc", 1},
     {kPropExteriorSlot, "Sounds\\PropExt.esc", 1},
     {kFirstHitSlot, "Sounds\\Hitonme1.esc", 0},
-    {EffectSlot(kFirstHitSlot + 1), "Sounds\\Hitonme2.esc", 0},
-    {EffectSlot(kFirstHitSlot + 2), "Sounds\\Hitonme3.esc", 0},
-    {EffectSlot(kFirstHitSlot + 3), "Sounds\\Hitonme4.esc", 0},
-    {EffectSlot(kFirstHitSlot + 4), "Sounds\\Hitonme5.esc", 0},
+    {SlotAfter(kFirstHitSlot, 1), "Sounds\\Hitonme2.esc", 0},
+    {SlotAfter(kFirstHitSlot, 2), "Sounds\\Hitonme3.esc", 0},
+    {SlotAfter(kFirstHitSlot, 3), "Sounds\\Hitonme4.esc", 0},
+    {SlotAfter(kFirstHitSlot, 4), "Sounds\\Hitonme5.esc", 0},
     {kLastHitSlot, "Sounds\\Hitonme6.esc", 0},
     {kDirtDitchSlot, "Sounds\\DrtDitch.esc", 1},
     {kWaterDitchSlot, "Sounds\\WtrDitch.esc", 1},
@@ -54,8 +54,8 @@ bool Failed(platform::SoundResult result) { return result != platform::SoundResu
 void CSoundObj::BuildSlotTable() {
   for (int32_t slot = 0; slot < kEngineStartSlot; ++slot) Slots[slot].bLoop = 1;
   for (const EffectFile& effect : kEffectFiles) {
-    std::snprintf(Slots[effect.slot].FileName, SoundSlot::kFileNameSize, "%s", effect.file);
-    Slots[effect.slot].bLoop = effect.bLoop;
+    std::snprintf(Slots[SlotNumber(effect.slot)].FileName, SoundSlot::kFileNameSize, "%s", effect.file);
+    Slots[SlotNumber(effect.slot)].bLoop = effect.bLoop;
   }
 }
 
@@ -100,14 +100,15 @@ int CSoundObj::InitSound(void* window) {
   if (!bSoundEnabled || !pDirectSound) return 1;
   EffectsVolume = 0;
   MusicVolume = 0;
-  for (int32_t slot = kFirstEffectSlot; slot <= kLastSlot; ++slot) {
+  const int32_t firstEffect = SlotNumber(kFirstEffectSlot);
+  for (int32_t slot = firstEffect; slot <= kLastSlot; ++slot) {
     if (!LoadSFX(slot)) return ReportSlotFailure("903: Unable to LOAD Sound #%d", slot);
   }
   if (Failed(pDirectSound->SetOutputFormat(platform::MakePcmFormat(2, platform::kOutputRate, 16)))) {
     ReportError("904: 16Bit sound hardware not present. 8bit sound will be supported");
   }
-  for (int32_t slot = kFirstEffectSlot; slot <= kLastSlot; ++slot) Atten(slot, Slots[slot].CurrentVolume);
-  for (int32_t slot = kFirstEffectSlot; slot <= kLastSlot; ++slot) PanSound(slot, Slots[slot].InitialPan);
+  for (int32_t slot = firstEffect; slot <= kLastSlot; ++slot) Atten(slot, Slots[slot].CurrentVolume);
+  for (int32_t slot = firstEffect; slot <= kLastSlot; ++slot) PanSound(slot, Slots[slot].InitialPan);
   SavedMasterVolume = pDirectSound->GetMasterVolume();
   if (Failed(pDirectSound->SetMasterVolume(0))) ReportError("Could not set the master wave through directsound");
   return 1;

@@ -13,10 +13,10 @@ void CSoundObj::StartStreamOfRow(const StreamRow& row) {
                          : row.volume == StreamVolume::kVoice ? VoiceVolume
                                                               : MusicVolume;
   CStreamSoundObj::Create(pGame, pExecuteList, pPostOffice, pGameHandle, this, row.file, volume, row.bExclusive,
-                          row.completionClass, row.completionId, 0);
+                          row.completionClass, SoundNumber(row.completionId), 0);
 }
 
-void CSoundObj::StartEffectStream(int32_t request) {
+void CSoundObj::StartEffectStream(SoundId request) {
   const StreamRow* row = FindStreamRow(StreamGroup::kEffects, request);
   if (!row) return;
   if (request == kCanopyOpenSound || request == kCanopyCloseSound) {
@@ -32,18 +32,18 @@ void CSoundObj::StartEffectStream(int32_t request) {
   StartStreamOfRow(*row);
 }
 
-void CSoundObj::StartVoiceStream(int32_t request) {
+void CSoundObj::StartVoiceStream(SoundId request) {
   if (const StreamRow* row = FindStreamRow(StreamGroup::kVoices, request)) StartStreamOfRow(*row);
 }
 
-void CSoundObj::StartF86VoiceStream(int32_t request) {
+void CSoundObj::StartF86VoiceStream(SoundId request) {
   if (const StreamRow* row = FindStreamRow(StreamGroup::kF86Voices, request)) StartStreamOfRow(*row);
 }
 
-void CSoundObj::StartTrainingStream(int32_t request) {
+void CSoundObj::StartTrainingStream(SoundId request) {
   if (const StreamRow* row = FindStreamRow(StreamGroup::kTraining, request)) StartStreamOfRow(*row);
 }
 
-void CSoundObj::StartRadioStream(int32_t request) {
+void CSoundObj::StartRadioStream(SoundId request) {
   if (const StreamRow* row = FindStreamRow(StreamGroup::kRadio, request)) StartStreamOfRow(*row);
 }

@@ -145,7 +145,7 @@ int CStreamSoundObj::Execute() {
     bCompletionPosted = 1;
     if (bExclusive) VoiceLock = 0;
     if (CompletionClass != 0) Post(ProcessMsg{CompletionClass, CompletionId, CompletionValue});
-    Post(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, 0, {}, this);
+    Post(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, {}, {}, this);
   }
   return 1;
 }

@@ -12,9 +12,11 @@ namespace {
 constexpr int32_t kNone = 0;
 constexpr int32_t kDone = STREAM_DONE_MESSAGE_CLASS;
 constexpr int32_t kRequest = SOUND_CUE_MESSAGE_CLASS;
+// The completion sound of a row that posts none.
+constexpr SoundId kNoCompletion{};
 
 struct EffectRow {
-  int32_t number;
+  SoundId number;
   const char* name;
   int32_t completionClass;
 };
@@ -45,7 +47,7 @@ constexpr EffectRow kEffectRows[] = {
     {kPropellerFlyBy2Sound, "pflyby2", kNone},
     {kChuteOpenSound, "highg", kNone},
     {kFirstWoundSound, "hurt1", kNone},
-    {kFirstWoundSound + 1, "hurt2", kNone},
+    {SoundAfter(kFirstWoundSound, 1), "hurt2", kNone},
     {kLastWoundSound, "hurt3", kNone},
     {kHurtSound, "hurt3", kNone},
     {kHitScoredSound, "HITOBJ", kNone},
@@ -101,11 +103,11 @@ constexpr Training kTrainings[] = {
 };
 
 struct RadioRun {
-  int32_t firstNumber, lastNumber;
+  SoundId firstNumber, lastNumber;
   const char* name;  // followed by the digit number - firstNumber + 1 when the run has several
 };
 
-constexpr int32_t LastCall(int32_t first) { return first + kCallsPerRun - 1; }
+constexpr SoundId LastCall(SoundId first) { return SoundAfter(first, kCallsPerRun - 1); }
 
 constexpr RadioRun kRadioCalls[] = {
     {kFirstUsKillCall, LastCall(kFirstUsKillCall), "USKILL"},
@@ -126,34 +128,38 @@ std::string SoundPath(const std::string& name) { return "Sounds\\" + name + ".es
 std::vector<StreamRow> BuildRows() {
   std::vector<StreamRow> rows;
   for (const EffectRow& e : kEffectRows) {
-    int32_t completionId = e.completionClass == kDone ? e.number : e.completionClass == kRequest ? kResetSound : 0;
+    SoundId completionId = e.completionClass == kDone      ? e.number
+                           : e.completionClass == kRequest ? kResetSound
+                                                           : kNoCompletion;
     if (e.number == kEjectionSound) completionId = kEjectionEndedSound;
     rows.push_back({e.number, SoundPath(e.name), StreamGroup::kEffects, StreamVolume::kEffects, 0, e.completionClass,
                     completionId});
   }
-  const std::pair<int32_t, const char*> music[] = {
+  const std::pair<SoundId, const char*> music[] = {
       {kMusicSound, "music"}, {kMusic1Sound, "music1"}, {kMusic2Sound, "music2"}};
   for (const auto& [number, name] : music) {
-    rows.push_back({number, SoundPath(name), StreamGroup::kVoices, StreamVolume::kMusic, 0, kNone, 0});
+    rows.push_back({number, SoundPath(name), StreamGroup::kVoices, StreamVolume::kMusic, 0, kNone, kNoCompletion});
   }
   for (const Series& series : kVoiceTracks) {
     for (const Run& run : series.runs) {
       for (int32_t number = run.firstNumber; number <= run.lastNumber; ++number) {
         std::string name = "VT" + std::to_string(run.firstIndex + number - run.firstNumber) + series.suffix;
-        rows.push_back({number, SoundPath(name), series.group, StreamVolume::kVoice, 1, kNone, 0});
+        rows.push_back({SoundOfNumber(number), SoundPath(name), series.group, StreamVolume::kVoice, 1, kNone,
+                        kNoCompletion});
       }
     }
   }
   for (const RadioRun& run : kRadioCalls) {
-    for (int32_t number = run.firstNumber; number <= run.lastNumber; ++number) {
+    for (SoundId number = run.firstNumber; number <= run.lastNumber; number = SoundAfter(number, 1)) {
+      const int32_t place = SoundNumber(number) - SoundNumber(run.firstNumber) + 1;
       std::string name = run.name;
-      if (run.lastNumber > run.firstNumber) name += std::to_string(number - run.firstNumber + 1);
+      if (run.lastNumber > run.firstNumber) name += std::to_string(place);
       rows.push_back({number, SoundPath(name), StreamGroup::kRadio, StreamVolume::kVoice, 1, kDone, number});
     }
   }
   for (const Training& t : kTrainings) {
     for (int32_t cue = 1; cue <= t.cues; ++cue) {
-      const int32_t number = TrainingCue(t.training, cue);
+      const SoundId number = SoundOfNumber(TrainingCue(t.training, cue));
       std::string name = "TR" + std::to_string(t.training) + "_" + std::to_string(cue);
       rows.push_back({number, SoundPath(name), t.group, StreamVolume::kVoice, 1, kDone, number});
     }
@@ -168,9 +174,9 @@ const std::vector<StreamRow>& StreamRows() {
   return rows;
 }
 
-const StreamRow* FindStreamRow(StreamGroup group, int32_t number) {
-  static const std::map<int32_t, const StreamRow*> byNumber = [] {
-    std::map<int32_t, const StreamRow*> map;
+const StreamRow* FindStreamRow(StreamGroup group, SoundId number) {
+  static const std::map<SoundId, const StreamRow*> byNumber = [] {
+    std::map<SoundId, const StreamRow*> map;
     for (const StreamRow& row : StreamRows()) map.emplace(row.number, &row);
     return map;
   }();

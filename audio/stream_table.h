@@ -10,20 +10,22 @@
 #include <string>
 #include <vector>
 
+#include "core/sound_ids.h"
+
 enum class StreamGroup { kEffects, kVoices, kF86Voices, kTraining, kRadio };
 enum class StreamVolume { kEffects, kVoice, kMusic };
 
 struct StreamRow {
-  int32_t number;
+  SoundId number;
   std::string file;  // "Sounds\\flapsup.esc"
   StreamGroup group;
   StreamVolume volume;
   int32_t bExclusive;
   int32_t completionClass;  // 0: none
-  int32_t completionId;
+  SoundId completionId;  // the sound its completion message names
 };
 
 // Every row, in no particular order; built once.
 const std::vector<StreamRow>& StreamRows();
 // The row of that number in that group, or none.
-const StreamRow* FindStreamRow(StreamGroup group, int32_t number);
+const StreamRow* FindStreamRow(StreamGroup group, SoundId number);

@@ -113,7 +113,7 @@ class Flight {
     Passes(2);
     GetGame()->GameMode = kTestFlightMode;
     PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemBuildFlight);
-    PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, 0, {}, GetGame()->FindProcess(MENU_PAGE_PROCESS_ID));
+    PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, {}, {}, GetGame()->FindProcess(MENU_PAGE_PROCESS_ID));
     Passes(3);
     ok_ = ok_ && GetGame()->bFlightBuilt == 1;
     if (!ok_) error_ = "the test flight was not built";
@@ -287,7 +287,7 @@ void BM_SixteenAircraftFiring(benchmark::State& state) {
     CWorldObject* object = node->pItem;
     if (std::find(own.begin(), own.end(), object) != own.end()) static_cast<CPlaneObject*>(object)->bInvulnerable = 0;
     if (std::find(added.begin(), added.end(), object) != added.end())
-      PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, 0, {}, object);
+      PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, {}, {}, object);
   }
   flight.Passes(1);
 }
@@ -343,7 +343,7 @@ void BM_SixteenAIPilotsThinking(benchmark::State& state) {
   state.counters["pilots"] = double(pilots.size());
   state.counters["with_target"] = double(attacking) / double(state.iterations());
   ReportMemory(state);
-  for (CPlaneObject* plane : pilots) PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, 0, {}, plane);
+  for (CPlaneObject* plane : pilots) PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, {}, {}, plane);
   flight.Passes(1);
 }
 BENCHMARK(BM_SixteenAIPilotsThinking)->Unit(benchmark::kMicrosecond);

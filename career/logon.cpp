@@ -15,23 +15,23 @@
 namespace {
 
 // The aircraft cell's text by tour.
-const std::array<const char*, 3>& AircraftTextsOf(int service) {
+const std::array<const char*, 3>& AircraftTextsOf(ServiceId service) {
   static const std::array<const char*, 3> kTexts[] = {
       {"F51", "F80", "F86"}, {"F4U", "AD4", "F9F"}, {"YAK9", "MIG15", "MIG15"}};
-  return kTexts[std::clamp(service, 1, 3) - 1];
+  return kTexts[ServiceNumber(std::clamp(service, kAirForceService, kSovietService)) - 1];
 }
 
-RosterCells Cells(int service, int32_t tour, int32_t rank, int32_t mission, int32_t retired) {
+RosterCells Cells(ServiceId service, int32_t tour, int32_t rank, int32_t mission, int32_t retired) {
   RosterCells cells;
   cells.aircraft = AircraftTextsOf(service)[size_t(std::clamp(tour, 0, 2))];
   cells.mission = retired == kKilledInAction ? "KIA" : retired ? "Ret." : std::to_string(mission);
-  const RankName* name = FindRankName(std::clamp(service, 1, 3), rank);
+  const RankName* name = FindRankName(std::clamp(service, kAirForceService, kSovietService), rank);
   cells.rank = name ? name->brief : "";
   return cells;
 }
 
 template <typename Record>
-RosterCells CellsOfNewPilot(int service) {
+RosterCells CellsOfNewPilot(ServiceId service) {
   Record pilot;
   return Cells(service, pilot.aircraft, pilot.rank, pilot.CurMsnNum, pilot.RetirementStatus);
 }
@@ -60,12 +60,12 @@ bool IsNameCharacter(char c) {
   return (code >= 'A' && code <= 'z') || (code >= '0' && code <= '9') || code == ' ';
 }
 
-RosterCells RosterRowCells(int service, const PlayerFile& roster, int row) {
+RosterCells RosterRowCells(ServiceId service, const PlayerFile& roster, int row) {
   size_t i = size_t(std::clamp(row, 0, kRosterRows - 1));
   return Cells(service, roster.aircraft[i], roster.rank[i], roster.CurMsnNum[i], roster.RetirementStatus[i]);
 }
 
-RosterCells NewPilotCells(int service) {
+RosterCells NewPilotCells(ServiceId service) {
   switch (service) {
     case CAFPlayerData::kService:
       return CellsOfNewPilot<CAFPlayerData>(service);
@@ -82,7 +82,7 @@ int IsPilotRetired(const CGame& game) {
   return 0;
 }
 
-int AlterRosterRow(CGame& game, PlayerFile& roster, int service, int row) {
+int AlterRosterRow(CGame& game, PlayerFile& roster, ServiceId service, int row) {
   int written = roster.alterPlayer(service, row);
   if (service == CAFPlayerData::kService) ForgetRow(game.pAFPilot, row);
   if (service == CNavyPlayerData::kService) ForgetRow(game.pNavyPilot, row);
@@ -104,7 +104,7 @@ int LogOnPilot(CGame& game, const PlayerFile& roster, int row, const std::vector
 }
 
 PageId LogonNextPage(const CGame& game, bool trainingRequest, bool& newPilot) {
-  int service = game.Service;
+  const ServiceId service = game.Service;
   if (trainingRequest) {
     if (IsPilotRetired(game)) return RETIRED_MENU_PAGE_ID;
     return service == CAFPlayerData::kService     ? TRAIN_AF_SELECT_PAGE_ID

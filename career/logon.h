@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/page_ids.h"
+#include "core/service_id.h"
 
 class CGame;
 class PlayerFile;
@@ -26,9 +27,9 @@ struct RosterCells {
 };
 
 // The cells of roster row 0..7 of the service.
-RosterCells RosterRowCells(int service, const PlayerFile& roster, int row);
+RosterCells RosterRowCells(ServiceId service, const PlayerFile& roster, int row);
 // The cells of a pilot just named into a row: a new pilot of the service.
-RosterCells NewPilotCells(int service);
+RosterCells NewPilotCells(ServiceId service);
 
 // The current pilot's retirement: the USAF or Soviet record of the current
 // service; a Navy pilot never retires.
@@ -39,7 +40,7 @@ int IsPilotRetired(const CGame& game);
 // the service, its record becomes a default record of no row, so no later
 // save writes the old pilot back over the row. 0 when the file was not
 // written.
-int AlterRosterRow(CGame& game, PlayerFile& roster, int service, int row);
+int AlterRosterRow(CGame& game, PlayerFile& roster, ServiceId service, int row);
 
 // Loads row 0..7's pilot as the current service's record. A record that does
 // not load leaves the game's record as it was and gives 0. The logon of a

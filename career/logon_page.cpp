@@ -29,7 +29,7 @@ constexpr int32_t kHandFramesPerService = 4;
 // The text entry of the page's visit, with the roster it edits.
 class LogonEntry : public CTextEntry {
  public:
-  explicit LogonEntry(int service) : roster(service) {}
+  explicit LogonEntry(ServiceId service) : roster(service) {}
   PlayerFile roster;
 };
 
@@ -37,7 +37,9 @@ class LogonEntry : public CTextEntry {
 // entered into the row, cleared when that pilot is confirmed.
 bool newPilot[3][kLogonRows] = {};
 
-int ServiceIndex(const CGame& game) { return std::clamp<int32_t>(game.Service, kAirForceService, kSovietService) - 1; }
+int ServiceIndex(const CGame& game) {
+  return ServiceNumber(std::clamp(game.Service, kAirForceService, kSovietService)) - 1;
+}
 
 bool& NewPilotFlag(const CGame& game, int32_t row) { return newPilot[ServiceIndex(game)][row - 1]; }
 

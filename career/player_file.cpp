@@ -14,7 +14,7 @@ struct RosterMessages {
   const char* alterFailed;
 };
 
-const RosterMessages& MessagesOf(int service) {
+const RosterMessages& MessagesOf(ServiceId service) {
   static const RosterMessages kMessages[] = {
       {"220-PlayerFile: Could not create initial player data file",
        "221-an error occured during read of AFplayerdata.dat",
@@ -26,7 +26,7 @@ const RosterMessages& MessagesOf(int service) {
        "225-an error occured during read of RUSplayerdata.dat",
        "238-rusplayerdata.dat failed to open for write of new player"},
   };
-  return kMessages[service - 1];
+  return kMessages[ServiceNumber(service) - 1];
 }
 
 // The common-part fields the roster reads after the name and mission number:
@@ -35,7 +35,7 @@ constexpr size_t kRetirementOffset = kCommonPartSize - 4;
 
 }  // namespace
 
-PlayerFile::PlayerFile(int service) {
+PlayerFile::PlayerFile(ServiceId service) {
   const ServiceFile* file = FindServiceFile(service);
   if (!file) return;
   std::vector<uint8_t> bytes;
@@ -92,7 +92,7 @@ std::vector<uint8_t> PlayerFile::NewRecordBytes(int i) const {
   return out.bytes;
 }
 
-int PlayerFile::alterPlayer(int service, int i) {
+int PlayerFile::alterPlayer(ServiceId service, int i) {
   const ServiceFile* file = FindServiceFile(service);
   if (!file || i < 0 || i >= kRosterRows) return 0;
   std::vector<uint8_t> record = service == CAFPlayerData::kService     ? NewRecordBytes<CAFPlayerData>(i)
@@ -103,7 +103,7 @@ int PlayerFile::alterPlayer(int service, int i) {
   return 0;
 }
 
-int PlayerFile::CreatePlayerFile(int service) {
+int PlayerFile::CreatePlayerFile(ServiceId service) {
   const ServiceFile* file = FindServiceFile(service);
   if (!file || !platform::MakeFolder(kPlayerFolder)) return 0;
   return platform::CreateWholeFile(file->path, DefaultFileImage(service)) != platform::WholeFileCreate::Failed;

@@ -12,17 +12,18 @@
 
 class PlayerFile {
  public:
-  // The roster of service 1, 2 or 3; any other number reads nothing.
-  explicit PlayerFile(int service);
+  // The roster of the Air Force, the Navy or the Soviet service; any other
+  // service reads nothing.
+  explicit PlayerFile(ServiceId service);
 
   // Replaces record i of the service file by a new default record named by
   // Name[i]; the other rows keep their bytes. 0 when the file could not be
   // written (it is then as it was).
-  int alterPlayer(int service, int i);
+  int alterPlayer(ServiceId service, int i);
 
   // Makes the service file with eight default records with empty names, only
   // when no file of that name exists; 1 when the file is there afterwards.
-  static int CreatePlayerFile(int service);
+  static int CreatePlayerFile(ServiceId service);
 
   char Name[kRosterRows][20] = {};
   std::array<int32_t, kRosterRows> aircraft{};

@@ -55,6 +55,6 @@ int CAlphaObj::Execute() {
     arrived = true;
   }
   platform::Surface* picture = BlackOutSurfaces[size_t(Level)];
-  if (arrived && picture) Post(SCREEN_MESSAGE_CLASS, SCREEN_OVERLAY, Level, {}, picture);
+  if (arrived && picture) Post(SCREEN_MESSAGE_CLASS, SCREEN_OVERLAY, MessageValue::FromInt(Level), {}, picture);
   return 1;
 }

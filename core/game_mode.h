@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-enum GameModeId : int32_t {
+enum class GameModeId : int32_t {
   kCareerMode = 0,
   kCustomCombatMode = 1,
   kTestFlightMode = 2,
@@ -21,13 +21,26 @@ enum GameModeId : int32_t {
   kModemMode = 12,
   kNetworkMode = 13,
 };
+using enum GameModeId;
+
+// A game mode as the number a trace prints or a table counts, and back: the
+// only ways between a game mode and a plain number.
+constexpr int32_t GameModeNumber(GameModeId mode) { return static_cast<int32_t>(mode); }
+constexpr GameModeId GameModeOfNumber(int32_t number) { return static_cast<GameModeId>(number); }
 
 inline constexpr GameModeId kFirstTrainingMode = kNavigationYak18;
 inline constexpr GameModeId kLastTrainingMode = kGroundAttackF51;
 
 constexpr bool IsTrainingMode(GameModeId mode) { return mode >= kFirstTrainingMode && mode <= kLastTrainingMode; }
 // The training mode's place among the training modes, 0 for the first.
-constexpr int32_t TrainingModeIndex(GameModeId mode) { return mode - kFirstTrainingMode; }
+constexpr int32_t TrainingModeIndex(GameModeId mode) {
+  return GameModeNumber(mode) - GameModeNumber(kFirstTrainingMode);
+}
+inline constexpr int32_t kTrainingModeCount = TrainingModeIndex(kLastTrainingMode) + 1;
+// The training mode at a place among the training modes.
+constexpr GameModeId TrainingModeAt(int32_t index) {
+  return GameModeOfNumber(GameModeNumber(kFirstTrainingMode) + index);
+}
 constexpr bool IsCustomCombatMode(GameModeId mode) {
   return mode == kCustomCombatMode || mode == kQuickCustomCombatMode;
 }

@@ -23,7 +23,7 @@ void SetGlobals(CPostOffice* postOffice, CGame* game, CGameHandle* gameHandle, C
 // CPostOffice::Post on the global bus; 0 without one.
 int PostGlobal(const ProcessMsg& message);
 template <class Id>
-int PostGlobal(MessageClass<Id> messageClass, std::type_identity_t<Id> id, int32_t value1 = 0,
+int PostGlobal(MessageClass<Id> messageClass, std::type_identity_t<Id> id, MessageValue value1 = {},
                MessageValue value2 = {}, void* data = nullptr) {
   return PostGlobal(MakeMsg(messageClass, id, value1, value2, data));
 }

@@ -33,8 +33,8 @@ class CPostOffice {
   int Detach(CProcessObj* process);
 
   template <class Id>
-  int Post(MessageClass<Id> messageClass, std::type_identity_t<Id> id, int32_t value1 = 0, MessageValue value2 = {},
-           void* data = nullptr) {
+  int Post(MessageClass<Id> messageClass, std::type_identity_t<Id> id, MessageValue value1 = {},
+           MessageValue value2 = {}, void* data = nullptr) {
     return Post(MakeMsg(messageClass, id, value1, value2, data));
   }
   int Post(const ProcessMsg& message);

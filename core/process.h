@@ -6,6 +6,7 @@
 // during their own Execute. core/process_ids.h names the ids and classes.
 
 #include <bit>
+#include <concepts>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -29,23 +30,27 @@ struct ProcessNode;
 struct ProcessMsg {
   int32_t MsgClass = 0;
   int32_t MsgId = 0;
-  int32_t Value1 = 0;
-  int32_t Value2 = 0;  // an int32 or the bits of a float, as the class defines
+  int32_t Value1 = 0;  // each value an int32 or the bits of a float, as the class defines
+  int32_t Value2 = 0;
   void* pData = nullptr;
   std::shared_ptr<void> pPayload;
 };
 
-// Value2 as the bits of a float, as the classes that carry floats use it.
+// A value as the bits of a float, as the classes that carry floats use it.
 constexpr int32_t FloatToValue(float value) { return std::bit_cast<int32_t>(value); }
 inline float ValueToFloat(int32_t bits) { return std::bit_cast<float>(bits); }
 
-// Value 2 of a post. Its reader takes it as an int32 or as the bits of a
-// float, as the message defines, so the poster says which it gives: an integer
-// never passes as a float's bits, nor a float as an integer, unsaid.
+// A value of a post, 1 or 2. Its reader takes it as an int32 or as the bits
+// of a float, as the message defines, so the poster says which it gives: an
+// integer never passes as a float's bits, nor a float as an integer, unsaid.
 class MessageValue {
  public:
   constexpr MessageValue() = default;  // 0, which reads as 0 and as 0.0f alike
-  static constexpr MessageValue FromInt(int32_t value) { return MessageValue(value); }
+  // Only an integer: a float given here does not compile.
+  template <std::integral Int>
+  static constexpr MessageValue FromInt(Int value) {
+    return MessageValue(static_cast<int32_t>(value));
+  }
   static constexpr MessageValue FromFloat(float value) { return MessageValue(FloatToValue(value)); }
   // The value of a message read elsewhere, passed on as it came.
   static constexpr MessageValue FromBits(int32_t bits) { return MessageValue(bits); }
@@ -58,10 +63,10 @@ class MessageValue {
 
 // A message of a class, its id of the class's kind, and the values.
 template <class Id>
-ProcessMsg MakeMsg(MessageClass<Id> messageClass, std::type_identity_t<Id> id, int32_t value1, MessageValue value2,
-                   void* data) {
-  return ProcessMsg{static_cast<int32_t>(messageClass.Bit), static_cast<int32_t>(id), value1, value2.Bits(), data,
-                    nullptr};
+ProcessMsg MakeMsg(MessageClass<Id> messageClass, std::type_identity_t<Id> id, MessageValue value1,
+                   MessageValue value2, void* data) {
+  return ProcessMsg{static_cast<int32_t>(messageClass.Bit), static_cast<int32_t>(id), value1.Bits(), value2.Bits(),
+                    data, nullptr};
 }
 
 class CProcessObj {
@@ -90,8 +95,8 @@ class CProcessObj {
   virtual int PutMsg(const ProcessMsg& message);
 
   template <class Id>
-  int Post(MessageClass<Id> messageClass, std::type_identity_t<Id> id, int32_t value1 = 0, MessageValue value2 = {},
-           void* data = nullptr) {
+  int Post(MessageClass<Id> messageClass, std::type_identity_t<Id> id, MessageValue value1 = {},
+           MessageValue value2 = {}, void* data = nullptr) {
     return Post(MakeMsg(messageClass, id, value1, value2, data));
   }
   int Post(const ProcessMsg& message);

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-enum SoundId : int32_t {
+enum class SoundId : int32_t {
   // Guns, switches and the plane's own noises.
   kMachineGunSound = 0,
   kCannonSound = 1,
@@ -113,17 +113,25 @@ enum SoundId : int32_t {
   kBellySlideWaterSound = 1259,
   kBellySlideOverSound = 1260,
 };
+using enum SoundId;
+
+// A sound as the number a message, a table or a data file holds, and back:
+// the only ways between a sound and a plain number.
+constexpr int32_t SoundNumber(SoundId sound) { return static_cast<int32_t>(sound); }
+constexpr SoundId SoundOfNumber(int32_t number) { return static_cast<SoundId>(number); }
+// The sound `n` after `first` in a run of sounds numbered in a row.
+constexpr SoundId SoundAfter(SoundId first, int32_t n) { return SoundOfNumber(SoundNumber(first) + n); }
 
 // The radio's calls of one kind, each run of them this long.
 inline constexpr int32_t kCallsPerRun = 5;
 
 // The training voice cues: cue k (from 1) of training t (1..18) is the
 // sound kTrainingCueBase[t - 1] + k - 1, streamed from "Sounds\TRt_k.esc".
+// A cue is kept as its number, as the lessons' cue tables, the waypoint
+// files and the sound map hold it (-1 where none is named).
 inline constexpr int32_t kTrainings = 18;
 inline constexpr int32_t kTrainingCueBase[kTrainings] = {6000, 6070, 6135, 6200, 6264, 6329, 6404, 6480, 6539,
                                                          6672, 6704, 6761, 6831, 6881, 6933, 6983, 7045, 7090};
-constexpr SoundId TrainingCue(int32_t training, int32_t cue) {
-  return static_cast<SoundId>(kTrainingCueBase[training - 1] + cue - 1);
-}
-inline constexpr SoundId kFirstTrainingCue = TrainingCue(1, 1);
-inline constexpr SoundId kLastTrainingCue = TrainingCue(18, 13);
+constexpr int32_t TrainingCue(int32_t training, int32_t cue) { return kTrainingCueBase[training - 1] + cue - 1; }
+inline constexpr int32_t kFirstTrainingCue = TrainingCue(1, 1);
+inline constexpr int32_t kLastTrainingCue = TrainingCue(18, 13);

@@ -61,7 +61,7 @@ int CMenuCursorObj::Execute() {
     if (msg.MsgId != kRawLeftDown && msg.MsgId != kRawRightDown) continue;
     int32_t position = 0;
     if (!ReadCursorPos(&position)) return 0;
-    Post(CONTROL_MESSAGE_CLASS, msg.MsgId == kRawLeftDown ? kLeftClick : kRightClick, position);
+    Post(CONTROL_MESSAGE_CLASS, msg.MsgId == kRawLeftDown ? kLeftClick : kRightClick, MessageValue::FromInt(position));
   }
   if (pScreen && !pScreen->UnpaintCursor()) return 0;
   const auto now = static_cast<float>(pExecuteList->FrameTime);
@@ -71,7 +71,7 @@ int CMenuCursorObj::Execute() {
   if (!ReadCursorPos(&CursorPos)) return 0;
   if (CursorPos == LastReportedPos) return 1;
   LastReportedPos = CursorPos;
-  Post(CONTROL_MESSAGE_CLASS, kCursorMoved, CursorPos);
+  Post(CONTROL_MESSAGE_CLASS, kCursorMoved, MessageValue::FromInt(CursorPos));
   return ShowCursorAt(CursorPos);
 }
 

@@ -14,8 +14,10 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "core/page_ids.h"
+#include "core/sound_ids.h"
 #include "menus/hot_spot_list.h"
 #include "menus/item_rows.h"
 
@@ -75,7 +77,7 @@ struct CMenuPageBase {
   int32_t bVisible[kMaxItems] = {};
   CPageAttachment* pAttached = nullptr;
   int32_t bConfirmAnim = 0;
-  int32_t AwaitStreamId = -1;  // completion id of a streamed sound the page waits for
+  std::optional<SoundId> AwaitStream;  // a streamed sound whose end the page waits for
   int32_t bUpdateRequest = 0;  // the page gets event 6 every frame
 };
 

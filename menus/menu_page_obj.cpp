@@ -307,7 +307,7 @@ void CMenuPageObj::Depart() {
   SaveCurrentPilot(*pGame);
   ShowLoadingPage();
   Post(SYSTEM_MESSAGE_CLASS, kSystemBuildFlight);
-  Post(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, 0, {}, this);
+  Post(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, {}, {}, this);
 }
 
 void CMenuPageObj::ShowLoadingPage() {
@@ -330,9 +330,9 @@ void CMenuPageObj::ProcessMessages() {
     if (msg.MsgClass == CONTROL_MESSAGE_CLASS) {
       HandleControl(msg);
     } else if (msg.MsgClass == STREAM_DONE_MESSAGE_CLASS) {
-      if (page->AwaitStreamId != -1 && page->AwaitStreamId == msg.MsgId) {
+      if (page->AwaitStream == SoundOfNumber(msg.MsgId)) {
         page->bLeavePage = 1;
-        page->AwaitStreamId = -1;
+        page->AwaitStream.reset();
       }
     } else if (msg.MsgClass == NETWORK_MESSAGE_CLASS) {
       HandleNetwork(msg);

@@ -17,8 +17,6 @@ CAFPlayerData* GetAFPlayerObj() { return GetGame()->pAFPilot; }
 
 CRusPlayerData* GetRusPlayerObj() { return GetGame()->pRusPilot; }
 
-int32_t GetService() { return GetGame()->Service; }
-
 void SetTourAircraft(CGame* game) {
   if (game->Service == kAirForceService && game->pAFPilot) game->pAFPilot->SyncAircraft();
   if (game->Service == kNavyService && game->pNavyPilot) game->pNavyPilot->SyncAircraft();

@@ -14,10 +14,9 @@ class CRusPlayerData;
 CPlayerData* ServicePilot(CGame* game);
 
 // The game's records (the default records of a fresh start until the logon
-// page replaces them) and its service: 1 US Air Force, 2 US Navy, 3 Soviet.
+// page replaces them).
 CAFPlayerData* GetAFPlayerObj();
 CRusPlayerData* GetRusPlayerObj();
-int32_t GetService();
 
 // A career flight flies the aircraft of the current pilot's tour, whatever
 // code another page left in his record.

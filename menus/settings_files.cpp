@@ -241,13 +241,15 @@ void LoadSetupVars(CProcessObj* poster, CGame* game) {
   ApplyCapabilityGates(game->Settings);
   CopyStagingToLive(game);
   TraceLiveSettings(*game);
-  poster->Post(SOUND_CONTROL_MESSAGE_CLASS, game->bSoundOn ? kSoundEffectsOn : kSoundEffectsOff, game->SoundVolumes[0]);
-  poster->Post(SOUND_CONTROL_MESSAGE_CLASS, game->bVoicesOn ? kSoundVoicesOn : kSoundVoicesOff, game->SoundVolumes[1]);
+  poster->Post(SOUND_CONTROL_MESSAGE_CLASS, game->bSoundOn ? kSoundEffectsOn : kSoundEffectsOff,
+               MessageValue::FromInt(game->SoundVolumes[0]));
+  poster->Post(SOUND_CONTROL_MESSAGE_CLASS, game->bVoicesOn ? kSoundVoicesOn : kSoundVoicesOff,
+               MessageValue::FromInt(game->SoundVolumes[1]));
   if (game->bMusicOn) {
-    poster->Post(SETTINGS_MESSAGE_CLASS, kMusicVolumeNotice, game->SoundVolumes[2]);
+    poster->Post(SETTINGS_MESSAGE_CLASS, kMusicVolumeNotice, MessageValue::FromInt(game->SoundVolumes[2]));
     poster->Post(SETTINGS_MESSAGE_CLASS, kMusicOnNotice);
   } else {
-    poster->Post(SETTINGS_MESSAGE_CLASS, kMusicOffNotice, game->SoundVolumes[2]);
+    poster->Post(SETTINGS_MESSAGE_CLASS, kMusicOffNotice, MessageValue::FromInt(game->SoundVolumes[2]));
   }
 }
 
@@ -276,9 +278,12 @@ void LoadSetupStaging(CGame* game) {
 
 void PostVolumeSettings(CGame* game) {
   const bool soundOn = game->bSoundOn != 0;
-  PostGlobal(SOUND_CONTROL_MESSAGE_CLASS, soundOn ? kSoundEffectsOn : kSoundEffectsOff, game->SoundVolumes[0]);
-  PostGlobal(SOUND_CONTROL_MESSAGE_CLASS, game->bVoicesOn ? kSoundVoicesOn : kSoundVoicesOff, game->SoundVolumes[1]);
-  PostGlobal(SETTINGS_MESSAGE_CLASS, soundOn ? kMusicOnNotice : kMusicOffNotice, game->SoundVolumes[2]);
+  PostGlobal(SOUND_CONTROL_MESSAGE_CLASS, soundOn ? kSoundEffectsOn : kSoundEffectsOff,
+             MessageValue::FromInt(game->SoundVolumes[0]));
+  PostGlobal(SOUND_CONTROL_MESSAGE_CLASS, game->bVoicesOn ? kSoundVoicesOn : kSoundVoicesOff,
+             MessageValue::FromInt(game->SoundVolumes[1]));
+  PostGlobal(SETTINGS_MESSAGE_CLASS, soundOn ? kMusicOnNotice : kMusicOffNotice,
+             MessageValue::FromInt(game->SoundVolumes[2]));
 }
 
 void SaveJoyStickMap(CGame* game, const JoyMapArray& workingMap) {

@@ -75,7 +75,7 @@ void ShowVolumeSlider(CMenuPage* page, CGame* game, int32_t setting, int32_t k, 
   const int32_t volume = game->Settings[setting];
   const int32_t position = (volume - kMinVolume + kVolumeStep / 2) / kVolumeStep;
   SetSlidePos(page, k, std::clamp(position, 0, kLastKnob));
-  PostGlobal(SOUND_CONTROL_MESSAGE_CLASS, kSoundEffectsOn, volume);
+  PostGlobal(SOUND_CONTROL_MESSAGE_CLASS, kSoundEffectsOn, MessageValue::FromInt(volume));
   if (click) PlayClickSound(0);
 }
 
@@ -207,7 +207,7 @@ void Enter(CMenuPage* page, CGame* game) {
     ShowVolumeSlider(page, game, setting, k, 0);
     if (game->Settings[setting] == kMinVolume) SetSlideBar(page, k, 0);
   }
-  PostGlobal(SOUND_CONTROL_MESSAGE_CLASS, kSoundEffectsOn, game->Settings[kMusicVolume]);
+  PostGlobal(SOUND_CONTROL_MESSAGE_CLASS, kSoundEffectsOn, MessageValue::FromInt(game->Settings[kMusicVolume]));
   for (int32_t k = 2; k < kSetupSliders; ++k) {
     page->ItemLayer[ItemIndex(page, "slide%d", k)] = 1;
     SetSlideBar(page, k, 1);

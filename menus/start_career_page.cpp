@@ -18,7 +18,7 @@ void ChooseService(CMenuPage* page, CGame* game, int32_t line, PageId nextPageId
   TurnKnob(page, line, nextPageId);
   SetFrameAndPosition(page, "lite", line);
   SetFrameAndPosition(page, "seal", line);
-  game->Service = ServiceId(line + 1);
+  game->Service = ServiceOfNumber(line + 1);
 }
 
 void ClickStartCareer(const HotSpotHit& spot, CMenuPage* page, CGame* game) {
@@ -34,7 +34,7 @@ void ClickStartCareer(const HotSpotHit& spot, CMenuPage* page, CGame* game) {
     LeaveTo(page, spot.Page());
   } else if (SpotIs(spot, "confirm")) {
     const int32_t line = CMenuPage::GetItemState(page, "knob");
-    if (line >= 0 && line <= 2) game->Service = ServiceId(line + 1);
+    if (line >= 0 && line <= 2) game->Service = ServiceOfNumber(line + 1);
     StartConfirm(page, 0);
     CMenuPage::SetNextPageFromKnob(page);
   }

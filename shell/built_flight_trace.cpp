@@ -35,9 +35,10 @@ void TraceBuiltFlight(CGame* game) {
   }
   CWorld::FreeObjectList(&list);
   char line[512];
-  std::snprintf(line, sizeof line, "Flight built: mode=%d service=%d sky=%d clouds=%d player=%d side=%d friends=%s enemies=%s pass=%llu\n",
-                game->GameMode, game->Service, game->SkyTime, game->bClouds, human ? human->nAircraftType : -1,
-                human ? human->nSide : -1, friends.empty() ? "-" : friends.c_str(), enemies.empty() ? "-" : enemies.c_str(),
-                static_cast<unsigned long long>(platform::CurrentPass()));
+  std::snprintf(line, sizeof line,
+                "Flight built: mode=%d service=%d sky=%d clouds=%d player=%d side=%d friends=%s enemies=%s pass=%llu\n",
+                GameModeNumber(game->GameMode), ServiceNumber(game->Service), game->SkyTime, game->bClouds,
+                human ? human->nAircraftType : -1, human ? human->nSide : -1, friends.empty() ? "-" : friends.c_str(),
+                enemies.empty() ? "-" : enemies.c_str(), static_cast<unsigned long long>(platform::CurrentPass()));
   platform::OutputDebugTrace(line);
 }

@@ -32,7 +32,7 @@ void CarryOut(PromptAction action, CGame* game) {
     case PromptAction::kPauseSounds: PauseSounds(game, 1); break;
     case PromptAction::kResumeSounds: PauseSounds(game, 0); break;
     case PromptAction::kPostStopSounds:
-      PostGlobal(SOUND_CONTROL_MESSAGE_CLASS, kStopAllSounds, game ? game->SoundVolumes[0] : 0);
+      PostGlobal(SOUND_CONTROL_MESSAGE_CLASS, kStopAllSounds, MessageValue::FromInt(game ? game->SoundVolumes[0] : 0));
       break;
     case PromptAction::kPostReturnToMenus: PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemReturnToMenus); break;
     case PromptAction::kQuit: QuitApp(); break;

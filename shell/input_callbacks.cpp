@@ -30,18 +30,18 @@ int KeyboardCallback(uint32_t message, WPARAM wParam, LPARAM lParam) {
     case WM_CHAR: {
       const uint32_t character = UndoCapsLock(static_cast<uint32_t>(wParam), ShiftDown(), CapsLockOn());
       if (HandleGameKeys(WM_CHAR, character)) {
-        PostGlobal(RAW_INPUT_MESSAGE_CLASS, kRawChar, AsValue(character), ShiftValue());
+        PostGlobal(RAW_INPUT_MESSAGE_CLASS, kRawChar, MessageValue::FromInt(AsValue(character)), ShiftValue());
       }
       return 1;
     }
     case WM_KEYDOWN: {
       const uint32_t code = keyCodes.Press(static_cast<uint32_t>(wParam), IsExtended(lParam), NumLockOn());
-      PostGlobal(RAW_INPUT_MESSAGE_CLASS, kRawKeyDown, AsValue(code));
+      PostGlobal(RAW_INPUT_MESSAGE_CLASS, kRawKeyDown, MessageValue::FromInt(AsValue(code)));
       return 1;
     }
     case WM_KEYUP: {
       const uint32_t code = keyCodes.Release(static_cast<uint32_t>(wParam), IsExtended(lParam), NumLockOn());
-      PostGlobal(RAW_INPUT_MESSAGE_CLASS, kRawKeyUp, AsValue(code), ShiftValue());
+      PostGlobal(RAW_INPUT_MESSAGE_CLASS, kRawKeyUp, MessageValue::FromInt(AsValue(code)), ShiftValue());
       return 1;
     }
     case kCommandMessage: HandleGameKeys(kCommandMessage, static_cast<uint32_t>(wParam)); return 0;
@@ -54,7 +54,8 @@ int MouseCallback(uint32_t message, WPARAM wParam, LPARAM lParam) {
     case WM_MOUSEMOVE:
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
-      PostGlobal(RAW_INPUT_MESSAGE_CLASS, static_cast<int32_t>(message), static_cast<int32_t>(lParam));
+      PostGlobal(RAW_INPUT_MESSAGE_CLASS, static_cast<int32_t>(message),
+                 MessageValue::FromInt(static_cast<int32_t>(lParam)));
       return 1;
     default: return 0;
   }

@@ -133,7 +133,9 @@ void CSetupObj::StartForceFeedback() {
   pGame->pForceStick = nullptr;
 }
 
-void CSetupObj::PostDeletion(CProcessObj* process) { Post(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, 0, {}, process); }
+void CSetupObj::PostDeletion(CProcessObj* process) {
+  Post(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, {}, {}, process);
+}
 
 // Deletion requests for the flight's processes, every world object and then
 // the world, carried out by the system process at the start of the next

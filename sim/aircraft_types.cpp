@@ -15,7 +15,7 @@ constexpr const char* kModelFiles[kNumModelIndices] = {
     "Models\\Everston",   nullptr,              "Models\\Mig15brown", "Models\\Mig15green", "Models\\Mig15grey",
 };
 
-bool PlayerGetsBrownMig(int32_t controller, int32_t gameMode) {
+bool PlayerGetsBrownMig(int32_t controller, GameModeId gameMode) {
   return controller == 0 && (gameMode == kCustomCombatMode || gameMode == kModemMode || gameMode == kNetworkMode);
 }
 
@@ -25,7 +25,7 @@ const char* ModelFileName(int32_t modelIndex) {
   return modelIndex >= 0 && modelIndex < kNumModelIndices ? kModelFiles[modelIndex] : nullptr;
 }
 
-int32_t SlotModelIndex(int32_t typeCode, int32_t skill, int32_t controller, int32_t gameMode) {
+int32_t SlotModelIndex(int32_t typeCode, int32_t skill, int32_t controller, GameModeId gameMode) {
   if (typeCode != kMig15TypeCode) return AircraftTypeEntry(typeCode).ModelIndex;
   if (skill > 2.1 || PlayerGetsBrownMig(controller, gameMode)) return kMig15BrownModel;
   return skill <= 0 ? kMig15GreenModel : kMig15GreyModel;
@@ -37,6 +37,6 @@ int32_t LanModelIndex(int32_t typeCode) {
   return type.Personal == kPersonalAircraft ? type.ModelIndex : AircraftTypeEntry(kF51TypeCode).ModelIndex;
 }
 
-int32_t EngineSound(int32_t typeCode) {
+SoundId EngineSound(int32_t typeCode) {
   return AircraftTypeEntry(typeCode).Engine == kPropellerNoise ? kPropellerEngineSound : kJetEngineSound;
 }

@@ -6,6 +6,8 @@
 #include <cstdint>
 
 #include "core/aircraft_type_table.h"
+#include "core/game_mode.h"
+#include "core/sound_ids.h"
 
 inline constexpr int32_t kMig15ModelIndex = AircraftTypeEntry(kMig15TypeCode).ModelIndex;  // stands for the three liveries
 inline constexpr int32_t kMig15BrownModel = 37, kMig15GreenModel = 38, kMig15GreyModel = 39;
@@ -18,11 +20,11 @@ const char* ModelFileName(int32_t modelIndex);
 // The model index a slot draws: the type's entry, with the MiG-15's livery
 // chosen by the slot's skill and, in custom combat, modem and network games,
 // brown for the player's own aircraft.
-int32_t SlotModelIndex(int32_t typeCode, int32_t skill, int32_t controller, int32_t gameMode);
+int32_t SlotModelIndex(int32_t typeCode, int32_t skill, int32_t controller, GameModeId gameMode);
 
 // The model a LAN game shows for a type code: a personal aircraft's own (the
 // MiG-15 brown), the F-51's for any other code.
 int32_t LanModelIndex(int32_t typeCode);
 
 // The engine sound set of the player's aircraft.
-int32_t EngineSound(int32_t typeCode);
+SoundId EngineSound(int32_t typeCode);

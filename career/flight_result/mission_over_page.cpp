@@ -52,7 +52,7 @@ void Enter(CMenuPage* page, CGame* game) {
   const OutcomeShow& show = usaf ? outcome->USAF : outcome->Other;
   page->BackgroundVariant = show.Variant;
   PostGlobal(SOUND_CUE_MESSAGE_CLASS, show.Sound);
-  page->AwaitStreamId = show.Sound;
+  page->AwaitStream = show.Sound;
 }
 
 }  // namespace

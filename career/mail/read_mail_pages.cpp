@@ -24,7 +24,7 @@ constexpr int32_t kLastLetterMark = 1;
 // What sets the two pages apart: the pilot, his flight line and the lamps.
 struct MailPage {
   ::PageId PageId;
-  int32_t Service;
+  ServiceId Service;
   bool Usaf;
 };
 constexpr MailPage kUsaf = {USAF_READMAIL_PAGE_ID, CAFPlayerData::kService, true};

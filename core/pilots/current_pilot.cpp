@@ -5,7 +5,7 @@
 #include "core/pilots/navy_player_data.h"
 #include "core/pilots/rus_player_data.h"
 
-CPlayerData* ServiceRecord(const CGame& game, int service) {
+CPlayerData* ServiceRecord(const CGame& game, ServiceId service) {
   switch (service) {
     case CAFPlayerData::kService: return game.pAFPilot;
     case CNavyPlayerData::kService: return game.pNavyPilot;
@@ -16,7 +16,7 @@ CPlayerData* ServiceRecord(const CGame& game, int service) {
 
 CPlayerData* CurrentPilot(const CGame& game) { return ServiceRecord(game, game.Service); }
 
-int SaveServicePilot(const CGame& game, int service) {
+int SaveServicePilot(const CGame& game, ServiceId service) {
   switch (service) {
     case CAFPlayerData::kService: return game.pAFPilot && game.pAFPilot->SaveData();
     case CNavyPlayerData::kService: return game.pNavyPilot && game.pNavyPilot->SaveData();

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <span>
 
+#include "core/service_id.h"
+
 // A rank's short name (roster cells, insignia, letters) and its full name
 // (the personnel files).
 struct RankName {
@@ -46,7 +48,7 @@ inline constexpr std::array<RankName, kCareerRanks> kSovietRankNames = {{
 
 // The table of service 1 (US Air Force), 2 (US Navy) or 3 (Soviet); empty
 // for any other service.
-std::span<const RankName> RankNamesOf(int service);
+std::span<const RankName> RankNamesOf(ServiceId service);
 // The name of a rank 0..3 of the service; null for a rank the career never
 // reaches.
-const RankName* FindRankName(int service, int32_t rank);
+const RankName* FindRankName(ServiceId service, int32_t rank);

@@ -25,13 +25,13 @@ std::vector<uint8_t> EightDefaultRecords() {
 
 }  // namespace
 
-const ServiceFile* FindServiceFile(int service) {
+const ServiceFile* FindServiceFile(ServiceId service) {
   for (const ServiceFile& file : kServiceFiles)
     if (file.service == service) return &file;
   return nullptr;
 }
 
-std::vector<uint8_t> DefaultFileImage(int service) {
+std::vector<uint8_t> DefaultFileImage(ServiceId service) {
   switch (service) {
     case CAFPlayerData::kService:
       return EightDefaultRecords<CAFPlayerData>();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/pilots/record_reader.h"
+#include "core/service_id.h"
 #include "core/error_report.h"
 #include "platform/byte_order.h"
 #include "platform/whole_file.h"
@@ -18,7 +19,7 @@ inline constexpr int kRosterRows = 8;
 inline constexpr const char* kPlayerFolder = "PlayerData";
 
 struct ServiceFile {
-  int service;
+  ServiceId service;
   const char* path;  // "playerdata//afplayerdata.dat" and the like
   const char* tag;   // names the file in messages
   size_t recordSize;
@@ -26,11 +27,11 @@ struct ServiceFile {
   size_t FileSize() const { return recordSize * kRosterRows; }
 };
 
-// The file of service 1, 2 or 3; null for any other number.
-const ServiceFile* FindServiceFile(int service);
+// The file of the Air Force, the Navy or the Soviet service; null for any other.
+const ServiceFile* FindServiceFile(ServiceId service);
 
 // Eight default records of the service with empty names.
-std::vector<uint8_t> DefaultFileImage(int service);
+std::vector<uint8_t> DefaultFileImage(ServiceId service);
 
 // Removes what a save of any service file, killed midway, left behind.
 void RemoveServiceFileLeftovers();

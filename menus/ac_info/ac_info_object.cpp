@@ -178,8 +178,8 @@ void ACInfoObject::UnloadShownModel() {
 }
 
 int ACInfoObject::DeleteWithWorld() {
-  Post(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, 0, {}, this);
-  Post(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, 0, {}, pWorld);
+  Post(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, {}, {}, this);
+  Post(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, {}, {}, pWorld);
   pGame->bFlight = 0;
   pGame->bFogEnabled = 0;
   bDeletePosted = 1;

@@ -70,7 +70,7 @@ void SetACInfoAttitude(float roll, float pitch, float heading, float distance) {
 }
 
 void PostViewerCommand(int32_t id, int32_t value1, MessageValue value2) {
-  PostGlobal(AIRCRAFT_INFO_MESSAGE_CLASS, id, value1, value2);
+  PostGlobal(AIRCRAFT_INFO_MESSAGE_CLASS, id, MessageValue::FromInt(value1), value2);
 }
 
 void PostViewerVector(int32_t id, const Vec3& vector) {

@@ -224,5 +224,5 @@ void CTargetGroupObject::AddDamage(CTargetGroup& group, CTarget& target, float d
   platform::OutputDebugTrace(trace);
   group.pVisual->SetTargetState(target.entryId, 1);
   if (StartDestroyedEffects) StartDestroyedEffects(*this, target);
-  Post(MISSION_EVENT_MESSAGE_CLASS, kEventDestroyed, shooter, EventValue2(target.globalId));
+  Post(MISSION_EVENT_MESSAGE_CLASS, kEventDestroyed, MessageValue::FromInt(shooter), EventValue2(target.globalId));
 }

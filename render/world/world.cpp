@@ -233,7 +233,7 @@ void CWorld::ObjectJoinedOrLeft(int32_t kind) {
 
 void CWorld::DeleteObjectsOfKind(uint32_t kindMask) {
   for (auto* node = Objects.pHead; node; node = node->pNext) {
-    if (uint32_t(node->pItem->nKind) & kindMask) Post(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, 0, {}, node->pItem);
+    if (uint32_t(node->pItem->nKind) & kindMask) Post(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, {}, {}, node->pItem);
   }
 }
 

@@ -79,5 +79,5 @@ void CBailOutObj::LandingOutcome(float x, float y, float z, int32_t slot, CGame*
   } else if (own) {
     event = kEventRescuedLand;
   }
-  Post(MISSION_EVENT_MESSAGE_CLASS, event, slot, EventValue2(slot));
+  Post(MISSION_EVENT_MESSAGE_CLASS, event, MessageValue::FromInt(slot), EventValue2(slot));
 }

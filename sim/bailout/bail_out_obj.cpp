@@ -281,17 +281,17 @@ void CBailOutObj::Land() {
     return;
   }
   if (bKilled) {
-    Post(MISSION_EVENT_MESSAGE_CLASS, kEventDestroyed, Killer, EventValue2(pPlane->nPlaneId));
+    Post(MISSION_EVENT_MESSAGE_CLASS, kEventDestroyed, MessageValue::FromInt(Killer), EventValue2(pPlane->nPlaneId));
   } else {
     LandingOutcome(vPosition.x, vPosition.y, vPosition.z, pPlane->nPlaneId, pGame, pWorld);
   }
 }
 
 void CBailOutObj::Sound(SoundId number, float value2) {
-  Post(SOUND_CUE_MESSAGE_CLASS, number, 0, MessageValue::FromFloat(value2));
+  Post(SOUND_CUE_MESSAGE_CLASS, number, {}, MessageValue::FromFloat(value2));
 }
 
-void CBailOutObj::RequestDeletion() { Post(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, 0, {}, this); }
+void CBailOutObj::RequestDeletion() { Post(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, {}, {}, this); }
 
 bool CBailOutObj::IsCamera() const { return pWorld->pCameraObject == this; }
 

@@ -22,8 +22,8 @@ constexpr const char* kTrainingFiles[8] = {
 std::string CareerPath(const CGame& game) {
   const CPlayerData* pilot = CurrentPilot(game);
   if (!pilot || pilot->CurAircraft < 0 || pilot->CurAircraft > 7) return kDefaultMissionPath;
-  return std::string(kMissionFolder) + kServiceFolders[game.Service] + kCareerPrefixes[pilot->CurAircraft] +
-         std::to_string(pilot->CurMsnNum) + ".ssv";
+  return std::string(kMissionFolder) + kServiceFolders[ServiceNumber(game.Service)] +
+         kCareerPrefixes[pilot->CurAircraft] + std::to_string(pilot->CurMsnNum) + ".ssv";
 }
 
 }  // namespace

@@ -265,7 +265,7 @@ int FlightBuild::PlaceCamera() {
     ReportError("Fatal Error - Camera object slot holds no aircraft: %d", slot);
     return 0;
   }
-  setup_.Post(CAMERA_PLANE_MESSAGE_CLASS, kCameraPlaneChosen, 0, {}, camera);
+  setup_.Post(CAMERA_PLANE_MESSAGE_CLASS, kCameraPlaneChosen, {}, {}, camera);
   world_->pCameraObject = camera;
   return 1;
 }
@@ -289,7 +289,7 @@ void FlightBuild::StartEngineSound() {
     ReportError("CSetup: could not find human controlled A/C");
     return;
   }
-  const auto sound = static_cast<SoundId>(EngineSound(player->nAircraftType));
+  const SoundId sound = EngineSound(player->nAircraftType);
   setup_.Post(SOUND_CUE_MESSAGE_CLASS, sound);
   player->bJet = sound == kJetEngineSound ? 1 : 0;
 }
@@ -319,7 +319,7 @@ int FlightBuild::Run() {
   MakeWith(FlightMakers.MakeBlackOut);
   if (training_) Make<CTraining>();
   if (!setup_.ShowWaitPage(4, nullptr, nullptr)) return 0;
-  setup_.Post(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, 0, {}, &setup_);
+  setup_.Post(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, {}, {}, &setup_);
   return 1;
 }
 

@@ -132,7 +132,7 @@ int CMissionDirObj::MissionDir() {
   bDone = 0;
   WriteResult();
   Post(SYSTEM_MESSAGE_CLASS, kSystemReturnToMenus);
-  Post(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, 0, {}, this);
+  Post(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, {}, {}, this);
   Post(SOUND_CONTROL_MESSAGE_CLASS, kStopAllSounds);
   return 1;
 }
@@ -233,7 +233,7 @@ void CMissionDirObj::OnLanded(int32_t lander, int32_t zone) {
   for (int32_t g = 0; g < NumGoals[kCompletionList]; ++g) {
     MsnGoal& goal = Goals[kCompletionList][g];
     if (goal.Kind != kGoalLandingSound || goal.Agent != lander) continue;
-    Post(SOUND_CUE_MESSAGE_CLASS, static_cast<SoundId>(goal.Target));  // the goal's target is the sound
+    Post(SOUND_CUE_MESSAGE_CLASS, SoundOfNumber(goal.Target));  // the goal's target is the sound
     goal.Kind = -1;
   }
   if (HumanSlot >= 0 && lander == HumanSlot) {
@@ -267,7 +267,7 @@ void CMissionDirObj::OnDestroyed(int32_t killer, int32_t victim) {
     const MsnGoal& goal = Goals[kCompletionList][g];
     if (goal.Kind != kGoalKillSound || goal.Target != victim || !aircraftVictim) continue;
     if (killer < kNumMissionSlots && killer != victim && !bSlotKilled[victim])
-      Post(SOUND_CUE_MESSAGE_CLASS, static_cast<SoundId>(goal.Agent));  // the goal's agent is the sound
+      Post(SOUND_CUE_MESSAGE_CLASS, SoundOfNumber(goal.Agent));  // the goal's agent is the sound
   }
   if (HumanSlot >= 0 && victim == HumanSlot) {
     EndKind = kEndKilled;

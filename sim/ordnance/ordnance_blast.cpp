@@ -53,7 +53,7 @@ void COrdnanceObj::FlyBlastKind() {
   StartImpact(ImpactFramesOf(Kind, surface));
   fAge = 0;
   PlayBlastSound();
-  Post(WEAPON_IMPACT_MESSAGE_CLASS, kWeaponImpact, Owner, {}, this);
+  Post(WEAPON_IMPACT_MESSAGE_CLASS, kWeaponImpact, MessageValue::FromInt(Owner), {}, this);
   if (surface == ImpactSurface::kLand) {
     float height = 0;
     Vec3 normal;

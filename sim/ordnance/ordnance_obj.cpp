@@ -112,7 +112,7 @@ void COrdnanceObj::MoveVisual() {
 void COrdnanceObj::RequestDeletion() {
   if (bDeletionRequested) return;
   bDeletionRequested = true;
-  Post(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, 0, {}, this);
+  Post(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, {}, {}, this);
 }
 
 void COrdnanceObj::DeleteWhenOlderThan(float lifetime) {

@@ -84,7 +84,7 @@ void ReadControl(CPlaneObject& plane, const ProcessMsg& m) {
 }
 
 // Flaps fully up and the gear at either end give the stick a thump.
-void ReadSoundDone(CPlaneObject& plane, int32_t sound) {
+void ReadSoundDone(CPlaneObject& plane, SoundId sound) {
   if (!plane.pForceMonitor) return;
   const bool flapsUp = sound == kFlapsUpSound && plane.fFlaps == 0;
   if (flapsUp || sound == kGearUpSound || sound == kGearDownSound) {
@@ -107,7 +107,7 @@ int CPlaneObject::ReadControlMsgs(CGame* game) {
     switch (uint32_t(m.MsgClass)) {
       case CONTROL_MESSAGE_CLASS: ReadControl(*this, m); break;
       case AI_COMMAND_MESSAGE_CLASS: ReadAICommand(*this, m); break;
-      case STREAM_DONE_MESSAGE_CLASS: ReadSoundDone(*this, m.MsgId); break;
+      case STREAM_DONE_MESSAGE_CLASS: ReadSoundDone(*this, SoundOfNumber(m.MsgId)); break;
       case NETWORK_MESSAGE_CLASS: ReadNetworkMessage(*this, m); break;
       default: break;
     }

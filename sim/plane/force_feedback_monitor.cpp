@@ -14,7 +14,7 @@ constexpr float kRadToDeg = 57.29578f;
 constexpr float kSpeedToDynamicTerm = 249.10818f;
 
 void Request(int32_t id, int32_t value1 = 0, float value2 = 0.0f) {
-  PostGlobal(FLIGHT_EVENT_MESSAGE_CLASS, id, value1, MessageValue::FromFloat(value2));
+  PostGlobal(FLIGHT_EVENT_MESSAGE_CLASS, id, MessageValue::FromInt(value1), MessageValue::FromFloat(value2));
 }
 
 float HorizontalDistance(const Vec3& p) { return std::sqrt(p.x * p.x + p.y * p.y); }

@@ -30,10 +30,10 @@ void CPlaneObject::UpdateZones() {
   for (int zone = 0; zone < 10; ++zone) {
     if (bZoneReported[zone] || !kMapZones[zone].Holds(vPosition)) continue;
     bZoneReported[zone] = 1;
-    Post(MISSION_EVENT_MESSAGE_CLASS, kEventZoneEntered, nPlaneId, EventValue2(zone));
+    Post(MISSION_EVENT_MESSAGE_CLASS, kEventZoneEntered, MessageValue::FromInt(nPlaneId), EventValue2(zone));
     return;
   }
   if (nSide == 0 && BeyondBorder(vPosition)) {
-    Post(MISSION_EVENT_MESSAGE_CLASS, kEventBorderCrossed, nPlaneId, EventValue2(-1));
+    Post(MISSION_EVENT_MESSAGE_CLASS, kEventBorderCrossed, MessageValue::FromInt(nPlaneId), EventValue2(-1));
   }
 }

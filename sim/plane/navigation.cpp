@@ -231,8 +231,8 @@ void CPlaneObject::StartWarp() {
   const int32_t i = std::max(NextPlaceToGo(*this), 0);
   QueueMessage(*this, kMsgNavJumpMade);
   const MessageValue code = MessageValue::FromFloat(float(NavJumpValue));
-  Post(AI_COMMAND_MESSAGE_CLASS, kJumpCommand, i, code);
-  Post(CONTROL_MESSAGE_CLASS, kJumpToNavPoint, i, code);
+  Post(AI_COMMAND_MESSAGE_CLASS, kJumpCommand, MessageValue::FromInt(i), code);
+  Post(CONTROL_MESSAGE_CLASS, kJumpToNavPoint, MessageValue::FromInt(i), code);
   PostEvent(*this, kEventTimedMsgsOff);
   bWarpRequest = 0;
 }

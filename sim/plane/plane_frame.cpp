@@ -4,11 +4,11 @@
 #include "sim/plane/plane_object.h"
 
 void PostEvent(CPlaneObject& plane, int32_t id) {
-  plane.Post(MISSION_EVENT_MESSAGE_CLASS, id, plane.nPlaneId, EventValue2(plane.nPlaneId));
+  plane.Post(MISSION_EVENT_MESSAGE_CLASS, id, MessageValue::FromInt(plane.nPlaneId), EventValue2(plane.nPlaneId));
 }
 
 void PostSound(CPlaneObject& plane, SoundId id, float value) {
-  plane.Post(SOUND_CUE_MESSAGE_CLASS, id, 0, MessageValue::FromFloat(value));
+  plane.Post(SOUND_CUE_MESSAGE_CLASS, id, {}, MessageValue::FromFloat(value));
 }
 
 void MoveTo(CPlaneObject& plane, double x, double y, double z) {

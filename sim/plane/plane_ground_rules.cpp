@@ -127,7 +127,7 @@ void NearTheGround(CPlaneObject& plane, PlaneFrame& frame) {
   if (zone >= kFirstZone && plane.fSpeed < kRestSpeed && plane.bAirborne && plane.bPilotAboard) {
     const int32_t territory = plane.CheckTerritory(0, zone);
     if (territory == 1) {
-      plane.Post(MISSION_EVENT_MESSAGE_CLASS, kEventLanded, plane.nPlaneId, EventValue2(zone));
+      plane.Post(MISSION_EVENT_MESSAGE_CLASS, kEventLanded, MessageValue::FromInt(plane.nPlaneId), EventValue2(zone));
     } else if (territory == 2 && plane.bHuman) {
       PostEvent(plane, kEventCaptured);
     }

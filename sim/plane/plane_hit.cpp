@@ -45,8 +45,9 @@ int CPlaneObject::CheckHit(const Vec3& currentPoint, float radius, int32_t shoot
   CPlaneObject* human = HumanPlaneOf(pWorld);
   if (human && shooter == human->nPlaneId) Post(SOUND_CUE_MESSAGE_CLASS, kHitScoredSound);
   if (human == this) {
-    if (HitSoundIndex < kFirstHitSound || HitSoundIndex > kLastHitSound) HitSoundIndex = kFirstHitSound;
-    Post(SOUND_CUE_MESSAGE_CLASS, static_cast<SoundId>(HitSoundIndex++));
+    if (NextHitSound < kFirstHitSound || NextHitSound > kLastHitSound) NextHitSound = kFirstHitSound;
+    Post(SOUND_CUE_MESSAGE_CLASS, NextHitSound);
+    NextHitSound = SoundAfter(NextHitSound, 1);
     if (pAIPilot) pAIPilot->nLockCount = kTargetLockFrames;
     HitBy = shooter;
     GetAttitude(HitAttitude[0], HitAttitude[1], HitAttitude[2]);
@@ -58,7 +59,7 @@ int CPlaneObject::CheckHit(const Vec3& currentPoint, float radius, int32_t shoot
     fDamage += float(damage);
     if (fDamage >= fStrength && before < fStrength && bLocal) SendKillPacket(*this, shooter);
     if (fDamage > 0.25f * fStrength) {
-      Post(MISSION_EVENT_MESSAGE_CLASS, kEventHeavyDamage, shooter, EventValue2(nPlaneId));
+      Post(MISSION_EVENT_MESSAGE_CLASS, kEventHeavyDamage, MessageValue::FromInt(shooter), EventValue2(nPlaneId));
     }
     WoundRoll();
     FailureRoll();
@@ -67,7 +68,8 @@ int CPlaneObject::CheckHit(const Vec3& currentPoint, float radius, int32_t shoot
     if (!bHuman) {
       // The hit that destroys the aircraft reports the kill; rounds into the
       // falling wreck report none, so the kill stays with its maker.
-      if (!bDestroyed) Post(MISSION_EVENT_MESSAGE_CLASS, kEventDestroyed, shooter, EventValue2(nPlaneId));
+      if (!bDestroyed)
+        Post(MISSION_EVENT_MESSAGE_CLASS, kEventDestroyed, MessageValue::FromInt(shooter), EventValue2(nPlaneId));
       bDestroyed = 1;
     } else {
       if (platform::Rand() % 100 > 75 && bEmergencyPower) {
@@ -99,7 +101,7 @@ void CPlaneObject::WoundRoll() {
   if (!bHuman) return;
   if (DamagePercent(*this) > platform::Rand() % 1475 + 25) {
     bPilotWounded = 1;
-    Post(MISSION_EVENT_MESSAGE_CLASS, kEventWounded, nPlaneId, EventValue2(nPlaneId));
+    Post(MISSION_EVENT_MESSAGE_CLASS, kEventWounded, MessageValue::FromInt(nPlaneId), EventValue2(nPlaneId));
   }
 }
 

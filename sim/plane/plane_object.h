@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/sound_ids.h"
 #include "core/vec3.h"
 #include "render/world/world_object.h"
 
@@ -430,7 +431,7 @@ class CPlaneObject : public CWorldObject {
   int32_t NavJumpValue = 0;
   float ApGains[20] = {6.0f, 2.0f,  0.0025f, 0.2f,  0.5f,  1000.0f, 0.3f, 0.001f, 0.2f, 0.5f,
                        0.1f, 0.01f, 1.0f,    0.003f, 0.01f, 0.25f,   0.01f, 0.0f,  0.0001f, 10.0f};
-  int32_t HitSoundIndex = 0;
+  SoundId NextHitSound = kFirstHitSound;  // the hit sound the human's next hit plays
   int32_t SelectedPlaneId = -1;
   int32_t TargetIndex = 0;
   float fBailOutInterval = 3.0f;

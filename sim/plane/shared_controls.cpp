@@ -132,7 +132,7 @@ void SendWingmanCommand(CPlaneObject& plane, int32_t key) {
   for (int32_t slot = 0; slot < CAIPilot::kNumSlots; ++slot) {
     const CPlaneObject* wingman = SlotPlane(plane, slot);
     if (!wingman || wingman->FlightPosition != plane.WingNumber + 1 || wingman->bRemoved) continue;
-    plane.Post(AI_COMMAND_MESSAGE_CLASS, command.command, wingman->nPlaneId);
+    plane.Post(AI_COMMAND_MESSAGE_CLASS, command.command, MessageValue::FromInt(wingman->nPlaneId));
     const std::optional<SoundId> sound = plane.nSide == 0 ? command.sideZero : command.otherSides;
     if (sound) PostSound(plane, *sound);
     return;

@@ -142,7 +142,7 @@ int CShipObj::CheckHit(const Vec3& currentPoint, float radius, int32_t shooter, 
     // The hit that destroys the ship reports the kill; hits on the wreck
     // report none, so the director counts the ship once.
     if (before < Strength && Strength <= Damage) {
-      Post(MISSION_EVENT_MESSAGE_CLASS, kEventDestroyed, shooter, EventValue2(ShipId));
+      Post(MISSION_EVENT_MESSAGE_CLASS, kEventDestroyed, MessageValue::FromInt(shooter), EventValue2(ShipId));
     }
     return 1;
   }

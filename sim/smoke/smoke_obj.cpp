@@ -149,5 +149,5 @@ void CSmokeObj::ShowFrame(int32_t frame) {
 void CSmokeObj::RequestDeletion() {
   if (bDeletionRequested) return;
   bDeletionRequested = true;
-  Post(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, 0, {}, this);
+  Post(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, {}, {}, this);
 }

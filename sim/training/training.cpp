@@ -182,6 +182,7 @@ void CTraining::LandingEnd() {
     nextLook = s + 31;
   }
   if (endTime < s) {
-    Post(MISSION_EVENT_MESSAGE_CLASS, kEventFlightOver, pPlane->nPlaneId, EventValue2(pPlane->nPlaneId));
+    Post(MISSION_EVENT_MESSAGE_CLASS, kEventFlightOver, MessageValue::FromInt(pPlane->nPlaneId),
+         EventValue2(pPlane->nPlaneId));
   }
 }

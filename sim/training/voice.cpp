@@ -20,7 +20,7 @@ constexpr int32_t kFirstTextLine = 40, kTextLineStep = 20;
 
 bool HasVoiceStream(int32_t cue) {
   for (StreamGroup group : {StreamGroup::kF86Voices, StreamGroup::kTraining, StreamGroup::kRadio}) {
-    if (FindStreamRow(group, cue)) return true;
+    if (FindStreamRow(group, SoundOfNumber(cue))) return true;
   }
   return false;
 }

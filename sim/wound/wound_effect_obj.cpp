@@ -36,7 +36,7 @@ CWoundEffectObj::CWoundEffectObj(CGame* game, CExecuteList* executeList, CPostOf
       fSpellGap(fTotalTime / NumSpells) {}
 
 CWoundEffectObj::~CWoundEffectObj() {
-  Post(CONTROL_MESSAGE_CLASS, kLeftClick, kOffScreen | (kOffScreen << 16));
+  Post(CONTROL_MESSAGE_CLASS, kLeftClick, MessageValue::FromInt(kOffScreen | (kOffScreen << 16)));
 }
 
 int CWoundEffectObj::Execute() {
@@ -61,7 +61,8 @@ int CWoundEffectObj::Execute() {
 
 // The first spell starts at once.
 void CWoundEffectObj::StartWound(float t) {
-  Post(SOUND_CUE_MESSAGE_CLASS, static_cast<SoundId>(RandomBetween(kFirstWoundSound, kLastWoundSound)));
+  Post(SOUND_CUE_MESSAGE_CLASS,
+       SoundOfNumber(RandomBetween(SoundNumber(kFirstWoundSound), SoundNumber(kLastWoundSound))));
   fStartTime = t;
   fClock = t + fSpellGap;
   fNextTime = t + fLevelStep;
@@ -115,7 +116,7 @@ void CWoundEffectObj::Clear(float t, float dt) {
 // The next spell's gap is measured from the effect's time so far and the
 // spells still to come.
 void CWoundEffectObj::EndSpell(float t) {
-  Post(SOUND_CONTROL_MESSAGE_CLASS, kSoundStepEffectsVolume, 0, MessageValue::FromFloat(1.0f));
+  Post(SOUND_CONTROL_MESSAGE_CLASS, kSoundStepEffectsVolume, {}, MessageValue::FromFloat(1.0f));
   if (fSavedAutopilot > 0) pPlane->fAutopilot = fSavedAutopilot;
   Direction = 1;
   Level = FloorLevel;
@@ -136,6 +137,7 @@ void CWoundEffectObj::EndSpell(float t) {
 
 void CWoundEffectObj::PostLevel() {
   if (Level <= 0) return;
-  Post(BLACKOUT_MESSAGE_CLASS, kBlackOutLevel, Level);
-  Post(SOUND_CONTROL_MESSAGE_CLASS, kSoundStepEffectsVolume, -30 * Level, MessageValue::FromFloat(1.0f));
+  Post(BLACKOUT_MESSAGE_CLASS, kBlackOutLevel, MessageValue::FromInt(Level));
+  Post(SOUND_CONTROL_MESSAGE_CLASS, kSoundStepEffectsVolume, MessageValue::FromInt(-30 * Level),
+       MessageValue::FromFloat(1.0f));
 }

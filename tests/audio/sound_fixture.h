@@ -83,8 +83,10 @@ class SoundTest : public ::testing::Test {
     EXPECT_EQ(sound->Execute(), 1);
     return sound->Calls;
   }
-  std::vector<std::string> Request(int32_t id, float value2 = 0.0f) {
-    return Send(SOUND_CUE_MESSAGE_CLASS, id, 0, FloatToValue(value2));
+  std::vector<std::string> Request(SoundId id, float value2 = 0.0f) { return Request(SoundNumber(id), value2); }
+  // A request by its number, as the tables of numbers give it.
+  std::vector<std::string> Request(int32_t number, float value2 = 0.0f) {
+    return Send(SOUND_CUE_MESSAGE_CLASS, number, 0, FloatToValue(value2));
   }
   std::vector<std::string> Control(int32_t id, int32_t value1 = 0, float value2 = 0.0f) {
     return Send(SOUND_CONTROL_MESSAGE_CLASS, id, value1, FloatToValue(value2));

@@ -10,6 +10,7 @@
 #include "core/sound_ids.h"
 #include "core/stop_streams_messages.h"
 #include "tests/audio/sound_fixture.h"
+#include "tests/support/id_printing.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ class SoundManagerTest : public SoundTest {
 TEST_F(SoundManagerTest, RequestsAnsweredFromTheSlots) {
   Control(kSoundEffectsOn, -500);  // effects on at V = -500
   struct Case {
-    int32_t request;
+    SoundId request;
     Calls calls;
   } cases[] = {
       {kMachineGunSound, {"play 58 -10000 1 -500", "play 59 10000 1 -500"}},
@@ -50,7 +51,7 @@ TEST_F(SoundManagerTest, RequestsAnsweredFromTheSlots) {
       {kBellySlideLandSound, {"play 77 0 0 -500"}},
       {kBellySlideWaterSound, {"play 78 0 0 -500"}},
       {kBellySlideOverSound, {"stop 77", "stop 78"}},
-      {9999, {}},
+      {SoundOfNumber(9999), {}},
   };
   for (const Case& c : cases) EXPECT_EQ(Request(c.request), c.calls) << c.request;
   EXPECT_EQ(sound->bFailed, 0);
@@ -83,7 +84,7 @@ TEST_F(SoundManagerTest, EffectsOffDropsEveryRequest) {
 
 TEST_F(SoundManagerTest, EngineLevelsChooseSamples) {
   struct Case {
-    int32_t set;
+    SoundId set;
     float level;
     int32_t sample;
   } cases[] = {
@@ -212,9 +213,9 @@ TEST_F(SoundManagerTest, EjectionAndEngineFade) {
   TakePosted();
   Calls calls = Request(kEjectionSeatSound);
   EXPECT_EQ(calls, (Calls{"stop 26", "stop 70"}));
-  EXPECT_EQ(TakePosted(), (std::vector<Posted>{{SOUND_CUE_MESSAGE_CLASS, kEjectionSound}}));
+  EXPECT_EQ(TakePosted(), (std::vector<Posted>{{SOUND_CUE_MESSAGE_CLASS, SoundNumber(kEjectionSound)}}));
   Request(kEjectionEndedSound);
-  EXPECT_EQ(TakePosted(), (std::vector<Posted>{{SOUND_CUE_MESSAGE_CLASS, kResetSound}}));
+  EXPECT_EQ(TakePosted(), (std::vector<Posted>{{SOUND_CUE_MESSAGE_CLASS, SoundNumber(kResetSound)}}));
 }
 
 TEST_F(SoundManagerTest, VolumeStepsAreAbsoluteOrRelativeToTheSeriesStart) {

@@ -14,6 +14,7 @@
 #include "core/system_requests.h"
 #include "platform/audio/sound_feeders.h"
 #include "tests/audio/sound_fixture.h"
+#include "tests/support/id_printing.h"
 #include "tools/writers/stand_in_streams.h"
 
 namespace {
@@ -34,7 +35,7 @@ TEST(StreamTable, GroupsRowsAndGaps) {
   std::set<int32_t> numbers;
   for (const StreamRow& row : StreamRows()) {
     ++perGroup[row.group];
-    EXPECT_TRUE(numbers.insert(row.number).second) << row.number << " is in one group only";
+    EXPECT_TRUE(numbers.insert(SoundNumber(row.number)).second) << row.number << " is in one group only";
   }
   EXPECT_EQ(StreamRows().size(), 948u);
   EXPECT_EQ(perGroup[StreamGroup::kEffects], 40);
@@ -73,20 +74,20 @@ TEST(StreamTable, GroupsRowsAndGaps) {
       {StreamGroup::kRadio, 7102, "Sounds\\TR18_13.esc", StreamVolume::kVoice, 1, 0x4000, 7102},
   };
   for (const Case& c : cases) {
-    const StreamRow* row = FindStreamRow(c.group, c.number);
+    const StreamRow* row = FindStreamRow(c.group, SoundOfNumber(c.number));
     ASSERT_NE(row, nullptr) << c.number;
     EXPECT_EQ(row->file, c.file) << c.number;
     EXPECT_EQ(row->volume, c.volume) << c.number;
     EXPECT_EQ(row->bExclusive, c.exclusive) << c.number;
     EXPECT_EQ(row->completionClass, c.completionClass) << c.number;
-    EXPECT_EQ(row->completionId, c.completionId) << c.number;
+    EXPECT_EQ(SoundNumber(row->completionId), c.completionId) << c.number;
   }
-  EXPECT_EQ(FindStreamRow(StreamGroup::kVoices, 9), nullptr) << "a number of another group";
+  EXPECT_EQ(FindStreamRow(StreamGroup::kVoices, SoundOfNumber(9)), nullptr) << "a number of another group";
   for (int32_t gap : {-1, 16, 17, 54, 64, 100, 123, 134, 153, 218, 500, 968, 1080, 1131, 1136, 1214, 1216, 6052,
                       6180, 6309, 6682, 6684, 6947, 7103, 100000}) {
     for (StreamGroup group : {StreamGroup::kEffects, StreamGroup::kVoices, StreamGroup::kF86Voices,
                               StreamGroup::kTraining, StreamGroup::kRadio}) {
-      EXPECT_EQ(FindStreamRow(group, gap), nullptr) << gap;
+      EXPECT_EQ(FindStreamRow(group, SoundOfNumber(gap)), nullptr) << gap;
     }
   }
 }
@@ -252,9 +253,12 @@ TEST_F(StreamSoundTest, RequestsStartStreamsOnlyThroughTheirGates) {
 
 TEST_F(StreamSoundTest, CanopyRowsFollowEngineSetAndPilot) {
   struct Case {
-    int32_t set, pilotOut, request;
+    SoundId set;
+    int32_t pilotOut;
+    SoundId request;
     const char* file;
-    int32_t completion, canopyOpen;
+    SoundId completion;
+    int32_t canopyOpen;
   } cases[] = {
       {kPropellerEngineSound, 0, kCanopyOpenSound, "Sounds\\canopen.esc", kResetSound, 1},
       {kPropellerEngineSound, 1, kCanopyOpenSound, "Sounds\\canopen.esc", kEjectionEndedSound, 1},
@@ -273,7 +277,7 @@ TEST_F(StreamSoundTest, CanopyRowsFollowEngineSetAndPilot) {
     ASSERT_EQ(made.size(), 1u);
     EXPECT_EQ(made[0]->Control.FileName, c.file);
     EXPECT_EQ(made[0]->CompletionClass, int32_t(SOUND_CUE_MESSAGE_CLASS));
-    EXPECT_EQ(made[0]->CompletionId, c.completion) << c.file << " pilot out " << c.pilotOut;
+    EXPECT_EQ(made[0]->CompletionId, SoundNumber(c.completion)) << c.file << " pilot out " << c.pilotOut;
     EXPECT_EQ(sound->bCanopyOpen, c.canopyOpen);
     delete made[0];
   }

@@ -74,7 +74,7 @@ TEST(AtomicSaveTest, AKilledSaveLeavesTheOldOrTheNewFile) {
     waitpid(child, &status, 0);
     std::vector<uint8_t> now = FileBytes();
     EXPECT_TRUE(now == old || now == alpha || now == bravo) << "round " << round << ", " << now.size() << " bytes";
-    PlayerFile roster(writers::kAirForce);
+    PlayerFile roster(kAirForceService);
     EXPECT_STREQ(roster.Name[7], "Row 7");
   }
 }

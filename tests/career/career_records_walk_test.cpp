@@ -40,7 +40,7 @@ std::string OneLine(std::string words) {
 
 // The pages of one service.
 struct ServicePages {
-  int service;
+  ServiceId service;
   PageId barracks, file, retirementFile, retiredAwards, mail, missionText;
   std::string missionArtPrefix[3];  // the briefing's text art of each tour, before the mission number
   PageId flightLine[3];             // the flight line of each tour
@@ -214,7 +214,7 @@ class CareerRecordsWalk : public CareerPageTest {
     ASSERT_EQ(roster.alterPlayer(s.service, 0), 1);
     pilot.SetName("Walker");
     pilot.PlayerIndex = 0;
-    world_.game.Service = ServiceId(s.service);
+    world_.game.Service = s.service;
   }
 
   // Names the pilot in row 1 of the service's file and flies him to the end.

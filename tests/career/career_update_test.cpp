@@ -72,7 +72,7 @@ template <typename Record>
 void Check(const UpdateCase& c, CGame& game, Record*& slot) {
   Record pilot = MakePilot<Record>(c);
   const Record before = pilot;
-  game.Service = ServiceId(c.service);
+  game.Service = ServiceOfNumber(c.service);
   slot = &pilot;
   int predicted = CountMissionAwards(game, c.result);
   EXPECT_EQ(UpdateCareerAfterMission(game, c.result), 1) << c.name;
@@ -207,7 +207,7 @@ struct PredictionCase {
 template <typename Record>
 void CheckPrediction(const PredictionCase& c, CGame& game, Record*& slot) {
   Record pilot = MakePilot<Record>(c);
-  game.Service = ServiceId(c.service);
+  game.Service = ServiceOfNumber(c.service);
   slot = &pilot;
   EXPECT_EQ(CountMissionAwards(game, c.result), c.awards) << c.name;
   slot = nullptr;

@@ -95,7 +95,7 @@ TEST(DebriefDecision, ThePilotsStandingComesFromTheCurrentServicesRecord) {
   };
   for (const Case& c : {Case{1, 1, true}, Case{2, 0, false}, Case{3, 3, false}, Case{0, 0, false}}) {
     SCOPED_TRACE(c.service);
-    game.Service = ServiceId(c.service);
+    game.Service = ServiceOfNumber(c.service);
     const PilotStanding standing = StandingOf(game);
     EXPECT_EQ(standing.DisciplineActs, c.acts);
     EXPECT_EQ(standing.bLastMission, c.last);

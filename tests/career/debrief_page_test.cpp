@@ -245,7 +245,7 @@ TEST_F(DebriefPageTest, OnlyACareerFlightsPostedResultChangesTheRecord) {
     SetUp();
     PostSuccess();
     Game().MsnResult.bResultPosted = posted;
-    Game().GameMode = GameModeId(mode);
+    Game().GameMode = GameModeOfNumber(mode);
     Enter();
     EXPECT_EQ(af_->CurMsnNum, 1) << mode << posted;
     EXPECT_EQ(Game().MsnResult.bCareerUpdated, 0);
@@ -283,7 +283,7 @@ TEST_F(DebriefPageTest, ConfirmFollowsTheDialAndTheCareer) {
     SCOPED_TRACE(c.what);
     TearDown();
     SetUp();
-    Game().Service = ServiceId(c.service);
+    Game().Service = ServiceOfNumber(c.service);
     if (c.service == 1) {
       af_->aircraft = c.tour;
       af_->CurMsnNum = c.mission;

@@ -44,7 +44,7 @@ class LogonPageTest : public MenuShellTest {
   // Leaves the current page for the logon page of the service.
   void EnterLogon(int service) {
     if (Game()->CurrentPage == LOGON_PAGE_ID) LeaveFor(START_CAREER_PAGE_ID);
-    Game()->Service = ServiceId(service);
+    Game()->Service = ServiceOfNumber(service);
     LeaveFor(LOGON_PAGE_ID);
     ASSERT_EQ(Game()->CurrentPage, LOGON_PAGE_ID);
     ASSERT_NE(Logon()->pAttached, nullptr);

@@ -58,11 +58,12 @@ TEST(LogonTest, NameCharacters) {
 TEST(LogonTest, RosterCellsOfEachService) {
   kelvo_test::TempFolder folder;
   struct Case {
-    int service;
+    ServiceId service;
     RosterCells cells;
   };
-  const Case newPilots[] = {
-      {1, {"F86", "1", "Captain"}}, {2, {"F4U", "1", "Ensign"}}, {3, {"YAK9", "1", "Jr. Lt."}}};
+  const Case newPilots[] = {{kAirForceService, {"F86", "1", "Captain"}},
+                            {kNavyService, {"F4U", "1", "Ensign"}},
+                            {kSovietService, {"YAK9", "1", "Jr. Lt."}}};
   for (const Case& c : newPilots) {
     RosterCells cells = NewPilotCells(c.service);
     EXPECT_EQ(cells.aircraft, c.cells.aircraft);
@@ -80,20 +81,20 @@ TEST(LogonTest, RosterCellsOfEachService) {
   flying.rank = 1;
   std::string error;
   ASSERT_TRUE(writers::WritePlayerFile("PlayerData/rusplayerdata.dat", writers::kSoviet, {retired, flying}, error));
-  PlayerFile roster(3);
-  RosterCells old = RosterRowCells(3, roster, 0);
+  PlayerFile roster(kSovietService);
+  RosterCells old = RosterRowCells(kSovietService, roster, 0);
   EXPECT_EQ(old.aircraft, "MIG15");
   EXPECT_EQ(old.mission, "Ret.");
   EXPECT_EQ(old.rank, "Sr. Lt.");
-  RosterCells young = RosterRowCells(3, roster, 1);
+  RosterCells young = RosterRowCells(kSovietService, roster, 1);
   EXPECT_EQ(young.aircraft, "YAK9");
   EXPECT_EQ(young.mission, "7");
   EXPECT_EQ(young.rank, "Lieutenant");
 
   roster.rank[2] = 6;  // past the ranks the career reaches
-  EXPECT_EQ(RosterRowCells(1, roster, 2).rank, "");
+  EXPECT_EQ(RosterRowCells(kAirForceService, roster, 2).rank, "");
   roster.RetirementStatus[2] = kKilledInAction;
-  EXPECT_EQ(RosterRowCells(1, roster, 2).mission, "KIA") << "a fallen pilot is no retired one";
+  EXPECT_EQ(RosterRowCells(kAirForceService, roster, 2).mission, "KIA") << "a fallen pilot is no retired one";
 }
 
 TEST(LogonTest, RetirementIsReadFromTheCurrentService) {
@@ -108,7 +109,7 @@ TEST(LogonTest, RetirementIsReadFromTheCurrentService) {
     int retired;
   } cases[] = {{1, 0}, {2, 0}, {3, 1}};
   for (const auto& c : cases) {
-    game.Service = ServiceId(c.service);
+    game.Service = ServiceOfNumber(c.service);
     EXPECT_EQ(IsPilotRetired(game), c.retired) << c.service;
   }
   game.pAFPilot->RetirementStatus = 1;
@@ -121,29 +122,29 @@ TEST(LogonTest, AReplacedRowIsNeverSavedOverByTheOldPilot) {
   GameWithRecords game;
   game.Service = kAirForceService;
   game.pAFPilot = new CAFPlayerData;
-  PlayerFile roster(1);
+  PlayerFile roster(kAirForceService);
   std::strcpy(roster.Name[0], "Able");
-  ASSERT_EQ(AlterRosterRow(game, roster, 1, 0), 1);
+  ASSERT_EQ(AlterRosterRow(game, roster, kAirForceService, 0), 1);
   ASSERT_EQ(LogOnPilot(game, roster, 0, {}), 1);
   EXPECT_STREQ(game.pAFPilot->GetName(), "Able");
   EXPECT_EQ(game.pAFPilot->PlayerIndex, 0);
 
   roster.Name[0][0] = 0;  // removed
-  ASSERT_EQ(AlterRosterRow(game, roster, 1, 0), 1);
+  ASSERT_EQ(AlterRosterRow(game, roster, kAirForceService, 0), 1);
   std::strcpy(roster.Name[0], "Baker");  // and retyped
-  ASSERT_EQ(AlterRosterRow(game, roster, 1, 0), 1);
+  ASSERT_EQ(AlterRosterRow(game, roster, kAirForceService, 0), 1);
   EXPECT_EQ(game.pAFPilot->PlayerIndex, -1);
   EXPECT_EQ(game.pAFPilot->SaveData(), 1);  // as before every flight
 
   EXPECT_EQ(RowBytes(1, 0), writers::EncodePilotRecord(1, writers::NewPilot(1, "Baker")));
-  PlayerFile again(1);
+  PlayerFile again(kAirForceService);
   EXPECT_STREQ(again.Name[0], "Baker");
 
   // Another row's pilot stays logged on.
   ASSERT_EQ(LogOnPilot(game, again, 0, {}), 1);
   CAFPlayerData* loggedOn = game.pAFPilot;
   std::strcpy(again.Name[4], "Charlie");
-  ASSERT_EQ(AlterRosterRow(game, again, 1, 4), 1);
+  ASSERT_EQ(AlterRosterRow(game, again, kAirForceService, 4), 1);
   EXPECT_EQ(game.pAFPilot, loggedOn);
 }
 
@@ -160,7 +161,7 @@ TEST(LogonTest, APilotWhoseRecordDoesNotLoadIsNotLoggedOn) {
   game.pRusPilot = new CRusPlayerData;
   CRusPlayerData* before = game.pRusPilot;
   testing::internal::CaptureStderr();
-  PlayerFile roster(3);
+  PlayerFile roster(kSovietService);
   EXPECT_STREQ(roster.Name[1], "Cut");
   EXPECT_EQ(LogOnPilot(game, roster, 1, {}), 0);
   std::string messages = testing::internal::GetCapturedStderr();
@@ -174,9 +175,9 @@ TEST(LogonTest, APilotWhoseRecordDoesNotLoadIsNotLoggedOn) {
 TEST(LogonTest, ProgrammerNamesSetTheFlagForTheUSAFAndSovietServices) {
   kelvo_test::TempFolder folder;
   const std::vector<std::string> names = {"tobrikum", "Second"};
-  for (int service : {1, 2, 3}) {
+  for (ServiceId service : {kAirForceService, kNavyService, kSovietService}) {
     GameWithRecords game;
-    game.Service = ServiceId(service);
+    game.Service = service;
     PlayerFile roster(service);
     std::strcpy(roster.Name[2], "tobrikum");
     std::strcpy(roster.Name[3], "Tobrikum");
@@ -185,7 +186,7 @@ TEST(LogonTest, ProgrammerNamesSetTheFlagForTheUSAFAndSovietServices) {
     ASSERT_EQ(LogOnPilot(game, roster, 3, names), 1);
     EXPECT_EQ(game.bIsProgrammer, 0) << "names are case-sensitive";
     ASSERT_EQ(LogOnPilot(game, roster, 2, names), 1);
-    EXPECT_EQ(game.bIsProgrammer, service == 2 ? 0 : 1) << service;
+    EXPECT_EQ(game.bIsProgrammer, service == kNavyService ? 0 : 1) << ServiceNumber(service);
   }
 }
 
@@ -219,7 +220,7 @@ TEST(LogonTest, ThePageAfterTheLogon) {
       {"Soviet base", 3, 0, 0, false, false, RUS_BASE_PAGE_ID, false},
   };
   for (const Case& c : cases) {
-    game.Service = ServiceId(c.service);
+    game.Service = ServiceOfNumber(c.service);
     game.pAFPilot->aircraft = game.pNavyPilot->aircraft = c.tour;
     game.pRusPilot->aircraft = c.tour;
     game.pAFPilot->RetirementStatus = game.pRusPilot->RetirementStatus = c.retired;

@@ -41,7 +41,8 @@ TEST_F(MissionOverPageTest, OutcomeAndServiceChooseThePictureAndVoice) {
     int32_t MsnResultBlock::*flag;
     int32_t MsnResultBlock::*also;  // a second end flag, or null
     int service;
-    int32_t variant, sound;
+    int32_t variant;
+    SoundId sound;
   };
   const Case cases[] = {
       {"USAF killed", &MsnResultBlock::bKIA, nullptr, 1, 0, kUsKilledVoice},
@@ -58,15 +59,15 @@ TEST_F(MissionOverPageTest, OutcomeAndServiceChooseThePictureAndVoice) {
     SCOPED_TRACE(c.what);
     TearDown();
     SetUp();
-    Game().Service = ServiceId(c.service);
+    Game().Service = ServiceOfNumber(c.service);
     Game().MsnResult = MsnResultBlock{};
     Game().MsnResult.*c.flag = 1;
     if (c.also) Game().MsnResult.*c.also = 1;
     DispatchPageEnter(Page(), &Game());
     EXPECT_EQ(Page()->BackgroundVariant, c.variant);
-    EXPECT_EQ(Page()->AwaitStreamId, c.sound);
+    EXPECT_EQ(Page()->AwaitStream, c.sound);
     ASSERT_EQ(Posted(SOUND_CUE_MESSAGE_CLASS).size(), 1u);
-    EXPECT_EQ(Posted(SOUND_CUE_MESSAGE_CLASS)[0].MsgId, c.sound);
+    EXPECT_EQ(SoundOfNumber(Posted(SOUND_CUE_MESSAGE_CLASS)[0].MsgId), c.sound);
   }
 }
 
@@ -78,13 +79,13 @@ TEST_F(MissionOverPageTest, TheSovietWaterRescueReportsAndShowsTheRescue) {
   const std::string shown = testing::internal::GetCapturedStderr();
   EXPECT_NE(shown.find("620: Error, no Russian water rescue"), std::string::npos) << shown;
   EXPECT_EQ(Page()->BackgroundVariant, 4);
-  EXPECT_EQ(Page()->AwaitStreamId, 1206);
+  EXPECT_EQ(Page()->AwaitStream, kSovietRescuedVoice);
 }
 
 TEST_F(MissionOverPageTest, NoEndFlagChoosesNothing) {
   DispatchPageEnter(Page(), &Game());
   EXPECT_EQ(Page()->BackgroundVariant, 0);
-  EXPECT_EQ(Page()->AwaitStreamId, -1);
+  EXPECT_EQ(Page()->AwaitStream, std::nullopt);
   EXPECT_TRUE(Posted(SOUND_CUE_MESSAGE_CLASS).empty());
 }
 
@@ -98,7 +99,7 @@ TEST_F(MissionOverPageTest, TheGameModeChoosesTheNextPage) {
         Case{5, 1, TRAINING_MENU_PAGE_ID}, Case{1, 1, CUSTOM_COMBAT_PAGE_ID}}) {
     TearDown();
     SetUp();
-    Game().GameMode = GameModeId(c.mode);
+    Game().GameMode = GameModeOfNumber(c.mode);
     Game().bTraining = c.training;
     Game().MsnResult.bKIA = 1;
     DispatchPageEnter(Page(), &Game());

@@ -48,7 +48,7 @@ TEST_F(AlbumTest, EveryPictureOfBothSheetsIsSavedIntoTheRowAtOnce) {
         const int32_t id = (sheet - 1) * kPicturesPerSheet + spot;
         EXPECT_EQ(af_.NoseArt, id);
         EXPECT_EQ(FileField(writers::kAirForce, kNoseArtField), id) << "the choice is in the player file";
-        EXPECT_EQ(Sounds(), std::vector<int32_t>{kClickSound});
+        EXPECT_EQ(Sounds(), std::vector<int32_t>{SoundNumber(kClickSound)});
         EXPECT_EQ(Page(pageId)->NextPageId, pageId == NOSE_ART_ALBUM_PAGE_ID ? F86_FLTLINE_PAGE_ID : US_RETIRED_FLTLINE_PAGE_ID);
         EXPECT_EQ(Page(pageId)->bLeavePage, 1);
         EXPECT_EQ(Page(pageId)->bSkipPrevOnce, 0) << "the flight line records the album as its previous page";
@@ -87,7 +87,7 @@ TEST_F(AlbumTest, TheRankGatesShowTheNoticeAndLetOnlyAllowedPilotsChoose) {
     EXPECT_EQ(Frame(c.page, "return button"), c.notice == -1 ? 0 : 1) << "only an open album resets the button";
     ClickSpotNumber(c.page, 4);
     const bool chose = c.choose == 1;
-    EXPECT_EQ(Sounds(), chose ? std::vector<int32_t>{kClickSound} : std::vector<int32_t>{});
+    EXPECT_EQ(Sounds(), chose ? std::vector<int32_t>{SoundNumber(kClickSound)} : std::vector<int32_t>{});
     EXPECT_EQ(page->bLeavePage, chose ? 1 : 0);
     const int32_t expected = chose && c.rank >= 1 ? 4 : 5;
     EXPECT_EQ(af_.NoseArt, expected);
@@ -190,7 +190,7 @@ TEST_F(AlbumTest, APictureOnTheF51TourSavesNothingNewAndStillLeaves) {
   EXPECT_EQ(af_.NoseArt, 6);
   EXPECT_EQ(FileField(writers::kAirForce, kNoseArtField), 6);
   EXPECT_EQ(Page(NOSE_ART_ALBUM_PAGE_ID)->NextPageId, F51_FLTLINE_PAGE_ID);
-  EXPECT_EQ(Sounds(), std::vector<int32_t>{kClickSound});
+  EXPECT_EQ(Sounds(), std::vector<int32_t>{SoundNumber(kClickSound)});
 }
 
 TEST_F(AlbumTest, OnlyButtonsAndLampsLightAndOnTheRetiredPageOnlyPreviousAndMain) {

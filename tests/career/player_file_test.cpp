@@ -125,7 +125,7 @@ TEST(PlayerFileTest, MissingFilesAreMadeWithEightFreeRows) {
   } cases[] = {{kAirForce, 18496}, {kNavy, 18432}, {kSoviet, 18208}};
   for (const auto& c : cases) {
     std::vector<std::string> messages = Messages([&] {
-      PlayerFile roster(c.service);
+      PlayerFile roster(ServiceOfNumber(c.service));
       for (int row = 0; row < kRosterRows; ++row) EXPECT_STREQ(roster.Name[row], "");
       EXPECT_EQ(roster.CurMsnNum[0], 1);
     });
@@ -152,9 +152,9 @@ TEST(PlayerFileTest, CreatingNeverReplacesAnExistingFile) {
   kelvo_test::TempFolder folder;
   std::vector<uint8_t> stored = writers::EncodePlayerFile(kAirForce, {writers::NewPilot(kAirForce, "Kept")});
   PutFile(kAirForce, stored);
-  EXPECT_EQ(PlayerFile::CreatePlayerFile(kAirForce), 1);
+  EXPECT_EQ(PlayerFile::CreatePlayerFile(kAirForceService), 1);
   EXPECT_EQ(FileBytes(kAirForce), stored);
-  EXPECT_EQ(PlayerFile::CreatePlayerFile(7), 0);
+  EXPECT_EQ(PlayerFile::CreatePlayerFile(ServiceOfNumber(7)), 0);
 }
 
 TEST(PlayerFileTest, EveryFieldOfEachServiceRoundTripsAtItsPlace) {
@@ -241,10 +241,10 @@ TEST(PlayerFileTest, AlterPlayerPutsANewNamedPilotInItsRowOnly) {
   std::vector<uint8_t> before = writers::EncodePlayerFile(kSoviet, rows);
   PutFile(kSoviet, before);
 
-  PlayerFile roster(kSoviet);
+  PlayerFile roster(kSovietService);
   EXPECT_STREQ(roster.Name[3], "Old 3");
   std::strcpy(roster.Name[3], "New Pilot");
-  ASSERT_EQ(roster.alterPlayer(kSoviet, 3), 1);
+  ASSERT_EQ(roster.alterPlayer(kSovietService, 3), 1);
   std::vector<uint8_t> after = FileBytes(kSoviet);
   std::pair<long, long> changed = ChangedRange(before, after);
   EXPECT_GE(changed.first, 6828);
@@ -254,10 +254,10 @@ TEST(PlayerFileTest, AlterPlayerPutsANewNamedPilotInItsRowOnly) {
 
   // Removing: an empty name gives the default record with an empty name.
   roster.Name[0][0] = 0;
-  ASSERT_EQ(roster.alterPlayer(kSoviet, 0), 1);
+  ASSERT_EQ(roster.alterPlayer(kSovietService, 0), 1);
   expected = writers::EncodePilotRecord(kSoviet, writers::NewPilot(kSoviet, ""));
   EXPECT_TRUE(std::equal(expected.begin(), expected.end(), FileBytes(kSoviet).begin()));
-  EXPECT_EQ(roster.alterPlayer(kSoviet, 8), 0);
+  EXPECT_EQ(roster.alterPlayer(kSovietService, 8), 0);
 }
 
 TEST(PlayerFileTest, AShortFileIsMadeUpToEightRowsKeepingItsBytes) {
@@ -378,7 +378,7 @@ TEST(PlayerFileTest, ARosterOfAShortFileKeepsTheRowsItRead) {
   PutFile(kAirForce, bytes);
 
   std::vector<std::string> messages = Messages([&] {
-    PlayerFile roster(kAirForce);
+    PlayerFile roster(kAirForceService);
     for (int i = 0; i < 5; ++i) {
       EXPECT_EQ(std::string(roster.Name[i]), "Row " + std::to_string(i));
       EXPECT_EQ(roster.CurMsnNum[i], 1 + i);
@@ -453,7 +453,7 @@ TEST(PlayerFileTest, ValuesReadAreBroughtIntoTheirRanges) {
   EXPECT_EQ(rus.CurMsnNum, 1);
   EXPECT_EQ(rus.wings, 2);
 
-  PlayerFile roster(kSoviet);
+  PlayerFile roster(kSovietService);
   EXPECT_EQ(roster.aircraft[0], 0);
   EXPECT_EQ(roster.rank[0], 3);
   EXPECT_EQ(roster.CurMsnNum[0], 1);
@@ -464,13 +464,13 @@ TEST(PlayerFileTest, AFileThatCannotBeOpenedIsNeverReplaced) {
   fs::create_directories(FilePath(kAirForce));  // a folder where the file should be
   fs::create_directories(FilePath(kSoviet));
   std::vector<std::string> messages = Messages([] {
-    PlayerFile roster(kAirForce);
+    PlayerFile roster(kAirForceService);
     EXPECT_STREQ(roster.Name[0], "");
     CAFPlayerData pilot;
     EXPECT_EQ(pilot.LoadData(0), 0);
     pilot.PlayerIndex = 0;
     EXPECT_EQ(pilot.SaveData(), 0);
-    EXPECT_EQ(roster.alterPlayer(kAirForce, 0), 0);
+    EXPECT_EQ(roster.alterPlayer(kAirForceService, 0), 0);
     CRusPlayerData rus;
     rus.PlayerIndex = 2;
     EXPECT_EQ(rus.SaveData(), 0);
@@ -501,8 +501,8 @@ TEST(PlayerFileTest, AReadOnlyFileIsKeptAndEverySaveReports) {
     EXPECT_EQ(pilot.LoadData(1), 1);
     pilot.SetName("Never Stored");
     EXPECT_EQ(pilot.SaveData(), 0);
-    PlayerFile roster(kAirForce);
-    EXPECT_EQ(roster.alterPlayer(kAirForce, 1), 0);
+    PlayerFile roster(kAirForceService);
+    EXPECT_EQ(roster.alterPlayer(kAirForceService, 1), 0);
     CRusPlayerData rus;
     EXPECT_EQ(rus.LoadData(0), 1);
     rus.rank = 0;
@@ -522,7 +522,7 @@ TEST(PlayerFileTest, AReadOnlyFileIsKeptAndEverySaveReports) {
 TEST(PlayerFileTest, AFolderThatCannotBeMadeReportsTheCreation) {
   kelvo_test::TempFolder folder;
   std::ofstream("PlayerData") << "a file in the folder's place";
-  std::vector<std::string> messages = Messages([] { PlayerFile roster(kNavy); });
+  std::vector<std::string> messages = Messages([] { PlayerFile roster(kNavyService); });
   EXPECT_EQ(messages, std::vector<std::string>{"222-PlayerFile: Could not create initial player data file"});
 }
 
@@ -532,7 +532,7 @@ TEST(PlayerFileTest, StandInPilotsLoadCleanly) {
     std::vector<PilotRecord> pilots = writers::StandInPilots(service);
     PutFile(service, writers::EncodePlayerFile(service, pilots));
     std::vector<std::string> messages = Messages([&] {
-      PlayerFile roster(service);
+      PlayerFile roster(ServiceOfNumber(service));
       for (size_t row = 0; row < pilots.size(); ++row) {
         EXPECT_EQ(roster.Name[row], pilots[row].Name);
         EXPECT_EQ(roster.aircraft[row], pilots[row].aircraft);

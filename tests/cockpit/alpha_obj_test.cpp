@@ -29,7 +29,7 @@ class AlphaObjTest : public CockpitTest {
   }
 
   void Intensity(int32_t value, int32_t id = kBlackOutLevel) {
-    postOffice_->Post(BLACKOUT_MESSAGE_CLASS, id, value);
+    postOffice_->Post(BLACKOUT_MESSAGE_CLASS, id, MessageValue::FromInt(value));
   }
 
   // The black-out posts waiting in the screen layer's inbox, taken out.

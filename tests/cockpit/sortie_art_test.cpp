@@ -55,7 +55,7 @@ TEST_F(SortieArtTest, CareerPicturesFollowTheServicesPilotRecord) {
   game_->GameMode = kCareerMode;
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.service) + "/" + std::to_string(c.aircraft) + "/" + std::to_string(c.mission));
-    game_->Service = ServiceId(c.service);
+    game_->Service = ServiceOfNumber(c.service);
     for (CPlayerData* pilot : {static_cast<CPlayerData*>(airForce_.get()), static_cast<CPlayerData*>(navy_.get()),
                                static_cast<CPlayerData*>(soviet_.get())}) {
       pilot->CurAircraft = c.aircraft;
@@ -95,7 +95,7 @@ TEST_F(SortieArtTest, TrainingPicturesFollowTheLessonAndItsTimeOfDay) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.mode) + "/" + std::to_string(c.time));
-    game_->GameMode = GameModeId(c.mode);
+    game_->GameMode = GameModeOfNumber(c.mode);
     game_->CCombatSettings[CGame::kMsnTimeOfDay] = c.time;
     EXPECT_EQ(ChooseKneeboardName(*game_, world_), c.kneeboard);
     const MovingMapArt map = ChooseMovingMapArt(*game_, world_);
@@ -123,7 +123,7 @@ TEST_F(SortieArtTest, CustomCombatPicturesFollowTheHumanPlanesSideAndTheFlightsT
   CPlaneObject* human = MakePlane(0, 1);
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.mode) + "/" + std::to_string(c.typeCode) + "/" + std::to_string(c.time));
-    game_->GameMode = GameModeId(c.mode);
+    game_->GameMode = GameModeOfNumber(c.mode);
     game_->SkyTime = c.time;
     human->nAircraftType = c.typeCode;
     EXPECT_EQ(ChooseKneeboardName(*game_, world_), c.kneeboard);
@@ -145,7 +145,7 @@ TEST_F(SortieArtTest, TheTestFlightAndOtherModesKeepFixedPictures) {
   EXPECT_EQ(ChooseKneeboardName(*game_, world_), "ArtWork\\CCombat\\KneeTxtCCUSDusk.bmp");
   EXPECT_EQ(ChooseMovingMapArt(*game_, world_).FileName, "ArtWork\\CCombat\\MapCCUSDay.bmp");
   for (int32_t mode : {14, -1}) {
-    game_->GameMode = GameModeId(mode);
+    game_->GameMode = GameModeOfNumber(mode);
     EXPECT_EQ(ChooseKneeboardName(*game_, world_), kFirstKneeboardName);
     EXPECT_EQ(ChooseMovingMapArt(*game_, world_).FileName, kFirstMapName);
   }

@@ -20,15 +20,17 @@ namespace {
 
 class CurrentPilotTest : public ::testing::Test {
  protected:
-  static constexpr int kServices[] = {CAFPlayerData::kService, CNavyPlayerData::kService, CRusPlayerData::kService};
+  static constexpr ServiceId kServices[] = {CAFPlayerData::kService, CNavyPlayerData::kService,
+                                            CRusPlayerData::kService};
 
   // Row 0 of every service's file holds a new pilot, logged on.
   void SetUp() override {
     std::filesystem::create_directories("PlayerData");
-    for (int service : kServices) {
+    for (ServiceId service : kServices) {
+      const int number = ServiceNumber(service);
       std::string error;
-      ASSERT_TRUE(writers::WritePlayerFile(std::filesystem::path("PlayerData") / writers::PlayerFileName(service),
-                                           service, {writers::NewPilot(service, "Able")}, error))
+      ASSERT_TRUE(writers::WritePlayerFile(std::filesystem::path("PlayerData") / writers::PlayerFileName(number),
+                                           number, {writers::NewPilot(number, "Able")}, error))
           << error;
     }
     ASSERT_EQ(af_.LoadData(0), 1);
@@ -40,7 +42,7 @@ class CurrentPilotTest : public ::testing::Test {
   }
 
   // The victories row 0 of the service's file holds.
-  static int32_t FiledVictories(int service) {
+  static int32_t FiledVictories(ServiceId service) {
     if (service == CAFPlayerData::kService) return Filed<CAFPlayerData>();
     if (service == CNavyPlayerData::kService) return Filed<CNavyPlayerData>();
     return Filed<CRusPlayerData>();
@@ -62,13 +64,13 @@ class CurrentPilotTest : public ::testing::Test {
 TEST_F(CurrentPilotTest, EachServiceReachesAndSavesItsOwnRecord) {
   const CPlayerData* records[] = {&af_, &navy_, &rus_};
   for (size_t i = 0; i < 3; ++i) {
-    const int service = kServices[i];
-    SCOPED_TRACE(service);
-    game_.Service = ServiceId(service);
+    const ServiceId service = kServices[i];
+    SCOPED_TRACE(ServiceNumber(service));
+    game_.Service = service;
     EXPECT_EQ(CurrentPilot(game_), records[i]);
     EXPECT_EQ(ServiceRecord(game_, service), records[i]);
     af_.num_vics = navy_.num_vics = rus_.num_vics = int32_t(10 + i);
-    const int32_t before[] = {FiledVictories(1), FiledVictories(2), FiledVictories(3)};
+    const int32_t before[] = {FiledVictories(kServices[0]), FiledVictories(kServices[1]), FiledVictories(kServices[2])};
     EXPECT_EQ(SaveCurrentPilot(game_), 1);
     for (size_t k = 0; k < 3; ++k) {
       EXPECT_EQ(FiledVictories(kServices[k]), k == i ? int32_t(10 + i) : before[k]) << "file of service " << k + 1;
@@ -77,8 +79,8 @@ TEST_F(CurrentPilotTest, EachServiceReachesAndSavesItsOwnRecord) {
 }
 
 TEST_F(CurrentPilotTest, NoServiceOrNoRecordSavesNothing) {
-  for (int service : {0, 4}) {
-    game_.Service = ServiceId(service);
+  for (ServiceId service : {kNoService, ServiceOfNumber(4)}) {
+    game_.Service = service;
     EXPECT_EQ(CurrentPilot(game_), nullptr);
     EXPECT_EQ(SaveCurrentPilot(game_), 0);
   }

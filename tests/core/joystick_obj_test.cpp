@@ -55,10 +55,10 @@ TEST_F(JoystickObjTest, ForwardsKeysInOrderAndDropsMouseInput) {
   CJoystickObj poller(&world.game, world.executeList.get(), &world.postOffice, &world.gameHandle);
   kelvo_test::LoggingProcess listener(world, 40, CONTROL_MESSAGE_CLASS);
   const MessageValue shift = MessageValue::FromFloat(1.0f);
-  world.postOffice.Post(RAW_INPUT_MESSAGE_CLASS, kRawKeyDown, 0x68);
-  world.postOffice.Post(RAW_INPUT_MESSAGE_CLASS, kRawMouseMove, 0x00100020);
-  world.postOffice.Post(RAW_INPUT_MESSAGE_CLASS, kRawChar, 'A', shift);
-  world.postOffice.Post(RAW_INPUT_MESSAGE_CLASS, kRawKeyUp, 38, shift);
+  world.postOffice.Post(RAW_INPUT_MESSAGE_CLASS, kRawKeyDown, MessageValue::FromInt(0x68));
+  world.postOffice.Post(RAW_INPUT_MESSAGE_CLASS, kRawMouseMove, MessageValue::FromInt(0x00100020));
+  world.postOffice.Post(RAW_INPUT_MESSAGE_CLASS, kRawChar, MessageValue::FromInt('A'), shift);
+  world.postOffice.Post(RAW_INPUT_MESSAGE_CLASS, kRawKeyUp, MessageValue::FromInt(38), shift);
   world.postOffice.Post(RAW_INPUT_MESSAGE_CLASS, kRawLeftDown);
   ASSERT_EQ(poller.Execute(), 1);
   EXPECT_EQ(DrainControls(listener),
@@ -71,7 +71,7 @@ TEST_F(JoystickObjTest, WithoutAStickOnlyKeysAreForwarded) {
   world.game.bJoystickEnabled = 1;
   CJoystickObj poller(&world.game, world.executeList.get(), &world.postOffice, &world.gameHandle);
   kelvo_test::LoggingProcess listener(world, 40, CONTROL_MESSAGE_CLASS);
-  world.postOffice.Post(RAW_INPUT_MESSAGE_CLASS, kRawKeyDown, 'K');
+  world.postOffice.Post(RAW_INPUT_MESSAGE_CLASS, kRawKeyDown, MessageValue::FromInt('K'));
   ASSERT_EQ(poller.Execute(), 1);
   EXPECT_EQ(DrainControls(listener), (std::vector<Control>{{kControlKeyDown, 'K', 0}}));
 }
@@ -88,7 +88,7 @@ TEST_F(JoystickObjTest, TwoAxisStickPostsXYAndButtonsAfterTheKeys) {
   SDL_JoystickSetVirtualAxis(stick, 1, -32768);
   SDL_JoystickSetVirtualButton(stick, 1, 1);
   SDL_JoystickSetVirtualHat(stick, 0, SDL_HAT_DOWN);
-  world.postOffice.Post(RAW_INPUT_MESSAGE_CLASS, kRawKeyDown, 'G');
+  world.postOffice.Post(RAW_INPUT_MESSAGE_CLASS, kRawKeyDown, MessageValue::FromInt('G'));
   ASSERT_EQ(poller.Execute(), 1);
   const int32_t buttonsAndHat = 0x2 | (18000 << 16);
   EXPECT_EQ(

@@ -88,7 +88,7 @@ TEST(MessageBus, LowestBitFirstThenAttachOrder) {
 TEST(MessageBus, ProcessReceivesItsOwnPostsAndEmptyInboxReadsZero) {
   CoreWorld world;
   LoggingProcess process(world, 30, SYSTEM_MESSAGE_CLASS);
-  process.Post(SYSTEM_MESSAGE_CLASS, 9, 1, MessageValue::FromFloat(2.5f), &world);
+  process.Post(SYSTEM_MESSAGE_CLASS, 9, MessageValue::FromInt(1), MessageValue::FromFloat(2.5f), &world);
   ProcessMsg message = process.GetMsg();
   EXPECT_EQ(message.MsgClass, SYSTEM_MESSAGE_CLASS);
   EXPECT_EQ(ValueToFloat(message.Value2), 2.5f);
@@ -140,9 +140,9 @@ TEST(MessageBus, ThreadPostsWaitForTheMainThread) {
 TEST(MessageBus, PostGlobalUsesTheGlobalBus) {
   CoreWorld world;
   LoggingProcess process(world, 30, RAW_INPUT_MESSAGE_CLASS);
-  EXPECT_EQ(PostGlobal(RAW_INPUT_MESSAGE_CLASS, kRawKeyDown, 65), 0) << "no bus yet";
+  EXPECT_EQ(PostGlobal(RAW_INPUT_MESSAGE_CLASS, kRawKeyDown, MessageValue::FromInt(65)), 0) << "no bus yet";
   SetGlobals(&world.postOffice, &world.game, &world.gameHandle, world.executeList.get());
-  EXPECT_EQ(PostGlobal(RAW_INPUT_MESSAGE_CLASS, kRawKeyDown, 65), 1);
+  EXPECT_EQ(PostGlobal(RAW_INPUT_MESSAGE_CLASS, kRawKeyDown, MessageValue::FromInt(65)), 1);
   SetGlobals(nullptr, nullptr, nullptr, nullptr);
   EXPECT_EQ(process.GetMsg().Value1, 65);
 }

@@ -1,6 +1,7 @@
 // The bus's typed posts: a message class takes only ids of its own kind, and
-// value 2 is an integer or a float only as the poster says. A page id passes
-// for no sound or number, nor one of them for a page.
+// each value is an integer or a float only as the poster says. A page, a
+// sound, a game mode and a service pass for none of the others nor for a
+// number, nor a number for one of them.
 
 #include <gtest/gtest.h>
 
@@ -8,11 +9,14 @@
 #include <type_traits>
 
 #include "core/game.h"
+#include "core/game_mode.h"
 #include "core/mission_events.h"
 #include "core/page_ids.h"
 #include "core/post_office.h"
 #include "core/process.h"
+#include "core/service_id.h"
 #include "core/sound_ids.h"
+#include "core/system_requests.h"
 #include "tests/core/core_fixture.h"
 
 namespace {
@@ -27,6 +31,8 @@ concept Postable = requires(CPostOffice& bus, Id id) { bus.Post(messageClass, id
 static_assert(Postable<SOUND_CUE_MESSAGE_CLASS, SoundId>);
 static_assert(!Postable<SOUND_CUE_MESSAGE_CLASS, PageId>, "a page id is no sound");
 static_assert(!Postable<SOUND_CUE_MESSAGE_CLASS, int32_t>, "a bare number is no sound");
+static_assert(!Postable<SOUND_CUE_MESSAGE_CLASS, GameModeId>, "a game mode is no sound");
+static_assert(!Postable<SOUND_CUE_MESSAGE_CLASS, ServiceId>, "a service is no sound");
 static_assert(!Postable<STREAM_DONE_MESSAGE_CLASS, PageId>);
 static_assert(Postable<SYSTEM_MESSAGE_CLASS, int32_t>);
 
@@ -45,18 +51,55 @@ static_assert(StorableAsCurrentPage<PageId>);
 static_assert(!StorableAsCurrentPage<SoundId>);
 static_assert(!StorableAsCurrentPage<int32_t>);
 
-// Value 2 takes neither an integer nor a float unsaid.
+static_assert(!PassesAs<SoundId, GameModeId>, "a sound is no game mode");
+static_assert(!PassesAs<ServiceId, SoundId>, "a service is no sound");
+static_assert(!PassesAs<GameModeId, ServiceId>, "a game mode is no service");
+static_assert(!PassesAs<ServiceId, GameModeId>, "a service is no game mode");
+static_assert(!PassesAs<int32_t, SoundId>, "a bare number is no sound");
+static_assert(!PassesAs<int32_t, GameModeId>, "a bare number is no game mode");
+static_assert(!PassesAs<int32_t, ServiceId>, "a bare number is no service");
+static_assert(!PassesAs<SoundId, int32_t>, "a sound is a number only where SoundNumber says so");
+static_assert(!PassesAs<GameModeId, int32_t>, "a game mode is a number only where GameModeNumber says so");
+static_assert(!PassesAs<ServiceId, int32_t>, "a service is a number only where ServiceNumber says so");
+
+// The game's mode and service stored from a value of that kind compile.
+template <class Id>
+concept StorableAsGameMode = requires(CGame& game, Id id) { game.GameMode = id; };
+template <class Id>
+concept StorableAsService = requires(CGame& game, Id id) { game.Service = id; };
+
+static_assert(StorableAsGameMode<GameModeId>);
+static_assert(!StorableAsGameMode<SoundId>);
+static_assert(!StorableAsGameMode<int32_t>);
+static_assert(StorableAsService<ServiceId>);
+static_assert(!StorableAsService<GameModeId>);
+static_assert(!StorableAsService<int32_t>);
+
+// Both values take neither an integer nor a float unsaid, and FromInt takes
+// no float.
 static_assert(!std::is_convertible_v<int32_t, MessageValue>);
 static_assert(!std::is_convertible_v<float, MessageValue>);
+
+template <class Value>
+concept PostableAsValue1 = requires(CPostOffice& bus, Value value) { bus.Post(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, value); };
+template <class Value>
+concept TakenByFromInt = requires(Value value) { MessageValue::FromInt(value); };
+
+static_assert(PostableAsValue1<MessageValue>);
+static_assert(!PostableAsValue1<int32_t>, "value 1 says it is an integer");
+static_assert(!PostableAsValue1<float>, "a float is not passed as value 1 unsaid");
+static_assert(TakenByFromInt<int32_t>);
+static_assert(!TakenByFromInt<float>, "a float is no integer");
+static_assert(!TakenByFromInt<double>);
 
 TEST(MessageTypes, PostCarriesTheClassIdAndTheValueAsSaid) {
   CoreWorld world;
   LoggingProcess reader(world, 30, SOUND_CUE_MESSAGE_CLASS | MISSION_EVENT_MESSAGE_CLASS);
-  world.postOffice.Post(SOUND_CUE_MESSAGE_CLASS, kWindSound, 0, MessageValue::FromFloat(0.25f));
-  world.postOffice.Post(MISSION_EVENT_MESSAGE_CLASS, kEventDestroyed, 3, EventValue2(7));
+  world.postOffice.Post(SOUND_CUE_MESSAGE_CLASS, kWindSound, {}, MessageValue::FromFloat(0.25f));
+  world.postOffice.Post(MISSION_EVENT_MESSAGE_CLASS, kEventDestroyed, MessageValue::FromInt(3), EventValue2(7));
   const ProcessMsg sound = reader.GetMsg();
   EXPECT_EQ(sound.MsgClass, SOUND_CUE_MESSAGE_CLASS);
-  EXPECT_EQ(sound.MsgId, kWindSound);
+  EXPECT_EQ(SoundOfNumber(sound.MsgId), kWindSound);
   EXPECT_EQ(ValueToFloat(sound.Value2), 0.25f);
   const ProcessMsg event = reader.GetMsg();
   EXPECT_EQ(event.MsgId, kEventDestroyed);

@@ -86,7 +86,7 @@ struct FuzzedChoices {
 
 CGame& GameOf(const FuzzedChoices& choices) {
   static CGame game;
-  game.GameMode = GameModeId(choices.GameMode);
+  game.GameMode = GameModeOfNumber(choices.GameMode);
   game.bIsProgrammer = choices.bIsProgrammer;
   game.CCombatSettings = choices.CCombatSettings;
   game.LobbySettings = choices.LobbySettings;

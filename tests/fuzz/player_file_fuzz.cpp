@@ -131,22 +131,23 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2) return 0;
-  int service = 1 + data[0] % 3;
+  const int service = 1 + data[0] % 3;  // the number the writers keep its file under
+  const ServiceId serviceId = ServiceOfNumber(service);
   bool edits = data[0] & 0x80;
   int savedRow = data[1] % kRosterRows;
   std::vector<uint8_t> bytes = edits ? EditedStandInFile(service, data + 2, size - 2)
                                      : std::vector<uint8_t>(data + 2, data + size);
-  const ServiceFile& file = *FindServiceFile(service);
+  const ServiceFile& file = *FindServiceFile(serviceId);
   std::string path = std::string("PlayerData/") + writers::PlayerFileName(service);
   std::ofstream(path, std::ios::binary | std::ios::trunc)
       .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 
-  PlayerFile roster(service);
+  PlayerFile roster(serviceId);
   for (int row = 0; row < kRosterRows; ++row) Require(roster.Name[row][kNameSize - 1] == 0);
 
-  bool saved = service == CAFPlayerData::kService     ? LoadEveryRowAndSaveOne<CAFPlayerData>(savedRow)
-               : service == CNavyPlayerData::kService ? LoadEveryRowAndSaveOne<CNavyPlayerData>(savedRow)
-                                                      : LoadEveryRowAndSaveOne<CRusPlayerData>(savedRow);
+  bool saved = serviceId == CAFPlayerData::kService     ? LoadEveryRowAndSaveOne<CAFPlayerData>(savedRow)
+               : serviceId == CNavyPlayerData::kService ? LoadEveryRowAndSaveOne<CNavyPlayerData>(savedRow)
+                                                        : LoadEveryRowAndSaveOne<CRusPlayerData>(savedRow);
   Require(!saved || std::filesystem::file_size(path) == file.FileSize());
   return 0;
 }

@@ -431,7 +431,7 @@ TEST_F(CustomCombatTest, ConfirmWritesTheBlockAndTheNextVisitStartsAfresh) {
   EXPECT_EQ(CMenuPage::FindRequest(2), -1);
   EXPECT_EQ(page_->NextPageId, FLY_PAGE_ID);
   EXPECT_EQ(page_->bConfirmAnim, 1);
-  EXPECT_EQ(Posted(SOUND_CUE_MESSAGE_CLASS).back().MsgId, kDoubleClickSound);
+  EXPECT_EQ(SoundOfNumber(Posted(SOUND_CUE_MESSAGE_CLASS).back().MsgId), kDoubleClickSound);
   EXPECT_EQ(world_.game.CCombatSettings[2], 11);
   EXPECT_EQ(world_.game.pAFPilot->CurAircraft, 1);
   EXPECT_EQ(s_.bInitDone, 0);

@@ -222,7 +222,7 @@ TEST_F(FrontEndPagesTest, RetiredDialPositionAndServiceChooseTheKeepsake) {
     SCOPED_TRACE(std::to_string(c.service) + (c.click ? c.click : "confirm"));
     delete world_.game.pPageList;
     kelvo_test::BuildRegisteredPages(&world_.game);
-    world_.game.Service = ServiceId(c.service);
+    world_.game.Service = ServiceOfNumber(c.service);
     CMenuPage* page = FindPage(RETIRED_MENU_PAGE_ID);
     DispatchPageEnter(page, &world_.game);
     const int32_t unlit = c.service == 1 ? 0 : 2;

@@ -54,7 +54,8 @@ class JoystickPageTest : public kelvo_test::MenuShellTest {
   // One button message as the poller posts it, then long enough a pause
   // that the next press is not a repeat.
   void Press(uint32_t buttons, uint32_t hat = kHatCentred) {
-    PostGlobal(CONTROL_MESSAGE_CLASS, kButtonsMessage, static_cast<int32_t>(buttons | hat << 16));
+    PostGlobal(CONTROL_MESSAGE_CLASS, kButtonsMessage,
+               MessageValue::FromInt(static_cast<int32_t>(buttons | hat << 16)));
     RunPasses(12);
   }
   static std::vector<uint8_t> JoyFile() {
@@ -136,7 +137,8 @@ TEST_F(JoystickPageTest, AHeldButtonTogglesEvery150Milliseconds) {
   int toggles = 0;
   int32_t lit = JoyLitBox;
   for (int pass = 0; pass < 40; ++pass) {  // 640 ms, one button message a frame
-    PostGlobal(CONTROL_MESSAGE_CLASS, kButtonsMessage, static_cast<int32_t>(1 | kHatCentred << 16));
+    PostGlobal(CONTROL_MESSAGE_CLASS, kButtonsMessage,
+               MessageValue::FromInt(static_cast<int32_t>(1 | kHatCentred << 16)));
     RunPasses(1);
     if (JoyLitBox != lit) ++toggles;
     lit = JoyLitBox;

@@ -78,7 +78,7 @@ TEST(MenuProcessStart, FirstPageByGameMode) {
     SetGlobals(&world.postOffice, &world.game, &world.gameHandle, world.executeList.get());
     SilentTransport transport;
     if (c.hosting >= 0) world.game.Session = {&transport, nullptr, 0, c.hosting};
-    world.game.GameMode = GameModeId(c.mode);
+    world.game.GameMode = GameModeOfNumber(c.mode);
     world.game.CurrentPage = c.currentPage;
     world.game.Service = kAirForceService;
     world.game.pAFPilot = new CAFPlayerData;
@@ -121,11 +121,11 @@ TEST(MenuProcessStart, ADebriefWithoutAResultGoesToTheServicesBase) {
     kelvo_test::CoreWorld world;
     SetGlobals(&world.postOffice, &world.game, &world.gameHandle, world.executeList.get());
     world.game.CurrentPage = DEBRIEF_PAGE_ID;
-    world.game.Service = ServiceId(service);
+    world.game.Service = ServiceOfNumber(service);
     RegisterEveryPage();
     auto* menus = new CMenuPageObj(&world.game, world.executeList.get(), &world.postOffice, &world.gameHandle, nullptr);
     EXPECT_EQ(world.game.CurrentPage, service == 1 ? DEMO_MAIN_MENU_PAGE_ID : RUS_BASE_PAGE_ID);
-    EXPECT_EQ(world.game.Service, service) << "the service survives the flight";
+    EXPECT_EQ(world.game.Service, ServiceOfNumber(service)) << "the service survives the flight";
     delete menus;
     SetGlobals(nullptr, nullptr, nullptr, nullptr);
   }
@@ -306,10 +306,10 @@ TEST_F(MenuProcessTest, ACareerDepartureFliesTheToursAircraft) {
     TearDown();
     SetUp();
     RunPasses(2);
-    Game()->Service = ServiceId(c.service);
+    Game()->Service = ServiceOfNumber(c.service);
     CPlayerData* pilot = c.service == 1 ? static_cast<CPlayerData*>(Game()->pAFPilot) : Game()->pRusPilot;
     pilot->CurAircraft = c.left;
-    Game()->GameMode = GameModeId(c.mode);
+    Game()->GameMode = GameModeOfNumber(c.mode);
     SetMenuExitCode(kMenuExitFly);
     RunPasses(1);
     EXPECT_EQ(pilot->CurAircraft, c.flown) << c.service << " " << c.mode;
@@ -341,7 +341,7 @@ TEST_F(MenuProcessTest, DepartureSavesTheCurrentServicesPilot) {
     }
     ASSERT_EQ(Game()->pAFPilot->LoadData(0) && Game()->pNavyPilot->LoadData(0) && Game()->pRusPilot->LoadData(0), 1);
     Game()->pAFPilot->num_vics = Game()->pNavyPilot->num_vics = Game()->pRusPilot->num_vics = 7;
-    Game()->Service = ServiceId(service);
+    Game()->Service = ServiceOfNumber(service);
     Game()->GameMode = kCustomCombatMode;
     SetMenuExitCode(kMenuExitFly);
     RunPasses(1);

@@ -194,7 +194,7 @@ class MoviePlaybackTest : public ::testing::Test {
     platform::AdvanceClockOnePass();
     menus_->Execute();
   }
-  void Click() { PostGlobal(CONTROL_MESSAGE_CLASS, kLeftClick, Packed(320, 240)); }
+  void Click() { PostGlobal(CONTROL_MESSAGE_CLASS, kLeftClick, MessageValue::FromInt(Packed(320, 240))); }
   // Passes until the current page is no longer `page`; how many.
   int PassesOn(PageId page) {
     int passes = 0;

@@ -251,7 +251,7 @@ TEST_F(MenuEngineTest, ConfirmStepsEverySeventySixMsThenLeavesForAFlight) {
   CMenuPage* page = FindPage(CUSTOM_COMBAT_PAGE_ID);
   DispatchPageClick(page, Packed(157, 424), &world_.game);  // "confirm"
   ASSERT_EQ(page->bConfirmAnim, 1);
-  EXPECT_EQ(Posted(SOUND_CUE_MESSAGE_CLASS).back().MsgId, kDoubleClickSound);
+  EXPECT_EQ(SoundOfNumber(Posted(SOUND_CUE_MESSAGE_CLASS).back().MsgId), kDoubleClickSound);
   DispatchPageClick(page, Packed(60, 417), &world_.game);  // "previous"
   EXPECT_EQ(page->bLeavePage, 0) << "no clicks during the animation";
   const int32_t confirm = CMenuPage::FindItem(page, "confirm");

@@ -28,7 +28,7 @@ int32_t HitIndex(const CMenuPage& page, int x, int y) {
 
 TEST(PageRecord, ConstructionDefaults) {
   CMenuPage page;
-  EXPECT_EQ(page.AwaitStreamId, -1);
+  EXPECT_EQ(page.AwaitStream, std::nullopt);
   EXPECT_EQ(page.PinnedSpot, -1);
   EXPECT_EQ(page.PageWidth, 640);
   EXPECT_EQ(page.PageHeight, 480);

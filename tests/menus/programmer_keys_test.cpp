@@ -87,8 +87,8 @@ TEST_F(ProgrammerKeysTest, EachKeyByItsFlags) {
     EXPECT_EQ(GetMenuExitCode(), c.exitCode);
     EXPECT_EQ(page->NextPageId, c.nextPage);
     EXPECT_EQ(page->bLeavePage, c.nextPage != kNoPage);
-    EXPECT_EQ(Game()->GameMode, c.gameMode);
-    EXPECT_EQ(Game()->Service, c.service);
+    EXPECT_EQ(Game()->GameMode, GameModeOfNumber(c.gameMode));
+    EXPECT_EQ(Game()->Service, ServiceOfNumber(c.service));
     EXPECT_EQ(menus->DbgAirKills, c.airKills);
     EXPECT_EQ(menus->DbgFriendlyKills, c.friendlyKills);
     EXPECT_EQ(menus->bDbgComplete, c.complete);

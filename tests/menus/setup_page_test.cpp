@@ -77,7 +77,7 @@ class SetupPageTest : public kelvo_test::MenuShellTest {
   // Single clicks (sound cue 3) since the last call.
   int Clicks() {
     int clicks = 0;
-    for (const ProcessMsg& msg : cues_->Inbox) clicks += msg.MsgId == kClickSound;
+    for (const ProcessMsg& msg : cues_->Inbox) clicks += SoundOfNumber(msg.MsgId) == kClickSound;
     cues_->Inbox.clear();
     return clicks;
   }

@@ -46,7 +46,7 @@ class TrainingPagesTest : public kelvo_test::FrontEndPageTest {
   // Page 39 entered with a training request, as the training choice page
   // leaves it.
   CMenuPage* EnterWith(int32_t service, const char* training, int32_t trained = 0) {
-    world_.game.Service = ServiceId(service);
+    world_.game.Service = ServiceOfNumber(service);
     if (service != kNavy) Pilot(service)->TrainingStatus = trained;
     if (training) CMenuPage::PushRequest(2, training, 0, 0);
     CMenuPage* page = FindPage(TRAINING_MENU_PAGE_ID);
@@ -141,7 +141,7 @@ TEST_F(TrainingPagesTest, EachChoiceFliesItsTrainingFlight) {
     EXPECT_EQ(world_.game.GameMode, kCareerMode) << "nothing flies before confirm";
     ClickSpot(TRAINING_MENU_PAGE_ID, "confirm");
     ClickSpot(TRAINING_MENU_PAGE_ID, "confirm");  // during the animation: refused
-    EXPECT_EQ(world_.game.GameMode, c.mode);
+    EXPECT_EQ(world_.game.GameMode, GameModeOfNumber(c.mode));
     EXPECT_EQ(pilot->CurAircraft, c.aircraft);
     EXPECT_EQ(pilot->PrevAircraft, career) << "advanced once, the career aircraft kept";
     EXPECT_EQ(Load(CGame::kTrainAmmo), c.ammo);
@@ -314,13 +314,13 @@ TEST_F(TrainingPagesTest, TheTextPageStartsTheSameFlight) {
     SCOPED_TRACE(c.text);
     delete world_.game.pPageList;
     kelvo_test::BuildRegisteredPages(&world_.game);
-    world_.game.Service = ServiceId(c.service);
+    world_.game.Service = ServiceOfNumber(c.service);
     world_.game.TrainingStores = {0, 0, 200};
     CMenuPage::PushRequest(2, c.text, 0, 0);
     DispatchPageEnter(FindPage(TRAINING_TEXT_PAGE_ID), &world_.game);
     EXPECT_EQ(State(TRAINING_TEXT_PAGE_ID, "training text"), c.frame);
     ClickSpot(TRAINING_TEXT_PAGE_ID, "confirm");
-    EXPECT_EQ(world_.game.GameMode, c.mode);
+    EXPECT_EQ(world_.game.GameMode, GameModeOfNumber(c.mode));
     EXPECT_EQ(Pilot(c.service)->CurAircraft, c.aircraft);
     EXPECT_EQ(Load(CGame::kTrainAmmo), c.ammo);
     EXPECT_EQ(Load(CGame::kTrainStores), c.stores);
@@ -329,7 +329,7 @@ TEST_F(TrainingPagesTest, TheTextPageStartsTheSameFlight) {
   }
   // The SNJ's text and an empty name change nothing.
   for (const char* name : {"SNJ", ""}) {
-    world_.game.Service = ServiceId(kAirForce);
+    world_.game.Service = ServiceOfNumber(kAirForce);
     FindPage(TRAINING_TEXT_PAGE_ID)->CurFrame[CMenuPage::FindItem(FindPage(TRAINING_TEXT_PAGE_ID), "training text")] =
         6;
     CMenuPage::PushRequest(2, name, 0, 0);
@@ -366,8 +366,8 @@ TEST(TrainingReturn, EachModeShowsTheSameTrainingAgain) {
     SetGlobals(&world.postOffice, &world.game, &world.gameHandle, world.executeList.get());
     world.game.pAFPilot = new CAFPlayerData;
     world.game.pRusPilot = new CRusPlayerData;
-    world.game.GameMode = GameModeId(c.mode);
-    world.game.Service = ServiceId(c.service);
+    world.game.GameMode = GameModeOfNumber(c.mode);
+    world.game.Service = ServiceOfNumber(c.service);
     world.game.CurrentPage = FLY_PAGE_ID;
     CPlayerData* pilot = c.service == kAirForce ? static_cast<CPlayerData*>(world.game.pAFPilot) : world.game.pRusPilot;
     pilot->CurAircraft = 9;

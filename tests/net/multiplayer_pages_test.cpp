@@ -154,13 +154,13 @@ TEST_F(MultiplayerPagesTest, EachRoadTakesANameAndConfirmOpensThatRoad) {
   struct Case {
     const char* road;
     const char* lamp;
-    int32_t gameMode;
+    GameModeId gameMode;
     int32_t lanGame;
   };
   const Case cases[] = {
-      {"modem host", "host lite", 0, 0},
-      {"modem join", "join lite", 0, 0},
-      {"network", "net lite", 13, 1},
+      {"modem host", "host lite", kCareerMode, 0},
+      {"modem join", "join lite", kCareerMode, 0},
+      {"network", "net lite", kNetworkMode, 1},
   };
   for (const Case& c : cases) {
     world_.game.GameMode = kCareerMode;

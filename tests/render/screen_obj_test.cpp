@@ -119,7 +119,7 @@ TEST_F(ScreenLayerTest, PanelClipModes) {
   for (int mode = 0; mode <= 5; ++mode) {
     Fill(app_->pBackBuffer, 0);
     extent_ = {9999, 9999, -1, -1};
-    PostGlobal(SCREEN_MESSAGE_CLASS, SCREEN_OVERLAY, mode, {}, overlay);
+    PostGlobal(SCREEN_MESSAGE_CLASS, SCREEN_OVERLAY, MessageValue::FromInt(mode), {}, overlay);
     screen_->AddPanelBlt(0, 280, panel, {0, 0, 640, 120}, platform::BltFastWait);
     game_->bFullscreen = app_->bFullscreen;
     ASSERT_EQ(screen_->Execute(), 1);

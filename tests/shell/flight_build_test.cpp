@@ -75,7 +75,7 @@ class FlightBuildTest : public ShellTest {
   void BuildTestFlight() {
     GetGame()->GameMode = kTestFlightMode;
     PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemBuildFlight);
-    PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, 0, {}, GetGame()->FindProcess(MENU_PAGE_PROCESS_ID));
+    PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, {}, {}, GetGame()->FindProcess(MENU_PAGE_PROCESS_ID));
     RunPasses(1);
   }
 };
@@ -211,10 +211,10 @@ TEST_F(FlightBuildTest, TheMissionsAircraftAreInTheWorldWithTheCameraOnItsSlot) 
 TEST_F(FlightBuildTest, TheEngineSoundAndKindComeFromThePlayersAircraftNotTheCameras) {
   std::vector<std::string> log;
   auto* listener = new ShellProcess(40, SOUND_CUE_MESSAGE_CLASS, nullptr, "sounds");
-  std::vector<int32_t> sounds;
+  std::vector<SoundId> sounds;
   listener->onExecute = [listener, &sounds] {
     for (ProcessMsg message = listener->GetMsg(); message.MsgClass; message = listener->GetMsg())
-      sounds.push_back(message.MsgId);
+      sounds.push_back(SoundOfNumber(message.MsgId));
   };
   WriteTestMission(MissionWith([](CMissionFile& m) {
     m.Slots[0].TypeCode = 1;  // an F-51: propeller engine

@@ -168,8 +168,8 @@ TEST_F(ShellTest, AcceleratorsTurnKeysIntoCommands) {
 TEST_F(ShellTest, SystemProcessDeletesEachRequestedProcessOnce) {
   Log log;
   ShellProcess* doomed = new ShellProcess(20, 0, &log, "doomed");
-  PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, 0, {}, doomed);
-  PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, 0, {}, doomed);
+  PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, {}, {}, doomed);
+  PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, {}, {}, doomed);
   PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess);
   RunPasses(2);
   EXPECT_EQ(log, Log{}) << "deleted at the start of the next frame, before it runs";

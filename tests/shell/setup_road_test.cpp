@@ -145,8 +145,8 @@ TEST_F(SetupRoadTest, ADeletionRequestForAProcessAlreadyTakenAlongIsSkipped) {
   auto* owner = new OwningProcess(20, 0, nullptr, "owner");
   CProcessObj* owned = new ShellProcess(21, 0, nullptr, "owned");
   owner->pOwned = owned;
-  PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, 0, {}, owner);
-  PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, 0, {}, owned);
+  PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, {}, {}, owner);
+  PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, {}, {}, owned);
   RunPasses(1);
   EXPECT_EQ(CountOf(20), 0u);
   EXPECT_EQ(CountOf(21), 0u);

@@ -81,7 +81,7 @@ class TestFlightShell : public ShellTest {
     RunPasses(2);
     setUpGame();
     PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemBuildFlight);
-    PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, 0, {}, GetGame()->FindProcess(MENU_PAGE_PROCESS_ID));
+    PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, {}, {}, GetGame()->FindProcess(MENU_PAGE_PROCESS_ID));
     RunPasses(3);
     ASSERT_EQ(GetGame()->bFlightBuilt, 1);
   }

@@ -1,6 +1,7 @@
 #include "core/sound_ids.h"
 #include "sim/aircraft_types.h"
 #include "sim/plane/plane_object.h"
+#include "tests/support/id_printing.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,7 @@ TEST(AircraftTypes, TypeCodesDrawTheModelsOfTheirRows) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(AircraftTypeEntry(c.type).ModelIndex, c.model) << c.type;
-    EXPECT_EQ(std::string(ModelFileName(SlotModelIndex(c.type, 1, 1, 0))), c.file) << c.type;
+    EXPECT_EQ(std::string(ModelFileName(SlotModelIndex(c.type, 1, 1, kCareerMode))), c.file) << c.type;
   }
   EXPECT_EQ(ValidTypeCode(36), 36);
   EXPECT_EQ(ValidTypeCode(37), kDefaultTypeCode);
@@ -62,14 +63,23 @@ TEST(AircraftTypes, ModelIndicesWithoutAFileAndOutsideTheTableHaveNone) {
 
 TEST(AircraftTypes, TheMig15LiveryFollowsSkillAndThePlayersGame) {
   struct Case {
-    int32_t skill, controller, gameMode;
+    int32_t skill, controller;
+    GameModeId gameMode;
     int32_t model;
   };
   const Case cases[] = {
-      {3, 1, 0, kMig15BrownModel},  {1, 1, 0, kMig15GreyModel},   {2, 1, 0, kMig15GreyModel},
-      {0, 1, 0, kMig15GreenModel},  {-1, 1, 0, kMig15GreenModel},
-      {0, 0, 1, kMig15BrownModel},  {1, 0, 12, kMig15BrownModel}, {0, 0, 13, kMig15BrownModel},  // the player's own
-      {0, 0, 0, kMig15GreenModel},  {1, 1, 1, kMig15GreyModel},  // career player; computer in custom combat
+      {3, 1, kCareerMode, kMig15BrownModel},
+      {1, 1, kCareerMode, kMig15GreyModel},
+      {2, 1, kCareerMode, kMig15GreyModel},
+      {0, 1, kCareerMode, kMig15GreenModel},
+      {-1, 1, kCareerMode, kMig15GreenModel},
+      // the player's own
+      {0, 0, kCustomCombatMode, kMig15BrownModel},
+      {1, 0, kModemMode, kMig15BrownModel},
+      {0, 0, kNetworkMode, kMig15BrownModel},
+      // career player; computer in custom combat
+      {0, 0, kCareerMode, kMig15GreenModel},
+      {1, 1, kCustomCombatMode, kMig15GreyModel},
   };
   for (const Case& c : cases)
     EXPECT_EQ(SlotModelIndex(kMig15TypeCode, c.skill, c.controller, c.gameMode), c.model)

@@ -117,7 +117,7 @@ TEST_F(BailOutTest, LandingOutcomeFollowsServiceTerrainAndFrontLine) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     if (c.land && !terrain) LoadFlatLand();
-    game.Service = ServiceId(c.service);
+    game.Service = ServiceOfNumber(c.service);
     afPilot.CurAircraft = rusPilot.CurAircraft = c.aircraft;
     afPilot.CurMsnNum = rusPilot.CurMsnNum = c.mission;
     CPlaneObject* plane = Aircraft(c.type, c.at);
@@ -321,7 +321,7 @@ TEST_F(BailOutTest, AFatalHitByThePlayerSoundsOnce) {
   EXPECT_EQ(pilot->fDamage, 2.0f);
   const std::vector<ProcessMsg> cues = sounds.Take();
   ASSERT_EQ(cues.size(), 1u);
-  EXPECT_EQ(cues[0].MsgId, kPilotKilledSound);
+  EXPECT_EQ(SoundOfNumber(cues[0].MsgId), kPilotKilledSound);
 }
 
 class BailOutKeysTest : public BailOutTest {

@@ -7,6 +7,7 @@
 #include "sim/flak/flak_sites_obj.h"
 #include "sim/ordnance/ordnance_obj.h"
 #include "tests/sim/plane_fixture.h"
+#include "tests/support/id_printing.h"
 
 namespace {
 
@@ -116,8 +117,8 @@ TEST_F(FlakTest, ServesItsAircraftInTurn) {
 TEST_F(FlakTest, IsSilentInCustomCombatModemAndNetworkGames) {
   world->vCamPos = kInSiteZero;
   Intruder(kInSiteZero);
-  for (int32_t mode : {1, 12, 13}) {
-    game.GameMode = GameModeId(mode);
+  for (GameModeId mode : {kCustomCombatMode, kModemMode, kNetworkMode}) {
+    game.GameMode = mode;
     EXPECT_TRUE(BurstsAt(1.0).empty()) << mode;
     EXPECT_TRUE(Site(0).Targets.empty()) << mode;
   }

@@ -63,8 +63,8 @@ TEST(MissionPathTest, ByGameModeAndService) {
       {14, 1, 2, 1, "testin.ssv"},
   };
   for (const Case& c : cases) {
-    game.GameMode = GameModeId(c.mode);
-    game.Service = ServiceId(c.service);
+    game.GameMode = GameModeOfNumber(c.mode);
+    game.Service = ServiceOfNumber(c.service);
     af.CurAircraft = rus.CurAircraft = c.aircraft;
     af.CurMsnNum = rus.CurMsnNum = c.mission;
     EXPECT_EQ(MissionPath(game), c.path) << "mode " << c.mode << ", service " << c.service;
@@ -95,13 +95,13 @@ TEST(StandInMissionsTest, EveryPathTheBuilderFormsHasAFlyableMission) {
   game.pRusPilot = &rus;
   std::vector<std::string> paths;
   for (int32_t mode = 1; mode <= 13; ++mode) {
-    game.GameMode = GameModeId(mode);
+    game.GameMode = GameModeOfNumber(mode);
     paths.push_back(MissionPath(game));
   }
   game.GameMode = kCareerMode;
   const int32_t missions[8] = {8, 7, 10, 8, 7, 10, 10, 10};
   for (int32_t aircraft = 0; aircraft < 8; ++aircraft) {
-    game.Service = ServiceId(aircraft < 3 ? 1 : aircraft < 6 ? 2 : 3);
+    game.Service = ServiceOfNumber(aircraft < 3 ? 1 : aircraft < 6 ? 2 : 3);
     for (int32_t number = 1; number <= missions[aircraft]; ++number) {
       af.CurAircraft = navy.CurAircraft = rus.CurAircraft = aircraft;
       af.CurMsnNum = navy.CurMsnNum = rus.CurMsnNum = number;

@@ -194,7 +194,7 @@ class MissionDirectorTest : public PlaneFixture {
     Aircraft(5, humanSide == 0 ? 1 : 0, false);
   }
   void Post(int32_t id, int32_t value1, float value2) {
-    poster.Post(MISSION_EVENT_MESSAGE_CLASS, id, value1, MessageValue::FromFloat(value2));
+    poster.Post(MISSION_EVENT_MESSAGE_CLASS, id, MessageValue::FromInt(value1), MessageValue::FromFloat(value2));
   }
   void Frame(CMissionDirObj& director, int frame) {
     executeList.FrameTime = kStart + kFrameStep * frame;
@@ -381,7 +381,7 @@ TEST_F(TimedMessagesTest, NoneOnTheFirstFrameThenOneAFrameWhenDue) {
 
 TEST_F(TimedMessagesTest, ASoundCueKeepsMoreThanFiveSecondsFromTheMessageBefore) {
   SetMessage(0, 0.0f, CONTROL_MESSAGE_CLASS, kControlY);
-  SetMessage(1, 1.0f, SOUND_CUE_MESSAGE_CLASS, kClickSound);
+  SetMessage(1, 1.0f, SOUND_CUE_MESSAGE_CLASS, SoundNumber(kClickSound));
   const auto posted = Run(14);
   int soundFrame = -1;
   for (int frame = 0; frame < 14; ++frame) {

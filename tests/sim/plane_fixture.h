@@ -80,6 +80,7 @@ namespace kelvo_test {
 inline std::string ClassId(uint32_t msgClass, int32_t id) {
   return std::to_string(msgClass) + ":" + std::to_string(id);
 }
+inline std::string ClassId(uint32_t msgClass, SoundId sound) { return ClassId(msgClass, SoundNumber(sound)); }
 
 // A process that only listens: it collects what the bus delivers for its
 // mask.

@@ -357,8 +357,8 @@ TEST_F(PlaneFlightTest, AnOilFailureOverheatsTheEngineUntilItBurnsAndStops) {
     if (plane->WarningLamp2 && !warnedAt) warnedAt = before;
     if (plane->bEngineFire && !burntAt) burntAt = before;
     for (const ProcessMsg& m : sounds.Take()) {
-      fireSounds += m.MsgId == kNearBurstSound;
-      stopSounds += m.MsgId == kEngineStopSound;
+      fireSounds += SoundOfNumber(m.MsgId) == kNearBurstSound;
+      stopSounds += SoundOfNumber(m.MsgId) == kEngineStopSound;
     }
   }
   EXPECT_NEAR(warnedAt, 150, 0.08f) << "the second warning lamp lights above 150";
@@ -368,7 +368,7 @@ TEST_F(PlaneFlightTest, AnOilFailureOverheatsTheEngineUntilItBurnsAndStops) {
   EXPECT_EQ(plane->bEmergencyPower, 0) << "the engine stops above 180";
   EXPECT_EQ(plane->fEngineTemp, 180) << "and its temperature is held there";
   RunStep(*plane, frame, kH);
-  for (const ProcessMsg& m : sounds.Take()) stopSounds += m.MsgId == kEngineStopSound;
+  for (const ProcessMsg& m : sounds.Take()) stopSounds += SoundOfNumber(m.MsgId) == kEngineStopSound;
   EXPECT_EQ(stopSounds, 1) << "the stop is heard once";
   EXPECT_EQ(plane->fThrottle, 0);
 }

@@ -159,7 +159,7 @@ TEST_F(HitBoxTest, WithoutDamageAHitOnlySoundsAndRecordsTheShooter) {
   EXPECT_FLOAT_EQ(target->fDamage, 0);
   EXPECT_EQ(target->LastHitBy, 5);
   EXPECT_EQ(target->HitBy, 5);
-  EXPECT_EQ(target->HitSoundIndex, kFirstHitSound + 1);
+  EXPECT_EQ(target->NextHitSound, SoundAfter(kFirstHitSound, 1));
   EXPECT_EQ(target->bPilotWounded, 0);
 }
 

@@ -86,7 +86,8 @@ class GroundRulesTest : public PlaneFixture {
     EXPECT_EQ(plane->Execute(), 1);
     std::vector<std::string> messages;
     for (const ProcessMsg& m : heard.Take()) {
-      const bool slide = m.MsgId >= kBellySlideLandSound && m.MsgId <= kBellySlideOverSound;
+      const SoundId sound = SoundOfNumber(m.MsgId);
+      const bool slide = sound >= kBellySlideLandSound && sound <= kBellySlideOverSound;
       if (m.MsgClass == int32_t(MISSION_EVENT_MESSAGE_CLASS) ||
           (m.MsgClass == int32_t(SOUND_CUE_MESSAGE_CLASS) && slide)) {
         messages.push_back(ClassId(uint32_t(m.MsgClass), m.MsgId));

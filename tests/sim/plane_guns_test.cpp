@@ -178,7 +178,7 @@ TEST_F(GunsTest, TheCounterCountsDownInACareerAndInCustomCombatWhenItsAmmunition
   plane->RoundsPerShot = 1;
   game.CCombatSettings[CGame::kPlayerPos] = 1;
   for (const auto& c : cases) {
-    game.GameMode = GameModeId(c.gameMode);
+    game.GameMode = GameModeOfNumber(c.gameMode);
     game.CCombatSettings[CGame::kPlayerLimited + CPlaneObject::kLimitAmmo] = c.playerAmmoLimited;
     plane->nAmmo = 1602;
     plane->fLastFireTime = 0;

@@ -98,7 +98,7 @@ TEST_F(JoystickCommandsTest, AHeldCommandRunsOnceAndFireRepeats) {
   for (int frame = 0; frame < 3; ++frame) human->HandleKeyCommand(&game, 1);
   EXPECT_EQ(human->bTrigger, 1);
   int fireSounds = 0;
-  for (const ProcessMsg& m : sounds.Take()) fireSounds += m.MsgId == kTriggerSound;
+  for (const ProcessMsg& m : sounds.Take()) fireSounds += SoundOfNumber(m.MsgId) == kTriggerSound;
   EXPECT_EQ(fireSounds, 1) << "the fire sound plays on the first frame only";
   human->HandleKeyCommand(&game, 0);
   EXPECT_EQ(human->bTrigger, 0);

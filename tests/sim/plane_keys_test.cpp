@@ -411,7 +411,7 @@ TEST_F(KeysTest, WingmanKeysNeedAFlightOutsideTrainingAndCustomCombat) {
   for (const auto& b : barred) {
     SCOPED_TRACE(b.name);
     game.bTraining = b.training;
-    game.GameMode = GameModeId(b.gameMode);
+    game.GameMode = GameModeOfNumber(b.gameMode);
     Press(119);
     EXPECT_TRUE(commands.Take().empty());
   }

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "tests/sim/plane_fixture.h"
+#include "tests/support/id_printing.h"
 
 namespace {
 
@@ -116,7 +117,7 @@ TEST_F(CheckLimitedTest, UnknownKindsAreReportedWhereAGroupChecksThem) {
   };
   game.CCombatSettings[28] = 1;
   for (const auto& c : cases) {
-    game.GameMode = GameModeId(c.mode);
+    game.GameMode = GameModeOfNumber(c.mode);
     testing::internal::CaptureStderr();
     EXPECT_EQ(Check(c.slot, 4), c.result) << c.mode << " " << c.slot;
     const std::string shown = testing::internal::GetCapturedStderr();
@@ -129,8 +130,8 @@ TEST_F(CheckLimitedTest, UnknownKindsAreReportedWhereAGroupChecksThem) {
 }
 
 TEST_F(CheckLimitedTest, OtherModesCountEverything) {
-  for (int32_t mode : {2, 3, 10, 13}) {
-    game.GameMode = GameModeId(mode);
+  for (GameModeId mode : {kTestFlightMode, kNavigationYak18, kGroundAttackF51, kNetworkMode}) {
+    game.GameMode = mode;
     game.bNoDamage = 1;
     plane->bHuman = 1;
     EXPECT_EQ(Check(0, 3), 1) << mode;

@@ -154,9 +154,9 @@ TEST_F(PlaneObjectTest, AnAircraftWithoutAModelFails) {
 
 TEST_F(PlaneObjectTest, TheMaskGetsTheStreamedSoundClass) {
   CPlaneObject* plane = MakePlane(kAircraftModel, 0x40002);
-  ProcessMsg message{STREAM_DONE_MESSAGE_CLASS, kFlapsUpSound, 0, 0, nullptr};
+  ProcessMsg message{STREAM_DONE_MESSAGE_CLASS, SoundNumber(kFlapsUpSound), 0, 0, nullptr};
   postOffice.Post(message);
-  EXPECT_EQ(plane->GetMsg().MsgId, kFlapsUpSound);
+  EXPECT_EQ(SoundOfNumber(plane->GetMsg().MsgId), kFlapsUpSound);
 }
 
 // Counts the deletions of what the plane owns.

@@ -79,7 +79,7 @@ TEST_F(RadioReadoutTest, TheContactsBearingDistanceAndHeightFollowTheGeometryInE
       {-12, 0, 5000, 180.0f, 12.0f, {0, 2, 1}, {0, 5, 0}},
   };
   for (int32_t mode : {0, 2, 12, 13}) {
-    game.GameMode = GameModeId(mode);
+    game.GameMode = GameModeOfNumber(mode);
     human->pContact = nullptr;
     Contacts({30, 30});
     MoveTo(*planes[2], 0, 30 * kMile, -5000);

@@ -97,7 +97,7 @@ TEST_F(TerritoryTest, FrontLinesByServiceAircraftAndMission) {
       {"the Navy has no line", 2, 2, 1, 3000, 0, 2},
   };
   for (const auto& c : cases) {
-    game.Service = ServiceId(c.service);
+    game.Service = ServiceOfNumber(c.service);
     airForce.CurAircraft = soviet.CurAircraft = c.aircraft;
     airForce.CurMsnNum = soviet.CurMsnNum = c.mission;
     At({c.x, kLand.y, kLand.z});

@@ -15,6 +15,7 @@
 #include "sim/aircraft_types.h"
 #include "tools/writers/mission_writer.h"
 #include "tools/writers/stand_in_missions.h"
+#include "tests/support/id_printing.h"
 
 namespace {
 

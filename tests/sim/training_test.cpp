@@ -21,6 +21,7 @@
 #include "core/weapon_impact_messages.h"
 #include "sim/plane/ai_pilot.h"
 #include "tests/sim/plane_fixture.h"
+#include "tests/support/id_printing.h"
 #include "tests/support/temp_folder.h"
 #include "tools/writers/output_file.h"
 #include "tools/writers/sound_map_writer.h"
@@ -519,7 +520,7 @@ TEST_F(TrainingFixture, TheStandInF51LessonSpeaksOnlyTheRangeOfItsStores) {
   } kCases[] = {{{100, 0, 2}, {"6881", "6882", "6883", "6884", "6894"}},
                 {{100, 8, 0}, {"6881", "6882", "6885", "6886", "6894"}},
                 {{100, 0, 0}, {"6881", "6882", "6887", "6888", "6894"}}};
-  const std::vector<CTrainWaypoint> course = writers::TrainingCourse(10);
+  const std::vector<CTrainWaypoint> course = writers::TrainingCourse(kGroundAttackF51);
   const CTrainWaypoint& start = course[0];
   const CTrainWaypoint& briefing = course[1];
   const float length = std::hypot(briefing.X - start.X, briefing.Y - start.Y);

@@ -65,8 +65,8 @@ TEST_F(WoundEffectTest, TheFirstWoundedFrameCriesOutAndStartsDarkening) {
   Frame();
   const std::vector<ProcessMsg> cues = sounds.Take();
   ASSERT_EQ(cues.size(), 1u);
-  EXPECT_GE(cues[0].MsgId, kFirstWoundSound);
-  EXPECT_LE(cues[0].MsgId, kLastWoundSound);
+  EXPECT_GE(SoundOfNumber(cues[0].MsgId), kFirstWoundSound);
+  EXPECT_LE(SoundOfNumber(cues[0].MsgId), kLastWoundSound);
   EXPECT_EQ(effect->Level, 1);
   EXPECT_EQ(effect->fStartTime, float(kStart));
   const std::vector<ProcessMsg> levels = blackOut.Take();

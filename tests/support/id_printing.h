@@ -4,6 +4,12 @@
 
 #include <ostream>
 
+#include "core/game_mode.h"
 #include "core/page_ids.h"
+#include "core/service_id.h"
+#include "core/sound_ids.h"
 
 inline std::ostream& operator<<(std::ostream& out, PageId page) { return out << PageNumber(page); }
+inline std::ostream& operator<<(std::ostream& out, SoundId sound) { return out << SoundNumber(sound); }
+inline std::ostream& operator<<(std::ostream& out, GameModeId mode) { return out << GameModeNumber(mode); }
+inline std::ostream& operator<<(std::ostream& out, ServiceId service) { return out << ServiceNumber(service); }

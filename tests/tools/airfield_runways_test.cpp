@@ -155,14 +155,15 @@ TEST(AirfieldRunways, SortiesComeHomeDownTheRunwayTheyLandOn) {
 // The take-off lessons start both aircraft standing in the landing zone of
 // their objective, lined up along its runway.
 TEST(AirfieldRunways, TakeOffLessonsStartOnTheRunway) {
-  for (int32_t gameMode = kTakeoffYak18; gameMode <= kTakeoffT33; ++gameMode) {
+  for (GameModeId gameMode : {kTakeoffYak18, kTakeoffMig15Uti, kTakeoffT6, kTakeoffT33}) {
     const CMissionFile mission = writers::TrainingMission(gameMode);
     const int32_t zoneNumber = mission.Objectives.ObjTarget[0] - kFirstZoneIndex;
-    ASSERT_TRUE(zoneNumber >= 0 && zoneNumber < kCarrierDeckZone) << "game mode " << gameMode;
+    ASSERT_TRUE(zoneNumber >= 0 && zoneNumber < kCarrierDeckZone) << "game mode " << GameModeNumber(gameMode);
     const LandingZone& zone = kLandingZones[zoneNumber];
     for (int32_t slot = 0; slot < 2; ++slot) {
       const MsnSlot& aircraft = mission.Slots[slot];
-      const std::string what = "game mode " + std::to_string(gameMode) + " slot " + std::to_string(slot);
+      const std::string what =
+          "game mode " + std::to_string(GameModeNumber(gameMode)) + " slot " + std::to_string(slot);
       EXPECT_EQ(aircraft.bStartOnGround, 1) << what;
       EXPECT_LT(std::fabs(aircraft.X - zone.centre.x), zone.half.x) << what;
       EXPECT_LT(std::fabs(aircraft.Y - zone.centre.y), zone.half.y) << what;

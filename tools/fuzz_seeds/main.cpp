@@ -469,7 +469,8 @@ bool WriteSeeds(const fs::path& root) {
          Write(root / "overlay_map" / "stand_in.dat",
                Text(writers::WriteOverlayMap(writers::StandInOverlayMessages()))) &&
          Write(root / "training_files" / "sound_map.dat", Text(writers::WriteSoundMap(writers::StandInSoundMap()))) &&
-         Write(root / "training_files" / "GAYak9.ssv", writers::WriteTrainWaypoints(writers::TrainingCourse(9))) &&
+         Write(root / "training_files" / "GAYak9.ssv",
+               writers::WriteTrainWaypoints(writers::TrainingCourse(kGroundAttackYak9))) &&
          Write(root / "net_session" / "lan_member", NetSessionSeed(2)) &&
          Write(root / "net_session" / "lan_host", NetSessionSeed(3)) && WriteMenuSeeds(root) &&
          WritePlayerFileSeeds(root) && WriteNetworkSeeds(root) &&

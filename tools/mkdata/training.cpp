@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/game_mode.h"
 #include "tools/mkdata/dataset_step.h"
 #include "tools/writers/output_file.h"
 #include "tools/writers/sound_map_writer.h"
@@ -13,7 +14,8 @@
 namespace {
 
 bool WriteTrainingFiles(const std::filesystem::path& root, std::string& error) {
-  for (int32_t mode = 3; mode <= 10; ++mode) {
+  for (int32_t i = 0; i < kTrainingModeCount; ++i) {
+    const GameModeId mode = TrainingModeAt(i);
     const std::filesystem::path path = root / "Missions" / "Training" / "Waypts" / writers::TrainingCourseFile(mode);
     if (!writers::WriteFileBytes(path, writers::WriteTrainWaypoints(writers::TrainingCourse(mode)), error)) return false;
   }

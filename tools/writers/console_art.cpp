@@ -19,7 +19,7 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 
 const char* const kCareerAircraft[8] = {"F-51", "F-80", "F-86", "F4U", "AD-4", "F9F", "YAK-9", "MIG-15"};
-const char* const kLessonTitles[8] = {"NAV YAK-18", "NAV T-6", "TAKEOFF YAK-18", "TAKEOFF MIG-15",
+const char* const kLessonTitles[kTrainingModeCount] = {"NAV YAK-18", "NAV T-6", "TAKEOFF YAK-18", "TAKEOFF MIG-15",
                                       "TAKEOFF T-6", "TAKEOFF T-33", "GUNNERY YAK-9", "GUNNERY F-51"};
 const char* const kTintNames[3] = {"DAY", "DUSK", "NIGHT"};
 
@@ -207,10 +207,10 @@ std::vector<Kneeboard> Kneeboards() {
                         "MISSION " + std::to_string(mission), 0});
     }
   }
-  for (int m = kFirstTrainingMode; m <= kLastTrainingMode; ++m) {
-    const auto mode = GameModeId(m);
+  for (int32_t i = 0; i < kTrainingModeCount; ++i) {
+    const GameModeId mode = TrainingModeAt(i);
     for (int tint = 0; tint < 3; ++tint) {
-      boards.push_back({EntryName(TrainingKneeboardName(mode, kTrainingTimes[tint])), kLessonTitles[TrainingModeIndex(mode)],
+      boards.push_back({EntryName(TrainingKneeboardName(mode, kTrainingTimes[tint])), kLessonTitles[i],
                         std::string("TRAINING ") + kTintNames[tint], tint});
     }
   }
@@ -232,11 +232,11 @@ std::vector<MovingMapEntry> Maps() {
                       PlayerRoute(CareerMission(career.service, career.aircraft, mission))});
     }
   }
-  for (int m = kFirstTrainingMode; m <= kLastTrainingMode; ++m) {
-    const auto mode = GameModeId(m);
+  for (int32_t i = 0; i < kTrainingModeCount; ++i) {
+    const GameModeId mode = TrainingModeAt(i);
     for (int tint = 0; tint < 3; ++tint) {
       const MovingMapArt art = TrainingMapArt(mode, kTrainingTimes[tint]);
-      maps.push_back({EntryName(art.FileName), art.Kind, tint, kLessonTitles[TrainingModeIndex(mode)],
+      maps.push_back({EntryName(art.FileName), art.Kind, tint, kLessonTitles[i],
                       PlayerRoute(TrainingMission(mode))});
     }
   }

@@ -76,7 +76,7 @@ const char* TourName(const CareerMissionId& id) {
 
 CMissionFile LoadMission(const CareerMissionId& id) {
   const int32_t aircraft = id.Service == kAirForceService ? id.Tour : 6 + id.Tour;
-  return CareerMission(id.Service, aircraft, id.Mission);
+  return CareerMission(ServiceNumber(id.Service), aircraft, id.Mission);
 }
 
 // What a briefing says of a mission, read from its file.
@@ -322,7 +322,7 @@ Bmp8Image ReconPhotoPicture(const CareerMissionId& id, int width, int height) {
   Bmp8Image image = BlankMenuPicture(width, height, kMenuBlack);
   image.palette = PhotoPalette();
   const std::vector<double>& lit = LitGround(view);
-  uint32_t grain = uint32_t(id.Service * 7919 + id.Tour * 104729 + id.Mission * 1299709);
+  uint32_t grain = uint32_t(ServiceNumber(id.Service) * 7919 + id.Tour * 104729 + id.Mission * 1299709);
   for (size_t i = 0; i < lit.size(); ++i) {
     // A little film grain over the lit ground.
     grain = grain * 1664525u + 1013904223u;

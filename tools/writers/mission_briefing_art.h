@@ -8,15 +8,16 @@
 
 #include <cstdint>
 
+#include "core/service_id.h"
 #include "sim/mission_file.h"
 #include "tools/writers/bmp_writer.h"
 
 namespace writers {
 
-// Service 1 US Air Force (tours 0 F-51, 1 F-80, 2 F-86) or 3 Soviet
+// The US Air Force (tours 0 F-51, 1 F-80, 2 F-86) or the Soviet service
 // (tours 0 Yak-9, 1 MiG-15); mission from 1.
 struct CareerMissionId {
-  int32_t Service;
+  ServiceId Service;
   int32_t Tour;
   int32_t Mission;
 };

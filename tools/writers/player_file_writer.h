@@ -11,11 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "core/service_id.h"
+
 namespace writers {
 
-inline constexpr int kAirForce = 1;
-inline constexpr int kNavy = 2;
-inline constexpr int kSoviet = 3;
+// The services by the numbers their player files are kept under.
+inline constexpr int kAirForce = ServiceNumber(kAirForceService);
+inline constexpr int kNavy = ServiceNumber(kNavyService);
+inline constexpr int kSoviet = ServiceNumber(kSovietService);
 
 // One pilot as its record stores it. Medal entries past the service's count
 // (13 US, 18 Soviet) and the fields a service has not are not written.

@@ -777,15 +777,17 @@ CMissionFile WonCareerMission(int32_t service, int32_t aircraft, int32_t number)
   return mission;
 }
 
-CMissionFile TrainingMission(int32_t gameMode) {
+CMissionFile TrainingMission(GameModeId gameMode) {
   switch (gameMode) {
-    case 3: return SortieMission({kYak18TypeCode, kYak18TypeCode, -1, kEnemy, false, 15});
-    case 4: return SortieMission({kT6TypeCode, kT6TypeCode, -1, kFriendly, false, 15});
-    case 5: return SortieMission({kYak18TypeCode, kYak18TypeCode, -1, kEnemy, true, 5, &kTrainingField});
-    case 6: return SortieMission({kMig15UtiTypeCode, kMig15UtiTypeCode, -1, kEnemy, true, 5, &kTrainingField});
-    case 7: return SortieMission({kT6TypeCode, kT6TypeCode, -1, kFriendly, true, 5, &kTrainingField});
-    case 8: return SortieMission({kT33TypeCode, kT33TypeCode, -1, kFriendly, true, 5, &kTrainingField});
-    case 9: return SortieMission({kYak9TypeCode, kYak9TypeCode, -1, kEnemy, false, 10, &kRangeApproach});
+    case kNavigationYak18: return SortieMission({kYak18TypeCode, kYak18TypeCode, -1, kEnemy, false, 15});
+    case kNavigationT6: return SortieMission({kT6TypeCode, kT6TypeCode, -1, kFriendly, false, 15});
+    case kTakeoffYak18: return SortieMission({kYak18TypeCode, kYak18TypeCode, -1, kEnemy, true, 5, &kTrainingField});
+    case kTakeoffMig15Uti:
+      return SortieMission({kMig15UtiTypeCode, kMig15UtiTypeCode, -1, kEnemy, true, 5, &kTrainingField});
+    case kTakeoffT6: return SortieMission({kT6TypeCode, kT6TypeCode, -1, kFriendly, true, 5, &kTrainingField});
+    case kTakeoffT33: return SortieMission({kT33TypeCode, kT33TypeCode, -1, kFriendly, true, 5, &kTrainingField});
+    case kGroundAttackYak9:
+      return SortieMission({kYak9TypeCode, kYak9TypeCode, -1, kEnemy, false, 10, &kRangeApproach});
     default: return SortieMission({kF51TypeCode, kF51TypeCode, -1, kFriendly, false, 10, &kRangeApproach});
   }
 }
@@ -817,10 +819,13 @@ std::vector<MissionFileSource> StandInMissionSources() {
                        [&career, number] { return CareerMission(career.service, career.aircraft, number); }});
     }
   }
-  constexpr const char* kTrainingFiles[8] = {"NavTrainYak18", "NavTrainT6", "TOTrainYak18", "TOTrainMIG15",
-                                             "TOTrainT6",     "TOTrainT33", "GATrainYak9",  "GATrainF51"};
-  for (int32_t mode = 3; mode <= 10; ++mode) {
-    files.push_back({std::string("Missions/Training/") + kTrainingFiles[mode - 3] + ".ssv", [mode] { return TrainingMission(mode); }});
+  constexpr const char* kTrainingFiles[kTrainingModeCount] = {"NavTrainYak18", "NavTrainT6",  "TOTrainYak18",
+                                                              "TOTrainMIG15",  "TOTrainT6",   "TOTrainT33",
+                                                              "GATrainYak9",   "GATrainF51"};
+  for (int32_t i = 0; i < kTrainingModeCount; ++i) {
+    const GameModeId mode = TrainingModeAt(i);
+    files.push_back(
+        {std::string("Missions/Training/") + kTrainingFiles[i] + ".ssv", [mode] { return TrainingMission(mode); }});
   }
   return files;
 }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/game_mode.h"
 #include "sim/mission_file.h"
 
 namespace writers {
@@ -77,7 +78,7 @@ CMissionFile AsternCareerMission(int32_t service, int32_t aircraft, int32_t numb
 // runway of the training airfield (landing zone 9), the ground-attack
 // lessons three miles north of the gunnery range, the navigation lessons
 // near the side's home.
-CMissionFile TrainingMission(int32_t gameMode);
+CMissionFile TrainingMission(GameModeId gameMode);
 
 // The career missions of the data set: each service's aircraft (the pilot
 // record's code 0..7) and how many missions its tour has.

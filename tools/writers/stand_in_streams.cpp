@@ -82,11 +82,12 @@ std::vector<SoundSource> StandInStreamSoundSources() {
                          }});
     } else {
       const uint32_t rate = row.volume == StreamVolume::kVoice ? kVoiceRate : kRate;
-      sources.push_back({FileNameOf(row.file), [number = row.number, rate] { return ToneFile(number, rate); }});
+      sources.push_back(
+          {FileNameOf(row.file), [number = SoundNumber(row.number), rate] { return ToneFile(number, rate); }});
     }
   }
-  sources.push_back({"ecanopen.esc", [] { return ToneFile(kCanopyOpenSound + 1000, kRate); }});
-  sources.push_back({"ecanclse.esc", [] { return ToneFile(kCanopyCloseSound + 1000, kRate); }});
+  sources.push_back({"ecanopen.esc", [] { return ToneFile(SoundNumber(kCanopyOpenSound) + 1000, kRate); }});
+  sources.push_back({"ecanclse.esc", [] { return ToneFile(SoundNumber(kCanopyCloseSound) + 1000, kRate); }});
   return sources;
 }
 

@@ -19,7 +19,7 @@ constexpr int32_t kRangeSeconds = 150;
 // behind), side feet to the right, height feet above the start.
 class CourseFrame {
  public:
-  explicit CourseFrame(int32_t gameMode) {
+  explicit CourseFrame(GameModeId gameMode) {
     const MsnSlot& slot = TrainingMission(gameMode).Slots[0];
     x_ = float(slot.X);
     y_ = float(slot.Y);
@@ -65,7 +65,7 @@ struct NavCues {
   int32_t end;
 };
 
-std::vector<CTrainWaypoint> NavCourse(int32_t gameMode, const std::vector<int32_t>& ids, const NavCues& cues) {
+std::vector<CTrainWaypoint> NavCourse(GameModeId gameMode, const std::vector<int32_t>& ids, const NavCues& cues) {
   const CourseFrame f(gameMode);
   std::vector<CTrainWaypoint> course{f.Node(0, -2000, 0, 0, "Start"), f.Node(1, -500, 0, 0, "Briefing", cues.briefing)};
   for (size_t i = 0; i < ids.size(); ++i) {
@@ -106,7 +106,7 @@ constexpr float kCircuitHeight = 1000;
 constexpr float kTouchdown = -150, kRollOut = 1400;
 constexpr int32_t kBaseTurn = 60;  // a waypoint no lesson script keys on
 
-std::vector<CTrainWaypoint> TakeoffCourse(int32_t gameMode, const TakeoffCues& c, const Circuit& k) {
+std::vector<CTrainWaypoint> TakeoffCourse(GameModeId gameMode, const TakeoffCues& c, const Circuit& k) {
   const CourseFrame f(gameMode);
   std::vector<CTrainWaypoint> course{f.Node(0, -300, 0, 0, "Start"),
                                      f.Node(1, -100, 0, 0, "Ground briefing", c.briefing),
@@ -139,7 +139,7 @@ std::vector<CTrainWaypoint> TakeoffCourse(int32_t gameMode, const TakeoffCues& c
 // over the range's first target: a leg between two of them has no length and
 // is never passed, so a trainee stays at the range of his stores, which the
 // lesson jumps to, until he quits or its time runs out.
-std::vector<CTrainWaypoint> GroundAttackCourse(int32_t gameMode, const std::vector<int32_t>& ranges,
+std::vector<CTrainWaypoint> GroundAttackCourse(GameModeId gameMode, const std::vector<int32_t>& ranges,
                                                std::initializer_list<int32_t> briefing, int32_t quit,
                                                const std::vector<std::vector<int32_t>>& rangeCues) {
   const CourseFrame f(gameMode);
@@ -294,29 +294,34 @@ std::string CueName(int32_t cue) {
 
 }  // namespace
 
-std::string TrainingCourseFile(int32_t gameMode) {
+std::string TrainingCourseFile(GameModeId gameMode) {
   constexpr const char* kFiles[8] = {"NavYak18.ssv", "NavT6.ssv", "TOYak18.ssv", "TOMig15UT.ssv",
                                      "TOT6.ssv",     "TOT33.ssv", "GAYak9.ssv",  "GAF51.ssv"};
-  return kFiles[gameMode - 3];
+  return kFiles[TrainingModeIndex(gameMode)];
 }
 
-std::vector<CTrainWaypoint> TrainingCourse(int32_t gameMode) {
+std::vector<CTrainWaypoint> TrainingCourse(GameModeId gameMode) {
   switch (gameMode) {
-    case 3: return NavCourse(3, {2, 4, 6, 8, 10, 11, 12}, {{6366, 6367}, {6368, 6369, 6370, 6371, 6372, 6373, 6374}, 6505});
-    case 4: return NavCourse(4, {5, 6, 7, 8, 10, 11, 12}, {{6107, 6108}, {6109, 6110, 6111, 6112, 6113, 6114, 6115}, 6216});
-    case 5:
-      return TakeoffCourse(5, {{6404, 6405, 6406, 6407, 6408, 6409, 6410}, 6411, 6441, {6412, 6413, 6414, 6415}, 6417,
-                               6420, 6421, 6422, 6423, 6428, 6431, 6432, 6433}, kPropCircuit);
-    case 6:
-      return TakeoffCourse(6, {{}, -1, -1, {}, -1, 6713, 6715, 6716, 6717, 6721, 6723, 6724, 6725}, kJetCircuit);
-    case 7:
-      return TakeoffCourse(7, {{6135, 6136, 6137, 6138, 6139, 6140, 6141}, 6142, 6144, {6145, 6146, 6147, 6148}, 6150,
-                               6153, 6154, 6155, 6156, 6161, 6164, 6165, 6166}, kPropCircuit);
-    case 8:
-      return TakeoffCourse(8, {{}, -1, -1, {6547}, -1, 6548, 6550, 6551, 6552, 6556, 6558, 6559, 6560}, kJetCircuit);
-    case 9: return GroundAttackCourse(9, {2}, {6983, 6984}, 6989, {{6985, 6986}});
+    case kNavigationYak18:
+      return NavCourse(gameMode, {2, 4, 6, 8, 10, 11, 12},
+                       {{6366, 6367}, {6368, 6369, 6370, 6371, 6372, 6373, 6374}, 6505});
+    case kNavigationT6:
+      return NavCourse(gameMode, {5, 6, 7, 8, 10, 11, 12},
+                       {{6107, 6108}, {6109, 6110, 6111, 6112, 6113, 6114, 6115}, 6216});
+    case kTakeoffYak18:
+      return TakeoffCourse(gameMode, {{6404, 6405, 6406, 6407, 6408, 6409, 6410}, 6411, 6441, {6412, 6413, 6414, 6415},
+                                      6417, 6420, 6421, 6422, 6423, 6428, 6431, 6432, 6433}, kPropCircuit);
+    case kTakeoffMig15Uti:
+      return TakeoffCourse(gameMode, {{}, -1, -1, {}, -1, 6713, 6715, 6716, 6717, 6721, 6723, 6724, 6725}, kJetCircuit);
+    case kTakeoffT6:
+      return TakeoffCourse(gameMode, {{6135, 6136, 6137, 6138, 6139, 6140, 6141}, 6142, 6144, {6145, 6146, 6147, 6148},
+                                      6150, 6153, 6154, 6155, 6156, 6161, 6164, 6165, 6166}, kPropCircuit);
+    case kTakeoffT33:
+      return TakeoffCourse(gameMode, {{}, -1, -1, {6547}, -1, 6548, 6550, 6551, 6552, 6556, 6558, 6559, 6560}, kJetCircuit);
+    case kGroundAttackYak9: return GroundAttackCourse(gameMode, {2}, {6983, 6984}, 6989, {{6985, 6986}});
     default:
-      return GroundAttackCourse(10, {2, 3, 4}, {6881, 6882}, 6894, {{6883, 6884}, {6885, 6886}, {6887, 6888}});
+      return GroundAttackCourse(kGroundAttackF51, {2, 3, 4}, {6881, 6882}, 6894,
+                                {{6883, 6884}, {6885, 6886}, {6887, 6888}});
   }
 }
 

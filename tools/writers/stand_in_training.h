@@ -15,15 +15,16 @@
 #include <string>
 #include <vector>
 
+#include "core/game_mode.h"
 #include "sim/training/train_waypoint.h"
 #include "tools/writers/sound_map_writer.h"
 
 namespace writers {
 
 // The course of game mode 3..10.
-std::vector<CTrainWaypoint> TrainingCourse(int32_t gameMode);
+std::vector<CTrainWaypoint> TrainingCourse(GameModeId gameMode);
 // The waypoint file's name of game mode 3..10 ("NavT6.ssv").
-std::string TrainingCourseFile(int32_t gameMode);
+std::string TrainingCourseFile(GameModeId gameMode);
 
 std::vector<SoundMapBlock> StandInSoundMap();
 
