@@ -422,7 +422,7 @@ TEST_F(GroundRulesTest, KeysOfTheWreckTimeNeitherActLateNorStayHeld) {
     plane->Execute();
   };
   const auto key = [&](int32_t id, int32_t code) {
-    plane->PutMsg(MakeMsg(CONTROL_MESSAGE_CLASS, id, code, MessageValue::FromFloat(0), nullptr));
+    plane->PutMsg(MakeMsg(CONTROL_MESSAGE_CLASS, id, MessageValue::FromInt(code), MessageValue::FromFloat(0), nullptr));
   };
   key(kControlKeyDown, kDown);
   plane->fLastFrameTime = 10 - kH;
