@@ -149,7 +149,9 @@ void KeepFormation(CPlaneObject& plane, const CPlaneObject& leader) {
   plane.vTargetPoint = Plus(plane.vTargetPoint, plane_math::ToWorld(leader.mOrient, kFormationOffsets[slot]));
 }
 
-void CaptureTrimStick(CPlaneObject& plane) {
+void TrimPitchAndCaptureStick(CPlaneObject& plane) {
+  if (std::fabs(plane.vRates.y) <= 0.0625f) plane.fPitchTrim += plane.fStickY * 0.001f;
+  plane.fPitchTrim = std::clamp(plane.fPitchTrim, -0.5f, 0.5f);
   if (plane.fTrimRequest >= 0.5f && plane.fControlMode > 1.0f) {
     plane.fTrimRequest = plane.fStickX;
     plane.fRollTrim = -plane.fStickX;
@@ -166,19 +168,7 @@ void RunLocalNavigation(CPlaneObject& plane, const PlaneFrame& frame) {
   } else if (plane.fControlMode >= 1.0f) {
     AimAtNextNavPoint(plane);
   }
-  CaptureTrimStick(plane);
-}
-
-// While the nose holds still, the pitch stick drains into the pitch trim, so
-// that a held attitude is kept hands off. The drain follows the frame step
-// dt (seconds): 0.001 of the stick a pass at 60 passes a second, alike at
-// any pass rate.
-void TrimPitchHandsOff(CPlaneObject& plane, float dt) {
-  constexpr float kStillPitchRate = 0.0625f;  // rad/s
-  constexpr float kTrimPerSecond = 0.06f;     // trim per second at full stick
-  constexpr float kMaxAutoTrim = 0.5f;
-  if (std::fabs(plane.vRates.y) <= kStillPitchRate) plane.fPitchTrim += plane.fStickY * kTrimPerSecond * dt;
-  plane.fPitchTrim = std::clamp(plane.fPitchTrim, -kMaxAutoTrim, kMaxAutoTrim);
+  TrimPitchAndCaptureStick(plane);
 }
 
 void ParkSilentRemote(CPlaneObject& plane) {
@@ -290,7 +280,6 @@ int CPlaneObject::Execute() {
 
   frame.stateStamp = NetStateTime;
   const float dt = TakeFrameStep(*this, frame);
-  if (frame.local) TrimPitchHandsOff(*this, dt);
   if (!ReadControls(*this, frame, dt)) return 0;
   Integrate(*this, frame, dt);
 

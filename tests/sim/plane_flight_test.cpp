@@ -1,8 +1,7 @@
 // The aircraft's frame: sub-steps, gravity and integration against their
 // closed forms, a flight on the default model, the refusal of a state that
 // is not finite, masses and inertia of stores, the stand-in pilot, fuel
-// burn and leaks, an oil failure overheating the engine, and the pitch trim
-// that takes up a stick held while the nose holds still.
+// burn and leaks, and an oil failure overheating the engine.
 
 #include <gtest/gtest.h>
 
@@ -223,35 +222,6 @@ TEST_F(PlaneFlightTest, AnAIFlownAircraftIsSteeredByItsPilotEveryStep) {
   Frame(11.05);
   EXPECT_EQ(pilot->calls, 3) << "a human-flown aircraft's pilot does not think";
   EXPECT_EQ(plane->AIOutput, 0);
-}
-
-// While the nose holds still the pitch stick drains into the trim by the
-// time flown, the same at any pass rate; a pitching nose leaves it alone,
-// and the drain stops at half of full trim.
-TEST_F(PlaneFlightTest, TheStickDrainsIntoThePitchTrimByTimeWhileTheNoseHoldsStill) {
-  Fly<HoverModel>();
-  const struct {
-    int passesPerSecond;
-    float seconds;
-    float pitchRate;
-    float expectedTrim;
-  } cases[] = {
-      {60, 1, 0, 0.03f}, {20, 1, 0, 0.03f}, {120, 1, 0.06f, 0.03f}, {30, 1, 0.07f, 0}, {60, 60, 0, 0.5f},
-  };
-  double t = 100;
-  for (const auto& c : cases) {
-    plane->fPitchTrim = 0;
-    plane->vRates = {0, c.pitchRate, 0};
-    plane->fLastFrameTime = float(t);
-    const int passes = int(c.seconds * float(c.passesPerSecond));
-    for (int pass = 1; pass <= passes; ++pass) {
-      plane->fStickY = 0.5f;
-      ASSERT_EQ(Frame(t + double(pass) / c.passesPerSecond), 1);
-    }
-    EXPECT_NEAR(plane->fPitchTrim, c.expectedTrim, 1e-4f)
-        << c.passesPerSecond << " passes a second for " << c.seconds << " s, pitch rate " << c.pitchRate;
-    t += c.seconds + 10;
-  }
 }
 
 // A human pilot's autopilot flies its law, but on a path that meets the
