@@ -4,6 +4,12 @@
 
 #include <cstdint>
 
+// The engine's slots below the effects: its samples from slot 0, then the
+// engine's start and stop sounds.
+constexpr int32_t kEngineStartSlot = 54;
+constexpr int32_t kEngineStopSlot = 55;
+constexpr int32_t kLastEngineSlot = kEngineStopSlot;
+
 enum class EffectSlot : int32_t {
   kGunsLeftSlot = 58,
   kGunsRightSlot = 59,
@@ -32,3 +38,5 @@ constexpr int32_t SlotNumber(EffectSlot slot) { return static_cast<int32_t>(slot
 constexpr EffectSlot SlotAfter(EffectSlot first, int32_t n) {
   return static_cast<EffectSlot>(SlotNumber(first) + n);
 }
+
+static_assert(kLastEngineSlot < SlotNumber(kFirstEffectSlot), "the engine's slots lie below the effects'");

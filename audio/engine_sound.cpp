@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int32_t kEngineStartSlot = 54;
-constexpr int32_t kEngineStopSlot = 55;
 constexpr int32_t kLastPropSample = 53;
 constexpr int32_t kLastJetSample = 26;
 constexpr int32_t kLastChosenJetSample = 25;  // the jet set's slot 26 is loaded, never chosen

@@ -14,7 +14,6 @@
 namespace {
 
 constexpr int32_t kLowestVolume = -6000;
-constexpr int32_t kLastEngineSlot = 55;
 constexpr int32_t kRandomStart = 1;
 constexpr EffectSlot kStoppedByStopAll[] = {kGunsLeftSlot,    kGunsRightSlot, kCannonSlot,       kJetExteriorSlot, kTriggerSlot,
                                             kInsideSlot,      kWindSlot,      kPropExteriorSlot, kDirtDitchSlot,   kWaterDitchSlot};

@@ -14,9 +14,6 @@
 
 namespace {
 
-constexpr int32_t kEngineStartSlot = 54;
-constexpr int32_t kEngineStopSlot = 55;
-
 struct EffectFile {
   EffectSlot slot;
   const char* file;
