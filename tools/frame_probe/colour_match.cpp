@@ -27,12 +27,11 @@ std::optional<Rgb> ParseColour(std::string_view text) {
   constexpr std::string_view kOpen = "rgb(";
   if (!text.starts_with(kOpen) || !text.ends_with(')')) return std::nullopt;
   text = text.substr(kOpen.size(), text.size() - kOpen.size() - 1);
-  const size_t first = text.find(',');
-  const size_t second = first == std::string_view::npos ? first : text.find(',', first + 1);
-  if (second == std::string_view::npos) return std::nullopt;
-  const auto r = ParseChannel(text.substr(0, first));
-  const auto g = ParseChannel(text.substr(first + 1, second - first - 1));
-  const auto b = ParseChannel(text.substr(second + 1));
+  const auto parts = SplitInThree(text);
+  if (!parts) return std::nullopt;
+  const auto r = ParseChannel((*parts)[0]);
+  const auto g = ParseChannel((*parts)[1]);
+  const auto b = ParseChannel((*parts)[2]);
   if (!r || !g || !b) return std::nullopt;
   return Rgb{*r, *g, *b};
 }

@@ -29,4 +29,11 @@ std::optional<double> ParsePercent(std::string_view text) {
   return value;
 }
 
+std::optional<std::array<std::string_view, 3>> SplitInThree(std::string_view text) {
+  const size_t first = text.find(',');
+  const size_t second = first == std::string_view::npos ? first : text.find(',', first + 1);
+  if (second == std::string_view::npos) return std::nullopt;
+  return std::array{text.substr(0, first), text.substr(first + 1, second - first - 1), text.substr(second + 1)};
+}
+
 }  // namespace frame_probe

@@ -79,12 +79,11 @@ std::optional<Disc> ParseDisc(std::string_view text) {
   constexpr std::string_view kOption = "--black-disc=";
   if (!text.starts_with(kOption)) return std::nullopt;
   text.remove_prefix(kOption.size());
-  const size_t first = text.find(',');
-  const size_t second = first == std::string_view::npos ? first : text.find(',', first + 1);
-  if (second == std::string_view::npos) return std::nullopt;
-  const auto x = ParseWhole(text.substr(0, first));
-  const auto y = ParseWhole(text.substr(first + 1, second - first - 1));
-  const auto radius = ParseWhole(text.substr(second + 1));
+  const auto parts = SplitInThree(text);
+  if (!parts) return std::nullopt;
+  const auto x = ParseWhole((*parts)[0]);
+  const auto y = ParseWhole((*parts)[1]);
+  const auto radius = ParseWhole((*parts)[2]);
   if (!x || !y || !radius) return std::nullopt;
   return Disc{*x, *y, *radius};
 }
