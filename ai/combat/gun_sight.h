@@ -4,8 +4,9 @@
 // so a pilot holding the nose on a target sends the rounds under it. The
 // sight gives the point on which to hold the nose instead: the target moved
 // up by the guns' line below the nose at the target's distance and by the
-// rounds' fall. The close pursuit flies its nose onto this point and the gun
-// test fires when the nose lies near it, so the two work on one aim.
+// rounds' fall. The close pursuit flies its nose onto this point, which
+// brings the target onto the gun line below the nose, round which the think
+// cycle's gun cone lies.
 
 #include "core/vec3.h"
 

@@ -12,7 +12,8 @@ using namespace plane_math;
 
 namespace {
 
-constexpr float kNearestGunRange = 50;  // ft
+constexpr float kGunLineDrop = 0.0436f;  // the gun line's tilt below the nose
+constexpr float kNearestGunRange = 50;   // ft
 constexpr float kNearestAimedRange = 20, kFarthestAimedRange = 2000;
 constexpr float kSkilledShot = 2.5f;
 constexpr float kFriendClearance = 100;  // ft either side of the line of fire
@@ -56,21 +57,21 @@ bool FriendInLineOfFire(const CAIPilot& pilot, const CPlaneObject& plane, const 
 
 // Fires the fixed guns when the target lies inside the gun cone and range;
 // the multi-engine group also fires its turrets at any target near enough.
-// Neither fires while a friend lies in the line of fire. The cone is taken
-// round the nose on the point the close pursuit holds the nose on, the one
-// from which the guns' rounds meet the target.
+// Neither fires while a friend lies in the line of fire. The cone lies
+// round the gun line, a little below the nose, where the close pursuit,
+// holding the nose on the point from which the rounds meet the target,
+// brings the target.
 void TestGuns(const CAIPilotTactics& pilot, CPlaneObject& plane, bool multiEngine) {
   CPlaneObject* target = pilot.pTarget;
   if (!target) return;
   const Vec3 d = Minus(target->vPosition, plane.vPosition);
   const float r = std::max(Vec3Length(d), 1e-8f);
   const Vec3 u = Times(d, 1 / r);
-  const GunSight sight = SightOf(plane);
-  const Vec3 aim = Unit(Minus(NoseAimPoint(plane, sight, target->vPosition), plane.vPosition));
+  const Vec3 gunLine = Plus(Row(plane.mOrient, 0), Times(Row(plane.mOrient, 2), kGunLineDrop));
   float s = (3 - plane.fSkill) * 0.02f + 0.09f;
   if (plane.fSkill > kSkilledShot && plane.nAmmo < kShortOfRounds) s *= 0.5f;
-  if (Vec3Dot(aim, Row(plane.mOrient, 0)) > 1 - s * s && r > kNearestGunRange && r < kFarthestGunRange &&
-      !FriendInLineOfFire(pilot, plane, ToWorld(plane.mOrient, sight.direction), r))
+  if (Vec3Dot(u, gunLine) > 1 - s * s && r > kNearestGunRange && r < kFarthestGunRange &&
+      !FriendInLineOfFire(pilot, plane, Unit(gunLine), r))
     plane.AIFireGuns();
   if (multiEngine && r > kNearestAimedRange && r < kFarthestAimedRange && !FriendInLineOfFire(pilot, plane, u, r))
     plane.AIAimedFire(target);

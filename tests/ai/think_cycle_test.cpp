@@ -7,7 +7,6 @@
 
 #include <cmath>
 
-#include "ai/combat/gun_sight.h"
 #include "core/aircraft_type_table.h"
 #include "tests/ai/ai_flight_fixture.h"
 #include "tests/ai/pilot_routines.h"
@@ -51,40 +50,36 @@ TEST_F(ThinkCycleTest, ReplanRunsEverySixtyFirstCallOrEveryCallWithPeriodZero) {
   }
 }
 
-// The gun cone lies round the nose, on the point from which the guns' rounds
-// meet the target (the point the close pursuit flies the nose onto). The
-// target is placed so that this point lies at the cosine from the nose.
 TEST_F(ThinkCycleTest, TheGunsFireOnlyInsideTheConeAndRangeOfTheSkill) {
   CPlaneObject* plane = Add(0, kF86TypeCode, 0, {0, 0, -10000});
   CPlaneObject* target = Add(1, kF86TypeCode, 1, {5000, 0, -10000});
   CAIPilotTactics& pilot = kelvo_test::PilotRoutines(*plane);
   pilot.nTactic = CAIPilot::kLevelOff;
   pilot.pTarget = target;
-  const GunSight sight = SightOf(*plane);
-  const Vec3 nose = Row(plane->mOrient, 0), across = Row(plane->mOrient, 1);
+  const Vec3 gunLine = Plus(Row(plane->mOrient, 0), Times(Row(plane->mOrient, 2), 0.0436f));
+  const Vec3 along = Unit(gunLine), across = Row(plane->mOrient, 1);
+  const float length = Vec3Length(gunLine);
   const struct {
     float skill;
     int32_t ammo;
-    float cosine, range;  // of the aim point from the nose, and its distance
+    float dot, range;  // u . gun line, and the distance
     bool fires;
   } cases[] = {
-      {0, 500, 0.9780f, 400, true},    {0, 500, 0.9770f, 400, false},  // cone 0.9775
-      {3, 500, 0.9922f, 400, true},    {3, 500, 0.9916f, 400, false},  // cone 0.9919
+      {0, 500, 0.9780f, 400, true},    {0, 500, 0.9770f, 400, false},  // cosine 0.9775
+      {3, 500, 0.9922f, 400, true},    {3, 500, 0.9916f, 400, false},  // cosine 0.9919
       {3, 99, 0.99800f, 400, true},    {3, 99, 0.99795f, 400, false},  // halved: 0.997975
       {3, 100, 0.9922f, 400, true},    {2.5f, 99, 0.9905f, 400, true},  // not halved
-      {0, 500, 0.9990f, 805, false},   {0, 500, 0.9990f, 795, true},
-      {0, 500, 0.9990f, 45, false},    {0, 500, 0.9990f, 55, true},
+      {0, 500, 0.9990f, 800.5f, false}, {0, 500, 0.9990f, 799, true},
+      {0, 500, 0.9990f, 49.5f, false},  {0, 500, 0.9990f, 51, true},
   };
   double when = 200;
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.skill << " " << c.ammo << " " << c.cosine << " " << c.range);
+    SCOPED_TRACE(testing::Message() << c.skill << " " << c.ammo << " " << c.dot << " " << c.range);
     plane->fSkill = c.skill;
     plane->nAmmo = c.ammo;
-    const float angle = std::acos(c.cosine);
-    const Vec3 wanted =
-        Plus(plane->vPosition, Times(Plus(Times(nose, std::cos(angle)), Times(across, std::sin(angle))), c.range));
-    Vec3 at = wanted;
-    for (int step = 0; step < 8; ++step) at = Plus(at, Minus(wanted, NoseAimPoint(*plane, sight, at)));
+    const float angle = std::acos(c.dot / length);
+    const Vec3 u = Plus(Times(along, std::cos(angle)), Times(across, std::sin(angle)));
+    const Vec3 at = Plus(plane->vPosition, Times(u, c.range));
     MoveTo(*target, at.x, at.y, at.z);
     when += 1;
     EXPECT_EQ(ThinkFires(*plane, when), c.fires);
@@ -92,7 +87,7 @@ TEST_F(ThinkCycleTest, TheGunsFireOnlyInsideTheConeAndRangeOfTheSkill) {
 }
 
 TEST_F(ThinkCycleTest, NoGunFiresWhileAFriendLiesInTheLineOfFire) {
-  // A wingman with its target 700 ft dead ahead on its nose; its leader
+  // A wingman with its target 700 ft dead ahead on the gun line; its leader
   // placed round that line.
   CPlaneObject* wingman = Add(0, kMig15TypeCode, 1, {0, 0, -10000});
   CPlaneObject* leader = Add(1, kMig15TypeCode, 1, {0, 3000, -10000});
@@ -102,13 +97,13 @@ TEST_F(ThinkCycleTest, NoGunFiresWhileAFriendLiesInTheLineOfFire) {
   pilot.nTactic = CAIPilot::kLevelOff;
   pilot.pTarget = enemy;
   wingman->nAmmo = 500;
-  const Vec3 along = Row(wingman->mOrient, 0);
+  const Vec3 along = Unit(Plus(Row(wingman->mOrient, 0), Times(Row(wingman->mOrient, 2), 0.0436f)));
   const Vec3 across = Row(wingman->mOrient, 1);
   const Vec3 target = Plus(wingman->vPosition, Times(along, 700));
   MoveTo(*enemy, target.x, target.y, target.z);
   const struct {
     const char* what;
-    float ahead, aside;  // of the leader, ft along and across the nose line
+    float ahead, aside;  // of the leader, ft along and across the gun line
     bool destroyed, fires;
   } cases[] = {
       {"the leader on the line between", 300, 0, false, false},
