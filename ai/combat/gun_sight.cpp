@@ -39,6 +39,9 @@ GunSight SightOf(const CPlaneObject& plane) {
 }
 
 Vec3 NoseAimPoint(const CPlaneObject& plane, const GunSight& sight, const Vec3& target) {
+  // Behind the wing line no gun bears: the plane turns onto the target
+  // itself, whose place above or below, left or right, decides the turn.
+  if (Vec3Dot(Row(plane.mOrient, 0), Minus(target, plane.vPosition)) <= 0) return target;
   const Vec3 raised = Minus(target, {0, 0, RoundFall(sight, Vec3Length(Minus(target, plane.vPosition)))});
   // Where the guns' line passes at the raised target's distance ahead (up to
   // the farthest gun range), seen from the nose line.

@@ -26,5 +26,6 @@ struct GunSight {
 GunSight SightOf(const CPlaneObject& plane);
 
 // The point on which the plane holds its nose for the rounds of its fixed
-// guns to meet a target at `target`.
+// guns to meet a target at `target`; a target behind the wing line is its
+// own point.
 Vec3 NoseAimPoint(const CPlaneObject& plane, const GunSight& sight, const Vec3& target);

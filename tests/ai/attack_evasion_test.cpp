@@ -75,6 +75,38 @@ TEST_F(AttackEvasionTest, TheClosePassStickRudderAndThrottleOfAWorkedState) {
   EXPECT_GT(plane->fStickY, 0.3244f + 0.05f) << "the guns laid, not the nose";
 }
 
+// A target behind the wing line lies outside any gun line: the close pass
+// turns toward the target itself, so the F-86 with its guns below the nose
+// rolls and pulls as one without guns. A target 900 ft astern and 30 ft
+// above is pulled toward, not pushed away from.
+TEST_F(AttackEvasionTest, TheClosePassTurnsOntoATargetBehindTheWingLineAsWithoutGuns) {
+  const struct {
+    const char* where;
+    Vec3 offset;  // from the plane, ft: forward, right, down
+  } cases[] = {
+      {"astern, a little above", {-900, 0, -30}},
+      {"astern, a little below and left", {-900, -40, 30}},
+      {"abeam right, level", {0, 900, 0}},
+      {"behind, far below", {-600, 100, 700}},
+  };
+  auto sticks = [&](const Vec3& offset, int32_t guns) {
+    Place(20000, offset);
+    plane->NumGuns = guns;
+    pilot().fAttackSpeed = 500;
+    pilot().nTactic = CAIPilot::kAttack;
+    pilot().Attack(*plane, target);
+    return std::pair{plane->fStickX, plane->fStickY};
+  };
+  const int32_t sabreGuns = plane->NumGuns;
+  for (const auto& c : cases) {
+    const auto [bareX, bareY] = sticks(c.offset, 0);
+    const auto [armedX, armedY] = sticks(c.offset, sabreGuns);
+    EXPECT_NEAR(armedX, bareX, 1e-4f) << c.where;
+    EXPECT_NEAR(armedY, bareY, 1e-4f) << c.where;
+  }
+  EXPECT_GT(sticks({-900, 0, -30}, sabreGuns).second, 0.5f) << "a target astern and above is pulled toward";
+}
+
 TEST_F(AttackEvasionTest, TheFarApproachCapsTheThrottleBySkillUnlessSlow) {
   // The target 20,000 ft dead ahead: the steering law asks 0.9.
   const struct {
