@@ -2,10 +2,12 @@
 // closes on it, fires only with the MiG inside its gun cone, hits it, and
 // the hit MiG breaks away; once the MiG is destroyed the F-86 stops
 // attacking. An AI astern of a target flying straight and level lays its
-// guns on it and shoots it down.
+// guns on it and shoots it down. An attacking fighter pulls the load its
+// skill allows.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 
 #include "ai/combat/gun_sight.h"
@@ -106,6 +108,52 @@ TEST_F(AIDuelTest, AnAIAsternOfASteadyTargetShootsItDown) {
     flight.Fly(30, [&] { return !Downed(*target); });
     EXPECT_LT(shooter->nAmmo, c.rounds) << c.what << ": it fired";
     EXPECT_TRUE(Downed(*target)) << c.what << ": damage " << target->fDamage << " of " << target->fStrength;
+  }
+}
+
+// The load factor the aerodynamic and engine forces give the plane between
+// two velocities one frame apart: the acceleration less gravity, along the
+// body's up axis, in g.
+float LoadFactor(const CPlaneObject& plane, const Vec3& velocityBefore, double frame) {
+  constexpr float kG = 32.17405f;
+  const Vec3 accel = Times(Minus(plane.vVelocity, velocityBefore), float(1 / frame));
+  return -Vec3Dot(Minus(accel, {0, 0, kG}), Row(plane.mOrient, 2)) / kG;
+}
+
+// A fighter attacking a target above and behind it pulls as hard as its
+// skill lets the pursuit hold the stick: the stick limit c = 0.25 + 0.25005
+// skill, the command shaped to c^2 by the plane, and the simple model's load
+// gain of 6.5 give 1 + 6.5 c^2 g. At 600 ft/s and 16,000 ft neither type's
+// wing limits this (its lift coefficient bound allows over 6.8 g), so an
+// F-86 and a MiG-15 of skill 2 both turn at 4.66 g, 14 degrees a second.
+TEST_F(AIDuelTest, AnAttackingFighterPullsTheLoadItsSkillAllows) {
+  const struct {
+    int32_t type;
+    float skill, load;  // g
+  } cases[] = {
+      {kF86TypeCode, 0, 1.41f}, {kF86TypeCode, 1, 2.63f}, {kF86TypeCode, 2, 4.66f}, {kMig15TypeCode, 2, 4.66f}};
+  for (const auto& c : cases) {
+    CaseFlight flight;
+    CPlaneObject* fighter = flight.AddPlane(0, c.type, 0, {0, 0, -16000}, 0, 600);
+    CPlaneObject* target = flight.AddPlane(4, kF86TypeCode, 1, {-3000, 0, -19000}, 0, 600);
+    target->nAmmo = fighter->nAmmo = 0;
+    target->pAIPilot->nTactic = CAIPilot::kLevelOff;
+    fighter->fSkill = c.skill;
+    for (CPlaneObject* p : {fighter, target}) p->pAIPilot->nReplanPeriod = INT_MAX;
+    fighter->pAIPilot->nTactic = CAIPilot::kAttack;
+    fighter->pAIPilot->pTarget = target;
+    flight.Fly(1.5);  // the pull settles
+    float least = 1e9f, most = -1e9f;
+    Vec3 before = fighter->vVelocity;
+    flight.Fly(1, [&] {
+      const float n = LoadFactor(*fighter, before, AIFlightFixture::kFrame);
+      least = std::min(least, n);
+      most = std::max(most, n);
+      before = fighter->vVelocity;
+      return true;
+    });
+    EXPECT_NEAR(least, c.load, 0.15f) << "type " << c.type << " skill " << c.skill;
+    EXPECT_NEAR(most, c.load, 0.15f) << "type " << c.type << " skill " << c.skill;
   }
 }
 
