@@ -1,10 +1,12 @@
 // The attack: far out a turn-performance approach built on SteerToward,
-// close in the pursuit law AttackPass. The guns are fired by the think
-// cycle's gun test.
+// close in the pursuit law AttackPass, flown onto the point from which the
+// fixed guns' rounds meet the target. The guns are fired by the think
+// cycle's gun test, on the same point.
 
 #include <algorithm>
 #include <cmath>
 
+#include "ai/combat/gun_sight.h"
 #include "ai/pilot/ai_pilot.h"
 #include "ai/steering/control_limits.h"
 #include "ai/steering/steering_math.h"
@@ -101,9 +103,10 @@ void CAIPilotTactics::Attack(CPlaneObject& plane, CPlaneObject* target) {
   float turnAccel = (10.5f - 2 * plane.fSkill) * kGravity;
 
   if (Vec3Length(A) <= kPassRange - 10 * (fAttackSpeed - plane.fSpeed) && plane.fSkill >= kLowestSkill) {
-    const Vec3 u = Unit(Minus(T, P));
+    const Vec3 aimPoint = NoseAimPoint(plane, SightOf(plane), T);
+    const Vec3 u = Unit(Minus(aimPoint, P));
     const Vec3 closing = Times(u, fPassClosure * range + Vec3Length(target->vVelocity));
-    const SteerResult s = AttackPass(plane, T, closing, u, Unit(Cross(Row(plane.mOrient, 0), u)));
+    const SteerResult s = AttackPass(plane, aimPoint, closing, u, Unit(Cross(Row(plane.mOrient, 0), u)));
     plane.fStickX = s.stickX;
     plane.fStickY = std::min(s.stickY, 1.0f);
     plane.fThrottle = s.throttle;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ai/combat/gun_sight.h"
 #include "ai/pilot/ai_pilot.h"
 #include "render/world/world.h"
 #include "sim/plane/plane_math.h"
@@ -12,7 +13,7 @@ using namespace plane_math;
 namespace {
 
 constexpr float kGunLineDrop = 0.0436f;  // the gun line's tilt below the nose
-constexpr float kNearestGunRange = 50, kFarthestGunRange = 800;
+constexpr float kNearestGunRange = 50;   // ft
 constexpr float kNearestAimedRange = 20, kFarthestAimedRange = 2000;
 constexpr float kSkilledShot = 2.5f;
 constexpr float kFriendClearance = 100;  // ft either side of the line of fire
@@ -56,7 +57,10 @@ bool FriendInLineOfFire(const CAIPilot& pilot, const CPlaneObject& plane, const 
 
 // Fires the fixed guns when the target lies inside the gun cone and range;
 // the multi-engine group also fires its turrets at any target near enough.
-// Neither fires while a friend lies in the line of fire.
+// Neither fires while a friend lies in the line of fire. The cone lies
+// round the gun line, a little below the nose, where the close pursuit,
+// holding the nose on the point from which the rounds meet the target,
+// brings the target.
 void TestGuns(const CAIPilotTactics& pilot, CPlaneObject& plane, bool multiEngine) {
   CPlaneObject* target = pilot.pTarget;
   if (!target) return;

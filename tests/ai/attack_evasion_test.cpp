@@ -50,20 +50,61 @@ class AttackEvasionTest : public AIFlightFixture {
 
 // An F-86 at 550 ft/s closes on a MiG 1,000 ft ahead, 50 ft right and 30 ft
 // above, crossing to the right at 100 ft/s: the pursuit law rolls and pulls
-// toward it, yaws toward it and eases the throttle as it closes.
+// toward it, yaws toward it and eases the throttle as it closes. Without
+// fixed guns it flies its nose onto the MiG; with the F-86's guns, which
+// point below the nose, it pulls the nose higher.
 TEST_F(AttackEvasionTest, TheClosePassStickRudderAndThrottleOfAWorkedState) {
-  Place(20000, {1000, 50, -30});
-  plane->vVelocity = {550, 0, 0};
-  plane->fSpeed = 550;
-  target->vVelocity = {500, 100, 0};
-  pilot().fAttackSpeed = 500;
-  pilot().nTactic = CAIPilot::kAttack;
-  pilot().Attack(*plane, target);
+  auto attack = [&](int32_t guns) {
+    Place(20000, {1000, 50, -30});
+    plane->NumGuns = guns;
+    plane->vVelocity = {550, 0, 0};
+    plane->fSpeed = 550;
+    target->vVelocity = {500, 100, 0};
+    pilot().fAttackSpeed = 500;
+    pilot().nTactic = CAIPilot::kAttack;
+    pilot().Attack(*plane, target);
+  };
+  const int32_t sabreGuns = plane->NumGuns;
+  attack(0);
   EXPECT_NEAR(plane->fStickX, 0.2488f, 2e-4f);
   EXPECT_NEAR(plane->fStickY, 0.3244f, 2e-4f);
   EXPECT_NEAR(plane->fRudder, 0.1369f, 2e-4f);
   EXPECT_NEAR(plane->fThrottle, 0.2711f, 2e-4f);
   EXPECT_EQ(plane->fBrakes, 0);
+  attack(sabreGuns);
+  EXPECT_GT(plane->fStickY, 0.3244f + 0.05f) << "the guns laid, not the nose";
+}
+
+// A target behind the wing line lies outside any gun line: the close pass
+// turns toward the target itself, so the F-86 with its guns below the nose
+// rolls and pulls as one without guns. A target 900 ft astern and 30 ft
+// above is pulled toward, not pushed away from.
+TEST_F(AttackEvasionTest, TheClosePassTurnsOntoATargetBehindTheWingLineAsWithoutGuns) {
+  const struct {
+    const char* where;
+    Vec3 offset;  // from the plane, ft: forward, right, down
+  } cases[] = {
+      {"astern, a little above", {-900, 0, -30}},
+      {"astern, a little below and left", {-900, -40, 30}},
+      {"abeam right, level", {0, 900, 0}},
+      {"behind, far below", {-600, 100, 700}},
+  };
+  auto sticks = [&](const Vec3& offset, int32_t guns) {
+    Place(20000, offset);
+    plane->NumGuns = guns;
+    pilot().fAttackSpeed = 500;
+    pilot().nTactic = CAIPilot::kAttack;
+    pilot().Attack(*plane, target);
+    return std::pair{plane->fStickX, plane->fStickY};
+  };
+  const int32_t sabreGuns = plane->NumGuns;
+  for (const auto& c : cases) {
+    const auto [bareX, bareY] = sticks(c.offset, 0);
+    const auto [armedX, armedY] = sticks(c.offset, sabreGuns);
+    EXPECT_NEAR(armedX, bareX, 1e-4f) << c.where;
+    EXPECT_NEAR(armedY, bareY, 1e-4f) << c.where;
+  }
+  EXPECT_GT(sticks({-900, 0, -30}, sabreGuns).second, 0.5f) << "a target astern and above is pulled toward";
 }
 
 TEST_F(AttackEvasionTest, TheFarApproachCapsTheThrottleBySkillUnlessSlow) {

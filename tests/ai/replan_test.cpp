@@ -163,6 +163,25 @@ TEST_F(TargetTest, TheMissionsTargetHoldsUnlessAScoredEnemyIsHalfAsFar) {
   EXPECT_EQ(pilot.pAssignedTarget, nullptr) << "a destroyed assigned target is dropped";
 }
 
+// The held target, 2,000 ft ahead and drawing away, scores its distance; an
+// enemy meeting the pilot head-on from 9,000 ft scores 9,000 less ten times
+// its 1,000 ft/s of closing and takes over, while one crossing at the same
+// distance does not.
+TEST_F(TargetTest, AnEnemyMeetingThePilotHeadOnTakesOverFromAHeldTargetNearer) {
+  CPlaneObject* held = AddPlane(1, kF86TypeCode, 1, {2000, 0, -10000}, 0, kCruise + 50);
+  const struct {
+    const char* how;
+    float heading;  // rad
+    bool takesOver;
+  } cases[] = {{"head-on", 3.14159265f, true}, {"crossing", 1.57079633f, false}};
+  for (const auto& c : cases) {
+    CPlaneObject* other = AddPlane(2, kF86TypeCode, 1, {9000, 0, -10000}, c.heading, kCruise);
+    pilot.pTarget = pilot.pScoredTarget = held;
+    pilot.Replan(*plane);
+    EXPECT_EQ(pilot.pTarget, c.takesOver ? other : held) << c.how;
+  }
+}
+
 TEST_F(TargetTest, AnAssignedTargetOfTheOwnSideIsNotAttacked) {
   CPlaneObject* friendly = Other(1, 0, {2000, 0, -10000});
   pilot.pAssignedTarget = friendly;

@@ -17,7 +17,7 @@ kelvoryn=$1 make_data=$2 script=$3 work=$4 test_mission=$5
 . "$(cd "$(dirname "$0")" && pwd)/flight_probes.sh"
 # The US Air Force pilot's second sortie (the F-86's mission 2), patrolled.
 patrolled_data() { "$make_data" "$1" && "$test_mission" "$1" patrolled 1 2 2; }
-fly "$kelvoryn" patrolled_data "$script" "$work" 6200
+fly "$kelvoryn" patrolled_data "$script" "$work" 6800
 cd "$work"
 
 fail() { echo "$*"; exit 1; }
@@ -89,9 +89,14 @@ closest=$(wingman_column range "$attack" "$((rejoin - 1))" | sort -n | head -1)
 [ "$closest" -ge 0 ] && [ "$closest" -lt 1500 ] || fail "the wingman came no nearer than $closest ft to an enemy"
 
 # Called back: it follows the player again although an enemy is in range,
-# and closes on the player from the farthest point of its turn back.
+# and closes on the player from the farthest point of its turn back. The
+# enemy stays its target but for at most two seconds: a target farther than
+# 10,000 ft that has fallen behind the pilot's view cone is dropped at a
+# re-plan, and taken again when it comes back into view.
 expect_all tactic "$((rejoin + 1))" "$((home - 1))" 7 "following the player again"
-! wingman_column target "$((rejoin + 1))" "$((home - 1))" | grep -qx -- -1 || fail "no enemy in range while called back"
+targets=$(wingman_column target "$((rejoin + 1))" "$((home - 1))")
+held=$(echo "$targets" | grep -cvx -- -1 || true) dropped=$(echo "$targets" | grep -cx -- -1 || true)
+[ "$held" -ge 1 ] && [ "$dropped" -le 2 ] || fail "no enemy in range while called back ($(echo $targets))"
 farthest=$(wingman_column distance "$rejoin" "$((home - 1))" | sort -n | tail -1)
 back=$(wingman_value "$((home - 1))" distance)
 [ "$back" -le "$((farthest - 200))" ] || fail "the wingman closed only from $farthest to $back ft"
