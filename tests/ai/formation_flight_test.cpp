@@ -33,8 +33,8 @@ Place PlaceOf(const CPlaneObject& wingman, const CPlaneObject& leader) {
 }
 
 // The leader flies level north at 3,000 ft and 420 ft/s; its wingman flies
-// 320 ft behind and 120 ft right of it, where a jump to a nav point leaves
-// the stand-in flights, though its station lies on the left. At once the
+// 320 ft behind and 120 ft right of it, though its station lies on the
+// left, so that it closes on its station from the far side. At once the
 // leader pulls the throttle to 10 %, opens the speed brakes and lowers gear
 // and full flaps. While the wingman is beside or ahead of the leader it
 // stays right of the leader's line by more than its own half span.

@@ -2,12 +2,13 @@
 # Flies a career sortie headless as a programmer and gives the wingman each
 # of its six commands by the keys F7 to F12; checks in the trace that the
 # wingman, and no other aircraft, took each command, and what it then did:
-# it keeps the station that the echelon and trail keys choose, leaves the
-# player to attack the enemy pair when ordered, comes back to follow the
-# player with the enemies still in range when called back, and leaves for
-# its landing at home when sent home. The "Wingman:" lines give the
-# wingman's tactic (1 attack, 7 follow the leader, 9 landing pattern), its
-# orders and its place from the player, in the player's axes, once a second.
+# it keeps the station that the echelon and trail keys choose, jumps with
+# the player onto its station beside him, leaves the player to attack the
+# enemy pair when ordered, comes back to follow the player with the enemies
+# still in range when called back, and leaves for its landing at home when
+# sent home. The "Wingman:" lines give the wingman's tactic (1 attack,
+# 7 follow the leader, 9 landing pattern), its orders and its place from
+# the player, in the player's axes, once a second.
 # The sortie is the stand-in one with its enemy pair waiting two miles beyond
 # the patrol point (kelvo-test-mission), so that the station keys are tried
 # before any enemy is near.
@@ -17,7 +18,7 @@ kelvoryn=$1 make_data=$2 script=$3 work=$4 test_mission=$5
 . "$(cd "$(dirname "$0")" && pwd)/flight_probes.sh"
 # The US Air Force pilot's second sortie (the F-86's mission 2), patrolled.
 patrolled_data() { "$make_data" "$1" && "$test_mission" "$1" patrolled 1 2 2; }
-fly "$kelvoryn" patrolled_data "$script" "$work" 6800
+fly "$kelvoryn" patrolled_data "$script" "$work" 6200
 cd "$work"
 
 fail() { echo "$*"; exit 1; }
@@ -70,6 +71,16 @@ jump=$(awk '$1 == "AICommand:" && $2 == "jump" && $3 == "slot=1" { print prev; e
 # Before any order the wingman follows the player (tactic 7).
 expect_all tactic 2 "$jump" 7 "following the player"
 
+# The jump puts the wingman on his station beside the player: his place
+# after it is within 20 ft of his station along and across the player's
+# heading.
+after_jump=$((jump + 1))
+for axis in ahead right; do
+  place=$(wingman_value "$after_jump" "$axis") station=$(wingman_value "$after_jump" "station_$axis")
+  awk -v p="$place" -v s="$station" 'BEGIN { d = p - s; exit !(d < 20 && d > -20) }' ||
+    fail "after the jump the wingman is $place ft $axis of the player, his station $station ft"
+done
+
 # The station keys: the station lies 60 ft right, 60 ft left and straight
 # behind; within each key's window the wingman closes on its new station
 # side by at least 20 ft.
@@ -90,13 +101,13 @@ closest=$(wingman_column range "$attack" "$((rejoin - 1))" | sort -n | head -1)
 
 # Called back: it follows the player again although an enemy is in range,
 # and closes on the player from the farthest point of its turn back. The
-# enemy stays its target but for at most two seconds: a target farther than
-# 10,000 ft that has fallen behind the pilot's view cone is dropped at a
-# re-plan, and taken again when it comes back into view.
+# enemy pair, passed head on, keeps its patrol and opens astern; the
+# wingman's target stays an enemy within the 10,000 ft at which it holds
+# one for the first seconds after the call.
 expect_all tactic "$((rejoin + 1))" "$((home - 1))" 7 "following the player again"
-targets=$(wingman_column target "$((rejoin + 1))" "$((home - 1))")
-held=$(echo "$targets" | grep -cvx -- -1 || true) dropped=$(echo "$targets" | grep -cx -- -1 || true)
-[ "$held" -ge 1 ] && [ "$dropped" -le 2 ] || fail "no enemy in range while called back ($(echo $targets))"
+ranges=$(wingman_column range "$((rejoin + 1))" "$((rejoin + 3))")
+[ "$(echo "$ranges" | awk '$1 >= 0 && $1 < 10000' | wc -l)" -eq 3 ] ||
+  fail "no enemy in range when called back: $(echo $ranges)"
 farthest=$(wingman_column distance "$rejoin" "$((home - 1))" | sort -n | tail -1)
 back=$(wingman_value "$((home - 1))" distance)
 [ "$back" -le "$((farthest - 200))" ] || fail "the wingman closed only from $farthest to $back ft"

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/pilots/af_player_data.h"
 #include "core/pilots/navy_player_data.h"
@@ -176,33 +177,131 @@ TEST(StandInMissionsTest, MissionsAreWonOnlyByFlyingThemAndCareerSortiesMeetThei
   }
 }
 
-// Every leader the computer flies, in every mission of the data set, has
-// somewhere to go: its first waypoint's orbit has a centre (not the map's
-// origin), a level unit axis, a speed and a load
-// factor. The custom-combat and modem missions are rewritten from the
-// players' choices, which can hand any slot of their two flights (custom
-// combat: 0..3 and 4..8, modem: 0..3 and 4..7) to the computer, so there
-// every leader of those slots counts.
-TEST(StandInMissionsTest, EveryLeaderTheComputerFliesHasAnOrbitToFly) {
+// The waypoints an aircraft the computer flies can come to: its first, and
+// each one after a waypoint it can arrive at (a point or a height, kind 0,
+// or another aircraft, kind 1).
+std::vector<const MsnWaypoint*> WaypointsFlown(const MsnSlot& slot) {
+  std::vector<const MsnWaypoint*> flown;
+  for (const MsnWaypoint& waypoint : slot.Waypoint) {
+    flown.push_back(&waypoint);
+    if (waypoint.Kind != 0 && waypoint.Kind != 1) break;
+  }
+  return flown;
+}
+
+// Every orbit that an aircraft the computer flies, in every mission of the
+// data set, can come to has somewhere to go: a centre (not the map's
+// origin), a level unit axis, a speed and a load factor. The custom-combat
+// and modem missions are rewritten from the players' choices, which can
+// hand any slot of their two flights (custom combat: 0..3 and 4..8, modem:
+// 0..3 and 4..7) to the computer, so there every slot of those counts.
+TEST(StandInMissionsTest, EveryOrbitTheComputerCanFlyHasSomewhereToGo) {
   constexpr int32_t kComputer = 1, kOrbit = 0;
-  int32_t leaders = 0;
+  int32_t orbits = 0;
   for (const writers::MissionFileEntry& file : writers::StandInMissionFiles()) {
     const int32_t choiceSlots = file.path == "Missions/CCombat.ssv" ? 9 : file.path == "Missions/Modem.ssv" ? 8 : 0;
     for (int32_t i = 0; i < kNumMissionSlots; ++i) {
       const MsnSlot& slot = file.mission.Slots[i];
-      const MsnWaypoint& first = slot.Waypoint[0];
-      const bool computer = slot.Controller == kComputer || i < choiceSlots;
-      if (!computer || first.Action != kOrbit) continue;
-      SCOPED_TRACE(file.path + ", slot " + std::to_string(i));
-      ++leaders;
-      const double* orbit = first.Param;
-      EXPECT_GT(std::hypot(orbit[0], orbit[1]), 5280.0) << "the orbit is at the map's origin";
-      EXPECT_NEAR(std::hypot(orbit[3], orbit[4]), 1.0, 1e-6) << "the orbit's axis";
-      EXPECT_GT(orbit[5], 100.0) << "the orbit's speed";
-      EXPECT_GE(orbit[6], 1.0) << "the orbit's load factor";
+      if (slot.Controller != kComputer && i >= choiceSlots) continue;
+      const std::vector<const MsnWaypoint*> flown = WaypointsFlown(slot);
+      for (size_t k = 0; k < flown.size(); ++k) {
+        if (flown[k]->Action != kOrbit) continue;
+        SCOPED_TRACE(file.path + ", slot " + std::to_string(i) + ", waypoint " + std::to_string(k));
+        ++orbits;
+        const double* orbit = flown[k]->Param;
+        EXPECT_GT(std::hypot(orbit[0], orbit[1]), 5280.0) << "the orbit is at the map's origin";
+        EXPECT_LT(orbit[2], 0.0) << "the orbit is at the sea";
+        EXPECT_NEAR(std::hypot(orbit[3], orbit[4]), 1.0, 1e-6) << "the orbit's axis";
+        EXPECT_GT(orbit[5], 100.0) << "the orbit's speed";
+        EXPECT_GE(orbit[6], 1.0) << "the orbit's load factor";
+      }
     }
   }
-  EXPECT_GT(leaders, 0);
+  EXPECT_GT(orbits, 0);
+}
+
+// A place an aircraft of a stand-in mission starts flying from: its start,
+// or a nav point it jumps to, with the waypoint it flies from there.
+struct StartOnWaypoint {
+  std::string where;
+  double north, east, z;
+  int32_t waypoint;
+};
+
+// The places each slot starts flying from: its start on its first
+// waypoint, and each of its nav points on the waypoint that the point's
+// nav code starts (thousands digit).
+std::vector<StartOnWaypoint> StartsOf(const MsnSlot& slot) {
+  std::vector<StartOnWaypoint> starts = {{"the start", slot.X, slot.Y, slot.Z, 0}};
+  for (int32_t k = 0; k < kNumNavPoints; ++k) {
+    const MsnNavPoint& nav = slot.NavPoint[k];
+    if (std::fabs(nav.X) < 0.1f && std::fabs(nav.Y) < 0.1f) continue;
+    starts.push_back({"nav point " + std::to_string(k), nav.X, nav.Y, nav.Z, int32_t(nav.NavCode) % 10000 / 1000});
+  }
+  return starts;
+}
+
+// Whether an aircraft at a place has arrived at a waypoint: within its
+// radius of its point (kind 0), or of its height when its x and y are 0
+// (or above that height), or of the aircraft of its target slot at that
+// slot's place of the same start (kind 1); any other kind is never reached.
+bool ArrivedAt(const CMissionFile& mission, const MsnWaypoint& w, const StartOnWaypoint& at, size_t startIndex) {
+  if (w.Kind == 0) {
+    const bool height = std::fabs(w.X) < 0.1 && std::fabs(w.Y) < 0.1;
+    if (height) return std::fabs(w.Z - at.z) < w.Radius || (w.Z > at.z && w.Z < 0);
+    return std::hypot(w.X - at.north, w.Y - at.east, w.Z - at.z) < w.Radius;
+  }
+  if (w.Kind == 1 && w.TargetSlot >= 0 && w.TargetSlot < kNumMissionSlots) {
+    const std::vector<StartOnWaypoint> target = StartsOf(mission.Slots[w.TargetSlot]);
+    const StartOnWaypoint& other = target[std::min(startIndex, target.size() - 1)];
+    return std::hypot(other.north - at.north, other.east - at.east, other.z - at.z) < w.Radius;
+  }
+  return false;
+}
+
+// No aircraft of a stand-in mission arrives at the waypoint it starts on
+// the moment it starts flying it, at its start or after a jump: such a
+// waypoint would be passed over unflown, and the one after it (the file's
+// empty orbit round the map's origin at speed 0, in most) flown instead.
+// The custom-combat and modem missions hand any slot of their two flights
+// to the computer, so there every slot of those counts.
+TEST(StandInMissionsTest, NoAircraftArrivesAtOnceAtTheWaypointItStartsOn) {
+  int32_t starts = 0;
+  for (const writers::MissionFileEntry& file : writers::StandInMissionFiles()) {
+    const int32_t choiceSlots = file.path == "Missions/CCombat.ssv" ? 9 : file.path == "Missions/Modem.ssv" ? 8 : 0;
+    for (int32_t i = 0; i < kNumMissionSlots; ++i) {
+      const MsnSlot& slot = file.mission.Slots[i];
+      if (slot.Controller < 0 && i >= choiceSlots) continue;
+      const std::vector<StartOnWaypoint> from = StartsOf(slot);
+      for (size_t k = 0; k < from.size(); ++k) {
+        ++starts;
+        const MsnWaypoint& waypoint = slot.Waypoint[from[k].waypoint];
+        EXPECT_FALSE(ArrivedAt(file.mission, waypoint, from[k], k))
+            << file.path << ", slot " << i << ": at " << from[k].where << " on waypoint " << from[k].waypoint
+            << " (action " << waypoint.Action << ", kind " << waypoint.Kind << ", radius " << waypoint.Radius << ")";
+      }
+    }
+  }
+  EXPECT_GT(starts, 200);
+}
+
+constexpr int32_t kJoinLeader = 3;  // waypoint action
+
+// A point of a stand-in flight and the heading flown there.
+struct HeadedPoint {
+  double north, east, z;
+  float heading;
+};
+
+// The station of a formation slot off a leader at a point, flying level on
+// his heading.
+HeadedPoint StationOff(const HeadedPoint& leader, int32_t formationSlot) {
+  constexpr double kRadiansPerDegree = 0.017453292519943295;
+  const Vec3& offset = kFormationOffsets[formationSlot];
+  const double forwardNorth = std::cos(leader.heading * kRadiansPerDegree);
+  const double forwardEast = std::sin(leader.heading * kRadiansPerDegree);
+  return {leader.north + offset.x * forwardNorth - offset.y * forwardEast,
+          leader.east + offset.x * forwardEast + offset.y * forwardNorth, leader.z + offset.z, leader.heading};
 }
 
 // Every wingman of the data set who starts in the air starts on his station,
@@ -211,20 +310,6 @@ TEST(StandInMissionsTest, EveryLeaderTheComputerFliesHasAnOrbitToFly) {
 // programmer's test flight places its wingman ahead, in the player's view,
 // on purpose.
 TEST(StandInMissionsTest, EveryWingmanStartsOnHisStation) {
-  constexpr int32_t kJoinLeader = 3;
-  constexpr double kRadiansPerDegree = 0.017453292519943295;
-  struct Point {
-    double north, east, z;
-    float heading;
-  };
-  // The station off a leader's point, flying level on his heading.
-  auto stationOff = [&](const Point& leader, int32_t formationSlot) {
-    const Vec3& offset = kFormationOffsets[formationSlot];
-    const double forwardNorth = std::cos(leader.heading * kRadiansPerDegree);
-    const double forwardEast = std::sin(leader.heading * kRadiansPerDegree);
-    return Point{leader.north + offset.x * forwardNorth - offset.y * forwardEast,
-                 leader.east + offset.x * forwardEast + offset.y * forwardNorth, leader.z + offset.z, leader.heading};
-  };
   int32_t wingmen = 0;
   for (const writers::MissionFileEntry& file : writers::StandInMissionFiles()) {
     if (file.path == "Missions/Testin.ssv") continue;
@@ -243,7 +328,7 @@ TEST(StandInMissionsTest, EveryWingmanStartsOnHisStation) {
       ASSERT_LT(formationSlot, kNumFormationSlots);
       EXPECT_EQ(slot.FormationSlot, formationSlot);
       const MsnSlot& leader = mission.Slots[leaderSlot];
-      const Point station = stationOff({leader.X, leader.Y, leader.Z, leader.Heading}, formationSlot);
+      const HeadedPoint station = StationOff({leader.X, leader.Y, leader.Z, leader.Heading}, formationSlot);
       EXPECT_NEAR(slot.X, station.north, 1.0);
       EXPECT_NEAR(slot.Y, station.east, 1.0);
       EXPECT_NEAR(slot.Z, station.z, 1.0);
@@ -251,6 +336,43 @@ TEST(StandInMissionsTest, EveryWingmanStartsOnHisStation) {
     }
   }
   EXPECT_GT(wingmen, 80);
+}
+
+// A nav-point jump puts every wingman of the data set on his station off
+// the point his leader jumps to, on the leader's heading there, and keeps
+// him on the waypoint he flies (his nav codes hold the heading alone); he
+// has a nav point wherever his leader has one.
+TEST(StandInMissionsTest, EveryWingmanJumpsOntoHisStation) {
+  int32_t jumps = 0;
+  for (const writers::MissionFileEntry& file : writers::StandInMissionFiles()) {
+    const CMissionFile& mission = file.mission;
+    for (int32_t i = 0; i < kNumMissionSlots; ++i) {
+      const MsnSlot& slot = mission.Slots[i];
+      const MsnWaypoint& join = slot.Waypoint[0];
+      if (slot.Controller < 0 || join.Action != kJoinLeader) continue;
+      const auto leaderSlot = int32_t(join.Param[0]);
+      ASSERT_GE(leaderSlot, 0);
+      ASSERT_LT(leaderSlot, kNumMissionSlots);
+      const MsnSlot& leader = mission.Slots[leaderSlot];
+      for (int32_t k = 0; k < kNumNavPoints; ++k) {
+        SCOPED_TRACE(file.path + ", slot " + std::to_string(i) + ", nav point " + std::to_string(k));
+        const MsnNavPoint& to = leader.NavPoint[k];
+        const MsnNavPoint& nav = slot.NavPoint[k];
+        const bool leaderJumps = std::fabs(to.X) >= 0.1f || std::fabs(to.Y) >= 0.1f;
+        const bool wingmanJumps = std::fabs(nav.X) >= 0.1f || std::fabs(nav.Y) >= 0.1f;
+        ASSERT_EQ(wingmanJumps, leaderJumps);
+        if (!leaderJumps) continue;
+        ++jumps;
+        const float heading = float(int32_t(to.NavCode) % 1000);
+        const HeadedPoint station = StationOff({to.X, to.Y, to.Z, heading}, slot.FormationSlot);
+        EXPECT_NEAR(nav.X, station.north, 1.0);
+        EXPECT_NEAR(nav.Y, station.east, 1.0);
+        EXPECT_NEAR(nav.Z, station.z, 1.0);
+        EXPECT_EQ(nav.NavCode, heading);
+      }
+    }
+  }
+  EXPECT_GT(jumps, 100);
 }
 
 // A pilot who starts a career sortie or a lesson in the air and holds his

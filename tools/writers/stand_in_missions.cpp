@@ -83,10 +83,6 @@ Place StationOff(const Place& leader, float heading, int32_t formationSlot) {
           leader.east + ahead.east * offset.x + ahead.north * offset.y, leader.z + offset.z};
 }
 
-// Where a jump puts a wingman off his leader's nav point: 320 ft behind it
-// and 120 ft beside it, wider than his station, from which he closes in.
-constexpr double kJumpBack = 320, kJumpRight = 120;
-
 // A wingman starts on his station off his leader's start, on his heading.
 void PlaceOnStation(MsnSlot& wingman, const MsnSlot& leader) {
   const Place station = StationOff({leader.X, leader.Y, leader.Z}, leader.Heading, wingman.FormationSlot);
@@ -94,6 +90,15 @@ void PlaceOnStation(MsnSlot& wingman, const MsnSlot& leader) {
   wingman.Y = station.east;
   wingman.Z = station.z;
   wingman.Heading = leader.Heading;
+}
+
+// A jump puts a wingman on his station off his leader's nav point, on the
+// heading of arrival there; the nav code keeps the heading alone, so the
+// jump leaves him on the waypoint he flies.
+MsnNavPoint NavPointOnStation(const MsnNavPoint& leaderNav, int32_t formationSlot) {
+  const float heading = float(int32_t(leaderNav.NavCode) % 1000);
+  const Place station = StationOff({leaderNav.X, leaderNav.Y, leaderNav.Z}, heading, formationSlot);
+  return {float(station.north), float(station.east), float(station.z), heading};
 }
 
 constexpr double kOrbitLoadFactor = 2.0;
@@ -108,16 +113,17 @@ void SetOrbit(MsnWaypoint& waypoint, double north, double east, double z, const 
 }
 
 // The leader patrols round a point, its orbit's long axis along the given
-// direction at its start speed; wingmen join their leader.
+// direction at its start speed; wingmen join their leader. Neither waypoint
+// is ever reached: the leader keeps its patrol and the wingman its leader
+// (the waypoints after them are the file's empty ones).
 void SetFirstWaypoint(MsnSlot& slot, const Placement& p, double north, double east, double z, const Direction& axis) {
   MsnWaypoint& first = slot.Waypoint[0];
-  first.Kind = 0;
+  first.Kind = kNeverReached;
   if (p.position == 0) {
     first.Action = kOrbit;
     first.X = north;
     first.Y = east;
     first.Z = z;
-    first.Radius = 5280.0f;
     SetOrbit(first, north, east, z, axis, slot.Speed);
   } else {
     first.Action = kJoinLeader;
@@ -194,7 +200,6 @@ void PlaceAtFront(CMissionFile& mission, int32_t slotIndex, const Placement& p) 
   } else {
     PlaceOnStation(slot, mission.Slots[p.leaderSlot]);
     SetFirstWaypoint(slot, p, kFrontNorth, kFrontEast, kAltitudeZ, DirectionOf(slot.Heading));
-    slot.Waypoint[0].Kind = kNeverReached;  // he follows his leader for good
   }
 }
 
@@ -377,19 +382,16 @@ void AddRoute(MsnSlot& slot, const SortieWay& way) {
 }
 
 // The wingman keeps following its leader until ordered otherwise: its join
-// waypoint is never reached, and its jumps put it behind and to the right
-// of the leader's nav points (along the heading of arrival) and keep it on
-// that waypoint. Its last leg, which the order home starts, lands it at
-// the home field.
-void KeepWingmanOnItsLeader(MsnSlot& slot, const HomeField& home) {
+// waypoint is never reached, and its jumps put it on its station off the
+// leader's nav points and keep it on that waypoint. Its last leg, which the
+// order home starts, lands it at the home field.
+void KeepWingmanOnItsLeader(MsnSlot& slot, const MsnSlot& leader, const HomeField& home) {
   constexpr double kGlideSlope = 0.0524;  // 3 degrees
   slot.Waypoint[0].Kind = kNeverReached;
-  for (MsnNavPoint& nav : slot.NavPoint) {
+  for (int32_t k = 0; k < kNumNavPoints; ++k) {
+    const MsnNavPoint& nav = leader.NavPoint[k];
     if (nav.X == 0 && nav.Y == 0) continue;
-    const Direction ahead = DirectionOf(float(int32_t(nav.NavCode) % 1000));
-    nav.X -= float(ahead.north * kJumpBack + ahead.east * kJumpRight);
-    nav.Y += float(ahead.north * kJumpRight - ahead.east * kJumpBack);
-    nav.NavCode = float(int32_t(nav.NavCode) % 1000);
+    slot.NavPoint[k] = NavPointOnStation(nav, slot.FormationSlot);
   }
   MsnWaypoint& last = slot.Waypoint[kNumWaypoints - 1];
   const double heading = home.runwayHeading * kRadiansPerDegree;
@@ -417,16 +419,16 @@ struct EnemyPair {
   double patrolNorth, patrolEast;  // the player's patrol point
 };
 
-// When the player jumps to his patrol point, the pair jumps to 2 miles
-// beyond it (its wingman behind and east of its leader), flying in toward
-// him; it has no other nav point.
-void SetEnemyNavPoint(MsnSlot& slot, const EnemyPair& pair, int32_t position) {
+// When the player jumps to his patrol point, the pair's leader jumps to
+// 2 miles beyond it, flying in toward him, and its wingman to his station
+// off the leader; the pair has no other nav point.
+void SetEnemyNavPoints(MsnSlot& leader, MsnSlot& wingman, const EnemyPair& pair) {
   constexpr double kBeyondPatrol = 2 * kFeetPerMile;
   const Direction out = DirectionOf(pair.outbound);
-  const double beyond = kBeyondPatrol + position * kJumpBack;
-  slot.NavPoint[0] = {float(pair.patrolNorth + out.north * beyond),
-                      float(pair.patrolEast + out.east * beyond + position * kJumpRight), float(pair.z),
-                      float(int32_t(pair.outbound + 180.0f) % 360)};
+  leader.NavPoint[0] = {float(pair.patrolNorth + out.north * kBeyondPatrol),
+                        float(pair.patrolEast + out.east * kBeyondPatrol), float(pair.z),
+                        float(int32_t(pair.outbound + 180.0f) % 360)};
+  wingman.NavPoint[0] = NavPointOnStation(leader.NavPoint[0], wingman.FormationSlot);
 }
 
 void AddEnemyPair(CMissionFile& mission, const EnemyPair& pair) {
@@ -444,8 +446,8 @@ void AddEnemyPair(CMissionFile& mission, const EnemyPair& pair) {
       PlaceOnStation(slot, mission.Slots[kEnemyLeaderSlot]);
     }
     SetFirstWaypoint(slot, {pair.side, 0, 0, kEnemyLeaderSlot, j}, pair.north, pair.east, pair.z, out);
-    SetEnemyNavPoint(slot, pair, j);
   }
+  SetEnemyNavPoints(mission.Slots[kEnemyLeaderSlot], mission.Slots[kEnemyLeaderSlot + 1], pair);
 }
 
 void AddEnemyPairOnTheRoute(CMissionFile& mission, const Sortie& sortie, float outbound, double cruiseZ) {
@@ -493,7 +495,7 @@ CMissionFile MakeSortieMission(const Sortie& sortie) {
     AddRoute(slot, way);
   }
   mission.Slots[0].Waypoint[0].Param[0] = 1;  // the player's wingman is slot 1
-  KeepWingmanOnItsLeader(mission.Slots[1], home);
+  KeepWingmanOnItsLeader(mission.Slots[1], mission.Slots[0], home);
 
   const bool enemies = sortie.enemyType >= 0;
   if (enemies) AddEnemyPairOnTheRoute(mission, sortie, outbound, cruiseZ);
