@@ -142,9 +142,11 @@ class CPlaneObject : public CWorldObject {
   int32_t bGunSound = 0;
   int32_t bTrigger = 0;
   int16_t Buttons = 0;
-  int16_t Hat = 0;
-  int16_t PrevHat = 0;
-  int16_t LastHat = 0;
+  // Centred (-1) until a joystick reports: without one (the keyboard
+  // player) no hat is ever pressed, so none ends a target lock.
+  int16_t Hat = -1;
+  int16_t PrevHat = -1;
+  int16_t LastHat = -1;
   int32_t bSnapshot = 1;
   // The three axes (9), world velocity (3), body velocity (3), internal fuel.
   float StartState[16] = {};

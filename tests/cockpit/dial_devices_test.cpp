@@ -129,6 +129,33 @@ TEST_F(DialTest, HydraulicGaugeMarksTheHydraulicsLostBelow700) {
   EXPECT_EQ(updates, 154) << "3000 - 154 x 15 = 690";
 }
 
+// From the geometry to the card: the readout's bearing of a contact is a
+// compass bearing, and the wedge stands at it on the north-up card whatever
+// way the player flies (here south, as the aircraft symbol shows).
+TEST_F(DialTest, TheDirectionFindersWedgeStandsAtTheContactsCompassBearing) {
+  CAutoDirFinderDevice finder(world.get());
+  finder.Setup(kRect, kCentre);
+  finder.SetAircraft(plane);
+  plane->bHuman = 1;
+  plane->nPlaneId = 0;
+  plane->bPadlock = 0;  // contact mode, the own side's aircraft
+  plane->SetOrientation(0, 0, 180 * kDegree);
+  MoveTo(*plane, 0, 0, -5000);
+  CPlaneObject* contact = MakePlane();
+  contact->nPlaneId = 1;
+  contact->fSpeed = 400;
+  for (double bearing : {0.0, 45.0, 90.0, 180.0, 270.0, 299.0}) {
+    const double miles = 3 * 5280;
+    MoveTo(*contact, miles * std::cos(bearing * kDegree), miles * std::sin(bearing * kDegree), -5000);
+    plane->UpdateRadioReadout();
+    ASSERT_EQ(plane->SelectedPlaneId, 1);
+    EXPECT_NEAR(plane->ReadoutBearing, bearing < 0.5 ? 0.0 : bearing, 0.01);
+    ASSERT_EQ(Update(finder).size(), 2u);
+    ExpectTip(finder.pPolygons[0].pPoints[0], bearing, 27);
+    ExpectTip(finder.pPolygons[1].pPoints[0], 180, 18);
+  }
+}
+
 TEST_F(DialTest, DirectionFinderShowsHeadingBearingAndTheLeaderInGreen) {
   CAutoDirFinderDevice finder(world.get());
   finder.Setup(kRect, kCentre);

@@ -261,4 +261,38 @@ TEST_F(ViewSelectorTest, ALockedTargetChoosesTheCockpitViewTowardIt) {
   EXPECT_EQ(human->ViewMode, 0x100 + 6) << "a direction outside the table keeps the view";
 }
 
+
+// A keyboard player has no hat: the plane as built, with no joystick
+// message ever read, locks on with X and the cockpit camera turns toward the
+// selected enemy wherever it flies round him, and stays on it.
+TEST_F(ViewSelectorTest, AKeyboardLockTurnsTheCockpitCameraTowardTheTarget) {
+  human->SetOrientation(0, 0, 0);
+  human->bPadlock = 0;
+  human->bTargetInfo = 1;  // the enemy of side 1 in slot 2
+  planes[2]->fSpeed = 500;
+  Press('X');
+  const struct {
+    const char* where;
+    Vec3 at;  // ft from the player, north, east, down
+    int32_t view;
+  } cases[] = {
+      {"ahead", {5000, 0, 0}, 0},          {"right and ahead", {3000, 5000, 0}, 3},
+      {"100 deg right", {-870, 4924, 0}, 5}, {"right rear", {-3000, 5000, 0}, 5},
+      {"behind", {-5000, 0, 0}, 6},         {"left and ahead", {3000, -5000, 0}, 9},
+      {"left rear", {-3000, -5000, 0}, 7},  {"overhead", {0, 0, -5000}, 20},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.where);
+    const Vec3 target{human->vPosition.x + c.at.x, human->vPosition.y + c.at.y, human->vPosition.z + c.at.z};
+    MoveTo(*planes[2], target.x, target.y, target.z);
+    human->HandleKeyCommand(&game, 0);
+    ASSERT_EQ(human->bTargetLock, 1);
+    EXPECT_EQ(human->ViewMode, 0x100 + c.view);
+    ASSERT_EQ(world->Execute(), 1);
+    Vec3 toTarget{target.x - world->vCamPos.x, target.y - world->vCamPos.y, target.z - world->vCamPos.z};
+    Vec3Normalize(toTarget, toTarget);
+    EXPECT_GT(Vec3Dot(world->vCamForward, toTarget), 0.9f) << "the camera looks at the target";
+  }
+}
+
 }  // namespace
