@@ -34,8 +34,9 @@ void SendWingmanCommand(CPlaneObject& plane, int32_t key);
 
 // The arrow keys' stick (keyboard_stick.cpp): a first key-down steps the
 // stick and marks the key held, its key-up lets it go; once a frame the
-// held keys move the stick on and, without a held key or the altitude
-// hold, it returns toward the centre, by the frame step dt (seconds).
+// held keys move the stick on, the faster the longer they are held, and,
+// without a held key or the altitude hold, it returns toward the centre,
+// by the frame step dt (seconds).
 void PressStickKey(CPlaneObject& plane, int32_t key);
 void ReleaseStickKey(CPlaneObject& plane, int32_t key);
 void MoveKeyboardStick(CPlaneObject& plane, float dt);

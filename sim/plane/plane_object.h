@@ -330,6 +330,8 @@ class CPlaneObject : public CWorldObject {
   int32_t bHydraulicsLost = 0;
   int32_t LastKey = 0;
   int32_t HeldStickKeys = 0;  // arrow keys held down, a bit each from Left
+  float fRollKeyHeldTime = 0;   // s the arrow key pushing the roll stick has been held since its press
+  float fPitchKeyHeldTime = 0;  // the same for the pitch stick
   int32_t LastCommand = 0;
   int32_t bInputBlocked = 0;
   int32_t bTraceStick = 0;

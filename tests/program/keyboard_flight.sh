@@ -6,7 +6,7 @@
 # Right rolls it past 60 degrees of bank, Down held and trimmed with T holds
 # the pull, and the turn comes round through 180 degrees within 30 s with
 # the height kept to a few hundred feet; a held Left rolls it out, and the
-# stick is back at the centre about half a second after the key is let go.
+# stick is back at the centre within a second after the key is let go.
 # The key presses come at a person's pace. Checks the trace's flight lines.
 # Usage: keyboard_flight.sh KELVORYN MAKE_DATA INPUT_SCRIPT WORK_FOLDER TEST_MISSION
 set -eu
@@ -19,7 +19,7 @@ trace=$work/trace.txt
 
 expect_flight "$trace" 1 roll "==" 0 "wings level before the keys"
 start=$(flight_value "$trace" 1 alt)
-# Right goes down at pass 100, 1.4 s into the flight.
+# Right goes down at pass 70, 1.1 s into the flight.
 expect_flight "$trace" 3 roll ">=" 60 "a held Right banks 60 degrees within two seconds"
 expect_flight "$trace" 3 stickx "==" 0.00 "the stick centred once Right is let go"
 for second in 5 10 15 20 25; do
@@ -28,7 +28,8 @@ for second in 5 10 15 20 25; do
   expect_flight "$trace" $second alt "<" $((start + 500)) "the turn keeps its height"
 done
 expect_flight "$trace" 25 heading ">=" 175 "the turn came round 180 degrees within 30 s"
-# Left goes down at pass 1545 and up at 1590; second 26 is 35 passes later.
-expect_flight "$trace" 26 roll "<" 25 "a held Left rolls the wings near level"
-expect_flight "$trace" 26 stickx "==" 0.00 "the stick is centred half a second after Left is let go"
+# Left goes down at pass 1565, after second 25, and up at 1635; second 27
+# is 52 passes later.
+expect_flight "$trace" 27 roll "<" 25 "a held Left rolls the wings near level"
+expect_flight "$trace" 27 stickx "==" 0.00 "the stick is centred within a second after Left is let go"
 echo "keyboard flight: ok"

@@ -1,8 +1,9 @@
 // The player's F-86 flown over the sea by the arrow keys alone, as a person
-// presses them, at three pass rates: a held key rolls it to a steep bank
-// within two seconds, taps eight times a second within three, a held pull
-// loads it past 4 g, and the stick returns to the centre about half a
-// second after the key is let go. The same keys fly the same at every rate.
+// presses them, at three pass rates: a tap turns it a little, a longer hold
+// more, a held key rolls it to a steep bank within two seconds, taps eight
+// times a second within three, a held pull loads it past 4 g, and the stick
+// returns to the centre about half a second after the key is let go. The
+// same keys fly the same at every rate.
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,7 @@ std::vector<KeyHold> Taps(const char* key, double start, double seconds) {
 // What the flight showed, pass by pass, as seconds after the flight stands.
 struct Sample {
   double t;
-  float bank, stickX, stickY, load;
+  float bank, pitch, stickX, stickY, load;
 };
 
 class KeyboardStickFlightTest : public TestFlightShell {
@@ -66,7 +67,7 @@ class KeyboardStickFlightTest : public TestFlightShell {
       before = v;
       float roll, pitch, heading;
       plane->GetAttitude(roll, pitch, heading);
-      samples.push_back({n * dt, roll * kRadiansToDegrees, plane->fStickX, plane->fStickY,
+      samples.push_back({n * dt, roll * kRadiansToDegrees, pitch * kRadiansToDegrees, plane->fStickX, plane->fStickY,
                          std::sqrt(a.x * a.x + a.y * a.y + a.z * a.z) / kGravity});
     }
     return samples;
@@ -122,6 +123,44 @@ TEST_P(KeyboardStickAtPassRate, AHeldPullLoadsTheF86PastFourG) {
   EXPECT_LT(MaxOver(s, 0.1, 0.5, &Sample::load), 1.5f) << "about 1 g before the pull";
   EXPECT_GE(MaxOver(s, 0.5, 2.0, &Sample::load), 4.0f) << "the pull reaches 4 g";
   EXPECT_EQ(At(s, 2.0).stickY, 1.0f) << "down pulls the stick back";
+}
+
+// A tap, whatever its length from 60 to 150 ms, turns the F-86 by about the
+// same small amount; longer holds turn it more, the stick speeding up the
+// longer the key is held, so that a person can aim by the length of a hold.
+// Rolls are read as the bank and pulls as the nose's rise over a flight
+// without keys, a second after the key is let go, when the turn has stopped.
+TEST_P(KeyboardStickAtPassRate, ShortHoldsTurnByLittleAndLongerHoldsByMore) {
+  constexpr double kPress = 0.5, kSettle = 1.0;
+  const struct {
+    const char* key;
+    float Sample::*angle;
+    float sign;
+    float tapMost, atSixTenthsMost;  // degrees
+  } axes[] = {{"LEFT", &Sample::bank, -1.0f, 4.0f, 15.0f}, {"DOWN", &Sample::pitch, 1.0f, 1.5f, 4.0f}};
+  const double holds[] = {0.06, 0.1, 0.15, 0.3, 0.6};
+  const std::vector<Sample> still = Fly({}, GetParam(), kPress + 0.6 + kSettle);
+  TearDown();
+  ASSERT_FALSE(still.empty());
+  for (const auto& axis : axes) {
+    std::vector<float> turned;
+    for (double hold : holds) {
+      const std::vector<Sample> s = Fly({{axis.key, kPress, kPress + hold}}, GetParam(), kPress + hold + kSettle);
+      TearDown();
+      ASSERT_FALSE(s.empty());
+      const double t = kPress + hold + kSettle;
+      turned.push_back(axis.sign * (At(s, t).*axis.angle - At(still, t).*axis.angle));
+    }
+    SCOPED_TRACE(::testing::Message() << axis.key << " turned by " << testing::PrintToString(turned) << " degrees after holds of "
+                                      << testing::PrintToString(holds) << " s");
+    for (size_t n = 0; n < 3; ++n) {
+      EXPECT_GT(turned[n], 0.1f) << "a tap turns it";
+      EXPECT_LT(turned[n], axis.tapMost) << "by a little";
+    }
+    EXPECT_LT(turned[2], 2.5f * turned[0]) << "a tap of 150 ms turns it about as far as one of 60 ms";
+    for (size_t n = 1; n < turned.size(); ++n) EXPECT_GT(turned[n], turned[n - 1]) << "a longer hold turns it more";
+    EXPECT_LT(turned.back(), axis.atSixTenthsMost) << "a hold of 0.6 s is still a correction";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(PassLengths, KeyboardStickAtPassRate, testing::Values(8u, 16u, 33u),

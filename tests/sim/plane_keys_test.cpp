@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -70,13 +71,15 @@ TEST_F(KeysTest, FlightKeys) {
       {"keypad minus stops at idle", [](auto& p) { p.fThrottle = 0.05f; }, Key(109),
        [](auto& p) { EXPECT_EQ(p.fThrottle, 0.0f); }},
       {"right arrow from centre", [](auto& p) { p.fStickX = 0; }, Key(39),
-       [](auto& p) { EXPECT_FLOAT_EQ(p.fStickX, 0.1f); }},
-      {"right arrow grows a right stick by half", [](auto& p) { p.fStickX = 0.2f; }, Key(39),
-       [](auto& p) { EXPECT_FLOAT_EQ(p.fStickX, 0.4f); }},
+       [](auto& p) { EXPECT_FLOAT_EQ(p.fStickX, 0.3f); }},
+      {"right arrow adds a step to a right stick", [](auto& p) { p.fStickX = 0.2f; }, Key(39),
+       [](auto& p) { EXPECT_FLOAT_EQ(p.fStickX, 0.5f); }},
+      {"right arrow takes a left stick a step right of the centre", [](auto& p) { p.fStickX = -0.6f; }, Key(39),
+       [](auto& p) { EXPECT_FLOAT_EQ(p.fStickX, 0.3f); }},
       {"left arrow stops at full", [](auto& p) { p.fStickX = -0.9f; }, Key(37),
        [](auto& p) { EXPECT_EQ(p.fStickX, -1.0f); }},
       {"up arrow pushes, down pulls", [](auto& p) { p.fStickY = 0; }, Key(38),
-       [](auto& p) { EXPECT_FLOAT_EQ(p.fStickY, -0.1f); }},
+       [](auto& p) { EXPECT_FLOAT_EQ(p.fStickY, -0.3f); }},
       {"an arrow takes the autopilot off", [](auto& p) { p.fAutopilot = 1; }, Key(40),
        [](auto& p) { EXPECT_EQ(p.fAutopilot, 0.0f); }},
       {"G lowers the gear", [](auto& p) { p.fGear = 0; p.bGearMoving = 0; }, Key('G'),
@@ -165,7 +168,7 @@ TEST_F(KeysTest, AnArrowKeyStepsTheStickOncePerPressAndIsHeldUntilItsKeyUp) {
   KeyDown('G');
   KeyUp('G');
   KeyDown(37);
-  EXPECT_FLOAT_EQ(human->fStickX, -0.1f) << "a repeat of the held key, after another key came and went, is no press";
+  EXPECT_FLOAT_EQ(human->fStickX, -0.3f) << "a repeat of the held key, after another key came and went, is no press";
   EXPECT_EQ(human->HeldStickKeys, 1);
   KeyDown(40);
   EXPECT_EQ(human->HeldStickKeys, 1 | 8) << "left and down held together";
@@ -174,7 +177,36 @@ TEST_F(KeysTest, AnArrowKeyStepsTheStickOncePerPressAndIsHeldUntilItsKeyUp) {
   KeyUp(40);
   EXPECT_EQ(human->HeldStickKeys, 0);
   KeyDown(37);
-  EXPECT_FLOAT_EQ(human->fStickX, -0.25f) << "a new press grows the deflection by half and steps it";
+  EXPECT_FLOAT_EQ(human->fStickX, -0.6f) << "a new press adds a step to the deflection left that way";
+}
+
+// The held key's stick and its return to the centre are solved over the
+// frame step, so a hold and a release give the same stick whether they are
+// flown in small frame steps or in large ones.
+TEST_F(KeysTest, TheKeysStickMovesAlikeAtAnyFrameStep) {
+  constexpr double kHeld = 0.6, kLetGo = 0.3;
+  const int32_t stepsMs[] = {5, 10, 20, 50, 100, 300};
+  float heldAtFineSteps = 0, letGoAtFineSteps = 0;
+  for (int32_t ms : stepsMs) {
+    SCOPED_TRACE(::testing::Message() << "frame step " << ms << " ms");
+    const float dt = float(ms) / 1000.0f;
+    human->fStickX = 0;
+    human->LastKey = 0;
+    KeyDown(37);
+    for (int n = 0; n < int(std::lround(kHeld / dt)); ++n) MoveKeyboardStick(*human, dt);
+    const float held = human->fStickX;
+    KeyUp(37);
+    for (int n = 0; n < int(std::lround(kLetGo / dt)); ++n) MoveKeyboardStick(*human, dt);
+    const float letGo = human->fStickX;
+    if (ms == stepsMs[0]) {
+      heldAtFineSteps = held;
+      letGoAtFineSteps = letGo;
+      EXPECT_LT(held, -0.35f) << "the held key moved the stick on from its press";
+      EXPECT_LT(letGo, -0.01f) << "and it is still on its way back";
+    }
+    EXPECT_NEAR(held, heldAtFineSteps, 1e-4f);
+    EXPECT_NEAR(letGo, letGoAtFineSteps, 1e-4f);
+  }
 }
 
 // Without a joystick the rudder follows half the keys' roll stick on the
