@@ -11,7 +11,7 @@
 #include "menus/hot_spot_list.h"
 #include "menus/knob.h"
 #include "menus/menu_page.h"
-#include "menus/page_dispatch.h"
+#include "menus/page_events.h"
 
 namespace {
 
@@ -42,19 +42,20 @@ void LightLamps(CMenuPage* page, const HotSpotHit& spot, bool usaf, const char* 
                               "bar lite", flightLine});
 }
 
-int Cabinet(int32_t event, HotSpotHit* spot, CMenuPage* page, bool usaf) {
-  const char* second = usaf ? "training lite" : "maint lite";
-  if (!spot) return 1;
-  if (event == kPageEventClick && !CommonClick(*spot, page, usaf, second, "flt line lite")) {
-    if (SpotIs(*spot, "lead file") || SpotIs(*spot, "your file")) LeaveTo(page, spot->Page());
-  }
-  if (event == kPageEventHover) {
-    LightLamps(page, *spot, usaf, second, "flt line lite");
-    if (SpotIs(*spot, "lead file")) CMenuPage::SetItemState(page, "zoom window", 1);
-    if (SpotIs(*spot, "your file")) CMenuPage::SetItemState(page, "zoom window", 2);
-  }
-  return 1;
+const char* CabinetSecondLamp(bool usaf) { return usaf ? "training lite" : "maint lite"; }
+
+void ClickCabinet(const HotSpotHit& spot, CMenuPage* page, bool usaf) {
+  if (CommonClick(spot, page, usaf, CabinetSecondLamp(usaf), "flt line lite")) return;
+  if (SpotIs(spot, "lead file") || SpotIs(spot, "your file")) LeaveTo(page, spot.Page());
 }
+
+void HoverCabinet(const HotSpotHit& spot, CMenuPage* page, bool usaf) {
+  LightLamps(page, spot, usaf, CabinetSecondLamp(usaf), "flt line lite");
+  if (SpotIs(spot, "lead file")) CMenuPage::SetItemState(page, "zoom window", 1);
+  if (SpotIs(spot, "your file")) CMenuPage::SetItemState(page, "zoom window", 2);
+}
+
+constexpr PageEvents<bool> kCabinetEvents = {.Click = ClickCabinet, .Hover = HoverCabinet};
 
 // The leaders of the F-51 and F-80 tours (US Air Force) or of the Yak-9
 // tour (Soviet); none for the last tour.
@@ -67,19 +68,23 @@ void ShowLeaders(CMenuPage* page, bool usaf) {
   else HideItem(page, "flt leaders");
 }
 
-int LeadFile(int32_t event, HotSpotHit* spot, CMenuPage* page, bool usaf) {
-  const char* second = usaf ? "training lite" : "hangar lite";
-  if (event == kPageEventEnter) {
-    CMenuPage::SetItemState(page, "return", 0);
-    ShowLeaders(page, usaf);
-  }
-  if (!spot) return 1;
-  if (event == kPageEventClick && !CommonClick(*spot, page, usaf, second, "fltline lite")) {
-    if (SpotIs(*spot, "return")) PressAndLeave(page, "return", *spot, kReturnDelay, true);
-  }
-  if (event == kPageEventHover) LightLamps(page, *spot, usaf, second, "fltline lite");
-  return 1;
+const char* LeadFileSecondLamp(bool usaf) { return usaf ? "training lite" : "hangar lite"; }
+
+void EnterLeadFile(CMenuPage* page, bool usaf) {
+  CMenuPage::SetItemState(page, "return", 0);
+  ShowLeaders(page, usaf);
 }
+
+void ClickLeadFile(const HotSpotHit& spot, CMenuPage* page, bool usaf) {
+  if (CommonClick(spot, page, usaf, LeadFileSecondLamp(usaf), "fltline lite")) return;
+  if (SpotIs(spot, "return")) PressAndLeave(page, "return", spot, kReturnDelay, true);
+}
+
+void HoverLeadFile(const HotSpotHit& spot, CMenuPage* page, bool usaf) {
+  LightLamps(page, spot, usaf, LeadFileSecondLamp(usaf), "fltline lite");
+}
+
+constexpr PageEvents<bool> kLeadFileEvents = {EnterLeadFile, ClickLeadFile, HoverLeadFile};
 
 }  // namespace
 
@@ -87,7 +92,15 @@ void def_USAF_FileCab(CMenuPage* page) { Define(page, AF_FILE_CAB_PAGE_ID); }
 void def_RUS_FileCab(CMenuPage* page) { Define(page, RUS_FILE_CAB_PAGE_ID); }
 void def_USAF_LeadFile(CMenuPage* page) { Define(page, AF_LEAD_FILE_PAGE_ID); }
 void def_RUS_LeadFile(CMenuPage* page) { Define(page, RUS_LEAD_FILE_PAGE_ID); }
-int sel_USAF_FileCab(int32_t event, HotSpotHit* spot, CMenuPage* page) { return Cabinet(event, spot, page, true); }
-int sel_RUS_FileCab(int32_t event, HotSpotHit* spot, CMenuPage* page) { return Cabinet(event, spot, page, false); }
-int sel_USAF_LeadFile(int32_t event, HotSpotHit* spot, CMenuPage* page) { return LeadFile(event, spot, page, true); }
-int sel_RUS_LeadFile(int32_t event, HotSpotHit* spot, CMenuPage* page) { return LeadFile(event, spot, page, false); }
+int sel_USAF_FileCab(int32_t event, HotSpotHit* spot, CMenuPage* page) {
+  return HandlePageEvent(kCabinetEvents, true, event, spot, page);
+}
+int sel_RUS_FileCab(int32_t event, HotSpotHit* spot, CMenuPage* page) {
+  return HandlePageEvent(kCabinetEvents, false, event, spot, page);
+}
+int sel_USAF_LeadFile(int32_t event, HotSpotHit* spot, CMenuPage* page) {
+  return HandlePageEvent(kLeadFileEvents, true, event, spot, page);
+}
+int sel_RUS_LeadFile(int32_t event, HotSpotHit* spot, CMenuPage* page) {
+  return HandlePageEvent(kLeadFileEvents, false, event, spot, page);
+}
