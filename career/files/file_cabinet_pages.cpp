@@ -19,38 +19,26 @@ constexpr int32_t kReturnDelay = 500;
 
 void Define(CMenuPage* page, PageId pageId) { DefineGridPage(page, *FileLayout(pageId)); }
 
-// The lamps and buttons that lead straight to their spot's page.
-bool LeadsToSpotPage(const HotSpotHit& spot, const char* base, const char* second) {
-  for (const char* name : {"main", "setup", base, second, "brief lite", "bar lite"})
-    if (SpotIs(spot, name)) return true;
-  return false;
-}
-
-// The clicks the cabinet and the lead file share; false when the spot is
-// none of them.
-bool CommonClick(const HotSpotHit& spot, CMenuPage* page, bool usaf, const char* second, const char* flightLine) {
+// The clicks the cabinet and the lead file share: the buttons and the
+// lamps, the flight-line lamp to the flight line of the pilot's tour and
+// the others to their spots' pages; false when the spot is none of them.
+bool CommonClick(const HotSpotHit& spot, CMenuPage* page, bool usaf) {
+  const int32_t lamp = FileLampAt(page->PageId, spot.szName);
   if (SpotIs(spot, "previous")) GoBack(page);
   else if (SpotIs(spot, "confirm")) ConfirmFlight(page);
-  else if (LeadsToSpotPage(spot, usaf ? "AF base lite" : "RUS base lite", second)) LeaveTo(page, spot.Page());
-  else if (SpotIs(spot, flightLine)) LeaveForFlightLine(page, GetGame(), usaf);
+  else if (lamp == kFileFlightLineLamp) LeaveForFlightLine(page, GetGame(), usaf);
+  else if (lamp >= 0 || SpotIs(spot, "main") || SpotIs(spot, "setup")) LeaveTo(page, spot.Page());
   else return false;
   return true;
 }
 
-void LightLamps(CMenuPage* page, const HotSpotHit& spot, bool usaf, const char* second, const char* flightLine) {
-  LightNamedItem(page, spot, {"setup", "previous", "main", usaf ? "AF base lite" : "RUS base lite", second, "brief lite",
-                              "bar lite", flightLine});
-}
-
-const char* CabinetSecondLamp(bool usaf) { return usaf ? "training lite" : "maint lite"; }
-
 void ClickCabinet(const HotSpotHit& spot, CMenuPage* page, bool usaf) {
-  if (CommonClick(spot, page, usaf, CabinetSecondLamp(usaf), "flt line lite")) return;
+  if (CommonClick(spot, page, usaf)) return;
   if (SpotIs(spot, "lead file") || SpotIs(spot, "your file")) LeaveTo(page, spot.Page());
 }
 
 void HoverCabinet(const HotSpotHit& spot, CMenuPage* page, bool usaf) {
-  LightLamps(page, spot, usaf, CabinetSecondLamp(usaf), "flt line lite");
+  LightFileControl(page, spot);
   if (SpotIs(spot, "lead file")) CMenuPage::SetItemState(page, "zoom window", 1);
   if (SpotIs(spot, "your file")) CMenuPage::SetItemState(page, "zoom window", 2);
 }
@@ -68,21 +56,17 @@ void ShowLeaders(CMenuPage* page, bool usaf) {
   else HideItem(page, "flt leaders");
 }
 
-const char* LeadFileSecondLamp(bool usaf) { return usaf ? "training lite" : "hangar lite"; }
-
 void EnterLeadFile(CMenuPage* page, bool usaf) {
   CMenuPage::SetItemState(page, "return", 0);
   ShowLeaders(page, usaf);
 }
 
 void ClickLeadFile(const HotSpotHit& spot, CMenuPage* page, bool usaf) {
-  if (CommonClick(spot, page, usaf, LeadFileSecondLamp(usaf), "fltline lite")) return;
+  if (CommonClick(spot, page, usaf)) return;
   if (SpotIs(spot, "return")) PressAndLeave(page, "return", spot, kReturnDelay, true);
 }
 
-void HoverLeadFile(const HotSpotHit& spot, CMenuPage* page, bool usaf) {
-  LightLamps(page, spot, usaf, LeadFileSecondLamp(usaf), "fltline lite");
-}
+void HoverLeadFile(const HotSpotHit& spot, CMenuPage* page, bool) { LightFileControl(page, spot); }
 
 constexpr PageEvents<bool> kLeadFileEvents = {EnterLeadFile, ClickLeadFile, HoverLeadFile};
 

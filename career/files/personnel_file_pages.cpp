@@ -65,33 +65,25 @@ void EnterSoviet(CMenuPage* page, bool retirement) {
   ShowSovietDecorations(page, *pilot, retirement ? kSovietSinglesOfRetirementFile : kSovietSinglesOfYourFile);
 }
 
-// The lamps of the active pilot's file: the base's and the second room's
-// differ by service.
-const char* BaseLamp(bool usaf) { return usaf ? "afbase lite" : "base lite"; }
-const char* SecondLamp(bool usaf) { return usaf ? "training lite" : "maint lite"; }
-
 void EnterYourFile(CMenuPage* page, bool usaf) {
   if (usaf) EnterUSAF(page, false);
   else EnterSoviet(page, false);
   CMenuPage::SetItemState(page, "files button", 0);
 }
 
+// The buttons, the lamps (the flight-line lamp to the flight line of the
+// pilot's tour, the others to their spots' pages) and the files button.
 void ClickYourFile(const HotSpotHit& spot, CMenuPage* page, bool usaf) {
+  const int32_t lamp = FileLampAt(page->PageId, spot.szName);
   if (SpotIs(spot, "previous")) GoBack(page);
   else if (SpotIs(spot, "main") || SpotIs(spot, "setup")) LeaveTo(page, spot.Page());
   else if (SpotIs(spot, "confirm")) ConfirmFlight(page);
-  else if (SpotIs(spot, BaseLamp(usaf)) || SpotIs(spot, SecondLamp(usaf)) || SpotIs(spot, "brief lite") ||
-           SpotIs(spot, "barracks lite"))
-    LeaveTo(page, spot.Page());
-  else if (SpotIs(spot, "fltline lite")) LeaveForFlightLine(page, GetGame(), usaf);
+  else if (lamp == kFileFlightLineLamp) LeaveForFlightLine(page, GetGame(), usaf);
+  else if (lamp >= 0) LeaveTo(page, spot.Page());
   else if (SpotIs(spot, "file button box")) PressAndLeave(page, "files button", spot, kFileButtonDelay, true);
 }
 
-void HoverYourFile(const HotSpotHit& spot, CMenuPage* page, bool usaf) {
-  LightNamedItem(page, spot,
-                 {"setup", "previous", "main", BaseLamp(usaf), SecondLamp(usaf), "brief lite", "barracks lite",
-                  "fltline lite"});
-}
+void HoverYourFile(const HotSpotHit& spot, CMenuPage* page, bool) { LightFileControl(page, spot); }
 
 constexpr PageEvents<bool> kYourFileEvents = {EnterYourFile, ClickYourFile, HoverYourFile};
 
