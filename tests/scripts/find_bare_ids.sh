@@ -5,7 +5,8 @@
 # it did before pages had a type (passed where a function takes a page, given
 # to a page field of a table's row), and a file of planted game modes,
 # services and sounds, each a named number turned into its type (at once, or
-# held in a table's row, a walk over a list or a constant until then) or
+# held in a row of a table, of a named struct or not, a walk over a list or
+# a constant until then) or
 # compared with one's number; checks what it reports, and that numbers no
 # name gives are left alone; then on the same tree with the numbers named.
 # Usage: find_bare_ids.sh SOURCE_TREE WORK_FOLDER
@@ -70,6 +71,9 @@ void Run(CGame& game) {
   game.GameMode = GameModeOfNumber(14);
   Post(SOUND_CUE_MESSAGE_CLASS, SoundOfNumber(99999));
 }
+const struct {
+  int32_t mode;
+} kUnnamedCases[] = {{12}};
 CODE
 (cd "$work" && git init -q && git add -A)
 
@@ -90,7 +94,8 @@ expect 'tests/typed_test.cpp:10: service 3: game.Service = ServiceOfNumber(3);'
 expect 'tests/typed_test.cpp:11: sound 9: Post(SOUND_CUE_MESSAGE_CLASS, SoundOfNumber(9));'
 expect 'tests/typed_test.cpp:12: mode 13: EXPECT_EQ(GameModeNumber(game.GameMode), 13);'
 expect 'tests/typed_test.cpp:17: service 2: for (int32_t service : {kAirForce, 2}) game.Service = ServiceOfNumber(service);'
-[ "$(echo "$out" | wc -l)" -eq 14 ] || { echo "more than the planted numbers were reported"; exit 1; }
+expect 'tests/typed_test.cpp:24: mode 12: } kUnnamedCases[] = {{12}};'
+[ "$(echo "$out" | wc -l)" -eq 15 ] || { echo "more than the planted numbers were reported"; exit 1; }
 
 sed -i 's/\b20, 20/USAF_BARRACKS_PAGE_ID, 20/; s/(20)/(USAF_BARRACKS_PAGE_ID)/; s/{20}/{USAF_BARRACKS_PAGE_ID}/; s/page), 20/page), PageNumber(USAF_BARRACKS_PAGE_ID)/' \
   "$work/tests/planted_test.cpp"
@@ -114,6 +119,9 @@ void Run(CGame& game) {
   for (ServiceId service : {kAirForceService, kNavyService}) game.Service = service;
   game.Service = ServiceOfNumber(ReadInt(file));
 }
+const struct {
+  GameModeId mode;
+} kUnnamedCases[] = {{kModemMode}};
 CODE
 "$work/scripts/find-bare-ids" || { echo "the named pages were reported"; exit 1; }
 echo "find-bare-ids: ok"
