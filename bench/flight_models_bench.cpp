@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/aircraft_type_table.h"
 #include "flight/flight_model_table.h"
 #include "sim/plane/flight_model.h"
 #include "sim/plane/plane_frame.h"
@@ -83,20 +84,21 @@ void BM_SubStep(benchmark::State& state, Case c) {
 // single-body and a full class on their wheels, and the full classes on
 // their single-body build-up.
 const bool kRegistered = [] {
-  for (int32_t code = 0; code <= 31; ++code) {
+  for (int32_t code = 0; code <= kDefaultTypeCode; ++code) {
     benchmark::RegisterBenchmark(("ComputeForces/InFlight/TypeCode" + std::to_string(code)).c_str(), BM_ComputeForces,
                                  Case{code, false});
   }
-  benchmark::RegisterBenchmark("ComputeForces/OnItsWheels/TypeCode11", BM_ComputeForces, Case{11, true});
-  benchmark::RegisterBenchmark("ComputeForces/OnItsWheels/TypeCode0", BM_ComputeForces, Case{0, true});
-  for (int32_t code : {0, 1, 3, 6, 7, 17, 28}) {
+  benchmark::RegisterBenchmark("ComputeForces/OnItsWheels/TypeCode11", BM_ComputeForces, Case{kB29TypeCode, true});
+  benchmark::RegisterBenchmark("ComputeForces/OnItsWheels/TypeCode0", BM_ComputeForces, Case{kF86TypeCode, true});
+  for (int32_t code : {kF86TypeCode, kF51TypeCode, kF80TypeCode, kMig15TypeCode, kYak9TypeCode, kT6TypeCode,
+                       kT33TypeCode}) {
     benchmark::RegisterBenchmark(("ComputeForces/SingleBody/InFlight/TypeCode" + std::to_string(code)).c_str(),
                                  BM_ComputeForces, Case{code, false, 3, true});
   }
-  benchmark::RegisterBenchmark("ComputeForces/AIFlown/TypeCode0", BM_ComputeForces, Case{0, false, 0});
-  benchmark::RegisterBenchmark("SubStep/SingleBody/TypeCode0", BM_SubStep, Case{0, false, 3, true});
-  benchmark::RegisterBenchmark("SubStep/FullModel/TypeCode0", BM_SubStep, Case{0, false});
-  benchmark::RegisterBenchmark("SubStep/FullModel/OnItsWheels/TypeCode0", BM_SubStep, Case{0, true});
+  benchmark::RegisterBenchmark("ComputeForces/AIFlown/TypeCode0", BM_ComputeForces, Case{kF86TypeCode, false, 0});
+  benchmark::RegisterBenchmark("SubStep/SingleBody/TypeCode0", BM_SubStep, Case{kF86TypeCode, false, 3, true});
+  benchmark::RegisterBenchmark("SubStep/FullModel/TypeCode0", BM_SubStep, Case{kF86TypeCode, false});
+  benchmark::RegisterBenchmark("SubStep/FullModel/OnItsWheels/TypeCode0", BM_SubStep, Case{kF86TypeCode, true});
   return true;
 }();
 

@@ -15,7 +15,7 @@
 #include "menus/logon_layout.h"
 #include "menus/menu_page.h"
 #include "menus/page_art.h"
-#include "menus/page_dispatch.h"
+#include "menus/page_events.h"
 #include "menus/page_switch.h"
 #include "menus/text_entry.h"
 
@@ -242,18 +242,25 @@ bool LoadSurface(CMenuPage* page, int32_t index, const char* failure) {
   return false;
 }
 
+void Hover(const HotSpotHit& spot, CMenuPage* page, CGame*) { LightNamedItem(page, spot, {"setup", "previous", "main"}); }
+
+// A click and a key reach the pilots' entry once the page holds one.
+void ClickEntry(const HotSpotHit& spot, CMenuPage* page, CGame* game) {
+  if (LogonEntry* entry = EntryOf(page)) Click(spot, page, game, *entry);
+}
+
+void TypeEntry(char character, CMenuPage* page, CGame* game) {
+  if (LogonEntry* entry = EntryOf(page)) Type(page, game, *entry, character);
+}
+
+constexpr PageEvents<CGame*> kEvents = {.Enter = Enter, .Click = ClickEntry, .Hover = Hover, .Type = TypeEntry};
+
 }  // namespace
 
 int sel_AF_LOGON(int32_t event, HotSpotHit* spot, CMenuPage* page, char character, CGame* game) {
   if (!LoadSurface(page, kLogonWorkSurface, "1001-sel_AF_LOGON load work surface failed")) return 0;
   if (!LoadSurface(page, kLogonBlankSurface, "1002-sel_AF_LOGON load Blank surface failed")) return 0;
-  if (event == kPageEventEnter) Enter(page, game);
-  if (event == kPageEventHover && spot) LightNamedItem(page, *spot, {"setup", "previous", "main"});
-  LogonEntry* entry = EntryOf(page);
-  if (!entry) return 1;
-  if (event == kPageEventClick && spot) Click(*spot, page, game, *entry);
-  if (event == kPageEventChar) Type(page, game, *entry, character);
-  return 1;
+  return HandlePageEvent(kEvents, game, event, spot, page, character);
 }
 
 void ResetLogonRunState() { std::memset(newPilot, 0, sizeof newPilot); }

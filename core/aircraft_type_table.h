@@ -106,6 +106,9 @@ struct AircraftType {
   ROW(kEverstonTypeCode,    35, CF51AIPilot,   CDefaultFlightModel, F51,      "Everston",      nullptr,              nullptr, 35, 1,  0,    0,     kJetNoise,       kFighterSpacing, kNotOffered, kOtherAircraft,    kClimbOut,            kOpeningCanopy, kDitches,     kUSArt)     \
   ROW(kTu2ModelTypeCode,    36, CF51AIPilot,   CDefaultFlightModel, F51,      "Tu-2 model",    nullptr,              nullptr, 27, 1,  0,    0,     kJetNoise,       kFighterSpacing, kNotOffered, kOtherAircraft,    kClimbOut,            kOpeningCanopy, kDitches,     kUSArt)
 
+// The MiG-15's liveries: model indices of their own beside its row's.
+inline constexpr int32_t kMig15BrownModel = 37, kMig15GreenModel = 38, kMig15GreyModel = 39;
+
 #define KELVO_TYPE_CODE_ENUMERATOR(name, code, ...) name = code,
 enum AircraftTypeCode : int32_t { KELVO_AIRCRAFT_TYPES(KELVO_TYPE_CODE_ENUMERATOR) };
 #undef KELVO_TYPE_CODE_ENUMERATOR

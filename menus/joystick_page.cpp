@@ -7,7 +7,7 @@
 #include "menus/front_end_layout.h"
 #include "menus/knob.h"
 #include "menus/menu_page.h"
-#include "menus/page_dispatch.h"
+#include "menus/page_events.h"
 #include "menus/page_switch.h"
 #include "menus/settings_files.h"
 #include "menus/setup_layout.h"
@@ -238,20 +238,32 @@ void ResetJoyStickPageState() {
   repeatStarted = false;
 }
 
+namespace {
+
+void Enter(CMenuPage* page, CGame* game) {
+  if (game->bJoyMapReload) LoadJoyPage(page, game);
+  game->bJoyMapReload = 0;
+  game->bJoystickEnabled = 1;
+  JoyLitBox = -1;
+  if (!JoystickAttached()) SetZoomBox(page, kZoomNoJoystick);
+  else if (WaitingBox() == -1) SetZoomBox(page, kZoomIdle);
+}
+
+// A held joystick control repeats at the repeat rate.
+void PollJoystick(CMenuPage* page, CGame* game) {
+  if (page->JoyCode != 0 && WaitJoyRepeat()) HandleJoyBox(page, game, 0);
+}
+
+void Hover(const HotSpotHit& spot, CMenuPage* page, CGame*) {
+  LightNamedItem(page, spot, {"previous", "main", "joy_default"});
+}
+
+constexpr PageEvents<CGame*> kEvents = {.Enter = Enter, .Click = Click, .Hover = Hover, .Joystick = PollJoystick};
+
+}  // namespace
+
 int sel_JoyStickMenu(int32_t event, HotSpotHit* spot, CMenuPage* page, CGame* game) {
-  if (event == kPageEventEnter) {
-    if (game->bJoyMapReload) LoadJoyPage(page, game);
-    game->bJoyMapReload = 0;
-    game->bJoystickEnabled = 1;
-    JoyLitBox = -1;
-    if (!JoystickAttached()) SetZoomBox(page, kZoomNoJoystick);
-    else if (WaitingBox() == -1) SetZoomBox(page, kZoomIdle);
-  }
-  if (event == kPageEventJoystick && page->JoyCode != 0 && WaitJoyRepeat()) HandleJoyBox(page, game, 0);
-  if (!spot) return 1;
-  if (event == kPageEventClick) Click(*spot, page, game);
-  if (event == kPageEventHover) LightNamedItem(page, *spot, {"previous", "main", "joy_default"});
-  return 1;
+  return HandlePageEvent(kEvents, game, event, spot, page);
 }
 
 void def_JoyStickMenu(CMenuPage* page) {

@@ -10,7 +10,7 @@
 #include "menus/front_end_layout.h"
 #include "menus/knob.h"
 #include "menus/menu_page.h"
-#include "menus/page_dispatch.h"
+#include "menus/page_events.h"
 #include "menus/page_switch.h"
 #include "menus/quick_flights.h"
 
@@ -18,7 +18,7 @@ namespace {
 
 constexpr int32_t kFlyNowLine = 2;
 
-void EnterMainMenu(CGame* game) {
+void EnterMainMenu(CMenuPage*, CGame* game) {
   CMenuPage::ResetRequests();
   game->bAircraftInfo = 0;
   PostGlobal(SCREEN_MESSAGE_CLASS, SCREEN_CURSOR_ON);
@@ -39,6 +39,30 @@ void ClickMainMenu(const HotSpotHit& spot, CMenuPage* page, CGame* game) {
   }
 }
 
+void HoverMainMenu(const HotSpotHit& spot, CMenuPage* page, CGame*) { LightNamedItem(page, spot, {"setup", "view credits"}); }
+
+constexpr PageEvents<CGame*> kMainMenuEvents = {EnterMainMenu, ClickMainMenu, HoverMainMenu};
+
+// The demo's four buttons: a click leaves for the button's page, a hover
+// lights it.
+constexpr const char* kDemoButtons[] = {"flymission lite", "flymulti lite", "setup lite", "exit lite"};
+
+const char* DemoButton(const HotSpotHit& spot) {
+  for (const char* name : kDemoButtons)
+    if (SpotIs(spot, name)) return name;
+  return nullptr;
+}
+
+void ClickDemoMainMenu(const HotSpotHit& spot, CMenuPage* page, CGame*) {
+  if (DemoButton(spot)) LeaveTo(page, spot.Page());
+}
+
+void HoverDemoMainMenu(const HotSpotHit& spot, CMenuPage* page, CGame*) {
+  if (const char* name = DemoButton(spot)) CMenuPage::SetItemState(page, name, 1);
+}
+
+constexpr PageEvents<CGame*> kDemoMainMenuEvents = {EnterMainMenu, ClickDemoMainMenu, HoverDemoMainMenu};
+
 }  // namespace
 
 void def_MainMenu(CMenuPage* page) {
@@ -50,11 +74,7 @@ void def_MainMenu(CMenuPage* page) {
 }
 
 int sel_MainMenu(int32_t event, HotSpotHit* spot, CMenuPage* page, CGame* game) {
-  if (event == kPageEventEnter) EnterMainMenu(game);
-  if (!spot) return 1;
-  if (event == kPageEventClick) ClickMainMenu(*spot, page, game);
-  if (event == kPageEventHover) LightNamedItem(page, *spot, {"setup", "view credits"});
-  return 1;
+  return HandlePageEvent(kMainMenuEvents, game, event, spot, page);
 }
 
 void def_DemoMainMenu(CMenuPage* page) {
@@ -66,13 +86,5 @@ void def_DemoMainMenu(CMenuPage* page) {
 }
 
 int sel_DemoMainMenu(int32_t event, HotSpotHit* spot, CMenuPage* page, CGame* game) {
-  if (event == kPageEventEnter) EnterMainMenu(game);
-  if (!spot) return 1;
-  const auto buttons = {"flymission lite", "flymulti lite", "setup lite", "exit lite"};
-  for (const char* name : buttons) {
-    if (!SpotIs(*spot, name)) continue;
-    if (event == kPageEventClick) LeaveTo(page, spot->Page());
-    if (event == kPageEventHover) CMenuPage::SetItemState(page, name, 1);
-  }
-  return 1;
+  return HandlePageEvent(kDemoMainMenuEvents, game, event, spot, page);
 }

@@ -9,7 +9,7 @@
 #include "core/process_ids.h"
 #include "core/stop_streams_messages.h"
 #include "menus/menu_page.h"
-#include "menus/page_dispatch.h"
+#include "menus/page_events.h"
 
 namespace {
 
@@ -29,6 +29,16 @@ void DefineMoviePage(CMenuPage* page, const char* name, const char* movie, PageI
   page->NextPageId = nextPageId;
   page->bPassPrevOn = passPrevOn;
 }
+
+void EnterGoHome(CMenuPage* page, CGame*) { page->NextPageId = RETIRED_MENU_PAGE_ID; }
+
+// A click anywhere stops the movie's streams and leaves.
+void LeaveGoHome(CMenuPage* page, CGame*) {
+  PostGlobal(STOP_STREAMS_MESSAGE_CLASS, kStopStreams);
+  page->bLeavePage = 1;
+}
+
+constexpr PageEvents<CGame*> kGoHomeEvents = {.Enter = EnterGoHome, .ClickAnywhere = LeaveGoHome};
 
 }  // namespace
 
@@ -65,10 +75,5 @@ void def_USSRVictoryParade(CMenuPage* page) {
 }
 
 int sel_GoHomeAnim(int32_t event, HotSpotHit* spot, CMenuPage* page, CGame* game) {
-  if (event == kPageEventEnter) page->NextPageId = RETIRED_MENU_PAGE_ID;
-  if (event == kPageEventClick) {
-    PostGlobal(STOP_STREAMS_MESSAGE_CLASS, kStopStreams);
-    page->bLeavePage = 1;
-  }
-  return 1;
+  return HandlePageEvent(kGoHomeEvents, game, event, spot, page);
 }

@@ -11,7 +11,7 @@
 #include "menus/front_end_layout.h"
 #include "menus/knob.h"
 #include "menus/menu_page.h"
-#include "menus/page_dispatch.h"
+#include "menus/page_events.h"
 #include "menus/page_switch.h"
 
 namespace {
@@ -81,6 +81,18 @@ void Click(const HotSpotHit& spot, CMenuPage* page, CGame* game) {
   ShowPictures(page, game, d);
 }
 
+void Enter(CMenuPage* page, CGame* game) {
+  page->NextPageId = LOGON_PAGE_ID;
+  const int32_t d = CMenuPage::GetItemState(page, "dial_knob");
+  TurnDial(page, d);
+  ShowPictures(page, game, d);
+  PostGlobal(SCREEN_MESSAGE_CLASS, SCREEN_CURSOR_ON);
+}
+
+void Hover(const HotSpotHit& spot, CMenuPage* page, CGame*) { LightNamedItem(page, spot, {"previous", "main"}); }
+
+constexpr PageEvents<CGame*> kEvents = {Enter, Click, Hover};
+
 }  // namespace
 
 void def_RetiredMenu(CMenuPage* page) {
@@ -92,15 +104,5 @@ void def_RetiredMenu(CMenuPage* page) {
 }
 
 int sel_RetiredMenu(int32_t event, HotSpotHit* spot, CMenuPage* page, CGame* game) {
-  if (event == kPageEventEnter) {
-    page->NextPageId = LOGON_PAGE_ID;
-    const int32_t d = CMenuPage::GetItemState(page, "dial_knob");
-    TurnDial(page, d);
-    ShowPictures(page, game, d);
-    PostGlobal(SCREEN_MESSAGE_CLASS, SCREEN_CURSOR_ON);
-  }
-  if (!spot) return 1;
-  if (event == kPageEventClick) Click(*spot, page, game);
-  if (event == kPageEventHover) LightNamedItem(page, *spot, {"previous", "main"});
-  return 1;
+  return HandlePageEvent(kEvents, game, event, spot, page);
 }

@@ -17,6 +17,11 @@ CAFPlayerData* GetAFPlayerObj() { return GetGame()->pAFPilot; }
 
 CRusPlayerData* GetRusPlayerObj() { return GetGame()->pRusPilot; }
 
+const CPlayerData& CareerPilot(bool usaf) {
+  if (usaf) return *GetAFPlayerObj();
+  return *GetRusPlayerObj();
+}
+
 void SetTourAircraft(CGame* game) {
   if (game->Service == kAirForceService && game->pAFPilot) game->pAFPilot->SyncAircraft();
   if (game->Service == kNavyService && game->pNavyPilot) game->pNavyPilot->SyncAircraft();

@@ -17,6 +17,8 @@ CPlayerData* ServicePilot(CGame* game);
 // page replaces them).
 CAFPlayerData* GetAFPlayerObj();
 CRusPlayerData* GetRusPlayerObj();
+// The US Air Force record, or the Soviet one, of a career page of each.
+const CPlayerData& CareerPilot(bool usaf);
 
 // A career flight flies the aircraft of the current pilot's tour, whatever
 // code another page left in his record.

@@ -12,7 +12,7 @@
 #include "menus/front_end_layout.h"
 #include "menus/knob.h"
 #include "menus/menu_page.h"
-#include "menus/page_dispatch.h"
+#include "menus/page_events.h"
 #include "menus/page_switch.h"
 #include "menus/settings_files.h"
 #include "menus/setup_layout.h"
@@ -216,6 +216,10 @@ void Enter(CMenuPage* page, CGame* game) {
   ShowTextureDetail(page, game, 0);
 }
 
+void Hover(const HotSpotHit& spot, CMenuPage* page, CGame*) { LightNamedItem(page, spot, {"previous", "main"}); }
+
+constexpr PageEvents<CGame*> kEvents = {Enter, Click, Hover};
+
 }  // namespace
 
 void ToggleSetupBox(int32_t event, const HotSpotHit* spot, CMenuPage* page, CGame* game) {
@@ -269,9 +273,5 @@ void def_SetupMenu(CMenuPage* page) {
 }
 
 int sel_SetupMenu(int32_t event, HotSpotHit* spot, CMenuPage* page, CGame* game) {
-  if (event == kPageEventEnter) Enter(page, game);
-  if (!spot) return 1;
-  if (event == kPageEventClick) Click(*spot, page, game);
-  if (event == kPageEventHover) LightNamedItem(page, *spot, {"previous", "main"});
-  return 1;
+  return HandlePageEvent(kEvents, game, event, spot, page);
 }

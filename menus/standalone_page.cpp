@@ -6,7 +6,7 @@
 #include "menus/front_end_layout.h"
 #include "menus/knob.h"
 #include "menus/menu_page.h"
-#include "menus/page_dispatch.h"
+#include "menus/page_events.h"
 #include "menus/page_switch.h"
 #include "menus/quick_flights.h"
 
@@ -40,6 +40,15 @@ void ClickStandalone(const HotSpotHit& spot, CMenuPage* page, CGame* game) {
   }
 }
 
+// Entering drops a training left chosen.
+void EnterStandalone(CMenuPage*, CGame*) { CMenuPage::RemoveRequest(CMenuPage::FindRequest(kTrainingRequest)); }
+
+void HoverStandalone(const HotSpotHit& spot, CMenuPage* page, CGame*) {
+  LightNamedItem(page, spot, {"setup", "main", "view credits"});
+}
+
+constexpr PageEvents<CGame*> kEvents = {EnterStandalone, ClickStandalone, HoverStandalone};
+
 }  // namespace
 
 void def_Standalone(CMenuPage* page) {
@@ -51,9 +60,5 @@ void def_Standalone(CMenuPage* page) {
 }
 
 int sel_Standalone(int32_t event, HotSpotHit* spot, CMenuPage* page, CGame* game) {
-  if (event == kPageEventEnter) CMenuPage::RemoveRequest(CMenuPage::FindRequest(kTrainingRequest));
-  if (!spot) return 1;
-  if (event == kPageEventClick) ClickStandalone(*spot, page, game);
-  if (event == kPageEventHover) LightNamedItem(page, *spot, {"setup", "main", "view credits"});
-  return 1;
+  return HandlePageEvent(kEvents, game, event, spot, page);
 }

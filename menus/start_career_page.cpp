@@ -9,7 +9,7 @@
 #include "menus/front_end_layout.h"
 #include "menus/knob.h"
 #include "menus/menu_page.h"
-#include "menus/page_dispatch.h"
+#include "menus/page_events.h"
 
 namespace {
 
@@ -40,6 +40,18 @@ void ClickStartCareer(const HotSpotHit& spot, CMenuPage* page, CGame* game) {
   }
 }
 
+void EnterStartCareer(CMenuPage* page, CGame* game) {
+  game->GameMode = kCareerMode;
+  const int32_t line = CMenuPage::GetItemState(page, "knob");
+  game->Service = line == 0 ? kAirForceService : line == 1 ? kNavyService : kSovietService;
+}
+
+void HoverStartCareer(const HotSpotHit& spot, CMenuPage* page, CGame*) {
+  LightNamedItem(page, spot, {"setup", "previous", "main"});
+}
+
+constexpr PageEvents<CGame*> kEvents = {EnterStartCareer, ClickStartCareer, HoverStartCareer};
+
 }  // namespace
 
 void def_StartCareer(CMenuPage* page) {
@@ -51,13 +63,5 @@ void def_StartCareer(CMenuPage* page) {
 }
 
 int sel_StartCareer(int32_t event, HotSpotHit* spot, CMenuPage* page, CGame* game) {
-  if (event == kPageEventEnter) {
-    game->GameMode = kCareerMode;
-    const int32_t line = CMenuPage::GetItemState(page, "knob");
-    game->Service = line == 0 ? kAirForceService : line == 1 ? kNavyService : kSovietService;
-  }
-  if (!spot) return 1;
-  if (event == kPageEventClick) ClickStartCareer(*spot, page, game);
-  if (event == kPageEventHover) LightNamedItem(page, *spot, {"setup", "previous", "main"});
-  return 1;
+  return HandlePageEvent(kEvents, game, event, spot, page);
 }

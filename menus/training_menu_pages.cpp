@@ -11,11 +11,17 @@
 #include "menus/front_end_layout.h"
 #include "menus/knob.h"
 #include "menus/menu_page.h"
-#include "menus/page_dispatch.h"
+#include "menus/page_events.h"
 #include "menus/page_switch.h"
 #include "menus/service_pilot.h"
 
 namespace {
+
+// The pilot in training and his game, which both pages' events read.
+struct Trainee {
+  CGame* game;
+  CPlayerData* pilot;
+};
 
 constexpr int32_t kTrainingRequest = 2;
 constexpr int32_t kKeepChoicesRequest = 3;
@@ -316,7 +322,7 @@ constexpr TrainingText kTrainingTexts[] = {
     {"F51", 6, kGroundAttack, kF51},   {"Yak9", 7, kGroundAttack, kYak9},
 };
 
-void EnterTrainingText(CMenuPage* page, CPlayerData* pilot) {
+void EnterTrainingText(CMenuPage* page, Trainee trainee) {
   CMenuPage::SetItemState(page, "return", 0);
   const int32_t request = CMenuPage::FindRequest(kTrainingRequest);
   if (request == -1) return;
@@ -325,7 +331,7 @@ void EnterTrainingText(CMenuPage* page, CPlayerData* pilot) {
     if (std::strcmp(name, text.Name) != 0) continue;
     CMenuPage::SetItemState(page, "training text", text.Frame);
     TrainingChoices().TextTrainingType = text.TrainingType;
-    pilot->SetNextAircraft(text.Aircraft);
+    trainee.pilot->SetNextAircraft(text.Aircraft);
   }
   CMenuPage::RemoveRequest(request);
 }
@@ -357,7 +363,7 @@ void ConfirmTrainingText(CMenuPage* page, CGame* game, CPlayerData* pilot) {
   page->NextPageId = FLY_PAGE_ID;
 }
 
-void ClickTrainingText(const HotSpotHit& spot, CMenuPage* page, CGame* game, CPlayerData* pilot) {
+void ClickTrainingText(const HotSpotHit& spot, CMenuPage* page, Trainee trainee) {
   if (SpotIs(spot, "previous")) {
     GoBack(page);
     CMenuPage::PushRequest(kKeepChoicesRequest, kKeepChoices, 0, 0);
@@ -370,7 +376,7 @@ void ClickTrainingText(const HotSpotHit& spot, CMenuPage* page, CGame* game, CPl
     CMenuPage::PushRequest(kKeepChoicesRequest, kKeepChoices, 0, 0);
     LeaveTo(page, spot.Page());
   } else if (SpotIs(spot, "confirm")) {
-    ConfirmTrainingText(page, game, pilot);
+    ConfirmTrainingText(page, trainee.game, trainee.pilot);
   }
 }
 
@@ -381,6 +387,30 @@ void DefineTrainingPage(CMenuPage* page, const char* name, PageId pageId, PageId
   page->PrevPageId = previous;
   DefineFromLayout(page, *FindFrontEndLayout(pageId));
 }
+
+void HoverTrainingPage(const HotSpotHit& spot, CMenuPage* page, Trainee) {
+  LightNamedItem(page, spot, {"setup", "previous", "main"});
+}
+
+constexpr PageEvents<Trainee> kTextEvents = {EnterTrainingText, ClickTrainingText, HoverTrainingPage};
+
+// The menu publishes its weather after each of its events.
+void EnterMenu(CMenuPage* page, Trainee trainee) {
+  EnterTrainingMenu(page, trainee.game, trainee.pilot);
+  PublishWeather(page, trainee.game);
+}
+
+void ClickMenu(const HotSpotHit& spot, CMenuPage* page, Trainee trainee) {
+  ClickTrainingMenu(spot, page, trainee.game, trainee.pilot);
+  PublishWeather(page, trainee.game);
+}
+
+void HoverMenu(const HotSpotHit& spot, CMenuPage* page, Trainee trainee) {
+  HoverTrainingPage(spot, page, trainee);
+  PublishWeather(page, trainee.game);
+}
+
+constexpr PageEvents<Trainee> kMenuEvents = {EnterMenu, ClickMenu, HoverMenu};
 
 }  // namespace
 
@@ -401,18 +431,11 @@ void def_TrainingText(CMenuPage* page) {
 int sel_TrainingMenu(int32_t event, HotSpotHit* spot, CMenuPage* page, CGame* game) {
   CPlayerData* pilot = ServicePilot(game);
   if (!pilot) return 0;
-  if (event == kPageEventEnter) EnterTrainingMenu(page, game, pilot);
-  if (event == kPageEventClick && spot) ClickTrainingMenu(*spot, page, game, pilot);
-  if (event == kPageEventHover && spot) LightNamedItem(page, *spot, {"setup", "previous", "main"});
-  if (event == kPageEventClick || event == kPageEventHover || event == kPageEventEnter) PublishWeather(page, game);
-  return 1;
+  return HandlePageEvent(kMenuEvents, {game, pilot}, event, spot, page);
 }
 
 int sel_TrainingText(int32_t event, HotSpotHit* spot, CMenuPage* page, CGame* game) {
   CPlayerData* pilot = ServicePilot(game);
   if (!pilot) return 0;
-  if (event == kPageEventEnter) EnterTrainingText(page, pilot);
-  if (event == kPageEventClick && spot) ClickTrainingText(*spot, page, game, pilot);
-  if (event == kPageEventHover && spot) LightNamedItem(page, *spot, {"setup", "previous", "main"});
-  return 1;
+  return HandlePageEvent(kTextEvents, {game, pilot}, event, spot, page);
 }

@@ -6,7 +6,7 @@
 #include "menus/front_end_layout.h"
 #include "menus/knob.h"
 #include "menus/menu_page.h"
-#include "menus/page_dispatch.h"
+#include "menus/page_events.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ void Choose(CMenuPage* page, int32_t choice, PageId nextPageId) {
   SetFrameAndPosition(page, "pics", choice);
 }
 
-void ClickTrainingSelect(const HotSpotHit& spot, CMenuPage* page) {
+void ClickTrainingSelect(const HotSpotHit& spot, CMenuPage* page, NoPageContext) {
   for (int32_t k = 0; k < kNumChoices; ++k) {
     if (SpotIs(spot, kChoiceLines[k]) || SpotIs(spot, kChoicePictures[k])) {
       Choose(page, k, spot.Page());
@@ -52,13 +52,12 @@ void ClickTrainingSelect(const HotSpotHit& spot, CMenuPage* page) {
   }
 }
 
-// Both pages behave alike.
-int TrainingSelect(int32_t event, HotSpotHit* spot, CMenuPage* page) {
-  if (!spot) return 1;
-  if (event == kPageEventClick) ClickTrainingSelect(*spot, page);
-  if (event == kPageEventHover) LightNamedItem(page, *spot, {"setup", "previous", "main"});
-  return 1;
+void HoverTrainingSelect(const HotSpotHit& spot, CMenuPage* page, NoPageContext) {
+  LightNamedItem(page, spot, {"setup", "previous", "main"});
 }
+
+// Both pages behave alike.
+constexpr PageEvents<NoPageContext> kEvents = {.Click = ClickTrainingSelect, .Hover = HoverTrainingSelect};
 
 }  // namespace
 
@@ -66,6 +65,6 @@ void def_Train_AF_Select(CMenuPage* page) { DefineTrainingSelect(page, "Train AF
 
 void def_Train_RUS_Select(CMenuPage* page) { DefineTrainingSelect(page, "Train RUS select", TRAIN_RUS_SELECT_PAGE_ID); }
 
-int sel_Train_AF_Select(int32_t event, HotSpotHit* spot, CMenuPage* page) { return TrainingSelect(event, spot, page); }
+int sel_Train_AF_Select(int32_t event, HotSpotHit* spot, CMenuPage* page) { return HandlePageEvent(kEvents, {}, event, spot, page); }
 
-int sel_Train_RUS_Select(int32_t event, HotSpotHit* spot, CMenuPage* page) { return TrainingSelect(event, spot, page); }
+int sel_Train_RUS_Select(int32_t event, HotSpotHit* spot, CMenuPage* page) { return HandlePageEvent(kEvents, {}, event, spot, page); }

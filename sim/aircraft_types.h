@@ -10,7 +10,6 @@
 #include "core/sound_ids.h"
 
 inline constexpr int32_t kMig15ModelIndex = AircraftTypeEntry(kMig15TypeCode).ModelIndex;  // stands for the three liveries
-inline constexpr int32_t kMig15BrownModel = 37, kMig15GreenModel = 38, kMig15GreyModel = 39;
 inline constexpr int32_t kNumModelIndices = 40;  // model files 0..39
 
 // The model file of a model index ("Models\\f86"), or null for an index

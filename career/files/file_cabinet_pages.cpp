@@ -11,7 +11,7 @@
 #include "menus/hot_spot_list.h"
 #include "menus/knob.h"
 #include "menus/menu_page.h"
-#include "menus/page_dispatch.h"
+#include "menus/page_events.h"
 
 namespace {
 
@@ -19,42 +19,31 @@ constexpr int32_t kReturnDelay = 500;
 
 void Define(CMenuPage* page, PageId pageId) { DefineGridPage(page, *FileLayout(pageId)); }
 
-// The lamps and buttons that lead straight to their spot's page.
-bool LeadsToSpotPage(const HotSpotHit& spot, const char* base, const char* second) {
-  for (const char* name : {"main", "setup", base, second, "brief lite", "bar lite"})
-    if (SpotIs(spot, name)) return true;
-  return false;
-}
-
-// The clicks the cabinet and the lead file share; false when the spot is
-// none of them.
-bool CommonClick(const HotSpotHit& spot, CMenuPage* page, bool usaf, const char* second, const char* flightLine) {
+// The clicks the cabinet and the lead file share: the buttons and the
+// lamps, the flight-line lamp to the flight line of the pilot's tour and
+// the others to their spots' pages; false when the spot is none of them.
+bool CommonClick(const HotSpotHit& spot, CMenuPage* page, bool usaf) {
+  const int32_t lamp = FileLampAt(page->PageId, spot.szName);
   if (SpotIs(spot, "previous")) GoBack(page);
   else if (SpotIs(spot, "confirm")) ConfirmFlight(page);
-  else if (LeadsToSpotPage(spot, usaf ? "AF base lite" : "RUS base lite", second)) LeaveTo(page, spot.Page());
-  else if (SpotIs(spot, flightLine)) LeaveForFlightLine(page, GetGame(), usaf);
+  else if (lamp == kFileFlightLineLamp) LeaveForFlightLine(page, GetGame(), usaf);
+  else if (lamp >= 0 || SpotIs(spot, "main") || SpotIs(spot, "setup")) LeaveTo(page, spot.Page());
   else return false;
   return true;
 }
 
-void LightLamps(CMenuPage* page, const HotSpotHit& spot, bool usaf, const char* second, const char* flightLine) {
-  LightNamedItem(page, spot, {"setup", "previous", "main", usaf ? "AF base lite" : "RUS base lite", second, "brief lite",
-                              "bar lite", flightLine});
+void ClickCabinet(const HotSpotHit& spot, CMenuPage* page, bool usaf) {
+  if (CommonClick(spot, page, usaf)) return;
+  if (SpotIs(spot, "lead file") || SpotIs(spot, "your file")) LeaveTo(page, spot.Page());
 }
 
-int Cabinet(int32_t event, HotSpotHit* spot, CMenuPage* page, bool usaf) {
-  const char* second = usaf ? "training lite" : "maint lite";
-  if (!spot) return 1;
-  if (event == kPageEventClick && !CommonClick(*spot, page, usaf, second, "flt line lite")) {
-    if (SpotIs(*spot, "lead file") || SpotIs(*spot, "your file")) LeaveTo(page, spot->Page());
-  }
-  if (event == kPageEventHover) {
-    LightLamps(page, *spot, usaf, second, "flt line lite");
-    if (SpotIs(*spot, "lead file")) CMenuPage::SetItemState(page, "zoom window", 1);
-    if (SpotIs(*spot, "your file")) CMenuPage::SetItemState(page, "zoom window", 2);
-  }
-  return 1;
+void HoverCabinet(const HotSpotHit& spot, CMenuPage* page, bool usaf) {
+  LightFileControl(page, spot);
+  if (SpotIs(spot, "lead file")) CMenuPage::SetItemState(page, "zoom window", 1);
+  if (SpotIs(spot, "your file")) CMenuPage::SetItemState(page, "zoom window", 2);
 }
+
+constexpr PageEvents<bool> kCabinetEvents = {.Click = ClickCabinet, .Hover = HoverCabinet};
 
 // The leaders of the F-51 and F-80 tours (US Air Force) or of the Yak-9
 // tour (Soviet); none for the last tour.
@@ -67,19 +56,19 @@ void ShowLeaders(CMenuPage* page, bool usaf) {
   else HideItem(page, "flt leaders");
 }
 
-int LeadFile(int32_t event, HotSpotHit* spot, CMenuPage* page, bool usaf) {
-  const char* second = usaf ? "training lite" : "hangar lite";
-  if (event == kPageEventEnter) {
-    CMenuPage::SetItemState(page, "return", 0);
-    ShowLeaders(page, usaf);
-  }
-  if (!spot) return 1;
-  if (event == kPageEventClick && !CommonClick(*spot, page, usaf, second, "fltline lite")) {
-    if (SpotIs(*spot, "return")) PressAndLeave(page, "return", *spot, kReturnDelay, true);
-  }
-  if (event == kPageEventHover) LightLamps(page, *spot, usaf, second, "fltline lite");
-  return 1;
+void EnterLeadFile(CMenuPage* page, bool usaf) {
+  CMenuPage::SetItemState(page, "return", 0);
+  ShowLeaders(page, usaf);
 }
+
+void ClickLeadFile(const HotSpotHit& spot, CMenuPage* page, bool usaf) {
+  if (CommonClick(spot, page, usaf)) return;
+  if (SpotIs(spot, "return")) PressAndLeave(page, "return", spot, kReturnDelay, true);
+}
+
+void HoverLeadFile(const HotSpotHit& spot, CMenuPage* page, bool) { LightFileControl(page, spot); }
+
+constexpr PageEvents<bool> kLeadFileEvents = {EnterLeadFile, ClickLeadFile, HoverLeadFile};
 
 }  // namespace
 
@@ -87,7 +76,15 @@ void def_USAF_FileCab(CMenuPage* page) { Define(page, AF_FILE_CAB_PAGE_ID); }
 void def_RUS_FileCab(CMenuPage* page) { Define(page, RUS_FILE_CAB_PAGE_ID); }
 void def_USAF_LeadFile(CMenuPage* page) { Define(page, AF_LEAD_FILE_PAGE_ID); }
 void def_RUS_LeadFile(CMenuPage* page) { Define(page, RUS_LEAD_FILE_PAGE_ID); }
-int sel_USAF_FileCab(int32_t event, HotSpotHit* spot, CMenuPage* page) { return Cabinet(event, spot, page, true); }
-int sel_RUS_FileCab(int32_t event, HotSpotHit* spot, CMenuPage* page) { return Cabinet(event, spot, page, false); }
-int sel_USAF_LeadFile(int32_t event, HotSpotHit* spot, CMenuPage* page) { return LeadFile(event, spot, page, true); }
-int sel_RUS_LeadFile(int32_t event, HotSpotHit* spot, CMenuPage* page) { return LeadFile(event, spot, page, false); }
+int sel_USAF_FileCab(int32_t event, HotSpotHit* spot, CMenuPage* page) {
+  return HandlePageEvent(kCabinetEvents, true, event, spot, page);
+}
+int sel_RUS_FileCab(int32_t event, HotSpotHit* spot, CMenuPage* page) {
+  return HandlePageEvent(kCabinetEvents, false, event, spot, page);
+}
+int sel_USAF_LeadFile(int32_t event, HotSpotHit* spot, CMenuPage* page) {
+  return HandlePageEvent(kLeadFileEvents, true, event, spot, page);
+}
+int sel_RUS_LeadFile(int32_t event, HotSpotHit* spot, CMenuPage* page) {
+  return HandlePageEvent(kLeadFileEvents, false, event, spot, page);
+}

@@ -1,5 +1,6 @@
 #include "career/files/file_controls.h"
 
+#include "career/files/file_layouts.h"
 #include "core/game.h"
 #include "core/page_ids.h"
 #include "core/pilots/af_player_data.h"
@@ -33,4 +34,9 @@ void PressAndLeave(CMenuPage* page, const char* button, const HotSpotHit& spot, 
   LeaveTo(page, spot.Page());
   page->LeaveDelay = delay;
   if (skipPrevious) page->bSkipPrevOnce = 1;
+}
+
+void LightFileControl(CMenuPage* page, const HotSpotHit& spot) {
+  LightNamedItem(page, spot, {"setup", "previous", "main"});
+  if (FileLampAt(page->PageId, spot.szName) >= 0) CMenuPage::SetItemState(page, spot.szName, 1);
 }

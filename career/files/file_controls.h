@@ -16,6 +16,9 @@ struct HotSpotHit;
 PageId FlightLineOfTour(const CGame* game, bool usaf, PageId current);
 // A single click, then the flight line of the tour.
 void LeaveForFlightLine(CMenuPage* page, const CGame* game, bool usaf);
+// The previous, main and setup buttons and the page's lamps (FileLampsOf)
+// light under the cursor.
+void LightFileControl(CMenuPage* page, const HotSpotHit& spot);
 // The double click and the confirm animation into the current mission.
 void ConfirmFlight(CMenuPage* page);
 // A single click; the button shows its pressed frame and the page leaves

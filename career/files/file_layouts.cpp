@@ -1,6 +1,7 @@
 #include "career/files/file_layouts.h"
 
 #include <array>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -27,10 +28,29 @@ struct Control {
   std::string Label;
 };
 
-struct ServiceNames {
-  bool usaf;
-  std::string base, second, brief, barracks, flightLine;  // the lamps' item names
-  PageId basePage, secondPage, briefPage, barracksPage, flightLinePage;
+struct FilePanelRow {
+  PageId Page;
+  FileLampPanel Lamps;
+};
+constexpr FilePanelRow kFilePanels[] = {
+    {AF_FILE_CAB_PAGE_ID,
+     {{"AF base lite", "training lite", "brief lite", "bar lite", "flt line lite"},
+      {USAF_BASE_PAGE_ID, TRAIN_AF_SELECT_PAGE_ID, USAF_BRIEF_PAGE_ID, USAF_BARRACKS_PAGE_ID, F51_FLTLINE_PAGE_ID}}},
+    {RUS_FILE_CAB_PAGE_ID,
+     {{"RUS base lite", "maint lite", "brief lite", "bar lite", "flt line lite"},
+      {RUS_BASE_PAGE_ID, NOT_AVL_PAGE_ID, RUS_BRIEF_PAGE_ID, RUS_BARRACKS_PAGE_ID, YAK_FLTLINE_PAGE_ID}}},
+    {AF_LEAD_FILE_PAGE_ID,
+     {{"AF base lite", "training lite", "brief lite", "bar lite", "fltline lite"},
+      {USAF_BASE_PAGE_ID, TRAIN_AF_SELECT_PAGE_ID, USAF_BRIEF_PAGE_ID, USAF_BARRACKS_PAGE_ID, NOT_AVL_PAGE_ID}}},
+    {RUS_LEAD_FILE_PAGE_ID,
+     {{"RUS base lite", "hangar lite", "brief lite", "bar lite", "fltline lite"},
+      {RUS_BASE_PAGE_ID, NOT_AVL_PAGE_ID, RUS_BRIEF_PAGE_ID, RUS_BARRACKS_PAGE_ID, YAK_FLTLINE_PAGE_ID}}},
+    {USAF_YOURFILE_PAGE_ID,
+     {{"afbase lite", "training lite", "brief lite", "barracks lite", "fltline lite"},
+      {USAF_BASE_PAGE_ID, TRAIN_AF_SELECT_PAGE_ID, USAF_BRIEF_PAGE_ID, USAF_BARRACKS_PAGE_ID, F51_FLTLINE_PAGE_ID}}},
+    {RUS_YOURFILE_PAGE_ID,
+     {{"base lite", "maint lite", "brief lite", "barracks lite", "fltline lite"},
+      {RUS_BASE_PAGE_ID, NOT_AVL_PAGE_ID, RUS_BRIEF_PAGE_ID, RUS_BARRACKS_PAGE_ID, YAK_FLTLINE_PAGE_ID}}},
 };
 
 void AddLever(GridPageLayout& layout) {
@@ -59,13 +79,14 @@ Control Previous() { return {"previous", Slot(kButtonTop, 0), 0, "previous"}; }
 Control Main() { return {"main", Slot(kButtonTop, 1), 104, "main"}; }
 Control Setup() { return {"setup", Slot(kButtonTop, 2), 70, "setup"}; }
 
-// The lamps of a room page in their order on the panel.
-std::vector<Control> Lamps(const ServiceNames& s) {
-  return {{s.base, Slot(kLampTop, 0), s.basePage, "base"},
-          {s.second, Slot(kLampTop, 1), s.secondPage, s.usaf ? "training" : "hangar"},
-          {s.brief, Slot(kLampTop, 2), s.briefPage, "briefing"},
-          {s.barracks, Slot(kLampTop, 3), s.barracksPage, "barracks"},
-          {s.flightLine, Slot(kLampTop, 4), s.flightLinePage, "flight line"}};
+// The lamps of a file page in their order on the panel, each in its slot.
+std::vector<Control> Lamps(PageId pageId, bool usaf) {
+  const char* const labels[kFileLamps] = {"base", usaf ? "training" : "hangar", "briefing", "barracks", "flight line"};
+  const FileLampPanel& panel = *FileLampsOf(pageId);
+  std::vector<Control> lamps;
+  for (int32_t k = 0; k < kFileLamps; ++k)
+    lamps.push_back({panel.Names[k], Slot(kLampTop, k), panel.Pages[k], labels[k]});
+  return lamps;
 }
 
 // File cabinets 42 and 53.
@@ -74,14 +95,7 @@ GridPageLayout FileCabinet(bool usaf) {
       NewGridPage(usaf ? AF_FILE_CAB_PAGE_ID : RUS_FILE_CAB_PAGE_ID, usaf ? "AF file cab" : "RUS file cab",
                   usaf ? "affileselect.bmp" : "RUS_fileselect.BMP", "File Cabinet", 697,
                   usaf ? USAF_OPS_PAGE_ID : RUS_OPS_PAGE_ID, NOT_AVL_PAGE_ID);
-  const ServiceNames s =
-      usaf ? ServiceNames{true, "AF base lite", "training lite", "brief lite", "bar lite", "flt line lite",
-                          USAF_BASE_PAGE_ID, TRAIN_AF_SELECT_PAGE_ID, USAF_BRIEF_PAGE_ID, USAF_BARRACKS_PAGE_ID,
-                          F51_FLTLINE_PAGE_ID}
-           : ServiceNames{false, "RUS base lite", "maint lite", "brief lite", "bar lite", "flt line lite",
-                          RUS_BASE_PAGE_ID, NOT_AVL_PAGE_ID, RUS_BRIEF_PAGE_ID, RUS_BARRACKS_PAGE_ID,
-                          YAK_FLTLINE_PAGE_ID};
-  const std::vector<Control> lamps = Lamps(s);
+  const std::vector<Control> lamps = Lamps(l.PageId, usaf);
   const LayoutRect zoom = {380, 120, 580, 220};
   const LayoutRect leadFolder = {60, 100, 300, 230}, yourFolder = {60, 250, 300, 380};
   const int32_t zoomGrid = AddPackedGrid(l, zoom.right - zoom.left, zoom.bottom - zoom.top, CellLook::kPaper,
@@ -106,14 +120,7 @@ GridPageLayout LeadFile(bool usaf) {
                                  usaf ? "AF lead file" : "RUS lead file", usaf ? "afleadfile.bmp" : "RUS_ldfile.BMP",
                                  "Flight Leaders", 554, usaf ? AF_FILE_CAB_PAGE_ID : RUS_FILE_CAB_PAGE_ID, NOT_AVL_PAGE_ID);
   l.AssociatedSurfaces = {usaf ? "afleadfile1.bmp" : "RUS_LDFILE1.bmp"};
-  const ServiceNames s =
-      usaf ? ServiceNames{true, "AF base lite", "training lite", "brief lite", "bar lite", "fltline lite",
-                          USAF_BASE_PAGE_ID, TRAIN_AF_SELECT_PAGE_ID, USAF_BRIEF_PAGE_ID, USAF_BARRACKS_PAGE_ID,
-                          NOT_AVL_PAGE_ID}
-           : ServiceNames{false, "RUS base lite", "hangar lite", "brief lite", "bar lite", "fltline lite",
-                          RUS_BASE_PAGE_ID, NOT_AVL_PAGE_ID, RUS_BRIEF_PAGE_ID, RUS_BARRACKS_PAGE_ID,
-                          YAK_FLTLINE_PAGE_ID};
-  const std::vector<Control> lamps = Lamps(s);
+  const std::vector<Control> lamps = Lamps(l.PageId, usaf);
   const Control ret{"return", Slot(kButtonTop, 3), usaf ? AF_FILE_CAB_PAGE_ID : RUS_FILE_CAB_PAGE_ID, "return"};
   AddLever(l);
   AddPressButton(l, "return", ret.Place, "return", 0);
@@ -213,14 +220,7 @@ GridPageLayout PersonnelFile(bool usaf) {
       usaf ? USAF_YOURFILE_PAGE_ID : RUS_YOURFILE_PAGE_ID, usaf ? "usaf view yourfile" : "russian view yourfile",
       usaf ? "afyourfile.bmp" : "rus_yrfile.bmp", "Personnel File", 639, usaf ? USAF_OPS_PAGE_ID : RUS_FILE_CAB_PAGE_ID,
       usaf ? USAF_OPS_PAGE_ID : RUS_OPS_PAGE_ID);
-  const ServiceNames s =
-      usaf ? ServiceNames{true, "afbase lite", "training lite", "brief lite", "barracks lite", "fltline lite",
-                          USAF_BASE_PAGE_ID, TRAIN_AF_SELECT_PAGE_ID, USAF_BRIEF_PAGE_ID, USAF_BARRACKS_PAGE_ID,
-                          F51_FLTLINE_PAGE_ID}
-           : ServiceNames{false, "base lite", "maint lite", "brief lite", "barracks lite", "fltline lite",
-                          RUS_BASE_PAGE_ID, NOT_AVL_PAGE_ID, RUS_BRIEF_PAGE_ID, RUS_BARRACKS_PAGE_ID,
-                          YAK_FLTLINE_PAGE_ID};
-  const std::vector<Control> lamps = Lamps(s);
+  const std::vector<Control> lamps = Lamps(l.PageId, usaf);
   const Control file{"file button box", Slot(kButtonTop, 3), usaf ? AF_FILE_CAB_PAGE_ID : RUS_FILE_CAB_PAGE_ID,
                      "files"};
   AddLever(l);
@@ -262,4 +262,17 @@ const GridPageLayout* FileLayout(PageId pageId) {
   for (const GridPageLayout& layout : layouts)
     if (layout.PageId == pageId) return &layout;
   return nullptr;
+}
+
+const FileLampPanel* FileLampsOf(PageId pageId) {
+  for (const FilePanelRow& row : kFilePanels)
+    if (row.Page == pageId) return &row.Lamps;
+  return nullptr;
+}
+
+int32_t FileLampAt(PageId pageId, const char* spotName) {
+  const FileLampPanel* lamps = FileLampsOf(pageId);
+  for (int32_t k = 0; lamps && k < kFileLamps; ++k)
+    if (std::strcmp(lamps->Names[k], spotName) == 0) return k;
+  return -1;
 }

@@ -13,7 +13,7 @@
 #include "menus/hot_spot_list.h"
 #include "menus/knob.h"
 #include "menus/menu_page.h"
-#include "menus/page_dispatch.h"
+#include "menus/page_events.h"
 
 namespace {
 
@@ -65,45 +65,45 @@ void EnterSoviet(CMenuPage* page, bool retirement) {
   ShowSovietDecorations(page, *pilot, retirement ? kSovietSinglesOfRetirementFile : kSovietSinglesOfYourFile);
 }
 
-int YourFile(int32_t event, HotSpotHit* spot, CMenuPage* page, bool usaf) {
-  const char* base = usaf ? "afbase lite" : "base lite";
-  const char* second = usaf ? "training lite" : "maint lite";
-  if (event == kPageEventEnter) {
-    if (usaf) EnterUSAF(page, false);
-    else EnterSoviet(page, false);
-    CMenuPage::SetItemState(page, "files button", 0);
-  }
-  if (!spot) return 1;
-  if (event == kPageEventClick) {
-    if (SpotIs(*spot, "previous")) GoBack(page);
-    else if (SpotIs(*spot, "main") || SpotIs(*spot, "setup")) LeaveTo(page, spot->Page());
-    else if (SpotIs(*spot, "confirm")) ConfirmFlight(page);
-    else if (SpotIs(*spot, base) || SpotIs(*spot, second) || SpotIs(*spot, "brief lite") || SpotIs(*spot, "barracks lite"))
-      LeaveTo(page, spot->Page());
-    else if (SpotIs(*spot, "fltline lite")) LeaveForFlightLine(page, GetGame(), usaf);
-    else if (SpotIs(*spot, "file button box")) PressAndLeave(page, "files button", *spot, kFileButtonDelay, true);
-  }
-  if (event == kPageEventHover)
-    LightNamedItem(page, *spot, {"setup", "previous", "main", base, second, "brief lite", "barracks lite", "fltline lite"});
-  return 1;
+void EnterYourFile(CMenuPage* page, bool usaf) {
+  if (usaf) EnterUSAF(page, false);
+  else EnterSoviet(page, false);
+  CMenuPage::SetItemState(page, "files button", 0);
 }
 
-int RetirementFile(int32_t event, HotSpotHit* spot, CMenuPage* page, bool usaf) {
-  if (event == kPageEventEnter) {
-    if (usaf) EnterUSAF(page, true);
-    else EnterSoviet(page, true);
-    CMenuPage::SetItemState(page, "return", 0);
-  }
-  if (!spot) return 1;
-  if (event == kPageEventClick) {
-    if (SpotIs(*spot, "return")) PressAndLeave(page, "return", *spot, kReturnDelay, false);
-    else if (SpotIs(*spot, "previous")) LeaveTo(page, page->PrevPageId);
-    else if (SpotIs(*spot, "main"))
-      LeaveTo(page, MAIN_MENU_PAGE_ID);
-  }
-  if (event == kPageEventHover) LightNamedItem(page, *spot, {"previous", "main"});
-  return 1;
+// The buttons, the lamps (the flight-line lamp to the flight line of the
+// pilot's tour, the others to their spots' pages) and the files button.
+void ClickYourFile(const HotSpotHit& spot, CMenuPage* page, bool usaf) {
+  const int32_t lamp = FileLampAt(page->PageId, spot.szName);
+  if (SpotIs(spot, "previous")) GoBack(page);
+  else if (SpotIs(spot, "main") || SpotIs(spot, "setup")) LeaveTo(page, spot.Page());
+  else if (SpotIs(spot, "confirm")) ConfirmFlight(page);
+  else if (lamp == kFileFlightLineLamp) LeaveForFlightLine(page, GetGame(), usaf);
+  else if (lamp >= 0) LeaveTo(page, spot.Page());
+  else if (SpotIs(spot, "file button box")) PressAndLeave(page, "files button", spot, kFileButtonDelay, true);
 }
+
+void HoverYourFile(const HotSpotHit& spot, CMenuPage* page, bool) { LightFileControl(page, spot); }
+
+constexpr PageEvents<bool> kYourFileEvents = {EnterYourFile, ClickYourFile, HoverYourFile};
+
+void EnterRetirementFile(CMenuPage* page, bool usaf) {
+  if (usaf) EnterUSAF(page, true);
+  else EnterSoviet(page, true);
+  CMenuPage::SetItemState(page, "return", 0);
+}
+
+void ClickRetirementFile(const HotSpotHit& spot, CMenuPage* page, bool) {
+  if (SpotIs(spot, "return")) PressAndLeave(page, "return", spot, kReturnDelay, false);
+  else if (SpotIs(spot, "previous")) LeaveTo(page, page->PrevPageId);
+  else if (SpotIs(spot, "main")) LeaveTo(page, MAIN_MENU_PAGE_ID);
+}
+
+void HoverRetirementFile(const HotSpotHit& spot, CMenuPage* page, bool) {
+  LightNamedItem(page, spot, {"previous", "main"});
+}
+
+constexpr PageEvents<bool> kRetirementFileEvents = {EnterRetirementFile, ClickRetirementFile, HoverRetirementFile};
 
 }  // namespace
 
@@ -111,7 +111,15 @@ void def_USAF_YourFile(CMenuPage* page) { Define(page, USAF_YOURFILE_PAGE_ID); }
 void def_RUS_YourFile(CMenuPage* page) { Define(page, RUS_YOURFILE_PAGE_ID); }
 void def_USAF_RetFile(CMenuPage* page) { Define(page, US_RETIREMENT_FILE_PAGE_ID); }
 void def_RUS_RetFile(CMenuPage* page) { Define(page, RUS_RETIREMENT_FILE_PAGE_ID); }
-int sel_USAF_YourFile(int32_t event, HotSpotHit* spot, CMenuPage* page) { return YourFile(event, spot, page, true); }
-int sel_RUS_YourFile(int32_t event, HotSpotHit* spot, CMenuPage* page) { return YourFile(event, spot, page, false); }
-int sel_USAF_RetFile(int32_t event, HotSpotHit* spot, CMenuPage* page) { return RetirementFile(event, spot, page, true); }
-int sel_RUS_RetFile(int32_t event, HotSpotHit* spot, CMenuPage* page) { return RetirementFile(event, spot, page, false); }
+int sel_USAF_YourFile(int32_t event, HotSpotHit* spot, CMenuPage* page) {
+  return HandlePageEvent(kYourFileEvents, true, event, spot, page);
+}
+int sel_RUS_YourFile(int32_t event, HotSpotHit* spot, CMenuPage* page) {
+  return HandlePageEvent(kYourFileEvents, false, event, spot, page);
+}
+int sel_USAF_RetFile(int32_t event, HotSpotHit* spot, CMenuPage* page) {
+  return HandlePageEvent(kRetirementFileEvents, true, event, spot, page);
+}
+int sel_RUS_RetFile(int32_t event, HotSpotHit* spot, CMenuPage* page) {
+  return HandlePageEvent(kRetirementFileEvents, false, event, spot, page);
+}

@@ -15,7 +15,7 @@
 #include "core/pilots/rus_player_data.h"
 #include "menus/knob.h"
 #include "menus/menu_page.h"
-#include "menus/page_dispatch.h"
+#include "menus/page_events.h"
 #include "menus/page_switch.h"
 #include "platform/debug_trace.h"
 
@@ -205,16 +205,16 @@ void Click(const HotSpotHit& spot, CMenuPage* page, CGame* game) {
   }
 }
 
+void Hover(const HotSpotHit& spot, CMenuPage* page, CGame*) { LightNamedItem(page, spot, {"main", "setup"}); }
+
+constexpr PageEvents<CGame*> kEvents = {Enter, Click, Hover};
+
 }  // namespace
 
 void def_Debrief(CMenuPage* page) { DefineGridPage(page, DebriefLayout()); }
 
 int sel_Debrief(int32_t event, HotSpotHit* spot, CMenuPage* page, CGame* game) {
-  if (event == kPageEventEnter) Enter(page, game);
-  if (!spot) return 1;
-  if (event == kPageEventClick) Click(*spot, page, game);
-  if (event == kPageEventHover) LightNamedItem(page, *spot, {"main", "setup"});
-  return 1;
+  return HandlePageEvent(kEvents, game, event, spot, page);
 }
 
 void FillDebriefPage(CMenuPage* page, CGame* game, const DebriefDecision& decision) {

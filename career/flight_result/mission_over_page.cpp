@@ -13,7 +13,7 @@
 #include "core/stop_streams_messages.h"
 #include "menus/front_end_layout.h"
 #include "menus/menu_page.h"
-#include "menus/page_dispatch.h"
+#include "menus/page_events.h"
 
 namespace {
 
@@ -55,6 +55,14 @@ void Enter(CMenuPage* page, CGame* game) {
   page->AwaitStream = show.Sound;
 }
 
+// A click anywhere stops the streams and leaves for the debrief.
+void Leave(CMenuPage* page, CGame*) {
+  PostGlobal(STOP_STREAMS_MESSAGE_CLASS, kStopStreams);
+  page->bLeavePage = 1;
+}
+
+constexpr PageEvents<CGame*> kEvents = {.Enter = Enter, .ClickAnywhere = Leave};
+
 }  // namespace
 
 const char* const kMissionOverArt[kMissionOverVariants] = {
@@ -76,10 +84,5 @@ void def_MsnOver(CMenuPage* page) {
 }
 
 int sel_MsnOver(int32_t event, HotSpotHit* spot, CMenuPage* page, CGame* game) {
-  if (event == kPageEventEnter) Enter(page, game);
-  if (event == kPageEventClick) {
-    PostGlobal(STOP_STREAMS_MESSAGE_CLASS, kStopStreams);
-    page->bLeavePage = 1;
-  }
-  return 1;
+  return HandlePageEvent(kEvents, game, event, spot, page);
 }

@@ -10,7 +10,7 @@
 #include "menus/hot_spot_list.h"
 #include "menus/knob.h"
 #include "menus/menu_page.h"
-#include "menus/page_dispatch.h"
+#include "menus/page_events.h"
 #include "menus/service_pilot.h"
 
 namespace {
@@ -31,7 +31,13 @@ constexpr Building kRusBuildings[] = {
     {"briefing", panel::kBriefLamp, 3},    {"training", panel::kTrainingLamp, 5},
 };
 
-void Hover(const HotSpotHit& spot, CMenuPage* page, bool usaf, std::span<const Building> buildings) {
+RoomExits Exits(bool usaf) {
+  if (usaf) return {true, LampRoom::kAirBase, UsafFlightLinePage(GetAFPlayerObj()->aircraft), kPageNotGiven};
+  return {false, LampRoom::kAirBase, RusFlightLinePage(GetRusPlayerObj()->aircraft), kPageNotGiven};
+}
+
+void Hover(const HotSpotHit& spot, CMenuPage* page, bool usaf) {
+  const std::span<const Building> buildings = usaf ? std::span(kUsafBuildings) : std::span(kRusBuildings);
   for (const Building& b : buildings) {
     const char* lamp = LampNameOf(usaf, LampRoom::kAirBase, b.Lamp);
     if (!SpotIs(spot, b.Spot) && !SpotIs(spot, lamp)) continue;
@@ -44,13 +50,28 @@ void Hover(const HotSpotHit& spot, CMenuPage* page, bool usaf, std::span<const B
 
 // The panel's ways out, and the buildings: the flight line to the page of
 // the pilot's tour, the others to their spots' targets.
-void Click(const HotSpotHit& spot, CMenuPage* page, const RoomExits& exits, const char* flightLine) {
+void Click(const HotSpotHit& spot, CMenuPage* page, bool usaf) {
+  const RoomExits exits = Exits(usaf);
   if (ClickRoomExit(spot, page, exits)) return;
-  if (SpotIs(spot, flightLine)) LeaveForPage(page, exits.FlightLinePage);
+  if (SpotIs(spot, usaf ? "view ac" : "fltline")) LeaveForPage(page, exits.FlightLinePage);
   else if (SpotIsOneOf(spot, {"operations", "training", "briefing", "barracks"})) LeaveForPage(page, spot.Page());
 }
 
-void TurnScreenLayerOn() { PostGlobal(SCREEN_MESSAGE_CLASS, SCREEN_CURSOR_ON); }
+// Entering turns the screen layer on; the US base's picture is the tour's,
+// the Soviet base shows the Yak building on the first tour and hides it on
+// the second.
+void Enter(CMenuPage* page, bool usaf) {
+  PostGlobal(SCREEN_MESSAGE_CLASS, SCREEN_CURSOR_ON);
+  if (usaf) {
+    page->BackgroundVariant = GetAFPlayerObj()->aircraft;
+    return;
+  }
+  const int32_t tour = GetRusPlayerObj()->aircraft;
+  if (tour == 0) ShowItem(page, "yak blt", 0);
+  if (tour == 1) HideItem(page, "yak blt");
+}
+
+constexpr PageEvents<bool> kEvents = {Enter, Click, Hover};
 
 }  // namespace
 
@@ -59,30 +80,9 @@ void def_USAF_Base(CMenuPage* page) { DefineGridPage(page, UsafBaseLayout()); }
 void def_RUS_Base(CMenuPage* page) { DefineGridPage(page, RusBaseLayout()); }
 
 int sel_USAF_Base(int32_t event, HotSpotHit* spot, CMenuPage* page) {
-  const CAFPlayerData* pilot = GetAFPlayerObj();
-  if (event == kPageEventEnter) {
-    TurnScreenLayerOn();
-    page->BackgroundVariant = pilot->aircraft;
-    return 1;
-  }
-  if (!spot) return 1;
-  if (event == kPageEventHover) Hover(*spot, page, true, kUsafBuildings);
-  if (event == kPageEventClick)
-    Click(*spot, page, {true, LampRoom::kAirBase, UsafFlightLinePage(pilot->aircraft), kPageNotGiven}, "view ac");
-  return 1;
+  return HandlePageEvent(kEvents, true, event, spot, page);
 }
 
 int sel_RUS_Base(int32_t event, HotSpotHit* spot, CMenuPage* page) {
-  const CRusPlayerData* pilot = GetRusPlayerObj();
-  if (event == kPageEventEnter) {
-    TurnScreenLayerOn();
-    if (pilot->aircraft == 0) ShowItem(page, "yak blt", 0);
-    if (pilot->aircraft == 1) HideItem(page, "yak blt");
-    return 1;
-  }
-  if (!spot) return 1;
-  if (event == kPageEventHover) Hover(*spot, page, false, kRusBuildings);
-  if (event == kPageEventClick)
-    Click(*spot, page, {false, LampRoom::kAirBase, RusFlightLinePage(pilot->aircraft), kPageNotGiven}, "fltline");
-  return 1;
+  return HandlePageEvent(kEvents, false, event, spot, page);
 }

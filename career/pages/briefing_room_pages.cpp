@@ -7,7 +7,7 @@
 #include "menus/hot_spot_list.h"
 #include "menus/knob.h"
 #include "menus/menu_page.h"
-#include "menus/page_dispatch.h"
+#include "menus/page_events.h"
 #include "menus/service_pilot.h"
 
 namespace {
@@ -58,6 +58,30 @@ void RusHover(const HotSpotHit& spot, CMenuPage* page, const CPlayerData& pilot,
   LightRoomControl(spot, page, exits);
 }
 
+RoomExits Exits(bool usaf) {
+  if (usaf) return {true, LampRoom::kBriefing, UsafFlightLinePage(GetAFPlayerObj()->aircraft), DEMO_MAIN_MENU_PAGE_ID};
+  return {false, LampRoom::kBriefing, RusFlightLinePage(GetRusPlayerObj()->aircraft), kPageNotGiven};
+}
+
+// The US room's picture is the tour's; the Soviet room shows the squadron
+// room on the first tour alone.
+void Enter(CMenuPage* page, bool usaf) {
+  if (usaf) page->BackgroundVariant = GetAFPlayerObj()->aircraft;
+  else if (GetRusPlayerObj()->aircraft == 0) ShowItem(page, "sqd room", 0);
+  else HideItem(page, "sqd room");
+}
+
+void Click(const HotSpotHit& spot, CMenuPage* page, bool usaf) {
+  Click(spot, page, CareerPilot(usaf), usaf ? "recon photos" : "recon room", Exits(usaf));
+}
+
+void Hover(const HotSpotHit& spot, CMenuPage* page, bool usaf) {
+  if (usaf) UsafHover(spot, page, CareerPilot(usaf), Exits(usaf));
+  else RusHover(spot, page, CareerPilot(usaf), Exits(usaf));
+}
+
+constexpr PageEvents<bool> kEvents = {Enter, Click, Hover};
+
 }  // namespace
 
 void def_USAF_Brief(CMenuPage* page) { DefineGridPage(page, UsafBriefLayout()); }
@@ -65,24 +89,9 @@ void def_USAF_Brief(CMenuPage* page) { DefineGridPage(page, UsafBriefLayout()); 
 void def_RUS_Brief(CMenuPage* page) { DefineGridPage(page, RusBriefLayout()); }
 
 int sel_USAF_Brief(int32_t event, HotSpotHit* spot, CMenuPage* page) {
-  const CAFPlayerData& pilot = *GetAFPlayerObj();
-  if (event == kPageEventEnter) page->BackgroundVariant = pilot.aircraft;
-  if (!spot) return 1;
-  const RoomExits exits = {true, LampRoom::kBriefing, UsafFlightLinePage(pilot.aircraft), DEMO_MAIN_MENU_PAGE_ID};
-  if (event == kPageEventHover) UsafHover(*spot, page, pilot, exits);
-  if (event == kPageEventClick) Click(*spot, page, pilot, "recon photos", exits);
-  return 1;
+  return HandlePageEvent(kEvents, true, event, spot, page);
 }
 
 int sel_RUS_Brief(int32_t event, HotSpotHit* spot, CMenuPage* page) {
-  const CRusPlayerData& pilot = *GetRusPlayerObj();
-  if (event == kPageEventEnter) {
-    if (pilot.aircraft == 0) ShowItem(page, "sqd room", 0);
-    else HideItem(page, "sqd room");
-  }
-  if (!spot) return 1;
-  const RoomExits exits = {false, LampRoom::kBriefing, RusFlightLinePage(pilot.aircraft), kPageNotGiven};
-  if (event == kPageEventHover) RusHover(*spot, page, pilot, exits);
-  if (event == kPageEventClick) Click(*spot, page, pilot, "recon room", exits);
-  return 1;
+  return HandlePageEvent(kEvents, false, event, spot, page);
 }

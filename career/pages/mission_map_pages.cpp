@@ -19,11 +19,6 @@ constexpr int32_t kBriefPreview = 1;
 constexpr int32_t kNoPhotosPreview = 2;
 constexpr int32_t kPhotosPreview = 3;
 
-const CPlayerData& Pilot(bool usaf) {
-  if (usaf) return *GetAFPlayerObj();
-  return *GetRusPlayerObj();
-}
-
 RoomExits Exits(bool usaf) {
   if (usaf) return {true, LampRoom::kMissionMap, UsafFlightLinePage(GetAFPlayerObj()->aircraft), DEMO_MAIN_MENU_PAGE_ID};
   return {false, LampRoom::kMissionMap, RusFlightLinePage(GetRusPlayerObj()->aircraft), kPageNotGiven};
@@ -46,7 +41,7 @@ void Enter(CMenuPage* page, bool usaf) {
 
 void Click(const HotSpotHit& spot, CMenuPage* page, bool usaf) {
   if (SpotIs(spot, "photo box")) {
-    if (Pilot(usaf).IsReconAvl()) LeaveAfterPress(page, "view photos", spot.Page());
+    if (CareerPilot(usaf).IsReconAvl()) LeaveAfterPress(page, "view photos", spot.Page());
   } else if (SpotIs(spot, "brief box")) {
     LeaveAfterPress(page, "brief but", spot.Page());
   } else {
@@ -54,9 +49,12 @@ void Click(const HotSpotHit& spot, CMenuPage* page, bool usaf) {
   }
 }
 
+// The US map empties the preview at every hover before the spot under the
+// cursor fills it.
 void Hover(const HotSpotHit& spot, CMenuPage* page, bool usaf) {
+  if (usaf) ShowItem(page, "zoom pics", kEmptyPreview);
   if (SpotIs(spot, "photo box")) {
-    ShowItem(page, "zoom pics", Pilot(usaf).IsReconAvl() ? kPhotosPreview : kNoPhotosPreview);
+    ShowItem(page, "zoom pics", CareerPilot(usaf).IsReconAvl() ? kPhotosPreview : kNoPhotosPreview);
   } else if (SpotIs(spot, "brief box")) {
     ShowItem(page, "zoom pics", kBriefPreview);
   } else {
@@ -72,10 +70,7 @@ void def_USAF_Map(CMenuPage* page) { DefineGridPage(page, UsafMapLayout()); }
 
 void def_RUS_Map(CMenuPage* page) { DefineGridPage(page, RusMapLayout()); }
 
-// The US map empties the preview at every hover, over a spot or not, before
-// the spot under the cursor fills it.
 int sel_USAF_Map(int32_t event, HotSpotHit* spot, CMenuPage* page) {
-  if (event == kPageEventHover) ShowItem(page, "zoom pics", kEmptyPreview);
   return HandlePageEvent(kEvents, true, event, spot, page);
 }
 

@@ -6,7 +6,7 @@
 #include "menus/hot_spot_list.h"
 #include "menus/knob.h"
 #include "menus/menu_page.h"
-#include "menus/page_dispatch.h"
+#include "menus/page_events.h"
 #include "menus/service_pilot.h"
 
 namespace {
@@ -15,24 +15,39 @@ constexpr int32_t kEmptyMailboxZoom = 2;
 constexpr int32_t kMailZoom = 3;
 constexpr int32_t kFileCabinetZoom = 4;
 
-void Enter(CMenuPage* page, const CPlayerData& pilot) {
-  CMenuPage::SetItemState(page, "mailbox", pilot.HasMail() ? 1 : 0);
+RoomExits Exits(bool usaf) {
+  if (usaf) return {true, LampRoom::kOperations, UsafFlightLinePage(GetAFPlayerObj()->aircraft), kPageNotGiven};
+  return {false, LampRoom::kOperations, RusFlightLinePage(GetRusPlayerObj()->aircraft), kPageNotGiven};
 }
 
-void Hover(const HotSpotHit& spot, CMenuPage* page, const CPlayerData& pilot, const RoomExits& exits) {
+// The US room's picture is the tour's; the Soviet room names the squadron
+// of the first two tours.
+void Enter(CMenuPage* page, bool usaf) {
+  if (usaf) page->BackgroundVariant = GetAFPlayerObj()->aircraft;
+  CMenuPage::SetItemState(page, "mailbox", CareerPilot(usaf).HasMail() ? 1 : 0);
+  if (usaf) return;
+  const int32_t tour = GetRusPlayerObj()->aircraft;
+  if (tour == 0 || tour == 1) CMenuPage::SetItemState(page, "sqr name", tour);
+}
+
+void Hover(const HotSpotHit& spot, CMenuPage* page, bool usaf) {
+  const CPlayerData& pilot = CareerPilot(usaf);
   if (SpotIs(spot, "mailbox")) {
     CMenuPage::SetItemState(page, "zoom window", pilot.HasMail() ? kMailZoom : kEmptyMailboxZoom);
   } else if (SpotIs(spot, "file cabinet")) {
     CMenuPage::SetItemState(page, "zoom window", kFileCabinetZoom);
   } else {
-    LightRoomControl(spot, page, exits);
+    LightRoomControl(spot, page, Exits(usaf));
   }
 }
 
-void Click(const HotSpotHit& spot, CMenuPage* page, const CPlayerData& pilot, const RoomExits& exits) {
-  if (ClickRoomExit(spot, page, exits)) return;
-  if (SpotIs(spot, "file cabinet") || (SpotIs(spot, "mailbox") && pilot.HasMail())) LeaveForPage(page, spot.Page());
+void Click(const HotSpotHit& spot, CMenuPage* page, bool usaf) {
+  if (ClickRoomExit(spot, page, Exits(usaf))) return;
+  if (SpotIs(spot, "file cabinet") || (SpotIs(spot, "mailbox") && CareerPilot(usaf).HasMail()))
+    LeaveForPage(page, spot.Page());
 }
+
+constexpr PageEvents<bool> kEvents = {Enter, Click, Hover};
 
 }  // namespace
 
@@ -41,27 +56,9 @@ void def_USAF_Ops(CMenuPage* page) { DefineGridPage(page, UsafOpsLayout()); }
 void def_RUS_Ops(CMenuPage* page) { DefineGridPage(page, RusOpsLayout()); }
 
 int sel_USAF_Ops(int32_t event, HotSpotHit* spot, CMenuPage* page) {
-  const CAFPlayerData& pilot = *GetAFPlayerObj();
-  if (event == kPageEventEnter) {
-    page->BackgroundVariant = pilot.aircraft;
-    Enter(page, pilot);
-  }
-  if (!spot) return 1;
-  const RoomExits exits = {true, LampRoom::kOperations, UsafFlightLinePage(pilot.aircraft), kPageNotGiven};
-  if (event == kPageEventHover) Hover(*spot, page, pilot, exits);
-  if (event == kPageEventClick) Click(*spot, page, pilot, exits);
-  return 1;
+  return HandlePageEvent(kEvents, true, event, spot, page);
 }
 
 int sel_RUS_Ops(int32_t event, HotSpotHit* spot, CMenuPage* page) {
-  const CRusPlayerData& pilot = *GetRusPlayerObj();
-  if (event == kPageEventEnter) {
-    Enter(page, pilot);
-    if (pilot.aircraft == 0 || pilot.aircraft == 1) CMenuPage::SetItemState(page, "sqr name", pilot.aircraft);
-  }
-  if (!spot) return 1;
-  const RoomExits exits = {false, LampRoom::kOperations, RusFlightLinePage(pilot.aircraft), kPageNotGiven};
-  if (event == kPageEventHover) Hover(*spot, page, pilot, exits);
-  if (event == kPageEventClick) Click(*spot, page, pilot, exits);
-  return 1;
+  return HandlePageEvent(kEvents, false, event, spot, page);
 }

@@ -50,7 +50,10 @@ void Click(const HotSpotHit& spot, CMenuPage* page, bool usaf) {
   else ClickRoomExit(spot, page, Exits(usaf));
 }
 
+// The US page empties the preview at every hover before the spot under the
+// cursor fills it.
 void Hover(const HotSpotHit& spot, CMenuPage* page, bool usaf) {
+  if (usaf) ShowItem(page, "zoom pics", kEmptyPreview);
   if (SpotIs(spot, "map box")) ShowItem(page, "zoom pics", kMapPreview);
   else if (SpotIs(spot, "brief box")) ShowItem(page, "zoom pics", kBriefPreview);
   else LightRoomControl(spot, page, Exits(usaf));
@@ -64,10 +67,7 @@ void def_USAF_ReconMap(CMenuPage* page) { DefineGridPage(page, UsafReconLayout()
 
 void def_RUS_ReconMap(CMenuPage* page) { DefineGridPage(page, RusReconLayout()); }
 
-// The US page empties the preview at every hover, over a spot or not, before
-// the spot under the cursor fills it.
 int sel_USAF_ReconMap(int32_t event, HotSpotHit* spot, CMenuPage* page) {
-  if (event == kPageEventHover) ShowItem(page, "zoom pics", kEmptyPreview);
   return HandlePageEvent(kEvents, true, event, spot, page);
 }
 

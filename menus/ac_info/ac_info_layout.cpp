@@ -6,31 +6,31 @@
 #include "menus/item_frames.h"
 
 const ACInfoAircraft kACInfoAircraft[kACInfoCodes] = {
-    {"F-51", "f51", 3, "Models\\f51", -45, "acinfoF51.bmp"},
-    {"F-80", "f80", 6, "Models\\f80", -45, "acinfoF80.bmp"},
-    {"AD-4", "ad4", 7, "Models\\ad4", -55, "acinfoAD4.bmp"},
-    {"F4U", "f4u", 5, "Models\\f4u", -45, "acinfoF4U.bmp"},
-    {"F-86", "f86", 8, "Models\\f86", -45, "acinfoF86.bmp"},
-    {"MiG-15", "mig15", 37, "Models\\mig15brown", -45, "acinfoMIG.bmp"},
-    {"F9F", "f9f", 10, "Models\\f9f", -45, "acinfoF9F.bmp"},
-    {"Yak-9", "yak9", 4, "Models\\yak9", -45, "acinfoYAK.bmp"},
-    {"B-26", "b26", 21, "Models\\b26", -65, "acinfoB26.bmp"},
-    {"F-82", "f82", 2, "Models\\f82", -65, "acinfoF82.bmp"},
-    {"F-94", "f94", 14, "Models\\f94", -45, "acinfoF94.bmp"},
-    {"F-84", "f84", 9, "Models\\f84", -45, "acinfoF84.bmp"},
-    {"F3D", "f3d2", 0, "Models\\f3d", -55, "acinfoF3D2.bmp"},
-    {"F2H", "f2h2", 23, "Models\\f2h", -45, "acinfoF2H.bmp"},
-    {"F7F", "f7f", 16, "Models\\f7f", -55, "acinfoF7F.bmp"},
-    {"B-29", "b29", 12, "Models\\b29", -95, "acinfoB29.bmp"},
-    {"C-54", "c54", 20, "Models\\c54", -95, "acinfoC54.bmp"},
-    {"C-119", "c119", 1, "Models\\c119", -95, "acinfoC119.bmp"},
-    {"IL-10", "il10", 18, "Models\\il10", -45, "acinfoIL10.bmp"},
-    {"La-7", "la7", 13, "Models\\la7", -45, "acinfoLA7.bmp"},
-    {"Po-2", "po2", 26, "Models\\po2", -45, "acinfoPO2.bmp"},
-    {"RB-45", "rb45", 17, "Models\\rb45", -85, "acinfoRB45C.bmp"},
-    {"PBM-5", "pbm5", 19, "Models\\pbm5", -85, "acinfoPBM5.bmp"},
-    {"Tu-2", "tv2", 27, "Models\\tu2", -55, "acinfoTU2.bmp"},
-    {"T-6", "t6", 15, "Models\\t6", -45, "acinfoT6.bmp"},
+    {kF51TypeCode, "f51", "Models\\f51", -45, "acinfoF51.bmp"},
+    {kF80TypeCode, "f80", "Models\\f80", -45, "acinfoF80.bmp"},
+    {kAD4TypeCode, "ad4", "Models\\ad4", -55, "acinfoAD4.bmp"},
+    {kF4UTypeCode, "f4u", "Models\\f4u", -45, "acinfoF4U.bmp"},
+    {kF86TypeCode, "f86", "Models\\f86", -45, "acinfoF86.bmp"},
+    {kMig15TypeCode, "mig15", "Models\\mig15brown", -45, "acinfoMIG.bmp", kMig15BrownModel},
+    {kF9FTypeCode, "f9f", "Models\\f9f", -45, "acinfoF9F.bmp"},
+    {kYak9TypeCode, "yak9", "Models\\yak9", -45, "acinfoYAK.bmp"},
+    {kB26TypeCode, "b26", "Models\\b26", -65, "acinfoB26.bmp"},
+    {kF82TypeCode, "f82", "Models\\f82", -65, "acinfoF82.bmp"},
+    {kF94TypeCode, "f94", "Models\\f94", -45, "acinfoF94.bmp"},
+    {kF84TypeCode, "f84", "Models\\f84", -45, "acinfoF84.bmp"},
+    {kF3DTypeCode, "f3d2", "Models\\f3d", -55, "acinfoF3D2.bmp"},
+    {kF2HTypeCode, "f2h2", "Models\\f2h", -45, "acinfoF2H.bmp"},
+    {kF7FTypeCode, "f7f", "Models\\f7f", -55, "acinfoF7F.bmp"},
+    {kB29TypeCode, "b29", "Models\\b29", -95, "acinfoB29.bmp"},
+    {kC54TypeCode, "c54", "Models\\c54", -95, "acinfoC54.bmp"},
+    {kC119TypeCode, "c119", "Models\\c119", -95, "acinfoC119.bmp"},
+    {kIL10TypeCode, "il10", "Models\\il10", -45, "acinfoIL10.bmp"},
+    {kLa7TypeCode, "la7", "Models\\la7", -45, "acinfoLA7.bmp"},
+    {kPo2TypeCode, "po2", "Models\\po2", -45, "acinfoPO2.bmp"},
+    {kRB45TypeCode, "rb45", "Models\\rb45", -85, "acinfoRB45C.bmp"},
+    {kPBM5TypeCode, "pbm5", "Models\\pbm5", -85, "acinfoPBM5.bmp"},
+    {kTu2TypeCode, "tv2", "Models\\tu2", -55, "acinfoTU2.bmp"},
+    {kT6TypeCode, "t6", "Models\\t6", -45, "acinfoT6.bmp"},
 };
 
 namespace {
@@ -123,7 +123,7 @@ const char* ACInfoSurfaceName(int32_t surface) {
 
 const char* ACInfoModelFile(int32_t modelIndex) {
   for (const ACInfoAircraft& aircraft : kACInfoAircraft) {
-    if (aircraft.ModelIndex == modelIndex) return aircraft.ModelFile;
+    if (aircraft.ModelIndex() == modelIndex) return aircraft.ModelFile;
   }
   for (const ExtraModel& model : kExtraModels) {
     if (model.ModelIndex == modelIndex) return model.File;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <span>
 
+#include "core/aircraft_type_table.h"
 #include "menus/placed_controls.h"
 
 inline constexpr const char* kACInfoArt = "acinfo.bmp";
@@ -26,13 +27,19 @@ inline constexpr LayoutRect kACInfoPictureRect = {0, 146, 329, 355};
 inline constexpr LayoutRect kACInfoTextRect = {0, 0, 379, 145};
 inline constexpr int32_t kACInfoSurfaceWidth = 380, kACInfoSurfaceHeight = 356;
 
+// An aircraft the page shows: its type's row names it and gives its model,
+// but for a livery of its own (the MiG-15's brown).
+inline constexpr int32_t kTypesOwnModel = -1;
 struct ACInfoAircraft {
-  const char* Name;
+  int32_t TypeCode;
   const char* SpotName;  // its row of the all-aircraft list
-  int32_t ModelIndex;
   const char* ModelFile;
   float BaseDistance;
   const char* Surface;  // picture and text
+  int32_t Livery = kTypesOwnModel;
+
+  const char* Name() const { return AircraftTypeEntry(TypeCode).Name; }
+  int32_t ModelIndex() const { return Livery == kTypesOwnModel ? AircraftTypeEntry(TypeCode).ModelIndex : Livery; }
 };
 extern const ACInfoAircraft kACInfoAircraft[kACInfoCodes];
 // The last associated surface: the page's empty picture.

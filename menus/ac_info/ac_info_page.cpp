@@ -11,7 +11,7 @@
 #include "menus/ac_info/ac_info_viewer.h"
 #include "menus/knob.h"
 #include "menus/menu_page.h"
-#include "menus/page_dispatch.h"
+#include "menus/page_events.h"
 #include "menus/page_switch.h"
 
 ACInfoPageState ACInfoState{};
@@ -70,9 +70,13 @@ void TakeListAnswer() {
   CMenuPage::RemoveRequest(request);
 }
 
-int Enter(CMenuPage* page) {
+// The viewer's world, made as the page is entered; false when it cannot be.
+bool OpenViewerWorld() {
   GetGame()->bAircraftInfo = 1;
-  if (!CreateACInfoWorld()) return 0;
+  return CreateACInfoWorld();
+}
+
+void Enter(CMenuPage* page, NoPageContext) {
   TakeListAnswer();
   SetAircraftPictures(page);
   SetKnobs(page, 1);
@@ -86,7 +90,6 @@ int Enter(CMenuPage* page) {
   CMenuPage::SetItemState(page, "ac list", 0);
   const int32_t confirm = CMenuPage::SetItemState(page, "confirm", 0);
   page->bRewindAtEnd[confirm] = 1;
-  return 1;
 }
 
 bool Circling(const CMenuPage* page) { return CMenuPage::GetItemState(page, "auto button") == 1; }
@@ -146,7 +149,7 @@ void Confirm(CMenuPage* page) {
 }
 
 // Knob clicks act only while the model is not circling.
-void Click(const HotSpotHit& spot, CMenuPage* page) {
+void Click(const HotSpotHit& spot, CMenuPage* page, NoPageContext) {
   ACInfoPageState& s = ACInfoState;
   const int32_t i = spot.Index;
   if (SpotIs(spot, "distance") && !Circling(page)) {
@@ -186,6 +189,12 @@ void Click(const HotSpotHit& spot, CMenuPage* page) {
   }
 }
 
+void Hover(const HotSpotHit& spot, CMenuPage* page, NoPageContext) {
+  LightNamedItem(page, spot, {"setup", "previous", "main"});
+}
+
+constexpr PageEvents<NoPageContext> kEvents = {Enter, Click, Hover};
+
 }  // namespace
 
 void def_ACINFO(CMenuPage* page) {
@@ -205,9 +214,6 @@ void def_ACINFO(CMenuPage* page) {
 }
 
 int sel_ACINFO(int32_t event, HotSpotHit* spot, CMenuPage* page) {
-  if (event == kPageEventEnter) return Enter(page);
-  if (!spot) return 1;
-  if (event == kPageEventClick) Click(*spot, page);
-  if (event == kPageEventHover) LightNamedItem(page, *spot, {"setup", "previous", "main"});
-  return 1;
+  if (event == kPageEventEnter && !OpenViewerWorld()) return 0;
+  return HandlePageEvent(kEvents, {}, event, spot, page);
 }

@@ -46,7 +46,7 @@ float SelectACInfoModel(int32_t code) {
   int32_t model = 0;
   float distance = -45.0f;
   if (code >= 0 && code < kACInfoCodes) {
-    model = kACInfoAircraft[code].ModelIndex;
+    model = kACInfoAircraft[code].ModelIndex();
     distance = kACInfoAircraft[code].BaseDistance;
   } else {
     ReportError("Invalid current_ac code: %d", code);

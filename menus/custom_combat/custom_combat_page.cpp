@@ -10,7 +10,7 @@
 #include "menus/custom_combat/custom_combat_layout.h"
 #include "menus/knob.h"
 #include "menus/menu_page.h"
-#include "menus/page_dispatch.h"
+#include "menus/page_events.h"
 #include "menus/page_switch.h"
 
 namespace {
@@ -368,6 +368,10 @@ void Click(const HotSpotHit& spot, CMenuPage* page, CGame* game) {
   RefreshPictures(page);
 }
 
+void Hover(const HotSpotHit& spot, CMenuPage* page, CGame*) { LightNamedItem(page, spot, {"setup", "previous", "main"}); }
+
+constexpr PageEvents<CGame*> kEvents = {Enter, Click, Hover};
+
 }  // namespace
 
 void SetItemFrameByName(CMenuPage* page, int32_t frame, const char* name) { CMenuPage::SetItemState(page, name, frame); }
@@ -391,9 +395,5 @@ void def_CustomCombat(CMenuPage* page) {
 }
 
 int sel_CustomCombat(int32_t event, HotSpotHit* spot, CMenuPage* page, CGame* game) {
-  if (event == kPageEventEnter) Enter(page, game);
-  if (!spot) return 1;
-  if (event == kPageEventClick) Click(*spot, page, game);
-  if (event == kPageEventHover) LightNamedItem(page, *spot, {"setup", "previous", "main"});
-  return 1;
+  return HandlePageEvent(kEvents, game, event, spot, page);
 }

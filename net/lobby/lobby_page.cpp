@@ -11,7 +11,7 @@
 #include "menus/knob.h"
 #include "menus/menu_page.h"
 #include "menus/page_art.h"
-#include "menus/page_dispatch.h"
+#include "menus/page_events.h"
 #include "menus/page_switch.h"
 #include "net/direct_play.h"
 #include "net/lobby/aircraft_pictures.h"
@@ -386,6 +386,34 @@ void CloseChat(LobbyPageState& state, const ChatWindow& chat) {
   state.ChatLength = 0;
 }
 
+// One event of a lobby page: its role, the game, and the marks its finish
+// acts on.
+struct LobbyTurn {
+  const LobbyRole& role;
+  CGame* game;
+  LobbyEvent& marks;
+};
+
+void EnterLobby(CMenuPage* page, LobbyTurn turn) { Enter(turn.role, page, turn.game, turn.marks); }
+
+// Clicks count once the page holds its settings.
+void ClickLobbySpot(const HotSpotHit& spot, CMenuPage* page, LobbyTurn turn) {
+  if (LobbySettingsOf(page)) ClickLobby(turn.role, spot, page, turn.game, turn.marks);
+}
+
+void HoverLobby(const HotSpotHit& spot, CMenuPage* page, LobbyTurn) {
+  if (SpotIs(spot, "main")) SetFrame(page, "main", 1);
+}
+
+void TypeLobby(char character, CMenuPage* page, LobbyTurn turn) {
+  TypeChat(*turn.role.State, page, character, turn.marks);
+}
+
+void UpdateLobby(CMenuPage* page, LobbyTurn turn) { UpdateLobbyFromPeer(turn.role, page, turn.marks); }
+
+constexpr PageEvents<LobbyTurn> kEvents = {
+    .Enter = EnterLobby, .Click = ClickLobbySpot, .Hover = HoverLobby, .Type = TypeLobby, .Update = UpdateLobby};
+
 }  // namespace
 
 CLobbyAttachment* LobbySettingsOf(CMenuPage* page) { return dynamic_cast<CLobbyAttachment*>(page->pAttached); }
@@ -462,17 +490,7 @@ int RunLobbyEvent(const LobbyRole& role, int32_t event, HotSpotHit* spot, CMenuP
                   CGame* game) {
   if (!LoadChatSurfaces(page)) return 0;
   LobbyEvent marks;
-  if (event == kPageEventEnter) {
-    Enter(role, page, game, marks);
-  } else if (event == kPageEventHover && spot) {
-    if (SpotIs(*spot, "main")) SetFrame(page, "main", 1);
-  } else if (event == kPageEventClick && spot && LobbySettingsOf(page)) {
-    ClickLobby(role, *spot, page, game, marks);
-  } else if (event == kPageEventChar) {
-    TypeChat(*role.State, page, character, marks);
-  } else if (event == kPageEventUpdate) {
-    UpdateLobbyFromPeer(role, page, marks);
-  }
+  HandlePageEvent(kEvents, {role, game, marks}, event, spot, page, character);
   FinishLobbyEvent(role, page, game, marks);
   return 1;
 }

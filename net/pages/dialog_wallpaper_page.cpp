@@ -8,7 +8,7 @@
 #include "core/game_mode.h"
 #include "core/page_ids.h"
 #include "menus/menu_page.h"
-#include "menus/page_dispatch.h"
+#include "menus/page_events.h"
 #include "menus/page_switch.h"
 #include "net/direct_play.h"
 #include "net/pages/multiplayer_layouts.h"
@@ -77,6 +77,23 @@ void Connect(CMenuPage* page, CGame* game) {
   BackToChoice(page, game);
 }
 
+void Enter(CMenuPage* page, CGame* game) {
+  updateCounter = 0;
+  TakeRequest(page, game);
+}
+
+// Each update and hover asks for the next and counts on to the one that
+// connects.
+void Step(CMenuPage* page, CGame* game) {
+  page->bUpdateRequest = 1;
+  if (updateCounter == kConnectAtUpdate) Connect(page, game);
+  ++updateCounter;
+}
+
+void HoverStep(const HotSpotHit&, CMenuPage* page, CGame* game) { Step(page, game); }
+
+constexpr PageEvents<CGame*> kEvents = {.Enter = Enter, .Hover = HoverStep, .Update = Step};
+
 }  // namespace
 
 void ResetWallpaperState() {
@@ -100,14 +117,5 @@ void def_MultiDialogWallpaper(CMenuPage* page) {
 }
 
 int MultiWallPaper(int32_t event, HotSpotHit* spot, CMenuPage* page, CGame* game) {
-  if (event == kPageEventEnter) {
-    updateCounter = 0;
-    TakeRequest(page, game);
-    return 1;
-  }
-  if (event != kPageEventHover && event != kPageEventUpdate) return 1;
-  page->bUpdateRequest = 1;
-  if (updateCounter == kConnectAtUpdate) Connect(page, game);
-  ++updateCounter;
-  return 1;
+  return HandlePageEvent(kEvents, game, event, spot, page);
 }

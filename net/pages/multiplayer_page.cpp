@@ -11,7 +11,7 @@
 #include "menus/knob.h"
 #include "menus/menu_page.h"
 #include "menus/page_art.h"
-#include "menus/page_dispatch.h"
+#include "menus/page_events.h"
 #include "menus/page_switch.h"
 #include "menus/text_entry.h"
 #include "net/pages/multiplayer_layouts.h"
@@ -152,7 +152,7 @@ void Click(const HotSpotHit& spot, CMenuPage* page, CGame* game) {
   else if (SpotIs(spot, "main lite")) BackToMainMenu(page, game);
 }
 
-void Hover(const HotSpotHit& spot, CMenuPage* page) {
+void Hover(const HotSpotHit& spot, CMenuPage* page, CGame*) {
   if (SpotIs(spot, "main lite")) {
     CMenuPage::SetItemState(page, "main lite", 1);
   } else if (const Road* road = RoadOfSpot(spot)) {
@@ -191,7 +191,7 @@ void Type(char character, CMenuPage* page, CGame* game) {
                kEntryTextRect.bottom, entry->szText, 20, 8, 300, 255, 255, 0, 0);
 }
 
-void Enter(CMenuPage* page) {
+void Enter(CMenuPage* page, CGame*) {
   delete page->pAttached;
   page->pAttached = new CTextEntry;
   Show(page, "confirm btn", 0, 0);
@@ -199,6 +199,8 @@ void Enter(CMenuPage* page) {
   SetMessage(page, kMessageNone);
   for (const Road& road : kRoads) page->RestFrame[CMenuPage::SetItemState(page, road.Lamp, 0)] = 0;
 }
+
+constexpr PageEvents<CGame*> kEvents = {.Enter = Enter, .Click = Click, .Hover = Hover, .Type = Type};
 
 }  // namespace
 
@@ -234,9 +236,5 @@ int sel_MultiPlayer_Scr(int32_t event, HotSpotHit* spot, CMenuPage* page, char c
     ReportError("1002-sel_MultiPlayer_Scr load Blank surface failed");
     return 0;
   }
-  if (event == kPageEventEnter) Enter(page);
-  else if (event == kPageEventChar) Type(character, page, game);
-  else if (spot && event == kPageEventClick) Click(*spot, page, game);
-  else if (spot && event == kPageEventHover) Hover(*spot, page);
-  return 1;
+  return HandlePageEvent(kEvents, game, event, spot, page, character);
 }

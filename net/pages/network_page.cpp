@@ -14,7 +14,7 @@
 #include "menus/knob.h"
 #include "menus/menu_page.h"
 #include "menus/page_art.h"
-#include "menus/page_dispatch.h"
+#include "menus/page_events.h"
 #include "menus/page_switch.h"
 #include "net/direct_play.h"
 #include "net/messages/net_send.h"
@@ -254,6 +254,31 @@ void AddBoxItems(CMenuPage* page, const char* name, int32_t surface, bool nameSt
   }
 }
 
+// One event of the page: the game and the player's own slot as the event
+// began.
+struct NetworkTurn {
+  CGame* game;
+  int32_t slot;
+};
+
+void EnterNetwork(CMenuPage* page, NetworkTurn turn) { Enter(page, turn.game, turn.slot); }
+
+void ClickNetwork(const HotSpotHit& spot, CMenuPage* page, NetworkTurn turn) {
+  Click(spot, page, turn.game, turn.slot);
+}
+
+void HoverNetwork(const HotSpotHit& spot, CMenuPage* page, NetworkTurn) {
+  if (SpotIs(spot, "main")) CMenuPage::SetItemState(page, "main", 1);
+}
+
+// A peer's news shows the players' rows again.
+void UpdateNetwork(CMenuPage* page, NetworkTurn turn) {
+  if (CMultiplayerMenu* list = ListOf(page)) ShowPlayers(page, *list, turn.slot);
+}
+
+constexpr PageEvents<NetworkTurn> kEvents = {
+    .Enter = EnterNetwork, .Click = ClickNetwork, .Hover = HoverNetwork, .Update = UpdateNetwork};
+
 }  // namespace
 
 void def_Network(CMenuPage* page) {
@@ -282,15 +307,5 @@ int Sel_net(int32_t event, HotSpotHit* spot, CMenuPage* page, CGame* game) {
     ReportError("1002-selSel_net: Unable to load work surface");
     return 0;
   }
-  const int32_t s = game->OwnSlotOffset();
-  if (event == kPageEventEnter) {
-    Enter(page, game, s);
-  } else if (event == kPageEventClick && spot) {
-    Click(*spot, page, game, s);
-  } else if (event == kPageEventHover && spot) {
-    if (SpotIs(*spot, "main")) CMenuPage::SetItemState(page, "main", 1);
-  } else if (event == kPageEventUpdate) {
-    if (CMultiplayerMenu* list = ListOf(page)) ShowPlayers(page, *list, s);
-  }
-  return 1;
+  return HandlePageEvent(kEvents, {game, game->OwnSlotOffset()}, event, spot, page);
 }

@@ -82,7 +82,7 @@ TEST(StreamTable, GroupsRowsAndGaps) {
     EXPECT_EQ(row->completionClass, c.completionClass) << c.number;
     EXPECT_EQ(SoundNumber(row->completionId), c.completionId) << c.number;
   }
-  EXPECT_EQ(FindStreamRow(StreamGroup::kVoices, SoundOfNumber(9)), nullptr) << "a number of another group";
+  EXPECT_EQ(FindStreamRow(StreamGroup::kVoices, kFlapsUpSound), nullptr) << "a sound of another group";
   for (int32_t gap : {-1, 16, 17, 54, 64, 100, 123, 134, 153, 218, 500, 968, 1080, 1131, 1136, 1214, 1216, 6052,
                       6180, 6309, 6682, 6684, 6947, 7103, 100000}) {
     for (StreamGroup group : {StreamGroup::kEffects, StreamGroup::kVoices, StreamGroup::kF86Voices,

@@ -240,12 +240,12 @@ TEST_F(DebriefPageTest, TheDecisionStaysInTheResultAndReachesTheRecord) {
 }
 
 TEST_F(DebriefPageTest, OnlyACareerFlightsPostedResultChangesTheRecord) {
-  for (auto [mode, posted] : {std::pair{1, 1}, std::pair{0, 0}}) {
+  for (auto [mode, posted] : {std::pair{kCustomCombatMode, 1}, std::pair{kCareerMode, 0}}) {
     TearDown();
     SetUp();
     PostSuccess();
     Game().MsnResult.bResultPosted = posted;
-    Game().GameMode = GameModeOfNumber(mode);
+    Game().GameMode = mode;
     Enter();
     EXPECT_EQ(af_->CurMsnNum, 1) << mode << posted;
     EXPECT_EQ(Game().MsnResult.bCareerUpdated, 0);
@@ -256,7 +256,7 @@ TEST_F(DebriefPageTest, OnlyACareerFlightsPostedResultChangesTheRecord) {
 TEST_F(DebriefPageTest, ConfirmFollowsTheDialAndTheCareer) {
   struct Case {
     const char* what;
-    int service;
+    ServiceId service;
     int tour, mission;  // of the service's pilot
     bool success;
     const char* light;  // clicked before confirm, or null
@@ -264,27 +264,27 @@ TEST_F(DebriefPageTest, ConfirmFollowsTheDialAndTheCareer) {
     bool killed = false;
   };
   const Case cases[] = {
-      {"preset, mid-tour USAF: the base", 1, 2, 3, true, nullptr, USAF_BASE_PAGE_ID},
-      {"preset, mid-tour Soviet: the base", 3, 0, 3, true, nullptr, RUS_BASE_PAGE_ID},
-      {"preset, USAF tour change: the F-80 movie", 1, 0, 8, true, nullptr, F80_SCENE_PAGE_ID},
-      {"preset, USAF tour change: the F-86 movie", 1, 1, 7, true, nullptr, F86_SCENE_PAGE_ID},
-      {"preset, Soviet tour change: the MiG movie", 3, 0, 10, true, nullptr, MIG_SCENE_PAGE_ID},
-      {"preset, USAF last mission: the victory parade", 1, 2, 10, true, nullptr, US_GO_HOME_ANIM_PAGE_ID},
-      {"preset, Soviet last mission: the victory parade", 3, 1, 10, true, nullptr, USSR_GO_HOME_ANIM_PAGE_ID},
-      {"position 2 chosen by hand: the credits", 1, 2, 3, true, "dial_light2", CREDITS_ANIM_PAGE_ID},
-      {"failed: position 0 flies again", 1, 2, 3, false, nullptr, FLY_PAGE_ID},
-      {"position 1, USAF: the briefing", 1, 2, 3, true, "dial_light1", USAF_BRIEF_PAGE_ID},
-      {"position 1, Soviet: the base", 3, 0, 3, true, "dial_light1", RUS_BASE_PAGE_ID},
-      {"killed, USAF: no flight again, the retired pages", 1, 2, 1, false, nullptr, RETIRED_MENU_PAGE_ID, true},
-      {"killed, Soviet: not the base either", 3, 0, 4, false, "dial_light1", RETIRED_MENU_PAGE_ID, true},
-      {"USAF last mission, fly again chosen: the parade", 1, 2, 10, true, "dial_light0", US_GO_HOME_ANIM_PAGE_ID},
+      {"preset, mid-tour USAF: the base", kAirForceService, 2, 3, true, nullptr, USAF_BASE_PAGE_ID},
+      {"preset, mid-tour Soviet: the base", kSovietService, 0, 3, true, nullptr, RUS_BASE_PAGE_ID},
+      {"preset, USAF tour change: the F-80 movie", kAirForceService, 0, 8, true, nullptr, F80_SCENE_PAGE_ID},
+      {"preset, USAF tour change: the F-86 movie", kAirForceService, 1, 7, true, nullptr, F86_SCENE_PAGE_ID},
+      {"preset, Soviet tour change: the MiG movie", kSovietService, 0, 10, true, nullptr, MIG_SCENE_PAGE_ID},
+      {"preset, USAF last mission: the victory parade", kAirForceService, 2, 10, true, nullptr, US_GO_HOME_ANIM_PAGE_ID},
+      {"preset, Soviet last mission: the victory parade", kSovietService, 1, 10, true, nullptr, USSR_GO_HOME_ANIM_PAGE_ID},
+      {"position 2 chosen by hand: the credits", kAirForceService, 2, 3, true, "dial_light2", CREDITS_ANIM_PAGE_ID},
+      {"failed: position 0 flies again", kAirForceService, 2, 3, false, nullptr, FLY_PAGE_ID},
+      {"position 1, USAF: the briefing", kAirForceService, 2, 3, true, "dial_light1", USAF_BRIEF_PAGE_ID},
+      {"position 1, Soviet: the base", kSovietService, 0, 3, true, "dial_light1", RUS_BASE_PAGE_ID},
+      {"killed, USAF: no flight again, the retired pages", kAirForceService, 2, 1, false, nullptr, RETIRED_MENU_PAGE_ID, true},
+      {"killed, Soviet: not the base either", kSovietService, 0, 4, false, "dial_light1", RETIRED_MENU_PAGE_ID, true},
+      {"USAF last mission, fly again chosen: the parade", kAirForceService, 2, 10, true, "dial_light0", US_GO_HOME_ANIM_PAGE_ID},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TearDown();
     SetUp();
-    Game().Service = ServiceOfNumber(c.service);
-    if (c.service == 1) {
+    Game().Service = c.service;
+    if (c.service == kAirForceService) {
       af_->aircraft = c.tour;
       af_->CurMsnNum = c.mission;
     } else {
@@ -297,7 +297,7 @@ TEST_F(DebriefPageTest, ConfirmFollowsTheDialAndTheCareer) {
     Enter();
     if (c.light) Click(c.light);
     EXPECT_EQ(Confirm(), c.reached);
-    const int32_t ended = c.service == 1 ? af_->RetirementStatus : rus_->RetirementStatus;
+    const int32_t ended = c.service == kAirForceService ? af_->RetirementStatus : rus_->RetirementStatus;
     if (c.killed) {
       EXPECT_EQ(ended, kKilledInAction) << "the fallen pilot's career is over";
       EXPECT_EQ(Frame("knob_text"), 4) << "the plate says so";

@@ -19,6 +19,7 @@
 #include "career/programmer_names.h"
 #include "core/pilots/rus_player_data.h"
 #include "core/game.h"
+#include "tests/support/id_printing.h"
 #include "tests/support/temp_folder.h"
 #include "tools/writers/player_file_writer.h"
 #include "tools/writers/programmer_names_writer.h"
@@ -105,11 +106,11 @@ TEST(LogonTest, RetirementIsReadFromTheCurrentService) {
   game.pRusPilot->RetirementStatus = 1;
   game.pNavyPilot->RetirementStatus = 1;
   const struct {
-    int service;
+    ServiceId service;
     int retired;
-  } cases[] = {{1, 0}, {2, 0}, {3, 1}};
+  } cases[] = {{kAirForceService, 0}, {kNavyService, 0}, {kSovietService, 1}};
   for (const auto& c : cases) {
-    game.Service = ServiceOfNumber(c.service);
+    game.Service = c.service;
     EXPECT_EQ(IsPilotRetired(game), c.retired) << c.service;
   }
   game.pAFPilot->RetirementStatus = 1;
@@ -197,30 +198,31 @@ TEST(LogonTest, ThePageAfterTheLogon) {
   game.pRusPilot = new CRusPlayerData;
   struct Case {
     const char* name;
-    int service, tour, retired;
+    ServiceId service;
+    int tour, retired;
     bool training, newPilot;
     PageId page;
     bool newPilotAfter;
   };
   const Case cases[] = {
-      {"USAF new pilot on tour 2", 1, 2, 0, false, true, F86_SCENE_PAGE_ID, false},
-      {"USAF new pilot on tour 1", 1, 1, 0, false, true, F80_SCENE_PAGE_ID, false},
-      {"USAF new pilot on tour 0", 1, 0, 0, false, true, F51_SCENE_PAGE_ID, false},
-      {"USAF retired", 1, 2, 1, false, false, RETIRED_MENU_PAGE_ID, false},
-      {"USAF retired with training", 1, 2, 1, true, false, RETIRED_MENU_PAGE_ID, false},
-      {"USAF training", 1, 2, 0, true, true, TRAIN_AF_SELECT_PAGE_ID, true},
-      {"USAF base", 1, 2, 0, false, false, USAF_BASE_PAGE_ID, false},
-      {"Navy new pilot", 2, 0, 0, false, true, F51_SCENE_PAGE_ID, false},
-      {"Navy pilot", 2, 2, 1, false, false, NAVY_BASE_PAGE_ID, false},
-      {"Navy training", 2, 0, 0, true, false, TRAIN_NAVY_SELECT_PAGE_ID, false},
-      {"Soviet new pilot on tour 1", 3, 1, 0, false, true, MIG_SCENE_PAGE_ID, false},
-      {"Soviet new pilot on tour 0", 3, 0, 0, false, true, YAK_SCENE_PAGE_ID, false},
-      {"Soviet retired", 3, 1, 1, false, false, RETIRED_MENU_PAGE_ID, false},
-      {"Soviet training", 3, 0, 0, true, false, TRAIN_RUS_SELECT_PAGE_ID, false},
-      {"Soviet base", 3, 0, 0, false, false, RUS_BASE_PAGE_ID, false},
+      {"USAF new pilot on tour 2", kAirForceService, 2, 0, false, true, F86_SCENE_PAGE_ID, false},
+      {"USAF new pilot on tour 1", kAirForceService, 1, 0, false, true, F80_SCENE_PAGE_ID, false},
+      {"USAF new pilot on tour 0", kAirForceService, 0, 0, false, true, F51_SCENE_PAGE_ID, false},
+      {"USAF retired", kAirForceService, 2, 1, false, false, RETIRED_MENU_PAGE_ID, false},
+      {"USAF retired with training", kAirForceService, 2, 1, true, false, RETIRED_MENU_PAGE_ID, false},
+      {"USAF training", kAirForceService, 2, 0, true, true, TRAIN_AF_SELECT_PAGE_ID, true},
+      {"USAF base", kAirForceService, 2, 0, false, false, USAF_BASE_PAGE_ID, false},
+      {"Navy new pilot", kNavyService, 0, 0, false, true, F51_SCENE_PAGE_ID, false},
+      {"Navy pilot", kNavyService, 2, 1, false, false, NAVY_BASE_PAGE_ID, false},
+      {"Navy training", kNavyService, 0, 0, true, false, TRAIN_NAVY_SELECT_PAGE_ID, false},
+      {"Soviet new pilot on tour 1", kSovietService, 1, 0, false, true, MIG_SCENE_PAGE_ID, false},
+      {"Soviet new pilot on tour 0", kSovietService, 0, 0, false, true, YAK_SCENE_PAGE_ID, false},
+      {"Soviet retired", kSovietService, 1, 1, false, false, RETIRED_MENU_PAGE_ID, false},
+      {"Soviet training", kSovietService, 0, 0, true, false, TRAIN_RUS_SELECT_PAGE_ID, false},
+      {"Soviet base", kSovietService, 0, 0, false, false, RUS_BASE_PAGE_ID, false},
   };
   for (const Case& c : cases) {
-    game.Service = ServiceOfNumber(c.service);
+    game.Service = c.service;
     game.pAFPilot->aircraft = game.pNavyPilot->aircraft = c.tour;
     game.pRusPilot->aircraft = c.tour;
     game.pAFPilot->RetirementStatus = game.pRusPilot->RetirementStatus = c.retired;

@@ -40,26 +40,26 @@ TEST_F(MissionOverPageTest, OutcomeAndServiceChooseThePictureAndVoice) {
     const char* what;
     int32_t MsnResultBlock::*flag;
     int32_t MsnResultBlock::*also;  // a second end flag, or null
-    int service;
+    ServiceId service;
     int32_t variant;
     SoundId sound;
   };
   const Case cases[] = {
-      {"USAF killed", &MsnResultBlock::bKIA, nullptr, 1, 0, kUsKilledVoice},
-      {"Soviet killed", &MsnResultBlock::bKIA, nullptr, 3, 1, kSovietKilledVoice},
-      {"USAF captured", &MsnResultBlock::bPOW, nullptr, 1, 2, kUsCapturedVoice},
-      {"Soviet captured", &MsnResultBlock::bPOW, nullptr, 3, 3, kSovietCapturedVoice},
-      {"USAF rescued on land", &MsnResultBlock::bRescuedLand, nullptr, 1, 5, kUsRescuedVoice},
-      {"Soviet rescued on land", &MsnResultBlock::bRescuedLand, nullptr, 3, 4, kSovietRescuedVoice},
-      {"USAF rescued at sea", &MsnResultBlock::bRescuedWater, nullptr, 1, 6, kUsWaterVoice},
-      {"killed wins over captured", &MsnResultBlock::bPOW, &MsnResultBlock::bKIA, 1, 0, kUsKilledVoice},
-      {"Navy killed as any other service", &MsnResultBlock::bKIA, nullptr, 2, 1, kSovietKilledVoice},
+      {"USAF killed", &MsnResultBlock::bKIA, nullptr, kAirForceService, 0, kUsKilledVoice},
+      {"Soviet killed", &MsnResultBlock::bKIA, nullptr, kSovietService, 1, kSovietKilledVoice},
+      {"USAF captured", &MsnResultBlock::bPOW, nullptr, kAirForceService, 2, kUsCapturedVoice},
+      {"Soviet captured", &MsnResultBlock::bPOW, nullptr, kSovietService, 3, kSovietCapturedVoice},
+      {"USAF rescued on land", &MsnResultBlock::bRescuedLand, nullptr, kAirForceService, 5, kUsRescuedVoice},
+      {"Soviet rescued on land", &MsnResultBlock::bRescuedLand, nullptr, kSovietService, 4, kSovietRescuedVoice},
+      {"USAF rescued at sea", &MsnResultBlock::bRescuedWater, nullptr, kAirForceService, 6, kUsWaterVoice},
+      {"killed wins over captured", &MsnResultBlock::bPOW, &MsnResultBlock::bKIA, kAirForceService, 0, kUsKilledVoice},
+      {"Navy killed as any other service", &MsnResultBlock::bKIA, nullptr, kNavyService, 1, kSovietKilledVoice},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TearDown();
     SetUp();
-    Game().Service = ServiceOfNumber(c.service);
+    Game().Service = c.service;
     Game().MsnResult = MsnResultBlock{};
     Game().MsnResult.*c.flag = 1;
     if (c.also) Game().MsnResult.*c.also = 1;
@@ -91,15 +91,16 @@ TEST_F(MissionOverPageTest, NoEndFlagChoosesNothing) {
 
 TEST_F(MissionOverPageTest, TheGameModeChoosesTheNextPage) {
   struct Case {
-    int32_t mode, training;
+    GameModeId mode;
+    int32_t training;
     PageId next;
   };
-  for (const Case& c :
-       {Case{0, 0, DEBRIEF_PAGE_ID}, Case{1, 0, CUSTOM_COMBAT_PAGE_ID}, Case{2, 0, CUSTOM_COMBAT_PAGE_ID},
-        Case{5, 1, TRAINING_MENU_PAGE_ID}, Case{1, 1, CUSTOM_COMBAT_PAGE_ID}}) {
+  for (const Case& c : {Case{kCareerMode, 0, DEBRIEF_PAGE_ID}, Case{kCustomCombatMode, 0, CUSTOM_COMBAT_PAGE_ID},
+                        Case{kTestFlightMode, 0, CUSTOM_COMBAT_PAGE_ID}, Case{kTakeoffYak18, 1, TRAINING_MENU_PAGE_ID},
+                        Case{kCustomCombatMode, 1, CUSTOM_COMBAT_PAGE_ID}}) {
     TearDown();
     SetUp();
-    Game().GameMode = GameModeOfNumber(c.mode);
+    Game().GameMode = c.mode;
     Game().bTraining = c.training;
     Game().MsnResult.bKIA = 1;
     DispatchPageEnter(Page(), &Game());

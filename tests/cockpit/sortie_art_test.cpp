@@ -33,29 +33,30 @@ class SortieArtTest : public CockpitTest {
 
 TEST_F(SortieArtTest, CareerPicturesFollowTheServicesPilotRecord) {
   struct Case {
-    int32_t service, aircraft, mission;
+    ServiceId service;
+    int32_t aircraft, mission;
     const char* kneeboard;
     const char* map;
   };
   const Case cases[] = {
-      {1, 2, 3, "ArtWork\\F86\\kneetxt\\F86kneetxt3.bmp", "ArtWork\\F86\\mvgmap\\F86map3.bmp"},
-      {1, 0, 8, "ArtWork\\f51\\kneetxt\\F51kneetxt8.bmp", "ArtWork\\f51\\mvgmap\\F51map8.bmp"},
-      {2, 5, 10, "ArtWork\\F9F\\kneetxt\\F9Fkneetxt10.bmp", "ArtWork\\F9F\\mvgmap\\F9Fmap10.bmp"},
-      {2, 3, 1, "ArtWork\\F4U\\kneetxt\\F4Ukneetxt1.bmp", "ArtWork\\F4U\\mvgmap\\F4Umap1.bmp"},
-      {3, 7, 7, "ArtWork\\mig15\\kneetxt\\MIG15kneetxt7.bmp", "ArtWork\\mig15\\mvgmap\\MIG15map7.bmp"},
-      {3, 6, 2, "ArtWork\\yak\\kneetxt\\YAK9kneetxt2.bmp", "ArtWork\\yak\\mvgmap\\YAK9map2.bmp"},
+      {kAirForceService, 2, 3, "ArtWork\\F86\\kneetxt\\F86kneetxt3.bmp", "ArtWork\\F86\\mvgmap\\F86map3.bmp"},
+      {kAirForceService, 0, 8, "ArtWork\\f51\\kneetxt\\F51kneetxt8.bmp", "ArtWork\\f51\\mvgmap\\F51map8.bmp"},
+      {kNavyService, 5, 10, "ArtWork\\F9F\\kneetxt\\F9Fkneetxt10.bmp", "ArtWork\\F9F\\mvgmap\\F9Fmap10.bmp"},
+      {kNavyService, 3, 1, "ArtWork\\F4U\\kneetxt\\F4Ukneetxt1.bmp", "ArtWork\\F4U\\mvgmap\\F4Umap1.bmp"},
+      {kSovietService, 7, 7, "ArtWork\\mig15\\kneetxt\\MIG15kneetxt7.bmp", "ArtWork\\mig15\\mvgmap\\MIG15map7.bmp"},
+      {kSovietService, 6, 2, "ArtWork\\yak\\kneetxt\\YAK9kneetxt2.bmp", "ArtWork\\yak\\mvgmap\\YAK9map2.bmp"},
       // An aircraft without pictures: the first kneeboard, the Yak-9 map by
       // its short name.
-      {1, 8, 4, kFirstKneeboardName, "ArtWork\\YAK9map1.bmp"},
-      {3, -1, 4, kFirstKneeboardName, "ArtWork\\YAK9map1.bmp"},
+      {kAirForceService, 8, 4, kFirstKneeboardName, "ArtWork\\YAK9map1.bmp"},
+      {kSovietService, -1, 4, kFirstKneeboardName, "ArtWork\\YAK9map1.bmp"},
       // A service without a record of its own keeps the first names.
-      {0, 2, 3, kFirstKneeboardName, kFirstMapName},
-      {4, 2, 3, kFirstKneeboardName, kFirstMapName},
+      {kNoService, 2, 3, kFirstKneeboardName, kFirstMapName},
+      {ServiceOfNumber(4), 2, 3, kFirstKneeboardName, kFirstMapName},
   };
   game_->GameMode = kCareerMode;
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.service) + "/" + std::to_string(c.aircraft) + "/" + std::to_string(c.mission));
-    game_->Service = ServiceOfNumber(c.service);
+    SCOPED_TRACE(std::to_string(ServiceNumber(c.service)) + "/" + std::to_string(c.aircraft) + "/" + std::to_string(c.mission));
+    game_->Service = c.service;
     for (CPlayerData* pilot : {static_cast<CPlayerData*>(airForce_.get()), static_cast<CPlayerData*>(navy_.get()),
                                static_cast<CPlayerData*>(soviet_.get())}) {
       pilot->CurAircraft = c.aircraft;
@@ -74,28 +75,29 @@ TEST_F(SortieArtTest, CareerPicturesFollowTheServicesPilotRecord) {
 
 TEST_F(SortieArtTest, TrainingPicturesFollowTheLessonAndItsTimeOfDay) {
   struct Case {
-    int32_t mode, time;
+    GameModeId mode;
+    int32_t time;
     const char* kneeboard;
     const char* map;
     int32_t kind;
   };
   const Case cases[] = {
-      {6, 2, "ArtWork\\Training\\KneeTxtTOMig15Nite.bmp", "ArtWork\\Training\\TrainingMapTOMig15Nite.bmp", 1},
-      {6, 3, "ArtWork\\Training\\KneeTxtTOMig15Dusk.bmp", "ArtWork\\Training\\TrainingMapTOMig15Dusk.bmp", 1},
-      {3, 0, "ArtWork\\Training\\KneeTxtNavYak18Day.bmp", "ArtWork\\Training\\TrainingMapNavYak18Day.bmp", 2},
-      {4, 1, "ArtWork\\Training\\KneeTxtNavT6Dusk.bmp", "ArtWork\\Training\\TrainingMapNavT6Dusk.bmp", 2},
-      {5, 0, "ArtWork\\Training\\KneeTxtTOYak18Day.bmp", "ArtWork\\Training\\TrainingMapTOYak18Day.bmp", 1},
-      {7, 0, "ArtWork\\Training\\KneeTxtTOT6Day.bmp", "ArtWork\\Training\\TrainingMapTOT6Day.bmp", 1},
-      {8, 2, "ArtWork\\Training\\KneeTxtTOT33Nite.bmp", "ArtWork\\Training\\TrainingMapTOT33Nite.bmp", 1},
-      {9, 1, "ArtWork\\Training\\KneeTxtGAYak9Dusk.bmp", "ArtWork\\Training\\TrainingMapGAYak9Dusk.bmp", 2},
-      {10, 0, "ArtWork\\Training\\KneeTxtGAF51Day.bmp", "ArtWork\\Training\\TrainingMapGAF51Day.bmp", 2},
+      {kTakeoffMig15Uti, 2, "ArtWork\\Training\\KneeTxtTOMig15Nite.bmp", "ArtWork\\Training\\TrainingMapTOMig15Nite.bmp", 1},
+      {kTakeoffMig15Uti, 3, "ArtWork\\Training\\KneeTxtTOMig15Dusk.bmp", "ArtWork\\Training\\TrainingMapTOMig15Dusk.bmp", 1},
+      {kNavigationYak18, 0, "ArtWork\\Training\\KneeTxtNavYak18Day.bmp", "ArtWork\\Training\\TrainingMapNavYak18Day.bmp", 2},
+      {kNavigationT6, 1, "ArtWork\\Training\\KneeTxtNavT6Dusk.bmp", "ArtWork\\Training\\TrainingMapNavT6Dusk.bmp", 2},
+      {kTakeoffYak18, 0, "ArtWork\\Training\\KneeTxtTOYak18Day.bmp", "ArtWork\\Training\\TrainingMapTOYak18Day.bmp", 1},
+      {kTakeoffT6, 0, "ArtWork\\Training\\KneeTxtTOT6Day.bmp", "ArtWork\\Training\\TrainingMapTOT6Day.bmp", 1},
+      {kTakeoffT33, 2, "ArtWork\\Training\\KneeTxtTOT33Nite.bmp", "ArtWork\\Training\\TrainingMapTOT33Nite.bmp", 1},
+      {kGroundAttackYak9, 1, "ArtWork\\Training\\KneeTxtGAYak9Dusk.bmp", "ArtWork\\Training\\TrainingMapGAYak9Dusk.bmp", 2},
+      {kGroundAttackF51, 0, "ArtWork\\Training\\KneeTxtGAF51Day.bmp", "ArtWork\\Training\\TrainingMapGAF51Day.bmp", 2},
       // A time outside 0-3 leaves the folder alone, which fails to load.
-      {10, 4, "ArtWork\\", "ArtWork\\", 2},
-      {5, -1, "ArtWork\\", "ArtWork\\", 1},
+      {kGroundAttackF51, 4, "ArtWork\\", "ArtWork\\", 2},
+      {kTakeoffYak18, -1, "ArtWork\\", "ArtWork\\", 1},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.mode) + "/" + std::to_string(c.time));
-    game_->GameMode = GameModeOfNumber(c.mode);
+    SCOPED_TRACE(std::to_string(GameModeNumber(c.mode)) + "/" + std::to_string(c.time));
+    game_->GameMode = c.mode;
     game_->CCombatSettings[CGame::kMsnTimeOfDay] = c.time;
     EXPECT_EQ(ChooseKneeboardName(*game_, world_), c.kneeboard);
     const MovingMapArt map = ChooseMovingMapArt(*game_, world_);
@@ -106,24 +108,25 @@ TEST_F(SortieArtTest, TrainingPicturesFollowTheLessonAndItsTimeOfDay) {
 
 TEST_F(SortieArtTest, CustomCombatPicturesFollowTheHumanPlanesSideAndTheFlightsTime) {
   struct Case {
-    int32_t mode, typeCode, time;
+    GameModeId mode;
+    int32_t typeCode, time;
     const char* kneeboard;
     const char* map;
   };
   const Case cases[] = {
-      {1, 7, 3, "ArtWork\\CCombat\\KneeTxtCCRUSNite.bmp", "ArtWork\\CCombat\\MapCCRUSNite.bmp"},
-      {11, 6, 0, "ArtWork\\CCombat\\KneeTxtCCRUSDay.bmp", "ArtWork\\CCombat\\MapCCRUSDay.bmp"},
-      {12, 0, 2, "ArtWork\\CCombat\\KneeTxtCCUSDusk.bmp", "ArtWork\\CCombat\\MapCCUSDusk.bmp"},
-      {13, 1, 1, "ArtWork\\CCombat\\KneeTxtCCUSDusk.bmp", "ArtWork\\CCombat\\MapCCUSDusk.bmp"},
-      {1, 29, 0, "ArtWork\\CCombat\\KneeTxtCCUSDay.bmp", "ArtWork\\CCombat\\MapCCUSDay.bmp"},
-      {12, 30, 0, "ArtWork\\CCombat\\KneeTxtCCUSDay.bmp", "ArtWork\\CCombat\\MapCCUSDay.bmp"},  // the MiG-15UTI
-      {1, 0, 5, "ArtWork\\", "ArtWork\\"},
+      {kCustomCombatMode, 7, 3, "ArtWork\\CCombat\\KneeTxtCCRUSNite.bmp", "ArtWork\\CCombat\\MapCCRUSNite.bmp"},
+      {kQuickCustomCombatMode, 6, 0, "ArtWork\\CCombat\\KneeTxtCCRUSDay.bmp", "ArtWork\\CCombat\\MapCCRUSDay.bmp"},
+      {kModemMode, 0, 2, "ArtWork\\CCombat\\KneeTxtCCUSDusk.bmp", "ArtWork\\CCombat\\MapCCUSDusk.bmp"},
+      {kNetworkMode, 1, 1, "ArtWork\\CCombat\\KneeTxtCCUSDusk.bmp", "ArtWork\\CCombat\\MapCCUSDusk.bmp"},
+      {kCustomCombatMode, 29, 0, "ArtWork\\CCombat\\KneeTxtCCUSDay.bmp", "ArtWork\\CCombat\\MapCCUSDay.bmp"},
+      {kModemMode, 30, 0, "ArtWork\\CCombat\\KneeTxtCCUSDay.bmp", "ArtWork\\CCombat\\MapCCUSDay.bmp"},  // the MiG-15UTI
+      {kCustomCombatMode, 0, 5, "ArtWork\\", "ArtWork\\"},
   };
   MakePlane(7, 0);
   CPlaneObject* human = MakePlane(0, 1);
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.mode) + "/" + std::to_string(c.typeCode) + "/" + std::to_string(c.time));
-    game_->GameMode = GameModeOfNumber(c.mode);
+    SCOPED_TRACE(std::to_string(GameModeNumber(c.mode)) + "/" + std::to_string(c.typeCode) + "/" + std::to_string(c.time));
+    game_->GameMode = c.mode;
     game_->SkyTime = c.time;
     human->nAircraftType = c.typeCode;
     EXPECT_EQ(ChooseKneeboardName(*game_, world_), c.kneeboard);

@@ -209,23 +209,23 @@ TEST_F(FrontEndPagesTest, TrainingChoicesQueueTheirRequest) {
 TEST_F(FrontEndPagesTest, RetiredDialPositionAndServiceChooseTheKeepsake) {
   struct Case {
     const char* click;  // null: confirm where the dial stands
-    int32_t service;
+    ServiceId service;
     int32_t position;
     PageId reached;
   } cases[] = {
-      {nullptr, 1, 0, US_SCRAP_BOOK_PAGE_ID},           {nullptr, 3, 0, RUS_SCRAP_BOOK_PAGE_ID},
-      {"dial_spot1", 1, 1, US_RETIRED_FLTLINE_PAGE_ID}, {"dial_spot1", 3, 1, RUS_RETIRED_FLTLINE_PAGE_ID},
-      {"pic_spot1", 1, 2, US_VIEW_AWARDS_PAGE_ID},      {"pic_spot1", 3, 2, RUS_VIEW_AWARDS_PAGE_ID},
-      {"dial_spot3", 1, 3, US_RETIREMENT_FILE_PAGE_ID}, {"pic_spot2", 2, 3, RUS_RETIREMENT_FILE_PAGE_ID},
+      {nullptr, kAirForceService, 0, US_SCRAP_BOOK_PAGE_ID},           {nullptr, kSovietService, 0, RUS_SCRAP_BOOK_PAGE_ID},
+      {"dial_spot1", kAirForceService, 1, US_RETIRED_FLTLINE_PAGE_ID}, {"dial_spot1", kSovietService, 1, RUS_RETIRED_FLTLINE_PAGE_ID},
+      {"pic_spot1", kAirForceService, 2, US_VIEW_AWARDS_PAGE_ID},      {"pic_spot1", kSovietService, 2, RUS_VIEW_AWARDS_PAGE_ID},
+      {"dial_spot3", kAirForceService, 3, US_RETIREMENT_FILE_PAGE_ID}, {"pic_spot2", kNavyService, 3, RUS_RETIREMENT_FILE_PAGE_ID},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.service) + (c.click ? c.click : "confirm"));
+    SCOPED_TRACE(std::to_string(ServiceNumber(c.service)) + (c.click ? c.click : "confirm"));
     delete world_.game.pPageList;
     kelvo_test::BuildRegisteredPages(&world_.game);
-    world_.game.Service = ServiceOfNumber(c.service);
+    world_.game.Service = c.service;
     CMenuPage* page = FindPage(RETIRED_MENU_PAGE_ID);
     DispatchPageEnter(page, &world_.game);
-    const int32_t unlit = c.service == 1 ? 0 : 2;
+    const int32_t unlit = c.service == kAirForceService ? 0 : 2;
     EXPECT_EQ(CMenuPage::GetItemState(page, "dial_light0"), 1) << "position 0 lit on entry";
     EXPECT_EQ(CMenuPage::GetItemState(page, "dial_pics1"), unlit);
     if (c.click) ClickSpot(RETIRED_MENU_PAGE_ID, c.click);

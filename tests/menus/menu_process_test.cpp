@@ -52,33 +52,34 @@ TEST(MenuProcessStart, FirstPageByGameMode) {
   const PageId noPages[] = {kNoPage};
   ASSERT_TRUE(writers::WriteMenuData(".", noPages, error)) << error;
   struct Case {
-    int32_t mode, hosting;
+    GameModeId mode;
+    int32_t hosting;
     PageId currentPage, page;
     const char* request;
     int32_t requestValue;
   } cases[] = {
-      {1, -1, MAIN_MENU_PAGE_ID, CUSTOM_COMBAT_PAGE_ID, nullptr, 0},
-      {2, -1, DEMO_MAIN_MENU_PAGE_ID, MAIN_MENU_PAGE_ID, nullptr, 0},
-      {3, -1, MAIN_MENU_PAGE_ID, TRAINING_MENU_PAGE_ID, "navigation", 2},
-      {4, -1, MAIN_MENU_PAGE_ID, TRAINING_MENU_PAGE_ID, "navigation", 2},
-      {5, -1, MAIN_MENU_PAGE_ID, TRAINING_MENU_PAGE_ID, "takeoff", 3},
-      {8, -1, MAIN_MENU_PAGE_ID, TRAINING_MENU_PAGE_ID, "takeoff", 3},
-      {9, -1, MAIN_MENU_PAGE_ID, TRAINING_MENU_PAGE_ID, "ground attack", 1},
-      {10, -1, MAIN_MENU_PAGE_ID, TRAINING_MENU_PAGE_ID, "ground attack", 1},
-      {11, -1, STANDALONE_PAGE_ID, DEMO_MAIN_MENU_PAGE_ID, nullptr, 0},
-      {12, -1, STANDALONE_PAGE_ID, MAIN_MENU_PAGE_ID, nullptr, 0},
-      {12, 1, STANDALONE_PAGE_ID, MODEM_HOST_PAGE_ID, nullptr, 0},
-      {12, 0, STANDALONE_PAGE_ID, MODEM_JOIN_PAGE_ID, nullptr, 0},
-      {13, -1, STANDALONE_PAGE_ID, NETWORK_PAGE_ID, nullptr, 0},
-      {0, -1, USAF_OPS_PAGE_ID, USAF_OPS_PAGE_ID, nullptr, 0},
-      {0, -1, kNoPage, OLVANE_IN_ANIM_PAGE_ID, nullptr, 0},
+      {kCustomCombatMode, -1, MAIN_MENU_PAGE_ID, CUSTOM_COMBAT_PAGE_ID, nullptr, 0},
+      {kTestFlightMode, -1, DEMO_MAIN_MENU_PAGE_ID, MAIN_MENU_PAGE_ID, nullptr, 0},
+      {kNavigationYak18, -1, MAIN_MENU_PAGE_ID, TRAINING_MENU_PAGE_ID, "navigation", 2},
+      {kNavigationT6, -1, MAIN_MENU_PAGE_ID, TRAINING_MENU_PAGE_ID, "navigation", 2},
+      {kTakeoffYak18, -1, MAIN_MENU_PAGE_ID, TRAINING_MENU_PAGE_ID, "takeoff", 3},
+      {kTakeoffT33, -1, MAIN_MENU_PAGE_ID, TRAINING_MENU_PAGE_ID, "takeoff", 3},
+      {kGroundAttackYak9, -1, MAIN_MENU_PAGE_ID, TRAINING_MENU_PAGE_ID, "ground attack", 1},
+      {kGroundAttackF51, -1, MAIN_MENU_PAGE_ID, TRAINING_MENU_PAGE_ID, "ground attack", 1},
+      {kQuickCustomCombatMode, -1, STANDALONE_PAGE_ID, DEMO_MAIN_MENU_PAGE_ID, nullptr, 0},
+      {kModemMode, -1, STANDALONE_PAGE_ID, MAIN_MENU_PAGE_ID, nullptr, 0},
+      {kModemMode, 1, STANDALONE_PAGE_ID, MODEM_HOST_PAGE_ID, nullptr, 0},
+      {kModemMode, 0, STANDALONE_PAGE_ID, MODEM_JOIN_PAGE_ID, nullptr, 0},
+      {kNetworkMode, -1, STANDALONE_PAGE_ID, NETWORK_PAGE_ID, nullptr, 0},
+      {kCareerMode, -1, USAF_OPS_PAGE_ID, USAF_OPS_PAGE_ID, nullptr, 0},
+      {kCareerMode, -1, kNoPage, OLVANE_IN_ANIM_PAGE_ID, nullptr, 0},
   };
   for (const Case& c : cases) {
     kelvo_test::CoreWorld world;
     SetGlobals(&world.postOffice, &world.game, &world.gameHandle, world.executeList.get());
     SilentTransport transport;
     if (c.hosting >= 0) world.game.Session = {&transport, nullptr, 0, c.hosting};
-    world.game.GameMode = GameModeOfNumber(c.mode);
+    world.game.GameMode = c.mode;
     world.game.CurrentPage = c.currentPage;
     world.game.Service = kAirForceService;
     world.game.pAFPilot = new CAFPlayerData;
@@ -98,7 +99,7 @@ TEST(MenuProcessStart, FirstPageByGameMode) {
     } else {
       EXPECT_EQ(request, -1) << c.mode;
     }
-    const bool borrowed = (c.mode >= 1 && c.mode <= 11 && c.mode != 2);
+    const bool borrowed = c.mode != kCareerMode && c.mode != kTestFlightMode && !IsLinkedMode(c.mode);
     EXPECT_EQ(world.game.pAFPilot->CurAircraft, borrowed ? 2 : 8) << c.mode;
     EXPECT_EQ(world.game.pNavyPilot != nullptr, c.currentPage == kNoPage) << "the pilots are made at the first start";
     delete menus;
@@ -117,15 +118,15 @@ TEST(MenuProcessStart, ADebriefWithoutAResultGoesToTheServicesBase) {
   std::string error;
   const PageId noPages[] = {kNoPage};
   ASSERT_TRUE(writers::WriteMenuData(".", noPages, error)) << error;
-  for (int32_t service : {1, 3}) {
+  for (ServiceId service : {kAirForceService, kSovietService}) {
     kelvo_test::CoreWorld world;
     SetGlobals(&world.postOffice, &world.game, &world.gameHandle, world.executeList.get());
     world.game.CurrentPage = DEBRIEF_PAGE_ID;
-    world.game.Service = ServiceOfNumber(service);
+    world.game.Service = service;
     RegisterEveryPage();
     auto* menus = new CMenuPageObj(&world.game, world.executeList.get(), &world.postOffice, &world.gameHandle, nullptr);
-    EXPECT_EQ(world.game.CurrentPage, service == 1 ? DEMO_MAIN_MENU_PAGE_ID : RUS_BASE_PAGE_ID);
-    EXPECT_EQ(world.game.Service, ServiceOfNumber(service)) << "the service survives the flight";
+    EXPECT_EQ(world.game.CurrentPage, service == kAirForceService ? DEMO_MAIN_MENU_PAGE_ID : RUS_BASE_PAGE_ID);
+    EXPECT_EQ(world.game.Service, service) << "the service survives the flight";
     delete menus;
     SetGlobals(nullptr, nullptr, nullptr, nullptr);
   }
@@ -300,16 +301,20 @@ TEST_F(MenuProcessTest, TheLoadingPictureIsQueuedOnDeparture) {
 // aircraft; another departure keeps the code it chose.
 TEST_F(MenuProcessTest, ACareerDepartureFliesTheToursAircraft) {
   struct Case {
-    int32_t service, mode, left, flown;
+    ServiceId service;
+    GameModeId mode;
+    int32_t left, flown;
   };
-  for (const Case& c : {Case{1, 0, 9, 2}, Case{3, 0, 1, 6}, Case{1, 11, 2, 2}, Case{3, 1, 0, 0}}) {
+  for (const Case& c : {Case{kAirForceService, kCareerMode, 9, 2}, Case{kSovietService, kCareerMode, 1, 6},
+                        Case{kAirForceService, kQuickCustomCombatMode, 2, 2},
+                        Case{kSovietService, kCustomCombatMode, 0, 0}}) {
     TearDown();
     SetUp();
     RunPasses(2);
-    Game()->Service = ServiceOfNumber(c.service);
-    CPlayerData* pilot = c.service == 1 ? static_cast<CPlayerData*>(Game()->pAFPilot) : Game()->pRusPilot;
+    Game()->Service = c.service;
+    CPlayerData* pilot = c.service == kAirForceService ? static_cast<CPlayerData*>(Game()->pAFPilot) : Game()->pRusPilot;
     pilot->CurAircraft = c.left;
-    Game()->GameMode = GameModeOfNumber(c.mode);
+    Game()->GameMode = c.mode;
     SetMenuExitCode(kMenuExitFly);
     RunPasses(1);
     EXPECT_EQ(pilot->CurAircraft, c.flown) << c.service << " " << c.mode;
@@ -328,8 +333,8 @@ TEST_F(MenuProcessTest, DepartureSavesTheCurrentServicesPilot) {
     EXPECT_EQ(loaded, 1);
     return records[service - 1]->num_vics;
   };
-  for (int32_t service : {1, 2, 3}) {
-    SCOPED_TRACE(service);
+  for (ServiceId service : {kAirForceService, kNavyService, kSovietService}) {
+    SCOPED_TRACE(ServiceNumber(service));
     TearDown();
     SetUp();
     RunPasses(2);
@@ -341,11 +346,11 @@ TEST_F(MenuProcessTest, DepartureSavesTheCurrentServicesPilot) {
     }
     ASSERT_EQ(Game()->pAFPilot->LoadData(0) && Game()->pNavyPilot->LoadData(0) && Game()->pRusPilot->LoadData(0), 1);
     Game()->pAFPilot->num_vics = Game()->pNavyPilot->num_vics = Game()->pRusPilot->num_vics = 7;
-    Game()->Service = ServiceOfNumber(service);
+    Game()->Service = service;
     Game()->GameMode = kCustomCombatMode;
     SetMenuExitCode(kMenuExitFly);
     RunPasses(1);
-    for (int s : {1, 2, 3}) EXPECT_EQ(filedVictories(s), s == service ? 7 : 0) << "file of service " << s;
+    for (int s : {1, 2, 3}) EXPECT_EQ(filedVictories(s), s == ServiceNumber(service) ? 7 : 0) << "file of service " << s;
   }
 }
 

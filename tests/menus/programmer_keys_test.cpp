@@ -49,27 +49,29 @@ TEST_F(ProgrammerKeysTest, EachKeyByItsFlags) {
     bool programmer, unlocked;
     int32_t exitCode;
     PageId nextPage;
-    int32_t gameMode, service, airKills, friendlyKills, complete, success;
+    GameModeId gameMode;
+    ServiceId service;
+    int32_t airKills, friendlyKills, complete, success;
   } cases[] = {
       // keys  P      U      exit nextPage mode service air friendly done success
-      {"!", true, false, 101, FLY_PAGE_ID, 0, 1, 0, 0, 0, 0},
-      {"!", false, true, 100, kNoPage, 0, 3, 0, 0, 0, 0},
-      {"1", true, false, 101, FLY_PAGE_ID, 2, 0, 0, 0, 0, 0},
-      {"21", true, false, 100, MAIN_MENU_PAGE_ID, 7, 1, 0, 0, 0, 0},
-      {"2", true, false, 101, FLY_PAGE_ID, 7, 1, 0, 0, 0, 0},
-      {"3", true, false, 101, FLY_PAGE_ID, 8, 1, 0, 0, 0, 0},
-      {"12", true, false, 101, FLY_PAGE_ID, 2, 0, 0, 0, 0, 0},
-      {"2", false, true, 100, kNoPage, 0, 3, 0, 0, 0, 0},
-      {"4", true, false, 100, USAF_OPS_PAGE_ID, 0, 3, 0, 0, 0, 0},
-      {"5", true, false, 100, kNoPage, 0, 3, 1, 0, 0, 0},
-      {"5", false, true, 100, kNoPage, 0, 3, 1, 0, 0, 0},
-      {"5", true, true, 100, kNoPage, 0, 3, 2, 0, 0, 0},
-      {"55", false, false, 100, kNoPage, 0, 3, 0, 0, 0, 0},
-      {"66", true, false, 100, kNoPage, 0, 3, 0, 2, 0, 0},
-      {"6", false, true, 100, kNoPage, 0, 3, 0, 0, 0, 0},
-      {"78", false, true, 100, kNoPage, 0, 3, 0, 0, 1, 1},
-      {"78", true, false, 100, kNoPage, 0, 3, 0, 0, 1, 1},
-      {"78", false, false, 100, kNoPage, 0, 3, 0, 0, 0, 0},
+      {"!", true, false, 101, FLY_PAGE_ID, kCareerMode, kAirForceService, 0, 0, 0, 0},
+      {"!", false, true, 100, kNoPage, kCareerMode, kSovietService, 0, 0, 0, 0},
+      {"1", true, false, 101, FLY_PAGE_ID, kTestFlightMode, kNoService, 0, 0, 0, 0},
+      {"21", true, false, 100, MAIN_MENU_PAGE_ID, kTakeoffT6, kAirForceService, 0, 0, 0, 0},
+      {"2", true, false, 101, FLY_PAGE_ID, kTakeoffT6, kAirForceService, 0, 0, 0, 0},
+      {"3", true, false, 101, FLY_PAGE_ID, kTakeoffT33, kAirForceService, 0, 0, 0, 0},
+      {"12", true, false, 101, FLY_PAGE_ID, kTestFlightMode, kNoService, 0, 0, 0, 0},
+      {"2", false, true, 100, kNoPage, kCareerMode, kSovietService, 0, 0, 0, 0},
+      {"4", true, false, 100, USAF_OPS_PAGE_ID, kCareerMode, kSovietService, 0, 0, 0, 0},
+      {"5", true, false, 100, kNoPage, kCareerMode, kSovietService, 1, 0, 0, 0},
+      {"5", false, true, 100, kNoPage, kCareerMode, kSovietService, 1, 0, 0, 0},
+      {"5", true, true, 100, kNoPage, kCareerMode, kSovietService, 2, 0, 0, 0},
+      {"55", false, false, 100, kNoPage, kCareerMode, kSovietService, 0, 0, 0, 0},
+      {"66", true, false, 100, kNoPage, kCareerMode, kSovietService, 0, 2, 0, 0},
+      {"6", false, true, 100, kNoPage, kCareerMode, kSovietService, 0, 0, 0, 0},
+      {"78", false, true, 100, kNoPage, kCareerMode, kSovietService, 0, 0, 1, 1},
+      {"78", true, false, 100, kNoPage, kCareerMode, kSovietService, 0, 0, 1, 1},
+      {"78", false, false, 100, kNoPage, kCareerMode, kSovietService, 0, 0, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.keys) + (c.programmer ? " P" : "") + (c.unlocked ? " U" : ""));
@@ -87,8 +89,8 @@ TEST_F(ProgrammerKeysTest, EachKeyByItsFlags) {
     EXPECT_EQ(GetMenuExitCode(), c.exitCode);
     EXPECT_EQ(page->NextPageId, c.nextPage);
     EXPECT_EQ(page->bLeavePage, c.nextPage != kNoPage);
-    EXPECT_EQ(Game()->GameMode, GameModeOfNumber(c.gameMode));
-    EXPECT_EQ(Game()->Service, ServiceOfNumber(c.service));
+    EXPECT_EQ(Game()->GameMode, c.gameMode);
+    EXPECT_EQ(Game()->Service, c.service);
     EXPECT_EQ(menus->DbgAirKills, c.airKills);
     EXPECT_EQ(menus->DbgFriendlyKills, c.friendlyKills);
     EXPECT_EQ(menus->bDbgComplete, c.complete);

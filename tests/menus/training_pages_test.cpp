@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr int32_t kAirForce = 1, kNavy = 2, kSoviet = 3;
-
 class TrainingPagesTest : public kelvo_test::FrontEndPageTest {
  protected:
   void SetUp() override {
@@ -40,14 +38,14 @@ class TrainingPagesTest : public kelvo_test::FrontEndPageTest {
     FrontEndPageTest::TearDown();
   }
 
-  CPlayerData* Pilot(int32_t service) {
-    return service == kAirForce ? static_cast<CPlayerData*>(world_.game.pAFPilot) : world_.game.pRusPilot;
+  CPlayerData* Pilot(ServiceId service) {
+    return service == kAirForceService ? static_cast<CPlayerData*>(world_.game.pAFPilot) : world_.game.pRusPilot;
   }
   // Page 39 entered with a training request, as the training choice page
   // leaves it.
-  CMenuPage* EnterWith(int32_t service, const char* training, int32_t trained = 0) {
-    world_.game.Service = ServiceOfNumber(service);
-    if (service != kNavy) Pilot(service)->TrainingStatus = trained;
+  CMenuPage* EnterWith(ServiceId service, const char* training, int32_t trained = 0) {
+    world_.game.Service = service;
+    if (service != kNavyService) Pilot(service)->TrainingStatus = trained;
     if (training) CMenuPage::PushRequest(2, training, 0, 0);
     CMenuPage* page = FindPage(TRAINING_MENU_PAGE_ID);
     DispatchPageEnter(page, &world_.game);
@@ -105,30 +103,31 @@ TEST_F(TrainingPagesTest, RecordsDrawTheirPicturesFromTheAssociatedSurfaces) {
 
 TEST_F(TrainingPagesTest, EachChoiceFliesItsTrainingFlight) {
   struct Case {
-    int32_t service;
+    ServiceId service;
     const char* training;
     int32_t trained;
     std::vector<const char*> clicks;
-    int32_t mode, aircraft, ammo, rockets, stores;
+    GameModeId mode;
+    int32_t aircraft, ammo, rockets, stores;
   } cases[] = {
-      {kAirForce, "navigation", 1, {}, 4, 8, 0, 0, 0},
-      {kSoviet, "navigation", 1, {}, 3, 10, 0, 0, 0},
-      {kAirForce, "takeoff", 0, {"adv AC"}, 7, 8, 0, 0, 0},  // no trainer choice yet
-      {kAirForce, "takeoff", 1, {}, 8, 9, 0, 0, 0},          // the advanced trainer preselected
-      {kAirForce, "takeoff", 1, {"pr AC"}, 7, 8, 0, 0, 0},
-      {kAirForce, "takeoff", 1, {"pr AC", "adv AC"}, 8, 9, 0, 0, 0},
-      {kSoviet, "takeoff", 0, {"adv AC"}, 5, 10, 0, 0, 0},
-      {kSoviet, "takeoff", 1, {}, 6, 11, 0, 0, 0},
-      {kSoviet, "takeoff", 1, {"pr AC"}, 5, 10, 0, 0, 0},
-      {kAirForce, "ground attack", 0, {}, 10, 0, 1600, 0, 2},  // bombs preselected
-      {kAirForce, "ground attack", 0, {"napalm btn"}, 10, 0, 1600, 0, 200},
-      {kAirForce, "ground attack", 0, {"rocket btn"}, 10, 0, 1600, 8, 0},
-      {kAirForce, "ground attack", 0, {"rocket btn", "bomb btn"}, 10, 0, 1600, 0, 2},
-      {kSoviet, "ground attack", 0, {}, 9, 6, 800, 0, 2},
-      {kSoviet, "ground attack", 0, {"napalm btn", "rocket btn"}, 9, 6, 800, 0, 2},  // refused
+      {kAirForceService, "navigation", 1, {}, kNavigationT6, 8, 0, 0, 0},
+      {kSovietService, "navigation", 1, {}, kNavigationYak18, 10, 0, 0, 0},
+      {kAirForceService, "takeoff", 0, {"adv AC"}, kTakeoffT6, 8, 0, 0, 0},  // no trainer choice yet
+      {kAirForceService, "takeoff", 1, {}, kTakeoffT33, 9, 0, 0, 0},          // the advanced trainer preselected
+      {kAirForceService, "takeoff", 1, {"pr AC"}, kTakeoffT6, 8, 0, 0, 0},
+      {kAirForceService, "takeoff", 1, {"pr AC", "adv AC"}, kTakeoffT33, 9, 0, 0, 0},
+      {kSovietService, "takeoff", 0, {"adv AC"}, kTakeoffYak18, 10, 0, 0, 0},
+      {kSovietService, "takeoff", 1, {}, kTakeoffMig15Uti, 11, 0, 0, 0},
+      {kSovietService, "takeoff", 1, {"pr AC"}, kTakeoffYak18, 10, 0, 0, 0},
+      {kAirForceService, "ground attack", 0, {}, kGroundAttackF51, 0, 1600, 0, 2},  // bombs preselected
+      {kAirForceService, "ground attack", 0, {"napalm btn"}, kGroundAttackF51, 0, 1600, 0, 200},
+      {kAirForceService, "ground attack", 0, {"rocket btn"}, kGroundAttackF51, 0, 1600, 8, 0},
+      {kAirForceService, "ground attack", 0, {"rocket btn", "bomb btn"}, kGroundAttackF51, 0, 1600, 0, 2},
+      {kSovietService, "ground attack", 0, {}, kGroundAttackYak9, 6, 800, 0, 2},
+      {kSovietService, "ground attack", 0, {"napalm btn", "rocket btn"}, kGroundAttackYak9, 6, 800, 0, 2},  // refused
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.service) + " " + c.training + " " + std::to_string(c.clicks.size()));
+    SCOPED_TRACE(std::to_string(ServiceNumber(c.service)) + " " + c.training + " " + std::to_string(c.clicks.size()));
     delete world_.game.pPageList;
     kelvo_test::BuildRegisteredPages(&world_.game);
     SetMenuExitCode(kMenuExitStay);
@@ -141,7 +140,7 @@ TEST_F(TrainingPagesTest, EachChoiceFliesItsTrainingFlight) {
     EXPECT_EQ(world_.game.GameMode, kCareerMode) << "nothing flies before confirm";
     ClickSpot(TRAINING_MENU_PAGE_ID, "confirm");
     ClickSpot(TRAINING_MENU_PAGE_ID, "confirm");  // during the animation: refused
-    EXPECT_EQ(world_.game.GameMode, GameModeOfNumber(c.mode));
+    EXPECT_EQ(world_.game.GameMode, c.mode);
     EXPECT_EQ(pilot->CurAircraft, c.aircraft);
     EXPECT_EQ(pilot->PrevAircraft, career) << "advanced once, the career aircraft kept";
     EXPECT_EQ(Load(CGame::kTrainAmmo), c.ammo);
@@ -155,19 +154,19 @@ TEST_F(TrainingPagesTest, EachChoiceFliesItsTrainingFlight) {
 
 TEST_F(TrainingPagesTest, TheTrainingShowsItsTitleTrainerButtonsAndWeapons) {
   struct Case {
-    int32_t service;
+    ServiceId service;
     const char* training;
     int32_t trained;
     int32_t title, trainer;
     bool trainerButtons, weapons, bombsOnly;
   } cases[] = {
-      {kAirForce, "navigation", 1, 1, 3, false, false, false}, {kSoviet, "navigation", 0, 1, 5, false, false, false},
-      {kAirForce, "takeoff", 1, 0, 0, true, false, false},     {kSoviet, "takeoff", 1, 0, 2, true, false, false},
-      {kAirForce, "takeoff", 0, 0, 3, false, false, false},    {kAirForce, "ground attack", 0, 2, 6, false, true, false},
-      {kSoviet, "ground attack", 0, 2, 7, false, false, true}, {kAirForce, "carrier qual", 1, 3, 0, false, false, false},
+      {kAirForceService, "navigation", 1, 1, 3, false, false, false}, {kSovietService, "navigation", 0, 1, 5, false, false, false},
+      {kAirForceService, "takeoff", 1, 0, 0, true, false, false},     {kSovietService, "takeoff", 1, 0, 2, true, false, false},
+      {kAirForceService, "takeoff", 0, 0, 3, false, false, false},    {kAirForceService, "ground attack", 0, 2, 6, false, true, false},
+      {kSovietService, "ground attack", 0, 2, 7, false, false, true}, {kAirForceService, "carrier qual", 1, 3, 0, false, false, false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.service) + " " + c.training);
+    SCOPED_TRACE(std::to_string(ServiceNumber(c.service)) + " " + c.training);
     delete world_.game.pPageList;
     kelvo_test::BuildRegisteredPages(&world_.game);
     EnterWith(c.service, c.training, c.trained);
@@ -212,7 +211,7 @@ TEST_F(TrainingPagesTest, TheWeatherIsPublishedAfterEveryEvent) {
     kelvo_test::BuildRegisteredPages(&world_.game);
     world_.game.CCombatSettings[CGame::kMsnTimeOfDay] = 7;
     world_.game.CCombatSettings[CGame::kVisibility] = 7;
-    EnterWith(kAirForce, "navigation");
+    EnterWith(kAirForceService, "navigation");
     Click(TRAINING_MENU_PAGE_ID, c.clicks);
     EXPECT_EQ(TrainingChoices().TrainTimeOfDay, c.time);
     EXPECT_EQ(TrainingChoices().TrainClouds, c.clouds);
@@ -225,23 +224,23 @@ TEST_F(TrainingPagesTest, TheWeatherIsPublishedAfterEveryEvent) {
 
 TEST_F(TrainingPagesTest, PageGraph) {
   struct Case {
-    int32_t service;
+    ServiceId service;
     PageId page;
     const char* click;
     PageId reached;
     PageId previousAfter;  // PrevPageId of the page reached
   } cases[] = {
-      {kAirForce, TRAINING_MENU_PAGE_ID, "previous", TRAIN_AF_SELECT_PAGE_ID, LOGON_PAGE_ID},
-      {kSoviet, TRAINING_MENU_PAGE_ID, "previous", TRAIN_RUS_SELECT_PAGE_ID, LOGON_PAGE_ID},
-      {kAirForce, TRAINING_MENU_PAGE_ID, "main", MAIN_MENU_PAGE_ID, TRAINING_MENU_PAGE_ID},
-      {kAirForce, TRAINING_MENU_PAGE_ID, "setup", SETUP_MENU_PAGE_ID, TRAINING_MENU_PAGE_ID},
-      {kAirForce, TRAINING_MENU_PAGE_ID, "combat", USAF_BASE_PAGE_ID, TRAIN_AF_SELECT_PAGE_ID},
-      {kSoviet, TRAINING_MENU_PAGE_ID, "combat", RUS_BASE_PAGE_ID, TRAIN_AF_SELECT_PAGE_ID},
-      {kAirForce, TRAINING_MENU_PAGE_ID, "view text", TRAINING_TEXT_PAGE_ID, TRAINING_MENU_PAGE_ID},
-      {kAirForce, TRAINING_TEXT_PAGE_ID, "previous", TRAINING_MENU_PAGE_ID, TRAIN_AF_SELECT_PAGE_ID},
-      {kAirForce, TRAINING_TEXT_PAGE_ID, "return", TRAINING_MENU_PAGE_ID, TRAIN_AF_SELECT_PAGE_ID},
-      {kAirForce, TRAINING_TEXT_PAGE_ID, "main", MAIN_MENU_PAGE_ID, TRAINING_TEXT_PAGE_ID},
-      {kSoviet, TRAINING_TEXT_PAGE_ID, "setup", SETUP_MENU_PAGE_ID, TRAINING_TEXT_PAGE_ID},
+      {kAirForceService, TRAINING_MENU_PAGE_ID, "previous", TRAIN_AF_SELECT_PAGE_ID, LOGON_PAGE_ID},
+      {kSovietService, TRAINING_MENU_PAGE_ID, "previous", TRAIN_RUS_SELECT_PAGE_ID, LOGON_PAGE_ID},
+      {kAirForceService, TRAINING_MENU_PAGE_ID, "main", MAIN_MENU_PAGE_ID, TRAINING_MENU_PAGE_ID},
+      {kAirForceService, TRAINING_MENU_PAGE_ID, "setup", SETUP_MENU_PAGE_ID, TRAINING_MENU_PAGE_ID},
+      {kAirForceService, TRAINING_MENU_PAGE_ID, "combat", USAF_BASE_PAGE_ID, TRAIN_AF_SELECT_PAGE_ID},
+      {kSovietService, TRAINING_MENU_PAGE_ID, "combat", RUS_BASE_PAGE_ID, TRAIN_AF_SELECT_PAGE_ID},
+      {kAirForceService, TRAINING_MENU_PAGE_ID, "view text", TRAINING_TEXT_PAGE_ID, TRAINING_MENU_PAGE_ID},
+      {kAirForceService, TRAINING_TEXT_PAGE_ID, "previous", TRAINING_MENU_PAGE_ID, TRAIN_AF_SELECT_PAGE_ID},
+      {kAirForceService, TRAINING_TEXT_PAGE_ID, "return", TRAINING_MENU_PAGE_ID, TRAIN_AF_SELECT_PAGE_ID},
+      {kAirForceService, TRAINING_TEXT_PAGE_ID, "main", MAIN_MENU_PAGE_ID, TRAINING_TEXT_PAGE_ID},
+      {kSovietService, TRAINING_TEXT_PAGE_ID, "setup", SETUP_MENU_PAGE_ID, TRAINING_TEXT_PAGE_ID},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(PageNumber(c.page)) + " " + c.click);
@@ -261,7 +260,7 @@ TEST_F(TrainingPagesTest, PageGraph) {
 }
 
 TEST_F(TrainingPagesTest, TripsToTheTextAndSetupPagesKeepTheChoices) {
-  EnterWith(kAirForce, "takeoff", 1);
+  EnterWith(kAirForceService, "takeoff", 1);
   Click(TRAINING_MENU_PAGE_ID, {"pr AC", "tod-dawn"});
   ClickSpot(TRAINING_MENU_PAGE_ID, "view text");
   ASSERT_EQ(Leave(TRAINING_MENU_PAGE_ID), TRAINING_TEXT_PAGE_ID);
@@ -301,26 +300,28 @@ TEST_F(TrainingPagesTest, TripsToTheTextAndSetupPagesKeepTheChoices) {
 
 TEST_F(TrainingPagesTest, TheTextPageStartsTheSameFlight) {
   struct Case {
-    int32_t service;
+    ServiceId service;
     const char* text;
-    int32_t frame, mode, aircraft, ammo, stores;
+    int32_t frame;
+    GameModeId mode;
+    int32_t aircraft, ammo, stores;
   } cases[] = {
-      {kAirForce, "NAV T6", 5, 4, 8, 0, 0},  {kAirForce, "T6", 3, 7, 8, 0, 0},   {kAirForce, "T33", 2, 8, 9, 0, 0},
-      {kAirForce, "F51", 6, 10, 0, 1600, 200},  // the napalm chosen on page 39 stays
-      {kSoviet, "NAV Yak18", 5, 3, 10, 0, 0}, {kSoviet, "Yak18", 4, 5, 10, 0, 0}, {kSoviet, "Mig15", 0, 6, 11, 0, 0},
-      {kSoviet, "Yak9", 7, 9, 6, 800, 2},
+      {kAirForceService, "NAV T6", 5, kNavigationT6, 8, 0, 0},  {kAirForceService, "T6", 3, kTakeoffT6, 8, 0, 0},   {kAirForceService, "T33", 2, kTakeoffT33, 9, 0, 0},
+      {kAirForceService, "F51", 6, kGroundAttackF51, 0, 1600, 200},  // the napalm chosen on page 39 stays
+      {kSovietService, "NAV Yak18", 5, kNavigationYak18, 10, 0, 0}, {kSovietService, "Yak18", 4, kTakeoffYak18, 10, 0, 0}, {kSovietService, "Mig15", 0, kTakeoffMig15Uti, 11, 0, 0},
+      {kSovietService, "Yak9", 7, kGroundAttackYak9, 6, 800, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     delete world_.game.pPageList;
     kelvo_test::BuildRegisteredPages(&world_.game);
-    world_.game.Service = ServiceOfNumber(c.service);
+    world_.game.Service = c.service;
     world_.game.TrainingStores = {0, 0, 200};
     CMenuPage::PushRequest(2, c.text, 0, 0);
     DispatchPageEnter(FindPage(TRAINING_TEXT_PAGE_ID), &world_.game);
     EXPECT_EQ(State(TRAINING_TEXT_PAGE_ID, "training text"), c.frame);
     ClickSpot(TRAINING_TEXT_PAGE_ID, "confirm");
-    EXPECT_EQ(world_.game.GameMode, GameModeOfNumber(c.mode));
+    EXPECT_EQ(world_.game.GameMode, c.mode);
     EXPECT_EQ(Pilot(c.service)->CurAircraft, c.aircraft);
     EXPECT_EQ(Load(CGame::kTrainAmmo), c.ammo);
     EXPECT_EQ(Load(CGame::kTrainStores), c.stores);
@@ -329,7 +330,7 @@ TEST_F(TrainingPagesTest, TheTextPageStartsTheSameFlight) {
   }
   // The SNJ's text and an empty name change nothing.
   for (const char* name : {"SNJ", ""}) {
-    world_.game.Service = ServiceOfNumber(kAirForce);
+    world_.game.Service = kAirForceService;
     FindPage(TRAINING_TEXT_PAGE_ID)->CurFrame[CMenuPage::FindItem(FindPage(TRAINING_TEXT_PAGE_ID), "training text")] =
         6;
     CMenuPage::PushRequest(2, name, 0, 0);
@@ -340,7 +341,7 @@ TEST_F(TrainingPagesTest, TheTextPageStartsTheSameFlight) {
 }
 
 TEST_F(TrainingPagesTest, OtherServicesGetNothing) {
-  CMenuPage* page = EnterWith(kNavy, "navigation");
+  CMenuPage* page = EnterWith(kNavyService, "navigation");
   EXPECT_EQ(CMenuPage::FindRequest(2), 0) << "left in the queue";
   EXPECT_EQ(sel_TrainingMenu(kPageEventEnter, nullptr, page, &world_.game), 0);
   EXPECT_EQ(sel_TrainingText(kPageEventEnter, nullptr, FindPage(TRAINING_TEXT_PAGE_ID), &world_.game), 0);
@@ -357,19 +358,21 @@ TEST(TrainingReturn, EachModeShowsTheSameTrainingAgain) {
   const PageId noPages[] = {kNoPage};
   ASSERT_TRUE(writers::WriteMenuData(".", noPages, error)) << error;
   struct Case {
-    int32_t mode, service, title;
-  } cases[] = {{3, kSoviet, 1}, {4, kAirForce, 1}, {5, kSoviet, 0}, {6, kSoviet, 0},
-               {7, kAirForce, 0}, {8, kAirForce, 0}, {9, kSoviet, 2}, {10, kAirForce, 2}};
+    GameModeId mode;
+    ServiceId service;
+    int32_t title;
+  } cases[] = {{kNavigationYak18, kSovietService, 1}, {kNavigationT6, kAirForceService, 1}, {kTakeoffYak18, kSovietService, 0}, {kTakeoffMig15Uti, kSovietService, 0},
+               {kTakeoffT6, kAirForceService, 0}, {kTakeoffT33, kAirForceService, 0}, {kGroundAttackYak9, kSovietService, 2}, {kGroundAttackF51, kAirForceService, 2}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode);
     kelvo_test::CoreWorld world;
     SetGlobals(&world.postOffice, &world.game, &world.gameHandle, world.executeList.get());
     world.game.pAFPilot = new CAFPlayerData;
     world.game.pRusPilot = new CRusPlayerData;
-    world.game.GameMode = GameModeOfNumber(c.mode);
-    world.game.Service = ServiceOfNumber(c.service);
+    world.game.GameMode = c.mode;
+    world.game.Service = c.service;
     world.game.CurrentPage = FLY_PAGE_ID;
-    CPlayerData* pilot = c.service == kAirForce ? static_cast<CPlayerData*>(world.game.pAFPilot) : world.game.pRusPilot;
+    CPlayerData* pilot = c.service == kAirForceService ? static_cast<CPlayerData*>(world.game.pAFPilot) : world.game.pRusPilot;
     pilot->CurAircraft = 9;
     pilot->PrevAircraft = 2;
     RegisterEveryPage();

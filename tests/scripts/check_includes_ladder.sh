@@ -28,7 +28,7 @@ refused() {
   echo "$out" | grep -qF "$2" || { echo "not reported: $2"; echo "$out"; exit 1; }
 }
 
-table 'core' 'sim, core'
+table 'core' 'sim'
 "$check" "$work" || { echo "a one-way tree failed"; exit 1; }
 
 table 'flight, core' 'sim, core'

@@ -93,7 +93,8 @@ class BailOutTest : public PlaneFixture {
 TEST_F(BailOutTest, LandingOutcomeFollowsServiceTerrainAndFrontLine) {
   struct Case {
     const char* what;
-    int32_t service, aircraft, mission;
+    ServiceId service;
+    int32_t aircraft, mission;
     bool land;
     Vec3 at;
     int32_t type;
@@ -101,23 +102,23 @@ TEST_F(BailOutTest, LandingOutcomeFollowsServiceTerrainAndFrontLine) {
   };
   // The sea cases first: the land map, once loaded, stays.
   const Case cases[] = {
-      {"USAF at sea near a rescue point", 1, 2, 1, false, {694689, 276144, -3000}, kF86TypeCode, 12},
-      {"USAF at sea far from every rescue point", 1, 2, 1, false, {2000000, 2000000, -3000}, kF86TypeCode, 1},
-      {"Soviet at sea: lost", 3, 7, 1, false, {694689, 276144, -3000}, kF86TypeCode, 1},
-      {"Navy at sea", 2, 3, 1, false, {0, 0, -3000}, kF86TypeCode, 12},
-      {"USAF F-86 mission 1, own side of 211200", 1, 2, 1, true, {0, 0, -3000}, kF86TypeCode, 11},
-      {"USAF F-80 mission 4, beyond -211200: captured", 1, 1, 4, true, {0, 0, -3000}, kF86TypeCode, 13},
-      {"USAF F-51 jump, mission 3, beyond -52800", 1, 0, 3, true, {0, 0, -3000}, kF51TypeCode, 13},
-      {"USAF F-51 jump, mission 1, own side of 52800", 1, 0, 1, true, {0, 0, -3000}, kF51TypeCode, 11},
-      {"Soviet MiG-15 mission 1, short of 79200: captured", 3, 7, 1, true, {0, 0, -3000}, kF86TypeCode, 13},
-      {"Soviet Yak-9 mission 7, own side of -105600", 3, 6, 7, true, {0, 0, -3000}, kF51TypeCode, 11},
-      {"Soviet, a mission without a line", 3, 7, 11, true, {0, 0, -3000}, kF86TypeCode, 13},
-      {"Navy on land", 2, 3, 1, true, {0, 0, -3000}, kF86TypeCode, 13},
+      {"USAF at sea near a rescue point", kAirForceService, 2, 1, false, {694689, 276144, -3000}, kF86TypeCode, 12},
+      {"USAF at sea far from every rescue point", kAirForceService, 2, 1, false, {2000000, 2000000, -3000}, kF86TypeCode, 1},
+      {"Soviet at sea: lost", kSovietService, 7, 1, false, {694689, 276144, -3000}, kF86TypeCode, 1},
+      {"Navy at sea", kNavyService, 3, 1, false, {0, 0, -3000}, kF86TypeCode, 12},
+      {"USAF F-86 mission 1, own side of 211200", kAirForceService, 2, 1, true, {0, 0, -3000}, kF86TypeCode, 11},
+      {"USAF F-80 mission 4, beyond -211200: captured", kAirForceService, 1, 4, true, {0, 0, -3000}, kF86TypeCode, 13},
+      {"USAF F-51 jump, mission 3, beyond -52800", kAirForceService, 0, 3, true, {0, 0, -3000}, kF51TypeCode, 13},
+      {"USAF F-51 jump, mission 1, own side of 52800", kAirForceService, 0, 1, true, {0, 0, -3000}, kF51TypeCode, 11},
+      {"Soviet MiG-15 mission 1, short of 79200: captured", kSovietService, 7, 1, true, {0, 0, -3000}, kF86TypeCode, 13},
+      {"Soviet Yak-9 mission 7, own side of -105600", kSovietService, 6, 7, true, {0, 0, -3000}, kF51TypeCode, 11},
+      {"Soviet, a mission without a line", kSovietService, 7, 11, true, {0, 0, -3000}, kF86TypeCode, 13},
+      {"Navy on land", kNavyService, 3, 1, true, {0, 0, -3000}, kF86TypeCode, 13},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     if (c.land && !terrain) LoadFlatLand();
-    game.Service = ServiceOfNumber(c.service);
+    game.Service = c.service;
     afPilot.CurAircraft = rusPilot.CurAircraft = c.aircraft;
     afPilot.CurMsnNum = rusPilot.CurMsnNum = c.mission;
     CPlaneObject* plane = Aircraft(c.type, c.at);

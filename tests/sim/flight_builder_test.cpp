@@ -25,6 +25,7 @@
 #include "sim/plane/formation_offsets.h"
 #include "tests/sim/flight_fixture.h"
 #include "tests/sim/plane_fixture.h"
+#include "tests/support/id_printing.h"
 #include "tests/support/temp_folder.h"
 #include "tools/writers/mission_writer.h"
 #include "tools/writers/output_file.h"
@@ -43,29 +44,31 @@ TEST(MissionPathTest, ByGameModeAndService) {
   game.pAFPilot = &af;
   game.pRusPilot = &rus;
   struct Case {
-    int32_t mode, service, aircraft, mission;
+    GameModeId mode;
+    ServiceId service;
+    int32_t aircraft, mission;
     const char* path;
   };
   const Case cases[] = {
-      {0, 1, 2, 4, ".\\Missions\\AirForce\\F86msn4.ssv"},
-      {0, 1, 0, 8, ".\\Missions\\AirForce\\F51msn8.ssv"},
-      {0, 3, 7, 10, ".\\Missions\\Soviet\\MIG15msn10.ssv"},
-      {0, 2, 3, 1, "testin.ssv"},   // no Navy record in this game
-      {0, 0, 2, 1, "testin.ssv"},   // no service
-      {0, 1, 8, 1, "testin.ssv"},   // an aircraft without a mission prefix
-      {1, 1, 2, 1, ".\\Missions\\CCombat.ssv"},
-      {11, 1, 2, 1, ".\\Missions\\CCombat.ssv"},
-      {13, 1, 2, 1, ".\\Missions\\CCombat.ssv"},
-      {2, 0, 2, 1, ".\\Missions\\Testin.ssv"},
-      {3, 3, 2, 1, ".\\Missions\\Training\\NavTrainYak18.ssv"},
-      {6, 3, 2, 1, ".\\Missions\\Training\\TOTrainMIG15.ssv"},
-      {10, 1, 2, 1, ".\\Missions\\Training\\GATrainF51.ssv"},
-      {12, 1, 2, 1, ".\\Missions\\Modem.ssv"},
-      {14, 1, 2, 1, "testin.ssv"},
+      {kCareerMode, kAirForceService, 2, 4, ".\\Missions\\AirForce\\F86msn4.ssv"},
+      {kCareerMode, kAirForceService, 0, 8, ".\\Missions\\AirForce\\F51msn8.ssv"},
+      {kCareerMode, kSovietService, 7, 10, ".\\Missions\\Soviet\\MIG15msn10.ssv"},
+      {kCareerMode, kNavyService, 3, 1, "testin.ssv"},   // no Navy record in this game
+      {kCareerMode, kNoService, 2, 1, "testin.ssv"},   // no service
+      {kCareerMode, kAirForceService, 8, 1, "testin.ssv"},   // an aircraft without a mission prefix
+      {kCustomCombatMode, kAirForceService, 2, 1, ".\\Missions\\CCombat.ssv"},
+      {kQuickCustomCombatMode, kAirForceService, 2, 1, ".\\Missions\\CCombat.ssv"},
+      {kNetworkMode, kAirForceService, 2, 1, ".\\Missions\\CCombat.ssv"},
+      {kTestFlightMode, kNoService, 2, 1, ".\\Missions\\Testin.ssv"},
+      {kNavigationYak18, kSovietService, 2, 1, ".\\Missions\\Training\\NavTrainYak18.ssv"},
+      {kTakeoffMig15Uti, kSovietService, 2, 1, ".\\Missions\\Training\\TOTrainMIG15.ssv"},
+      {kGroundAttackF51, kAirForceService, 2, 1, ".\\Missions\\Training\\GATrainF51.ssv"},
+      {kModemMode, kAirForceService, 2, 1, ".\\Missions\\Modem.ssv"},
+      {GameModeOfNumber(14), kAirForceService, 2, 1, "testin.ssv"},
   };
   for (const Case& c : cases) {
-    game.GameMode = GameModeOfNumber(c.mode);
-    game.Service = ServiceOfNumber(c.service);
+    game.GameMode = c.mode;
+    game.Service = c.service;
     af.CurAircraft = rus.CurAircraft = c.aircraft;
     af.CurMsnNum = rus.CurMsnNum = c.mission;
     EXPECT_EQ(MissionPath(game), c.path) << "mode " << c.mode << ", service " << c.service;
@@ -102,7 +105,7 @@ TEST(StandInMissionsTest, EveryPathTheBuilderFormsHasAFlyableMission) {
   game.GameMode = kCareerMode;
   const int32_t missions[8] = {8, 7, 10, 8, 7, 10, 10, 10};
   for (int32_t aircraft = 0; aircraft < 8; ++aircraft) {
-    game.Service = ServiceOfNumber(aircraft < 3 ? 1 : aircraft < 6 ? 2 : 3);
+    game.Service = aircraft < 3 ? kAirForceService : aircraft < 6 ? kNavyService : kSovietService;
     for (int32_t number = 1; number <= missions[aircraft]; ++number) {
       af.CurAircraft = navy.CurAircraft = rus.CurAircraft = aircraft;
       af.CurMsnNum = navy.CurMsnNum = rus.CurMsnNum = number;

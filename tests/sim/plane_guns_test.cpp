@@ -166,19 +166,20 @@ TEST_F(GunsTest, AmmunitionRunsDownByRoundsPerShotAndStopsTheGuns) {
 TEST_F(GunsTest, TheCounterCountsDownInACareerAndInCustomCombatWhenItsAmmunitionIsLimited) {
   const struct {
     const char* what;
-    int32_t gameMode, playerAmmoLimited;
+    GameModeId gameMode;
+    int32_t playerAmmoLimited;
     bool counts;
   } cases[] = {
-      {"career", 0, 0, true},
-      {"custom combat, unlimited ammunition", 1, 0, false},
-      {"custom combat, limited ammunition", 1, 1, true},
+      {"career", kCareerMode, 0, true},
+      {"custom combat, unlimited ammunition", kCustomCombatMode, 0, false},
+      {"custom combat, limited ammunition", kCustomCombatMode, 1, true},
   };
   Arm({0});
   plane->nPlaneId = 0;
   plane->RoundsPerShot = 1;
   game.CCombatSettings[CGame::kPlayerPos] = 1;
   for (const auto& c : cases) {
-    game.GameMode = GameModeOfNumber(c.gameMode);
+    game.GameMode = c.gameMode;
     game.CCombatSettings[CGame::kPlayerLimited + CPlaneObject::kLimitAmmo] = c.playerAmmoLimited;
     plane->nAmmo = 1602;
     plane->fLastFireTime = 0;

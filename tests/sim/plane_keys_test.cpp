@@ -438,12 +438,13 @@ TEST_F(KeysTest, WingmanKeysNeedAFlightOutsideTrainingAndCustomCombat) {
   EXPECT_EQ(sent[0].Value1, 2) << "the first of the element's wingmen still in the flight";
   const struct {
     const char* name;
-    int32_t training, gameMode;
-  } barred[] = {{"a training flight", 1, 0}, {"custom combat", 0, 1}};
+    int32_t training;
+    GameModeId gameMode;
+  } barred[] = {{"a training flight", 1, kCareerMode}, {"custom combat", 0, kCustomCombatMode}};
   for (const auto& b : barred) {
     SCOPED_TRACE(b.name);
     game.bTraining = b.training;
-    game.GameMode = GameModeOfNumber(b.gameMode);
+    game.GameMode = b.gameMode;
     Press(119);
     EXPECT_TRUE(commands.Take().empty());
   }

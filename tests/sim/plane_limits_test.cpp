@@ -105,21 +105,22 @@ TEST_F(CheckLimitedTest, ModemFlagsMarkTheUnlimitedResources) {
 
 TEST_F(CheckLimitedTest, UnknownKindsAreReportedWhereAGroupChecksThem) {
   const struct {
-    int32_t mode, slot, result;
+    GameModeId mode;
+    int32_t slot, result;
     const char* message;
   } cases[] = {
-      {1, 0, -1, "601: CheckLimited: personal type mismatch"},
-      {1, 2, -1, "602: CheckLimited: allied type mismatch"},
-      {1, 7, -1, "603: CheckLimited: enemy type mismatch"},
-      {12, 7, -1, "601: CheckLimited: personal type mismatch"},
-      {0, 0, 1, nullptr},
-      {13, 0, 1, nullptr},
+      {kCustomCombatMode, 0, -1, "601: CheckLimited: personal type mismatch"},
+      {kCustomCombatMode, 2, -1, "602: CheckLimited: allied type mismatch"},
+      {kCustomCombatMode, 7, -1, "603: CheckLimited: enemy type mismatch"},
+      {kModemMode, 7, -1, "601: CheckLimited: personal type mismatch"},
+      {kCareerMode, 0, 1, nullptr},
+      {kNetworkMode, 0, 1, nullptr},
   };
   game.CCombatSettings[28] = 1;
   for (const auto& c : cases) {
-    game.GameMode = GameModeOfNumber(c.mode);
+    game.GameMode = c.mode;
     testing::internal::CaptureStderr();
-    EXPECT_EQ(Check(c.slot, 4), c.result) << c.mode << " " << c.slot;
+    EXPECT_EQ(Check(c.slot, 4), c.result) << GameModeNumber(c.mode) << " " << c.slot;
     const std::string shown = testing::internal::GetCapturedStderr();
     if (c.message) {
       EXPECT_NE(shown.find(c.message), std::string::npos) << shown;

@@ -78,8 +78,8 @@ TEST_F(RadioReadoutTest, TheContactsBearingDistanceAndHeightFollowTheGeometryInE
       {0, 0.5, 7640, 90.0f, 0.7071f, {7, 0, 0}, {6, 7, 0}},  // half a mile above
       {-12, 0, 5000, 180.0f, 12.0f, {0, 2, 1}, {0, 5, 0}},
   };
-  for (int32_t mode : {0, 2, 12, 13}) {
-    game.GameMode = GameModeOfNumber(mode);
+  for (GameModeId mode : {kCareerMode, kTestFlightMode, kModemMode, kNetworkMode}) {
+    game.GameMode = mode;
     human->pContact = nullptr;
     Contacts({30, 30});
     MoveTo(*planes[2], 0, 30 * kMile, -5000);
@@ -88,7 +88,7 @@ TEST_F(RadioReadoutTest, TheContactsBearingDistanceAndHeightFollowTheGeometryInE
       MoveTo(*planes[1], pass.north * kMile, pass.east * kMile, -pass.height);
       human->SetOrientation(0, 0, heading += 1.0f);
       human->UpdateRadioReadout();
-      SCOPED_TRACE("mode " + std::to_string(mode) + ", contact at " + std::to_string(pass.north) + " N " +
+      SCOPED_TRACE("mode " + std::to_string(GameModeNumber(mode)) + ", contact at " + std::to_string(pass.north) + " N " +
                    std::to_string(pass.east) + " E");
       ASSERT_EQ(human->SelectedPlaneId, 1);
       EXPECT_NEAR(human->ReadoutBearing, pass.bearing, 0.01f);

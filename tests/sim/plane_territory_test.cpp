@@ -77,27 +77,28 @@ TEST_F(TerritoryTest, LandingZonesAndTheDeck) {
 TEST_F(TerritoryTest, FrontLinesByServiceAircraftAndMission) {
   const struct {
     const char* name;
-    int32_t service, aircraft, mission;
+    ServiceId service;
+    int32_t aircraft, mission;
     float x;
     int32_t shift, territory;
   } cases[] = {
-      {"F-86 mission 1 south of 211200", 1, 2, 1, 3000, 0, 1},
-      {"F-51 mission 1 south of 52800", 1, 0, 1, 40000, 0, 1},
-      {"F-51 mission 3 north of -52800", 1, 0, 3, 40000, 0, 2},
-      {"north of it, shifted 50 miles back", 1, 0, 3, 40000, 1, 1},
-      {"F-80 mission 1 south of 0", 1, 1, 1, -3000, 0, 1},
-      {"F-80 mission 1 north of 0", 1, 1, 1, 3000, 0, 2},
-      {"F-51 mission 9 has no line", 1, 0, 9, -30000, 0, 2},
-      {"Yak-9 mission 2 north of 105600", 3, 6, 2, 110000, 0, 1},
-      {"Yak-9 mission 2 south of it", 3, 6, 2, 100000, 0, 2},
-      {"south of it, shifted 50 miles back", 3, 6, 2, 100000, 1, 1},
-      {"MiG-15 mission 2 needs 633600", 3, 7, 2, 110000, 0, 2},
-      {"MiG-15 mission 3 north of 686400", 3, 7, 3, 700000, 0, 1},
-      {"mission 11 has no line", 3, 6, 11, 700000, 0, 2},
-      {"the Navy has no line", 2, 2, 1, 3000, 0, 2},
+      {"F-86 mission 1 south of 211200", kAirForceService, 2, 1, 3000, 0, 1},
+      {"F-51 mission 1 south of 52800", kAirForceService, 0, 1, 40000, 0, 1},
+      {"F-51 mission 3 north of -52800", kAirForceService, 0, 3, 40000, 0, 2},
+      {"north of it, shifted 50 miles back", kAirForceService, 0, 3, 40000, 1, 1},
+      {"F-80 mission 1 south of 0", kAirForceService, 1, 1, -3000, 0, 1},
+      {"F-80 mission 1 north of 0", kAirForceService, 1, 1, 3000, 0, 2},
+      {"F-51 mission 9 has no line", kAirForceService, 0, 9, -30000, 0, 2},
+      {"Yak-9 mission 2 north of 105600", kSovietService, 6, 2, 110000, 0, 1},
+      {"Yak-9 mission 2 south of it", kSovietService, 6, 2, 100000, 0, 2},
+      {"south of it, shifted 50 miles back", kSovietService, 6, 2, 100000, 1, 1},
+      {"MiG-15 mission 2 needs 633600", kSovietService, 7, 2, 110000, 0, 2},
+      {"MiG-15 mission 3 north of 686400", kSovietService, 7, 3, 700000, 0, 1},
+      {"mission 11 has no line", kSovietService, 6, 11, 700000, 0, 2},
+      {"the Navy has no line", kNavyService, 2, 1, 3000, 0, 2},
   };
   for (const auto& c : cases) {
-    game.Service = ServiceOfNumber(c.service);
+    game.Service = c.service;
     airForce.CurAircraft = soviet.CurAircraft = c.aircraft;
     airForce.CurMsnNum = soviet.CurMsnNum = c.mission;
     At({c.x, kLand.y, kLand.z});

@@ -13,16 +13,12 @@ namespace {
 
 constexpr float kFtSPerMph = 1.4667f;
 
-// The aircraft type code each of the page's aircraft codes flies as.
-constexpr int32_t kTypeCode[kACInfoCodes] = {1,  3,  4,  5,  0,  6,  2,  7,  12, 8,  9,  10, 19,
-                                             20, 22, 11, 13, 14, 25, 24, 26, 16, 18, 27, 17};
-
 TEST(ACInfoFacts, TopSpeedsAreTheFlightModelsOwn) {
   for (int32_t code = 0; code < kACInfoCodes; ++code) {
-    const BodyConstants* body = SingleBodyConstants(kTypeCode[code]);
-    ASSERT_NE(body, nullptr) << kACInfoAircraft[code].Name;
+    const BodyConstants* body = SingleBodyConstants(kACInfoAircraft[code].TypeCode);
+    ASSERT_NE(body, nullptr) << kACInfoAircraft[code].Name();
     const float predicted = envelope::Predict(*body).topSpeed10k / kFtSPerMph;
-    EXPECT_NEAR(writers::ACInfoTopSpeedMph(code), predicted, 0.05f * predicted) << kACInfoAircraft[code].Name;
+    EXPECT_NEAR(writers::ACInfoTopSpeedMph(code), predicted, 0.05f * predicted) << kACInfoAircraft[code].Name();
   }
 }
 

@@ -172,7 +172,7 @@ std::vector<ArchiveSource> ACInfoArtSources() {
   })};
   for (int32_t surface = 1; surface <= kACInfoPictures; ++surface) {
     const bool aircraft = surface <= kACInfoCodes;
-    const char* name = aircraft ? kACInfoAircraft[surface - 1].Name : "no aircraft";
+    const char* name = aircraft ? kACInfoAircraft[surface - 1].Name() : "no aircraft";
     const AircraftFacts* facts = aircraft ? &kFacts[surface - 1] : nullptr;
     sources.push_back(
         PictureSource(ACInfoSurfaceName(surface), [name, facts] { return MakeAircraftSurface(name, facts); }));
