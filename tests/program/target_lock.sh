@@ -6,8 +6,8 @@
 # alone at 10,000 ft, heading north, one enemy flying beside him). Checks in
 # the trace that the cockpit looks ahead until X and then, while the enemy
 # flies 90 to 110 degrees right of the nose, looks right and to the rear at
-# it (cockpit view 5, code 261). The capture at pass 400 shows the enemy in
-# its target marker.
+# it (cockpit view 5, code 261), and that the capture at pass 400 shows the
+# enemy in its orange target marker.
 # Usage: target_lock.sh KELVORYN MAKE_DATA INPUT_SCRIPT WORK_FOLDER TEST_MISSION
 set -eu
 kelvoryn=$1 make_data=$2 script=$3 work=$4 test_mission=$5
@@ -35,4 +35,12 @@ for second in 2 3 4 5 6 7; do
     fail "second $second: the enemy flew $off_nose degrees off the nose, not beside"
   expect_flight "$trace" $second view "==" 261 "the locked cockpit looks right and to the rear at the enemy"
 done
+# The marker blinks between a bright and a dim orange, each drawn in its own
+# colour whatever the sun: a frame of it shows in the sky above the panel.
+frame=$work/capture/frame-000400.png
+marker=0
+for orange in 'rgb(255,140,40)' 'rgb(150,60,20)'; do
+  marker=$((marker + $("$KELVO_FRAME_PROBE" near-pixels "$frame" 640x360+0+0 "$orange" 20% | wc -l)))
+done
+[ "$marker" -ge 60 ] || fail "the target marker is not seen in its orange at pass 400 ($marker pixels)"
 echo "target lock: ok"

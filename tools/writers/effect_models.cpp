@@ -19,6 +19,14 @@ MaterialRecord Colour(const std::string& name, Rgb diffuse, float transparency =
   return {name, "", {40, 40, 40}, diffuse, {0, 0, 0}, 0.0f, transparency};
 }
 
+// A self-lit colour: drawn in its own colour whatever the sun, as the target
+// marker must be to show against the sky from every side.
+MaterialRecord Glowing(const std::string& name, Rgb diffuse) {
+  MaterialRecord material = Colour(name, diffuse);
+  material.emissive = 1.0f;
+  return material;
+}
+
 // A box of half sizes (x right, y up, z forward) round the origin.
 MeshRecord Box(const std::string& material, float hx, float hy, float hz) {
   MeshRecord mesh;
@@ -131,8 +139,8 @@ VariantRecord MarkerVariant(int32_t key, const std::string& material) {
 ObjectModelFile BuildShadowsModel() {
   constexpr int32_t kMarkerDim = 41, kMarkerBright = 42;
   ObjectModelFile model;
-  model.materials = {Colour("Shadow", {10, 10, 10}, 0.5f), Colour("Marker dim", {150, 60, 20}),
-                     Colour("Marker bright", {255, 140, 40})};
+  model.materials = {Colour("Shadow", {10, 10, 10}, 0.5f), Glowing("Marker dim", {150, 60, 20}),
+                     Glowing("Marker bright", {255, 140, 40})};
   for (int32_t type = 0; type < kNumTypeCodes; ++type) {
     model.variants.push_back(Variant(type, Patch("Shadow", 18, 18), 26));
   }
