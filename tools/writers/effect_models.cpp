@@ -19,8 +19,8 @@ MaterialRecord Colour(const std::string& name, Rgb diffuse, float transparency =
   return {name, "", {40, 40, 40}, diffuse, {0, 0, 0}, 0.0f, transparency};
 }
 
-// A self-lit colour: drawn in its own colour whatever the sun, as the target
-// marker must be to show against the sky from every side.
+// A self-lit colour: drawn in its own colour whatever the sun, as a tracer
+// and the target marker must be to show from every side.
 MaterialRecord Glowing(const std::string& name, Rgb diffuse) {
   MaterialRecord material = Colour(name, diffuse);
   material.emissive = 1.0f;
@@ -82,7 +82,7 @@ VariantRecord OrdnanceVariant(int32_t key) {
 
 ObjectModelFile BuildOrdnanceModel() {
   ObjectModelFile model;
-  model.materials = {Colour("Tracer", {255, 230, 120}), Colour("Store", {70, 75, 70}),
+  model.materials = {Glowing("Tracer", {255, 230, 120}), Colour("Store", {70, 75, 70}),
                      Colour("Fire", {240, 120, 30}), Colour("Burst", {60, 60, 60})};
   for (int32_t key = 0; key <= kLastImpactFrame; ++key) model.variants.push_back(OrdnanceVariant(key));
   model.variants.push_back(OrdnanceVariant(kFireEffectKind));
