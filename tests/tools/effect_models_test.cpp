@@ -1,6 +1,7 @@
 // The stand-in shadows model carries the target marker: the variant the
 // marker is made with and the bright and dim frames it blinks between. The
-// tracers and the marker are drawn self-lit, so the sun cannot darken them.
+// tracers, a burst's flash and the marker are drawn self-lit, so the sun
+// cannot darken them; smoke lets the sky through.
 
 #include "tools/writers/effect_models.h"
 
@@ -38,21 +39,35 @@ const writers::MaterialRecord& MaterialOf(const writers::ObjectModelFile& model,
   throw std::runtime_error("no material " + name);
 }
 
-TEST(EffectModels, TracersAndTheMarkerAreSelfLitAndSmokeIsNot) {
+TEST(EffectModels, TracersFlashesAndTheMarkerAreSelfLitAndSmokeIsTranslucent) {
   const writers::ObjectModelFile ordnance = writers::BuildOrdnanceModel();
+  const writers::ObjectModelFile smoke = writers::BuildSmokeModel();
   const writers::ObjectModelFile shadows = writers::BuildShadowsModel();
   struct Case {
     const writers::ObjectModelFile& model;
     int32_t key;
     bool selfLit;
+    bool translucent;
     const char* what;
   };
-  const Case cases[] = {{ordnance, 0, true, "a gun's tracer"},  {ordnance, 116, true, "a large tracer"},
-                        {ordnance, 200, false, "a flak burst"},  {shadows, 41, true, "the dim marker"},
-                        {shadows, 42, true, "the bright marker"}, {shadows, 0, false, "an aircraft's shadow"}};
+  const Case cases[] = {
+      {ordnance, 0, true, false, "a gun's tracer"},
+      {ordnance, 116, true, false, "a large tracer"},
+      {ordnance, 200, false, true, "a flak burst"},
+      {ordnance, 201, true, false, "a burst's flash"},
+      {ordnance, 203, true, false, "the last frame of a burst's flash"},
+      {ordnance, 204, false, true, "the smoke a burst leaves"},
+      {ordnance, 216, false, true, "the cloud a burst leaves hanging"},
+      {smoke, 116, false, true, "a dark trail puff"},
+      {shadows, 41, true, false, "the dim marker"},
+      {shadows, 42, true, false, "the bright marker"},
+      {shadows, 0, false, true, "an aircraft's shadow"},
+  };
   for (const Case& c : cases) {
     ASSERT_NE(VariantOf(c.model, c.key), nullptr) << c.what;
-    EXPECT_EQ(MaterialOf(c.model, c.key).emissive > 0.0f, c.selfLit) << c.what;
+    const writers::MaterialRecord& material = MaterialOf(c.model, c.key);
+    EXPECT_EQ(material.emissive > 0.0f, c.selfLit) << c.what;
+    EXPECT_EQ(material.transparency > 0.0f, c.translucent) << c.what;
   }
 }
 

@@ -10,6 +10,7 @@ namespace writers {
 namespace {
 
 constexpr int32_t kLastImpactFrame = 216;
+constexpr int32_t kBurstKind = 200, kLastFlashFrame = 203;
 constexpr int32_t kFireEffectKind = 999;
 constexpr int32_t kNumTrailFrames = 24;
 constexpr int32_t kTrailVariantOffset = 100;
@@ -19,8 +20,8 @@ MaterialRecord Colour(const std::string& name, Rgb diffuse, float transparency =
   return {name, "", {40, 40, 40}, diffuse, {0, 0, 0}, 0.0f, transparency};
 }
 
-// A self-lit colour: drawn in its own colour whatever the sun, as a tracer
-// and the target marker must be to show from every side.
+// A self-lit colour: drawn in its own colour whatever the sun, as a tracer,
+// a burst's flash and the target marker must be to show from every side.
 MaterialRecord Glowing(const std::string& name, Rgb diffuse) {
   MaterialRecord material = Colour(name, diffuse);
   material.emissive = 1.0f;
@@ -62,9 +63,25 @@ VariantRecord Variant(int32_t key, MeshRecord mesh, float radius) {
   return {"v" + std::to_string(key), key, {lod}};
 }
 
+// An impact frame's blob: a box of that half size, grown with the frame.
+VariantRecord Blob(int32_t key, const std::string& material, float size) {
+  return Variant(key, Box(material, size, size, size), size * 1.8f);
+}
+float BlobSize(int32_t key) { return 2.0f + float(key % 20); }
+
+// A burst (a flak shell or an aircraft blowing up in the air) flashes
+// white-hot in its first frames, large enough to catch the eye a mile away,
+// and then leaves a translucent cloud of dark smoke that grows and hangs,
+// as flak is seen from afar.
+VariantRecord BurstVariant(int32_t key) {
+  constexpr float kFlashGrowth = 3.0f;
+  if (key > kBurstKind && key <= kLastFlashFrame) return Blob(key, "Flash", kFlashGrowth * BlobSize(key));
+  return Blob(key, "Burst", BlobSize(key));
+}
+
 // The ordnance in flight and each frame of its impact animation: rounds
 // are small bright boxes, rockets, tanks and bombs long ones, impact frames
-// blobs that grow with their frame.
+// blobs of fire, or of a burst, that grow with their frame.
 VariantRecord OrdnanceVariant(int32_t key) {
   switch (key) {
     case 0: case 115: return Variant(key, Box("Tracer", 0.3f, 0.3f, 3.0f), 3.0f);
@@ -74,8 +91,8 @@ VariantRecord OrdnanceVariant(int32_t key) {
     case 80: return Variant(key, Box("Store", 0.8f, 0.8f, 3.0f), 3.0f);
     default: break;
   }
-  const float size = 2.0f + float(key % 20);
-  return Variant(key, Box(key >= 200 ? "Burst" : "Fire", size, size, size), size * 1.8f);
+  if (key >= kBurstKind && key <= kLastImpactFrame) return BurstVariant(key);
+  return Blob(key, "Fire", BlobSize(key));
 }
 
 }  // namespace
@@ -83,7 +100,8 @@ VariantRecord OrdnanceVariant(int32_t key) {
 ObjectModelFile BuildOrdnanceModel() {
   ObjectModelFile model;
   model.materials = {Glowing("Tracer", {255, 230, 120}), Colour("Store", {70, 75, 70}),
-                     Colour("Fire", {240, 120, 30}), Colour("Burst", {60, 60, 60})};
+                     Colour("Fire", {240, 120, 30}), Glowing("Flash", {255, 240, 190}),
+                     Colour("Burst", {60, 60, 60}, 0.3f)};
   for (int32_t key = 0; key <= kLastImpactFrame; ++key) model.variants.push_back(OrdnanceVariant(key));
   model.variants.push_back(OrdnanceVariant(kFireEffectKind));
   return model;
