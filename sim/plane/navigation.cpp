@@ -1,7 +1,8 @@
 // Nav points: the passing test that moves a plane on past its next nav point,
 // the jump request of the human pilot with its checks, the jump itself,
 // which every plane of the flight makes to the same nav point, and the aim
-// of the autopilot of a human pilot who leads: his next nav point.
+// of the autopilot of a human pilot who leads: his next nav point, and
+// after the last one the heading he had.
 
 #include <algorithm>
 #include <cmath>
@@ -182,6 +183,19 @@ Vec3 AimDirection(const Vec3& nose, const Vec3& toPoint) {
   return {nose.x * c - nose.y * s, nose.x * s + nose.y * c, 0};
 }
 
+// With nowhere left to go, the autopilot keeps the level heading the nose
+// had when it found none ahead (as it was engaged, or as it passed the last
+// nav point) and turns back to it: a target that followed the nose would
+// leave it in whatever turn it was in. Off, it keeps no course.
+Vec3 HeldCourse(CPlaneObject& plane, const Vec3& nose) {
+  if (!(plane.fAutopilot > 0)) {
+    plane.vApCourse = {0, 0, 0};
+    return nose;
+  }
+  if (Vec3Length(plane.vApCourse) < 0.5f) plane.vApCourse = nose;
+  return AimDirection(nose, plane.vApCourse);
+}
+
 }  // namespace
 
 void AimAtNextNavPoint(CPlaneObject& plane) {
@@ -190,9 +204,12 @@ void AimAtNextNavPoint(CPlaneObject& plane) {
   Vec3 ahead = nose;
   float z = plane.vPosition.z;
   if (i >= 0) {
+    plane.vApCourse = {0, 0, 0};
     const Vec3 toPoint{plane.WarpX[i] - plane.vPosition.x, plane.WarpY[i] - plane.vPosition.y, 0};
     if (Vec3Length(toPoint) > 1.0f) ahead = AimDirection(nose, plane_math::Unit(toPoint));
     z = plane.WarpZ[i];
+  } else {
+    ahead = HeldCourse(plane, nose);
   }
   Vec3 target = plane_math::Plus(plane.vPosition, plane_math::Times(ahead, kAimDistance));
   target.z = z;

@@ -165,6 +165,7 @@ void RunLocalNavigation(CPlaneObject& plane, const PlaneFrame& frame) {
   if (int64_t(frame.t) % 4 == 0) plane.UpdateZones();
   if (plane.pLeader) {
     KeepFormation(plane, *plane.pLeader);
+    plane.vApCourse = {0, 0, 0};  // a course held alone starts afresh after flying on a leader
   } else if (plane.fControlMode >= 1.0f) {
     AimAtNextNavPoint(plane);
   }

@@ -64,8 +64,9 @@ int32_t CrewOf(const CPlaneObject& plane);
 // so that a point behind is turned toward) at the point's height, the
 // cruise velocity that way is the target's velocity and a level attitude
 // heading that way the reference. With no nav point left to go to, the
-// target lies 3 miles ahead at the present height: the plane flies on
-// straight and level.
+// target lies 3 miles out on the heading the nose had when the autopilot
+// found none ahead, at the present height: the plane rolls out of a turn
+// and flies on straight and level.
 void AimAtNextNavPoint(CPlaneObject& plane);
 
 // One integration step of length h.

@@ -252,6 +252,9 @@ class CPlaneObject : public CWorldObject {
   Vec3 vTargetPoint{0, 0, 0};
   Vec3 vTargetVelocity{0, 0, 0};
   float mLeaderOrient[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+  // The level heading a leading human pilot's autopilot holds with no nav
+  // point left to go to; zero while it holds none.
+  Vec3 vApCourse{0, 0, 0};
   float fStickX = 0;
   float fStickY = 0.1f;
   float fThrottle = 0.5f;

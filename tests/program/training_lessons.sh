@@ -11,6 +11,11 @@
 # - the T-6 take-off lesson is answered with "k" through the briefing and
 #   the engine start, then the trainee stays on the runway until the
 #   instructor gives up; the Yak-18 trainee never answers;
+# - a T-6 trainee without a joystick takes off by the arrow keys, raises
+#   the gear and levels off low: the instructor says he has the aircraft
+#   and flies it himself (held arrow keys do nothing) until he hands it
+#   back, level 500 ft up, on the altitude hold, which a held key then
+#   takes off, banking the aircraft;
 # - a second T-6 trainee answers as the first, and on "Roll now" opens the
 #   throttle fully, releases the brakes, lifts off with the stick a little
 #   back, raises the gear, levels off on the altitude hold and flies on:
@@ -85,12 +90,13 @@ every() {  # every FIRST LAST STEP WHAT: the line at each pass
 
 # fly NAME FRAMES [PLAYER_FILE]: runs the lesson of NAME.txt in a fresh copy
 # of the data set (with that player file), keeps its trace as NAME.trace and
-# its player files in NAME.players, and removes the copy.
+# its player files in NAME.players, and removes the copy. With keys_only=1
+# the run has no joystick.
 fly() {
   rm -rf "$work/run" && "$make_data" "$work/run" > /dev/null && mv "$work/$1.txt" "$work/run/input.txt"
   [ -z "${3:-}" ] || { mkdir -p "$work/run/PlayerData" && cp "$3" "$work/run/PlayerData/"; }
-  (cd "$work/run" && KELVO_DEBUG_TRACE=1 KELVO_FIXED_STEP_MS=16 KELVO_MAX_FRAMES=$2 KELVO_INPUT_SCRIPT=input.txt \
-    KELVO_AUDIO_CAPTURE=mix.wav "$kelvoryn" > /dev/null 2> "$work/$1.trace")
+  (cd "$work/run" && KELVO_NO_JOYSTICK=${keys_only:-0} KELVO_DEBUG_TRACE=1 KELVO_FIXED_STEP_MS=16 KELVO_MAX_FRAMES=$2 \
+    KELVO_INPUT_SCRIPT=input.txt KELVO_AUDIO_CAPTURE=mix.wav "$kelvoryn" > /dev/null 2> "$work/$1.trace")
   mkdir -p "$work/$1.players" && cp "$work/run/PlayerData/"*playerdata.dat "$work/$1.players/" 2> /dev/null || true
   rm -rf "$work/run"
 }
@@ -117,6 +123,18 @@ expect() {
     n = split(want, w, " "); i = 1
     for (f = 1; f <= NF && i <= n; f++) if ($f == w[i]) i++
     exit i <= n }' || { echo "$name: spoke $spoken- expected in order: $*"; exit 1; }
+}
+
+# hold FIRST LAST KEY: the key held from one pass to the other.
+hold() { printf '%s key %s down\n%s key %s up\n' "$1" "$3" "$2" "$3"; }
+# flight_check NAME SECOND FIELD TEST VALUE WHAT: the field of the flight
+# line of that second compares with the value by the awk operator TEST.
+flight_check() {
+  awk -v t="t=$2" -v field="$3" -v op="$4" -v x="$5" '$1 == "Flight:" && $2 == t {
+      for (i = 2; i <= NF; ++i) { split($i, kv, "="); if (kv[1] == field) v = kv[2] }
+      found = 1; exit }
+    END { ok = op == "<=" ? v <= x : op == ">=" ? v >= x : v == x; exit !(found && ok) }' "$work/$1.trace" ||
+    { echo "$1, second $2: $3 not $4 $5 - $6"; exit 1; }
 }
 
 case $group in
@@ -153,6 +171,26 @@ usaf_takeoff)
   fly takeoff_t6_flown 5500
   expect takeoff_t6_flown 6148 6150 6153 6154 6155 6156
   never takeoff_t6_flown 6167 6170 6217 6093
+
+  # By the keys: lift-off at about 39 s, the gear up at once and the nose
+  # pushed level 26 ft up; "Pull up! I have it." (6098) at about 44 s. Left
+  # and Right held a second each while he flies, Down held to climb once
+  # he no longer does (100 ft up), "Yours, on altitude hold." (6226) at
+  # about 80 s, then Left held a second.
+  { usaf_walk $takeoff; every 708 2108 200 "text k"
+    printf '%s\n' "1760 key 0 press" "1764 key B press" "2430 key 16 down" "2432 key G press" "2434 key 16 up"
+    hold 2150 2190 DOWN; hold 2300 2340 DOWN; hold 2480 2520 UP; hold 2560 2590 UP
+    hold 2900 2962 LEFT; hold 3200 3262 RIGHT; hold 4400 4440 DOWN; hold 4700 4740 DOWN; hold 5400 5462 LEFT; } |
+    sort -n -s -k1,1 > "$work/takeoff_t6_keys.txt"
+  keys_only=1 fly takeoff_t6_keys 5700
+  expect takeoff_t6_keys 6153 6098 6226
+  for second in 48 53; do
+    flight_check takeoff_t6_keys $second roll ">=" -1 "no bank by the keys while the instructor flies"
+    flight_check takeoff_t6_keys $second roll "<=" 1 "no bank by the keys while the instructor flies"
+  done
+  flight_check takeoff_t6_keys 86 hold == 1 "handed back on the altitude hold"
+  flight_check takeoff_t6_keys 89 hold == 0 "the held key took the altitude hold off"
+  flight_check takeoff_t6_keys 89 roll "<=" -5 "the held key banked the aircraft"
 
   trained "$work/takeoff_t6.players/afplayerdata.dat" 0 2312
   usaf_walk $takeoff "" "#" "#" > "$work/takeoff_t33.txt"

@@ -1,7 +1,8 @@
 // The player leads his flight over the sea with nobody to follow; V engages
 // his autopilot, which turns him toward his next nav point, four miles off
 // his right wing, and flies him there: the nav point is passed close by, and
-// the autopilot holds him level on toward the point after it.
+// the autopilot holds him level on toward the point after it. With no nav
+// point left to go to, the autopilot holds the heading it was engaged on.
 
 #include <gtest/gtest.h>
 
@@ -106,5 +107,53 @@ TEST_F(AutopilotFlightTest, TheAutopilotTurnsTowardTheNextNavPointAndReachesIt) 
   EXPECT_GT(lowest, -start_.z - 1000);
   EXPECT_LT(highest, -start_.z + 4000);
 }
+
+// The player in a bank (the case's, degrees right), all his nav points
+// where he starts, so none is left to go to: V engages the autopilot, which
+// rolls him out and holds the heading he had, rather than the turn he was in.
+class AutopilotWithNoNavPointLeftTest : public TestFlightShell, public ::testing::WithParamInterface<float> {
+ protected:
+  void SetUp() override {
+    CMissionFile mission = writers::SeaTestMission();
+    mission.Slots[kEnemy].Controller = kEmptySlot;
+    mission.Slots[kPlayer].Roll = GetParam();
+    StartTestFlight(mission, kScript);
+    if (HasFatalFailure()) return;
+    plane_ = PlaneInSlot(kPlayer);
+    ASSERT_NE(plane_, nullptr);
+  }
+
+  float Heading() const { return HeadingOf(plane_->mOrient[0][0], plane_->mOrient[0][1]); }
+  float Roll() const {
+    float roll, pitch, heading;
+    plane_->GetAttitude(roll, pitch, heading);
+    return roll * 57.29578f;
+  }
+
+  CPlaneObject* plane_ = nullptr;
+};
+
+TEST_P(AutopilotWithNoNavPointLeftTest, RollsOutOntoTheHeadingItWasEngagedOn) {
+  RunPasses(kEngage - 4);
+  ASSERT_EQ(plane_->fAutopilot, 1.0f) << "V engages the autopilot";
+  ASSERT_GT(std::fabs(Roll()), std::fabs(GetParam()) - 5) << "still banked";
+  const float engaged = Heading();
+  RunPasses(60 * kPassesPerSecond);
+  // Over the next half minute: level, on that heading (within a little).
+  float worstRoll = 0, worstOff = 0;
+  for (int second = 0; second < 30; ++second) {
+    RunPasses(kPassesPerSecond);
+    float off = Heading() - engaged;
+    if (off > 180) off -= 360;
+    if (off < -180) off += 360;
+    worstRoll = std::max(worstRoll, std::fabs(Roll()));
+    worstOff = std::max(worstOff, std::fabs(off));
+  }
+  EXPECT_LT(worstRoll, 10) << "rolled out";
+  EXPECT_LT(worstOff, 12) << "on the heading it was engaged on";
+  EXPECT_EQ(plane_->fAutopilot, 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Banks, AutopilotWithNoNavPointLeftTest, ::testing::Values(20.0f, -40.0f));
 
 }  // namespace

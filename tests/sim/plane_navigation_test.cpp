@@ -268,6 +268,37 @@ TEST_F(NavigationTest, TheAutopilotAimsAtTheNextNavPointThatIsSomewhereToGo) {
   }
 }
 
+// With no nav point left, the autopilot holds the heading the nose had when
+// it found none ahead: the nose turning away does not take the aim with it.
+// Off, or after flying on a leader, it holds none and takes the nose anew.
+TEST_F(NavigationTest, WithNoNavPointLeftTheAutopilotHoldsTheHeadingItFoundNoneOn) {
+  constexpr float kAim = 3 * 5280, kPi = 3.1415927f;
+  human->WarpIndex = 5;
+  human->fAutopilot = 1;
+  auto aimAfterTurningTo = [&](float heading) {
+    human->SetOrientation(0, 0, heading);
+    AimAtNextNavPoint(*human);
+    return std::atan2(human->vTargetPoint.y - human->vPosition.y, human->vTargetPoint.x - human->vPosition.x);
+  };
+  EXPECT_NEAR(aimAfterTurningTo(kPi / 2), kPi / 2, 1e-4f) << "east, as it found none ahead";
+  EXPECT_NEAR(aimAfterTurningTo(kPi / 2 + 0.3f), kPi / 2, 1e-4f) << "turned right: still east";
+  EXPECT_NEAR(aimAfterTurningTo(0), kPi / 3, 1e-4f) << "turned to north: east, at most 60 degrees off the nose";
+  EXPECT_NEAR(std::hypot(human->vTargetPoint.x - human->vPosition.x, human->vTargetPoint.y - human->vPosition.y),
+              kAim, 1);
+
+  human->fAutopilot = 0;
+  EXPECT_NEAR(aimAfterTurningTo(0.2f), 0.2f, 1e-4f) << "off: the nose";
+  human->fAutopilot = 1;
+  EXPECT_NEAR(aimAfterTurningTo(0.2f), 0.2f, 1e-4f) << "on again";
+  EXPECT_NEAR(aimAfterTurningTo(0.5f), 0.2f, 1e-4f) << "the heading it was engaged on";
+
+  human->bLocal = 1;
+  human->pLeader = planes[1];
+  human->Execute();
+  human->pLeader = nullptr;
+  EXPECT_NEAR(aimAfterTurningTo(-1.0f), -1.0f, 1e-4f) << "after a leader: the nose anew";
+}
+
 // Whom the plane's frame gives the nav point as the autopilot's target: the
 // human pilot who leads, not a wingman of his (who keeps his station) nor a
 // computer-flown plane (whose pilot sets its own).

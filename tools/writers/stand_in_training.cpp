@@ -246,7 +246,7 @@ const char* const kRowTexts[17][5] = {
     {"", "Look around.", "Check your six.", "Watch the horizon.", "Eyes outside."},
     {"", "Lesson over.", "Look around.", "Fly home.", ""},
     {"", "Good flying.", "Well done.", "Nice and steady.", "Keep it up."},
-    {"Your aircraft.", "Pull up!", "Pull up now!", "Too low again!", ""},
+    {"Yours, on altitude hold.", "Pull up! I have it.", "Pull up now! I have it.", "Too low again! I have it.", ""},
     {"", "", "", "", ""},
     {"", "", "", "", ""},
     {"", "Hands off the stick.", "Let me fly.", "", ""},
