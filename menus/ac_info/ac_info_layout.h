@@ -33,7 +33,6 @@ inline constexpr int32_t kTypesOwnModel = -1;
 struct ACInfoAircraft {
   int32_t TypeCode;
   const char* SpotName;  // its row of the all-aircraft list
-  const char* ModelFile;
   float BaseDistance;
   const char* Surface;  // picture and text
   int32_t Livery = kTypesOwnModel;

@@ -10,6 +10,7 @@
 #include "core/error_report.h"
 #include "core/game.h"
 #include "core/game_mode.h"
+#include "core/model_files.h"
 #include "core/setup_process.h"
 #include "core/sound_ids.h"
 #include "core/system_requests.h"

@@ -1,6 +1,6 @@
 #include "tools/writers/flight_models.h"
 
-#include "sim/aircraft_types.h"
+#include "core/model_files.h"
 #include "tools/writers/aircraft_shape.h"
 #include "tools/writers/effect_models.h"
 #include "tools/writers/output_file.h"
