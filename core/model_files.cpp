@@ -13,8 +13,23 @@ constexpr const char* kModelFiles[kNumModelIndices] = {
     "Models\\Everston",   nullptr,              "Models\\Mig15brown", "Models\\Mig15green", "Models\\Mig15grey",
 };
 
+constexpr FlightModelFile kFlightModelFiles[] = {
+    {kBailOutModel, "Models\\BailOutModel"}, {kSkyModel, "Models\\NewSky"},     {kKoreaMapModel, "Models\\KoreaMap"},
+    {kOrdnanceModel, "Models\\Ordinance"},   {kCraterModel, "Models\\Crater"},   {kSmokeModel, "Models\\smoke"},
+    {kShadowsModel, "Models\\shadows"},
+};
+
 }  // namespace
 
 const char* ModelFileName(int32_t modelIndex) {
   return modelIndex >= 0 && modelIndex < kNumModelIndices ? kModelFiles[modelIndex] : nullptr;
+}
+
+std::span<const FlightModelFile> FlightModelFiles() { return kFlightModelFiles; }
+
+const char* FlightModelFileName(int32_t modelIndex) {
+  for (const FlightModelFile& model : kFlightModelFiles) {
+    if (model.ModelIndex == modelIndex) return model.File;
+  }
+  return nullptr;
 }

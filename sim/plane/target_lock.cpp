@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/model_files.h"
 #include "render/model/model_instance.h"
 #include "render/model/visual_pose.h"
 #include "render/world/world.h"
@@ -18,7 +19,7 @@ using plane_math::Unit;
 
 namespace {
 
-constexpr int32_t kMarkerModel = 105, kMarkerList = 5;
+constexpr int32_t kMarkerModel = kShadowsModel, kMarkerList = 5;  // the markers are variants of the shadows
 constexpr int32_t kMarkerMadeVariant = 36, kMarkerBright = 42, kMarkerDim = 41;
 constexpr float kMarkerMinRange = 1800.0f, kMarkerDistance = 2000.0f;
 constexpr float kBlinkPeriod = 0.6f, kBlinkBright = 0.333f;
