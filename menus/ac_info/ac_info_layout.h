@@ -11,6 +11,7 @@
 #include <span>
 
 #include "core/aircraft_type_table.h"
+#include "menus/custom_combat/aircraft_choices.h"
 #include "menus/placed_controls.h"
 
 inline constexpr const char* kACInfoArt = "acinfo.bmp";
@@ -32,12 +33,13 @@ inline constexpr int32_t kACInfoSurfaceWidth = 380, kACInfoSurfaceHeight = 356;
 inline constexpr int32_t kTypesOwnModel = -1;
 struct ACInfoAircraft {
   int32_t TypeCode;
-  const char* SpotName;  // its row of the all-aircraft list
   float BaseDistance;
   const char* Surface;  // picture and text
   int32_t Livery = kTypesOwnModel;
 
   const char* Name() const { return AircraftTypeEntry(TypeCode).Name; }
+  // The name its row of the all-aircraft list answers with.
+  const char* SpotName() const { return ChoiceSpotName(AircraftTypeEntry(TypeCode).Picture); }
   int32_t ModelIndex() const { return Livery == kTypesOwnModel ? AircraftTypeEntry(TypeCode).ModelIndex : Livery; }
 };
 extern const ACInfoAircraft kACInfoAircraft[kACInfoCodes];

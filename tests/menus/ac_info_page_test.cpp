@@ -210,7 +210,7 @@ TEST_F(ACInfoPageTest, LeavingAndEnteringLeavesNothingBehind) {
 TEST_F(ACInfoPageTest, EachModelTheViewerShowsLoadsFromTheDataSetsOwnFile) {
   EnterPage();
   for (const ACInfoAircraft& aircraft : kACInfoAircraft) {
-    EXPECT_NE(ACInfoModelFile(aircraft.ModelIndex()), nullptr) << aircraft.SpotName;
+    EXPECT_NE(ACInfoModelFile(aircraft.ModelIndex()), nullptr) << aircraft.SpotName();
   }
   for (int32_t model = 0; model < kNumModelIndices; ++model) {
     const char* file = ACInfoModelFile(model);
@@ -298,7 +298,7 @@ TEST(ACInfoTables, ModelsAndPictures) {
   EXPECT_STREQ(ACInfoSurfaceName(24), "acinfoTU2.bmp");
   EXPECT_STREQ(ACInfoSurfaceName(26), "acinfoNOT.bmp");
   EXPECT_EQ(ACInfoSurfaceName(27), nullptr);
-  EXPECT_STREQ(kACInfoAircraft[23].SpotName, "tv2");
+  EXPECT_STREQ(kACInfoAircraft[23].SpotName(), "tv2");
   EXPECT_EQ(kACInfoAircraft[23].BaseDistance, -55.0f);
 }
 
