@@ -76,7 +76,7 @@ const char* TourName(const CareerMissionId& id) {
 
 CMissionFile LoadMission(const CareerMissionId& id) {
   const int32_t aircraft = id.Service == kAirForceService ? id.Tour : 6 + id.Tour;
-  return CareerMission(ServiceNumber(id.Service), aircraft, id.Mission);
+  return CareerMission(id.Service, aircraft, id.Mission);
 }
 
 // What a briefing says of a mission, read from its file.

@@ -528,7 +528,7 @@ constexpr int32_t kCareerEnemies[8] = {kYak9TypeCode, kMig15TypeCode, kMig15Type
                                        kYak9TypeCode, kMig15TypeCode, kF51TypeCode,   kF86TypeCode};
 
 // The Soviet air force flies for side 1, the US services for side 0.
-int32_t SideOfService(int32_t service) { return service == 3 ? kEnemy : kFriendly; }
+int32_t SideOfService(ServiceId service) { return service == kSovietService ? kEnemy : kFriendly; }
 
 }  // namespace
 
@@ -665,12 +665,12 @@ void ScriptWin(CMissionFile& mission, int32_t side) {
 
 }  // namespace
 
-CMissionFile CareerMission(int32_t service, int32_t aircraft, int32_t number) {
+CMissionFile CareerMission(ServiceId service, int32_t aircraft, int32_t number) {
   const int32_t type = kCareerTypes[aircraft];
   return SortieMission({type, type, kCareerEnemies[aircraft], SideOfService(service), false, 30.0 + 5.0 * (number % 4)});
 }
 
-CMissionFile PatrolledCareerMission(int32_t service, int32_t aircraft, int32_t number) {
+CMissionFile PatrolledCareerMission(ServiceId service, int32_t aircraft, int32_t number) {
   CMissionFile mission = CareerMission(service, aircraft, number);
   const MsnSlot& player = mission.Slots[0];
   const MsnSlot& enemy = mission.Slots[kEnemyLeaderSlot];
@@ -682,7 +682,7 @@ CMissionFile PatrolledCareerMission(int32_t service, int32_t aircraft, int32_t n
   return mission;
 }
 
-CMissionFile TargetCareerMission(int32_t service, int32_t aircraft, int32_t number) {
+CMissionFile TargetCareerMission(ServiceId service, int32_t aircraft, int32_t number) {
   CMissionFile mission = CareerMission(service, aircraft, number);
   MsnSlot& player = mission.Slots[0];
   constexpr double kClimb = 8000.0, kTargetRight = 6000.0;
@@ -703,7 +703,7 @@ CMissionFile TargetCareerMission(int32_t service, int32_t aircraft, int32_t numb
   return mission;
 }
 
-CMissionFile AsternCareerMission(int32_t service, int32_t aircraft, int32_t number) {
+CMissionFile AsternCareerMission(ServiceId service, int32_t aircraft, int32_t number) {
   CMissionFile mission = TargetCareerMission(service, aircraft, number);
   const MsnSlot& player = mission.Slots[0];
   MsnSlot& target = mission.Slots[kEnemyLeaderSlot];
@@ -764,7 +764,7 @@ void MoveSlot(MsnSlot& slot, double north, double east) {
 
 }  // namespace
 
-CMissionFile MovedCareerMission(int32_t service, int32_t aircraft, int32_t number, double north, double east) {
+CMissionFile MovedCareerMission(ServiceId service, int32_t aircraft, int32_t number, double north, double east) {
   CMissionFile mission = CareerMission(service, aircraft, number);
   const double byNorth = north - mission.Slots[0].X, byEast = east - mission.Slots[0].Y;
   for (MsnSlot& slot : mission.Slots) {
@@ -773,7 +773,7 @@ CMissionFile MovedCareerMission(int32_t service, int32_t aircraft, int32_t numbe
   return mission;
 }
 
-CMissionFile WonCareerMission(int32_t service, int32_t aircraft, int32_t number) {
+CMissionFile WonCareerMission(ServiceId service, int32_t aircraft, int32_t number) {
   CMissionFile mission = CareerMission(service, aircraft, number);
   ScriptWin(mission, SideOfService(service));
   return mission;
@@ -796,9 +796,10 @@ CMissionFile TrainingMission(GameModeId gameMode) {
 
 const std::vector<StandInCareer>& StandInCareers() {
   static const std::vector<StandInCareer> careers = {
-      {1, "AirForce", 0, "F51msn", 8},  {1, "AirForce", 1, "F80msn", 7},   {1, "AirForce", 2, "F86msn", 10},
-      {2, ".AirForce", 3, "F4Umsn", 8}, {2, ".AirForce", 4, "AD4msn", 7},  {2, ".AirForce", 5, "F9Fmsn", 10},
-      {3, "Soviet", 6, "YAK9msn", 10},  {3, "Soviet", 7, "MIG15msn", 10},
+      {kAirForceService, "AirForce", 0, "F51msn", 8},  {kAirForceService, "AirForce", 1, "F80msn", 7},
+      {kAirForceService, "AirForce", 2, "F86msn", 10}, {kNavyService, ".AirForce", 3, "F4Umsn", 8},
+      {kNavyService, ".AirForce", 4, "AD4msn", 7},     {kNavyService, ".AirForce", 5, "F9Fmsn", 10},
+      {kSovietService, "Soviet", 6, "YAK9msn", 10},    {kSovietService, "Soviet", 7, "MIG15msn", 10},
   };
   return careers;
 }
