@@ -15,6 +15,9 @@ const char* ModelFileName(int32_t modelIndex);
 // The models every flight loads besides its aircraft and ships.
 inline constexpr int32_t kSkyModel = 100, kKoreaMapModel = 101, kOrdnanceModel = 102, kSmokeModel = 103,
                          kCraterModel = 104, kShadowsModel = 105, kBailOutModel = 330;
+// The shadows model holds a shadow variant per type code and the target
+// marker's two.
+inline constexpr int32_t kMarkerDimVariant = 41, kMarkerBrightVariant = 42;
 
 struct FlightModelFile {
   int32_t ModelIndex;
