@@ -2,6 +2,7 @@
 
 #include "cockpit/views/cockpit_family.h"
 #include "core/model_files.h"
+#include "sim/builder/mission_path.h"
 #include "tools/writers/archive_writer.h"
 #include "tools/writers/console_art.h"
 #include "tools/writers/flight_models.h"
@@ -64,9 +65,9 @@ bool WriteFlightFixture(const std::filesystem::path& root, const CMissionFile& t
          WriteAircraftModels(root, error) && WriteEffectModels(root, error) &&
          WriteFileBytes(ModelFilePath(root, FlightModelFileName(kSkyModel)), WriteSkyModel(BuildNewSky()), error) &&
          WriteFileBytes(ModelFilePath(root, FlightModelFileName(kKoreaMapModel)), WriteMapModel(BuildKoreaMap()), error) &&
-         WriteMission(root / "Missions" / "CCombat.ssv", CustomCombatMission(), error) &&
-         WriteMission(root / "Missions" / "Modem.ssv", ModemMission(), error) &&
-         WriteMission(root / "Missions" / "Testin.ssv", testMission, error) && WriteStandInTargets(root, error) &&
+         WriteMission(root / "Missions" / kCustomCombatMissionFile, CustomCombatMission(), error) &&
+         WriteMission(root / "Missions" / kModemMissionFile, ModemMission(), error) &&
+         WriteMission(root / "Missions" / kTestMissionFile, testMission, error) && WriteStandInTargets(root, error) &&
          WriteOverlayMapFile(root, error);
 }
 

@@ -10,6 +10,7 @@
 #include "core/process_ids.h"
 #include "flight/body/body_constants.h"
 #include "flight/flight_model_table.h"
+#include "sim/builder/mission_path.h"
 #include "sim/plane/formation_offsets.h"
 #include "sim/plane/plane_tables.h"
 #include "sim/training/range_targets.h"
@@ -527,6 +528,13 @@ constexpr int32_t kCareerTypes[8] = {kF51TypeCode, kF80TypeCode, kF86TypeCode,  
 constexpr int32_t kCareerEnemies[8] = {kYak9TypeCode, kMig15TypeCode, kMig15TypeCode, kLa7TypeCode,
                                        kYak9TypeCode, kMig15TypeCode, kF51TypeCode,   kF86TypeCode};
 
+// A mission file the flight reads below ".\\Missions\\", below the data root
+// with '/' separators.
+std::string MissionsPath(std::string file) {
+  std::replace(file.begin(), file.end(), '\\', '/');
+  return "Missions/" + file;
+}
+
 // The Soviet air force flies for side 1, the US services for side 0.
 int32_t SideOfService(ServiceId service) { return service == kSovietService ? kEnemy : kFriendly; }
 
@@ -796,23 +804,21 @@ CMissionFile TrainingMission(GameModeId gameMode) {
 
 const std::vector<StandInCareer>& StandInCareers() {
   static const std::vector<StandInCareer> careers = {
-      {kAirForceService, "AirForce", 0, "F51msn", 8},  {kAirForceService, "AirForce", 1, "F80msn", 7},
-      {kAirForceService, "AirForce", 2, "F86msn", 10}, {kNavyService, ".AirForce", 3, "F4Umsn", 8},
-      {kNavyService, ".AirForce", 4, "AD4msn", 7},     {kNavyService, ".AirForce", 5, "F9Fmsn", 10},
-      {kSovietService, "Soviet", 6, "YAK9msn", 10},    {kSovietService, "Soviet", 7, "MIG15msn", 10},
+      {kAirForceService, 0, 8}, {kAirForceService, 1, 7}, {kAirForceService, 2, 10}, {kNavyService, 3, 8},
+      {kNavyService, 4, 7},     {kNavyService, 5, 10},    {kSovietService, 6, 10},    {kSovietService, 7, 10},
   };
   return careers;
 }
 
 std::string CareerMissionPath(const StandInCareer& career, int32_t number) {
-  return std::string("Missions/") + career.folder + "/" + career.prefix + std::to_string(number) + ".ssv";
+  return MissionsPath(CareerMissionFile(career.service, career.aircraft, number));
 }
 
 std::vector<MissionFileSource> StandInMissionSources() {
   std::vector<MissionFileSource> files;
-  files.push_back({"Missions/CCombat.ssv", CustomCombatMission});
-  files.push_back({"Missions/Modem.ssv", ModemMission});
-  files.push_back({"Missions/Testin.ssv", TestMission});
+  files.push_back({MissionsPath(kCustomCombatMissionFile), CustomCombatMission});
+  files.push_back({MissionsPath(kModemMissionFile), ModemMission});
+  files.push_back({MissionsPath(kTestMissionFile), TestMission});
   files.push_back({"Missions/Dogfight.ssv", DogfightMission});
   files.push_back({"Missions/BombRun.ssv", BombRunMission});
   files.push_back({"Missions/RocketRun.ssv", RocketRunMission});
@@ -822,13 +828,9 @@ std::vector<MissionFileSource> StandInMissionSources() {
                        [&career, number] { return CareerMission(career.service, career.aircraft, number); }});
     }
   }
-  constexpr const char* kTrainingFiles[kTrainingModeCount] = {"NavTrainYak18", "NavTrainT6",  "TOTrainYak18",
-                                                              "TOTrainMIG15",  "TOTrainT6",   "TOTrainT33",
-                                                              "GATrainYak9",   "GATrainF51"};
   for (int32_t i = 0; i < kTrainingModeCount; ++i) {
     const GameModeId mode = TrainingModeAt(i);
-    files.push_back(
-        {std::string("Missions/Training/") + kTrainingFiles[i] + ".ssv", [mode] { return TrainingMission(mode); }});
+    files.push_back({MissionsPath(TrainingMissionFile(mode)), [mode] { return TrainingMission(mode); }});
   }
   return files;
 }

@@ -85,9 +85,7 @@ CMissionFile TrainingMission(GameModeId gameMode);
 // record's code 0..7) and how many missions its tour has.
 struct StandInCareer {
   ServiceId service;
-  const char* folder;
   int32_t aircraft;
-  const char* prefix;
   int32_t missions;
 };
 const std::vector<StandInCareer>& StandInCareers();
