@@ -16,8 +16,8 @@
 
 inline constexpr const char* kACInfoArt = "acinfo.bmp";
 inline constexpr int32_t kACInfoArtHeight = 960;
-inline constexpr int32_t kACInfoCodes = 25;
-inline constexpr int32_t kACInfoPictures = 26;  // one per aircraft and an empty one
+inline constexpr int32_t kACInfoCodes = kNumAircraftChoices;  // the aircraft custom combat offers
+inline constexpr int32_t kACInfoPictures = kACInfoCodes + 1;  // one per aircraft and an empty one
 inline constexpr int32_t kACInfoItems = 14;
 inline constexpr int32_t kACInfoSpots = 27;
 // The model's window on the page, drawn in the art's key colour.
