@@ -44,7 +44,10 @@ constexpr const char* ChoiceSpotName(int32_t choice) { return kAllListSpotNames[
 
 // The personal list's rows and their choices; the allied first slot steps
 // through them in this order.
-inline constexpr int32_t kPersonalChoices[kNumPersonalChoices] = {9, 11, 14, 23, 19};
+inline constexpr int32_t kPersonalChoices[kNumPersonalChoices] = {
+    AircraftTypeEntry(kF51TypeCode).Picture, AircraftTypeEntry(kF80TypeCode).Picture,
+    AircraftTypeEntry(kF86TypeCode).Picture, AircraftTypeEntry(kYak9TypeCode).Picture,
+    AircraftTypeEntry(kMig15TypeCode).Picture};
 static_assert(std::all_of(std::begin(kPersonalChoices), std::end(kPersonalChoices),
                           [](int32_t choice) {
                             return AircraftTypeEntry(TypeCodeOfPicture(choice)).Personal == kPersonalAircraft;
