@@ -810,6 +810,8 @@ const std::vector<StandInCareer>& StandInCareers() {
   return careers;
 }
 
+int32_t CareerTypeCode(int32_t aircraft) { return kCareerTypes[aircraft]; }
+
 std::string CareerMissionPath(const StandInCareer& career, int32_t number) {
   return MissionsPath(CareerMissionFile(career.service, career.aircraft, number));
 }
