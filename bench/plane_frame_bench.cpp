@@ -10,6 +10,7 @@
 
 #include "core/execute_list.h"
 #include "core/game.h"
+#include "core/model_files.h"
 #include "core/post_office.h"
 #include "flight/default_flight_model.h"
 #include "platform/d3d/d3d_device.h"
@@ -24,7 +25,7 @@
 
 namespace {
 
-constexpr int32_t kAircraftModel = 8, kShadowModel = 105;
+constexpr int32_t kAircraftModel = 8, kShadowModel = kShadowsModel;
 constexpr int kPlanes = 16;
 
 struct Flight {

@@ -1,7 +1,7 @@
 #pragma once
 // What the simulation makes of the aircraft type table
-// (core/aircraft_type_table.h): the model files, the model a slot draws and
-// the engine sound the player hears.
+// (core/aircraft_type_table.h): the model a slot draws and the engine sound
+// the player hears.
 
 #include <cstdint>
 
@@ -10,11 +10,6 @@
 #include "core/sound_ids.h"
 
 inline constexpr int32_t kMig15ModelIndex = AircraftTypeEntry(kMig15TypeCode).ModelIndex;  // stands for the three liveries
-inline constexpr int32_t kNumModelIndices = 40;  // model files 0..39
-
-// The model file of a model index ("Models\\f86"), or null for an index
-// without one.
-const char* ModelFileName(int32_t modelIndex);
 
 // The model index a slot draws: the type's entry, with the MiG-15's livery
 // chosen by the slot's skill and, in custom combat, modem and network games,

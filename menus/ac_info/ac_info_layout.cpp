@@ -3,47 +3,54 @@
 #include <array>
 #include <cmath>
 
+#include "core/model_files.h"
 #include "menus/item_frames.h"
 
 const ACInfoAircraft kACInfoAircraft[kACInfoCodes] = {
-    {kF51TypeCode, "f51", "Models\\f51", -45, "acinfoF51.bmp"},
-    {kF80TypeCode, "f80", "Models\\f80", -45, "acinfoF80.bmp"},
-    {kAD4TypeCode, "ad4", "Models\\ad4", -55, "acinfoAD4.bmp"},
-    {kF4UTypeCode, "f4u", "Models\\f4u", -45, "acinfoF4U.bmp"},
-    {kF86TypeCode, "f86", "Models\\f86", -45, "acinfoF86.bmp"},
-    {kMig15TypeCode, "mig15", "Models\\mig15brown", -45, "acinfoMIG.bmp", kMig15BrownModel},
-    {kF9FTypeCode, "f9f", "Models\\f9f", -45, "acinfoF9F.bmp"},
-    {kYak9TypeCode, "yak9", "Models\\yak9", -45, "acinfoYAK.bmp"},
-    {kB26TypeCode, "b26", "Models\\b26", -65, "acinfoB26.bmp"},
-    {kF82TypeCode, "f82", "Models\\f82", -65, "acinfoF82.bmp"},
-    {kF94TypeCode, "f94", "Models\\f94", -45, "acinfoF94.bmp"},
-    {kF84TypeCode, "f84", "Models\\f84", -45, "acinfoF84.bmp"},
-    {kF3DTypeCode, "f3d2", "Models\\f3d", -55, "acinfoF3D2.bmp"},
-    {kF2HTypeCode, "f2h2", "Models\\f2h", -45, "acinfoF2H.bmp"},
-    {kF7FTypeCode, "f7f", "Models\\f7f", -55, "acinfoF7F.bmp"},
-    {kB29TypeCode, "b29", "Models\\b29", -95, "acinfoB29.bmp"},
-    {kC54TypeCode, "c54", "Models\\c54", -95, "acinfoC54.bmp"},
-    {kC119TypeCode, "c119", "Models\\c119", -95, "acinfoC119.bmp"},
-    {kIL10TypeCode, "il10", "Models\\il10", -45, "acinfoIL10.bmp"},
-    {kLa7TypeCode, "la7", "Models\\la7", -45, "acinfoLA7.bmp"},
-    {kPo2TypeCode, "po2", "Models\\po2", -45, "acinfoPO2.bmp"},
-    {kRB45TypeCode, "rb45", "Models\\rb45", -85, "acinfoRB45C.bmp"},
-    {kPBM5TypeCode, "pbm5", "Models\\pbm5", -85, "acinfoPBM5.bmp"},
-    {kTu2TypeCode, "tv2", "Models\\tu2", -55, "acinfoTU2.bmp"},
-    {kT6TypeCode, "t6", "Models\\t6", -45, "acinfoT6.bmp"},
+    {kF51TypeCode, -45, "acinfoF51.bmp"},
+    {kF80TypeCode, -45, "acinfoF80.bmp"},
+    {kAD4TypeCode, -55, "acinfoAD4.bmp"},
+    {kF4UTypeCode, -45, "acinfoF4U.bmp"},
+    {kF86TypeCode, -45, "acinfoF86.bmp"},
+    {kMig15TypeCode, -45, "acinfoMIG.bmp", kMig15BrownModel},
+    {kF9FTypeCode, -45, "acinfoF9F.bmp"},
+    {kYak9TypeCode, -45, "acinfoYAK.bmp"},
+    {kB26TypeCode, -65, "acinfoB26.bmp"},
+    {kF82TypeCode, -65, "acinfoF82.bmp"},
+    {kF94TypeCode, -45, "acinfoF94.bmp"},
+    {kF84TypeCode, -45, "acinfoF84.bmp"},
+    {kF3DTypeCode, -55, "acinfoF3D2.bmp"},
+    {kF2HTypeCode, -45, "acinfoF2H.bmp"},
+    {kF7FTypeCode, -55, "acinfoF7F.bmp"},
+    {kB29TypeCode, -95, "acinfoB29.bmp"},
+    {kC54TypeCode, -95, "acinfoC54.bmp"},
+    {kC119TypeCode, -95, "acinfoC119.bmp"},
+    {kIL10TypeCode, -45, "acinfoIL10.bmp"},
+    {kLa7TypeCode, -45, "acinfoLA7.bmp"},
+    {kPo2TypeCode, -45, "acinfoPO2.bmp"},
+    {kRB45TypeCode, -85, "acinfoRB45C.bmp"},
+    {kPBM5TypeCode, -85, "acinfoPBM5.bmp"},
+    {kTu2TypeCode, -55, "acinfoTU2.bmp"},
+    {kT6TypeCode, -45, "acinfoT6.bmp"},
 };
 
 namespace {
 
-struct ExtraModel {
-  int32_t ModelIndex;
-  const char* File;
-};
-constexpr ExtraModel kExtraModels[] = {{28, "Models\\t33"},
-                                       {29, "Models\\yak18"},
-                                       {30, "Models\\mig15uti"},
-                                       {38, "Models\\mig15green"},
-                                       {39, "Models\\mig15grey"}};
+// The models the viewer shows besides its aircraft's: the trainers and the
+// MiG-15's other liveries.
+constexpr int32_t kExtraModels[] = {AircraftTypeEntry(kT33TypeCode).ModelIndex,
+                                    AircraftTypeEntry(kYak18TypeCode).ModelIndex,
+                                    AircraftTypeEntry(kMig15UtiTypeCode).ModelIndex, kMig15GreenModel, kMig15GreyModel};
+
+bool ShowsModel(int32_t modelIndex) {
+  for (const ACInfoAircraft& aircraft : kACInfoAircraft) {
+    if (aircraft.ModelIndex() == modelIndex) return true;
+  }
+  for (int32_t model : kExtraModels) {
+    if (model == modelIndex) return true;
+  }
+  return false;
+}
 
 constexpr int32_t kConfirm = 0, kPicture = 7, kText = 8;
 constexpr int32_t kFlashMs = 200;
@@ -121,15 +128,7 @@ const char* ACInfoSurfaceName(int32_t surface) {
   return surface == kACInfoPictures ? kACInfoEmptySurface : nullptr;
 }
 
-const char* ACInfoModelFile(int32_t modelIndex) {
-  for (const ACInfoAircraft& aircraft : kACInfoAircraft) {
-    if (aircraft.ModelIndex() == modelIndex) return aircraft.ModelFile;
-  }
-  for (const ExtraModel& model : kExtraModels) {
-    if (model.ModelIndex == modelIndex) return model.File;
-  }
-  return nullptr;
-}
+const char* ACInfoModelFile(int32_t modelIndex) { return ShowsModel(modelIndex) ? ModelFileName(modelIndex) : nullptr; }
 
 std::span<const PlacedItem> ACInfoItems() { return kItems; }
 

@@ -11,12 +11,13 @@
 #include <span>
 
 #include "core/aircraft_type_table.h"
+#include "menus/custom_combat/aircraft_choices.h"
 #include "menus/placed_controls.h"
 
 inline constexpr const char* kACInfoArt = "acinfo.bmp";
 inline constexpr int32_t kACInfoArtHeight = 960;
-inline constexpr int32_t kACInfoCodes = 25;
-inline constexpr int32_t kACInfoPictures = 26;  // one per aircraft and an empty one
+inline constexpr int32_t kACInfoCodes = kNumAircraftChoices;  // the aircraft custom combat offers
+inline constexpr int32_t kACInfoPictures = kACInfoCodes + 1;  // one per aircraft and an empty one
 inline constexpr int32_t kACInfoItems = 14;
 inline constexpr int32_t kACInfoSpots = 27;
 // The model's window on the page, drawn in the art's key colour.
@@ -32,13 +33,13 @@ inline constexpr int32_t kACInfoSurfaceWidth = 380, kACInfoSurfaceHeight = 356;
 inline constexpr int32_t kTypesOwnModel = -1;
 struct ACInfoAircraft {
   int32_t TypeCode;
-  const char* SpotName;  // its row of the all-aircraft list
-  const char* ModelFile;
   float BaseDistance;
   const char* Surface;  // picture and text
   int32_t Livery = kTypesOwnModel;
 
   const char* Name() const { return AircraftTypeEntry(TypeCode).Name; }
+  // The name its row of the all-aircraft list answers with.
+  const char* SpotName() const { return ChoiceSpotName(AircraftTypeEntry(TypeCode).Picture); }
   int32_t ModelIndex() const { return Livery == kTypesOwnModel ? AircraftTypeEntry(TypeCode).ModelIndex : Livery; }
 };
 extern const ACInfoAircraft kACInfoAircraft[kACInfoCodes];

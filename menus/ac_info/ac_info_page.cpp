@@ -65,7 +65,7 @@ void TakeListAnswer() {
   if (request < 0) return;
   const char* name = CMenuPage::GetRequestName(request);
   for (int32_t code = 0; code < kACInfoCodes; ++code) {
-    if (std::strcmp(kACInfoAircraft[code].SpotName, name) == 0) ACInfoState.InfoCode = code;
+    if (std::strcmp(kACInfoAircraft[code].SpotName(), name) == 0) ACInfoState.InfoCode = code;
   }
   CMenuPage::RemoveRequest(request);
 }

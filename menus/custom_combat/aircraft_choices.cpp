@@ -57,7 +57,7 @@ LayoutRect PersonalListRowRect(int32_t row) { return kPersonalRows[row]; }
 void def_PersonalACList(CMenuPage* page) {
   DefineListPage(page, "personal ac list", PERSONAL_AC_LIST_PAGE_ID, kPersonalListArt, kNumPersonalChoices);
   for (int32_t row = 0; row < kNumPersonalChoices; ++row) {
-    AddRectSpot(page, row, kPersonalListSpotNames[row], "select", PersonalListRowRect(row), 0);
+    AddRectSpot(page, row, ChoiceSpotName(kPersonalChoices[row]), "select", PersonalListRowRect(row), 0);
   }
 }
 

@@ -37,10 +37,17 @@ inline constexpr const char* kAllListSpotNames[kNumAircraftChoices] = {
     "f51", "f4u", "yak9", "f80",  "ad4",  "f86",  "f9f",  "mig15", "f82", "f94", "f84", "b29", "b26",
     "c54", "c119", "rb45", "t6", "pbm5", "f3d2", "f2h2", "f7f",  "la7", "il10", "po2", "tv2"};
 
+// The spot name of a choice's row of the all-aircraft list, which names the
+// aircraft on the personal list and in the aircraft-info page's list answer
+// too.
+constexpr const char* ChoiceSpotName(int32_t choice) { return kAllListSpotNames[kAllListRows[choice]]; }
+
 // The personal list's rows and their choices; the allied first slot steps
 // through them in this order.
-inline constexpr const char* kPersonalListSpotNames[kNumPersonalChoices] = {"f51", "f80", "f86", "yak9", "mig15"};
-inline constexpr int32_t kPersonalChoices[kNumPersonalChoices] = {9, 11, 14, 23, 19};
+inline constexpr int32_t kPersonalChoices[kNumPersonalChoices] = {
+    AircraftTypeEntry(kF51TypeCode).Picture, AircraftTypeEntry(kF80TypeCode).Picture,
+    AircraftTypeEntry(kF86TypeCode).Picture, AircraftTypeEntry(kYak9TypeCode).Picture,
+    AircraftTypeEntry(kMig15TypeCode).Picture};
 static_assert(std::all_of(std::begin(kPersonalChoices), std::end(kPersonalChoices),
                           [](int32_t choice) {
                             return AircraftTypeEntry(TypeCodeOfPicture(choice)).Personal == kPersonalAircraft;

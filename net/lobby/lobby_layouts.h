@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <span>
 
+#include "core/aircraft_type_table.h"
 #include "core/page_ids.h"
 #include "menus/custom_combat/custom_combat_layout.h"
 #include "menus/front_end_layout.h"
@@ -42,7 +43,8 @@ LayoutRect ChatLine(int32_t line);  // line 0..2 in surfaces 2 and 3
 // The aircraft pictures in surface 4 are the custom-combat page's picture
 // strip: the 25 aircraft, then the empty places of the own flight (25) and
 // of the other player's (26), on its grid (PlanePictureRect).
-inline constexpr int32_t kAircraftPictureFrames = 27;
+inline constexpr int32_t kOwnEmptyPicture = kNumAircraftPictures, kPeerEmptyPicture = kNumAircraftPictures + 1;
+inline constexpr int32_t kAircraftPictureFrames = kPeerEmptyPicture + 1;
 
 // A spot's sub-pages in the art: bit 0 sub-page 1, bit 1 sub-page 2 (read
 // from FrontEndSpot::bDrawnOnPage).

@@ -23,8 +23,6 @@ namespace {
 
 constexpr int32_t kListRequest = 1;
 constexpr int32_t kListLeaveDelay = 500;
-constexpr int32_t kOwnEmptyPicture = 25;
-constexpr int32_t kPeerEmptyPicture = 26;
 constexpr int32_t kPromptLength = 2;
 constexpr int32_t kMaxChatLength = kChatInputSize - 1;
 constexpr int32_t kOwnLine = 2;  // the input line; its clean art clears every line

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+#include "core/model_files.h"
 #include "core/vec3.h"
 #include "render/world/world_object.h"
 
@@ -17,7 +18,7 @@ class CSkyInstance;
 
 class CSkyObject : public CWorldObject {
  public:
-  static constexpr int32_t kSkyModelIndex = 100;
+  static constexpr int32_t kSkyModelIndex = kSkyModel;
 
   CSkyObject(CGame* game, CExecuteList* executeList, CPostOffice* postOffice, CGameHandle* gameHandle,
              CWorld* world, uint32_t classMask);

@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "core/mission_events.h"
+#include "core/model_files.h"
 #include "core/sound_ids.h"
 #include "core/vec3.h"
 #include "render/world/world_object.h"
@@ -27,8 +28,8 @@ extern int32_t BailOutCounter;
 
 class CBailOutObj : public CWorldObject {
  public:
-  static constexpr int32_t kModelIndex = 330;
-  static constexpr int32_t kShadowModel = 105;
+  static constexpr int32_t kModelIndex = kBailOutModel;
+  static constexpr int32_t kShadowModel = kShadowsModel;
 
   enum BailOutState : int32_t { kWithAircraft, kLeaving, kFalling, kFreeFall, kChuteOpening, kChuteOpen };
   enum BailOutMode : int32_t { kJump = 1, kEjectionSeat = 2 };

@@ -1,5 +1,7 @@
 #include "sim/builder/mission_path.h"
 
+#include <iterator>
+
 #include "core/game_mode.h"
 #include "core/pilots/current_pilot.h"
 #include "core/pilots/player_data.h"
@@ -21,9 +23,8 @@ constexpr const char* kTrainingFiles[8] = {
 // no file name.
 std::string CareerPath(const CGame& game) {
   const CPlayerData* pilot = CurrentPilot(game);
-  if (!pilot || pilot->CurAircraft < 0 || pilot->CurAircraft > 7) return kDefaultMissionPath;
-  return std::string(kMissionFolder) + kServiceFolders[ServiceNumber(game.Service)] +
-         kCareerPrefixes[pilot->CurAircraft] + std::to_string(pilot->CurMsnNum) + ".ssv";
+  const std::string file = pilot ? CareerMissionFile(game.Service, pilot->CurAircraft, pilot->CurMsnNum) : "";
+  return file.empty() ? kDefaultMissionPath : kMissionFolder + file;
 }
 
 }  // namespace
@@ -34,15 +35,26 @@ std::optional<CareerSortie> CurrentCareerSortie(const CGame& game) {
   return CareerSortie{pilot->CurAircraft, pilot->CurMsnNum};
 }
 
+std::string CareerMissionFile(ServiceId service, int32_t aircraft, int32_t number) {
+  const int32_t folder = ServiceNumber(service);
+  if (folder < 0 || folder >= int32_t(std::size(kServiceFolders)) || !kServiceFolders[folder]) return "";
+  if (aircraft < 0 || aircraft >= int32_t(std::size(kCareerPrefixes))) return "";
+  return kServiceFolders[folder] + std::string(kCareerPrefixes[aircraft]) + std::to_string(number) + ".ssv";
+}
+
+std::string TrainingMissionFile(GameModeId mode) {
+  return IsTrainingMode(mode) ? kTrainingFiles[TrainingModeIndex(mode)] : "";
+}
 
 std::string MissionPath(const CGame& game) {
   const GameModeId mode = game.GameMode;
-  if (IsTrainingMode(mode)) return std::string(kMissionFolder) + kTrainingFiles[TrainingModeIndex(mode)];
+  if (IsTrainingMode(mode)) return kMissionFolder + TrainingMissionFile(mode);
   switch (mode) {
     case kCareerMode: return CareerPath(game);
-    case kCustomCombatMode: case kQuickCustomCombatMode: case kNetworkMode: return std::string(kMissionFolder) + "CCombat.ssv";
-    case kTestFlightMode: return std::string(kMissionFolder) + "Testin.ssv";
-    case kModemMode: return std::string(kMissionFolder) + "Modem.ssv";
+    case kCustomCombatMode: case kQuickCustomCombatMode: case kNetworkMode:
+      return std::string(kMissionFolder) + kCustomCombatMissionFile;
+    case kTestFlightMode: return std::string(kMissionFolder) + kTestMissionFile;
+    case kModemMode: return std::string(kMissionFolder) + kModemMissionFile;
     default: return kDefaultMissionPath;
   }
 }

@@ -11,11 +11,27 @@
 #include <optional>
 #include <string>
 
+#include "core/game_mode.h"
+#include "core/service_id.h"
+
 class CGame;
 
 inline constexpr const char* kDefaultMissionPath = "testin.ssv";
 
 std::string MissionPath(const CGame& game);
+
+// The mission files below ".\Missions\", as the flight reads them and the
+// stand-in data set writes them.
+inline constexpr const char* kCustomCombatMissionFile = "CCombat.ssv";
+inline constexpr const char* kTestMissionFile = "Testin.ssv";
+inline constexpr const char* kModemMissionFile = "Modem.ssv";
+// A career mission's: the service's folder, the aircraft's prefix and the
+// mission number ("AirForce\\F51msn8.ssv"); empty for no service or an
+// aircraft code outside 0..7.
+std::string CareerMissionFile(ServiceId service, int32_t aircraft, int32_t number);
+// A training lesson's ("Training\\NavTrainYak18.ssv"); empty for a mode
+// that is no training.
+std::string TrainingMissionFile(GameModeId mode);
 
 // Game modes 3..10 fly training lessons.
 

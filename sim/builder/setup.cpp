@@ -10,6 +10,7 @@
 #include "core/error_report.h"
 #include "core/game.h"
 #include "core/game_mode.h"
+#include "core/model_files.h"
 #include "core/setup_process.h"
 #include "core/sound_ids.h"
 #include "core/system_requests.h"
@@ -43,20 +44,29 @@ namespace {
 
 constexpr int32_t kAircraftKind = 1;
 constexpr int32_t kWaitStageSlot = 2;  // the first pass shows stage 1 on reaching this slot
-constexpr int32_t kNumTypeModels = 31;
-constexpr int32_t kT6Model = 15;
-constexpr int32_t kFirstShipModel = 31, kLastShipModel = 35;
+// A flight with a ship in it loads the T-6's model too.
+constexpr int32_t kT6Model = AircraftTypeEntry(kT6TypeCode).ModelIndex;
 
-struct ModelFile {
-  const char* name;
-  int32_t index;
+// The aircraft models the used slots of a mission draw, and whether it
+// places a ship.
+struct SlotModels {
+  bool Needed[kNumModelIndices] = {};
+  bool Ship = false;
 };
-// The models every flight loads, after the aircraft.
-constexpr ModelFile kFlightModels[] = {
-    {"Models\\ValleyForge", 32}, {"Models\\HeloScow", 33}, {"Models\\Everston", 35}, {"Models\\BailOutModel", 330},
-    {"Models\\NewSky", 100},     {"Models\\KoreaMap", 101}, {"Models\\Ordinance", 102}, {"Models\\Crater", 104},
-    {"Models\\smoke", 103},      {"Models\\shadows", 105},
-};
+
+SlotModels ModelsOfSlots(const CMissionFile& mission) {
+  SlotModels models;
+  for (const MsnSlot& slot : mission.Slots) {
+    if (slot.Controller < 0) continue;
+    const AircraftType& type = AircraftTypeEntry(slot.TypeCode);
+    if (type.Kind == kShipType) {
+      models.Ship = true;
+    } else {
+      models.Needed[type.ModelIndex] = true;
+    }
+  }
+  return models;
+}
 
 bool IsFinite(double x, double y, double z) { return std::isfinite(x) && std::isfinite(y) && std::isfinite(z); }
 
@@ -204,12 +214,9 @@ int FlightBuild::AdaptMission() {
 }
 
 int FlightBuild::LoadModels() {
-  bool needed[kNumModelIndices] = {};
-  for (const MsnSlot& slot : mission_->Slots) {
-    if (slot.Controller >= 0) needed[AircraftTypeEntry(slot.TypeCode).ModelIndex] = true;
-  }
-  for (int32_t index = 0; index < kNumTypeModels; ++index) {
-    if (!needed[index]) continue;
+  const SlotModels models = ModelsOfSlots(*mission_);
+  for (int32_t index = 0; index < kNumModelIndices; ++index) {
+    if (!models.Needed[index]) continue;
     if (index == kMig15ModelIndex) {
       for (int32_t livery : {kMig15BrownModel, kMig15GreenModel, kMig15GreyModel}) {
         if (!world_->LoadModel(ModelFileName(livery), livery)) return 0;
@@ -218,11 +225,12 @@ int FlightBuild::LoadModels() {
       return 0;
     }
   }
-  bool shipTypeNeeded = false;
-  for (int32_t index = kFirstShipModel; index <= kLastShipModel; ++index) shipTypeNeeded |= needed[index];
-  if (shipTypeNeeded && !world_->LoadModel(ModelFileName(kT6Model), kT6Model)) return 0;
-  for (const ModelFile& model : kFlightModels) {
-    if (!world_->LoadModel(model.name, model.index)) return 0;
+  if (models.Ship && !world_->LoadModel(ModelFileName(kT6Model), kT6Model)) return 0;
+  for (const AircraftType& type : kAircraftTypes) {
+    if (type.Kind == kShipType && !world_->LoadModel(ModelFileName(type.ModelIndex), type.ModelIndex)) return 0;
+  }
+  for (const FlightModelFile& model : FlightModelFiles()) {
+    if (!world_->LoadModel(model.File, model.ModelIndex)) return 0;
   }
   return 1;
 }

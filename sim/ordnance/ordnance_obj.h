@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+#include "core/model_files.h"
 #include "core/vec3.h"
 #include "render/world/world_object.h"
 #include "sim/ordnance/ordnance_kinds.h"
@@ -18,8 +19,8 @@ class CModelInstance;
 
 class COrdnanceObj : public CWorldObject {
  public:
-  static constexpr int32_t kModelIndex = 102;
-  static constexpr int32_t kCraterModelIndex = 104;
+  static constexpr int32_t kModelIndex = kOrdnanceModel;
+  static constexpr int32_t kCraterModelIndex = kCraterModel;
 
   // Counts the object in the game's NumLiveRounds.
   COrdnanceObj(CGame* game, CExecuteList* executeList, CPostOffice* postOffice, CGameHandle* gameHandle,

@@ -2,6 +2,7 @@
 
 #include "core/execute_list.h"
 #include "core/game.h"
+#include "core/model_files.h"
 #include "core/process_ids.h"
 #include "render/model/model_instance.h"
 #include "render/screen/screen_obj.h"
@@ -17,7 +18,7 @@ int32_t BailOutPlaneId = -1;
 
 namespace {
 
-constexpr int32_t kShadowModel = 105;
+constexpr int32_t kShadowModel = kShadowsModel;
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/model_files.h"
 #include "render/model/model_instance.h"
 #include "render/model/visual_pose.h"
 #include "render/world/world.h"
@@ -18,8 +19,8 @@ using plane_math::Unit;
 
 namespace {
 
-constexpr int32_t kMarkerModel = 105, kMarkerList = 5;
-constexpr int32_t kMarkerMadeVariant = 36, kMarkerBright = 42, kMarkerDim = 41;
+constexpr int32_t kMarkerModel = kShadowsModel, kMarkerList = 5;  // the markers are variants of the shadows
+constexpr int32_t kMarkerMadeVariant = 36;
 constexpr float kMarkerMinRange = 1800.0f, kMarkerDistance = 2000.0f;
 constexpr float kBlinkPeriod = 0.6f, kBlinkBright = 0.333f;
 constexpr Vec3 kParked{-1000000, -1000000, -20000};
@@ -70,7 +71,7 @@ void ShowMarker(CPlaneObject& plane, CModelInstance& marker, const Vec3& toTarge
   WriteIfChanged(marker.position, Plus(plane.vPosition, Times(unit, kMarkerDistance)), marker.positionChanged);
   plane.fMarkerBlink += plane.fFrameDt;
   if (plane.fMarkerBlink > kBlinkPeriod) plane.fMarkerBlink = 0;
-  marker.SelectVariant(plane.fMarkerBlink < kBlinkBright ? kMarkerBright : kMarkerDim);
+  marker.SelectVariant(plane.fMarkerBlink < kBlinkBright ? kMarkerBrightVariant : kMarkerDimVariant);
   const Vec3 a = Unit(Cross(Row(plane.mOrient, 2), unit));
   const Vec3 b = Unit(Cross(a, unit));
   WriteIfChanged(marker.forward, a, marker.orientationChanged);

@@ -24,10 +24,10 @@ struct ShipRow {
 // By kind; the last row also stands for every kind not listed.
 constexpr ShipRow kShips[] = {
     {31, {554400, -523585, -5}, 150, 150, 500},
-    {32, {-183916, -80801, -5}, 800, 500, 501},
-    {33, {688548, 283795, -5}, 450, 275, 502},
+    {CShipObj::kValleyForge, {-183916, -80801, -5}, 800, 500, 501},
+    {CShipObj::kHeloScow, {688548, 283795, -5}, 450, 275, 502},
     {34, {554400, -523585, -5}, 150, 175, 503},
-    {35, {524155, -558087, -5}, 650, 400, 504},
+    {CShipObj::kEverston, {524155, -558087, -5}, 650, 400, 504},
 };
 
 const ShipRow& RowOf(int32_t kind) {

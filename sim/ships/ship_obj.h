@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+#include "core/aircraft_type_table.h"
 #include "core/vec3.h"
 #include "render/world/world_object.h"
 
@@ -18,11 +19,11 @@ class CModelInstance;
 class CShipObj : public CWorldObject {
  public:
   static constexpr int32_t kMaxSegments = 20;
-  // The model indices the flight builder loads the three ships under, which
-  // are also their kinds.
-  static constexpr int32_t kValleyForge = 32;
-  static constexpr int32_t kHeloScow = 33;
-  static constexpr int32_t kEverston = 35;
+  // The model indices of the three ships' type rows, under which the flight
+  // builder loads them, and which are also their kinds.
+  static constexpr int32_t kValleyForge = AircraftTypeEntry(kValleyForgeTypeCode).ModelIndex;
+  static constexpr int32_t kHeloScow = AircraftTypeEntry(kHeloScowTypeCode).ModelIndex;
+  static constexpr int32_t kEverston = AircraftTypeEntry(kEverstonTypeCode).ModelIndex;
 
   // `ignored` is kept for the builder's argument order.
   CShipObj(CGame* game, CExecuteList* executeList, CPostOffice* postOffice, CGameHandle* gameHandle, CWorld* world,

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "core/model_files.h"
 #include "render/world/world_object.h"
 
 class CModelInstance;
@@ -22,7 +23,7 @@ enum SmokeType : int32_t {
 
 class CSmokeObj : public CWorldObject {
  public:
-  static constexpr int32_t kModelIndex = 103;
+  static constexpr int32_t kModelIndex = kSmokeModel;
   static constexpr int32_t kNumTrailSlots = 8;
   static constexpr int32_t kNumFrames = 56;
 

@@ -9,6 +9,7 @@
 #include "core/pilots/af_player_data.h"
 #include "core/pilots/navy_player_data.h"
 #include "core/pilots/rus_player_data.h"
+#include "tests/support/id_printing.h"
 
 namespace kelvo_test {
 namespace {
@@ -89,13 +90,14 @@ TEST(DebriefDecision, ThePilotsStandingComesFromTheCurrentServicesRecord) {
   game.pNavyPilot = &navy;
   game.pRusPilot = &rus;
   struct Case {
-    int service;
+    ServiceId service;
     int32_t acts;
     bool last;
   };
-  for (const Case& c : {Case{1, 1, true}, Case{2, 0, false}, Case{3, 3, false}, Case{0, 0, false}}) {
+  for (const Case& c : {Case{kAirForceService, 1, true}, Case{kNavyService, 0, false}, Case{kSovietService, 3, false},
+                        Case{kNoService, 0, false}}) {
     SCOPED_TRACE(c.service);
-    game.Service = ServiceOfNumber(c.service);
+    game.Service = c.service;
     const PilotStanding standing = StandingOf(game);
     EXPECT_EQ(standing.DisciplineActs, c.acts);
     EXPECT_EQ(standing.bLastMission, c.last);

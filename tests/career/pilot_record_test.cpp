@@ -10,6 +10,7 @@
 #include "core/pilots/af_player_data.h"
 #include "core/pilots/navy_player_data.h"
 #include "core/pilots/rus_player_data.h"
+#include "core/service_id.h"
 
 namespace {
 
@@ -159,7 +160,7 @@ TEST(PilotRecordTest, NewRecordsOfEachService) {
 // One mission counted from (tour, mission): where the pilot is afterwards.
 struct AdvanceCase {
   const char* name;
-  int service;
+  ServiceId service;
   int tour;
   int mission;
   int tourAfter;
@@ -189,23 +190,23 @@ void CheckAdvance(const AdvanceCase& c) {
 
 TEST(PilotRecordTest, MissionAdvanceAndTransfers) {
   const AdvanceCase cases[] = {
-      {"USAF F-51 mid-tour", 1, 0, 3, 0, 4, 0, 0, 0, 0},
-      {"USAF F-51 to F-80", 1, 0, 8, 1, 1, 1, 7, 1, 0},
-      {"USAF F-80 to F-86", 1, 1, 7, 2, 1, 2, 8, 0, 0},
-      {"USAF F-86 last mission retires", 1, 2, 10, 2, 10, 2, 0, 0, 1},
-      {"USAF past the last mission", 1, 2, 11, 2, 11, 2, 0, 0, 0},
-      {"Navy F4U to AD-4", 2, 0, 8, 1, 1, 4, 7, 0, 0},
-      {"Navy AD-4 to F9F", 2, 1, 7, 2, 1, 5, 8, 0, 0},
-      {"Navy F9F stops at 10", 2, 2, 10, 2, 10, 5, 0, 0, 0},
-      {"Navy F9F mid-tour", 2, 2, 9, 2, 10, 5, 0, 0, 0},
-      {"Soviet Yak-9 to MiG-15", 3, 0, 10, 1, 1, 7, 7, 1, 0},
-      {"Soviet MiG-15 last mission retires", 3, 1, 10, 1, 10, 7, 0, 0, 1},
-      {"Soviet MiG-15 mid-tour", 3, 1, 9, 1, 10, 7, 0, 0, 0},
+      {"USAF F-51 mid-tour", kAirForceService, 0, 3, 0, 4, 0, 0, 0, 0},
+      {"USAF F-51 to F-80", kAirForceService, 0, 8, 1, 1, 1, 7, 1, 0},
+      {"USAF F-80 to F-86", kAirForceService, 1, 7, 2, 1, 2, 8, 0, 0},
+      {"USAF F-86 last mission retires", kAirForceService, 2, 10, 2, 10, 2, 0, 0, 1},
+      {"USAF past the last mission", kAirForceService, 2, 11, 2, 11, 2, 0, 0, 0},
+      {"Navy F4U to AD-4", kNavyService, 0, 8, 1, 1, 4, 7, 0, 0},
+      {"Navy AD-4 to F9F", kNavyService, 1, 7, 2, 1, 5, 8, 0, 0},
+      {"Navy F9F stops at 10", kNavyService, 2, 10, 2, 10, 5, 0, 0, 0},
+      {"Navy F9F mid-tour", kNavyService, 2, 9, 2, 10, 5, 0, 0, 0},
+      {"Soviet Yak-9 to MiG-15", kSovietService, 0, 10, 1, 1, 7, 7, 1, 0},
+      {"Soviet MiG-15 last mission retires", kSovietService, 1, 10, 1, 10, 7, 0, 0, 1},
+      {"Soviet MiG-15 mid-tour", kSovietService, 1, 9, 1, 10, 7, 0, 0, 0},
   };
   for (const AdvanceCase& c : cases) {
-    if (c.service == 1) CheckAdvance<CAFPlayerData>(c);
-    if (c.service == 2) CheckAdvance<CNavyPlayerData>(c);
-    if (c.service == 3) CheckAdvance<CRusPlayerData>(c);
+    if (c.service == kAirForceService) CheckAdvance<CAFPlayerData>(c);
+    if (c.service == kNavyService) CheckAdvance<CNavyPlayerData>(c);
+    if (c.service == kSovietService) CheckAdvance<CRusPlayerData>(c);
   }
 }
 
@@ -240,25 +241,26 @@ TEST(PilotRecordTest, TransfersSetTheNewToursReconPhotos) {
 
 TEST(PilotRecordTest, PromotionsAndWings) {
   struct Case {
-    int service;
+    ServiceId service;
     int rankBefore;
     int wingsBefore;
     int rankAfter;
     int wingsAfter;
   };
   const Case cases[] = {
-      {1, 2, 0, 3, 1}, {1, 2, 2, 3, 2}, {1, 3, 1, 4, 1}, {1, 9, 0, 9, 0},
-      {2, 7, 0, 8, 0}, {2, 8, 0, 8, 0}, {3, 2, 0, 3, 0}, {3, 3, 0, 3, 0},
+      {kAirForceService, 2, 0, 3, 1}, {kAirForceService, 2, 2, 3, 2}, {kAirForceService, 3, 1, 4, 1},
+      {kAirForceService, 9, 0, 9, 0}, {kNavyService, 7, 0, 8, 0},     {kNavyService, 8, 0, 8, 0},
+      {kSovietService, 2, 0, 3, 0},   {kSovietService, 3, 0, 3, 0},
   };
   for (const Case& c : cases) {
-    if (c.service == 1) {
+    if (c.service == kAirForceService) {
       CAFPlayerData pilot;
       pilot.rank = c.rankBefore;
       pilot.wings = c.wingsBefore;
       pilot.Promote();
       EXPECT_EQ(pilot.rank, c.rankAfter);
       EXPECT_EQ(pilot.wings, c.wingsAfter) << c.rankBefore;
-    } else if (c.service == 2) {
+    } else if (c.service == kNavyService) {
       CNavyPlayerData pilot;
       pilot.rank = c.rankBefore;
       EXPECT_EQ(pilot.Promote(), c.rankAfter);

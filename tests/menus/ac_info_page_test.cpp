@@ -1,17 +1,21 @@
 // The aircraft information page on a started shell with the texture archive
 // and the aircraft models: the viewer circling on entry, the knobs after
-// "reset", the arrows' wrap, a list choice, the viewer's failures and its
-// commands' data, and leaving and entering again and again.
+// "reset", the arrows' wrap, a list choice, each model it shows, the
+// viewer's failures and its commands' data, and leaving and entering again
+// and again.
 
 #include "menus/ac_info/ac_info_page.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string>
 
 #include "core/game.h"
 #include "core/globals.h"
+#include "core/model_files.h"
 #include "core/page_ids.h"
 #include "core/process_ids.h"
 #include "menus/ac_info/ac_info_layout.h"
@@ -200,6 +204,28 @@ TEST_F(ACInfoPageTest, LeavingAndEnteringLeavesNothingBehind) {
   for (platform::Surface* surface : Page()->pSurface) EXPECT_EQ(surface, nullptr);
 }
 
+// Each model the viewer shows is the file the data set writes, named as it
+// is spelt there, so that a case-sensitive file system finds it without the
+// folder being searched.
+TEST_F(ACInfoPageTest, EachModelTheViewerShowsLoadsFromTheDataSetsOwnFile) {
+  EnterPage();
+  for (const ACInfoAircraft& aircraft : kACInfoAircraft) {
+    EXPECT_NE(ACInfoModelFile(aircraft.ModelIndex()), nullptr) << aircraft.SpotName();
+  }
+  for (int32_t model = 0; model < kNumModelIndices; ++model) {
+    const char* file = ACInfoModelFile(model);
+    if (!file) continue;
+    SCOPED_TRACE(file);
+    std::string path = file;
+    std::replace(path.begin(), path.end(), '\\', '/');
+    EXPECT_TRUE(std::filesystem::is_regular_file(path + ".mdl"));
+    PostViewerCommand(kShowModel, model);
+    RunPasses(1);
+    ASSERT_NE(Viewer(), nullptr);
+    EXPECT_EQ(Viewer()->LoadedModel, model);
+  }
+}
+
 TEST_F(ACInfoPageTest, AViewerFailureDeletesTheViewerAndKeepsThePage) {
   EnterPage();
   testing::internal::CaptureStderr();
@@ -264,15 +290,15 @@ TEST_F(ACInfoPageTest, CommandDataBelongsToTheMessage) {
 }
 
 TEST(ACInfoTables, ModelsAndPictures) {
-  EXPECT_STREQ(ACInfoModelFile(27), "Models\\tu2");
-  EXPECT_STREQ(ACInfoModelFile(39), "Models\\mig15grey");
-  EXPECT_STREQ(ACInfoModelFile(28), "Models\\t33");
+  EXPECT_STREQ(ACInfoModelFile(27), "Models\\TU2");
+  EXPECT_STREQ(ACInfoModelFile(39), "Models\\Mig15grey");
+  EXPECT_STREQ(ACInfoModelFile(28), "Models\\T33");
   EXPECT_EQ(ACInfoModelFile(11), nullptr);
   EXPECT_EQ(ACInfoModelFile(9999), nullptr);
   EXPECT_STREQ(ACInfoSurfaceName(24), "acinfoTU2.bmp");
   EXPECT_STREQ(ACInfoSurfaceName(26), "acinfoNOT.bmp");
   EXPECT_EQ(ACInfoSurfaceName(27), nullptr);
-  EXPECT_STREQ(kACInfoAircraft[23].SpotName, "tv2");
+  EXPECT_STREQ(kACInfoAircraft[23].SpotName(), "tv2");
   EXPECT_EQ(kACInfoAircraft[23].BaseDistance, -55.0f);
 }
 

@@ -324,14 +324,15 @@ TEST_F(MenuProcessTest, ACareerDepartureFliesTheToursAircraft) {
 // Leaving to fly writes the current service's pilot to his player file,
 // the Navy's as the others', and no other service's record.
 TEST_F(MenuProcessTest, DepartureSavesTheCurrentServicesPilot) {
-  auto filedVictories = [](int service) {
+  auto filedVictories = [](ServiceId service) {
     CAFPlayerData af;
     CNavyPlayerData navy;
     CRusPlayerData rus;
-    CPlayerData* records[] = {&af, &navy, &rus};
-    const int loaded = service == 1 ? af.LoadData(0) : service == 2 ? navy.LoadData(0) : rus.LoadData(0);
+    const int loaded = service == kAirForceService ? af.LoadData(0)
+                       : service == kNavyService   ? navy.LoadData(0)
+                                                   : rus.LoadData(0);
     EXPECT_EQ(loaded, 1);
-    return records[service - 1]->num_vics;
+    return service == kAirForceService ? af.num_vics : service == kNavyService ? navy.num_vics : rus.num_vics;
   };
   for (ServiceId service : {kAirForceService, kNavyService, kSovietService}) {
     SCOPED_TRACE(ServiceNumber(service));
@@ -350,7 +351,9 @@ TEST_F(MenuProcessTest, DepartureSavesTheCurrentServicesPilot) {
     Game()->GameMode = kCustomCombatMode;
     SetMenuExitCode(kMenuExitFly);
     RunPasses(1);
-    for (int s : {1, 2, 3}) EXPECT_EQ(filedVictories(s), s == ServiceNumber(service) ? 7 : 0) << "file of service " << s;
+    for (ServiceId filed : {kAirForceService, kNavyService, kSovietService}) {
+      EXPECT_EQ(filedVictories(filed), filed == service ? 7 : 0) << "file of service " << ServiceNumber(filed);
+    }
   }
 }
 

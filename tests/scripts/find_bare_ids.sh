@@ -5,9 +5,9 @@
 # it did before pages had a type (passed where a function takes a page, given
 # to a page field of a table's row), and a file of planted game modes,
 # services and sounds, each a named number turned into its type (at once, or
-# held in a row of a table, of a named struct or not, a walk over a list or
-# a constant until then) or
-# compared with one's number; checks what it reports, and that numbers no
+# held in a row of a table, of a named struct or not, a walk over a list of
+# numbers or of rows, or a constant until then) or compared with one's number
+# (by a field named service too); checks what it reports, and that numbers no
 # name gives are left alone; then on the same tree with the numbers named.
 # Usage: find_bare_ids.sh SOURCE_TREE WORK_FOLDER
 set -eu
@@ -43,6 +43,7 @@ void Run(PageId page) {
     int32_t count;
   } rows[] = {{
       20, 20}};
+  for (const Case& c : {Case{"walked", 20, 20}}) Shown(c.page);
 }
 CODE
 cat > "$work/tests/hiding_test.cpp" <<'CODE'
@@ -70,6 +71,8 @@ void Run(CGame& game) {
   game.Service = ServiceOfNumber(7);
   game.GameMode = GameModeOfNumber(14);
   Post(SOUND_CUE_MESSAGE_CLASS, SoundOfNumber(99999));
+  for (const Case& c : {Case{1, 13, 3}, Case{7, 14, 3}}) game.GameMode = GameModeOfNumber(c.mode);
+  for (const Case& c : kCases) if (c.service == 2) Count(c.count);
 }
 const struct {
   int32_t mode;
@@ -86,6 +89,7 @@ expect 'tests/planted_test.cpp:11: page 20: EXPECT_EQ(PageNumber(page), 20);'
 expect 'tests/planted_test.cpp:12: page 20: page = PageOfNumber(20);'
 expect 'tests/planted_test.cpp:13: page 20: page = PageId{20};'
 expect 'tests/planted_test.cpp:21: page 20: 20, 20}};'
+expect 'tests/planted_test.cpp:22: page 20: for (const Case& c : {Case{"walked", 20, 20}}) Shown(c.page);'
 expect 'tests/typed_test.cpp:6: mode 13: const Case kCases[] = {{1, 13, 3}, {7, 14, 3}};'
 expect 'tests/typed_test.cpp:6: service 1: const Case kCases[] = {{1, 13, 3}, {7, 14, 3}};'
 expect 'tests/typed_test.cpp:7: service 1: constexpr int32_t kAirForce = 1;'
@@ -94,8 +98,11 @@ expect 'tests/typed_test.cpp:10: service 3: game.Service = ServiceOfNumber(3);'
 expect 'tests/typed_test.cpp:11: sound 9: Post(SOUND_CUE_MESSAGE_CLASS, SoundOfNumber(9));'
 expect 'tests/typed_test.cpp:12: mode 13: EXPECT_EQ(GameModeNumber(game.GameMode), 13);'
 expect 'tests/typed_test.cpp:17: service 2: for (int32_t service : {kAirForce, 2}) game.Service = ServiceOfNumber(service);'
-expect 'tests/typed_test.cpp:24: mode 12: } kUnnamedCases[] = {{12}};'
-[ "$(echo "$out" | wc -l)" -eq 15 ] || { echo "more than the planted numbers were reported"; exit 1; }
+expect 'tests/typed_test.cpp:21: mode 13: for (const Case& c : {Case{1, 13, 3}, Case{7, 14, 3}}) game.GameMode = GameModeOfNumber(c.mode);'
+expect 'tests/typed_test.cpp:21: service 1: for (const Case& c : {Case{1, 13, 3}, Case{7, 14, 3}}) game.GameMode = GameModeOfNumber(c.mode);'
+expect 'tests/typed_test.cpp:22: service 2: for (const Case& c : kCases) if (c.service == 2) Count(c.count);'
+expect 'tests/typed_test.cpp:26: mode 12: } kUnnamedCases[] = {{12}};'
+[ "$(echo "$out" | wc -l)" -eq 19 ] || { echo "more than the planted numbers were reported"; exit 1; }
 
 sed -i 's/\b20, 20/USAF_BARRACKS_PAGE_ID, 20/; s/(20)/(USAF_BARRACKS_PAGE_ID)/; s/{20}/{USAF_BARRACKS_PAGE_ID}/; s/page), 20/page), PageNumber(USAF_BARRACKS_PAGE_ID)/' \
   "$work/tests/planted_test.cpp"
@@ -118,6 +125,9 @@ void Run(CGame& game) {
   }
   for (ServiceId service : {kAirForceService, kNavyService}) game.Service = service;
   game.Service = ServiceOfNumber(ReadInt(file));
+  for (const Case& c : {Case{kSovietService, kCareerMode, 3}}) game.GameMode = c.mode;
+  for (const Case& c : kCases) if (c.service == kNavyService) Count(c.count);
+  for (int service = 0; service < 3; ++service) Count(service);
 }
 const struct {
   GameModeId mode;

@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "ai/pilot/ai_pilot.h"
+#include "core/aircraft_type_table.h"
+#include "core/model_files.h"
 #include "core/setup_process.h"
 #include "core/sound_ids.h"
 #include "core/system_requests.h"
@@ -204,6 +206,46 @@ TEST_F(FlightBuildTest, TheMissionsAircraftAreInTheWorldWithTheCameraOnItsSlot) 
   EXPECT_EQ(player->pAIPilot->apSlotPlane[1]->nPlaneId, 1);
   EXPECT_EQ(player->pAIPilot->apSlotPlane[2], nullptr);
   EXPECT_EQ(player->bJet, 1) << "an F-86";
+}
+
+// The world holds the models of the types the used slots fly (the MiG-15's
+// in its three liveries), none for an empty slot's type, the T-6's when a
+// ship is placed, and the ships' and every flight's own models always.
+TEST_F(FlightBuildTest, TheWorldHoldsTheModelsOfTheUsedSlotsTypesAndEveryFlightsOwn) {
+  const int32_t migModel = AircraftTypeEntry(kMig15TypeCode).ModelIndex;
+  const int32_t t6Model = AircraftTypeEntry(kT6TypeCode).ModelIndex;
+  const int32_t yakModel = AircraftTypeEntry(kYak9TypeCode).ModelIndex;
+  struct Case {
+    const char* what;
+    int32_t slot, typeCode, controller;
+    std::vector<int32_t> loaded, absent;
+  };
+  const Case cases[] = {
+      {"a MiG-15", 4, kMig15TypeCode, 1, {kMig15BrownModel, kMig15GreenModel, kMig15GreyModel}, {migModel, t6Model}},
+      {"a ship", 4, kValleyForgeTypeCode, 1, {t6Model}, {}},
+      {"a Yak-9 in an empty slot", 5, kYak9TypeCode, -1, {}, {yakModel, t6Model}},
+  };
+  std::vector<int32_t> always = {AircraftTypeEntry(kF86TypeCode).ModelIndex};
+  for (const AircraftType& type : kAircraftTypes) {
+    if (type.Kind == kShipType) always.push_back(type.ModelIndex);
+  }
+  for (const FlightModelFile& model : FlightModelFiles()) always.push_back(model.ModelIndex);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RestoreData();
+    WriteTestMission(MissionWith([&c](CMissionFile& m) {
+      m.Slots[c.slot].TypeCode = c.typeCode;
+      m.Slots[c.slot].Controller = c.controller;
+    }));
+    BuildTestFlight();
+    auto* world = static_cast<CWorld*>(GetGame()->FindProcess(WORLD_PROCESS_ID));
+    ASSERT_NE(world, nullptr);
+    for (int32_t model : always) EXPECT_NE(world->FindModel(model), nullptr) << model;
+    for (int32_t model : c.loaded) EXPECT_NE(world->FindModel(model), nullptr) << model;
+    for (int32_t model : c.absent) EXPECT_EQ(world->FindModel(model), nullptr) << model;
+    PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemReturnToMenus);
+    RunPasses(2);
+  }
 }
 
 // The engine sound follows the player's aircraft even when the camera

@@ -1,3 +1,4 @@
+#include "core/model_files.h"
 #include "core/sound_ids.h"
 #include "sim/aircraft_types.h"
 #include "sim/plane/plane_object.h"

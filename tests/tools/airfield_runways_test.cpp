@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/game_mode.h"
+#include "core/service_id.h"
 #include "sim/plane/plane_tables.h"
 #include "tools/writers/stand_in_korea.h"
 #include "tools/writers/stand_in_missions.h"
@@ -121,9 +122,9 @@ void ExpectAlongTheRunway(const LandingZone& zone, double dirNorth, double dirEa
 // the route (its nav points too) lie on the runway's extended centre line
 // short of it, headed along it.
 TEST(AirfieldRunways, SortiesComeHomeDownTheRunwayTheyLandOn) {
-  for (int32_t service = 1; service <= 3; ++service) {
+  for (ServiceId service : {kAirForceService, kNavyService, kSovietService}) {
     const CMissionFile mission = writers::CareerMission(service, 0, 1);
-    const std::string what = "service " + std::to_string(service);
+    const std::string what = "service " + std::to_string(ServiceNumber(service));
     const int32_t zoneNumber = mission.Objectives.ObjTarget[0] - kFirstZoneIndex;
     ASSERT_TRUE(zoneNumber >= 0 && zoneNumber < kCarrierDeckZone) << what;
     const LandingZone& zone = kLandingZones[zoneNumber];

@@ -3,6 +3,7 @@
 #include <sstream>
 #include <string>
 
+#include "core/model_files.h"
 #include "flight/flight_model_table.h"
 #include "platform/surface/pixel_buffer.h"
 #include "render/model/model.h"
@@ -17,7 +18,7 @@ namespace envelope {
 
 namespace {
 
-constexpr int32_t kAircraftModel = 8, kShadowModel = 105;
+constexpr int32_t kAircraftModel = 8, kShadowModel = kShadowsModel;
 constexpr int kWidth = 32, kHeight = 20;
 
 }  // namespace

@@ -3,7 +3,9 @@
 
 #include <filesystem>
 
+#include "core/model_files.h"
 #include "tools/mkdata/dataset_step.h"
+#include "tools/writers/flight_models.h"
 #include "tools/writers/output_file.h"
 #include "tools/writers/stand_in_korea.h"
 #include "tools/writers/stand_in_sky.h"
@@ -19,7 +21,8 @@ bool WriteLandCells(const std::filesystem::path& root, int blockRow, std::string
 }
 
 bool WriteSky(const std::filesystem::path& root, std::string& error) {
-  return writers::WriteFileBytes(root / "Models" / "NewSky.mdl", writers::WriteSkyModel(writers::BuildNewSky()), error);
+  return writers::WriteFileBytes(writers::ModelFilePath(root, FlightModelFileName(kSkyModel)),
+                                 writers::WriteSkyModel(writers::BuildNewSky()), error);
 }
 
 }  // namespace

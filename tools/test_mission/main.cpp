@@ -22,19 +22,20 @@
 #include <functional>
 #include <string>
 
+#include "core/service_id.h"
 #include "tools/writers/mission_writer.h"
 #include "tools/writers/stand_in_missions.h"
 
 namespace {
 
-const writers::StandInCareer* FindCareer(int32_t service, int32_t aircraft) {
+const writers::StandInCareer* FindCareer(ServiceId service, int32_t aircraft) {
   for (const writers::StandInCareer& career : writers::StandInCareers()) {
     if (career.service == service && career.aircraft == aircraft) return &career;
   }
   return nullptr;
 }
 
-using MissionMaker = std::function<CMissionFile(int32_t service, int32_t aircraft, int32_t number)>;
+using MissionMaker = std::function<CMissionFile(ServiceId service, int32_t aircraft, int32_t number)>;
 
 // "at=N,E": the start's north and east in feet.
 bool ReadStart(const char* kind, double& north, double& east) {
@@ -50,7 +51,7 @@ MissionMaker MakerOfKind(const char* kind) {
   if (std::strcmp(kind, "astern") == 0) return writers::AsternCareerMission;
   double north = 0, east = 0;
   if (ReadStart(kind, north, east)) {
-    return [north, east](int32_t service, int32_t aircraft, int32_t number) {
+    return [north, east](ServiceId service, int32_t aircraft, int32_t number) {
       return writers::MovedCareerMission(service, aircraft, number, north, east);
     };
   }
@@ -67,7 +68,8 @@ int Usage() {
 int main(int argc, char** argv) {
   if (argc != 6) return Usage();
   const MissionMaker make = MakerOfKind(argv[2]);
-  const int32_t service = std::atoi(argv[3]), aircraft = std::atoi(argv[4]), number = std::atoi(argv[5]);
+  const ServiceId service = ServiceOfNumber(std::atoi(argv[3]));
+  const int32_t aircraft = std::atoi(argv[4]), number = std::atoi(argv[5]);
   const writers::StandInCareer* career = FindCareer(service, aircraft);
   if (!make || !career || number < 1 || number > career->missions) return Usage();
   std::string error;

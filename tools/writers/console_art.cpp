@@ -1,11 +1,13 @@
 #include "tools/writers/console_art.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <map>
 #include <utility>
 
 #include "cockpit/console/sortie_art.h"
+#include "core/aircraft_type_table.h"
 #include "core/game_mode.h"
 #include "cockpit/map/map_projection.h"
 #include "tools/writers/land_cell_writer.h"
@@ -18,7 +20,6 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-const char* const kCareerAircraft[8] = {"F-51", "F-80", "F-86", "F4U", "AD-4", "F9F", "YAK-9", "MIG-15"};
 const char* const kLessonTitles[kTrainingModeCount] = {"NAV YAK-18", "NAV T-6", "TAKEOFF YAK-18", "TAKEOFF MIG-15",
                                       "TAKEOFF T-6", "TAKEOFF T-33", "GUNNERY YAK-9", "GUNNERY F-51"};
 const char* const kTintNames[3] = {"DAY", "DUSK", "NIGHT"};
@@ -199,11 +200,19 @@ std::string EntryName(const std::string& path) { return path.substr(path.rfind('
 constexpr int kTrainingTimes[3] = {0, 1, 2};
 constexpr int kFlightTimes[3] = {0, 1, 3};
 
+// A career aircraft's name as the kneeboards and maps print it: its type's,
+// in capitals.
+std::string CareerAircraftName(int32_t aircraft) {
+  std::string name = AircraftTypeEntry(CareerTypeCode(aircraft)).Name;
+  for (char& c : name) c = char(std::toupper(static_cast<unsigned char>(c)));
+  return name;
+}
+
 std::vector<Kneeboard> Kneeboards() {
   std::vector<Kneeboard> boards;
   for (const StandInCareer& career : StandInCareers()) {
     for (int mission = 1; mission <= career.missions; ++mission) {
-      boards.push_back({EntryName(CareerKneeboardName(career.aircraft, mission)), kCareerAircraft[career.aircraft],
+      boards.push_back({EntryName(CareerKneeboardName(career.aircraft, mission)), CareerAircraftName(career.aircraft),
                         "MISSION " + std::to_string(mission), 0});
     }
   }
@@ -228,7 +237,7 @@ std::vector<MovingMapEntry> Maps() {
   for (const StandInCareer& career : StandInCareers()) {
     for (int mission = 1; mission <= career.missions; ++mission) {
       maps.push_back({EntryName(CareerMapName(career.aircraft, mission)), kWorldMap, 0,
-                      std::string(kCareerAircraft[career.aircraft]) + " MISSION " + std::to_string(mission),
+                      CareerAircraftName(career.aircraft) + " MISSION " + std::to_string(mission),
                       PlayerRoute(CareerMission(career.service, career.aircraft, mission))});
     }
   }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/aircraft_type_table.h"
+#include "core/model_files.h"
 #include "tools/writers/box_mesh.h"
 
 namespace writers {
@@ -155,15 +156,14 @@ VariantRecord MarkerVariant(int32_t key, const std::string& material) {
 }
 
 ObjectModelFile BuildShadowsModel() {
-  constexpr int32_t kMarkerDim = 41, kMarkerBright = 42;
   ObjectModelFile model;
   model.materials = {Colour("Shadow", {10, 10, 10}, 0.5f), Glowing("Marker dim", {150, 60, 20}),
                      Glowing("Marker bright", {255, 140, 40})};
   for (int32_t type = 0; type < kNumTypeCodes; ++type) {
     model.variants.push_back(Variant(type, Patch("Shadow", 18, 18), 26));
   }
-  model.variants.push_back(MarkerVariant(kMarkerDim, "Marker dim"));
-  model.variants.push_back(MarkerVariant(kMarkerBright, "Marker bright"));
+  model.variants.push_back(MarkerVariant(kMarkerDimVariant, "Marker dim"));
+  model.variants.push_back(MarkerVariant(kMarkerBrightVariant, "Marker bright"));
   return model;
 }
 

@@ -1,6 +1,8 @@
 #include "tools/writers/flight_fixture.h"
 
 #include "cockpit/views/cockpit_family.h"
+#include "core/model_files.h"
+#include "sim/builder/mission_path.h"
 #include "tools/writers/archive_writer.h"
 #include "tools/writers/console_art.h"
 #include "tools/writers/flight_models.h"
@@ -61,11 +63,11 @@ bool WriteFlightFixture(const std::filesystem::path& root, const CMissionFile& t
   return WriteTexmaps(root / "KelvoData" / "Texmaps.tmr", error) && WriteRealTimeArt(root, error) &&
          WriteSounds(root, StandInEngineSounds(), error) &&
          WriteAircraftModels(root, error) && WriteEffectModels(root, error) &&
-         WriteFileBytes(root / "Models" / "NewSky.mdl", WriteSkyModel(BuildNewSky()), error) &&
-         WriteFileBytes(root / "Models" / "KoreaMap.mdl", WriteMapModel(BuildKoreaMap()), error) &&
-         WriteMission(root / "Missions" / "CCombat.ssv", CustomCombatMission(), error) &&
-         WriteMission(root / "Missions" / "Modem.ssv", ModemMission(), error) &&
-         WriteMission(root / "Missions" / "Testin.ssv", testMission, error) && WriteStandInTargets(root, error) &&
+         WriteFileBytes(ModelFilePath(root, FlightModelFileName(kSkyModel)), WriteSkyModel(BuildNewSky()), error) &&
+         WriteFileBytes(ModelFilePath(root, FlightModelFileName(kKoreaMapModel)), WriteMapModel(BuildKoreaMap()), error) &&
+         WriteMission(root / "Missions" / kCustomCombatMissionFile, CustomCombatMission(), error) &&
+         WriteMission(root / "Missions" / kModemMissionFile, ModemMission(), error) &&
+         WriteMission(root / "Missions" / kTestMissionFile, testMission, error) && WriteStandInTargets(root, error) &&
          WriteOverlayMapFile(root, error);
 }
 

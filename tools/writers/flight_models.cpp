@@ -1,6 +1,9 @@
 #include "tools/writers/flight_models.h"
 
-#include "sim/aircraft_types.h"
+#include <algorithm>
+
+#include "core/aircraft_type_table.h"
+#include "core/model_files.h"
 #include "tools/writers/aircraft_shape.h"
 #include "tools/writers/effect_models.h"
 #include "tools/writers/output_file.h"
@@ -8,34 +11,58 @@
 namespace writers {
 namespace {
 
-bool IsShip(int32_t modelIndex) { return modelIndex == 32 || modelIndex == 33 || modelIndex == 35; }
+// The ships' hulls, in feet.
+struct ShipSize {
+  int32_t TypeCode;
+  float Length, Beam;
+};
+constexpr ShipSize kShipSizes[] = {
+    {kValleyForgeTypeCode, 880, 93}, {kHeloScowTypeCode, 160, 40}, {kEverstonTypeCode, 390, 41}};
 
-bool WriteModel(const std::filesystem::path& root, const std::string& name, const ObjectModelFile& model,
+bool IsShipModel(int32_t modelIndex) {
+  return std::ranges::any_of(kAircraftTypes, [&](const AircraftType& type) {
+    return type.Kind == kShipType && type.ModelIndex == modelIndex;
+  });
+}
+
+bool WriteModel(const std::filesystem::path& root, const char* modelFile, const ObjectModelFile& model,
                 std::string& error) {
-  return WriteFileBytes(root / "Models" / (name + ".mdl"), WriteObjectModel(model), error);
+  return WriteFileBytes(ModelFilePath(root, modelFile), WriteObjectModel(model), error);
+}
+
+bool WriteShipModels(const std::filesystem::path& root, std::string& error) {
+  for (const ShipSize& ship : kShipSizes) {
+    const char* file = ModelFileName(AircraftTypeEntry(ship.TypeCode).ModelIndex);
+    if (!WriteModel(root, file, BuildShipModel(ship.Length, ship.Beam), error)) return false;
+  }
+  return true;
 }
 
 }  // namespace
 
+std::filesystem::path ModelFilePath(const std::filesystem::path& root, const char* modelFile) {
+  std::string name = modelFile;
+  std::replace(name.begin(), name.end(), '\\', '/');
+  return root / (name + ".mdl");
+}
+
 bool WriteAircraftModels(const std::filesystem::path& root, std::string& error) {
   for (int32_t index = 0; index < kNumModelIndices; ++index) {
     const char* file = ModelFileName(index);
-    if (!file || IsShip(index)) continue;
-    std::string name = file;
-    name = name.substr(name.rfind('\\') + 1);
-    if (!WriteModel(root, name, BuildAircraftModel(ShapeForModel(name)), error)) return false;
+    if (!file || IsShipModel(index)) continue;
+    const std::string path = file;
+    if (!WriteModel(root, file, BuildAircraftModel(ShapeForModel(path.substr(path.rfind('\\') + 1))), error)) return false;
   }
   return true;
 }
 
 bool WriteEffectModels(const std::filesystem::path& root, std::string& error) {
-  return WriteModel(root, "Ordinance", BuildOrdnanceModel(), error) &&
-         WriteModel(root, "smoke", BuildSmokeModel(), error) && WriteModel(root, "Crater", BuildCraterModel(), error) &&
-         WriteModel(root, "shadows", BuildShadowsModel(), error) &&
-         WriteModel(root, "BailOutModel", BuildBailOutModel(), error) &&
-         WriteModel(root, "ValleyForge", BuildShipModel(880, 93), error) &&
-         WriteModel(root, "HeloScow", BuildShipModel(160, 40), error) &&
-         WriteModel(root, "Everston", BuildShipModel(390, 41), error);
+  return WriteModel(root, FlightModelFileName(kOrdnanceModel), BuildOrdnanceModel(), error) &&
+         WriteModel(root, FlightModelFileName(kSmokeModel), BuildSmokeModel(), error) &&
+         WriteModel(root, FlightModelFileName(kCraterModel), BuildCraterModel(), error) &&
+         WriteModel(root, FlightModelFileName(kShadowsModel), BuildShadowsModel(), error) &&
+         WriteModel(root, FlightModelFileName(kBailOutModel), BuildBailOutModel(), error) &&
+         WriteShipModels(root, error);
 }
 
 }  // namespace writers

@@ -68,15 +68,20 @@ const char* TypeName(int32_t typeCode) {
   return name ? name : "aircraft";
 }
 
+// The career aircraft of a tour: the Air Force's codes 0..2, the Soviet air
+// force's 6 and 7.
+int32_t TourAircraft(ServiceId service, int32_t tour) {
+  constexpr int32_t kFirstSovietAircraft = 6;
+  return service == kAirForceService ? tour : kFirstSovietAircraft + tour;
+}
+
 const char* TourName(const CareerMissionId& id) {
-  constexpr const char* kUsaf[] = {"F-51 Mustang", "F-80 Shooting Star", "F-86 Sabre"};
-  constexpr const char* kRus[] = {"Yak-9", "MiG-15"};
-  return id.Service == kAirForceService ? kUsaf[std::clamp(id.Tour, 0, 2)] : kRus[std::clamp(id.Tour, 0, 1)];
+  const int32_t lastTour = id.Service == kAirForceService ? 2 : 1;
+  return TypeName(CareerTypeCode(TourAircraft(id.Service, std::clamp(id.Tour, 0, lastTour))));
 }
 
 CMissionFile LoadMission(const CareerMissionId& id) {
-  const int32_t aircraft = id.Service == kAirForceService ? id.Tour : 6 + id.Tour;
-  return CareerMission(ServiceNumber(id.Service), aircraft, id.Mission);
+  return CareerMission(id.Service, TourAircraft(id.Service, id.Tour), id.Mission);
 }
 
 // What a briefing says of a mission, read from its file.

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/aircraft_type_table.h"
 #include "platform/byte_order.h"
 #include "tools/writers/output_file.h"
 
@@ -109,7 +110,7 @@ CMissionFile NewMission() {
   CMissionFile mission;
   for (MsnSlot& slot : mission.Slots) {
     slot.Side = 0;
-    slot.TypeCode = 0;
+    slot.TypeCode = kF86TypeCode;
     for (MsnWaypoint& waypoint : slot.Waypoint) waypoint.Action = 0;
   }
   return mission;

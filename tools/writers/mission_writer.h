@@ -12,9 +12,9 @@
 
 namespace writers {
 
-// The reader's defaults with every slot on side 0 with type code 0 and a
-// valid waypoint action (0) in every waypoint record: the starting point of every mission
-// the tools write.
+// The reader's defaults with every slot on side 0 as an F-86 (type code 0,
+// the first row of the type table) and a valid waypoint action (0) in every
+// waypoint record: the starting point of every mission the tools write.
 CMissionFile NewMission();
 
 std::vector<uint8_t> EncodeMission(const CMissionFile& mission);

@@ -5,7 +5,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/model_files.h"
 #include "sim/plane/plane_tables.h"
+#include "tools/writers/flight_models.h"
 #include "tools/writers/output_file.h"
 #include "tools/writers/quick_sine.h"
 #include "tools/writers/recent_values.h"
@@ -259,7 +261,7 @@ bool WriteStandInKoreaMap(const std::filesystem::path& root, std::string& error)
     error = "too many land cells for the map's cell numbers";
     return false;
   }
-  return WriteFileBytes(root / "Models" / "KoreaMap.mdl", WriteMapModel(map), error);
+  return WriteFileBytes(ModelFilePath(root, FlightModelFileName(kKoreaMapModel)), WriteMapModel(map), error);
 }
 
 bool WriteStandInKoreaCells(const std::filesystem::path& root, int32_t blockNorth, std::string& error) {

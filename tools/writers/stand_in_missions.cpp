@@ -10,6 +10,7 @@
 #include "core/process_ids.h"
 #include "flight/body/body_constants.h"
 #include "flight/flight_model_table.h"
+#include "sim/builder/mission_path.h"
 #include "sim/plane/formation_offsets.h"
 #include "sim/plane/plane_tables.h"
 #include "sim/training/range_targets.h"
@@ -527,8 +528,15 @@ constexpr int32_t kCareerTypes[8] = {kF51TypeCode, kF80TypeCode, kF86TypeCode,  
 constexpr int32_t kCareerEnemies[8] = {kYak9TypeCode, kMig15TypeCode, kMig15TypeCode, kLa7TypeCode,
                                        kYak9TypeCode, kMig15TypeCode, kF51TypeCode,   kF86TypeCode};
 
+// A mission file the flight reads below ".\\Missions\\", below the data root
+// with '/' separators.
+std::string MissionsPath(std::string file) {
+  std::replace(file.begin(), file.end(), '\\', '/');
+  return "Missions/" + file;
+}
+
 // The Soviet air force flies for side 1, the US services for side 0.
-int32_t SideOfService(int32_t service) { return service == 3 ? kEnemy : kFriendly; }
+int32_t SideOfService(ServiceId service) { return service == kSovietService ? kEnemy : kFriendly; }
 
 }  // namespace
 
@@ -665,12 +673,12 @@ void ScriptWin(CMissionFile& mission, int32_t side) {
 
 }  // namespace
 
-CMissionFile CareerMission(int32_t service, int32_t aircraft, int32_t number) {
+CMissionFile CareerMission(ServiceId service, int32_t aircraft, int32_t number) {
   const int32_t type = kCareerTypes[aircraft];
   return SortieMission({type, type, kCareerEnemies[aircraft], SideOfService(service), false, 30.0 + 5.0 * (number % 4)});
 }
 
-CMissionFile PatrolledCareerMission(int32_t service, int32_t aircraft, int32_t number) {
+CMissionFile PatrolledCareerMission(ServiceId service, int32_t aircraft, int32_t number) {
   CMissionFile mission = CareerMission(service, aircraft, number);
   const MsnSlot& player = mission.Slots[0];
   const MsnSlot& enemy = mission.Slots[kEnemyLeaderSlot];
@@ -682,7 +690,7 @@ CMissionFile PatrolledCareerMission(int32_t service, int32_t aircraft, int32_t n
   return mission;
 }
 
-CMissionFile TargetCareerMission(int32_t service, int32_t aircraft, int32_t number) {
+CMissionFile TargetCareerMission(ServiceId service, int32_t aircraft, int32_t number) {
   CMissionFile mission = CareerMission(service, aircraft, number);
   MsnSlot& player = mission.Slots[0];
   constexpr double kClimb = 8000.0, kTargetRight = 6000.0;
@@ -703,7 +711,7 @@ CMissionFile TargetCareerMission(int32_t service, int32_t aircraft, int32_t numb
   return mission;
 }
 
-CMissionFile AsternCareerMission(int32_t service, int32_t aircraft, int32_t number) {
+CMissionFile AsternCareerMission(ServiceId service, int32_t aircraft, int32_t number) {
   CMissionFile mission = TargetCareerMission(service, aircraft, number);
   const MsnSlot& player = mission.Slots[0];
   MsnSlot& target = mission.Slots[kEnemyLeaderSlot];
@@ -764,7 +772,7 @@ void MoveSlot(MsnSlot& slot, double north, double east) {
 
 }  // namespace
 
-CMissionFile MovedCareerMission(int32_t service, int32_t aircraft, int32_t number, double north, double east) {
+CMissionFile MovedCareerMission(ServiceId service, int32_t aircraft, int32_t number, double north, double east) {
   CMissionFile mission = CareerMission(service, aircraft, number);
   const double byNorth = north - mission.Slots[0].X, byEast = east - mission.Slots[0].Y;
   for (MsnSlot& slot : mission.Slots) {
@@ -773,7 +781,7 @@ CMissionFile MovedCareerMission(int32_t service, int32_t aircraft, int32_t numbe
   return mission;
 }
 
-CMissionFile WonCareerMission(int32_t service, int32_t aircraft, int32_t number) {
+CMissionFile WonCareerMission(ServiceId service, int32_t aircraft, int32_t number) {
   CMissionFile mission = CareerMission(service, aircraft, number);
   ScriptWin(mission, SideOfService(service));
   return mission;
@@ -796,22 +804,23 @@ CMissionFile TrainingMission(GameModeId gameMode) {
 
 const std::vector<StandInCareer>& StandInCareers() {
   static const std::vector<StandInCareer> careers = {
-      {1, "AirForce", 0, "F51msn", 8},  {1, "AirForce", 1, "F80msn", 7},   {1, "AirForce", 2, "F86msn", 10},
-      {2, ".AirForce", 3, "F4Umsn", 8}, {2, ".AirForce", 4, "AD4msn", 7},  {2, ".AirForce", 5, "F9Fmsn", 10},
-      {3, "Soviet", 6, "YAK9msn", 10},  {3, "Soviet", 7, "MIG15msn", 10},
+      {kAirForceService, 0, 8}, {kAirForceService, 1, 7}, {kAirForceService, 2, 10}, {kNavyService, 3, 8},
+      {kNavyService, 4, 7},     {kNavyService, 5, 10},    {kSovietService, 6, 10},    {kSovietService, 7, 10},
   };
   return careers;
 }
 
+int32_t CareerTypeCode(int32_t aircraft) { return kCareerTypes[aircraft]; }
+
 std::string CareerMissionPath(const StandInCareer& career, int32_t number) {
-  return std::string("Missions/") + career.folder + "/" + career.prefix + std::to_string(number) + ".ssv";
+  return MissionsPath(CareerMissionFile(career.service, career.aircraft, number));
 }
 
 std::vector<MissionFileSource> StandInMissionSources() {
   std::vector<MissionFileSource> files;
-  files.push_back({"Missions/CCombat.ssv", CustomCombatMission});
-  files.push_back({"Missions/Modem.ssv", ModemMission});
-  files.push_back({"Missions/Testin.ssv", TestMission});
+  files.push_back({MissionsPath(kCustomCombatMissionFile), CustomCombatMission});
+  files.push_back({MissionsPath(kModemMissionFile), ModemMission});
+  files.push_back({MissionsPath(kTestMissionFile), TestMission});
   files.push_back({"Missions/Dogfight.ssv", DogfightMission});
   files.push_back({"Missions/BombRun.ssv", BombRunMission});
   files.push_back({"Missions/RocketRun.ssv", RocketRunMission});
@@ -821,13 +830,9 @@ std::vector<MissionFileSource> StandInMissionSources() {
                        [&career, number] { return CareerMission(career.service, career.aircraft, number); }});
     }
   }
-  constexpr const char* kTrainingFiles[kTrainingModeCount] = {"NavTrainYak18", "NavTrainT6",  "TOTrainYak18",
-                                                              "TOTrainMIG15",  "TOTrainT6",   "TOTrainT33",
-                                                              "GATrainYak9",   "GATrainF51"};
   for (int32_t i = 0; i < kTrainingModeCount; ++i) {
     const GameModeId mode = TrainingModeAt(i);
-    files.push_back(
-        {std::string("Missions/Training/") + kTrainingFiles[i] + ".ssv", [mode] { return TrainingMission(mode); }});
+    files.push_back({MissionsPath(TrainingMissionFile(mode)), [mode] { return TrainingMission(mode); }});
   }
   return files;
 }

@@ -1,0 +1,29 @@
+#pragma once
+// The world models' files by model index, spelt as the stand-in data set
+// writes them: the one list that the flight's set-up, the aircraft
+// information viewer and the data set's writers read.
+
+#include <cstdint>
+#include <span>
+
+inline constexpr int32_t kNumModelIndices = 40;  // the aircraft's and ships' model files 0..39
+
+// The model file of an aircraft's or a ship's model index ("Models\\f86"),
+// or null for an index without one.
+const char* ModelFileName(int32_t modelIndex);
+
+// The models every flight loads besides its aircraft and ships.
+inline constexpr int32_t kSkyModel = 100, kKoreaMapModel = 101, kOrdnanceModel = 102, kSmokeModel = 103,
+                         kCraterModel = 104, kShadowsModel = 105, kBailOutModel = 330;
+// The shadows model holds a shadow variant per type code and the target
+// marker's two.
+inline constexpr int32_t kMarkerDimVariant = 41, kMarkerBrightVariant = 42;
+
+struct FlightModelFile {
+  int32_t ModelIndex;
+  const char* File;  // "Models\\NewSky"
+};
+// Those models with their files, in the order a flight loads them.
+std::span<const FlightModelFile> FlightModelFiles();
+// The file of one of them; null for another index.
+const char* FlightModelFileName(int32_t modelIndex);
