@@ -4,16 +4,21 @@
 
 #include <cmath>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <string>
 #include <strings.h>
 #include <utility>
+#include <vector>
 
 namespace platform {
 namespace {
 
 constexpr const char* kFontFolder = "/usr/share/fonts/truetype/liberation2/";
+// The installed faces are about 400 KB each.
+constexpr size_t kLargestFontFile = 16u << 20;
 
 std::string FontFile(const char* face, bool bold) {
   bool mono = face && strcasecmp(face, "Courier New") == 0;
@@ -27,7 +32,10 @@ std::string FontFile(const char* face, bool bold) {
 // game makes and deletes fonts for every text it draws; closed at exit. The
 // faces and the glyphs FreeType keeps for them are shared by every font of
 // that size, so fonts are made, measured and drawn under one lock: the data
-// set's writer draws text on several threads at once.
+// set's writer draws text on several threads at once. Each font file is read
+// once and its faces opened from memory: opened from the file, each face
+// sought and read its file again for every glyph it loaded (some 20,000 seeks
+// and 7,000 reads in a run of the data set's writer, all under the lock).
 class FaceCache {
  public:
   FaceCache() : started_(TTF_Init() == 0) {}
@@ -42,14 +50,29 @@ class FaceCache {
     auto key = std::make_pair(file, pointSize);
     auto found = opened_.find(key);
     if (found != opened_.end()) return found->second;
-    TTF_Font* font = TTF_OpenFont(file.c_str(), pointSize);
+    const std::vector<char>* bytes = FileBytes(file);
+    if (!bytes) return nullptr;
+    TTF_Font* font = TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1, pointSize);
     if (font) opened_.emplace(key, font);
     return font;
   }
 
  private:
+  // The whole font file, read on first use; null when it cannot be read.
+  const std::vector<char>* FileBytes(const std::string& file) {
+    auto found = files_.find(file);
+    if (found == files_.end()) {
+      std::ifstream in(file, std::ios::binary);
+      std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      if (bytes.empty() || bytes.size() > kLargestFontFile) return nullptr;
+      found = files_.emplace(file, std::move(bytes)).first;
+    }
+    return &found->second;
+  }
+
   bool started_;
   std::mutex lock_;
+  std::map<std::string, std::vector<char>> files_;  // outlives the faces opened from it
   std::map<std::pair<std::string, int>, TTF_Font*> opened_;
 };
 

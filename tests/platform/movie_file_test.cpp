@@ -45,6 +45,51 @@ TEST(MovieFileTest, WrittenMoviesPlayBackFrameByFrame) {
   EXPECT_EQ(movie->SoundSamples()[100], 1000);
 }
 
+uint16_t Rgb565(uint32_t rgb) {
+  return uint16_t(((rgb >> 19) & 0x1F) << 11 | ((rgb >> 10) & 0x3F) << 5 | ((rgb >> 3) & 0x1F));
+}
+
+// Frames as the stand-in movies draw them, a bar sweeping over a backdrop,
+// with a band of every palette colour in turn and lone pixels between: each
+// pixel read back is the colour of the index written there. The palette
+// holds the eight colours of full and empty channels, the ones the 565
+// conversion keeps as they are, each index the colour of its low three bits;
+// colours change only between squares of two by two pixels, which the
+// conversion's shared colour samples keep apart.
+TEST(MovieFileTest, EveryPixelOfEveryFrameReadsBackAsWritten) {
+  kelvo_test::TempFolder folder;
+  MovieContent content;
+  content.width = 320;
+  content.height = 96;
+  for (uint32_t i = 0; i < 256; ++i) content.palette.push_back((i & 1 ? 0xFF0000 : 0) | (i & 2 ? 0xFF00 : 0) | (i & 4 ? 0xFF : 0));
+  for (int n = 0; n < 6; ++n) {
+    std::vector<uint8_t> frame(size_t(content.width) * content.height, uint8_t(16 + n));
+    for (int y = 0; y < content.height; ++y) {
+      for (int x = 0; x < content.width; ++x) {
+        uint8_t& pixel = frame[size_t(y) * content.width + x];
+        const int column = x / 2, row = y / 2;
+        if (column >= n * 25 && column < n * 25 + 20) pixel = 1;
+        else if (row < 4) pixel = uint8_t(column + n);
+        else if ((column * 7 + row * 3 + n) % 31 == 0) pixel = uint8_t(column ^ row);
+      }
+    }
+    content.frames.push_back(std::move(frame));
+  }
+  std::string error;
+  ASSERT_TRUE(WriteMovieFile("bars.smk", content, error)) << error;
+  std::unique_ptr<MovieFile> movie = MovieFile::Open("bars.smk");
+  ASSERT_NE(movie, nullptr);
+  std::vector<uint16_t> pixels;
+  for (size_t n = 0; n < content.frames.size(); ++n) {
+    ASSERT_TRUE(movie->DecodeNextFrame(pixels)) << "frame " << n;
+    ASSERT_EQ(pixels.size(), content.frames[n].size());
+    size_t wrong = 0;
+    for (size_t i = 0; i < pixels.size(); ++i) wrong += pixels[i] != Rgb565(content.palette[content.frames[n][i]]);
+    EXPECT_EQ(wrong, 0u) << "frame " << n;
+  }
+  EXPECT_FALSE(movie->DecodeNextFrame(pixels));
+}
+
 TEST(MovieFileTest, OneFrameWithoutSound) {
   kelvo_test::TempFolder folder;
   std::string error;

@@ -50,6 +50,34 @@ TEST(OutputFileTest, AWrittenFileLeavesItsOtherHardLinkAsItWas) {
   EXPECT_EQ(std::distance(fs::directory_iterator("copy/Missions"), fs::directory_iterator()), 2);
 }
 
+// Pieces of many sizes, from none to several MB (an archive's pictures), in
+// turn, and a head written over at the end: the file holds each byte once, in
+// order.
+TEST(OutputFileTest, PiecesOfAnySizeAreWrittenWholeAndInOrder) {
+  kelvo_test::TempFolder folder;
+  std::vector<std::vector<uint8_t>> pieces;
+  std::string expected;
+  uint32_t next = 1;
+  for (const size_t size : {size_t(0), size_t(1), size_t(4095), size_t(131071), size_t(131072), size_t(131073),
+                            size_t(262144), size_t(3000001)}) {
+    std::vector<uint8_t> piece(size);
+    for (uint8_t& byte : piece) byte = uint8_t((next = next * 1103515245u + 12345u) >> 16);
+    expected.append(piece.begin(), piece.end());
+    pieces.push_back(std::move(piece));
+  }
+  std::string error;
+  writers::OutputFile file;
+  ASSERT_TRUE(file.Open("archive.tmr", error)) << error;
+  for (const std::vector<uint8_t>& piece : pieces) file.Write(piece);
+  const std::vector<uint8_t> head = Bytes("HEAD");
+  file.WriteAt(0, head);
+  ASSERT_TRUE(file.Close(error)) << error;
+  expected.replace(0, head.size(), "HEAD");
+  const std::string written = Contents("archive.tmr");
+  ASSERT_EQ(written.size(), expected.size());
+  EXPECT_TRUE(written == expected);
+}
+
 TEST(OutputFileTest, AFailedWriteKeepsTheOldFileAndLeavesNoNewOne) {
   kelvo_test::TempFolder folder;
   fs::create_directories("data/Models");

@@ -25,6 +25,22 @@ std::vector<uint8_t> Joined(std::initializer_list<std::vector<uint8_t>> pieces) 
   return bytes;
 }
 
+std::vector<uint8_t> RunsOfEachLength(size_t longest) {
+  std::vector<uint8_t> bytes;
+  for (size_t length = 1; length <= longest; ++length) bytes.insert(bytes.end(), length, uint8_t(length % 2));
+  return bytes;
+}
+
+std::vector<uint8_t> RunsWithOneOddByte(size_t length) {
+  std::vector<uint8_t> bytes;
+  for (size_t odd = 0; odd < length; ++odd) {
+    std::vector<uint8_t> run(length, 7);
+    run[odd] = 8;
+    bytes.insert(bytes.end(), run.begin(), run.end());
+  }
+  return bytes;
+}
+
 TEST(PackedPictureTest, BytesComeBackAsTheyWere) {
   const struct {
     std::string what;
@@ -41,10 +57,27 @@ TEST(PackedPictureTest, BytesComeBackAsTheyWere) {
       {"single bytes, a run, single bytes", Joined({Counting(5), Repeated(40, 1), Counting(3)})},
       {"runs of two between single bytes", Joined({{1, 2, 2, 3, 4, 4, 5}, Repeated(2, 8), {9}})},
       {"a run ends the bytes", Joined({Counting(130), Repeated(200, 0)})},
+      {"runs of each length from 1 to 40, each unlike the next", RunsOfEachLength(40)},
+      {"a run with one odd byte at each place in it", RunsWithOneOddByte(20)},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(writers::UnpackRuns(writers::PackRuns(c.bytes)), c.bytes) << c.what;
   }
+}
+
+// A piece cut off anywhere gives back the bytes its whole codes hold, and
+// the literal bytes that came before the cut.
+TEST(PackedPictureTest, ACutOffPieceUnpacksAsFarAsItGoes) {
+  const struct {
+    std::string what;
+    std::vector<uint8_t> packed, bytes;
+  } cases[] = {
+      {"a run code without its byte", {128 + 3}, {}},
+      {"a whole run, then a run code without its byte", {128 + 1, 6, 128 + 5}, {6, 6, 6}},
+      {"literals cut short", {4, 1, 2}, {1, 2}},
+      {"a literal count and nothing after", {0}, {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(writers::UnpackRuns(c.packed), c.bytes) << c.what;
 }
 
 TEST(PackedPictureTest, APictureComesBackWholeAndAnEvenOnePacksSmall) {

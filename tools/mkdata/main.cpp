@@ -76,10 +76,6 @@ class JobRunner {
     for (const Job* job = Take(takesLarge); job; job = Take(takesLarge)) {
       std::string message;
       const bool written = job->step->write(root_, job->part, message);
-      // What the steps freed, in every thread's arena, goes back to the
-      // system before the next large step: kept, the other threads' would
-      // come on top of what that step takes.
-      if (job->step->large) malloc_trim(0);
       End(*job, written, message);
     }
   }

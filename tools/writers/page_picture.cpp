@@ -1,6 +1,7 @@
 #include "tools/writers/page_picture.h"
 
 #include <algorithm>
+#include <array>
 
 #include "menus/menu_page.h"
 
@@ -30,6 +31,16 @@ void AddItemBlits(std::vector<PageBlit>& blits, const CMenuPage& page, const Men
 
 const PageColorKey& BlitKey(const CMenuPage& page, const PageBlit& blit) {
   return blit.item < 0 ? page.ColorKey : page.ItemColorKey[blit.item];
+}
+
+// Whether a blit draws each palette index: one the palette has and that is
+// not the key colour.
+std::array<bool, 256> DrawnIndices(const Bmp8Image& source, const PageColorKey& key) {
+  std::array<bool, 256> drawn{};
+  for (size_t index = 0; index < std::min<size_t>(source.palette.size(), 256); ++index) {
+    drawn[index] = !IsKey(source.palette[index], key);
+  }
+  return drawn;
 }
 
 }  // namespace
@@ -62,15 +73,18 @@ PagePicture ComposePage(const CMenuPage& page, const MenuArtSet& art) {
   picture.pixels.assign(size_t(picture.width) * picture.height, BmpColor{});
   for (const PageBlit& blit : PageBlits(page, art)) {
     const Bmp8Image& source = *blit.picture;
-    const PageColorKey& key = BlitKey(page, blit);
-    for (int sy = std::max(blit.source.top, 0); sy < std::min(blit.source.bottom, source.height); ++sy) {
-      const int y = blit.y + sy - blit.source.top;
-      if (y < 0 || y >= picture.height) continue;
-      for (int sx = std::max(blit.source.left, 0); sx < std::min(blit.source.right, source.width); ++sx) {
-        const int x = blit.x + sx - blit.source.left;
-        const uint8_t index = source.pixels[size_t(sy) * source.width + sx];
-        if (x < 0 || x >= picture.width || index >= source.palette.size()) continue;
-        if (!IsKey(source.palette[index], key)) picture.At(x, y) = source.palette[index];
+    const std::array<bool, 256> drawn = DrawnIndices(source, BlitKey(page, blit));
+    // The source's rows and columns that land on the picture.
+    const int top = std::max({blit.source.top, 0, blit.source.top - blit.y});
+    const int bottom = std::min({blit.source.bottom, source.height, blit.source.top - blit.y + picture.height});
+    const int left = std::max({blit.source.left, 0, blit.source.left - blit.x});
+    const int right = std::min({blit.source.right, source.width, blit.source.left - blit.x + picture.width});
+    const int shift = blit.x - blit.source.left;
+    for (int sy = top; sy < bottom; ++sy) {
+      const uint8_t* row = source.pixels.data() + size_t(sy) * source.width;
+      BmpColor* out = picture.pixels.data() + size_t(blit.y + sy - blit.source.top) * picture.width;
+      for (int sx = left; sx < right; ++sx) {
+        if (drawn[row[sx]]) out[sx + shift] = source.palette[row[sx]];
       }
     }
   }
