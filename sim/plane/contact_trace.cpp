@@ -1,7 +1,8 @@
 // The camera plane's nearest opponent as a debug trace line with its flight
 // data of each second, for scripted runs to check when a flight meets its
 // enemy: the opponent's slot and side, its range and its bearing off the
-// nose. Opponents are the aircraft of another side that still fly; a flight
+// nose, and its own heading and speed, which tell its turns from the
+// pilot's own. Opponents are the aircraft of another side that still fly; a flight
 // without one traces nothing. Beside it the radio readout of the human
 // pilot's plane: the aircraft it names and the bearing, distance and height
 // it shows.
@@ -54,10 +55,14 @@ void TraceContact(const CPlaneObject& plane, int64_t second) {
   const CPlaneObject* opponent = NearestOpponent(plane);
   if (!opponent) return;
   const Vec3 offset = plane_math::Minus(opponent->vPosition, plane.vPosition);
-  char line[160];
-  std::snprintf(line, sizeof line, "Contact: t=%lld slot=%d side=%d range=%.0f bearing=%.0f pass=%llu\n",
+  float roll, pitch, heading;
+  opponent->GetAttitude(roll, pitch, heading);
+  char line[200];
+  std::snprintf(line, sizeof line,
+                "Contact: t=%lld slot=%d side=%d range=%.0f bearing=%.0f heading=%.0f speed=%.0f pass=%llu\n",
                 static_cast<long long>(second), opponent->nPlaneId, opponent->nSide, double(Vec3Length(offset)),
-                double(BearingOffNose(plane, offset)), static_cast<unsigned long long>(platform::CurrentPass()));
+                double(BearingOffNose(plane, offset)), double(heading * kRadiansToDegrees), double(opponent->fSpeed),
+                static_cast<unsigned long long>(platform::CurrentPass()));
   platform::OutputDebugTrace(line);
 }
 

@@ -39,7 +39,7 @@ void TraceFlightEachSecond(CPlaneObject& plane, double t) {
   std::snprintf(line, sizeof line,
                 "Flight: t=%lld x=%.0f y=%.0f alt=%.0f agl=%.0f heading=%.0f pitch=%.0f roll=%.0f speed=%.0f "
                 "alpha=%.1f mach=%.2f density=%.5f throttle=%.2f stickx=%.2f sticky=%.2f flaps=%.2f gear=%.2f "
-                "onground=%d airborne=%d autopilot=%.2f target=%.0f hold=%d view=%d nav=%d bombs=%d pass=%llu\n",
+                "onground=%d airborne=%d autopilot=%.2f target=%.0f hold=%d view=%d nav=%d bombs=%d trim=%.2f pass=%llu\n",
                 static_cast<long long>(second), double(plane.vPosition.x), double(plane.vPosition.y), double(-plane.vPosition.z),
                 double(plane.fHeightAboveGround), double(heading * kRadiansToDegrees),
                 double(pitch * kRadiansToDegrees), double(roll * kRadiansToDegrees), double(plane.fSpeed),
@@ -48,7 +48,7 @@ void TraceFlightEachSecond(CPlaneObject& plane, double t) {
                 double(plane.fGear), plane.bOnGround, plane.bAirborne, double(plane.fAutopilot),
                 double(Vec3Length(Vec3{plane.vTargetPoint.x - plane.vPosition.x, plane.vTargetPoint.y - plane.vPosition.y,
                                        plane.vTargetPoint.z - plane.vPosition.z})),
-                plane.bAltitudeHold, int32_t(plane.ViewMode), plane.WarpIndex, plane.nBombs,
+                plane.bAltitudeHold, int32_t(plane.ViewMode), plane.WarpIndex, plane.nBombs, double(plane.fPitchTrim),
                 static_cast<unsigned long long>(platform::CurrentPass()));
   platform::OutputDebugTrace(line);
 }

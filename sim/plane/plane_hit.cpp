@@ -1,8 +1,11 @@
 #include <cmath>
+#include <cstdio>
 
 #include "core/mission_events.h"
 #include "core/process_ids.h"
 #include "core/sound_ids.h"
+#include "platform/debug_trace.h"
+#include "platform/input/event_source.h"
 #include "platform/random.h"
 #include "sim/plane/ai_pilot.h"
 #include "sim/plane/plane_math.h"
@@ -21,6 +24,16 @@ constexpr int32_t kTargetLockFrames = 30;
 
 bool Near(const Vec3& r) {
   return std::fabs(r.x) < kNearBox && std::fabs(r.y) < kNearBox && std::fabs(r.z) < kNearBox;
+}
+
+// Each round that strikes an aircraft, with the damage it now carries, so a
+// run's trace tells the hits from the misses.
+void TraceHit(const CPlaneObject& victim, int32_t shooter) {
+  char line[128];
+  std::snprintf(line, sizeof line, "Hit: victim=%d shooter=%d damage=%.0f strength=%.0f pass=%llu\n", victim.nPlaneId,
+                shooter, double(victim.fDamage), double(victim.fStrength),
+                static_cast<unsigned long long>(platform::CurrentPass()));
+  platform::OutputDebugTrace(line);
 }
 
 }  // namespace
@@ -64,6 +77,7 @@ int CPlaneObject::CheckHit(const Vec3& currentPoint, float radius, int32_t shoot
     WoundRoll();
     FailureRoll();
   }
+  TraceHit(*this, shooter);
   if (fDamage >= fStrength) {
     if (!bHuman) {
       // The hit that destroys the aircraft reports the kill; rounds into the

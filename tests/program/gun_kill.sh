@@ -45,6 +45,12 @@ done
 
 grep -q '^MissionDir: destroyed victim 4 by killer 0, air kills 1$' "$trace" ||
   fail "the Yak was not shot down by the player, his first air kill"
+# Each round into the Yak is traced with the damage it has reached: the
+# player's hits build up to its strength, the last of them the killing one.
+awk '$1 == "Hit:" && $2 == "victim=4" && $3 == "shooter=0" { hits++; split($4, d, "="); split($5, s, "=")
+       if (d[2] + 0 >= s[2] + 0) killed = 1 }
+     END { exit !(hits >= 2 && killed) }' "$trace" ||
+  fail "the player's hits on the Yak were not traced up to its strength: $(grep '^Hit:' "$trace" | head -3)"
 ! grep -q '^MissionDir: destroyed victim 0 \|^MissionDir: flight over, end kind 3,' "$trace" ||
   fail "the player was taken for killed"
 echo "gun kill: ok"
