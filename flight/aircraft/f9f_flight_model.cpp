@@ -1,6 +1,7 @@
 // The F9F and F-94 (type codes 2, 9), a single-body class: its force constants
 // and its constant block.
 
+#include "core/aircraft_type_table.h"
 #include "flight/aircraft/flight_models.h"
 #include "flight/block/constant_block.h"
 #include "flight/body/body_forces.h"
@@ -27,8 +28,13 @@ constexpr BodyConstants kBody{
     .groundPitchHi = 5000,
     .arrest = ArrestLaw::Navy};
 
-constexpr GunStation kGuns[] = {{.point = {50, -2.5f, 2}, .aim = {800, 2.5f, 10}, .type = 115},
-                                {.point = {50, 2.5f, 2}, .aim = {800, -2.5f, 10}, .type = 115}};
+// Two cannon converging 800 ft ahead on the line of the pipper: the F9F is
+// flown from the F-80 cockpit, the F-94 from the F-51's, whose pipper lies
+// higher.
+constexpr GunStation kGuns[] = {{.point = {50, -2.5f, 2}, .aim = {800, 2.5f, 65}, .type = 115},
+                                {.point = {50, 2.5f, 2}, .aim = {800, -2.5f, 65}, .type = 115}};
+constexpr GunStation kF94Guns[] = {{.point = {50, -2.5f, 2}, .aim = {800, 2.5f, 20}, .type = 115},
+                                   {.point = {50, 2.5f, 2}, .aim = {800, -2.5f, 20}, .type = 115}};
 
 const ConstantBlock kBlock{.viewDistance = 130,
                            .jet = 1,
@@ -49,7 +55,11 @@ const ConstantBlock kBlock{.viewDistance = 130,
 
 }  // namespace
 
-CF9FFlightModel::CF9FFlightModel(CPlaneObject* plane) { WriteConstantBlock(*plane, kBlock); }
+CF9FFlightModel::CF9FFlightModel(CPlaneObject* plane) {
+  ConstantBlock block = kBlock;
+  if (plane->nAircraftType == kF94TypeCode) block.stations = kF94Guns;
+  WriteConstantBlock(*plane, block);
+}
 
 void CF9FFlightModel::ComputeForces(CPlaneObject* plane) { AddBodyForces(kBody, *plane); }
 

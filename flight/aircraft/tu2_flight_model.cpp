@@ -12,8 +12,8 @@ namespace {
 constexpr BodyConstants kBody = kHeavyAirframe;
 
 constexpr Vec3 kEngines[] = {{8, -7.95f, 0.9f}, {8, 7.95f, 0.9f}};
-constexpr GunStation kGuns[] = {{.point = {50, -3.5f, 2.5f}, .aim = {800, 3.5f, 10}, .type = 115},
-                                {.point = {50, 3.5f, 2.5f}, .aim = {800, -3.5f, 10}, .type = 115},
+constexpr GunStation kGuns[] = {{.point = {50, -3.5f, 2.5f}, .aim = {800, 3.5f, 19}, .type = 115},
+                                {.point = {50, 3.5f, 2.5f}, .aim = {800, -3.5f, 19}, .type = 115},
                                 {.point = {30, 0, -12.5f}, .aim = {-800, 0, -200}, .turret = true, .cone = 0.866f},
                                 {.point = {-20, 0.5f, -8.5f}, .aim = {-800, 0, -100}, .turret = true, .cone = 0.966f},
                                 {.point = {-30, 0, 8.5f}, .aim = {-800, 0, 200}, .turret = true, .cone = 0.866f}};

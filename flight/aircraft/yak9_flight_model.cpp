@@ -37,9 +37,9 @@ constexpr BodyConstants kBody{.mass = 217.6f,
 
 constexpr Vec3 kEngines[] = {{10, 0, 0}};
 constexpr PitchLoop kPitchLoop{25.6f, 57.6f, 6.5f, 3, 0.9f, 100, 2, 4};
-constexpr GunStation kGuns[] = {{.point = {50, -2.5f, 2}, .aim = {800, 2.5f, 10}},
-                                {.point = {50, 2.5f, 2}, .aim = {800, -2.5f, 10}},
-                                {.point = {50, 0, -1}, .aim = {800, 0, 10}, .type = 115}};
+constexpr GunStation kGuns[] = {{.point = {50, -2.5f, 2}, .aim = {800, 2.5f, 20}},
+                                {.point = {50, 2.5f, 2}, .aim = {800, -2.5f, 20}},
+                                {.point = {50, 0, -1}, .aim = {800, 0, 25}, .type = 115}};
 constexpr GearRecord kGearRecords[] = {GearSwing(0, 0.05f, 0.2f, 0, 70, 0, -70, true, false, false, true),
                                        GearSwing(1, 0.05f, 0.2f, 0, -70, 0, 70, true, false, false, true),
                                        GearSwing(3, 0.2f, 0.55f, 0, 70, 0, -70, true, false, false, false),

@@ -28,7 +28,9 @@ constexpr int kNumTimesOfDay = 4;
 
 bool WriteRealTimeArt(const std::filesystem::path& root, std::string& error) {
   std::vector<ArchiveEntry> entries = WaitPageEntries();
-  for (CockpitFamily family : {CockpitFamily::F86, CockpitFamily::F51}) {
+  // The cockpits whose main view shows a gunsight.
+  for (CockpitFamily family :
+       {CockpitFamily::F86, CockpitFamily::F51, CockpitFamily::F80, CockpitFamily::MiG15, CockpitFamily::Yak9}) {
     for (int time = 0; time < kNumTimesOfDay; ++time) {
       std::vector<ArchiveEntry> panels = PanelArtEntries(family, time);
       entries.insert(entries.end(), std::make_move_iterator(panels.begin()), std::make_move_iterator(panels.end()));
