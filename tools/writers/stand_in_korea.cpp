@@ -55,9 +55,7 @@ void CoastAt(double north, double& west, double& east) {
 constexpr double kZoneReach = 4.0 * kAirfieldMargin;
 static_assert(kDryAroundAirfield <= kZoneReach);
 
-// The terms of the relief that depend on the north coordinate alone, kept
-// for the last north asked on this thread: textures and pictures are sampled
-// row by row, so a row computes them once.
+// The terms of the relief that depend on the north coordinate alone.
 struct NorthTerms {
   double n;  // miles
   double coastWest, coastEast;
@@ -67,21 +65,36 @@ struct NorthTerms {
   uint32_t zonesInReach;  // bit i: airfield i within kZoneReach north or south
 };
 
-const NorthTerms& NorthTermsAt(double north) {
-  thread_local double lastNorth = std::nan("");
-  thread_local NorthTerms terms{};
-  if (north != lastNorth) {
-    lastNorth = north;
-    const double n = north / kFeetPerMile;
-    terms = {n, 0, 0, 4.0 * std::sin(n / 9.0) * std::sin(n / 23.0 + 1.0), 0.8 * std::sin(0.02 * n), std::sin(0.31 * n),
-             0};
-    CoastAt(n, terms.coastWest, terms.coastEast);
-    for (size_t i = 0; i < kNumAirfields; ++i) {
-      const LandingZone& zone = kLandingZones[i];
-      if (std::fabs(north - zone.centre.x) < zone.half.x + kZoneReach) terms.zonesInReach |= 1u << i;
-    }
+NorthTerms MakeNorthTerms(double north) {
+  const double n = north / kFeetPerMile;
+  NorthTerms terms = {n, 0, 0, 4.0 * std::sin(n / 9.0) * std::sin(n / 23.0 + 1.0), 0.8 * std::sin(0.02 * n),
+                      std::sin(0.31 * n), 0};
+  CoastAt(n, terms.coastWest, terms.coastEast);
+  for (size_t i = 0; i < kNumAirfields; ++i) {
+    const LandingZone& zone = kLandingZones[i];
+    if (std::fabs(north - zone.centre.x) < zone.half.x + kZoneReach) terms.zonesInReach |= 1u << i;
   }
   return terms;
+}
+
+// The north terms of the last two norths asked on this thread: textures and
+// pictures are sampled row by row, so a row computes them once, and a shaded
+// picture, which asks for the heights of each row and of the row beside it,
+// does not compute them again at each pixel.
+const NorthTerms& NorthTermsAt(double north) {
+  struct Row {
+    double north = std::nan("");
+    NorthTerms terms{};
+  };
+  thread_local Row rows[2];
+  thread_local size_t older = 0;
+  for (Row& row : rows) {
+    if (row.north == north) return row.terms;
+  }
+  Row& row = rows[older];
+  older ^= 1;
+  row = {north, MakeNorthTerms(north)};
+  return row.terms;
 }
 
 // The hills' term that depends on the east coordinate (miles) alone, kept
