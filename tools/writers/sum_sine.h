@@ -7,9 +7,11 @@
 // The library's sine of the same sum, worked out as written in one
 // expression, takes the sine of the sum as rounded there; the parts are
 // rounded apart. With the parts, their sum and the expression's steps all
-// within kSumSineRange, two roundings of at most 2^-45 each move the
-// argument, and the library's sines and cosines and the products add a few
-// 1e-16: the two sines lie within kSumSineError.
+// within kSumSineRange, each rounding moves a value by at most 2^-46; a sum
+// written as a - q + r and parted as a and r - q rounds three times, so the
+// two arguments lie within 3 x 2^-46 (4.3e-14), and the library's sines and
+// cosines and the products add a few 1e-16: the two sines lie within
+// kSumSineError.
 
 #include <cmath>
 
