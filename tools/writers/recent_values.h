@@ -4,7 +4,8 @@
 // row; the neighbours of a pixel, asked again as pixels of their own): each
 // point keeps its value in a slot picked by its coordinates' bits, and the
 // value is computed again only when another point has taken the slot since.
-// The value is the function's own, bit for bit.
+// The value is the function's own, bit for bit; a reference to it holds
+// until a point that takes its slot is asked.
 
 #include <array>
 #include <cstdint>
@@ -12,13 +13,13 @@
 
 namespace writers {
 
-template <int SlotBits, size_t Coordinates>
+template <int SlotBits, size_t Coordinates, class Value = double>
 class RecentValues {
  public:
   using Point = std::array<double, Coordinates>;
 
   template <class Function>
-  double Get(const Point& point, Function&& function) {
+  const Value& Get(const Point& point, Function&& function) {
     Key key;
     std::memcpy(key.data(), point.data(), sizeof key);
     uint64_t hash = 0;
@@ -32,7 +33,7 @@ class RecentValues {
   using Key = std::array<uint64_t, Coordinates>;
   struct Slot {
     Key key{};
-    double value = 0;
+    Value value{};
     bool filled = false;
   };
   std::array<Slot, size_t(1) << SlotBits> slots_{};

@@ -11,6 +11,7 @@
 #include "tools/writers/output_file.h"
 #include "tools/writers/quick_sine.h"
 #include "tools/writers/recent_values.h"
+#include "tools/writers/sum_sine.h"
 
 namespace writers {
 namespace {
@@ -55,50 +56,123 @@ void CoastAt(double north, double& west, double& east) {
 constexpr double kZoneReach = 4.0 * kAirfieldMargin;
 static_assert(kDryAroundAirfield <= kZoneReach);
 
-// The terms of the relief that depend on the north coordinate alone, kept
-// for the last north asked on this thread: textures and pictures are sampled
-// row by row, so a row computes them once.
+double EastHillsAt(double e) { return std::sin(0.27 * e + 1.3); }
+
+// The relief's sines that mix north and east (miles), each of a sum of a
+// north part and an east part, as written here and worked out by the
+// library's sine: the heights written are these sines' own. And the hills'
+// term of the east coordinate.
+struct LibrarySines {
+  double n, e, ridgeBend;
+  double Wobble() const { return std::sin(e / 5.0 + n / 11.0); }
+  double Ridge() const { return std::sin(0.09 * e - 0.03 * n + ridgeBend); }
+  double Valley() const { return std::sin(0.05 * n + 0.03 * e); }
+  double Cross() const { return std::sin(0.04 * e - 0.02 * n + 2.0); }
+  double EastHills() const { return EastHillsAt(e); }
+};
+
+// The parts of the cross sines that lie on one row or on one column.
+struct CrossParts {
+  SineParts wobble, ridge, valley, cross;
+};
+
+CrossParts NorthParts(double n, double ridgeBend) {
+  return {PartsOf(n / 11.0), PartsOf(ridgeBend - 0.03 * n), PartsOf(0.05 * n), PartsOf(2.0 - 0.02 * n)};
+}
+
+CrossParts EastParts(double e) { return {PartsOf(e / 5.0), PartsOf(0.09 * e), PartsOf(0.03 * e), PartsOf(0.04 * e)}; }
+
+// Within this many miles of the origin every part, sum and step of the cross
+// sines' arguments lies within kSumSineRange (the largest, e / 5 + n / 11,
+// below 233), so their sines from parts lie within kSumSineError of the
+// library's.
+constexpr double kCrossPartsReach = 800.0;
+
+// The terms of the relief that depend on the north coordinate alone.
 struct NorthTerms {
   double n;  // miles
   double coastWest, coastEast;
   double coastWobble;
   double ridgeBend;
   double hills;
+  CrossParts parts;
   uint32_t zonesInReach;  // bit i: airfield i within kZoneReach north or south
 };
 
-const NorthTerms& NorthTermsAt(double north) {
-  thread_local double lastNorth = std::nan("");
-  thread_local NorthTerms terms{};
-  if (north != lastNorth) {
-    lastNorth = north;
-    const double n = north / kFeetPerMile;
-    terms = {n, 0, 0, 4.0 * std::sin(n / 9.0) * std::sin(n / 23.0 + 1.0), 0.8 * std::sin(0.02 * n), std::sin(0.31 * n),
-             0};
-    CoastAt(n, terms.coastWest, terms.coastEast);
-    for (size_t i = 0; i < kNumAirfields; ++i) {
-      const LandingZone& zone = kLandingZones[i];
-      if (std::fabs(north - zone.centre.x) < zone.half.x + kZoneReach) terms.zonesInReach |= 1u << i;
-    }
+NorthTerms MakeNorthTerms(double north) {
+  const double n = north / kFeetPerMile;
+  NorthTerms terms{};
+  terms.n = n;
+  terms.coastWobble = 4.0 * std::sin(n / 9.0) * std::sin(n / 23.0 + 1.0);
+  terms.ridgeBend = 0.8 * std::sin(0.02 * n);
+  terms.hills = std::sin(0.31 * n);
+  terms.parts = NorthParts(n, terms.ridgeBend);
+  CoastAt(n, terms.coastWest, terms.coastEast);
+  for (size_t i = 0; i < kNumAirfields; ++i) {
+    const LandingZone& zone = kLandingZones[i];
+    if (std::fabs(north - zone.centre.x) < zone.half.x + kZoneReach) terms.zonesInReach |= 1u << i;
   }
   return terms;
 }
 
-// The hills' term that depends on the east coordinate (miles) alone, kept
-// for the columns asked lately on this thread: a row of samples asks for the
-// same east coordinates as the row before.
-double EastHills(double e) {
-  thread_local RecentValues<10, 1> hills;
-  return hills.Get({e}, [](const auto& east) { return std::sin(0.27 * east[0] + 1.3); });
+// The north terms of the rows asked lately on this thread: textures and
+// pictures are sampled row by row, a shaded picture asks for the heights of
+// each row and of the row beside it, and the squares of a row of squares
+// sample the same rows. A reference holds until another north is asked.
+const NorthTerms& NorthTermsAt(double north) {
+  thread_local RecentValues<8, 1, NorthTerms> rows;
+  return rows.Get({north}, [](const auto& row) { return MakeNorthTerms(row[0]); });
+}
+
+// The terms of the relief that depend on the east coordinate (miles) alone.
+struct EastTerms {
+  double hills;
+  CrossParts parts;
+};
+
+// The east terms of the columns asked lately on this thread: a row of
+// samples asks for the same east coordinates as the row before.
+const EastTerms& EastTermsAt(double e) {
+  thread_local RecentValues<12, 1, EastTerms> columns;
+  return columns.Get({e}, [](const auto& east) { return EastTerms{EastHillsAt(east[0]), EastParts(east[0])}; });
+}
+
+// The cross sines from their parts, kept per row and per column: within
+// kSumSineError of the library's.
+struct PartsSines {
+  const NorthTerms& row;
+  const EastTerms& column;
+  double Wobble() const { return SineOfSum(column.parts.wobble, row.parts.wobble); }
+  double Ridge() const { return SineOfSum(column.parts.ridge, row.parts.ridge); }
+  double Valley() const { return SineOfSum(row.parts.valley, column.parts.valley); }
+  double Cross() const { return SineOfSum(column.parts.cross, row.parts.cross); }
+  double EastHills() const { return column.hills; }
+};
+
+LibrarySines LibrarySinesAt(double north, double east) {
+  const NorthTerms& row = NorthTermsAt(north);
+  return {row.n, east / kFeetPerMile, row.ridgeBend};
+}
+
+// What `use` makes of a point's sines from their parts, or of the library's
+// where a point lies beyond the parts' reach.
+template <class Use>
+double WithQuickSines(double north, double east, Use use) {
+  const NorthTerms& row = NorthTermsAt(north);
+  const double e = east / kFeetPerMile;
+  if (!(std::fabs(row.n) <= kCrossPartsReach && std::fabs(e) <= kCrossPartsReach)) {
+    return use(LibrarySinesAt(north, east));
+  }
+  return use(PartsSines{row, EastTermsAt(e)});
 }
 
 // Miles inland from the nearer coast (negative at sea), its wobble worked
-// out with the given sine.
-template <class Sine>
-double InlandAt(double north, double east, Sine sine) {
+// out with the given sines.
+template <class Sines>
+double InlandAt(double north, double east, const Sines& sines) {
   const NorthTerms& terms = NorthTermsAt(north);
-  const double n = terms.n, e = east / kFeetPerMile;
-  const double wobble = terms.coastWobble + 2.0 * sine(e / 5.0 + n / 11.0);
+  const double e = east / kFeetPerMile;
+  const double wobble = terms.coastWobble + 2.0 * sines.Wobble();
   return std::min(e - terms.coastWest, terms.coastEast - e) + wobble;
 }
 
@@ -110,12 +184,12 @@ double QuickInland(double north, double east) {
   if (north != lastNorth || east != lastEast) {
     lastNorth = north;
     lastEast = east;
-    lastInland = InlandAt(north, east, QuickSine{});
+    lastInland = WithQuickSines(north, east, [&](const auto& sines) { return InlandAt(north, east, sines); });
   }
   return lastInland;
 }
 
-// The quick sine moves the coast distance by at most 2 kQuickSineError, and
+// The quick sines move the coast distance by at most 2 kSumSineError, and
 // the sums round apart by well under 1e-12 miles: the library sine's
 // distance lies within this of the quick one.
 constexpr double kInlandDoubt = 1e-9;
@@ -135,22 +209,21 @@ const LandingZone* ZoneAt(double north, double east, double margin) {
 bool KoreaWater(double north, double east) {
   const bool offshore = Settled(
       QuickInland(north, east), kInlandDoubt, [](double inland) { return inland < 0.0; },
-      [&] { return InlandAt(north, east, LibrarySine{}); });
+      [&] { return InlandAt(north, east, LibrarySinesAt(north, east)); });
   return offshore && !ZoneAt(north, east, kDryAroundAirfield);
 }
 
 // The height (feet, at least 0) off the airfields' level ground, from the
-// coast distance (miles) worked out with the same sine, blended into the
+// coast distance (miles) worked out with the same sines, blended into the
 // level ground of the airfield nearby (or none).
-template <class Sine>
-double HeightWith(double north, double east, double inland, const LandingZone* nearby, Sine sine) {
+template <class Sines>
+double HeightWith(double north, double east, double inland, const LandingZone* nearby, const Sines& sines) {
   const NorthTerms& terms = NorthTermsAt(north);
-  const double n = terms.n, e = east / kFeetPerMile;
   const double rise = std::clamp(inland, 0.0, 40.0) / 40.0;
   // Ridges run roughly north-north-east; valleys cut across them.
-  const double ridge = 1.0 - std::fabs(sine(0.09 * e - 0.03 * n + terms.ridgeBend));
-  const double valley = 0.55 + 0.45 * sine(0.05 * n + 0.03 * e) * sine(0.04 * e - 0.02 * n + 2.0);
-  const double hills = 250.0 * (terms.hills + EastHills(e));
+  const double ridge = 1.0 - std::fabs(sines.Ridge());
+  const double valley = 0.55 + 0.45 * sines.Valley() * sines.Cross();
+  const double hills = 250.0 * (terms.hills + sines.EastHills());
   double height = 60.0 + rise * (1800.0 + 4200.0 * ridge * ridge * valley + hills);
   // Blend into the level ground of a nearby airfield.
   if (nearby) {
@@ -163,7 +236,7 @@ double HeightWith(double north, double east, double inland, const LandingZone* n
   return std::max(height, 0.0);
 }
 
-// Each quick sine moves the height by at most about 2e4 kQuickSineError
+// Each quick sine moves the height by at most about 2e4 kSumSineError
 // (ridges and valleys 4,200 ft deep, a rise of 6,500 ft over the 40 miles
 // from the coast), and the sums round apart by well under 1e-10 ft: the
 // library sine's height lies within this of the quick one.
@@ -178,10 +251,13 @@ float HeightAt(double north, double east) {
   if (nearby) {
     if (const LandingZone* zone = ZoneAt(north, east, kAirfieldMargin)) return -zone->centre.z;
   }
-  return Settled(
-      HeightWith(north, east, QuickInland(north, east), nearby, QuickSine{}), kHeightDoubt,
-      [](double height) { return float(height); },
-      [&] { return HeightWith(north, east, InlandAt(north, east, LibrarySine{}), nearby, LibrarySine{}); });
+  const double inland = QuickInland(north, east);
+  const double quick =
+      WithQuickSines(north, east, [&](const auto& sines) { return HeightWith(north, east, inland, nearby, sines); });
+  return Settled(quick, kHeightDoubt, [](double height) { return float(height); }, [&] {
+    const LibrarySines sines = LibrarySinesAt(north, east);
+    return HeightWith(north, east, InlandAt(north, east, sines), nearby, sines);
+  });
 }
 
 // HeightAt of the points asked lately on this thread: a shaded picture asks
