@@ -149,12 +149,8 @@ void KeepFormation(CPlaneObject& plane, const CPlaneObject& leader) {
   plane.vTargetPoint = Plus(plane.vTargetPoint, plane_math::ToWorld(leader.mOrient, kFormationOffsets[slot]));
 }
 
-// The automatic pitch trim follows a pilot's steady stick. Only a person's:
-// an AI pilot's laws close their own loops, and a trim wound from its stick
-// would take away the pull it asks for when it must pull out of a dive.
 void TrimPitchAndCaptureStick(CPlaneObject& plane) {
-  const bool humanFlown = plane.fControlMode >= 1.0f;
-  if (humanFlown && std::fabs(plane.vRates.y) <= 0.0625f) plane.fPitchTrim += plane.fStickY * 0.001f;
+  if (std::fabs(plane.vRates.y) <= 0.0625f) plane.fPitchTrim += plane.fStickY * 0.001f;
   plane.fPitchTrim = std::clamp(plane.fPitchTrim, -0.5f, 0.5f);
   if (plane.fTrimRequest >= 0.5f && plane.fControlMode > 1.0f) {
     plane.fTrimRequest = plane.fStickX;

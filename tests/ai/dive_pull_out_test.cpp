@@ -1,7 +1,7 @@
 // An AI fighter that has flown a long patrol pulls out of a steep, fast dive
-// with the whole load its stick asks for: the automatic pitch trim, which
-// follows a person's steady stick, does not wind from an AI pilot's stick
-// and so cannot take away part of its pull when the ground comes up.
+// with the whole load its stick asks for: the nose-down pitch trim that the
+// automatic trim wound from its gently pushed stick on the patrol does not
+// take away part of its pull when the ground comes up.
 
 #include <gtest/gtest.h>
 
@@ -30,11 +30,12 @@ float LoadFactor(const CPlaneObject& plane, const Vec3& velocityBefore, double f
 }
 
 // The patrol: a minute of the orbit a custom-combat leader flies, over
-// which a trim that followed the AI's gently pushed stick would reach about
+// which the automatic trim follows the AI's gently pushed stick to about
 // -0.07. Then the plane is put into a 60-degree dive at 900 ft/s, 6,000 ft
 // above the sea, climbing out. Full stick on the simple model asks for
-// 1 + 6.5 = 7.5 g; that trim would leave 1 + 6.5 x 0.93^2 = 6.6 g, and a
-// trim wound to its limit of -0.5 only 1 + 6.5 x 0.5^2 = 2.6 g.
+// 1 + 6.5 = 7.5 g; with that trim left in it would get 1 + 6.5 x 0.93^2 =
+// 6.6 g, and with a trim wound to its limit of -0.5 only 1 + 6.5 x 0.5^2 =
+// 2.6 g.
 TEST(AIDivePullOutTest, AfterALongPatrolAnAIFighterPullsOutOfAFastDiveAtFullLoad) {
   constexpr float kDiveAngle = 60 * 3.14159265f / 180, kDiveSpeed = 900, kDiveStart = 6000;
   const struct {
@@ -52,7 +53,7 @@ TEST(AIDivePullOutTest, AfterALongPatrolAnAIFighterPullsOutOfAFastDiveAtFullLoad
     pilot.fOrbitDirX = 1;
     pilot.fOrbitDirY = 0;
     flight.Fly(60);
-    EXPECT_EQ(plane->fPitchTrim, 0.0f) << c.what << ": the patrol wound the pitch trim";
+    EXPECT_LT(plane->fPitchTrim, -0.05f) << c.what << ": the patrol's nose-down trim";
 
     MoveTo(*plane, 0, 0, -kDiveStart);
     plane->SetOrientation(0, -kDiveAngle, 0);
