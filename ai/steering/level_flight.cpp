@@ -39,6 +39,12 @@ void CAIPilotTactics::ClimbOut(CPlaneObject& plane) {
     plane.vDemandVector = Times(Unit({u.x, u.y, kClimbOutSlope}), kClimbOutSpeed);
     return;
   }
+  // The automatic pitch trim follows the stick of every aircraft, so an AI
+  // pilot that has pushed gently for a while carries a nose-down trim that
+  // would take part of its pull: at the trim's limit a full pull asks for
+  // only a third of the load. Pulling away from the ground, it takes its
+  // trim off; a person's trim is his own.
+  if (plane.fControlMode < 1.0f) plane.fPitchTrim = 0;
   float roll = 0, pitch = 0, heading = 0;
   plane.GetAttitude(roll, pitch, heading);
   const float pull = fTimeToGround < kGroundWarning ? 0.1f * (kGroundWarning - fTimeToGround) : 0.0f;
