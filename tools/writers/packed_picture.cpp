@@ -46,6 +46,7 @@ void ForEachCode(const std::vector<uint8_t>& packed, Run&& run, Literals&& liter
       run(size_t(code - kRunCode) + kShortestRun, packed[at++]);
     } else {
       const size_t count = std::min(size_t(code) + 1, packed.size() - at);
+      if (count == 0) break;
       literals(&packed[at], count);
       at += count;
     }
