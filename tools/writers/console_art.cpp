@@ -9,6 +9,7 @@
 #include "cockpit/console/sortie_art.h"
 #include "core/aircraft_type_table.h"
 #include "core/game_mode.h"
+#include "core/pilots/career_aircraft.h"
 #include "cockpit/map/map_projection.h"
 #include "tools/writers/land_cell_writer.h"
 #include "tools/writers/menu_paint.h"
@@ -203,7 +204,7 @@ constexpr int kFlightTimes[3] = {0, 1, 3};
 // A career aircraft's name as the kneeboards and maps print it: its type's,
 // in capitals.
 std::string CareerAircraftName(int32_t aircraft) {
-  std::string name = AircraftTypeEntry(CareerTypeCode(aircraft)).Name;
+  std::string name = AircraftTypeEntry(kCareerAircraft[aircraft].Type).Name;
   for (char& c : name) c = char(std::toupper(static_cast<unsigned char>(c)));
   return name;
 }
