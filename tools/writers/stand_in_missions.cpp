@@ -799,18 +799,26 @@ CMissionFile WonCareerMission(ServiceId service, int32_t aircraft, int32_t numbe
   return mission;
 }
 
-CMissionFile TrainingMission(GameModeId gameMode) {
+int32_t TrainingTypeCode(GameModeId gameMode) {
   switch (gameMode) {
-    case kNavigationYak18: return SortieMission({kYak18TypeCode, kYak18TypeCode, -1, kEnemy, false, 15});
-    case kNavigationT6: return SortieMission({kT6TypeCode, kT6TypeCode, -1, kFriendly, false, 15});
-    case kTakeoffYak18: return SortieMission({kYak18TypeCode, kYak18TypeCode, -1, kEnemy, true, 5, &kTrainingField});
-    case kTakeoffMig15Uti:
-      return SortieMission({kMig15UtiTypeCode, kMig15UtiTypeCode, -1, kEnemy, true, 5, &kTrainingField});
-    case kTakeoffT6: return SortieMission({kT6TypeCode, kT6TypeCode, -1, kFriendly, true, 5, &kTrainingField});
-    case kTakeoffT33: return SortieMission({kT33TypeCode, kT33TypeCode, -1, kFriendly, true, 5, &kTrainingField});
-    case kGroundAttackYak9:
-      return SortieMission({kYak9TypeCode, kYak9TypeCode, -1, kEnemy, false, 10, &kRangeApproach});
-    default: return SortieMission({kF51TypeCode, kF51TypeCode, -1, kFriendly, false, 10, &kRangeApproach});
+    case kNavigationYak18: case kTakeoffYak18: return kYak18TypeCode;
+    case kNavigationT6: case kTakeoffT6: return kT6TypeCode;
+    case kTakeoffMig15Uti: return kMig15UtiTypeCode;
+    case kTakeoffT33: return kT33TypeCode;
+    case kGroundAttackYak9: return kYak9TypeCode;
+    default: return kF51TypeCode;
+  }
+}
+
+CMissionFile TrainingMission(GameModeId gameMode) {
+  const int32_t type = TrainingTypeCode(gameMode);
+  switch (gameMode) {
+    case kNavigationYak18: return SortieMission({type, type, -1, kEnemy, false, 15});
+    case kNavigationT6: return SortieMission({type, type, -1, kFriendly, false, 15});
+    case kTakeoffYak18: case kTakeoffMig15Uti: return SortieMission({type, type, -1, kEnemy, true, 5, &kTrainingField});
+    case kTakeoffT6: case kTakeoffT33: return SortieMission({type, type, -1, kFriendly, true, 5, &kTrainingField});
+    case kGroundAttackYak9: return SortieMission({type, type, -1, kEnemy, false, 10, &kRangeApproach});
+    default: return SortieMission({type, type, -1, kFriendly, false, 10, &kRangeApproach});
   }
 }
 
