@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <span>
 
+#include "core/aircraft_type_table.h"
+
 inline constexpr int32_t kNumModelIndices = 40;  // the aircraft's and ships' model files 0..39
 
 // The model file of an aircraft's or a ship's model index ("Models\\f86"),
@@ -16,8 +18,10 @@ const char* ModelFileName(int32_t modelIndex);
 inline constexpr int32_t kSkyModel = 100, kKoreaMapModel = 101, kOrdnanceModel = 102, kSmokeModel = 103,
                          kCraterModel = 104, kShadowsModel = 105, kBailOutModel = 330;
 // The shadows model holds a shadow variant per type code and the target
-// marker's two.
+// marker's two. The marker is made showing the Tu-2 model's shadow, until
+// its first placing picks one of its own.
 inline constexpr int32_t kMarkerDimVariant = 41, kMarkerBrightVariant = 42;
+inline constexpr int32_t kMarkerMadeVariant = kTu2ModelTypeCode;
 
 struct FlightModelFile {
   int32_t ModelIndex;

@@ -6,6 +6,7 @@
 #include "core/game.h"
 #include "core/game_mode.h"
 #include "core/page_ids.h"
+#include "core/pilots/career_aircraft.h"
 #include "core/pilots/player_data.h"
 #include "core/service_id.h"
 #include "menus/front_end_layout.h"
@@ -32,8 +33,9 @@ constexpr int32_t kNavigationTitle = 1;
 enum TrainingKind : int32_t { kNavigation = 0, kTakeoff = 1, kGroundAttack = 2 };
 enum TimeOfDay : int32_t { kDay = 0, kDusk = 1, kNight = 2, kDawn = 3 };
 
-// Pilot aircraft codes of the training flights.
-constexpr int32_t kF51 = 0, kYak9 = 6, kT6 = 8, kT33 = 9, kYak18 = 10, kMig15Uti = 11;
+// Pilot aircraft codes of the trainers, above the career aircraft's; the
+// ground-attack flights fly career aircraft.
+constexpr int32_t kT6 = 8, kT33 = 9, kYak18 = 10, kMig15Uti = 11;
 
 // The trainer frames of "AC view" and "AC text" with the aircraft they fly.
 struct Trainer {
@@ -42,7 +44,7 @@ struct Trainer {
 };
 constexpr Trainer kAirForceAdvanced{0, kT33}, kSovietAdvanced{2, kMig15Uti};
 constexpr Trainer kAirForcePrimary{3, kT6}, kSovietPrimary{5, kYak18};
-constexpr Trainer kAirForceGroundAttack{6, kF51}, kSovietGroundAttack{7, kYak9};
+constexpr Trainer kAirForceGroundAttack{6, kCareerF51}, kSovietGroundAttack{7, kCareerYak9};
 
 // The loads of the ground-attack flights.
 constexpr int32_t kGunAmmo = 1600, kSovietGunAmmo = 800;
@@ -319,7 +321,7 @@ struct TrainingText {
 constexpr TrainingText kTrainingTexts[] = {
     {"NAV T6", 5, kNavigation, kT6},   {"NAV Yak18", 5, kNavigation, kYak18}, {"T33", 2, kTakeoff, kT33},
     {"Mig15", 0, kTakeoff, kMig15Uti}, {"T6", 3, kTakeoff, kT6},              {"Yak18", 4, kTakeoff, kYak18},
-    {"F51", 6, kGroundAttack, kF51},   {"Yak9", 7, kGroundAttack, kYak9},
+    {"F51", 6, kGroundAttack, kCareerF51},   {"Yak9", 7, kGroundAttack, kCareerYak9},
 };
 
 void EnterTrainingText(CMenuPage* page, Trainee trainee) {

@@ -7,6 +7,7 @@
 #include "core/error_report.h"
 #include "core/game.h"
 #include "core/game_mode.h"
+#include "core/pilots/career_aircraft.h"
 #include "render/world/world.h"
 #include "sim/builder/mission_path.h"
 #include "sim/plane/plane_object.h"
@@ -15,14 +16,14 @@ namespace {
 
 constexpr const char* kArtFolder = "ArtWork\\";
 
-// Career aircraft codes 0-7: F-51, F-80, F-86, F4U, AD-4, F9F, Yak-9, MiG-15.
-constexpr std::array<const char*, 8> kKneeboardParts = {
-    "f51\\kneetxt\\F51kneetxt", "f80\\kneetxt\\F80kneetxt", "F86\\kneetxt\\F86kneetxt",
-    "F4U\\kneetxt\\F4Ukneetxt", "AD4\\kneetxt\\AD4kneetxt", "F9F\\kneetxt\\F9Fkneetxt",
-    "yak\\kneetxt\\YAK9kneetxt", "mig15\\kneetxt\\MIG15kneetxt"};
-constexpr std::array<const char*, 8> kMapParts = {
-    "f51\\mvgmap\\F51map", "f80\\mvgmap\\F80map", "F86\\mvgmap\\F86map", "F4U\\mvgmap\\F4Umap",
-    "AD4\\mvgmap\\AD4map", "F9F\\mvgmap\\F9Fmap", "yak\\mvgmap\\YAK9map", "mig15\\mvgmap\\MIG15map"};
+// A career aircraft's kneeboards and maps: each in its own folder below the
+// aircraft's art folder, named from its stem.
+struct CareerArt {
+  const char* Folder;  // below the aircraft's art folder
+  const char* Suffix;  // after the aircraft's stem
+};
+constexpr CareerArt kKneeboardArt{"kneetxt", "kneetxt"};
+constexpr CareerArt kMapArt{"mvgmap", "map"};
 
 // Training lessons of modes 3-10 and the kind of their maps.
 struct Lesson {
@@ -63,19 +64,20 @@ const char* FlightTimeName(int32_t time) {
 }
 
 // The "ArtWork\" folder alone for an aircraft without a picture.
-std::string CareerName(const std::array<const char*, 8>& parts, int32_t aircraft, int32_t mission) {
-  if (aircraft < 0 || aircraft >= int32_t(parts.size())) return kArtFolder;
-  return kArtFolder + std::string(parts[size_t(aircraft)]) + std::to_string(mission) + ".bmp";
+std::string CareerName(const CareerArt& art, int32_t aircraft, int32_t mission) {
+  if (!IsCareerAircraft(aircraft)) return kArtFolder;
+  const CareerAircraft& row = kCareerAircraft[aircraft];
+  return kArtFolder + std::string(row.ArtFolder) + "\\" + art.Folder + "\\" + row.FileStem + art.Suffix +
+         std::to_string(mission) + ".bmp";
 }
 
 // The career picture of the pilot's aircraft and mission; the given name for
 // an aircraft without one, nothing without a pilot record.
-std::optional<std::string> CareerPilotName(const CGame& game, const std::array<const char*, 8>& parts,
-                                           const char* otherAircraft) {
+std::optional<std::string> CareerPilotName(const CGame& game, const CareerArt& art, const char* otherAircraft) {
   const std::optional<CareerSortie> sortie = CurrentCareerSortie(game);
   if (!sortie) return std::nullopt;
-  if (sortie->CurAircraft < 0 || sortie->CurAircraft >= int32_t(parts.size())) return std::string(otherAircraft);
-  return CareerName(parts, sortie->CurAircraft, sortie->CurMsnNum);
+  if (!IsCareerAircraft(sortie->CurAircraft)) return std::string(otherAircraft);
+  return CareerName(art, sortie->CurAircraft, sortie->CurMsnNum);
 }
 
 std::string TrainingName(const char* stem, GameModeId mode, int32_t time) {
@@ -115,10 +117,10 @@ int32_t MsnTimeOfDay(const CGame& game) { return game.CCombatSettings[CGame::kMs
 }  // namespace
 
 std::string CareerKneeboardName(int32_t aircraft, int32_t mission) {
-  return CareerName(kKneeboardParts, aircraft, mission);
+  return CareerName(kKneeboardArt, aircraft, mission);
 }
 
-std::string CareerMapName(int32_t aircraft, int32_t mission) { return CareerName(kMapParts, aircraft, mission); }
+std::string CareerMapName(int32_t aircraft, int32_t mission) { return CareerName(kMapArt, aircraft, mission); }
 
 std::string TrainingKneeboardName(GameModeId mode, int32_t msnTimeOfDay) {
   return TrainingName("KneeTxt", mode, msnTimeOfDay);
@@ -139,7 +141,7 @@ std::string ChooseKneeboardName(const CGame& game, CWorld* world) {
   const GameModeId mode = game.GameMode;
   std::optional<std::string> name;
   if (mode == kCareerMode) {
-    name = CareerPilotName(game, kKneeboardParts, kFirstKneeboardName);
+    name = CareerPilotName(game, kKneeboardArt, kFirstKneeboardName);
   } else if (mode == kTestFlightMode) {
     name = CustomCombatKneeboardName(false, 1);
   } else if (IsTrainingMode(mode)) {
@@ -153,7 +155,7 @@ std::string ChooseKneeboardName(const CGame& game, CWorld* world) {
 MovingMapArt ChooseMovingMapArt(const CGame& game, CWorld* world) {
   const GameModeId mode = game.GameMode;
   if (mode == kCareerMode) {
-    return {CareerPilotName(game, kMapParts, "ArtWork\\YAK9map1.bmp").value_or(kFirstMapName), kWorldMap};
+    return {CareerPilotName(game, kMapArt, "ArtWork\\YAK9map1.bmp").value_or(kFirstMapName), kWorldMap};
   }
   if (mode == kTestFlightMode) return {CustomCombatMapName(false, 0), kWorldMap};
   if (IsTrainingMode(mode)) return TrainingMapArt(mode, MsnTimeOfDay(game));

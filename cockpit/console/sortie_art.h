@@ -31,8 +31,8 @@ std::string ChooseKneeboardName(const CGame& game, CWorld* world);
 MovingMapArt ChooseMovingMapArt(const CGame& game, CWorld* world);
 
 // The names the choice is made of, for the writers of the pictures too.
-// Career aircraft codes 0-7 (F-51, F-80, F-86, F4U, AD-4, F9F, Yak-9,
-// MiG-15) and the mission from 1; training modes 3-10 with the training
+// Career aircraft codes (core/pilots/career_aircraft.h) and the mission
+// from 1; training modes 3-10 with the training
 // pages' time codes (0 day, 1 dusk, 2 night, 3 dawn); custom combat with the
 // flight's time of day (0 day, 1 dusk, 2 dawn, 3 night).
 std::string CareerKneeboardName(int32_t aircraft, int32_t mission);

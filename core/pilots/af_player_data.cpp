@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/pilots/career_aircraft.h"
 #include "core/pilots/record_reader.h"
 #include "core/pilots/service_file.h"
 
@@ -25,7 +26,7 @@ void CAFPlayerData::Reset() {
   rank = wings = NoseArt = 0;
   MaxDevices = kUSMaxDevices;
   aircraft = 0;
-  CurAircraft = 0;
+  CurAircraft = kCareerF51;
   earnedMedal.fill(0);
   medalDevices.fill(0);
   CPlayerData::Reset();
@@ -69,8 +70,8 @@ void CAFPlayerData::AdvanceMission() {
 }
 
 void CAFPlayerData::SyncAircraft() {
-  CurAircraft = aircraft == 0 || aircraft == 1 ? aircraft : 2;
-  SetReconFlags(CurAircraft);
+  CurAircraft = CareerAircraftOfTour(kService, aircraft);
+  SetReconFlags(CurAircraft);  // the Air Force's career codes are its tour numbers
 }
 
 void CAFPlayerData::SetReconFlags(int32_t tour) {

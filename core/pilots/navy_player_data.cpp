@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/pilots/career_aircraft.h"
 #include "core/pilots/record_reader.h"
 #include "core/pilots/service_file.h"
 
@@ -32,7 +33,7 @@ void CNavyPlayerData::AdvanceMission() {
   }
 }
 
-void CNavyPlayerData::SyncAircraft() { CurAircraft = aircraft == 0 ? 3 : aircraft == 1 ? 4 : 5; }
+void CNavyPlayerData::SyncAircraft() { CurAircraft = CareerAircraftOfTour(kService, aircraft); }
 
 int CNavyPlayerData::LoadData(int index) {
   return LoadRecordFromFile(*this, index, "navyplayerdata.dat failed to open for write of new player");

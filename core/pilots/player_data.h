@@ -27,8 +27,8 @@ inline constexpr int kNumObjDestroyed = 500;
 inline constexpr int32_t kMaxVictories = 999;
 inline constexpr int32_t kMaxMissionCount = 99;
 inline constexpr int32_t kMaxDisciplineActs = 3;
-// Career aircraft codes: 0 F-51, 1 F-80, 2 F-86, 3 F4U, 4 AD-4, 5 F9F,
-// 6 Yak-9, 7 MiG-15, 8 none; the menus may choose codes up to 11.
+// Career aircraft codes (core/pilots/career_aircraft.h) and 8 for none; the
+// menus may choose codes up to 11.
 inline constexpr int32_t kNoAircraft = 8;
 // Values of RetirementStatus besides 0: how the career ended.
 inline constexpr int32_t kRetiredAfterLastTour = 1;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/pilots/career_aircraft.h"
 #include "core/pilots/record_reader.h"
 #include "core/pilots/service_file.h"
 
@@ -51,7 +52,7 @@ void CRusPlayerData::AdvanceMission() {
 
 void CRusPlayerData::SyncAircraft() {
   if (aircraft != 0 && aircraft != 1) return;
-  CurAircraft = aircraft == 0 ? 6 : 7;
+  CurAircraft = CareerAircraftOfTour(kService, aircraft);
   SetReconFlags(aircraft);
 }
 

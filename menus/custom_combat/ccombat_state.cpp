@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "core/game_mode.h"
+#include "core/aircraft_type_table.h"
 #include "core/pilots/af_player_data.h"
+#include "core/pilots/career_aircraft.h"
 #include "core/game.h"
 #include "core/service_id.h"
 
@@ -13,17 +15,18 @@ namespace {
 
 constexpr int32_t kSlots = 4;
 
-// A personal choice: the pilot's aircraft code and its drop tanks' fuel.
+// A personal choice: the career aircraft the pilot flies and its drop tanks'
+// fuel; the page offers it by its type's picture.
 struct PlayerAircraft {
-  int32_t Choice;
-  int32_t Aircraft;
+  CareerAircraftCode Aircraft;
   int32_t DropTankFuel;
 };
-constexpr PlayerAircraft kPlayerAircraft[] = {{9, 0, 1320}, {11, 1, 0}, {14, 2, 2400}, {19, 7, 1896}, {23, 6, 900}};
+constexpr PlayerAircraft kPlayerAircraft[] = {
+    {kCareerF51, 1320}, {kCareerF80, 0}, {kCareerF86, 2400}, {kCareerMig15, 1896}, {kCareerYak9, 900}};
 
 const PlayerAircraft* FindPlayerAircraft(int32_t choice) {
   for (const PlayerAircraft& aircraft : kPlayerAircraft) {
-    if (aircraft.Choice == choice) return &aircraft;
+    if (AircraftTypeEntry(kCareerAircraft[aircraft.Aircraft].Type).Picture == choice) return &aircraft;
   }
   return nullptr;
 }

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "core/pilots/af_player_data.h"
+#include "core/pilots/career_aircraft.h"
 #include "core/pilots/rus_player_data.h"
 #include "core/game.h"
 #include "core/process_ids.h"
@@ -21,18 +22,22 @@ struct FrontLine {
 };
 
 constexpr FrontLine kAirForceLines[] = {
-    {0, 1, 52800},    {0, 2, 52800},    {0, 3, -52800},   {0, 4, -184800},  {0, 5, -184800}, {0, 6, -158400},
-    {0, 7, 894700},   {0, 8, 686400},   {1, 1, 0},        {1, 2, -52800},   {1, 3, -52800},  {1, 4, -211200},
-    {1, 5, 528000},   {1, 6, 528000},   {1, 7, 528000},   {2, 1, 211200},   {2, 2, 211200},  {2, 3, 200640},
-    {2, 4, 168960},   {2, 5, 168960},   {2, 6, 253440},   {2, 7, 158400},   {2, 8, 158400},  {2, 9, 158400},
-    {2, 10, 184800},
+    {kCareerF51, 1, 52800}, {kCareerF51, 2, 52800}, {kCareerF51, 3, -52800}, {kCareerF51, 4, -184800},
+    {kCareerF51, 5, -184800}, {kCareerF51, 6, -158400}, {kCareerF51, 7, 894700}, {kCareerF51, 8, 686400},
+    {kCareerF80, 1, 0}, {kCareerF80, 2, -52800}, {kCareerF80, 3, -52800}, {kCareerF80, 4, -211200},
+    {kCareerF80, 5, 528000}, {kCareerF80, 6, 528000}, {kCareerF80, 7, 528000},
+    {kCareerF86, 1, 211200}, {kCareerF86, 2, 211200}, {kCareerF86, 3, 200640}, {kCareerF86, 4, 168960},
+    {kCareerF86, 5, 168960}, {kCareerF86, 6, 253440}, {kCareerF86, 7, 158400}, {kCareerF86, 8, 158400},
+    {kCareerF86, 9, 158400}, {kCareerF86, 10, 184800},
 };
 
 constexpr FrontLine kSovietLines[] = {
-    {6, 1, 79200},    {6, 2, 105600},   {6, 3, 52800},    {6, 4, 52800},    {6, 5, 52800},   {6, 6, 52800},
-    {6, 7, -105600},  {6, 8, -158400},  {6, 9, -105600},  {6, 10, -211200}, {7, 1, 79200},   {7, 2, 633600},
-    {7, 3, 686400},   {7, 4, 369600},   {7, 5, 158400},   {7, 6, 158400},   {7, 7, 158400},  {7, 8, 316800},
-    {7, 9, 158400},   {7, 10, 158400},
+    {kCareerYak9, 1, 79200}, {kCareerYak9, 2, 105600}, {kCareerYak9, 3, 52800}, {kCareerYak9, 4, 52800},
+    {kCareerYak9, 5, 52800}, {kCareerYak9, 6, 52800}, {kCareerYak9, 7, -105600}, {kCareerYak9, 8, -158400},
+    {kCareerYak9, 9, -105600}, {kCareerYak9, 10, -211200},
+    {kCareerMig15, 1, 79200}, {kCareerMig15, 2, 633600}, {kCareerMig15, 3, 686400}, {kCareerMig15, 4, 369600},
+    {kCareerMig15, 5, 158400}, {kCareerMig15, 6, 158400}, {kCareerMig15, 7, 158400}, {kCareerMig15, 8, 316800},
+    {kCareerMig15, 9, 158400}, {kCareerMig15, 10, 158400},
 };
 
 template <size_t N>

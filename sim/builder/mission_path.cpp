@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "core/game_mode.h"
+#include "core/pilots/career_aircraft.h"
 #include "core/pilots/current_pilot.h"
 #include "core/pilots/player_data.h"
 #include "core/game.h"
@@ -11,8 +12,6 @@ namespace {
 
 constexpr const char* kMissionFolder = ".\\Missions\\";
 constexpr const char* kServiceFolders[4] = {nullptr, "AirForce\\", ".AirForce\\", "Soviet\\"};
-constexpr const char* kCareerPrefixes[8] = {"F51msn", "F80msn",  "F86msn", "F4Umsn",
-                                            "AD4msn", "F9Fmsn", "YAK9msn", "MIG15msn"};
 constexpr const char* kTrainingFiles[8] = {
     "Training\\NavTrainYak18.ssv", "Training\\NavTrainT6.ssv",   "Training\\TOTrainYak18.ssv",
     "Training\\TOTrainMIG15.ssv",  "Training\\TOTrainT6.ssv",    "Training\\TOTrainT33.ssv",
@@ -38,8 +37,9 @@ std::optional<CareerSortie> CurrentCareerSortie(const CGame& game) {
 std::string CareerMissionFile(ServiceId service, int32_t aircraft, int32_t number) {
   const int32_t folder = ServiceNumber(service);
   if (folder < 0 || folder >= int32_t(std::size(kServiceFolders)) || !kServiceFolders[folder]) return "";
-  if (aircraft < 0 || aircraft >= int32_t(std::size(kCareerPrefixes))) return "";
-  return kServiceFolders[folder] + std::string(kCareerPrefixes[aircraft]) + std::to_string(number) + ".ssv";
+  if (!IsCareerAircraft(aircraft)) return "";
+  return kServiceFolders[folder] + std::string(kCareerAircraft[aircraft].FileStem) + "msn" + std::to_string(number) +
+         ".ssv";
 }
 
 std::string TrainingMissionFile(GameModeId mode) {

@@ -20,7 +20,6 @@ using plane_math::Unit;
 namespace {
 
 constexpr int32_t kMarkerModel = kShadowsModel, kMarkerList = 5;  // the markers are variants of the shadows
-constexpr int32_t kMarkerMadeVariant = 36;
 constexpr float kMarkerMinRange = 1800.0f, kMarkerDistance = 2000.0f;
 constexpr float kBlinkPeriod = 0.6f, kBlinkBright = 0.333f;
 constexpr Vec3 kParked{-1000000, -1000000, -20000};

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/pilots/af_player_data.h"
+#include "core/pilots/career_aircraft.h"
 #include "core/pilots/rus_player_data.h"
 #include "core/game.h"
 #include "core/service_id.h"
@@ -21,7 +22,7 @@ constexpr int32_t kFirstZone = 20;
 constexpr float kNoLine = NAN;
 
 // Front lines (x, ft) by mission number 1..10; kNoLine where the mission
-// has none.
+// has none. The Air Force's by its career aircraft code.
 using Lines = float[10];
 constexpr Lines kAirForceLines[3] = {
     {52800, 52800, -52800, -184800, -184800, -158400, 894700, 686400, kNoLine, kNoLine},            // F-51
@@ -44,13 +45,13 @@ bool NearRescuePoint(const Vec3& p) {
 
 bool BehindAirForceLine(const CPlayerData& pilot, float x) {
   const int32_t aircraft = pilot.CurAircraft;
-  return aircraft >= 0 && aircraft <= 2 && x < LineOf(kAirForceLines[aircraft], pilot.CurMsnNum);
+  return aircraft >= kCareerF51 && aircraft <= kCareerF86 && x < LineOf(kAirForceLines[aircraft], pilot.CurMsnNum);
 }
 
 bool BehindSovietLine(const CPlayerData& pilot, float x) {
   const int32_t aircraft = pilot.CurAircraft, mission = pilot.CurMsnNum;
-  const bool yakLine = aircraft == 6 && x > LineOf(kYakLines, mission);
-  const bool migLine = (aircraft == 6 || aircraft == 7) && x > LineOf(kMigLines, mission);
+  const bool yakLine = aircraft == kCareerYak9 && x > LineOf(kYakLines, mission);
+  const bool migLine = (aircraft == kCareerYak9 || aircraft == kCareerMig15) && x > LineOf(kMigLines, mission);
   return yakLine || migLine;
 }
 

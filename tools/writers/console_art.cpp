@@ -4,11 +4,13 @@
 #include <cctype>
 #include <cmath>
 #include <map>
+#include <string_view>
 #include <utility>
 
 #include "cockpit/console/sortie_art.h"
 #include "core/aircraft_type_table.h"
 #include "core/game_mode.h"
+#include "core/pilots/career_aircraft.h"
 #include "cockpit/map/map_projection.h"
 #include "tools/writers/land_cell_writer.h"
 #include "tools/writers/menu_paint.h"
@@ -20,8 +22,6 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-const char* const kLessonTitles[kTrainingModeCount] = {"NAV YAK-18", "NAV T-6", "TAKEOFF YAK-18", "TAKEOFF MIG-15",
-                                      "TAKEOFF T-6", "TAKEOFF T-33", "GUNNERY YAK-9", "GUNNERY F-51"};
 const char* const kTintNames[3] = {"DAY", "DUSK", "NIGHT"};
 
 BmpColor Tinted(BmpColor c, int tint) {
@@ -200,12 +200,26 @@ std::string EntryName(const std::string& path) { return path.substr(path.rfind('
 constexpr int kTrainingTimes[3] = {0, 1, 2};
 constexpr int kFlightTimes[3] = {0, 1, 3};
 
-// A career aircraft's name as the kneeboards and maps print it: its type's,
-// in capitals.
-std::string CareerAircraftName(int32_t aircraft) {
-  std::string name = AircraftTypeEntry(CareerTypeCode(aircraft)).Name;
+// A type's name as the kneeboards and maps print it: in capitals.
+std::string PrintedTypeName(int32_t typeCode) {
+  std::string name = AircraftTypeEntry(typeCode).Name;
   for (char& c : name) c = char(std::toupper(static_cast<unsigned char>(c)));
   return name;
+}
+
+std::string CareerAircraftName(int32_t aircraft) { return PrintedTypeName(kCareerAircraft[aircraft].Type); }
+
+// A lesson's title: what it teaches and the aircraft it is flown in, a
+// two-seat trainer named by the fighter it trains for ("TAKEOFF MIG-15" for
+// the MiG-15UTI).
+std::string LessonTitle(GameModeId mode) {
+  const char* kind = "TAKEOFF";
+  if (mode == kNavigationYak18 || mode == kNavigationT6) kind = "NAV";
+  if (mode == kGroundAttackYak9 || mode == kGroundAttackF51) kind = "GUNNERY";
+  std::string aircraft = PrintedTypeName(TrainingTypeCode(mode));
+  constexpr std::string_view kTrainerSuffix = "UTI";
+  if (aircraft.ends_with(kTrainerSuffix)) aircraft.resize(aircraft.size() - kTrainerSuffix.size());
+  return std::string(kind) + " " + aircraft;
 }
 
 std::vector<Kneeboard> Kneeboards() {
@@ -219,7 +233,7 @@ std::vector<Kneeboard> Kneeboards() {
   for (int32_t i = 0; i < kTrainingModeCount; ++i) {
     const GameModeId mode = TrainingModeAt(i);
     for (int tint = 0; tint < 3; ++tint) {
-      boards.push_back({EntryName(TrainingKneeboardName(mode, kTrainingTimes[tint])), kLessonTitles[i],
+      boards.push_back({EntryName(TrainingKneeboardName(mode, kTrainingTimes[tint])), LessonTitle(mode),
                         std::string("TRAINING ") + kTintNames[tint], tint});
     }
   }
@@ -245,7 +259,7 @@ std::vector<MovingMapEntry> Maps() {
     const GameModeId mode = TrainingModeAt(i);
     for (int tint = 0; tint < 3; ++tint) {
       const MovingMapArt art = TrainingMapArt(mode, kTrainingTimes[tint]);
-      maps.push_back({EntryName(art.FileName), art.Kind, tint, kLessonTitles[i],
+      maps.push_back({EntryName(art.FileName), art.Kind, tint, LessonTitle(mode),
                       PlayerRoute(TrainingMission(mode))});
     }
   }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/aircraft_type_table.h"
+#include "core/pilots/career_aircraft.h"
 #include "core/service_id.h"
 #include "tools/writers/menu_paint.h"
 #include "tools/writers/stand_in_korea.h"
@@ -68,20 +69,12 @@ const char* TypeName(int32_t typeCode) {
   return name ? name : "aircraft";
 }
 
-// The career aircraft of a tour: the Air Force's codes 0..2, the Soviet air
-// force's 6 and 7.
-int32_t TourAircraft(ServiceId service, int32_t tour) {
-  constexpr int32_t kFirstSovietAircraft = 6;
-  return service == kAirForceService ? tour : kFirstSovietAircraft + tour;
-}
-
 const char* TourName(const CareerMissionId& id) {
-  const int32_t lastTour = id.Service == kAirForceService ? 2 : 1;
-  return TypeName(CareerTypeCode(TourAircraft(id.Service, std::clamp(id.Tour, 0, lastTour))));
+  return TypeName(kCareerAircraft[CareerAircraftOfTour(id.Service, id.Tour)].Type);
 }
 
 CMissionFile LoadMission(const CareerMissionId& id) {
-  return CareerMission(id.Service, TourAircraft(id.Service, id.Tour), id.Mission);
+  return CareerMission(id.Service, CareerAircraftOfTour(id.Service, id.Tour), id.Mission);
 }
 
 // What a briefing says of a mission, read from its file.

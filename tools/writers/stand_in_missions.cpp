@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "core/aircraft_type_table.h"
+#include "core/pilots/career_aircraft.h"
 #include "core/process_ids.h"
 #include "flight/body/body_constants.h"
 #include "flight/flight_model_table.h"
@@ -521,12 +522,22 @@ CMissionFile SortieMission(const Sortie& sortie) {
   return found->second;
 }
 
-// The pilot record's aircraft codes 0..7 as type codes, with the enemy each
-// meets.
-constexpr int32_t kCareerTypes[8] = {kF51TypeCode, kF80TypeCode, kF86TypeCode,  kF4UTypeCode,
-                                     kAD4TypeCode, kF9FTypeCode, kYak9TypeCode, kMig15TypeCode};
-constexpr int32_t kCareerEnemies[8] = {kYak9TypeCode, kMig15TypeCode, kMig15TypeCode, kLa7TypeCode,
-                                       kYak9TypeCode, kMig15TypeCode, kF51TypeCode,   kF86TypeCode};
+// The enemy each career aircraft meets.
+struct CareerEnemy {
+  CareerAircraftCode aircraft;
+  AircraftTypeCode enemy;
+};
+constexpr CareerEnemy kCareerEnemies[] = {
+    {kCareerF51, kYak9TypeCode}, {kCareerF80, kMig15TypeCode}, {kCareerF86, kMig15TypeCode},
+    {kCareerF4U, kLa7TypeCode},  {kCareerAD4, kYak9TypeCode},  {kCareerF9F, kMig15TypeCode},
+    {kCareerYak9, kF51TypeCode}, {kCareerMig15, kF86TypeCode},
+};
+static_assert([] {
+  for (int32_t code = 0; code < kNumCareerAircraft; ++code) {
+    if (kCareerEnemies[code].aircraft != code) return false;
+  }
+  return std::size(kCareerEnemies) == kNumCareerAircraft;
+}(), "each career aircraft's enemy stands at the index of its code");
 
 // A mission file the flight reads below ".\\Missions\\", below the data root
 // with '/' separators.
@@ -674,8 +685,9 @@ void ScriptWin(CMissionFile& mission, int32_t side) {
 }  // namespace
 
 CMissionFile CareerMission(ServiceId service, int32_t aircraft, int32_t number) {
-  const int32_t type = kCareerTypes[aircraft];
-  return SortieMission({type, type, kCareerEnemies[aircraft], SideOfService(service), false, 30.0 + 5.0 * (number % 4)});
+  const int32_t type = kCareerAircraft[aircraft].Type;
+  const int32_t enemy = kCareerEnemies[aircraft].enemy;
+  return SortieMission({type, type, enemy, SideOfService(service), false, 30.0 + 5.0 * (number % 4)});
 }
 
 CMissionFile PatrolledCareerMission(ServiceId service, int32_t aircraft, int32_t number) {
@@ -787,30 +799,42 @@ CMissionFile WonCareerMission(ServiceId service, int32_t aircraft, int32_t numbe
   return mission;
 }
 
-CMissionFile TrainingMission(GameModeId gameMode) {
+int32_t TrainingTypeCode(GameModeId gameMode) {
   switch (gameMode) {
-    case kNavigationYak18: return SortieMission({kYak18TypeCode, kYak18TypeCode, -1, kEnemy, false, 15});
-    case kNavigationT6: return SortieMission({kT6TypeCode, kT6TypeCode, -1, kFriendly, false, 15});
-    case kTakeoffYak18: return SortieMission({kYak18TypeCode, kYak18TypeCode, -1, kEnemy, true, 5, &kTrainingField});
-    case kTakeoffMig15Uti:
-      return SortieMission({kMig15UtiTypeCode, kMig15UtiTypeCode, -1, kEnemy, true, 5, &kTrainingField});
-    case kTakeoffT6: return SortieMission({kT6TypeCode, kT6TypeCode, -1, kFriendly, true, 5, &kTrainingField});
-    case kTakeoffT33: return SortieMission({kT33TypeCode, kT33TypeCode, -1, kFriendly, true, 5, &kTrainingField});
-    case kGroundAttackYak9:
-      return SortieMission({kYak9TypeCode, kYak9TypeCode, -1, kEnemy, false, 10, &kRangeApproach});
-    default: return SortieMission({kF51TypeCode, kF51TypeCode, -1, kFriendly, false, 10, &kRangeApproach});
+    case kNavigationYak18: case kTakeoffYak18: return kYak18TypeCode;
+    case kNavigationT6: case kTakeoffT6: return kT6TypeCode;
+    case kTakeoffMig15Uti: return kMig15UtiTypeCode;
+    case kTakeoffT33: return kT33TypeCode;
+    case kGroundAttackYak9: return kYak9TypeCode;
+    default: return kF51TypeCode;
+  }
+}
+
+CMissionFile TrainingMission(GameModeId gameMode) {
+  const int32_t type = TrainingTypeCode(gameMode);
+  switch (gameMode) {
+    case kNavigationYak18: return SortieMission({type, type, -1, kEnemy, false, 15});
+    case kNavigationT6: return SortieMission({type, type, -1, kFriendly, false, 15});
+    case kTakeoffYak18: case kTakeoffMig15Uti: return SortieMission({type, type, -1, kEnemy, true, 5, &kTrainingField});
+    case kTakeoffT6: case kTakeoffT33: return SortieMission({type, type, -1, kFriendly, true, 5, &kTrainingField});
+    case kGroundAttackYak9: return SortieMission({type, type, -1, kEnemy, false, 10, &kRangeApproach});
+    default: return SortieMission({type, type, -1, kFriendly, false, 10, &kRangeApproach});
   }
 }
 
 const std::vector<StandInCareer>& StandInCareers() {
-  static const std::vector<StandInCareer> careers = {
-      {kAirForceService, 0, 8}, {kAirForceService, 1, 7}, {kAirForceService, 2, 10}, {kNavyService, 3, 8},
-      {kNavyService, 4, 7},     {kNavyService, 5, 10},    {kSovietService, 6, 10},    {kSovietService, 7, 10},
-  };
+  constexpr struct {
+    CareerAircraftCode aircraft;
+    int32_t missions;
+  } kTours[] = {{kCareerF51, 8}, {kCareerF80, 7},  {kCareerF86, 10},  {kCareerF4U, 8},
+                {kCareerAD4, 7}, {kCareerF9F, 10}, {kCareerYak9, 10}, {kCareerMig15, 10}};
+  static const std::vector<StandInCareer> careers = [&] {
+    std::vector<StandInCareer> made;
+    for (const auto& tour : kTours) made.push_back({kCareerAircraft[tour.aircraft].Service, tour.aircraft, tour.missions});
+    return made;
+  }();
   return careers;
 }
-
-int32_t CareerTypeCode(int32_t aircraft) { return kCareerTypes[aircraft]; }
 
 std::string CareerMissionPath(const StandInCareer& career, int32_t number) {
   return MissionsPath(CareerMissionFile(career.service, career.aircraft, number));

@@ -80,12 +80,12 @@ CMissionFile AsternCareerMission(ServiceId service, int32_t aircraft, int32_t nu
 // lessons three miles north of the gunnery range, the navigation lessons
 // near the side's home.
 CMissionFile TrainingMission(GameModeId gameMode);
+// The type code of the aircraft a training lesson flies; the F-51's for a
+// mode that is no lesson.
+int32_t TrainingTypeCode(GameModeId gameMode);
 
-// The type code of a career aircraft (the pilot record's code 0..7).
-int32_t CareerTypeCode(int32_t aircraft);
-
-// The career missions of the data set: each service's aircraft (the pilot
-// record's code 0..7) and how many missions its tour has.
+// The career missions of the data set: each service's career aircraft and
+// how many missions its tour has.
 struct StandInCareer {
   ServiceId service;
   int32_t aircraft;
