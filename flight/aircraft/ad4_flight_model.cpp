@@ -27,8 +27,8 @@ constexpr BodyConstants kBody{
     .arrest = ArrestLaw::Navy};
 
 constexpr Vec3 kEngines[] = {{12, 0, 0}};
-constexpr GunStation kGuns[] = {{.point = {50, -2.5f, 2}, .aim = {800, 2.5f, 20}, .type = 115},
-                                {.point = {50, 2.5f, 2}, .aim = {800, -2.5f, 20}, .type = 115}};
+constexpr GunStation kGuns[] = {{.point = {50, -2.5f, 2}, .aim = {800, 2.5f, kF51SightAimHeight}, .type = 115},
+                                {.point = {50, 2.5f, 2}, .aim = {800, -2.5f, kF51SightAimHeight}, .type = 115}};
 
 const ConstantBlock kBlock{.viewDistance = 90,
                            .engines = kEngines,

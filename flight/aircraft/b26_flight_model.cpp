@@ -13,12 +13,12 @@ namespace {
 constexpr BodyConstants kBody = kHeavyAirframe;
 
 constexpr Vec3 kEngines[] = {{8.27f, -9.2f, 0.55f}, {8.27f, 9.2f, 0.55f}};
-constexpr GunStation kGuns[] = {{.point = {50, -2.5f, 2}, .aim = {800, 2.5f, 20}},
-                                {.point = {50, 2.5f, 2}, .aim = {800, -2.5f, 20}},
-                                {.point = {50, -5.5f, 2}, .aim = {800, 5.5f, 20}},
-                                {.point = {50, 5.5f, 2}, .aim = {800, -5.5f, 20}},
-                                {.point = {50, -8.5f, 2}, .aim = {800, 8.5f, 20}},
-                                {.point = {50, 8.5f, 2}, .aim = {800, -8.5f, 20}},
+constexpr GunStation kGuns[] = {{.point = {50, -2.5f, 2}, .aim = {800, 2.5f, kF51SightAimHeight}},
+                                {.point = {50, 2.5f, 2}, .aim = {800, -2.5f, kF51SightAimHeight}},
+                                {.point = {50, -5.5f, 2}, .aim = {800, 5.5f, kF51SightAimHeight}},
+                                {.point = {50, 5.5f, 2}, .aim = {800, -5.5f, kF51SightAimHeight}},
+                                {.point = {50, -8.5f, 2}, .aim = {800, 8.5f, kF51SightAimHeight}},
+                                {.point = {50, 8.5f, 2}, .aim = {800, -8.5f, kF51SightAimHeight}},
                                 {.point = {-20, -0.5f, -6}, .aim = {-800, 0, -150}, .turret = true, .cone = 0.966f},
                                 {.point = {-20, 0.5f, -6}, .aim = {-800, 0, -150}, .turret = true, .cone = 0.966f},
                                 {.point = {-45, -0.5f, 0}, .aim = {-800, 0, 0}, .turret = true, .cone = 0.966f},

@@ -26,8 +26,8 @@ constexpr BodyConstants kBody{
     .groundPitchLo = -5000,
     .groundPitchHi = 5000};
 
-constexpr GunStation kGuns[] = {{.point = {50, -2.5f, 2}, .aim = {800, 2.5f, 20}, .type = 115},
-                                {.point = {50, 2.5f, 2}, .aim = {800, -2.5f, 20}, .type = 115}};
+constexpr GunStation kGuns[] = {{.point = {50, -2.5f, 2}, .aim = {800, 2.5f, kF51SightAimHeight}, .type = 115},
+                                {.point = {50, 2.5f, 2}, .aim = {800, -2.5f, kF51SightAimHeight}, .type = 115}};
 
 const ConstantBlock kBlock{.viewDistance = 130,
                            .jet = 1,

@@ -37,9 +37,9 @@ constexpr BodyConstants kBody{.mass = 360,
 
 constexpr Vec3 kEngines[] = {{10.75f, 0, 0}};
 constexpr PitchLoop kPitchLoop{25.6f, 65, 6.5f, 3, 0.9f, 125, 2, 4};
-constexpr GunStation kGuns[] = {{.point = {50, -2.5f, 2}, .aim = {800, 2.5f, 20}},
-                                {.point = {50, 2.5f, 2}, .aim = {800, -2.5f, 20}},
-                                {.point = {50, -5.5f, 2}, .aim = {800, 5.5f, 20}}};
+constexpr GunStation kGuns[] = {{.point = {50, -2.5f, 2}, .aim = {800, 2.5f, kF51SightAimHeight}},
+                                {.point = {50, 2.5f, 2}, .aim = {800, -2.5f, kF51SightAimHeight}},
+                                {.point = {50, -5.5f, 2}, .aim = {800, 5.5f, kF51SightAimHeight}}};
 // The parts close to 68.3 degrees but turn at the rates of a 70-degree swing.
 constexpr auto kGearRecords = TailWheelGear(70, 68.3f, 1, 0, 3, 2);
 constexpr GearTable kGear{.records = kGearRecords,

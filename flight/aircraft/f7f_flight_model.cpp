@@ -26,9 +26,9 @@ constexpr BodyConstants kBody{
     .groundPitchHi = 5000};
 
 constexpr Vec3 kEngines[] = {{8, -9.95f, 0}, {8, 9.95f, 0}};
-constexpr GunStation kGuns[] = {{.point = {50, -2.5f, 2}, .aim = {800, 2.5f, 20}},
-                                {.point = {50, 2.5f, 2}, .aim = {800, -2.5f, 20}},
-                                {.point = {50, -5.5f, 2}, .aim = {800, 5.5f, 20}}};
+constexpr GunStation kGuns[] = {{.point = {50, -2.5f, 2}, .aim = {800, 2.5f, kF51SightAimHeight}},
+                                {.point = {50, 2.5f, 2}, .aim = {800, -2.5f, kF51SightAimHeight}},
+                                {.point = {50, -5.5f, 2}, .aim = {800, 5.5f, kF51SightAimHeight}}};
 constexpr Vec3 kSmokePoints[] = {{-11.11f, -9.95f, 0}, {-11.11f, 9.95f, 0}};
 
 const ConstantBlock kBlock{.viewDistance = 160,

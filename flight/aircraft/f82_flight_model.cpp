@@ -26,9 +26,9 @@ constexpr BodyConstants kBody{
     .groundPitchHi = 5000};
 
 constexpr Vec3 kEngines[] = {{10, -7.47f, -0.75f}, {10, 7.47f, -0.75f}};
-constexpr GunStation kGuns[] = {{.point = {50, -2.5f, 2}, .aim = {800, 2.5f, 20}},
-                                {.point = {50, 2.5f, 2}, .aim = {800, -2.5f, 20}},
-                                {.point = {50, -5.5f, 2}, .aim = {800, 5.5f, 20}}};
+constexpr GunStation kGuns[] = {{.point = {50, -2.5f, 2}, .aim = {800, 2.5f, kF51SightAimHeight}},
+                                {.point = {50, 2.5f, 2}, .aim = {800, -2.5f, kF51SightAimHeight}},
+                                {.point = {50, -5.5f, 2}, .aim = {800, 5.5f, kF51SightAimHeight}}};
 constexpr Vec3 kSmokePoints[] = {{-21.21f, -7.47f, -0.75f}, {-21.21f, 7.47f, -0.75f}};
 
 const ConstantBlock kBlock{.viewDistance = 160,

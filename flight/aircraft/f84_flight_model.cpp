@@ -27,8 +27,8 @@ constexpr BodyConstants kBody{
     .groundPitchLo = -5000,
     .groundPitchHi = 5000};
 
-constexpr GunStation kGuns[] = {{.point = {50, -2.5f, 2}, .aim = {800, 2.5f, 20}, .type = 115},
-                                {.point = {50, 2.5f, 2}, .aim = {800, -2.5f, 20}, .type = 115}};
+constexpr GunStation kGuns[] = {{.point = {50, -2.5f, 2}, .aim = {800, 2.5f, kF51SightAimHeight}, .type = 115},
+                                {.point = {50, 2.5f, 2}, .aim = {800, -2.5f, kF51SightAimHeight}, .type = 115}};
 constexpr auto kGearRecords = TricycleGear(90, 90, 0, 1, 2, 3, -90);
 constexpr GearTable kGear{.records = kGearRecords,
                           .pivots = {{{-1.2f, 3, 0.36f},

@@ -31,10 +31,10 @@ constexpr BodyConstants kBody{
 // Two cannon converging 800 ft ahead on the line of the pipper: the F9F is
 // flown from the F-80 cockpit, the F-94 from the F-51's, whose pipper lies
 // higher.
-constexpr GunStation kGuns[] = {{.point = {50, -2.5f, 2}, .aim = {800, 2.5f, 65}, .type = 115},
-                                {.point = {50, 2.5f, 2}, .aim = {800, -2.5f, 65}, .type = 115}};
-constexpr GunStation kF94Guns[] = {{.point = {50, -2.5f, 2}, .aim = {800, 2.5f, 20}, .type = 115},
-                                   {.point = {50, 2.5f, 2}, .aim = {800, -2.5f, 20}, .type = 115}};
+constexpr GunStation kGuns[] = {{.point = {50, -2.5f, 2}, .aim = {800, 2.5f, kF80SightAimHeight}, .type = 115},
+                                {.point = {50, 2.5f, 2}, .aim = {800, -2.5f, kF80SightAimHeight}, .type = 115}};
+constexpr GunStation kF94Guns[] = {{.point = {50, -2.5f, 2}, .aim = {800, 2.5f, kF51SightAimHeight}, .type = 115},
+                                   {.point = {50, 2.5f, 2}, .aim = {800, -2.5f, kF51SightAimHeight}, .type = 115}};
 
 const ConstantBlock kBlock{.viewDistance = 130,
                            .jet = 1,

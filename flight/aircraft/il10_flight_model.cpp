@@ -30,8 +30,8 @@ constexpr BodyConstants kBody{.mass = 360,
                               .groundPitchHi = 5000};
 
 constexpr Vec3 kEngines[] = {{11, 0, 0}};
-constexpr GunStation kGuns[] = {{.point = {50, -2.5f, 2}, .aim = {800, 2.5f, 20}, .type = 115},
-                                {.point = {50, 2.5f, 2}, .aim = {800, -2.5f, 20}, .type = 115},
+constexpr GunStation kGuns[] = {{.point = {50, -2.5f, 2}, .aim = {800, 2.5f, kF51SightAimHeight}, .type = 115},
+                                {.point = {50, 2.5f, 2}, .aim = {800, -2.5f, kF51SightAimHeight}, .type = 115},
                                 {.point = {-20, 0, -4}, .aim = {-800, 0, -100}, .turret = true, .cone = 0.966f}};
 constexpr Vec3 kSmokePoints[] = {{-22.38f, 0, 0}};
 constexpr auto kGearRecords = TailWheelGear(90, 90, 1, 0, 3, 2);

@@ -31,9 +31,9 @@ constexpr Vec3 kEngines[] = {{9, 0, 0}};
 // Six forward guns in three pairs, converging 800 ft ahead on the line of
 // the F-51 cockpit's pipper, the cockpit the La-7 is flown from.
 constexpr GunStation kGuns[] = {
-    {.point = {50, -2.5f, 2}, .aim = {800, 2.5f, 20}}, {.point = {50, 2.5f, 2}, .aim = {800, -2.5f, 20}},
-    {.point = {50, -5.5f, 2}, .aim = {800, 5.5f, 20}}, {.point = {50, 5.5f, 2}, .aim = {800, -5.5f, 20}},
-    {.point = {50, -8.5f, 2}, .aim = {800, 8.5f, 20}}, {.point = {50, 8.5f, 2}, .aim = {800, -8.5f, 20}}};
+    {.point = {50, -2.5f, 2}, .aim = {800, 2.5f, kF51SightAimHeight}}, {.point = {50, 2.5f, 2}, .aim = {800, -2.5f, kF51SightAimHeight}},
+    {.point = {50, -5.5f, 2}, .aim = {800, 5.5f, kF51SightAimHeight}}, {.point = {50, 5.5f, 2}, .aim = {800, -5.5f, kF51SightAimHeight}},
+    {.point = {50, -8.5f, 2}, .aim = {800, 8.5f, kF51SightAimHeight}}, {.point = {50, 8.5f, 2}, .aim = {800, -8.5f, kF51SightAimHeight}}};
 
 const ConstantBlock kBlock{.viewDistance = 160,
                            .engines = kEngines,

@@ -31,8 +31,8 @@ constexpr BodyConstants kBody{
     .rudderAtAllSpeeds = true};
 
 constexpr PitchLoop kPitchLoop{57.6f, 145.9f, 6.5f, 3, 0.9f, 145, 3, 4};
-constexpr GunStation kGuns[] = {{.point = {50, -2.5f, 2}, .aim = {800, 2.5f, 48}, .type = 115},
-                                {.point = {50, 2.5f, 2}, .aim = {800, -2.5f, 48}, .type = 115}};
+constexpr GunStation kGuns[] = {{.point = {50, -2.5f, 2}, .aim = {800, 2.5f, kMiG15SightAimHeight}, .type = 115},
+                                {.point = {50, 2.5f, 2}, .aim = {800, -2.5f, kMiG15SightAimHeight}, .type = 115}};
 constexpr auto kGearRecords = TricycleGear(70, 70, 1, 0, 3, 2, 70);
 constexpr GearTable kGear{.records = kGearRecords,
                           .pivots = {{{2.8f, -1.47f, 0.1f},

@@ -30,8 +30,8 @@ constexpr BodyConstants kBody{.mass = 1616.6f,
                               .noFuelCutOff = true};
 
 constexpr Vec3 kEngines[] = {{8, -11.69f, -4.45f}, {8, 11.69f, -4.45f}};
-constexpr GunStation kGuns[] = {{.point = {50, -2.5f, 2}, .aim = {800, 2.5f, 20}},
-                                {.point = {50, 2.5f, 2}, .aim = {800, -2.5f, 20}},
+constexpr GunStation kGuns[] = {{.point = {50, -2.5f, 2}, .aim = {800, 2.5f, kF51SightAimHeight}},
+                                {.point = {50, 2.5f, 2}, .aim = {800, -2.5f, kF51SightAimHeight}},
                                 {.point = {-50, 0, -2}, .aim = {-800, 0, -50}, .turret = true, .cone = 0.707f}};
 constexpr Vec3 kSmokePoints[] = {{-15.23f, -11.69f, -4.45f}, {-15.23f, 11.69f, -4.45f}};
 

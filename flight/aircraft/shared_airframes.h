@@ -26,6 +26,6 @@ inline constexpr BodyConstants kHeavyAirframe{.mass = 1305.6f,
 // Six forward guns in three pairs, converging 800 ft ahead on the line of
 // the F-80 cockpit's pipper: the F-80 and the T-33.
 inline constexpr GunStation kSixNoseGuns[] = {
-    {.point = {50, -2.5f, 2}, .aim = {800, 2.5f, 65}}, {.point = {50, 2.5f, 2}, .aim = {800, -2.5f, 65}},
-    {.point = {50, -5.5f, 2}, .aim = {800, 5.5f, 65}}, {.point = {50, 5.5f, 2}, .aim = {800, -5.5f, 65}},
-    {.point = {50, -8.5f, 2}, .aim = {800, 8.5f, 65}}, {.point = {50, 8.5f, 2}, .aim = {800, -8.5f, 65}}};
+    {.point = {50, -2.5f, 2}, .aim = {800, 2.5f, kF80SightAimHeight}}, {.point = {50, 2.5f, 2}, .aim = {800, -2.5f, kF80SightAimHeight}},
+    {.point = {50, -5.5f, 2}, .aim = {800, 5.5f, kF80SightAimHeight}}, {.point = {50, 5.5f, 2}, .aim = {800, -5.5f, kF80SightAimHeight}},
+    {.point = {50, -8.5f, 2}, .aim = {800, 8.5f, kF80SightAimHeight}}, {.point = {50, 8.5f, 2}, .aim = {800, -8.5f, kF80SightAimHeight}}};

@@ -46,6 +46,12 @@ struct PointPairs {
   float x, y0, d, z0, rightExtra = 0;
 };
 
+// The height, 800 ft ahead, through which each cockpit's pipper looks: guns
+// aimed there put their rounds through the pipper's centre at about 850 ft.
+inline constexpr float kF51SightAimHeight = 20;
+inline constexpr float kF80SightAimHeight = 65;
+inline constexpr float kMiG15SightAimHeight = 48;
+
 struct GunStation {
   Vec3 point;
   Vec3 aim;          // normalised into the firing direction
