@@ -42,11 +42,17 @@ OrbitAim AimOnTrack(const Vec3& pos, const Vec3& centre, const Vec3& axis, const
     return {Plus(Plus(centre, Times(across, track.radius)), Times(axis, s + sign * kLegLead)), Times(along, speed),
             along, across};
   }
+  // The end turn aims at the nearest point of its circle, which lies at the
+  // orbit's height like the legs: a plane that sinks or climbs in the turn is
+  // steered back to that height there, not only once it is on a leg (and a
+  // racetrack without legs would have nothing to hold its height at all).
   const Vec3 end = Plus(centre, Times(axis, s > 0 ? track.halfLeg : -track.halfLeg));
-  const Vec3 u = Unit(Minus(pos, end));
-  const Vec3 t = Unit(Cross(u, kDown));
+  const Vec3 fromEnd = Minus(pos, end);
+  const Vec3 outward = Unit({fromEnd.x, fromEnd.y, 0});
+  const Vec3 t = Unit(Cross(outward, kDown));
   const float k = kMphSquaredToFeet * V * V / steering::SafeDivisor(track.radius) * kTurnFactor;
-  return {Plus(end, Times(u, track.radius)), Times(t, speed), t, Unit(Minus(Unit(Cross(kDown, t)), Times(kDown, k)))};
+  return {Plus(end, Times(outward, track.radius)), Times(t, speed), t,
+          Unit(Minus(Unit(Cross(kDown, t)), Times(kDown, k)))};
 }
 
 }  // namespace

@@ -29,13 +29,14 @@ float LoadFactor(const CPlaneObject& plane, const Vec3& velocityBefore, double f
   return -Vec3Dot(Minus(accel, {0, 0, kG}), Row(plane.mOrient, 2)) / kG;
 }
 
-// The patrol: a minute of the orbit a custom-combat leader flies, over
-// which the automatic trim follows the AI's gently pushed stick to about
-// -0.07. Then the plane is put into a 60-degree dive at 900 ft/s, 6,000 ft
-// above the sea, climbing out. Full stick on the simple model asks for
-// 1 + 6.5 = 7.5 g; with that trim left in it would get 1 + 6.5 x 0.93^2 =
-// 6.6 g, and with a trim wound to its limit of -0.5 only 1 + 6.5 x 0.5^2 =
-// 2.6 g.
+// The patrol: a minute of an orbit 10,000 ft above the plane's own field.
+// Within 50,000 ft of its landing point the orbit hands the plane to the
+// landing pattern, whose let-down toward the field is a gentle push that
+// the automatic trim follows to about -0.07. Then the plane is put into a
+// 60-degree dive at 900 ft/s, 6,000 ft above the sea, climbing out. Full
+// stick on the simple model asks for 1 + 6.5 = 7.5 g; with that trim left
+// in it would get 1 + 6.5 x 0.93^2 = 6.6 g, and with a trim wound to its
+// limit of -0.5 only 1 + 6.5 x 0.5^2 = 2.6 g.
 TEST(AIDivePullOutTest, AfterALongPatrolAnAIFighterPullsOutOfAFastDiveAtFullLoad) {
   constexpr float kDiveAngle = 60 * 3.14159265f / 180, kDiveSpeed = 900, kDiveStart = 6000;
   const struct {
@@ -52,6 +53,7 @@ TEST(AIDivePullOutTest, AfterALongPatrolAnAIFighterPullsOutOfAFastDiveAtFullLoad
     pilot.vOrbitCentre = {20000, -10000, -10000};
     pilot.fOrbitDirX = 1;
     pilot.fOrbitDirY = 0;
+    pilot.vLandingPoint = {0, 0, 0};
     flight.Fly(60);
     EXPECT_LT(plane->fPitchTrim, -0.05f) << c.what << ": the patrol's nose-down trim";
 

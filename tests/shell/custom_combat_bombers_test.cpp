@@ -1,8 +1,9 @@
-// Custom combat against a pair of bombers, set on the page as a player sets
-// it: his F-51 alone against them at a start height the page offers, the
+// Custom combat against bombers, set on the page as a player sets it: his
+// F-51 alone against a pair of them at a start height the page offers, the
 // flight built from the data set's mission. The leaders meet head on within
 // seconds; after the pass each bomber holds the height it started at and
-// stays in the air.
+// stays in the air. And his F-86 against a lone IL-10, which holds its
+// height closely through its turns.
 
 #include <gtest/gtest.h>
 
@@ -87,5 +88,45 @@ TEST_P(CustomCombatBombersTest, AfterTheHeadOnPassEachBomberHoldsItsStartHeight)
 
 INSTANTIATE_TEST_SUITE_P(BomberPairs, CustomCombatBombersTest, ::testing::ValuesIn(kPairs),
                          [](const ::testing::TestParamInfo<BomberPair>& info) { return std::string(info.param.name); });
+
+class CustomCombatLoneBomberTest : public TestFlightShell {};
+
+// An F-86 against one IL-10 of the lowest skill at 20,000 ft, the player
+// flying straight on: through the IL-10's first two end turns, and the
+// straight legs after them, it stays within kHeightBand of its start
+// height, so a pursuer can hold his sight on it.
+TEST_F(CustomCombatLoneBomberTest, AnIL10HoldsItsHeightThroughItsTurns) {
+  constexpr int32_t kF86Choice = 14, kLowestSkill = 1;
+  constexpr int kPassesPerSecond = 1000 / int(kFrameMs) + 1;
+  constexpr int kSettled = 10 * kPassesPerSecond, kFlown = 280 * kPassesPerSecond;
+  constexpr float kHeightBand = 50, kStartHeight = 20000;
+  CCombatState choices;
+  choices.NumAllies = 1;
+  choices.NumEnemies = 1;
+  choices.AllyChoice[1] = kF86Choice;
+  choices.EnemyChoice[1] = kIL10Choice;
+  choices.EnemySkill = kLowestSkill;
+  choices.StartZ = -int32_t(kStartHeight);
+  StartCustomCombat(choices, "");
+  CPlaneObject* bomber = PlaneInSlot(kBomberSlots[0]);
+  ASSERT_NE(bomber, nullptr);
+  ASSERT_EQ(bomber->nAircraftType, kIL10Type);
+
+  float lowest = kStartHeight, highest = kStartHeight;
+  bool turnedSouth = false, turnedBackNorth = false;  // its two end turns
+  for (int pass = 0; pass < kFlown; ++pass) {
+    RunPasses(1);
+    const float north = bomber->mOrient[0][0];
+    turnedSouth = turnedSouth || north < -0.99f;
+    turnedBackNorth = turnedBackNorth || (turnedSouth && north > 0.99f);
+    if (pass < kSettled) continue;
+    lowest = std::min(lowest, -bomber->vPosition.z);
+    highest = std::max(highest, -bomber->vPosition.z);
+  }
+  EXPECT_TRUE(turnedSouth && turnedBackNorth) << "both end turns flown";
+  EXPECT_FALSE(bomber->bDestroyed);
+  EXPECT_GT(lowest, kStartHeight - kHeightBand);
+  EXPECT_LT(highest, kStartHeight + kHeightBand);
+}
 
 }  // namespace
