@@ -20,7 +20,7 @@ namespace platform {
   CALL(avutil, av_frame_free)                                                                          \
   CALL(avutil, av_frame_unref)                                                                         \
   CALL(avutil, av_frame_get_buffer)                                                                    \
-  CALL(avutil, av_frame_make_writable)                                                                 \
+  CALL(avutil, av_buffer_create)                                                                       \
   CALL(avcodec, av_packet_alloc)                                                                       \
   CALL(avcodec, av_packet_free)                                                                        \
   CALL(avcodec, av_packet_unref)                                                                       \

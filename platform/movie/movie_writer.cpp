@@ -2,6 +2,7 @@
 // sound track in FFmpeg's own container, which the movie reader plays.
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <functional>
 
@@ -62,23 +63,43 @@ AVCodecContext* OpenEncoder(const MovieLibraries& av, AVCodecID id, const std::f
   return context;
 }
 
-bool WriteFrames(Output& out, const MovieContent& content) {
+// A buffer over memory the caller keeps for as long as the frame that
+// refers to it is in use; letting go of it frees nothing.
+AVBufferRef* BorrowedBuffer(const MovieLibraries& av, const void* data, size_t size) {
+  return av->av_buffer_create(static_cast<uint8_t*>(const_cast<void*>(data)), size, [](void*, uint8_t*) {}, nullptr,
+                              AV_BUFFER_FLAG_READONLY);
+}
+
+// The encoder reads each frame's pixels where the content holds them rather
+// than from a copy; a frame of another size than the picture is refused.
+bool WriteFrames(Output& out, const MovieContent& content, std::string& error) {
   const MovieLibraries& av = out.av;
+  const size_t pixels = size_t(content.width) * size_t(content.height);
+  std::array<uint32_t, 256> palette;
+  for (size_t i = 0; i < palette.size(); ++i) palette[i] = 0xFF000000u | (i < content.palette.size() ? content.palette[i] : 0);
   AVFrame* frame = av->av_frame_alloc();
-  frame->format = AV_PIX_FMT_PAL8;
-  frame->width = content.width;
-  frame->height = content.height;
-  bool good = av->av_frame_get_buffer(frame, 0) == 0;
+  bool good = frame != nullptr;
   for (size_t n = 0; good && n < content.frames.size(); ++n) {
-    good = av->av_frame_make_writable(frame) == 0;
-    for (int y = 0; good && y < content.height; ++y) {
-      std::memcpy(frame->data[0] + y * frame->linesize[0], content.frames[n].data() + size_t(y) * content.width,
-                  size_t(content.width));
+    good = content.frames[n].size() == pixels;
+    if (!good) {
+      error += ": frame " + std::to_string(n) + " is not " + std::to_string(content.width) + " by " +
+               std::to_string(content.height) + " pixels";
+      break;
     }
-    auto* palette = reinterpret_cast<uint32_t*>(frame->data[1]);
-    for (size_t i = 0; i < 256; ++i) palette[i] = 0xFF000000u | (i < content.palette.size() ? content.palette[i] : 0);
+    frame->format = AV_PIX_FMT_PAL8;
+    frame->width = content.width;
+    frame->height = content.height;
+    frame->buf[0] = BorrowedBuffer(av, content.frames[n].data(), pixels);
+    frame->buf[1] = BorrowedBuffer(av, palette.data(), sizeof palette);
+    good = frame->buf[0] && frame->buf[1];
+    if (good) {
+      frame->data[0] = frame->buf[0]->data;
+      frame->linesize[0] = content.width;
+      frame->data[1] = frame->buf[1]->data;
+    }
     frame->pts = int64_t(n);
     good = good && out.Encode(out.video, out.videoStream, frame);
+    av->av_frame_unref(frame);
   }
   av->av_frame_free(&frame);
   return good && out.Encode(out.video, out.videoStream, nullptr);
@@ -141,7 +162,7 @@ bool WriteMovieFile(const std::string& path, const MovieContent& content, std::s
   if (av->avio_open(&out.format->pb, path.c_str(), AVIO_FLAG_WRITE) < 0 || av->avformat_write_header(out.format, nullptr) < 0) {
     return false;
   }
-  if (!WriteFrames(out, content) || (out.sound && !WriteSound(out, content.sound))) return false;
+  if (!WriteFrames(out, content, error) || (out.sound && !WriteSound(out, content.sound))) return false;
   if (av->av_write_trailer(out.format) < 0) return false;
   error.clear();
   return true;

@@ -100,6 +100,19 @@ TEST(MovieFileTest, OneFrameWithoutSound) {
   EXPECT_TRUE(movie->SoundSamples().empty());
 }
 
+// The writer reads each frame where the content holds it: a frame shorter
+// or longer than the picture is refused rather than read past its end.
+TEST(MovieFileTest, AFrameOfAnotherSizeIsRefused) {
+  kelvo_test::TempFolder folder;
+  for (const int change : {-1, 1}) {
+    MovieContent content = Content(3, false);
+    content.frames[1].resize(content.frames[1].size() + change);
+    std::string error;
+    EXPECT_FALSE(WriteMovieFile("odd.smk", content, error)) << change;
+    EXPECT_NE(error.find("frame 1 is not 64 by 48 pixels"), std::string::npos) << error;
+  }
+}
+
 TEST(MovieFileTest, MissingAndGarbageFilesDoNotOpen) {
   kelvo_test::TempFolder folder;
   EXPECT_EQ(MovieFile::Open("none.smk"), nullptr);

@@ -11,6 +11,9 @@
 // libraries): the large steps run one after the other on one thread, so that
 // each reuses the memory the one before it freed and the writer's peak stays
 // that of the largest.
+//
+// A step may also ask for work done on the first thread before the others
+// start (`before`), where it runs faster alone, such as mapping libraries.
 
 #include <filesystem>
 #include <string>
@@ -18,6 +21,7 @@
 namespace mkdata {
 
 using PartFunction = bool (*)(const std::filesystem::path& root, int part, std::string& error);
+using BeforeFunction = void (*)();
 
 struct DatasetStep {
   int order;
@@ -25,6 +29,7 @@ struct DatasetStep {
   int parts;
   bool large;
   PartFunction write;
+  BeforeFunction before = nullptr;
 };
 
 bool RegisterStep(DatasetStep step);
@@ -34,11 +39,12 @@ bool RegisterStep(DatasetStep step);
 #define KELVO_DATASET_STEP_IN_PARTS(order, name, parts, function) \
   static const bool kelvo_dataset_step_##function = ::mkdata::RegisterStep({order, name, parts, false, function})
 
-#define KELVO_WHOLE_DATASET_STEP(order, name, large, function)                                                    \
+#define KELVO_WHOLE_DATASET_STEP(order, name, large, function, before)                                            \
   static const bool kelvo_dataset_step_##function = ::mkdata::RegisterStep(                                       \
-      {order, name, 1, large, [](const std::filesystem::path& root, int, std::string& error) {                    \
-         return function(root, error);                                                                            \
-       }})
+      {order, name, 1, large,                                                                                     \
+       [](const std::filesystem::path& root, int, std::string& error) { return function(root, error); }, before})
 
-#define KELVO_DATASET_STEP(order, name, function) KELVO_WHOLE_DATASET_STEP(order, name, false, function)
-#define KELVO_LARGE_DATASET_STEP(order, name, function) KELVO_WHOLE_DATASET_STEP(order, name, true, function)
+#define KELVO_DATASET_STEP(order, name, function) KELVO_WHOLE_DATASET_STEP(order, name, false, function, nullptr)
+#define KELVO_LARGE_DATASET_STEP(order, name, function) KELVO_WHOLE_DATASET_STEP(order, name, true, function, nullptr)
+#define KELVO_LARGE_DATASET_STEP_WITH_BEFORE(order, name, function, before) \
+  KELVO_WHOLE_DATASET_STEP(order, name, true, function, before)

@@ -120,6 +120,9 @@ class JobRunner {
 bool WriteDataSet(const std::filesystem::path& root) {
   std::vector<DatasetStep> steps = Steps();
   std::stable_sort(steps.begin(), steps.end(), [](const DatasetStep& a, const DatasetStep& b) { return a.order < b.order; });
+  for (const DatasetStep& step : steps) {
+    if (step.before) step.before();
+  }
   return JobRunner(root, Jobs(steps)).Run(ThreadCount());
 }
 
