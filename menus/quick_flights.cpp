@@ -2,6 +2,7 @@
 
 #include "core/game_mode.h"
 #include "core/pilots/af_player_data.h"
+#include "core/pilots/career_aircraft.h"
 #include "core/game.h"
 #include "core/service_id.h"
 
@@ -50,6 +51,6 @@ void SetQuickFlight(CGame* game, const QuickFlight& flight) {
 
 }  // namespace
 
-void SetFlyNowFlight(CGame* game) { SetQuickFlight(game, {2, {14, 14, 14, 14}, {23, 23, 18, 18}, 0, 0}); }
+void SetFlyNowFlight(CGame* game) { SetQuickFlight(game, {kCareerF86, {14, 14, 14, 14}, {23, 23, 18, 18}, 0, 0}); }
 
-void SetGoFlyFlight(CGame* game) { SetQuickFlight(game, {0, {9, 9, 9, 9}, {17, 17, 17, 17}, 1, 1}); }
+void SetGoFlyFlight(CGame* game) { SetQuickFlight(game, {kCareerF51, {9, 9, 9, 9}, {17, 17, 17, 17}, 1, 1}); }
