@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "core/mission_slots.h"
 #include "core/process.h"
 #include "core/vec3.h"
 #include "sim/training/sound_map.h"
@@ -37,7 +38,7 @@ class CTraining : public CProcessObj {
   static constexpr uint32_t kClassMask = CONTROL_MESSAGE_CLASS | STREAM_DONE_MESSAGE_CLASS | WEAPON_IMPACT_MESSAGE_CLASS;
   static constexpr int32_t kNumCueRows = 18;
   static constexpr int32_t kCueRowSize = 5;
-  static constexpr int32_t kNumSlots = 16;
+  static constexpr int32_t kNumSlots = kNumMissionSlots;
   static constexpr int32_t kQueueSize = 15;
   static constexpr int32_t kMaxImpacts = 8;
 
