@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/game_mode.h"
+#include "core/mission_slots.h"
 #include "core/net_transport.h"
 #include "core/page_ids.h"
 #include "core/service_id.h"
@@ -82,9 +83,9 @@ struct NetClockState {
 
 // Per mission slot: used, player id, last known position.
 struct NetSlotTable {
-  std::array<int32_t, 16> bUsed{};
-  std::array<int32_t, 16> PlayerId{};
-  std::array<std::array<float, 3>, 16> Position{};
+  std::array<int32_t, kNumMissionSlots> bUsed{};
+  std::array<int32_t, kNumMissionSlots> PlayerId{};
+  std::array<std::array<float, 3>, kNumMissionSlots> Position{};
 };
 
 // The receive thread of an open connection and the event that ends it.

@@ -6,6 +6,7 @@
 #include "core/game_mode.h"
 #include "core/page_ids.h"
 #include "core/pilots/af_player_data.h"
+#include "core/pilots/career_aircraft.h"
 #include "core/pilots/current_pilot.h"
 #include "core/service_id.h"
 #include "menus/menu_page.h"
@@ -84,10 +85,10 @@ void CMenuPageObj::ProgrammerKey(char character) {
       }
       return;
     case '2':
-      if (programmer) FlyTestFlight(kTakeoffT6, 8);
+      if (programmer) FlyTestFlight(kTakeoffT6, kTrainerT6);
       return;
     case '3':
-      if (programmer) FlyTestFlight(kTakeoffT33, 9);
+      if (programmer) FlyTestFlight(kTakeoffT33, kTrainerT33);
       return;
     case '4':
       if (!programmer) return;

@@ -1,7 +1,9 @@
 #include "menus/quick_flights.h"
 
+#include "core/aircraft_type_table.h"
 #include "core/game_mode.h"
 #include "core/pilots/af_player_data.h"
+#include "core/pilots/career_aircraft.h"
 #include "core/game.h"
 #include "core/service_id.h"
 
@@ -10,9 +12,9 @@ namespace {
 constexpr int32_t kDay = 1;
 
 struct QuickFlight {
-  int32_t Aircraft;  // the pilot's aircraft code
-  int32_t AllyTypes[4];
-  int32_t EnemyTypes[4];
+  CareerAircraftCode Aircraft;  // the pilot's
+  AircraftTypeCode AllyTypes[4];
+  AircraftTypeCode EnemyTypes[4];
   int32_t SpareFlag;
   int32_t Skill;  // 1-based; 0 keeps the mission's own
 };
@@ -32,8 +34,8 @@ void SetQuickFlight(CGame* game, const QuickFlight& flight) {
   c[CGame::kNumEnemies] = 4;
   game->GameMode = kQuickCustomCombatMode;
   for (int i = 0; i < 4; ++i) {
-    c[CGame::kAllyType + i] = flight.AllyTypes[i];
-    c[CGame::kEnemyType + i] = flight.EnemyTypes[i];
+    c[CGame::kAllyType + i] = AircraftTypeEntry(flight.AllyTypes[i]).Picture;
+    c[CGame::kEnemyType + i] = AircraftTypeEntry(flight.EnemyTypes[i]).Picture;
   }
   c[CGame::kPlayerExtFuel] = 0;
   Fill(c + CGame::kPlayerLimited, 0);
@@ -50,6 +52,19 @@ void SetQuickFlight(CGame* game, const QuickFlight& flight) {
 
 }  // namespace
 
-void SetFlyNowFlight(CGame* game) { SetQuickFlight(game, {2, {14, 14, 14, 14}, {23, 23, 18, 18}, 0, 0}); }
+// The custom-combat block names each flight's aircraft by their pictures.
+void SetFlyNowFlight(CGame* game) {
+  SetQuickFlight(game, {kCareerF86,
+                        {kF86TypeCode, kF86TypeCode, kF86TypeCode, kF86TypeCode},
+                        {kYak9TypeCode, kYak9TypeCode, kLa7TypeCode, kLa7TypeCode},
+                        0,
+                        0});
+}
 
-void SetGoFlyFlight(CGame* game) { SetQuickFlight(game, {0, {9, 9, 9, 9}, {17, 17, 17, 17}, 1, 1}); }
+void SetGoFlyFlight(CGame* game) {
+  SetQuickFlight(game, {kCareerF51,
+                        {kF51TypeCode, kF51TypeCode, kF51TypeCode, kF51TypeCode},
+                        {kIL10TypeCode, kIL10TypeCode, kIL10TypeCode, kIL10TypeCode},
+                        1,
+                        1});
+}

@@ -33,17 +33,13 @@ constexpr int32_t kNavigationTitle = 1;
 enum TrainingKind : int32_t { kNavigation = 0, kTakeoff = 1, kGroundAttack = 2 };
 enum TimeOfDay : int32_t { kDay = 0, kDusk = 1, kNight = 2, kDawn = 3 };
 
-// Pilot aircraft codes of the trainers, above the career aircraft's; the
-// ground-attack flights fly career aircraft.
-constexpr int32_t kT6 = 8, kT33 = 9, kYak18 = 10, kMig15Uti = 11;
-
 // The trainer frames of "AC view" and "AC text" with the aircraft they fly.
 struct Trainer {
   int32_t Frame;
   int32_t Aircraft;
 };
-constexpr Trainer kAirForceAdvanced{0, kT33}, kSovietAdvanced{2, kMig15Uti};
-constexpr Trainer kAirForcePrimary{3, kT6}, kSovietPrimary{5, kYak18};
+constexpr Trainer kAirForceAdvanced{0, kTrainerT33}, kSovietAdvanced{2, kTrainerMig15Uti};
+constexpr Trainer kAirForcePrimary{3, kTrainerT6}, kSovietPrimary{5, kTrainerYak18};
 constexpr Trainer kAirForceGroundAttack{6, kCareerF51}, kSovietGroundAttack{7, kCareerYak9};
 
 // The loads of the ground-attack flights.
@@ -169,7 +165,7 @@ void ConfirmTrainingMenu(CMenuPage* page, CGame* game, CPlayerData* pilot) {
   const int32_t type = TrainingChoices().TrainingType;
   if (IsAirForce(game)) {
     if (type == kNavigation) game->GameMode = kNavigationT6;
-    if (type == kTakeoff) game->GameMode = pilot->CurAircraft == kT6 ? kTakeoffT6 : kTakeoffT33;
+    if (type == kTakeoff) game->GameMode = pilot->CurAircraft == kTrainerT6 ? kTakeoffT6 : kTakeoffT33;
     if (type == kGroundAttack) {
       game->GameMode = kGroundAttackF51;
       Load(game, CGame::kTrainAmmo) = kGunAmmo;
@@ -179,7 +175,7 @@ void ConfirmTrainingMenu(CMenuPage* page, CGame* game, CPlayerData* pilot) {
     }
   } else {
     if (type == kNavigation) game->GameMode = kNavigationYak18;
-    if (type == kTakeoff) game->GameMode = pilot->CurAircraft == kYak18 ? kTakeoffYak18 : kTakeoffMig15Uti;
+    if (type == kTakeoff) game->GameMode = pilot->CurAircraft == kTrainerYak18 ? kTakeoffYak18 : kTakeoffMig15Uti;
     if (type == kGroundAttack) {
       game->GameMode = kGroundAttackYak9;
       Load(game, CGame::kTrainStores) = kTwoBombs;
@@ -319,9 +315,10 @@ struct TrainingText {
   int32_t Aircraft;
 };
 constexpr TrainingText kTrainingTexts[] = {
-    {"NAV T6", 5, kNavigation, kT6},   {"NAV Yak18", 5, kNavigation, kYak18}, {"T33", 2, kTakeoff, kT33},
-    {"Mig15", 0, kTakeoff, kMig15Uti}, {"T6", 3, kTakeoff, kT6},              {"Yak18", 4, kTakeoff, kYak18},
-    {"F51", 6, kGroundAttack, kCareerF51},   {"Yak9", 7, kGroundAttack, kCareerYak9},
+    {"NAV T6", 5, kNavigation, kTrainerT6},        {"NAV Yak18", 5, kNavigation, kTrainerYak18},
+    {"T33", 2, kTakeoff, kTrainerT33},             {"Mig15", 0, kTakeoff, kTrainerMig15Uti},
+    {"T6", 3, kTakeoff, kTrainerT6},               {"Yak18", 4, kTakeoff, kTrainerYak18},
+    {"F51", 6, kGroundAttack, kCareerF51},         {"Yak9", 7, kGroundAttack, kCareerYak9},
 };
 
 void EnterTrainingText(CMenuPage* page, Trainee trainee) {
@@ -346,14 +343,14 @@ void ConfirmTrainingText(CMenuPage* page, CGame* game, CPlayerData* pilot) {
   if (type != kGroundAttack) ClearLoad(game);
   if (IsAirForce(game)) {
     if (type == kNavigation) game->GameMode = kNavigationT6;
-    if (type == kTakeoff) game->GameMode = pilot->CurAircraft == kT6 ? kTakeoffT6 : kTakeoffT33;
+    if (type == kTakeoff) game->GameMode = pilot->CurAircraft == kTrainerT6 ? kTakeoffT6 : kTakeoffT33;
     if (type == kGroundAttack) {
       Load(game, CGame::kTrainAmmo) = kGunAmmo;
       game->GameMode = kGroundAttackF51;
     }
   } else {
     if (type == kNavigation) game->GameMode = kNavigationYak18;
-    if (type == kTakeoff) game->GameMode = pilot->CurAircraft == kYak18 ? kTakeoffYak18 : kTakeoffMig15Uti;
+    if (type == kTakeoff) game->GameMode = pilot->CurAircraft == kTrainerYak18 ? kTakeoffYak18 : kTakeoffMig15Uti;
     if (type == kGroundAttack) {
       Load(game, CGame::kTrainAmmo) = kSovietGunAmmo;
       Load(game, CGame::kTrainStores) = kTwoBombs;

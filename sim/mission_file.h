@@ -10,8 +10,9 @@
 #include <cstdint>
 #include <istream>
 
+#include "core/mission_slots.h"
+
 inline constexpr int32_t kMissionFileSize = 112840;
-inline constexpr int32_t kNumMissionSlots = 16;
 inline constexpr int32_t kNumRelations = 8;
 inline constexpr int32_t kNumWaypoints = 10;
 inline constexpr int32_t kNumRoutePoints = 100;

@@ -2,8 +2,9 @@
 // The career's own aircraft numbering: the code a pilot record keeps in
 // CurAircraft while he flies a tour, one per aircraft a service's tours fly.
 // The code picks the tour's mission files, kneeboards and moving maps; the
-// training flights borrow the codes above these eight. A record's code is
-// stored in the player files, so a row's code never changes once written.
+// training flights' trainers take the codes after these eight. A record's
+// tour is stored in the player files and picks its row by the code, so a
+// row's code never changes once written.
 
 #include <cstdint>
 
@@ -21,6 +22,20 @@ enum CareerAircraftCode : int32_t {
   kCareerMig15,
   kNumCareerAircraft
 };
+
+// The trainers a record borrows for a training flight, numbered on from the
+// career aircraft; the ground-attack lessons fly career aircraft.
+enum TrainerAircraftCode : int32_t {
+  kTrainerT6 = kNumCareerAircraft,
+  kTrainerT33,
+  kTrainerYak18,
+  kTrainerMig15Uti,
+};
+
+// The highest code the menus may choose for a record: the last trainer.
+inline constexpr int32_t kMaxChosenAircraft = kTrainerMig15Uti;
+// A record that holds no aircraft: below every code, so no choice sets it.
+inline constexpr int32_t kNoAircraft = -1;
 
 // The facts of one career aircraft. Its mission files, kneeboards and maps
 // are named from the stem ("F51msn8.ssv", "F51kneetxt8.bmp", "F51map8.bmp"),

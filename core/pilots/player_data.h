@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/pilots/career_aircraft.h"
 #include "platform/byte_order.h"
 
 class RecordReader;
@@ -27,13 +28,9 @@ inline constexpr int kNumObjDestroyed = 500;
 inline constexpr int32_t kMaxVictories = 999;
 inline constexpr int32_t kMaxMissionCount = 99;
 inline constexpr int32_t kMaxDisciplineActs = 3;
-// Career aircraft codes (core/pilots/career_aircraft.h) and 8 for none; the
-// menus may choose codes up to 11.
-inline constexpr int32_t kNoAircraft = 8;
 // Values of RetirementStatus besides 0: how the career ended.
 inline constexpr int32_t kRetiredAfterLastTour = 1;
 inline constexpr int32_t kKilledInAction = 2;
-inline constexpr int32_t kMaxChosenAircraft = 11;
 
 class CPlayerData {
  public:
@@ -80,6 +77,7 @@ class CPlayerData {
   // The common part appended to a record's bytes.
   void SaveData(platform::ByteWriter& out) const;
 
+  // Codes of core/pilots/career_aircraft.h: a career aircraft or a trainer.
   int32_t CurAircraft = kNoAircraft;
   int32_t PrevAircraft = kNoAircraft;
   int32_t NextAircraft = kNoAircraft;

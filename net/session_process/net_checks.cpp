@@ -6,12 +6,12 @@
 #include <optional>
 
 #include "core/game.h"
+#include "core/mission_slots.h"
 #include "core/net_message.h"
 #include "net/session_process/net_session_obj.h"
 
 namespace {
 
-constexpr int32_t kSlots = 16;
 constexpr int32_t kNoSlot = -1;
 
 int32_t HostOf(CGame& game) {
@@ -56,7 +56,7 @@ void ReleasePlaces(CGame& game, int32_t player) {
 
 bool SenderHoldsAnySlot(const CGame& game, int32_t sender) {
   if (sender == 0) return false;
-  for (int32_t slot = 0; slot < kSlots; ++slot) {
+  for (int32_t slot = 0; slot < kNumMissionSlots; ++slot) {
     if (game.NetSlots.PlayerId[slot] == sender) return true;
   }
   return false;
@@ -80,5 +80,5 @@ int32_t SlotSpokenFor(NetMsgKind kind, const uint8_t* block) {
 }
 
 bool SenderHoldsSlot(const CGame& game, int32_t sender, int32_t slot) {
-  return sender != 0 && slot >= 0 && slot < kSlots && game.NetSlots.PlayerId[slot] == sender;
+  return sender != 0 && slot >= 0 && slot < kNumMissionSlots && game.NetSlots.PlayerId[slot] == sender;
 }

@@ -8,6 +8,7 @@
 #include "core/error_report.h"
 #include "core/execute_list.h"
 #include "core/game.h"
+#include "core/mission_slots.h"
 #include "core/net_buffer.h"
 #include "core/net_message.h"
 #include "core/post_office.h"
@@ -24,7 +25,6 @@
 namespace {
 
 constexpr int32_t kNetworkClass = static_cast<int32_t>(NETWORK_MESSAGE_CLASS);
-constexpr int kSlots = 16;
 constexpr float kClockJump = 1.0f;
 
 }  // namespace
@@ -76,9 +76,9 @@ void CNetSessionObj::TraceClock() {
 // to slot 0 and tells everyone.
 void CNetSessionObj::RenumberHostSlots() {
   const int32_t offset = pGame->OwnSlotOffset();
-  if (!pGame->Session.bHost || offset <= 0 || offset >= kSlots) return;
+  if (!pGame->Session.bHost || offset <= 0 || offset >= kNumMissionSlots) return;
   const int32_t own = pGame->Session.OwnPlayerId;
-  for (int32_t slot = offset; slot < kSlots; ++slot) {
+  for (int32_t slot = offset; slot < kNumMissionSlots; ++slot) {
     if (pGame->NetSlots.PlayerId[slot] != own) continue;
     pGame->NetSlots.bUsed[slot] = 0;
     pGame->NetSlots.PlayerId[slot] = 0;
@@ -173,7 +173,7 @@ bool CNetSessionObj::TakePlaneState(int32_t fromId, const uint8_t* block) {
   if (!IsPlausiblePlaneState(*state)) return RefuseState(fromId, state->Slot, "beyond the world");
   if (!bStalledFrame) CorrectClock(fromId, state->Slot, state->Stamp);
   if (state->Stamp - pGame->NetClock.Clock > kMaxNetDelay) return RefuseState(fromId, state->Slot, "stamped ahead");
-  if (state->Slot >= 1 && state->Slot < kSlots) {
+  if (state->Slot >= 1 && state->Slot < kNumMissionSlots) {
     if (bStampSeen[state->Slot] && !(state->Stamp > StateStamps[state->Slot])) {
       platform::OutputDebugTrace("X");
       return false;

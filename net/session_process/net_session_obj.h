@@ -32,6 +32,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/mission_slots.h"
 #include "core/process.h"
 #include "net/receive/net_in_queue.h"
 #include "net/session_process/aircraft_lives.h"
@@ -98,8 +99,8 @@ class CNetSessionObj : public CProcessObj {
   float Now = 0;  // t of this frame
   bool bStalledFrame = false;  // more than kStalledFrame since the previous frame
   float LastClockTrace = -kClockTracePeriod;
-  std::array<float, 16> StateStamps{};
-  std::array<int32_t, 16> bStampSeen{};
+  std::array<float, kNumMissionSlots> StateStamps{};  // by slot
+  std::array<int32_t, kNumMissionSlots> bStampSeen{};
   ReplyLimiter ClockAnswers;
   ReplyLimiter InfoAnswers;
   AircraftLives Lives;

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "core/game.h"
+#include "core/mission_slots.h"
 #include "core/net_buffer.h"
 #include "core/net_message.h"
 #include "net/session_process/net_checks.h"
@@ -18,7 +19,6 @@ namespace {
 
 constexpr int32_t kNetworkClass = static_cast<int32_t>(NETWORK_MESSAGE_CLASS);
 constexpr int32_t kToHeaderRecipient = 1;  // the replies 5, 7 and 8 go to their header's To
-constexpr int32_t kSlots = 16;
 constexpr int32_t kLanSlotCount = 1;
 constexpr int32_t kModemSlotCount = 4;
 constexpr int32_t kModemJoinerSlot = 4;
@@ -154,7 +154,7 @@ void CNetSessionObj::HandleClockReply(int32_t fromId, const uint8_t* block, int3
 
 void CNetSessionObj::GiveSlot(int32_t fromId, int32_t requested) {
   NetSlotTable& slots = pGame->NetSlots;
-  for (int32_t slot = 1; slot < kSlots; ++slot) {
+  for (int32_t slot = 1; slot < kNumMissionSlots; ++slot) {
     if (slots.bUsed[slot] && slots.PlayerId[slot] == fromId) return;
   }
   if (requested >= 1 && requested <= kHighestRequest && !slots.bUsed[requested]) {

@@ -19,6 +19,7 @@
 
 #include <cstdint>
 
+#include "core/mission_slots.h"
 #include "core/vec3.h"
 
 class CPlaneObject;
@@ -41,7 +42,7 @@ struct AIWaypoint {
 
 class CAIPilot {
  public:
-  static constexpr int32_t kNumSlots = 16;
+  static constexpr int32_t kNumSlots = kNumMissionSlots;
   static constexpr int32_t kNumWaypoints = 10;
   static constexpr int32_t kNumRoutePoints = 100;
   // An unset route point k lies kRoutePointSpacing k ft out on every axis

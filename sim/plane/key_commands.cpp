@@ -4,6 +4,7 @@
 
 #include "core/game.h"
 #include "core/game_mode.h"
+#include "core/mission_slots.h"
 #include "core/sound_ids.h"
 #include "sim/plane/control_input.h"
 #include "sim/plane/plane_frame.h"
@@ -20,7 +21,6 @@ enum Command : int32_t {
 };
 
 constexpr int32_t kHoldOffMessage = 1, kAutopilotOnMessage = 2, kAutopilotOffMessage = 3;
-constexpr int32_t kNumSlots = 16;
 
 void Click(CPlaneObject& plane) { PostSound(plane, kClickSound); }
 
@@ -38,8 +38,8 @@ void SelectNextAircraft(CPlaneObject& plane) {
     Click(plane);
     return;
   }
-  for (int32_t step = 1; step <= kNumSlots; ++step) {
-    const int32_t slot = ((plane.SelectedPlaneId < 0 ? -1 : plane.SelectedPlaneId) + step) % kNumSlots;
+  for (int32_t step = 1; step <= kNumMissionSlots; ++step) {
+    const int32_t slot = ((plane.SelectedPlaneId < 0 ? -1 : plane.SelectedPlaneId) + step) % kNumMissionSlots;
     if (CPlaneObject* next = SlotPlane(plane, slot)) {
       plane.SelectedPlaneId = slot;
       plane.pViewTarget = next;

@@ -16,6 +16,7 @@
 #include "core/execute_list.h"
 #include "core/game.h"
 #include "core/mission_events.h"
+#include "core/mission_slots.h"
 #include "core/net_message.h"
 #include "core/post_office.h"
 #include "core/process_ids.h"
@@ -34,7 +35,6 @@
 
 namespace {
 
-constexpr int32_t kNumSlots = 16;
 constexpr int32_t kNumModemSlots = 8;
 constexpr float kParkedHeight = -20000.0f;
 constexpr float kStaleAcceptDelay = 20.0f;  // s after spawning before a stale state is taken
@@ -55,11 +55,11 @@ struct Received {
 };
 
 bool HoldsSlot(const CGame& game, int32_t player, int32_t slot) {
-  return player != 0 && slot >= 0 && slot < kNumSlots && game.NetSlots.PlayerId[size_t(slot)] == player;
+  return player != 0 && slot >= 0 && slot < kNumMissionSlots && game.NetSlots.PlayerId[size_t(slot)] == player;
 }
 
 bool HoldsAnySlot(const CGame& game, int32_t player) {
-  for (int32_t slot = 0; slot < kNumSlots; ++slot) {
+  for (int32_t slot = 0; slot < kNumMissionSlots; ++slot) {
     if (HoldsSlot(game, player, slot)) return true;
   }
   return false;

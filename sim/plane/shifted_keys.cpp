@@ -3,6 +3,7 @@
 // then the programmer's keys.
 
 #include "core/game.h"
+#include "core/mission_slots.h"
 #include "core/sound_ids.h"
 #include "render/model/visual_instance.h"
 #include "sim/plane/control_input.h"
@@ -12,7 +13,6 @@
 namespace {
 
 constexpr int32_t kHoldOffMessage = 1, kAutopilotOnMessage = 2, kLockOffMessage = 5;
-constexpr int32_t kNumSlots = 16;
 constexpr int32_t kTargetView = 12;
 constexpr float kProgrammerLift = 5000.0f;
 
@@ -36,7 +36,7 @@ void SetAutopilotLevel(CPlaneObject& plane, float level) {
 // programmer also a removed one); gives up after the second wrap.
 CPlaneObject* NextTarget(CPlaneObject& plane, bool takeRemoved) {
   for (int32_t wraps = 0;;) {
-    if (++plane.TargetIndex >= kNumSlots) {
+    if (++plane.TargetIndex >= kNumMissionSlots) {
       plane.TargetIndex = 0;
       if (++wraps == 2) return nullptr;
     }

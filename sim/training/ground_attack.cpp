@@ -57,8 +57,9 @@ void CTraining::ScoreImpact() {
 // Loads the lesson's store kind again when the plane has none of it left,
 // on its hard points, with the stores shown on the model.
 void CTraining::Rearm() {
-  if (TrainingType != 7 && TrainingType != 8) return;
+  if (!IsGroundAttackLesson()) return;
   CPlaneObject& plane = *pPlane;
+  const bool yak9 = TrainingType == kGroundAttackYak9Lesson;
   int32_t count = 0, part = 0;
   Vec3* points = nullptr;
   switch (StoreKind) {
@@ -66,9 +67,9 @@ void CTraining::Rearm() {
       if (plane.nBombs != 0) return;
       count = plane.nBombs = 2;
       for (int32_t k = 0; k < 3; ++k) {
-        const float side = TrainingType == 8 ? 6.5f + 2 * k : 8.0f + 2 * k;
-        const float x = TrainingType == 8 ? 1.0f : 0.0f;
-        const float z = (TrainingType == 8 ? 2.4f : 2.8f) - 0.1f * k;
+        const float side = yak9 ? 6.5f + 2 * k : 8.0f + 2 * k;
+        const float x = yak9 ? 1.0f : 0.0f;
+        const float z = (yak9 ? 2.4f : 2.8f) - 0.1f * k;
         plane.vBombPoints[2 * k] = {x, -side, z};
         plane.vBombPoints[2 * k + 1] = {x, side, z};
       }

@@ -71,7 +71,7 @@ void CTraining::ViewCue() {
 void CTraining::GroundProximity() {
   CAIPilot* pilot = pPlane->pAIPilot;
   const float timeToGround = pilot ? pilot->fTimeToGround : 100.0f;
-  const bool groundAttack = TrainingType == 7 || TrainingType == 8;
+  const bool groundAttack = IsGroundAttackLesson();
   if (pilot && timeToGround < kGroundWarning && fPrevTimeToGround < kGroundWarning && pPlane->fGear == 0 &&
       !groundAttack) {
     if (!bRecovering) {
@@ -193,7 +193,7 @@ void CTraining::ResetSlotPlane(CPlaneObject* plane, const StartState& start) {
       pilot->nTactic = pilot->nWaypointTactic = pilot->aWaypoints[start.Waypoint].nTactic;
     pilot->nRouteIndex = 0;
   }
-  if (TrainingType >= 3 && TrainingType <= 6) {
+  if (IsTakeoffLesson()) {
     plane->vForce = plane->vMoment = {0, 0, 0};
     plane->fStickX = plane->fStickY = plane->fThrottle = plane->fThrust = 0;
   }

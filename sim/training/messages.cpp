@@ -90,7 +90,7 @@ void CTraining::ReadCharacter(int32_t character) {
       pPlane->bInputLocked = 0;
       break;
     case 'r':
-      if (TrainingType == 7 || TrainingType == 8) Rearm();
+      if (IsGroundAttackLesson()) Rearm();
       break;
     case 'v':
       if (pGame->bIsProgrammer) bVoice = !bVoice;

@@ -26,12 +26,18 @@ constexpr size_t kMaxSoundMapBytes = 1 << 20;
 struct LessonFile {
   GameModeId gameMode;
   const char* file;
-  int32_t type;
+  CTraining::LessonKind type;
 };
 constexpr LessonFile kLessons[] = {
-    {kNavigationYak18, "NavYak18.ssv", 2}, {kNavigationT6, "NavT6.ssv", 1},        {kTakeoffYak18, "TOYak18.ssv", 5},
-    {kTakeoffMig15Uti, "TOMig15UT.ssv", 6}, {kTakeoffT6, "TOT6.ssv", 3},           {kTakeoffT33, "TOT33.ssv", 4},
-    {kGroundAttackYak9, "GAYak9.ssv", 8},  {kGroundAttackF51, "GAF51.ssv", 7}};
+    {kNavigationYak18, "NavYak18.ssv", CTraining::kNavigationYak18Lesson},
+    {kNavigationT6, "NavT6.ssv", CTraining::kNavigationT6Lesson},
+    {kTakeoffYak18, "TOYak18.ssv", CTraining::kTakeoffYak18Lesson},
+    {kTakeoffMig15Uti, "TOMig15UT.ssv", CTraining::kTakeoffMig15UtiLesson},
+    {kTakeoffT6, "TOT6.ssv", CTraining::kTakeoffT6Lesson},
+    {kTakeoffT33, "TOT33.ssv", CTraining::kTakeoffT33Lesson},
+    {kGroundAttackYak9, "GAYak9.ssv", CTraining::kGroundAttackYak9Lesson},
+    {kGroundAttackF51, "GAF51.ssv", CTraining::kGroundAttackF51Lesson},
+};
 
 const LessonFile& LessonOfMode(GameModeId gameMode) {
   for (const LessonFile& lesson : kLessons) {
@@ -161,7 +167,7 @@ int CTraining::Execute() {
   fNow = float(pExecuteList->FrameTime);
   fKnots = pPlane->fSpeed * kKnotsPerFootSecond;
   if (!bLessonOver) TrackWaypoints();
-  if (TrainingType == 7 || TrainingType == 8) ScoreImpact();
+  if (IsGroundAttackLesson()) ScoreImpact();
   ReadMsgs();
   HandOver();
   CueFinished();

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "core/mission_slots.h"
 #include "core/process.h"
 #include "core/vec3.h"
 #include "sim/training/sound_map.h"
@@ -37,9 +38,21 @@ class CTraining : public CProcessObj {
   static constexpr uint32_t kClassMask = CONTROL_MESSAGE_CLASS | STREAM_DONE_MESSAGE_CLASS | WEAPON_IMPACT_MESSAGE_CLASS;
   static constexpr int32_t kNumCueRows = 18;
   static constexpr int32_t kCueRowSize = 5;
-  static constexpr int32_t kNumSlots = 16;
+  static constexpr int32_t kNumSlots = kNumMissionSlots;
   static constexpr int32_t kQueueSize = 15;
   static constexpr int32_t kMaxImpacts = 8;
+
+  // The lessons, one per training game mode.
+  enum LessonKind : int32_t {
+    kNavigationT6Lesson = 1,
+    kNavigationYak18Lesson,
+    kTakeoffT6Lesson,
+    kTakeoffT33Lesson,
+    kTakeoffYak18Lesson,
+    kTakeoffMig15UtiLesson,
+    kGroundAttackF51Lesson,
+    kGroundAttackYak9Lesson,
+  };
 
   // Voice modes of PlayCue.
   enum CueMode : int32_t { kQueued = 0, kAtOnce = 1, kInterrupt = 2 };
@@ -116,6 +129,13 @@ class CTraining : public CProcessObj {
   bool HasFinished(int32_t cue) const { return LastFinishedCue == cue; }
   bool IsPlaying(int32_t cue) const { return PlayingCue == cue; }
 
+  // The ground-attack lessons score impacts and rearm; the take-off lessons
+  // start at rest.
+  bool IsGroundAttackLesson() const {
+    return TrainingType == kGroundAttackF51Lesson || TrainingType == kGroundAttackYak9Lesson;
+  }
+  bool IsTakeoffLesson() const { return TrainingType >= kTakeoffT6Lesson && TrainingType <= kTakeoffMig15UtiLesson; }
+
   // The course and the coach.
   void ReadMsgs();
   void TrackWaypoints();
@@ -175,7 +195,7 @@ class CTraining : public CProcessObj {
   int32_t bArrived = 0;
   float fArrivalTime = 0;
 
-  int32_t TrainingType = 2;
+  LessonKind TrainingType = kNavigationYak18Lesson;
   std::string WaypointFile;
   int32_t bLessonOver = 0;
   int32_t bVoice = 1;

@@ -87,12 +87,17 @@ TEST(PilotRecordTest, CountersStopAtTheirCaps) {
 
 TEST(PilotRecordTest, AircraftCodesKeepTheChoosableRange) {
   CPlayerData pilot;
+  EXPECT_EQ(pilot.NextAircraft, kNoAircraft) << "a new record holds no aircraft";
   pilot.SetAircraft(2);
-  pilot.SetCurAircraft(12);
-  EXPECT_EQ(pilot.CurAircraft, 2);
-  pilot.SetNextAircraft(-1);
-  EXPECT_EQ(pilot.NextAircraft, kNoAircraft);
   pilot.SetNextAircraft(11);
+  // "No aircraft" is no code a menu may choose: taken for one, a record
+  // without an aircraft would fly as that trainer.
+  for (const int32_t refused : {-1, 12, kNoAircraft}) {
+    pilot.SetCurAircraft(refused);
+    pilot.SetNextAircraft(refused);
+    EXPECT_EQ(pilot.CurAircraft, 2) << refused;
+    EXPECT_EQ(pilot.NextAircraft, 11) << refused;
+  }
   pilot.AdvanceAircraft();
   EXPECT_EQ(pilot.CurAircraft, 11);
   EXPECT_EQ(pilot.PrevAircraft, 2);

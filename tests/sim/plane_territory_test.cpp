@@ -92,6 +92,8 @@ TEST_F(TerritoryTest, FrontLinesByServiceAircraftAndMission) {
       {"Yak-9 mission 2 north of 105600", kSovietService, 6, 2, 110000, 0, 1},
       {"Yak-9 mission 2 south of it", kSovietService, 6, 2, 100000, 0, 2},
       {"south of it, shifted 50 miles back", kSovietService, 6, 2, 100000, 1, 1},
+      {"Yak-9 mission 1 north of the MiG-15's 79200, south of its own 158400", kSovietService, 6, 1, 100000, 0, 1},
+      {"Yak-9 mission 7 north of the parachute's -105600, south of its own 105600", kSovietService, 6, 7, 0, 0, 2},
       {"MiG-15 mission 2 needs 633600", kSovietService, 7, 2, 110000, 0, 2},
       {"MiG-15 mission 3 north of 686400", kSovietService, 7, 3, 700000, 0, 1},
       {"mission 11 has no line", kSovietService, 6, 11, 700000, 0, 2},

@@ -451,6 +451,33 @@ TEST_F(TrainingFixture, ResetAllReturnsToTheStartOfTheLesson) {
   EXPECT_EQ(Cues(), Cs{"stop"});
 }
 
+// A restart puts the other aircraft of a take-off lesson back at rest
+// (stick, throttle and thrust to nothing); those of the other lessons keep
+// their controls.
+TEST_F(TrainingFixture, ARestartPutsTheOtherAircraftOfOnlyTheTakeoffLessonsAtRest) {
+  const struct {
+    GameModeId mode;
+    bool atRest;
+  } cases[] = {
+      {kNavigationYak18, false}, {kNavigationT6, false}, {kTakeoffYak18, true},      {kTakeoffMig15Uti, true},
+      {kTakeoffT6, true},        {kTakeoffT33, true},    {kGroundAttackYak9, false}, {kGroundAttackF51, false},
+  };
+  CPlaneObject* other = MakePlane();
+  plane->pAIPilot->apSlotPlane[1] = other;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(GameModeNumber(c.mode));
+    CTraining& t = Start(c.mode, NorthCourse({0, 1, 2}));
+    Frame(1);
+    other->fThrottle = 0.75f;
+    other->fStickX = 0.25f;
+    t.bLessonOver = 1;
+    Input('Y');
+    Frame(2);
+    EXPECT_FLOAT_EQ(other->fThrottle, c.atRest ? 0.0f : 0.75f);
+    EXPECT_FLOAT_EQ(other->fStickX, c.atRest ? 0.0f : 0.25f);
+  }
+}
+
 // ---- Ground attack ----
 
 TEST_F(TrainingFixture, ImpactsScoreByTheirDistanceFromTheNearerTarget) {

@@ -48,6 +48,13 @@ bool IsJet(int32_t type) {
   return body && body->engine.kind == EngineLawKind::Jet;
 }
 
+// Every jet of the data set's missions starts with the F-86's full load and
+// at 400 mph; every propeller aircraft with the data set's own load, at
+// 250 mph.
+constexpr int32_t kPropellerRounds = 1200;
+constexpr float kPropellerFuel = 1600.0f;
+constexpr float kJetSpeed = 400.0f, kPropellerSpeed = 250.0f;
+
 void SetAircraft(MsnSlot& slot, const Placement& p) {
   slot.Side = p.side;
   slot.Controller = p.controller;
@@ -55,9 +62,11 @@ void SetAircraft(MsnSlot& slot, const Placement& p) {
   slot.TypeCode = p.typeCode;
   slot.FlightNumber = p.position + 1;
   slot.LeaderSlot = p.position == 0 ? -1 : p.leaderSlot;
-  slot.Ammo = IsJet(p.typeCode) ? 1602 : 1200;
-  slot.Fuel = IsJet(p.typeCode) ? 2610.0f : 1600.0f;
-  slot.Speed = IsJet(p.typeCode) ? 400.0f : 250.0f;
+  const bool jet = IsJet(p.typeCode);
+  const AircraftType& jetLoad = AircraftTypeEntry(kF86TypeCode);
+  slot.Ammo = jet ? jetLoad.Ammo : kPropellerRounds;
+  slot.Fuel = jet ? jetLoad.Fuel : kPropellerFuel;
+  slot.Speed = jet ? kJetSpeed : kPropellerSpeed;
   slot.AIParamF = 1.0f;
   slot.AdfStation = 0;
   slot.FormationSlot = kFormationSlotOfPosition[p.position];

@@ -157,28 +157,26 @@ void CTraining::InitGroundAttackYak9() {
 
 void CTraining::InitLesson() {
   switch (TrainingType) {
-    case 1: InitNavT6(); break;
-    case 2: InitNavYak18(); break;
-    case 3: InitTakeoffT6(); break;
-    case 4: InitTakeoffT33(); break;
-    case 5: InitTakeoffYak18(); break;
-    case 6: InitTakeoffMig15(); break;
-    case 7: InitGroundAttackF51(); break;
-    case 8: InitGroundAttackYak9(); break;
-    default: break;
+    case kNavigationT6Lesson: InitNavT6(); break;
+    case kNavigationYak18Lesson: InitNavYak18(); break;
+    case kTakeoffT6Lesson: InitTakeoffT6(); break;
+    case kTakeoffT33Lesson: InitTakeoffT33(); break;
+    case kTakeoffYak18Lesson: InitTakeoffYak18(); break;
+    case kTakeoffMig15UtiLesson: InitTakeoffMig15(); break;
+    case kGroundAttackF51Lesson: InitGroundAttackF51(); break;
+    case kGroundAttackYak9Lesson: InitGroundAttackYak9(); break;
   }
 }
 
 void CTraining::StepLesson() {
   switch (TrainingType) {
-    case 1: StepNavT6(); break;
-    case 2: StepNavYak18(); break;
-    case 3: StepTakeoffT6(); break;
-    case 4: StepTakeoffT33(); break;
-    case 5: StepTakeoffYak18(); break;
-    case 6: StepTakeoffMig15(); break;
-    case 7: StepGroundAttackF51(); break;
-    case 8: StepGroundAttackYak9(); break;
-    default: break;
+    case kNavigationT6Lesson: StepNavT6(); break;
+    case kNavigationYak18Lesson: StepNavYak18(); break;
+    case kTakeoffT6Lesson: StepTakeoffT6(); break;
+    case kTakeoffT33Lesson: StepTakeoffT33(); break;
+    case kTakeoffYak18Lesson: StepTakeoffYak18(); break;
+    case kTakeoffMig15UtiLesson: StepTakeoffMig15(); break;
+    case kGroundAttackF51Lesson: StepGroundAttackF51(); break;
+    case kGroundAttackYak9Lesson: StepGroundAttackYak9(); break;
   }
 }
