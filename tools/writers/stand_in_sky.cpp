@@ -19,10 +19,10 @@ constexpr int kFlatDomeRings = 6;
 constexpr int kFlatDomeSegments = 16;
 
 // The shaded dome stands on a flat ring at the height of its centre: the
-// haze band from where the land ends (its fog ends at 100,320 ft) out to
-// the foot of the sky. The sky is so wide that from any height a flight
-// reaches its foot lies a fraction of a degree below eye level, where the
-// horizon is.
+// haze band, from where the land ends (its fog ends at 100,320 ft) out to
+// the foot of the sky. The sky is so wide that, seen from any height an
+// aircraft reaches, its foot lies less than a degree below eye level: the
+// horizon line.
 constexpr int kSegments = 32;
 constexpr float kBandRadii[] = {4000000, 2000000, 1000000, 500000, 300000, 200000, 140000, 100000};
 constexpr float kSkyElevationsDegrees[] = {0, 2, 5, 10, 18, 30, 48, 70};
@@ -38,7 +38,7 @@ struct SkyShades {
   const char* texture;
   Rgb zenith, horizon;  // overhead and just above eye level
   Rgb farBand;          // just below eye level
-  Rgb nearBand;         // where the land ends: the colour it is fogged to
+  Rgb nearBand;         // where the land or the deck ends: the colour it fades to
 };
 
 constexpr SkyShades kDay{"SkyDay.bmp", {60, 100, 200}, {200, 214, 236}, {112, 128, 134}, {200, 200, 200}};
