@@ -14,10 +14,10 @@ cd "$work"
 KELVO_FIXED_STEP_MS=16 KELVO_MAX_FRAMES=2000 KELVO_INPUT_SCRIPT="$script" KELVO_CAPTURE=capture \
   "$kelvoryn" -isprogrammer 2> trace.txt || { cat trace.txt; echo "the run failed"; exit 1; }
 
-sky='rgb(150,170,250)'
-# The sky's share of the view above the panel in a captured frame.
+# The sky's share of the view above the panel in a captured frame: its blues,
+# from deep overhead to pale at the horizon, lighter than the sea's.
 sky_share() {
-  "$KELVO_FRAME_PROBE" colour-share "capture/frame-$1.png" 640x230+0+0 "$sky" 12%
+  "$KELVO_FRAME_PROBE" hsl-share "capture/frame-$1.png" 640x230+0+0 'hue>0.55' 'hue<0.7' 'saturation>0.3' 'lightness>0.4'
 }
 least=1 most=0
 for frame in 000300 000500 000700 000900 001100 001300 001500 001700 001900; do

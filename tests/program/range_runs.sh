@@ -6,7 +6,8 @@
 # pair of rockets does the same to the second target's group (301): every
 # crater and every truck the player's (slot 0), the other group standing.
 # In the captures, no fire before the strike, the burning trucks after it,
-# and then their smoke.
+# and then their smoke (more grey than before the strike, when only the haze
+# at the horizon is grey).
 # Usage: range_runs.sh KELVORYN MAKE_DATA BOMB_SCRIPT ROCKET_SCRIPT WORK_FOLDER
 set -eu
 kelvoryn=$1 make_data=$2 bombs=$3 rockets=$4 work=$5
@@ -51,6 +52,14 @@ expect_share() {
   awk -v s="$s" -v x="$4" -v op="$3" 'BEGIN { exit !(op == "<" ? s < x : s > x) }' ||
     { echo "$PWD/$file: $1 share $s, not $3 $4"; exit 1; }
 }
+# expect_share_growth WHAT BEFORE AFTER GROWTH: the share of WHAT in the
+# frame AFTER exceeds its share in the frame BEFORE by more than GROWTH.
+expect_share_growth() {
+  for f in "$2" "$3"; do [ -e "capture/frame-$f.png" ] || { echo "frame $f was not captured"; exit 1; }; done
+  before=$("$1_share" "capture/frame-$2.png") after=$("$1_share" "capture/frame-$3.png")
+  awk -v b="$before" -v a="$after" -v g="$4" 'BEGIN { exit !(a > b + g) }' ||
+    { echo "$PWD: $1 share $before in frame $2, $after in frame $3: not more by $4"; exit 1; }
+}
 
 fly "$kelvoryn" "$make_data" "$bombs" "$work/bombs" 950 BombRun.ssv
 cd "$work/bombs"
@@ -59,9 +68,8 @@ expect_flight trace.txt 5 bombs == 0 "the pair released"
 expect_craters trace.txt bomb 655901 1290453
 expect_group_destroyed trace.txt 300
 expect_share fire 000500 "<" 0.0001
-expect_share grey 000500 "<" 0.002
 expect_share fire 000600 ">" 0.002
-expect_share grey 000900 ">" 0.003
+expect_share_growth grey 000500 000900 0.003
 
 fly "$kelvoryn" "$make_data" "$rockets" "$work/rockets" 950 RocketRun.ssv
 cd "$work/rockets"

@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 
+#include "core/tamrel_file.h"
 #include "platform/surface/display_device.h"
 #include "render/land/land_instance.h"
 #include "render/land/land_pager.h"
@@ -19,6 +20,7 @@
 #include "tools/writers/output_file.h"
 #include "tools/writers/stand_in_korea.h"
 #include "tools/writers/stand_in_sky.h"
+#include "tools/writers/texture_maps.h"
 
 namespace {
 
@@ -42,6 +44,7 @@ class TerrainSceneTest : public testing::Test {
     scene.context.Detail[1] = 92400;
     scene.game.bFogEnabled = 1;
     WriteCells(2, 5, 7, 9);
+    GiveTheWorldItsTextures();
     ASSERT_EQ(scene.world->LoadModel("Models\\NewSky", CSkyObject::kSkyModelIndex), 1);
     ASSERT_EQ(scene.world->LoadModel("Models\\KoreaMap", 101), 1);
     sky = std::make_unique<CSkyObject>(&scene.game, &scene.executeList, &scene.postOffice, &scene.gameHandle,
@@ -72,6 +75,15 @@ class TerrainSceneTest : public testing::Test {
         ASSERT_TRUE(writers::WriteArchive("KelvoData/" + name + ".tmr", std::move(cell.textures), error));
       }
     }
+  }
+
+  // The models' archive, with the shades of the sky.
+  void GiveTheWorldItsTextures() {
+    std::string error;
+    ASSERT_TRUE(writers::WriteTexmaps("KelvoData/Texmaps.tmr", error)) << error;
+    auto* archive = new TamrelFile;
+    scene.world->SetTextureArchive(archive);
+    ASSERT_TRUE(archive->Open("KelvoData\\Texmaps.tmr", 1));
   }
 
   // A camera at (north, east) and that altitude, looking north and 12
@@ -185,6 +197,30 @@ TEST_F(TerrainSceneTest, DayDuskAndNightLightTheLandAndTheSky) {
   EXPECT_GT(skyBrightness[0], skyBrightness[3] + 150);
   EXPECT_GT(groundBrightness[0], groundBrightness[3]);
   EXPECT_GT(groundBrightness[0], groundBrightness[1]);
+}
+
+// Flying level high above the land, where the drawn land ends far below
+// the view's middle, the sky above eye level and the haze band below it
+// still meet in a line at eye level, at every time of day.
+TEST_F(TerrainSceneTest, AHorizonLineLiesAtEyeLevelHighAboveTheLand) {
+  constexpr float kAltitude = 20000.0f;
+  constexpr int kRowsAside = 8;
+  const char* const times[] = {"day", "dusk", "dawn", "night"};
+  for (int32_t time = 0; time < 4; ++time) {
+    while (auto* node = scene.world->LandList.pHead) scene.world->RemoveVisual(node->pItem, kLandList);
+    scene.game.SkyTime = time;
+    scene.SetCamera({kStartNorth, kStartEast, -kAltitude}, {1, 0, 0}, {0, 1, 0});
+    Frames(2);
+    EXPECT_TRUE(scene.Capture(std::string("terrain_level_") + times[time]));
+    // Eye level: the point straight ahead at the camera's height, far off.
+    const kelvo_test::ScreenPoint level = scene.ScreenOf({kStartNorth + 1e7f, kStartEast, -kAltitude});
+    ASSERT_TRUE(level.inFront);
+    for (int x : {40, SceneHarness::kWidth / 2, SceneHarness::kWidth - 40}) {
+      const Rgb above = scene.Pixel(x, level.y - kRowsAside), below = scene.Pixel(x, level.y + kRowsAside);
+      EXPECT_GT(Brightness(above), Brightness(below) + 40)
+          << times[time] << " at x " << x << ": above " << above << ", below " << below;
+    }
+  }
 }
 
 TEST_F(TerrainSceneTest, TheCloudDeckFromBelowInsideAndAbove) {

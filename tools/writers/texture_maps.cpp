@@ -1,6 +1,7 @@
 #include "tools/writers/texture_maps.h"
 
 #include "tools/writers/aircraft_shape.h"
+#include "tools/writers/stand_in_sky.h"
 
 namespace writers {
 namespace {
@@ -44,7 +45,10 @@ Bmp8Image MarkingTexture() {
 }
 
 std::vector<ArchiveEntry> TexmapsEntries() {
-  return {{kSkinTexture, EncodeBmp8(SkinTexture())}, {kMarkingTexture, EncodeBmp8(MarkingTexture())}};
+  std::vector<ArchiveEntry> entries{{kSkinTexture, EncodeBmp8(SkinTexture())},
+                                    {kMarkingTexture, EncodeBmp8(MarkingTexture())}};
+  for (ArchiveEntry& sky : SkyTextureEntries()) entries.push_back(std::move(sky));
+  return entries;
 }
 
 bool WriteTexmaps(const std::filesystem::path& path, std::string& error) {

@@ -1,7 +1,7 @@
 #pragma once
 // The stand-in texture archive "KelvoData\\Texmaps.tmr": procedural 8-bit
-// textures for the models. "Marking.bmp" holds texels of the key colour
-// (red 255, green 0, blue 247), which are drawn as holes.
+// textures for the models and the sky. "Marking.bmp" holds texels of the key
+// colour (red 255, green 0, blue 247), which are drawn as holes.
 
 #include <filesystem>
 #include <string>
