@@ -14,6 +14,8 @@
 //
 // A step may also ask for work done on the first thread before the others
 // start (`before`), where it runs faster alone, such as mapping libraries.
+// A step that writes no files of its own makes, on the other threads, what a
+// large step will need, so that the large step finds it made.
 
 #include <filesystem>
 #include <string>
@@ -30,6 +32,7 @@ struct DatasetStep {
   bool large;
   PartFunction write;
   BeforeFunction before = nullptr;
+  bool writesFiles = true;
 };
 
 bool RegisterStep(DatasetStep step);
@@ -38,6 +41,10 @@ bool RegisterStep(DatasetStep step);
 
 #define KELVO_DATASET_STEP_IN_PARTS(order, name, parts, function) \
   static const bool kelvo_dataset_step_##function = ::mkdata::RegisterStep({order, name, parts, false, function})
+
+#define KELVO_DATASET_WORK_AHEAD_IN_PARTS(order, name, parts, function) \
+  static const bool kelvo_dataset_step_##function =                      \
+      ::mkdata::RegisterStep({order, name, parts, false, function, nullptr, false})
 
 #define KELVO_WHOLE_DATASET_STEP(order, name, large, function, before)                                            \
   static const bool kelvo_dataset_step_##function = ::mkdata::RegisterStep(                                       \

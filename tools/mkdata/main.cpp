@@ -106,7 +106,9 @@ class JobRunner {
     const std::lock_guard lock(mutex_);
     if (!written && !failed_) std::fprintf(stderr, "kelvo-mkdata: %s failed: %s\n", job.step->name, message.c_str());
     failed_ = failed_ || !written;
-    if (written && --partsLeft_[job.step] == 0) std::printf("kelvo-mkdata: wrote %s\n", job.step->name);
+    if (written && --partsLeft_[job.step] == 0) {
+      std::printf("kelvo-mkdata: %s %s\n", job.step->writesFiles ? "wrote" : "made", job.step->name);
+    }
   }
 
   const std::filesystem::path root_;
