@@ -17,4 +17,4 @@ bool MakeMissionRelief(const std::filesystem::path&, int part, std::string&) {
 
 }  // namespace
 
-KELVO_DATASET_WORK_AHEAD_IN_PARTS(1, "the relief of the mission maps and recon photos", kParts, MakeMissionRelief);
+KELVO_DATASET_WORK_AHEAD_IN_PARTS(25, "the relief of the mission maps and recon photos", kParts, MakeMissionRelief);
