@@ -8,7 +8,9 @@
 // grain step adds 215/255 of a palette step, so the grey never rises by two.
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 
 namespace writers {
@@ -35,8 +37,17 @@ struct FilmGreys {
     return greys;
   }
 
-  // PhotoGrey of the ground under `grain` (0 to 7).
-  int At(int grain) const { return first + std::popcount(unsigned(rises) & ((1u << grain) - 1u)); }
+  // PhotoGrey of the ground under `grain` (0 to 7): the grey under grain 0
+  // and the rises below `grain`, counted from a table (the processors the
+  // writer is built for count bits by a call).
+  int At(int grain) const { return first + kBitCounts[rises & ((1u << grain) - 1u)]; }
+
+ private:
+  static constexpr auto kBitCounts = [] {
+    std::array<uint8_t, 128> counts{};
+    for (size_t bits = 0; bits < counts.size(); ++bits) counts[bits] = uint8_t(std::popcount(bits));
+    return counts;
+  }();
 };
 
 }  // namespace writers
