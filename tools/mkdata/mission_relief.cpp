@@ -7,7 +7,7 @@
 
 namespace {
 
-// About a dozen views, each about 10 ms of work.
+// About a dozen views, each 10 to 30 ms of work.
 constexpr int kParts = 12;
 
 bool MakeMissionRelief(const std::filesystem::path&, int part, std::string&) {

@@ -4,6 +4,7 @@
 // for a value that another thread is making waits for it, while values of
 // other keys are made at the same time.
 
+#include <cstddef>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -19,6 +20,12 @@ class MadeOnce {
     Entry& entry = EntryOf(key);
     std::call_once(entry.made, [&] { entry.value.emplace(make()); });
     return *entry.value;
+  }
+
+  // How many keys have been asked for.
+  size_t Size() {
+    const std::lock_guard lock(mutex_);
+    return entries_.size();
   }
 
  private:

@@ -214,9 +214,19 @@ void Aircraft(Bmp8Image& image, int x, int y, int size, uint8_t index) {
   FillRect(image, {x - size / 2, y + size - 2, x + size / 2 + 1, y + size}, index);
 }
 
-const std::vector<uint8_t>& MapRelief(const View& view) {
+// The relief of the maps' views, in palette indices, and the ground of the
+// photos' views.
+MadeOnce<View, std::vector<uint8_t>>& PaintedViews() {
   static MadeOnce<View, std::vector<uint8_t>> painted;
-  return KeptForView(painted, view, [](double north, double east) {
+  return painted;
+}
+MadeOnce<View, std::vector<FilmGreys>>& LitViews() {
+  static MadeOnce<View, std::vector<FilmGreys>> lit;
+  return lit;
+}
+
+const std::vector<uint8_t>& MapRelief(const View& view) {
+  return KeptForView(PaintedViews(), view, [](double north, double east) {
     return CubeIndex(GroundColour(KoreaRelief(), north, east));
   });
 }
@@ -228,8 +238,7 @@ void Caption(Bmp8Image& image, const std::string& text) {
 
 // The ground's greys in a photo's view, its hills lit from the north-west.
 const std::vector<FilmGreys>& LitGround(const View& view) {
-  static MadeOnce<View, std::vector<FilmGreys>> lit;
-  return KeptForView(lit, view, [&view](double north, double east) {
+  return KeptForView(LitViews(), view, [&view](double north, double east) {
     const Relief& relief = KoreaRelief();
     const BmpColor c = GroundColour(relief, north, east);
     const double slope = (relief.height(north + view.feetPerPixel, east) -
@@ -364,5 +373,7 @@ void MakeReliefAhead(std::span<const ReliefPicture> pictures, int part, int part
     }
   }
 }
+
+size_t KeptReliefViews() { return PaintedViews().Size() + LitViews().Size(); }
 
 }  // namespace writers

@@ -6,6 +6,7 @@
 // file) and the recon photo (a top view of the target area with the enemy
 // aircraft in it).
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -49,5 +50,8 @@ struct ReliefPicture {
 // shares, and this call makes share `part`. A picture drawn later finds its
 // relief made, or waits for the thread making it.
 void MakeReliefAhead(std::span<const ReliefPicture> pictures, int part, int parts);
+
+// How many views of relief the maps and photos keep, made ahead or drawn.
+size_t KeptReliefViews();
 
 }  // namespace writers
