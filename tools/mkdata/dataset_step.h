@@ -12,8 +12,8 @@
 // each reuses the memory the one before it freed and the writer's peak stays
 // that of the largest.
 //
-// A step may also ask for work done on the first thread before the others
-// start (`before`), where it runs faster alone, such as mapping libraries.
+// A step that writes no files of its own makes, on the other threads, what a
+// large step will need, so that the large step finds it made.
 
 #include <filesystem>
 #include <string>
@@ -21,7 +21,6 @@
 namespace mkdata {
 
 using PartFunction = bool (*)(const std::filesystem::path& root, int part, std::string& error);
-using BeforeFunction = void (*)();
 
 struct DatasetStep {
   int order;
@@ -29,7 +28,7 @@ struct DatasetStep {
   int parts;
   bool large;
   PartFunction write;
-  BeforeFunction before = nullptr;
+  bool writesFiles = true;
 };
 
 bool RegisterStep(DatasetStep step);
@@ -39,12 +38,15 @@ bool RegisterStep(DatasetStep step);
 #define KELVO_DATASET_STEP_IN_PARTS(order, name, parts, function) \
   static const bool kelvo_dataset_step_##function = ::mkdata::RegisterStep({order, name, parts, false, function})
 
-#define KELVO_WHOLE_DATASET_STEP(order, name, large, function, before)                                            \
-  static const bool kelvo_dataset_step_##function = ::mkdata::RegisterStep(                                       \
-      {order, name, 1, large,                                                                                     \
-       [](const std::filesystem::path& root, int, std::string& error) { return function(root, error); }, before})
+#define KELVO_DATASET_WORK_AHEAD_IN_PARTS(order, name, parts, function) \
+  static const bool kelvo_dataset_step_##function =                      \
+      ::mkdata::RegisterStep({order, name, parts, false, function, false})
 
-#define KELVO_DATASET_STEP(order, name, function) KELVO_WHOLE_DATASET_STEP(order, name, false, function, nullptr)
-#define KELVO_LARGE_DATASET_STEP(order, name, function) KELVO_WHOLE_DATASET_STEP(order, name, true, function, nullptr)
-#define KELVO_LARGE_DATASET_STEP_WITH_BEFORE(order, name, function, before) \
-  KELVO_WHOLE_DATASET_STEP(order, name, true, function, before)
+#define KELVO_WHOLE_DATASET_STEP(order, name, large, function)                                \
+  static const bool kelvo_dataset_step_##function = ::mkdata::RegisterStep(                   \
+      {order, name, 1, large, [](const std::filesystem::path& root, int, std::string& error) { \
+         return function(root, error);                                                         \
+       }})
+
+#define KELVO_DATASET_STEP(order, name, function) KELVO_WHOLE_DATASET_STEP(order, name, false, function)
+#define KELVO_LARGE_DATASET_STEP(order, name, function) KELVO_WHOLE_DATASET_STEP(order, name, true, function)

@@ -26,7 +26,7 @@ std::vector<DatasetStep>& Steps() {
 }
 
 // More threads save little: the large steps, one after the other on one
-// thread, take about half of the work.
+// thread, take about a quarter of the work, as much as each other thread.
 constexpr unsigned kMostThreads = 4;
 
 // As many threads as the processors the writer may run on, up to the most.
@@ -106,7 +106,9 @@ class JobRunner {
     const std::lock_guard lock(mutex_);
     if (!written && !failed_) std::fprintf(stderr, "kelvo-mkdata: %s failed: %s\n", job.step->name, message.c_str());
     failed_ = failed_ || !written;
-    if (written && --partsLeft_[job.step] == 0) std::printf("kelvo-mkdata: wrote %s\n", job.step->name);
+    if (written && --partsLeft_[job.step] == 0) {
+      std::printf("kelvo-mkdata: %s %s\n", job.step->writesFiles ? "wrote" : "made", job.step->name);
+    }
   }
 
   const std::filesystem::path root_;
@@ -120,9 +122,6 @@ class JobRunner {
 bool WriteDataSet(const std::filesystem::path& root) {
   std::vector<DatasetStep> steps = Steps();
   std::stable_sort(steps.begin(), steps.end(), [](const DatasetStep& a, const DatasetStep& b) { return a.order < b.order; });
-  for (const DatasetStep& step : steps) {
-    if (step.before) step.before();
-  }
   return JobRunner(root, Jobs(steps)).Run(ThreadCount());
 }
 

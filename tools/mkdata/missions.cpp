@@ -19,4 +19,4 @@ bool WriteMissions(const std::filesystem::path& root, std::string& error) {
 
 }  // namespace
 
-KELVO_DATASET_STEP(40, "missions", WriteMissions);
+KELVO_DATASET_STEP(27, "missions", WriteMissions);

@@ -11,4 +11,4 @@ bool WriteSounds(const std::filesystem::path& root, std::string& error) {
 
 }  // namespace
 
-KELVO_DATASET_STEP(45, "sounds", WriteSounds);
+KELVO_DATASET_STEP(26, "sounds", WriteSounds);

@@ -1,5 +1,9 @@
 // The ground and the sky of a flight: the terrain map, its land cells (a
 // part for each row of blocks) and the sky model.
+//
+// The rows of land cells are taken from the north down: the northern rows
+// hold the most land and take the longest, and the short southern rows left
+// to the end let the threads end together.
 
 #include <filesystem>
 
@@ -16,8 +20,8 @@ bool WriteTerrainMap(const std::filesystem::path& root, std::string& error) {
   return writers::WriteStandInKoreaMap(root, error);
 }
 
-bool WriteLandCells(const std::filesystem::path& root, int blockRow, std::string& error) {
-  return writers::WriteStandInKoreaCells(root, blockRow, error);
+bool WriteLandCells(const std::filesystem::path& root, int part, std::string& error) {
+  return writers::WriteStandInKoreaCells(root, writers::kKoreaBlocksNorth - 1 - part, error);
 }
 
 bool WriteSky(const std::filesystem::path& root, std::string& error) {
@@ -27,6 +31,6 @@ bool WriteSky(const std::filesystem::path& root, std::string& error) {
 
 }  // namespace
 
-KELVO_DATASET_STEP_IN_PARTS(26, "land cells", writers::kKoreaBlocksNorth, WriteLandCells);
+KELVO_DATASET_STEP_IN_PARTS(28, "land cells", writers::kKoreaBlocksNorth, WriteLandCells);
 KELVO_DATASET_STEP(60, "terrain map", WriteTerrainMap);
 KELVO_DATASET_STEP(61, "sky", WriteSky);

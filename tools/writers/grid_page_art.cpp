@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "career/grid_layouts.h"
 #include "tools/writers/menu_paint.h"
 #include "tools/writers/mission_surface_pictures.h"
 #include "tools/writers/nose_art_pictures.h"
@@ -217,6 +218,22 @@ std::vector<GridSurfaceArt> MakeGridSurfaceArt(const GridPageLayout& layout) {
     if (GridsDrawOn(layout, surface)) surfaces.push_back({layout.AssociatedSurfaces[s], MakeGridSurfacePicture(layout, surface)});
   }
   return surfaces;
+}
+
+void MakeMissionReliefAhead(int part, int parts) {
+  static const std::vector<ReliefPicture> pictures = [] {
+    std::vector<ReliefPicture> found;
+    for (const GridPageLayout* layout : GridPageLayouts()) {
+      for (const GridArt& grid : layout->Grids) {
+        for (int k = 0; grid.bWholeSurfaces && k < static_cast<int>(grid.Labels.size()); ++k) {
+          const auto relief = MissionSurfaceRelief(layout->PageId, k, grid.Frames.Width, grid.Frames.Height);
+          if (relief) found.push_back(*relief);
+        }
+      }
+    }
+    return found;
+  }();
+  MakeReliefAhead(pictures, part, parts);
 }
 
 }  // namespace writers

@@ -34,4 +34,8 @@ struct GridSurfaceArt {
 // as its pictures and cells.
 std::vector<GridSurfaceArt> MakeGridSurfaceArt(const GridPageLayout& layout);
 
+// Makes the relief of the career pages' mission maps and recon photos before
+// their pictures are drawn, share `part` of `parts` (see MakeReliefAhead).
+void MakeMissionReliefAhead(int part, int parts);
+
 }  // namespace writers

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <map>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -11,6 +10,8 @@
 #include "core/aircraft_type_table.h"
 #include "core/pilots/career_aircraft.h"
 #include "core/service_id.h"
+#include "tools/writers/film_greys.h"
+#include "tools/writers/made_once.h"
 #include "tools/writers/menu_paint.h"
 #include "tools/writers/stand_in_korea.h"
 #include "tools/writers/stand_in_missions.h"
@@ -43,11 +44,10 @@ std::vector<BmpColor> BriefingPalette() {
 }
 
 // The recon photos: the menu colours, then 216 greys from black to white.
-constexpr int kGreys = 216;
 std::vector<BmpColor> PhotoPalette() {
   std::vector<BmpColor> palette = MenuPalette();
-  for (int i = 0; i < kGreys; ++i) {
-    const auto grey = uint8_t(i * 255 / (kGreys - 1));
+  for (int i = 0; i < kPhotoGreys; ++i) {
+    const auto grey = uint8_t(i * 255 / (kPhotoGreys - 1));
     palette[size_t(kCubeFirst + i)] = {grey, grey, grey};
   }
   return palette;
@@ -151,21 +151,22 @@ struct View {
   double East(int x) const { return centreEast + (x - width / 2.0) * feetPerPixel; }
   auto Fields() const { return std::tie(centreNorth, centreEast, feetPerPixel, width, height); }
   bool operator<(const View& other) const { return Fields() < other.Fields(); }
+  bool operator==(const View& other) const { return Fields() == other.Fields(); }
 };
 
-// A picture's worth of values for each view, made on a thread's first ask and
-// kept for it: the maps of a tour's missions share a handful of views, and so
-// do the photos of its target areas.
+// A picture's worth of values for each view, made once and kept for every
+// thread: the maps of a tour's missions share a handful of views, and so do
+// the photos of its target areas.
 template <class Value, class Make>
-const std::vector<Value>& KeptForView(std::map<View, std::vector<Value>>& kept, const View& view, Make make) {
-  auto [place, added] = kept.try_emplace(view);
-  if (added) {
-    place->second.reserve(size_t(view.width) * size_t(view.height));
+const std::vector<Value>& KeptForView(MadeOnce<View, std::vector<Value>>& kept, const View& view, Make make) {
+  return kept.Get(view, [&] {
+    std::vector<Value> values;
+    values.reserve(size_t(view.width) * size_t(view.height));
     for (int y = 0; y < view.height; ++y) {
-      for (int x = 0; x < view.width; ++x) place->second.push_back(make(view.North(y), view.East(x)));
+      for (int x = 0; x < view.width; ++x) values.push_back(make(view.North(y), view.East(x)));
     }
-  }
-  return place->second;
+    return values;
+  });
 }
 
 View FitView(const std::vector<std::pair<double, double>>& points, int width, int height, double minFeet) {
@@ -178,6 +179,21 @@ View FitView(const std::vector<std::pair<double, double>>& points, int width, in
   }
   const double span = std::max({(n1 - n0) * 1.4 / height, (e1 - e0) * 1.4 / width, minFeet / width});
   return {(n0 + n1) / 2, (e0 + e1) / 2, span, width, height};
+}
+
+// A map shows the route, the home field and the enemy, with at least 60
+// miles across.
+View MapView(const MissionFacts& facts, int width, int height) {
+  std::vector<std::pair<double, double>> points = facts.route;
+  points.push_back({facts.homeNorth, facts.homeEast});
+  points.insert(points.end(), facts.enemies.begin(), facts.enemies.end());
+  return FitView(points, width, height, 60 * kFeetPerMile);
+}
+
+// A photo shows four miles across the target area.
+View PhotoView(const MissionFacts& facts, int width, int height) {
+  const auto [north, east] = TargetArea(facts);
+  return {north, east, 4 * kFeetPerMile / width, width, height};
 }
 
 void Plot(Bmp8Image& image, int x, int y, int size, uint8_t index) {
@@ -198,9 +214,19 @@ void Aircraft(Bmp8Image& image, int x, int y, int size, uint8_t index) {
   FillRect(image, {x - size / 2, y + size - 2, x + size / 2 + 1, y + size}, index);
 }
 
-void PaintRelief(Bmp8Image& image, const View& view) {
-  thread_local std::map<View, std::vector<uint8_t>> painted;
-  image.pixels = KeptForView(painted, view, [](double north, double east) {
+// The relief of the maps' views, in palette indices, and the ground of the
+// photos' views.
+MadeOnce<View, std::vector<uint8_t>>& PaintedViews() {
+  static MadeOnce<View, std::vector<uint8_t>> painted;
+  return painted;
+}
+MadeOnce<View, std::vector<FilmGreys>>& LitViews() {
+  static MadeOnce<View, std::vector<FilmGreys>> lit;
+  return lit;
+}
+
+const std::vector<uint8_t>& MapRelief(const View& view) {
+  return KeptForView(PaintedViews(), view, [](double north, double east) {
     return CubeIndex(GroundColour(KoreaRelief(), north, east));
   });
 }
@@ -210,16 +236,15 @@ void Caption(Bmp8Image& image, const std::string& text) {
   WriteCentred(image, 0, image.width, image.height - 19, 14, text.c_str(), kMenuWhite);
 }
 
-// The ground's grey in a photo's view, its hills lit from the north-west.
-const std::vector<double>& LitGround(const View& view) {
-  thread_local std::map<View, std::vector<double>> lit;
-  return KeptForView(lit, view, [&view](double north, double east) {
+// The ground's greys in a photo's view, its hills lit from the north-west.
+const std::vector<FilmGreys>& LitGround(const View& view) {
+  return KeptForView(LitViews(), view, [&view](double north, double east) {
     const Relief& relief = KoreaRelief();
     const BmpColor c = GroundColour(relief, north, east);
     const double slope = (relief.height(north + view.feetPerPixel, east) -
                           relief.height(north, east + view.feetPerPixel)) /
                          view.feetPerPixel;
-    return (c.red * 3 + c.green * 6 + c.blue) / 10.0 * (1.0 + 0.8 * slope);
+    return FilmGreys::Of((c.red * 3 + c.green * 6 + c.blue) / 10.0 * (1.0 + 0.8 * slope));
   });
 }
 
@@ -240,12 +265,9 @@ BriefedObjective BriefedObjectiveOf(const CMissionFile& mission) {
 Bmp8Image MissionMapPicture(const CareerMissionId& id, int width, int height) {
   const CMissionFile mission = LoadMission(id);
   const MissionFacts facts = ReadFacts(mission);
-  std::vector<std::pair<double, double>> points = facts.route;
-  points.push_back({facts.homeNorth, facts.homeEast});
-  points.insert(points.end(), facts.enemies.begin(), facts.enemies.end());
-  const View view = FitView(points, width, height, 60 * kFeetPerMile);
+  const View view = MapView(facts, width, height);
   Bmp8Image image = BriefingPicture(width, height);
-  PaintRelief(image, view);
+  image.pixels = MapRelief(view);
   // A grid of ten-mile squares.
   const double grid = 10 * kFeetPerMile;
   for (double e = std::floor(view.East(0) / grid) * grid; e < view.East(width); e += grid) {
@@ -316,16 +338,15 @@ Bmp8Image ReconPhotoPicture(const CareerMissionId& id, int width, int height) {
   const CMissionFile mission = LoadMission(id);
   const MissionFacts facts = ReadFacts(mission);
   const auto [tn, te] = TargetArea(facts);
-  const View view{tn, te, 4 * kFeetPerMile / width, width, height};
+  const View view = PhotoView(facts, width, height);
   Bmp8Image image = BlankMenuPicture(width, height, kMenuBlack);
   image.palette = PhotoPalette();
-  const std::vector<double>& lit = LitGround(view);
+  const std::vector<FilmGreys>& lit = LitGround(view);
   uint32_t grain = uint32_t(ServiceNumber(id.Service) * 7919 + id.Tour * 104729 + id.Mission * 1299709);
   for (size_t i = 0; i < lit.size(); ++i) {
     // A little film grain over the lit ground.
     grain = grain * 1664525u + 1013904223u;
-    const double grey = lit[i] + double(grain >> 29) - 3.5;
-    image.pixels[i] = uint8_t(kCubeFirst + std::clamp(int(grey * (kGreys - 1) / 255.0), 0, kGreys - 1));
+    image.pixels[i] = uint8_t(kCubeFirst + lit[i].At(int(grain >> 29)));
   }
   for (const auto& [n, e] : facts.enemies) Aircraft(image, view.X(e), view.Y(n), 7, kMenuWhite);
   char caption[96];
@@ -334,5 +355,25 @@ Bmp8Image ReconPhotoPicture(const CareerMissionId& id, int width, int height) {
   Caption(image, caption);
   return image;
 }
+
+void MakeReliefAhead(std::span<const ReliefPicture> pictures, int part, int parts) {
+  std::vector<std::pair<ReliefPicture::Kind, View>> views;
+  for (const ReliefPicture& picture : pictures) {
+    const MissionFacts facts = ReadFacts(LoadMission(picture.id));
+    const std::pair view{picture.kind, picture.kind == ReliefPicture::kMap ? MapView(facts, picture.width, picture.height)
+                                                                            : PhotoView(facts, picture.width, picture.height)};
+    if (std::find(views.begin(), views.end(), view) == views.end()) views.push_back(view);
+  }
+  for (size_t i = size_t(part); i < views.size(); i += size_t(parts)) {
+    const auto& [kind, view] = views[i];
+    if (kind == ReliefPicture::kMap) {
+      MapRelief(view);
+    } else {
+      LitGround(view);
+    }
+  }
+}
+
+size_t KeptReliefViews() { return PaintedViews().Size() + LitViews().Size(); }
 
 }  // namespace writers

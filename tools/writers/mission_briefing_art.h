@@ -6,7 +6,9 @@
 // file) and the recon photo (a top view of the target area with the enemy
 // aircraft in it).
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "core/service_id.h"
 #include "sim/mission_file.h"
@@ -34,5 +36,22 @@ BriefedObjective BriefedObjectiveOf(const CMissionFile& mission);
 Bmp8Image MissionMapPicture(const CareerMissionId& id, int width, int height);
 Bmp8Image MissionTextPicture(const CareerMissionId& id, int width, int height);
 Bmp8Image ReconPhotoPicture(const CareerMissionId& id, int width, int height);
+
+// A picture that shows the relief: a mission's map or recon photo of that
+// size.
+struct ReliefPicture {
+  enum Kind { kMap, kPhoto } kind;
+  CareerMissionId id;
+  int width, height;
+};
+
+// Makes the relief the pictures show before they are drawn, each view once:
+// the views, in the order the pictures first show them, are dealt to `parts`
+// shares, and this call makes share `part`. A picture drawn later finds its
+// relief made, or waits for the thread making it.
+void MakeReliefAhead(std::span<const ReliefPicture> pictures, int part, int parts);
+
+// How many views of relief the maps and photos keep, made ahead or drawn.
+size_t KeptReliefViews();
 
 }  // namespace writers

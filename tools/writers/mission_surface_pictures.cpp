@@ -8,7 +8,6 @@
 namespace writers {
 namespace {
 
-
 CareerMissionId UsafFrame(int32_t frame) {
   const TourMission m = UsafFrameMission(frame);
   return {kAirForceService, m.Tour, m.Mission};
@@ -39,6 +38,16 @@ bool MissionSurfacePicture(PageId pageId, int32_t frame, int width, int height, 
     case USAF_RECON_MAP_PAGE_ID:
     case RUS_RECON_MAP_PAGE_ID: picture = ReconPhotoPicture(ReconFrame(pageId, frame), width, height); return true;
     default: return false;
+  }
+}
+
+std::optional<ReliefPicture> MissionSurfaceRelief(PageId pageId, int32_t frame, int width, int height) {
+  switch (pageId) {
+    case USAF_MAP_PAGE_ID: return ReliefPicture{ReliefPicture::kMap, UsafFrame(frame), width, height};
+    case RUS_MAP_PAGE_ID: return ReliefPicture{ReliefPicture::kMap, RusFrame(frame), width, height};
+    case USAF_RECON_MAP_PAGE_ID:
+    case RUS_RECON_MAP_PAGE_ID: return ReliefPicture{ReliefPicture::kPhoto, ReconFrame(pageId, frame), width, height};
+    default: return std::nullopt;
   }
 }
 

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <set>
 #include <span>
+#include <utility>
 
 #include "cockpit/instruments/dial_readings.h"
 #include "core/aircraft_type_table.h"
@@ -121,16 +123,19 @@ void FillEllipse(Bmp8Image& picture, int left, int top, int right, int bottom, i
   }
 }
 
+// A square of pixels as wide as the line stamped every half pixel along it;
+// a step on the pixel of the step before adds nothing.
 void Line(Bmp8Image& picture, double x0, double y0, double x1, double y1, double thickness, uint8_t colour) {
   const double length = std::hypot(x1 - x0, y1 - y0);
   const int steps = std::max(1, int(length * 2));
   const int half = int(thickness / 2);
+  std::optional<std::pair<int, int>> stamped;
   for (int i = 0; i <= steps; ++i) {
-    const double x = x0 + (x1 - x0) * i / steps;
-    const double y = y0 + (y1 - y0) * i / steps;
-    for (int dy = -half; dy <= half; ++dy) {
-      for (int dx = -half; dx <= half; ++dx) Put(picture, int(std::floor(x)) + dx, int(std::floor(y)) + dy, colour);
-    }
+    const int x = int(std::floor(x0 + (x1 - x0) * i / steps));
+    const int y = int(std::floor(y0 + (y1 - y0) * i / steps));
+    if (stamped == std::pair{x, y}) continue;
+    stamped = {x, y};
+    FillRect(picture, x - half, y - half, x + half + 1, y + half + 1, colour);
   }
 }
 
@@ -618,11 +623,18 @@ void DrawMainPanel(Bmp8Image& picture, CockpitFamily family, int view) {
   DrawPanelIndicators(picture, family, view);
 }
 
-// Copies the visible picture, repeated, into an area outside it.
+// Copies the visible picture, repeated, into an area outside it, a stretch
+// of a visible row at a time. The visible pixels are only read (one the area
+// covers is its own copy), so the order of the copies makes no difference.
 void CopyVisible(Bmp8Image& picture, const ViewGeometry& geometry, const int* rect) {
+  const int right = std::min(rect[2], picture.width);
   for (int y = rect[1]; y < rect[3] && y < picture.height; ++y) {
-    for (int x = rect[0]; x < rect[2] && x < picture.width; ++x) {
-      picture.At(x, y) = picture.At(x % geometry.Width, y % geometry.Height);
+    const uint8_t* visibleRow = &picture.At(0, y % geometry.Height);
+    for (int x = rect[0]; x < right;) {
+      const int from = x % geometry.Width;
+      const int count = std::min(geometry.Width - from, right - x);
+      std::memmove(&picture.At(x, y), visibleRow + from, size_t(count));
+      x += count;
     }
   }
 }

@@ -260,13 +260,6 @@ float HeightAt(double north, double east) {
   });
 }
 
-// HeightAt of the points asked lately on this thread: a shaded picture asks
-// for the heights of each pixel's neighbours, which are pixels of their own.
-float KoreaHeight(double north, double east) {
-  thread_local RecentValues<12, 2> heights;
-  return float(heights.Get({north, east}, [](const auto& point) { return HeightAt(point[0], point[1]); }));
-}
-
 bool BlockHoldsLand(int32_t blockEast, int32_t blockNorth) {
   const double south = (kKoreaOriginNorth + blockNorth * kBlockMiles) * kFeetPerMile;
   const double west = (kKoreaOriginEast + blockEast * kBlockMiles) * kFeetPerMile;
@@ -281,7 +274,7 @@ bool BlockHoldsLand(int32_t blockEast, int32_t blockNorth) {
 }  // namespace
 
 const Relief& KoreaRelief() {
-  static const Relief relief{KoreaHeight, KoreaWater};
+  static const Relief relief{HeightAt, KoreaWater};
   return relief;
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
-#include <map>
 #include <tuple>
 
 #include "core/aircraft_type_table.h"
@@ -15,6 +14,7 @@
 #include "sim/plane/formation_offsets.h"
 #include "sim/plane/plane_tables.h"
 #include "sim/training/range_targets.h"
+#include "tools/writers/made_once.h"
 #include "tools/writers/mission_writer.h"
 #include "tools/writers/stand_in_korea.h"
 
@@ -517,18 +517,16 @@ CMissionFile MakeSortieMission(const Sortie& sortie) {
   return mission;
 }
 
-// The mission of a sortie, made on a thread's first ask and kept for it: the
-// files, pages, maps and briefings of a career's missions ask for the same
-// few sorties again and again, and each is made by sampling the relief along
-// its legs.
+// The mission of a sortie, made once and kept for every thread: the files,
+// pages, maps and briefings of a career's missions ask for the same few
+// sorties again and again, on several threads, and each is made by sampling
+// the relief along its legs.
 CMissionFile SortieMission(const Sortie& sortie) {
   using Key = std::tuple<int32_t, int32_t, int32_t, int32_t, bool, double, const HomeField*>;
-  thread_local std::map<Key, CMissionFile> made;
+  static MadeOnce<Key, CMissionFile> made;
   const Key key{sortie.playerType, sortie.wingmanType, sortie.enemyType, sortie.side,
                 sortie.onRunway,   sortie.patrolMiles, sortie.field};
-  auto found = made.find(key);
-  if (found == made.end()) found = made.emplace(key, MakeSortieMission(sortie)).first;
-  return found->second;
+  return made.Get(key, [&] { return MakeSortieMission(sortie); });
 }
 
 // The enemy each career aircraft meets.

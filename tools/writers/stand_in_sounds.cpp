@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <functional>
 
+#include "tools/writers/quick_round.h"
+
 namespace writers {
 namespace {
 
@@ -46,7 +48,7 @@ using Signal = std::function<double(uint32_t frame, double seconds)>;
 std::vector<int16_t> Render(uint32_t frames, uint32_t rate, const Signal& signal) {
   std::vector<int16_t> values(frames);
   for (uint32_t i = 0; i < frames; ++i) {
-    values[i] = int16_t(std::lround(std::clamp(signal(i, double(i) / rate), -1.0, 1.0) * 32000.0));
+    values[i] = int16_t(QuickRound(std::clamp(signal(i, double(i) / rate), -1.0, 1.0) * 32000.0));
   }
   return values;
 }

@@ -6,6 +6,7 @@
 
 #include "audio/stream_table.h"
 #include "core/sound_ids.h"
+#include "tools/writers/quick_round.h"
 #include "tools/writers/quick_sine.h"
 
 namespace writers {
@@ -23,7 +24,7 @@ constexpr double kSampleDoubt = 1e-8;
 // A sample worked out by `sample` with a sine, as the library's sine gives it.
 template <class Sample>
 int16_t SampleValue(Sample sample) {
-  return int16_t(Settled(sample(QuickSine{}), kSampleDoubt, [](double value) { return std::lround(value); },
+  return int16_t(Settled(sample(QuickSine{}), kSampleDoubt, [](double value) { return QuickRound(value); },
                          [&] { return sample(LibrarySine{}); }));
 }
 
