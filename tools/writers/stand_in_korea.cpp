@@ -185,19 +185,30 @@ struct QuickPoint {
   double Cross() const { return cross; }
 };
 
+// The quick terms are written into the point in place: a point returned
+// whole was copied through the stack, its halves read back before their
+// stores had landed.
 template <class Sines>
-QuickPoint MakeQuickPoint(double north, double east, const NorthTerms& row, double e, const Sines& sines) {
-  return {north,         east,           row.zonesInReach, row.hills, sines.EastHills(), sines.Ridge(),
-          sines.Valley(), sines.Cross(), InlandFrom(row, e, sines.Wobble())};
+void WorkOut(QuickPoint& point, double north, double east, const NorthTerms& row, double e, const Sines& sines) {
+  point.north = north;
+  point.east = east;
+  point.zonesInReach = row.zonesInReach;
+  point.northHills = row.hills;
+  point.eastHills = sines.EastHills();
+  point.ridge = sines.Ridge();
+  point.valley = sines.Valley();
+  point.cross = sines.Cross();
+  point.inland = InlandFrom(row, e, sines.Wobble());
 }
 
-QuickPoint MakeQuickPoint(double north, double east) {
+void WorkOut(QuickPoint& point, double north, double east) {
   const NorthTerms& row = NorthTermsAt(north);
   const double e = east / kFeetPerMile;
   if (!(std::fabs(row.n) <= kCrossPartsReach && std::fabs(e) <= kCrossPartsReach)) {
-    return MakeQuickPoint(north, east, row, e, LibrarySines{row.n, e, row.ridgeBend, row.hills});
+    WorkOut(point, north, east, row, e, LibrarySines{row.n, e, row.ridgeBend, row.hills});
+  } else {
+    WorkOut(point, north, east, row, e, PartsSines{row, EastTermsAt(e)});
   }
-  return MakeQuickPoint(north, east, row, e, PartsSines{row, EastTermsAt(e)});
 }
 
 // The quick terms of the point asked last on this thread, again: the water
@@ -205,7 +216,7 @@ QuickPoint MakeQuickPoint(double north, double east) {
 // usual pair.
 const QuickPoint& QuickPointAt(double north, double east) {
   thread_local QuickPoint last{std::nan(""), 0};
-  if (north != last.north || east != last.east) last = MakeQuickPoint(north, east);
+  if (north != last.north || east != last.east) WorkOut(last, north, east);
   return last;
 }
 
