@@ -185,9 +185,9 @@ struct QuickPoint {
   double Cross() const { return cross; }
 };
 
-// The quick terms are written into the point in place: a point returned
-// whole was copied through the stack, its halves read back before their
-// stores had landed.
+// The quick terms are written into the thread's point in place: returned
+// whole, a point was copied through the stack and read back in wider pieces
+// than it was stored in, which stalled every copy.
 template <class Sines>
 void WorkOut(QuickPoint& point, double north, double east, const NorthTerms& row, double e, const Sines& sines) {
   point.north = north;
