@@ -25,8 +25,7 @@ constexpr double kSampleDoubt = 1e-8;
 // A sample worked out by `sample` with a sine, as the library's sine gives it.
 template <class Sample>
 int16_t SampleValue(Sample sample) {
-  return int16_t(Settled(sample(QuickSine{}), kSampleDoubt, [](double value) { return QuickRound(value); },
-                         [&] { return sample(LibrarySine{}); }));
+  return int16_t(SettledRound(sample(QuickSine{}), kSampleDoubt, [&] { return sample(LibrarySine{}); }));
 }
 
 // A tone with a short fade in and out, so the stream starts and ends softly.
@@ -47,9 +46,9 @@ std::vector<int16_t> Tone(double hz, double seconds, uint32_t rate) {
     const double fade = std::min({1.0, t * 50.0, (seconds - t) * 50.0});
     const auto sample = [&](double wave) { return 9000.0 * fade * wave; };
     const SineCosine tone = tones.Next();
-    values[i] = int16_t(Settled(
-        sample(tone.sine + 0.3 * (2 * tone.sine * tone.cosine)), doubt, [](double value) { return QuickRound(value); },
-        [&] { return sample(std::sin(2 * kPi * hz * t) + 0.3 * std::sin(4 * kPi * hz * t)); }));
+    values[i] = int16_t(SettledRound(sample(tone.sine + 0.3 * (2 * tone.sine * tone.cosine)), doubt, [&] {
+      return sample(std::sin(2 * kPi * hz * t) + 0.3 * std::sin(4 * kPi * hz * t));
+    }));
   }
   return values;
 }
