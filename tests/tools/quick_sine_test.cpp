@@ -14,6 +14,21 @@
 
 namespace {
 
+// The quick sine, and the sine and cosine from one reduction, against the
+// library's.
+struct QuickFunction {
+  const char* name;
+  double (*quick)(double);
+  double (*library)(double);
+};
+
+const QuickFunction kQuickFunctions[] = {
+    {"sine", [](double x) { return writers::QuickSine{}(x); }, [](double x) { return std::sin(x); }},
+    {"sine of the pair", [](double x) { return writers::QuickSineCosine(x).sine; }, [](double x) { return std::sin(x); }},
+    {"cosine of the pair", [](double x) { return writers::QuickSineCosine(x).cosine; },
+     [](double x) { return std::cos(x); }},
+};
+
 TEST(QuickSine, StaysWithinItsErrorOfTheLibrarySineOverItsRange) {
   std::vector<double> points;
   std::mt19937_64 random(61);
@@ -28,21 +43,30 @@ TEST(QuickSine, StaysWithinItsErrorOfTheLibrarySineOverItsRange) {
     for (const double step : {-1e-9, 0.0, 1e-9}) points.push_back(multiple + step);
     points.push_back(std::nextafter(multiple, 0.0));
   }
-  double worst = 0;
-  for (const double x : points) {
-    const double error = std::fabs(writers::QuickSine{}(x) - std::sin(x));
-    ASSERT_LE(error, writers::kQuickSineError) << "at " << x;
-    worst = std::max(worst, error);
+  for (const QuickFunction& function : kQuickFunctions) {
+    SCOPED_TRACE(function.name);
+    double worst = 0;
+    for (const double x : points) {
+      const double error = std::fabs(function.quick(x) - function.library(x));
+      ASSERT_LE(error, writers::kQuickSineError) << "at " << x;
+      worst = std::max(worst, error);
+    }
+    EXPECT_GT(worst, 0.0) << "the quick value should differ from the library's somewhere";
   }
-  EXPECT_GT(worst, 0.0) << "the quick sine should differ from the library's somewhere";
 }
 
 TEST(QuickSine, IsTheLibrarySineBeyondItsRange) {
   for (const double x : {writers::kQuickSineRange, -writers::kQuickSineRange * 3, 1e22}) {
     EXPECT_EQ(writers::QuickSine{}(x), std::sin(x)) << "at " << x;
   }
-  EXPECT_TRUE(std::isnan(writers::QuickSine{}(std::numeric_limits<double>::infinity())));
-  EXPECT_TRUE(std::isnan(writers::QuickSine{}(std::nan(""))));
+  for (const QuickFunction& function : kQuickFunctions) {
+    SCOPED_TRACE(function.name);
+    for (const double x : {writers::kQuickSineRange, -writers::kQuickSineRange * 3, 1e22}) {
+      EXPECT_EQ(function.quick(x), function.library(x)) << "at " << x;
+    }
+    EXPECT_TRUE(std::isnan(function.quick(std::numeric_limits<double>::infinity())));
+    EXPECT_TRUE(std::isnan(function.quick(std::nan(""))));
+  }
 }
 
 // A float rounding boundary: halfway between 1 and the next float up.

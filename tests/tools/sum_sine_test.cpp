@@ -54,4 +54,19 @@ TEST(SumSine, StaysWithinItsErrorOfTheLibrarySineOfTheWholeSum) {
   }
 }
 
+// A far part and a near one (a row's term of the ground's patches and a
+// column's bend): the one rounding of their sum is the error.
+TEST(SumSine, AFarPartAndANearOneStayWithinTheirErrorOfTheLibrarySine) {
+  std::mt19937_64 random(61);
+  std::uniform_real_distribution<double> far(-writers::kFarSumRange, writers::kFarSumRange), near(-1.0, 1.0);
+  double worst = 0;
+  for (int i = 0; i < 400000; ++i) {
+    const double a = far(random), b = near(random);
+    const double error = std::fabs(writers::SineOfSum(writers::PartsOf(a), writers::PartsOf(b)) - std::sin(a + b));
+    ASSERT_LE(error, writers::kFarSumSineError) << a << ", " << b;
+    worst = std::max(worst, error);
+  }
+  EXPECT_GT(worst, writers::kSumSineError) << "far sums should round by more than near ones";
+}
+
 }  // namespace

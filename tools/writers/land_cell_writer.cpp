@@ -7,6 +7,7 @@
 #include "tools/writers/bmp_writer.h"
 #include "tools/writers/quick_sine.h"
 #include "tools/writers/recent_values.h"
+#include "tools/writers/sum_sine.h"
 
 namespace writers {
 namespace {
@@ -28,41 +29,61 @@ const std::vector<BmpColor>& GroundPalette() {
   return palette;
 }
 
-// The two terms of the patches that depend on the east coordinate alone,
-// kept for the columns asked lately on this thread: a row of samples asks
-// for the same east coordinates as the row before.
-double EastBend(double east) {
-  thread_local RecentValues<10, 1> bends;
-  return bends.Get({east}, [](const auto& e) { return std::sin(e[0] * 0.00023); });
-}
-double EastWave(double east) {
-  thread_local RecentValues<10, 1> waves;
-  return waves.Get({east}, [](const auto& e) { return std::sin(e[0] * 0.00093); });
+// The terms of the patches that depend on the east coordinate alone, kept
+// for the columns asked lately on this thread: a row of samples asks for the
+// same east coordinates as the row before.
+struct ColumnPatches {
+  double bend;
+  SineParts bendParts;
+  double wave;
+};
+
+const ColumnPatches& ColumnPatchesAt(double east) {
+  thread_local RecentValues<10, 1, ColumnPatches> columns;
+  return columns.Get({east}, [](const auto& e) {
+    const double bend = std::sin(e[0] * 0.00023);
+    return ColumnPatches{bend, PartsOf(bend), std::sin(e[0] * 0.00093)};
+  });
 }
 
-// The height with the fields and woods that break up its bands, worked out
-// with the given sine.
-template <class Sine>
-double ShadeWith(float height, double north, double east, Sine sine) {
-  const double patches = 350.0 * sine(north * 0.00071 + EastBend(east)) * EastWave(east);
-  return double(height) + patches;
+// The sine and cosine of the patches' north term, kept for the rows asked
+// lately on this thread.
+const SineParts& RowPatchesAt(double rowTerm) {
+  thread_local RecentValues<3, 1, SineParts> rows;
+  return rows.Get({rowTerm}, [](const auto& term) { return PartsOf(term[0]); });
 }
 
-// The palette index of a shade's band.
+// The height with the fields and woods that break up its bands, from the
+// patches' sine.
+double ShadeOf(float height, double patchSine, const ColumnPatches& column) {
+  return double(height) + 350.0 * patchSine * column.wave;
+}
+
+// The band of a shade: 3 and up by 715 ft.
 uint8_t ShadeBand(double shade) { return uint8_t(3 + int(std::clamp(shade, 0.0, 4999.0) / 715.0)); }
 
-// The quick sine moves a shade by at most 350 kQuickSineError, and the sums
-// round apart by well under 1e-11 ft: the library sine's shade lies within
-// this of the quick one.
+// The patches' sine from the north term's and the bend's parts (where the
+// north term lies within kFarSumRange) or from the quick sine moves a shade
+// by at most 350 kFarSumSineError, and the sums round apart by well under 1e-11 ft: the library
+// sine's shade lies within this of the quick one.
 constexpr double kShadeDoubt = 1e-8;
+
+// The shade's band of a point on land whose height is below the snow.
+uint8_t LandBand(float height, double north, double east) {
+  const ColumnPatches& column = ColumnPatchesAt(east);
+  const double rowTerm = north * 0.00071;
+  const double quickSine = std::fabs(rowTerm) <= kFarSumRange ? SineOfSum(RowPatchesAt(rowTerm), column.bendParts)
+                                                                  : QuickSine{}(rowTerm + column.bend);
+  return Settled(ShadeOf(height, quickSine, column), kShadeDoubt, ShadeBand,
+                 [&] { return ShadeOf(height, std::sin(rowTerm + column.bend), column); });
+}
 
 uint8_t GroundIndex(const Relief& relief, double north, double east) {
   if (relief.water(north, east)) return 0;
   const float height = relief.height(north, east);
   if (height < 60.0f) return 2;
   if (!(height < 5000.0f)) return 10;  // snow, as is a height that is not a number
-  return Settled(ShadeWith(height, north, east, QuickSine{}), kShadeDoubt, ShadeBand,
-                 [&] { return ShadeWith(height, north, east, LibrarySine{}); });
+  return LandBand(height, north, east);
 }
 
 // Offset (north, east) of the quarter letter inside its parent, in units of

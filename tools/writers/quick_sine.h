@@ -33,26 +33,62 @@ constexpr double Polynomial(const double (&terms)[N], double z) {
   }
 }
 
-// x less the nearest multiple k of pi/2, then the series of the sine or the
-// cosine of the rest r, its sign by k. pi/2 is taken in three parts of at
-// most 33 bits, so each part times k is exact for |k| < 2^20.
+// x less the nearest multiple k of pi/2: the rest r, and k's quarter of a
+// turn (k modulo 4). pi/2 is taken in three parts of at most 33 bits, so each
+// part times k is exact for |k| < 2^20.
+struct QuarterTurns {
+  double rest;
+  int64_t quarter;
+};
+
+inline QuarterTurns ReducedByHalfPi(double x) {
+  constexpr double kTwoOverPi = 0.63661977236758134308;
+  constexpr double kHalfPiHigh = 1.57079632673412561417e+00;
+  constexpr double kHalfPiMiddle = 6.07710050630396597660e-11;
+  constexpr double kHalfPiLow = 2.02226624871116645580e-21;
+  // Adding and taking away 1.5 * 2^52 rounds to the nearest whole number.
+  constexpr double kRounder = 6755399441055744.0;
+  const double k = (x * kTwoOverPi + kRounder) - kRounder;
+  return {((x - k * kHalfPiHigh) - k * kHalfPiMiddle) - k * kHalfPiLow, int64_t(k) & 3};
+}
+
+// The series of the sine and of the cosine of a rest within pi/4.
+inline double SineSeries(double r) {
+  const double z = r * r;
+  return r + r * z * Polynomial(kSineTerms, z);
+}
+inline double CosineSeries(double r) {
+  const double z = r * r;
+  return 1.0 + z * Polynomial(kCosineTerms, z);
+}
+
+// The series of the rest's sine or cosine, its sign by the quarter.
 struct QuickSine {
   double operator()(double x) const {
     if (!(std::fabs(x) < kQuickSineRange)) return std::sin(x);
-    constexpr double kTwoOverPi = 0.63661977236758134308;
-    constexpr double kHalfPiHigh = 1.57079632673412561417e+00;
-    constexpr double kHalfPiMiddle = 6.07710050630396597660e-11;
-    constexpr double kHalfPiLow = 2.02226624871116645580e-21;
-    // Adding and taking away 1.5 * 2^52 rounds to the nearest whole number.
-    constexpr double kRounder = 6755399441055744.0;
-    const double k = (x * kTwoOverPi + kRounder) - kRounder;
-    const double r = ((x - k * kHalfPiHigh) - k * kHalfPiMiddle) - k * kHalfPiLow;
-    const double z = r * r;
-    const auto quarter = int64_t(k) & 3;
-    const double value = quarter & 1 ? 1.0 + z * Polynomial(kCosineTerms, z) : r + r * z * Polynomial(kSineTerms, z);
+    const auto [r, quarter] = ReducedByHalfPi(x);
+    const double value = quarter & 1 ? CosineSeries(r) : SineSeries(r);
     return quarter & 2 ? -value : value;
   }
 };
+
+struct SineCosine {
+  double sine, cosine;
+};
+
+// The sine and the cosine of x from one reduction, each within
+// kQuickSineError of the library's.
+inline SineCosine QuickSineCosine(double x) {
+  if (!(std::fabs(x) < kQuickSineRange)) return {std::sin(x), std::cos(x)};
+  const auto [r, quarter] = ReducedByHalfPi(x);
+  const double s = SineSeries(r), c = CosineSeries(r);
+  switch (quarter) {
+    case 0: return {s, c};
+    case 1: return {c, -s};
+    case 2: return {-s, -c};
+    default: return {-c, s};
+  }
+}
 
 struct LibrarySine {
   double operator()(double x) const { return std::sin(x); }

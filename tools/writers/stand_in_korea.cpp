@@ -61,13 +61,14 @@ double EastHillsAt(double e) { return std::sin(0.27 * e + 1.3); }
 // The relief's sines that mix north and east (miles), each of a sum of a
 // north part and an east part, as written here and worked out by the
 // library's sine: the heights written are these sines' own. And the hills'
-// term of the east coordinate.
+// terms of the north and of the east coordinate.
 struct LibrarySines {
-  double n, e, ridgeBend;
+  double n, e, ridgeBend, northHills;
   double Wobble() const { return std::sin(e / 5.0 + n / 11.0); }
   double Ridge() const { return std::sin(0.09 * e - 0.03 * n + ridgeBend); }
   double Valley() const { return std::sin(0.05 * n + 0.03 * e); }
   double Cross() const { return std::sin(0.04 * e - 0.02 * n + 2.0); }
+  double NorthHills() const { return northHills; }
   double EastHills() const { return EastHillsAt(e); }
 };
 
@@ -151,42 +152,72 @@ struct PartsSines {
 
 LibrarySines LibrarySinesAt(double north, double east) {
   const NorthTerms& row = NorthTermsAt(north);
-  return {row.n, east / kFeetPerMile, row.ridgeBend};
+  return {row.n, east / kFeetPerMile, row.ridgeBend, row.hills};
 }
 
-// What `use` makes of a point's sines from their parts, or of the library's
-// where a point lies beyond the parts' reach.
-template <class Use>
-double WithQuickSines(double north, double east, Use use) {
+// Miles inland from the nearer coast of a row (negative at sea), at east
+// coordinate e (miles), given the sine of its wobble.
+double InlandFrom(const NorthTerms& row, double e, double wobbleSine) {
+  const double wobble = row.coastWobble + 2.0 * wobbleSine;
+  return std::min(e - row.coastWest, row.coastEast - e) + wobble;
+}
+
+// The same worked out with the given sines.
+template <class Sines>
+double InlandAt(double north, double east, const Sines& sines) {
+  return InlandFrom(NorthTermsAt(north), east / kFeetPerMile, sines.Wobble());
+}
+
+// What the water test and the height of a point need, worked out with the
+// sines from parts (or with the library's, where the point lies beyond the
+// parts' reach): its row's airfields in reach, its sines and its distance
+// from the coast.
+struct QuickPoint {
+  double north, east;
+  uint32_t zonesInReach;
+  double northHills, eastHills;
+  double ridge, valley, cross;
+  double inland;
+  double NorthHills() const { return northHills; }
+  double EastHills() const { return eastHills; }
+  double Ridge() const { return ridge; }
+  double Valley() const { return valley; }
+  double Cross() const { return cross; }
+};
+
+// The quick terms are written into the thread's point in place: returned
+// whole, a point was copied through the stack and read back in wider pieces
+// than it was stored in, which stalled every copy.
+template <class Sines>
+void WorkOut(QuickPoint& point, double north, double east, const NorthTerms& row, double e, const Sines& sines) {
+  point.north = north;
+  point.east = east;
+  point.zonesInReach = row.zonesInReach;
+  point.northHills = row.hills;
+  point.eastHills = sines.EastHills();
+  point.ridge = sines.Ridge();
+  point.valley = sines.Valley();
+  point.cross = sines.Cross();
+  point.inland = InlandFrom(row, e, sines.Wobble());
+}
+
+void WorkOut(QuickPoint& point, double north, double east) {
   const NorthTerms& row = NorthTermsAt(north);
   const double e = east / kFeetPerMile;
   if (!(std::fabs(row.n) <= kCrossPartsReach && std::fabs(e) <= kCrossPartsReach)) {
-    return use(LibrarySinesAt(north, east));
+    WorkOut(point, north, east, row, e, LibrarySines{row.n, e, row.ridgeBend, row.hills});
+  } else {
+    WorkOut(point, north, east, row, e, PartsSines{row, EastTermsAt(e)});
   }
-  return use(PartsSines{row, EastTermsAt(e)});
 }
 
-// Miles inland from the nearer coast (negative at sea), its wobble worked
-// out with the given sines.
-template <class Sines>
-double InlandAt(double north, double east, const Sines& sines) {
-  const NorthTerms& terms = NorthTermsAt(north);
-  const double e = east / kFeetPerMile;
-  const double wobble = terms.coastWobble + 2.0 * sines.Wobble();
-  return std::min(e - terms.coastWest, terms.coastEast - e) + wobble;
-}
-
-// The quick InlandAt of the point asked last on this thread, again: the
-// water test and the height of a point both need it, and asking both is the
+// The quick terms of the point asked last on this thread, again: the water
+// test and the height of a point both need them, and asking both is the
 // usual pair.
-double QuickInland(double north, double east) {
-  thread_local double lastNorth = std::nan(""), lastEast = 0, lastInland = 0;
-  if (north != lastNorth || east != lastEast) {
-    lastNorth = north;
-    lastEast = east;
-    lastInland = WithQuickSines(north, east, [&](const auto& sines) { return InlandAt(north, east, sines); });
-  }
-  return lastInland;
+const QuickPoint& QuickPointAt(double north, double east) {
+  thread_local QuickPoint last{std::nan(""), 0};
+  if (north != last.north || east != last.east) WorkOut(last, north, east);
+  return last;
 }
 
 // The quick sines move the coast distance by at most 2 kSumSineError, and
@@ -196,8 +227,8 @@ constexpr double kInlandDoubt = 1e-9;
 
 // The first airfield within `margin` (at most kZoneReach) of a point, of
 // those its row has within reach.
-const LandingZone* ZoneAt(double north, double east, double margin) {
-  for (uint32_t inReach = NorthTermsAt(north).zonesInReach; inReach != 0; inReach &= inReach - 1) {
+const LandingZone* ZoneAt(uint32_t zonesInReach, double north, double east, double margin) {
+  for (uint32_t inReach = zonesInReach; inReach != 0; inReach &= inReach - 1) {
     const LandingZone& zone = kLandingZones[std::countr_zero(inReach)];
     if (std::fabs(north - zone.centre.x) < zone.half.x + margin && std::fabs(east - zone.centre.y) < zone.half.y + margin) {
       return &zone;
@@ -207,10 +238,11 @@ const LandingZone* ZoneAt(double north, double east, double margin) {
 }
 
 bool KoreaWater(double north, double east) {
+  const QuickPoint& point = QuickPointAt(north, east);
   const bool offshore = Settled(
-      QuickInland(north, east), kInlandDoubt, [](double inland) { return inland < 0.0; },
+      point.inland, kInlandDoubt, [](double inland) { return inland < 0.0; },
       [&] { return InlandAt(north, east, LibrarySinesAt(north, east)); });
-  return offshore && !ZoneAt(north, east, kDryAroundAirfield);
+  return offshore && !ZoneAt(point.zonesInReach, north, east, kDryAroundAirfield);
 }
 
 // The height (feet, at least 0) off the airfields' level ground, from the
@@ -218,12 +250,11 @@ bool KoreaWater(double north, double east) {
 // level ground of the airfield nearby (or none).
 template <class Sines>
 double HeightWith(double north, double east, double inland, const LandingZone* nearby, const Sines& sines) {
-  const NorthTerms& terms = NorthTermsAt(north);
   const double rise = std::clamp(inland, 0.0, 40.0) / 40.0;
   // Ridges run roughly north-north-east; valleys cut across them.
   const double ridge = 1.0 - std::fabs(sines.Ridge());
   const double valley = 0.55 + 0.45 * sines.Valley() * sines.Cross();
-  const double hills = 250.0 * (terms.hills + sines.EastHills());
+  const double hills = 250.0 * (sines.NorthHills() + sines.EastHills());
   double height = 60.0 + rise * (1800.0 + 4200.0 * ridge * ridge * valley + hills);
   // Blend into the level ground of a nearby airfield.
   if (nearby) {
@@ -247,13 +278,12 @@ constexpr double kHeightDoubt = 1e-8;
 // ground or blends into it, so a point further from every airfield (most
 // points) looks for one once.
 float HeightAt(double north, double east) {
-  const LandingZone* nearby = ZoneAt(north, east, 4.0 * kAirfieldMargin);
+  const QuickPoint& point = QuickPointAt(north, east);
+  const LandingZone* nearby = ZoneAt(point.zonesInReach, north, east, 4.0 * kAirfieldMargin);
   if (nearby) {
-    if (const LandingZone* zone = ZoneAt(north, east, kAirfieldMargin)) return -zone->centre.z;
+    if (const LandingZone* zone = ZoneAt(point.zonesInReach, north, east, kAirfieldMargin)) return -zone->centre.z;
   }
-  const double inland = QuickInland(north, east);
-  const double quick =
-      WithQuickSines(north, east, [&](const auto& sines) { return HeightWith(north, east, inland, nearby, sines); });
+  const double quick = HeightWith(north, east, point.inland, nearby, point);
   return Settled(quick, kHeightDoubt, [](double height) { return float(height); }, [&] {
     const LibrarySines sines = LibrarySinesAt(north, east);
     return HeightWith(north, east, InlandAt(north, east, sines), nearby, sines);

@@ -8,6 +8,7 @@
 #include "core/sound_ids.h"
 #include "tools/writers/quick_round.h"
 #include "tools/writers/quick_sine.h"
+#include "tools/writers/turning_sines.h"
 
 namespace writers {
 namespace {
@@ -24,21 +25,30 @@ constexpr double kSampleDoubt = 1e-8;
 // A sample worked out by `sample` with a sine, as the library's sine gives it.
 template <class Sample>
 int16_t SampleValue(Sample sample) {
-  return int16_t(Settled(sample(QuickSine{}), kSampleDoubt, [](double value) { return QuickRound(value); },
-                         [&] { return sample(LibrarySine{}); }));
+  return int16_t(SettledRound(sample(QuickSine{}), kSampleDoubt, [&] { return sample(LibrarySine{}); }));
 }
 
 // A tone with a short fade in and out, so the stream starts and ends softly.
+// Its sines come from turning: the overtone's argument is twice the tone's
+// (doubling rounds nothing), so its sine is 2 sin a cos a.
 std::vector<int16_t> Tone(double hz, double seconds, uint32_t rate) {
   const uint32_t frames = uint32_t(rate * seconds);
   std::vector<int16_t> values(frames);
+  const auto argument = [&](uint32_t i) { return 2 * kPi * hz * (double(i) / rate); };
+  TurningSines tones(argument, 2 * kPi * hz / rate);
+  // An argument and i steps each round off i times the exact step by under
+  // 2.3e-16 of the largest argument; a sine or cosine off by e moves the
+  // wave by at most 2.2 e, the sample by 2e4 e.
+  const double angleDoubt = 4.6e-16 * std::fabs(argument(frames));
+  const double doubt = kSampleDoubt + 2e4 * tones.Error(angleDoubt);
   for (uint32_t i = 0; i < frames; ++i) {
     const double t = double(i) / rate;
     const double fade = std::min({1.0, t * 50.0, (seconds - t) * 50.0});
-    values[i] = SampleValue([&](auto sine) {
-      const double wave = sine(2 * kPi * hz * t) + 0.3 * sine(4 * kPi * hz * t);
-      return 9000.0 * fade * wave;
-    });
+    const auto sample = [&](double wave) { return 9000.0 * fade * wave; };
+    const SineCosine tone = tones.Next();
+    values[i] = int16_t(SettledRound(sample(tone.sine + 0.3 * (2 * tone.sine * tone.cosine)), doubt, [&] {
+      return sample(std::sin(2 * kPi * hz * t) + 0.3 * std::sin(4 * kPi * hz * t));
+    }));
   }
   return values;
 }

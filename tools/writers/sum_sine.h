@@ -20,6 +20,13 @@ namespace writers {
 inline constexpr double kSumSineRange = 256.0;
 inline constexpr double kSumSineError = 1e-13;
 
+// A sum of a part within kFarSumRange and one within 1, written as a + b and
+// rounded once: the rounding moves the argument by at most
+// 2^-53 (kFarSumRange + 1), 4.6e-13, so the sine from the parts lies within
+// kFarSumSineError of the library's sine of the sum.
+inline constexpr double kFarSumRange = 4096.0;
+inline constexpr double kFarSumSineError = 1e-12;
+
 struct SineParts {
   double sine, cosine;
 };
