@@ -1,12 +1,15 @@
 // The stand-in shadows model carries the target marker: the variant the
 // marker is made with and the bright and dim frames it blinks between. The
 // tracers, a burst's flash and the marker are drawn self-lit, so the sun
-// cannot darken them; smoke lets the sky through.
+// cannot darken them; smoke lets the sky through. Every gun's round is the
+// same small box, since the game draws the AI's rounds five times larger.
 
 #include "tools/writers/effect_models.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -68,6 +71,37 @@ TEST(EffectModels, TracersFlashesAndTheMarkerAreSelfLitAndSmokeIsTranslucent) {
     const writers::MaterialRecord& material = MaterialOf(c.model, c.key);
     EXPECT_EQ(material.emissive > 0.0f, c.selfLit) << c.what;
     EXPECT_EQ(material.transparency > 0.0f, c.translucent) << c.what;
+  }
+}
+
+// The largest distance of any vertex of a variant from its centre line,
+// across (x, y) and along (z).
+struct Extent {
+  float across = 0, along = 0;
+};
+Extent ExtentOf(const writers::VariantRecord& variant) {
+  Extent extent;
+  for (const writers::MeshRecord& mesh : variant.lods[0].meshes) {
+    for (const writers::ModelVertex& v : mesh.vertices) {
+      extent.across = std::max({extent.across, std::fabs(v.x), std::fabs(v.y)});
+      extent.along = std::max(extent.along, std::fabs(v.z));
+    }
+  }
+  return extent;
+}
+
+// Drawn five times larger, an AI round is a tracer 3 ft thick and 30 ft
+// long, not a box as wide as the aircraft it flies past.
+TEST(EffectModels, TheAIRoundsAreDrawnAsLargeTracersNotAsBoxes) {
+  constexpr float kGameScale = 5.0f, kMostAcross = 1.5f, kMostAlong = 15.0f;
+  const writers::ObjectModelFile ordnance = writers::BuildOrdnanceModel();
+  for (int32_t key : {116, 117}) {
+    const writers::VariantRecord* variant = VariantOf(ordnance, key);
+    ASSERT_NE(variant, nullptr) << key;
+    const Extent drawn = ExtentOf(*variant);
+    EXPECT_LE(drawn.across * kGameScale, kMostAcross) << key;
+    EXPECT_LE(drawn.along * kGameScale, kMostAlong) << key;
+    EXPECT_GT(drawn.along, drawn.across) << key << ": a streak along its flight";
   }
 }
 

@@ -85,8 +85,9 @@ VariantRecord BurstVariant(int32_t key) {
 // blobs of fire, or of a burst, that grow with their frame.
 VariantRecord OrdnanceVariant(int32_t key) {
   switch (key) {
-    case 0: case 115: return Variant(key, Box("Tracer", 0.3f, 0.3f, 3.0f), 3.0f);
-    case 116: case 117: return Variant(key, Box("Tracer", 1.5f, 1.5f, 15.0f), 15.0f);
+    // The AI's rounds (116, 117) share the box: the game draws them five
+    // times larger itself.
+    case 0: case 115: case 116: case 117: return Variant(key, Box("Tracer", 0.3f, 0.3f, 3.0f), 3.0f);
     case 20: return Variant(key, Box("Store", 0.4f, 0.4f, 3.0f), 3.0f);
     case 40: case 60: return Variant(key, Box("Store", 0.8f, 0.8f, 4.0f), 4.0f);
     case 80: return Variant(key, Box("Store", 0.8f, 0.8f, 3.0f), 3.0f);
