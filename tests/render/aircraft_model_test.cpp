@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "flight/block/constant_block.h"
 #include "render/model/material.h"
 #include "render/model/object_model.h"
 #include "render/model/texture.h"
@@ -53,6 +54,16 @@ TEST(AircraftModel, EveryFaceIsWoundWithItsNormalOutward) {
       EXPECT_GT(nx * a.nx + ny * a.ny + nz * a.nz, 0.0f) << mesh.name;
     }
   }
+}
+
+// The custom-combat page's first enemy, the IL-10, keeps the default hit
+// box of every type without one of its own: drawn wider or longer than the
+// box, rounds through its drawn wings would pass it by.
+TEST(AircraftModel, TheIL10IsDrawnWithinItsHitBox) {
+  const writers::AircraftShape shape = writers::ShapeForModel("il10");
+  const Vec3 hitHalfSize = ConstantBlock{}.hitHalfSize;  // x along the nose, y along the wings
+  EXPECT_LE(shape.span / 2, hitHalfSize.y);
+  EXPECT_LE(shape.length / 2, hitHalfSize.x);
 }
 
 }  // namespace

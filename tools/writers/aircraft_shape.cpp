@@ -211,7 +211,10 @@ AircraftShape ShapeForModel(const std::string& modelName) {
       {"f86 mig15brown mig15green mig15grey mig15uti f84 f94 f80 t33 f9f f2h f3d",
        {36, 37, 2.6f, 8, 0.05f, 7, {190, 195, 200}}},
       {"f51 yak9 la7 f4u ad4 t6 yak18 f82 f7f", {32, 36, 2.3f, 7, -0.1f, 6, {150, 160, 120}}},
-      {"b29 b26 tu2 il10 rb45 pbm5", {80, 110, 5.0f, 16, 0.0f, 18, {200, 200, 205}}},
+      {"b29 b26 tu2 rb45 pbm5", {80, 110, 5.0f, 16, 0.0f, 18, {200, 200, 205}}},
+      // A single-engine attack aircraft, a little larger than the fighters:
+      // drawn as a bomber it showed wings half as wide again as its hit box.
+      {"il10", {38, 44, 3.0f, 8, 0.0f, 7, {140, 150, 115}}},
       {"c54 c119 oe1 po2", {70, 100, 5.5f, 14, -0.05f, 16, {170, 170, 160}}},
   };
   std::string name = " " + Lower(modelName) + " ";
