@@ -146,6 +146,8 @@ std::vector<GroupRecord> GearParts(const AircraftShape& s) {
   return groups;
 }
 
+constexpr float kFarWingThicknessPerSpan = 1.0f / 30;
+
 LodRecord BuildLod(const AircraftShape& s, bool near, bool damaged) {
   const float half = s.length / 2, r = s.radius;
   LodRecord lod;
@@ -157,14 +159,19 @@ LodRecord BuildLod(const AircraftShape& s, bool near, bool damaged) {
   if (near) {
     fuselage.Fuselage({{half, r * 0.35f, 0}, {half * 0.55f, r, 0}, {-half * 0.35f, r * 0.9f, 0}, {-half, r * 0.3f, r * 0.3f}}, 8);
   } else {
-    fuselage.Fuselage({{half, r * 0.4f, 0}, {-half, r * 0.4f, r * 0.3f}}, 4);
+    fuselage.Fuselage({{half, r, 0}, {-half, r * 0.6f, r * 0.3f}}, 4);
   }
+  // Seen edge on from a mile off, wings and tailplane as thin as the near
+  // level's fall between the rows of pixels in most frames, so the aircraft
+  // flickers as it comes head on; the far level draws them thicker.
+  const float wingThickness = near ? r * 0.2f : std::max(r * 0.2f, s.span * kFarWingThicknessPerSpan);
+  const float tailThickness = near ? r * 0.15f : std::max(r * 0.15f, s.span * kFarWingThicknessPerSpan);
   Builder wings;
   const float wingFront = -s.length * s.wingStation + s.wingChord / 2, wingBack = wingFront - s.wingChord;
   const float rightTip = damaged ? s.span * 0.3f : s.span / 2;
-  wings.Box({-s.span / 2, -r * 0.3f, wingBack}, {rightTip, -r * 0.1f, wingFront});
+  wings.Box({-s.span / 2, -r * 0.1f - wingThickness, wingBack}, {rightTip, -r * 0.1f, wingFront});
   Builder tail;
-  tail.Box({-s.span * 0.18f, r * 0.2f, -half}, {s.span * 0.18f, r * 0.35f, -half + s.wingChord * 0.5f});
+  tail.Box({-s.span * 0.18f, r * 0.2f, -half}, {s.span * 0.18f, r * 0.2f + tailThickness, -half + s.wingChord * 0.5f});
   Builder fin;
   const V3 finMin{-0.3f, r * 0.3f, -half}, finMax{0.3f, r * 0.3f + s.finHeight, -half + s.wingChord * 0.6f};
   fin.mapping = {true, finMin, finMax};
