@@ -105,4 +105,15 @@ TEST(EffectModels, TheAIRoundsAreDrawnAsLargeTracersNotAsBoxes) {
   }
 }
 
+// A damaged aircraft's trail puffs, light to dark, hang where a pursuer
+// aims at it: each lets more than half of what lies behind it through.
+TEST(EffectModels, TrailPuffsLetTheAircraftBehindThemShowThrough) {
+  constexpr int32_t kFirstTrailKey = 100, kTrailFrames = 24;
+  const writers::ObjectModelFile smoke = writers::BuildSmokeModel();
+  for (int32_t key = kFirstTrailKey; key < kFirstTrailKey + kTrailFrames; ++key) {
+    ASSERT_NE(VariantOf(smoke, key), nullptr) << key;
+    EXPECT_GT(MaterialOf(smoke, key).transparency, 0.5f) << key;
+  }
+}
+
 }  // namespace

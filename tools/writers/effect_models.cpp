@@ -114,8 +114,10 @@ ObjectModelFile BuildOrdnanceModel() {
 // rising to its full height and then standing).
 ObjectModelFile BuildSmokeModel() {
   ObjectModelFile model;
-  model.materials = {Colour("Light smoke", {190, 190, 190}, 0.4f), Colour("Smoke", {130, 130, 130}, 0.4f),
-                     Colour("Dark smoke", {60, 55, 50}, 0.3f), Colour("Column", {50, 50, 50}, 0.3f)};
+  // A damaged aircraft trails its puffs where a pursuer aims, so they let
+  // more than half of what lies behind them through.
+  model.materials = {Colour("Light smoke", {190, 190, 190}, 0.65f), Colour("Smoke", {130, 130, 130}, 0.6f),
+                     Colour("Dark smoke", {60, 55, 50}, 0.55f), Colour("Column", {50, 50, 50}, 0.3f)};
   const char* const trailMaterials[3] = {"Light smoke", "Smoke", "Dark smoke"};
   for (int32_t frame = 0; frame < kNumTrailFrames; ++frame) {
     const float size = 3.0f + 1.5f * float(frame % 8);
