@@ -1,7 +1,7 @@
 // A generated aircraft drawn on the 3D device, lit and textured, checked by
 // pixel probes: the lit and the shaded side, the marking texture, the hole
 // its key colour cuts, the keyed canopy moving, the damaged variant and the
-// far level of detail.
+// far level of detail, and the far level seen edge on, head on.
 
 #include <gtest/gtest.h>
 
@@ -242,6 +242,38 @@ TEST_F(ModelSceneTest, TheFarLevelTakesOverAtItsDistance) {
   const uint32_t farTriangles = device_.GetStats().trianglesDrawn - nearTriangles;
   EXPECT_GT(farTriangles, 0u);
   EXPECT_LT(farTriangles, nearTriangles);
+}
+
+// An F-86 met head on at the eye's height, 2,400 ft off, through a view as
+// narrow as a cockpit's (about 23 degrees across 320 pixels): seen edge on,
+// its far level is about a pixel tall. As it rises through the eye's level
+// by a tenth of a pixel a frame, some of it is drawn in every frame; too
+// thin, it fell between the rows of pixels and flickered out.
+TEST_F(ModelSceneTest, AFarAircraftMetHeadOnAtEyeLevelIsDrawnInEveryFrame) {
+  constexpr float kZoom = 5, kDistance = 2400;
+  const float feetPerPixel = kDistance / (kZoom * kWidth / 2);
+  const float forward[3] = {0, 0, 1}, right[3] = {1, 0, 0}, up[3] = {0, 1, 0};
+  kelvo_test::SetUpSceneView(device_, kEyeRender, forward, right, up, kZoom);
+  const float lookNorth[3] = {1, 0, 0};
+  instance_->position[0] = kDistance;
+  instance_->forward[0] = -1;  // heading south, at the eye
+  instance_->forward[1] = 0;
+  instance_->right[0] = 0;
+  instance_->right[1] = -1;  // right wing west
+  instance_->orientationChanged = 1;
+  for (int frame = 0; frame < 10; ++frame) {
+    instance_->position[2] = kEyeSim[2] + feetPerPixel * (0.5f - 0.1f * float(frame));
+    instance_->positionChanged = 1;
+    std::fill(colour_.begin(), colour_.end(), To565(kBackground));
+    std::fill(depth_.begin(), depth_.end(), 0xFFFF);
+    ASSERT_EQ(instance_->Render(kEyeSim, lookNorth, kRightSim), 1);
+    EXPECT_EQ(instance_->currentLodIndex, 1);
+    int drawn = 0;
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) drawn += IsBackground(At({float(x), float(y)})) ? 0 : 1;
+    }
+    EXPECT_GT(drawn, 0) << "frame " << frame;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // The view of the renderer's scene tests on a bare 3D device: view and
-// projection matrices for an eye and its axes (render axes), a sun
+// projection matrices for an eye and its axes (render axes) and a zoom (2
+// shows 90 degrees across), a sun
 // travelling down and a little north, a dim ambient light, Z buffering,
 // Gouraud shading, perspective textures and counter-clockwise culling.
 
@@ -19,7 +20,7 @@ struct SceneView {
 };
 
 inline SceneView SetUpSceneView(platform::d3d::Device& device, const float (&eye)[3], const float (&forward)[3],
-                                const float (&right)[3], const float (&up)[3]) {
+                                const float (&right)[3], const float (&up)[3], float zoom = 2) {
   namespace d3d = platform::d3d;
   SceneView scene;
   for (int i = 0; i < 3; ++i) {
@@ -32,8 +33,8 @@ inline SceneView SetUpSceneView(platform::d3d::Device& device, const float (&eye
     const float* axis = j == 0 ? right : j == 1 ? up : forward;
     scene.view.m[3][j] = -(eye[0] * axis[0] + eye[1] * axis[1] + eye[2] * axis[2]);
   }
-  scene.projection.m[0][0] = 2;
-  scene.projection.m[1][1] = 2;
+  scene.projection.m[0][0] = zoom;
+  scene.projection.m[1][1] = zoom;
   scene.projection.m[2][2] = 1;
   scene.projection.m[2][3] = 1;
   scene.projection.m[3][2] = -1;
