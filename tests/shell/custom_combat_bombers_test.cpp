@@ -1,7 +1,7 @@
 // Custom combat against bombers, set on the page as a player sets it: his
 // F-51 alone against a pair of them at a start height the page offers, the
-// flight built from the data set's mission. The leaders meet head on within
-// seconds; after the pass each bomber holds the height it started at and
+// flight built from the data set's mission. The leaders meet head on about
+// 20 s after the start; after the pass each bomber holds the height it started at and
 // stays in the air. And his F-86 against a lone IL-10, which holds its
 // height closely through its turns.
 
@@ -40,12 +40,15 @@ constexpr BomberPair kPairs[] = {
 
 class CustomCombatBombersTest : public TestFlightShell, public ::testing::WithParamInterface<BomberPair> {};
 
-// The pass is over 10 s after the start; from then on, for a whole circuit
+// The leaders meet no sooner than 15 s after the start, which gives the
+// player time to find the enemy and line up, and the pass is over 30 s
+// after the start; from then on, for a whole circuit
 // of its leader's patrol, each bomber stays within kHeightBand of its start
 // height and is not destroyed.
 TEST_P(CustomCombatBombersTest, AfterTheHeadOnPassEachBomberHoldsItsStartHeight) {
   constexpr int kPassesPerSecond = 1000 / int(kFrameMs) + 1;
-  constexpr int kPassOver = 10 * kPassesPerSecond, kFlown = 320 * kPassesPerSecond;
+  constexpr int kEarliestMeeting = 15 * kPassesPerSecond;
+  constexpr int kPassOver = 30 * kPassesPerSecond, kFlown = 340 * kPassesPerSecond;
   constexpr float kHeightBand = 1000;
   const BomberPair& pair = GetParam();
   CCombatState choices;
@@ -65,11 +68,16 @@ TEST_P(CustomCombatBombersTest, AfterTheHeadOnPassEachBomberHoldsItsStartHeight)
   const float startHeight = float(-pair.startZ);
 
   float lowest[2] = {1e9f, 1e9f}, highest[2] = {-1e9f, -1e9f}, closest = 1e9f;
+  int meetingPass = 0;
   for (int pass = 0; pass < kFlown; ++pass) {
     RunPasses(1);
-    closest = std::min(closest, Vec3Length(Vec3{bombers[0]->vPosition.x - player->vPosition.x,
-                                                bombers[0]->vPosition.y - player->vPosition.y,
-                                                bombers[0]->vPosition.z - player->vPosition.z}));
+    const float apart = Vec3Length(Vec3{bombers[0]->vPosition.x - player->vPosition.x,
+                                        bombers[0]->vPosition.y - player->vPosition.y,
+                                        bombers[0]->vPosition.z - player->vPosition.z});
+    if (apart < closest) {
+      closest = apart;
+      meetingPass = pass;
+    }
     if (pass < kPassOver) continue;
     for (int b = 0; b < 2; ++b) {
       ASSERT_FALSE(bombers[b]->bDestroyed)
@@ -79,6 +87,8 @@ TEST_P(CustomCombatBombersTest, AfterTheHeadOnPassEachBomberHoldsItsStartHeight)
     }
   }
   EXPECT_LT(closest, 3000) << "the leaders met head on";
+  EXPECT_GT(meetingPass, kEarliestMeeting) << "the leaders met " << meetingPass / kPassesPerSecond
+                                           << " s after the start, too soon to find and line up on the enemy";
   for (int b = 0; b < 2; ++b) {
     SCOPED_TRACE("bomber " + std::to_string(b));
     EXPECT_GT(lowest[b], startHeight - kHeightBand);

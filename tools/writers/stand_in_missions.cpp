@@ -27,7 +27,10 @@ constexpr int32_t kOrbit = 0, kJoinLeader = 3, kLand = 6;  // waypoint actions
 constexpr int32_t kNeverReached = -1;                        // waypoint kind
 constexpr double kAltitudeZ = -10000.0;
 constexpr double kFrontNorth = 211250.0, kFrontEast = -501600.0;
-constexpr double kHeadOnSeparation = 3040.0;
+// Each leader starts this far from the meeting point, so that the sides,
+// closing at some 1,100 to 1,300 ft/s, meet about 20 s after the start:
+// time for a player to find the enemy on the readout and line up on it.
+constexpr double kHeadOnSeparation = 2.5 * 5280.0;
 constexpr float kFeetPerMile = 5280.0f;
 constexpr double kFeetPerSecondPerMph = 1.4667;
 constexpr double kRadiansPerDegree = 0.017453292519943295;
