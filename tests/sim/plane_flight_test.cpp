@@ -1,7 +1,8 @@
 // The aircraft's frame: sub-steps, gravity and integration against their
 // closed forms, a flight on the default model, the refusal of a state that
 // is not finite, masses and inertia of stores, the stand-in pilot, fuel
-// burn and leaks, and an oil failure overheating the engine.
+// burn and leaks, an oil failure overheating the engine, and the automatic
+// pitch trim, which builds at the same pace whatever the frame rate.
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,12 @@ class PlaneFlightTest : public PlaneFixture {
   int Frame(double t) {
     executeList.FrameTime = t;
     return plane->Execute();
+  }
+  // Frames of the given length (ms) from frame time 100 s for `seconds`.
+  void RunFrames(int frameMs, double seconds) {
+    const int frames = int(std::lround(seconds * 1000 / frameMs));
+    plane->fLastFrameTime = 100;
+    for (int n = 1; n <= frames; ++n) Frame(100 + n * frameMs / 1000.0);
   }
   template <class Model>
   Model* Fly() {
@@ -341,6 +348,35 @@ TEST_F(PlaneFlightTest, AnOilFailureOverheatsTheEngineUntilItBurnsAndStops) {
   for (const ProcessMsg& m : sounds.Take()) stopSounds += SoundOfNumber(m.MsgId) == kEngineStopSound;
   EXPECT_EQ(stopSounds, 1) << "the stop is heard once";
   EXPECT_EQ(plane->fThrottle, 0);
+}
+
+// A stick held off the centre while the nose holds still goes into the pitch
+// trim at 0.03 of its deflection a second, whatever the frame rate; a nose
+// moving faster than 0.0625 rad/s takes none, and the trim stops at 0.5.
+TEST_F(PlaneFlightTest, ASteadyStickGoesIntoThePitchTrimByTheSecondAtAnyFrameRate) {
+  const struct {
+    const char* what;
+    float stick, pitchRate;
+    double seconds;
+    float trim;
+  } cases[] = {
+      {"a small pull, nose still", 0.2f, 0, 2.64, 0.2f * 0.03f * 2.64f},
+      {"a small push, nose just within the still band", -0.3f, 0.0625f, 2.64, -0.3f * 0.03f * 2.64f},
+      {"a pull while the nose moves", 0.2f, 0.07f, 2.64, 0},
+      {"a full pull held long", 1.0f, 0, 19.8, 0.5f},
+  };
+  Fly<HoverModel>();
+  for (const int frameMs : {8, 16, 33}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.what << ", frames of " << frameMs << " ms");
+      plane->fControlMode = 3;
+      plane->fPitchTrim = 0;
+      plane->fStickY = c.stick;
+      plane->vRates = {0, c.pitchRate, 0};
+      RunFrames(frameMs, c.seconds);
+      EXPECT_NEAR(plane->fPitchTrim, c.trim, 2e-4f);
+    }
+  }
 }
 
 }  // namespace
