@@ -1,8 +1,9 @@
 // The aircraft's frame: sub-steps, gravity and integration against their
 // closed forms, a flight on the default model, the refusal of a state that
 // is not finite, masses and inertia of stores, the stand-in pilot, fuel
-// burn and leaks, an oil failure overheating the engine, and the automatic
-// pitch trim, which builds at the same pace whatever the frame rate.
+// burn and leaks, an oil failure overheating the engine, and the gradual
+// changes (the automatic pitch trim, the engine's spool, the oil failure)
+// going at the same pace whatever the frame rate.
 
 #include <gtest/gtest.h>
 
@@ -375,6 +376,50 @@ TEST_F(PlaneFlightTest, ASteadyStickGoesIntoThePitchTrimByTheSecondAtAnyFrameRat
       plane->vRates = {0, c.pitchRate, 0};
       RunFrames(frameMs, c.seconds);
       EXPECT_NEAR(plane->fPitchTrim, c.trim, 2e-4f);
+    }
+  }
+}
+
+// The engine moves toward its demand by its spool factor, and a stopped one
+// runs down by it, each sixtieth of a second; an oil failure loses 1.5 % of
+// the pressure and, below 50, gains 0.05 % of the engine's heat in each.
+// Frames shorter than a sixtieth take their share, so faster displays see
+// the same engine.
+TEST_F(PlaneFlightTest, TheEngineSpoolsAndAnOilFailureHeatsByTheSecondAtAnyFrameRate) {
+  constexpr double kSeconds = 2.64;
+  const float sixtieths = float(kSeconds * 60);
+  const float demand = 0.9f + 0.0025f * (400 - 100) / (236 - 100);  // a jet at full throttle and 400 ft/s
+  const struct {
+    const char* what;
+    int32_t jet, running, oilFailure;
+    float level, pressure;
+    float CPlaneObject::*field;
+    float expected;
+  } cases[] = {
+      {"a jet spooling up", 1, 1, 0, 0, 80, &CPlaneObject::fEngineLevel,
+       demand * (1 - std::pow(0.99f, sixtieths))},
+      {"a stopped propeller engine running down", 0, 0, 0, 1, 80, &CPlaneObject::fEngineLevel, 1 - 0.005f * sixtieths},
+      {"the oil pressure of a failed oil system", 1, 1, 1, 0, 80, &CPlaneObject::fOilPressure,
+       80 * std::pow(0.985f, sixtieths)},
+      {"the heat of an engine without oil pressure", 1, 1, 1, 0, 45, &CPlaneObject::fEngineTemp,
+       75 * std::pow(1.0005f, sixtieths)},
+  };
+  Fly<HoverModel>();
+  plane->bHuman = 1;
+  plane->fControlMode = 3;
+  for (const int frameMs : {8, 16, 33}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.what << ", frames of " << frameMs << " ms");
+      plane->bJet = c.jet;
+      plane->bEmergencyPower = c.running;
+      plane->bOilFailure = c.oilFailure;
+      plane->fEngineLevel = c.level;
+      plane->fOilPressure = c.pressure;
+      plane->fEngineTemp = 75;
+      plane->fThrottle = 1;
+      plane->vVelocity = plane->vBodyVelocity = {400, 0, 0};
+      RunFrames(frameMs, kSeconds);
+      EXPECT_NEAR(plane->*c.field, c.expected, 2e-3f * std::fabs(c.expected));
     }
   }
 }
