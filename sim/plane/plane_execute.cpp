@@ -1,6 +1,6 @@
 // The aircraft's frame: messages, network and damage rules, the terrain
-// look-ahead, the ground rules, formation and trim, the frame's time step,
-// the controls, the integration steps and the work after them.
+// look-ahead, the ground rules, formation, the frame's time step, the pitch
+// trim, the controls, the integration steps and the work after them.
 
 #include <algorithm>
 #include <cmath>
@@ -149,9 +149,17 @@ void KeepFormation(CPlaneObject& plane, const CPlaneObject& leader) {
   plane.vTargetPoint = Plus(plane.vTargetPoint, plane_math::ToWorld(leader.mOrient, kFormationOffsets[slot]));
 }
 
-void TrimPitchAndCaptureStick(CPlaneObject& plane) {
-  if (std::fabs(plane.vRates.y) <= 0.0625f) plane.fPitchTrim += plane.fStickY * 0.001f;
-  plane.fPitchTrim = std::clamp(plane.fPitchTrim, -0.5f, 0.5f);
+// While the nose holds still (pitch rate within kTrimPitchRateGate) the
+// stick goes into the pitch trim at kTrimPerPass of its deflection a
+// nominal pass, over the frame step dt.
+void TrimPitchAndCaptureStick(CPlaneObject& plane, float dt) {
+  constexpr float kTrimPitchRateGate = 0.0625f;  // rad/s
+  constexpr float kTrimPerPass = 0.001f;
+  constexpr float kTrimLimit = 0.5f;
+  if (std::fabs(plane.vRates.y) <= kTrimPitchRateGate) {
+    plane.fPitchTrim += plane.fStickY * kTrimPerPass * kNominalPassRate * dt;
+  }
+  plane.fPitchTrim = std::clamp(plane.fPitchTrim, -kTrimLimit, kTrimLimit);
   if (plane.fTrimRequest >= 0.5f && plane.fControlMode > 1.0f) {
     plane.fTrimRequest = plane.fStickX;
     plane.fRollTrim = -plane.fStickX;
@@ -169,7 +177,6 @@ void RunLocalNavigation(CPlaneObject& plane, const PlaneFrame& frame) {
   } else if (plane.fControlMode >= 1.0f) {
     AimAtNextNavPoint(plane);
   }
-  TrimPitchAndCaptureStick(plane);
 }
 
 void ParkSilentRemote(CPlaneObject& plane) {
@@ -281,6 +288,7 @@ int CPlaneObject::Execute() {
 
   frame.stateStamp = NetStateTime;
   const float dt = TakeFrameStep(*this, frame);
+  if (frame.local) TrimPitchAndCaptureStick(*this, dt);
   if (!ReadControls(*this, frame, dt)) return 0;
   Integrate(*this, frame, dt);
 

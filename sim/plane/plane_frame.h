@@ -13,6 +13,10 @@ class CPlaneObject;
 inline constexpr float kG = 32.17405f;
 inline constexpr float kMaxFrameStep = 0.2f;
 inline constexpr float kSubStep = 1.0f / 60.0f;
+// The frame's own gradual changes (the automatic pitch trim) are counted per
+// pass at this many passes a second and applied for the frame time elapsed,
+// so that they go at the same pace whatever the display's rate.
+inline constexpr float kNominalPassRate = 30.0f;
 inline constexpr float kPoundsToSlugs = 0.03108f;
 
 struct PlaneFrame {

@@ -46,6 +46,15 @@ constexpr float kAutopilotGroundWarning = 10.0f;  // s to the ground on the pres
 // The value, or the floor when the value is below it or not a number.
 float AtLeast(float value, float floor) { return value > floor ? value : floor; }
 
+// The gradual changes of a step (the engine's spool, an oil failure's loss
+// of pressure and heat) are given per step of kSubStep, the step of a frame
+// of a sixtieth of a second or longer; a shorter step, as a faster display's
+// frame makes, takes its share, so that they go at the same pace at any rate.
+float SubStepsIn(float h) { return h / kSubStep; }
+
+// A factor per step of kSubStep, for a step of h.
+float FactorOver(float perSubStep, float h) { return std::pow(perSubStep, SubStepsIn(h)); }
+
 float StoreMass(const CPlaneObject& p, const StoreCounts& n) {
   const float pounds = 600.0f * float(n.napalm) + float(std::max(p.nAmmo, 0)) +
                        125.0f * (4.0f * float(n.bombs) + float(n.rockets)) + std::max(p.fExtFuel, 0.0f);
@@ -79,7 +88,7 @@ void PresetSums(CPlaneObject& p) {
   }
 }
 
-void ApplyDamageEffects(CPlaneObject& p) {
+void ApplyDamageEffects(CPlaneObject& p, float h) {
   if (p.bHuman) {
     if (p.bSmallFuelLeak) {
       p.fFuelLeak = 10;
@@ -95,9 +104,9 @@ void ApplyDamageEffects(CPlaneObject& p) {
     }
     if (p.bOilFailure) {
       p.fOilLeak = 0.015f;
-      p.fOilPressure *= 0.985f;
+      p.fOilPressure *= FactorOver(0.985f, h);
       p.WarningLamp1 = 1;
-      if (p.fOilPressure < 50) p.fEngineTemp += p.fEngineTemp * 0.0005f;
+      if (p.fOilPressure < 50) p.fEngineTemp *= FactorOver(1.0005f, h);
       if (p.fEngineTemp > 150) p.WarningLamp2 = 1;
       if (p.fEngineTemp > 175) {
         p.FireLamp = 1;
@@ -170,16 +179,16 @@ void FormCommands(CPlaneObject& p, const PlaneFrame& frame) {
   p.fYawCmd = Signed(p.fYawCmd);
 }
 
-void RunEngine(CPlaneObject& p, const PlaneFrame& frame, float speed) {
+void RunEngine(CPlaneObject& p, const PlaneFrame& frame, float speed, float h) {
   const float range = p.fEngineSpeedHigh - p.fEngineSpeedLow;
   const float r = (speed - p.fEngineSpeedLow) / (range != 0 ? range : 1e-8f);
   const float demand = p.bJet ? std::clamp(0.9f * p.fThrottle + 0.0025f * r, 0.0f, 1.0f)
                               : std::clamp(0.5f * p.fThrottle + 0.1f * r, 0.0f, 1.0f);
   const float k = p.bJet ? p.fJetSpool : p.fPropSpool;
   if (p.bEmergencyPower) {
-    p.fEngineLevel = (1 - k) * p.fEngineLevel + k * demand;
+    p.fEngineLevel = demand + (p.fEngineLevel - demand) * FactorOver(1 - k, h);
   } else {
-    p.fEngineLevel -= k;
+    p.fEngineLevel -= k * SubStepsIn(h);
     p.fThrust = 0;
     p.fThrottle = 0;
     if (!p.bJet) p.fFuelPressure = 0;
@@ -223,7 +232,7 @@ void Prepare(CPlaneObject& p, PlaneFrame& frame, float h) {
   p.vTargetPoint = Plus(p.vTargetPoint, Times(p.vTargetVelocity, h));
   PresetSums(p);
   if (p.pAIPilot) p.pAIPilot->fTimeToGround -= h;
-  ApplyDamageEffects(p);
+  ApplyDamageEffects(p, h);
   BurnFuel(p, h);
   if (p.fControlMode < 1.0f) {
     if (p.pAIPilot) p.pAIPilot->Think(&p);
@@ -234,7 +243,7 @@ void Prepare(CPlaneObject& p, PlaneFrame& frame, float h) {
   frame.pilotStickX = p.fStickX;
   if (p.fAutopilot > 0 && p.fControlMode >= 1.0f && !p.bOnGround) FlyAutopilot(p);
   FormCommands(p, frame);
-  if (p.bHuman) RunEngine(p, frame, speed);
+  if (p.bHuman) RunEngine(p, frame, speed, h);
 }
 
 void AddBellySlide(CPlaneObject& p) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <set>
@@ -157,7 +158,14 @@ TEST_F(FlightHarnessTest, AFlightOfFourLandsOnItsEchelonLinesAndParksShortOfOneA
   });
   std::vector<Vec3> before;
   for (const CPlaneObject* plane : planes) before.push_back(plane->vPosition);
-  RunFor(10);
+  // The brakes' hold cuts the velocity to a tenth once the speed passes
+  // 0.5 ft/s, so a parked aircraft's velocity creeps between the cuts while
+  // its position holds: the fastest over the last 10 s tells it is at rest.
+  float fastest[4] = {0, 0, 0, 0};
+  RunFor(10, [&] {
+    for (size_t i = 0; i < 4; ++i) fastest[i] = std::max(fastest[i], Vec3Length(planes[i]->vVelocity));
+    return false;
+  });
   for (int32_t n = 1; n <= 4; ++n) {
     const CPlaneObject& plane = *planes[size_t(n - 1)];
     EXPECT_NEAR(echelon[size_t(n - 1)], 300 + 60 * (n - 1), 20) << n;
@@ -178,7 +186,7 @@ TEST_F(FlightHarnessTest, AFlightOfFourLandsOnItsEchelonLinesAndParksShortOfOneA
                               0}),
               0.1f)
         << n << ": still for the last 10 s";
-    EXPECT_LT(Vec3Length(plane.vVelocity), 1) << n;
+    EXPECT_LT(fastest[size_t(n - 1)], 1.2f) << n;
     EXPECT_EQ(plane.bOnGround, 1) << n;
     EXPECT_EQ(plane.bRemoved, 0) << n;
     EXPECT_EQ(plane.GetLandingZone(), 23) << n;

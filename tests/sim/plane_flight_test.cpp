@@ -1,7 +1,9 @@
 // The aircraft's frame: sub-steps, gravity and integration against their
 // closed forms, a flight on the default model, the refusal of a state that
 // is not finite, masses and inertia of stores, the stand-in pilot, fuel
-// burn and leaks, and an oil failure overheating the engine.
+// burn and leaks, an oil failure overheating the engine, and the gradual
+// changes (the automatic pitch trim, the engine's spool, the oil failure)
+// going at the same pace whatever the frame rate.
 
 #include <gtest/gtest.h>
 
@@ -40,6 +42,12 @@ class PlaneFlightTest : public PlaneFixture {
   int Frame(double t) {
     executeList.FrameTime = t;
     return plane->Execute();
+  }
+  // Frames of the given length (ms) from frame time 100 s for `seconds`.
+  void RunFrames(int frameMs, double seconds) {
+    const int frames = int(std::lround(seconds * 1000 / frameMs));
+    plane->fLastFrameTime = 100;
+    for (int n = 1; n <= frames; ++n) Frame(100 + n * frameMs / 1000.0);
   }
   template <class Model>
   Model* Fly() {
@@ -341,6 +349,79 @@ TEST_F(PlaneFlightTest, AnOilFailureOverheatsTheEngineUntilItBurnsAndStops) {
   for (const ProcessMsg& m : sounds.Take()) stopSounds += SoundOfNumber(m.MsgId) == kEngineStopSound;
   EXPECT_EQ(stopSounds, 1) << "the stop is heard once";
   EXPECT_EQ(plane->fThrottle, 0);
+}
+
+// A stick held off the centre while the nose holds still goes into the pitch
+// trim at 0.03 of its deflection a second, whatever the frame rate; a nose
+// moving faster than 0.0625 rad/s takes none, and the trim stops at 0.5.
+TEST_F(PlaneFlightTest, ASteadyStickGoesIntoThePitchTrimByTheSecondAtAnyFrameRate) {
+  const struct {
+    const char* what;
+    float stick, pitchRate;
+    double seconds;
+    float trim;
+  } cases[] = {
+      {"a small pull, nose still", 0.2f, 0, 2.64, 0.2f * 0.03f * 2.64f},
+      {"a small push, nose just within the still band", -0.3f, 0.0625f, 2.64, -0.3f * 0.03f * 2.64f},
+      {"a pull while the nose moves", 0.2f, 0.07f, 2.64, 0},
+      {"a full pull held long", 1.0f, 0, 19.8, 0.5f},
+  };
+  Fly<HoverModel>();
+  for (const int frameMs : {8, 16, 33}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.what << ", frames of " << frameMs << " ms");
+      plane->fControlMode = 3;
+      plane->fPitchTrim = 0;
+      plane->fStickY = c.stick;
+      plane->vRates = {0, c.pitchRate, 0};
+      RunFrames(frameMs, c.seconds);
+      EXPECT_NEAR(plane->fPitchTrim, c.trim, 2e-4f);
+    }
+  }
+}
+
+// The engine moves toward its demand by its spool factor, and a stopped one
+// runs down by it, each sixtieth of a second; an oil failure loses 1.5 % of
+// the pressure and, below 50, gains 0.05 % of the engine's heat in each.
+// Frames shorter than a sixtieth take their share, so faster displays see
+// the same engine.
+TEST_F(PlaneFlightTest, TheEngineSpoolsAndAnOilFailureHeatsByTheSecondAtAnyFrameRate) {
+  constexpr double kSeconds = 2.64;
+  const float sixtieths = float(kSeconds * 60);
+  const float demand = 0.9f + 0.0025f * (400 - 100) / (236 - 100);  // a jet at full throttle and 400 ft/s
+  const struct {
+    const char* what;
+    int32_t jet, running, oilFailure;
+    float level, pressure;
+    float CPlaneObject::*field;
+    float expected;
+  } cases[] = {
+      {"a jet spooling up", 1, 1, 0, 0, 80, &CPlaneObject::fEngineLevel,
+       demand * (1 - std::pow(0.99f, sixtieths))},
+      {"a stopped propeller engine running down", 0, 0, 0, 1, 80, &CPlaneObject::fEngineLevel, 1 - 0.005f * sixtieths},
+      {"the oil pressure of a failed oil system", 1, 1, 1, 0, 80, &CPlaneObject::fOilPressure,
+       80 * std::pow(0.985f, sixtieths)},
+      {"the heat of an engine without oil pressure", 1, 1, 1, 0, 45, &CPlaneObject::fEngineTemp,
+       75 * std::pow(1.0005f, sixtieths)},
+  };
+  Fly<HoverModel>();
+  plane->bHuman = 1;
+  plane->fControlMode = 3;
+  for (const int frameMs : {8, 16, 33}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.what << ", frames of " << frameMs << " ms");
+      plane->bJet = c.jet;
+      plane->bEmergencyPower = c.running;
+      plane->bOilFailure = c.oilFailure;
+      plane->fEngineLevel = c.level;
+      plane->fOilPressure = c.pressure;
+      plane->fEngineTemp = 75;
+      plane->fThrottle = 1;
+      plane->vVelocity = plane->vBodyVelocity = {400, 0, 0};
+      RunFrames(frameMs, kSeconds);
+      EXPECT_NEAR(plane->*c.field, c.expected, 2e-3f * std::fabs(c.expected));
+    }
+  }
 }
 
 }  // namespace
