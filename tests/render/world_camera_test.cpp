@@ -218,6 +218,67 @@ TEST_F(WorldCameraTest, AnAircraftFarFromItsGoalFliesPastTheCamera) {
   ExpectVec(world->vCamVelocity, {0, 0, 0}, 0, "at rest");
 }
 
+// Where the first outside frame puts the camera, by what it tracked before:
+// the player's aircraft tracked before comes out of its cockpit with the
+// camera 60 ft behind it; never tracked (the first outside view of a
+// flight), the camera is carried from the cockpit eye by the aircraft's
+// whole distance from the world origin, ends far from its goal and jumps 600
+// ft ahead and 100 ft right, from where it swoops back past the aircraft
+// within about 20 ft of its middle; another aircraft met for the first time gets the
+// camera behind it; a change between outside views, or another aircraft
+// tracked before, keeps the camera where it was and flies it from there.
+TEST_F(WorldCameraTest, TheFirstOutsideFrameStartsTheCameraByWhatWasTrackedBefore) {
+  enum class Before { kNothing, kPlayer, kOther };
+  enum class Start { kBehind, kAhead, kKept };
+  const struct {
+    const char* name;
+    Before tracked;
+    bool fromCockpit;
+    bool trackOther;
+    Start start;
+  } cases[] = {
+      {"the player's aircraft, never tracked, out of its cockpit", Before::kNothing, true, false, Start::kAhead},
+      {"the player's aircraft, tracked before, out of its cockpit", Before::kPlayer, true, false, Start::kBehind},
+      {"the player's aircraft, from one outside view to another", Before::kPlayer, false, false, Start::kKept},
+      {"another aircraft, new to the camera", Before::kPlayer, false, true, Start::kBehind},
+      {"another aircraft, tracked before, out of the cockpit", Before::kOther, true, true, Start::kKept},
+  };
+  CWorldObject* player = Make(kKindAircraft, {200000, -500000, -20000}, 90);  // nose east, right wing south
+  player->bHuman = 1;
+  CWorldObject* other = Make(kKindAircraft, {200300, -500000, -20000}, 90);
+  for (const auto& c : cases) {
+    // The camera state of a new world.
+    world->pLastTracked = nullptr;
+    world->vCamPos = world->vCamGoal = world->vPrevTargetPos = world->vCamVelocity = {0, 0, 0};
+    world->bCockpitView = 0;
+    if (c.tracked != Before::kNothing) {
+      Carry(player, c.tracked == Before::kPlayer ? player : other, 14);  // settled 70 ft ahead
+      Step(300);
+    }
+    if (c.fromCockpit) {
+      Carry(player, player, 0x100);
+      Step();
+    }
+    CWorldObject* target = c.trackOther ? other : player;
+    const Vec3 before = world->vCamPos;
+    Carry(player, target, 13);
+    Step();
+    const Vec3 p = target->vPosition;  // n = (0, 1, 0), r = (-1, 0, 0)
+    const Vec3 behind{p.x - 10, p.y - 60, p.z}, ahead{p.x - 100, p.y + 600, p.z};
+    Vec3 moved;
+    const float fromBehind = Vec3Length(Vec3Sub(moved, world->vCamPos, behind));
+    const float fromBefore = Vec3Length(Vec3Sub(moved, world->vCamPos, before));
+    switch (c.start) {
+      case Start::kBehind: EXPECT_LT(fromBehind, 8.0f) << c.name; break;
+      case Start::kAhead: ExpectVec(world->vCamPos, ahead, 1e-2f, c.name); break;
+      case Start::kKept:
+        EXPECT_LT(fromBefore, 5.0f) << c.name;
+        EXPECT_GT(fromBehind, 30.0f) << c.name;
+        break;
+    }
+  }
+}
+
 TEST_F(WorldCameraTest, TheCameraStaysAboveTheGroundUnderALowAircraft) {
   CWorldObject* plane = Make(kKindAircraft, {0, 0, -3});
   plane->fHeightAboveGround = 3;
