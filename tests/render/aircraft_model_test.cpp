@@ -1,16 +1,25 @@
 #include <gtest/gtest.h>
 
-#include "flight/block/constant_block.h"
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/aircraft_type_table.h"
+#include "core/model_files.h"
+#include "flight/flight_model_table.h"
 #include "render/model/material.h"
 #include "render/model/object_model.h"
 #include "render/model/texture.h"
 #include "tests/render/model_fixtures.h"
+#include "tests/sim/plane_fixture.h"
 #include "tools/writers/aircraft_shape.h"
 
 namespace {
 
 TEST(AircraftModel, EveryAirframeClassLoadsWithTwoVariantsTwoLevelsAKeyedCanopyAndGear) {
-  for (const char* name : {"f86", "F51", "b29", "c119", "unknown"}) {
+  for (const char* name : {"f86", "F51", "b29", "c119", "c54", "PO2", "OE1", "unknown"}) {
     writers::ObjectModelFile file = writers::BuildAircraftModel(writers::ShapeForModel(name));
     auto model = kelvo_test::ReadModelBytes(writers::WriteObjectModel(file));
     ASSERT_NE(model, nullptr) << name;
@@ -44,26 +53,103 @@ TEST(AircraftModel, EveryAirframeClassLoadsWithTwoVariantsTwoLevelsAKeyedCanopyA
 }
 
 TEST(AircraftModel, EveryFaceIsWoundWithItsNormalOutward) {
-  // Front faces wind so that (b - a) x (c - a) points along the vertex normal.
-  writers::ObjectModelFile file = writers::BuildAircraftModel(writers::ShapeForModel("f86"));
-  for (const writers::MeshRecord& mesh : file.variants[0].lods[0].meshes) {
-    for (const writers::ModelFace& f : mesh.faces) {
-      const writers::ModelVertex &a = mesh.vertices[f.a], &b = mesh.vertices[f.b], &c = mesh.vertices[f.c];
-      float ux = b.x - a.x, uy = b.y - a.y, uz = b.z - a.z, vx = c.x - a.x, vy = c.y - a.y, vz = c.z - a.z;
-      float nx = uy * vz - uz * vy, ny = uz * vx - ux * vz, nz = ux * vy - uy * vx;
-      EXPECT_GT(nx * a.nx + ny * a.ny + nz * a.nz, 0.0f) << mesh.name;
+  // Front faces wind so that (b - a) x (c - a) points along the vertex normal:
+  // a low wing, wing engines, a high wing, twin booms and a biplane.
+  for (const char* name : {"f86", "c54", "oe1", "c119", "po2"}) {
+    writers::ObjectModelFile file = writers::BuildAircraftModel(writers::ShapeForModel(name));
+    for (const writers::MeshRecord& mesh : file.variants[0].lods[0].meshes) {
+      for (const writers::ModelFace& f : mesh.faces) {
+        const writers::ModelVertex &a = mesh.vertices[f.a], &b = mesh.vertices[f.b], &c = mesh.vertices[f.c];
+        float ux = b.x - a.x, uy = b.y - a.y, uz = b.z - a.z, vx = c.x - a.x, vy = c.y - a.y, vz = c.z - a.z;
+        float nx = uy * vz - uz * vy, ny = uz * vx - ux * vz, nz = ux * vy - uy * vx;
+        EXPECT_GT(nx * a.nx + ny * a.ny + nz * a.nz, 0.0f) << name << " " << mesh.name;
+      }
     }
   }
 }
 
-// The custom-combat page's first enemy, the IL-10, keeps the default hit
-// box of every type without one of its own: drawn wider or longer than the
-// box, rounds through its drawn wings would pass it by.
-TEST(AircraftModel, TheIL10IsDrawnWithinItsHitBox) {
-  const writers::AircraftShape shape = writers::ShapeForModel("il10");
-  const Vec3 hitHalfSize = ConstantBlock{}.hitHalfSize;  // x along the nose, y along the wings
-  EXPECT_LE(shape.span / 2, hitHalfSize.y);
-  EXPECT_LE(shape.length / 2, hitHalfSize.x);
+// Where a type's shape row draws its meshes, over both levels of the intact
+// variant (x across the wings, z along the nose; the keyed parts aside), and
+// the places of its wing engines: the boxes of the nacelle mesh that reach
+// furthest forward (a twin-boom aircraft's booms stop at the wing).
+struct DrawnSize {
+  float span = 0, length = 0;
+  std::vector<std::pair<float, float>> nacelles;  // from, to across the wings
+};
+
+DrawnSize MeasureDrawn(const writers::ObjectModelFile& file) {
+  float minX = 1e9f, maxX = -1e9f, minZ = 1e9f, maxZ = -1e9f;
+  DrawnSize drawn;
+  for (const writers::LodRecord& lod : file.variants[0].lods) {
+    for (const writers::MeshRecord& mesh : lod.meshes) {
+      for (const writers::ModelVertex& v : mesh.vertices) {
+        minX = std::min(minX, v.x), maxX = std::max(maxX, v.x);
+        minZ = std::min(minZ, v.z), maxZ = std::max(maxZ, v.z);
+      }
+    }
+  }
+  drawn.span = maxX - minX;
+  drawn.length = maxZ - minZ;
+  for (const writers::MeshRecord& mesh : file.variants[0].lods[0].meshes) {
+    if (mesh.name != "nacelles") continue;
+    constexpr size_t kBoxVertices = 24;  // six faces of four corners
+    float front = -1e9f;
+    for (const writers::ModelVertex& v : mesh.vertices) front = std::max(front, v.z);
+    for (size_t box = 0; box + kBoxVertices <= mesh.vertices.size(); box += kBoxVertices) {
+      float from = 1e9f, to = -1e9f, boxFront = -1e9f;
+      for (size_t i = box; i < box + kBoxVertices; ++i) {
+        from = std::min(from, mesh.vertices[i].x), to = std::max(to, mesh.vertices[i].x);
+        boxFront = std::max(boxFront, mesh.vertices[i].z);
+      }
+      if (boxFront == front) drawn.nacelles.push_back({from, to});
+    }
+  }
+  return drawn;
+}
+
+class AircraftSizeTest : public kelvo_test::PlaneFixture {
+ protected:
+  // The plane as its type's flight model sets it up: hit box and propellers.
+  std::unique_ptr<CFlightModel> Build(int32_t typeCode) {
+    plane->nAircraftType = typeCode;
+    return std::unique_ptr<CFlightModel>(MakeFlightModel(plane));
+  }
+  CPlaneObject* plane = MakePlane();
+};
+
+// The types no airframe class fits are drawn at their own length and span
+// (to the nearest foot), as the data set names their model files; those
+// smaller than their hit box are drawn inside it, since rounds through wings
+// drawn beyond the box pass the aircraft by; and the wing engines are drawn
+// one for each propeller the flight model turns, where it turns it.
+TEST_F(AircraftSizeTest, TypesOfTheirOwnAreDrawnAtTheirSizeWithTheirEngines) {
+  const struct {
+    int32_t typeCode;
+    float length, span;
+    bool withinHitBox;
+  } cases[] = {
+      {kIL10TypeCode, 38, 44, true}, {kPo2TypeCode, 27, 37, true},    {kOE1TypeCode, 26, 36, true},
+      {kTu2TypeCode, 45, 62, false}, {kB26TypeCode, 50, 70, false},   {kC54TypeCode, 94, 118, false},
+      {kC119TypeCode, 87, 109, false},
+  };
+  for (const auto& c : cases) {
+    const std::string file = ModelFileName(AircraftTypeEntry(c.typeCode).ModelIndex);
+    const DrawnSize drawn = MeasureDrawn(writers::BuildAircraftModel(writers::ShapeForModel(file.substr(file.rfind('\\') + 1))));
+    EXPECT_NEAR(drawn.length, c.length, 0.5f) << file;
+    EXPECT_NEAR(drawn.span, c.span, 0.5f) << file;
+    const std::unique_ptr<CFlightModel> model = Build(c.typeCode);
+    if (c.withinHitBox) {
+      EXPECT_LE(drawn.length / 2, plane->vHalfSize.x) << file;
+      EXPECT_LE(drawn.span / 2, plane->vHalfSize.y) << file;
+    }
+    // A single propeller turns in the nose, with no nacelle on the wings.
+    EXPECT_EQ(drawn.nacelles.size(), plane->NumProps > 1 ? size_t(plane->NumProps) : 0u) << file;
+    for (int32_t i = 0; plane->NumProps > 1 && i < plane->NumProps; ++i) {
+      const float hub = plane->vPropHub[i].y;
+      EXPECT_TRUE(std::ranges::any_of(drawn.nacelles, [&](auto n) { return n.first <= hub && hub <= n.second; }))
+          << file << " propeller " << i << " at " << hub << " ft";
+    }
+  }
 }
 
 }  // namespace

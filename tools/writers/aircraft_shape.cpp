@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace writers {
 namespace {
@@ -148,40 +150,135 @@ std::vector<GroupRecord> GearParts(const AircraftShape& s) {
 
 constexpr float kFarWingThicknessPerSpan = 1.0f / 30;
 
+// The parts' places that follow from a shape and the level drawn: the wing's
+// chord, thickness and height, the broken tip of the damaged variant.
+struct Layout {
+  float half, r;
+  float wingFront, wingBack, wingThickness, tailThickness;
+  float wingTop;  // of the low or high wing, or of the biplane's lower one
+  float rightTip;
+};
+
+Layout LayoutOf(const AircraftShape& s, bool near, bool damaged) {
+  Layout l;
+  l.half = s.length / 2;
+  l.r = s.radius;
+  l.wingFront = -s.length * s.wingStation + s.wingChord / 2;
+  l.wingBack = l.wingFront - s.wingChord;
+  // Seen edge on from a mile off, wings and tailplane as thin as the near
+  // level's fall between the rows of pixels in most frames, so the aircraft
+  // flickers as it comes head on; the far level draws them thicker.
+  l.wingThickness = near ? l.r * 0.2f : std::max(l.r * 0.2f, s.span * kFarWingThicknessPerSpan);
+  l.tailThickness = near ? l.r * 0.15f : std::max(l.r * 0.15f, s.span * kFarWingThicknessPerSpan);
+  switch (s.wing) {
+    case WingPlacement::kLow: l.wingTop = -l.r * 0.1f; break;
+    case WingPlacement::kHigh: l.wingTop = l.r * 0.9f + l.wingThickness; break;
+    case WingPlacement::kBiplane: l.wingTop = -l.r * 0.6f; break;
+  }
+  l.rightTip = damaged ? s.span * 0.3f : s.span / 2;
+  return l;
+}
+
+Builder Fuselage(const AircraftShape& s, const Layout& l, bool near) {
+  const float half = l.half, r = l.r;
+  // A twin-boom aircraft's pod ends a little aft of the wing.
+  const float tail = s.twinBooms ? -half * 0.45f : -half;
+  Builder fuselage;
+  if (near) {
+    fuselage.Fuselage({{half, r * 0.35f, 0}, {half * 0.55f, r, 0}, {tail * 0.35f, r * 0.9f, 0}, {tail, r * 0.3f, r * 0.3f}}, 8);
+  } else {
+    fuselage.Fuselage({{half, r, 0}, {tail, r * 0.6f, r * 0.3f}}, 4);
+  }
+  return fuselage;
+}
+
+// The wing, and a biplane's upper wing with its struts (too thin to show
+// at the far level).
+Builder Wings(const AircraftShape& s, const Layout& l, bool near) {
+  Builder wings;
+  const float left = -s.span / 2;
+  wings.Box({left, l.wingTop - l.wingThickness, l.wingBack}, {l.rightTip, l.wingTop, l.wingFront});
+  if (s.wing != WingPlacement::kBiplane) return wings;
+  const float upper = l.wingTop + s.wingChord;  // the upper wing's underside, a chord above the lower
+  wings.Box({left, upper, l.wingBack}, {l.rightTip, upper + l.wingThickness, l.wingFront});
+  if (!near) return wings;
+  const float mid = (l.wingFront + l.wingBack) / 2, strut = 0.15f;
+  for (float side : {-1.0f, 1.0f}) {
+    const float interplane = side * s.span * 0.32f, cabane = side * l.r * 0.5f;
+    wings.Box({interplane - strut, l.wingTop, mid - strut * 4}, {interplane + strut, upper, mid + strut * 4});
+    wings.Box({cabane - strut, l.r * 0.7f, mid - strut}, {cabane + strut, upper, mid + strut});
+  }
+  return wings;
+}
+
+// The spanwise places of the wing engines, the first pair inboard and the
+// second further out: where the flight models put the propeller hubs (and
+// a failing engine's smoke) of the types that fly with them.
+std::vector<float> NacelleStations(const AircraftShape& s) {
+  std::vector<float> stations;
+  for (int pair = 0; pair < s.engineNacelles / 2; ++pair) {
+    const float out = s.span * (0.12f + 0.11f * float(pair));
+    stations.insert(stations.end(), {-out, out});
+  }
+  return stations;
+}
+
+float NacelleHalfWidth(const AircraftShape& s) { return s.span * 0.028f; }
+
+// The height of a nacelle's (and a boom's) centre: slung under a high wing,
+// through a low one.
+float NacelleCentre(const AircraftShape& s, const Layout& l) {
+  const float w = NacelleHalfWidth(s);
+  return s.wing == WingPlacement::kHigh ? l.wingTop - l.wingThickness - w * 0.6f : l.wingTop - l.wingThickness / 2;
+}
+
+// The wing engines' nacelles, reaching ahead of the wing, and a twin-boom
+// aircraft's booms running aft of them to the tail.
+Builder Nacelles(const AircraftShape& s, const Layout& l) {
+  Builder nacelles;
+  const float w = NacelleHalfWidth(s), centre = NacelleCentre(s, l);
+  const float front = l.wingFront + s.wingChord * 0.45f, back = l.wingBack + s.wingChord * 0.2f;
+  for (float y : NacelleStations(s)) {
+    nacelles.Box({y - w, centre - w, back}, {y + w, centre + w, front});
+    if (s.twinBooms) {
+      const float b = w * 0.45f;
+      nacelles.Box({y - b, centre - b, -l.half}, {y + b, centre + b, back});
+    }
+  }
+  return nacelles;
+}
+
+// The tailplane and fin at the fuselage's end, or between and on the booms.
+std::pair<Builder, Builder> Tail(const AircraftShape& s, const Layout& l) {
+  const float r = l.r, half = l.half;
+  const std::vector<float> booms = s.twinBooms ? NacelleStations(s) : std::vector<float>{0.0f};
+  const float base = s.twinBooms ? NacelleCentre(s, l) + NacelleHalfWidth(s) * 0.45f : r * 0.2f;
+  const float tailHalfSpan = s.twinBooms ? booms.back() : s.span * 0.18f;
+  Builder tail;
+  tail.Box({-tailHalfSpan, base, -half}, {tailHalfSpan, base + l.tailThickness, -half + s.wingChord * 0.5f});
+  Builder fin;
+  const float finBase = s.twinBooms ? base : r * 0.3f;
+  const V3 finMin{booms.front() - 0.3f, finBase, -half}, finMax{booms.front() + 0.3f, finBase + s.finHeight, -half + s.wingChord * 0.6f};
+  fin.mapping = {true, finMin, finMax};
+  for (float y : booms) fin.Box({y - 0.3f, finMin.y, finMin.z}, {y + 0.3f, finMax.y, finMax.z});
+  return {tail, fin};
+}
+
 LodRecord BuildLod(const AircraftShape& s, bool near, bool damaged) {
-  const float half = s.length / 2, r = s.radius;
+  const Layout l = LayoutOf(s, near, damaged);
+  const float half = l.half, r = l.r;
   LodRecord lod;
   lod.name = near ? "near" : "far";
   lod.switchInDistance = near ? 0 : kFarLodDistance;
   lod.boundingRadius = std::max(s.length, s.span) * 0.6f;
 
-  Builder fuselage;
-  if (near) {
-    fuselage.Fuselage({{half, r * 0.35f, 0}, {half * 0.55f, r, 0}, {-half * 0.35f, r * 0.9f, 0}, {-half, r * 0.3f, r * 0.3f}}, 8);
-  } else {
-    fuselage.Fuselage({{half, r, 0}, {-half, r * 0.6f, r * 0.3f}}, 4);
-  }
-  // Seen edge on from a mile off, wings and tailplane as thin as the near
-  // level's fall between the rows of pixels in most frames, so the aircraft
-  // flickers as it comes head on; the far level draws them thicker.
-  const float wingThickness = near ? r * 0.2f : std::max(r * 0.2f, s.span * kFarWingThicknessPerSpan);
-  const float tailThickness = near ? r * 0.15f : std::max(r * 0.15f, s.span * kFarWingThicknessPerSpan);
-  Builder wings;
-  const float wingFront = -s.length * s.wingStation + s.wingChord / 2, wingBack = wingFront - s.wingChord;
-  const float rightTip = damaged ? s.span * 0.3f : s.span / 2;
-  wings.Box({-s.span / 2, -r * 0.1f - wingThickness, wingBack}, {rightTip, -r * 0.1f, wingFront});
-  Builder tail;
-  tail.Box({-s.span * 0.18f, r * 0.2f, -half}, {s.span * 0.18f, r * 0.2f + tailThickness, -half + s.wingChord * 0.5f});
-  Builder fin;
-  const V3 finMin{-0.3f, r * 0.3f, -half}, finMax{0.3f, r * 0.3f + s.finHeight, -half + s.wingChord * 0.6f};
-  fin.mapping = {true, finMin, finMax};
-  fin.Box(finMin, finMax);
-
-  lod.meshes = {fuselage.Mesh("fuselage", "Skin"), wings.Mesh("wings", "Skin"), tail.Mesh("tailplane", "Skin"),
-                fin.Mesh("fin", "Marking")};
+  auto [tail, fin] = Tail(s, l);
+  lod.meshes = {Fuselage(s, l, near).Mesh("fuselage", "Skin"), Wings(s, l, near).Mesh("wings", "Skin"),
+                tail.Mesh("tailplane", "Skin"), fin.Mesh("fin", "Marking")};
+  if (s.engineNacelles > 0) lod.meshes.push_back(Nacelles(s, l).Mesh("nacelles", "Skin"));
   if (damaged) {
     Builder scorch;
-    scorch.Box({rightTip, -r * 0.35f, wingBack - 0.2f}, {rightTip + 0.4f, -r * 0.05f, wingFront + 0.2f});
+    scorch.Box({l.rightTip, l.wingTop - r * 0.25f, l.wingBack - 0.2f}, {l.rightTip + 0.4f, l.wingTop + r * 0.05f, l.wingFront + 0.2f});
     lod.meshes.push_back(scorch.Mesh("broken tip", "Dark"));
   }
   if (near) {
@@ -218,11 +315,17 @@ AircraftShape ShapeForModel(const std::string& modelName) {
       {"f86 mig15brown mig15green mig15grey mig15uti f84 f94 f80 t33 f9f f2h f3d",
        {36, 37, 2.6f, 8, 0.05f, 7, {190, 195, 200}}},
       {"f51 yak9 la7 f4u ad4 t6 yak18 f82 f7f", {32, 36, 2.3f, 7, -0.1f, 6, {150, 160, 120}}},
-      {"b29 b26 tu2 rb45 pbm5", {80, 110, 5.0f, 16, 0.0f, 18, {200, 200, 205}}},
+      {"b29 rb45 pbm5", {80, 110, 5.0f, 16, 0.0f, 18, {200, 200, 205}}},
       // A single-engine attack aircraft, a little larger than the fighters:
       // drawn as a bomber it showed wings half as wide again as its hit box.
       {"il10", {38, 44, 3.0f, 8, 0.0f, 7, {140, 150, 115}}},
-      {"c54 c119 oe1 po2", {70, 100, 5.5f, 14, -0.05f, 16, {170, 170, 160}}},
+      // The types no class fits, each at its own length and span.
+      {"tu2", {45, 62, 2.7f, 11, 0.0f, 7, {115, 130, 95}, 2}},
+      {"b26", {50, 70, 3.0f, 11, 0.0f, 10, {70, 72, 78}, 2}},
+      {"c54", {94, 118, 5.5f, 17, 0.0f, 17, {200, 200, 200}, 4}},
+      {"c119", {87, 109, 5.0f, 15, 0.0f, 13, {185, 188, 190}, 2, WingPlacement::kHigh, true}},
+      {"po2", {27, 37, 1.7f, 5, -0.15f, 4, {105, 125, 80}, 0, WingPlacement::kBiplane}},
+      {"oe1", {26, 36, 1.9f, 5.5f, -0.1f, 4.5f, {175, 178, 170}, 0, WingPlacement::kHigh}},
   };
   std::string name = " " + Lower(modelName) + " ";
   for (const Entry& entry : kEntries) {
