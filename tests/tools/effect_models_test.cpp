@@ -105,14 +105,24 @@ TEST(EffectModels, TheAIRoundsAreDrawnAsLargeTracersNotAsBoxes) {
   }
 }
 
-// A damaged aircraft's trail puffs, light to dark, hang where a pursuer
-// aims at it: each lets more than half of what lies behind it through.
-TEST(EffectModels, TrailPuffsLetTheAircraftBehindThemShowThrough) {
-  constexpr int32_t kFirstTrailKey = 100, kTrailFrames = 24;
+// A damaged aircraft's light and grey trail puffs hang where a pursuer aims
+// at it: each lets more than half of what lies behind it through. The dark
+// puffs of a burning or downed aircraft show as smoke against the sky: each
+// hides most of what lies behind it.
+TEST(EffectModels, TrailPuffsShowADamagedAircraftThroughThemAndADownedOneAsBlackSmoke) {
+  constexpr int32_t kFirstTrailKey = 100, kFramesPerType = 8, kTypes = 3, kDarkType = 2;
   const writers::ObjectModelFile smoke = writers::BuildSmokeModel();
-  for (int32_t key = kFirstTrailKey; key < kFirstTrailKey + kTrailFrames; ++key) {
-    ASSERT_NE(VariantOf(smoke, key), nullptr) << key;
-    EXPECT_GT(MaterialOf(smoke, key).transparency, 0.5f) << key;
+  for (int32_t type = 0; type < kTypes; ++type) {
+    for (int32_t frame = 0; frame < kFramesPerType; ++frame) {
+      const int32_t key = kFirstTrailKey + type * kFramesPerType + frame;
+      ASSERT_NE(VariantOf(smoke, key), nullptr) << key;
+      const float transparency = MaterialOf(smoke, key).transparency;
+      if (type == kDarkType) {
+        EXPECT_LT(transparency, 0.4f) << key;
+      } else {
+        EXPECT_GT(transparency, 0.5f) << key;
+      }
+    }
   }
 }
 

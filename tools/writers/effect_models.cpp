@@ -114,10 +114,12 @@ ObjectModelFile BuildOrdnanceModel() {
 // rising to its full height and then standing).
 ObjectModelFile BuildSmokeModel() {
   ObjectModelFile model;
-  // A damaged aircraft trails its puffs where a pursuer aims, so they let
-  // more than half of what lies behind them through.
+  // A damaged aircraft trails its light and grey puffs where a pursuer aims,
+  // so they let more than half of what lies behind them through; the dark
+  // puffs of a burning or downed aircraft are dense, so that its end shows
+  // as black smoke against the sky.
   model.materials = {Colour("Light smoke", {190, 190, 190}, 0.65f), Colour("Smoke", {130, 130, 130}, 0.6f),
-                     Colour("Dark smoke", {60, 55, 50}, 0.55f), Colour("Column", {50, 50, 50}, 0.3f)};
+                     Colour("Dark smoke", {35, 32, 30}, 0.3f), Colour("Column", {50, 50, 50}, 0.3f)};
   const char* const trailMaterials[3] = {"Light smoke", "Smoke", "Dark smoke"};
   for (int32_t frame = 0; frame < kNumTrailFrames; ++frame) {
     const float size = 3.0f + 1.5f * float(frame % 8);
