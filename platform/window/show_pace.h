@@ -1,8 +1,8 @@
 #pragma once
 // The pace of pictures shown in a window: at most 60 a second, whatever the
 // display's refresh. The main loop makes one pass per shown picture and the
-// flight model's control loops are tuned for passes of at least 1/60 s, so a
-// faster display must not make the passes, and so the aircraft, faster.
+// flight model's control loops are tuned for steps of 1/60 s, so a faster
+// display must not make the passes, and so their steps, shorter.
 //
 // Each show falls due one period after the one before, counted from when the
 // earlier one fell due rather than from when it appeared, so that a display's
