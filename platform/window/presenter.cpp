@@ -2,21 +2,22 @@
 
 #include <SDL.h>
 
+#include <cmath>
+
 #include "platform/input/event_source.h"
 #include "platform/window/frame_capture.h"
 #include "platform/window/sdl_window.h"
+#include "platform/window/show_pace.h"
 
 namespace platform {
 namespace {
-
-constexpr Uint32 kFramePeriodMs = 1000 / 60;
 
 struct Screen {
   SDL_Texture* texture = nullptr;
   SDL_Renderer* owner = nullptr;
   int width = 0;
   int height = 0;
-  Uint32 lastShowTicks = 0;
+  double lastDueMs = 0;  // when the last show fell due
   bool waitingToShow = false;  // presented but not shown in the window yet
   bool presentedThisPass = false;
   bool hasPicture = false;  // a picture was presented in this run
@@ -37,19 +38,22 @@ bool FitTexture(SDL_Renderer* renderer, int width, int height) {
   return screen.texture != nullptr;
 }
 
-bool FramePeriodPassed() { return SDL_GetTicks() - screen.lastShowTicks >= kFramePeriodMs; }
+double NowMs() { return double(SDL_GetPerformanceCounter()) * 1000.0 / double(SDL_GetPerformanceFrequency()); }
 
+bool ShowIsDue() { return NextShowSlot(NowMs(), screen.lastDueMs).waitMs <= 0; }
+
+// Waits for the show's slot with or without vsync: vsync alone would let a
+// display faster than 60 Hz run the passes faster.
 void ShowInWindow() {
   SDL_Renderer* renderer = MainSdlRenderer();
   screen.waitingToShow = false;
   if (!renderer || !screen.texture || screen.owner != renderer) return;
-  if (!MainRendererHasVsync() && !FramePeriodPassed()) {
-    SDL_Delay(kFramePeriodMs - (SDL_GetTicks() - screen.lastShowTicks));
-  }
+  const ShowSlot slot = NextShowSlot(NowMs(), screen.lastDueMs);
+  if (slot.waitMs > 0) SDL_Delay(static_cast<Uint32>(std::ceil(slot.waitMs)));
   SDL_RenderClear(renderer);
   SDL_RenderCopy(renderer, screen.texture, nullptr, nullptr);
   SDL_RenderPresent(renderer);
-  screen.lastShowTicks = SDL_GetTicks();
+  screen.lastDueMs = slot.dueMs;
 }
 
 void UploadToWindow(const PixelBuffer& rgb565) {
@@ -73,7 +77,7 @@ bool Present(const PixelBuffer& rgb565) {
   // Without a script every presented frame is captured, named by the pass;
   // a later picture of the same pass replaces the file.
   if (!HasInputScript()) CaptureShownFrame(CurrentPass());
-  if (screen.waitingToShow && FramePeriodPassed()) ShowInWindow();
+  if (screen.waitingToShow && ShowIsDue()) ShowInWindow();
   return true;
 }
 

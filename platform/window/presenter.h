@@ -1,13 +1,16 @@
 #pragma once
 // Presentation of a finished 565 frame of any size (640x480 menus, 640x400
-// flight): shown in the window scaled with its aspect kept, paced by the
-// display's vsync or, without vsync, to 60 Hz; headless runs are not paced.
-// The frame is also what KELVO_CAPTURE writes.
+// flight): shown in the window scaled with its aspect kept, at most 60 times
+// a second whatever the display's refresh (show_pace.h), with vsync where the
+// renderer has it; headless runs are not paced. The main loop makes one pass
+// per shown picture, and the flight model's control loops are tuned for steps
+// of 1/60 s: a 120 or 144 Hz display must not run them faster. The frame is
+// also what KELVO_CAPTURE writes.
 //
 // Present may be called many times in one main-loop pass (every blit to a
 // windowed front buffer shows): the window is updated at most once per
-// display frame, and the last picture of the pass is shown when the pass
-// ends, so the pass rate stays the display's.
+// sixtieth of a second, and the last picture of the pass is shown when the
+// pass ends, so the pass rate is at most 60 a second.
 
 #include "platform/surface/pixel_buffer.h"
 

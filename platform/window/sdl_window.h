@@ -8,6 +8,5 @@ namespace platform {
 
 SDL_Window* MainSdlWindow();
 SDL_Renderer* MainSdlRenderer();  // null headless
-bool MainRendererHasVsync();
 
 }  // namespace platform
