@@ -123,6 +123,10 @@ const Surfaces kStraightJetSurfaces{
     .tail = {.arm = -26.0f, .deflection = -25},
     .fin = {.arm = {-24, 0, -3.15f}, .area = 36.5f, .deflection = -10, .induced = kPi * 0.6f, .yawRateTerm = true}};
 
+// The F-51's outer panels are rigged unevenly: the right one flat, the left
+// one at 7.5 degrees of dihedral. The left panel's lift leans inboard, so in
+// level flight the airframe rolls left and sideslips right; hands off it
+// banks slowly to the left.
 const Surfaces kMustangSurfaces{
     .rightOuter = kMustangOuter,
     .leftOuter = WithDihedral(LeftOf(kMustangOuter), 7.5f),

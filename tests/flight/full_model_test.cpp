@@ -51,9 +51,9 @@ class FullModelTest : public PlaneFixture {
     return p;
   }
 
-  // The worked state of the F-86 tables.
-  CPlaneObject* WorkedF86() {
-    CPlaneObject* p = Still(0, 10000);
+  // The worked state of the F-86 tables, on the class of the type code.
+  CPlaneObject* WorkedF86(int32_t typeCode = 0) {
+    CPlaneObject* p = Still(typeCode, 10000);
     p->vBodyVelocity = {600, 10, 30};
     p->vRates = {0.1f, 0.05f, -0.02f};
     p->fAirDensity = 0.002f;
@@ -79,48 +79,78 @@ void ExpectNear4(const Vec3& got, const Vec3& want, const std::string& what) {
   }
 }
 
-TEST_F(FullModelTest, WorkedF86StateReproducesEveryPanelTailAndFin) {
-  const Surfaces& s = CF86FlightModel::Full().surfaces;
+// The F-86 rows are the tables' own worked state; the F-51 rows are the
+// same inputs through the panel steps by hand with the F-51's constants (its
+// right outer panel flat, the left one at 7.5 degrees; 50 degrees of flap;
+// the inner-panel fade at its own 65 lb/ft^2; the laminar zero-lift drag).
+TEST_F(FullModelTest, WorkedStateReproducesEveryPanelTailAndFin) {
+  using Component = ComponentOutput (*)(const Surfaces&, CPlaneObject&);
+  const Component rightOuter = [](const Surfaces& s, CPlaneObject& p) { return WingPanelForces(s.rightOuter, p); };
+  const Component leftOuter = [](const Surfaces& s, CPlaneObject& p) { return WingPanelForces(s.leftOuter, p); };
+  const Component rightInner = [](const Surfaces& s, CPlaneObject& p) { return WingPanelForces(s.rightInner, p); };
+  const Component leftInner = [](const Surfaces& s, CPlaneObject& p) { return WingPanelForces(s.leftInner, p); };
+  const Component tail = [](const Surfaces& s, CPlaneObject& p) { return TailplaneForces(s.tail, p); };
+  const Component fin = [](const Surfaces& s, CPlaneObject& p) { return FinForces(s.fin, p); };
   struct Row {
     const char* what;
-    ComponentOutput (*run)(const Surfaces&, CPlaneObject&);
+    int32_t typeCode;
+    Component run;
     Vec3 force, moment;
   };
   const Row rows[] = {
-      {"right outer",
-       [](const Surfaces& s, CPlaneObject& p) { return WingPanelForces(s.rightOuter, p); },
-       {-20.44f, -71.89f, -1299},
-       {-51190, -216.1f, 817.4f}},
-      {"left outer",
-       [](const Surfaces& s, CPlaneObject& p) { return WingPanelForces(s.leftOuter, p); },
-       {66.60f, 378.2f, -7049},
-       {277800, -1552, 2541}},
-      {"right inner",
-       [](const Surfaces& s, CPlaneObject& p) { return WingPanelForces(s.rightInner, p); },
-       {-116.1f, -1353, -24510},
-       {-286300, -2378, 1488}},
-      {"left inner",
-       [](const Surfaces& s, CPlaneObject& p) { return WingPanelForces(s.leftInner, p); },
-       {-125.5f, 1267, -23740},
-       {277300, -2294, -1588}},
-      {"tailplane",
-       [](const Surfaces& s, CPlaneObject& p) { return TailplaneForces(s.tail, p); },
-       {-13.38f, -0.0122f, 252.9f},
-       {0, 6758, 0.3259f}},
-      {"fin",
-       [](const Surfaces& s, CPlaneObject& p) { return FinForces(s.fin, p); },
-       {-1.853f, -837.5f, -0.7904f},
-       {-4011, -21.57f, 32260}},
+      {"F-86 right outer", 0, rightOuter, {-20.44f, -71.89f, -1299}, {-51190, -216.1f, 817.4f}},
+      {"F-86 left outer", 0, leftOuter, {66.60f, 378.2f, -7049}, {277800, -1552, 2541}},
+      {"F-86 right inner", 0, rightInner, {-116.1f, -1353, -24510}, {-286300, -2378, 1488}},
+      {"F-86 left inner", 0, leftInner, {-125.5f, 1267, -23740}, {277300, -2294, -1588}},
+      {"F-86 tailplane", 0, tail, {-13.38f, -0.0122f, 252.9f}, {0, 6758, 0.3259f}},
+      {"F-86 fin", 0, fin, {-1.853f, -837.5f, -0.7904f}, {-4011, -21.57f, 32260}},
+      {"F-51 right outer", 1, rightOuter, {84.50f, -1.190f, -3121}, {-49130, -383.1f, -1330}},
+      {"F-51 left outer", 1, leftOuter, {159.9f, 1002, -7648}, {121200, -899.2f, 2417}},
+      {"F-51 right inner", 1, rightInner, {-2041, -2051, -15360}, {-100000, 178.8f, 13270}},
+      {"F-51 left inner", 1, leftInner, {-1993, 1905, -14950}, {97250, 179.2f, -12940}},
   };
   for (const Row& row : rows) {
-    CPlaneObject* p = WorkedF86();
-    const ComponentOutput out = row.run(s, *p);
+    CPlaneObject* p = WorkedF86(row.typeCode);
+    const ComponentOutput out = row.run(FullModelConstants(row.typeCode)->surfaces, *p);
     ExpectNear4(out.force, row.force, std::string(row.what) + " force");
     ExpectNear4(out.moment, row.moment, std::string(row.what) + " moment");
   }
   CPlaneObject* p = WorkedF86();
-  TailplaneForces(s.tail, *p);
+  TailplaneForces(CF86FlightModel::Full().surfaces.tail, *p);
   EXPECT_NEAR(p->fPitchLoopElevator, 0.01773f, 0.000005f);
+}
+
+// Wings level without sideslip at 20,000 ft and 580 ft/s, 1.5 degrees
+// nose up, controls centred: the seven components of every full class add
+// to no rolling moment and no side force, but for the F-51's airframe. Its
+// flat right outer panel lifts straight up while the left one's lift leans
+// 7.5 degrees inboard: 201.7 ft lbf to the left (35,633 against 35,432) and
+// 294.1 lbf of side force to the right, which in flight sideslips it to the
+// right, and its dihedral then rolls it left.
+TEST_F(FullModelTest, LevelFlightRollsOnlyTheF51Airframe) {
+  struct Case {
+    const char* what;
+    int32_t typeCode;
+    float rollingMoment, sideForce;
+  };
+  const Case cases[] = {
+      {"F-86", 0, 0, 0},         {"MiG-15", 6, 0, 0}, {"MiG-15UTI", 30, 0, 0},          {"F-80", 3, 0, 0},
+      {"T-33", 28, 0, 0},        {"Yak-9", 7, 0, 0},  {"T-6", 17, 0, 0},                {"Yak-18", 29, 0, 0},
+      {"F-51", 1, -201.7f, 294.1f}, {"OE-1", 23, -201.7f, 294.1f},
+  };
+  const float alpha = 1.5f * 0.01745329f;
+  for (const Case& c : cases) {
+    CPlaneObject* p = Still(c.typeCode, 20000);
+    p->vVelocity = p->vBodyVelocity = {580 * std::cos(alpha), 0, 580 * std::sin(alpha)};
+    p->fSpeed = 580;
+    p->fAirDensity = 0.001267f;
+    p->fMach = 0.5593f;
+    p->fDynPressure = 0.5f * 0.001267f * 580 * 580;
+    p->vForce = p->vMoment = {0, 0, 0};
+    AddFullForces(*FullModelConstants(c.typeCode), *p);
+    EXPECT_NEAR(p->vMoment.x, c.rollingMoment, 0.5f) << c.what;
+    EXPECT_NEAR(p->vForce.y, c.sideForce, 0.2f) << c.what;
+  }
 }
 
 TEST_F(FullModelTest, AiFlownPlaneGetsExactlyTheSingleBodyForces) {
