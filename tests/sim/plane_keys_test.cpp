@@ -496,6 +496,30 @@ TEST_F(KeysTest, TheTrainersRefuseTheCanopyKey) {
   }
 }
 
+// T tells the pitch trim's step and where it now stands, nose up or down,
+// in the cockpit's message line.
+TEST_F(KeysTest, TTellsThePitchTrimsStepAndWhereItStands) {
+  const struct {
+    float trim, stick;
+    const char* told;
+  } cases[] = {
+      {0.0f, 0.3f, "Pitch trim +0.30: 0.30 nose up"},
+      {0.3f, -0.5f, "Pitch trim -0.50: 0.20 nose down"},
+      {0.7f, 0.4f, "Pitch trim +0.10: 0.80 nose up"},
+      {-0.25f, 0.25f, "Pitch trim +0.25: centred"},
+  };
+  for (const auto& c : cases) {
+    human->fPitchTrim = c.trim;
+    human->fStickY = c.stick;
+    human->fTrimStickY = 0;
+    human->MsgLine1[0] = human->MsgLine2[0] = '\0';
+    human->fMsgTime1 = human->fMsgTime2 = 0;
+    human->LastKey = 0;
+    Press('T');
+    EXPECT_EQ(Line1(), c.told) << "trim " << c.trim << ", stick " << c.stick;
+  }
+}
+
 TEST_F(KeysTest, AFullStickTakesTheAutopilotOff) {
   human->fAutopilot = 1;
   Control(1, 60000);
