@@ -13,7 +13,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -119,7 +118,6 @@ class KeyboardStickTable : public TestFlightShell, public testing::WithParamInte
       float roll, pitch, heading;
       plane->GetAttitude(roll, pitch, heading);
       const float lift = -(a.x * plane->mOrient[2][0] + a.y * plane->mOrient[2][1] + a.z * plane->mOrient[2][2]);
-      if (std::getenv("KEYS_TRACE") && n % 5 == 0) std::printf("  t=%.2f bank=%.1f pitch=%.2f q=%.2f p=%.1f sy=%.3f sx=%.3f V=%.0f trim=%.3f\n", n*dt, roll*kRadiansToDegrees, pitch*kRadiansToDegrees, plane->vRates.y*kRadiansToDegrees, plane->vRates.x*kRadiansToDegrees, plane->fStickY, plane->fStickX, plane->fSpeed, plane->fPitchTrim);
       samples.push_back({n * dt, roll * kRadiansToDegrees, pitch * kRadiansToDegrees, lift / kGravity});
     }
     return samples;
