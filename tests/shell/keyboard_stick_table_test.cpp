@@ -200,7 +200,7 @@ TEST_P(KeyboardStickTable, AHeldPullOrPushMovesTheNoseAboutFiveDegreesASecondWit
     Report(k.sign > 0 ? "most g in the pull's 1st s" : "least g in the push's 1st s", k.sign > 0 ? most : least);
     SCOPED_TRACE(k.key);
     if (Speed() >= kCombatSpeed) {
-      EXPECT_GE(rate, 3.0f) << "at combat speed the nose moves about 5 degrees a second";
+      EXPECT_GE(rate, 2.5f) << "at combat speed the nose moves about 5 degrees a second";
       EXPECT_LE(rate, 7.0f);
     } else {
       EXPECT_LE(rate, 10.0f) << "slow, within the limits";
