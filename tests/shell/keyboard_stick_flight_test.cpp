@@ -129,9 +129,9 @@ TEST_P(KeyboardStickAtPassRate, AHeldPullLoadsTheF86ShortOfFourGInItsFirstSecond
   EXPECT_GT(At(s, 2.0).stickY, 0.0f) << "down pulls the stick back";
 }
 
-// A tap, whatever its length from 60 to 150 ms, turns the F-86 by about the
-// same small amount; longer holds turn it more, the stick speeding up the
-// longer the key is held, so that a person can aim by the length of a hold.
+// A tap of 60 to 150 ms turns the F-86 by a small amount; longer holds turn
+// it more, the rate asked for growing the longer the key is held, so that a
+// person can aim by the length of a hold.
 // Rolls are read as the bank and pulls as the nose's rise over a flight
 // without keys, a second after the key is let go, when the turn has stopped.
 TEST_P(KeyboardStickAtPassRate, ShortHoldsTurnByLittleAndLongerHoldsByMore) {
