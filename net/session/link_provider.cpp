@@ -160,11 +160,6 @@ bool LinkProvider::IsHost() {
   return bHosting_;
 }
 
-bool LinkProvider::IsLinked() {
-  std::lock_guard<std::mutex> guard(mutex_);
-  return phase_ == Phase::Linked;
-}
-
 void LinkProvider::Run() {
   for (;;) {
     {

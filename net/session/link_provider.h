@@ -53,7 +53,6 @@ class LinkProvider : public SessionProvider {
   int32_t HostId() override;
 
   bool IsHost();
-  bool IsLinked();
 
  private:
   using Clock = std::chrono::steady_clock;

@@ -74,7 +74,7 @@ PilotRecord EveryFieldSet(int service) {
   PilotRecord pilot;
   pilot.Name = "Fieldmarked Pilot";
   pilot.CurMsnNum = 4;
-  for (int i = 0; i < 25; ++i) pilot.QueueMail(1 + i);
+  for (int i = 0; i < 25; ++i) pilot.QueueMail(MailOfNumber(1 + i));
   pilot.NumDisciplineAct = 2;
   pilot.num_SucessMsns = 31;
   pilot.num_CompleteMsns = 47;
