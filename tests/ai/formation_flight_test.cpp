@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 
 #include "sim/plane/plane_math.h"
@@ -28,6 +29,7 @@ struct FarSide {
   float side;  // +1 the wingman starts on the right, -1 on the left
   int32_t station;
 };
+void PrintTo(const FarSide& farSide, std::ostream* out) { *out << farSide.what; }
 
 class FormationFlightTest : public FlightHarness, public testing::WithParamInterface<FarSide> {};
 
