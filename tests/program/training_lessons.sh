@@ -170,13 +170,13 @@ ground_attack)
     $1 == "Flight:" {
       for (i = 2; i <= NF; ++i) { split($i, kv, "="); field[kv[1]] = kv[2] }
       if (first == "") first = field["t"]
-      agl = field["agl"]
-      if (down == "" && agl < 50) down = field["t"] - first }
+      agl = field["agl"] }
     $0 == handover && handed == "" { handed = agl; at = field["t"] - first }
+    /^MissionDir: destroyed victim 0 / && down == "" { down = field["t"] - first }
     END {
       printf "hands off: handed over after %s s at %s ft, down after %s s\n", at, handed, down
-      exit !(handed >= 800 && down != "" && down >= 20 && down <= 50) }' "$work/hands_off_f51.trace" ||
-    { echo "hands_off_f51: not handed back well above the ground, or not down in 20 to 50 s"; exit 1; }
+      exit !(handed >= 1500 && down != "" && down >= 27 && down <= 40) }' "$work/hands_off_f51.trace" ||
+    { echo "hands_off_f51: not handed back well above the ground, or not down in 27 to 40 s"; exit 1; }
   ;;
 usaf_takeoff)
   { usaf_walk $takeoff; every 708 2108 200 "text k"; } > "$work/takeoff_t6.txt"
