@@ -17,7 +17,8 @@ namespace {
 // A holder sends a state at least once a second while its aircraft flies.
 constexpr float kLongestSilence = 3.0f;
 // How far from its last state's time a round's clock may lie: the state
-// that followed it may still be on its way.
+// that followed it may still be on its way. The clocks of the two machines
+// may differ by this machine's uncertainty besides.
 constexpr float kLongestLead = 1.5f;
 // How far from the predicted centre of the aircraft a round may start: the
 // guns' spread, and room for the few feet a sender lets its own prediction
@@ -44,10 +45,10 @@ Vec3 WorldVelocity(const CPlaneObject& shooter) {
 
 }  // namespace
 
-bool IsRoundOfShooter(const CPlaneObject& shooter, const NetGunFire& round, float now) {
+bool IsRoundOfShooter(const CPlaneObject& shooter, const NetGunFire& round, float now, float clockUncertainty) {
   if (!Alive(shooter, now)) return false;
   const double lead = double(round.Clock) - double(shooter.NetExtrapolatedTo);
-  if (!(std::fabs(lead) <= kLongestLead)) return false;
+  if (!(std::fabs(lead) <= double(kLongestLead) + double(clockUncertainty))) return false;
   const Vec3 velocity = WorldVelocity(shooter);
   const double dx = round.X - (shooter.NetLastPosX + double(velocity.x) * lead);
   const double dy = round.Y - (shooter.NetLastPosY + double(velocity.y) * lead);
