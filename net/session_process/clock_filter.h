@@ -12,9 +12,10 @@
 
 class ClockFilter {
  public:
-  static constexpr int kSamples = 8;
-  // How far two machines' clocks may drift apart, s per s.
-  static constexpr float kDrift = 0.01f;
+  static constexpr int kSamples = 16;
+  // How far two machines' clocks may drift apart, s per s: each runs at
+  // the rate its states' lag sets, within a few tenths of a percent of 1.
+  static constexpr float kDrift = 0.005f;
   // A reply after a longer round trip tells nothing worth keeping.
   static constexpr float kLongestRoundTrip = 5.0f;
 

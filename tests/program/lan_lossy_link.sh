@@ -2,7 +2,7 @@
 # A two-player LAN game headless on the loopback address (lan_runs.sh) whose
 # joiner reaches the host only through a lossy link (kelvo-hostile-peer
 # lossy): one piece of the link's stream in ten lost and sent again, and
-# every piece delayed by up to 250 ms, by a seeded pattern. Both players fly
+# every piece delayed by 250 +/- 250 ms, by a seeded pattern. Both players fly
 # and fire four times. Checks that the link lost and delayed, that each run
 # got every round the other fired, none dropped, from where the shooter
 # was, that each run showed the other's aircraft where it flew and refused
@@ -49,7 +49,7 @@ set -- $(sed -n 's/^lossy: \([0-9]*\) pieces relayed, \([0-9]*\) lost and sent a
 [ $# = 3 ] || fail "the lossy link relayed nothing: $(cat "$work/lossy.txt")"
 pieces=$1 lost=$2 longest_held=$3
 [ "$pieces" -ge 50 ] && [ $((lost * 100)) -ge $((pieces * 5)) ] && [ $((lost * 100)) -le $((pieces * 20)) ] &&
-  [ "$longest_held" -gt 250 ] || fail "the link was not lossy: $(cat "$work/lossy.txt")"
+  [ "$longest_held" -gt 500 ] || fail "the link was not lossy: $(cat "$work/lossy.txt")"
 
 # Rounds and states: each run got every round the other fired, within
 # 100 ft of where the shooter was, and showed the other's aircraft within
