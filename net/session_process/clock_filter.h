@@ -12,10 +12,10 @@
 
 class ClockFilter {
  public:
-  static constexpr int kSamples = 16;
+  static constexpr int kSamples = 32;
   // How far two machines' clocks may drift apart, s per s: each runs at
-  // the rate its states' lag sets, within a few tenths of a percent of 1.
-  static constexpr float kDrift = 0.005f;
+  // the rate its states' lag sets, alike within a tenth of a percent or so.
+  static constexpr float kDrift = 0.002f;
   // A reply after a longer round trip tells nothing worth keeping.
   static constexpr float kLongestRoundTrip = 5.0f;
 

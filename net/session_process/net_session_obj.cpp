@@ -110,13 +110,15 @@ void CNetSessionObj::PingHost() {
 }
 
 // The network clock against the machine's monotonic clock, every few
-// seconds, so that the clocks of several runs can be compared.
+// seconds, so that the clocks of several runs can be compared, and how far
+// it may be from the host's (ms).
 void CNetSessionObj::TraceClock() {
   if (Now - LastClockTrace < kClockTracePeriod && Now >= LastClockTrace) return;
   LastClockTrace = Now;
-  char line[64];
-  std::snprintf(line, sizeof line, "CLK - %llu %d\n", static_cast<unsigned long long>(platform::MonotonicMs()),
-                static_cast<int>(pGame->NetClock.Clock * 1000.0f));
+  char line[80];
+  std::snprintf(line, sizeof line, "CLK - %llu %d %d\n", static_cast<unsigned long long>(platform::MonotonicMs()),
+                static_cast<int>(pGame->NetClock.Clock * 1000.0f),
+                static_cast<int>(pGame->NetClock.Uncertainty * 1000.0f));
   platform::OutputDebugTrace(line);
 }
 

@@ -25,7 +25,7 @@
 // queue) corrects no clock, a state more than a second off only makes the
 // host send its clock again, and a clock reply counts for the delay only
 // when read in an ordinary frame and its round trip was no longer than such
-// a frame. A machine that is not the host pings the host every second and
+// a frame. A machine that is not the host pings the host twice a second and
 // sets its clock by those exchanges (clock_filter.h); the host's clock in a
 // clock request or slot assignment is taken only before the first exchange.
 //
@@ -69,7 +69,7 @@ class CNetSessionObj : public CProcessObj {
   // too: past the session's keepalive, with room to spare.
   static constexpr float kNewHostWait = 10.0f;
   // How often a machine that follows the host's clock measures it, s.
-  static constexpr float kPingPeriod = 1.0f;
+  static constexpr float kPingPeriod = 0.5f;
   // How often the own aircraft's position is noted in flight, s.
   static constexpr float kOwnPointPeriod = 0.5f;
 
@@ -122,7 +122,7 @@ class CNetSessionObj : public CProcessObj {
   std::array<int32_t, kNumMissionSlots> bStampSeen{};
   ReplyLimiter ClockAnswers;
   ReplyLimiter InfoAnswers;
-  ReplyLimiter PingAnswers{0.5f};
+  ReplyLimiter PingAnswers{0.25f};
   SlotTracks Tracks;
   AircraftLives Lives;
   ClockFilter HostClock;

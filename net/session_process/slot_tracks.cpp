@@ -13,10 +13,12 @@ constexpr double kFeetPerSecondPerMph = 5280.0 / 3600.0;
 // the start height and speed.
 constexpr double kStartHeightMargin = 1000.0;
 constexpr double kStartSpeedMargin = 150.0;
-// The nearest a network flight starts an aircraft to another, with room for
-// the others' flight since their positions were last heard: two miles off
-// the nearest, heading for it, or on the start circle.
-constexpr double kStartClearance = 5000.0;
+// The nearest a network flight starts an aircraft to another that has
+// flown a while: two miles off the nearest known, heading for it, or on the
+// start circle. Two players who confirm together may be started at one
+// point, and the first has flown on at least 2,900 ft once it is no longer
+// fresh (kFreshEntry at the start speed).
+constexpr double kStartClearance = 2000.0;
 // How far a believed state may lie off its aircraft's path for the few feet
 // a sender lets its prediction drift before it sends again.
 constexpr double kPositionSlack = 200.0;

@@ -112,14 +112,14 @@ TEST(SessionProcess, ClockAndSlotOrdersCountOnlyFromTheHost) {
   EXPECT_EQ(NetPlayerInfo::Read(w.session.Last(NETMSG_PLAYERINFO)->bytes.data(), 60)->SlotOffset, 3);
 }
 
-// A member pings the host once a second and sets its clock by the reply,
+// A member pings the host twice a second and sets its clock by the reply,
 // half the round trip on; a clock the host sends one way, however late it
 // came, moves it no more, though the request is still answered.
 TEST(SessionProcess, AMembersClockFollowsItsOwnExchangesWithTheHost) {
   SessionWorld w;
   w.Frame(0.0);
-  w.Frame(0.5);
-  ASSERT_EQ(w.session.Count(NETMSG_PING), 1u) << "one ping a second";
+  w.Frame(0.4);
+  ASSERT_EQ(w.session.Count(NETMSG_PING), 1u) << "one ping each half second";
   EXPECT_EQ(w.session.Last(NETMSG_PING)->to, kHostId);
   const float pingClock = NetPing::Read(w.session.Last(NETMSG_PING)->bytes.data(), 24)->Clock;
   NetPingReply reply;
@@ -149,7 +149,7 @@ TEST(SessionProcess, AMembersClockFollowsItsOwnExchangesWithTheHost) {
   EXPECT_EQ(w.session.Count(NETMSG_CLOCKREPLY), 1u);
   EXPECT_EQ(w.game().OwnSlotOffset(), 3);
   w.Frame(1.2);
-  EXPECT_EQ(w.session.Count(NETMSG_PING), 2u);
+  EXPECT_EQ(w.session.Count(NETMSG_PING), 3u) << "at 0, 0.6 and 1.2 s";
 }
 
 TEST(SessionProcess, SlotAssignmentsMustFitTheGame) {
