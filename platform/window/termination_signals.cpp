@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <fcntl.h>
+#include <pthread.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -43,12 +45,20 @@ void Watch() {
   EndAtOnce(number);
 }
 
+// A process forked by the program (SDL shows a message box from one) keeps
+// the signals' own actions and ends with the program, so no box outlives it.
+void InForkedChild() {
+  for (int signal : kEndingSignals) std::signal(signal, SIG_DFL);
+  ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+}
+
 }  // namespace
 
 void EndOnTerminationSignals() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (signalPipe[0] >= 0 || ::pipe2(signalPipe, O_CLOEXEC) != 0) return;
   std::thread(Watch).detach();
+  ::pthread_atfork(nullptr, nullptr, InForkedChild);
   struct sigaction action {};
   action.sa_handler = PassOn;
   sigemptyset(&action.sa_mask);
