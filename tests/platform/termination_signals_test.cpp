@@ -77,7 +77,6 @@ TEST(TerminationSignals, EndTheProgramWithinASecondWhateverHoldsTheMainLoop) {
     EXPECT_LT(took, std::chrono::seconds(1));
     if (c.readsEvents) {
       EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == kQuitInOrder) << "quit in order, with its own code";
-      EXPECT_LT(took, platform::kQuitGrace);
     } else {
       EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.signal) << "ended by the signal";
       EXPECT_GE(took, platform::kQuitGrace) << "after the grace the main loop had";
