@@ -156,7 +156,7 @@ TEST_F(BarracksTest, MiniMedalsInsigniaAndWingsFollowTheRecordOfThePilotLoggedOn
   af_->rank = 6;
   af_->wings = 2;
   Enter(USAF_BARRACKS_PAGE_ID);
-  for (int32_t n = 1; n <= kUSMedalCount; ++n) {
+  for (int32_t n = 1; n <= kNumUSMedals; ++n) {
     EXPECT_EQ(Shown(USAF_BARRACKS_PAGE_ID, "mini medal" + std::to_string(n)), n == 1 || n == 8 || n == 13 ? 0 : -1)
         << n;
   }
@@ -170,7 +170,7 @@ TEST_F(BarracksTest, MiniMedalsInsigniaAndWingsFollowTheRecordOfThePilotLoggedOn
   world_.game.pAFPilot = &second;
   Hover(USAF_BARRACKS_PAGE_ID, "previous");
   Enter(USAF_BARRACKS_PAGE_ID);
-  for (int32_t n = 1; n <= kUSMedalCount; ++n)
+  for (int32_t n = 1; n <= kNumUSMedals; ++n)
     EXPECT_EQ(Shown(USAF_BARRACKS_PAGE_ID, "mini medal" + std::to_string(n)), n == 9 ? 0 : -1) << n;
   EXPECT_EQ(Shown(USAF_BARRACKS_PAGE_ID, "rank left"), second.GetRank());
   EXPECT_EQ(Shown(USAF_BARRACKS_PAGE_ID, "wings"), 0);
@@ -184,7 +184,7 @@ TEST_F(BarracksTest, MiniMedalsInsigniaAndWingsFollowTheRecordOfThePilotLoggedOn
   rus_->earnedMedal[17] = 1;
   rus_->wings = 2;
   Enter(RUS_BARRACKS_PAGE_ID);
-  for (int32_t n = 1; n <= kSovietMedalCount; ++n)
+  for (int32_t n = 1; n <= kNumSovietMedals; ++n)
     EXPECT_EQ(Shown(RUS_BARRACKS_PAGE_ID, "mini medal" + std::to_string(n)), n == 18 ? 0 : -1);
   EXPECT_EQ(Shown(RUS_BARRACKS_PAGE_ID, "rank left"), rus_->GetRank());
   EXPECT_EQ(Shown(RUS_BARRACKS_PAGE_ID, "wings"), -1) << "the Soviet page never shows its wings";

@@ -243,11 +243,13 @@ TEST(HostilePeer, KillsFromAPeerWhoseAircraftNeverDiedCountNothing) {
     EXPECT_EQ(game->Posted(NETMSG_KILL), 0u) << "no kill reaches the aircraft at " << game->member.id;
   }
 
-  // Its aircraft seen flying undamaged, it may die once: one kill of five.
+  // Its aircraft seen flying undamaged, it may die once: one kill of five,
+  // each crediting its own place as a crash of its own does (no other
+  // aircraft came near it).
   NetPlaneState flying = kelvo_test::PlaneState(3, 0.0f);
   for (const platform::net::IoHandle* link : {&raw.link, &toHonest}) {
     ASSERT_TRUE(SendOn(*link, LanFrameType::Data, DataFrom(flying, rawId)));
-    for (int i = 0; i < 5; ++i) ASSERT_TRUE(SendOn(*link, LanFrameType::Data, KillFrom(rawId, 0)));
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(SendOn(*link, LanFrameType::Data, KillFrom(rawId, 3)));
   }
   for (MemberGame* game : {&hostGame, &honestGame}) {
     ASSERT_TRUE(game->TakeFrom(rawId, 6));
