@@ -64,6 +64,9 @@ struct MsnResultBlock {
   int32_t bRescuedLand = 0;
   int32_t bRescuedWater = 0;
   int32_t bUndamagedPutDown = 0;
+  // Outcome 0 was set by a required landing not made alone: no aircraft the
+  // mission protects was lost.
+  int32_t bLandingMissedOnly = 0;
   int32_t bResultPosted = 0;
   int32_t bCourtMartial = 0;
   int32_t bTourEnd = 0;
