@@ -379,6 +379,25 @@ TEST_F(NetworkMessagesTest, ResetPlanesActsInAModemGameFromTheOtherPlayer) {
   EXPECT_EQ(planes[1]->bRemoved, 0);
 }
 
+// A restart gives every aircraft a fresh 20 s in which no machine's damage
+// report counts: the same report from the aircraft's own machine changes
+// nothing until then and is taken after.
+TEST_F(NetworkMessagesTest, ARestartedRemoteAircraftTakesReportedDamageOnlyAfter20Seconds) {
+  Send(Wire(NETMSG_RESETPLANES, kPeerA));
+  const double restart = executeList.FrameTime;
+  const struct {
+    double after;  // seconds after the restart
+    float damage;
+  } cases[] = {{0.5, 0}, {10, 0}, {19.5, 0}, {20.5, 6.5f}, {60, 6.5f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.after);
+    executeList.FrameTime = restart + c.after;
+    planes[1]->fDamage = 0;
+    Send(WithFloat(With(Wire(NETMSG_STALESTATE, kPeerA), 16, 1), 12, 6.5f));
+    EXPECT_EQ(planes[1]->fDamage, c.damage);
+  }
+}
+
 // Every kind, malformed or from the wrong player or naming what no table
 // holds: nothing changes.
 TEST_F(NetworkMessagesTest, AMalformedCorpusOfEveryKindChangesNothing) {
