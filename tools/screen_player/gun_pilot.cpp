@@ -22,6 +22,13 @@ constexpr double kSearchBank = 55.0;
 constexpr double kFiringRadius = 20.0;
 constexpr int kFiringWidth = 6;
 constexpr double kBurstAfterLost = 0.5;
+// An aircraft this wide is within about a mile: the last seconds of a pass.
+constexpr int kCloseWidth = 3;
+// How long after the marker goes (inside 1,800 ft) the pass lasts.
+constexpr double kPassSeconds = 2.5;
+// How long the altitude hold is given to level the aircraft before A is
+// pressed again.
+constexpr double kRecoverySeconds = 4.0;
 // How long after a pass the pilot flies on before turning round to search.
 constexpr double kRunOutSeconds = 10.0;
 
@@ -73,12 +80,14 @@ std::optional<ScreenPoint> GunPilot::FindTarget(uint32_t pass, const SightPictur
     lastMarkerPass_ = pass;
     lastTarget_ = sight.marker;
     lastTargetPass_ = pass;
-    const std::optional<SeenAircraft> inside = FindAircraftNear(frame, *sight.marker, 14, sight.horizonY);
+    const std::optional<SeenAircraft> inside = FindAircraftNear(frame, sight, *sight.marker, 14);
     targetWidth_ = inside ? inside->width : 0;
     return sight.marker;
   }
-  if (!lastTarget_ || pass - lastTargetPass_ > pace_.PassesFor(1.0)) return std::nullopt;
-  const std::optional<SeenAircraft> seen = FindAircraftNear(frame, *lastTarget_, 40, sight.horizonY);
+  // Without the marker the aircraft is followed only through the pass, while
+  // it is near: any speck near the sight later is not taken for it.
+  if (!lastTarget_ || pass - lastMarkerPass_ > pace_.PassesFor(kPassSeconds)) return std::nullopt;
+  const std::optional<SeenAircraft> seen = FindAircraftNear(frame, sight, *lastTarget_, 40);
   if (!seen) return pass - lastMarkerPass_ <= pace_.lookEvery ? lastTarget_ : std::nullopt;
   lastTarget_ = seen->centre;
   lastTargetPass_ = pass;
@@ -104,7 +113,10 @@ void GunPilot::Steer(uint32_t pass, const SightPicture& sight, ScreenPoint targe
   // keys at once when both are off.
   const bool rolled = RollToward(pass, sight, wantedBank, keys);
   if (std::abs(dy) < 3) return;
-  const double seconds = std::clamp(std::abs(dy) / kPixelsPerDegree / 5.0 * 0.6, 0.08, 0.6);
+  // Close in, the nose goes all the way at once: the sight must be on the
+  // aircraft's height within a few feet as it passes.
+  const double share = targetWidth_ >= kCloseWidth ? 1.0 : 0.6;
+  const double seconds = std::clamp(std::abs(dy) / kPixelsPerDegree / 5.0 * share, 0.08, 0.6);
   Hold(pass + (rolled ? pace_.pressSpacing : 0), dy < 0 ? "DOWN" : "UP", seconds, keys);
 }
 
@@ -114,6 +126,15 @@ void GunPilot::Search(uint32_t pass, const SightPicture& sight, std::vector<KeyE
   if (pass < nextKeyPass_) return;
   const bool runningOut = lastTarget_ && pass - lastTargetPass_ < pace_.PassesFor(kRunOutSeconds);
   const double wantedBank = runningOut ? 0.0 : (turnLeft_ ? kSearchBank : -kSearchBank);
+  if (!sight.bankDegrees) {
+    // No horizon in view: A rolls the wings level and holds the height, as
+    // players are told; the turn starts again once the horizon is back.
+    if (pass - lastRecoveryPass_ >= pace_.PassesFor(kRecoverySeconds)) {
+      Hold(pass, "A", 0.08, keys);
+      lastRecoveryPass_ = pass;
+    }
+    return;
+  }
   if (RollToward(pass, sight, wantedBank, keys)) return;
   if (!sight.horizonY || !levelHorizonOffset_) return;
   const double nose = *sight.horizonY - pipper_.y - *levelHorizonOffset_;  // > 0: the nose above level

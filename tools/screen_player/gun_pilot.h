@@ -51,6 +51,7 @@ class GunPilot {
   int targetWidth_ = 0;  // the aircraft's width on screen at the last look that saw it
   uint32_t lastTargetPass_ = 0;
   uint32_t lastMarkerPass_ = 0;
+  uint32_t lastRecoveryPass_ = 0;
   uint32_t nextKeyPass_ = 0;  // no new arrow key before this pass
   bool firing_ = false;
   std::string lastSeen_;

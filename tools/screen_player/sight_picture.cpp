@@ -29,13 +29,14 @@ struct Blob {
 // The connected shapes of pixels that `match` picks, above `bottom`.
 template <typename Match>
 std::vector<Blob> FindBlobs(const RgbPicture& picture, int bottom, Match match) {
+  auto matches = [&](int x, int y) { return match(picture.At(x, y), x, y); };
   const int width = picture.Width();
   std::vector<uint8_t> seen(static_cast<size_t>(width) * bottom, 0);
   std::vector<Blob> blobs;
   std::vector<std::pair<int, int>> stack;
   for (int y = 0; y < bottom; ++y) {
     for (int x = 0; x < width; ++x) {
-      if (seen[static_cast<size_t>(y) * width + x] || !match(picture.At(x, y))) continue;
+      if (seen[static_cast<size_t>(y) * width + x] || !matches(x, y)) continue;
       Blob blob;
       stack.push_back({x, y});
       seen[static_cast<size_t>(y) * width + x] = 1;
@@ -50,7 +51,7 @@ std::vector<Blob> FindBlobs(const RgbPicture& picture, int bottom, Match match) 
             const int nx = px + dx, ny = py + dy;
             if (nx < 0 || ny < 0 || nx >= width || ny >= bottom) continue;
             uint8_t& mark = seen[static_cast<size_t>(ny) * width + nx];
-            if (mark || !match(picture.At(nx, ny))) continue;
+            if (mark || !matches(nx, ny)) continue;
             mark = 1;
             stack.push_back({nx, ny});
           }
@@ -68,7 +69,7 @@ int ViewBottom(const RgbPicture& picture) { return picture.Height() * 3 / 5; }
 
 std::optional<ScreenPoint> FindPipper(const RgbPicture& picture) {
   // The sight's ring: a yellow shape about as wide as it is tall, hollow.
-  for (const Blob& blob : FindBlobs(picture, ViewBottom(picture), IsSightYellow)) {
+  for (const Blob& blob : FindBlobs(picture, ViewBottom(picture), [](Rgb p, int, int) { return IsSightYellow(p); })) {
     if (blob.Width() < 12 || blob.Width() > 80 || std::abs(blob.Width() - blob.Height()) > 6) continue;
     const ScreenPoint centre = blob.Centre();
     const int ringSide = static_cast<int>(centre.x) + blob.Width() / 4;
@@ -80,7 +81,7 @@ std::optional<ScreenPoint> FindPipper(const RgbPicture& picture) {
 
 std::optional<ScreenPoint> FindMarker(const RgbPicture& picture) {
   std::optional<Blob> best;
-  for (const Blob& blob : FindBlobs(picture, ViewBottom(picture), IsMarkerColour)) {
+  for (const Blob& blob : FindBlobs(picture, ViewBottom(picture), [](Rgb p, int, int) { return IsMarkerColour(p); })) {
     if (blob.Width() < 6 || blob.Height() < 6) continue;
     if (!best || blob.count > best->count) best = blob;
   }
@@ -131,6 +132,7 @@ SightPicture ReadSightPicture(const RgbPicture& picture) {
   if (std::optional<double> slope = MedianSlope(horizon)) {
     sight.bankDegrees = std::atan(*slope) * 180.0 / M_PI;
     const double atX = sight.pipper ? sight.pipper->x : picture.Width() / 2.0;
+    sight.pipperX = atX;
     std::vector<double> offsets;
     for (const ScreenPoint& p : horizon) offsets.push_back(p.y - *slope * p.x);
     std::nth_element(offsets.begin(), offsets.begin() + static_cast<long>(offsets.size() / 2), offsets.end());
@@ -139,18 +141,23 @@ SightPicture ReadSightPicture(const RgbPicture& picture) {
   return sight;
 }
 
-std::optional<SeenAircraft> FindAircraftNear(const RgbPicture& picture, ScreenPoint near, double radius,
-                                             std::optional<double> horizonY) {
+bool SightPicture::AboveHorizon(int x, int y, double margin) const {
+  if (!horizonY || !bankDegrees) return true;
+  const double horizonAtX = *horizonY + std::tan(*bankDegrees * M_PI / 180.0) * (x - pipperX);
+  return y < horizonAtX - margin;
+}
+
+std::optional<SeenAircraft> FindAircraftNear(const RgbPicture& picture, const SightPicture& sight, ScreenPoint near,
+                                             double radius) {
   const int left = std::max(0, static_cast<int>(near.x - radius));
   const int right = std::min(picture.Width(), static_cast<int>(near.x + radius));
   const int top = std::max(0, static_cast<int>(near.y - radius));
-  int bottom = std::min(ViewBottom(picture), static_cast<int>(near.y + radius));
-  if (horizonY) bottom = std::min(bottom, static_cast<int>(*horizonY) - 1);
+  const int bottom = std::min(ViewBottom(picture), static_cast<int>(near.y + radius));
   auto inWindow = [&](int x, int y) { return x >= left && x < right && y >= top && y < bottom; };
   std::optional<SeenAircraft> nearest;
   double nearestDistance = 0;
-  for (const Blob& blob : FindBlobs(picture, std::max(0, bottom), [](Rgb p) {
-         return !IsSky(p) && !IsSightYellow(p) && !IsMarkerColour(p);
+  for (const Blob& blob : FindBlobs(picture, bottom, [&](Rgb p, int x, int y) {
+         return !IsSky(p) && !IsSightYellow(p) && !IsMarkerColour(p) && sight.AboveHorizon(x, y, 2);
        })) {
     if (!inWindow(blob.minX, blob.minY) || !inWindow(blob.maxX, blob.maxY)) continue;
     if (blob.count < 2 || blob.Width() > 2 * radius - 4 || blob.Height() > radius) continue;

@@ -18,6 +18,11 @@ struct SightPicture {
   std::optional<ScreenPoint> marker;  // the centre of the blinking target square
   std::optional<double> bankDegrees;  // the horizon's tilt: positive with the left wing down
   std::optional<double> horizonY;     // the horizon's height on screen at the pipper's column
+
+  // Whether a pixel lies above the horizon, by a margin; true when the
+  // horizon is not in view.
+  bool AboveHorizon(int x, int y, double margin) const;
+  double pipperX = 0;  // the column horizonY is given at
 };
 
 SightPicture ReadSightPicture(const frame_probe::RgbPicture& picture);
@@ -31,7 +36,7 @@ struct SeenAircraft {
 // The shape standing out of the sky nearest `near`, whole within `radius`
 // pixels of it, above the horizon and small enough to be an aircraft rather
 // than the canopy's frame.
-std::optional<SeenAircraft> FindAircraftNear(const frame_probe::RgbPicture& picture, ScreenPoint near, double radius,
-                                             std::optional<double> horizonY);
+std::optional<SeenAircraft> FindAircraftNear(const frame_probe::RgbPicture& picture, const SightPicture& sight,
+                                             ScreenPoint near, double radius);
 
 }  // namespace screen_player
