@@ -9,6 +9,7 @@
 # turning the other way after a pass, must down the enemy with the guns
 # within five minutes of the start in at least three.
 # Usage: screen_player.sh KELVORYN FRESH_DATA INPUT_SCRIPT WORK_FOLDER SCREEN_PLAYER ENEMY_X ENEMY_Y
+# (ENEMY_X ENEMY_Y: the enemy's row on the list of all aircraft)
 set -eu
 kelvoryn=$1 fresh_data=$2 walk=$3 work=$4 screen_player=$5 enemy_x=$6 enemy_y=$7
 # The walk clicks "fly" at pass 308; five minutes of 16-ms passes follow.
