@@ -6,8 +6,6 @@
 //
 // Usage: kelvo-screen-player CAPTURE_FOLDER LOOK_FOLDER FIRST_LOOK_PASS PASS_MS
 //          GAME_PID left|right
-#include <signal.h>
-
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -23,10 +21,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool GameRuns(pid_t pid) { return kill(pid, 0) == 0; }
+// The game's process is still there (Linux lists each process in /proc).
+bool GameRuns(long pid) {
+  std::error_code error;
+  return fs::exists("/proc/" + std::to_string(pid), error);
+}
 
 // Waits for the frame of the look; false when the game ended first.
-bool WaitForFrame(const fs::path& frame, pid_t game) {
+bool WaitForFrame(const fs::path& frame, long game) {
   std::error_code error;
   while (!fs::exists(frame, error)) {
     if (!GameRuns(game)) return false;
@@ -67,7 +69,7 @@ int main(int argc, char** argv) {
   const fs::path looks = fs::absolute(argv[2]);
   uint32_t pass = static_cast<uint32_t>(std::stoul(argv[3]));
   const screen_player::PersonPace pace(std::stod(argv[4]));
-  const pid_t game = static_cast<pid_t>(std::stol(argv[5]));
+  const long game = std::stol(argv[5]);
   screen_player::GunPilot pilot(pace, std::string(argv[6]) == "left");
   while (true) {
     const fs::path frame = captures / platform::CaptureFileName(pass);
