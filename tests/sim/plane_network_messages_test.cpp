@@ -216,8 +216,10 @@ TEST_F(NetworkMessagesTest, RoundsCountOnlyFromTheShootersLivingAircraftAlongIts
       {"from a gun 40 ft out on the wing", nothing, [](Message m) { return WithDouble(m, 32, 6040.0); }, true},
       {"fired 0.3 s after the state, where the speed took the aircraft", flying,
        [](Message m) { return WithFloat(WithDouble(m, 24, 5010.0 + 240.0), 56, kClock + 0.3f); }, true},
-      {"fired 0.3 s after the state, where the aircraft was at the state", flying,
-       [](Message m) { return WithFloat(WithFloat(m, 44, 3600), 56, kClock + 0.3f); }, false},
+      // The shooter's clock may be off by half a second, so the aircraft left
+      // behind must be further than half a second's flight.
+      {"fired 1 s after the state, where the aircraft was at the state", flying,
+       [](Message m) { return WithFloat(WithFloat(m, 44, 3600), 56, kClock + 1.0f); }, false},
       {"400 ft ahead of the aircraft", nothing, [](Message m) { return WithDouble(m, 24, 5400.0); }, false},
       {"1,150 ft away beside another aircraft", nothing,
        [](Message m) { return WithDouble(WithDouble(m, 24, 5000.0), 32, 7150.0); }, false},
