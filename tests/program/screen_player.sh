@@ -3,10 +3,10 @@
 # the captured cockpit frames (four looks a second) and answers with the
 # arrow keys and Space at a person's pace (a key at least 0.3 s after the look
 # that decided it, at most eight presses a second), headless on a fixed clock
-# that stands still while it looks. The page's one enemy is chosen from the
-# list of all aircraft; each run selects it with I and N and flies from the
-# head-on start. Five runs, each starting its looks at another moment and
-# turning the other way after a pass, must down the enemy with the guns
+# that stands still while it looks. The page's enemy type is chosen from the
+# list of all aircraft; each run adds full throttle, selects the first enemy
+# contact with I and N and flies from the head-on start. Five runs, each starting its looks at another moment and
+# turning the other way after a pass, must down an enemy with the guns
 # within five minutes of the start in at least three.
 # Usage: screen_player.sh KELVORYN FRESH_DATA INPUT_SCRIPT WORK_FOLDER SCREEN_PLAYER ENEMY_X ENEMY_Y
 # (ENEMY_X ENEMY_Y: the enemy's row on the list of all aircraft)

@@ -3,9 +3,10 @@
 // player is told to: select the enemy, lay the pipper on its marker with
 // taps of the arrow keys, keep the wings near level, hold Space while the
 // aircraft itself sits in the ring, and after a pass fly on, then turn until
-// the marker is back in view. Each look decides at most one arrow key, held
-// for a time that grows with how far off the sight is, and none while the
-// last one is still to come or its effect not yet seen.
+// the marker is back in view, pressing A when the horizon is lost. Each look
+// decides at most a roll key and a pitch key, each held for a time that
+// grows with how far off the sight is, and none while the last ones are
+// still to come.
 #include <cstdint>
 #include <optional>
 #include <string>
