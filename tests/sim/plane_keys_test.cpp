@@ -70,7 +70,7 @@ TEST_F(KeysTest, FlightKeys) {
        [](auto& p) { EXPECT_EQ(p.fThrottle, 1.0f); }},
       {"keypad minus stops at idle", [](auto& p) { p.fThrottle = 0.05f; }, Key(109),
        [](auto& p) { EXPECT_EQ(p.fThrottle, 0.0f); }},
-      {"right arrow from centre", [](auto& p) { p.fStickX = 0; }, Key(39),
+      {"on the ground, right arrow from centre", [](auto& p) { p.bOnGround = 1; p.fStickX = 0; }, Key(39),
        [](auto& p) { EXPECT_FLOAT_EQ(p.fStickX, 0.3f); }},
       {"right arrow adds a step to a right stick", [](auto& p) { p.fStickX = 0.2f; }, Key(39),
        [](auto& p) { EXPECT_FLOAT_EQ(p.fStickX, 0.5f); }},
@@ -80,7 +80,7 @@ TEST_F(KeysTest, FlightKeys) {
        [](auto& p) { EXPECT_EQ(p.fStickX, -1.0f); }},
       {"up arrow pushes, down pulls", [](auto& p) { p.fStickY = 0; }, Key(38),
        [](auto& p) { EXPECT_FLOAT_EQ(p.fStickY, -0.3f); }},
-      {"an arrow takes the autopilot off", [](auto& p) { p.fAutopilot = 1; }, Key(40),
+      {"an arrow takes the autopilot off in the air", [](auto& p) { p.bOnGround = 0; p.fAutopilot = 1; }, Key(40),
        [](auto& p) { EXPECT_EQ(p.fAutopilot, 0.0f); }},
       {"G lowers the gear", [](auto& p) { p.fGear = 0; p.bGearMoving = 0; }, Key('G'),
        [](auto& p) {
@@ -162,7 +162,10 @@ TEST_F(KeysTest, AHeldKeyActsOnceButViewKeysRepeat) {
   EXPECT_EQ(human->View, 12) << "F2 acts on every repeat";
 }
 
+// On the ground, where the aircraft does not turn by the stick, a press
+// moves the stick a step.
 TEST_F(KeysTest, AnArrowKeyStepsTheStickOncePerPressAndIsHeldUntilItsKeyUp) {
+  human->bOnGround = 1;
   human->fStickX = 0;
   KeyDown(37);
   KeyDown('G');
@@ -180,11 +183,12 @@ TEST_F(KeysTest, AnArrowKeyStepsTheStickOncePerPressAndIsHeldUntilItsKeyUp) {
   EXPECT_FLOAT_EQ(human->fStickX, -0.6f) << "a new press adds a step to the deflection left that way";
 }
 
-// The held key's stick and its return to the centre are solved over the
-// frame step, so a hold and a release give the same stick whether they are
-// flown in small frame steps or in large ones.
+// On the ground the held key's stick and its return to the centre are
+// solved over the frame step, so a hold and a release give the same stick
+// whether they are flown in small frame steps or in large ones.
 TEST_F(KeysTest, TheKeysStickMovesAlikeAtAnyFrameStep) {
   constexpr double kHeld = 0.6, kLetGo = 0.3;
+  human->bOnGround = 1;
   const int32_t stepsMs[] = {5, 10, 20, 50, 100, 300};
   float heldAtFineSteps = 0, letGoAtFineSteps = 0;
   for (int32_t ms : stepsMs) {
