@@ -20,7 +20,8 @@
 // it is held, full after 1.2 s. With neither key of an axis held the stick
 // returns to the centre, a full deflection in about half a second (under the
 // altitude hold it stays). Without a joystick the keys' roll stick also
-// steers the wheels on the ground.
+// steers the wheels on the ground. While the instructor holds the controls
+// (the input locked, as for the joystick) the keys move nothing.
 
 #include <algorithm>
 #include <cmath>
@@ -205,6 +206,7 @@ void SteerWheelsByRollStick(CPlaneObject& plane) {
 void PressStickKey(CPlaneObject& plane, int32_t key) {
   if (!IsStickKey(key) || IsHeld(plane, key)) return;
   plane.HeldStickKeys |= HeldBit(key);
+  if (plane.bInputLocked) return;
   if (IsRollKey(key)) {
     PressAxis(plane, plane.fStickX, plane.RollKeys, key == kKeyRight ? 1.0f : -1.0f, 0);
   } else {
@@ -225,6 +227,10 @@ bool KeysMovePitchStick(const CPlaneObject& plane) {
 }
 
 void MoveKeyboardStick(CPlaneObject& plane, float dt) {
+  if (plane.bInputLocked) {
+    plane.RollKeys.bFlying = plane.PitchKeys.bFlying = 0;
+    return;
+  }
   MoveAxis(plane, plane.fStickX, plane.RollKeys, kRollLaw, HeldDirection(plane, kKeyLeft, kKeyRight), plane.vRates.x,
            RollPerCommand(plane.fSpeed), dt);
   MoveAxis(plane, plane.fStickY, plane.PitchKeys, kPitchLaw, HeldDirection(plane, kKeyUp, kKeyDown), plane.vRates.y,

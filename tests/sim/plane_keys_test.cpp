@@ -213,6 +213,26 @@ TEST_F(KeysTest, TheKeysStickMovesAlikeAtAnyFrameStep) {
   }
 }
 
+// While the instructor holds the controls (the input locked) the arrow keys
+// move neither stick, in the air or on the ground, pressed or held.
+TEST_F(KeysTest, WhileTheInputIsLockedTheArrowKeysMoveNothing) {
+  for (int32_t onGround : {0, 1}) {
+    SCOPED_TRACE(::testing::Message() << "on the ground " << onGround);
+    human->bOnGround = onGround;
+    human->bInputLocked = 1;
+    human->fStickX = 0.2f;
+    human->fStickY = -0.1f;
+    human->LastKey = 0;
+    KeyDown(37);
+    KeyDown(40);
+    MoveKeyboardStick(*human, 0.5f);
+    EXPECT_FLOAT_EQ(human->fStickX, 0.2f);
+    EXPECT_FLOAT_EQ(human->fStickY, -0.1f);
+    KeyUp(37);
+    KeyUp(40);
+  }
+}
+
 // Without a joystick the rudder follows half the keys' roll stick on the
 // ground, when the set-up gives the rudder no axis of its own, so the keys
 // steer the wheels; a joystick keeps its own rudder message, and in the air
