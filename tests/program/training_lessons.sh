@@ -193,13 +193,13 @@ usaf_takeoff)
   never takeoff_t6_flown 6167 6170 6217 6093
 
   # By the keys: lift-off at about 39 s, the gear up at once and the nose
-  # pushed level 26 ft up; "Pull up! I have it." (6098) at about 44 s. Left
+  # pushed level 24 ft up; "Pull up! I have it." (6098) at about 44 s. Left
   # and Right held a second each while he flies, Down held to climb once
   # he no longer does (100 ft up), "Yours, on altitude hold." (6226) at
   # about 80 s, then Left held a second.
   { usaf_walk $takeoff; every 708 2108 200 "text k"
     printf '%s\n' "1760 key 0 press" "1764 key B press" "2430 key 16 down" "2432 key G press" "2434 key 16 up"
-    hold 2150 2190 DOWN; hold 2300 2340 DOWN; hold 2480 2520 UP; hold 2560 2590 UP
+    hold 2150 2190 DOWN; hold 2300 2340 DOWN; hold 2480 2530 UP; hold 2560 2600 UP
     hold 2900 2962 LEFT; hold 3200 3262 RIGHT; hold 4400 4440 DOWN; hold 4700 4740 DOWN; hold 5400 5462 LEFT; } |
     sort -n -s -k1,1 > "$work/takeoff_t6_keys.txt"
   keys_only=1 fly takeoff_t6_keys 5700
