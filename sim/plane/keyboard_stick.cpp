@@ -51,7 +51,7 @@ struct RateLaw {
   float stopTime;  // s after the key is let go during which the stick stops the turn
   float proportional, integral;
 };
-constexpr RateLaw kRollLaw{20 * kRadiansPerDegree, 40 * kRadiansPerDegree, 0.8f, 0.5f, 2.0f, 6.0f};
+constexpr RateLaw kRollLaw{20 * kRadiansPerDegree, 40 * kRadiansPerDegree, 0.8f, 0.5f, 1.0f, 6.0f};
 constexpr RateLaw kPitchLaw{2.5f * kRadiansPerDegree, 5 * kRadiansPerDegree, 0.5f, 0, 0.5f, 8.0f};
 
 constexpr float kTapGap = 0.25f;  // s: a press this soon after the last one's release goes on with its hold
