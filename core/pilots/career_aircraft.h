@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include <array>
+#include <cstddef>
 
 #include "core/aircraft_type_table.h"
 #include "core/page_ids.h"
@@ -111,7 +112,7 @@ constexpr const CareerAircraft& CareerTour(ServiceId service, int32_t tour) {
 template <int32_t kTours>
 constexpr std::array<int32_t, kTours> MissionsPerTour(ServiceId service) {
   std::array<int32_t, kTours> missions{};
-  for (int32_t tour = 0; tour < kTours; ++tour) missions[size_t(tour)] = CareerTour(service, tour).Missions;
+  for (int32_t tour = 0; tour < kTours; ++tour) missions[std::size_t(tour)] = CareerTour(service, tour).Missions;
   return missions;
 }
 
