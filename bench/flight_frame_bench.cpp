@@ -5,12 +5,12 @@
 // the triangles themselves (assembly and rasterizer, as the 3D device times
 // them); last, whole frames with sixteen aircraft firing, each with the
 // cockpit panel's keyed copy timed apart by its opaque runs against the
-// copies in groups and pixel by pixel, and sixteen AI pilots thinking. Every run reports the peak memory of the
-// process.
+// copies in groups and pixel by pixel, and sixteen AI pilots thinking. Every
+// run reports the peak memory of the process.
 //
-// The data set is written once into a temporary folder: the flight fixture
-// with the test mission (no timed message, so the flight runs on) and the
-// land cells around its start. Run headless: KELVO_HEADLESS=1.
+// The test flight's data set is written once, by a child process
+// (test_flight.h), so the peak memory is the flight's own. Run headless:
+// KELVO_HEADLESS=1.
 
 #include <benchmark/benchmark.h>
 
@@ -27,9 +27,7 @@
 #include "cockpit/overlay.h"
 #include "core/execute_list.h"
 #include "core/game.h"
-#include "core/game_mode.h"
 #include "core/globals.h"
-#include "core/page_ids.h"
 #include "core/process_ids.h"
 #include "core/setup_process.h"
 #include "core/system_requests.h"
@@ -42,17 +40,9 @@
 #include "platform/surface/surface.h"
 #include "render/framework/render_context.h"
 #include "render/world/world.h"
-#include "shell/shell.h"
 #include "sim/plane/plane_frame.h"
 #include "sim/plane/plane_object.h"
-#include "tools/writers/flight_fixture.h"
-#include "tools/writers/menu_art.h"
-#include "tools/writers/output_file.h"
-#include "tools/writers/stand_in_korea.h"
-#include "tools/writers/stand_in_missions.h"
-#include "tools/writers/stand_in_movies.h"
-#include "tools/writers/stand_in_sounds.h"
-#include "tools/writers/terrain_writer.h"
+#include "test_flight.h"
 
 namespace {
 
@@ -70,77 +60,10 @@ constexpr int64_t kFlownFrames = 1000;
 constexpr int32_t kSimulationIds[] = {WORLD_OBJECT_PROCESS_ID, LAND_PAGER_PROCESS_ID, MISSION_DIR_PROCESS_ID,
                                       FLAK_SITES_PROCESS_ID};
 
-bool WriteData(std::string& error) {
-  CMissionFile mission = writers::TestMission();
-  mission.TimedMsgs = CMissionFile().TimedMsgs;
-  const std::vector<PageId> pages = {OLVANE_IN_ANIM_PAGE_ID, MAIN_MENU_PAGE_ID};
-  if (!writers::WriteFlightFixture(".", mission, error) || !writers::WriteMenuData(".", pages, error) ||
-      !writers::WriteSounds(".", writers::StandInEffectSounds(), error) ||
-      !writers::WriteStandInMovies(".", error, 1))
-    return false;
-  for (int32_t east = 2; east <= 4; ++east) {
-    for (int32_t north = 7; north <= 9; ++north) {
-      const std::string name = writers::KoreaCellName(east, north);
-      if (name.empty()) continue;
-      writers::LandCellFiles cell =
-          writers::BuildLandCell(name, writers::kKoreaOriginEast + east * 40 + 20,
-                                 writers::kKoreaOriginNorth + north * 40 + 20, writers::KoreaRelief(),
-                                 writers::KoreaAirfields());
-      if (!writers::WriteFileBytes("Models/" + name + ".mdl", writers::WriteTerrainModel(cell.model), error) ||
-          !writers::WriteArchive("KelvoData/" + name + ".tmr", std::move(cell.textures), error))
-        return false;
-    }
-  }
-  return true;
-}
-
-// The program started headless in the data folder with the test flight
-// built, as the menus leave for it.
-class Flight {
- public:
-  Flight() {
-    std::filesystem::create_directories(folder_);
-    std::filesystem::current_path(folder_);
-    std::string error;
-    ok_ = WriteData(error);
-    if (!ok_) {
-      error_ = error;
-      return;
-    }
-    platform::SetFixedClockStep(kFrameMs);
-    platform::ResetEventSource();
-    ok_ = AppInit("") == 1;
-    Passes(2);
-    GetGame()->GameMode = kTestFlightMode;
-    PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemBuildFlight);
-    PostGlobal(SYSTEM_MESSAGE_CLASS, kSystemDeleteProcess, {}, {}, GetGame()->FindProcess(MENU_PAGE_PROCESS_ID));
-    Passes(3);
-    ok_ = ok_ && GetGame()->bFlightBuilt == 1;
-    if (!ok_) error_ = "the test flight was not built";
-  }
-  ~Flight() {
-    if (GetGame()) ShutDownApp();
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(folder_);
-  }
-
-  void Passes(int count) {
-    platform::WindowMessage message;
-    for (int i = 0; i < count; ++i) RunMainLoopPass(message);
-  }
-  CWorld* World() const { return static_cast<CWorld*>(GetGame()->FindProcess(WORLD_PROCESS_ID)); }
-  uint64_t TriangleNanoseconds() const { return pRenderContext->pDevice->GetStats().triangleNanoseconds; }
-
-  bool ok_ = false;
-  std::string error_;
-
- private:
-  std::filesystem::path previous_ = std::filesystem::current_path();
-  std::filesystem::path folder_ = std::filesystem::temp_directory_path() / "kelvo_flight_frame_bench";
-};
+using bench::Flight;
 
 Flight& TheFlight() {
-  static Flight flight;
+  static Flight flight(bench::FlightClock::FixedStep, kFrameMs);
   return flight;
 }
 

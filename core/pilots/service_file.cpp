@@ -64,14 +64,14 @@ platform::WholeFileRead ReadServiceFile(const ServiceFile& file, std::vector<uin
   return platform::ReadWholeFile(file.path, file.FileSize(), bytes);
 }
 
-bool StoreRecord(const ServiceFile& file, int index, const std::vector<uint8_t>& record) {
-  if (index < 0 || index >= kRosterRows || record.size() != file.recordSize) return false;
+platform::SaveError StoreRecord(const ServiceFile& file, int index, const std::vector<uint8_t>& record) {
+  if (index < 0 || index >= kRosterRows || record.size() != file.recordSize) return platform::SaveError::Failed;
   std::vector<uint8_t> image;
   switch (ReadServiceFile(file, image)) {
     case platform::WholeFileRead::Failed:
-      return false;
+      return platform::SaveError::NotReadable;
     case platform::WholeFileRead::Missing:
-      if (!platform::MakeFolder(kPlayerFolder)) return false;
+      if (!platform::MakeFolder(kPlayerFolder)) return platform::SaveError::NoFolder;
       break;
     case platform::WholeFileRead::Read:
       break;

@@ -40,7 +40,13 @@ bool FitTexture(SDL_Renderer* renderer, int width, int height) {
 
 double NowMs() { return double(SDL_GetPerformanceCounter()) * 1000.0 / double(SDL_GetPerformanceFrequency()); }
 
-bool ShowIsDue() { return NextShowSlot(NowMs(), screen.lastDueMs).waitMs <= 0; }
+// Under vsync a show is made up to kVsyncEarlyMs before it falls due: its
+// present then waits for the refresh.
+ShowSlot NextSlot() {
+  return NextShowSlot(NowMs(), screen.lastDueMs, MainRendererHasVsync() ? kVsyncEarlyMs : 0.0);
+}
+
+bool ShowIsDue() { return NextSlot().waitMs <= 0; }
 
 // Waits for the show's slot with or without vsync: vsync alone would let a
 // display faster than 60 Hz run the passes faster.
@@ -48,7 +54,7 @@ void ShowInWindow() {
   SDL_Renderer* renderer = MainSdlRenderer();
   screen.waitingToShow = false;
   if (!renderer || !screen.texture || screen.owner != renderer) return;
-  const ShowSlot slot = NextShowSlot(NowMs(), screen.lastDueMs);
+  const ShowSlot slot = NextSlot();
   if (slot.waitMs > 0) SDL_Delay(static_cast<Uint32>(std::ceil(slot.waitMs)));
   SDL_RenderClear(renderer);
   SDL_RenderCopy(renderer, screen.texture, nullptr, nullptr);

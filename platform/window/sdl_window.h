@@ -8,5 +8,7 @@ namespace platform {
 
 SDL_Window* MainSdlWindow();
 SDL_Renderer* MainSdlRenderer();  // null headless
+// The renderer's present waits for the display's refresh.
+bool MainRendererHasVsync();
 
 }  // namespace platform

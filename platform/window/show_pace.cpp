@@ -4,9 +4,10 @@
 
 namespace platform {
 
-ShowSlot NextShowSlot(double nowMs, double lastDueMs) {
-  const double due = std::max(lastDueMs + kShowPeriodMs, nowMs);
-  return {due - nowMs, due};
+ShowSlot NextShowSlot(double nowMs, double lastDueMs, double earlyMs) {
+  double due = lastDueMs + kShowPeriodMs;
+  if (nowMs > due + kCatchUpPeriods * kShowPeriodMs) due = nowMs;
+  return {std::max(0.0, due - earlyMs - nowMs), due};
 }
 
 }  // namespace platform

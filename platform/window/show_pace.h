@@ -1,20 +1,29 @@
 #pragma once
-// The pace of pictures shown in a window: at most 60 a second, whatever the
+// The pace of pictures shown in a window: 60 a second, whatever the
 // display's refresh. The main loop makes one pass per shown picture and the
 // flight model's control loops are tuned for steps of 1/60 s, so a faster
-// display must not make the passes, and so their steps, shorter.
+// display must not make the passes, and so their steps, shorter, nor may a
+// late wake-up make them fewer.
 //
-// Each show falls due one period after the one before, counted from when the
-// earlier one fell due rather than from when it appeared, so that a display's
-// vsync, which holds a picture back to the next refresh, cannot stretch the
-// period (a 60 Hz display keeps every refresh) nor a 144 Hz one shorten it
-// (it shows on the refresh after each due time, 60 a second on average). A
-// pass that comes late shows at once and the count starts again from it, so
-// slow passes are not followed by a burst.
+// Shows fall due one period apart, each counted from when the one before
+// fell due rather than from when it appeared, so the count keeps 60 a second
+// on average whatever the sleeps and the refreshes do. A show may be made a
+// little before it falls due (`earlyMs`): under vsync the present waits for
+// the refresh after it, and a present made half a period early catches its
+// refresh even when the sleep before it woke a few milliseconds late, where
+// one made on the due time would miss it and wait a whole refresh. A pass
+// that ends late shows at once and keeps the count, so the next show falls
+// due sooner and the lost time is made up; only a pass more than a whole
+// period late starts the count again from itself, so a slow stretch is not
+// followed by a burst.
 
 namespace platform {
 
 inline constexpr double kShowPeriodMs = 1000.0 / 60.0;
+// The most a pass may be late and still be made up for.
+inline constexpr double kCatchUpPeriods = 3;
+// How early a show may be made under vsync.
+inline constexpr double kVsyncEarlyMs = kShowPeriodMs / 2;
 
 struct ShowSlot {
   double waitMs = 0;  // to wait before showing
@@ -22,7 +31,8 @@ struct ShowSlot {
 };
 
 // The slot of the next show at nowMs, the previous one having fallen due at
-// lastDueMs (both on one clock).
-ShowSlot NextShowSlot(double nowMs, double lastDueMs);
+// lastDueMs (both on one clock), a show being allowed earlyMs before it
+// falls due.
+ShowSlot NextShowSlot(double nowMs, double lastDueMs, double earlyMs);
 
 }  // namespace platform

@@ -11,6 +11,7 @@ namespace {
 
 SDL_Window* window = nullptr;
 SDL_Renderer* renderer = nullptr;
+bool rendererHasVsync = false;
 
 bool InitVideo() {
   if (IsHeadless()) {
@@ -28,6 +29,8 @@ void CreateRenderer() {
   renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!renderer) renderer = SDL_CreateRenderer(window, -1, 0);
   if (!renderer) return;
+  SDL_RendererInfo info{};
+  rendererHasVsync = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
   SDL_RenderPresent(renderer);
@@ -54,6 +57,7 @@ void DestroyMainWindow() {
   if (window) SDL_DestroyWindow(window);
   renderer = nullptr;
   window = nullptr;
+  rendererHasVsync = false;
 }
 
 void* MainWindowHandle() { return window; }
@@ -91,5 +95,6 @@ void SetMainWindowTopmost(bool topmost) {
 
 SDL_Window* MainSdlWindow() { return window; }
 SDL_Renderer* MainSdlRenderer() { return renderer; }
+bool MainRendererHasVsync() { return rendererHasVsync; }
 
 }  // namespace platform

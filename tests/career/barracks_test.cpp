@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <utility>
 
@@ -115,6 +116,33 @@ TEST_F(BarracksTest, SovietRepeatAwardsShareOnePicture) {
   };
   for (const Case& c : {Case{"order of lenin1", -1, 2}, Case{"order of lenin2", 3, -1}, Case{"order of lenin3", -1, 4},
                         Case{"meritorious service", -1, 17}}) {
+    Hover(RUS_BARRACKS_PAGE_ID, "rank box");
+    Click(RUS_BARRACKS_PAGE_ID, c.spot);
+    EXPECT_EQ(Shown(RUS_BARRACKS_PAGE_ID, "zoom earned medals"), c.earned) << c.spot;
+    EXPECT_EQ(Shown(RUS_BARRACKS_PAGE_ID, "zoom ghosted medals"), c.ghosted) << c.spot;
+  }
+}
+
+// The three classes of the Order of Glory are three orders, not repeat
+// awards: each has a picture of its own, apart from its neighbours' too.
+TEST_F(BarracksTest, EachOrderOfGloryClassShowsItsOwnPicture) {
+  constexpr int32_t kValor = 13, kGlory1 = 14, kGlory3 = 16, kMeritorious = 17;
+  rus_->earnedMedal.fill(0);
+  rus_->earnedMedal[kGlory1] = rus_->earnedMedal[kGlory3] = 1;
+  Enter(RUS_BARRACKS_PAGE_ID);
+  const CMenuPage* page = FindPage(RUS_BARRACKS_PAGE_ID);
+  for (const char* zoom : {"zoom earned medals", "zoom ghosted medals"}) {
+    const int32_t i = CMenuPage::FindItem(page, zoom);
+    std::set<std::pair<int32_t, int32_t>> corners;
+    for (int32_t frame = kValor; frame <= kMeritorious; ++frame)
+      corners.insert({page->FrameRect[0][i][frame], page->FrameRect[1][i][frame]});
+    EXPECT_EQ(corners.size(), size_t(kMeritorious - kValor + 1)) << zoom;
+  }
+  struct Case {
+    const char* spot;
+    int32_t earned, ghosted;
+  };
+  for (const Case& c : {Case{"order of glory1", 14, -1}, Case{"order of glory2", -1, 15}, Case{"order of glory3", 16, -1}}) {
     Hover(RUS_BARRACKS_PAGE_ID, "rank box");
     Click(RUS_BARRACKS_PAGE_ID, c.spot);
     EXPECT_EQ(Shown(RUS_BARRACKS_PAGE_ID, "zoom earned medals"), c.earned) << c.spot;
