@@ -1,6 +1,7 @@
 #include "career/files/file_controls.h"
 
 #include "career/files/file_layouts.h"
+#include "career/pages/room_controls.h"
 #include "core/game.h"
 #include "core/page_ids.h"
 #include "core/pilots/af_player_data.h"

@@ -227,7 +227,9 @@ TEST(MessageLayout, EveryKindThatCrossesTheNetworkHasItsRow) {
   std::set<int32_t> rowed;
   for (const Layout& layout : SentLayouts()) rowed.insert(layout.kind);
   for (int32_t id = 0; id < kNetKindIds; ++id) {
-    if (IsWireKind(NetKindOfId(id))) EXPECT_EQ(rowed.count(id), 1u) << "kind " << id << " has no row of offsets";
+    if (IsWireKind(NetKindOfId(id))) {
+      EXPECT_EQ(rowed.count(id), 1u) << "kind " << id << " has no row of offsets";
+    }
   }
 }
 
