@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -65,7 +66,9 @@ writers::PilotRecord StoredPilot() {
   writers::PilotRecord pilot;
   pilot.Name = kStoredName;
   pilot.CurMsnNum = 4;
-  for (int mail : {18, 5, 40}) pilot.QueueMail(MailOfNumber(mail));
+  pilot.QueueMail(MedalMail(kAirForceService, kNationalDefenseMedal));  // 18
+  pilot.QueueMail(MailOfNumber(MailNumber(kFirstDisciplineMail) + 1));           // 5
+  pilot.QueueMail(MedalMail(kSovietService, kOrderOfGlory3));              // 40
   pilot.NumDisciplineAct = 2;
   pilot.num_SucessMsns = 31;
   pilot.num_CompleteMsns = 47;
@@ -76,9 +79,12 @@ writers::PilotRecord StoredPilot() {
   pilot.TrainingStatus = pilot.RetirementStatus = 1;
   pilot.aircraft = 1;
   pilot.rank = 3;
-  for (int medal : {0, 5, 12, 17}) pilot.earnedMedal[size_t(medal)] = 1;
-  pilot.medalDevices[0] = 2;
-  pilot.medalDevices[12] = 3;
+  // The places 0, 5, 12 and 17 of either service's medals.
+  for (MedalIndex medal : {kDistinguishedServiceCross, kPurpleHeart, kUnitedNationsService, kMeritoriousService}) {
+    pilot.Award(medal);
+  }
+  pilot.SetDevices(kDistinguishedServiceCross, 2);
+  pilot.SetDevices(kUnitedNationsService, 3);
   pilot.wings = 2;
   pilot.NoseArt = 17;
   return pilot;
@@ -121,10 +127,10 @@ template <typename Record>
 void ExpectUSPart(const Record& record) {
   EXPECT_EQ(record.aircraft, 1);
   EXPECT_EQ(record.rank, 3);
-  EXPECT_TRUE(record.HasMedal(MedalOfNumber(0)) && record.HasMedal(MedalOfNumber(5)) &&
-              record.HasMedal(MedalOfNumber(12)) && !record.HasMedal(MedalOfNumber(1)));
-  EXPECT_EQ(record.GetMedalDevices(MedalOfNumber(0)), 2);
-  EXPECT_EQ(record.GetMedalDevices(MedalOfNumber(12)), 3);
+  EXPECT_TRUE(record.HasMedal(kDistinguishedServiceCross) && record.HasMedal(kPurpleHeart) &&
+              record.HasMedal(kUnitedNationsService) && !record.HasMedal(kMedalOfHonor));
+  EXPECT_EQ(record.GetMedalDevices(kDistinguishedServiceCross), 2);
+  EXPECT_EQ(record.GetMedalDevices(kUnitedNationsService), 3);
 }
 
 TEST(StoredRecord, TheGameReadsAndSavesEachServicesStoredBytesUnchanged) {
@@ -154,9 +160,10 @@ TEST(StoredRecord, TheGameReadsAndSavesEachServicesStoredBytesUnchanged) {
         ExpectCommonPart(record);
         EXPECT_EQ(record.aircraft, 1);
         EXPECT_EQ(record.rank, 3);
-        for (int medal = 0; medal < CRusPlayerData::kNumMedals; ++medal) {
-          const bool earned = medal == 0 || medal == 5 || medal == 12 || medal == 17;
-          EXPECT_EQ(record.HasMedal(MedalOfNumber(medal)) != 0, earned) << medal;
+        const std::vector<MedalIndex> earned = {kGoldStar1, kRedBanner, kFriendshipMedal, kMeritoriousService};
+        for (int number = 0; number < CRusPlayerData::kNumMedals; ++number) {
+          const MedalIndex medal = MedalOfNumber(number);
+          EXPECT_EQ(record.HasMedal(medal) != 0, std::count(earned.begin(), earned.end(), medal) == 1) << number;
         }
         EXPECT_EQ(record.wings, 2);
         EXPECT_EQ(record.SaveData(), 1);
