@@ -563,6 +563,11 @@ int32_t SideOfService(ServiceId service) { return service == kSovietService ? kE
 
 CMissionFile CustomCombatMission() { return FrontMission(4, 5, 2); }
 
+std::pair<double, double> HomeFieldOfSide(int32_t side) {
+  const HomeField& home = kHomeFields[side == 1 ? 1 : 0];
+  return {home.north, home.east};
+}
+
 CMissionFile ModemMission() { return FrontMission(4, 4, 1); }
 
 CMissionFile TestMission() {
@@ -833,14 +838,9 @@ CMissionFile TrainingMission(GameModeId gameMode) {
 }
 
 const std::vector<StandInCareer>& StandInCareers() {
-  constexpr struct {
-    CareerAircraftCode aircraft;
-    int32_t missions;
-  } kTours[] = {{kCareerF51, 8}, {kCareerF80, 7},  {kCareerF86, 10},  {kCareerF4U, 8},
-                {kCareerAD4, 7}, {kCareerF9F, 10}, {kCareerYak9, 10}, {kCareerMig15, 10}};
-  static const std::vector<StandInCareer> careers = [&] {
+  static const std::vector<StandInCareer> careers = [] {
     std::vector<StandInCareer> made;
-    for (const auto& tour : kTours) made.push_back({kCareerAircraft[tour.aircraft].Service, tour.aircraft, tour.missions});
+    for (const CareerAircraft& tour : kCareerAircraft) made.push_back({tour.Service, tour.Code, tour.Missions});
     return made;
   }();
   return careers;
