@@ -14,8 +14,8 @@ constexpr double kPixelsPerDegree = 9.0;
 // sight is off to a side: a degree of bank for each pixel, up to 35.
 constexpr double kBankSlack = 6.0;
 constexpr double kBankPerPixel = 1.0;
-constexpr double kSteepestAimingBank = 35.0;
-constexpr double kSearchBank = 55.0;
+constexpr double kSteepestAimingBank = 30.0;
+constexpr double kSearchBank = 35.0;
 // Space is held through the pass, as players are told: from when the
 // aircraft looks some 6 pixels wide (a light bomber about 2,500 ft away) with
 // the sight near it, until it has been out of sight for half a second.
@@ -29,8 +29,27 @@ constexpr double kPassSeconds = 2.5;
 // How long the altitude hold is given to level the aircraft before A is
 // pressed again.
 constexpr double kRecoverySeconds = 4.0;
+// How long the bank takes to settle after a roll key is let go.
+constexpr double kRollSettleSeconds = 0.5;
 // How long after a pass the pilot flies on before turning round to search.
 constexpr double kRunOutSeconds = 10.0;
+
+// A held roll key rolls at 20 degrees a second at first, 40 after 0.8 s,
+// and the bank goes on some 4 degrees after it is let go: the hold that
+// turns the wings by `degrees`.
+double RollHoldFor(double degrees) {
+  constexpr double kAtPress = 20, kHeld = 40, kRamp = 0.8, kOnAfter = 4;
+  const double wanted = std::max(degrees - kOnAfter, 0.0);
+  const double rampDegrees = kAtPress * kRamp + 0.5 * (kHeld - kAtPress) * kRamp;
+  double seconds;
+  if (wanted <= rampDegrees) {
+    const double a = 0.5 * (kHeld - kAtPress) / kRamp;  // degrees a second a second
+    seconds = (-kAtPress + std::sqrt(kAtPress * kAtPress + 4 * a * wanted)) / (2 * a);
+  } else {
+    seconds = kRamp + (wanted - rampDegrees) / kHeld;
+  }
+  return std::clamp(seconds, 0.08, 1.6);
+}
 
 std::string Point(const std::optional<ScreenPoint>& point) {
   if (!point) return "-";
@@ -149,8 +168,10 @@ bool GunPilot::RollToward(uint32_t pass, const SightPicture& sight, double wante
   if (!sight.bankDegrees) return false;
   const double error = *sight.bankDegrees - wantedBank;  // > 0: too far left wing down
   if (std::abs(error) <= kBankSlack) return false;
-  const double seconds = std::clamp(std::abs(error) / 40.0, 0.08, 0.8);
-  Hold(pass, error > 0 ? "RIGHT" : "LEFT", seconds, keys);
+  Hold(pass, error > 0 ? "RIGHT" : "LEFT", RollHoldFor(std::abs(error)), keys);
+  // The roll goes on a little after the key is let go while the stick
+  // stops it: the next roll key waits for the bank to settle.
+  nextKeyPass_ = std::max(nextKeyPass_, keys.back().pass + pace_.PassesFor(kRollSettleSeconds));
   return true;
 }
 
