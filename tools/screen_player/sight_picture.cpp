@@ -107,6 +107,37 @@ std::vector<ScreenPoint> HorizonPoints(const RgbPicture& picture) {
   return points;
 }
 
+// Rows down the view, for a horizon steeper than the columns can read: where
+// the sky at one edge of the row gives way, for at least a few pixels, to
+// what lies below the horizon, with the points read from each edge apart.
+struct RowPoints {
+  std::vector<ScreenPoint> skyLeft, skyRight;
+};
+
+RowPoints HorizonRowPoints(const RgbPicture& picture) {
+  RowPoints rows;
+  const int width = picture.Width();
+  for (int y = 8; y < ViewBottom(picture); y += 16) {
+    const bool left = IsSky(picture.At(2, y)), right = IsSky(picture.At(width - 3, y));
+    if (left == right) continue;
+    const int step = left ? 1 : -1;
+    for (int x = left ? 3 : width - 4; x + 6 * step >= 0 && x + 6 * step < width; x += step) {
+      if (IsSky(picture.At(x, y))) continue;
+      bool below = true;
+      for (int k = 1; k <= 6 && below; ++k) below = !IsSky(picture.At(x + k * step, y));
+      if (!below) continue;
+      (left ? rows.skyLeft : rows.skyRight).push_back({static_cast<double>(x), static_cast<double>(y)});
+      break;
+    }
+  }
+  return rows;
+}
+
+std::vector<ScreenPoint> Transposed(std::vector<ScreenPoint> points) {
+  for (ScreenPoint& p : points) std::swap(p.x, p.y);
+  return points;
+}
+
 // The horizon's slope as the median of the slopes between its points far
 // enough apart, so that a canopy bar or the target read as horizon in one
 // column does not tilt it.
@@ -122,29 +153,63 @@ std::optional<double> MedianSlope(const std::vector<ScreenPoint>& points) {
   return slopes[slopes.size() / 2];
 }
 
+double Median(std::vector<double> values) {
+  std::nth_element(values.begin(), values.begin() + static_cast<long>(values.size() / 2), values.end());
+  return values[values.size() / 2];
+}
+
+// The bank and a point of the horizon from the columns: a horizon within
+// about 75 degrees of level, the sky above it.
+void ReadShallowHorizon(SightPicture& sight, const std::vector<ScreenPoint>& horizon, double slope, double atX) {
+  sight.bankDegrees = std::atan(slope) * 180.0 / M_PI;
+  std::vector<double> offsets;
+  for (const ScreenPoint& p : horizon) offsets.push_back(p.y - slope * p.x);
+  sight.horizonY = Median(offsets) + slope * atX;
+  sight.horizonPoint = {atX, *sight.horizonY};
+}
+
+// The bank and a point of the horizon from the rows: a horizon near the
+// vertical, the sky on the side the rows began at. With the sky on the
+// right the left wing is down: the bank runs from 0 to 180 degrees as the
+// horizon turns from level through the vertical; with it on the left, from
+// 0 to -180.
+void ReadSteepHorizon(SightPicture& sight, const std::vector<ScreenPoint>& horizon, double inverseSlope, bool skyRight,
+                      double atX) {
+  const double angle = std::atan2(1.0, inverseSlope) * 180.0 / M_PI;  // 0..180 from the screen's x axis
+  sight.bankDegrees = skyRight ? angle : angle - 180.0;
+  std::vector<double> offsets;
+  for (const ScreenPoint& p : horizon) offsets.push_back(p.x - inverseSlope * p.y);
+  const double offset = Median(offsets);
+  sight.horizonPoint = {offset + inverseSlope * horizon.front().y, horizon.front().y};
+  if (std::abs(inverseSlope) > 1e-3) sight.horizonY = (atX - offset) / inverseSlope;
+}
+
 }  // namespace
 
 SightPicture ReadSightPicture(const RgbPicture& picture) {
   SightPicture sight;
   sight.pipper = FindPipper(picture);
   sight.marker = FindMarker(picture);
-  const std::vector<ScreenPoint> horizon = HorizonPoints(picture);
-  if (std::optional<double> slope = MedianSlope(horizon)) {
-    sight.bankDegrees = std::atan(*slope) * 180.0 / M_PI;
-    const double atX = sight.pipper ? sight.pipper->x : picture.Width() / 2.0;
-    sight.pipperX = atX;
-    std::vector<double> offsets;
-    for (const ScreenPoint& p : horizon) offsets.push_back(p.y - *slope * p.x);
-    std::nth_element(offsets.begin(), offsets.begin() + static_cast<long>(offsets.size() / 2), offsets.end());
-    sight.horizonY = offsets[offsets.size() / 2] + *slope * atX;
+  const double atX = sight.pipper ? sight.pipper->x : picture.Width() / 2.0;
+  const std::vector<ScreenPoint> columns = HorizonPoints(picture);
+  const RowPoints rows = HorizonRowPoints(picture);
+  const bool skyRight = rows.skyRight.size() > rows.skyLeft.size();
+  const std::vector<ScreenPoint>& steep = skyRight ? rows.skyRight : rows.skyLeft;
+  if (steep.size() > columns.size()) {
+    if (std::optional<double> inverseSlope = MedianSlope(Transposed(steep))) {
+      ReadSteepHorizon(sight, steep, *inverseSlope, skyRight, atX);
+      return sight;
+    }
   }
+  if (std::optional<double> slope = MedianSlope(columns)) ReadShallowHorizon(sight, columns, *slope, atX);
   return sight;
 }
 
 bool SightPicture::AboveHorizon(int x, int y, double margin) const {
-  if (!horizonY || !bankDegrees) return true;
-  const double horizonAtX = *horizonY + std::tan(*bankDegrees * M_PI / 180.0) * (x - pipperX);
-  return y < horizonAtX - margin;
+  if (!horizonPoint || !bankDegrees) return true;
+  const double bank = *bankDegrees * M_PI / 180.0;
+  // The sky lies from the horizon toward (sin bank, -cos bank) on screen.
+  return (x - horizonPoint->x) * std::sin(bank) - (y - horizonPoint->y) * std::cos(bank) > margin;
 }
 
 std::optional<SeenAircraft> FindAircraftNear(const RgbPicture& picture, const SightPicture& sight, ScreenPoint near,
