@@ -4,10 +4,11 @@
 // the air a held key asks for a rate of turn rather than a deflection: Left
 // or Right for a roll rate that grows from 20 to 40 degrees a second over
 // the first 0.8 s of the hold, Up or Down for the nose to move 5 degrees a
-// second faster than it moves in a steady level turn at the aircraft's
-// present bank (wings level, not at all), so a pull in a turn tightens it
-// and a push held long enough always lowers the nose, whatever the nose did
-// as the key went down (as when flaps lift it). Each frame the stick is
+// second faster than it moved as the key went down; but where the nose
+// moved against the key faster than a steady level turn at the aircraft's
+// bank turns it (as when flaps going down lift it), only the turn's rate
+// counts, so a pull in a turn tightens it while a held push always lowers
+// the nose and a held pull always raises it. Each frame the stick is
 // set from the rate asked for, the rate the aircraft turns at and a rough
 // figure for how fast it answers the stick at its speed; the difference
 // between those last two is made up over time. So the keys fly alike in
@@ -58,7 +59,8 @@ constexpr RateLaw kRollLaw{20 * kRadiansPerDegree, 40 * kRadiansPerDegree, 0.8f,
 constexpr RateLaw kPitchLaw{2.5f * kRadiansPerDegree, 5 * kRadiansPerDegree, 0.5f, 0, 0.5f, 8.0f};
 
 constexpr float kTapGap = 0.25f;  // s: a press this soon after the last one's release goes on with its hold
-constexpr float kKeyShareTime = 0.1f;  // s: the time constant of a key's share of being held
+constexpr float kRateSmoothing = 0.3f;  // s: the time constant that smooths an axis's rate
+constexpr float kKeyShareTime = 0.1f;   // s: the time constant of a key's share of being held
 constexpr float kGravity = 32.174f;    // ft/s/s
 constexpr float kLeastTurnCosine = 0.25f;  // banks past about 75 degrees count as 75 for the turn's pitch rate
 
@@ -76,7 +78,7 @@ float PitchPerCommand(float speed) {
 
 // The nose's pitch rate (rad/s) in a steady level turn at the aircraft's
 // bank and speed: the turn's rate g tan(bank) / speed seen about the wings'
-// axis, g sin(bank) tan(bank) / speed. Nothing wings level or past the
+// axis, g sin(bank) tan(bank) / speed. None wings level or past the
 // vertical, where no level turn exists.
 float SteadyTurnPitchRate(const CPlaneObject& plane) {
   float roll, pitch, heading;
@@ -179,8 +181,8 @@ void FlyAxis(float& stick, KeyAxis& axis, const RateLaw& law, float direction, f
 }
 
 void MoveAxis(CPlaneObject& plane, float& stick, KeyAxis& axis, const RateLaw& law, float direction, float rate,
-              float baseRate, float perCommand, float dt) {
-  axis.fBaseRate = baseRate;
+              float perCommand, float dt) {
+  axis.fSmoothedRate += (rate - axis.fSmoothedRate) * (1 - std::exp(-dt / kRateSmoothing));
   axis.fKeyShare += (std::fabs(direction) - axis.fKeyShare) * (1 - std::exp(-dt / kKeyShareTime));
   if (KeysMoveStick(plane)) {
     axis.bFlying = 0;
@@ -198,11 +200,22 @@ void MoveAxis(CPlaneObject& plane, float& stick, KeyAxis& axis, const RateLaw& l
 
 // A press: on the ground and under the hold a step of the stick; in the air
 // the start of a hold, or, soon after a press the same way, its going on.
-void PressAxis(CPlaneObject& plane, float& stick, KeyAxis& axis, float direction) {
+void PressAxis(CPlaneObject& plane, float& stick, KeyAxis& axis, float direction, float rate) {
   const bool goesOn = axis.fReleasedTime < kTapGap && direction == axis.fDirection && !KeysMoveStick(plane);
   axis.fDirection = direction;
   if (KeysMoveStick(plane)) StepStick(stick, direction);
-  if (!goesOn) axis.fHeldTime = 0;
+  if (goesOn) return;
+  axis.fHeldTime = 0;
+  axis.fBaseRate = rate;
+}
+
+// The pitch rate a hold the way `direction` builds on: the nose's rate as
+// the key goes down, but against the key no faster than a steady level turn
+// at the present bank moves it, which is up: a pull builds on no sinking
+// nose, a push on a rising nose only as far as the turn raises it.
+float PitchBaseRate(const CPlaneObject& plane, float direction) {
+  const float rate = plane.PitchKeys.fSmoothedRate;
+  return direction > 0 ? std::max(rate, 0.0f) : std::min(rate, SteadyTurnPitchRate(plane));
 }
 
 // The wheels steer by the rudder alone. Without a joystick, and with the
@@ -223,9 +236,10 @@ void PressStickKey(CPlaneObject& plane, int32_t key) {
   plane.HeldStickKeys |= HeldBit(key);
   if (plane.bInputLocked) return;
   if (IsRollKey(key)) {
-    PressAxis(plane, plane.fStickX, plane.RollKeys, key == kKeyRight ? 1.0f : -1.0f);
+    PressAxis(plane, plane.fStickX, plane.RollKeys, key == kKeyRight ? 1.0f : -1.0f, 0);
   } else {
-    PressAxis(plane, plane.fStickY, plane.PitchKeys, key == kKeyDown ? 1.0f : -1.0f);
+    const float direction = key == kKeyDown ? 1.0f : -1.0f;
+    PressAxis(plane, plane.fStickY, plane.PitchKeys, direction, PitchBaseRate(plane, direction));
   }
   if (plane.fAutopilot > 0) {
     plane.fAutopilot = 0;
@@ -246,9 +260,9 @@ void MoveKeyboardStick(CPlaneObject& plane, float dt) {
     plane.RollKeys.bFlying = plane.PitchKeys.bFlying = 0;
     return;
   }
-  MoveAxis(plane, plane.fStickX, plane.RollKeys, kRollLaw, HeldDirection(plane, kKeyLeft, kKeyRight), plane.vRates.x, 0,
+  MoveAxis(plane, plane.fStickX, plane.RollKeys, kRollLaw, HeldDirection(plane, kKeyLeft, kKeyRight), plane.vRates.x,
            RollPerCommand(plane.fSpeed), dt);
   MoveAxis(plane, plane.fStickY, plane.PitchKeys, kPitchLaw, HeldDirection(plane, kKeyUp, kKeyDown), plane.vRates.y,
-           SteadyTurnPitchRate(plane), PitchPerCommand(plane.fSpeed), dt);
+           PitchPerCommand(plane.fSpeed), dt);
   SteerWheelsByRollStick(plane);
 }

@@ -340,7 +340,8 @@ class CPlaneObject : public CWorldObject {
     float fDirection = 0;     // +1 right or back, -1 left or forward: the way of the last press
     float fKeyShare = 0;      // 0..1: the share of the last moments the key was held
     float fIntegral = 0;      // the stick's share that makes up for the aircraft's response
-    float fBaseRate = 0;      // rad/s the axis turns at in steady flight, the keys asking this much more
+    float fBaseRate = 0;      // rad/s the axis turned at as the hold began, as far as a steady turn explains it
+    float fSmoothedRate = 0;  // rad/s the axis turns at, its quick swings smoothed out
     int32_t bFlying = 0;      // the keys fly the aircraft by this axis
   };
   KeyStickAxis RollKeys, PitchKeys;

@@ -180,6 +180,40 @@ TEST_P(KeyboardStickAtPassRate, PullsInATurnPutNothingIntoThePitchTrim) {
   EXPECT_LE(At(s, end + 3.0).pitch - At(s, end + 1.0).pitch, 1.0f) << "the nose does not keep rising";
 }
 
+float MinOver(const std::vector<Sample>& samples, double from, double to, float Sample::*field) {
+  float least = 1e9f;
+  for (const Sample& s : samples) {
+    if (s.t >= from && s.t <= to) least = std::min(least, s.*field);
+  }
+  return least;
+}
+
+// In a banked turn the nose moves up with the turn, and a push there builds
+// on that motion, as far as a steady turn at the bank explains it: a second
+// of Up eases the turn, lowering the nose less than the same push wings
+// level, and the aircraft stays at positive g.
+TEST_P(KeyboardStickAtPassRate, APushInATurnEasesTheTurnAndOneWingsLevelLowersTheNose) {
+  constexpr double kPush = 4.3, kPushed = 5.3, kAfter = 5.5;
+  const struct {
+    const char* name;
+    std::vector<KeyHold> keys;
+    float leastDrop, mostDrop;  // degrees the nose goes down over the push
+  } cases[] = {
+      {"banked about 50 degrees", {{"RIGHT", 0.5, 2.0}, {"DOWN", 2.0, 4.0}, {"UP", kPush, kPushed}}, 1.5f, 4.2f},
+      {"wings level", {{"UP", kPush, kPushed}}, 3.0f, 5.0f},
+  };
+  for (const auto& c : cases) {
+    const std::vector<Sample> s = Fly(c.keys, GetParam(), kAfter);
+    TearDown();
+    ASSERT_FALSE(s.empty());
+    SCOPED_TRACE(c.name);
+    const float drop = At(s, kPush).pitch - At(s, kAfter).pitch;
+    EXPECT_GE(drop, c.leastDrop) << "the push lowers the nose";
+    EXPECT_LE(drop, c.mostDrop) << "by about 5 degrees a second beyond the steady flight";
+    EXPECT_GT(MinOver(s, kPush, kAfter, &Sample::load), 0.0f) << "at positive g";
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(PassLengths, KeyboardStickAtPassRate, testing::Values(8u, 16u, 33u),
                          [](const testing::TestParamInfo<uint32_t>& info) {
                            return std::to_string(info.param) + "ms";
