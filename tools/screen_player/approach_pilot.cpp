@@ -24,6 +24,9 @@ constexpr double kPixelsPerDegree = 9.0;
 // The view's scale as the runway shows it: 250 ft across looks 62 pixels
 // wide from 2,500 ft.
 constexpr double kRunwayPixelsPerDegree = 10.8;
+// The glide aims this far past the runway's near end, so that a glide that
+// ends a little short still touches down on the runway.
+constexpr double kAimPastNearEndFeet = 0.0;
 // The glide: the nose some degrees below level, more while the runway's
 // near end lies further below the horizon than the glide's own angle (the
 // aircraft is above its path) and less while it lies nearer it, and less
@@ -38,14 +41,21 @@ constexpr double kClimbGain = 4.0;  // degrees of nose for each degree a second 
 constexpr double kSteepestNose = -7.0;
 constexpr double kHighestNose = 1.5;
 constexpr double kNoseSlack = 0.6;
-// The flare: the nose up a little when the wheels are this close.
+// The flare: the nose up a little when the wheels are this close, the
+// wings left as they are (Left and Right steer the wheels once down), and
+// the throttle back to its first step once the wheels are on the runway,
+// a few seconds later, so the brakes stop the aircraft on it.
 constexpr double kFlareFeet = 80.0;
 constexpr double kFlareNose = 2.0;
+constexpr double kSecondsToTouchdown = 4.0;
 // The line: a degree of bank for each pixel the runway's far end stands off
 // the nose, and for each its near end leans off the far end, up to 8.
 constexpr double kHeadingGain = 0.5;
 constexpr double kLineGain = 0.5;
 constexpr double kSteepestBank = 8.0;
+// Close to the ground the wings are only levelled: a bank there carries
+// the aircraft off its line as it lands.
+constexpr double kLevelWingsFeet = 150.0;
 constexpr double kBankSlack = 2.5;
 
 std::string Describe(const SightPicture& sight, ScreenPoint pipper, const std::optional<RunwayPicture>& runway) {
@@ -109,7 +119,12 @@ void ApproachPilot::Fly(uint32_t pass, const SightPicture& sight, const std::opt
     Press(pass, "F", 0.1, keys);
     flapsDown_ = true;
   }
-  RollToward(pass, sight, WantedBank(runway), keys);
+  if (!flareStart_ && runway && runway->heightFeet < kFlareFeet) flareStart_ = pass;
+  if (flareStart_ && !throttleClosed_ && pass >= *flareStart_ + pace_.PassesFor(kSecondsToTouchdown)) {
+    Press(pass, "1", 0.1, keys);
+    throttleClosed_ = true;
+  }
+  if (!flareStart_) RollToward(pass, sight, WantedBank(runway), keys);
   const double nose = (*sight.horizonY - pipper_.y - *levelHorizonOffset_) / kPixelsPerDegree;
   const double error = nose - WantedNose(pass, runway);  // > 0: the nose too high
   if (std::abs(error) <= kNoseSlack) return;
@@ -117,7 +132,7 @@ void ApproachPilot::Fly(uint32_t pass, const SightPicture& sight, const std::opt
 }
 
 double ApproachPilot::WantedBank(const std::optional<RunwayPicture>& runway) const {
-  if (!runway) return 0.0;
+  if (!runway || runway->heightFeet < kLevelWingsFeet) return 0.0;
   const double turnRight =
       kHeadingGain * (runway->farEnd.x - pipper_.x) + kLineGain * (runway->nearEnd.x - runway->farEnd.x);
   return -std::clamp(turnRight, -kSteepestBank, kSteepestBank);
@@ -130,7 +145,11 @@ double ApproachPilot::WantedNose(uint32_t pass, const std::optional<RunwayPictur
     lastDepth_.reset();
     return kGlideNose;
   }
-  const double depth = (runway->nearEnd.y - runway->horizonRow) / kRunwayPixelsPerDegree;
+  // How far below the true horizon the aim point lies: the near end's depth
+  // scaled by their distances, the near end's told by its width.
+  const double nearEndFeet = kRunwayWidthFeet * kRunwayPixelsPerDegree * 180.0 / M_PI / runway->nearWidth;
+  const double depth = (runway->nearEnd.y - runway->horizonRow) / kRunwayPixelsPerDegree * nearEndFeet /
+                       (nearEndFeet + kAimPastNearEndFeet);
   double sinking = 0;  // degrees a second the near end sinks in the view
   if (lastDepth_) sinking = (depth - *lastDepth_) * 1000.0 / ((pass - lastDepthPass_) * pace_.passMs);
   lastDepth_ = depth;

@@ -4,8 +4,9 @@
 // approach, then the throttle back, the gear down, the speed brakes out and,
 // once slow, the first notch of flaps; the wings held level by the horizon,
 // the glide set by where the runway's near end stands below it, the line
-// held by how the runway leans, a flare when the runway's width says the
-// wheels are close, and the brakes left on through the roll-out.
+// held by how the runway leans, a flare when the runway's narrowing says
+// the wheels are close, then the throttle back and the brakes left on
+// through the roll-out.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -46,6 +47,8 @@ class ApproachPilot {
   std::optional<double> levelHorizonOffset_;  // the horizon below the pipper in level flight
   uint32_t flapsAt_ = 0;
   bool flapsDown_ = false;
+  std::optional<uint32_t> flareStart_;
+  bool throttleClosed_ = false;
   std::optional<double> lastDepth_;  // the runway's near end below the true horizon at the last look, degrees
   uint32_t lastDepthPass_ = 0;
   ScreenPoint pipper_{320, 150};
