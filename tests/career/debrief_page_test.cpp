@@ -22,6 +22,7 @@
 #include "core/page_ids.h"
 #include "core/pilots/af_player_data.h"
 #include "core/pilots/navy_player_data.h"
+#include "core/pilots/record_fields.h"
 #include "core/pilots/rus_player_data.h"
 #include "tests/menus/menu_fixture.h"
 #include "tests/support/id_printing.h"
@@ -200,7 +201,7 @@ TEST_F(DebriefPageTest, ThePostedCareerResultIsAppliedOnceAndSaved) {
   EXPECT_EQ(Frame("count2"), awards);
   EXPECT_EQ(Game().MsnResult.bCareerUpdated, 1);
   platform::ByteWriter want;
-  expected.EncodeRecord(want);
+  EncodeRecord(expected, want);
   std::ifstream file(folder.Path() / "PlayerData" / "afplayerdata.dat", std::ios::binary);
   const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
   ASSERT_GE(bytes.size(), want.bytes.size());
