@@ -319,6 +319,32 @@ TEST_F(DebriefPageTest, ConfirmFollowsTheDialAndTheCareer) {
   }
 }
 
+// The Navy's tours have no movies: the end of its first and second tours
+// leads where a mission in the middle of a tour does, never to another
+// service's tour movie.
+TEST_F(DebriefPageTest, ANavyTourChangePlaysNoMovie) {
+  const auto reachedFrom = [&](int32_t tour, int32_t mission) {
+    TearDown();
+    SetUp();
+    Game().Service = kNavyService;
+    navy_->aircraft = tour;
+    navy_->SyncAircraft();
+    navy_->CurMsnNum = mission;
+    PostSuccess();
+    Enter();
+    const PageId reached = Confirm();
+    return std::pair(reached, navy_->aircraft);
+  };
+  const PageId midTour = reachedFrom(0, 3).first;
+  for (int32_t tour : {0, 1}) {
+    SCOPED_TRACE(tour);
+    const auto [reached, tourAfter] = reachedFrom(tour, navy_->MsnsPerTour[size_t(tour)]);
+    EXPECT_EQ(tourAfter, tour + 1) << "the tour changed";
+    EXPECT_EQ(reached, midTour);
+    for (const CareerAircraft& aircraft : kCareerAircraft) EXPECT_NE(reached, aircraft.TourMovie) << aircraft.FileStem;
+  }
+}
+
 TEST_F(DebriefPageTest, TheLastMissionEndsTheTourAndTheCareer) {
   af_->aircraft = 2;
   af_->CurMsnNum = 10;
