@@ -1,9 +1,8 @@
 #pragma once
 // The pilot record of the US Air Force (service 1): the common record plus
 // three tours (0 F-51, 1 F-80, 2 F-86), rank, 13 medals with devices, wings
-// and the nose art. Its 2312-byte record in "playerdata//afplayerdata.dat"
-// is the common part followed by aircraft, rank, the 13 (earnedMedal,
-// medalDevices) pairs, wings and NoseArt.
+// and the nose art, stored in "playerdata//afplayerdata.dat" as
+// core/pilots/record_fields.h lists its fields.
 
 #include <array>
 #include <cstdint>
@@ -12,17 +11,18 @@
 #include "core/pilots/us_medals.h"
 #include "core/service_id.h"
 
-class RecordReader;
-
 // Nose art ids 1..18 a pilot can have painted; 0 is none.
 inline constexpr int32_t kNumNoseArts = 18;
 
 class CAFPlayerData : public CPlayerData {
  public:
   static constexpr ServiceId kService = kAirForceService;
-  static constexpr int kNumTours = 3;
+  static constexpr int kNumTours = CareerTourCount(kService);
   static constexpr int32_t kMaxRank = 9;
   static constexpr int32_t kMaxWings = 2;
+  // Where a new pilot starts: the last tour, at the rank its pilots hold.
+  static constexpr int32_t kNewPilotTour = kNumTours - 1;
+  static constexpr int32_t kNewPilotRank = 2;
 
   // A new pilot: tour 2 at rank 2 with 15 completed missions, the national
   // defence medal and its letter.
@@ -54,16 +54,14 @@ class CAFPlayerData : public CPlayerData {
   // nothing.
   int SaveData() const;
 
-  void EncodeRecord(platform::ByteWriter& out) const;
-  bool LoadServicePart(RecordReader& in);
   void ClampToRanges();
 
-  std::array<int32_t, kNumTours> MsnsPerTour{8, 7, 10};
+  std::array<int32_t, kNumTours> MsnsPerTour = MissionsPerTour<kNumTours>(kService);
   int32_t MaxDevices = kUSMaxDevices;
   std::array<int32_t, kNumUSMedals> earnedMedal{};
   std::array<int32_t, kNumUSMedals> medalDevices{};
-  int32_t rank = 2;
-  int32_t aircraft = 2;
+  int32_t rank = kNewPilotRank;
+  int32_t aircraft = kNewPilotTour;
   int32_t wings = 0;
   int32_t NoseArt = 0;
 

@@ -1,9 +1,9 @@
 #pragma once
 // The pilot record of the US Navy (service 2): the common record plus three
 // tours (0 F4U, 1 AD-4, 2 F9F), rank and the 13 US medals with devices; no
-// wings, nose art or recon photos, and no retirement. Its 2304-byte record in
-// "playerdata//navyplayerdata.dat" is the common part followed by aircraft,
-// rank and the 13 (earnedMedal, medalDevices) pairs.
+// wings, nose art or recon photos, and no retirement. It is stored in
+// "playerdata//navyplayerdata.dat" as core/pilots/record_fields.h lists its
+// fields.
 
 #include <array>
 #include <cstdint>
@@ -12,12 +12,10 @@
 #include "core/pilots/us_medals.h"
 #include "core/service_id.h"
 
-class RecordReader;
-
 class CNavyPlayerData : public CPlayerData {
  public:
   static constexpr ServiceId kService = kNavyService;
-  static constexpr int kNumTours = 3;
+  static constexpr int kNumTours = CareerTourCount(kService);
   static constexpr int32_t kMaxRank = 8;
 
   // A new pilot: tour 0 at rank 0, the national defence medal and its letter.
@@ -39,11 +37,9 @@ class CNavyPlayerData : public CPlayerData {
   int LoadData(int index);
   int SaveData() const;
 
-  void EncodeRecord(platform::ByteWriter& out) const;
-  bool LoadServicePart(RecordReader& in);
   void ClampToRanges();
 
-  std::array<int32_t, kNumTours> MsnsPerTour{8, 7, 10};
+  std::array<int32_t, kNumTours> MsnsPerTour = MissionsPerTour<kNumTours>(kService);
   int32_t MaxDevices = kUSMaxDevices;
   std::array<int32_t, kNumUSMedals> earnedMedal{};
   std::array<int32_t, kNumUSMedals> medalDevices{};
