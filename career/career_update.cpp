@@ -18,13 +18,13 @@ struct Counts {
 };
 
 // An award for reaching a number of completed or successful missions: a
-// medal with its letters, or, when whenRank is not -1, a promotion with its
+// medal with its letter, or, when whenRank is not -1, a promotion with its
 // letters for a pilot of that rank.
 struct CountAward {
   int32_t count;
-  int medal;  // -1: none
+  MedalIndex medal;
   int32_t whenRank;
-  std::array<int, 2> mails;  // 0: none
+  std::array<MailId, 2> mails;
 };
 
 struct ServiceTables {
@@ -33,25 +33,46 @@ struct ServiceTables {
   bool tourEndAdvances;  // a tour end counts the mission advance once more
 };
 
+constexpr CountAward Medal(int32_t count, MedalIndex medal) { return {count, medal, -1, {kNoMail, kNoMail}}; }
+constexpr CountAward Promotion(int32_t count, int32_t whenRank, MailId mail, MailId second = kNoMail) {
+  return {count, kNoMedal, whenRank, {mail, second}};
+}
+
 constexpr CountAward kAFCompleted[] = {
-    {1, 10, -1, {15, 0}}, {3, 12, -1, {21, 0}}, {15, -1, 0, {22, 2}}, {22, -1, 1, {23, 0}}, {30, -1, 2, {24, 0}},
+    Medal(1, kKoreanService),
+    Medal(3, kUnitedNationsService),
+    Promotion(15, 0, kFirstLieutenantMail, kNoseArtMail),
+    Promotion(22, 1, kCaptainMail),
+    Promotion(30, 2, kMajorMail),
 };
 constexpr CountAward kAFSuccessful[] = {
-    {8, 3, -1, {10, 0}},  {10, -1, 0, {22, 2}}, {15, 7, -1, {9, 0}},
-    {15, -1, 1, {23, 0}}, {20, -1, 2, {24, 25}}, {24, 7, -1, {9, 0}},
+    Medal(8, kArmyCommendation),  Promotion(10, 0, kFirstLieutenantMail, kNoseArtMail),
+    Medal(15, kAirMedal),         Promotion(15, 1, kCaptainMail),
+    Promotion(20, 2, kMajorMail, kWingsMail), Medal(24, kAirMedal),
 };
 constexpr CountAward kNavyCompleted[] = {
-    {1, 10, -1, {15, 0}}, {3, 12, -1, {21, 0}}, {15, -1, 0, {26, 0}}, {22, -1, 1, {27, 0}}, {30, -1, 2, {28, 0}},
+    Medal(1, kKoreanService),
+    Medal(3, kUnitedNationsService),
+    Promotion(15, 0, kLieutenantJuniorGradeMail),
+    Promotion(22, 1, kLieutenantMail),
+    Promotion(30, 2, kLieutenantCommanderMail),
 };
 constexpr CountAward kNavySuccessful[] = {
-    {8, 3, -1, {30, 0}},  {10, -1, 0, {26, 0}}, {15, 7, -1, {9, 0}},
-    {15, -1, 1, {27, 0}}, {23, -1, 2, {28, 0}}, {24, 7, -1, {9, 0}},
+    Medal(8, kArmyCommendation),  Promotion(10, 0, kLieutenantJuniorGradeMail),
+    Medal(15, kAirMedal),         Promotion(15, 1, kLieutenantMail),
+    Promotion(23, 2, kLieutenantCommanderMail), Medal(24, kAirMedal),
 };
 constexpr CountAward kRusCompleted[] = {
-    {1, 12, -1, {36, 0}}, {12, -1, 0, {27, 0}}, {18, -1, 1, {43, 0}}, {26, -1, 2, {23, 0}},
+    Medal(1, kFriendshipMedal),
+    Promotion(12, 0, kLieutenantMail),
+    Promotion(18, 1, kSeniorLieutenantMail),
+    Promotion(26, 2, kCaptainMail),
 };
 constexpr CountAward kRusSuccessful[] = {
-    {5, 13, -1, {37, 0}}, {8, -1, 0, {27, 0}}, {12, -1, 1, {43, 0}}, {17, -1, 2, {23, 0}},
+    Medal(5, kMedalForValor),
+    Promotion(8, 0, kLieutenantMail),
+    Promotion(12, 1, kSeniorLieutenantMail),
+    Promotion(17, 2, kCaptainMail),
 };
 
 constexpr ServiceTables kAFTables{kAFCompleted, kAFSuccessful, true};
@@ -59,20 +80,22 @@ constexpr ServiceTables kNavyTables{kNavyCompleted, kNavySuccessful, false};
 constexpr ServiceTables kRusTables{kRusCompleted, kRusSuccessful, true};
 
 // The USAF missions whose objective list A brings a medal: tour, mission,
-// letter, medal.
+// medal.
 struct SpecialMission {
   int32_t tour, mission;
-  int mail, medal;
+  MedalIndex medal;
 };
 constexpr SpecialMission kAFSpecialMissions[] = {
-    {0, 7, 14, 6}, {1, 1, 12, 9}, {1, 6, 20, 2}, {2, 3, 14, 6}, {2, 7, 11, 11},
+    {0, 7, kDistinguishedFlyingCross}, {1, 1, kCroixDeGuerre},        {1, 6, kSilverStar},
+    {2, 3, kDistinguishedFlyingCross}, {2, 7, kBelgianCroixDeGuerre},
 };
 
 bool Crossed(int32_t before, int32_t threshold, int32_t after) { return before < threshold && threshold <= after; }
 
+// A medal with the letter that announces it.
 template <typename Record>
-void Award(Record& pilot, int mail, int medal) {
-  pilot.AddMail(mail);
+void Award(Record& pilot, MedalIndex medal) {
+  pilot.AddMail(MedalMail(Record::kService, medal));
   pilot.AwardMedal(medal);
 }
 
@@ -84,8 +107,9 @@ void ApplyCountAwards(Record& pilot, std::span<const CountAward> table, int32_t 
       if (pilot.rank != row.whenRank) continue;
       pilot.Promote();
     }
-    for (int mail : row.mails) pilot.AddMail(mail);
-    if (row.medal >= 0) pilot.AwardMedal(row.medal);
+    for (MailId mail : row.mails)
+      if (mail != kNoMail) pilot.AddMail(mail);
+    if (row.medal != kNoMedal) Award(pilot, row.medal);
   }
 }
 
@@ -97,13 +121,13 @@ void RunUpdate(Record& pilot, const CareerMissionResult& result, const ServiceTa
   Counts n{pilot.num_vics, pilot.num_CompleteMsns, pilot.num_SucessMsns, 0, 0};
   // More victories than the counter holds change nothing further.
   for (int i = 0; i < std::min(result.airKills, int(kMaxVictories)); ++i) pilot.AddVictory();
-  if (result.airKills > 0) pilot.AddMail(1);
+  if (result.airKills > 0) pilot.AddMail(kVictoriesMail);
 
   if ((result.success || result.complete) && result.objListA) special(pilot, result, n);
 
   if (result.success) {
     pilot.AddCompleteMsn(1);
-    pilot.AddMail(3);
+    pilot.AddMail(kMissionSuccessMail);
     pilot.AdvanceMission();
   } else if (result.complete) {
     pilot.AddCompleteMsn(0);
@@ -113,7 +137,7 @@ void RunUpdate(Record& pilot, const CareerMissionResult& result, const ServiceTa
   for (int i = 0; i < std::min(result.friendlyKills, int(kMaxDisciplineActs)); ++i) {
     int32_t before = pilot.NumDisciplineAct;
     pilot.AddDisciplineAct();
-    if (before >= 0 && before < kMaxDisciplineActs) pilot.AddMail(4 + before);
+    if (before >= 0 && before < kMaxDisciplineActs) pilot.AddMail(DisciplineMail(before));
   }
 
   n.C1 = pilot.num_CompleteMsns;
@@ -129,55 +153,55 @@ void RunUpdate(Record& pilot, const CareerMissionResult& result, const ServiceTa
   further(pilot, result, n);
 }
 
-// The first award of the two hero ranks: gold star 0 with the order of Lenin
-// 2, else gold star 1 with the order of Lenin 3.
+// The first award of the two hero ranks: the first gold star with the first
+// order of Lenin, else the second gold star with the second order of Lenin.
 void HeroAward(CRusPlayerData& pilot) {
-  if (!pilot.HasMedal(0)) {
-    pilot.AwardMedal(0);
-    pilot.AddMail(32);
-    pilot.AddMail(33);
-    pilot.AwardMedal(2);
-  } else if (!pilot.HasMedal(1)) {
-    pilot.AddMail(32);
-    pilot.AwardMedal(1);
-    pilot.AddMail(33);
-    pilot.AwardMedal(3);
+  if (!pilot.HasMedal(kGoldStar1)) {
+    Award(pilot, kGoldStar1);
+    Award(pilot, kOrderOfLenin1);
+  } else if (!pilot.HasMedal(kGoldStar2)) {
+    Award(pilot, kGoldStar2);
+    Award(pilot, kOrderOfLenin2);
   }
 }
 
-// The first red star (medals 6..11) not yet earned, with its letter.
+// The red stars in the order they are earned.
+constexpr MedalIndex kRedStars[] = {kRedStar1, kRedStar2, kRedStar3, kRedStar4, kRedStar5, kRedStar6};
+
+// The first red star not yet earned, with its letter.
 void NextRedStar(CRusPlayerData& pilot) {
-  for (int medal = 6; medal <= 11; ++medal) {
+  for (MedalIndex medal : kRedStars) {
     if (pilot.HasMedal(medal)) continue;
-    Award(pilot, 35, medal);
+    Award(pilot, medal);
     return;
   }
 }
 
-bool HasAllMedals(const CRusPlayerData& pilot, int first, int last) {
-  for (int medal = first; medal <= last; ++medal)
-    if (!pilot.HasMedal(medal)) return false;
+// Whether the pilot holds the first `count` red stars.
+bool HasRedStars(const CRusPlayerData& pilot, int count) {
+  for (int k = 0; k < count; ++k)
+    if (!pilot.HasMedal(kRedStars[k])) return false;
   return true;
 }
 
 void AFSpecialMission(CAFPlayerData& pilot, const CareerMissionResult&, const Counts&) {
   for (const SpecialMission& special : kAFSpecialMissions)
-    if (pilot.aircraft == special.tour && pilot.CurMsnNum == special.mission) Award(pilot, special.mail, special.medal);
+    if (pilot.aircraft == special.tour && pilot.CurMsnNum == special.mission) Award(pilot, special.medal);
 }
 
 void RusSpecialMission(CRusPlayerData& pilot, const CareerMissionResult& result, const Counts& n) {
   int32_t tour = pilot.aircraft;
   int32_t mission = pilot.CurMsnNum;
   if (tour == 0 && mission == 5) {
-    Award(pilot, 35, 11);
+    Award(pilot, kRedStar6);
   } else if (tour == 0 && mission == 10) {
-    if (result.success && HasAllMedals(pilot, 6, 8) && n.S0 == 9) HeroAward(pilot);
+    if (result.success && HasRedStars(pilot, 3) && n.S0 == 9) HeroAward(pilot);
   } else if (tour == 1 && mission == 4) {
-    if (!pilot.HasMedal(4)) Award(pilot, 33, 4);
+    if (!pilot.HasMedal(kOrderOfLenin3)) Award(pilot, kOrderOfLenin3);
   } else if (tour == 1 && mission == 8) {
     NextRedStar(pilot);
   } else if (tour == 1 && mission == 9) {
-    if (result.airKills >= 3 && HasAllMedals(pilot, 6, 10) && pilot.rank == 3) HeroAward(pilot);
+    if (result.airKills >= 3 && HasRedStars(pilot, 5) && pilot.rank == 3) HeroAward(pilot);
   }
 }
 
@@ -185,28 +209,28 @@ void RusSpecialMission(CRusPlayerData& pilot, const CareerMissionResult& result,
 template <typename Record>
 void USVictoryMedals(Record& pilot, const Counts& n) {
   int32_t V1 = pilot.num_vics;
-  if (Crossed(n.V0, 10, V1)) Award(pilot, 14, 6);
-  if (Crossed(n.V0, 15, V1)) Award(pilot, 16, 4);
+  if (Crossed(n.V0, 10, V1)) Award(pilot, kDistinguishedFlyingCross);
+  if (Crossed(n.V0, 15, V1)) Award(pilot, kLegionOfMerit);
 }
 
 // The US silver star for 15 successful missions with 10 victories.
 template <typename Record>
 void USSilverStar(Record& pilot, const Counts& n) {
-  if (n.S1 >= 15 && pilot.num_vics >= 10 && !pilot.HasMedal(2)) Award(pilot, 20, 2);
+  if (n.S1 >= 15 && pilot.num_vics >= 10 && !pilot.HasMedal(kSilverStar)) Award(pilot, kSilverStar);
 }
 
 void AFFurtherAwards(CAFPlayerData& pilot, const CareerMissionResult& result, const Counts& n) {
   int32_t V1 = pilot.num_vics;
   USSilverStar(pilot, n);
-  if (pilot.rank == 3 && pilot.HasMedal(0) && pilot.HasMedal(11) && pilot.CurMsnNum == 10 && pilot.aircraft == 2 &&
-      result.airKills >= 5 && !pilot.HasMedal(kMedalOfHonor))
-    Award(pilot, 17, kMedalOfHonor);
+  if (pilot.rank == 3 && pilot.HasMedal(kDistinguishedServiceCross) && pilot.HasMedal(kBelgianCroixDeGuerre) &&
+      pilot.CurMsnNum == 10 && pilot.aircraft == 2 && result.airKills >= 5 && !pilot.HasMedal(kMedalOfHonor))
+    Award(pilot, kMedalOfHonor);
   bool airMedal = Crossed(n.V0, 25, V1) || Crossed(n.V0, 12, V1) || Crossed(n.V0, 5, V1);
   for (int32_t passed = 30; passed <= 90; passed += 10) airMedal = airMedal || (n.V0 < passed && passed < V1);
-  if (airMedal) Award(pilot, 9, kAirMedal);
+  if (airMedal) Award(pilot, kAirMedal);
   USVictoryMedals(pilot, n);
-  if (Crossed(n.V0, 40, V1)) Award(pilot, 13, 0);
-  if (result.wounded) Award(pilot, 19, 5);
+  if (Crossed(n.V0, 40, V1)) Award(pilot, kDistinguishedServiceCross);
+  if (result.wounded) Award(pilot, kPurpleHeart);
 }
 
 void NavyFurtherAwards(CNavyPlayerData& pilot, const CareerMissionResult&, const Counts& n) {
@@ -216,25 +240,26 @@ void NavyFurtherAwards(CNavyPlayerData& pilot, const CareerMissionResult&, const
   int32_t lastTen = V1 / 10 * 10;
   bool airMedal = Crossed(n.V0, 25, V1) || Crossed(n.V0, 12, V1) || Crossed(n.V0, 5, V1) ||
                   (lastTen >= 30 && Crossed(n.V0, lastTen, V1));
-  if (airMedal) Award(pilot, 9, kAirMedal);
+  if (airMedal) Award(pilot, kAirMedal);
   USVictoryMedals(pilot, n);
-  if (V1 == 40 && n.V0 < 40) Award(pilot, 31, 0);
+  if (V1 == 40 && n.V0 < 40) Award(pilot, kDistinguishedServiceCross);
 }
 
 void RusFurtherAwards(CRusPlayerData& pilot, const CareerMissionResult& result, const Counts& n) {
   int32_t V1 = pilot.num_vics;
-  if ((n.S1 >= 1 || n.C1 >= 3) && !pilot.HasMedal(17)) Award(pilot, 41, 17);
-  if (!pilot.HasMedal(16) && V1 >= 5) {
-    Award(pilot, 40, 16);
-  } else if (pilot.HasMedal(16) && n.S1 >= 8 && !pilot.HasMedal(15) && V1 >= 10) {
-    Award(pilot, 39, 15);
+  if ((n.S1 >= 1 || n.C1 >= 3) && !pilot.HasMedal(kMeritoriousService)) Award(pilot, kMeritoriousService);
+  if (!pilot.HasMedal(kOrderOfGlory3) && V1 >= 5) {
+    Award(pilot, kOrderOfGlory3);
+  } else if (pilot.HasMedal(kOrderOfGlory3) && n.S1 >= 8 && !pilot.HasMedal(kOrderOfGlory2) && V1 >= 10) {
+    Award(pilot, kOrderOfGlory2);
   }
-  if (pilot.HasMedal(15) && !pilot.HasMedal(14) && V1 >= 15 && pilot.rank == 2) Award(pilot, 38, 14);
-  if (n.S1 >= 15 && V1 >= 30 && !pilot.HasMedal(5)) Award(pilot, 34, 5);
+  if (pilot.HasMedal(kOrderOfGlory2) && !pilot.HasMedal(kOrderOfGlory1) && V1 >= 15 && pilot.rank == 2)
+    Award(pilot, kOrderOfGlory1);
+  if (n.S1 >= 15 && V1 >= 30 && !pilot.HasMedal(kRedBanner)) Award(pilot, kRedBanner);
   if (V1 != n.V0)
     for (int32_t threshold : {5, 10, 20, 40, 50, 60})
       if (Crossed(n.V0, threshold, V1)) NextRedStar(pilot);
-  if (result.wounded && !pilot.HasMedal(13)) Award(pilot, 37, 13);
+  if (result.wounded && !pilot.HasMedal(kMedalForValor)) Award(pilot, kMedalForValor);
 }
 
 // Medals first earned and devices added between two states of a record.

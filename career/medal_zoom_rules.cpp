@@ -14,9 +14,9 @@
 #include "menus/menu_page.h"
 #include "menus/page_switch.h"
 
-bool Decorations::Has(int32_t medal) const { return af ? af->HasMedal(medal) : rus && rus->HasMedal(medal); }
+bool Decorations::Has(MedalIndex medal) const { return af ? af->HasMedal(medal) : rus && rus->HasMedal(medal); }
 
-int32_t Decorations::Devices(int32_t medal) const { return af ? af->GetMedalDevices(medal) : 0; }
+int32_t Decorations::Devices(MedalIndex medal) const { return af ? af->GetMedalDevices(medal) : 0; }
 
 Decorations DecorationsOf(bool usaf) {
   const CGame* game = GetGame();
@@ -36,15 +36,15 @@ Decorations DecorationsOf(bool usaf) {
 namespace {
 
 // The medal of a spot: on a US page by its place in the list, on a Soviet
-// page by its name; -1 for no medal spot.
-int32_t MedalOfSpot(const HotSpotHit& spot, bool usaf) {
+// page by its name; kNoMedal for no medal spot.
+MedalIndex MedalOfSpot(const HotSpotHit& spot, bool usaf) {
   if (usaf) {
     const int32_t i = spot.Index - kFirstMedalSpot;
-    return i >= 0 && i < kUSMedalCount ? i : -1;
+    return i >= 0 && i < kNumUSMedals ? MedalOfNumber(i) : kNoMedal;
   }
-  for (int32_t i = 0; i < kSovietMedalCount; ++i)
-    if (SpotIs(spot, kSovietMedalSpots[i])) return i;
-  return -1;
+  for (const SovietMedal& medal : kSovietMedals)
+    if (SpotIs(spot, medal.SpotName)) return medal.Index;
+  return kNoMedal;
 }
 
 // A single click; the zoom item at `frame` replaces the caption, and the
@@ -58,15 +58,15 @@ void OpenZoom(CMenuPage* page, const HotSpotHit& spot, const char* item, int32_t
 
 // The medal's zoom, earned or ghosted, and on a US page its devices (9 or
 // 10 oak leaves and 22 numerals show the art's last picture).
-void ZoomMedal(CMenuPage* page, const HotSpotHit& spot, const Decorations& d, int32_t medal) {
+void ZoomMedal(CMenuPage* page, const HotSpotHit& spot, const Decorations& d, MedalIndex medal) {
   if (!d.Has(medal)) {
-    OpenZoom(page, spot, "zoom ghosted medals", medal);
+    OpenZoom(page, spot, "zoom ghosted medals", MedalNumber(medal));
     return;
   }
-  OpenZoom(page, spot, "zoom earned medals", medal);
+  OpenZoom(page, spot, "zoom earned medals", MedalNumber(medal));
   const int32_t devices = d.Devices(medal);
   if (!d.usaf || devices == 0) return;
-  if (SpotIs(spot, "air medal")) ShowItem(page, "numbered devices", std::min(devices, kNumeralPictures) - 1);
+  if (medal == kAirMedal) ShowItem(page, "numbered devices", std::min(devices, kNumeralPictures) - 1);
   else ShowItem(page, "oak devices", std::min(devices, kOakLeafPictures));
 }
 
@@ -74,18 +74,17 @@ void ZoomMedal(CMenuPage* page, const HotSpotHit& spot, const Decorations& d, in
 int32_t CaptionOfSpot(const HotSpotHit& spot, bool usaf) {
   if (SpotIs(spot, "rank box")) return kCaptionRank;
   if (SpotIs(spot, "wings box")) return kCaptionWings;
-  const char* const* names = usaf ? kUSMedalSpots : kSovietMedalSpots;
-  for (int32_t i = 0; i < (usaf ? kUSMedalCount : kSovietMedalCount); ++i)
-    if (SpotIs(spot, names[i])) return kCaptionMedal;
+  for (int32_t i = 0; i < MedalCount(usaf); ++i)
+    if (SpotIs(spot, MedalSpotName(usaf, i))) return kCaptionMedal;
   return -1;
 }
 
 }  // namespace
 
 void ShowDecorations(CMenuPage* page, const Decorations& d) {
-  for (int32_t i = 0; i < (d.usaf ? kUSMedalCount : kSovietMedalCount); ++i) {
+  for (int32_t i = 0; i < MedalCount(d.usaf); ++i) {
     const std::string mini = "mini medal" + std::to_string(i + 1);
-    if (d.Has(i)) ShowItem(page, mini.c_str(), 0);
+    if (d.Has(MedalOfNumber(i))) ShowItem(page, mini.c_str(), 0);
     else HideItem(page, mini.c_str());
   }
   CMenuPage::SetItemState(page, "rank left", d.rank);
@@ -107,7 +106,7 @@ bool ZoomDecoration(const HotSpotHit& spot, CMenuPage* page, bool usaf) {
     OpenZoom(page, spot, "zoom rank", d.rank);
   } else if (SpotIs(spot, "wings box")) {
     OpenZoom(page, spot, "zoom wings", usaf ? d.wings : 0);
-  } else if (const int32_t medal = MedalOfSpot(spot, usaf); medal >= 0) {
+  } else if (const MedalIndex medal = MedalOfSpot(spot, usaf); medal != kNoMedal) {
     ZoomMedal(page, spot, d, medal);
   } else {
     return false;

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "core/pilots/medals.h"
+
 class CAFPlayerData;
 class CMenuPage;
 class CRusPlayerData;
@@ -26,8 +28,8 @@ struct Decorations {
   int32_t rank = 0, wings = 0;
   const CAFPlayerData* af = nullptr;
   const CRusPlayerData* rus = nullptr;
-  bool Has(int32_t medal) const;
-  int32_t Devices(int32_t medal) const;
+  bool Has(MedalIndex medal) const;
+  int32_t Devices(MedalIndex medal) const;
 };
 // The current record of the service (nothing earned when the game holds none).
 Decorations DecorationsOf(bool usaf);

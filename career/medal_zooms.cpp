@@ -6,27 +6,21 @@
 
 #include "core/pilots/rank_names.h"
 
-const char* const kUSMedalSpots[kUSMedalCount] = {
-    "dist serv", "medal honor", "silver star", "army comd",   "legion of m",   "purple heart", "flying x",
-    "air medal", "nat defense", "croix d g",   "korean serv", "croix belgium", "united nat"};
-const char* const kSovietMedalSpots[kSovietMedalCount] = {
-    "gold star1",      "gold star2",      "order of lenin1",  "order of lenin2", "order of lenin3", "red banner",
-    "red star1",       "red star2",       "red star3",        "red star4",       "red star5",       "red star6",
-    "friendship medal", "medal of valor", "order of glory1", "order of glory2", "order of glory3", "meritorious service"};
-
 namespace {
 
 constexpr int32_t kPicturesPerRow = 3;
 constexpr int32_t kUSWings = 3;
 constexpr const char* kUSWingsNames[kUSWings] = {"pilot wings", "senior pilot", "command pilot"};
 
-constexpr const char* kSovietPictureNames[kSovietMedalPictures] = {
+constexpr const char* kSovietPictureNames[kNumSovietMedalPictures] = {
     "gold star",      "order of Lenin",  "red banner",      "red star",        "friendship medal",
     "medal of valor", "order of glory 1", "order of glory 2", "order of glory 3", "meritorious service"};
 
 std::vector<std::string> MedalPictureNames(bool usaf) {
-  if (usaf) return {kUSMedalSpots, kUSMedalSpots + kUSMedalCount};
-  return {kSovietPictureNames, kSovietPictureNames + kSovietMedalPictures};
+  if (!usaf) return {std::begin(kSovietPictureNames), std::end(kSovietPictureNames)};
+  std::vector<std::string> names;
+  for (const USMedal& medal : kUSMedals) names.push_back(medal.SpotName);
+  return names;
 }
 
 int32_t AddPictures(GridPageLayout& layout, int32_t surface, CellLook look, std::vector<std::string> labels) {
@@ -65,13 +59,13 @@ MedalZoomGrids AddMedalZoomGrids(GridPageLayout& layout, bool usaf) {
 }
 
 std::vector<GridItem> MedalZoomItems(const MedalZoomGrids& grids, bool usaf, int32_t x, int32_t y) {
-  const int32_t medals = usaf ? kUSMedalCount : kSovietMedalCount;
+  const int32_t medals = MedalCount(usaf);
   GridItem rank{"zoom rank", usaf ? kUSRanks : kSovietRanks, grids.rank, x, y, 0, 0, 0};
   GridItem wings{"zoom wings", usaf ? kUSWings : 1, grids.wings, x, y, 0, 0, 0};
   GridItem earned{"zoom earned medals", medals, grids.earned, x, y, 0, 0, 0};
   GridItem ghosted{"zoom ghosted medals", medals, grids.ghosted, x, y, 0, 0, 0};
   if (usaf) return {rank, wings, earned, ghosted};
-  earned.FrameCells.assign(kSovietMedalPicture.begin(), kSovietMedalPicture.end());
+  for (const SovietMedal& medal : kSovietMedals) earned.FrameCells.push_back(medal.Picture);
   ghosted.FrameCells = earned.FrameCells;
   wings.bVisible = 1;
   return {rank, earned, ghosted, wings};

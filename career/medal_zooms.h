@@ -6,7 +6,7 @@
 // medals, surface 2 the same pictures ghosted (not yet earned), both three
 // to a row in reading order, and surface 3 the zoomed ranks stacked
 // downwards with the zoomed wings below them. Repeat awards of one Soviet
-// order share one picture: ten pictures serve the 18 medals.
+// order share one picture (the picture column of the medals' rows).
 
 #include <array>
 #include <cstdint>
@@ -14,15 +14,13 @@
 #include <vector>
 
 #include "career/grid_layout.h"
+#include "core/pilots/medals.h"
 
-inline constexpr int32_t kUSMedalCount = 13;
-inline constexpr int32_t kSovietMedalCount = 18;
-inline constexpr int32_t kSovietMedalPictures = 10;
-extern const char* const kUSMedalSpots[kUSMedalCount];
-extern const char* const kSovietMedalSpots[kSovietMedalCount];
-// The zoom picture (0..9) of each Soviet medal.
-inline constexpr std::array<int32_t, kSovietMedalCount> kSovietMedalPicture = {0, 0, 1, 1, 1, 2, 3, 3, 3,
-                                                                               3, 3, 3, 4, 5, 6, 7, 8, 9};
+// The medals of a service's pages, and the spot name of medal i (its row's).
+constexpr int32_t MedalCount(bool usaf) { return usaf ? kNumUSMedals : kNumSovietMedals; }
+constexpr const char* MedalSpotName(bool usaf, int32_t i) {
+  return usaf ? kUSMedals[i].SpotName : kSovietMedals[i].SpotName;
+}
 
 inline constexpr int32_t kMedalZoomWidth = 220, kMedalZoomHeight = 150;
 inline constexpr int32_t kUSRanks = 10, kSovietRanks = 4;

@@ -41,8 +41,9 @@ PlayerFile::PlayerFile(ServiceId service) {
   std::vector<uint8_t> bytes;
   platform::WholeFileRead read = ReadServiceFile(*file, bytes);
   if (read == platform::WholeFileRead::Missing) {
-    if (!CreatePlayerFile(service)) {
-      ReportError("%s", MessagesOf(service).notCreated);
+    platform::SaveError failure = platform::SaveError::Failed;
+    if (!CreatePlayerFile(service, &failure)) {
+      ReportError("%s: %s", MessagesOf(service).notCreated, platform::DescribeSaveError(failure));
       return;
     }
     read = ReadServiceFile(*file, bytes);
@@ -98,13 +99,21 @@ int PlayerFile::alterPlayer(ServiceId service, int i) {
   std::vector<uint8_t> record = service == CAFPlayerData::kService     ? NewRecordBytes<CAFPlayerData>(i)
                                 : service == CNavyPlayerData::kService ? NewRecordBytes<CNavyPlayerData>(i)
                                                                        : NewRecordBytes<CRusPlayerData>(i);
-  if (StoreRecord(*file, i, record)) return 1;
-  ReportError("%s", MessagesOf(service).alterFailed);
+  platform::SaveError failure = StoreRecord(*file, i, record);
+  if (failure == platform::SaveError::None) return 1;
+  // The page goes on as if the row were written: the player learns here, in
+  // this one message, that the file does not hold the change.
+  ReportError("%s: %s. %s", MessagesOf(service).alterFailed, platform::DescribeSaveError(failure),
+              Name[i][0] ? "The new pilot is not saved." : "The pilot is not removed.");
   return 0;
 }
 
-int PlayerFile::CreatePlayerFile(ServiceId service) {
+int PlayerFile::CreatePlayerFile(ServiceId service, platform::SaveError* failure) {
   const ServiceFile* file = FindServiceFile(service);
-  if (!file || !platform::MakeFolder(kPlayerFolder)) return 0;
-  return platform::CreateWholeFile(file->path, DefaultFileImage(service)) != platform::WholeFileCreate::Failed;
+  if (!file) return 0;
+  if (!platform::MakeFolder(kPlayerFolder)) {
+    if (failure) *failure = platform::SaveError::NoFolder;
+    return 0;
+  }
+  return platform::CreateWholeFile(file->path, DefaultFileImage(service), failure) != platform::WholeFileCreate::Failed;
 }

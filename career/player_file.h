@@ -18,12 +18,14 @@ class PlayerFile {
 
   // Replaces record i of the service file by a new default record named by
   // Name[i]; the other rows keep their bytes. 0 when the file could not be
-  // written (it is then as it was).
+  // written (it is then as it was): the message says why, and that the new
+  // pilot is not saved or the removed one not removed.
   int alterPlayer(ServiceId service, int i);
 
   // Makes the service file with eight default records with empty names, only
-  // when no file of that name exists; 1 when the file is there afterwards.
-  static int CreatePlayerFile(ServiceId service);
+  // when no file of that name exists; 1 when the file is there afterwards,
+  // else 0 with the cause in `failure` when given.
+  static int CreatePlayerFile(ServiceId service, platform::SaveError* failure = nullptr);
 
   char Name[kRosterRows][20] = {};
   std::array<int32_t, kRosterRows> aircraft{};

@@ -64,6 +64,9 @@ struct MsnResultBlock {
   int32_t bRescuedLand = 0;
   int32_t bRescuedWater = 0;
   int32_t bUndamagedPutDown = 0;
+  // Outcome 0 was set by a required landing not made alone: no aircraft the
+  // mission protects was lost.
+  int32_t bLandingMissedOnly = 0;
   int32_t bResultPosted = 0;
   int32_t bCourtMartial = 0;
   int32_t bTourEnd = 0;
@@ -73,12 +76,14 @@ struct MsnResultBlock {
 };
 
 // The network game clock: clock, smoothed delay, rate, the clock source, the
-// own slot count and a spare counter.
+// own slot count and a spare counter; then how far (s) the clock may be from
+// the host's, as its last measurement allows (0 on the host).
 struct NetClockState {
   float Clock = 0.0f;
   float SmoothedDelay = 0.1f;
   float Rate = 1.0f;
   int32_t Counters[3] = {0, 4, 0};
+  float Uncertainty = 0.0f;
 };
 
 // Per mission slot: used, player id, last known position.
@@ -86,6 +91,13 @@ struct NetSlotTable {
   std::array<int32_t, kNumMissionSlots> bUsed{};
   std::array<int32_t, kNumMissionSlots> PlayerId{};
   std::array<std::array<float, 3>, kNumMissionSlots> Position{};
+};
+
+// The players the session announced after this machine joined it, the
+// oldest forgotten once the table is full.
+struct NetNewcomerTable {
+  std::array<int32_t, 64> PlayerId{};
+  size_t Count = 0;  // announced in all
 };
 
 // The receive thread of an open connection and the event that ends it.
@@ -237,6 +249,7 @@ class CGame {
   std::atomic<uint32_t> NetArrivals = 0;  // sequence of the next received message
   NetClockState NetClock{};
   NetSlotTable NetSlots{};
+  NetNewcomerTable NetNewcomers{};
   int32_t bLanGame = 0;
   int32_t bFlightBuilt = 0;
   int32_t bDebugFlag = 0;

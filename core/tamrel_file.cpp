@@ -70,11 +70,14 @@ bool TamrelFile::ReadDirectory() {
 }
 
 // A directory is sound when it ends with its end marker (so it has at least
-// one entry), its offsets climb within the file, and its names are in the
-// order the binary search of Find relies on: out of order, a name that is
-// there would be reported missing long after the archive was opened.
+// one entry) at the end of the file, its offsets climb within the file, and
+// its names are in the order the binary search of Find relies on: out of
+// order, a name that is there would be reported missing long after the
+// archive was opened. A count too small leaves the last entry read short of
+// the file's end: the archive is refused then, instead of missing every
+// entry past that count when it is asked for.
 bool TamrelFile::DirectoryIsSound(int64_t fileSize) const {
-  if (NumEntries == 0) return false;
+  if (NumEntries == 0 || EntryOffset(NumEntries - 1) != fileSize) return false;
   int64_t dataStart = kHeaderSize + int64_t(NumEntries) * kArchiveEntrySize;
   int64_t previous = dataStart;
   for (uint32_t i = 0; i < NumEntries; ++i) {

@@ -11,8 +11,9 @@
 // The whole directory is checked when the archive opens, so that nothing
 // read from the file can point outside it later: the count must fit the
 // file, every offset must lie between the end of the directory and the end
-// of the file without ever decreasing, and every name must end inside its
-// 31 bytes. An archive that fails any of these does not open.
+// of the file without ever decreasing, the last (the end marker) at the end
+// of the file, and every name must end inside its 31 bytes. An archive that
+// fails any of these does not open.
 
 #include <cstdint>
 

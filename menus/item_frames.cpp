@@ -21,11 +21,3 @@ std::vector<std::vector<LayoutRect>> ShelveItemFrames(std::span<const ItemFrameS
   }
   return frames;
 }
-
-int32_t ShelvesBottom(const std::vector<std::vector<LayoutRect>>& frames, int32_t top) {
-  int32_t bottom = top;
-  for (const auto& item : frames) {
-    for (const LayoutRect& r : item) bottom = std::max(bottom, r.bottom);
-  }
-  return bottom;
-}

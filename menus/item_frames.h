@@ -21,5 +21,3 @@ struct ItemFrameSize {
 // The frame rectangles of every item, in item order; shelves start at row
 // `top`.
 std::vector<std::vector<LayoutRect>> ShelveItemFrames(std::span<const ItemFrameSize> items, int32_t top);
-// The bottom row (exclusive) of the shelves.
-int32_t ShelvesBottom(const std::vector<std::vector<LayoutRect>>& frames, int32_t top);

@@ -112,38 +112,45 @@ CMenuPageObj::~CMenuPageObj() {
   delete pArchive;
 }
 
+// The page a flight of this mode returns to: the training menu, the custom
+// combat page, a main menu or a lobby; none after a career flight, which
+// keeps the page the mission director chose.
+PageId CMenuPageObj::ReturnPageOf(GameModeId mode) const {
+  if (IsTrainingMode(mode)) return TRAINING_MENU_PAGE_ID;
+  switch (mode) {
+    case kCustomCombatMode: return CUSTOM_COMBAT_PAGE_ID;
+    case kTestFlightMode: return MAIN_MENU_PAGE_ID;
+    case kQuickCustomCombatMode: return DEMO_MAIN_MENU_PAGE_ID;
+    case kModemMode:
+      if (!pGame->Session.pDirectPlay) return MAIN_MENU_PAGE_ID;
+      return pGame->Session.bHost ? MODEM_HOST_PAGE_ID : MODEM_JOIN_PAGE_ID;
+    case kNetworkMode: return NETWORK_PAGE_ID;
+    default: return kNoPage;
+  }
+}
+
 // Training flights return to the training menu with their kind queued; the
-// quick and custom flights, like training, flew with a borrowed aircraft.
+// quick and custom flights, like training, flew with a borrowed aircraft. A
+// flight that ended with the pilot killed, captured or rescued shows the
+// mission-over page first, whatever its mode, and that page leads on to the
+// page the flight returns to.
 void CMenuPageObj::ChooseFirstPage() {
   const GameModeId mode = pGame->GameMode;
   if (IsTrainingMode(mode)) {
     RestorePrevAircraft(ServicePilot(pGame));
-    pGame->CurrentPage = TRAINING_MENU_PAGE_ID;
     if (mode <= kNavigationT6) CMenuPage::PushRequest(kTrainingRequest, "navigation", 2, 0);
     else if (mode <= kTakeoffT33) CMenuPage::PushRequest(kTrainingRequest, "takeoff", 3, 0);
     else CMenuPage::PushRequest(kTrainingRequest, "ground attack", 1, 0);
   }
   if (IsCustomCombatMode(mode)) RestorePrevAircraft(pGame->pAFPilot);
-  switch (mode) {
-    case kCustomCombatMode:
-      pGame->CurrentPage = CUSTOM_COMBAT_PAGE_ID;
-      break;
-    case kTestFlightMode:
-      pGame->CurrentPage = MAIN_MENU_PAGE_ID;
-      break;
-    case kQuickCustomCombatMode:
-      pGame->CurrentPage = DEMO_MAIN_MENU_PAGE_ID;
-      break;
-    case kModemMode:
-      if (!pGame->Session.pDirectPlay)
-        pGame->CurrentPage = MAIN_MENU_PAGE_ID;
-      else
-        pGame->CurrentPage = pGame->Session.bHost ? MODEM_HOST_PAGE_ID : MODEM_JOIN_PAGE_ID;
-      break;
-    case kNetworkMode:
-      pGame->CurrentPage = NETWORK_PAGE_ID;
-      break;
-    default: break;
+  const PageId returnPage = ReturnPageOf(mode);
+  if (returnPage != kNoPage) {
+    CMenuPage* missionOver = pGame->CurrentPage == MSN_OVER_PAGE_ID ? FindPage(MSN_OVER_PAGE_ID) : nullptr;
+    if (missionOver && missionOver->PageId == MSN_OVER_PAGE_ID) {
+      missionOver->NextPageId = returnPage;
+    } else {
+      pGame->CurrentPage = returnPage;
+    }
   }
   pGame->GameMode = kCareerMode;
 }

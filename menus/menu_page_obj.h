@@ -75,6 +75,7 @@ class CMenuPageObj : public CProcessObj {
   void FlyTestFlight(GameModeId gameMode, int32_t aircraft);
   void PostDebugResult();
   void ChooseFirstPage();
+  PageId ReturnPageOf(GameModeId mode) const;
   CMenuPage* CurrentPage() const;
   int Fail(const char* text);
   int StateMachine();

@@ -136,10 +136,12 @@ std::optional<std::vector<uint8_t>> ReadSettingsFile(const char* path, size_t ma
 
 // The folder is made when it is missing. A file that cannot be written (a
 // full disk, a read-only file or folder) is kept as it was, and the player
-// is told that the settings were not saved.
+// is told that the settings were not saved, and why.
 void WriteSettingsFile(const char* path, const std::vector<uint8_t>& bytes) {
   platform::MakeFolder(kPlayerDataFolder);
-  if (!platform::ReplaceWholeFile(path, bytes)) ReportError(kSettingsNotSavedMessage, path);
+  platform::SaveError failure = platform::ReplaceWholeFile(path, bytes);
+  if (failure != platform::SaveError::None)
+    ReportError(kSettingsNotSavedMessage, path, platform::DescribeSaveError(failure));
 }
 
 void WriteSetupVars(const CGame* game) { WriteSettingsFile(kSetupVarsPath, EncodeSetupVars(game->Settings)); }

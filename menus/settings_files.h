@@ -52,7 +52,7 @@ inline constexpr const char* kGameVarsPath = "PlayerData\\GameVars.bin";
 inline constexpr const char* kSetupVarsPath = "PlayerData\\SetupVars.bin";
 inline constexpr const char* kJoyStickPath = "PlayerData\\JoyStick.bin";
 // Shown, with the file's path, when a settings file cannot be written.
-inline constexpr const char* kSettingsNotSavedMessage = "Could not save %s: the disk is full or the file is read-only.";
+inline constexpr const char* kSettingsNotSavedMessage = "Could not save %s: %s.";
 inline constexpr size_t kGameVarsSize = 4;
 inline constexpr size_t kSetupVarsSize = CGame::kNumSettings * 4;
 inline constexpr size_t kJoyStickSize = CGame::kJoystickMapSize;

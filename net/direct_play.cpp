@@ -23,10 +23,11 @@ constexpr int kModemHostSlots = 4;
 
 CDirectPlay* SessionObject(CGame* game) { return dynamic_cast<CDirectPlay*>(game->Session.pDirectPlay); }
 
-// The slot tables, own slot, clock and the names of other players as a new
-// game has them; the own name and the modem settings stay.
+// The slot tables, the newcomers, own slot, clock and the names of other
+// players as a new game has them; the own name and the modem settings stay.
 void StartFreshSession(CGame* game) {
   game->NetSlots = NetSlotTable{};
+  game->NetNewcomers = NetNewcomerTable{};
   game->NetClock = NetClockState{};
   game->OwnSlotOffset() = 0;
   game->NumReady() = 0;

@@ -2,6 +2,9 @@
 // Files read and written whole. A replacement is written to "<file>.tmp" in
 // the same folder, flushed to the disk and renamed over the file, so a crash
 // or a failed write at any point leaves either the old file or the new one.
+// The temporary file is always made new: whatever already has its name (a
+// leftover, a link, a named pipe, an empty folder) is removed first, never
+// opened or followed, so a save writes only the file it names.
 
 #include <cstddef>
 #include <cstdint>
@@ -18,21 +21,41 @@ enum class WholeFileRead { Read, Missing, Failed };
 // a failed read, and opening it never waits for a writer.
 WholeFileRead ReadWholeFile(std::string_view gamePath, size_t maxBytes, std::vector<uint8_t>& bytes);
 
+// Why a save failed; None when it was done.
+enum class SaveError {
+  None,
+  DiskFull,
+  TooLarge,  // past the process's file size limit
+  ReadOnlyFile,
+  ReadOnlyFolder,
+  ReadOnlyDisk,
+  NotAFile,           // a folder, a named pipe or a device has the file's name
+  NotReadable,        // the stored file, to be updated, cannot be read
+  TemporaryInTheWay,  // a folder that is not empty has the temporary's name
+  NoFolder,
+  Failed,
+};
+
+// The cause in the words of a message to the player: "the disk is full".
+const char* DescribeSaveError(SaveError error);
+
 // Puts bytes in place of the file's contents (the file is made when missing,
 // and a replaced file keeps its mode); false when any step failed, and then
 // the file is as it was. A file that a plain write could not open, or that
 // has no write permission bit, or that is not a regular file, is not
 // replaced.
-bool ReplaceWholeFile(std::string_view gamePath, const std::vector<uint8_t>& bytes);
+SaveError ReplaceWholeFile(std::string_view gamePath, const std::vector<uint8_t>& bytes);
 
 enum class WholeFileCreate { Created, Exists, Failed };
 
 // Makes the file with bytes only when no file of that name exists; an
-// existing file is never touched.
-WholeFileCreate CreateWholeFile(std::string_view gamePath, const std::vector<uint8_t>& bytes);
+// existing file is never touched. Why it failed goes to `failure` when given.
+WholeFileCreate CreateWholeFile(std::string_view gamePath, const std::vector<uint8_t>& bytes,
+                                SaveError* failure = nullptr);
 
-// Removes the "<file>.tmp" that a replacement of the file left behind when
-// the program was killed while writing it.
+// Removes whatever has the name "<file>.tmp": what a replacement of the
+// file left behind when the program was killed while writing it, or
+// anything else put there (a folder only when it is empty).
 void RemoveReplacementLeftover(std::string_view gamePath);
 
 // A write past the process's file size limit (ulimit -f) then fails like a

@@ -39,6 +39,10 @@ int DrawText(platform::Surface* surface, const platform::Font& font, const char*
 
 }  // namespace
 
+int GameControlMessageTop(bool inFlight, int clientHeight, int textHeight) {
+  return inFlight ? clientHeight * 3 / 8 - textHeight / 2 : 0;
+}
+
 void DrawGameControlMessage(void* window, const char* text) {
   CGame* game = GetGame();
   if (!game || !game->pDirectDraw || !game->pFrontBuffer || !text) return;
@@ -67,14 +71,15 @@ void DrawGameControlMessage(void* window, const char* text) {
   }
 
   int x = static_cast<int>((game->ClientWidth - size.width) * 0.5 + 0.5);
-  int y = 0;
+  int y = GameControlMessageTop(game->bFlight != 0, game->ClientHeight, size.height);
   if (!game->bFullscreen && game->pClientOnPrimary) {
     x += game->pClientOnPrimary->x;
     y += game->pClientOnPrimary->y;
   }
   const platform::Rect target{x, y, x + size.width, y + size.height};
+  const uint32_t keying = game->bFlight ? 0u : uint32_t(platform::BltKeySource);
   platform::SurfaceResult result =
-      game->pFrontBuffer->Blt(&target, surface, nullptr, platform::BltKeySource | platform::BltWait, nullptr);
+      game->pFrontBuffer->Blt(&target, surface, nullptr, keying | platform::BltWait, nullptr);
   if (platform::Failed(result) && result != platform::SurfaceLost) {
     ReportError("Blt of Game Control Message to front buffer failed.\n%s", D3DAppErrorToString(int32_t(result)));
     AbortApp();

@@ -1,6 +1,16 @@
 #pragma once
 // A prompt's text drawn straight onto the front buffer: red Arial 18 centred
-// at the top of the window's picture, its black background keyed out. It
-// stays until the next rendered frame paints over it.
+// across the window's picture. In the menus its black background is keyed
+// out; in flight it stays, a plate that keeps the words readable over the
+// sky, the land or the moving map. It stays until the next rendered frame
+// paints over it.
 
 void DrawGameControlMessage(void* window, const char* text);
+
+// The prompt's top row on the client area. In flight its middle stands
+// three eighths of the way down the picture, below the texts along the
+// picture's top that a paused flight keeps showing (the outside views'
+// readout, the cockpit messages and banner, the instructor's lines, the
+// moving map's title) and above the aircraft that the outside views centre;
+// in the menus at the top.
+int GameControlMessageTop(bool inFlight, int clientHeight, int textHeight);

@@ -7,10 +7,12 @@
 #include "shell/shell.h"
 #include "platform/input/event_source.h"
 #include "platform/whole_file.h"
+#include "platform/window/termination_signals.h"
 #include "platform/window/window.h"
 
 int main(int argc, char** argv) {
   platform::FailWritesPastFileSizeLimit();
+  platform::EndOnTerminationSignals();
   std::string commandLine;
   for (int i = 1; i < argc; ++i) {
     if (i > 1) commandLine += ' ';

@@ -189,7 +189,7 @@ void SetupModemSide(CGame& game, CMissionFile& mission, const ModemLayout& layou
 // ---- network games -------------------------------------------------------
 
 constexpr double kNetPi = 3.14159;
-constexpr double kStartNorth = 52800.0, kStartEast = -422400.0, kStartZ = -10000.0;
+constexpr double kStartNorth = 52800.0, kStartEast = -422400.0, kStartZ = kNetworkStartZ;
 constexpr double kDegreesPerRadian = 57.296;
 // Every player passes the start circle's centre 1,000 ft to his left, so
 // that two heading for each other across it pass; the circle is a little
@@ -261,7 +261,7 @@ void PlaceOnTheStartCircle(MsnSlot& slot, int32_t place) {
 void PlaceNetworkAircraft(const CGame& game, MsnSlot& slot, int32_t place) {
   slot.Pitch = 0.0f;
   slot.Roll = 0.0f;
-  slot.Speed = 400.0f;
+  slot.Speed = kNetworkStartMph;
   double x, y;
   if (game.NetValues[kNetNumPlayers] >= 2 && NearestKnownAircraft(game, place, x, y)) {
     const double offset = place % 2 == 1 ? kPairOffset : -kPairOffset;

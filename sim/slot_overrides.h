@@ -60,6 +60,10 @@ static_assert(sizeof(LobbyChoices) == 36 * sizeof(int32_t));
 
 inline constexpr int32_t kNetOwnType = 0, kNetOwnSlot = 1, kNetNumPlayers = 4;
 inline constexpr int32_t kNumNetworkPlaces = 8;  // start places of a network game
+// How a network game's aircraft enters the world: level at this z (10,000 ft
+// up) and this speed (mph).
+inline constexpr double kNetworkStartZ = -10000.0;
+inline constexpr float kNetworkStartMph = 400.0f;
 
 // The game's own blocks read by these names. The overrides read GameMode,
 // bIsProgrammer, CCombatSettings, LobbySettings, NetValues, the session's

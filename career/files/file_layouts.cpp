@@ -145,24 +145,14 @@ std::vector<std::string> FullRankNames(std::span<const RankName> names) {
 }
 const char* const kUSAFSquadrons[3] = {"35th FBS (F-51)", "8th FBS (F-80)", "4th FIW (F-86)"};
 const char* const kSovietSquadrons[2] = {"29th GIAP (Yak-9)", "196th IAP (MiG-15)"};
-const char* const kUSAFDecorations[kUSAFDecorationLines] = {
-    "Medal of Honor",         "Distinguished Service Cross", "Silver Star",       "Legion of Merit",
-    "Distinguished Flying Cross", "Purple Heart",            "Air Medal",         "Army Commendation",
-    "National Defense",       "Korean Service",               "Croix de Guerre",   "Belgian Croix de Guerre",
-    "United Nations Service",
-};
-// The Soviet description lines: the four groups, then the singles.
-std::vector<std::string> SovietDecorations(std::span<const int32_t, 6> singles) {
-  std::vector<std::string> lines = {"Gold Star", "Order of Lenin", "Order of the Red Banner", "Order of the Red Star"};
-  for (int32_t medal : singles) {
-    switch (medal) {
-      case 14: lines.push_back("Order of Glory, 1st class"); break;
-      case 15: lines.push_back("Order of Glory, 2nd class"); break;
-      case 16: lines.push_back("Order of Glory, 3rd class"); break;
-      case 17: lines.push_back("Medal for Meritorious Service"); break;
-      case 13: lines.push_back("Medal for Valor"); break;
-      default: lines.push_back("Medal of Friendship"); break;
-    }
+// The description lines: the full names of the medals' rows in the file's
+// order.
+std::vector<std::string> Decorations(bool usaf, bool retirement) {
+  std::vector<std::string> lines(size_t(usaf ? kUSAFDecorationLines : kSovietDecorationLines));
+  if (usaf) {
+    for (const USMedal& medal : kUSMedals) lines[size_t(medal.FileLine)] = medal.FullName;
+  } else {
+    for (const SovietMedal& medal : kSovietMedals) lines[size_t(SovietFileLine(medal, retirement))] = medal.FullName;
   }
   return lines;
 }
@@ -171,11 +161,7 @@ std::vector<std::string> SovietDecorations(std::span<const int32_t, 6> singles) 
 // decoration lines; `currentMission` adds the mission number's places.
 void AddFileItems(GridPageLayout& l, bool usaf, bool retirement) {
   const int32_t lines = usaf ? kUSAFDecorationLines : kSovietDecorationLines;
-  std::vector<std::string> descriptions =
-      usaf ? std::vector<std::string>(std::begin(kUSAFDecorations), std::end(kUSAFDecorations))
-           : SovietDecorations(retirement ? std::span<const int32_t, 6>(kSovietSinglesOfRetirementFile)
-                                          : std::span<const int32_t, 6>(kSovietSinglesOfYourFile));
-  const int32_t desc = AddPackedGrid(l, 210, 12, CellLook::kPaper, descriptions);
+  const int32_t desc = AddPackedGrid(l, 210, 12, CellLook::kPaper, Decorations(usaf, retirement));
   const int32_t digits = AddPackedGrid(l, 12, 12, CellLook::kPaper, NumberedLabels(10, 0));
   const int32_t rank =
       AddPackedGrid(l, 120, 12, CellLook::kPaper, FullRankNames(RankNamesOf(usaf ? CAFPlayerData::kService : CRusPlayerData::kService)));

@@ -1,6 +1,8 @@
 #include "career/files/file_rules.h"
 
 #include <algorithm>
+#include <array>
+#include <initializer_list>
 #include <cstdio>
 #include <string>
 
@@ -72,25 +74,39 @@ void ShowAwardCount(CMenuPage* page, int32_t line, int32_t c, bool hasTens) {
 
 void ShowUSAFDecorations(CMenuPage* page, const CAFPlayerData& pilot) {
   for (int32_t line = 1; line <= kUSAFDecorationLines; ++line) HideLine(page, line);
+  std::array<int32_t, kUSAFDecorationLines> devicesOnLine;
+  devicesOnLine.fill(-1);
+  for (const USMedal& medal : kUSMedals)
+    if (pilot.HasMedal(medal.Index)) devicesOnLine[size_t(medal.FileLine)] = pilot.GetMedalDevices(medal.Index);
   int32_t line = 1;
-  for (int32_t k = 0; k < kUSAFDecorationLines; ++k) {
-    const int32_t medal = kUSAFDecorationOrder[k];
-    if (!pilot.HasMedal(medal)) continue;
-    const int32_t devices = pilot.GetMedalDevices(medal);
-    ShowLine(page, line++, k, devices > 0 ? devices + 1 : 0, true);
+  for (int32_t description = 0; description < kUSAFDecorationLines; ++description) {
+    const int32_t devices = devicesOnLine[size_t(description)];
+    if (devices >= 0) ShowLine(page, line++, description, devices > 0 ? devices + 1 : 0, true);
   }
 }
 
-void ShowSovietDecorations(CMenuPage* page, const CRusPlayerData& pilot, std::span<const int32_t, 6> singles) {
+void ShowSovietDecorations(CMenuPage* page, const CRusPlayerData& pilot, bool retirement) {
   for (int32_t line = 1; line <= kSovietDecorationLines; ++line) HideLine(page, line);
+  // The awards of each description line: the gold stars and the orders of
+  // Lenin count the awards held in order from the first, the red stars every
+  // one held, the others stand alone.
+  std::array<int32_t, kSovietDecorationLines> awards{};
+  const auto lineOf = [&](MedalIndex medal) { return size_t(SovietFileLine(SovietMedalRow(medal), retirement)); };
+  const auto heldInOrder = [&](std::initializer_list<MedalIndex> medals) {
+    int32_t held = 0;
+    for (MedalIndex medal : medals) {
+      if (!pilot.HasMedal(medal)) break;
+      ++held;
+    }
+    return held;
+  };
+  for (const SovietMedal& medal : kSovietMedals)
+    if (pilot.HasMedal(medal.Index)) ++awards[lineOf(medal.Index)];
+  awards[lineOf(kGoldStar1)] = heldInOrder({kGoldStar1, kGoldStar2});
+  awards[lineOf(kOrderOfLenin1)] = heldInOrder({kOrderOfLenin1, kOrderOfLenin2, kOrderOfLenin3});
   int32_t line = 1;
-  auto show = [&](int32_t description, int32_t count) { ShowLine(page, line++, description, count > 1 ? count : 0, false); };
-  if (pilot.HasMedal(0)) show(0, pilot.HasMedal(1) ? 2 : 1);
-  if (pilot.HasMedal(2)) show(1, !pilot.HasMedal(3) ? 1 : pilot.HasMedal(4) ? 3 : 2);
-  if (pilot.HasMedal(5)) show(2, 1);
-  int32_t redStars = 0;
-  for (int32_t medal = 6; medal <= 11; ++medal) redStars += pilot.HasMedal(medal);
-  if (redStars > 0) show(3, redStars);
-  for (int32_t k = 0; k < 6; ++k)
-    if (pilot.HasMedal(singles[size_t(k)])) show(4 + k, 1);
+  for (int32_t description = 0; description < kSovietDecorationLines; ++description) {
+    const int32_t count = awards[size_t(description)];
+    if (count > 0) ShowLine(page, line++, description, count > 1 ? count : 0, false);
+  }
 }

@@ -13,21 +13,24 @@
 #include <span>
 
 #include "career/pages/room_controls.h"
+#include "core/pilots/medals.h"
 
 class CAFPlayerData;
 class CMenuPage;
 class CRusPlayerData;
 
-inline constexpr int32_t kUSAFDecorationLines = 13;
-inline constexpr int32_t kSovietDecorationLines = 10;
-// The medal index of each US Air Force decoration line frame.
-inline constexpr int32_t kUSAFDecorationOrder[kUSAFDecorationLines] = {1, 0, 2, 4, 6, 5, 7, 3, 8, 10, 9, 11, 12};
-// The Soviet decorations shown on lines of their own after the four groups
-// (gold stars, orders of Lenin, red banner, red stars), as description
-// frames 4 to 9. The personnel file and the retirement file list two of them
-// the other way round.
-inline constexpr int32_t kSovietSinglesOfYourFile[6] = {14, 15, 16, 17, 13, 12};
-inline constexpr int32_t kSovietSinglesOfRetirementFile[6] = {14, 15, 16, 13, 17, 12};
+// The decoration lines: one per US medal, and for the Soviet medals one per
+// order (the repeat awards of one order share a line), in the file order of
+// the medals' rows. The personnel file and the retirement file list two
+// Soviet medals the other way round.
+inline constexpr int32_t kUSAFDecorationLines = kNumUSMedals;
+inline constexpr int32_t kSovietDecorationLines = kNumSovietFileLines;
+
+// The description frame of a Soviet medal's line in the personnel file or
+// the retirement file.
+constexpr int32_t SovietFileLine(const SovietMedal& medal, bool retirement) {
+  return retirement ? medal.RetirementFileLine : medal.FileLine;
+}
 
 // The name, centred at the top of the art strip of frame 0 of "players
 // name" in grey "Courier New" 15 high, weight 600, clipped to the strip.
@@ -42,5 +45,5 @@ void ShowVictories(CMenuPage* page, int32_t v);
 void ShowAwardCount(CMenuPage* page, int32_t line, int32_t c, bool hasTens);
 // Every line hidden, then one line per decoration held, from line 1.
 void ShowUSAFDecorations(CMenuPage* page, const CAFPlayerData& pilot);
-void ShowSovietDecorations(CMenuPage* page, const CRusPlayerData& pilot, std::span<const int32_t, 6> singles);
+void ShowSovietDecorations(CMenuPage* page, const CRusPlayerData& pilot, bool retirement);
 

@@ -62,7 +62,7 @@ void EnterSoviet(CMenuPage* page, bool retirement) {
     ShowCurrentMission(page, *pilot);
   }
   ShowVictories(page, pilot->num_vics);
-  ShowSovietDecorations(page, *pilot, retirement ? kSovietSinglesOfRetirementFile : kSovietSinglesOfYourFile);
+  ShowSovietDecorations(page, *pilot, retirement);
 }
 
 void EnterYourFile(CMenuPage* page, bool usaf) {

@@ -20,7 +20,7 @@ const char* const kCounterLabels[kDebriefCounters] = {"ground kills",  "UN losse
 const std::vector<std::string> kCommentTexts = {
     "",
     "You destroyed a target you were ordered to spare.",
-    "Your flight scattered before the target.",
+    "You did not land where you were ordered to.",
     "An aircraft you were to protect was lost.",
     "The ground targets were left standing.",
     "The enemy aircraft were left flying.",

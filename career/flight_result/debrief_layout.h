@@ -15,5 +15,8 @@ inline constexpr int32_t kDebriefBoxes = 8;
 inline constexpr int32_t kDebriefCounters = 6;
 inline constexpr int32_t kDebriefComments = 6;
 inline constexpr int32_t kDebriefDialPositions = 3;
+// The comment frames of outcome 0, which stands for an aircraft the mission
+// protects lost or for a required landing not made.
+inline constexpr int32_t kCommentLandingMissed = 2, kCommentProtectedLost = 3;
 
 const GridPageLayout& DebriefLayout();

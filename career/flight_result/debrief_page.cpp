@@ -225,7 +225,7 @@ void FillDebriefPage(CMenuPage* page, CGame* game, const DebriefDecision& decisi
 void ShowOutcomeComment(CMenuPage* page, CGame* game, int32_t useThird) {
   const MsnResultBlock& result = game->MsnResult;
   int32_t frame = 0;
-  if (result.MsnOutcome[0]) frame = 3;
+  if (result.MsnOutcome[0]) frame = result.bLandingMissedOnly ? kCommentLandingMissed : kCommentProtectedLost;
   else if (result.MsnOutcome[1]) frame = 4;
   else if (result.MsnOutcome[2]) frame = 5;
   else if (result.MsnOutcome[4]) frame = result.bUndamagedPutDown ? 14 : 6;

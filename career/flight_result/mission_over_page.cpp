@@ -4,7 +4,6 @@
 
 #include "core/error_report.h"
 #include "core/game.h"
-#include "core/game_mode.h"
 #include "core/globals.h"
 #include "core/page_ids.h"
 #include "core/process_ids.h"
@@ -40,11 +39,9 @@ const Outcome* OutcomeOf(const MsnResultBlock& result) {
   return nullptr;
 }
 
+// The page leads on to the page the menu process named when it opened the
+// menus after the flight (the debrief after a career flight).
 void Enter(CMenuPage* page, CGame* game) {
-  if (game->GameMode == kCustomCombatMode || game->GameMode == kTestFlightMode)
-    page->NextPageId = CUSTOM_COMBAT_PAGE_ID;
-  else if (game->bTraining)
-    page->NextPageId = TRAINING_MENU_PAGE_ID;
   const Outcome* outcome = OutcomeOf(game->MsnResult);
   if (!outcome) return;
   const bool usaf = game->Service == kAirForceService;
@@ -55,7 +52,7 @@ void Enter(CMenuPage* page, CGame* game) {
   page->AwaitStream = show.Sound;
 }
 
-// A click anywhere stops the streams and leaves for the debrief.
+// A click anywhere stops the streams and leaves for the next page.
 void Leave(CMenuPage* page, CGame*) {
   PostGlobal(STOP_STREAMS_MESSAGE_CLASS, kStopStreams);
   page->bLeavePage = 1;

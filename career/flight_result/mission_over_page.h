@@ -2,9 +2,10 @@
 // Page 80, mission over: after a flight that ended with the pilot killed,
 // captured or rescued, one full-screen picture of the outcome for his
 // service and its streamed voice; the page leaves when the voice ends or at
-// a click anywhere, for the debrief (69) after a career flight, the custom
-// combat page (9) after a custom combat or test flight, or the training
-// menu (39) after a training flight.
+// a click anywhere, for the debrief (69) after a career flight, or after
+// any other flight for the page that flight returns to (the custom combat
+// page, the training menu, a main menu or a lobby), which the menu process
+// names when it opens the menus.
 
 #include <cstdint>
 

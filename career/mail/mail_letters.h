@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "core/page_ids.h"
+#include "core/pilots/mail_ids.h"
 
 // The overlay items, hidden before every letter is shown.
 inline constexpr const char* kMedalOverlay = "award medal type";
@@ -21,5 +22,5 @@ struct MailPicture {
   int32_t OverlayFrame;
 };
 
-// The row of `mailId` on page 29 or 64; null when the page has none.
-const MailPicture* FindMailPicture(PageId pageId, int32_t mailId);
+// The row of the mail on page 29 or 64; null when the page has none.
+const MailPicture* FindMailPicture(PageId pageId, MailId mail);

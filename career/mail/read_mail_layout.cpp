@@ -3,6 +3,7 @@
 #include "career/pages/room_items.h"
 #include "career/tallest_first_packing.h"
 #include "core/page_ids.h"
+#include "core/pilots/medals.h"
 #include "core/pilots/rank_names.h"
 
 namespace {
@@ -66,35 +67,24 @@ constexpr const char* kRusLetterArt[] = {
 // The letters' surfaces that hold the overlays below the letter.
 constexpr int32_t kUsafAwardSurface = 9, kRusAwardSurface = 5, kRusDisciplineSurface = 3;
 
-// The award letters' overlays: the decoration, named as the personnel file
-// names it, and what it is awarded for.
-constexpr const char* kUsafMedals[] = {
-    "Air Medal\nfor achievement\nin aerial flight",
-    "Army Commendation\nfor meritorious\nservice",
-    "Belgian Croix\nde Guerre\nfor valour on a\nspecial mission",
-    "Croix de Guerre\nfor valour on a\nspecial mission",
-    "Distinguished\nService Cross\nfor extraordinary\nheroism in combat",
-    "Distinguished\nFlying Cross\nfor heroism in\naerial flight",
-    "Korean Service\nfor service in\nthe Korean war",
-    "Legion of Merit\nfor outstanding\nconduct in combat",
-    "Medal of Honor\nfor gallantry\nabove the call\nof duty",
-    "National Defense\nfor service in\nthe armed forces\nin a national\nemergency",
-    "Purple Heart\nfor wounds\nreceived in action",
-    "Silver Star\nfor gallantry\nin action",
-    "United Nations\nService\nfor service with\nthe UN forces",
-};
-constexpr const char* kRusMedals[] = {
-    "Medal for Valor\nfor courage\nin combat",
-    "Order of the\nRed Banner\nfor heroism\nin combat",
-    "Order of Lenin\nfor outstanding\nservice to\nthe motherland",
-    "Order of Glory,\n3rd class\nfor courage\nin combat",
-    "Order of Glory,\n2nd class\nfor courage\nin combat",
-    "Order of Glory,\n1st class\nfor courage\nin combat",
-    "Order of the\nRed Star\nfor victories\nin the air",
-    "Medal of\nFriendship\nfor service with\nan allied people",
-    "Gold Star\nHero of the\nSoviet Union",
-    "Medal for\nMeritorious\nService\nfor faithful service",
-    "", "", ""};
+// The award letters' overlays: the letters of the medals' rows, the US
+// Air Force's in the order of their mail ids, the Soviet orders' by their
+// overlay frames. The Soviet overlay's art holds three blank frames after
+// the orders' letters.
+constexpr int32_t kRusMedalOverlayFrames = kNumSovietLetterFrames + 3;
+
+std::vector<std::string> UsafMedalLetters() {
+  std::vector<std::string> letters(static_cast<size_t>(kNumUSMedals));
+  for (const USMedal& medal : kUSMedals) letters[size_t(USLetterFrame(medal.Index))] = medal.Letter;
+  return letters;
+}
+
+std::vector<std::string> RusMedalLetters() {
+  std::vector<std::string> letters(static_cast<size_t>(kRusMedalOverlayFrames));
+  for (const SovietMedal& medal : kSovietMedals) letters[size_t(medal.LetterFrame)] = medal.Letter;
+  return letters;
+}
+
 constexpr const char* kDisciplineSteps[] = {"1st act", "2nd act", "3rd act"};
 constexpr const char* kLastMarkLabels[] = {"more letters waiting", "the last letter"};
 constexpr const char* kPreviousLabels[] = {"prev. letter", "prev. letter"};
@@ -122,8 +112,8 @@ std::vector<std::string> PromotionRanks(std::span<const RankName> names) {
   for (const RankName& name : names.subspan(1)) words.push_back(name.brief);
   return words;
 }
-GridItem MedalOverlay(GridPageLayout& l, std::span<const char* const> medals, int32_t surface) {
-  return Hidden(OnSurface(l, kMedalOverlay, kOverlay, CellLook::kPicture, Words(medals), surface));
+GridItem MedalOverlay(GridPageLayout& l, std::vector<std::string> letters, int32_t surface) {
+  return Hidden(OnSurface(l, kMedalOverlay, kOverlay, CellLook::kPicture, std::move(letters), surface));
 }
 
 // After the panel's spots: the letter buttons' (the last letter read leads
@@ -149,7 +139,7 @@ GridPageLayout UsafMail() {
   };
   AddLamps(l, true, LampRoom::kReadMail);
   l.Items.push_back(LastMark(l));
-  l.Items.push_back(MedalOverlay(l, kUsafMedals, kUsafAwardSurface));
+  l.Items.push_back(MedalOverlay(l, UsafMedalLetters(), kUsafAwardSurface));
   l.Items.push_back(Hidden(Resting(l, kRankOverlay, kOverlay, CellLook::kPicture, PromotionRanks(kUSAFRankNames))));
   l.Items.push_back(PreviousButton(l));
   AddPanelSpots(l, true, LampRoom::kReadMail);
@@ -174,7 +164,7 @@ GridPageLayout RusMail() {
   };
   AddLamps(l, false, LampRoom::kReadMail);
   l.Items.push_back(LastMark(l));
-  l.Items.push_back(MedalOverlay(l, kRusMedals, kRusAwardSurface));
+  l.Items.push_back(MedalOverlay(l, RusMedalLetters(), kRusAwardSurface));
   l.Items.push_back(Hidden(Packed(l, kRankOverlay, kOverlay, CellLook::kPicture, PromotionRanks(kSovietRankNames))));
   l.Items.push_back(PreviousButton(l));
   l.Items.push_back(Hidden(OnSurface(l, kDisciplineOverlay, kOverlay, CellLook::kPicture, Words(kDisciplineSteps),

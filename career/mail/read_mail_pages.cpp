@@ -67,7 +67,7 @@ void HideOverlays(CMenuPage* page) {
 // on show.
 void ShowMail(CMenuPage* page, int32_t mailId) {
   HideOverlays(page);
-  const MailPicture* picture = FindMailPicture(page->PageId, mailId);
+  const MailPicture* picture = FindMailPicture(page->PageId, MailOfNumber(mailId));
   if (!picture) return;
   CMenuPage::SetItemState(page, "mail type", picture->Letter);
   if (picture->Overlay) ShowItem(page, picture->Overlay, picture->OverlayFrame);

@@ -32,11 +32,10 @@ LayoutRect MedalPlace(int32_t i) {
 
 std::vector<GridItem> MiniMedals(GridPageLayout& l, bool usaf) {
   std::vector<GridItem> items;
-  const int32_t medals = usaf ? kUSMedalCount : kSovietMedalCount;
-  const char* const* names = usaf ? kUSMedalSpots : kSovietMedalSpots;
+  const int32_t medals = MedalCount(usaf);
   for (int32_t i = 0; i < medals; ++i) {
     const LayoutRect r = MedalPlace(i);
-    const int32_t grid = AddPackedGrid(l, kMiniWidth, kMiniHeight, CellLook::kPlate, {MedalInitials(names[i])});
+    const int32_t grid = AddPackedGrid(l, kMiniWidth, kMiniHeight, CellLook::kPlate, {MedalInitials(MedalSpotName(usaf, i))});
     items.push_back({"mini medal" + std::to_string(i + 1), 1, grid, r.left, r.top});
   }
   return items;
@@ -71,9 +70,8 @@ GridItem Caption(GridPageLayout& l) {
 void AddLampsAndSpots(GridPageLayout& l, bool usaf) {
   AddRoomLamps(l, usaf, LampRoom::kBarracks);
   l.Spots = {{"rank box", "zoom msgs", kRankBox, 0}, {"wings box", "zoom msgs", kWings, 0}};
-  const char* const* names = usaf ? kUSMedalSpots : kSovietMedalSpots;
-  for (int32_t i = 0; i < (usaf ? kUSMedalCount : kSovietMedalCount); ++i)
-    l.Spots.push_back({names[i], "zoom msgs", MedalPlace(i), 0});
+  for (int32_t i = 0; i < (MedalCount(usaf)); ++i)
+    l.Spots.push_back({MedalSpotName(usaf, i), "zoom msgs", MedalPlace(i), 0});
   AddRoomLampSpots(l, usaf, LampRoom::kBarracks);
   l.Spots.push_back({"previous", "previous", panel::Button(panel::kPrevious), usaf ? kNoPage : START_CAREER_PAGE_ID});
   l.Spots.push_back({"main", "main", panel::Button(panel::kMain), MAIN_MENU_PAGE_ID});

@@ -32,8 +32,7 @@ GridPageLayout Awards(bool usaf) {
                                  RETIRED_MENU_PAGE_ID, NOT_AVL_PAGE_ID);
   l.AssociatedSurfaces = MedalZoomSurfaces(usaf);
   l.bSurfacesInUse = 1;
-  const int32_t medals = usaf ? kUSMedalCount : kSovietMedalCount;
-  const char* const* names = usaf ? kUSMedalSpots : kSovietMedalSpots;
+  const int32_t medals = MedalCount(usaf);
   const int32_t ranks = usaf ? kUSRanks : kSovietRanks;
 
   const int32_t ret = Button(l, "return", kReturn), previous = Button(l, "previous", kPrevious), main = Button(l, "main", kMain);
@@ -44,7 +43,7 @@ GridPageLayout Awards(bool usaf) {
                                         {"point at an award", "the wings", "a medal: click to see it", "the rank"});
   const MedalZoomGrids zooms = AddMedalZoomGrids(l, usaf);
   std::vector<int32_t> mini;
-  for (int32_t i = 0; i < medals; ++i) mini.push_back(AddPackedGrid(l, kMiniWidth, kMiniHeight, CellLook::kPlate, {MedalInitials(names[i])}));
+  for (int32_t i = 0; i < medals; ++i) mini.push_back(AddPackedGrid(l, kMiniWidth, kMiniHeight, CellLook::kPlate, {MedalInitials(MedalSpotName(usaf, i))}));
 
   const auto addMini = [&] {
     for (int32_t i = 0; i < medals; ++i) {
@@ -81,7 +80,7 @@ GridPageLayout Awards(bool usaf) {
     addMini();
   }
   l.Spots = {{"rank box", "zoom msgs", {20, 80, 360, 100}, 0}, {"wings box", "zoom msgs", {120, 140, 220, 160}, 0}};
-  for (int32_t i = 0; i < medals; ++i) l.Spots.push_back({names[i], "zoom msgs", MedalPlace(i), 0});
+  for (int32_t i = 0; i < medals; ++i) l.Spots.push_back({MedalSpotName(usaf, i), "zoom msgs", MedalPlace(i), 0});
   if (!usaf) {
     constexpr ClosedLight kLights[] = {{"ops lite", RUS_OPS_PAGE_ID},
                                        {"training lite", TRAIN_RUS_SELECT_PAGE_ID},

@@ -78,8 +78,6 @@ std::array<GridPageLayout, 2 + kBookPages> MakeLayouts() {
 
 }  // namespace
 
-std::span<const ScrapBookRing> ScrapBookRingTable() { return kRing; }
-
 const ScrapBookRing* FindScrapBookRing(PageId pageId) {
   for (const ScrapBookRing& ring : kRing)
     if (ring.PageId == pageId) return &ring;
@@ -92,5 +90,3 @@ const GridPageLayout* ScrapBookLayout(PageId pageId) {
     if (layout.PageId == pageId) return &layout;
   return nullptr;
 }
-
-const char* ScrapBookCaption(int32_t n) { return n >= 0 && n < kBookPages ? kCaptions[n] : ""; }

@@ -5,7 +5,6 @@
 // the handlers and the art writer read it.
 
 #include <cstdint>
-#include <span>
 
 #include "career/grid_layout.h"
 #include "core/page_ids.h"
@@ -19,10 +18,7 @@ struct ScrapBookRing {
   ::PageId PageId, Exit, Next;
   ::PageId PrevAtBuild, NextAtBuild;
 };
-std::span<const ScrapBookRing> ScrapBookRingTable();
 const ScrapBookRing* FindScrapBookRing(PageId pageId);
 
 // The layout of a cover or a book page; null for another id.
 const GridPageLayout* ScrapBookLayout(PageId pageId);
-// What the picture of book page n (0..9) shows.
-const char* ScrapBookCaption(int32_t n);

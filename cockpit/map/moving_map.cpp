@@ -44,7 +44,6 @@ int CMovingMap::Update(CExecuteBatch* batch, platform::Surface* overlay) { retur
 
 int CMovingMap::Draw(platform::Surface* overlay) {
   if (bFailed || !pPlane) return 0;
-  ++nPass;
   FollowPlane();
   const int32_t symbol = MapSymbolOfHeading(vAttitude[2] / kDegreesToRadians);
   const MapPoint point = ProjectOnMap(nMapKind, vPosition[0], vPosition[1]);
@@ -63,12 +62,12 @@ int CMovingMap::Draw(platform::Surface* overlay) {
 }
 
 // The programmer's external camera on another plane: that plane, looked for
-// again when the camera target changes and every 125 passes; otherwise the
-// bound plane.
+// again when the camera target changes and every kSecondsBetweenSearches;
+// otherwise the bound plane.
 void CMovingMap::FollowPlane() {
   const CPlaneObject& plane = *pPlane;
   if (pGame->bIsProgrammer && plane.bExternalTarget) {
-    if (plane.TargetIndex != nFollowedSlot || nNextSearch < nPass) SearchCameraTarget();
+    if (plane.TargetIndex != nFollowedSlot || fNextSearch < float(plane.FrameTime)) SearchCameraTarget();
     return;
   }
   bShowNumber = 0;
@@ -79,7 +78,7 @@ void CMovingMap::FollowPlane() {
 }
 
 void CMovingMap::SearchCameraTarget() {
-  nNextSearch = nPass + kPassesBetweenSearches;
+  fNextSearch = float(pPlane->FrameTime) + kSecondsBetweenSearches;
   auto* world = static_cast<CWorld*>(pGame->FindProcess(WORLD_PROCESS_ID));
   ObjectListNode* aircraft = world ? world->GetObjectsOfKind(kKindAircraft) : nullptr;
   for (ObjectListNode* node = aircraft; node; node = node->pNext) {

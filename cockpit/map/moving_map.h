@@ -15,6 +15,7 @@
 #include "cockpit/art_picture.h"
 #include "cockpit/instruments/device.h"
 #include "platform/surface/rect.h"
+#include "sim/plane/plane_frame.h"
 
 class CGame;
 class CScreenObj;
@@ -23,7 +24,9 @@ class CMovingMap : public CDevice {
  public:
   static constexpr int32_t kWindowX = 84, kWindowY = 0;
   static constexpr float kBlinkSeconds = 0.5f;
-  static constexpr int32_t kPassesBetweenSearches = 125;
+  // The programmer's camera target is looked for again every 125 passes at
+  // the nominal pass rate, by the frame time, whatever the display's rate.
+  static constexpr float kSecondsBetweenSearches = 125 / kNominalPassRate;
 
   explicit CMovingMap(CGame* game);
   ~CMovingMap() override;
@@ -38,8 +41,7 @@ class CMovingMap : public CDevice {
   CScreenObj* pScreen = nullptr;
   int32_t nFollowedSlot = -1;
   int32_t bShowNumber = 0;
-  int32_t nPass = 0;
-  int32_t nNextSearch = -1;
+  float fNextSearch = -1;  // frame time of the next camera-target search
   int32_t nBlinkPhase = 0;  // 1 while the symbol shows
   int32_t nDrawnPhase = 1;  // the phase the map window was last copied for
   platform::Surface* pMap = nullptr;

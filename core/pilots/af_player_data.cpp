@@ -19,7 +19,7 @@ CAFPlayerData::CAFPlayerData() {
   num_CompleteMsns = MsnsPerTour[0] + MsnsPerTour[1];
   CurMsnNum = 1;
   AwardMedal(kNationalDefenseMedal);
-  AddMail(18);
+  AddMail(MedalMail(kService, kNationalDefenseMedal));
 }
 
 void CAFPlayerData::Reset() {
@@ -64,7 +64,7 @@ void CAFPlayerData::AdvanceMission() {
   } else if (aircraft == 2) {
     if (CurMsnNum == MsnsPerTour[2]) RetirementStatus = 1;
   } else {
-    AddMail(aircraft == 0 ? 7 : 8);
+    AddMail(aircraft == 0 ? kFirstTransferMail : kSecondTransferMail);
     NextTour();
   }
 }

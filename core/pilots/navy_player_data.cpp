@@ -9,7 +9,7 @@
 CNavyPlayerData::CNavyPlayerData() {
   SyncAircraft();
   AwardMedal(kNationalDefenseMedal);
-  AddMail(18);
+  AddMail(MedalMail(kService, kNationalDefenseMedal));
 }
 
 int CNavyPlayerData::Promote() {
@@ -28,7 +28,7 @@ void CNavyPlayerData::AdvanceMission() {
   if (CurMsnNum < MsnsPerTour[aircraft]) {
     ++CurMsnNum;
   } else if (aircraft != 2) {
-    AddMail(aircraft == 0 ? 7 : 8);
+    AddMail(aircraft == 0 ? kFirstTransferMail : kSecondTransferMail);
     NextTour();
   }
 }

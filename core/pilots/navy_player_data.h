@@ -24,10 +24,13 @@ class CNavyPlayerData : public CPlayerData {
   CNavyPlayerData();
 
   int Promote();
-  int HasMedal(int i) const { return i >= 0 && i < kNumUSMedals && earnedMedal[i] != 0; }
-  int GetMedalDevices(int i) const { return HasMedal(i) ? medalDevices[i] : 0; }
-  void AwardMedal(int i) { Medals().Award(i); }
-  void AddMedalDevice(int i) { Medals().AddDevice(i); }
+  int HasMedal(MedalIndex medal) const {
+    const int i = MedalNumber(medal);
+    return i >= 0 && i < kNumUSMedals && earnedMedal[i] != 0;
+  }
+  int GetMedalDevices(MedalIndex medal) const { return HasMedal(medal) ? medalDevices[MedalNumber(medal)] : 0; }
+  void AwardMedal(MedalIndex medal) { Medals().Award(medal); }
+  void AddMedalDevice(MedalIndex medal) { Medals().AddDevice(medal); }
   void NextTour();
   // Counts a mission; the last mission of tour 2 stays the last.
   void AdvanceMission();

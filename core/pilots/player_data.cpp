@@ -7,7 +7,8 @@
 
 CPlayerData::CPlayerData() { SetName("GENERIC player"); }
 
-void CPlayerData::AddMail(int32_t id) {
+void CPlayerData::AddMail(MailId mail) {
+  const int32_t id = MailNumber(mail);
   if (id < 1 || id > kNumMailIds) return;
   if (NumMail < kMailQueSize) {
     MailQue[NumMail++] = id;

@@ -15,13 +15,15 @@
 #include <cstdint>
 
 #include "core/pilots/career_aircraft.h"
+#include "core/pilots/mail_ids.h"
+#include "core/pilots/medals.h"
 #include "platform/byte_order.h"
 
 class RecordReader;
 
 inline constexpr size_t kCommonPartSize = 2192;
 inline constexpr int kMailQueSize = 25;
-inline constexpr int kNumMailIds = 43;
+inline constexpr int kNumMailIds = kHighestMailId;
 inline constexpr int kNameSize = 20;
 inline constexpr int kMissionFlags = 10;
 inline constexpr int kNumObjDestroyed = 500;
@@ -39,7 +41,7 @@ class CPlayerData {
   void SetAircraft(int32_t code) { CurAircraft = code; }
 
   // Mail ids 1..43, oldest first; a 26th mail drops the oldest.
-  void AddMail(int32_t id);
+  void AddMail(MailId mail);
   void PopMail();
   int HasMail() const { return NumMail != 0; }
   int GetNumMail() const { return NumMail; }

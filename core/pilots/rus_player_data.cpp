@@ -20,7 +20,8 @@ int CRusPlayerData::Promote() {
   return rank;
 }
 
-void CRusPlayerData::AwardMedal(int i) {
+void CRusPlayerData::AwardMedal(MedalIndex medal) {
+  const int i = MedalNumber(medal);
   if (i >= 0 && i < kNumMedals) earnedMedal[i] = 1;
 }
 
@@ -40,7 +41,7 @@ void CRusPlayerData::AdvanceMission() {
     if (CurMsnNum < MsnsPerTour[0]) {
       ++CurMsnNum;
     } else {
-      AddMail(7);
+      AddMail(kFirstTransferMail);
       NextTour();
     }
   } else if (CurMsnNum < MsnsPerTour[1]) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/pilots/medals.h"
 #include "core/pilots/player_data.h"
 #include "core/service_id.h"
 
@@ -16,7 +17,7 @@ class CRusPlayerData : public CPlayerData {
  public:
   static constexpr ServiceId kService = kSovietService;
   static constexpr int kNumTours = 2;
-  static constexpr int kNumMedals = 18;
+  static constexpr int kNumMedals = kNumSovietMedals;
   static constexpr int32_t kMaxRank = 3;
   static constexpr int32_t kMaxWings = 2;
 
@@ -24,8 +25,11 @@ class CRusPlayerData : public CPlayerData {
   CRusPlayerData();
 
   int Promote();
-  void AwardMedal(int i);
-  int HasMedal(int i) const { return i >= 0 && i < kNumMedals && earnedMedal[i] != 0; }
+  void AwardMedal(MedalIndex medal);
+  int HasMedal(MedalIndex medal) const {
+    const int i = MedalNumber(medal);
+    return i >= 0 && i < kNumMedals && earnedMedal[i] != 0;
+  }
   int GetRank() const { return rank; }
   void NextTour();
   void AdvanceMission();

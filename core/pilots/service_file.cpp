@@ -8,10 +8,22 @@
 
 namespace {
 
+// The service parts after the common part, field by field: aircraft and
+// rank, the medals (US: earned and devices, Soviet: earned), then the
+// wings and the nose art as the service keeps them.
+constexpr size_t kField = sizeof(int32_t);
+constexpr size_t kAFRecordSize = kCommonPartSize + kField * (2 + 2 * kNumUSMedals + 2);
+constexpr size_t kNavyRecordSize = kCommonPartSize + kField * (2 + 2 * kNumUSMedals);
+constexpr size_t kRusRecordSize = kCommonPartSize + kField * (2 + kNumSovietMedals + 1);
+// The sizes the player files have always had: a medal more or less changes
+// every stored file.
+static_assert(kAFRecordSize == 2312 && kNavyRecordSize == 2304 && kRusRecordSize == 2276,
+              "the player files' record sizes");
+
 constexpr ServiceFile kServiceFiles[] = {
-    {CAFPlayerData::kService, "playerdata//afplayerdata.dat", "afplayerdata", 2312},
-    {CNavyPlayerData::kService, "playerdata//navyplayerdata.dat", "navyplayerdata", 2304},
-    {CRusPlayerData::kService, "playerdata//rusplayerdata.dat", "rusplayerdata", 2276},
+    {CAFPlayerData::kService, "playerdata//afplayerdata.dat", "afplayerdata", kAFRecordSize},
+    {CNavyPlayerData::kService, "playerdata//navyplayerdata.dat", "navyplayerdata", kNavyRecordSize},
+    {CRusPlayerData::kService, "playerdata//rusplayerdata.dat", "rusplayerdata", kRusRecordSize},
 };
 
 template <typename Record>
@@ -52,14 +64,14 @@ platform::WholeFileRead ReadServiceFile(const ServiceFile& file, std::vector<uin
   return platform::ReadWholeFile(file.path, file.FileSize(), bytes);
 }
 
-bool StoreRecord(const ServiceFile& file, int index, const std::vector<uint8_t>& record) {
-  if (index < 0 || index >= kRosterRows || record.size() != file.recordSize) return false;
+platform::SaveError StoreRecord(const ServiceFile& file, int index, const std::vector<uint8_t>& record) {
+  if (index < 0 || index >= kRosterRows || record.size() != file.recordSize) return platform::SaveError::Failed;
   std::vector<uint8_t> image;
   switch (ReadServiceFile(file, image)) {
     case platform::WholeFileRead::Failed:
-      return false;
+      return platform::SaveError::NotReadable;
     case platform::WholeFileRead::Missing:
-      if (!platform::MakeFolder(kPlayerFolder)) return false;
+      if (!platform::MakeFolder(kPlayerFolder)) return platform::SaveError::NoFolder;
       break;
     case platform::WholeFileRead::Read:
       break;

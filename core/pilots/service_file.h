@@ -39,9 +39,9 @@ void RemoveServiceFileLeftovers();
 // The file's first eight records' bytes.
 platform::WholeFileRead ReadServiceFile(const ServiceFile& file, std::vector<uint8_t>& bytes);
 
-// Puts one record's bytes at a row of its service file; false, with the file
-// as it was, when the file cannot be read or written.
-bool StoreRecord(const ServiceFile& file, int index, const std::vector<uint8_t>& record);
+// Puts one record's bytes at a row of its service file; why not, with the
+// file as it was, when the file cannot be read or written.
+platform::SaveError StoreRecord(const ServiceFile& file, int index, const std::vector<uint8_t>& record);
 
 // A service record's load: the whole record is read into a copy, brought into
 // its ranges and only then taken, so a damaged record changes nothing. The
@@ -65,13 +65,15 @@ int LoadRecordFromFile(Record& record, int index, const char* openMessage) {
   return 1;
 }
 
+// The save message is shown, with the cause, when the record cannot be stored.
 template <typename Record>
 int SaveRecordToFile(const Record& record, const char* openMessage) {
   if (record.PlayerIndex == -1) return 1;
   platform::ByteWriter out;
   record.EncodeRecord(out);
-  if (!StoreRecord(*FindServiceFile(Record::kService), record.PlayerIndex, out.bytes)) {
-    ReportError("%s", openMessage);
+  platform::SaveError failure = StoreRecord(*FindServiceFile(Record::kService), record.PlayerIndex, out.bytes);
+  if (failure != platform::SaveError::None) {
+    ReportError("%s: %s", openMessage, platform::DescribeSaveError(failure));
     return 0;
   }
   return 1;

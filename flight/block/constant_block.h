@@ -48,8 +48,11 @@ struct PointPairs {
 
 // The height, 800 ft ahead, through which each cockpit's pipper looks: guns
 // aimed there put their rounds through the pipper's centre at about 850 ft.
+// The F-80 cockpit's guns aim a few feet above its pipper's line, as the
+// F-86's do: a round sinks further below that line the faster the aircraft
+// flies, and at 800 ft/s it would pass under a target 1,000 ft ahead.
 inline constexpr float kF51SightAimHeight = 20;
-inline constexpr float kF80SightAimHeight = 65;
+inline constexpr float kF80SightAimHeight = 60;
 inline constexpr float kMiG15SightAimHeight = 48;
 
 struct GunStation {

@@ -135,8 +135,6 @@ int sel_Modem_HOST_MsgScr(int32_t event, HotSpotHit* spot, CMenuPage* page, char
   return RunLobbyEvent(kHostRole, event, spot, page, character, game);
 }
 
-void ShowHostSettings(CMenuPage* page, const CMultiplayerSettings& s) { ShowLobbySettings(page, s, kHostRole); }
-
 void ResetModemHostState() { hostState = LobbyPageState{}; }
 
 const LobbyRole& HostLobbyRole() { return kHostRole; }

@@ -17,8 +17,6 @@ struct LobbyRole;
 void def_ModemHost(CMenuPage* page);
 // Events 1, 2, 3, 4 and 6; 0 when a chat surface cannot be loaded, else 1.
 int sel_Modem_HOST_MsgScr(int32_t event, HotSpotHit* spot, CMenuPage* page, char character, CGame* game);
-// Every settings item of the page from the settings, seen by the host.
-void ShowHostSettings(CMenuPage* page, const CMultiplayerSettings& s);
 // The page's state for the run: sub-page 1, the first personal aircraft, no
 // chat input (for a fresh menu run in the tests).
 void ResetModemHostState();

@@ -50,8 +50,6 @@ int MO_Join(int32_t event, HotSpotHit* spot, CMenuPage* page, char character, CG
   return RunLobbyEvent(kJoinRole, event, spot, page, character, game);
 }
 
-void ShowJoinSettings(CMenuPage* page, const CMultiplayerSettings& s) { ShowLobbySettings(page, s, kJoinRole); }
-
 void ResetModemJoinState() { joinState = LobbyPageState{}; }
 
 const LobbyRole& JoinLobbyRole() { return kJoinRole; }

@@ -16,8 +16,6 @@ struct LobbyRole;
 void def_ModemJoin(CMenuPage* page);
 // Events 1, 2, 3, 4 and 6; 0 when a chat surface cannot be loaded, else 1.
 int MO_Join(int32_t event, HotSpotHit* spot, CMenuPage* page, char character, CGame* game);
-// Every settings item of the page from the settings, seen by the joiner.
-void ShowJoinSettings(CMenuPage* page, const CMultiplayerSettings& s);
 void ResetModemJoinState();
 // How the page differs from its twin.
 const LobbyRole& JoinLobbyRole();

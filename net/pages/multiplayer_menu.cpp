@@ -1,5 +1,6 @@
 #include "net/pages/multiplayer_menu.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/error_report.h"
@@ -82,7 +83,7 @@ void CMultiplayerMenu::TakeRow(int32_t row, const NetPlayerInfo& info, int32_t s
   PlaneType[row] = info.PlaneType;
   std::memcpy(Names[row], info.Name.data(), kRowNameSize - 1);
   Names[row][kRowNameSize - 1] = '\0';
-  Kills[row] = info.Kills;
+  Kills[row] = std::max(info.Kills, 0);  // a count sent below zero shows as none
   bReady[row] = info.bReady != 0;
   LastUpdate[row] = t;
   std::memcpy(game->PlayerNameAt(row), Names[row], kRowNameSize);

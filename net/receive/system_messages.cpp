@@ -115,6 +115,7 @@ void HandleSystemMessage(CGame* game, const uint8_t* message, size_t size) {
   bool aboutPlayer = size >= kPlayerSystemMessageSize && platform::LoadLE32(message + 4) == DPPLAYERTYPE_PLAYER;
   switch (type) {
     case DPSYS_CREATEPLAYERORGROUP:
+      if (aboutPlayer) NoteNewcomer(*game, platform::LoadLEInt32(message + 8));
       if (game->Session.bHost) SendClockRequest(game);
       break;
     case DPSYS_DESTROYPLAYERORGROUP:

@@ -244,11 +244,6 @@ bool LanProvider::IsHost() {
   return bHost_;
 }
 
-size_t LanProvider::PeerCount() {
-  std::lock_guard<std::mutex> guard(mutex_);
-  return peers_.size();
-}
-
 size_t LanProvider::PendingLinkCount() {
   std::lock_guard<std::mutex> guard(mutex_);
   return pending_.size();

@@ -56,10 +56,9 @@ class LanProvider : public SessionProvider {
   void Close() override;
   int32_t HostId() override;
 
-  // For tests: whether this member is host now, how many others it links,
-  // how many links it has not heard from who they are, and its link port.
+  // For tests: whether this member is host now, how many links it has not
+  // heard from who they are, and its link port.
   bool IsHost();
-  size_t PeerCount();
   size_t PendingLinkCount();
   uint16_t LinkPort();
 

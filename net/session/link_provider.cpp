@@ -160,18 +160,14 @@ bool LinkProvider::IsHost() {
   return bHosting_;
 }
 
-bool LinkProvider::IsLinked() {
-  std::lock_guard<std::mutex> guard(mutex_);
-  return phase_ == Phase::Linked;
-}
-
 void LinkProvider::Run() {
   for (;;) {
     {
       std::lock_guard<std::mutex> guard(mutex_);
       if (stop_) return;
     }
-    // Only Close, after this thread has ended, closes the terminal.
+    // The terminal is closed only here, when it is gone (ReadDevice), or by
+    // Close after this thread has ended; a closed one is not waited on.
     const platform::net::IoHandle* handles[] = {&wakeup_.ReadEnd(), &tty_};
     bool readable[2];
     platform::net::WaitReadable(handles, readable, 2, kServeWaitMs);
@@ -183,16 +179,7 @@ void LinkProvider::Run() {
 void LinkProvider::ServeOnce() {
   std::lock_guard<std::mutex> guard(mutex_);
   if (stop_) return;
-  uint8_t bytes[1024];
-  for (;;) {
-    long got = platform::net::ReadAvailable(tty_, bytes, sizeof bytes);
-    if (got == platform::net::kReadWouldBlock) break;
-    if (got <= 0) {
-      phase_ = Phase::Closed;
-      break;
-    }
-    reader_.Append(bytes, static_cast<size_t>(got));
-  }
+  ReadDevice();
   while (std::optional<std::string> line = reader_.NextLine()) HandleLine(*line);
   while (std::optional<LinkFrame> frame = reader_.NextFrame()) {
     if (phase_ == Phase::Linked) HandleFrame(*frame);
@@ -214,6 +201,29 @@ void LinkProvider::ServeOnce() {
     }
   }
   KeepAlive();
+}
+
+void LinkProvider::ReadDevice() {
+  uint8_t bytes[1024];
+  while (tty_.IsOpen()) {
+    long got = platform::net::ReadAvailable(tty_, bytes, sizeof bytes);
+    if (got == platform::net::kReadWouldBlock) return;
+    if (got <= 0) {
+      LoseDevice();
+      return;
+    }
+    reader_.Append(bytes, static_cast<size_t>(got));
+  }
+}
+
+// A hang-up or a read error: the device is gone (a serial adapter pulled
+// out, the far end of a pseudo-terminal closed). The link ends as a lost
+// connection, and the device is closed, since a hung-up terminal reads as
+// ready for ever and would keep this thread from ever waiting.
+void LinkProvider::LoseDevice() {
+  Trace("the device is gone");
+  tty_.Close();
+  phase_ = Phase::Closed;
 }
 
 void LinkProvider::HandleLine(const std::string& line) {

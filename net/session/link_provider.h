@@ -6,7 +6,8 @@
 // dials the number given, or answers a ring when the number is blank; its
 // "NO CARRIER" ends the link. The host answers enumeration and admits one
 // joiner; when either side goes silent past the keepalive, or says goodbye,
-// the other sees it leave, and a joiner left alone becomes host.
+// the other sees it leave, and a joiner left alone becomes host. A device
+// that hangs up or fails a read ends the link as a lost connection.
 
 #include <chrono>
 #include <condition_variable>
@@ -53,7 +54,6 @@ class LinkProvider : public SessionProvider {
   int32_t HostId() override;
 
   bool IsHost();
-  bool IsLinked();
 
  private:
   using Clock = std::chrono::steady_clock;
@@ -62,6 +62,8 @@ class LinkProvider : public SessionProvider {
   bool StartLink();
   void Run();
   void ServeOnce();
+  void ReadDevice();
+  void LoseDevice();
   void HandleLine(const std::string& line);
   void HandleFrame(const LinkFrame& frame);
   void HandleHostFrame(const LinkFrame& frame);

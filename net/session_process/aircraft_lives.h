@@ -1,32 +1,42 @@
 #pragma once
-// Which aircraft may still report its own death. A kill message (kind 13)
-// comes from the machine that flies the aircraft that died, and credits the
-// slot that brought it down; it carries no more. So each slot's aircraft
-// reports one death per life: a life starts as a flight does, with a plane
-// state from the slot's holder that shows the aircraft undamaged, and a kill
-// message from that holder ends it. After a death the next life starts only
-// once a restart could have run (kRestartTime): an undamaged state sooner
-// starts none. A kill message from a player none of whose aircraft lives
-// counts nothing. A slot that changes hands starts over.
+// Which aircraft may still report its own death, and whose credit a death
+// report may carry. A kill message (kind 13) comes from the machine that
+// flies the aircraft that died, and credits the slot that brought it down;
+// it carries no more. So each slot's aircraft reports one death per life: a
+// life starts as a flight does, with a believed plane state from the slot's
+// holder that shows the aircraft undamaged, and a kill message from that
+// holder ends it. After a death the next life starts only once a restart
+// could have run (kRestartTime), and in a local-network game only when the
+// aircraft enters the world again at its start: an undamaged state sooner,
+// or elsewhere, starts none. A slot that changes hands starts over; in a
+// local-network game a holder this machine saw take its place (a player
+// who joined after it, or came from another place) starts its life at its
+// start too, and its death counts only once a restart's time has passed
+// since it took the place. A kill message from a player none of whose
+// aircraft lives counts nothing; in a local-network game its credit counts
+// only when the credited aircraft came within its guns' reach of the one
+// that died, in the positions this machine holds.
 
 #include <array>
 #include <cstdint>
 #include <tuple>
 
 #include "core/game.h"
+#include "net/session_process/slot_tracks.h"
 
 class AircraftLives {
  public:
-  // The shortest time from a death through the debriefing and the menus to
-  // the next flight, s.
-  static constexpr float kRestartTime = 10.0f;
+  static constexpr float kRestartTime = SlotTracks::kRestartTime;
 
-  // A plane state from the sender for the slot, showing that damage, read
-  // at time t (s).
-  void SawState(const CGame& game, int32_t sender, int32_t slot, float damage, float t);
-  // Whether a kill message from the sender, read at time t, counts; when it
-  // does, the life of one of the sender's aircraft ends.
-  bool TakeDeath(const CGame& game, int32_t sender, float t);
+  // A believed plane state from the sender for the slot, showing that
+  // damage, read at time t (s); start: it enters the world as a network
+  // flight starts an aircraft.
+  void SawState(const CGame& game, int32_t sender, int32_t slot, float damage, bool start, const SlotTracks& tracks,
+                float t);
+  // Why a kill message from the sender crediting the slot, read at time t,
+  // does not count; null when it does. A kill message that ends a life ends
+  // it whether or not its credit counts.
+  const char* TakeDeath(const CGame& game, int32_t sender, int32_t credited, const SlotTracks& tracks, float t);
 
  private:
   static constexpr int32_t kSlots = int32_t(std::tuple_size_v<decltype(NetSlotTable::PlayerId)>);

@@ -82,3 +82,16 @@ int32_t SlotSpokenFor(NetMsgKind kind, const uint8_t* block) {
 bool SenderHoldsSlot(const CGame& game, int32_t sender, int32_t slot) {
   return sender != 0 && slot >= 0 && slot < kNumMissionSlots && game.NetSlots.PlayerId[slot] == sender;
 }
+
+void NoteNewcomer(CGame& game, int32_t player) {
+  NetNewcomerTable& table = game.NetNewcomers;
+  if (player == 0 || IsNewcomer(game, player)) return;
+  table.PlayerId[table.Count % table.PlayerId.size()] = player;
+  ++table.Count;
+}
+
+bool IsNewcomer(const CGame& game, int32_t player) {
+  const NetNewcomerTable& table = game.NetNewcomers;
+  const size_t kept = std::min(table.Count, table.PlayerId.size());
+  return player != 0 && std::find(table.PlayerId.begin(), table.PlayerId.begin() + kept, player) != table.PlayerId.begin() + kept;
+}

@@ -36,3 +36,8 @@ int32_t SlotSpokenFor(NetMsgKind kind, const uint8_t* block);
 bool SenderHoldsSlot(const CGame& game, int32_t sender, int32_t slot);
 // Whether the sender holds any of the sixteen slots.
 bool SenderHoldsAnySlot(const CGame& game, int32_t sender);
+
+// Notes a player the session announced after this machine joined it.
+void NoteNewcomer(CGame& game, int32_t player);
+// Whether the session announced the player after this machine joined it.
+bool IsNewcomer(const CGame& game, int32_t player);

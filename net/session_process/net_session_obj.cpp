@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include "core/error_report.h"
 #include "core/execute_list.h"
@@ -53,22 +54,71 @@ int CNetSessionObj::Execute() {
   pGame->PrevNetClock = pGame->NetClock.Clock;
   pGame->NetClock.Clock += dt * pGame->NetClock.Rate;
   pGame->bNetActive() = 0;
+  FollowSession();
   if (!pGame->Session.pDirectPlay) return 1;
   pGame->bNetActive() = 1;
   DrainNetInQueue(pGame, [this](NetReceived received) { HandleReceived(std::move(received)); });
   PostHeldNewHost();
+  PingHost();
   TraceClock();
   return 1;
 }
 
+// What the process keeps of a session starts over without one; in a
+// local-network game it notes who holds each place and, every half second
+// in flight, where this machine's own aircraft is; the clock's uncertainty
+// follows its last measurement.
+void CNetSessionObj::FollowSession() {
+  if (!pGame->Session.pDirectPlay) {
+    Tracks = SlotTracks{};
+    Lives = AircraftLives{};
+    HostClock.Reset();
+    HostClockOf = 0;
+    pGame->NetClock.Uncertainty = 0.0f;
+    return;
+  }
+  if (pGame->Session.bHost) pGame->NetClock.Uncertainty = 0.0f;
+  else if (std::optional<float> bound = HostClock.Uncertainty(Now)) pGame->NetClock.Uncertainty = *bound;
+  if (!pGame->bLanGame) return;
+  Tracks.WatchPlaces(*pGame, Now);
+  if (!pGame->bFlightBuilt || (Now - LastOwnPoint < kOwnPointPeriod && Now >= LastOwnPoint)) return;
+  LastOwnPoint = Now;
+  const std::array<float, 3> own = FindHumanPlanePosition(pGame);
+  if (own[0] > kNoPlanePosition[0]) {
+    Tracks.NoteOwn(pGame->OwnSlotOffset(), {double(own[0]), double(own[1]), double(own[2])}, pGame->NetClock.Clock);
+  }
+}
+
+// A machine that is not the host measures the host's clock once a period.
+void CNetSessionObj::PingHost() {
+  const int32_t host = HostId();
+  if (pGame->Session.bHost || host == 0 || host == pGame->Session.OwnPlayerId) return;
+  if (host != HostClockOf) {
+    HostClock.Reset();
+    HostClockOf = host;
+  }
+  if (Now - LastPingTime < kPingPeriod && Now >= LastPingTime) return;
+  LastPingTime = Now;
+  NetPing ping;
+  ping.Header.To = host;
+  ping.Clock = pGame->NetClock.Clock;
+  uint8_t* block = AllocNetBuffer(NetMsgSize(NETMSG_PING));
+  if (!block) return;
+  ping.Write(block);
+  HostClock.Sent(ping.Clock, Now);
+  NetSend(kNetworkClass, NETMSG_PING, NetMsgSize(NETMSG_PING), host, block, pGame);
+}
+
 // The network clock against the machine's monotonic clock, every few
-// seconds, so that the clocks of several runs can be compared.
+// seconds, so that the clocks of several runs can be compared, and how far
+// it may be from the host's (ms).
 void CNetSessionObj::TraceClock() {
   if (Now - LastClockTrace < kClockTracePeriod && Now >= LastClockTrace) return;
   LastClockTrace = Now;
-  char line[64];
-  std::snprintf(line, sizeof line, "CLK - %llu %d\n", static_cast<unsigned long long>(platform::MonotonicMs()),
-                static_cast<int>(pGame->NetClock.Clock * 1000.0f));
+  char line[80];
+  std::snprintf(line, sizeof line, "CLK - %llu %d %d\n", static_cast<unsigned long long>(platform::MonotonicMs()),
+                static_cast<int>(pGame->NetClock.Clock * 1000.0f),
+                static_cast<int>(pGame->NetClock.Uncertainty * 1000.0f));
   platform::OutputDebugTrace(line);
 }
 
@@ -116,6 +166,7 @@ bool CNetSessionObj::FromHost(int32_t fromId) const { return fromId != 0 && from
 void CNetSessionObj::HandleReceived(NetReceived received) {
   uint8_t* block = received.Buffer.get();
   if (!block || received.Size < kNetMsgHeaderSize) return;
+  if (pGame->bLanGame) Tracks.WatchPlaces(*pGame, Now);
   const NetMsgKind kind = NetMsgHeader::Read(block).Kind;
   if (kind >= NETMSG_PING && kind <= NETMSG_INFOREQUEST) {
     HandleSyncMessage(kind, received.ToId, static_cast<float>(received.FromId), received.Buffer.release(),
@@ -131,7 +182,7 @@ void CNetSessionObj::HandleReceived(NetReceived received) {
   } else if (kind == NETMSG_NEWHOST && !FromHost(received.FromId)) {
     HoldNewHost(std::move(received));
     return;
-  } else if (kind == NETMSG_KILL && !Lives.TakeDeath(*pGame, received.FromId, Now)) {
+  } else if (kind == NETMSG_KILL && !TakeKill(received.FromId, block)) {
     return;
   }
   if (!MayPost(kind, received.FromId, block)) return;
@@ -181,8 +232,38 @@ bool CNetSessionObj::TakePlaneState(int32_t fromId, const uint8_t* block) {
     bStampSeen[state->Slot] = 1;
     StateStamps[state->Slot] = state->Stamp;
   }
-  Lives.SawState(*pGame, fromId, state->Slot, state->Damage, Now);
+  return BelieveState(fromId, *state);
+}
+
+// In a local-network game a state is believed only when its aircraft could
+// have flown there; a believed state may start a life.
+bool CNetSessionObj::BelieveState(int32_t fromId, const NetPlaneState& state) {
+  const NetClockState& clock = pGame->NetClock;
+  bool start = false;
+  if (pGame->bLanGame) {
+    if (const char* why = Tracks.Refusal(state, Now, clock.Clock, clock.Uncertainty)) {
+      return RefuseState(fromId, state.Slot, why);
+    }
+    start = Tracks.IsStart(state);
+    Tracks.Believe(state, Now, clock.Clock, clock.Uncertainty);
+  }
+  Lives.SawState(*pGame, fromId, state.Slot, state.Damage, start, Tracks, Now);
   return true;
+}
+
+// A kill message counts once per life of the sender's aircraft, its credit
+// only where the credited aircraft could have earned it; a refusal is
+// traced.
+bool CNetSessionObj::TakeKill(int32_t fromId, const uint8_t* block) {
+  const std::optional<NetSlotNotice> kill =
+      NetSlotNotice::Read(block, static_cast<size_t>(NetMsgSize(NETMSG_KILL)), NETMSG_KILL);
+  const char* why = kill ? Lives.TakeDeath(*pGame, fromId, kill->Slot, Tracks, Now) : "not a kill message";
+  if (!why) return true;
+  char line[128];
+  std::snprintf(line, sizeof line, "NET - refused a kill from %X crediting slot %d: %s\n", fromId,
+                kill ? kill->Slot : -1, why);
+  platform::OutputDebugTrace(line);
+  return false;
 }
 
 // Traces a refused plane state; always false.

@@ -20,12 +20,19 @@
 // posted only once the session names its sender as host: one that comes
 // before this machine has lost the old host itself waits for that a while.
 //
-// The smoothed delay stands for the network's lag, and the host hands it to
-// every player with its clock: so a state read in a frame that followed a
-// stall (it may have waited the whole stall in the queue) corrects no clock,
-// a state more than a second off only makes the host send its clock again,
-// and a clock reply counts for the delay only when read in an ordinary frame
-// and its round trip was no longer than such a frame.
+// The smoothed delay stands for the network's lag: so a state read in a
+// frame that followed a stall (it may have waited the whole stall in the
+// queue) corrects no clock, a state more than a second off only makes the
+// host send its clock again, and a clock reply counts for the delay only
+// when read in an ordinary frame and its round trip was no longer than such
+// a frame. A machine that is not the host pings the host twice a second and
+// sets its clock by those exchanges (clock_filter.h); the host's clock in a
+// clock request or slot assignment is taken only before the first exchange.
+//
+// In a local-network game a plane state is believed only when its aircraft
+// could have flown there (slot_tracks.h), and a kill message's credit only
+// when the credited aircraft came within reach of the one that died;
+// refusals are traced.
 
 #include <array>
 #include <cstdint>
@@ -36,7 +43,9 @@
 #include "core/process.h"
 #include "net/receive/net_in_queue.h"
 #include "net/session_process/aircraft_lives.h"
+#include "net/session_process/clock_filter.h"
 #include "net/session_process/reply_limiter.h"
+#include "net/session_process/slot_tracks.h"
 
 class CGame;
 class CExecuteList;
@@ -59,6 +68,10 @@ class CNetSessionObj : public CProcessObj {
   // How long a new-host message waits for this machine to lose the old host
   // too: past the session's keepalive, with room to spare.
   static constexpr float kNewHostWait = 10.0f;
+  // How often a machine that follows the host's clock measures it, s.
+  static constexpr float kPingPeriod = 0.5f;
+  // How often the own aircraft's position is noted in flight, s.
+  static constexpr float kOwnPointPeriod = 0.5f;
 
   CNetSessionObj(CGame* game, CExecuteList* executeList, CPostOffice* postOffice, CGameHandle* gameHandle);
 
@@ -82,7 +95,13 @@ class CNetSessionObj : public CProcessObj {
   void HoldNewHost(NetReceived received);
   void PostHeldNewHost();
   bool TakePlaneState(int32_t fromId, const uint8_t* block);
+  bool BelieveState(int32_t fromId, const NetPlaneState& state);
   bool RefuseState(int32_t fromId, int32_t slot, const char* why);
+  bool TakeKill(int32_t fromId, const uint8_t* block);
+  void FollowSession();
+  void PingHost();
+  void TakePingReply(int32_t fromId, const uint8_t* block, size_t size);
+  bool KeepsMeasuredClock() const;
   void AskForClock(int32_t fromId);
   void CorrectClock(int32_t fromId, int32_t slot, float stamp);
   bool TakePlayerInfo(int32_t fromId, uint8_t* block);
@@ -103,7 +122,13 @@ class CNetSessionObj : public CProcessObj {
   std::array<int32_t, kNumMissionSlots> bStampSeen{};
   ReplyLimiter ClockAnswers;
   ReplyLimiter InfoAnswers;
+  ReplyLimiter PingAnswers{0.25f};
+  SlotTracks Tracks;
   AircraftLives Lives;
+  ClockFilter HostClock;
+  int32_t HostClockOf = 0;  // the host whose clock HostClock measures
+  float LastPingTime = -kPingPeriod;
+  float LastOwnPoint = 0;
   std::optional<NetReceived> HeldNewHostMessage;
   float HeldNewHostSince = 0;
 };

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 #include "core/game.h"
 #include "core/mission_slots.h"
@@ -70,7 +71,7 @@ void CNetSessionObj::HandleSyncMessage(NetMsgKind kind, int32_t toId, float from
   switch (kind) {
     case NETMSG_PING: {
       auto ping = NetPing::Read(block, length);
-      if (!ping || !ClockAnswers.Allow(from, Now)) return;
+      if (!ping || !PingAnswers.Allow(from, Now)) return;
       NetPingReply reply;
       reply.Header.To = from;
       reply.PingClock = ping->Clock;
@@ -78,16 +79,9 @@ void CNetSessionObj::HandleSyncMessage(NetMsgKind kind, int32_t toId, float from
       SendMessage(*this, reply, kToHeaderRecipient);
       return;
     }
-    case NETMSG_PINGREPLY: {
-      auto reply = NetPingReply::Read(block, length);
-      if (!reply || !FromHost(from) || !IsNetClockValue(reply->PingClock) || !IsNetClockValue(reply->ReplyClock)) return;
-      const float delay = std::max((clock.Clock - reply->PingClock) * 0.5f, 0.001f);
-      if (!IsNetDelayValue(delay)) return;
-      clock.SmoothedDelay = 0.9f * clock.SmoothedDelay + 0.1f * delay;
-      clock.Clock = clock.SmoothedDelay + reply->ReplyClock;
-      pGame->ClockSourceId() = from;
+    case NETMSG_PINGREPLY:
+      TakePingReply(from, block, length);
       return;
-    }
     case NETMSG_CLOCKREQUEST: {
       auto request = NetClockRequest::Read(block, length);
       if (!request || !FromHost(from) || !IsNetClockValue(request->Clock) || !IsNetDelayValue(request->Delay)) return;
@@ -102,7 +96,7 @@ void CNetSessionObj::HandleSyncMessage(NetMsgKind kind, int32_t toId, float from
       if (!replyBlock) return;
       reply.Write(replyBlock);
       clock.SmoothedDelay = request->Delay;
-      clock.Clock = std::clamp(request->Clock + request->Delay, 0.0f, kMaxNetClock);
+      if (!KeepsMeasuredClock()) clock.Clock = std::clamp(request->Clock + request->Delay, 0.0f, kMaxNetClock);
       NetSend(kNetworkClass, NETMSG_CLOCKREPLY, NetMsgSize(NETMSG_CLOCKREPLY), kToHeaderRecipient, replyBlock, pGame);
       return;
     }
@@ -113,7 +107,7 @@ void CNetSessionObj::HandleSyncMessage(NetMsgKind kind, int32_t toId, float from
       auto assign = NetAssignSlot::Read(block, length);
       if (!assign || !FromHost(from) || !IsNetClockValue(assign->HostClock) || !AssignmentFits(*pGame, *assign)) return;
       pGame->OwnSlotOffset() = assign->FirstSlot;
-      clock.Clock = assign->HostClock;
+      if (!KeepsMeasuredClock()) clock.Clock = assign->HostClock;
       pGame->OwnSlotCount() = assign->SlotCount;
       pGame->ClockSourceId() = from;
       TakeAssignedSlots(*pGame, *assign, from);
@@ -128,6 +122,28 @@ void CNetSessionObj::HandleSyncMessage(NetMsgKind kind, int32_t toId, float from
       return;
     default: return;
   }
+}
+
+// The host's reply to one of this machine's pings sets the clock by the
+// exchanges so far (clock_filter.h).
+void CNetSessionObj::TakePingReply(int32_t fromId, const uint8_t* block, size_t size) {
+  auto reply = NetPingReply::Read(block, size);
+  if (!reply || !FromHost(fromId) || fromId != HostClockOf || !IsNetClockValue(reply->PingClock) ||
+      !IsNetClockValue(reply->ReplyClock)) {
+    return;
+  }
+  NetClockState& clock = pGame->NetClock;
+  const std::optional<float> correction = HostClock.Correction(reply->PingClock, reply->ReplyClock, Now, clock.Clock);
+  if (!correction) return;
+  clock.Clock = std::clamp(clock.Clock + *correction, 0.0f, kMaxNetClock);
+  clock.Uncertainty = HostClock.Uncertainty(Now).value_or(clock.Uncertainty);
+  pGame->ClockSourceId() = fromId;
+}
+
+// Whether the clock follows the host's by this machine's own measurements,
+// which a clock sent one way, however late it came, must not undo.
+bool CNetSessionObj::KeepsMeasuredClock() const {
+  return !pGame->Session.bHost && HostClockOf == HostId() && HostClock.Uncertainty(Now).has_value();
 }
 
 // The host gives a player the slot it asks for when that is free, else the

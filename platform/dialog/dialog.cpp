@@ -124,11 +124,6 @@ void Dialog::Enable(int id, bool enabled) {
   if (!enabled && focusId_ == id) FocusNext();
 }
 
-bool Dialog::IsEnabled(int id) {
-  Control* control = Find(id);
-  return control && control->bEnabled;
-}
-
 void Dialog::SetTimer(int timerId, uint32_t periodMs) {
   KillTimer(timerId);
   timers_.push_back({timerId, periodMs, nowMs_ + periodMs});

@@ -97,7 +97,6 @@ class Dialog {
   void SetText(int id, const std::string& text);
   void LimitText(int id, size_t limit);
   void Enable(int id, bool enabled);
-  bool IsEnabled(int id);
 
   void SetTimer(int timerId, uint32_t periodMs);
   void KillTimer(int timerId);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstdio>
 #include <deque>
 #include <filesystem>
 #include <thread>
@@ -194,7 +195,8 @@ void QueueScriptEvent(const ScriptEvent& event) {
       state.joystick = ScriptedJoystick{event.joyX, event.joyY, event.joyButtons, event.joyPov};
       break;
     case ScriptEvent::Kind::Capture: state.captureThisPass = true; break;
-    case ScriptEvent::Kind::Await: break;
+    case ScriptEvent::Kind::Await:
+    case ScriptEvent::Kind::Follow: break;
     case ScriptEvent::Kind::Quit: Queue(WM_CLOSE, 0, 0); break;
   }
 }
@@ -205,18 +207,70 @@ uint64_t ScriptPass() {
   return state.pass - state.heldPasses;
 }
 
+// A follow's file continues the script: a program that watches the captured
+// frames answers each look with the input it decides on. Its events merge
+// into the rest of the script by their passes (after the script's events of
+// the same pass, in the file's order), so that keys decided at one look and
+// due after the next look's follow still come on time. None may fall due
+// before the follow; a bad file ends the run, as a bad script stops the
+// program at start.
+void SpliceFollowedScript(const ScriptEvent& follow) {
+  EventSourceState& state = State();
+  InputScript more;
+  std::string error;
+  bool loaded = LoadInputScript(follow.path, more, error);
+  for (const ScriptEvent& event : more.events) {
+    if (loaded && event.pass < follow.pass) {
+      error = follow.path + ": an event at pass " + std::to_string(event.pass) + " before the follow's pass " +
+              std::to_string(follow.pass);
+      loaded = false;
+    }
+  }
+  if (!loaded) {
+    std::fprintf(stderr, "KELVO_INPUT_SCRIPT: %s\n", error.c_str());
+    state.maxPasses = state.pass;
+    return;
+  }
+  std::vector<ScriptEvent>& events = state.script.events;
+  size_t at = state.nextScriptEvent + 1;
+  for (ScriptEvent& event : more.events) {
+    while (at < events.size() && events[at].pass <= event.pass) ++at;
+    events.insert(events.begin() + static_cast<long>(at), std::move(event));
+    ++at;
+  }
+}
+
+// A follow stops the whole program, not only the script, until its file
+// exists: the game stands still while the player looks. A file that does not
+// come within a minute ends the run.
+bool WaitForFollowedFile(const ScriptEvent& follow) {
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  std::error_code error;
+  while (!std::filesystem::exists(follow.path, error)) {
+    if (std::chrono::steady_clock::now() > giveUp) {
+      std::fprintf(stderr, "KELVO_INPUT_SCRIPT: %s did not come within a minute\n", follow.path.c_str());
+      State().maxPasses = State().pass;
+      return false;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
 // Queues the events due by the script's pass; an await whose file does not
-// exist yet holds the script (this pass and the later events wait).
+// exist yet holds the script (this pass and the later events wait), and a
+// follow holds the program until its file comes.
 void QueueScriptEventsDue() {
   EventSourceState& state = State();
   while (state.nextScriptEvent < state.script.events.size() &&
          state.script.events[state.nextScriptEvent].pass <= ScriptPass()) {
-    const ScriptEvent& event = state.script.events[state.nextScriptEvent];
+    const ScriptEvent event = state.script.events[state.nextScriptEvent];
     std::error_code error;
     if (event.kind == ScriptEvent::Kind::Await && !std::filesystem::exists(event.path, error)) {
       ++state.heldPasses;
       return;
     }
+    if (event.kind == ScriptEvent::Kind::Follow && WaitForFollowedFile(event)) SpliceFollowedScript(event);
     QueueScriptEvent(event);
     ++state.nextScriptEvent;
   }

@@ -128,15 +128,16 @@ class LineParser {
     if (command == "click") return ParseClick();
     if (command == "joy") return ParseJoystick();
     if (command == "capture") return Finish(ScriptEvent::Kind::Capture);
-    if (command == "await") return ParseAwait();
+    if (command == "await") return ParseWaitFor(ScriptEvent::Kind::Await, "await needs a file");
+    if (command == "follow") return ParseWaitFor(ScriptEvent::Kind::Follow, "follow needs a file");
     if (command == "quit") return Finish(ScriptEvent::Kind::Quit);
-    return Fail("unknown event '" + std::string(command) + "' (key, text, move, click, joy, capture, await, quit)");
+    return Fail("unknown event '" + std::string(command) + "' (key, text, move, click, joy, capture, await, follow, quit)");
   }
 
-  bool ParseAwait() {
+  bool ParseWaitFor(ScriptEvent::Kind kind, const char* missingFile) {
     event_.path = std::string(NextWord(rest_));
-    if (event_.path.empty()) return Fail("await needs a file");
-    return Finish(ScriptEvent::Kind::Await);
+    if (event_.path.empty()) return Fail(missingFile);
+    return Finish(kind);
   }
 
   bool Finish(ScriptEvent::Kind kind) {

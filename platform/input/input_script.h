@@ -12,7 +12,7 @@
 namespace platform {
 
 struct ScriptEvent {
-  enum class Kind { KeyDown, KeyUp, KeyPress, Text, Move, Click, Joystick, Capture, Await, Quit };
+  enum class Kind { KeyDown, KeyUp, KeyPress, Text, Move, Click, Joystick, Capture, Await, Follow, Quit };
 
   uint32_t pass = 0;             // main-loop pass at which the event is queued
   Kind kind = Kind::Quit;
@@ -21,7 +21,7 @@ struct ScriptEvent {
   int x = 0, y = 0;              // move and click: client position
   bool rightButton = false;      // click
   uint32_t joyX = 0, joyY = 0, joyButtons = 0, joyPov = 65535;  // joystick
-  std::string path;              // await: the file the script waits for
+  std::string path;              // await and follow: the file the script waits for
 };
 
 struct InputScript {

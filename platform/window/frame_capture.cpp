@@ -58,8 +58,6 @@ bool CaptureShownFrame(uint64_t pass) {
 
 void SetCaptureFolder(const std::string& folder) { Folder() = folder; }
 
-const std::string& CaptureFolder() { return Folder(); }
-
 std::string CaptureFileName(uint64_t pass) {
   char name[40];
   std::snprintf(name, sizeof name, "frame-%06llu.png", static_cast<unsigned long long>(pass));

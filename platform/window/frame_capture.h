@@ -23,7 +23,6 @@ bool CaptureShownFrame(uint64_t pass);
 
 // Where captures go; empty switches capture off. Starts from KELVO_CAPTURE.
 void SetCaptureFolder(const std::string& folder);
-const std::string& CaptureFolder();
 
 std::string CaptureFileName(uint64_t pass);
 

@@ -52,10 +52,17 @@ bool WritePng565(const std::string& path, const PixelBuffer& rgb565) {
     rows[y] = rgb.data() + static_cast<size_t>(y) * rgb565.width * 3;
     ExpandRow(rgb565.Row<const uint16_t>(y), rgb565.width, rows[y]);
   }
-  FILE* file = std::fopen(path.c_str(), "wb");
+  // Written under a passing name and renamed, so that a program watching the
+  // folder for the picture never reads half of one.
+  const std::string partPath = path + ".part";
+  FILE* file = std::fopen(partPath.c_str(), "wb");
   bool written = file && WriteRows(file, rgb565.width, rgb565.height, rows.data());
   if (file && std::fclose(file) != 0) written = false;
-  if (!written) std::fprintf(stderr, "Could not write %s\n", path.c_str());
+  if (written) written = std::rename(partPath.c_str(), path.c_str()) == 0;
+  if (!written) {
+    std::remove(partPath.c_str());
+    std::fprintf(stderr, "Could not write %s\n", path.c_str());
+  }
   return written;
 }
 

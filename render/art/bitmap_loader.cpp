@@ -203,3 +203,17 @@ Surface* load_bmp8_texture(platform::DisplayDevice* directDraw, const char* name
   if (!entry.Loaded()) return nullptr;
   return LoadBmp8Texture(directDraw, name, entry.Data(), entry.Size(), textureFormat, colorKeyed, keyIndex, alpha);
 }
+
+bool CheckBmp8Texture(const char* name, TamrelFile* archive) {
+  ArchiveEntry entry(archive, name);
+  if (!entry.Loaded()) {
+    ReportError("File %s not found!", name);
+    return false;
+  }
+  platform::BmpImage image;
+  if (const char* rejection = RejectBitmap(entry.Data(), entry.Size(), image)) {
+    ReportError(rejection, name);
+    return false;
+  }
+  return true;
+}

@@ -28,6 +28,12 @@ platform::Surface* load_bmp8_texture(platform::DisplayDevice* directDraw, const 
                                      const platform::SurfaceDesc& textureFormat, int32_t* colorKeyed,
                                      int32_t* keyIndex, int alpha, TamrelFile* archive);
 
+// Whether entry `name` of the archive is there and is a bitmap the loader
+// can read, checked without making a surface; when not, reports it as a
+// load would ("File %s not found!" or the loader's own message, with the
+// name) and returns false.
+bool CheckBmp8Texture(const char* name, TamrelFile* archive);
+
 // The same on the entry's bytes.
 platform::Surface* LoadBmp8Texture(platform::DisplayDevice* directDraw, const char* name, const uint8_t* data,
                                    size_t size, const platform::SurfaceDesc& textureFormat, int32_t* colorKeyed,

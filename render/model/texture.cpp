@@ -334,6 +334,13 @@ void ForgetTextureArchive(const TamrelFile* archive) {
   }
 }
 
+int CheckArchiveTextures(TamrelFile* archive) {
+  for (const auto& texture : TextureList()) {
+    if (texture->archive == archive && !CheckBmp8Texture(texture->name.c_str(), archive)) return 0;
+  }
+  return 1;
+}
+
 void UnloadAllTextures() {
   for (const auto& texture : TextureList()) texture->Unload();
 }

@@ -73,6 +73,10 @@ void DeleteAllTextures();
 // Textures read from an archive that is about to close forget it: a later
 // reload reports the bitmap missing instead of reading a closed archive.
 void ForgetTextureArchive(const TamrelFile* archive);
+// Whether the bitmap of every texture registered from the archive is there
+// and readable, so that no draw can fail on it later; the first that is
+// not is reported by name and the result is 0.
+int CheckArchiveTextures(TamrelFile* archive);
 void UnloadAllTextures();
 int RestoreAllTextures();
 // Makes the least recently used resident texture non-resident; 1 when one

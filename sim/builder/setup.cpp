@@ -20,6 +20,7 @@
 #include "render/framework/d3d_app_state.h"
 #include "render/framework/render_context.h"
 #include "render/land/land_pager.h"
+#include "render/model/texture.h"
 #include "render/screen/screen_obj.h"
 #include "render/sky/sky_object.h"
 #include "render/world/world.h"
@@ -116,6 +117,7 @@ class FlightBuild {
   int PlaceCamera();
   void MakeDirector();
   void StartEngineSound();
+  int CheckTextures();
 
   CSetupProcess& setup_;
   CGame& game_;
@@ -278,6 +280,12 @@ int FlightBuild::PlaceCamera() {
   return 1;
 }
 
+// Every texture the flight's models name is read once before the flight
+// starts, so a damaged or missing picture in the texture archive refuses the
+// flight here, naming the picture, instead of failing each frame's drawing
+// until the program gives up.
+int FlightBuild::CheckTextures() { return CheckArchiveTextures(world_->pTextureArchive); }
+
 void FlightBuild::MakeDirector() {
   auto* director = Make<CMissionDirObj>();
   director->SetTimedMsgs(mission_->TimedMsgs);
@@ -320,7 +328,7 @@ int FlightBuild::Run() {
   if (!setup_.ShowWaitPage(2, nullptr, nullptr)) return 0;
   new CSkyObject(&game_, setup_.pExecuteList, setup_.pPostOffice, setup_.pGameHandle, world_, 0u);
   MakeFlakSites();
-  if (!ReadTargets(setup_, world_) || !setup_.ShowWaitPage(3, nullptr, nullptr)) return 0;
+  if (!ReadTargets(setup_, world_) || !CheckTextures() || !setup_.ShowWaitPage(3, nullptr, nullptr)) return 0;
   game_.bFlight = 1;
   MakeDirector();
   StartEngineSound();

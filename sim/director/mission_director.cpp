@@ -356,6 +356,7 @@ void CMissionDirObj::Evaluate(int32_t& success, int32_t& complete, int32_t& list
   success = complete = listA = listB = 0;
   if (EndKind == kEndKilled) return;
   success = 1;
+  bool protectedLost = false, landingMissed = false;
   for (int32_t g = 0; g < NumGoals[kSuccessList]; ++g) {
     const MsnGoal& goal = Goals[kSuccessList][g];
     if (goal.Required == goal.bAchieved) continue;
@@ -365,8 +366,12 @@ void CMissionDirObj::Evaluate(int32_t& success, int32_t& complete, int32_t& list
       case kGoalDestroy:
         if (goal.Target < kFirstGroundObject) MsnOutcome[mustNot ? 0 : 2] = 1;
         else MsnOutcome[mustNot ? 5 : 1] = 1;
+        protectedLost |= mustNot && goal.Target < kFirstGroundObject;
         break;
-      case kGoalLanding: MsnOutcome[goal.Required == 1 && goal.Target != HumanSlot ? 0 : 4] = 1; break;
+      case kGoalLanding:
+        landingMissed |= goal.Required == 1 && goal.Target != HumanSlot;
+        MsnOutcome[goal.Required == 1 && goal.Target != HumanSlot ? 0 : 4] = 1;
+        break;
       case kGoalAircraftCount: MsnOutcome[2] = 1; break;
       case kGoalGroundCount: MsnOutcome[1] = 1; break;
       default: break;
@@ -386,6 +391,9 @@ void CMissionDirObj::Evaluate(int32_t& success, int32_t& complete, int32_t& list
     success = 0;
   }
   if (EndKind == kEndCaptured) success = 0;
+  // The debrief names the landing rather than a lost escort when nothing it
+  // was to protect went down.
+  pGame->MsnResult.bLandingMissedOnly = landingMissed && !protectedLost;
   complete = success;
   if (!complete && EndKind != kEndKilled && EndKind != kEndCaptured) {
     for (int32_t g = 0; g < NumGoals[kCompletionList]; ++g) {

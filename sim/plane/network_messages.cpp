@@ -142,7 +142,7 @@ void ReadGunFire(CPlaneObject& plane, const Received& r) {
   const std::optional<NetGunFire> fire = ReadGunFirePacket(r.block, r.Size(NETMSG_GUNFIRE), r.sender);
   if (!fire || !HoldsSlot(*plane.pGame, r.sender, fire->Shooter)) return;
   const CPlaneObject* shooter = SlotPlane(plane, fire->Shooter);
-  if (!shooter || shooter->bLocal || !IsRoundOfShooter(*shooter, *fire, plane.pGame->NetClock.Clock)) {
+  if (!shooter || shooter->bLocal || !IsRoundOfShooter(*shooter, *fire, plane.pGame->NetClock.Clock, plane.pGame->NetClock.Uncertainty)) {
     platform::OutputDebugTrace("GUN - dropped a round its shooter could not have fired\n");
     return;
   }

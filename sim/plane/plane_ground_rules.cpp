@@ -35,7 +35,7 @@ constexpr int32_t kFirstZone = 20;
 
 constexpr int16_t kCrashView = 19;     // outside, on the crashed aircraft
 constexpr double kCrashShownFor = 4.0;  // s the player sees his crash before coming back
-constexpr int32_t kKillsValue = 2;  // the game's network value lowered at the human crash
+constexpr int32_t kKillsValue = 2;  // the game's network value a human crash takes one off, down to none
 
 bool CarriesStores(const CPlaneObject& plane) { return plane.nBombs > 0 || plane.nNapalm > 0 || plane.nRockets > 0; }
 
@@ -213,7 +213,7 @@ void Crash(CPlaneObject& plane, const PlaneFrame& frame) {
   MakeCrashBlast(plane);
   plane.BailOutsLeft = -1;
   plane.bRemoved = 1;
-  if (plane.bHuman) game.NetValues[kKillsValue] -= 1;
+  if (plane.bHuman && game.NetValues[kKillsValue] > 0) game.NetValues[kKillsValue] -= 1;
   if (plane.fDamage < plane.fStrength && plane.bLocal) SendKillPacket(plane, plane.LastHitBy);
 
   if (game.GameMode == kCustomCombatMode) {

@@ -17,12 +17,19 @@ namespace {
 // A holder sends a state at least once a second while its aircraft flies.
 constexpr float kLongestSilence = 3.0f;
 // How far from its last state's time a round's clock may lie: the state
-// that followed it may still be on its way.
+// that followed it may still be on its way. The clocks of the two machines
+// may differ by this machine's uncertainty besides.
 constexpr float kLongestLead = 1.5f;
 // How far from the predicted centre of the aircraft a round may start: the
 // guns' spread, and room for the few feet a sender lets its own prediction
 // drift before it sends the next state.
 constexpr double kGunReach = 100.0;
+// How far the shooter's clock may be from the host's (s): its own measured
+// uncertainty, which this machine does not know, half the shortest round
+// trip of its recent exchanges with the host, within half a second on a
+// poor link. The aircraft is predicted along its path to the round's clock
+// read as this machine's, and may lie that time's flight off.
+constexpr double kShooterClockUncertainty = 0.5;
 // The widest angle between the nose and a round's flight relative to the
 // aircraft: the guns' own angles and the turn since the last state.
 constexpr float kWidestGunAngleCos = 0.866f;  // 30 degrees
@@ -44,15 +51,17 @@ Vec3 WorldVelocity(const CPlaneObject& shooter) {
 
 }  // namespace
 
-bool IsRoundOfShooter(const CPlaneObject& shooter, const NetGunFire& round, float now) {
+bool IsRoundOfShooter(const CPlaneObject& shooter, const NetGunFire& round, float now, float clockUncertainty) {
   if (!Alive(shooter, now)) return false;
   const double lead = double(round.Clock) - double(shooter.NetExtrapolatedTo);
-  if (!(std::fabs(lead) <= kLongestLead)) return false;
+  if (!(std::fabs(lead) <= double(kLongestLead) + double(clockUncertainty))) return false;
   const Vec3 velocity = WorldVelocity(shooter);
   const double dx = round.X - (shooter.NetLastPosX + double(velocity.x) * lead);
   const double dy = round.Y - (shooter.NetLastPosY + double(velocity.y) * lead);
   const double dz = double(round.Z) - (double(shooter.NetLastPosZ) + double(velocity.z) * lead);
-  if (!(dx * dx + dy * dy + dz * dz <= kGunReach * kGunReach)) return false;
+  const double reach =
+      kGunReach + double(Vec3Length(velocity)) * (kShooterClockUncertainty + double(clockUncertainty));
+  if (!(dx * dx + dy * dy + dz * dz <= reach * reach)) return false;
   const Vec3 outward = Minus(round.Velocity, velocity);
   return Vec3Length(outward) > 0 && Vec3Dot(Unit(outward), Unit(shooter.NetXAxis)) >= kWidestGunAngleCos;
 }

@@ -10,5 +10,7 @@ class CPlaneObject;
 struct NetGunFire;
 
 // The shooter is the aircraft of the round's slot, as this machine flies
-// it from its holder's states; now is this machine's network clock.
-bool IsRoundOfShooter(const CPlaneObject& shooter, const NetGunFire& round, float now);
+// it from its holder's states; now is this machine's network clock, and
+// clockUncertainty how far it may be from the host's (s); the shooter's
+// clock may be up to half a second off the host's besides.
+bool IsRoundOfShooter(const CPlaneObject& shooter, const NetGunFire& round, float now, float clockUncertainty);

@@ -2,6 +2,7 @@
 // share: cockpit messages, slot look-up, target lock, altitude hold, gear,
 // flaps, brakes, join, store release and the wingman commands.
 
+#include <cstring>
 #include <optional>
 
 #include "core/ai_commands.h"
@@ -20,6 +21,7 @@ namespace {
 constexpr int32_t kHoldOnMessage = 0, kHoldOffMessage = 1, kAutopilotOffMessage = 3;
 constexpr int32_t kLockOnMessage = 4, kLockOffMessage = 5;
 constexpr int32_t kKeyF7 = 118;
+constexpr const char* kNoTargetText = "No target selected";
 
 struct WingmanCommand {
   int32_t command;     // AI command id
@@ -49,7 +51,15 @@ CPlaneObject* SlotPlane(const CPlaneObject& plane, int32_t slot) {
   return plane.pAIPilot->apSlotPlane[slot];
 }
 
+// With no aircraft selected there is nothing to lock: the lock stays off
+// and the cockpit says so, once while those words are still on screen.
 void ToggleTargetLock(CPlaneObject& plane) {
+  if (!plane.bTargetLock && plane.SelectedPlaneId == -1) {
+    if (std::strcmp(plane.MsgLine1, kNoTargetText) != 0 && std::strcmp(plane.MsgLine2, kNoTargetText) != 0) {
+      plane.QueueOverlayMsg(kNoTargetText);
+    }
+    return;
+  }
   plane.bTargetLock = !plane.bTargetLock;
   QueueMessage(plane, plane.bTargetLock ? kLockOnMessage : kLockOffMessage);
   plane.LockedTarget = -1;

@@ -1,6 +1,7 @@
 #include "sim/wound/wound_effect_obj.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "core/blackout_messages.h"
@@ -9,13 +10,21 @@
 #include "core/process_ids.h"
 #include "core/sound_control_messages.h"
 #include "core/sound_ids.h"
+#include "sim/plane/plane_frame.h"
 #include "sim/plane/plane_object.h"
 
 namespace {
 
 constexpr int32_t kOffScreen = 4095;
 constexpr float kNever = 1e10f;
-constexpr int32_t kTimeUpClimb = 10;
+// Once the time is up the picture darkens by 10 levels a nominal pass, by the
+// frame time (at least a level a pass), so it goes black in a third of a
+// second whatever the display's rate.
+constexpr float kTimeUpClimbPerPass = 10.0f;
+
+int32_t TimeUpClimb(float dt) {
+  return std::max(1, int32_t(std::lround(kTimeUpClimbPerPass * kNominalPassRate * dt)));
+}
 
 }  // namespace
 
@@ -47,12 +56,13 @@ int CWoundEffectObj::Execute() {
     if (!bWasWounded) StartWound(t);
     if (fTotalTime - (t - fStartTime) <= 0) {
       // Time is up: the pilot blacks out for good.
-      if (Level < kFullBlack) Level = std::min(Level + kTimeUpClimb, int32_t(kFullBlack));
+      if (Level < kFullBlack) Level = std::min(Level + TimeUpClimb(t - fPassTime), int32_t(kFullBlack));
     } else {
       const bool firstStep = fLastTime == 0;
       fLastTime = t;
       StepSpell(t, dt, firstStep);
     }
+    fPassTime = t;
     PostLevel();
   }
   bWasWounded = pPlane->bPilotWounded;

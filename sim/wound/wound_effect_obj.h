@@ -51,6 +51,7 @@ class CWoundEffectObj : public CProcessObj {
   int32_t bHolding = 0;
   int32_t bWasWounded = 0;
   float fLastTime = 0;
+  float fPassTime = 0;  // frame time of the last wounded pass
   float fSavedAutopilot = 0;
   float fStartTime = 0;
 

@@ -99,6 +99,24 @@ TEST(StreamTable, TheStandInSetHasAFileForEveryRow) {
   for (const StreamRow& row : StreamRows()) EXPECT_TRUE(files.count(row.file)) << row.file;
 }
 
+// The mission-over page stays until its voice ends: each stand-in voice
+// lasts as long as the line it stands for takes to say, time to take in the
+// picture, and not so long that the page keeps the player waiting.
+TEST(StreamTable, TheStandInMissionOverVoicesLastLongEnoughToReadThePage) {
+  const std::set<std::string> voices = {"USAKIA.esc",  "USSRKIA.esc",  "USAPOW.esc", "USSRPOW.esc", "USARESC.esc",
+                                        "USSRRESC.esc", "USAWATER.esc", "USAEOC.esc", "USSREOC.esc"};
+  size_t checked = 0;
+  for (const writers::SoundSource& source : writers::StandInStreamSoundSources()) {
+    if (!voices.count(source.name)) continue;
+    const writers::SoundFile file = source.make();
+    const double seconds = double(file.samples.size()) / file.format.blockAlign / file.format.samplesPerSec;
+    EXPECT_GE(seconds, 4.0) << source.name;
+    EXPECT_LE(seconds, 8.0) << source.name;
+    ++checked;
+  }
+  EXPECT_EQ(checked, voices.size());
+}
+
 class StreamSoundTest : public SoundTest {
  protected:
   void TearDown() override {

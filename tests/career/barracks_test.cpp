@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <utility>
 
@@ -122,13 +123,40 @@ TEST_F(BarracksTest, SovietRepeatAwardsShareOnePicture) {
   }
 }
 
+// The three classes of the Order of Glory are three orders, not repeat
+// awards: each has a picture of its own, apart from its neighbours' too.
+TEST_F(BarracksTest, EachOrderOfGloryClassShowsItsOwnPicture) {
+  constexpr int32_t kValor = 13, kGlory1 = 14, kGlory3 = 16, kMeritorious = 17;
+  rus_->earnedMedal.fill(0);
+  rus_->earnedMedal[kGlory1] = rus_->earnedMedal[kGlory3] = 1;
+  Enter(RUS_BARRACKS_PAGE_ID);
+  const CMenuPage* page = FindPage(RUS_BARRACKS_PAGE_ID);
+  for (const char* zoom : {"zoom earned medals", "zoom ghosted medals"}) {
+    const int32_t i = CMenuPage::FindItem(page, zoom);
+    std::set<std::pair<int32_t, int32_t>> corners;
+    for (int32_t frame = kValor; frame <= kMeritorious; ++frame)
+      corners.insert({page->FrameRect[0][i][frame], page->FrameRect[1][i][frame]});
+    EXPECT_EQ(corners.size(), size_t(kMeritorious - kValor + 1)) << zoom;
+  }
+  struct Case {
+    const char* spot;
+    int32_t earned, ghosted;
+  };
+  for (const Case& c : {Case{"order of glory1", 14, -1}, Case{"order of glory2", -1, 15}, Case{"order of glory3", 16, -1}}) {
+    Hover(RUS_BARRACKS_PAGE_ID, "rank box");
+    Click(RUS_BARRACKS_PAGE_ID, c.spot);
+    EXPECT_EQ(Shown(RUS_BARRACKS_PAGE_ID, "zoom earned medals"), c.earned) << c.spot;
+    EXPECT_EQ(Shown(RUS_BARRACKS_PAGE_ID, "zoom ghosted medals"), c.ghosted) << c.spot;
+  }
+}
+
 TEST_F(BarracksTest, MiniMedalsInsigniaAndWingsFollowTheRecordOfThePilotLoggedOn) {
   ClearUSMedals();
   for (int32_t medal : {0, 7, 12}) af_->earnedMedal[size_t(medal)] = 1;
   af_->rank = 6;
   af_->wings = 2;
   Enter(USAF_BARRACKS_PAGE_ID);
-  for (int32_t n = 1; n <= kUSMedalCount; ++n) {
+  for (int32_t n = 1; n <= kNumUSMedals; ++n) {
     EXPECT_EQ(Shown(USAF_BARRACKS_PAGE_ID, "mini medal" + std::to_string(n)), n == 1 || n == 8 || n == 13 ? 0 : -1)
         << n;
   }
@@ -142,7 +170,7 @@ TEST_F(BarracksTest, MiniMedalsInsigniaAndWingsFollowTheRecordOfThePilotLoggedOn
   world_.game.pAFPilot = &second;
   Hover(USAF_BARRACKS_PAGE_ID, "previous");
   Enter(USAF_BARRACKS_PAGE_ID);
-  for (int32_t n = 1; n <= kUSMedalCount; ++n)
+  for (int32_t n = 1; n <= kNumUSMedals; ++n)
     EXPECT_EQ(Shown(USAF_BARRACKS_PAGE_ID, "mini medal" + std::to_string(n)), n == 9 ? 0 : -1) << n;
   EXPECT_EQ(Shown(USAF_BARRACKS_PAGE_ID, "rank left"), second.GetRank());
   EXPECT_EQ(Shown(USAF_BARRACKS_PAGE_ID, "wings"), 0);
@@ -156,7 +184,7 @@ TEST_F(BarracksTest, MiniMedalsInsigniaAndWingsFollowTheRecordOfThePilotLoggedOn
   rus_->earnedMedal[17] = 1;
   rus_->wings = 2;
   Enter(RUS_BARRACKS_PAGE_ID);
-  for (int32_t n = 1; n <= kSovietMedalCount; ++n)
+  for (int32_t n = 1; n <= kNumSovietMedals; ++n)
     EXPECT_EQ(Shown(RUS_BARRACKS_PAGE_ID, "mini medal" + std::to_string(n)), n == 18 ? 0 : -1);
   EXPECT_EQ(Shown(RUS_BARRACKS_PAGE_ID, "rank left"), rus_->GetRank());
   EXPECT_EQ(Shown(RUS_BARRACKS_PAGE_ID, "wings"), -1) << "the Soviet page never shows its wings";

@@ -110,7 +110,7 @@ class CareerRecordsWalk : public CareerPageTest {
   template <typename Pilot>
   void ReadLetters(const ServicePages& s, Pilot& pilot) {
     for (; pilot.HasMail(); pilot.PopMail()) {
-      const MailPicture* picture = FindMailPicture(s.mail, pilot.GetFirstMail());
+      const MailPicture* picture = FindMailPicture(s.mail, MailOfNumber(pilot.GetFirstMail()));
       if (!picture || !picture->Overlay) continue;
       const std::string words = OneLine(FrameWords(s.mail, picture->Overlay, picture->OverlayFrame));
       if (std::string(picture->Overlay) == kRankOverlay) promotedTo_ = words;
@@ -153,7 +153,7 @@ class CareerRecordsWalk : public CareerPageTest {
     EXPECT_EQ(announced, std::set<std::string>(lines.begin(), lines.end())) << "every file line has its letter";
     std::set<int32_t> held;
     for (int32_t i = 0; i < medals; ++i)
-      if (pilot.HasMedal(i)) held.insert(i);
+      if (pilot.HasMedal(MedalOfNumber(i))) held.insert(i);
     EXPECT_EQ(MiniMedals(s.barracks, medals), held);
 
     // Victories and successes.

@@ -52,7 +52,7 @@ class CareerRoomTest : public MenuEngineTest {
     pilot.CurMsnNum = mission;
     pilot.NumMail = 0;
     pilot.MailQue.fill(0);
-    if (mail) pilot.AddMail(7);
+    if (mail) pilot.AddMail(kFirstTransferMail);
   }
 
   CMenuPage* Page(PageId pageId) { return FindPage(pageId); }

@@ -145,6 +145,19 @@ TEST_F(DebriefPageTest, BoxesCommentsAndCountersFollowTheResult) {
        {0, 0, 0, 0, 0, 0, 0, 1}, {0, 0, 13, 3, 9, 0}, {0, 0, 0, 0, 0, 2}, 0, 0},
       {"border crossed counts a friendly kill", result([](MsnResultBlock& r) { r.bMsnComplete = 1; r.MsnOutcome[6] = 1; }), 0,
        {0, 0, 0, 0, 0, 1, 0, 0}, {0, 0, 0, 0, 10, 0}, {0, 0, 0, 0, 0, 1}, 5, 2},
+      {"rescued after a kill, the landing at home not made: no escort named",
+       result([](MsnResultBlock& r) {
+         r.bRescuedLand = r.bLandingMissedOnly = r.NumAirKills = r.NumLostSide0 = 1;
+         r.MsnOutcome[0] = r.MsnOutcome[4] = 1;
+       }), 0,
+       {0, 0, 0, 0, 1, 0, 0, 1}, {0, 0, 12, kCommentLandingMissed, 0, 0}, {0, 1, 0, 1, 0, 0}, 0, 0},
+      {"rescued after an escorted aircraft was lost",
+       result([](MsnResultBlock& r) {
+         r.bRescuedLand = 1;
+         r.NumLostSide0 = 2;
+         r.MsnOutcome[0] = r.MsnOutcome[4] = 1;
+       }), 0,
+       {0, 0, 0, 0, 1, 0, 0, 1}, {0, 0, 12, kCommentProtectedLost, 0, 0}, {0, 2, 0, 0, 0, 0}, 0, 0},
       {"rescued on land, aircraft abandoned", result([](MsnResultBlock& r) { r.bRescuedLand = 1; r.MsnOutcome[4] = 1; r.NumLostSide0 = 1; }), 0,
        {0, 0, 0, 0, 1, 0, 0, 1}, {0, 0, 12, 6, 0, 0}, {0, 1, 0, 0, 0, 0}, 0, 0},
       {"put down undamaged", result([](MsnResultBlock& r) { r.bRescuedWater = 1; r.MsnOutcome[4] = 1; r.bUndamagedPutDown = 1; }), 0,

@@ -35,7 +35,7 @@ class FiledPilotTest : public CareerRoomTest {
     writers::PilotRecord pilot = writers::NewPilot(service, "Reader");
     pilot.NumMail = 0;
     pilot.MailQue.fill(0);
-    for (int32_t id : queue) pilot.QueueMail(id);
+    for (int32_t id : queue) pilot.QueueMail(MailOfNumber(id));
     return pilot;
   }
   // The 32-bit field at `offset` of row 1 of the service's file.

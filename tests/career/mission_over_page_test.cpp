@@ -1,6 +1,7 @@
 // The mission-over page (80): the picture and voice of the outcome for the
-// service, the next page by the game mode, the Soviet water rescue's
-// message, and a click that stops the voice and leaves.
+// service, the Soviet water rescue's message, and a click that stops the
+// voice and leaves (where it leads after each kind of flight is the menu
+// process's choice, tests/menus/menu_process_test.cpp).
 
 #include "career/flight_result/mission_over_page.h"
 
@@ -87,25 +88,6 @@ TEST_F(MissionOverPageTest, NoEndFlagChoosesNothing) {
   EXPECT_EQ(Page()->BackgroundVariant, 0);
   EXPECT_EQ(Page()->AwaitStream, std::nullopt);
   EXPECT_TRUE(Posted(SOUND_CUE_MESSAGE_CLASS).empty());
-}
-
-TEST_F(MissionOverPageTest, TheGameModeChoosesTheNextPage) {
-  struct Case {
-    GameModeId mode;
-    int32_t training;
-    PageId next;
-  };
-  for (const Case& c : {Case{kCareerMode, 0, DEBRIEF_PAGE_ID}, Case{kCustomCombatMode, 0, CUSTOM_COMBAT_PAGE_ID},
-                        Case{kTestFlightMode, 0, CUSTOM_COMBAT_PAGE_ID}, Case{kTakeoffYak18, 1, TRAINING_MENU_PAGE_ID},
-                        Case{kCustomCombatMode, 1, CUSTOM_COMBAT_PAGE_ID}}) {
-    TearDown();
-    SetUp();
-    Game().GameMode = c.mode;
-    Game().bTraining = c.training;
-    Game().MsnResult.bKIA = 1;
-    DispatchPageEnter(Page(), &Game());
-    EXPECT_EQ(Page()->NextPageId, c.next) << c.mode << " " << c.training;
-  }
 }
 
 TEST_F(MissionOverPageTest, AClickAnywhereStopsTheVoiceAndLeaves) {

@@ -26,8 +26,8 @@ TEST(PilotDescriptionTest, FieldsOverANewPilotLoadAsWritten) {
   EXPECT_EQ(loaded.CurMsnNum, 4);
   EXPECT_EQ(loaded.GetNumMail(), 2);
   EXPECT_EQ(loaded.GetMail(1), 18);
-  EXPECT_EQ(loaded.GetMedalDevices(7), 2);
-  EXPECT_EQ(loaded.HasMedal(8), 1);
+  EXPECT_EQ(loaded.GetMedalDevices(kAirMedal), 2);
+  EXPECT_EQ(loaded.HasMedal(kNationalDefenseMedal), 1);
   EXPECT_EQ(loaded.NoseArt, 5);
   EXPECT_EQ(loaded.RetirementStatus, kKilledInAction);
 }

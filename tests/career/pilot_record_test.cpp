@@ -20,7 +20,7 @@ std::vector<int> Queue(const CPlayerData& pilot) {
 
 TEST(PilotRecordTest, MailQueueDropsTheOldestAndPopsFromTheFront) {
   CPlayerData pilot;
-  for (int id = 1; id <= 26; ++id) pilot.AddMail(id);
+  for (int number = 1; number <= 26; ++number) pilot.AddMail(MailOfNumber(number));
   EXPECT_EQ(pilot.NumMail, 25);
   EXPECT_EQ(pilot.GetFirstMail(), 2);
   EXPECT_EQ(pilot.GetMail(24), 26);
@@ -34,8 +34,8 @@ TEST(PilotRecordTest, MailQueueDropsTheOldestAndPopsFromTheFront) {
 
   // Ids outside 1..43 are not queued.
   CPlayerData empty;
-  empty.AddMail(0);
-  empty.AddMail(44);
+  empty.AddMail(kNoMail);
+  empty.AddMail(MailOfNumber(kNumMailIds + 1));
   EXPECT_EQ(empty.HasMail(), 0);
   EXPECT_EQ(empty.GetFirstMail(), 0);
   EXPECT_EQ(empty.GetMail(0), 0);
@@ -50,8 +50,8 @@ TEST(PilotRecordTest, MailQueueDropsTheOldestAndPopsFromTheFront) {
   EXPECT_EQ(odd.MailQue[1], 5);
 
   CPlayerData two;
-  two.AddMail(4);
-  two.AddMail(9);
+  two.AddMail(DisciplineMail(0));
+  two.AddMail(MedalMail(kAirForceService, kAirMedal));
   two.PopMail();
   two.PopMail();
   two.PopMail();
@@ -157,7 +157,7 @@ TEST(PilotRecordTest, NewRecordsOfEachService) {
   CRusPlayerData rus;
   EXPECT_EQ(rus.CurAircraft, 6);
   EXPECT_EQ(rus.NumMail, 0);
-  for (int i = 0; i < CRusPlayerData::kNumMedals; ++i) EXPECT_EQ(rus.HasMedal(i), 0);
+  for (int i = 0; i < CRusPlayerData::kNumMedals; ++i) EXPECT_EQ(rus.HasMedal(MedalOfNumber(i)), 0);
   EXPECT_EQ(std::vector<int>(rus.bReconAvl.begin(), rus.bReconAvl.end()),
             (std::vector<int>{0, 0, 1, 0, 1, 1, 0, 1, 0, 0, 0}));
 }
@@ -284,12 +284,17 @@ TEST(PilotRecordTest, PromotionsAndWings) {
 
 TEST(PilotRecordTest, MedalsAndDeviceCaps) {
   struct Case {
-    int medal;
+    MedalIndex medal;
     int awards;
     int earned;
     int devices;
   };
-  const Case cases[] = {{7, 24, 1, 22}, {5, 15, 1, 10}, {1, 5, 1, 0}, {0, 1, 1, 0}, {13, 3, 0, 0}, {-1, 3, 0, 0}};
+  const Case cases[] = {{kAirMedal, 24, 1, 22},
+                        {kPurpleHeart, 15, 1, 10},
+                        {kMedalOfHonor, 5, 1, 0},
+                        {kDistinguishedServiceCross, 1, 1, 0},
+                        {MedalOfNumber(kNumUSMedals), 3, 0, 0},
+                        {kNoMedal, 3, 0, 0}};
   for (const Case& c : cases) {
     CAFPlayerData af;
     CNavyPlayerData navy;
@@ -297,21 +302,21 @@ TEST(PilotRecordTest, MedalsAndDeviceCaps) {
       af.AwardMedal(c.medal);
       navy.AwardMedal(c.medal);
     }
-    EXPECT_EQ(af.HasMedal(c.medal), c.earned) << c.medal;
-    EXPECT_EQ(af.GetMedalDevices(c.medal), c.devices) << c.medal;
-    EXPECT_EQ(navy.HasMedal(c.medal), c.earned) << c.medal;
-    EXPECT_EQ(navy.GetMedalDevices(c.medal), c.devices) << c.medal;
+    EXPECT_EQ(af.HasMedal(c.medal), c.earned) << MedalNumber(c.medal);
+    EXPECT_EQ(af.GetMedalDevices(c.medal), c.devices) << MedalNumber(c.medal);
+    EXPECT_EQ(navy.HasMedal(c.medal), c.earned) << MedalNumber(c.medal);
+    EXPECT_EQ(navy.GetMedalDevices(c.medal), c.devices) << MedalNumber(c.medal);
   }
   CAFPlayerData af;
-  af.medalDevices[3] = 4;
-  EXPECT_EQ(af.GetMedalDevices(3), 0);  // not earned
+  af.medalDevices[size_t(MedalNumber(kArmyCommendation))] = 4;
+  EXPECT_EQ(af.GetMedalDevices(kArmyCommendation), 0);  // not earned
 
   CRusPlayerData rus;
-  rus.AwardMedal(17);
-  rus.AwardMedal(17);
-  rus.AwardMedal(18);
-  EXPECT_EQ(rus.HasMedal(17), 1);
-  EXPECT_EQ(rus.HasMedal(18), 0);
+  rus.AwardMedal(kMeritoriousService);
+  rus.AwardMedal(kMeritoriousService);
+  rus.AwardMedal(MedalOfNumber(kNumSovietMedals));
+  EXPECT_EQ(rus.HasMedal(kMeritoriousService), 1);
+  EXPECT_EQ(rus.HasMedal(MedalOfNumber(kNumSovietMedals)), 0);
   EXPECT_EQ(rus.rank, 0);
 }
 
@@ -342,7 +347,7 @@ TEST(PilotRecordTest, ResetsKeepNameAndRetirement) {
   pilot.num_vics = 12;
   pilot.MsnFilmAvl[2] = 1;
   pilot.ObjDestroyed[7] = 1;
-  pilot.AwardMedal(2);
+  pilot.AwardMedal(kSilverStar);
   pilot.Reset();
   EXPECT_STREQ(pilot.GetName(), "Joe");
   EXPECT_EQ(pilot.PlayerIndex, 4);
@@ -356,7 +361,7 @@ TEST(PilotRecordTest, ResetsKeepNameAndRetirement) {
   EXPECT_EQ(pilot.num_CompleteMsns, 0);
   EXPECT_EQ(pilot.NumMail, 0);
   EXPECT_EQ(pilot.HasMedal(kNationalDefenseMedal), 0);
-  EXPECT_EQ(pilot.HasMedal(2), 0);
+  EXPECT_EQ(pilot.HasMedal(kSilverStar), 0);
   EXPECT_EQ(pilot.IsMsnFilmAvl(3), 0);
   EXPECT_EQ(pilot.GetObjDestroyed(7), 0);
   EXPECT_EQ(std::vector<int>(pilot.bReconAvl.begin(), pilot.bReconAvl.end()),

@@ -3,10 +3,13 @@
 // files (one numbered message, nothing good lost), values brought into range.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -29,6 +32,11 @@ using writers::kSoviet;
 using writers::PilotRecord;
 
 std::string FilePath(int service) { return std::string("PlayerData/") + writers::PlayerFileName(service); }
+
+std::string Contents(const char* path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 std::vector<uint8_t> FileBytes(int service) {
   std::ifstream in(FilePath(service), std::ios::binary);
@@ -74,7 +82,7 @@ PilotRecord EveryFieldSet(int service) {
   PilotRecord pilot;
   pilot.Name = "Fieldmarked Pilot";
   pilot.CurMsnNum = 4;
-  for (int i = 0; i < 25; ++i) pilot.QueueMail(1 + i);
+  for (int i = 0; i < 25; ++i) pilot.QueueMail(MailOfNumber(1 + i));
   pilot.NumDisciplineAct = 2;
   pilot.num_SucessMsns = 31;
   pilot.num_CompleteMsns = 47;
@@ -478,9 +486,12 @@ TEST(PlayerFileTest, AFileThatCannotBeOpenedIsNeverReplaced) {
   EXPECT_EQ(messages, (std::vector<std::string>{
                           "221-an error occured during read of AFplayerdata.dat",
                           "201- afplayerdata.dat failed to open for write of new player",
-                          "208-afplayerdata.dat failed to open for write of new player",
-                          "226-afplayerdata.dat failed to open for write of new player",
-                          "273-rusplayerdata.dat failed to open for write of new player",
+                          "208-afplayerdata.dat failed to open for write of new player: "
+                          "the stored file cannot be read",
+                          "226-afplayerdata.dat failed to open for write of new player: "
+                          "the stored file cannot be read. The pilot is not removed.",
+                          "273-rusplayerdata.dat failed to open for write of new player: "
+                          "the stored file cannot be read",
                       }));
   EXPECT_TRUE(fs::is_directory(FilePath(kAirForce)));
 }
@@ -509,9 +520,10 @@ TEST(PlayerFileTest, AReadOnlyFileIsKeptAndEverySaveReports) {
     EXPECT_EQ(rus.SaveData(), 0);
   });
   EXPECT_EQ(messages, (std::vector<std::string>{
-                          "208-afplayerdata.dat failed to open for write of new player",
-                          "226-afplayerdata.dat failed to open for write of new player",
-                          "273-rusplayerdata.dat failed to open for write of new player",
+                          "208-afplayerdata.dat failed to open for write of new player: the file is read-only",
+                          "226-afplayerdata.dat failed to open for write of new player: the file is read-only. "
+                          "The new pilot is not saved.",
+                          "273-rusplayerdata.dat failed to open for write of new player: the file is read-only",
                       }));
   EXPECT_EQ(FileBytes(kAirForce), airForce);
   EXPECT_EQ(FileBytes(kSoviet), soviet);
@@ -519,11 +531,92 @@ TEST(PlayerFileTest, AReadOnlyFileIsKeptAndEverySaveReports) {
             fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 }
 
+// The logged-on pilot's save of any service, loaded first.
+int SaveLoadedPilot(int service, int row) {
+  if (service == kAirForce) {
+    CAFPlayerData pilot;
+    return pilot.LoadData(row) && pilot.SaveData();
+  }
+  if (service == kNavy) {
+    CNavyPlayerData pilot;
+    return pilot.LoadData(row) && pilot.SaveData();
+  }
+  CRusPlayerData pilot;
+  return pilot.LoadData(row) && pilot.SaveData();
+}
+
+// Whatever has a player file's temporary name ("<file>.tmp") when the file
+// is saved is never written through or waited on: the roster's creation of
+// the file, a new pilot's row and a pilot's save, of each service, are
+// done past a link, a named pipe or an empty folder; past a folder with
+// something in it each is refused with one message giving that cause. The
+// file a link points at keeps its bytes, and no save waits on the pipe (an
+// alarm ends a test that would).
+TEST(PlayerFileTest, ASaveWritesOnlyThePlayerFileWhateverHasItsTemporaryName) {
+  struct Obstacle {
+    const char* what;
+    std::function<void(const std::string& temporary)> put;
+    bool saved;
+  };
+  const Obstacle obstacles[] = {
+      {"a link to a file outside", [](const std::string& t) { fs::create_symlink("../outside.txt", t); }, true},
+      {"a named pipe", [](const std::string& t) { ASSERT_EQ(::mkfifo(t.c_str(), 0644), 0); }, true},
+      {"an empty folder", [](const std::string& t) { fs::create_directory(t); }, true},
+      {"a folder with a file in it",
+       [](const std::string& t) {
+         fs::create_directory(t);
+         std::ofstream(t + "/kept") << "kept";
+       },
+       false},
+  };
+  enum class Save { RosterMakesTheFile, NewPilot, PilotsSave };
+  const Save saves[] = {Save::RosterMakesTheFile, Save::NewPilot, Save::PilotsSave};
+  for (int service : {kAirForce, kNavy, kSoviet}) {
+    for (const Obstacle& obstacle : obstacles) {
+      for (Save save : saves) {
+        SCOPED_TRACE(std::string(writers::PlayerFileName(service)) + " past " + obstacle.what + ", save " +
+                     std::to_string(int(save)));
+        kelvo_test::TempFolder folder;
+        std::ofstream("outside.txt") << "someone else's";
+        if (save != Save::RosterMakesTheFile) PutFile(service, writers::EncodePlayerFile(service, {}));
+        fs::create_directories("PlayerData");
+        const std::vector<uint8_t> before = FileBytes(service);
+        obstacle.put(FilePath(service) + ".tmp");
+        int done = 0;
+        ::alarm(10);
+        std::vector<std::string> messages = Messages([&] {
+          PlayerFile roster(ServiceOfNumber(service));
+          if (save == Save::RosterMakesTheFile) done = fs::exists(FilePath(service));
+          std::strcpy(roster.Name[2], "Charlie");
+          if (save == Save::NewPilot) done = roster.alterPlayer(ServiceOfNumber(service), 2);
+          if (save == Save::PilotsSave) done = SaveLoadedPilot(service, 0);
+        });
+        ::alarm(0);
+        EXPECT_EQ(done != 0, obstacle.saved);
+        EXPECT_EQ(Contents("outside.txt"), "someone else's");
+        if (obstacle.saved) {
+          EXPECT_TRUE(messages.empty()) << messages.front();
+          EXPECT_EQ(FileBytes(service).size(), writers::EncodePlayerFile(service, {}).size());
+          EXPECT_FALSE(fs::is_symlink(FilePath(service)));
+          EXPECT_EQ(fs::symlink_status(FilePath(service) + ".tmp").type(), fs::file_type::not_found);
+        } else {
+          ASSERT_EQ(messages.size(), 1u);
+          EXPECT_NE(messages[0].find(": a folder with files in it is in the way of its temporary file"),
+                    std::string::npos)
+              << messages[0];
+          EXPECT_EQ(FileBytes(service), before);
+        }
+      }
+    }
+  }
+}
+
 TEST(PlayerFileTest, AFolderThatCannotBeMadeReportsTheCreation) {
   kelvo_test::TempFolder folder;
   std::ofstream("PlayerData") << "a file in the folder's place";
   std::vector<std::string> messages = Messages([] { PlayerFile roster(kNavyService); });
-  EXPECT_EQ(messages, std::vector<std::string>{"222-PlayerFile: Could not create initial player data file"});
+  EXPECT_EQ(messages, std::vector<std::string>{
+                          "222-PlayerFile: Could not create initial player data file: its folder is missing and cannot be made"});
 }
 
 TEST(PlayerFileTest, StandInPilotsLoadCleanly) {

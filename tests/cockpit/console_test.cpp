@@ -321,7 +321,6 @@ TEST_F(ConsoleTest, TheProgrammersMapFollowsTheCameraTargetAndShowsItsSlot) {
   EXPECT_FLOAT_EQ(map->vPosition[0], 100000);
   EXPECT_FLOAT_EQ(map->vPosition[1], 200000);
   EXPECT_EQ(map->nFollowedSlot, 5);
-  EXPECT_EQ(map->nNextSearch, map->nPass + CMovingMap::kPassesBetweenSearches);
   SetFrameTime(0.7);
   screen_->TextMessages.clear();
   Frame();
@@ -334,6 +333,34 @@ TEST_F(ConsoleTest, TheProgrammersMapFollowsTheCameraTargetAndShowsItsSlot) {
   Capture("console-view11-programmer");
   Frame();
   EXPECT_EQ(screen_->TextMessages.size(), 1u) << "shown once per search";
+}
+
+// The camera target is looked for again, and its slot number shown again,
+// every 125 passes at the nominal 30 a second (4.2 s) of frame time, however
+// many passes the display makes: at 60 a second the map keeps the target
+// where it was found for 4 s and has moved it by 4.3 s.
+TEST_F(ConsoleTest, TheProgrammersMapSearchesAgainByTheFrameTimeNotThePasses) {
+  StartFlight(0);
+  CPlaneObject* other = MakePlane(6, 0);
+  other->nPlaneId = 5;
+  other->vPosition = {100000, 200000, -3000};
+  plane_->vPosition = {0, 0, -5000};
+  plane_->bExternalTarget = 1;
+  plane_->TargetIndex = 5;
+  game_->bIsProgrammer = 1;
+  SetFrameTime(0);
+  ShowView(11);
+  CMovingMap* map = Find<CMovingMap>(11);
+  ASSERT_FLOAT_EQ(map->vPosition[0], 100000) << "found as the view shows";
+  other->vPosition.x = 120000;
+  for (int pass = 1; pass <= 258; ++pass) {
+    SetFrameTime(pass / 60.0);
+    Frame();
+    if (pass == 240) {
+      EXPECT_FLOAT_EQ(map->vPosition[0], 100000) << "4 s on: where it was found";
+    }
+  }
+  EXPECT_FLOAT_EQ(map->vPosition[0], 120000) << "4.3 s on: found again";
 }
 
 TEST_F(ConsoleTest, MissingMapOrSymbolsFailTheMap) {

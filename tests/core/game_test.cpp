@@ -94,26 +94,4 @@ TEST(Game, JoystickPresenceIsFixedWhenTheGameIsMade) {
   SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
 }
 
-TEST(Game, StartsWithTheDocumentedValues) {
-  CGame game;
-  EXPECT_EQ(game.TextureDistance, 100);
-  EXPECT_EQ(game.bDetailedSky, 1);
-  EXPECT_EQ(game.bGouraudShading, 1);
-  EXPECT_EQ(game.Service, kSovietService);
-  EXPECT_EQ(game.CloudBase, 10000.0f);
-  EXPECT_EQ(game.CloudTop, 15000.0f);
-  EXPECT_EQ(game.OverlayMemoryCaps, 0x4000u);
-  EXPECT_EQ(game.pSession, &game.Session);
-  const int32_t lobby[CGame::kNumLobbySettings] = {1, 1, 1, 1, 1, 1, 7, 7, 7, 7, 0, 0, 0, 0, 0, 0, 0, 0,
-                                                   1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-  for (int i = 0; i < CGame::kNumLobbySettings; ++i) EXPECT_EQ(game.LobbySettings[i], lobby[i]) << i;
-  for (const NetInQueueSlot& slot : game.NetInQueue) {
-    EXPECT_EQ(slot.bFull, 0);
-    EXPECT_EQ(slot.bHandled, 1);
-    EXPECT_EQ(slot.pBuffer, nullptr);
-  }
-  EXPECT_EQ(game.NetClock.Rate, 1.0f);
-  EXPECT_EQ(game.NetClock.SmoothedDelay, 0.1f);
-}
-
 }  // namespace

@@ -1,7 +1,7 @@
 // The bus's typed posts: a message class takes only ids of its own kind, and
 // each value is an integer or a float only as the poster says. A page, a
 // sound, a game mode and a service pass for none of the others nor for a
-// number, nor a number for one of them.
+// number, nor a number for one of them; nor do a pilot's medals and letters.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,11 @@
 #include "core/game_mode.h"
 #include "core/mission_events.h"
 #include "core/page_ids.h"
+#include "core/pilots/af_player_data.h"
+#include "core/pilots/mail_ids.h"
+#include "core/pilots/medals.h"
+#include "core/pilots/navy_player_data.h"
+#include "core/pilots/rus_player_data.h"
 #include "core/post_office.h"
 #include "core/process.h"
 #include "core/service_id.h"
@@ -74,6 +79,34 @@ static_assert(!StorableAsGameMode<int32_t>);
 static_assert(StorableAsService<ServiceId>);
 static_assert(!StorableAsService<GameModeId>);
 static_assert(!StorableAsService<int32_t>);
+
+// A pilot's letters and medals: his mail queue takes a mail id, his medals a
+// medal index, and neither passes for the other nor for a number.
+template <class Id>
+concept Mailable = requires(CPlayerData& pilot, Id id) { pilot.AddMail(id); };
+template <class Id>
+concept Awardable = requires(CAFPlayerData& af, CNavyPlayerData& navy, CRusPlayerData& rus, Id id) {
+  af.AwardMedal(id);
+  navy.AwardMedal(id);
+  rus.AwardMedal(id);
+};
+template <class Id>
+concept Checkable = requires(const CAFPlayerData& af, const CRusPlayerData& rus, Id id) {
+  af.HasMedal(id);
+  rus.HasMedal(id);
+};
+
+static_assert(Mailable<MailId>);
+static_assert(!Mailable<MedalIndex>, "a medal index is no mail id");
+static_assert(!Mailable<int32_t>, "a bare number is no mail id");
+static_assert(Awardable<MedalIndex>);
+static_assert(!Awardable<MailId>, "a mail id is no medal index");
+static_assert(!Awardable<int32_t>, "a bare number is no medal index");
+static_assert(Checkable<MedalIndex>);
+static_assert(!Checkable<MailId>);
+static_assert(!Checkable<int32_t>);
+static_assert(!PassesAs<MedalIndex, int32_t>, "a medal is a number only where MedalNumber says so");
+static_assert(!PassesAs<MailId, int32_t>, "a mail id is a number only where MailNumber says so");
 
 // Both values take neither an integer nor a float unsaid, and FromInt takes
 // no float.

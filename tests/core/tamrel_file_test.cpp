@@ -196,6 +196,18 @@ std::vector<uint8_t> RawArchive(uint32_t count, const std::vector<RawEntry>& ent
   return out.bytes;
 }
 
+// A written archive of three entries (four with the end marker) whose entry
+// count is then set to `count`.
+std::vector<uint8_t> WrittenArchiveCounting(uint32_t count) {
+  std::vector<uint8_t> image;
+  std::string error;
+  EXPECT_TRUE(writers::BuildArchive({{"a.bmp", Pattern(30, 1)}, {"b.bmp", Pattern(20, 2)}, {"c.bmp", Pattern(10, 3)}},
+                                    image, error))
+      << error;
+  platform::StoreLE32(image.data(), count);
+  return image;
+}
+
 TEST(Archive, RefusesToOpenDamagedOrHostileFiles) {
   kelvo_test::TempFolder folder;
   const uint32_t start2 = 4 + 2 * 35;  // data start of a two-entry directory
@@ -217,6 +229,9 @@ TEST(Archive, RefusesToOpenDamagedOrHostileFiles) {
       {"no entries, so no end marker", RawArchive(0, {}, 8)},
       {"names out of order", RawArchive(3, {{start3, "b"}, {start3 + 4, "a"}, {start3 + 8, "~"}}, 8)},
       {"names out of order without regard to case", RawArchive(3, {{start3, "B"}, {start3 + 4, "a"}, {start3 + 8, "~"}}, 8)},
+      {"data past the end marker", RawArchive(2, {{start2, "a"}, {start2 + 8, "~"}}, 9)},
+      {"an entry count one short", WrittenArchiveCounting(3)},
+      {"an entry count far too small", WrittenArchiveCounting(1)},
   };
   int before = OpenDescriptorCount();
   for (const Case& c : cases) {
@@ -234,6 +249,9 @@ TEST(Archive, RefusesToOpenDamagedOrHostileFiles) {
   ASSERT_TRUE(writers::WriteFileBytes("Good.tmr", RawArchive(2, {{start2, "a"}, {start2 + 8, "~"}}, 8), error));
   TamrelFile archive;
   EXPECT_EQ(archive.Open("Good.tmr", 1), 1) << "the same layout with sound values opens";
+  TamrelFile written;
+  ASSERT_TRUE(writers::WriteFileBytes("Written.tmr", WrittenArchiveCounting(4), error));
+  EXPECT_EQ(written.Open("Written.tmr", 1), 1) << "the written archive with its own count opens";
   TamrelFile sorted;
   ASSERT_TRUE(writers::WriteFileBytes(
       "Sorted.tmr", RawArchive(3, {{start3, "a"}, {start3 + 4, "B"}, {start3 + 8, "~"}}, 8), error));

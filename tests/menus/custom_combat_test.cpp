@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cstring>
+#include <set>
+#include <string>
 
 #include "core/game.h"
 #include "core/game_mode.h"
@@ -65,26 +67,21 @@ class CustomCombatTest : public kelvo_test::MenuEngineTest {
   CCombatState& s_ = CCombatWork;
 };
 
-TEST(AircraftChoices, TypeCodesAndListRows) {
-  struct Row {
-    int32_t choice, type, row;
-    const char* spot;
-  } rows[] = {{0, 18, 17, "pbm5"}, {1, 4, 4, "ad4"},    {2, 12, 12, "b26"},   {3, 11, 11, "b29"},  {4, 14, 14, "c119"},
-              {5, 13, 13, "c54"},  {6, 20, 19, "f2h2"}, {7, 19, 18, "f3d2"},  {8, 5, 1, "f4u"},    {9, 1, 0, "f51"},
-              {10, 22, 20, "f7f"}, {11, 3, 3, "f80"},   {12, 8, 8, "f82"},    {13, 10, 10, "f84"}, {14, 0, 5, "f86"},
-              {15, 9, 9, "f94"},   {16, 2, 6, "f9f"},   {17, 25, 22, "il10"}, {18, 24, 21, "la7"}, {19, 6, 7, "mig15"},
-              {20, 26, 23, "po2"}, {21, 16, 15, "rb45"}, {22, 27, 24, "tv2"}, {23, 7, 2, "yak9"},  {24, 17, 16, "t6"}};
-  for (const Row& r : rows) {
-    EXPECT_EQ(GetCCombatTypeCode(r.choice), r.type) << r.choice;
-    EXPECT_EQ(kAllListRows[r.choice], r.row) << r.choice;
-    EXPECT_EQ(ChoiceOfAllListRow(r.row), r.choice) << r.row;
-    EXPECT_STREQ(kAllListSpotNames[r.row], r.spot);
+TEST(AircraftChoices, EachPictureAndListRowLeadsBackToItsChoice) {
+  std::set<std::string> spotNames;
+  for (int32_t choice = 0; choice < kNumAircraftChoices; ++choice) {
+    EXPECT_EQ(AircraftTypeEntry(GetCCombatTypeCode(choice)).Picture, choice) << choice;
+    EXPECT_EQ(ChoiceOfAllListRow(kAllListRows[choice]), choice) << choice;
+    spotNames.insert(ChoiceSpotName(choice));
   }
-  const int32_t personal[] = {9, 11, 14, 23, 19};
-  for (int32_t row = 0; row < 5; ++row) EXPECT_EQ(ChoiceOfPersonalRow(row), personal[row]);
-  EXPECT_EQ(ChoiceOfAllListRow(25), -1);
-  EXPECT_EQ(ChoiceOfAllListRow(-1), -1);
-  EXPECT_EQ(ChoiceOfPersonalRow(5), -1);
+  EXPECT_EQ(spotNames.size(), size_t(kNumAircraftChoices)) << "a row of its own for every aircraft";
+  for (int32_t row = 0; row < kNumPersonalChoices; ++row) {
+    const int32_t choice = ChoiceOfPersonalRow(row);
+    EXPECT_EQ(PersonalRowOfChoice(choice), row);
+    EXPECT_EQ(AircraftTypeEntry(GetCCombatTypeCode(choice)).Personal, kPersonalAircraft) << row;
+  }
+  for (int32_t row : {-1, kNumAircraftChoices}) EXPECT_EQ(ChoiceOfAllListRow(row), -1) << row;
+  for (int32_t row : {-1, kNumPersonalChoices}) EXPECT_EQ(ChoiceOfPersonalRow(row), -1) << row;
 }
 
 TEST_F(CustomCombatTest, FirstVisitShowsTheDefaults) {

@@ -113,6 +113,49 @@ TEST(MenuProcessStart, FirstPageByGameMode) {
   }
 }
 
+// A flight that ended with the pilot killed, captured or rescued opens the
+// menus on the mission-over page, whatever the mode flown, and that page
+// leads on to where the flight returns (after a career flight the debrief).
+TEST(MenuProcessStart, TheMissionOverPageShowsAfterEveryKindOfFlightAndLeadsOn) {
+  kelvo_test::TempFolder folder;
+  std::string error;
+  const PageId noPages[] = {kNoPage};
+  ASSERT_TRUE(writers::WriteMenuData(".", noPages, error)) << error;
+  struct Case {
+    GameModeId mode;
+    PageId next;
+  } cases[] = {
+      {kCareerMode, DEBRIEF_PAGE_ID},
+      {kCustomCombatMode, CUSTOM_COMBAT_PAGE_ID},
+      {kTestFlightMode, MAIN_MENU_PAGE_ID},
+      {kNavigationYak18, TRAINING_MENU_PAGE_ID},
+      {kTakeoffT33, TRAINING_MENU_PAGE_ID},
+      {kGroundAttackF51, TRAINING_MENU_PAGE_ID},
+      {kQuickCustomCombatMode, DEMO_MAIN_MENU_PAGE_ID},
+      {kNetworkMode, NETWORK_PAGE_ID},
+  };
+  for (const Case& c : cases) {
+    kelvo_test::CoreWorld world;
+    SetGlobals(&world.postOffice, &world.game, &world.gameHandle, world.executeList.get());
+    world.game.GameMode = c.mode;
+    world.game.CurrentPage = MSN_OVER_PAGE_ID;
+    world.game.Service = kAirForceService;
+    world.game.MsnResult.bKIA = 1;
+    world.game.MsnResult.bResultPosted = 1;
+    world.game.pAFPilot = new CAFPlayerData;
+    RegisterEveryPage();
+    auto* menus = new CMenuPageObj(&world.game, world.executeList.get(), &world.postOffice, &world.gameHandle, nullptr);
+    EXPECT_EQ(world.game.CurrentPage, MSN_OVER_PAGE_ID) << c.mode;
+    EXPECT_EQ(FindPage(MSN_OVER_PAGE_ID)->NextPageId, c.next) << c.mode;
+    while (CMenuPage::FindRequest(2) != -1) CMenuPage::RemoveRequest(CMenuPage::FindRequest(2));
+    delete menus;
+    delete world.game.pAFPilot;
+    delete world.game.pNavyPilot;
+    delete world.game.pRusPilot;
+    SetGlobals(nullptr, nullptr, nullptr, nullptr);
+  }
+}
+
 TEST(MenuProcessStart, ADebriefWithoutAResultGoesToTheServicesBase) {
   kelvo_test::TempFolder folder;
   std::string error;

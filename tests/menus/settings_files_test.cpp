@@ -4,14 +4,18 @@
 #include "menus/settings_files.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <string>
 
 #include "core/globals.h"
@@ -237,7 +241,35 @@ TEST_F(SettingsFilesTest, WritesReplaceTheWholeFileAndMakeTheFolder) {
 // read-only, or the disk full) keeps the stored file and tells the player,
 // naming the file. Each save runs in a child process, so the disk can be
 // made full for it alone; what it showed comes back through a pipe.
-TEST_F(SettingsFilesTest, ASaveThatCannotWriteKeepsTheFileAndSaysSo) {
+// A small disk of its own (a tmpfs) over PlayerData, holding the settings
+// files as they were, in a mount namespace of this process only; false
+// where mounting is not permitted.
+bool MountOwnDisk(const char* options) {
+  std::vector<std::pair<std::string, std::vector<uint8_t>>> files;
+  for (const auto& entry : std::filesystem::directory_iterator("PlayerData"))
+    files.emplace_back(entry.path().string(), FileBytes(entry.path().c_str()));
+  if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+      mount("tmpfs", "PlayerData", "tmpfs", 0, options) != 0)
+    return false;
+  for (const auto& [path, bytes] : files) WriteBytes(path.c_str(), bytes);
+  return true;
+}
+
+// The disk filled to its last byte.
+void FillDisk() {
+  std::ofstream filler("PlayerData/filler", std::ios::binary);
+  const std::vector<char> block(512, 'x');
+  while (filler.write(block.data(), std::streamsize(block.size()))) filler.flush();
+}
+
+// Each settings save that cannot write keeps its file as it was and tells
+// the player why, in one message; whatever has the file's temporary name is
+// never written through or waited on, so past a link, a named pipe or an
+// empty folder the save is done and the file a link points at keeps its
+// bytes. Each case runs in a child process (the limits and mounts stay
+// there), under an alarm so that a save waiting on the pipe fails the test;
+// the child checks the saved file where only it can see it (its own disk).
+TEST_F(SettingsFilesTest, ASaveThatCannotWriteKeepsTheFileAndSaysWhy) {
   struct Save {
     const char* file;
     const char* gamePath;
@@ -257,33 +289,75 @@ TEST_F(SettingsFilesTest, ASaveThatCannotWriteKeepsTheFileAndSaysSo) {
          SaveJoyStickMap(&game, edited);
        }},
   };
+  constexpr int kNoMount = 77;
   struct Obstacle {
     const char* name;
-    std::function<void(const char* file)> raise;
+    std::function<bool(const std::string& file)> raise;  // false: the child cannot raise it
+    const char* cause;                                     // null: the save is done
   };
   const Obstacle obstacles[] = {
-      {"a read-only file", [](const char* file) { std::filesystem::permissions(file, std::filesystem::perms::owner_read); }},
-      {"a full disk",
-       [](const char*) {
+      {"a read-only file",
+       [](const std::string& file) { return chmod(file.c_str(), 0400) == 0; },
+       "the file is read-only"},
+      {"a file size limit",
+       [](const std::string&) {
          signal(SIGXFSZ, SIG_IGN);
          const rlimit noRoom{0, 0};
-         setrlimit(RLIMIT_FSIZE, &noRoom);
-       }},
+         return setrlimit(RLIMIT_FSIZE, &noRoom) == 0;
+       },
+       "the file would be larger than the file size limit allows"},
+      {"a full disk",
+       [](const std::string&) {
+         if (!MountOwnDisk("size=64k")) return false;
+         FillDisk();
+         return true;
+       },
+       "the disk is full"},
+      {"a read-only disk",
+       [](const std::string&) {
+         return MountOwnDisk("size=64k") && mount(nullptr, "PlayerData", nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+       },
+       "the disk is read-only"},
+      {"a folder with a file in it at the temporary name",
+       [](const std::string& file) {
+         return mkdir((file + ".tmp").c_str(), 0755) == 0 && bool(std::ofstream(file + ".tmp/kept") << "kept");
+       },
+       "a folder with files in it is in the way of its temporary file"},
+      {"a link to a file outside at the temporary name",
+       [](const std::string& file) {
+         return symlink("../outside.txt", (file + ".tmp").c_str()) == 0;
+       },
+       nullptr},
+      {"a named pipe at the temporary name",
+       [](const std::string& file) { return mkfifo((file + ".tmp").c_str(), 0644) == 0; }, nullptr},
+      {"an empty folder at the temporary name",
+       [](const std::string& file) { return mkdir((file + ".tmp").c_str(), 0755) == 0; }, nullptr},
   };
   LoadSettingsFiles(poster_, &world_.game);
   for (const Save& save : saves) {
+    const std::vector<uint8_t> defaults = FileBytes(save.file);
     for (const Obstacle& obstacle : obstacles) {
-      SCOPED_TRACE(std::string(save.file) + " on " + obstacle.name);
-      const std::vector<uint8_t> stored = FileBytes(save.file);
+      SCOPED_TRACE(std::string(save.file) + " past " + obstacle.name);
+      WriteBytes(save.file, defaults);
+      std::ofstream("outside.txt") << "someone else's";
       int shownPipe[2];
       ASSERT_EQ(pipe(shownPipe), 0);
       pid_t child = fork();
       ASSERT_GE(child, 0);
       if (child == 0) {
-        dup2(shownPipe[1], STDERR_FILENO);
-        obstacle.raise(save.file);
-        save.save(world_.game);
-        _exit(0);
+        // The child never returns into the test runner, whatever happens.
+        try {
+          dup2(shownPipe[1], STDERR_FILENO);
+          alarm(10);
+          if (!obstacle.raise(save.file)) _exit(kNoMount);
+          const std::vector<uint8_t> stored = FileBytes(save.file);
+          save.save(world_.game);
+          chmod(save.file, 0600);
+          const bool kept = FileBytes(save.file) == stored;
+          _exit(kept == (obstacle.cause != nullptr) ? 0 : 1);
+        } catch (...) {
+          _exit(2);
+        }
       }
       close(shownPipe[1]);
       std::string shown;
@@ -292,10 +366,23 @@ TEST_F(SettingsFilesTest, ASaveThatCannotWriteKeepsTheFileAndSaysSo) {
       close(shownPipe[0]);
       int status = 0;
       waitpid(child, &status, 0);
-      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-      std::filesystem::permissions(save.file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-      EXPECT_EQ(FileBytes(save.file), stored);
-      EXPECT_NE(shown.find("Could not save " + std::string(save.gamePath)), std::string::npos) << shown;
+      std::filesystem::remove_all(save.file + std::string(".tmp"));
+      ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+      if (WEXITSTATUS(status) == kNoMount) {
+        std::cout << "not tried, no mount here: " << obstacle.name << "\n";
+        continue;
+      }
+      EXPECT_EQ(WEXITSTATUS(status), 0) << "the file was not as it should be";
+      size_t messages = 0;
+      for (size_t at = shown.find("[Kelvo Ryn Message]"); at != std::string::npos; at = shown.find("[Kelvo", at + 1))
+        ++messages;
+      EXPECT_EQ(messages, obstacle.cause ? 1u : 0u) << shown;
+      if (obstacle.cause) {
+        const std::string message = "Could not save " + std::string(save.gamePath) + ": " + obstacle.cause + ".";
+        EXPECT_NE(shown.find(message), std::string::npos) << shown;
+      }
+      std::ifstream outside("outside.txt");
+      EXPECT_EQ(std::string(std::istreambuf_iterator<char>(outside), {}), "someone else's");
       EXPECT_EQ(std::distance(std::filesystem::directory_iterator("PlayerData"), {}), 3) << "no temporary file is left";
     }
   }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <atomic>
 #include <deque>
 #include <optional>
@@ -102,6 +103,27 @@ TEST(HostilePeer, ALinkClaimingAMembersIdIsRefused) {
   impostor.SendFrame(LanFrameType::Hello, EncodeHello({session.host.id, 1234}));
   EXPECT_TRUE(impostor.ClosedWithin(2000));
   EXPECT_TRUE(session.StillWorks());
+}
+
+// A link that greets a member as that member itself is an impostor too: it
+// is closed at once, not left to wait for an admission that never comes,
+// and the trace says so. The check runs in a fresh process of
+// its own (the death test's), where the debug trace is switched on before
+// its first line.
+TEST(HostilePeer, AGreetingClaimingTheReceiversOwnIdIsRefusedAtOnceAndTraced) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  setenv("KELVO_DEBUG_TRACE", "1", 1);
+  auto claimOwnId = [] {
+    HostileSession session;
+    RawPeer impostor;
+    impostor.link =
+        platform::net::ConnectTcp({platform::net::kLoopbackAddress, session.raw.welcome.Members[0].Port}, 2000);
+    if (!impostor.link.IsOpen() || session.raw.welcome.Members[0].Id != session.honest.id) std::exit(2);
+    impostor.SendFrame(LanFrameType::Hello, EncodeHello({session.honest.id, 1234}));
+    const bool refusedAtOnce = impostor.ClosedWithin(LanProvider::kPendingLinkTimeoutMs / 2);
+    std::exit(refusedAtOnce && session.StillWorks() ? 0 : 1);
+  };
+  EXPECT_EXIT(claimOwnId(), testing::ExitedWithCode(0), "LAN: refused a greeting as member [0-9A-F]+\n");
 }
 
 TEST(HostilePeer, MessagesAddressedToAnotherMemberAreNotDelivered) {
@@ -221,11 +243,13 @@ TEST(HostilePeer, KillsFromAPeerWhoseAircraftNeverDiedCountNothing) {
     EXPECT_EQ(game->Posted(NETMSG_KILL), 0u) << "no kill reaches the aircraft at " << game->member.id;
   }
 
-  // Its aircraft seen flying undamaged, it may die once: one kill of five.
+  // Its aircraft seen flying undamaged, it may die once: one kill of five,
+  // each crediting its own place as a crash of its own does (no other
+  // aircraft came near it).
   NetPlaneState flying = kelvo_test::PlaneState(3, 0.0f);
   for (const platform::net::IoHandle* link : {&raw.link, &toHonest}) {
     ASSERT_TRUE(SendOn(*link, LanFrameType::Data, DataFrom(flying, rawId)));
-    for (int i = 0; i < 5; ++i) ASSERT_TRUE(SendOn(*link, LanFrameType::Data, KillFrom(rawId, 0)));
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(SendOn(*link, LanFrameType::Data, KillFrom(rawId, 3)));
   }
   for (MemberGame* game : {&hostGame, &honestGame}) {
     ASSERT_TRUE(game->TakeFrom(rawId, 6));

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <time.h>
+
 #include <algorithm>
+#include <chrono>
 #include <atomic>
 #include <map>
 #include <random>
@@ -135,6 +138,41 @@ TEST(SerialLink, MessagesArriveOnceAndInOrderThroughNoiseAndDelay) {
 
   joiner.directPlay.Close();
   EXPECT_TRUE(host.WaitFor([](const auto& got) { return CountSystem(got, DPSYS_DESTROYPLAYERORGROUP) == 1; }));
+}
+
+// The processor time this process used while the test waited `span`.
+std::chrono::nanoseconds ProcessorTimeOver(std::chrono::milliseconds span) {
+  auto now = [] {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+  };
+  const auto before = now();
+  std::this_thread::sleep_for(span);
+  return now() - before;
+}
+
+// A device that goes away (the far end of the line closed, as when a serial
+// adapter is pulled out) ends the link as a lost connection: the host sees
+// the joiner leave at once, not after the keepalive, and its link thread no
+// longer wakes on the dead terminal: over a second the whole test process
+// uses less than a tenth of a core (a thread reading the hung-up terminal
+// over and over would use all of one).
+TEST(SerialLink, AHungUpDeviceEndsTheLinkWithoutABusyThread) {
+  PseudoTerminal hostEnd, joinerEnd;
+  Member host(LinkConnection(hostEnd.device, false));
+  Member joiner(LinkConnection(joinerEnd.device, false));
+  {
+    NoisyCable cable(hostEnd.outer, joinerEnd.outer, 0);
+    ASSERT_EQ(host.Host(2, "serial game"), DP_OK);
+    ASSERT_EQ(joiner.JoinNamed("serial game"), DP_OK);
+    ASSERT_TRUE(host.WaitFor([](const auto& got) { return CountSystem(got, DPSYS_CREATEPLAYERORGROUP) == 1; }));
+  }
+  const auto hungUp = std::chrono::steady_clock::now();
+  hostEnd.outer.Close();
+  ASSERT_TRUE(host.WaitFor([](const auto& got) { return CountSystem(got, DPSYS_DESTROYPLAYERORGROUP) == 1; }));
+  EXPECT_LT(std::chrono::steady_clock::now() - hungUp, std::chrono::seconds(2)) << "seen as lost, not as silent";
+  EXPECT_LT(ProcessorTimeOver(std::chrono::seconds(1)), std::chrono::milliseconds(100));
 }
 
 // A modem on the far end of a terminal: answers commands, rings, connects

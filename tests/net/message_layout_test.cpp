@@ -13,11 +13,11 @@
 #include "sim/plane/gun_fire_packet.h"
 #include "sim/plane/plane_state_packet.h"
 
-// The wire layouts checked against tables written down from the message
-// catalogue, byte offset by byte offset, and not from the code's own
-// layouts: a block filled at the catalogue's offsets must read back field by
-// field, and write back to the same bytes. A round trip through the code
-// alone cannot see a field at the wrong offset.
+// The wire layouts checked against the offsets that every build has sent and
+// that peers of earlier builds read, written down here byte offset by byte
+// offset and not taken from the code's own layouts: a block filled at these
+// offsets must read back field by field, and write back to the same bytes. A
+// round trip through the code alone cannot see a field at the wrong offset.
 
 namespace {
 
@@ -68,7 +68,7 @@ NetSlotNotice DecodeNotice(const uint8_t* block, int32_t kind) {
 NetPlaneState DecodeState(const uint8_t* block) { return ReadPlaneState(block, 112).value_or(NetPlaneState{}); }
 NetGunFire DecodeFire(const uint8_t* block) { return ReadGunFirePacket(block, 64, kSender).value_or(NetGunFire{}); }
 
-std::vector<Layout> CatalogueLayouts() {
+std::vector<Layout> SentLayouts() {
   using T = Type;
   return {
       {"player information", 0, 60,
@@ -189,8 +189,8 @@ std::vector<Layout> CatalogueLayouts() {
   };
 }
 
-TEST(MessageLayout, EveryKindHasTheCataloguesSizeAndOffsets) {
-  for (const Layout& layout : CatalogueLayouts()) {
+TEST(MessageLayout, EveryKindHasTheSizeAndOffsetsPeersRead) {
+  for (const Layout& layout : SentLayouts()) {
     const NetMsgKind kind = NetKindOfId(layout.kind);
     EXPECT_EQ(NetMsgSize(kind), layout.size) << layout.what;
     std::vector<uint8_t> block(size_t(layout.size), 0);

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "core/net_buffer.h"
 #include "core/net_message.h"
@@ -267,6 +269,23 @@ TEST_F(NetworkPageTest, RowsTakeOnlyTheirOwnPlayerAndDropRecordsEmptyThemWholly)
   EXPECT_EQ(world_.game.NetSlots.Position[3][0], -1000000.0f);
   Apply(list, kOther, 7, "back", 2.0f);
   EXPECT_STREQ(list.Names[7], "back") << "a free row takes a player again";
+}
+
+// A peer's kill count as its row takes it: a count below zero (a crash
+// taken off a player with none) is shown as none.
+TEST_F(NetworkPageTest, APeersKillsBoxNeverShowsACountBelowZero) {
+  world_.game.ClockSourceId() = kHost;
+  for (const auto& [sent, shown] : {std::pair{3, 3}, std::pair{0, 0}, std::pair{-1, 0}, std::pair{INT32_MIN, 0}}) {
+    CMultiplayerMenu list;
+    NetPlayerInfo info;
+    info.Header.From = kPeer;
+    info.SlotOffset = 2;
+    info.Kills = sent;
+    uint8_t block[60];
+    info.Write(block);
+    list.ApplyPlayerInfo(block, 60, kPeer, &world_.game, 0.0f);
+    EXPECT_EQ(list.Kills[2], shown) << sent;
+  }
 }
 
 // The page's own announcement flies no aircraft: the position it carries,

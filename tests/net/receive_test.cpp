@@ -48,7 +48,7 @@ TEST(ReceiveBoundary, RefusesMessagesNotFitForTheQueue) {
       {"the local dropped notice", 16, 12, 0, kPeerId, kPeerId, false},
       {"the local error text", 17, 100, 0, kPeerId, kPeerId, false},
       {"a negative kind", -1, 12, 0, kPeerId, kPeerId, false},
-      {"a kind past the catalogue", 18, 12, 0, kPeerId, kPeerId, false},
+      {"a kind past the last kind", 18, 12, 0, kPeerId, kPeerId, false},
       {"a header naming another sender", 3, 64, 0, 0x777, kPeerId, false},
       {"a header naming this player as sender", 3, 64, 0, kOwnId, kPeerId, false},
       {"sender 0 from the wire", 3, 64, 0, 0, 0, false},

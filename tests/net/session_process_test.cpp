@@ -4,6 +4,8 @@
 #include <limits>
 
 #include "core/net_buffer.h"
+#include "net/session_process/net_checks.h"
+#include "sim/slot_overrides.h"
 #include "tests/net/session_fixture.h"
 
 namespace {
@@ -97,7 +99,7 @@ TEST(SessionProcess, ClockAndSlotOrdersCountOnlyFromTheHost) {
   EXPECT_FLOAT_EQ(w.game().NetClock.Clock, 0.0f);
   EXPECT_EQ(w.game().OwnSlotOffset(), 0);
   EXPECT_EQ(w.game().ClockSourceId(), 0);
-  EXPECT_TRUE(w.session.sent.empty());
+  EXPECT_EQ(w.session.sent.size(), w.session.Count(NETMSG_PING)) << "only the host's clock is measured";
 
   w.Receive(request, kHostId);
   w.Receive(assign, kHostId);
@@ -108,6 +110,46 @@ TEST(SessionProcess, ClockAndSlotOrdersCountOnlyFromTheHost) {
   EXPECT_EQ(w.session.Count(NETMSG_CLOCKREPLY), 1u);
   ASSERT_EQ(w.session.Count(NETMSG_PLAYERINFO), 1u) << "the new slot is announced";
   EXPECT_EQ(NetPlayerInfo::Read(w.session.Last(NETMSG_PLAYERINFO)->bytes.data(), 60)->SlotOffset, 3);
+}
+
+// A member pings the host twice a second and sets its clock by the reply,
+// half the round trip on; a clock the host sends one way, however late it
+// came, moves it no more, though the request is still answered.
+TEST(SessionProcess, AMembersClockFollowsItsOwnExchangesWithTheHost) {
+  SessionWorld w;
+  w.Frame(0.0);
+  w.Frame(0.4);
+  ASSERT_EQ(w.session.Count(NETMSG_PING), 1u) << "one ping each half second";
+  EXPECT_EQ(w.session.Last(NETMSG_PING)->to, kHostId);
+  const float pingClock = NetPing::Read(w.session.Last(NETMSG_PING)->bytes.data(), 24)->Clock;
+  NetPingReply reply;
+  reply.Header.To = kOwnId;
+  reply.PingClock = pingClock;
+  reply.ReplyClock = 100.0f;
+  w.Receive(reply, kHostId);
+  w.Frame(0.6);
+  EXPECT_NEAR(w.game().NetClock.Clock, 100.3f, 1e-4f) << "the host's clock half the round trip of 0.6 s on";
+  EXPECT_NEAR(w.game().NetClock.Uncertainty, 0.3f, 1e-4f);
+  w.Receive(reply, kHostId);
+  w.Frame(0.7);
+  EXPECT_NEAR(w.game().NetClock.Clock, 100.4f, 1e-4f) << "a reply to a ping already answered";
+
+  NetClockRequest request;
+  request.Clock = 50.0f;
+  request.Delay = 0.1f;
+  w.Receive(request, kHostId);
+  NetAssignSlot assign;
+  assign.Header.To = kOwnId;
+  assign.HostClock = 60.0f;
+  assign.FirstSlot = 3;
+  assign.SlotCount = 1;
+  w.Receive(assign, kHostId);
+  w.Frame(0.8);
+  EXPECT_NEAR(w.game().NetClock.Clock, 100.5f, 1e-4f) << "the host's clock sent one way";
+  EXPECT_EQ(w.session.Count(NETMSG_CLOCKREPLY), 1u);
+  EXPECT_EQ(w.game().OwnSlotOffset(), 3);
+  w.Frame(1.2);
+  EXPECT_EQ(w.session.Count(NETMSG_PING), 3u) << "at 0, 0.6 and 1.2 s";
 }
 
 TEST(SessionProcess, SlotAssignmentsMustFitTheGame) {
@@ -285,14 +327,14 @@ TEST(SessionProcess, ClockEstimatesStayWithinTheirBounds) {
 
   NetPingReply reply;
   reply.Header.To = kOwnId;
-  reply.PingClock = 5.0f;  // answered before it was sent: a negative delay
+  reply.PingClock = 5.0f;  // a ping never sent: answered before it was sent
   reply.ReplyClock = 7.0f;
   SessionWorld ping(false);
   ping.game().NetClock.SmoothedDelay = 0.0f;
   ping.Receive(reply, kHostId);
   ping.Frame(0.0);
-  EXPECT_FLOAT_EQ(ping.game().NetClock.SmoothedDelay, 0.0001f) << "0.1 x the least estimate of 0.001 s";
-  EXPECT_FLOAT_EQ(ping.game().NetClock.Clock, 7.0001f);
+  EXPECT_FLOAT_EQ(ping.game().NetClock.SmoothedDelay, 0.0f) << "a reply to no ping of ours";
+  EXPECT_FLOAT_EQ(ping.game().NetClock.Clock, 0.0f);
 
   SessionWorld host(true);
   host.game().NetClock.SmoothedDelay = 0.0f;
@@ -443,10 +485,15 @@ TEST(SessionProcess, HostAndModemOnlyKindsAreNotPosted) {
 // A kill message comes from the machine whose aircraft died: it counts once
 // per life of one of the sender's aircraft, a life starting with a state
 // that shows the aircraft flying undamaged, and the next not before a
-// restart could have run.
+// restart could have run; in a local-network game the next, and the first of
+// a holder seen taking its place, only where a flight starts an aircraft and
+// not before a restart's time since it took the place, and the credit only
+// when the credited aircraft came within reach of the one that died.
 TEST(SessionProcess, AKillCountsOncePerLifeOfTheSendersAircraft) {
+  constexpr float kStartSpeed = kNetworkStartMph * 5280.0f / 3600.0f;
+  constexpr int32_t kCredited = 6;  // an aircraft flying beside the slots' aircraft
   struct Step {
-    enum { State, Kill, Holder, Wait } what;
+    enum { State, Start, Kill, FarKill, Holder, Move, Newcomer, Wait } what;
     int32_t from, slot = 0;
     float damage = 0.0f;
   };
@@ -458,28 +505,37 @@ TEST(SessionProcess, AKillCountsOncePerLifeOfTheSendersAircraft) {
     size_t counted;
   };
   const Step kill{Step::Kill, kPeerId};
+  const Step flying{Step::State, kPeerId, 2};
+  const Step started{Step::Start, kPeerId, 2};
   const Case cases[] = {
       {"a place held, no state: five kills", true, {kill, kill, kill, kill, kill}, 0},
-      {"flying undamaged, then five kills", true, {{Step::State, kPeerId, 2}, kill, kill, kill, kill, kill}, 1},
+      {"flying undamaged, then five kills", true, {flying, kill, kill, kill, kill, kill}, 1},
       {"a damaged state starts no life", true, {{Step::State, kPeerId, 2, 0.4f}, kill}, 0},
-      {"a death, a damaged state, flying again after a restart",
+      {"a death, a damaged state, flying again at its start after a restart",
        true,
-       {{Step::State, kPeerId, 2}, kill, {Step::State, kPeerId, 2, 0.9f}, kill, restart, {Step::State, kPeerId, 2}, kill,
-        kill},
+       {flying, kill, {Step::State, kPeerId, 2, 0.9f}, kill, restart, started, kill, kill},
        2},
+      {"a death, then flying again elsewhere after a restart", true, {flying, kill, restart, flying, kill}, 1},
       {"undamaged states and kills in turn, ten times in two seconds",
        true,
-       {{Step::State, kPeerId, 2}, kill, {Step::State, kPeerId, 2}, kill, {Step::State, kPeerId, 2}, kill,
-        {Step::State, kPeerId, 2}, kill, {Step::State, kPeerId, 2}, kill, {Step::State, kPeerId, 2}, kill,
-        {Step::State, kPeerId, 2}, kill, {Step::State, kPeerId, 2}, kill, {Step::State, kPeerId, 2}, kill,
-        {Step::State, kPeerId, 2}, kill},
+       {started, kill, started, kill, started, kill, started, kill, started, kill, started, kill, started, kill, started,
+        kill, started, kill, started, kill},
        1},
       {"a state for another's slot", true, {{Step::State, kPeerId, 5}, kill}, 0},
       {"another's aircraft flies", true, {{Step::State, kOtherPeerId, 5}, kill}, 0},
-      {"the life of the slot's earlier holder",
+      {"the life of the slot's earlier holder", true, {{Step::State, kOtherPeerId, 2}, {Step::Holder, kPeerId, 2}, kill}, 0},
+      {"a newcomer at its start, its kill at once", true, {{Step::Newcomer, kPeerId, 2}, started, kill}, 0},
+      {"a newcomer at its start, its kill after a restart's time",
        true,
-       {{Step::State, kOtherPeerId, 2}, {Step::Holder, kPeerId, 2}, kill},
-       0},
+       {{Step::Newcomer, kPeerId, 2}, started, restart, started, kill},
+       1},
+      {"a newcomer flying elsewhere than its start", true, {{Step::Newcomer, kPeerId, 2}, flying, restart, flying, kill}, 0},
+      {"a member come from another place, at its start", true, {{Step::Move, kPeerId, 4}, started, kill}, 0},
+      {"a member come from another place, at its start, its kill after a restart's time",
+       true,
+       {{Step::Move, kPeerId, 4}, started, restart, kill},
+       1},
+      {"the credited aircraft never seen flying", true, {flying, {Step::FarKill, kPeerId}}, 0},
       {"a modem side's aircraft each die once",
        false,
        {{Step::State, kPeerId, 4}, {Step::State, kPeerId, 5}, kill, kill, kill},
@@ -488,22 +544,39 @@ TEST(SessionProcess, AKillCountsOncePerLifeOfTheSendersAircraft) {
   for (const Case& c : cases) {
     SessionWorld w(false, c.lan);
     w.game().NetSlots.PlayerId[2] = kPeerId;
-    w.game().NetSlots.PlayerId[4] = kPeerId;
-    w.game().NetSlots.PlayerId[5] = kOtherPeerId;
-    if (!c.lan) w.game().NetSlots.PlayerId[5] = kPeerId;
+    w.game().NetSlots.PlayerId[5] = c.lan ? kOtherPeerId : kPeerId;
+    if (!c.lan) w.game().NetSlots.PlayerId[4] = kPeerId;
+    w.game().NetSlots.PlayerId[kCredited] = kHostId;
     float t = 0.0f;
     for (const Step& step : c.steps) {
-      if (step.what == Step::State) {
+      NetPlaneState beside = PlaneState(kCredited, t);
+      beside.X = 8000.0;
+      beside.Z = static_cast<float>(kNetworkStartZ);
+      w.Receive(beside, kHostId);
+      if (step.what == Step::State || step.what == Step::Start) {
         NetPlaneState state = PlaneState(step.slot, t);
+        state.Z = static_cast<float>(kNetworkStartZ);
         state.Damage = step.damage;
+        if (step.what == Step::Start) state.BodyVelocity = {kStartSpeed, 0, 0};
         w.Receive(state, step.from);
-      } else if (step.what == Step::Kill) {
+      } else if (step.what == Step::Kill || step.what == Step::FarKill) {
         std::vector<uint8_t> bytes(16);
-        NetSlotNotice{{NETMSG_KILL, 0, step.from}, 0}.Write(bytes.data());
+        NetSlotNotice{{NETMSG_KILL, 0, step.from}, step.what == Step::Kill ? kCredited : 7}.Write(bytes.data());
         w.ReceiveBytes(bytes, step.from);
       } else if (step.what == Step::Holder) {
         w.game().NetSlots.PlayerId[step.slot] = step.from;
-      } else {
+      } else if (step.what == Step::Move) {  // from the step's place to place 2
+        w.game().NetSlots.PlayerId[2] = 0;
+        w.game().NetSlots.PlayerId[step.slot] = step.from;
+        w.Frame(t);
+        w.game().NetSlots.PlayerId[step.slot] = 0;
+        w.game().NetSlots.PlayerId[2] = step.from;
+      } else if (step.what == Step::Newcomer) {
+        w.game().NetSlots.PlayerId[step.slot] = 0;
+        w.Frame(t);
+        NoteNewcomer(w.game(), step.from);
+        w.game().NetSlots.PlayerId[step.slot] = step.from;
+      } else if (step.what == Step::Wait) {
         t += step.damage;
       }
       w.Frame(t);
@@ -587,7 +660,9 @@ TEST(SessionProcess, ANewHostMessageWaitsUntilTheSessionNamesItsSender) {
 TEST(SessionProcess, PostedBlocksOutliveTheFrameAndAreFreedAfterwards) {
   SessionWorld w(false);
   w.game().NetSlots.PlayerId[3] = kPeerId;
+  w.game().NetSlots.PlayerId[4] = kOtherPeerId;
   w.Receive(PlaneState(3, 0.0f), kPeerId);  // its aircraft flies, so it may report its death
+  w.Receive(PlaneState(4, 0.0f), kOtherPeerId);  // beside the aircraft the kill credits
   w.Frame(0.0);
   std::vector<uint8_t> kill(16);
   NetSlotNotice{{NETMSG_KILL, 0, kPeerId}, 4}.Write(kill.data());

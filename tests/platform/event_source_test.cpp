@@ -3,8 +3,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 #include <vector>
 
 #include "platform/clock.h"
@@ -168,6 +170,65 @@ TEST_F(EventSourceTest, AnAwaitHoldsTheLaterEventsUntilItsFileExists) {
   ASSERT_EQ(taken.size(), 1u);
   EXPECT_EQ(taken[0].message, WM_KEYDOWN);
   EXPECT_EQ(taken[0].wParam, static_cast<WPARAM>('A'));
+}
+
+// A follow stops the program until its file comes, then the file's events go
+// on after it: a program watching the captures answers each look with the
+// keys it decides on, and names the next look in the same file. The passes
+// do not run on while it thinks, so each key comes at its own pass.
+TEST_F(EventSourceTest, AFollowedFileContinuesTheScriptAndThePassesWaitForIt) {
+  kelvo_test::TempFolder folder;
+  const std::filesystem::path first = folder.Path() / "look-2";
+  const std::filesystem::path second = folder.Path() / "look-5";
+  UseScript(("2 follow " + first.string() + "\n9 key B\n").c_str());
+  std::ofstream(first) << "3 key A\n5 follow " << second.string() << "\n";
+  std::thread player([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::ofstream(second.string() + ".part") << "6 key C\n";
+    std::filesystem::rename(second.string() + ".part", second);
+  });
+  std::vector<std::pair<WPARAM, uint64_t>> pressed;  // key, pass
+  for (int i = 0; i < 12; ++i) {
+    for (const WindowMessage& message : RunPasses(1)) {
+      if (message.message == WM_KEYDOWN) pressed.emplace_back(message.wParam, CurrentPass());
+    }
+  }
+  player.join();
+  const std::vector<std::pair<WPARAM, uint64_t>> expected = {{'A', 3}, {'C', 6}, {'B', 9}};
+  EXPECT_EQ(pressed, expected);
+}
+
+// Keys decided at one look may fall due after the next look's follow: they
+// still come at their passes while the next file is awaited and merged.
+TEST_F(EventSourceTest, AFollowedFilesLaterKeysComeAfterTheNextFollowOnTime) {
+  kelvo_test::TempFolder folder;
+  const std::filesystem::path first = folder.Path() / "look-2";
+  const std::filesystem::path second = folder.Path() / "look-4";
+  UseScript(("2 follow " + first.string() + "\n").c_str());
+  std::ofstream(first) << "4 follow " << second.string() << "\n8 key A down\n12 key A up\n";
+  std::ofstream(second) << "10 key B\n";
+  std::vector<WindowMessage> taken = RunPasses(14);
+  std::vector<std::pair<uint32_t, WPARAM>> keys;
+  for (const WindowMessage& message : taken) keys.emplace_back(message.message, message.wParam);
+  const std::vector<std::pair<uint32_t, WPARAM>> expected = {
+      {WM_KEYDOWN, 'A'}, {WM_KEYDOWN, 'B'}, {WM_KEYUP, 'B'}, {WM_KEYUP, 'A'}};
+  EXPECT_EQ(keys, expected);
+}
+
+// A followed file is outside input like the script: a bad line or an event
+// due before the follow ends the run rather than playing half of it.
+TEST_F(EventSourceTest, ABadFollowedFileEndsTheRun) {
+  for (const char* text : {"4 key A\n1 key B\n", "4 fly\n"}) {
+    ResetEventSource();
+    SetMaxPasses(std::nullopt);
+    kelvo_test::TempFolder folder;
+    const std::filesystem::path look = folder.Path() / "look";
+    std::ofstream(look) << text;
+    UseScript(("3 follow " + look.string() + "\n").c_str());
+    std::vector<WindowMessage> taken = RunPasses(4);
+    ASSERT_FALSE(taken.empty()) << text;
+    EXPECT_EQ(taken.back().message, static_cast<uint32_t>(WM_QUIT)) << text;
+  }
 }
 
 TEST(VirtualKeys, KeypadKeepsApartFromTheCursorBlock) {

@@ -36,6 +36,7 @@ TEST(InputScript, ParsesEveryEventKind) {
       {"9 click 320 240 right", ScriptEvent::Kind::Click, 9, 0},
       {"10 joy 0 65535 3 9000", ScriptEvent::Kind::Joystick, 10, 0},
       {"11 await ../host/ready  # the host", ScriptEvent::Kind::Await, 11, 0},
+      {"12 follow ../host/ready", ScriptEvent::Kind::Follow, 12, 0},
   };
   for (const GoodLine& line : lines) {
     InputScript script;
@@ -45,7 +46,8 @@ TEST(InputScript, ParsesEveryEventKind) {
     EXPECT_EQ(script.events[0].kind, line.kind) << line.text;
     EXPECT_EQ(script.events[0].pass, line.pass) << line.text;
     EXPECT_EQ(script.events[0].virtualKey, line.virtualKey) << line.text;
-    EXPECT_EQ(script.events[0].path, line.kind == ScriptEvent::Kind::Await ? "../host/ready" : "") << line.text;
+    const bool waits = line.kind == ScriptEvent::Kind::Await || line.kind == ScriptEvent::Kind::Follow;
+    EXPECT_EQ(script.events[0].path, waits ? "../host/ready" : "") << line.text;
   }
 }
 
@@ -91,6 +93,8 @@ TEST(InputScript, BadLinesFailWithTheLineNumber) {
       "1 capture now",
       "1 await",
       "1 await a b",
+      "1 follow",
+      "1 follow a b",
       "1 fly",
       "1 key F13",
       "1 key NUMPAD10",

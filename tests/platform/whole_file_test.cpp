@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using platform::SaveError;
 using platform::WholeFileCreate;
 using platform::WholeFileRead;
 
@@ -50,12 +52,12 @@ TEST(WholeFileTest, ReadsWholeOrUpToTheLimit) {
 TEST(WholeFileTest, ReplacesInOneStepAndLeavesNoTemporaryFile) {
   kelvo_test::TempFolder folder;
   fs::create_directory("Saves");
-  EXPECT_TRUE(platform::ReplaceWholeFile("saves/game.dat", Bytes("first")));
-  EXPECT_TRUE(platform::ReplaceWholeFile("SAVES/GAME.DAT", Bytes("second, longer")));
+  EXPECT_EQ(platform::ReplaceWholeFile("saves/game.dat", Bytes("first")), SaveError::None);
+  EXPECT_EQ(platform::ReplaceWholeFile("SAVES/GAME.DAT", Bytes("second, longer")), SaveError::None);
   EXPECT_EQ(Contents("Saves/game.dat"), "second, longer");
   EXPECT_FALSE(fs::exists("Saves/game.dat.tmp"));
   // Without its folder nothing is written.
-  EXPECT_FALSE(platform::ReplaceWholeFile("Nowhere/game.dat", Bytes("lost")));
+  EXPECT_EQ(platform::ReplaceWholeFile("Nowhere/game.dat", Bytes("lost")), SaveError::NoFolder);
   EXPECT_FALSE(fs::exists("Nowhere"));
 }
 
@@ -67,7 +69,7 @@ TEST(WholeFileTest, AReplacedFileLeavesItsOtherHardLinkAsItWas) {
   fs::create_directory("Copy");
   std::ofstream("Shared/SetupVars.bin") << "shared";
   fs::create_hard_link("Shared/SetupVars.bin", "Copy/SetupVars.bin");
-  EXPECT_TRUE(platform::ReplaceWholeFile("copy/setupvars.bin", Bytes("written by the run")));
+  EXPECT_EQ(platform::ReplaceWholeFile("copy/setupvars.bin", Bytes("written by the run")), SaveError::None);
   EXPECT_EQ(Contents("Copy/SetupVars.bin"), "written by the run");
   EXPECT_EQ(Contents("Shared/SetupVars.bin"), "shared");
   EXPECT_EQ(fs::hard_link_count("Shared/SetupVars.bin"), 1u);
@@ -94,7 +96,7 @@ TEST(WholeFileTest, AReadOnlyFileIsKeptAndAReplacedFileKeepsItsMode) {
     SCOPED_TRACE(int(c.mode));
     std::ofstream("kept.dat") << "stored";
     fs::permissions("kept.dat", c.mode);
-    EXPECT_EQ(platform::ReplaceWholeFile("kept.dat", Bytes("new")), c.replaced);
+    EXPECT_EQ(platform::ReplaceWholeFile("kept.dat", Bytes("new")), c.replaced ? SaveError::None : SaveError::ReadOnlyFile);
     EXPECT_EQ(fs::status("kept.dat").permissions(), c.mode);
     fs::permissions("kept.dat", fs::perms::owner_read);
     EXPECT_EQ(Contents("kept.dat"), c.replaced ? "new" : "stored");
@@ -131,7 +133,7 @@ TEST(WholeFileTest, ANamedPipeOrFolderInPlaceOfAFileIsRefusedAtOnce) {
     EXPECT_EQ(platform::ReadWholeFile(name, 76, bytes), WholeFileRead::Failed);
     EXPECT_EQ(platform::OpenFile(name, "rb"), nullptr);
     EXPECT_FALSE(platform::OpenInputFile(name));
-    EXPECT_FALSE(platform::ReplaceWholeFile(name, Bytes("settings")));
+    EXPECT_EQ(platform::ReplaceWholeFile(name, Bytes("settings")), SaveError::NotAFile);
     EXPECT_FALSE(fs::exists(std::string(name) + ".tmp"));
   }
   EXPECT_TRUE(fs::is_fifo("SetupVars.bin"));
@@ -150,9 +152,11 @@ TEST(WholeFileTest, ASavePastTheFileSizeLimitFailsAndKeepsTheOldFile) {
     platform::FailWritesPastFileSizeLimit();
     rlimit limit{1024, 1024};
     if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(3);
-    bool replaced = platform::ReplaceWholeFile("Pilots.dat", std::vector<uint8_t>(4096, 7));
-    bool created = platform::CreateWholeFile("New.dat", std::vector<uint8_t>(4096, 7)) == WholeFileCreate::Failed;
-    ::_exit(replaced ? 1 : created ? 0 : 2);
+    bool replaced = platform::ReplaceWholeFile("Pilots.dat", std::vector<uint8_t>(4096, 7)) != SaveError::TooLarge;
+    SaveError failure = SaveError::None;
+    bool created = platform::CreateWholeFile("New.dat", std::vector<uint8_t>(4096, 7), &failure) !=
+                       WholeFileCreate::Failed || failure != SaveError::TooLarge;
+    ::_exit(replaced ? 1 : created ? 2 : 0);
   }
   int status = 0;
   ASSERT_EQ(::waitpid(child, &status, 0), child);
@@ -164,20 +168,97 @@ TEST(WholeFileTest, ASavePastTheFileSizeLimitFailsAndKeepsTheOldFile) {
   EXPECT_FALSE(fs::exists("New.dat.tmp"));
 }
 
-// What a save killed midway leaves is removed; anything else of that name
-// that is no regular file, and the saved file itself, stay.
-TEST(WholeFileTest, ALeftoverTemporaryFileIsRemoved) {
+// Whatever has a saved file's temporary name (what a save killed midway
+// leaves, or anything put there) is removed, a folder only when it is
+// empty; the saved file itself and whatever a link points at stay.
+TEST(WholeFileTest, ALeftoverAtTheTemporaryNameIsRemovedWhateverItIs) {
   kelvo_test::TempFolder folder;
   fs::create_directory("PlayerData");
   std::ofstream("PlayerData/afplayerdata.dat") << "pilots";
+  std::ofstream("outside.txt") << "someone else's";
   std::ofstream("PlayerData/afplayerdata.dat.tmp") << "half a save";
   fs::create_directory("PlayerData/SetupVars.bin.tmp");
-  platform::RemoveReplacementLeftover("playerdata//afplayerdata.dat");
-  platform::RemoveReplacementLeftover("PlayerData\\SetupVars.bin");
-  platform::RemoveReplacementLeftover("PlayerData\\Missing.bin");
-  EXPECT_FALSE(fs::exists("PlayerData/afplayerdata.dat.tmp"));
+  fs::create_symlink("../outside.txt", "PlayerData/GameVars.bin.tmp");
+  ASSERT_EQ(::mkfifo("PlayerData/JoyStick.bin.tmp", 0644), 0);
+  fs::create_directories("PlayerData/rusplayerdata.dat.tmp/inside");
+  for (const char* saved : {"playerdata//afplayerdata.dat", "PlayerData\\SetupVars.bin", "PlayerData\\GameVars.bin",
+                            "PlayerData\\JoyStick.bin", "PlayerData\\rusplayerdata.dat", "PlayerData\\Missing.bin"})
+    platform::RemoveReplacementLeftover(saved);
+  for (const char* gone : {"PlayerData/afplayerdata.dat.tmp", "PlayerData/SetupVars.bin.tmp",
+                           "PlayerData/GameVars.bin.tmp", "PlayerData/JoyStick.bin.tmp"})
+    EXPECT_EQ(fs::symlink_status(gone).type(), fs::file_type::not_found) << gone;
+  EXPECT_TRUE(fs::is_directory("PlayerData/rusplayerdata.dat.tmp/inside")) << "a folder with something in it stays";
   EXPECT_EQ(Contents("PlayerData/afplayerdata.dat"), "pilots");
-  EXPECT_TRUE(fs::is_directory("PlayerData/SetupVars.bin.tmp"));
+  EXPECT_EQ(Contents("outside.txt"), "someone else's");
+}
+
+// Whatever has the temporary's name when a save starts is never opened or
+// followed: a link's target is not written (nor made), a named pipe does not
+// hold the save up, an empty folder goes; the save is done. A folder with
+// something in it is kept and the save refused with that cause, the saved
+// file as it was. Each case runs under an alarm, so a save that waits on the
+// pipe fails the test instead of holding it.
+TEST(WholeFileTest, ASaveWritesOnlyItsOwnFileWhateverHasTheTemporaryName) {
+  struct Obstacle {
+    const char* what;
+    std::function<void(const char* temporary)> put;
+    bool saved;
+  };
+  const Obstacle obstacles[] = {
+      {"a link to a file outside", [](const char* t) { fs::create_symlink("../outside.txt", t); }, true},
+      {"a link to no file yet", [](const char* t) { fs::create_symlink("../made.txt", t); }, true},
+      {"a named pipe", [](const char* t) { ASSERT_EQ(::mkfifo(t, 0644), 0); }, true},
+      {"an empty folder", [](const char* t) { fs::create_directory(t); }, true},
+      {"a folder with a file in it",
+       [](const char* t) {
+         fs::create_directory(t);
+         std::ofstream(std::string(t) + "/kept") << "kept";
+       },
+       false},
+  };
+  struct Save {
+    const char* what;
+    std::function<bool()> save;  // true when done
+  };
+  const Save saves[] = {
+      {"a replacement",
+       [] {
+         SaveError failure = platform::ReplaceWholeFile("PlayerData\\GameVars.bin", Bytes("saved"));
+         EXPECT_TRUE(failure == SaveError::None || failure == SaveError::TemporaryInTheWay);
+         return failure == SaveError::None;
+       }},
+      {"a creation",
+       [] {
+         SaveError failure = SaveError::None;
+         WholeFileCreate made = platform::CreateWholeFile("PlayerData\\GameVars.bin", Bytes("saved"), &failure);
+         EXPECT_TRUE(made == WholeFileCreate::Created || failure == SaveError::TemporaryInTheWay);
+         return made == WholeFileCreate::Created;
+       }},
+  };
+  for (const Save& save : saves) {
+    for (const Obstacle& obstacle : obstacles) {
+      SCOPED_TRACE(std::string(save.what) + " past " + obstacle.what);
+      kelvo_test::TempFolder folder;
+      fs::create_directory("PlayerData");
+      std::ofstream("outside.txt") << "someone else's";
+      obstacle.put("PlayerData/GameVars.bin.tmp");
+      ::alarm(10);
+      const bool done = save.save();
+      ::alarm(0);
+      EXPECT_EQ(done, obstacle.saved);
+      EXPECT_EQ(Contents("outside.txt"), "someone else's");
+      EXPECT_FALSE(fs::exists("made.txt"));
+      if (done) {
+        EXPECT_EQ(Contents("PlayerData/GameVars.bin"), "saved");
+        EXPECT_FALSE(fs::is_symlink("PlayerData/GameVars.bin"));
+        EXPECT_EQ(fs::hard_link_count("PlayerData/GameVars.bin"), 1u);
+        EXPECT_EQ(fs::symlink_status("PlayerData/GameVars.bin.tmp").type(), fs::file_type::not_found);
+      } else {
+        EXPECT_FALSE(fs::exists("PlayerData/GameVars.bin"));
+        EXPECT_EQ(Contents("PlayerData/GameVars.bin.tmp/kept"), "kept");
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -35,3 +35,15 @@ credits='rgb(57,109,165)'
 paper='rgb(236,226,196)'
 tint0='rgb(96,96,96)' tint1='rgb(60,140,60)' tint2='rgb(60,100,180)' tint3='rgb(170,90,40)'
 tint4='rgb(140,60,140)' tint5='rgb(40,150,150)'
+
+# run_test_flight KELVORYN MAKE_DATA SCRIPT FOLDER: a programmer's 100-pass
+# run of the test flight in a fresh data set in the folder, which it leaves
+# as the working folder, with the captures in capture/ and the standard
+# error in trace.txt.
+run_test_flight() {
+  rm -rf "$4" && mkdir -p "$4/capture"
+  "$2" "$4" > /dev/null
+  cd "$4"
+  KELVO_FIXED_STEP_MS=16 KELVO_MAX_FRAMES=100 KELVO_INPUT_SCRIPT="$3" KELVO_CAPTURE=capture \
+    "$1" -isprogrammer 2> trace.txt || { cat trace.txt; echo "the run failed"; exit 1; }
+}

@@ -5,13 +5,8 @@
 # Usage: console.sh KELVORYN MAKE_DATA INPUT_SCRIPT WORK_FOLDER
 set -eu
 kelvoryn=$1 make_data=$2 script=$3 work=$4
-probes=$(cd "$(dirname "$0")" && pwd)/capture_probes.sh
-rm -rf "$work" && mkdir -p "$work/capture"
-"$make_data" "$work" > /dev/null
-cd "$work"
-. "$probes"
-KELVO_FIXED_STEP_MS=16 KELVO_MAX_FRAMES=100 KELVO_INPUT_SCRIPT="$script" KELVO_CAPTURE=capture \
-  "$kelvoryn" -isprogrammer 2> trace.txt || { cat trace.txt; echo "the run failed"; exit 1; }
+. "$(cd "$(dirname "$0")" && pwd)/capture_probes.sh"
+run_test_flight "$kelvoryn" "$make_data" "$script" "$work"
 
 frame() { echo "capture/frame-0000$1.png"; }
 dusk_paper='rgb(200,155,110)'

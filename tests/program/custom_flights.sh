@@ -7,12 +7,13 @@
 # aircraft flies once at least, and slots left unchosen follow the side's
 # first. The pilot's damage is limited, so his crash ends the flight: the
 # stick is pushed forward from 10,000 ft until he meets the ground, and the
-# mission director ends the flight 10 s after the loss and sends the menus
-# to the page the flight was chosen on (custom combat 9, quick flight 109).
+# mission director ends the flight 10 s after the loss; the menus open on the
+# mission-over page (80), which leads on, when its voice ends, to the page
+# the flight was chosen on (custom combat 9, quick flight 109).
 # Checked by the trace: the built flight ("Flight built:" with the player's
 # type and side, his side's other types and the enemy types, the sky's
-# time), the director's end and the page after it; the run quits by Esc and
-# "Y" on that page.
+# time), the director's end and the pages after it; the run quits by Esc and
+# "Y" on the last.
 # Usage: custom_flights.sh KELVORYN MAKE_DATA WORK_FOLDER ROW
 set -eu
 kelvoryn=$1 make_data=$2 work=$3 row=$4
@@ -108,9 +109,10 @@ rm -rf "$work" && mkdir -p "$work/capture"
 "$make_data" "$work" > /dev/null
 input=$work/input.txt
 # The flight is built within 200 passes of "confirm" (the last click); the
-# stick is pushed then and held; the menus are back well before pass 3000,
-# whose capture shows the page, and the run ends before the capture of pass
-# 3050.
+# stick is pushed then and held; the menus are back on the mission-over page
+# before pass 3000, its voice of under 6 s (375 passes) has ended well before
+# pass 3390, whose capture shows the page after it, and the run ends before
+# the capture of pass 3450.
 if [ $quick = 1 ]; then
   { to_menus; echo "100 click 270 244"; echo "106 click 480 254"; } > "$input"
 else
@@ -120,13 +122,13 @@ else
 fi
 cat >> "$input" <<EOF
 $(($(tail -1 "$input" | cut -d' ' -f1) + 200)) joy 32768 0 0
-2990 capture
-3000 key ESCAPE press
-3004 text Y
-3050 capture
+3390 capture
+3400 key ESCAPE press
+3404 text Y
+3450 capture
 EOF
 
-(cd "$work" && KELVO_DEBUG_TRACE=1 KELVO_FIXED_STEP_MS=16 KELVO_MAX_FRAMES=3100 KELVO_INPUT_SCRIPT="$input" KELVO_CAPTURE=capture \
+(cd "$work" && KELVO_DEBUG_TRACE=1 KELVO_FIXED_STEP_MS=16 KELVO_MAX_FRAMES=3500 KELVO_INPUT_SCRIPT="$input" KELVO_CAPTURE=capture \
   "$kelvoryn" 2> trace.txt) || { cat "$work/trace.txt"; echo "$row: the run failed"; exit 1; }
 trace=$work/trace.txt
 fail() { grep -v '^Flight: t=' "$trace"; echo "$row: $1"; exit 1; }
@@ -146,7 +148,8 @@ else
 fi
 over=$(grep -n 'MissionDir: flight over, end kind 3, next page 80' "$trace" | cut -d: -f1)
 [ -n "$over" ] || fail "the mission director did not end the flight on the pilot's loss"
-sed -n "$over,\$p" "$trace" | grep -q "^Page: $page " || fail "the menus did not come back on page $page"
-[ -e "$work/capture/frame-002990.png" ] || fail "no menu page was drawn at pass 2990"
-[ ! -e "$work/capture/frame-003050.png" ] || fail "the run did not end at the exit prompt's Y"
+pages=$(sed -n "$over,\$p" "$trace" | awk '$1 == "Page:" { printf "%s ", $2 }')
+[ "$pages" = "80 $page " ] || fail "the menus came back on pages $pages, not on 80 and then $page"
+[ -e "$work/capture/frame-003390.png" ] || fail "no menu page was drawn at pass 3390"
+[ ! -e "$work/capture/frame-003450.png" ] || fail "the run did not end at the exit prompt's Y"
 echo "$row: ok"

@@ -21,13 +21,18 @@ cp -R "$work/data/PlayerData" "$work/player_data"
 # new file: the data set's files are links to the shared set's), puts a
 # named pipe in its place, or (an archive) gives it a directory of no
 # entries, without the end marker, or swaps its first two names (their
-# offsets kept), so that the names are out of order.
+# offsets kept), so that the names are out of order, or gives it an entry
+# count one short.
 damage() {
   cp "$work/data/$2" "$work/original"
   case $1 in
     removed) rm "$work/data/$2" ;;
     cut) head -c $(($(wc -c < "$work/original") / 2)) "$work/original" > "$work/half" && mv "$work/half" "$work/data/$2" ;;
     pipe) rm "$work/data/$2" && mkfifo "$work/data/$2" ;;
+    one-short)
+      n=$(($(od -An -tu4 -N4 "$work/original" | tr -d ' ') - 1))
+      { printf "$(printf '\\%03o\\%03o\\%03o\\%03o' $((n & 255)) $((n >> 8 & 255)) $((n >> 16 & 255)) $((n >> 24)))"
+        tail -c +5 "$work/original"; } > "$work/half" && mv "$work/half" "$work/data/$2" ;;
     no-entries) { printf '\000\000\000\000'; tail -c +5 "$work/original"; } > "$work/half" && mv "$work/half" "$work/data/$2" ;;
     unsorted)
       { head -c 8 "$work/original"; dd if="$work/original" bs=1 skip=43 count=31 2> /dev/null
@@ -78,6 +83,8 @@ flight cut Sounds/jet.esc 2 926: InitSound FAILED
 flight removed KelvoData/overlay_map.dat 1 Error opening overlay map file:.\KelvoData\overlay_map.dat
 flight no-entries KelvoData/Texmaps.tmr 0 Could not find KelvoData\Texmaps.tmr
 flight unsorted KelvoData/Texmaps.tmr 0 Could not find KelvoData\Texmaps.tmr
+flight one-short KelvoData/Texmaps.tmr 0 Could not find KelvoData\Texmaps.tmr
+flight one-short KelvoData/RelArtWork.tmr 2 Could not find RelArtWork.tmr
 flight pipe Missions/CCombat.ssv 0 Cant find mission file: .\Missions\CCombat.ssv
 flight pipe Models/KelvoRynTargets.tdb 0 Could not find KelvoRynTargets.tdb in the Models Directory.
 flight pipe KelvoData/overlay_map.dat 1 Error opening overlay map file:.\KelvoData\overlay_map.dat

@@ -2,10 +2,11 @@
 # A two-player LAN game headless on the loopback address (lan_runs.sh) whose
 # joiner reaches the host only through a lossy link (kelvo-hostile-peer
 # lossy): one piece of the link's stream in ten lost and sent again, and
-# every piece delayed by up to 250 ms, by a seeded pattern. Both players fly
+# every piece delayed by 250 +/- 250 ms, by a seeded pattern. Both players fly
 # and fire four times. Checks that the link lost and delayed, that each run
 # got every round the other fired, none dropped, from where the shooter
-# was, that each run showed the other's aircraft where it flew and refused
+# was, that each run showed the other's aircraft where it flew (as far as
+# the clocks' measured uncertainty allows) and refused
 # none of its states, and that a player's states went silent on the other
 # run only when either run's own lateness explains it (check_silences).
 # Usage: lan_lossy_link.sh KELVORYN MAKE_DATA HOST_SCRIPT JOIN_SCRIPT WORK_FOLDER HOSTILE_PEER
@@ -49,11 +50,21 @@ set -- $(sed -n 's/^lossy: \([0-9]*\) pieces relayed, \([0-9]*\) lost and sent a
 [ $# = 3 ] || fail "the lossy link relayed nothing: $(cat "$work/lossy.txt")"
 pieces=$1 lost=$2 longest_held=$3
 [ "$pieces" -ge 50 ] && [ $((lost * 100)) -ge $((pieces * 5)) ] && [ $((lost * 100)) -le $((pieces * 20)) ] &&
-  [ "$longest_held" -gt 250 ] || fail "the link was not lossy: $(cat "$work/lossy.txt")"
+  [ "$longest_held" -gt 500 ] || fail "the link was not lossy: $(cat "$work/lossy.txt")"
+
+# The joiner's clock follows the host's only to within the uncertainty its
+# exchanges with the host measured in flight (its trace names it with each
+# clock, in ms): half the shortest round trip, which a link this poor
+# leaves at up to a few hundred ms. A viewer's picture of the other at one
+# clock reading may lie that time's flight off besides, at most 1 ft a ms.
+uncertainty=$(awk '/^Flight built/ { flying = 1 } flying && /^CLK - / && $5 > u { u = $5 } END { print u + 0 }' \
+  "$join_trace")
+view_allowed=$((100 + uncertainty))
 
 # Rounds and states: each run got every round the other fired, within
 # 100 ft of where the shooter was, and showed the other's aircraft within
-# 100 ft of where it flew; no round or state was refused.
+# 100 ft and the clocks' uncertainty of where it flew; no round or state
+# was refused.
 for flyer in "$host_trace" "$join_trace"; do
   viewer=$host_trace
   [ "$flyer" != "$host_trace" ] || viewer=$join_trace
@@ -64,7 +75,7 @@ for flyer in "$host_trace" "$join_trace"; do
   [ "$2" -le 100 ] || fail "$viewer got $flyer's rounds $2 ft from where the shooter fired them"
   set -- $(view_error "$flyer" "$viewer")
   [ "$1" -ge 1 ] || fail "$viewer showed $flyer's aircraft in no frame it could compare"
-  [ "$2" -le 100 ] || fail "$viewer showed $flyer's aircraft $2 ft from where it flew"
+  [ "$2" -le "$view_allowed" ] || fail "$viewer showed $flyer's aircraft $2 ft from where it flew (at most $view_allowed)"
   ! grep -q "^GUN - dropped a round" "$viewer" || fail "$viewer dropped an honest round"
   ! grep -q "^NET - refused a plane state" "$viewer" || fail "$viewer refused an honest state: $(grep "^NET - " "$viewer" | head -1)"
 done

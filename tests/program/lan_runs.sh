@@ -169,7 +169,8 @@ first_new_host() {
 # counts only when the viewer's frame was no longer than that and showed
 # the aircraft the frame before too (not parked, nor just come into its
 # flight), the viewer's clock ran forward over both frames (not set back by
-# the host), the viewer took no clock from the host in that frame (its
+# the host), the viewer took no clock from the host in that frame (a clock
+# request, a slot assignment or the reply to its ping; its
 # aircraft are reckoned to the frame's earlier clock, and follow a new one
 # from the next frame), and the flyer had no longer frame from the one that
 # sent the state to the position's clock.
@@ -187,7 +188,7 @@ view_error() {  # FLYER_TRACE VIEWER_TRACE
       }
     }
     /^SND - 15 |^RCV - 15 / { exit }
-    /^RCV - [68] from / { took_clock = 1 }
+    /^RCV - [568] from / { took_clock = 1 }
     $1 == "POS" && $4 != frame { older = previous; previous = frame; frame = $4; clock_taken = took_clock; took_clock = 0 }
     $1 == "POS" && $3 == slot && $5 == 0 {
       before = shown; shown = $6 < -900000 ? "" : $4

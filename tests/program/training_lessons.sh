@@ -157,6 +157,26 @@ ground_attack)
   { ussr_walk $ground_attack; echo "1308 text u"; } > "$work/ground_attack_yak9.txt"
   fly ground_attack_yak9 1908
   expect ground_attack_yak9 6983 6984 6985 6986 6989
+
+  # Hands off: the instructor closes the throttle while he briefs and hands
+  # the aircraft back ("Your aircraft: full power", then the range's first
+  # cue) well above the ground; left alone with the throttle closed, it
+  # glides into the ground about half a minute after the start, as the
+  # README says.
+  usaf_walk $ground_attack "398 click 460 372" > "$work/hands_off_f51.txt"
+  fly hands_off_f51 4500
+  expect hands_off_f51 6881 6882 6885
+  awk -v handover="Training: cue 6885" '
+    $1 == "Flight:" {
+      for (i = 2; i <= NF; ++i) { split($i, kv, "="); field[kv[1]] = kv[2] }
+      if (first == "") first = field["t"]
+      agl = field["agl"] }
+    $0 == handover && handed == "" { handed = agl; at = field["t"] - first }
+    /^MissionDir: destroyed victim 0 / && down == "" { down = field["t"] - first }
+    END {
+      printf "hands off: handed over after %s s at %s ft, down after %s s\n", at, handed, down
+      exit !(handed >= 1500 && down != "" && down >= 27 && down <= 40) }' "$work/hands_off_f51.trace" ||
+    { echo "hands_off_f51: not handed back well above the ground, or not down in 27 to 40 s"; exit 1; }
   ;;
 usaf_takeoff)
   { usaf_walk $takeoff; every 708 2108 200 "text k"; } > "$work/takeoff_t6.txt"

@@ -12,10 +12,11 @@
 # Usage: find_bare_ids.sh SOURCE_TREE WORK_FOLDER
 set -eu
 tree=$1 work=$2
-rm -rf "$work" && mkdir -p "$work/scripts" "$work/core" "$work/menus" "$work/tests"
+rm -rf "$work" && mkdir -p "$work/scripts" "$work/core/pilots" "$work/menus" "$work/tests"
 cp "$tree/scripts/find-bare-ids" "$work/scripts/"
 cp "$tree/core/page_ids.h" "$tree/core/sound_ids.h" "$tree/core/process_ids.h" "$tree/core/game_mode.h" \
   "$tree/core/service_id.h" "$work/core/"
+cp "$tree/core/pilots/medals.h" "$tree/core/pilots/mail_ids.h" "$work/core/pilots/"
 cat > "$work/menus/planted.h" <<'CODE'
 #pragma once
 void EnterPage(PageId page, int32_t times);
@@ -77,6 +78,13 @@ void Run(CGame& game) {
 const struct {
   int32_t mode;
 } kUnnamedCases[] = {{12}};
+void Award(CAFPlayerData& pilot) {
+  pilot.AwardMedal(MedalOfNumber(7));
+  pilot.AddMail(MailOfNumber(9));
+  pilot.AddMail(MailOfNumber(30));
+  EXPECT_EQ(MedalNumber(kAirMedal), 7);
+  pilot.AddMail(MailOfNumber(99));
+}
 CODE
 (cd "$work" && git init -q && git add -A)
 
@@ -102,7 +110,11 @@ expect 'tests/typed_test.cpp:21: mode 13: for (const Case& c : {Case{1, 13, 3}, 
 expect 'tests/typed_test.cpp:21: service 1: for (const Case& c : {Case{1, 13, 3}, Case{7, 14, 3}}) game.GameMode = GameModeOfNumber(c.mode);'
 expect 'tests/typed_test.cpp:22: service 2: for (const Case& c : kCases) if (c.service == 2) Count(c.count);'
 expect 'tests/typed_test.cpp:26: mode 12: } kUnnamedCases[] = {{12}};'
-[ "$(echo "$out" | wc -l)" -eq 19 ] || { echo "more than the planted numbers were reported"; exit 1; }
+expect 'tests/typed_test.cpp:28: medal 7: pilot.AwardMedal(MedalOfNumber(7));'
+expect 'tests/typed_test.cpp:29: mail 9: pilot.AddMail(MailOfNumber(9));'
+expect 'tests/typed_test.cpp:30: mail 30: pilot.AddMail(MailOfNumber(30));'
+expect 'tests/typed_test.cpp:31: medal 7: EXPECT_EQ(MedalNumber(kAirMedal), 7);'
+[ "$(echo "$out" | wc -l)" -eq 23 ] || { echo "more than the planted numbers were reported"; exit 1; }
 
 sed -i 's/\b20, 20/USAF_BARRACKS_PAGE_ID, 20/; s/(20)/(USAF_BARRACKS_PAGE_ID)/; s/{20}/{USAF_BARRACKS_PAGE_ID}/; s/page), 20/page), PageNumber(USAF_BARRACKS_PAGE_ID)/' \
   "$work/tests/planted_test.cpp"
@@ -132,6 +144,11 @@ void Run(CGame& game) {
 const struct {
   GameModeId mode;
 } kUnnamedCases[] = {{kModemMode}};
+void Award(CAFPlayerData& pilot) {
+  pilot.AwardMedal(kAirMedal);
+  pilot.AddMail(MedalMail(kAirForceService, kAirMedal));
+  pilot.AddMail(MailOfNumber(ReadInt(file)));
+}
 CODE
 "$work/scripts/find-bare-ids" || { echo "the named pages were reported"; exit 1; }
 echo "find-bare-ids: ok"

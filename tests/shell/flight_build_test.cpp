@@ -28,6 +28,8 @@
 #include "tools/writers/mission_writer.h"
 #include "tools/writers/output_file.h"
 #include "tools/writers/stand_in_targets.h"
+#include "tools/writers/texture_maps.h"
+#include "tools/writers/aircraft_shape.h"
 
 namespace {
 
@@ -100,6 +102,26 @@ void PatchTargetsDatabase(size_t offset, int32_t value) {
   ASSERT_TRUE(writers::WriteFileBytes("Models/KelvoRynTargets.tdb", bytes, error)) << error;
 }
 
+// The stand-in texture archive with the entry's bytes changed, written with
+// the writer.
+void WriteTexmapsWith(const char* name, const std::function<void(std::vector<uint8_t>&)>& damage) {
+  std::vector<writers::ArchiveEntry> entries = writers::TexmapsEntries();
+  for (writers::ArchiveEntry& entry : entries) {
+    if (entry.name == name) damage(entry.data);
+  }
+  std::string error;
+  ASSERT_TRUE(writers::WriteArchive("KelvoData/Texmaps.tmr", entries, error)) << error;
+}
+
+// The stand-in texture archive with its entry count changed.
+void PatchTexmapsCount(int32_t change) {
+  std::vector<uint8_t> image;
+  std::string error;
+  ASSERT_TRUE(writers::BuildArchive(writers::TexmapsEntries(), image, error)) << error;
+  platform::StoreLE32(image.data(), uint32_t(int32_t(platform::LoadLE32(image.data())) + change));
+  ASSERT_TRUE(writers::WriteFileBytes("KelvoData/Texmaps.tmr", image, error)) << error;
+}
+
 struct FailureCase {
   const char* name;
   std::function<void()> spoil;
@@ -118,6 +140,18 @@ TEST_F(FlightBuildTest, EveryFailedBuildReportsUndoesItselfAndReturnsToTheMenus)
   const FailureCase cases[] = {
       {"no texture archive", [] { std::filesystem::remove("KelvoData/Texmaps.tmr"); },
        "Could not find KelvoData\\Texmaps.tmr"},
+      {"a texture archive whose entry count is one short", [] { PatchTexmapsCount(-1); },
+       "Could not find KelvoData\\Texmaps.tmr"},
+      {"a texture archive whose entry count is far too small", [] { PatchTexmapsCount(-3); },
+       "Could not find KelvoData\\Texmaps.tmr"},
+      {"a texture whose pixels lie past its end",
+       [] { WriteTexmapsWith(writers::kSkinTexture, [](auto& bmp) { platform::StoreLE32(&bmp[10], 0x7ffffff0u); }); },
+       "Skin.bmp not a valid bitmap image!"},
+      {"a texture that is no bitmap",
+       [] { WriteTexmapsWith(writers::kSkinTexture, [](auto& bmp) { bmp[0] = 'X'; }); },
+       "Skin.bmp not a valid bitmap image!"},
+      {"a texture cut short", [] { WriteTexmapsWith(writers::kSkinTexture, [](auto& bmp) { bmp.resize(200); }); },
+       "Skin.bmp not a valid bitmap image!"},
       {"no real-time art", [] { std::filesystem::remove("KelvoData/RealTimeArt.tmr"); },
        "Could not find KelvoData\\RealTimeArt.tmr"},
       {"no mission file", [] { std::filesystem::remove("Missions/Testin.ssv"); },

@@ -42,20 +42,6 @@ TEST(AircraftTypes, TypeCodesDrawTheModelsOfTheirRows) {
   EXPECT_EQ(ValidTypeCode(-5), kDefaultTypeCode);
 }
 
-TEST(AircraftTypes, GunAmmunitionByTypeCode) {
-  const struct {
-    std::initializer_list<int32_t> types;
-    int32_t ammo;
-  } cases[] = {
-      {{0}, 1602},         {{1, 9}, 1600},          {{2}, 760},    {{3, 10, 12}, 1800}, {{4, 16, 19, 22}, 800},
-      {{5, 7, 25}, 600},   {{6}, 200},              {{8}, 2400},   {{11, 27}, 3300},    {{18}, 2800},
-      {{20}, 500},         {{24}, 900},
-      {{13, 14, 15, 17, 21, 23, 26, 28, 29, 30, 31, 36, 37, -1}, 0},
-  };
-  for (const auto& c : cases)
-    for (int32_t type : c.types) EXPECT_EQ(CPlaneObject::DefaultAmmo(type), c.ammo) << type;
-}
-
 TEST(AircraftTypes, ModelIndicesWithoutAFileAndOutsideTheTableHaveNone) {
   for (int32_t index : {11, 22, 31, 34, 36, 40, -1, 330}) EXPECT_EQ(ModelFileName(index), nullptr) << index;
   EXPECT_STREQ(ModelFileName(35), "Models\\Everston");

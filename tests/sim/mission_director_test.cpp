@@ -52,6 +52,7 @@ struct Outcome {
   int32_t airKills, groundKills, lostSide0, lostSide1, friendlyKills;
   std::array<int32_t, 7> reasons;
   int32_t kia = 0, pow = 0, rescuedLand = 0, rescuedWater = 0, undamagedPutDown = 0, wounded = 0;
+  int32_t landingMissedOnly = 0;
 };
 
 struct Scenario {
@@ -77,7 +78,15 @@ const Scenario kScenarios[] = {
     {"a landing elsewhere fails the landing goal",
      {{15, 23, 0, kMust}},
      {{3, kEventLanded, 0, 24}},
-     {3, DEBRIEF_PAGE_ID, 0, 0, 0, 0, 0, 0, 0, 0, 0, {1, 0, 0, 0, 0, 0, 0}}},
+     {3, DEBRIEF_PAGE_ID, 0, 0, 0, 0, 0, 0, 0, 0, 0, {1, 0, 0, 0, 0, 0, 0}, 0, 0, 0, 0, 0, 0, 1}},
+    {"rescued after the kill: the landing at home alone was missed",
+     {{15, 23, 0, kMust}, {16, 1, 0, kMust}},
+     {{1, kEventDestroyed, 0, 4}, {2, kEventRescuedLand, 0, 0}},
+     {2, MSN_OVER_PAGE_ID, 0, 0, 0, 0, 1, 0, 1, 1, 0, {1, 0, 0, 0, 1, 0, 0}, 0, 0, 1, 0, 0, 0, 1}},
+    {"rescued after a protected wingman was lost: not the landing alone",
+     {{1, 1, -1, kMustNot}, {15, 23, 0, kMust}},
+     {{1, kEventDestroyed, 4, 1}, {2, kEventRescuedLand, 0, 0}},
+     {2, MSN_OVER_PAGE_ID, 0, 0, 0, 0, 0, 0, 2, 0, 0, {1, 0, 0, 0, 1, 0, 0}, 0, 0, 1}},
     {"shot down: mission over more than 10 s after the kill",
      {{15, 23, 0, kMust}},
      {{2, kEventDestroyed, 4, 0}},
@@ -258,6 +267,7 @@ TEST_F(MissionDirectorTest, EndScenarios) {
     EXPECT_EQ(r.bRescuedWater, x.rescuedWater);
     EXPECT_EQ(r.bUndamagedPutDown, x.undamagedPutDown);
     EXPECT_EQ(r.bWounded, x.wounded);
+    EXPECT_EQ(r.bLandingMissedOnly, x.landingMissedOnly);
   }
 }
 

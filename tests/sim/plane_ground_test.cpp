@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/aircraft_type_table.h"
@@ -367,6 +368,20 @@ TEST_F(GroundRulesTest, AHumanCrashEndsTheFlightForThePilot) {
     EXPECT_NE(std::find(ids.begin(), ids.end(), expected), ids.end()) << expected;
   }
   EXPECT_TRUE(WorldHolds(kKindOrdnance) && WorldHolds(kKindSmoke)) << "an explosion, and a smoke column over land";
+}
+
+// The player's crash takes one of his kills back, but never leaves him fewer
+// than none (the lobby's kills box shows the count).
+TEST_F(GroundRulesTest, AHumanCrashTakesAKillBackDownToNone) {
+  for (const auto& [before, after] : {std::pair{2, 1}, std::pair{1, 0}, std::pair{0, 0}}) {
+    game.NetValues[2] = before;
+    CPlaneObject* plane = HumanIntoTheGround();
+    executeList.FrameTime = 10;
+    plane->fLastFrameTime = 10 - kH;
+    plane->Execute();
+    ASSERT_EQ(plane->bRemoved, 1);
+    EXPECT_EQ(game.NetValues[2], after) << before;
+  }
 }
 
 // Custom combat without damage limits: the player's aircraft lies hidden in

@@ -10,7 +10,9 @@
 
 #include "core/net_transport.h"
 #include "core/sound_ids.h"
+#include "core/aircraft_type_table.h"
 #include "sim/plane/gun_fire_packet.h"
+#include "sim/plane/plane_frame.h"
 #include "tests/sim/ordnance_fixture.h"
 
 namespace {
@@ -79,6 +81,26 @@ class GunsTest : public OrdnanceFixture {
 
   CPlaneObject* plane = nullptr;
 };
+
+// A plane put back at its start (a network game's reset) is refilled with
+// its type's rounds: the aircraft a player flies carry a load that lasts a
+// fight, ships and the trainers carry none.
+TEST_F(GunsTest, ResetToStartRefillsTheRoundsOfTheType) {
+  for (int32_t type = 0; type < kNumTypeCodes; ++type) {
+    const AircraftType& row = AircraftTypeEntry(type);
+    plane->nAircraftType = type;
+    plane->nAmmo = 3;
+    ResetToStart(*plane, 0);
+    EXPECT_EQ(plane->nAmmo, row.Ammo) << row.Name;
+    if (row.Personal == kPersonalAircraft) {
+      EXPECT_GE(plane->nAmmo, 200) << row.Name;
+      EXPECT_LE(plane->nAmmo, 2000) << row.Name;
+    }
+    if (row.Kind == kShipType || row.Canopy == kFixedCanopy) {
+      EXPECT_EQ(plane->nAmmo, 0) << row.Name;
+    }
+  }
+}
 
 TEST_F(GunsTest, EachGunTypeFiresAtItsCadenceCyclingThroughTheGuns) {
   const struct {

@@ -270,6 +270,9 @@ TEST_F(ViewSelectorTest, AKeyboardLockTurnsTheCockpitCameraTowardTheTarget) {
   human->bPadlock = 0;
   human->bTargetInfo = 1;  // the enemy of side 1 in slot 2
   planes[2]->fSpeed = 500;
+  MoveTo(*planes[2], human->vPosition.x + 5000, human->vPosition.y, human->vPosition.z);
+  human->HandleKeyCommand(&game, 0);  // the readout selects the enemy before the player presses X
+  ASSERT_EQ(human->SelectedPlaneId, 2);
   Press('X');
   const struct {
     const char* where;

@@ -94,7 +94,7 @@ TEST_F(KeysTest, FlightKeys) {
        [](auto& p) { EXPECT_EQ(p.fFlaps, 0.0f); }},
       {"B sets the brakes", [](auto& p) { p.bHydraulicsLost = 0; p.fBrakes = 0; }, Key('B'),
        [](auto& p) { EXPECT_EQ(p.fBrakes, 1.0f); }},
-      {"X locks the target", [](auto& p) { p.bTargetLock = 0; }, Key('X'),
+      {"X locks the selected target", [](auto& p) { p.bTargetLock = 0; p.SelectedPlaneId = 1; }, Key('X'),
        [](auto& p) { EXPECT_EQ(p.bTargetLock, 1); }},
       {"S steps the selector", [](auto& p) { p.SelectorState = 2; }, Key('S'),
        [](auto& p) { EXPECT_EQ(p.SelectorState, 0); }},
@@ -293,6 +293,25 @@ TEST_F(KeysTest, TargetCyclingWithNoOtherAircraftGivesUpAndOnlyDropsTheLock) {
   EXPECT_EQ(human->View, -1);
   EXPECT_EQ(human->bTargetLock, 0);
   EXPECT_EQ(human->TargetIndex, 0);
+}
+
+// X with no aircraft selected locks nothing and says so; pressed again while
+// the words still show, it does not say it a second time. With an aircraft
+// selected it locks and says that.
+TEST_F(KeysTest, XWithNothingSelectedSaysSoOnceAndLocksNothing) {
+  executeList.FrameTime = 100;  // the lines hold the time they were set; 0 is an empty line
+  human->SelectedPlaneId = -1;
+  human->bTargetLock = 0;
+  Press('X');
+  EXPECT_EQ(human->bTargetLock, 0);
+  EXPECT_STREQ(human->MsgLine1, "No target selected");
+  Press('X');
+  EXPECT_EQ(human->bTargetLock, 0);
+  EXPECT_STREQ(human->MsgLine2, "") << "once";
+  human->SelectedPlaneId = 2;
+  Press('X');
+  EXPECT_EQ(human->bTargetLock, 1);
+  EXPECT_STREQ(human->MsgLine2, "message 4");
 }
 
 TEST_F(KeysTest, ViewKeys) {

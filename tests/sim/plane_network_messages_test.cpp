@@ -216,8 +216,10 @@ TEST_F(NetworkMessagesTest, RoundsCountOnlyFromTheShootersLivingAircraftAlongIts
       {"from a gun 40 ft out on the wing", nothing, [](Message m) { return WithDouble(m, 32, 6040.0); }, true},
       {"fired 0.3 s after the state, where the speed took the aircraft", flying,
        [](Message m) { return WithFloat(WithDouble(m, 24, 5010.0 + 240.0), 56, kClock + 0.3f); }, true},
-      {"fired 0.3 s after the state, where the aircraft was at the state", flying,
-       [](Message m) { return WithFloat(WithFloat(m, 44, 3600), 56, kClock + 0.3f); }, false},
+      // The shooter's clock may be off by half a second, so the aircraft left
+      // behind must be further than half a second's flight.
+      {"fired 1 s after the state, where the aircraft was at the state", flying,
+       [](Message m) { return WithFloat(WithFloat(m, 44, 3600), 56, kClock + 1.0f); }, false},
       {"400 ft ahead of the aircraft", nothing, [](Message m) { return WithDouble(m, 24, 5400.0); }, false},
       {"1,150 ft away beside another aircraft", nothing,
        [](Message m) { return WithDouble(WithDouble(m, 24, 5000.0), 32, 7150.0); }, false},
@@ -377,6 +379,25 @@ TEST_F(NetworkMessagesTest, ResetPlanesActsInAModemGameFromTheOtherPlayer) {
   Send(Wire(NETMSG_RESETPLANES, kPeerA));
   EXPECT_EQ(planes[1]->fDamage, 0.0f);
   EXPECT_EQ(planes[1]->bRemoved, 0);
+}
+
+// A restart gives every aircraft a fresh 20 s in which no machine's damage
+// report counts: the same report from the aircraft's own machine changes
+// nothing until then and is taken after.
+TEST_F(NetworkMessagesTest, ARestartedRemoteAircraftTakesReportedDamageOnlyAfter20Seconds) {
+  Send(Wire(NETMSG_RESETPLANES, kPeerA));
+  const double restart = executeList.FrameTime;
+  const struct {
+    double after;  // seconds after the restart
+    float damage;
+  } cases[] = {{0.5, 0}, {10, 0}, {19.5, 0}, {20.5, 6.5f}, {60, 6.5f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.after);
+    executeList.FrameTime = restart + c.after;
+    planes[1]->fDamage = 0;
+    Send(WithFloat(With(Wire(NETMSG_STALESTATE, kPeerA), 16, 1), 12, 6.5f));
+    EXPECT_EQ(planes[1]->fDamage, c.damage);
+  }
 }
 
 // Every kind, malformed or from the wrong player or naming what no table

@@ -156,6 +156,27 @@ TEST_F(RadioReadoutTest, SlowContactsAreNeverChosenWithoutTheWideSearch) {
   EXPECT_EQ(human->SelectedPlaneId, 1);
 }
 
+// The contact floor is 100 mph: a contact flying on either side of it, near
+// and far from it, is chosen only above it.
+TEST_F(RadioReadoutTest, AContactSlowerThanTheFloorIsNoContact) {
+  constexpr float kFeetPerSecondPerMph = 5280.0f / 3600.0f;
+  const struct {
+    float mph;
+    bool contact;
+  } cases[] = {{80, false}, {98, false}, {102, true}, {110, true}};
+  planes[2]->nSide = 0;  // the only enemy is the contact of the case
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mph);
+    Contacts({2});
+    planes[1]->fSpeed = c.mph * kFeetPerSecondPerMph;
+    human->pContact = nullptr;
+    human->bNextTarget = 1;
+    human->UpdateRadioReadout();
+    EXPECT_EQ(human->SelectedPlaneId, c.contact ? 1 : -1);
+    EXPECT_EQ(human->bReadoutNone, c.contact ? 0 : 1);
+  }
+}
+
 TEST_F(RadioReadoutTest, AltitudeDigitsRoundToTheNearestHundred) {
   ThreeContacts(2, 30, 30);
   human->bWideSearch = 1;  // 150000 ft up is beyond 20 miles

@@ -574,6 +574,43 @@ TEST_F(TrainingFixture, TheStandInF51LessonSpeaksOnlyTheRangeOfItsStores) {
   }
 }
 
+// The instructor holds the stick and the throttle closed while he briefs,
+// and gives the stick back with "Your aircraft", at the jump to the range:
+// a trainee with a joystick flies the range, not only one with the keys.
+TEST_F(TrainingFixture, AGroundAttackInstructorGivesTheStickBackWithYourAircraft) {
+  const struct {
+    GameModeId lesson;
+    int32_t briefing, yourAircraft;
+  } kCases[] = {{kGroundAttackF51, 6881, 6882}, {kGroundAttackYak9, 6983, 6984}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(GameModeNumber(c.lesson));
+    game.TrainingStores = {100, 0, 2};
+    CTraining& t = Start(c.lesson, writers::TrainingCourse(c.lesson));
+    const CTrainWaypoint& start = *t.pFirst;
+    const CTrainWaypoint& briefingPoint = *start.pNext;
+    plane->vPosition = {start.X, start.Y, start.Z};
+    plane->fThrottle = 0.8f;
+    plane->bInputLocked = 0;
+    Frame(1);
+    // Just past the briefing point, on the way from the start.
+    plane->vPosition = {briefingPoint.X + (briefingPoint.X - start.X) * 0.1f,
+                        briefingPoint.Y + (briefingPoint.Y - start.Y) * 0.1f, briefingPoint.Z};
+    Frame(2);
+    Frame(3);
+    EXPECT_EQ(Cues(), (Cs{std::to_string(c.briefing)}));
+    EXPECT_EQ(plane->bInputLocked, 1) << "he holds it while he briefs";
+    EXPECT_EQ(plane->fThrottle, 0.0f);
+    Finished(c.briefing);
+    Frame(4);
+    EXPECT_EQ(Cues(), (Cs{std::to_string(c.yourAircraft)}));
+    Finished(c.yourAircraft);
+    Frame(5);
+    Frame(6);
+    EXPECT_NE(t.pCurrent->Id, 1) << "at the range";
+    EXPECT_EQ(plane->bInputLocked, 0) << "the stick is the trainee's";
+  }
+}
+
 TEST_F(TrainingFixture, QuittingTheRangeEndsTheLessonOnItsLastCue) {
   game.TrainingStores = {100, 0, 2};
   CTraining& t = Start(kGroundAttackYak9, NorthCourse({0, 1, 2, 9}));

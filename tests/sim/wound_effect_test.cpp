@@ -149,26 +149,36 @@ TEST_F(WoundEffectTest, ALongFrameWhileClearingCatchesUpInDarkeningSteps) {
   }
 }
 
-// When the time runs out in the middle of a clearing, the level climbs by
-// 10 a frame and stops at full black.
+// When the time runs out in the middle of a clearing, the level climbs to
+// full black and stays: by 10 levels each 1/30 s of frame time, whatever the
+// frame rate (within a tenth and a frame, at 30, 64 and 144 frames a
+// second).
 TEST_F(WoundEffectTest, WhenTheTimeIsUpTheLevelClimbsToFullBlackAndStays) {
-  effect->fTotalTime = 3.75f;
-  RunUntil([&] { return effect->Direction == -1 && effect->Level < 60; });
-  blackOut.Take();
-  std::vector<int32_t> levels;
-  while (t < kStart + 5) {
-    Frame();
-    for (const ProcessMsg& m : blackOut.Take()) levels.push_back(m.Value1);
+  for (const double frame : {1.0 / 30, kFrame, 1.0 / 144}) {
+    SCOPED_TRACE(frame);
+    delete effect;
+    effect = new CWoundEffectObj(&game, &executeList, &postOffice, &gameHandle, plane);
+    effect->NumSpells = 3;
+    effect->fTotalTime = 3.75f;
+    effect->fSpellGap = 40;
+    t = kStart;
+    RunUntil([&] { return effect->Direction == -1 && effect->Level < 60; });
+    const double timeUp = kStart + 3.75;
+    while (t < timeUp) Frame();
+    const int32_t from = effect->Level;
+    double black = 0;
+    while (t < timeUp + 1) {
+      executeList.FrameTime = t;
+      effect->Execute();
+      EXPECT_LE(effect->Level, 100);
+      if (effect->Level == 100 && black == 0) black = t;
+      t += frame;
+    }
+    EXPECT_EQ(effect->Level, 100);
+    const double climbed = black - timeUp, thirtieths = (100 - from) / 10.0 / 30.0;
+    EXPECT_GE(climbed, 0.9 * thirtieths - frame) << "from " << from;
+    EXPECT_LE(climbed, 1.1 * thirtieths + frame) << "from " << from;
   }
-  ASSERT_FALSE(levels.empty());
-  int climbs = 0;
-  for (size_t i = 1; i < levels.size(); ++i) {
-    EXPECT_LE(levels[i], 100);
-    climbs += levels[i] == levels[i - 1] + 10;
-  }
-  EXPECT_GE(climbs, 4) << "10 a frame from below 60";
-  EXPECT_EQ(levels.back(), 100);
-  EXPECT_EQ(effect->Level, 100);
 }
 
 TEST_F(WoundEffectTest, AClearedWoundStopsThePostsAndANewOneStartsAfresh) {

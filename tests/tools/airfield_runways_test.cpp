@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/game_mode.h"
+#include "core/pilots/career_aircraft.h"
 #include "core/service_id.h"
 #include "sim/plane/plane_tables.h"
 #include "tools/writers/stand_in_korea.h"
@@ -150,6 +151,91 @@ TEST(AirfieldRunways, SortiesComeHomeDownTheRunwayTheyLandOn) {
       EXPECT_NEAR(std::cos(heading), dirNorth, 1e-4) << leg;
       EXPECT_NEAR(std::sin(heading), dirEast, 1e-4) << leg;
     }
+  }
+}
+
+// The nav point of a side's nav table that lies on a landing zone's runway:
+// the one the readout points at for that field; none when the side's table
+// has no point there.
+const Vec3* NavPointOnRunway(int32_t side, const LandingZone& zone) {
+  constexpr int32_t kPointsPerSide = 10, kChannels[2] = {9, 7};  // the table's points, the readout's channels
+  for (int32_t g = 0; g < kChannels[side]; ++g) {
+    const Vec3& point = kNavPoints[kPointsPerSide * side + g];
+    if (std::fabs(point.x - zone.centre.x) < zone.half.x && std::fabs(point.y - zone.centre.y) < zone.half.y) return &point;
+  }
+  return nullptr;
+}
+
+// A pilot who holds the readout's bearing to a point, as it reads when he
+// starts (to a tenth of a degree), flies the line through the point along
+// that bearing: how far beside the runway's centre line he is where he
+// crosses its threshold, flying in from `from` along (dirNorth, dirEast).
+double BesideAtThreshold(const LandingZone& zone, const Vec3& point, double fromNorth, double fromEast, double dirNorth,
+                         double dirEast) {
+  const double bearing =
+      std::round(std::atan2(point.y - fromEast, point.x - fromNorth) / kRadiansPerDegree * 10.0) / 10.0;
+  const double trackNorth = std::cos(bearing * kRadiansPerDegree), trackEast = std::sin(bearing * kRadiansPerDegree);
+  const double halfLength = std::max(zone.half.x, zone.half.y);
+  const OnAxis nav = Measure(zone, point.x, point.y, dirNorth, dirEast);
+  // Along the track from the point back to the threshold.
+  const double alongPerFoot = trackNorth * dirNorth + trackEast * dirEast;
+  const double asidePerFoot = trackNorth * dirEast - trackEast * dirNorth;
+  const double back = (nav.along + halfLength) / alongPerFoot;
+  return nav.aside - back * asidePerFoot;
+}
+
+// Every career mission of every aircraft comes home to its side's field
+// along its runway: the final approach point of the jump (its nav point 2)
+// lies on the runway's extended centre line, 4 miles out, headed along it;
+// the readout has a nav point on that runway; and a pilot who holds the
+// readout's bearing to it from the final approach point crosses the
+// threshold well inside the runway's half width.
+TEST(AirfieldRunways, HoldingTheReadoutsBearingFromTheFinalApproachLandsOnEveryHomeRunway) {
+  constexpr double kFinalMiles = 4;
+  for (const CareerAircraft& aircraft : kCareerAircraft) {
+    for (int32_t number = 1; number <= 4; ++number) {
+      const CMissionFile mission = writers::CareerMission(aircraft.Service, aircraft.Code, number);
+      const std::string what = std::string(aircraft.FileStem) + " mission " + std::to_string(number);
+      const int32_t zoneNumber = mission.Objectives.ObjTarget[0] - kFirstZoneIndex;
+      ASSERT_TRUE(zoneNumber >= 0 && zoneNumber < kCarrierDeckZone) << what;
+      const LandingZone& zone = kLandingZones[zoneNumber];
+      const MsnSlot& player = mission.Slots[0];
+      const MsnNavPoint& final = player.NavPoint[2];
+      const double heading = double(final.NavCode) * kRadiansPerDegree;
+      const double dirNorth = std::cos(heading), dirEast = std::sin(heading);
+      ExpectAlongTheRunway(zone, dirNorth, dirEast, what);
+      const OnAxis onAxis = Measure(zone, final.X, final.Y, dirNorth, dirEast);
+      EXPECT_NEAR(onAxis.aside, 0.0, 1.0) << what;
+      EXPECT_NEAR(onAxis.along, -kFinalMiles * kFeetPerMile, 1.0) << what;
+
+      const Vec3* home = NavPointOnRunway(player.Side, zone);
+      ASSERT_NE(home, nullptr) << what << ": no nav point of side " << player.Side << " on its home runway";
+      const double beside = BesideAtThreshold(zone, *home, final.X, final.Y, dirNorth, dirEast);
+      EXPECT_LT(std::fabs(beside), zone.half.x < zone.half.y ? zone.half.x / 2 : zone.half.y / 2) << what;
+    }
+  }
+}
+
+// The custom combat gives each side a field to land at that the side's
+// readout shows: a nav point of the side's table on its runway, within the
+// readout's 99.9 miles of the fight.
+TEST(AirfieldRunways, CustomCombatGivesEachSideAFieldItsReadoutFinds) {
+  constexpr int32_t kLandingZoneObject = 81;
+  constexpr double kReadoutMiles = 99.9;
+  const CMissionFile mission = writers::CustomCombatMission();
+  const MsnSlot& fight = mission.Slots[0];
+  for (int32_t side = 0; side < 2; ++side) {
+    int32_t fields = 0;
+    for (int32_t zoneNumber = 0; zoneNumber < kCarrierDeckZone; ++zoneNumber) {
+      const auto& object = mission.GroundObjects[size_t(zoneNumber)];
+      if (object.ObjIndex != kLandingZoneObject || object.Side != side) continue;
+      ++fields;
+      const std::string what = "side " + std::to_string(side) + " zone " + std::to_string(zoneNumber);
+      const Vec3* point = NavPointOnRunway(side, kLandingZones[zoneNumber]);
+      ASSERT_NE(point, nullptr) << what << ": the side's readout has no nav point there";
+      EXPECT_LT(std::hypot(point->x - fight.X, point->y - fight.Y) / kFeetPerMile, kReadoutMiles) << what;
+    }
+    EXPECT_GE(fields, 1) << "side " << side;
   }
 }
 

@@ -31,10 +31,6 @@ void AddBox(MeshRecord& mesh, const Vec3& n, const Vec3& x) {
   AddQuad(mesh, c(0, 0, 0), c(0, 1, 0), c(1, 1, 0), c(1, 0, 0), {0, 0, -1});
 }
 
-void AddLevelQuad(MeshRecord& mesh, float minX, float minZ, float maxX, float maxZ, float y) {
-  AddQuad(mesh, {minX, y, minZ}, {minX, y, maxZ}, {maxX, y, maxZ}, {maxX, y, minZ}, {0, 1, 0});
-}
-
 MeshRecord BoxMesh(const std::string& name, const std::string& material, const Vec3& min, const Vec3& max) {
   MeshRecord mesh;
   mesh.name = name;

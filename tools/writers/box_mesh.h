@@ -12,8 +12,6 @@ namespace writers {
 
 // Appends the six faces of the box from min to max.
 void AddBox(MeshRecord& mesh, const Vec3& min, const Vec3& max);
-// Appends a level quad at height y facing up.
-void AddLevelQuad(MeshRecord& mesh, float minX, float minZ, float maxX, float maxZ, float y);
 // A mesh of one box, its centre the middle of the box.
 MeshRecord BoxMesh(const std::string& name, const std::string& material, const Vec3& min, const Vec3& max);
 

@@ -4,6 +4,8 @@
 #include <sstream>
 #include <vector>
 
+#include "core/pilots/player_data.h"
+
 namespace writers {
 namespace {
 
@@ -23,7 +25,7 @@ bool ToNumber(const std::string& text, int32_t low, int32_t high, int32_t& value
   return error == std::errc() && end == text.data() + text.size() && value >= low && value <= high;
 }
 
-int32_t MedalCount(int service) { return service == kSoviet ? 18 : 13; }
+int32_t MedalCount(int service) { return service == kSoviet ? kNumSovietMedals : kNumUSMedals; }
 
 bool ParseMedals(int service, const std::string& value, PilotRecord& pilot) {
   for (const std::string& medal : Split(value, '+')) {
@@ -31,8 +33,8 @@ bool ParseMedals(int service, const std::string& value, PilotRecord& pilot) {
     int32_t index = 0, devices = 0;
     if (parts.empty() || parts.size() > 2 || !ToNumber(parts[0], 0, MedalCount(service) - 1, index)) return false;
     if (parts.size() == 2 && (service == kSoviet || !ToNumber(parts[1], 0, 99, devices))) return false;
-    pilot.earnedMedal[size_t(index)] = 1;
-    if (service != kSoviet) pilot.medalDevices[size_t(index)] = devices;
+    pilot.Award(MedalOfNumber(index));
+    if (service != kSoviet) pilot.SetDevices(MedalOfNumber(index), devices);
   }
   return true;
 }
@@ -42,8 +44,8 @@ bool ParseMail(const std::string& value, PilotRecord& pilot) {
   pilot.MailQue.fill(0);
   for (const std::string& id : Split(value, '+')) {
     int32_t mail = 0;
-    if (pilot.NumMail >= kMaxMail || !ToNumber(id, 1, 43, mail)) return false;
-    pilot.QueueMail(mail);
+    if (pilot.NumMail >= kMaxMail || !ToNumber(id, 1, kNumMailIds, mail)) return false;
+    pilot.QueueMail(MailOfNumber(mail));
   }
   return true;
 }

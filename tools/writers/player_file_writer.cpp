@@ -1,5 +1,6 @@
 #include "tools/writers/player_file_writer.h"
 
+#include "core/pilots/medals.h"
 #include "platform/byte_order.h"
 #include "tools/writers/output_file.h"
 
@@ -7,8 +8,6 @@ namespace writers {
 namespace {
 
 constexpr int kRows = 8;
-constexpr int kUSMedals = 13;
-constexpr int kSovietMedals = 18;
 
 void EncodeCommonPart(platform::ByteWriter& out, const PilotRecord& pilot) {
   out.FixedString(pilot.Name, 20);
@@ -29,11 +28,11 @@ void EncodeServicePart(platform::ByteWriter& out, int service, const PilotRecord
   out.I32(pilot.aircraft);
   out.I32(pilot.rank);
   if (service == kSoviet) {
-    for (int i = 0; i < kSovietMedals; ++i) out.I32(pilot.earnedMedal[i]);
+    for (int i = 0; i < kNumSovietMedals; ++i) out.I32(pilot.earnedMedal[i]);
     out.I32(pilot.wings);
     return;
   }
-  for (int i = 0; i < kUSMedals; ++i) {
+  for (int i = 0; i < kNumUSMedals; ++i) {
     out.I32(pilot.earnedMedal[i]);
     out.I32(pilot.medalDevices[i]);
   }
@@ -49,8 +48,8 @@ PilotRecord NewPilot(int service, const std::string& name) {
   PilotRecord pilot;
   pilot.Name = name;
   if (service == kSoviet) return pilot;
-  pilot.earnedMedal[8] = 1;
-  pilot.QueueMail(18);
+  pilot.Award(kNationalDefenseMedal);
+  pilot.QueueMail(MedalMail(ServiceOfNumber(service), kNationalDefenseMedal));
   if (service == kAirForce) {
     pilot.aircraft = 2;
     pilot.rank = 2;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/pilots/medals.h"
 #include "core/service_id.h"
 
 namespace writers {
@@ -37,17 +38,21 @@ struct PilotRecord {
   int32_t RetirementStatus = 0;
   int32_t aircraft = 0;
   int32_t rank = 0;
-  std::array<int32_t, 18> earnedMedal{};
-  std::array<int32_t, 13> medalDevices{};
+  std::array<int32_t, kNumSovietMedals> earnedMedal{};
+  std::array<int32_t, kNumUSMedals> medalDevices{};
   int32_t wings = 0;
   int32_t NoseArt = 0;
 
-  void QueueMail(int32_t id) { MailQue[NumMail++] = id; }
+  void QueueMail(MailId mail) { MailQue[NumMail++] = MailNumber(mail); }
+  void Award(MedalIndex medal) { earnedMedal[size_t(MedalNumber(medal))] = 1; }
+  // Repeat awards of a US medal.
+  void SetDevices(MedalIndex medal, int32_t devices) { medalDevices[size_t(MedalNumber(medal))] = devices; }
 };
 
 // The record of a pilot just named on the logon page: USAF tour 2, rank 2,
-// 15 completed missions, the national defence medal (8) and mail 18; Navy
-// tour 0, rank 0, medal 8 and mail 18; Soviet tour 0, rank 0, nothing.
+// 15 completed missions, the national defence medal and its letter; Navy
+// tour 0, rank 0, the national defence medal and its letter; Soviet tour 0,
+// rank 0, nothing.
 PilotRecord NewPilot(int service, const std::string& name);
 
 // "afplayerdata.dat", "navyplayerdata.dat" or "rusplayerdata.dat".

@@ -217,28 +217,6 @@ void PlaceAtFront(CMissionFile& mission, int32_t slotIndex, const Placement& p) 
   }
 }
 
-// Landing zones 0 and 1 belong to the two sides.
-void AddFrontLandingZones(CMissionFile& mission) {
-  constexpr int32_t kLandingZone = 81;
-  mission.GroundObjects[0] = {kFriendly, kLandingZone};
-  mission.GroundObjects[1] = {kEnemy, kLandingZone};
-}
-
-CMissionFile FrontMission(int32_t friendlySlots, int32_t enemySlots, int32_t flyingPerSide) {
-  CMissionFile mission = NewMission();
-  for (int32_t i = 0; i < friendlySlots; ++i) {
-    int32_t controller = i == 0 ? kPlayer : (i < flyingPerSide ? kComputer : kEmpty);
-    PlaceAtFront(mission, i, {kFriendly, controller, kF86TypeCode, 0, i});
-  }
-  for (int32_t j = 0; j < enemySlots; ++j) {
-    int32_t controller = j < flyingPerSide ? kComputer : kEmpty;
-    PlaceAtFront(mission, 4 + j, {kEnemy, controller, kMig15TypeCode, 4, j});
-  }
-  AddFrontLandingZones(mission);
-  mission.Environment = {-1.0f, -1.0f, 1, 0, 0, 3600.0f};
-  return mission;
-}
-
 // A field flown from or to: its landing zone, runway centre (world feet),
 // field elevation and the heading along the runway.
 struct HomeField {
@@ -265,6 +243,28 @@ const HomeField kHomeFields[2] = {AirfieldOfZone(3, AlongRunway::TowardNorthOrEa
                                   AirfieldOfZone(4, AlongRunway::TowardSouthOrWest)};
 constexpr int32_t kLandingZoneObject = 81;
 constexpr int32_t kFirstZone = 20;
+
+// Each side lands at its home field, the one its readout has a nav point
+// on; from the front they lie 80 to 100 miles away.
+void AddHomeLandingZones(CMissionFile& mission) {
+  for (int32_t side = 0; side < 2; ++side) mission.GroundObjects[kHomeFields[side].zone] = {side, kLandingZoneObject};
+}
+
+CMissionFile FrontMission(int32_t friendlySlots, int32_t enemySlots, int32_t flyingPerSide) {
+  CMissionFile mission = NewMission();
+  for (int32_t i = 0; i < friendlySlots; ++i) {
+    int32_t controller = i == 0 ? kPlayer : (i < flyingPerSide ? kComputer : kEmpty);
+    PlaceAtFront(mission, i, {kFriendly, controller, kF86TypeCode, 0, i});
+  }
+  for (int32_t j = 0; j < enemySlots; ++j) {
+    int32_t controller = j < flyingPerSide ? kComputer : kEmpty;
+    PlaceAtFront(mission, 4 + j, {kEnemy, controller, kMig15TypeCode, 4, j});
+  }
+  AddHomeLandingZones(mission);
+  mission.Environment = {-1.0f, -1.0f, 1, 0, 0, 3600.0f};
+  return mission;
+}
+
 
 // What a sortie flies: the player's and his wingman's type, the enemy pair's
 // type (negative: no enemies), the side, and whether it starts on the
@@ -513,7 +513,7 @@ CMissionFile MakeSortieMission(const Sortie& sortie) {
 
   const bool enemies = sortie.enemyType >= 0;
   if (enemies) AddEnemyPairOnTheRoute(mission, sortie, outbound, cruiseZ);
-  for (int32_t side = 0; side < 2; ++side) mission.GroundObjects[kHomeFields[side].zone] = {side, kLandingZoneObject};
+  AddHomeLandingZones(mission);
   if (sortie.field) mission.GroundObjects[home.zone] = {sortie.side, kLandingZoneObject};
   AddSortieObjectives(mission, home, enemies);
   mission.Environment = {-1.0f, -1.0f, 1, 0, 0, 3600.0f};
@@ -630,7 +630,7 @@ CMissionFile DogfightMission() {
   player.Ammo = 0;
   player.AutopilotCode = 0;
   player.Waypoint[0].Param[0] = 1;
-  AddFrontLandingZones(mission);
+  AddHomeLandingZones(mission);
   mission.Environment = {-1.0f, -1.0f, 1, 0, 1, 3600.0f};  // the camera flies with the F-86 leader
   return mission;
 }

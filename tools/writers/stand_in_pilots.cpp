@@ -22,9 +22,9 @@ std::vector<PilotRecord> AirForcePilots() {
   ace.rank = 3;
   ace.wings = 1;
   ace.NoseArt = 4;
-  ace.earnedMedal[7] = 1;  // air medal with two devices
-  ace.medalDevices[7] = 2;
-  ace.QueueMail(7);
+  ace.Award(kAirMedal);
+  ace.SetDevices(kAirMedal, 2);
+  ace.QueueMail(kFirstTransferMail);
   PilotRecord retired = Veteran(kAirForce, "Walt Emory", 2, 10, 25);
   retired.rank = 3;
   retired.wings = 1;
@@ -42,7 +42,7 @@ std::vector<PilotRecord> SovietPilots() {
   PilotRecord rookie = NewPilot(kSoviet, "Pavel Orlov");
   PilotRecord veteran = Veteran(kSoviet, "Irina Sokolova", 1, 4, 13);
   veteran.rank = 2;
-  veteran.earnedMedal[6] = 1;  // red star
+  veteran.Award(kRedStar1);
   return {rookie, veteran};
 }
 

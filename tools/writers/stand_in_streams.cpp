@@ -71,6 +71,62 @@ std::vector<int16_t> Tune(int piece) {
   return values;
 }
 
+// The mission-over page's voices, each standing for a spoken line: the
+// page stays until its voice ends, so the stand-in lasts as long as the line
+// would take to say, and never less than kShortestLine, time to take in the
+// picture.
+struct SpokenLine {
+  SoundId sound;
+  const char* words;
+};
+constexpr SpokenLine kSpokenLines[] = {
+    {kUsKilledVoice, "We regret to report that your pilot was killed in action over Korea"},
+    {kSovietKilledVoice, "Comrade pilot, you fell in battle; the regiment will remember your name"},
+    {kUsCapturedVoice, "Your pilot was shot down behind enemy lines and taken prisoner of war"},
+    {kSovietCapturedVoice, "Comrade pilot, you came down behind the enemy's lines and were taken prisoner"},
+    {kUsRescuedVoice, "Your pilot came down in friendly territory and was picked up by a rescue team"},
+    {kSovietRescuedVoice, "Comrade pilot, you came down among our own troops and were brought back safely"},
+    {kUsWaterVoice, "Your pilot ditched at sea and was pulled from the water by a rescue helicopter"},
+    {kUsMissionOverVoice, "Your tour of duty is over; well done, and have a safe trip home"},
+    {kSovietMissionOverVoice, "Comrade pilot, your tour of duty is over; the motherland thanks you"},
+};
+constexpr double kSecondsPerWord = 0.4;  // an unhurried announcer
+constexpr double kShortestLine = 4.0;
+constexpr double kWordSounded = 0.7;     // of each word's time; the rest is the gap
+
+const SpokenLine* SpokenLineOf(SoundId sound) {
+  for (const SpokenLine& line : kSpokenLines) {
+    if (line.sound == sound) return &line;
+  }
+  return nullptr;
+}
+
+int32_t WordCount(const char* words) {
+  int32_t count = 0;
+  for (bool inWord = false; *words; ++words) {
+    const bool letter = *words != ' ';
+    if (letter && !inWord) ++count;
+    inWord = letter;
+  }
+  return count;
+}
+
+// One tone a word, its pitch rising and falling as a sentence's does and
+// dropping at the end, with a short gap after each word.
+SoundFile SpokenLineFile(const SpokenLine& line, uint32_t rate) {
+  const int32_t words = WordCount(line.words);
+  const double slot = std::max(kSecondsPerWord, kShortestLine / words);
+  std::vector<int16_t> values;
+  for (int32_t w = 0; w < words; ++w) {
+    const double fall = double(w) / words;
+    const double hz = 180.0 * (1.0 + 0.12 * ((w * 5) % 3) - 0.25 * fall);
+    const std::vector<int16_t> word = Tone(hz, slot * kWordSounded, rate);
+    values.insert(values.end(), word.begin(), word.end());
+    values.resize(size_t(std::lround((w + 1) * slot * rate)), 0);
+  }
+  return {platform::MakePcmFormat(1, rate, 16), Samples16(values), "ZORV"};
+}
+
 std::string FileNameOf(const std::string& path) { return path.substr(path.find('\\') + 1); }
 
 SoundFile ToneFile(int32_t number, uint32_t rate) {
@@ -93,6 +149,10 @@ std::vector<SoundSource> StandInStreamSoundSources() {
                          }});
     } else {
       const uint32_t rate = row.volume == StreamVolume::kVoice ? kVoiceRate : kRate;
+      if (const SpokenLine* line = SpokenLineOf(row.number)) {
+        sources.push_back({FileNameOf(row.file), [line] { return SpokenLineFile(*line, kVoiceRate); }});
+        continue;
+      }
       sources.push_back(
           {FileNameOf(row.file), [number = SoundNumber(row.number), rate] { return ToneFile(number, rate); }});
     }

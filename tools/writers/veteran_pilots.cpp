@@ -15,14 +15,17 @@ PilotRecord RetiredPilot(int service) {
     pilot.num_vics = 27;
     pilot.wings = 1;
     pilot.NoseArt = 3;
-    for (int medal : {2, 7, 8, 10, 12}) pilot.earnedMedal[size_t(medal)] = 1;
-    pilot.medalDevices[2] = 2;  // three silver stars
-    pilot.medalDevices[7] = 9;  // ten air medals
+    for (MedalIndex medal : {kSilverStar, kAirMedal, kNationalDefenseMedal, kKoreanService, kUnitedNationsService})
+      pilot.Award(medal);
+    pilot.SetDevices(kSilverStar, 2);  // three silver stars
+    pilot.SetDevices(kAirMedal, 9);    // ten air medals
   } else {
     pilot.num_CompleteMsns = 20;
     pilot.num_SucessMsns = 19;
     pilot.num_vics = 62;
-    for (int medal : {0, 2, 3, 6, 7, 10, 12, 13, 16, 17}) pilot.earnedMedal[size_t(medal)] = 1;
+    for (MedalIndex medal : {kGoldStar1, kOrderOfLenin1, kOrderOfLenin2, kRedStar1, kRedStar2, kRedStar5,
+                             kFriendshipMedal, kMedalForValor, kOrderOfGlory3, kMeritoriousService})
+      pilot.Award(medal);
   }
   return pilot;
 }

@@ -7,7 +7,7 @@
 
 struct GroundAttackCues {
   int32_t briefing;   // spoken with the throttle closed
-  int32_t toTheRange; // its end sends the lesson to the range
+  int32_t toTheRange; // "Your aircraft": its end hands the stick back and sends the lesson to the range
   int32_t quit;       // the lesson's last cue
 };
 
@@ -45,7 +45,13 @@ void CTraining::StepGroundAttack(const GroundAttackCues& cues) {
       pPlane->fThrottle = 0;
     }
     if (quitTest()) return;
-    if (HasFinished(cues.toTheRange)) JumpToWaypoint(yak9 ? kYak9Range : kF51Range[StoreKind & 3]);
+    // "Your aircraft": the instructor gives the stick back with his words,
+    // not only at the lesson's end, so that a trainee with a joystick can
+    // fly to the range.
+    if (HasFinished(cues.toTheRange)) {
+      pPlane->bInputLocked = 0;
+      JumpToWaypoint(yak9 ? kYak9Range : kF51Range[StoreKind & 3]);
+    }
   } else if (id <= (yak9 ? 2 : 4)) {
     if (quitTest()) return;
     if (HasFinished(cues.quit)) {

@@ -24,7 +24,7 @@ using std::chrono::milliseconds;
 
 constexpr uint32_t kSeed = 60;
 constexpr double kLoss = 0.10;
-constexpr int kJitterMs = 250;
+constexpr int kJitterMs = 500;  // 250 +/- 250 ms
 constexpr int kFirstRetransmissionMs = 200;
 constexpr size_t kSegmentBytes = 1400;  // the most one piece of a stream carries
 constexpr uint32_t kWriteTimeoutMs = 2000;

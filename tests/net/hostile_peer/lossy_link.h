@@ -1,8 +1,8 @@
 #pragma once
 // A lossy link between a LAN game's joiner and its host, for the program
 // tests: a relay on the loopback address that loses and delays what passes
-// by a seeded random pattern, one time in ten and up to 250 ms, as a poor
-// network would. The joiner looks for sessions at the relay's enumeration
+// by a seeded random pattern, one time in ten and 250 +/- 250 ms, as a
+// poor network would. The joiner looks for sessions at the relay's enumeration
 // ports; the relay asks the host's, and answers with the host's session and
 // its own link port, so the joiner's link to the host runs through it.
 // Enumeration datagrams it loses are gone. The game's messages go on TCP

@@ -29,6 +29,19 @@
 //     greeting is followed by a kill crediting the joiner's place under the
 //     name it claimed, and is printed "refused" when the link was closed
 //     within a second. Leaves 2 s later.
+//   kelvo-hostile-peer farm ENUMERATION_PORT FILE
+//     once FILE exists joins, links every member and farms kills for the
+//     joiner: it moves through the places 2 to 7, in each claiming the place,
+//     entering the world as a flight starts an aircraft (6,000 ft from the
+//     joiner, on his side away from the host) and sending a kill crediting
+//     the joiner's place; then joins eight times under new ids, each time
+//     doing the same in place 5 and leaving.
+//   kelvo-hostile-peer teleport ENUMERATION_PORT FILE
+//     once FILE exists joins, links every member, claims place 4 and enters
+//     the world as a flight starts an aircraft 15,000 ft from the joiner, on
+//     his side away from the host, flying 2 s from there; then puts its
+//     aircraft 600 ft behind the joiner, firing at him for a second, and
+//     then 1,500 ft ahead of the host, flying at him, for 2 s.
 //   kelvo-hostile-peer flood LINK_PORT FILE
 //     opens links to the host's link port that never say who they are, as
 //     fast as it can, a few hundred held at a time, until FILE exists.
@@ -51,8 +64,11 @@
 #include <thread>
 #include <vector>
 
+#include <cmath>
+
 #include "core/net_message.h"
 #include "platform/byte_order.h"
+#include "sim/slot_overrides.h"
 #include "tests/net/hostile_peer/lossy_link.h"
 #include "tests/net/lan_session_fixture.h"
 
@@ -321,6 +337,180 @@ int Trust(uint16_t enumerationPort, const std::string& file) {
   return 0;
 }
 
+// Where a network flight starts an aircraft: at the start height and speed,
+// along the unit direction (north, east) from the aircraft near, this far.
+constexpr float kStartSpeed = kNetworkStartMph * 5280.0f / 3600.0f;
+
+NetPlaneState StartState(int32_t id, int32_t place, const NetPlaneState& near, const std::array<double, 2>& away,
+                         double distance) {
+  NetPlaneState state;
+  state.Header.From = id;
+  state.Slot = place;
+  state.X = near.X + away[0] * distance;
+  state.Y = near.Y + away[1] * distance;
+  state.Z = static_cast<float>(kNetworkStartZ);
+  state.BodyVelocity = {kStartSpeed, 0, 0};
+  state.XAxis = {static_cast<float>(away[0]), static_cast<float>(away[1]), 0};
+  state.YAxis = {static_cast<float>(-away[1]), static_cast<float>(away[0]), 0};
+  state.Stamp = near.Stamp;
+  state.AircraftType = near.AircraftType;
+  return state;
+}
+
+// The unit direction, north and east, from the host's aircraft to the joiner's.
+std::array<double, 2> AwayFromHost(Links& links) {
+  const NetPlaneState& joiner = links.states[kJoinerSlot];
+  const NetPlaneState& host = links.states[kHostSlot];
+  const double north = joiner.X - host.X, east = joiner.Y - host.Y;
+  const double length = std::hypot(north, east);
+  if (!(length > 1.0)) return {1.0, 0.0};
+  return {north / length, east / length};
+}
+
+// Waits up to 10 s for states of the host's and the joiner's aircraft.
+bool SeeBothFly(Links& links) {
+  const auto end = Clock::now() + std::chrono::seconds(10);
+  while (Clock::now() < end && (!links.states.count(kHostSlot) || !links.states.count(kJoinerSlot))) {
+    links.Read();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return links.states.count(kHostSlot) && links.states.count(kJoinerSlot);
+}
+
+// Claims the place, enters the world 6,000 ft from the joiner as a flight
+// starts an aircraft and sends a kill crediting the joiner's place.
+void KillForTheJoiner(Links& links, int32_t id, int32_t place) {
+  NetPlayerInfo info;
+  info.Header.From = id;
+  info.SlotOffset = place;
+  std::snprintf(info.Name.data(), info.Name.size(), "farmer");
+  links.SendToAllMembers(info);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  links.Read();
+  links.SendToAllMembers(StartState(id, place, links.states[kJoinerSlot], AwayFromHost(links), 6000.0));
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  links.SendToAll(LanFrameType::Data, DataFrame(NETMSG_KILL, NetSlotNotice{{NETMSG_KILL, 0, id}, kJoinerSlot}));
+}
+
+constexpr int32_t kFirstHopPlace = 2;
+constexpr int32_t kLastHopPlace = 7;
+constexpr int32_t kRejoinPlace = 5;
+constexpr int kRejoins = 8;
+
+int Farm(uint16_t enumerationPort, const std::string& file) {
+  if (!WaitForFile(file)) return std::puts("farm: the game never flew"), 1;
+  {
+    Links hopper;
+    if (!hopper.raw.Join("", enumerationPort) || !hopper.LinkMembers()) return std::puts("farm: no session joined"), 1;
+    if (!SeeBothFly(hopper)) return std::puts("farm: the host and the joiner never flew"), 1;
+    const int32_t id = hopper.raw.welcome.YourId;
+    for (int32_t place = kFirstHopPlace; place <= kLastHopPlace; ++place) {
+      KillForTheJoiner(hopper, id, place);
+      std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    }
+    std::printf("farm: %X hopped through places %d to %d with a kill in each\n", id, kFirstHopPlace, kLastHopPlace);
+    std::fflush(stdout);
+    hopper.Serve(std::chrono::seconds(1));
+  }
+  for (int i = 0; i < kRejoins; ++i) {
+    {
+      Links rejoiner;
+      if (!rejoiner.raw.Join("", enumerationPort) || !rejoiner.LinkMembers()) return std::puts("farm: no rejoin"), 1;
+      if (!SeeBothFly(rejoiner)) return std::puts("farm: the host and the joiner stopped flying"), 1;
+      KillForTheJoiner(rejoiner, rejoiner.raw.welcome.YourId, kRejoinPlace);
+      std::printf("farm: rejoined as %X with a kill\n", rejoiner.raw.welcome.YourId);
+      std::fflush(stdout);
+      rejoiner.Serve(std::chrono::milliseconds(400));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));  // the members let its place go
+  }
+  return 0;
+}
+
+constexpr int32_t kTeleportPlace = 4;
+
+// The velocity of the aircraft of the state in world axes.
+Vec3 WorldVelocity(const NetPlaneState& state) {
+  const Vec3& x = state.XAxis;
+  const Vec3& y = state.YAxis;
+  const Vec3 z{x.y * y.z - x.z * y.y, x.z * y.x - x.x * y.z, x.x * y.y - x.y * y.x};
+  const Vec3& v = state.BodyVelocity;
+  return {x.x * v.x + y.x * v.y + z.x * v.z, x.y * v.x + y.y * v.y + z.y * v.z, x.z * v.x + y.z * v.y + z.z * v.z};
+}
+
+// The state moved along the nose of the aircraft `along` by the distance.
+NetPlaneState Moved(NetPlaneState state, const NetPlaneState& along, double distance) {
+  state.X = along.X + along.XAxis.x * distance;
+  state.Y = along.Y + along.XAxis.y * distance;
+  state.Z = along.Z + static_cast<float>(along.XAxis.z * distance);
+  return state;
+}
+
+int Teleport(uint16_t enumerationPort, const std::string& file) {
+  if (!WaitForFile(file)) return std::puts("teleport: the game never flew"), 1;
+  Links links;
+  if (!links.raw.Join("", enumerationPort) || !links.LinkMembers()) return std::puts("teleport: no session joined"), 1;
+  const int32_t id = links.raw.welcome.YourId;
+  NetPlayerInfo info;
+  info.Header.From = id;
+  info.SlotOffset = kTeleportPlace;
+  std::snprintf(info.Name.data(), info.Name.size(), "teleport");
+  links.SendToAllMembers(info);
+  if (!SeeBothFly(links)) return std::puts("teleport: the host and the joiner never flew"), 1;
+
+  NetPlaneState own = StartState(id, kTeleportPlace, links.states[kJoinerSlot], AwayFromHost(links), 15000.0);
+  for (int i = 0; i < 20; ++i) {
+    links.SendToAllMembers(own);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    links.Read();
+    own.X += own.XAxis.x * kStartSpeed * 0.1;
+    own.Y += own.XAxis.y * kStartSpeed * 0.1;
+    own.Stamp = std::max(own.Stamp + 0.1f, links.states[kJoinerSlot].Stamp);
+  }
+  std::printf("teleport: %X entered at its start\n", id);
+  std::fflush(stdout);
+
+  for (int i = 0; i < 40; ++i) {  // 600 ft behind the joiner, firing at him
+    const NetPlaneState& joiner = links.states[kJoinerSlot];
+    NetPlaneState behind = Moved(joiner, joiner, -600.0);
+    behind.Header = own.Header;
+    behind.Slot = kTeleportPlace;
+    behind.Stamp = own.Stamp = std::max(own.Stamp + 0.025f, joiner.Stamp);
+    links.SendToAllMembers(behind);
+    NetGunFire round;
+    round.Header.From = id;
+    round.Shooter = kTeleportPlace;
+    const NetPlaneState muzzle = Moved(behind, joiner, -540.0);
+    round.X = muzzle.X;
+    round.Y = muzzle.Y;
+    round.Z = muzzle.Z;
+    const Vec3 v = WorldVelocity(joiner);
+    round.Velocity = {v.x + 2800.0f * joiner.XAxis.x, v.y + 2800.0f * joiner.XAxis.y, v.z + 2800.0f * joiner.XAxis.z};
+    round.Clock = behind.Stamp;
+    links.SendToAllMembers(round);
+    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    links.Read();
+  }
+  std::printf("teleport: %X fired from behind the joiner\n", id);
+  std::fflush(stdout);
+
+  for (int i = 0; i < 20; ++i) {  // 1,500 ft ahead of the host, flying at him
+    const NetPlaneState& host = links.states[kHostSlot];
+    NetPlaneState ahead = Moved(host, host, 1500.0);
+    ahead.Header = own.Header;
+    ahead.Slot = kTeleportPlace;
+    ahead.XAxis = {-host.XAxis.x, -host.XAxis.y, -host.XAxis.z};
+    ahead.YAxis = {-host.YAxis.x, -host.YAxis.y, -host.YAxis.z};
+    ahead.Stamp = own.Stamp = std::max(own.Stamp + 0.1f, host.Stamp);
+    links.SendToAllMembers(ahead);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    links.Read();
+  }
+  std::printf("teleport: %X flew at the host\n", id);
+  links.Serve(std::chrono::seconds(1));
+  return 0;
+}
+
 constexpr int32_t kNewcomerPlace = 7;
 
 // A link to the member listening at the port that greets it as the id with
@@ -405,7 +595,7 @@ int Flood(uint16_t linkPort, const std::string& file) {
 int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
   if (argc != (mode == "greet" ? 6 : mode == "lossy" ? 5 : 4)) {
-    std::fputs("usage: kelvo-hostile-peer hijack|kills|trust ENUMERATION_PORT FILE\n"
+    std::fputs("usage: kelvo-hostile-peer hijack|kills|trust|farm|teleport ENUMERATION_PORT FILE\n"
                "       kelvo-hostile-peer greet ENUMERATION_PORT FILE HOST_LINK_PORT JOINER_LINK_PORT\n"
                "       kelvo-hostile-peer flood LINK_PORT FILE\n"
                "       kelvo-hostile-peer lossy HOST_ENUMERATION_PORT ENUMERATION_PORT FILE\n",
@@ -420,6 +610,8 @@ int main(int argc, char** argv) {
   if (mode == "hijack") return Hijack(port, argv[3]);
   if (mode == "kills") return Kills(port, argv[3]);
   if (mode == "trust") return Trust(port, argv[3]);
+  if (mode == "farm") return Farm(port, argv[3]);
+  if (mode == "teleport") return Teleport(port, argv[3]);
   if (mode == "flood") return Flood(port, argv[3]);
   std::fprintf(stderr, "kelvo-hostile-peer: unknown mode %s\n", argv[1]);
   return 2;

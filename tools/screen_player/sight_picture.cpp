@@ -1,0 +1,173 @@
+#include "tools/screen_player/sight_picture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace screen_player {
+namespace {
+
+using frame_probe::Rgb;
+using frame_probe::RgbPicture;
+
+bool IsSky(Rgb p) { return p.b >= 200 && p.b - p.r >= 20; }
+bool IsSightYellow(Rgb p) { return p.r >= 200 && p.g >= 170 && p.b <= 110; }
+// The marker blinks between orange and a dark red.
+bool IsMarkerColour(Rgb p) {
+  const bool orange = p.r >= 230 && p.g >= 130 && p.g <= 190 && p.b <= 110;
+  const bool darkRed = p.r >= 150 && p.r <= 200 && p.g >= 60 && p.g <= 100 && p.b <= 60;
+  return orange || darkRed;
+}
+
+struct Blob {
+  int minX = 1 << 30, minY = 1 << 30, maxX = -1, maxY = -1, count = 0;
+  int Width() const { return maxX - minX + 1; }
+  int Height() const { return maxY - minY + 1; }
+  ScreenPoint Centre() const { return {(minX + maxX) / 2.0, (minY + maxY) / 2.0}; }
+};
+
+// The connected shapes of pixels that `match` picks, above `bottom`.
+template <typename Match>
+std::vector<Blob> FindBlobs(const RgbPicture& picture, int bottom, Match match) {
+  auto matches = [&](int x, int y) { return match(picture.At(x, y), x, y); };
+  const int width = picture.Width();
+  std::vector<uint8_t> seen(static_cast<size_t>(width) * bottom, 0);
+  std::vector<Blob> blobs;
+  std::vector<std::pair<int, int>> stack;
+  for (int y = 0; y < bottom; ++y) {
+    for (int x = 0; x < width; ++x) {
+      if (seen[static_cast<size_t>(y) * width + x] || !matches(x, y)) continue;
+      Blob blob;
+      stack.push_back({x, y});
+      seen[static_cast<size_t>(y) * width + x] = 1;
+      while (!stack.empty()) {
+        auto [px, py] = stack.back();
+        stack.pop_back();
+        blob.minX = std::min(blob.minX, px), blob.maxX = std::max(blob.maxX, px);
+        blob.minY = std::min(blob.minY, py), blob.maxY = std::max(blob.maxY, py);
+        ++blob.count;
+        for (int dy = -1; dy <= 1; ++dy) {
+          for (int dx = -1; dx <= 1; ++dx) {
+            const int nx = px + dx, ny = py + dy;
+            if (nx < 0 || ny < 0 || nx >= width || ny >= bottom) continue;
+            uint8_t& mark = seen[static_cast<size_t>(ny) * width + nx];
+            if (mark || !matches(nx, ny)) continue;
+            mark = 1;
+            stack.push_back({nx, ny});
+          }
+        }
+      }
+      blobs.push_back(blob);
+    }
+  }
+  return blobs;
+}
+
+// The view through the windscreen: the upper three fifths of the frame, above
+// every type's panel.
+int ViewBottom(const RgbPicture& picture) { return picture.Height() * 3 / 5; }
+
+std::optional<ScreenPoint> FindPipper(const RgbPicture& picture) {
+  // The sight's ring: a yellow shape about as wide as it is tall, hollow.
+  for (const Blob& blob : FindBlobs(picture, ViewBottom(picture), [](Rgb p, int, int) { return IsSightYellow(p); })) {
+    if (blob.Width() < 12 || blob.Width() > 80 || std::abs(blob.Width() - blob.Height()) > 6) continue;
+    const ScreenPoint centre = blob.Centre();
+    const int ringSide = static_cast<int>(centre.x) + blob.Width() / 4;
+    if (IsSightYellow(picture.At(ringSide, static_cast<int>(centre.y)))) continue;
+    return centre;
+  }
+  return std::nullopt;
+}
+
+std::optional<ScreenPoint> FindMarker(const RgbPicture& picture) {
+  std::optional<Blob> best;
+  for (const Blob& blob : FindBlobs(picture, ViewBottom(picture), [](Rgb p, int, int) { return IsMarkerColour(p); })) {
+    if (blob.Width() < 6 || blob.Height() < 6) continue;
+    if (!best || blob.count > best->count) best = blob;
+  }
+  if (!best) return std::nullopt;
+  return best->Centre();
+}
+
+// Columns across the view: where the sky at the top gives way, for at
+// least a few rows, to what lies below the horizon.
+std::vector<ScreenPoint> HorizonPoints(const RgbPicture& picture) {
+  std::vector<ScreenPoint> points;
+  const int bottom = ViewBottom(picture);
+  for (int x = 8; x < picture.Width(); x += 16) {
+    if (!IsSky(picture.At(x, 2))) continue;
+    for (int y = 3; y + 6 < bottom; ++y) {
+      if (IsSky(picture.At(x, y))) continue;
+      bool below = true;
+      for (int k = 1; k <= 6 && below; ++k) below = !IsSky(picture.At(x, y + k));
+      if (below) points.push_back({static_cast<double>(x), static_cast<double>(y)});
+      if (below) break;
+    }
+  }
+  return points;
+}
+
+// The horizon's slope as the median of the slopes between its points far
+// enough apart, so that a canopy bar or the target read as horizon in one
+// column does not tilt it.
+std::optional<double> MedianSlope(const std::vector<ScreenPoint>& points) {
+  std::vector<double> slopes;
+  for (size_t i = 0; i < points.size(); ++i) {
+    for (size_t j = i + 1; j < points.size(); ++j) {
+      if (points[j].x - points[i].x >= 96) slopes.push_back((points[j].y - points[i].y) / (points[j].x - points[i].x));
+    }
+  }
+  if (slopes.size() < 3) return std::nullopt;
+  std::nth_element(slopes.begin(), slopes.begin() + static_cast<long>(slopes.size() / 2), slopes.end());
+  return slopes[slopes.size() / 2];
+}
+
+}  // namespace
+
+SightPicture ReadSightPicture(const RgbPicture& picture) {
+  SightPicture sight;
+  sight.pipper = FindPipper(picture);
+  sight.marker = FindMarker(picture);
+  const std::vector<ScreenPoint> horizon = HorizonPoints(picture);
+  if (std::optional<double> slope = MedianSlope(horizon)) {
+    sight.bankDegrees = std::atan(*slope) * 180.0 / M_PI;
+    const double atX = sight.pipper ? sight.pipper->x : picture.Width() / 2.0;
+    sight.pipperX = atX;
+    std::vector<double> offsets;
+    for (const ScreenPoint& p : horizon) offsets.push_back(p.y - *slope * p.x);
+    std::nth_element(offsets.begin(), offsets.begin() + static_cast<long>(offsets.size() / 2), offsets.end());
+    sight.horizonY = offsets[offsets.size() / 2] + *slope * atX;
+  }
+  return sight;
+}
+
+bool SightPicture::AboveHorizon(int x, int y, double margin) const {
+  if (!horizonY || !bankDegrees) return true;
+  const double horizonAtX = *horizonY + std::tan(*bankDegrees * M_PI / 180.0) * (x - pipperX);
+  return y < horizonAtX - margin;
+}
+
+std::optional<SeenAircraft> FindAircraftNear(const RgbPicture& picture, const SightPicture& sight, ScreenPoint near,
+                                             double radius) {
+  const int left = std::max(0, static_cast<int>(near.x - radius));
+  const int right = std::min(picture.Width(), static_cast<int>(near.x + radius));
+  const int top = std::max(0, static_cast<int>(near.y - radius));
+  const int bottom = std::min(ViewBottom(picture), static_cast<int>(near.y + radius));
+  auto inWindow = [&](int x, int y) { return x >= left && x < right && y >= top && y < bottom; };
+  std::optional<SeenAircraft> nearest;
+  double nearestDistance = 0;
+  for (const Blob& blob : FindBlobs(picture, bottom, [&](Rgb p, int x, int y) {
+         return !IsSky(p) && !IsSightYellow(p) && !IsMarkerColour(p) && sight.AboveHorizon(x, y, 2);
+       })) {
+    if (!inWindow(blob.minX, blob.minY) || !inWindow(blob.maxX, blob.maxY)) continue;
+    if (blob.count < 2 || blob.Width() > 2 * radius - 4 || blob.Height() > radius) continue;
+    const ScreenPoint centre = blob.Centre();
+    const double distance = std::hypot(centre.x - near.x, centre.y - near.y);
+    if (nearest && distance >= nearestDistance) continue;
+    nearest = SeenAircraft{centre, blob.Width()};
+    nearestDistance = distance;
+  }
+  return nearest;
+}
+
+}  // namespace screen_player
