@@ -14,6 +14,7 @@
 class CMaterial;
 
 // The colour (opaque, 0xAARRGGBB) of the material's texture under each
-// vertex's texture coordinates, the nearest texel; empty when the material
-// is untextured or its bitmap cannot be read as an 8-bit bitmap.
+// vertex's texture coordinates, blended from the four nearest texels as the
+// bilinear fill draws it there; empty when the material is untextured or
+// its bitmap cannot be read as an 8-bit bitmap.
 std::vector<uint32_t> ShadeColoursAtVertices(const CMaterial& material, const std::vector<D3DLVERTEX>& vertices);

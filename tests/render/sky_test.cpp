@@ -139,8 +139,10 @@ TEST_F(SkyTest, TheDomeDrawsFromItsOwnBufferUntilTheDeviceRefusesItsSize) {
 }
 
 // A dome whose material names a shade texture of one colour a row: its
-// execute buffer carries the colour of the texel under each vertex and draws
-// without the texture, while an untextured dome keeps its material's colour.
+// execute buffer carries the colour the bilinear fill would draw at each
+// vertex (a row's own at its centre, the two rows' mean halfway between
+// their centres, the edge rows' beyond them) and draws without the texture,
+// while an untextured dome keeps its material's colour.
 TEST_F(SkyTest, AShadedDomeDrawsTheColoursOfItsTextureAtItsVerticesWithoutTheTexture) {
   writers::Bmp8Image shade;
   shade.width = shade.height = 4;
@@ -159,10 +161,10 @@ TEST_F(SkyTest, AShadedDomeDrawsTheColoursOfItsTextureAtItsVerticesWithoutTheTex
     uint32_t colour;
   };
   const Corner corners[] = {
-      {0.5f, 0.05f, 0xFF3C64C8},  // the top row
-      {0.0f, 0.30f, 0xFF7896DC},  // the second
-      {0.9f, 0.74f, 0xFFC8D6EC},  // the third
-      {0.5f, 1.00f, 0xFF708086},  // the bottom edge: the last row
+      {0.5f, 0.00f, 0xFF3C64C8},   // the top edge: the top row
+      {0.0f, 0.375f, 0xFF7896DC},  // the second row's centre
+      {0.9f, 0.50f, 0xFFA0B6E4},   // halfway between the second and third rows' centres
+      {0.5f, 1.00f, 0xFF708086},   // the bottom edge: the last row
   };
   for (size_t i = 0; i < std::size(corners); ++i) {
     file.variants[0].vertices[i].tu = corners[i].tu;
