@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/execute_list.h"
+#include "platform/debug_trace.h"
 #include "render/screen/screen_obj.h"
 #include "render/world/world.h"
 #include "sim/plane/control_input.h"
@@ -49,9 +50,12 @@ void Show(CScreenObj* screen, TextMessage*& text, const char* line, int32_t y, f
 
 // Texts of 50 characters or more are dropped, and so are texts for a plane
 // that is not the camera object. Line 1 fills first, then line 2; with both
-// in use line 2 moves up.
+// in use line 2 moves up. Each text shown is traced.
 void CPlaneObject::QueueOverlayMsg(const char* text) {
   if (!text || std::strlen(text) >= kMaxMessage || pWorld->pCameraObject != this) return;
+  char trace[kMaxMessage + 20];
+  std::snprintf(trace, sizeof trace, "Cockpit message: %s\n", text);
+  platform::OutputDebugTrace(trace);
   const float t = TimeOfFrame(*this);
   if (fMsgTime2 == 0) {
     if (fMsgTime1 == 0) {

@@ -3,7 +3,9 @@
 // sizes, mixed through the pulled sound device.
 
 #include <chrono>
+#include <map>
 #include <set>
+#include <sstream>
 #include <thread>
 
 #include "audio/stream_sound_obj.h"
@@ -16,6 +18,7 @@
 #include "tests/audio/sound_fixture.h"
 #include "tests/support/id_printing.h"
 #include "tools/writers/stand_in_streams.h"
+#include "tools/writers/stand_in_training.h"
 
 namespace {
 
@@ -115,6 +118,37 @@ TEST(StreamTable, TheStandInMissionOverVoicesLastLongEnoughToReadThePage) {
     ++checked;
   }
   EXPECT_EQ(checked, voices.size());
+}
+
+// The instructor's text stays on the screen while his voice speaks: each
+// stand-in cue voice that shows a text lasts long enough to read it (a
+// quarter of a second a word, and a second and a half for the shortest
+// call), and no longer than a slow speaker would take.
+TEST(StreamTable, TheStandInInstructorsVoicesLastLongEnoughToReadTheirText) {
+  std::map<std::string, const writers::SoundSource*> sources;
+  const std::vector<writers::SoundSource> all = writers::StandInStreamSoundSources();
+  for (const writers::SoundSource& source : all) sources.emplace("Sounds\\" + source.name, &source);
+  std::map<int32_t, int32_t> wordsOfCue;
+  for (const writers::CueText& text : writers::StandInCueTexts()) {
+    int32_t words = 0;
+    for (const std::string& line : text.lines) {
+      std::istringstream in(line);
+      for (std::string word; in >> word;) ++words;
+    }
+    wordsOfCue[text.cue] = words;
+  }
+  size_t checked = 0;
+  for (const StreamRow& row : StreamRows()) {
+    const auto cue = wordsOfCue.find(SoundNumber(row.number));
+    if (cue == wordsOfCue.end()) continue;
+    const writers::SoundFile file = sources.at(row.file)->make();
+    const double seconds = double(file.samples.size()) / file.format.blockAlign / file.format.samplesPerSec;
+    const double words = cue->second;
+    EXPECT_GE(seconds, std::max(1.5, 0.25 * words)) << row.file << ", " << words << " words";
+    EXPECT_LE(seconds, 1.5 + 0.6 * words) << row.file << ", " << words << " words";
+    ++checked;
+  }
+  EXPECT_GE(checked, 150u) << "every cue the sound map gives a text has a voice";
 }
 
 class StreamSoundTest : public SoundTest {

@@ -183,12 +183,12 @@ usaf_takeoff)
   fly takeoff_t6 7208
   expect takeoff_t6 6135 6136 6137 6138 6139 6140 6141 6142 6144 6145 6146 6147 6148 6150 6167 6170
 
-  # "Roll now" comes at about pass 1700.
+  # "Roll now" comes at about pass 2450.
   { usaf_walk $takeoff; every 708 2108 200 "text k"
-    printf '%s\n' "1760 key 0 press" "1764 key B press" "2100 joy 32768 37000 0" "2700 key 16 down" \
-      "2702 key G press" "2704 key 16 up" "3250 joy 32768 32768 0" "3252 key A press"; } |
+    printf '%s\n' "2560 key 0 press" "2564 key B press" "2900 joy 32768 37000 0" "3500 key 16 down" \
+      "3502 key G press" "3504 key 16 up" "4050 joy 32768 32768 0" "4052 key A press"; } |
     sort -n -s -k1,1 > "$work/takeoff_t6_flown.txt"
-  fly takeoff_t6_flown 5500
+  fly takeoff_t6_flown 6300
   expect takeoff_t6_flown 6148 6150 6153 6154 6155 6156
   never takeoff_t6_flown 6167 6170 6217 6093
 

@@ -1,11 +1,15 @@
 // The stand-in moving maps: a route drawn on a map picture lies where the
-// map shows the aircraft symbol when the aircraft flies there.
+// map shows the aircraft symbol when the aircraft flies there, and custom
+// combat's maps mark the field where their side's landing ends the flight.
 
 #include "tools/writers/console_art.h"
 
 #include <gtest/gtest.h>
 
 #include "cockpit/map/map_projection.h"
+#include "sim/plane/plane_tables.h"
+#include "tools/writers/menu_art_set.h"
+#include "tools/writers/stand_in_missions.h"
 
 namespace {
 
@@ -43,6 +47,41 @@ TEST(MovingMapArt, ANavPointsMarkerLiesUnderTheAircraftSymbolThere) {
       EXPECT_EQ(ColourAt(routed, x, y).blue, 40) << "the marker's yellow";
     }
   }
+}
+
+// Each custom-combat map of the data set (both sides, every time of day)
+// marks its side's home field under the aircraft symbol's middle when the
+// aircraft is over the runway, red ringed in white, where a map without
+// the mark shows the airfield's dark red; that field is a landing zone of
+// the side in the custom-combat mission.
+TEST(MovingMapArt, CustomCombatMapsMarkTheirSidesFieldToLandAt) {
+  const CMissionFile mission = writers::CustomCombatMission();
+  writers::Bmp8Image plain = writers::MakeMovingMap(0, 0, "MAP", {});
+  int checked = 0;
+  for (const writers::ArchiveSource& source : writers::ConsoleArtSources()) {
+    if (source.name.rfind("MapCC", 0) != 0) continue;
+    const int side = source.name.rfind("MapCCRUS", 0) == 0 ? 1 : 0;
+    SCOPED_TRACE(source.name);
+    const auto [north, east] = writers::HomeFieldOfSide(side);
+    int zone = 0;
+    while (zone < kNumOwnZones && (kLandingZones[zone].centre.x != float(north) || kLandingZones[zone].centre.y != float(east))) {
+      ++zone;
+    }
+    ASSERT_LT(zone, kNumOwnZones) << "the home field is a landing zone's runway";
+    EXPECT_EQ(mission.GroundObjects[zone].Side, side);
+    EXPECT_EQ(mission.GroundObjects[zone].ObjIndex, 81) << "a landing zone of the side";
+
+    std::optional<writers::Bmp8Image> map = writers::DecodeBmp8(source.make());
+    ASSERT_TRUE(map);
+    const MapPoint symbol = ProjectOnMap(0, float(north), float(east));
+    const int x = symbol.x + 9 - kMapPictureToOverlayX, y = symbol.y + 9;
+    EXPECT_TRUE(Same(ColourAt(*map, x, y), {170, 0, 0})) << "the mark's red middle";
+    const writers::BmpColor white{255, 255, 255};
+    EXPECT_TRUE(Same(ColourAt(*map, x - 3, y), white) || Same(ColourAt(*map, x + 3, y), white)) << "the mark's white";
+    EXPECT_TRUE(Same(ColourAt(plain, x, y), {100, 0, 0})) << "the plain map's airfield lies there too";
+    ++checked;
+  }
+  EXPECT_EQ(checked, 6) << "two sides, three times of day";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -111,22 +112,12 @@ void DrawGrid(Bmp8Image& picture) {
   for (int y = 0; y < picture.height; y += 40) Fill(picture, 0, y, picture.width, y + 1, kLine);
 }
 
-void DrawAirfields(Bmp8Image& picture, int kind) {
-  for (const Airfield& field : KoreaAirfields()) {
-    const auto [x, y] = MapPixel(kind, field.north, field.east);
-    const auto [x1, y1] = MapPixel(kind, field.north - field.halfNorth, field.east + field.halfEast);
-    const int half = std::max(2, int(std::fabs(x1 - x)));
-    const int halfY = std::max(2, int(std::fabs(y1 - y)));
-    Fill(picture, int(x) - half - 1, int(y) - halfY - 1, int(x) + half + 2, int(y) + halfY + 2, kBlack);
-    Fill(picture, int(x) - half, int(y) - halfY, int(x) + half + 1, int(y) + halfY + 1, kDarkRed);
-  }
-}
-
 struct MovingMapEntry {
   std::string name;
   int kind, tint;
   std::string title;
   MapRoute route;
+  std::optional<std::pair<double, double>> home;
 };
 
 // The player's way in a mission: where he starts, then his nav points in
@@ -150,6 +141,19 @@ std::pair<double, double> RoutePixel(int kind, const std::pair<double, double>& 
   return {x + kSymbolMiddleX, y + kSymbolMiddleY};
 }
 
+// Each airfield drawn where the aircraft symbol's middle lies when the
+// aircraft is over it.
+void DrawAirfields(Bmp8Image& picture, int kind) {
+  for (const Airfield& field : KoreaAirfields()) {
+    const auto [x, y] = RoutePixel(kind, {field.north, field.east});
+    const auto [x1, y1] = RoutePixel(kind, {field.north - field.halfNorth, field.east + field.halfEast});
+    const int half = std::max(2, int(std::fabs(x1 - x)));
+    const int halfY = std::max(2, int(std::fabs(y1 - y)));
+    Fill(picture, int(x) - half - 1, int(y) - halfY - 1, int(x) + half + 2, int(y) + halfY + 2, kBlack);
+    Fill(picture, int(x) - half, int(y) - halfY, int(x) + half + 1, int(y) + halfY + 1, kDarkRed);
+  }
+}
+
 void DrawRoute(Bmp8Image& picture, int kind, const MapRoute& route) {
   for (size_t i = 1; i < route.size(); ++i) {
     const auto [x0, y0] = RoutePixel(kind, route[i - 1]);
@@ -168,6 +172,18 @@ void DrawRoute(Bmp8Image& picture, int kind, const MapRoute& route) {
     const char number[2] = {char('0' + int(i) - 1), 0};
     WriteCentred(picture, int(x) + 5, int(x) + 15, int(y) - 7, 14, number, kBlack);
   }
+}
+
+// The field to land at, where the aircraft symbol's middle lies over it: a
+// white square ringed in black with a red middle (no yellow, which is the
+// aircraft symbol's) and the word HOME beside it.
+void DrawHome(Bmp8Image& picture, int kind, const std::pair<double, double>& field) {
+  const auto [x, y] = RoutePixel(kind, field);
+  Fill(picture, int(x) - 5, int(y) - 5, int(x) + 6, int(y) + 6, kBlack);
+  Fill(picture, int(x) - 3, int(y) - 3, int(x) + 4, int(y) + 4, kWhite);
+  Fill(picture, int(x) - 1, int(y) - 1, int(x) + 2, int(y) + 2, kRed);
+  Fill(picture, int(x) + 7, int(y) - 8, int(x) + 49, int(y) + 8, kPaper);
+  WriteCentred(picture, int(x) + 7, int(x) + 49, int(y) - 7, 14, "HOME", kBlack);
 }
 
 // ---- Symbols ---------------------------------------------------------------
@@ -266,7 +282,7 @@ std::vector<MovingMapEntry> Maps() {
   for (bool soviet : {false, true}) {
     for (int tint = 0; tint < 3; ++tint) {
       maps.push_back({EntryName(CustomCombatMapName(soviet, kFlightTimes[tint])), kWorldMap, tint,
-                      soviet ? "COMBAT USSR" : "COMBAT USA", {}});
+                      soviet ? "COMBAT USSR" : "COMBAT USA", {}, HomeFieldOfSide(soviet ? 1 : 0)});
     }
   }
   return maps;
@@ -284,7 +300,8 @@ std::vector<ArchiveSource> ConsoleSources(Wanted wanted) {
   }
   for (const MovingMapEntry& map : Maps()) {
     if (wanted(map.name)) {
-      sources.push_back({map.name, [=] { return EncodeBmp8(MakeMovingMap(map.kind, map.tint, map.title, map.route)); }});
+      sources.push_back(
+          {map.name, [=] { return EncodeBmp8(MakeMovingMap(map.kind, map.tint, map.title, map.route, map.home)); }});
     }
   }
   sources.push_back({"MoveMapAC.bmp", [] { return EncodeBmp8(MakeMapSymbols()); }});
@@ -316,7 +333,8 @@ Bmp8Image MakeKneeboard(const std::string& title, const std::string& subtitle, i
   return board;
 }
 
-Bmp8Image MakeMovingMap(int kind, int tint, const std::string& title, const MapRoute& route) {
+Bmp8Image MakeMovingMap(int kind, int tint, const std::string& title, const MapRoute& route,
+                        const std::optional<std::pair<double, double>>& home) {
   static std::map<std::pair<int, int>, Bmp8Image> terrains;
   auto found = terrains.find({kind, tint});
   if (found == terrains.end()) found = terrains.emplace(std::pair{kind, tint}, MapTerrain(kind, tint)).first;
@@ -324,6 +342,7 @@ Bmp8Image MakeMovingMap(int kind, int tint, const std::string& title, const MapR
   DrawGrid(map);
   DrawAirfields(map, kind);
   DrawRoute(map, kind, route);
+  if (home) DrawHome(map, kind, *home);
   Fill(map, 40, 4, kMovingMapWidth - 8, 24, kPaper);
   WriteCentred(map, 40, kMovingMapWidth - 8, 6, 14, title.c_str(), kBlack);
   return map;

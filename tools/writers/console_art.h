@@ -7,13 +7,15 @@
 //   moving maps (331x399): the stand-in terrain through the map's
 //     projection, with the airfields, a grid and a title, for the same
 //     flights; a career mission's or a lesson's map also shows the player's
-//     route from his start through his numbered nav points;
+//     route from his start through his numbered nav points, a custom
+//     combat's map the home field of its side, marked HOME;
 //   "MoveMapAC.bmp" (160x40): the sixteen aircraft symbols, 19x18 on white,
 //     picture k heading (k - 4) x 22.5 degrees, the second row right to left;
 //   "Bloodrop_sm/_med/_lg.bmp" (32x32): a blood drop on white;
 //   "BlackOutOverlay0-5.bmp" (640x400): white (clear) darkening from the
 //     edges, more with each level, all black at level 5.
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,7 +33,9 @@ Bmp8Image MakeKneeboard(const std::string& title, const std::string& subtitle, i
 // World points, north and east in feet.
 using MapRoute = std::vector<std::pair<double, double>>;
 // Kind 0 world map, 1 airfield map, 2 area map; tint 0 day, 1 dusk, 2 night.
-Bmp8Image MakeMovingMap(int kind, int tint, const std::string& title, const MapRoute& route);
+// A home field given is marked HOME (custom combat's maps mark their side's).
+Bmp8Image MakeMovingMap(int kind, int tint, const std::string& title, const MapRoute& route,
+                        const std::optional<std::pair<double, double>>& home = std::nullopt);
 Bmp8Image MakeMapSymbols();
 // Size 1 small, 2 medium, 3 large.
 Bmp8Image MakeBloodDrop(int size);

@@ -563,6 +563,11 @@ int32_t SideOfService(ServiceId service) { return service == kSovietService ? kE
 
 CMissionFile CustomCombatMission() { return FrontMission(4, 5, 2); }
 
+std::pair<double, double> HomeFieldOfSide(int32_t side) {
+  const HomeField& home = kHomeFields[side == 1 ? 1 : 0];
+  return {home.north, home.east};
+}
+
 CMissionFile ModemMission() { return FrontMission(4, 4, 1); }
 
 CMissionFile TestMission() {

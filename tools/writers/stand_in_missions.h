@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/game_mode.h"
@@ -22,6 +23,10 @@ namespace writers {
 // "CCombat.ssv": friendly slots 0..3 (side 0, the player in slot 0), enemy
 // slots 4..8 (side 1); two of each side flying in the file itself.
 CMissionFile CustomCombatMission();
+// The runway centre (north, east, world feet) of the home field of side 0
+// or 1: a landing zone of that side in every mission of the data set, the
+// nearest field of custom combat where the side's landing ends the flight.
+std::pair<double, double> HomeFieldOfSide(int32_t side);
 // "Modem.ssv": four slots a side, 0..3 and 4..7.
 CMissionFile ModemMission();
 // "Testin.ssv": the programmer's test flight: the player's F-86 low west of

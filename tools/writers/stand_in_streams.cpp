@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 
 #include "audio/stream_table.h"
 #include "core/sound_ids.h"
 #include "tools/writers/quick_round.h"
 #include "tools/writers/quick_sine.h"
+#include "tools/writers/stand_in_training.h"
 #include "tools/writers/turning_sines.h"
 
 namespace writers {
@@ -111,20 +113,42 @@ int32_t WordCount(const char* words) {
   return count;
 }
 
+// How a stand-in voice speaks its line: the time given each word, and the
+// least the whole line lasts.
+struct Delivery {
+  double secondsPerWord;
+  double shortest;
+};
+constexpr Delivery kAnnouncer{kSecondsPerWord, kShortestLine};
+// The instructor speaks as briskly as an announcer, and even his shortest
+// call lasts long enough for its text, shown while he speaks, to be read.
+constexpr Delivery kInstructor{kSecondsPerWord, 1.5};
+
 // One tone a word, its pitch rising and falling as a sentence's does and
 // dropping at the end, with a short gap after each word.
-SoundFile SpokenLineFile(const SpokenLine& line, uint32_t rate) {
-  const int32_t words = WordCount(line.words);
-  const double slot = std::max(kSecondsPerWord, kShortestLine / words);
+SoundFile SpokenLineFile(const std::string& words, const Delivery& delivery, uint32_t rate) {
+  const int32_t count = std::max(1, WordCount(words.c_str()));
+  const double slot = std::max(delivery.secondsPerWord, delivery.shortest / count);
   std::vector<int16_t> values;
-  for (int32_t w = 0; w < words; ++w) {
-    const double fall = double(w) / words;
+  for (int32_t w = 0; w < count; ++w) {
+    const double fall = double(w) / count;
     const double hz = 180.0 * (1.0 + 0.12 * ((w * 5) % 3) - 0.25 * fall);
     const std::vector<int16_t> word = Tone(hz, slot * kWordSounded, rate);
     values.insert(values.end(), word.begin(), word.end());
     values.resize(size_t(std::lround((w + 1) * slot * rate)), 0);
   }
   return {platform::MakePcmFormat(1, rate, 16), Samples16(values), "ZORV"};
+}
+
+// The words of each instructor's cue that shows a text, by cue number.
+std::map<int32_t, std::string> InstructorLines() {
+  std::map<int32_t, std::string> lines;
+  for (const CueText& text : StandInCueTexts()) {
+    std::string words;
+    for (const std::string& line : text.lines) words += (words.empty() ? "" : " ") + line;
+    lines.emplace(text.cue, words);
+  }
+  return lines;
 }
 
 std::string FileNameOf(const std::string& path) { return path.substr(path.find('\\') + 1); }
@@ -140,6 +164,7 @@ SoundFile ToneFile(int32_t number, uint32_t rate) {
 std::vector<SoundSource> StandInStreamSoundSources() {
   std::vector<SoundSource> sources;
   std::set<std::string> written;
+  const std::map<int32_t, std::string> instructor = InstructorLines();
   int piece = 0;
   for (const StreamRow& row : StreamRows()) {
     if (!written.insert(row.file).second) continue;
@@ -150,7 +175,13 @@ std::vector<SoundSource> StandInStreamSoundSources() {
     } else {
       const uint32_t rate = row.volume == StreamVolume::kVoice ? kVoiceRate : kRate;
       if (const SpokenLine* line = SpokenLineOf(row.number)) {
-        sources.push_back({FileNameOf(row.file), [line] { return SpokenLineFile(*line, kVoiceRate); }});
+        sources.push_back({FileNameOf(row.file), [line] { return SpokenLineFile(line->words, kAnnouncer, kVoiceRate); }});
+        continue;
+      }
+      if (auto cue = instructor.find(SoundNumber(row.number)); cue != instructor.end()) {
+        sources.push_back({FileNameOf(row.file), [words = cue->second, rate] {
+                             return SpokenLineFile(words, kInstructor, rate);
+                           }});
         continue;
       }
       sources.push_back(

@@ -159,11 +159,6 @@ std::vector<CTrainWaypoint> GroundAttackCourse(GameModeId gameMode, const std::v
 
 // Texts of the cues: the coach's rows by their meaning, the scripts' and
 // courses' cues by what they say.
-struct CueText {
-  int32_t cue;
-  std::vector<std::string> lines;
-};
-
 std::vector<CueText> ScriptTexts() {
   return {
       // Navigation, T-6 and Yak-18.
@@ -325,21 +320,31 @@ std::vector<CTrainWaypoint> TrainingCourse(GameModeId gameMode) {
   }
 }
 
-// The scripts' and courses' cues first, then the coach's, one block each,
-// up to the map's 150 entries.
-std::vector<SoundMapBlock> StandInSoundMap() {
-  std::vector<SoundMapBlock> blocks;
-  std::set<int32_t> named;
+// Each cue's text once: the scripts' and courses' cues first, then the
+// coach's; a cue given several texts keeps the first.
+std::vector<CueText> StandInCueTexts() {
+  std::vector<CueText> texts;
+  std::set<int32_t> given;
   auto add = [&](int32_t cue, const std::vector<std::string>& lines) {
-    if (CueName(cue).empty() || lines.empty() || lines[0].empty() || blocks.size() == 150) return;
-    if (!named.insert(cue).second) return;
-    blocks.push_back({{CueName(cue)}, lines});
+    if (CueName(cue).empty() || lines.empty() || lines[0].empty() || !given.insert(cue).second) return;
+    texts.push_back({cue, lines});
   };
   for (const CueText& text : ScriptTexts()) add(text.cue, text.lines);
   for (int32_t row = 0; row < 17; ++row) {
     for (int32_t column = 0; column < 5; ++column) {
       for (const auto& table : kCoachCues) add(table[row][column], {kRowTexts[row][column]});
     }
+  }
+  return texts;
+}
+
+// One block a cue text, up to the map's 150 entries.
+std::vector<SoundMapBlock> StandInSoundMap() {
+  constexpr size_t kMapEntries = 150;
+  std::vector<SoundMapBlock> blocks;
+  for (const CueText& text : StandInCueTexts()) {
+    if (blocks.size() == kMapEntries) break;
+    blocks.push_back({{CueName(text.cue)}, text.lines});
   }
   return blocks;
 }

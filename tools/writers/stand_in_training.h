@@ -26,6 +26,14 @@ std::vector<CTrainWaypoint> TrainingCourse(GameModeId gameMode);
 // The waypoint file's name of game mode 3..10 ("NavT6.ssv").
 std::string TrainingCourseFile(GameModeId gameMode);
 
+// A cue's number and the lines of text shown while its voice speaks.
+struct CueText {
+  int32_t cue;
+  std::vector<std::string> lines;
+};
+// Every cue the stand-in set gives a text, once, in the sound map's order
+// (the map holds the first 150).
+std::vector<CueText> StandInCueTexts();
 std::vector<SoundMapBlock> StandInSoundMap();
 
 }  // namespace writers
