@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/pilots/career_aircraft.h"
-#include "core/pilots/record_reader.h"
 #include "core/pilots/service_file.h"
 
 namespace {
@@ -87,24 +86,6 @@ int CAFPlayerData::LoadData(int index) {
 
 int CAFPlayerData::SaveData() const {
   return SaveRecordToFile(*this, "208-afplayerdata.dat failed to open for write of new player");
-}
-
-void CAFPlayerData::EncodeRecord(platform::ByteWriter& out) const {
-  CPlayerData::SaveData(out);
-  out.I32(aircraft);
-  out.I32(rank);
-  SaveUSMedals(out, earnedMedal, medalDevices);
-  out.I32(wings);
-  out.I32(NoseArt);
-}
-
-bool CAFPlayerData::LoadServicePart(RecordReader& in) {
-  return ReadField(in, aircraft, " 202- Error reading from afplayerdata... aircraft ") &&
-         ReadField(in, rank, " 203 -Error reading from afplayerdata... rank ") &&
-         LoadUSMedals(in, earnedMedal, medalDevices, "204-Error reading from afplayerdata... earnedMedal[%d]",
-                      "205-Error reading from afplayerdata... medalDevices[%d]") &&
-         ReadField(in, wings, "206-Error reading from afplayerdata... wings") &&
-         ReadField(in, NoseArt, "207-Error reading from afplayerdata... NoseArt");
 }
 
 void CAFPlayerData::ClampToRanges() {

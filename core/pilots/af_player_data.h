@@ -1,9 +1,8 @@
 #pragma once
 // The pilot record of the US Air Force (service 1): the common record plus
 // three tours (0 F-51, 1 F-80, 2 F-86), rank, 13 medals with devices, wings
-// and the nose art. Its 2312-byte record in "playerdata//afplayerdata.dat"
-// is the common part followed by aircraft, rank, the 13 (earnedMedal,
-// medalDevices) pairs, wings and NoseArt.
+// and the nose art, stored in "playerdata//afplayerdata.dat" as
+// core/pilots/record_fields.h lists its fields.
 
 #include <array>
 #include <cstdint>
@@ -11,8 +10,6 @@
 #include "core/pilots/player_data.h"
 #include "core/pilots/us_medals.h"
 #include "core/service_id.h"
-
-class RecordReader;
 
 // Nose art ids 1..18 a pilot can have painted; 0 is none.
 inline constexpr int32_t kNumNoseArts = 18;
@@ -57,8 +54,6 @@ class CAFPlayerData : public CPlayerData {
   // nothing.
   int SaveData() const;
 
-  void EncodeRecord(platform::ByteWriter& out) const;
-  bool LoadServicePart(RecordReader& in);
   void ClampToRanges();
 
   std::array<int32_t, kNumTours> MsnsPerTour = MissionsPerTour<kNumTours>(kService);

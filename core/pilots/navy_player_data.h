@@ -1,9 +1,9 @@
 #pragma once
 // The pilot record of the US Navy (service 2): the common record plus three
 // tours (0 F4U, 1 AD-4, 2 F9F), rank and the 13 US medals with devices; no
-// wings, nose art or recon photos, and no retirement. Its 2304-byte record in
-// "playerdata//navyplayerdata.dat" is the common part followed by aircraft,
-// rank and the 13 (earnedMedal, medalDevices) pairs.
+// wings, nose art or recon photos, and no retirement. It is stored in
+// "playerdata//navyplayerdata.dat" as core/pilots/record_fields.h lists its
+// fields.
 
 #include <array>
 #include <cstdint>
@@ -11,8 +11,6 @@
 #include "core/pilots/player_data.h"
 #include "core/pilots/us_medals.h"
 #include "core/service_id.h"
-
-class RecordReader;
 
 class CNavyPlayerData : public CPlayerData {
  public:
@@ -39,8 +37,6 @@ class CNavyPlayerData : public CPlayerData {
   int LoadData(int index);
   int SaveData() const;
 
-  void EncodeRecord(platform::ByteWriter& out) const;
-  bool LoadServicePart(RecordReader& in);
   void ClampToRanges();
 
   std::array<int32_t, kNumTours> MsnsPerTour = MissionsPerTour<kNumTours>(kService);

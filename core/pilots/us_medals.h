@@ -9,9 +9,6 @@
 #include <cstdint>
 
 #include "core/pilots/medals.h"
-#include "platform/byte_order.h"
-
-class RecordReader;
 
 inline constexpr int32_t kUSMaxDevices = 10;
 inline constexpr int32_t kMaxAirMedalDevices = 22;
@@ -45,12 +42,3 @@ struct USMedalFields {
     for (int i = 0; i < kNumUSMedals; ++i) medalDevices[i] = std::clamp(medalDevices[i], 0, DeviceCap(MedalOfNumber(i)));
   }
 };
-
-// The 13 (earnedMedal, medalDevices) pairs of a US record in the file.
-void SaveUSMedals(platform::ByteWriter& out, const std::array<int32_t, kNumUSMedals>& earnedMedal,
-                  const std::array<int32_t, kNumUSMedals>& medalDevices);
-// False after the first missing entry, shown with its message (filled with
-// the pair's index).
-bool LoadUSMedals(RecordReader& in, std::array<int32_t, kNumUSMedals>& earnedMedal,
-                  std::array<int32_t, kNumUSMedals>& medalDevices, const char* earnedMessage,
-                  const char* devicesMessage);

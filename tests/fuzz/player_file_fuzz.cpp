@@ -21,6 +21,7 @@
 
 #include "core/pilots/af_player_data.h"
 #include "core/pilots/navy_player_data.h"
+#include "core/pilots/record_fields.h"
 #include "career/player_file.h"
 #include "core/pilots/rus_player_data.h"
 #include "tools/writers/player_file_writer.h"
@@ -86,7 +87,7 @@ void CheckRanges(const CRusPlayerData& pilot) {
 
 std::vector<uint8_t> Encoded(const auto& pilot) {
   platform::ByteWriter out;
-  pilot.EncodeRecord(out);
+  EncodeRecord(pilot, out);
   return out.bytes;
 }
 
