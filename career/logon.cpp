@@ -55,6 +55,12 @@ int LoadInto(Record*& slot, const char* name, int row) {
 
 }  // namespace
 
+// The movie that opens a new pilot's tour (the first tour's for a tour
+// outside the service's).
+PageId OpeningMovie(ServiceId service, int32_t tour) {
+  return CareerTour(service, IsCareerTour(service, tour) ? tour : 0).TourMovie;
+}
+
 bool IsNameCharacter(char c) {
   unsigned char code = static_cast<unsigned char>(c);
   return (code >= 'A' && code <= 'z') || (code >= '0' && code <= '9') || code == ' ';
@@ -118,11 +124,8 @@ PageId LogonNextPage(const CGame& game, bool trainingRequest, bool& newPilot) {
   }
   if (newPilot) {
     newPilot = false;
-    if (service == CAFPlayerData::kService) {
-      int32_t tour = game.pAFPilot ? game.pAFPilot->aircraft : 0;
-      return tour == 2 ? F86_SCENE_PAGE_ID : tour == 1 ? F80_SCENE_PAGE_ID : F51_SCENE_PAGE_ID;
-    }
-    return game.pRusPilot && game.pRusPilot->aircraft == 1 ? MIG_SCENE_PAGE_ID : YAK_SCENE_PAGE_ID;
+    if (service == CAFPlayerData::kService) return OpeningMovie(kAirForceService, game.pAFPilot ? game.pAFPilot->aircraft : 0);
+    return OpeningMovie(kSovietService, game.pRusPilot ? game.pRusPilot->aircraft : 0);
   }
   if (IsPilotRetired(game)) return RETIRED_MENU_PAGE_ID;
   return service == CAFPlayerData::kService ? USAF_BASE_PAGE_ID : RUS_BASE_PAGE_ID;

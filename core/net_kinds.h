@@ -11,26 +11,31 @@
 
 #include <cstdint>
 
-enum class NetMsgKind : int32_t {
-  NETMSG_PLAYERINFO = 0,
-  NETMSG_GAMESETTINGS = 1,
-  NETMSG_PLANESTATE = 2,
-  NETMSG_GUNFIRE = 3,
-  NETMSG_PING = 4,
-  NETMSG_PINGREPLY = 5,
-  NETMSG_CLOCKREQUEST = 6,
-  NETMSG_CLOCKREPLY = 7,
-  NETMSG_ASSIGNSLOT = 8,
-  NETMSG_INFOREQUEST = 9,
-  NETMSG_STALESTATE = 10,
-  NETMSG_BAILOUT = 11,
-  NETMSG_LEFTBATTLE = 12,
-  NETMSG_KILL = 13,
-  NETMSG_RESETPLANES = 14,
-  NETMSG_NEWHOST = 15,
-  NETMSG_PLAYERDROPPED = 16,  // local notice, no data
-  NETMSG_ERRORTEXT = 17,      // local notice, a kErrorTextSize-byte text
-};
+// KIND(name, number); the last two are the local notices: the dropped
+// player's, with no data, and the error text's, a kErrorTextSize-byte text.
+#define KELVO_NET_KINDS(KIND)  \
+  KIND(NETMSG_PLAYERINFO, 0)    \
+  KIND(NETMSG_GAMESETTINGS, 1)  \
+  KIND(NETMSG_PLANESTATE, 2)    \
+  KIND(NETMSG_GUNFIRE, 3)       \
+  KIND(NETMSG_PING, 4)          \
+  KIND(NETMSG_PINGREPLY, 5)     \
+  KIND(NETMSG_CLOCKREQUEST, 6)  \
+  KIND(NETMSG_CLOCKREPLY, 7)    \
+  KIND(NETMSG_ASSIGNSLOT, 8)    \
+  KIND(NETMSG_INFOREQUEST, 9)   \
+  KIND(NETMSG_STALESTATE, 10)   \
+  KIND(NETMSG_BAILOUT, 11)      \
+  KIND(NETMSG_LEFTBATTLE, 12)   \
+  KIND(NETMSG_KILL, 13)         \
+  KIND(NETMSG_RESETPLANES, 14)  \
+  KIND(NETMSG_NEWHOST, 15)      \
+  KIND(NETMSG_PLAYERDROPPED, 16) \
+  KIND(NETMSG_ERRORTEXT, 17)
+
+#define KELVO_NET_KIND_ENUMERATOR(name, number) name = number,
+enum class NetMsgKind : int32_t { KELVO_NET_KINDS(KELVO_NET_KIND_ENUMERATOR) };
+#undef KELVO_NET_KIND_ENUMERATOR
 using enum NetMsgKind;
 
 // The kind as the message id on the bus, and a bus id or a number read from
@@ -39,7 +44,15 @@ constexpr int32_t NetKindId(NetMsgKind kind) { return static_cast<int32_t>(kind)
 constexpr NetMsgKind NetKindOfId(int32_t id) { return static_cast<NetMsgKind>(id); }
 
 // The kinds are numbered from 0 without a gap: ids 0..kNetKindIds-1 name
-// them all, the last row of NetMsgKind included.
-inline constexpr int32_t kNetKindIds = NetKindId(NETMSG_ERRORTEXT) + 1;
+// them all, whichever row is the last.
+#define KELVO_COUNT_NET_KIND(name, number) +1
+inline constexpr int32_t kNetKindIds = 0 KELVO_NET_KINDS(KELVO_COUNT_NET_KIND);
+#undef KELVO_COUNT_NET_KIND
+#define KELVO_NET_KIND_IS_ROW(name, number) && number == row++
+static_assert([] {
+  int32_t row = 0;
+  return true KELVO_NET_KINDS(KELVO_NET_KIND_IS_ROW);
+}(), "each network kind's number is its row's place in the list");
+#undef KELVO_NET_KIND_IS_ROW
 
 inline constexpr int32_t kErrorTextSize = 100;

@@ -1,6 +1,7 @@
 #include "career/files/file_controls.h"
 
 #include "career/files/file_layouts.h"
+#include "career/pages/room_controls.h"
 #include "core/game.h"
 #include "core/page_ids.h"
 #include "core/pilots/af_player_data.h"
@@ -12,11 +13,10 @@
 
 PageId FlightLineOfTour(const CGame* game, bool usaf, PageId current) {
   if (usaf) {
-    constexpr PageId kUSAFLines[3] = {F51_FLTLINE_PAGE_ID, F80_FLTLINE_PAGE_ID, F86_FLTLINE_PAGE_ID};
-    const int32_t tour = game->pAFPilot ? game->pAFPilot->aircraft : -1;
-    return tour >= 0 && tour < 3 ? kUSAFLines[tour] : current;
+    const PageId line = UsafFlightLinePage(game->pAFPilot ? game->pAFPilot->aircraft : -1);
+    return line == kPageNotGiven ? current : line;
   }
-  return game->pRusPilot && game->pRusPilot->aircraft == 0 ? YAK_FLTLINE_PAGE_ID : MIG_FLTLINE_PAGE_ID;
+  return RusFlightLinePage(game->pRusPilot ? game->pRusPilot->aircraft : -1);
 }
 
 void LeaveForFlightLine(CMenuPage* page, const CGame* game, bool usaf) {

@@ -112,14 +112,10 @@ CareerStage StageOf(const CGame* game) {
 // killed in action, the go-home movie when the last tour ended the career,
 // the new tour's movie when it changed the tour, else the base.
 PageId CareerRoute(const CGame* game, const CareerStage& before, const CareerStage& after) {
-  constexpr PageId kUSTourMovies[3] = {F51_SCENE_PAGE_ID, F80_SCENE_PAGE_ID, F86_SCENE_PAGE_ID};
-  constexpr PageId kSovietTourMovies[2] = {YAK_SCENE_PAGE_ID, MIG_SCENE_PAGE_ID};
   if (after.retired == kKilledInAction && !before.retired) return RETIRED_MENU_PAGE_ID;
   if (after.retired && !before.retired) return IsUSAF(game) ? US_GO_HOME_ANIM_PAGE_ID : USSR_GO_HOME_ANIM_PAGE_ID;
-  if (after.tour != before.tour) {
-    if (IsUSAF(game) && after.tour >= 0 && after.tour < 3) return kUSTourMovies[after.tour];
-    if (!IsUSAF(game) && after.tour >= 0 && after.tour < 2) return kSovietTourMovies[after.tour];
-  }
+  const ServiceId service = IsUSAF(game) ? kAirForceService : kSovietService;
+  if (after.tour != before.tour && IsCareerTour(service, after.tour)) return CareerTour(service, after.tour).TourMovie;
   return AirBase(game);
 }
 

@@ -2,16 +2,16 @@
 
 #include "career/pages/room_panel.h"
 #include "core/page_ids.h"
+#include "core/pilots/career_aircraft.h"
 #include "menus/knob.h"
 #include "menus/menu_page.h"
 #include "menus/page_switch.h"
 
 PageId UsafFlightLinePage(int32_t tour) {
-  constexpr PageId kPages[] = {F51_FLTLINE_PAGE_ID, F80_FLTLINE_PAGE_ID, F86_FLTLINE_PAGE_ID};
-  return tour >= 0 && tour < 3 ? kPages[tour] : kPageNotGiven;
+  return IsCareerTour(kAirForceService, tour) ? CareerTour(kAirForceService, tour).FlightLine : kPageNotGiven;
 }
 
-PageId RusFlightLinePage(int32_t tour) { return tour == 0 ? YAK_FLTLINE_PAGE_ID : MIG_FLTLINE_PAGE_ID; }
+PageId RusFlightLinePage(int32_t tour) { return CareerTour(kSovietService, tour).FlightLine; }
 
 void LeaveForPage(CMenuPage* page, PageId pageId) { LeaveTo(page, pageId == kPageNotGiven ? page->NextPageId : pageId); }
 

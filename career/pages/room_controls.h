@@ -19,8 +19,8 @@ inline constexpr int32_t kReturnDelayMs = 500;
 // and a room's "main" button for its spot's target.
 inline constexpr PageId kPageNotGiven = PageOfNumber(-1);
 
-// The flight line of the tour: US Air Force 21, 27, 28 for tours 0, 1, 2
-// (kPageNotGiven for any other tour); Soviet 62 for tour 0, 63 for any other.
+// The flight line of the tour, its career aircraft row's: US Air Force
+// kPageNotGiven for a tour outside its tours, Soviet the last tour's.
 PageId UsafFlightLinePage(int32_t tour);
 PageId RusFlightLinePage(int32_t tour);
 

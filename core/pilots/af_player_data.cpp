@@ -16,7 +16,7 @@ constexpr std::array<std::array<int, 4>, 3> kReconMissions{{{1, 2, 6, 8}, {4, 5,
 CAFPlayerData::CAFPlayerData() {
   SyncAircraft();
   bReconAvl[1] = 1;
-  num_CompleteMsns = MsnsPerTour[0] + MsnsPerTour[1];
+  num_CompleteMsns = MissionsBeforeTour(kService, kNewPilotTour);
   CurMsnNum = 1;
   AwardMedal(kNationalDefenseMedal);
   AddMail(MedalMail(kService, kNationalDefenseMedal));

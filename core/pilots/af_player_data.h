@@ -20,9 +20,12 @@ inline constexpr int32_t kNumNoseArts = 18;
 class CAFPlayerData : public CPlayerData {
  public:
   static constexpr ServiceId kService = kAirForceService;
-  static constexpr int kNumTours = 3;
+  static constexpr int kNumTours = CareerTourCount(kService);
   static constexpr int32_t kMaxRank = 9;
   static constexpr int32_t kMaxWings = 2;
+  // Where a new pilot starts: the last tour, at the rank its pilots hold.
+  static constexpr int32_t kNewPilotTour = kNumTours - 1;
+  static constexpr int32_t kNewPilotRank = 2;
 
   // A new pilot: tour 2 at rank 2 with 15 completed missions, the national
   // defence medal and its letter.
@@ -58,12 +61,12 @@ class CAFPlayerData : public CPlayerData {
   bool LoadServicePart(RecordReader& in);
   void ClampToRanges();
 
-  std::array<int32_t, kNumTours> MsnsPerTour{8, 7, 10};
+  std::array<int32_t, kNumTours> MsnsPerTour = MissionsPerTour<kNumTours>(kService);
   int32_t MaxDevices = kUSMaxDevices;
   std::array<int32_t, kNumUSMedals> earnedMedal{};
   std::array<int32_t, kNumUSMedals> medalDevices{};
-  int32_t rank = 2;
-  int32_t aircraft = 2;
+  int32_t rank = kNewPilotRank;
+  int32_t aircraft = kNewPilotTour;
   int32_t wings = 0;
   int32_t NoseArt = 0;
 

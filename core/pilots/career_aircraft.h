@@ -8,7 +8,11 @@
 
 #include <cstdint>
 
+#include <array>
+#include <cstddef>
+
 #include "core/aircraft_type_table.h"
+#include "core/page_ids.h"
 #include "core/service_id.h"
 
 enum CareerAircraftCode : int32_t {
@@ -37,27 +41,32 @@ inline constexpr int32_t kMaxChosenAircraft = kTrainerMig15Uti;
 // A record that holds no aircraft: below every code, so no choice sets it.
 inline constexpr int32_t kNoAircraft = -1;
 
-// The facts of one career aircraft. Its mission files, kneeboards and maps
-// are named from the stem ("F51msn8.ssv", "F51kneetxt8.bmp", "F51map8.bmp"),
-// its pictures stand in its art folder.
+// The facts of one career aircraft and the tour that flies it. Its mission
+// files, kneeboards and maps are named from the stem ("F51msn8.ssv",
+// "F51kneetxt8.bmp", "F51map8.bmp"), its pictures stand in its art folder.
+// The tour has its number of missions, the flight line page of its air base
+// and the movie that opens it (kNoPage for the Navy's, which has neither).
 struct CareerAircraft {
   CareerAircraftCode Code;
   AircraftTypeCode Type;  // the type it flies as in a mission
   ServiceId Service;      // whose tours fly it
   const char* ArtFolder;
   const char* FileStem;
+  int32_t Missions;
+  PageId FlightLine;
+  PageId TourMovie;
 };
 
 // A service's rows stand in the order of its tours.
 inline constexpr CareerAircraft kCareerAircraft[kNumCareerAircraft] = {
-    {kCareerF51, kF51TypeCode, kAirForceService, "f51", "F51"},
-    {kCareerF80, kF80TypeCode, kAirForceService, "f80", "F80"},
-    {kCareerF86, kF86TypeCode, kAirForceService, "F86", "F86"},
-    {kCareerF4U, kF4UTypeCode, kNavyService, "F4U", "F4U"},
-    {kCareerAD4, kAD4TypeCode, kNavyService, "AD4", "AD4"},
-    {kCareerF9F, kF9FTypeCode, kNavyService, "F9F", "F9F"},
-    {kCareerYak9, kYak9TypeCode, kSovietService, "yak", "YAK9"},
-    {kCareerMig15, kMig15TypeCode, kSovietService, "mig15", "MIG15"},
+    {kCareerF51, kF51TypeCode, kAirForceService, "f51", "F51", 8, F51_FLTLINE_PAGE_ID, F51_SCENE_PAGE_ID},
+    {kCareerF80, kF80TypeCode, kAirForceService, "f80", "F80", 7, F80_FLTLINE_PAGE_ID, F80_SCENE_PAGE_ID},
+    {kCareerF86, kF86TypeCode, kAirForceService, "F86", "F86", 10, F86_FLTLINE_PAGE_ID, F86_SCENE_PAGE_ID},
+    {kCareerF4U, kF4UTypeCode, kNavyService, "F4U", "F4U", 8, kNoPage, kNoPage},
+    {kCareerAD4, kAD4TypeCode, kNavyService, "AD4", "AD4", 7, kNoPage, kNoPage},
+    {kCareerF9F, kF9FTypeCode, kNavyService, "F9F", "F9F", 10, kNoPage, kNoPage},
+    {kCareerYak9, kYak9TypeCode, kSovietService, "yak", "YAK9", 10, YAK_FLTLINE_PAGE_ID, YAK_SCENE_PAGE_ID},
+    {kCareerMig15, kMig15TypeCode, kSovietService, "mig15", "MIG15", 10, MIG_FLTLINE_PAGE_ID, MIG_SCENE_PAGE_ID},
 };
 
 static_assert([] {
@@ -76,6 +85,9 @@ constexpr int32_t CareerTourCount(ServiceId service) {
   return tours;
 }
 
+// Whether the tour is one of the service's.
+constexpr bool IsCareerTour(ServiceId service, int32_t tour) { return tour >= 0 && tour < CareerTourCount(service); }
+
 // The career aircraft of a service's tour; a tour past the last, or before
 // the first, flies the last tour's aircraft. kNumCareerAircraft for a service
 // without tours.
@@ -88,4 +100,25 @@ constexpr int32_t CareerAircraftOfTour(ServiceId service, int32_t tour) {
     if (seen++ == wanted) return aircraft.Code;
   }
   return kNumCareerAircraft;
+}
+
+// The row of a service's tour (the last tour's for a tour outside them); the
+// service must have tours.
+constexpr const CareerAircraft& CareerTour(ServiceId service, int32_t tour) {
+  return kCareerAircraft[CareerAircraftOfTour(service, tour)];
+}
+
+// The missions of each of the service's tours, as a record counts them.
+template <int32_t kTours>
+constexpr std::array<int32_t, kTours> MissionsPerTour(ServiceId service) {
+  std::array<int32_t, kTours> missions{};
+  for (int32_t tour = 0; tour < kTours; ++tour) missions[std::size_t(tour)] = CareerTour(service, tour).Missions;
+  return missions;
+}
+
+// The missions of the tours before `tour`.
+constexpr int32_t MissionsBeforeTour(ServiceId service, int32_t tour) {
+  int32_t missions = 0;
+  for (int32_t earlier = 0; earlier < tour; ++earlier) missions += CareerTour(service, earlier).Missions;
+  return missions;
 }

@@ -17,7 +17,7 @@ class RecordReader;
 class CNavyPlayerData : public CPlayerData {
  public:
   static constexpr ServiceId kService = kNavyService;
-  static constexpr int kNumTours = 3;
+  static constexpr int kNumTours = CareerTourCount(kService);
   static constexpr int32_t kMaxRank = 8;
 
   // A new pilot: tour 0 at rank 0, the national defence medal and its letter.
@@ -43,7 +43,7 @@ class CNavyPlayerData : public CPlayerData {
   bool LoadServicePart(RecordReader& in);
   void ClampToRanges();
 
-  std::array<int32_t, kNumTours> MsnsPerTour{8, 7, 10};
+  std::array<int32_t, kNumTours> MsnsPerTour = MissionsPerTour<kNumTours>(kService);
   int32_t MaxDevices = kUSMaxDevices;
   std::array<int32_t, kNumUSMedals> earnedMedal{};
   std::array<int32_t, kNumUSMedals> medalDevices{};

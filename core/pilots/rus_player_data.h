@@ -16,7 +16,7 @@ class RecordReader;
 class CRusPlayerData : public CPlayerData {
  public:
   static constexpr ServiceId kService = kSovietService;
-  static constexpr int kNumTours = 2;
+  static constexpr int kNumTours = CareerTourCount(kService);
   static constexpr int kNumMedals = kNumSovietMedals;
   static constexpr int32_t kMaxRank = 3;
   static constexpr int32_t kMaxWings = 2;
@@ -44,7 +44,7 @@ class CRusPlayerData : public CPlayerData {
   bool LoadServicePart(RecordReader& in);
   void ClampToRanges();
 
-  std::array<int32_t, kNumTours> MsnsPerTour{10, 10};
+  std::array<int32_t, kNumTours> MsnsPerTour = MissionsPerTour<kNumTours>(kService);
   std::array<int32_t, kNumMedals> earnedMedal{};
   int32_t rank = 0;
   int32_t aircraft = 0;

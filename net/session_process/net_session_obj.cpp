@@ -319,8 +319,20 @@ bool CNetSessionObj::MayPost(NetMsgKind kind, int32_t fromId, const uint8_t* blo
     case NETMSG_PLANESTATE:
     case NETMSG_GUNFIRE:
     case NETMSG_BAILOUT: return !pGame->bLanGame || SenderHoldsSlot(*pGame, fromId, SlotSpokenFor(kind, block));
-    default: return true;
+    case NETMSG_PLAYERINFO:
+    case NETMSG_PING:
+    case NETMSG_PINGREPLY:
+    case NETMSG_CLOCKREQUEST:
+    case NETMSG_CLOCKREPLY:
+    case NETMSG_ASSIGNSLOT:
+    case NETMSG_INFOREQUEST:
+    case NETMSG_STALESTATE:
+    case NETMSG_KILL:
+    case NETMSG_NEWHOST:
+    case NETMSG_PLAYERDROPPED:
+    case NETMSG_ERRORTEXT: return true;
   }
+  return false;
 }
 
 void CNetSessionObj::PostBlock(NetMsgKind kind, int32_t toId, int32_t fromId, uint8_t* block) {

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -217,6 +218,18 @@ TEST(MessageLayout, EveryKindHasTheSizeAndOffsetsPeersRead) {
     std::vector<uint8_t> written(block.size(), 0);
     layout.rewrite(block.data(), written.data());
     EXPECT_EQ(written, block) << layout.what << ": written back at other offsets";
+  }
+}
+
+// A kind added to the list without its row of offsets fails here: every
+// kind that crosses the network has one.
+TEST(MessageLayout, EveryKindThatCrossesTheNetworkHasItsRow) {
+  std::set<int32_t> rowed;
+  for (const Layout& layout : SentLayouts()) rowed.insert(layout.kind);
+  for (int32_t id = 0; id < kNetKindIds; ++id) {
+    if (IsWireKind(NetKindOfId(id))) {
+      EXPECT_EQ(rowed.count(id), 1u) << "kind " << id << " has no row of offsets";
+    }
   }
 }
 

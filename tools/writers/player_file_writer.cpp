@@ -1,5 +1,6 @@
 #include "tools/writers/player_file_writer.h"
 
+#include "core/pilots/af_player_data.h"
 #include "core/pilots/medals.h"
 #include "platform/byte_order.h"
 #include "tools/writers/output_file.h"
@@ -51,9 +52,9 @@ PilotRecord NewPilot(int service, const std::string& name) {
   pilot.Award(kNationalDefenseMedal);
   pilot.QueueMail(MedalMail(ServiceOfNumber(service), kNationalDefenseMedal));
   if (service == kAirForce) {
-    pilot.aircraft = 2;
-    pilot.rank = 2;
-    pilot.num_CompleteMsns = 15;
+    pilot.aircraft = CAFPlayerData::kNewPilotTour;
+    pilot.rank = CAFPlayerData::kNewPilotRank;
+    pilot.num_CompleteMsns = MissionsBeforeTour(kAirForceService, CAFPlayerData::kNewPilotTour);
   }
   return pilot;
 }

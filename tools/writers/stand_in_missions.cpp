@@ -838,14 +838,9 @@ CMissionFile TrainingMission(GameModeId gameMode) {
 }
 
 const std::vector<StandInCareer>& StandInCareers() {
-  constexpr struct {
-    CareerAircraftCode aircraft;
-    int32_t missions;
-  } kTours[] = {{kCareerF51, 8}, {kCareerF80, 7},  {kCareerF86, 10},  {kCareerF4U, 8},
-                {kCareerAD4, 7}, {kCareerF9F, 10}, {kCareerYak9, 10}, {kCareerMig15, 10}};
-  static const std::vector<StandInCareer> careers = [&] {
+  static const std::vector<StandInCareer> careers = [] {
     std::vector<StandInCareer> made;
-    for (const auto& tour : kTours) made.push_back({kCareerAircraft[tour.aircraft].Service, tour.aircraft, tour.missions});
+    for (const CareerAircraft& tour : kCareerAircraft) made.push_back({tour.Service, tour.Code, tour.Missions});
     return made;
   }();
   return careers;
