@@ -23,11 +23,9 @@ CAFPlayerData::CAFPlayerData() {
 
 void CAFPlayerData::Reset() {
   rank = wings = NoseArt = 0;
-  MaxDevices = kUSMaxDevices;
+  ClearMedals();
   aircraft = 0;
   CurAircraft = kCareerF51;
-  earnedMedal.fill(0);
-  medalDevices.fill(0);
   CPlayerData::Reset();
   SetReconFlags(0);
 }
@@ -93,7 +91,7 @@ void CAFPlayerData::ClampToRanges() {
   rank = std::clamp(rank, 0, kMaxRank);
   wings = std::clamp(wings, 0, kMaxWings);
   NoseArt = std::clamp(NoseArt, 0, kNumNoseArts);
-  Medals().ClampDevices();
+  ClampDevices();
   ClampCommonPart(MsnsPerTour[aircraft]);
   SyncAircraft();
 }

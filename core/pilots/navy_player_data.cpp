@@ -45,7 +45,7 @@ int CNavyPlayerData::SaveData() const {
 void CNavyPlayerData::ClampToRanges() {
   aircraft = std::clamp(aircraft, 0, kNumTours - 1);
   rank = std::clamp(rank, 0, kMaxRank);
-  Medals().ClampDevices();
+  ClampDevices();
   ClampCommonPart(MsnsPerTour[aircraft]);
   SyncAircraft();
 }

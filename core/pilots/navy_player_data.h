@@ -12,7 +12,7 @@
 #include "core/pilots/us_medals.h"
 #include "core/service_id.h"
 
-class CNavyPlayerData : public CPlayerData {
+class CNavyPlayerData : public CPlayerData, public CUSMedals {
  public:
   static constexpr ServiceId kService = kNavyService;
   static constexpr int kNumTours = CareerTourCount(kService);
@@ -22,13 +22,6 @@ class CNavyPlayerData : public CPlayerData {
   CNavyPlayerData();
 
   int Promote();
-  int HasMedal(MedalIndex medal) const {
-    const int i = MedalNumber(medal);
-    return i >= 0 && i < kNumUSMedals && earnedMedal[i] != 0;
-  }
-  int GetMedalDevices(MedalIndex medal) const { return HasMedal(medal) ? medalDevices[MedalNumber(medal)] : 0; }
-  void AwardMedal(MedalIndex medal) { Medals().Award(medal); }
-  void AddMedalDevice(MedalIndex medal) { Medals().AddDevice(medal); }
   void NextTour();
   // Counts a mission; the last mission of tour 2 stays the last.
   void AdvanceMission();
@@ -40,12 +33,6 @@ class CNavyPlayerData : public CPlayerData {
   void ClampToRanges();
 
   std::array<int32_t, kNumTours> MsnsPerTour = MissionsPerTour<kNumTours>(kService);
-  int32_t MaxDevices = kUSMaxDevices;
-  std::array<int32_t, kNumUSMedals> earnedMedal{};
-  std::array<int32_t, kNumUSMedals> medalDevices{};
   int32_t aircraft = 0;
   int32_t rank = 0;
-
- private:
-  USMedalFields Medals() { return {earnedMedal, medalDevices, MaxDevices}; }
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <set>
 
+#include "core/training_lessons.h"
 #include "sim/training/range_targets.h"
 #include "tools/writers/stand_in_missions.h"
 #include "tools/writers/train_waypoint_writer.h"
@@ -289,11 +290,7 @@ std::string CueName(int32_t cue) {
 
 }  // namespace
 
-std::string TrainingCourseFile(GameModeId gameMode) {
-  constexpr const char* kFiles[8] = {"NavYak18.ssv", "NavT6.ssv", "TOYak18.ssv", "TOMig15UT.ssv",
-                                     "TOT6.ssv",     "TOT33.ssv", "GAYak9.ssv",  "GAF51.ssv"};
-  return kFiles[TrainingModeIndex(gameMode)];
-}
+std::string TrainingCourseFile(GameModeId gameMode) { return LessonOfMode(gameMode).WaypointFile; }
 
 std::vector<CTrainWaypoint> TrainingCourse(GameModeId gameMode) {
   switch (gameMode) {
