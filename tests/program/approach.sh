@@ -16,6 +16,7 @@ kelvoryn=$1 fresh_data=$2 player_file=$3 walk=$4 work=$5 screen_player=$6
 # the final approach point takes about a minute and a half, the roll-out
 # some seconds more.
 last_pass=8000
+. "$(dirname "$0")/screen_player_runs.sh"
 
 # run N FIRST_LOOK: one flight; prints the landing's end, or what ended it.
 run() {
@@ -25,18 +26,7 @@ run() {
   "$player_file" "$folder/PlayerData/afplayerdata.dat" 1 "name=Able" > /dev/null
   script=$folder/input.txt
   grep '^[0-9]' "$walk" > "$script"
-  printf '%s capture\n%s follow %s/look-%s\n' "$2" $(($2 + 1)) "$folder/looks" "$2" >> "$script"
-  (cd "$folder" && exec env KELVO_DEBUG_TRACE=1 KELVO_NO_JOYSTICK=1 KELVO_FIXED_STEP_MS=16 \
-    KELVO_MAX_FRAMES=$last_pass KELVO_INPUT_SCRIPT="$script" KELVO_CAPTURE=capture "$kelvoryn" 2> trace.txt) &
-  game=$!
-  "$screen_player" "$folder/capture" "$folder/looks" "$2" 16 "$game" land &
-  player=$!
-  while kill -0 "$game" 2> /dev/null; do
-    grep -q '^MissionDir: flight over' "$folder/trace.txt" && kill "$game" 2> /dev/null
-    sleep 0.2
-  done
-  wait "$game" || true
-  wait "$player" || { echo "run $1: the screen player failed" >&2; }
+  fly_by_screen_player "$folder" "$script" "$2" "$last_pass" land '^MissionDir: flight over'
   ending=$(grep -m1 '^MissionDir: flight over' "$folder/trace.txt") || { echo "no end of the flight"; return; }
   [ "$ending" = "MissionDir: flight over, end kind 1, next page 69, air kills 0, ground kills 0" ] ||
     { echo "$ending"; return; }
