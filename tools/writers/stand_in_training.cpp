@@ -311,10 +311,17 @@ std::vector<CTrainWaypoint> TrainingCourse(GameModeId gameMode) {
     case kTakeoffT33:
       return TakeoffCourse(gameMode, {{}, -1, -1, {6547}, -1, 6548, 6550, 6551, 6552, 6556, 6558, 6559, 6560}, kJetCircuit);
     case kGroundAttackYak9: return GroundAttackCourse(gameMode, {2}, {6983, 6984}, 6989, {{6985, 6986}});
-    default:
-      return GroundAttackCourse(kGroundAttackF51, {2, 3, 4}, {6881, 6882}, 6894,
+    case kGroundAttackF51:
+      return GroundAttackCourse(gameMode, {2, 3, 4}, {6881, 6882}, 6894,
                                 {{6883, 6884}, {6885, 6886}, {6887, 6888}});
+    case kCareerMode:
+    case kCustomCombatMode:
+    case kTestFlightMode:
+    case kQuickCustomCombatMode:
+    case kModemMode:
+    case kNetworkMode: break;
   }
+  return {};
 }
 
 // Each cue's text once: the scripts' and courses' cues first, then the
