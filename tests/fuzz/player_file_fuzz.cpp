@@ -63,8 +63,9 @@ void CheckCommonPart(const CPlayerData& pilot, int32_t missionsOfTour) {
 
 template <typename Record>
 void CheckUSMedals(const Record& pilot) {
-  for (int i = 0; i < kNumUSMedals; ++i)
-    Require(InRange(pilot.GetMedalDevices(i), 0, i == kAirMedal ? kMaxAirMedalDevices : kUSMaxDevices));
+  for (const USMedal& medal : kUSMedals)
+    Require(InRange(pilot.GetMedalDevices(medal.Index), 0,
+                    medal.Index == kAirMedal ? kMaxAirMedalDevices : kUSMaxDevices));
 }
 
 void CheckRanges(const CAFPlayerData& pilot) {
