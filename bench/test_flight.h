@@ -1,7 +1,7 @@
 #pragma once
 // The stand-in test flight the flight benchmarks fly: its data set written
 // into a temporary folder (the flight fixture with the test mission, no timed
-// message, so the flight runs on, and the land cells around its start), and
+// message, so the flight runs on, and the land cells), and
 // the program started in that folder with the test flight built, as the
 // menus leave for it.
 //
@@ -30,12 +30,10 @@
 #include "shell/shell.h"
 #include "tools/writers/flight_fixture.h"
 #include "tools/writers/menu_art.h"
-#include "tools/writers/output_file.h"
 #include "tools/writers/stand_in_korea.h"
 #include "tools/writers/stand_in_missions.h"
 #include "tools/writers/stand_in_movies.h"
 #include "tools/writers/stand_in_sounds.h"
-#include "tools/writers/terrain_writer.h"
 
 namespace bench {
 
@@ -47,18 +45,11 @@ inline bool WriteData(std::string& error) {
       !writers::WriteSounds(".", writers::StandInEffectSounds(), error) ||
       !writers::WriteStandInMovies(".", error, 1))
     return false;
-  for (int32_t east = 2; east <= 4; ++east) {
-    for (int32_t north = 7; north <= 9; ++north) {
-      const std::string name = writers::KoreaCellName(east, north);
-      if (name.empty()) continue;
-      writers::LandCellFiles cell =
-          writers::BuildLandCell(name, writers::kKoreaOriginEast + east * 40 + 20,
-                                 writers::kKoreaOriginNorth + north * 40 + 20, writers::KoreaRelief(),
-                                 writers::KoreaAirfields());
-      if (!writers::WriteFileBytes("Models/" + name + ".mdl", writers::WriteTerrainModel(cell.model), error) ||
-          !writers::WriteArchive("KelvoData/" + name + ".tmr", std::move(cell.textures), error))
-        return false;
-    }
+  // Every land cell, as a player's data set has them: the flight's objects
+  // ask for the ground under them wherever they fly, and a cell that is
+  // missing stops a flight in a window at its error message.
+  for (int32_t north = 0; north < writers::kKoreaBlocksNorth; ++north) {
+    if (!writers::WriteStandInKoreaCells(".", north, error)) return false;
   }
   return true;
 }

@@ -29,10 +29,6 @@ const RosterMessages& MessagesOf(ServiceId service) {
   return kMessages[ServiceNumber(service) - 1];
 }
 
-// The common-part fields the roster reads after the name and mission number:
-// RetirementStatus, the last one, and then the service part's aircraft and rank.
-constexpr size_t kRetirementOffset = kCommonPartSize - 4;
-
 }  // namespace
 
 PlayerFile::PlayerFile(ServiceId service) {
@@ -65,11 +61,12 @@ template <typename Record>
 void PlayerFile::ReadRows(const ServiceFile& file, const std::vector<uint8_t>& bytes) {
   for (int i = 0; i < kRosterRows; ++i) {
     Record row;
-    size_t start = size_t(i) * file.recordSize;
-    RecordReader head(bytes, start);
-    RecordReader tail(bytes, start + kRetirementOffset);
-    if (!head.Read(row.Name) || !head.Read(row.CurMsnNum) || !tail.Read(row.RetirementStatus) ||
-        !tail.Read(row.aircraft) || !tail.Read(row.rank)) {
+    // The roster shows a row whose medals are cut short; logging on to it
+    // names the missing field.
+    RecordFieldReader in(bytes, size_t(i) * file.RecordSize(), RecordFieldReader::Messages::Quiet);
+    in.StopAfter(&row.rank);
+    PlayerRecordFields<Record::kService>(row, in);
+    if (!in.Ok()) {
       ReportError("%s", MessagesOf(Record::kService).readFailed);
       return;
     }
@@ -89,7 +86,7 @@ std::vector<uint8_t> PlayerFile::NewRecordBytes(int i) const {
   std::memcpy(name, Name[i], sizeof Name[i]);
   record.SetName(name);
   platform::ByteWriter out;
-  record.EncodeRecord(out);
+  EncodeRecord(record, out);
   return out.bytes;
 }
 
@@ -115,5 +112,5 @@ int PlayerFile::CreatePlayerFile(ServiceId service, platform::SaveError* failure
     if (failure) *failure = platform::SaveError::NoFolder;
     return 0;
   }
-  return platform::CreateWholeFile(file->path, DefaultFileImage(service), failure) != platform::WholeFileCreate::Failed;
+  return platform::CreateWholeFile(file->path, file->DefaultImage(), failure) != platform::WholeFileCreate::Failed;
 }

@@ -20,6 +20,7 @@
 #include "core/screen_messages.h"
 #include "core/service_id.h"
 #include "core/system_requests.h"
+#include "core/training_lessons.h"
 #include "core/tamrel_file.h"
 #include "menus/menu_page.h"
 #include "menus/page_art.h"
@@ -138,9 +139,8 @@ void CMenuPageObj::ChooseFirstPage() {
   const GameModeId mode = pGame->GameMode;
   if (IsTrainingMode(mode)) {
     RestorePrevAircraft(ServicePilot(pGame));
-    if (mode <= kNavigationT6) CMenuPage::PushRequest(kTrainingRequest, "navigation", 2, 0);
-    else if (mode <= kTakeoffT33) CMenuPage::PushRequest(kTrainingRequest, "takeoff", 3, 0);
-    else CMenuPage::PushRequest(kTrainingRequest, "ground attack", 1, 0);
+    const LessonKindFacts& kind = KindFacts(LessonOfMode(mode).Kind);
+    CMenuPage::PushRequest(kTrainingRequest, kind.Request, kind.Choice, 0);
   }
   if (IsCustomCombatMode(mode)) RestorePrevAircraft(pGame->pAFPilot);
   const PageId returnPage = ReturnPageOf(mode);

@@ -30,7 +30,6 @@ constexpr const char* kKeepChoices = "DUMMY";
 constexpr int32_t kLeaveDelayMs = 500;
 constexpr int32_t kNavigationTitle = 1;
 
-enum TrainingKind : int32_t { kNavigation = 0, kTakeoff = 1, kGroundAttack = 2 };
 enum TimeOfDay : int32_t { kDay = 0, kDusk = 1, kNight = 2, kDawn = 3 };
 
 // The trainer frames of "AC view" and "AC text" with the aircraft they fly.
@@ -47,6 +46,9 @@ constexpr int32_t kGunAmmo = 1600, kSovietGunAmmo = 800;
 constexpr int32_t kTwoBombs = 2, kTwoNapalmTanks = 200, kEightRockets = 8;
 
 bool IsAirForce(const CGame* game) { return game->Service == kAirForceService; }
+// The side whose lessons the trainee flies: the pages act for the US Air
+// Force and the Soviet service only.
+ServiceId TraineeSide(const CGame* game) { return IsAirForce(game) ? kAirForceService : kSovietService; }
 
 int32_t& Load(CGame* game, int index) { return game->TrainingStores[size_t(index)]; }
 
@@ -82,13 +84,13 @@ void ShowTrainerButtons(CMenuPage* page, int32_t shown) {
 void ChooseTraining(CMenuPage* page, CGame* game, CPlayerData* pilot, const char* name) {
   TrainingMenuState& state = TrainingChoices();
   const bool airForce = IsAirForce(game);
-  if (std::strcmp(name, "navigation") == 0) {
+  if (std::strcmp(name, KindFacts(kNavigation).Request) == 0) {
     state.TrainingType = kNavigation;
     state.bTrainerChoice = 0;
     CMenuPage::SetItemState(page, "train type", kNavigationTitle);
     ShowTrainerButtons(page, 0);
     ShowTrainer(page, pilot, airForce ? kAirForcePrimary : kSovietPrimary);
-  } else if (std::strcmp(name, "takeoff") == 0) {
+  } else if (std::strcmp(name, KindFacts(kTakeoff).Request) == 0) {
     state.TrainingType = kTakeoff;
     CMenuPage::SetItemState(page, "train type", 0);
     state.bTrainerChoice = pilot->TrainingStatus == 1 ? 1 : 0;
@@ -100,7 +102,7 @@ void ChooseTraining(CMenuPage* page, CGame* game, CPlayerData* pilot, const char
     } else {
       ShowTrainer(page, pilot, airForce ? kAirForcePrimary : kSovietPrimary);
     }
-  } else if (std::strcmp(name, "ground attack") == 0) {
+  } else if (std::strcmp(name, KindFacts(kGroundAttack).Request) == 0) {
     state.TrainingType = kGroundAttack;
     state.bTrainerChoice = 0;
     CMenuPage::SetItemState(page, "train type", 2);
@@ -148,7 +150,7 @@ void EnterTrainingMenu(CMenuPage* page, CGame* game, CPlayerData* pilot) {
 // The name and value of the text page's request for the training shown.
 void PushTextRequest(const CMenuPage* page, const CGame* game) {
   if (FrameIs(page, "train type", kNavigationTitle)) {
-    CMenuPage::PushRequest(kTrainingRequest, IsAirForce(game) ? "NAV T6" : "NAV Yak18", 1, 0);
+    CMenuPage::PushRequest(kTrainingRequest, LessonFor(TraineeSide(game), kNavigation, kNoAircraft).TextRequest, 1, 0);
     return;
   }
   static constexpr const char* kTrainerTexts[] = {"T33", "", "Mig15", "T6", "SNJ", "Yak18", "F51", "Yak9"};
@@ -162,25 +164,18 @@ void PushTextRequest(const CMenuPage* page, const CGame* game) {
 void ConfirmTrainingMenu(CMenuPage* page, CGame* game, CPlayerData* pilot) {
   ClearLoad(game);
   pilot->AdvanceAircraft();
-  const int32_t type = TrainingChoices().TrainingType;
+  const LessonKind type = TrainingChoices().TrainingType;
+  game->GameMode = LessonFor(TraineeSide(game), type, pilot->CurAircraft).Mode;
   if (IsAirForce(game)) {
-    if (type == kNavigation) game->GameMode = kNavigationT6;
-    if (type == kTakeoff) game->GameMode = pilot->CurAircraft == kTrainerT6 ? kTakeoffT6 : kTakeoffT33;
     if (type == kGroundAttack) {
-      game->GameMode = kGroundAttackF51;
       Load(game, CGame::kTrainAmmo) = kGunAmmo;
       if (FrameIs(page, "napalm", 1)) Load(game, CGame::kTrainStores) = kTwoNapalmTanks;
       if (FrameIs(page, "rockets", 1)) Load(game, CGame::kTrainRockets) = kEightRockets;
       if (FrameIs(page, "bombs", 1)) Load(game, CGame::kTrainStores) = kTwoBombs;
     }
-  } else {
-    if (type == kNavigation) game->GameMode = kNavigationYak18;
-    if (type == kTakeoff) game->GameMode = pilot->CurAircraft == kTrainerYak18 ? kTakeoffYak18 : kTakeoffMig15Uti;
-    if (type == kGroundAttack) {
-      game->GameMode = kGroundAttackYak9;
-      Load(game, CGame::kTrainStores) = kTwoBombs;
-      Load(game, CGame::kTrainAmmo) = kSovietGunAmmo;
-    }
+  } else if (type == kGroundAttack) {
+    Load(game, CGame::kTrainStores) = kTwoBombs;
+    Load(game, CGame::kTrainAmmo) = kSovietGunAmmo;
   }
   StartConfirm(page, 0);
   page->NextPageId = FLY_PAGE_ID;
@@ -307,30 +302,16 @@ void PublishWeather(CMenuPage* page, CGame* game) {
 
 // --- Page 51 ---
 
-// The text of each request name: its frame, the training and the trainer.
-struct TrainingText {
-  const char* Name;
-  int32_t Frame;
-  int32_t TrainingType;
-  int32_t Aircraft;
-};
-constexpr TrainingText kTrainingTexts[] = {
-    {"NAV T6", 5, kNavigation, kTrainerT6},        {"NAV Yak18", 5, kNavigation, kTrainerYak18},
-    {"T33", 2, kTakeoff, kTrainerT33},             {"Mig15", 0, kTakeoff, kTrainerMig15Uti},
-    {"T6", 3, kTakeoff, kTrainerT6},               {"Yak18", 4, kTakeoff, kTrainerYak18},
-    {"F51", 6, kGroundAttack, kCareerF51},         {"Yak9", 7, kGroundAttack, kCareerYak9},
-};
-
 void EnterTrainingText(CMenuPage* page, Trainee trainee) {
   CMenuPage::SetItemState(page, "return", 0);
   const int32_t request = CMenuPage::FindRequest(kTrainingRequest);
   if (request == -1) return;
   const char* name = CMenuPage::GetRequestName(request);
-  for (const TrainingText& text : kTrainingTexts) {
-    if (std::strcmp(name, text.Name) != 0) continue;
-    CMenuPage::SetItemState(page, "training text", text.Frame);
-    TrainingChoices().TextTrainingType = text.TrainingType;
-    trainee.pilot->SetNextAircraft(text.Aircraft);
+  for (const TrainingLesson& lesson : kTrainingLessons) {
+    if (std::strcmp(name, lesson.TextRequest) != 0) continue;
+    CMenuPage::SetItemState(page, "training text", lesson.TextFrame);
+    TrainingChoices().TextTrainingType = lesson.Kind;
+    trainee.pilot->SetNextAircraft(lesson.Trainer);
   }
   CMenuPage::RemoveRequest(request);
 }
@@ -339,24 +320,15 @@ void EnterTrainingText(CMenuPage* page, Trainee trainee) {
 // the stores chosen there.
 void ConfirmTrainingText(CMenuPage* page, CGame* game, CPlayerData* pilot) {
   pilot->AdvanceAircraft();
-  const int32_t type = TrainingChoices().TextTrainingType;
+  const LessonKind type = TrainingChoices().TextTrainingType;
   if (type != kGroundAttack) ClearLoad(game);
-  if (IsAirForce(game)) {
-    if (type == kNavigation) game->GameMode = kNavigationT6;
-    if (type == kTakeoff) game->GameMode = pilot->CurAircraft == kTrainerT6 ? kTakeoffT6 : kTakeoffT33;
-    if (type == kGroundAttack) {
-      Load(game, CGame::kTrainAmmo) = kGunAmmo;
-      game->GameMode = kGroundAttackF51;
-    }
-  } else {
-    if (type == kNavigation) game->GameMode = kNavigationYak18;
-    if (type == kTakeoff) game->GameMode = pilot->CurAircraft == kTrainerYak18 ? kTakeoffYak18 : kTakeoffMig15Uti;
-    if (type == kGroundAttack) {
-      Load(game, CGame::kTrainAmmo) = kSovietGunAmmo;
-      Load(game, CGame::kTrainStores) = kTwoBombs;
-      Load(game, CGame::kTrainRockets) = 0;
-      game->GameMode = kGroundAttackYak9;
-    }
+  game->GameMode = LessonFor(TraineeSide(game), type, pilot->CurAircraft).Mode;
+  if (type == kGroundAttack && IsAirForce(game)) {
+    Load(game, CGame::kTrainAmmo) = kGunAmmo;
+  } else if (type == kGroundAttack) {
+    Load(game, CGame::kTrainAmmo) = kSovietGunAmmo;
+    Load(game, CGame::kTrainStores) = kTwoBombs;
+    Load(game, CGame::kTrainRockets) = 0;
   }
   StartConfirm(page, 0);
   page->NextPageId = FLY_PAGE_ID;

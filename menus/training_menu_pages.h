@@ -17,17 +17,19 @@
 
 #include <cstdint>
 
+#include "core/training_lessons.h"
+
 class CGame;
 class CMenuPage;
 struct HotSpotHit;
 
 // The choices, kept for the whole run.
 struct TrainingMenuState {
-  int32_t TrainingType = 0;    // 0 navigation, 1 takeoff, 2 ground attack
+  LessonKind TrainingType = kNavigation;
   int32_t TrainTimeOfDay = 0;  // 0 day, 1 dusk, 2 night, 3 dawn
   int32_t TrainClouds = 0;     // 0 clear, 1 1,000 ft, 2 3,000 ft, 3 6,000 ft, 4 10,000 ft
   int32_t bTrainerChoice = 0;  // the primary and advanced buttons are offered
-  int32_t TextTrainingType = 0;  // page 51's, same codes as TrainingType
+  LessonKind TextTrainingType = kNavigation;  // page 51's
 };
 TrainingMenuState& TrainingChoices();
 

@@ -87,9 +87,11 @@ void ShowUSAFDecorations(CMenuPage* page, const CAFPlayerData& pilot) {
 
 void ShowSovietDecorations(CMenuPage* page, const CRusPlayerData& pilot, bool retirement) {
   for (int32_t line = 1; line <= kSovietDecorationLines; ++line) HideLine(page, line);
-  // The awards of each description line: the gold stars and the orders of
-  // Lenin count the awards held in order from the first, the red stars every
-  // one held, the others stand alone.
+  // The awards of each description line: the gold stars count the awards
+  // held in order from the first (the second is only ever given after the
+  // first); the orders of Lenin and the red stars count every one held, since
+  // the third order of Lenin is given apart from the other two; the others
+  // stand alone.
   std::array<int32_t, kSovietDecorationLines> awards{};
   const auto lineOf = [&](MedalIndex medal) { return size_t(SovietFileLine(SovietMedalRow(medal), retirement)); };
   const auto heldInOrder = [&](std::initializer_list<MedalIndex> medals) {
@@ -103,7 +105,6 @@ void ShowSovietDecorations(CMenuPage* page, const CRusPlayerData& pilot, bool re
   for (const SovietMedal& medal : kSovietMedals)
     if (pilot.HasMedal(medal.Index)) ++awards[lineOf(medal.Index)];
   awards[lineOf(kGoldStar1)] = heldInOrder({kGoldStar1, kGoldStar2});
-  awards[lineOf(kOrderOfLenin1)] = heldInOrder({kOrderOfLenin1, kOrderOfLenin2, kOrderOfLenin3});
   int32_t line = 1;
   for (int32_t description = 0; description < kSovietDecorationLines; ++description) {
     const int32_t count = awards[size_t(description)];

@@ -110,12 +110,16 @@ CareerStage StageOf(const CGame* game) {
 
 // Where the career goes on after the result: the retired pages of a pilot
 // killed in action, the go-home movie when the last tour ended the career,
-// the new tour's movie when it changed the tour, else the base.
+// the new tour's movie when it changed the tour (the Navy's tours have
+// none), else the base.
 PageId CareerRoute(const CGame* game, const CareerStage& before, const CareerStage& after) {
   if (after.retired == kKilledInAction && !before.retired) return RETIRED_MENU_PAGE_ID;
   if (after.retired && !before.retired) return IsUSAF(game) ? US_GO_HOME_ANIM_PAGE_ID : USSR_GO_HOME_ANIM_PAGE_ID;
-  const ServiceId service = IsUSAF(game) ? kAirForceService : kSovietService;
-  if (after.tour != before.tour && IsCareerTour(service, after.tour)) return CareerTour(service, after.tour).TourMovie;
+  const ServiceId service = game->Service;
+  if (after.tour != before.tour && IsCareerTour(service, after.tour)) {
+    const PageId movie = CareerTour(service, after.tour).TourMovie;
+    if (movie != kNoPage) return movie;
+  }
   return AirBase(game);
 }
 

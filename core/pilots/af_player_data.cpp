@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/pilots/career_aircraft.h"
-#include "core/pilots/record_reader.h"
 #include "core/pilots/service_file.h"
 
 namespace {
@@ -24,11 +23,9 @@ CAFPlayerData::CAFPlayerData() {
 
 void CAFPlayerData::Reset() {
   rank = wings = NoseArt = 0;
-  MaxDevices = kUSMaxDevices;
+  ClearMedals();
   aircraft = 0;
   CurAircraft = kCareerF51;
-  earnedMedal.fill(0);
-  medalDevices.fill(0);
   CPlayerData::Reset();
   SetReconFlags(0);
 }
@@ -89,30 +86,12 @@ int CAFPlayerData::SaveData() const {
   return SaveRecordToFile(*this, "208-afplayerdata.dat failed to open for write of new player");
 }
 
-void CAFPlayerData::EncodeRecord(platform::ByteWriter& out) const {
-  CPlayerData::SaveData(out);
-  out.I32(aircraft);
-  out.I32(rank);
-  SaveUSMedals(out, earnedMedal, medalDevices);
-  out.I32(wings);
-  out.I32(NoseArt);
-}
-
-bool CAFPlayerData::LoadServicePart(RecordReader& in) {
-  return ReadField(in, aircraft, " 202- Error reading from afplayerdata... aircraft ") &&
-         ReadField(in, rank, " 203 -Error reading from afplayerdata... rank ") &&
-         LoadUSMedals(in, earnedMedal, medalDevices, "204-Error reading from afplayerdata... earnedMedal[%d]",
-                      "205-Error reading from afplayerdata... medalDevices[%d]") &&
-         ReadField(in, wings, "206-Error reading from afplayerdata... wings") &&
-         ReadField(in, NoseArt, "207-Error reading from afplayerdata... NoseArt");
-}
-
 void CAFPlayerData::ClampToRanges() {
   aircraft = std::clamp(aircraft, 0, kNumTours - 1);
   rank = std::clamp(rank, 0, kMaxRank);
   wings = std::clamp(wings, 0, kMaxWings);
   NoseArt = std::clamp(NoseArt, 0, kNumNoseArts);
-  Medals().ClampDevices();
+  ClampDevices();
   ClampCommonPart(MsnsPerTour[aircraft]);
   SyncAircraft();
 }

@@ -1,9 +1,8 @@
 #pragma once
 // The pilot record of the US Air Force (service 1): the common record plus
 // three tours (0 F-51, 1 F-80, 2 F-86), rank, 13 medals with devices, wings
-// and the nose art. Its 2312-byte record in "playerdata//afplayerdata.dat"
-// is the common part followed by aircraft, rank, the 13 (earnedMedal,
-// medalDevices) pairs, wings and NoseArt.
+// and the nose art, stored in "playerdata//afplayerdata.dat" as
+// core/pilots/record_fields.h lists its fields.
 
 #include <array>
 #include <cstdint>
@@ -12,12 +11,10 @@
 #include "core/pilots/us_medals.h"
 #include "core/service_id.h"
 
-class RecordReader;
-
 // Nose art ids 1..18 a pilot can have painted; 0 is none.
 inline constexpr int32_t kNumNoseArts = 18;
 
-class CAFPlayerData : public CPlayerData {
+class CAFPlayerData : public CPlayerData, public CUSMedals {
  public:
   static constexpr ServiceId kService = kAirForceService;
   static constexpr int kNumTours = CareerTourCount(kService);
@@ -35,13 +32,6 @@ class CAFPlayerData : public CPlayerData {
   void Reset();
   // One rank up (to 9 at most); reaching rank 3 earns the next wings.
   void Promote();
-  int HasMedal(MedalIndex medal) const {
-    const int i = MedalNumber(medal);
-    return i >= 0 && i < kNumUSMedals && earnedMedal[i] != 0;
-  }
-  int GetMedalDevices(MedalIndex medal) const { return HasMedal(medal) ? medalDevices[MedalNumber(medal)] : 0; }
-  void AwardMedal(MedalIndex medal) { Medals().Award(medal); }
-  void AddMedalDevice(MedalIndex medal) { Medals().AddDevice(medal); }
   void NextTour();
   void SetNoseArt(int32_t id);
   void AdvanceMission();
@@ -57,19 +47,11 @@ class CAFPlayerData : public CPlayerData {
   // nothing.
   int SaveData() const;
 
-  void EncodeRecord(platform::ByteWriter& out) const;
-  bool LoadServicePart(RecordReader& in);
   void ClampToRanges();
 
   std::array<int32_t, kNumTours> MsnsPerTour = MissionsPerTour<kNumTours>(kService);
-  int32_t MaxDevices = kUSMaxDevices;
-  std::array<int32_t, kNumUSMedals> earnedMedal{};
-  std::array<int32_t, kNumUSMedals> medalDevices{};
   int32_t rank = kNewPilotRank;
   int32_t aircraft = kNewPilotTour;
   int32_t wings = 0;
   int32_t NoseArt = 0;
-
- private:
-  USMedalFields Medals() { return {earnedMedal, medalDevices, MaxDevices}; }
 };

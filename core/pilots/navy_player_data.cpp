@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/pilots/career_aircraft.h"
-#include "core/pilots/record_reader.h"
 #include "core/pilots/service_file.h"
 
 CNavyPlayerData::CNavyPlayerData() {
@@ -43,24 +42,10 @@ int CNavyPlayerData::SaveData() const {
   return SaveRecordToFile(*this, "navyplayerdata.dat failed to open for write of new player");
 }
 
-void CNavyPlayerData::EncodeRecord(platform::ByteWriter& out) const {
-  CPlayerData::SaveData(out);
-  out.I32(aircraft);
-  out.I32(rank);
-  SaveUSMedals(out, earnedMedal, medalDevices);
-}
-
-bool CNavyPlayerData::LoadServicePart(RecordReader& in) {
-  return ReadField(in, aircraft, "Error reading from navyplayerdata... aircraft ") &&
-         ReadField(in, rank, "Error reading from navyplayerdata... rank ") &&
-         LoadUSMedals(in, earnedMedal, medalDevices, "Error reading from navyplayerdata... earnedMedal[%d]",
-                      "Error reading from navyplayerdata... medalDevices[%d]");
-}
-
 void CNavyPlayerData::ClampToRanges() {
   aircraft = std::clamp(aircraft, 0, kNumTours - 1);
   rank = std::clamp(rank, 0, kMaxRank);
-  Medals().ClampDevices();
+  ClampDevices();
   ClampCommonPart(MsnsPerTour[aircraft]);
   SyncAircraft();
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The pilot record of the US Navy (service 2): the common record plus three
 // tours (0 F4U, 1 AD-4, 2 F9F), rank and the 13 US medals with devices; no
-// wings, nose art or recon photos, and no retirement. Its 2304-byte record in
-// "playerdata//navyplayerdata.dat" is the common part followed by aircraft,
-// rank and the 13 (earnedMedal, medalDevices) pairs.
+// wings, nose art or recon photos, and no retirement. It is stored in
+// "playerdata//navyplayerdata.dat" as core/pilots/record_fields.h lists its
+// fields.
 
 #include <array>
 #include <cstdint>
@@ -12,9 +12,7 @@
 #include "core/pilots/us_medals.h"
 #include "core/service_id.h"
 
-class RecordReader;
-
-class CNavyPlayerData : public CPlayerData {
+class CNavyPlayerData : public CPlayerData, public CUSMedals {
  public:
   static constexpr ServiceId kService = kNavyService;
   static constexpr int kNumTours = CareerTourCount(kService);
@@ -24,13 +22,6 @@ class CNavyPlayerData : public CPlayerData {
   CNavyPlayerData();
 
   int Promote();
-  int HasMedal(MedalIndex medal) const {
-    const int i = MedalNumber(medal);
-    return i >= 0 && i < kNumUSMedals && earnedMedal[i] != 0;
-  }
-  int GetMedalDevices(MedalIndex medal) const { return HasMedal(medal) ? medalDevices[MedalNumber(medal)] : 0; }
-  void AwardMedal(MedalIndex medal) { Medals().Award(medal); }
-  void AddMedalDevice(MedalIndex medal) { Medals().AddDevice(medal); }
   void NextTour();
   // Counts a mission; the last mission of tour 2 stays the last.
   void AdvanceMission();
@@ -39,17 +30,9 @@ class CNavyPlayerData : public CPlayerData {
   int LoadData(int index);
   int SaveData() const;
 
-  void EncodeRecord(platform::ByteWriter& out) const;
-  bool LoadServicePart(RecordReader& in);
   void ClampToRanges();
 
   std::array<int32_t, kNumTours> MsnsPerTour = MissionsPerTour<kNumTours>(kService);
-  int32_t MaxDevices = kUSMaxDevices;
-  std::array<int32_t, kNumUSMedals> earnedMedal{};
-  std::array<int32_t, kNumUSMedals> medalDevices{};
   int32_t aircraft = 0;
   int32_t rank = 0;
-
- private:
-  USMedalFields Medals() { return {earnedMedal, medalDevices, MaxDevices}; }
 };

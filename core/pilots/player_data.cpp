@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/pilots/record_reader.h"
 
 CPlayerData::CPlayerData() { SetName("GENERIC player"); }
 
@@ -76,36 +75,6 @@ void CPlayerData::SetCurAircraft(int32_t code) {
 void CPlayerData::AdvanceAircraft() {
   PrevAircraft = CurAircraft;
   CurAircraft = NextAircraft;
-}
-
-bool CPlayerData::LoadData(RecordReader& in, const char* tag) {
-  return ReadField(in, Name, "279-Error reading from %s... Name ", tag) &&
-         ReadField(in, CurMsnNum, "280-Error reading from %s... CurMsnNum ", tag) &&
-         ReadField(in, NumMail, "281-Error reading from %s... NumMail ", tag) &&
-         ReadArrayField(in, MailQue, "282-Error reading from %s... MailQue[%d]", tag) &&
-         ReadField(in, NumDisciplineAct, "283-Error reading from %s... NumDisciplineAct", tag) &&
-         ReadField(in, num_SucessMsns, "284-Error reading from %s... num_SucessMsns", tag) &&
-         ReadField(in, num_CompleteMsns, "285-Error reading from %s... num_CompleteMsns", tag) &&
-         ReadField(in, num_vics, "286-Error reading from %s... num_vics ", tag) &&
-         ReadArrayField(in, MsnFilmAvl, "287-Error reading from %s... MsnFilmAvl[%d]", tag) &&
-         ReadArrayField(in, ObjDestroyed, "288-Error reading from %s... ObjDestroyed[%d]", tag) &&
-         ReadField(in, TrainingStatus, "289-Error reading from %s... TrainingStatus", tag) &&
-         ReadField(in, RetirementStatus, "289-Error reading from %s... Retirement status", tag);
-}
-
-void CPlayerData::SaveData(platform::ByteWriter& out) const {
-  out.FixedString(std::string_view(Name, strnlen(Name, sizeof Name)), sizeof Name);
-  out.I32(CurMsnNum);
-  out.I32(NumMail);
-  for (int32_t mail : MailQue) out.I32(mail);
-  out.I32(NumDisciplineAct);
-  out.I32(num_SucessMsns);
-  out.I32(num_CompleteMsns);
-  out.I32(num_vics);
-  for (int32_t flag : MsnFilmAvl) out.I32(flag);
-  for (int32_t entry : ObjDestroyed) out.I32(entry);
-  out.I32(TrainingStatus);
-  out.I32(RetirementStatus);
 }
 
 namespace {

@@ -4,11 +4,7 @@
 // training and retirement state, and the aircraft codes the menus hand to the
 // flight builder. The game holds one record per service (pAFPilot,
 // pNavyPilot, pRusPilot); the service records add their own part.
-//
-// The first 2192 bytes of every player-file record hold this common part:
-// Name (20 bytes), CurMsnNum, NumMail, MailQue, NumDisciplineAct,
-// num_SucessMsns, num_CompleteMsns, num_vics, MsnFilmAvl, ObjDestroyed,
-// TrainingStatus, RetirementStatus, all little-endian 32-bit integers.
+// Every player-file record starts with this part (core/pilots/record_fields.h).
 
 #include <array>
 #include <cstddef>
@@ -17,11 +13,7 @@
 #include "core/pilots/career_aircraft.h"
 #include "core/pilots/mail_ids.h"
 #include "core/pilots/medals.h"
-#include "platform/byte_order.h"
 
-class RecordReader;
-
-inline constexpr size_t kCommonPartSize = 2192;
 inline constexpr int kMailQueSize = 25;
 inline constexpr int kNumMailIds = kHighestMailId;
 inline constexpr int kNameSize = 20;
@@ -72,12 +64,6 @@ class CPlayerData {
   void SetCurAircraft(int32_t code);
   void AdvanceAircraft();
   void RestorePrevAircraft() { CurAircraft = PrevAircraft; }
-
-  // The common part read from a record; false after the first missing field,
-  // whose message names the tag ("afplayerdata" and the like).
-  bool LoadData(RecordReader& in, const char* tag);
-  // The common part appended to a record's bytes.
-  void SaveData(platform::ByteWriter& out) const;
 
   // Codes of core/pilots/career_aircraft.h: a career aircraft or a trainer.
   int32_t CurAircraft = kNoAircraft;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/pilots/career_aircraft.h"
-#include "core/pilots/record_reader.h"
 #include "core/pilots/service_file.h"
 
 namespace {
@@ -70,21 +69,6 @@ int CRusPlayerData::LoadData(int index) {
 
 int CRusPlayerData::SaveData() const {
   return SaveRecordToFile(*this, "273-rusplayerdata.dat failed to open for write of new player");
-}
-
-void CRusPlayerData::EncodeRecord(platform::ByteWriter& out) const {
-  CPlayerData::SaveData(out);
-  out.I32(aircraft);
-  out.I32(rank);
-  for (int32_t medal : earnedMedal) out.I32(medal);
-  out.I32(wings);
-}
-
-bool CRusPlayerData::LoadServicePart(RecordReader& in) {
-  return ReadField(in, aircraft, "269-Error reading from rusplayerdata... aircraft ") &&
-         ReadField(in, rank, "270-Error reading from rusplayerdata... rank ") &&
-         ReadArrayField(in, earnedMedal, "271-Error reading from rusplayerdata... earnedMedal[%d]") &&
-         ReadField(in, wings, "272-SaveData: Error reading to rusplayerdata... wings");
 }
 
 void CRusPlayerData::ClampToRanges() {

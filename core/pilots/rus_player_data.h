@@ -1,8 +1,8 @@
 #pragma once
 // The pilot record of the Soviet air force (service 3): the common record
 // plus two tours of ten missions (0 Yak-9, 1 MiG-15), rank, 18 medals without
-// devices and wings. Its 2276-byte record in "playerdata//rusplayerdata.dat"
-// is the common part followed by aircraft, rank, earnedMedal 0..17 and wings.
+// devices and wings, stored in "playerdata//rusplayerdata.dat" as
+// core/pilots/record_fields.h lists its fields.
 
 #include <array>
 #include <cstdint>
@@ -10,8 +10,6 @@
 #include "core/pilots/medals.h"
 #include "core/pilots/player_data.h"
 #include "core/service_id.h"
-
-class RecordReader;
 
 class CRusPlayerData : public CPlayerData {
  public:
@@ -40,8 +38,6 @@ class CRusPlayerData : public CPlayerData {
   int LoadData(int index);
   int SaveData() const;
 
-  void EncodeRecord(platform::ByteWriter& out) const;
-  bool LoadServicePart(RecordReader& in);
   void ClampToRanges();
 
   std::array<int32_t, kNumTours> MsnsPerTour = MissionsPerTour<kNumTours>(kService);

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/pilots/record_reader.h"
+#include "core/pilots/record_fields.h"
 #include "core/service_id.h"
 #include "core/error_report.h"
 #include "platform/byte_order.h"
@@ -21,17 +21,14 @@ inline constexpr const char* kPlayerFolder = "PlayerData";
 struct ServiceFile {
   ServiceId service;
   const char* path;  // "playerdata//afplayerdata.dat" and the like
-  const char* tag;   // names the file in messages
-  size_t recordSize;
+  size_t (*RecordSize)();  // from the service's field list
+  std::vector<uint8_t> (*DefaultImage)();  // eight default records with empty names
 
-  size_t FileSize() const { return recordSize * kRosterRows; }
+  size_t FileSize() const { return RecordSize() * kRosterRows; }
 };
 
 // The file of the Air Force, the Navy or the Soviet service; null for any other.
 const ServiceFile* FindServiceFile(ServiceId service);
-
-// Eight default records of the service with empty names.
-std::vector<uint8_t> DefaultFileImage(ServiceId service);
 
 // Removes what a save of any service file, killed midway, left behind.
 void RemoveServiceFileLeftovers();
@@ -56,9 +53,10 @@ int LoadRecordFromFile(Record& record, int index, const char* openMessage) {
   }
   Record loaded = record;
   // A row outside the file reads as a record past its end.
-  size_t start = index >= 0 && index < kRosterRows ? size_t(index) * file.recordSize : bytes.size();
-  RecordReader in(bytes, start);
-  if (!loaded.CPlayerData::LoadData(in, file.tag) || !loaded.LoadServicePart(in)) return 0;
+  size_t start = index >= 0 && index < kRosterRows ? size_t(index) * file.RecordSize() : bytes.size();
+  RecordFieldReader in(bytes, start);
+  PlayerRecordFields<Record::kService>(loaded, in);
+  if (!in.Ok()) return 0;
   loaded.PlayerIndex = index;
   loaded.ClampToRanges();
   record = loaded;
@@ -70,7 +68,7 @@ template <typename Record>
 int SaveRecordToFile(const Record& record, const char* openMessage) {
   if (record.PlayerIndex == -1) return 1;
   platform::ByteWriter out;
-  record.EncodeRecord(out);
+  EncodeRecord(record, out);
   platform::SaveError failure = StoreRecord(*FindServiceFile(Record::kService), record.PlayerIndex, out.bytes);
   if (failure != platform::SaveError::None) {
     ReportError("%s: %s", openMessage, platform::DescribeSaveError(failure));

@@ -9,48 +9,52 @@
 #include <cstdint>
 
 #include "core/pilots/medals.h"
-#include "platform/byte_order.h"
-
-class RecordReader;
 
 inline constexpr int32_t kUSMaxDevices = 10;
 inline constexpr int32_t kMaxAirMedalDevices = 22;
 
-struct USMedalFields {
-  std::array<int32_t, kNumUSMedals>& earnedMedal;
-  std::array<int32_t, kNumUSMedals>& medalDevices;
-  int32_t maxDevices;
-
-  int32_t DeviceCap(MedalIndex medal) const {
-    if (medal == kMedalOfHonor) return 0;
-    return medal == kAirMedal ? kMaxAirMedalDevices : maxDevices;
-  }
-
-  void AddDevice(MedalIndex medal) const {
+// The medals a US record keeps, with their accessors; the Air Force's and
+// the Navy's records are each one.
+class CUSMedals {
+ public:
+  int HasMedal(MedalIndex medal) const {
     const int i = MedalNumber(medal);
-    if (i >= 0 && i < kNumUSMedals && medalDevices[i] < DeviceCap(medal)) ++medalDevices[i];
+    return i >= 0 && i < kNumUSMedals && earnedMedal[i] != 0;
   }
-
-  void Award(MedalIndex medal) const {
+  int GetMedalDevices(MedalIndex medal) const { return HasMedal(medal) ? medalDevices[MedalNumber(medal)] : 0; }
+  // The first award earns the medal, a repeat one adds a device.
+  void AwardMedal(MedalIndex medal) {
     const int i = MedalNumber(medal);
     if (i < 0 || i >= kNumUSMedals) return;
     if (earnedMedal[i] == 0) {
       earnedMedal[i] = 1;
     } else {
-      AddDevice(medal);
+      AddMedalDevice(medal);
     }
   }
+  void AddMedalDevice(MedalIndex medal) {
+    const int i = MedalNumber(medal);
+    if (i >= 0 && i < kNumUSMedals && medalDevices[i] < DeviceCap(medal)) ++medalDevices[i];
+  }
 
-  void ClampDevices() const {
+  int32_t MaxDevices = kUSMaxDevices;
+  std::array<int32_t, kNumUSMedals> earnedMedal{};
+  std::array<int32_t, kNumUSMedals> medalDevices{};
+
+ protected:
+  // Devices read from a file brought within their caps.
+  void ClampDevices() {
     for (int i = 0; i < kNumUSMedals; ++i) medalDevices[i] = std::clamp(medalDevices[i], 0, DeviceCap(MedalOfNumber(i)));
   }
-};
+  void ClearMedals() {
+    MaxDevices = kUSMaxDevices;
+    earnedMedal.fill(0);
+    medalDevices.fill(0);
+  }
 
-// The 13 (earnedMedal, medalDevices) pairs of a US record in the file.
-void SaveUSMedals(platform::ByteWriter& out, const std::array<int32_t, kNumUSMedals>& earnedMedal,
-                  const std::array<int32_t, kNumUSMedals>& medalDevices);
-// False after the first missing entry, shown with its message (filled with
-// the pair's index).
-bool LoadUSMedals(RecordReader& in, std::array<int32_t, kNumUSMedals>& earnedMedal,
-                  std::array<int32_t, kNumUSMedals>& medalDevices, const char* earnedMessage,
-                  const char* devicesMessage);
+ private:
+  int32_t DeviceCap(MedalIndex medal) const {
+    if (medal == kMedalOfHonor) return 0;
+    return medal == kAirMedal ? kMaxAirMedalDevices : MaxDevices;
+  }
+};

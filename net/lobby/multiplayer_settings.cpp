@@ -10,102 +10,186 @@
 
 namespace {
 
-// Byte offsets in the settings message.
-constexpr int kHostFlagsAt = 12;
-constexpr int kJoinerFlagsAt = 13;
-constexpr int kComputerAt = 14;  // flags, skill above
-constexpr int kSpareAt = 15;     // flags, skill above
-constexpr int kSeparationAt = 16;
-constexpr int kAreaAndTimeAt = 17;  // area in bits 0-2, time in bits 4-7
-constexpr int kCloudsAt = 18;
-constexpr int kAltitudesAt = 19;  // host low, joiner high
-constexpr int kOlderLineAt = 20;
-constexpr int kNewerLineAt = 70;
-constexpr int kHostTypesAt = 120;
-constexpr int kJoinerTypesAt = 124;
-constexpr int kNumHostPlanesAt = 128;
-constexpr int kHostFormPosAt = 129;
-constexpr int kNumJoinerPlanesAt = 130;
-constexpr int kJoinerFormPosAt = 131;
-constexpr int kReadyAt = 132;
-// The settings fill the message's body, after its header.
-static_assert(kHostFlagsAt == kNetMsgHeaderSize && kReadyAt < NetLayoutSize<NetGameSettings>());
 constexpr size_t kLineField = 50;
 constexpr size_t kMaxLineChars = kLobbyLineSize - 1;
-constexpr int kHighNibble = 4;
 
-uint8_t PackFlags(const int32_t (&flags)[kNumLimitFlags]) {
-  uint8_t bits = 0;
-  for (int i = 0; i < kNumLimitFlags; ++i) {
-    if (flags[i] == 1) bits |= static_cast<uint8_t>(1u << i);
+// The parts of one byte of the message, laid from bit 0 up. Each part packs
+// its field into its bits and unpacks it from them; Int is const for
+// packing.
+
+// The four limit flags, bit i for a flag that is 1.
+template <typename Int>
+struct LimitBits {
+  static constexpr int kWidth = kNumLimitFlags;
+  Int (&flags)[kNumLimitFlags];
+
+  uint8_t Pack() const {
+    uint8_t bits = 0;
+    for (int i = 0; i < kNumLimitFlags; ++i) bits |= flags[i] == 1 ? uint8_t(1u << i) : 0;
+    return bits;
   }
-  return bits;
-}
+  void Unpack(uint8_t bits) const {
+    for (int i = 0; i < kNumLimitFlags; ++i) flags[i] = (bits >> i) & 1;
+  }
+};
 
-void UnpackFlags(uint8_t bits, int32_t (&flags)[kNumLimitFlags]) {
-  for (int i = 0; i < kNumLimitFlags; ++i) flags[i] = (bits >> i) & 1;
-}
+// A value 1..kCount as bit value - 1; no bit for a value outside. The lowest
+// set bit k gives k + 1; no bit gives 1, or keeps the field when kKeepsEmpty.
+template <int kCount, typename Int, bool kKeepsEmpty = false>
+struct OneOf {
+  static constexpr int kWidth = kCount;
+  Int& field;
 
-// Bit `shift + value - 1` for a value in 1..count; no bit otherwise.
-uint8_t OneHot(int32_t value, int count, int shift) {
-  return value >= 1 && value <= count ? static_cast<uint8_t>(1 << (shift + value - 1)) : 0;
-}
-
-// The lowest set bit k of the group gives k + 1; an empty group gives 1, or
-// keeps the field when `keepWhenEmpty`.
-void DecodeOneHot(uint8_t byte, int count, int shift, int32_t& field, bool keepWhenEmpty = false) {
-  for (int k = 0; k < count; ++k) {
-    if (byte & (1 << (shift + k))) {
-      field = k + 1;
-      return;
+  uint8_t Pack() const { return field >= 1 && field <= kCount ? uint8_t(1u << (field - 1)) : 0; }
+  void Unpack(uint8_t bits) const {
+    for (int k = 0; k < kCount; ++k) {
+      if (bits & (1u << k)) {
+        field = k + 1;
+        return;
+      }
     }
+    if (!kKeepsEmpty) field = 1;
   }
-  if (!keepWhenEmpty) field = 1;
+};
+
+// A flag that is 1 as one bit.
+template <typename Int>
+struct Flag {
+  static constexpr int kWidth = 1;
+  Int& field;
+
+  uint8_t Pack() const { return field == 1 ? 1 : 0; }
+  void Unpack(uint8_t bits) const { field = bits & 1; }
+};
+
+// Unused bits between two parts.
+struct Gap {
+  static constexpr int kWidth = 1;
+  uint8_t Pack() const { return 0; }
+  void Unpack(uint8_t) const {}
+};
+
+template <int kCount, typename Int>
+constexpr OneOf<kCount, Int> OneOfField(Int& field) {
+  return {field};
+}
+template <int kCount, typename Int>
+constexpr OneOf<kCount, Int, true> OneOfKept(Int& field) {
+  return {field};
+}
+template <typename Int>
+constexpr LimitBits<Int> Limits(Int (&flags)[kNumLimitFlags]) {
+  return {flags};
+}
+template <typename Int>
+constexpr Flag<Int> FlagOf(Int& field) {
+  return {field};
 }
 
-void PackLine(const char (&line)[kLobbyLineSize], uint8_t* field) {
-  std::memcpy(field, line, strnlen(line, kMaxLineChars));
+// The settings message's body after its header, in its order on the wire:
+// the same list packs a message and decodes one. A line's field holds at
+// most 45 characters, zero after them; an aircraft type travels as its low
+// byte.
+template <typename Settings, typename Walk>
+constexpr void MessageFields(Settings& s, Walk& f) {
+  f.Byte(Limits(s.bHostUnlimited));
+  f.Byte(Limits(s.bJoinerUnlimited));
+  f.Byte(Limits(s.bComputerUnlimited), OneOfField<4>(s.ComputerSkill));
+  f.Byte(Limits(s.bSpareUnlimited), OneOfField<4>(s.SpareSkill));
+  f.Byte(OneOfField<4>(s.StartSeparation));
+  f.Byte(OneOfKept<3>(s.CombatArea), Gap{}, OneOfKept<4>(s.TimeOfDay));
+  f.Byte(OneOfField<5>(s.Clouds));
+  f.Byte(OneOfField<4>(s.HostStartAltitude), OneOfField<4>(s.JoinerStartAltitude));
+  f.Line(s.OlderLine);
+  f.Line(s.NewerLine);
+  f.Types(s.HostPlaneType);
+  f.Types(s.JoinerPlaneType);
+  f.Byte(OneOfField<4>(s.NumHostPlanes));
+  f.Byte(OneOfField<4>(s.HostFormPos));
+  f.Byte(OneOfField<4>(s.NumJoinerPlanes));
+  f.Byte(OneOfField<4>(s.JoinerFormPos));
+  f.Byte(FlagOf(s.bHostReady), FlagOf(s.bJoinerReady));
 }
 
-void UnpackLine(const uint8_t* field, char (&line)[kLobbyLineSize]) {
-  const size_t length = strnlen(reinterpret_cast<const char*>(field), kMaxLineChars);
-  std::fill(std::begin(line), std::end(line), '\0');
-  std::memcpy(line, field, length);
+template <typename... Parts>
+constexpr int Width() {
+  return (Parts::kWidth + ...);
 }
 
-void PackTypes(const int32_t (&types)[kLobbyFlightSize], uint8_t* bytes) {
-  for (int i = 0; i < kLobbyFlightSize; ++i) bytes[i] = static_cast<uint8_t>(types[i]);
-}
+class MessageWriter {
+ public:
+  explicit MessageWriter(uint8_t* at) : at_(at) {}
+  template <typename... Parts>
+  void Byte(const Parts&... parts) {
+    static_assert(Width<Parts...>() <= 8, "a byte's parts fill at most its eight bits");
+    int shift = 0;
+    uint8_t byte = 0;
+    ((byte |= uint8_t(parts.Pack() << shift), shift += Parts::kWidth), ...);
+    *at_++ = byte;
+  }
+  void Line(const char (&line)[kLobbyLineSize]) {
+    std::memcpy(at_, line, strnlen(line, kMaxLineChars));
+    at_ += kLineField;
+  }
+  void Types(const int32_t (&types)[kLobbyFlightSize]) {
+    for (int32_t type : types) *at_++ = static_cast<uint8_t>(type);
+  }
 
-void UnpackTypes(const uint8_t* bytes, int32_t (&types)[kLobbyFlightSize]) {
-  for (int i = 0; i < kLobbyFlightSize; ++i) types[i] = static_cast<int8_t>(bytes[i]);
+ private:
+  uint8_t* at_;
+};
+
+class MessageReader {
+ public:
+  explicit MessageReader(const uint8_t* at) : at_(at) {}
+  template <typename... Parts>
+  void Byte(const Parts&... parts) {
+    int shift = 0;
+    const uint8_t byte = *at_++;
+    ((parts.Unpack(uint8_t(byte >> shift)), shift += Parts::kWidth), ...);
+  }
+  void Line(char (&line)[kLobbyLineSize]) {
+    const size_t length = strnlen(reinterpret_cast<const char*>(at_), kMaxLineChars);
+    std::fill(std::begin(line), std::end(line), '\0');
+    std::memcpy(line, at_, length);
+    at_ += kLineField;
+  }
+  void Types(int32_t (&types)[kLobbyFlightSize]) {
+    for (int32_t& type : types) type = static_cast<int8_t>(*at_++);
+  }
+
+ private:
+  const uint8_t* at_;
+};
+
+class MessageCounter {
+ public:
+  template <typename... Parts>
+  constexpr void Byte(const Parts&...) {
+    ++size_;
+  }
+  constexpr void Line(const char (&)[kLobbyLineSize]) { size_ += kLineField; }
+  constexpr void Types(const int32_t (&)[kLobbyFlightSize]) { size_ += kLobbyFlightSize; }
+  constexpr size_t Size() const { return size_; }
+
+ private:
+  size_t size_ = 0;
+};
+
+constexpr size_t MessageFieldsSize() {
+  const CMultiplayerSettings settings;
+  MessageCounter count;
+  MessageFields(settings, count);
+  return count.Size();
 }
+// The fields fit the message's body; the bytes after them stay zero.
+static_assert(MessageFieldsSize() <= size_t(NetLayoutSize<NetGameSettings>() - kNetMsgHeaderSize));
 
 // Every field of a message whose size and kind were checked; TimeOfDay and
 // CombatArea keep their values when their group is empty.
 void DecodeMessage(const uint8_t* m, CMultiplayerSettings& s) {
-  UnpackFlags(m[kHostFlagsAt], s.bHostUnlimited);
-  UnpackFlags(m[kJoinerFlagsAt], s.bJoinerUnlimited);
-  UnpackFlags(m[kComputerAt], s.bComputerUnlimited);
-  DecodeOneHot(m[kComputerAt], 4, kHighNibble, s.ComputerSkill);
-  UnpackFlags(m[kSpareAt], s.bSpareUnlimited);
-  DecodeOneHot(m[kSpareAt], 4, kHighNibble, s.SpareSkill);
-  DecodeOneHot(m[kSeparationAt], 4, 0, s.StartSeparation);
-  DecodeOneHot(m[kAreaAndTimeAt], 3, 0, s.CombatArea, true);
-  DecodeOneHot(m[kAreaAndTimeAt], 4, kHighNibble, s.TimeOfDay, true);
-  DecodeOneHot(m[kCloudsAt], 5, 0, s.Clouds);
-  DecodeOneHot(m[kAltitudesAt], 4, 0, s.HostStartAltitude);
-  DecodeOneHot(m[kAltitudesAt], 4, kHighNibble, s.JoinerStartAltitude);
-  UnpackLine(m + kOlderLineAt, s.OlderLine);
-  UnpackLine(m + kNewerLineAt, s.NewerLine);
-  UnpackTypes(m + kHostTypesAt, s.HostPlaneType);
-  UnpackTypes(m + kJoinerTypesAt, s.JoinerPlaneType);
-  DecodeOneHot(m[kNumHostPlanesAt], 4, 0, s.NumHostPlanes);
-  DecodeOneHot(m[kHostFormPosAt], 4, 0, s.HostFormPos);
-  DecodeOneHot(m[kNumJoinerPlanesAt], 4, 0, s.NumJoinerPlanes);
-  DecodeOneHot(m[kJoinerFormPosAt], 4, 0, s.JoinerFormPos);
-  s.bHostReady = m[kReadyAt] & 1;
-  s.bJoinerReady = (m[kReadyAt] >> 1) & 1;
+  MessageReader reader(m + kNetMsgHeaderSize);
+  MessageFields(s, reader);
 }
 
 // A decoded copy of the settings, or nothing for a block that is not a
@@ -163,23 +247,8 @@ void WalkBlock(Settings& s, Visit visit) {
 uint8_t* CMultiplayerSettings::Pack() const {
   uint8_t* m = AllocNetBuffer(NetMsgSize(NETMSG_GAMESETTINGS));
   if (!m) return nullptr;
-  m[kHostFlagsAt] = PackFlags(bHostUnlimited);
-  m[kJoinerFlagsAt] = PackFlags(bJoinerUnlimited);
-  m[kComputerAt] = PackFlags(bComputerUnlimited) | OneHot(ComputerSkill, 4, kHighNibble);
-  m[kSpareAt] = PackFlags(bSpareUnlimited) | OneHot(SpareSkill, 4, kHighNibble);
-  m[kSeparationAt] = OneHot(StartSeparation, 4, 0);
-  m[kAreaAndTimeAt] = OneHot(CombatArea, 3, 0) | OneHot(TimeOfDay, 4, kHighNibble);
-  m[kCloudsAt] = OneHot(Clouds, 5, 0);
-  m[kAltitudesAt] = OneHot(HostStartAltitude, 4, 0) | OneHot(JoinerStartAltitude, 4, kHighNibble);
-  PackLine(OlderLine, m + kOlderLineAt);
-  PackLine(NewerLine, m + kNewerLineAt);
-  PackTypes(HostPlaneType, m + kHostTypesAt);
-  PackTypes(JoinerPlaneType, m + kJoinerTypesAt);
-  m[kNumHostPlanesAt] = OneHot(NumHostPlanes, 4, 0);
-  m[kHostFormPosAt] = OneHot(HostFormPos, 4, 0);
-  m[kNumJoinerPlanesAt] = OneHot(NumJoinerPlanes, 4, 0);
-  m[kJoinerFormPosAt] = OneHot(JoinerFormPos, 4, 0);
-  m[kReadyAt] = static_cast<uint8_t>((bHostReady == 1 ? 1 : 0) | (bJoinerReady == 1 ? 2 : 0));
+  MessageWriter writer(m + kNetMsgHeaderSize);
+  MessageFields(*this, writer);
   return m;
 }
 

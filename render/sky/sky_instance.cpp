@@ -1,5 +1,6 @@
 #include "render/sky/sky_instance.h"
 
+#include <cstddef>
 #include <cstring>
 #include <span>
 
@@ -20,9 +21,19 @@ namespace {
 // light state 12, process vertices 20, render state 12, alignment 4,
 // triangle header 4, exit 4.
 constexpr size_t kInstructionBytes = 68;
+// A dome drawn by its vertex colours turns Gouraud shading on beside its
+// texture handle and back to flat, which the world draws the sky and land
+// with, after its triangles: 8 and 12 bytes.
+constexpr size_t kShadeInstructionBytes = 20;
 
 D3DTEXTUREHANDLE TextureHandleOf(const CMaterial& material) {
   return material.textured && material.texture ? material.texture->GetHandle() : 0;
+}
+
+// The texture the variant's execute buffer draws with: none where its
+// vertices carry the shade texture's colours.
+D3DTEXTUREHANDLE DrawnTextureHandle(const CSkyVariant& variant) {
+  return variant.ShadeColours.empty() ? TextureHandleOf(*variant.pMaterial) : 0;
 }
 
 // A render-axes vector (east, up, north) in simulation axes (north, east, down).
@@ -87,7 +98,7 @@ int CSkyInstance::Render(const float*, const float*, const float*) {
   if (!visible || bHidden) return 1;
   CMaterial& material = *pVariant->pMaterial;
   if (!material.Acquire()) return 0;
-  if (TextureHandleOf(material) != BufferTextureHandle) bRebuild = 1;
+  if (DrawnTextureHandle(*pVariant) != BufferTextureHandle) bRebuild = 1;
   int result = 0;
   if (EnsureMatrixHandle() && (!bRebuild || BuildBuffer()) && SetWorldMatrix()) {
     if (ExecuteOrReport(*pExecuteBuffer, platform::d3d::kExecuteClipped)) {
@@ -116,24 +127,34 @@ int CSkyInstance::BuildBuffer() {
     ReportError("Too many vertices in this sky execute buffer!");
     return 0;
   }
-  const size_t size = 32 * vertexCount + 8 * variant.Triangles.size() + kInstructionBytes;
+  const bool byVertexColours = !variant.ShadeColours.empty();
+  const size_t size = 32 * vertexCount + 8 * variant.Triangles.size() + kInstructionBytes +
+                      (byVertexColours ? kShadeInstructionBytes : 0);
   uint8_t* bytes = nullptr;
   pExecuteBuffer = CreateLockedExecuteBuffer(size, bytes);
   if (!pExecuteBuffer) return 0;
   if (vertexCount) std::memcpy(bytes, variant.Vertices.data(), vertexCount * sizeof(D3DLVERTEX));
+  for (size_t i = 0; i < variant.ShadeColours.size(); ++i) {
+    std::memcpy(bytes + i * sizeof(D3DLVERTEX) + offsetof(D3DLVERTEX, color), &variant.ShadeColours[i], 4);
+  }
   const size_t vertexBytes = vertexCount * platform::d3d::kVertexSize;
-  BufferTextureHandle = TextureHandleOf(*variant.pMaterial);
+  BufferTextureHandle = DrawnTextureHandle(variant);
   platform::d3d::InstructionWriter out(bytes, size, vertexBytes);
   out.StateHeader(platform::d3d::kOpStateTransform, 1);
   out.State(platform::d3d::kTransformWorld, MatrixHandle);
   out.StateHeader(platform::d3d::kOpStateLight, 1);
   out.State(platform::d3d::kLightMaterial, variant.pMaterial->handle);
   out.ProcessVertices(platform::d3d::kProcessTransform, 0, 0, uint32_t(vertexCount));
-  out.StateHeader(platform::d3d::kOpStateRender, 1);
+  out.StateHeader(platform::d3d::kOpStateRender, byVertexColours ? 2 : 1);
   out.State(platform::d3d::kRenderTextureHandle, BufferTextureHandle);
+  if (byVertexColours) out.State(platform::d3d::kRenderShadeMode, platform::d3d::kShadeGouraud);
   out.AlignTriangleData();
   out.Header(platform::d3d::kOpTriangle, platform::d3d::kTriangleRecordSize, uint16_t(variant.Triangles.size()));
   for (const D3DTRIANGLE& triangle : variant.Triangles) out.Triangle(triangle);
+  if (byVertexColours) {
+    out.StateHeader(platform::d3d::kOpStateRender, 1);
+    out.State(platform::d3d::kRenderShadeMode, platform::d3d::kShadeFlat);
+  }
   out.Exit();
   if (!FinishExecuteBuffer(*pExecuteBuffer, out, vertexCount)) return 0;
   bRebuild = 0;

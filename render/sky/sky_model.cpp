@@ -6,6 +6,7 @@
 #include "render/model/material.h"
 #include "render/model/model_stream.h"
 #include "render/sky/sky_instance.h"
+#include "render/sky/sky_shades.h"
 
 namespace {
 
@@ -63,6 +64,7 @@ int CSkyVariant::Read(ModelStream& stream, const ModelMaterialList& materials) {
 
   NumVertices = stream.Int32();
   if (!ReadLitVertices(stream, NumVertices, VertexColour(*pMaterial), "sky vertex", Vertices)) return 0;
+  ShadeColours = ShadeColoursAtVertices(*pMaterial, Vertices);
   NumTriangles = stream.Int32();
   std::vector<ModelFace> faces;
   if (!ReadFaces(stream, NumTriangles, Vertices.size(), "sky triangle", faces)) return 0;

@@ -25,6 +25,9 @@ struct CSkyVariant {
   int32_t NumTriangles = 0;
   int32_t NumVertices = 0;
   std::vector<D3DLVERTEX> Vertices;
+  // A textured variant's colours at its vertices, which its execute buffer
+  // draws in place of the texture (sky_shades.h); empty otherwise.
+  std::vector<uint32_t> ShadeColours;
   std::vector<D3DTRIANGLE> Triangles;
   float BoxMin[3] = {0, 0, 0};
   float BoxMax[3] = {0, 0, 0};

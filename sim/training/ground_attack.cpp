@@ -59,7 +59,7 @@ void CTraining::ScoreImpact() {
 void CTraining::Rearm() {
   if (!IsGroundAttackLesson()) return;
   CPlaneObject& plane = *pPlane;
-  const bool yak9 = TrainingType == kGroundAttackYak9Lesson;
+  const bool yak9 = TrainingType == kGroundAttackYak9;
   int32_t count = 0, part = 0;
   Vec3* points = nullptr;
   switch (StoreKind) {

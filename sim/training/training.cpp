@@ -22,30 +22,6 @@ constexpr char kSoundMapPath[] = ".\\KelvoData\\sound_map.dat";
 constexpr size_t kMaxWaypointFileBytes = (kMaxTrainWaypoints + 1) * train_waypoint_record::kSize;
 constexpr size_t kMaxSoundMapBytes = 1 << 20;
 
-// The waypoint file and training type of each game mode.
-struct LessonFile {
-  GameModeId gameMode;
-  const char* file;
-  CTraining::LessonKind type;
-};
-constexpr LessonFile kLessons[] = {
-    {kNavigationYak18, "NavYak18.ssv", CTraining::kNavigationYak18Lesson},
-    {kNavigationT6, "NavT6.ssv", CTraining::kNavigationT6Lesson},
-    {kTakeoffYak18, "TOYak18.ssv", CTraining::kTakeoffYak18Lesson},
-    {kTakeoffMig15Uti, "TOMig15UT.ssv", CTraining::kTakeoffMig15UtiLesson},
-    {kTakeoffT6, "TOT6.ssv", CTraining::kTakeoffT6Lesson},
-    {kTakeoffT33, "TOT33.ssv", CTraining::kTakeoffT33Lesson},
-    {kGroundAttackYak9, "GAYak9.ssv", CTraining::kGroundAttackYak9Lesson},
-    {kGroundAttackF51, "GAF51.ssv", CTraining::kGroundAttackF51Lesson},
-};
-
-const LessonFile& LessonOfMode(GameModeId gameMode) {
-  for (const LessonFile& lesson : kLessons) {
-    if (lesson.gameMode == gameMode) return lesson;
-  }
-  return kLessons[0];
-}
-
 }  // namespace
 
 CTraining::CTraining(CGame* game, CExecuteList* executeList, CPostOffice* postOffice, CGameHandle* gameHandle)
@@ -111,9 +87,9 @@ void CTraining::FailToMenus(const std::string& report) {
 }
 
 int CTraining::LoadWaypoints() {
-  const LessonFile& lesson = LessonOfMode(pGame->GameMode);
-  TrainingType = lesson.type;
-  WaypointFile = std::string(pGame->DataRoot) + kWaypointFolder + lesson.file;
+  const TrainingLesson& lesson = LessonOfMode(pGame->GameMode);
+  TrainingType = lesson.Mode;
+  WaypointFile = std::string(pGame->DataRoot) + kWaypointFolder + lesson.WaypointFile;
   std::vector<uint8_t> bytes;
   if (platform::ReadWholeFile(WaypointFile, kMaxWaypointFileBytes + 1, bytes) != platform::WholeFileRead::Read) {
     FailToMenus("CTraining: Error opening waypt file:" + WaypointFile + " ");

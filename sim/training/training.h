@@ -21,6 +21,7 @@
 
 #include "core/mission_slots.h"
 #include "core/process.h"
+#include "core/training_lessons.h"
 #include "core/vec3.h"
 #include "sim/training/sound_map.h"
 #include "sim/training/train_waypoint.h"
@@ -41,18 +42,6 @@ class CTraining : public CProcessObj {
   static constexpr int32_t kNumSlots = kNumMissionSlots;
   static constexpr int32_t kQueueSize = 15;
   static constexpr int32_t kMaxImpacts = 8;
-
-  // The lessons, one per training game mode.
-  enum LessonKind : int32_t {
-    kNavigationT6Lesson = 1,
-    kNavigationYak18Lesson,
-    kTakeoffT6Lesson,
-    kTakeoffT33Lesson,
-    kTakeoffYak18Lesson,
-    kTakeoffMig15UtiLesson,
-    kGroundAttackF51Lesson,
-    kGroundAttackYak9Lesson,
-  };
 
   // Voice modes of PlayCue.
   enum CueMode : int32_t { kQueued = 0, kAtOnce = 1, kInterrupt = 2 };
@@ -131,10 +120,8 @@ class CTraining : public CProcessObj {
 
   // The ground-attack lessons score impacts and rearm; the take-off lessons
   // start at rest.
-  bool IsGroundAttackLesson() const {
-    return TrainingType == kGroundAttackF51Lesson || TrainingType == kGroundAttackYak9Lesson;
-  }
-  bool IsTakeoffLesson() const { return TrainingType >= kTakeoffT6Lesson && TrainingType <= kTakeoffMig15UtiLesson; }
+  bool IsGroundAttackLesson() const { return LessonOfMode(TrainingType).Kind == kGroundAttack; }
+  bool IsTakeoffLesson() const { return LessonOfMode(TrainingType).Kind == kTakeoff; }
 
   // The course and the coach.
   void ReadMsgs();
@@ -195,7 +182,7 @@ class CTraining : public CProcessObj {
   int32_t bArrived = 0;
   float fArrivalTime = 0;
 
-  LessonKind TrainingType = kNavigationYak18Lesson;
+  GameModeId TrainingType = kNavigationYak18;  // the training game mode of the lesson
   std::string WaypointFile;
   int32_t bLessonOver = 0;
   int32_t bVoice = 1;

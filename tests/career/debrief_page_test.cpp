@@ -22,6 +22,7 @@
 #include "core/page_ids.h"
 #include "core/pilots/af_player_data.h"
 #include "core/pilots/navy_player_data.h"
+#include "core/pilots/record_fields.h"
 #include "core/pilots/rus_player_data.h"
 #include "tests/menus/menu_fixture.h"
 #include "tests/support/id_printing.h"
@@ -200,7 +201,7 @@ TEST_F(DebriefPageTest, ThePostedCareerResultIsAppliedOnceAndSaved) {
   EXPECT_EQ(Frame("count2"), awards);
   EXPECT_EQ(Game().MsnResult.bCareerUpdated, 1);
   platform::ByteWriter want;
-  expected.EncodeRecord(want);
+  EncodeRecord(expected, want);
   std::ifstream file(folder.Path() / "PlayerData" / "afplayerdata.dat", std::ios::binary);
   const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
   ASSERT_GE(bytes.size(), want.bytes.size());
@@ -315,6 +316,32 @@ TEST_F(DebriefPageTest, ConfirmFollowsTheDialAndTheCareer) {
       EXPECT_EQ(ended, kKilledInAction) << "the fallen pilot's career is over";
       EXPECT_EQ(Frame("knob_text"), 4) << "the plate says so";
     }
+  }
+}
+
+// The Navy's tours have no movies: the end of its first and second tours
+// leads where a mission in the middle of a tour does, never to another
+// service's tour movie.
+TEST_F(DebriefPageTest, ANavyTourChangePlaysNoMovie) {
+  const auto reachedFrom = [&](int32_t tour, int32_t mission) {
+    TearDown();
+    SetUp();
+    Game().Service = kNavyService;
+    navy_->aircraft = tour;
+    navy_->SyncAircraft();
+    navy_->CurMsnNum = mission;
+    PostSuccess();
+    Enter();
+    const PageId reached = Confirm();
+    return std::pair(reached, navy_->aircraft);
+  };
+  const PageId midTour = reachedFrom(0, 3).first;
+  for (int32_t tour : {0, 1}) {
+    SCOPED_TRACE(tour);
+    const auto [reached, tourAfter] = reachedFrom(tour, navy_->MsnsPerTour[size_t(tour)]);
+    EXPECT_EQ(tourAfter, tour + 1) << "the tour changed";
+    EXPECT_EQ(reached, midTour);
+    for (const CareerAircraft& aircraft : kCareerAircraft) EXPECT_NE(reached, aircraft.TourMovie) << aircraft.FileStem;
   }
 }
 

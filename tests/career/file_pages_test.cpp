@@ -140,8 +140,9 @@ TEST_F(FilePagesTest, SovietGroupsCountTheirOrders) {
     std::vector<Line> lines;  // the first lines; the rest hidden
   };
   const Case cases[] = {
-      {"order of lenin3 alone", {4}, {}},
-      {"lenin 1 and 3", {2, 4}, {{1, -1, -1}}},
+      {"order of lenin3 alone", {4}, {{1, -1, -1}}},
+      {"lenin 1 and 3", {2, 4}, {{1, 2, -1}}},
+      {"lenin 2 and 3", {3, 4}, {{1, 2, -1}}},
       {"two Lenin orders", {2, 3}, {{1, 2, -1}}},
       {"three Lenin orders and three red stars", {2, 3, 4, 6, 7, 10}, {{1, 3, -1}, {3, 3, -1}}},
       {"one gold star, then a red banner", {0, 5}, {{0, -1, -1}, {2, -1, -1}}},

@@ -7,12 +7,14 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "career/mail/mail_letters.h"
 #include "career/mail/read_mail_pages.h"
 #include "core/page_ids.h"
+#include "core/pilots/medals.h"
 #include "menus/menu_page.h"
 #include "menus/page_switch.h"
 #include "tests/career/filed_pilot_fixture.h"
@@ -20,7 +22,7 @@
 namespace kelvo_test {
 namespace {
 
-constexpr const char* kOverlays[] = {"award medal type", "mail rank type", "mail discipline type"};
+constexpr const char* kOverlays[] = {kMedalOverlay, kRankOverlay, kDisciplineOverlay};
 
 struct Shown {
   int32_t letter;   // "mail type" frame
@@ -28,20 +30,14 @@ struct Shown {
   int32_t frame;
 };
 
-// The pictures of each page's rows, as the mail-id table gives them.
-const std::map<int32_t, Shown> kUsafTable = {
-    {1, {1, -1, 0}},  {2, {2, -1, 0}},  {3, {3, -1, 0}},  {4, {4, -1, 0}},  {5, {5, -1, 0}},  {6, {6, -1, 0}},
-    {7, {7, -1, 0}},  {8, {8, -1, 0}},  {9, {9, 0, 0}},   {10, {9, 0, 1}},  {11, {9, 0, 2}},  {12, {9, 0, 3}},
-    {13, {9, 0, 4}},  {14, {9, 0, 5}},  {15, {9, 0, 6}},  {16, {9, 0, 7}},  {17, {9, 0, 8}},  {18, {9, 0, 9}},
-    {19, {9, 0, 10}}, {20, {9, 0, 11}}, {21, {9, 0, 12}}, {22, {0, 1, 0}},  {23, {0, 1, 1}},  {24, {0, 1, 2}},
-    {25, {10, -1, 0}},
-};
-const std::map<int32_t, Shown> kRusTable = {
-    {1, {1, -1, 0}}, {3, {2, -1, 0}}, {4, {3, 2, 0}},  {5, {3, 2, 1}},  {6, {3, 2, 2}},  {7, {4, -1, 0}},
-    {23, {0, 1, 2}}, {27, {0, 1, 0}}, {32, {5, 0, 8}}, {33, {5, 0, 2}}, {34, {5, 0, 1}}, {35, {5, 0, 6}},
-    {36, {5, 0, 7}}, {37, {5, 0, 0}}, {38, {5, 0, 5}}, {39, {5, 0, 4}}, {40, {5, 0, 3}}, {41, {5, 0, 9}},
-    {43, {0, 1, 1}},
-};
+// What the page is to show for a mail row.
+Shown ShownFor(const MailPicture& picture) {
+  int32_t overlay = -1;
+  for (int32_t k = 0; k < 3; ++k) {
+    if (picture.Overlay != nullptr && std::string(picture.Overlay) == kOverlays[k]) overlay = k;
+  }
+  return {picture.Letter, overlay, picture.OverlayFrame};
+}
 
 class ReadMailTest : public FiledPilotTest {
  protected:
@@ -73,7 +69,6 @@ class ReadMailTest : public FiledPilotTest {
 
 TEST_F(ReadMailTest, EveryMailIdShowsItsRowAndAnIdWithoutOneKeepsTheLetterShown) {
   for (PageId pageId : {USAF_READMAIL_PAGE_ID, RUS_READMAIL_PAGE_ID}) {
-    const std::map<int32_t, Shown>& table = pageId == USAF_READMAIL_PAGE_ID ? kUsafTable : kRusTable;
     for (int32_t id = 0; id <= 44; ++id) {
       SCOPED_TRACE(std::to_string(PageNumber(pageId)) + " mail " + std::to_string(id));
       Queue(pageId, {3});  // a mission letter on show before
@@ -82,8 +77,8 @@ TEST_F(ReadMailTest, EveryMailIdShowsItsRowAndAnIdWithoutOneKeepsTheLetterShown)
       Page(pageId)->bVisible[CMenuPage::FindItem(Page(pageId), "mail rank type")] = 1;
       Queue(pageId, id == 0 ? std::vector<int32_t>{} : std::vector<int32_t>{id});
       EnterMail(pageId);
-      const auto row = table.find(id);
-      ExpectShown(pageId, row != table.end() ? row->second : Shown{before, -1, 0});
+      const MailPicture* row = FindMailPicture(pageId, MailOfNumber(id));
+      ExpectShown(pageId, row != nullptr ? ShownFor(*row) : Shown{before, -1, 0});
     }
   }
   // The award letter and its medal come from one surface; the promotion
@@ -99,6 +94,22 @@ TEST_F(ReadMailTest, EveryMailIdShowsItsRowAndAnIdWithoutOneKeepsTheLetterShown)
   EXPECT_EQ(ShownSurface(RUS_READMAIL_PAGE_ID, "mail discipline type"), "relartwork\\RUS_MailDiscipline.bmp");
   EXPECT_EQ(Page(RUS_READMAIL_PAGE_ID)->bAsscInUse[5], 1);
   EXPECT_EQ(Page(USAF_READMAIL_PAGE_ID)->bAsscInUse[9], 0);
+}
+
+// A pilot tells his letters apart by their pictures: no two mail ids a page
+// has rows for show the same letter with the same overlay frame.
+TEST(MailLetters, EachLetterOfAPageShowsAPictureOfItsOwn) {
+  for (PageId pageId : {USAF_READMAIL_PAGE_ID, RUS_READMAIL_PAGE_ID}) {
+    std::map<std::tuple<int32_t, int32_t, int32_t>, int32_t> seen;
+    for (int32_t id = 1; id <= kHighestMailId; ++id) {
+      const MailPicture* row = FindMailPicture(pageId, MailOfNumber(id));
+      if (row == nullptr) continue;
+      const Shown shown = ShownFor(*row);
+      const auto [earlier, fresh] = seen.emplace(std::make_tuple(shown.letter, shown.overlay, shown.frame), id);
+      EXPECT_TRUE(fresh) << "page " << PageNumber(pageId) << ": mail " << id << " shows mail "
+                         << earlier->second << "'s picture";
+    }
+  }
 }
 
 struct ReadingCase {

@@ -21,6 +21,7 @@
 
 #include "core/pilots/af_player_data.h"
 #include "core/pilots/navy_player_data.h"
+#include "core/pilots/record_fields.h"
 #include "career/player_file.h"
 #include "core/pilots/rus_player_data.h"
 #include "tools/writers/player_file_writer.h"
@@ -62,8 +63,9 @@ void CheckCommonPart(const CPlayerData& pilot, int32_t missionsOfTour) {
 
 template <typename Record>
 void CheckUSMedals(const Record& pilot) {
-  for (int i = 0; i < kNumUSMedals; ++i)
-    Require(InRange(pilot.GetMedalDevices(i), 0, i == kAirMedal ? kMaxAirMedalDevices : kUSMaxDevices));
+  for (const USMedal& medal : kUSMedals)
+    Require(InRange(pilot.GetMedalDevices(medal.Index), 0,
+                    medal.Index == kAirMedal ? kMaxAirMedalDevices : kUSMaxDevices));
 }
 
 void CheckRanges(const CAFPlayerData& pilot) {
@@ -86,7 +88,7 @@ void CheckRanges(const CRusPlayerData& pilot) {
 
 std::vector<uint8_t> Encoded(const auto& pilot) {
   platform::ByteWriter out;
-  pilot.EncodeRecord(out);
+  EncodeRecord(pilot, out);
   return out.bytes;
 }
 

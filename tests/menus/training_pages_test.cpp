@@ -295,7 +295,7 @@ TEST_F(TrainingPagesTest, TripsToTheTextAndSetupPagesKeepTheChoices) {
   EXPECT_EQ(TrainingChoices().TrainTimeOfDay, 0);
   EXPECT_EQ(State(TRAINING_MENU_PAGE_ID, "time_of_day"), 0);
   EXPECT_EQ(State(TRAINING_MENU_PAGE_ID, "AC view"), 3);
-  EXPECT_EQ(TrainingChoices().TrainingType, 1);
+  EXPECT_EQ(TrainingChoices().TrainingType, kTakeoff);
 }
 
 TEST_F(TrainingPagesTest, TheTextPageStartsTheSameFlight) {

@@ -21,18 +21,28 @@ expect() {
   share=$(colour_share "$1" "$2" "$3" "$4")
   awk -v s="$share" -v least="$5" 'BEGIN { exit !(s >= least) }' || { echo "frame $1, $2: too little $3 ($share) - $6"; exit 1; }
 }
-sky='rgb(150,170,250)'
+# sky_share FRAME: the share of the sky's pale blues, the dome's within some
+# degrees of eye level (not the deep blue the view is cleared to), in the
+# view's top rows.
+sky_share() {
+  "$KELVO_FRAME_PROBE" hsl-share "capture/frame-$1.png" 640x60+0+0 'hue>0.55' 'hue<0.7' 'saturation>0.3' 'lightness>0.6'
+}
+# expect_sky FRAME WHAT: the sky fills at least 0.3 of the view's top rows.
+expect_sky() {
+  share=$(sky_share "$1")
+  awk -v s="$share" 'BEGIN { exit !(s >= 0.3) }' || { echo "frame $1: too little sky ($share) - $2"; exit 1; }
+}
 grass='rgb(80,140,50)'
 panel='rgb(60,60,56)'
 aircraft='rgb(24,20,24)'
 buildings='rgb(239,207,156)'
 button='rgb(40,52,84)'
-expect 000014 640x60+0+0 "$sky" 12% 0.3 "the sky above the horizon"
+expect_sky 000014 "the sky above the horizon"
 expect 000014 640x100+0+130 "$grass" 12% 0.3 "the land below the horizon"
 expect 000014 640x150+0+250 "$panel" 20% 0.3 "the cockpit panel"
 expect 000014 640x120+0+0 "$aircraft" 6% 0.0005 "the wingman and the MiG ahead"
 expect 000014 160x60+120+140 "$buildings" 6% 0.005 "the target group beside the airfield"
-expect 000040 640x60+0+0 "$sky" 12% 0.3 "the sky, later in the flight"
+expect_sky 000040 "the sky, later in the flight"
 expect 002300 120x28+150+150 "$button" 12% 0.3 "the main menu after the flight"
 grep -q "MissionDir: flight over, end kind 3, next page 80" trace.txt ||
   { echo "the mission director did not end the flight on the mission-over page"; exit 1; }

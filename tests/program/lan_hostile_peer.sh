@@ -31,16 +31,12 @@
 set -eu
 kelvoryn=$1 make_data=$2 work=$5 peer=$6 players=2 frames=3000
 . "$(dirname "$0")/lan_runs.sh"
-scripts=$(mktemp -d)
-peers=""
-trap 'for p in $peers; do kill "$p" 2> /dev/null || true; done; rm -rf "$scripts"' EXIT
 # The LAN flight's scripts up to the flight, a capture in flight, and the
 # quit; the joiner joins only once the flood runs, so it runs behind the
 # host. The host stays until the joiner's last pass (its capture of pass
 # 2499), so that a "Host has left session" in the joiner's trace can only
 # come from the peer's claim.
-{ awk '/^[0-9]/ && $1 <= 440' "$3"; echo "600 capture"; echo "2500 await ../join1/capture/frame-002499.png"
-  echo "2600 quit"; } > "$scripts/host.txt"
+prepare_peer_game "$3"
 { awk '/^[0-9]/ && $1 <= 460 { if ($1 >= 260 && !flood) { print "250 await ../flooding"; flood = 1 } print }' "$4"
   echo "600 capture"; echo "2499 capture"; echo "2500 quit"; } > "$scripts/join.txt"
 host_script=$scripts/host.txt join_script=$scripts/join.txt

@@ -67,6 +67,19 @@ start_lan_game() {
     n=$((n + 1))
   done
 }
+# The scripts of a game against kelvo-hostile-peer, in a folder of their
+# own (scripts) that goes, with the peers whose process ids the test adds
+# to peers, when the test ends. The host's is the LAN flight's
+# (HOST_TEMPLATE) up to the flight, a capture in flight, and the quit once
+# the joiner has captured its pass 2499, so the host stays while the joiner
+# flies.
+prepare_peer_game() {  # HOST_TEMPLATE
+  scripts=$(mktemp -d)
+  peers=""
+  trap 'for p in $peers; do kill "$p" 2> /dev/null || true; done; rm -rf "$scripts"' EXIT
+  { awk '/^[0-9]/ && $1 <= 440' "$1"; echo "600 capture"; echo "2500 await ../join1/capture/frame-002499.png"
+    echo "2600 quit"; } > "$scripts/host.txt"
+}
 # Waits for every run to end; each must end with code 0, but the run in
 # KILLED (if named), which must end killed (code 137).
 finish_lan_game() {  # [KILLED]

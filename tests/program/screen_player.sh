@@ -15,6 +15,7 @@ kelvoryn=$1 fresh_data=$2 walk=$3 work=$4 screen_player=$5 enemy_x=$6 enemy_y=$7
 # The walk clicks "fly" at pass 308; five minutes of 16-ms passes follow.
 flight_start=308
 last_pass=$((flight_start + 300 * 1000 / 16))
+. "$(dirname "$0")/screen_player_runs.sh"
 
 # run N FIRST_LOOK TURN: one flight; prints the pass of the kill, or nothing.
 run() {
@@ -23,18 +24,7 @@ run() {
   "$fresh_data" "$folder"
   script=$folder/input.txt
   sed "s/@ENEMY@/$enemy_x $enemy_y/" "$walk" > "$script"
-  printf '%s capture\n%s follow %s/look-%s\n' "$2" $(($2 + 1)) "$folder/looks" "$2" >> "$script"
-  (cd "$folder" && exec env KELVO_DEBUG_TRACE=1 KELVO_NO_JOYSTICK=1 KELVO_FIXED_STEP_MS=16 \
-    KELVO_MAX_FRAMES=$last_pass KELVO_INPUT_SCRIPT="$script" KELVO_CAPTURE=capture "$kelvoryn" 2> trace.txt) &
-  game=$!
-  "$screen_player" "$folder/capture" "$folder/looks" "$2" 16 "$game" "$3" &
-  player=$!
-  while kill -0 "$game" 2> /dev/null; do
-    grep -q '^MissionDir: destroyed victim [1-9][0-9]* by killer 0,' "$folder/trace.txt" && kill "$game" 2> /dev/null
-    sleep 0.2
-  done
-  wait "$game" || true
-  wait "$player" || { echo "run $1: the screen player failed" >&2; }
+  fly_by_screen_player "$folder" "$script" "$2" "$last_pass" "$3" '^MissionDir: destroyed victim [1-9][0-9]* by killer 0,'
   grep -m1 '^MissionDir: destroyed victim [1-9][0-9]* by killer 0,' "$folder/trace.txt" || true
 }
 

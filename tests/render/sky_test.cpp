@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <sstream>
 #include <functional>
 
 #include "core/game.h"
@@ -9,6 +12,7 @@
 #include "render/sky/sky_state.h"
 #include "tests/render/model_fixtures.h"
 #include "tests/render/render_fixture.h"
+#include "tests/render/texture_archive.h"
 #include "tools/writers/stand_in_sky.h"
 
 namespace {
@@ -132,6 +136,76 @@ TEST_F(SkyTest, TheDomeDrawsFromItsOwnBufferUntilTheDeviceRefusesItsSize) {
   EXPECT_EQ(dome.Render(eye, forward, right), 0);
   EXPECT_NE(testing::internal::GetCapturedStderr().find("Too many vertices in this sky execute buffer!"),
             std::string::npos);
+}
+
+// A dome whose material names a shade texture of one colour a row: its
+// execute buffer carries the colour the bilinear fill would draw at each
+// vertex (a row's own at its centre, the two rows' mean halfway between
+// their centres, the edge rows' beyond them) and draws without the texture,
+// while an untextured dome keeps its material's colour.
+TEST_F(SkyTest, AShadedDomeDrawsTheColoursOfItsTextureAtItsVerticesWithoutTheTexture) {
+  writers::Bmp8Image shade;
+  shade.width = shade.height = 4;
+  shade.palette = {{60, 100, 200}, {120, 150, 220}, {200, 214, 236}, {112, 128, 134}};
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 4; ++x) shade.pixels.push_back(uint8_t(y));
+  }
+  kelvo_test::TextureArchive textures({{"Shade.bmp", shade}});
+  writers::MaterialRecord shaded = kelvo_test::PlainMaterial("Shaded", {255, 255, 255});
+  shaded.texturePath = "Shade.bmp";
+  SkyModelFile file;
+  file.materials = {shaded, kelvo_test::PlainMaterial("Blue", {10, 20, 250})};
+  file.variants = {Variant(0, "Shaded", 100), Variant(1, "Blue", 100)};
+  struct Corner {
+    float tu, tv;
+    uint32_t colour;
+  };
+  const Corner corners[] = {
+      {0.5f, 0.00f, 0xFF3C64C8},   // the top edge: the top row
+      {0.0f, 0.375f, 0xFF7896DC},  // the second row's centre
+      {0.9f, 0.50f, 0xFFA0B6E4},   // halfway between the second and third rows' centres
+      {0.5f, 1.00f, 0xFF708086},   // the bottom edge: the last row
+  };
+  for (size_t i = 0; i < std::size(corners); ++i) {
+    file.variants[0].vertices[i].tu = corners[i].tu;
+    file.variants[0].vertices[i].tv = corners[i].tv;
+  }
+  const std::vector<uint8_t> bytes = writers::WriteSkyModel(file);
+  std::istringstream in(std::string(bytes.begin(), bytes.end()));
+  ModelStream stream(in, bytes.size(), "Models\\NewSky.mdl");
+  std::unique_ptr<CModel> model = ReadModel(stream, 100, &textures.archive);
+  auto* sky = dynamic_cast<CSkyModel*>(model.get());
+  ASSERT_NE(sky, nullptr);
+  std::unique_ptr<CVisualInstance> visual(sky->CreateVisualInstance());
+  auto& dome = dynamic_cast<CSkyInstance&>(*visual);
+  const float eye[3] = {0, 0, -100}, forward[3] = {1, 0, 0}, right[3] = {0, 1, 0};
+
+  dome.SelectVariant(0);
+  ASSERT_EQ(dome.Render(eye, forward, right), 1);
+  std::vector<kelvo_test::Listing> executed = TakeExecuted();
+  ASSERT_EQ(executed.size(), 1u);
+  EXPECT_NE(std::find(executed[0].begin(), executed[0].end(), "STATERENDER 1=0 9=2"), executed[0].end())
+      << "drawn with Gouraud shading, without the texture";
+  EXPECT_EQ(executed[0][executed[0].size() - 2], "STATERENDER 9=1") << "and flat shading again after";
+  auto colourInBuffer = [&dome](size_t vertex) {
+    uint32_t colour = 0;
+    std::memcpy(&colour, dome.pExecuteBuffer->Bytes().data() + vertex * sizeof(D3DLVERTEX) + 16, 4);
+    return colour;
+  };
+  for (size_t i = 0; i < std::size(corners); ++i) {
+    EXPECT_EQ(colourInBuffer(i), corners[i].colour) << "vertex " << i;
+    EXPECT_EQ(dome.pVariant->Vertices[i].color, 0xFFFFFFFFu) << "the model's own vertices stay white";
+  }
+  const platform::d3d::ExecuteBuffer* built = dome.pExecuteBuffer.get();
+  EXPECT_EQ(dome.Render(eye, forward, right), 1);
+  TakeExecuted();
+  EXPECT_EQ(dome.pExecuteBuffer.get(), built) << "the buffer is kept, not rebuilt for the material's texture";
+
+  dome.SelectVariant(1);
+  ASSERT_EQ(dome.Render(eye, forward, right), 1);
+  TakeExecuted();
+  EXPECT_TRUE(dome.pVariant->ShadeColours.empty());
+  EXPECT_EQ(colourInBuffer(0), 0xFF0A14FAu) << "an untextured dome keeps its material's colour";
 }
 
 struct SkyCase {

@@ -5,7 +5,9 @@
 // file, until the game ends.
 //
 // Usage: kelvo-screen-player CAPTURE_FOLDER LOOK_FOLDER FIRST_LOOK_PASS PASS_MS
-//          GAME_PID left|right
+//          GAME_PID left|right|land
+// left and right: a gun fight, turning that way after a pass; land: a
+// career sortie's jumps to the final approach and the landing at home.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -15,6 +17,7 @@
 
 #include "platform/window/frame_capture.h"
 #include "tools/frame_probe/rgb_picture.h"
+#include "tools/screen_player/approach_pilot.h"
 #include "tools/screen_player/gun_pilot.h"
 
 namespace {
@@ -62,7 +65,8 @@ bool WriteLook(const fs::path& folder, uint32_t pass, uint32_t nextLook, const s
 int main(int argc, char** argv) {
   if (argc != 7) {
     std::fprintf(stderr,
-                 "usage: kelvo-screen-player CAPTURE_FOLDER LOOK_FOLDER FIRST_LOOK_PASS PASS_MS GAME_PID left|right\n");
+                 "usage: kelvo-screen-player CAPTURE_FOLDER LOOK_FOLDER FIRST_LOOK_PASS PASS_MS GAME_PID "
+                 "left|right|land\n");
     return 2;
   }
   const fs::path captures = fs::absolute(argv[1]);
@@ -70,7 +74,14 @@ int main(int argc, char** argv) {
   uint32_t pass = static_cast<uint32_t>(std::stoul(argv[3]));
   const screen_player::PersonPace pace(std::stod(argv[4]));
   const long game = std::stol(argv[5]);
-  screen_player::GunPilot pilot(pace, std::string(argv[6]) == "left");
+  const std::string mode = argv[6];
+  screen_player::GunPilot gunPilot(pace, mode == "left");
+  screen_player::ApproachPilot approachPilot(pace);
+  const bool landing = mode == "land";
+  auto look = [&](uint32_t at, const frame_probe::RgbPicture& picture) {
+    return landing ? approachPilot.Look(at, picture) : gunPilot.Look(at, picture);
+  };
+  auto lastSeen = [&]() { return landing ? approachPilot.LastSeen() : gunPilot.LastSeen(); };
   while (true) {
     const fs::path frame = captures / platform::CaptureFileName(pass);
     if (!WaitForFrame(frame, game)) return 0;
@@ -80,10 +91,10 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "kelvo-screen-player: %s\n", error.c_str());
       return 1;
     }
-    const std::vector<screen_player::KeyEvent> keys = pilot.Look(pass, *picture);
+    const std::vector<screen_player::KeyEvent> keys = look(pass, *picture);
     std::error_code ignored;
     fs::remove(frame, ignored);
-    if (!WriteLook(looks, pass, pass + pace.lookEvery, pilot.LastSeen(), keys)) {
+    if (!WriteLook(looks, pass, pass + pace.lookEvery, lastSeen(), keys)) {
       std::fprintf(stderr, "kelvo-screen-player: cannot write the look at pass %u\n", pass);
       return 1;
     }

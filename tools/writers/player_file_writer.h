@@ -1,9 +1,7 @@
 #pragma once
-// Writes player files: eight records of one service, each the 2192-byte
-// common part (name, counters, mail queue, flags) followed by the service
-// part (USAF: aircraft, rank, 13 medal and device pairs, wings, nose art;
-// Navy: aircraft, rank, 13 pairs; Soviet: aircraft, rank, 18 medals, wings).
-// Tests cut the bytes short or damage them for the failure cases.
+// Writes player files: eight records of one service, each laid out by the
+// game's own field list (core/pilots/record_fields.h). Tests cut the bytes
+// short or damage them for the failure cases.
 
 #include <array>
 #include <cstdint>
@@ -12,6 +10,7 @@
 #include <vector>
 
 #include "core/pilots/medals.h"
+#include "core/pilots/player_data.h"
 #include "core/service_id.h"
 
 namespace writers {
@@ -24,16 +23,16 @@ inline constexpr int kSoviet = ServiceNumber(kSovietService);
 // One pilot as its record stores it. Medal entries past the service's count
 // (13 US, 18 Soviet) and the fields a service has not are not written.
 struct PilotRecord {
-  std::string Name;  // written into 20 bytes, zero-padded
+  std::string Name;  // at most 19 characters are written, zero-padded
   int32_t CurMsnNum = 1;
   int32_t NumMail = 0;
-  std::array<int32_t, 25> MailQue{};
+  std::array<int32_t, kMailQueSize> MailQue{};
   int32_t NumDisciplineAct = 0;
   int32_t num_SucessMsns = 0;
   int32_t num_CompleteMsns = 0;
   int32_t num_vics = 0;
-  std::array<int32_t, 10> MsnFilmAvl{};
-  std::array<int32_t, 500> ObjDestroyed{};
+  std::array<int32_t, kMissionFlags> MsnFilmAvl{};
+  std::array<int32_t, kNumObjDestroyed> ObjDestroyed{};
   int32_t TrainingStatus = 0;
   int32_t RetirementStatus = 0;
   int32_t aircraft = 0;

@@ -23,9 +23,16 @@ constexpr int kFlatDomeSegments = 16;
 // the foot of the sky. The sky is so wide that, seen from any height an
 // aircraft reaches, its foot lies less than a degree below eye level: the
 // horizon line.
-constexpr int kSegments = 32;
+//
+// The dome is drawn by the shade texture's colours at its vertices, spread
+// between them in screen space (render/sky/sky_shades.h): its rings lie
+// close where the shade changes fast, a degree and a half apart just above
+// eye level, so that each triangle spans a small step of colour and the
+// gradient follows the texture's. Along a ring the colour stays the same,
+// so 16 segments hold it as well as more would, at half the triangles.
+constexpr int kSegments = 16;
 constexpr float kBandRadii[] = {4000000, 2000000, 1000000, 500000, 300000, 200000, 140000, 100000};
-constexpr float kSkyElevationsDegrees[] = {0, 2, 5, 10, 18, 30, 48, 70};
+constexpr float kSkyElevationsDegrees[] = {0, 1.5f, 3, 4.5f, 6.5f, 9, 12, 16, 21, 28, 38, 52, 70};
 constexpr float kSkyRadius = kBandRadii[0];
 
 // The shade texture: one colour a row, the sky from the zenith (top row)

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <set>
 
+#include "core/training_lessons.h"
 #include "sim/training/range_targets.h"
 #include "tools/writers/stand_in_missions.h"
 #include "tools/writers/train_waypoint_writer.h"
@@ -289,11 +290,7 @@ std::string CueName(int32_t cue) {
 
 }  // namespace
 
-std::string TrainingCourseFile(GameModeId gameMode) {
-  constexpr const char* kFiles[8] = {"NavYak18.ssv", "NavT6.ssv", "TOYak18.ssv", "TOMig15UT.ssv",
-                                     "TOT6.ssv",     "TOT33.ssv", "GAYak9.ssv",  "GAF51.ssv"};
-  return kFiles[TrainingModeIndex(gameMode)];
-}
+std::string TrainingCourseFile(GameModeId gameMode) { return LessonOfMode(gameMode).WaypointFile; }
 
 std::vector<CTrainWaypoint> TrainingCourse(GameModeId gameMode) {
   switch (gameMode) {
@@ -314,10 +311,17 @@ std::vector<CTrainWaypoint> TrainingCourse(GameModeId gameMode) {
     case kTakeoffT33:
       return TakeoffCourse(gameMode, {{}, -1, -1, {6547}, -1, 6548, 6550, 6551, 6552, 6556, 6558, 6559, 6560}, kJetCircuit);
     case kGroundAttackYak9: return GroundAttackCourse(gameMode, {2}, {6983, 6984}, 6989, {{6985, 6986}});
-    default:
-      return GroundAttackCourse(kGroundAttackF51, {2, 3, 4}, {6881, 6882}, 6894,
+    case kGroundAttackF51:
+      return GroundAttackCourse(gameMode, {2, 3, 4}, {6881, 6882}, 6894,
                                 {{6883, 6884}, {6885, 6886}, {6887, 6888}});
+    case kCareerMode:
+    case kCustomCombatMode:
+    case kTestFlightMode:
+    case kQuickCustomCombatMode:
+    case kModemMode:
+    case kNetworkMode: break;
   }
+  return {};
 }
 
 // Each cue's text once: the scripts' and courses' cues first, then the

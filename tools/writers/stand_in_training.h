@@ -21,7 +21,8 @@
 
 namespace writers {
 
-// The course of game mode 3..10.
+// The course of a training lesson's game mode; none for the other modes. The
+// switch names every mode, so a new lesson without its course does not build.
 std::vector<CTrainWaypoint> TrainingCourse(GameModeId gameMode);
 // The waypoint file's name of game mode 3..10 ("NavT6.ssv").
 std::string TrainingCourseFile(GameModeId gameMode);

@@ -33,7 +33,7 @@ void CTraining::StepGroundAttack(const GroundAttackCues& cues) {
     PlayCue(cues.quit, kQueued);
     return true;
   };
-  const bool yak9 = TrainingType == kGroundAttackYak9Lesson;
+  const bool yak9 = TrainingType == kGroundAttackYak9;
   if (id == 0 && yak9) {
     bCoachOff = 1;
     pPlane->bInputLocked = 1;

@@ -1,6 +1,8 @@
 // The lessons' set-up routines: the cue table, the check intervals and, in
 // the ground-attack lessons, the scoring thresholds and store kind.
 
+#include <iterator>
+
 #include "core/game.h"
 #include "core/sound_ids.h"
 #include "sim/training/training.h"
@@ -155,28 +157,37 @@ void CTraining::InitGroundAttackYak9() {
                   {TrainingCue(17, 1), TrainingCue(17, 2), TrainingCue(17, 3), TrainingCue(17, 4), -1}, kBombScoring);
 }
 
-void CTraining::InitLesson() {
-  switch (TrainingType) {
-    case kNavigationT6Lesson: InitNavT6(); break;
-    case kNavigationYak18Lesson: InitNavYak18(); break;
-    case kTakeoffT6Lesson: InitTakeoffT6(); break;
-    case kTakeoffT33Lesson: InitTakeoffT33(); break;
-    case kTakeoffYak18Lesson: InitTakeoffYak18(); break;
-    case kTakeoffMig15UtiLesson: InitTakeoffMig15(); break;
-    case kGroundAttackF51Lesson: InitGroundAttackF51(); break;
-    case kGroundAttackYak9Lesson: InitGroundAttackYak9(); break;
-  }
-}
+namespace {
 
-void CTraining::StepLesson() {
-  switch (TrainingType) {
-    case kNavigationT6Lesson: StepNavT6(); break;
-    case kNavigationYak18Lesson: StepNavYak18(); break;
-    case kTakeoffT6Lesson: StepTakeoffT6(); break;
-    case kTakeoffT33Lesson: StepTakeoffT33(); break;
-    case kTakeoffYak18Lesson: StepTakeoffYak18(); break;
-    case kTakeoffMig15UtiLesson: StepTakeoffMig15(); break;
-    case kGroundAttackF51Lesson: StepGroundAttackF51(); break;
-    case kGroundAttackYak9Lesson: StepGroundAttackYak9(); break;
+// The coach of each lesson: how it starts and what it checks each step, a
+// row per lesson in the order of the lessons' table.
+struct LessonCoach {
+  GameModeId Mode;
+  void (CTraining::*Init)();
+  void (CTraining::*Step)();
+};
+constexpr LessonCoach kLessonCoaches[] = {
+    {kNavigationYak18, &CTraining::InitNavYak18, &CTraining::StepNavYak18},
+    {kNavigationT6, &CTraining::InitNavT6, &CTraining::StepNavT6},
+    {kTakeoffYak18, &CTraining::InitTakeoffYak18, &CTraining::StepTakeoffYak18},
+    {kTakeoffMig15Uti, &CTraining::InitTakeoffMig15, &CTraining::StepTakeoffMig15},
+    {kTakeoffT6, &CTraining::InitTakeoffT6, &CTraining::StepTakeoffT6},
+    {kTakeoffT33, &CTraining::InitTakeoffT33, &CTraining::StepTakeoffT33},
+    {kGroundAttackYak9, &CTraining::InitGroundAttackYak9, &CTraining::StepGroundAttackYak9},
+    {kGroundAttackF51, &CTraining::InitGroundAttackF51, &CTraining::StepGroundAttackF51},
+};
+static_assert([] {
+  if (std::size(kLessonCoaches) != std::size(kTrainingLessons)) return false;
+  for (size_t i = 0; i < std::size(kLessonCoaches); ++i) {
+    if (kLessonCoaches[i].Mode != kTrainingLessons[i].Mode) return false;
   }
-}
+  return true;
+}(), "a coach for every lesson, in the lessons' order");
+
+const LessonCoach& CoachOf(GameModeId mode) { return kLessonCoaches[TrainingModeIndex(LessonOfMode(mode).Mode)]; }
+
+}  // namespace
+
+void CTraining::InitLesson() { (this->*CoachOf(TrainingType).Init)(); }
+
+void CTraining::StepLesson() { (this->*CoachOf(TrainingType).Step)(); }

@@ -183,6 +183,14 @@ struct Links {
   void SendToAllMembers(const Message& message) {
     SendToAll(LanFrameType::Data, DataFrame(Message::kKind, message));
   }
+  // Tells every member that this link's player holds the place, by the name.
+  void ClaimPlace(int32_t place, const char* name) {
+    NetPlayerInfo info;
+    info.Header.From = raw.welcome.YourId;
+    info.SlotOffset = place;
+    std::snprintf(info.Name.data(), info.Name.size(), "%s", name);
+    SendToAllMembers(info);
+  }
 };
 
 int Hijack(uint16_t enumerationPort, const std::string& file) {
@@ -204,11 +212,7 @@ int Kills(uint16_t enumerationPort, const std::string& file) {
   Links links;
   if (!links.raw.Join("", enumerationPort) || !links.LinkMembers()) return std::puts("kills: no session joined"), 1;
   const int32_t id = links.raw.welcome.YourId;
-  NetPlayerInfo info;
-  info.Header.From = id;
-  info.SlotOffset = kClaimedPlace;
-  std::snprintf(info.Name.data(), info.Name.size(), "peer");
-  links.SendToAll(LanFrameType::Data, DataFrame(NETMSG_PLAYERINFO, info));
+  links.ClaimPlace(kClaimedPlace, "peer");
   for (int i = 0; i < kKillsPerPlace; ++i) {
     for (int32_t credited = 0; credited < kCreditedPlaces; ++credited) {
       links.SendToAll(LanFrameType::Data, DataFrame(NETMSG_KILL, NetSlotNotice{{NETMSG_KILL, 0, id}, credited}));
@@ -267,11 +271,7 @@ int Trust(uint16_t enumerationPort, const std::string& file) {
   if (!links.raw.Join("", enumerationPort) || !links.LinkMembers()) return std::puts("trust: no session joined"), 1;
   const int32_t id = links.raw.welcome.YourId;
   const IoHandle& host = links.raw.link;
-  NetPlayerInfo info;
-  info.Header.From = id;
-  info.SlotOffset = kTrustPlace;
-  std::snprintf(info.Name.data(), info.Name.size(), "trust");
-  links.SendToAllMembers(info);
+  links.ClaimPlace(kTrustPlace, "trust");
   const auto seen = Clock::now() + std::chrono::seconds(10);
   while (Clock::now() < seen && (!links.states.count(kHostSlot) || !links.states.count(kJoinerSlot))) {
     links.Read();
@@ -380,11 +380,7 @@ bool SeeBothFly(Links& links) {
 // Claims the place, enters the world 6,000 ft from the joiner as a flight
 // starts an aircraft and sends a kill crediting the joiner's place.
 void KillForTheJoiner(Links& links, int32_t id, int32_t place) {
-  NetPlayerInfo info;
-  info.Header.From = id;
-  info.SlotOffset = place;
-  std::snprintf(info.Name.data(), info.Name.size(), "farmer");
-  links.SendToAllMembers(info);
+  links.ClaimPlace(place, "farmer");
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
   links.Read();
   links.SendToAllMembers(StartState(id, place, links.states[kJoinerSlot], AwayFromHost(links), 6000.0));
@@ -451,11 +447,7 @@ int Teleport(uint16_t enumerationPort, const std::string& file) {
   Links links;
   if (!links.raw.Join("", enumerationPort) || !links.LinkMembers()) return std::puts("teleport: no session joined"), 1;
   const int32_t id = links.raw.welcome.YourId;
-  NetPlayerInfo info;
-  info.Header.From = id;
-  info.SlotOffset = kTeleportPlace;
-  std::snprintf(info.Name.data(), info.Name.size(), "teleport");
-  links.SendToAllMembers(info);
+  links.ClaimPlace(kTeleportPlace, "teleport");
   if (!SeeBothFly(links)) return std::puts("teleport: the host and the joiner never flew"), 1;
 
   NetPlaneState own = StartState(id, kTeleportPlace, links.states[kJoinerSlot], AwayFromHost(links), 15000.0);
