@@ -69,14 +69,14 @@ int ViewBottom(const RgbPicture& picture) { return picture.Height() * 3 / 5; }
 
 std::optional<ScreenPoint> FindPipper(const RgbPicture& picture) {
   // The sight's ring: a yellow shape about as wide as it is tall, hollow.
-  for (const Blob& blob : FindBlobs(picture, ViewBottom(picture), [](Rgb p, int, int) { return IsSightYellow(p); })) {
+  // The marker's orange passes for yellow too: where the square crosses the
+  // ring it would join it and shift its middle.
+  const auto ringColour = [](Rgb p, int, int) { return IsSightYellow(p) && !IsMarkerColour(p); };
+  for (const Blob& blob : FindBlobs(picture, ViewBottom(picture), ringColour)) {
     if (blob.Width() < 12 || blob.Width() > 80 || std::abs(blob.Width() - blob.Height()) > 6) continue;
     const ScreenPoint centre = blob.Centre();
     const int ringSide = static_cast<int>(centre.x) + blob.Width() / 4;
     if (IsSightYellow(picture.At(ringSide, static_cast<int>(centre.y)))) continue;
-    // A ring leaves its box's corners empty; the target marker's square,
-    // orange enough to pass for the sight's yellow, fills them.
-    if (IsSightYellow(picture.At(blob.minX + 1, blob.minY + 1))) continue;
     return centre;
   }
   return std::nullopt;
