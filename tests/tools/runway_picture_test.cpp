@@ -1,8 +1,9 @@
 // The screen player's reading of the runway ahead from a frame: a synthetic
 // view of a 250 ft wide, 2,900 ft long runway on flat ground, seen from a
 // known height straight along its centre line, read back from the glide
-// down to the flare, where the canopy's frame cuts its wide rows, a shadow
-// lies across an edge and its near end slants across the view.
+// down to the flare, where a taxiway joins it, the canopy's frame cuts its
+// wide rows, a shadow lies across an edge and its near end slants across
+// the view.
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,7 @@ struct View {
   bool canopyFrame = false;    // dark bars 120 pixels either side of the middle
   bool shadow = false;         // a dark blot over the left edge, some rows up from the near end
   double nearEndSlant = 0;     // rows the near end drops for each pixel to the left
+  bool taxiway = false;        // a strip of grey joining the right edge a few rows below the far end
 };
 
 void Put(RgbPicture& picture, int x, int y, uint8_t r, uint8_t g, uint8_t b) {
@@ -53,7 +55,9 @@ RgbPicture Frame(const View& view) {
       }
       const double halfWidth = kRunwayWidth / 2 * (y - kTrueHorizonRow) / view.heightFeet;
       const double nearEdge = nearRow + view.nearEndSlant * (kCentreX - x);
-      const bool runway = y >= farRow && y <= nearEdge && std::abs(x - kCentreX) <= halfWidth;
+      const bool taxiway = view.taxiway && y >= farRow + 3 && y <= farRow + 6 && x > kCentreX &&
+                           x <= kCentreX + halfWidth + 40;
+      const bool runway = y >= farRow && y <= nearEdge && (std::abs(x - kCentreX) <= halfWidth || taxiway);
       const bool bar = view.canopyFrame && std::abs(std::abs(x - kCentreX) - 124) <= 4;
       const bool shadow = view.shadow && std::abs(y - (nearRow - 8)) <= 2 &&
                           std::abs(x - (kCentreX - halfWidth)) <= 6;
@@ -83,6 +87,7 @@ TEST(RunwayPictureTest, ReadsTheHeightTheTrueHorizonAndTheNearEndFromTheGlideToT
   const View views[] = {
       {300, 5700},                                  // the glide, the runway small and far
       {120, 2300},                                  // the glide, nearer
+      {120, 2300, false, false, 0, true},           // a taxiway joining it
       {60, 1100, true},                             // the canopy's frame cuts its lowest rows
       {40, 700, true, true},                        // a shadow over an edge as well
       {35, 600, true, false, 0.04},                 // the near end slanting across the view
