@@ -176,7 +176,6 @@ double ApproachPilot::WantedBank(const std::optional<RunwayPicture>& runway) con
 double ApproachPilot::WantedNose(const std::optional<RunwayPicture>& runway) const {
   if (flareStart_) return kFlareNose;
   if (!runway) return kBlindGlideNose;
-  const std::optional<double> climb = heightTrend_.PerSecond();
   if (!runway->nearEndInView) return kGlideNose;
   // How far the near end lies ahead, from its depth below the true horizon
   // and the height, and how high the glide to the aim point past it would
@@ -186,7 +185,9 @@ double ApproachPilot::WantedNose(const std::optional<RunwayPicture>& runway) con
   const double nearEndFeet = runway->heightFeet / std::tan(depth);
   const double glideHeight = (nearEndFeet + kAimPastNearEndFeet) * std::tan(kGlideDegrees * M_PI / 180.0);
   double wanted = kGlideNose - (runway->heightFeet - glideHeight) / kFeetPerDegree;
-  if (climb) wanted -= (*climb + kGlideSink) / kSinkFeetPerDegree;
+  if (const std::optional<double> climb = heightTrend_.PerSecond()) {
+    wanted -= (*climb + kGlideSink) / kSinkFeetPerDegree;
+  }
   return std::clamp(wanted, kSteepestNose, kHighestNose);
 }
 
