@@ -223,7 +223,6 @@ SightPicture ReadSightPicture(const RgbPicture& picture) {
   sight.pipper = FindPipper(picture);
   sight.marker = FindMarker(picture);
   const double atX = sight.pipper ? sight.pipper->x : picture.Width() / 2.0;
-  sight.pipperX = atX;
   const std::vector<ScreenPoint> columns = HorizonPoints(picture);
   const RowPoints rows = HorizonRowPoints(picture);
   const bool skyRight = rows.skyRight.size() > rows.skyLeft.size();
