@@ -1,8 +1,9 @@
 #pragma once
 // The training lessons, one row each, the only place a lesson's facts are
 // written: its game mode, its kind, the side that flies it, the aircraft it
-// is flown in, the training menu's picture of that aircraft, its waypoint
-// file, and the name and frame of the request that opens its text page. The
+// is flown in, the training menu's picture of that aircraft, its mission
+// file, its waypoint file, the name its kneeboards and maps carry, and the
+// name and frame of the request that opens its text page. The
 // rows stand in the order of the training game modes, one per mode, which
 // the static_assert holds; the sim, the training menus, the menus' return to
 // them and the data set's writers read their lesson from here.
@@ -64,21 +65,31 @@ struct TrainingLesson {
   ServiceId Side;
   int32_t Trainer;        // a code of core/pilots/career_aircraft.h
   int32_t TrainerFrame;   // the trainer's frame of kTrainerPictures
+  const char* MissionFile;  // under the missions folder
   const char* WaypointFile;
+  const char* ArtName;      // in its kneeboards' and moving maps' file names
   const char* TextRequest;  // the request that opens the lesson's text page
   int32_t TextFrame;        // the text page's "training text" frame
 };
 
 // A side's takeoff lessons stand primary trainer first.
 inline constexpr TrainingLesson kTrainingLessons[] = {
-    {kNavigationYak18, kNavigation, kSovietService, kTrainerYak18, 5, "NavYak18.ssv", "NAV Yak18", 5},
-    {kNavigationT6, kNavigation, kAirForceService, kTrainerT6, 3, "NavT6.ssv", "NAV T6", 5},
-    {kTakeoffYak18, kTakeoff, kSovietService, kTrainerYak18, 5, "TOYak18.ssv", "Yak18", 4},
-    {kTakeoffMig15Uti, kTakeoff, kSovietService, kTrainerMig15Uti, 2, "TOMig15UT.ssv", "Mig15", 0},
-    {kTakeoffT6, kTakeoff, kAirForceService, kTrainerT6, 3, "TOT6.ssv", "T6", 3},
-    {kTakeoffT33, kTakeoff, kAirForceService, kTrainerT33, 0, "TOT33.ssv", "T33", 2},
-    {kGroundAttackYak9, kGroundAttack, kSovietService, kCareerYak9, 7, "GAYak9.ssv", "Yak9", 7},
-    {kGroundAttackF51, kGroundAttack, kAirForceService, kCareerF51, 6, "GAF51.ssv", "F51", 6},
+    {kNavigationYak18, kNavigation, kSovietService, kTrainerYak18, 5,
+     "Training\\NavTrainYak18.ssv", "NavYak18.ssv", "NavYak18", "NAV Yak18", 5},
+    {kNavigationT6, kNavigation, kAirForceService, kTrainerT6, 3,
+     "Training\\NavTrainT6.ssv", "NavT6.ssv", "NavT6", "NAV T6", 5},
+    {kTakeoffYak18, kTakeoff, kSovietService, kTrainerYak18, 5,
+     "Training\\TOTrainYak18.ssv", "TOYak18.ssv", "TOYak18", "Yak18", 4},
+    {kTakeoffMig15Uti, kTakeoff, kSovietService, kTrainerMig15Uti, 2,
+     "Training\\TOTrainMIG15.ssv", "TOMig15UT.ssv", "TOMig15", "Mig15", 0},
+    {kTakeoffT6, kTakeoff, kAirForceService, kTrainerT6, 3,
+     "Training\\TOTrainT6.ssv", "TOT6.ssv", "TOT6", "T6", 3},
+    {kTakeoffT33, kTakeoff, kAirForceService, kTrainerT33, 0,
+     "Training\\TOTrainT33.ssv", "TOT33.ssv", "TOT33", "T33", 2},
+    {kGroundAttackYak9, kGroundAttack, kSovietService, kCareerYak9, 7,
+     "Training\\GATrainYak9.ssv", "GAYak9.ssv", "GAYak9", "Yak9", 7},
+    {kGroundAttackF51, kGroundAttack, kAirForceService, kCareerF51, 6,
+     "Training\\GATrainF51.ssv", "GAF51.ssv", "GAF51", "F51", 6},
 };
 
 static_assert([] {
