@@ -3,6 +3,7 @@
 // readout, the target lock and marker, and the view selector.
 
 #include "core/game.h"
+#include "core/game_mode.h"
 #include "core/mission_slots.h"
 #include "core/sound_ids.h"
 #include "core/training_lessons.h"
