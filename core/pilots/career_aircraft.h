@@ -41,6 +41,11 @@ inline constexpr int32_t kMaxChosenAircraft = kTrainerMig15Uti;
 // A record that holds no aircraft: below every code, so no choice sets it.
 inline constexpr int32_t kNoAircraft = -1;
 
+// The type each trainer flies as in a mission, in the order of their codes.
+inline constexpr AircraftTypeCode kTrainerTypes[] = {kT6TypeCode, kT33TypeCode, kYak18TypeCode, kMig15UtiTypeCode};
+static_assert(std::size(kTrainerTypes) == size_t(kMaxChosenAircraft - kNumCareerAircraft + 1),
+              "a type for each trainer");
+
 // The facts of one career aircraft and the tour that flies it. Its mission
 // files, kneeboards and maps are named from the stem ("F51msn8.ssv",
 // "F51kneetxt8.bmp", "F51map8.bmp"), its pictures stand in its art folder.
@@ -77,6 +82,13 @@ static_assert([] {
 }(), "each career aircraft's row stands at the index of its code");
 
 constexpr bool IsCareerAircraft(int32_t code) { return code >= 0 && code < kNumCareerAircraft; }
+
+// The type a career aircraft or a trainer flies as; the first career
+// aircraft's for any other code.
+constexpr AircraftTypeCode FlownType(int32_t aircraft) {
+  if (aircraft >= kNumCareerAircraft && aircraft <= kMaxChosenAircraft) return kTrainerTypes[aircraft - kNumCareerAircraft];
+  return kCareerAircraft[IsCareerAircraft(aircraft) ? aircraft : 0].Type;
+}
 
 // How many tours a service's career has: one per aircraft it flies.
 constexpr int32_t CareerTourCount(ServiceId service) {
