@@ -19,7 +19,6 @@ struct SightPicture {
   std::optional<double> bankDegrees;  // the horizon's tilt: positive with the left wing down, -180..180
   std::optional<double> horizonY;     // the horizon's height on screen at the pipper's column
   std::optional<ScreenPoint> horizonPoint;  // a point of the horizon
-  double pipperX = 0;                       // the column horizonY is given at
 
   // Whether a pixel lies above the horizon, by a margin; true when the
   // horizon is not in view.
