@@ -35,7 +35,7 @@ enum TimeOfDay : int32_t { kDay = 0, kDusk = 1, kNight = 2, kDawn = 3 };
 // The trainer frames of "AC view" and "AC text" with the aircraft they fly.
 struct Trainer {
   int32_t Frame;
-  int32_t Aircraft;
+  CareerAircraftCode Aircraft;
 };
 constexpr Trainer kAirForceAdvanced{0, kTrainerT33}, kSovietAdvanced{2, kTrainerMig15Uti};
 constexpr Trainer kAirForcePrimary{3, kTrainerT6}, kSovietPrimary{5, kTrainerYak18};

@@ -41,12 +41,13 @@ constexpr double kRadiansPerDegree = 0.017453292519943295;
 constexpr int32_t kFormationSlotOfPosition[5] = {0, 1, 0, 5, 2};
 
 struct Placement {
-  int32_t side, controller, typeCode;
+  int32_t side, controller;
+  AircraftTypeCode typeCode;
   int32_t leaderSlot, position;  // position 0 leads the flight
 };
 
 // Whether the type flies on a jet engine, as its flight constants say.
-bool IsJet(int32_t type) {
+bool IsJet(AircraftTypeCode type) {
   const BodyConstants* body = SingleBodyConstants(type);
   return body && body->engine.kind == EngineLawKind::Jet;
 }
@@ -270,7 +271,7 @@ CMissionFile FrontMission(int32_t friendlySlots, int32_t enemySlots, int32_t fly
 // type (negative: no enemies), the side, and whether it starts on the
 // runway.
 struct Sortie {
-  int32_t playerType, wingmanType, enemyType;
+  AircraftTypeCode playerType, wingmanType, enemyType;
   int32_t side;
   bool onRunway;
   double patrolMiles;  // from home toward the front
@@ -426,7 +427,8 @@ constexpr double kInboundSeconds = 30;
 constexpr int32_t kEnemyLeaderSlot = 4;
 
 struct EnemyPair {
-  int32_t side, typeCode;
+  int32_t side;
+  AircraftTypeCode typeCode;
   float outbound;  // the player's way out; the pair flies in against it
   double north, east, z;  // the point its leader orbits
   double inboundSeconds;  // of flight at its cruise speed to that point
@@ -459,7 +461,7 @@ void AddEnemyPair(CMissionFile& mission, const EnemyPair& pair) {
     } else {
       PlaceOnStation(slot, mission.Slots[kEnemyLeaderSlot]);
     }
-    SetFirstWaypoint(slot, {pair.side, 0, 0, kEnemyLeaderSlot, j}, pair.north, pair.east, pair.z, out);
+    SetFirstWaypoint(slot, {pair.side, 0, pair.typeCode, kEnemyLeaderSlot, j}, pair.north, pair.east, pair.z, out);
   }
   SetEnemyNavPoints(mission.Slots[kEnemyLeaderSlot], mission.Slots[kEnemyLeaderSlot + 1], pair);
 }
@@ -505,13 +507,13 @@ CMissionFile MakeSortieMission(const Sortie& sortie) {
   const double cruiseZ = -way.patrol.height;
   for (int32_t i = 0; i < 2; ++i) {
     MsnSlot& slot = mission.Slots[i];
-    SetFirstWaypoint(slot, {sortie.side, 0, 0, 0, i}, patrolNorth, patrolEast, cruiseZ, {outNorth, outEast});
+    SetFirstWaypoint(slot, {sortie.side, 0, slot.TypeCode, 0, i}, patrolNorth, patrolEast, cruiseZ, {outNorth, outEast});
     AddRoute(slot, way);
   }
   mission.Slots[0].Waypoint[0].Param[0] = 1;  // the player's wingman is slot 1
   KeepWingmanOnItsLeader(mission.Slots[1], mission.Slots[0], home);
 
-  const bool enemies = sortie.enemyType >= 0;
+  const bool enemies = sortie.enemyType != kNoTypeCode;
   if (enemies) AddEnemyPairOnTheRoute(mission, sortie, outbound, cruiseZ);
   AddHomeLandingZones(mission);
   if (sortie.field) mission.GroundObjects[home.zone] = {sortie.side, kLandingZoneObject};
@@ -525,7 +527,7 @@ CMissionFile MakeSortieMission(const Sortie& sortie) {
 // sorties again and again, on several threads, and each is made by sampling
 // the relief along its legs.
 CMissionFile SortieMission(const Sortie& sortie) {
-  using Key = std::tuple<int32_t, int32_t, int32_t, int32_t, bool, double, const HomeField*>;
+  using Key = std::tuple<AircraftTypeCode, AircraftTypeCode, AircraftTypeCode, int32_t, bool, double, const HomeField*>;
   static MadeOnce<Key, CMissionFile> made;
   const Key key{sortie.playerType, sortie.wingmanType, sortie.enemyType, sortie.side,
                 sortie.onRunway,   sortie.patrolMiles, sortie.field};
@@ -544,7 +546,7 @@ constexpr CareerEnemy kCareerEnemies[] = {
 };
 static_assert([] {
   for (int32_t code = 0; code < kNumCareerAircraft; ++code) {
-    if (kCareerEnemies[code].aircraft != code) return false;
+    if (CareerAircraftNumber(kCareerEnemies[code].aircraft) != code) return false;
   }
   return std::size(kCareerEnemies) == kNumCareerAircraft;
 }(), "each career aircraft's enemy stands at the index of its code");
@@ -699,13 +701,13 @@ void ScriptWin(CMissionFile& mission, int32_t side) {
 
 }  // namespace
 
-CMissionFile CareerMission(ServiceId service, int32_t aircraft, int32_t number) {
-  const int32_t type = kCareerAircraft[aircraft].Type;
-  const int32_t enemy = kCareerEnemies[aircraft].enemy;
+CMissionFile CareerMission(ServiceId service, CareerAircraftCode aircraft, int32_t number) {
+  const AircraftTypeCode type = CareerAircraftEntry(aircraft).Type;
+  const AircraftTypeCode enemy = kCareerEnemies[CareerAircraftNumber(aircraft)].enemy;
   return SortieMission({type, type, enemy, SideOfService(service), false, 30.0 + 5.0 * (number % 4)});
 }
 
-CMissionFile PatrolledCareerMission(ServiceId service, int32_t aircraft, int32_t number) {
+CMissionFile PatrolledCareerMission(ServiceId service, CareerAircraftCode aircraft, int32_t number) {
   CMissionFile mission = CareerMission(service, aircraft, number);
   const MsnSlot& player = mission.Slots[0];
   const MsnSlot& enemy = mission.Slots[kEnemyLeaderSlot];
@@ -717,7 +719,7 @@ CMissionFile PatrolledCareerMission(ServiceId service, int32_t aircraft, int32_t
   return mission;
 }
 
-CMissionFile TargetCareerMission(ServiceId service, int32_t aircraft, int32_t number) {
+CMissionFile TargetCareerMission(ServiceId service, CareerAircraftCode aircraft, int32_t number) {
   CMissionFile mission = CareerMission(service, aircraft, number);
   MsnSlot& player = mission.Slots[0];
   constexpr double kClimb = 8000.0, kTargetRight = 6000.0;
@@ -738,7 +740,7 @@ CMissionFile TargetCareerMission(ServiceId service, int32_t aircraft, int32_t nu
   return mission;
 }
 
-CMissionFile AsternCareerMission(ServiceId service, int32_t aircraft, int32_t number) {
+CMissionFile AsternCareerMission(ServiceId service, CareerAircraftCode aircraft, int32_t number) {
   CMissionFile mission = TargetCareerMission(service, aircraft, number);
   const MsnSlot& player = mission.Slots[0];
   MsnSlot& target = mission.Slots[kEnemyLeaderSlot];
@@ -799,7 +801,7 @@ void MoveSlot(MsnSlot& slot, double north, double east) {
 
 }  // namespace
 
-CMissionFile MovedCareerMission(ServiceId service, int32_t aircraft, int32_t number, double north, double east) {
+CMissionFile MovedCareerMission(ServiceId service, CareerAircraftCode aircraft, int32_t number, double north, double east) {
   CMissionFile mission = CareerMission(service, aircraft, number);
   const double byNorth = north - mission.Slots[0].X, byEast = east - mission.Slots[0].Y;
   for (MsnSlot& slot : mission.Slots) {
@@ -808,13 +810,13 @@ CMissionFile MovedCareerMission(ServiceId service, int32_t aircraft, int32_t num
   return mission;
 }
 
-CMissionFile WonCareerMission(ServiceId service, int32_t aircraft, int32_t number) {
+CMissionFile WonCareerMission(ServiceId service, CareerAircraftCode aircraft, int32_t number) {
   CMissionFile mission = CareerMission(service, aircraft, number);
   ScriptWin(mission, SideOfService(service));
   return mission;
 }
 
-int32_t TrainingTypeCode(GameModeId gameMode) {
+AircraftTypeCode TrainingTypeCode(GameModeId gameMode) {
   switch (gameMode) {
     case kNavigationYak18: case kTakeoffYak18: return kYak18TypeCode;
     case kNavigationT6: case kTakeoffT6: return kT6TypeCode;
@@ -826,14 +828,14 @@ int32_t TrainingTypeCode(GameModeId gameMode) {
 }
 
 CMissionFile TrainingMission(GameModeId gameMode) {
-  const int32_t type = TrainingTypeCode(gameMode);
+  const AircraftTypeCode type = TrainingTypeCode(gameMode);
   switch (gameMode) {
-    case kNavigationYak18: return SortieMission({type, type, -1, kEnemy, false, 15});
-    case kNavigationT6: return SortieMission({type, type, -1, kFriendly, false, 15});
-    case kTakeoffYak18: case kTakeoffMig15Uti: return SortieMission({type, type, -1, kEnemy, true, 5, &kTrainingField});
-    case kTakeoffT6: case kTakeoffT33: return SortieMission({type, type, -1, kFriendly, true, 5, &kTrainingField});
-    case kGroundAttackYak9: return SortieMission({type, type, -1, kEnemy, false, 10, &kRangeApproach});
-    default: return SortieMission({type, type, -1, kFriendly, false, 10, &kRangeApproach});
+    case kNavigationYak18: return SortieMission({type, type, kNoTypeCode, kEnemy, false, 15});
+    case kNavigationT6: return SortieMission({type, type, kNoTypeCode, kFriendly, false, 15});
+    case kTakeoffYak18: case kTakeoffMig15Uti: return SortieMission({type, type, kNoTypeCode, kEnemy, true, 5, &kTrainingField});
+    case kTakeoffT6: case kTakeoffT33: return SortieMission({type, type, kNoTypeCode, kFriendly, true, 5, &kTrainingField});
+    case kGroundAttackYak9: return SortieMission({type, type, kNoTypeCode, kEnemy, false, 10, &kRangeApproach});
+    default: return SortieMission({type, type, kNoTypeCode, kFriendly, false, 10, &kRangeApproach});
   }
 }
 
