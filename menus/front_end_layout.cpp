@@ -1,8 +1,12 @@
 #include "menus/front_end_layout.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
+#include <iterator>
 
 #include "core/page_ids.h"
+#include "core/training_lessons.h"
 #include "menus/menu_page.h"
 
 namespace {
@@ -241,15 +245,32 @@ constexpr LayoutPoint kRockets[] = {{400, 358}};
 constexpr LayoutPoint kLever[] = {{516, kTopRow}};
 constexpr LayoutPoint kViewText[] = {{516, 180}};
 constexpr LayoutPoint kCombat[] = {{516, 220}};
-constexpr const char* kTrainingSurfaces[] = {
-    "train_type.bmp",      "train_ad_usaf.bmp",   "train_ad_navy.bmp",   "train_ad_ussr.bmp",   "train_pr_usaf.bmp",
-    "train_pr_navy.bmp",   "train_pr_ussr.bmp",   "train_GRD_F51.bmp",   "train_GRD_YAK.bmp"};
-constexpr const char* kTrainTitles[] = {"takeoff", "navigation", "ground attack", "carrier qual"};
-constexpr const char* kTrainerViews[] = {"T-33",  "SNJ advanced", "MiG-15UTI", "T-6",
-                                          "SNJ",   "Yak-18",       "F-51",      "Yak-9"};
-constexpr const char* kTrainerTexts[] = {"USAF advanced trainer", "Navy advanced trainer", "VVS advanced trainer",
-                                          "USAF primary trainer",  "Navy primary trainer",  "VVS primary trainer",
-                                          "USAF ground attack",    "VVS ground attack"};
+// The titles: each kind of lesson's request at its frame, then the Navy's
+// carrier qualification, which has no lesson.
+constexpr int32_t kNumTrainTitles = int32_t(std::size(kLessonKinds)) + 1;
+constexpr auto kTrainTitles = [] {
+  std::array<const char*, kNumTrainTitles> titles{};
+  for (const LessonKindFacts& kind : kLessonKinds) titles[size_t(kind.Title)] = kind.Request;
+  titles.back() = "carrier qual";
+  return titles;
+}();
+static_assert(std::ranges::none_of(kTrainTitles, [](const char* title) { return title == nullptr; }),
+              "each kind of lesson has a title frame of its own");
+// The trainers' pictures and captions, a frame each.
+constexpr auto TrainerLabels(const char* TrainerPicture::*label) {
+  std::array<const char*, kNumTrainerPictures> labels{};
+  for (size_t frame = 0; frame < labels.size(); ++frame) labels[frame] = kTrainerPictures[frame].*label;
+  return labels;
+}
+constexpr auto kTrainerViews = TrainerLabels(&TrainerPicture::View);
+constexpr auto kTrainerTexts = TrainerLabels(&TrainerPicture::Text);
+// The page's own surfaces: the titles' picture, then the trainers' a frame
+// each ("AC view" and "AC text" draw from the second on).
+constexpr auto kTrainingSurfaces = [] {
+  std::array<const char*, 1 + kNumTrainerPictures> surfaces{"train_type.bmp"};
+  for (size_t frame = 0; frame < kTrainerPictures.size(); ++frame) surfaces[1 + frame] = kTrainerPictures[frame].Surface;
+  return surfaces;
+}();
 constexpr const char* kTimeLabels[] = {"> day", "> night", "> dusk", "> dawn"};
 constexpr const char* kCloudLabels[] = {"> clear", "> 1,000 ft", "> 3,000 ft", "> 6,000 ft", "> 10,000 ft"};
 constexpr const char* kSkyLabels[] = {"sky: day",   "sky: day 1K",   "sky: day 3K",   "sky: day 6K",   "sky: day 10K",
@@ -271,13 +292,13 @@ constexpr FrontEndItem kTrainMenuItems[] = {
     {"previous", 2, kCareerPrevious, 1, 0, {}},
     {"combat", 2, kCombat, 0, 0, {}},
     {"sky pics", 15, kSkyPics, 0, 0, kSkyLabels, kEveryFrameLit},
-    {"AC view", 8, kTrainView, 0, 0, kTrainerViews, kEveryFrameLit, {2, 0, {0, 0, 240, 110}}},
-    {"AC text", 8, kTrainText, 0, 0, kTrainerTexts, kEveryFrameLit, {2, 0, {0, 110, 240, 150}}},
+    {"AC view", kNumTrainerPictures, kTrainView, 0, 0, kTrainerViews, kEveryFrameLit, {2, 0, {0, 0, 240, 110}}},
+    {"AC text", kNumTrainerPictures, kTrainText, 0, 0, kTrainerTexts, kEveryFrameLit, {2, 0, {0, 110, 240, 150}}},
     {"napalm", 2, kNapalm, 0, 0, {}},
     {"bombs", 2, kBombs, 0, 0, {}},
     {"rockets", 2, kRockets, 0, 0, {}},
     {"bombs only", 1, kNapalm, 0, 0, kBombsOnlyLabels, kEveryFrameLit},
-    {"train type", 4, kTrainTitle, 0, 0, kTrainTitles, kEveryFrameLit, {1, 1, {0, 0, 240, 28}}},
+    {"train type", kNumTrainTitles, kTrainTitle, 0, 0, kTrainTitles, kEveryFrameLit, {1, 1, {0, 0, 240, 28}}},
     {"weapons sign", 1, kWeaponsSign, 0, 0, kWeaponsLabels, kEveryFrameLit},
 };
 constexpr FrontEndSpot kTrainMenuSpots[] = {
@@ -315,13 +336,19 @@ constexpr const char* kTextLabels[] = {"Takeoff and landing: MiG-15UTI", "Takeof
                                        "Takeoff and landing: T-33",      "Takeoff and landing: T-6",
                                        "Takeoff and landing: Yak-18",    "Navigation: the route",
                                        "Ground attack: F-51",            "Ground attack: Yak-9"};
+static_assert(std::ranges::all_of(kTrainingLessons,
+                                  [](const TrainingLesson& lesson) {
+                                    return lesson.TextFrame >= 0 && size_t(lesson.TextFrame) < std::size(kTextSurfaces);
+                                  }),
+              "each lesson's text has its picture");
+static_assert(std::size(kTextLabels) == std::size(kTextSurfaces), "a label for each text picture");
 constexpr FrontEndItem kTrainTextItems[] = {
     {"confirm", 7, kTextConfirm, 0, 100, {}},
     {"return", 2, kTextReturn, 0, 0, {}},
     {"previous", 2, kCareerPrevious, 1, 0, {}},
     {"main", 2, kCareerMain, 1, 0, {}},
     {"setup", 2, kCareerSetup, 1, 0, {}},
-    {"training text", 8, kTextPicture, 0, 0, kTextLabels, kEveryFrameLit, {1, 0, {0, 0, 640, 357}}},
+    {"training text", int32_t(std::size(kTextSurfaces)), kTextPicture, 0, 0, kTextLabels, kEveryFrameLit, {1, 0, {0, 0, 640, 357}}},
 };
 constexpr FrontEndSpot kTrainTextSpots[] = {
     {0, "confirm", At(kTextConfirm[0]), 0, 0},

@@ -28,18 +28,9 @@ constexpr int32_t kTrainingRequest = 2;
 constexpr int32_t kKeepChoicesRequest = 3;
 constexpr const char* kKeepChoices = "DUMMY";
 constexpr int32_t kLeaveDelayMs = 500;
-constexpr int32_t kNavigationTitle = 1;
+constexpr int32_t kCarrierQualificationTitle = 3;
 
 enum TimeOfDay : int32_t { kDay = 0, kDusk = 1, kNight = 2, kDawn = 3 };
-
-// The trainer frames of "AC view" and "AC text" with the aircraft they fly.
-struct Trainer {
-  int32_t Frame;
-  CareerAircraftCode Aircraft;
-};
-constexpr Trainer kAirForceAdvanced{0, kTrainerT33}, kSovietAdvanced{2, kTrainerMig15Uti};
-constexpr Trainer kAirForcePrimary{3, kTrainerT6}, kSovietPrimary{5, kTrainerYak18};
-constexpr Trainer kAirForceGroundAttack{6, kCareerF51}, kSovietGroundAttack{7, kCareerYak9};
 
 // The loads of the ground-attack flights.
 constexpr int32_t kGunAmmo = 1600, kSovietGunAmmo = 800;
@@ -67,11 +58,18 @@ bool FrameIs(const CMenuPage* page, const char* item, int32_t frame) {
   return CMenuPage::GetItemState(page, item) == frame;
 }
 
-void ShowTrainer(CMenuPage* page, CPlayerData* pilot, const Trainer& trainer) {
-  CMenuPage::SetItemState(page, "AC view", trainer.Frame);
-  CMenuPage::SetItemState(page, "AC text", trainer.Frame);
-  pilot->SetNextAircraft(trainer.Aircraft);
+// The lesson's trainer pictured and taken for the flight.
+void ShowTrainer(CMenuPage* page, CPlayerData* pilot, const TrainingLesson& lesson) {
+  CMenuPage::SetItemState(page, "AC view", lesson.TrainerFrame);
+  CMenuPage::SetItemState(page, "AC text", lesson.TrainerFrame);
+  pilot->SetNextAircraft(lesson.Trainer);
 }
+
+// The side's takeoff lessons in its primary and its advanced trainer.
+const TrainingLesson& PrimaryTakeoff(const CGame* game) { return FirstLessonFor(TraineeSide(game), kTakeoff); }
+const TrainingLesson& AdvancedTakeoff(const CGame* game) { return LessonFor(TraineeSide(game), kTakeoff, kNoAircraft); }
+
+void ShowTitle(CMenuPage* page, LessonKind kind) { CMenuPage::SetItemState(page, "train type", KindFacts(kind).Title); }
 
 void ShowTrainerButtons(CMenuPage* page, int32_t shown) {
   Show(page, "prm but", shown);
@@ -87,25 +85,25 @@ void ChooseTraining(CMenuPage* page, CGame* game, CPlayerData* pilot, const char
   if (std::strcmp(name, KindFacts(kNavigation).Request) == 0) {
     state.TrainingType = kNavigation;
     state.bTrainerChoice = 0;
-    CMenuPage::SetItemState(page, "train type", kNavigationTitle);
+    ShowTitle(page, kNavigation);
     ShowTrainerButtons(page, 0);
-    ShowTrainer(page, pilot, airForce ? kAirForcePrimary : kSovietPrimary);
+    ShowTrainer(page, pilot, FirstLessonFor(TraineeSide(game), kNavigation));
   } else if (std::strcmp(name, KindFacts(kTakeoff).Request) == 0) {
     state.TrainingType = kTakeoff;
-    CMenuPage::SetItemState(page, "train type", 0);
+    ShowTitle(page, kTakeoff);
     state.bTrainerChoice = pilot->TrainingStatus == 1 ? 1 : 0;
     ShowTrainerButtons(page, state.bTrainerChoice);
     if (state.bTrainerChoice) {
       CMenuPage::SetItemState(page, "adv but", 1);
       CMenuPage::SetItemState(page, "prm but", 0);
-      ShowTrainer(page, pilot, airForce ? kAirForceAdvanced : kSovietAdvanced);
+      ShowTrainer(page, pilot, AdvancedTakeoff(game));
     } else {
-      ShowTrainer(page, pilot, airForce ? kAirForcePrimary : kSovietPrimary);
+      ShowTrainer(page, pilot, PrimaryTakeoff(game));
     }
   } else if (std::strcmp(name, KindFacts(kGroundAttack).Request) == 0) {
     state.TrainingType = kGroundAttack;
     state.bTrainerChoice = 0;
-    CMenuPage::SetItemState(page, "train type", 2);
+    ShowTitle(page, kGroundAttack);
     ShowTrainerButtons(page, 0);
     ShowAt(page, "weapons sign", 0);
     Load(game, CGame::kTrainRockets) = 0;
@@ -114,14 +112,13 @@ void ChooseTraining(CMenuPage* page, CGame* game, CPlayerData* pilot, const char
       ShowAt(page, "napalm", 0);
       ShowAt(page, "bombs", 1);
       ShowAt(page, "rockets", 0);
-      ShowTrainer(page, pilot, kAirForceGroundAttack);
     } else {
       ShowAt(page, "bombs only", 0);
-      ShowTrainer(page, pilot, kSovietGroundAttack);
     }
+    ShowTrainer(page, pilot, FirstLessonFor(TraineeSide(game), kGroundAttack));
   } else if (std::strcmp(name, "carrier qual") == 0) {
     state.bTrainerChoice = 0;
-    CMenuPage::SetItemState(page, "train type", 3);
+    CMenuPage::SetItemState(page, "train type", kCarrierQualificationTitle);
     ShowTrainerButtons(page, 0);
   }
 }
@@ -147,15 +144,21 @@ void EnterTrainingMenu(CMenuPage* page, CGame* game, CPlayerData* pilot) {
   page->bPassPrevOn = 0;
 }
 
-// The name and value of the text page's request for the training shown.
+// The name and value of the text page's request for the training shown:
+// the side's navigation lesson under the navigation title, else the lesson
+// beyond navigation flown in the trainer pictured, if any.
 void PushTextRequest(const CMenuPage* page, const CGame* game) {
-  if (FrameIs(page, "train type", kNavigationTitle)) {
-    CMenuPage::PushRequest(kTrainingRequest, LessonFor(TraineeSide(game), kNavigation, kNoAircraft).TextRequest, 1, 0);
+  const int32_t navigationTitle = KindFacts(kNavigation).Title;
+  if (FrameIs(page, "train type", navigationTitle)) {
+    CMenuPage::PushRequest(kTrainingRequest, FirstLessonFor(TraineeSide(game), kNavigation).TextRequest,
+                           navigationTitle, 0);
     return;
   }
-  static constexpr const char* kTrainerTexts[] = {"T33", "", "Mig15", "T6", "SNJ", "Yak18", "F51", "Yak9"};
   const int32_t frame = CMenuPage::GetItemState(page, "AC view");
-  const char* name = frame >= 0 && frame < 8 ? kTrainerTexts[frame] : "";
+  const char* name = "";
+  for (const TrainingLesson& lesson : kTrainingLessons) {
+    if (lesson.Kind != kNavigation && lesson.TrainerFrame == frame) name = lesson.TextRequest;
+  }
   CMenuPage::PushRequest(kTrainingRequest, name, frame, 0);
 }
 
@@ -192,11 +195,11 @@ void ChooseWeapon(CMenuPage* page, CGame* game, const char* lit, int32_t stores,
   Load(game, CGame::kTrainRockets) = rockets;
 }
 
-void ChooseTrainer(CMenuPage* page, CPlayerData* pilot, const char* lit, const char* dark, const Trainer& trainer) {
+void ChooseTrainer(CMenuPage* page, CPlayerData* pilot, const char* lit, const char* dark, const TrainingLesson& lesson) {
   PlayClickSound(0);
   CMenuPage::SetItemState(page, lit, 1);
   CMenuPage::SetItemState(page, dark, 0);
-  ShowTrainer(page, pilot, trainer);
+  ShowTrainer(page, pilot, lesson);
 }
 
 // Clouds exist only by day: a cloud layer brings the day back, another time
@@ -266,9 +269,9 @@ void ClickTrainingMenu(const HotSpotHit& spot, CMenuPage* page, CGame* game, CPl
     CMenuPage::PushRequest(kKeepChoicesRequest, kKeepChoices, 0, 0);
     LeaveTo(page, spot.Page());
   } else if (SpotIs(spot, "pr AC") && state.bTrainerChoice) {
-    ChooseTrainer(page, pilot, "prm but", "adv but", airForce ? kAirForcePrimary : kSovietPrimary);
+    ChooseTrainer(page, pilot, "prm but", "adv but", PrimaryTakeoff(game));
   } else if (SpotIs(spot, "adv AC") && state.bTrainerChoice) {
-    ChooseTrainer(page, pilot, "adv but", "prm but", airForce ? kAirForceAdvanced : kSovietAdvanced);
+    ChooseTrainer(page, pilot, "adv but", "prm but", AdvancedTakeoff(game));
   } else if (SpotIs(spot, "combat")) {
     CMenuPage::SetItemState(page, "combat", 1);
     page->LeaveDelay = kLeaveDelayMs;

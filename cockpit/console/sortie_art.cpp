@@ -1,6 +1,5 @@
 #include "cockpit/console/sortie_art.h"
 
-#include <array>
 #include <optional>
 
 #include "core/aircraft_type_table.h"
@@ -8,6 +7,7 @@
 #include "core/game.h"
 #include "core/game_mode.h"
 #include "core/pilots/career_aircraft.h"
+#include "core/training_lessons.h"
 #include "render/world/world.h"
 #include "sim/builder/mission_path.h"
 #include "sim/plane/plane_object.h"
@@ -25,19 +25,16 @@ struct CareerArt {
 constexpr CareerArt kKneeboardArt{"kneetxt", "kneetxt"};
 constexpr CareerArt kMapArt{"mvgmap", "map"};
 
-// Training lessons of modes 3-10 and the kind of their maps.
-struct Lesson {
-  const char* name;
-  MapKind mapKind;
-};
-constexpr std::array<Lesson, 8> kLessons = {{{"NavYak18", kAreaMap},
-                                             {"NavT6", kAreaMap},
-                                             {"TOYak18", kAirfieldMap},
-                                             {"TOMig15", kAirfieldMap},
-                                             {"TOT6", kAirfieldMap},
-                                             {"TOT33", kAirfieldMap},
-                                             {"GAYak9", kAreaMap},
-                                             {"GAF51", kAreaMap}}};
+// The map a lesson's kind flies by: the airfield's for takeoffs, the area's
+// for the others.
+MapKind LessonMapKind(LessonKind kind) {
+  switch (kind) {
+    case kTakeoff: return kAirfieldMap;
+    case kNavigation:
+    case kGroundAttack: return kAreaMap;
+  }
+  return kAreaMap;
+}
 
 bool IsCustomCombat(GameModeId mode) { return IsCustomCombatMode(mode) || IsLinkedMode(mode); }
 
@@ -83,8 +80,7 @@ std::optional<std::string> CareerPilotName(const CGame& game, const CareerArt& a
 std::string TrainingName(const char* stem, GameModeId mode, int32_t time) {
   const char* timeName = TrainingTimeName(time);
   if (!timeName || !IsTrainingMode(mode)) return kArtFolder;
-  return std::string(kArtFolder) + "Training\\" + stem + kLessons[size_t(TrainingModeIndex(mode))].name +
-         timeName + ".bmp";
+  return std::string(kArtFolder) + "Training\\" + stem + LessonOfMode(mode).ArtName + timeName + ".bmp";
 }
 
 std::string CustomCombatName(const char* stem, bool soviet, int32_t time) {
@@ -128,7 +124,7 @@ std::string TrainingKneeboardName(GameModeId mode, int32_t msnTimeOfDay) {
 
 MovingMapArt TrainingMapArt(GameModeId mode, int32_t msnTimeOfDay) {
   return {TrainingName("TrainingMap", mode, msnTimeOfDay),
-          IsTrainingMode(mode) ? kLessons[size_t(TrainingModeIndex(mode))].mapKind : kWorldMap};
+          IsTrainingMode(mode) ? LessonMapKind(LessonOfMode(mode).Kind) : kWorldMap};
 }
 
 std::string CustomCombatKneeboardName(bool soviet, int32_t timeOfDay) {

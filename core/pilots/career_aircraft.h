@@ -48,6 +48,11 @@ inline constexpr int32_t kNumCareerAircraft = CareerAircraftNumber(kTrainerT6);
 // The highest code the menus may choose for a record: the last trainer.
 inline constexpr CareerAircraftCode kMaxChosenAircraft = kTrainerMig15Uti;
 
+// The type each trainer flies as in a mission, in the order of their codes.
+inline constexpr AircraftTypeCode kTrainerTypes[] = {kT6TypeCode, kT33TypeCode, kYak18TypeCode, kMig15UtiTypeCode};
+static_assert(std::size(kTrainerTypes) == size_t(CareerAircraftNumber(kMaxChosenAircraft) - kNumCareerAircraft + 1),
+              "a type for each trainer");
+
 // The facts of one career aircraft and the tour that flies it. Its mission
 // files, kneeboards and maps are named from the stem ("F51msn8.ssv",
 // "F51kneetxt8.bmp", "F51map8.bmp"), its pictures stand in its art folder.
@@ -91,6 +96,15 @@ constexpr bool IsCareerAircraft(CareerAircraftCode code) {
 // The row of a career aircraft; the code must be one (IsCareerAircraft).
 constexpr const CareerAircraft& CareerAircraftEntry(CareerAircraftCode code) {
   return kCareerAircraft[CareerAircraftNumber(code)];
+}
+
+// The type a career aircraft or a trainer flies as; the first career
+// aircraft's for any other code.
+constexpr AircraftTypeCode FlownType(CareerAircraftCode aircraft) {
+  if (aircraft >= kTrainerT6 && aircraft <= kMaxChosenAircraft) {
+    return kTrainerTypes[CareerAircraftNumber(aircraft) - kNumCareerAircraft];
+  }
+  return CareerAircraftEntry(IsCareerAircraft(aircraft) ? aircraft : kCareerF51).Type;
 }
 
 // How many tours a service's career has: one per aircraft it flies.

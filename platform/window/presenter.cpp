@@ -2,7 +2,8 @@
 
 #include <SDL.h>
 
-#include <cmath>
+#include <chrono>
+#include <thread>
 
 #include "platform/input/event_source.h"
 #include "platform/window/frame_capture.h"
@@ -48,6 +49,19 @@ ShowSlot NextSlot() {
 
 bool ShowIsDue() { return NextSlot().waitMs <= 0; }
 
+// The last part of a wait is spent awake, watching the clock: a sleep ends
+// after the timer's slack and when the scheduler next runs the thread, often
+// a millisecond or more late on a busy machine. Yielding the processor there
+// instead would hand it to a busy neighbour for a whole time slice.
+constexpr double kAwakeMs = 0.5;
+
+void WaitMs(double waitMs) {
+  const double until = NowMs() + waitMs;
+  if (waitMs > kAwakeMs) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(waitMs - kAwakeMs));
+  while (NowMs() < until) {
+  }
+}
+
 // Waits for the show's slot with or without vsync: vsync alone would let a
 // display faster than 60 Hz run the passes faster.
 void ShowInWindow() {
@@ -55,7 +69,7 @@ void ShowInWindow() {
   screen.waitingToShow = false;
   if (!renderer || !screen.texture || screen.owner != renderer) return;
   const ShowSlot slot = NextSlot();
-  if (slot.waitMs > 0) SDL_Delay(static_cast<Uint32>(std::ceil(slot.waitMs)));
+  if (slot.waitMs > 0) WaitMs(slot.waitMs);
   SDL_RenderClear(renderer);
   SDL_RenderCopy(renderer, screen.texture, nullptr, nullptr);
   SDL_RenderPresent(renderer);

@@ -13,15 +13,18 @@
 // refresh even when the sleep before it woke a few milliseconds late, where
 // one made on the due time would miss it and wait a whole refresh. A pass
 // that ends late shows at once and keeps the count, so the next show falls
-// due sooner and the lost time is made up; only a pass more than a whole
-// period late starts the count again from itself, so a slow stretch is not
-// followed by a burst.
+// due sooner and the lost time is made up; only a pass more than a tenth of
+// a second late starts the count again from itself, so a slow stretch is not
+// followed by a long burst.
 
 namespace platform {
 
 inline constexpr double kShowPeriodMs = 1000.0 / 60.0;
-// The most a pass may be late and still be made up for.
-inline constexpr double kCatchUpPeriods = 3;
+// The most a pass may be late and still be made up for: a busy machine
+// holds a pass 50-90 ms now and then (the window's picture waits for its
+// turn on the processor), and a pass made up costs nothing where the passes
+// after it show as soon as they are done.
+inline constexpr double kCatchUpPeriods = 6;
 // How early a show may be made under vsync.
 inline constexpr double kVsyncEarlyMs = kShowPeriodMs / 2;
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 #include "platform/window/headless.h"
 #include "platform/window/sdl_window.h"
@@ -25,12 +26,30 @@ bool InitVideo() {
   return true;
 }
 
+// Whether the renderer's present waits for the display's refresh. Where the
+// display gives no vsync (a bare X server such as Xvfb, the software
+// renderer), SDL stands in for it by sleeping in each present until 16 ms
+// after the last one on a millisecond clock: a second wait beside the
+// presenter's own, which caps the pace at 62.5 a second, so late passes can
+// hardly be made up, and which wakes late itself on a busy machine. A GL
+// renderer has the display's vsync when its swap interval took.
+bool DisplayVsyncTook(SDL_Renderer* made) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(made, &info) != 0 || !(info.flags & SDL_RENDERER_PRESENTVSYNC)) return false;
+  const std::string_view name = info.name ? info.name : "";
+  if (name == "software") return false;
+  if (name.starts_with("opengl")) return SDL_GL_GetCurrentContext() && SDL_GL_GetSwapInterval() != 0;
+  return true;
+}
+
 void CreateRenderer() {
   renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!renderer) renderer = SDL_CreateRenderer(window, -1, 0);
   if (!renderer) return;
-  SDL_RendererInfo info{};
-  rendererHasVsync = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+  rendererHasVsync = DisplayVsyncTook(renderer);
+  // Without the display's vsync the presenter paces the shows by the clock
+  // alone.
+  if (!rendererHasVsync) SDL_RenderSetVSync(renderer, 0);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
   SDL_RenderPresent(renderer);

@@ -8,6 +8,7 @@
 #include "core/game.h"
 #include "core/game_mode.h"
 #include "core/setup_process.h"
+#include "core/training_lessons.h"
 #include "render/world/world.h"
 #include "sim/aircraft_types.h"
 #include "sim/builder/aircraft_makers.h"
@@ -41,10 +42,6 @@ int32_t TacticOf(int32_t action) {
 
 CPlaneObject* SlotPlaneAt(const SlotPlanes& planes, int32_t slot) {
   return slot >= 0 && slot < kNumMissionSlots ? planes[static_cast<size_t>(slot)] : nullptr;
-}
-
-bool IsGroundAttackTraining(GameModeId gameMode) {
-  return gameMode == kGroundAttackYak9 || gameMode == kGroundAttackF51;
 }
 
 void SetZonesAndNavPoints(CPlaneObject& plane, const CMissionFile& mission, const MsnSlot& slot) {
@@ -95,7 +92,8 @@ int SetStores(CPlaneObject& plane, const CGame& game, MsnSlot slot, int32_t slot
   if (plane.bHuman) {
     plane.AttachForceMonitor();
     if (!plane.InitOverlayMsgs()) return 0;
-    if (IsGroundAttackTraining(game.GameMode)) {
+    const LessonKindFacts* lesson = LessonKindOfMode(game.GameMode);
+    if (lesson && lesson->Armed) {
       slot.Ammo = game.TrainingStores[0];
       slot.Rockets = game.TrainingStores[1];
       slot.BombLoad = game.TrainingStores[2];

@@ -6,17 +6,13 @@
 #include "core/pilots/career_aircraft.h"
 #include "core/pilots/current_pilot.h"
 #include "core/pilots/player_data.h"
+#include "core/training_lessons.h"
 #include "core/game.h"
 
 namespace {
 
 constexpr const char* kMissionFolder = ".\\Missions\\";
 constexpr const char* kServiceFolders[4] = {nullptr, "AirForce\\", ".AirForce\\", "Soviet\\"};
-constexpr const char* kTrainingFiles[8] = {
-    "Training\\NavTrainYak18.ssv", "Training\\NavTrainT6.ssv",   "Training\\TOTrainYak18.ssv",
-    "Training\\TOTrainMIG15.ssv",  "Training\\TOTrainT6.ssv",    "Training\\TOTrainT33.ssv",
-    "Training\\GATrainYak9.ssv",   "Training\\GATrainF51.ssv",
-};
 
 // A career pilot without a record or on an aircraft without a prefix forms
 // no file name.
@@ -43,7 +39,7 @@ std::string CareerMissionFile(ServiceId service, CareerAircraftCode aircraft, in
 }
 
 std::string TrainingMissionFile(GameModeId mode) {
-  return IsTrainingMode(mode) ? kTrainingFiles[TrainingModeIndex(mode)] : "";
+  return IsTrainingMode(mode) ? LessonOfMode(mode).MissionFile : "";
 }
 
 std::string MissionPath(const CGame& game) {

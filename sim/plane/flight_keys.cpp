@@ -10,6 +10,7 @@
 #include "core/game.h"
 #include "core/game_mode.h"
 #include "core/sound_ids.h"
+#include "core/training_lessons.h"
 #include "render/model/model_instance.h"
 #include "sim/plane/control_input.h"
 #include "sim/plane/plane_frame.h"
@@ -106,7 +107,8 @@ void RequestJump(CPlaneObject& plane) {
   const CGame& game = *plane.pGame;
   if (game.IsNetworkGame() && !game.bIsProgrammer) return;
   const GameModeId mode = game.GameMode;
-  if (mode != kCareerMode && mode != kTestFlightMode && mode != kGroundAttackYak9 && mode != kGroundAttackF51) return;
+  const LessonKindFacts* lesson = LessonKindOfMode(mode);
+  if (lesson ? !lesson->MayJump : mode != kCareerMode && mode != kTestFlightMode) return;
   plane.bWarpRequest = 1;
 }
 

@@ -6,6 +6,7 @@
 #include "core/game_mode.h"
 #include "core/mission_slots.h"
 #include "core/sound_ids.h"
+#include "core/training_lessons.h"
 #include "sim/plane/control_input.h"
 #include "sim/plane/plane_frame.h"
 #include "sim/plane/plane_object.h"
@@ -158,8 +159,8 @@ int32_t CommandOf(const CGame& game, int16_t buttons) {
 }  // namespace
 
 int CPlaneObject::WeaponsAllowed() const {
-  const GameModeId mode = pGame->GameMode;
-  return mode < kNavigationYak18 || mode > kTakeoffT33 ? 1 : 0;
+  const LessonKindFacts* lesson = LessonKindOfMode(pGame->GameMode);
+  return !lesson || lesson->Armed ? 1 : 0;
 }
 
 void CPlaneObject::HandleKeyCommand(CGame* game, int16_t buttons) {

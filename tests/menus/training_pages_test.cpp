@@ -298,6 +298,38 @@ TEST_F(TrainingPagesTest, TripsToTheTextAndSetupPagesKeepTheChoices) {
   EXPECT_EQ(TrainingChoices().TrainingType, kTakeoff);
 }
 
+// "view text" opens the text of the training and trainer shown, and the text
+// page's confirm flies that lesson.
+TEST_F(TrainingPagesTest, EachTrainingShownOpensItsOwnText) {
+  struct Case {
+    ServiceId service;
+    const char* training;
+    std::vector<const char*> clicks;
+    int32_t text;
+    GameModeId mode;
+  } cases[] = {
+      {kAirForceService, "navigation", {}, 5, kNavigationT6},  {kSovietService, "navigation", {}, 5, kNavigationYak18},
+      {kAirForceService, "takeoff", {}, 2, kTakeoffT33},       {kAirForceService, "takeoff", {"pr AC"}, 3, kTakeoffT6},
+      {kSovietService, "takeoff", {}, 0, kTakeoffMig15Uti},    {kSovietService, "takeoff", {"pr AC"}, 4, kTakeoffYak18},
+      {kAirForceService, "ground attack", {}, 6, kGroundAttackF51}, {kSovietService, "ground attack", {}, 7, kGroundAttackYak9},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(ServiceNumber(c.service)) + " " + c.training + " " + std::to_string(c.clicks.size()));
+    delete world_.game.pPageList;
+    kelvo_test::BuildRegisteredPages(&world_.game);
+    EnterWith(c.service, c.training, 1);
+    Click(TRAINING_MENU_PAGE_ID, c.clicks);
+    ClickSpot(TRAINING_MENU_PAGE_ID, "view text");
+    ASSERT_EQ(Leave(TRAINING_MENU_PAGE_ID), TRAINING_TEXT_PAGE_ID);
+    DispatchPageEnter(FindPage(TRAINING_TEXT_PAGE_ID), &world_.game);
+    EXPECT_EQ(State(TRAINING_TEXT_PAGE_ID, "training text"), c.text);
+    ClickSpot(TRAINING_TEXT_PAGE_ID, "confirm");
+    EXPECT_EQ(world_.game.GameMode, c.mode);
+    EXPECT_EQ(FinishConfirm(TRAINING_TEXT_PAGE_ID), ERROR_PAGE_ID);
+    Pilot(c.service)->RestorePrevAircraft();
+  }
+}
+
 TEST_F(TrainingPagesTest, TheTextPageStartsTheSameFlight) {
   struct Case {
     ServiceId service;

@@ -24,8 +24,8 @@ TEST(ShowPace, WaitsForTheDueTimeCountedFromTheLastOne) {
       {"a 144 Hz refresh after the due time", 1000 + 6.944 + 2, 1000, 0, p - 6.944 - 2, 1000 + p},
       {"a pass ending exactly on the due time", 1000 + p, 1000, 0, 0, 1000 + p},
       {"a late pass shows at once and keeps the count", 1025, 1000, 0, 0, 1000 + p},
-      {"a pass three periods late keeps the count", 1000 + 3.9 * p, 1000, 0, 0, 1000 + p},
-      {"a pass more than three periods late starts the count anew", 1070, 1000, 0, 0, 1070},
+      {"a pass six periods late keeps the count", 1000 + 6.9 * p, 1000, 0, 0, 1000 + p},
+      {"a pass more than a tenth of a second late starts the count anew", 1125, 1000, 0, 0, 1125},
       {"the first show of a run", 5000, 0, 0, 0, 5000},
       {"under vsync, waits only to half a period before", 1005, 1000, kVsyncEarlyMs, p / 2 - 5, 1000 + p},
       {"under vsync, half a period before is soon enough", 1000 + p / 2 + 1, 1000, kVsyncEarlyMs, 0, 1000 + p},
@@ -84,8 +84,8 @@ struct Load {
 };
 
 // Ten seconds of passes on a display: each pass works (passWorkMs and up to
-// 2 ms more), sleeps for its slot in whole milliseconds as the presenter
-// does, and presents; the next pass begins when the present returns.
+// 2 ms more), waits for its slot, and presents; the next pass begins when the
+// present returns.
 int ShowsInTenSeconds(Display display, double passWorkMs, Load load) {
   Screen screen(display);
   const double earlyMs = display.present == Present::AtOnce ? 0 : kVsyncEarlyMs;
@@ -100,7 +100,7 @@ int ShowsInTenSeconds(Display display, double passWorkMs, Load load) {
     clock += passWorkMs + upTo(2);
     if (load.stallEvery && shows % load.stallEvery == load.stallEvery - 1) clock += load.stallMs;
     const ShowSlot slot = NextShowSlot(clock, lastDue, earlyMs);
-    if (slot.waitMs > 0) clock += std::ceil(slot.waitMs) + upTo(load.wakeLateMs);
+    if (slot.waitMs > 0) clock += slot.waitMs + upTo(load.wakeLateMs);
     clock = screen.PresentAt(clock);
     if (clock > 10000) return shows;
     lastDue = slot.dueMs;
@@ -120,10 +120,13 @@ TEST(ShowPace, SixtyShowsASecondOnAnyDisplayWithinOnePercent) {
   constexpr Load kIdle{};
   constexpr Load kLateWakeUps{6};
   constexpr Load kStalls{4, 10, 20};  // a pass in ten held 20 ms
+  // a busy machine: the window's picture held 70 ms twice a second
+  constexpr Load kLongStalls{4, 30, 70};
   const Case cases[] = {
       {kNoVsync, 2, kIdle, 598, 600},
       {kNoVsync, 2, kLateWakeUps, 594, 600},
       {kNoVsync, 2, kStalls, 594, 600},                      // the stalls are made up
+      {kNoVsync, 5, kLongStalls, 594, 600},                  // and longer ones
       {{Present::OnRefresh, 60}, 2, kIdle, 598, 600},        // every refresh kept
       {{Present::OnRefresh, 60}, 12, kIdle, 598, 600},       // a busy pass still makes its refresh
       {{Present::OnRefresh, 60}, 2, kLateWakeUps, 594, 600}, // a late wake-up still makes it

@@ -12,6 +12,7 @@
 #include "core/ai_commands.h"
 #include "core/aircraft_type_table.h"
 #include "core/game.h"
+#include "core/game_mode.h"
 #include "core/sound_ids.h"
 #include "sim/plane/control_input.h"
 #include "tests/sim/flight_fixture.h"
@@ -467,6 +468,33 @@ TEST_F(KeysTest, WingmanKeysNeedAFlightOutsideTrainingAndCustomCombat) {
     game.GameMode = b.gameMode;
     Press(119);
     EXPECT_TRUE(commands.Take().empty());
+  }
+}
+
+// The trigger fires and Z asks for a jump on a combat flight; a lesson fires
+// and jumps only when it is a ground attack.
+TEST_F(KeysTest, TheGameModeDecidesWhetherTheTriggerFiresAndZJumps) {
+  const struct {
+    GameModeId mode;
+    bool fires, jumps;
+  } modes[] = {
+      {kCareerMode, true, true},          {kCustomCombatMode, true, false},  {kTestFlightMode, true, true},
+      {kNavigationYak18, false, false},   {kNavigationT6, false, false},     {kTakeoffYak18, false, false},
+      {kTakeoffMig15Uti, false, false},   {kTakeoffT6, false, false},        {kTakeoffT33, false, false},
+      {kGroundAttackYak9, true, true},    {kGroundAttackF51, true, true},    {kQuickCustomCombatMode, true, false},
+      {kModemMode, true, false},          {kNetworkMode, true, false},
+  };
+  for (const auto& m : modes) {
+    SCOPED_TRACE(GameModeNumber(m.mode));
+    game.GameMode = m.mode;
+    human->nAmmo = 10;
+    human->bTrigger = 0;
+    KeyDown(32);
+    EXPECT_EQ(human->bTrigger, m.fires ? 1 : 0);
+    KeyUp(32);
+    human->bWarpRequest = 0;
+    Press('Z');
+    EXPECT_EQ(human->bWarpRequest, m.jumps ? 1 : 0);
   }
 }
 

@@ -12,6 +12,7 @@
 #include "core/aircraft_type_table.h"
 #include "core/game_mode.h"
 #include "core/pilots/career_aircraft.h"
+#include "core/training_lessons.h"
 #include "cockpit/map/map_projection.h"
 #include "tools/writers/land_cell_writer.h"
 #include "tools/writers/menu_paint.h"
@@ -227,17 +228,25 @@ std::string CareerAircraftName(CareerAircraftCode aircraft) {
   return PrintedTypeName(CareerAircraftEntry(aircraft).Type);
 }
 
+// What a kind of lesson teaches, as a lesson's title names it.
+const char* LessonKindTitle(LessonKind kind) {
+  switch (kind) {
+    case kNavigation: return "NAV";
+    case kTakeoff: return "TAKEOFF";
+    case kGroundAttack: return "GUNNERY";
+  }
+  return "";
+}
+
 // A lesson's title: what it teaches and the aircraft it is flown in, a
 // two-seat trainer named by the fighter it trains for ("TAKEOFF MIG-15" for
 // the MiG-15UTI).
 std::string LessonTitle(GameModeId mode) {
-  const char* kind = "TAKEOFF";
-  if (mode == kNavigationYak18 || mode == kNavigationT6) kind = "NAV";
-  if (mode == kGroundAttackYak9 || mode == kGroundAttackF51) kind = "GUNNERY";
-  std::string aircraft = PrintedTypeName(TrainingTypeCode(mode));
+  const TrainingLesson& lesson = LessonOfMode(mode);
+  std::string aircraft = PrintedTypeName(FlownType(lesson.Trainer));
   constexpr std::string_view kTrainerSuffix = "UTI";
   if (aircraft.ends_with(kTrainerSuffix)) aircraft.resize(aircraft.size() - kTrainerSuffix.size());
-  return std::string(kind) + " " + aircraft;
+  return std::string(LessonKindTitle(lesson.Kind)) + " " + aircraft;
 }
 
 std::vector<Kneeboard> Kneeboards() {

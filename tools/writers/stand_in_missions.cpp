@@ -8,6 +8,7 @@
 #include "core/aircraft_type_table.h"
 #include "core/pilots/career_aircraft.h"
 #include "core/process_ids.h"
+#include "core/training_lessons.h"
 #include "flight/body/body_constants.h"
 #include "flight/flight_model_table.h"
 #include "sim/builder/mission_path.h"
@@ -816,27 +817,16 @@ CMissionFile WonCareerMission(ServiceId service, CareerAircraftCode aircraft, in
   return mission;
 }
 
-AircraftTypeCode TrainingTypeCode(GameModeId gameMode) {
-  switch (gameMode) {
-    case kNavigationYak18: case kTakeoffYak18: return kYak18TypeCode;
-    case kNavigationT6: case kTakeoffT6: return kT6TypeCode;
-    case kTakeoffMig15Uti: return kMig15UtiTypeCode;
-    case kTakeoffT33: return kT33TypeCode;
-    case kGroundAttackYak9: return kYak9TypeCode;
-    default: return kF51TypeCode;
-  }
-}
-
 CMissionFile TrainingMission(GameModeId gameMode) {
-  const AircraftTypeCode type = TrainingTypeCode(gameMode);
-  switch (gameMode) {
-    case kNavigationYak18: return SortieMission({type, type, kNoTypeCode, kEnemy, false, 15});
-    case kNavigationT6: return SortieMission({type, type, kNoTypeCode, kFriendly, false, 15});
-    case kTakeoffYak18: case kTakeoffMig15Uti: return SortieMission({type, type, kNoTypeCode, kEnemy, true, 5, &kTrainingField});
-    case kTakeoffT6: case kTakeoffT33: return SortieMission({type, type, kNoTypeCode, kFriendly, true, 5, &kTrainingField});
-    case kGroundAttackYak9: return SortieMission({type, type, kNoTypeCode, kEnemy, false, 10, &kRangeApproach});
-    default: return SortieMission({type, type, kNoTypeCode, kFriendly, false, 10, &kRangeApproach});
+  const TrainingLesson& lesson = LessonOfMode(gameMode);
+  const AircraftTypeCode type = FlownType(lesson.Trainer);
+  const int32_t side = SideOfService(lesson.Side);
+  switch (lesson.Kind) {
+    case kNavigation: return SortieMission({type, type, kNoTypeCode, side, false, 15});
+    case kTakeoff: return SortieMission({type, type, kNoTypeCode, side, true, 5, &kTrainingField});
+    case kGroundAttack: return SortieMission({type, type, kNoTypeCode, side, false, 10, &kRangeApproach});
   }
+  return {};
 }
 
 const std::vector<StandInCareer>& StandInCareers() {

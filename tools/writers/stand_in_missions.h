@@ -86,9 +86,6 @@ CMissionFile AsternCareerMission(ServiceId service, CareerAircraftCode aircraft,
 // lessons three miles north of the gunnery range, the navigation lessons
 // near the side's home.
 CMissionFile TrainingMission(GameModeId gameMode);
-// The type code of the aircraft a training lesson flies; the F-51's for a
-// mode that is no lesson.
-AircraftTypeCode TrainingTypeCode(GameModeId gameMode);
 
 // The career missions of the data set: each service's career aircraft and
 // how many missions its tour has.
