@@ -32,14 +32,20 @@ bool ReadViewKey(CPlaneObject& plane, int32_t key);
 // The wingman commands F7..F12.
 void SendWingmanCommand(CPlaneObject& plane, int32_t key);
 
-// The arrow keys' stick (keyboard_stick.cpp): a first key-down steps the
-// stick and marks the key held, its key-up lets it go; once a frame the
-// held keys move the stick on, the faster the longer they are held, and,
-// without a held key or the altitude hold, it returns toward the centre,
-// by the frame step dt (seconds).
+// The arrow keys' stick (keyboard_stick.cpp): a first key-down marks the
+// key held (on the ground and under the altitude hold it also steps the
+// stick), its key-up lets it go; once a frame, by the frame step dt
+// (seconds), the held keys set the stick for the roll or pitch rate they
+// ask of the aircraft (on the ground and under the hold they move it on,
+// the faster the longer they are held), and, without a held key, it returns
+// toward the centre (not under the hold).
 void PressStickKey(CPlaneObject& plane, int32_t key);
 void ReleaseStickKey(CPlaneObject& plane, int32_t key);
 void MoveKeyboardStick(CPlaneObject& plane, float dt);
+// True while a pitch key is held or the pitch stick is on its way back to
+// the centre from a key: a pull the keys make comes and goes, and is not
+// one to trim for.
+bool KeysMovePitchStick(const CPlaneObject& plane);
 
 // The inbox of an aircraft out of the flight (crashed, waiting to come
 // back) outside a network game: emptied every frame, with only the key

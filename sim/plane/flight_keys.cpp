@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "core/aircraft_type_table.h"
 #include "core/execute_list.h"
@@ -97,10 +98,26 @@ void Jettison(CPlaneObject& plane) {
   plane.ReleaseNapalm();
 }
 
+// The cockpit tells the pitch trim's step and where it now stands, so a
+// press that swung it far shows at once: "Pitch trim +0.30: 0.45 nose up".
+void TellPitchTrim(CPlaneObject& plane, float step) {
+  const float trim = plane.fPitchTrim;
+  char text[CPlaneObject::kOverlayMsgLength];
+  if (std::fabs(trim) < 0.005f) {
+    std::snprintf(text, sizeof text, "Pitch trim %+.2f: centred", double(step));
+  } else {
+    std::snprintf(text, sizeof text, "Pitch trim %+.2f: %.2f nose %s", double(step), double(std::fabs(trim)),
+                  trim > 0 ? "up" : "down");
+  }
+  plane.QueueOverlayMsg(text);
+}
+
 void Trim(CPlaneObject& plane) {
+  const float pitchBefore = plane.fPitchTrim;
   plane.fRollTrim = std::clamp(plane.fRollTrim + plane.fStickX - plane.fTrimRequest, -0.5f, 0.5f);
   plane.fPitchTrim = std::clamp(plane.fPitchTrim + plane.fStickY - plane.fTrimStickY, -0.8f, 0.8f);
   plane.fYawTrim = std::clamp(plane.fYawTrim + plane.fRudder - plane.fTrimRudder, -0.5f, 0.5f);
+  TellPitchTrim(plane, plane.fPitchTrim - pitchBefore);
 }
 
 void RequestJump(CPlaneObject& plane) {

@@ -1,14 +1,31 @@
-// The stick of the arrow keys. A press moves the stick a step its way (from
-// the centre when it leaned the other way), so that a tap gives a small
-// deflection whatever its length and quick taps build on each other. While
-// the key is held the stick moves on toward full deflection, slowly at
-// first and faster the longer the key is held, so a short hold makes a fine
-// correction and a long one a full roll or pull: full deflection after
-// 1.2 s. With neither key of an axis held the stick returns to the centre,
-// a full deflection in about half a second. Each motion is solved over the
-// frame time rather than stepped, so the keys fly alike at any pass rate.
-// Without a joystick the keys' roll stick also steers the wheels on the
-// ground.
+// The stick of the arrow keys. A stick deflection turns an aircraft at a
+// rate that differs by type and grows with speed (a full roll stick rolls
+// the same fighter about four times as fast at 900 ft/s as at 250), so in
+// the air a held key asks for a rate of turn rather than a deflection: Left
+// or Right for a roll rate that grows from 20 to 40 degrees a second over
+// the first 0.8 s of the hold, Up or Down for the nose to move 5 degrees a
+// second faster than it moved as the key went down; but where the nose
+// moved against the key faster than a steady level turn at the aircraft's
+// bank turns it (as when flaps going down lift it), only the turn's rate
+// counts, so a pull in a turn tightens it while a held push always lowers
+// the nose and a held pull always raises it. Each frame the stick is
+// set from the rate asked for, the rate the aircraft turns at and a rough
+// figure for how fast it answers the stick at its speed; the difference
+// between those last two is made up over time. So the keys fly alike in
+// every type, at every speed and at any pass rate. Presses that follow each
+// other within a quarter of a second count as one hold with gaps, so quick
+// taps build on each other as a hold does. When a roll key is let go the
+// stick stops the roll (for half a second it asks for none) and then
+// returns to the centre; the pitch stick returns at once, the aircraft's
+// own stability stopping the nose. On the ground and under the altitude
+// hold, where the aircraft does not answer the stick by turning, a press
+// moves the stick a step its way (from the centre when it leaned the other
+// way) and a held key moves it on toward full deflection, faster the longer
+// it is held, full after 1.2 s. With neither key of an axis held the stick
+// returns to the centre, a full deflection in about half a second (under the
+// altitude hold it stays). Without a joystick the keys' roll stick also
+// steers the wheels on the ground. While the instructor holds the controls
+// (the input locked, as for the joystick) the keys move nothing.
 
 #include <algorithm>
 #include <cmath>
@@ -19,9 +36,60 @@
 
 namespace {
 
+using KeyAxis = CPlaneObject::KeyStickAxis;
+
 constexpr int32_t kKeyLeft = 37, kKeyUp = 38, kKeyRight = 39, kKeyDown = 40;
 constexpr int32_t kAutopilotOffMessage = 3;
+constexpr float kRadiansPerDegree = 0.017453293f;
 
+// What a held key asks of the aircraft about one axis, in rad/s, and how
+// the stick answers a difference between the rate asked for and the rate
+// flown: at once by `proportional` times the stick that gives the
+// difference, and over time by `integral` of those a second. The nose
+// answers the elevator with a lag of its own, so the pitch stick answers
+// more softly.
+struct RateLaw {
+  float atPress;   // rate asked for as the key goes down...
+  float held;      // ...growing to this...
+  float rampTime;  // ...over this many seconds of the hold
+  float stopTime;  // s after the key is let go during which the stick stops the turn
+  float proportional, integral;
+};
+constexpr RateLaw kRollLaw{20 * kRadiansPerDegree, 40 * kRadiansPerDegree, 0.8f, 0.5f, 1.0f, 6.0f};
+constexpr RateLaw kPitchLaw{2.5f * kRadiansPerDegree, 5 * kRadiansPerDegree, 0.5f, 0, 0.5f, 8.0f};
+
+constexpr float kTapGap = 0.25f;  // s: a press this soon after the last one's release goes on with its hold
+constexpr float kRateSmoothing = 0.3f;  // s: the time constant that smooths an axis's rate
+constexpr float kKeyShareTime = 0.1f;   // s: the time constant of a key's share of being held
+constexpr float kGravity = 32.174f;    // ft/s/s
+constexpr float kLeastTurnCosine = 0.25f;  // banks past about 75 degrees count as 75 for the turn's pitch rate
+
+// Roll rate (rad/s) for a full roll command at a speed (ft/s): about 0.3
+// degrees a second per ft/s, within 60 and 200 degrees a second.
+float RollPerCommand(float speed) {
+  return std::clamp(0.3f * speed, 60.0f, 200.0f) * kRadiansPerDegree;
+}
+
+// Pitch rate (rad/s) for a full pitch command.
+float PitchPerCommand(float speed) {
+  (void)speed;
+  return 20 * kRadiansPerDegree;
+}
+
+// The nose's pitch rate (rad/s) in a steady level turn at the aircraft's
+// bank and speed: the turn's rate g tan(bank) / speed seen about the wings'
+// axis, g sin(bank) tan(bank) / speed. None wings level or past the
+// vertical, where no level turn exists.
+float SteadyTurnPitchRate(const CPlaneObject& plane) {
+  float roll, pitch, heading;
+  plane.GetAttitude(roll, pitch, heading);
+  const float cosine = std::cos(roll);
+  if (cosine <= 0 || plane.fSpeed <= 0) return 0;
+  const float sine = std::sin(roll);
+  return kGravity * sine * sine / (std::max(cosine, kLeastTurnCosine) * plane.fSpeed);
+}
+
+// The stick of the arrow keys on the ground and under the altitude hold.
 constexpr float kPressStep = 0.3f;  // stick moved by a press
 constexpr float kFullAfter = 1.2f;  // s a key is held from the centre to full deflection
 // Stick per second per second while held: the stick is kPressStep plus
@@ -29,6 +97,7 @@ constexpr float kFullAfter = 1.2f;  // s a key is held from the centre to full d
 constexpr float kHeldAcceleration = 2 * (1 - kPressStep) / (kFullAfter * kFullAfter);
 constexpr float kCentringTime = 0.15f;  // s: the return to the centre slows as the stick nears it...
 constexpr float kCentringRate = 0.3f;   // ...and this rate (stick per second) ends it at the centre
+constexpr float kCentredWithin = 0.6f;  // s: a full deflection is back at the centre by then
 
 bool IsStickKey(int32_t key) { return key >= kKeyLeft && key <= kKeyDown; }
 
@@ -42,6 +111,10 @@ bool IsHeld(const CPlaneObject& plane, int32_t key) { return (plane.HeldStickKey
 float HeldDirection(const CPlaneObject& plane, int32_t minusKey, int32_t plusKey) {
   return float(int32_t(IsHeld(plane, plusKey)) - int32_t(IsHeld(plane, minusKey)));
 }
+
+// Where the aircraft does not turn by the stick, the keys move the stick
+// itself.
+bool KeysMoveStick(const CPlaneObject& plane) { return plane.bOnGround || plane.bAltitudeHold; }
 
 // The stick's distance from the centre falls at 1/kCentringTime of itself
 // plus kCentringRate a second; this is that fall over dt, solved exactly.
@@ -57,19 +130,92 @@ float HeldTravel(float heldTime, float dt) {
   return 0.5f * kHeldAcceleration * (end * end - heldTime * heldTime);
 }
 
-void MoveAxis(float& stick, float& heldTime, float direction, float dt, bool centre) {
+void MoveStick(float& stick, const KeyAxis& axis, float direction, float dt, bool centre) {
   if (direction != 0) {
-    stick = std::clamp(stick + direction * HeldTravel(heldTime, dt), -1.0f, 1.0f);
-    heldTime += dt;
+    stick = std::clamp(stick + direction * HeldTravel(axis.fHeldTime, dt), -1.0f, 1.0f);
   } else if (centre) {
     stick = Centred(stick, dt);
   }
 }
 
-void StepStick(float& stick, float& heldTime, float direction) {
+void StepStick(float& stick, float direction) {
   const float leaning = std::max(stick * direction, 0.0f);
   stick = direction * std::min(leaning + kPressStep, 1.0f);
-  heldTime = 0;
+}
+
+// The aircraft's controls take the stick's deflection times its size.
+float CommandOf(float stick) { return stick * std::fabs(stick); }
+
+float StickFor(float command) {
+  const float c = std::clamp(command, -1.0f, 1.0f);
+  return std::copysign(std::sqrt(std::fabs(c)), c);
+}
+
+// The rate asked for follows the share of the last moments the key was
+// held, so that quick taps ask for about that share of a hold's rate and a
+// let-go key stops asking within a tenth of a second.
+float AskedRate(const KeyAxis& axis, const RateLaw& law) {
+  const float ramp = std::min(axis.fHeldTime / law.rampTime, 1.0f);
+  return axis.fBaseRate + axis.fDirection * axis.fKeyShare * (law.atPress + (law.held - law.atPress) * ramp);
+}
+
+// Sets the stick for the rate asked for: what the aircraft's answer to the
+// stick at its speed (perCommand, rad/s for a full command) says it takes,
+// and the integral that makes up for where that figure is wrong.
+void FlyAxis(float& stick, KeyAxis& axis, const RateLaw& law, float direction, float rate, float perCommand,
+             float dt) {
+  if (direction == 0 && axis.fReleasedTime >= law.stopTime) {
+    axis.bFlying = 0;
+    stick = Centred(stick, dt);
+    return;
+  }
+  const float asked = AskedRate(axis, law);
+  const float error = asked - rate;
+  const float lead = (asked - axis.fBaseRate + law.proportional * error) / perCommand;
+  if (!axis.bFlying) {
+    axis.fIntegral = CommandOf(stick) - lead;
+    axis.bFlying = 1;
+  }
+  axis.fIntegral = std::clamp(axis.fIntegral + law.integral * error / perCommand * dt, -1.0f, 1.0f);
+  stick = StickFor(lead + axis.fIntegral);
+}
+
+void MoveAxis(CPlaneObject& plane, float& stick, KeyAxis& axis, const RateLaw& law, float direction, float rate,
+              float perCommand, float dt) {
+  axis.fSmoothedRate += (rate - axis.fSmoothedRate) * (1 - std::exp(-dt / kRateSmoothing));
+  axis.fKeyShare += (std::fabs(direction) - axis.fKeyShare) * (1 - std::exp(-dt / kKeyShareTime));
+  if (KeysMoveStick(plane)) {
+    axis.bFlying = 0;
+    MoveStick(stick, axis, direction, dt, !plane.bAltitudeHold);
+  } else {
+    FlyAxis(stick, axis, law, direction, rate, perCommand, dt);
+  }
+  if (direction != 0) {
+    axis.fHeldTime += dt;
+    axis.fReleasedTime = 0;
+  } else {
+    axis.fReleasedTime += dt;
+  }
+}
+
+// A press: on the ground and under the hold a step of the stick; in the air
+// the start of a hold, or, soon after a press the same way, its going on.
+void PressAxis(CPlaneObject& plane, float& stick, KeyAxis& axis, float direction, float rate) {
+  const bool goesOn = axis.fReleasedTime < kTapGap && direction == axis.fDirection && !KeysMoveStick(plane);
+  axis.fDirection = direction;
+  if (KeysMoveStick(plane)) StepStick(stick, direction);
+  if (goesOn) return;
+  axis.fHeldTime = 0;
+  axis.fBaseRate = rate;
+}
+
+// The pitch rate a hold the way `direction` builds on: the nose's rate as
+// the key goes down, but against the key no faster than a steady level turn
+// at the present bank moves it, which is up: a pull builds on no sinking
+// nose, a push on a rising nose only as far as the turn raises it.
+float PitchBaseRate(const CPlaneObject& plane, float direction) {
+  const float rate = plane.PitchKeys.fSmoothedRate;
+  return direction > 0 ? std::max(rate, 0.0f) : std::min(rate, SteadyTurnPitchRate(plane));
 }
 
 // The wheels steer by the rudder alone. Without a joystick, and with the
@@ -88,8 +234,13 @@ void SteerWheelsByRollStick(CPlaneObject& plane) {
 void PressStickKey(CPlaneObject& plane, int32_t key) {
   if (!IsStickKey(key) || IsHeld(plane, key)) return;
   plane.HeldStickKeys |= HeldBit(key);
-  if (IsRollKey(key)) StepStick(plane.fStickX, plane.fRollKeyHeldTime, key == kKeyRight ? 1.0f : -1.0f);
-  else StepStick(plane.fStickY, plane.fPitchKeyHeldTime, key == kKeyDown ? 1.0f : -1.0f);
+  if (plane.bInputLocked) return;
+  if (IsRollKey(key)) {
+    PressAxis(plane, plane.fStickX, plane.RollKeys, key == kKeyRight ? 1.0f : -1.0f, 0);
+  } else {
+    const float direction = key == kKeyDown ? 1.0f : -1.0f;
+    PressAxis(plane, plane.fStickY, plane.PitchKeys, direction, PitchBaseRate(plane, direction));
+  }
   if (plane.fAutopilot > 0) {
     plane.fAutopilot = 0;
     QueueMessage(plane, kAutopilotOffMessage);
@@ -100,9 +251,18 @@ void ReleaseStickKey(CPlaneObject& plane, int32_t key) {
   if (IsStickKey(key)) plane.HeldStickKeys &= ~HeldBit(key);
 }
 
+bool KeysMovePitchStick(const CPlaneObject& plane) {
+  return IsHeld(plane, kKeyUp) || IsHeld(plane, kKeyDown) || plane.PitchKeys.fReleasedTime < kCentredWithin;
+}
+
 void MoveKeyboardStick(CPlaneObject& plane, float dt) {
-  const bool centre = !plane.bAltitudeHold;
-  MoveAxis(plane.fStickX, plane.fRollKeyHeldTime, HeldDirection(plane, kKeyLeft, kKeyRight), dt, centre);
-  MoveAxis(plane.fStickY, plane.fPitchKeyHeldTime, HeldDirection(plane, kKeyUp, kKeyDown), dt, centre);
+  if (plane.bInputLocked) {
+    plane.RollKeys.bFlying = plane.PitchKeys.bFlying = 0;
+    return;
+  }
+  MoveAxis(plane, plane.fStickX, plane.RollKeys, kRollLaw, HeldDirection(plane, kKeyLeft, kKeyRight), plane.vRates.x,
+           RollPerCommand(plane.fSpeed), dt);
+  MoveAxis(plane, plane.fStickY, plane.PitchKeys, kPitchLaw, HeldDirection(plane, kKeyUp, kKeyDown), plane.vRates.y,
+           PitchPerCommand(plane.fSpeed), dt);
   SteerWheelsByRollStick(plane);
 }

@@ -151,12 +151,13 @@ void KeepFormation(CPlaneObject& plane, const CPlaneObject& leader) {
 
 // While the nose holds still (pitch rate within kTrimPitchRateGate) the
 // stick goes into the pitch trim at kTrimPerPass of its deflection a
-// nominal pass, over the frame step dt.
+// nominal pass, over the frame step dt; not the arrow keys' pulls, which
+// last only while a key is held.
 void TrimPitchAndCaptureStick(CPlaneObject& plane, float dt) {
   constexpr float kTrimPitchRateGate = 0.0625f;  // rad/s
   constexpr float kTrimPerPass = 0.001f;
   constexpr float kTrimLimit = 0.5f;
-  if (std::fabs(plane.vRates.y) <= kTrimPitchRateGate) {
+  if (std::fabs(plane.vRates.y) <= kTrimPitchRateGate && !KeysMovePitchStick(plane)) {
     plane.fPitchTrim += plane.fStickY * kTrimPerPass * kNominalPassRate * dt;
   }
   plane.fPitchTrim = std::clamp(plane.fPitchTrim, -kTrimLimit, kTrimLimit);

@@ -333,8 +333,18 @@ class CPlaneObject : public CWorldObject {
   int32_t bHydraulicsLost = 0;
   int32_t LastKey = 0;
   int32_t HeldStickKeys = 0;  // arrow keys held down, a bit each from Left
-  float fRollKeyHeldTime = 0;   // s the arrow key pushing the roll stick has been held since its press
-  float fPitchKeyHeldTime = 0;  // the same for the pitch stick
+  // The arrow keys' hold on each axis of the stick (keyboard_stick.cpp).
+  struct KeyStickAxis {
+    float fHeldTime = 0;      // s the axis's key has been held, quick taps counted together
+    float fReleasedTime = 1;  // s since its key was let go
+    float fDirection = 0;     // +1 right or back, -1 left or forward: the way of the last press
+    float fKeyShare = 0;      // 0..1: the share of the last moments the key was held
+    float fIntegral = 0;      // the stick's share that makes up for the aircraft's response
+    float fBaseRate = 0;      // rad/s the axis turned at as the hold began, as far as a steady turn explains it
+    float fSmoothedRate = 0;  // rad/s the axis turns at, its quick swings smoothed out
+    int32_t bFlying = 0;      // the keys fly the aircraft by this axis
+  };
+  KeyStickAxis RollKeys, PitchKeys;
   int32_t LastCommand = 0;
   int32_t bInputBlocked = 0;
   int32_t bTraceStick = 0;

@@ -6,9 +6,10 @@
 # that stands still while it looks. The pilot, written into the run's own
 # player file, flies from the briefing room; the player presses Z to the
 # final approach and lands by what it sees: the horizon, the runway ahead.
-# Five runs, each starting its looks at another moment, must each end the
-# flight by the landing (end kind 1, on to the debrief) at rest on the home
-# runway in at least three.
+# Of five runs, each starting its looks at another moment, at least four
+# must end the flight by the landing (end kind 1, on to the debrief): the
+# wheels first on the home runway within its first third, on it through the
+# roll-out, and at rest on it.
 # Usage: approach.sh KELVORYN FRESH_DATA PLAYER_FILE WALK WORK_FOLDER SCREEN_PLAYER
 set -eu
 kelvoryn=$1 fresh_data=$2 player_file=$3 walk=$4 work=$5 screen_player=$6
@@ -30,13 +31,26 @@ run() {
   ending=$(grep -m1 '^MissionDir: flight over' "$folder/trace.txt") || { echo "no end of the flight"; return; }
   [ "$ending" = "MissionDir: flight over, end kind 1, next page 69, air kills 0, ground kills 0" ] ||
     { echo "$ending"; return; }
-  # The last flight line (they come once a second): rolling out slowly on
-  # the home runway (the landing zone 16,637..16,887 ft north,
-  # 37,535..34,635 ft west), its wheels on the ground, the gear down.
+  # The flight lines (they come once a second) from the first on the wheels
+  # after flying: each on the home runway (the landing zone 16,637..16,887
+  # ft north, 37,535..34,635 ft west), the first within its first third
+  # (it comes up to a second after the touchdown, so the touchdown was
+  # nearer still), the last rolling out slowly, its wheels on the ground,
+  # the gear down.
   last=$(grep '^Flight:' "$folder/trace.txt" | tail -1)
-  echo "$last" | awk '{ for (i = 2; i <= NF; ++i) { split($i, kv, "="); v[kv[1]] = kv[2] }
-      exit !(v["speed"] < 60 && v["agl"] < 10 && v["gear"] == 1 && v["x"] > 16637 && v["x"] < 16887 &&
-             v["y"] > -37535 && v["y"] < -34635) }' || { echo "not rolling out on the home runway: $last"; return; }
+  grep '^Flight:' "$folder/trace.txt" | awk '
+      { for (i = 2; i <= NF; ++i) { split($i, kv, "="); v[kv[1]] = kv[2] } }
+      !down && v["airborne"] == 1 && v["onground"] > 0 {
+        down = 1
+        if (v["y"] > -37535 + 2900 / 3) { print "the wheels first down " v["y"] + 37535 " ft into the runway"; failed = 1; exit }
+      }
+      down && !(v["x"] > 16637 && v["x"] < 16887 && v["y"] > -37535 && v["y"] < -34635) {
+        print "off the home runway after the touchdown: " $0; failed = 1; exit
+      }
+      END { if (failed) exit 1
+            if (!down) { print "never on the wheels"; exit 1 }
+            exit !(v["speed"] < 60 && v["agl"] < 10 && v["gear"] == 1) }' > "$folder/touchdown.txt" ||
+    { echo "not landed on the home runway's first third and rolled out on it: $(cat "$folder/touchdown.txt") $last"; return; }
   echo "landed: $last"
 }
 
@@ -47,8 +61,8 @@ for start in "1 470" "2 483" "3 497" "4 510" "5 526"; do
   result=$(run "$1" "$2")
   echo "run $1: $result"
   case $result in landed:*) landings=$((landings + 1)) ;; esac
-  [ "$landings" -ge 3 ] && break
-  [ $((runs - landings)) -gt 2 ] && break
+  [ "$landings" -ge 4 ] && break
+  [ $((runs - landings)) -gt 1 ] && break
 done
-[ "$landings" -ge 3 ] || { echo "$landings landings in $runs runs, not 3 of 5"; exit 1; }
+[ "$landings" -ge 4 ] || { echo "$landings landings in $runs runs, not 4 of 5"; exit 1; }
 echo "$landings landings in $runs runs"

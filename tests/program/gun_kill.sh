@@ -32,10 +32,10 @@ awk -v r="$readout" -v b="$off_nose" -v h="$heading" 'BEGIN { d = r - (h + b); e
   fail "the readout's bearing $readout is not the Yak's, $off_nose right of the nose at heading $heading"
 
 expect_flight "$trace" 1 heading "==" 0 "the F-86 starts heading north"
-expect_flight "$trace" 4 roll ">=" 45 "five taps of Right bank the F-86"
+expect_flight "$trace" 4 roll ">=" 45 "Right held banks the F-86"
 expect_flight "$trace" 12 heading ">=" 15 "the turn comes round onto the Yak's track"
-expect_flight "$trace" 12 roll ">" -10 "five taps of Left roll the wings level"
-expect_flight "$trace" 12 roll "<" 10 "five taps of Left roll the wings level"
+expect_flight "$trace" 12 roll ">" -10 "Left held rolls the wings level"
+expect_flight "$trace" 12 roll "<" 10 "Left held rolls the wings level"
 # Space is tapped from pass 1230, second 19.5.
 for second in 20 21; do
   range=$(line_value Contact: $second range) bearing=$(line_value Contact: $second bearing)

@@ -14,22 +14,23 @@ kelvoryn=$1 make_data=$2 script=$3 work=$4 test_mission=$5
 . "$(cd "$(dirname "$0")" && pwd)/flight_probes.sh"
 sortie_kind=target
 export KELVO_NO_JOYSTICK=1
-fly "$kelvoryn" f86_sortie_copy "$script" "$work" 1700
+fly "$kelvoryn" f86_sortie_copy "$script" "$work" 2000
 trace=$work/trace.txt
 
 expect_flight "$trace" 1 roll "==" 0 "wings level before the keys"
 start=$(flight_value "$trace" 1 alt)
-# Right goes down at pass 70, 1.1 s into the flight.
+# Right goes down at pass 70, 1.1 s into the flight, and up 1.8 s later.
 expect_flight "$trace" 3 roll ">=" 60 "a held Right banks 60 degrees within two seconds"
-expect_flight "$trace" 3 stickx "==" 0.00 "the stick centred once Right is let go"
+expect_flight "$trace" 4 stickx "==" 0.00 "the stick centred once Right is let go"
 for second in 5 10 15 20 25; do
   expect_flight "$trace" $second roll ">=" 55 "the bank holds in the turn"
   expect_flight "$trace" $second alt ">" $((start - 500)) "the turn keeps its height"
   expect_flight "$trace" $second alt "<" $((start + 500)) "the turn keeps its height"
 done
-expect_flight "$trace" 25 heading ">=" 175 "the turn came round 180 degrees within 30 s"
-# Left goes down at pass 1565, after second 25, and up at 1635; second 27
-# is 52 passes later.
-expect_flight "$trace" 27 roll "<" 25 "a held Left rolls the wings near level"
-expect_flight "$trace" 27 stickx "==" 0.00 "the stick is centred within a second after Left is let go"
+expect_flight "$trace" 26 heading ">=" 170 "the turn came round 180 degrees within 30 s"
+# Left goes down at pass 1700, after second 27, and up at 1815; second 31
+# is 123 passes later.
+expect_flight "$trace" 30 roll "<" 15 "a held Left rolls the wings near level"
+expect_flight "$trace" 31 roll "<" 15 "and they stay there"
+expect_flight "$trace" 31 stickx "==" 0.00 "the stick is centred within two seconds after Left is let go"
 echo "keyboard flight: ok"

@@ -192,25 +192,25 @@ usaf_takeoff)
   expect takeoff_t6_flown 6148 6150 6153 6154 6155 6156
   never takeoff_t6_flown 6167 6170 6217 6093
 
-  # By the keys: lift-off at about 39 s, the gear up at once and the nose
-  # pushed level 26 ft up; "Pull up! I have it." (6098) at about 44 s. Left
-  # and Right held a second each while he flies, Down held to climb once
-  # he no longer does (100 ft up), "Yours, on altitude hold." (6226) at
-  # about 80 s, then Left held a second.
+  # By the keys, after the later "Roll now": lift-off at about 52 s, the
+  # gear up at once and the nose pushed level 29 ft up; "Pull up! I have
+  # it." (6098) at about 57 s. Left and Right held a second each while he
+  # flies, Down held to climb once he no longer does (100 ft up), "Yours, on
+  # altitude hold." (6226) at about 91 s, then Left held a second.
   { usaf_walk $takeoff; every 708 2108 200 "text k"
-    printf '%s\n' "1760 key 0 press" "1764 key B press" "2430 key 16 down" "2432 key G press" "2434 key 16 up"
-    hold 2150 2190 DOWN; hold 2300 2340 DOWN; hold 2480 2520 UP; hold 2560 2590 UP
-    hold 2900 2962 LEFT; hold 3200 3262 RIGHT; hold 4400 4440 DOWN; hold 4700 4740 DOWN; hold 5400 5462 LEFT; } |
+    printf '%s\n' "2560 key 0 press" "2564 key B press" "3230 key 16 down" "3232 key G press" "3234 key 16 up"
+    hold 2950 2990 DOWN; hold 3100 3140 DOWN; hold 3280 3335 UP; hold 3360 3410 UP
+    hold 3700 3762 LEFT; hold 4000 4062 RIGHT; hold 5200 5240 DOWN; hold 5500 5540 DOWN; hold 6200 6262 LEFT; } |
     sort -n -s -k1,1 > "$work/takeoff_t6_keys.txt"
-  keys_only=1 fly takeoff_t6_keys 5700
+  keys_only=1 fly takeoff_t6_keys 6500
   expect takeoff_t6_keys 6153 6098 6226
-  for second in 48 53; do
+  for second in 61 66; do
     flight_check takeoff_t6_keys $second roll ">=" -1 "no bank by the keys while the instructor flies"
     flight_check takeoff_t6_keys $second roll "<=" 1 "no bank by the keys while the instructor flies"
   done
-  flight_check takeoff_t6_keys 86 hold == 1 "handed back on the altitude hold"
-  flight_check takeoff_t6_keys 89 hold == 0 "the held key took the altitude hold off"
-  flight_check takeoff_t6_keys 89 roll "<=" -5 "the held key banked the aircraft"
+  flight_check takeoff_t6_keys 99 hold == 1 "handed back on the altitude hold"
+  flight_check takeoff_t6_keys 102 hold == 0 "the held key took the altitude hold off"
+  flight_check takeoff_t6_keys 102 roll "<=" -5 "the held key banked the aircraft"
 
   trained "$work/takeoff_t6.players/afplayerdata.dat" 0 2312
   usaf_walk $takeoff "" "#" "#" > "$work/takeoff_t33.txt"

@@ -72,7 +72,7 @@ TEST_F(KeysTest, FlightKeys) {
        [](auto& p) { EXPECT_EQ(p.fThrottle, 1.0f); }},
       {"keypad minus stops at idle", [](auto& p) { p.fThrottle = 0.05f; }, Key(109),
        [](auto& p) { EXPECT_EQ(p.fThrottle, 0.0f); }},
-      {"right arrow from centre", [](auto& p) { p.fStickX = 0; }, Key(39),
+      {"on the ground, right arrow from centre", [](auto& p) { p.bOnGround = 1; p.fStickX = 0; }, Key(39),
        [](auto& p) { EXPECT_FLOAT_EQ(p.fStickX, 0.3f); }},
       {"right arrow adds a step to a right stick", [](auto& p) { p.fStickX = 0.2f; }, Key(39),
        [](auto& p) { EXPECT_FLOAT_EQ(p.fStickX, 0.5f); }},
@@ -82,7 +82,7 @@ TEST_F(KeysTest, FlightKeys) {
        [](auto& p) { EXPECT_EQ(p.fStickX, -1.0f); }},
       {"up arrow pushes, down pulls", [](auto& p) { p.fStickY = 0; }, Key(38),
        [](auto& p) { EXPECT_FLOAT_EQ(p.fStickY, -0.3f); }},
-      {"an arrow takes the autopilot off", [](auto& p) { p.fAutopilot = 1; }, Key(40),
+      {"an arrow takes the autopilot off in the air", [](auto& p) { p.bOnGround = 0; p.fAutopilot = 1; }, Key(40),
        [](auto& p) { EXPECT_EQ(p.fAutopilot, 0.0f); }},
       {"G lowers the gear", [](auto& p) { p.fGear = 0; p.bGearMoving = 0; }, Key('G'),
        [](auto& p) {
@@ -164,7 +164,10 @@ TEST_F(KeysTest, AHeldKeyActsOnceButViewKeysRepeat) {
   EXPECT_EQ(human->View, 12) << "F2 acts on every repeat";
 }
 
+// On the ground, where the aircraft does not turn by the stick, a press
+// moves the stick a step.
 TEST_F(KeysTest, AnArrowKeyStepsTheStickOncePerPressAndIsHeldUntilItsKeyUp) {
+  human->bOnGround = 1;
   human->fStickX = 0;
   KeyDown(37);
   KeyDown('G');
@@ -182,11 +185,12 @@ TEST_F(KeysTest, AnArrowKeyStepsTheStickOncePerPressAndIsHeldUntilItsKeyUp) {
   EXPECT_FLOAT_EQ(human->fStickX, -0.6f) << "a new press adds a step to the deflection left that way";
 }
 
-// The held key's stick and its return to the centre are solved over the
-// frame step, so a hold and a release give the same stick whether they are
-// flown in small frame steps or in large ones.
+// On the ground the held key's stick and its return to the centre are
+// solved over the frame step, so a hold and a release give the same stick
+// whether they are flown in small frame steps or in large ones.
 TEST_F(KeysTest, TheKeysStickMovesAlikeAtAnyFrameStep) {
   constexpr double kHeld = 0.6, kLetGo = 0.3;
+  human->bOnGround = 1;
   const int32_t stepsMs[] = {5, 10, 20, 50, 100, 300};
   float heldAtFineSteps = 0, letGoAtFineSteps = 0;
   for (int32_t ms : stepsMs) {
@@ -208,6 +212,26 @@ TEST_F(KeysTest, TheKeysStickMovesAlikeAtAnyFrameStep) {
     }
     EXPECT_NEAR(held, heldAtFineSteps, 1e-4f);
     EXPECT_NEAR(letGo, letGoAtFineSteps, 1e-4f);
+  }
+}
+
+// While the instructor holds the controls (the input locked) the arrow keys
+// move neither stick, in the air or on the ground, pressed or held.
+TEST_F(KeysTest, WhileTheInputIsLockedTheArrowKeysMoveNothing) {
+  for (int32_t onGround : {0, 1}) {
+    SCOPED_TRACE(::testing::Message() << "on the ground " << onGround);
+    human->bOnGround = onGround;
+    human->bInputLocked = 1;
+    human->fStickX = 0.2f;
+    human->fStickY = -0.1f;
+    human->LastKey = 0;
+    KeyDown(37);
+    KeyDown(40);
+    MoveKeyboardStick(*human, 0.5f);
+    EXPECT_FLOAT_EQ(human->fStickX, 0.2f);
+    EXPECT_FLOAT_EQ(human->fStickY, -0.1f);
+    KeyUp(37);
+    KeyUp(40);
   }
 }
 
@@ -541,6 +565,30 @@ TEST_F(KeysTest, TheTrainersRefuseTheCanopyKey) {
     Press('C');
     EXPECT_EQ(human->bCanopyOpen, c.refused ? 1 : 0) << "type " << c.type;
     EXPECT_EQ(Line1() == "message 13", c.refused) << "type " << c.type;
+  }
+}
+
+// T tells the pitch trim's step and where it now stands, nose up or down,
+// in the cockpit's message line.
+TEST_F(KeysTest, TTellsThePitchTrimsStepAndWhereItStands) {
+  const struct {
+    float trim, stick;
+    const char* told;
+  } cases[] = {
+      {0.0f, 0.3f, "Pitch trim +0.30: 0.30 nose up"},
+      {0.3f, -0.5f, "Pitch trim -0.50: 0.20 nose down"},
+      {0.7f, 0.4f, "Pitch trim +0.10: 0.80 nose up"},
+      {-0.25f, 0.25f, "Pitch trim +0.25: centred"},
+  };
+  for (const auto& c : cases) {
+    human->fPitchTrim = c.trim;
+    human->fStickY = c.stick;
+    human->fTrimStickY = 0;
+    human->MsgLine1[0] = human->MsgLine2[0] = '\0';
+    human->fMsgTime1 = human->fMsgTime2 = 0;
+    human->LastKey = 0;
+    Press('T');
+    EXPECT_EQ(Line1(), c.told) << "trim " << c.trim << ", stick " << c.stick;
   }
 }
 

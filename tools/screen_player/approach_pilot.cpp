@@ -18,44 +18,57 @@ constexpr double kSecondsToSettle = 1.5;
 // The first notch of flaps once below 200 knots: the gear and the speed
 // brakes bring the F-86 there some 20 s after they go out.
 constexpr double kSecondsToFlaps = 20.0;
-// Pixels of the 640-wide cockpit view to a degree, near enough for a
-// person's judgement of how far to move the nose.
-constexpr double kPixelsPerDegree = 9.0;
-// The view's scale as the runway shows it: 250 ft across looks 62 pixels
-// wide from 2,500 ft.
-constexpr double kRunwayPixelsPerDegree = 10.8;
-// The glide aims this far past the runway's near end, so that a glide that
-// ends a little short still touches down on the runway.
-constexpr double kAimPastNearEndFeet = 0.0;
-// The glide: the nose some degrees below level, more while the runway's
-// near end lies further below the horizon than the glide's own angle (the
-// aircraft is above its path) and less while it lies nearer it, and less
-// again while it climbs up the windscreen (the glide would end short).
+// The view's scale: pixels of the 640-wide cockpit view to a degree, as
+// the runway's known width shows it (250 ft across looks 62 pixels wide
+// from 2,500 ft), up and down as across.
+constexpr double kPixelsPerDegree = 10.8;
+// The glide: a steady 3 degrees toward a point this far past the runway's
+// near end, so that a glide that ends a little short still touches down on
+// the runway, and the flare's float still ends in its first third.
 constexpr double kGlideDegrees = 3.0;
-constexpr double kGlideNose = -3.0;
+constexpr double kAimPastNearEndFeet = 480.0;
+// The nose that holds that glide at the approach's speed, and how much lower
+// or higher it goes for each foot the aircraft flies above or below the
+// glide and for each foot a second it sinks faster or slower than the glide
+// sinks, judged from the height the runway's narrowing gives.
+constexpr double kGlideNose = -1.3;
+constexpr double kFeetPerDegree = 12.0;
+constexpr double kGlideSink = 14.0;  // ft/s
+constexpr double kSinkFeetPerDegree = 5.0;
+constexpr double kSecondsToJudgeSink = 1.0;
+constexpr double kSecondsToJudgeNose = 0.5;
 // Before the runway shows (it is drawn within about two miles), a steeper
 // nose brings the aircraft down from the final approach point's 1,500 ft.
 constexpr double kBlindGlideNose = -4.5;
-constexpr double kGlideGain = 2.0;
-constexpr double kClimbGain = 4.0;  // degrees of nose for each degree a second the near end climbs
-constexpr double kSteepestNose = -7.0;
-constexpr double kHighestNose = 1.5;
+constexpr double kSteepestNose = -5.5;
+constexpr double kHighestNose = 0.5;
+// The nose is judged against the true horizon once this many rows of the
+// runway show.
+constexpr int kRowsForTrueHorizon = 20;
 constexpr double kNoseSlack = 0.6;
-// The flare: the nose up a little when the wheels are this close, the
-// wings left as they are (Left and Right steer the wheels once down), and
-// the throttle back to its first step once the wheels are on the runway,
-// a few seconds later, so the brakes stop the aircraft on it.
-constexpr double kFlareFeet = 80.0;
-constexpr double kFlareNose = 2.0;
-constexpr double kSecondsToTouchdown = 4.0;
-// The line: a degree of bank for each pixel the runway's far end stands off
-// the nose, and for each its near end leans off the far end, up to 8.
+// A press of Up or Down moves the nose about 9 degrees for each second it
+// is held: some 5 degrees a second while held, and on while the aircraft
+// answers after it is let go. So the pilot holds it briefly, and judges the
+// nose by where it will be half a second on, as it moves.
+constexpr double kNoseDegreesPerSecond = 9.0;
+constexpr double kLongestPitchHold = 0.25;
+constexpr double kNoseLeadSeconds = 0.5;
+// The flare: when two looks in a row show the wheels this close, the
+// throttle closed and the nose raised to about halve the glide's sink; the
+// nose left alone once the wheels are on the runway a few seconds later,
+// the brakes stopping the aircraft.
+constexpr double kFlareFeet = 40.0;
+constexpr double kFlareNose = -0.5;
+constexpr double kSecondsToTouchdown = 3.0;
+// The line: half a degree of bank for each pixel the runway's far end
+// stands off the nose, and for each its near end leans off the far end, up
+// to 8; close to the ground, where a bank soon carries the aircraft off its
+// line, up to 4, through the flare to the touchdown.
 constexpr double kHeadingGain = 0.5;
 constexpr double kLineGain = 0.5;
 constexpr double kSteepestBank = 8.0;
-// Close to the ground the wings are only levelled: a bank there carries
-// the aircraft off its line as it lands.
-constexpr double kLevelWingsFeet = 150.0;
+constexpr double kLowFeet = 150.0;
+constexpr double kSteepestLowBank = 4.0;
 constexpr double kBankSlack = 2.5;
 
 std::string Describe(const SightPicture& sight, ScreenPoint pipper, const std::optional<RunwayPicture>& runway) {
@@ -64,7 +77,7 @@ std::string Describe(const SightPicture& sight, ScreenPoint pipper, const std::o
                 sight.bankDegrees.value_or(NAN), sight.horizonY.value_or(NAN));
   std::string seen = text;
   if (runway) {
-    std::snprintf(text, sizeof text, " runway near %.0f,%.0f%s width %d far %.0f,%.0f true horizon %.0f height %.0f",
+    std::snprintf(text, sizeof text, " runway near %.0f,%.0f%s width %.0f far %.0f,%.0f true horizon %.0f height %.0f",
                   runway->nearEnd.x, runway->nearEnd.y, runway->nearEndInView ? "" : " cut", runway->nearWidth,
                   runway->farEnd.x, runway->farEnd.y, runway->horizonRow, runway->heightFeet);
     seen += text;
@@ -74,7 +87,8 @@ std::string Describe(const SightPicture& sight, ScreenPoint pipper, const std::o
 
 }  // namespace
 
-ApproachPilot::ApproachPilot(PersonPace pace) : pace_(pace) {}
+ApproachPilot::ApproachPilot(PersonPace pace)
+    : pace_(pace), heightTrend_(pace, kSecondsToJudgeSink), noseTrend_(pace, kSecondsToJudgeNose) {}
 
 std::vector<KeyEvent> ApproachPilot::Look(uint32_t pass, const frame_probe::RgbPicture& frame) {
   const SightPicture sight = ReadSightPicture(frame);
@@ -88,7 +102,7 @@ std::vector<KeyEvent> ApproachPilot::Look(uint32_t pass, const frame_probe::RgbP
     Jump(pass, keys);
   } else if (pass >= settledAt_ && !levelHorizonOffset_) {
     SetUpForLanding(pass, sight, keys);
-  } else if (levelHorizonOffset_) {
+  } else if (levelHorizonOffset_ && !RollingOut(pass)) {
     Fly(pass, sight, runway, keys);
   }
   lastSeen_ = Describe(sight, pipper_, runway);
@@ -114,47 +128,66 @@ void ApproachPilot::SetUpForLanding(uint32_t pass, const SightPicture& sight, st
 
 void ApproachPilot::Fly(uint32_t pass, const SightPicture& sight, const std::optional<RunwayPicture>& runway,
                         std::vector<KeyEvent>& keys) {
-  if (KeysPending(pass) || !sight.horizonY || !sight.bankDegrees) return;
+  if (!sight.horizonY || !sight.bankDegrees) return;
+  const double nose = (HorizonForNose(sight, runway) - pipper_.y - *levelHorizonOffset_) / kPixelsPerDegree;
+  noseTrend_.Add(pass, nose);
+  const bool wasLow = low_;
+  low_ = runway && runway->heightFeet < kFlareFeet;
+  if (runway) heightTrend_.Add(pass, runway->heightFeet);
+  if (KeysPending(pass)) return;
   if (!flapsDown_ && pass >= flapsAt_) {
     Press(pass, "F", 0.1, keys);
     flapsDown_ = true;
   }
-  if (!flareStart_ && runway && runway->heightFeet < kFlareFeet) flareStart_ = pass;
-  if (flareStart_ && !throttleClosed_ && pass >= *flareStart_ + pace_.PassesFor(kSecondsToTouchdown)) {
+  if (!flareStart_ && low_ && wasLow) {
+    flareStart_ = pass;
     Press(pass, "1", 0.1, keys);
-    throttleClosed_ = true;
   }
-  if (!flareStart_) RollToward(pass, sight, WantedBank(runway), keys);
-  const double nose = (*sight.horizonY - pipper_.y - *levelHorizonOffset_) / kPixelsPerDegree;
-  const double error = nose - WantedNose(pass, runway);  // > 0: the nose too high
+  RollToward(pass, sight, WantedBank(runway), keys);
+  // Where the nose will be once a key pressed now takes hold.
+  const double coming = nose + noseTrend_.PerSecond().value_or(0) * kNoseLeadSeconds;
+  const double error = coming - WantedNose(runway);  // > 0: the nose too high
   if (std::abs(error) <= kNoseSlack) return;
-  Press(pass, error > 0 ? "UP" : "DOWN", std::clamp(std::abs(error) / 10.0, 0.08, 0.4), keys);
+  Press(pass, error > 0 ? "UP" : "DOWN", std::min(std::abs(error) / kNoseDegreesPerSecond, kLongestPitchHold), keys);
+}
+
+bool ApproachPilot::RollingOut(uint32_t pass) const {
+  return flareStart_ && pass >= *flareStart_ + pace_.PassesFor(kSecondsToTouchdown);
+}
+
+// The horizon the nose is judged against: the true horizon that the
+// runway's narrowing shows, once enough of it is in view to tell it well
+// (the hills' edge stands higher against it the lower the aircraft flies),
+// and the hills' edge before, which at the final approach point's height
+// lies on the true horizon.
+double ApproachPilot::HorizonForNose(const SightPicture& sight, const std::optional<RunwayPicture>& runway) const {
+  if (runway && runway->rows >= kRowsForTrueHorizon) return runway->horizonRow;
+  return *sight.horizonY;
 }
 
 double ApproachPilot::WantedBank(const std::optional<RunwayPicture>& runway) const {
-  if (!runway || runway->heightFeet < kLevelWingsFeet) return 0.0;
+  if (!runway) return 0.0;
+  const double steepest = runway->heightFeet < kLowFeet ? kSteepestLowBank : kSteepestBank;
   const double turnRight =
       kHeadingGain * (runway->farEnd.x - pipper_.x) + kLineGain * (runway->nearEnd.x - runway->farEnd.x);
-  return -std::clamp(turnRight, -kSteepestBank, kSteepestBank);
+  return -std::clamp(turnRight, -steepest, steepest);
 }
 
-double ApproachPilot::WantedNose(uint32_t pass, const std::optional<RunwayPicture>& runway) {
+double ApproachPilot::WantedNose(const std::optional<RunwayPicture>& runway) const {
+  if (flareStart_) return kFlareNose;
   if (!runway) return kBlindGlideNose;
-  if (runway->heightFeet < kFlareFeet) return kFlareNose;
-  if (!runway->nearEndInView) {
-    lastDepth_.reset();
-    return kGlideNose;
+  if (!runway->nearEndInView) return kGlideNose;
+  // How far the near end lies ahead, from its depth below the true horizon
+  // and the height, and how high the glide to the aim point past it would
+  // be there.
+  const double depth = (runway->nearEnd.y - runway->horizonRow) / kPixelsPerDegree * M_PI / 180.0;
+  if (depth <= 0) return kGlideNose;
+  const double nearEndFeet = runway->heightFeet / std::tan(depth);
+  const double glideHeight = (nearEndFeet + kAimPastNearEndFeet) * std::tan(kGlideDegrees * M_PI / 180.0);
+  double wanted = kGlideNose - (runway->heightFeet - glideHeight) / kFeetPerDegree;
+  if (const std::optional<double> climb = heightTrend_.PerSecond()) {
+    wanted -= (*climb + kGlideSink) / kSinkFeetPerDegree;
   }
-  // How far below the true horizon the aim point lies: the near end's depth
-  // scaled by their distances, the near end's told by its width.
-  const double nearEndFeet = kRunwayWidthFeet * kRunwayPixelsPerDegree * 180.0 / M_PI / runway->nearWidth;
-  const double depth = (runway->nearEnd.y - runway->horizonRow) / kRunwayPixelsPerDegree * nearEndFeet /
-                       (nearEndFeet + kAimPastNearEndFeet);
-  double sinking = 0;  // degrees a second the near end sinks in the view
-  if (lastDepth_) sinking = (depth - *lastDepth_) * 1000.0 / ((pass - lastDepthPass_) * pace_.passMs);
-  lastDepth_ = depth;
-  lastDepthPass_ = pass;
-  const double wanted = kGlideNose - kGlideGain * (depth - kGlideDegrees) - kClimbGain * sinking;
   return std::clamp(wanted, kSteepestNose, kHighestNose);
 }
 

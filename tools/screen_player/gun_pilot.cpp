@@ -10,12 +10,34 @@ namespace {
 // Pixels of the 640-wide cockpit view to a degree, near enough for a
 // person's judgement of how far to move the nose.
 constexpr double kPixelsPerDegree = 9.0;
-// A bank error the pilot lets stand, and the bank he turns with when the
-// sight is off to a side: a degree of bank for each pixel, up to 35.
-constexpr double kBankSlack = 6.0;
-constexpr double kBankPerPixel = 1.0;
-constexpr double kSteepestAimingBank = 35.0;
-constexpr double kSearchBank = 55.0;
+// Beyond this many pixels from the pipper the pilot rolls the target above
+// the pipper and pulls; nearer, he aims with small rolls and nudges of the
+// nose.
+constexpr double kFineAimPixels = 36.0;
+// A target this far round from straight above the pipper (below the nose)
+// and this near it is pushed onto rather than rolled over for.
+constexpr double kPushOntoDegrees = 120.0;
+constexpr double kPushOntoPixels = 90.0;
+// A roll this large is let settle before the pull that follows it.
+constexpr double kRollBeforePull = 30.0;
+// Bank errors the pilot lets stand, far off and near the sight.
+constexpr double kBankSlack = 8.0;
+constexpr double kFineBankSlack = 3.0;
+// Near the sight, a degree of roll toward it for each pixel it stands off
+// to a side, judged where it will be some looks ahead.
+constexpr double kBankPerPixel = 0.8;
+constexpr double kLevelAimBank = 25.0;
+constexpr double kFineRoll = 15.0;
+constexpr double kFineLooksAhead = 4.0;
+constexpr double kFarTargetBelowDot = 6.0;
+constexpr double kSteepestBank = 70.0;
+// A target below the wings' line is rolled for past the vertical.
+constexpr double kSteepestPursuitBank = 120.0;
+// The search turn's bank, and the nose error let stand in it.
+constexpr double kSearchBank = 50.0;
+constexpr double kSearchNoseUp = 3.0;
+constexpr double kNoseSlackPixels = 4.0;
+constexpr double kLongestPull = 2.5;
 // Space is held through the pass, as players are told: from when the
 // aircraft looks some 6 pixels wide (a light bomber about 2,500 ft away) with
 // the sight near it, until it has been out of sight for half a second.
@@ -29,8 +51,38 @@ constexpr double kPassSeconds = 2.5;
 // How long the altitude hold is given to level the aircraft before A is
 // pressed again.
 constexpr double kRecoverySeconds = 4.0;
+// A dive steeper than this many degrees is pulled out of with A.
+constexpr double kSteepestDive = 25.0;
+// How long the bank takes to settle after a roll key is let go.
+constexpr double kRollSettleSeconds = 0.5;
 // How long after a pass the pilot flies on before turning round to search.
-constexpr double kRunOutSeconds = 10.0;
+constexpr double kRunOutSeconds = 3.0;
+// While no marker shows, the next contact is selected this often.
+constexpr double kNextContactSeconds = 1.0;
+
+// A held roll key rolls at 20 degrees a second at first, 40 after 0.8 s,
+// and the bank goes on some 4 degrees after it is let go: the hold that
+// turns the wings by `degrees`.
+double RollHoldFor(double degrees) {
+  constexpr double kAtPress = 20, kHeld = 40, kRamp = 0.8, kOnAfter = 4;
+  const double wanted = std::max(degrees - kOnAfter, 0.0);
+  const double rampDegrees = kAtPress * kRamp + 0.5 * (kHeld - kAtPress) * kRamp;
+  double seconds;
+  if (wanted <= rampDegrees) {
+    const double a = 0.5 * (kHeld - kAtPress) / kRamp;  // degrees a second a second
+    seconds = (-kAtPress + std::sqrt(kAtPress * kAtPress + 4 * a * wanted)) / (2 * a);
+  } else {
+    seconds = kRamp + (wanted - rampDegrees) / kHeld;
+  }
+  return std::clamp(seconds, 0.08, 1.6);
+}
+
+// A held Up or Down moves the nose about 5 degrees a second across the
+// wings: the hold that moves it `share` of the way over `pixels`, at most
+// a few seconds' pull.
+double NoseHold(double pixels, double share) {
+  return std::clamp(pixels / kPixelsPerDegree / 5.0 * share, 0.08, kLongestPull);
+}
 
 std::string Point(const std::optional<ScreenPoint>& point) {
   if (!point) return "-";
@@ -57,11 +109,22 @@ std::vector<KeyEvent> GunPilot::Look(uint32_t pass, const frame_probe::RgbPictur
     levelHorizonOffset_ = *sight.horizonY - pipper_.y;
   }
   std::vector<KeyEvent> keys;
+  const int lastWidth = targetWidth_;
   const std::optional<ScreenPoint> target = FindTarget(pass, sight, frame);
   bool fire = firing_ && pass - lastTargetPass_ <= pace_.PassesFor(kBurstAfterLost);
   if (target) {
     const double offset = std::hypot(target->x - pipper_.x, target->y - pipper_.y);
-    fire = fire || (targetWidth_ >= kFiringWidth && offset <= kFiringRadius);
+    // Two looks in a row, so that a speck merged with it for one look does
+    // not spend the rounds before the pass.
+    fire = fire || (std::min(targetWidth_, lastWidth) >= kFiringWidth && offset <= kFiringRadius);
+  }
+  // The marker goes inside 1,800 ft: a target it showed near the sight is
+  // then within range, even where it cannot be told from the ground behind.
+  fire = fire || (!sight.marker && lastMarkerPass_ != 0 && pass - lastMarkerPass_ <= pace_.PassesFor(kPassSeconds) &&
+                  markerOffset_ <= kFiringRadius);
+  if (!sight.bankDegrees || NoseAboveLevel(sight).value_or(0) < -kSteepestDive * kPixelsPerDegree) {
+    Recover(pass, keys);
+  } else if (target) {
     Steer(pass, sight, *target, keys);
   } else {
     Search(pass, sight, keys);
@@ -78,6 +141,7 @@ std::optional<ScreenPoint> GunPilot::FindTarget(uint32_t pass, const SightPictur
                                                 const frame_probe::RgbPicture& frame) {
   if (sight.marker) {
     lastMarkerPass_ = pass;
+    markerOffset_ = std::hypot(sight.marker->x - pipper_.x, sight.marker->y - pipper_.y);
     lastTarget_ = sight.marker;
     lastTargetPass_ = pass;
     const std::optional<SeenAircraft> inside = FindAircraftNear(frame, sight, *sight.marker, 14);
@@ -103,54 +167,114 @@ void GunPilot::Steer(uint32_t pass, const SightPicture& sight, ScreenPoint targe
   const ScreenPoint offset{target.x - pipper_.x, target.y - pipper_.y};
   const ScreenPoint drift = lastOffset_ ? ScreenPoint{offset.x - lastOffset_->x, offset.y - lastOffset_->y} : ScreenPoint{};
   lastOffset_ = offset;
-  if (pass < nextKeyPass_) return;
+  lastSide_ = offset.x < 0 ? -1 : 1;
+  if (pass < nextKeyPass_ || !sight.bankDegrees) return;
   const double ahead = static_cast<double>(pace_.reaction) / pace_.lookEvery;
   const double dx = offset.x + drift.x * ahead;
   const double dy = offset.y + drift.y * ahead;
-  const double wantedBank = -std::clamp(dx * kBankPerPixel, -kSteepestAimingBank, kSteepestAimingBank);
-  // The wings toward the bank that turns the sight onto the target, and the
-  // nose toward it (Down pulls the nose up, about half way at a time), both
-  // keys at once when both are off.
-  const bool rolled = RollToward(pass, sight, wantedBank, keys);
-  if (std::abs(dy) < 3) return;
+  if (std::hypot(dx, dy) > kFineAimPixels) {
+    PutLiftOnTarget(pass, *sight.bankDegrees, dx, dy, keys);
+  } else {
+    // Near the sight the drift tells how far off a collision course the
+    // pass is, well before the pass: it is judged some looks ahead.
+    // Far off, a target met at the pilot's own height shows a little below
+    // the dot, and it is held there until it is near.
+    const double below = targetWidth_ >= kCloseWidth ? 0.0 : kFarTargetBelowDot;
+    AimFine(pass, *sight.bankDegrees, dx, offset.y - below + drift.y * kFineLooksAhead, keys);
+  }
+}
+
+// Far off the sight, the pilot rolls until the target stands straight above
+// the pipper on the screen (the way the wings pull the nose) and then pulls
+// the nose up to it; one below the nose and near is pushed onto instead.
+void GunPilot::PutLiftOnTarget(uint32_t pass, double bank, double dx, double dy, std::vector<KeyEvent>& keys) {
+  const double fromAbove = std::atan2(dx, -dy) * 180.0 / M_PI;  // > 0: right of straight above
+  const double distance = std::hypot(dx, dy);
+  if (std::abs(fromAbove) > kPushOntoDegrees && distance < kPushOntoPixels) {
+    Hold(pass, "UP", NoseHold(distance, 1.0), keys);
+    return;
+  }
+  const double wantedBank = std::clamp(bank - fromAbove, -kSteepestPursuitBank, kSteepestPursuitBank);
+  const bool rolled = RollToward(pass, bank, wantedBank, kBankSlack, keys);
+  if (rolled && std::abs(bank - wantedBank) > kRollBeforePull) return;
+  // The part of the offset along the pull.
+  const double above = distance * std::cos((fromAbove - (bank - wantedBank)) * M_PI / 180.0);
+  if (above > 0) Hold(pass + (rolled ? pace_.pressSpacing : 0), "DOWN", NoseHold(above, 1.0), keys);
+}
+
+// Near the sight: small rolls toward its side and the nose onto it, about
+// half way at a time until close in, both keys at once when both are off.
+void GunPilot::AimFine(uint32_t pass, double bank, double dx, double dy, std::vector<KeyEvent>& keys) {
+  // Near level (a pass met head-on or from straight behind) the bank
+  // itself follows the side the sight is off to, so that a wing dropping on
+  // its own is caught before the sight drifts off; in a turn the roll is
+  // made from the turn's bank.
+  const double roll = std::clamp(dx * kBankPerPixel, -kFineRoll, kFineRoll);
+  const double from = std::abs(bank) < kLevelAimBank ? 0.0 : bank;
+  const double wantedBank = std::clamp(from - roll, -kSteepestBank, kSteepestBank);
+  const bool rolled = RollToward(pass, bank, wantedBank, kFineBankSlack, keys);
+  if (std::abs(dy) < 2) return;
   // Close in, the nose goes all the way at once: the sight must be on the
   // aircraft's height within a few feet as it passes.
   const double share = targetWidth_ >= kCloseWidth ? 1.0 : 0.6;
-  const double seconds = std::clamp(std::abs(dy) / kPixelsPerDegree / 5.0 * share, 0.08, 0.6);
-  Hold(pass + (rolled ? pace_.pressSpacing : 0), dy < 0 ? "DOWN" : "UP", seconds, keys);
+  Hold(pass + (rolled ? pace_.pressSpacing : 0), dy < 0 ? "DOWN" : "UP", NoseHold(std::abs(dy), share), keys);
 }
 
-// No target in view: fly on straight after a pass, then turn round, holding
-// the nose on the horizon, until the marker shows again.
+// No target in view: fly on straight after a pass, then turn round toward
+// the side it was last seen on, the nose held on the horizon with pulls,
+// until the marker shows again.
 void GunPilot::Search(uint32_t pass, const SightPicture& sight, std::vector<KeyEvent>& keys) {
   if (pass < nextKeyPass_) return;
   const bool runningOut = lastTarget_ && pass - lastTargetPass_ < pace_.PassesFor(kRunOutSeconds);
-  const double wantedBank = runningOut ? 0.0 : (turnLeft_ ? kSearchBank : -kSearchBank);
-  if (!sight.bankDegrees) {
-    // No horizon in view: A rolls the wings level and holds the height, as
-    // players are told; the turn starts again once the horizon is back.
-    if (pass - lastRecoveryPass_ >= pace_.PassesFor(kRecoverySeconds)) {
-      Hold(pass, "A", 0.08, keys);
-      lastRecoveryPass_ = pass;
-    }
-    return;
+  const bool left = lastSide_ == 0 ? turnLeft_ : lastSide_ < 0;
+  const double wantedBank = runningOut ? 0.0 : (left ? kSearchBank : -kSearchBank);
+  // Another enemy may be in view unmarked: N selects the readout's next
+  // contact, and the marker shows it if it is in front.
+  if (!runningOut && pass - lastMarkerPass_ >= pace_.PassesFor(kNextContactSeconds) &&
+      pass - lastNextContactPass_ >= pace_.PassesFor(kNextContactSeconds)) {
+    keys.push_back({pass + pace_.reaction, "N", true});
+    keys.push_back({pass + pace_.reaction + pace_.shortestTap, "N", false});
+    lastNextContactPass_ = pass;
   }
-  if (RollToward(pass, sight, wantedBank, keys)) return;
-  if (!sight.horizonY || !levelHorizonOffset_) return;
-  const double nose = *sight.horizonY - pipper_.y - *levelHorizonOffset_;  // > 0: the nose above level
-  if (std::abs(nose) < 4) return;
-  const double seconds = std::clamp(std::abs(nose) / kPixelsPerDegree / 5.0 * 0.5, 0.08, 0.6);
-  Hold(pass, nose > 0 ? "UP" : "DOWN", seconds, keys);
+  if (RollToward(pass, *sight.bankDegrees, wantedBank, kBankSlack, keys)) return;
+  const std::optional<double> level = NoseAboveLevel(sight);
+  if (!level) return;
+  // The nose a little above level, so that the turn keeps its height: an
+  // enemy above is out of the view's top.
+  const std::optional<double> nose = *level - kSearchNoseUp * kPixelsPerDegree;
+  if (std::abs(*nose) < kNoseSlackPixels) return;
+  // In the bank a pull raises the nose only by the share of it across the
+  // horizon.
+  const double upward = std::max(std::cos(*sight.bankDegrees * M_PI / 180.0), 0.3);
+  Hold(pass, *nose > 0 ? "UP" : "DOWN", NoseHold(std::abs(*nose) / upward, 1.0), keys);
+}
+
+// The pipper's height above where it stands in level flight, in pixels
+// across the horizon: > 0, the nose above level.
+std::optional<double> GunPilot::NoseAboveLevel(const SightPicture& sight) const {
+  if (!sight.horizonY || !sight.bankDegrees || !levelHorizonOffset_) return std::nullopt;
+  const double across = (*sight.horizonY - pipper_.y) * std::cos(*sight.bankDegrees * M_PI / 180.0);
+  return across - *levelHorizonOffset_;
+}
+
+// No horizon in view, or the nose far below it: A rolls the wings level and
+// holds the height, as players are told; the fight goes on once the
+// horizon is back.
+void GunPilot::Recover(uint32_t pass, std::vector<KeyEvent>& keys) {
+  if (pass < nextKeyPass_ || pass - lastRecoveryPass_ < pace_.PassesFor(kRecoverySeconds)) return;
+  Hold(pass, "A", 0.08, keys);
+  lastRecoveryPass_ = pass;
 }
 
 // Rolls toward the wanted bank when it is off by more than the slack; true
 // when a roll key was decided.
-bool GunPilot::RollToward(uint32_t pass, const SightPicture& sight, double wantedBank, std::vector<KeyEvent>& keys) {
-  if (!sight.bankDegrees) return false;
-  const double error = *sight.bankDegrees - wantedBank;  // > 0: too far left wing down
-  if (std::abs(error) <= kBankSlack) return false;
-  const double seconds = std::clamp(std::abs(error) / 40.0, 0.08, 0.8);
-  Hold(pass, error > 0 ? "RIGHT" : "LEFT", seconds, keys);
+bool GunPilot::RollToward(uint32_t pass, double bank, double wantedBank, double slack, std::vector<KeyEvent>& keys) {
+  const double error = bank - wantedBank;  // > 0: too far left wing down
+  if (std::abs(error) <= slack) return false;
+  Hold(pass, error > 0 ? "RIGHT" : "LEFT", RollHoldFor(std::abs(error)), keys);
+  // The roll goes on a little after the key is let go while the stick
+  // stops it: the next roll key waits for the bank to settle.
+  nextKeyPass_ = std::max(nextKeyPass_, keys.back().pass + pace_.PassesFor(kRollSettleSeconds));
   return true;
 }
 

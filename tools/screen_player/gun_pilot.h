@@ -39,8 +39,12 @@ class GunPilot {
                                         const frame_probe::RgbPicture& frame);
   void Steer(uint32_t pass, const SightPicture& sight, ScreenPoint target, std::vector<KeyEvent>& keys);
   void Search(uint32_t pass, const SightPicture& sight, std::vector<KeyEvent>& keys);
+  void Recover(uint32_t pass, std::vector<KeyEvent>& keys);
+  std::optional<double> NoseAboveLevel(const SightPicture& sight) const;
   void UpdateGuns(uint32_t pass, bool fire, std::vector<KeyEvent>& keys);
-  bool RollToward(uint32_t pass, const SightPicture& sight, double wantedBank, std::vector<KeyEvent>& keys);
+  void PutLiftOnTarget(uint32_t pass, double bank, double dx, double dy, std::vector<KeyEvent>& keys);
+  void AimFine(uint32_t pass, double bank, double dx, double dy, std::vector<KeyEvent>& keys);
+  bool RollToward(uint32_t pass, double bank, double wantedBank, double slack, std::vector<KeyEvent>& keys);
   void Hold(uint32_t pass, const std::string& key, double seconds, std::vector<KeyEvent>& keys);
 
   PersonPace pace_;
@@ -49,10 +53,13 @@ class GunPilot {
   std::optional<double> levelHorizonOffset_;  // horizon below the pipper in level flight
   std::optional<ScreenPoint> lastTarget_;
   std::optional<ScreenPoint> lastOffset_;  // the target from the pipper at the last look
+  double markerOffset_ = 0;  // the marker's distance from the pipper at the last look that saw it
+  int lastSide_ = 0;     // -1 or 1: the side of the pipper the target was last seen on
   int targetWidth_ = 0;  // the aircraft's width on screen at the last look that saw it
   uint32_t lastTargetPass_ = 0;
   uint32_t lastMarkerPass_ = 0;
   uint32_t lastRecoveryPass_ = 0;
+  uint32_t lastNextContactPass_ = 0;
   uint32_t nextKeyPass_ = 0;  // no new arrow key before this pass
   bool firing_ = false;
   std::string lastSeen_;

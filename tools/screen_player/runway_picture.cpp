@@ -69,7 +69,7 @@ std::optional<Run> NearestRun(const std::vector<Run>& runs, double x, double rea
 }
 
 double HorizonAt(const SightPicture& sight, double x) {
-  return *sight.horizonY + std::tan(*sight.bankDegrees * M_PI / 180.0) * (x - sight.pipperX);
+  return sight.horizonPoint->y + std::tan(*sight.bankDegrees * M_PI / 180.0) * (x - sight.horizonPoint->x);
 }
 
 // Rows of the view through the windscreen: the upper three fifths of the
@@ -82,48 +82,98 @@ constexpr int kFewestRows = 3;
 constexpr double kFirstRowReach = 80.0;
 constexpr double kRowReach = 12.0;
 
-}  // namespace
+// A row is whole where ground shows on both sides of its grey and neither
+// edge has moved in from the row above: a row cut by the canopy's frame, the
+// sight, a shadow or the view's edge is narrower than the runway there, and
+// so is the slanting near end.
+bool GroundBeside(const RgbPicture& picture, int y, const Run& run) {
+  return run.left > 0 && run.right + 1 < picture.Width() && IsGround(picture.At(run.left - 1, y)) &&
+         IsGround(picture.At(run.right + 1, y));
+}
 
-std::optional<RunwayPicture> ReadRunway(const RgbPicture& picture, const SightPicture& sight, double nearX,
-                                        double runwayWidthFeet) {
-  if (!sight.horizonY || !sight.bankDegrees) return std::nullopt;
-  std::vector<std::pair<int, Run>> rows;
+constexpr int kEdgeStep = 2;  // pixels an edge may move in from one row to the next
+
+bool EdgeMovedIn(const Run& above, const Run& run) {
+  return run.left > above.left + kEdgeStep || run.right < above.right - kEdgeStep;
+}
+
+struct RunwayRow {
+  int y = 0;
+  Run run;
+  bool whole = false;
+};
+
+// The runway's rows from its far end down to its near end or the bottom of
+// the view.
+std::vector<RunwayRow> RunwayRows(const RgbPicture& picture, const SightPicture& sight, double nearX) {
+  std::vector<RunwayRow> rows;
   for (int y = 0; y < ViewBottom(picture); ++y) {
     if (y <= HorizonAt(sight, nearX)) continue;
     const std::vector<Run> runs = GreyRuns(picture, y);
     const std::optional<Run> run = rows.empty() ? NearestRun(runs, nearX, kFirstRowReach)
-                                                : NearestRun(runs, rows.back().second.Centre(), kRowReach);
+                                                : NearestRun(runs, rows.back().run.Centre(), kRowReach);
     if (!run) {
-      if (!rows.empty() && y - rows.back().first > 2) break;
+      if (!rows.empty() && y - rows.back().y > 2) break;
       continue;
     }
-    rows.push_back({y, *run});
+    const bool whole = GroundBeside(picture, y, *run) && (rows.empty() || !EdgeMovedIn(rows.back().run, *run));
+    rows.push_back({y, *run, whole});
   }
-  // A last row much narrower than the one above is the runway's edge cut by
-  // the panel or the sight.
-  while (rows.size() >= 2 && rows.back().second.Width() < rows[rows.size() - 2].second.Width() * 7 / 10) {
-    rows.pop_back();
-  }
-  if (rows.size() < kFewestRows) return std::nullopt;
-  // The width against the row, fitted by least squares.
+  return rows;
+}
+
+// The width against the row, a straight line through the whole rows.
+struct WidthLine {
+  double perRow = 0, atRowZero = 0;
+  double At(double y) const { return atRowZero + perRow * y; }
+};
+
+std::optional<WidthLine> FitWidths(const std::vector<RunwayRow>& rows) {
   double n = 0, sumY = 0, sumW = 0, sumYY = 0, sumYW = 0;
-  for (const auto& [y, run] : rows) {
-    n += 1, sumY += y, sumW += run.Width(), sumYY += double(y) * y, sumYW += double(y) * run.Width();
+  for (const RunwayRow& row : rows) {
+    if (!row.whole) continue;
+    const double y = row.y, w = row.run.Width();
+    n += 1, sumY += y, sumW += w, sumYY += y * y, sumYW += y * w;
   }
   const double spread = n * sumYY - sumY * sumY;
-  if (spread <= 0) return std::nullopt;
-  const double widthPerRow = (n * sumYW - sumY * sumW) / spread;
-  if (widthPerRow <= 0) return std::nullopt;
-  const double widthAtRowZero = (sumW - widthPerRow * sumY) / n;
+  if (n < kFewestRows || spread <= 0) return std::nullopt;
+  WidthLine line;
+  line.perRow = (n * sumYW - sumY * sumW) / spread;
+  line.atRowZero = (sumW - line.perRow * sumY) / n;
+  return line;
+}
+
+// A row further off the line than this is not whole after all: something
+// drawn across it, or the runway joined by a taxiway.
+bool OffTheLine(const RunwayRow& row, const WidthLine& line) {
+  const double fitted = line.At(row.y);
+  return std::abs(row.run.Width() - fitted) > std::max(2.0, 0.08 * fitted);
+}
+
+}  // namespace
+
+std::optional<RunwayPicture> ReadRunway(const RgbPicture& picture, const SightPicture& sight, double nearX,
+                                        double runwayWidthFeet) {
+  if (!sight.horizonPoint || !sight.bankDegrees) return std::nullopt;
+  std::vector<RunwayRow> rows = RunwayRows(picture, sight, nearX);
+  std::optional<WidthLine> line = FitWidths(rows);
+  if (!line) return std::nullopt;
+  for (RunwayRow& row : rows) row.whole = row.whole && !OffTheLine(row, *line);
+  line = FitWidths(rows);
+  if (!line || line->perRow <= 0) return std::nullopt;
+  const auto lowestWhole = std::find_if(rows.rbegin(), rows.rend(), [](const RunwayRow& row) { return row.whole; });
   RunwayPicture runway;
-  runway.farEnd = {rows.front().second.Centre(), static_cast<double>(rows.front().first)};
-  runway.nearEnd = {rows.back().second.Centre(), static_cast<double>(rows.back().first)};
-  runway.nearWidth = rows.back().second.Width();
+  runway.farEnd = {rows.front().run.Centre(), static_cast<double>(rows.front().y)};
+  // The near end's row is the lowest, its middle as the lowest whole row
+  // shows it.
+  runway.nearEnd = {lowestWhole->run.Centre(), static_cast<double>(rows.back().y)};
   runway.rows = static_cast<int>(rows.size());
-  const int below = rows.back().first + 2;
-  runway.nearEndInView = below < picture.Height() && IsGround(picture.At(static_cast<int>(runway.nearEnd.x), below));
-  runway.horizonRow = -widthAtRowZero / widthPerRow;
-  runway.heightFeet = runwayWidthFeet / widthPerRow;
+  runway.horizonRow = -line->atRowZero / line->perRow;
+  runway.nearWidth = line->At(runway.nearEnd.y);
+  const int below = rows.back().y + 2;
+  runway.nearEndInView = below < ViewBottom(picture) &&
+                         IsGround(picture.At(static_cast<int>(rows.back().run.Centre()), below));
+  runway.heightFeet = runwayWidthFeet / line->perRow;
   return runway;
 }
 

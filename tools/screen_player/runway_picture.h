@@ -16,9 +16,9 @@
 namespace screen_player {
 
 struct RunwayPicture {
-  ScreenPoint nearEnd;  // the middle of its lowest row in view
+  ScreenPoint nearEnd;  // its lowest row in view, and the runway's middle there
   ScreenPoint farEnd;   // the middle of its highest row
-  int nearWidth = 0;    // pixels across at the lowest row
+  double nearWidth = 0;  // pixels across at the lowest row, as the narrowing gives it
   int rows = 0;
   bool nearEndInView = false;  // ground shows below the lowest row: not cut off by the panel
   double horizonRow = 0;       // the true horizon's row at the runway, where its width would be nothing

@@ -69,7 +69,10 @@ int ViewBottom(const RgbPicture& picture) { return picture.Height() * 3 / 5; }
 
 std::optional<ScreenPoint> FindPipper(const RgbPicture& picture) {
   // The sight's ring: a yellow shape about as wide as it is tall, hollow.
-  for (const Blob& blob : FindBlobs(picture, ViewBottom(picture), [](Rgb p, int, int) { return IsSightYellow(p); })) {
+  // The marker's orange passes for yellow too: where the square crosses the
+  // ring it would join it and shift its middle.
+  const auto ringColour = [](Rgb p, int, int) { return IsSightYellow(p) && !IsMarkerColour(p); };
+  for (const Blob& blob : FindBlobs(picture, ViewBottom(picture), ringColour)) {
     if (blob.Width() < 12 || blob.Width() > 80 || std::abs(blob.Width() - blob.Height()) > 6) continue;
     const ScreenPoint centre = blob.Centre();
     const int ringSide = static_cast<int>(centre.x) + blob.Width() / 4;
@@ -79,15 +82,49 @@ std::optional<ScreenPoint> FindPipper(const RgbPicture& picture) {
   return std::nullopt;
 }
 
+// The marker's square, whole: the sight's ring or an aircraft in front of
+// it cuts its outline into pieces, which are joined again so that its
+// middle is not taken for that of its largest piece.
 std::optional<ScreenPoint> FindMarker(const RgbPicture& picture) {
+  constexpr int kSquareSide = 32;  // a little more than the square's width on screen
+  const std::vector<Blob> blobs =
+      FindBlobs(picture, ViewBottom(picture), [](Rgb p, int, int) { return IsMarkerColour(p); });
   std::optional<Blob> best;
-  for (const Blob& blob : FindBlobs(picture, ViewBottom(picture), [](Rgb p, int, int) { return IsMarkerColour(p); })) {
-    if (blob.Width() < 6 || blob.Height() < 6) continue;
+  for (const Blob& blob : blobs) {
+    if (blob.Width() < 6 && blob.Height() < 6) continue;
     if (!best || blob.count > best->count) best = blob;
   }
   if (!best) return std::nullopt;
-  return best->Centre();
+  Blob whole = *best;
+  for (const Blob& piece : blobs) {
+    const int minX = std::min(whole.minX, piece.minX), maxX = std::max(whole.maxX, piece.maxX);
+    const int minY = std::min(whole.minY, piece.minY), maxY = std::max(whole.maxY, piece.maxY);
+    if (maxX - minX >= kSquareSide || maxY - minY >= kSquareSide) continue;
+    whole.minX = minX, whole.maxX = maxX, whole.minY = minY, whole.maxY = maxY;
+  }
+  if (whole.Width() < 6 || whole.Height() < 6) return std::nullopt;
+  return whole.Centre();
 }
+
+// Whether what lies below the horizon starts at (x, y), looking on in steps
+// of (stepX, stepY): a few pixels with no sky, and hardly any sky for some
+// way beyond, so that a canopy bar, with sky again past it, is not taken
+// for the horizon.
+bool GroundFollows(const RgbPicture& picture, int x, int y, int stepX, int stepY) {
+  constexpr int kSolid = 6, kRun = 48, kMostSky = 4;
+  int sky = 0;
+  for (int k = 0; k <= kRun; ++k) {
+    const int px = x + k * stepX, py = y + k * stepY;
+    if (px < 0 || py < 0 || px >= picture.Width() || py >= picture.Height()) return k > kSolid;
+    if (!IsSky(picture.At(px, py))) continue;
+    if (k <= kSolid || ++sky > kMostSky) return false;
+  }
+  return true;
+}
+
+// The rows read across the whole width: above the boxes that some types'
+// panels raise into the lower corners of the view.
+int RowsBottom(const RgbPicture& picture) { return picture.Height() * 2 / 5; }
 
 // Columns across the view: where the sky at the top gives way, for at
 // least a few rows, to what lies below the horizon.
@@ -97,13 +134,39 @@ std::vector<ScreenPoint> HorizonPoints(const RgbPicture& picture) {
   for (int x = 8; x < picture.Width(); x += 16) {
     if (!IsSky(picture.At(x, 2))) continue;
     for (int y = 3; y + 6 < bottom; ++y) {
-      if (IsSky(picture.At(x, y))) continue;
-      bool below = true;
-      for (int k = 1; k <= 6 && below; ++k) below = !IsSky(picture.At(x, y + k));
-      if (below) points.push_back({static_cast<double>(x), static_cast<double>(y)});
-      if (below) break;
+      if (IsSky(picture.At(x, y)) || !GroundFollows(picture, x, y, 0, 1)) continue;
+      points.push_back({static_cast<double>(x), static_cast<double>(y)});
+      break;
     }
   }
+  return points;
+}
+
+// Rows down the view, for a horizon steeper than the columns can read: where
+// the sky at one edge of the row gives way, for at least a few pixels, to
+// what lies below the horizon, with the points read from each edge apart.
+struct RowPoints {
+  std::vector<ScreenPoint> skyLeft, skyRight;
+};
+
+RowPoints HorizonRowPoints(const RgbPicture& picture) {
+  RowPoints rows;
+  const int width = picture.Width();
+  for (int y = 8; y < RowsBottom(picture); y += 16) {
+    const bool left = IsSky(picture.At(2, y)), right = IsSky(picture.At(width - 3, y));
+    if (left == right) continue;
+    const int step = left ? 1 : -1;
+    for (int x = left ? 3 : width - 4; x + 6 * step >= 0 && x + 6 * step < width; x += step) {
+      if (IsSky(picture.At(x, y)) || !GroundFollows(picture, x, y, step, 0)) continue;
+      (left ? rows.skyLeft : rows.skyRight).push_back({static_cast<double>(x), static_cast<double>(y)});
+      break;
+    }
+  }
+  return rows;
+}
+
+std::vector<ScreenPoint> Transposed(std::vector<ScreenPoint> points) {
+  for (ScreenPoint& p : points) std::swap(p.x, p.y);
   return points;
 }
 
@@ -122,29 +185,64 @@ std::optional<double> MedianSlope(const std::vector<ScreenPoint>& points) {
   return slopes[slopes.size() / 2];
 }
 
+double Median(std::vector<double> values) {
+  std::nth_element(values.begin(), values.begin() + static_cast<long>(values.size() / 2), values.end());
+  return values[values.size() / 2];
+}
+
+// The bank and a point of the horizon from the columns: a horizon within
+// about 75 degrees of level, the sky above it.
+void ReadShallowHorizon(SightPicture& sight, const std::vector<ScreenPoint>& horizon, double slope, double atX) {
+  sight.bankDegrees = std::atan(slope) * 180.0 / M_PI;
+  std::vector<double> offsets;
+  for (const ScreenPoint& p : horizon) offsets.push_back(p.y - slope * p.x);
+  sight.horizonY = Median(offsets) + slope * atX;
+  sight.horizonPoint = {atX, *sight.horizonY};
+}
+
+// The bank and a point of the horizon from the rows: a horizon near the
+// vertical, the sky on the side the rows began at. With the sky on the
+// right the left wing is down: the bank runs from 0 to 180 degrees as the
+// horizon turns from level through the vertical; with it on the left, from
+// 0 to -180.
+void ReadSteepHorizon(SightPicture& sight, const std::vector<ScreenPoint>& horizon, double inverseSlope, bool skyRight,
+                      double atX) {
+  const double angle = std::atan2(1.0, inverseSlope) * 180.0 / M_PI;  // 0..180 from the screen's x axis
+  sight.bankDegrees = skyRight ? angle : angle - 180.0;
+  std::vector<double> offsets;
+  for (const ScreenPoint& p : horizon) offsets.push_back(p.x - inverseSlope * p.y);
+  const double offset = Median(offsets);
+  sight.horizonPoint = {offset + inverseSlope * horizon.front().y, horizon.front().y};
+  if (std::abs(inverseSlope) > 1e-3) sight.horizonY = (atX - offset) / inverseSlope;
+}
+
 }  // namespace
 
 SightPicture ReadSightPicture(const RgbPicture& picture) {
   SightPicture sight;
   sight.pipper = FindPipper(picture);
   sight.marker = FindMarker(picture);
-  const std::vector<ScreenPoint> horizon = HorizonPoints(picture);
-  if (std::optional<double> slope = MedianSlope(horizon)) {
-    sight.bankDegrees = std::atan(*slope) * 180.0 / M_PI;
-    const double atX = sight.pipper ? sight.pipper->x : picture.Width() / 2.0;
-    sight.pipperX = atX;
-    std::vector<double> offsets;
-    for (const ScreenPoint& p : horizon) offsets.push_back(p.y - *slope * p.x);
-    std::nth_element(offsets.begin(), offsets.begin() + static_cast<long>(offsets.size() / 2), offsets.end());
-    sight.horizonY = offsets[offsets.size() / 2] + *slope * atX;
+  const double atX = sight.pipper ? sight.pipper->x : picture.Width() / 2.0;
+  const std::vector<ScreenPoint> columns = HorizonPoints(picture);
+  const RowPoints rows = HorizonRowPoints(picture);
+  const bool skyRight = rows.skyRight.size() > rows.skyLeft.size();
+  const std::vector<ScreenPoint>& steep = skyRight ? rows.skyRight : rows.skyLeft;
+  // The rows read a horizon steeper than 45 degrees, where the columns
+  // cross it only over a short stretch and the canopy's bars spoil them;
+  // the columns read the shallower ones.
+  if (std::optional<double> inverseSlope = MedianSlope(Transposed(steep)); inverseSlope && std::abs(*inverseSlope) < 1) {
+    ReadSteepHorizon(sight, steep, *inverseSlope, skyRight, atX);
+    return sight;
   }
+  if (std::optional<double> slope = MedianSlope(columns)) ReadShallowHorizon(sight, columns, *slope, atX);
   return sight;
 }
 
 bool SightPicture::AboveHorizon(int x, int y, double margin) const {
-  if (!horizonY || !bankDegrees) return true;
-  const double horizonAtX = *horizonY + std::tan(*bankDegrees * M_PI / 180.0) * (x - pipperX);
-  return y < horizonAtX - margin;
+  if (!horizonPoint || !bankDegrees) return true;
+  const double bank = *bankDegrees * M_PI / 180.0;
+  // The sky lies from the horizon toward (sin bank, -cos bank) on screen.
+  return (x - horizonPoint->x) * std::sin(bank) - (y - horizonPoint->y) * std::cos(bank) > margin;
 }
 
 std::optional<SeenAircraft> FindAircraftNear(const RgbPicture& picture, const SightPicture& sight, ScreenPoint near,

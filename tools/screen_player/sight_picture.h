@@ -16,13 +16,13 @@ struct ScreenPoint {
 struct SightPicture {
   std::optional<ScreenPoint> pipper;  // the centre of the sight's yellow ring
   std::optional<ScreenPoint> marker;  // the centre of the blinking target square
-  std::optional<double> bankDegrees;  // the horizon's tilt: positive with the left wing down
+  std::optional<double> bankDegrees;  // the horizon's tilt: positive with the left wing down, -180..180
   std::optional<double> horizonY;     // the horizon's height on screen at the pipper's column
+  std::optional<ScreenPoint> horizonPoint;  // a point of the horizon
 
   // Whether a pixel lies above the horizon, by a margin; true when the
   // horizon is not in view.
   bool AboveHorizon(int x, int y, double margin) const;
-  double pipperX = 0;  // the column horizonY is given at
 };
 
 SightPicture ReadSightPicture(const frame_probe::RgbPicture& picture);

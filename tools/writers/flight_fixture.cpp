@@ -28,9 +28,9 @@ constexpr int kNumTimesOfDay = 4;
 
 bool WriteRealTimeArt(const std::filesystem::path& root, std::string& error) {
   std::vector<ArchiveEntry> entries = WaitPageEntries();
-  // The cockpits whose main view shows a gunsight.
-  for (CockpitFamily family :
-       {CockpitFamily::F86, CockpitFamily::F51, CockpitFamily::F80, CockpitFamily::MiG15, CockpitFamily::Yak9}) {
+  // Every cockpit, the trainers' too, so that each type a player flies can
+  // be flown.
+  for (CockpitFamily family : kCockpitFamilies) {
     for (int time = 0; time < kNumTimesOfDay; ++time) {
       std::vector<ArchiveEntry> panels = PanelArtEntries(family, time);
       entries.insert(entries.end(), std::make_move_iterator(panels.begin()), std::make_move_iterator(panels.end()));

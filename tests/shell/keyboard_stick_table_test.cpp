@@ -1,0 +1,220 @@
+// The arrow keys flown as a person presses them, through the game's own key
+// path, in every type a career, a training lesson or custom combat gives a
+// player, at 250, 450, 650 and 900 ft/s, alone over the sea 10,000 ft up:
+// a held roll key banks the aircraft to 60 degrees in 1.5 to 2.5 s and the
+// bank stops within 10 degrees of where it was as the key is let go; taps of
+// 80 ms eight times a second for 3 s bank it 45 to 90 degrees; a held pull
+// or push moves the nose about 5 degrees a second faster than the aircraft
+// moves it on its own (from 450 ft/s: slower, the jets are near the stall)
+// and loads it no more than 4 g in the first second.
+// Each case prints its figures (the README's come from them).
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "core/aircraft_type_table.h"
+#include "sim/plane/plane_object.h"
+#include "tests/shell/test_flight_fixture.h"
+#include "tools/writers/flight_fixture.h"
+
+namespace {
+
+using kelvo_test::TestFlightShell;
+
+constexpr float kRadiansToDegrees = 57.29578f;
+constexpr float kGravity = 32.174f;
+constexpr float kFeetPerSecondPerMph = 1.4666667f;
+constexpr double kPress = 1.0;  // s after the flight stands: the aircraft has settled
+
+struct PlayersType {
+  const char* name;
+  int32_t typeCode;
+};
+
+// The career aircraft, the trainers of the lessons and custom combat's
+// personal list.
+constexpr PlayersType kTypes[] = {
+    {"F86", kF86TypeCode},   {"F51", kF51TypeCode},     {"F80", kF80TypeCode},       {"MiG15", kMig15TypeCode},
+    {"Yak9", kYak9TypeCode}, {"F4U", kF4UTypeCode},     {"AD4", kAD4TypeCode},       {"F9F", kF9FTypeCode},
+    {"T6", kT6TypeCode},     {"T33", kT33TypeCode},     {"Yak18", kYak18TypeCode},   {"MiG15UTI", kMig15UtiTypeCode},
+};
+constexpr int kSpeeds[] = {250, 450, 650, 900};  // ft/s
+// From here up a pull raises the nose about 5 degrees a second; at 250 ft/s
+// 10,000 ft up the jets are near their stall and can pull little more than
+// level flight, and the straight-winged F9F's nose moves up to 8.5 degrees
+// a second relative to its sinking flight without the key.
+constexpr int kCombatSpeed = 450;
+
+// A key held from `down` to `up`, seconds after the flight stands.
+struct KeyHold {
+  const char* key;
+  double down, up;
+};
+
+// Taps of 80 ms eight times a second, from `start` for `seconds`.
+std::vector<KeyHold> Taps(const char* key, double start, double seconds) {
+  std::vector<KeyHold> taps;
+  for (double t = start; t < start + seconds - 1e-9; t += 0.125) taps.push_back({key, t, t + 0.08});
+  return taps;
+}
+
+struct Sample {
+  double t;
+  float bank, pitch, load;  // degrees (right wing down, nose up), g
+};
+
+// The first sample at or after time t.
+const Sample& At(const std::vector<Sample>& samples, double t) {
+  for (const Sample& s : samples) {
+    if (s.t >= t - 1e-9) return s;
+  }
+  return samples.back();
+}
+
+class KeyboardStickTable : public TestFlightShell, public testing::WithParamInterface<std::tuple<PlayersType, int>> {
+ protected:
+  const PlayersType& Type() const { return std::get<0>(GetParam()); }
+  int Speed() const { return std::get<1>(GetParam()); }
+
+  // The sea mission with the player's aircraft alone, level at 10,000 ft.
+  CMissionFile Alone() const {
+    CMissionFile mission = writers::SeaTestMission();
+    for (int32_t slot = 1; slot < kNumMissionSlots; ++slot) mission.Slots[slot].Controller = -1;
+    MsnSlot& player = mission.Slots[0];
+    player.TypeCode = Type().typeCode;
+    player.Z = -10000;
+    player.Pitch = 0;
+    player.Speed = float(Speed()) / kFeetPerSecondPerMph;
+    for (MsnNavPoint& nav : player.NavPoint) nav.Z = float(player.Z);
+    return mission;
+  }
+
+  // Flies the keys for `seconds`, sampling each pass; the flight ends with
+  // the test's shell.
+  std::vector<Sample> Fly(const std::vector<KeyHold>& keys, double seconds) {
+    std::string script;
+    auto pass = [](double t) { return kPassesToBuild + int(std::lround(t * 1000.0 / kFrameMs)); };
+    for (const KeyHold& k : keys) {
+      script += std::to_string(pass(k.down)) + " key " + k.key + " down\n";
+      script += std::to_string(pass(k.up)) + " key " + k.key + " up\n";
+    }
+    StartTestFlight(Alone(), script.c_str());
+    std::vector<Sample> samples;
+    if (HasFatalFailure()) return samples;
+    CPlaneObject* plane = PlaneInSlot(0);
+    EXPECT_NE(plane, nullptr);
+    if (!plane) return samples;
+    EXPECT_EQ(plane->nAircraftType, Type().typeCode);
+    const double dt = kFrameMs / 1000.0;
+    Vec3 before = plane->vVelocity;
+    for (int n = 1; n * dt <= seconds; ++n) {
+      RunPasses(1);
+      const Vec3 v = plane->vVelocity;
+      const Vec3 a{float((v.x - before.x) / dt), float((v.y - before.y) / dt), float((v.z - before.z) / dt - kGravity)};
+      before = v;
+      float roll, pitch, heading;
+      plane->GetAttitude(roll, pitch, heading);
+      const float lift = -(a.x * plane->mOrient[2][0] + a.y * plane->mOrient[2][1] + a.z * plane->mOrient[2][2]);
+      samples.push_back({n * dt, roll * kRadiansToDegrees, pitch * kRadiansToDegrees, lift / kGravity});
+    }
+    return samples;
+  }
+
+  // Flies the keys and then, on a fresh shell, the same time without them.
+  std::pair<std::vector<Sample>, std::vector<Sample>> FlyAndFlyStill(const std::vector<KeyHold>& keys,
+                                                                     double seconds) {
+    std::vector<Sample> flown = Fly(keys, seconds);
+    TearDown();
+    std::vector<Sample> still = Fly({}, seconds);
+    return {flown, still};
+  }
+
+  void Report(const char* what, double figure) const {
+    std::printf("KEYS %-8s %3d ft/s %-28s %6.2f\n", Type().name, Speed(), what, figure);
+  }
+};
+
+TEST_P(KeyboardStickTable, AHeldRollKeyBanksToSixtyDegreesAndTheBankStopsWhenItIsLetGo) {
+  constexpr double kLetGo = kPress + 2.0, kWatched = 2.0;
+  const std::vector<Sample> s = Fly({{"LEFT", kPress, kLetGo}}, kLetGo + kWatched);
+  ASSERT_FALSE(s.empty());
+  double reached = 0;
+  for (const Sample& x : s) {
+    if (x.t > kPress && x.bank <= -60.0f) {
+      reached = x.t - kPress;
+      break;
+    }
+  }
+  const float letGo = At(s, kLetGo).bank;
+  float furthest = 0;
+  for (const Sample& x : s) {
+    if (x.t >= kLetGo && std::fabs(x.bank - letGo) > std::fabs(furthest)) furthest = x.bank - letGo;
+  }
+  Report("s to 60 degrees of bank", reached);
+  Report("degrees on after let go", -furthest);
+  EXPECT_GE(reached, 1.5) << "not before 1.5 s";
+  EXPECT_LE(reached, 2.5) << "and within 2.5 s of holding Left";
+  EXPECT_GT(reached, 0) << "the bank reached 60 degrees";
+  EXPECT_GE(letGo, -90.0f) << "not past the vertical";
+  EXPECT_LE(std::fabs(furthest), 10.0f) << "the bank stops within 10 degrees of where the key was let go";
+}
+
+TEST_P(KeyboardStickTable, TapsEightTimesASecondForThreeSecondsBankFortyFiveToNinetyDegrees) {
+  constexpr double kTapping = 3.0, kAfter = 1.0;
+  const std::vector<Sample> s = Fly(Taps("RIGHT", kPress, kTapping), kPress + kTapping + kAfter);
+  ASSERT_FALSE(s.empty());
+  const float bank = At(s, kPress + kTapping + kAfter).bank;
+  Report("degrees banked by 24 taps", bank);
+  EXPECT_GE(bank, 45.0f);
+  EXPECT_LE(bank, 90.0f);
+}
+
+TEST_P(KeyboardStickTable, AHeldPullOrPushMovesTheNoseAboutFiveDegreesASecondWithinTheLimits) {
+  constexpr double kHeld = 2.0, kFirstSecond = 1.0;
+  const struct {
+    const char* key;
+    float sign;  // +1 a pull, nose up
+  } keys[] = {{"DOWN", 1.0f}, {"UP", -1.0f}};
+  const std::vector<Sample> still = Fly({}, kPress + kHeld);
+  TearDown();
+  ASSERT_FALSE(still.empty());
+  for (const auto& k : keys) {
+    const std::vector<Sample> s = Fly({{k.key, kPress, kPress + kHeld}}, kPress + kHeld);
+    TearDown();
+    ASSERT_FALSE(s.empty());
+    const float moved = (At(s, kPress + kHeld).pitch - At(still, kPress + kHeld).pitch) -
+                        (At(s, kPress).pitch - At(still, kPress).pitch);
+    const float rate = k.sign * moved / float(kHeld);
+    float most = -10, least = 10;
+    for (const Sample& x : s) {
+      if (x.t <= kPress || x.t > kPress + kFirstSecond) continue;
+      most = std::max(most, x.load);
+      least = std::min(least, x.load);
+    }
+    Report(k.sign > 0 ? "nose degrees/s held Down" : "nose degrees/s held Up", rate);
+    Report(k.sign > 0 ? "most g in the pull's 1st s" : "least g in the push's 1st s", k.sign > 0 ? most : least);
+    SCOPED_TRACE(k.key);
+    if (Speed() >= kCombatSpeed) {
+      EXPECT_GE(rate, 2.5f) << "at combat speed the nose moves about 5 degrees a second";
+      EXPECT_LE(rate, 7.0f);
+    } else {
+      EXPECT_LE(rate, 10.0f) << "slow, within the limits";
+    }
+    EXPECT_LE(most, 4.0f) << "a pull loads the aircraft no more than 4 g in its first second";
+    EXPECT_GE(least, -1.5f) << "a push no more than -1.5 g";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayersTypes, KeyboardStickTable,
+                         testing::Combine(testing::ValuesIn(kTypes), testing::ValuesIn(kSpeeds)),
+                         [](const testing::TestParamInfo<std::tuple<PlayersType, int>>& info) {
+                           return std::string(std::get<0>(info.param).name) + "_" +
+                                  std::to_string(std::get<1>(info.param));
+                         });
+
+}  // namespace

@@ -1,0 +1,144 @@
+// The screen player's reading of a frame: a synthetic view of sky over
+// ground, the horizon through the middle of the windscreen at a known bank,
+// read back at every bank a turning fight reaches, the steep ones near the
+// vertical included, and the sky's side of it told apart; the same with the
+// canopy's bars and a panel box in the view; and the sight's ring and the
+// target marker's square told apart and found whole where they cross.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "tools/screen_player/sight_picture.h"
+
+namespace {
+
+using frame_probe::RgbPicture;
+using screen_player::ReadSightPicture;
+using screen_player::SightPicture;
+
+constexpr int kWidth = 640, kHeight = 480;
+constexpr uint8_t kSky[3] = {90, 140, 235};
+constexpr double kCentreX = 320, kCentreY = 144;  // the middle of the view above the panel
+
+// Sky above a horizon through the view's middle, tilted as a bank of
+// `degrees` (left wing down positive) shows it, ground beyond it.
+RgbPicture Horizon(double degrees) {
+  RgbPicture picture;
+  picture.png.width = kWidth;
+  picture.png.height = kHeight;
+  picture.png.rgb.resize(static_cast<size_t>(kWidth) * kHeight * 3);
+  const double bank = degrees * M_PI / 180.0;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const bool sky = (x - kCentreX) * std::sin(bank) - (y - kCentreY) * std::cos(bank) > 0;
+      uint8_t* p = &picture.png.rgb[(static_cast<size_t>(y) * kWidth + x) * 3];
+      p[0] = sky ? kSky[0] : 96, p[1] = sky ? kSky[1] : 112, p[2] = sky ? kSky[2] : 64;
+    }
+  }
+  return picture;
+}
+
+void Paint(RgbPicture& picture, int x, int y, uint8_t r, uint8_t g, uint8_t b) {
+  if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) return;
+  uint8_t* p = &picture.png.rgb[(static_cast<size_t>(y) * kWidth + x) * 3];
+  p[0] = r, p[1] = g, p[2] = b;
+}
+
+// The canopy's two dark bars, 10 pixels wide, leaning in from the top of
+// the view as in the propeller fighters, and the box the F-51's panel
+// raises into the lower left of the view.
+void AddCanopyAndPanelBox(RgbPicture& picture) {
+  for (int y = 0; y < 288; ++y) {
+    const int left = 185 - y / 8, right = 448 + y / 6;
+    for (int x = 0; x < 10; ++x) {
+      Paint(picture, left + x, y, 41, 48, 49);
+      Paint(picture, right + x, y, 41, 48, 49);
+    }
+  }
+  for (int y = 204; y < 288; ++y) {
+    for (int x = 84; x < 215; ++x) Paint(picture, x, y, 24, 32, 24);
+  }
+}
+
+// The sight's yellow ring, 19 pixels round its centre.
+void AddRing(RgbPicture& picture, double cx, double cy) {
+  for (int y = int(cy) - 22; y <= int(cy) + 22; ++y) {
+    for (int x = int(cx) - 22; x <= int(cx) + 22; ++x) {
+      if (std::abs(std::hypot(x - cx, y - cy) - 19) < 1.2) Paint(picture, x, y, 255, 220, 60);
+    }
+  }
+}
+
+// The marker's square outline, 25 pixels across, in its orange, which is
+// yellow enough to pass for the sight's.
+void AddMarker(RgbPicture& picture, int cx, int cy) {
+  for (int k = -12; k <= 12; ++k) {
+    for (int t = 0; t < 2; ++t) {
+      Paint(picture, cx + k, cy - 12 + t, 240, 180, 60), Paint(picture, cx + k, cy + 11 + t, 240, 180, 60);
+      Paint(picture, cx - 12 + t, cy + k, 240, 180, 60), Paint(picture, cx + 11 + t, cy + k, 240, 180, 60);
+    }
+  }
+}
+
+TEST(SightPictureTest, ReadsTheBankAndTheSkysSideFromLevelToPastTheVertical) {
+  for (double bank : {0.0, 15.0, -30.0, 60.0, -72.0, 78.0, 85.0, 90.0, -90.0, 100.0, -95.0, 110.0, -110.0}) {
+    SCOPED_TRACE("bank " + std::to_string(bank));
+    const SightPicture sight = ReadSightPicture(Horizon(bank));
+    ASSERT_TRUE(sight.bankDegrees.has_value());
+    EXPECT_NEAR(*sight.bankDegrees, bank, 2.0);
+    // Points 40 pixels either side of the horizon's middle, across it.
+    const double b = bank * M_PI / 180.0;
+    const int skyX = int(kCentreX + 40 * std::sin(b)), skyY = int(kCentreY - 40 * std::cos(b));
+    const int groundX = int(kCentreX - 40 * std::sin(b)), groundY = int(kCentreY + 40 * std::cos(b));
+    EXPECT_TRUE(sight.AboveHorizon(skyX, skyY, 2)) << "the sky's side";
+    EXPECT_FALSE(sight.AboveHorizon(groundX, groundY, 2)) << "the ground's side";
+  }
+}
+
+TEST(SightPictureTest, ReadsTheBankPastTheCanopyBarsAndThePanelBox) {
+  // The bars cross every row near the view's edges and the box the rows
+  // low in the view: neither may be read as the horizon, which tilted the
+  // steep banks toward the vertical or back toward level.
+  for (double bank : {0.0, 50.0, -50.0, 61.0, -61.0, 70.0, -70.0, 78.0, -78.0}) {
+    SCOPED_TRACE("bank " + std::to_string(bank));
+    RgbPicture picture = Horizon(bank);
+    AddCanopyAndPanelBox(picture);
+    const SightPicture sight = ReadSightPicture(picture);
+    ASSERT_TRUE(sight.bankDegrees.has_value());
+    EXPECT_NEAR(*sight.bankDegrees, bank, 3.0);
+  }
+}
+
+TEST(SightPictureTest, TellsTheRingFromTheMarkerAndFindsTheMarkerWhole) {
+  struct Case {
+    const char* name;
+    int markerX, markerY;
+  };
+  // Across the ring, the square's outline is cut in two and the ring's
+  // touched by it; apart from it, the square stands above the ring in the
+  // frame, where it is met first.
+  for (const Case& c : {Case{"cut by the ring", 339, 150}, Case{"overlapping the ring", 332, 140},
+                        Case{"beside the ring", 380, 120}}) {
+    SCOPED_TRACE(c.name);
+    RgbPicture picture;
+    picture.png.width = kWidth;
+    picture.png.height = kHeight;
+    picture.png.rgb.resize(static_cast<size_t>(kWidth) * kHeight * 3);
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) Paint(picture, x, y, kSky[0], kSky[1], kSky[2]);
+    }
+    AddMarker(picture, c.markerX, c.markerY);
+    AddRing(picture, 320, 150);
+    const SightPicture sight = ReadSightPicture(picture);
+    ASSERT_TRUE(sight.pipper.has_value());
+    EXPECT_NEAR(sight.pipper->x, 320, 1.0);
+    EXPECT_NEAR(sight.pipper->y, 150, 1.0);
+    ASSERT_TRUE(sight.marker.has_value());
+    EXPECT_NEAR(sight.marker->x, c.markerX + 0.5, 1.0);
+    EXPECT_NEAR(sight.marker->y, c.markerY + 0.5, 1.0);
+  }
+}
+
+}  // namespace
