@@ -24,7 +24,7 @@
 // it is held, full after 1.2 s. With neither key of an axis held the stick
 // returns to the centre, a full deflection in about half a second (under the
 // altitude hold it stays). Without a joystick the keys' roll stick also
-// steers the wheels on the ground. While the instructor holds the controls
+// steers the wheels on the ground, by the rudder. While the instructor holds the controls
 // (the input locked, as for the joystick) the keys move nothing.
 
 #include <algorithm>
@@ -219,14 +219,21 @@ float PitchBaseRate(const CPlaneObject& plane, float direction) {
 }
 
 // The wheels steer by the rudder alone. Without a joystick, and with the
-// rudder set to follow the roll stick (no rudder axis), the rudder takes
-// half the keys' roll stick on the ground, as a joystick's rudder message
-// gives it, so that the arrow keys steer there; in the air the keys keep
-// flying by the ailerons alone.
+// rudder set to follow the roll stick (no rudder axis), the keys' roll stick
+// also sets the rudder on the ground, so that the arrow keys steer there; in
+// the air the keys keep flying by the ailerons alone. A joystick's rudder
+// message gives the rudder half the stick, which the yaw command then takes
+// squared: from the keys' stick, three tenths at a press, that is a few
+// hundredths, too little for a held key to turn the aircraft on the
+// runway. So the keys' rudder takes twice the stick, as the deflection whose
+// squared command that is: a press gives 0.77 of full rudder, and a key held
+// about two thirds of a second all of it.
+constexpr float kKeysRudderPerStick = 2.0f;
+
 void SteerWheelsByRollStick(CPlaneObject& plane) {
   const CGame& game = *plane.pGame;
   if (game.bJoystickPresent || game.bRudderAxis || !plane.bOnGround) return;
-  plane.fRudder = 0.5f * plane.fStickX;
+  plane.fRudder = StickFor(kKeysRudderPerStick * plane.fStickX);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -235,10 +236,11 @@ TEST_F(KeysTest, WhileTheInputIsLockedTheArrowKeysMoveNothing) {
   }
 }
 
-// Without a joystick the rudder follows half the keys' roll stick on the
-// ground, when the set-up gives the rudder no axis of its own, so the keys
-// steer the wheels; a joystick keeps its own rudder message, and in the air
-// the keys roll by the ailerons alone.
+// Without a joystick the rudder follows the keys' roll stick on the ground,
+// when the set-up gives the rudder no axis of its own, so the keys steer the
+// wheels: a press alone gives most of full rudder, its yaw command (the
+// rudder squared) twice the stick's three tenths; a joystick keeps its own
+// rudder message, and in the air the keys roll by the ailerons alone.
 TEST_F(KeysTest, WithoutAJoystickTheKeysRollStickSteersTheWheels) {
   const struct {
     int32_t joystickPresent, rudderAxis, onGround;
@@ -255,7 +257,12 @@ TEST_F(KeysTest, WithoutAJoystickTheKeysRollStickSteersTheWheels) {
     KeyDown(39);
     MoveKeyboardStick(*human, 0.2f);
     ASSERT_GT(human->fStickX, 0.3f);
-    EXPECT_FLOAT_EQ(human->fRudder, c.steers ? 0.5f * human->fStickX : 0.0f);
+    if (c.steers) {
+      EXPECT_GT(human->fRudder, 0.75f);
+      EXPECT_NEAR(human->fRudder * human->fRudder, std::min(2 * human->fStickX, 1.0f), 1e-5f);
+    } else {
+      EXPECT_EQ(human->fRudder, 0.0f);
+    }
     KeyUp(39);
   }
 }
