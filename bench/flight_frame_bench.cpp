@@ -234,7 +234,8 @@ void BM_SixteenAIPilotsThinking(benchmark::State& state) {
     state.SkipWithError("the test flight has no player");
     return;
   }
-  constexpr int32_t kTypes[8] = {0, 6, 1, 7, 11, 2, 15, 24};  // F-86, MiG-15, F-51, Yak-9, B-29, F9F, F-86 (2), La-7
+  constexpr AircraftTypeCode kTypes[8] = {kF86TypeCode, kMig15TypeCode, kF51TypeCode, kYak9TypeCode,
+                                          kB29TypeCode, kF9FTypeCode, kF86bTypeCode, kLa7TypeCode};
   std::vector<CPlaneObject*> pilots;
   for (int32_t slot = 0; slot < kFiringAircraft; ++slot) {
     auto* plane = new CPlaneObject(GetGame(), GetExecuteList(), GetPostOffice(), GetGameHandle(), world,

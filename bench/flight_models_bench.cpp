@@ -21,7 +21,7 @@
 namespace {
 
 struct Case {
-  int32_t typeCode;
+  AircraftTypeCode typeCode;
   bool onTheGround;
   float controlMode = 3;  // 3 human-flown, 0 AI-flown
   bool singleBody = false;  // a full class on its single-body build-up
@@ -84,15 +84,18 @@ void BM_SubStep(benchmark::State& state, Case c) {
 // single-body and a full class on their wheels, and the full classes on
 // their single-body build-up.
 const bool kRegistered = [] {
-  for (int32_t code = 0; code <= kDefaultTypeCode; ++code) {
-    benchmark::RegisterBenchmark(("ComputeForces/InFlight/TypeCode" + std::to_string(code)).c_str(), BM_ComputeForces,
+  for (AircraftTypeCode code : kTypeCodes) {
+    if (code > kDefaultTypeCode) break;
+    benchmark::RegisterBenchmark(("ComputeForces/InFlight/TypeCode" + std::to_string(TypeCodeNumber(code))).c_str(),
+                                 BM_ComputeForces,
                                  Case{code, false});
   }
   benchmark::RegisterBenchmark("ComputeForces/OnItsWheels/TypeCode11", BM_ComputeForces, Case{kB29TypeCode, true});
   benchmark::RegisterBenchmark("ComputeForces/OnItsWheels/TypeCode0", BM_ComputeForces, Case{kF86TypeCode, true});
-  for (int32_t code : {kF86TypeCode, kF51TypeCode, kF80TypeCode, kMig15TypeCode, kYak9TypeCode, kT6TypeCode,
-                       kT33TypeCode}) {
-    benchmark::RegisterBenchmark(("ComputeForces/SingleBody/InFlight/TypeCode" + std::to_string(code)).c_str(),
+  for (AircraftTypeCode code : {kF86TypeCode, kF51TypeCode, kF80TypeCode, kMig15TypeCode, kYak9TypeCode, kT6TypeCode,
+                                kT33TypeCode}) {
+    benchmark::RegisterBenchmark(
+        ("ComputeForces/SingleBody/InFlight/TypeCode" + std::to_string(TypeCodeNumber(code))).c_str(),
                                  BM_ComputeForces, Case{code, false, 3, true});
   }
   benchmark::RegisterBenchmark("ComputeForces/AIFlown/TypeCode0", BM_ComputeForces, Case{kF86TypeCode, false, 0});

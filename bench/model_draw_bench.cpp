@@ -26,7 +26,7 @@ const float kNorth[3] = {1, 0, 0};
 const float kEast[3] = {0, 1, 0};
 
 std::vector<uint8_t> AircraftBytes() {
-  return writers::WriteObjectModel(writers::BuildAircraftModel(writers::ShapeForModel("f86")));
+  return writers::WriteObjectModel(writers::BuildAircraftModel(*writers::ShapeForModel("f86")));
 }
 
 std::unique_ptr<CModel> Read(const std::vector<uint8_t>& bytes) {
@@ -45,7 +45,7 @@ struct Scene {
     device.SetRenderTarget({reinterpret_cast<uint8_t*>(colour.data()), 320, 240, 640, 2},
                            {reinterpret_cast<uint8_t*>(depth.data()), 320, 240, 640, 2});
     device.BeginScene();
-    writers::ObjectModelFile file = writers::BuildAircraftModel(writers::ShapeForModel("f86"));
+    writers::ObjectModelFile file = writers::BuildAircraftModel(*writers::ShapeForModel("f86"));
     for (writers::MaterialRecord& material : file.materials) material.texturePath.clear();
     std::vector<uint8_t> bytes = writers::WriteObjectModel(file);
     model = Read(bytes);

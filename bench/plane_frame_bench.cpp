@@ -54,7 +54,7 @@ struct Flight {
     for (int i = 0; i < kPlanes; ++i) {
       auto* plane = new CPlaneObject(&game, &executeList, &postOffice, &gameHandle, world.get(), kAircraftModel, 0x40010);
       plane->nPlaneId = i;
-      plane->nAircraftType = 99;
+      plane->nAircraftType = kDefaultTypeCode;
       plane->bLocal = 1;
       plane->pFlightModel = new CDefaultFlightModel(plane);
       // Half of them low over the sea, half high.

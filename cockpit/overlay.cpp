@@ -75,7 +75,7 @@ COverlay::COverlay(CGame* game, CExecuteList* executeList, CPostOffice* postOffi
   pWorld = static_cast<CWorld*>(pGame->FindProcess(WORLD_PROCESS_ID));
   pHumanPlane = FindHumanPlane();
   if (!pHumanPlane) bFailed = 1;
-  FillViews(pHumanPlane ? pHumanPlane->nAircraftType : -1);
+  FillViews(pHumanPlane ? pHumanPlane->nAircraftType : kNoTypeCode);
   if (!pGame->bFullscreen && !pGame->bHardware) pGame->OverlayMemoryCaps = platform::CapsSystemMemory;
   CurView = 0;
   if (InitDirectXObjects()) CreateOverlaySurface();
@@ -111,7 +111,7 @@ CPlaneObject* COverlay::FindHumanPlane() {
   return last;
 }
 
-void COverlay::FillViews(int32_t typeCode) {
+void COverlay::FillViews(AircraftTypeCode typeCode) {
   const CockpitFamily family = FamilyOfType(typeCode);
   const int32_t timeOfDay = pGame->SkyTime;
   for (int32_t v = 0; v < kCockpitViews; ++v) {

@@ -65,7 +65,7 @@ class COverlay : public CProcessObj {
 
  private:
   CPlaneObject* FindHumanPlane();
-  void FillViews(int32_t typeCode);
+  void FillViews(AircraftTypeCode typeCode);
   void CreateDevices(int32_t view, CockpitFamily family, int32_t timeOfDay);
   void ListDevice(int32_t view, CDevice* device);
   void ReadMessages();

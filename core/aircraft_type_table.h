@@ -113,9 +113,18 @@ struct AircraftType {
 // The MiG-15's liveries: model indices of their own beside its row's.
 inline constexpr int32_t kMig15BrownModel = 37, kMig15GreenModel = 38, kMig15GreyModel = 39;
 
+// A type code is an AircraftTypeCode, an enum class: a career aircraft code
+// or a plain number does not pass for one. A mission file or a network
+// message holds it as a number: `TypeCodeOfNumber` turns one read from them
+// into a code (the default row's for a number outside the table),
+// `TypeCodeNumber` turns a code back into the number they write. An empty
+// mission slot holds kNoTypeCode, which is no row.
 #define KELVO_TYPE_CODE_ENUMERATOR(name, code, ...) name = code,
-enum AircraftTypeCode : int32_t { KELVO_AIRCRAFT_TYPES(KELVO_TYPE_CODE_ENUMERATOR) };
+enum class AircraftTypeCode : int32_t { kNoTypeCode = -1, KELVO_AIRCRAFT_TYPES(KELVO_TYPE_CODE_ENUMERATOR) };
 #undef KELVO_TYPE_CODE_ENUMERATOR
+using enum AircraftTypeCode;
+
+constexpr int32_t TypeCodeNumber(AircraftTypeCode code) { return static_cast<int32_t>(code); }
 
 // The rows stand in the order of their codes, so a code is its row's index.
 #define KELVO_TYPE_CODE_IS_ROW(name, code, ...) && code == row++
@@ -129,6 +138,11 @@ static_assert([] {
 inline constexpr int32_t kNumTypeCodes = 0 KELVO_AIRCRAFT_TYPES(KELVO_COUNT_TYPE_ROW);
 #undef KELVO_COUNT_TYPE_ROW
 
+// Every code of the table in its order, for a walk over the types.
+#define KELVO_TYPE_CODE_OF_ROW(name, ...) name,
+inline constexpr AircraftTypeCode kTypeCodes[kNumTypeCodes] = {KELVO_AIRCRAFT_TYPES(KELVO_TYPE_CODE_OF_ROW)};
+#undef KELVO_TYPE_CODE_OF_ROW
+
 // Each column named, so that a row with a column too many or too few does
 // not compile.
 #define KELVO_TYPE_FACTS(name, code, pilot, flightModel, cockpit, typeName, longName, readoutName, modelIndex, crew, \
@@ -137,20 +151,31 @@ inline constexpr int32_t kNumTypeCodes = 0 KELVO_AIRCRAFT_TYPES(KELVO_COUNT_TYPE
 inline constexpr AircraftType kAircraftTypes[kNumTypeCodes] = {KELVO_AIRCRAFT_TYPES(KELVO_TYPE_FACTS)};
 #undef KELVO_TYPE_FACTS
 
-// The type code itself when the table has it, else kDefaultTypeCode.
-constexpr int32_t ValidTypeCode(int32_t typeCode) {
-  return typeCode >= 0 && typeCode < kNumTypeCodes ? typeCode : kDefaultTypeCode;
+// Whether a number read from a file or a packet is a code of the table.
+constexpr bool IsTypeCodeNumber(int32_t number) { return number >= 0 && number < kNumTypeCodes; }
+
+// The code a file or a packet holds as a number; kDefaultTypeCode for a
+// number outside the table.
+constexpr AircraftTypeCode TypeCodeOfNumber(int32_t number) {
+  return IsTypeCodeNumber(number) ? static_cast<AircraftTypeCode>(number) : kDefaultTypeCode;
 }
 
+// The type code itself when the table has it, else kDefaultTypeCode.
+constexpr AircraftTypeCode ValidTypeCode(AircraftTypeCode code) { return TypeCodeOfNumber(TypeCodeNumber(code)); }
+
+// The index of a code's row in the tables built from the type table's rows
+// (the default row's for a code outside the table).
+constexpr int32_t TypeRow(AircraftTypeCode code) { return TypeCodeNumber(ValidTypeCode(code)); }
+
 // The row of a type code; a code outside the table gets the default row.
-constexpr const AircraftType& AircraftTypeEntry(int32_t typeCode) { return kAircraftTypes[ValidTypeCode(typeCode)]; }
+constexpr const AircraftType& AircraftTypeEntry(AircraftTypeCode code) { return kAircraftTypes[TypeRow(code)]; }
 
 // The type a custom-combat or lobby picture shows; the F-51 for a number that
 // is no picture.
-constexpr int32_t TypeCodeOfPicture(int32_t picture) {
+constexpr AircraftTypeCode TypeCodeOfPicture(int32_t picture) {
   if (picture < 0 || picture >= kNumAircraftPictures) return kF51TypeCode;
-  for (int32_t code = 0; code < kNumTypeCodes; ++code) {
-    if (kAircraftTypes[code].Picture == picture) return code;
+  for (AircraftTypeCode code : kTypeCodes) {
+    if (AircraftTypeEntry(code).Picture == picture) return code;
   }
   return kF51TypeCode;
 }

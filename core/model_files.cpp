@@ -13,6 +13,18 @@ constexpr const char* kModelFiles[kNumModelIndices] = {
     "Models\\Everston",   nullptr,              "Models\\Mig15brown", "Models\\Mig15green", "Models\\Mig15grey",
 };
 
+// Every row of the type table draws a model with a file, but the MiG-15,
+// whose model index stands for its three liveries, each with a file: a type
+// added with a model of its own and no file here does not compile.
+static_assert([] {
+  const int32_t liveries = AircraftTypeEntry(kMig15TypeCode).ModelIndex;
+  for (const AircraftType& type : kAircraftTypes) {
+    if (type.ModelIndex == liveries) continue;
+    if (type.ModelIndex < 0 || type.ModelIndex >= kNumModelIndices || !kModelFiles[type.ModelIndex]) return false;
+  }
+  return kModelFiles[kMig15BrownModel] && kModelFiles[kMig15GreenModel] && kModelFiles[kMig15GreyModel];
+}(), "each type's model index has a model file");
+
 constexpr FlightModelFile kFlightModelFiles[] = {
     {kBailOutModel, "Models\\BailOutModel"}, {kSkyModel, "Models\\NewSky"},     {kKoreaMapModel, "Models\\KoreaMap"},
     {kOrdnanceModel, "Models\\Ordinance"},   {kCraterModel, "Models\\Crater"},   {kSmokeModel, "Models\\smoke"},

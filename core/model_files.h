@@ -17,11 +17,12 @@ const char* ModelFileName(int32_t modelIndex);
 // The models every flight loads besides its aircraft and ships.
 inline constexpr int32_t kSkyModel = 100, kKoreaMapModel = 101, kOrdnanceModel = 102, kSmokeModel = 103,
                          kCraterModel = 104, kShadowsModel = 105, kBailOutModel = 330;
-// The shadows model holds a shadow variant per type code and the target
-// marker's two. The marker is made showing the Tu-2 model's shadow, until
-// its first placing picks one of its own.
+// The shadows model holds a shadow variant per type code, at the code's
+// number, and the target marker's two. The marker is made showing the Tu-2
+// model's shadow, until its first placing picks one of its own.
+constexpr int32_t ShadowVariantOf(AircraftTypeCode code) { return TypeCodeNumber(code); }
 inline constexpr int32_t kMarkerDimVariant = 41, kMarkerBrightVariant = 42;
-inline constexpr int32_t kMarkerMadeVariant = kTu2ModelTypeCode;
+inline constexpr int32_t kMarkerMadeVariant = ShadowVariantOf(kTu2ModelTypeCode);
 
 struct FlightModelFile {
   int32_t ModelIndex;

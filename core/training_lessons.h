@@ -63,7 +63,7 @@ struct TrainingLesson {
   GameModeId Mode;
   LessonKind Kind;
   ServiceId Side;
-  int32_t Trainer;        // a code of core/pilots/career_aircraft.h
+  CareerAircraftCode Trainer;
   int32_t TrainerFrame;   // the trainer's frame of kTrainerPictures
   const char* MissionFile;  // under the missions folder
   const char* WaypointFile;
@@ -126,7 +126,7 @@ constexpr const TrainingLesson& LessonOfMode(GameModeId mode) {
 
 // The side's lesson of the kind flown in the trainer; the side's last lesson
 // of the kind when none is flown in it (the advanced trainer's takeoff).
-constexpr const TrainingLesson& LessonFor(ServiceId side, LessonKind kind, int32_t trainer) {
+constexpr const TrainingLesson& LessonFor(ServiceId side, LessonKind kind, CareerAircraftCode trainer) {
   const TrainingLesson* found = &kTrainingLessons[0];
   for (const TrainingLesson& lesson : kTrainingLessons) {
     if (lesson.Side != side || lesson.Kind != kind) continue;

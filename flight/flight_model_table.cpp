@@ -49,14 +49,14 @@ const FullConstants* FullOf() {
 constexpr FlightModelColumn kColumns[kNumTypeCodes] = {KELVO_AIRCRAFT_TYPES(KELVO_FLIGHT_MODEL_COLUMN)};
 #undef KELVO_FLIGHT_MODEL_COLUMN
 
-const FlightModelColumn& ColumnOf(int32_t typeCode) { return kColumns[ValidTypeCode(typeCode)]; }
+const FlightModelColumn& ColumnOf(AircraftTypeCode typeCode) { return kColumns[TypeRow(typeCode)]; }
 
 }  // namespace
 
-bool HasOwnFlightModel(int32_t typeCode) { return ColumnOf(typeCode).ownModel; }
+bool HasOwnFlightModel(AircraftTypeCode typeCode) { return ColumnOf(typeCode).ownModel; }
 
 CFlightModel* MakeFlightModel(CPlaneObject* plane) { return ColumnOf(plane->nAircraftType).make(plane); }
 
-const BodyConstants* SingleBodyConstants(int32_t typeCode) { return ColumnOf(typeCode).body(); }
+const BodyConstants* SingleBodyConstants(AircraftTypeCode typeCode) { return ColumnOf(typeCode).body(); }
 
-const FullConstants* FullModelConstants(int32_t typeCode) { return ColumnOf(typeCode).full(); }
+const FullConstants* FullModelConstants(AircraftTypeCode typeCode) { return ColumnOf(typeCode).full(); }

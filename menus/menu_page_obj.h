@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "core/game_mode.h"
+#include "core/pilots/career_aircraft.h"
 #include "core/page_ids.h"
 #include "core/process.h"
 #include "menus/key_word.h"
@@ -72,7 +73,7 @@ class CMenuPageObj : public CProcessObj {
  private:
   void Fly();
   void LeaveForPage(PageId pageId);
-  void FlyTestFlight(GameModeId gameMode, int32_t aircraft);
+  void FlyTestFlight(GameModeId gameMode, CareerAircraftCode aircraft);
   void PostDebugResult();
   void ChooseFirstPage();
   PageId ReturnPageOf(GameModeId mode) const;

@@ -42,7 +42,7 @@ void CMenuPageObj::LeaveForPage(PageId pageId) {
   page->bLeavePage = 1;
 }
 
-void CMenuPageObj::FlyTestFlight(GameModeId gameMode, int32_t aircraft) {
+void CMenuPageObj::FlyTestFlight(GameModeId gameMode, CareerAircraftCode aircraft) {
   if (GetMenuExitCode() != kMenuExitStay) return;
   pGame->Service = kAirForceService;
   pGame->GameMode = gameMode;

@@ -12,9 +12,9 @@
 
 namespace {
 
-void AppendType(std::string& list, int32_t type) {
+void AppendType(std::string& list, AircraftTypeCode type) {
   if (!list.empty()) list += ',';
-  list += std::to_string(type);
+  list += std::to_string(TypeCodeNumber(type));
 }
 
 }  // namespace
@@ -38,7 +38,7 @@ void TraceBuiltFlight(CGame* game) {
   std::snprintf(line, sizeof line,
                 "Flight built: mode=%d service=%d sky=%d clouds=%d player=%d side=%d friends=%s enemies=%s pass=%llu\n",
                 GameModeNumber(game->GameMode), ServiceNumber(game->Service), game->SkyTime, game->bClouds,
-                human ? human->nAircraftType : -1, human ? human->nSide : -1, friends.empty() ? "-" : friends.c_str(),
+                TypeCodeNumber(human ? human->nAircraftType : kNoTypeCode), human ? human->nSide : -1, friends.empty() ? "-" : friends.c_str(),
                 enemies.empty() ? "-" : enemies.c_str(), static_cast<unsigned long long>(platform::CurrentPass()));
   platform::OutputDebugTrace(line);
 }

@@ -10,18 +10,18 @@ bool PlayerGetsBrownMig(int32_t controller, GameModeId gameMode) {
 
 }  // namespace
 
-int32_t SlotModelIndex(int32_t typeCode, int32_t skill, int32_t controller, GameModeId gameMode) {
+int32_t SlotModelIndex(AircraftTypeCode typeCode, int32_t skill, int32_t controller, GameModeId gameMode) {
   if (typeCode != kMig15TypeCode) return AircraftTypeEntry(typeCode).ModelIndex;
   if (skill > 2.1 || PlayerGetsBrownMig(controller, gameMode)) return kMig15BrownModel;
   return skill <= 0 ? kMig15GreenModel : kMig15GreyModel;
 }
 
-int32_t LanModelIndex(int32_t typeCode) {
+int32_t LanModelIndex(AircraftTypeCode typeCode) {
   if (typeCode == kMig15TypeCode) return kMig15BrownModel;
   const AircraftType& type = AircraftTypeEntry(typeCode);
   return type.Personal == kPersonalAircraft ? type.ModelIndex : AircraftTypeEntry(kF51TypeCode).ModelIndex;
 }
 
-SoundId EngineSound(int32_t typeCode) {
+SoundId EngineSound(AircraftTypeCode typeCode) {
   return AircraftTypeEntry(typeCode).Engine == kPropellerNoise ? kPropellerEngineSound : kJetEngineSound;
 }

@@ -49,7 +49,8 @@ CMissionFile::CMissionFile() {
 
 void CMissionFile::InitSlot(MsnSlot& slot) {
   std::memset(&slot, 0, sizeof slot);
-  slot.Side = slot.Controller = slot.Skill = slot.TypeCode = -1;
+  slot.Side = slot.Controller = slot.Skill = -1;
+  slot.TypeCode = kNoTypeCode;
   for (MsnRelation& relation : slot.Relation) relation = {-1, -1};
   slot.FlightNumber = 1;
   slot.LeaderSlot = slot.Reserved = slot.EscortSlot = slot.NavJumpValue = -1;
@@ -104,7 +105,9 @@ void CMissionFile::ReadSlot(std::istream& in, MsnSlot& slot) {
   Field(in, slot.Side);
   Field(in, slot.Controller);
   Field(in, slot.Skill);
-  Field(in, slot.TypeCode);
+  int32_t typeCode = 0;
+  Field(in, typeCode);
+  slot.TypeCode = TypeCodeOfNumber(typeCode);
   for (MsnRelation& relation : slot.Relation) {
     Field(in, relation.RelatedSlot);
     Field(in, relation.Role);

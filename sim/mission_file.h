@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <istream>
 
+#include "core/aircraft_type_table.h"
 #include "core/mission_slots.h"
 
 inline constexpr int32_t kMissionFileSize = 112840;
@@ -70,7 +71,7 @@ struct MsnSlot {
   int32_t Side;
   int32_t Controller;  // -1 empty, 0 the player, anything else an AI pilot
   int32_t Skill;
-  int32_t TypeCode;
+  AircraftTypeCode TypeCode;
   MsnRelation Relation[kNumRelations];
   int32_t FlightNumber;
   int32_t LeaderSlot;
@@ -161,10 +162,10 @@ class CMissionFile {
   //  - References to a slot (RelatedSlot, LeaderSlot, EscortSlot, a
   //    waypoint's TargetSlot, the environment's CameraSlot) outside 0..15
   //    become -1, "none"; a relation's Role outside 1..7 becomes -1.
-  //  - A slot's Side outside 0..2 becomes 0; a TypeCode outside the
-  //    aircraft type table becomes the code of its default entry; a
-  //    FormationSlot outside 0..7 becomes 3; a waypoint Action outside 0..6
-  //    becomes 0.
+  //  - A slot's Side outside 0..2 becomes 0; a FormationSlot outside 0..7
+  //    becomes 3; a waypoint Action outside 0..6 becomes 0.
+  //  - A slot's TypeCode outside the aircraft type table is read as the code
+  //    of its default entry (TypeCodeOfNumber), so no slot holds one.
   //  - A nav point's NavCode that is not a number in 0..999,999 becomes 0,
   //    so that its route point, waypoint and heading stay in range.
   void ClampToRanges();

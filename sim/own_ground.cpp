@@ -34,8 +34,8 @@ float LineOf(const MissionLines& lines, int32_t mission) {
 
 }  // namespace
 
-float FrontLine(ServiceId service, int32_t careerAircraft, int32_t mission) {
-  if (!IsCareerAircraft(careerAircraft) || kCareerAircraft[careerAircraft].Service != service) return kNoLine;
+float FrontLine(ServiceId service, CareerAircraftCode careerAircraft, int32_t mission) {
+  if (!IsCareerAircraft(careerAircraft) || CareerAircraftEntry(careerAircraft).Service != service) return kNoLine;
   for (const CareerFrontLines& row : kFrontLines) {
     if (row.Aircraft == careerAircraft) return LineOf(row.Lines, mission);
   }

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "core/pilots/career_aircraft.h"
 #include "core/service_id.h"
 #include "core/vec3.h"
 
@@ -15,7 +16,7 @@
 // pilot's own ground lies south of it, a Soviet pilot's north. NaN for an
 // aircraft of another service, a Navy aircraft or a mission without a line,
 // so that no comparison with it holds.
-float FrontLine(ServiceId service, int32_t careerAircraft, int32_t mission);
+float FrontLine(ServiceId service, CareerAircraftCode careerAircraft, int32_t mission);
 
 // The territory of an aircraft down on a Yak-9 sortie is its own north of
 // this line, and north of the MiG-15's front line as well. It is not the

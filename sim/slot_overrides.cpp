@@ -134,12 +134,13 @@ void SetupModemEnvironment(const LobbyChoices& lobby, MsnEnvironment& environmen
   environment.CloudTop = environment.CloudBase + 2000.0f;
 }
 
-// The side's four type codes, the human's (the first) moved to the human's
-// position in the flight.
-void OrderFlightTypes(const int32_t (&types)[kFlightSize], int32_t humanPosition, int32_t (&ordered)[kFlightSize]) {
+// The side's four type codes, as the lobby block holds their numbers, the
+// human's (the first) moved to the human's position in the flight.
+void OrderFlightTypes(const int32_t (&types)[kFlightSize], int32_t humanPosition,
+                      AircraftTypeCode (&ordered)[kFlightSize]) {
   int32_t others = 1;
   for (int32_t i = 0; i < kFlightSize; ++i)
-    ordered[i] = ValidTypeCode(i == humanPosition - 1 ? types[0] : types[others++]);
+    ordered[i] = TypeCodeOfNumber(i == humanPosition - 1 ? types[0] : types[others++]);
 }
 
 void ShiftBomberFormation(MsnSlot& slot) {
@@ -202,7 +203,7 @@ constexpr double kPlaceAngles[kNumNetworkPlaces] = {0,           kNetPi,     kNe
                                                     kNetPi / 4,  5 * kNetPi / 4, 3 * kNetPi / 4, 7 * kNetPi / 4};
 
 // The aircraft of each pair of slots until its player chooses his own.
-constexpr int32_t kPlaceTypes[kNumMissionSlots / 2] = {kF86TypeCode, kF51TypeCode, kF80TypeCode,   kF80TypeCode,
+constexpr AircraftTypeCode kPlaceTypes[kNumMissionSlots / 2] = {kF86TypeCode, kF51TypeCode, kF80TypeCode,   kF80TypeCode,
                                                        kF80TypeCode, kF80TypeCode, kMig15TypeCode, kYak9TypeCode};
 
 void ResetNetworkSlots(CMissionFile& mission) {
@@ -290,7 +291,7 @@ CCombatChoices CCombatChoicesOf(const CGame& game) { return std::bit_cast<CComba
 
 LobbyChoices LobbyChoicesOf(const CGame& game) { return std::bit_cast<LobbyChoices>(game.LobbySettings); }
 
-int32_t GetCCombatTypeCode(int32_t choice) { return TypeCodeOfPicture(choice); }
+AircraftTypeCode GetCCombatTypeCode(int32_t choice) { return TypeCodeOfPicture(choice); }
 
 int32_t GetCCombatSkill(const CGame& game, int32_t slot) {
   if (!IsCustomCombatMode(game.GameMode)) return -1;
@@ -338,7 +339,7 @@ void SetupModemSlots(CGame& game, CMissionFile& mission) {
   own.AutopilotCode = kAutopilotEngaged;
   SetWingmanFormation(own, ownPosition);
 
-  int32_t friendlyTypes[kFlightSize], enemyTypes[kFlightSize];
+  AircraftTypeCode friendlyTypes[kFlightSize], enemyTypes[kFlightSize];
   OrderFlightTypes(lobby.FriendlyTypes, layout.hostPosition, friendlyTypes);
   OrderFlightTypes(lobby.EnemyTypes, layout.guestPosition, enemyTypes);
   for (int32_t i = 0; i < kFlightSize; ++i) {
@@ -363,7 +364,7 @@ int SetupNetworkSlots(const CGame& game, CMissionFile& mission) {
   if (!game.bIsProgrammer) slot.Side = 1;
   slot.Controller = kPlayer;
   mission.Environment.CameraSlot = own;
-  slot.TypeCode = ValidTypeCode(game.NetValues[kNetOwnType]);
+  slot.TypeCode = TypeCodeOfNumber(game.NetValues[kNetOwnType]);
   PlaceNetworkAircraft(game, slot, own);
   SetNetworkLoads(slot);
   return 1;

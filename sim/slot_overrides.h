@@ -40,7 +40,7 @@ static_assert(sizeof(CCombatChoices) == 32 * sizeof(int32_t));
 // The lobby choices of a modem game (36 int32 in this order).
 struct LobbyChoices {
   int32_t NumFriendly, NumEnemy;  // friendly slots 0..3, enemy slots 4..7
-  int32_t FriendlyTypes[4];       // type codes; the first is the host's aircraft
+  int32_t FriendlyTypes[4];       // type codes' numbers; the first is the host's aircraft
   int32_t EnemyTypes[4];          // the first is the guest's aircraft
   int32_t HumanLimitsLow[4];      // human aircraft in slots 0..3
   int32_t ComputerLimits[4];
@@ -95,6 +95,6 @@ void SetModemTypeDefaults(CMissionFile& mission, int32_t slot);
 
 // The type code of a custom-combat choice (its picture); the F-51 for any
 // other number.
-int32_t GetCCombatTypeCode(int32_t choice);
+AircraftTypeCode GetCCombatTypeCode(int32_t choice);
 // The skill of a custom-combat slot, or -1 for the mission's own skill.
 int32_t GetCCombatSkill(const CGame& game, int32_t slot);

@@ -19,4 +19,4 @@ constexpr PilotMaker kMakers[kNumTypeCodes] = {KELVO_AIRCRAFT_TYPES(KELVO_PILOT_
 
 }  // namespace
 
-CAIPilotTactics* MakeAIPilot(CPlaneObject* plane) { return kMakers[ValidTypeCode(plane->nAircraftType)](plane); }
+CAIPilotTactics* MakeAIPilot(CPlaneObject* plane) { return kMakers[TypeRow(plane->nAircraftType)](plane); }

@@ -5,11 +5,11 @@ void AddClosedSpot(GridPageLayout& layout, const GridSpot& spot) {
   layout.Labels.push_back({spot.Rect, "closed"});
 }
 
-void AddClosedLights(GridPageLayout& layout, std::span<const ClosedLight> lights) {
+void AddClosedLights(GridPageLayout& layout, bool usaf, LampRoom twin) {
   constexpr int32_t kLeft = 8, kStep = 100, kWidth = 72, kTop = 404, kBottom = 420;
   int32_t left = kLeft;
-  for (const ClosedLight& light : lights) {
-    AddClosedSpot(layout, {light.name, light.name, {left, kTop, left + kWidth, kBottom}, light.value});
+  for (const RoomLamp& lamp : LampSpotsOf(usaf, twin)) {
+    AddClosedSpot(layout, {lamp.Name, lamp.Name, {left, kTop, left + kWidth, kBottom}, lamp.Page});
     left += kStep;
   }
 }

@@ -4,15 +4,12 @@
 // the panel and says "closed", so that no label offers a way it does not go.
 
 #include <cstdint>
-#include <span>
 
 #include "career/grid_layout.h"
+#include "career/pages/room_lamps.h"
 
-struct ClosedLight {
-  const char* name;
-  SpotValue value;
-};
-
-// The five lights, side by side on the lamp row of the panel.
-void AddClosedLights(GridPageLayout& layout, std::span<const ClosedLight> lights);
+// The five lights of the career twin's room, as its service's lamp table
+// names them and the pages they lead to, side by side on the lamp row of
+// the panel.
+void AddClosedLights(GridPageLayout& layout, bool usaf, LampRoom twin);
 void AddClosedSpot(GridPageLayout& layout, const GridSpot& spot);

@@ -82,12 +82,7 @@ GridPageLayout Awards(bool usaf) {
   l.Spots = {{"rank box", "zoom msgs", {20, 80, 360, 100}, 0}, {"wings box", "zoom msgs", {120, 140, 220, 160}, 0}};
   for (int32_t i = 0; i < medals; ++i) l.Spots.push_back({MedalSpotName(usaf, i), "zoom msgs", MedalPlace(i), 0});
   if (!usaf) {
-    constexpr ClosedLight kLights[] = {{"ops lite", RUS_OPS_PAGE_ID},
-                                       {"training lite", TRAIN_RUS_SELECT_PAGE_ID},
-                                       {"brief lite", RUS_BRIEF_PAGE_ID},
-                                       {"ussr base lite", RUS_BASE_PAGE_ID},
-                                       {"fltline lite", YAK_FLTLINE_PAGE_ID}};
-    AddClosedLights(l, kLights);
+    AddClosedLights(l, false, LampRoom::kBarracks);
   }
   l.Spots.push_back({"previous", "previous", kPrevious, usaf ? kNoPage : START_CAREER_PAGE_ID});
   l.Spots.push_back({"main", "main", kMain, MAIN_MENU_PAGE_ID});

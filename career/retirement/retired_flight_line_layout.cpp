@@ -80,16 +80,11 @@ GridPageLayout USAF() {
   l.Items.push_back({"ac star", 4, stars, kMarks.left + 160, kMarks.top + 18});
   l.Items.push_back(Hidden({"nose art", 18, nose, kNose.left, kNose.top}));
   l.Items.push_back(Hidden({"zoom nose art", 18, zoom, kNoseZoom.left, kNoseZoom.top}));
-  constexpr ClosedLight kLights[] = {{"ops lite", USAF_OPS_PAGE_ID},
-                                     {"training lite", TRAIN_AF_SELECT_PAGE_ID},
-                                     {"brief lite", USAF_BRIEF_PAGE_ID},
-                                     {"barracks lite", USAF_BARRACKS_PAGE_ID},
-                                     {"afbase lite", USAF_BASE_PAGE_ID}};
   l.Spots = {{"msn vics box", "zoom msgs", {kMarks.left, kMarks.top, kMarks.left + 150, kMarks.bottom}, 0},
              {"msn vics box1", "zoom msgs", {kMarks.left + 160, kMarks.top, kMarks.right, kMarks.bottom}, 0},
              {"return", "return", kReturn, 0},
              {"nose art box", "zoom msgs", kNose, 0}};
-  AddClosedLights(l, kLights);
+  AddClosedLights(l, true, LampRoom::kFlightLine);
   l.Spots.push_back({"previous", "previous", kPrevious, 0});
   l.Spots.push_back({"main", "main", kMain, MAIN_MENU_PAGE_ID});
   l.Spots.push_back({"setup", "setup", {208, 440, 280, 456}, SETUP_MENU_PAGE_ID});
@@ -117,14 +112,9 @@ GridPageLayout Soviet() {
   l.Items.push_back({"ac msn marks", 20, marks, kMarks.left, kMarks.top});
   l.Items.push_back({"ac star marks", 9, stars, kMarks.left + 160, kMarks.top + 18});
   l.Items.push_back({"ac 5 star", 30, groups, kMarks.left + 160, kMarks.top});
-  constexpr ClosedLight kLights[] = {{"ops lite", RUS_OPS_PAGE_ID},
-                                     {"training lite", TRAIN_RUS_SELECT_PAGE_ID},
-                                     {"brief lite", RUS_BRIEF_PAGE_ID},
-                                     {"barracks lite", RUS_BARRACKS_PAGE_ID},
-                                     {"RUS base lite", RUS_BASE_PAGE_ID}};
   l.Spots = {{"return", "return", kReturn, 0},
              {"msn vics box", "zoom window", kMarks, 0}};
-  AddClosedLights(l, kLights);
+  AddClosedLights(l, false, LampRoom::kFlightLine);
   l.Spots.push_back({"previous", "previous", kPrevious, 0});
   l.Spots.push_back({"main", "main", kMain, MAIN_MENU_PAGE_ID});
   return l;

@@ -61,9 +61,9 @@ const char* FlightTimeName(int32_t time) {
 }
 
 // The "ArtWork\" folder alone for an aircraft without a picture.
-std::string CareerName(const CareerArt& art, int32_t aircraft, int32_t mission) {
+std::string CareerName(const CareerArt& art, CareerAircraftCode aircraft, int32_t mission) {
   if (!IsCareerAircraft(aircraft)) return kArtFolder;
-  const CareerAircraft& row = kCareerAircraft[aircraft];
+  const CareerAircraft& row = CareerAircraftEntry(aircraft);
   return kArtFolder + std::string(row.ArtFolder) + "\\" + art.Folder + "\\" + row.FileStem + art.Suffix +
          std::to_string(mission) + ".bmp";
 }
@@ -112,11 +112,11 @@ int32_t MsnTimeOfDay(const CGame& game) { return game.CCombatSettings[CGame::kMs
 
 }  // namespace
 
-std::string CareerKneeboardName(int32_t aircraft, int32_t mission) {
+std::string CareerKneeboardName(CareerAircraftCode aircraft, int32_t mission) {
   return CareerName(kKneeboardArt, aircraft, mission);
 }
 
-std::string CareerMapName(int32_t aircraft, int32_t mission) { return CareerName(kMapArt, aircraft, mission); }
+std::string CareerMapName(CareerAircraftCode aircraft, int32_t mission) { return CareerName(kMapArt, aircraft, mission); }
 
 std::string TrainingKneeboardName(GameModeId mode, int32_t msnTimeOfDay) {
   return TrainingName("KneeTxt", mode, msnTimeOfDay);

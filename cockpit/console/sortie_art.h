@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core/game_mode.h"
+#include "core/pilots/career_aircraft.h"
 
 class CGame;
 class CWorld;
@@ -35,8 +36,8 @@ MovingMapArt ChooseMovingMapArt(const CGame& game, CWorld* world);
 // from 1; training modes 3-10 with the training
 // pages' time codes (0 day, 1 dusk, 2 night, 3 dawn); custom combat with the
 // flight's time of day (0 day, 1 dusk, 2 dawn, 3 night).
-std::string CareerKneeboardName(int32_t aircraft, int32_t mission);
-std::string CareerMapName(int32_t aircraft, int32_t mission);
+std::string CareerKneeboardName(CareerAircraftCode aircraft, int32_t mission);
+std::string CareerMapName(CareerAircraftCode aircraft, int32_t mission);
 std::string TrainingKneeboardName(GameModeId mode, int32_t msnTimeOfDay);
 MovingMapArt TrainingMapArt(GameModeId mode, int32_t msnTimeOfDay);
 std::string CustomCombatKneeboardName(bool soviet, int32_t timeOfDay);

@@ -61,7 +61,7 @@ const char* TimeSuffix(int32_t view, int32_t timeOfDay) {
 
 }  // namespace
 
-CockpitFamily FamilyOfType(int32_t typeCode) { return kFamilyOfType[ValidTypeCode(typeCode)]; }
+CockpitFamily FamilyOfType(AircraftTypeCode typeCode) { return kFamilyOfType[TypeRow(typeCode)]; }
 
 std::string ArtName(CockpitFamily family, int32_t view, int32_t timeOfDay) {
   const FamilyArt& art = kArt[int(family)];

@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/aircraft_type_table.h"
+
 enum class CockpitFamily { F86, F51, F80, MiG15, Yak9, T6, T33, Yak18, MiG15UTI };
 
 inline constexpr int kCockpitViews = 12;
@@ -21,7 +23,7 @@ inline constexpr std::array<CockpitFamily, 9> kCockpitFamilies = {
 
 // The family of an aircraft type code, as its row in the type table names
 // it; a code outside the table flies the default row's, the F-51 cockpit.
-CockpitFamily FamilyOfType(int32_t typeCode);
+CockpitFamily FamilyOfType(AircraftTypeCode typeCode);
 
 // The view's art below the ArtWork folder, such as "f86\\f86_main_dusk.bmp":
 // the family's prefix, the view's suffix, "_dusk" (views 0-9) or "_dawn"

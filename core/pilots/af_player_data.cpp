@@ -68,7 +68,7 @@ void CAFPlayerData::AdvanceMission() {
 
 void CAFPlayerData::SyncAircraft() {
   CurAircraft = CareerAircraftOfTour(kService, aircraft);
-  SetReconFlags(CurAircraft);  // the Air Force's career codes are its tour numbers
+  SetReconFlags(TourOfCareerAircraft(CurAircraft));
 }
 
 void CAFPlayerData::SetReconFlags(int32_t tour) {

@@ -15,35 +15,42 @@
 #include "core/page_ids.h"
 #include "core/service_id.h"
 
-enum CareerAircraftCode : int32_t {
-  kCareerF51,
-  kCareerF80,
-  kCareerF86,
-  kCareerF4U,
-  kCareerAD4,
-  kCareerF9F,
-  kCareerYak9,
-  kCareerMig15,
-  kNumCareerAircraft
+// A career aircraft code is a CareerAircraftCode, an enum class: an
+// aircraft type code or a plain number does not pass for one. The trainers a
+// record borrows for a training flight take the codes after the career
+// aircraft (the ground-attack lessons fly career aircraft), and kNoAircraft,
+// a record that holds no aircraft, stands below every code so no choice sets
+// it.
+enum class CareerAircraftCode : int32_t {
+  kNoAircraft = -1,
+  kCareerF51 = 0,
+  kCareerF80 = 1,
+  kCareerF86 = 2,
+  kCareerF4U = 3,
+  kCareerAD4 = 4,
+  kCareerF9F = 5,
+  kCareerYak9 = 6,
+  kCareerMig15 = 7,
+  kTrainerT6 = 8,
+  kTrainerT33 = 9,
+  kTrainerYak18 = 10,
+  kTrainerMig15Uti = 11,
 };
+using enum CareerAircraftCode;
 
-// The trainers a record borrows for a training flight, numbered on from the
-// career aircraft; the ground-attack lessons fly career aircraft.
-enum TrainerAircraftCode : int32_t {
-  kTrainerT6 = kNumCareerAircraft,
-  kTrainerT33,
-  kTrainerYak18,
-  kTrainerMig15Uti,
-};
+// A code as the number a table's index holds, and back: the only ways
+// between a career aircraft code and a plain number.
+constexpr int32_t CareerAircraftNumber(CareerAircraftCode code) { return static_cast<int32_t>(code); }
+constexpr CareerAircraftCode CareerAircraftOfNumber(int32_t number) { return static_cast<CareerAircraftCode>(number); }
 
+// The career aircraft are the codes before the first trainer.
+inline constexpr int32_t kNumCareerAircraft = CareerAircraftNumber(kTrainerT6);
 // The highest code the menus may choose for a record: the last trainer.
-inline constexpr int32_t kMaxChosenAircraft = kTrainerMig15Uti;
-// A record that holds no aircraft: below every code, so no choice sets it.
-inline constexpr int32_t kNoAircraft = -1;
+inline constexpr CareerAircraftCode kMaxChosenAircraft = kTrainerMig15Uti;
 
 // The type each trainer flies as in a mission, in the order of their codes.
 inline constexpr AircraftTypeCode kTrainerTypes[] = {kT6TypeCode, kT33TypeCode, kYak18TypeCode, kMig15UtiTypeCode};
-static_assert(std::size(kTrainerTypes) == size_t(kMaxChosenAircraft - kNumCareerAircraft + 1),
+static_assert(std::size(kTrainerTypes) == size_t(CareerAircraftNumber(kMaxChosenAircraft) - kNumCareerAircraft + 1),
               "a type for each trainer");
 
 // The facts of one career aircraft and the tour that flies it. Its mission
@@ -75,19 +82,29 @@ inline constexpr CareerAircraft kCareerAircraft[kNumCareerAircraft] = {
 };
 
 static_assert([] {
-  for (int32_t code = 0; code < kNumCareerAircraft; ++code) {
-    if (kCareerAircraft[code].Code != code) return false;
+  for (int32_t row = 0; row < kNumCareerAircraft; ++row) {
+    if (CareerAircraftNumber(kCareerAircraft[row].Code) != row) return false;
   }
   return true;
 }(), "each career aircraft's row stands at the index of its code");
 
-constexpr bool IsCareerAircraft(int32_t code) { return code >= 0 && code < kNumCareerAircraft; }
+// Whether the code is one of the career aircraft (not a trainer, not none).
+constexpr bool IsCareerAircraft(CareerAircraftCode code) {
+  return CareerAircraftNumber(code) >= 0 && CareerAircraftNumber(code) < kNumCareerAircraft;
+}
+
+// The row of a career aircraft; the code must be one (IsCareerAircraft).
+constexpr const CareerAircraft& CareerAircraftEntry(CareerAircraftCode code) {
+  return kCareerAircraft[CareerAircraftNumber(code)];
+}
 
 // The type a career aircraft or a trainer flies as; the first career
 // aircraft's for any other code.
-constexpr AircraftTypeCode FlownType(int32_t aircraft) {
-  if (aircraft >= kNumCareerAircraft && aircraft <= kMaxChosenAircraft) return kTrainerTypes[aircraft - kNumCareerAircraft];
-  return kCareerAircraft[IsCareerAircraft(aircraft) ? aircraft : 0].Type;
+constexpr AircraftTypeCode FlownType(CareerAircraftCode aircraft) {
+  if (aircraft >= kTrainerT6 && aircraft <= kMaxChosenAircraft) {
+    return kTrainerTypes[CareerAircraftNumber(aircraft) - kNumCareerAircraft];
+  }
+  return CareerAircraftEntry(IsCareerAircraft(aircraft) ? aircraft : kCareerF51).Type;
 }
 
 // How many tours a service's career has: one per aircraft it flies.
@@ -101,9 +118,9 @@ constexpr int32_t CareerTourCount(ServiceId service) {
 constexpr bool IsCareerTour(ServiceId service, int32_t tour) { return tour >= 0 && tour < CareerTourCount(service); }
 
 // The career aircraft of a service's tour; a tour past the last, or before
-// the first, flies the last tour's aircraft. kNumCareerAircraft for a service
+// the first, flies the last tour's aircraft. kNoAircraft for a service
 // without tours.
-constexpr int32_t CareerAircraftOfTour(ServiceId service, int32_t tour) {
+constexpr CareerAircraftCode CareerAircraftOfTour(ServiceId service, int32_t tour) {
   const int32_t tours = CareerTourCount(service);
   const int32_t wanted = tour >= 0 && tour < tours ? tour : tours - 1;
   int32_t seen = 0;
@@ -111,13 +128,23 @@ constexpr int32_t CareerAircraftOfTour(ServiceId service, int32_t tour) {
     if (aircraft.Service != service) continue;
     if (seen++ == wanted) return aircraft.Code;
   }
-  return kNumCareerAircraft;
+  return kNoAircraft;
+}
+
+// The tour of its service that a career aircraft flies.
+constexpr int32_t TourOfCareerAircraft(CareerAircraftCode code) {
+  int32_t tour = 0;
+  for (const CareerAircraft& aircraft : kCareerAircraft) {
+    if (aircraft.Code == code) return tour;
+    if (aircraft.Service == CareerAircraftEntry(code).Service) ++tour;
+  }
+  return tour;
 }
 
 // The row of a service's tour (the last tour's for a tour outside them); the
 // service must have tours.
 constexpr const CareerAircraft& CareerTour(ServiceId service, int32_t tour) {
-  return kCareerAircraft[CareerAircraftOfTour(service, tour)];
+  return CareerAircraftEntry(CareerAircraftOfTour(service, tour));
 }
 
 // The missions of each of the service's tours, as a record counts them.

@@ -64,12 +64,12 @@ void CPlayerData::SetName(const char* text) {
   std::strncpy(Name, text, sizeof Name - 1);
 }
 
-void CPlayerData::SetNextAircraft(int32_t code) {
-  if (code >= 0 && code <= kMaxChosenAircraft) NextAircraft = code;
+void CPlayerData::SetNextAircraft(CareerAircraftCode code) {
+  if (code > kNoAircraft && code <= kMaxChosenAircraft) NextAircraft = code;
 }
 
-void CPlayerData::SetCurAircraft(int32_t code) {
-  if (code >= 0 && code <= kMaxChosenAircraft) CurAircraft = code;
+void CPlayerData::SetCurAircraft(CareerAircraftCode code) {
+  if (code > kNoAircraft && code <= kMaxChosenAircraft) CurAircraft = code;
 }
 
 void CPlayerData::AdvanceAircraft() {

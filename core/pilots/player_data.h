@@ -30,7 +30,7 @@ class CPlayerData {
  public:
   CPlayerData();
 
-  void SetAircraft(int32_t code) { CurAircraft = code; }
+  void SetAircraft(CareerAircraftCode code) { CurAircraft = code; }
 
   // Mail ids 1..43, oldest first; a 26th mail drops the oldest.
   void AddMail(MailId mail);
@@ -60,15 +60,15 @@ class CPlayerData {
   void SetTrained() {
     if (TrainingStatus == 0) TrainingStatus = 1;
   }
-  void SetNextAircraft(int32_t code);
-  void SetCurAircraft(int32_t code);
+  void SetNextAircraft(CareerAircraftCode code);
+  void SetCurAircraft(CareerAircraftCode code);
   void AdvanceAircraft();
   void RestorePrevAircraft() { CurAircraft = PrevAircraft; }
 
   // Codes of core/pilots/career_aircraft.h: a career aircraft or a trainer.
-  int32_t CurAircraft = kNoAircraft;
-  int32_t PrevAircraft = kNoAircraft;
-  int32_t NextAircraft = kNoAircraft;
+  CareerAircraftCode CurAircraft = kNoAircraft;
+  CareerAircraftCode PrevAircraft = kNoAircraft;
+  CareerAircraftCode NextAircraft = kNoAircraft;
   int32_t TrainingStatus = 0;
   int32_t PlayerIndex = -1;  // roster row 0..7; -1 for a record of no row
   int32_t num_vics = 0;

@@ -1,12 +1,13 @@
 #include "menus/ac_info/ac_info_layout.h"
 
 #include <array>
+#include <iterator>
 #include <cmath>
 
 #include "core/model_files.h"
 #include "menus/item_frames.h"
 
-const ACInfoAircraft kACInfoAircraft[kACInfoCodes] = {
+constexpr ACInfoAircraft kACInfoAircraft[] = {
     {kF51TypeCode, -45, "acinfoF51.bmp"},
     {kF80TypeCode, -45, "acinfoF80.bmp"},
     {kAD4TypeCode, -55, "acinfoAD4.bmp"},
@@ -33,6 +34,20 @@ const ACInfoAircraft kACInfoAircraft[kACInfoCodes] = {
     {kTu2TypeCode, -55, "acinfoTU2.bmp"},
     {kT6TypeCode, -45, "acinfoT6.bmp"},
 };
+
+// The page shows every type custom combat offers, once: a type the type
+// table offers without its row here, or a row of a type it does not offer,
+// does not compile.
+static_assert(std::size(kACInfoAircraft) == size_t(kACInfoCodes));
+static_assert([] {
+  for (const AircraftTypeCode code : kTypeCodes) {
+    const bool offered = AircraftTypeEntry(code).Picture != kNotOffered;
+    int32_t rows = 0;
+    for (const ACInfoAircraft& aircraft : kACInfoAircraft) rows += aircraft.TypeCode == code ? 1 : 0;
+    if (rows != (offered ? 1 : 0)) return false;
+  }
+  return true;
+}(), "the aircraft-info page shows each offered type once");
 
 namespace {
 

@@ -32,7 +32,7 @@ inline constexpr int32_t kACInfoSurfaceWidth = 380, kACInfoSurfaceHeight = 356;
 // but for a livery of its own (the MiG-15's brown).
 inline constexpr int32_t kTypesOwnModel = -1;
 struct ACInfoAircraft {
-  int32_t TypeCode;
+  AircraftTypeCode TypeCode;
   float BaseDistance;
   const char* Surface;  // picture and text
   int32_t Livery = kTypesOwnModel;
@@ -42,7 +42,7 @@ struct ACInfoAircraft {
   const char* SpotName() const { return ChoiceSpotName(AircraftTypeEntry(TypeCode).Picture); }
   int32_t ModelIndex() const { return Livery == kTypesOwnModel ? AircraftTypeEntry(TypeCode).ModelIndex : Livery; }
 };
-extern const ACInfoAircraft kACInfoAircraft[kACInfoCodes];
+extern const ACInfoAircraft kACInfoAircraft[kACInfoCodes];  // one row per offered type
 // The last associated surface: the page's empty picture.
 inline constexpr const char* kACInfoEmptySurface = "acinfoNOT.bmp";
 const char* ACInfoSurfaceName(int32_t surface);  // 1..26

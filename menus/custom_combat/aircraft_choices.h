@@ -29,13 +29,26 @@ inline constexpr LayoutRect kListExitRect = {559, 325, 638, 437};
 constexpr const char* ChoiceName(int32_t choice) { return AircraftTypeEntry(TypeCodeOfPicture(choice)).Name; }
 
 // The all-aircraft list's row of each choice.
-inline constexpr int32_t kAllListRows[kNumAircraftChoices] = {17, 4, 12, 11, 14, 13, 19, 18, 1,  0,  20, 3, 8,
-                                                              10, 5, 9,  6,  22, 21, 7,  23, 15, 24, 2, 16};
+inline constexpr int32_t kAllListRows[] = {17, 4, 12, 11, 14, 13, 19, 18, 1,  0,  20, 3, 8,
+                                           10, 5, 9,  6,  22, 21, 7,  23, 15, 24, 2, 16};
 
 // The spot names of the all-aircraft list by row.
-inline constexpr const char* kAllListSpotNames[kNumAircraftChoices] = {
+inline constexpr const char* kAllListSpotNames[] = {
     "f51", "f4u", "yak9", "f80",  "ad4",  "f86",  "f9f",  "mig15", "f82", "f94", "f84", "b29", "b26",
     "c54", "c119", "rb45", "t6", "pbm5", "f3d2", "f2h2", "f7f",  "la7", "il10", "po2", "tv2"};
+
+// A picture the type table offers without its row on the list, or a row
+// without its picture, does not compile: the list has one row per picture,
+// each row taken by one picture.
+static_assert(std::size(kAllListRows) == size_t(kNumAircraftChoices) &&
+                  std::size(kAllListSpotNames) == size_t(kNumAircraftChoices),
+              "the all-aircraft list has one row per offered picture");
+static_assert([] {
+  for (int32_t row = 0; row < kNumAircraftChoices; ++row) {
+    if (std::count(std::begin(kAllListRows), std::end(kAllListRows), row) != 1) return false;
+  }
+  return true;
+}(), "each row of the all-aircraft list shows one picture");
 
 // The spot name of a choice's row of the all-aircraft list, which names the
 // aircraft on the personal list and in the aircraft-info page's list answer

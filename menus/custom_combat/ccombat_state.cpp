@@ -26,7 +26,7 @@ constexpr PlayerAircraft kPlayerAircraft[] = {
 
 const PlayerAircraft* FindPlayerAircraft(int32_t choice) {
   for (const PlayerAircraft& aircraft : kPlayerAircraft) {
-    if (AircraftTypeEntry(kCareerAircraft[aircraft.Aircraft].Type).Picture == choice) return &aircraft;
+    if (AircraftTypeEntry(CareerAircraftEntry(aircraft.Aircraft).Type).Picture == choice) return &aircraft;
   }
   return nullptr;
 }

@@ -1,13 +1,13 @@
 #include "net/lobby/aircraft_pictures.h"
 
-int32_t PictureToType(int32_t picture) { return TypeCodeOfPicture(picture); }
+AircraftTypeCode PictureToType(int32_t picture) { return TypeCodeOfPicture(picture); }
 
-bool IsOfferedType(int32_t typeCode) {
-  return typeCode >= 0 && typeCode < kNumTypeCodes && kAircraftTypes[typeCode].Picture != kNotOffered;
+bool IsOfferedType(AircraftTypeCode typeCode) {
+  return typeCode == ValidTypeCode(typeCode) && AircraftTypeEntry(typeCode).Picture != kNotOffered;
 }
 
-int32_t TypeToPicture(int32_t typeCode) {
-  return IsOfferedType(typeCode) ? kAircraftTypes[typeCode].Picture : kFallbackAircraftPicture;
+int32_t TypeToPicture(AircraftTypeCode typeCode) {
+  return IsOfferedType(typeCode) ? AircraftTypeEntry(typeCode).Picture : kFallbackAircraftPicture;
 }
 
 int32_t PersonalIndexToPicture(int32_t row) {

@@ -12,11 +12,11 @@
 inline constexpr int32_t kFallbackAircraftPicture = AircraftTypeEntry(kF51TypeCode).Picture;
 
 // The type code a picture 0..24 shows; the F-51's code for any other index.
-int32_t PictureToType(int32_t picture);
+AircraftTypeCode PictureToType(int32_t picture);
 // The picture of a type code; kFallbackAircraftPicture for a code without one.
-int32_t TypeToPicture(int32_t typeCode);
+int32_t TypeToPicture(AircraftTypeCode typeCode);
 // True when a picture shows this type code.
-bool IsOfferedType(int32_t typeCode);
+bool IsOfferedType(AircraftTypeCode typeCode);
 // The picture of row 0..4 of the personal aircraft list (F-51, F-80, F-86,
 // Yak-9, MiG-15); the F-51's for any other row.
 int32_t PersonalIndexToPicture(int32_t row);

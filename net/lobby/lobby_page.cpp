@@ -30,7 +30,7 @@ constexpr int32_t kOwnLine = 2;  // the input line; its clean art clears every l
 // One flight of the settings as a page sees it.
 struct Flight {
   int32_t* Num;
-  int32_t* Types;
+  AircraftTypeCode* Types;
   int32_t* FormPos;
   int32_t* bReady;
   int32_t* Altitude;
@@ -165,7 +165,7 @@ void TakeListResult(const LobbyRole& role, CMenuPage* page, CMultiplayerSettings
   const int32_t row = CMenuPage::GetRequestValue(request);
   CMenuPage::RemoveRequest(request);
   const int32_t place = Frame(page, "view your ac buttons");
-  int32_t* types = FlightOf(s, role.bHost).Types;
+  AircraftTypeCode* types = FlightOf(s, role.bHost).Types;
   if (personal) {
     if (place != 0) {
       ReportError("MO_HOST: NewPage logic: thought we were on button one return from Plist");
@@ -211,7 +211,7 @@ void Enter(const LobbyRole& role, CMenuPage* page, CGame* game, LobbyEvent& even
 
 // "prev ac" (step -1) or "next ac" (+1) at the viewed place.
 void StepAircraft(const LobbyRole& role, CMenuPage* page, CMultiplayerSettings& s, int32_t place, int32_t step) {
-  int32_t* types = FlightOf(s, role.bHost).Types;
+  AircraftTypeCode* types = FlightOf(s, role.bHost).Types;
   if (place == 0) {
     int32_t& row = role.State->PersonalListIndex;
     row = (row + step + kNumPersonalAircraft) % kNumPersonalAircraft;

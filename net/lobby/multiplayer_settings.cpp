@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 
 #include "core/game.h"
 #include "core/net_buffer.h"
@@ -131,8 +132,8 @@ class MessageWriter {
     std::memcpy(at_, line, strnlen(line, kMaxLineChars));
     at_ += kLineField;
   }
-  void Types(const int32_t (&types)[kLobbyFlightSize]) {
-    for (int32_t type : types) *at_++ = static_cast<uint8_t>(type);
+  void Types(const AircraftTypeCode (&types)[kLobbyFlightSize]) {
+    for (AircraftTypeCode type : types) *at_++ = static_cast<uint8_t>(TypeCodeNumber(type));
   }
 
  private:
@@ -154,8 +155,10 @@ class MessageReader {
     std::memcpy(line, at_, length);
     at_ += kLineField;
   }
-  void Types(int32_t (&types)[kLobbyFlightSize]) {
-    for (int32_t& type : types) type = static_cast<int8_t>(*at_++);
+  // A number outside the type table reads as the default row's code, which
+  // no page offers.
+  void Types(AircraftTypeCode (&types)[kLobbyFlightSize]) {
+    for (AircraftTypeCode& type : types) type = TypeCodeOfNumber(static_cast<int8_t>(*at_++));
   }
 
  private:
@@ -169,7 +172,7 @@ class MessageCounter {
     ++size_;
   }
   constexpr void Line(const char (&)[kLobbyLineSize]) { size_ += kLineField; }
-  constexpr void Types(const int32_t (&)[kLobbyFlightSize]) { size_ += kLobbyFlightSize; }
+  constexpr void Types(const AircraftTypeCode (&)[kLobbyFlightSize]) { size_ += kLobbyFlightSize; }
   constexpr size_t Size() const { return size_; }
 
  private:
@@ -200,7 +203,7 @@ bool Decode(const uint8_t* message, int32_t size, CMultiplayerSettings& decoded)
   return true;
 }
 
-bool OffersAll(const int32_t (&types)[kLobbyFlightSize]) {
+bool OffersAll(const AircraftTypeCode (&types)[kLobbyFlightSize]) {
   return std::all_of(std::begin(types), std::end(types), IsOfferedType);
 }
 
@@ -209,14 +212,14 @@ void CopyLines(const CMultiplayerSettings& from, CMultiplayerSettings& to) {
   std::memcpy(to.OlderLine, from.OlderLine, kLobbyLineSize);
 }
 
-template <size_t N>
-void CopyFlags(const int32_t (&from)[N], int32_t (&to)[N]) {
+template <typename Field, size_t N>
+void CopyFlags(const Field (&from)[N], Field (&to)[N]) {
   std::copy(std::begin(from), std::end(from), std::begin(to));
 }
 
 // Calls visit(field) for each entry of the LobbySettings block in order. The
 // computer pilots' flags and skill fill the host flight's entries and again
-// the joiner flight's.
+// the joiner flight's. The block holds the flights' type codes as numbers.
 template <typename Settings, typename Visit>
 void WalkBlock(Settings& s, Visit visit) {
   const auto group = [&](auto& fields) {
@@ -290,10 +293,22 @@ bool CMultiplayerSettings::UnpackJoinerChoices(const uint8_t* message, int32_t s
 
 void CMultiplayerSettings::ApplyToGame(CGame& game) const {
   size_t entry = 0;
-  WalkBlock(*this, [&](const int32_t& field) { game.LobbySettings[entry++] = field; });
+  WalkBlock(*this, [&](const auto& field) {
+    if constexpr (std::is_same_v<std::decay_t<decltype(field)>, AircraftTypeCode>) {
+      game.LobbySettings[entry++] = TypeCodeNumber(field);
+    } else {
+      game.LobbySettings[entry++] = field;
+    }
+  });
 }
 
 void CMultiplayerSettings::LoadFromGame(const CGame& game) {
   size_t entry = 0;
-  WalkBlock(*this, [&](int32_t& field) { field = game.LobbySettings[entry++]; });
+  WalkBlock(*this, [&](auto& field) {
+    if constexpr (std::is_same_v<std::decay_t<decltype(field)>, AircraftTypeCode>) {
+      field = TypeCodeOfNumber(game.LobbySettings[entry++]);
+    } else {
+      field = game.LobbySettings[entry++];
+    }
+  });
 }

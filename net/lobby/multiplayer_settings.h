@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+#include "core/aircraft_type_table.h"
+
 class CGame;
 
 inline constexpr int32_t kLobbyLineSize = 46;  // 45 characters and the terminator
@@ -30,9 +32,10 @@ class CMultiplayerSettings {
   int32_t CombatArea = 1;           // 1 land, 2 coast, 3 ocean
   int32_t Clouds = 1;               // 1 clear; 2..5 a deck by day
   int32_t NumHostPlanes = 1;        // 1..4
-  int32_t HostPlaneType[kLobbyFlightSize] = {1, 1, 1, 1};  // [0] the host's own
+  AircraftTypeCode HostPlaneType[kLobbyFlightSize] = {kF51TypeCode, kF51TypeCode, kF51TypeCode, kF51TypeCode};  // [0] the host's own
   int32_t NumJoinerPlanes = 1;
-  int32_t JoinerPlaneType[kLobbyFlightSize] = {7, 7, 7, 7};  // [0] the joiner's own
+  AircraftTypeCode JoinerPlaneType[kLobbyFlightSize] = {kYak9TypeCode, kYak9TypeCode, kYak9TypeCode,
+                                                       kYak9TypeCode};  // [0] the joiner's own
   int32_t HostFormPos = 1;    // 1..NumHostPlanes
   int32_t JoinerFormPos = 1;  // 1..NumJoinerPlanes
   int32_t bHostReady = 0;

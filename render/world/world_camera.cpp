@@ -18,7 +18,7 @@ namespace {
 
 constexpr int32_t kExternalFamily = 0, kCockpitFamily = 1;
 constexpr int32_t kFlyByView = 19;
-constexpr int32_t kHiddenAircraftType = kEverstonTypeCode;
+constexpr AircraftTypeCode kHiddenAircraftType = kEverstonTypeCode;
 constexpr float kDegrees = 0.01745329f;
 constexpr float kMaxVelocityChange = 5.0f;  // ft per frame per frame
 constexpr float kMaxVelocity = 20.0f;       // ft per frame

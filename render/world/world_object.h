@@ -11,6 +11,7 @@
 
 #include <cstdint>
 
+#include "core/aircraft_type_table.h"
 #include "core/process.h"
 #include "core/vec3.h"
 #include "render/world/world_list.h"
@@ -86,6 +87,6 @@ class CWorldObject : public CProcessObj {
   // Aircraft state the camera reads of a tracked aircraft; the aircraft
   // keeps it, other objects leave it alone.
   float fHeightAboveGround = 0;  // feet above the ground under the object
-  int32_t nAircraftType = 0;     // aircraft type code
+  AircraftTypeCode nAircraftType = kF86TypeCode;
   int32_t bHuman = 0;            // the human pilot's aircraft
 };

@@ -23,7 +23,7 @@ constexpr uint32_t kPlayerMask = 0x40002, kAIMask = 0x40010, kAICameraMask = 0x4
 constexpr int32_t kPlayerController = 0;
 constexpr int32_t kLandingZoneObject = 81;
 constexpr int32_t kNumZoneObjects = 20;
-constexpr int32_t kFlapsFullType = kF51TypeCode;  // the F-51 starts on the ground with full flaps
+constexpr AircraftTypeCode kFlapsFullType = kF51TypeCode;  // the F-51 starts on the ground with full flaps
 constexpr float kMphToFeetPerSecond = 1.4667f;
 constexpr float kDegreesToRadians = 0.01745329f;
 

@@ -30,11 +30,11 @@ std::optional<CareerSortie> CurrentCareerSortie(const CGame& game) {
   return CareerSortie{pilot->CurAircraft, pilot->CurMsnNum};
 }
 
-std::string CareerMissionFile(ServiceId service, int32_t aircraft, int32_t number) {
+std::string CareerMissionFile(ServiceId service, CareerAircraftCode aircraft, int32_t number) {
   const int32_t folder = ServiceNumber(service);
   if (folder < 0 || folder >= int32_t(std::size(kServiceFolders)) || !kServiceFolders[folder]) return "";
   if (!IsCareerAircraft(aircraft)) return "";
-  return kServiceFolders[folder] + std::string(kCareerAircraft[aircraft].FileStem) + "msn" + std::to_string(number) +
+  return kServiceFolders[folder] + std::string(CareerAircraftEntry(aircraft).FileStem) + "msn" + std::to_string(number) +
          ".ssv";
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core/game_mode.h"
+#include "core/pilots/career_aircraft.h"
 #include "core/service_id.h"
 
 class CGame;
@@ -26,9 +27,9 @@ inline constexpr const char* kCustomCombatMissionFile = "CCombat.ssv";
 inline constexpr const char* kTestMissionFile = "Testin.ssv";
 inline constexpr const char* kModemMissionFile = "Modem.ssv";
 // A career mission's: the service's folder, the aircraft's prefix and the
-// mission number ("AirForce\\F51msn8.ssv"); empty for no service or an
-// aircraft code outside 0..7.
-std::string CareerMissionFile(ServiceId service, int32_t aircraft, int32_t number);
+// mission number ("AirForce\\F51msn8.ssv"); empty for no service or a
+// code that is no career aircraft.
+std::string CareerMissionFile(ServiceId service, CareerAircraftCode aircraft, int32_t number);
 // A training lesson's ("Training\\NavTrainYak18.ssv"); empty for a mode
 // that is no training.
 std::string TrainingMissionFile(GameModeId mode);
@@ -38,7 +39,7 @@ std::string TrainingMissionFile(GameModeId mode);
 // The current service's pilot: the career aircraft code and mission number;
 // none when the service is not 1-3 or its record is missing.
 struct CareerSortie {
-  int32_t CurAircraft = 0;
+  CareerAircraftCode CurAircraft = kCareerF51;
   int32_t CurMsnNum = 0;
 };
 std::optional<CareerSortie> CurrentCareerSortie(const CGame& game);

@@ -11,7 +11,7 @@ void TraceBuiltMission(const CMissionFile& mission) {
     const MsnSlot& slot = mission.Slots[i];
     if (slot.Controller < 0) continue;
     std::snprintf(line, sizeof line, "Mission slot: %d side=%d type=%d formation=%d x=%.0f y=%.0f z=%.0f heading=%.2f\n", i,
-                  slot.Side, slot.TypeCode, slot.FormationSlot, slot.X, slot.Y, slot.Z, double(slot.Heading));
+                  slot.Side, TypeCodeNumber(slot.TypeCode), slot.FormationSlot, slot.X, slot.Y, slot.Z, double(slot.Heading));
     platform::OutputDebugTrace(line);
   }
   const MsnEnvironment& sky = mission.Environment;

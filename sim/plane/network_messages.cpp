@@ -116,7 +116,7 @@ void TraceClock(const CGame& game, int32_t slot, float stamp) {
 void ApplyPlaneState(CPlaneObject& plane, const Received& r) {
   const std::optional<NetPlaneState> state = ::ReadPlaneState(r.block, r.Size(NETMSG_PLANESTATE));
   if (!state || !HoldsSlot(*plane.pGame, r.sender, state->Slot)) return;
-  if (state->AircraftType < 0 || state->AircraftType >= kNumTypeCodes) return;
+  if (!IsTypeCodeNumber(state->AircraftType)) return;
   CPlaneObject* target = SlotPlane(plane, state->Slot);
   if (!target || target->bLocal) return;
   target->NetLastPosX = state->X;
@@ -130,7 +130,7 @@ void ApplyPlaneState(CPlaneObject& plane, const Received& r) {
   TraceSilence(state->Slot, target->NetStateTime, state->Stamp);
   target->fDamage = state->Damage;
   target->NetStateTime = target->NetExtrapolatedTo = state->Stamp;
-  target->nAircraftType = state->AircraftType;
+  target->nAircraftType = TypeCodeOfNumber(state->AircraftType);
   target->bRemoved = 0;
   TraceClock(*plane.pGame, state->Slot, state->Stamp);
 }

@@ -116,8 +116,8 @@ void PlaceShadow(CPlaneObject& plane) {
   Vec3 n;
   plane.pWorld->GetGroundHeight(plane.vPosition, plane.fHeightAboveGround, n);
   plane.vGroundNormal = n;
-  if (!plane.bRemoved && plane.ShadowVariant != plane.nAircraftType) {
-    SetVariant(shadow, plane.ShadowVariant, plane.nAircraftType);
+  if (!plane.bRemoved && plane.ShadowVariant != ShadowVariantOf(plane.nAircraftType)) {
+    SetVariant(shadow, plane.ShadowVariant, ShadowVariantOf(plane.nAircraftType));
   }
   if (!shadow) return;
   const Vec3 x = Row(plane.mOrient, 0);

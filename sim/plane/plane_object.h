@@ -127,7 +127,7 @@ class CPlaneObject : public CWorldObject {
   void HandleKeyCommand(CGame* game, int16_t buttons);
   // 1 when the game mode allows weapons and stores (not in training).
   int WeaponsAllowed() const;
-  static int32_t DefaultAmmo(int32_t typeCode);
+  static int32_t DefaultAmmo(AircraftTypeCode typeCode);
   void UpdateRadioReadout();
   void Autopilot();
 

@@ -29,7 +29,7 @@ NetPlaneState PlaneStateOf(const CPlaneObject& plane, const CGame& game) {
   state.Rates = plane.vRates;
   state.Damage = plane.fDamage;
   state.Stamp = plane.NetExtrapolatedTo;
-  state.AircraftType = game.bLanGame ? game.NetValues[0] : plane.nAircraftType;
+  state.AircraftType = game.bLanGame ? game.NetValues[0] : TypeCodeNumber(plane.nAircraftType);
   return state;
 }
 

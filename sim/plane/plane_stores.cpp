@@ -18,7 +18,7 @@ using plane_math::Times;
 namespace {
 
 constexpr float kReleaseInterval = 0.5f;  // s after the last release
-constexpr int32_t kNoDropTanksType = kF80TypeCode;
+constexpr AircraftTypeCode kNoDropTanksType = kF80TypeCode;
 constexpr float kOldRocketAge = 10.0f;
 
 bool MayRelease(const CPlaneObject& p, int32_t count) {

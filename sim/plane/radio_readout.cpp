@@ -21,9 +21,11 @@ constexpr float kFeetPerSecondToMph = 0.6818182f;
 constexpr float kMinContactSpeed = 100.0f;  // mph
 constexpr float kContactRange = 20.0f;      // miles
 constexpr float kNoDistance = 999999.0f;
-// The MiG-15UTI has no picture of its own: its code stands for no contact and
-// a contact of that type shows as a MiG-15.
-constexpr int32_t kNoContactSymbol = kMig15UtiTypeCode, kShownForNoContact = kMig15TypeCode;
+// A contact's symbol is its type code's number, which picks its readout
+// picture. The MiG-15UTI has no picture of its own: its code stands for no
+// contact and a contact of that type shows as a MiG-15.
+constexpr int32_t SymbolOf(AircraftTypeCode type) { return TypeCodeNumber(type); }
+constexpr int32_t kNoContactSymbol = SymbolOf(kMig15UtiTypeCode), kShownForNoContact = SymbolOf(kMig15TypeCode);
 // The nav points a side may choose: 0-8, 0-6 and 0-1.
 constexpr int32_t kNavPointsOfSide[3] = {9, 7, 2};
 constexpr int32_t kNumNetPlayers = 8;
@@ -157,7 +159,7 @@ void ReadContact(CPlaneObject& plane) {
     ShowNothing(plane);
     return;
   }
-  plane.ReadoutSymbol = contact->nAircraftType == kNoContactSymbol ? kShownForNoContact : contact->nAircraftType;
+  plane.ReadoutSymbol = contact->nAircraftType == kMig15UtiTypeCode ? kShownForNoContact : SymbolOf(contact->nAircraftType);
   const Fix fix = FixTo(plane, contact->vPosition);
   plane.ReadoutBearing = fix.bearing;
   plane.ReadoutMiles = fix.miles;

@@ -31,7 +31,8 @@ bool BehindAirForceLine(const CPlayerData& pilot, float x) {
 
 // A Yak-9 down counts the ground north of either of its lines as its own.
 bool BehindSovietLine(const CPlayerData& pilot, float x) {
-  const int32_t aircraft = pilot.CurAircraft, mission = pilot.CurMsnNum;
+  const CareerAircraftCode aircraft = pilot.CurAircraft;
+  const int32_t mission = pilot.CurMsnNum;
   const bool yakLine = aircraft == kCareerYak9 && x > Yak9TerritoryLine(mission);
   const bool migLine = (aircraft == kCareerYak9 || aircraft == kCareerMig15) &&
                        x > FrontLine(kSovietService, kCareerMig15, mission);

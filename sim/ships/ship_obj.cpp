@@ -24,15 +24,16 @@ struct ShipRow {
 // A ship's kind is its type row's model index, which for the three ships is
 // also their type code; the two kinds no flight builds are the numbers of the
 // default type and the F-86 model.
-static_assert(CShipObj::kValleyForge == kValleyForgeTypeCode && CShipObj::kHeloScow == kHeloScowTypeCode &&
-              CShipObj::kEverston == kEverstonTypeCode);
+static_assert(CShipObj::kValleyForge == TypeCodeNumber(kValleyForgeTypeCode) &&
+              CShipObj::kHeloScow == TypeCodeNumber(kHeloScowTypeCode) &&
+              CShipObj::kEverston == TypeCodeNumber(kEverstonTypeCode));
 
 // By kind; the last row also stands for every kind not listed.
 constexpr ShipRow kShips[] = {
-    {kDefaultTypeCode, {554400, -523585, -5}, 150, 150, 500},
+    {TypeCodeNumber(kDefaultTypeCode), {554400, -523585, -5}, 150, 150, 500},
     {CShipObj::kValleyForge, {-183916, -80801, -5}, 800, 500, 501},
     {CShipObj::kHeloScow, {688548, 283795, -5}, 450, 275, 502},
-    {kF86ModelTypeCode, {554400, -523585, -5}, 150, 175, 503},
+    {TypeCodeNumber(kF86ModelTypeCode), {554400, -523585, -5}, 150, 175, 503},
     {CShipObj::kEverston, {524155, -558087, -5}, 650, 400, 504},
 };
 

@@ -23,7 +23,7 @@ struct AIFlightFixture : PlaneFixture {
 
   // An AI-flown plane of the type in the slot, level at the position with
   // the heading (rad) and speed (ft/s), flying the tactic state.
-  CPlaneObject* AddPlane(int32_t slot, int32_t typeCode, int32_t side, const Vec3& position, float heading,
+  CPlaneObject* AddPlane(int32_t slot, AircraftTypeCode typeCode, int32_t side, const Vec3& position, float heading,
                          float speed) {
     CPlaneObject* plane = MakePlane();
     plane->bLocal = 1;

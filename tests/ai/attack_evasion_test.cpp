@@ -44,8 +44,8 @@ class AttackEvasionTest : public AIFlightFixture {
     return s;
   }
 
-  CPlaneObject* plane = AddPlane(0, 0, 0, {0, 0, -20000}, 0, 500);   // F-86
-  CPlaneObject* target = AddPlane(1, 6, 1, {0, 0, -20000}, 0, 500);  // MiG-15
+  CPlaneObject* plane = AddPlane(0, kF86TypeCode, 0, {0, 0, -20000}, 0, 500);   // F-86
+  CPlaneObject* target = AddPlane(1, kMig15TypeCode, 1, {0, 0, -20000}, 0, 500);  // MiG-15
 };
 
 // An F-86 at 550 ft/s closes on a MiG 1,000 ft ahead, 50 ft right and 30 ft

@@ -21,7 +21,7 @@ TEST_F(AutopilotFlightTest, WithoutLeadTimeThePlaneTurnsToThePointAndClosesOnIt)
   // A human-flown F-86 heading north at 500 ft/s on the autopilot; its
   // leader, whose station sets the point, 30,000 ft abeam to the right,
   // flying north at 450 ft/s. The leader is moved by the test alone.
-  CPlaneObject* plane = AddPlane(0, 0, 0, {0, 0, -15000}, 0, 500);
+  CPlaneObject* plane = AddPlane(0, kF86TypeCode, 0, {0, 0, -15000}, 0, 500);
   plane->fControlMode = 3;
   plane->fAutopilot = 1;
   plane->ApGains[0] = 0;

@@ -41,7 +41,7 @@ TEST(AIDivePullOutTest, AfterALongPatrolAnAIFighterPullsOutOfAFastDiveAtFullLoad
   constexpr float kDiveAngle = 60 * 3.14159265f / 180, kDiveSpeed = 900, kDiveStart = 6000;
   const struct {
     const char* what;
-    int32_t type;
+    AircraftTypeCode type;
   } cases[] = {{"MiG-15", kMig15TypeCode}, {"F-86", kF86TypeCode}};
   for (const auto& c : cases) {
     CaseFlight flight;

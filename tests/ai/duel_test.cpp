@@ -13,6 +13,7 @@
 #include "ai/combat/gun_sight.h"
 #include "core/aircraft_type_table.h"
 #include "tests/ai/ai_flight_fixture.h"
+#include "tests/support/id_printing.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ TEST_F(AIDuelTest, ClosesFiresInsideTheGunConeAndTheHitEnemyBreaksAway) {
 TEST_F(AIDuelTest, AnAIAsternOfASteadyTargetShootsItDown) {
   const struct {
     const char* what;
-    int32_t shooterType, targetType;
+    AircraftTypeCode shooterType, targetType;
     float skill, shooterSpeed, targetSpeed;
     int32_t rounds;  // the type's load
   } cases[] = {
@@ -128,7 +129,7 @@ float LoadFactor(const CPlaneObject& plane, const Vec3& velocityBefore, double f
 // F-86 and a MiG-15 of skill 2 both turn at 4.66 g, 14 degrees a second.
 TEST_F(AIDuelTest, AnAttackingFighterPullsTheLoadItsSkillAllows) {
   const struct {
-    int32_t type;
+    AircraftTypeCode type;
     float skill, load;  // g
   } cases[] = {
       {kF86TypeCode, 0, 1.41f}, {kF86TypeCode, 1, 2.63f}, {kF86TypeCode, 2, 4.66f}, {kMig15TypeCode, 2, 4.66f}};

@@ -35,7 +35,7 @@ struct FlightHarness : OrdnanceFixture {
   // A plane of a type code at a position (z down), heading (radians from
   // north) and speed (ft/s), at a place in its flight; on the ground with
   // gear down and brakes on, or in the air clean.
-  CPlaneObject* AddPlane(int32_t type, const Vec3& at, float heading, float speed, int32_t flightPos,
+  CPlaneObject* AddPlane(AircraftTypeCode type, const Vec3& at, float heading, float speed, int32_t flightPos,
                          bool onGround = false) {
     CPlaneObject* plane = MakePlane();
     plane->nPlaneId = int32_t(planes.size());

@@ -18,7 +18,7 @@ namespace {
 using kelvo_test::FlightHarness;
 using namespace plane_math;
 
-constexpr int32_t kF86 = 0;
+constexpr AircraftTypeCode kF86 = kF86TypeCode;
 constexpr int32_t kLeaderSlot = 0;
 // Stations 160 ft behind and 20 ft down, 60 ft to the right or the left.
 constexpr int32_t kRightWingSlot = 0, kLeftWingSlot = 1;

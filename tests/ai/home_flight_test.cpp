@@ -14,7 +14,7 @@ namespace {
 
 using kelvo_test::FlightHarness;
 
-constexpr int32_t kF86 = 0;
+constexpr AircraftTypeCode kF86 = kF86TypeCode;
 constexpr float kMile = 5280;
 
 // Sea level round the field at the origin and north of it; south of it the

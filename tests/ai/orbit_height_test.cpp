@@ -36,7 +36,7 @@ constexpr double kFlown = kRacetrackPeriod + 20;
 TEST(AIOrbitHeightTest, AnAIPlaneHoldsTheOrbitHeightThroughItsTurns) {
   const struct {
     const char* what;
-    int32_t type;
+    AircraftTypeCode type;
     float height, mph, load, period, band;
   } cases[] = {
       {"IL-10 on a racetrack at 20,000 ft", kIL10TypeCode, 20000, 300, 1.2f, kRacetrackPeriod, kGentleBand},

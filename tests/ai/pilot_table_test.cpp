@@ -12,6 +12,7 @@
 #include "ai/pilot/pilot_classes.h"
 #include "ai/tuning/tactic_weights.h"
 #include "tests/sim/plane_fixture.h"
+#include "tests/support/id_printing.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ using kelvo_test::PlaneFixture;
 
 class PilotTableTest : public PlaneFixture {
  protected:
-  std::unique_ptr<CAIPilot> Make(int32_t typeCode) {
+  std::unique_ptr<CAIPilot> Make(AircraftTypeCode typeCode) {
     plane->nAircraftType = typeCode;
     return std::unique_ptr<CAIPilot>(MakeAIPilot(plane));
   }
@@ -29,7 +30,7 @@ class PilotTableTest : public PlaneFixture {
 // One row per class: a type code of it, its class, and the values that set
 // it apart.
 struct ClassRow {
-  int32_t typeCode;
+  AircraftTypeCode typeCode;
   const std::type_info& type;
   float rangeRef, pitchIntegralGain, strikeSpeedLimit, bombLead, strikeRollDamp;
   float tkoAlignGain, finalSpeed, patternRadius, patternHeight;
@@ -39,40 +40,40 @@ struct ClassRow {
 };
 
 const ClassRow kRows[] = {
-    {0, typeid(CF86AIPilot), 90000, 0, 400, 500, 0.001f, 5, 180, 4000, 800, -1, 5, 3, &kWeightsA},
-    {1, typeid(CF51AIPilot), 90000, 0, 506, 630, 0.145f, 5, 180, 4000, 800, -1, 3, 5, &kWeightsA},
-    {2, typeid(CF9FAIPilot), 90000, 0, 506, 630, 0.001f, 5, 180, 4000, 800, -1, 3, 5, &kWeightsB},
-    {3, typeid(CF80AIPilot), 90000, 0, 250, 630, 0.001f, 5, 200, 3000, 800, -1, 5, 3, &kWeightsA},
-    {4, typeid(CAD4AIPilot), 50000, 0, 450, 10000, 0.001f, 5, 180, 4000, 800, -1, 3, 5, &kWeightsB},
-    {5, typeid(CF4UAIPilot), 90000, 0, 506, 630, 0.001f, 5, 180, 4000, 800, -1, 5, 3, &kWeightsA},
-    {6, typeid(CMig15AIPilot), 90000, 0, 506, 630, 0.001f, 5, 180, 3000, 1200, -1, 5, 5, &kWeightsA},
-    {7, typeid(CYak9AIPilot), 90000, 0, 506, 630, 0.001f, 5, 180, 4000, 800, -1, 3, 2, &kWeightsA},
-    {8, typeid(CF82AIPilot), 50000, 0.001f, 450, 10000, 0.001f, 0, 150, 4000, 800, -1, 5, 3, &kWeightsB},
-    {9, typeid(CF94AIPilot), 90000, 0, 400, 500, 0.001f, 5, 180, 4000, 800, -1, 5, 3, &kWeightsA},
-    {10, typeid(CF84AIPilot), 50000, 0, 450, 10000, 0.001f, 0, 220, 4000, 800, -1, 5, 3, &kWeightsB},
-    {11, typeid(CB29AIPilot), 90000, 0, 506, 630, 0.001f, 5, 180, 4000, 800, -1, 5, 3, &kWeightsC},
-    {12, typeid(CB26AIPilot), 90000, 0, 506, 630, 0.001f, 5, 180, 4000, 800, -1, 5, 3, &kWeightsC},
-    {13, typeid(CC54AIPilot), 90000, 0, 506, 630, 0.001f, 5, 180, 4000, 800, -1, 5, 3, &kWeightsC},
-    {14, typeid(CC119AIPilot), 90000, 0, 506, 630, 0.001f, 5, 180, 4000, 800, -1, 5, 3, &kWeightsC},
-    {15, typeid(CF86bAIPilot), 50000, 0.001f, 450, 10000, 1, 0, 140, 4000, 800, 5, 5, 3, &kWeightsD},
-    {16, typeid(CRB45AIPilot), 90000, 0, 250, 630, 0.001f, 5, 180, 4000, 800, -1, 5, 3, &kWeightsC},
-    {17, typeid(CT6AIPilot), 90000, 0, 450, 650, 0.05f, 5, 180, 4000, 800, -1, 3, 5, &kWeightsA},
-    {18, typeid(CPBM5AIPilot), 90000, 0, 506, 630, 0.001f, 5, 180, 4000, 800, -1, 5, 3, &kWeightsB},
-    {19, typeid(CF3DAIPilot), 90000, 0, 506, 630, 0.001f, 5, 180, 4000, 800, -1, 5, 3, &kWeightsB},
-    {20, typeid(CF2HAIPilot), 50000, 0, 450, 10000, 0.001f, 5, 200, 4000, 800, -1, 5, 3, &kWeightsB},
-    {21, typeid(CF51AIPilot), 90000, 0, 506, 630, 0.145f, 5, 180, 4000, 800, -1, 3, 5, &kWeightsA},
-    {22, typeid(CF7FAIPilot), 90000, 0, 506, 630, 0.001f, 5, 180, 4000, 800, -1, 3, 5, &kWeightsB},
-    {23, typeid(CF51AIPilot), 90000, 0, 506, 630, 0.145f, 5, 180, 4000, 800, -1, 3, 5, &kWeightsA},
-    {24, typeid(CLa7AIPilot), 90000, 0, 506, 630, 0.145f, 5, 180, 4000, 800, -1, 5, 3, &kWeightsA},
-    {25, typeid(CIL10AIPilot), 90000, 0, 506, 630, 0.001f, 5, 180, 4000, 800, -1, 5, 3, &kWeightsC},
-    {26, typeid(CF51AIPilot), 90000, 0, 506, 630, 0.145f, 5, 180, 4000, 800, -1, 3, 5, &kWeightsA},
-    {27, typeid(CTu2AIPilot), 90000, 0, 250, 630, 0.001f, 5, 180, 4000, 800, -1, 5, 3, &kWeightsC},
-    {28, typeid(CF80AIPilot), 90000, 0, 250, 630, 0.001f, 5, 200, 3000, 800, -1, 5, 3, &kWeightsA},
-    {29, typeid(CT6AIPilot), 90000, 0, 450, 650, 0.05f, 5, 180, 4000, 800, -1, 3, 5, &kWeightsA},
-    {30, typeid(CMig15AIPilot), 90000, 0, 506, 630, 0.001f, 5, 180, 3000, 1200, -1, 5, 5, &kWeightsA},
-    {31, typeid(CF51AIPilot), 90000, 0, 506, 630, 0.145f, 5, 180, 4000, 800, -1, 3, 5, &kWeightsA},
-    {99, typeid(CF51AIPilot), 90000, 0, 506, 630, 0.145f, 5, 180, 4000, 800, -1, 3, 5, &kWeightsA},
-    {-1, typeid(CF51AIPilot), 90000, 0, 506, 630, 0.145f, 5, 180, 4000, 800, -1, 3, 5, &kWeightsA},
+    {kF86TypeCode, typeid(CF86AIPilot), 90000, 0, 400, 500, 0.001f, 5, 180, 4000, 800, -1, 5, 3, &kWeightsA},
+    {kF51TypeCode, typeid(CF51AIPilot), 90000, 0, 506, 630, 0.145f, 5, 180, 4000, 800, -1, 3, 5, &kWeightsA},
+    {kF9FTypeCode, typeid(CF9FAIPilot), 90000, 0, 506, 630, 0.001f, 5, 180, 4000, 800, -1, 3, 5, &kWeightsB},
+    {kF80TypeCode, typeid(CF80AIPilot), 90000, 0, 250, 630, 0.001f, 5, 200, 3000, 800, -1, 5, 3, &kWeightsA},
+    {kAD4TypeCode, typeid(CAD4AIPilot), 50000, 0, 450, 10000, 0.001f, 5, 180, 4000, 800, -1, 3, 5, &kWeightsB},
+    {kF4UTypeCode, typeid(CF4UAIPilot), 90000, 0, 506, 630, 0.001f, 5, 180, 4000, 800, -1, 5, 3, &kWeightsA},
+    {kMig15TypeCode, typeid(CMig15AIPilot), 90000, 0, 506, 630, 0.001f, 5, 180, 3000, 1200, -1, 5, 5, &kWeightsA},
+    {kYak9TypeCode, typeid(CYak9AIPilot), 90000, 0, 506, 630, 0.001f, 5, 180, 4000, 800, -1, 3, 2, &kWeightsA},
+    {kF82TypeCode, typeid(CF82AIPilot), 50000, 0.001f, 450, 10000, 0.001f, 0, 150, 4000, 800, -1, 5, 3, &kWeightsB},
+    {kF94TypeCode, typeid(CF94AIPilot), 90000, 0, 400, 500, 0.001f, 5, 180, 4000, 800, -1, 5, 3, &kWeightsA},
+    {kF84TypeCode, typeid(CF84AIPilot), 50000, 0, 450, 10000, 0.001f, 0, 220, 4000, 800, -1, 5, 3, &kWeightsB},
+    {kB29TypeCode, typeid(CB29AIPilot), 90000, 0, 506, 630, 0.001f, 5, 180, 4000, 800, -1, 5, 3, &kWeightsC},
+    {kB26TypeCode, typeid(CB26AIPilot), 90000, 0, 506, 630, 0.001f, 5, 180, 4000, 800, -1, 5, 3, &kWeightsC},
+    {kC54TypeCode, typeid(CC54AIPilot), 90000, 0, 506, 630, 0.001f, 5, 180, 4000, 800, -1, 5, 3, &kWeightsC},
+    {kC119TypeCode, typeid(CC119AIPilot), 90000, 0, 506, 630, 0.001f, 5, 180, 4000, 800, -1, 5, 3, &kWeightsC},
+    {kF86bTypeCode, typeid(CF86bAIPilot), 50000, 0.001f, 450, 10000, 1, 0, 140, 4000, 800, 5, 5, 3, &kWeightsD},
+    {kRB45TypeCode, typeid(CRB45AIPilot), 90000, 0, 250, 630, 0.001f, 5, 180, 4000, 800, -1, 5, 3, &kWeightsC},
+    {kT6TypeCode, typeid(CT6AIPilot), 90000, 0, 450, 650, 0.05f, 5, 180, 4000, 800, -1, 3, 5, &kWeightsA},
+    {kPBM5TypeCode, typeid(CPBM5AIPilot), 90000, 0, 506, 630, 0.001f, 5, 180, 4000, 800, -1, 5, 3, &kWeightsB},
+    {kF3DTypeCode, typeid(CF3DAIPilot), 90000, 0, 506, 630, 0.001f, 5, 180, 4000, 800, -1, 5, 3, &kWeightsB},
+    {kF2HTypeCode, typeid(CF2HAIPilot), 50000, 0, 450, 10000, 0.001f, 5, 200, 4000, 800, -1, 5, 3, &kWeightsB},
+    {kTestTrackTypeCode, typeid(CF51AIPilot), 90000, 0, 506, 630, 0.145f, 5, 180, 4000, 800, -1, 3, 5, &kWeightsA},
+    {kF7FTypeCode, typeid(CF7FAIPilot), 90000, 0, 506, 630, 0.001f, 5, 180, 4000, 800, -1, 3, 5, &kWeightsB},
+    {kOE1TypeCode, typeid(CF51AIPilot), 90000, 0, 506, 630, 0.145f, 5, 180, 4000, 800, -1, 3, 5, &kWeightsA},
+    {kLa7TypeCode, typeid(CLa7AIPilot), 90000, 0, 506, 630, 0.145f, 5, 180, 4000, 800, -1, 5, 3, &kWeightsA},
+    {kIL10TypeCode, typeid(CIL10AIPilot), 90000, 0, 506, 630, 0.001f, 5, 180, 4000, 800, -1, 5, 3, &kWeightsC},
+    {kPo2TypeCode, typeid(CF51AIPilot), 90000, 0, 506, 630, 0.145f, 5, 180, 4000, 800, -1, 3, 5, &kWeightsA},
+    {kTu2TypeCode, typeid(CTu2AIPilot), 90000, 0, 250, 630, 0.001f, 5, 180, 4000, 800, -1, 5, 3, &kWeightsC},
+    {kT33TypeCode, typeid(CF80AIPilot), 90000, 0, 250, 630, 0.001f, 5, 200, 3000, 800, -1, 5, 3, &kWeightsA},
+    {kYak18TypeCode, typeid(CT6AIPilot), 90000, 0, 450, 650, 0.05f, 5, 180, 4000, 800, -1, 3, 5, &kWeightsA},
+    {kMig15UtiTypeCode, typeid(CMig15AIPilot), 90000, 0, 506, 630, 0.001f, 5, 180, 3000, 1200, -1, 5, 5, &kWeightsA},
+    {kDefaultTypeCode, typeid(CF51AIPilot), 90000, 0, 506, 630, 0.145f, 5, 180, 4000, 800, -1, 3, 5, &kWeightsA},
+    {static_cast<AircraftTypeCode>(99), typeid(CF51AIPilot), 90000, 0, 506, 630, 0.145f, 5, 180, 4000, 800, -1, 3, 5, &kWeightsA},
+    {kNoTypeCode, typeid(CF51AIPilot), 90000, 0, 506, 630, 0.145f, 5, 180, 4000, 800, -1, 3, 5, &kWeightsA},
 };
 
 // The weight cells where a class's matrix differs from its base.
@@ -125,25 +126,25 @@ TEST_F(PilotTableTest, EveryTypeCodeBuildsItsClassWithItsTuning) {
     EXPECT_EQ(plane->fHoldKvz, 0.003f);
     EXPECT_EQ(plane->fHoldKheading, 1);
     EXPECT_EQ(plane->fHoldZ, 10000);
-    EXPECT_EQ(plane->fHoldIntegral, row.typeCode == 15 ? 0.0001f : 0);
+    EXPECT_EQ(plane->fHoldIntegral, row.typeCode == kF86bTypeCode ? 0.0001f : 0);
   }
 }
 
 TEST_F(PilotTableTest, TheWeightMatricesCarryTheirClassesCells) {
   const struct {
-    int32_t typeCode;
+    AircraftTypeCode typeCode;
     int input, tactic;
     float value;
   } cells[] = {
-      {0, kInputGuns, 0, -1.5f},            {0, kInputEnergy, 11, 1},
-      {1, kInputOrder, 7, 6},               {1, kInputPersistence, 7, 0.5f},
-      {5, kInputGuns, 5, -1},               {6, kInputGuns, 1, 3},
-      {6, kInputGround, 8, 0},              {7, kInputWaypointMatch, 8, 16},
-      {10, kInputGuns, 2, 2},               {19, kInputWaypointMatch, 12, 9},
-      {24, kInputAggression, 7, 0},         {2, kInputPersistence, 11, -0.01f},
-      {3, kInputGround, 13, 2.5f},          {11, kInputWaypointMatch, 0, 4},
-      {11, kInputConstant, 2, 0},           {15, kInputDamage, 8, 1},
-      {17, kInputDamage, 9, 1},             {20, kInputAggression, 6, -0.3f},
+      {kF86TypeCode, kInputGuns, 0, -1.5f},            {kF86TypeCode, kInputEnergy, 11, 1},
+      {kF51TypeCode, kInputOrder, 7, 6},               {kF51TypeCode, kInputPersistence, 7, 0.5f},
+      {kF4UTypeCode, kInputGuns, 5, -1},               {kMig15TypeCode, kInputGuns, 1, 3},
+      {kMig15TypeCode, kInputGround, 8, 0},              {kYak9TypeCode, kInputWaypointMatch, 8, 16},
+      {kF84TypeCode, kInputGuns, 2, 2},               {kF3DTypeCode, kInputWaypointMatch, 12, 9},
+      {kLa7TypeCode, kInputAggression, 7, 0},         {kF9FTypeCode, kInputPersistence, 11, -0.01f},
+      {kF80TypeCode, kInputGround, 13, 2.5f},          {kB29TypeCode, kInputWaypointMatch, 0, 4},
+      {kB29TypeCode, kInputConstant, 2, 0},           {kF86bTypeCode, kInputDamage, 8, 1},
+      {kT6TypeCode, kInputDamage, 9, 1},             {kF2HTypeCode, kInputAggression, 6, -0.3f},
   };
   for (const auto& c : cells) {
     const std::unique_ptr<CAIPilot> pilot = Make(c.typeCode);
@@ -153,8 +154,8 @@ TEST_F(PilotTableTest, TheWeightMatricesCarryTheirClassesCells) {
 }
 
 TEST_F(PilotTableTest, TheF94IsTunedExactlyAsTheF86) {
-  const std::unique_ptr<CAIPilot> f86 = Make(0);
-  const std::unique_ptr<CAIPilot> f94 = Make(9);
+  const std::unique_ptr<CAIPilot> f86 = Make(kF86TypeCode);
+  const std::unique_ptr<CAIPilot> f94 = Make(kF94TypeCode);
   // The tuning block: the floats from fRangeRef to fBreakInterval.
   const auto* a = reinterpret_cast<const char*>(&f86->fRangeRef);
   const auto* b = reinterpret_cast<const char*>(&f94->fRangeRef);
@@ -164,8 +165,8 @@ TEST_F(PilotTableTest, TheF94IsTunedExactlyAsTheF86) {
 }
 
 TEST_F(PilotTableTest, SecondF86PassGainsDifferFromEveryOtherClass) {
-  const std::unique_ptr<CAIPilot> f86b = Make(15);
-  const std::unique_ptr<CAIPilot> f86 = Make(0);
+  const std::unique_ptr<CAIPilot> f86b = Make(kF86bTypeCode);
+  const std::unique_ptr<CAIPilot> f86 = Make(kF86TypeCode);
   EXPECT_EQ(f86b->fPassRollAim, 0.1f);
   EXPECT_EQ(f86b->fPassYawAim, 2);
   EXPECT_EQ(f86b->fPassClosure, 0.001f);

@@ -39,19 +39,19 @@ TEST_F(SteeringTest, FliesToAMovingPointAndMatchesItsAttitude) {
   const float track = 0.61f;
   const Vec3 forward{std::cos(track), std::sin(track), 0}, right{-std::sin(track), std::cos(track), 0};
   const struct {
-    int32_t type;
+    AircraftTypeCode type;
     double seconds;
     float miss, speedError;
     bool overshoots;
   } cases[] = {
-      {0, 90, 250, 20, false},   // F-86
-      {6, 90, 250, 20, false},   // MiG-15
-      {11, 90, 250, 20, false},  // B-29
-      {1, 150, 60, 5, true},     // F-51
+      {kF86TypeCode, 90, 250, 20, false},
+      {kMig15TypeCode, 90, 250, 20, false},
+      {kB29TypeCode, 90, 250, 20, false},
+      {kF51TypeCode, 150, 60, 5, true},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.type);
-    CPlaneObject* plane = AddPlane(c.type + 1, c.type, 0, {0, 0, -10000}, 0, 500);
+    SCOPED_TRACE(AircraftTypeEntry(c.type).Name);
+    CPlaneObject* plane = AddPlane(TypeCodeNumber(c.type) + 1, c.type, 0, {0, 0, -10000}, 0, 500);
     auto* chase = new ChasePilot;
     delete plane->pAIPilot;
     plane->pAIPilot = chase;
@@ -72,7 +72,7 @@ TEST_F(SteeringTest, FliesToAMovingPointAndMatchesItsAttitude) {
     if (c.overshoots) {
       EXPECT_GT(farthestBehind, 500) << "passes the point once";
     }
-    planes[c.type + 1] = nullptr;
+    planes[TypeCodeNumber(c.type) + 1] = nullptr;
     delete plane;
   }
 }
@@ -88,7 +88,7 @@ class SteerLimitsTest : public AIFlightFixture {
     return pilot().SteerToward(*plane, {p.x + 20000, p.y + 60000, p.z - 40000}, {0, 0, 0}, {1, 0, 0}, {0, 1, 0});
   }
   CAIPilotTactics& pilot() { return kelvo_test::PilotRoutines(*plane); }
-  CPlaneObject* plane = AddPlane(0, 0, 0, {0, 0, -10000}, 0, 500);
+  CPlaneObject* plane = AddPlane(0, kF86TypeCode, 0, {0, 0, -10000}, 0, 500);
 };
 
 TEST_F(SteerLimitsTest, DamageAndSkillLimitOnlyAnAIFlownPlanesCommands) {

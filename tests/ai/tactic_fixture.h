@@ -20,7 +20,7 @@ struct TacticFixture : OrdnanceFixture {
     plane->fControlMode = 0;
     plane->vPosition = {0, 0, -5000};
     plane->vVelocity = {400, 0, 0};
-    plane->nAircraftType = 0;
+    plane->nAircraftType = kF86TypeCode;
     plane->pAIPilot = pilot = MakeAIPilot(plane);
     pilot->apSlotPlane[3] = plane;
     executeList.FrameTime = 10;

@@ -10,6 +10,7 @@
 #include "core/aircraft_type_table.h"
 #include "tests/ai/ai_flight_fixture.h"
 #include "tests/ai/pilot_routines.h"
+#include "tests/support/id_printing.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ using namespace plane_math;
 
 class ThinkCycleTest : public AIFlightFixture {
  protected:
-  CPlaneObject* Add(int32_t slot, int32_t type, int32_t side, const Vec3& at) {
+  CPlaneObject* Add(int32_t slot, AircraftTypeCode type, int32_t side, const Vec3& at) {
     return AddPlane(slot, type, side, at, 0, 500);
   }
   // One call of the plane's Think at frame time t; 1 when a gun fired.
@@ -205,7 +206,7 @@ TEST_F(ThinkCycleTest, TheFlightLeadersThrottleStaysOffItsStopsInTheAir) {
 }
 
 TEST_F(ThinkCycleTest, FollowingTheLeaderSteersToAPointClippedAt2000Feet) {
-  for (int32_t type : {kF86TypeCode, kMig15TypeCode}) {
+  for (AircraftTypeCode type : {kF86TypeCode, kMig15TypeCode}) {
     CPlaneObject* plane = Add(0, type, 0, {0, 0, -10000});
     CAIPilotTactics& pilot = kelvo_test::PilotRoutines(*plane);
     pilot.nTactic = CAIPilot::kFollowLeader;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/id_printing.h"
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -88,23 +90,25 @@ TEST(PilotRecordTest, CountersStopAtTheirCaps) {
 TEST(PilotRecordTest, AircraftCodesKeepTheChoosableRange) {
   CPlayerData pilot;
   EXPECT_EQ(pilot.NextAircraft, kNoAircraft) << "a new record holds no aircraft";
-  pilot.SetAircraft(2);
-  pilot.SetNextAircraft(11);
+  pilot.SetAircraft(kCareerF86);
+  pilot.SetNextAircraft(kTrainerMig15Uti);
   // "No aircraft" is no code a menu may choose: taken for one, a record
   // without an aircraft would fly as that trainer.
-  for (const int32_t refused : {-1, 12, kNoAircraft}) {
+  for (const CareerAircraftCode refused :
+       {CareerAircraftOfNumber(-2), CareerAircraftOfNumber(kNumCareerAircraft + 4), kNoAircraft}) {
     pilot.SetCurAircraft(refused);
     pilot.SetNextAircraft(refused);
-    EXPECT_EQ(pilot.CurAircraft, 2) << refused;
-    EXPECT_EQ(pilot.NextAircraft, 11) << refused;
+    EXPECT_EQ(pilot.CurAircraft, kCareerF86) << refused;
+    EXPECT_EQ(pilot.NextAircraft, kTrainerMig15Uti) << refused;
   }
   pilot.AdvanceAircraft();
-  EXPECT_EQ(pilot.CurAircraft, 11);
-  EXPECT_EQ(pilot.PrevAircraft, 2);
+  EXPECT_EQ(pilot.CurAircraft, kTrainerMig15Uti);
+  EXPECT_EQ(pilot.PrevAircraft, kCareerF86);
   pilot.RestorePrevAircraft();
-  EXPECT_EQ(pilot.CurAircraft, 2);
-  pilot.SetAircraft(12);
-  EXPECT_EQ(pilot.CurAircraft, 12);
+  EXPECT_EQ(pilot.CurAircraft, kCareerF86);
+  const CareerAircraftCode unchecked = CareerAircraftOfNumber(kNumCareerAircraft + 4);
+  pilot.SetAircraft(unchecked);
+  EXPECT_EQ(pilot.CurAircraft, unchecked);
 }
 
 TEST(PilotRecordTest, NamesFlagsAndTraining) {
@@ -134,7 +138,7 @@ TEST(PilotRecordTest, NewRecordsOfEachService) {
   CAFPlayerData af;
   EXPECT_EQ(af.aircraft, 2);
   EXPECT_EQ(af.rank, 2);
-  EXPECT_EQ(af.CurAircraft, 2);
+  EXPECT_EQ(af.CurAircraft, kCareerF86);
   EXPECT_EQ(af.num_CompleteMsns, 15);
   EXPECT_EQ(af.CurMsnNum, 1);
   EXPECT_EQ(af.PlayerIndex, -1);
@@ -147,7 +151,7 @@ TEST(PilotRecordTest, NewRecordsOfEachService) {
   EXPECT_EQ(af.IsReconAvl(), 1);
 
   CNavyPlayerData navy;
-  EXPECT_EQ(navy.CurAircraft, 3);
+  EXPECT_EQ(navy.CurAircraft, kCareerF4U);
   EXPECT_EQ(navy.aircraft, 0);
   EXPECT_EQ(navy.rank, 0);
   EXPECT_EQ(navy.HasMedal(kNationalDefenseMedal), 1);
@@ -155,7 +159,7 @@ TEST(PilotRecordTest, NewRecordsOfEachService) {
   EXPECT_EQ(std::vector<int>(navy.bReconAvl.begin(), navy.bReconAvl.end()), std::vector<int>(11, 0));
 
   CRusPlayerData rus;
-  EXPECT_EQ(rus.CurAircraft, 6);
+  EXPECT_EQ(rus.CurAircraft, kCareerYak9);
   EXPECT_EQ(rus.NumMail, 0);
   for (int i = 0; i < CRusPlayerData::kNumMedals; ++i) EXPECT_EQ(rus.HasMedal(MedalOfNumber(i)), 0);
   EXPECT_EQ(std::vector<int>(rus.bReconAvl.begin(), rus.bReconAvl.end()),
@@ -187,7 +191,7 @@ void CheckAdvance(const AdvanceCase& c) {
   pilot.AdvanceMission();
   EXPECT_EQ(pilot.aircraft, c.tourAfter) << c.name;
   EXPECT_EQ(pilot.CurMsnNum, c.missionAfter) << c.name;
-  EXPECT_EQ(pilot.CurAircraft, c.aircraftAfter) << c.name;
+  EXPECT_EQ(CareerAircraftNumber(pilot.CurAircraft), c.aircraftAfter) << c.name;
   EXPECT_EQ(pilot.GetFirstMail(), c.mailQueued) << c.name;
   EXPECT_EQ(pilot.TrainingStatus, c.trainedAfter) << c.name;
   EXPECT_EQ(pilot.RetirementStatus, c.retiredAfter) << c.name;
@@ -238,13 +242,13 @@ TEST(PilotRecordTest, TransfersSetTheNewToursReconPhotos) {
   EXPECT_EQ(rus.IsLastMission(), 1);
   rus.NextTour();
   EXPECT_EQ(rus.aircraft, 0);
-  EXPECT_EQ(rus.CurAircraft, 6);
+  EXPECT_EQ(rus.CurAircraft, kCareerYak9);
 
   CNavyPlayerData navy;
   navy.aircraft = 2;
   navy.NextTour();
   EXPECT_EQ(navy.aircraft, 0);
-  EXPECT_EQ(navy.CurAircraft, 3);
+  EXPECT_EQ(navy.CurAircraft, kCareerF4U);
   EXPECT_EQ(navy.TrainingStatus, 0);
 }
 
@@ -356,7 +360,7 @@ TEST(PilotRecordTest, ResetsKeepNameAndRetirement) {
   EXPECT_EQ(pilot.wings, 0);
   EXPECT_EQ(pilot.NoseArt, 0);
   EXPECT_EQ(pilot.aircraft, 0);
-  EXPECT_EQ(pilot.CurAircraft, 0);
+  EXPECT_EQ(pilot.CurAircraft, kCareerF51);
   EXPECT_EQ(pilot.num_vics, 0);
   EXPECT_EQ(pilot.num_CompleteMsns, 0);
   EXPECT_EQ(pilot.NumMail, 0);

@@ -20,6 +20,7 @@
 #include "core/pilots/rus_player_data.h"
 #include "platform/byte_order.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/id_printing.h"
 #include "tools/writers/player_file_writer.h"
 #include "tools/writers/stand_in_pilots.h"
 
@@ -184,14 +185,14 @@ TEST(PlayerFileTest, EveryFieldOfEachServiceRoundTripsAtItsPlace) {
         ExpectUSFields(record, pilot);
         EXPECT_EQ(record.wings, pilot.wings);
         EXPECT_EQ(record.NoseArt, pilot.NoseArt);
-        EXPECT_EQ(record.CurAircraft, 1);
+        EXPECT_EQ(record.CurAircraft, kCareerF80);
         EXPECT_EQ(record.SaveData(), 1);
       } else if (service == kNavy) {
         CNavyPlayerData record;
         ASSERT_EQ(record.LoadData(row), 1);
         ExpectCommonFields(record, pilot);
         ExpectUSFields(record, pilot);
-        EXPECT_EQ(record.CurAircraft, 4);
+        EXPECT_EQ(record.CurAircraft, kCareerAD4);
         EXPECT_EQ(record.SaveData(), 1);
       } else {
         CRusPlayerData record;
@@ -201,7 +202,7 @@ TEST(PlayerFileTest, EveryFieldOfEachServiceRoundTripsAtItsPlace) {
         EXPECT_EQ(record.rank, pilot.rank);
         for (int i = 0; i < CRusPlayerData::kNumMedals; ++i) EXPECT_EQ(record.earnedMedal[i], pilot.earnedMedal[i]);
         EXPECT_EQ(record.wings, pilot.wings);
-        EXPECT_EQ(record.CurAircraft, 7);
+        EXPECT_EQ(record.CurAircraft, kCareerMig15);
         EXPECT_EQ(record.SaveData(), 1);
       }
     });
@@ -456,7 +457,7 @@ TEST(PlayerFileTest, ValuesReadAreBroughtIntoTheirRanges) {
   CRusPlayerData rus;
   ASSERT_EQ(rus.LoadData(0), 1);
   EXPECT_EQ(rus.aircraft, 0);
-  EXPECT_EQ(rus.CurAircraft, 6);
+  EXPECT_EQ(rus.CurAircraft, kCareerYak9);
   EXPECT_EQ(rus.rank, 3);
   EXPECT_EQ(rus.CurMsnNum, 1);
   EXPECT_EQ(rus.wings, 2);

@@ -115,7 +115,7 @@ TEST_F(AlphaObjTest, MissingArtFailsTheOverlay) {
 }
 
 TEST_F(AlphaObjTest, TheScreenLayerDarkensTheCockpitFrameByLevel) {
-  StartFlight(0);
+  StartFlight(kF86TypeCode);
   alpha_ = std::make_unique<CAlphaObj>(game_, executeList_, postOffice_, handle_);
   Frame();
   const uint16_t clearCorner = Screen(2, 2);

@@ -24,7 +24,7 @@ class BloodSpotTest : public CockpitTest {
     CockpitTest::SetUp();
     platform::SeedRand(7);
     WriteArt(CockpitFamily::F86, 0);
-    plane_ = MakePlane(0, 1);
+    plane_ = MakePlane(kF86TypeCode, 1);
     layer_ = std::make_unique<CBloodSpot>(game_, executeList_);
     layer_->SetAircraft(plane_);
     overlay_ = MakeOverlaySurface();

@@ -3,47 +3,53 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "cockpit/views/cockpit_family.h"
 #include "cockpit/views/instrument_sets.h"
+#include "tests/support/id_printing.h"
 
 namespace {
 
 TEST(CockpitFamily, TypeCodesChooseTheirCockpitAndEveryOtherCodeFliesTheF51) {
-  for (int32_t code = -1; code <= 32; ++code) {
+  std::vector<AircraftTypeCode> codes(std::begin(kTypeCodes), std::end(kTypeCodes));
+  codes.insert(codes.end(), {kNoTypeCode, static_cast<AircraftTypeCode>(99)});
+  for (AircraftTypeCode code : codes) {
     CockpitFamily expected = CockpitFamily::F51;
-    if (code == 0) expected = CockpitFamily::F86;
-    if (code == 2 || code == 3) expected = CockpitFamily::F80;
-    if (code == 6) expected = CockpitFamily::MiG15;
-    if (code == 7) expected = CockpitFamily::Yak9;
-    if (code == 17) expected = CockpitFamily::T6;
-    if (code == 28) expected = CockpitFamily::T33;
-    if (code == 29) expected = CockpitFamily::Yak18;
-    if (code == 30) expected = CockpitFamily::MiG15UTI;
+    if (code == kF86TypeCode) expected = CockpitFamily::F86;
+    if (code == kF9FTypeCode || code == kF80TypeCode) expected = CockpitFamily::F80;
+    if (code == kMig15TypeCode) expected = CockpitFamily::MiG15;
+    if (code == kYak9TypeCode) expected = CockpitFamily::Yak9;
+    if (code == kT6TypeCode) expected = CockpitFamily::T6;
+    if (code == kT33TypeCode) expected = CockpitFamily::T33;
+    if (code == kYak18TypeCode) expected = CockpitFamily::Yak18;
+    if (code == kMig15UtiTypeCode) expected = CockpitFamily::MiG15UTI;
     EXPECT_EQ(FamilyOfType(code), expected) << "type code " << code;
   }
 }
 
 TEST(CockpitFamily, ArtNamesFollowPrefixViewAndTimeOfDay) {
   struct Case {
-    int32_t typeCode, view, timeOfDay;
+    AircraftTypeCode typeCode;
+    int32_t view, timeOfDay;
     const char* name;
   };
   const Case cases[] = {
-      {0, 0, 0, "f86\\f86_main.bmp"},           {0, 0, 1, "f86\\f86_main_dusk.bmp"},
-      {0, 0, 2, "f86\\f86_main_dusk.bmp"},      {0, 8, 3, "f86\\f86_lfu_nite.bmp"},
-      {0, 0, 3, "f86\\f86_main_nite.bmp"},      {0, 10, 0, "usa_rightside.bmp"},
-      {0, 11, 2, "usa_rightside_dawn.bmp"},     {0, 10, 1, "usa_rightside_dawn.bmp"},
-      {0, 11, 3, "usa_rightside_nite.bmp"},     {6, 1, 3, "mig15\\mig15_aux_nite.bmp"},
-      {6, 10, 2, "ussr_rightside_dawn.bmp"},    {30, 0, 0, "mig15\\mig15_main.bmp"},
-      {30, 1, 0, "mig15\\mig15_aux.bmp"},       {30, 2, 0, "miguti\\miguti_fu.bmp"},
-      {30, 5, 1, "miguti\\miguti_rr_dusk.bmp"}, {30, 9, 0, "miguti\\miguti_lf.bmp"},
-      {17, 6, 0, "T6\\T6_r.bmp"},               {29, 4, 0, "YAK18\\YAK18_rfu.bmp"},
-      {28, 7, 0, "t33\\t33_lr.bmp"},            {7, 3, 0, "yak\\yak_rf.bmp"},
-      {3, 2, 0, "f80\\f80_fu.bmp"},             {31, 9, 0, "f51\\f51_lf.bmp"},
-      {-1, 0, 0, "f51\\f51_main.bmp"},          {0, 0, 4, "f86\\f86_main.bmp"},
-      {0, 0, -1, "f86\\f86_main.bmp"},
+      {kF86TypeCode, 0, 0, "f86\\f86_main.bmp"},           {kF86TypeCode, 0, 1, "f86\\f86_main_dusk.bmp"},
+      {kF86TypeCode, 0, 2, "f86\\f86_main_dusk.bmp"},      {kF86TypeCode, 8, 3, "f86\\f86_lfu_nite.bmp"},
+      {kF86TypeCode, 0, 3, "f86\\f86_main_nite.bmp"},      {kF86TypeCode, 10, 0, "usa_rightside.bmp"},
+      {kF86TypeCode, 11, 2, "usa_rightside_dawn.bmp"},     {kF86TypeCode, 10, 1, "usa_rightside_dawn.bmp"},
+      {kF86TypeCode, 11, 3, "usa_rightside_nite.bmp"},     {kMig15TypeCode, 1, 3, "mig15\\mig15_aux_nite.bmp"},
+      {kMig15TypeCode, 10, 2, "ussr_rightside_dawn.bmp"},    {kMig15UtiTypeCode, 0, 0, "mig15\\mig15_main.bmp"},
+      {kMig15UtiTypeCode, 1, 0, "mig15\\mig15_aux.bmp"},       {kMig15UtiTypeCode, 2, 0, "miguti\\miguti_fu.bmp"},
+      {kMig15UtiTypeCode, 5, 1, "miguti\\miguti_rr_dusk.bmp"}, {kMig15UtiTypeCode, 9, 0, "miguti\\miguti_lf.bmp"},
+      {kT6TypeCode, 6, 0, "T6\\T6_r.bmp"},               {kYak18TypeCode, 4, 0, "YAK18\\YAK18_rfu.bmp"},
+      {kT33TypeCode, 7, 0, "t33\\t33_lr.bmp"},            {kYak9TypeCode, 3, 0, "yak\\yak_rf.bmp"},
+      {kF80TypeCode, 2, 0, "f80\\f80_fu.bmp"},             {kDefaultTypeCode, 9, 0, "f51\\f51_lf.bmp"},
+      {kNoTypeCode, 0, 0, "f51\\f51_main.bmp"},          {kF86TypeCode, 0, 4, "f86\\f86_main.bmp"},
+      {kF86TypeCode, 0, -1, "f86\\f86_main.bmp"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ArtName(FamilyOfType(c.typeCode), c.view, c.timeOfDay), c.name)

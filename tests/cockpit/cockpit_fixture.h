@@ -108,7 +108,7 @@ class CockpitTest : public FrameworkTest {
     ASSERT_NE(game_->pRealTimeArt->Open("RealTimeArt.tmr", 1), 0);
   }
 
-  CPlaneObject* MakePlane(int32_t typeCode, int32_t human) {
+  CPlaneObject* MakePlane(AircraftTypeCode typeCode, int32_t human) {
     auto* plane = new CPlaneObject(game_, executeList_, postOffice_, handle_, world_, kAircraftModel,
                                    human ? 0x40002 : 0x40010);
     plane->bHuman = human;
@@ -119,7 +119,7 @@ class CockpitTest : public FrameworkTest {
   }
 
   // A flight of one human plane of that type code, its camera the plane.
-  void StartFlight(int32_t typeCode, int32_t timeOfDay = 0) {
+  void StartFlight(AircraftTypeCode typeCode, int32_t timeOfDay = 0) {
     game_->SkyTime = timeOfDay;
     WriteArt(FamilyOfType(typeCode), timeOfDay);
     plane_ = MakePlane(typeCode, 1);

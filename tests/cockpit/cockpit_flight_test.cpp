@@ -13,13 +13,12 @@
 namespace kelvo_test {
 namespace {
 
-constexpr int32_t kF51TypeCode = 1;
 constexpr int kRightFrontView = 3;
 
 class CockpitFlightTest : public TestFlightShell {
  protected:
   // The sea test flight with the player in an aircraft of that type code.
-  void Fly(int32_t typeCode, const char* script) {
+  void Fly(AircraftTypeCode typeCode, const char* script) {
     CMissionFile mission = writers::SeaTestMission();
     mission.Slots[0].TypeCode = typeCode;
     StartTestFlight(mission, script);

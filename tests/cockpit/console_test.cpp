@@ -65,7 +65,7 @@ class ConsoleTest : public CockpitTest {
 };
 
 TEST_F(ConsoleTest, EveryFamilysRightSideViewsCarryARadioPanelWithTheKneeboardOrTheMap) {
-  for (int32_t typeCode : {0, 17}) {
+  for (AircraftTypeCode typeCode : {kF86TypeCode, kT6TypeCode}) {
     StartFlight(typeCode);
     for (int view : {10, 11}) {
       std::vector<CDevice*> devices;
@@ -81,7 +81,7 @@ TEST_F(ConsoleTest, EveryFamilysRightSideViewsCarryARadioPanelWithTheKneeboardOr
 }
 
 TEST_F(ConsoleTest, RadioPanelShowsThePlanesRadioAndLampState) {
-  StartFlight(0);
+  StartFlight(kF86TypeCode);
   plane_->RadioChannel = 12;
   plane_->FormationLamp = 5;
   plane_->AutopilotLevelLamp = 3;
@@ -120,7 +120,7 @@ TEST_F(ConsoleTest, NumberKeyModesLightTheirPictures) {
 }
 
 TEST_F(ConsoleTest, ARadioPanelCopyThatKeepsFailingIsReportedOnce) {
-  StartFlight(0);
+  StartFlight(kF86TypeCode);
   ShowView(10);
   CRadioPanelDevice* radio = Find<CRadioPanelDevice>(10);
   radio->SetSurface(nullptr);
@@ -144,7 +144,7 @@ TEST_F(ConsoleTest, ARadioPanelCopyThatKeepsFailingIsReportedOnce) {
 }
 
 TEST_F(ConsoleTest, KneeboardLiesAt72By116AndIsCopiedOnlyAfterARebuild) {
-  StartFlight(0);
+  StartFlight(kF86TypeCode);
   ShowView(10);
   CKneeTxt* knee = Find<CKneeTxt>(10);
   ASSERT_NE(knee->pKneeboard, nullptr);
@@ -159,7 +159,7 @@ TEST_F(ConsoleTest, KneeboardLiesAt72By116AndIsCopiedOnlyAfterARebuild) {
 TEST_F(ConsoleTest, AMissingKneeboardFallsBackToTheYak9sFirstMission) {
   game_->GameMode = kTestFlightMode;  // the test flight's "KneeTxtCCUSDusk.bmp" is not in the archive
   testing::internal::CaptureStderr();
-  StartFlight(0);
+  StartFlight(kF86TypeCode);
   std::string reported = testing::internal::GetCapturedStderr();
   CKneeTxt* knee = Find<CKneeTxt>(10);
   EXPECT_NE(reported.find("ERROR 81 - CKneeTxt: Was unable to load kneeboard artwork..filepath: "
@@ -179,7 +179,7 @@ TEST_F(ConsoleTest, AMissingKneeboardFallsBackToTheYak9sFirstMission) {
 TEST_F(ConsoleTest, WithoutAnyKneeboardTheKneeboardFailsAndDrawsNothing) {
   consoleArt_.erase("YAK9kneetxt1.bmp");
   testing::internal::CaptureStderr();
-  StartFlight(0);
+  StartFlight(kF86TypeCode);
   const std::string reported = testing::internal::GetCapturedStderr();
   EXPECT_NE(reported.find("ERROR 82 - CkneeTxt: Failed to find any kneeboard artwork"), std::string::npos);
   CKneeTxt* knee = Find<CKneeTxt>(10);
@@ -190,7 +190,7 @@ TEST_F(ConsoleTest, WithoutAnyKneeboardTheKneeboardFailsAndDrawsNothing) {
 
 TEST_F(ConsoleTest, WoundedPilotsSpotsShowOverTheKneeboardAndTheRadioPanel) {
   platform::SeedRand(11);
-  StartFlight(0);
+  StartFlight(kF86TypeCode);
   ShowView(10);
   plane_->bPilotWounded = 1;
   SetFrameTime(1);
@@ -264,7 +264,7 @@ TEST_F(ConsoleTest, MapProjectionsAndTheirEdges) {
 }
 
 TEST_F(ConsoleTest, MapSymbolBlinksAtTheProjectedPosition) {
-  StartFlight(0);
+  StartFlight(kF86TypeCode);
   plane_->vPosition = {0, 0, -5000};
   plane_->SetOrientation(0, 0, 0);
   SetFrameTime(0);
@@ -301,8 +301,8 @@ TEST_F(ConsoleTest, MapSymbolBlinksAtTheProjectedPosition) {
 }
 
 TEST_F(ConsoleTest, TheProgrammersMapFollowsTheCameraTargetAndShowsItsSlot) {
-  StartFlight(0);
-  CPlaneObject* other = MakePlane(6, 0);
+  StartFlight(kF86TypeCode);
+  CPlaneObject* other = MakePlane(kMig15TypeCode, 0);
   other->nPlaneId = 5;
   other->vPosition = {100000, 200000, -3000};
   other->SetOrientation(0, 0, 90 * 0.01745329f);
@@ -340,8 +340,8 @@ TEST_F(ConsoleTest, TheProgrammersMapFollowsTheCameraTargetAndShowsItsSlot) {
 // many passes the display makes: at 60 a second the map keeps the target
 // where it was found for 4 s and has moved it by 4.3 s.
 TEST_F(ConsoleTest, TheProgrammersMapSearchesAgainByTheFrameTimeNotThePasses) {
-  StartFlight(0);
-  CPlaneObject* other = MakePlane(6, 0);
+  StartFlight(kF86TypeCode);
+  CPlaneObject* other = MakePlane(kMig15TypeCode, 0);
   other->nPlaneId = 5;
   other->vPosition = {100000, 200000, -3000};
   plane_->vPosition = {0, 0, -5000};
@@ -366,7 +366,7 @@ TEST_F(ConsoleTest, TheProgrammersMapSearchesAgainByTheFrameTimeNotThePasses) {
 TEST_F(ConsoleTest, MissingMapOrSymbolsFailTheMap) {
   consoleArt_.erase("MoveMapAC.bmp");
   testing::internal::CaptureStderr();
-  StartFlight(0);
+  StartFlight(kF86TypeCode);
   const std::string reported = testing::internal::GetCapturedStderr();
   EXPECT_NE(reported.find("ERROR 91 - CMovingMap: Was unable to load map A/C artwork..filepath: ArtWork\\MoveMapAC.bmp"),
             std::string::npos)
@@ -378,7 +378,7 @@ TEST_F(ConsoleTest, MissingMapOrSymbolsFailTheMap) {
 }
 
 TEST_F(ConsoleTest, PicturesGoneAfterAFailedReloadAreNeverCopied) {
-  StartFlight(0);
+  StartFlight(kF86TypeCode);
   ShowView(10);
   CKneeTxt* knee = Find<CKneeTxt>(10);
   CMovingMap* map = Find<CMovingMap>(11);
@@ -408,7 +408,7 @@ TEST_F(ConsoleTest, PicturesGoneAfterAFailedReloadAreNeverCopied) {
 
 TEST_F(ConsoleTest, AReleaseAndReCreationKeepsTheConsoleWorking) {
   platform::SeedRand(3);
-  StartFlight(7);
+  StartFlight(kYak9TypeCode);
   plane_->bPilotWounded = 1;
   ShowView(10);
   SetFrameTime(100);

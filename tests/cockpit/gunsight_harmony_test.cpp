@@ -20,6 +20,7 @@
 #include "sim/ordnance/ordnance_kinds.h"
 #include "sim/ordnance/ordnance_obj.h"
 #include "tests/shell/test_flight_fixture.h"
+#include "tests/support/id_printing.h"
 
 namespace kelvo_test {
 namespace {
@@ -51,7 +52,7 @@ Vec3 InCamera(const CWorld& world, const Vec3& p) {
   return {Dot(d, r), Dot(d, u), Dot(d, f)};
 }
 
-class GunsightHarmonyTest : public TestFlightShell, public testing::WithParamInterface<int32_t> {
+class GunsightHarmonyTest : public TestFlightShell, public testing::WithParamInterface<AircraftTypeCode> {
  protected:
   // The main panel's pipper device of the cockpit on screen.
   static CPanelDevice* MainPanel(COverlay& overlay) {
@@ -89,7 +90,7 @@ class GunsightHarmonyTest : public TestFlightShell, public testing::WithParamInt
 // convergence depth, how far it passes from the pipper's point there (right
 // and up, in feet).
 TEST_P(GunsightHarmonyTest, RoundsPassThroughThePipperAtTheConvergenceRange) {
-  const int32_t typeCode = GetParam();
+  const AircraftTypeCode typeCode = GetParam();
   CMissionFile mission = writers::SeaTestMission();
   mission.Slots[0].TypeCode = typeCode;
   StartTestFlight(mission,

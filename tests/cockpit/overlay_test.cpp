@@ -27,19 +27,19 @@ namespace {
 constexpr double kDegree = 3.14159265358979323846 / 180;
 
 // A family's type code.
-int32_t TypeCodeOf(CockpitFamily family) {
+AircraftTypeCode TypeCodeOf(CockpitFamily family) {
   switch (family) {
-    case CockpitFamily::F86: return 0;
-    case CockpitFamily::F51: return 1;
-    case CockpitFamily::F80: return 2;
-    case CockpitFamily::MiG15: return 6;
-    case CockpitFamily::Yak9: return 7;
-    case CockpitFamily::T6: return 17;
-    case CockpitFamily::T33: return 28;
-    case CockpitFamily::Yak18: return 29;
-    case CockpitFamily::MiG15UTI: return 30;
+    case CockpitFamily::F86: return kF86TypeCode;
+    case CockpitFamily::F51: return kF51TypeCode;
+    case CockpitFamily::F80: return kF9FTypeCode;
+    case CockpitFamily::MiG15: return kMig15TypeCode;
+    case CockpitFamily::Yak9: return kYak9TypeCode;
+    case CockpitFamily::T6: return kT6TypeCode;
+    case CockpitFamily::T33: return kT33TypeCode;
+    case CockpitFamily::Yak18: return kYak18TypeCode;
+    case CockpitFamily::MiG15UTI: return kMig15UtiTypeCode;
   }
-  return 1;
+  return kF51TypeCode;
 }
 
 uint16_t ArtPixel(platform::Surface* art, int x, int y) { return PixelAt(art, x, y); }
@@ -185,7 +185,7 @@ TEST_F(OverlayTest, EveryFamilyDrawsItsTwelveViewsOverThe3DView) {
 }
 
 TEST_F(OverlayTest, F86MainViewCutsThe3DViewAtRow320) {
-  StartFlight(0, 3);
+  StartFlight(kF86TypeCode, 3);
   Frame();
   EXPECT_STREQ(overlay_->Views[0].ArtName, "f86\\f86_main_nite.bmp");
   ExpectViewport(320, 320);
@@ -215,7 +215,7 @@ TEST_F(OverlayTest, F86MainViewCutsThe3DViewAtRow320) {
 TEST_F(OverlayTest, NeedleTipsFollowSpeedThrottleClimbAndBank) {
   // F-51 main panel: airspeed pivot (227, 290), tachometer (132, 290), vertical
   // speed (560, 360), horizon (314, 348) of radius 42.
-  StartFlight(1);
+  StartFlight(kF51TypeCode);
   plane_->fSpeed = 0;
   plane_->fEngineLevel = 0;
   plane_->vVelocity = {0, 0, 0};
@@ -245,7 +245,7 @@ TEST_F(OverlayTest, NeedleTipsFollowSpeedThrottleClimbAndBank) {
 }
 
 TEST_F(OverlayTest, NeedlesBelowTheCutViewportAreDrawnAndTheCutStays) {
-  StartFlight(0);
+  StartFlight(kF86TypeCode);
   plane_->fFuelPressure = 0;  // hydraulic pressure 0: 117 degrees
   ShowView(1);
   ExpectViewport(195, 320);
@@ -256,7 +256,7 @@ TEST_F(OverlayTest, NeedlesBelowTheCutViewportAreDrawnAndTheCutStays) {
 }
 
 TEST_F(OverlayTest, APanelBlitThatCannotBeQueuedFailsTheFrame) {
-  StartFlight(0);
+  StartFlight(kF86TypeCode);
   Frame();
   overlay_->pScreen = nullptr;
   testing::internal::CaptureStderr();
@@ -267,7 +267,7 @@ TEST_F(OverlayTest, APanelBlitThatCannotBeQueuedFailsTheFrame) {
 }
 
 TEST_F(OverlayTest, ViewAndPanelMessages) {
-  StartFlight(0);
+  StartFlight(kF86TypeCode);
   Frame();
   struct Case {
     std::vector<int> ids;
@@ -298,7 +298,7 @@ TEST_F(OverlayTest, ViewAndPanelMessages) {
 }
 
 TEST_F(OverlayTest, ShowingThePanelMarksTheViewsDevicesDirty) {
-  StartFlight(0);
+  StartFlight(kF86TypeCode);
   Frame();
   Post(kHidePanel);
   Frame();
@@ -358,7 +358,7 @@ TEST_F(OverlayTest, DevicesOfTheViewsBeforeTheRightSide) {
 TEST_F(OverlayTest, MissingArtFailsTheCockpit) {
   game_->SkyTime = 0;
   WriteArt(CockpitFamily::F86, 0, "f86_rr.bmp");
-  plane_ = MakePlane(0, 1);
+  plane_ = MakePlane(kF86TypeCode, 1);
   world_->pCameraObject = plane_;
   game_->bFlight = 1;
   testing::internal::CaptureStderr();
@@ -375,8 +375,8 @@ TEST_F(OverlayTest, MissingArtFailsTheCockpit) {
 TEST_F(OverlayTest, WithoutAHumanPlaneTheLastAircraftServes) {
   game_->SkyTime = 0;
   WriteArt(CockpitFamily::MiG15, 0);
-  MakePlane(0, 0);
-  CPlaneObject* last = MakePlane(6, 0);
+  MakePlane(kF86TypeCode, 0);
+  CPlaneObject* last = MakePlane(kMig15TypeCode, 0);
   world_->pCameraObject = last;
   game_->bFlight = 1;
   testing::internal::CaptureStderr();
@@ -401,11 +401,11 @@ TEST_F(OverlayTest, WithoutAnyAircraftTheCockpitFails) {
 }
 
 TEST_F(OverlayTest, DevicesBindToTheCameraAircraftOrElseTheHumanPlane) {
-  StartFlight(0);
+  StartFlight(kF86TypeCode);
   world_->pCameraObject = nullptr;
   Frame();
   EXPECT_EQ(overlay_->pPlane, nullptr) << "no camera object yet: unbound";
-  CPlaneObject* wingman = MakePlane(1, 0);
+  CPlaneObject* wingman = MakePlane(kF51TypeCode, 0);
   world_->pCameraObject = wingman;
   Frame();
   EXPECT_EQ(overlay_->pPlane, wingman) << "the camera plane";
@@ -426,7 +426,7 @@ TEST_F(OverlayTest, DevicesBindToTheCameraAircraftOrElseTheHumanPlane) {
 TEST_F(OverlayTest, ADeviceThatCannotBeListedIsNotKept) {
   game_->SkyTime = 0;
   WriteArt(CockpitFamily::F86, 0);
-  plane_ = MakePlane(0, 1);
+  plane_ = MakePlane(kF86TypeCode, 1);
   world_->pCameraObject = plane_;
   game_->bFlight = 1;
   DeviceNodesBeforeFailure = 3;
@@ -439,7 +439,7 @@ TEST_F(OverlayTest, ADeviceThatCannotBeListedIsNotKept) {
 }
 
 TEST_F(OverlayTest, LostOverlaySurfaceAndAReleaseInitCycleRebuildThePanel) {
-  StartFlight(1);
+  StartFlight(kF51TypeCode);
   Frame();
   const uint16_t before = Screen(20, 390);
   overlay_->pOverlaySurface->MarkLost();
@@ -460,7 +460,7 @@ TEST_F(OverlayTest, LostOverlaySurfaceAndAReleaseInitCycleRebuildThePanel) {
 }
 
 TEST_F(OverlayTest, OutOfVideoMemoryEvictsTexturesOrFallsBackToSystemMemory) {
-  StartFlight(0);
+  StartFlight(kF86TypeCode);
   Frame();
   app_->pDD->SetVideoMemoryBudget(0);
   game_->OverlayMemoryCaps = platform::CapsVideoMemory;
@@ -478,14 +478,14 @@ TEST_F(OverlayTest, OutOfVideoMemoryEvictsTexturesOrFallsBackToSystemMemory) {
 TEST_F(OverlayTest, AWindowedSoftwareDeviceKeepsPanelSurfacesInSystemMemory) {
   game_->bFullscreen = 0;
   game_->bHardware = 0;
-  StartFlight(0);
+  StartFlight(kF86TypeCode);
   EXPECT_EQ(game_->OverlayMemoryCaps, uint32_t(platform::CapsSystemMemory));
   ASSERT_NE(overlay_->pOverlaySurface, nullptr);
   EXPECT_FALSE(overlay_->pOverlaySurface->InVideoMemory());
 }
 
 TEST_F(OverlayTest, NeedlePassScenesOnHardwareAndSoftwareDevices) {
-  StartFlight(0);
+  StartFlight(kF86TypeCode);
   Post(kHidePanel);
   Frame();
   EXPECT_EQ(Device()->BeginScene(), platform::d3d::kOk) << "hardware, nothing queued: no scene begun or left";
@@ -497,7 +497,7 @@ TEST_F(OverlayTest, NeedlePassScenesOnHardwareAndSoftwareDevices) {
 }
 
 TEST_F(OverlayTest, HydraulicGaugeDrainsOnlyWhileTheAuxiliaryViewShows) {
-  StartFlight(0);
+  StartFlight(kF86TypeCode);
   plane_->fFuelPressure = 0;
   Frame();
   EXPECT_EQ(plane_->bHydraulicsLost, 0) << "the gauge is on view 1";
@@ -506,7 +506,7 @@ TEST_F(OverlayTest, HydraulicGaugeDrainsOnlyWhileTheAuxiliaryViewShows) {
 }
 
 TEST_F(OverlayTest, DebugViewIsAppliedOncePerCockpit) {
-  StartFlight(0);
+  StartFlight(kF86TypeCode);
   game_->bDebugFlag = 1;
   Frame();
   EXPECT_EQ(bDebugViewApplied, 1);

@@ -34,28 +34,29 @@ class SortieArtTest : public CockpitTest {
 TEST_F(SortieArtTest, CareerPicturesFollowTheServicesPilotRecord) {
   struct Case {
     ServiceId service;
-    int32_t aircraft, mission;
+    CareerAircraftCode aircraft;
+    int32_t mission;
     const char* kneeboard;
     const char* map;
   };
   const Case cases[] = {
-      {kAirForceService, 2, 3, "ArtWork\\F86\\kneetxt\\F86kneetxt3.bmp", "ArtWork\\F86\\mvgmap\\F86map3.bmp"},
-      {kAirForceService, 0, 8, "ArtWork\\f51\\kneetxt\\F51kneetxt8.bmp", "ArtWork\\f51\\mvgmap\\F51map8.bmp"},
-      {kNavyService, 5, 10, "ArtWork\\F9F\\kneetxt\\F9Fkneetxt10.bmp", "ArtWork\\F9F\\mvgmap\\F9Fmap10.bmp"},
-      {kNavyService, 3, 1, "ArtWork\\F4U\\kneetxt\\F4Ukneetxt1.bmp", "ArtWork\\F4U\\mvgmap\\F4Umap1.bmp"},
-      {kSovietService, 7, 7, "ArtWork\\mig15\\kneetxt\\MIG15kneetxt7.bmp", "ArtWork\\mig15\\mvgmap\\MIG15map7.bmp"},
-      {kSovietService, 6, 2, "ArtWork\\yak\\kneetxt\\YAK9kneetxt2.bmp", "ArtWork\\yak\\mvgmap\\YAK9map2.bmp"},
+      {kAirForceService, kCareerF86, 3, "ArtWork\\F86\\kneetxt\\F86kneetxt3.bmp", "ArtWork\\F86\\mvgmap\\F86map3.bmp"},
+      {kAirForceService, kCareerF51, 8, "ArtWork\\f51\\kneetxt\\F51kneetxt8.bmp", "ArtWork\\f51\\mvgmap\\F51map8.bmp"},
+      {kNavyService, kCareerF9F, 10, "ArtWork\\F9F\\kneetxt\\F9Fkneetxt10.bmp", "ArtWork\\F9F\\mvgmap\\F9Fmap10.bmp"},
+      {kNavyService, kCareerF4U, 1, "ArtWork\\F4U\\kneetxt\\F4Ukneetxt1.bmp", "ArtWork\\F4U\\mvgmap\\F4Umap1.bmp"},
+      {kSovietService, kCareerMig15, 7, "ArtWork\\mig15\\kneetxt\\MIG15kneetxt7.bmp", "ArtWork\\mig15\\mvgmap\\MIG15map7.bmp"},
+      {kSovietService, kCareerYak9, 2, "ArtWork\\yak\\kneetxt\\YAK9kneetxt2.bmp", "ArtWork\\yak\\mvgmap\\YAK9map2.bmp"},
       // An aircraft without pictures: the first kneeboard, the Yak-9 map by
       // its short name.
-      {kAirForceService, 8, 4, kFirstKneeboardName, "ArtWork\\YAK9map1.bmp"},
-      {kSovietService, -1, 4, kFirstKneeboardName, "ArtWork\\YAK9map1.bmp"},
+      {kAirForceService, kTrainerT6, 4, kFirstKneeboardName, "ArtWork\\YAK9map1.bmp"},
+      {kSovietService, kNoAircraft, 4, kFirstKneeboardName, "ArtWork\\YAK9map1.bmp"},
       // A service without a record of its own keeps the first names.
-      {kNoService, 2, 3, kFirstKneeboardName, kFirstMapName},
-      {ServiceOfNumber(4), 2, 3, kFirstKneeboardName, kFirstMapName},
+      {kNoService, kCareerF86, 3, kFirstKneeboardName, kFirstMapName},
+      {ServiceOfNumber(4), kCareerF86, 3, kFirstKneeboardName, kFirstMapName},
   };
   game_->GameMode = kCareerMode;
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(ServiceNumber(c.service)) + "/" + std::to_string(c.aircraft) + "/" + std::to_string(c.mission));
+    SCOPED_TRACE(std::to_string(ServiceNumber(c.service)) + "/" + std::to_string(CareerAircraftNumber(c.aircraft)) + "/" + std::to_string(c.mission));
     game_->Service = c.service;
     for (CPlayerData* pilot : {static_cast<CPlayerData*>(airForce_.get()), static_cast<CPlayerData*>(navy_.get()),
                                static_cast<CPlayerData*>(soviet_.get())}) {
@@ -109,23 +110,24 @@ TEST_F(SortieArtTest, TrainingPicturesFollowTheLessonAndItsTimeOfDay) {
 TEST_F(SortieArtTest, CustomCombatPicturesFollowTheHumanPlanesSideAndTheFlightsTime) {
   struct Case {
     GameModeId mode;
-    int32_t typeCode, time;
+    AircraftTypeCode typeCode;
+    int32_t time;
     const char* kneeboard;
     const char* map;
   };
   const Case cases[] = {
-      {kCustomCombatMode, 7, 3, "ArtWork\\CCombat\\KneeTxtCCRUSNite.bmp", "ArtWork\\CCombat\\MapCCRUSNite.bmp"},
-      {kQuickCustomCombatMode, 6, 0, "ArtWork\\CCombat\\KneeTxtCCRUSDay.bmp", "ArtWork\\CCombat\\MapCCRUSDay.bmp"},
-      {kModemMode, 0, 2, "ArtWork\\CCombat\\KneeTxtCCUSDusk.bmp", "ArtWork\\CCombat\\MapCCUSDusk.bmp"},
-      {kNetworkMode, 1, 1, "ArtWork\\CCombat\\KneeTxtCCUSDusk.bmp", "ArtWork\\CCombat\\MapCCUSDusk.bmp"},
-      {kCustomCombatMode, 29, 0, "ArtWork\\CCombat\\KneeTxtCCUSDay.bmp", "ArtWork\\CCombat\\MapCCUSDay.bmp"},
-      {kModemMode, 30, 0, "ArtWork\\CCombat\\KneeTxtCCUSDay.bmp", "ArtWork\\CCombat\\MapCCUSDay.bmp"},  // the MiG-15UTI
-      {kCustomCombatMode, 0, 5, "ArtWork\\", "ArtWork\\"},
+      {kCustomCombatMode, kYak9TypeCode, 3, "ArtWork\\CCombat\\KneeTxtCCRUSNite.bmp", "ArtWork\\CCombat\\MapCCRUSNite.bmp"},
+      {kQuickCustomCombatMode, kMig15TypeCode, 0, "ArtWork\\CCombat\\KneeTxtCCRUSDay.bmp", "ArtWork\\CCombat\\MapCCRUSDay.bmp"},
+      {kModemMode, kF86TypeCode, 2, "ArtWork\\CCombat\\KneeTxtCCUSDusk.bmp", "ArtWork\\CCombat\\MapCCUSDusk.bmp"},
+      {kNetworkMode, kF51TypeCode, 1, "ArtWork\\CCombat\\KneeTxtCCUSDusk.bmp", "ArtWork\\CCombat\\MapCCUSDusk.bmp"},
+      {kCustomCombatMode, kYak18TypeCode, 0, "ArtWork\\CCombat\\KneeTxtCCUSDay.bmp", "ArtWork\\CCombat\\MapCCUSDay.bmp"},
+      {kModemMode, kMig15UtiTypeCode, 0, "ArtWork\\CCombat\\KneeTxtCCUSDay.bmp", "ArtWork\\CCombat\\MapCCUSDay.bmp"},  // the MiG-15UTI
+      {kCustomCombatMode, kF86TypeCode, 5, "ArtWork\\", "ArtWork\\"},
   };
-  MakePlane(7, 0);
-  CPlaneObject* human = MakePlane(0, 1);
+  MakePlane(kYak9TypeCode, 0);
+  CPlaneObject* human = MakePlane(kF86TypeCode, 1);
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(GameModeNumber(c.mode)) + "/" + std::to_string(c.typeCode) + "/" + std::to_string(c.time));
+    SCOPED_TRACE(std::to_string(GameModeNumber(c.mode)) + "/" + std::to_string(TypeCodeNumber(c.typeCode)) + "/" + std::to_string(c.time));
     game_->GameMode = c.mode;
     game_->SkyTime = c.time;
     human->nAircraftType = c.typeCode;
@@ -138,7 +140,7 @@ TEST_F(SortieArtTest, CustomCombatPicturesFollowTheHumanPlanesSideAndTheFlightsT
   human->bHuman = 0;
   game_->GameMode = kCustomCombatMode;
   game_->SkyTime = 0;
-  MakePlane(6, 0);
+  MakePlane(kMig15TypeCode, 0);
   EXPECT_EQ(ChooseKneeboardName(*game_, world_), "ArtWork\\CCombat\\KneeTxtCCRUSDay.bmp");
 }
 

@@ -1,18 +1,21 @@
 // The bus's typed posts: a message class takes only ids of its own kind, and
 // each value is an integer or a float only as the poster says. A page, a
 // sound, a game mode and a service pass for none of the others nor for a
-// number, nor a number for one of them; nor do a pilot's medals and letters.
+// number, nor a number for one of them; nor do a pilot's medals and letters,
+// nor an aircraft's type code and a career aircraft code.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <type_traits>
 
+#include "core/aircraft_type_table.h"
 #include "core/game.h"
 #include "core/game_mode.h"
 #include "core/mission_events.h"
 #include "core/page_ids.h"
 #include "core/pilots/af_player_data.h"
+#include "core/pilots/career_aircraft.h"
 #include "core/pilots/mail_ids.h"
 #include "core/pilots/medals.h"
 #include "core/pilots/navy_player_data.h"
@@ -107,6 +110,31 @@ static_assert(!Checkable<MailId>);
 static_assert(!Checkable<int32_t>);
 static_assert(!PassesAs<MedalIndex, int32_t>, "a medal is a number only where MedalNumber says so");
 static_assert(!PassesAs<MailId, int32_t>, "a mail id is a number only where MailNumber says so");
+
+// The type table's rows are found by a type code, a pilot record's aircraft
+// is a career aircraft code: neither passes for the other nor for a number.
+template <class Id>
+concept TypeRowOf = requires(Id id) { AircraftTypeEntry(id); };
+template <class Id>
+concept ChoosableAircraft = requires(CPlayerData& pilot, Id id) {
+  pilot.SetNextAircraft(id);
+  pilot.SetCurAircraft(id);
+};
+template <class Id>
+concept StorableAsCurAircraft = requires(CPlayerData& pilot, Id id) { pilot.CurAircraft = id; };
+
+static_assert(TypeRowOf<AircraftTypeCode>);
+static_assert(!TypeRowOf<CareerAircraftCode>, "a career aircraft code is no type code");
+static_assert(!TypeRowOf<int32_t>, "a bare number is no type code");
+static_assert(ChoosableAircraft<CareerAircraftCode>);
+static_assert(!ChoosableAircraft<AircraftTypeCode>, "a type code is no career aircraft code");
+static_assert(!ChoosableAircraft<int32_t>, "a bare number is no career aircraft code");
+static_assert(StorableAsCurAircraft<CareerAircraftCode>);
+static_assert(!StorableAsCurAircraft<AircraftTypeCode>);
+static_assert(!StorableAsCurAircraft<int32_t>);
+static_assert(!PassesAs<AircraftTypeCode, int32_t>, "a type code is a number only where TypeCodeNumber says so");
+static_assert(!PassesAs<CareerAircraftCode, int32_t>,
+              "a career aircraft code is a number only where CareerAircraftNumber says so");
 
 // Both values take neither an integer nor a float unsaid, and FromInt takes
 // no float.

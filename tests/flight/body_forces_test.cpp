@@ -14,6 +14,7 @@
 #include "flight/flight_model_table.h"
 #include "sim/plane/flight_model.h"
 #include "tests/sim/plane_fixture.h"
+#include "tests/support/id_printing.h"
 
 namespace {
 
@@ -277,7 +278,8 @@ TEST_F(BodyForcesTest, GroundPushHoldsARaisedNoseAgainstGravity) {
 // aircraft's wing does. Without the rise the jets flew on past the speed of
 // sound at altitude.
 TEST_F(BodyForcesTest, JetWingsDragMoreAboveTheirCriticalMach) {
-  for (int32_t code = 0; code <= 30; ++code) {
+  for (AircraftTypeCode code : kTypeCodes) {
+    if (code > kMig15UtiTypeCode) break;
     const BodyConstants* body = SingleBodyConstants(code);
     if (!body) continue;
     float drag[2];

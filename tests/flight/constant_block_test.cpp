@@ -17,6 +17,7 @@
 #include "flight/test_track_model.h"
 #include "render/model/model_instance.h"
 #include "tests/sim/plane_fixture.h"
+#include "tests/support/id_printing.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ using kelvo_test::PlaneFixture;
 
 class ConstantBlockTest : public PlaneFixture {
  protected:
-  std::unique_ptr<CFlightModel> Build(int32_t typeCode) {
+  std::unique_ptr<CFlightModel> Build(AircraftTypeCode typeCode) {
     plane->nAircraftType = typeCode;
     return std::unique_ptr<CFlightModel>(MakeFlightModel(plane));
   }
@@ -40,15 +41,15 @@ class ConstantBlockTest : public PlaneFixture {
 
 TEST_F(ConstantBlockTest, TypeTableChoosesTheClass) {
   const struct {
-    int32_t code;
+    AircraftTypeCode code;
     const std::type_info& type;
   } cases[] = {
-      {0, typeid(CF86FlightModel)},      {1, typeid(CF51FlightModel)},      {2, typeid(CF9FFlightModel)},
-      {9, typeid(CF9FFlightModel)},      {11, typeid(CB29FlightModel)},     {15, typeid(CF86bFlightModel)},
-      {17, typeid(CT6FlightModel)},      {29, typeid(CT6FlightModel)},      {21, typeid(CTestTrackModel)},
-      {23, typeid(CF51FlightModel)},     {27, typeid(CTu2FlightModel)},     {28, typeid(CT33FlightModel)},
-      {30, typeid(CMig15FlightModel)},   {31, typeid(CDefaultFlightModel)}, {99, typeid(CDefaultFlightModel)},
-      {-1, typeid(CDefaultFlightModel)},
+      {kF86TypeCode, typeid(CF86FlightModel)},      {kF51TypeCode, typeid(CF51FlightModel)},      {kF9FTypeCode, typeid(CF9FFlightModel)},
+      {kF94TypeCode, typeid(CF9FFlightModel)},      {kB29TypeCode, typeid(CB29FlightModel)},     {kF86bTypeCode, typeid(CF86bFlightModel)},
+      {kT6TypeCode, typeid(CT6FlightModel)},      {kYak18TypeCode, typeid(CT6FlightModel)},      {kTestTrackTypeCode, typeid(CTestTrackModel)},
+      {kOE1TypeCode, typeid(CF51FlightModel)},     {kTu2TypeCode, typeid(CTu2FlightModel)},     {kT33TypeCode, typeid(CT33FlightModel)},
+      {kMig15UtiTypeCode, typeid(CMig15FlightModel)},   {kDefaultTypeCode, typeid(CDefaultFlightModel)}, {static_cast<AircraftTypeCode>(99), typeid(CDefaultFlightModel)},
+      {kNoTypeCode, typeid(CDefaultFlightModel)},
   };
   for (const auto& c : cases) {
     const std::unique_ptr<CFlightModel> model = Build(c.code);
@@ -59,7 +60,7 @@ TEST_F(ConstantBlockTest, TypeTableChoosesTheClass) {
 
 TEST_F(ConstantBlockTest, EveryTypeWritesItsOwnBlock) {
   const struct {
-    int32_t code;
+    AircraftTypeCode code;
     float view;
     int32_t jet, props;
     float refA, cruise, flow, gearRest, gearHeight;
@@ -67,15 +68,15 @@ TEST_F(ConstantBlockTest, EveryTypeWritesItsOwnBlock) {
     int32_t guns, rounds;
     float apLead, stationLead, steerLead;
   } cases[] = {
-      {0, 160, 1, 1, 927, 481, 0.55f, 6.5f, 1, {19, 19, 8}, 3, 6, 8, 5, 9},
-      {1, 130, 0, 1, 558, 469, 0.19f, 6.5f, 1, {30, 30, 8}, 3, 6, 6, 10, 5},
-      {11, 325, 0, 4, 600, 400, 0.2f, 3.5f, 1, {80, 100, 20}, 3, 3, 6, 10, 5},
-      {13, 325, 0, 4, 600, 297, 0.2f, 6.5f, 7.5f, {30, 30, 8}, 0, 3, 6, 10, 5},
-      {14, 320, 0, 2, 450, 293, 0.2f, 7.5f, 1, {30, 30, 8}, 0, 3, 6, 10, 5},
-      {15, 150, 0, 1, 600, 283, 0.2f, 3.5f, 1, {30, 30, 8}, 0, 3, 6, 10, 5},
-      {16, 275, 1, 1, 600, 591, 3.5f, 3.5f, 1, {30, 30, 8}, 2, 5, 6, 10, 5},
-      {17, 150, 0, 1, 500, 249, 0.067f, 5.1f, 3.5f, {30, 30, 8}, 1, 6, 6, 10, 5},
-      {28, 150, 1, 1, 871, 642, 0.989f, 4.5f, 1, {19, 19, 8}, 6, 6, 8, 5, 10},
+      {kF86TypeCode, 160, 1, 1, 927, 481, 0.55f, 6.5f, 1, {19, 19, 8}, 3, 6, 8, 5, 9},
+      {kF51TypeCode, 130, 0, 1, 558, 469, 0.19f, 6.5f, 1, {30, 30, 8}, 3, 6, 6, 10, 5},
+      {kB29TypeCode, 325, 0, 4, 600, 400, 0.2f, 3.5f, 1, {80, 100, 20}, 3, 3, 6, 10, 5},
+      {kC54TypeCode, 325, 0, 4, 600, 297, 0.2f, 6.5f, 7.5f, {30, 30, 8}, 0, 3, 6, 10, 5},
+      {kC119TypeCode, 320, 0, 2, 450, 293, 0.2f, 7.5f, 1, {30, 30, 8}, 0, 3, 6, 10, 5},
+      {kF86bTypeCode, 150, 0, 1, 600, 283, 0.2f, 3.5f, 1, {30, 30, 8}, 0, 3, 6, 10, 5},
+      {kRB45TypeCode, 275, 1, 1, 600, 591, 3.5f, 3.5f, 1, {30, 30, 8}, 2, 5, 6, 10, 5},
+      {kT6TypeCode, 150, 0, 1, 500, 249, 0.067f, 5.1f, 3.5f, {30, 30, 8}, 1, 6, 6, 10, 5},
+      {kT33TypeCode, 150, 1, 1, 871, 642, 0.989f, 4.5f, 1, {19, 19, 8}, 6, 6, 8, 5, 10},
   };
   for (const auto& c : cases) {
     plane->NumProps = 1;
@@ -103,18 +104,18 @@ TEST_F(ConstantBlockTest, EveryTypeWritesItsOwnBlock) {
 }
 
 TEST_F(ConstantBlockTest, FlightModelGainsReplaceTheAIPilots) {
-  for (int32_t code : {0, 17}) {
+  for (AircraftTypeCode code : {kF86TypeCode, kT6TypeCode}) {
     plane->fHoldKz = plane->fHoldKvz = plane->fHoldKpitchRate = 42;
     Build(code);
-    EXPECT_EQ(plane->fHoldKz, code == 17 ? 0.0006f : 0.0015f);
-    EXPECT_EQ(plane->fHoldKvz, code == 17 ? 0.1f : 0.015f);
-    EXPECT_EQ(plane->fHoldKpitchRate, code == 17 ? 2.0f : 1.0f);
+    EXPECT_EQ(plane->fHoldKz, code == kT6TypeCode ? 0.0006f : 0.0015f);
+    EXPECT_EQ(plane->fHoldKvz, code == kT6TypeCode ? 0.1f : 0.015f);
+    EXPECT_EQ(plane->fHoldKpitchRate, code == kT6TypeCode ? 2.0f : 1.0f);
   }
 }
 
 TEST_F(ConstantBlockTest, PropellerPartsOnlyWhenShown) {
   context.Detail[2] = 1;
-  Build(11);
+  Build(kB29TypeCode);
   std::map<int32_t, Vec3> parts = Parts();
   for (int32_t key = 96; key < 100; ++key) EXPECT_EQ(parts.count(key), 1u) << key;
   EXPECT_EQ(parts[96].y, -31.06f);
@@ -122,7 +123,7 @@ TEST_F(ConstantBlockTest, PropellerPartsOnlyWhenShown) {
 
   plane->pModel->parts.clear();
   context.Detail[2] = 0;
-  Build(11);
+  Build(kB29TypeCode);
   EXPECT_TRUE(Parts().empty());
   EXPECT_EQ(plane->vPropHub[1].y, -13.84f);
 }
@@ -130,17 +131,18 @@ TEST_F(ConstantBlockTest, PropellerPartsOnlyWhenShown) {
 TEST_F(ConstantBlockTest, StorePartsFollowTheirCounts) {
   const struct {
     const char* what;
-    int32_t code, rockets, bombs, napalm;
+    AircraftTypeCode code;
+    int32_t rockets, bombs, napalm;
     float extFuel;
     std::vector<int32_t> keys;
   } cases[] = {
-      {"nothing carried", 0, 0, 0, 0, 0, {}},
-      {"eight rockets", 1, 8, 0, 0, 0, {20, 21, 22, 23, 24, 25, 26, 27}},
-      {"more rockets than rails", 1, 40, 0, 0, 0, {20, 21, 22, 23, 24, 25, 26, 27, 28, 29}},
-      {"a negative count", 1, -3, -1, -2, 0, {}},
-      {"two bombs and tanks", 12, 0, 2, 0, 100, {30, 31, 34, 35}},
-      {"four napalm tanks keep off the bomb keys", 12, 0, 0, 4, 0, {32, 33}},
-      {"napalm beside every bomb point", 12, 0, 30, 4, 0, {32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43}},
+      {"nothing carried", kF86TypeCode, 0, 0, 0, 0, {}},
+      {"eight rockets", kF51TypeCode, 8, 0, 0, 0, {20, 21, 22, 23, 24, 25, 26, 27}},
+      {"more rockets than rails", kF51TypeCode, 40, 0, 0, 0, {20, 21, 22, 23, 24, 25, 26, 27, 28, 29}},
+      {"a negative count", kF51TypeCode, -3, -1, -2, 0, {}},
+      {"two bombs and tanks", kB26TypeCode, 0, 2, 0, 100, {30, 31, 34, 35}},
+      {"four napalm tanks keep off the bomb keys", kB26TypeCode, 0, 0, 4, 0, {32, 33}},
+      {"napalm beside every bomb point", kB26TypeCode, 0, 30, 4, 0, {32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43}},
   };
   for (const auto& c : cases) {
     plane->pModel->parts.clear();
@@ -160,7 +162,7 @@ TEST_F(ConstantBlockTest, StorePartsFollowTheirCounts) {
 
 TEST_F(ConstantBlockTest, StorePointsOfTheClasses) {
   plane->nRockets = 4;
-  Build(0);  // F-86: right rails 0.7 ft further out
+  Build(kF86TypeCode);  // F-86: right rails 0.7 ft further out
   std::map<int32_t, Vec3> parts = Parts();
   EXPECT_EQ(parts[20].x, -2.75f);
   EXPECT_EQ(parts[20].y, -10.5f);
@@ -169,29 +171,29 @@ TEST_F(ConstantBlockTest, StorePointsOfTheClasses) {
   EXPECT_NEAR(parts[23].z, 2.05f, 1e-5);
   plane = MakePlane();  // a fresh plane: the F4U keeps the plane's own rails
   plane->nRockets = 4;
-  Build(5);
+  Build(kF4UTypeCode);
   parts = Parts();
   EXPECT_EQ(parts[20].y, -10);
   EXPECT_EQ(parts[21].y, 10);
   EXPECT_EQ(parts[22].y, -14);
   EXPECT_EQ(parts[23].z, 2);
-  Build(2);
+  Build(kF9FTypeCode);
   EXPECT_EQ(plane->vBombPoints[1].x, 5);
   EXPECT_EQ(plane->vBombPoints[1].y, 6.5f);
-  Build(6);
+  Build(kMig15TypeCode);
   EXPECT_EQ(plane->vTankPoints[0].x, 3);
   EXPECT_EQ(plane->vTankPoints[1].y, 8.5f);
 }
 
 TEST_F(ConstantBlockTest, GunStations) {
-  Build(0);
+  Build(kF86TypeCode);
   const float length = std::sqrt(800.0f * 800 + 2.5f * 2.5f + 40 * 40);
   EXPECT_NEAR(plane->vGunDir[0].x, 800 / length, 1e-6);
   EXPECT_NEAR(plane->vGunDir[0].y, 2.5f / length, 1e-6);
   EXPECT_NEAR(plane->vGunDir[1].y, -2.5f / length, 1e-6);
   EXPECT_EQ(plane->vGunPos[2].z, 3.5f);
 
-  Build(11);
+  Build(kB29TypeCode);
   EXPECT_EQ(plane->GunType[0], 115);
   EXPECT_EQ(plane->GunType[1], 0);
   const float cones[3] = {0.866f, 0.866f, 0.34f};
@@ -201,7 +203,7 @@ TEST_F(ConstantBlockTest, GunStations) {
   }
   EXPECT_EQ(plane->vGunDir[0].x, -1);
 
-  Build(25);  // four stations, three written: the fourth keeps the default
+  Build(kIL10TypeCode);  // four stations, three written: the fourth keeps the default
   EXPECT_EQ(plane->NumGuns, 4);
   EXPECT_EQ(plane->GunType[2], 0);
   EXPECT_EQ(plane->GunType[3], 0);

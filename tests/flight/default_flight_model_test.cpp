@@ -10,6 +10,7 @@
 #include "flight/flight_model_table.h"
 #include "sim/plane/plane_math.h"
 #include "tests/sim/plane_fixture.h"
+#include "tests/support/id_printing.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ TEST_F(DefaultFlightModelTest, CancelsGravityLevelsTheBodyAndDrivesTheYawRate) {
 }
 
 TEST_F(DefaultFlightModelTest, TypeCodesAbove30GetTheDefaultModel) {
-  for (int32_t type : {31, 36, 99, -1}) {
+  for (AircraftTypeCode type : {kDefaultTypeCode, kTu2ModelTypeCode, static_cast<AircraftTypeCode>(99), kNoTypeCode}) {
     plane->nAircraftType = type;
     plane->fBaseMass = 1;
     std::unique_ptr<CFlightModel> made(MakeFlightModel(plane));

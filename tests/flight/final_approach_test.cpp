@@ -31,7 +31,7 @@ constexpr float kNearEnough = 5;  // ft/s of climb
 
 class FinalApproachTest : public AIFlightFixture {
  protected:
-  CPlaneObject* JumpToFinal(int32_t type) {
+  CPlaneObject* JumpToFinal(AircraftTypeCode type) {
     CPlaneObject* plane = AddPlane(0, type, 0, {-60000, 0, -6000}, 0, 420);
     plane->fControlMode = 3;
     plane->bHuman = 1;
@@ -58,12 +58,12 @@ class FinalApproachTest : public AIFlightFixture {
 // holds, as the README warns.
 TEST_F(FinalApproachTest, APersonFollowsTheGlidePathWithFlapsDown) {
   const struct {
-    int32_t type;
+    AircraftTypeCode type;
     int notchesAtOnce;
     bool held;
   } cases[] = {{kF86TypeCode, 1, true}, {kF51TypeCode, 1, true}, {kF51TypeCode, 2, true}, {kF86TypeCode, 2, false}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::to_string(c.type) + ", notches at once " + std::to_string(c.notchesAtOnce));
+    SCOPED_TRACE(std::to_string(TypeCodeNumber(c.type)) + ", notches at once " + std::to_string(c.notchesAtOnce));
     CPlaneObject* plane = JumpToFinal(c.type);
     plane->fThrottle = 0.1f;
     GearDown(*plane);

@@ -20,6 +20,7 @@
 #include "sim/plane/plane_frame.h"
 #include "sim/plane/plane_math.h"
 #include "tests/sim/plane_fixture.h"
+#include "tests/support/id_printing.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ using kelvo_test::PlaneFixture;
 class FullModelTest : public PlaneFixture {
  protected:
   // Level, nose north, `altitude` ft up, still, gear up, full fuel.
-  CPlaneObject* Still(int32_t typeCode, float altitude) {
+  CPlaneObject* Still(AircraftTypeCode typeCode, float altitude) {
     CPlaneObject* p = MakePlane();
     p->nAircraftType = typeCode;
     delete p->pFlightModel;
@@ -52,7 +53,7 @@ class FullModelTest : public PlaneFixture {
   }
 
   // The worked state of the F-86 tables, on the class of the type code.
-  CPlaneObject* WorkedF86(int32_t typeCode = 0) {
+  CPlaneObject* WorkedF86(AircraftTypeCode typeCode = kF86TypeCode) {
     CPlaneObject* p = Still(typeCode, 10000);
     p->vBodyVelocity = {600, 10, 30};
     p->vRates = {0.1f, 0.05f, -0.02f};
@@ -93,21 +94,21 @@ TEST_F(FullModelTest, WorkedStateReproducesEveryPanelTailAndFin) {
   const Component fin = [](const Surfaces& s, CPlaneObject& p) { return FinForces(s.fin, p); };
   struct Row {
     const char* what;
-    int32_t typeCode;
+    AircraftTypeCode typeCode;
     Component run;
     Vec3 force, moment;
   };
   const Row rows[] = {
-      {"F-86 right outer", 0, rightOuter, {-20.44f, -71.89f, -1299}, {-51190, -216.1f, 817.4f}},
-      {"F-86 left outer", 0, leftOuter, {66.60f, 378.2f, -7049}, {277800, -1552, 2541}},
-      {"F-86 right inner", 0, rightInner, {-116.1f, -1353, -24510}, {-286300, -2378, 1488}},
-      {"F-86 left inner", 0, leftInner, {-125.5f, 1267, -23740}, {277300, -2294, -1588}},
-      {"F-86 tailplane", 0, tail, {-13.38f, -0.0122f, 252.9f}, {0, 6758, 0.3259f}},
-      {"F-86 fin", 0, fin, {-1.853f, -837.5f, -0.7904f}, {-4011, -21.57f, 32260}},
-      {"F-51 right outer", 1, rightOuter, {84.50f, -1.190f, -3121}, {-49130, -383.1f, -1330}},
-      {"F-51 left outer", 1, leftOuter, {159.9f, 1002, -7648}, {121200, -899.2f, 2417}},
-      {"F-51 right inner", 1, rightInner, {-2041, -2051, -15360}, {-100000, 178.8f, 13270}},
-      {"F-51 left inner", 1, leftInner, {-1993, 1905, -14950}, {97250, 179.2f, -12940}},
+      {"F-86 right outer", kF86TypeCode, rightOuter, {-20.44f, -71.89f, -1299}, {-51190, -216.1f, 817.4f}},
+      {"F-86 left outer", kF86TypeCode, leftOuter, {66.60f, 378.2f, -7049}, {277800, -1552, 2541}},
+      {"F-86 right inner", kF86TypeCode, rightInner, {-116.1f, -1353, -24510}, {-286300, -2378, 1488}},
+      {"F-86 left inner", kF86TypeCode, leftInner, {-125.5f, 1267, -23740}, {277300, -2294, -1588}},
+      {"F-86 tailplane", kF86TypeCode, tail, {-13.38f, -0.0122f, 252.9f}, {0, 6758, 0.3259f}},
+      {"F-86 fin", kF86TypeCode, fin, {-1.853f, -837.5f, -0.7904f}, {-4011, -21.57f, 32260}},
+      {"F-51 right outer", kF51TypeCode, rightOuter, {84.50f, -1.190f, -3121}, {-49130, -383.1f, -1330}},
+      {"F-51 left outer", kF51TypeCode, leftOuter, {159.9f, 1002, -7648}, {121200, -899.2f, 2417}},
+      {"F-51 right inner", kF51TypeCode, rightInner, {-2041, -2051, -15360}, {-100000, 178.8f, 13270}},
+      {"F-51 left inner", kF51TypeCode, leftInner, {-1993, 1905, -14950}, {97250, 179.2f, -12940}},
   };
   for (const Row& row : rows) {
     CPlaneObject* p = WorkedF86(row.typeCode);
@@ -130,13 +131,13 @@ TEST_F(FullModelTest, WorkedStateReproducesEveryPanelTailAndFin) {
 TEST_F(FullModelTest, LevelFlightRollsOnlyTheF51Airframe) {
   struct Case {
     const char* what;
-    int32_t typeCode;
+    AircraftTypeCode typeCode;
     float rollingMoment, sideForce;
   };
   const Case cases[] = {
-      {"F-86", 0, 0, 0},         {"MiG-15", 6, 0, 0}, {"MiG-15UTI", 30, 0, 0},          {"F-80", 3, 0, 0},
-      {"T-33", 28, 0, 0},        {"Yak-9", 7, 0, 0},  {"T-6", 17, 0, 0},                {"Yak-18", 29, 0, 0},
-      {"F-51", 1, -201.7f, 294.1f}, {"OE-1", 23, -201.7f, 294.1f},
+      {"F-86", kF86TypeCode, 0, 0},         {"MiG-15", kMig15TypeCode, 0, 0}, {"MiG-15UTI", kMig15UtiTypeCode, 0, 0},          {"F-80", kF80TypeCode, 0, 0},
+      {"T-33", kT33TypeCode, 0, 0},        {"Yak-9", kYak9TypeCode, 0, 0},  {"T-6", kT6TypeCode, 0, 0},                {"Yak-18", kYak18TypeCode, 0, 0},
+      {"F-51", kF51TypeCode, -201.7f, 294.1f}, {"OE-1", kOE1TypeCode, -201.7f, 294.1f},
   };
   const float alpha = 1.5f * 0.01745329f;
   for (const Case& c : cases) {
@@ -178,7 +179,7 @@ TEST_F(FullModelTest, AiFlownPlaneGetsExactlyTheSingleBodyForces) {
 }
 
 TEST_F(FullModelTest, HumanFlownPlaneAtRestGetsOnlyThrustFromTheComponents) {
-  CPlaneObject* p = Still(0, 10000);
+  CPlaneObject* p = Still(kF86TypeCode, 10000);
   p->vForce = p->vMoment = {0, 0, 0};
   p->fMass = 293;
   p->pFlightModel->ComputeForces(p);
@@ -194,18 +195,18 @@ TEST_F(FullModelTest, HumanFlownPlaneAtRestGetsOnlyThrustFromTheComponents) {
 TEST_F(FullModelTest, PowerplantThrustRules) {
   struct Case {
     const char* what;
-    int32_t typeCode;
+    AircraftTypeCode typeCode;
     float altitude, fuel, thrust;
   };
   const Case cases[] = {
-      {"F-86 at sea level", 0, 0, 500, 5200},
-      {"MiG-15 at sea level", 6, 0, 500, 3200},
-      {"F-51 just below its ceiling", 1, 29999, 500, (4000 - 0.0286f * 29999) * 550 / 100},
-      {"F-51 at its ceiling", 1, 30000, 500, 0},
-      {"F-86 out of fuel", 0, 0, 0.5f, 0},
+      {"F-86 at sea level", kF86TypeCode, 0, 500, 5200},
+      {"MiG-15 at sea level", kMig15TypeCode, 0, 500, 3200},
+      {"F-51 just below its ceiling", kF51TypeCode, 29999, 500, (4000 - 0.0286f * 29999) * 550 / 100},
+      {"F-51 at its ceiling", kF51TypeCode, 30000, 500, 0},
+      {"F-86 out of fuel", kF86TypeCode, 0, 0.5f, 0},
       // Its single-body engine's static thrust, 4500 + 500 lb: with 500 lb
       // more the full model outclimbed its twin by 11 %.
-      {"F-80 at sea level", 3, 0, 500, 5000},
+      {"F-80 at sea level", kF80TypeCode, 0, 500, 5000},
   };
   for (const Case& c : cases) {
     CPlaneObject* p = Still(c.typeCode, c.altitude);
@@ -222,7 +223,7 @@ TEST_F(FullModelTest, PowerplantThrustRules) {
 // which is 0 at rest; the elevator runs to its limit instead of becoming a
 // value that is not a number.
 TEST_F(FullModelTest, PitchLoopAtRestRunsToItsLimitWithoutDividingByZero) {
-  CPlaneObject* p = Still(0, 0);
+  CPlaneObject* p = Still(kF86TypeCode, 0);
   p->fSpeed = 0;
   const Tailplane& tail = CF86FlightModel::Full().surfaces.tail;
   for (int i = 0; i < 3; ++i) {
@@ -235,7 +236,7 @@ TEST_F(FullModelTest, PitchLoopAtRestRunsToItsLimitWithoutDividingByZero) {
 // Mended: one step fed a value that is not a number leaves no such value in
 // the pitch loop, the struts or the plane's sums.
 TEST_F(FullModelTest, ValueThatIsNotANumberNeverSticksInAState) {
-  CPlaneObject* p = Still(0, 0);
+  CPlaneObject* p = Still(kF86TypeCode, 0);
   p->fGear = 1;
   p->fPitchLoopElevator = 0.25f;
   p->fSpeed = std::nanf("");
@@ -250,7 +251,7 @@ TEST_F(FullModelTest, ValueThatIsNotANumberNeverSticksInAState) {
 // Mended: a strut springing back faster than its spring pushes would give a
 // negative force along the normal, pulling the aircraft into the ground.
 TEST_F(FullModelTest, StrutSpringingBackNeverPullsTheAircraftDown) {
-  CPlaneObject* p = Still(0, 0);
+  CPlaneObject* p = Still(kF86TypeCode, 0);
   p->fGear = 1;
   // Every wheel's rest point 0.01 ft below the surface, each strut 0.3 ft
   // short of its rest length: it extends at its rate limit.
@@ -271,20 +272,20 @@ TEST_F(FullModelTest, StrutSpringingBackNeverPullsTheAircraftDown) {
 TEST_F(FullModelTest, EachWheelBrakesByTheBrakeSettingAndItsFrictionRule) {
   constexpr float kRoll = 0.0001f;  // the rolling share at 1 ft/s
   const struct {
-    int32_t code;
+    AircraftTypeCode code;
     const Powerplant* power;
     float pitch, brakes;
     float left, right, third;  // each wheel's friction share of the weight
     const char* what;
   } cases[] = {
-      {0, &CF86FlightModel::Full().power, 0, 0, kRoll, kRoll, kRoll, "released: rolling only"},
-      {0, &CF86FlightModel::Full().power, 0, 0.5f, 0.05f + kRoll, 0.05f + kRoll, 0.05f + kRoll, "half brakes"},
-      {0, &CF86FlightModel::Full().power, 0, 1, 0.1f + kRoll, 0.1f + kRoll, 0.1f + kRoll, "full brakes"},
-      {0, &CF86FlightModel::Full().power, -0.11f, 1, 0, 0.1f + kRoll, 0.1f + kRoll, "nose 6 degrees down"},
-      {0, &CF86FlightModel::Full().power, -0.09f, 1, 0.1f + kRoll, 0.1f + kRoll, 0.1f + kRoll, "nose 5 degrees down"},
-      {1, &CF51FlightModel::Full().power, 0, 1, 0.4f, 0.4f, 0.2f, "F-51: capped"},
-      {17, &CT6FlightModel::Full().power, 0, 1, 0.1f + kRoll, 0, 0.1f + kRoll, "T-6, nose level"},
-      {17, &CT6FlightModel::Full().power, 0.05f, 1, 0.1f + kRoll, 0.1f + kRoll, 0.1f + kRoll, "T-6, nose up"},
+      {kF86TypeCode, &CF86FlightModel::Full().power, 0, 0, kRoll, kRoll, kRoll, "released: rolling only"},
+      {kF86TypeCode, &CF86FlightModel::Full().power, 0, 0.5f, 0.05f + kRoll, 0.05f + kRoll, 0.05f + kRoll, "half brakes"},
+      {kF86TypeCode, &CF86FlightModel::Full().power, 0, 1, 0.1f + kRoll, 0.1f + kRoll, 0.1f + kRoll, "full brakes"},
+      {kF86TypeCode, &CF86FlightModel::Full().power, -0.11f, 1, 0, 0.1f + kRoll, 0.1f + kRoll, "nose 6 degrees down"},
+      {kF86TypeCode, &CF86FlightModel::Full().power, -0.09f, 1, 0.1f + kRoll, 0.1f + kRoll, 0.1f + kRoll, "nose 5 degrees down"},
+      {kF51TypeCode, &CF51FlightModel::Full().power, 0, 1, 0.4f, 0.4f, 0.2f, "F-51: capped"},
+      {kT6TypeCode, &CT6FlightModel::Full().power, 0, 1, 0.1f + kRoll, 0, 0.1f + kRoll, "T-6, nose level"},
+      {kT6TypeCode, &CT6FlightModel::Full().power, 0.05f, 1, 0.1f + kRoll, 0.1f + kRoll, 0.1f + kRoll, "T-6, nose up"},
   };
   constexpr float kBaseMass = 400;
   for (const auto& c : cases) {
@@ -312,7 +313,7 @@ TEST_F(FullModelTest, LoweredGearDragsInAClimb) {
   const Powerplant& power = CF86FlightModel::Full().power;
   float drag[2];
   for (int gear = 0; gear < 2; ++gear) {
-    CPlaneObject* p = Still(0, 10000);
+    CPlaneObject* p = Still(kF86TypeCode, 10000);
     p->vVelocity = p->vBodyVelocity = {300, 0, -50};
     p->fGear = float(gear);
     drag[gear] = PowerplantForces(power, *p).force.x;
@@ -325,7 +326,7 @@ TEST_F(FullModelTest, LoweredGearDragsInAClimb) {
 // closed, comes to rest on its three wheels with every strut inside its
 // stroke.
 TEST_F(FullModelTest, EveryFullClassSettlesOnItsWheelsInsideItsStrokes) {
-  for (int32_t code : {0, 1, 3, 6, 7, 17, 28}) {
+  for (AircraftTypeCode code : {kF86TypeCode, kF51TypeCode, kF80TypeCode, kMig15TypeCode, kYak9TypeCode, kT6TypeCode, kT33TypeCode}) {
     CPlaneObject* p = Still(code, 0);
     MoveTo(*p, 0, 0, -(p->vLeftMainWheel.z + p->fGearRest) - 0.5);
     p->fGear = 1;
@@ -356,19 +357,19 @@ TEST_F(FullModelTest, EveryFullClassSettlesOnItsWheelsInsideItsStrokes) {
 TEST_F(FullModelTest, JetPanelsDragMoreAboveTheirCriticalMach) {
   struct Case {
     const char* what;
-    int32_t typeCode;
+    AircraftTypeCode typeCode;
     const WingPanel& (*panel)(const Surfaces&);
     float mach, cd0;
   };
   const auto outer = [](const Surfaces& s) -> const WingPanel& { return s.rightOuter; };
   const auto inner = [](const Surfaces& s) -> const WingPanel& { return s.leftInner; };
   const Case cases[] = {
-      {"F-86 outer below", 0, outer, 0.7f, 0.006f},
-      {"F-86 outer above", 0, outer, 0.9f, 0.006f + 0.1266f},
-      {"MiG-15 inner above", 6, inner, 0.85f, 0.006f + 0.0766f},
-      {"T-33 outer above", 28, outer, 0.85f, 0.007f + 0.0766f},
-      {"F-51 outer, a propeller wing", 1, outer, 0.9f, 0.005f},
-      {"T-6 inner, a propeller wing", 17, inner, 0.9f, 0.006f},
+      {"F-86 outer below", kF86TypeCode, outer, 0.7f, 0.006f},
+      {"F-86 outer above", kF86TypeCode, outer, 0.9f, 0.006f + 0.1266f},
+      {"MiG-15 inner above", kMig15TypeCode, inner, 0.85f, 0.006f + 0.0766f},
+      {"T-33 outer above", kT33TypeCode, outer, 0.85f, 0.007f + 0.0766f},
+      {"F-51 outer, a propeller wing", kF51TypeCode, outer, 0.9f, 0.005f},
+      {"T-6 inner, a propeller wing", kT6TypeCode, inner, 0.9f, 0.006f},
   };
   for (const Case& c : cases) {
     const WingPanel& panel = c.panel(FullModelConstants(c.typeCode)->surfaces);
@@ -391,7 +392,7 @@ TEST_F(FullModelTest, JetPanelsDragMoreAboveTheirCriticalMach) {
 // at least its single-body build-up's body drag area. The F-86, F-80, T-33
 // and T-6 had far less and outclimbed their twins by 12 to 40 %.
 TEST_F(FullModelTest, FuselageDragsAtLeastAsTheSingleBodyDoes) {
-  for (int32_t code : {0, 1, 3, 6, 7, 17, 28}) {
+  for (AircraftTypeCode code : {kF86TypeCode, kF51TypeCode, kF80TypeCode, kMig15TypeCode, kYak9TypeCode, kT6TypeCode, kT33TypeCode}) {
     const Powerplant& power = FullModelConstants(code)->power;
     float force[2];
     for (int i = 0; i < 2; ++i) {

@@ -15,6 +15,7 @@
 #include "render/model/model_instance.h"
 #include "sim/plane/moving_part.h"
 #include "tests/sim/plane_fixture.h"
+#include "tests/support/id_printing.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ constexpr float kStep = 0.02f;
 
 class GearAnimationTest : public PlaneFixture {
  protected:
-  void Build(int32_t typeCode, float gear) {
+  void Build(AircraftTypeCode typeCode, float gear) {
     plane->nAircraftType = typeCode;
     plane->fGear = gear;
     context.Detail[2] = 0;
@@ -66,7 +67,7 @@ class GearAnimationTest : public PlaneFixture {
 // to 4.2 s, and the doors close from 4.2 s (key 0) and 4.8 s (key 1) and
 // are gone at 5.1 s and 5.7 s.
 TEST_F(GearAnimationTest, F86LoweringSequence) {
-  Build(0, 0);
+  Build(kF86TypeCode, 0);
   EXPECT_EQ(plane->NumMovingParts, 7);
   EXPECT_EQ(plane->fGearTravelTime, 6);
   EXPECT_TRUE(plane->pModel->parts.empty());
@@ -110,7 +111,7 @@ TEST_F(GearAnimationTest, F86LoweringSequence) {
 }
 
 TEST_F(GearAnimationTest, BuiltPositions) {
-  Build(0, 1);
+  Build(kF86TypeCode, 1);
   for (int32_t key : {2, 3, 4}) {
     ASSERT_TRUE(Shown(key)) << key;
     EXPECT_TRUE(Identity(*Part(key), 0)) << key;
@@ -120,14 +121,14 @@ TEST_F(GearAnimationTest, BuiltPositions) {
   EXPECT_EQ(Part(3)->offset[1], 6.65f);
 
   plane->pModel->parts.clear();
-  Build(13, 0);  // the C-54's legs are never hidden
+  Build(kC54TypeCode, 0);  // the C-54's legs are never hidden
   for (int32_t key : {4, 5, 6}) EXPECT_TRUE(Shown(key)) << key;
   for (int32_t key : {0, 1, 2, 3}) EXPECT_FALSE(Shown(key)) << key;
   EXPECT_NEAR(Part(6)->rows[0][2], -1, 1e-6) << "the nose leg stowed 90 degrees about y";
 }
 
 TEST_F(GearAnimationTest, ReversingTurnsBackAtTheSameRate) {
-  Build(0, 0);
+  Build(kF86TypeCode, 0);
   Move(1);
   Run(2.6f);
   ModelPart halfway = *Part(3);
@@ -141,7 +142,7 @@ TEST_F(GearAnimationTest, ReversingTurnsBackAtTheSameRate) {
 }
 
 TEST_F(GearAnimationTest, OvershootIsCutToTheStop) {
-  Build(12, 0);  // the B-26: 5 s of travel
+  Build(kB26TypeCode, 0);  // the B-26: 5 s of travel
   EXPECT_EQ(plane->fGearTravelTime, 5);
   Move(1);
   Run(4.8f);
@@ -154,7 +155,7 @@ TEST_F(GearAnimationTest, OvershootIsCutToTheStop) {
 }
 
 TEST_F(GearAnimationTest, WithoutATableTheGearSwitchesAtOnce) {
-  Build(2, 0);
+  Build(kF9FTypeCode, 0);
   EXPECT_EQ(plane->NumMovingParts, 0);
   Move(1);
   plane->fFrameDt = kStep;
@@ -173,13 +174,13 @@ uint32_t SeedDrawing(int lowBits) {
 
 TEST_F(GearAnimationTest, SeededGeneratorPicksTheEnginePoint) {
   const struct {
-    int32_t code;
+    AircraftTypeCode code;
     int lowBits;
     Vec3 point;
   } cases[] = {
-      {13, 0, {1.48f, -26.34f, 0.45f}}, {13, 1, {1.48f, 26.34f, 0.45f}},   {13, 2, {1.75f, -12.15f, 2.28f}},
-      {13, 3, {1.75f, 12.15f, 2.28f}},  {11, 2, {-9.18f, -13.89f, 0.97f}}, {12, 2, {-11.71f, -9.18f, 0.57f}},
-      {12, 3, {-11.71f, 9.18f, 0.57f}}, {25, 3, {-22.38f, 0, 0}},          {0, 1, {0, 0, 0}},
+      {kC54TypeCode, 0, {1.48f, -26.34f, 0.45f}}, {kC54TypeCode, 1, {1.48f, 26.34f, 0.45f}},   {kC54TypeCode, 2, {1.75f, -12.15f, 2.28f}},
+      {kC54TypeCode, 3, {1.75f, 12.15f, 2.28f}},  {kB29TypeCode, 2, {-9.18f, -13.89f, 0.97f}}, {kB26TypeCode, 2, {-11.71f, -9.18f, 0.57f}},
+      {kB26TypeCode, 3, {-11.71f, 9.18f, 0.57f}}, {kIL10TypeCode, 3, {-22.38f, 0, 0}},          {kF86TypeCode, 1, {0, 0, 0}},
   };
   for (const auto& c : cases) {
     plane->vSmokePoint = {0, 0, 0};

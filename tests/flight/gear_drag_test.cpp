@@ -7,6 +7,7 @@
 
 #include "core/aircraft_type_table.h"
 #include "tests/ai/ai_flight_fixture.h"
+#include "tests/support/id_printing.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ class GearDragTest : public AIFlightFixture {
   // The speed after `seconds` of level flight at the throttle, from 350 ft/s
   // at 5,000 ft, gear down or up; human-flown on the altitude hold or
   // computer-flown levelling off.
-  float SpeedAfter(int32_t type, bool human, bool gearDown, float throttle, double seconds) {
+  float SpeedAfter(AircraftTypeCode type, bool human, bool gearDown, float throttle, double seconds) {
     CPlaneObject* plane = AddPlane(0, type, 0, {0, 0, -5000}, 0, 350);
     plane->fGear = gearDown ? 1.0f : 0.0f;
     plane->bGearRequest = gearDown ? 1 : 0;
@@ -43,7 +44,7 @@ class GearDragTest : public AIFlightFixture {
 };
 
 TEST_F(GearDragTest, LoweredGearSlowsTheAircraftInLevelFlight) {
-  for (int32_t type : {kF86TypeCode, kF51TypeCode, kMig15TypeCode}) {
+  for (AircraftTypeCode type : {kF86TypeCode, kF51TypeCode, kMig15TypeCode}) {
     for (bool human : {false, true}) {
       const float up = SpeedAfter(type, human, false, 0.7f, 30);
       const float down = SpeedAfter(type, human, true, 0.7f, 30);

@@ -18,6 +18,7 @@
 #include "sim/slot_overrides.h"
 #include "tests/menus/menu_fixture.h"
 #include "tests/support/registered_pages.h"
+#include "tests/support/id_printing.h"
 #include "tools/writers/custom_combat_art.h"
 #include "tools/writers/menu_art_set.h"
 #include "tools/writers/menu_paint.h"
@@ -38,7 +39,7 @@ class CustomCombatTest : public kelvo_test::MenuEngineTest {
     MenuEngineTest::SetUp();
     CCombatWork = CCombatState{};
     world_.game.pAFPilot = new CAFPlayerData;
-    world_.game.pAFPilot->CurAircraft = 4;
+    world_.game.pAFPilot->CurAircraft = kCareerAD4;
     page_ = FindPage(CUSTOM_COMBAT_PAGE_ID);
     Enter();
   }
@@ -176,14 +177,14 @@ TEST_F(CustomCombatTest, WriteCustomCombatCases) {
     c.change(state);
     world_.game.CCombatSettings.fill(99);
     world_.game.GameMode = kCareerMode;
-    world_.game.pAFPilot->CurAircraft = 4;
+    world_.game.pAFPilot->CurAircraft = kCareerAD4;
     WriteCustomCombat(&world_.game, state);
     Block expected = kDefaultBlock;
     for (const auto& [entry, value] : c.entries) expected[size_t(entry)] = value;
     EXPECT_EQ(world_.game.CCombatSettings, expected);
     EXPECT_EQ(world_.game.GameMode, kCustomCombatMode);
-    EXPECT_EQ(world_.game.pAFPilot->CurAircraft, c.aircraft);
-    EXPECT_EQ(world_.game.pAFPilot->PrevAircraft, 4) << "the career aircraft is kept for the menus to restore";
+    EXPECT_EQ(CareerAircraftNumber(world_.game.pAFPilot->CurAircraft), c.aircraft);
+    EXPECT_EQ(world_.game.pAFPilot->PrevAircraft, kCareerAD4) << "the career aircraft is kept for the menus to restore";
   }
 }
 
@@ -430,7 +431,7 @@ TEST_F(CustomCombatTest, ConfirmWritesTheBlockAndTheNextVisitStartsAfresh) {
   EXPECT_EQ(page_->bConfirmAnim, 1);
   EXPECT_EQ(SoundOfNumber(Posted(SOUND_CUE_MESSAGE_CLASS).back().MsgId), kDoubleClickSound);
   EXPECT_EQ(world_.game.CCombatSettings[2], 11);
-  EXPECT_EQ(world_.game.pAFPilot->CurAircraft, 1);
+  EXPECT_EQ(world_.game.pAFPilot->CurAircraft, kCareerF80);
   EXPECT_EQ(s_.bInitDone, 0);
   Enter();
   EXPECT_EQ(s_.AllyChoice[1], 9);

@@ -22,7 +22,7 @@ class FrontEndPagesTest : public kelvo_test::FrontEndPageTest {
   void SetUp() override {
     FrontEndPageTest::SetUp();
     world_.game.pAFPilot = new CAFPlayerData;
-    world_.game.pAFPilot->CurAircraft = 1;
+    world_.game.pAFPilot->CurAircraft = kCareerF80;
   }
   void TearDown() override {
     delete world_.game.pAFPilot;
@@ -108,7 +108,7 @@ TEST_F(FrontEndPagesTest, QuickFlightsFromTheMainMenuAndTheStandalonePage) {
     SCOPED_TRACE(c.page);
     world_.game.CCombatSettings = {};
     world_.game.Service = kSovietService;
-    world_.game.pAFPilot->CurAircraft = 1;
+    world_.game.pAFPilot->CurAircraft = kCareerF80;
     SetMenuExitCode(kMenuExitStay);
     for (const char* name : c.clicks) ClickSpot(c.page, name);
     const int32_t confirm = CMenuPage::FindItem(FindPage(c.page), "confirm");
@@ -116,10 +116,10 @@ TEST_F(FrontEndPagesTest, QuickFlightsFromTheMainMenuAndTheStandalonePage) {
     EXPECT_EQ(world_.game.GameMode, kQuickCustomCombatMode);
     EXPECT_EQ(world_.game.Service, kAirForceService);
     EXPECT_EQ(world_.game.CCombatSettings, c.block);
-    EXPECT_EQ(world_.game.pAFPilot->CurAircraft, c.aircraft);
-    EXPECT_EQ(world_.game.pAFPilot->PrevAircraft, 1) << "the career aircraft is kept to be restored";
+    EXPECT_EQ(CareerAircraftNumber(world_.game.pAFPilot->CurAircraft), c.aircraft);
+    EXPECT_EQ(world_.game.pAFPilot->PrevAircraft, kCareerF80) << "the career aircraft is kept to be restored";
     ClickSpot(c.page, "confirm");
-    EXPECT_EQ(world_.game.pAFPilot->PrevAircraft, 1) << "a second click during the animation does nothing";
+    EXPECT_EQ(world_.game.pAFPilot->PrevAircraft, kCareerF80) << "a second click during the animation does nothing";
     EXPECT_EQ(FinishConfirm(c.page), ERROR_PAGE_ID) << "260 is no page";
     EXPECT_EQ(GetMenuExitCode(), kMenuExitFly);
   }

@@ -83,8 +83,8 @@ TEST(MenuProcessStart, FirstPageByGameMode) {
     world.game.CurrentPage = c.currentPage;
     world.game.Service = kAirForceService;
     world.game.pAFPilot = new CAFPlayerData;
-    world.game.pAFPilot->CurAircraft = 8;
-    world.game.pAFPilot->PrevAircraft = 2;
+    world.game.pAFPilot->CurAircraft = kTrainerT6;
+    world.game.pAFPilot->PrevAircraft = kCareerF86;
     RegisterEveryPage();
     auto* menus = new CMenuPageObj(&world.game, world.executeList.get(), &world.postOffice, &world.gameHandle, nullptr);
     EXPECT_EQ(world.game.CurrentPage, c.page) << c.mode;
@@ -100,7 +100,7 @@ TEST(MenuProcessStart, FirstPageByGameMode) {
       EXPECT_EQ(request, -1) << c.mode;
     }
     const bool borrowed = c.mode != kCareerMode && c.mode != kTestFlightMode && !IsLinkedMode(c.mode);
-    EXPECT_EQ(world.game.pAFPilot->CurAircraft, borrowed ? 2 : 8) << c.mode;
+    EXPECT_EQ(world.game.pAFPilot->CurAircraft, borrowed ? kCareerF86 : kTrainerT6) << c.mode;
     EXPECT_EQ(world.game.pNavyPilot != nullptr, c.currentPage == kNoPage) << "the pilots are made at the first start";
     delete menus;
     EXPECT_EQ(world.game.pPageList, nullptr);
@@ -329,7 +329,7 @@ TEST_F(MenuProcessTest, HoverLightsAButtonAndTheWalkGoesToAFlight) {
   EXPECT_LE(passes * 16, 700);
   EXPECT_EQ(Game()->bFlightBuilt, 1) << "the build request was served";
   EXPECT_EQ(Game()->FindProcess(kMenuProcessId), nullptr) << "and the deletion request";
-  EXPECT_EQ(Game()->pAFPilot->CurAircraft, 2) << "the F-86";
+  EXPECT_EQ(Game()->pAFPilot->CurAircraft, kCareerF86) << "the F-86";
 }
 
 TEST_F(MenuProcessTest, TheLoadingPictureIsQueuedOnDeparture) {
@@ -346,11 +346,12 @@ TEST_F(MenuProcessTest, ACareerDepartureFliesTheToursAircraft) {
   struct Case {
     ServiceId service;
     GameModeId mode;
-    int32_t left, flown;
+    CareerAircraftCode left, flown;
   };
-  for (const Case& c : {Case{kAirForceService, kCareerMode, 9, 2}, Case{kSovietService, kCareerMode, 1, 6},
-                        Case{kAirForceService, kQuickCustomCombatMode, 2, 2},
-                        Case{kSovietService, kCustomCombatMode, 0, 0}}) {
+  for (const Case& c : {Case{kAirForceService, kCareerMode, kTrainerT33, kCareerF86},
+                        Case{kSovietService, kCareerMode, kCareerF80, kCareerYak9},
+                        Case{kAirForceService, kQuickCustomCombatMode, kCareerF86, kCareerF86},
+                        Case{kSovietService, kCustomCombatMode, kCareerF51, kCareerF51}}) {
     TearDown();
     SetUp();
     RunPasses(2);

@@ -101,7 +101,7 @@ TEST_F(ProgrammerKeysTest, EachKeyByItsFlags) {
 TEST_F(ProgrammerKeysTest, TestFlightsBorrowTheirAircraftAndTheVictoryLimitResetsTheCount) {
   Game()->bIsProgrammer = 1;
   Menus()->ProgrammerKey('3');
-  EXPECT_EQ(Game()->pAFPilot->CurAircraft, 9);
+  EXPECT_EQ(Game()->pAFPilot->CurAircraft, kTrainerT33);
   EXPECT_EQ(Game()->SkyTime, 0);
 
   SetMenuExitCode(kMenuExitStay);

@@ -28,8 +28,8 @@ class TrainingPagesTest : public kelvo_test::FrontEndPageTest {
     world_.game.pAFPilot = new CAFPlayerData;
     world_.game.pNavyPilot = new CNavyPlayerData;
     world_.game.pRusPilot = new CRusPlayerData;
-    world_.game.pAFPilot->CurAircraft = 1;   // the F-80 of a career
-    world_.game.pRusPilot->CurAircraft = 7;  // the MiG-15
+    world_.game.pAFPilot->CurAircraft = kCareerF80;   // the F-80 of a career
+    world_.game.pRusPilot->CurAircraft = kCareerMig15;  // the MiG-15
   }
   void TearDown() override {
     delete world_.game.pAFPilot;
@@ -134,14 +134,14 @@ TEST_F(TrainingPagesTest, EachChoiceFliesItsTrainingFlight) {
     world_.game.GameMode = kCareerMode;
     world_.game.TrainingStores = {5, 5, 5};
     CPlayerData* pilot = Pilot(c.service);
-    const int32_t career = pilot->CurAircraft;
+    const CareerAircraftCode career = pilot->CurAircraft;
     EnterWith(c.service, c.training, c.trained);
     Click(TRAINING_MENU_PAGE_ID, c.clicks);
     EXPECT_EQ(world_.game.GameMode, kCareerMode) << "nothing flies before confirm";
     ClickSpot(TRAINING_MENU_PAGE_ID, "confirm");
     ClickSpot(TRAINING_MENU_PAGE_ID, "confirm");  // during the animation: refused
     EXPECT_EQ(world_.game.GameMode, c.mode);
-    EXPECT_EQ(pilot->CurAircraft, c.aircraft);
+    EXPECT_EQ(CareerAircraftNumber(pilot->CurAircraft), c.aircraft);
     EXPECT_EQ(pilot->PrevAircraft, career) << "advanced once, the career aircraft kept";
     EXPECT_EQ(Load(CGame::kTrainAmmo), c.ammo);
     EXPECT_EQ(Load(CGame::kTrainRockets), c.rockets);
@@ -354,7 +354,7 @@ TEST_F(TrainingPagesTest, TheTextPageStartsTheSameFlight) {
     EXPECT_EQ(State(TRAINING_TEXT_PAGE_ID, "training text"), c.frame);
     ClickSpot(TRAINING_TEXT_PAGE_ID, "confirm");
     EXPECT_EQ(world_.game.GameMode, c.mode);
-    EXPECT_EQ(Pilot(c.service)->CurAircraft, c.aircraft);
+    EXPECT_EQ(CareerAircraftNumber(Pilot(c.service)->CurAircraft), c.aircraft);
     EXPECT_EQ(Load(CGame::kTrainAmmo), c.ammo);
     EXPECT_EQ(Load(CGame::kTrainStores), c.stores);
     EXPECT_EQ(FinishConfirm(TRAINING_TEXT_PAGE_ID), ERROR_PAGE_ID);
@@ -405,12 +405,12 @@ TEST(TrainingReturn, EachModeShowsTheSameTrainingAgain) {
     world.game.Service = c.service;
     world.game.CurrentPage = FLY_PAGE_ID;
     CPlayerData* pilot = c.service == kAirForceService ? static_cast<CPlayerData*>(world.game.pAFPilot) : world.game.pRusPilot;
-    pilot->CurAircraft = 9;
-    pilot->PrevAircraft = 2;
+    pilot->CurAircraft = kTrainerT33;
+    pilot->PrevAircraft = kCareerF86;
     RegisterEveryPage();
     auto* menus = new CMenuPageObj(&world.game, world.executeList.get(), &world.postOffice, &world.gameHandle, nullptr);
     EXPECT_EQ(world.game.CurrentPage, TRAINING_MENU_PAGE_ID);
-    EXPECT_EQ(pilot->CurAircraft, 2) << "the pilot's own aircraft";
+    EXPECT_EQ(pilot->CurAircraft, kCareerF86) << "the pilot's own aircraft";
     DispatchPageEnter(FindPage(TRAINING_MENU_PAGE_ID), &world.game);
     EXPECT_EQ(CMenuPage::GetItemState(FindPage(TRAINING_MENU_PAGE_ID), "train type"), c.title);
     delete menus;

@@ -26,6 +26,7 @@
 #include "tests/menus/menu_fixture.h"
 #include "tests/net/session_fixture.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/id_printing.h"
 #include "tools/writers/menu_art.h"
 
 namespace {
@@ -128,8 +129,8 @@ TEST_F(LobbyPagesTest, EnteringSendsOnlyTheLeftBattleNoticeAndShowsTheSetUp) {
   EXPECT_EQ(Visible(page, "YourACPics"), 1);
   EXPECT_EQ(Visible(page, "Im ready sw"), 1);
   EXPECT_EQ(Visible(page, "cloud elv"), 0);
-  EXPECT_EQ(Frame(page, "YourACPics"), TypeToPicture(1));
-  EXPECT_EQ(Frame(page, "EnemyACPics"), TypeToPicture(7));
+  EXPECT_EQ(Frame(page, "YourACPics"), TypeToPicture(kF51TypeCode));
+  EXPECT_EQ(Frame(page, "EnemyACPics"), TypeToPicture(kYak9TypeCode));
   EXPECT_EQ(SettingsSent(), 0u) << "a sub-page switch changes nothing";
 }
 
@@ -210,7 +211,7 @@ TEST_F(LobbyPagesTest, TheHostsFlightKeepsItsPlacesAndPicturesInBounds) {
   Click(page, "view enemy ac 2 box");
   EXPECT_EQ(Frame(page, "EnemyACPics"), 26) << "beyond the joiner's flight of one";
   Click(page, "view enemy ac 1 box");
-  EXPECT_EQ(Frame(page, "EnemyACPics"), TypeToPicture(7));
+  EXPECT_EQ(Frame(page, "EnemyACPics"), TypeToPicture(kYak9TypeCode));
 
   const size_t before = SettingsSent();
   Click(page, "list ac box");
@@ -262,7 +263,7 @@ TEST_F(LobbyPagesTest, AListPageAnswerIsTakenOnTheNextEntry) {
   page->bLeavePage = 0;
   CMenuPage::PushRequest(1, "PLIST", 2, 0);
   page = Enter(MODEM_HOST_PAGE_ID);
-  EXPECT_EQ(Settings(page).HostPlaneType[0], 0) << "row 2 of the personal list: the F-86";
+  EXPECT_EQ(Settings(page).HostPlaneType[0], kF86TypeCode) << "row 2 of the personal list: the F-86";
   EXPECT_EQ(Frame(page, "YourACPics"), 14);
   EXPECT_EQ(CMenuPage::FindRequest(1), -1);
 
@@ -273,7 +274,7 @@ TEST_F(LobbyPagesTest, AListPageAnswerIsTakenOnTheNextEntry) {
   page->bLeavePage = 0;
   CMenuPage::PushRequest(1, "b29", 11, 0);
   page = Enter(MODEM_HOST_PAGE_ID);
-  EXPECT_EQ(Settings(page).HostPlaneType[2], 11);
+  EXPECT_EQ(Settings(page).HostPlaneType[2], kB29TypeCode);
 
   struct Case {
     const char* name;
@@ -293,8 +294,8 @@ TEST_F(LobbyPagesTest, AListPageAnswerIsTakenOnTheNextEntry) {
     EXPECT_NE(testing::internal::GetCapturedStderr().find(c.report), std::string::npos);
     EXPECT_EQ(CMenuPage::FindRequest(1), -1) << "the request is taken all the same";
   }
-  EXPECT_EQ(Settings(page).HostPlaneType[2], 1) << "a row outside the list takes the F-51";
-  EXPECT_EQ(Settings(page).HostPlaneType[0], 0) << "the own plane stays";
+  EXPECT_EQ(Settings(page).HostPlaneType[2], kF51TypeCode) << "a row outside the list takes the F-51";
+  EXPECT_EQ(Settings(page).HostPlaneType[0], kF86TypeCode) << "the own plane stays";
 }
 
 TEST_F(LobbyPagesTest, TheChatInputKeepsItsLimitsAndPushesLinesUp) {

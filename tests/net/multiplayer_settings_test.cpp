@@ -17,6 +17,7 @@
 #include "core/net_buffer.h"
 #include "core/net_kinds.h"
 #include "net/lobby/aircraft_pictures.h"
+#include "tests/support/id_printing.h"
 
 namespace {
 
@@ -43,10 +44,26 @@ bool SameSettings(const CMultiplayerSettings& a, const CMultiplayerSettings& b) 
 
 enum class Owner { Host, Joiner };
 
+// A field of the settings as a number; a type code by its number.
+struct FieldRef {
+  FieldRef(int32_t& field) : number(&field) {}
+  FieldRef(AircraftTypeCode& field) : type(&field) {}
+  int32_t Get() const { return number ? *number : TypeCodeNumber(*type); }
+  void Set(int32_t value) const {
+    if (number) {
+      *number = value;
+    } else {
+      *type = TypeCodeOfNumber(value);
+    }
+  }
+  int32_t* number = nullptr;
+  AircraftTypeCode* type = nullptr;
+};
+
 struct FieldCase {
   const char* name;
   Owner owner;
-  std::function<int32_t&(CMultiplayerSettings&)> field;
+  std::function<FieldRef(CMultiplayerSettings&)> field;
   int32_t value;
 };
 
@@ -66,8 +83,10 @@ std::vector<FieldCase> FieldCases() {
     cases.push_back({"bJoinerUnlimited", Owner::Host, [i](S& s) -> int32_t& { return s.bJoinerUnlimited[i]; }, 1});
     cases.push_back({"bComputerUnlimited", Owner::Host, [i](S& s) -> int32_t& { return s.bComputerUnlimited[i]; }, 1});
     cases.push_back({"bSpareUnlimited", Owner::Host, [i](S& s) -> int32_t& { return s.bSpareUnlimited[i]; }, 1});
-    cases.push_back({"HostPlaneType", Owner::Host, [i](S& s) -> int32_t& { return s.HostPlaneType[i]; }, 27});
-    cases.push_back({"JoinerPlaneType", Owner::Joiner, [i](S& s) -> int32_t& { return s.JoinerPlaneType[i]; }, 0});
+    cases.push_back({"HostPlaneType", Owner::Host, [i](S& s) -> AircraftTypeCode& { return s.HostPlaneType[i]; },
+                     TypeCodeNumber(kTu2TypeCode)});
+    cases.push_back({"JoinerPlaneType", Owner::Joiner, [i](S& s) -> AircraftTypeCode& { return s.JoinerPlaneType[i]; },
+                     TypeCodeNumber(kF86TypeCode)});
   }
   cases.push_back({"ComputerSkill", Owner::Host, [](S& s) -> int32_t& { return s.ComputerSkill; }, 4});
   cases.push_back({"StartSeparation", Owner::Host, [](S& s) -> int32_t& { return s.StartSeparation; }, 4});
@@ -94,9 +113,9 @@ bool UnpackAs(Owner sender, CMultiplayerSettings& receiver, const std::vector<ui
 TEST(MultiplayerSettings, DefaultsAreOneF51AgainstOneYak9ByDayOverLand) {
   CMultiplayerSettings s;
   EXPECT_EQ(s.NumHostPlanes, 1);
-  EXPECT_EQ(s.HostPlaneType[0], 1);
+  EXPECT_EQ(s.HostPlaneType[0], kF51TypeCode);
   EXPECT_EQ(s.NumJoinerPlanes, 1);
-  EXPECT_EQ(s.JoinerPlaneType[0], 7);
+  EXPECT_EQ(s.JoinerPlaneType[0], kYak9TypeCode);
   EXPECT_EQ(s.HostFormPos, 1);
   EXPECT_EQ(s.JoinerFormPos, 1);
   EXPECT_EQ(s.StartSeparation, 1);
@@ -119,17 +138,17 @@ TEST(MultiplayerSettings, EveryFieldTravelsToTheOtherSideOnlyFromItsOwner) {
   for (const FieldCase& c : FieldCases()) {
     SCOPED_TRACE(c.name);
     CMultiplayerSettings sender = FullFlights();
-    c.field(sender) = c.value;
+    c.field(sender).Set(c.value);
     const std::vector<uint8_t> wire = WireOf(sender);
 
     CMultiplayerSettings owner = FullFlights();
     ASSERT_TRUE(UnpackAs(c.owner, owner, wire));
-    EXPECT_EQ(c.field(owner), c.value);
+    EXPECT_EQ(c.field(owner).Get(), c.value);
 
     CMultiplayerSettings other = FullFlights();
-    const int32_t before = c.field(other);
+    const int32_t before = c.field(other).Get();
     ASSERT_TRUE(UnpackAs(c.owner == Owner::Host ? Owner::Joiner : Owner::Host, other, wire));
-    EXPECT_EQ(c.field(other), before) << "the other side's part is never taken";
+    EXPECT_EQ(c.field(other).Get(), before) << "the other side's part is never taken";
   }
 }
 
@@ -143,7 +162,7 @@ TEST(MultiplayerSettings, PackLaysOutTheKnownBytes) {
   s.Clouds = 1;
   s.HostStartAltitude = 2;
   s.JoinerStartAltitude = 4;
-  s.HostPlaneType[0] = 200;  // only the low byte travels
+  s.HostPlaneType[0] = static_cast<AircraftTypeCode>(200);  // only the low byte travels
   s.bHostReady = 1;
   s.bJoinerReady = 1;
   std::strcpy(s.OlderLine, "old");
@@ -304,8 +323,8 @@ TEST(MultiplayerSettings, ApplyToGameWritesTheBlockInItsOrder) {
   CMultiplayerSettings s;
   s.NumHostPlanes = 3;
   s.NumJoinerPlanes = 4;
-  const int32_t hostTypes[] = {0, 2, 3, 4};
-  const int32_t joinerTypes[] = {5, 6, 8, 9};
+  const AircraftTypeCode hostTypes[] = {kF86TypeCode, kF9FTypeCode, kF80TypeCode, kAD4TypeCode};
+  const AircraftTypeCode joinerTypes[] = {kF4UTypeCode, kMig15TypeCode, kF82TypeCode, kF94TypeCode};
   for (int i = 0; i < 4; ++i) {
     s.HostPlaneType[i] = hostTypes[i];
     s.JoinerPlaneType[i] = joinerTypes[i];
@@ -364,11 +383,14 @@ namespace {
 
 TEST(AircraftPictures, OfferedCodesMapBothWaysAndOthersFallBackToTheF51) {
   struct Case {
-    int32_t typeCode, picture;
+    AircraftTypeCode typeCode;
+    int32_t picture;
     bool offered;
   };
-  const Case cases[] = {{18, 0, true}, {1, 9, true}, {0, 14, true}, {7, 23, true}, {17, 24, true},
-                        {15, 9, false}, {21, 9, false}, {23, 9, false}, {28, 9, false}, {-128, 9, false}};
+  const Case cases[] = {{kPBM5TypeCode, 0, true},        {kF51TypeCode, 9, true},        {kF86TypeCode, 14, true},
+                        {kYak9TypeCode, 23, true},       {kT6TypeCode, 24, true},        {kF86bTypeCode, 9, false},
+                        {kTestTrackTypeCode, 9, false},  {kOE1TypeCode, 9, false},       {kT33TypeCode, 9, false},
+                        {kNoTypeCode, 9, false},         {static_cast<AircraftTypeCode>(-128), 9, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typeCode);
     EXPECT_EQ(TypeToPicture(c.typeCode), c.picture);

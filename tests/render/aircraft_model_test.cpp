@@ -19,8 +19,8 @@
 namespace {
 
 TEST(AircraftModel, EveryAirframeClassLoadsWithTwoVariantsTwoLevelsAKeyedCanopyAndGear) {
-  for (const char* name : {"f86", "F51", "b29", "c119", "c54", "PO2", "OE1", "unknown"}) {
-    writers::ObjectModelFile file = writers::BuildAircraftModel(writers::ShapeForModel(name));
+  for (const char* name : {"f86", "F51", "b29", "c119", "c54", "PO2", "OE1"}) {
+    writers::ObjectModelFile file = writers::BuildAircraftModel(*writers::ShapeForModel(name));
     auto model = kelvo_test::ReadModelBytes(writers::WriteObjectModel(file));
     ASSERT_NE(model, nullptr) << name;
     auto* object = static_cast<CObjectModel*>(model.get());
@@ -52,11 +52,33 @@ TEST(AircraftModel, EveryAirframeClassLoadsWithTwoVariantsTwoLevelsAKeyedCanopyA
   DeleteAllTextures();
 }
 
+// Every aircraft's model file the data set writes has a shape given for it,
+// ships aside, so that no aircraft is drawn as another; a name with none
+// gets none, which the writer reports.
+TEST(AircraftModel, EveryAircraftModelFileHasAShapeAndAnUnknownNameNone) {
+  const auto isShip = [](int32_t index) {
+    return std::ranges::any_of(kAircraftTypes, [&](const AircraftType& type) {
+      return type.Kind == kShipType && type.ModelIndex == index;
+    });
+  };
+  int32_t shaped = 0;
+  for (int32_t index = 0; index < kNumModelIndices; ++index) {
+    const char* file = ModelFileName(index);
+    if (!file || isShip(index)) continue;
+    const std::string path = file;
+    EXPECT_TRUE(writers::ShapeForModel(path.substr(path.rfind('\\') + 1))) << path;
+    ++shaped;
+  }
+  EXPECT_GE(shaped, 30) << "the aircraft model files and the MiG-15's liveries";
+  EXPECT_FALSE(writers::ShapeForModel("unknown"));
+  EXPECT_FALSE(writers::ShapeForModel(""));
+}
+
 TEST(AircraftModel, EveryFaceIsWoundWithItsNormalOutward) {
   // Front faces wind so that (b - a) x (c - a) points along the vertex normal:
   // a low wing, wing engines, a high wing, twin booms and a biplane.
   for (const char* name : {"f86", "c54", "oe1", "c119", "po2"}) {
-    writers::ObjectModelFile file = writers::BuildAircraftModel(writers::ShapeForModel(name));
+    writers::ObjectModelFile file = writers::BuildAircraftModel(*writers::ShapeForModel(name));
     for (const writers::MeshRecord& mesh : file.variants[0].lods[0].meshes) {
       for (const writers::ModelFace& f : mesh.faces) {
         const writers::ModelVertex &a = mesh.vertices[f.a], &b = mesh.vertices[f.b], &c = mesh.vertices[f.c];
@@ -110,7 +132,7 @@ DrawnSize MeasureDrawn(const writers::ObjectModelFile& file) {
 class AircraftSizeTest : public kelvo_test::PlaneFixture {
  protected:
   // The plane as its type's flight model sets it up: hit box and propellers.
-  std::unique_ptr<CFlightModel> Build(int32_t typeCode) {
+  std::unique_ptr<CFlightModel> Build(AircraftTypeCode typeCode) {
     plane->nAircraftType = typeCode;
     return std::unique_ptr<CFlightModel>(MakeFlightModel(plane));
   }
@@ -124,7 +146,7 @@ class AircraftSizeTest : public kelvo_test::PlaneFixture {
 // one for each propeller the flight model turns, where it turns it.
 TEST_F(AircraftSizeTest, TypesOfTheirOwnAreDrawnAtTheirSizeWithTheirEngines) {
   const struct {
-    int32_t typeCode;
+    AircraftTypeCode typeCode;
     float length, span;
     bool withinHitBox;
   } cases[] = {
@@ -134,7 +156,7 @@ TEST_F(AircraftSizeTest, TypesOfTheirOwnAreDrawnAtTheirSizeWithTheirEngines) {
   };
   for (const auto& c : cases) {
     const std::string file = ModelFileName(AircraftTypeEntry(c.typeCode).ModelIndex);
-    const DrawnSize drawn = MeasureDrawn(writers::BuildAircraftModel(writers::ShapeForModel(file.substr(file.rfind('\\') + 1))));
+    const DrawnSize drawn = MeasureDrawn(writers::BuildAircraftModel(*writers::ShapeForModel(file.substr(file.rfind('\\') + 1))));
     EXPECT_NEAR(drawn.length, c.length, 0.5f) << file;
     EXPECT_NEAR(drawn.span, c.span, 0.5f) << file;
     const std::unique_ptr<CFlightModel> model = Build(c.typeCode);

@@ -63,7 +63,7 @@ class ModelSceneTest : public kelvo_test::RenderTest {
     std::vector<std::pair<std::string, writers::Bmp8Image>> bitmaps = {
         {writers::kSkinTexture, writers::SkinTexture()}, {writers::kMarkingTexture, writers::MarkingTexture()}};
     textures_ = std::make_unique<kelvo_test::TextureArchive>(bitmaps);
-    writers::ObjectModelFile file = writers::BuildAircraftModel(writers::ShapeForModel("f86"));
+    writers::ObjectModelFile file = writers::BuildAircraftModel(*writers::ShapeForModel("f86"));
     std::vector<uint8_t> bytes = writers::WriteObjectModel(file);
     std::istringstream in(std::string(bytes.begin(), bytes.end()));
     ModelStream stream(in, bytes.size(), "Models\\f86.mdl");

@@ -7,7 +7,8 @@
 # services and sounds, each a named number turned into its type (at once, or
 # held in a row of a table, of a named struct or not, a walk over a list of
 # numbers or of rows, or a constant until then) or compared with one's number
-# (by a field named service too); checks what it reports, and that numbers no
+# (by a field named service too), and medals, letters, aircraft types and
+# career aircraft turned into theirs or compared; checks what it reports, and that numbers no
 # name gives are left alone; then on the same tree with the numbers named.
 # Usage: find_bare_ids.sh SOURCE_TREE WORK_FOLDER
 set -eu
@@ -15,8 +16,8 @@ tree=$1 work=$2
 rm -rf "$work" && mkdir -p "$work/scripts" "$work/core/pilots" "$work/menus" "$work/tests"
 cp "$tree/scripts/find-bare-ids" "$work/scripts/"
 cp "$tree/core/page_ids.h" "$tree/core/sound_ids.h" "$tree/core/process_ids.h" "$tree/core/game_mode.h" \
-  "$tree/core/service_id.h" "$work/core/"
-cp "$tree/core/pilots/medals.h" "$tree/core/pilots/mail_ids.h" "$work/core/pilots/"
+  "$tree/core/service_id.h" "$tree/core/aircraft_type_table.h" "$work/core/"
+cp "$tree/core/pilots/medals.h" "$tree/core/pilots/mail_ids.h" "$tree/core/pilots/career_aircraft.h" "$work/core/pilots/"
 cat > "$work/menus/planted.h" <<'CODE'
 #pragma once
 void EnterPage(PageId page, int32_t times);
@@ -85,6 +86,13 @@ void Award(CAFPlayerData& pilot) {
   EXPECT_EQ(MedalNumber(kAirMedal), 7);
   pilot.AddMail(MailOfNumber(99));
 }
+void Fly(CPlaneObject& plane, CPlayerData& pilot) {
+  plane.nAircraftType = TypeCodeOfNumber(6);
+  pilot.SetNextAircraft(CareerAircraftOfNumber(2));
+  EXPECT_EQ(TypeCodeNumber(plane.nAircraftType), 7);
+  if (CareerAircraftNumber(pilot.CurAircraft) == 2) Count(1);
+  plane.nAircraftType = TypeCodeOfNumber(99);
+}
 CODE
 (cd "$work" && git init -q && git add -A)
 
@@ -114,7 +122,11 @@ expect 'tests/typed_test.cpp:28: medal 7: pilot.AwardMedal(MedalOfNumber(7));'
 expect 'tests/typed_test.cpp:29: mail 9: pilot.AddMail(MailOfNumber(9));'
 expect 'tests/typed_test.cpp:30: mail 30: pilot.AddMail(MailOfNumber(30));'
 expect 'tests/typed_test.cpp:31: medal 7: EXPECT_EQ(MedalNumber(kAirMedal), 7);'
-[ "$(echo "$out" | wc -l)" -eq 23 ] || { echo "more than the planted numbers were reported"; exit 1; }
+expect 'tests/typed_test.cpp:35: type 6: plane.nAircraftType = TypeCodeOfNumber(6);'
+expect 'tests/typed_test.cpp:36: career 2: pilot.SetNextAircraft(CareerAircraftOfNumber(2));'
+expect 'tests/typed_test.cpp:37: type 7: EXPECT_EQ(TypeCodeNumber(plane.nAircraftType), 7);'
+expect 'tests/typed_test.cpp:38: career 2: if (CareerAircraftNumber(pilot.CurAircraft) == 2) Count(1);'
+[ "$(echo "$out" | wc -l)" -eq 27 ] || { echo "more than the planted numbers were reported"; exit 1; }
 
 sed -i 's/\b20, 20/USAF_BARRACKS_PAGE_ID, 20/; s/(20)/(USAF_BARRACKS_PAGE_ID)/; s/{20}/{USAF_BARRACKS_PAGE_ID}/; s/page), 20/page), PageNumber(USAF_BARRACKS_PAGE_ID)/' \
   "$work/tests/planted_test.cpp"
@@ -148,6 +160,11 @@ void Award(CAFPlayerData& pilot) {
   pilot.AwardMedal(kAirMedal);
   pilot.AddMail(MedalMail(kAirForceService, kAirMedal));
   pilot.AddMail(MailOfNumber(ReadInt(file)));
+}
+void Fly(CPlaneObject& plane, CPlayerData& pilot) {
+  plane.nAircraftType = kMig15TypeCode;
+  pilot.SetNextAircraft(kCareerF86);
+  plane.nAircraftType = TypeCodeOfNumber(ReadInt(file));
 }
 CODE
 "$work/scripts/find-bare-ids" || { echo "the named pages were reported"; exit 1; }

@@ -14,6 +14,7 @@
 #include "menus/custom_combat/ccombat_state.h"
 #include "sim/plane/plane_object.h"
 #include "tests/shell/test_flight_fixture.h"
+#include "tests/support/id_printing.h"
 
 namespace {
 
@@ -21,13 +22,13 @@ using kelvo_test::TestFlightShell;
 
 // The page's aircraft choices and the type codes they fly.
 constexpr int32_t kTu2Choice = 22, kIL10Choice = 17;
-constexpr int32_t kTu2Type = 27, kIL10Type = 25;
+constexpr AircraftTypeCode kTu2Type = kTu2TypeCode, kIL10Type = kIL10TypeCode;
 constexpr int32_t kPlayerSlot = 0, kBomberSlots[2] = {4, 5};
 
 struct BomberPair {
   const char* name;
   int32_t leaderChoice, wingmanChoice;
-  int32_t leaderType, wingmanType;
+  AircraftTypeCode leaderType, wingmanType;
   int32_t startZ;  // as the page stores it
 };
 

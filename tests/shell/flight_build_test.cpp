@@ -251,7 +251,9 @@ TEST_F(FlightBuildTest, TheWorldHoldsTheModelsOfTheUsedSlotsTypesAndEveryFlights
   const int32_t yakModel = AircraftTypeEntry(kYak9TypeCode).ModelIndex;
   struct Case {
     const char* what;
-    int32_t slot, typeCode, controller;
+    int32_t slot;
+    AircraftTypeCode typeCode;
+    int32_t controller;
     std::vector<int32_t> loaded, absent;
   };
   const Case cases[] = {
@@ -293,7 +295,7 @@ TEST_F(FlightBuildTest, TheEngineSoundAndKindComeFromThePlayersAircraftNotTheCam
       sounds.push_back(SoundOfNumber(message.MsgId));
   };
   WriteTestMission(MissionWith([](CMissionFile& m) {
-    m.Slots[0].TypeCode = 1;  // an F-51: propeller engine
+    m.Slots[0].TypeCode = kF51TypeCode;  // an F-51: propeller engine
     m.Environment.CameraSlot = 4;  // the MiG-15: a jet
   }));
   BuildTestFlight();

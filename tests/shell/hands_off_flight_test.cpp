@@ -25,7 +25,7 @@ constexpr float kRadToDeg = 57.29578f;
 
 struct HandsOff {
   const char* name;
-  int32_t typeCode;
+  AircraftTypeCode typeCode;
   float leastBank, mostBank;  // right wing down, degrees, after 30 s
 };
 
@@ -39,7 +39,7 @@ constexpr HandsOff kAircraft[] = {
 
 // The sea mission with the player's aircraft alone, level at 20,000 ft and
 // about 500 ft/s.
-CMissionFile AloneAt20000(int32_t typeCode) {
+CMissionFile AloneAt20000(AircraftTypeCode typeCode) {
   CMissionFile mission = writers::SeaTestMission();
   for (int32_t slot = 1; slot < kNumMissionSlots; ++slot) mission.Slots[slot].Controller = -1;
   MsnSlot& player = mission.Slots[0];

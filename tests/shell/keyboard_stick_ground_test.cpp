@@ -29,7 +29,7 @@ constexpr float kFeetPerSecondPerMph = 1.4666667f;
 
 struct PlayersType {
   const char* name;
-  int32_t typeCode;
+  AircraftTypeCode typeCode;
 };
 
 // The career aircraft, the trainers of the lessons and custom combat's

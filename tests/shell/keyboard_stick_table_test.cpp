@@ -33,7 +33,7 @@ constexpr double kPress = 1.0;  // s after the flight stands: the aircraft has s
 
 struct PlayersType {
   const char* name;
-  int32_t typeCode;
+  AircraftTypeCode typeCode;
 };
 
 // The career aircraft, the trainers of the lessons and custom combat's

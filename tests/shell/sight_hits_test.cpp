@@ -36,7 +36,7 @@ constexpr float kRanges[] = {600, 800, 1000};  // ft from the eye along the line
 
 struct SightCase {
   const char* name;
-  int32_t typeCode;
+  AircraftTypeCode typeCode;
   double height;   // ft
   float speedMph;  // the mission's start speed
 };

@@ -13,7 +13,8 @@ namespace {
 
 using kelvo_test::TestFlightShell;
 
-constexpr int32_t kTrackSlot = 1, kTestTrackType = 21;
+constexpr int32_t kTrackSlot = 1;
+constexpr AircraftTypeCode kTestTrackType = kTestTrackTypeCode;
 
 // The wingman's slot as a test-track aircraft in block 1, section 2 (up by
 // the block's offset), with a route of four blocks at 200, 350, 450 and

@@ -7,39 +7,45 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <iterator>
+#include <vector>
 #include <string>
 
 namespace {
 
 TEST(AircraftTypes, TypeCodesDrawTheModelsOfTheirRows) {
   struct Case {
-    int32_t type;
+    AircraftTypeCode type;
     int32_t model;
     const char* file;
   };
   const Case cases[] = {
-      {0, 8, "Models\\f86"},
-      {15, 8, "Models\\f86"},  // the second F-86 entry draws the same model
-      {21, 24, "Models\\F86"},  // the test track: the second F-86 model
-      {9, 14, "Models\\f94"},
-      {28, 28, "Models\\T33"},
-      {26, 26, "Models\\PO2"},
-      {30, 30, "Models\\MIG15UTI"},
-      {31, 8, "Models\\f86"},
-      {32, 32, "Models\\ValleyForge"},
-      {36, 27, "Models\\TU2"},
+      {kF86TypeCode, 8, "Models\\f86"},
+      {kF86bTypeCode, 8, "Models\\f86"},  // the second F-86 entry draws the same model
+      {kTestTrackTypeCode, 24, "Models\\F86"},  // the test track: the second F-86 model
+      {kF94TypeCode, 14, "Models\\f94"},
+      {kT33TypeCode, 28, "Models\\T33"},
+      {kPo2TypeCode, 26, "Models\\PO2"},
+      {kMig15UtiTypeCode, 30, "Models\\MIG15UTI"},
+      {kDefaultTypeCode, 8, "Models\\f86"},
+      {kValleyForgeTypeCode, 32, "Models\\ValleyForge"},
+      {kTu2ModelTypeCode, 27, "Models\\TU2"},
       // Outside the table: the default row.
-      {37, 8, "Models\\f86"},
-      {-1, 8, "Models\\f86"},
-      {1 << 30, 8, "Models\\f86"},
+      {static_cast<AircraftTypeCode>(37), 8, "Models\\f86"},
+      {kNoTypeCode, 8, "Models\\f86"},
+      {static_cast<AircraftTypeCode>(1 << 30), 8, "Models\\f86"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(AircraftTypeEntry(c.type).ModelIndex, c.model) << c.type;
     EXPECT_EQ(std::string(ModelFileName(SlotModelIndex(c.type, 1, 1, kCareerMode))), c.file) << c.type;
   }
-  EXPECT_EQ(ValidTypeCode(36), 36);
-  EXPECT_EQ(ValidTypeCode(37), kDefaultTypeCode);
-  EXPECT_EQ(ValidTypeCode(-5), kDefaultTypeCode);
+  // A number read from a file or a packet: its code, or the default row's
+  // outside the table.
+  EXPECT_EQ(TypeCodeOfNumber(TypeCodeNumber(kTu2ModelTypeCode)), kTu2ModelTypeCode);
+  EXPECT_EQ(TypeCodeOfNumber(TypeCodeNumber(kF86TypeCode)), kF86TypeCode);
+  EXPECT_EQ(TypeCodeOfNumber(kNumTypeCodes), kDefaultTypeCode);
+  EXPECT_EQ(TypeCodeOfNumber(-5), kDefaultTypeCode);
+  EXPECT_EQ(ValidTypeCode(kNoTypeCode), kDefaultTypeCode);
 }
 
 TEST(AircraftTypes, ModelIndicesWithoutAFileAndOutsideTheTableHaveNone) {
@@ -75,15 +81,21 @@ TEST(AircraftTypes, TheMig15LiveryFollowsSkillAndThePlayersGame) {
 
 TEST(AircraftTypes, ALanGameShowsThePersonalAircraftAndTheF51ForEveryOtherType) {
   const struct {
-    int32_t type, model;
-  } cases[] = {{0, 8},  {1, 3},  {3, 6},  {6, kMig15BrownModel}, {7, 4},
-               {2, 3},  {11, 3}, {30, 3}, {36, 3},               {-1, 3}, {99, 3}};
+    AircraftTypeCode type;
+    int32_t model;
+  } cases[] = {{kF86TypeCode, 8},      {kF51TypeCode, 3},      {kF80TypeCode, 6},
+               {kMig15TypeCode, kMig15BrownModel}, {kYak9TypeCode, 4},     {kF9FTypeCode, 3},
+               {kB29TypeCode, 3},      {kMig15UtiTypeCode, 3}, {kTu2ModelTypeCode, 3},
+               {kNoTypeCode, 3},       {static_cast<AircraftTypeCode>(99), 3}};
   for (const auto& c : cases) EXPECT_EQ(LanModelIndex(c.type), c.model) << "type " << c.type;
 }
 
 TEST(AircraftTypes, PistonAircraftGetThePropellerEngineSound) {
-  for (int32_t type = -1; type <= 40; ++type) {
-    bool propeller = type == 1 || type == 4 || type == 5 || type == 7 || type == 17 || type == 29;
+  std::vector<AircraftTypeCode> types(std::begin(kTypeCodes), std::end(kTypeCodes));
+  types.insert(types.end(), {kNoTypeCode, static_cast<AircraftTypeCode>(40)});
+  for (AircraftTypeCode type : types) {
+    bool propeller = type == kF51TypeCode || type == kAD4TypeCode || type == kF4UTypeCode || type == kYak9TypeCode ||
+                     type == kT6TypeCode || type == kYak18TypeCode;
     EXPECT_EQ(EngineSound(type), propeller ? kPropellerEngineSound : kJetEngineSound) << type;
   }
 }

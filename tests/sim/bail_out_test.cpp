@@ -17,6 +17,7 @@
 #include "sim/bailout/bail_out_obj.h"
 #include "tests/render/terrain_fixtures.h"
 #include "tests/sim/plane_fixture.h"
+#include "tests/support/id_printing.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ class BailOutTest : public PlaneFixture {
     ASSERT_EQ(world->GetTerrainType({0, 0, -10}), 1) << "land round the origin";
   }
   // The player's aircraft, level and heading north at 300 ft/s.
-  CPlaneObject* Aircraft(int32_t type, Vec3 at, float speed = 300) {
+  CPlaneObject* Aircraft(AircraftTypeCode type, Vec3 at, float speed = 300) {
     CPlaneObject* plane = MakePlane();
     plane->nAircraftType = type;
     plane->nPlaneId = kSlot;
@@ -94,26 +95,27 @@ TEST_F(BailOutTest, LandingOutcomeFollowsServiceTerrainAndFrontLine) {
   struct Case {
     const char* what;
     ServiceId service;
-    int32_t aircraft, mission;
+    CareerAircraftCode aircraft;
+    int32_t mission;
     bool land;
     Vec3 at;
-    int32_t type;
+    AircraftTypeCode type;
     int32_t event;
   };
   // The sea cases first: the land map, once loaded, stays.
   const Case cases[] = {
-      {"USAF at sea near a rescue point", kAirForceService, 2, 1, false, {694689, 276144, -3000}, kF86TypeCode, 12},
-      {"USAF at sea far from every rescue point", kAirForceService, 2, 1, false, {2000000, 2000000, -3000}, kF86TypeCode, 1},
-      {"Soviet at sea: lost", kSovietService, 7, 1, false, {694689, 276144, -3000}, kF86TypeCode, 1},
-      {"Navy at sea", kNavyService, 3, 1, false, {0, 0, -3000}, kF86TypeCode, 12},
-      {"USAF F-86 mission 1, own side of 211200", kAirForceService, 2, 1, true, {0, 0, -3000}, kF86TypeCode, 11},
-      {"USAF F-80 mission 4, beyond -211200: captured", kAirForceService, 1, 4, true, {0, 0, -3000}, kF86TypeCode, 13},
-      {"USAF F-51 jump, mission 3, beyond -52800", kAirForceService, 0, 3, true, {0, 0, -3000}, kF51TypeCode, 13},
-      {"USAF F-51 jump, mission 1, own side of 52800", kAirForceService, 0, 1, true, {0, 0, -3000}, kF51TypeCode, 11},
-      {"Soviet MiG-15 mission 1, short of 79200: captured", kSovietService, 7, 1, true, {0, 0, -3000}, kF86TypeCode, 13},
-      {"Soviet Yak-9 mission 7, own side of -105600", kSovietService, 6, 7, true, {0, 0, -3000}, kF51TypeCode, 11},
-      {"Soviet, a mission without a line", kSovietService, 7, 11, true, {0, 0, -3000}, kF86TypeCode, 13},
-      {"Navy on land", kNavyService, 3, 1, true, {0, 0, -3000}, kF86TypeCode, 13},
+      {"USAF at sea near a rescue point", kAirForceService, kCareerF86, 1, false, {694689, 276144, -3000}, kF86TypeCode, 12},
+      {"USAF at sea far from every rescue point", kAirForceService, kCareerF86, 1, false, {2000000, 2000000, -3000}, kF86TypeCode, 1},
+      {"Soviet at sea: lost", kSovietService, kCareerMig15, 1, false, {694689, 276144, -3000}, kF86TypeCode, 1},
+      {"Navy at sea", kNavyService, kCareerF4U, 1, false, {0, 0, -3000}, kF86TypeCode, 12},
+      {"USAF F-86 mission 1, own side of 211200", kAirForceService, kCareerF86, 1, true, {0, 0, -3000}, kF86TypeCode, 11},
+      {"USAF F-80 mission 4, beyond -211200: captured", kAirForceService, kCareerF80, 4, true, {0, 0, -3000}, kF86TypeCode, 13},
+      {"USAF F-51 jump, mission 3, beyond -52800", kAirForceService, kCareerF51, 3, true, {0, 0, -3000}, kF51TypeCode, 13},
+      {"USAF F-51 jump, mission 1, own side of 52800", kAirForceService, kCareerF51, 1, true, {0, 0, -3000}, kF51TypeCode, 11},
+      {"Soviet MiG-15 mission 1, short of 79200: captured", kSovietService, kCareerMig15, 1, true, {0, 0, -3000}, kF86TypeCode, 13},
+      {"Soviet Yak-9 mission 7, own side of -105600", kSovietService, kCareerYak9, 7, true, {0, 0, -3000}, kF51TypeCode, 11},
+      {"Soviet, a mission without a line", kSovietService, kCareerMig15, 11, true, {0, 0, -3000}, kF86TypeCode, 13},
+      {"Navy on land", kNavyService, kCareerF4U, 1, true, {0, 0, -3000}, kF86TypeCode, 13},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -195,15 +197,16 @@ TEST_F(BailOutTest, TheStatesRunInTheirOrderAndTimes) {
 TEST_F(BailOutTest, EachTypesCrewLeavesItsOwnWay) {
   constexpr int32_t kSeat = CBailOutObj::kEjectionSeat, kJump = CBailOutObj::kJump;
   const struct {
-    int32_t type, mode;
+    AircraftTypeCode type;
+    int32_t mode;
     float forward;  // ft ahead of the aircraft where the pilot starts
   } cases[] = {
       {kF86TypeCode, kSeat, 0},     {kF94TypeCode, kSeat, 0},      {kF2HTypeCode, kSeat, 0},
       {kMig15TypeCode, kSeat, 12},  {kMig15UtiTypeCode, kSeat, 12}, {kT33TypeCode, kJump, -3},
-      {kF51TypeCode, kJump, -3},    {kB29TypeCode, kJump, -3},     {kNumTypeCodes, kJump, -3},
+      {kF51TypeCode, kJump, -3},    {kB29TypeCode, kJump, -3},     {static_cast<AircraftTypeCode>(kNumTypeCodes), kJump, -3},
   };
   for (const auto& c : cases) {
-    const Vec3 at{1000.0f * float(c.type), 0, -8000};
+    const Vec3 at{1000.0f * float(TypeCodeNumber(c.type)), 0, -8000};
     CBailOutObj* pilot = BailOut(Aircraft(c.type, at));
     EXPECT_EQ(pilot->Mode, c.mode) << "type " << c.type;
     EXPECT_FLOAT_EQ(pilot->vPosition.x - at.x, c.forward) << "type " << c.type;
@@ -214,7 +217,7 @@ TEST_F(BailOutTest, EachTypesCrewLeavesItsOwnWay) {
 TEST_F(BailOutTest, DeadlyLandingsReportTheDeathWithItsKiller) {
   struct Case {
     const char* what;
-    int32_t type;
+    AircraftTypeCode type;
     Vec3 at;
     float speed;
     int32_t shooter;  // -1: not shot

@@ -46,25 +46,26 @@ TEST(MissionPathTest, ByGameModeAndService) {
   struct Case {
     GameModeId mode;
     ServiceId service;
-    int32_t aircraft, mission;
+    CareerAircraftCode aircraft;
+    int32_t mission;
     const char* path;
   };
   const Case cases[] = {
-      {kCareerMode, kAirForceService, 2, 4, ".\\Missions\\AirForce\\F86msn4.ssv"},
-      {kCareerMode, kAirForceService, 0, 8, ".\\Missions\\AirForce\\F51msn8.ssv"},
-      {kCareerMode, kSovietService, 7, 10, ".\\Missions\\Soviet\\MIG15msn10.ssv"},
-      {kCareerMode, kNavyService, 3, 1, "testin.ssv"},   // no Navy record in this game
-      {kCareerMode, kNoService, 2, 1, "testin.ssv"},   // no service
-      {kCareerMode, kAirForceService, 8, 1, "testin.ssv"},   // an aircraft without a mission prefix
-      {kCustomCombatMode, kAirForceService, 2, 1, ".\\Missions\\CCombat.ssv"},
-      {kQuickCustomCombatMode, kAirForceService, 2, 1, ".\\Missions\\CCombat.ssv"},
-      {kNetworkMode, kAirForceService, 2, 1, ".\\Missions\\CCombat.ssv"},
-      {kTestFlightMode, kNoService, 2, 1, ".\\Missions\\Testin.ssv"},
-      {kNavigationYak18, kSovietService, 2, 1, ".\\Missions\\Training\\NavTrainYak18.ssv"},
-      {kTakeoffMig15Uti, kSovietService, 2, 1, ".\\Missions\\Training\\TOTrainMIG15.ssv"},
-      {kGroundAttackF51, kAirForceService, 2, 1, ".\\Missions\\Training\\GATrainF51.ssv"},
-      {kModemMode, kAirForceService, 2, 1, ".\\Missions\\Modem.ssv"},
-      {GameModeOfNumber(14), kAirForceService, 2, 1, "testin.ssv"},
+      {kCareerMode, kAirForceService, kCareerF86, 4, ".\\Missions\\AirForce\\F86msn4.ssv"},
+      {kCareerMode, kAirForceService, kCareerF51, 8, ".\\Missions\\AirForce\\F51msn8.ssv"},
+      {kCareerMode, kSovietService, kCareerMig15, 10, ".\\Missions\\Soviet\\MIG15msn10.ssv"},
+      {kCareerMode, kNavyService, kCareerF4U, 1, "testin.ssv"},   // no Navy record in this game
+      {kCareerMode, kNoService, kCareerF86, 1, "testin.ssv"},   // no service
+      {kCareerMode, kAirForceService, kTrainerT6, 1, "testin.ssv"},   // an aircraft without a mission prefix
+      {kCustomCombatMode, kAirForceService, kCareerF86, 1, ".\\Missions\\CCombat.ssv"},
+      {kQuickCustomCombatMode, kAirForceService, kCareerF86, 1, ".\\Missions\\CCombat.ssv"},
+      {kNetworkMode, kAirForceService, kCareerF86, 1, ".\\Missions\\CCombat.ssv"},
+      {kTestFlightMode, kNoService, kCareerF86, 1, ".\\Missions\\Testin.ssv"},
+      {kNavigationYak18, kSovietService, kCareerF86, 1, ".\\Missions\\Training\\NavTrainYak18.ssv"},
+      {kTakeoffMig15Uti, kSovietService, kCareerF86, 1, ".\\Missions\\Training\\TOTrainMIG15.ssv"},
+      {kGroundAttackF51, kAirForceService, kCareerF86, 1, ".\\Missions\\Training\\GATrainF51.ssv"},
+      {kModemMode, kAirForceService, kCareerF86, 1, ".\\Missions\\Modem.ssv"},
+      {GameModeOfNumber(14), kAirForceService, kCareerF86, 1, "testin.ssv"},
   };
   for (const Case& c : cases) {
     game.GameMode = c.mode;
@@ -104,10 +105,11 @@ TEST(StandInMissionsTest, EveryPathTheBuilderFormsHasAFlyableMission) {
   }
   game.GameMode = kCareerMode;
   const int32_t missions[8] = {8, 7, 10, 8, 7, 10, 10, 10};
-  for (int32_t aircraft = 0; aircraft < 8; ++aircraft) {
-    game.Service = aircraft < 3 ? kAirForceService : aircraft < 6 ? kNavyService : kSovietService;
+  for (const CareerAircraft& row : kCareerAircraft) {
+    const int32_t aircraft = CareerAircraftNumber(row.Code);
+    game.Service = row.Service;
     for (int32_t number = 1; number <= missions[aircraft]; ++number) {
-      af.CurAircraft = navy.CurAircraft = rus.CurAircraft = aircraft;
+      af.CurAircraft = navy.CurAircraft = rus.CurAircraft = row.Code;
       af.CurMsnNum = navy.CurMsnNum = rus.CurMsnNum = number;
       paths.push_back(MissionPath(game));
     }
@@ -557,7 +559,7 @@ class SlotPlaneTest : public PlaneFixture {
     for (int32_t slot : {0, 1, 2}) {
       MsnSlot& s = mission.Slots[slot];
       s.Controller = slot == 0 ? 0 : 1;
-      s.TypeCode = 0;
+      s.TypeCode = kF86TypeCode;
       s.Side = slot == 2 ? 1 : 0;
       s.Skill = 2;
       s.X = 1000.0 * slot;

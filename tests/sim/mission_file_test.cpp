@@ -14,6 +14,7 @@
 #include "platform/byte_order.h"
 #include "tools/writers/mission_writer.h"
 #include "tools/writers/stand_in_missions.h"
+#include "tests/support/id_printing.h"
 
 namespace {
 
@@ -38,9 +39,10 @@ double DoubleAt(const std::vector<uint8_t>& bytes, size_t offset) {
 TEST(MissionFile, DefaultsOfEveryRecord) {
   CMissionFile mission;
   const MsnSlot& slot = mission.Slots[15];
-  for (int32_t value : {slot.Side, slot.Controller, slot.Skill, slot.TypeCode, slot.LeaderSlot, slot.EscortSlot,
-                        slot.NavJumpValue, slot.Reserved, slot.Relation[7].RelatedSlot, slot.Relation[7].Role})
+  for (int32_t value : {slot.Side, slot.Controller, slot.Skill, slot.LeaderSlot, slot.EscortSlot, slot.NavJumpValue,
+                        slot.Reserved, slot.Relation[7].RelatedSlot, slot.Relation[7].Role})
     EXPECT_EQ(value, -1);
+  EXPECT_EQ(slot.TypeCode, kNoTypeCode);
   EXPECT_EQ(slot.FlightNumber, 1);
   EXPECT_EQ(slot.bLocal, 1);
   EXPECT_EQ(slot.Ammo, 0);
@@ -68,7 +70,7 @@ TEST(MissionFile, EveryBlockAndRecordSitsAtItsOffset) {
   CMissionFile mission = writers::NewMission();
   MsnSlot& slot = mission.Slots[3];
   slot.bInvulnerable = 101;
-  slot.TypeCode = 6;
+  slot.TypeCode = kMig15TypeCode;
   slot.Relation[7] = {14, 7};
   slot.FlightNumber = 102;
   slot.Reserved = 103;
@@ -169,7 +171,7 @@ CMissionFile RandomMission(uint32_t seed) {
   auto real = [&]() { return std::uniform_real_distribution<double>(-1e6, 1e6)(random); };
   CMissionFile mission = writers::NewMission();
   for (MsnSlot& slot : mission.Slots) {
-    slot = {any(0, 1), any(0, 2), any(-1, 3), any(0, 3), any(0, 36)};
+    slot = {any(0, 1), any(0, 2), any(-1, 3), any(0, 3), TypeCodeOfNumber(any(0, kNumTypeCodes - 1))};
     for (MsnRelation& relation : slot.Relation) relation = {any(-1, 15), any(1, 7)};
     slot.FlightNumber = any(1, 4);
     slot.LeaderSlot = any(-1, 15);
@@ -265,7 +267,7 @@ TEST(MissionFile, ValuesThatIndexTablesAreBroughtIntoRangeWhenRead) {
   CMissionFile hostile = writers::NewMission();
   MsnSlot& a = hostile.Slots[0];
   a.Side = 3;
-  a.TypeCode = 37;
+  a.TypeCode = static_cast<AircraftTypeCode>(kNumTypeCodes);
   a.Relation[0] = {16, 0};
   a.Relation[1] = {-2, 8};
   a.Relation[2] = {15, 7};  // in range: kept
@@ -286,12 +288,12 @@ TEST(MissionFile, ValuesThatIndexTablesAreBroughtIntoRangeWhenRead) {
   a.NavPoint[3].NavCode = 23045.0f;  // kept
   MsnSlot& b = hostile.Slots[1];
   b.Side = -1;
-  b.TypeCode = -1;
+  b.TypeCode = kNoTypeCode;
   b.Route.NumPoints = -5;
   b.FormationSlot = -1;
   MsnSlot& c = hostile.Slots[2];
   c.Side = 2;
-  c.TypeCode = 36;
+  c.TypeCode = kTu2ModelTypeCode;
   c.FormationSlot = 7;
   c.Route.NumPoints = 100;
   hostile.Environment.CameraSlot = 16;
@@ -300,7 +302,7 @@ TEST(MissionFile, ValuesThatIndexTablesAreBroughtIntoRangeWhenRead) {
   ASSERT_EQ(ReadBytes(read, writers::EncodeMission(hostile)), 1);
   const MsnSlot& ra = read.Slots[0];
   EXPECT_EQ(ra.Side, 0);
-  EXPECT_EQ(ra.TypeCode, 31);
+  EXPECT_EQ(ra.TypeCode, kDefaultTypeCode);
   EXPECT_EQ(ra.Relation[0].RelatedSlot, -1);
   EXPECT_EQ(ra.Relation[0].Role, -1);
   EXPECT_EQ(ra.Relation[1].RelatedSlot, -1);
@@ -324,12 +326,12 @@ TEST(MissionFile, ValuesThatIndexTablesAreBroughtIntoRangeWhenRead) {
   EXPECT_EQ(ra.NavPoint[3].NavCode, 23045.0f);
   const MsnSlot& rb = read.Slots[1];
   EXPECT_EQ(rb.Side, 0);
-  EXPECT_EQ(rb.TypeCode, 31);
+  EXPECT_EQ(rb.TypeCode, kDefaultTypeCode);
   EXPECT_EQ(rb.Route.NumPoints, 0);
   EXPECT_EQ(rb.FormationSlot, 3);
   const MsnSlot& rc = read.Slots[2];
   EXPECT_EQ(rc.Side, 2);
-  EXPECT_EQ(rc.TypeCode, 36);
+  EXPECT_EQ(rc.TypeCode, kTu2ModelTypeCode);
   EXPECT_EQ(rc.FormationSlot, 7);
   EXPECT_EQ(rc.Route.NumPoints, 100);
   EXPECT_EQ(read.Environment.CameraSlot, -1);

@@ -55,7 +55,7 @@ class CrewTest : public PlaneFixture {
 
 TEST_F(CrewTest, TheCrewOfADestroyedAircraftJumpsOneByOne) {
   CPlaneObject* bomber = Flying();
-  bomber->nAircraftType = 13;  // a crew of three
+  bomber->nAircraftType = kC54TypeCode;  // a crew of three
   bomber->fControlMode = 0;
   bomber->fDamage = 25;
   Frame(bomber, 10);
@@ -78,7 +78,7 @@ TEST_F(CrewTest, TheCrewOfADestroyedAircraftJumpsOneByOne) {
 
 TEST_F(CrewTest, TypeCodesWithoutATableEntryHaveACrewOfOne) {
   CPlaneObject* plane = Flying();
-  plane->nAircraftType = 99;
+  plane->nAircraftType = kDefaultTypeCode;
   plane->fControlMode = 0;
   plane->fDamage = 25;
   Frame(plane, 10);
@@ -127,7 +127,7 @@ TEST_F(CrewTest, TheModemResetRestartsOnlySlotsThatHoldAnAircraft) {
   human->StartState[0] = human->StartState[4] = human->StartState[8] = 1;
   CPlaneObject* wingman = Flying();
   wingman->nPlaneId = 2;
-  wingman->nAircraftType = 0;
+  wingman->nAircraftType = kF86TypeCode;
   wingman->fDamage = 30;
   wingman->bDestroyed = 1;
   wingman->StartState[0] = 1;

@@ -185,7 +185,7 @@ TEST_F(PlaneFlightTest, StoresAddMassDragAndInertiaOnceWithoutGoingPastTheirTabl
 }
 
 TEST_F(PlaneFlightTest, ADefaultModelAircraftFliesLevelAndStraightByItsControls) {
-  plane->nAircraftType = 99;
+  plane->nAircraftType = kDefaultTypeCode;
   plane->pFlightModel = new CDefaultFlightModel(plane);
   MoveTo(*plane, 1000, 2000, -500);
   plane->SetOrientation(0, 0, 1.0f);

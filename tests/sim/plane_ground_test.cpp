@@ -43,7 +43,7 @@ struct TouchDown {
   float gear;
   int canopy;
   int bombs;
-  int32_t type;
+  AircraftTypeCode type;
   bool crash;
   std::vector<std::string> messages;  // mission events (512) and slide sounds (4)
 };
@@ -53,7 +53,7 @@ class GroundRulesTest : public PlaneFixture {
   GroundRulesTest() {
     game.bFlight = 1;
     game.Service = kSovietService;
-    pilot.CurAircraft = 6;  // a Yak-9 in mission 3: friendly north of 52800 ft, 50 miles back
+    pilot.CurAircraft = kCareerYak9;  // a Yak-9 in mission 3: friendly north of 52800 ft, 50 miles back
     pilot.CurMsnNum = 3;
     game.pRusPilot = &pilot;
     land.WriteLandCell(kelvo_test::PlaneRelief(0, 0, 0, -10 * kFeetPerMile));
@@ -133,10 +133,10 @@ TEST_F(GroundRulesTest, TouchDownsLandSlideDitchOrCrash) {
        1,
        0,
        0,
-       0,
+       kF86TypeCode,
        false,
        {ClassId(MISSION_EVENT_MESSAGE_CLASS, kEventLanded)}},
-      {"gear down rolling on the runway", kRunway, 1, 120, 2, 1, 0, 0, 0, false, {}},
+      {"gear down rolling on the runway", kRunway, 1, 120, 2, 1, 0, 0, kF86TypeCode, false, {}},
       {"gear down sinking 35 ft/s onto the runway",
        kRunway,
        1,
@@ -145,7 +145,7 @@ TEST_F(GroundRulesTest, TouchDownsLandSlideDitchOrCrash) {
        1,
        0,
        0,
-       0,
+       kF86TypeCode,
        true,
        {ClassId(MISSION_EVENT_MESSAGE_CLASS, kEventDestroyed)}},
       {"gear down on open land",
@@ -156,7 +156,7 @@ TEST_F(GroundRulesTest, TouchDownsLandSlideDitchOrCrash) {
        1,
        0,
        0,
-       0,
+       kF86TypeCode,
        true,
        {ClassId(MISSION_EVENT_MESSAGE_CLASS, kEventDestroyed)}},
       {"belly slide on land, canopy open",
@@ -167,7 +167,7 @@ TEST_F(GroundRulesTest, TouchDownsLandSlideDitchOrCrash) {
        0,
        1,
        0,
-       0,
+       kF86TypeCode,
        false,
        {ClassId(SOUND_CUE_MESSAGE_CLASS, kBellySlideLandSound)}},
       {"belly landing at rest on land",
@@ -178,7 +178,7 @@ TEST_F(GroundRulesTest, TouchDownsLandSlideDitchOrCrash) {
        0,
        1,
        0,
-       0,
+       kF86TypeCode,
        false,
        {ClassId(MISSION_EVENT_MESSAGE_CLASS, kEventRescuedLand), ClassId(MISSION_EVENT_MESSAGE_CLASS, kEventPutDown)}},
       {"belly contact with the canopy closed",
@@ -189,7 +189,7 @@ TEST_F(GroundRulesTest, TouchDownsLandSlideDitchOrCrash) {
        0,
        0,
        0,
-       0,
+       kF86TypeCode,
        true,
        {ClassId(MISSION_EVENT_MESSAGE_CLASS, kEventDestroyed)}},
       {"belly contact with bombs aboard",
@@ -200,7 +200,7 @@ TEST_F(GroundRulesTest, TouchDownsLandSlideDitchOrCrash) {
        0,
        1,
        2,
-       0,
+       kF86TypeCode,
        true,
        {ClassId(MISSION_EVENT_MESSAGE_CLASS, kEventDestroyed)}},
       {"belly contact sinking 45 ft/s",
@@ -211,7 +211,7 @@ TEST_F(GroundRulesTest, TouchDownsLandSlideDitchOrCrash) {
        0,
        1,
        0,
-       0,
+       kF86TypeCode,
        true,
        {ClassId(MISSION_EVENT_MESSAGE_CLASS, kEventDestroyed)}},
       {"ditching, sliding",
@@ -222,7 +222,7 @@ TEST_F(GroundRulesTest, TouchDownsLandSlideDitchOrCrash) {
        0,
        1,
        0,
-       0,
+       kF86TypeCode,
        false,
        {ClassId(SOUND_CUE_MESSAGE_CLASS, kBellySlideWaterSound)}},
       {"ditched at rest",
@@ -233,7 +233,7 @@ TEST_F(GroundRulesTest, TouchDownsLandSlideDitchOrCrash) {
        0,
        1,
        0,
-       0,
+       kF86TypeCode,
        false,
        {ClassId(MISSION_EVENT_MESSAGE_CLASS, kEventRescuedWater), ClassId(MISSION_EVENT_MESSAGE_CLASS, kEventPutDown)}},
       {"gear down into the water",
@@ -244,7 +244,7 @@ TEST_F(GroundRulesTest, TouchDownsLandSlideDitchOrCrash) {
        1,
        0,
        0,
-       0,
+       kF86TypeCode,
        true,
        {ClassId(MISSION_EVENT_MESSAGE_CLASS, kEventDestroyed)}},
       {"an F-51 never ditches",
@@ -255,7 +255,7 @@ TEST_F(GroundRulesTest, TouchDownsLandSlideDitchOrCrash) {
        0,
        1,
        0,
-       1,
+       kF51TypeCode,
        true,
        {ClassId(MISSION_EVENT_MESSAGE_CLASS, kEventDestroyed)}},
       {"a Yak-9 never ditches",
@@ -266,10 +266,10 @@ TEST_F(GroundRulesTest, TouchDownsLandSlideDitchOrCrash) {
        0,
        1,
        0,
-       7,
+       kYak9TypeCode,
        true,
        {ClassId(MISSION_EVENT_MESSAGE_CLASS, kEventDestroyed)}},
-      {"exactly 5 ft into the ground", kLand, -5.0f, 150, 5, 0, 0, 0, 0, false, {}},
+      {"exactly 5 ft into the ground", kLand, -5.0f, 150, 5, 0, 0, 0, kF86TypeCode, false, {}},
       {"4.9 ft into the ground, canopy closed",
        kLand,
        -4.9f,
@@ -278,7 +278,7 @@ TEST_F(GroundRulesTest, TouchDownsLandSlideDitchOrCrash) {
        0,
        0,
        0,
-       0,
+       kF86TypeCode,
        true,
        {ClassId(MISSION_EVENT_MESSAGE_CLASS, kEventDestroyed)}},
       {"5.2 ft into the ground",
@@ -289,10 +289,10 @@ TEST_F(GroundRulesTest, TouchDownsLandSlideDitchOrCrash) {
        0,
        0,
        0,
-       0,
+       kF86TypeCode,
        true,
        {ClassId(MISSION_EVENT_MESSAGE_CLASS, kEventDestroyed)}},
-      {"high above the land", kLand, 500, 300, 45, 1, 0, 0, 0, false, {}},
+      {"high above the land", kLand, 500, 300, 45, 1, 0, 0, kF86TypeCode, false, {}},
   };
   for (const TouchDown& c : cases) {
     CPlaneObject* plane = nullptr;
@@ -310,9 +310,9 @@ TEST_F(GroundRulesTest, TouchDownsLandSlideDitchOrCrash) {
 TEST_F(GroundRulesTest, AnAircraftItsPilotHasLeftReportsNothingAtRest) {
   pilotAboard = 0;
   const TouchDown cases[] = {
-      {"gear down at rest on the runway", kRunway, 1, 5, 0, 1, 0, 0, 0, false, {}},
-      {"belly landing at rest on land", kLand, 1, 5, 0, 0, 1, 0, 0, false, {}},
-      {"ditched at rest", kWater, 1, 5, 0, 0, 1, 0, 0, false, {}},
+      {"gear down at rest on the runway", kRunway, 1, 5, 0, 1, 0, 0, kF86TypeCode, false, {}},
+      {"belly landing at rest on land", kLand, 1, 5, 0, 0, 1, 0, kF86TypeCode, false, {}},
+      {"ditched at rest", kWater, 1, 5, 0, 0, 1, 0, kF86TypeCode, false, {}},
   };
   for (const TouchDown& c : cases) {
     CPlaneObject* plane = nullptr;
@@ -343,11 +343,11 @@ TEST_F(GroundRulesTest, InTrainingTheTrainersBellyLandWithTheCanopyShut) {
 
 TEST_F(GroundRulesTest, ABellySlideEmptiesTheTanksAndDamagesAboveWalkingPace) {
   CPlaneObject* plane = nullptr;
-  Touch({"belly slide", kLand, 1, 150, 5, 0, 1, 0, 0, false, {}}, plane);
+  Touch({"belly slide", kLand, 1, 150, 5, 0, 1, 0, kF86TypeCode, false, {}}, plane);
   EXPECT_EQ(plane->fFuel, 0.0f);
   EXPECT_FLOAT_EQ(plane->fDamage, 0.26f * 20);
   EXPECT_EQ(plane->bDitchSound, 1);
-  Touch({"slow slide", kLand, 1, 30, 5, 0, 1, 0, 0, false, {}}, plane);
+  Touch({"slow slide", kLand, 1, 30, 5, 0, 1, 0, kF86TypeCode, false, {}}, plane);
   EXPECT_EQ(plane->fDamage, 0.0f) << "35 ft/s or less does no damage";
 }
 

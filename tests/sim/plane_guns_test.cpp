@@ -86,7 +86,7 @@ class GunsTest : public OrdnanceFixture {
 // its type's rounds: the aircraft a player flies carry a load that lasts a
 // fight, ships and the trainers carry none.
 TEST_F(GunsTest, ResetToStartRefillsTheRoundsOfTheType) {
-  for (int32_t type = 0; type < kNumTypeCodes; ++type) {
+  for (AircraftTypeCode type : kTypeCodes) {
     const AircraftType& row = AircraftTypeEntry(type);
     plane->nAircraftType = type;
     plane->nAmmo = 3;

@@ -17,6 +17,7 @@
 #include "core/sound_ids.h"
 #include "sim/plane/control_input.h"
 #include "tests/sim/flight_fixture.h"
+#include "tests/support/id_printing.h"
 
 namespace {
 
@@ -560,7 +561,7 @@ TEST_F(KeysTest, StickAxesMapToMinusOneToOne) {
 // key shuts any other open canopy.
 TEST_F(KeysTest, TheTrainersRefuseTheCanopyKey) {
   const struct {
-    int32_t type;
+    AircraftTypeCode type;
     bool refused;
   } cases[] = {{kT33TypeCode, true}, {kMig15UtiTypeCode, true}, {kF86TypeCode, false}, {kF51TypeCode, false}};
   for (const auto& c : cases) {

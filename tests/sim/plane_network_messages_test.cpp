@@ -22,6 +22,7 @@
 #include "platform/byte_order.h"
 #include "sim/plane/plane_state_packet.h"
 #include "tests/sim/flight_fixture.h"
+#include "tests/support/id_printing.h"
 
 namespace {
 
@@ -134,7 +135,7 @@ class NetworkMessagesTest : public FlightFixture {
       out << p->vPositionD[0] << ' ' << p->vPositionD[1] << ' ' << p->vPositionD[2] << ' ' << p->fDamage << ' '
           << p->NetLastPosX << ' ' << p->NetLastPosY << ' ' << p->NetLastPosZ << ' ' << p->NetBodyVelocity.x << ' '
           << p->NetXAxis.x << ' ' << p->NetRates.x << ' ' << p->NetStateTime << ' ' << p->NetExtrapolatedTo << ' '
-          << p->nAircraftType << ' ' << p->bRemoved << ' ' << p->BailOutsLeft << ' ' << p->fBailOutTimer << ' '
+          << TypeCodeNumber(p->nAircraftType) << ' ' << p->bRemoved << ' ' << p->BailOutsLeft << ' ' << p->fBailOutTimer << ' '
           << p->nAmmo << ' ' << p->fFuel << ' ' << p->MsgLine1 << '|' << p->MsgLine2 << '\n';
     }
     for (int32_t value : game.NetValues) out << value << ' ';
@@ -156,7 +157,7 @@ TEST_F(NetworkMessagesTest, APlaneStateMovesTheRemotePlaneOfItsSlot) {
   EXPECT_EQ(remote->NetLastPosZ, -7000.0f);
   EXPECT_EQ(remote->fDamage, 3.0f);
   EXPECT_EQ(remote->NetStateTime, kClock);
-  EXPECT_EQ(remote->nAircraftType, 7);
+  EXPECT_EQ(remote->nAircraftType, kYak9TypeCode);
 }
 
 // A plane's damage is its own machine's word: a lower damage than this

@@ -48,7 +48,7 @@ class DeadReckoningTest : public PlaneFixture {
     plane->pFlightModel = new HoverModel;
     plane->bLocal = 1;
     plane->nPlaneId = 4;
-    plane->nAircraftType = 6;
+    plane->nAircraftType = kMig15TypeCode;
     plane->bOnGround = 0;
     plane->fAutopilot = 0;
     Place({1000, 2000, -20000});
@@ -211,7 +211,7 @@ TEST_F(NetworkGameTest, ANewAircraftTakesNoDamageForTwentySeconds) {
 TEST_F(NetworkGameTest, ALanGameShowsTheModelOfTheTypeAndParksAircraftOffTheMap) {
   game.bLanGame = 1;
   AddModel(6);
-  plane->nAircraftType = 3;
+  plane->nAircraftType = kF80TypeCode;
   Frame(10);
   EXPECT_EQ(plane->nModelIndex, 6);
   EXPECT_EQ(plane->pVisual, static_cast<CVisualInstance*>(plane->pModel));

@@ -11,6 +11,7 @@
 #include "sim/plane/moving_part.h"
 #include "sim/plane/plane_frame.h"
 #include "tests/sim/plane_fixture.h"
+#include "tests/support/id_printing.h"
 
 namespace {
 
@@ -113,9 +114,27 @@ TEST_F(PlaneObjectTest, StoresAndGunsStartAtTheirDefaultPoints) {
 TEST_F(PlaneObjectTest, CrewCountsCoverEveryTypeCode) {
   CPlaneObject* plane = MakePlane();
   const struct {
-    int32_t type, crew;
-  } cases[] = {{0, 1},  {7, 1},  {8, 2},  {26, 2}, {13, 3}, {15, 3}, {14, 4}, {27, 4}, {18, 8},
-               {11, 10}, {28, 1}, {29, 1}, {30, 1}, {31, 1}, {36, 1}, {37, 1}, {-1, 1}};
+    AircraftTypeCode type;
+    int32_t crew;
+  } cases[] = {
+      {kF86TypeCode, 1},
+      {kYak9TypeCode, 1},
+      {kF82TypeCode, 2},
+      {kPo2TypeCode, 2},
+      {kC54TypeCode, 3},
+      {kF86bTypeCode, 3},
+      {kC119TypeCode, 4},
+      {kTu2TypeCode, 4},
+      {kPBM5TypeCode, 8},
+      {kB29TypeCode, 10},
+      {kT33TypeCode, 1},
+      {kYak18TypeCode, 1},
+      {kMig15UtiTypeCode, 1},
+      {kDefaultTypeCode, 1},
+      {kTu2ModelTypeCode, 1},
+      {static_cast<AircraftTypeCode>(37), 1},
+      {kNoTypeCode, 1},
+  };
   for (const auto& c : cases) {
     plane->nAircraftType = c.type;
     EXPECT_EQ(CrewOf(*plane), c.crew) << "type " << c.type;

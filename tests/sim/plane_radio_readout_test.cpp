@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "tests/sim/flight_fixture.h"
+#include "tests/support/id_printing.h"
 
 namespace {
 
@@ -195,7 +196,8 @@ TEST_F(RadioReadoutTest, AltitudeDigitsRoundToTheNearestHundred) {
 
 TEST_F(RadioReadoutTest, TypeCodesShowWithinTheSymbolTable) {
   ThreeContacts(2, 30, 30);
-  for (const auto& [type, symbol] : {std::pair{30, 6}, std::pair{4, 4}, std::pair{36, 30}}) {
+  for (const auto& [type, symbol] :
+       {std::pair{kMig15UtiTypeCode, 6}, std::pair{kAD4TypeCode, 4}, std::pair{kTu2ModelTypeCode, 30}}) {
     planes[1]->nAircraftType = type;
     human->UpdateRadioReadout();
     EXPECT_EQ(human->ShownSymbol, symbol) << type;

@@ -28,7 +28,7 @@ class PlaneStatePacketTest : public PlaneFixture {
     game.Session.OwnPlayerId = 0x1234;
     plane = MakePlane();
     plane->nPlaneId = 5;
-    plane->nAircraftType = 6;
+    plane->nAircraftType = kMig15TypeCode;
     MoveTo(*plane, 123456.789012345, -98765.4321, -7777.25);
     plane->vBodyVelocity = {401.5f, -2.25f, 3.125f};
     plane->vBodyAccel = {0.5f, -0.75f, 9.5f};

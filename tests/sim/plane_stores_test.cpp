@@ -149,7 +149,7 @@ TEST_F(StoresTest, StoresFallWithTheAircraftsVelocityAndAxes) {
 }
 
 TEST_F(StoresTest, AnF80CannotDropItsTanks) {
-  plane->nAircraftType = 3;
+  plane->nAircraftType = kF80TypeCode;
   plane->nDropTanks = 2;
   plane->DropTanks();
   EXPECT_EQ(plane->nDropTanks, 2);

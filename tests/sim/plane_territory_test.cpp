@@ -78,26 +78,27 @@ TEST_F(TerritoryTest, FrontLinesByServiceAircraftAndMission) {
   const struct {
     const char* name;
     ServiceId service;
-    int32_t aircraft, mission;
+    CareerAircraftCode aircraft;
+    int32_t mission;
     float x;
     int32_t shift, territory;
   } cases[] = {
-      {"F-86 mission 1 south of 211200", kAirForceService, 2, 1, 3000, 0, 1},
-      {"F-51 mission 1 south of 52800", kAirForceService, 0, 1, 40000, 0, 1},
-      {"F-51 mission 3 north of -52800", kAirForceService, 0, 3, 40000, 0, 2},
-      {"north of it, shifted 50 miles back", kAirForceService, 0, 3, 40000, 1, 1},
-      {"F-80 mission 1 south of 0", kAirForceService, 1, 1, -3000, 0, 1},
-      {"F-80 mission 1 north of 0", kAirForceService, 1, 1, 3000, 0, 2},
-      {"F-51 mission 9 has no line", kAirForceService, 0, 9, -30000, 0, 2},
-      {"Yak-9 mission 2 north of 105600", kSovietService, 6, 2, 110000, 0, 1},
-      {"Yak-9 mission 2 south of it", kSovietService, 6, 2, 100000, 0, 2},
-      {"south of it, shifted 50 miles back", kSovietService, 6, 2, 100000, 1, 1},
-      {"Yak-9 mission 1 north of the MiG-15's 79200, south of its own 158400", kSovietService, 6, 1, 100000, 0, 1},
-      {"Yak-9 mission 7 north of the parachute's -105600, south of its own 105600", kSovietService, 6, 7, 0, 0, 2},
-      {"MiG-15 mission 2 needs 633600", kSovietService, 7, 2, 110000, 0, 2},
-      {"MiG-15 mission 3 north of 686400", kSovietService, 7, 3, 700000, 0, 1},
-      {"mission 11 has no line", kSovietService, 6, 11, 700000, 0, 2},
-      {"the Navy has no line", kNavyService, 2, 1, 3000, 0, 2},
+      {"F-86 mission 1 south of 211200", kAirForceService, kCareerF86, 1, 3000, 0, 1},
+      {"F-51 mission 1 south of 52800", kAirForceService, kCareerF51, 1, 40000, 0, 1},
+      {"F-51 mission 3 north of -52800", kAirForceService, kCareerF51, 3, 40000, 0, 2},
+      {"north of it, shifted 50 miles back", kAirForceService, kCareerF51, 3, 40000, 1, 1},
+      {"F-80 mission 1 south of 0", kAirForceService, kCareerF80, 1, -3000, 0, 1},
+      {"F-80 mission 1 north of 0", kAirForceService, kCareerF80, 1, 3000, 0, 2},
+      {"F-51 mission 9 has no line", kAirForceService, kCareerF51, 9, -30000, 0, 2},
+      {"Yak-9 mission 2 north of 105600", kSovietService, kCareerYak9, 2, 110000, 0, 1},
+      {"Yak-9 mission 2 south of it", kSovietService, kCareerYak9, 2, 100000, 0, 2},
+      {"south of it, shifted 50 miles back", kSovietService, kCareerYak9, 2, 100000, 1, 1},
+      {"Yak-9 mission 1 north of the MiG-15's 79200, south of its own 158400", kSovietService, kCareerYak9, 1, 100000, 0, 1},
+      {"Yak-9 mission 7 north of the parachute's -105600, south of its own 105600", kSovietService, kCareerYak9, 7, 0, 0, 2},
+      {"MiG-15 mission 2 needs 633600", kSovietService, kCareerMig15, 2, 110000, 0, 2},
+      {"MiG-15 mission 3 north of 686400", kSovietService, kCareerMig15, 3, 700000, 0, 1},
+      {"mission 11 has no line", kSovietService, kCareerYak9, 11, 700000, 0, 2},
+      {"the Navy has no line", kNavyService, kCareerF86, 1, 3000, 0, 2},
   };
   for (const auto& c : cases) {
     game.Service = c.service;
@@ -110,7 +111,7 @@ TEST_F(TerritoryTest, FrontLinesByServiceAircraftAndMission) {
 
 TEST_F(TerritoryTest, ZonesSeaAndTraining) {
   game.Service = kAirForceService;
-  airForce.CurAircraft = 0;
+  airForce.CurAircraft = kCareerF51;
   airForce.CurMsnNum = 3;  // the line at -52800: the land at 3000 is not friendly
   At(kLand);
   plane->nSide = 0;

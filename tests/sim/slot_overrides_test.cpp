@@ -89,7 +89,7 @@ TEST(CCombatSlots, UseTheChosenSlotsAndLeaveEveryOtherSlotEmpty) {
   const MsnSlot& player = mission.Slots[0];
   EXPECT_EQ(player.Controller, 0);
   EXPECT_EQ(player.AutopilotCode, 0);
-  EXPECT_EQ(player.TypeCode, 0);
+  EXPECT_EQ(player.TypeCode, kF86TypeCode);
   EXPECT_EQ(player.Ammo, 1602);
   EXPECT_EQ(player.Fuel, 2610.0f);
   EXPECT_EQ(player.ExtFuel, 300.0f);
@@ -100,7 +100,7 @@ TEST(CCombatSlots, UseTheChosenSlotsAndLeaveEveryOtherSlotEmpty) {
   const MsnSlot& enemy = mission.Slots[6];
   EXPECT_EQ(enemy.Controller, 1);
   EXPECT_EQ(enemy.Skill, 2);
-  EXPECT_EQ(enemy.TypeCode, 6);
+  EXPECT_EQ(enemy.TypeCode, kMig15TypeCode);
   EXPECT_EQ(enemy.Ammo, 200);
   EXPECT_EQ(enemy.Z, -15000.0);
   for (const MsnSlot& slot : mission.Slots) EXPECT_EQ(slot.AIParamF, 1.0f);
@@ -162,9 +162,35 @@ TEST(CCombatSlots, CountsAndThePlayersSlotOutOfRangeAreClamped) {
 }
 
 TEST(CCombatSlots, PageChoicesMapToTypeCodes) {
-  const int32_t expected[25] = {18, 4, 12, 11, 14, 13, 20, 19, 5, 1, 22, 3, 8, 10, 0, 9, 2, 25, 24, 6, 26, 16, 27, 7, 17};
+  const AircraftTypeCode expected[25] = {
+      kPBM5TypeCode,
+      kAD4TypeCode,
+      kB26TypeCode,
+      kB29TypeCode,
+      kC119TypeCode,
+      kC54TypeCode,
+      kF2HTypeCode,
+      kF3DTypeCode,
+      kF4UTypeCode,
+      kF51TypeCode,
+      kF7FTypeCode,
+      kF80TypeCode,
+      kF82TypeCode,
+      kF84TypeCode,
+      kF86TypeCode,
+      kF94TypeCode,
+      kF9FTypeCode,
+      kIL10TypeCode,
+      kLa7TypeCode,
+      kMig15TypeCode,
+      kPo2TypeCode,
+      kRB45TypeCode,
+      kTu2TypeCode,
+      kYak9TypeCode,
+      kT6TypeCode,
+  };
   for (int32_t choice = 0; choice < 25; ++choice) EXPECT_EQ(GetCCombatTypeCode(choice), expected[choice]) << choice;
-  for (int32_t choice : {25, 26, 100, -1, -2147483647 - 1}) EXPECT_EQ(GetCCombatTypeCode(choice), 1) << choice;
+  for (int32_t choice : {25, 26, 100, -1, -2147483647 - 1}) EXPECT_EQ(GetCCombatTypeCode(choice), kF51TypeCode) << choice;
 }
 
 TEST(CCombatSlots, SkillsComeFromTheSettingsExceptThePlayers) {
@@ -189,13 +215,14 @@ TEST(CCombatSlots, SkillsComeFromTheSettingsExceptThePlayers) {
 
 TEST(ModemTypeDefaults, LoadsByTypeCode) {
   struct Case {
-    int32_t type, ammo;
+    AircraftTypeCode type;
+    int32_t ammo;
     float fuel;
   };
   const Case cases[] = {
-      {0, 1602, 2610.0f}, {11, 3300, 48000.0f}, {27, 3300, 15000.0f}, {24, 900, 1200.0f},
-      {13, 0, 77.0f},     {14, 0, 77.0f},       {17, 0, 77.0f},       {26, 0, 77.0f},  // unarmed, fuel kept
-      {1, 55, 77.0f},     {31, 55, 77.0f},                                           // not listed: kept
+      {kF86TypeCode, 1602, 2610.0f}, {kB29TypeCode, 3300, 48000.0f}, {kTu2TypeCode, 3300, 15000.0f}, {kLa7TypeCode, 900, 1200.0f},
+      {kC54TypeCode, 0, 77.0f},     {kC119TypeCode, 0, 77.0f},       {kT6TypeCode, 0, 77.0f},       {kPo2TypeCode, 0, 77.0f},  // unarmed, fuel kept
+      {kF51TypeCode, 55, 77.0f},     {kDefaultTypeCode, 55, 77.0f},                                           // not listed: kept
   };
   for (const Case& c : cases) {
     CMissionFile mission;
@@ -262,9 +289,10 @@ TEST(ModemSlots, TheHostsAircraftAndPositionOnTheHost) {
   SetupModemSlots(Game(game), mission);
 
   EXPECT_EQ(UsedSlots(mission), (std::vector<int32_t>{0, 1, 2, 3, 4, 5}));
-  int32_t types[8];
-  for (int32_t i = 0; i < 8; ++i) types[i] = mission.Slots[i].TypeCode;
-  EXPECT_EQ(std::vector<int32_t>(types, types + 8), (std::vector<int32_t>{3, 2, 0, 11, 6, 7, 24, 27}));
+  std::vector<AircraftTypeCode> types;
+  for (int32_t i = 0; i < 8; ++i) types.push_back(mission.Slots[i].TypeCode);
+  EXPECT_EQ(types, (std::vector<AircraftTypeCode>{kF80TypeCode, kF9FTypeCode, kF86TypeCode, kB29TypeCode,
+                                                  kMig15TypeCode, kYak9TypeCode, kLa7TypeCode, kTu2TypeCode}));
 
   const MsnSlot& host = mission.Slots[2];
   EXPECT_EQ(mission.Environment.CameraSlot, 2);
@@ -284,7 +312,7 @@ TEST(ModemSlots, TheHostsAircraftAndPositionOnTheHost) {
   EXPECT_EQ(TheGame().NetSlots.Position[9][0], -1000000.0f) << "unused rows are reset";
 
   const MsnSlot& bomber = mission.Slots[3];  // type 11 moves up the formation table
-  EXPECT_EQ(bomber.TypeCode, 11);
+  EXPECT_EQ(bomber.TypeCode, kB29TypeCode);
   EXPECT_EQ(bomber.Controller, 1);
 
   const MsnSlot& guest = mission.Slots[4];
@@ -403,7 +431,8 @@ Choices NetworkGame(int32_t ownSlot, int32_t players) {
 TEST(NetworkSlots, EveryPairOfSlotsGetsItsTypeAndTheOwnSlotIsFlown) {
   CMissionFile mission = writers::CustomCombatMission();
   ASSERT_EQ(SetupNetworkSlots(Game(NetworkGame(3, 1)), mission), 1);
-  const int32_t pairTypes[8] = {0, 1, 3, 3, 3, 3, 6, 7};
+  const AircraftTypeCode pairTypes[8] = {kF86TypeCode, kF51TypeCode, kF80TypeCode,   kF80TypeCode,
+                                        kF80TypeCode, kF80TypeCode, kMig15TypeCode, kYak9TypeCode};
   for (int32_t k = 0; k < kNumMissionSlots; ++k) {
     const MsnSlot& slot = mission.Slots[k];
     if (k == 3) continue;
@@ -417,7 +446,7 @@ TEST(NetworkSlots, EveryPairOfSlotsGetsItsTypeAndTheOwnSlotIsFlown) {
   const MsnSlot& own = mission.Slots[3];
   EXPECT_EQ(own.Controller, 0);
   EXPECT_EQ(own.Side, 1);
-  EXPECT_EQ(own.TypeCode, 6);
+  EXPECT_EQ(own.TypeCode, kMig15TypeCode);
   EXPECT_EQ(own.Ammo, 200);
   EXPECT_EQ(own.Fuel, 2232.0f);
   EXPECT_EQ(own.bLocal, 1);

@@ -124,7 +124,7 @@ void ExpectAlongTheRunway(const LandingZone& zone, double dirNorth, double dirEa
 // short of it, headed along it.
 TEST(AirfieldRunways, SortiesComeHomeDownTheRunwayTheyLandOn) {
   for (ServiceId service : {kAirForceService, kNavyService, kSovietService}) {
-    const CMissionFile mission = writers::CareerMission(service, 0, 1);
+    const CMissionFile mission = writers::CareerMission(service, kCareerF51, 1);
     const std::string what = "service " + std::to_string(ServiceNumber(service));
     const int32_t zoneNumber = mission.Objectives.ObjTarget[0] - kFirstZoneIndex;
     ASSERT_TRUE(zoneNumber >= 0 && zoneNumber < kCarrierDeckZone) << what;

@@ -63,7 +63,7 @@ EnvelopeWorld::~EnvelopeWorld() {
   pRenderContext = previousContext_;
 }
 
-CPlaneObject* EnvelopeWorld::MakePlane(int32_t typeCode) {
+CPlaneObject* EnvelopeWorld::MakePlane(AircraftTypeCode typeCode) {
   auto* plane =
       new CPlaneObject(&game_, &executeList_, &postOffice_, &gameHandle_, world_.get(), kAircraftModel, 0x40010);
   plane->nAircraftType = typeCode;

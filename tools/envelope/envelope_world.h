@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/execute_list.h"
+#include "core/aircraft_type_table.h"
 #include "core/game.h"
 #include "core/post_office.h"
 #include "platform/d3d/d3d_device.h"
@@ -33,7 +34,7 @@ class EnvelopeWorld {
 
   // A plane of the type code, built with its flight model; the world owns
   // it.
-  CPlaneObject* MakePlane(int32_t typeCode);
+  CPlaneObject* MakePlane(AircraftTypeCode typeCode);
 
  private:
   RenderContext context_;

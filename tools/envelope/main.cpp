@@ -34,7 +34,7 @@ constexpr float kMphPerFtS = 1 / 1.4667f;
 constexpr float kDegPerRad = 57.29578f;
 constexpr float kHighestLevelMach = 0.95f;
 
-const char* NameOf(int32_t code) { return AircraftTypeEntry(code).Name; }
+const char* NameOf(AircraftTypeCode code) { return AircraftTypeEntry(code).Name; }
 
 struct Figure {
   const char* what;
@@ -42,11 +42,11 @@ struct Figure {
 };
 
 // Reports each figure farther from its reference than its tolerance.
-int FigureMisses(int32_t code, const char* measured, const char* reference, const std::vector<Figure>& figures) {
+int FigureMisses(AircraftTypeCode code, const char* measured, const char* reference, const std::vector<Figure>& figures) {
   int misses = 0;
   for (const Figure& f : figures) {
     if (std::fabs(f.measured - f.reference) <= f.tolerance * std::fabs(f.reference)) continue;
-    std::fprintf(stderr, "%d %s: %s %.4g %s, %.4g %s\n", code, NameOf(code), f.what, f.measured, measured, f.reference,
+    std::fprintf(stderr, "%d %s: %s %.4g %s, %.4g %s\n", TypeCodeNumber(code), NameOf(code), f.what, f.measured, measured, f.reference,
                  reference);
     ++misses;
   }
@@ -73,8 +73,8 @@ std::string Number(float value, float scale) {
   return text;
 }
 
-void PrintRow(int32_t code, const char* model, const envelope::Measurement& m, const std::string& circuit) {
-  std::printf("%d,%s,%s,%s,%s,%s,%.2f,%s,%s,%s,%s,%s%s\n", code, NameOf(code), model,
+void PrintRow(AircraftTypeCode code, const char* model, const envelope::Measurement& m, const std::string& circuit) {
+  std::printf("%d,%s,%s,%s,%s,%s,%.2f,%s,%s,%s,%s,%s%s\n", TypeCodeNumber(code), NameOf(code), model,
               Number(m.stallSpeed, kMphPerFtS).c_str(), Number(m.topSpeedSea, kMphPerFtS).c_str(),
               Number(m.topSpeed10k, kMphPerFtS).c_str(), m.topMach, Number(m.topMachAltitude, 1).c_str(),
               Number(m.bestClimb, 60).c_str(), Number(m.cornerSpeed, kMphPerFtS).c_str(),
@@ -97,18 +97,18 @@ std::vector<Figure> Agreement(const envelope::Measurement& single, const envelop
 
 // No aircraft of these types can pass its critical Mach number in level
 // flight, let alone the speed of sound.
-int MachMisses(int32_t code, const char* model, const envelope::Measurement& m) {
+int MachMisses(AircraftTypeCode code, const char* model, const envelope::Measurement& m) {
   if (m.topMach <= kHighestLevelMach) return 0;
-  std::fprintf(stderr, "%d %s %s model: Mach %.3f in level flight at %.0f ft\n", code, NameOf(code), model, m.topMach,
+  std::fprintf(stderr, "%d %s %s model: Mach %.3f in level flight at %.0f ft\n", TypeCodeNumber(code), NameOf(code), model, m.topMach,
                m.topMachAltitude);
   return 1;
 }
 
 // What a full model must do: settle at rest and fly the whole circuit.
-int FullModelMisses(int32_t code, bool settles, const envelope::Circuit& c) {
+int FullModelMisses(AircraftTypeCode code, bool settles, const envelope::Circuit& c) {
   int misses = 0;
   auto miss = [&](const char* what) {
-    std::fprintf(stderr, "%d %s full model: %s\n", code, NameOf(code), what);
+    std::fprintf(stderr, "%d %s full model: %s\n", TypeCodeNumber(code), NameOf(code), what);
     ++misses;
   };
   if (!settles) miss("does not settle on its wheels inside its strut strokes");
@@ -137,11 +137,11 @@ int main(int argc, char** argv) {
       "highest level Mach,at altitude (ft),"
       "best climb (ft/min),corner speed (mph),take-off run (ft),roll rate (deg/s),"
       "circuit climb (s),circuit level error (ft),touchdown sink (ft/s)\n");
-  for (int32_t code = 0; code < kNumTypeCodes; ++code) {
+  for (AircraftTypeCode code : kTypeCodes) {
     if (!HasOwnFlightModel(code)) continue;
     const BodyConstants* body = SingleBodyConstants(code);
     if (!body) {
-      std::printf("%d,%s,,,,,,,,,,,,,\n", code, NameOf(code));
+      std::printf("%d,%s,,,,,,,,,,,,,\n", TypeCodeNumber(code), NameOf(code));
       continue;
     }
     const FullConstants* full = FullModelConstants(code);

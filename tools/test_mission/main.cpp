@@ -28,14 +28,14 @@
 
 namespace {
 
-const writers::StandInCareer* FindCareer(ServiceId service, int32_t aircraft) {
+const writers::StandInCareer* FindCareer(ServiceId service, CareerAircraftCode aircraft) {
   for (const writers::StandInCareer& career : writers::StandInCareers()) {
     if (career.service == service && career.aircraft == aircraft) return &career;
   }
   return nullptr;
 }
 
-using MissionMaker = std::function<CMissionFile(ServiceId service, int32_t aircraft, int32_t number)>;
+using MissionMaker = std::function<CMissionFile(ServiceId service, CareerAircraftCode aircraft, int32_t number)>;
 
 // "at=N,E": the start's north and east in feet.
 bool ReadStart(const char* kind, double& north, double& east) {
@@ -51,7 +51,7 @@ MissionMaker MakerOfKind(const char* kind) {
   if (std::strcmp(kind, "astern") == 0) return writers::AsternCareerMission;
   double north = 0, east = 0;
   if (ReadStart(kind, north, east)) {
-    return [north, east](ServiceId service, int32_t aircraft, int32_t number) {
+    return [north, east](ServiceId service, CareerAircraftCode aircraft, int32_t number) {
       return writers::MovedCareerMission(service, aircraft, number, north, east);
     };
   }
@@ -69,7 +69,8 @@ int main(int argc, char** argv) {
   if (argc != 6) return Usage();
   const MissionMaker make = MakerOfKind(argv[2]);
   const ServiceId service = ServiceOfNumber(std::atoi(argv[3]));
-  const int32_t aircraft = std::atoi(argv[4]), number = std::atoi(argv[5]);
+  const CareerAircraftCode aircraft = CareerAircraftOfNumber(std::atoi(argv[4]));
+  const int32_t number = std::atoi(argv[5]);
   const writers::StandInCareer* career = FindCareer(service, aircraft);
   if (!make || !career || number < 1 || number > career->missions) return Usage();
   std::string error;

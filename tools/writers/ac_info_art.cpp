@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "menus/ac_info/ac_info_layout.h"
@@ -113,7 +114,7 @@ struct AircraftFacts {
   int topSpeedMph;
 };
 
-constexpr AircraftFacts kFacts[kACInfoCodes] = {
+constexpr AircraftFacts kFacts[] = {
     {"1", "1 piston (V-1650)", "6 x .50 in machine guns", 477},
     {"1", "1 jet (J33)", "6 x .50 in machine guns", 570},
     {"1", "1 piston (R-3350)", "4 x 20 mm cannon", 317},
@@ -140,6 +141,7 @@ constexpr AircraftFacts kFacts[kACInfoCodes] = {
     {"4", "2 piston (ASh-82)", "2 x 20 mm, 3 x 12.7 mm", 284},
     {"2", "1 piston (R-1340)", "none: a trainer", 240},
 };
+static_assert(std::size(kFacts) == size_t(kACInfoCodes), "the text panel tells of each aircraft the page shows");
 
 Bmp8Image MakeAircraftSurface(const char* name, const AircraftFacts* facts) {
   Bmp8Image image = BlankMenuPicture(kACInfoSurfaceWidth, kACInfoSurfaceHeight, kMenuBlack);

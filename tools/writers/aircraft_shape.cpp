@@ -306,7 +306,7 @@ std::string Lower(std::string text) {
 
 }  // namespace
 
-AircraftShape ShapeForModel(const std::string& modelName) {
+std::optional<AircraftShape> ShapeForModel(const std::string& modelName) {
   struct Entry {
     const char* names;  // space-separated
     AircraftShape shape;
@@ -331,7 +331,7 @@ AircraftShape ShapeForModel(const std::string& modelName) {
   for (const Entry& entry : kEntries) {
     if ((" " + std::string(entry.names) + " ").find(name) != std::string::npos) return entry.shape;
   }
-  return kEntries[0].shape;
+  return std::nullopt;
 }
 
 ObjectModelFile BuildAircraftModel(const AircraftShape& shape) {

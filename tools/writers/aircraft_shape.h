@@ -8,6 +8,7 @@
 // every aircraft model file of the game gets a recognisable, drawable shape.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "tools/writers/model_writer.h"
@@ -43,9 +44,10 @@ struct AircraftShape {
   bool twinBooms = false;
 };
 
-// The shape of an aircraft model file name ("f86", "B29", ...); unknown
-// names get a single-seat fighter.
-AircraftShape ShapeForModel(const std::string& modelName);
+// The shape of an aircraft model file name ("f86", "B29", ...); nothing for
+// a name no shape is given, which the writer reports rather than draw a
+// fighter in its place.
+std::optional<AircraftShape> ShapeForModel(const std::string& modelName);
 
 ObjectModelFile BuildAircraftModel(const AircraftShape& shape);
 

@@ -218,13 +218,15 @@ constexpr int kTrainingTimes[3] = {0, 1, 2};
 constexpr int kFlightTimes[3] = {0, 1, 3};
 
 // A type's name as the kneeboards and maps print it: in capitals.
-std::string PrintedTypeName(int32_t typeCode) {
+std::string PrintedTypeName(AircraftTypeCode typeCode) {
   std::string name = AircraftTypeEntry(typeCode).Name;
   for (char& c : name) c = char(std::toupper(static_cast<unsigned char>(c)));
   return name;
 }
 
-std::string CareerAircraftName(int32_t aircraft) { return PrintedTypeName(kCareerAircraft[aircraft].Type); }
+std::string CareerAircraftName(CareerAircraftCode aircraft) {
+  return PrintedTypeName(CareerAircraftEntry(aircraft).Type);
+}
 
 // What a kind of lesson teaches, as a lesson's title names it.
 const char* LessonKindTitle(LessonKind kind) {

@@ -13,7 +13,7 @@ namespace {
 
 // The ships' hulls, in feet.
 struct ShipSize {
-  int32_t TypeCode;
+  AircraftTypeCode TypeCode;
   float Length, Beam;
 };
 constexpr ShipSize kShipSizes[] = {
@@ -51,7 +51,13 @@ bool WriteAircraftModels(const std::filesystem::path& root, std::string& error) 
     const char* file = ModelFileName(index);
     if (!file || IsShipModel(index)) continue;
     const std::string path = file;
-    if (!WriteModel(root, file, BuildAircraftModel(ShapeForModel(path.substr(path.rfind('\\') + 1))), error)) return false;
+    const std::string name = path.substr(path.rfind('\\') + 1);
+    const std::optional<AircraftShape> shape = ShapeForModel(name);
+    if (!shape) {
+      error = "no aircraft shape for the model " + name;
+      return false;
+    }
+    if (!WriteModel(root, file, BuildAircraftModel(*shape), error)) return false;
   }
   return true;
 }

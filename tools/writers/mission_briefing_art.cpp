@@ -64,13 +64,13 @@ Bmp8Image BriefingPicture(int width, int height) {
   return image;
 }
 
-const char* TypeName(int32_t typeCode) {
+const char* TypeName(AircraftTypeCode typeCode) {
   const char* name = AircraftTypeEntry(typeCode).LongName;
   return name ? name : "aircraft";
 }
 
 const char* TourName(const CareerMissionId& id) {
-  return TypeName(kCareerAircraft[CareerAircraftOfTour(id.Service, id.Tour)].Type);
+  return TypeName(CareerTour(id.Service, id.Tour).Type);
 }
 
 CMissionFile LoadMission(const CareerMissionId& id) {
@@ -83,8 +83,8 @@ struct MissionFacts {
   int32_t homeZone = -1;
   std::vector<std::pair<double, double>> route;  // north, east
   std::vector<std::pair<double, double>> enemies;
-  int32_t enemyType = -1;
-  int32_t playerType = 0;
+  AircraftTypeCode enemyType = kNoTypeCode;
+  AircraftTypeCode playerType = kF86TypeCode;
   int32_t flightSize = 0;
   double cruiseFeet = 0;
   int32_t kills = 0;

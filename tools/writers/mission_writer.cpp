@@ -46,7 +46,7 @@ void WriteRoute(MissionBytes& out, const MsnRoute& route) {
 }
 
 void WriteSlot(MissionBytes& out, const MsnSlot& s) {
-  for (int32_t value : {s.bInvulnerable, s.Side, s.Controller, s.Skill, s.TypeCode}) out.I32(value);
+  for (int32_t value : {s.bInvulnerable, s.Side, s.Controller, s.Skill, TypeCodeNumber(s.TypeCode)}) out.I32(value);
   for (const MsnRelation& relation : s.Relation) {
     out.I32(relation.RelatedSlot);
     out.I32(relation.Role);

@@ -382,11 +382,11 @@ void StretchedText(Bmp8Image& picture, int x, int y, const std::string& text, in
 
 // The direction finder's name pictures: stations by index ("N0"-"N18"),
 // "----" where no station is chosen, and the aircraft type codes' readout
-// names from index 20.
+// names from index 20, each at 20 + its code's number.
 std::string AdfName(int index) {
   if (index == 7) return "----";
   if (index < 20) return "N" + std::to_string(index);
-  const char* name = AircraftTypeEntry(index - 20).ReadoutName;
+  const char* name = AircraftTypeEntry(TypeCodeOfNumber(index - 20)).ReadoutName;
   return name ? name : "";
 }
 

@@ -42,12 +42,13 @@ constexpr double kRadiansPerDegree = 0.017453292519943295;
 constexpr int32_t kFormationSlotOfPosition[5] = {0, 1, 0, 5, 2};
 
 struct Placement {
-  int32_t side, controller, typeCode;
+  int32_t side, controller;
+  AircraftTypeCode typeCode;
   int32_t leaderSlot, position;  // position 0 leads the flight
 };
 
 // Whether the type flies on a jet engine, as its flight constants say.
-bool IsJet(int32_t type) {
+bool IsJet(AircraftTypeCode type) {
   const BodyConstants* body = SingleBodyConstants(type);
   return body && body->engine.kind == EngineLawKind::Jet;
 }
@@ -271,7 +272,7 @@ CMissionFile FrontMission(int32_t friendlySlots, int32_t enemySlots, int32_t fly
 // type (negative: no enemies), the side, and whether it starts on the
 // runway.
 struct Sortie {
-  int32_t playerType, wingmanType, enemyType;
+  AircraftTypeCode playerType, wingmanType, enemyType;
   int32_t side;
   bool onRunway;
   double patrolMiles;  // from home toward the front
@@ -427,7 +428,8 @@ constexpr double kInboundSeconds = 30;
 constexpr int32_t kEnemyLeaderSlot = 4;
 
 struct EnemyPair {
-  int32_t side, typeCode;
+  int32_t side;
+  AircraftTypeCode typeCode;
   float outbound;  // the player's way out; the pair flies in against it
   double north, east, z;  // the point its leader orbits
   double inboundSeconds;  // of flight at its cruise speed to that point
@@ -460,7 +462,7 @@ void AddEnemyPair(CMissionFile& mission, const EnemyPair& pair) {
     } else {
       PlaceOnStation(slot, mission.Slots[kEnemyLeaderSlot]);
     }
-    SetFirstWaypoint(slot, {pair.side, 0, 0, kEnemyLeaderSlot, j}, pair.north, pair.east, pair.z, out);
+    SetFirstWaypoint(slot, {pair.side, 0, pair.typeCode, kEnemyLeaderSlot, j}, pair.north, pair.east, pair.z, out);
   }
   SetEnemyNavPoints(mission.Slots[kEnemyLeaderSlot], mission.Slots[kEnemyLeaderSlot + 1], pair);
 }
@@ -506,13 +508,13 @@ CMissionFile MakeSortieMission(const Sortie& sortie) {
   const double cruiseZ = -way.patrol.height;
   for (int32_t i = 0; i < 2; ++i) {
     MsnSlot& slot = mission.Slots[i];
-    SetFirstWaypoint(slot, {sortie.side, 0, 0, 0, i}, patrolNorth, patrolEast, cruiseZ, {outNorth, outEast});
+    SetFirstWaypoint(slot, {sortie.side, 0, slot.TypeCode, 0, i}, patrolNorth, patrolEast, cruiseZ, {outNorth, outEast});
     AddRoute(slot, way);
   }
   mission.Slots[0].Waypoint[0].Param[0] = 1;  // the player's wingman is slot 1
   KeepWingmanOnItsLeader(mission.Slots[1], mission.Slots[0], home);
 
-  const bool enemies = sortie.enemyType >= 0;
+  const bool enemies = sortie.enemyType != kNoTypeCode;
   if (enemies) AddEnemyPairOnTheRoute(mission, sortie, outbound, cruiseZ);
   AddHomeLandingZones(mission);
   if (sortie.field) mission.GroundObjects[home.zone] = {sortie.side, kLandingZoneObject};
@@ -526,7 +528,7 @@ CMissionFile MakeSortieMission(const Sortie& sortie) {
 // sorties again and again, on several threads, and each is made by sampling
 // the relief along its legs.
 CMissionFile SortieMission(const Sortie& sortie) {
-  using Key = std::tuple<int32_t, int32_t, int32_t, int32_t, bool, double, const HomeField*>;
+  using Key = std::tuple<AircraftTypeCode, AircraftTypeCode, AircraftTypeCode, int32_t, bool, double, const HomeField*>;
   static MadeOnce<Key, CMissionFile> made;
   const Key key{sortie.playerType, sortie.wingmanType, sortie.enemyType, sortie.side,
                 sortie.onRunway,   sortie.patrolMiles, sortie.field};
@@ -545,7 +547,7 @@ constexpr CareerEnemy kCareerEnemies[] = {
 };
 static_assert([] {
   for (int32_t code = 0; code < kNumCareerAircraft; ++code) {
-    if (kCareerEnemies[code].aircraft != code) return false;
+    if (CareerAircraftNumber(kCareerEnemies[code].aircraft) != code) return false;
   }
   return std::size(kCareerEnemies) == kNumCareerAircraft;
 }(), "each career aircraft's enemy stands at the index of its code");
@@ -700,13 +702,13 @@ void ScriptWin(CMissionFile& mission, int32_t side) {
 
 }  // namespace
 
-CMissionFile CareerMission(ServiceId service, int32_t aircraft, int32_t number) {
-  const int32_t type = kCareerAircraft[aircraft].Type;
-  const int32_t enemy = kCareerEnemies[aircraft].enemy;
+CMissionFile CareerMission(ServiceId service, CareerAircraftCode aircraft, int32_t number) {
+  const AircraftTypeCode type = CareerAircraftEntry(aircraft).Type;
+  const AircraftTypeCode enemy = kCareerEnemies[CareerAircraftNumber(aircraft)].enemy;
   return SortieMission({type, type, enemy, SideOfService(service), false, 30.0 + 5.0 * (number % 4)});
 }
 
-CMissionFile PatrolledCareerMission(ServiceId service, int32_t aircraft, int32_t number) {
+CMissionFile PatrolledCareerMission(ServiceId service, CareerAircraftCode aircraft, int32_t number) {
   CMissionFile mission = CareerMission(service, aircraft, number);
   const MsnSlot& player = mission.Slots[0];
   const MsnSlot& enemy = mission.Slots[kEnemyLeaderSlot];
@@ -718,7 +720,7 @@ CMissionFile PatrolledCareerMission(ServiceId service, int32_t aircraft, int32_t
   return mission;
 }
 
-CMissionFile TargetCareerMission(ServiceId service, int32_t aircraft, int32_t number) {
+CMissionFile TargetCareerMission(ServiceId service, CareerAircraftCode aircraft, int32_t number) {
   CMissionFile mission = CareerMission(service, aircraft, number);
   MsnSlot& player = mission.Slots[0];
   constexpr double kClimb = 8000.0, kTargetRight = 6000.0;
@@ -739,7 +741,7 @@ CMissionFile TargetCareerMission(ServiceId service, int32_t aircraft, int32_t nu
   return mission;
 }
 
-CMissionFile AsternCareerMission(ServiceId service, int32_t aircraft, int32_t number) {
+CMissionFile AsternCareerMission(ServiceId service, CareerAircraftCode aircraft, int32_t number) {
   CMissionFile mission = TargetCareerMission(service, aircraft, number);
   const MsnSlot& player = mission.Slots[0];
   MsnSlot& target = mission.Slots[kEnemyLeaderSlot];
@@ -800,7 +802,7 @@ void MoveSlot(MsnSlot& slot, double north, double east) {
 
 }  // namespace
 
-CMissionFile MovedCareerMission(ServiceId service, int32_t aircraft, int32_t number, double north, double east) {
+CMissionFile MovedCareerMission(ServiceId service, CareerAircraftCode aircraft, int32_t number, double north, double east) {
   CMissionFile mission = CareerMission(service, aircraft, number);
   const double byNorth = north - mission.Slots[0].X, byEast = east - mission.Slots[0].Y;
   for (MsnSlot& slot : mission.Slots) {
@@ -809,7 +811,7 @@ CMissionFile MovedCareerMission(ServiceId service, int32_t aircraft, int32_t num
   return mission;
 }
 
-CMissionFile WonCareerMission(ServiceId service, int32_t aircraft, int32_t number) {
+CMissionFile WonCareerMission(ServiceId service, CareerAircraftCode aircraft, int32_t number) {
   CMissionFile mission = CareerMission(service, aircraft, number);
   ScriptWin(mission, SideOfService(service));
   return mission;
@@ -817,12 +819,12 @@ CMissionFile WonCareerMission(ServiceId service, int32_t aircraft, int32_t numbe
 
 CMissionFile TrainingMission(GameModeId gameMode) {
   const TrainingLesson& lesson = LessonOfMode(gameMode);
-  const int32_t type = FlownType(lesson.Trainer);
+  const AircraftTypeCode type = FlownType(lesson.Trainer);
   const int32_t side = SideOfService(lesson.Side);
   switch (lesson.Kind) {
-    case kNavigation: return SortieMission({type, type, -1, side, false, 15});
-    case kTakeoff: return SortieMission({type, type, -1, side, true, 5, &kTrainingField});
-    case kGroundAttack: return SortieMission({type, type, -1, side, false, 10, &kRangeApproach});
+    case kNavigation: return SortieMission({type, type, kNoTypeCode, side, false, 15});
+    case kTakeoff: return SortieMission({type, type, kNoTypeCode, side, true, 5, &kTrainingField});
+    case kGroundAttack: return SortieMission({type, type, kNoTypeCode, side, false, 10, &kRangeApproach});
   }
   return {};
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/game_mode.h"
+#include "core/pilots/career_aircraft.h"
 #include "core/service_id.h"
 #include "sim/mission_file.h"
 
@@ -48,7 +49,7 @@ CMissionFile BombRunMission();
 // a 20 degree dive from the north at the range's second target.
 CMissionFile RocketRunMission();
 
-// A career mission of a service: aircraft the pilot record's code 0..7;
+// A career mission of a service: aircraft one of the career aircraft;
 // number from 1. The player's pair
 // starts two miles short of its home field, outbound on the route to its
 // patrol point, 1,500 ft above the field or higher where the ground of its
@@ -56,30 +57,30 @@ CMissionFile RocketRunMission();
 // that route and meets it about a minute and a half out. The player wins by
 // landing at home (the success list), and fills list A by shooting one
 // enemy down.
-CMissionFile CareerMission(ServiceId service, int32_t aircraft, int32_t number);
+CMissionFile CareerMission(ServiceId service, CareerAircraftCode aircraft, int32_t number);
 // The same mission scripted to win itself (the leading enemy reported shot
 // down by the player, then the player landed at home), for the program tests
 // that need a won mission without flying it. It is no part of the data set.
-CMissionFile WonCareerMission(ServiceId service, int32_t aircraft, int32_t number);
+CMissionFile WonCareerMission(ServiceId service, CareerAircraftCode aircraft, int32_t number);
 // The same mission with the whole flight moved so that the player starts at
 // (north, east) feet, the enemy pair as far from him as before; for the
 // program tests that bail out over the sea. No part of the data set.
-CMissionFile MovedCareerMission(ServiceId service, int32_t aircraft, int32_t number, double north, double east);
+CMissionFile MovedCareerMission(ServiceId service, CareerAircraftCode aircraft, int32_t number, double north, double east);
 // The same mission with the enemy pair waiting two miles beyond the patrol
 // point, out of reach of the start, for the program tests that fly a sortie's
 // first minute without meeting it. No part of the data set either.
-CMissionFile PatrolledCareerMission(ServiceId service, int32_t aircraft, int32_t number);
+CMissionFile PatrolledCareerMission(ServiceId service, CareerAircraftCode aircraft, int32_t number);
 // The same mission as a gunnery target for the program tests that fly a
 // fight by the keys: the player alone, 8,000 ft higher, and the enemy
 // leader alone, unarmed and of the lowest skill, a little over a mile off
 // his right wing at his height, flying his heading slower than he does
 // toward a point 50 miles out. No part of the data set either.
-CMissionFile TargetCareerMission(ServiceId service, int32_t aircraft, int32_t number);
+CMissionFile TargetCareerMission(ServiceId service, CareerAircraftCode aircraft, int32_t number);
 // The gunnery target flown instead by a propeller aircraft at 300 mph, 20
 // degrees right of the player's nose and 4,000 ft off, flying 20 degrees
 // right of his heading: a turn onto it puts the player behind it, out of its
 // pilot's sight. No part of the data set either.
-CMissionFile AsternCareerMission(ServiceId service, int32_t aircraft, int32_t number);
+CMissionFile AsternCareerMission(ServiceId service, CareerAircraftCode aircraft, int32_t number);
 // The training lesson of game mode 3..10: the take-off lessons on the
 // runway of the training airfield (landing zone 9), the ground-attack
 // lessons three miles north of the gunnery range, the navigation lessons
@@ -90,7 +91,7 @@ CMissionFile TrainingMission(GameModeId gameMode);
 // how many missions its tour has.
 struct StandInCareer {
   ServiceId service;
-  int32_t aircraft;
+  CareerAircraftCode aircraft;
   int32_t missions;
 };
 const std::vector<StandInCareer>& StandInCareers();
