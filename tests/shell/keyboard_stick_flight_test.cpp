@@ -14,28 +14,13 @@
 #include <vector>
 
 #include "sim/plane/plane_object.h"
+#include "tests/shell/keyboard_stick_keys.h"
 #include "tests/shell/test_flight_fixture.h"
 #include "tools/writers/flight_fixture.h"
 
 namespace {
 
-using kelvo_test::TestFlightShell;
-
-constexpr float kRadiansToDegrees = 57.29578f;
-constexpr float kGravity = 32.174f;
-
-// A key held from `down` to `up`, seconds after the flight stands.
-struct KeyHold {
-  const char* key;
-  double down, up;
-};
-
-// Eight taps a second of 80 ms each, from `start` for `seconds`.
-std::vector<KeyHold> Taps(const char* key, double start, double seconds) {
-  std::vector<KeyHold> taps;
-  for (double t = start; t < start + seconds - 1e-9; t += 0.125) taps.push_back({key, t, t + 0.08});
-  return taps;
-}
+using namespace kelvo_test;
 
 // What the flight showed, pass by pass, as seconds after the flight stands.
 struct Sample {
@@ -47,13 +32,7 @@ class KeyboardStickFlightTest : public TestFlightShell {
  protected:
   // Flies the keys at the given pass length for `seconds`, sampling each pass.
   std::vector<Sample> Fly(const std::vector<KeyHold>& keys, uint32_t frameMs, double seconds) {
-    std::string script;
-    auto pass = [&](double t) { return kPassesToBuild + int(std::lround(t * 1000.0 / frameMs)); };
-    for (const KeyHold& k : keys) {
-      script += std::to_string(pass(k.down)) + " key " + k.key + " down\n";
-      script += std::to_string(pass(k.up)) + " key " + k.key + " up\n";
-    }
-    StartTestFlight(writers::SeaTestMission(), script.c_str(), frameMs);
+    StartTestFlight(writers::SeaTestMission(), KeyScript(keys, kPassesToBuild, frameMs).c_str(), frameMs);
     std::vector<Sample> samples;
     if (HasFatalFailure()) return samples;
     CPlaneObject* plane = PlaneInSlot(0);

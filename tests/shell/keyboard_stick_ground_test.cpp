@@ -16,29 +16,15 @@
 
 #include "core/aircraft_type_table.h"
 #include "sim/plane/plane_object.h"
+#include "tests/shell/keyboard_stick_keys.h"
 #include "tests/shell/test_flight_fixture.h"
 #include "tools/writers/flight_fixture.h"
 #include "tools/writers/stand_in_korea.h"
 
 namespace {
 
-using kelvo_test::TestFlightShell;
+using namespace kelvo_test;
 
-constexpr float kRadiansToDegrees = 57.29578f;
-constexpr float kFeetPerSecondPerMph = 1.4666667f;
-
-struct PlayersType {
-  const char* name;
-  AircraftTypeCode typeCode;
-};
-
-// The career aircraft, the trainers of the lessons and custom combat's
-// personal list.
-constexpr PlayersType kTypes[] = {
-    {"F86", kF86TypeCode},   {"F51", kF51TypeCode}, {"F80", kF80TypeCode},     {"MiG15", kMig15TypeCode},
-    {"Yak9", kYak9TypeCode}, {"F4U", kF4UTypeCode}, {"AD4", kAD4TypeCode},     {"F9F", kF9FTypeCode},
-    {"T6", kT6TypeCode},     {"T33", kT33TypeCode}, {"Yak18", kYak18TypeCode}, {"MiG15UTI", kMig15UtiTypeCode},
-};
 constexpr int kSpeeds[] = {30, 100, 200};  // ft/s
 constexpr int kTaxiSpeed = 30;
 
@@ -52,7 +38,7 @@ constexpr int32_t kRunwayBlockNorth = 8;
 constexpr double kPress = 1.0;    // s after the flight stands: the aircraft rolls steadily
 constexpr double kWatched = 3.0;  // s from the press
 
-class KeyboardStickGround : public TestFlightShell, public testing::WithParamInterface<std::tuple<PlayersType, int>> {
+class KeyboardStickGround : public TestFlightShell, public testing::WithParamInterface<TypeAndSpeed> {
  protected:
   const PlayersType& Type() const { return std::get<0>(GetParam()); }
   int Speed() const { return std::get<1>(GetParam()); }
@@ -128,11 +114,7 @@ TEST_P(KeyboardStickGround, AHeldArrowKeySteersTheAircraftOnTheRunwayWithoutAGro
   EXPECT_LE(right, std::min(most, -left)) << "and less than the longer hold";
 }
 
-INSTANTIATE_TEST_SUITE_P(PlayersTypes, KeyboardStickGround,
-                         testing::Combine(testing::ValuesIn(kTypes), testing::ValuesIn(kSpeeds)),
-                         [](const testing::TestParamInfo<std::tuple<PlayersType, int>>& info) {
-                           return std::string(std::get<0>(info.param).name) + "_" +
-                                  std::to_string(std::get<1>(info.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(PlayersTypes, KeyboardStickGround, testing::Combine(testing::ValuesIn(kPlayersTypes), testing::ValuesIn(kSpeeds)),
+                         TypeAndSpeedName);
 
 }  // namespace

@@ -19,49 +19,21 @@
 
 #include "core/aircraft_type_table.h"
 #include "sim/plane/plane_object.h"
+#include "tests/shell/keyboard_stick_keys.h"
 #include "tests/shell/test_flight_fixture.h"
 #include "tools/writers/flight_fixture.h"
 
 namespace {
 
-using kelvo_test::TestFlightShell;
+using namespace kelvo_test;
 
-constexpr float kRadiansToDegrees = 57.29578f;
-constexpr float kGravity = 32.174f;
-constexpr float kFeetPerSecondPerMph = 1.4666667f;
 constexpr double kPress = 1.0;  // s after the flight stands: the aircraft has settled
-
-struct PlayersType {
-  const char* name;
-  AircraftTypeCode typeCode;
-};
-
-// The career aircraft, the trainers of the lessons and custom combat's
-// personal list.
-constexpr PlayersType kTypes[] = {
-    {"F86", kF86TypeCode},   {"F51", kF51TypeCode},     {"F80", kF80TypeCode},       {"MiG15", kMig15TypeCode},
-    {"Yak9", kYak9TypeCode}, {"F4U", kF4UTypeCode},     {"AD4", kAD4TypeCode},       {"F9F", kF9FTypeCode},
-    {"T6", kT6TypeCode},     {"T33", kT33TypeCode},     {"Yak18", kYak18TypeCode},   {"MiG15UTI", kMig15UtiTypeCode},
-};
 constexpr int kSpeeds[] = {250, 450, 650, 900};  // ft/s
 // From here up a pull raises the nose about 5 degrees a second; at 250 ft/s
 // 10,000 ft up the jets are near their stall and can pull little more than
 // level flight, and the straight-winged F9F's nose moves up to 8.5 degrees
 // a second relative to its sinking flight without the key.
 constexpr int kCombatSpeed = 450;
-
-// A key held from `down` to `up`, seconds after the flight stands.
-struct KeyHold {
-  const char* key;
-  double down, up;
-};
-
-// Taps of 80 ms eight times a second, from `start` for `seconds`.
-std::vector<KeyHold> Taps(const char* key, double start, double seconds) {
-  std::vector<KeyHold> taps;
-  for (double t = start; t < start + seconds - 1e-9; t += 0.125) taps.push_back({key, t, t + 0.08});
-  return taps;
-}
 
 struct Sample {
   double t;
@@ -76,7 +48,7 @@ const Sample& At(const std::vector<Sample>& samples, double t) {
   return samples.back();
 }
 
-class KeyboardStickTable : public TestFlightShell, public testing::WithParamInterface<std::tuple<PlayersType, int>> {
+class KeyboardStickTable : public TestFlightShell, public testing::WithParamInterface<TypeAndSpeed> {
  protected:
   const PlayersType& Type() const { return std::get<0>(GetParam()); }
   int Speed() const { return std::get<1>(GetParam()); }
@@ -97,13 +69,7 @@ class KeyboardStickTable : public TestFlightShell, public testing::WithParamInte
   // Flies the keys for `seconds`, sampling each pass; the flight ends with
   // the test's shell.
   std::vector<Sample> Fly(const std::vector<KeyHold>& keys, double seconds) {
-    std::string script;
-    auto pass = [](double t) { return kPassesToBuild + int(std::lround(t * 1000.0 / kFrameMs)); };
-    for (const KeyHold& k : keys) {
-      script += std::to_string(pass(k.down)) + " key " + k.key + " down\n";
-      script += std::to_string(pass(k.up)) + " key " + k.key + " up\n";
-    }
-    StartTestFlight(Alone(), script.c_str());
+    StartTestFlight(Alone(), KeyScript(keys, kPassesToBuild, kFrameMs).c_str());
     std::vector<Sample> samples;
     if (HasFatalFailure()) return samples;
     CPlaneObject* plane = PlaneInSlot(0);
@@ -210,11 +176,7 @@ TEST_P(KeyboardStickTable, AHeldPullOrPushMovesTheNoseAboutFiveDegreesASecondWit
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(PlayersTypes, KeyboardStickTable,
-                         testing::Combine(testing::ValuesIn(kTypes), testing::ValuesIn(kSpeeds)),
-                         [](const testing::TestParamInfo<std::tuple<PlayersType, int>>& info) {
-                           return std::string(std::get<0>(info.param).name) + "_" +
-                                  std::to_string(std::get<1>(info.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(PlayersTypes, KeyboardStickTable, testing::Combine(testing::ValuesIn(kPlayersTypes), testing::ValuesIn(kSpeeds)),
+                         TypeAndSpeedName);
 
 }  // namespace

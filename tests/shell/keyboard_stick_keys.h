@@ -1,0 +1,66 @@
+#pragma once
+// What the keyboard stick's flight tests share: the types a player flies, a
+// key held as a person holds it, taps at a person's rate, and the input
+// script that presses them.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "core/aircraft_type_table.h"
+
+namespace kelvo_test {
+
+constexpr float kRadiansToDegrees = 57.29578f;
+constexpr float kGravity = 32.174f;
+constexpr float kFeetPerSecondPerMph = 1.4666667f;
+
+struct PlayersType {
+  const char* name;
+  AircraftTypeCode typeCode;
+};
+
+// The career aircraft, the trainers of the lessons and custom combat's
+// personal list.
+constexpr PlayersType kPlayersTypes[] = {
+    {"F86", kF86TypeCode},   {"F51", kF51TypeCode}, {"F80", kF80TypeCode},     {"MiG15", kMig15TypeCode},
+    {"Yak9", kYak9TypeCode}, {"F4U", kF4UTypeCode}, {"AD4", kAD4TypeCode},     {"F9F", kF9FTypeCode},
+    {"T6", kT6TypeCode},     {"T33", kT33TypeCode}, {"Yak18", kYak18TypeCode}, {"MiG15UTI", kMig15UtiTypeCode},
+};
+
+// A type and a speed in ft/s, named as "F86_450".
+using TypeAndSpeed = std::tuple<PlayersType, int>;
+inline std::string TypeAndSpeedName(const testing::TestParamInfo<TypeAndSpeed>& info) {
+  return std::string(std::get<0>(info.param).name) + "_" + std::to_string(std::get<1>(info.param));
+}
+
+// A key held from `down` to `up`, seconds after the flight stands.
+struct KeyHold {
+  const char* key;
+  double down, up;
+};
+
+// Taps of 80 ms eight times a second, from `start` for `seconds`.
+inline std::vector<KeyHold> Taps(const char* key, double start, double seconds) {
+  std::vector<KeyHold> taps;
+  for (double t = start; t < start + seconds - 1e-9; t += 0.125) taps.push_back({key, t, t + 0.08});
+  return taps;
+}
+
+// The input script pressing and letting go of each key at its pass: passes
+// of `frameMs` after the `passesToBuild` that build the flight.
+inline std::string KeyScript(const std::vector<KeyHold>& keys, int passesToBuild, uint32_t frameMs) {
+  auto pass = [&](double t) { return passesToBuild + int(std::lround(t * 1000.0 / frameMs)); };
+  std::string script;
+  for (const KeyHold& k : keys) {
+    script += std::to_string(pass(k.down)) + " key " + k.key + " down\n";
+    script += std::to_string(pass(k.up)) + " key " + k.key + " up\n";
+  }
+  return script;
+}
+
+}  // namespace kelvo_test
