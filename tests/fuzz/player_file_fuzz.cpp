@@ -70,7 +70,7 @@ void CheckUSMedals(const Record& pilot) {
 
 void CheckRanges(const CAFPlayerData& pilot) {
   Require(InRange(pilot.aircraft, 0, 2) && InRange(pilot.rank, 0, 9) && InRange(pilot.wings, 0, 2));
-  Require(InRange(pilot.NoseArt, 0, 18) && pilot.CurAircraft == pilot.aircraft);
+  Require(InRange(pilot.NoseArt, 0, 18) && CareerAircraftNumber(pilot.CurAircraft) == pilot.aircraft);
   CheckUSMedals(pilot);
   CheckCommonPart(pilot, pilot.MsnsPerTour[pilot.aircraft]);
 }
