@@ -39,15 +39,12 @@ class KeyboardStickFlightTest : public TestFlightShell {
     EXPECT_NE(plane, nullptr);
     if (!plane) return samples;
     const double dt = frameMs / 1000.0;
-    Vec3 before = plane->vVelocity;
+    PassReader reader(*plane, dt);
     for (int n = 1; n * dt <= seconds; ++n) {
       RunPasses(1);
-      const Vec3 v = plane->vVelocity;
-      const Vec3 a{float((v.x - before.x) / dt), float((v.y - before.y) / dt), float((v.z - before.z) / dt - kGravity)};
-      before = v;
-      float roll, pitch, heading;
-      plane->GetAttitude(roll, pitch, heading);
-      samples.push_back({n * dt, roll * kRadiansToDegrees, pitch * kRadiansToDegrees, plane->fStickX, plane->fStickY,
+      const PassReading r = reader.Read();
+      const Vec3& a = r.felt;
+      samples.push_back({n * dt, r.bank, r.pitch, plane->fStickX, plane->fStickY,
                          std::sqrt(a.x * a.x + a.y * a.y + a.z * a.z) / kGravity, plane->fPitchTrim});
     }
     return samples;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/aircraft_type_table.h"
+#include "sim/plane/plane_object.h"
 
 namespace kelvo_test {
 
@@ -62,5 +63,33 @@ inline std::string KeyScript(const std::vector<KeyHold>& keys, int passesToBuild
   }
   return script;
 }
+
+// What a flight test reads of the aircraft after each pass: its bank and
+// nose in degrees, and the acceleration its lift and thrust give it (the
+// velocity's change over the pass less gravity's), in ft/s per second.
+struct PassReading {
+  float bank, pitch;
+  Vec3 felt;
+};
+
+class PassReader {
+ public:
+  PassReader(const CPlaneObject& plane, double dt) : plane_(plane), dt_(dt), before_(plane.vVelocity) {}
+
+  PassReading Read() {
+    const Vec3 v = plane_.vVelocity;
+    const Vec3 felt{float((v.x - before_.x) / dt_), float((v.y - before_.y) / dt_),
+                    float((v.z - before_.z) / dt_ - kGravity)};
+    before_ = v;
+    float roll, pitch, heading;
+    plane_.GetAttitude(roll, pitch, heading);
+    return {roll * kRadiansToDegrees, pitch * kRadiansToDegrees, felt};
+  }
+
+ private:
+  const CPlaneObject& plane_;
+  double dt_;
+  Vec3 before_;
+};
 
 }  // namespace kelvo_test

@@ -77,16 +77,13 @@ class KeyboardStickTable : public TestFlightShell, public testing::WithParamInte
     if (!plane) return samples;
     EXPECT_EQ(plane->nAircraftType, Type().typeCode);
     const double dt = kFrameMs / 1000.0;
-    Vec3 before = plane->vVelocity;
+    PassReader reader(*plane, dt);
     for (int n = 1; n * dt <= seconds; ++n) {
       RunPasses(1);
-      const Vec3 v = plane->vVelocity;
-      const Vec3 a{float((v.x - before.x) / dt), float((v.y - before.y) / dt), float((v.z - before.z) / dt - kGravity)};
-      before = v;
-      float roll, pitch, heading;
-      plane->GetAttitude(roll, pitch, heading);
+      const PassReading r = reader.Read();
+      const Vec3& a = r.felt;
       const float lift = -(a.x * plane->mOrient[2][0] + a.y * plane->mOrient[2][1] + a.z * plane->mOrient[2][2]);
-      samples.push_back({n * dt, roll * kRadiansToDegrees, pitch * kRadiansToDegrees, lift / kGravity});
+      samples.push_back({n * dt, r.bank, r.pitch, lift / kGravity});
     }
     return samples;
   }
