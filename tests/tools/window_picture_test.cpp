@@ -1,5 +1,5 @@
 // The screen player's reading of the game's window: the frame cut out of the
-// window's pixels in each layout an X server hands over (32 bits a pixel in
+// window's pixels, in the colours of the captured frames, in each layout an X server hands over (32 bits a pixel in
 // either byte order, packed 24 bits, 10-bit channels, rows padded), the
 // black bars of a frame of another aspect left out, a window scaled up (by 2,
 // and by 1.6 as on a 1024x768 screen) read back at the frame's own size, and layouts that cannot be read refused.
@@ -52,10 +52,22 @@ FakeWindow MakeWindow(WindowPixels layout, int padding, ColourAt colourAt) {
   return window;
 }
 
-// A colour that tells every pixel of a frame from every other: the frame
-// must come from exactly the right place.
-Rgb Pattern(int x, int y) {
-  return {static_cast<uint8_t>(x), static_cast<uint8_t>(y), static_cast<uint8_t>((x >> 8) * 16 + (y >> 8) * 64 + 7)};
+// A frame pixel's 16-bit colour (5, 6 and 5 bits), telling each pixel from
+// its neighbours up to 32 away: the frame must come from exactly its place.
+struct Levels {
+  int r, g, b;
+};
+Levels Pattern(int x, int y) { return {x % 32, y % 64, (x / 32 + 3 * (y / 64)) % 32}; }
+
+// The colour as a capture widens it (the top bits repeated), and as a
+// display may show it (rounded down: one less in places).
+Rgb Captured(Levels c) {
+  return {static_cast<uint8_t>(c.r << 3 | c.r >> 2), static_cast<uint8_t>(c.g << 2 | c.g >> 4),
+          static_cast<uint8_t>(c.b << 3 | c.b >> 2)};
+}
+Rgb Shown(Levels c) {
+  return {static_cast<uint8_t>(c.r * 255 / 31), static_cast<uint8_t>(c.g * 255 / 63),
+          static_cast<uint8_t>(c.b * 255 / 31)};
 }
 
 WindowPixels Layout(int width, int height, int bits, uint32_t red, uint32_t green, uint32_t blue, bool msbFirst) {
@@ -90,11 +102,12 @@ TEST(WindowPicture, FrameComesFromItsPlaceInEachLayoutTheServerGives) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     // The bars are black; in the frame's area each window pixel shows the
-    // frame pixel its place scales back to, as a nearest-pixel scaling does.
+    // frame pixel its place scales back to, as a nearest-pixel scaling does,
+    // in the display's colour; the picture has the capture's colours.
     auto colourAt = [&](int x, int y) {
       const bool inFrame = x >= c.left && x < c.left + c.areaWidth && y >= c.top && y < c.top + c.areaHeight;
       if (!inFrame) return Rgb{0, 0, 0};
-      return Pattern((x - c.left) * c.frameWidth / c.areaWidth, (y - c.top) * c.frameHeight / c.areaHeight);
+      return Shown(Pattern((x - c.left) * c.frameWidth / c.areaWidth, (y - c.top) * c.frameHeight / c.areaHeight));
     };
     const FakeWindow window = MakeWindow(c.layout, c.padding, colourAt);
     const RgbPicture picture = FramePicture(window.pixels, c.frameWidth, c.frameHeight);
@@ -103,7 +116,7 @@ TEST(WindowPicture, FrameComesFromItsPlaceInEachLayoutTheServerGives) {
     int wrong = 0;
     for (int y = 0; y < c.frameHeight; ++y) {
       for (int x = 0; x < c.frameWidth; ++x) {
-        if (!(picture.At(x, y) == Pattern(x, y)) && wrong++ < 3) {
+        if (!(picture.At(x, y) == Captured(Pattern(x, y))) && wrong++ < 3) {
           ADD_FAILURE() << "pixel " << x << "," << y << " is " << int(picture.At(x, y).r) << ","
                         << int(picture.At(x, y).g) << "," << int(picture.At(x, y).b);
         }
@@ -126,13 +139,13 @@ TEST(WindowPicture, LayoutsThatCannotBeReadGiveNoPicture) {
   const Case cases[] = {{"16 bits a pixel", sixteenBits, 0}, {"a colour without a mask", noRed, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const FakeWindow window = MakeWindow(c.layout, c.padding, Pattern);
+    const FakeWindow window = MakeWindow(c.layout, c.padding, [](int x, int y) { return Shown(Pattern(x, y)); });
     EXPECT_EQ(FramePicture(window.pixels, 640, 400).Width(), 0);
   }
-  FakeWindow shortRows = MakeWindow(good, 0, Pattern);
+  FakeWindow shortRows = MakeWindow(good, 0, [](int x, int y) { return Shown(Pattern(x, y)); });
   shortRows.pixels.bytesPerLine = 640 * 4 - 1;
   EXPECT_EQ(FramePicture(shortRows.pixels, 640, 400).Width(), 0) << "rows shorter than the width";
-  FakeWindow noData = MakeWindow(good, 0, Pattern);
+  FakeWindow noData = MakeWindow(good, 0, [](int x, int y) { return Shown(Pattern(x, y)); });
   noData.pixels.data = nullptr;
   EXPECT_EQ(FramePicture(noData.pixels, 640, 400).Width(), 0) << "no pixels";
 }

@@ -31,7 +31,7 @@ esac
 export DISPLAY=$display
 here=$(cd "$(dirname "$0")" && pwd)
 mkdir -p "$work"
-work=$(cd "$work" && pwd)
+work=$(cd "$work" && pwd) bin=$(cd "$bin" && pwd)
 rm -rf "$work/data"
 "$bin/kelvo-mkdata" "$work/data" > /dev/null
 trace=$work/trace.txt
@@ -71,7 +71,11 @@ finish() {
 }
 trap finish EXIT
 window=""
-while [ -z "$window" ]; do sleep 0.5; window=$(xdotool search --pid "$game" 2> /dev/null | head -1) || true; done
+while [ -z "$window" ]; do
+  kill -0 "$game" 2> /dev/null || { say "the game did not start: $(head -1 "$trace")"; exit 1; }
+  sleep 0.5
+  window=$(xdotool search --pid "$game" 2> /dev/null | head -1) || true
+done
 say "the game's window $window"
 
 # The publisher movie plays whole, a click skips the logo movie; "fly
@@ -84,14 +88,14 @@ wait_page 104; click 270 164; click 480 254
 if [ "$road" = land ]; then
   # The standalone page's career line and "confirm", the start-career page's
   # "confirm" (US Air Force); a new pilot named in row 1 of the logon page
-  # and confirmed; a click skips the F-86 tour movie; the air base's
-  # briefing lamp and the briefing room's "confirm".
+  # and confirmed; the F-86 tour movie plays (a click on the air base after
+  # it would open training); the air base's briefing lamp and the briefing
+  # room's "confirm".
   wait_page 3; click 270 164; click 480 254
-  wait_page 1; click 480 254
-  wait_page 2; click 350 108; xdotool type --delay 150 Able; key Return; click 350 108; click 320 454
-  wait_page 85; click 320 240
+  wait_page 7; click 480 254
+  wait_page 47; click 350 108; xdotool type --delay 150 Able; key Return; shot pilot; click 350 108; click 320 454
   wait_page 19; click 256 414
-  wait_page 21; shot briefing; click 556 456
+  wait_page 23; shot briefing; click 556 456
   mode=land ending='^MissionDir: flight over'
 else
   # "fly custom" and "confirm"; the enemy list, the type's row, "fly".
@@ -103,6 +107,7 @@ else
 fi
 until grep -q '^Flight:' "$trace"; do sleep 0.2; done
 say "flying"
+pages=$(grep -c '^Page: ' "$trace")
 sleep 1
 if [ "$road" != land ]; then
   # Full throttle, the enemy contacts, the first one selected.
@@ -110,7 +115,7 @@ if [ "$road" != land ]; then
 fi
 "$bin/kelvo-screen-player" --window "$window" "$mode" > "$work/player.log" 2>&1 &
 player=$!
-limit=$(echo "$(date +%s) + ${WALK_MINUTES:-10} * 60" | bc)
+limit=$(($(date +%s) + ${WALK_MINUTES:-10} * 60))
 shots=0
 until grep -q "$ending" "$trace" || grep -q '^MissionDir: flight over' "$trace"; do
   kill -0 "$game" 2> /dev/null || { say "the game ended"; exit 1; }
@@ -120,26 +125,27 @@ until grep -q "$ending" "$trace" || grep -q '^MissionDir: flight over' "$trace";
   sleep 0.2
 done
 say "$(grep -m1 -e "$ending" -e '^MissionDir: flight over' "$trace" || echo "no ending")"
+flown=$(date +%s.%N)
 shot ending
 kill "$player" 2> /dev/null || true
 wait "$player" 2> /dev/null || true
 player=""
-# A gun kill ends the flight as a person would: Q, and Y to confirm.
-if ! grep -q '^MissionDir: flight over' "$trace"; then sleep 2; key q; key y; fi
+# A gun kill ends the flight as a person would: Shift+Q, and Y to confirm.
+if ! grep -q '^MissionDir: flight over' "$trace"; then sleep 2; key shift+q; key y; fi
 
-# The pages after the flight: how long each shows, a screenshot of each.
-page=$(last_page) since=$(date +%s.%N)
-say "page $page"
-until=$(echo "$(date +%s) + ${WALK_AFTER:-40}" | bc)
-shot "page-$page"
+# The pages after the flight: when each came, how long it showed, a
+# screenshot of each.
+page="the flight" since=$flown
+until=$(($(date +%s) + ${WALK_AFTER:-40}))
 while [ "$(date +%s)" -lt "$until" ] && kill -0 "$game" 2> /dev/null; do
-  now=$(last_page)
-  if [ "$now" != "$page" ]; then
-    say "page $now after page $page showed $(echo "$(date +%s.%N) - $since" | bc | xargs printf '%.1f') s"
-    page=$now since=$(date +%s.%N)
+  shown=$(grep -c '^Page: ' "$trace")
+  if [ "$shown" -gt "$pages" ]; then
+    pages=$shown now=$(last_page)
+    say "page $now; $page showed $(echo "$(date +%s.%N) - $since" | bc | xargs printf '%.1f') s"
+    page="page $now" since=$(date +%s.%N)
     sleep 0.3
-    shot "page-$page"
+    shot "page-$now"
   fi
   sleep 0.1
 done
-say "page $page still up"
+say "$page still up after $(echo "$(date +%s.%N) - $since" | bc | xargs printf '%.1f') s"

@@ -18,6 +18,17 @@ uint8_t Channel(uint32_t pixel, uint32_t mask) {
   return static_cast<uint8_t>(value * 255 / ((1u << bits) - 1));
 }
 
+// The game draws 16-bit frames (5 bits of red, 6 of green, 5 of blue); its
+// captures widen each to 8 bits by repeating the top bits, while the display
+// may round the other way and show one less. The window's colour is taken
+// back to the nearest of the frame's levels and widened as a capture does,
+// so the pilots read the colours they read in the captured frames.
+uint8_t AsCaptured(uint8_t shown, int frameBits) {
+  const int top = (1 << frameBits) - 1;
+  const int level = (shown * top + 127) / 255;
+  return static_cast<uint8_t>((level << (8 - frameBits)) | (level >> (2 * frameBits - 8)));
+}
+
 uint32_t PixelAt(const WindowPixels& pixels, int x, int y) {
   const int bytes = pixels.bitsPerPixel / 8;
   const uint8_t* p = pixels.data + static_cast<size_t>(y) * pixels.bytesPerLine + static_cast<size_t>(x) * bytes;
@@ -64,9 +75,9 @@ frame_probe::RgbPicture FramePicture(const WindowPixels& pixels, int frameWidth,
     const int windowY = area.y + middle(y, area.height, frameHeight);
     for (int x = 0; x < frameWidth; ++x) {
       const uint32_t pixel = PixelAt(pixels, area.x + middle(x, area.width, frameWidth), windowY);
-      *out++ = Channel(pixel, pixels.redMask);
-      *out++ = Channel(pixel, pixels.greenMask);
-      *out++ = Channel(pixel, pixels.blueMask);
+      *out++ = AsCaptured(Channel(pixel, pixels.redMask), 5);
+      *out++ = AsCaptured(Channel(pixel, pixels.greenMask), 6);
+      *out++ = AsCaptured(Channel(pixel, pixels.blueMask), 5);
     }
   }
   return picture;

@@ -2,7 +2,7 @@
 // The game's frame as a window shows it, read back from the window's pixels:
 // the window keeps the frame's aspect with black bars and scales it to fit,
 // so the frame is the centred part of the window that it fills, taken back
-// to the frame's own size. Unscaled, the pixels are the frame's own.
+// to the frame's own size, its colours to those of the captured frames.
 #include <cstdint>
 
 #include "tools/frame_probe/rgb_picture.h"
