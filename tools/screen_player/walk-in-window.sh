@@ -38,7 +38,7 @@ trace=$work/trace.txt
 started=$(date +%s.%N)
 
 say() { echo "$(echo "$(date +%s.%N) - $started" | bc | xargs printf '%6.1f s'): $*"; }
-shot() { xwd -root -silent > "$work/shot.xwd" && python3 "$here/xwd_to_png.py" "$work/shot.xwd" "$work/$1.png" && rm "$work/shot.xwd"; }
+shot() { xwd -root -silent > "$work/$1.xwd" && python3 "$here/xwd_to_png.py" "$work/$1.xwd" "$work/$1.png" && rm "$work/$1.xwd"; }
 last_page() { grep '^Page: ' "$trace" 2> /dev/null | tail -1 | cut -d' ' -f2; }
 # wait_page ID: until the page last shown is ID (at most 60 s).
 wait_page() {
@@ -133,8 +133,8 @@ player=""
 # A gun kill ends the flight as a person would: Shift+Q, and Y to confirm.
 if ! grep -q '^MissionDir: flight over' "$trace"; then sleep 2; key shift+q; key y; fi
 
-# The pages after the flight: when each came, how long it showed, a
-# screenshot of each.
+# The pages after the flight: when each came, how long it showed (to a tenth
+# of a second: the screenshot is taken aside), a screenshot of each.
 page="the flight" since=$flown
 until=$(($(date +%s) + ${WALK_AFTER:-40}))
 while [ "$(date +%s)" -lt "$until" ] && kill -0 "$game" 2> /dev/null; do
@@ -143,9 +143,8 @@ while [ "$(date +%s)" -lt "$until" ] && kill -0 "$game" 2> /dev/null; do
     pages=$shown now=$(last_page)
     say "page $now; $page showed $(echo "$(date +%s.%N) - $since" | bc | xargs printf '%.1f') s"
     page="page $now" since=$(date +%s.%N)
-    sleep 0.3
-    shot "page-$now"
+    (sleep 0.3 && shot "page-$now") &
   fi
-  sleep 0.1
+  sleep 0.05
 done
 say "$page still up after $(echo "$(date +%s.%N) - $since" | bc | xargs printf '%.1f') s"

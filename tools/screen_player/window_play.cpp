@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <set>
 #include <thread>
@@ -13,6 +14,11 @@ namespace screen_player {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// Asked to stop (SIGTERM, SIGINT): the play ends at the next look, with the
+// keys still held let go, so none stays down in the X server.
+volatile std::sig_atomic_t stopAsked = 0;
+void AskToStop(int) { stopAsked = 1; }
 
 // The flight's screen: the size of the frame the pilots read, which the
 // window shows scaled to fit with its aspect kept.
@@ -35,7 +41,7 @@ class WallPasses {
 
 // Sends the keys due before `until` at their times, the ones due together in
 // one go, and keeps the set of keys held down.
-bool PressDueKeys(const WallPasses& passes, uint32_t until, std::vector<KeyEvent>& pending,
+bool PressDueKeys(XKeyboard& keyboard, const WallPasses& passes, uint32_t until, std::vector<KeyEvent>& pending,
                   std::set<std::string>& held) {
   while (!pending.empty() && pending.front().pass < until) {
     const uint32_t due = pending.front().pass;
@@ -43,7 +49,7 @@ bool PressDueKeys(const WallPasses& passes, uint32_t until, std::vector<KeyEvent
     std::vector<KeyEvent> now(pending.begin(), end);
     pending.erase(pending.begin(), end);
     std::this_thread::sleep_until(passes.TimeOf(due));
-    if (!SendKeys(now)) return false;
+    if (!keyboard.Send(now)) return false;
     for (const KeyEvent& key : now) key.down ? (void)held.insert(key.key) : (void)held.erase(key.key);
   }
   return true;
@@ -58,10 +64,10 @@ std::string KeysLine(const std::vector<KeyEvent>& keys) {
   return line;
 }
 
-void LetGo(const std::set<std::string>& held) {
+void LetGo(XKeyboard& keyboard, const std::set<std::string>& held) {
   std::vector<KeyEvent> up;
   for (const std::string& key : held) up.push_back({0, key, false});
-  SendKeys(up);
+  keyboard.Send(up);
 }
 
 }  // namespace
@@ -72,14 +78,17 @@ int PlayInWindow(unsigned long windowId, const PersonPace& pace, const LookAtFra
     std::fprintf(stderr, "kelvo-screen-player: no X display\n");
     return 1;
   }
+  XKeyboard keyboard;
+  std::signal(SIGTERM, AskToStop);
+  std::signal(SIGINT, AskToStop);
   const WallPasses passes(pace.passMs);
   std::vector<KeyEvent> pending;
   std::set<std::string> held;
   uint32_t pass = 0;
-  while (true) {
-    if (!PressDueKeys(passes, pass, pending, held)) {
-      std::fprintf(stderr, "kelvo-screen-player: xdotool failed\n");
-      LetGo(held);
+  while (!stopAsked) {
+    if (!PressDueKeys(keyboard, passes, pass, pending, held)) {
+      std::fprintf(stderr, "kelvo-screen-player: xdotool does not take the keys\n");
+      LetGo(keyboard, held);
       return 1;
     }
     std::this_thread::sleep_until(passes.TimeOf(pass));
@@ -94,7 +103,7 @@ int PlayInWindow(unsigned long windowId, const PersonPace& pace, const LookAtFra
     // from now, not by a burst of looks to catch up.
     pass = std::max(pass + pace.lookEvery, passes.Now());
   }
-  LetGo(held);
+  LetGo(keyboard, held);
   return 0;
 }
 

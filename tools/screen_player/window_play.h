@@ -18,9 +18,9 @@ namespace screen_player {
 using LookAtFrame = std::function<std::vector<KeyEvent>(uint32_t pass, const frame_probe::RgbPicture& frame)>;
 using LastSeenLine = std::function<std::string()>;
 
-// Plays until the window is gone, printing each look's time, what it saw and
-// the keys it decided;
-// the keys still held then are let go. Returns the program's exit status.
+// Plays until the window is gone or SIGTERM comes, printing each look's time,
+// what it saw and the keys it decided; the keys still held then are let go.
+// Returns the program's exit status.
 int PlayInWindow(unsigned long windowId, const PersonPace& pace, const LookAtFrame& look, const LastSeenLine& seen);
 
 }  // namespace screen_player

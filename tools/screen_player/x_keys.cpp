@@ -1,12 +1,9 @@
 #include "tools/screen_player/x_keys.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
+#include <algorithm>
 #include <cctype>
+#include <csignal>
 #include <map>
-
-extern char** environ;
 
 namespace screen_player {
 
@@ -19,21 +16,30 @@ std::string XKeyName(const std::string& scriptKey) {
   return scriptKey;
 }
 
-bool SendKeys(const std::vector<KeyEvent>& keys) {
+XKeyboard::XKeyboard() {
+  // An xdotool that ended makes the next write fail, not end this program.
+  std::signal(SIGPIPE, SIG_IGN);
+  xdotool_ = popen("xdotool -", "w");
+}
+
+XKeyboard::~XKeyboard() {
+  if (xdotool_) pclose(xdotool_);
+}
+
+bool XKeyboard::Send(const std::vector<KeyEvent>& keys) {
+  if (!xdotool_) return false;
   if (keys.empty()) return true;
-  std::vector<std::string> words = {"xdotool"};
+  std::string line;
   for (const KeyEvent& key : keys) {
-    words.push_back(key.down ? "keydown" : "keyup");
-    words.push_back(XKeyName(key.key));
+    const std::string name = XKeyName(key.key);
+    // Key names are words of letters and digits: nothing else reaches xdotool.
+    if (name.empty() || !std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isalnum(c); })) {
+      return false;
+    }
+    line += (key.down ? "keydown " : "keyup ") + name + " ";
   }
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
-  pid_t child = 0;
-  if (posix_spawnp(&child, "xdotool", nullptr, nullptr, argv.data(), environ) != 0) return false;
-  int status = 0;
-  if (waitpid(child, &status, 0) != child) return false;
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  line += "\n";
+  return std::fputs(line.c_str(), xdotool_) >= 0 && std::fflush(xdotool_) == 0;
 }
 
 }  // namespace screen_player

@@ -1,6 +1,9 @@
 #pragma once
 // The keys a pilot decides, pressed on the X display's keyboard as a person's
-// fingers would: xdotool sends them to the window that has the focus.
+// fingers would: one xdotool, reading its commands as they come, sends them
+// to the window that has the focus (a new xdotool for every press would take
+// a tenth of a second to start on a busy machine).
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -12,8 +15,19 @@ namespace screen_player {
 // their X names, a letter in lower case (the key itself, not shifted).
 std::string XKeyName(const std::string& scriptKey);
 
-// Presses and lets go of the keys in their order, all at once; false when
-// xdotool could not be run or failed.
-bool SendKeys(const std::vector<KeyEvent>& keys);
+class XKeyboard {
+ public:
+  XKeyboard();
+  ~XKeyboard();
+  XKeyboard(const XKeyboard&) = delete;
+  XKeyboard& operator=(const XKeyboard&) = delete;
+
+  // Presses and lets go of the keys in their order, all at once; false when
+  // xdotool is not running or a key has no name it takes.
+  bool Send(const std::vector<KeyEvent>& keys);
+
+ private:
+  std::FILE* xdotool_ = nullptr;
+};
 
 }  // namespace screen_player
