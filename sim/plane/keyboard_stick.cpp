@@ -4,11 +4,11 @@
 // the air a held key asks for a rate of turn rather than a deflection: Left
 // or Right for a roll rate that grows from 20 to 40 degrees a second over
 // the first 0.8 s of the hold, Up or Down for the nose to move 5 degrees a
-// second faster than it moved as the key went down; but where the nose
-// moved against the key faster than a steady level turn at the aircraft's
-// bank turns it (as when flaps going down lift it), only the turn's rate
-// counts, so a pull in a turn tightens it while a held push always lowers
-// the nose and a held pull always raises it. Each frame the stick is
+// second faster than it moved as the key went down; but the rate built on
+// is for a pull at least and for a push at most that of a steady level turn
+// at the aircraft's bank, so a pull in a turn tightens it and raises the
+// nose however slowly it turned before, while a push lowers a nose that
+// flaps going down lift. Each frame the stick is
 // set from the rate asked for, the rate the aircraft turns at and a rough
 // figure for how fast it answers the stick at its speed; the difference
 // between those last two is made up over time. So the keys fly alike in
@@ -210,12 +210,14 @@ void PressAxis(CPlaneObject& plane, float& stick, KeyAxis& axis, float direction
 }
 
 // The pitch rate a hold the way `direction` builds on: the nose's rate as
-// the key goes down, but against the key no faster than a steady level turn
-// at the present bank moves it, which is up: a pull builds on no sinking
-// nose, a push on a rising nose only as far as the turn raises it.
+// the key goes down, but never short of a steady level turn at the present
+// bank for a pull, nor past it for a push. A pull in a steep bank so raises
+// the nose however little it was turning as the key went down, and a push on
+// a rising nose counts it only as far as the turn raises it.
 float PitchBaseRate(const CPlaneObject& plane, float direction) {
   const float rate = plane.PitchKeys.fSmoothedRate;
-  return direction > 0 ? std::max(rate, 0.0f) : std::min(rate, SteadyTurnPitchRate(plane));
+  const float turn = SteadyTurnPitchRate(plane);
+  return direction > 0 ? std::max(rate, turn) : std::min(rate, turn);
 }
 
 // The wheels steer by the rudder alone. Without a joystick, and with the

@@ -6,7 +6,8 @@
 // 80 ms eight times a second for 3 s bank it 45 to 90 degrees; a held pull
 // or push moves the nose about 5 degrees a second faster than the aircraft
 // moves it on its own (from 450 ft/s: slower, the jets are near the stall)
-// and loads it no more than 4 g in the first second.
+// and loads it no more than 4 g in the first second; held after a bank of
+// some 65 degrees, a pull raises the nose and loads it no more than 5 g.
 // Each case prints its figures (the README's come from them).
 
 #include <gtest/gtest.h>
@@ -171,6 +172,28 @@ TEST_P(KeyboardStickTable, AHeldPullOrPushMovesTheNoseAboutFiveDegreesASecondWit
     EXPECT_LE(most, 4.0f) << "a pull loads the aircraft no more than 4 g in its first second";
     EXPECT_GE(least, -1.5f) << "a push no more than -1.5 g";
   }
+}
+
+// Down held in a steep turn, as a person tightens it: the nose rises rather
+// than falls, at least as fast as a level turn at that bank needs.
+TEST_P(KeyboardStickTable, AHeldPullInASixtyDegreeBankRaisesTheNose) {
+  constexpr double kBanked = kPress + 1.8, kPull = kBanked + 0.3, kHeld = 2.0;
+  const std::vector<Sample> s = Fly({{"LEFT", kPress, kBanked}, {"DOWN", kPull, kPull + kHeld}}, kPull + kHeld);
+  ASSERT_FALSE(s.empty());
+  const float rise = At(s, kPull + kHeld).pitch - At(s, kPull).pitch;
+  float most = -10;
+  for (const Sample& x : s) {
+    if (x.t > kPull) most = std::max(most, x.load);
+  }
+  Report("bank at the banked pull", At(s, kPull).bank);
+  Report("nose degrees up in 2 s banked", rise);
+  Report("most g in the banked pull", most);
+  EXPECT_LE(At(s, kPull).bank, -55.0f) << "the pull starts in a steep bank";
+  if (Speed() >= kCombatSpeed) {
+    EXPECT_GE(rise, 2.0f) << "at combat speed the nose rises, the turn tightening";
+  }
+  EXPECT_LE(rise, 10.0f);
+  EXPECT_LE(most, 5.0f) << "within the limits";
 }
 
 INSTANTIATE_TEST_SUITE_P(PlayersTypes, KeyboardStickTable, testing::Combine(testing::ValuesIn(kPlayersTypes), testing::ValuesIn(kSpeeds)),
