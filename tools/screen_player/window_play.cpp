@@ -94,8 +94,13 @@ int PlayInWindow(unsigned long windowId, const PersonPace& pace, const LookAtFra
     std::this_thread::sleep_until(passes.TimeOf(pass));
     const std::optional<frame_probe::RgbPicture> frame = eyes.Look(kFrameWidth, kFrameHeight);
     if (!frame) break;
-    const std::vector<KeyEvent> keys = look(pass, *frame);
-    std::printf("%.2f s pass %u: %s%s\n", pass * pace.passMs / 1000.0, pass, seen().c_str(), KeysLine(keys).c_str());
+    // Reading a window takes a tenth of a second or more on a busy machine,
+    // and the picture may be as new as its end: the look counts from there,
+    // so every key comes at least the reaction time after what it answers.
+    const uint32_t seenAt = std::max(pass, passes.Now());
+    const std::vector<KeyEvent> keys = look(seenAt, *frame);
+    std::printf("%.2f s pass %u: %s%s\n", seenAt * pace.passMs / 1000.0, seenAt, seen().c_str(),
+                KeysLine(keys).c_str());
     std::fflush(stdout);
     pending.insert(pending.end(), keys.begin(), keys.end());
     std::stable_sort(pending.begin(), pending.end(), [](const KeyEvent& a, const KeyEvent& b) { return a.pass < b.pass; });
