@@ -2,12 +2,16 @@
 // ground, the horizon through the middle of the windscreen at a known bank,
 // read back at every bank a turning fight reaches, the steep ones near the
 // vertical included, and the sky's side of it told apart; the same with the
-// canopy's bars and a panel box in the view; and the sight's ring and the
-// target marker's square told apart and found whole where they cross.
+// canopy's bars and a panel box in the view; the sight's ring and the
+// target marker's square told apart and found whole where they cross; how
+// far a point stands above the tilted horizon; and a distant aircraft found
+// whole, its wings broken by a lighter pixel, against the sky and against
+// the haze below the horizon.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "tools/screen_player/sight_picture.h"
@@ -15,7 +19,9 @@
 namespace {
 
 using frame_probe::RgbPicture;
+using screen_player::FindAircraftNear;
 using screen_player::ReadSightPicture;
+using screen_player::ScreenPoint;
 using screen_player::SightPicture;
 
 constexpr int kWidth = 640, kHeight = 480;
@@ -139,6 +145,60 @@ TEST(SightPictureTest, TellsTheRingFromTheMarkerAndFindsTheMarkerWhole) {
     EXPECT_NEAR(sight.marker->x, c.markerX + 0.5, 1.0);
     EXPECT_NEAR(sight.marker->y, c.markerY + 0.5, 1.0);
   }
+}
+
+TEST(SightPictureTest, MeasuresHowFarAPointStandsAboveTheTiltedHorizon) {
+  // Points 30 pixels from the horizon's middle, across it: to the sky's side
+  // and to the ground's, at level, banked each way and past the vertical.
+  for (double bank : {0.0, 30.0, -45.0, 100.0}) {
+    SCOPED_TRACE("bank " + std::to_string(bank));
+    const SightPicture sight = ReadSightPicture(Horizon(bank));
+    const double b = bank * M_PI / 180.0;
+    for (double across : {30.0, -30.0}) {
+      const ScreenPoint point{kCentreX + across * std::sin(b), kCentreY - across * std::cos(b)};
+      const std::optional<double> height = sight.HeightAboveHorizon(point);
+      ASSERT_TRUE(height.has_value());
+      EXPECT_NEAR(*height, across, 2.0);
+    }
+  }
+  EXPECT_FALSE(SightPicture{}.HeightAboveHorizon({kCentreX, kCentreY}).has_value()) << "no horizon in view";
+}
+
+// A distant aircraft as the frames show one: a nearly black line of wings
+// a pixel thick, broken in two by a lighter pixel of the fuselage, and a
+// pixel of the tail above one wing.
+void AddDistantAircraft(RgbPicture& picture, int left, int y, int span) {
+  for (int x = left; x < left + span; ++x) {
+    if (x != left + span / 2) Paint(picture, x, y, 24, 24, 24);
+  }
+  Paint(picture, left + 1, y - 1, 33, 28, 24);
+}
+
+TEST(SightPictureTest, FindsADistantAircraftWholeAgainstTheSkyAndTheHazeBelowTheHorizon) {
+  struct Case {
+    const char* name;
+    int y;  // the horizon lies at kCentreY
+  };
+  for (const Case& c : {Case{"against the sky", 120}, Case{"against the haze below the horizon", 160}}) {
+    SCOPED_TRACE(c.name);
+    RgbPicture picture = Horizon(0.0);
+    // The haze of a high flight's ground near the horizon: grey, no sky.
+    for (int y = int(kCentreY) + 1; y < int(kCentreY) + 40; ++y) {
+      for (int x = 250; x < 390; ++x) Paint(picture, x, y, 115, 130, 140);
+    }
+    AddDistantAircraft(picture, 310, c.y, 9);
+    const SightPicture sight = ReadSightPicture(picture);
+    const std::optional<screen_player::SeenAircraft> seen = FindAircraftNear(picture, sight, {316, double(c.y)}, 14);
+    ASSERT_TRUE(seen.has_value());
+    EXPECT_EQ(seen->width, 9) << "the wings broken by the fuselage's pixel are one aircraft";
+    EXPECT_NEAR(seen->centre.x, 314, 1.0);
+  }
+  // The haze alone is no aircraft.
+  RgbPicture haze = Horizon(0.0);
+  for (int y = int(kCentreY) + 1; y < int(kCentreY) + 40; ++y) {
+    for (int x = 250; x < 390; ++x) Paint(haze, x, y, 115, 130, 140);
+  }
+  EXPECT_FALSE(FindAircraftNear(haze, ReadSightPicture(haze), {316, 160}, 14).has_value());
 }
 
 }  // namespace

@@ -29,7 +29,10 @@ constexpr double kBankPerPixel = 0.8;
 constexpr double kLevelAimBank = 25.0;
 constexpr double kFineRoll = 15.0;
 constexpr double kFineLooksAhead = 4.0;
-constexpr double kFarTargetBelowDot = 6.0;
+// The span of looks over which the target's sinking against the horizon
+// is judged, and the seconds of that sinking the nose is moved by.
+constexpr double kSinkingSeconds = 1.0;
+constexpr double kSinkingAnswerSeconds = 7.0;
 constexpr double kSteepestBank = 70.0;
 // A target below the wings' line is rolled for past the vertical.
 constexpr double kSteepestPursuitBank = 120.0;
@@ -39,7 +42,7 @@ constexpr double kSearchNoseUp = 3.0;
 constexpr double kNoseSlackPixels = 4.0;
 constexpr double kLongestPull = 2.5;
 // Space is held through the pass, as players are told: from when the
-// aircraft looks some 6 pixels wide (a light bomber about 2,500 ft away) with
+// aircraft looks some 6 pixels wide (a light bomber about 3,000 ft away) with
 // the sight near it, until it has been out of sight for half a second.
 constexpr double kFiringRadius = 20.0;
 constexpr int kFiringWidth = 6;
@@ -100,7 +103,8 @@ std::string Describe(const SightPicture& sight, const std::optional<ScreenPoint>
 
 }  // namespace
 
-GunPilot::GunPilot(PersonPace pace, bool turnLeft) : pace_(pace), turnLeft_(turnLeft) {}
+GunPilot::GunPilot(PersonPace pace, bool turnLeft)
+    : pace_(pace), turnLeft_(turnLeft), targetSinking_(pace, kSinkingSeconds) {}
 
 std::vector<KeyEvent> GunPilot::Look(uint32_t pass, const frame_probe::RgbPicture& frame) {
   const SightPicture sight = ReadSightPicture(frame);
@@ -109,14 +113,16 @@ std::vector<KeyEvent> GunPilot::Look(uint32_t pass, const frame_probe::RgbPictur
     levelHorizonOffset_ = *sight.horizonY - pipper_.y;
   }
   std::vector<KeyEvent> keys;
-  const int lastWidth = targetWidth_;
   const std::optional<ScreenPoint> target = FindTarget(pass, sight, frame);
   bool fire = firing_ && pass - lastTargetPass_ <= pace_.PassesFor(kBurstAfterLost);
   if (target) {
     const double offset = std::hypot(target->x - pipper_.x, target->y - pipper_.y);
-    // Two looks in a row, so that a speck merged with it for one look does
-    // not spend the rounds before the pass.
-    fire = fire || (std::min(targetWidth_, lastWidth) >= kFiringWidth && offset <= kFiringRadius);
+    // Its thin wings break up from look to look: its size is the widest it
+    // looked over the last few.
+    std::rotate(recentWidths_.rbegin(), recentWidths_.rbegin() + 1, recentWidths_.rend());
+    recentWidths_.front() = targetWidth_;
+    const int seenWidth = *std::max_element(recentWidths_.begin(), recentWidths_.end());
+    fire = fire || (seenWidth >= kFiringWidth && offset <= kFiringRadius);
   }
   // The marker goes inside 1,800 ft: a target it showed near the sight is
   // then within range, even where it cannot be told from the ground behind.
@@ -140,6 +146,11 @@ std::vector<KeyEvent> GunPilot::Look(uint32_t pass, const frame_probe::RgbPictur
 std::optional<ScreenPoint> GunPilot::FindTarget(uint32_t pass, const SightPicture& sight,
                                                 const frame_probe::RgbPicture& frame) {
   if (sight.marker) {
+    // The marker's sinking against the horizon is judged over the looks
+    // that saw both in a row.
+    const std::optional<double> above = sight.HeightAboveHorizon(*sight.marker);
+    if (!above || pass - lastMarkerPass_ > pace_.lookEvery) targetSinking_ = Trend(pace_, kSinkingSeconds);
+    if (above) targetSinking_.Add(pass, -*above);
     lastMarkerPass_ = pass;
     markerOffset_ = std::hypot(sight.marker->x - pipper_.x, sight.marker->y - pipper_.y);
     lastTarget_ = sight.marker;
@@ -175,13 +186,23 @@ void GunPilot::Steer(uint32_t pass, const SightPicture& sight, ScreenPoint targe
   if (std::hypot(dx, dy) > kFineAimPixels) {
     PutLiftOnTarget(pass, *sight.bankDegrees, dx, dy, keys);
   } else {
-    // Near the sight the drift tells how far off a collision course the
-    // pass is, well before the pass: it is judged some looks ahead.
-    // Far off, a target met at the pilot's own height shows a little below
-    // the dot, and it is held there until it is near.
-    const double below = targetWidth_ >= kCloseWidth ? 0.0 : kFarTargetBelowDot;
-    AimFine(pass, *sight.bankDegrees, dx, offset.y - below + drift.y * kFineLooksAhead, keys);
+    AimFine(pass, *sight.bankDegrees, dx, FineNoseError(sight.marker.has_value(), offset, drift), keys);
   }
+}
+
+// How far the nose should move, in pixels down the screen, near the sight.
+// While the marker shows, the pilot holds a collision course: he keeps the
+// target steady against the horizon, since its sinking across it tells a
+// pass above it (rising, below it) long before the pipper does, whatever
+// the target's speed and height, and he moves the nose by some seconds of
+// that drift. Once the marker is gone the pass lasts a second or two and
+// the nose is left alone. Until the drift has been judged, he lays the
+// pipper on the target, some looks ahead.
+double GunPilot::FineNoseError(bool markerSeen, ScreenPoint offset, ScreenPoint drift) const {
+  if (!markerSeen) return 0;
+  if (const std::optional<double> sinking = targetSinking_.PerSecond()) return *sinking * kSinkingAnswerSeconds;
+  const double share = targetWidth_ >= kCloseWidth ? 1.0 : 0.6;
+  return (offset.y + drift.y * kFineLooksAhead) * share;
 }
 
 // Far off the sight, the pilot rolls until the target stands straight above
@@ -214,10 +235,7 @@ void GunPilot::AimFine(uint32_t pass, double bank, double dx, double dy, std::ve
   const double wantedBank = std::clamp(from - roll, -kSteepestBank, kSteepestBank);
   const bool rolled = RollToward(pass, bank, wantedBank, kFineBankSlack, keys);
   if (std::abs(dy) < 2) return;
-  // Close in, the nose goes all the way at once: the sight must be on the
-  // aircraft's height within a few feet as it passes.
-  const double share = targetWidth_ >= kCloseWidth ? 1.0 : 0.6;
-  Hold(pass + (rolled ? pace_.pressSpacing : 0), dy < 0 ? "DOWN" : "UP", NoseHold(std::abs(dy), share), keys);
+  Hold(pass + (rolled ? pace_.pressSpacing : 0), dy < 0 ? "DOWN" : "UP", NoseHold(std::abs(dy), 1.0), keys);
 }
 
 // No target in view: fly on straight after a pass, then turn round toward

@@ -6,8 +6,11 @@
 //
 // Usage: kelvo-screen-player CAPTURE_FOLDER LOOK_FOLDER FIRST_LOOK_PASS PASS_MS
 //          GAME_PID left|right|land
+//        kelvo-screen-player --window WINDOW_ID left|right|land
 // left and right: a gun fight, turning that way after a pass; land: a
 // career sortie's jumps to the final approach and the landing at home.
+// With --window it plays in the game's window on $DISPLAY at the wall
+// clock's pace instead (window_play.h), from the moment it starts.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -19,6 +22,7 @@
 #include "tools/frame_probe/rgb_picture.h"
 #include "tools/screen_player/approach_pilot.h"
 #include "tools/screen_player/gun_pilot.h"
+#include "tools/screen_player/window_play.h"
 
 namespace {
 
@@ -60,21 +64,23 @@ bool WriteLook(const fs::path& folder, uint32_t pass, uint32_t nextLook, const s
   return !error;
 }
 
+// The game's passes last 16 ms in the scripted runs; the window's pace is
+// counted in the same passes.
+constexpr double kWindowPassMs = 16.0;
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 7) {
+  const bool window = argc == 4 && std::string(argv[1]) == "--window";
+  if (!window && argc != 7) {
     std::fprintf(stderr,
                  "usage: kelvo-screen-player CAPTURE_FOLDER LOOK_FOLDER FIRST_LOOK_PASS PASS_MS GAME_PID "
-                 "left|right|land\n");
+                 "left|right|land\n"
+                 "       kelvo-screen-player --window WINDOW_ID left|right|land\n");
     return 2;
   }
-  const fs::path captures = fs::absolute(argv[1]);
-  const fs::path looks = fs::absolute(argv[2]);
-  uint32_t pass = static_cast<uint32_t>(std::stoul(argv[3]));
-  const screen_player::PersonPace pace(std::stod(argv[4]));
-  const long game = std::stol(argv[5]);
-  const std::string mode = argv[6];
+  const screen_player::PersonPace pace(window ? kWindowPassMs : std::stod(argv[4]));
+  const std::string mode = argv[window ? 3 : 6];
   screen_player::GunPilot gunPilot(pace, mode == "left");
   screen_player::ApproachPilot approachPilot(pace);
   const bool landing = mode == "land";
@@ -82,6 +88,11 @@ int main(int argc, char** argv) {
     return landing ? approachPilot.Look(at, picture) : gunPilot.Look(at, picture);
   };
   auto lastSeen = [&]() { return landing ? approachPilot.LastSeen() : gunPilot.LastSeen(); };
+  if (window) return screen_player::PlayInWindow(std::stoul(argv[2], nullptr, 0), pace, look, lastSeen);
+  const fs::path captures = fs::absolute(argv[1]);
+  const fs::path looks = fs::absolute(argv[2]);
+  uint32_t pass = static_cast<uint32_t>(std::stoul(argv[3]));
+  const long game = std::stol(argv[5]);
   while (true) {
     const fs::path frame = captures / platform::CaptureFileName(pass);
     if (!WaitForFrame(frame, game)) return 0;

@@ -11,6 +11,9 @@ using frame_probe::Rgb;
 using frame_probe::RgbPicture;
 
 bool IsSky(Rgb p) { return p.b >= 200 && p.b - p.r >= 20; }
+// Aircraft show nearly black, darker than any haze or ground in the view:
+// one below the horizon is still told from what lies behind it.
+bool IsDarkShape(Rgb p) { return std::max({p.r, p.g, p.b}) <= 60; }
 bool IsSightYellow(Rgb p) { return p.r >= 200 && p.g >= 170 && p.b <= 110; }
 // The marker blinks between orange and a dark red.
 bool IsMarkerColour(Rgb p) {
@@ -61,6 +64,28 @@ std::vector<Blob> FindBlobs(const RgbPicture& picture, int bottom, Match match) 
     }
   }
   return blobs;
+}
+
+// A distant aircraft's wings are a line a pixel thick that a lighter
+// pixel of the fuselage or the ground behind it breaks: pieces whose
+// outlines come within a pixel of each other are one shape.
+std::vector<Blob> JoinNearPieces(std::vector<Blob> pieces) {
+  constexpr int kGap = 2;
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    for (size_t j = i + 1; j < pieces.size(); ++j) {
+      const Blob& a = pieces[i];
+      const Blob& b = pieces[j];
+      if (b.minX - a.maxX > kGap || a.minX - b.maxX > kGap || b.minY - a.maxY > kGap || a.minY - b.maxY > kGap) continue;
+      Blob joined = a;
+      joined.minX = std::min(a.minX, b.minX), joined.maxX = std::max(a.maxX, b.maxX);
+      joined.minY = std::min(a.minY, b.minY), joined.maxY = std::max(a.maxY, b.maxY);
+      joined.count = a.count + b.count;
+      pieces[i] = joined;
+      pieces.erase(pieces.begin() + static_cast<long>(j));
+      j = i;  // the grown piece may now reach ones already passed
+    }
+  }
+  return pieces;
 }
 
 // The view through the windscreen: the upper three fifths of the frame, above
@@ -239,10 +264,15 @@ SightPicture ReadSightPicture(const RgbPicture& picture) {
 }
 
 bool SightPicture::AboveHorizon(int x, int y, double margin) const {
-  if (!horizonPoint || !bankDegrees) return true;
+  const std::optional<double> height = HeightAboveHorizon({static_cast<double>(x), static_cast<double>(y)});
+  return !height || *height > margin;
+}
+
+std::optional<double> SightPicture::HeightAboveHorizon(ScreenPoint point) const {
+  if (!horizonPoint || !bankDegrees) return std::nullopt;
   const double bank = *bankDegrees * M_PI / 180.0;
   // The sky lies from the horizon toward (sin bank, -cos bank) on screen.
-  return (x - horizonPoint->x) * std::sin(bank) - (y - horizonPoint->y) * std::cos(bank) > margin;
+  return (point.x - horizonPoint->x) * std::sin(bank) - (point.y - horizonPoint->y) * std::cos(bank);
 }
 
 std::optional<SeenAircraft> FindAircraftNear(const RgbPicture& picture, const SightPicture& sight, ScreenPoint near,
@@ -252,12 +282,16 @@ std::optional<SeenAircraft> FindAircraftNear(const RgbPicture& picture, const Si
   const int top = std::max(0, static_cast<int>(near.y - radius));
   const int bottom = std::min(ViewBottom(picture), static_cast<int>(near.y + radius));
   auto inWindow = [&](int x, int y) { return x >= left && x < right && y >= top && y < bottom; };
+  std::vector<Blob> pieces;
+  for (const Blob& blob : FindBlobs(picture, bottom, [&](Rgb p, int x, int y) {
+         const bool againstSky = !IsSky(p) && !IsSightYellow(p) && !IsMarkerColour(p) && sight.AboveHorizon(x, y, 2);
+         return againstSky || IsDarkShape(p);
+       })) {
+    if (inWindow(blob.minX, blob.minY) && inWindow(blob.maxX, blob.maxY)) pieces.push_back(blob);
+  }
   std::optional<SeenAircraft> nearest;
   double nearestDistance = 0;
-  for (const Blob& blob : FindBlobs(picture, bottom, [&](Rgb p, int x, int y) {
-         return !IsSky(p) && !IsSightYellow(p) && !IsMarkerColour(p) && sight.AboveHorizon(x, y, 2);
-       })) {
-    if (!inWindow(blob.minX, blob.minY) || !inWindow(blob.maxX, blob.maxY)) continue;
+  for (const Blob& blob : JoinNearPieces(std::move(pieces))) {
     if (blob.count < 2 || blob.Width() > 2 * radius - 4 || blob.Height() > radius) continue;
     const ScreenPoint centre = blob.Centre();
     const double distance = std::hypot(centre.x - near.x, centre.y - near.y);

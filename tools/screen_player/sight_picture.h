@@ -23,6 +23,9 @@ struct SightPicture {
   // Whether a pixel lies above the horizon, by a margin; true when the
   // horizon is not in view.
   bool AboveHorizon(int x, int y, double margin) const;
+  // How far a point lies above the horizon, in pixels across it (below it,
+  // negative); nothing when the horizon is not in view.
+  std::optional<double> HeightAboveHorizon(ScreenPoint point) const;
 };
 
 SightPicture ReadSightPicture(const frame_probe::RgbPicture& picture);
@@ -34,8 +37,8 @@ struct SeenAircraft {
 };
 
 // The shape standing out of the sky nearest `near`, whole within `radius`
-// pixels of it, above the horizon and small enough to be an aircraft rather
-// than the canopy's frame.
+// pixels of it, above the horizon or dark against what lies below it, and
+// small enough to be an aircraft rather than the canopy's frame.
 std::optional<SeenAircraft> FindAircraftNear(const frame_probe::RgbPicture& picture, const SightPicture& sight,
                                              ScreenPoint near, double radius);
 
