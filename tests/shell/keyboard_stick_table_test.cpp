@@ -7,7 +7,9 @@
 // or push moves the nose about 5 degrees a second faster than the aircraft
 // moves it on its own (from 450 ft/s: slower, the jets are near the stall)
 // and loads it no more than 4 g in the first second; held after a bank of
-// some 65 degrees, a pull raises the nose and loads it no more than 5 g.
+// some 65 degrees, a pull raises the nose and loads it no more than 5 g; a
+// held pitch key's stick settles rather than swinging and never leans
+// against the key.
 // Each case prints its figures (the README's come from them).
 
 #include <gtest/gtest.h>
