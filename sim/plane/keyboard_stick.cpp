@@ -59,7 +59,7 @@ struct RateLaw {
   float proportional, integral;
 };
 constexpr RateLaw kRollLaw{20 * kRadiansPerDegree, 40 * kRadiansPerDegree, 0.8f, 0.5f, 1.0f, 6.0f};
-constexpr RateLaw kPitchLaw{2.5f * kRadiansPerDegree, 5 * kRadiansPerDegree, 0.5f, 0, 0.0f, 2.5f};
+constexpr RateLaw kPitchLaw{5 * kRadiansPerDegree, 5 * kRadiansPerDegree, 0.5f, 0, 0.0f, 2.5f};
 
 constexpr float kTapGap = 0.25f;  // s: a press this soon after the last one's release goes on with its hold
 constexpr float kRateSmoothing = 0.3f;  // s: the time constant that smooths an axis's rate
