@@ -11,7 +11,8 @@
 // flaps going down lift. Each frame the stick is
 // set from the rate asked for, the rate the aircraft turns at and a rough
 // figure for how fast it answers the stick at its speed; the difference
-// between those last two is made up over time. So the keys fly alike in
+// between those last two is made up over time. A held key never moves the
+// stick past the centre against itself. So the keys fly alike in
 // every type, at every speed and at any pass rate. Presses that follow each
 // other within a quarter of a second count as one hold with gaps, so quick
 // taps build on each other as a hold does. When a roll key is let go the
@@ -46,8 +47,10 @@ constexpr float kRadiansPerDegree = 0.017453293f;
 // the stick answers a difference between the rate asked for and the rate
 // flown: at once by `proportional` times the stick that gives the
 // difference, and over time by `integral` of those a second. The nose
-// answers the elevator with a lag of its own, so the pitch stick answers
-// more softly.
+// answers the elevator with a lag of its own and, at some speeds, bobs for
+// a second or two after the stick moves; a pitch stick that answered each
+// bob at once swung to and fro with it, three or four times a second, so
+// the pitch stick answers only over time, and slowly.
 struct RateLaw {
   float atPress;   // rate asked for as the key goes down...
   float held;      // ...growing to this...
@@ -56,7 +59,7 @@ struct RateLaw {
   float proportional, integral;
 };
 constexpr RateLaw kRollLaw{20 * kRadiansPerDegree, 40 * kRadiansPerDegree, 0.8f, 0.5f, 1.0f, 6.0f};
-constexpr RateLaw kPitchLaw{2.5f * kRadiansPerDegree, 5 * kRadiansPerDegree, 0.5f, 0, 0.5f, 8.0f};
+constexpr RateLaw kPitchLaw{5 * kRadiansPerDegree, 5 * kRadiansPerDegree, 0.5f, 0, 0.0f, 2.5f};
 
 constexpr float kTapGap = 0.25f;  // s: a press this soon after the last one's release goes on with its hold
 constexpr float kRateSmoothing = 0.3f;  // s: the time constant that smooths an axis's rate
@@ -177,6 +180,9 @@ void FlyAxis(float& stick, KeyAxis& axis, const RateLaw& law, float direction, f
     axis.bFlying = 1;
   }
   axis.fIntegral = std::clamp(axis.fIntegral + law.integral * error / perCommand * dt, -1.0f, 1.0f);
+  // A held key never moves the stick against itself; the integral stops
+  // where the stick would cross the centre.
+  if (direction != 0 && (lead + axis.fIntegral) * direction < 0) axis.fIntegral = -lead;
   stick = StickFor(lead + axis.fIntegral);
 }
 

@@ -194,13 +194,13 @@ usaf_takeoff)
 
   # By the keys, after the later "Roll now": lift-off at about 52 s, the
   # gear up at once and the nose pushed level 29 ft up; "Pull up! I have
-  # it." (6098) at about 57 s. Left and Right held a second each while he
-  # flies, Down held to climb once he no longer does (100 ft up), "Yours, on
-  # altitude hold." (6226) at about 91 s, then Left held a second.
+  # it." (6098) at about 57 s. Left, Right and Down held while he flies,
+  # which move nothing, "Yours, on altitude hold." (6226) at about 78 s,
+  # then Left held a second.
   { usaf_walk $takeoff; every 708 2108 200 "text k"
     printf '%s\n' "2560 key 0 press" "2564 key B press" "3230 key 16 down" "3232 key G press" "3234 key 16 up"
-    hold 2950 2990 DOWN; hold 3100 3140 DOWN; hold 3280 3335 UP; hold 3360 3410 UP
-    hold 3700 3762 LEFT; hold 4000 4062 RIGHT; hold 5200 5240 DOWN; hold 5500 5540 DOWN; hold 6200 6262 LEFT; } |
+    hold 2950 2990 DOWN; hold 3100 3140 DOWN; hold 3280 3335 UP; hold 3390 3420 UP
+    hold 3700 3762 LEFT; hold 4000 4062 RIGHT; hold 4500 4540 DOWN; hold 4700 4740 DOWN; hold 6200 6262 LEFT; } |
     sort -n -s -k1,1 > "$work/takeoff_t6_keys.txt"
   keys_only=1 fly takeoff_t6_keys 6500
   expect takeoff_t6_keys 6153 6098 6226

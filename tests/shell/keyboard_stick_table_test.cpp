@@ -7,7 +7,9 @@
 // or push moves the nose about 5 degrees a second faster than the aircraft
 // moves it on its own (from 450 ft/s: slower, the jets are near the stall)
 // and loads it no more than 4 g in the first second; held after a bank of
-// some 65 degrees, a pull raises the nose and loads it no more than 5 g.
+// some 65 degrees, a pull raises the nose and loads it no more than 5 g; a
+// held pitch key's stick settles rather than swinging and never leans
+// against the key.
 // Each case prints its figures (the README's come from them).
 
 #include <gtest/gtest.h>
@@ -194,6 +196,48 @@ TEST_P(KeyboardStickTable, AHeldPullInASixtyDegreeBankRaisesTheNose) {
   }
   EXPECT_LE(rise, 10.0f);
   EXPECT_LE(most, 5.0f) << "within the limits";
+}
+
+// A held pitch key moves the stick to where the nose answers and holds it
+// there, rather than swinging it to and fro about the nose's own bobbing;
+// and the stick never leans against the key, even pressed just after the
+// other key let go of a stick still on its way back.
+TEST_P(KeyboardStickTable, AHeldPitchKeysStickSettlesAndNeverLeansAgainstIt) {
+  constexpr double kHeld = 2.5, kSettle = 0.5, kAfterTheOther = 0.2;
+  const struct {
+    const char* name;
+    std::vector<KeyHold> keys;
+    double held;    // s after the flight stands the last key goes down
+    float towards;  // +1 a pull
+  } cases[] = {
+      {"Down", {{"DOWN", kPress, kPress + kHeld}}, kPress, 1.0f},
+      {"Up", {{"UP", kPress, kPress + kHeld}}, kPress, -1.0f},
+      {"Down after Up", {{"UP", kPress, kPress + 1.0}, {"DOWN", kPress + 1.0 + kAfterTheOther, kPress + 1.0 + kAfterTheOther + kHeld}},
+       kPress + 1.0 + kAfterTheOther, 1.0f},
+      {"Up after Down", {{"DOWN", kPress, kPress + 1.0}, {"UP", kPress + 1.0 + kAfterTheOther, kPress + 1.0 + kAfterTheOther + kHeld}},
+       kPress + 1.0 + kAfterTheOther, -1.0f},
+  };
+  const double dt = kFrameMs / 1000.0;
+  for (const auto& c : cases) {
+    StartTestFlight(Alone(), KeyScript(c.keys, kPassesToBuild, kFrameMs).c_str());
+    CPlaneObject* plane = PlaneInSlot(0);
+    ASSERT_NE(plane, nullptr);
+    float travel = 0, against = 0, last = plane->fStickY;
+    for (int n = 1; n * dt < c.held + kHeld; ++n) {
+      RunPasses(1);
+      const double t = n * dt;
+      if (t > c.held + dt) against = std::max(against, -c.towards * plane->fStickY);
+      if (t > c.held + kSettle) travel += std::fabs(plane->fStickY - last);
+      last = plane->fStickY;
+    }
+    TearDown();
+    const float travelPerSecond = travel / float(kHeld - kSettle);
+    Report((std::string(c.name) + ": stick travel/s").c_str(), travelPerSecond);
+    Report((std::string(c.name) + ": most against").c_str(), against);
+    SCOPED_TRACE(c.name);
+    EXPECT_LE(travelPerSecond, 1.0f) << "the stick settles instead of swinging";
+    EXPECT_LE(against, 0.02f) << "the stick never leans against the held key";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(PlayersTypes, KeyboardStickTable, testing::Combine(testing::ValuesIn(kPlayersTypes), testing::ValuesIn(kSpeeds)),

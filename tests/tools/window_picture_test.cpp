@@ -26,6 +26,7 @@ struct FakeWindow {
 };
 
 uint32_t Under(uint32_t mask, uint8_t value) {
+  if (mask == 0) return 0;  // a colour the layout leaves out
   const int bits = std::popcount(mask);
   const uint32_t scaled = bits >= 8 ? uint32_t(value) << (bits - 8) : value >> (8 - bits);
   return scaled << std::countr_zero(mask);
