@@ -41,6 +41,7 @@ constexpr int kCombatSpeed = 450;
 struct Sample {
   double t;
   float bank, pitch, load;  // degrees (right wing down, nose up), g
+  float stickY;             // the pitch stick, +1 full back
 };
 
 // The first sample at or after time t.
@@ -86,7 +87,7 @@ class KeyboardStickTable : public TestFlightShell, public testing::WithParamInte
       const PassReading r = reader.Read();
       const Vec3& a = r.felt;
       const float lift = -(a.x * plane->mOrient[2][0] + a.y * plane->mOrient[2][1] + a.z * plane->mOrient[2][2]);
-      samples.push_back({n * dt, r.bank, r.pitch, lift / kGravity});
+      samples.push_back({n * dt, r.bank, r.pitch, lift / kGravity, plane->fStickY});
     }
     return samples;
   }
@@ -219,18 +220,15 @@ TEST_P(KeyboardStickTable, AHeldPitchKeysStickSettlesAndNeverLeansAgainstIt) {
   };
   const double dt = kFrameMs / 1000.0;
   for (const auto& c : cases) {
-    StartTestFlight(Alone(), KeyScript(c.keys, kPassesToBuild, kFrameMs).c_str());
-    CPlaneObject* plane = PlaneInSlot(0);
-    ASSERT_NE(plane, nullptr);
-    float travel = 0, against = 0, last = plane->fStickY;
-    for (int n = 1; n * dt < c.held + kHeld; ++n) {
-      RunPasses(1);
-      const double t = n * dt;
-      if (t > c.held + dt) against = std::max(against, -c.towards * plane->fStickY);
-      if (t > c.held + kSettle) travel += std::fabs(plane->fStickY - last);
-      last = plane->fStickY;
-    }
+    const std::vector<Sample> s = Fly(c.keys, c.held + kHeld);
     TearDown();
+    ASSERT_FALSE(s.empty());
+    float travel = 0, against = 0, last = s.front().stickY;
+    for (const Sample& x : s) {
+      if (x.t > c.held + dt) against = std::max(against, -c.towards * x.stickY);
+      if (x.t > c.held + kSettle) travel += std::fabs(x.stickY - last);
+      last = x.stickY;
+    }
     const float travelPerSecond = travel / float(kHeld - kSettle);
     Report((std::string(c.name) + ": stick travel/s").c_str(), travelPerSecond);
     Report((std::string(c.name) + ": most against").c_str(), against);
