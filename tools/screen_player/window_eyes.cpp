@@ -3,9 +3,8 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
-#include <sys/ipc.h>
-#include <sys/shm.h>
 
+#include "platform/shared_memory.h"
 #include "tools/screen_player/window_picture.h"
 
 namespace screen_player {
@@ -39,32 +38,25 @@ std::optional<frame_probe::RgbPicture> FrameOf(const XImage& image, int frameWid
 struct WindowEyes::SharedImage {
   Display* display = nullptr;
   XImage* image = nullptr;
+  std::unique_ptr<platform::SharedMemory> memory;
   XShmSegmentInfo segment{};
   bool attached = false;
 
   SharedImage(Display* display_, const XWindowAttributes& window) : display(display_) {
-    segment.shmid = -1;
     image = XShmCreateImage(display, window.visual, static_cast<unsigned>(window.depth), ZPixmap, nullptr, &segment,
                             static_cast<unsigned>(window.width), static_cast<unsigned>(window.height));
     if (!image) return;
-    segment.shmid = shmget(IPC_PRIVATE, static_cast<size_t>(image->bytes_per_line) * image->height, IPC_CREAT | 0600);
-    if (segment.shmid < 0) return;
-    segment.shmaddr = image->data = static_cast<char*>(shmat(segment.shmid, nullptr, 0));
-    // Marked for removal now: the segment goes with the last program that
-    // holds it, however this one ends.
-    shmctl(segment.shmid, IPC_RMID, nullptr);
-    if (segment.shmaddr == reinterpret_cast<char*>(-1)) {
-      segment.shmaddr = image->data = nullptr;
-      return;
-    }
+    memory = platform::SharedMemory::Create(static_cast<size_t>(image->bytes_per_line) * image->height);
+    if (!memory) return;
+    segment.shmid = memory->Id();
+    segment.shmaddr = image->data = memory->Bytes();
     segment.readOnly = False;
     attached = XShmAttach(display, &segment) && XSync(display, False);
   }
   ~SharedImage() {
     if (attached) XShmDetach(display, &segment);
-    if (segment.shmaddr) shmdt(segment.shmaddr);
     if (image) {
-      image->data = nullptr;
+      image->data = nullptr;  // the shared memory's, let go with it
       XDestroyImage(image);
     }
   }
