@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "tests/tools/sight_frames.h"
 #include "tools/screen_player/sight_picture.h"
 
 namespace {
@@ -23,34 +24,15 @@ using screen_player::FindAircraftNear;
 using screen_player::ReadSightPicture;
 using screen_player::ScreenPoint;
 using screen_player::SightPicture;
+using sight_frames::AddMarker;
+using sight_frames::AddRing;
+using sight_frames::kSky;
+using sight_frames::Paint;
 
 constexpr int kWidth = 640, kHeight = 480;
-constexpr uint8_t kSky[3] = {90, 140, 235};
 constexpr double kCentreX = 320, kCentreY = 144;  // the middle of the view above the panel
 
-// Sky above a horizon through the view's middle, tilted as a bank of
-// `degrees` (left wing down positive) shows it, ground beyond it.
-RgbPicture Horizon(double degrees) {
-  RgbPicture picture;
-  picture.png.width = kWidth;
-  picture.png.height = kHeight;
-  picture.png.rgb.resize(static_cast<size_t>(kWidth) * kHeight * 3);
-  const double bank = degrees * M_PI / 180.0;
-  for (int y = 0; y < kHeight; ++y) {
-    for (int x = 0; x < kWidth; ++x) {
-      const bool sky = (x - kCentreX) * std::sin(bank) - (y - kCentreY) * std::cos(bank) > 0;
-      uint8_t* p = &picture.png.rgb[(static_cast<size_t>(y) * kWidth + x) * 3];
-      p[0] = sky ? kSky[0] : 96, p[1] = sky ? kSky[1] : 112, p[2] = sky ? kSky[2] : 64;
-    }
-  }
-  return picture;
-}
-
-void Paint(RgbPicture& picture, int x, int y, uint8_t r, uint8_t g, uint8_t b) {
-  if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) return;
-  uint8_t* p = &picture.png.rgb[(static_cast<size_t>(y) * kWidth + x) * 3];
-  p[0] = r, p[1] = g, p[2] = b;
-}
+RgbPicture Horizon(double degrees) { return sight_frames::Horizon(kWidth, kHeight, degrees, kCentreX, kCentreY); }
 
 // The canopy's two dark bars, 10 pixels wide, leaning in from the top of
 // the view as in the propeller fighters, and the box the F-51's panel
@@ -65,26 +47,6 @@ void AddCanopyAndPanelBox(RgbPicture& picture) {
   }
   for (int y = 204; y < 288; ++y) {
     for (int x = 84; x < 215; ++x) Paint(picture, x, y, 24, 32, 24);
-  }
-}
-
-// The sight's yellow ring, 19 pixels round its centre.
-void AddRing(RgbPicture& picture, double cx, double cy) {
-  for (int y = int(cy) - 22; y <= int(cy) + 22; ++y) {
-    for (int x = int(cx) - 22; x <= int(cx) + 22; ++x) {
-      if (std::abs(std::hypot(x - cx, y - cy) - 19) < 1.2) Paint(picture, x, y, 255, 220, 60);
-    }
-  }
-}
-
-// The marker's square outline, 25 pixels across, in its orange, which is
-// yellow enough to pass for the sight's.
-void AddMarker(RgbPicture& picture, int cx, int cy) {
-  for (int k = -12; k <= 12; ++k) {
-    for (int t = 0; t < 2; ++t) {
-      Paint(picture, cx + k, cy - 12 + t, 240, 180, 60), Paint(picture, cx + k, cy + 11 + t, 240, 180, 60);
-      Paint(picture, cx - 12 + t, cy + k, 240, 180, 60), Paint(picture, cx + 11 + t, cy + k, 240, 180, 60);
-    }
   }
 }
 
