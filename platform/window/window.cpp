@@ -14,6 +14,16 @@ SDL_Window* window = nullptr;
 SDL_Renderer* renderer = nullptr;
 bool rendererHasVsync = false;
 
+// Where the display named cannot be opened, SDL falls back to a driver that
+// draws nowhere and the game would run unseen. A driver asked for by
+// SDL_VIDEODRIVER is taken as asked.
+bool ShowsOnADisplay() {
+  if (std::getenv("SDL_VIDEODRIVER")) return true;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string_view name = driver ? driver : "";
+  return name != "offscreen" && name != "dummy";
+}
+
 bool InitVideo() {
   if (IsHeadless()) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -21,6 +31,15 @@ bool InitVideo() {
   }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "SDL video: %s\n", SDL_GetError());
+    return false;
+  }
+  if (!IsHeadless() && !ShowsOnADisplay()) {
+    const char* display = std::getenv("DISPLAY");
+    std::fprintf(stderr,
+                 "No display to show the game's window on: %s could not be opened. Start the game on a running "
+                 "display, or set KELVO_HEADLESS=1 to run it without a window.\n",
+                 display ? display : "the Wayland display");
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return false;
   }
   return true;

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "platform/window/sdl_window.h"
@@ -49,6 +50,35 @@ TEST_F(MainWindowTest, ARendererWithoutTheDisplaysVsyncIsPacedByThePresenterAlon
   // SDL's own wait in each present is off: a second wait beside the
   // presenter's.
   EXPECT_FALSE(info.flags & SDL_RENDERER_PRESENTVSYNC);
+}
+
+// A display that cannot be opened: SDL would fall back to a driver that draws
+// nowhere, and the game would run unseen instead of saying so.
+TEST(MainWindowOnADeadDisplay, IsRefusedInsteadOfRunningUnseen) {
+  const auto saved = [](const char* name) {
+    const char* value = std::getenv(name);
+    return value ? std::optional<std::string>(value) : std::nullopt;
+  };
+  const std::optional<std::string> headless = saved("KELVO_HEADLESS"), display = saved("DISPLAY"),
+                                   wayland = saved("WAYLAND_DISPLAY"), driver = saved("SDL_VIDEODRIVER");
+  setenv("KELVO_HEADLESS", "0", 1);
+  setenv("DISPLAY", ":98765", 1);
+  unsetenv("WAYLAND_DISPLAY");
+  unsetenv("SDL_VIDEODRIVER");
+  testing::internal::CaptureStderr();
+  const bool created = CreateMainWindow("test", 640, 480);
+  const std::string said = testing::internal::GetCapturedStderr();
+  DestroyMainWindow();
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  const auto restore = [](const char* name, const std::optional<std::string>& value) {
+    value ? setenv(name, value->c_str(), 1) : unsetenv(name);
+  };
+  restore("KELVO_HEADLESS", headless);
+  restore("DISPLAY", display);
+  restore("WAYLAND_DISPLAY", wayland);
+  restore("SDL_VIDEODRIVER", driver);
+  EXPECT_FALSE(created);
+  EXPECT_NE(said.find(":98765 could not be opened"), std::string::npos) << said;
 }
 
 }  // namespace
