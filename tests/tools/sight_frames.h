@@ -45,13 +45,18 @@ inline void AddRing(frame_probe::RgbPicture& picture, double cx, double cy) {
   }
 }
 
-// The marker's square outline, 25 pixels across, in its orange, which is
-// yellow enough to pass for the sight's.
-inline void AddMarker(frame_probe::RgbPicture& picture, int cx, int cy) {
+struct Colour {
+  uint8_t r, g, b;
+};
+// The marker's orange, which is yellow enough to pass for the sight's.
+inline constexpr Colour kMarkerOrange{240, 180, 60};
+
+// The marker's square outline, 25 pixels across.
+inline void AddMarker(frame_probe::RgbPicture& picture, int cx, int cy, Colour c = kMarkerOrange) {
   for (int k = -12; k <= 12; ++k) {
     for (int t = 0; t < 2; ++t) {
-      Paint(picture, cx + k, cy - 12 + t, 240, 180, 60), Paint(picture, cx + k, cy + 11 + t, 240, 180, 60);
-      Paint(picture, cx - 12 + t, cy + k, 240, 180, 60), Paint(picture, cx + 11 + t, cy + k, 240, 180, 60);
+      Paint(picture, cx + k, cy - 12 + t, c.r, c.g, c.b), Paint(picture, cx + k, cy + 11 + t, c.r, c.g, c.b);
+      Paint(picture, cx - 12 + t, cy + k, c.r, c.g, c.b), Paint(picture, cx + 11 + t, cy + k, c.r, c.g, c.b);
     }
   }
 }

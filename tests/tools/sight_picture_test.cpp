@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -26,6 +27,7 @@ using screen_player::ScreenPoint;
 using screen_player::SightPicture;
 using sight_frames::AddMarker;
 using sight_frames::AddRing;
+using sight_frames::Colour;
 using sight_frames::kSky;
 using sight_frames::Paint;
 
@@ -49,6 +51,11 @@ void AddCanopyAndPanelBox(RgbPicture& picture) {
     for (int x = 84; x < 215; ++x) Paint(picture, x, y, 24, 32, 24);
   }
 }
+
+// The marker's colours as frames show them: its orange and its dim red, at
+// both ends of their shading by the haze.
+constexpr Colour kMarkerColours[] = {sight_frames::kMarkerOrange, {255, 190, 66}, {255, 130, 57},
+                                     {206, 93, 49}, {222, 101, 49}, {170, 70, 45}};
 
 TEST(SightPictureTest, ReadsTheBankAndTheSkysSideFromLevelToPastTheVertical) {
   for (double bank : {0.0, 15.0, -30.0, 60.0, -72.0, 78.0, 85.0, 90.0, -90.0, 100.0, -95.0, 110.0, -110.0}) {
@@ -86,26 +93,30 @@ TEST(SightPictureTest, TellsTheRingFromTheMarkerAndFindsTheMarkerWhole) {
   };
   // Across the ring, the square's outline is cut in two and the ring's
   // touched by it; apart from it, the square stands above the ring in the
-  // frame, where it is met first.
+  // frame, where it is met first. The square is found in each of its
+  // colours: one missed was taken for an aircraft as wide as itself.
   for (const Case& c : {Case{"cut by the ring", 339, 150}, Case{"overlapping the ring", 332, 140},
                         Case{"beside the ring", 380, 120}}) {
-    SCOPED_TRACE(c.name);
-    RgbPicture picture;
-    picture.png.width = kWidth;
-    picture.png.height = kHeight;
-    picture.png.rgb.resize(static_cast<size_t>(kWidth) * kHeight * 3);
-    for (int y = 0; y < kHeight; ++y) {
-      for (int x = 0; x < kWidth; ++x) Paint(picture, x, y, kSky[0], kSky[1], kSky[2]);
+    for (const Colour& colour : kMarkerColours) {
+      SCOPED_TRACE(std::string(c.name) + ", marker " + std::to_string(colour.r) + "," + std::to_string(colour.g) +
+                   "," + std::to_string(colour.b));
+      RgbPicture picture;
+      picture.png.width = kWidth;
+      picture.png.height = kHeight;
+      picture.png.rgb.resize(static_cast<size_t>(kWidth) * kHeight * 3);
+      for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) Paint(picture, x, y, kSky[0], kSky[1], kSky[2]);
+      }
+      AddMarker(picture, c.markerX, c.markerY, colour);
+      AddRing(picture, 320, 150);
+      const SightPicture sight = ReadSightPicture(picture);
+      ASSERT_TRUE(sight.pipper.has_value());
+      EXPECT_NEAR(sight.pipper->x, 320, 1.0);
+      EXPECT_NEAR(sight.pipper->y, 150, 1.0);
+      ASSERT_TRUE(sight.marker.has_value());
+      EXPECT_NEAR(sight.marker->x, c.markerX + 0.5, 1.0);
+      EXPECT_NEAR(sight.marker->y, c.markerY + 0.5, 1.0);
     }
-    AddMarker(picture, c.markerX, c.markerY);
-    AddRing(picture, 320, 150);
-    const SightPicture sight = ReadSightPicture(picture);
-    ASSERT_TRUE(sight.pipper.has_value());
-    EXPECT_NEAR(sight.pipper->x, 320, 1.0);
-    EXPECT_NEAR(sight.pipper->y, 150, 1.0);
-    ASSERT_TRUE(sight.marker.has_value());
-    EXPECT_NEAR(sight.marker->x, c.markerX + 0.5, 1.0);
-    EXPECT_NEAR(sight.marker->y, c.markerY + 0.5, 1.0);
   }
 }
 

@@ -15,11 +15,13 @@ bool IsSky(Rgb p) { return p.b >= 200 && p.b - p.r >= 20; }
 // one below the horizon is still told from what lies behind it.
 bool IsDarkShape(Rgb p) { return std::max({p.r, p.g, p.b}) <= 60; }
 bool IsSightYellow(Rgb p) { return p.r >= 200 && p.g >= 170 && p.b <= 110; }
-// The marker blinks between orange and a dark red.
+// The marker blinks between an orange and a dark red, each shaded a little
+// by the haze between the pilot and the square 2,000 ft ahead of him: a red
+// well above the blue, with a green from about a quarter to four fifths of
+// the red (the sight's yellow has more).
 bool IsMarkerColour(Rgb p) {
-  const bool orange = p.r >= 230 && p.g >= 130 && p.g <= 190 && p.b <= 110;
-  const bool darkRed = p.r >= 150 && p.r <= 200 && p.g >= 60 && p.g <= 100 && p.b <= 60;
-  return orange || darkRed;
+  const int r = p.r, g = p.g, b = p.b;
+  return r >= 150 && b <= 110 && r - b >= 100 && g * 100 >= r * 28 && g * 100 <= r * 83;
 }
 
 struct Blob {
