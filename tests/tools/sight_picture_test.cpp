@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 
+#include "tests/tools/sight_frames.h"
 #include "tools/screen_player/sight_picture.h"
 
 namespace {
@@ -24,34 +25,16 @@ using screen_player::FindAircraftNear;
 using screen_player::ReadSightPicture;
 using screen_player::ScreenPoint;
 using screen_player::SightPicture;
+using sight_frames::AddMarker;
+using sight_frames::AddRing;
+using sight_frames::Colour;
+using sight_frames::kSky;
+using sight_frames::Paint;
 
 constexpr int kWidth = 640, kHeight = 480;
-constexpr uint8_t kSky[3] = {90, 140, 235};
 constexpr double kCentreX = 320, kCentreY = 144;  // the middle of the view above the panel
 
-// Sky above a horizon through the view's middle, tilted as a bank of
-// `degrees` (left wing down positive) shows it, ground beyond it.
-RgbPicture Horizon(double degrees) {
-  RgbPicture picture;
-  picture.png.width = kWidth;
-  picture.png.height = kHeight;
-  picture.png.rgb.resize(static_cast<size_t>(kWidth) * kHeight * 3);
-  const double bank = degrees * M_PI / 180.0;
-  for (int y = 0; y < kHeight; ++y) {
-    for (int x = 0; x < kWidth; ++x) {
-      const bool sky = (x - kCentreX) * std::sin(bank) - (y - kCentreY) * std::cos(bank) > 0;
-      uint8_t* p = &picture.png.rgb[(static_cast<size_t>(y) * kWidth + x) * 3];
-      p[0] = sky ? kSky[0] : 96, p[1] = sky ? kSky[1] : 112, p[2] = sky ? kSky[2] : 64;
-    }
-  }
-  return picture;
-}
-
-void Paint(RgbPicture& picture, int x, int y, uint8_t r, uint8_t g, uint8_t b) {
-  if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) return;
-  uint8_t* p = &picture.png.rgb[(static_cast<size_t>(y) * kWidth + x) * 3];
-  p[0] = r, p[1] = g, p[2] = b;
-}
+RgbPicture Horizon(double degrees) { return sight_frames::Horizon(kWidth, kHeight, degrees, kCentreX, kCentreY); }
 
 // The canopy's two dark bars, 10 pixels wide, leaning in from the top of
 // the view as in the propeller fighters, and the box the F-51's panel
@@ -69,34 +52,10 @@ void AddCanopyAndPanelBox(RgbPicture& picture) {
   }
 }
 
-// The sight's yellow ring, 19 pixels round its centre.
-void AddRing(RgbPicture& picture, double cx, double cy) {
-  for (int y = int(cy) - 22; y <= int(cy) + 22; ++y) {
-    for (int x = int(cx) - 22; x <= int(cx) + 22; ++x) {
-      if (std::abs(std::hypot(x - cx, y - cy) - 19) < 1.2) Paint(picture, x, y, 255, 220, 60);
-    }
-  }
-}
-
-struct Colour {
-  uint8_t r, g, b;
-};
-// The marker's colours as frames show them: its orange, which is yellow
-// enough to pass for the sight's, and its dim red, at both ends of their
-// shading by the haze.
-constexpr Colour kMarkerOrange{240, 180, 60};
-constexpr Colour kMarkerColours[] = {kMarkerOrange, {255, 190, 66}, {255, 130, 57}, {206, 93, 49}, {222, 101, 49},
-                                     {170, 70, 45}};
-
-// The marker's square outline, 25 pixels across.
-void AddMarker(RgbPicture& picture, int cx, int cy, Colour c = kMarkerOrange) {
-  for (int k = -12; k <= 12; ++k) {
-    for (int t = 0; t < 2; ++t) {
-      Paint(picture, cx + k, cy - 12 + t, c.r, c.g, c.b), Paint(picture, cx + k, cy + 11 + t, c.r, c.g, c.b);
-      Paint(picture, cx - 12 + t, cy + k, c.r, c.g, c.b), Paint(picture, cx + 11 + t, cy + k, c.r, c.g, c.b);
-    }
-  }
-}
+// The marker's colours as frames show them: its orange and its dim red, at
+// both ends of their shading by the haze.
+constexpr Colour kMarkerColours[] = {sight_frames::kMarkerOrange, {255, 190, 66}, {255, 130, 57},
+                                     {206, 93, 49}, {222, 101, 49}, {170, 70, 45}};
 
 TEST(SightPictureTest, ReadsTheBankAndTheSkysSideFromLevelToPastTheVertical) {
   for (double bank : {0.0, 15.0, -30.0, 60.0, -72.0, 78.0, 85.0, 90.0, -90.0, 100.0, -95.0, 110.0, -110.0}) {

@@ -137,6 +137,7 @@ std::vector<KeyEvent> GunPilot::Look(uint32_t pass, const frame_probe::RgbPictur
   }
   UpdateGuns(pass, fire, keys);
   lastSeen_ = Describe(sight, target) + " width " + std::to_string(targetWidth_);
+  lastLookPass_ = pass;
   std::stable_sort(keys.begin(), keys.end(), [](const KeyEvent& a, const KeyEvent& b) { return a.pass < b.pass; });
   return keys;
 }
@@ -147,9 +148,9 @@ std::optional<ScreenPoint> GunPilot::FindTarget(uint32_t pass, const SightPictur
                                                 const frame_probe::RgbPicture& frame) {
   if (sight.marker) {
     // The marker's sinking against the horizon is judged over the looks
-    // that saw both in a row.
+    // that saw both in a row, however long each took.
     const std::optional<double> above = sight.HeightAboveHorizon(*sight.marker);
-    if (!above || pass - lastMarkerPass_ > pace_.lookEvery) targetSinking_ = Trend(pace_, kSinkingSeconds);
+    if (!above || lastMarkerPass_ != lastLookPass_) targetSinking_ = Trend(pace_, kSinkingSeconds);
     if (above) targetSinking_.Add(pass, -*above);
     lastMarkerPass_ = pass;
     markerOffset_ = std::hypot(sight.marker->x - pipper_.x, sight.marker->y - pipper_.y);
@@ -163,7 +164,7 @@ std::optional<ScreenPoint> GunPilot::FindTarget(uint32_t pass, const SightPictur
   // it is near: any speck near the sight later is not taken for it.
   if (!lastTarget_ || pass - lastMarkerPass_ > pace_.PassesFor(kPassSeconds)) return std::nullopt;
   const std::optional<SeenAircraft> seen = FindAircraftNear(frame, sight, *lastTarget_, 40);
-  if (!seen) return pass - lastMarkerPass_ <= pace_.lookEvery ? lastTarget_ : std::nullopt;
+  if (!seen) return lastMarkerPass_ == lastLookPass_ ? lastTarget_ : std::nullopt;
   lastTarget_ = seen->centre;
   lastTargetPass_ = pass;
   targetWidth_ = seen->width;

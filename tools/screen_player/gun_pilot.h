@@ -64,6 +64,7 @@ class GunPilot {
   std::array<int, 3> recentWidths_{};  // its widths at the last looks that saw it, newest first
   uint32_t lastTargetPass_ = 0;
   uint32_t lastMarkerPass_ = 0;
+  uint32_t lastLookPass_ = 0;  // the look before this one
   uint32_t lastRecoveryPass_ = 0;
   uint32_t lastNextContactPass_ = 0;
   uint32_t nextKeyPass_ = 0;  // no new arrow key before this pass

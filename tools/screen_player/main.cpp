@@ -19,6 +19,7 @@
 #include <thread>
 
 #include "platform/window/frame_capture.h"
+#include "platform/window/show_pace.h"
 #include "tools/frame_probe/rgb_picture.h"
 #include "tools/screen_player/approach_pilot.h"
 #include "tools/screen_player/gun_pilot.h"
@@ -64,10 +65,6 @@ bool WriteLook(const fs::path& folder, uint32_t pass, uint32_t nextLook, const s
   return !error;
 }
 
-// The game's passes last 16 ms in the scripted runs; the window's pace is
-// counted in the same passes.
-constexpr double kWindowPassMs = 16.0;
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -79,7 +76,9 @@ int main(int argc, char** argv) {
                  "       kelvo-screen-player --window WINDOW_ID left|right|land\n");
     return 2;
   }
-  const screen_player::PersonPace pace(window ? kWindowPassMs : std::stod(argv[4]));
+  // In a window the game shows a picture and makes a pass 60 times a
+  // second; the scripted runs name their pass's length.
+  const screen_player::PersonPace pace(window ? platform::kShowPeriodMs : std::stod(argv[4]));
   const std::string mode = argv[window ? 3 : 6];
   screen_player::GunPilot gunPilot(pace, mode == "left");
   screen_player::ApproachPilot approachPilot(pace);

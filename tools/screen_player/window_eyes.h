@@ -1,6 +1,7 @@
 #pragma once
 // A person's eyes on the game's window: each look reads what the window
 // shows from the X display, as the frame the game drew.
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -27,8 +28,15 @@ class WindowEyes {
   std::optional<frame_probe::RgbPicture> Look(int frameWidth, int frameHeight);
 
  private:
+  struct SharedImage;
+
   _XDisplay* display_ = nullptr;
   unsigned long window_ = 0;
+  // The window's pixels in memory shared with the X server, where it offers
+  // that: a look then takes a few milliseconds where copying the pixels
+  // through the display's connection takes a tenth of a second or more on a
+  // busy machine, and the picture would be that much older when it is read.
+  std::unique_ptr<SharedImage> shared_;
 };
 
 }  // namespace screen_player

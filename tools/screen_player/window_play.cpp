@@ -94,9 +94,10 @@ int PlayInWindow(unsigned long windowId, const PersonPace& pace, const LookAtFra
     std::this_thread::sleep_until(passes.TimeOf(pass));
     const std::optional<frame_probe::RgbPicture> frame = eyes.Look(kFrameWidth, kFrameHeight);
     if (!frame) break;
-    // Reading a window takes a tenth of a second or more on a busy machine,
-    // and the picture may be as new as its end: the look counts from there,
-    // so every key comes at least the reaction time after what it answers.
+    // Reading a window takes a few milliseconds through shared memory and a
+    // tenth of a second or more without it on a busy machine, and the
+    // picture may be as new as its end: the look counts from there, so every
+    // key comes at least the reaction time after what it answers.
     const uint32_t seenAt = std::max(pass, passes.Now());
     const std::vector<KeyEvent> keys = look(seenAt, *frame);
     std::printf("%.2f s pass %u: %s%s\n", seenAt * pace.passMs / 1000.0, seenAt, seen().c_str(),

@@ -36,7 +36,9 @@ bool XKeyboard::Send(const std::vector<KeyEvent>& keys) {
     if (name.empty() || !std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isalnum(c); })) {
       return false;
     }
-    line += (key.down ? "keydown " : "keyup ") + name + " ";
+    // xdotool waits 12 ms after each key unless told not to: the fourth key
+    // of a line would come some 40 ms after the first.
+    line += (key.down ? "keydown --delay 0 " : "keyup --delay 0 ") + name + " ";
   }
   line += "\n";
   return std::fputs(line.c_str(), xdotool_) >= 0 && std::fflush(xdotool_) == 0;
