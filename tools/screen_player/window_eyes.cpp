@@ -42,7 +42,10 @@ struct WindowEyes::SharedImage {
   XShmSegmentInfo segment{};
   bool attached = false;
 
-  SharedImage(Display* display_, const XWindowAttributes& window) : display(display_) {
+  int width = 0, height = 0;  // the window's size it was made for
+
+  SharedImage(Display* display_, const XWindowAttributes& window)
+      : display(display_), width(window.width), height(window.height) {
     image = XShmCreateImage(display, window.visual, static_cast<unsigned>(window.depth), ZPixmap, nullptr, &segment,
                             static_cast<unsigned>(window.width), static_cast<unsigned>(window.height));
     if (!image) return;
@@ -63,13 +66,15 @@ struct WindowEyes::SharedImage {
   SharedImage(const SharedImage&) = delete;
   SharedImage& operator=(const SharedImage&) = delete;
 
-  bool Fits(const XWindowAttributes& window) const {
-    return attached && image->width == window.width && image->height == window.height;
-  }
+  // Made for a window of this size, whether or not the server took it: one
+  // it refused is not asked for again at every look.
+  bool MadeFor(const XWindowAttributes& window) const { return width == window.width && height == window.height; }
 };
 
 WindowEyes::WindowEyes(unsigned long windowId) : display_(XOpenDisplay(nullptr)), window_(windowId) {
-  if (display_) XSetErrorHandler(IgnoreError);
+  if (!display_) return;
+  XSetErrorHandler(IgnoreError);
+  sharesMemory_ = XShmQueryExtension(display_);
 }
 
 WindowEyes::~WindowEyes() {
@@ -82,10 +87,10 @@ std::optional<frame_probe::RgbPicture> WindowEyes::Look(int frameWidth, int fram
   if (!display_ || !XGetWindowAttributes(display_, window_, &attributes) || attributes.map_state != IsViewable) {
     return std::nullopt;
   }
-  if (XShmQueryExtension(display_) && (!shared_ || !shared_->Fits(attributes))) {
+  if (sharesMemory_ && (!shared_ || !shared_->MadeFor(attributes))) {
     shared_ = std::make_unique<SharedImage>(display_, attributes);
   }
-  if (shared_ && shared_->Fits(attributes) && XShmGetImage(display_, window_, shared_->image, 0, 0, AllPlanes)) {
+  if (shared_ && shared_->attached && XShmGetImage(display_, window_, shared_->image, 0, 0, AllPlanes)) {
     return FrameOf(*shared_->image, frameWidth, frameHeight);
   }
   XImage* image = XGetImage(display_, window_, 0, 0, static_cast<unsigned>(attributes.width),

@@ -36,6 +36,7 @@ class WindowEyes {
   // that: a look then takes a few milliseconds where copying the pixels
   // through the display's connection takes a tenth of a second or more on a
   // busy machine, and the picture would be that much older when it is read.
+  bool sharesMemory_ = false;  // the server offers shared memory
   std::unique_ptr<SharedImage> shared_;
 };
 
