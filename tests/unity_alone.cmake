@@ -12,6 +12,7 @@ set(kelvo_unity_alone
   cockpit/overlay_test.cpp
   cockpit/panel_device_test.cpp
   core/game_test.cpp
+  menus/menu_cursor_test.cpp
   menus/menu_process_test.cpp
   menus/movie_pages_test.cpp
   menus/page_record_test.cpp
