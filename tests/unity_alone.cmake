@@ -53,3 +53,14 @@ list(APPEND kelvo_unity_alone
   ${PROJECT_SOURCE_DIR}/tools/screen_player/gun_pilot.cpp
   ${PROJECT_SOURCE_DIR}/tools/screen_player/runway_picture.cpp)
 set_source_files_properties(${kelvo_unity_alone} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+
+# kelvo_unity_test_program(TARGET): TARGET compiles its files in groups of
+# eight. gcc's -Wsubobject-linkage, meant for headers, would take every file
+# of a group but the first for one and flag each test fixture of its
+# anonymous namespace.
+function(kelvo_unity_test_program target)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ${KELVO_UNITY_TESTS} UNITY_BUILD_BATCH_SIZE 8)
+  if(KELVO_UNITY_TESTS)
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+  endif()
+endfunction()
