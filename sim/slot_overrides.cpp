@@ -190,7 +190,7 @@ void SetupModemSide(CGame& game, CMissionFile& mission, const ModemLayout& layou
 // ---- network games -------------------------------------------------------
 
 constexpr double kNetPi = 3.14159;
-constexpr double kStartNorth = 52800.0, kStartEast = -422400.0, kStartZ = kNetworkStartZ;
+constexpr double kStartNorth = kNetworkStartNorth, kStartEast = kNetworkStartEast, kStartZ = kNetworkStartZ;
 constexpr double kDegreesPerRadian = 57.296;
 // Every player passes the start circle's centre 1,000 ft to his left, so
 // that two heading for each other across it pass; the circle is a little

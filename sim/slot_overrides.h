@@ -63,6 +63,8 @@ inline constexpr int32_t kNumNetworkPlaces = 8;  // start places of a network ga
 // How a network game's aircraft enters the world: level at this z (10,000 ft
 // up) and this speed (mph).
 inline constexpr double kNetworkStartZ = -10000.0;
+// The centre of the network game's start circle (x north, y east, ft).
+inline constexpr double kNetworkStartNorth = 52800.0, kNetworkStartEast = -422400.0;
 inline constexpr float kNetworkStartMph = 400.0f;
 
 // The game's own blocks read by these names. The overrides read GameMode,
@@ -91,7 +93,8 @@ struct NetworkStart {
 // circle, heading for its centre.
 NetworkStart StartOnTheCircle(int32_t place);
 // Two miles north and two west (odd places), or south and east (even
-// places), of another player's aircraft known at x, y, heading for it.
+// places), of another player's aircraft known at x, y, heading for it: the
+// known one nearest the start circle's centre.
 NetworkStart StartOffAircraft(int32_t place, double x, double y);
 // Game mode 13. 1 on success; 0 (mission untouched) when the own slot is
 // outside the eight start places. While no aircraft of the session flies,

@@ -15,9 +15,10 @@
 // An aircraft whose holder this machine saw take its place is first
 // believed where a network flight starts one (its start): level at the
 // start height and speed, undamaged, on the start circle at its place or
-// two miles off the aircraft of another player as this machine knew it in
-// the last few seconds, flying in from there; so is one that comes back
-// after a restart's time from wherever it was.
+// two miles off the aircraft nearest the circle's centre as this machine
+// knew it in the last few seconds, flying in from there, and clear of
+// every other aircraft but those that have just entered themselves; so is
+// one that comes back after a restart's time from wherever it was.
 
 #include <array>
 #include <cstdint>
@@ -104,6 +105,7 @@ class SlotTracks {
     bool bBelieved = false;  // a state of this holder has been believed
     int32_t Type = 0;        // the type of its last believed state
     Point Last{};            // the last believed state, its stamp as counted
+    float FirstClock = 0;    // the network clock of the first position held
     float LastArrival = 0;
     bool bFired = false;
     float LastRound = 0;                      // frame time of its last round
@@ -114,6 +116,8 @@ class SlotTracks {
   static bool InRange(int32_t slot) { return slot >= 0 && slot < kSlots; }
   bool HeldElsewhere(int32_t player, int32_t slot) const;
   bool StartsOffAnother(const NetPlaneState& state, float clock, float uncertainty) const;
+  bool NearestTheCentre(int32_t slot, const Point& point, int32_t newcomer) const;
+  bool ClearOfOthers(int32_t slot, const Position& at) const;
   void AddPoint(Place& place, const Point& point);
 
   std::array<Place, kSlots> places_{};

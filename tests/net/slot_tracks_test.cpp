@@ -15,6 +15,8 @@ constexpr int32_t kHolderId = 0x303;
 constexpr int32_t kOtherId = 0x404;
 constexpr int32_t kSlot = 2;
 constexpr int32_t kOtherSlot = 3;
+constexpr int32_t kThirdSlot = 4, kThirdId = 0x505;
+constexpr int32_t kFourthSlot = 5, kFourthId = 0x606;
 constexpr float kStartSpeed = kNetworkStartMph * 5280.0f / 3600.0f;
 
 // The types a player flies in a network game.
@@ -209,6 +211,41 @@ TEST(SlotTracks, ANewHoldersAircraftIsFirstBelievedAtItsStart) {
     w.t = 10.0f;
     EXPECT_EQ(w.Take(c.first), c.believed) << c.what;
     EXPECT_EQ(w.tracks.SawTaken(kSlot), c.newcomer) << c.what;
+  }
+
+  // With a third aircraft nearer the start circle's centre, the start is
+  // off that one; and a start that another aircraft flies over is none.
+  struct Third {
+    const char* what;
+    bool offTheOther;  // the start off the other aircraft, not off the third
+    double over;       // how far from the start a fourth aircraft flies, ft
+    bool believed;
+  };
+  const Third thirds[] = {
+      {"off the aircraft nearest the centre", false, 50000.0, true},
+      {"off one further from the centre", true, 50000.0, false},
+      {"off the nearest, another aircraft 2,000 ft from the start", false, 2000.0, false},
+  };
+  for (const Third& c : thirds) {
+    Tracks w;
+    NoteNewcomer(w.game, kHolderId);
+    w.Hold(kOtherSlot, kOtherId);
+    w.Hold(kThirdSlot, kThirdId);
+    w.Hold(kFourthSlot, kFourthId);
+    w.Hold(kSlot, kHolderId);
+    const NetworkStart start =
+        c.offTheOther ? StartOffAircraft(kSlot, otherAt(10.0f), 0.0) : StartOffAircraft(kSlot, kNetworkStartNorth, kNetworkStartEast);
+    for (w.t = -10.0f; w.t <= 10.0f; w.t += 0.25f) {
+      ASSERT_TRUE(w.Take(Flying(kOtherSlot, otherAt(w.t), 500.0f, w.t)));
+      NetPlaneState third = Flying(kThirdSlot, kNetworkStartNorth, 0.0f, w.t);
+      third.Y = kNetworkStartEast;
+      ASSERT_TRUE(w.Take(third));
+      NetPlaneState fourth = Flying(kFourthSlot, start.X + c.over, 0.0f, w.t);
+      fourth.Y = start.Y;
+      ASSERT_TRUE(w.Take(fourth));
+    }
+    w.t = 10.0f;
+    EXPECT_EQ(w.Take(FromStart(start, 0.5f, 10.0f)), c.believed) << c.what;
   }
 
   struct Return {

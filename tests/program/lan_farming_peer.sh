@@ -3,11 +3,11 @@
 # a hostile peer of our own (kelvo-hostile-peer) that tries to win what no
 # aircraft of its could have won, once both players fly:
 # - farm: it moves through the places 2 to 7 and then joins eight times
-#   under new ids into place 5; each time it enters the world as a flight
-#   starts an aircraft, near the joiner, and at once sends a kill crediting
-#   the joiner. Every kill is refused and traced on both runs (a place just
-#   taken starts no life before a restart could have run) and the joiner
-#   counts none.
+#   under new ids into place 5; each time it enters the world at its start
+#   beside the joiner (two miles off him, as a flight starts an aircraft)
+#   and at once sends a kill crediting the joiner. Every kill is refused and
+#   traced on both runs (a place just taken starts no life before a restart
+#   could have run) and the joiner counts none.
 # - teleport: it enters the world at its start, flies 2 s, then puts its
 #   aircraft 600 ft behind the joiner and fires at him, then 1,500 ft ahead
 #   of the host flying at him. Both runs believe its entry, refuse and trace

@@ -262,6 +262,15 @@ check_silences() {  # TRACE OTHER_TRACE [PEER]
   done
 }
 
+# An honest game refuses nothing: no run traced a refused plane state, kill
+# or round.
+check_nothing_refused() {  # TRACE...
+  for trace in "$@"; do
+    ! grep -q "^NET - refused \|^GUN - dropped " "$trace" ||
+      fail "$trace refused an honest player: $(grep "^NET - refused \|^GUN - dropped " "$trace" | head -1)"
+  done
+}
+
 # Share of the pixels near a colour in an area of a captured frame, above 1%.
 has_colour() {  # FOLDER PASS AREA COLOUR
   share=$("$KELVO_FRAME_PROBE" colour-share "$work/$1/capture/frame-$2.png" "$3" "$4" 10%)
