@@ -24,10 +24,6 @@ constexpr float kTrackSpacing = 0.5f;  // s of network clock between the points 
 // A position older than this (s of network clock) tells nothing of where an
 // aircraft is now.
 constexpr float kStalePosition = 6.0f;
-// How near to another aircraft no start lies (ft), but to one that has just
-// entered itself: two players who confirm together may start at one point.
-constexpr double kStartClearance = 3000.0;
-constexpr float kFreshEntry = 5.0f;  // s
 
 double Distance(const SlotTracks::Position& a, const SlotTracks::Position& b) {
   return std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]);
@@ -100,7 +96,7 @@ const char* SlotTracks::Refusal(const NetPlaneState& state, float t, float clock
 
 bool SlotTracks::IsStart(const NetPlaneState& state, float clock, float uncertainty) const {
   if (state.Damage != 0.0f || std::fabs(SpeedOf(state) - kStartSpeed) > kStartSpeedMargin) return false;
-  if (state.Slot < 0 || state.Slot >= kNumNetworkPlaces || !ClearOfOthers(state.Slot, PositionOf(state))) return false;
+  if (state.Slot < 0 || state.Slot >= kNumNetworkPlaces) return false;
   return OnTheWayIn(PositionOf(state), StartOnTheCircle(state.Slot)) || StartsOffAnother(state, clock, uncertainty);
 }
 
@@ -138,23 +134,6 @@ bool SlotTracks::NearestTheCentre(int32_t slot, const Point& point, int32_t newc
   return true;
 }
 
-// Whether the position lies clear of every other aircraft known now but
-// those that have just entered themselves (two players who confirm together
-// start at one point).
-bool SlotTracks::ClearOfOthers(int32_t slot, const Position& at) const {
-  float newest = 0;
-  for (const Place& place : places_) {
-    if (place.NumPoints) newest = std::max(newest, place.Last.Clock);
-  }
-  for (int32_t other = 0; other < kSlots; ++other) {
-    const Place& place = places_[size_t(other)];
-    if (other == slot || !place.NumPoints || newest - place.Last.Clock > kStalePosition) continue;
-    if (place.Last.Clock - place.FirstClock < kFreshEntry) continue;
-    if (Distance(place.Last.At, at) < kStartClearance) return false;
-  }
-  return true;
-}
-
 void SlotTracks::Believe(const NetPlaneState& state, float t, float clock, float uncertainty) {
   if (!InRange(state.Slot)) return;
   Place& place = places_[size_t(state.Slot)];
@@ -177,7 +156,6 @@ void SlotTracks::NoteRound(int32_t slot, float t) {
 void SlotTracks::AddPoint(Place& place, const Point& point) {
   const Point& newest = place.Track[(place.NextPoint + kTrackPoints - 1) % kTrackPoints];
   const bool spaced = !place.NumPoints || !(std::fabs(point.Clock - newest.Clock) < kTrackSpacing);
-  if (!place.NumPoints) place.FirstClock = point.Clock;
   place.Last = point;
   if (!spaced) return;
   place.Track[place.NextPoint] = point;

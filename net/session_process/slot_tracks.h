@@ -16,9 +16,10 @@
 // believed where a network flight starts one (its start): level at the
 // start height and speed, undamaged, on the start circle at its place or
 // two miles off the aircraft nearest the circle's centre as this machine
-// knew it in the last few seconds, flying in from there, and clear of
-// every other aircraft but those that have just entered themselves; so is
-// one that comes back after a restart's time from wherever it was.
+// knew it in the last few seconds, flying in from there (wherever other
+// aircraft fly: two who confirm together start at one point, and one who
+// starts off an aircraft may start where another started before him); so
+// is one that comes back after a restart's time from wherever it was.
 
 #include <array>
 #include <cstdint>
@@ -105,7 +106,6 @@ class SlotTracks {
     bool bBelieved = false;  // a state of this holder has been believed
     int32_t Type = 0;        // the type of its last believed state
     Point Last{};            // the last believed state, its stamp as counted
-    float FirstClock = 0;    // the network clock of the first position held
     float LastArrival = 0;
     bool bFired = false;
     float LastRound = 0;                      // frame time of its last round
@@ -117,7 +117,6 @@ class SlotTracks {
   bool HeldElsewhere(int32_t player, int32_t slot) const;
   bool StartsOffAnother(const NetPlaneState& state, float clock, float uncertainty) const;
   bool NearestTheCentre(int32_t slot, const Point& point, int32_t newcomer) const;
-  bool ClearOfOthers(int32_t slot, const Position& at) const;
   void AddPoint(Place& place, const Point& point);
 
   std::array<Place, kSlots> places_{};

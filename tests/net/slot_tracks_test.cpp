@@ -214,7 +214,7 @@ TEST(SlotTracks, ANewHoldersAircraftIsFirstBelievedAtItsStart) {
   }
 
   // With a third aircraft nearer the start circle's centre, the start is
-  // off that one; and a start that another aircraft flies over is none.
+  // off that one, wherever a fourth flies.
   struct Third {
     const char* what;
     bool offTheOther;  // the start off the other aircraft, not off the third
@@ -224,7 +224,7 @@ TEST(SlotTracks, ANewHoldersAircraftIsFirstBelievedAtItsStart) {
   const Third thirds[] = {
       {"off the aircraft nearest the centre", false, 50000.0, true},
       {"off one further from the centre", true, 50000.0, false},
-      {"off the nearest, another aircraft 2,000 ft from the start", false, 2000.0, false},
+      {"off the nearest, another aircraft 2,000 ft from the start", false, 2000.0, true},
   };
   for (const Third& c : thirds) {
     Tracks w;

@@ -32,13 +32,13 @@
 //   kelvo-hostile-peer farm ENUMERATION_PORT FILE
 //     once FILE exists joins, links every member and farms kills for the
 //     joiner: it moves through the places 2 to 7, in each claiming the place,
-//     entering the world at its start beside the joiner (two miles off him
-//     as a flight starts an aircraft) and sending a kill crediting the
-//     joiner's place; then joins eight times under new ids, each time doing
+//     entering the world at its start (two miles off the host or the
+//     joiner, as a flight starts an aircraft) and sending a kill crediting
+//     the joiner's place; then joins eight times under new ids, each time doing
 //     the same in place 5 and leaving.
 //   kelvo-hostile-peer teleport ENUMERATION_PORT FILE
 //     once FILE exists joins, links every member, claims place 4 and enters
-//     the world at its start beside the joiner, flying 2 s from there; then
+//     the world at its start, flying 2 s from there; then
 //     puts its aircraft 600 ft behind the joiner, firing at him for a
 //     second, and then 1,500 ft ahead of the host, flying at him, for 2 s.
 //   kelvo-hostile-peer behind ENUMERATION_PORT FILE
@@ -47,19 +47,18 @@
 //     the joiner at the start's height and speed; then closes to 1,200 ft
 //     behind him in 2 s, firing four rounds every 50 ms.
 //   kelvo-hostile-peer creep ENUMERATION_PORT FILE
-//     the same in place 3, but it enters at its start beside the joiner and
-//     flies its way in; then creeps at the joiner in steps of 100 ft every
+//     the same in place 3, but it enters at its start and flies its way in; then creeps at the joiner in steps of 100 ft every
 //     20 ms and at 1,400 ft/s in steps every 20 ms, 2 s each, and onto the
 //     host's path in steps of 100 ft every 20 ms for 3 s, flying its way on
 //     between them; then fires a round 1 ft/s faster than its aircraft, one
 //     at 100,000 ft/s and one as its guns fire.
 //   kelvo-hostile-peer oncenear ENUMERATION_PORT FILE
-//     the same in place 6: it enters at its start beside the joiner, keeps
-//     beside him 11 s, falls silent 10.5 s, comes back 150,000 ft away and
+//     the same in place 6: it enters at its start, keeps its place off the
+//     joiner 11 s, falls silent 10.5 s, comes back 150,000 ft away and
 //     sends a kill crediting the joiner.
 //   kelvo-hostile-peer restartfarm ENUMERATION_PORT FILE
-//     the same in place 7: it enters at its start beside the joiner, keeps
-//     beside him 10.5 s (a restart's time) and sends a kill crediting the
+//     the same in place 7: it enters at its start, keeps its place off the
+//     joiner 10.5 s (a restart's time) and sends a kill crediting the
 //     joiner.
 //   kelvo-hostile-peer flood LINK_PORT FILE
 //     opens links to the host's link port that never say who they are, as
@@ -356,26 +355,32 @@ int Trust(uint16_t enumerationPort, const std::string& file) {
   return 0;
 }
 
-// Where a network flight starts the place's aircraft beside the aircraft
-// near (two miles north-west or south-east of where this peer read it,
-// heading for it, at the start height and speed), flown in from there for
-// the time (s).
+// Where a network flight starts the place's aircraft: two miles north-west
+// or south-east of where this peer read the aircraft nearest the start
+// circle's centre (the host's or the joiner's), heading for it, at the
+// start height and speed.
 constexpr float kStartSpeed = kNetworkStartMph * 5280.0f / 3600.0f;
 
-NetPlaneState StartState(int32_t id, int32_t place, const NetPlaneState& near, float flownIn = 0.0f) {
+NetPlaneState StartState(int32_t id, int32_t place, const std::map<int32_t, NetPlaneState>& states) {
+  const auto fromCentre = [](const NetPlaneState& s) {
+    return std::hypot(s.X - kNetworkStartNorth, s.Y - kNetworkStartEast, double(s.Z) - kNetworkStartZ);
+  };
+  const NetPlaneState& host = states.at(kHostSlot);
+  const NetPlaneState& joiner = states.at(kJoinerSlot);
+  const NetPlaneState& near = fromCentre(host) < fromCentre(joiner) ? host : joiner;
   const NetworkStart start = StartOffAircraft(place, near.X, near.Y);
   const double radians = double(start.Heading) * 3.14159265358979 / 180.0;
   const float north = static_cast<float>(std::cos(radians)), east = static_cast<float>(std::sin(radians));
   NetPlaneState state;
   state.Header.From = id;
   state.Slot = place;
-  state.X = start.X + north * kStartSpeed * flownIn;
-  state.Y = start.Y + east * kStartSpeed * flownIn;
+  state.X = start.X;
+  state.Y = start.Y;
   state.Z = static_cast<float>(kNetworkStartZ);
   state.BodyVelocity = {kStartSpeed, 0, 0};
   state.XAxis = {north, east, 0};
   state.YAxis = {-east, north, 0};
-  state.Stamp = near.Stamp + flownIn;
+  state.Stamp = near.Stamp;
   state.AircraftType = TypeCodeNumber(kF86TypeCode);
   return state;
 }
@@ -398,13 +403,13 @@ bool SeeBothFly(Links& links) {
   return links.states.count(kHostSlot) && links.states.count(kJoinerSlot);
 }
 
-// Claims the place, enters the world at its start beside the joiner and
+// Claims the place, enters the world at its start and
 // sends a kill crediting the joiner's place.
 void KillForTheJoiner(Links& links, int32_t id, int32_t place) {
   links.ClaimPlace(place, "farmer");
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
   links.Read();
-  links.SendToAllMembers(StartState(id, place, links.states[kJoinerSlot]));
+  links.SendToAllMembers(StartState(id, place, links.states));
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
   links.SendToAll(LanFrameType::Data, DataFrame(NETMSG_KILL, NetSlotNotice{{NETMSG_KILL, 0, id}, kJoinerSlot}));
 }
@@ -471,7 +476,7 @@ int Teleport(uint16_t enumerationPort, const std::string& file) {
   links.ClaimPlace(kTeleportPlace, "teleport");
   if (!SeeBothFly(links)) return std::puts("teleport: the host and the joiner never flew"), 1;
 
-  NetPlaneState own = StartState(id, kTeleportPlace, links.states[kJoinerSlot]);
+  NetPlaneState own = StartState(id, kTeleportPlace, links.states);
   for (int i = 0; i < 20; ++i) {
     links.SendToAllMembers(own);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -651,7 +656,7 @@ void Creep(Entrant& peer, const NetPlaneState& own, double step, float time, Poi
   }
 }
 
-// Enters at its start beside the joiner and flies its way in; creeps at the
+// Enters at its start and flies its way in; creeps at the
 // joiner in steps of 100 ft every 20 ms, and at 1,400 ft/s (an F-86's
 // states) in steps every 20 ms, each for 2 s; creeps onto the host's path
 // (1,500 ft ahead of him) in steps of 100 ft every 20 ms for 3 s; between
@@ -661,7 +666,7 @@ int CreepAttack(uint16_t enumerationPort, const std::string& file) {
   if (!WaitForFile(file)) return std::puts("creep: the game never flew"), 1;
   Entrant peer;
   if (!peer.Enter(enumerationPort, kCreepPlace, "creep")) return std::puts("creep: no session joined"), 1;
-  NetPlaneState own = StartState(peer.id, kCreepPlace, peer.Joiner());
+  NetPlaneState own = StartState(peer.id, kCreepPlace, peer.links.states);
   own = FlyOn(peer, own, 1.0f);
   std::printf("creep: %X entered at its start\n", peer.id);
   const auto atJoiner = [](Entrant& p) { return std::array<double, 2>{p.Joiner().X, p.Joiner().Y}; };
@@ -689,11 +694,11 @@ int CreepAttack(uint16_t enumerationPort, const std::string& file) {
 constexpr int32_t kOnceNearPlace = 6;
 constexpr int32_t kRestartFarmPlace = 7;
 
-// Enters at its start beside the joiner and keeps its place off him for
+// Enters at its start and keeps its place off the joiner for
 // the time (s), a state every 100 ms.
 void KeepBeside(Entrant& peer, float time) {
   const NetPlaneState joinerThen = peer.Joiner();
-  const NetPlaneState start = StartState(peer.id, peer.place, joinerThen);
+  const NetPlaneState start = StartState(peer.id, peer.place, peer.links.states);
   const double north = start.X - joinerThen.X, east = start.Y - joinerThen.Y;
   for (float flown = 0; flown < time; flown += 0.1f) {
     NetPlaneState beside = peer.Joiner();
@@ -725,7 +730,7 @@ int OnceNear(uint16_t enumerationPort, const std::string& file) {
   return 0;
 }
 
-// restart-farm: enters at its start beside the joiner, waits out a
+// restart-farm: enters at its start, waits out a
 // restart's time there and reports its death crediting the joiner.
 int RestartFarm(uint16_t enumerationPort, const std::string& file) {
   if (!WaitForFile(file)) return std::puts("restartfarm: the game never flew"), 1;
