@@ -21,6 +21,11 @@ constexpr double kStartSpeedMargin = 150.0;
 // uncertainties.
 constexpr float kStampLead = 1.0f;
 constexpr float kTrackSpacing = 0.5f;  // s of network clock between the points of a track
+// How much nearer the start circle's centre than the aircraft a newcomer
+// starts off another may have been, as this machine knew the two: their
+// positions may be half a second apart in time here, and were told the
+// newcomer at other times, ft.
+constexpr double kNearestMargin = 2000.0;
 // A position older than this (s of network clock) tells nothing of where an
 // aircraft is now.
 constexpr float kStalePosition = 6.0f;
@@ -119,10 +124,11 @@ bool SlotTracks::StartsOffAnother(const NetPlaneState& state, float clock, float
 }
 
 // Whether no aircraft but the slot's and the newcomer's lay nearer the start
-// circle's centre than the slot's aircraft at the point, at about its time.
+// circle's centre than the slot's aircraft at the point, at about its time,
+// by more than two aircraft may differ as the newcomer knew them.
 bool SlotTracks::NearestTheCentre(int32_t slot, const Point& point, int32_t newcomer) const {
   const Position centre{kNetworkStartNorth, kNetworkStartEast, kNetworkStartZ};
-  const double distance = Distance(point.At, centre);
+  const double distance = Distance(point.At, centre) - kNearestMargin;
   for (int32_t other = 0; other < kSlots; ++other) {
     const Place& place = places_[size_t(other)];
     if (other == slot || other == newcomer) continue;
