@@ -23,13 +23,7 @@
 set -eu
 kelvoryn=$1 make_data=$2 work=$5 peer=$6 players=2 frames=3000
 . "$(dirname "$0")/lan_runs.sh"
-# The LAN flight's scripts up to the flight, a capture in flight, and the
-# quit; the host stays until the joiner's last pass.
-prepare_peer_game "$3"
-{ awk '/^[0-9]/ && $1 <= 460' "$4"; echo "600 capture"; echo "2499 capture"; echo "2500 quit"; } > "$scripts/join.txt"
-host_script=$scripts/host.txt join_script=$scripts/join.txt
-start_lan_game
-flying=$work/join1/capture/frame-000600.png
+start_peer_game "$3" "$4"
 for mode in behind creep oncenear restartfarm; do
   "$peer" $mode "$port" "$flying" > "$work/$mode.txt" 2>&1 & peers="$peers $!"
 done
@@ -37,11 +31,7 @@ for p in $peers; do
   wait "$p" || fail "a hostile peer failed: $(cat "$work"/behind.txt "$work"/creep.txt "$work"/oncenear.txt "$work"/restartfarm.txt)"
 done
 peers=""
-finish_lan_game
-host_trace=$work/host/trace.txt join_trace=$work/join1/trace.txt
-for trace in "$host_trace" "$join_trace"; do
-  grep -q '^Flight built: mode=13 ' "$trace" || fail "$trace: no LAN flight was built"
-done
+finish_peer_game
 # The id a peer printed after "MODE: "; fails when it printed none.
 peer_id() {  # MODE WORDS
   id=$(sed -n "s/^$1: \([0-9A-F]*\) $2$/\1/p" "$work/$1.txt")
