@@ -113,7 +113,8 @@ class CTraining : public CProcessObj {
   // Voice.
   void PlayCue(const QueuedCue& cue, int32_t mode);
   void PlayCue(int32_t cue, int32_t mode) { PlayCue(QueuedCue{SOUND_CUE_MESSAGE_CLASS, cue, 0, 0, nullptr}, mode); }
-  void ShowCueText(int32_t cue);
+  // Shows the cue's text lines; false when it has none.
+  bool ShowCueText(int32_t cue);
   void RemoveCueText(int32_t cue);
   void CueFinished();
   // A voice has reported its end: the cue is finished and the words of the

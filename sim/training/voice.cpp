@@ -80,8 +80,7 @@ void CTraining::ShowCaption() {
   RemoveCueText(CaptionCue);
   CaptionCue = speaking;
   fCaptionTime = fNow;
-  if (speaking == -1) return;
-  ShowCueText(speaking);
+  if (!ShowCueText(speaking)) return;
   char trace[48];
   std::snprintf(trace, sizeof trace, "Training: words %d\n", speaking);
   platform::OutputDebugTrace(trace);
@@ -119,16 +118,17 @@ void CTraining::PlayCue(const QueuedCue& cue, int32_t mode) {
   }
 }
 
-void CTraining::ShowCueText(int32_t cue) {
-  if (!pScreen || cue == -1) return;
+bool CTraining::ShowCueText(int32_t cue) {
+  if (!pScreen || cue == -1) return false;
   const int32_t index = SoundMap.CueOfSound(cue);
-  if (index < 0 || index >= int32_t(CueLines.size())) return;
+  if (index < 0 || index >= int32_t(CueLines.size()) || CueLines[size_t(index)].empty()) return false;
   int32_t y = kFirstTextLine;
   for (CueLine& line : CueLines[size_t(index)]) {
     if (line.hShown) pScreen->RemoveTextMessage(line.hShown);
     line.hShown = pScreen->AddTextMessage(line.Text.c_str(), y, kTextLife);
     y += kTextLineStep;
   }
+  return true;
 }
 
 void CTraining::RemoveCueText(int32_t cue) {
