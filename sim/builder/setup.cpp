@@ -288,7 +288,7 @@ int FlightBuild::PlaceCamera() {
 // fresh start) is kept in no pilot's record: the screen says so as the
 // flight starts.
 void FlightBuild::TellWhoseFlight() {
-  constexpr int32_t kNoticeY = 110;
+  constexpr int32_t kNoticeY = 70;  // below the cockpit message lines, clear of the gunsight
   constexpr float kNoticeSeconds = 12.0f;
   if (game_.GameMode != kCareerMode || LoggedOnPilot(game_)) return;
   platform::OutputDebugTrace("Flight: no pilot logged on, the flight goes in no record\n");

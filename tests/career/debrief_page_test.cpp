@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -428,6 +429,35 @@ TEST_F(DebriefPageTest, AFlightWithNoPilotLoggedOnGoesInNoRecord) {
     EXPECT_NE(Frame("knob_text"), 4) << "no plate of a career ended";
     EXPECT_EQ(Confirm(), FLY_PAGE_ID) << "a failed flight: the dial's first position flies again";
   }
+}
+
+// A logged-on pilot who falls is marked in exactly his own row: the other
+// pilots of his player file keep their bytes.
+TEST_F(DebriefPageTest, AFallenPilotIsMarkedInHisOwnRowAlone) {
+  constexpr size_t kRecordSize = 2312;
+  const char* names[] = {"Able", "Baker", "Charlie"};
+  for (int32_t row = 0; row < 3; ++row) {
+    af_->PlayerIndex = row;
+    af_->SetName(names[row]);
+    ASSERT_EQ(SaveCurrentPilot(Game()), 1);
+  }
+  af_->PlayerIndex = 1;
+  af_->SetName("Baker");
+  const std::filesystem::path file = folder_->Path() / "PlayerData" / "afplayerdata.dat";
+  const std::vector<uint8_t> before = FileBytes(file);
+  Game().MsnResult.bKIA = Game().MsnResult.bResultPosted = 1;
+  Enter();
+  const std::vector<uint8_t> after = FileBytes(file);
+  ASSERT_EQ(after.size(), before.size());
+  for (size_t row : {0u, 2u}) {
+    EXPECT_TRUE(std::equal(before.begin() + std::ptrdiff_t(row * kRecordSize),
+                           before.begin() + std::ptrdiff_t((row + 1) * kRecordSize),
+                           after.begin() + std::ptrdiff_t(row * kRecordSize)))
+        << "row " << row << " changed";
+  }
+  int32_t retired = 0;
+  std::memcpy(&retired, after.data() + kRecordSize + 2188, sizeof retired);
+  EXPECT_EQ(retired, kKilledInAction) << "Baker's row marks him killed in action";
 }
 
 TEST_F(DebriefPageTest, ButtonsLightAndLeave) {
