@@ -143,7 +143,10 @@ void ReadGunFire(CPlaneObject& plane, const Received& r) {
   if (!fire || !HoldsSlot(*plane.pGame, r.sender, fire->Shooter)) return;
   const CPlaneObject* shooter = SlotPlane(plane, fire->Shooter);
   if (!shooter || shooter->bLocal || !IsRoundOfShooter(*shooter, *fire, plane.pGame->NetClock.Clock, plane.pGame->NetClock.Uncertainty)) {
-    platform::OutputDebugTrace("GUN - dropped a round its shooter could not have fired\n");
+    char line[112];
+    std::snprintf(line, sizeof line, "GUN - dropped a round of slot %d from %X its shooter could not have fired\n",
+                  fire->Shooter, static_cast<unsigned>(r.sender));
+    platform::OutputDebugTrace(line);
     return;
   }
   auto* round = new COrdnanceObj(plane.pGame, plane.pExecuteList, plane.pPostOffice, plane.pGameHandle, plane.pWorld,
