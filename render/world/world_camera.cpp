@@ -61,6 +61,10 @@ int CWorld::Execute() {
   if (!pGame->bFlight || !pCameraObject) return 1;
   const int32_t family = (uint16_t(pCameraObject->ViewMode) >> 8) & 0xFF;
   const int32_t view = pCameraObject->ViewMode & 0xFF;
+  // The fixed point is chosen anew each time the fly-by view is entered, by
+  // the object it then looks at: a second crash of a flight is watched from
+  // beside it, not from where the first one was.
+  if (family != kExternalFamily || view != kFlyByView) bFlyByFixed = 0;
   if (family == kExternalFamily) FollowFromOutside(view);
   if (family == kCockpitFamily) LookFromCockpit(view);
   return 1;

@@ -208,6 +208,14 @@ void MoveAxis(CPlaneObject& plane, float& stick, KeyAxis& axis, const RateLaw& l
 // the start of a hold, or, soon after a press the same way, its going on.
 void PressAxis(CPlaneObject& plane, float& stick, KeyAxis& axis, float direction, float rate) {
   const bool goesOn = axis.fReleasedTime < kTapGap && direction == axis.fDirection && !KeysMoveStick(plane);
+  // A press the other way starts the axis afresh: it takes over neither the
+  // other key's share of being held nor what the stick had built up to stop
+  // the other key's roll, either of which made the second tap of a quick
+  // Left-Right pair bank further than the first.
+  if (direction != axis.fDirection) {
+    axis.fKeyShare = 0;
+    axis.bFlying = 0;
+  }
   axis.fDirection = direction;
   if (KeysMoveStick(plane)) StepStick(stick, direction);
   if (goesOn) return;

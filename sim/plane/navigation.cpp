@@ -141,10 +141,7 @@ void StartPilotAt(CPlaneObject& plane, int32_t i) {
 }
 
 void ArriveAt(CPlaneObject& plane, int32_t i) {
-  plane.SetOrientation(0, 0, plane.WarpHeading[i] * kDegrees);
-  plane.vVelocity = {plane.mOrient[0][0] * kJumpSpeed, plane.mOrient[0][1] * kJumpSpeed,
-                     plane.mOrient[0][2] * kJumpSpeed};
-  plane.vBodyVelocity = {kJumpSpeed, 0, 0};
+  SettleLevel(plane, plane.WarpHeading[i] * kDegrees, kJumpSpeed);
   MoveTo(plane, plane.WarpX[i], plane.WarpY[i], plane.WarpZ[i]);
   plane.WarpFrom[0] = plane.WarpX[i];
   plane.WarpFrom[1] = plane.WarpY[i];

@@ -156,7 +156,7 @@ void KeepFormation(CPlaneObject& plane, const CPlaneObject& leader) {
 void TrimPitchAndCaptureStick(CPlaneObject& plane, float dt) {
   constexpr float kTrimPitchRateGate = 0.0625f;  // rad/s
   constexpr float kTrimPerPass = 0.001f;
-  constexpr float kTrimLimit = 0.5f;
+  constexpr float kTrimLimit = kPitchTrimLimit;
   if (std::fabs(plane.vRates.y) <= kTrimPitchRateGate && !KeysMovePitchStick(plane)) {
     plane.fPitchTrim += plane.fStickY * kTrimPerPass * kNominalPassRate * dt;
   }

@@ -18,7 +18,6 @@
 #include "render/world/world.h"
 #include "sim/plane/ai_pilot.h"
 #include "sim/plane/flight_model.h"
-#include "sim/plane/overlay_map.h"
 #include "sim/plane/plane_frame.h"
 #include "sim/plane/plane_math.h"
 #include "sim/plane/plane_object.h"
@@ -168,10 +167,7 @@ void FormCommands(CPlaneObject& p, const PlaneFrame& frame) {
     p.fYawCmd = -p.fRollCmd;
   }
   if (frame.cameraPlane) {
-    if (std::fabs(p.fStickY) > 0.5f || std::fabs(p.fStickX) > 0.5f) {
-      if (p.bAltitudeHold) p.QueueOverlayMsg(p.OverlayMsgs[kMsgAltitudeHoldOff]);
-      p.bAltitudeHold = 0;
-    }
+    if (std::fabs(p.fStickY) > 0.5f || std::fabs(p.fStickX) > 0.5f) DropAltitudeHold(p, HoldDropCause::kStick);
     if (p.bAltitudeHold && p.fControlMode > 1.0f) p.AltitudeHold();
   }
   p.fPitchCmd = Signed(p.fPitchCmd);
