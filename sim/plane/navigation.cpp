@@ -141,7 +141,7 @@ void StartPilotAt(CPlaneObject& plane, int32_t i) {
 }
 
 void ArriveAt(CPlaneObject& plane, int32_t i) {
-  SettleLevel(plane, plane.WarpHeading[i] * kDegrees, kJumpSpeed);
+  PutLevel(plane, plane.WarpHeading[i] * kDegrees, kJumpSpeed);
   MoveTo(plane, plane.WarpX[i], plane.WarpY[i], plane.WarpZ[i]);
   plane.WarpFrom[0] = plane.WarpX[i];
   plane.WarpFrom[1] = plane.WarpY[i];

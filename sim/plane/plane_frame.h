@@ -43,9 +43,12 @@ void PostSound(CPlaneObject& plane, SoundId id, float value = 0);
 // Puts the aircraft at a position, in its doubles and its floats.
 void MoveTo(CPlaneObject& plane, double x, double y, double z);
 
-// The aircraft level on a heading (radians) at a speed (ft/s), neither
-// turning nor trimmed, its stick centred: it flies on as it was put there,
-// hands off.
+// The aircraft level on a heading (radians) at a speed (ft/s) with its trims
+// taken out; its stick and turn rates stay as they were (a jump to a nav
+// point).
+void PutLevel(CPlaneObject& plane, float heading, float speed);
+// As PutLevel, and neither turning nor with the stick out of centre: it
+// flies on as it was put there, hands off (the return after a crash).
 void SettleLevel(CPlaneObject& plane, float heading, float speed);
 
 // What makes the altitude hold let go by itself: the stick moved past half
