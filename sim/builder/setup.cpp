@@ -191,8 +191,10 @@ int FlightBuild::ReadMission(const std::string& path) {
   }
   const MissionFault& fault = mission_->Fault;
   if (!fault.Field.empty()) {
+    // A code as the whole number it is, anything else in six figures.
+    const bool code = fault.Value == std::trunc(fault.Value) && std::fabs(fault.Value) < 1e10;
     char value[32];
-    std::snprintf(value, sizeof value, "%g", fault.Value);
+    std::snprintf(value, sizeof value, code ? "%.0f" : "%g", fault.Value);
     ReportError("Fatal Error - Mission file %s, slot %d: %s is out of range (%s)", path.c_str(), fault.Slot,
                 fault.Field.c_str(), value);
     return 0;

@@ -83,8 +83,10 @@ class FlightBuildTest : public ShellTest {
   static void RestoreData() {
     // A named pipe a case put in a model's place goes first: a copy does not
     // write over one.
-    for (const auto& entry : std::filesystem::directory_iterator("Models"))
-      if (entry.is_fifo()) std::filesystem::remove(entry.path());
+    if (std::filesystem::is_directory("Models")) {
+      for (const auto& entry : std::filesystem::directory_iterator("Models"))
+        if (entry.is_fifo()) std::filesystem::remove(entry.path());
+    }
     std::filesystem::copy("pristine", ".",
                           std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
   }
@@ -218,7 +220,7 @@ TEST_F(FlightBuildTest, EveryFailedBuildReportsUndoesItselfAndReturnsToTheMenus)
        "Fatal Error - Camera object index out of range: -1"},
       {"a position that is not a number",
        [nan] { WriteTestMission(MissionWith([nan](CMissionFile& m) { m.Slots[1].X = nan; })); },
-       "Fatal Error - Mission slot 1 has a position or speed that is not a number"},
+       "Fatal Error - Mission file .\\Missions\\Testin.ssv, slot 1: X is out of range (nan)"},
       {"a mission of random bytes",
        [] {
          std::mt19937 random(3);
@@ -233,7 +235,7 @@ TEST_F(FlightBuildTest, EveryFailedBuildReportsUndoesItselfAndReturnsToTheMenus)
        "Fatal Error - Mission file .\\Missions\\Testin.ssv, slot 4: Heading is out of range (-1.5e+13)"},
       {"a nav point at infinity",
        [infinity] { WriteTestMission(MissionWith([infinity](CMissionFile& m) { m.Slots[4].NavPoint[3].Z = infinity; })); },
-       "Fatal Error - Mission slot 4 has a position or speed that is not a number"},
+       "Fatal Error - Mission file .\\Missions\\Testin.ssv, slot 4: NavPoint[3].Z is out of range (inf)"},
   };
   CGame* game = GetGame();
   for (const FailureCase& failure : cases) {
