@@ -9,6 +9,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/process_ids.h"
@@ -338,9 +339,19 @@ TEST(MissionFile, ValuesThatIndexTablesAreBroughtIntoRangeWhenRead) {
   EXPECT_EQ(read.Environment.CameraSlot, -1);
 }
 
-// Every mission of the data set is one a flight starts from.
+// Every mission of the data set, and every variant the program tests fly,
+// is one a flight starts from.
 TEST(MissionFile, EveryStandInMissionIsSound) {
-  for (const writers::MissionFileEntry& entry : writers::StandInMissionFiles()) {
+  std::vector<writers::MissionFileEntry> missions = writers::StandInMissionFiles();
+  for (const writers::StandInCareer& career : writers::StandInCareers()) {
+    const auto [service, aircraft] = std::pair(career.service, career.aircraft);
+    missions.push_back({"won", writers::WonCareerMission(service, aircraft, 1)});
+    missions.push_back({"moved", writers::MovedCareerMission(service, aircraft, 1, -1.0e6, 4.0e5)});
+    missions.push_back({"patrolled", writers::PatrolledCareerMission(service, aircraft, 1)});
+    missions.push_back({"target", writers::TargetCareerMission(service, aircraft, 1)});
+    missions.push_back({"astern", writers::AsternCareerMission(service, aircraft, 1)});
+  }
+  for (const writers::MissionFileEntry& entry : missions) {
     CMissionFile read;
     ASSERT_EQ(ReadBytes(read, writers::EncodeMission(entry.mission)), 1) << entry.path;
     EXPECT_EQ(read.Fault.Field, "") << entry.path << ": slot " << read.Fault.Slot << " " << read.Fault.Value;
