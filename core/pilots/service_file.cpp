@@ -51,7 +51,8 @@ platform::SaveError StoreRecord(const ServiceFile& file, int index, const std::v
     case platform::WholeFileRead::Failed:
       return platform::SaveError::NotReadable;
     case platform::WholeFileRead::Missing:
-      if (!platform::MakeFolder(kPlayerFolder)) return platform::SaveError::NoFolder;
+      if (platform::SaveError folder = platform::MakeFolder(kPlayerFolder); folder != platform::SaveError::None)
+        return folder;
       break;
     case platform::WholeFileRead::Read:
       break;

@@ -42,13 +42,13 @@ platform::SaveError StoreRecord(const ServiceFile& file, int index, const std::v
 
 // A service record's load: the whole record is read into a copy, brought into
 // its ranges and only then taken, so a damaged record changes nothing. The
-// open message is shown when the file cannot be read.
+// open message is shown, with the cause, when the file cannot be read.
 template <typename Record>
 int LoadRecordFromFile(Record& record, int index, const char* openMessage) {
   const ServiceFile& file = *FindServiceFile(Record::kService);
   std::vector<uint8_t> bytes;
-  if (ReadServiceFile(file, bytes) != platform::WholeFileRead::Read) {
-    ReportError("%s", openMessage);
+  if (platform::WholeFileRead read = ReadServiceFile(file, bytes); read != platform::WholeFileRead::Read) {
+    ReportError("%s: %s", openMessage, platform::DescribeReadFailure(read));
     return 0;
   }
   Record loaded = record;

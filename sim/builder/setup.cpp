@@ -1,6 +1,7 @@
 #include "sim/builder/setup.h"
 
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -152,14 +153,14 @@ void FlightBuild::Begin() {
 int FlightBuild::OpenArchives() {
   textures_ = new TamrelFile;
   if (!textures_->Open("KelvoData\\Texmaps.tmr", 1)) {
-    ReportError("Could not find KelvoData\\Texmaps.tmr");
+    ReportError("Could not find KelvoData\\Texmaps.tmr: %s", textures_->OpenFault);
     return 0;
   }
   game_.CloseRealTimeArt();
   game_.pRealTimeArt = new TamrelFile;
   const std::string path = std::string(game_.DataRoot) + "KelvoData\\RealTimeArt.tmr";
   if (!game_.pRealTimeArt->Open(path.c_str(), 1)) {
-    ReportError("Could not find KelvoData\\RealTimeArt.tmr");
+    ReportError("Could not find KelvoData\\RealTimeArt.tmr: %s", game_.pRealTimeArt->OpenFault);
     return 0;
   }
   return 1;
@@ -190,6 +191,16 @@ int FlightBuild::ReadMission(const std::string& path) {
   mission_ = std::make_unique<CMissionFile>();
   if (!mission_->Read(in)) {
     ReportError("Mission file is cut short: %s", path.c_str());
+    return 0;
+  }
+  const MissionFault& fault = mission_->Fault;
+  if (!fault.Field.empty()) {
+    // A code as the whole number it is, anything else in six figures.
+    const bool code = fault.Value == std::trunc(fault.Value) && std::fabs(fault.Value) < 1e10;
+    char value[32];
+    std::snprintf(value, sizeof value, code ? "%.0f" : "%g", fault.Value);
+    ReportError("Fatal Error - Mission file %s, slot %d: %s is out of range (%s)", path.c_str(), fault.Slot,
+                fault.Field.c_str(), value);
     return 0;
   }
   return 1;

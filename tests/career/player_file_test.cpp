@@ -486,7 +486,7 @@ TEST(PlayerFileTest, AFileThatCannotBeOpenedIsNeverReplaced) {
   });
   EXPECT_EQ(messages, (std::vector<std::string>{
                           "221-an error occured during read of AFplayerdata.dat",
-                          "201- afplayerdata.dat failed to open for write of new player",
+                          "201- afplayerdata.dat failed to open for write of new player: the file cannot be read",
                           "208-afplayerdata.dat failed to open for write of new player: "
                           "the stored file cannot be read",
                           "226-afplayerdata.dat failed to open for write of new player: "
