@@ -12,11 +12,9 @@
 #include "menus/page_switch.h"
 
 PageId FlightLineOfTour(const CGame* game, bool usaf, PageId current) {
-  if (usaf) {
-    const PageId line = UsafFlightLinePage(game->pAFPilot ? game->pAFPilot->aircraft : -1);
-    return line == kPageNotGiven ? current : line;
-  }
-  return RusFlightLinePage(game->pRusPilot ? game->pRusPilot->aircraft : -1);
+  const PageId line = usaf ? UsafFlightLinePage(game->pAFPilot ? game->pAFPilot->aircraft : kNoTour)
+                            : RusFlightLinePage(game->pRusPilot ? game->pRusPilot->aircraft : kNoTour);
+  return line == kPageNotGiven ? current : line;
 }
 
 void LeaveForFlightLine(CMenuPage* page, const CGame* game, bool usaf) {

@@ -7,11 +7,17 @@
 #include "menus/menu_page.h"
 #include "menus/page_switch.h"
 
-PageId UsafFlightLinePage(int32_t tour) {
-  return IsCareerTour(kAirForceService, tour) ? CareerTour(kAirForceService, tour).FlightLine : kPageNotGiven;
+namespace {
+
+PageId FlightLinePage(ServiceId service, TourIndex tour) {
+  return IsCareerTour(service, tour) ? CareerTour(service, tour).FlightLine : kPageNotGiven;
 }
 
-PageId RusFlightLinePage(int32_t tour) { return CareerTour(kSovietService, tour).FlightLine; }
+}  // namespace
+
+PageId UsafFlightLinePage(TourIndex tour) { return FlightLinePage(kAirForceService, tour); }
+
+PageId RusFlightLinePage(TourIndex tour) { return FlightLinePage(kSovietService, tour); }
 
 void LeaveForPage(CMenuPage* page, PageId pageId) { LeaveTo(page, pageId == kPageNotGiven ? page->NextPageId : pageId); }
 

@@ -9,6 +9,7 @@
 
 #include "career/pages/room_lamps.h"
 #include "core/page_ids.h"
+#include "core/pilots/career_aircraft.h"
 
 class CMenuPage;
 struct HotSpotHit;
@@ -19,10 +20,10 @@ inline constexpr int32_t kReturnDelayMs = 500;
 // and a room's "main" button for its spot's target.
 inline constexpr PageId kPageNotGiven = PageOfNumber(-1);
 
-// The flight line of the tour, its career aircraft row's: US Air Force
-// kPageNotGiven for a tour outside its tours, Soviet the last tour's.
-PageId UsafFlightLinePage(int32_t tour);
-PageId RusFlightLinePage(int32_t tour);
+// The flight line of the tour, its career aircraft row's; kPageNotGiven for
+// a tour outside the service's tours.
+PageId UsafFlightLinePage(TourIndex tour);
+PageId RusFlightLinePage(TourIndex tour);
 
 // A single click and the page leaves for `pageId`; kPageNotGiven leaves for
 // the page NextPageId already holds.
