@@ -34,9 +34,6 @@ enum OverlayMsg : int32_t {
   kMsgBailOutRefused = 19,
 };
 
-// The map's path after the data root.
-inline constexpr char kOverlayMapPath[] = ".\\KelvoData\\overlay_map.dat";
-
 using OverlayMessages = char[CPlaneObject::kNumOverlayMsgs][CPlaneObject::kOverlayMsgLength];
 
 // Fills the entries in file order from entry 0; entries without a key line
