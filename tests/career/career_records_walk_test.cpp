@@ -221,7 +221,8 @@ class CareerRecordsWalk : public CareerPageTest {
   template <typename Pilot>
   void Walk(const ServicePages& s, Pilot& pilot, int32_t decorationLines, int32_t medals) {
     FileThePilot(s, pilot);
-    std::set<TourIndex> tours{pilot.aircraft}, ranks{pilot.GetRank()};
+    std::set<TourIndex> tours{pilot.aircraft};
+    std::set<int32_t> ranks{pilot.GetRank()};
     for (int mission = 0; mission < 40 && !pilot.RetirementStatus; ++mission) {
       ComparePages(s, pilot, decorationLines, medals);
       UpdateCareerAfterMission(world_.game, {1, 1, 2, 0, 0, 0, pilot.IsLastMission()});
