@@ -12,9 +12,11 @@
 #include "menus/page_switch.h"
 
 PageId FlightLineOfTour(const CGame* game, bool usaf, PageId current) {
-  const PageId line = usaf ? UsafFlightLinePage(game->pAFPilot ? game->pAFPilot->aircraft : kNoTour)
-                            : RusFlightLinePage(game->pRusPilot ? game->pRusPilot->aircraft : kNoTour);
-  return line == kPageNotGiven ? current : line;
+  if (usaf) {
+    const PageId line = UsafFlightLinePage(game->pAFPilot ? game->pAFPilot->aircraft : kNoTour);
+    return line == kPageNotGiven ? current : line;
+  }
+  return RusFlightLinePage(game->pRusPilot ? game->pRusPilot->aircraft : kNoTour);
 }
 
 void LeaveForFlightLine(CMenuPage* page, const CGame* game, bool usaf) {

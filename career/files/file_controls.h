@@ -11,8 +11,9 @@ class CGame;
 class CMenuPage;
 struct HotSpotHit;
 
-// The flight line of the current pilot's tour, its career aircraft row's;
-// `current` for a tour outside the service's or no pilot.
+// The flight line of the current pilot's tour, its career aircraft row's:
+// US Air Force `current` for a tour outside its tours or no pilot, Soviet
+// the last tour's.
 PageId FlightLineOfTour(const CGame* game, bool usaf, PageId current);
 // A single click, then the flight line of the tour.
 void LeaveForFlightLine(CMenuPage* page, const CGame* game, bool usaf);

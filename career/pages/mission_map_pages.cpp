@@ -24,10 +24,13 @@ RoomExits Exits(bool usaf) {
   return {false, LampRoom::kMissionMap, RusFlightLinePage(GetRusPlayerObj()->aircraft), kPageNotGiven};
 }
 
-// The map of the pilot's mission.
+// The map of the pilot's mission; the Soviet pages show a tour outside the
+// service's with the last tour's maps.
 int32_t MapFrame(bool usaf) {
   if (usaf) return UsafMissionFrame(GetAFPlayerObj()->aircraft, GetAFPlayerObj()->CurMsnNum);
-  return RusMissionFrame(GetRusPlayerObj()->aircraft, GetRusPlayerObj()->CurMsnNum);
+  const CRusPlayerData& pilot = *GetRusPlayerObj();
+  const TourIndex tour = IsCareerTour(pilot.kService, pilot.aircraft) ? pilot.aircraft : LastTour(pilot.kService);
+  return RusMissionFrame(tour, pilot.CurMsnNum);
 }
 
 void Enter(CMenuPage* page, bool usaf) {

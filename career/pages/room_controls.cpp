@@ -7,17 +7,11 @@
 #include "menus/menu_page.h"
 #include "menus/page_switch.h"
 
-namespace {
-
-PageId FlightLinePage(ServiceId service, TourIndex tour) {
-  return IsCareerTour(service, tour) ? CareerTour(service, tour).FlightLine : kPageNotGiven;
+PageId UsafFlightLinePage(TourIndex tour) {
+  return IsCareerTour(kAirForceService, tour) ? CareerTour(kAirForceService, tour).FlightLine : kPageNotGiven;
 }
 
-}  // namespace
-
-PageId UsafFlightLinePage(TourIndex tour) { return FlightLinePage(kAirForceService, tour); }
-
-PageId RusFlightLinePage(TourIndex tour) { return FlightLinePage(kSovietService, tour); }
+PageId RusFlightLinePage(TourIndex tour) { return CareerTour(kSovietService, tour).FlightLine; }
 
 void LeaveForPage(CMenuPage* page, PageId pageId) { LeaveTo(page, pageId == kPageNotGiven ? page->NextPageId : pageId); }
 

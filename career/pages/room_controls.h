@@ -20,8 +20,8 @@ inline constexpr int32_t kReturnDelayMs = 500;
 // and a room's "main" button for its spot's target.
 inline constexpr PageId kPageNotGiven = PageOfNumber(-1);
 
-// The flight line of the tour, its career aircraft row's; kPageNotGiven for
-// a tour outside the service's tours.
+// The flight line of the tour, its career aircraft row's: US Air Force
+// kPageNotGiven for a tour outside its tours, Soviet the last tour's.
 PageId UsafFlightLinePage(TourIndex tour);
 PageId RusFlightLinePage(TourIndex tour);
 
