@@ -346,6 +346,9 @@ void SetupModemSlots(CGame& game, CMissionFile& mission) {
     mission.Slots[i].TypeCode = friendlyTypes[i];
     mission.Slots[kFirstEnemySlot + i].TypeCode = enemyTypes[i];
   }
+  // The aircraft this machine's player flies, kept as a network game keeps
+  // it: the pages after the flight name its nation.
+  game.OwnPlaneType() = TypeCodeNumber(own.TypeCode);
 
   double spread = 3040.0 * layout.spread;
   SetupModemSide(game, mission, layout,

@@ -333,6 +333,12 @@ bool CNetSessionObj::TakePlayerInfo(int32_t fromId, uint8_t* block) {
   TerminatePlayerName(*info);
   info->Write(block);
   if (!world_limits::InWorld(info->Position[0], info->Position[1], info->Position[2])) return false;
+  if (!world_limits::IsKillCount(info->Kills)) {
+    char line[96];
+    std::snprintf(line, sizeof line, "NET - refused the player information of %X: %d kills\n", fromId, info->Kills);
+    platform::OutputDebugTrace(line);
+    return false;
+  }
   const int32_t offset = info->SlotOffset;
   if (offset < 0 || offset >= kNetPlaces) return true;
   if (!ClaimPlace(*pGame, fromId, offset)) return true;

@@ -11,10 +11,13 @@
 #include "core/game.h"
 #include "core/game_mode.h"
 #include "core/model_files.h"
+#include "core/pilots/current_pilot.h"
+#include "core/process_ids.h"
 #include "core/setup_process.h"
 #include "core/sound_ids.h"
 #include "core/system_requests.h"
 #include "core/tamrel_file.h"
+#include "platform/debug_trace.h"
 #include "platform/file_paths.h"
 #include "render/framework/d3d_app.h"
 #include "render/framework/d3d_app_state.h"
@@ -115,6 +118,7 @@ class FlightBuild {
   int MakeAircraft();
   void MakeFlakSites();
   int PlaceCamera();
+  void TellWhoseFlight();
   void MakeDirector();
   void StartEngineSound();
   int CheckTextures();
@@ -280,6 +284,18 @@ int FlightBuild::PlaceCamera() {
   return 1;
 }
 
+// A career flight flown with no pilot logged on (the default record of a
+// fresh start) is kept in no pilot's record: the screen says so as the
+// flight starts.
+void FlightBuild::TellWhoseFlight() {
+  constexpr int32_t kNoticeY = 70;  // below the cockpit message lines, clear of the gunsight
+  constexpr float kNoticeSeconds = 12.0f;
+  if (game_.GameMode != kCareerMode || LoggedOnPilot(game_)) return;
+  platform::OutputDebugTrace("Flight: no pilot logged on, the flight goes in no record\n");
+  auto* screen = static_cast<CScreenObj*>(game_.FindProcess(SCREEN_PROCESS_ID));
+  if (screen) screen->AddTextMessage("No pilot logged on: this flight goes in no record", kNoticeY, kNoticeSeconds);
+}
+
 // Every texture the flight's models name is read once before the flight
 // starts, so a damaged or missing picture in the texture archive refuses the
 // flight here, naming the picture, instead of failing each frame's drawing
@@ -331,6 +347,7 @@ int FlightBuild::Run() {
   if (!ReadTargets(setup_, world_) || !CheckTextures() || !setup_.ShowWaitPage(3, nullptr, nullptr)) return 0;
   game_.bFlight = 1;
   MakeDirector();
+  TellWhoseFlight();
   StartEngineSound();
   MakeWith(FlightMakers.MakeBlackOut);
   if (training_) Make<CTraining>();

@@ -43,6 +43,11 @@ void PostSound(CPlaneObject& plane, SoundId id, float value = 0);
 // Puts the aircraft at a position, in its doubles and its floats.
 void MoveTo(CPlaneObject& plane, double x, double y, double z);
 
+// Takes another machine's aircraft out of this machine's world until its
+// next state: far off the map, still, undamaged, no contact of anyone's
+// readout. Its machine fell silent, or its player left the battle.
+void ParkRemote(CPlaneObject& plane);
+
 // The landing, ditching and crash rules of a local aircraft near the ground.
 void ApplyGroundRules(CPlaneObject& plane, PlaneFrame& frame);
 // Takes the aircraft out of the flight: parked far off the map, destroyed.

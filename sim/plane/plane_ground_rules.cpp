@@ -170,17 +170,17 @@ void MakeCrashBlast(CPlaneObject& plane) {
 }
 
 // The human crash of a modem game restarts every aircraft of the first
-// eight slots that holds one.
+// eight slots that holds one, with one restart sound and one message that
+// tells the other machine to restart them too: a message per aircraft would
+// restart the other machine's flight, and tell its player so, once for each.
 void ResetModemFlight(CPlaneObject& human, double t) {
   if (human.pAIPilot) {
     for (int32_t slot = 0; slot < 8; ++slot) {
-      CPlaneObject* plane = human.pAIPilot->apSlotPlane[slot];
-      if (!plane) continue;
-      ResetToStart(*plane, t);
-      PostSound(human, kModemResetSound);
-      PostSound(human, kResetSound);
-      SendResetPlanesPacket(human);
+      if (CPlaneObject* plane = human.pAIPilot->apSlotPlane[slot]) ResetToStart(*plane, t);
     }
+    PostSound(human, kModemResetSound);
+    PostSound(human, kResetSound);
+    SendResetPlanesPacket(human);
   }
   human.View = human.PrevView = 0;
   human.pViewTarget = &human;

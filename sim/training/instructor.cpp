@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-#include "core/stop_streams_messages.h"
 #include "core/units.h"
 #include "core/vec3.h"
 #include "sim/plane/ai_pilot.h"
@@ -45,6 +44,14 @@ void CTraining::EngageAltitudeHold() {
   pPlane->fHoldZ = pPlane->vPosition.z;
   pPlane->fHoldIntegral = pPlane->fPitchTrim;
   pPlane->fHoldHeading = heading;
+}
+
+void CTraining::HoldForBriefing() {
+  pPlane->bInputLocked = 1;
+  int32_t& throttleClosed = Lesson.F[4];
+  if (throttleClosed) return;
+  pPlane->fThrottle = 0;
+  throttleClosed = 1;
 }
 
 void CTraining::HandOver() {
@@ -207,8 +214,7 @@ void CTraining::ResetAll() {
       if (plane && plane != pPlane && Starts[size_t(slot)].bPresent) ResetSlotPlane(plane, Starts[size_t(slot)]);
     }
   }
-  Post(STOP_STREAMS_MESSAGE_CLASS, kStopStreams);
-  RemoveCueText(PlayingCue);
+  SilenceVoices();
   Queue.clear();
   bWaiting = 0;
   PlayingCue = LastFinishedCue = -1;

@@ -272,6 +272,26 @@ TEST(SessionProcess, NamesAreCutToSixteenCharactersAndTerminated) {
   for (int i = 16; i < 20; ++i) EXPECT_EQ(posted[40 + i], 0) << "the posted block is terminated too";
 }
 
+// A kill count no player can have (below none, or past the most a count
+// reaches, what the Network page's three digits show) refuses the whole
+// record: it takes no row and reaches no page.
+TEST(SessionProcess, PlayerInformationWithAKillCountNoGameReachesIsRefused) {
+  const struct {
+    int32_t kills;
+    bool taken;
+  } cases[] = {{0, true}, {12, true}, {999, true}, {1000, false}, {99999, false}, {-1, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kills);
+    SessionWorld w(false);
+    NetPlayerInfo info = PlayerInfo(2, "boaster");
+    info.Kills = c.kills;
+    w.Receive(info, kPeerId);
+    w.Frame(0.0);
+    EXPECT_EQ(w.listener->Count(NETMSG_PLAYERINFO), c.taken ? 1u : 0u);
+    EXPECT_STREQ(w.game().PlayerNameAt(2), c.taken ? "boaster" : "");
+  }
+}
+
 // A player's information takes a name row only when the row is free or
 // already the sender's; slot 0 is the host's.
 TEST(SessionProcess, PlayerInformationTakesOnlyFreeOrOwnRows) {

@@ -23,6 +23,7 @@
 #include "sim/plane/plane_state_packet.h"
 #include "tests/sim/flight_fixture.h"
 #include "tests/support/id_printing.h"
+#include "tools/writers/overlay_map_writer.h"
 
 namespace {
 
@@ -192,6 +193,10 @@ TEST_F(NetworkMessagesTest, EachKindActsWhenWellFormed) {
 
   Send(With(Wire(NETMSG_KILL, kPeerA), 12, 0));
   EXPECT_EQ(game.NetValues[2], 1);
+  game.NetValues[2] = 999;
+  Send(With(Wire(NETMSG_KILL, kPeerA), 12, 0));
+  EXPECT_EQ(game.NetValues[2], 999) << "the count stops where the other players would refuse it";
+  game.NetValues[2] = 1;
 
   Send(PlaneState(1, kPeerA));
   const int before = Objects();
@@ -360,6 +365,50 @@ TEST_F(NetworkMessagesTest, ALocalNetworkPlayerWhoLeavesIsNamedInTheCockpit) {
   }
 }
 
+// A player who leaves the battle is no contact a moment longer: his
+// aircraft leave this world at once, whichever way he left (back to his
+// lobby, his program gone and the session's record of it, or, in a modem
+// game, the dropped line), while the other players' aircraft fly on; a
+// state he sends later brings his aircraft back.
+TEST_F(NetworkMessagesTest, TheAircraftOfAPlayerWhoLeftLeaveTheWorldAtOnce) {
+  const auto dropRecord = [](int32_t player) {
+    Message drop = With(Wire(NETMSG_PLAYERINFO, player), 16, kDroppedPlayerSlotOffset);
+    drop.value2 = 0;
+    return drop;
+  };
+  const Message lineDropped{NETMSG_PLAYERDROPPED, {}, 0, true, 0};  // the session's own notice
+  const struct {
+    const char* what;
+    int32_t lanGame;
+    bool slotsFreed;  // the host frees a departed player's slots before the record arrives
+    Message message;
+    bool peerBStays;
+  } cases[] = {
+      {"back in his lobby", 1, false, Wire(NETMSG_LEFTBATTLE, kPeerA), true},
+      {"his program gone, on a joiner", 1, false, dropRecord(kPeerA), true},
+      {"his program gone, on the host", 1, true, dropRecord(kPeerA), true},
+      {"a modem game's dropped line", 0, true, lineDropped, false},
+      {"a modem game's record of the other player", 0, false, dropRecord(kPeerA), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    game.bLanGame = c.lanGame;
+    Hold(1, kPeerA);
+    Send(PlaneState(1, kPeerA));
+    Send(PlaneState(2, kPeerB));
+    ASSERT_EQ(planes[1]->bRemoved, 0);
+    if (c.slotsFreed) game.NetSlots.PlayerId[1] = 0;
+    Send(c.message);
+    EXPECT_EQ(planes[1]->bRemoved, 1) << "no contact any more";
+    EXPECT_LT(planes[1]->vPosition.x, -900000.0f) << "off the map";
+    EXPECT_EQ(planes[2]->bRemoved, c.peerBStays ? 0 : 1) << "another player's aircraft";
+    EXPECT_EQ(human->bRemoved, 0);
+    Hold(1, kPeerA);
+    Send(PlaneState(1, kPeerA));
+    EXPECT_EQ(planes[1]->bRemoved, 0) << "back with his next state";
+  }
+}
+
 // Back in his lobby, a local-network player tells the others; they fly on
 // and their cockpit names him once, however often the message comes.
 TEST_F(NetworkMessagesTest, ALocalNetworkPlayerBackInHisLobbyIsNamedOnceAndTheFlightGoesOn) {
@@ -374,12 +423,20 @@ TEST_F(NetworkMessagesTest, ALocalNetworkPlayerBackInHisLobbyIsNamedOnceAndTheFl
   }
 }
 
+// The other player's crash restarts the battle here, and the cockpit
+// message of the stand-in data set says so, once.
 TEST_F(NetworkMessagesTest, ResetPlanesActsInAModemGameFromTheOtherPlayer) {
+  const std::vector<writers::OverlayMapEntry> messages = writers::StandInOverlayMessages();
+  for (size_t n = 0; n < messages.size(); ++n) {
+    std::snprintf(human->OverlayMsgs[n], sizeof human->OverlayMsgs[n], "%s", messages[n].message.c_str());
+  }
   planes[1]->fDamage = 8;
   planes[1]->bRemoved = 1;
   Send(Wire(NETMSG_RESETPLANES, kPeerA));
   EXPECT_EQ(planes[1]->fDamage, 0.0f);
   EXPECT_EQ(planes[1]->bRemoved, 0);
+  EXPECT_STREQ(human->MsgLine1, "The battle starts again");
+  EXPECT_STREQ(human->MsgLine2, "");
 }
 
 // A restart gives every aircraft a fresh 20 s in which no machine's damage

@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "core/pilots/career_aircraft.h"
 #include "core/service_id.h"
@@ -33,6 +35,12 @@ struct BriefedObjective {
   int32_t HomeZone = -1;
 };
 BriefedObjective BriefedObjectiveOf(const CMissionFile& mission);
+
+// The lines of the written briefing: the objective; where the enemy flight
+// is met (on the way out, and how far beyond the patrol point after the
+// jump there); the route with its height to the nearest 100 ft; the enemy
+// expected; the player's flight.
+std::vector<std::string> MissionBriefingLines(const CMissionFile& mission);
 
 Bmp8Image MissionMapPicture(const CareerMissionId& id, int width, int height);
 Bmp8Image MissionTextPicture(const CareerMissionId& id, int width, int height);
