@@ -112,5 +112,5 @@ int PlayerFile::CreatePlayerFile(ServiceId service, platform::SaveError* failure
     if (failure) *failure = folder;
     return 0;
   }
-  return platform::CreateWholeFile(file->path, file->DefaultImage(), failure) != platform::WholeFileCreate::Failed;
+  return platform::CreateWholeFile(file->Path(), file->DefaultImage(), failure) != platform::WholeFileCreate::Failed;
 }

@@ -94,7 +94,7 @@ void FillCounters(CMenuPage* page, CGame* game, const DebriefDecision& decision)
 
 // The tour (aircraft) and retirement of the current pilot.
 struct CareerStage {
-  int32_t tour = -1;
+  TourIndex tour = kNoTour;
   int32_t retired = 0;
 };
 

@@ -26,6 +26,35 @@
 
 namespace {
 
+// Whether the session's clock and slot handshake answers the kind itself
+// (HandleSyncMessage). Every kind says, so a new kind stops the build
+// (-Wswitch) until it is placed; a number that names no kind is none.
+bool IsSyncKind(NetMsgKind kind) {
+  switch (kind) {
+    case NETMSG_PING:
+    case NETMSG_PINGREPLY:
+    case NETMSG_CLOCKREQUEST:
+    case NETMSG_CLOCKREPLY:
+    case NETMSG_ASSIGNSLOT:
+    case NETMSG_INFOREQUEST:
+      return true;
+    case NETMSG_PLAYERINFO:
+    case NETMSG_GAMESETTINGS:
+    case NETMSG_PLANESTATE:
+    case NETMSG_GUNFIRE:
+    case NETMSG_STALESTATE:
+    case NETMSG_BAILOUT:
+    case NETMSG_LEFTBATTLE:
+    case NETMSG_KILL:
+    case NETMSG_RESETPLANES:
+    case NETMSG_NEWHOST:
+    case NETMSG_PLAYERDROPPED:
+    case NETMSG_ERRORTEXT:
+      return false;
+  }
+  return false;
+}
+
 constexpr int32_t kNetworkClass = static_cast<int32_t>(NETWORK_MESSAGE_CLASS);
 constexpr float kClockJump = 1.0f;
 
@@ -184,7 +213,7 @@ void CNetSessionObj::HandleReceived(NetReceived received) {
   if (!block || received.Size < kNetMsgHeaderSize) return;
   if (pGame->bLanGame) Tracks.WatchPlaces(*pGame, Now);
   const NetMsgKind kind = NetMsgHeader::Read(block).Kind;
-  if (kind >= NETMSG_PING && kind <= NETMSG_INFOREQUEST) {
+  if (IsSyncKind(kind)) {
     HandleSyncMessage(kind, received.ToId, static_cast<float>(received.FromId), received.Buffer.release(),
                       received.Size, pGame);
     return;

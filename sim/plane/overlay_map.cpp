@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "core/data_set_files.h"
 #include "core/error_report.h"
 #include "core/game.h"
 #include "core/quit_request.h"
@@ -50,16 +51,16 @@ std::string ReadOverlayMap(std::istream& in, OverlayMessages& messages) {
 // orderly quit; the flight build stops at the 0.
 int CPlaneObject::InitOverlayMsgs() {
   char path[300];
-  std::snprintf(path, sizeof path, "%s%s", pGame->DataRoot, kOverlayMapPath);
+  std::snprintf(path, sizeof path, "%s%s", pGame->DataRoot, data_set::kOverlayMapPath);
   std::ifstream file = platform::OpenInputFile(path);
   if (!file) {
-    ReportError("CPlaneObject::InitOverlayMsgs Error opening overlay map file:%s ", kOverlayMapPath);
+    ReportError("CPlaneObject::InitOverlayMsgs Error opening overlay map file:%s ", data_set::kOverlayMapPath);
     RequestQuit(1);
     return 0;
   }
   const std::string fault = ReadOverlayMap(file, OverlayMsgs);
   if (!fault.empty()) {
-    ReportError("CPlaneObject::InitOverlayMsgs Damaged overlay map file:%s - %s", kOverlayMapPath, fault.c_str());
+    ReportError("CPlaneObject::InitOverlayMsgs Damaged overlay map file:%s - %s", data_set::kOverlayMapPath, fault.c_str());
     RequestQuit(1);
     return 0;
   }

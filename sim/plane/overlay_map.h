@@ -38,9 +38,6 @@ enum OverlayMsg : int32_t {
 // A map must hold the entries up to the last one shown.
 inline constexpr int32_t kNumShownOverlayMsgs = kMsgBailOutRefused + 1;
 
-// The map's path after the data root.
-inline constexpr char kOverlayMapPath[] = ".\\KelvoData\\overlay_map.dat";
-
 using OverlayMessages = char[CPlaneObject::kNumOverlayMsgs][CPlaneObject::kOverlayMsgLength];
 
 // Fills the entries in file order from entry 0; entries without a key line

@@ -6,11 +6,11 @@
 #include <cstdint>
 
 #include "core/sound_ids.h"
+#include "core/units.h"
 #include "core/vec3.h"
 
 class CPlaneObject;
 
-inline constexpr float kG = 32.17405f;
 inline constexpr float kMaxFrameStep = 0.2f;
 inline constexpr float kSubStep = 1.0f / 60.0f;
 // The frame's own gradual changes (the automatic pitch trim) are counted per

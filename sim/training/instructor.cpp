@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/units.h"
 #include "core/vec3.h"
 #include "sim/plane/ai_pilot.h"
 #include "sim/plane/force_feedback_monitor.h"
@@ -17,7 +18,6 @@ constexpr int16_t kCockpitView6 = 262;
 constexpr float kGroundWarning = 5.0f;      // seconds to the ground
 constexpr float kRecoveredHeight = 500.0f;  // feet above the ground
 constexpr float kLevelDegrees = 5.0f;
-constexpr float kRadiansPerDegree = 0.017453292f;
 constexpr float kFeetPerSecondPerKnot = 6080.0f / 3600.0f;
 constexpr int32_t kViewRunning = 10, kViewOver = 11, kGroundRow = 13;
 
@@ -97,7 +97,7 @@ void CTraining::GroundProximity() {
     EngageAltitudeHold();
     float roll = 0, pitch = 0, heading = 0;
     pPlane->GetAttitude(roll, pitch, heading);
-    const float level = kLevelDegrees * kRadiansPerDegree;
+    const float level = kLevelDegrees * kDegreesToRadians;
     if (std::fabs(roll) < level && std::fabs(pitch) <= level) {
       pPlane->bInputLocked = 0;
       bRecovering = 0;

@@ -255,7 +255,7 @@ TEST_F(DebriefPageTest, TheAwardCounterShowsTheMedalsTheUpdateGives) {
 // What the page decided stays in the result, and the update reads the
 // same count: a border crossing is one friendly kill, one disciplinary act.
 TEST_F(DebriefPageTest, TheDecisionStaysInTheResultAndReachesTheRecord) {
-  af_->aircraft = 2;
+  af_->aircraft = TourOfNumber(2);
   af_->CurMsnNum = 3;
   PostSuccess();
   Game().MsnResult.MsnOutcome[6] = 1;
@@ -313,10 +313,10 @@ TEST_F(DebriefPageTest, ConfirmFollowsTheDialAndTheCareer) {
     SetUp();
     Game().Service = c.service;
     if (c.service == kAirForceService) {
-      af_->aircraft = c.tour;
+      af_->aircraft = TourOfNumber(c.tour);
       af_->CurMsnNum = c.mission;
     } else {
-      rus_->aircraft = c.tour;
+      rus_->aircraft = TourOfNumber(c.tour);
       rus_->CurMsnNum = c.mission;
     }
     if (c.success) PostSuccess();
@@ -341,7 +341,7 @@ TEST_F(DebriefPageTest, ANavyTourChangePlaysNoMovie) {
     TearDown();
     SetUp();
     Game().Service = kNavyService;
-    navy_->aircraft = tour;
+    navy_->aircraft = TourOfNumber(tour);
     navy_->SyncAircraft();
     navy_->CurMsnNum = mission;
     PostSuccess();
@@ -352,15 +352,15 @@ TEST_F(DebriefPageTest, ANavyTourChangePlaysNoMovie) {
   const PageId midTour = reachedFrom(0, 3).first;
   for (int32_t tour : {0, 1}) {
     SCOPED_TRACE(tour);
-    const auto [reached, tourAfter] = reachedFrom(tour, navy_->MsnsPerTour[size_t(tour)]);
-    EXPECT_EQ(tourAfter, tour + 1) << "the tour changed";
+    const auto [reached, tourAfter] = reachedFrom(tour, CareerTour(kNavyService, TourOfNumber(tour)).Missions);
+    EXPECT_EQ(TourNumber(tourAfter), tour + 1) << "the tour changed";
     EXPECT_EQ(reached, midTour);
     for (const CareerAircraft& aircraft : kCareerAircraft) EXPECT_NE(reached, aircraft.TourMovie) << aircraft.FileStem;
   }
 }
 
 TEST_F(DebriefPageTest, TheLastMissionEndsTheTourAndTheCareer) {
-  af_->aircraft = 2;
+  af_->aircraft = TourOfNumber(2);
   af_->CurMsnNum = 10;
   PostSuccess();
   Enter();
@@ -373,9 +373,9 @@ TEST_F(DebriefPageTest, TheLastMissionEndsTheTourAndTheCareer) {
 
 TEST_F(DebriefPageTest, TheNavyCareerHasNoTourEnd) {
   Game().Service = kNavyService;
-  navy_->aircraft = 2;
+  navy_->aircraft = TourOfNumber(2);
   navy_->CurMsnNum = 10;
-  rus_->aircraft = 1;
+  rus_->aircraft = TourOfNumber(1);
   rus_->CurMsnNum = 10;
   PostSuccess();
   EXPECT_EQ(IsTourEndPending(&Game()), 0);

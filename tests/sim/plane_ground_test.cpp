@@ -15,6 +15,7 @@
 #include "core/pilots/rus_player_data.h"
 #include "core/sound_ids.h"
 #include "core/stop_streams_messages.h"
+#include "platform/input/window_messages.h"
 #include "render/model/visual_instance.h"
 #include "tests/render/terrain_fixtures.h"
 #include "tests/sim/plane_fixture.h"
@@ -466,7 +467,6 @@ TEST_F(GroundRulesTest, AnUnlimitedCustomCombatCrashIsSeenBeforeTheAircraftComes
 // Keys pressed and let go while the wreck is shown do not act late when the
 // aircraft comes back, and a key let go meanwhile is not left held.
 TEST_F(GroundRulesTest, KeysOfTheWreckTimeNeitherActLateNorStayHeld) {
-  constexpr int32_t kLeft = 37, kDown = 40;
   game.GameMode = kCustomCombatMode;
   game.CCombatSettings[28] = 1;
   CPlaneObject* plane = HumanIntoTheGround();
@@ -480,19 +480,19 @@ TEST_F(GroundRulesTest, KeysOfTheWreckTimeNeitherActLateNorStayHeld) {
   const auto key = [&](int32_t id, int32_t code) {
     plane->PutMsg(MakeMsg(CONTROL_MESSAGE_CLASS, id, MessageValue::FromInt(code), MessageValue::FromFloat(0), nullptr));
   };
-  key(kControlKeyDown, kDown);
+  key(kControlKeyDown, platform::VK_DOWN);
   plane->fLastFrameTime = 10 - kH;
   frameAt(10);
   ASSERT_EQ(plane->bRemoved, 1) << "crashed with Down held";
   ASSERT_GT(plane->fStickY, 0.0f);
   frameAt(11);
-  key(kControlKeyUp, kDown);
+  key(kControlKeyUp, platform::VK_DOWN);
   frameAt(12);
   for (int tap = 0; tap < 3; ++tap) {
-    key(kControlKeyDown, kLeft);
-    key(kControlKeyUp, kLeft);
+    key(kControlKeyDown, platform::VK_LEFT);
+    key(kControlKeyUp, platform::VK_LEFT);
   }
-  key(kControlKeyDown, kLeft);  // held through the return
+  key(kControlKeyDown, platform::VK_LEFT);  // held through the return
   frameAt(13);
   frameAt(14.0);
   ASSERT_EQ(plane->bRemoved, 0) << "back";

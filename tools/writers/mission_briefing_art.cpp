@@ -389,7 +389,7 @@ Bmp8Image ReconPhotoPicture(const CareerMissionId& id, int width, int height) {
   Bmp8Image image = BlankMenuPicture(width, height, kMenuBlack);
   image.palette = PhotoPalette();
   const std::vector<FilmGreys>& lit = LitGround(view);
-  uint32_t grain = uint32_t(ServiceNumber(id.Service) * 7919 + id.Tour * 104729 + id.Mission * 1299709);
+  uint32_t grain = uint32_t(ServiceNumber(id.Service) * 7919 + TourNumber(id.Tour) * 104729 + id.Mission * 1299709);
   for (size_t i = 0; i < lit.size(); ++i) {
     // A little film grain over the lit ground.
     grain = grain * 1664525u + 1013904223u;

@@ -12,17 +12,18 @@
 #include <string>
 #include <vector>
 
+#include "core/pilots/career_aircraft.h"
 #include "core/service_id.h"
 #include "sim/mission_file.h"
 #include "tools/writers/bmp_writer.h"
 
 namespace writers {
 
-// The US Air Force (tours 0 F-51, 1 F-80, 2 F-86) or the Soviet service
-// (tours 0 Yak-9, 1 MiG-15); mission from 1.
+// A mission of a US Air Force or Soviet tour (core/pilots/career_aircraft.h);
+// mission from 1.
 struct CareerMissionId {
   ServiceId Service;
-  int32_t Tour;
+  TourIndex Tour;
   int32_t Mission;
 };
 

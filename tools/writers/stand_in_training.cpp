@@ -4,6 +4,7 @@
 #include <set>
 
 #include "core/training_lessons.h"
+#include "core/units.h"
 #include "sim/training/range_targets.h"
 #include "tools/writers/stand_in_missions.h"
 #include "tools/writers/train_waypoint_writer.h"
@@ -11,7 +12,6 @@
 namespace writers {
 namespace {
 
-constexpr float kRadiansPerDegree = 0.017453292f;
 constexpr int32_t kAcknowledge = 'k';
 constexpr uint8_t kNothingTyped = 255;  // awaited so that only the delay speaks
 constexpr int32_t kRangeSeconds = 150;
@@ -25,7 +25,7 @@ class CourseFrame {
     x_ = float(slot.X);
     y_ = float(slot.Y);
     z_ = float(slot.Z);
-    const float heading = slot.Heading * kRadiansPerDegree;
+    const float heading = slot.Heading * kDegreesToRadians;
     ahead_[0] = std::cos(heading);
     ahead_[1] = std::sin(heading);
   }
