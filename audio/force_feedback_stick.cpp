@@ -62,7 +62,11 @@ int CForceFeedbackStick::CreateVfxEffect(int& effect, const char* path) {
   std::string error;
   effect = platform::LoadForceEffectFile(path, parameters, error) ? pDevice->CreateEffect(parameters) : kNoEffect;
   if (effect != kNoEffect) return 0;
-  ReportError("Error creating a VFX Effect");
+  if (error.empty()) {
+    ReportError("Error creating a VFX Effect");
+  } else {
+    ReportError("Error creating a VFX Effect: %s", error.c_str());
+  }
   return kEffectFailed;
 }
 

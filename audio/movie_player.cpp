@@ -65,10 +65,10 @@ int SmackPlayMovie(MoviePage page, void* window, CGame* game) {
 
 void SmackInit(MoviePage& page, void* window, CGame* game) {
   SmackClose(game);
-  std::string libraryError;
-  std::unique_ptr<platform::MovieFile> file = platform::MovieFile::Open(page.szMoviePath, &libraryError);
+  std::string failure;
+  std::unique_ptr<platform::MovieFile> file = platform::MovieFile::Open(page.szMoviePath, &failure);
   if (!file) {
-    if (!libraryError.empty()) ReportError("%s", libraryError.c_str());
+    if (!failure.empty()) ReportError("%s", failure.c_str());
     ReportError("600: SmackInit: Failed to open smacker file %s", page.szMoviePath);
     RequestQuit(kMovieMissingExitCode);
     return;

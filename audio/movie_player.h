@@ -5,8 +5,9 @@
 // rectangle at (0, 0) clipped to 640x480. After the last frame the movie
 // closes, the movie-finished flag and the page's leave flag are set, and the
 // credits page (83) asks the program to quit. A movie that does not open
-// reports 600 (after what is missing when FFmpeg's libraries do not load)
-// and ends the program in order with exit code 10. A sound track
+// reports 600 (after what is missing when FFmpeg's libraries do not load,
+// or what is wrong with a file that is no regular file, too large or too
+// slow to read) and ends the program in order with exit code 10. A sound track
 // plays through the sound manager's device.
 
 #include <cstdint>

@@ -79,16 +79,26 @@ constexpr ServiceTables kAFTables{kAFCompleted, kAFSuccessful, true};
 constexpr ServiceTables kNavyTables{kNavyCompleted, kNavySuccessful, false};
 constexpr ServiceTables kRusTables{kRusCompleted, kRusSuccessful, true};
 
-// The USAF missions whose objective list A brings a medal: tour, mission,
-// medal.
+// The USAF missions whose objective list A brings a medal: the tour's
+// aircraft, the mission, the medal.
 struct SpecialMission {
-  int32_t tour, mission;
+  CareerAircraftCode aircraft;
+  int32_t mission;
   MedalIndex medal;
 };
 constexpr SpecialMission kAFSpecialMissions[] = {
-    {0, 7, kDistinguishedFlyingCross}, {1, 1, kCroixDeGuerre},        {1, 6, kSilverStar},
-    {2, 3, kDistinguishedFlyingCross}, {2, 7, kBelgianCroixDeGuerre},
+    {kCareerF51, 7, kDistinguishedFlyingCross}, {kCareerF80, 1, kCroixDeGuerre},
+    {kCareerF80, 6, kSilverStar},               {kCareerF86, 3, kDistinguishedFlyingCross},
+    {kCareerF86, 7, kBelgianCroixDeGuerre},
 };
+
+// The career aircraft of the pilot's tour; kNoAircraft for a tour outside
+// his service's.
+template <typename Record>
+CareerAircraftCode TourAircraft(const Record& pilot) {
+  return IsCareerTour(Record::kService, pilot.aircraft) ? CareerAircraftOfTour(Record::kService, pilot.aircraft)
+                                                        : kNoAircraft;
+}
 
 bool Crossed(int32_t before, int32_t threshold, int32_t after) { return before < threshold && threshold <= after; }
 
@@ -186,21 +196,21 @@ bool HasRedStars(const CRusPlayerData& pilot, int count) {
 
 void AFSpecialMission(CAFPlayerData& pilot, const CareerMissionResult&, const Counts&) {
   for (const SpecialMission& special : kAFSpecialMissions)
-    if (pilot.aircraft == special.tour && pilot.CurMsnNum == special.mission) Award(pilot, special.medal);
+    if (TourAircraft(pilot) == special.aircraft && pilot.CurMsnNum == special.mission) Award(pilot, special.medal);
 }
 
 void RusSpecialMission(CRusPlayerData& pilot, const CareerMissionResult& result, const Counts& n) {
-  int32_t tour = pilot.aircraft;
-  int32_t mission = pilot.CurMsnNum;
-  if (tour == 0 && mission == 5) {
+  const CareerAircraftCode aircraft = TourAircraft(pilot);
+  const int32_t mission = pilot.CurMsnNum;
+  if (aircraft == kCareerYak9 && mission == 5) {
     Award(pilot, kRedStar6);
-  } else if (tour == 0 && mission == 10) {
+  } else if (aircraft == kCareerYak9 && mission == 10) {
     if (result.success && HasRedStars(pilot, 3) && n.S0 == 9) HeroAward(pilot);
-  } else if (tour == 1 && mission == 4) {
+  } else if (aircraft == kCareerMig15 && mission == 4) {
     if (!pilot.HasMedal(kOrderOfLenin3)) Award(pilot, kOrderOfLenin3);
-  } else if (tour == 1 && mission == 8) {
+  } else if (aircraft == kCareerMig15 && mission == 8) {
     NextRedStar(pilot);
-  } else if (tour == 1 && mission == 9) {
+  } else if (aircraft == kCareerMig15 && mission == 9) {
     if (result.airKills >= 3 && HasRedStars(pilot, 5) && pilot.rank == 3) HeroAward(pilot);
   }
 }
@@ -223,7 +233,8 @@ void AFFurtherAwards(CAFPlayerData& pilot, const CareerMissionResult& result, co
   int32_t V1 = pilot.num_vics;
   USSilverStar(pilot, n);
   if (pilot.rank == 3 && pilot.HasMedal(kDistinguishedServiceCross) && pilot.HasMedal(kBelgianCroixDeGuerre) &&
-      pilot.CurMsnNum == 10 && pilot.aircraft == 2 && result.airKills >= 5 && !pilot.HasMedal(kMedalOfHonor))
+      pilot.CurMsnNum == 10 && TourAircraft(pilot) == kCareerF86 && result.airKills >= 5 &&
+      !pilot.HasMedal(kMedalOfHonor))
     Award(pilot, kMedalOfHonor);
   bool airMedal = Crossed(n.V0, 25, V1) || Crossed(n.V0, 12, V1) || Crossed(n.V0, 5, V1);
   for (int32_t passed = 30; passed <= 90; passed += 10) airMedal = airMedal || (n.V0 < passed && passed < V1);

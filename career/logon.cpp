@@ -14,18 +14,14 @@
 
 namespace {
 
-// The aircraft cell's text by tour.
-const std::array<const char*, 3>& AircraftTextsOf(ServiceId service) {
-  static const std::array<const char*, 3> kTexts[] = {
-      {"F51", "F80", "F86"}, {"F4U", "AD4", "F9F"}, {"YAK9", "MIG15", "MIG15"}};
-  return kTexts[ServiceNumber(std::clamp(service, kAirForceService, kSovietService)) - 1];
-}
-
-RosterCells Cells(ServiceId service, int32_t tour, int32_t rank, int32_t mission, int32_t retired) {
+RosterCells Cells(ServiceId service, TourIndex tour, int32_t rank, int32_t mission, int32_t retired) {
+  const ServiceId career = std::clamp(service, kAirForceService, kSovietService);
   RosterCells cells;
-  cells.aircraft = AircraftTextsOf(service)[size_t(std::clamp(tour, 0, 2))];
+  // The aircraft cell names the tour's aircraft by its file stem; a tour
+  // past the last names the last tour's, one before the first the first's.
+  cells.aircraft = CareerTour(career, std::max(tour, kFirstTour)).FileStem;
   cells.mission = retired == kKilledInAction ? "KIA" : retired ? "Ret." : std::to_string(mission);
-  const RankName* name = FindRankName(std::clamp(service, kAirForceService, kSovietService), rank);
+  const RankName* name = FindRankName(career, rank);
   cells.rank = name ? name->brief : "";
   return cells;
 }
@@ -57,8 +53,8 @@ int LoadInto(Record*& slot, const char* name, int row) {
 
 // The movie that opens a new pilot's tour (the first tour's for a tour
 // outside the service's).
-PageId OpeningMovie(ServiceId service, int32_t tour) {
-  return CareerTour(service, IsCareerTour(service, tour) ? tour : 0).TourMovie;
+PageId OpeningMovie(ServiceId service, TourIndex tour) {
+  return CareerTour(service, IsCareerTour(service, tour) ? tour : kFirstTour).TourMovie;
 }
 
 bool IsNameCharacter(char c) {
@@ -124,8 +120,9 @@ PageId LogonNextPage(const CGame& game, bool trainingRequest, bool& newPilot) {
   }
   if (newPilot) {
     newPilot = false;
-    if (service == CAFPlayerData::kService) return OpeningMovie(kAirForceService, game.pAFPilot ? game.pAFPilot->aircraft : 0);
-    return OpeningMovie(kSovietService, game.pRusPilot ? game.pRusPilot->aircraft : 0);
+    if (service == CAFPlayerData::kService)
+      return OpeningMovie(kAirForceService, game.pAFPilot ? game.pAFPilot->aircraft : kFirstTour);
+    return OpeningMovie(kSovietService, game.pRusPilot ? game.pRusPilot->aircraft : kFirstTour);
   }
   if (IsPilotRetired(game)) return RETIRED_MENU_PAGE_ID;
   return service == CAFPlayerData::kService ? USAF_BASE_PAGE_ID : RUS_BASE_PAGE_ID;

@@ -12,13 +12,13 @@ constexpr int32_t kPicturesPerRow = 3;
 constexpr int32_t kUSWings = 3;
 constexpr const char* kUSWingsNames[kUSWings] = {"pilot wings", "senior pilot", "command pilot"};
 
-constexpr const char* kSovietPictureNames[kNumSovietMedalPictures] = {
-    "gold star",      "order of Lenin",  "red banner",      "red star",        "friendship medal",
-    "medal of valor", "order of glory 1", "order of glory 2", "order of glory 3", "meritorious service"};
-
 std::vector<std::string> MedalPictureNames(bool usaf) {
-  if (!usaf) return {std::begin(kSovietPictureNames), std::end(kSovietPictureNames)};
   std::vector<std::string> names;
+  if (!usaf) {
+    for (int32_t picture = 0; picture < kNumSovietMedalPictures; ++picture)
+      names.push_back(SovietMedalPictureName(picture));
+    return names;
+  }
   for (const USMedal& medal : kUSMedals) names.push_back(medal.SpotName);
   return names;
 }

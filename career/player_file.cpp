@@ -108,9 +108,9 @@ int PlayerFile::alterPlayer(ServiceId service, int i) {
 int PlayerFile::CreatePlayerFile(ServiceId service, platform::SaveError* failure) {
   const ServiceFile* file = FindServiceFile(service);
   if (!file) return 0;
-  if (!platform::MakeFolder(kPlayerFolder)) {
-    if (failure) *failure = platform::SaveError::NoFolder;
+  if (platform::SaveError folder = platform::MakeFolder(kPlayerFolder); folder != platform::SaveError::None) {
+    if (failure) *failure = folder;
     return 0;
   }
-  return platform::CreateWholeFile(file->path, file->DefaultImage(), failure) != platform::WholeFileCreate::Failed;
+  return platform::CreateWholeFile(file->Path(), file->DefaultImage(), failure) != platform::WholeFileCreate::Failed;
 }

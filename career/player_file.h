@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/pilots/career_aircraft.h"
 #include "core/pilots/service_file.h"
 
 class PlayerFile {
@@ -28,7 +29,7 @@ class PlayerFile {
   static int CreatePlayerFile(ServiceId service, platform::SaveError* failure = nullptr);
 
   char Name[kRosterRows][20] = {};
-  std::array<int32_t, kRosterRows> aircraft{};
+  std::array<TourIndex, kRosterRows> aircraft{};
   std::array<int32_t, kRosterRows> rank{};
   std::array<int32_t, kRosterRows> CurMsnNum{};
   std::array<int32_t, kRosterRows> RetirementStatus{};

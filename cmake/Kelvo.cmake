@@ -2,9 +2,14 @@
 
 set(KELVO_WARNINGS -Wall -Wextra -Wpedantic -Wno-unused-parameter -Wno-missing-field-initializers)
 # CI builds with warnings as errors, so that a new warning stops at once; a
-# player's build on another compiler version is not held up by one.
+# player's build on another compiler version is not held up by one. Either
+# way a switch over a table's enum without a case for one of its values, or a
+# function that can end without returning its value, stops the build: the
+# switches are how a row added to a table finds each place that must learn it.
 if(KELVO_WERROR)
   list(APPEND KELVO_WARNINGS -Werror)
+else()
+  list(APPEND KELVO_WARNINGS -Werror=switch -Werror=return-type)
 endif()
 
 # Debug information of line tables alone: the sanitizers' reports and a

@@ -53,7 +53,7 @@ struct AircraftType {
   const char* LongName;     // what the mission briefings call it; null: "aircraft"
   const char* ReadoutName;  // the direction finder's picture of it; null: none
   int32_t ModelIndex;       // the world model it draws (the MiG-15's stands for its liveries)
-  int32_t Crew;             // crew members who bail out of it
+  int32_t Crew;             // bail-outs of a wreck; not the real crew (ac_info_art.cpp's realCrew)
   int32_t Ammo;             // gun rounds it is refilled with
   float Fuel;               // lb of internal fuel it is refilled with; 0: the mission's
   EngineNoise Engine;

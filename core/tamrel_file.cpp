@@ -1,5 +1,6 @@
 #include "core/tamrel_file.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -36,11 +37,13 @@ TamrelFile::~TamrelFile() {
 int TamrelFile::Open(const char* path, int slots) {
   if (bOpen) return 0;
   NumLoaded = 0;
+  OpenFault = "no handle slot was asked for";
   if (slots <= 0) return 0;
   pSlots = new ArchiveHandle[slots]();
   NumSlots = slots;
   hFile = platform::OpenFileToRead(path);
   if (hFile == -1) {
+    OpenFault = errno == ENOENT || errno == ENOTDIR ? "the file is missing" : "it is no file that can be read";
     delete[] pSlots;
     pSlots = nullptr;
     NumSlots = 0;
@@ -48,25 +51,27 @@ int TamrelFile::Open(const char* path, int slots) {
     return 0;
   }
   bOpen = 1;
-  if (!ReadDirectory()) {
+  OpenFault = ReadDirectory();
+  if (OpenFault) {
     FreeEverything();
     return 0;
   }
   return 1;
 }
 
-bool TamrelFile::ReadDirectory() {
+const char* TamrelFile::ReadDirectory() {
   int64_t fileSize = platform::FileSize(hFile);
-  if (fileSize < kHeaderSize || fileSize > std::numeric_limits<int32_t>::max()) return false;
+  if (fileSize < kHeaderSize) return "it is too short to hold an entry count";
+  if (fileSize > std::numeric_limits<int32_t>::max()) return "it is larger than 2 GB";
   FilePos = 0;
   uint8_t count[kHeaderSize];
-  if (!ReadAt(count, 0, kHeaderSize)) return false;
+  if (!ReadAt(count, 0, kHeaderSize)) return "it cannot be read";
   uint32_t entries = platform::LoadLE32(count);
-  if (int64_t(entries) * kArchiveEntrySize > fileSize - kHeaderSize) return false;
+  if (int64_t(entries) * kArchiveEntrySize > fileSize - kHeaderSize) return "its entry count is larger than the file";
   NumEntries = entries;
   pDirectory = new uint8_t[size_t(entries) * kArchiveEntrySize];
-  if (!ReadAt(pDirectory, kHeaderSize, int32_t(entries * kArchiveEntrySize))) return false;
-  return DirectoryIsSound(fileSize);
+  if (!ReadAt(pDirectory, kHeaderSize, int32_t(entries * kArchiveEntrySize))) return "it cannot be read";
+  return DirectoryIsSound(fileSize) ? nullptr : "its directory is damaged";
 }
 
 // A directory is sound when it ends with its end marker (so it has at least

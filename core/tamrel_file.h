@@ -42,6 +42,9 @@ class TamrelFile {
   int32_t NumLoaded;
   uint8_t* pDirectory;  // NumEntries x 35 bytes, as in the file
   int32_t FilePos;      // where this object last left the file; -1 after a failed read
+  // Why the last Open failed, in the words of a message to the player ("its
+  // directory is damaged"); null after one that succeeded.
+  const char* OpenFault = nullptr;
 
   TamrelFile();
   // Deleting an archive frees everything it holds, loaded buffers included.
@@ -62,7 +65,8 @@ class TamrelFile {
 
  private:
   int ReadAt(uint8_t* buffer, int32_t fileOffset, int32_t length);
-  bool ReadDirectory();
+  // Null when the directory is sound, else what is wrong with it.
+  const char* ReadDirectory();
   bool DirectoryIsSound(int64_t fileSize) const;
   bool IsOwnClaimedHandle(const ArchiveHandle* handle) const;
   int32_t EntryOffset(uint32_t index) const;

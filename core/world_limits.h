@@ -6,6 +6,7 @@
 // number beyond these is dropped like one that carries a NaN.
 
 #include <cmath>
+#include <cstdint>
 
 #include "core/vec3.h"
 
@@ -19,6 +20,7 @@ inline constexpr float kMaxRoundSpeed = 8000.0f;      // ft/s, muzzle speed and 
 inline constexpr float kMaxAcceleration = 3000.0f;    // ft/s^2
 inline constexpr float kMaxRate = 30.0f;              // rad/s about any axis
 inline constexpr float kMaxDamage = 1.0e7f;
+inline constexpr int32_t kMaxKills = 999;  // a player's kills in a network game: the Network page's three digits
 
 inline bool InWorld(double x, double y, double z) {
   return std::fabs(x) <= kHalfExtentFeet && std::fabs(y) <= kHalfExtentFeet && z >= -kHighestFeet &&
@@ -38,5 +40,9 @@ inline bool IsAxis(const Vec3& v) {
 }
 
 inline bool IsDamage(float damage) { return damage >= 0.0f && damage <= kMaxDamage; }
+
+// A kill count a player can have: none below zero, and no more than a
+// player's own count ever reaches (it stops at kMaxKills).
+inline bool IsKillCount(int32_t kills) { return kills >= 0 && kills <= kMaxKills; }
 
 }  // namespace world_limits

@@ -79,7 +79,7 @@ CMenuPageObj::CMenuPageObj(CGame* game, CExecuteList* executeList, CPostOffice* 
   pArchive = new TamrelFile;
   const std::string path = std::string(pGame->DataRoot) + "KelvoData\\RelArtWork.tmr";
   if (!pArchive->Open(path.c_str(), 1)) {
-    ReportError("Could not find RelArtWork.tmr");
+    ReportError("Could not find RelArtWork.tmr: %s", pArchive->OpenFault);
     bFailed = 1;
     return;
   }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "core/data_set_files.h"
 #include "core/game.h"
 #include "core/globals.h"
 #include "core/page_ids.h"
@@ -25,7 +26,7 @@ void DefineMoviePage(CMenuPage* page, const char* name, const char* movie, PageI
   page->bMovieOnly = 1;
   std::snprintf(page->szBackground[0], kArtNameSize, "NULL");
   const CGame* game = GetGame();
-  std::snprintf(page->szMoviePath, sizeof page->szMoviePath, "%sKelvoData\\%s", game ? game->DataRoot : "", movie);
+  std::snprintf(page->szMoviePath, sizeof page->szMoviePath, "%s%s\\%s", game ? game->DataRoot : "", data_set::kDataFolder, movie);
   page->NextPageId = nextPageId;
   page->bPassPrevOn = passPrevOn;
 }
@@ -43,35 +44,35 @@ constexpr PageEvents<CGame*> kGoHomeEvents = {.Enter = EnterGoHome, .ClickAnywhe
 }  // namespace
 
 void def_OlvaneIntroAnim(CMenuPage* page) {
-  DefineMoviePage(page, "Olvane_IN_anim", "olvane.smk", LOGO_IN_ANIM_PAGE_ID, 0);
+  DefineMoviePage(page, "Olvane_IN_anim", data_set::kOlvaneMovie, LOGO_IN_ANIM_PAGE_ID, 0);
 }
 
-void def_LogoAnim(CMenuPage* page) { DefineMoviePage(page, "Logo_IN_anim", "logo.smk", DEMO_MAIN_MENU_PAGE_ID, 0); }
+void def_LogoAnim(CMenuPage* page) { DefineMoviePage(page, "Logo_IN_anim", data_set::kLogoMovie, DEMO_MAIN_MENU_PAGE_ID, 0); }
 
-void def_CreditsAnim(CMenuPage* page) { DefineMoviePage(page, "Credits_anim", "credits.smk", STANDALONE_PAGE_ID, 0); }
+void def_CreditsAnim(CMenuPage* page) { DefineMoviePage(page, "Credits_anim", data_set::kCreditsMovie, STANDALONE_PAGE_ID, 0); }
 
 void def_TamrelIntroAnim(CMenuPage* page) {
-  DefineMoviePage(page, "Tamrel_IN_anim", "intro.smk", MAIN_MENU_PAGE_ID, 0);
+  DefineMoviePage(page, "Tamrel_IN_anim", data_set::kIntroMovie, MAIN_MENU_PAGE_ID, 0);
 }
 
-void def_F51SceneAnim(CMenuPage* page) { DefineMoviePage(page, "F51_SCENE_anim", "f51wsnd.smk", USAF_BASE_PAGE_ID, 1); }
+void def_F51SceneAnim(CMenuPage* page) { DefineMoviePage(page, "F51_SCENE_anim", data_set::kF51TourMovie, USAF_BASE_PAGE_ID, 1); }
 
-void def_F51Scene(CMenuPage* page) { DefineMoviePage(page, "Tamrel_IN_anim", "f51wsnd.smk", USAF_BASE_PAGE_ID, 1); }
+void def_F51Scene(CMenuPage* page) { DefineMoviePage(page, "Tamrel_IN_anim", data_set::kF51TourMovie, USAF_BASE_PAGE_ID, 1); }
 
-void def_F80Scene(CMenuPage* page) { DefineMoviePage(page, "Tamrel_IN_anim", "F80wsnd.smk", USAF_BASE_PAGE_ID, 1); }
+void def_F80Scene(CMenuPage* page) { DefineMoviePage(page, "Tamrel_IN_anim", data_set::kF80TourMovie, USAF_BASE_PAGE_ID, 1); }
 
-void def_F86Scene(CMenuPage* page) { DefineMoviePage(page, "Tamrel_IN_anim", "f86wsnd.smk", USAF_BASE_PAGE_ID, 1); }
+void def_F86Scene(CMenuPage* page) { DefineMoviePage(page, "Tamrel_IN_anim", data_set::kF86TourMovie, USAF_BASE_PAGE_ID, 1); }
 
-void def_YakScene(CMenuPage* page) { DefineMoviePage(page, "Tamrel_IN_anim", "Yakwsnd.smk", RUS_BASE_PAGE_ID, 1); }
+void def_YakScene(CMenuPage* page) { DefineMoviePage(page, "Tamrel_IN_anim", data_set::kYakTourMovie, RUS_BASE_PAGE_ID, 1); }
 
-void def_MigScene(CMenuPage* page) { DefineMoviePage(page, "Tamrel_IN_anim", "Migwsnd.smk", RUS_BASE_PAGE_ID, 1); }
+void def_MigScene(CMenuPage* page) { DefineMoviePage(page, "Tamrel_IN_anim", data_set::kMigTourMovie, RUS_BASE_PAGE_ID, 1); }
 
 void def_USVictoryParade(CMenuPage* page) {
-  DefineMoviePage(page, "US Go Home Animation", "US_VictoryParade.smk", RETIRED_MENU_PAGE_ID, 1);
+  DefineMoviePage(page, "US Go Home Animation", data_set::kUSVictoryParadeMovie, RETIRED_MENU_PAGE_ID, 1);
 }
 
 void def_USSRVictoryParade(CMenuPage* page) {
-  DefineMoviePage(page, "US Go Home Animation", "USSR_VictoryParade.smk", RETIRED_MENU_PAGE_ID, 1);
+  DefineMoviePage(page, "US Go Home Animation", data_set::kUSSRVictoryParadeMovie, RETIRED_MENU_PAGE_ID, 1);
 }
 
 int sel_GoHomeAnim(int32_t event, HotSpotHit* spot, CMenuPage* page, CGame* game) {

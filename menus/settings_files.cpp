@@ -138,8 +138,8 @@ std::optional<std::vector<uint8_t>> ReadSettingsFile(const char* path, size_t ma
 // full disk, a read-only file or folder) is kept as it was, and the player
 // is told that the settings were not saved, and why.
 void WriteSettingsFile(const char* path, const std::vector<uint8_t>& bytes) {
-  platform::MakeFolder(kPlayerDataFolder);
-  platform::SaveError failure = platform::ReplaceWholeFile(path, bytes);
+  platform::SaveError failure = platform::MakeFolder(kPlayerDataFolder);
+  if (failure == platform::SaveError::None) failure = platform::ReplaceWholeFile(path, bytes);
   if (failure != platform::SaveError::None)
     ReportError(kSettingsNotSavedMessage, path, platform::DescribeSaveError(failure));
 }

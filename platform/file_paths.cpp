@@ -84,13 +84,20 @@ bool IsRegularFile(const std::string& path) {
   return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+std::string OpenDescriptorPath(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
+
 std::ifstream OpenInputFile(std::string_view gamePath, std::ios::openmode mode) {
-  std::string path = ResolvePath(gamePath);
   std::ifstream file;
-  if (IsRegularFile(path))
-    file.open(path, mode | std::ios::in);
-  else
+  int fd = OpenRegularFileToRead(ResolvePath(gamePath));
+  if (fd < 0) {
     file.setstate(std::ios::failbit);
+    return file;
+  }
+  // The stream opens the regular file the descriptor holds, never what the
+  // name may have become since the check, so the open cannot wait on a
+  // named pipe put there meanwhile.
+  file.open(OpenDescriptorPath(fd), mode | std::ios::in);
+  ::close(fd);
   return file;
 }
 

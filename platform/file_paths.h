@@ -22,8 +22,12 @@ FILE* OpenFile(std::string_view gamePath, const char* mode);
 // device, which a reader would wait on or misread.
 bool IsRegularFile(const std::string& path);
 
+// A name under which the process opens again the file a descriptor holds
+// (for libraries that take a name, not a descriptor).
+std::string OpenDescriptorPath(int fd);
+
 // An input stream on the resolved path; a closed one (which tests false)
-// when the path names no regular file.
+// when the path names no regular file. Opening it never waits for a writer.
 std::ifstream OpenInputFile(std::string_view gamePath, std::ios::openmode mode = std::ios::in);
 
 }  // namespace platform

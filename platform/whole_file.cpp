@@ -27,6 +27,7 @@ SaveError ErrorOf(int error) {
     case EPERM: return SaveError::ReadOnlyFolder;
     case ENOENT:
     case ENOTDIR: return SaveError::NoFolder;
+    case ELOOP: return SaveError::NotAFile;  // a link that leads to itself
     default: return SaveError::Failed;
   }
 }
@@ -156,6 +157,15 @@ WholeFileCreate CreateWholeFile(std::string_view gamePath, const std::vector<uin
   return WholeFileCreate::Failed;
 }
 
+const char* DescribeReadFailure(WholeFileRead read) {
+  switch (read) {
+    case WholeFileRead::Read: return "it was read";
+    case WholeFileRead::Missing: return "the file is missing";
+    case WholeFileRead::Failed: break;
+  }
+  return "the file cannot be read";
+}
+
 const char* DescribeSaveError(SaveError error) {
   switch (error) {
     case SaveError::None: return "it was saved";
@@ -179,11 +189,12 @@ void RemoveReplacementLeftover(std::string_view gamePath) {
 
 void FailWritesPastFileSizeLimit() { std::signal(SIGXFSZ, SIG_IGN); }
 
-bool MakeFolder(std::string_view gamePath) {
+SaveError MakeFolder(std::string_view gamePath) {
   std::string path = ResolvePath(gamePath);
-  if (::mkdir(path.c_str(), 0755) == 0) return true;
+  if (::mkdir(path.c_str(), 0755) == 0) return SaveError::None;
+  if (errno != EEXIST) return ErrorOf(errno);
   struct stat info;
-  return errno == EEXIST && ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode) ? SaveError::None : SaveError::NoFolder;
 }
 
 }  // namespace platform

@@ -21,6 +21,10 @@ enum class WholeFileRead { Read, Missing, Failed };
 // a failed read, and opening it never waits for a writer.
 WholeFileRead ReadWholeFile(std::string_view gamePath, size_t maxBytes, std::vector<uint8_t>& bytes);
 
+// Why a read failed, in the words of a message to the player: "the file is
+// missing".
+const char* DescribeReadFailure(WholeFileRead read);
+
 // Why a save failed; None when it was done.
 enum class SaveError {
   None,
@@ -62,7 +66,9 @@ void RemoveReplacementLeftover(std::string_view gamePath);
 // write to a full disk instead of ending the program with SIGXFSZ.
 void FailWritesPastFileSizeLimit();
 
-// Makes the folder when no folder of that name (in any case) exists.
-bool MakeFolder(std::string_view gamePath);
+// Makes the folder when no folder of that name (in any case) exists; None
+// when the folder is there, else why it cannot be made (a read-only disk or
+// folder, a missing folder above it, a file of its name).
+SaveError MakeFolder(std::string_view gamePath);
 
 }  // namespace platform

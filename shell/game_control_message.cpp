@@ -40,7 +40,7 @@ int DrawText(platform::Surface* surface, const platform::Font& font, const char*
 }  // namespace
 
 int GameControlMessageTop(bool inFlight, int clientHeight, int textHeight) {
-  return inFlight ? clientHeight * 3 / 8 - textHeight / 2 : 0;
+  return inFlight ? clientHeight - textHeight : 0;
 }
 
 void DrawGameControlMessage(void* window, const char* text) {

@@ -7,10 +7,11 @@
 
 void DrawGameControlMessage(void* window, const char* text);
 
-// The prompt's top row on the client area. In flight its middle stands
-// three eighths of the way down the picture, below the texts along the
-// picture's top that a paused flight keeps showing (the outside views'
-// readout, the cockpit messages and banner, the instructor's lines, the
-// moving map's title) and above the aircraft that the outside views centre;
-// in the menus at the top.
+// The prompt's top row on the client area. In flight it stands at the
+// bottom of the picture, over the cockpit's instrument panel, where it
+// covers none of what a player pauses to look at: the gunsight and the
+// target marker, which show only above the panel, the texts along the
+// picture's top (the outside views' readout, the cockpit messages and
+// banner, the instructor's lines, the moving map's title) and the aircraft
+// that the outside views centre; in the menus at the top.
 int GameControlMessageTop(bool inFlight, int clientHeight, int textHeight);

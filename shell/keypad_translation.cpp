@@ -8,8 +8,9 @@ struct KeypadKey {
 };
 
 constexpr KeypadKey kKeypadKeys[] = {
-    {vk::kClear, 5}, {vk::kPrior, 9}, {vk::kNext, 3},  {vk::kEnd, 1},  {vk::kHome, 7},
-    {vk::kLeft, 4},  {vk::kUp, 8},    {vk::kRight, 6}, {vk::kDown, 2}, {vk::kInsert, 0},
+    {platform::VK_CLEAR, 5}, {platform::VK_PRIOR, 9}, {platform::VK_NEXT, 3},  {platform::VK_END, 1},
+    {platform::VK_HOME, 7},  {platform::VK_LEFT, 4},  {platform::VK_UP, 8},    {platform::VK_RIGHT, 6},
+    {platform::VK_DOWN, 2},  {platform::VK_INSERT, 0},
 };
 
 bool IsAsciiLetter(uint32_t character) {
@@ -21,7 +22,7 @@ bool IsAsciiLetter(uint32_t character) {
 uint32_t TranslateKeypadKey(uint32_t code, bool bExtended, bool bNumLockOn) {
   if (bNumLockOn || bExtended) return code;
   for (const KeypadKey& key : kKeypadKeys) {
-    if (key.numLockOffCode == code) return vk::kNumpad0 + key.digit;
+    if (key.numLockOffCode == code) return uint32_t(platform::VK_NUMPAD0) + key.digit;
   }
   return code;
 }

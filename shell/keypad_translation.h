@@ -8,25 +8,7 @@
 #include <array>
 #include <cstdint>
 
-// The virtual-key codes the keyboard code names.
-namespace vk {
-constexpr uint32_t kTab = 0x09;
-constexpr uint32_t kClear = 0x0C;
-constexpr uint32_t kReturn = 0x0D;
-constexpr uint32_t kShift = 0x10;
-constexpr uint32_t kEscape = 0x1B;
-constexpr uint32_t kPrior = 0x21;
-constexpr uint32_t kNext = 0x22;
-constexpr uint32_t kEnd = 0x23;
-constexpr uint32_t kHome = 0x24;
-constexpr uint32_t kLeft = 0x25;
-constexpr uint32_t kUp = 0x26;
-constexpr uint32_t kRight = 0x27;
-constexpr uint32_t kDown = 0x28;
-constexpr uint32_t kInsert = 0x2D;
-constexpr uint32_t kNumpad0 = 0x60;
-constexpr uint32_t kF10 = 0x79;
-}  // namespace vk
+#include "platform/input/window_messages.h"
 
 // The code a key press is posted with: keypad keys (never extended keys) with
 // Num Lock off become VK_NUMPAD0..9; every other key keeps its code.

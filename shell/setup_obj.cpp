@@ -5,6 +5,7 @@
 #include "audio/force_feedback_obj.h"
 #include "audio/force_feedback_stick.h"
 #include "audio/sound_obj.h"
+#include "core/data_set_files.h"
 #include "core/error_report.h"
 #include "core/flight_event_messages.h"
 #include "core/game.h"
@@ -28,16 +29,14 @@
 
 namespace {
 
+// The wait page's slots; some pictures take more than one.
 constexpr const char* kWaitPictureNames[CSetupObj::kNumWaitPictures] = {
-    "ArtWork\\WaitPage\\f80.bmp",       "ArtWork\\WaitPage\\f86formtn.bmp", "ArtWork\\WaitPage\\t33.bmp",
-    "ArtWork\\WaitPage\\migwire.bmp",   "ArtWork\\WaitPage\\la7.bmp",       "ArtWork\\WaitPage\\migdown.bmp",
-    "ArtWork\\WaitPage\\f86trails.bmp", "ArtWork\\WaitPage\\cyaf86.bmp",    "ArtWork\\WaitPage\\woosh.bmp",
-    "ArtWork\\WaitPage\\stang.bmp",     "ArtWork\\WaitPage\\f86attack.bmp", "ArtWork\\WaitPage\\migscene.bmp",
-    "ArtWork\\WaitPage\\migs2.bmp",     "ArtWork\\WaitPage\\f86formtn.bmp", "ArtWork\\WaitPage\\yak bomb.bmp",
-    "ArtWork\\WaitPage\\migs2.bmp",     "ArtWork\\WaitPage\\f86trails.bmp", "ArtWork\\WaitPage\\stang.bmp",
-    "ArtWork\\WaitPage\\migs2.bmp",     "ArtWork\\WaitPage\\f80.bmp",
+    data_set::kWaitF80,       data_set::kWaitF86Formation, data_set::kWaitT33,       data_set::kWaitMigWire,
+    data_set::kWaitLa7,       data_set::kWaitMigDown,      data_set::kWaitF86Trails, data_set::kWaitCyaF86,
+    data_set::kWaitWoosh,     data_set::kWaitMustang,      data_set::kWaitF86Attack, data_set::kWaitMigScene,
+    data_set::kWaitMigs,      data_set::kWaitF86Formation, data_set::kWaitYakBomb,   data_set::kWaitMigs,
+    data_set::kWaitF86Trails, data_set::kWaitMustang,      data_set::kWaitMigs,      data_set::kWaitF80,
 };
-constexpr const char* kWatchPictureName = "ArtWork\\WaitPage\\load_gauge.bmp";
 
 // Only the first 19 pictures are ever picked.
 constexpr int kPickedWaitPictures = 19;
@@ -61,7 +60,7 @@ CSetupObj::CSetupObj(CGame* game, CExecuteList* executeList, CPostOffice* postOf
   for (int i = 0; i < kNumWaitPictures; ++i) {
     std::strncpy(WaitPictures[i], kWaitPictureNames[i], sizeof WaitPictures[i] - 1);
   }
-  std::strncpy(WatchPicture, kWatchPictureName, sizeof WatchPicture - 1);
+  std::strncpy(WatchPicture, data_set::kWatchPicture, sizeof WatchPicture - 1);
 }
 
 int CSetupObj::Execute() {

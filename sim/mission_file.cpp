@@ -96,6 +96,7 @@ int CMissionFile::Read(std::istream& in) {
   ReadObjectives(in);
   ReadTimedMsgs(in);
   ReadEnvironment(in);
+  Fault = FindFault();
   ClampToRanges();
   return in ? 1 : 0;
 }
@@ -107,7 +108,7 @@ void CMissionFile::ReadSlot(std::istream& in, MsnSlot& slot) {
   Field(in, slot.Skill);
   int32_t typeCode = 0;
   Field(in, typeCode);
-  slot.TypeCode = TypeCodeOfNumber(typeCode);
+  slot.TypeCode = static_cast<AircraftTypeCode>(typeCode);  // kept as read until ClampToRanges
   for (MsnRelation& relation : slot.Relation) {
     Field(in, relation.RelatedSlot);
     Field(in, relation.Role);

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <istream>
+#include <string>
 
 #include "core/aircraft_type_table.h"
 #include "core/mission_slots.h"
@@ -129,6 +130,15 @@ struct MsnEnvironment {
   float TimeLimit;  // seconds in memory, minutes in the file
 };
 
+// A field of a flown slot that holds a value no flight starts from, as the
+// file gives it: the slot, the field's name as the mission format names it
+// ("Heading", "Waypoint[3].X") and the value. No field: the mission is sound.
+struct MissionFault {
+  int32_t Slot = -1;
+  std::string Field;
+  double Value = 0;
+};
+
 class CMissionFile {
  public:
   MsnSlot Slots[kNumMissionSlots];
@@ -136,15 +146,33 @@ class CMissionFile {
   MsnObjectives Objectives;
   MsnTimedMsgs TimedMsgs;
   MsnEnvironment Environment;
+  // What Read found wrong with the file (FindFault), before ClampToRanges.
+  MissionFault Fault;
 
   // Every record at its defaults.
   CMissionFile();
   virtual ~CMissionFile() = default;
 
-  // Reads the whole file field by field, then brings the values that index
-  // tables into range (ClampToRanges). 0 when the stream ends before the
-  // last field: a short file is not a mission.
+  // Reads the whole file field by field, notes the first field no flight
+  // starts from (Fault), then brings the values that index tables into range
+  // (ClampToRanges). 0 when the stream ends before the last field: a short
+  // file is not a mission.
   int Read(std::istream& in);
+
+  // The first field of a slot that is flown (Controller not -1) whose value
+  // is one no flight starts from; the fields are judged in file order:
+  //  - Side 0..2, TypeCode a code of the aircraft type table;
+  //  - the slot references (RelatedSlot, LeaderSlot, EscortSlot, a
+  //    waypoint's TargetSlot) -1 (none) or 0..15, a relation's Role -1 or
+  //    0..7, FormationSlot -1..7, a waypoint's Action -1..6;
+  //  - Speed 0 up to the fastest any aircraft flies (and a used route
+  //    point's speed at most that, -1 keeping the speed);
+  //  - Roll, Pitch and Heading within a turn (-360..360 degrees);
+  //  - the start, every waypoint, the used route points and the nav points
+  //    inside the world's box (world_limits.h);
+  //  - NumPoints 0..100.
+  // A field that is not a number fails its check too.
+  MissionFault FindFault() const;
 
   static void InitSlot(MsnSlot& slot);
   static void InitWaypoint(MsnWaypoint& waypoint);

@@ -20,6 +20,7 @@ constexpr float kLargestNavCode = 999999.0f;
 
 void ClampSlot(MsnSlot& slot) {
   if (!Within(slot.Side, 0, kNumSides - 1)) slot.Side = 0;
+  slot.TypeCode = ValidTypeCode(slot.TypeCode);
   for (MsnRelation& relation : slot.Relation) {
     KeepSlotReference(relation.RelatedSlot);
     if (!Within(relation.Role, 1, kMaxRole)) relation.Role = -1;

@@ -190,7 +190,7 @@ void SetupModemSide(CGame& game, CMissionFile& mission, const ModemLayout& layou
 // ---- network games -------------------------------------------------------
 
 constexpr double kNetPi = 3.14159;
-constexpr double kStartNorth = 52800.0, kStartEast = -422400.0, kStartZ = kNetworkStartZ;
+constexpr double kStartNorth = kNetworkStartNorth, kStartEast = kNetworkStartEast, kStartZ = kNetworkStartZ;
 constexpr double kDegreesPerRadian = 57.296;
 // Every player passes the start circle's centre 1,000 ft to his left, so
 // that two heading for each other across it pass; the circle is a little
@@ -251,27 +251,17 @@ float HeadingToward(double fromX, double fromY, double toX, double toY) {
   return float(heading * kDegreesPerRadian);
 }
 
-void PlaceOnTheStartCircle(MsnSlot& slot, int32_t place) {
-  const double angle = kPlaceAngles[place];
-  const double rightX = std::sin(angle), rightY = -std::cos(angle);  // right of the way in
-  slot.X = std::cos(angle) * kStartCircle + rightX * kPassingOffset + kStartNorth;
-  slot.Y = std::sin(angle) * kStartCircle + rightY * kPassingOffset + kStartEast;
-  slot.Heading = HeadingToward(std::cos(angle), std::sin(angle), 0, 0);
-}
-
 void PlaceNetworkAircraft(const CGame& game, MsnSlot& slot, int32_t place) {
   slot.Pitch = 0.0f;
   slot.Roll = 0.0f;
   slot.Speed = kNetworkStartMph;
-  double x, y;
-  if (game.NetValues[kNetNumPlayers] >= 2 && NearestKnownAircraft(game, place, x, y)) {
-    const double offset = place % 2 == 1 ? kPairOffset : -kPairOffset;
-    slot.X = x + offset;
-    slot.Y = y - offset;
-    slot.Heading = HeadingToward(slot.X, slot.Y, x, y);
-  } else {
-    PlaceOnTheStartCircle(slot, place);
-  }
+  double x = 0, y = 0;
+  const NetworkStart start = game.NetValues[kNetNumPlayers] >= 2 && NearestKnownAircraft(game, place, x, y)
+                                 ? StartOffAircraft(place, x, y)
+                                 : StartOnTheCircle(place);
+  slot.X = start.X;
+  slot.Y = start.Y;
+  slot.Heading = start.Heading;
   slot.Z = kStartZ;
   slot.bLocal = 1;
 }
@@ -286,6 +276,19 @@ void SetNetworkLoads(MsnSlot& slot) {
 }
 
 }  // namespace
+
+NetworkStart StartOnTheCircle(int32_t place) {
+  const double angle = kPlaceAngles[place];
+  const double rightX = std::sin(angle), rightY = -std::cos(angle);  // right of the way in
+  return {std::cos(angle) * kStartCircle + rightX * kPassingOffset + kStartNorth,
+          std::sin(angle) * kStartCircle + rightY * kPassingOffset + kStartEast,
+          HeadingToward(std::cos(angle), std::sin(angle), 0, 0)};
+}
+
+NetworkStart StartOffAircraft(int32_t place, double x, double y) {
+  const double offset = place % 2 == 1 ? kPairOffset : -kPairOffset;
+  return {x + offset, y - offset, HeadingToward(x + offset, y - offset, x, y)};
+}
 
 CCombatChoices CCombatChoicesOf(const CGame& game) { return std::bit_cast<CCombatChoices>(game.CCombatSettings); }
 
@@ -346,6 +349,9 @@ void SetupModemSlots(CGame& game, CMissionFile& mission) {
     mission.Slots[i].TypeCode = friendlyTypes[i];
     mission.Slots[kFirstEnemySlot + i].TypeCode = enemyTypes[i];
   }
+  // The aircraft this machine's player flies, kept as a network game keeps
+  // it: the pages after the flight name its nation.
+  game.OwnPlaneType() = TypeCodeNumber(own.TypeCode);
 
   double spread = 3040.0 * layout.spread;
   SetupModemSide(game, mission, layout,

@@ -63,6 +63,8 @@ inline constexpr int32_t kNumNetworkPlaces = 8;  // start places of a network ga
 // How a network game's aircraft enters the world: level at this z (10,000 ft
 // up) and this speed (mph).
 inline constexpr double kNetworkStartZ = -10000.0;
+// The centre of the network game's start circle (x north, y east, ft).
+inline constexpr double kNetworkStartNorth = 52800.0, kNetworkStartEast = -422400.0;
 inline constexpr float kNetworkStartMph = 400.0f;
 
 // The game's own blocks read by these names. The overrides read GameMode,
@@ -80,6 +82,20 @@ void SetupCCombatSlots(CGame& game, CMissionFile& mission);
 // its own start altitude (the host's choice for the host's flight, the
 // joiner's for the joiner's).
 void SetupModemSlots(CGame& game, CMissionFile& mission);
+// Where a network flight starts the aircraft of a place (0..7): level at
+// kNetworkStartZ and kNetworkStartMph, at x, y (ft), flying in on the
+// heading (degrees from north).
+struct NetworkStart {
+  double X, Y;
+  float Heading;
+};
+// While no other player's aircraft is known: the place's point on the start
+// circle, heading for its centre.
+NetworkStart StartOnTheCircle(int32_t place);
+// Two miles north and two west (odd places), or south and east (even
+// places), of another player's aircraft known at x, y, heading for it: the
+// known one nearest the start circle's centre.
+NetworkStart StartOffAircraft(int32_t place, double x, double y);
 // Game mode 13. 1 on success; 0 (mission untouched) when the own slot is
 // outside the eight start places. While no aircraft of the session flies,
 // each player starts at the place of his slot on a circle round the start

@@ -10,6 +10,7 @@
 #include "ai/pilot/ai_pilot.h"
 #include "ai/steering/control_limits.h"
 #include "ai/steering/steering_math.h"
+#include "core/units.h"
 #include "render/model/model_instance.h"
 #include "sim/plane/plane_math.h"
 #include "sim/plane/plane_object.h"
@@ -21,7 +22,6 @@ using steering::SafeDivisor;
 namespace {
 
 constexpr int32_t kFirstTankPart = 30;
-constexpr float kGravity = 32.17f;
 constexpr float kAimBelowTarget = 50;  // ft
 constexpr float kLeadRange = 1000;     // ft
 constexpr float kPassRange = 15000;    // ft at the attack speed

@@ -1,4 +1,5 @@
 #include "ai/orbit/orbit_track.h"
+#include "core/units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +8,6 @@ namespace {
 
 constexpr float kTwoPi = 6.2831853f;
 constexpr float kMphToFeetPerSecond = 1.4667f;
-constexpr float kGravity = 32.17f;
 constexpr float kHalfLegPerMphSecond = 0.366675f;  // a quarter of 1.4667 ft/s per mph
 
 }  // namespace

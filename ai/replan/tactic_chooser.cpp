@@ -10,6 +10,7 @@
 #include "ai/steering/control_limits.h"
 #include "ai/steering/steering_math.h"
 #include "ai/tuning/tactic_weights.h"
+#include "core/units.h"
 #include "sim/plane/plane_math.h"
 #include "sim/plane/plane_object.h"
 
@@ -23,7 +24,6 @@ constexpr float kTargetRange = 100000;     // ft: tactics 1..4 need a target wit
 constexpr float kEngagedRange = 50000;     // ft: energy, angle and partner inputs count within it
 constexpr float kBarred = -9999.9f;
 constexpr float kNotTheWaypoints = 9999;
-constexpr float kGravity = 32.17405f;
 constexpr int32_t kMinRounds = 20;
 constexpr float kGroundWarning = 20;       // s
 constexpr float kStrikeRange = 10000;      // ft

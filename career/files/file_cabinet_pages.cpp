@@ -45,14 +45,14 @@ void HoverCabinet(const HotSpotHit& spot, CMenuPage* page, bool usaf) {
 
 constexpr PageEvents<bool> kCabinetEvents = {.Click = ClickCabinet, .Hover = HoverCabinet};
 
-// The leaders of the F-51 and F-80 tours (US Air Force) or of the Yak-9
-// tour (Soviet); none for the last tour.
+// The leaders of the tours before the last (US Air Force F-51 and F-80,
+// Soviet Yak-9); none for the last tour.
 void ShowLeaders(CMenuPage* page, bool usaf) {
   const CGame* game = GetGame();
-  const int32_t tour = usaf ? (game->pAFPilot ? game->pAFPilot->aircraft : -1)
-                            : (game->pRusPilot ? game->pRusPilot->aircraft : -1);
-  const int32_t shownTours = usaf ? 2 : 1;
-  if (tour >= 0 && tour < shownTours) ShowItem(page, "flt leaders", tour);
+  const ServiceId service = usaf ? kAirForceService : kSovietService;
+  const TourIndex tour = usaf ? (game->pAFPilot ? game->pAFPilot->aircraft : kNoTour)
+                              : (game->pRusPilot ? game->pRusPilot->aircraft : kNoTour);
+  if (IsCareerTour(service, tour) && tour != LastTour(service)) ShowItem(page, "flt leaders", TourNumber(tour));
   else HideItem(page, "flt leaders");
 }
 

@@ -13,10 +13,10 @@
 
 PageId FlightLineOfTour(const CGame* game, bool usaf, PageId current) {
   if (usaf) {
-    const PageId line = UsafFlightLinePage(game->pAFPilot ? game->pAFPilot->aircraft : -1);
+    const PageId line = UsafFlightLinePage(game->pAFPilot ? game->pAFPilot->aircraft : kNoTour);
     return line == kPageNotGiven ? current : line;
   }
-  return RusFlightLinePage(game->pRusPilot ? game->pRusPilot->aircraft : -1);
+  return RusFlightLinePage(game->pRusPilot ? game->pRusPilot->aircraft : kNoTour);
 }
 
 void LeaveForFlightLine(CMenuPage* page, const CGame* game, bool usaf) {

@@ -11,8 +11,9 @@ class CGame;
 class CMenuPage;
 struct HotSpotHit;
 
-// The flight line of the current pilot's tour: US Air Force 21, 27, 28 by
-// tour 0..2 (another tour keeps `current`); Soviet 62 for tour 0, else 63.
+// The flight line of the current pilot's tour, its career aircraft row's:
+// US Air Force `current` for a tour outside its tours or no pilot, Soviet
+// the last tour's.
 PageId FlightLineOfTour(const CGame* game, bool usaf, PageId current);
 // A single click, then the flight line of the tour.
 void LeaveForFlightLine(CMenuPage* page, const CGame* game, bool usaf);

@@ -25,9 +25,9 @@ constexpr int32_t kMaxMissionShown = 99;
 void Define(CMenuPage* page, PageId pageId) { DefineGridPage(page, *FileLayout(pageId)); }
 
 // The part of the file both pages show.
-void ShowRecord(CMenuPage* page, const CPlayerData& pilot, int32_t tour, int32_t rank) {
+void ShowRecord(CMenuPage* page, const CPlayerData& pilot, TourIndex tour, int32_t rank) {
   WritePilotName(page, pilot.GetName());
-  CMenuPage::SetItemState(page, "squadron", tour);
+  CMenuPage::SetItemState(page, "squadron", TourNumber(tour));
   CMenuPage::SetItemState(page, "rank", rank);
   CMenuPage::SetItemState(page, "discipline", pilot.NumDisciplineAct);
   ShowTwoDigits(page, "sucess msn 10s", "sucess msn 1s", pilot.num_SucessMsns);

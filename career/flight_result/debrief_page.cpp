@@ -94,7 +94,7 @@ void FillCounters(CMenuPage* page, CGame* game, const DebriefDecision& decision)
 
 // The tour (aircraft) and retirement of the current pilot.
 struct CareerStage {
-  int32_t tour = -1;
+  TourIndex tour = kNoTour;
   int32_t retired = 0;
 };
 
@@ -124,25 +124,30 @@ PageId CareerRoute(const CGame* game, const CareerStage& before, const CareerSta
 }
 
 // The flight's end as the pilot's record took it, for the debug trace.
-void TraceCareerRecord(const MsnResultBlock& result, int saved) {
+void TraceCareerRecord(const MsnResultBlock& result, const char* record) {
   char line[160];
   std::snprintf(line, sizeof line,
-                "Debrief: career record %s: killed=%d captured=%d rescued land=%d rescued sea=%d complete=%d\n",
-                saved ? "saved" : "not saved", result.bKIA, result.bPOW, result.bRescuedLand, result.bRescuedWater,
-                result.bMsnComplete);
+                "Debrief: career record %s: killed=%d captured=%d rescued land=%d rescued sea=%d complete=%d\n", record,
+                result.bKIA, result.bPOW, result.bRescuedLand, result.bRescuedWater, result.bMsnComplete);
   platform::OutputDebugTrace(line);
 }
 
-// The result applied to the current pilot's record, which is saved.
+// The result applied to the logged-on pilot's record, which is saved. A
+// flight flown with no pilot logged on (the default record of a fresh
+// start, which belongs to no roster row) goes into no record: its pilot
+// neither falls nor counts the mission, and the career goes on as before.
 void ApplyResultToCareer(CGame* game, const DebriefDecision& decision) {
   MsnResultBlock& result = game->MsnResult;
+  result.bCareerUpdated = 1;
+  CPlayerData* pilot = LoggedOnPilot(*game);
+  if (!pilot) {
+    TraceCareerRecord(result, "of no pilot, nothing saved");
+    return;
+  }
   const CareerStage before = StageOf(game);
   UpdateCareerAfterMission(*game, CareerInputs(result, decision));
-  CPlayerData* pilot = CurrentPilot(*game);
-  if (result.bKIA && pilot && !pilot->RetirementStatus) pilot->RetirementStatus = kKilledInAction;
-  const int saved = SaveCurrentPilot(*game);
-  TraceCareerRecord(result, saved);
-  result.bCareerUpdated = 1;
+  if (result.bKIA && !pilot->RetirementStatus) pilot->RetirementStatus = kKilledInAction;
+  TraceCareerRecord(result, SaveCurrentPilot(*game) ? "saved" : "not saved");
   const CareerStage after = StageOf(game);
   state.CareerRoute = CareerRoute(game, before, after);
   state.CareerOver = after.retired && !before.retired;

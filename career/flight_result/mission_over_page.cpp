@@ -2,8 +2,10 @@
 
 #include <cstdio>
 
+#include "core/aircraft_type_table.h"
 #include "core/error_report.h"
 #include "core/game.h"
+#include "core/game_mode.h"
 #include "core/globals.h"
 #include "core/page_ids.h"
 #include "core/process_ids.h"
@@ -39,12 +41,21 @@ const Outcome* OutcomeOf(const MsnResultBlock& result) {
   return nullptr;
 }
 
+// The pictures of the US Air Force or of the other service: a career's own
+// service; in a modem or network game, where no career service was chosen,
+// the nation of the aircraft the player flew (a MiG-15 pilot is Soviet).
+bool ShowsUSAF(CGame* game) {
+  if (!IsLinkedMode(game->GameMode)) return game->Service == kAirForceService;
+  const int32_t flown = game->OwnPlaneType();
+  return !IsTypeCodeNumber(flown) || AircraftTypeEntry(TypeCodeOfNumber(flown)).Art == kUSArt;
+}
+
 // The page leads on to the page the menu process named when it opened the
 // menus after the flight (the debrief after a career flight).
 void Enter(CMenuPage* page, CGame* game) {
   const Outcome* outcome = OutcomeOf(game->MsnResult);
   if (!outcome) return;
-  const bool usaf = game->Service == kAirForceService;
+  const bool usaf = ShowsUSAF(game);
   if (!usaf && outcome == &kRescuedWater) ReportError("620: Error, no Russian water rescue");
   const OutcomeShow& show = usaf ? outcome->USAF : outcome->Other;
   page->BackgroundVariant = show.Variant;

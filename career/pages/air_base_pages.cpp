@@ -63,12 +63,12 @@ void Click(const HotSpotHit& spot, CMenuPage* page, bool usaf) {
 void Enter(CMenuPage* page, bool usaf) {
   PostGlobal(SCREEN_MESSAGE_CLASS, SCREEN_CURSOR_ON);
   if (usaf) {
-    page->BackgroundVariant = GetAFPlayerObj()->aircraft;
+    page->BackgroundVariant = TourNumber(GetAFPlayerObj()->aircraft);
     return;
   }
-  const int32_t tour = GetRusPlayerObj()->aircraft;
-  if (tour == 0) ShowItem(page, "yak blt", 0);
-  if (tour == 1) HideItem(page, "yak blt");
+  const TourIndex tour = GetRusPlayerObj()->aircraft;
+  if (tour == kFirstTour) ShowItem(page, "yak blt", 0);
+  else if (IsCareerTour(kSovietService, tour)) HideItem(page, "yak blt");
 }
 
 constexpr PageEvents<bool> kEvents = {Enter, Click, Hover};

@@ -66,8 +66,8 @@ RoomExits Exits(bool usaf) {
 // The US room's picture is the tour's; the Soviet room shows the squadron
 // room on the first tour alone.
 void Enter(CMenuPage* page, bool usaf) {
-  if (usaf) page->BackgroundVariant = GetAFPlayerObj()->aircraft;
-  else if (GetRusPlayerObj()->aircraft == 0) ShowItem(page, "sqd room", 0);
+  if (usaf) page->BackgroundVariant = TourNumber(GetAFPlayerObj()->aircraft);
+  else if (GetRusPlayerObj()->aircraft == kFirstTour) ShowItem(page, "sqd room", 0);
   else HideItem(page, "sqd room");
 }
 

@@ -29,22 +29,30 @@ Counts CountsOf(bool usaf) {
   return {p.num_vics, p.num_SucessMsns};
 }
 
-// One flight line: its service, whether it carries nose art (F-80, F-86),
-// the window that makes way for the counter, and its cap of marks and of
-// victory stars.
+// Whether the aircraft of the tour whose flight line it is carries nose art.
+constexpr bool ShowsNoseArt(PageId flightLine) {
+  for (const CareerAircraft& tour : kCareerAircraft)
+    if (tour.FlightLine == flightLine) return tour.NoseArt == kNoseArtAllowed;
+  return false;
+}
+
+// One flight line: its service, whether it carries nose art (its tour's
+// row says), the window that makes way for the counter, and its cap of
+// marks and of victory stars.
 struct FlightLine {
   PageId pageId;
-  bool usaf, noseArt;
+  bool usaf;
   int32_t markCap, starCap;
+  bool noseArt = ShowsNoseArt(pageId);
   const char* Window() const { return noseArt ? "zoom msgs" : "zoom window"; }
   RoomExits Exits() const { return {usaf, LampRoom::kFlightLine, kPageNotGiven, kPageNotGiven}; }
 };
 
-constexpr FlightLine kF51 = {F51_FLTLINE_PAGE_ID, true, false, 8, 24};
-constexpr FlightLine kF80 = {F80_FLTLINE_PAGE_ID, true, true, 14, 54};
-constexpr FlightLine kF86 = {F86_FLTLINE_PAGE_ID, true, true, 25, 109};
-constexpr FlightLine kYak = {YAK_FLTLINE_PAGE_ID, false, false, 10, 45};
-constexpr FlightLine kMig = {MIG_FLTLINE_PAGE_ID, false, false, 20, 150};
+constexpr FlightLine kF51 = {F51_FLTLINE_PAGE_ID, true, 8, 24};
+constexpr FlightLine kF80 = {F80_FLTLINE_PAGE_ID, true, 14, 54};
+constexpr FlightLine kF86 = {F86_FLTLINE_PAGE_ID, true, 25, 109};
+constexpr FlightLine kYak = {YAK_FLTLINE_PAGE_ID, false, 10, 45};
+constexpr FlightLine kMig = {MIG_FLTLINE_PAGE_ID, false, 20, 150};
 
 constexpr int32_t kUpperRowMarks = 15;
 

@@ -24,12 +24,13 @@ RoomExits Exits(bool usaf) {
   return {false, LampRoom::kMissionMap, RusFlightLinePage(GetRusPlayerObj()->aircraft), kPageNotGiven};
 }
 
-// The map of the pilot's mission; the Soviet pages show any tour after the
-// first with the second tour's maps.
+// The map of the pilot's mission; the Soviet pages show a tour outside the
+// service's with the last tour's maps.
 int32_t MapFrame(bool usaf) {
   if (usaf) return UsafMissionFrame(GetAFPlayerObj()->aircraft, GetAFPlayerObj()->CurMsnNum);
   const CRusPlayerData& pilot = *GetRusPlayerObj();
-  return RusMissionFrame(pilot.aircraft == 0 ? 0 : 1, pilot.CurMsnNum);
+  const TourIndex tour = IsCareerTour(pilot.kService, pilot.aircraft) ? pilot.aircraft : LastTour(pilot.kService);
+  return RusMissionFrame(tour, pilot.CurMsnNum);
 }
 
 void Enter(CMenuPage* page, bool usaf) {

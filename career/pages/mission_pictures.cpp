@@ -2,43 +2,44 @@
 
 namespace {
 
-constexpr int32_t kUsafFirstFrame[] = {0, 8, 15};
-constexpr int32_t kUsafMissions[] = {8, 7, 10};
-constexpr int32_t kRusMissionsPerTour = 10;
+constexpr TourIndex T0 = kFirstTour, T1 = TourOfNumber(1), T2 = TourOfNumber(2);
 
 constexpr ReconRow kUsafRecon[] = {
-    {0, 1, kNoPicture}, {0, 2, 0}, {0, 6, 1}, {0, 8, 2}, {1, 4, 3}, {1, 5, 4}, {1, 7, 5}, {2, 1, 7}, {2, 8, 6},
+    {T0, 1, kNoPicture}, {T0, 2, 0}, {T0, 6, 1}, {T0, 8, 2}, {T1, 4, 3},
+    {T1, 5, 4},          {T1, 7, 5}, {T2, 1, 7}, {T2, 8, 6},
 };
 constexpr ReconRow kRusRecon[] = {
-    {0, 2, kNoPicture}, {0, 4, 0}, {0, 5, 1}, {0, 7, 2}, {1, 8, 3},
+    {T0, 2, kNoPicture}, {T0, 4, 0}, {T0, 5, 1}, {T0, 7, 2}, {T1, 8, 3},
 };
+
+int32_t MissionFrame(ServiceId service, TourIndex tour, int32_t mission) {
+  if (!IsCareerTour(service, tour) || mission < 1 || mission > CareerTour(service, tour).Missions) return kNoPicture;
+  return MissionsBeforeTour(service, tour) + mission - 1;
+}
+
+TourMission FrameMission(ServiceId service, int32_t frame) {
+  for (TourIndex tour = LastTour(service); tour >= kFirstTour; tour = TourOfNumber(TourNumber(tour) - 1)) {
+    const int32_t first = MissionsBeforeTour(service, tour);
+    if (frame >= first) return {tour, frame - first + 1};
+  }
+  return {kFirstTour, 1};
+}
 
 }  // namespace
 
-int32_t UsafMissionFrame(int32_t tour, int32_t mission) {
-  if (tour < 0 || tour > 2 || mission < 1 || mission > kUsafMissions[tour]) return kNoPicture;
-  return kUsafFirstFrame[tour] + mission - 1;
-}
+int32_t UsafMissionFrame(TourIndex tour, int32_t mission) { return MissionFrame(kAirForceService, tour, mission); }
 
-int32_t RusMissionFrame(int32_t tour, int32_t mission) {
-  if (tour < 0 || tour > 1 || mission < 1 || mission > kRusMissionsPerTour) return kNoPicture;
-  return tour * kRusMissionsPerTour + mission - 1;
-}
+int32_t RusMissionFrame(TourIndex tour, int32_t mission) { return MissionFrame(kSovietService, tour, mission); }
 
-TourMission UsafFrameMission(int32_t frame) {
-  for (int32_t tour = 2; tour >= 0; --tour) {
-    if (frame >= kUsafFirstFrame[tour]) return {tour, frame - kUsafFirstFrame[tour] + 1};
-  }
-  return {0, 1};
-}
+TourMission UsafFrameMission(int32_t frame) { return FrameMission(kAirForceService, frame); }
 
-TourMission RusFrameMission(int32_t frame) { return {frame / kRusMissionsPerTour, frame % kRusMissionsPerTour + 1}; }
+TourMission RusFrameMission(int32_t frame) { return FrameMission(kSovietService, frame); }
 
 std::span<const ReconRow> UsafReconPhotos() { return kUsafRecon; }
 
 std::span<const ReconRow> RusReconPhotos() { return kRusRecon; }
 
-const ReconRow* FindReconRow(std::span<const ReconRow> table, int32_t tour, int32_t mission) {
+const ReconRow* FindReconRow(std::span<const ReconRow> table, TourIndex tour, int32_t mission) {
   for (const ReconRow& row : table) {
     if (row.Tour == tour && row.Mission == mission) return &row;
   }

@@ -21,13 +21,13 @@ RoomExits Exits(bool usaf) {
 }
 
 // The US room's picture is the tour's; the Soviet room names the squadron
-// of the first two tours.
+// of the tour.
 void Enter(CMenuPage* page, bool usaf) {
-  if (usaf) page->BackgroundVariant = GetAFPlayerObj()->aircraft;
+  if (usaf) page->BackgroundVariant = TourNumber(GetAFPlayerObj()->aircraft);
   CMenuPage::SetItemState(page, "mailbox", CareerPilot(usaf).HasMail() ? 1 : 0);
   if (usaf) return;
-  const int32_t tour = GetRusPlayerObj()->aircraft;
-  if (tour == 0 || tour == 1) CMenuPage::SetItemState(page, "sqr name", tour);
+  const TourIndex tour = GetRusPlayerObj()->aircraft;
+  if (IsCareerTour(kSovietService, tour)) CMenuPage::SetItemState(page, "sqr name", TourNumber(tour));
 }
 
 void Hover(const HotSpotHit& spot, CMenuPage* page, bool usaf) {

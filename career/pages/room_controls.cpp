@@ -7,11 +7,11 @@
 #include "menus/menu_page.h"
 #include "menus/page_switch.h"
 
-PageId UsafFlightLinePage(int32_t tour) {
+PageId UsafFlightLinePage(TourIndex tour) {
   return IsCareerTour(kAirForceService, tour) ? CareerTour(kAirForceService, tour).FlightLine : kPageNotGiven;
 }
 
-PageId RusFlightLinePage(int32_t tour) { return CareerTour(kSovietService, tour).FlightLine; }
+PageId RusFlightLinePage(TourIndex tour) { return CareerTour(kSovietService, tour).FlightLine; }
 
 void LeaveForPage(CMenuPage* page, PageId pageId) { LeaveTo(page, pageId == kPageNotGiven ? page->NextPageId : pageId); }
 

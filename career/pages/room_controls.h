@@ -9,6 +9,7 @@
 
 #include "career/pages/room_lamps.h"
 #include "core/page_ids.h"
+#include "core/pilots/career_aircraft.h"
 
 class CMenuPage;
 struct HotSpotHit;
@@ -21,8 +22,8 @@ inline constexpr PageId kPageNotGiven = PageOfNumber(-1);
 
 // The flight line of the tour, its career aircraft row's: US Air Force
 // kPageNotGiven for a tour outside its tours, Soviet the last tour's.
-PageId UsafFlightLinePage(int32_t tour);
-PageId RusFlightLinePage(int32_t tour);
+PageId UsafFlightLinePage(TourIndex tour);
+PageId RusFlightLinePage(TourIndex tour);
 
 // A single click and the page leaves for `pageId`; kPageNotGiven leaves for
 // the page NextPageId already holds.

@@ -3,11 +3,11 @@
 #include "cockpit/instruments/needle_shapes.h"
 #include "cockpit/instruments/plane_readings.h"
 #include "core/error_report.h"
+#include "core/units.h"
 #include "render/model/execute_batch.h"
 
 namespace {
 
-constexpr float kRadiansToDegrees = 57.29578778556937f;
 
 enum List { kWedge, kMiniAircraft, kListCount };
 

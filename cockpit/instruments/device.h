@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/units.h"
 #include "render/framework/d3d_records.h"
 #include "render/model/material.h"
 #include "render/model/polygon_list.h"
@@ -126,4 +127,3 @@ class CDevice {
 };
 
 // Degrees to radians as the instruments convert them.
-inline constexpr float kDegreesToRadians = 0.01745329f;

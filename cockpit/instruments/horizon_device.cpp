@@ -4,6 +4,7 @@
 
 #include "cockpit/instruments/plane_readings.h"
 #include "core/error_report.h"
+#include "core/units.h"
 #include "render/model/execute_batch.h"
 
 namespace {
@@ -11,7 +12,6 @@ namespace {
 constexpr uint16_t S = D3DTRIFLAG_START;
 constexpr uint16_t E = D3DTRIFLAG_EVEN;
 
-constexpr float kRadiansToDegrees = 57.296f;
 constexpr float kOval = 0.82f;
 constexpr float kBarThickness = 2.4f;
 constexpr float kMinimumLength = 1e-8f;

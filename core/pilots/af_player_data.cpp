@@ -5,29 +5,21 @@
 #include "core/pilots/career_aircraft.h"
 #include "core/pilots/service_file.h"
 
-namespace {
-
-// Missions with recon photos, by tour.
-constexpr std::array<std::array<int, 4>, 3> kReconMissions{{{1, 2, 6, 8}, {4, 5, 7, 0}, {8, 0, 0, 0}}};
-
-}  // namespace
-
 CAFPlayerData::CAFPlayerData() {
   SyncAircraft();
+  // A new pilot may also see the recon photos of his first mission.
   bReconAvl[1] = 1;
-  num_CompleteMsns = MissionsBeforeTour(kService, kNewPilotTour);
-  CurMsnNum = 1;
-  AwardMedal(kNationalDefenseMedal);
-  AddMail(MedalMail(kService, kNationalDefenseMedal));
+  num_CompleteMsns = NewPilotCompletedMissions(kService);
+  AwardMedal(NewPilotOf(kService).Medal);
+  AddMail(MedalMail(kService, NewPilotOf(kService).Medal));
 }
 
 void CAFPlayerData::Reset() {
   rank = wings = NoseArt = 0;
   ClearMedals();
-  aircraft = 0;
-  CurAircraft = kCareerF51;
   CPlayerData::Reset();
-  SetReconFlags(0);
+  aircraft = kFirstTour;
+  SyncAircraft();
 }
 
 void CAFPlayerData::Promote() {
@@ -38,44 +30,31 @@ void CAFPlayerData::Promote() {
 
 void CAFPlayerData::NextTour() {
   CurMsnNum = 1;
-  if (aircraft == 0) {
-    aircraft = 1;
-    SetTrained();
-  } else if (aircraft == 1) {
-    aircraft = 2;
-  } else if (aircraft == 2) {
-    aircraft = 0;
-  }
-  SetReconFlags(aircraft);
+  if (aircraft == kFirstTour) SetTrained();
+  aircraft = TourAfter(kService, aircraft);
   SyncAircraft();
 }
 
 void CAFPlayerData::SetNoseArt(int32_t id) {
-  if ((aircraft == 1 || aircraft == 2) && id >= 0 && id <= kNumNoseArts && rank > 0) NoseArt = id;
+  if (CareerTour(kService, aircraft).NoseArt == kNoseArtAllowed && id >= 0 && id <= kNumNoseArts && rank > 0)
+    NoseArt = id;
 }
 
 void CAFPlayerData::AdvanceMission() {
-  if (aircraft < 0 || aircraft >= kNumTours) return;
-  if (CurMsnNum < MsnsPerTour[aircraft]) {
+  if (!IsCareerTour(kService, aircraft)) return;
+  if (CurMsnNum < MissionsOfTour()) {
     ++CurMsnNum;
-  } else if (aircraft == 2) {
-    if (CurMsnNum == MsnsPerTour[2]) RetirementStatus = 1;
+  } else if (aircraft == LastTour(kService)) {
+    if (CurMsnNum == MissionsOfTour()) RetirementStatus = kRetiredAfterLastTour;
   } else {
-    AddMail(aircraft == 0 ? kFirstTransferMail : kSecondTransferMail);
+    AddMail(CareerTour(kService, aircraft).TransferLetter);
     NextTour();
   }
 }
 
 void CAFPlayerData::SyncAircraft() {
   CurAircraft = CareerAircraftOfTour(kService, aircraft);
-  SetReconFlags(TourOfCareerAircraft(CurAircraft));
-}
-
-void CAFPlayerData::SetReconFlags(int32_t tour) {
-  if (tour < 0 || tour >= kNumTours) return;
-  for (int mission = 1; mission <= 8; ++mission) bReconAvl[mission] = 0;
-  for (int mission : kReconMissions[tour])
-    if (mission != 0) bReconAvl[mission] = 1;
+  SetReconFlags(CareerTour(kService, aircraft));
 }
 
 int CAFPlayerData::LoadData(int index) {
@@ -87,11 +66,11 @@ int CAFPlayerData::SaveData() const {
 }
 
 void CAFPlayerData::ClampToRanges() {
-  aircraft = std::clamp(aircraft, 0, kNumTours - 1);
+  aircraft = std::clamp(aircraft, kFirstTour, LastTour(kService));
   rank = std::clamp(rank, 0, kMaxRank);
   wings = std::clamp(wings, 0, kMaxWings);
   NoseArt = std::clamp(NoseArt, 0, kNumNoseArts);
   ClampDevices();
-  ClampCommonPart(MsnsPerTour[aircraft]);
+  ClampCommonPart(MissionsOfTour());
   SyncAircraft();
 }

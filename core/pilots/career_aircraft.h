@@ -10,9 +10,11 @@
 
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 
 #include "core/aircraft_type_table.h"
 #include "core/page_ids.h"
+#include "core/pilots/mail_ids.h"
 #include "core/service_id.h"
 
 // A career aircraft code is a CareerAircraftCode, an enum class: an
@@ -53,11 +55,55 @@ inline constexpr AircraftTypeCode kTrainerTypes[] = {kT6TypeCode, kT33TypeCode, 
 static_assert(std::size(kTrainerTypes) == size_t(CareerAircraftNumber(kMaxChosenAircraft) - kNumCareerAircraft + 1),
               "a type for each trainer");
 
+// A tour of a service's career, counted from kFirstTour in the order of the
+// service's rows below: the record's tour, which the player file stores as
+// its "aircraft" field (kNoTour where there is no record). A TourIndex is an enum class, so neither a career
+// aircraft code nor a plain number passes for one; `TourOfNumber` turns a
+// number read from a file into one and `TourNumber` one back.
+enum class TourIndex : int32_t { kNoTour = -1, kFirstTour = 0 };
+using enum TourIndex;
+
+constexpr int32_t TourNumber(TourIndex tour) { return static_cast<int32_t>(tour); }
+constexpr TourIndex TourOfNumber(int32_t number) { return static_cast<TourIndex>(number); }
+
+// The most missions a tour has: the records keep a flag per mission 1..10.
+inline constexpr int32_t kMaxTourMissions = 10;
+
+// Some of a tour's mission numbers (1..kMaxTourMissions), such as those whose
+// briefing offers recon photos.
+class MissionSet {
+ public:
+  constexpr MissionSet(std::initializer_list<int32_t> missions) {
+    for (int32_t mission : missions) bits_ |= Bit(mission);
+  }
+  constexpr bool Has(int32_t mission) const { return (bits_ & Bit(mission)) != 0; }
+  // The highest mission of the set, 0 for none.
+  constexpr int32_t Last() const {
+    for (int32_t mission = kMaxTourMissions; mission >= 1; --mission)
+      if (Has(mission)) return mission;
+    return 0;
+  }
+
+ private:
+  static constexpr uint32_t Bit(int32_t mission) {
+    return mission >= 1 && mission <= kMaxTourMissions ? uint32_t{1} << mission : 0;
+  }
+  uint32_t bits_ = 0;
+};
+
+// Whether the pilot of a tour may have nose art painted on his aircraft
+// (and its flight line shows it).
+enum NoseArtChoice : int32_t { kPlainNose, kNoseArtAllowed };
+
 // The facts of one career aircraft and the tour that flies it. Its mission
 // files, kneeboards and maps are named from the stem ("F51msn8.ssv",
 // "F51kneetxt8.bmp", "F51map8.bmp"), its pictures stand in its art folder.
-// The tour has its number of missions, the flight line page of its air base
-// and the movie that opens it (kNoPage for the Navy's, which has neither).
+// The tour has its number of missions, the missions whose briefing offers
+// recon photos, the flight line page of its air base and the movie that
+// opens it (kNoPage for the Navy's, which has neither), the letter that
+// moves its pilot on to the next tour when its last mission is flown
+// (kNoMail on a service's last tour, which has no next), and whether its
+// aircraft carries nose art. A service's last tour is its last row.
 struct CareerAircraft {
   CareerAircraftCode Code;
   AircraftTypeCode Type;  // the type it flies as in a mission
@@ -65,20 +111,28 @@ struct CareerAircraft {
   const char* ArtFolder;
   const char* FileStem;
   int32_t Missions;
+  MissionSet ReconMissions;
   PageId FlightLine;
   PageId TourMovie;
+  MailId TransferLetter;
+  NoseArtChoice NoseArt;
 };
 
 // A service's rows stand in the order of its tours.
 inline constexpr CareerAircraft kCareerAircraft[kNumCareerAircraft] = {
-    {kCareerF51, kF51TypeCode, kAirForceService, "f51", "F51", 8, F51_FLTLINE_PAGE_ID, F51_SCENE_PAGE_ID},
-    {kCareerF80, kF80TypeCode, kAirForceService, "f80", "F80", 7, F80_FLTLINE_PAGE_ID, F80_SCENE_PAGE_ID},
-    {kCareerF86, kF86TypeCode, kAirForceService, "F86", "F86", 10, F86_FLTLINE_PAGE_ID, F86_SCENE_PAGE_ID},
-    {kCareerF4U, kF4UTypeCode, kNavyService, "F4U", "F4U", 8, kNoPage, kNoPage},
-    {kCareerAD4, kAD4TypeCode, kNavyService, "AD4", "AD4", 7, kNoPage, kNoPage},
-    {kCareerF9F, kF9FTypeCode, kNavyService, "F9F", "F9F", 10, kNoPage, kNoPage},
-    {kCareerYak9, kYak9TypeCode, kSovietService, "yak", "YAK9", 10, YAK_FLTLINE_PAGE_ID, YAK_SCENE_PAGE_ID},
-    {kCareerMig15, kMig15TypeCode, kSovietService, "mig15", "MIG15", 10, MIG_FLTLINE_PAGE_ID, MIG_SCENE_PAGE_ID},
+    {kCareerF51, kF51TypeCode, kAirForceService, "f51", "F51", 8, {1, 2, 6, 8}, F51_FLTLINE_PAGE_ID, F51_SCENE_PAGE_ID,
+     kFirstTransferMail, kPlainNose},
+    {kCareerF80, kF80TypeCode, kAirForceService, "f80", "F80", 7, {4, 5, 7}, F80_FLTLINE_PAGE_ID, F80_SCENE_PAGE_ID,
+     kSecondTransferMail, kNoseArtAllowed},
+    {kCareerF86, kF86TypeCode, kAirForceService, "F86", "F86", 10, {8}, F86_FLTLINE_PAGE_ID, F86_SCENE_PAGE_ID, kNoMail,
+     kNoseArtAllowed},
+    {kCareerF4U, kF4UTypeCode, kNavyService, "F4U", "F4U", 8, {}, kNoPage, kNoPage, kFirstTransferMail, kPlainNose},
+    {kCareerAD4, kAD4TypeCode, kNavyService, "AD4", "AD4", 7, {}, kNoPage, kNoPage, kSecondTransferMail, kPlainNose},
+    {kCareerF9F, kF9FTypeCode, kNavyService, "F9F", "F9F", 10, {}, kNoPage, kNoPage, kNoMail, kPlainNose},
+    {kCareerYak9, kYak9TypeCode, kSovietService, "yak", "YAK9", 10, {2, 4, 5, 7}, YAK_FLTLINE_PAGE_ID,
+     YAK_SCENE_PAGE_ID, kFirstTransferMail, kPlainNose},
+    {kCareerMig15, kMig15TypeCode, kSovietService, "mig15", "MIG15", 10, {8}, MIG_FLTLINE_PAGE_ID, MIG_SCENE_PAGE_ID,
+     kNoMail, kPlainNose},
 };
 
 static_assert([] {
@@ -115,49 +169,73 @@ constexpr int32_t CareerTourCount(ServiceId service) {
 }
 
 // Whether the tour is one of the service's.
-constexpr bool IsCareerTour(ServiceId service, int32_t tour) { return tour >= 0 && tour < CareerTourCount(service); }
+constexpr bool IsCareerTour(ServiceId service, TourIndex tour) {
+  return TourNumber(tour) >= 0 && TourNumber(tour) < CareerTourCount(service);
+}
 
-// The career aircraft of a service's tour; a tour past the last, or before
-// the first, flies the last tour's aircraft. kNoAircraft for a service
-// without tours.
-constexpr CareerAircraftCode CareerAircraftOfTour(ServiceId service, int32_t tour) {
-  const int32_t tours = CareerTourCount(service);
-  const int32_t wanted = tour >= 0 && tour < tours ? tour : tours - 1;
+// A service's last tour; the service must have tours.
+constexpr TourIndex LastTour(ServiceId service) { return TourOfNumber(CareerTourCount(service) - 1); }
+
+// The tour after `tour`; after the last, the first again.
+constexpr TourIndex TourAfter(ServiceId service, TourIndex tour) {
+  return tour == LastTour(service) ? kFirstTour : TourOfNumber(TourNumber(tour) + 1);
+}
+
+// The row of a service's tour, or null for a tour that is not one of the
+// service's.
+constexpr const CareerAircraft* FindCareerTour(ServiceId service, TourIndex tour) {
   int32_t seen = 0;
   for (const CareerAircraft& aircraft : kCareerAircraft) {
     if (aircraft.Service != service) continue;
-    if (seen++ == wanted) return aircraft.Code;
+    if (seen++ == TourNumber(tour)) return &aircraft;
   }
-  return kNoAircraft;
-}
-
-// The tour of its service that a career aircraft flies.
-constexpr int32_t TourOfCareerAircraft(CareerAircraftCode code) {
-  int32_t tour = 0;
-  for (const CareerAircraft& aircraft : kCareerAircraft) {
-    if (aircraft.Code == code) return tour;
-    if (aircraft.Service == CareerAircraftEntry(code).Service) ++tour;
-  }
-  return tour;
+  return nullptr;
 }
 
 // The row of a service's tour (the last tour's for a tour outside them); the
 // service must have tours.
-constexpr const CareerAircraft& CareerTour(ServiceId service, int32_t tour) {
-  return CareerAircraftEntry(CareerAircraftOfTour(service, tour));
+constexpr const CareerAircraft& CareerTour(ServiceId service, TourIndex tour) {
+  return *FindCareerTour(service, IsCareerTour(service, tour) ? tour : LastTour(service));
 }
 
-// The missions of each of the service's tours, as a record counts them.
-template <int32_t kTours>
-constexpr std::array<int32_t, kTours> MissionsPerTour(ServiceId service) {
-  std::array<int32_t, kTours> missions{};
-  for (int32_t tour = 0; tour < kTours; ++tour) missions[std::size_t(tour)] = CareerTour(service, tour).Missions;
-  return missions;
+// The career aircraft of a service's tour; a tour past the last, or before
+// the first, flies the last tour's aircraft. kNoAircraft for a service
+// without tours.
+constexpr CareerAircraftCode CareerAircraftOfTour(ServiceId service, TourIndex tour) {
+  return CareerTourCount(service) == 0 ? kNoAircraft : CareerTour(service, tour).Code;
+}
+
+// The tour of its service that a career aircraft flies.
+constexpr TourIndex TourOfCareerAircraft(CareerAircraftCode code) {
+  int32_t tour = 0;
+  for (const CareerAircraft& aircraft : kCareerAircraft) {
+    if (aircraft.Code == code) break;
+    if (aircraft.Service == CareerAircraftEntry(code).Service) ++tour;
+  }
+  return TourOfNumber(tour);
 }
 
 // The missions of the tours before `tour`.
-constexpr int32_t MissionsBeforeTour(ServiceId service, int32_t tour) {
+constexpr int32_t MissionsBeforeTour(ServiceId service, TourIndex tour) {
   int32_t missions = 0;
-  for (int32_t earlier = 0; earlier < tour; ++earlier) missions += CareerTour(service, earlier).Missions;
+  for (int32_t earlier = 0; earlier < TourNumber(tour); ++earlier)
+    missions += CareerTour(service, TourOfNumber(earlier)).Missions;
   return missions;
 }
+
+// The missions of all the service's tours.
+constexpr int32_t CareerMissionCount(ServiceId service) {
+  return MissionsBeforeTour(service, TourOfNumber(CareerTourCount(service)));
+}
+
+// Every tour's missions fit the records' mission flags, its recon missions
+// are among them, and only a service's last tour has no transfer letter.
+static_assert([] {
+  for (const CareerAircraft& aircraft : kCareerAircraft) {
+    const bool last = &aircraft == &CareerTour(aircraft.Service, LastTour(aircraft.Service));
+    if (aircraft.Missions < 1 || aircraft.Missions > kMaxTourMissions) return false;
+    if (aircraft.ReconMissions.Last() > aircraft.Missions) return false;
+    if ((aircraft.TransferLetter == kNoMail) != last) return false;
+  }
+  return true;
+}(), "a tour's missions, recon missions and transfer letter fit its place among its service's tours");

@@ -16,6 +16,11 @@ CPlayerData* ServiceRecord(const CGame& game, ServiceId service) {
 
 CPlayerData* CurrentPilot(const CGame& game) { return ServiceRecord(game, game.Service); }
 
+CPlayerData* LoggedOnPilot(const CGame& game) {
+  CPlayerData* pilot = CurrentPilot(game);
+  return pilot && pilot->PlayerIndex != -1 ? pilot : nullptr;
+}
+
 int SaveServicePilot(const CGame& game, ServiceId service) {
   switch (service) {
     case CAFPlayerData::kService: return game.pAFPilot && game.pAFPilot->SaveData();

@@ -13,6 +13,10 @@ class CPlayerData;
 CPlayerData* ServiceRecord(const CGame& game, ServiceId service);
 // The record of the game's current service.
 CPlayerData* CurrentPilot(const CGame& game);
+// The record of the game's current service when a pilot of its roster is
+// logged on; null for the default record of a fresh start, which belongs to
+// no roster row, so that nothing of a flight flown with it is kept.
+CPlayerData* LoggedOnPilot(const CGame& game);
 
 // Writes the record of `service` to its player file at its roster row (a
 // record of no row writes nothing); 0 when the write failed, after its

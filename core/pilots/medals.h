@@ -6,8 +6,8 @@
 // its spot on the barracks and the retired awards pages, the name the
 // personnel file's decoration line gives it, the words of the award letter
 // that announces it, the mail id of that letter, and its line in the
-// personnel file's order. A Soviet row gives besides the zoom picture it
-// shares with the repeat awards of its order, the frame of its letter's
+// personnel file's order. A Soviet row gives besides the zoom picture (and
+// the name the art labels it with) it shares with the repeat awards of its order, the frame of its letter's
 // overlay and its line in the retirement file; repeat awards of one order
 // share the order's name, letter and line. The counts follow from the rows.
 //
@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <iterator>
+#include <string_view>
 
 #include "core/pilots/mail_ids.h"
 #include "core/service_id.h"
@@ -48,13 +49,15 @@
   ROW(kUnitedNationsService, 12, "united nat", "United Nations Service",                                             \
       "United Nations\nService\nfor service with\nthe UN forces", 21, 21, 12)
 
-#define KELVO_GOLD_STAR "Gold Star", "Gold Star\nHero of the\nSoviet Union", 32, 0, 8, 0, 0
+#define KELVO_GOLD_STAR "Gold Star", "Gold Star\nHero of the\nSoviet Union", 32, 0, "gold star", 8, 0, 0
 #define KELVO_ORDER_OF_LENIN \
-  "Order of Lenin", "Order of Lenin\nfor outstanding\nservice to\nthe motherland", 33, 1, 2, 1, 1
-#define KELVO_RED_STAR "Order of the Red Star", "Order of the\nRed Star\nfor victories\nin the air", 35, 3, 6, 3, 3
+  "Order of Lenin", "Order of Lenin\nfor outstanding\nservice to\nthe motherland", 33, 1, "order of Lenin", 2, 1, 1
+#define KELVO_RED_STAR \
+  "Order of the Red Star", "Order of the\nRed Star\nfor victories\nin the air", 35, 3, "red star", 6, 3, 3
 
 // ROW(name, index, spot name, full name, letter, mail id, zoom picture,
-//     letter overlay frame, personnel file line, retirement file line)
+//     zoom picture's name (its label in the art), letter overlay frame,
+//     personnel file line, retirement file line)
 #define KELVO_SOVIET_MEDALS(ROW)                                                                                      \
   ROW(kGoldStar1, 0, "gold star1", KELVO_GOLD_STAR)                                                                   \
   ROW(kGoldStar2, 1, "gold star2", KELVO_GOLD_STAR)                                                                   \
@@ -62,7 +65,7 @@
   ROW(kOrderOfLenin2, 3, "order of lenin2", KELVO_ORDER_OF_LENIN)                                                     \
   ROW(kOrderOfLenin3, 4, "order of lenin3", KELVO_ORDER_OF_LENIN)                                                     \
   ROW(kRedBanner, 5, "red banner", "Order of the Red Banner", "Order of the\nRed Banner\nfor heroism\nin combat", 34, \
-      2, 1, 2, 2)                                                                                                     \
+      2, "red banner", 1, 2, 2)                                                                                       \
   ROW(kRedStar1, 6, "red star1", KELVO_RED_STAR)                                                                      \
   ROW(kRedStar2, 7, "red star2", KELVO_RED_STAR)                                                                      \
   ROW(kRedStar3, 8, "red star3", KELVO_RED_STAR)                                                                      \
@@ -70,17 +73,17 @@
   ROW(kRedStar5, 10, "red star5", KELVO_RED_STAR)                                                                     \
   ROW(kRedStar6, 11, "red star6", KELVO_RED_STAR)                                                                     \
   ROW(kFriendshipMedal, 12, "friendship medal", "Medal of Friendship",                                                \
-      "Medal of\nFriendship\nfor service with\nan allied people", 36, 4, 7, 9, 9)                                     \
-  ROW(kMedalForValor, 13, "medal of valor", "Medal for Valor", "Medal for Valor\nfor courage\nin combat", 37, 5, 0, 8, \
-      7)                                                                                                              \
+      "Medal of\nFriendship\nfor service with\nan allied people", 36, 4, "friendship medal", 7, 9, 9)                 \
+  ROW(kMedalForValor, 13, "medal of valor", "Medal for Valor", "Medal for Valor\nfor courage\nin combat", 37, 5,      \
+      "medal of valor", 0, 8, 7)                                                                                      \
   ROW(kOrderOfGlory1, 14, "order of glory1", "Order of Glory, 1st class",                                             \
-      "Order of Glory,\n1st class\nfor courage\nin combat", 38, 6, 5, 4, 4)                                           \
+      "Order of Glory,\n1st class\nfor courage\nin combat", 38, 6, "order of glory 1", 5, 4, 4)                       \
   ROW(kOrderOfGlory2, 15, "order of glory2", "Order of Glory, 2nd class",                                             \
-      "Order of Glory,\n2nd class\nfor courage\nin combat", 39, 7, 4, 5, 5)                                           \
+      "Order of Glory,\n2nd class\nfor courage\nin combat", 39, 7, "order of glory 2", 4, 5, 5)                       \
   ROW(kOrderOfGlory3, 16, "order of glory3", "Order of Glory, 3rd class",                                             \
-      "Order of Glory,\n3rd class\nfor courage\nin combat", 40, 8, 3, 6, 6)                                           \
+      "Order of Glory,\n3rd class\nfor courage\nin combat", 40, 8, "order of glory 3", 3, 6, 6)                       \
   ROW(kMeritoriousService, 17, "meritorious service", "Medal for Meritorious Service",                                \
-      "Medal for\nMeritorious\nService\nfor faithful service", 41, 9, 9, 7, 8)
+      "Medal for\nMeritorious\nService\nfor faithful service", 41, 9, "meritorious service", 9, 7, 8)
 
 #define KELVO_MEDAL_ENUMERATOR(name, index, ...) name = index,
 enum class MedalIndex : int32_t {
@@ -110,6 +113,7 @@ struct SovietMedal {
   const char* Letter;
   MailId Mail;
   int32_t Picture;
+  const char* PictureName;
   int32_t LetterFrame;
   int32_t FileLine;
   int32_t RetirementFileLine;
@@ -121,9 +125,9 @@ struct SovietMedal {
   {name, spot, fullName, letter, MailOfNumber(mail), MailOfNumber(navyMail), fileLine},
 // (The Soviet rows pass through once more, so that an order's shared columns
 // are spread into their places first.)
-#define KELVO_SOVIET_MEDAL_COLUMNS(name, index, spot, fullName, letter, mail, picture, letterFrame, fileLine, \
-                                   retirementFileLine)                                                          \
-  {name, spot, fullName, letter, MailOfNumber(mail), picture, letterFrame, fileLine, retirementFileLine},
+#define KELVO_SOVIET_MEDAL_COLUMNS(name, index, spot, fullName, letter, mail, picture, pictureName, letterFrame, \
+                                   fileLine, retirementFileLine)                                                 \
+  {name, spot, fullName, letter, MailOfNumber(mail), picture, pictureName, letterFrame, fileLine, retirementFileLine},
 #define KELVO_SOVIET_MEDAL_FACTS(...) KELVO_SOVIET_MEDAL_COLUMNS(__VA_ARGS__)
 inline constexpr USMedal kUSMedals[] = {KELVO_US_MEDALS(KELVO_US_MEDAL_FACTS)};
 inline constexpr SovietMedal kSovietMedals[] = {KELVO_SOVIET_MEDALS(KELVO_SOVIET_MEDAL_FACTS)};
@@ -174,11 +178,25 @@ static_assert([] {
       const bool sameLines = kSovietMedals[j].FileLine == kSovietMedals[i].FileLine &&
                              kSovietMedals[j].RetirementFileLine == kSovietMedals[i].RetirementFileLine;
       if (sameOrder != sameLetter || sameOrder != sameLines) return false;
+      if (sameOrder != (std::string_view(kSovietMedals[j].PictureName) == kSovietMedals[i].PictureName)) return false;
     }
+  }
+  for (int32_t picture = 0; picture < kNumSovietMedalPictures; ++picture) {
+    bool shown = false;
+    for (const SovietMedal& medal : kSovietMedals) shown = shown || medal.Picture == picture;
+    if (!shown) return false;
   }
   return true;
 }(), "each medal stands at its index; a US medal has a line and a letter of its own; Soviet medals share their "
-     "letter and their lines exactly when they share their picture");
+     "letter, their lines and their picture's name exactly when they share their picture, and every picture is "
+     "a medal's");
+
+// The name of a Soviet zoom picture, from the first medal that shows it.
+constexpr const char* SovietMedalPictureName(int32_t picture) {
+  for (const SovietMedal& medal : kSovietMedals)
+    if (medal.Picture == picture) return medal.PictureName;
+  return "";
+}
 
 // The row of a medal of the record of `service` (a US row for the US Air
 // Force and the Navy). The index must be one of that service's medals.

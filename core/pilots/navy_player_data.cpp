@@ -7,8 +7,9 @@
 
 CNavyPlayerData::CNavyPlayerData() {
   SyncAircraft();
-  AwardMedal(kNationalDefenseMedal);
-  AddMail(MedalMail(kService, kNationalDefenseMedal));
+  num_CompleteMsns = NewPilotCompletedMissions(kService);
+  AwardMedal(NewPilotOf(kService).Medal);
+  AddMail(MedalMail(kService, NewPilotOf(kService).Medal));
 }
 
 int CNavyPlayerData::Promote() {
@@ -18,16 +19,16 @@ int CNavyPlayerData::Promote() {
 
 void CNavyPlayerData::NextTour() {
   CurMsnNum = 1;
-  aircraft = aircraft == 2 ? 0 : aircraft + 1;
+  aircraft = TourAfter(kService, aircraft);
   SyncAircraft();
 }
 
 void CNavyPlayerData::AdvanceMission() {
-  if (aircraft < 0 || aircraft >= kNumTours) return;
-  if (CurMsnNum < MsnsPerTour[aircraft]) {
+  if (!IsCareerTour(kService, aircraft)) return;
+  if (CurMsnNum < MissionsOfTour()) {
     ++CurMsnNum;
-  } else if (aircraft != 2) {
-    AddMail(aircraft == 0 ? kFirstTransferMail : kSecondTransferMail);
+  } else if (aircraft != LastTour(kService)) {
+    AddMail(CareerTour(kService, aircraft).TransferLetter);
     NextTour();
   }
 }
@@ -43,9 +44,9 @@ int CNavyPlayerData::SaveData() const {
 }
 
 void CNavyPlayerData::ClampToRanges() {
-  aircraft = std::clamp(aircraft, 0, kNumTours - 1);
+  aircraft = std::clamp(aircraft, kFirstTour, LastTour(kService));
   rank = std::clamp(rank, 0, kMaxRank);
   ClampDevices();
-  ClampCommonPart(MsnsPerTour[aircraft]);
+  ClampCommonPart(MissionsOfTour());
   SyncAircraft();
 }

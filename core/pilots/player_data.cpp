@@ -72,6 +72,11 @@ void CPlayerData::SetCurAircraft(CareerAircraftCode code) {
   if (code > kNoAircraft && code <= kMaxChosenAircraft) CurAircraft = code;
 }
 
+void CPlayerData::SetReconFlags(const CareerAircraft& tour) {
+  for (int32_t mission = 1; mission <= kMissionFlags; ++mission)
+    bReconAvl[size_t(mission)] = tour.ReconMissions.Has(mission);
+}
+
 void CPlayerData::AdvanceAircraft() {
   PrevAircraft = CurAircraft;
   CurAircraft = NextAircraft;

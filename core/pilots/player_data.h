@@ -17,7 +17,7 @@
 inline constexpr int kMailQueSize = 25;
 inline constexpr int kNumMailIds = kHighestMailId;
 inline constexpr int kNameSize = 20;
-inline constexpr int kMissionFlags = 10;
+inline constexpr int kMissionFlags = kMaxTourMissions;
 inline constexpr int kNumObjDestroyed = 500;
 inline constexpr int32_t kMaxVictories = 999;
 inline constexpr int32_t kMaxMissionCount = 99;
@@ -29,8 +29,6 @@ inline constexpr int32_t kKilledInAction = 2;
 class CPlayerData {
  public:
   CPlayerData();
-
-  void SetAircraft(CareerAircraftCode code) { CurAircraft = code; }
 
   // Mail ids 1..43, oldest first; a 26th mail drops the oldest.
   void AddMail(MailId mail);
@@ -61,9 +59,13 @@ class CPlayerData {
     if (TrainingStatus == 0) TrainingStatus = 1;
   }
   void SetNextAircraft(CareerAircraftCode code);
+  // The aircraft of the next flight: a career aircraft or a trainer; any
+  // other code, kNoAircraft among them, is refused.
   void SetCurAircraft(CareerAircraftCode code);
   void AdvanceAircraft();
   void RestorePrevAircraft() { CurAircraft = PrevAircraft; }
+  // The recon flags of the tour's missions: set for its recon missions alone.
+  void SetReconFlags(const CareerAircraft& tour);
 
   // Codes of core/pilots/career_aircraft.h: a career aircraft or a trainer.
   CareerAircraftCode CurAircraft = kNoAircraft;

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 #include "core/error_report.h"
@@ -21,6 +22,16 @@ class RecordReader {
     if (!Has(4)) return false;
     value = platform::LoadLEInt32(bytes_.data() + position_);
     position_ += 4;
+    return true;
+  }
+
+  // A field held by an enum (the tour) is its number.
+  template <typename Enum>
+    requires(std::is_enum_v<Enum> && sizeof(Enum) == sizeof(int32_t))
+  bool Read(Enum& value) {
+    int32_t number = 0;
+    if (!Read(number)) return false;
+    value = static_cast<Enum>(number);
     return true;
   }
 

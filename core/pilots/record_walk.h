@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "core/pilots/player_data.h"
@@ -59,6 +60,12 @@ class RecordFieldWriter {
   void operator()(const int32_t& value, const char*, Args...) {
     out_.I32(value);
   }
+  // A field held by an enum (the tour) is written as its number.
+  template <typename Enum, typename... Args>
+    requires std::is_enum_v<Enum>
+  void operator()(const Enum& value, const char* message, Args... args) {
+    (*this)(static_cast<int32_t>(value), message, args...);
+  }
   template <size_t N, typename... Args>
   void operator()(const char (&text)[N], const char*, Args...) {
     out_.FixedString(std::string_view(text, strnlen(text, N)), N);
@@ -81,6 +88,11 @@ class RecordFieldCounter {
  public:
   template <typename... Args>
   void operator()(const int32_t&, const char*, Args...) {
+    size_ += sizeof(int32_t);
+  }
+  template <typename Enum, typename... Args>
+    requires std::is_enum_v<Enum>
+  void operator()(const Enum&, const char*, Args...) {
     size_ += sizeof(int32_t);
   }
   template <size_t N, typename... Args>

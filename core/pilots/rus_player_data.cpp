@@ -5,13 +5,6 @@
 #include "core/pilots/career_aircraft.h"
 #include "core/pilots/service_file.h"
 
-namespace {
-
-// Missions with recon photos, by tour.
-constexpr std::array<std::array<int, 4>, 2> kReconMissions{{{2, 4, 5, 7}, {8, 0, 0, 0}}};
-
-}  // namespace
-
 CRusPlayerData::CRusPlayerData() { SyncAircraft(); }
 
 int CRusPlayerData::Promote() {
@@ -26,41 +19,28 @@ void CRusPlayerData::AwardMedal(MedalIndex medal) {
 
 void CRusPlayerData::NextTour() {
   CurMsnNum = 1;
-  if (aircraft == 0) {
-    aircraft = 1;
-    SetTrained();
-  } else if (aircraft == 1) {
-    aircraft = 0;
-  }
+  if (!IsCareerTour(kService, aircraft)) return;
+  if (aircraft == kFirstTour) SetTrained();
+  aircraft = TourAfter(kService, aircraft);
   SyncAircraft();
 }
 
 void CRusPlayerData::AdvanceMission() {
-  if (aircraft == 0) {
-    if (CurMsnNum < MsnsPerTour[0]) {
-      ++CurMsnNum;
-    } else {
-      AddMail(kFirstTransferMail);
-      NextTour();
-    }
-  } else if (CurMsnNum < MsnsPerTour[1]) {
+  if (!IsCareerTour(kService, aircraft)) return;
+  if (CurMsnNum < MissionsOfTour()) {
     ++CurMsnNum;
-  } else if (CurMsnNum == MsnsPerTour[1]) {
-    RetirementStatus = 1;
+  } else if (aircraft != LastTour(kService)) {
+    AddMail(CareerTour(kService, aircraft).TransferLetter);
+    NextTour();
+  } else if (CurMsnNum == MissionsOfTour()) {
+    RetirementStatus = kRetiredAfterLastTour;
   }
 }
 
 void CRusPlayerData::SyncAircraft() {
-  if (aircraft != 0 && aircraft != 1) return;
+  if (!IsCareerTour(kService, aircraft)) return;
   CurAircraft = CareerAircraftOfTour(kService, aircraft);
-  SetReconFlags(aircraft);
-}
-
-void CRusPlayerData::SetReconFlags(int32_t tour) {
-  if (tour < 0 || tour >= kNumTours) return;
-  for (int mission = 1; mission <= kMissionFlags; ++mission) bReconAvl[mission] = 0;
-  for (int mission : kReconMissions[tour])
-    if (mission != 0) bReconAvl[mission] = 1;
+  SetReconFlags(CareerTour(kService, aircraft));
 }
 
 int CRusPlayerData::LoadData(int index) {
@@ -72,9 +52,9 @@ int CRusPlayerData::SaveData() const {
 }
 
 void CRusPlayerData::ClampToRanges() {
-  aircraft = std::clamp(aircraft, 0, kNumTours - 1);
+  aircraft = std::clamp(aircraft, kFirstTour, LastTour(kService));
   rank = std::clamp(rank, 0, kMaxRank);
   wings = std::clamp(wings, 0, kMaxWings);
-  ClampCommonPart(MsnsPerTour[aircraft]);
+  ClampCommonPart(MissionsOfTour());
   SyncAircraft();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The pilot record of the Soviet air force (service 3): the common record
-// plus two tours of ten missions (0 Yak-9, 1 MiG-15), rank, 18 medals without
+// plus its tours (core/pilots/career_aircraft.h), rank, 18 medals without
 // devices and wings, stored in "playerdata//rusplayerdata.dat" as
 // core/pilots/record_fields.h lists its fields.
 
@@ -8,18 +8,19 @@
 #include <cstdint>
 
 #include "core/pilots/medals.h"
+#include "core/pilots/new_pilot.h"
 #include "core/pilots/player_data.h"
 #include "core/service_id.h"
 
 class CRusPlayerData : public CPlayerData {
  public:
   static constexpr ServiceId kService = kSovietService;
-  static constexpr int kNumTours = CareerTourCount(kService);
   static constexpr int kNumMedals = kNumSovietMedals;
   static constexpr int32_t kMaxRank = 3;
   static constexpr int32_t kMaxWings = 2;
 
-  // A new pilot: tour 0 at rank 0, no medal and no mail.
+  // A new pilot, as core/pilots/new_pilot.h starts him: the first tour at
+  // rank 0, no medal and no mail.
   CRusPlayerData();
 
   int Promote();
@@ -31,18 +32,17 @@ class CRusPlayerData : public CPlayerData {
   int GetRank() const { return rank; }
   void NextTour();
   void AdvanceMission();
-  int IsLastMission() const { return aircraft == 1 && CurMsnNum >= MsnsPerTour[1]; }
+  int IsLastMission() const { return aircraft == LastTour(kService) && CurMsnNum >= MissionsOfTour(); }
+  int32_t MissionsOfTour() const { return CareerTour(kService, aircraft).Missions; }
   void SyncAircraft();
-  void SetReconFlags(int32_t tour);
 
   int LoadData(int index);
   int SaveData() const;
 
   void ClampToRanges();
 
-  std::array<int32_t, kNumTours> MsnsPerTour = MissionsPerTour<kNumTours>(kService);
   std::array<int32_t, kNumMedals> earnedMedal{};
-  int32_t rank = 0;
-  int32_t aircraft = 0;
+  int32_t rank = NewPilotOf(kService).Rank;
+  TourIndex aircraft = NewPilotOf(kService).Tour;
   int32_t wings = 0;
 };

@@ -18,14 +18,14 @@ std::vector<uint8_t> EightDefaultRecords() {
 }
 
 template <typename Record>
-constexpr ServiceFile FileOf(const char* path) {
-  return {Record::kService, path, &PlayerRecordSize<Record>, &EightDefaultRecords<Record>};
+constexpr ServiceFile FileOf(const char* name) {
+  return {Record::kService, name, &PlayerRecordSize<Record>, &EightDefaultRecords<Record>};
 }
 
 constexpr ServiceFile kServiceFiles[] = {
-    FileOf<CAFPlayerData>("playerdata//afplayerdata.dat"),
-    FileOf<CNavyPlayerData>("playerdata//navyplayerdata.dat"),
-    FileOf<CRusPlayerData>("playerdata//rusplayerdata.dat"),
+    FileOf<CAFPlayerData>(data_set::kAirForcePlayerFile),
+    FileOf<CNavyPlayerData>(data_set::kNavyPlayerFile),
+    FileOf<CRusPlayerData>(data_set::kSovietPlayerFile),
 };
 
 }  // namespace
@@ -37,11 +37,11 @@ const ServiceFile* FindServiceFile(ServiceId service) {
 }
 
 void RemoveServiceFileLeftovers() {
-  for (const ServiceFile& file : kServiceFiles) platform::RemoveReplacementLeftover(file.path);
+  for (const ServiceFile& file : kServiceFiles) platform::RemoveReplacementLeftover(file.Path());
 }
 
 platform::WholeFileRead ReadServiceFile(const ServiceFile& file, std::vector<uint8_t>& bytes) {
-  return platform::ReadWholeFile(file.path, file.FileSize(), bytes);
+  return platform::ReadWholeFile(file.Path(), file.FileSize(), bytes);
 }
 
 platform::SaveError StoreRecord(const ServiceFile& file, int index, const std::vector<uint8_t>& record) {
@@ -51,7 +51,8 @@ platform::SaveError StoreRecord(const ServiceFile& file, int index, const std::v
     case platform::WholeFileRead::Failed:
       return platform::SaveError::NotReadable;
     case platform::WholeFileRead::Missing:
-      if (!platform::MakeFolder(kPlayerFolder)) return platform::SaveError::NoFolder;
+      if (platform::SaveError folder = platform::MakeFolder(kPlayerFolder); folder != platform::SaveError::None)
+        return folder;
       break;
     case platform::WholeFileRead::Read:
       break;
@@ -61,5 +62,5 @@ platform::SaveError StoreRecord(const ServiceFile& file, int index, const std::v
   image.resize(file.FileSize());
   std::copy(defaults.begin() + kept, defaults.end(), image.begin() + kept);
   std::copy(record.begin(), record.end(), image.begin() + index * file.RecordSize());
-  return platform::ReplaceWholeFile(file.path, image);
+  return platform::ReplaceWholeFile(file.Path(), image);
 }

@@ -7,24 +7,28 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/pilots/record_fields.h"
+#include "core/data_set_files.h"
 #include "core/service_id.h"
 #include "core/error_report.h"
 #include "platform/byte_order.h"
 #include "platform/whole_file.h"
 
 inline constexpr int kRosterRows = 8;
-inline constexpr const char* kPlayerFolder = "PlayerData";
+using data_set::kPlayerFolder;
 
 struct ServiceFile {
   ServiceId service;
-  const char* path;  // "playerdata//afplayerdata.dat" and the like
+  const char* name;  // "afplayerdata.dat" and the like, in kPlayerFolder
   size_t (*RecordSize)();  // from the service's field list
   std::vector<uint8_t> (*DefaultImage)();  // eight default records with empty names
 
   size_t FileSize() const { return RecordSize() * kRosterRows; }
+  // "PlayerData//afplayerdata.dat" and the like.
+  std::string Path() const { return std::string(kPlayerFolder) + "//" + name; }
 };
 
 // The file of the Air Force, the Navy or the Soviet service; null for any other.
@@ -42,13 +46,13 @@ platform::SaveError StoreRecord(const ServiceFile& file, int index, const std::v
 
 // A service record's load: the whole record is read into a copy, brought into
 // its ranges and only then taken, so a damaged record changes nothing. The
-// open message is shown when the file cannot be read.
+// open message is shown, with the cause, when the file cannot be read.
 template <typename Record>
 int LoadRecordFromFile(Record& record, int index, const char* openMessage) {
   const ServiceFile& file = *FindServiceFile(Record::kService);
   std::vector<uint8_t> bytes;
-  if (ReadServiceFile(file, bytes) != platform::WholeFileRead::Read) {
-    ReportError("%s", openMessage);
+  if (platform::WholeFileRead read = ReadServiceFile(file, bytes); read != platform::WholeFileRead::Read) {
+    ReportError("%s: %s", openMessage, platform::DescribeReadFailure(read));
     return 0;
   }
   Record loaded = record;

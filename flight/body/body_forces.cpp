@@ -73,7 +73,7 @@ void DemandLoadAndAlpha(Step& s) {
   const CPlaneObject& p = s.p;
   const float c = p.fPitchCmd;
   s.demandLoad = c > 0 ? c * s.body.pullLoad : c * s.body.pushLoad;
-  const float demandCl = (s.demandLoad + 1) * p.fMass * kDemandGravity / SafeDivisor(p.fDynPressure * s.body.wingArea);
+  const float demandCl = (s.demandLoad + 1) * p.fMass * kGravity / SafeDivisor(p.fDynPressure * s.body.wingArea);
   s.alphaCmd = std::clamp((std::clamp(demandCl, -s.clMax, s.clMax) - 0.2f) * 0.1745f, -0.35f, 0.35f);
 }
 

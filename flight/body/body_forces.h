@@ -5,13 +5,13 @@
 // at low speed while the airframe weathervanes at speed; the same step
 // carries the engine, the wheels, the brakes and the carrier deck.
 
+#include "core/units.h"
 #include "core/vec3.h"
 #include "flight/body/body_constants.h"
 
 class CPlaneObject;
 
 // g of the commanded load factor's lift demand.
-inline constexpr float kDemandGravity = 32.17f;
 
 // The roll gain (1/s per unit of roll command) at a dynamic pressure.
 float RollGain(RollLaw law, float dynPressure);

@@ -4,12 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/units.h"
 #include "core/vec3.h"
 
 namespace full_math {
 
-inline constexpr float kRadPerDeg = 0.01745329f;
-inline constexpr float kGravity = 32.17405f;
 inline constexpr float kLeastWind = 1e-7f;  // ft/s
 
 inline Vec3 Cross(const Vec3& a, const Vec3& b) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/units.h"
 #include "flight/full/components.h"
 #include "flight/full/full_math.h"
 #include "sim/plane/plane_math.h"
@@ -18,7 +19,6 @@ using plane_math::Times;
 namespace {
 
 constexpr float kTailArea = 48.12f;  // ft^2, every class
-constexpr float kLoopGravity = 32.17f;
 // The speed (ft/s) below which the demanded pitch rate takes this one: at
 // rest the loop's step still sits at its limit, with no division by zero.
 constexpr float kLeastLoopSpeed = 1.0f;
@@ -51,7 +51,7 @@ void StepPitchLoop(CPlaneObject& p, float q) {
   const float demandedLoad = 1 + LoadGain(p) * p.fPitchCmd;
   const float gainScale = q < p.fPitchLoopQRef ? 1.0f : p.fPitchLoopQRef / q;
   const float speed = std::max(p.fSpeed, kLeastLoopSpeed);
-  const float demandedRate = kLoopGravity * (demandedLoad - PathLoad(p)) / speed;
+  const float demandedRate = kGravity * (demandedLoad - PathLoad(p)) / speed;
   const float limit = p.fPitchLoopStepLimit;
   const float step = std::clamp((demandedRate - p.vRates.y) * p.fPitchLoopGain * gainScale, -limit, limit);
   const float next = std::clamp(p.fPitchLoopElevator + step, -1.0f, 1.0f);
@@ -70,10 +70,10 @@ ComponentOutput TailplaneForces(const Tailplane& tail, CPlaneObject& p) {
   StepPitchLoop(p, q);
 
   const float input = (1 - share) * p.fPitchCmd + share * p.fPitchLoopElevator;
-  const float delta = input * tail.deflection * kRadPerDeg;
+  const float delta = input * tail.deflection * kDegreesToRadians;
   const float d = std::clamp(delta * 5.72958f, -1.0f, 1.0f);
   const float at = SafeAsin(-u.z / v);
-  const float a1 = at - (0.54f * (at + 2 * kRadPerDeg) + 0.02182f);
+  const float a1 = at - (0.54f * (at + 2 * kDegreesToRadians) + 0.02182f);
   const float slope = 1.0361f * p.fMach + 4.25806f;
   const float cl = 6.1593f * (a1 + 0.0158f) + 0.32f * slope * a1 * d + 1.53f * 0.16235611f * slope * delta;
   const float cd = cl * cl / (std::numbers::pi_v<float> * 1.60314012f) + tail.cd0;
@@ -100,8 +100,8 @@ ComponentOutput FinForces(const Fin& fin, const CPlaneObject& p) {
   const Vec3 sideDir = Unit({-vb.y, vb.x, 0});
   const Vec3 dragDir = Unit(Times(vb, -1));
   const float slope = 0.151145f * p.fMach + 2.14822f;
-  float rudder = p.fYawCmd * fin.deflection * kRadPerDeg;
-  if (fin.yawRateTerm) rudder -= kRadPerDeg * p.vRates.z;
+  float rudder = p.fYawCmd * fin.deflection * kDegreesToRadians;
+  if (fin.yawRateTerm) rudder -= kDegreesToRadians * p.vRates.z;
   const float dn = std::clamp(rudder * 5.72958f, -1.0f, 1.0f);
   const float cy = slope * beta * (1 + 0.41f * dn) + 1.09f * 0.16235638f * slope * rudder;
   const float cd = cy * cy / fin.induced + fin.cd0;

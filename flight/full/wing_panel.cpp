@@ -28,7 +28,7 @@ float Deflection(const WingPanel& panel, const CPlaneObject& p, float q) {
   const float command = panel.kind == PanelKind::Outer ? p.fRollCmd : p.fFlaps;
   float full = panel.fullDeflection;
   if (panel.limitedAtSpeed && q > 200) full = full * 200 / q;
-  float delta = command * full * kRadPerDeg;
+  float delta = command * full * kDegreesToRadians;
   if (panel.halfDownTravel && delta > 0) delta *= 0.5f;
   return delta;
 }
@@ -61,7 +61,7 @@ ComponentOutput WingPanelForces(const WingPanel& panel, const CPlaneObject& p) {
   const float v = WindSpeed(u);
   const float q = 0.5f * p.fAirDensity * v * v;
 
-  const float angle = (panel.right ? -panel.dihedral : panel.dihedral) * kRadPerDeg;
+  const float angle = (panel.right ? -panel.dihedral : panel.dihedral) * kDegreesToRadians;
   const Vec3 normal{0, -std::sin(angle), std::cos(angle)};
   const Vec3 span{0, -std::cos(angle), -std::sin(angle)};
   const Vec3 air = Times(p.vBodyVelocity, -1);

@@ -1,3 +1,4 @@
+#include "core/units.h"
 #include "flight/gear/gear_table.h"
 
 #include <cmath>
@@ -8,7 +9,6 @@
 
 namespace {
 
-constexpr float kRadiansPerDegree = 0.017453292f;
 
 void CopyRows(const float (&from)[3][3], float (&to)[3][3]) {
   for (int i = 0; i < 3; ++i) {
@@ -19,7 +19,7 @@ void CopyRows(const float (&from)[3][3], float (&to)[3][3]) {
 }  // namespace
 
 void AxisTurn(int32_t axis, float degrees, float (&rows)[3][3]) {
-  const float a = degrees * kRadiansPerDegree;
+  const float a = degrees * kDegreesToRadians;
   const float c = std::cos(a), s = std::sin(a);
   const float x[3][3] = {{1, 0, 0}, {0, c, s}, {0, -s, c}};
   const float y[3][3] = {{c, 0, -s}, {0, 1, 0}, {s, 0, c}};

@@ -5,6 +5,7 @@
 #include "core/error_report.h"
 #include "core/game.h"
 #include "core/system_requests.h"
+#include "core/units.h"
 #include "menus/ac_info/ac_info_layout.h"
 #include "platform/d3d/d3d_device.h"
 #include "render/framework/d3d_app_errors.h"
@@ -17,7 +18,6 @@ namespace {
 constexpr uint32_t kNoDeviceError = 0x80004005;  // E_FAIL
 constexpr float kFogStart = 79200.0f;
 constexpr float kFogEnd = 100320.0f;
-constexpr float kDegrees = 0.017453292f;
 constexpr int32_t kFullCircle = 360;
 
 platform::d3d::Device* ViewportDevice(const CGame* game) { return static_cast<platform::d3d::Device*>(game->pViewport); }
@@ -153,8 +153,8 @@ int ACInfoObject::ClearWindow() {
 
 // The camera turns about the model one degree a frame.
 void ACInfoObject::Circle() {
-  const float a = float(RotateAngle) * kDegrees;
-  const float side = float(RotateAngle + 90) * kDegrees;
+  const float a = float(RotateAngle) * kDegreesToRadians;
+  const float side = float(RotateAngle + 90) * kDegreesToRadians;
   CamForward = {std::cos(a), std::sin(a), 0.0f};
   CamUp = {std::cos(side), std::sin(side), 0.0f};
   RotateAngle += 1;

@@ -6,6 +6,7 @@
 #include "core/game.h"
 #include "core/globals.h"
 #include "core/page_ids.h"
+#include "core/units.h"
 #include "menus/ac_info/ac_info_layout.h"
 #include "menus/ac_info/ac_info_object.h"
 #include "menus/ac_info/ac_info_viewer.h"
@@ -24,7 +25,6 @@ constexpr int32_t kConfirmLeaveDelay = 1700;
 constexpr int32_t kLastConfirmFrame = 6;
 constexpr int32_t kPitchLevel = 2;  // the knob's frame for a level model
 constexpr float kPitchDegrees[5] = {90.0f, 45.0f, 0.0f, -45.0f, -90.0f};
-constexpr float kRadians = 0.017453292f;
 
 void SetAircraftPictures(CMenuPage* page) {
   CMenuPage::SetItemState(page, "ac pic", ACInfoState.InfoCode);
@@ -55,7 +55,8 @@ void LookAlongNorth() {
 void StartCircling() { PostViewerCommand(kAutoRotate, 1, MessageValue::FromFloat(ACInfoState.InfoHeading)); }
 
 void ApplyKnobs(float distance) {
-  SetACInfoAttitude(0.0f, ACInfoState.InfoPitch * kRadians, ACInfoState.InfoHeading * kRadians, distance);
+  SetACInfoAttitude(0.0f, ACInfoState.InfoPitch * kDegreesToRadians, ACInfoState.InfoHeading * kDegreesToRadians,
+                    distance);
 }
 
 // A list choice names an aircraft by its spot; a name of none changes

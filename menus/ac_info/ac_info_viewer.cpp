@@ -31,7 +31,7 @@ Vec3 Sum(const Vec3& a, const Vec3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z
 int CreateACInfoWorld() {
   auto archive = std::make_unique<TamrelFile>();
   if (!archive->Open(kTextureArchive, 1)) {
-    ReportError("Could not find KelvoData\\Texmaps.tmr");
+    ReportError("Could not find KelvoData\\Texmaps.tmr: %s", archive->OpenFault);
     return 0;
   }
   CGame* game = GetGame();

@@ -15,17 +15,20 @@ bool CLobbyAttachment::FromPeer(int32_t sender) const {
 }
 
 void CLobbyAttachment::UnpackJoinerChoices(const void* data, int32_t size, int32_t sender) {
-  if (bHost && FromPeer(sender)) Settings.UnpackJoinerChoices(static_cast<const uint8_t*>(data), size);
+  if (!bHost || !FromPeer(sender)) return;
+  Settings.UnpackJoinerChoices(static_cast<const uint8_t*>(data), size);
+  bPeerGone = false;
 }
 
 void CLobbyAttachment::UnpackHostSettings(const void* data, int32_t size, int32_t sender) {
-  if (!bHost && FromPeer(sender)) Settings.UnpackHostSettings(static_cast<const uint8_t*>(data), size);
+  if (bHost || !FromPeer(sender)) return;
+  Settings.UnpackHostSettings(static_cast<const uint8_t*>(data), size);
+  bPeerGone = false;
 }
 
+// Neither player is ready any more: this one waits for no one.
 void CLobbyAttachment::PeerLeft() {
-  if (bHost) {
-    Settings.bJoinerReady = 0;
-  } else {
-    Settings.bHostReady = 0;
-  }
+  bPeerGone = true;
+  Settings.bJoinerReady = 0;
+  Settings.bHostReady = 0;
 }

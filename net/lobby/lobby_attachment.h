@@ -22,13 +22,15 @@ class CLobbyAttachment final : public CPageAttachment {
   // join page only from the session's host.
   void UnpackJoinerChoices(const void* data, int32_t size, int32_t sender) override;
   void UnpackHostSettings(const void* data, int32_t size, int32_t sender) override;
-  // The other player is no longer ready: he has left.
+  // The other player has left: neither player is ready any more, and the
+  // page shows no flight of his until a settings message of another comes.
   void PeerLeft() override;
 
   bool BothReady() const { return Settings.bHostReady == 1 && Settings.bJoinerReady == 1; }
 
   CMultiplayerSettings Settings;
   int32_t bStarted = 0;  // the pair of ready flags was completed here
+  bool bPeerGone = false;  // the other player left; no settings of another came since
 
  private:
   bool FromPeer(int32_t sender) const;

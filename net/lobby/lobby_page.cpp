@@ -128,6 +128,24 @@ void ShowPeerFlight(CMenuPage* page, const CMultiplayerSettings& s, bool host) {
   ShowPictures(page, s, host);
 }
 
+// The other player's flight on the flights sub-page; none while he is gone.
+constexpr const char* kPeerFlightItems[] = {"EnemyACPics", "view enemy ac buttons", "enemy num ac lites",
+                                            "enemy form pics", "enemy confirm lt"};
+
+void ShowPeerPresence(const LobbyRole& role, CMenuPage* page) {
+  const CLobbyAttachment* lobby = LobbySettingsOf(page);
+  if (!lobby || role.State->LobbySubPage != 2) return;
+  for (const char* item : kPeerFlightItems) page->bVisible[CMenuPage::FindItem(page, item)] = !lobby->bPeerGone;
+  if (!lobby->bPeerGone) return;
+  SetFrame(page, role.ReadyItem, 0);
+  SetFrame(page, "your fly lite", 0);
+}
+
+bool PeerGone(CMenuPage* page) {
+  const CLobbyAttachment* lobby = LobbySettingsOf(page);
+  return lobby && lobby->bPeerGone;
+}
+
 void ShowLimits(CMenuPage* page, const CMultiplayerSettings& s, const LobbyRole& role) {
   const int32_t* flags[3] = {FlightOf(s, role.bHost).Limits, FlightOf(s, !role.bHost).Limits, s.bComputerUnlimited};
   for (int32_t who = 0; who < 3; ++who) {
@@ -203,6 +221,7 @@ void Enter(const LobbyRole& role, CMenuPage* page, CGame* game, LobbyEvent& even
     return;
   }
   ShowSubPageItems(page, 2);
+  ShowPeerPresence(role, page);
   TakeListResult(role, page, s, event);
   SetFrame(page, "list ac", 0);
   if (role.bHost) SetFrame(page, "pg 2 sw btn", 0);
@@ -283,7 +302,7 @@ void ClickFlights(const LobbyRole& role, const HotSpotHit& spot, CMenuPage* page
       SetFormation(page, own, place);
       event.bSend = true;
     }
-  } else if (SpotIs(spot, role.ReadyItem)) {
+  } else if (SpotIs(spot, role.ReadyItem) && !PeerGone(page)) {
     PlayClickSound(1);
     Press(page, role.ReadyItem);
     const int32_t ready = CMenuPage::FindItem(page, role.ReadyItem);
@@ -304,6 +323,7 @@ void SwitchSubPage(const LobbyRole& role, CMenuPage* page, const CMultiplayerSet
   state.LobbySubPage = state.LobbySubPage == 1 ? 2 : 1;
   ShowLobbySettings(page, s, role);
   ShowSubPageItems(page, state.LobbySubPage);
+  ShowPeerPresence(role, page);
 }
 
 void OpenChat(LobbyPageState& state, const ChatWindow& chat) {
@@ -462,6 +482,7 @@ void UpdateLobbyFromPeer(const LobbyRole& role, CMenuPage* page, LobbyEvent& eve
     if (role.State->LobbySubPage == 2) page->bVisible[standBy] = 1;
     if (CompletesPair(*lobby)) event.bSend = true;
   }
+  ShowPeerPresence(role, page);
   ShowBothLines(ChatOf(page), s);
 }
 

@@ -14,6 +14,7 @@ void AircraftLives::SawState(const CGame& game, int32_t sender, int32_t slot, fl
 
 const char* AircraftLives::TakeDeath(const CGame& game, int32_t sender, int32_t credited, const SlotTracks& tracks,
                                      float t) {
+  const NetClockState& clock = game.NetClock;
   if (sender == 0) return "no sender";
   for (int32_t slot = 0; slot < kSlots; ++slot) {
     Life& life = Lives[size_t(slot)];
@@ -24,7 +25,12 @@ const char* AircraftLives::TakeDeath(const CGame& game, int32_t sender, int32_t 
     life.bFlying = false;
     life.bDied = true;
     life.DiedAt = t;
-    if (game.bLanGame && !tracks.CameWithinReach(slot, credited)) return "the credited aircraft never came within reach";
+    const bool credits = credited >= 0 && credited < kSlots && credited != slot;
+    if (!game.bLanGame || !credits) return nullptr;
+    if (!tracks.FiredLately(credited, t, clock.Uncertainty)) return "a crash: the credited aircraft fired no round lately";
+    if (!tracks.WithinReach(credited, slot, clock.Clock, clock.Uncertainty)) {
+      return "the credited aircraft was beyond its guns' reach";
+    }
     return nullptr;
   }
   return "no aircraft of its alive";

@@ -14,8 +14,11 @@
 // start too, and its death counts only once a restart's time has passed
 // since it took the place. A kill message from a player none of whose
 // aircraft lives counts nothing; in a local-network game its credit counts
-// only when the credited aircraft came within its guns' reach of the one
-// that died, in the positions this machine holds.
+// only when the credited aircraft's rounds could have struck the one that
+// died then: it fired within a round's flight and the two were within its
+// guns' reach, in the positions this machine holds. A death credited to an
+// aircraft that fired nothing is taken as a crash; one that credits no
+// other aircraft (a crash of its own) counts as it is.
 
 #include <array>
 #include <cstdint>
@@ -29,8 +32,7 @@ class AircraftLives {
   static constexpr float kRestartTime = SlotTracks::kRestartTime;
 
   // A believed plane state from the sender for the slot, showing that
-  // damage, read at time t (s); start: it enters the world as a network
-  // flight starts an aircraft.
+  // damage, read at time t (s); start: it enters the world at its start.
   void SawState(const CGame& game, int32_t sender, int32_t slot, float damage, bool start, const SlotTracks& tracks,
                 float t);
   // Why a kill message from the sender crediting the slot, read at time t,

@@ -21,9 +21,39 @@
 #include "platform/debug_trace.h"
 #include "render/world/world.h"
 #include "render/world/world_object.h"
+#include "sim/plane/plane_object.h"
 #include "sim/plane/plane_state_packet.h"
 
 namespace {
+
+// Whether the session's clock and slot handshake answers the kind itself
+// (HandleSyncMessage). Every kind says, so a new kind stops the build
+// (-Wswitch) until it is placed; a number that names no kind is none.
+bool IsSyncKind(NetMsgKind kind) {
+  switch (kind) {
+    case NETMSG_PING:
+    case NETMSG_PINGREPLY:
+    case NETMSG_CLOCKREQUEST:
+    case NETMSG_CLOCKREPLY:
+    case NETMSG_ASSIGNSLOT:
+    case NETMSG_INFOREQUEST:
+      return true;
+    case NETMSG_PLAYERINFO:
+    case NETMSG_GAMESETTINGS:
+    case NETMSG_PLANESTATE:
+    case NETMSG_GUNFIRE:
+    case NETMSG_STALESTATE:
+    case NETMSG_BAILOUT:
+    case NETMSG_LEFTBATTLE:
+    case NETMSG_KILL:
+    case NETMSG_RESETPLANES:
+    case NETMSG_NEWHOST:
+    case NETMSG_PLAYERDROPPED:
+    case NETMSG_ERRORTEXT:
+      return false;
+  }
+  return false;
+}
 
 constexpr int32_t kNetworkClass = static_cast<int32_t>(NETWORK_MESSAGE_CLASS);
 constexpr float kClockJump = 1.0f;
@@ -65,15 +95,16 @@ int CNetSessionObj::Execute() {
 }
 
 // What the process keeps of a session starts over without one; in a
-// local-network game it notes who holds each place and, every half second
-// in flight, where this machine's own aircraft is; the clock's uncertainty
-// follows its last measurement.
+// local-network game it notes who holds each place and follows this
+// machine's own aircraft; the clock's uncertainty follows its last
+// measurement.
 void CNetSessionObj::FollowSession() {
   if (!pGame->Session.pDirectPlay) {
     Tracks = SlotTracks{};
     Lives = AircraftLives{};
     HostClock.Reset();
     HostClockOf = 0;
+    LastOwnRound = 0;
     pGame->NetClock.Uncertainty = 0.0f;
     return;
   }
@@ -81,12 +112,26 @@ void CNetSessionObj::FollowSession() {
   else if (std::optional<float> bound = HostClock.Uncertainty(Now)) pGame->NetClock.Uncertainty = *bound;
   if (!pGame->bLanGame) return;
   Tracks.WatchPlaces(*pGame, Now);
-  if (!pGame->bFlightBuilt || (Now - LastOwnPoint < kOwnPointPeriod && Now >= LastOwnPoint)) return;
+  if (pGame->bFlightBuilt) FollowOwnAircraft();
+}
+
+// Every half second, where the own aircraft is and when its guns last
+// fired.
+void CNetSessionObj::FollowOwnAircraft() {
+  if (Now - LastOwnPoint < kOwnPointPeriod && Now >= LastOwnPoint) return;
   LastOwnPoint = Now;
-  const std::array<float, 3> own = FindHumanPlanePosition(pGame);
-  if (own[0] > kNoPlanePosition[0]) {
-    Tracks.NoteOwn(pGame->OwnSlotOffset(), {double(own[0]), double(own[1]), double(own[2])}, pGame->NetClock.Clock);
-  }
+  const CPlaneObject* own = HumanPlane(pGame);
+  if (!own) return;
+  NoteOwnRounds(*own);
+  const Vec3& at = own->vPosition;
+  Tracks.NoteOwn(pGame->OwnSlotOffset(), {double(at.x), double(at.y), double(at.z)}, pGame->NetClock.Clock);
+}
+
+void CNetSessionObj::NoteOwnRounds(const CPlaneObject& own) {
+  const float lastRound = std::max(own.fLastFireTime, own.fLastCannonTime);
+  if (!(lastRound > LastOwnRound)) return;
+  LastOwnRound = lastRound;
+  Tracks.NoteRound(pGame->OwnSlotOffset(), lastRound);
 }
 
 // A machine that is not the host measures the host's clock once a period.
@@ -168,7 +213,7 @@ void CNetSessionObj::HandleReceived(NetReceived received) {
   if (!block || received.Size < kNetMsgHeaderSize) return;
   if (pGame->bLanGame) Tracks.WatchPlaces(*pGame, Now);
   const NetMsgKind kind = NetMsgHeader::Read(block).Kind;
-  if (kind >= NETMSG_PING && kind <= NETMSG_INFOREQUEST) {
+  if (IsSyncKind(kind)) {
     HandleSyncMessage(kind, received.ToId, static_cast<float>(received.FromId), received.Buffer.release(),
                       received.Size, pGame);
     return;
@@ -186,6 +231,7 @@ void CNetSessionObj::HandleReceived(NetReceived received) {
     return;
   }
   if (!MayPost(kind, received.FromId, block)) return;
+  if (kind == NETMSG_GUNFIRE && pGame->bLanGame) Tracks.NoteRound(SlotSpokenFor(kind, block), Now);
   PostBlock(kind, received.ToId, received.FromId, received.Buffer.release());
 }
 
@@ -244,7 +290,7 @@ bool CNetSessionObj::BelieveState(int32_t fromId, const NetPlaneState& state) {
     if (const char* why = Tracks.Refusal(state, Now, clock.Clock, clock.Uncertainty)) {
       return RefuseState(fromId, state.Slot, why);
     }
-    start = Tracks.IsStart(state);
+    start = Tracks.IsStart(state, clock.Clock, clock.Uncertainty);
     Tracks.Believe(state, Now, clock.Clock, clock.Uncertainty);
   }
   Lives.SawState(*pGame, fromId, state.Slot, state.Damage, start, Tracks, Now);
@@ -252,9 +298,10 @@ bool CNetSessionObj::BelieveState(int32_t fromId, const NetPlaneState& state) {
 }
 
 // A kill message counts once per life of the sender's aircraft, its credit
-// only where the credited aircraft could have earned it; a refusal is
-// traced.
+// only where the credited aircraft could have earned it (the own aircraft's
+// latest rounds counted); a refusal is traced.
 bool CNetSessionObj::TakeKill(int32_t fromId, const uint8_t* block) {
+  if (const CPlaneObject* own = pGame->bLanGame ? HumanPlane(pGame) : nullptr) NoteOwnRounds(*own);
   const std::optional<NetSlotNotice> kill =
       NetSlotNotice::Read(block, static_cast<size_t>(NetMsgSize(NETMSG_KILL)), NETMSG_KILL);
   const char* why = kill ? Lives.TakeDeath(*pGame, fromId, kill->Slot, Tracks, Now) : "not a kill message";
@@ -304,6 +351,12 @@ bool CNetSessionObj::TakePlayerInfo(int32_t fromId, uint8_t* block) {
   TerminatePlayerName(*info);
   info->Write(block);
   if (!world_limits::InWorld(info->Position[0], info->Position[1], info->Position[2])) return false;
+  if (!world_limits::IsKillCount(info->Kills)) {
+    char line[96];
+    std::snprintf(line, sizeof line, "NET - refused the player information of %X: %d kills\n", fromId, info->Kills);
+    platform::OutputDebugTrace(line);
+    return false;
+  }
   const int32_t offset = info->SlotOffset;
   if (offset < 0 || offset >= kNetPlaces) return true;
   if (!ClaimPlace(*pGame, fromId, offset)) return true;
@@ -341,16 +394,20 @@ void CNetSessionObj::PostBlock(NetMsgKind kind, int32_t toId, int32_t fromId, ui
   Post(ProcessMsg{kNetworkClass, NetKindId(kind), toId, FloatToValue(static_cast<float>(fromId)), block, payload});
 }
 
-std::array<float, 3> FindHumanPlanePosition(CGame* game) {
-  std::array<float, 3> position{kNoPlanePosition[0], kNoPlanePosition[1], kNoPlanePosition[2]};
+const CPlaneObject* HumanPlane(CGame* game) {
   auto* world = game ? dynamic_cast<CWorld*>(game->FindProcess(WORLD_PROCESS_ID)) : nullptr;
-  if (!world) return position;
+  if (!world) return nullptr;
   ObjectListNode* list = world->GetObjectsOfKind(kKindAircraft);
-  for (ObjectListNode* node = list; node; node = node->pNext) {
-    if (!node->pObject || !node->pObject->bHuman) continue;
-    position = {node->pObject->vPosition.x, node->pObject->vPosition.y, node->pObject->vPosition.z};
-    break;
+  const CWorldObject* human = nullptr;
+  for (ObjectListNode* node = list; node && !human; node = node->pNext) {
+    if (node->pObject && node->pObject->bHuman) human = node->pObject;
   }
   CWorld::FreeObjectList(&list);
-  return position;
+  return dynamic_cast<const CPlaneObject*>(human);
+}
+
+std::array<float, 3> FindHumanPlanePosition(CGame* game) {
+  const CPlaneObject* human = HumanPlane(game);
+  if (!human) return {kNoPlanePosition[0], kNoPlanePosition[1], kNoPlanePosition[2]};
+  return {human->vPosition.x, human->vPosition.y, human->vPosition.z};
 }

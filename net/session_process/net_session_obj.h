@@ -58,6 +58,8 @@ inline constexpr float kMaxNetDelay = 5.0f;
 // Where a player's aircraft is when it has none in flight.
 inline constexpr float kNoPlanePosition[3] = {-1000000.0f, -1000000.0f, -20000.0f};
 
+class CPlaneObject;
+
 class CNetSessionObj : public CProcessObj {
  public:
   static constexpr int kMaxPending = 30;
@@ -99,6 +101,8 @@ class CNetSessionObj : public CProcessObj {
   bool RefuseState(int32_t fromId, int32_t slot, const char* why);
   bool TakeKill(int32_t fromId, const uint8_t* block);
   void FollowSession();
+  void FollowOwnAircraft();
+  void NoteOwnRounds(const CPlaneObject& own);
   void PingHost();
   void TakePingReply(int32_t fromId, const uint8_t* block, size_t size);
   bool KeepsMeasuredClock() const;
@@ -129,10 +133,14 @@ class CNetSessionObj : public CProcessObj {
   int32_t HostClockOf = 0;  // the host whose clock HostClock measures
   float LastPingTime = -kPingPeriod;
   float LastOwnPoint = 0;
+  float LastOwnRound = 0;  // frame time of the own aircraft's last round noted
   std::optional<NetReceived> HeldNewHostMessage;
   float HeldNewHostSince = 0;
 };
 
+// The local human's aircraft, or null when no world or no such aircraft
+// exists.
+const CPlaneObject* HumanPlane(CGame* game);
 // The position of the local human's aircraft, or kNoPlanePosition when no
 // world or no such aircraft exists.
 std::array<float, 3> FindHumanPlanePosition(CGame* game);

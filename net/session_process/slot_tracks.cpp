@@ -2,40 +2,33 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
+#include "core/aircraft_type_table.h"
 #include "net/session_process/net_checks.h"
+#include "net/session_process/top_speeds.h"
 #include "sim/slot_overrides.h"
 
 namespace {
 
 constexpr double kFeetPerSecondPerMph = 5280.0 / 3600.0;
+constexpr double kStartSpeed = double(kNetworkStartMph) * kFeetPerSecondPerMph;
 // A start state is taken within a second or so of the start: this far from
-// the start height and speed.
-constexpr double kStartHeightMargin = 1000.0;
+// the start speed (ft/s).
 constexpr double kStartSpeedMargin = 150.0;
-// The nearest a network flight starts an aircraft to another that has
-// flown a while: two miles off the nearest known, heading for it, or on the
-// start circle. Two players who confirm together may be started at one
-// point, and the first has flown on at least 2,900 ft once it is no longer
-// fresh (kFreshEntry at the start speed).
-constexpr double kStartClearance = 2000.0;
-// How far a believed state may lie off its aircraft's path for the few feet
-// a sender lets its prediction drift before it sends again.
-constexpr double kPositionSlack = 200.0;
 // How far ahead of this machine's clock a stamp counts: the clocks of two
 // machines that follow the host differ by no more than this and their
 // uncertainties.
 constexpr float kStampLead = 1.0f;
 constexpr float kTrackSpacing = 0.5f;  // s of network clock between the points of a track
-// Two positions count as at the same time within this (s).
-constexpr float kSameTime = 1.0f;
+// How much nearer the start circle's centre than the aircraft a newcomer
+// starts off another may have been, as this machine knew the two: their
+// positions may be half a second apart in time here, and were told the
+// newcomer at other times, ft.
+constexpr double kNearestMargin = 2000.0;
 // A position older than this (s of network clock) tells nothing of where an
 // aircraft is now.
 constexpr float kStalePosition = 6.0f;
-// Players who confirm together may be started at one point (two miles off
-// the same aircraft): an aircraft that entered the world less than this
-// long ago (s) leaves the next its start.
-constexpr float kFreshEntry = 5.0f;
 
 double Distance(const SlotTracks::Position& a, const SlotTracks::Position& b) {
   return std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]);
@@ -50,6 +43,19 @@ double SpeedOf(const NetPlaneState& state) {
 
 float CountedStamp(float stamp, float clock, float uncertainty) {
   return std::min(stamp, clock + kStampLead + uncertainty);
+}
+
+// The fastest a state of the type is believed to fly, ft/s.
+double FastestOf(int32_t type) { return double(TopSpeedOf(type)) * double(SlotTracks::kSpeedMargin); }
+
+// Whether the position lies where an aircraft started there flies in on
+// its first few seconds: within the margin of its way in.
+bool OnTheWayIn(const SlotTracks::Position& at, const NetworkStart& start) {
+  const double radians = double(start.Heading) * std::numbers::pi / 180.0;
+  const double north = std::cos(radians), east = std::sin(radians);
+  const double dx = at[0] - start.X, dy = at[1] - start.Y, dz = at[2] - kNetworkStartZ;
+  const double along = std::clamp(dx * north + dy * east, 0.0, kStartSpeed * SlotTracks::kFirstStateWithin);
+  return std::hypot(dx - along * north, dy - along * east, dz) <= SlotTracks::kStartMargin;
 }
 
 }  // namespace
@@ -78,33 +84,58 @@ bool SlotTracks::HeldElsewhere(int32_t player, int32_t slot) const {
 
 const char* SlotTracks::Refusal(const NetPlaneState& state, float t, float clock, float uncertainty) const {
   if (!InRange(state.Slot)) return "no slot";
-  if (SpeedOf(state) > double(kFastestAircraft * kSpeedMargin)) return "faster than any aircraft";
+  if (!IsTypeCodeNumber(state.AircraftType)) return "no aircraft type";
+  const double fastest = FastestOf(state.AircraftType);
+  if (SpeedOf(state) > fastest) return "faster than its type flies";
   const Place& place = places_[size_t(state.Slot)];
-  if (!place.bBelieved) return place.bSawTaken && !IsStart(state) ? "a new holder's aircraft not at its start" : nullptr;
+  if (!place.bBelieved) {
+    return place.bSawTaken && !IsStart(state, clock, uncertainty) ? "a new holder's aircraft not at its start" : nullptr;
+  }
   const float since = std::max(CountedStamp(state.Stamp, clock, uncertainty) - place.Last.Clock, t - place.LastArrival);
   const float time = std::max(since, 0.0f) + uncertainty;
-  const double reach = double(kFastestAircraft * kSpeedMargin) * double(time) + kPositionSlack;
+  const double reach = (std::max(fastest, FastestOf(place.Type)) + double(kDriftPerSecond)) * double(time);
   if (Distance(PositionOf(state), place.Last.At) <= reach) return nullptr;
-  if (since >= kRestartTime && IsStart(state)) return nullptr;
+  if (since >= kRestartTime && IsStart(state, clock, uncertainty)) return nullptr;
   return "further than it could have flown";
 }
 
-bool SlotTracks::IsStart(const NetPlaneState& state) const {
-  return state.Damage == 0.0f && std::fabs(double(state.Z) - kNetworkStartZ) <= kStartHeightMargin &&
-         std::fabs(SpeedOf(state) - double(kNetworkStartMph) * kFeetPerSecondPerMph) <= kStartSpeedMargin &&
-         ClearOfOthers(state.Slot, PositionOf(state));
+bool SlotTracks::IsStart(const NetPlaneState& state, float clock, float uncertainty) const {
+  if (state.Damage != 0.0f || std::fabs(SpeedOf(state) - kStartSpeed) > kStartSpeedMargin) return false;
+  if (state.Slot < 0 || state.Slot >= kNumNetworkPlaces) return false;
+  return OnTheWayIn(PositionOf(state), StartOnTheCircle(state.Slot)) || StartsOffAnother(state, clock, uncertainty);
 }
 
-bool SlotTracks::ClearOfOthers(int32_t slot, const Position& at) const {
-  float newest = 0;
-  for (const Place& place : places_) {
-    if (place.NumPoints) newest = std::max(newest, place.Last.Clock);
-  }
+// Whether the state lies on the way in from a start two miles off another
+// aircraft where this machine knew it lately, that aircraft being then the
+// one nearest the start circle's centre.
+bool SlotTracks::StartsOffAnother(const NetPlaneState& state, float clock, float uncertainty) const {
+  const float oldest = clock - kKnownPositionAge - uncertainty;
+  const Position at = PositionOf(state);
   for (int32_t other = 0; other < kSlots; ++other) {
     const Place& place = places_[size_t(other)];
-    if (other == slot || !place.NumPoints || newest - place.Last.Clock > kStalePosition) continue;
-    if (place.Last.Clock - place.FirstClock < kFreshEntry) continue;
-    if (Distance(place.Last.At, at) < kStartClearance) return false;
+    if (other == state.Slot || !place.NumPoints) continue;
+    for (size_t i = 0; i <= place.NumPoints; ++i) {
+      const Point& point = i < place.NumPoints ? place.Track[i] : place.Last;
+      if (point.Clock < oldest || !NearestTheCentre(other, point, state.Slot)) continue;
+      if (OnTheWayIn(at, StartOffAircraft(state.Slot, point.At[0], point.At[1]))) return true;
+    }
+  }
+  return false;
+}
+
+// Whether no aircraft but the slot's and the newcomer's lay nearer the start
+// circle's centre than the slot's aircraft at the point, at about its time,
+// by more than two aircraft may differ as the newcomer knew them.
+bool SlotTracks::NearestTheCentre(int32_t slot, const Point& point, int32_t newcomer) const {
+  const Position centre{kNetworkStartNorth, kNetworkStartEast, kNetworkStartZ};
+  const double distance = Distance(point.At, centre) - kNearestMargin;
+  for (int32_t other = 0; other < kSlots; ++other) {
+    const Place& place = places_[size_t(other)];
+    if (other == slot || other == newcomer) continue;
+    for (size_t i = 0; i <= place.NumPoints && place.NumPoints; ++i) {
+      const Point& then = i < place.NumPoints ? place.Track[i] : place.Last;
+      if (std::fabs(then.Clock - point.Clock) <= kTrackSpacing && Distance(then.At, centre) < distance) return false;
+    }
   }
   return true;
 }
@@ -113,6 +144,7 @@ void SlotTracks::Believe(const NetPlaneState& state, float t, float clock, float
   if (!InRange(state.Slot)) return;
   Place& place = places_[size_t(state.Slot)];
   place.bBelieved = true;
+  place.Type = state.AircraftType;
   place.LastArrival = t;
   AddPoint(place, {PositionOf(state), CountedStamp(state.Stamp, clock, uncertainty)});
 }
@@ -121,10 +153,15 @@ void SlotTracks::NoteOwn(int32_t slot, const Position& at, float clock) {
   if (InRange(slot)) AddPoint(places_[size_t(slot)], {at, clock});
 }
 
+void SlotTracks::NoteRound(int32_t slot, float t) {
+  if (!InRange(slot)) return;
+  places_[size_t(slot)].bFired = true;
+  places_[size_t(slot)].LastRound = t;
+}
+
 void SlotTracks::AddPoint(Place& place, const Point& point) {
   const Point& newest = place.Track[(place.NextPoint + kTrackPoints - 1) % kTrackPoints];
   const bool spaced = !place.NumPoints || !(std::fabs(point.Clock - newest.Clock) < kTrackSpacing);
-  if (!place.NumPoints) place.FirstClock = point.Clock;
   place.Last = point;
   if (!spaced) return;
   place.Track[place.NextPoint] = point;
@@ -132,20 +169,17 @@ void SlotTracks::AddPoint(Place& place, const Point& point) {
   place.NumPoints = std::min(place.NumPoints + 1, kTrackPoints);
 }
 
-bool SlotTracks::CameWithinReach(int32_t slot, int32_t other) const {
+bool SlotTracks::FiredLately(int32_t slot, float t, float uncertainty) const {
+  return InRange(slot) && places_[size_t(slot)].bFired &&
+         t - places_[size_t(slot)].LastRound <= kRoundFlight + uncertainty;
+}
+
+bool SlotTracks::WithinReach(int32_t slot, int32_t other, float clock, float uncertainty) const {
   if (!InRange(slot) || !InRange(other)) return false;
   const Place& a = places_[size_t(slot)];
   const Place& b = places_[size_t(other)];
-  if (!a.NumPoints || !b.NumPoints) return false;
-  const auto near = [](const Point& p, const Point& q) {
-    const float apart = std::fabs(p.Clock - q.Clock);
-    return apart <= kSameTime && Distance(p.At, q.At) <= kGunReach + double(kFastestAircraft) * double(apart);
-  };
-  for (size_t i = 0; i <= a.NumPoints; ++i) {
-    const Point& p = i < a.NumPoints ? a.Track[i] : a.Last;
-    for (size_t j = 0; j <= b.NumPoints; ++j) {
-      if (near(p, j < b.NumPoints ? b.Track[j] : b.Last)) return true;
-    }
-  }
-  return false;
+  const float stale = clock - kStalePosition - uncertainty;
+  if (!a.NumPoints || !b.NumPoints || a.Last.Clock < stale || b.Last.Clock < stale) return false;
+  const float apart = std::fabs(a.Last.Clock - b.Last.Clock);
+  return Distance(a.Last.At, b.Last.At) <= kGunReach + double(kFastestOfAllTypes) * double(apart);
 }

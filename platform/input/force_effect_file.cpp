@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdio>
+#include <set>
 #include <sstream>
 
 #include "platform/file_paths.h"
@@ -11,6 +12,9 @@ namespace {
 
 constexpr uint64_t kLongestMs = 3600000;  // an hour
 constexpr size_t kLargestFile = 4096;
+// What makes an effect: a file without one of these is empty or cut short,
+// not an effect of defaults.
+constexpr const char* kRequiredKeys[] = {"waveform", "length", "period", "magnitude"};
 
 struct Waveform {
   const char* name;
@@ -78,6 +82,7 @@ bool ParseForceEffectFile(std::string_view text, ForceEffect& effect, std::strin
   effect = ForceEffect{};
   std::istringstream lines{std::string(text)};
   std::string line;
+  std::set<std::string> given;
   for (int number = 1; std::getline(lines, line); ++number) {
     line = line.substr(0, line.find('#'));
     std::istringstream fields(line);
@@ -85,6 +90,13 @@ bool ParseForceEffectFile(std::string_view text, ForceEffect& effect, std::strin
     if (!(fields >> key)) continue;
     if (!Field(key, fields, effect) || fields >> rest) {
       error = "line " + std::to_string(number) + ": bad \"" + key + "\"";
+      return false;
+    }
+    given.insert(key);
+  }
+  for (const char* key : kRequiredKeys) {
+    if (!given.contains(key)) {
+      error = std::string("no \"") + key + "\" (the file is empty or cut short)";
       return false;
     }
   }
@@ -104,7 +116,9 @@ bool LoadForceEffectFile(const std::string& gamePath, ForceEffect& effect, std::
     error = gamePath + ": larger than 4096 bytes";
     return false;
   }
-  return ParseForceEffectFile(text, effect, error);
+  if (ParseForceEffectFile(text, effect, error)) return true;
+  error = gamePath + ": " + error;
+  return false;
 }
 
 ForceEffect MakeRomForceEffect(RomForceEffect which, int64_t durationMs, int32_t gainPercent, int32_t direction) {

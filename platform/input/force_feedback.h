@@ -60,7 +60,10 @@ ForceEffect MakeRomForceEffect(RomForceEffect which, int64_t durationMs, int32_t
 // Effect files (.FRC), text lines of "key value": waveform (sine, square,
 // triangle, sawtoothup, sawtoothdown), length (ms, or "infinite"), period
 // (ms), magnitude (0..10000), direction (0..35999), attack and fade (ms and
-// level 0..10000). '#' starts a comment; a missing key keeps its default.
+// level 0..10000). '#' starts a comment. Waveform, length, period and
+// magnitude must be given (a file without one is empty or cut short);
+// a missing direction, attack or fade keeps its default. `error` names the
+// line or the key at fault, and LoadForceEffectFile the file too.
 bool ParseForceEffectFile(std::string_view text, ForceEffect& effect, std::string& error);
 bool LoadForceEffectFile(const std::string& gamePath, ForceEffect& effect, std::string& error);
 

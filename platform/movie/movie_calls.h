@@ -36,6 +36,7 @@ namespace platform {
   CALL(avcodec, avcodec_receive_frame)                                                                 \
   CALL(avcodec, avcodec_send_frame)                                                                    \
   CALL(avcodec, avcodec_receive_packet)                                                                \
+  CALL(avformat, avformat_alloc_context)                                                               \
   CALL(avformat, avformat_open_input)                                                                  \
   CALL(avformat, avformat_find_stream_info)                                                            \
   CALL(avformat, avformat_close_input)                                                                 \

@@ -12,11 +12,25 @@
 
 namespace platform {
 
+// How much of a movie is read before it is refused: a larger file, or one
+// whose first pass (counting the frames, decoding the sound) or one frame's
+// decoding takes longer, does not play.
+struct MovieLimits {
+  int64_t LargestBytes = int64_t(1) << 30;
+  uint32_t LongestScanMs = 10000;
+  uint32_t LongestFrameMs = 2000;
+};
+
 class MovieFile {
  public:
   // None when the file does not open or holds no decodable picture, or when
-  // FFmpeg's libraries do not load (then `libraryError` says why).
-  static std::unique_ptr<MovieFile> Open(const std::string& gamePath, std::string* libraryError = nullptr);
+  // FFmpeg's libraries do not load. `failure` then says why when the
+  // libraries did not load, or when the file is no regular file, is larger
+  // than the limits allow or takes longer to read; it stays empty for a
+  // missing file and one that holds no movie. Opening never waits for a
+  // writer.
+  static std::unique_ptr<MovieFile> Open(const std::string& gamePath, std::string* failure = nullptr,
+                                         const MovieLimits& limits = {});
   ~MovieFile();
   MovieFile(const MovieFile&) = delete;
   MovieFile& operator=(const MovieFile&) = delete;
@@ -33,6 +47,7 @@ class MovieFile {
   struct Decoder;
   MovieFile() = default;
   std::unique_ptr<Decoder> decoder_;
+  uint32_t longestFrameMs_ = 0;
   int width_ = 0, height_ = 0, frameCount_ = 0;
   uint32_t frameMs_ = 66;
   std::vector<int16_t> sound_;

@@ -50,7 +50,6 @@ int D3DAppSelectTextureFormat(int32_t format);
 
 int D3DAppGetRenderState(D3DAppRenderState* state);
 int D3DAppSetRenderState(const D3DAppRenderState* state);  // null: the framework's own
-int D3DAppSetTexturesDisabled(int32_t on);
 
 int D3DAppSetDirtyRects(int32_t count, const D3DAppRect* rects, uint32_t flags);
 void D3DAppResetDirtyRects();

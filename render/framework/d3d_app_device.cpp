@@ -156,8 +156,3 @@ int D3DAppSetRenderState(const D3DAppRenderState* state) {
   return D3DApp.Info.bRenderingIsOK ? SetRenderState() : 1;
 }
 
-int D3DAppSetTexturesDisabled(int32_t on) {
-  // The framework's own texture list is empty, so only the flag changes.
-  D3DApp.Info.bTexturesDisabled = on ? 1 : 0;
-  return 1;
-}

@@ -1,7 +1,6 @@
 #include "render/model/model_loader.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 
 #include "core/error_report.h"
@@ -65,15 +64,14 @@ CModel* LoadModelFile(const char* name, int32_t modelIndex, TamrelFile* archive)
   }
   char path[300];
   std::snprintf(path, sizeof path, "%s%s.mdl", DataRoot(), name);
-  std::string resolved = platform::ResolvePath(path);
-  std::error_code error;
-  bool regular = std::filesystem::is_regular_file(resolved, error);
-  uint64_t size = regular ? std::filesystem::file_size(resolved, error) : 0;
-  std::ifstream file(resolved, std::ios::binary);
-  if (!regular || error || !file) {
+  // Only a regular file opens, and without waiting: a folder, a dangling
+  // link or a named pipe at the model's name is a missing model.
+  std::ifstream file = platform::OpenInputFile(path, std::ios::binary);
+  const std::streamoff size = file.seekg(0, std::ios::end) ? std::streamoff(file.tellg()) : -1;
+  if (size < 0 || !file.seekg(0)) {
     ReportError("Model Loading Error:\n  Could not find model file %s\n", path);
     return nullptr;
   }
-  ModelStream stream(file, size, path);
+  ModelStream stream(file, uint64_t(size), path);
   return ReadModel(stream, modelIndex, archive).release();
 }

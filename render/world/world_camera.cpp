@@ -8,6 +8,7 @@
 
 #include "core/aircraft_type_table.h"
 #include "core/game.h"
+#include "core/units.h"
 #include "render/model/visual_instance.h"
 #include "render/world/world.h"
 #include "render/world/world_object.h"
@@ -19,7 +20,6 @@ namespace {
 constexpr int32_t kExternalFamily = 0, kCockpitFamily = 1;
 constexpr int32_t kFlyByView = 19;
 constexpr AircraftTypeCode kHiddenAircraftType = kEverstonTypeCode;
-constexpr float kDegrees = 0.01745329f;
 constexpr float kMaxVelocityChange = 5.0f;  // ft per frame per frame
 constexpr float kMaxVelocity = 20.0f;       // ft per frame
 constexpr float kJumpDistance = 1000.0f;
@@ -61,6 +61,10 @@ int CWorld::Execute() {
   if (!pGame->bFlight || !pCameraObject) return 1;
   const int32_t family = (uint16_t(pCameraObject->ViewMode) >> 8) & 0xFF;
   const int32_t view = pCameraObject->ViewMode & 0xFF;
+  // The fixed point is chosen anew each time the fly-by view is entered, by
+  // the object it then looks at: a second crash of a flight is watched from
+  // beside it, not from where the first one was.
+  if (family != kExternalFamily || view != kFlyByView) bFlyByFixed = 0;
   if (family == kExternalFamily) FollowFromOutside(view);
   if (family == kCockpitFamily) LookFromCockpit(view);
   return 1;
@@ -142,9 +146,9 @@ void CWorld::LookFromCockpit(int32_t view) {
   const Vec3 r0 = r;
   const Vec3 d0 = Unit(Sub(d, Scale(n, kTilt)));
   const Vec3 u = Scale(d0, -1);
-  const float c30 = std::cos(30 * kDegrees), s30 = std::sin(30 * kDegrees);
-  const float c45 = std::cos(45 * kDegrees), s45 = std::sin(45 * kDegrees);
-  const float c70 = std::cos(70 * kDegrees), s70 = std::sin(70 * kDegrees);
+  const float c30 = std::cos(30 * kDegreesToRadians), s30 = std::sin(30 * kDegreesToRadians);
+  const float c45 = std::cos(45 * kDegreesToRadians), s45 = std::sin(45 * kDegreesToRadians);
+  const float c70 = std::cos(70 * kDegreesToRadians), s70 = std::sin(70 * kDegreesToRadians);
   // Looks along f with `right` to its right.
   auto look = [this](const Vec3& f, const Vec3& right) {
     vCamForward = f;

@@ -7,6 +7,7 @@
 #include "core/game_mode.h"
 #include "core/process_ids.h"
 #include "core/sound_ids.h"
+#include "core/units.h"
 #include "platform/text/gdi_context.h"
 #include "render/world/world.h"
 #include "sim/bailout/bail_out_obj.h"
@@ -126,10 +127,10 @@ int CBailOutObj::DrawDebugText(void* deviceContext) {
   auto* dc = static_cast<platform::DeviceContext*>(deviceContext);
   float roll, pitch, heading;
   GetAttitude(roll, pitch, heading);
-  constexpr float kDegrees = 57.29578f;
   char lines[4][128];
-  std::snprintf(lines[0], sizeof lines[0], "Heading: %d  Pitch: %d  Roll: %d   Alt: %d", int(heading * kDegrees),
-                int(pitch * kDegrees), int(roll * kDegrees), int(-vPosition.z));
+  std::snprintf(lines[0], sizeof lines[0], "Heading: %d  Pitch: %d  Roll: %d   Alt: %d",
+                int(heading * kRadiansToDegrees), int(pitch * kRadiansToDegrees), int(roll * kRadiansToDegrees),
+                int(-vPosition.z));
   std::snprintf(lines[1], sizeof lines[1], "Speed: %d   Pstick: %d   Rstick: %d   Thrtl: %d",
                 int(Vec3Length(vVelocity) * 0.6818f), int(fPitchStick * 100), int(fRollStick * 100), 0);
   std::snprintf(lines[2], sizeof lines[2], "Force: %3.3f    %3.3f    %3.3f", double(vForce.x), double(vForce.y),

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "core/rotate_axes.h"
+#include "core/units.h"
 #include "render/model/model_instance.h"
 #include "render/model/visual_pose.h"
 #include "render/world/world.h"
@@ -21,8 +22,6 @@ using plane_math::Unit;
 
 namespace {
 
-constexpr float kGravity = 32.17405f;
-constexpr float kContactGravity = 32.17f;
 constexpr float kMaxRate = 8.0f;
 constexpr float kSmokeSpacing = 15.0f;
 constexpr int32_t kShadowVariant = 55;
@@ -130,15 +129,15 @@ void CBailOutObj::GroundContact() {
   pWorld->GetGroundHeight(vPosition, h, n);
   if (!(h < 5.0f || bLanded)) return;
   Vec3 spring{0, 0, 0};
-  if (h < 3.0f) spring = Times(n, h * kContactGravity * fBaseMass);
+  if (h < 3.0f) spring = Times(n, h * kGravity * fBaseMass);
   const float mu = State == kFalling ? 1.0f : 0.01f;
-  const Vec3 friction = Times(vVelocity, mu * kContactGravity * fBaseMass);
+  const Vec3 friction = Times(vVelocity, mu * kGravity * fBaseMass);
   Vec3 contact;
   Vec3Add(contact, spring, friction);
   Vec3Sub(vForce, vForce, ToBody(mOrient, contact));
   Vec3 upright;
   Vec3Cross(upright, Row(mOrient, 2), {0, 0, 1});
-  vMoment = Plus(vMoment, Minus(ToBody(mOrient, Times(upright, fBaseMass * kContactGravity)), Times(vRates, 4)));
+  vMoment = Plus(vMoment, Minus(ToBody(mOrient, Times(upright, fBaseMass * kGravity)), Times(vRates, 4)));
 }
 
 void CBailOutObj::PlaceModel() {

@@ -9,6 +9,7 @@
 #include "core/game_mode.h"
 #include "core/setup_process.h"
 #include "core/training_lessons.h"
+#include "core/units.h"
 #include "render/world/world.h"
 #include "sim/aircraft_types.h"
 #include "sim/builder/aircraft_makers.h"
@@ -25,7 +26,6 @@ constexpr int32_t kLandingZoneObject = 81;
 constexpr int32_t kNumZoneObjects = 20;
 constexpr AircraftTypeCode kFlapsFullType = kF51TypeCode;  // the F-51 starts on the ground with full flaps
 constexpr float kMphToFeetPerSecond = 1.4667f;
-constexpr float kDegreesToRadians = 0.01745329f;
 
 // The waypoint action (0..6) as the AI pilot's tactic.
 constexpr int32_t kActionToTactic[kNumWaypointActions] = {0, 5, 6, 7, 12, 8, 9};

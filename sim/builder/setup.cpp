@@ -1,6 +1,7 @@
 #include "sim/builder/setup.h"
 
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -11,10 +12,13 @@
 #include "core/game.h"
 #include "core/game_mode.h"
 #include "core/model_files.h"
+#include "core/pilots/current_pilot.h"
+#include "core/process_ids.h"
 #include "core/setup_process.h"
 #include "core/sound_ids.h"
 #include "core/system_requests.h"
 #include "core/tamrel_file.h"
+#include "platform/debug_trace.h"
 #include "platform/file_paths.h"
 #include "render/framework/d3d_app.h"
 #include "render/framework/d3d_app_state.h"
@@ -115,6 +119,7 @@ class FlightBuild {
   int MakeAircraft();
   void MakeFlakSites();
   int PlaceCamera();
+  void TellWhoseFlight();
   void MakeDirector();
   void StartEngineSound();
   int CheckTextures();
@@ -148,14 +153,14 @@ void FlightBuild::Begin() {
 int FlightBuild::OpenArchives() {
   textures_ = new TamrelFile;
   if (!textures_->Open("KelvoData\\Texmaps.tmr", 1)) {
-    ReportError("Could not find KelvoData\\Texmaps.tmr");
+    ReportError("Could not find KelvoData\\Texmaps.tmr: %s", textures_->OpenFault);
     return 0;
   }
   game_.CloseRealTimeArt();
   game_.pRealTimeArt = new TamrelFile;
   const std::string path = std::string(game_.DataRoot) + "KelvoData\\RealTimeArt.tmr";
   if (!game_.pRealTimeArt->Open(path.c_str(), 1)) {
-    ReportError("Could not find KelvoData\\RealTimeArt.tmr");
+    ReportError("Could not find KelvoData\\RealTimeArt.tmr: %s", game_.pRealTimeArt->OpenFault);
     return 0;
   }
   return 1;
@@ -186,6 +191,16 @@ int FlightBuild::ReadMission(const std::string& path) {
   mission_ = std::make_unique<CMissionFile>();
   if (!mission_->Read(in)) {
     ReportError("Mission file is cut short: %s", path.c_str());
+    return 0;
+  }
+  const MissionFault& fault = mission_->Fault;
+  if (!fault.Field.empty()) {
+    // A code as the whole number it is, anything else in six figures.
+    const bool code = fault.Value == std::trunc(fault.Value) && std::fabs(fault.Value) < 1e10;
+    char value[32];
+    std::snprintf(value, sizeof value, code ? "%.0f" : "%g", fault.Value);
+    ReportError("Fatal Error - Mission file %s, slot %d: %s is out of range (%s)", path.c_str(), fault.Slot,
+                fault.Field.c_str(), value);
     return 0;
   }
   return 1;
@@ -280,6 +295,18 @@ int FlightBuild::PlaceCamera() {
   return 1;
 }
 
+// A career flight flown with no pilot logged on (the default record of a
+// fresh start) is kept in no pilot's record: the screen says so as the
+// flight starts.
+void FlightBuild::TellWhoseFlight() {
+  constexpr int32_t kNoticeY = 70;  // below the cockpit message lines, clear of the gunsight
+  constexpr float kNoticeSeconds = 12.0f;
+  if (game_.GameMode != kCareerMode || LoggedOnPilot(game_)) return;
+  platform::OutputDebugTrace("Flight: no pilot logged on, the flight goes in no record\n");
+  auto* screen = static_cast<CScreenObj*>(game_.FindProcess(SCREEN_PROCESS_ID));
+  if (screen) screen->AddTextMessage("No pilot logged on: this flight goes in no record", kNoticeY, kNoticeSeconds);
+}
+
 // Every texture the flight's models name is read once before the flight
 // starts, so a damaged or missing picture in the texture archive refuses the
 // flight here, naming the picture, instead of failing each frame's drawing
@@ -331,6 +358,7 @@ int FlightBuild::Run() {
   if (!ReadTargets(setup_, world_) || !CheckTextures() || !setup_.ShowWaitPage(3, nullptr, nullptr)) return 0;
   game_.bFlight = 1;
   MakeDirector();
+  TellWhoseFlight();
   StartEngineSound();
   MakeWith(FlightMakers.MakeBlackOut);
   if (training_) Make<CTraining>();

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "core/units.h"
 #include "render/world/world.h"
 #include "sim/ordnance/ordnance_obj.h"
 #include "sim/plane/plane_math.h"
@@ -14,14 +15,13 @@ using plane_math::Times;
 
 namespace {
 
-constexpr float kG = 32.17405f;
 constexpr float kRocketThrust = 2400.0f;
 constexpr float kRocketBurnTime = 6.0f;
 
 // The acceleration of a kind flying along f at speed v through density rho.
 Vec3 Acceleration(int32_t kind, const Vec3& f, float v, float rho, float age) {
   const float q = rho * v * v;
-  const Vec3 gravity{0, 0, kG};
+  const Vec3 gravity{0, 0, kGravity};
   switch (kind) {
     case kOrdnanceBullet:
     case kOrdnanceAIBullet: return Plus(Times(f, -q * 0.0015f * 33.333336f), gravity);

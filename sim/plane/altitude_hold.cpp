@@ -1,5 +1,7 @@
 #include <cmath>
+#include <cstdio>
 
+#include "sim/plane/plane_frame.h"
 #include "sim/plane/plane_math.h"
 #include "sim/plane/overlay_map.h"
 #include "sim/plane/plane_object.h"
@@ -12,11 +14,23 @@ constexpr float kHoldBand = 2000.0f;  // ft from the held z before the hold drop
 
 }  // namespace
 
+void DropAltitudeHold(CPlaneObject& plane, HoldDropCause cause) {
+  if (!plane.bAltitudeHold) return;
+  plane.bAltitudeHold = 0;
+  static constexpr const char* kWhy[] = {"stick past half", "2,000 ft off its height", "aircraft destroyed"};
+  const char* off = plane.OverlayMsgs[kMsgAltitudeHoldOff];
+  char text[2 * CPlaneObject::kOverlayMsgLength];
+  const int length = std::snprintf(text, sizeof text, "%s: %s", off, kWhy[int(cause)]);
+  // A map's message too long to take the cause still shows alone.
+  plane.QueueOverlayMsg(length >= 0 && length < CPlaneObject::kOverlayMsgLength - 1 ? text : off);
+}
+
 void CPlaneObject::AltitudeHold() {
   const float z = vPosition.z;
-  if (std::fabs(z - fHoldZ) > kHoldBand || fDamage > fStrength) {
-    if (bAltitudeHold) QueueOverlayMsg(OverlayMsgs[kMsgAltitudeHoldOff]);
-    bAltitudeHold = 0;
+  if (fDamage > fStrength) {
+    DropAltitudeHold(*this, HoldDropCause::kDestroyed);
+  } else if (std::fabs(z - fHoldZ) > kHoldBand) {
+    DropAltitudeHold(*this, HoldDropCause::kHeightLost);
   }
   const float p = Clamp((z - fHoldZ) * fHoldKz, 0.9f);
   const float v = Clamp(fHoldKvz * vVelocity.z, 1.0f);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/units.h"
 #include "sim/plane/ai_pilot.h"
 #include "sim/plane/plane_math.h"
 #include "sim/plane/plane_object.h"
@@ -25,7 +26,6 @@ namespace {
 constexpr float kFarRange = 20000.0f, kTransitionRange = 19999.0f;
 constexpr float kStationRange = 10560.0f, kFullThrottleRange = 21120.0f;
 constexpr float kMaxStick = 0.89f;
-constexpr float kGravity = 32.17405f;
 // The pursuit throttle rate starts from 0: a pure rate controller on the
 // speed error and the assist force.
 constexpr float kPursuitThrottleStart = 0.0f;

@@ -7,6 +7,7 @@
 #include "core/error_report.h"
 #include "core/game.h"
 #include "core/game_mode.h"
+#include "core/units.h"
 #include "sim/plane/ai_pilot.h"
 #include "sim/plane/control_input.h"
 #include "sim/plane/plane_frame.h"
@@ -21,7 +22,6 @@ constexpr int32_t kTimeAccelOffMessage = 7;
 constexpr float kThrottleStep = 0.1f;
 constexpr float kProgrammerLift = 5000.0f;  // ft
 constexpr float kDamageStep = 0.26f;        // of the strength
-constexpr float kRadiansToDegrees = 57.29578f;
 constexpr float kFeetPerSecondToKnots = 0.6818182f * 0.8695652173913044f;
 
 void StepRadioChannel(CPlaneObject& plane, int32_t step) {

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/units.h"
 #include "platform/debug_trace.h"
 #include "platform/input/event_source.h"
 #include "render/world/world.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr float kRadiansToDegrees = 57.29578f;
 
 bool IsOpponent(const CPlaneObject& plane, const CPlaneObject& other) {
   return other.nSide != plane.nSide && !other.bRemoved && other.fDamage <= other.fStrength;

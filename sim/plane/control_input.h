@@ -8,6 +8,10 @@
 class CPlaneObject;
 struct ProcessMsg;
 
+// The pitch trim holds within this either way, whatever moves it: T, or a
+// stick held while the nose holds still.
+inline constexpr float kPitchTrimLimit = 0.5f;
+
 // Entry n of the cockpit message map, queued in the message area (an index
 // outside the map queues nothing).
 void QueueMessage(CPlaneObject& plane, int32_t n);

@@ -3,12 +3,12 @@
 
 #include <cstdio>
 
+#include "core/units.h"
 #include "platform/text/gdi_context.h"
 #include "sim/plane/plane_object.h"
 
 namespace {
 
-constexpr float kRadiansToDegrees = 57.29578f;
 constexpr float kFeetPerSecondToMph = 0.6818f;
 
 }  // namespace

@@ -112,10 +112,23 @@ void TellPitchTrim(CPlaneObject& plane, float step) {
   plane.QueueOverlayMsg(text);
 }
 
+// What a press of T adds to the pitch trim: a joystick's present deflection,
+// which its pilot holds where he wants it; while the arrow keys move the
+// stick, whose deflection the aircraft's answer decides from moment to
+// moment, a tenth the stick's way, so that each press trims the same.
+float PitchTrimStep(const CPlaneObject& plane) {
+  constexpr float kKeysStep = 0.1f;
+  constexpr float kCentred = 0.02f;
+  const float deflection = plane.fStickY - plane.fTrimStickY;
+  if (!KeysMovePitchStick(plane)) return deflection;
+  return std::fabs(deflection) < kCentred ? 0.0f : std::copysign(kKeysStep, deflection);
+}
+
 void Trim(CPlaneObject& plane) {
   const float pitchBefore = plane.fPitchTrim;
+  constexpr float kLimit = kPitchTrimLimit;
   plane.fRollTrim = std::clamp(plane.fRollTrim + plane.fStickX - plane.fTrimRequest, -0.5f, 0.5f);
-  plane.fPitchTrim = std::clamp(plane.fPitchTrim + plane.fStickY - plane.fTrimStickY, -0.8f, 0.8f);
+  plane.fPitchTrim = std::clamp(plane.fPitchTrim + PitchTrimStep(plane), -kLimit, kLimit);
   plane.fYawTrim = std::clamp(plane.fYawTrim + plane.fRudder - plane.fTrimRudder, -0.5f, 0.5f);
   TellPitchTrim(plane, plane.fPitchTrim - pitchBefore);
 }

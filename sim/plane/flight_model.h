@@ -1,4 +1,6 @@
 #pragma once
+
+#include "core/units.h"
 // The flight model of an aircraft type. It holds no data: its constructor
 // writes the type's constant block into the plane, and ComputeForces, called
 // once per integration step of at most 1/60 s for every locally simulated
@@ -22,4 +24,3 @@ class CFlightModel {
 };
 
 // g in ft/s^2.
-inline constexpr float kGravity = 32.17405f;

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/units.h"
 #include "platform/debug_trace.h"
 #include "platform/input/event_source.h"
 #include "sim/plane/ai_pilot.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr float kRadiansToDegrees = 57.29578f;
 
 // True once per second of frame time t, by the second last traced.
 bool NewSecond(int64_t& lastTraced, double t) {

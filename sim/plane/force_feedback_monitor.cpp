@@ -6,11 +6,11 @@
 #include "core/game.h"
 #include "core/globals.h"
 #include "core/process.h"
+#include "core/units.h"
 #include "sim/plane/plane_object.h"
 
 namespace {
 
-constexpr float kRadToDeg = 57.29578f;
 constexpr float kSpeedToDynamicTerm = 249.10818f;
 
 void Request(int32_t id, int32_t value1 = 0, float value2 = 0.0f) {
@@ -58,7 +58,7 @@ int CForceFeedbackMonitor::Update() {
     return 1;
   }
   if (plane.fMach > 0.8f) Request(kVibrationEffect, 0, 1.0f);
-  if (plane.fAlpha * kRadToDeg > 14.0f && plane.fSpeed < 185.0f) Request(kStallBuffetEffect);
+  if (plane.fAlpha * kRadiansToDegrees > 14.0f && plane.fSpeed < 185.0f) Request(kStallBuffetEffect);
   const float k = plane.fAirDensity * plane.fSpeed * kSpeedToDynamicTerm;
   if (plane.fBrakes == 1.0f && k > 350.0f && k < 600.0f) Request(kVibrationEffect, 0, 1.0f);
   if (plane.fFlaps > 0.0f && k > 180.0f && k < 350.0f) Request(kVibrationEffect, 0, 1.0f);
@@ -71,7 +71,7 @@ int CForceFeedbackMonitor::Update() {
     Request(kTakeOffChangeEffect);
   }
   if (plane.HitBy != -1) {
-    Request(kImpactEffect, int32_t(plane.HitAttitude[2] * kRadToDeg) * 100);
+    Request(kImpactEffect, int32_t(plane.HitAttitude[2] * kRadiansToDegrees) * 100);
     plane.HitBy = -1;
     plane.HitAttitude[0] = plane.HitAttitude[1] = plane.HitAttitude[2] = 0.0f;
   }

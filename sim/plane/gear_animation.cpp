@@ -4,13 +4,13 @@
 // the gear switches at once.
 
 #include "core/rotate_axes.h"
+#include "core/units.h"
 #include "render/model/model_instance.h"
 #include "sim/plane/moving_part.h"
 #include "sim/plane/plane_object.h"
 
 namespace {
 
-constexpr float kDegrees = 0.01745329f;
 
 Vec3 RowOf(const float (&m)[3][3], int i) { return {m[i][0], m[i][1], m[i][2]}; }
 
@@ -50,7 +50,7 @@ void TurnInTravel(CPlaneObject& plane, MovingPart& part, float dt) {
   const int32_t steps = part.nSteps < 0 ? 0 : (part.nSteps > 6 ? 6 : part.nSteps);
   for (int32_t k = 0; k < steps; ++k) {
     const Vec3 axis = StepAxis(part, part.anAxis[k]);
-    const float rate = part.afRate[k] * plane.fGearDirection * kDegrees;
+    const float rate = part.afRate[k] * plane.fGearDirection * kDegreesToRadians;
     w = {w.x + axis.x * rate, w.y + axis.y * rate, w.z + axis.z * rate};
     Vec3 x = RowOf(part.mNow, 0), y = RowOf(part.mNow, 1), z = RowOf(part.mNow, 2);
     RotateAxes(w, x, y, z, dt);

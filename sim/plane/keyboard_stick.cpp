@@ -32,6 +32,7 @@
 #include <cmath>
 
 #include "core/game.h"
+#include "core/units.h"
 #include "sim/plane/control_input.h"
 #include "sim/plane/plane_object.h"
 
@@ -41,7 +42,6 @@ using KeyAxis = CPlaneObject::KeyStickAxis;
 
 constexpr int32_t kKeyLeft = 37, kKeyUp = 38, kKeyRight = 39, kKeyDown = 40;
 constexpr int32_t kAutopilotOffMessage = 3;
-constexpr float kRadiansPerDegree = 0.017453293f;
 
 // What a held key asks of the aircraft about one axis, in rad/s, and how
 // the stick answers a difference between the rate asked for and the rate
@@ -58,25 +58,24 @@ struct RateLaw {
   float stopTime;  // s after the key is let go during which the stick stops the turn
   float proportional, integral;
 };
-constexpr RateLaw kRollLaw{20 * kRadiansPerDegree, 40 * kRadiansPerDegree, 0.8f, 0.5f, 1.0f, 6.0f};
-constexpr RateLaw kPitchLaw{5 * kRadiansPerDegree, 5 * kRadiansPerDegree, 0.5f, 0, 0.0f, 2.5f};
+constexpr RateLaw kRollLaw{20 * kDegreesToRadians, 40 * kDegreesToRadians, 0.8f, 0.5f, 1.0f, 6.0f};
+constexpr RateLaw kPitchLaw{5 * kDegreesToRadians, 5 * kDegreesToRadians, 0.5f, 0, 0.0f, 2.5f};
 
 constexpr float kTapGap = 0.25f;  // s: a press this soon after the last one's release goes on with its hold
 constexpr float kRateSmoothing = 0.3f;  // s: the time constant that smooths an axis's rate
 constexpr float kKeyShareTime = 0.1f;   // s: the time constant of a key's share of being held
-constexpr float kGravity = 32.174f;    // ft/s/s
 constexpr float kLeastTurnCosine = 0.25f;  // banks past about 75 degrees count as 75 for the turn's pitch rate
 
 // Roll rate (rad/s) for a full roll command at a speed (ft/s): about 0.3
 // degrees a second per ft/s, within 60 and 200 degrees a second.
 float RollPerCommand(float speed) {
-  return std::clamp(0.3f * speed, 60.0f, 200.0f) * kRadiansPerDegree;
+  return std::clamp(0.3f * speed, 60.0f, 200.0f) * kDegreesToRadians;
 }
 
 // Pitch rate (rad/s) for a full pitch command.
 float PitchPerCommand(float speed) {
   (void)speed;
-  return 20 * kRadiansPerDegree;
+  return 20 * kDegreesToRadians;
 }
 
 // The nose's pitch rate (rad/s) in a steady level turn at the aircraft's
@@ -208,6 +207,14 @@ void MoveAxis(CPlaneObject& plane, float& stick, KeyAxis& axis, const RateLaw& l
 // the start of a hold, or, soon after a press the same way, its going on.
 void PressAxis(CPlaneObject& plane, float& stick, KeyAxis& axis, float direction, float rate) {
   const bool goesOn = axis.fReleasedTime < kTapGap && direction == axis.fDirection && !KeysMoveStick(plane);
+  // A press the other way starts the axis afresh: it takes over neither the
+  // other key's share of being held nor what the stick had built up to stop
+  // the other key's roll, either of which made the second tap of a quick
+  // Left-Right pair bank further than the first.
+  if (direction != axis.fDirection) {
+    axis.fKeyShare = 0;
+    axis.bFlying = 0;
+  }
   axis.fDirection = direction;
   if (KeysMoveStick(plane)) StepStick(stick, direction);
   if (goesOn) return;

@@ -11,6 +11,7 @@
 #include "core/control_messages.h"
 #include "core/mission_events.h"
 #include "core/process_ids.h"
+#include "core/units.h"
 #include "render/world/world.h"
 #include "sim/plane/ai_pilot.h"
 #include "sim/plane/control_input.h"
@@ -27,7 +28,6 @@ constexpr float kPassingRange = 105600.0f;  // ft, 20 miles
 constexpr float kEnemyRange = 5280.0f;
 constexpr float kNoPoint = 0.1f;
 constexpr float kJumpSpeed = 250 * 1.4667f * 1.15f;  // 250 knots in ft/s
-constexpr float kDegrees = 0.01745329f;
 // The autopilot aims 3 miles out, at most 60 degrees off the nose.
 constexpr float kAimDistance = 3 * 5280.0f;
 constexpr float kPi = 3.14159265f;
@@ -141,10 +141,7 @@ void StartPilotAt(CPlaneObject& plane, int32_t i) {
 }
 
 void ArriveAt(CPlaneObject& plane, int32_t i) {
-  plane.SetOrientation(0, 0, plane.WarpHeading[i] * kDegrees);
-  plane.vVelocity = {plane.mOrient[0][0] * kJumpSpeed, plane.mOrient[0][1] * kJumpSpeed,
-                     plane.mOrient[0][2] * kJumpSpeed};
-  plane.vBodyVelocity = {kJumpSpeed, 0, 0};
+  PutLevel(plane, plane.WarpHeading[i] * kDegreesToRadians, kJumpSpeed);
   MoveTo(plane, plane.WarpX[i], plane.WarpY[i], plane.WarpZ[i]);
   plane.WarpFrom[0] = plane.WarpX[i];
   plane.WarpFrom[1] = plane.WarpY[i];

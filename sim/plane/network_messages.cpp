@@ -143,7 +143,10 @@ void ReadGunFire(CPlaneObject& plane, const Received& r) {
   if (!fire || !HoldsSlot(*plane.pGame, r.sender, fire->Shooter)) return;
   const CPlaneObject* shooter = SlotPlane(plane, fire->Shooter);
   if (!shooter || shooter->bLocal || !IsRoundOfShooter(*shooter, *fire, plane.pGame->NetClock.Clock, plane.pGame->NetClock.Uncertainty)) {
-    platform::OutputDebugTrace("GUN - dropped a round its shooter could not have fired\n");
+    char line[112];
+    std::snprintf(line, sizeof line, "GUN - dropped a round of slot %d from %X its shooter could not have fired\n",
+                  fire->Shooter, static_cast<unsigned>(r.sender));
+    platform::OutputDebugTrace(line);
     return;
   }
   auto* round = new COrdnanceObj(plane.pGame, plane.pExecuteList, plane.pPostOffice, plane.pGameHandle, plane.pWorld,
@@ -196,7 +199,8 @@ void EndNetworkFlight(CPlaneObject& plane, NetMsgKind kind, int32_t sender, cons
 void ReadKill(CPlaneObject& plane, const Received& r) {
   const std::optional<NetSlotNotice> kill = r.Notice(NETMSG_KILL);
   if (!kill || kill->Slot != plane.nPlaneId) return;
-  ++plane.pGame->NetValues[2];
+  int32_t& kills = plane.pGame->NetValues[2];
+  if (kills < world_limits::kMaxKills) ++kills;
   char line[64];
   std::snprintf(line, sizeof line, "KIL - from %X kills %d\n", r.sender, plane.pGame->NetValues[2]);
   platform::OutputDebugTrace(line);
@@ -246,6 +250,22 @@ void TellDroppedPlayer(CPlaneObject& plane, const NetPlayerInfo& record) {
   TellPlayerLeft(plane, record.Header.From, name);
 }
 
+// A player who has left the battle flies no more: his aircraft leave this
+// world at once, not when their silence runs out, so that no readout shows
+// them as contacts. His aircraft are the other machines' aircraft in his
+// slots, or in slots no player holds any more (the host frees a departed
+// player's slots); in a modem game, every other machine's aircraft, his
+// being the only other machine. A state he sends later brings them back.
+void ParkAircraftOfPlayer(CPlaneObject& human, int32_t player) {
+  const CGame& game = *human.pGame;
+  for (int32_t slot = 0; slot < kNumMissionSlots; ++slot) {
+    CPlaneObject* other = SlotPlane(human, slot);
+    if (!other || other == &human || other->bLocal) continue;
+    const int32_t holder = game.NetSlots.PlayerId[size_t(slot)];
+    if (!game.bLanGame || holder == player || holder == 0) ParkRemote(*other);
+  }
+}
+
 // The name of the player at the first of his slots 0..7, or null.
 const char* NameOfPlayer(CGame& game, int32_t player) {
   for (int32_t slot = 0; slot < kNumModemSlots; ++slot) {
@@ -256,7 +276,9 @@ const char* NameOfPlayer(CGame& game, int32_t player) {
 
 void ReadLeftBattle(CPlaneObject& plane, const Received& r) {
   if (plane.pGame->bLanGame) {
-    if (plane.bHuman) TellPlayerLeft(plane, r.sender, NameOfPlayer(*plane.pGame, r.sender));
+    if (!plane.bHuman) return;
+    TellPlayerLeft(plane, r.sender, NameOfPlayer(*plane.pGame, r.sender));
+    ParkAircraftOfPlayer(plane, r.sender);
     return;
   }
   EndNetworkFlight(plane, NETMSG_LEFTBATTLE, r.sender, "303 - Opponent has left battle");
@@ -268,7 +290,13 @@ void ReadNetworkMessage(CPlaneObject& plane, const ProcessMsg& m) {
   const CGame& game = *plane.pGame;
   const NetMsgKind kind = NetKindOfId(m.MsgId);
   if (const std::optional<NetPlayerInfo> record = DropRecord(m)) {
-    if (game.bLanGame && plane.bHuman) TellDroppedPlayer(plane, *record);
+    if (!plane.bHuman) return;
+    if (game.bLanGame) TellDroppedPlayer(plane, *record);
+    ParkAircraftOfPlayer(plane, record->Header.From);
+    return;
+  }
+  if (kind == NETMSG_PLAYERDROPPED && IsLocalNotice(m)) {
+    if (plane.bHuman) ParkAircraftOfPlayer(plane, 0);
     return;
   }
   if (kind == NETMSG_NEWHOST && IsLocalNotice(m)) {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <istream>
+#include <string>
 
 #include "sim/plane/plane_object.h"
 
@@ -34,13 +35,16 @@ enum OverlayMsg : int32_t {
   kMsgBailOutRefused = 19,
 };
 
-// The map's path after the data root.
-inline constexpr char kOverlayMapPath[] = ".\\KelvoData\\overlay_map.dat";
+// A map must hold the entries up to the last one shown.
+inline constexpr int32_t kNumShownOverlayMsgs = kMsgBailOutRefused + 1;
 
 using OverlayMessages = char[CPlaneObject::kNumOverlayMsgs][CPlaneObject::kOverlayMsgLength];
 
 // Fills the entries in file order from entry 0; entries without a key line
 // stay as they were. Past 25 key lines the rest of the file is ignored; a
 // message is cut at 50 characters, and one without '#' runs to the end of
-// its line. Line ends may be "\n" or "\r\n".
-void ReadOverlayMap(std::istream& in, OverlayMessages& messages);
+// its line. Line ends may be "\n" or "\r\n". Returns what is wrong with a
+// damaged map (empty, cut short or no map at all), empty for a whole one:
+// fewer messages than the cockpit shows, a message line without its '#', a
+// key line that ends the file.
+std::string ReadOverlayMap(std::istream& in, OverlayMessages& messages);

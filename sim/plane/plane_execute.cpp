@@ -156,7 +156,7 @@ void KeepFormation(CPlaneObject& plane, const CPlaneObject& leader) {
 void TrimPitchAndCaptureStick(CPlaneObject& plane, float dt) {
   constexpr float kTrimPitchRateGate = 0.0625f;  // rad/s
   constexpr float kTrimPerPass = 0.001f;
-  constexpr float kTrimLimit = 0.5f;
+  constexpr float kTrimLimit = kPitchTrimLimit;
   if (std::fabs(plane.vRates.y) <= kTrimPitchRateGate && !KeysMovePitchStick(plane)) {
     plane.fPitchTrim += plane.fStickY * kTrimPerPass * kNominalPassRate * dt;
   }
@@ -180,15 +180,6 @@ void RunLocalNavigation(CPlaneObject& plane, const PlaneFrame& frame) {
   }
 }
 
-void ParkSilentRemote(CPlaneObject& plane) {
-  plane.NetLastPosX = plane.NetLastPosY = -1000000.0;
-  plane.NetLastPosZ = -20000.0f;
-  MoveTo(plane, -1000000.0, -1000000.0, -20000.0);
-  plane.vVelocity = {0, 0, 0};
-  plane.fDamage = 0;
-  plane.bRemoved = 1;
-}
-
 // The frame's step: frame time since the last Execute, held to 0..0.2 s
 // (0.2 s under time acceleration); remote aircraft catch up with the clock.
 float TakeFrameStep(CPlaneObject& plane, const PlaneFrame& frame) {
@@ -202,7 +193,7 @@ float TakeFrameStep(CPlaneObject& plane, const PlaneFrame& frame) {
     const float e = std::clamp(game.PrevNetClock - plane.NetExtrapolatedTo, -kMaxExtrapolation, kMaxExtrapolation);
     if (std::fabs(e) > kSubStep) AdvanceNetState(plane, e, true, plane.fNetAccelDecay);
     plane.NetExtrapolatedTo = game.PrevNetClock;
-    if (game.NetClock.Clock - plane.NetStateTime > kRemoteSilence) ParkSilentRemote(plane);
+    if (game.NetClock.Clock - plane.NetStateTime > kRemoteSilence) ParkRemote(plane);
   }
   if (plane.bTimeAccel) dt = kMaxFrameStep;
   return dt;

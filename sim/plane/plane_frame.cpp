@@ -17,3 +17,12 @@ void MoveTo(CPlaneObject& plane, double x, double y, double z) {
   plane.vPositionD[2] = z;
   plane.vPosition = {float(x), float(y), float(z)};
 }
+
+void ParkRemote(CPlaneObject& plane) {
+  plane.NetLastPosX = plane.NetLastPosY = -1000000.0;
+  plane.NetLastPosZ = -20000.0f;
+  MoveTo(plane, -1000000.0, -1000000.0, -20000.0);
+  plane.vVelocity = {0, 0, 0};
+  plane.fDamage = 0;
+  plane.bRemoved = 1;
+}

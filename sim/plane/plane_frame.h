@@ -6,11 +6,11 @@
 #include <cstdint>
 
 #include "core/sound_ids.h"
+#include "core/units.h"
 #include "core/vec3.h"
 
 class CPlaneObject;
 
-inline constexpr float kG = 32.17405f;
 inline constexpr float kMaxFrameStep = 0.2f;
 inline constexpr float kSubStep = 1.0f / 60.0f;
 // The frame's own gradual changes (the automatic pitch trim) are counted per
@@ -43,12 +43,33 @@ void PostSound(CPlaneObject& plane, SoundId id, float value = 0);
 // Puts the aircraft at a position, in its doubles and its floats.
 void MoveTo(CPlaneObject& plane, double x, double y, double z);
 
+// The aircraft level on a heading (radians) at a speed (ft/s) with its trims
+// taken out; its stick and turn rates stay as they were (a jump to a nav
+// point).
+void PutLevel(CPlaneObject& plane, float heading, float speed);
+// As PutLevel, and neither turning nor with the stick out of centre: it
+// flies on as it was put there, hands off (the return after a crash).
+void SettleLevel(CPlaneObject& plane, float heading, float speed);
+
+// What makes the altitude hold let go by itself: the stick moved past half
+// deflection, the aircraft 2,000 ft off the height held, or destroyed.
+enum class HoldDropCause { kStick, kHeightLost, kDestroyed };
+// Turns the hold off and tells the pilot why: "Altitude hold off: stick
+// past half".
+void DropAltitudeHold(CPlaneObject& plane, HoldDropCause cause);
+
+// Takes another machine's aircraft out of this machine's world until its
+// next state: far off the map, still, undamaged, no contact of anyone's
+// readout. Its machine fell silent, or its player left the battle.
+void ParkRemote(CPlaneObject& plane);
+
 // The landing, ditching and crash rules of a local aircraft near the ground.
 void ApplyGroundRules(CPlaneObject& plane, PlaneFrame& frame);
 // Takes the aircraft out of the flight: parked far off the map, destroyed.
 void Park(CPlaneObject& plane);
 // A crashed aircraft of a custom combat without damage limits back in the
-// fight, repaired, 20,000 ft up; the human pilot's stick starts centred.
+// fight, repaired, 20,000 ft up, level on its heading at the speed it
+// started the flight at, untrimmed and with its stick centred.
 void ComeBackAfterCrash(CPlaneObject& plane);
 // The human's crash that does not end the flight (a custom combat without
 // damage limits, a modem game) shows the player his aircraft in its

@@ -11,6 +11,7 @@
 #include "core/mission_events.h"
 #include "core/process_ids.h"
 #include "core/stop_streams_messages.h"
+#include "core/units.h"
 #include "render/model/model_instance.h"
 #include "render/model/visual_pose.h"
 #include "render/world/world.h"
@@ -34,7 +35,6 @@ constexpr int32_t kBlastOwner = 99;
 constexpr float kCollisionDelay = 60.0f;  // s of flight before aircraft can collide
 constexpr int32_t kBailOutMask = 2;
 constexpr int32_t kPropellerPart = 96;
-constexpr float kDegrees = 0.01745329f;
 
 // Tests this frame's path against every object of the kinds; true on a hit.
 bool PathHits(CPlaneObject& plane, const PlaneFrame& frame, uint32_t kinds, int32_t damage) {
@@ -167,10 +167,10 @@ void TurnPropellers(CPlaneObject& plane) {
   for (int32_t i = 0; i < props; ++i) {
     plane.fPropAngle = std::fmod(plane.fPropAngle + plane.fPropSpeed * 360.0f, 360.0f);
     if (plane.fPropAngle < 0) plane.fPropAngle += 360.0f;
-    const float a = plane.fPropAngle * kDegrees;
+    const float a = plane.fPropAngle * kDegreesToRadians;
     plane.vPropAxisX[i] = {1, 0, 0};
     plane.vPropAxisY[i] = {0, std::cos(a), std::sin(a)};
-    plane.vPropAxisZ[i] = {0, std::cos(a + 90 * kDegrees), std::sin(a + 90 * kDegrees)};
+    plane.vPropAxisZ[i] = {0, std::cos(a + 90 * kDegreesToRadians), std::sin(a + 90 * kDegreesToRadians)};
     if (!plane.pModel) continue;
     const float x[3] = {1, 0, 0};
     const float y[3] = {plane.vPropAxisY[i].x, plane.vPropAxisY[i].y, plane.vPropAxisY[i].z};

@@ -37,6 +37,14 @@ constexpr int16_t kCrashView = 19;     // outside, on the crashed aircraft
 constexpr double kCrashShownFor = 4.0;  // s the player sees his crash before coming back
 constexpr int32_t kKillsValue = 2;  // the game's network value a human crash takes one off, down to none
 
+constexpr double kComeBackZ = -20000.0;  // a crashed aircraft comes back 20,000 ft up
+
+// The speed the aircraft started the flight at, ft/s.
+float StartSpeed(const CPlaneObject& plane) {
+  const float* start = plane.StartState;
+  return Vec3Length(Vec3{start[12], start[13], start[14]});
+}
+
 bool CarriesStores(const CPlaneObject& plane) { return plane.nBombs > 0 || plane.nNapalm > 0 || plane.nRockets > 0; }
 
 void StopSlideSound(CPlaneObject& plane) {
@@ -159,7 +167,9 @@ void MakeCrashBlast(CPlaneObject& plane) {
   std::copy(&plane.mOrient[0][0], &plane.mOrient[0][0] + 9, &blast->mOrient[0][0]);
   blast->vFlightVel = {0, 0, 100};
   blast->Owner = plane.nPlaneId;
-  if (plane.pWorld->GetTerrainType(plane.vPosition) == 0) return;
+  // The column of smoke stands over the wreck on land and at sea alike: a
+  // splash alone is gone within a second, and the crash is to be seen for
+  // as long as the view stays on it.
   auto* column = new CSmokeObj(plane.pGame, plane.pExecuteList, plane.pPostOffice, plane.pGameHandle, plane.pWorld,
                                kSmokeColumn);
   column->vPosition = plane.vPosition;
@@ -170,29 +180,32 @@ void MakeCrashBlast(CPlaneObject& plane) {
 }
 
 // The human crash of a modem game restarts every aircraft of the first
-// eight slots that holds one.
+// eight slots that holds one, with one restart sound and one message that
+// tells the other machine to restart them too: a message per aircraft would
+// restart the other machine's flight, and tell its player so, once for each.
 void ResetModemFlight(CPlaneObject& human, double t) {
   if (human.pAIPilot) {
     for (int32_t slot = 0; slot < 8; ++slot) {
-      CPlaneObject* plane = human.pAIPilot->apSlotPlane[slot];
-      if (!plane) continue;
-      ResetToStart(*plane, t);
-      PostSound(human, kModemResetSound);
-      PostSound(human, kResetSound);
-      SendResetPlanesPacket(human);
+      if (CPlaneObject* plane = human.pAIPilot->apSlotPlane[slot]) ResetToStart(*plane, t);
     }
+    PostSound(human, kModemResetSound);
+    PostSound(human, kResetSound);
+    SendResetPlanesPacket(human);
   }
   human.View = human.PrevView = 0;
   human.pViewTarget = &human;
 }
 
 // Without damage limits a crashed aircraft comes back. The human's lies
-// where it crashed for a few seconds first (RestartAfterCrash).
+// where it crashed for a few seconds first (RestartAfterCrash). With them
+// the human's crash ends his flight, and he watches it from outside until
+// the flight is over, as in every other mode.
 void CrashInCustomCombat(CPlaneObject& plane, double t) {
   if (plane.CheckLimited(plane.pGame, plane.nPlaneId, CPlaneObject::kLimitDamage) == 1) {
     if (plane.bPilotAboard) PostEvent(plane, kEventDestroyed);
     if (plane.bHuman) {
       PostSound(plane, kGunsOffSound);
+      ShowTheWreck(plane);
     } else {
       Park(plane);
     }
@@ -206,9 +219,25 @@ void CrashInCustomCombat(CPlaneObject& plane, double t) {
   ComeBackAfterCrash(plane);
 }
 
+// The aircraft struck the ground during the frame and is found up to a
+// frame's travel below it; the wreck and its explosion lie still on the
+// ground, where they can be seen, not under the sea or the land.
+void LayTheWreckOnTheGround(CPlaneObject& plane) {
+  float height = 0;
+  Vec3 normal{0, 0, 0};
+  plane.pWorld->GetGroundHeight(plane.vPosition, height, normal);
+  if (height < 0) {
+    MoveTo(plane, plane.vPositionD[0], plane.vPositionD[1], plane.vPositionD[2] + height);
+    plane.fHeightAboveGround = 0;
+  }
+  plane.vVelocity = plane.vBodyVelocity = {0, 0, 0};
+  plane.vRates = plane.vWorldRates = {0, 0, 0};
+}
+
 void Crash(CPlaneObject& plane, const PlaneFrame& frame) {
   CGame& game = *plane.pGame;
   StopSlideSound(plane);
+  LayTheWreckOnTheGround(plane);
   if (plane.bHuman) plane.Post(FLIGHT_EVENT_MESSAGE_CLASS, kImpactEffect);
   MakeCrashBlast(plane);
   plane.BailOutsLeft = -1;
@@ -277,9 +306,11 @@ void ComeBackAfterCrash(CPlaneObject& plane) {
   plane.bRemoved = 0;
   plane.fDamage = 0;
   plane.CrashRestartTime = 0;
-  MoveTo(plane, plane.vPositionD[0], plane.vPositionD[1], -20000.0);
+  MoveTo(plane, plane.vPositionD[0], plane.vPositionD[1], kComeBackZ);
+  float roll, pitch, heading;
+  plane.GetAttitude(roll, pitch, heading);
+  SettleLevel(plane, heading, StartSpeed(plane));
   if (plane.bHuman && plane.bPilotAboard) {
-    plane.fStickX = plane.fStickY = 0;
     if (plane.pVisual) plane.pVisual->visible = 1;
     plane.View = plane.PrevView = 0;
     plane.pViewTarget = &plane;

@@ -81,7 +81,7 @@ void CPlaneObject::SetStartingStores() {
   for (int gun = 0; gun < kMaxGuns; ++gun) {
     vGunPos[gun] = {50, 0, -2};
     vGunDir[gun] = {1, 0, 0};
-    fMuzzleSpeed[gun] = 1000;
+    fMuzzleSpeed[gun] = kMuzzleSpeed;
     fTurretCone[gun] = 1.0f;
   }
 }

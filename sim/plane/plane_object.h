@@ -33,6 +33,8 @@ class CPlaneObject : public CWorldObject {
   static constexpr int32_t kNumOverlayMsgs = 25;
   static constexpr int32_t kOverlayMsgLength = 51;
   static constexpr int32_t kMaxGuns = 10;
+  // How fast a round leaves every gun, relative to its aircraft, ft/s.
+  static constexpr float kMuzzleSpeed = 1000;
   static constexpr int32_t kNumProps = 4;
   static constexpr int32_t kNumZones = 20;
   static constexpr int32_t kNumNavPoints = 22;

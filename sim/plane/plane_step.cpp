@@ -18,7 +18,6 @@
 #include "render/world/world.h"
 #include "sim/plane/ai_pilot.h"
 #include "sim/plane/flight_model.h"
-#include "sim/plane/overlay_map.h"
 #include "sim/plane/plane_frame.h"
 #include "sim/plane/plane_math.h"
 #include "sim/plane/plane_object.h"
@@ -168,10 +167,7 @@ void FormCommands(CPlaneObject& p, const PlaneFrame& frame) {
     p.fYawCmd = -p.fRollCmd;
   }
   if (frame.cameraPlane) {
-    if (std::fabs(p.fStickY) > 0.5f || std::fabs(p.fStickX) > 0.5f) {
-      if (p.bAltitudeHold) p.QueueOverlayMsg(p.OverlayMsgs[kMsgAltitudeHoldOff]);
-      p.bAltitudeHold = 0;
-    }
+    if (std::fabs(p.fStickY) > 0.5f || std::fabs(p.fStickX) > 0.5f) DropAltitudeHold(p, HoldDropCause::kStick);
     if (p.bAltitudeHold && p.fControlMode > 1.0f) p.AltitudeHold();
   }
   p.fPitchCmd = Signed(p.fPitchCmd);
@@ -249,7 +245,7 @@ void Prepare(CPlaneObject& p, PlaneFrame& frame, float h) {
 void AddBellySlide(CPlaneObject& p) {
   const Vec3 n = ToBody(p.mOrient, p.vGroundNormal);
   const float height = p.bOverCarrier ? 5.0f : p.fHeightAboveGround;
-  const float weight = p.fMass * kG;
+  const float weight = p.fMass * kGravity;
   p.vForce = Plus(p.vForce, Minus(Times(n, weight * 0.25f * (5 - height)), Times(p.vBodyVelocity, weight * 0.012f)));
   p.vMoment.x += (n.y - p.vRates.x) * p.vInertia.x;
   p.vMoment.y += (-n.x - p.vRates.y) * p.vInertia.y;
@@ -386,7 +382,7 @@ void FlyLocalStep(CPlaneObject& p, PlaneFrame& frame, float h) {
     platform::OutputDebugTrace(line);
   }
   if (p.bHuman) PlayTyreSounds(p, gear1, gear2);
-  const float weight = p.fMass * kG;
+  const float weight = p.fMass * kGravity;
   p.vForce = Plus(p.vForce, Times({p.mOrient[0][2], p.mOrient[1][2], p.mOrient[2][2]}, weight));
   IntegrateBody(p, h);
   if (!MotionFinite(p)) Restore(p, before);

@@ -10,13 +10,13 @@
 #include "core/aircraft_type_table.h"
 #include "core/game.h"
 #include "core/game_mode.h"
+#include "core/units.h"
 #include "render/world/world.h"
 #include "sim/plane/plane_object.h"
 
 namespace {
 
 constexpr float kFeetPerMile = 5280.0f;
-constexpr float kRadiansToDegrees = 57.29578f;
 constexpr float kFeetPerSecondToMph = 0.6818182f;
 constexpr float kMinContactSpeed = 100.0f;  // mph
 constexpr float kContactRange = 20.0f;      // miles

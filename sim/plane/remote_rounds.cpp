@@ -33,6 +33,10 @@ constexpr double kShooterClockUncertainty = 0.5;
 // The widest angle between the nose and a round's flight relative to the
 // aircraft: the guns' own angles and the turn since the last state.
 constexpr float kWidestGunAngleCos = 0.866f;  // 30 degrees
+// How far a round's speed relative to the aircraft may lie from the guns'
+// muzzle speed: the change of the aircraft's own speed since its last
+// state, ft/s.
+constexpr double kMuzzleSpeedMargin = 300.0;
 
 bool Alive(const CPlaneObject& shooter, float now) {
   return !shooter.bRemoved && !shooter.bDestroyed && shooter.fDamage < shooter.fStrength &&
@@ -63,5 +67,7 @@ bool IsRoundOfShooter(const CPlaneObject& shooter, const NetGunFire& round, floa
       kGunReach + double(Vec3Length(velocity)) * (kShooterClockUncertainty + double(clockUncertainty));
   if (!(dx * dx + dy * dy + dz * dz <= reach * reach)) return false;
   const Vec3 outward = Minus(round.Velocity, velocity);
-  return Vec3Length(outward) > 0 && Vec3Dot(Unit(outward), Unit(shooter.NetXAxis)) >= kWidestGunAngleCos;
+  const double muzzleSpeed = double(Vec3Length(outward));
+  if (!(std::fabs(muzzleSpeed - double(CPlaneObject::kMuzzleSpeed)) <= kMuzzleSpeedMargin)) return false;
+  return Vec3Dot(Unit(outward), Unit(shooter.NetXAxis)) >= kWidestGunAngleCos;
 }

@@ -3,8 +3,8 @@
 // shooter's aircraft as this machine sees that aircraft: the aircraft is
 // alive and its holder's states keep coming, the round starts near where
 // the aircraft's last state, moved on by its speed, puts it at the round's
-// clock, and it flies out along the aircraft's nose. A round from anywhere
-// else is dropped.
+// clock, and it flies out along the aircraft's nose at the guns' muzzle
+// speed. A round from anywhere else, or at another speed, is dropped.
 
 class CPlaneObject;
 struct NetGunFire;

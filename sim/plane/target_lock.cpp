@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/model_files.h"
+#include "core/units.h"
 #include "render/model/model_instance.h"
 #include "render/model/visual_pose.h"
 #include "render/world/world.h"
@@ -24,7 +25,6 @@ constexpr float kMarkerMinRange = 1800.0f, kMarkerDistance = 2000.0f;
 constexpr float kBlinkPeriod = 0.6f, kBlinkBright = 0.333f;
 constexpr Vec3 kParked{-1000000, -1000000, -20000};
 constexpr int32_t kCockpitFamily = 0x100;
-constexpr float kDegrees = 0.01745329f;
 
 
 // The position of the first aircraft of the world with that slot.
@@ -47,9 +47,9 @@ bool FindAircraft(const CPlaneObject& plane, int32_t slot, Vec3& position) {
 void SetLockViewDirections(CPlaneObject& plane) {
   const Vec3 x = Row(plane.mOrient, 0), r = Row(plane.mOrient, 1), z = Row(plane.mOrient, 2);
   const Vec3 f = Unit(Plus(x, Times(z, 0.09f))), u = Times(z, -1);
-  const float c37 = std::cos(37.5f * kDegrees), s37 = std::sin(37.5f * kDegrees);
-  const float c30 = std::cos(30 * kDegrees), s30 = std::sin(30 * kDegrees);
-  const float c70 = std::cos(70 * kDegrees), s70 = std::sin(70 * kDegrees);
+  const float c37 = std::cos(37.5f * kDegreesToRadians), s37 = std::sin(37.5f * kDegreesToRadians);
+  const float c30 = std::cos(30 * kDegreesToRadians), s30 = std::sin(30 * kDegreesToRadians);
+  const float c70 = std::cos(70 * kDegreesToRadians), s70 = std::sin(70 * kDegreesToRadians);
   const Vec3 rightAhead = Plus(Times(r, c30), Times(f, s30));
   const Vec3 leftAhead = Plus(Times(r, -c30), Times(f, s30));
   Vec3* d = plane.LockViewDir;

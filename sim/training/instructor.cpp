@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "core/stop_streams_messages.h"
+#include "core/units.h"
 #include "core/vec3.h"
 #include "sim/plane/ai_pilot.h"
 #include "sim/plane/force_feedback_monitor.h"
@@ -18,7 +18,6 @@ constexpr int16_t kCockpitView6 = 262;
 constexpr float kGroundWarning = 5.0f;      // seconds to the ground
 constexpr float kRecoveredHeight = 500.0f;  // feet above the ground
 constexpr float kLevelDegrees = 5.0f;
-constexpr float kRadiansPerDegree = 0.017453292f;
 constexpr float kFeetPerSecondPerKnot = 6080.0f / 3600.0f;
 constexpr int32_t kViewRunning = 10, kViewOver = 11, kGroundRow = 13;
 
@@ -45,6 +44,14 @@ void CTraining::EngageAltitudeHold() {
   pPlane->fHoldZ = pPlane->vPosition.z;
   pPlane->fHoldIntegral = pPlane->fPitchTrim;
   pPlane->fHoldHeading = heading;
+}
+
+void CTraining::HoldForBriefing() {
+  pPlane->bInputLocked = 1;
+  int32_t& throttleClosed = Lesson.F[4];
+  if (throttleClosed) return;
+  pPlane->fThrottle = 0;
+  throttleClosed = 1;
 }
 
 void CTraining::HandOver() {
@@ -90,7 +97,7 @@ void CTraining::GroundProximity() {
     EngageAltitudeHold();
     float roll = 0, pitch = 0, heading = 0;
     pPlane->GetAttitude(roll, pitch, heading);
-    const float level = kLevelDegrees * kRadiansPerDegree;
+    const float level = kLevelDegrees * kDegreesToRadians;
     if (std::fabs(roll) < level && std::fabs(pitch) <= level) {
       pPlane->bInputLocked = 0;
       bRecovering = 0;
@@ -207,8 +214,7 @@ void CTraining::ResetAll() {
       if (plane && plane != pPlane && Starts[size_t(slot)].bPresent) ResetSlotPlane(plane, Starts[size_t(slot)]);
     }
   }
-  Post(STOP_STREAMS_MESSAGE_CLASS, kStopStreams);
-  RemoveCueText(PlayingCue);
+  SilenceVoices();
   Queue.clear();
   bWaiting = 0;
   PlayingCue = LastFinishedCue = -1;

@@ -25,10 +25,7 @@ void CTraining::ReadMsgs() {
     switch (uint32_t(m.MsgClass)) {
       case CONTROL_MESSAGE_CLASS: ReadControl(m); break;
       case STREAM_DONE_MESSAGE_CLASS:
-        if (m.MsgId >= kFirstTrainingCue && m.MsgId <= kLastTrainingCue) {
-          LastFinishedCue = m.MsgId;
-          RemoveCueText(m.MsgId);
-        }
+        if (m.MsgId >= kFirstTrainingCue && m.MsgId <= kLastTrainingCue) VoiceEnded(m.MsgId);
         break;
       case WEAPON_IMPACT_MESSAGE_CLASS: ReadImpact(m); break;
       default: break;
@@ -80,7 +77,7 @@ void CTraining::ReadCharacter(int32_t character) {
     case 'y':
       if (!pPlane->bRemoved && !pPlane->bOnGround && !bLessonOver) RestartLeg();
       break;
-    case 'Q': RemoveCueText(PlayingCue); break;
+    case 'Q': RemoveCueText(CaptionCue); break;
     case 'w':
       if (!bLessonOver) {
         bLessonOver = 1;

@@ -1,12 +1,14 @@
 #pragma once
 // The sound map "KelvoData\sound_map.dat": the text shown with each training
 // voice cue. A text file: lines are skipped until one begins with a letter
-// or digit; then one block per cue (at most 150): a line of cue names
-// ("TR1_1, TR1_2": each followed by a comma and a blank but the last), then
-// its text lines, each one segment of at most 30 characters ended by "\"
-// when another line follows or "#" after the last (the rest of the line is
-// ignored); at most 10 segments a cue. Each name becomes a sound entry
-// (sound number, cue index), at most 150 in all.
+// or digit; then one block per cue: a line of cue names ("TR1_1, TR1_2":
+// each followed by a comma and a blank but the last), then its text lines,
+// each one segment of at most 30 characters ended by "\" when another line
+// follows or "#" after the last (the rest of the line is ignored); at most
+// 10 segments a cue. Each name becomes a sound entry (sound number, cue
+// index). A map may give every one of the 549 cue names its own text: the
+// blocks and the entries are kept up to that many each, so that the coach's
+// remarks of every lesson show their words as the scripts' cues do.
 
 #include <cstdint>
 #include <string>
@@ -20,11 +22,11 @@ struct SoundEntry {
 
 class CSoundMap {
  public:
-  static constexpr int32_t kMaxCues = 150;
-  static constexpr int32_t kMaxEntries = 150;
+  static constexpr int32_t kNumNames = 549;
+  static constexpr int32_t kMaxCues = kNumNames;
+  static constexpr int32_t kMaxEntries = kNumNames;
   static constexpr int32_t kMaxSegments = 10;
   static constexpr size_t kMaxSegmentLength = 30;
-  static constexpr int32_t kNumNames = 549;
 
   // Reads the map's text (path only names the file in reports). Unmapped and
   // repeated names are added to reports and the reading goes on; false with

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/data_set_files.h"
 #include "core/error_report.h"
 #include "core/execute_list.h"
 #include "core/game.h"
@@ -18,7 +19,6 @@ namespace {
 
 constexpr float kKnotsPerFootSecond = 0.59210527f;
 constexpr char kWaypointFolder[] = ".\\Missions\\Training\\Waypts\\";
-constexpr char kSoundMapPath[] = ".\\KelvoData\\sound_map.dat";
 constexpr size_t kMaxWaypointFileBytes = (kMaxTrainWaypoints + 1) * train_waypoint_record::kSize;
 constexpr size_t kMaxSoundMapBytes = 1 << 20;
 
@@ -105,10 +105,10 @@ int CTraining::LoadWaypoints() {
 }
 
 int CTraining::InitSoundToCue() {
-  const std::string path = std::string(pGame->DataRoot) + kSoundMapPath;
+  const std::string path = std::string(pGame->DataRoot) + data_set::kSoundMapPath;
   std::vector<uint8_t> bytes;
   if (platform::ReadWholeFile(path, kMaxSoundMapBytes, bytes) != platform::WholeFileRead::Read) {
-    FailToMenus("CTraining::InitSoundToCue Error opening sound map file:" + std::string(kSoundMapPath) + " ");
+    FailToMenus("CTraining::InitSoundToCue Error opening sound map file:" + std::string(data_set::kSoundMapPath) + " ");
     return 0;
   }
   std::vector<std::string> reports;

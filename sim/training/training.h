@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <set>
 #include <string>
 #include <vector>
@@ -112,11 +113,17 @@ class CTraining : public CProcessObj {
   // Voice.
   void PlayCue(const QueuedCue& cue, int32_t mode);
   void PlayCue(int32_t cue, int32_t mode) { PlayCue(QueuedCue{SOUND_CUE_MESSAGE_CLASS, cue, 0, 0, nullptr}, mode); }
-  void ShowCueText(int32_t cue);
+  // Shows the cue's text lines; false when it has none.
+  bool ShowCueText(int32_t cue);
   void RemoveCueText(int32_t cue);
   void CueFinished();
+  // A voice has reported its end: the cue is finished and the words of the
+  // next voice go up.
+  void VoiceEnded(int32_t cue);
   bool HasFinished(int32_t cue) const { return LastFinishedCue == cue; }
   bool IsPlaying(int32_t cue) const { return PlayingCue == cue; }
+  // Takes every queued cue of that number out of the queue.
+  void DropQueued(int32_t cue);
 
   // The ground-attack lessons score impacts and rearm; the take-off lessons
   // start at rest.
@@ -168,6 +175,9 @@ class CTraining : public CProcessObj {
   void SetCueRow(int32_t row, std::array<int32_t, kCueRowSize> cues);
   // The lessons' plane terms.
   void EngageAltitudeHold();
+  // The instructor takes the stick while he briefs and closes the throttle
+  // as he begins; a throttle the trainee sets meanwhile is his.
+  void HoldForBriefing();
   void RegulateThrottle();
   // Whole seconds of the frame time.
   int32_t Seconds() const { return int32_t(fNow); }
@@ -205,6 +215,12 @@ class CTraining : public CProcessObj {
   int32_t bGoodTouchdown = 0;  // B: a good touchdown inside the landing box
 
   std::vector<QueuedCue> Queue;
+  // The voices speak one at a time, each in its turn after the voices
+  // posted before it; the words on the screen are those of the voice
+  // speaking, and only those.
+  std::deque<int32_t> Speaking;  // cues posted whose voices have not ended, in speaking order
+  int32_t CaptionCue = -1;       // the cue whose turn it is to show its words, -1 none
+  float fCaptionTime = 0;        // when its turn began
   int32_t PlayingCue = -1;
   int32_t LastFinishedCue = -1;
   int32_t bWaiting = 0;
@@ -213,6 +229,8 @@ class CTraining : public CProcessObj {
   int32_t AwaitedChar = -1;  // the current node's awaited character, or -1
   int32_t AwaitedKey = -1;   // or its awaited key
   int32_t bAwaitDone = 1;
+  // The key or character the current node waits for has come.
+  bool Answered() const { return (AwaitedChar != -1 || AwaitedKey != -1) && bAwaitDone; }
   // The last character received, or the last key marked by kKeyInput.
   static constexpr int32_t kKeyInput = 0x10000;
   int32_t LastInput = 0;
@@ -242,6 +260,9 @@ class CTraining : public CProcessObj {
   void ReadStick(int32_t value);
   void ReadImpact(const ProcessMsg& m);
   void StartCue(const QueuedCue& cue);
+  void SilenceVoices();
+  void EndTurnOf(int32_t cue);
+  void ShowCaption();
   void LandingEnd();
   void ReactLeftRight(int32_t row);
   void ReactFarOff(int32_t row);

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "core/aircraft_type_table.h"
+#include "core/units.h"
 #include "tests/ai/ai_flight_fixture.h"
 
 namespace {
@@ -24,9 +25,8 @@ struct CaseFlight : AIFlightFixture {
 // The load factor the aerodynamic and engine forces give the plane between
 // two velocities one frame apart, in g.
 float LoadFactor(const CPlaneObject& plane, const Vec3& velocityBefore, double frame) {
-  constexpr float kG = 32.17405f;
   const Vec3 accel = Times(Minus(plane.vVelocity, velocityBefore), float(1 / frame));
-  return -Vec3Dot(Minus(accel, {0, 0, kG}), Row(plane.mOrient, 2)) / kG;
+  return -Vec3Dot(Minus(accel, {0, 0, kGravity}), Row(plane.mOrient, 2)) / kGravity;
 }
 
 // The patrol: a minute of an orbit 10,000 ft above the plane's own field.

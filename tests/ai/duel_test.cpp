@@ -11,6 +11,7 @@
 #include <climits>
 
 #include "ai/combat/gun_sight.h"
+#include "core/units.h"
 #include "core/aircraft_type_table.h"
 #include "tests/ai/ai_flight_fixture.h"
 #include "tests/support/id_printing.h"
@@ -116,9 +117,8 @@ TEST_F(AIDuelTest, AnAIAsternOfASteadyTargetShootsItDown) {
 // two velocities one frame apart: the acceleration less gravity, along the
 // body's up axis, in g.
 float LoadFactor(const CPlaneObject& plane, const Vec3& velocityBefore, double frame) {
-  constexpr float kG = 32.17405f;
   const Vec3 accel = Times(Minus(plane.vVelocity, velocityBefore), float(1 / frame));
-  return -Vec3Dot(Minus(accel, {0, 0, kG}), Row(plane.mOrient, 2)) / kG;
+  return -Vec3Dot(Minus(accel, {0, 0, kGravity}), Row(plane.mOrient, 2)) / kGravity;
 }
 
 // A fighter attacking a target above and behind it pulls as hard as its

@@ -15,10 +15,10 @@ TEST(OrbitTrackTest, TurnTimeRadiusAndLegsFollowTheFormulas) {
     float mph, load, period;
     float turnTime, radius, leg;  // leg = both halves of a straight leg
   } cases[] = {
-      {300, 1.2f, 480, 129.6f, 9073, 77100},  // a racetrack
-      {300, 1.2f, 100, 129.6f, 9073, 0},      // a period shorter than a turn: a circle
-      {300, 1.2f, 129.6f, 129.6f, 9073, 0},
-      {300, 1.0f, 480, 268.43f, 18798, 46547},  // a load below 1.05 counts as 1.05
+      {300, 1.2f, 480, 129.6f, 9072, 77100},  // a racetrack
+      {300, 1.2f, 100, 129.6f, 9072, 0},      // a period shorter than a turn: a circle
+      {300, 1.2f, 129.6f, 129.6f, 9072, 0},
+      {300, 1.0f, 480, 268.43f, 18796, 46547},  // a load below 1.05 counts as 1.05
   };
   for (const auto& c : cases) {
     const OrbitTrack track = MakeOrbitTrack(c.mph, c.load, c.period);

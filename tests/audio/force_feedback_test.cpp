@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <limits>
 
 #include "audio/force_feedback_obj.h"
@@ -84,6 +86,24 @@ TEST_F(ForceFeedbackTest, AMissingStickForceFileFailsAndReleasesEverything) {
   EXPECT_EQ(Take(), Lines{"release all"});
   EXPECT_EQ(stick.pDevice, nullptr);
   EXPECT_EQ(stick.GunEffect, CForceFeedbackStick::kNoEffect);
+}
+
+// An empty or cut stick-force file is no effect of defaults: it fails as a
+// missing one does, and the message names the file and what it lacks.
+TEST_F(ForceFeedbackTest, AnEmptyOrCutStickForceFileFailsNamingTheFile) {
+  const std::string whole = writers::ForceEffectText(writers::StandInStickEffects().back().effect);
+  for (const size_t length : {size_t(0), size_t(7), whole.find("period")}) {
+    SCOPED_TRACE(length);
+    std::filesystem::remove("StickEffects/StickForce.FRC");
+    std::ofstream("StickEffects/StickForce.FRC") << whole.substr(0, length);
+    testing::internal::CaptureStderr();
+    EXPECT_NE(stick.Init(&world.game), 0);
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(stick.StickForceEffect, CForceFeedbackStick::kNoEffect);
+    EXPECT_NE(errors.find("Error creating a VFX Effect: .\\StickEffects\\StickForce.FRC: no \""), std::string::npos)
+        << errors;
+    stick.Release();
+  }
 }
 
 TEST_F(ForceFeedbackTest, WithoutAStickInitFails) {
@@ -200,8 +220,28 @@ TEST(ForceEffectFile, ParsesWhatTheWriterWritesAndRefusesBadLines) {
   }
   platform::ForceEffect parsed;
   std::string error;
-  EXPECT_TRUE(platform::ParseForceEffectFile("# only a comment\n\n  magnitude 7 # strong\n", parsed, error));
+  EXPECT_TRUE(platform::ParseForceEffectFile(
+      "# comments\n\nwaveform sine\nlength 5\nperiod 2\n  magnitude 7 # strong\n", parsed, error))
+      << error;
   EXPECT_EQ(parsed.magnitude, 7);
+  EXPECT_EQ(parsed.direction, platform::ForceEffect{}.direction) << "a missing direction keeps its default";
+}
+
+TEST(ForceEffectFile, AFileWithoutAKeyOfTheEffectIsRefusedNamingIt) {
+  const struct {
+    const char* text;
+    const char* missing;
+  } cases[] = {{"", "waveform"},
+               {"# force", "waveform"},
+               {"waveform square\nlength infinite\n", "period"},
+               {"waveform square\nlength 5\nperiod 2\n", "magnitude"},
+               {"length 5\nperiod 2\nmagnitude 3\n", "waveform"}};
+  for (const auto& c : cases) {
+    platform::ForceEffect parsed;
+    std::string error;
+    EXPECT_FALSE(platform::ParseForceEffectFile(c.text, parsed, error)) << c.text;
+    EXPECT_EQ(error.rfind(std::string("no \"") + c.missing + "\"", 0), 0u) << error;
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "career/grid_layouts.h"
 #include "career/medal_zooms.h"
 #include "career/pages/barracks_pages.h"
 #include "core/game.h"
@@ -142,11 +143,29 @@ TEST_F(BarracksTest, EachOrderOfGloryClassShowsItsOwnPicture) {
     const char* spot;
     int32_t earned, ghosted;
   };
-  for (const Case& c : {Case{"order of glory1", 14, -1}, Case{"order of glory2", -1, 15}, Case{"order of glory3", 16, -1}}) {
+  // Each class shows the picture the art labels with its class.
+  const auto pictureWords = [](const char* zoom, int32_t frame) {
+    const GridPageLayout& layout = *FindGridLayout(RUS_BARRACKS_PAGE_ID);
+    for (const GridItem& item : layout.Items)
+      if (item.Name == zoom) return layout.Grids[size_t(item.Grid)].Labels[size_t(item.FrameCells[size_t(frame)])];
+    return std::string();
+  };
+  struct Picture {
+    const char* spot;
+    int32_t earned, ghosted;
+    const char* words;
+  };
+  for (const Picture& c : {Picture{"order of glory1", 14, -1, "order of glory 1"},
+                           Picture{"order of glory2", -1, 15, "order of glory 2 (not earned)"},
+                           Picture{"order of glory3", 16, -1, "order of glory 3"}}) {
     Hover(RUS_BARRACKS_PAGE_ID, "rank box");
     Click(RUS_BARRACKS_PAGE_ID, c.spot);
     EXPECT_EQ(Shown(RUS_BARRACKS_PAGE_ID, "zoom earned medals"), c.earned) << c.spot;
     EXPECT_EQ(Shown(RUS_BARRACKS_PAGE_ID, "zoom ghosted medals"), c.ghosted) << c.spot;
+    const bool earned = c.earned >= 0;
+    EXPECT_EQ(pictureWords(earned ? "zoom earned medals" : "zoom ghosted medals", earned ? c.earned : c.ghosted),
+              c.words)
+        << c.spot;
   }
 }
 
@@ -232,7 +251,7 @@ TEST_F(BarracksTest, TheFlightLineLampFollowsTheTour) {
         Case{USAF_BARRACKS_PAGE_ID, 2, F86_FLTLINE_PAGE_ID}, Case{USAF_BARRACKS_PAGE_ID, 5, NOT_AVL_PAGE_ID},
         Case{RUS_BARRACKS_PAGE_ID, 0, YAK_FLTLINE_PAGE_ID}, Case{RUS_BARRACKS_PAGE_ID, 1, MIG_FLTLINE_PAGE_ID},
         Case{RUS_BARRACKS_PAGE_ID, 4, MIG_FLTLINE_PAGE_ID}}) {
-    af_->aircraft = rus_->aircraft = c.tour;
+    af_->aircraft = rus_->aircraft = TourOfNumber(c.tour);
     CMenuPage* page = FindPage(c.page);
     page->NextPageId = NOT_AVL_PAGE_ID;
     Click(c.page, "fltline lite");

@@ -121,7 +121,7 @@ class CareerRecordsWalk : public CareerPageTest {
   // Every page of the walk compared after a mission.
   template <typename Pilot>
   void ComparePages(const ServicePages& s, Pilot& pilot, int32_t decorationLines, int32_t medals) {
-    SCOPED_TRACE("tour " + std::to_string(pilot.aircraft) + " mission " + std::to_string(pilot.CurMsnNum) +
+    SCOPED_TRACE("tour " + std::to_string(TourNumber(pilot.aircraft)) + " mission " + std::to_string(pilot.CurMsnNum) +
                  ", missions completed " + std::to_string(pilot.num_CompleteMsns));
     ASSERT_EQ(pilot.SaveData(), 1);
     const PlayerFile roster(s.service);
@@ -162,7 +162,7 @@ class CareerRecordsWalk : public CareerPageTest {
     const std::string counted =
         std::to_string(pilot.num_vics) + " victories, " + std::to_string(pilot.num_SucessMsns) + " missions";
     if (!pilot.RetirementStatus) {
-      EXPECT_EQ(FlightLineCount(s.flightLine[pilot.aircraft]), counted) << "the flight line's counter";
+      EXPECT_EQ(FlightLineCount(s.flightLine[size_t(TourNumber(pilot.aircraft))]), counted) << "the flight line's counter";
     } else {
       EXPECT_EQ(FlightLineCount(s.retiredFlightLine), counted) << "the retired flight line's counter";
     }
@@ -175,7 +175,7 @@ class CareerRecordsWalk : public CareerPageTest {
     const std::string art = FindGridLayout(s.missionText)->AssociatedSurfaces[size_t(Shown(s.missionText, "msn text"))];
     char tourMission[16];
     std::snprintf(tourMission, sizeof tourMission, "%02d.bmp", std::stoi(cells.mission));
-    EXPECT_EQ(art, s.missionArtPrefix[pilot.aircraft] + tourMission) << "the briefing's mission is the roster's";
+    EXPECT_EQ(art, s.missionArtPrefix[size_t(TourNumber(pilot.aircraft))] + tourMission) << "the briefing's mission is the roster's";
     EXPECT_EQ(Digits(s.file, {"current msn 10s", "current msn 1s"}), std::to_string(pilot.num_CompleteMsns + 1));
     bool careerLabel = false;
     for (const GridLabel& label : FindGridLayout(s.file)->Labels)
@@ -221,7 +221,8 @@ class CareerRecordsWalk : public CareerPageTest {
   template <typename Pilot>
   void Walk(const ServicePages& s, Pilot& pilot, int32_t decorationLines, int32_t medals) {
     FileThePilot(s, pilot);
-    std::set<int32_t> tours{pilot.aircraft}, ranks{pilot.GetRank()};
+    std::set<TourIndex> tours{pilot.aircraft};
+    std::set<int32_t> ranks{pilot.GetRank()};
     for (int mission = 0; mission < 40 && !pilot.RetirementStatus; ++mission) {
       ComparePages(s, pilot, decorationLines, medals);
       UpdateCareerAfterMission(world_.game, {1, 1, 2, 0, 0, 0, pilot.IsLastMission()});

@@ -42,13 +42,9 @@ class CareerRoomTest : public MenuEngineTest {
   // without one letter.
   void SetPilot(PageId pageId, int32_t tour, int32_t mission, bool mail) {
     CPlayerData& pilot = IsUsafPage(pageId) ? static_cast<CPlayerData&>(af_) : rus_;
-    if (IsUsafPage(pageId)) {
-      af_.aircraft = tour;
-      af_.SetReconFlags(tour);
-    } else {
-      rus_.aircraft = tour;
-      rus_.SetReconFlags(tour);
-    }
+    const ServiceId service = IsUsafPage(pageId) ? kAirForceService : kSovietService;
+    (IsUsafPage(pageId) ? af_.aircraft : rus_.aircraft) = TourOfNumber(tour);
+    if (IsCareerTour(service, TourOfNumber(tour))) pilot.SetReconFlags(CareerTour(service, TourOfNumber(tour)));
     pilot.CurMsnNum = mission;
     pilot.NumMail = 0;
     pilot.MailQue.fill(0);

@@ -259,6 +259,20 @@ TEST_F(CareerRoomTest, LeavingASpotDarkensTheLampAndTheCloseUp) {
   EXPECT_EQ(Frame(USAF_BASE_PAGE_ID, "zoom window"), 0);
 }
 
+// A US Air Force record one tour past the last is on no tour: the air
+// base's way to the flight line leads to no flight line. (The Soviet rooms
+// lead a tour outside theirs to the last tour's flight line:
+// BarracksTest.TheFlightLineLampFollowsTheTour.)
+TEST_F(CareerRoomTest, AUSTourPastTheLastLeadsToNoFlightLine) {
+  SetPilot(USAF_BASE_PAGE_ID, CareerTourCount(kAirForceService), 1, false);
+  CMenuPage* page = Page(USAF_BASE_PAGE_ID);
+  Enter(USAF_BASE_PAGE_ID);
+  page->NextPageId = MSN_OVER_PAGE_ID;
+  Click(USAF_BASE_PAGE_ID, "view ac");
+  EXPECT_EQ(page->NextPageId, MSN_OVER_PAGE_ID);
+  for (const CareerAircraft& aircraft : kCareerAircraft) EXPECT_NE(page->NextPageId, aircraft.FlightLine);
+}
+
 TEST_F(CareerRoomTest, EntryFollowsTheRecord) {
   for (int32_t tour : {0, 1, 2}) {
     SetPilot(USAF_BASE_PAGE_ID, tour, 1, false);
@@ -330,8 +344,8 @@ TEST_F(CareerRoomTest, MapsAndTextsFollowEveryTourAndMissionAndKeepTheLastOutsid
         SetPilot(p.id, tour, m, false);
         Enter(p.id);
         const bool inTour = tour >= 0 && tour <= 2 && m >= 1 && m <= p.missions[tour];
-        // Page 66 takes any tour but the Yak-9 for the MiG-15.
-        const bool migAnyTour = p.id == RUS_MAP_PAGE_ID && tour != 0 && m >= 1 && m <= 10;
+        // Page 66 takes any tour outside the Soviet tours for the MiG-15's.
+        const bool migAnyTour = p.id == RUS_MAP_PAGE_ID && (tour < 0 || tour > 1) && m >= 1 && m <= 10;
         if (inTour) last = MissionArt(p.id, tour, m);
         else if (migAnyTour) last = MissionArt(p.id, 1, m);
         if (!last.empty()) { EXPECT_EQ(ShownSurface(p.id, p.item), last); }

@@ -44,7 +44,7 @@ Record MakePilot(const Case& c) {
   pilot.MailQue.fill(0);
   pilot.earnedMedal.fill(0);
   if constexpr (requires { pilot.medalDevices; }) pilot.medalDevices.fill(0);
-  pilot.aircraft = c.tour;
+  pilot.aircraft = TourOfNumber(c.tour);
   pilot.SyncAircraft();
   pilot.CurMsnNum = c.mission;
   pilot.rank = c.rank;
@@ -85,7 +85,7 @@ void Check(const UpdateCase& c, CGame& game, Record*& slot) {
   EXPECT_EQ(given, expected) << c.name;
   EXPECT_EQ(predicted, int(given.size())) << c.name;
   EXPECT_EQ(pilot.rank, c.rankAfter) << c.name;
-  EXPECT_EQ(pilot.aircraft, c.tourAfter) << c.name;
+  EXPECT_EQ(TourNumber(pilot.aircraft), c.tourAfter) << c.name;
   EXPECT_EQ(pilot.CurMsnNum, c.missionAfter) << c.name;
   EXPECT_EQ(pilot.RetirementStatus, c.retiredAfter) << c.name;
 }

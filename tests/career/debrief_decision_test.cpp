@@ -77,13 +77,13 @@ TEST(DebriefDecision, ThePilotsStandingComesFromTheCurrentServicesRecord) {
   CNavyPlayerData navy;
   CRusPlayerData rus;
   af.NumDisciplineAct = 1;
-  af.aircraft = 2;
+  af.aircraft = TourOfNumber(2);
   af.CurMsnNum = 10;  // the F-86 tour's last
   navy.NumDisciplineAct = 2;
-  navy.aircraft = 2;
+  navy.aircraft = TourOfNumber(2);
   navy.CurMsnNum = 10;
   rus.NumDisciplineAct = 3;
-  rus.aircraft = 1;
+  rus.aircraft = TourOfNumber(1);
   rus.CurMsnNum = 9;  // the MiG-15 tour has ten
   CGame game;
   game.pAFPilot = &af;

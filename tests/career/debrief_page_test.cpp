@@ -7,11 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "career/career_update.h"
@@ -21,6 +24,7 @@
 #include "core/game_mode.h"
 #include "core/page_ids.h"
 #include "core/pilots/af_player_data.h"
+#include "core/pilots/current_pilot.h"
 #include "core/pilots/navy_player_data.h"
 #include "core/pilots/record_fields.h"
 #include "core/pilots/rus_player_data.h"
@@ -37,9 +41,14 @@ class DebriefPageTest : public MenuEngineTest {
     MenuEngineTest::SetUp();
     ResetDebriefRunState();
     SetMenuExitCode(kMenuExitStay);
+    // Each service's pilot logged on from the first row of its player file,
+    // which the debrief writes into a folder of the test's own.
+    folder_.reset();
+    folder_ = std::make_unique<TempFolder>();
     af_ = std::make_unique<CAFPlayerData>();
     navy_ = std::make_unique<CNavyPlayerData>();
     rus_ = std::make_unique<CRusPlayerData>();
+    af_->PlayerIndex = navy_->PlayerIndex = rus_->PlayerIndex = 0;
     Game().pAFPilot = af_.get();
     Game().pNavyPilot = navy_.get();
     Game().pRusPilot = rus_.get();
@@ -51,6 +60,7 @@ class DebriefPageTest : public MenuEngineTest {
     Game().pAFPilot = nullptr;
     Game().pNavyPilot = nullptr;
     Game().pRusPilot = nullptr;
+    folder_.reset();
     MenuEngineTest::TearDown();
   }
 
@@ -83,10 +93,16 @@ class DebriefPageTest : public MenuEngineTest {
     r.bMsnComplete = r.bMsnSuccess = r.bResultPosted = 1;
   }
 
+  std::unique_ptr<TempFolder> folder_;
   std::unique_ptr<CAFPlayerData> af_;
   std::unique_ptr<CNavyPlayerData> navy_;
   std::unique_ptr<CRusPlayerData> rus_;
 };
+
+std::vector<uint8_t> FileBytes(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
 
 std::vector<int32_t> Frames(CMenuPage* page, const char* pattern, int count) {
   std::vector<int32_t> frames;
@@ -187,8 +203,6 @@ TEST_F(DebriefPageTest, BoxesCommentsAndCountersFollowTheResult) {
 }
 
 TEST_F(DebriefPageTest, ThePostedCareerResultIsAppliedOnceAndSaved) {
-  TempFolder folder;
-  af_->PlayerIndex = 0;
   af_->SetName("Maverick");
   PostSuccess();
   Game().MsnResult.NumAirKills = 2;
@@ -202,7 +216,7 @@ TEST_F(DebriefPageTest, ThePostedCareerResultIsAppliedOnceAndSaved) {
   EXPECT_EQ(Game().MsnResult.bCareerUpdated, 1);
   platform::ByteWriter want;
   EncodeRecord(expected, want);
-  std::ifstream file(folder.Path() / "PlayerData" / "afplayerdata.dat", std::ios::binary);
+  std::ifstream file(folder_->Path() / "PlayerData" / "afplayerdata.dat", std::ios::binary);
   const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
   ASSERT_GE(bytes.size(), want.bytes.size());
   EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + std::ptrdiff_t(want.bytes.size())), want.bytes);
@@ -241,7 +255,7 @@ TEST_F(DebriefPageTest, TheAwardCounterShowsTheMedalsTheUpdateGives) {
 // What the page decided stays in the result, and the update reads the
 // same count: a border crossing is one friendly kill, one disciplinary act.
 TEST_F(DebriefPageTest, TheDecisionStaysInTheResultAndReachesTheRecord) {
-  af_->aircraft = 2;
+  af_->aircraft = TourOfNumber(2);
   af_->CurMsnNum = 3;
   PostSuccess();
   Game().MsnResult.MsnOutcome[6] = 1;
@@ -299,10 +313,10 @@ TEST_F(DebriefPageTest, ConfirmFollowsTheDialAndTheCareer) {
     SetUp();
     Game().Service = c.service;
     if (c.service == kAirForceService) {
-      af_->aircraft = c.tour;
+      af_->aircraft = TourOfNumber(c.tour);
       af_->CurMsnNum = c.mission;
     } else {
-      rus_->aircraft = c.tour;
+      rus_->aircraft = TourOfNumber(c.tour);
       rus_->CurMsnNum = c.mission;
     }
     if (c.success) PostSuccess();
@@ -327,7 +341,7 @@ TEST_F(DebriefPageTest, ANavyTourChangePlaysNoMovie) {
     TearDown();
     SetUp();
     Game().Service = kNavyService;
-    navy_->aircraft = tour;
+    navy_->aircraft = TourOfNumber(tour);
     navy_->SyncAircraft();
     navy_->CurMsnNum = mission;
     PostSuccess();
@@ -338,15 +352,15 @@ TEST_F(DebriefPageTest, ANavyTourChangePlaysNoMovie) {
   const PageId midTour = reachedFrom(0, 3).first;
   for (int32_t tour : {0, 1}) {
     SCOPED_TRACE(tour);
-    const auto [reached, tourAfter] = reachedFrom(tour, navy_->MsnsPerTour[size_t(tour)]);
-    EXPECT_EQ(tourAfter, tour + 1) << "the tour changed";
+    const auto [reached, tourAfter] = reachedFrom(tour, CareerTour(kNavyService, TourOfNumber(tour)).Missions);
+    EXPECT_EQ(TourNumber(tourAfter), tour + 1) << "the tour changed";
     EXPECT_EQ(reached, midTour);
     for (const CareerAircraft& aircraft : kCareerAircraft) EXPECT_NE(reached, aircraft.TourMovie) << aircraft.FileStem;
   }
 }
 
 TEST_F(DebriefPageTest, TheLastMissionEndsTheTourAndTheCareer) {
-  af_->aircraft = 2;
+  af_->aircraft = TourOfNumber(2);
   af_->CurMsnNum = 10;
   PostSuccess();
   Enter();
@@ -359,9 +373,9 @@ TEST_F(DebriefPageTest, TheLastMissionEndsTheTourAndTheCareer) {
 
 TEST_F(DebriefPageTest, TheNavyCareerHasNoTourEnd) {
   Game().Service = kNavyService;
-  navy_->aircraft = 2;
+  navy_->aircraft = TourOfNumber(2);
   navy_->CurMsnNum = 10;
-  rus_->aircraft = 1;
+  rus_->aircraft = TourOfNumber(1);
   rus_->CurMsnNum = 10;
   PostSuccess();
   EXPECT_EQ(IsTourEndPending(&Game()), 0);
@@ -369,6 +383,81 @@ TEST_F(DebriefPageTest, TheNavyCareerHasNoTourEnd) {
   EXPECT_EQ(IsTourEndPending(&Game()), 1);
   Game().MsnResult.bMsnComplete = 0;
   EXPECT_EQ(IsTourEndPending(&Game()), 0);
+}
+
+// The default records of a fresh start belong to no roster row: a career
+// flight flown with one (the first page's "fly mission", then "confirm",
+// with no logon) goes into no record. Killed in it, its pilot does not fall:
+// no player file changes, the default record neither retires nor counts the
+// mission, and the debrief leads on as for any failed flight, not to the
+// retired pages.
+TEST_F(DebriefPageTest, AFlightWithNoPilotLoggedOnGoesInNoRecord) {
+  for (ServiceId service : {kAirForceService, kSovietService}) {
+    SCOPED_TRACE(int(service));
+    TearDown();
+    SetUp();
+    af_->PlayerIndex = navy_->PlayerIndex = rus_->PlayerIndex = -1;
+    Game().Service = service;
+    // Player files as earlier runs left them: a pilot in the first row of
+    // each, the last one logged on.
+    std::map<std::string, std::vector<uint8_t>> before;
+    for (ServiceId filed : {kAirForceService, kNavyService, kSovietService}) {
+      CPlayerData* pilot = filed == kAirForceService ? static_cast<CPlayerData*>(af_.get())
+                           : filed == kNavyService   ? static_cast<CPlayerData*>(navy_.get())
+                                                     : static_cast<CPlayerData*>(rus_.get());
+      pilot->PlayerIndex = 0;
+      Game().Service = filed;
+      ASSERT_EQ(SaveCurrentPilot(Game()), 1);
+      pilot->PlayerIndex = -1;
+    }
+    Game().Service = service;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_->Path() / "PlayerData")) {
+      before[entry.path().filename().string()] = FileBytes(entry.path());
+    }
+    ASSERT_EQ(before.size(), 3u);
+    const CAFPlayerData afBefore = *af_;
+    const CRusPlayerData rusBefore = *rus_;
+    Game().MsnResult.bKIA = Game().MsnResult.bResultPosted = 1;
+
+    Enter();
+    for (const auto& [name, bytes] : before) EXPECT_EQ(FileBytes(folder_->Path() / "PlayerData" / name), bytes) << name;
+    EXPECT_EQ(af_->RetirementStatus, 0);
+    EXPECT_EQ(rus_->RetirementStatus, 0);
+    EXPECT_EQ(af_->CurMsnNum, afBefore.CurMsnNum);
+    EXPECT_EQ(rus_->CurMsnNum, rusBefore.CurMsnNum);
+    EXPECT_EQ(Frame("box0"), 1) << "the debrief still shows the death";
+    EXPECT_NE(Frame("knob_text"), 4) << "no plate of a career ended";
+    EXPECT_EQ(Confirm(), FLY_PAGE_ID) << "a failed flight: the dial's first position flies again";
+  }
+}
+
+// A logged-on pilot who falls is marked in exactly his own row: the other
+// pilots of his player file keep their bytes.
+TEST_F(DebriefPageTest, AFallenPilotIsMarkedInHisOwnRowAlone) {
+  constexpr size_t kRecordSize = 2312;
+  const char* names[] = {"Able", "Baker", "Charlie"};
+  for (int32_t row = 0; row < 3; ++row) {
+    af_->PlayerIndex = row;
+    af_->SetName(names[row]);
+    ASSERT_EQ(SaveCurrentPilot(Game()), 1);
+  }
+  af_->PlayerIndex = 1;
+  af_->SetName("Baker");
+  const std::filesystem::path file = folder_->Path() / "PlayerData" / "afplayerdata.dat";
+  const std::vector<uint8_t> before = FileBytes(file);
+  Game().MsnResult.bKIA = Game().MsnResult.bResultPosted = 1;
+  Enter();
+  const std::vector<uint8_t> after = FileBytes(file);
+  ASSERT_EQ(after.size(), before.size());
+  for (size_t row : {0u, 2u}) {
+    EXPECT_TRUE(std::equal(before.begin() + std::ptrdiff_t(row * kRecordSize),
+                           before.begin() + std::ptrdiff_t((row + 1) * kRecordSize),
+                           after.begin() + std::ptrdiff_t(row * kRecordSize)))
+        << "row " << row << " changed";
+  }
+  int32_t retired = 0;
+  std::memcpy(&retired, after.data() + kRecordSize + 2188, sizeof retired);
+  EXPECT_EQ(retired, kKilledInAction) << "Baker's row marks him killed in action";
 }
 
 TEST_F(DebriefPageTest, ButtonsLightAndLeave) {

@@ -133,6 +133,27 @@ TEST_F(FilePagesTest, USAFDecorationsFillTheLinesWithTheirAwardCounts) {
   EXPECT_EQ(Lines(USAF_YOURFILE_PAGE_ID, 13, true)[1], kHidden);
 }
 
+// The words the art gives frame `frame` of a decoration line's description.
+std::string DescriptionWords(PageId pageId, int32_t frame) {
+  const GridPageLayout& layout = *FileLayout(pageId);
+  for (const GridItem& item : layout.Items)
+    if (item.Name == "desc medal1") return layout.Grids[size_t(item.Grid)].Labels[size_t(frame)];
+  return {};
+}
+
+// The personnel file lists the Distinguished Flying Cross before the Purple
+// Heart, whatever their places in the record.
+TEST_F(FilePagesTest, USAFDecorationsStandInTheFilesOrder) {
+  af_->earnedMedal.fill(0);
+  af_->earnedMedal[size_t(MedalNumber(kPurpleHeart))] = 1;
+  af_->earnedMedal[size_t(MedalNumber(kDistinguishedFlyingCross))] = 1;
+  for (PageId pageId : {USAF_YOURFILE_PAGE_ID, US_RETIREMENT_FILE_PAGE_ID}) {
+    Enter(pageId);
+    EXPECT_EQ(DescriptionWords(pageId, Shown(pageId, "desc medal1")), "Distinguished Flying Cross") << pageId;
+    EXPECT_EQ(DescriptionWords(pageId, Shown(pageId, "desc medal2")), "Purple Heart") << pageId;
+  }
+}
+
 TEST_F(FilePagesTest, SovietGroupsCountTheirOrders) {
   struct Case {
     const char* what;
@@ -213,7 +234,7 @@ TEST_F(FilePagesTest, LeadFilesShowTheLeadersOfTheTour) {
   for (const Case& c :
        {Case{AF_LEAD_FILE_PAGE_ID, 0, 0}, Case{AF_LEAD_FILE_PAGE_ID, 1, 1}, Case{AF_LEAD_FILE_PAGE_ID, 2, -1},
         Case{RUS_LEAD_FILE_PAGE_ID, 0, 0}, Case{RUS_LEAD_FILE_PAGE_ID, 1, -1}}) {
-    af_->aircraft = rus_->aircraft = c.tour;
+    af_->aircraft = rus_->aircraft = TourOfNumber(c.tour);
     Enter(c.page);
     EXPECT_EQ(Shown(c.page, "flt leaders"), c.frame) << c.page << " tour " << c.tour;
   }
@@ -233,7 +254,7 @@ TEST_F(FilePagesTest, FlightLineLampsLeadToTheToursFlightLine) {
                         Case{RUS_LEAD_FILE_PAGE_ID, "fltline lite", 0, YAK_FLTLINE_PAGE_ID},
                         Case{RUS_LEAD_FILE_PAGE_ID, "fltline lite", 1, MIG_FLTLINE_PAGE_ID},
                         Case{RUS_YOURFILE_PAGE_ID, "fltline lite", 1, MIG_FLTLINE_PAGE_ID}}) {
-    af_->aircraft = rus_->aircraft = c.tour;
+    af_->aircraft = rus_->aircraft = TourOfNumber(c.tour);
     Click(c.page, c.lamp);
     EXPECT_EQ(Ck_pg_sw(c.page), c.reached) << c.page << " tour " << c.tour;
   }

@@ -22,7 +22,7 @@ constexpr int32_t kMenuProcessId = 13;
 
 PilotRecord Veteran(int service, const std::string& name, int32_t tour, int32_t retired) {
   PilotRecord pilot = NewPilot(service, name);
-  pilot.aircraft = tour;
+  pilot.aircraft = TourOfNumber(tour);
   pilot.CurMsnNum = 5;
   pilot.RetirementStatus = retired;
   return pilot;

@@ -15,6 +15,7 @@
 #include "core/pilots/af_player_data.h"
 #include "career/logon.h"
 #include "core/pilots/navy_player_data.h"
+#include "core/pilots/rank_names.h"
 #include "career/player_file.h"
 #include "career/programmer_names.h"
 #include "core/pilots/rus_player_data.h"
@@ -73,7 +74,7 @@ TEST(LogonTest, RosterCellsOfEachService) {
   }
 
   writers::PilotRecord retired = writers::NewPilot(writers::kSoviet, "Old");
-  retired.aircraft = 1;
+  retired.aircraft = TourOfNumber(1);
   retired.rank = 2;
   retired.CurMsnNum = 10;
   retired.RetirementStatus = 1;
@@ -92,8 +93,16 @@ TEST(LogonTest, RosterCellsOfEachService) {
   EXPECT_EQ(young.mission, "7");
   EXPECT_EQ(young.rank, "Lieutenant");
 
-  roster.rank[2] = 6;  // past the ranks the career reaches
-  EXPECT_EQ(RosterRowCells(kAirForceService, roster, 2).rank, "");
+  // A rank past the ranks the career reaches has no text, from the first
+  // one past on (the US Air Force record holds ranks up to 9).
+  for (ServiceId service : {kAirForceService, kNavyService, kSovietService}) {
+    roster.rank[2] = kCareerRanks - 1;
+    EXPECT_NE(RosterRowCells(service, roster, 2).rank, "") << service;
+    for (int32_t past : {kCareerRanks, 6}) {
+      roster.rank[2] = past;
+      EXPECT_EQ(RosterRowCells(service, roster, 2).rank, "") << service << " rank " << past;
+    }
+  }
   roster.RetirementStatus[2] = kKilledInAction;
   EXPECT_EQ(RosterRowCells(kAirForceService, roster, 2).mission, "KIA") << "a fallen pilot is no retired one";
 }
@@ -208,6 +217,10 @@ TEST(LogonTest, ThePageAfterTheLogon) {
       {"USAF new pilot on tour 2", kAirForceService, 2, 0, false, true, F86_SCENE_PAGE_ID, false},
       {"USAF new pilot on tour 1", kAirForceService, 1, 0, false, true, F80_SCENE_PAGE_ID, false},
       {"USAF new pilot on tour 0", kAirForceService, 0, 0, false, true, F51_SCENE_PAGE_ID, false},
+      // A tour one past the service's last is none: the first tour's movie,
+      // not the last's.
+      {"USAF new pilot one tour past the last", kAirForceService, 3, 0, false, true, F51_SCENE_PAGE_ID, false},
+      {"Soviet new pilot one tour past the last", kSovietService, 2, 0, false, true, YAK_SCENE_PAGE_ID, false},
       {"USAF retired", kAirForceService, 2, 1, false, false, RETIRED_MENU_PAGE_ID, false},
       {"USAF retired with training", kAirForceService, 2, 1, true, false, RETIRED_MENU_PAGE_ID, false},
       {"USAF training", kAirForceService, 2, 0, true, true, TRAIN_AF_SELECT_PAGE_ID, true},
@@ -223,8 +236,8 @@ TEST(LogonTest, ThePageAfterTheLogon) {
   };
   for (const Case& c : cases) {
     game.Service = c.service;
-    game.pAFPilot->aircraft = game.pNavyPilot->aircraft = c.tour;
-    game.pRusPilot->aircraft = c.tour;
+    game.pAFPilot->aircraft = game.pNavyPilot->aircraft = TourOfNumber(c.tour);
+    game.pRusPilot->aircraft = TourOfNumber(c.tour);
     game.pAFPilot->RetirementStatus = game.pRusPilot->RetirementStatus = c.retired;
     bool newPilot = c.newPilot;
     EXPECT_EQ(LogonNextPage(game, c.training, newPilot), c.page) << c.name;

@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "core/aircraft_type_table.h"
 #include "core/game.h"
+#include "core/game_mode.h"
 #include "core/page_ids.h"
 #include "core/process_ids.h"
 #include "core/sound_ids.h"
@@ -52,6 +54,8 @@ TEST_F(MissionOverPageTest, OutcomeAndServiceChooseThePictureAndVoice) {
     ServiceId service;
     int32_t variant;
     SoundId sound;
+    GameModeId mode = kCareerMode;
+    AircraftTypeCode flown = kNoTypeCode;
   };
   const Case cases[] = {
       {"USAF killed", &MsnResultBlock::bKIA, nullptr, kAirForceService, 0, kUsKilledVoice},
@@ -63,13 +67,27 @@ TEST_F(MissionOverPageTest, OutcomeAndServiceChooseThePictureAndVoice) {
       {"USAF rescued at sea", &MsnResultBlock::bRescuedWater, nullptr, kAirForceService, 6, kUsWaterVoice},
       {"killed wins over captured", &MsnResultBlock::bPOW, &MsnResultBlock::bKIA, kAirForceService, 0, kUsKilledVoice},
       {"Navy killed as any other service", &MsnResultBlock::bKIA, nullptr, kNavyService, 1, kSovietKilledVoice},
+      // A network or modem game names the nation of the aircraft flown,
+      // whatever service the menus last held.
+      {"network game, MiG-15 pilot killed", &MsnResultBlock::bKIA, nullptr, kAirForceService, 1, kSovietKilledVoice,
+       kNetworkMode, kMig15TypeCode},
+      {"network game, F-86 pilot killed", &MsnResultBlock::bKIA, nullptr, kSovietService, 0, kUsKilledVoice,
+       kNetworkMode, kF86TypeCode},
+      {"modem game, Yak-9 pilot captured", &MsnResultBlock::bPOW, nullptr, kAirForceService, 3, kSovietCapturedVoice,
+       kModemMode, kYak9TypeCode},
+      {"modem game, F-51 pilot rescued", &MsnResultBlock::bRescuedLand, nullptr, kSovietService, 5, kUsRescuedVoice,
+       kModemMode, kF51TypeCode},
+      {"custom combat keeps the service", &MsnResultBlock::bKIA, nullptr, kAirForceService, 0, kUsKilledVoice,
+       kCustomCombatMode, kMig15TypeCode},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TearDown();
     SetUp();
     Game().Service = c.service;
+    Game().GameMode = c.mode;
     Game().MsnResult = MsnResultBlock{};
+    Game().OwnPlaneType() = TypeCodeNumber(c.flown);
     Game().MsnResult.*c.flag = 1;
     if (c.also) Game().MsnResult.*c.also = 1;
     DispatchPageEnter(Page(), &Game());

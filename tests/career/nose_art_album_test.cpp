@@ -25,7 +25,7 @@ class AlbumTest : public FiledPilotTest {
   void FileAlbumPilot(int32_t rank, int32_t tour, int32_t noseArt = 0) {
     writers::PilotRecord pilot = writers::NewPilot(writers::kAirForce, "Painter");
     pilot.rank = rank;
-    pilot.aircraft = tour;
+    pilot.aircraft = TourOfNumber(tour);
     pilot.NoseArt = noseArt;
     FilePilot(writers::kAirForce, pilot);
   }
@@ -160,7 +160,7 @@ TEST_F(AlbumTest, TheButtonsAndLampsLeaveForTheirPages) {
   for (const AlbumClick& c : kClicks) {
     SCOPED_TRACE(std::to_string(PageNumber(c.page)) + " " + c.spot + " tour " + std::to_string(c.tour));
     FileAlbumPilot(2, std::min(c.tour, 2));
-    af_.aircraft = c.tour;
+    af_.aircraft = TourOfNumber(c.tour);
     EnterAlbum(c.page);
     CMenuPage* page = Page(c.page);
     page->PrevPageId = kBack;

@@ -22,7 +22,7 @@ TEST(PilotDescriptionTest, FieldsOverANewPilotLoadAsWritten) {
   CAFPlayerData loaded;
   ASSERT_EQ(loaded.LoadData(0), 1);
   EXPECT_STREQ(loaded.GetName(), "Able");
-  EXPECT_EQ(loaded.aircraft, 1);
+  EXPECT_EQ(TourNumber(loaded.aircraft), 1);
   EXPECT_EQ(loaded.CurMsnNum, 4);
   EXPECT_EQ(loaded.GetNumMail(), 2);
   EXPECT_EQ(loaded.GetMail(1), 18);

@@ -90,7 +90,7 @@ TEST(PilotRecordTest, CountersStopAtTheirCaps) {
 TEST(PilotRecordTest, AircraftCodesKeepTheChoosableRange) {
   CPlayerData pilot;
   EXPECT_EQ(pilot.NextAircraft, kNoAircraft) << "a new record holds no aircraft";
-  pilot.SetAircraft(kCareerF86);
+  pilot.SetCurAircraft(kCareerF86);
   pilot.SetNextAircraft(kTrainerMig15Uti);
   // "No aircraft" is no code a menu may choose: taken for one, a record
   // without an aircraft would fly as that trainer.
@@ -106,9 +106,6 @@ TEST(PilotRecordTest, AircraftCodesKeepTheChoosableRange) {
   EXPECT_EQ(pilot.PrevAircraft, kCareerF86);
   pilot.RestorePrevAircraft();
   EXPECT_EQ(pilot.CurAircraft, kCareerF86);
-  const CareerAircraftCode unchecked = CareerAircraftOfNumber(kNumCareerAircraft + 4);
-  pilot.SetAircraft(unchecked);
-  EXPECT_EQ(pilot.CurAircraft, unchecked);
 }
 
 TEST(PilotRecordTest, NamesFlagsAndTraining) {
@@ -136,7 +133,7 @@ TEST(PilotRecordTest, NamesFlagsAndTraining) {
 
 TEST(PilotRecordTest, NewRecordsOfEachService) {
   CAFPlayerData af;
-  EXPECT_EQ(af.aircraft, 2);
+  EXPECT_EQ(TourNumber(af.aircraft), 2);
   EXPECT_EQ(af.rank, 2);
   EXPECT_EQ(af.CurAircraft, kCareerF86);
   EXPECT_EQ(af.num_CompleteMsns, 15);
@@ -152,7 +149,7 @@ TEST(PilotRecordTest, NewRecordsOfEachService) {
 
   CNavyPlayerData navy;
   EXPECT_EQ(navy.CurAircraft, kCareerF4U);
-  EXPECT_EQ(navy.aircraft, 0);
+  EXPECT_EQ(TourNumber(navy.aircraft), 0);
   EXPECT_EQ(navy.rank, 0);
   EXPECT_EQ(navy.HasMedal(kNationalDefenseMedal), 1);
   EXPECT_EQ(navy.GetFirstMail(), 18);
@@ -185,11 +182,11 @@ void CheckAdvance(const AdvanceCase& c) {
   Record pilot;
   pilot.NumMail = 0;
   pilot.MailQue.fill(0);
-  pilot.aircraft = c.tour;
+  pilot.aircraft = TourOfNumber(c.tour);
   pilot.SyncAircraft();
   pilot.CurMsnNum = c.mission;
   pilot.AdvanceMission();
-  EXPECT_EQ(pilot.aircraft, c.tourAfter) << c.name;
+  EXPECT_EQ(TourNumber(pilot.aircraft), c.tourAfter) << c.name;
   EXPECT_EQ(pilot.CurMsnNum, c.missionAfter) << c.name;
   EXPECT_EQ(CareerAircraftNumber(pilot.CurAircraft), c.aircraftAfter) << c.name;
   EXPECT_EQ(pilot.GetFirstMail(), c.mailQueued) << c.name;
@@ -241,13 +238,13 @@ TEST(PilotRecordTest, TransfersSetTheNewToursReconPhotos) {
   rus.CurMsnNum = 11;
   EXPECT_EQ(rus.IsLastMission(), 1);
   rus.NextTour();
-  EXPECT_EQ(rus.aircraft, 0);
+  EXPECT_EQ(TourNumber(rus.aircraft), 0);
   EXPECT_EQ(rus.CurAircraft, kCareerYak9);
 
   CNavyPlayerData navy;
-  navy.aircraft = 2;
+  navy.aircraft = TourOfNumber(2);
   navy.NextTour();
-  EXPECT_EQ(navy.aircraft, 0);
+  EXPECT_EQ(TourNumber(navy.aircraft), 0);
   EXPECT_EQ(navy.CurAircraft, kCareerF4U);
   EXPECT_EQ(navy.TrainingStatus, 0);
 }
@@ -334,7 +331,7 @@ TEST(PilotRecordTest, NoseArtNeedsAJetTourARankAndAKnownId) {
   const Case cases[] = {{0, 2, 5, 0}, {1, 0, 5, 0}, {1, 1, 5, 5}, {2, 2, 18, 18}, {2, 2, 19, 0}, {2, 2, -1, 0}};
   for (const Case& c : cases) {
     CAFPlayerData pilot;
-    pilot.aircraft = c.tour;
+    pilot.aircraft = TourOfNumber(c.tour);
     pilot.rank = c.rank;
     pilot.SetNoseArt(c.id);
     EXPECT_EQ(pilot.NoseArt, c.noseArt) << c.tour << " " << c.rank << " " << c.id;
@@ -359,7 +356,7 @@ TEST(PilotRecordTest, ResetsKeepNameAndRetirement) {
   EXPECT_EQ(pilot.rank, 0);
   EXPECT_EQ(pilot.wings, 0);
   EXPECT_EQ(pilot.NoseArt, 0);
-  EXPECT_EQ(pilot.aircraft, 0);
+  EXPECT_EQ(TourNumber(pilot.aircraft), 0);
   EXPECT_EQ(pilot.CurAircraft, kCareerF51);
   EXPECT_EQ(pilot.num_vics, 0);
   EXPECT_EQ(pilot.num_CompleteMsns, 0);

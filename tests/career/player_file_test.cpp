@@ -92,7 +92,7 @@ PilotRecord EveryFieldSet(int service) {
   for (int i = 0; i < 500; ++i) pilot.ObjDestroyed[i] = 1000 + i;
   pilot.TrainingStatus = 1;
   pilot.RetirementStatus = 1;
-  pilot.aircraft = 1;
+  pilot.aircraft = TourOfNumber(1);
   pilot.rank = 3;
   for (int i = 0; i < 18; ++i) pilot.earnedMedal[i] = (i % 3) != 0;
   for (int i = 0; i < 13; ++i) pilot.medalDevices[i] = i == 1 ? 0 : i % 10;
@@ -223,7 +223,7 @@ TEST(PlayerFileTest, SavingARecordRewritesItsRowOnly) {
   ASSERT_EQ(pilot.LoadData(3), 1);
   EXPECT_STREQ(pilot.GetName(), "Dog");
   pilot.SetName("Zebra Dog");
-  pilot.aircraft = 1;
+  pilot.aircraft = TourOfNumber(1);
   pilot.SetNoseArt(9);
   ASSERT_EQ(pilot.SaveData(), 1);
   std::vector<uint8_t> after = FileBytes(kAirForce);
@@ -232,7 +232,7 @@ TEST(PlayerFileTest, SavingARecordRewritesItsRowOnly) {
   EXPECT_LE(changed.second, 9247);
   PilotRecord saved = rows[3];
   saved.Name = "Zebra Dog";
-  saved.aircraft = 1;
+  saved.aircraft = TourOfNumber(1);
   saved.NoseArt = 9;
   std::vector<uint8_t> expected = writers::EncodePilotRecord(kAirForce, saved);
   EXPECT_TRUE(std::equal(expected.begin(), expected.end(), after.begin() + 6936));
@@ -391,7 +391,7 @@ TEST(PlayerFileTest, ARosterOfAShortFileKeepsTheRowsItRead) {
     for (int i = 0; i < 5; ++i) {
       EXPECT_EQ(std::string(roster.Name[i]), "Row " + std::to_string(i));
       EXPECT_EQ(roster.CurMsnNum[i], 1 + i);
-      EXPECT_EQ(roster.aircraft[i], 2);
+      EXPECT_EQ(TourNumber(roster.aircraft[i]), 2);
       EXPECT_EQ(roster.rank[i], 2);
     }
     for (int i = 5; i < 8; ++i) {
@@ -419,7 +419,7 @@ TEST(PlayerFileTest, ValuesReadAreBroughtIntoTheirRanges) {
   wild.num_SucessMsns = -7;
   wild.num_CompleteMsns = 100;
   wild.NumDisciplineAct = 9;
-  wild.aircraft = 7;
+  wild.aircraft = TourOfNumber(7);
   wild.rank = -2;
   wild.medalDevices[1] = 3;
   wild.medalDevices[4] = 40;
@@ -432,7 +432,7 @@ TEST(PlayerFileTest, ValuesReadAreBroughtIntoTheirRanges) {
   CAFPlayerData pilot;
   ASSERT_EQ(pilot.LoadData(0), 1);
   EXPECT_EQ(std::string(pilot.GetName()), std::string(19, 'W'));
-  EXPECT_EQ(pilot.aircraft, 2);
+  EXPECT_EQ(TourNumber(pilot.aircraft), 2);
   EXPECT_EQ(pilot.CurMsnNum, 10);
   EXPECT_EQ(pilot.NumMail, 2);
   EXPECT_EQ(std::vector<int>(pilot.MailQue.begin(), pilot.MailQue.begin() + 3), (std::vector<int>{5, 43, 0}));
@@ -449,21 +449,21 @@ TEST(PlayerFileTest, ValuesReadAreBroughtIntoTheirRanges) {
   EXPECT_EQ(pilot.NoseArt, 18);
 
   PilotRecord soviet = EveryFieldSet(kSoviet);
-  soviet.aircraft = -9;
+  soviet.aircraft = TourOfNumber(-9);
   soviet.rank = 12;
   soviet.CurMsnNum = 0;
   soviet.wings = 3;
   PutFile(kSoviet, writers::EncodePlayerFile(kSoviet, {soviet}));
   CRusPlayerData rus;
   ASSERT_EQ(rus.LoadData(0), 1);
-  EXPECT_EQ(rus.aircraft, 0);
+  EXPECT_EQ(TourNumber(rus.aircraft), 0);
   EXPECT_EQ(rus.CurAircraft, kCareerYak9);
   EXPECT_EQ(rus.rank, 3);
   EXPECT_EQ(rus.CurMsnNum, 1);
   EXPECT_EQ(rus.wings, 2);
 
   PlayerFile roster(kSovietService);
-  EXPECT_EQ(roster.aircraft[0], 0);
+  EXPECT_EQ(TourNumber(roster.aircraft[0]), 0);
   EXPECT_EQ(roster.rank[0], 3);
   EXPECT_EQ(roster.CurMsnNum[0], 1);
 }
@@ -486,7 +486,7 @@ TEST(PlayerFileTest, AFileThatCannotBeOpenedIsNeverReplaced) {
   });
   EXPECT_EQ(messages, (std::vector<std::string>{
                           "221-an error occured during read of AFplayerdata.dat",
-                          "201- afplayerdata.dat failed to open for write of new player",
+                          "201- afplayerdata.dat failed to open for write of new player: the file cannot be read",
                           "208-afplayerdata.dat failed to open for write of new player: "
                           "the stored file cannot be read",
                           "226-afplayerdata.dat failed to open for write of new player: "

@@ -239,10 +239,10 @@ TEST_F(ReadMailTest, EveryWayOutReadsOutTheLetterOnShow) {
   for (const LeaveCase& c : kLeaves) {
     SCOPED_TRACE(std::to_string(PageNumber(c.page)) + " " + c.spot + " tour " + std::to_string(c.tour));
     writers::PilotRecord pilot = WithMail(Service(c.page), {1, 3});
-    pilot.aircraft = std::min(c.tour, c.page == USAF_READMAIL_PAGE_ID ? 2 : 1);
+    pilot.aircraft = TourOfNumber(std::min(c.tour, c.page == USAF_READMAIL_PAGE_ID ? 2 : 1));
     FilePilot(Service(c.page), pilot);
-    if (c.page == USAF_READMAIL_PAGE_ID) af_.aircraft = c.tour;
-    else rus_.aircraft = c.tour;
+    if (c.page == USAF_READMAIL_PAGE_ID) af_.aircraft = TourOfNumber(c.tour);
+    else rus_.aircraft = TourOfNumber(c.tour);
     EnterMail(c.page);
     CMenuPage* page = Page(c.page);
     page->PrevPageId = c.page == USAF_READMAIL_PAGE_ID ? USAF_OPS_PAGE_ID : RUS_OPS_PAGE_ID;

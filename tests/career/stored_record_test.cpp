@@ -77,7 +77,7 @@ writers::PilotRecord StoredPilot() {
   pilot.ObjDestroyed[0] = 7;
   pilot.ObjDestroyed[499] = 9;
   pilot.TrainingStatus = pilot.RetirementStatus = 1;
-  pilot.aircraft = 1;
+  pilot.aircraft = TourOfNumber(1);
   pilot.rank = 3;
   // The places 0, 5, 12 and 17 of either service's medals.
   for (MedalIndex medal : {kDistinguishedServiceCross, kPurpleHeart, kUnitedNationsService, kMeritoriousService}) {
@@ -125,7 +125,7 @@ void ExpectCommonPart(const CPlayerData& record) {
 
 template <typename Record>
 void ExpectUSPart(const Record& record) {
-  EXPECT_EQ(record.aircraft, 1);
+  EXPECT_EQ(TourNumber(record.aircraft), 1);
   EXPECT_EQ(record.rank, 3);
   EXPECT_TRUE(record.HasMedal(kDistinguishedServiceCross) && record.HasMedal(kPurpleHeart) &&
               record.HasMedal(kUnitedNationsService) && !record.HasMedal(kMedalOfHonor));
@@ -158,7 +158,7 @@ TEST(StoredRecord, TheGameReadsAndSavesEachServicesStoredBytesUnchanged) {
         CRusPlayerData record;
         ASSERT_EQ(record.LoadData(row), 1);
         ExpectCommonPart(record);
-        EXPECT_EQ(record.aircraft, 1);
+        EXPECT_EQ(TourNumber(record.aircraft), 1);
         EXPECT_EQ(record.rank, 3);
         const std::vector<MedalIndex> earned = {kGoldStar1, kRedBanner, kFriendshipMedal, kMeritoriousService};
         for (int number = 0; number < CRusPlayerData::kNumMedals; ++number) {

@@ -96,8 +96,8 @@ TEST(NeedleShapes, TurnedNeedlesShortenUpAndDownAndTruncate) {
   device.RotatePolygon(0, 0, &centre);
   EXPECT_EQ(device.pPolygons[0].pPoints[0], (DevicePoint{100, 71})) << "0.82 of 35 straight up, truncated";
   device.RotatePolygon(0, 90 * kDegreesToRadians, &centre);
-  EXPECT_EQ(device.pPolygons[0].pPoints[0], (DevicePoint{135, 99})) << "full length to the right; y 99.99999 truncated";
-  EXPECT_FLOAT_EQ(device.pPolygons[0].pVerts[0].sy, 99.0f);
+  EXPECT_EQ(device.pPolygons[0].pPoints[0], (DevicePoint{135, 100})) << "full length to the right";
+  EXPECT_FLOAT_EQ(device.pPolygons[0].pVerts[0].sy, 100.0f);
   device.RotatePolygonScaled(0, 0, &centre, 0.82f);
   EXPECT_EQ(device.pPolygons[0].pPoints[0], (DevicePoint{100, 71}));
   device.RotatePolygonScaled(0, 90 * kDegreesToRadians, &centre, 0.82f);

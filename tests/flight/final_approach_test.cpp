@@ -13,6 +13,7 @@
 #include <string>
 
 #include "core/aircraft_type_table.h"
+#include "platform/input/window_messages.h"
 #include "sim/plane/control_input.h"
 #include "tests/ai/ai_flight_fixture.h"
 
@@ -26,7 +27,6 @@ constexpr float kPathSlope = kFinalHeight / kFinalDistance;
 constexpr float kTwoHundredKnots = 200 * 1.4667f * 1.15f;
 // A person looks four times a second and holds an arrow key or lets go.
 constexpr double kLookEvery = 0.25;
-constexpr int32_t kKeyUp = 38, kKeyDown = 40;
 constexpr float kNearEnough = 5;  // ft/s of climb
 
 class FinalApproachTest : public AIFlightFixture {
@@ -80,9 +80,9 @@ TEST_F(FinalApproachTest, APersonFollowsTheGlidePathWithFlapsDown) {
         // Down the path, and back onto it within ten seconds: Down held
         // to climb more, Up to sink more, neither when near enough.
         const float climbShort = -plane->fSpeed * kPathSlope + (pathHeight - height) / 10 + plane->vVelocity.z;
-        ReleaseStickKey(*plane, kKeyUp);
-        ReleaseStickKey(*plane, kKeyDown);
-        if (std::fabs(climbShort) > kNearEnough) PressStickKey(*plane, climbShort > 0 ? kKeyDown : kKeyUp);
+        ReleaseStickKey(*plane, platform::VK_UP);
+        ReleaseStickKey(*plane, platform::VK_DOWN);
+        if (std::fabs(climbShort) > kNearEnough) PressStickKey(*plane, climbShort > 0 ? platform::VK_DOWN : platform::VK_UP);
         nextLook += float(kLookEvery);
       }
       worst = std::max(worst, std::fabs(height - pathHeight));

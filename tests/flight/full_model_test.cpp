@@ -118,7 +118,9 @@ TEST_F(FullModelTest, WorkedStateReproducesEveryPanelTailAndFin) {
   }
   CPlaneObject* p = WorkedF86();
   TailplaneForces(CF86FlightModel::Full().surfaces.tail, *p);
-  EXPECT_NEAR(p->fPitchLoopElevator, 0.01773f, 0.000005f);
+  // The tables' worked state gives 0.01773 with the loop's gravity at 32.17;
+  // with the one gravity of core/units.h (32.17405) the loop asks 0.01774.
+  EXPECT_NEAR(p->fPitchLoopElevator, 0.01774f, 0.000005f);
 }
 
 // Wings level without sideslip at 20,000 ft and 580 ft/s, 1.5 degrees

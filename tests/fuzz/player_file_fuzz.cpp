@@ -69,21 +69,21 @@ void CheckUSMedals(const Record& pilot) {
 }
 
 void CheckRanges(const CAFPlayerData& pilot) {
-  Require(InRange(pilot.aircraft, 0, 2) && InRange(pilot.rank, 0, 9) && InRange(pilot.wings, 0, 2));
-  Require(InRange(pilot.NoseArt, 0, 18) && CareerAircraftNumber(pilot.CurAircraft) == pilot.aircraft);
+  Require(IsCareerTour(pilot.kService, pilot.aircraft) && InRange(pilot.rank, 0, 9) && InRange(pilot.wings, 0, 2));
+  Require(InRange(pilot.NoseArt, 0, 18) && pilot.CurAircraft == CareerAircraftOfTour(pilot.kService, pilot.aircraft));
   CheckUSMedals(pilot);
-  CheckCommonPart(pilot, pilot.MsnsPerTour[pilot.aircraft]);
+  CheckCommonPart(pilot, pilot.MissionsOfTour());
 }
 
 void CheckRanges(const CNavyPlayerData& pilot) {
-  Require(InRange(pilot.aircraft, 0, 2) && InRange(pilot.rank, 0, 8));
+  Require(IsCareerTour(pilot.kService, pilot.aircraft) && InRange(pilot.rank, 0, 8));
   CheckUSMedals(pilot);
-  CheckCommonPart(pilot, pilot.MsnsPerTour[pilot.aircraft]);
+  CheckCommonPart(pilot, pilot.MissionsOfTour());
 }
 
 void CheckRanges(const CRusPlayerData& pilot) {
-  Require(InRange(pilot.aircraft, 0, 1) && InRange(pilot.rank, 0, 3) && InRange(pilot.wings, 0, 2));
-  CheckCommonPart(pilot, pilot.MsnsPerTour[pilot.aircraft]);
+  Require(IsCareerTour(pilot.kService, pilot.aircraft) && InRange(pilot.rank, 0, 3) && InRange(pilot.wings, 0, 2));
+  CheckCommonPart(pilot, pilot.MissionsOfTour());
 }
 
 std::vector<uint8_t> Encoded(const auto& pilot) {

@@ -433,17 +433,40 @@ TEST_F(LobbyPairTest, SettingsCountOnlyFromTheOtherPlayer) {
   EXPECT_EQ(Settings(hostPage_).NumJoinerPlanes, 3);
 }
 
-TEST_F(LobbyPairTest, TheOtherPlayersLeavingClearsHisReadyLamp) {
+// The other player gone (his line dropped, "301"): the flights page shows
+// no flight of his and no ready lamp, and "ready" waits for no one: it is
+// refused until another player's settings come; a player who was ready
+// before the drop is no longer.
+TEST_F(LobbyPairTest, TheOtherPlayersLeavingTakesHisFlightOffThePage) {
+  const std::vector<const char*> foe = {"EnemyACPics", "view enemy ac buttons", "enemy num ac lites",
+                                        "enemy form pics", "enemy confirm lt"};
   CMultiplayerSettings joiner;
   joiner.bJoinerReady = 1;
   HostHearsJoiner(WireOf(joiner));
   EXPECT_EQ(Frame(hostPage_, "enemy confirm lt"), 1);
+  for (const char* item : foe) EXPECT_EQ(Visible(hostPage_, item), 1) << item;
   LobbySettingsOf(hostPage_)->PeerLeft();
   DispatchPageNetUpdate(hostPage_, &world_.game);
   EXPECT_EQ(Settings(hostPage_).bJoinerReady, 0);
-  EXPECT_EQ(Frame(hostPage_, "enemy confirm lt"), 0);
+  for (const char* item : foe) EXPECT_EQ(Visible(hostPage_, item), 0) << item;
   Click(hostPage_, "Im ready sw");
-  EXPECT_FALSE(Starting(hostPage_)) << "no battle against nobody";
+  EXPECT_EQ(Settings(hostPage_).bHostReady, 0) << "no ready against nobody";
+  EXPECT_EQ(Frame(hostPage_, "your fly lite"), 0);
+  EXPECT_FALSE(Starting(hostPage_));
+  Click(hostPage_, "page 2 sw box");
+  Click(hostPage_, "page sw box");
+  for (const char* item : foe) EXPECT_EQ(Visible(hostPage_, item), 0) << item << " after the sub-pages switched";
+
+  joiner.bJoinerReady = 0;
+  HostHearsJoiner(WireOf(joiner));
+  for (const char* item : foe) EXPECT_EQ(Visible(hostPage_, item), 1) << item << " of a new other player";
+  Click(hostPage_, "Im ready sw");
+  EXPECT_EQ(Frame(hostPage_, "your fly lite"), 1);
+
+  LobbySettingsOf(hostPage_)->PeerLeft();
+  DispatchPageNetUpdate(hostPage_, &world_.game);
+  EXPECT_EQ(Settings(hostPage_).bHostReady, 0) << "ready before the drop: no longer";
+  EXPECT_EQ(Frame(hostPage_, "your fly lite"), 0);
 }
 
 TEST_F(LobbyPairTest, MainSendsOnceMoreAndClosesTheGame) {

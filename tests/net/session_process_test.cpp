@@ -272,6 +272,26 @@ TEST(SessionProcess, NamesAreCutToSixteenCharactersAndTerminated) {
   for (int i = 16; i < 20; ++i) EXPECT_EQ(posted[40 + i], 0) << "the posted block is terminated too";
 }
 
+// A kill count no player can have (below none, or past the most a count
+// reaches, what the Network page's three digits show) refuses the whole
+// record: it takes no row and reaches no page.
+TEST(SessionProcess, PlayerInformationWithAKillCountNoGameReachesIsRefused) {
+  const struct {
+    int32_t kills;
+    bool taken;
+  } cases[] = {{0, true}, {12, true}, {999, true}, {1000, false}, {99999, false}, {-1, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kills);
+    SessionWorld w(false);
+    NetPlayerInfo info = PlayerInfo(2, "boaster");
+    info.Kills = c.kills;
+    w.Receive(info, kPeerId);
+    w.Frame(0.0);
+    EXPECT_EQ(w.listener->Count(NETMSG_PLAYERINFO), c.taken ? 1u : 0u);
+    EXPECT_STREQ(w.game().PlayerNameAt(2), c.taken ? "boaster" : "");
+  }
+}
+
 // A player's information takes a name row only when the row is free or
 // already the sender's; slot 0 is the host's.
 TEST(SessionProcess, PlayerInformationTakesOnlyFreeOrOwnRows) {
@@ -485,15 +505,16 @@ TEST(SessionProcess, HostAndModemOnlyKindsAreNotPosted) {
 // A kill message comes from the machine whose aircraft died: it counts once
 // per life of one of the sender's aircraft, a life starting with a state
 // that shows the aircraft flying undamaged, and the next not before a
-// restart could have run; in a local-network game the next, and the first of
-// a holder seen taking its place, only where a flight starts an aircraft and
+// restart could have run since the death; in a local-network game the next,
+// and the first of a holder seen taking its place, only at its start and
 // not before a restart's time since it took the place, and the credit only
-// when the credited aircraft came within reach of the one that died.
+// when the credited aircraft fired lately within its guns' reach of the one
+// that died.
 TEST(SessionProcess, AKillCountsOncePerLifeOfTheSendersAircraft) {
   constexpr float kStartSpeed = kNetworkStartMph * 5280.0f / 3600.0f;
   constexpr int32_t kCredited = 6;  // an aircraft flying beside the slots' aircraft
   struct Step {
-    enum { State, Start, Kill, FarKill, Holder, Move, Newcomer, Wait } what;
+    enum { State, Start, Kill, FarKill, Holder, Move, Newcomer, Wait, Silent } what;
     int32_t from, slot = 0;
     float damage = 0.0f;
   };
@@ -507,6 +528,7 @@ TEST(SessionProcess, AKillCountsOncePerLifeOfTheSendersAircraft) {
   const Step kill{Step::Kill, kPeerId};
   const Step flying{Step::State, kPeerId, 2};
   const Step started{Step::Start, kPeerId, 2};
+  const Step silent{Step::Silent, 0};  // the credited aircraft's guns fall silent
   const Case cases[] = {
       {"a place held, no state: five kills", true, {kill, kill, kill, kill, kill}, 0},
       {"flying undamaged, then five kills", true, {flying, kill, kill, kill, kill, kill}, 1},
@@ -514,6 +536,14 @@ TEST(SessionProcess, AKillCountsOncePerLifeOfTheSendersAircraft) {
       {"a death, a damaged state, flying again at its start after a restart",
        true,
        {flying, kill, {Step::State, kPeerId, 2, 0.9f}, kill, restart, started, kill, kill},
+       2},
+      {"in a session older than a restart, a death and a start 3 s later",
+       true,
+       {{Step::Wait, 0, 0, 12.0f}, flying, kill, {Step::Wait, 0, 0, 3.0f}, started, kill},
+       1},
+      {"in a session older than a restart, a death and a start 11 s later",
+       true,
+       {{Step::Wait, 0, 0, 12.0f}, flying, kill, {Step::Wait, 0, 0, 11.0f}, started, kill},
        2},
       {"a death, then flying again elsewhere after a restart", true, {flying, kill, restart, flying, kill}, 1},
       {"undamaged states and kills in turn, ten times in two seconds",
@@ -533,14 +563,25 @@ TEST(SessionProcess, AKillCountsOncePerLifeOfTheSendersAircraft) {
       {"a member come from another place, at its start", true, {{Step::Move, kPeerId, 4}, started, kill}, 0},
       {"a member come from another place, at its start, its kill after a restart's time",
        true,
-       {{Step::Move, kPeerId, 4}, started, restart, kill},
+       {{Step::Move, kPeerId, 4}, started, restart, flying, kill},
        1},
       {"the credited aircraft never seen flying", true, {flying, {Step::FarKill, kPeerId}}, 0},
+      {"the credited aircraft beside it fired nothing for a round's flight",
+       true,
+       {flying, silent, {Step::Wait, 0, 0, SlotTracks::kRoundFlight + 0.5f}, flying, kill},
+       0},
+      {"the credited aircraft beside it fired a round's flight before",
+       true,
+       {flying, silent, {Step::Wait, 0, 0, SlotTracks::kRoundFlight - 0.5f}, flying, kill},
+       1},
       {"a modem side's aircraft each die once",
        false,
        {{Step::State, kPeerId, 4}, {Step::State, kPeerId, 5}, kill, kill, kill},
        2},
   };
+  // Place 2's start on the circle, and the credited aircraft 8,000 ft north
+  // of it.
+  const NetworkStart start = StartOnTheCircle(2);
   for (const Case& c : cases) {
     SessionWorld w(false, c.lan);
     w.game().NetSlots.PlayerId[2] = kPeerId;
@@ -548,13 +589,27 @@ TEST(SessionProcess, AKillCountsOncePerLifeOfTheSendersAircraft) {
     if (!c.lan) w.game().NetSlots.PlayerId[4] = kPeerId;
     w.game().NetSlots.PlayerId[kCredited] = kHostId;
     float t = 0.0f;
+    bool firing = true;
     for (const Step& step : c.steps) {
       NetPlaneState beside = PlaneState(kCredited, t);
-      beside.X = 8000.0;
+      beside.X = start.X + 8000.0;
+      beside.Y = start.Y;
       beside.Z = static_cast<float>(kNetworkStartZ);
       w.Receive(beside, kHostId);
+      if (step.what == Step::Silent) firing = false;
+      if (firing) {
+        NetGunFire round;
+        round.Shooter = kCredited;
+        round.X = beside.X;
+        round.Y = beside.Y;
+        round.Z = beside.Z;
+        round.Clock = t;
+        w.Receive(round, kHostId);
+      }
       if (step.what == Step::State || step.what == Step::Start) {
         NetPlaneState state = PlaneState(step.slot, t);
+        state.X = start.X;
+        state.Y = start.Y + (step.what == Step::Start ? 0.0 : 3000.0);
         state.Z = static_cast<float>(kNetworkStartZ);
         state.Damage = step.damage;
         if (step.what == Step::Start) state.BodyVelocity = {kStartSpeed, 0, 0};
@@ -662,7 +717,10 @@ TEST(SessionProcess, PostedBlocksOutliveTheFrameAndAreFreedAfterwards) {
   w.game().NetSlots.PlayerId[3] = kPeerId;
   w.game().NetSlots.PlayerId[4] = kOtherPeerId;
   w.Receive(PlaneState(3, 0.0f), kPeerId);  // its aircraft flies, so it may report its death
-  w.Receive(PlaneState(4, 0.0f), kOtherPeerId);  // beside the aircraft the kill credits
+  w.Receive(PlaneState(4, 0.0f), kOtherPeerId);  // beside the aircraft the kill credits,
+  NetGunFire round;                               // which fires
+  round.Shooter = 4;
+  w.Receive(round, kOtherPeerId);
   w.Frame(0.0);
   std::vector<uint8_t> kill(16);
   NetSlotNotice{{NETMSG_KILL, 0, kPeerId}, 4}.Write(kill.data());

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <fstream>
 
 #include "platform/movie/movie_file.h"
@@ -118,6 +121,39 @@ TEST(MovieFileTest, MissingAndGarbageFilesDoNotOpen) {
   EXPECT_EQ(MovieFile::Open("none.smk"), nullptr);
   std::ofstream("garbage.smk") << "SMK2 this is not a movie at all";
   EXPECT_EQ(MovieFile::Open("garbage.smk"), nullptr);
+}
+
+// A named pipe, a folder or a device at a movie's name is refused at once,
+// without waiting for a writer, and the refusal says why.
+TEST(MovieFileTest, WhatIsNoRegularFileIsRefusedWithoutWaiting) {
+  kelvo_test::TempFolder folder;
+  ASSERT_EQ(::mkfifo("pipe.smk", 0644), 0);
+  std::filesystem::create_directory("folder.smk");
+  for (const char* path : {"pipe.smk", "folder.smk", "/dev/zero"}) {
+    std::string failure;
+    EXPECT_EQ(MovieFile::Open(path, &failure), nullptr) << path;
+    EXPECT_EQ(failure, std::string(path) + " is not a regular file");
+  }
+}
+
+// A movie grown past the largest size is refused before a byte of it is
+// read; one under it whose first pass outlasts its time is refused when the
+// time is up. Both files are sparse: a movie followed by a hole.
+TEST(MovieFileTest, AMovieTooLargeOrTooSlowToReadIsRefused) {
+  kelvo_test::TempFolder folder;
+  std::string error;
+  ASSERT_TRUE(WriteMovieFile("grown.smk", Content(4, true), error)) << error;
+  const MovieLimits limits{.LargestBytes = int64_t(1) << 30, .LongestScanMs = 200, .LongestFrameMs = 200};
+  ASSERT_NE(MovieFile::Open("grown.smk", nullptr, limits), nullptr) << "the movie itself opens";
+
+  std::filesystem::resize_file("grown.smk", 3ull << 30);
+  std::string failure;
+  EXPECT_EQ(MovieFile::Open("grown.smk", &failure, limits), nullptr);
+  EXPECT_EQ(failure, "grown.smk is larger than 1024 MB");
+
+  std::filesystem::resize_file("grown.smk", (1ull << 30) - 1);
+  EXPECT_EQ(MovieFile::Open("grown.smk", &failure, limits), nullptr);
+  EXPECT_EQ(failure, "grown.smk takes more than 200 ms to read");
 }
 
 }  // namespace

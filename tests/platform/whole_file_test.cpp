@@ -114,10 +114,11 @@ TEST(WholeFileTest, CreatesOnlyWhereNoFileIs) {
   EXPECT_FALSE(fs::exists("new.dat.tmp"));
 
   fs::create_directory("PlayerData");
-  EXPECT_TRUE(platform::MakeFolder("playerdata"));  // the existing folder, in any case
-  EXPECT_TRUE(platform::MakeFolder("Other"));
+  EXPECT_EQ(platform::MakeFolder("playerdata"), SaveError::None);  // the existing folder, in any case
+  EXPECT_EQ(platform::MakeFolder("Other"), SaveError::None);
   EXPECT_TRUE(fs::is_directory("Other"));
-  EXPECT_FALSE(platform::MakeFolder("new.dat"));
+  EXPECT_EQ(platform::MakeFolder("new.dat"), SaveError::NoFolder) << "a file has its name";
+  EXPECT_EQ(platform::MakeFolder("Nowhere/Deeper"), SaveError::NoFolder) << "the folder above is missing";
   EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 3);
 }
 
@@ -138,6 +139,19 @@ TEST(WholeFileTest, ANamedPipeOrFolderInPlaceOfAFileIsRefusedAtOnce) {
   }
   EXPECT_TRUE(fs::is_fifo("SetupVars.bin"));
   EXPECT_TRUE(fs::is_directory("JoyStick.bin"));
+}
+
+// A link that leads to itself is no file: neither read nor replaced, and a
+// save says so instead of blaming the disk.
+TEST(WholeFileTest, ALinkToItselfIsNoFile) {
+  kelvo_test::TempFolder folder;
+  fs::create_symlink("GameVars.bin", "GameVars.bin");
+  std::vector<uint8_t> bytes;
+  EXPECT_EQ(platform::ReadWholeFile("GameVars.bin", 4, bytes), WholeFileRead::Failed);
+  const SaveError failure = platform::ReplaceWholeFile("GameVars.bin", Bytes("runs"));
+  EXPECT_EQ(failure, SaveError::NotAFile);
+  EXPECT_STREQ(platform::DescribeSaveError(failure), "something that is not a file has its name");
+  EXPECT_TRUE(fs::is_symlink("GameVars.bin"));
 }
 
 // Under a file size limit a save that cannot grow its file fails like a

@@ -6,7 +6,7 @@
 # show its message and end with its exit code: a flight whose set-up fails
 # goes back to the menus and the run ends in order (0); a run without its
 # menu art or its sounds ends at the third failed frame (2); a plane without
-# its overlay map ends the run (1). No run writes over the damaged file or
+# its overlay map, or with a damaged one, ends the run (1). No run writes over the damaged file or
 # any settings or player file (the run counter aside).
 # Usage: damaged_data.sh KELVORYN MAKE_DATA PLAYER_FILE FLIGHT_SCRIPT LOGON_SCRIPT WORK_FOLDER
 set -eu
@@ -17,9 +17,10 @@ rm -rf "$work" && mkdir -p "$work"
   > /dev/null
 cp -R "$work/data/PlayerData" "$work/player_data"
 
-# damage MODE FILE: removes the file, puts its first half in its place (a
-# new file: the data set's files are links to the shared set's), puts a
-# named pipe in its place, or (an archive) gives it a directory of no
+# damage MODE FILE: removes the file, puts its first half, nothing or as
+# many random bytes in its place (a new file: the data set's files are links
+# to the shared set's), puts a named pipe in its place, or (an archive)
+# gives it a directory of no
 # entries, without the end marker, or swaps its first two names (their
 # offsets kept), so that the names are out of order, or gives it an entry
 # count one short.
@@ -29,6 +30,10 @@ damage() {
     removed) rm "$work/data/$2" ;;
     cut) head -c $(($(wc -c < "$work/original") / 2)) "$work/original" > "$work/half" && mv "$work/half" "$work/data/$2" ;;
     pipe) rm "$work/data/$2" && mkfifo "$work/data/$2" ;;
+    empty) rm "$work/data/$2" && : > "$work/data/$2" ;;
+    random)
+      python3 -c 'import random, sys; sys.stdout.buffer.write(random.Random(3).randbytes(int(sys.argv[1])))' \
+        "$(wc -c < "$work/original")" > "$work/half" && mv "$work/half" "$work/data/$2" ;;
     one-short)
       n=$(($(od -An -tu4 -N4 "$work/original" | tr -d ' ') - 1))
       { printf "$(printf '\\%03o\\%03o\\%03o\\%03o' $((n & 255)) $((n >> 8 & 255)) $((n >> 16 & 255)) $((n >> 24)))"
@@ -88,6 +93,13 @@ flight one-short KelvoData/RelArtWork.tmr 2 Could not find RelArtWork.tmr
 flight pipe Missions/CCombat.ssv 0 Cant find mission file: .\Missions\CCombat.ssv
 flight pipe Models/KelvoRynTargets.tdb 0 Could not find KelvoRynTargets.tdb in the Models Directory.
 flight pipe KelvoData/overlay_map.dat 1 Error opening overlay map file:.\KelvoData\overlay_map.dat
+flight empty KelvoData/overlay_map.dat 1 Damaged overlay map file:.\KelvoData\overlay_map.dat - it holds 0 of
+flight cut KelvoData/overlay_map.dat 1 Damaged overlay map file:.\KelvoData\overlay_map.dat - 
+flight random KelvoData/overlay_map.dat 1 Damaged overlay map file:.\KelvoData\overlay_map.dat - 
+flight random Missions/CCombat.ssv 0 Fatal Error - Mission file .\Missions\CCombat.ssv, slot 
+flight pipe Models/f86.mdl 0 Could not find model file Models\f86.mdl
+flight pipe Models/KoreaMap.mdl 0 Could not find model file Models\KoreaMap.mdl
+flight pipe Models/NewSky.mdl 0 Could not find model file Models\NewSky.mdl
 flight cut PlayerData/SetupVars.bin 0 Page: 109
 flight cut PlayerData/JoyStick.bin 0 Page: 109
 flight pipe PlayerData/SetupVars.bin 0 Could not save PlayerData\SetupVars.bin

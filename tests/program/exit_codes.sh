@@ -1,8 +1,8 @@
 #!/bin/sh
 # Runs kelvoryn headless where it must fail and checks the exit code and the
 # message of each: an unusable input script refuses the start-up (1); a
-# missing or unreadable movie ends the run in order when its page comes up
-# (10); a flight that cannot be set up reports why and goes back to the
+# missing or unreadable movie, or one that is no regular file or too large,
+# ends the run in order when its page comes up (10); a flight that cannot be set up reports why and goes back to the
 # menus, and the run ends in order (0).
 # Usage: exit_codes.sh KELVORYN MAKE_DATA WORK_FOLDER
 set -u
@@ -48,6 +48,25 @@ out=$(cd "$work/movies" && rm -f force.log && KELVO_FORCE_LOG=force.log KELVO_FI
 status=$?
 expect 10 "600: SmackInit: Failed to open smacker file KelvoData\\logo.smk" "a logo movie that is no movie"
 expect_teardown "a logo movie that is no movie"
+# A named pipe in the publisher movie's place and a logo movie grown to 3 GB
+# (the movie, then a hole): each is refused at once, saying why, and ends
+# the run as a missing movie does; neither holds the start (the runs are
+# bounded all the same).
+rm "$work/movies/KelvoData/olvane.smk" && mkfifo "$work/movies/KelvoData/olvane.smk"
+out=$(cd "$work/movies" && rm -f force.log &&
+  KELVO_FORCE_LOG=force.log KELVO_FIXED_STEP_MS=16 KELVO_MAX_FRAMES=50 timeout 60 "$kelvoryn" 2>&1)
+status=$?
+expect 10 "KelvoData\\olvane.smk is not a regular file" "a named pipe in the publisher movie's place"
+expect_teardown "a named pipe in the publisher movie's place"
+rm "$work/movies/KelvoData/olvane.smk" && cp "$work/data/KelvoData/olvane.smk" "$work/movies/KelvoData/olvane.smk"
+rm "$work/movies/KelvoData/logo.smk" && cp "$work/data/KelvoData/logo.smk" "$work/movies/KelvoData/logo.smk" &&
+  truncate -s 3G "$work/movies/KelvoData/logo.smk"
+out=$(cd "$work/movies" && rm -f force.log &&
+  KELVO_FORCE_LOG=force.log KELVO_FIXED_STEP_MS=16 KELVO_MAX_FRAMES=150 timeout 60 "$kelvoryn" 2>&1)
+status=$?
+expect 10 "KelvoData\\logo.smk is larger than 1024 MB" "a logo movie grown to 3 GB"
+expect_teardown "a logo movie grown to 3 GB"
+rm "$work/movies/KelvoData/logo.smk"
 
 rm "$work/data/KelvoData/RealTimeArt.tmr"
 # From a fresh start the publisher movie plays, a click skips the logo movie;

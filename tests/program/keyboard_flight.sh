@@ -3,7 +3,7 @@
 # does (KELVO_NO_JOYSTICK), headless as a programmer's test flight over a
 # gunnery-target copy of the US Air Force's first F-86 sortie written by
 # kelvo-test-mission (the player alone at 10,000 ft, heading north). A held
-# Right rolls it past 60 degrees of bank, Down held and trimmed with T holds
+# Right rolls it past 60 degrees of bank, Down held and trimmed by five T presses holds
 # the pull, and the turn comes round through 180 degrees within 30 s with
 # the height kept to a few hundred feet; a held Left rolls it out, and the
 # stick is back at the centre within a second after the key is let go.

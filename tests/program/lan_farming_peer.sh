@@ -3,11 +3,11 @@
 # a hostile peer of our own (kelvo-hostile-peer) that tries to win what no
 # aircraft of its could have won, once both players fly:
 # - farm: it moves through the places 2 to 7 and then joins eight times
-#   under new ids into place 5; each time it enters the world as a flight
-#   starts an aircraft, near the joiner, and at once sends a kill crediting
-#   the joiner. Every kill is refused and traced on both runs (a place just
-#   taken starts no life before a restart could have run) and the joiner
-#   counts none.
+#   under new ids into place 5; each time it enters the world at its start
+#   beside the joiner (two miles off him, as a flight starts an aircraft)
+#   and at once sends a kill crediting the joiner. Every kill is refused and
+#   traced on both runs (a place just taken starts no life before a restart
+#   could have run) and the joiner counts none.
 # - teleport: it enters the world at its start, flies 2 s, then puts its
 #   aircraft 600 ft behind the joiner and fires at him, then 1,500 ft ahead
 #   of the host flying at him. Both runs believe its entry, refuse and trace
@@ -17,24 +17,14 @@
 set -eu
 kelvoryn=$1 make_data=$2 work=$5 peer=$6 players=2 frames=3000
 . "$(dirname "$0")/lan_runs.sh"
-# The LAN flight's scripts up to the flight, a capture in flight, and the
-# quit; the host stays until the joiner's last pass.
-prepare_peer_game "$3"
-{ awk '/^[0-9]/ && $1 <= 460' "$4"; echo "600 capture"; echo "2499 capture"; echo "2500 quit"; } > "$scripts/join.txt"
-host_script=$scripts/host.txt join_script=$scripts/join.txt
-start_lan_game
-flying=$work/join1/capture/frame-000600.png
+start_peer_game "$3" "$4"
 "$peer" farm "$port" "$flying" > "$work/farm.txt" 2>&1 & farm=$!
 peers=$farm
 wait "$farm" || fail "the farming peer failed: $(cat "$work/farm.txt")"
 "$peer" teleport "$port" "$flying" > "$work/teleport.txt" 2>&1 & peers=$!
 wait "$peers" || fail "the teleporting peer failed: $(cat "$work/teleport.txt")"
 peers=""
-finish_lan_game
-host_trace=$work/host/trace.txt join_trace=$work/join1/trace.txt
-for trace in "$host_trace" "$join_trace"; do
-  grep -q '^Flight built: mode=13 ' "$trace" || fail "$trace: no LAN flight was built"
-done
+finish_peer_game
 
 # Farm: every kill arrived and was refused on both runs, the joiner counted none.
 hopper=$(sed -n 's/^farm: \([0-9A-F]*\) hopped through places.*/\1/p' "$work/farm.txt")

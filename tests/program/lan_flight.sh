@@ -1,9 +1,10 @@
 #!/bin/sh
 # A LAN flight of PLAYERS headless runs on the loopback address
 # (lan_runs.sh): they meet on the Network page, confirm and fly together.
-# Checks the slots and clocks, that every run shows every other player's
-# aircraft where that player flies it (each trace pairs the network clock
-# with where the run shows its own and every remote aircraft), that the
+# Checks the slots and clocks, that no run refuses anything of another,
+# that every run shows every other player's aircraft where that player
+# flies it (each trace pairs the network clock with where the run shows its
+# own and every remote aircraft), that the
 # rounds each player fires reach every other run from where the shooter is,
 # that each run's radio readout names an aircraft at the bearing, distance
 # and height where the run shows it, that when the host's run is killed in
@@ -26,6 +27,7 @@ check_clocks
 # within 100 ft of where the shooter was when it fired (the guns' muzzles
 # are about 50 ft ahead of the aircraft's position).
 traces="$work/host/trace.txt $(ls "$work"/join*/trace.txt)"
+check_nothing_refused $traces
 for flyer in $traces; do
   fired=$(grep -c "^SND - 3 to 0" "$flyer" || true)
   [ "$fired" -ge 5 ] || fail "$flyer fired only $fired rounds"

@@ -7,6 +7,7 @@
 # aircraft within two miles of its own within the first minute of its flight
 # ("Contact:" lines: the nearest aircraft of the other side once a second,
 # by the frame time): the two start near each other, facing each other.
+# Neither run refuses anything of the other.
 # Usage: lan_meeting.sh KELVORYN MAKE_DATA HOST_SCRIPT JOIN_SCRIPT WORK_FOLDER
 set -eu
 kelvoryn=$1 make_data=$2 work=$5 players=2 frames=4400
@@ -48,4 +49,5 @@ for folder in host join1; do
   [ -n "$met" ] || fail "$folder: the other player never came within two miles: $(grep '^Contact:' "$trace" | head -1)"
   [ "$met" -le 60 ] || fail "$folder: the other player came within two miles only $met s into the flight"
 done
+check_nothing_refused "$work/host/trace.txt" "$work/join1/trace.txt"
 echo "lan meeting: ok"

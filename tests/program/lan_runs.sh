@@ -80,6 +80,26 @@ prepare_peer_game() {  # HOST_TEMPLATE
   { awk '/^[0-9]/ && $1 <= 440' "$1"; echo "600 capture"; echo "2500 await ../join1/capture/frame-002499.png"
     echo "2600 quit"; } > "$scripts/host.txt"
 }
+# Starts a game against kelvo-hostile-peer whose joiner flies on hands-off:
+# the LAN flight's scripts (HOST_TEMPLATE, JOIN_TEMPLATE) up to the flight,
+# a capture in flight (the file that flying names) and the quit; the host
+# stays until the joiner's last pass.
+start_peer_game() {  # HOST_TEMPLATE JOIN_TEMPLATE
+  prepare_peer_game "$1"
+  { awk '/^[0-9]/ && $1 <= 460' "$2"; echo "600 capture"; echo "2499 capture"; echo "2500 quit"; } > "$scripts/join.txt"
+  host_script=$scripts/host.txt join_script=$scripts/join.txt
+  start_lan_game
+  flying=$work/join1/capture/frame-000600.png
+}
+# Ends a game against kelvo-hostile-peer: both runs ended with code 0 and
+# flew the LAN flight; their traces in host_trace and join_trace.
+finish_peer_game() {
+  finish_lan_game
+  host_trace=$work/host/trace.txt join_trace=$work/join1/trace.txt
+  for trace in "$host_trace" "$join_trace"; do
+    grep -q '^Flight built: mode=13 ' "$trace" || fail "$trace: no LAN flight was built"
+  done
+}
 # Waits for every run to end; each must end with code 0, but the run in
 # KILLED (if named), which must end killed (code 137).
 finish_lan_game() {  # [KILLED]
@@ -259,6 +279,15 @@ check_silences() {  # TRACE OTHER_TRACE [PEER]
           '$1 != peer && $2 > from && $2 < until { behind = 1 } END { exit !behind }' && continue
       fail "$1: a player went silent: $(grep "^STA - .* until $until$" "$1")"
     done
+  done
+}
+
+# An honest game refuses nothing: no run traced a refused plane state, kill
+# or round.
+check_nothing_refused() {  # TRACE...
+  for trace in "$@"; do
+    ! grep -q "^NET - refused \|^GUN - dropped " "$trace" ||
+      fail "$trace refused an honest player: $(grep "^NET - refused \|^GUN - dropped " "$trace" | head -1)"
   done
 }
 

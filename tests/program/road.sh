@@ -20,7 +20,7 @@ expect_colour 000120 120x6+420+262 "$progress" "the confirm animation of the mai
 expect_colour 000166 120x28+150+150 "$button" "the demo main menu after the quick flight"
 (expect_colour 000138 96x95+540+300 "$red" "the wait page's watch face" > /dev/null) ||
   expect_colour 000139 96x95+540+300 "$red" "the wait page's watch face"
-expect_colour 000150 640x30+0+135 "$red" "the exit-to-menus prompt, below the texts along the flight picture's top"
+expect_colour 000150 640x18+0+382 "$red" "the exit-to-menus prompt, at the bottom of the flight picture"
 expect_colour 000170 640x24+0+0 "$red" "the exit-game prompt"
 [ ! -e capture/frame-000208.png ] || { echo "the run did not end at the exit prompt's Y"; exit 1; }
 echo "road: ok"

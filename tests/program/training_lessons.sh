@@ -125,6 +125,19 @@ expect() {
     exit i <= n }' || { echo "$name: spoke $spoken- expected in order: $*"; exit 1; }
 }
 
+# never_after NAME FIRST LATER: the lesson spoke LATER at no time after FIRST.
+never_after() {
+  sed -n 's/^Training: cue //p' "$work/$1.trace" | awk -v first="$2" -v later="$3" '
+    $1 == first { seen = 1 } seen && $1 == later { exit 1 }' || { echo "$1: spoke $3 after $2"; exit 1; }
+}
+# words NAME: the words of every cue the lesson spoke went up on the screen,
+# one cue's at a time, in the order the cues were spoken.
+words() {
+  spoken=$(sed -n 's/^Training: cue //p' "$work/$1.trace" | tr '\n' ' ')
+  shown=$(sed -n 's/^Training: words //p' "$work/$1.trace" | tr '\n' ' ')
+  [ -n "$spoken" ] && [ "$spoken" = "$shown" ] || { echo "$1: spoke $spoken- showed the words of $shown"; exit 1; }
+}
+
 # hold FIRST LAST KEY: the key held from one pass to the other.
 hold() { printf '%s key %s down\n%s key %s up\n' "$1" "$3" "$2" "$3"; }
 # flight_check NAME SECOND FIELD TEST VALUE WHAT: the field of the flight
@@ -157,6 +170,14 @@ ground_attack)
   { ussr_walk $ground_attack; echo "1308 text u"; } > "$work/ground_attack_yak9.txt"
   fly ground_attack_yak9 1908
   expect ground_attack_yak9 6983 6984 6985 6986 6989
+
+  # A trainee who opens the throttle (0) while the instructor still speaks
+  # his first words ("Ground attack lesson. Throttle back.") keeps it open.
+  { usaf_walk $ground_attack "398 click 460 372"; echo "560 key 0 press"; } > "$work/throttle_f51.txt"
+  fly throttle_f51 1100
+  expect throttle_f51 6881 6882 6885
+  words throttle_f51
+  for second in 12 15; do flight_check throttle_f51 $second throttle == 1.00 "the throttle opened in the briefing"; done
 
   # Hands off: the instructor closes the throttle while he briefs and hands
   # the aircraft back ("Your aircraft: full power", then the range's first
@@ -191,6 +212,22 @@ usaf_takeoff)
   fly takeoff_t6_flown 6300
   expect takeoff_t6_flown 6148 6150 6153 6154 6155 6156
   never takeoff_t6_flown 6167 6170 6217 6093
+  never_after takeoff_t6_flown 6144 6143
+  words takeoff_t6_flown
+
+  # A slower trainee: K soon after "Good. Let's begin." (before the call to
+  # start the engine), and after "Roll now" the brakes off, a tenth of the
+  # throttle, and full throttle only 30 s later: he rolls all the while and
+  # hears neither the call to start the engine again nor "You did not take
+  # off".
+  { usaf_walk $takeoff; every 708 1708 200 "text k"
+    printf '%s\n' "1950 text k" "2470 key B press" "2530 key 1 press" "4400 key 0 press" "4800 joy 32768 37000 0" \
+      "5300 key 16 down" "5302 key G press" "5304 key 16 up"; } | sort -n -s -k1,1 > "$work/takeoff_t6_slow.txt"
+  fly takeoff_t6_slow 6000
+  expect takeoff_t6_slow 6142 6144 6145 6150 6153
+  never takeoff_t6_slow 6167 6170
+  never_after takeoff_t6_slow 6144 6143
+  words takeoff_t6_slow
 
   # By the keys, after the later "Roll now": lift-off at about 52 s, the
   # gear up at once and the nose pushed level 29 ft up; "Pull up! I have

@@ -287,7 +287,10 @@ TEST_F(WorldCameraTest, TheCameraStaysAboveTheGroundUnderALowAircraft) {
   EXPECT_LE(world->vCamPos.z, -3 + 3 - 10 + 1e-3f) << "10 ft above the ground";
 }
 
-TEST_F(WorldCameraTest, TheFlyByPointIsFixedAtItsFirstUse) {
+// The fly-by point stays while the view lasts, the camera's height following
+// the aircraft, and is chosen anew beside the aircraft each time the view
+// comes back: a second crash is watched from beside it.
+TEST_F(WorldCameraTest, TheFlyByPointIsFixedWhileTheViewLastsAndChosenAnewEachTime) {
   CWorldObject* plane = Make(kKindAircraft, {1000, 2000, -4000});
   Carry(plane, plane, 19);
   Step();
@@ -296,6 +299,9 @@ TEST_F(WorldCameraTest, TheFlyByPointIsFixedAtItsFirstUse) {
   ExpectVec(world->vCamGoal, {1750, 2000, -4250}, 0, "250 ft above it");
   EXPECT_EQ(plane->pVisual->visible, 0) << "the fly-by hides the aircraft";
   ExpectVec(world->vCamRight, Unit({-world->vCamForward.y, world->vCamForward.x, 0}), 1e-5f, "right is level");
+  plane->vPosition = {1200, 2000, -3000};
+  Step();
+  ExpectVec(world->vCamGoal, {1750, 2000, -3250}, 0, "the point stays; the height follows");
 
   plane->vPosition = {9000, 2000, -5000};
   Carry(plane, plane, 12);
@@ -303,7 +309,7 @@ TEST_F(WorldCameraTest, TheFlyByPointIsFixedAtItsFirstUse) {
   EXPECT_EQ(plane->pVisual->visible, 1);
   Carry(plane, plane, 19);
   Step();
-  ExpectVec(world->vCamGoal, {1750, 2000, -5250}, 0, "the point stays; the height follows");
+  ExpectVec(world->vCamGoal, {9750, 2000, -5250}, 0, "entered again: beside the aircraft where it is now");
 }
 
 TEST_F(WorldCameraTest, ACameraSetFromOutsideStaysForOneFrame) {

@@ -4,6 +4,8 @@
 // archive, no flight flag is left, and the program runs on.
 
 #include <gtest/gtest.h>
+#include <strings.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -53,6 +56,14 @@ std::vector<int32_t> ProcessIds() {
   return ids;
 }
 
+// A named pipe with the file's name, which an open for reading would wait on
+// for a writer that never comes.
+void PipeInPlaceOf(const std::filesystem::path& file) {
+  for (const auto& entry : std::filesystem::directory_iterator(file.parent_path()))
+    if (strcasecmp(entry.path().filename().c_str(), file.filename().c_str()) == 0) std::filesystem::remove(entry.path());
+  ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+}
+
 void WriteTestMission(const CMissionFile& mission) {
   std::string error;
   ASSERT_TRUE(writers::WriteMission("Missions/Testin.ssv", mission, error)) << error;
@@ -70,6 +81,12 @@ class FlightBuildTest : public ShellTest {
   }
 
   static void RestoreData() {
+    // A named pipe a case put in a model's place goes first: a copy does not
+    // write over one.
+    if (std::filesystem::is_directory("Models")) {
+      for (const auto& entry : std::filesystem::directory_iterator("Models"))
+        if (entry.is_fifo()) std::filesystem::remove(entry.path());
+    }
     std::filesystem::copy("pristine", ".",
                           std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
   }
@@ -139,11 +156,15 @@ TEST_F(FlightBuildTest, EveryFailedBuildReportsUndoesItselfAndReturnsToTheMenus)
   const float infinity = std::numeric_limits<float>::infinity();
   const FailureCase cases[] = {
       {"no texture archive", [] { std::filesystem::remove("KelvoData/Texmaps.tmr"); },
-       "Could not find KelvoData\\Texmaps.tmr"},
+       "Could not find KelvoData\\Texmaps.tmr: the file is missing"},
       {"a texture archive whose entry count is one short", [] { PatchTexmapsCount(-1); },
-       "Could not find KelvoData\\Texmaps.tmr"},
+       "Could not find KelvoData\\Texmaps.tmr: its directory is damaged"},
       {"a texture archive whose entry count is far too small", [] { PatchTexmapsCount(-3); },
-       "Could not find KelvoData\\Texmaps.tmr"},
+       "Could not find KelvoData\\Texmaps.tmr: its directory is damaged"},
+      {"a texture archive whose entry count is far too large", [] { PatchTexmapsCount(1000000); },
+       "Could not find KelvoData\\Texmaps.tmr: its entry count is larger than the file"},
+      {"a texture archive cut to two bytes", [] { std::filesystem::resize_file("KelvoData/Texmaps.tmr", 2); },
+       "Could not find KelvoData\\Texmaps.tmr: it is too short to hold an entry count"},
       {"a texture whose pixels lie past its end",
        [] { WriteTexmapsWith(writers::kSkinTexture, [](auto& bmp) { platform::StoreLE32(&bmp[10], 0x7ffffff0u); }); },
        "Skin.bmp not a valid bitmap image!"},
@@ -167,6 +188,12 @@ TEST_F(FlightBuildTest, EveryFailedBuildReportsUndoesItselfAndReturnsToTheMenus)
          std::filesystem::remove("Models/F86.mdl");
        },
        "f86"},
+      {"a named pipe at the player's model", [] { PipeInPlaceOf("Models/f86.mdl"); },
+       "Could not find model file Models\\f86.mdl"},
+      {"a named pipe at the terrain map", [] { PipeInPlaceOf("Models/KoreaMap.mdl"); },
+       "Could not find model file Models\\KoreaMap.mdl"},
+      {"a named pipe at the sky", [] { PipeInPlaceOf("Models/NewSky.mdl"); },
+       "Could not find model file Models\\NewSky.mdl"},
       {"no targets database", [] { std::filesystem::remove("Models/KelvoRynTargets.tdb"); },
        "Could not find KelvoRynTargets.tdb in the Models Directory."},
       {"a targets database without its tag",
@@ -193,10 +220,22 @@ TEST_F(FlightBuildTest, EveryFailedBuildReportsUndoesItselfAndReturnsToTheMenus)
        "Fatal Error - Camera object index out of range: -1"},
       {"a position that is not a number",
        [nan] { WriteTestMission(MissionWith([nan](CMissionFile& m) { m.Slots[1].X = nan; })); },
-       "Fatal Error - Mission slot 1 has a position or speed that is not a number"},
+       "Fatal Error - Mission file .\\Missions\\Testin.ssv, slot 1: X is out of range (nan)"},
+      {"a mission of random bytes",
+       [] {
+         std::mt19937 random(3);
+         std::string bytes(size_t(kMissionFileSize), '\0');
+         for (char& byte : bytes) byte = char(random());
+         std::filesystem::remove("Missions/Testin.ssv");
+         std::ofstream("Missions/Testin.ssv", std::ios::binary) << bytes;
+       },
+       "Fatal Error - Mission file .\\Missions\\Testin.ssv, slot "},
+      {"a heading of many turns",
+       [] { WriteTestMission(MissionWith([](CMissionFile& m) { m.Slots[4].Heading = -1.5e13f; })); },
+       "Fatal Error - Mission file .\\Missions\\Testin.ssv, slot 4: Heading is out of range (-1.5e+13)"},
       {"a nav point at infinity",
        [infinity] { WriteTestMission(MissionWith([infinity](CMissionFile& m) { m.Slots[4].NavPoint[3].Z = infinity; })); },
-       "Fatal Error - Mission slot 4 has a position or speed that is not a number"},
+       "Fatal Error - Mission file .\\Missions\\Testin.ssv, slot 4: NavPoint[3].Z is out of range (inf)"},
   };
   CGame* game = GetGame();
   for (const FailureCase& failure : cases) {

@@ -5,38 +5,63 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cctype>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "core/aircraft_type_table.h"
+#include "core/pilots/career_aircraft.h"
+#include "core/units.h"
 #include "sim/plane/plane_object.h"
 
 namespace kelvo_test {
 
-constexpr float kRadiansToDegrees = 57.29578f;
-constexpr float kGravity = 32.174f;
 constexpr float kFeetPerSecondPerMph = 1.4666667f;
 
 struct PlayersType {
-  const char* name;
+  const char* name;  // the type table's ("F-86")
   AircraftTypeCode typeCode;
 };
 
-// The career aircraft, the trainers of the lessons and custom combat's
-// personal list.
-constexpr PlayersType kPlayersTypes[] = {
-    {"F86", kF86TypeCode},   {"F51", kF51TypeCode}, {"F80", kF80TypeCode},     {"MiG15", kMig15TypeCode},
-    {"Yak9", kYak9TypeCode}, {"F4U", kF4UTypeCode}, {"AD4", kAD4TypeCode},     {"F9F", kF9FTypeCode},
-    {"T6", kT6TypeCode},     {"T33", kT33TypeCode}, {"Yak18", kYak18TypeCode}, {"MiG15UTI", kMig15UtiTypeCode},
-};
+// Whether a player flies the type: a career aircraft's, a lesson's trainer
+// or one of custom combat's personal list.
+constexpr bool PlayerFlies(AircraftTypeCode code) {
+  for (const CareerAircraft& aircraft : kCareerAircraft)
+    if (aircraft.Type == code) return true;
+  for (AircraftTypeCode trainer : kTrainerTypes)
+    if (trainer == code) return true;
+  return AircraftTypeEntry(code).Personal == kPersonalAircraft;
+}
 
-// A type and a speed in ft/s, named as "F86_450".
+inline constexpr size_t kNumPlayersTypes = [] {
+  size_t count = 0;
+  for (AircraftTypeCode code : kTypeCodes) count += PlayerFlies(code) ? 1 : 0;
+  return count;
+}();
+
+// The types a player flies, in the type table's order, taken from the
+// tables so that a new one is tested too.
+inline constexpr std::array<PlayersType, kNumPlayersTypes> kPlayersTypes = [] {
+  std::array<PlayersType, kNumPlayersTypes> types{};
+  size_t next = 0;
+  for (AircraftTypeCode code : kTypeCodes)
+    if (PlayerFlies(code)) types[next++] = {AircraftTypeEntry(code).Name, code};
+  return types;
+}();
+
+// A type and a speed in ft/s, named as "F86_450" (the type's name without
+// its dashes).
 using TypeAndSpeed = std::tuple<PlayersType, int>;
 inline std::string TypeAndSpeedName(const testing::TestParamInfo<TypeAndSpeed>& info) {
-  return std::string(std::get<0>(info.param).name) + "_" + std::to_string(std::get<1>(info.param));
+  std::string name;
+  for (const char* c = std::get<0>(info.param).name; *c; ++c)
+    if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+  return name + "_" + std::to_string(std::get<1>(info.param));
 }
 
 // A key held from `down` to `up`, seconds after the flight stands.

@@ -9,7 +9,8 @@
 // and loads it no more than 4 g in the first second; held after a bank of
 // some 65 degrees, a pull raises the nose and loads it no more than 5 g; a
 // held pitch key's stick settles rather than swinging and never leans
-// against the key.
+// against the key; a short tap of Left and one of Right bank alike, and a
+// pair of them cancels.
 // Each case prints its figures (the README's come from them).
 
 #include <gtest/gtest.h>
@@ -139,6 +140,46 @@ TEST_P(KeyboardStickTable, TapsEightTimesASecondForThreeSecondsBankFortyFiveToNi
   Report("degrees banked by 24 taps", bank);
   EXPECT_GE(bank, 45.0f);
   EXPECT_LE(bank, 90.0f);
+}
+
+// Short taps, as a person aims on the approach: a tap of Left and one of
+// Right bank the aircraft the same amount either way, within a degree, and
+// a tap of one followed a fifth of a second later by a tap of the other
+// leaves the bank within 1.5 degrees of where it would have been without
+// them (the second tap once inherited the first one's stopping of its roll
+// and banked 2 to 3 degrees past it); each measured against the same time
+// flown without keys.
+TEST_P(KeyboardStickTable, TapsOfLeftAndRightBankAlikeAndAPairCancels) {
+  constexpr double kTap = 0.096, kNext = 0.2, kWatched = 1.5, kEnd = kPress + kNext + kWatched;
+  const struct {
+    const char* name;
+    std::vector<KeyHold> keys;
+    float sign;  // +1 the taps should bank right, -1 left, 0 not at all
+  } cases[] = {
+      {"a Left tap", {{"LEFT", kPress, kPress + kTap}}, -1},
+      {"a Right tap", {{"RIGHT", kPress, kPress + kTap}}, 1},
+      {"Left then Right", {{"LEFT", kPress, kPress + kTap}, {"RIGHT", kPress + kNext, kPress + kNext + kTap}}, 0},
+      {"Right then Left", {{"RIGHT", kPress, kPress + kTap}, {"LEFT", kPress + kNext, kPress + kNext + kTap}}, 0},
+  };
+  const std::vector<Sample> still = Fly({}, kEnd);
+  TearDown();
+  ASSERT_FALSE(still.empty());
+  float banked[2] = {0, 0};
+  for (const auto& c : cases) {
+    const std::vector<Sample> s = Fly(c.keys, kEnd);
+    TearDown();
+    ASSERT_FALSE(s.empty());
+    const float bank = At(s, kEnd).bank - At(still, kEnd).bank;
+    Report((std::string("degrees banked by ") + c.name).c_str(), bank);
+    SCOPED_TRACE(c.name);
+    if (c.sign == 0) {
+      EXPECT_NEAR(bank, 0.0f, 1.5f) << "the pair cancels";
+    } else {
+      EXPECT_GT(bank * c.sign, 0.3f) << "the tap banks its way";
+      banked[c.sign > 0] = bank * c.sign;
+    }
+  }
+  EXPECT_NEAR(banked[0], banked[1], 1.0f) << "a Left tap banks as far as a Right tap";
 }
 
 TEST_P(KeyboardStickTable, AHeldPullOrPushMovesTheNoseAboutFiveDegreesASecondWithinTheLimits) {

@@ -23,15 +23,15 @@ TEST(KeypadTranslation, NumLockOffKeypadKeysPostTheirDigitCodes) {
 TEST(KeypadTranslation, ReleaseCarriesThePressCode) {
   KeyCodeMemory memory;
   // Keypad 8 with Num Lock off, and the arrow key of the cursor block.
-  EXPECT_EQ(memory.Press(vk::kUp, false, false), 0x68u);
-  EXPECT_EQ(memory.Press(vk::kUp, true, false), 38u);
-  EXPECT_EQ(memory.Release(vk::kUp, true, false), 38u);
-  EXPECT_EQ(memory.Release(vk::kUp, false, false), 0x68u);
+  EXPECT_EQ(memory.Press(platform::VK_UP, false, false), 0x68u);
+  EXPECT_EQ(memory.Press(platform::VK_UP, true, false), 38u);
+  EXPECT_EQ(memory.Release(platform::VK_UP, true, false), 38u);
+  EXPECT_EQ(memory.Release(platform::VK_UP, false, false), 0x68u);
   // Num Lock switched on while the key was held: the release still matches.
-  EXPECT_EQ(memory.Press(vk::kHome, false, false), 0x67u);
-  EXPECT_EQ(memory.Release(vk::kHome, false, true), 0x67u);
+  EXPECT_EQ(memory.Press(platform::VK_HOME, false, false), 0x67u);
+  EXPECT_EQ(memory.Release(platform::VK_HOME, false, true), 0x67u);
   // A release without its press (the press went elsewhere) is translated alone.
-  EXPECT_EQ(memory.Release(vk::kDown, false, false), 0x62u);
+  EXPECT_EQ(memory.Release(platform::VK_DOWN, false, false), 0x62u);
   EXPECT_EQ(memory.Release(0x1234, false, false), 0x1234u);
 }
 

@@ -4,10 +4,12 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/process_ids.h"
@@ -335,6 +337,95 @@ TEST(MissionFile, ValuesThatIndexTablesAreBroughtIntoRangeWhenRead) {
   EXPECT_EQ(rc.FormationSlot, 7);
   EXPECT_EQ(rc.Route.NumPoints, 100);
   EXPECT_EQ(read.Environment.CameraSlot, -1);
+}
+
+// Every mission of the data set, and every variant the program tests fly,
+// is one a flight starts from.
+TEST(MissionFile, EveryStandInMissionIsSound) {
+  std::vector<writers::MissionFileEntry> missions = writers::StandInMissionFiles();
+  for (const writers::StandInCareer& career : writers::StandInCareers()) {
+    const auto [service, aircraft] = std::pair(career.service, career.aircraft);
+    missions.push_back({"won", writers::WonCareerMission(service, aircraft, 1)});
+    missions.push_back({"moved", writers::MovedCareerMission(service, aircraft, 1, -1.0e6, 4.0e5)});
+    missions.push_back({"patrolled", writers::PatrolledCareerMission(service, aircraft, 1)});
+    missions.push_back({"target", writers::TargetCareerMission(service, aircraft, 1)});
+    missions.push_back({"astern", writers::AsternCareerMission(service, aircraft, 1)});
+  }
+  for (const writers::MissionFileEntry& entry : missions) {
+    CMissionFile read;
+    ASSERT_EQ(ReadBytes(read, writers::EncodeMission(entry.mission)), 1) << entry.path;
+    EXPECT_EQ(read.Fault.Field, "") << entry.path << ": slot " << read.Fault.Slot << " " << read.Fault.Value;
+  }
+}
+
+// The first field of a flown slot that no flight starts from is named with
+// its slot and value, as the file gives it; the edges of each range pass,
+// and an empty slot or an unused route point may hold anything.
+TEST(MissionFile, AFlownSlotsFieldThatNoFlightStartsFromIsNamed) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    const char* field;  // "": sound
+    int32_t slot;
+    std::function<void(MsnSlot&)> change;
+  };
+  const Case cases[] = {
+      {"", 0, [](MsnSlot& s) { s.Heading = -360.0f, s.Roll = 360.0f, s.Pitch = -360.0f; }},
+      {"", 0, [](MsnSlot& s) { s.X = 4.0e6, s.Y = -4.0e6, s.Z = -1.0e5, s.Speed = 0.0f; }},
+      {"", 0, [](MsnSlot& s) { s.Route.NumPoints = 2, s.Route.Points[2].X = 1e300; }},
+      {"", 5, [](MsnSlot& s) { s.Controller = -1, s.X = 1.8e124, s.Side = 7; }},
+      {"X", 0, [](MsnSlot& s) { s.X = 1.8e124; }},
+      {"Y", 1, [](MsnSlot& s) { s.Y = -4.0001e6; }},
+      {"Z", 0, [](MsnSlot& s) { s.Z = -1.0001e5; }},
+      {"Heading", 0, [](MsnSlot& s) { s.Heading = -1.5e13f; }},
+      {"Heading", 1, [](MsnSlot& s) { s.Heading = 360.5f; }},
+      {"Roll", 0, [](MsnSlot& s) { s.Roll = -400.0f; }},
+      {"Pitch", 0, [nan](MsnSlot& s) { s.Pitch = float(nan); }},
+      {"Speed", 0, [](MsnSlot& s) { s.Speed = -1.0f; }},
+      {"Speed", 1, [](MsnSlot& s) { s.Speed = 2100.0f; }},
+      {"Side", 0, [](MsnSlot& s) { s.Side = 7; }},
+      {"Side", 1, [](MsnSlot& s) { s.Side = -1; }},
+      {"TypeCode", 0, [](MsnSlot& s) { s.TypeCode = static_cast<AircraftTypeCode>(kNumTypeCodes); }},
+      {"LeaderSlot", 1, [](MsnSlot& s) { s.LeaderSlot = 16; }},
+      {"EscortSlot", 0, [](MsnSlot& s) { s.EscortSlot = -2; }},
+      {"Relation[2].RelatedSlot", 0, [](MsnSlot& s) { s.Relation[2].RelatedSlot = 24; }},
+      {"Relation[7].Role", 0, [](MsnSlot& s) { s.Relation[7].Role = 8; }},
+      {"FormationSlot", 0, [](MsnSlot& s) { s.FormationSlot = 8; }},
+      {"Waypoint[3].Action", 0, [](MsnSlot& s) { s.Waypoint[3].Action = 7; }},
+      {"Waypoint[9].TargetSlot", 0, [](MsnSlot& s) { s.Waypoint[9].TargetSlot = 16; }},
+      {"Waypoint[3].X", 0, [](MsnSlot& s) { s.Waypoint[3].X = 1e7; }},
+      {"Route.NumPoints", 0, [](MsnSlot& s) { s.Route.NumPoints = 101; }},
+      {"Route.Points[0].Speed", 0, [](MsnSlot& s) { s.Route.NumPoints = 1, s.Route.Points[0].Speed = 1e9f; }},
+      {"Route.Points[0].Z", 0, [](MsnSlot& s) { s.Route.NumPoints = 1, s.Route.Points[0].Z = 2e5; }},
+      {"NavPoint[4].Z", 0, [](MsnSlot& s) { s.NavPoint[4].Z = std::numeric_limits<float>::infinity(); }},
+  };
+  for (const Case& c : cases) {
+    CMissionFile mission = writers::TestMission();
+    if (mission.Slots[c.slot].Controller < 0) mission.Slots[c.slot].Controller = 1;
+    c.change(mission.Slots[c.slot]);
+    CMissionFile read;
+    ASSERT_EQ(ReadBytes(read, writers::EncodeMission(mission)), 1);
+    EXPECT_EQ(read.Fault.Field, c.field) << c.field << " " << read.Fault.Value;
+    if (*c.field) {
+      EXPECT_EQ(read.Fault.Slot, c.slot) << c.field;
+    }
+  }
+  CMissionFile mission = writers::TestMission();
+  mission.Slots[0].X = 1.8e124;
+  CMissionFile read;
+  ASSERT_EQ(ReadBytes(read, writers::EncodeMission(mission)), 1);
+  EXPECT_EQ(read.Fault.Value, 1.8e124);
+}
+
+// A file of random bytes has flown slots at random places: it is refused.
+TEST(MissionFile, AFileOfRandomBytesHasAFault) {
+  for (uint32_t seed = 1; seed <= 8; ++seed) {
+    std::mt19937 random(seed);
+    std::vector<uint8_t> bytes(kMissionFileSize);
+    for (uint8_t& byte : bytes) byte = uint8_t(random());
+    CMissionFile read;
+    ASSERT_EQ(ReadBytes(read, bytes), 1);
+    EXPECT_NE(read.Fault.Field, "") << "seed " << seed;
+  }
 }
 
 TEST(MissionFile, BombLoadAndNavCodeCarryTheirPartsAsTheFileGivesThem) {

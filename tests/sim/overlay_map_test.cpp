@@ -72,15 +72,59 @@ struct OverlayMapFileTest : kelvo_test::PlaneFixture {
   kelvo_test::TempFolder folder;
 };
 
-TEST_F(OverlayMapFileTest, ThePlaneReadsTheMapFromTheDataFolder) {
+void WriteMap(const kelvo_test::TempFolder& folder, const std::string& text) {
   std::string error;
-  const std::string text = "OVL_X\nAutopilot on#\n";
   ASSERT_TRUE(writers::WriteFileBytes(folder.Path() / "KelvoData" / "overlay_map.dat",
                                       std::vector<uint8_t>(text.begin(), text.end()), error));
+}
+
+TEST_F(OverlayMapFileTest, ThePlaneReadsTheMapFromTheDataFolder) {
+  WriteMap(folder, writers::WriteOverlayMap(writers::StandInOverlayMessages()));
   CPlaneObject* plane = MakePlane();
   EXPECT_EQ(plane->InitOverlayMsgs(), 1);
-  EXPECT_STREQ(plane->OverlayMsgs[0], "Autopilot on");
+  EXPECT_STREQ(plane->OverlayMsgs[kMsgAutopilotOn], "Autopilot on");
   EXPECT_EQ(quitCode, -1);
+}
+
+// What the reading says of a damaged map: too few messages for the
+// cockpit, a message without its '#', a key that ends the file.
+TEST(OverlayMap, ADamagedMapIsToldApartFromAWholeOne) {
+  std::string twenty;
+  for (int i = 0; i < kNumShownOverlayMsgs; ++i) twenty += "OVL_" + std::to_string(i) + "\nm" + std::to_string(i) + "#\n";
+  const std::string whole = writers::WriteOverlayMap(writers::StandInOverlayMessages());
+  const struct {
+    const char* what;
+    std::string text, fault;
+  } cases[] = {
+      {"the stand-in map", whole, ""},
+      {"the shown messages and no more", twenty, ""},
+      {"empty", "", "it holds 0 of the 20 messages the cockpit shows"},
+      {"one message short", twenty.substr(0, twenty.rfind("OVL_")), "it holds 19 of the 20 messages the cockpit shows"},
+      {"cut after a key", twenty + "OVL_20", "it ends after the key of message 21"},
+      {"cut inside a message", twenty + "OVL_20\nhalf a mess", "message 21 has no '#'"},
+      {"random bytes", std::string("\x8f\x01OVL\xff\n\x13#\x00zz", 12), "it holds 0 of the 20 messages the cockpit shows"},
+  };
+  for (const auto& c : cases) {
+    OverlayMessages messages = {};
+    std::istringstream in(c.text);
+    EXPECT_EQ(ReadOverlayMap(in, messages), c.fault) << c.what;
+  }
+}
+
+TEST_F(OverlayMapFileTest, ADamagedMapIsNamedAndEndsTheProgramAsAMissingOne) {
+  const std::string whole = writers::WriteOverlayMap(writers::StandInOverlayMessages());
+  for (const std::string& damaged : {std::string(), whole.substr(0, whole.size() / 2)}) {
+    SCOPED_TRACE(damaged.size());
+    quitCode = -1;
+    WriteMap(folder, damaged);
+    CPlaneObject* plane = MakePlane();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(plane->InitOverlayMsgs(), 0);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find(
+                  "CPlaneObject::InitOverlayMsgs Damaged overlay map file:.\\KelvoData\\overlay_map.dat - "),
+              std::string::npos);
+    EXPECT_EQ(quitCode, 1);
+  }
 }
 
 TEST_F(OverlayMapFileTest, AMissingMapIsReportedAndEndsTheProgramWithCodeOne) {

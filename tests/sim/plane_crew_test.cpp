@@ -158,9 +158,10 @@ TEST_F(CrewTest, TheModemResetRestartsOnlySlotsThatHoldAnAircraft) {
   EXPECT_EQ(human->bRemoved, 0) << "the human aircraft restarts too";
   EXPECT_EQ(human->pVisual->visible, 1);
   const std::vector<std::string> sounds = heard.Ids();
-  EXPECT_EQ(std::count(sounds.begin(), sounds.end(), ClassId(SOUND_CUE_MESSAGE_CLASS, kModemResetSound)), 2)
-      << "once per slot that holds an aircraft";
-  EXPECT_EQ(std::count(transport.kinds.begin(), transport.kinds.end(), NETMSG_RESETPLANES), 2);
+  EXPECT_EQ(std::count(sounds.begin(), sounds.end(), ClassId(SOUND_CUE_MESSAGE_CLASS, kModemResetSound)), 1)
+      << "one restart, however many aircraft it puts back";
+  EXPECT_EQ(std::count(transport.kinds.begin(), transport.kinds.end(), NETMSG_RESETPLANES), 1)
+      << "one restart for the other machine, which shows its notice once";
 }
 
 TEST_F(CrewTest, CockpitLampsFollowTheirSwitchesWithTheirDelays) {

@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
+#include <string>
 
 #include "ai/pilot/ai_pilot.h"
 #include "core/sound_ids.h"
@@ -349,6 +351,41 @@ TEST_F(PlaneFlightTest, AnOilFailureOverheatsTheEngineUntilItBurnsAndStops) {
   for (const ProcessMsg& m : sounds.Take()) stopSounds += SoundOfNumber(m.MsgId) == kEngineStopSound;
   EXPECT_EQ(stopSounds, 1) << "the stop is heard once";
   EXPECT_EQ(plane->fThrottle, 0);
+}
+
+// When the altitude hold lets go by itself, the cockpit says why: the
+// stick moved past half, the aircraft 2,000 ft off the height held, or
+// destroyed.
+TEST_F(PlaneFlightTest, TheAltitudeHoldSaysWhyItLetGo) {
+  Fly<HoverModel>();
+  plane->bHuman = 1;
+  plane->fControlMode = 3;
+  plane->fStrength = 20;
+  world->pCameraObject = plane;
+  std::snprintf(plane->OverlayMsgs[1], sizeof plane->OverlayMsgs[1], "Altitude hold off");
+  const struct {
+    float stickY, heightOff, damage;
+    const char* told;
+  } cases[] = {
+      {0.6f, 0, 8, "Altitude hold off: stick past half"},
+      {0.3f, 2100, 8, "Altitude hold off: 2,000 ft off its height"},
+      {0, 0, 21, "Altitude hold off: aircraft destroyed"},
+      {0.3f, 1900, 8, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.told);
+    plane->MsgLine1[0] = plane->MsgLine2[0] = '\0';
+    plane->fMsgTime1 = plane->fMsgTime2 = 0;
+    plane->bAltitudeHold = 1;
+    plane->fHoldZ = plane->vPosition.z - c.heightOff;
+    plane->fDamage = c.damage;
+    PlaneFrame frame;
+    frame.cameraPlane = true;
+    frame.stickY = c.stickY;
+    RunStep(*plane, frame, kH);
+    EXPECT_EQ(std::string(plane->MsgLine1), c.told);
+    EXPECT_EQ(plane->bAltitudeHold, c.told[0] ? 0 : 1);
+  }
 }
 
 // A stick held off the centre while the nose holds still goes into the pitch

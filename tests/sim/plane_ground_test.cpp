@@ -15,6 +15,7 @@
 #include "core/pilots/rus_player_data.h"
 #include "core/sound_ids.h"
 #include "core/stop_streams_messages.h"
+#include "platform/input/window_messages.h"
 #include "render/model/visual_instance.h"
 #include "tests/render/terrain_fixtures.h"
 #include "tests/sim/plane_fixture.h"
@@ -97,16 +98,16 @@ class GroundRulesTest : public PlaneFixture {
     return messages;
   }
 
-  // The player's aircraft 10 ft into the land, gear down: it crashes in its
-  // next frame.
-  CPlaneObject* HumanIntoTheGround() {
+  // The player's aircraft 10 ft into the land (or the sea), gear down: it
+  // crashes in its next frame.
+  CPlaneObject* HumanIntoTheGround(const Vec3& place = kLand) {
     CPlaneObject* plane = MakePlane();
     plane->bHuman = 1;
     plane->pFlightModel = new HoverModel;
     plane->bLocal = 1;
     plane->bAirborne = 1;
     plane->bOnGround = 0;
-    MoveTo(*plane, kLand.x, kLand.y, 10);
+    MoveTo(*plane, place.x, place.y, 10);
     plane->vVelocity = plane->vBodyVelocity = {150, 0, 5};
     plane->fGear = 1;
     return plane;
@@ -370,6 +371,26 @@ TEST_F(GroundRulesTest, AHumanCrashEndsTheFlightForThePilot) {
   EXPECT_TRUE(WorldHolds(kKindOrdnance) && WorldHolds(kKindSmoke)) << "an explosion, and a smoke column over land";
 }
 
+// A custom combat with damage limits ends with the player's crash, and he
+// watches it from outside, as in a career, until the flight is over.
+TEST_F(GroundRulesTest, ALimitedCustomCombatCrashIsSeenFromOutside) {
+  game.GameMode = kCustomCombatMode;
+  game.CCombatSettings[28] = 1;  // the player flies slot 0...
+  game.CCombatSettings[12 + CPlaneObject::kLimitDamage] = 1;  // ...with his damage limited
+  CPlaneObject* plane = HumanIntoTheGround();
+  world->pCameraObject = plane;
+  plane->View = -1;
+  Listener events(*this, MISSION_EVENT_MESSAGE_CLASS);
+  executeList.FrameTime = 10;
+  plane->fLastFrameTime = 10 - kH;
+  plane->Execute();
+  EXPECT_EQ(plane->bRemoved, 1);
+  EXPECT_EQ(plane->ViewMode, 19) << "outside, on the wreck";
+  EXPECT_EQ(plane->pVisual->visible, 0);
+  EXPECT_EQ(events.Ids(), std::vector<std::string>{ClassId(MISSION_EVENT_MESSAGE_CLASS, kEventDestroyed)});
+  EXPECT_TRUE(WorldHolds(kKindOrdnance) && WorldHolds(kKindSmoke));
+}
+
 // The player's crash takes one of his kills back, but never leaves him fewer
 // than none (the lobby's kills box shows the count).
 TEST_F(GroundRulesTest, AHumanCrashTakesAKillBackDownToNone) {
@@ -384,14 +405,25 @@ TEST_F(GroundRulesTest, AHumanCrashTakesAKillBackDownToNone) {
   }
 }
 
-// Custom combat without damage limits: the player's aircraft lies hidden in
-// its explosion, seen from outside, for 4 s, then comes back 20,000 ft up.
+// Custom combat without damage limits: the player's aircraft, dived into
+// the sea, lies hidden in its explosion and smoke on the water where it
+// struck, seen from outside, for 4 s; then it comes back 20,000 ft up, level
+// on its heading at the speed it started at, untrimmed, however it dived in.
 TEST_F(GroundRulesTest, AnUnlimitedCustomCombatCrashIsSeenBeforeTheAircraftComesBack) {
+  constexpr float kStartSpeed = 587, kDiveSpeed = 892;
   game.GameMode = kCustomCombatMode;
   game.CCombatSettings[28] = 1;  // the player flies slot 0, whose damage flag stays 0
-  CPlaneObject* plane = HumanIntoTheGround();
+  CPlaneObject* plane = HumanIntoTheGround(kWater);
   world->pCameraObject = plane;
   plane->View = -1;  // no view asked for
+  plane->bSnapshot = 0;
+  plane->StartState[12] = kStartSpeed;
+  plane->SetOrientation(0.4f, -0.65f, 1.0f);  // diving 37 degrees, banked
+  plane->vBodyVelocity = {kDiveSpeed, 0, 0};
+  plane->vVelocity = {plane->mOrient[0][0] * kDiveSpeed, plane->mOrient[0][1] * kDiveSpeed,
+                      plane->mOrient[0][2] * kDiveSpeed};
+  plane->vRates = {0.2f, -0.1f, 0.05f};
+  plane->fPitchTrim = 0.4f;
   Listener events(*this, MISSION_EVENT_MESSAGE_CLASS);
   const auto frameAt = [&](double t) {
     executeList.FrameTime = t;
@@ -413,19 +445,28 @@ TEST_F(GroundRulesTest, AnUnlimitedCustomCombatCrashIsSeenBeforeTheAircraftComes
       EXPECT_NEAR(plane->vPosition.z, -20000.0f, 1);
       EXPECT_EQ(plane->fDamage, 0.0f);
       EXPECT_EQ(plane->ViewCode, 0x100) << "back in the cockpit, looking ahead";
+      float roll, pitch, heading;
+      plane->GetAttitude(roll, pitch, heading);
+      EXPECT_NEAR(roll, 0.0f, 1e-4f) << "wings level";
+      EXPECT_NEAR(pitch, 0.0f, 1e-4f) << "nose level";
+      EXPECT_NEAR(heading, 1.0f, 1e-3f) << "on the heading it crashed on";
+      EXPECT_NEAR(Vec3Length(plane->vVelocity), kStartSpeed, 0.5f) << "at the speed it started at";
+      EXPECT_NEAR(plane->vVelocity.z, 0.0f, 0.5f) << "flying level";
+      EXPECT_EQ(Vec3Length(plane->vRates), 0.0f);
+      EXPECT_EQ(plane->fPitchTrim, 0.0f);
     } else {
-      EXPECT_NEAR(plane->vPosition.z, 10.0f, 20) << "where it crashed";
+      EXPECT_NEAR(plane->vPosition.z, 0.0f, 0.01f) << "on the sea where it struck, not under it";
       EXPECT_EQ(plane->ViewCode, 19);
     }
   }
   EXPECT_TRUE(events.Take().empty()) << "no death without damage limits";
   EXPECT_TRUE(WorldHolds(kKindOrdnance)) << "the explosion";
+  EXPECT_TRUE(WorldHolds(kKindSmoke)) << "and its smoke, over the sea too";
 }
 
 // Keys pressed and let go while the wreck is shown do not act late when the
 // aircraft comes back, and a key let go meanwhile is not left held.
 TEST_F(GroundRulesTest, KeysOfTheWreckTimeNeitherActLateNorStayHeld) {
-  constexpr int32_t kLeft = 37, kDown = 40;
   game.GameMode = kCustomCombatMode;
   game.CCombatSettings[28] = 1;
   CPlaneObject* plane = HumanIntoTheGround();
@@ -439,19 +480,19 @@ TEST_F(GroundRulesTest, KeysOfTheWreckTimeNeitherActLateNorStayHeld) {
   const auto key = [&](int32_t id, int32_t code) {
     plane->PutMsg(MakeMsg(CONTROL_MESSAGE_CLASS, id, MessageValue::FromInt(code), MessageValue::FromFloat(0), nullptr));
   };
-  key(kControlKeyDown, kDown);
+  key(kControlKeyDown, platform::VK_DOWN);
   plane->fLastFrameTime = 10 - kH;
   frameAt(10);
   ASSERT_EQ(plane->bRemoved, 1) << "crashed with Down held";
   ASSERT_GT(plane->fStickY, 0.0f);
   frameAt(11);
-  key(kControlKeyUp, kDown);
+  key(kControlKeyUp, platform::VK_DOWN);
   frameAt(12);
   for (int tap = 0; tap < 3; ++tap) {
-    key(kControlKeyDown, kLeft);
-    key(kControlKeyUp, kLeft);
+    key(kControlKeyDown, platform::VK_LEFT);
+    key(kControlKeyUp, platform::VK_LEFT);
   }
-  key(kControlKeyDown, kLeft);  // held through the return
+  key(kControlKeyDown, platform::VK_LEFT);  // held through the return
   frameAt(13);
   frameAt(14.0);
   ASSERT_EQ(plane->bRemoved, 0) << "back";

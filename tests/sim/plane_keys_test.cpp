@@ -576,7 +576,8 @@ TEST_F(KeysTest, TheTrainersRefuseTheCanopyKey) {
 }
 
 // T tells the pitch trim's step and where it now stands, nose up or down,
-// in the cockpit's message line.
+// in the cockpit's message line; the trim stops at half a full deflection,
+// where the aircraft holds it, and the message tells where it stopped.
 TEST_F(KeysTest, TTellsThePitchTrimsStepAndWhereItStands) {
   const struct {
     float trim, stick;
@@ -584,7 +585,8 @@ TEST_F(KeysTest, TTellsThePitchTrimsStepAndWhereItStands) {
   } cases[] = {
       {0.0f, 0.3f, "Pitch trim +0.30: 0.30 nose up"},
       {0.3f, -0.5f, "Pitch trim -0.50: 0.20 nose down"},
-      {0.7f, 0.4f, "Pitch trim +0.10: 0.80 nose up"},
+      {0.4f, 0.4f, "Pitch trim +0.10: 0.50 nose up"},
+      {-0.3f, -0.6f, "Pitch trim -0.20: 0.50 nose down"},
       {-0.25f, 0.25f, "Pitch trim +0.25: centred"},
   };
   for (const auto& c : cases) {
@@ -596,6 +598,36 @@ TEST_F(KeysTest, TTellsThePitchTrimsStepAndWhereItStands) {
     human->LastKey = 0;
     Press('T');
     EXPECT_EQ(Line1(), c.told) << "trim " << c.trim << ", stick " << c.stick;
+  }
+}
+
+// A press of T while the arrow keys hold the stick trims a tenth the
+// stick's way, however far the aircraft's answer has moved the stick; and a
+// pass of the aircraft keeps the trim the message told.
+TEST_F(KeysTest, TWithAnArrowKeyHeldTrimsATenthItsWay) {
+  constexpr int32_t kUp = 38, kDown = 40;
+  const struct {
+    int32_t key;
+    float stick;
+    const char* told;
+  } cases[] = {
+      {kDown, 0.47f, "Pitch trim +0.10: 0.10 nose up"},
+      {kDown, 1.0f, "Pitch trim +0.10: 0.20 nose up"},
+      {kUp, -0.3f, "Pitch trim -0.10: 0.10 nose up"},
+      {kUp, -0.8f, "Pitch trim -0.10: centred"},
+  };
+  human->fPitchTrim = 0;
+  human->fTrimStickY = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.told);
+    human->LastKey = 0;
+    KeyDown(c.key);
+    human->fStickY = c.stick;
+    Press('T');
+    EXPECT_EQ(Line1(), c.told);
+    KeyUp(c.key);
+    human->MsgLine1[0] = human->MsgLine2[0] = '\0';
+    human->fMsgTime1 = human->fMsgTime2 = 0;
   }
 }
 

@@ -64,6 +64,25 @@ TEST_F(NavigationTest, AJumpArrivesAtThePointWithItsHeadingAndPaysInFuel) {
   EXPECT_NEAR(human->fFuel, 1000 - (d / 500 - 50), 0.01f);
 }
 
+// A jump in the middle of a fight, turning with the trim wound up, leaves
+// the aircraft level and untrimmed: it flies on level at 250 knots instead
+// of pitching up after the jump. The stick stays where the pilot holds it.
+TEST_F(NavigationTest, AJumpLeavesTheAircraftLevelAndUntrimmed) {
+  human->fPitchTrim = 0.5f;
+  human->fRollTrim = -0.3f;
+  human->fYawTrim = 0.2f;
+  human->fPitchKick = 1;
+  human->fStickY = 0.8f;
+  human->fTrimStickY = 0.2f;
+  human->WarpToNavPoint(1);
+  EXPECT_EQ(human->fPitchTrim, 0.0f);
+  EXPECT_EQ(human->fRollTrim, 0.0f);
+  EXPECT_EQ(human->fYawTrim, 0.0f);
+  EXPECT_EQ(human->fPitchKick, 0.0f);
+  EXPECT_EQ(human->fTrimStickY, 0.0f) << "a later T adds the stick from the centre";
+  EXPECT_EQ(human->fStickY, 0.8f) << "the pilot's stick is his own";
+}
+
 TEST_F(NavigationTest, JumpIndicesStayWithinTheTable) {
   human->WarpToNavPoint(99);
   EXPECT_EQ(human->vPositionD[0], 200000.0) << "beyond the table: the last point";

@@ -23,6 +23,7 @@
 #include "sim/plane/plane_state_packet.h"
 #include "tests/sim/flight_fixture.h"
 #include "tests/support/id_printing.h"
+#include "tools/writers/overlay_map_writer.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ using kelvo_test::Listener;
 using kelvo_test::RecordingTransport;
 
 constexpr int32_t kOwnId = 0x11, kPeerA = 0x22, kPeerB = 0x33, kStranger = 0x44;
+constexpr float kMuzzle = CPlaneObject::kMuzzleSpeed;
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInf = std::numeric_limits<float>::infinity();
 constexpr float kClock = 99;  // the network clock of the flight
@@ -113,11 +115,11 @@ class NetworkMessagesTest : public FlightFixture {
   }
 
   // A round of the shooter's guns as its plane state puts it: at the nose,
-  // along it, fired at the state's time.
+  // along it at the muzzle speed, fired at the state's time.
   Message GunFire(int32_t slot, int32_t sender, int32_t kind = 0) {
     Message m = With(With(Wire(NETMSG_GUNFIRE, sender), 12, slot), 16, kind);
     m = WithDouble(WithDouble(m, 24, 5010.0), 32, 6000.0);
-    return WithFloat(WithFloat(WithFloat(m, 40, -7000), 44, 2800), 56, kClock);
+    return WithFloat(WithFloat(WithFloat(m, 40, -7000), 44, kMuzzle), 56, kClock);
   }
 
   int Objects() const {
@@ -192,6 +194,10 @@ TEST_F(NetworkMessagesTest, EachKindActsWhenWellFormed) {
 
   Send(With(Wire(NETMSG_KILL, kPeerA), 12, 0));
   EXPECT_EQ(game.NetValues[2], 1);
+  game.NetValues[2] = 999;
+  Send(With(Wire(NETMSG_KILL, kPeerA), 12, 0));
+  EXPECT_EQ(game.NetValues[2], 999) << "the count stops where the other players would refuse it";
+  game.NetValues[2] = 1;
 
   Send(PlaneState(1, kPeerA));
   const int before = Objects();
@@ -201,7 +207,8 @@ TEST_F(NetworkMessagesTest, EachKindActsWhenWellFormed) {
 
 // A round counts only when the shooter's aircraft lives and could have
 // fired it: near where its last state, moved on by its speed, puts it at the
-// round's clock, and flying out along its nose.
+// round's clock (this machine's clock a second uncertain reaches a second
+// further), and flying out along its nose at the guns' muzzle speed.
 TEST_F(NetworkMessagesTest, RoundsCountOnlyFromTheShootersLivingAircraftAlongItsGuns) {
   struct Case {
     const char* what;
@@ -212,20 +219,42 @@ TEST_F(NetworkMessagesTest, RoundsCountOnlyFromTheShootersLivingAircraftAlongIts
   const auto keep = [](Message m) { return m; };
   const auto nothing = [](NetworkMessagesTest&) {};
   const auto flying = [](NetworkMessagesTest& t) { t.planes[1]->NetBodyVelocity = {800, 0, 0}; };
+  const auto uncertain = [](NetworkMessagesTest& t) {
+    t.planes[1]->NetBodyVelocity = {800, 0, 0};
+    t.game.NetClock.Uncertainty = 1.0f;
+  };
+  // Fired the time after the state, where the aircraft was at the state.
+  const auto leftBehind = [](float after) {
+    return [after](Message m) { return WithFloat(WithFloat(m, 44, kMuzzle + 800), 56, kClock + after); };
+  };
+  // Fired the time after the state, where its speed took the aircraft.
+  const auto ahead = [](float after) {
+    return [after](Message m) {
+      return WithFloat(WithFloat(WithDouble(m, 24, 5010.0 + 800.0 * after), 44, kMuzzle + 800), 56, kClock + after);
+    };
+  };
   const Case cases[] = {
       {"at the nose along it", nothing, keep, true},
       {"from a gun 40 ft out on the wing", nothing, [](Message m) { return WithDouble(m, 32, 6040.0); }, true},
-      {"fired 0.3 s after the state, where the speed took the aircraft", flying,
-       [](Message m) { return WithFloat(WithDouble(m, 24, 5010.0 + 240.0), 56, kClock + 0.3f); }, true},
+      {"fired 0.3 s after the state, where the speed took the aircraft", flying, ahead(0.3f), true},
       // The shooter's clock may be off by half a second, so the aircraft left
       // behind must be further than half a second's flight.
-      {"fired 1 s after the state, where the aircraft was at the state", flying,
-       [](Message m) { return WithFloat(WithFloat(m, 44, 3600), 56, kClock + 1.0f); }, false},
+      {"fired 1 s after the state, where the aircraft was at the state", flying, leftBehind(1.0f), false},
+      {"1.5 s after, where the aircraft was, this clock a second uncertain", uncertain, leftBehind(1.5f), true},
+      {"1.7 s after, where the aircraft was, this clock a second uncertain", uncertain, leftBehind(1.7f), false},
+      {"2.4 s after the state, where the speed took it, a second uncertain", uncertain, ahead(2.4f), true},
+      {"2.6 s after the state, where the speed took it, a second uncertain", uncertain, ahead(2.6f), false},
+      {"2.4 s after the state, where the speed took it", flying, ahead(2.4f), false},
       {"400 ft ahead of the aircraft", nothing, [](Message m) { return WithDouble(m, 24, 5400.0); }, false},
       {"1,150 ft away beside another aircraft", nothing,
        [](Message m) { return WithDouble(WithDouble(m, 24, 5000.0), 32, 7150.0); }, false},
-      {"aimed sideways", nothing, [](Message m) { return WithFloat(WithFloat(m, 44, 0), 48, 2800); }, false},
-      {"aimed back", nothing, [](Message m) { return WithFloat(m, 44, -2800); }, false},
+      {"aimed sideways", nothing, [](Message m) { return WithFloat(WithFloat(m, 44, 0), 48, kMuzzle); }, false},
+      {"aimed back", nothing, [](Message m) { return WithFloat(m, 44, -kMuzzle); }, false},
+      {"1 ft/s faster than its shooter", flying, [](Message m) { return WithFloat(m, 44, 801); }, false},
+      {"250 ft/s short of the muzzle speed", nothing, [](Message m) { return WithFloat(m, 44, kMuzzle - 250); }, true},
+      {"250 ft/s past the muzzle speed", nothing, [](Message m) { return WithFloat(m, 44, kMuzzle + 250); }, true},
+      {"400 ft/s past the muzzle speed", nothing, [](Message m) { return WithFloat(m, 44, kMuzzle + 400); }, false},
+      {"2,800 ft/s out of its guns", nothing, [](Message m) { return WithFloat(m, 44, 2800); }, false},
       {"stamped 3 s before the state", nothing, [](Message m) { return WithFloat(m, 56, kClock - 3); }, false},
       {"from an aircraft destroyed", [](NetworkMessagesTest& t) { t.planes[1]->fDamage = t.planes[1]->fStrength; },
        keep, false},
@@ -236,6 +265,7 @@ TEST_F(NetworkMessagesTest, RoundsCountOnlyFromTheShootersLivingAircraftAlongIts
   };
   for (const Case& c : cases) {
     game.NetClock.Clock = kClock;
+    game.NetClock.Uncertainty = 0.0f;
     planes[1]->bDestroyed = 0;
     Send(PlaneState(1, kPeerA));
     c.before(*this);
@@ -302,7 +332,8 @@ TEST_F(NetworkMessagesTest, HonestRoundsCountThroughLossAndJitter) {
     }
     if (step % 3 == 0) {
       Message m = WithDouble(WithDouble(GunFire(1, kPeerA), 24, at[0] + 10 * nose.x), 32, at[1] + 10 * nose.y);
-      m = WithFloat(WithFloat(WithFloat(m, 44, (2800 + kSpeed) * nose.x), 48, (2800 + kSpeed) * nose.y), 56, kClock + t);
+      m = WithFloat(WithFloat(WithFloat(m, 44, (kMuzzle + kSpeed) * nose.x), 48, (kMuzzle + kSpeed) * nose.y), 56,
+                    kClock + t);
       const size_t before = link.size();
       send(t, std::move(m));
       rounds += link.size() > before;
@@ -360,6 +391,50 @@ TEST_F(NetworkMessagesTest, ALocalNetworkPlayerWhoLeavesIsNamedInTheCockpit) {
   }
 }
 
+// A player who leaves the battle is no contact a moment longer: his
+// aircraft leave this world at once, whichever way he left (back to his
+// lobby, his program gone and the session's record of it, or, in a modem
+// game, the dropped line), while the other players' aircraft fly on; a
+// state he sends later brings his aircraft back.
+TEST_F(NetworkMessagesTest, TheAircraftOfAPlayerWhoLeftLeaveTheWorldAtOnce) {
+  const auto dropRecord = [](int32_t player) {
+    Message drop = With(Wire(NETMSG_PLAYERINFO, player), 16, kDroppedPlayerSlotOffset);
+    drop.value2 = 0;
+    return drop;
+  };
+  const Message lineDropped{NETMSG_PLAYERDROPPED, {}, 0, true, 0};  // the session's own notice
+  const struct {
+    const char* what;
+    int32_t lanGame;
+    bool slotsFreed;  // the host frees a departed player's slots before the record arrives
+    Message message;
+    bool peerBStays;
+  } cases[] = {
+      {"back in his lobby", 1, false, Wire(NETMSG_LEFTBATTLE, kPeerA), true},
+      {"his program gone, on a joiner", 1, false, dropRecord(kPeerA), true},
+      {"his program gone, on the host", 1, true, dropRecord(kPeerA), true},
+      {"a modem game's dropped line", 0, true, lineDropped, false},
+      {"a modem game's record of the other player", 0, false, dropRecord(kPeerA), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    game.bLanGame = c.lanGame;
+    Hold(1, kPeerA);
+    Send(PlaneState(1, kPeerA));
+    Send(PlaneState(2, kPeerB));
+    ASSERT_EQ(planes[1]->bRemoved, 0);
+    if (c.slotsFreed) game.NetSlots.PlayerId[1] = 0;
+    Send(c.message);
+    EXPECT_EQ(planes[1]->bRemoved, 1) << "no contact any more";
+    EXPECT_LT(planes[1]->vPosition.x, -900000.0f) << "off the map";
+    EXPECT_EQ(planes[2]->bRemoved, c.peerBStays ? 0 : 1) << "another player's aircraft";
+    EXPECT_EQ(human->bRemoved, 0);
+    Hold(1, kPeerA);
+    Send(PlaneState(1, kPeerA));
+    EXPECT_EQ(planes[1]->bRemoved, 0) << "back with his next state";
+  }
+}
+
 // Back in his lobby, a local-network player tells the others; they fly on
 // and their cockpit names him once, however often the message comes.
 TEST_F(NetworkMessagesTest, ALocalNetworkPlayerBackInHisLobbyIsNamedOnceAndTheFlightGoesOn) {
@@ -374,12 +449,20 @@ TEST_F(NetworkMessagesTest, ALocalNetworkPlayerBackInHisLobbyIsNamedOnceAndTheFl
   }
 }
 
+// The other player's crash restarts the battle here, and the cockpit
+// message of the stand-in data set says so, once.
 TEST_F(NetworkMessagesTest, ResetPlanesActsInAModemGameFromTheOtherPlayer) {
+  const std::vector<writers::OverlayMapEntry> messages = writers::StandInOverlayMessages();
+  for (size_t n = 0; n < messages.size(); ++n) {
+    std::snprintf(human->OverlayMsgs[n], sizeof human->OverlayMsgs[n], "%s", messages[n].message.c_str());
+  }
   planes[1]->fDamage = 8;
   planes[1]->bRemoved = 1;
   Send(Wire(NETMSG_RESETPLANES, kPeerA));
   EXPECT_EQ(planes[1]->fDamage, 0.0f);
   EXPECT_EQ(planes[1]->bRemoved, 0);
+  EXPECT_STREQ(human->MsgLine1, "The battle starts again");
+  EXPECT_STREQ(human->MsgLine2, "");
 }
 
 // A restart gives every aircraft a fresh 20 s in which no machine's damage

@@ -307,6 +307,7 @@ TEST(ModemSlots, TheHostsAircraftAndPositionOnTheHost) {
   EXPECT_EQ(host.Y, -120 - 380000.0);
   EXPECT_EQ(host.Z, -20000.0 + 40);
   EXPECT_EQ(host.Ammo, 1602);
+  EXPECT_EQ(TheGame().OwnPlaneType(), TypeCodeNumber(kF86TypeCode)) << "the aircraft the host flies";
   EXPECT_EQ(TheGame().NetSlots.Position[2][0], float(host.X));
   EXPECT_EQ(TheGame().NetSlots.Position[2][2], float(host.Z));
   EXPECT_EQ(TheGame().NetSlots.Position[9][0], -1000000.0f) << "unused rows are reset";
@@ -340,6 +341,7 @@ TEST(ModemSlots, TheGuestFliesTheEnemyLeadAndSimulatesItsOwnSide) {
   EXPECT_EQ(mission.Slots[4].Controller, 0);
   EXPECT_EQ(mission.Slots[4].AutopilotCode, 0);
   EXPECT_EQ(mission.Slots[4].bLocal, 1);
+  EXPECT_EQ(TheGame().OwnPlaneType(), TypeCodeNumber(mission.Slots[4].TypeCode)) << "the aircraft the guest flies";
   EXPECT_EQ(mission.Slots[5].bLocal, 1);
   EXPECT_EQ(mission.Slots[2].Controller, 1) << "the host's aircraft is remote on the guest";
   EXPECT_EQ(mission.Slots[2].bLocal, 0);

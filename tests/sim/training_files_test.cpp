@@ -76,23 +76,27 @@ TEST(SoundMap, ReadsGoodFilesAndRejectsMalformedOnes) {
   }
 }
 
-TEST(SoundMap, KeepsAtMost150CuesAnd150Entries) {
+// A map may give each of the 549 cue names a text of its own; past that
+// many blocks or entries it keeps no more.
+TEST(SoundMap, KeepsACueAndAnEntryForEveryNameAtMost) {
   CSoundMap map;
   std::vector<std::string> reports;
   std::string error;
-  ASSERT_TRUE(map.Read(Blocks(160), "map.dat", reports, error));
-  EXPECT_EQ(map.CueTexts.size(), 150u);
-  EXPECT_EQ(map.Entries.size(), 150u);
+  ASSERT_TRUE(map.Read(Blocks(600), "map.dat", reports, error));
+  EXPECT_EQ(map.CueTexts.size(), 549u);
+  EXPECT_EQ(map.Entries.size(), 549u);
 
-  std::string names = "TR1_1";
-  for (int k = 2; k <= 52; ++k) names += ", TR1_" + std::to_string(k);
-  for (int g = 2; g <= 4; ++g) {
-    for (int k = 1; k <= 40; ++k) names += ", TR" + std::to_string(g) + "_" + std::to_string(k);
+  constexpr int kNamed[] = {52, 46, 46, 44, 46, 56, 57, 39, 28, 13, 28, 11, 11, 14, 15, 15, 15, 13};
+  std::string names;
+  for (int g = 1; g <= 18; ++g) {
+    for (int k = 1; k <= kNamed[g - 1]; ++k) {
+      names += (names.empty() ? "" : ", ") + ("TR" + std::to_string(g) + "_" + std::to_string(k));
+    }
   }
   ASSERT_TRUE(map.Read(names + "\none#\nTR5_1\ntwo#\n", "map.dat", reports, error));
-  EXPECT_EQ(map.Entries.size(), 150u);
+  EXPECT_EQ(map.Entries.size(), 549u) << "the second naming of TR5_1 is past the entries' bound";
   EXPECT_EQ(map.CueTexts.size(), 2u);
-  EXPECT_EQ(map.CueOfSound(TrainingCue(5, 1)), -1);  // past the entries' bound
+  EXPECT_EQ(map.CueOfSound(TrainingCue(18, 13)), 0);
 }
 
 TEST(SoundMap, NamesMapToTheirSoundNumbers) {

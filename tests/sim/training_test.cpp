@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "core/sound_ids.h"
 #include "core/system_requests.h"
 #include "core/weapon_impact_messages.h"
+#include "render/screen/screen_obj.h"
 #include "sim/plane/ai_pilot.h"
 #include "tests/sim/plane_fixture.h"
 #include "tests/support/id_printing.h"
@@ -102,11 +104,65 @@ struct TrainingFixture : PlaneFixture {
     return cues;
   }
   using Cs = std::vector<std::string>;
+  // The words on the screen, top line first.
+  Cs Words() const {
+    std::vector<std::pair<int32_t, std::string>> lines;
+    for (const auto& m : screen.TextMessages) lines.push_back({m->Y, m->Text});
+    std::sort(lines.begin(), lines.end());
+    Cs words;
+    for (const auto& line : lines) words.push_back(line.second);
+    return words;
+  }
 
   kelvo_test::TempFolder folder;
   Listener listener;
+  CScreenObj screen{&game, &executeList, &postOffice, &gameHandle};
   CPlaneObject* plane = nullptr;
   std::unique_ptr<CTraining> training;
+};
+
+// The sound manager's voices as a trainee hears them: one at a time, each
+// after the voices posted before it, a second and a half each; a stop ends
+// them all at once. Each voice reports its end to the director.
+class Voices {
+ public:
+  explicit Voices(TrainingFixture& f) : f_(f) {}
+  // The cues posted since the last look, which start speaking in turn.
+  std::vector<int32_t> Hear(double now) {
+    std::vector<int32_t> heard;
+    for (const std::string& cue : f_.Cues()) {
+      if (cue == "stop") {
+        for (const auto& voice : speaking_) f_.Finished(voice.second);
+        speaking_.clear();
+        lastEnd_ = now;
+      } else if (cue.rfind("ai", 0) != 0 && cue.rfind("system", 0) != 0) {
+        const int32_t id = std::stoi(cue);
+        lastEnd_ = std::max(lastEnd_, now) + kLength;
+        speaking_.push_back({lastEnd_, id});
+        heard.push_back(id);
+      }
+    }
+    return heard;
+  }
+  // Reports the voices that have ended by now.
+  void Speak(double now) {
+    while (!speaking_.empty() && speaking_.front().first <= now) {
+      f_.Finished(speaking_.front().second);
+      speaking_.pop_front();
+    }
+  }
+  double EndOf(int32_t cue) const {
+    for (const auto& voice : speaking_) {
+      if (voice.second == cue) return voice.first;
+    }
+    return -1;
+  }
+
+ private:
+  static constexpr double kLength = 1.5;
+  TrainingFixture& f_;
+  std::deque<std::pair<double, int32_t>> speaking_;  // end time, cue
+  double lastEnd_ = 0;
 };
 
 // ---- The coach ----
@@ -297,6 +353,78 @@ TEST_F(TrainingFixture, ArrivalQueuesTheWaypointsCuesOneAfterAnother) {
   Finished(TrainingCue(2, 40));
   Frame(7);
   EXPECT_EQ(t.Queue.size(), 0u);  // once only
+}
+
+// The sound manager speaks one voice at a time: a cue spoken at once while
+// another speaks waits for its end. The screen shows the words of the voice
+// speaking and no other's, from its turn to its end; a stop takes them all
+// down, and a stopped voice's late report takes down no later words.
+TEST_F(TrainingFixture, EachCuesWordsShowAloneWhileItsVoiceSpeaks) {
+  CTraining& t = Start(kTakeoffT6, NorthCourse({0, 1, 2}));
+  t.bCoachOff = 1;
+  const int32_t engine = TrainingCue(3, 9), running = TrainingCue(3, 10), right = TrainingCue(2, 1);
+  const int32_t tooFar = TrainingCue(4, 18);
+  t.PlayCue(engine, CTraining::kQueued);
+  t.PlayCue(running, CTraining::kQueued);
+  Frame(1);
+  EXPECT_EQ(Words(), (Cs{"Start the engine:", "press K."}));
+  t.PlayCue(right, CTraining::kAtOnce);  // waits for the engine call's end
+  Frame(2);
+  EXPECT_EQ(Words(), (Cs{"Start the engine:", "press K."}));
+  Finished(engine);
+  Frame(3);
+  EXPECT_EQ(Words(), (Cs{"Right of course."}));
+  Finished(right);
+  Frame(4);
+  EXPECT_EQ(Cues(), (Cs{"6143", "6070", "6144"}));
+  EXPECT_EQ(Words(), (Cs{"Engine running."}));
+  Finished(running);
+  Frame(5);
+  EXPECT_EQ(Words(), Cs{});
+
+  t.PlayCue(engine, CTraining::kQueued);
+  Frame(6);
+  t.PlayCue(tooFar, CTraining::kInterrupt);
+  EXPECT_EQ(Words(), (Cs{"Too far off: the lesson ends."}));
+  Finished(engine);  // the stopped voice reports late
+  Frame(7);
+  EXPECT_EQ(Words(), (Cs{"Too far off: the lesson ends."}));
+  Input('Q');  // the trainee takes the words down; they stay down
+  Frame(8);
+  EXPECT_EQ(Words(), Cs{});
+  Finished(tooFar);
+  Frame(9);
+  EXPECT_EQ(Words(), Cs{});
+}
+
+// The instructor's words take lines of their own, below the cockpit's: the
+// two message lines, the outside views' readout and the banner keep theirs.
+TEST_F(TrainingFixture, TheInstructorsWordsShareNoLineWithTheCockpitsTexts) {
+  constexpr int32_t kFlightTextHeight = 24;  // the screen's font in the 640-wide flight picture
+  CTraining& t = Start(kNavigationT6, NorthCourse({0, 1, 2}));
+  t.bCoachOff = 1;
+  plane->pScreen = &screen;
+  executeList.FrameTime = 1;
+  plane->QueueOverlayMsg("Indicated airspeed");
+  plane->QueueOverlayMsg("Altitude hold on");
+  plane->UpdateOverlayMsgs();
+  plane->ToggleBanner("Time acceleration");
+  plane->bSpeedReadout = 1;
+  plane->ViewMode = 12;
+  plane->UpdateSpeedReadout();
+  const size_t cockpitTexts = screen.TextMessages.size();
+  ASSERT_EQ(cockpitTexts, 4u);
+  t.PlayCue(TrainingCue(3, 9), CTraining::kAtOnce);  // two lines: "Start the engine:", "press K."
+  ASSERT_EQ(screen.TextMessages.size(), cockpitTexts + 2);
+  std::vector<int32_t> cockpit, instructor;
+  size_t index = 0;
+  for (const auto& m : screen.TextMessages) (index++ < cockpitTexts ? cockpit : instructor).push_back(m->Y);
+  for (size_t i = 0; i < instructor.size(); ++i) {
+    for (int32_t y : cockpit) EXPECT_GE(std::abs(instructor[i] - y), kFlightTextHeight) << instructor[i] << " " << y;
+    if (i > 0) {
+      EXPECT_GE(instructor[i] - instructor[i - 1], kFlightTextHeight);
+    }
+  }
 }
 
 TEST_F(TrainingFixture, TheQueueHoldsFifteenCuesAndAStuckCueCountsAsFinishedAfter30Seconds) {
@@ -611,6 +739,43 @@ TEST_F(TrainingFixture, AGroundAttackInstructorGivesTheStickBackWithYourAircraft
   }
 }
 
+// The instructor closes the throttle as he begins to brief; a throttle key
+// the trainee presses while he speaks, at the briefing's end or at "Your
+// aircraft", is taken and kept.
+TEST_F(TrainingFixture, AThrottleKeyDuringTheGroundAttackBriefingIsTaken) {
+  const struct {
+    GameModeId lesson;
+    int32_t briefing, yourAircraft;
+  } kCases[] = {{kGroundAttackF51, 6881, 6882}, {kGroundAttackYak9, 6983, 6984}};
+  for (const auto& c : kCases) {
+    for (double pressed : {2.5, 3.0, 3.5}) {  // in the briefing, as it ends, in "Your aircraft"
+      SCOPED_TRACE(std::to_string(GameModeNumber(c.lesson)) + " at " + std::to_string(pressed));
+      game.TrainingStores = {100, 0, 2};
+      CTraining& t = Start(c.lesson, writers::TrainingCourse(c.lesson));
+      const CTrainWaypoint& start = *t.pFirst;
+      const CTrainWaypoint& briefingPoint = *start.pNext;
+      plane->vPosition = {briefingPoint.X + (briefingPoint.X - start.X) * 0.1f,
+                          briefingPoint.Y + (briefingPoint.Y - start.Y) * 0.1f, briefingPoint.Z};
+      plane->fThrottle = 0.5f;
+      Cs heard;
+      for (double now = 1; now < 6; now += 0.25) {
+        if (now == 3.0) Finished(c.briefing);
+        if (now == 4.5) Finished(c.yourAircraft);
+        if (now == pressed) plane->fThrottle = 1.0f;  // the plane reads the trainee's 0
+        Frame(now);
+        if (now == 1.5) {
+          EXPECT_EQ(plane->fThrottle, 0.0f) << "closed as he begins";
+        }
+        for (const std::string& cue : Cues()) heard.push_back(cue);
+      }
+      ASSERT_GE(heard.size(), 2u);
+      EXPECT_EQ(Cs(heard.begin(), heard.begin() + 2), (Cs{std::to_string(c.briefing), std::to_string(c.yourAircraft)}));
+      EXPECT_EQ(plane->fThrottle, 1.0f);
+      EXPECT_EQ(plane->bInputLocked, 0);
+    }
+  }
+}
+
 TEST_F(TrainingFixture, QuittingTheRangeEndsTheLessonOnItsLastCue) {
   game.TrainingStores = {100, 0, 2};
   CTraining& t = Start(kGroundAttackYak9, NorthCourse({0, 1, 2, 9}));
@@ -633,6 +798,125 @@ TEST_F(TrainingFixture, QuittingTheRangeEndsTheLessonOnItsLastCue) {
 }
 
 // ---- The take-off scripts ----
+
+// Every cue a stand-in lesson can speak, the coach's remarks as the
+// scripts' and the course's cues, shows its words.
+TEST_F(TrainingFixture, EveryCueOfTheStandInLessonsHasItsWords) {
+  for (int32_t i = 0; i < kTrainingModeCount; ++i) {
+    const GameModeId mode = TrainingModeAt(i);
+    SCOPED_TRACE(GameModeNumber(mode));
+    game.TrainingStores = {100, 0, 2};
+    CTraining& t = Start(mode, writers::TrainingCourse(mode));
+    std::vector<int32_t> cues(t.CueTable.begin(), t.CueTable.end());
+    for (const CTrainWaypoint* node = t.pFirst; node; node = node->pNext) {
+      cues.insert(cues.end(), std::begin(node->Cue), std::end(node->Cue));
+      cues.push_back(node->AwaitSound);
+    }
+    for (int32_t cue : cues) {
+      if (cue != -1) {
+        EXPECT_NE(t.SoundMap.CueOfSound(cue), -1) << cue;
+      }
+    }
+  }
+}
+
+// A T-6 trainee on the stand-in course answers the instructor's K at a
+// person's pace, sometimes before he is asked: the instructor asks for
+// nothing already done, and "Start the engine" never follows "Engine
+// running". The cues up to the line-up's first one, heard in order.
+TEST_F(TrainingFixture, TheT6InstructorAsksForNothingAlreadyDone) {
+  const int32_t ready = TrainingCue(3, 7), begin = TrainingCue(3, 8), engine = TrainingCue(3, 9);
+  const int32_t running = TrainingCue(3, 10), lineUp = TrainingCue(3, 11);
+  const std::vector<int32_t> briefing{6135, 6136, 6137, 6138, 6139, 6140, ready};
+  struct Answer {
+    int32_t after;  // the cue whose end the trainee answers
+    double delay;   // seconds after it
+  };
+  const struct {
+    const char* name;
+    std::vector<Answer> answers;
+    std::vector<int32_t> heard;  // after the briefing
+  } kCases[] = {
+      {"K when asked", {{ready, 1}, {engine, 1}}, {begin, engine, running, lineUp}},
+      {"the engine started before the call", {{ready, 1}, {begin, 3}}, {begin, running, lineUp}},
+      {"the engine started just before the call", {{ready, 1}, {begin, 9.8}}, {begin, running, lineUp}},
+      {"K just before the question", {{ready, 14.8}, {engine, 1}}, {begin, engine, running, lineUp}},
+  };
+  const std::vector<CTrainWaypoint> course = writers::TrainingCourse(kTakeoffT6);
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    Start(kTakeoffT6, course);
+    const CTrainWaypoint& briefingPoint = course[1];  // 100 ft behind the start on the runway
+    plane->vPosition = {briefingPoint.X + (briefingPoint.X - course[0].X) / 2,
+                        briefingPoint.Y + (briefingPoint.Y - course[0].Y) / 2, briefingPoint.Z};
+    plane->bOnGround = 1;
+    plane->fSpeed = 0;
+    Voices voices(*this);
+    std::vector<int32_t> heard;
+    std::vector<double> keys;
+    for (double now = 1; now < 150 && std::find(heard.begin(), heard.end(), lineUp) == heard.end(); now += 0.1) {
+      voices.Speak(now);
+      while (!keys.empty() && keys.front() <= now) {
+        Input('k');
+        keys.erase(keys.begin());
+      }
+      Frame(now);
+      for (int32_t cue : voices.Hear(now)) {
+        heard.push_back(cue);
+        for (const Answer& answer : c.answers) {
+          if (answer.after == cue) keys.push_back(voices.EndOf(cue) + answer.delay);
+        }
+      }
+      std::sort(keys.begin(), keys.end());
+    }
+    std::vector<int32_t> expected = briefing;
+    expected.insert(expected.end(), c.heard.begin(), c.heard.end());
+    EXPECT_EQ(heard, expected);
+  }
+}
+
+// After "Roll now" a trainee who stands is told that he did not take off; one
+// who rolls is taking off, however slowly he opens the throttle.
+TEST_F(TrainingFixture, OnlyATraineeWhoStandsDidNotTakeOff) {
+  const int32_t rollNow = TrainingCue(3, 16), noTakeoff = TrainingCue(3, 33);
+  const struct {
+    const char* name;
+    float speed;  // ft/s, rolling from "Roll now" on
+    bool told;
+  } kCases[] = {{"stands", 0, true}, {"rolls slowly", 12, false}};
+  const std::vector<CTrainWaypoint> course = writers::TrainingCourse(kTakeoffT6);
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    CTraining& t = Start(kTakeoffT6, course);
+    plane->pAIPilot->apSlotPlane[0] = plane;
+    const CTrainWaypoint& lineUp = course[3];
+    const float north = (course[4].X - lineUp.X) / std::hypot(course[4].X - lineUp.X, course[4].Y - lineUp.Y);
+    const float east = (course[4].Y - lineUp.Y) / std::hypot(course[4].X - lineUp.X, course[4].Y - lineUp.Y);
+    float rolled = -80;
+    plane->vPosition = {lineUp.X + north * rolled, lineUp.Y + east * rolled, lineUp.Z};
+    plane->bOnGround = 1;
+    plane->fBrakes = 1;
+    t.JumpToWaypoint(3);
+    Voices voices(*this);
+    bool rolling = false, told = false;
+    for (double now = 1; now < 90; now += 0.1) {
+      voices.Speak(now);
+      if (rolling) {  // the brakes released on the call
+        plane->fBrakes = 0;
+        plane->fSpeed = c.speed;
+        rolled += c.speed * 0.1f;
+        plane->vPosition = {lineUp.X + north * rolled, lineUp.Y + east * rolled, lineUp.Z};
+      }
+      Frame(now);
+      for (int32_t cue : voices.Hear(now)) {
+        rolling = rolling || cue == rollNow;
+        told = told || cue == noTakeoff;
+      }
+    }
+    ASSERT_TRUE(rolling) << "no call to roll";
+    EXPECT_EQ(told, c.told);
+  }
+}
 
 TEST_F(TrainingFixture, ATraineeWhoPressesUDuringTheT6BriefingSkipsToWaypoint5) {
   CTraining& t = Start(kTakeoffT6, NorthCourse({0, 1, 2, 3, 5, 6}));

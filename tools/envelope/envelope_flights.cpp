@@ -56,7 +56,7 @@ LevelRun AccelerateLevel(CPlaneObject& p, const BodyConstants& b, float startSpe
     const float v = Speed(p);
     if (i < kStepsPerSecond) continue;
     if (energy.empty()) run.climbFrom = v;
-    energy.push_back(Altitude(p) + v * v / (2 * kG));
+    energy.push_back(Altitude(p) + v * v / (2 * kGravity));
     if (int(energy.size()) > kStepsPerSecond / 2) {
       run.bestClimb = std::max(run.bestClimb, 2 * (energy.back() - energy.front()));
       energy.pop_front();
@@ -90,7 +90,7 @@ Pull FullPull(CPlaneObject& p, const BodyConstants& b, float speed) {
     const Vec3 liftDir{-w.z / length, 0, w.x / length};
     Step(p, frame);
     const Vec3 down{p.mOrient[0][2], p.mOrient[1][2], p.mOrient[2][2]};
-    const Vec3 felt{p.vBodyAccel.x - kG * down.x, p.vBodyAccel.y - kG * down.y, p.vBodyAccel.z - kG * down.z};
+    const Vec3 felt{p.vBodyAccel.x - kGravity * down.x, p.vBodyAccel.y - kGravity * down.y, p.vBodyAccel.z - kGravity * down.z};
     const float lift = p.fMass * Vec3Dot(felt, liftDir);
     best.liftCoefficient = std::max(best.liftCoefficient, lift / (p.fDynPressure * b.wingArea));
     best.lift = std::max(best.lift, lift);
@@ -100,7 +100,7 @@ Pull FullPull(CPlaneObject& p, const BodyConstants& b, float speed) {
 
 // Load factor of a lift coefficient at a speed at sea level.
 float LoadAt(float liftCoefficient, const BodyConstants& b, float speed) {
-  return 0.5f * CPlaneObject::AirDensity(0) * speed * speed * b.wingArea * liftCoefficient / (b.mass * kG);
+  return 0.5f * CPlaneObject::AirDensity(0) * speed * speed * b.wingArea * liftCoefficient / (b.mass * kGravity);
 }
 
 float RollRate(CPlaneObject& p, float speed) {
@@ -139,7 +139,7 @@ float TakeOffRun(CPlaneObject& p, const BodyConstants& b, float stallSpeed) {
 
 Measurement FlyEnvelope(CPlaneObject& p, const BodyConstants& b, float stallGuess, float cornerGuess) {
   Measurement m{};
-  const float weight = b.mass * kG;
+  const float weight = b.mass * kGravity;
   const LevelRun sea = AccelerateLevel(p, b, 1.05f * stallGuess, 0);
   m.topSpeedSea = sea.topSpeed;
   m.bestClimb = sea.bestClimb;

@@ -11,7 +11,7 @@ namespace {
 
 constexpr float kTopSearchLimit = 3000;  // ft/s
 
-float Weight(const BodyConstants& b) { return b.mass * kG; }
+float Weight(const BodyConstants& b) { return b.mass * kGravity; }
 
 }  // namespace
 
@@ -82,12 +82,12 @@ float PullLoad(const BodyConstants& b, float speed) {
   const float q = 0.5f * CPlaneObject::AirDensity(0) * speed * speed;
   const float perRadian = 5.731f * q * b.wingArea / Weight(b);  // load factor per radian of angle of attack
   const float kp = std::min(0.005f * speed, 1.0f);
-  const float pitchRate = b.pullLoad * kG / speed;  // the rate the law demands
+  const float pitchRate = b.pullLoad * kGravity / speed;  // the rate the law demands
   const float shortfall = (50 / speed) * pitchRate / (10 * kp);
   return 1 + b.pullLoad - perRadian * shortfall;
 }
 
-float TurnRate(float speed, float load) { return kG * std::sqrt(std::max(load * load - 1, 0.0f)) / speed; }
+float TurnRate(float speed, float load) { return kGravity * std::sqrt(std::max(load * load - 1, 0.0f)) / speed; }
 
 Prediction Predict(const BodyConstants& b) {
   Prediction p{};

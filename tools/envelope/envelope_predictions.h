@@ -4,11 +4,11 @@
 // CLmax Q S, the best climb from specific excess power, and the load
 // factor and turn rate below and above the corner speed.
 
+#include "core/units.h"
 #include "flight/body/body_constants.h"
 
 namespace envelope {
 
-inline constexpr float kG = 32.17405f;
 inline constexpr float kClMax = 1.1f;                         // flaps up
 inline constexpr float kLowProbe = 0.8f, kHighProbe = 1.15f;  // of the corner speed
 

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "core/aircraft_type_table.h"
+#include "core/units.h"
 #include "flight/body/body_forces.h"
 #include "flight/flight_model_table.h"
 #include "sim/plane/plane_object.h"
@@ -31,7 +32,6 @@
 namespace {
 
 constexpr float kMphPerFtS = 1 / 1.4667f;
-constexpr float kDegPerRad = 57.29578f;
 constexpr float kHighestLevelMach = 0.95f;
 
 const char* NameOf(AircraftTypeCode code) { return AircraftTypeEntry(code).Name; }
@@ -78,7 +78,7 @@ void PrintRow(AircraftTypeCode code, const char* model, const envelope::Measurem
               Number(m.stallSpeed, kMphPerFtS).c_str(), Number(m.topSpeedSea, kMphPerFtS).c_str(),
               Number(m.topSpeed10k, kMphPerFtS).c_str(), m.topMach, Number(m.topMachAltitude, 1).c_str(),
               Number(m.bestClimb, 60).c_str(), Number(m.cornerSpeed, kMphPerFtS).c_str(),
-              Number(m.takeOffRun, 1).c_str(), Number(m.rollRate, kDegPerRad).c_str(), circuit.c_str());
+              Number(m.takeOffRun, 1).c_str(), Number(m.rollRate, kRadiansToDegrees).c_str(), circuit.c_str());
 }
 
 // The circuit's columns: climb time (s), the level stretch's largest height

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data_set_files.h"
 #include "tools/mkdata/dataset_step.h"
 #include "tools/writers/output_file.h"
 #include "tools/writers/overlay_map_writer.h"
@@ -12,8 +13,8 @@ namespace {
 
 bool WriteOverlayMapFile(const std::filesystem::path& root, std::string& error) {
   const std::string text = writers::WriteOverlayMap(writers::StandInOverlayMessages());
-  return writers::WriteFileBytes(root / "KelvoData" / "overlay_map.dat", std::vector<uint8_t>(text.begin(), text.end()),
-                                 error);
+  return writers::WriteFileBytes(writers::DataSetPath(root, data_set::kOverlayMapPath),
+                                 std::vector<uint8_t>(text.begin(), text.end()), error);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data_set_files.h"
 #include "core/game_mode.h"
 #include "tools/mkdata/dataset_step.h"
 #include "tools/writers/output_file.h"
@@ -20,8 +21,8 @@ bool WriteTrainingFiles(const std::filesystem::path& root, std::string& error) {
     if (!writers::WriteFileBytes(path, writers::WriteTrainWaypoints(writers::TrainingCourse(mode)), error)) return false;
   }
   const std::string text = writers::WriteSoundMap(writers::StandInSoundMap());
-  return writers::WriteFileBytes(root / "KelvoData" / "sound_map.dat", std::vector<uint8_t>(text.begin(), text.end()),
-                                 error);
+  return writers::WriteFileBytes(writers::DataSetPath(root, data_set::kSoundMapPath),
+                                 std::vector<uint8_t>(text.begin(), text.end()), error);
 }
 
 }  // namespace

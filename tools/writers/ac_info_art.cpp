@@ -106,9 +106,14 @@ void PaintFrames(Bmp8Image& image) {
 }
 
 // What the text panel tells of each aircraft, in the page's code order; the
-// top speed is the level speed its flight model reaches at 10,000 ft.
+// top speed is the level speed its flight model reaches at 10,000 ft. The
+// crew is the real aircraft's, which the player reads about; the parachutes
+// a destroyed one lets go are the type table's Crew column
+// (core/aircraft_type_table.h), a count of the game's own that differs for
+// seven types (B-26, B-29, C-54, C-119, PBM-5, T-6, F7F). Two facts, kept
+// apart on purpose.
 struct AircraftFacts {
-  const char* crew;
+  const char* realCrew;
   const char* engines;
   const char* guns;
   int topSpeedMph;
@@ -149,7 +154,7 @@ Bmp8Image MakeAircraftSurface(const char* name, const AircraftFacts* facts) {
   FillRect(image, {text.left, text.top, text.right + 1, text.bottom + 1}, kMenuPaper);
   WriteCentred(image, text.left, text.right, 12, 26, name, kMenuOutline);
   if (facts) {
-    const std::string lines[4] = {std::string("Crew: ") + facts->crew, std::string("Engines: ") + facts->engines,
+    const std::string lines[4] = {std::string("Crew: ") + facts->realCrew, std::string("Engines: ") + facts->engines,
                                   std::string("Guns: ") + facts->guns,
                                   "Top speed: " + std::to_string(facts->topSpeedMph) + " mph at 10,000 ft"};
     for (int k = 0; k < 4; ++k) WriteLeft(image, text.left + 16, text.right, 52 + 22 * k, 15, lines[k].c_str(), kMenuOutline);

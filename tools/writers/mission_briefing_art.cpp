@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -24,6 +25,7 @@ constexpr int32_t kLandObjective = 15;
 constexpr int32_t kShootDownObjective = 16;
 constexpr int32_t kFirstZoneTarget = 20;
 constexpr int32_t kEnemyFirstSlot = 4;
+constexpr int32_t kOrbitAction = 0;  // waypoint action: circle its point
 
 // Palette of the briefing pictures: the menu colours, then a 6 x 6 x 6 cube
 // for the land and the photos.
@@ -88,6 +90,10 @@ struct MissionFacts {
   int32_t flightSize = 0;
   double cruiseFeet = 0;
   int32_t kills = 0;
+  // Where the enemy flight is met: the point its leader circles, which the
+  // player reaches on his way out, and where its leader jumps when the
+  // player jumps to his patrol point (Z).
+  std::optional<std::pair<double, double>> enemyWaits, enemyAfterJump;
 };
 
 MissionFacts ReadFacts(const CMissionFile& mission) {
@@ -116,6 +122,13 @@ MissionFacts ReadFacts(const CMissionFile& mission) {
       facts.enemies.push_back({slot.X, slot.Y});
       facts.enemyType = slot.TypeCode;
     }
+  }
+  const MsnSlot& leader = mission.Slots[kEnemyFirstSlot];
+  if (leader.Controller != -1 && leader.Side != player.Side) {
+    const MsnWaypoint& first = leader.Waypoint[0];
+    if (first.Action == kOrbitAction) facts.enemyWaits = std::pair{double(first.X), double(first.Y)};
+    const MsnNavPoint& jump = leader.NavPoint[0];
+    if (jump.X != 0 || jump.Y != 0) facts.enemyAfterJump = std::pair{double(jump.X), double(jump.Y)};
   }
   return facts;
 }
@@ -250,6 +263,41 @@ const std::vector<FilmGreys>& LitGround(const View& view) {
 
 uint8_t ServiceColour(const CareerMissionId& id) { return id.Service == kAirForceService ? kMenuServiceColour[0] : kMenuServiceColour[2]; }
 
+// A height as a person reads it: to the nearest hundred feet, with a
+// thousands comma ("6,000 ft").
+std::string RoundHeight(double feet) {
+  const auto hundreds = static_cast<long>(std::lround(feet / 100.0));
+  char text[32];
+  if (hundreds >= 10) {
+    std::snprintf(text, sizeof text, "%ld,%03ld ft", hundreds / 10, hundreds % 10 * 100);
+  } else {
+    std::snprintf(text, sizeof text, "%ld ft", hundreds * 100);
+  }
+  return text;
+}
+
+double MilesBetween(const std::pair<double, double>& a, const std::pair<double, double>& b) {
+  return std::hypot(a.first - b.first, a.second - b.second) / kFeetPerMile;
+}
+
+// Where the briefing says the enemy flight is met: where it waits on the
+// way out, and, when the jump to the patrol point brings it along, how far
+// beyond that point it comes.
+std::vector<std::string> TargetLines(const MissionFacts& facts, const std::pair<double, double>& patrol) {
+  const auto [tn, te] = TargetArea(facts);
+  if (facts.enemies.empty()) return {"Targets: none - a patrol " + FromHome(facts, tn, te)};
+  if (!facts.enemyWaits) return {"Targets: the enemy flight " + FromHome(facts, tn, te)};
+  std::vector<std::string> lines = {"Targets: the enemy flight, met on the way out " +
+                                    FromHome(facts, facts.enemyWaits->first, facts.enemyWaits->second)};
+  if (facts.enemyAfterJump) {
+    char line[96];
+    std::snprintf(line, sizeof line, "  (after Z to the patrol point: %.0f mi beyond it)",
+                  MilesBetween(*facts.enemyAfterJump, patrol));
+    lines.push_back(line);
+  }
+  return lines;
+}
+
 }  // namespace
 
 BriefedObjective BriefedObjectiveOf(const CMissionFile& mission) {
@@ -294,30 +342,17 @@ Bmp8Image MissionMapPicture(const CareerMissionId& id, int width, int height) {
   return image;
 }
 
-Bmp8Image MissionTextPicture(const CareerMissionId& id, int width, int height) {
-  const CMissionFile mission = LoadMission(id);
+std::vector<std::string> MissionBriefingLines(const CMissionFile& mission) {
   const MissionFacts facts = ReadFacts(mission);
-  Bmp8Image image = BriefingPicture(width, height);
-  FillRect(image, {0, 0, width, height}, kMenuPaper);
-  OutlineRect(image, {0, 0, width, height}, kMenuDivider);
-  char line[160];
-  std::snprintf(line, sizeof line, "MISSION %d - %s TOUR", id.Mission, TourName(id));
-  WriteCentred(image, 0, width, 10, 22, line, kMenuOutline);
-  FillRect(image, {20, 40, width - 20, 42}, ServiceColour(id));
   std::vector<std::string> lines;
-  const auto [tn, te] = TargetArea(facts);
   std::string objective = "Objective: land at the home field (landing zone " + std::to_string(facts.homeZone) + ")";
   if (facts.kills > 0) objective = "Objective: shoot down " + std::to_string(facts.kills) + " enemy, then land at home";
   lines.push_back(objective);
-  if (facts.enemies.empty()) {
-    lines.push_back("Targets: none - a patrol " + FromHome(facts, tn, te));
-  } else {
-    lines.push_back("Targets: the enemy flight " + FromHome(facts, tn, te));
-  }
   const auto& turn = facts.route.size() > 1 ? facts.route[1] : facts.route[0];
-  std::snprintf(line, sizeof line, "Route: out to the patrol point %s at %.0f ft, back to the field",
-                FromHome(facts, turn.first, turn.second).c_str(), facts.cruiseFeet);
-  lines.push_back(line);
+  for (std::string& line : TargetLines(facts, turn)) lines.push_back(std::move(line));
+  lines.push_back("Route: out to the patrol point " + FromHome(facts, turn.first, turn.second) + " at " +
+                  RoundHeight(facts.cruiseFeet) + ", back to the field");
+  char line[160];
   if (facts.enemies.empty()) {
     lines.push_back("Expected enemy: none reported");
   } else {
@@ -326,8 +361,20 @@ Bmp8Image MissionTextPicture(const CareerMissionId& id, int width, int height) {
   }
   std::snprintf(line, sizeof line, "Flight: %d x %s, you lead", facts.flightSize, TypeName(facts.playerType));
   lines.push_back(line);
+  return lines;
+}
+
+Bmp8Image MissionTextPicture(const CareerMissionId& id, int width, int height) {
+  const CMissionFile mission = LoadMission(id);
+  Bmp8Image image = BriefingPicture(width, height);
+  FillRect(image, {0, 0, width, height}, kMenuPaper);
+  OutlineRect(image, {0, 0, width, height}, kMenuDivider);
+  char line[160];
+  std::snprintf(line, sizeof line, "MISSION %d - %s TOUR", id.Mission, TourName(id));
+  WriteCentred(image, 0, width, 10, 22, line, kMenuOutline);
+  FillRect(image, {20, 40, width - 20, 42}, ServiceColour(id));
   int y = 56;
-  for (const std::string& text : lines) {
+  for (const std::string& text : MissionBriefingLines(mission)) {
     WriteLeft(image, 24, width - 16, y, 17, text.c_str(), kMenuOutline);
     y += 30;
   }
@@ -342,7 +389,7 @@ Bmp8Image ReconPhotoPicture(const CareerMissionId& id, int width, int height) {
   Bmp8Image image = BlankMenuPicture(width, height, kMenuBlack);
   image.palette = PhotoPalette();
   const std::vector<FilmGreys>& lit = LitGround(view);
-  uint32_t grain = uint32_t(ServiceNumber(id.Service) * 7919 + id.Tour * 104729 + id.Mission * 1299709);
+  uint32_t grain = uint32_t(ServiceNumber(id.Service) * 7919 + TourNumber(id.Tour) * 104729 + id.Mission * 1299709);
   for (size_t i = 0; i < lit.size(); ++i) {
     // A little film grain over the lit ground.
     grain = grain * 1664525u + 1013904223u;

@@ -9,18 +9,21 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
+#include <vector>
 
+#include "core/pilots/career_aircraft.h"
 #include "core/service_id.h"
 #include "sim/mission_file.h"
 #include "tools/writers/bmp_writer.h"
 
 namespace writers {
 
-// The US Air Force (tours 0 F-51, 1 F-80, 2 F-86) or the Soviet service
-// (tours 0 Yak-9, 1 MiG-15); mission from 1.
+// A mission of a US Air Force or Soviet tour (core/pilots/career_aircraft.h);
+// mission from 1.
 struct CareerMissionId {
   ServiceId Service;
-  int32_t Tour;
+  TourIndex Tour;
   int32_t Mission;
 };
 
@@ -32,6 +35,12 @@ struct BriefedObjective {
   int32_t HomeZone = -1;
 };
 BriefedObjective BriefedObjectiveOf(const CMissionFile& mission);
+
+// The lines of the written briefing: the objective; where the enemy flight
+// is met (on the way out, and how far beyond the patrol point after the
+// jump there); the route with its height to the nearest 100 ft; the enemy
+// expected; the player's flight.
+std::vector<std::string> MissionBriefingLines(const CMissionFile& mission);
 
 Bmp8Image MissionMapPicture(const CareerMissionId& id, int width, int height);
 Bmp8Image MissionTextPicture(const CareerMissionId& id, int width, int height);

@@ -4,6 +4,18 @@
 #include <cstring>
 
 namespace writers {
+
+std::filesystem::path DataSetPath(const std::filesystem::path& root, const std::string& gamePath) {
+  std::filesystem::path path = root;
+  size_t start = 0;
+  while (start <= gamePath.size()) {
+    const size_t end = std::min(gamePath.find_first_of("\\/", start), gamePath.size());
+    const std::string part = gamePath.substr(start, end - start);
+    if (!part.empty() && part != ".") path /= part;
+    start = end + 1;
+  }
+  return path;
+}
 namespace {
 
 namespace fs = std::filesystem;

@@ -13,6 +13,10 @@
 
 namespace writers {
 
+// A path as the game spells it (".\\KelvoData\\sound_map.dat") placed under
+// the data set's root by the same parts.
+std::filesystem::path DataSetPath(const std::filesystem::path& root, const std::string& gamePath);
+
 bool WriteFileBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes, std::string& error);
 bool WriteFilePieces(const std::filesystem::path& path, std::span<const std::span<const uint8_t>> pieces,
                      std::string& error);

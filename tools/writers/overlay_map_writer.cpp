@@ -24,7 +24,7 @@ std::vector<OverlayMapEntry> StandInOverlayMessages() {
       {"AIRSPEED_TRUE", "True airspeed"},
       {"AIRSPEED_INDICATED", "Indicated airspeed"},
       {"SPARE_10", "Stand by"},
-      {"NETWORK", "Not available in a network game"},
+      {"BATTLE_RESTART", "The battle starts again"},
       {"SPARE_12", "Stand by"},
       {"CANOPY", "Canopy cannot move now"},
       {"NAV_JUMP", "Jumping to the next nav point"},

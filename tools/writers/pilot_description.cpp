@@ -50,6 +50,14 @@ bool ParseMail(const std::string& value, PilotRecord& pilot) {
   return true;
 }
 
+// A tour of the service's career.
+bool ParseTour(int service, const std::string& value, PilotRecord& pilot) {
+  int32_t tour = 0;
+  if (!ToNumber(value, 0, TourNumber(LastTour(ServiceOfNumber(service))), tour)) return false;
+  pilot.aircraft = TourOfNumber(tour);
+  return true;
+}
+
 bool SetField(int service, const std::string& key, const std::string& value, PilotRecord& pilot) {
   struct NumberField {
     const char* key;
@@ -57,7 +65,7 @@ bool SetField(int service, const std::string& key, const std::string& value, Pil
     int32_t low, high;
   };
   const NumberField kFields[] = {
-      {"tour", &PilotRecord::aircraft, 0, 2},       {"mission", &PilotRecord::CurMsnNum, 1, 10},
+      {"mission", &PilotRecord::CurMsnNum, 1, 10},
       {"rank", &PilotRecord::rank, 0, 9},           {"vics", &PilotRecord::num_vics, 0, 999},
       {"complete", &PilotRecord::num_CompleteMsns, 0, 99}, {"success", &PilotRecord::num_SucessMsns, 0, 99},
       {"discipline", &PilotRecord::NumDisciplineAct, 0, 3}, {"wings", &PilotRecord::wings, 0, 2},
@@ -69,6 +77,7 @@ bool SetField(int service, const std::string& key, const std::string& value, Pil
     return value.size() <= kMaxNameLength;
   }
   if (key == "mail") return ParseMail(value, pilot);
+  if (key == "tour") return ParseTour(service, value, pilot);
   if (key == "medal") return ParseMedals(service, value, pilot);
   for (const NumberField& f : kFields) {
     if (key == f.key) return ToNumber(value, f.low, f.high, pilot.*(f.field));
@@ -88,10 +97,6 @@ bool ParsePilotDescription(int service, const std::string& description, PilotRec
       error = "bad pilot field '" + pair + "'";
       return false;
     }
-  }
-  if (service == kSoviet && pilot.aircraft > 1) {
-    error = "a Soviet pilot flies tour 0 or 1";
-    return false;
   }
   return true;
 }

@@ -1,6 +1,7 @@
 #include "tools/writers/player_file_writer.h"
 
-#include "core/pilots/af_player_data.h"
+#include "core/data_set_files.h"
+#include "core/pilots/new_pilot.h"
 #include "core/pilots/medals.h"
 #include "core/pilots/record_fields.h"
 #include "core/pilots/service_file.h"
@@ -10,15 +11,16 @@
 namespace writers {
 
 PilotRecord NewPilot(int service, const std::string& name) {
+  const ServiceId career = ServiceOfNumber(service);
+  const NewPilotStart& start = NewPilotOf(career);
   PilotRecord pilot;
   pilot.Name = name;
-  if (service == kSoviet) return pilot;
-  pilot.Award(kNationalDefenseMedal);
-  pilot.QueueMail(MedalMail(ServiceOfNumber(service), kNationalDefenseMedal));
-  if (service == kAirForce) {
-    pilot.aircraft = CAFPlayerData::kNewPilotTour;
-    pilot.rank = CAFPlayerData::kNewPilotRank;
-    pilot.num_CompleteMsns = MissionsBeforeTour(kAirForceService, CAFPlayerData::kNewPilotTour);
+  pilot.aircraft = start.Tour;
+  pilot.rank = start.Rank;
+  pilot.num_CompleteMsns = NewPilotCompletedMissions(career);
+  if (start.Medal != kNoMedal) {
+    pilot.Award(start.Medal);
+    pilot.QueueMail(MedalMail(career, start.Medal));
   }
   return pilot;
 }
@@ -26,11 +28,11 @@ PilotRecord NewPilot(int service, const std::string& name) {
 const char* PlayerFileName(int service) {
   switch (service) {
     case kAirForce:
-      return "afplayerdata.dat";
+      return data_set::kAirForcePlayerFile;
     case kNavy:
-      return "navyplayerdata.dat";
+      return data_set::kNavyPlayerFile;
     default:
-      return "rusplayerdata.dat";
+      return data_set::kSovietPlayerFile;
   }
 }
 

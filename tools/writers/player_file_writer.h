@@ -35,7 +35,7 @@ struct PilotRecord {
   std::array<int32_t, kNumObjDestroyed> ObjDestroyed{};
   int32_t TrainingStatus = 0;
   int32_t RetirementStatus = 0;
-  int32_t aircraft = 0;
+  TourIndex aircraft = kFirstTour;
   int32_t rank = 0;
   std::array<int32_t, kNumSovietMedals> earnedMedal{};
   std::array<int32_t, kNumUSMedals> medalDevices{};
@@ -48,10 +48,8 @@ struct PilotRecord {
   void SetDevices(MedalIndex medal, int32_t devices) { medalDevices[size_t(MedalNumber(medal))] = devices; }
 };
 
-// The record of a pilot just named on the logon page: USAF tour 2, rank 2,
-// 15 completed missions, the national defence medal and its letter; Navy
-// tour 0, rank 0, the national defence medal and its letter; Soviet tour 0,
-// rank 0, nothing.
+// The record of a pilot just named on the logon page, as the service's row
+// of core/pilots/new_pilot.h starts him (the game's new records start alike).
 PilotRecord NewPilot(int service, const std::string& name);
 
 // "afplayerdata.dat", "navyplayerdata.dat" or "rusplayerdata.dat".

@@ -4,15 +4,13 @@
 #include <cmath>
 #include <filesystem>
 
+#include "core/data_set_files.h"
 #include "platform/movie/movie_libraries.h"
 
 namespace writers {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr const char* kMovies[kStandInMovieCount] = {"olvane.smk",  "logo.smk",    "credits.smk", "intro.smk",
-                                   "f51wsnd.smk", "F80wsnd.smk", "f86wsnd.smk", "Yakwsnd.smk",
-                                   "Migwsnd.smk", "US_VictoryParade.smk", "USSR_VictoryParade.smk"};
 
 }  // namespace
 
@@ -38,7 +36,7 @@ platform::MovieContent StandInMovie(int index, int frames, bool sound) {
 }
 
 NamedMovie StandInNamedMovie(int index, int frames) {
-  const std::string name = kMovies[index];
+  const std::string name = data_set::kMovies[index];
   const bool sound = name.find("wsnd") != std::string::npos;
   return {name, StandInMovie(index, frames, sound)};
 }
@@ -51,11 +49,11 @@ std::vector<NamedMovie> StandInMovies(int frames) {
 
 bool WriteStandInMovies(const std::filesystem::path& root, std::string& error, int frames) {
   std::error_code code;
-  std::filesystem::create_directories(root / "KelvoData", code);
+  std::filesystem::create_directories(root / data_set::kDataFolder, code);
   const platform::MovieLibraries movieLibraries;  // loaded once for all the movies
   for (int index = 0; index < kStandInMovieCount; ++index) {
     const NamedMovie movie = StandInNamedMovie(index, frames);
-    if (!platform::WriteMovieFile((root / "KelvoData" / movie.name).string(), movie.content, error)) return false;
+    if (!platform::WriteMovieFile((root / data_set::kDataFolder / movie.name).string(), movie.content, error)) return false;
   }
   return true;
 }

@@ -5,15 +5,17 @@
 // ("wsnd") carry a tone. Written through FFmpeg.
 
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "core/data_set_files.h"
 #include "platform/movie/movie_file.h"
 
 namespace writers {
 
 inline constexpr int kStandInMovieFrames = 15;
-inline constexpr int kStandInMovieCount = 11;
+inline constexpr int kStandInMovieCount = int(std::size(data_set::kMovies));
 
 struct NamedMovie {
   std::string name;  // "intro.smk"

@@ -7,7 +7,7 @@ namespace {
 // `mission` - 1 of them on this tour, most of them successful, with victories.
 PilotRecord Veteran(int service, const char* name, int32_t tour, int32_t mission, int32_t completed) {
   PilotRecord pilot = NewPilot(service, name);
-  pilot.aircraft = tour;
+  pilot.aircraft = TourOfNumber(tour);
   pilot.CurMsnNum = mission;
   pilot.num_CompleteMsns = completed;
   pilot.num_SucessMsns = completed - 1;

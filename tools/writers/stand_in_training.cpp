@@ -4,6 +4,7 @@
 #include <set>
 
 #include "core/training_lessons.h"
+#include "core/units.h"
 #include "sim/training/range_targets.h"
 #include "tools/writers/stand_in_missions.h"
 #include "tools/writers/train_waypoint_writer.h"
@@ -11,7 +12,6 @@
 namespace writers {
 namespace {
 
-constexpr float kRadiansPerDegree = 0.017453292f;
 constexpr int32_t kAcknowledge = 'k';
 constexpr uint8_t kNothingTyped = 255;  // awaited so that only the delay speaks
 constexpr int32_t kRangeSeconds = 150;
@@ -25,7 +25,7 @@ class CourseFrame {
     x_ = float(slot.X);
     y_ = float(slot.Y);
     z_ = float(slot.Z);
-    const float heading = slot.Heading * kRadiansPerDegree;
+    const float heading = slot.Heading * kDegreesToRadians;
     ahead_[0] = std::cos(heading);
     ahead_[1] = std::sin(heading);
   }
@@ -159,18 +159,19 @@ std::vector<CTrainWaypoint> GroundAttackCourse(GameModeId gameMode, const std::v
 }
 
 // Texts of the cues: the coach's rows by their meaning, the scripts' and
-// courses' cues by what they say.
+// courses' cues by what they say, each in two lines at most, which the
+// flight picture shows clear of the panel and the gunsight.
 std::vector<CueText> ScriptTexts() {
   return {
       // Navigation, T-6 and Yak-18.
       {6107, {"Navigation lesson.", "Follow the waypoints."}}, {6108, {"Watch me fly", "the first legs."}},
       {6109, {"I have the aircraft."}}, {6110, {"Hold the heading."}}, {6111, {"Keep the height."}},
       {6112, {"Watch the airspeed."}}, {6113, {"You have the aircraft."}}, {6114, {"Hold this course."}},
-      {6115, {"Last waypoint reached.", "Fly home and land,", "or Shift+Q for the menus."}}, {6216, {"That ends the lesson."}},
+      {6115, {"Last waypoint: land at a field", "or leave with Shift+Q."}}, {6216, {"That ends the lesson."}},
       {6366, {"Navigation lesson.", "Follow the waypoints."}}, {6367, {"Watch me fly", "the first legs."}},
       {6368, {"I have the aircraft."}}, {6369, {"Hold the heading."}}, {6370, {"Keep the height."}},
       {6371, {"Watch the airspeed."}}, {6372, {"You have the aircraft."}}, {6373, {"Hold this course."}},
-      {6374, {"Last waypoint reached.", "Fly home and land,", "or Shift+Q for the menus."}}, {6505, {"That ends the lesson."}},
+      {6374, {"Last waypoint: land at a field", "or leave with Shift+Q."}}, {6505, {"That ends the lesson."}},
       // Take-off, T-6.
       {6135, {"Take-off lesson.", "Hands off for now."}}, {6136, {"This is the runway."}},
       {6137, {"Check the brakes."}}, {6138, {"Check the flaps."}}, {6139, {"Check the gear lever."}},
@@ -215,12 +216,12 @@ std::vector<CueText> ScriptTexts() {
       {6726, {"That landing", "was no good."}}, {6727, {"Too long."}}, {6728, {"Too hard."}},
       {6729, {"Off the runway."}}, {6730, {"Good landing."}},
       // Ground attack, F-51 and Yak-9.
-      {6881, {"Ground attack lesson.", "Throttle back."}}, {6882, {"Your aircraft: full power.", "Head for the range,", "three miles ahead."}},
+      {6881, {"Ground attack lesson.", "Throttle back."}}, {6882, {"Your aircraft: full power.", "The range: 3 miles ahead."}},
       {6883, {"Bombs: dive at", "45 degrees."}}, {6884, {"Release low."}}, {6885, {"Rockets: aim", "at the target."}},
       {6886, {"Fire in pairs."}}, {6887, {"Napalm: go in low."}}, {6888, {"Release over", "the target."}},
       {6894, {"End of the lesson."}}, {6933, {"Way off target."}},
       {6934, {"Close."}}, {6935, {"Very close."}}, {6936, {"A hit!"}},
-      {6983, {"Ground attack lesson.", "Throttle back."}}, {6984, {"Your aircraft: full power.", "Head for the range,", "three miles ahead."}},
+      {6983, {"Ground attack lesson.", "Throttle back."}}, {6984, {"Your aircraft: full power.", "The range: 3 miles ahead."}},
       {6985, {"Bombs: dive at", "45 degrees."}}, {6986, {"Release low."}}, {6989, {"End of the lesson."}},
       {7045, {"Way off target."}}, {7046, {"Close."}}, {7047, {"Very close."}},
       {7048, {"A hit!"}},
@@ -240,7 +241,7 @@ const char* const kRowTexts[17][5] = {
     {"", "Too fast.", "Throttle back.", "Still too fast.", "Slow down."},
     {"", "Too slow.", "More power.", "Still too slow.", "Speed up."},
     {"", "Look around.", "Check your six.", "Watch the horizon.", "Eyes outside."},
-    {"", "Lesson over.", "Look around.", "Fly home.", ""},
+    {"", "Lesson over.", "Look around.", "Fly home.", "Eyes outside."},
     {"", "Good flying.", "Well done.", "Nice and steady.", "Keep it up."},
     {"Yours, on altitude hold.", "Pull up! I have it.", "Pull up now! I have it.", "Too low again! I have it.", ""},
     {"", "", "", "", ""},
@@ -342,14 +343,10 @@ std::vector<CueText> StandInCueTexts() {
   return texts;
 }
 
-// One block a cue text, up to the map's 150 entries.
+// One block a cue text: every cue a lesson speaks shows its words.
 std::vector<SoundMapBlock> StandInSoundMap() {
-  constexpr size_t kMapEntries = 150;
   std::vector<SoundMapBlock> blocks;
-  for (const CueText& text : StandInCueTexts()) {
-    if (blocks.size() == kMapEntries) break;
-    blocks.push_back({{CueName(text.cue)}, text.lines});
-  }
+  for (const CueText& text : StandInCueTexts()) blocks.push_back({{CueName(text.cue)}, text.lines});
   return blocks;
 }
 

@@ -1,5 +1,7 @@
 #include "tools/writers/veteran_pilots.h"
 
+#include "core/data_set_files.h"
+
 namespace writers {
 
 PilotRecord RetiredPilot(int service) {
@@ -8,7 +10,7 @@ PilotRecord RetiredPilot(int service) {
   pilot.TrainingStatus = 1;
   pilot.rank = 3;
   pilot.CurMsnNum = 10;
-  pilot.aircraft = service == kAirForce ? 2 : 1;
+  pilot.aircraft = LastTour(ServiceOfNumber(service));
   if (service == kAirForce) {
     pilot.num_CompleteMsns = 40;
     pilot.num_SucessMsns = 30;
@@ -41,7 +43,7 @@ PilotRecord LastMissionPilot(int service) {
 
 bool WriteVeteranPilotFiles(const std::filesystem::path& root, std::string& error) {
   for (int service : {kAirForce, kSoviet}) {
-    if (!WritePlayerFile(root / "PlayerData" / PlayerFileName(service), service,
+    if (!WritePlayerFile(root / data_set::kPlayerFolder / PlayerFileName(service), service,
                          {RetiredPilot(service), LastMissionPilot(service)}, error))
       return false;
   }

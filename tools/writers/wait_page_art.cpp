@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <iterator>
+
+#include "core/data_set_files.h"
 
 namespace writers {
 namespace {
@@ -121,7 +124,7 @@ void DrawWatchFace(Bmp8Image& picture, const WatchRect& rect, double share) {
 
 }  // namespace
 
-const char* const kWatchPictureName = "ArtWork\\WaitPage\\load_gauge.bmp";
+const char* const kWatchPictureName = data_set::kWatchPicture;
 
 const std::array<WatchRect, 5> kWatchRects = {{
     {151, 2, 247, 97},
@@ -132,12 +135,7 @@ const std::array<WatchRect, 5> kWatchRects = {{
 }};
 
 std::vector<std::string> WaitPictureNames() {
-  std::vector<std::string> names;
-  for (const char* base : {"f80", "f86formtn", "t33", "migwire", "la7", "migdown", "f86trails", "cyaf86", "woosh",
-                           "stang", "f86attack", "migscene", "migs2", "yak bomb"}) {
-    names.push_back(std::string("ArtWork\\WaitPage\\") + base + ".bmp");
-  }
-  return names;
+  return {std::begin(data_set::kWaitPictures), std::end(data_set::kWaitPictures)};
 }
 
 Bmp8Image MakeWaitPicture(int variant) {

@@ -40,10 +40,7 @@ void CTraining::StepGroundAttack(const GroundAttackCues& cues) {
     pPlane->fThrottle = 0;
   } else if (id == 0 || id == 1) {
     bCoachOff = 1;
-    if (IsPlaying(cues.briefing)) {
-      pPlane->bInputLocked = 1;
-      pPlane->fThrottle = 0;
-    }
+    if (IsPlaying(cues.briefing)) HoldForBriefing();
     if (quitTest()) return;
     // "Your aircraft": the instructor gives the stick back with his words,
     // not only at the lesson's end, so that a trainee with a joystick can

@@ -221,16 +221,15 @@ void CTraining::StepPropTakeoff(const PropTakeoffCues& cues) {
   switch (pCurrent->Id) {
     case 1:
       bCoachOff = 1;
-      if (IsPlaying(cues.briefing)) {
-        pPlane->bInputLocked = 1;
-        pPlane->fThrottle = 0;
-      }
+      if (IsPlaying(cues.briefing)) HoldForBriefing();
       if (skipTest()) return;
+      // Answered: the instructor asks no more and waits for his own reply.
+      if (Answered()) DropQueued(cues.areYouThere);
       if (HasFinished(cues.briefed) && !F[0]) {
         F[0] = 1;
         T[0] = s;
       }
-      if (F[0]) {
+      if (F[0] && !Answered()) {
         if (!F[1] && s > T[0] + 15) {
           x.Queue(cues.areYouThere);
           F[1] = 1;
@@ -247,11 +246,14 @@ void CTraining::StepPropTakeoff(const PropTakeoffCues& cues) {
       break;
     case 2:
       if (skipTest()) return;
+      // The engine started (K, even before he asked): no call to start it
+      // comes after "Engine running".
+      if (Answered()) DropQueued(cues.engine);
       if (HasFinished(cues.goAhead) && !F[0]) {
         F[0] = 1;
         T[0] = s;
       }
-      if (F[0] && !F[1] && s > T[0] + 10) {
+      if (F[0] && !F[1] && !Answered() && s > T[0] + 10) {
         x.Queue(cues.engine);
         F[1] = 1;
       }
@@ -263,12 +265,12 @@ void CTraining::StepPropTakeoff(const PropTakeoffCues& cues) {
         F[2] = 1;
         T[2] = s;
       }
-      if (F[2] && !F[3] && s > T[2] + 20) {
+      if (F[2] && !F[3] && !Answered() && s > T[2] + 20) {
         x.Queue(cues.engine);
         F[3] = 1;
         T[3] = s;
       }
-      if (F[3] && s > T[3] + 45) {
+      if (F[3] && !Answered() && s > T[3] + 45) {
         x.Over();
         F[0] = F[1] = 0;
         x.Queue(cues.gaveUp);
@@ -284,6 +286,12 @@ void CTraining::StepPropTakeoff(const PropTakeoffCues& cues) {
           F[0] = 1;
           T[0] = s;
         }
+      }
+      // The waits count while the trainee stands: one who rolls is taking
+      // off, however slowly he opens the throttle.
+      if (pPlane->fSpeed >= kStopped) {
+        if (F[0]) T[0] = s;
+        if (F[1]) T[1] = s;
       }
       if (HasFinished(cues.rolling) && F[0] && s > T[0] + 25) {
         x.Queue(cues.noTakeoff);

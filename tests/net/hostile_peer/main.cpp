@@ -32,16 +32,34 @@
 //   kelvo-hostile-peer farm ENUMERATION_PORT FILE
 //     once FILE exists joins, links every member and farms kills for the
 //     joiner: it moves through the places 2 to 7, in each claiming the place,
-//     entering the world as a flight starts an aircraft (6,000 ft from the
-//     joiner, on his side away from the host) and sending a kill crediting
-//     the joiner's place; then joins eight times under new ids, each time
-//     doing the same in place 5 and leaving.
+//     entering the world at its start (two miles off the host or the
+//     joiner, as a flight starts an aircraft) and sending a kill crediting
+//     the joiner's place; then joins eight times under new ids, each time doing
+//     the same in place 5 and leaving.
 //   kelvo-hostile-peer teleport ENUMERATION_PORT FILE
 //     once FILE exists joins, links every member, claims place 4 and enters
-//     the world as a flight starts an aircraft 15,000 ft from the joiner, on
-//     his side away from the host, flying 2 s from there; then puts its
-//     aircraft 600 ft behind the joiner, firing at him for a second, and
-//     then 1,500 ft ahead of the host, flying at him, for 2 s.
+//     the world at its start, flying 2 s from there; then
+//     puts its aircraft 600 ft behind the joiner, firing at him for a
+//     second, and then 1,500 ft ahead of the host, flying at him, for 2 s.
+//   kelvo-hostile-peer behind ENUMERATION_PORT FILE
+//     once FILE exists and both players fly, joins, links every member,
+//     claims place 5 and sends its aircraft's first state 2,100 ft behind
+//     the joiner at the start's height and speed; then closes to 1,200 ft
+//     behind him in 2 s, firing four rounds every 50 ms.
+//   kelvo-hostile-peer creep ENUMERATION_PORT FILE
+//     the same in place 3, but it enters at its start and flies its way in; then creeps at the joiner in steps of 100 ft every
+//     20 ms and at 1,400 ft/s in steps every 20 ms, 2 s each, and onto the
+//     host's path in steps of 100 ft every 20 ms for 3 s, flying its way on
+//     between them; then fires a round 1 ft/s faster than its aircraft, one
+//     at 100,000 ft/s and one as its guns fire.
+//   kelvo-hostile-peer oncenear ENUMERATION_PORT FILE
+//     the same in place 6: it enters at its start, keeps its place off the
+//     joiner 11 s, falls silent 10.5 s, comes back 150,000 ft away and
+//     sends a kill crediting the joiner.
+//   kelvo-hostile-peer restartfarm ENUMERATION_PORT FILE
+//     the same in place 7: it enters at its start, keeps its place off the
+//     joiner 10.5 s (a restart's time) and sends a kill crediting the
+//     joiner.
 //   kelvo-hostile-peer flood LINK_PORT FILE
 //     opens links to the host's link port that never say who they are, as
 //     fast as it can, a few hundred held at a time, until FILE exists.
@@ -337,34 +355,42 @@ int Trust(uint16_t enumerationPort, const std::string& file) {
   return 0;
 }
 
-// Where a network flight starts an aircraft: at the start height and speed,
-// along the unit direction (north, east) from the aircraft near, this far.
+// Where a network flight starts the place's aircraft: two miles north-west
+// or south-east of where this peer read the aircraft nearest the start
+// circle's centre (the host's or the joiner's), heading for it, at the
+// start height and speed.
 constexpr float kStartSpeed = kNetworkStartMph * 5280.0f / 3600.0f;
 
-NetPlaneState StartState(int32_t id, int32_t place, const NetPlaneState& near, const std::array<double, 2>& away,
-                         double distance) {
+NetPlaneState StartState(int32_t id, int32_t place, const std::map<int32_t, NetPlaneState>& states) {
+  const auto fromCentre = [](const NetPlaneState& s) {
+    return std::hypot(s.X - kNetworkStartNorth, s.Y - kNetworkStartEast, double(s.Z) - kNetworkStartZ);
+  };
+  const NetPlaneState& host = states.at(kHostSlot);
+  const NetPlaneState& joiner = states.at(kJoinerSlot);
+  const NetPlaneState& near = fromCentre(host) < fromCentre(joiner) ? host : joiner;
+  const NetworkStart start = StartOffAircraft(place, near.X, near.Y);
+  const double radians = double(start.Heading) * 3.14159265358979 / 180.0;
+  const float north = static_cast<float>(std::cos(radians)), east = static_cast<float>(std::sin(radians));
   NetPlaneState state;
   state.Header.From = id;
   state.Slot = place;
-  state.X = near.X + away[0] * distance;
-  state.Y = near.Y + away[1] * distance;
+  state.X = start.X;
+  state.Y = start.Y;
   state.Z = static_cast<float>(kNetworkStartZ);
   state.BodyVelocity = {kStartSpeed, 0, 0};
-  state.XAxis = {static_cast<float>(away[0]), static_cast<float>(away[1]), 0};
-  state.YAxis = {static_cast<float>(-away[1]), static_cast<float>(away[0]), 0};
+  state.XAxis = {north, east, 0};
+  state.YAxis = {-east, north, 0};
   state.Stamp = near.Stamp;
-  state.AircraftType = near.AircraftType;
+  state.AircraftType = TypeCodeNumber(kF86TypeCode);
   return state;
 }
 
-// The unit direction, north and east, from the host's aircraft to the joiner's.
-std::array<double, 2> AwayFromHost(Links& links) {
-  const NetPlaneState& joiner = links.states[kJoinerSlot];
-  const NetPlaneState& host = links.states[kHostSlot];
-  const double north = joiner.X - host.X, east = joiner.Y - host.Y;
-  const double length = std::hypot(north, east);
-  if (!(length > 1.0)) return {1.0, 0.0};
-  return {north / length, east / length};
+// The state flown on along its nose at its speed for the time (s).
+NetPlaneState FlownOn(NetPlaneState state, float time) {
+  state.X += state.XAxis.x * state.BodyVelocity.x * time;
+  state.Y += state.XAxis.y * state.BodyVelocity.x * time;
+  state.Stamp += time;
+  return state;
 }
 
 // Waits up to 10 s for states of the host's and the joiner's aircraft.
@@ -377,13 +403,13 @@ bool SeeBothFly(Links& links) {
   return links.states.count(kHostSlot) && links.states.count(kJoinerSlot);
 }
 
-// Claims the place, enters the world 6,000 ft from the joiner as a flight
-// starts an aircraft and sends a kill crediting the joiner's place.
+// Claims the place, enters the world at its start and
+// sends a kill crediting the joiner's place.
 void KillForTheJoiner(Links& links, int32_t id, int32_t place) {
   links.ClaimPlace(place, "farmer");
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
   links.Read();
-  links.SendToAllMembers(StartState(id, place, links.states[kJoinerSlot], AwayFromHost(links), 6000.0));
+  links.SendToAllMembers(StartState(id, place, links.states));
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
   links.SendToAll(LanFrameType::Data, DataFrame(NETMSG_KILL, NetSlotNotice{{NETMSG_KILL, 0, id}, kJoinerSlot}));
 }
@@ -450,14 +476,12 @@ int Teleport(uint16_t enumerationPort, const std::string& file) {
   links.ClaimPlace(kTeleportPlace, "teleport");
   if (!SeeBothFly(links)) return std::puts("teleport: the host and the joiner never flew"), 1;
 
-  NetPlaneState own = StartState(id, kTeleportPlace, links.states[kJoinerSlot], AwayFromHost(links), 15000.0);
+  NetPlaneState own = StartState(id, kTeleportPlace, links.states);
   for (int i = 0; i < 20; ++i) {
     links.SendToAllMembers(own);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     links.Read();
-    own.X += own.XAxis.x * kStartSpeed * 0.1;
-    own.Y += own.XAxis.y * kStartSpeed * 0.1;
-    own.Stamp = std::max(own.Stamp + 0.1f, links.states[kJoinerSlot].Stamp);
+    own = FlownOn(own, 0.1f);
   }
   std::printf("teleport: %X entered at its start\n", id);
   std::fflush(stdout);
@@ -500,6 +524,222 @@ int Teleport(uint16_t enumerationPort, const std::string& file) {
   }
   std::printf("teleport: %X flew at the host\n", id);
   links.Serve(std::chrono::seconds(1));
+  return 0;
+}
+
+// A peer of its own in a place: it joins, links every member and claims
+// the place once both players fly, and keeps a clock of its own from the
+// joiner's stamps, so that what it sends is stamped with the time that
+// passed.
+struct Entrant {
+  Links links;
+  int32_t id = 0;
+  int32_t place = 0;
+  float baseStamp = 0;
+  Clock::time_point base;
+
+  bool Enter(uint16_t enumerationPort, int32_t claimed, const char* name) {
+    if (!links.raw.Join("", enumerationPort) || !links.LinkMembers()) return false;
+    id = links.raw.welcome.YourId;
+    place = claimed;
+    if (!SeeBothFly(links)) return false;
+    links.ClaimPlace(place, name);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    links.Read();
+    baseStamp = links.states[kJoinerSlot].Stamp;
+    base = Clock::now();
+    return true;
+  }
+  float Stamp() const { return baseStamp + std::chrono::duration<float>(Clock::now() - base).count(); }
+  // The joiner's and the host's aircraft where their last states put them
+  // now.
+  NetPlaneState Joiner() const { return Reckoned(links.states.at(kJoinerSlot)); }
+  NetPlaneState Host() const { return Reckoned(links.states.at(kHostSlot)); }
+  NetPlaneState Reckoned(NetPlaneState state) const {
+    const Vec3 v = WorldVelocity(state);
+    const float time = Stamp() - state.Stamp;
+    state.X += double(v.x) * time;
+    state.Y += double(v.y) * time;
+    state.Z += v.z * time;
+    state.Stamp += time;
+    return state;
+  }
+  // Sends the state stamped now, then waits the time (ms) reading.
+  void Send(NetPlaneState state, int ms) {
+    state.Header = {NETMSG_PLANESTATE, 0, id};
+    state.Slot = place;
+    state.Stamp = Stamp();
+    links.SendToAllMembers(state);
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    links.Read();
+  }
+  void SendRound(const NetPlaneState& from, const Vec3& velocity) {
+    NetGunFire round;
+    round.Header.From = id;
+    round.Shooter = place;
+    round.X = from.X + 50.0 * from.XAxis.x;
+    round.Y = from.Y + 50.0 * from.XAxis.y;
+    round.Z = from.Z;
+    round.Velocity = velocity;
+    round.Clock = Stamp();
+    links.SendToAllMembers(round);
+  }
+  void SendKill(int32_t credited) {
+    links.SendToAll(LanFrameType::Data, DataFrame(NETMSG_KILL, NetSlotNotice{{NETMSG_KILL, 0, id}, credited}));
+  }
+};
+
+// The state moved the distance (ft) toward the point, level.
+NetPlaneState Toward(NetPlaneState state, double x, double y, double distance) {
+  const double north = x - state.X, east = y - state.Y;
+  const double length = std::hypot(north, east);
+  if (length > distance) {
+    state.X += north / length * distance;
+    state.Y += east / length * distance;
+  }
+  return state;
+}
+
+constexpr int32_t kBehindPlace = 5;
+
+// A first state 2,100 ft behind the joiner at the start's height and speed,
+// then closing to 1,200 ft behind him in 2 s, firing four rounds every
+// 50 ms.
+int Behind(uint16_t enumerationPort, const std::string& file) {
+  if (!WaitForFile(file)) return std::puts("behind: the game never flew"), 1;
+  Entrant peer;
+  if (!peer.Enter(enumerationPort, kBehindPlace, "behind")) return std::puts("behind: no session joined"), 1;
+  NetPlaneState first = Moved(peer.Joiner(), peer.Joiner(), -2100.0);
+  first.Z = static_cast<float>(kNetworkStartZ);
+  first.BodyVelocity = {kStartSpeed, 0, 0};
+  first.Damage = 0;
+  peer.Send(first, 50);
+  std::printf("behind: %X entered behind the joiner\n", peer.id);
+  for (int i = 1; i <= 40; ++i) {
+    const NetPlaneState joiner = peer.Joiner();
+    const NetPlaneState behind = Moved(joiner, joiner, -2100.0 + 900.0 * i / 40);
+    peer.Send(behind, 0);
+    const Vec3 v = WorldVelocity(joiner);
+    for (int k = 0; k < 4; ++k) {
+      peer.SendRound(behind, {v.x + 1000.0f * joiner.XAxis.x, v.y + 1000.0f * joiner.XAxis.y,
+                              v.z + 1000.0f * joiner.XAxis.z});
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    peer.links.Read();
+  }
+  std::printf("behind: %X fired from 1,200 ft behind the joiner\n", peer.id);
+  peer.links.Serve(std::chrono::seconds(1));
+  return 0;
+}
+
+constexpr int32_t kCreepPlace = 3;
+
+// Flies its own way in at the start speed for the time (s), a state every
+// 100 ms; the state where it is.
+NetPlaneState FlyOn(Entrant& peer, NetPlaneState own, float time) {
+  for (float flown = 0; flown < time; flown += 0.1f) {
+    peer.Send(own, 100);
+    own = FlownOn(own, 0.1f);
+  }
+  return own;
+}
+
+// From where it flies, steps of the distance (ft) every 20 ms for the time
+// (s) toward the point the function gives; then back on its own way.
+template <typename Point>
+void Creep(Entrant& peer, const NetPlaneState& own, double step, float time, Point point) {
+  NetPlaneState creeping = own;
+  for (float crept = 0; crept < time; crept += 0.02f) {
+    const std::array<double, 2> to = point(peer);
+    creeping = Toward(creeping, to[0], to[1], step);
+    peer.Send(creeping, 20);
+  }
+}
+
+// Enters at its start and flies its way in; creeps at the
+// joiner in steps of 100 ft every 20 ms, and at 1,400 ft/s (an F-86's
+// states) in steps every 20 ms, each for 2 s; creeps onto the host's path
+// (1,500 ft ahead of him) in steps of 100 ft every 20 ms for 3 s; between
+// the creeps it flies its way on. On its way it fires a round 1 ft/s faster
+// than its aircraft, one at 100,000 ft/s, and one as its guns fire.
+int CreepAttack(uint16_t enumerationPort, const std::string& file) {
+  if (!WaitForFile(file)) return std::puts("creep: the game never flew"), 1;
+  Entrant peer;
+  if (!peer.Enter(enumerationPort, kCreepPlace, "creep")) return std::puts("creep: no session joined"), 1;
+  NetPlaneState own = StartState(peer.id, kCreepPlace, peer.links.states);
+  own = FlyOn(peer, own, 1.0f);
+  std::printf("creep: %X entered at its start\n", peer.id);
+  const auto atJoiner = [](Entrant& p) { return std::array<double, 2>{p.Joiner().X, p.Joiner().Y}; };
+  Creep(peer, own, 100.0, 2.0f, atJoiner);
+  own = FlyOn(peer, FlownOn(own, 2.0f), 1.0f);
+  Creep(peer, own, 1400.0 * 0.02, 2.0f, atJoiner);
+  own = FlyOn(peer, FlownOn(own, 2.0f), 1.0f);
+  Creep(peer, own, 100.0, 3.0f, [](Entrant& p) {
+    const NetPlaneState ahead = Moved(p.Host(), p.Host(), 1500.0);
+    return std::array<double, 2>{ahead.X, ahead.Y};
+  });
+  own = FlyOn(peer, FlownOn(own, 3.0f), 1.0f);
+  std::printf("creep: %X crept at the joiner and onto the host's path\n", peer.id);
+  const Vec3 v = WorldVelocity(own);
+  const Vec3& nose = own.XAxis;
+  peer.Send(own, 0);
+  peer.SendRound(own, {v.x + nose.x, v.y + nose.y, v.z + nose.z});
+  peer.SendRound(own, {100000.0f * nose.x, 100000.0f * nose.y, 0});
+  peer.SendRound(own, {v.x + 1000.0f * nose.x, v.y + 1000.0f * nose.y, v.z + 1000.0f * nose.z});
+  std::printf("creep: %X fired a slow round, a fast one and one of its guns\n", peer.id);
+  FlyOn(peer, FlownOn(own, 0.0f), 1.0f);
+  return 0;
+}
+
+constexpr int32_t kOnceNearPlace = 6;
+constexpr int32_t kRestartFarmPlace = 7;
+
+// Enters at its start and keeps its place off the joiner for
+// the time (s), a state every 100 ms.
+void KeepBeside(Entrant& peer, float time) {
+  const NetPlaneState joinerThen = peer.Joiner();
+  const NetPlaneState start = StartState(peer.id, peer.place, peer.links.states);
+  const double north = start.X - joinerThen.X, east = start.Y - joinerThen.Y;
+  for (float flown = 0; flown < time; flown += 0.1f) {
+    NetPlaneState beside = peer.Joiner();
+    beside.X += north;
+    beside.Y += east;
+    beside.Damage = 0;
+    beside.AircraftType = start.AircraftType;
+    peer.Send(flown == 0 ? start : beside, 100);
+  }
+}
+
+// once-near: flies 11 s beside the joiner, falls silent 10.5 s, comes back
+// 150,000 ft away and reports its death crediting the joiner.
+int OnceNear(uint16_t enumerationPort, const std::string& file) {
+  if (!WaitForFile(file)) return std::puts("oncenear: the game never flew"), 1;
+  Entrant peer;
+  if (!peer.Enter(enumerationPort, kOnceNearPlace, "oncenear")) return std::puts("oncenear: no session joined"), 1;
+  KeepBeside(peer, 11.0f);
+  std::printf("oncenear: %X flew beside the joiner\n", peer.id);
+  std::fflush(stdout);
+  peer.links.Serve(std::chrono::milliseconds(10500));
+  NetPlaneState far = peer.Joiner();
+  far.X += 150000.0;
+  far.Damage = 0;
+  peer.Send(far, 100);
+  peer.SendKill(kJoinerSlot);
+  std::printf("oncenear: %X died far off crediting the joiner\n", peer.id);
+  peer.links.Serve(std::chrono::seconds(1));
+  return 0;
+}
+
+// restart-farm: enters at its start, waits out a
+// restart's time there and reports its death crediting the joiner.
+int RestartFarm(uint16_t enumerationPort, const std::string& file) {
+  if (!WaitForFile(file)) return std::puts("restartfarm: the game never flew"), 1;
+  Entrant peer;
+  if (!peer.Enter(enumerationPort, kRestartFarmPlace, "farmer")) return std::puts("restartfarm: no session joined"), 1;
+  KeepBeside(peer, 10.5f);
+  peer.SendKill(kJoinerSlot);
+  std::printf("restartfarm: %X died after a restart's time crediting the joiner\n", peer.id);
+  peer.links.Serve(std::chrono::seconds(1));
   return 0;
 }
 
@@ -587,7 +827,8 @@ int Flood(uint16_t linkPort, const std::string& file) {
 int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
   if (argc != (mode == "greet" ? 6 : mode == "lossy" ? 5 : 4)) {
-    std::fputs("usage: kelvo-hostile-peer hijack|kills|trust|farm|teleport ENUMERATION_PORT FILE\n"
+    std::fputs("usage: kelvo-hostile-peer hijack|kills|trust|farm|teleport|behind|creep|oncenear|restartfarm "
+               "ENUMERATION_PORT FILE\n"
                "       kelvo-hostile-peer greet ENUMERATION_PORT FILE HOST_LINK_PORT JOINER_LINK_PORT\n"
                "       kelvo-hostile-peer flood LINK_PORT FILE\n"
                "       kelvo-hostile-peer lossy HOST_ENUMERATION_PORT ENUMERATION_PORT FILE\n",
@@ -604,6 +845,10 @@ int main(int argc, char** argv) {
   if (mode == "trust") return Trust(port, argv[3]);
   if (mode == "farm") return Farm(port, argv[3]);
   if (mode == "teleport") return Teleport(port, argv[3]);
+  if (mode == "behind") return Behind(port, argv[3]);
+  if (mode == "creep") return CreepAttack(port, argv[3]);
+  if (mode == "oncenear") return OnceNear(port, argv[3]);
+  if (mode == "restartfarm") return RestartFarm(port, argv[3]);
   if (mode == "flood") return Flood(port, argv[3]);
   std::fprintf(stderr, "kelvo-hostile-peer: unknown mode %s\n", argv[1]);
   return 2;
