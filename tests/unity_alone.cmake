@@ -5,6 +5,7 @@ set(kelvo_unity_alone
   ai/duel_test.cpp
   ai/home_flight_test.cpp
   ai/landing_pattern_test.cpp
+  career/debrief_page_test.cpp
   career/logon_test.cpp
   career/nose_art_album_test.cpp
   career/player_file_test.cpp
@@ -45,6 +46,7 @@ set(kelvo_unity_alone
   sim/smoke_test.cpp
   sim/wound_effect_test.cpp
   tools/land_cell_writer_test.cpp
+  tools/mission_briefing_test.cpp
   tools/page_labels_test.cpp
   tools/runway_picture_test.cpp
   tools/sight_picture_test.cpp)
