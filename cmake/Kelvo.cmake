@@ -12,6 +12,13 @@ else()
   list(APPEND KELVO_WARNINGS -Werror=switch -Werror=return-type)
 endif()
 
+# Debug information of line tables alone: the sanitizers' reports and a
+# crash's stack trace keep their files and lines, the compile and the link
+# take about a fifth less (CI's builds, which no debugger reads).
+if(KELVO_LINE_TABLES_ONLY)
+  add_compile_options(-g1)
+endif()
+
 # The sanitizers' build optimises a little (-O1, as AddressSanitizer advises):
 # unoptimised, the program tests that fly whole lessons take many minutes.
 # Assertions stay on, as the build type's own flags leave them.
@@ -26,6 +33,8 @@ if(KELVO_THREAD_SANITIZE)
   add_link_options(-fsanitize=thread)
 endif()
 
+# With the sanitizers (KELVO_SANITIZE) too, one tree builds the tests and the
+# fuzz targets from the same objects.
 if(KELVO_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     message(FATAL_ERROR "KELVO_FUZZ needs clang (CC=clang CXX=clang++)")
