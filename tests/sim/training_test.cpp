@@ -702,15 +702,19 @@ TEST_F(TrainingFixture, TheStandInF51LessonSpeaksOnlyTheRangeOfItsStores) {
   }
 }
 
-// The instructor holds the stick and the throttle closed while he briefs,
-// and gives the stick back with "Your aircraft", at the jump to the range:
+// Each ground-attack lesson with its briefing cue and its "Your aircraft".
+struct GroundAttackBriefing {
+  GameModeId lesson;
+  int32_t briefing, yourAircraft;
+};
+constexpr GroundAttackBriefing kGroundAttackBriefings[] = {{kGroundAttackF51, 6881, 6882},
+                                                           {kGroundAttackYak9, 6983, 6984}};
+
+// The instructor closes the throttle as he begins and holds the stick while
+// he briefs, and gives the stick back with "Your aircraft", at the jump to the range:
 // a trainee with a joystick flies the range, not only one with the keys.
 TEST_F(TrainingFixture, AGroundAttackInstructorGivesTheStickBackWithYourAircraft) {
-  const struct {
-    GameModeId lesson;
-    int32_t briefing, yourAircraft;
-  } kCases[] = {{kGroundAttackF51, 6881, 6882}, {kGroundAttackYak9, 6983, 6984}};
-  for (const auto& c : kCases) {
+  for (const auto& c : kGroundAttackBriefings) {
     SCOPED_TRACE(GameModeNumber(c.lesson));
     game.TrainingStores = {100, 0, 2};
     CTraining& t = Start(c.lesson, writers::TrainingCourse(c.lesson));
@@ -743,11 +747,7 @@ TEST_F(TrainingFixture, AGroundAttackInstructorGivesTheStickBackWithYourAircraft
 // the trainee presses while he speaks, at the briefing's end or at "Your
 // aircraft", is taken and kept.
 TEST_F(TrainingFixture, AThrottleKeyDuringTheGroundAttackBriefingIsTaken) {
-  const struct {
-    GameModeId lesson;
-    int32_t briefing, yourAircraft;
-  } kCases[] = {{kGroundAttackF51, 6881, 6882}, {kGroundAttackYak9, 6983, 6984}};
-  for (const auto& c : kCases) {
+  for (const auto& c : kGroundAttackBriefings) {
     for (double pressed : {2.5, 3.0, 3.5}) {  // in the briefing, as it ends, in "Your aircraft"
       SCOPED_TRACE(std::to_string(GameModeNumber(c.lesson)) + " at " + std::to_string(pressed));
       game.TrainingStores = {100, 0, 2};
