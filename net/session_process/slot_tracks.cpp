@@ -125,14 +125,17 @@ bool SlotTracks::StartsOffAnother(const NetPlaneState& state, float clock, float
 
 // Whether no aircraft but the slot's and the newcomer's lay nearer the start
 // circle's centre than the slot's aircraft at the point, at about its time,
-// by more than two aircraft may differ as the newcomer knew them.
+// by more than two aircraft may differ as the newcomer knew them. An
+// aircraft that entered within a track's spacing of the point's time does
+// not count: the newcomer chose from what it knew then, which may not yet
+// have held that aircraft.
 bool SlotTracks::NearestTheCentre(int32_t slot, const Point& point, int32_t newcomer) const {
   const Position centre{kNetworkStartNorth, kNetworkStartEast, kNetworkStartZ};
   const double distance = Distance(point.At, centre) - kNearestMargin;
   for (int32_t other = 0; other < kSlots; ++other) {
     const Place& place = places_[size_t(other)];
-    if (other == slot || other == newcomer) continue;
-    for (size_t i = 0; i <= place.NumPoints && place.NumPoints; ++i) {
+    if (other == slot || other == newcomer || !place.NumPoints || place.Entered > point.Clock - kTrackSpacing) continue;
+    for (size_t i = 0; i <= place.NumPoints; ++i) {
       const Point& then = i < place.NumPoints ? place.Track[i] : place.Last;
       if (std::fabs(then.Clock - point.Clock) <= kTrackSpacing && Distance(then.At, centre) < distance) return false;
     }
@@ -162,6 +165,7 @@ void SlotTracks::NoteRound(int32_t slot, float t) {
 void SlotTracks::AddPoint(Place& place, const Point& point) {
   const Point& newest = place.Track[(place.NextPoint + kTrackPoints - 1) % kTrackPoints];
   const bool spaced = !place.NumPoints || !(std::fabs(point.Clock - newest.Clock) < kTrackSpacing);
+  if (!place.NumPoints) place.Entered = point.Clock;
   place.Last = point;
   if (!spaced) return;
   place.Track[place.NextPoint] = point;

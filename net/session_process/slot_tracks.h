@@ -16,7 +16,9 @@
 // believed where a network flight starts one (its start): level at the
 // start height and speed, undamaged, on the start circle at its place or
 // two miles off the aircraft nearest the circle's centre as this machine
-// knew it in the last few seconds, flying in from there (wherever other
+// knew it in the last few seconds (of those in the world by then: a
+// newcomer cannot know of one that entered as it chose), flying in from
+// there (wherever other
 // aircraft fly: two who confirm together start at one point, and one who
 // starts off an aircraft may start where another started before him); so
 // is one that comes back after a restart's time from wherever it was.
@@ -107,6 +109,7 @@ class SlotTracks {
     int32_t Type = 0;        // the type of its last believed state
     Point Last{};            // the last believed state, its stamp as counted
     float LastArrival = 0;
+    float Entered = 0;  // the network clock of its first point
     bool bFired = false;
     float LastRound = 0;                      // frame time of its last round
     std::array<Point, kTrackPoints> Track{};  // every half second, newest at NextPoint - 1

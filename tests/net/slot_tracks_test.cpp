@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "core/aircraft_type_table.h"
 #include "net/session_process/net_checks.h"
@@ -245,6 +246,41 @@ TEST(SlotTracks, ANewHoldersAircraftIsFirstBelievedAtItsStart) {
       ASSERT_TRUE(w.Take(fourth));
     }
     w.t = 10.0f;
+    EXPECT_EQ(w.Take(FromStart(start, 0.5f, 10.0f)), c.believed) << c.what;
+  }
+
+  // A third aircraft nearer the centre that entered as the newcomer chose
+  // its start, which it could not have known of yet, does not count: here
+  // the other flies north-east, across the way in, so that none of its
+  // points before the third entered lies near enough.
+  struct Entering {
+    const char* what;
+    float thirdFrom;  // when the third entered
+    bool believed;
+  };
+  const Entering enterings[] = {
+      {"the third there all along", -10.0f, false},
+      {"the third there for 5 s", 5.0f, false},
+      {"the third entering as the newcomer chose", 9.75f, true},
+  };
+  for (const Entering& c : enterings) {
+    Tracks w;
+    NoteNewcomer(w.game, kHolderId);
+    w.Hold(kOtherSlot, kOtherId);
+    w.Hold(kThirdSlot, kThirdId);
+    w.Hold(kSlot, kHolderId);
+    const double across = 700.0 / std::numbers::sqrt2;  // ft/s north and east
+    for (w.t = -10.0f; w.t <= 10.0f; w.t += 0.25f) {
+      NetPlaneState other = Flying(kOtherSlot, 40000.0 + across * (w.t + 10.0), 700.0f, w.t);
+      other.Y = across * (w.t + 10.0);
+      other.XAxis = {float(1 / std::numbers::sqrt2), float(1 / std::numbers::sqrt2), 0};
+      ASSERT_TRUE(w.Take(other));
+      NetPlaneState third = Flying(kThirdSlot, kNetworkStartNorth, 0.0f, w.t);
+      third.Y = kNetworkStartEast;
+      ASSERT_TRUE(w.t < c.thirdFrom || w.Take(third));
+    }
+    w.t = 10.0f;
+    const NetworkStart start = StartOffAircraft(kSlot, 40000.0 + across * 20.0, across * 20.0);
     EXPECT_EQ(w.Take(FromStart(start, 0.5f, 10.0f)), c.believed) << c.what;
   }
 

@@ -25,8 +25,18 @@ kelvoryn=$1 make_data=$2 work=$5 peer=$6 players=2 frames=3000
 . "$(dirname "$0")/lan_runs.sh"
 start_peer_game "$3" "$4"
 for mode in behind creep oncenear restartfarm; do
-  "$peer" $mode "$port" "$flying" > "$work/$mode.txt" 2>&1 & peers="$peers $!"
+  "$peer" $mode "$port" "$flying" "$work/go" > "$work/$mode.txt" 2>&1 & peers="$peers $!"
 done
+# All four reckon their starts before any enters, as newcomers that confirm
+# together do.
+waited=0
+until [ "$(cat "$work"/behind.txt "$work"/creep.txt "$work"/oncenear.txt "$work"/restartfarm.txt 2> /dev/null |
+  grep -c ': ready$')" = 4 ]; do
+  [ $waited -lt 1200 ] || fail "the hostile peers never got ready: $(cat "$work"/behind.txt "$work"/creep.txt "$work"/oncenear.txt "$work"/restartfarm.txt)"
+  sleep 0.1
+  waited=$((waited + 1))
+done
+touch "$work/go"
 for p in $peers; do
   wait "$p" || fail "a hostile peer failed: $(cat "$work"/behind.txt "$work"/creep.txt "$work"/oncenear.txt "$work"/restartfarm.txt)"
 done

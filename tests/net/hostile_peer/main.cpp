@@ -41,22 +41,22 @@
 //     the world at its start, flying 2 s from there; then
 //     puts its aircraft 600 ft behind the joiner, firing at him for a
 //     second, and then 1,500 ft ahead of the host, flying at him, for 2 s.
-//   kelvo-hostile-peer behind ENUMERATION_PORT FILE
+//   kelvo-hostile-peer behind ENUMERATION_PORT FILE GO_FILE
 //     once FILE exists and both players fly, joins, links every member,
-//     claims place 5 and sends its aircraft's first state 2,100 ft behind
+//     prints "behind: ready", and once GO_FILE exists claims place 5 and sends its aircraft's first state 2,100 ft behind
 //     the joiner at the start's height and speed; then closes to 1,200 ft
 //     behind him in 2 s, firing four rounds every 50 ms.
-//   kelvo-hostile-peer creep ENUMERATION_PORT FILE
+//   kelvo-hostile-peer creep ENUMERATION_PORT FILE GO_FILE
 //     the same in place 3, but it enters at its start and flies its way in; then creeps at the joiner in steps of 100 ft every
 //     20 ms and at 1,400 ft/s in steps every 20 ms, 2 s each, and onto the
 //     host's path in steps of 100 ft every 20 ms for 3 s, flying its way on
 //     between them; then fires a round 1 ft/s faster than its aircraft, one
 //     at 100,000 ft/s and one as its guns fire.
-//   kelvo-hostile-peer oncenear ENUMERATION_PORT FILE
+//   kelvo-hostile-peer oncenear ENUMERATION_PORT FILE GO_FILE
 //     the same in place 6: it enters at its start, keeps its place off the
 //     joiner 11 s, falls silent 10.5 s, comes back 150,000 ft away and
 //     sends a kill crediting the joiner.
-//   kelvo-hostile-peer restartfarm ENUMERATION_PORT FILE
+//   kelvo-hostile-peer restartfarm ENUMERATION_PORT FILE GO_FILE
 //     the same in place 7: it enters at its start, keeps its place off the
 //     joiner 10.5 s (a restart's time) and sends a kill crediting the
 //     joiner.
@@ -537,12 +537,24 @@ struct Entrant {
   int32_t place = 0;
   float baseStamp = 0;
   Clock::time_point base;
+  // The players' aircraft as first seen flying, which its start is reckoned
+  // from, as a newcomer reckons it from what it knew in the menus.
+  std::map<int32_t, NetPlaneState> known;
 
-  bool Enter(uint16_t enumerationPort, int32_t claimed, const char* name) {
+  // Joins and links every member; once both players fly, prints that it is
+  // ready and waits for the go file (up to 2 minutes), then claims the
+  // place: peers that enter together each reckon their starts before any
+  // of them enters.
+  bool Enter(uint16_t enumerationPort, int32_t claimed, const char* name, const std::string& go) {
     if (!links.raw.Join("", enumerationPort) || !links.LinkMembers()) return false;
     id = links.raw.welcome.YourId;
     place = claimed;
     if (!SeeBothFly(links)) return false;
+    known = links.states;
+    std::printf("%s: ready\n", name);
+    std::fflush(stdout);
+    links.Serve(kLongestWait, go);
+    if (!std::filesystem::exists(go)) return false;
     links.ClaimPlace(place, name);
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     links.Read();
@@ -605,10 +617,10 @@ constexpr int32_t kBehindPlace = 5;
 // A first state 2,100 ft behind the joiner at the start's height and speed,
 // then closing to 1,200 ft behind him in 2 s, firing four rounds every
 // 50 ms.
-int Behind(uint16_t enumerationPort, const std::string& file) {
+int Behind(uint16_t enumerationPort, const std::string& file, const std::string& go) {
   if (!WaitForFile(file)) return std::puts("behind: the game never flew"), 1;
   Entrant peer;
-  if (!peer.Enter(enumerationPort, kBehindPlace, "behind")) return std::puts("behind: no session joined"), 1;
+  if (!peer.Enter(enumerationPort, kBehindPlace, "behind", go)) return std::puts("behind: no session joined"), 1;
   NetPlaneState first = Moved(peer.Joiner(), peer.Joiner(), -2100.0);
   first.Z = static_cast<float>(kNetworkStartZ);
   first.BodyVelocity = {kStartSpeed, 0, 0};
@@ -662,11 +674,11 @@ void Creep(Entrant& peer, const NetPlaneState& own, double step, float time, Poi
 // (1,500 ft ahead of him) in steps of 100 ft every 20 ms for 3 s; between
 // the creeps it flies its way on. On its way it fires a round 1 ft/s faster
 // than its aircraft, one at 100,000 ft/s, and one as its guns fire.
-int CreepAttack(uint16_t enumerationPort, const std::string& file) {
+int CreepAttack(uint16_t enumerationPort, const std::string& file, const std::string& go) {
   if (!WaitForFile(file)) return std::puts("creep: the game never flew"), 1;
   Entrant peer;
-  if (!peer.Enter(enumerationPort, kCreepPlace, "creep")) return std::puts("creep: no session joined"), 1;
-  NetPlaneState own = StartState(peer.id, kCreepPlace, peer.links.states);
+  if (!peer.Enter(enumerationPort, kCreepPlace, "creep", go)) return std::puts("creep: no session joined"), 1;
+  NetPlaneState own = StartState(peer.id, kCreepPlace, peer.known);
   own = FlyOn(peer, own, 1.0f);
   std::printf("creep: %X entered at its start\n", peer.id);
   const auto atJoiner = [](Entrant& p) { return std::array<double, 2>{p.Joiner().X, p.Joiner().Y}; };
@@ -698,7 +710,7 @@ constexpr int32_t kRestartFarmPlace = 7;
 // the time (s), a state every 100 ms.
 void KeepBeside(Entrant& peer, float time) {
   const NetPlaneState joinerThen = peer.Joiner();
-  const NetPlaneState start = StartState(peer.id, peer.place, peer.links.states);
+  const NetPlaneState start = StartState(peer.id, peer.place, peer.known);
   const double north = start.X - joinerThen.X, east = start.Y - joinerThen.Y;
   for (float flown = 0; flown < time; flown += 0.1f) {
     NetPlaneState beside = peer.Joiner();
@@ -712,10 +724,10 @@ void KeepBeside(Entrant& peer, float time) {
 
 // once-near: flies 11 s beside the joiner, falls silent 10.5 s, comes back
 // 150,000 ft away and reports its death crediting the joiner.
-int OnceNear(uint16_t enumerationPort, const std::string& file) {
+int OnceNear(uint16_t enumerationPort, const std::string& file, const std::string& go) {
   if (!WaitForFile(file)) return std::puts("oncenear: the game never flew"), 1;
   Entrant peer;
-  if (!peer.Enter(enumerationPort, kOnceNearPlace, "oncenear")) return std::puts("oncenear: no session joined"), 1;
+  if (!peer.Enter(enumerationPort, kOnceNearPlace, "oncenear", go)) return std::puts("oncenear: no session joined"), 1;
   KeepBeside(peer, 11.0f);
   std::printf("oncenear: %X flew beside the joiner\n", peer.id);
   std::fflush(stdout);
@@ -732,10 +744,10 @@ int OnceNear(uint16_t enumerationPort, const std::string& file) {
 
 // restart-farm: enters at its start, waits out a
 // restart's time there and reports its death crediting the joiner.
-int RestartFarm(uint16_t enumerationPort, const std::string& file) {
+int RestartFarm(uint16_t enumerationPort, const std::string& file, const std::string& go) {
   if (!WaitForFile(file)) return std::puts("restartfarm: the game never flew"), 1;
   Entrant peer;
-  if (!peer.Enter(enumerationPort, kRestartFarmPlace, "farmer")) return std::puts("restartfarm: no session joined"), 1;
+  if (!peer.Enter(enumerationPort, kRestartFarmPlace, "farmer", go)) return std::puts("restartfarm: no session joined"), 1;
   KeepBeside(peer, 10.5f);
   peer.SendKill(kJoinerSlot);
   std::printf("restartfarm: %X died after a restart's time crediting the joiner\n", peer.id);
@@ -826,9 +838,10 @@ int Flood(uint16_t linkPort, const std::string& file) {
 
 int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
-  if (argc != (mode == "greet" ? 6 : mode == "lossy" ? 5 : 4)) {
-    std::fputs("usage: kelvo-hostile-peer hijack|kills|trust|farm|teleport|behind|creep|oncenear|restartfarm "
-               "ENUMERATION_PORT FILE\n"
+  const bool entering = mode == "behind" || mode == "creep" || mode == "oncenear" || mode == "restartfarm";
+  if (argc != (mode == "greet" ? 6 : mode == "lossy" || entering ? 5 : 4)) {
+    std::fputs("usage: kelvo-hostile-peer hijack|kills|trust|farm|teleport ENUMERATION_PORT FILE\n"
+               "       kelvo-hostile-peer behind|creep|oncenear|restartfarm ENUMERATION_PORT FILE GO_FILE\n"
                "       kelvo-hostile-peer greet ENUMERATION_PORT FILE HOST_LINK_PORT JOINER_LINK_PORT\n"
                "       kelvo-hostile-peer flood LINK_PORT FILE\n"
                "       kelvo-hostile-peer lossy HOST_ENUMERATION_PORT ENUMERATION_PORT FILE\n",
@@ -845,10 +858,10 @@ int main(int argc, char** argv) {
   if (mode == "trust") return Trust(port, argv[3]);
   if (mode == "farm") return Farm(port, argv[3]);
   if (mode == "teleport") return Teleport(port, argv[3]);
-  if (mode == "behind") return Behind(port, argv[3]);
-  if (mode == "creep") return CreepAttack(port, argv[3]);
-  if (mode == "oncenear") return OnceNear(port, argv[3]);
-  if (mode == "restartfarm") return RestartFarm(port, argv[3]);
+  if (mode == "behind") return Behind(port, argv[3], argv[4]);
+  if (mode == "creep") return CreepAttack(port, argv[3], argv[4]);
+  if (mode == "oncenear") return OnceNear(port, argv[3], argv[4]);
+  if (mode == "restartfarm") return RestartFarm(port, argv[3], argv[4]);
   if (mode == "flood") return Flood(port, argv[3]);
   std::fprintf(stderr, "kelvo-hostile-peer: unknown mode %s\n", argv[1]);
   return 2;
