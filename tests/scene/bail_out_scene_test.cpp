@@ -128,7 +128,7 @@ TEST(BailOutSceneTest, TheCameraFollowsThePilotDownAndShowsHisChute) {
       {kF51TypeCode, 900, 16},
       {kF51TypeCode, 250, 50},
   };
-  // The canopy, 5 ft across while it opens and 22 ft open, seen from some
+  // The canopy, 4 ft across while it opens and 18 ft open, seen from some
   // 50 ft: dozens of pixels at the least, and hundreds once open; watched
   // until the camera sets off round to the pilot's front.
   constexpr int kLeastOpening = 30, kLeastOpen = 300;

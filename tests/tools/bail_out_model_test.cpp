@@ -37,13 +37,13 @@ TEST(BailOutModel, EveryStageHasItsPictureAndTheChuteStandsAboveThePilot) {
     ASSERT_NE(picture, nullptr) << "picture " << key;
     ASSERT_FALSE(picture->lods.empty()) << "picture " << key;
     EXPECT_FALSE(picture->lods[0].meshes.empty()) << "picture " << key;
-    // The camera looks at the pilot's middle from about 50 ft, and the
-    // picture is 26 degrees high above and below its centre: what stands
-    // more than 25 ft above him is out of the picture.
+    // The camera looks at the pilot's middle from 30 to 45 ft, and the
+    // picture reaches half that distance above its centre: a chute standing
+    // higher than 12 ft above him would leave it, in part.
     const bool underTheChute = key == kChuteOpeningPicture || key == kChuteOpenPicture;
     const float top = TopOf(*picture);
     EXPECT_EQ(top > 6.0f, underTheChute) << "picture " << key << " reaches " << top << " ft";
-    EXPECT_LT(top, 25.0f) << "picture " << key;
+    EXPECT_LT(top, 12.0f) << "picture " << key;
     EXPECT_GE(picture->lods[0].boundingRadius, top) << "picture " << key;
   }
   EXPECT_NE(PictureOf(writers::BuildShadowsModel(), kBailOutShadowVariant), nullptr) << "the pilot's shadow";

@@ -121,9 +121,9 @@ ObjectModelFile BuildBailOutModel() {
                      Colour("Seat", {70, 70, 75}),          Colour("Canopy", {240, 240, 230}),
                      Colour("Canopy band", {230, 110, 40}), Colour("Cord", {60, 60, 55})};
   model.variants = {
-      Picture(kSeatLeavingPicture, InTheSeat()),         Picture(kSeatFallingPicture, InTheSeat()),
-      Picture(kJumpFallingPicture, ArmsSpread()),        Picture(kFreeFallPicture, ArmsSpread()),
-      Picture(kChuteOpeningPicture, Chute(2.5f, 8, 15)), Picture(kChuteOpenPicture, Chute(11, 10, 14.5f)),
+      Picture(kSeatLeavingPicture, InTheSeat()),      Picture(kSeatFallingPicture, InTheSeat()),
+      Picture(kJumpFallingPicture, ArmsSpread()),     Picture(kFreeFallPicture, ArmsSpread()),
+      Picture(kChuteOpeningPicture, Chute(2, 5, 11)), Picture(kChuteOpenPicture, Chute(9, 7.5f, 11)),
       Picture(kWithAircraftPicture, ArmsDown()),
   };
   return model;
