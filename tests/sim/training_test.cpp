@@ -325,6 +325,36 @@ TEST_F(TrainingFixture, LegGeometrySignsAndDistances) {
 
 // ---- Arrival, the voice queue and the keys ----
 
+// A turn point reached while a remark still speaks: its call ("Turn
+// crosswind.") waits its turn, and the trainee, not yet turned, is soon far
+// off the new leg. The coach's warning, which stops the voices and empties
+// the queue, comes only once the call has been spoken, so the call is heard.
+TEST_F(TrainingFixture, AWaypointsCallIsSpokenBeforeTheCoachWarnsAboutItsLeg) {
+  const int32_t turn = TrainingCue(3, 22), remark = TrainingCue(4, 3);
+  std::vector<CTrainWaypoint> course = NorthCourse({0, 1, 2});
+  course[1].Cue[0] = turn;
+  course[2].X = course[1].X;  // the leg from node 1 turns east
+  course[2].Y = 20000;
+  CTraining& t = Start(kNavigationT6, course);
+  plane->fSpeed = 150 * kFeetPerSecondForKnots;
+  t.PlayCue(remark, CTraining::kAtOnce);
+  EXPECT_EQ(Cues(), Cs{std::to_string(remark)});
+  plane->vPosition = {20100, 0, kAltitudeZ};
+  Frame(1);
+  EXPECT_EQ(t.pCurrent->Id, 1);
+  plane->vPosition = {22500, 0, kAltitudeZ};  // still northbound: far left of the eastward leg
+  Frame(2);
+  Frame(3);
+  EXPECT_EQ(Cues(), Cs{}) << "the call waits for the remark; the warning for the call";
+  Finished(remark);
+  Frame(4);
+  EXPECT_EQ(Cues(), Cs{std::to_string(turn)});
+  Finished(turn);
+  Frame(5);  // its end is read after the coach's look
+  Frame(6);
+  EXPECT_EQ(Cues(), (Cs{"stop", "6077"}));  // cue 2.1, far left
+}
+
 TEST_F(TrainingFixture, ArrivalQueuesTheWaypointsCuesOneAfterAnother) {
   std::vector<CTrainWaypoint> course = NorthCourse({0, 1, 2});
   course[1].Cue[0] = TrainingCue(2, 38);
