@@ -857,7 +857,7 @@ TEST_F(TrainingFixture, EveryCueOfTheStandInLessonsHasItsWords) {
 TEST_F(TrainingFixture, TheT6InstructorAsksForNothingAlreadyDone) {
   const int32_t ready = TrainingCue(3, 7), begin = TrainingCue(3, 8), engine = TrainingCue(3, 9);
   const int32_t running = TrainingCue(3, 10), lineUp = TrainingCue(3, 11);
-  const std::vector<int32_t> briefing{6135, 6136, 6137, 6138, 6139, 6140, ready};
+  const std::vector<int32_t> briefing{6135, 6136, 6137, 6138, 6139, 6140};
   struct Answer {
     int32_t after;  // the cue whose end the trainee answers
     double delay;   // seconds after it
@@ -867,10 +867,11 @@ TEST_F(TrainingFixture, TheT6InstructorAsksForNothingAlreadyDone) {
     std::vector<Answer> answers;
     std::vector<int32_t> heard;  // after the briefing
   } kCases[] = {
-      {"K when asked", {{ready, 1}, {engine, 1}}, {begin, engine, running, lineUp}},
-      {"the engine started before the call", {{ready, 1}, {begin, 3}}, {begin, running, lineUp}},
-      {"the engine started just before the call", {{ready, 1}, {begin, 9.8}}, {begin, running, lineUp}},
-      {"K just before the question", {{ready, 14.8}, {engine, 1}}, {begin, engine, running, lineUp}},
+      {"K when asked", {{ready, 1}, {engine, 1}}, {ready, begin, engine, running, lineUp}},
+      {"the engine started before the call", {{ready, 1}, {begin, 3}}, {ready, begin, running, lineUp}},
+      {"the engine started just before the call", {{ready, 1}, {begin, 9.8}}, {ready, begin, running, lineUp}},
+      {"K just before the question", {{ready, 14.8}, {engine, 1}}, {ready, begin, engine, running, lineUp}},
+      {"K during the briefing: no question", {{6137, 1}, {engine, 1}}, {begin, engine, running, lineUp}},
   };
   const std::vector<CTrainWaypoint> course = writers::TrainingCourse(kTakeoffT6);
   for (const auto& c : kCases) {
