@@ -143,10 +143,24 @@ struct Script {
     t.PlayCue(t.Cue(14, 2), CTraining::kInterrupt);
     Over();
   }
+  // Marks the frame a cue's end was first heard at this waypoint.
+  void NoteEnd(int32_t cue, int32_t& heard, int32_t& heardAt) const {
+    if (!t.HasFinished(cue) || heard) return;
+    heard = 1;
+    heardAt = now;
+  }
   bool Airborne() const { return !plane.bOnGround; }
   bool GearUp() const { return plane.fGear == 0; }
   void SetTrained() const {
     if (t.pGame->pAFPilot) t.pGame->pAFPilot->SetTrained();
+  }
+  // Waypoint 70: on final with the gear up, one call of the cue.
+  void FinalGearCall(int32_t cue) const {
+    int32_t& called = Flag(0);
+    if (GearUp() && !called) {
+      Queue(cue);
+      called = 1;
+    }
   }
   // Waypoint 75: a good touchdown inside the box sets B; standing inside
   // the box after one is a good landing, anything else on the ground a
@@ -236,10 +250,7 @@ struct PropScript : Script {
     if (Skipped()) return;
     // Answered: the instructor asks no more and waits for his own reply.
     if (t.Answered()) t.DropQueued(cues.areYouThere);
-    if (t.HasFinished(cues.briefed) && !briefed) {
-      briefed = 1;
-      briefedAt = now;
-    }
+    NoteEnd(cues.briefed, briefed, briefedAt);
     if (briefed && !t.Answered()) {
       if (!asked && now > briefedAt + 15) {
         Queue(cues.areYouThere);
@@ -270,10 +281,7 @@ struct PropScript : Script {
     // The engine started (K, even before he asked): no call to start it
     // comes after "Engine running".
     if (t.Answered()) t.DropQueued(cues.engine);
-    if (t.HasFinished(cues.goAhead) && !waiting) {
-      waiting = 1;
-      waitingSince = now;
-    }
+    NoteEnd(cues.goAhead, waiting, waitingSince);
     if (waiting && !called && !t.Answered() && now > waitingSince + 10) {
       Queue(cues.engine);
       called = 1;
@@ -282,10 +290,7 @@ struct PropScript : Script {
       t.AdvanceToNext();
       return;
     }
-    if (t.HasFinished(cues.engine) && !callHeard) {
-      callHeard = 1;
-      callHeardAt = now;
-    }
+    NoteEnd(cues.engine, callHeard, callHeardAt);
     if (callHeard && !calledAgain && !t.Answered() && now > callHeardAt + 20) {
       Queue(cues.engine);
       calledAgain = 1;
@@ -365,10 +370,7 @@ struct PropScript : Script {
     int32_t& downwindHeardAt = Time(0);
     int32_t& reminded = Flag(1);
     int32_t& remindedAt = Time(1);
-    if (t.HasFinished(cues.downwind) && !downwindHeard) {
-      downwindHeard = 1;
-      downwindHeardAt = now;
-    }
+    NoteEnd(cues.downwind, downwindHeard, downwindHeardAt);
     if (GearUp() && downwindHeard && now > downwindHeardAt + 10) {
       downwindHeard = 0;
       reminded = 1;
@@ -381,14 +383,6 @@ struct PropScript : Script {
     }
   }
 
-  // Waypoint 70: on final with the gear up, one call for it.
-  void Final() const {
-    int32_t& called = Flag(0);
-    if (GearUp() && !called) {
-      Queue(cues.gearDown);
-      called = 1;
-    }
-  }
 };
 
 // The jet trainers' script, a step for each waypoint it watches.
@@ -498,24 +492,13 @@ struct JetScript : Script {
     int32_t& downwindHeard = Flag(0);
     int32_t& downwindHeardAt = Time(0);
     int32_t& reminded = Flag(1);
-    if (t.HasFinished(cues.downwind) && !downwindHeard) {
-      downwindHeard = 1;
-      downwindHeardAt = now;
-    }
+    NoteEnd(cues.downwind, downwindHeard, downwindHeardAt);
     if (GearUp() && downwindHeard && !reminded && now > downwindHeardAt + 10) {
       reminded = 1;
       Queue(cues.gearReminder);
     }
   }
 
-  // Waypoint 70: on final with the gear up, one reminder.
-  void Final() const {
-    int32_t& reminded = Flag(0);
-    if (GearUp() && !reminded) {
-      Queue(cues.gearReminder);
-      reminded = 1;
-    }
-  }
 };
 
 }  // namespace
@@ -530,7 +513,7 @@ void CTraining::StepPropTakeoff(const PropTakeoffCues& cues) {
     case 6: bCoachOff = 0; break;
     case 10: script.ClimbOut(); break;
     case 55: script.Downwind(); break;
-    case 70: script.Final(); break;
+    case 70: script.FinalGearCall(cues.gearDown); break;
     case 75: script.Touchdown([&] { script.GoodLanding(); }, [&] { script.FailedLanding(); }); break;
     case 80:
       script.RollOut(cues.overshoot, cues.end, pPlane->fSpeed < kStopped, [&] { script.GoodLanding(); },
@@ -550,7 +533,7 @@ void CTraining::StepJetTakeoff(const JetTakeoffCues& cues) {
     case 10: script.ClimbOut(); break;
     case 22: script.Cruise(); break;
     case 55: script.Downwind(); break;
-    case 70: script.Final(); break;
+    case 70: script.FinalGearCall(cues.gearReminder); break;
     case 75:
       script.Touchdown([&] { script.Landed(); }, [&] {
         script.Queue(cues.failed);
