@@ -420,8 +420,9 @@ struct JetScript : Script {
   }
 
   // Waypoint 2: the line-up call after the lesson's first wait, the
-  // instructor rolling 5 s after it, a call 5 s later, one to a trainee
-  // still on his brakes 20 s after that, and the lesson's last wait.
+  // instructor's aircraft starting its run as the call ends, the rolling
+  // call 5 s later, another to a trainee still on his brakes 20 s after
+  // that, and the instructor giving up after the lesson's last wait.
   void TakeoffRun() const {
     int32_t& waiting = Flag(0);
     int32_t& waitingSince = Time(0);
