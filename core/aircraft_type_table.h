@@ -1,7 +1,7 @@
 #pragma once
 // The aircraft type table: one row per type code, the only place a type's
 // facts are written. Each folder takes the columns it needs from the rows:
-// the simulation the model, crew, loads, engine noise, formation spacing,
+// the simulation the model, crew count, loads, engine noise, formation spacing,
 // the way the crew leave it, its canopy and whether it may ditch, ai/ the AI
 // pilot class and flight/ the flight-model class it makes for the code,
 // cockpit/ the cockpit it is flown from and the custom-combat art, the
@@ -53,7 +53,7 @@ struct AircraftType {
   const char* LongName;     // what the mission briefings call it; null: "aircraft"
   const char* ReadoutName;  // the direction finder's picture of it; null: none
   int32_t ModelIndex;       // the world model it draws (the MiG-15's stands for its liveries)
-  int32_t Crew;             // bail-outs of a wreck; not the real crew (ac_info_art.cpp's realCrew)
+  int32_t CrewCount;        // bail-outs of a destroyed aircraft; not the real crew (ac_info_art.cpp's realCrew)
   int32_t Ammo;             // gun rounds it is refilled with
   float Fuel;               // lb of internal fuel it is refilled with; 0: the mission's
   EngineNoise Engine;
@@ -68,9 +68,9 @@ struct AircraftType {
 };
 
 // ROW(code name, code, AI pilot class, flight-model class, cockpit, name,
-//     long name, readout name, model index, crew, ammunition, fuel, engine
-//     noise, formation spacing, picture, personal, crew escape, canopy,
-//     ditching, custom-combat art, kind)
+//     long name, readout name, model index, crew count, ammunition, fuel,
+//     engine noise, formation spacing, picture, personal, crew escape,
+//     canopy, ditching, custom-combat art, kind)
 #define KELVO_AIRCRAFT_TYPES(ROW) \
   ROW(kF86TypeCode,         0,  CF86AIPilot,   CF86FlightModel,     F86,      "F-86",          "F-86 Sabre",         "F-86",  8,  1,  1602, 2610,  kJetNoise,       kFighterSpacing, 14,          kPersonalAircraft, kEjectionSeat,        kOpeningCanopy, kDitches,     kUSArt,     kAircraftType)     \
   ROW(kF51TypeCode,         1,  CF51AIPilot,   CF51FlightModel,     F51,      "F-51",          "F-51 Mustang",       "F-51",  3,  1,  1600, 1600,  kPropellerNoise, kFighterSpacing, 9,           kPersonalAircraft, kClimbOut,            kOpeningCanopy, kSinksAtOnce, kUSArt,     kAircraftType)     \
@@ -145,9 +145,9 @@ inline constexpr AircraftTypeCode kTypeCodes[kNumTypeCodes] = {KELVO_AIRCRAFT_TY
 
 // Each column named, so that a row with a column too many or too few does
 // not compile.
-#define KELVO_TYPE_FACTS(name, code, pilot, flightModel, cockpit, typeName, longName, readoutName, modelIndex, crew, \
-                         ammo, fuel, engine, spacing, picture, personal, escape, canopy, water, art, kind)           \
-  {typeName, longName, readoutName, modelIndex, crew, ammo, fuel, engine, spacing, picture, personal, escape, canopy, water, art, kind},
+#define KELVO_TYPE_FACTS(name, code, pilot, flightModel, cockpit, typeName, longName, readoutName, modelIndex, \
+                         crewCount, ammo, fuel, engine, spacing, picture, personal, escape, canopy, water, art, kind) \
+  {typeName, longName, readoutName, modelIndex, crewCount, ammo, fuel, engine, spacing, picture, personal, escape, canopy, water, art, kind},
 inline constexpr AircraftType kAircraftTypes[kNumTypeCodes] = {KELVO_AIRCRAFT_TYPES(KELVO_TYPE_FACTS)};
 #undef KELVO_TYPE_FACTS
 
