@@ -270,6 +270,7 @@ class CTraining : public CProcessObj {
   void ReactStepping(int32_t row);
   void ReactTooFast();
   bool Due(int32_t row) const;
+  bool WaypointCallsPending() const;
   void ClearChecks();
   void ViewCue();
   void GroundProximity();

@@ -223,8 +223,12 @@ void CTraining::StepPropTakeoff(const PropTakeoffCues& cues) {
       bCoachOff = 1;
       if (IsPlaying(cues.briefing)) HoldForBriefing();
       if (skipTest()) return;
-      // Answered: the instructor asks no more and waits for his own reply.
-      if (Answered()) DropQueued(cues.areYouThere);
+      // Answered, even during the briefing: the instructor asks no more
+      // ("Press K when ready.", "Are you there?") and waits for his own reply.
+      if (Answered()) {
+        DropQueued(cues.briefed);
+        DropQueued(cues.areYouThere);
+      }
       if (HasFinished(cues.briefed) && !F[0]) {
         F[0] = 1;
         T[0] = s;
