@@ -107,7 +107,7 @@ bool SlotTracks::IsStart(const NetPlaneState& state, float clock, float uncertai
 
 // Whether the state lies on the way in from a start two miles off another
 // aircraft where this machine knew it lately, that aircraft being then the
-// one nearest the start circle's centre as far as the newcomer could know.
+// one nearest the start circle's centre.
 bool SlotTracks::StartsOffAnother(const NetPlaneState& state, float clock, float uncertainty) const {
   const float oldest = clock - kKnownPositionAge - uncertainty;
   const Position at = PositionOf(state);
@@ -116,42 +116,31 @@ bool SlotTracks::StartsOffAnother(const NetPlaneState& state, float clock, float
     if (other == state.Slot || !place.NumPoints) continue;
     for (size_t i = 0; i <= place.NumPoints; ++i) {
       const Point& point = i < place.NumPoints ? place.Track[i] : place.Last;
-      if (point.Clock < oldest || !MayBeNearestTheCentre(other, point, state.Slot, oldest)) continue;
+      if (point.Clock < oldest || !NearestTheCentre(other, point, state.Slot)) continue;
       if (OnTheWayIn(at, StartOffAircraft(state.Slot, point.At[0], point.At[1]))) return true;
     }
   }
   return false;
 }
 
-// Whether the slot's aircraft at the point may have been, as the newcomer
-// knew the aircraft, the one nearest the start circle's centre: no other
-// aircraft but the newcomer's lay nearer, by more than two aircraft may
-// differ as it knew them, at every position this machine holds of it since
-// `oldest`. The newcomer knew each aircraft as it was at some time since
-// then, not all at one time, and may not have known one that entered since
-// then at all: such a one does not count.
-bool SlotTracks::MayBeNearestTheCentre(int32_t slot, const Point& point, int32_t newcomer, float oldest) const {
+// Whether no aircraft but the slot's and the newcomer's lay nearer the start
+// circle's centre than the slot's aircraft at the point, at about its time,
+// by more than two aircraft may differ as the newcomer knew them. An
+// aircraft that entered within a track's spacing of the point's time does
+// not count: the newcomer chose from what it knew then, which may not yet
+// have held that aircraft.
+bool SlotTracks::NearestTheCentre(int32_t slot, const Point& point, int32_t newcomer) const {
   const Position centre{kNetworkStartNorth, kNetworkStartEast, kNetworkStartZ};
   const double distance = Distance(point.At, centre) - kNearestMargin;
   for (int32_t other = 0; other < kSlots; ++other) {
     const Place& place = places_[size_t(other)];
-    if (other == slot || other == newcomer || !place.NumPoints || !(place.Entered < oldest)) continue;
-    if (AlwaysNearer(place, centre, distance, oldest)) return false;
+    if (other == slot || other == newcomer || !place.NumPoints || place.Entered > point.Clock - kTrackSpacing) continue;
+    for (size_t i = 0; i <= place.NumPoints; ++i) {
+      const Point& then = i < place.NumPoints ? place.Track[i] : place.Last;
+      if (std::fabs(then.Clock - point.Clock) <= kTrackSpacing && Distance(then.At, centre) < distance) return false;
+    }
   }
   return true;
-}
-
-// Whether the place's aircraft lay within the distance of the point at
-// every position held of it since `oldest`, of which there is one at least.
-bool SlotTracks::AlwaysNearer(const Place& place, const Position& to, double distance, float oldest) {
-  bool seen = false;
-  for (size_t i = 0; i <= place.NumPoints; ++i) {
-    const Point& then = i < place.NumPoints ? place.Track[i] : place.Last;
-    if (then.Clock < oldest) continue;
-    if (!(Distance(then.At, to) < distance)) return false;
-    seen = true;
-  }
-  return seen;
 }
 
 void SlotTracks::Believe(const NetPlaneState& state, float t, float clock, float uncertainty) {

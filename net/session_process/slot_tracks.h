@@ -16,9 +16,9 @@
 // believed where a network flight starts one (its start): level at the
 // start height and speed, undamaged, on the start circle at its place or
 // two miles off the aircraft nearest the circle's centre as this machine
-// knew it in the last few seconds (as far as it could know: it knew each
-// aircraft at some time of those seconds, and not one that entered
-// meanwhile), flying in from there (wherever other
+// knew it in the last few seconds (of those in the world by then: a
+// newcomer cannot know of one that entered as it chose), flying in from
+// there (wherever other
 // aircraft fly: two who confirm together start at one point, and one who
 // starts off an aircraft may start where another started before him); so
 // is one that comes back after a restart's time from wherever it was.
@@ -116,9 +116,8 @@ class SlotTracks {
   static bool InRange(int32_t slot) { return slot >= 0 && slot < kSlots; }
   bool HeldElsewhere(int32_t player, int32_t slot) const;
   bool StartsOffAnother(const NetPlaneState& state, float clock, float uncertainty) const;
-  bool MayBeNearestTheCentre(int32_t slot, const Point& point, int32_t newcomer, float oldest) const;
+  bool NearestTheCentre(int32_t slot, const Point& point, int32_t newcomer) const;
   void AddPoint(Place& place, const Point& point);
-  static bool AlwaysNearer(const Place& place, const Position& to, double distance, float oldest);
 
   std::array<Place, kSlots> places_{};
   float ownSince_ = -1.0f;  // frame time this machine took its place; negative before

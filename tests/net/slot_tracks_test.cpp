@@ -250,48 +250,38 @@ TEST(SlotTracks, ANewHoldersAircraftIsFirstBelievedAtItsStart) {
     EXPECT_EQ(w.Take(FromStart(start, 0.5f, 10.0f)), c.believed) << c.what;
   }
 
-  // The newcomer knew each aircraft at some time of the last
-  // kKnownPositionAge, not all at one: a third aircraft near the centre as
-  // it starts off the other counts against it only when it lay that near
-  // at every position held of it since then, and not when it entered
-  // meanwhile. The other flies north-east, across the way in, 12,000 ft
-  // north of the centre as the newcomer starts off it, so that none of its
-  // earlier positions gives the start; the third lies 3,000 ft south of the
-  // centre then.
-  struct Knowing {
+  // A third aircraft nearer the centre that entered as the newcomer chose
+  // its start, which it could not have known of yet, does not count: here
+  // the other flies north-east, across the way in, so that none of its
+  // points before the third entered lies near enough.
+  struct Entering {
     const char* what;
     float thirdFrom;  // when the third entered
-    float closing;    // how fast the third flew north toward the centre, ft/s
     bool believed;
   };
-  const Knowing knowings[] = {
-      {"the third there all along", -10.0f, 0.0f, false},
-      {"the third flying in from 12,600 ft off the centre in the last 12 s", -10.0f, 800.0f, true},
-      {"the third there for 15 s", -5.0f, 0.0f, false},
-      {"the third there for 5 s", 5.0f, 0.0f, true},
-      {"the third entering as the newcomer chose", 9.75f, 0.0f, true},
+  const Entering enterings[] = {
+      {"the third there all along", -10.0f, false},
+      {"the third there for 5 s", 5.0f, false},
+      {"the third entering as the newcomer chose", 9.75f, true},
   };
-  for (const Knowing& c : knowings) {
+  for (const Entering& c : enterings) {
     Tracks w;
     NoteNewcomer(w.game, kHolderId);
     w.Hold(kOtherSlot, kOtherId);
     w.Hold(kThirdSlot, kThirdId);
     w.Hold(kSlot, kHolderId);
     const double across = 700.0 / std::numbers::sqrt2;  // ft/s north and east
-    const auto otherNorth = [&](float t) { return kNetworkStartNorth + 12000.0 + across * (double(t) - 10.0); };
-    const auto otherEast = [&](float t) { return kNetworkStartEast + across * (double(t) - 10.0); };
     for (w.t = -10.0f; w.t <= 10.0f; w.t += 0.25f) {
-      NetPlaneState other = Flying(kOtherSlot, otherNorth(w.t), 700.0f, w.t);
-      other.Y = otherEast(w.t);
+      NetPlaneState other = Flying(kOtherSlot, 40000.0 + across * (w.t + 10.0), 700.0f, w.t);
+      other.Y = across * (w.t + 10.0);
       other.XAxis = {float(1 / std::numbers::sqrt2), float(1 / std::numbers::sqrt2), 0};
       ASSERT_TRUE(w.Take(other));
-      NetPlaneState third =
-          Flying(kThirdSlot, kNetworkStartNorth - 3000.0 - double(c.closing) * (10.0 - double(w.t)), c.closing, w.t);
+      NetPlaneState third = Flying(kThirdSlot, kNetworkStartNorth, 0.0f, w.t);
       third.Y = kNetworkStartEast;
       ASSERT_TRUE(w.t < c.thirdFrom || w.Take(third));
     }
     w.t = 10.0f;
-    const NetworkStart start = StartOffAircraft(kSlot, otherNorth(10.0f), otherEast(10.0f));
+    const NetworkStart start = StartOffAircraft(kSlot, 40000.0 + across * 20.0, across * 20.0);
     EXPECT_EQ(w.Take(FromStart(start, 0.5f, 10.0f)), c.believed) << c.what;
   }
 
