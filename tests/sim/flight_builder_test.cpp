@@ -638,9 +638,9 @@ TEST_F(SlotPlaneTest, ASlotsValuesReachItsPlane) {
   EXPECT_EQ(plane->WingNumber, 1);
   EXPECT_EQ(plane->ZoneSide[3], 1);
   EXPECT_EQ(plane->bInvulnerable, 0) << "the player's damage counting leaves the aircraft hittable";
-  EXPECT_NEAR(plane->vVelocity.y, 440.01f, 0.01f) << "along the nose, due east";
+  EXPECT_NEAR(plane->vVelocity.y, 440.01f, 0.001f) << "300 mph along the nose, due east";
   EXPECT_NEAR(plane->vVelocity.x, 0, 0.01f);
-  EXPECT_NEAR(plane->fSpeed, 440.01f, 0.01f) << "the pitch loop's speed from the first sub-step";
+  EXPECT_NEAR(plane->fSpeed, 440.01f, 0.001f) << "the pitch loop's speed from the first sub-step";
   EXPECT_NE(plane->pAIPilot, nullptr);
   EXPECT_NE(plane->pFlightModel, nullptr);
 }
