@@ -964,7 +964,7 @@ TEST_F(TrainingFixture, OnlyATraineeWhoStandsDidNotTakeOff) {
 // crash, whose explosion and end the lesson must not cut short.
 TEST_F(TrainingFixture, OnlyALandingOnAFieldEndsTheLessonsFlight) {
   const Vec3 runway{16762, -36085, -5};  // landing zone 3 of the test map
-  const Vec3 openLand{3000, 5 * kelvo_test::kFeetPerMile, -5};
+  const Vec3 openLand{3000, 5 * kFeetPerMile, -5};
   kelvo_test::TerrainFolder land;  // the current folder from here on
   land.WriteLandCell(kelvo_test::PlaneRelief(0, 0, 0));
   std::unique_ptr<CMapModel> map = land.LoadMap();
