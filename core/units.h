@@ -9,3 +9,6 @@ inline constexpr float kGravity = 32.17405f;
 // Degrees to radians and back.
 inline constexpr float kDegreesToRadians = 0.017453292f;
 inline constexpr float kRadiansToDegrees = 57.29578f;
+
+// Knots in one foot per second.
+inline constexpr float kKnotsPerFootPerSecond = 0.59210527f;

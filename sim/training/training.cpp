@@ -8,6 +8,7 @@
 #include "core/game.h"
 #include "core/game_mode.h"
 #include "core/system_requests.h"
+#include "core/units.h"
 #include "platform/whole_file.h"
 #include "render/screen/screen_obj.h"
 #include "render/world/world.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr float kKnotsPerFootSecond = 0.59210527f;
 constexpr char kWaypointFolder[] = ".\\Missions\\Training\\Waypts\\";
 constexpr size_t kMaxWaypointFileBytes = (kMaxTrainWaypoints + 1) * train_waypoint_record::kSize;
 constexpr size_t kMaxSoundMapBytes = 1 << 20;
@@ -141,7 +141,7 @@ int CTraining::Execute() {
     return 1;
   }
   fNow = float(pExecuteList->FrameTime);
-  fKnots = pPlane->fSpeed * kKnotsPerFootSecond;
+  fKnots = pPlane->fSpeed * kKnotsPerFootPerSecond;
   if (!bLessonOver) TrackWaypoints();
   if (IsGroundAttackLesson()) ScoreImpact();
   ReadMsgs();
