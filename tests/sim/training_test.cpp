@@ -11,18 +11,21 @@
 #include <array>
 #include <cmath>
 #include <deque>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/control_messages.h"
 #include "core/game_mode.h"
+#include "core/mission_events.h"
 #include "core/pilots/af_player_data.h"
 #include "core/sound_ids.h"
 #include "core/system_requests.h"
 #include "core/weapon_impact_messages.h"
 #include "render/screen/screen_obj.h"
 #include "sim/plane/ai_pilot.h"
+#include "tests/render/terrain_fixtures.h"
 #include "tests/sim/plane_fixture.h"
 #include "tests/support/id_printing.h"
 #include "tests/support/temp_folder.h"
@@ -68,18 +71,23 @@ struct TrainingFixture : PlaneFixture {
     plane->vPosition = {1000, 0, kAltitudeZ};
     plane->mOrient[0][0] = plane->mOrient[1][1] = plane->mOrient[2][2] = 1;
     world->pCameraObject = plane;
-    std::string error;
-    const std::string map = writers::WriteSoundMap(writers::StandInSoundMap());
-    EXPECT_TRUE(writers::WriteFileBytes(folder.Path() / "KelvoData" / "sound_map.dat",
-                                        std::vector<uint8_t>(map.begin(), map.end()), error));
+    WriteSoundMap();
   }
   ~TrainingFixture() override { training.reset(); }
 
+  // The lessons' data files are read from the current folder, the
+  // fixture's own unless a test moves to another.
+  void WriteSoundMap() {
+    std::string error;
+    const std::string map = writers::WriteSoundMap(writers::StandInSoundMap());
+    EXPECT_TRUE(writers::WriteFileBytes(std::filesystem::path("KelvoData") / "sound_map.dat",
+                                        std::vector<uint8_t>(map.begin(), map.end()), error));
+  }
   // The director of that game mode on that course.
   CTraining& Start(GameModeId gameMode, const std::vector<CTrainWaypoint>& course) {
     game.GameMode = gameMode;
     std::string error;
-    EXPECT_TRUE(writers::WriteFileBytes(folder.Path() / "Missions" / "Training" / "Waypts" /
+    EXPECT_TRUE(writers::WriteFileBytes(std::filesystem::path("Missions") / "Training" / "Waypts" /
                                             writers::TrainingCourseFile(gameMode),
                                         writers::WriteTrainWaypoints(course), error));
     training = std::make_unique<CTraining>(&game, &executeList, &postOffice, &gameHandle);
@@ -947,6 +955,43 @@ TEST_F(TrainingFixture, OnlyATraineeWhoStandsDidNotTakeOff) {
     }
     ASSERT_TRUE(rolling) << "no call to roll";
     EXPECT_EQ(told, c.told);
+  }
+}
+
+// The lesson's flight ends half a minute after the aircraft, having flown,
+// rolls on its wheels in a field's landing zone. A touch on the wheels
+// anywhere else is no landing: the aircraft's own ground rules call it a
+// crash, whose explosion and end the lesson must not cut short.
+TEST_F(TrainingFixture, OnlyALandingOnAFieldEndsTheLessonsFlight) {
+  const Vec3 runway{16762, -36085, -5};  // landing zone 3 of the test map
+  const Vec3 openLand{3000, 5 * kelvo_test::kFeetPerMile, -5};
+  kelvo_test::TerrainFolder land;  // the current folder from here on
+  land.WriteLandCell(kelvo_test::PlaneRelief(0, 0, 0));
+  std::unique_ptr<CMapModel> map = land.LoadMap();
+  ASSERT_NE(map, nullptr);
+  world->AddModel(map.release());
+  WriteSoundMap();
+  const struct {
+    const char* name;
+    Vec3 at;
+    double end;  // s after the touch, -1 none
+  } kCases[] = {{"rolling on a field's runway", runway, 31}, {"on its wheels on open land", openLand, -1}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    Start(kTakeoffT6, NorthCourse({11, 12})).bCoachOff = 1;
+    kelvo_test::Listener events(*this, MISSION_EVENT_MESSAGE_CLASS);
+    plane->vPosition = c.at;
+    plane->vVelocity = {60, 0, 0};
+    plane->fGear = 1;
+    plane->bAirborne = plane->bOnGround = 1;
+    double ended = -1;
+    for (double now = 1; now < 60 && ended < 0; now += 0.5) {
+      Frame(now);
+      for (const ProcessMsg& m : events.Take()) {
+        if (m.MsgId == kEventFlightOver && m.Value1 == plane->nPlaneId) ended = now - 1;
+      }
+    }
+    EXPECT_EQ(ended, c.end);
   }
 }
 
