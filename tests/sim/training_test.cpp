@@ -25,6 +25,7 @@
 #include "core/weapon_impact_messages.h"
 #include "render/screen/screen_obj.h"
 #include "sim/plane/ai_pilot.h"
+#include "sim/training/lessons/course_tables.h"
 #include "tests/render/terrain_fixtures.h"
 #include "tests/sim/plane_fixture.h"
 #include "tests/support/id_printing.h"
@@ -60,6 +61,17 @@ std::vector<CTrainWaypoint> NorthCourse(std::initializer_list<int32_t> ids) {
   }
   course.push_back(writers::CourseEnd());
   return course;
+}
+
+// The words of a stand-in cue, its lines joined.
+std::string WordsOf(int32_t cue) {
+  for (const writers::CueText& text : writers::StandInCueTexts()) {
+    if (text.cue != cue) continue;
+    std::string words;
+    for (const std::string& line : text.lines) words += line + " ";
+    return words;
+  }
+  return {};
 }
 
 struct TrainingFixture : PlaneFixture {
@@ -836,6 +848,24 @@ TEST_F(TrainingFixture, QuittingTheRangeEndsTheLessonOnItsLastCue) {
   EXPECT_EQ(t.bLessonOver, 1);
 }
 
+// A cue that a coach speaks for left and right alike (the US take-off
+// coach's far off, every coach's "next point") names neither side.
+TEST_F(TrainingFixture, ACueSpokenForLeftAndRightNamesNeitherSide) {
+  for (const CourseTable* table : kCourseTables) {
+    for (size_t row : {0, 2}) {
+      for (size_t column = 1; column < 5; ++column) {
+        const int32_t cue = (*table)[row][column];
+        if (cue == -1 || cue != (*table)[row + 1][column]) continue;
+        const std::string words = WordsOf(cue);
+        EXPECT_FALSE(words.empty()) << cue;
+        for (const char* side : {"left", "Left", "right", "Right"}) {
+          EXPECT_EQ(words.find(side), std::string::npos) << cue << ": " << words;
+        }
+      }
+    }
+  }
+}
+
 // ---- The take-off scripts ----
 
 // Every cue a stand-in lesson can speak, the coach's remarks as the
@@ -1350,17 +1380,6 @@ class Trainee {
   std::vector<double> turnAt_;
   bool rolling_ = false, onGround_ = true, landed_ = false, onFinal_ = false, gearUp_ = false;
 };
-
-// The words of a stand-in cue, its lines joined.
-std::string WordsOf(int32_t cue) {
-  for (const writers::CueText& text : writers::StandInCueTexts()) {
-    if (text.cue != cue) continue;
-    std::string words;
-    for (const std::string& line : text.lines) words += line + " ";
-    return words;
-  }
-  return {};
-}
 
 // Each take-off lesson of the data set can be passed by a trainee who does
 // what the instructor says, when he says it: one who turns when told, at a

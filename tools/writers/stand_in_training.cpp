@@ -332,8 +332,13 @@ std::vector<CueText> ScriptTexts() {
   };
 }
 
+// The words of a cue that a coach speaks for left and right alike: rows 0
+// and 1 (left, right), then rows 2 and 3 (far left, far right).
+const char* const kEitherSideTexts[2][5] = {
+    {"", "Off course.", "Still drifting off.", "Good, coming back.", "Off course. Next point."},
+    {"", "Far off course.", "Too far off. Lesson ends soon.", "", ""},
+};
 // The coach's rows by their meaning.
-constexpr size_t kFarLeftRow = 2;
 const char* const kRowTexts[17][5] = {
     {"", "Left of course.", "Still drifting left.", "Good, coming back.", "Left. Next point."},
     {"", "Right of course.", "Still drifting right.", "Good, coming back.", "Right. Next point."},
@@ -428,10 +433,15 @@ std::vector<CueText> StandInCueTexts() {
     texts.push_back({cue, lines});
   };
   for (const CueText& text : ScriptTexts()) add(text.cue, text.lines);
-  // The US take-off coach warns of far left and far right with one cue,
-  // which the US navigation coach speaks for far right: its words name no
-  // side.
-  add(kTakeoffUs[kFarLeftRow][1], {"Far off course."});
+  // A cue a coach speaks for left and right alike names neither side.
+  for (const CourseTable* table : kCourseTables) {
+    for (size_t pair = 0; pair < 2; ++pair) {
+      const auto &left = (*table)[2 * pair], &right = (*table)[2 * pair + 1];
+      for (size_t column = 0; column < 5; ++column) {
+        if (left[column] == right[column]) add(left[column], {kEitherSideTexts[pair][column]});
+      }
+    }
+  }
   for (int32_t row = 0; row < 17; ++row) {
     for (int32_t column = 0; column < 5; ++column) {
       for (const CourseTable* table : kCourseTables) {
