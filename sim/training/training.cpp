@@ -141,7 +141,7 @@ int CTraining::Execute() {
     return 1;
   }
   fNow = float(pExecuteList->FrameTime);
-  fKnots = pPlane->fSpeed * kKnotsPerFootPerSecond;
+  fKnots = pPlane->fSpeed * kKnotsPerFeetPerSecond;
   if (!bLessonOver) TrackWaypoints();
   if (IsGroundAttackLesson()) ScoreImpact();
   ReadMsgs();

@@ -22,6 +22,7 @@
 #include "core/pilots/af_player_data.h"
 #include "core/sound_ids.h"
 #include "core/system_requests.h"
+#include "core/units.h"
 #include "core/weapon_impact_messages.h"
 #include "render/screen/screen_obj.h"
 #include "sim/plane/ai_pilot.h"
@@ -49,7 +50,7 @@ struct LevelPilot : CAIPilot {
 };
 
 constexpr float kAltitudeZ = -1000;
-constexpr float kFeetPerSecondForKnots = 1.0f / 0.59210527f;
+constexpr float kFeetPerSecondForKnots = 1.0f / kKnotsPerFeetPerSecond;
 
 // A course due north along x at 1,000 ft: nodes every 20,000 ft.
 std::vector<CTrainWaypoint> NorthCourse(std::initializer_list<int32_t> ids) {
@@ -601,8 +602,8 @@ TEST_F(TrainingFixture, RestartLegPutsThePlaneBackOnTheLegAtItsSpeed) {
   EXPECT_EQ(t.pCurrent->Id, 11);
   EXPECT_FLOAT_EQ(plane->vPosition.x, 20000);
   EXPECT_FLOAT_EQ(plane->vPosition.y, 0);
-  EXPECT_NEAR(plane->vVelocity.x, 180 * 6080.0 / 3600.0, 0.01);
-  EXPECT_NEAR(plane->vBodyVelocity.x, 180 * 6080.0 / 3600.0, 0.01);
+  EXPECT_NEAR(plane->vVelocity.x, 304, 0.01) << "180 knots";
+  EXPECT_NEAR(plane->vBodyVelocity.x, 304, 0.01);
   EXPECT_FLOAT_EQ(plane->mOrient[1][2], 0);  // wings level
 
   // Before waypoint 11 "y" does nothing.
@@ -994,7 +995,7 @@ TEST_F(TrainingFixture, OnlyATraineeWhoStandsDidNotTakeOff) {
 // crash, whose explosion and end the lesson must not cut short.
 TEST_F(TrainingFixture, OnlyALandingOnAFieldEndsTheLessonsFlight) {
   const Vec3 runway{16762, -36085, -5};  // landing zone 3 of the test map
-  const Vec3 openLand{3000, 5 * kelvo_test::kFeetPerMile, -5};
+  const Vec3 openLand{3000, 5 * kFeetPerMile, -5};
   kelvo_test::TerrainFolder land;  // the current folder from here on
   land.WriteLandCell(kelvo_test::PlaneRelief(0, 0, 0));
   std::unique_ptr<CMapModel> map = land.LoadMap();
@@ -1147,7 +1148,7 @@ TEST_F(TrainingFixture, NoLegRunsBeyondTheLastWaypoint) {
                                      writers::CourseEnd()};
   CTraining& t = Start(kNavigationT6, course);
   plane->vPosition = {10500, 0, kAltitudeZ};
-  plane->fSpeed = 150 * 6080.0f / 3600;
+  plane->fSpeed = 150 * kFeetPerSecondPerKnot;
   Frame(1);
   ASSERT_NE(t.pCurrent, nullptr);
   EXPECT_EQ(t.pCurrent->Id, 12);

@@ -127,7 +127,6 @@ constexpr float kTouchdown = -150, kRollOut = 1400;
 // answer it.
 constexpr float kTurnBank = 37.5f, kShallowestBank = 30;
 constexpr float kAnswerSeconds = 3, kLateAnswer = 2;
-constexpr float kFeetPerSecondOfKnots = 1.0f / kKnotsPerFootPerSecond;
 float TurnRadius(float speed, float bankDegrees) {
   return speed * speed / (kGravity * std::tan(bankDegrees * kDegreesToRadians));
 }
@@ -136,7 +135,7 @@ float TurnRadius(float speed, float bankDegrees) {
 // 30 degrees of bank, and never within the default 1,000 ft; far off at
 // twice that.
 float CircuitWarning(const Circuit& k) {
-  const float speed = k.knots * kFeetPerSecondOfKnots;
+  const float speed = k.knots * kFeetPerSecondPerKnot;
   return std::max(1000.0f, TurnRadius(speed, kShallowestBank) - TurnRadius(speed, kTurnBank) + kLateAnswer * speed);
 }
 
@@ -187,7 +186,7 @@ std::vector<CTrainWaypoint> CircuitTurns(const CourseFrame& f, const TakeoffCues
   std::vector<CTrainWaypoint> nodes;
   for (size_t i = 0; i < 4; ++i) {
     const CircuitPoint &before = path[i], &corner = path[i + 1], &after = path[i + 2];
-    const float speed = (i < 2 ? k.knots : k.approachKnots) * kFeetPerSecondOfKnots;
+    const float speed = (i < 2 ? k.knots : k.approachKnots) * kFeetPerSecondPerKnot;
     const float radius = TurnRadius(speed, kTurnBank);
     const float lead = radius + kAnswerSeconds * speed;
     const CircuitTurn& turn = kCircuitTurns[i];
