@@ -15,7 +15,6 @@ namespace {
 
 constexpr float kSeaLevelCeiling = 5000.0f;
 constexpr float kSquareScale = 0.000303029f;  // 1 / 3300, as the ground squares are found
-constexpr int32_t kGridBlockFeet = 52800;
 // Smallest cell entry: cell number, kind, two empty texts, three bytes.
 constexpr size_t kMinCellEntryBytes = 4 + 4 + 1 + 1 + 3;
 // Cell numbers are stored in signed bytes.
