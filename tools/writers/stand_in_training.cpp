@@ -265,32 +265,86 @@ std::vector<CTrainWaypoint> GroundAttackCourse(GameModeId gameMode, const std::v
   return course;
 }
 
+// A script's cue by its number in its training, for the scripts that two
+// lessons speak alike, each in its own training.
+struct ScriptLine {
+  int32_t cue;
+  std::vector<std::string> lines;
+};
+
+void AddScript(std::vector<CueText>& texts, TrainingVoices voices, const std::vector<ScriptLine>& script) {
+  for (const ScriptLine& line : script) texts.push_back({voices(line.cue), line.lines});
+}
+
+// The navigation lessons' instructor, T-6 and Yak-18.
+const std::vector<ScriptLine> kNavScript = {
+    {38, {"Navigation lesson.", "Follow the waypoints."}},
+    {39, {"Watch me fly", "the first legs."}},
+    {40, {"I have the aircraft."}},
+    {41, {"Hold the heading."}},
+    {42, {"Keep the height."}},
+    {43, {"Watch the airspeed."}},
+    {44, {"You have the aircraft."}},
+    {45, {"Hold this course."}},
+    {46, {"Last waypoint: land at a field", "or leave with Shift+Q."}}};
+// The jet take-off scripts, T-33 and MiG-15UTI.
+const std::vector<ScriptLine> kJetTakeoffScript = {
+    {1, {"Good day. Jet", "take-off lesson."}},
+    {2, {"Good evening. Jet", "take-off lesson."}},
+    {3, {"Hands off for now."}},
+    {4, {"Let's begin."}},
+    {5, {"Line up", "on the centre line."}},
+    {6, {"Release the brakes!"}},
+    {29, {"Follow the leader."}},
+    {7, {"You are airborne."}},
+    {8, {"Raise the gear."}},
+    {9, {"Full power."}},
+    {10, {"Lift off."}},
+    {11, {"Autopilot is on."}},
+    {12, {"Climb out."}},
+    {14, {"Turn right: crosswind."}},
+    {15, {"Turn right: downwind."}},
+    {16, {"Turn right: base leg."}},
+    {17, {"Turn right: final."}},
+    {18, {"Downwind leg."}},
+    {19, {"Gear down."}},
+    {20, {"On final."}},
+    {21, {"Touch down", "in the box."}},
+    {22, {"Roll out."}},
+    {23, {"That landing", "was no good."}},
+    {24, {"Too long."}},
+    {25, {"Too hard."}},
+    {26, {"Off the runway."}},
+    {27, {"Good landing."}}};
+// The ground-attack instructors: the Yak-9's speaks the briefing and the
+// bombs' lines, the F-51's the rockets' and the napalm's as well.
+const std::vector<ScriptLine> kAttackBriefingAndBombsScript = {
+    {1, {"Ground attack lesson.", "Throttle back."}},
+    {2, {"Your aircraft: full power.", "The range: 3 miles ahead."}},
+    {3, {"Bombs: dive at", "45 degrees."}},
+    {4, {"Release low."}}};
+const std::vector<ScriptLine> kAttackRocketsAndNapalmScript = {
+    {5, {"Rockets: aim", "at the target."}},
+    {6, {"Fire in pairs."}},
+    {7, {"Napalm: go in low."}},
+    {8, {"Release over", "the target."}}};
+const std::vector<ScriptLine> kRangeScoresScript = {
+    {1, {"Way off target."}},
+    {2, {"Close."}},
+    {3, {"Very close."}},
+    {4, {"A hit!"}}};
+
 // Texts of the cues: the coach's rows by their meaning, the scripts' and
 // courses' cues by what they say, each in two lines at most, which the
 // flight picture shows clear of the panel and the gunsight.
 std::vector<CueText> ScriptTexts() {
-  return {
-      // Navigation, T-6 and Yak-18.
-      {kUsCourseVoices(38), {"Navigation lesson.", "Follow the waypoints."}},
-      {kUsCourseVoices(39), {"Watch me fly", "the first legs."}},
-      {kUsCourseVoices(40), {"I have the aircraft."}},
-      {kUsCourseVoices(41), {"Hold the heading."}},
-      {kUsCourseVoices(42), {"Keep the height."}},
-      {kUsCourseVoices(43), {"Watch the airspeed."}},
-      {kUsCourseVoices(44), {"You have the aircraft."}},
-      {kUsCourseVoices(45), {"Hold this course."}},
-      {kUsCourseVoices(46), {"Last waypoint: land at a field", "or leave with Shift+Q."}},
-      {kUsTakeoffVoices(17), {"That ends the lesson."}},
-      {kSovietCourseVoices(38), {"Navigation lesson.", "Follow the waypoints."}},
-      {kSovietCourseVoices(39), {"Watch me fly", "the first legs."}},
-      {kSovietCourseVoices(40), {"I have the aircraft."}},
-      {kSovietCourseVoices(41), {"Hold the heading."}},
-      {kSovietCourseVoices(42), {"Keep the height."}},
-      {kSovietCourseVoices(43), {"Watch the airspeed."}},
-      {kSovietCourseVoices(44), {"You have the aircraft."}},
-      {kSovietCourseVoices(45), {"Hold this course."}},
-      {kSovietCourseVoices(46), {"Last waypoint: land at a field", "or leave with Shift+Q."}},
-      {kSovietTakeoffVoices(26), {"That ends the lesson."}},
+  const std::vector<std::string> lessonEnds = {"That ends the lesson."};
+  std::vector<CueText> texts;
+  AddScript(texts, kUsCourseVoices, kNavScript);
+  texts.push_back({kT6Cues.end, lessonEnds});
+  AddScript(texts, kSovietCourseVoices, kNavScript);
+  texts.push_back({kYak18Cues.end, lessonEnds});
+  const std::vector<CueText> propTakeoffs = {
       // Take-off, T-6.
       {kT6TakeoffVoices(1), {"Take-off lesson.", "Hands off for now."}},
       {kT6TakeoffVoices(2), {"This is the runway."}},
@@ -365,86 +419,19 @@ std::vector<CueText> ScriptTexts() {
       {kYak18TakeoffVoices(35), {"Good landing."}},
       {kYak18TakeoffVoices(36), {"That landing", "was no good."}},
       {kYak18TakeoffVoices(39), {"You took off again."}},
-      // Take-off, T-33.
-      {kT33TakeoffVoices(1), {"Good day. Jet", "take-off lesson."}},
-      {kT33TakeoffVoices(2), {"Good evening. Jet", "take-off lesson."}},
-      {kT33TakeoffVoices(3), {"Hands off for now."}},
-      {kT33TakeoffVoices(4), {"Let's begin."}},
-      {kT33TakeoffVoices(5), {"Line up", "on the centre line."}},
-      {kT33TakeoffVoices(6), {"Release the brakes!"}},
-      {kT33TakeoffVoices(29), {"Follow the leader."}},
-      {kT33TakeoffVoices(7), {"You are airborne."}},
-      {kT33TakeoffVoices(8), {"Raise the gear."}},
-      {kT33TakeoffVoices(9), {"Full power."}},
-      {kT33TakeoffVoices(10), {"Lift off."}},
-      {kT33TakeoffVoices(11), {"Autopilot is on."}},
-      {kT33TakeoffVoices(12), {"Climb out."}},
-      {kT33TakeoffVoices(14), {"Turn right: crosswind."}},
-      {kT33TakeoffVoices(15), {"Turn right: downwind."}},
-      {kT33TakeoffVoices(16), {"Turn right: base leg."}},
-      {kT33TakeoffVoices(17), {"Turn right: final."}},
-      {kT33TakeoffVoices(18), {"Downwind leg."}},
-      {kT33TakeoffVoices(19), {"Gear down."}},
-      {kT33TakeoffVoices(20), {"On final."}},
-      {kT33TakeoffVoices(21), {"Touch down", "in the box."}},
-      {kT33TakeoffVoices(22), {"Roll out."}},
-      {kT33TakeoffVoices(23), {"That landing", "was no good."}},
-      {kT33TakeoffVoices(24), {"Too long."}},
-      {kT33TakeoffVoices(25), {"Too hard."}},
-      {kT33TakeoffVoices(26), {"Off the runway."}},
-      {kT33TakeoffVoices(27), {"Good landing."}},
-      // Take-off, MiG-15UTI.
-      {kMig15TakeoffVoices(1), {"Good day. Jet", "take-off lesson."}},
-      {kMig15TakeoffVoices(2), {"Good evening. Jet", "take-off lesson."}},
-      {kMig15TakeoffVoices(3), {"Hands off for now."}},
-      {kMig15TakeoffVoices(4), {"Let's begin."}},
-      {kMig15TakeoffVoices(5), {"Line up", "on the centre line."}},
-      {kMig15TakeoffVoices(6), {"Release the brakes!"}},
-      {kMig15TakeoffVoices(29), {"Follow the leader."}},
-      {kMig15TakeoffVoices(7), {"You are airborne."}},
-      {kMig15TakeoffVoices(8), {"Raise the gear."}},
-      {kMig15TakeoffVoices(9), {"Full power."}},
-      {kMig15TakeoffVoices(10), {"Lift off."}},
-      {kMig15TakeoffVoices(11), {"Autopilot is on."}},
-      {kMig15TakeoffVoices(12), {"Climb out."}},
-      {kMig15TakeoffVoices(14), {"Turn right: crosswind."}},
-      {kMig15TakeoffVoices(15), {"Turn right: downwind."}},
-      {kMig15TakeoffVoices(16), {"Turn right: base leg."}},
-      {kMig15TakeoffVoices(17), {"Turn right: final."}},
-      {kMig15TakeoffVoices(18), {"Downwind leg."}},
-      {kMig15TakeoffVoices(19), {"Gear down."}},
-      {kMig15TakeoffVoices(20), {"On final."}},
-      {kMig15TakeoffVoices(21), {"Touch down", "in the box."}},
-      {kMig15TakeoffVoices(22), {"Roll out."}},
-      {kMig15TakeoffVoices(23), {"That landing", "was no good."}},
-      {kMig15TakeoffVoices(24), {"Too long."}},
-      {kMig15TakeoffVoices(25), {"Too hard."}},
-      {kMig15TakeoffVoices(26), {"Off the runway."}},
-      {kMig15TakeoffVoices(27), {"Good landing."}},
-      // Ground attack, F-51 and Yak-9.
-      {kF51AttackVoices(1), {"Ground attack lesson.", "Throttle back."}},
-      {kF51AttackVoices(2), {"Your aircraft: full power.", "The range: 3 miles ahead."}},
-      {kF51AttackVoices(3), {"Bombs: dive at", "45 degrees."}},
-      {kF51AttackVoices(4), {"Release low."}},
-      {kF51AttackVoices(5), {"Rockets: aim", "at the target."}},
-      {kF51AttackVoices(6), {"Fire in pairs."}},
-      {kF51AttackVoices(7), {"Napalm: go in low."}},
-      {kF51AttackVoices(8), {"Release over", "the target."}},
-      {kF51AttackVoices(14), {"End of the lesson."}},
-      {kF51ScoreVoices(1), {"Way off target."}},
-      {kF51ScoreVoices(2), {"Close."}},
-      {kF51ScoreVoices(3), {"Very close."}},
-      {kF51ScoreVoices(4), {"A hit!"}},
-      {kYak9AttackVoices(1), {"Ground attack lesson.", "Throttle back."}},
-      {kYak9AttackVoices(2), {"Your aircraft: full power.", "The range: 3 miles ahead."}},
-      {kYak9AttackVoices(3), {"Bombs: dive at", "45 degrees."}},
-      {kYak9AttackVoices(4), {"Release low."}},
-      {kYak9AttackVoices(7), {"End of the lesson."}},
-      {kYak9ScoreVoices(1), {"Way off target."}},
-      {kYak9ScoreVoices(2), {"Close."}},
-      {kYak9ScoreVoices(3), {"Very close."}},
-      {kYak9ScoreVoices(4), {"A hit!"}},
   };
+  texts.insert(texts.end(), propTakeoffs.begin(), propTakeoffs.end());
+  AddScript(texts, kT33TakeoffVoices, kJetTakeoffScript);
+  AddScript(texts, kMig15TakeoffVoices, kJetTakeoffScript);
+  const std::vector<std::string> attackEnds = {"End of the lesson."};
+  AddScript(texts, kF51AttackVoices, kAttackBriefingAndBombsScript);
+  AddScript(texts, kF51AttackVoices, kAttackRocketsAndNapalmScript);
+  texts.push_back({GroundAttackLessonOf(kGroundAttackF51).Quit, attackEnds});
+  AddScript(texts, kF51ScoreVoices, kRangeScoresScript);
+  AddScript(texts, kYak9AttackVoices, kAttackBriefingAndBombsScript);
+  texts.push_back({GroundAttackLessonOf(kGroundAttackYak9).Quit, attackEnds});
+  AddScript(texts, kYak9ScoreVoices, kRangeScoresScript);
+  return texts;
 }
 
 // The words of a cue that a coach speaks for left and right alike: rows 0
