@@ -17,6 +17,9 @@ inline constexpr int32_t kLandBlockFeet = kGridBlockFeet / 2;
 inline constexpr int32_t kHalfLandBlockFeet = kLandBlockFeet / 2;
 inline constexpr int32_t kQuarterLandBlockFeet = kLandBlockFeet / 4;
 inline constexpr int32_t kTerrainSampleFeet = 3300;
+// A land cell's side in terrain squares (a sample at each corner).
+inline constexpr int32_t kTerrainSideSquares = 2 * kLandCellHalfSpanFeet / kTerrainSampleFeet;
 
 static_assert(2 * kLandCellHalfSpanFeet == 4 * kGridBlockFeet, "a land cell holds 4 x 4 grid blocks");
 static_assert(kQuarterLandBlockFeet == 2 * kTerrainSampleFeet, "a quarter block spans two terrain samples");
+static_assert(kTerrainSideSquares * kTerrainSampleFeet == 2 * kLandCellHalfSpanFeet, "whole terrain squares");

@@ -26,8 +26,8 @@ class CMaterial;
 
 class CTerrainModel : public CModel {
  public:
-  static constexpr int32_t kSideVertices = 65;
-  static constexpr int32_t kSideSquares = 64;
+  static constexpr int32_t kSideSquares = kTerrainSideSquares;
+  static constexpr int32_t kSideVertices = kSideSquares + 1;
   static constexpr int32_t kNumVertices = kSideVertices * kSideVertices;     // 4225
   static constexpr int32_t kNumTriangles = 2 * kSideSquares * kSideSquares;  // 8192
   static constexpr float kSquareFeet = kTerrainSampleFeet;

@@ -15,7 +15,7 @@ namespace writers {
 
 constexpr int32_t kTerrainModelType = 2;
 constexpr int32_t kMapModelType = 16;
-constexpr int32_t kTerrainSide = 65;
+constexpr int32_t kTerrainSide = kTerrainSideSquares + 1;
 
 struct MapCellRecord {
   int32_t number = 0;
@@ -72,7 +72,8 @@ std::vector<TerrainVertexRecord> TerrainGrid(Height height) {
     for (int32_t column = 0; column < kTerrainSide; ++column) {
       const float east = float(column * kTerrainSampleFeet - kLandCellHalfSpanFeet);
       const float north = float(row * kTerrainSampleFeet - kLandCellHalfSpanFeet);
-      vertices.push_back({east, height(east, north), north, float(column) / 64.0f, 1.0f - float(row) / 64.0f});
+      vertices.push_back({east, height(east, north), north, float(column) / kTerrainSideSquares,
+                          1.0f - float(row) / kTerrainSideSquares});
     }
   }
   return vertices;
