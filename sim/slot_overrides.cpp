@@ -199,9 +199,8 @@ constexpr double kStartNorth = kNetworkStartNorth, kStartEast = kNetworkStartEas
 constexpr double kStartCircle = 15150.0, kPassingOffset = 1000.0;
 // One who joins a game in flight starts two miles off the nearest aircraft.
 constexpr double kPairOffset = 10560.0;
-constexpr double kPi = std::numbers::pi;
-constexpr double kPlaceAngles[kNumNetworkPlaces] = {0,       kPi,         kPi / 2,     3 * kPi / 2,
-                                                    kPi / 4, 5 * kPi / 4, 3 * kPi / 4, 7 * kPi / 4};
+// The places round the start circle, in eighths of a turn.
+constexpr int32_t kPlaceEighths[kNumNetworkPlaces] = {0, 4, 2, 6, 1, 5, 3, 7};
 
 // The aircraft of each pair of slots until its player chooses his own.
 constexpr AircraftTypeCode kPlaceTypes[kNumMissionSlots / 2] = {kF86TypeCode, kF51TypeCode, kF80TypeCode,   kF80TypeCode,
@@ -279,7 +278,7 @@ void SetNetworkLoads(MsnSlot& slot) {
 }  // namespace
 
 NetworkStart StartOnTheCircle(int32_t place) {
-  const double angle = kPlaceAngles[place];
+  const double angle = kPlaceEighths[place] * std::numbers::pi / 4;
   const double rightX = std::sin(angle), rightY = -std::cos(angle);  // right of the way in
   return {std::cos(angle) * kStartCircle + rightX * kPassingOffset + kStartNorth,
           std::sin(angle) * kStartCircle + rightY * kPassingOffset + kStartEast,
