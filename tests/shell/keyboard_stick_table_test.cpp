@@ -11,7 +11,8 @@
 // some 65 degrees, a pull raises the nose and loads it no more than 5 g; a
 // held pitch key's stick settles rather than swinging and never leans
 // against the key; a short tap of Left and one of Right bank alike, and a
-// pair of them cancels.
+// pair of them cancels; and with the gear and flaps down at an approach
+// speed a tap banks about as far as clean.
 // Each case prints its figures (the README's come from them).
 
 #include <gtest/gtest.h>
