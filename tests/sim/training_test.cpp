@@ -1395,7 +1395,9 @@ class Trainee {
 // what the instructor says, when he says it: one who turns when told, at a
 // pilot's bank of 30 to 45 degrees and a second or two after the call,
 // stays inside the corridor of every leg (no warning of being off it,
-// never the instructor's take-over), flies the whole circuit, lands in the
+// never the instructor's take-over), hears no word of his speed from the
+// final turn on, at the approach speed and touching down at his type's
+// (the roll-out is no place for "Too fast."), flies the whole circuit, lands in the
 // box and hears the good landing and the lesson's end; the T-6 and Yak-18
 // lessons mark the pilot trained. One who raised the gear just after
 // lift-off is never asked for it.
@@ -1423,6 +1425,10 @@ TEST_F(TrainingFixture, ATraineeWhoDoesWhatTheInstructorSaysWhenHeSaysItPassesEa
         for (int32_t column = 1; column <= 4; ++column) offCourse.push_back(t.Cue(row, column));
       }
       for (int32_t cue : {t.Cue(6, 2), t.Cue(7, 1), t.Cue(7, 2)}) offCourse.push_back(cue);
+      std::vector<int32_t> offSpeed;  // too fast, too slow
+      for (int32_t row : {8, 9}) {
+        for (int32_t column = 1; column <= 4; ++column) offSpeed.push_back(t.Cue(row, column));
+      }
       std::vector<std::pair<double, int32_t>> finishes, keys;  // when, which
       std::vector<int32_t> spoken;
       bool takenOver = false;
@@ -1451,6 +1457,10 @@ TEST_F(TrainingFixture, ATraineeWhoDoesWhatTheInstructorSaysWhenHeSaysItPassesEa
       EXPECT_FALSE(takenOver) << heard;
       for (int32_t cue : offCourse) {
         EXPECT_TRUE(cue == -1 || std::count(spoken.begin(), spoken.end(), cue) == 0) << cue << ": " << heard;
+      }
+      const auto final = std::find(spoken.begin(), spoken.end(), type.turnCalls[3]);
+      for (int32_t cue : offSpeed) {
+        EXPECT_TRUE(cue == -1 || std::count(final, spoken.end(), cue) == 0) << "speed " << cue << ": " << heard;
       }
       EXPECT_EQ(t.bLessonOver, 1) << heard;
       const auto landed = std::find(spoken.begin(), spoken.end(), type.landed);

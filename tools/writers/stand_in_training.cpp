@@ -222,11 +222,14 @@ std::vector<CTrainWaypoint> TakeoffCourse(GameModeId gameMode, const TakeoffCues
     Await(course[3], kNothingTyped, c.rolling, 8);
   }
   SetSpeed(course, k.knots, 60, 40);
-  // Standing and rolling on the runway is never too slow; from the
-  // downwind leg on the trainee flies at his approach speed.
+  // Standing on the runway is never too slow; from the downwind leg on the
+  // trainee flies at his approach speed, and from the touchdown point he
+  // rolls out from it to a stop: never too slow there, and too fast only
+  // as on the final.
   for (CTrainWaypoint& node : course) {
-    if (node.Id <= 3 || node.Id >= 75) node.Tol[0] = 0;
+    if (node.Id <= 3) node.Tol[0] = 0;
     else if (node.Id >= kCircuitTurns[1].end) node.Tol[0] = k.approachKnots;
+    if (node.Id >= 75) node.Tol[2] = node.Tol[0];
     if (node.Id >= 10 && node.Id < 75) {
       node.Tol[10] = CircuitWarning(k) * (InTurn(node.Id) ? 2 : 1);
       node.Tol[11] = 2 * node.Tol[10];
