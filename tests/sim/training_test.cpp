@@ -876,6 +876,28 @@ TEST_F(TrainingFixture, ACueSpokenForLeftAndRightNamesNeitherSide) {
   }
 }
 
+// A cue that a coach speaks both when too fast and when too slow (the
+// first of each in every course lesson) tells neither: a trainee climbing
+// out too slowly is never told "Too fast.".
+TEST_F(TrainingFixture, ACueSpokenForTooFastAndTooSlowNamesNeither) {
+  constexpr size_t kTooFast = 8, kTooSlow = 9;
+  int32_t shared = 0;
+  for (const CourseTable* table : kCourseTables) {
+    const auto& fast = (*table)[kTooFast];
+    const auto& slow = (*table)[kTooSlow];
+    for (int32_t cue : fast) {
+      if (cue == -1 || std::find(slow.begin(), slow.end(), cue) == slow.end()) continue;
+      ++shared;
+      const std::string words = WordsOf(cue);
+      EXPECT_FALSE(words.empty()) << cue;
+      for (const char* way : {"fast", "Fast", "slow", "Slow", "back", "power", "Speed up"}) {
+        EXPECT_EQ(words.find(way), std::string::npos) << cue << ": " << words;
+      }
+    }
+  }
+  EXPECT_GE(shared, 4);
+}
+
 // ---- The take-off scripts ----
 
 // Every cue a stand-in lesson can speak, the coach's remarks as the

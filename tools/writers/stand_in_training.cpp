@@ -340,6 +340,11 @@ const char* const kEitherSideTexts[2][5] = {
     {"", "Off course.", "Still drifting off.", "Good, coming back.", "Off course. Next point."},
     {"", "Far off course.", "Too far off. Lesson ends soon.", "", ""},
 };
+// The words of a cue that a coach speaks both when too fast and when too
+// slow, by its column in the too-fast row.
+const char* const kEitherSpeedTexts[5] = {"", "Watch your speed.", "Check the airspeed.", "Mind your speed.",
+                                          "Check the airspeed."};
+constexpr size_t kTooFastRow = 8, kTooSlowRow = 9;
 // The coach's rows by their meaning.
 const char* const kRowTexts[17][5] = {
     {"", "Left of course.", "Still drifting left.", "Good, coming back.", "Left. Next point."},
@@ -442,6 +447,13 @@ std::vector<CueText> StandInCueTexts() {
       for (size_t column = 0; column < 5; ++column) {
         if (left[column] == right[column]) add(left[column], {kEitherSideTexts[pair][column]});
       }
+    }
+  }
+  // A cue a coach speaks for too fast and too slow alike tells neither.
+  for (const CourseTable* table : kCourseTables) {
+    const auto &fast = (*table)[kTooFastRow], &slow = (*table)[kTooSlowRow];
+    for (size_t column = 1; column < 5; ++column) {
+      if (std::find(slow.begin(), slow.end(), fast[column]) != slow.end()) add(fast[column], {kEitherSpeedTexts[column]});
     }
   }
   for (int32_t row = 0; row < 17; ++row) {
