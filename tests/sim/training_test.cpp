@@ -977,6 +977,41 @@ TEST_F(TrainingFixture, TheT6InstructorAsksForNothingAlreadyDone) {
   }
 }
 
+// On the final, where the glide's line is lower above the runway than the
+// circuit's first warning below a line, a trainee sinking toward the ground
+// short of the runway is told that he is low: level 60 ft over the runway
+// 4,000 ft short of the touchdown point, in each take-off lesson.
+TEST_F(TrainingFixture, ATraineeLowOnTheFinalShortOfTheRunwayIsToldSo) {
+  for (GameModeId mode : {kTakeoffT6, kTakeoffYak18, kTakeoffT33, kTakeoffMig15Uti}) {
+    SCOPED_TRACE(GameModeNumber(mode));
+    const std::vector<CTrainWaypoint> course = writers::TrainingCourse(mode);
+    auto node = [&course](int32_t id) {
+      return *std::find_if(course.begin(), course.end(), [id](const CTrainWaypoint& n) { return n.Id == id; });
+    };
+    const CTrainWaypoint final = node(70), touchdown = node(75);
+    CTraining& t = Start(mode, course);
+    t.JumpToWaypoint(final.Id);
+    t.bCoachOff = 0;
+    const float length = std::hypot(touchdown.X - final.X, touchdown.Y - final.Y);
+    const float back = 4000 / length;
+    plane->vPosition = {touchdown.X + (final.X - touchdown.X) * back, touchdown.Y + (final.Y - touchdown.Y) * back,
+                        touchdown.Z - 60};
+    plane->fGear = 1;
+    plane->fSpeed = final.Tol[0] * kFeetPerSecondForKnots;
+    Cues();
+    Cs cues;  // each heard to its end
+    for (double now = 1; now < 6; now += 0.5) {
+      Frame(now);
+      for (const std::string& cue : Cues()) {
+        cues.push_back(cue);
+        if (cue != "stop") Finished(std::stoi(cue));
+      }
+    }
+    const bool toldLow = std::find(cues.begin(), cues.end(), std::to_string(t.Cue(5, 1))) != cues.end();
+    EXPECT_TRUE(toldLow) << ::testing::PrintToString(cues);
+  }
+}
+
 // After "Roll now" a trainee who stands is told that he did not take off; one
 // who rolls is taking off, however slowly he opens the throttle.
 TEST_F(TrainingFixture, OnlyATraineeWhoStandsDidNotTakeOff) {

@@ -113,6 +113,10 @@ struct Circuit {
 constexpr Circuit kPropCircuit{130, 95, 1200, 2500, 4500, 300, 12000, 7000, 8000, 450};
 constexpr Circuit kJetCircuit{180, 130, 4000, 5000, 7000, 300, 16000, 12000, 15000, 800};
 constexpr float kCircuitHeight = 1000;
+// The final's line comes down lower over the ground than the first
+// warning below a line (300 ft): on it the instructor calls a trainee low
+// 100 ft under it, so one sinking into the ground short of the runway hears it.
+constexpr float kFinalLowWarning = 100;
 // The landing box begins 163 ft behind the start; the touchdown point lies
 // just inside it, so that a trainee who touches down there has the whole
 // box, 2,131 ft, to stop in (a jet trainer needs nearly all of it).
@@ -230,6 +234,7 @@ std::vector<CTrainWaypoint> TakeoffCourse(GameModeId gameMode, const TakeoffCues
     if (node.Id <= 3) node.Tol[0] = 0;
     else if (node.Id >= kCircuitTurns[1].end) node.Tol[0] = k.approachKnots;
     if (node.Id >= 75) node.Tol[2] = node.Tol[0];
+    if (node.Id == kCircuitTurns[3].end) node.Tol[5] = kFinalLowWarning;
     if (node.Id >= 10 && node.Id < 75) {
       node.Tol[10] = CircuitWarning(k) * (InTurn(node.Id) ? 2 : 1);
       node.Tol[11] = 2 * node.Tol[10];
