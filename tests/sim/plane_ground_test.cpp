@@ -71,7 +71,7 @@ class GroundRulesTest : public PlaneFixture {
     plane->bLocal = 1;
     plane->nPlaneId = 2;
     plane->bAirborne = 1;
-    plane->bOnGround = 0;
+    plane->bOnGround = onItsWheels ? 3 : 0;  // the wheels' contact of the frame before
     plane->fAutopilot = 0;
     MoveTo(*plane, c.place.x, c.place.y, -c.height);
     plane->SetOrientation(0, 0, 0);
@@ -122,6 +122,7 @@ class GroundRulesTest : public PlaneFixture {
   kelvo_test::TerrainFolder land;
   CRusPlayerData pilot;
   int32_t pilotAboard = 1;
+  bool onItsWheels = false;
 };
 
 TEST_F(GroundRulesTest, TouchDownsLandSlideDitchOrCrash) {
@@ -334,6 +335,26 @@ TEST_F(GroundRulesTest, InTrainingTheTrainersBellyLandWithTheCanopyShut) {
       {"an F-86, canopy shut", kLand, 1, 150, 5, 0, 0, 0, kF86TypeCode, true, crash},
       {"a T-6, canopy shut", kLand, 1, 150, 5, 0, 0, 0, kT6TypeCode, true, crash},
       {"an F-86, canopy open", kLand, 1, 150, 5, 0, 1, 0, kF86TypeCode, false, slide},
+  };
+  for (const TouchDown& c : cases) {
+    CPlaneObject* plane = nullptr;
+    EXPECT_EQ(Touch(c, plane), c.messages) << c.what;
+    EXPECT_EQ(plane->bRemoved == 1, c.crash) << c.what;
+  }
+}
+
+// In training a touch-down on the wheels off every field is a crash, and
+// on a runway a landing, however high the aircraft's reference point rides
+// over its wheels: the trainers roll with it 5 to 7 ft up.
+TEST_F(GroundRulesTest, InTrainingATouchDownOnTheWheelsOffEveryFieldIsACrash) {
+  game.bTraining = 1;
+  onItsWheels = true;
+  const std::vector<std::string> crash = {ClassId(MISSION_EVENT_MESSAGE_CLASS, kEventDestroyed)};
+  const TouchDown cases[] = {
+      {"a T-6 on open land, 4 ft up", kLand, 4, 140, 5, 1, 0, 0, kT6TypeCode, true, crash},
+      {"a T-6 on open land, 6 ft up", kLand, 6, 140, 5, 1, 0, 0, kT6TypeCode, true, crash},
+      {"a T-33 on open land, 7 ft up", kLand, 7, 180, 5, 1, 0, 0, kT33TypeCode, true, crash},
+      {"a T-6 on the runway, 6 ft up", kRunway, 6, 140, 5, 1, 0, 0, kT6TypeCode, false, {}},
   };
   for (const TouchDown& c : cases) {
     CPlaneObject* plane = nullptr;
