@@ -880,11 +880,10 @@ TEST_F(TrainingFixture, ACueSpokenForLeftAndRightNamesNeitherSide) {
 // first of each in every course lesson) tells neither: a trainee climbing
 // out too slowly is never told "Too fast.".
 TEST_F(TrainingFixture, ACueSpokenForTooFastAndTooSlowNamesNeither) {
-  constexpr size_t kTooFast = 8, kTooSlow = 9;
   int32_t shared = 0;
   for (const CourseTable* table : kCourseTables) {
-    const auto& fast = (*table)[kTooFast];
-    const auto& slow = (*table)[kTooSlow];
+    const auto& fast = (*table)[size_t(kTooFastRow)];
+    const auto& slow = (*table)[size_t(kTooSlowRow)];
     for (int32_t cue : fast) {
       if (cue == -1 || std::find(slow.begin(), slow.end(), cue) == slow.end()) continue;
       ++shared;
@@ -1483,7 +1482,7 @@ TEST_F(TrainingFixture, ATraineeWhoDoesWhatTheInstructorSaysWhenHeSaysItPassesEa
       }
       for (int32_t cue : {t.Cue(6, 2), t.Cue(7, 1), t.Cue(7, 2)}) offCourse.push_back(cue);
       std::vector<int32_t> offSpeed;  // too fast, too slow
-      for (int32_t row : {8, 9}) {
+      for (int32_t row : {kTooFastRow, kTooSlowRow}) {
         for (int32_t column = 1; column <= 4; ++column) offSpeed.push_back(t.Cue(row, column));
       }
       std::vector<std::pair<double, int32_t>> finishes, keys;  // when, which
