@@ -72,6 +72,10 @@ class GroundRulesTest : public PlaneFixture {
     plane->nPlaneId = 2;
     plane->bAirborne = 1;
     plane->bOnGround = onItsWheels ? 3 : 0;  // the wheels' contact of the frame before
+    if (onItsWheels) {  // a T-6's main wheels, 3.5 ft under it, on struts 1 ft in
+      plane->fGearHeight = 3.5f;
+      plane->fGear1Value = 1;
+    }
     plane->fAutopilot = 0;
     MoveTo(*plane, c.place.x, c.place.y, -c.height);
     plane->SetOrientation(0, 0, 0);
@@ -345,7 +349,8 @@ TEST_F(GroundRulesTest, InTrainingTheTrainersBellyLandWithTheCanopyShut) {
 
 // In training a touch-down on the wheels off every field is a crash, and
 // on a runway a landing, however high the aircraft's reference point rides
-// over its wheels: the trainers roll with it 5 to 7 ft up.
+// over its wheels: the trainers roll with it 5 to 7 ft up. High above the
+// ground, gear up, the contact flag an airborne start leaves set is no touch.
 TEST_F(GroundRulesTest, InTrainingATouchDownOnTheWheelsOffEveryFieldIsACrash) {
   game.bTraining = 1;
   onItsWheels = true;
@@ -355,6 +360,8 @@ TEST_F(GroundRulesTest, InTrainingATouchDownOnTheWheelsOffEveryFieldIsACrash) {
       {"a T-6 on open land, 6 ft up", kLand, 6, 140, 5, 1, 0, 0, kT6TypeCode, true, crash},
       {"a T-33 on open land, 7 ft up", kLand, 7, 180, 5, 1, 0, 0, kT33TypeCode, true, crash},
       {"a T-6 on the runway, 6 ft up", kRunway, 6, 140, 5, 1, 0, 0, kT6TypeCode, false, {}},
+      {"an F-51 over open land, 2,000 ft up, gear up", kLand, 2000, 400, 0, 0, 0, 0, kF51TypeCode, false, {}},
+      {"a T-6 over open land, 50 ft up, gear down", kLand, 50, 140, 5, 1, 0, 0, kT6TypeCode, false, {}},
   };
   for (const TouchDown& c : cases) {
     CPlaneObject* plane = nullptr;
