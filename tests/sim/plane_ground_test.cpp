@@ -102,6 +102,16 @@ class GroundRulesTest : public PlaneFixture {
     return messages;
   }
 
+  // Each touch-down posts its messages and crashes or not.
+  template <size_t N>
+  void ExpectEach(const TouchDown (&cases)[N]) {
+    for (const TouchDown& c : cases) {
+      CPlaneObject* plane = nullptr;
+      EXPECT_EQ(Touch(c, plane), c.messages) << c.what;
+      EXPECT_EQ(plane->bRemoved == 1, c.crash) << c.what;
+    }
+  }
+
   // The player's aircraft 10 ft into the land (or the sea), gear down: it
   // crashes in its next frame.
   CPlaneObject* HumanIntoTheGround(const Vec3& place = kLand) {
@@ -340,11 +350,7 @@ TEST_F(GroundRulesTest, InTrainingTheTrainersBellyLandWithTheCanopyShut) {
       {"a T-6, canopy shut", kLand, 1, 150, 5, 0, 0, 0, kT6TypeCode, true, crash},
       {"an F-86, canopy open", kLand, 1, 150, 5, 0, 1, 0, kF86TypeCode, false, slide},
   };
-  for (const TouchDown& c : cases) {
-    CPlaneObject* plane = nullptr;
-    EXPECT_EQ(Touch(c, plane), c.messages) << c.what;
-    EXPECT_EQ(plane->bRemoved == 1, c.crash) << c.what;
-  }
+  ExpectEach(cases);
 }
 
 // In training a touch-down on the wheels off every field is a crash, and
@@ -363,11 +369,7 @@ TEST_F(GroundRulesTest, InTrainingATouchDownOnTheWheelsOffEveryFieldIsACrash) {
       {"an F-51 over open land, 2,000 ft up, gear up", kLand, 2000, 400, 0, 0, 0, 0, kF51TypeCode, false, {}},
       {"a T-6 over open land, 50 ft up, gear down", kLand, 50, 140, 5, 1, 0, 0, kT6TypeCode, false, {}},
   };
-  for (const TouchDown& c : cases) {
-    CPlaneObject* plane = nullptr;
-    EXPECT_EQ(Touch(c, plane), c.messages) << c.what;
-    EXPECT_EQ(plane->bRemoved == 1, c.crash) << c.what;
-  }
+  ExpectEach(cases);
 }
 
 TEST_F(GroundRulesTest, ABellySlideEmptiesTheTanksAndDamagesAboveWalkingPace) {
