@@ -13,6 +13,7 @@
 // KELVO_HEADLESS=1.
 
 #include <benchmark/benchmark.h>
+#include <numbers>
 
 #include <algorithm>
 #include <chrono>
@@ -153,7 +154,7 @@ void BM_SixteenAircraftFiring(benchmark::State& state) {
   for (int32_t slot = int32_t(planes.size()); slot < kFiringAircraft; ++slot) {
     auto* plane = new CPlaneObject(GetGame(), GetExecuteList(), GetPostOffice(), GetGameHandle(), world,
                                    gunner->nModelIndex, kAIPlaneMask);
-    const float angle = 6.2831853f * float(slot) / float(kFiringAircraft);
+    const float angle = 2 * std::numbers::pi_v<float> * float(slot) / float(kFiringAircraft);
     MoveTo(*plane, player->vPosition.x + 1500 * std::cos(angle), player->vPosition.y + 1500 * std::sin(angle),
            player->vPosition.z);
     std::copy(&gunner->mOrient[0][0], &gunner->mOrient[0][0] + 9, &plane->mOrient[0][0]);
@@ -240,7 +241,7 @@ void BM_SixteenAIPilotsThinking(benchmark::State& state) {
   for (int32_t slot = 0; slot < kFiringAircraft; ++slot) {
     auto* plane = new CPlaneObject(GetGame(), GetExecuteList(), GetPostOffice(), GetGameHandle(), world,
                                    player->nModelIndex, kAIPlaneMask);
-    const float angle = 6.2831853f * float(slot) / float(kFiringAircraft);
+    const float angle = 2 * std::numbers::pi_v<float> * float(slot) / float(kFiringAircraft);
     MoveTo(*plane, player->vPosition.x + 3000 * std::cos(angle), player->vPosition.y + 3000 * std::sin(angle),
            player->vPosition.z);
     plane->nPlaneId = slot;

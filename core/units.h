@@ -3,12 +3,19 @@
 // models, the AI, the instruments and the data set's writers share, each
 // written once. Lengths are in feet, times in seconds.
 
+#include <numbers>
+
 // The acceleration of gravity, ft/s/s.
 inline constexpr float kGravity = 32.17405f;
 
-// Degrees to radians and back.
-inline constexpr float kDegreesToRadians = 0.017453292f;
-inline constexpr float kRadiansToDegrees = 57.29578f;
+// Degrees to radians and back, from pi (std::numbers::pi, the one pi of
+// the tree): the doubles for the code that places in doubles (the data
+// set's writers, the network's start places, the screen player), the floats
+// the nearest to them.
+inline constexpr double kDegreesToRadiansDouble = std::numbers::pi / 180;
+inline constexpr double kRadiansToDegreesDouble = 180 / std::numbers::pi;
+inline constexpr float kDegreesToRadians = float(kDegreesToRadiansDouble);
+inline constexpr float kRadiansToDegrees = float(kRadiansToDegreesDouble);
 
 // Feet in a statute mile and seconds in an hour.
 inline constexpr float kFeetPerMile = 5280.0f;

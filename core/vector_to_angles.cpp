@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 void VectorToAngles(const Vec3& direction, const Vec3& right, float& bank, float& pitch, float& heading) {
   const Vec3& d = direction;
   heading = (d.x == 0.0f && d.y == 0.0f) ? 0.0f : std::atan2(d.y, d.x);
-  if (heading < 0.0f) heading += 6.283185307f;
+  if (heading < 0.0f) heading += 2 * std::numbers::pi_v<float>;
 
   float level = std::sqrt(d.x * d.x + d.y * d.y);
   pitch = std::atan2(-d.z, level);

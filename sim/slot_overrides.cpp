@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 #include "core/game.h"
 #include "core/game_mode.h"
@@ -190,9 +191,7 @@ void SetupModemSide(CGame& game, CMissionFile& mission, const ModemLayout& layou
 
 // ---- network games -------------------------------------------------------
 
-constexpr double kNetPi = 3.14159;
 constexpr double kStartNorth = kNetworkStartNorth, kStartEast = kNetworkStartEast, kStartZ = kNetworkStartZ;
-constexpr double kDegreesPerRadian = 57.296;
 // Every player passes the start circle's centre 1,000 ft to his left, so
 // that two heading for each other across it pass; the circle is a little
 // less than 5 nautical miles across, so that with these offsets any two
@@ -200,8 +199,8 @@ constexpr double kDegreesPerRadian = 57.296;
 constexpr double kStartCircle = 15150.0, kPassingOffset = 1000.0;
 // One who joins a game in flight starts two miles off the nearest aircraft.
 constexpr double kPairOffset = 10560.0;
-constexpr double kPlaceAngles[kNumNetworkPlaces] = {0,           kNetPi,     kNetPi / 2,     3 * kNetPi / 2,
-                                                    kNetPi / 4,  5 * kNetPi / 4, 3 * kNetPi / 4, 7 * kNetPi / 4};
+// The places round the start circle, in eighths of a turn.
+constexpr int32_t kPlaceEighths[kNumNetworkPlaces] = {0, 4, 2, 6, 1, 5, 3, 7};
 
 // The aircraft of each pair of slots until its player chooses his own.
 constexpr AircraftTypeCode kPlaceTypes[kNumMissionSlots / 2] = {kF86TypeCode, kF51TypeCode, kF80TypeCode,   kF80TypeCode,
@@ -248,8 +247,8 @@ bool NearestKnownAircraft(const CGame& game, int32_t own, double& x, double& y) 
 // Heading in degrees, 0..360, from one point toward another.
 float HeadingToward(double fromX, double fromY, double toX, double toY) {
   double heading = std::atan2(toY - fromY, toX - fromX);
-  if (heading < 0) heading += 2 * kNetPi;
-  return float(heading * kDegreesPerRadian);
+  if (heading < 0) heading += 2 * std::numbers::pi;
+  return float(heading * kRadiansToDegreesDouble);
 }
 
 void PlaceNetworkAircraft(const CGame& game, MsnSlot& slot, int32_t place) {
@@ -279,7 +278,7 @@ void SetNetworkLoads(MsnSlot& slot) {
 }  // namespace
 
 NetworkStart StartOnTheCircle(int32_t place) {
-  const double angle = kPlaceAngles[place];
+  const double angle = kPlaceEighths[place] * std::numbers::pi / 4;
   const double rightX = std::sin(angle), rightY = -std::cos(angle);  // right of the way in
   return {std::cos(angle) * kStartCircle + rightX * kPassingOffset + kStartNorth,
           std::sin(angle) * kStartCircle + rightY * kPassingOffset + kStartEast,

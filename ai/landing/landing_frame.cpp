@@ -2,17 +2,12 @@
 
 #include "ai/pilot/ai_pilot.h"
 #include "ai/steering/steering_math.h"
+#include "core/units.h"
 #include "sim/plane/plane_math.h"
 #include "sim/plane/plane_object.h"
 
 using plane_math::Minus;
 using plane_math::Unit;
-
-namespace {
-
-constexpr float kTurnFactor = 0.031085f;  // 1/g: V^2/R in g
-
-}  // namespace
 
 LandingFrame MakeLandingFrame(const CAIPilot& pilot, const CPlaneObject& plane) {
   LandingFrame f;
@@ -34,7 +29,7 @@ LandingFrame MakeLandingFrame(const CAIPilot& pilot, const CPlaneObject& plane) 
 Vec3 LevelWing(const Vec3& t) { return Unit({-t.y, t.x, 0}); }
 
 Vec3 BankedLeftWing(const Vec3& t, float V, float R) {
-  const float k = V * V / steering::SafeDivisor(R) * kTurnFactor;
+  const float k = V * V / steering::SafeDivisor(R) / kGravity;  // V^2/R in g
   const Vec3 level = LevelWing(t);
   return Unit({level.x, level.y, level.z - k});
 }

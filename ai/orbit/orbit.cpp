@@ -22,7 +22,6 @@ namespace {
 constexpr float kHandOverRange = 50000;  // ft
 constexpr float kLegLead = 100;          // ft along the leg
 constexpr float kMaxAimRange = 2000;     // ft
-constexpr float kTurnFactor = 0.031085f;      // 1/g
 constexpr Vec3 kDown{0, 0, 1};
 
 struct OrbitAim {
@@ -49,7 +48,7 @@ OrbitAim AimOnTrack(const Vec3& pos, const Vec3& centre, const Vec3& axis, const
   const Vec3 fromEnd = Minus(pos, end);
   const Vec3 outward = Unit({fromEnd.x, fromEnd.y, 0});
   const Vec3 t = Unit(Cross(outward, kDown));
-  const float k = speed * speed / steering::SafeDivisor(track.radius) * kTurnFactor;
+  const float k = speed * speed / steering::SafeDivisor(track.radius) / kGravity;
   return {Plus(end, Times(outward, track.radius)), Times(t, speed), t,
           Unit(Minus(Unit(Cross(kDown, t)), Times(kDown, k)))};
 }

@@ -3,10 +3,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
-constexpr float kTwoPi = 6.2831853f;
+constexpr float kTwoPi = 2 * std::numbers::pi_v<float>;
 // The two straight legs share the circuit's time left after the turns:
 // half a leg is a quarter of it at the orbit's speed.
 constexpr float kHalfLegPerMphSecond = kMissionFeetPerSecondPerMph<float> / 4;

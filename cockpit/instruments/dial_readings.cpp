@@ -4,12 +4,9 @@
 #include <cstdlib>
 
 #include "core/units.h"
+#include "sim/plane/indicated_speed.h"
 
 namespace {
-
-constexpr float kFeetPerSecondToG = 0.03105590062111801f;
-constexpr float kDensityModeFactor = 249.10818f;
-constexpr float kHalfBankDegrees = 28.645f;
 
 // The scale of the vertical speed indicator: degrees from the zero for a
 // climb or descent of u feet per minute.
@@ -30,7 +27,7 @@ float LimitToScale(float value, float fullScale) {
 }
 
 float LoadFactor(float bodyAccelZ, float orientZZ, int32_t onGround) {
-  float n = -bodyAccelZ * kFeetPerSecondToG + orientZZ;
+  float n = -bodyAccelZ / kGravity + orientZZ;
   if (n < -4) n = -4;
   if (n > 11) n = 11;
   if (onGround) n = 1;
@@ -59,7 +56,7 @@ float VviAngle(float v) {
 float AirspeedFullScale(int32_t variant) { return variant ? 450.0f : 600.0f; }
 
 float AirspeedReading(float speed, float airDensity, int32_t densityMode) {
-  return densityMode ? speed * airDensity * kDensityModeFactor : speed * kKnotsPerFeetPerSecond;
+  return densityMode ? IndicatedKnots(speed, airDensity) : speed * kKnotsPerFeetPerSecond;
 }
 
 float AirspeedAngle(float reading, float fullScale) {
@@ -100,7 +97,7 @@ float FuelPressureAngle(float pressure) {
 }
 
 float TurnNeedleAngle(float roll) {
-  float n = roll * kHalfBankDegrees;
+  float n = roll * kRadiansToDegrees / 2;
   if (n > 30) n = 30;
   if (n < -30) n = -30;
   return n;

@@ -34,6 +34,10 @@ inline Vec3 LocalWind(const Vec3& bodyVelocity, const Vec3& rates, const Vec3& a
 
 inline float WindSpeed(const Vec3& wind) { return std::max(Vec3Length(wind), kLeastWind); }
 
+// A control surface's deflection (radians) as a share of the effect it
+// has in full at 10 degrees either way.
+inline float DeflectionShare(float deflection) { return std::clamp(deflection * kRadiansToDegrees / 10, -1.0f, 1.0f); }
+
 inline bool Finite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 }  // namespace full_math

@@ -71,7 +71,7 @@ ComponentOutput TailplaneForces(const Tailplane& tail, CPlaneObject& p) {
 
   const float input = (1 - share) * p.fPitchCmd + share * p.fPitchLoopElevator;
   const float delta = input * tail.deflection * kDegreesToRadians;
-  const float d = std::clamp(delta * 5.72958f, -1.0f, 1.0f);
+  const float d = DeflectionShare(delta);
   const float at = SafeAsin(-u.z / v);
   const float a1 = at - (0.54f * (at + 2 * kDegreesToRadians) + 0.02182f);
   const float slope = 1.0361f * p.fMach + 4.25806f;
@@ -84,8 +84,8 @@ ComponentOutput TailplaneForces(const Tailplane& tail, CPlaneObject& p) {
   ComponentOutput out;
   out.force = Plus(Times(liftDir, cl * q * kTailArea), Times(dragDir, cd * q * kTailArea));
   out.moment = Cross(arm, out.force);
-  if (tail.pitchDamper && p.vBodyAccel.z < 0 && p.vBodyAccel.z > -64.34f) {
-    const float load = LoadGain(p) * p.fPitchCmd + 0.0311f * p.vBodyAccel.z;
+  if (tail.pitchDamper && p.vBodyAccel.z < 0 && p.vBodyAccel.z > -2 * kGravity) {
+    const float load = LoadGain(p) * p.fPitchCmd + p.vBodyAccel.z / kGravity;
     out.moment.y -= p.vBaseInertia.y * p.vRates.y * p.fPitchDampGain * (1 - 0.01f * load * load);
   }
   return out;
@@ -102,7 +102,7 @@ ComponentOutput FinForces(const Fin& fin, const CPlaneObject& p) {
   const float slope = 0.151145f * p.fMach + 2.14822f;
   float rudder = p.fYawCmd * fin.deflection * kDegreesToRadians;
   if (fin.yawRateTerm) rudder -= kDegreesToRadians * p.vRates.z;
-  const float dn = std::clamp(rudder * 5.72958f, -1.0f, 1.0f);
+  const float dn = DeflectionShare(rudder);
   const float cy = slope * beta * (1 + 0.41f * dn) + 1.09f * 0.16235638f * slope * rudder;
   const float cd = cy * cy / fin.induced + fin.cd0;
   ComponentOutput out;

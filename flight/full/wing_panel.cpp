@@ -71,10 +71,10 @@ ComponentOutput WingPanelForces(const WingPanel& panel, const CPlaneObject& p) {
   const float alpha = SafeAsin(-Vec3Dot(u, normal) / v);
   const float slope = 0.50497f * p.fMach + panel.liftSlope;
   const float delta = Deflection(panel, p, q);
-  const float d = std::clamp(delta * 5.72958f, -1.0f, 1.0f);
+  const float d = DeflectionShare(delta);
   const LiftCurve& curve = panel.kind == PanelKind::Outer ? kOuterCurve : kInnerCurve;
-  float cl = slope * (alpha + 0.03491f) * (1 + curve.deflectionEffect * d) + 2.07f * 0.19801432f * slope * delta +
-             curve.offset;
+  float cl = slope * (alpha + 2 * kDegreesToRadians) * (1 + curve.deflectionEffect * d) +
+             2.07f * 0.19801432f * slope * delta + curve.offset;
   const float clInduced = std::clamp(cl, -2.0f, 2.0f);
   cl = Stalled(cl, curve, delta);
   const float cd =

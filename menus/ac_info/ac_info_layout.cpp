@@ -1,8 +1,9 @@
 #include "menus/ac_info/ac_info_layout.h"
 
 #include <array>
-#include <iterator>
 #include <cmath>
+#include <iterator>
+#include <numbers>
 
 #include "core/model_files.h"
 #include "menus/item_frames.h"
@@ -100,11 +101,10 @@ const std::vector<std::vector<LayoutRect>>& ShelvedFrames() {
   return frames;
 }
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kKnobRadius = 34.0;
 
 LayoutPoint OnCircle(LayoutPoint centre, double degrees) {
-  const double a = degrees * kPi / 180.0;
+  const double a = degrees * std::numbers::pi / 180.0;
   return {centre.x + int32_t(std::lround(kKnobRadius * std::cos(a))),
           centre.y - int32_t(std::lround(kKnobRadius * std::sin(a)))};
 }

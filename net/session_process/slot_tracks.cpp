@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "core/aircraft_type_table.h"
 #include "core/believed_speed.h"
@@ -52,7 +51,7 @@ double FastestOf(int32_t type) { return double(FastestBelieved(TypeCodeOfNumber(
 // Whether the position lies where an aircraft started there flies in on
 // its first few seconds: within the margin of its way in.
 bool OnTheWayIn(const SlotTracks::Position& at, const NetworkStart& start) {
-  const double radians = double(start.Heading) * std::numbers::pi / 180.0;
+  const double radians = double(start.Heading) * kDegreesToRadiansDouble;
   const double north = std::cos(radians), east = std::sin(radians);
   const double dx = at[0] - start.X, dy = at[1] - start.Y, dz = at[2] - kNetworkStartZ;
   const double along = std::clamp(dx * north + dy * east, 0.0, kStartSpeed * SlotTracks::kFirstStateWithin);

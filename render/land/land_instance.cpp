@@ -6,6 +6,7 @@
 
 #include "core/error_report.h"
 #include "core/sphere_in_view.h"
+#include "render/land/land_squares.h"
 #include "render/land/land_tree.h"
 #include "render/model/material.h"
 #include "render/framework/render_context.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-// One level of a land square: 26,400, 13,200 or 6,600 ft.
+// One level of a land block: the whole block, its halves or its quarters.
 struct LandLevel {
   int32_t lowSize, highSize;
   int32_t treeDistance;
@@ -29,8 +30,8 @@ constexpr LandLevel kLevels[3] = {
     {128, 256, 0, 13200, 3, 4, 4666.90f},
 };
 constexpr int32_t kDigitSteps[3] = {8, 4, 2};
-constexpr float kHalfStep = 1650.0f;
-constexpr float kHalfBlock = 13200.0f;
+constexpr float kHalfStep = kTerrainSampleFeet / 2;
+constexpr float kHalfBlock = kHalfLandBlockFeet;
 constexpr float kFlatRadius = 18667.62f;
 
 char QuarterLetter(int32_t digit) { return char('A' + digit - 1); }

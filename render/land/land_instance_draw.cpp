@@ -12,6 +12,7 @@
 #include "render/model/execute_batch.h"
 #include "platform/d3d/instruction_writer.h"
 #include "render/land/land_instance.h"
+#include "render/land/land_squares.h"
 #include "render/land/land_tree.h"
 #include "render/model/material.h"
 #include "render/framework/render_device.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr float kBlockFeet = 26400.0f;
 // Instruction bytes around the vertices and triangles: light state 12,
 // process vertices 20, render state 12, alignment 4, triangle header 4,
 // exit 4.
@@ -130,7 +130,8 @@ bool CLandInstance::BuildGroundGeometry(CMaterial& material, bool batched, std::
     const float north = position[0], east = position[1];
     for (int32_t j = 0; j < 2; ++j) {
       for (int32_t i = 0; i < 2; ++i) {
-        vertices.push_back({east + kBlockFeet * float(i), 0.0f, north + kBlockFeet * float(j), 0, colour, 0, 0, 0});
+        vertices.push_back(
+            {east + float(kLandBlockFeet * i), 0.0f, north + float(kLandBlockFeet * j), 0, colour, 0, 0, 0});
       }
     }
   } else {

@@ -6,8 +6,8 @@
 #include "render/land/map_model.h"
 
 int32_t LandBlockCorner(int32_t raw) {
-  int32_t remainder = raw % CLandWindow::kBlockFeet;
-  if (remainder < 0) remainder += CLandWindow::kBlockFeet;
+  int32_t remainder = raw % kLandBlockFeet;
+  if (remainder < 0) remainder += kLandBlockFeet;
   return raw - remainder;
 }
 
@@ -15,12 +15,12 @@ void CLandWindow::Lay(float north, float east) {
   // A camera far off every map (or not a number) is held to the map range,
   // so the window's corners stay whole numbers.
   const int32_t ni = TruncateFeet(north), ei = TruncateFeet(east);
-  const float half = float(kBlockFeet) / 2;
+  const float half = float(kLandBlockFeet) / 2;
   for (int32_t i = 0; i < kBlocks; ++i) {
     LandBlock& block = Blocks[i];
     block.bPresent = 0;
-    block.RawNorth = ni + (i / kSide - 4) * kBlockFeet;
-    block.RawEast = ei + (i % kSide - 4) * kBlockFeet;
+    block.RawNorth = ni + (i / kSide - 4) * kLandBlockFeet;
+    block.RawEast = ei + (i % kSide - 4) * kLandBlockFeet;
     block.CornerNorth = LandBlockCorner(block.RawNorth);
     block.CornerEast = LandBlockCorner(block.RawEast);
     const float dn = float(block.CornerNorth) - north + half;

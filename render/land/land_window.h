@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "render/land/land_squares.h"
+
 class CLandInstance;
 class CMapModel;
 
@@ -23,7 +25,6 @@ class CLandWindow {
  public:
   static constexpr int32_t kSide = 9;
   static constexpr int32_t kBlocks = kSide * kSide;
-  static constexpr int32_t kBlockFeet = 26400;
   static constexpr float kNearDistance = 89760.0f;
 
   // Index i = 9 x (north step + 4) + (east step + 4); every block starts

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "render/land/land_squares.h"
 #include "render/land/map_cell.h"
 #include "render/model/model.h"
 
@@ -20,7 +21,7 @@ class CMaterial;
 
 class CMapModel : public CModel {
  public:
-  static constexpr int32_t kCellFeet = 26400;
+  static constexpr int32_t kCellFeet = kLandBlockFeet;
 
   void ReleaseDirectXObjects() override;
   int ReadBody(ModelStream& stream, TamrelFile* archive) override;

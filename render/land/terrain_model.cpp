@@ -15,9 +15,6 @@ namespace {
 // Smallest tile record: a material count, an empty name and a mesh count.
 constexpr size_t kMinTileBytes = 4 + 1 + 4;
 constexpr uint32_t kOpaqueWhite = 0xFFFFFFFFu;
-constexpr int32_t kBlockFeet = 52800;
-constexpr int32_t kQuarterFeet = 26400;
-constexpr int32_t kSmallSquareFeet = 13200;
 
 // An offset from the square's south-west corner held inside the square: a
 // point beyond it takes the nearest edge square (not a number: the corner).
@@ -147,16 +144,16 @@ void CTerrainModel::PlaneHeight(const float* position, int32_t triangle, float& 
 CMaterial* CTerrainModel::FindTerrainMaterial(float* position, float& size, const char* cellName) {
   const float east = InsideSquare(position[0] - (OriginEast - kHalfSpan));
   const float north = InsideSquare(position[2] - (OriginNorth - kHalfSpan));
-  const int32_t blockEast = int32_t(east) / kBlockFeet, blockNorth = int32_t(north) / kBlockFeet;
+  const int32_t blockEast = int32_t(east) / kGridBlockFeet, blockNorth = int32_t(north) / kGridBlockFeet;
   char prefix[300];
   std::snprintf(prefix, sizeof prefix, "%s_%02d_", cellName, int(blockEast + 4 * blockNorth));
-  const int32_t quarterEast = int32_t(east - float(kBlockFeet * blockEast)) / kQuarterFeet;
-  const int32_t quarterNorth = int32_t(north - float(kBlockFeet * blockNorth)) / kQuarterFeet;
+  const int32_t quarterEast = int32_t(east - float(kGridBlockFeet * blockEast)) / kLandBlockFeet;
+  const int32_t quarterNorth = int32_t(north - float(kGridBlockFeet * blockNorth)) / kLandBlockFeet;
   const char large = char('A' + quarterEast + 2 * quarterNorth);
-  const float inQuarterEast = east - float(kBlockFeet * blockEast + kQuarterFeet * quarterEast);
-  const float inQuarterNorth = north - float(kBlockFeet * blockNorth + kQuarterFeet * quarterNorth);
-  const int32_t squareEast = int32_t(float(int32_t(inQuarterEast)) * (1.0f / kSmallSquareFeet));
-  const int32_t squareNorth = int32_t(float(int32_t(inQuarterNorth)) * (1.0f / kSmallSquareFeet));
+  const float inQuarterEast = east - float(kGridBlockFeet * blockEast + kLandBlockFeet * quarterEast);
+  const float inQuarterNorth = north - float(kGridBlockFeet * blockNorth + kLandBlockFeet * quarterNorth);
+  const int32_t squareEast = int32_t(float(int32_t(inQuarterEast)) * (1.0f / kHalfLandBlockFeet));
+  const int32_t squareNorth = int32_t(float(int32_t(inQuarterNorth)) * (1.0f / kHalfLandBlockFeet));
   const char medium = char('A' + squareEast + 2 * squareNorth);
 
   char candidates[4][330];
@@ -184,13 +181,13 @@ CMaterial* CTerrainModel::FindTerrainMaterial(float* position, float& size, cons
     ReportError("Searching for a material name which does not exist(Determine Terrain)");
     return nullptr;
   }
-  float cornerEast = OriginEast - kHalfSpan + float(kBlockFeet * blockEast + kQuarterFeet * quarterEast);
-  float cornerNorth = OriginNorth - kHalfSpan + float(kBlockFeet * blockNorth + kQuarterFeet * quarterNorth);
-  size = float(kQuarterFeet);
+  float cornerEast = OriginEast - kHalfSpan + float(kGridBlockFeet * blockEast + kLandBlockFeet * quarterEast);
+  float cornerNorth = OriginNorth - kHalfSpan + float(kGridBlockFeet * blockNorth + kLandBlockFeet * quarterNorth);
+  size = float(kLandBlockFeet);
   if (found < 2) {
-    cornerEast += float(kSmallSquareFeet * squareEast);
-    cornerNorth += float(kSmallSquareFeet * squareNorth);
-    size = float(kSmallSquareFeet);
+    cornerEast += float(kHalfLandBlockFeet * squareEast);
+    cornerNorth += float(kHalfLandBlockFeet * squareNorth);
+    size = float(kHalfLandBlockFeet);
   }
   position[0] = cornerEast;
   position[1] = 0.0f;

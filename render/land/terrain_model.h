@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "render/framework/d3d_records.h"
+#include "render/land/land_squares.h"
 #include "render/model/lit_vertex.h"
 #include "render/model/model.h"
 #include "render/land/terrain_tile.h"
@@ -25,12 +26,12 @@ class CMaterial;
 
 class CTerrainModel : public CModel {
  public:
-  static constexpr int32_t kSideVertices = 65;
-  static constexpr int32_t kSideSquares = 64;
+  static constexpr int32_t kSideSquares = kTerrainSideSquares;
+  static constexpr int32_t kSideVertices = kSideSquares + 1;
   static constexpr int32_t kNumVertices = kSideVertices * kSideVertices;     // 4225
   static constexpr int32_t kNumTriangles = 2 * kSideSquares * kSideSquares;  // 8192
-  static constexpr float kSquareFeet = 3300.0f;
-  static constexpr float kHalfSpan = 105600.0f;
+  static constexpr float kSquareFeet = kTerrainSampleFeet;
+  static constexpr float kHalfSpan = kLandCellHalfSpanFeet;
 
   CTerrainModel();
   ~CTerrainModel() override;

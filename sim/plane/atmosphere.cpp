@@ -1,11 +1,12 @@
+#include "sim/plane/indicated_speed.h"
 #include "sim/plane/plane_object.h"
 
 namespace {
 
 // Density (slug/ft^3) every 5000 ft from sea level.
-constexpr float kDensity[16] = {0.0023769f, 0.0020482f, 0.0017556f, 0.0014962f, 0.0012673f, 0.0010663f,
-                                0.0008907f, 0.0007382f, 0.0005873f, 0.0004623f, 0.0003639f, 0.0002865f,
-                                0.0002256f, 0.0001777f, 0.0000001f, 0.0f};
+constexpr float kDensity[16] = {kSeaLevelAirDensity, 0.0020482f, 0.0017556f, 0.0014962f, 0.0012673f, 0.0010663f,
+                                0.0008907f,          0.0007382f, 0.0005873f, 0.0004623f, 0.0003639f, 0.0002865f,
+                                0.0002256f,          0.0001777f, 0.0000001f, 0.0f};
 // Speed of sound (ft/s) every 5000 ft from sea level.
 constexpr float kSoundSpeed[10] = {1116.4f, 1097.1f, 1077.4f, 1057.4f, 1036.9f,
                                    1016.1f, 994.85f, 973.14f, 968.08f, 968.081f};

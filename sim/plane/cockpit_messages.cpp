@@ -11,6 +11,7 @@
 #include "render/screen/screen_obj.h"
 #include "render/world/world.h"
 #include "sim/plane/control_input.h"
+#include "sim/plane/indicated_speed.h"
 #include "sim/plane/plane_object.h"
 
 namespace {
@@ -20,7 +21,6 @@ constexpr float kMessageLife = 3.0f;
 constexpr int32_t kLine1Y = 30, kLine2Y = 50, kReadoutY = 10, kBannerY = 90;
 constexpr float kReadoutLife = 10000.0f, kBannerLife = 100000.0f;
 constexpr float kReadoutInterval = 0.25f;
-constexpr float kIndicatedScale = 420.71603f;
 constexpr int32_t kCockpitFamily = 0x100;
 
 void SetLine(char (&line)[50], float& time, const char* text, float t) {
@@ -105,7 +105,7 @@ void CPlaneObject::UpdateSpeedReadout() {
   if (t < fNextReadout) return;
   fNextReadout = t + kReadoutInterval;
   const int32_t knots = int32_t(fSpeed * kKnotsPerFeetPerSecond);
-  const int32_t shown = bIndicatedSpeed ? int32_t(float(knots) * fAirDensity * kIndicatedScale) : knots;
+  const int32_t shown = bIndicatedSpeed ? int32_t(IndicatedSpeed(float(knots), fAirDensity)) : knots;
   char text[80];
   std::snprintf(text, sizeof text, "%d kts       %d deg       %d ft", shown, HeadingDegrees(*this),
                 int32_t(fAltitude + 0.5f));

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 
 #include "core/units.h"
 #include "platform/debug_trace.h"
@@ -45,7 +46,7 @@ const CPlaneObject* NearestOpponent(const CPlaneObject& plane) {
 float BearingOffNose(const CPlaneObject& plane, const Vec3& offset) {
   const Vec3 nose = plane_math::Row(plane.mOrient, 0);
   const float bearing = std::atan2(offset.y, offset.x) - std::atan2(nose.y, nose.x);
-  return std::remainder(bearing, 2 * 3.14159265f) * kRadiansToDegrees;
+  return std::remainder(bearing, 2 * std::numbers::pi_v<float>) * kRadiansToDegrees;
 }
 
 }  // namespace

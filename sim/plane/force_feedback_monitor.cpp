@@ -7,11 +7,10 @@
 #include "core/globals.h"
 #include "core/process.h"
 #include "core/units.h"
+#include "sim/plane/indicated_speed.h"
 #include "sim/plane/plane_object.h"
 
 namespace {
-
-constexpr float kSpeedToDynamicTerm = 249.10818f;
 
 void Request(int32_t id, int32_t value1 = 0, float value2 = 0.0f) {
   PostGlobal(FLIGHT_EVENT_MESSAGE_CLASS, id, MessageValue::FromInt(value1), MessageValue::FromFloat(value2));
@@ -59,7 +58,7 @@ int CForceFeedbackMonitor::Update() {
   }
   if (plane.fMach > 0.8f) Request(kVibrationEffect, 0, 1.0f);
   if (plane.fAlpha * kRadiansToDegrees > 14.0f && plane.fSpeed < 185.0f) Request(kStallBuffetEffect);
-  const float k = plane.fAirDensity * plane.fSpeed * kSpeedToDynamicTerm;
+  const float k = IndicatedKnots(plane.fSpeed, plane.fAirDensity);
   if (plane.fBrakes == 1.0f && k > 350.0f && k < 600.0f) Request(kVibrationEffect, 0, 1.0f);
   if (plane.fFlaps > 0.0f && k > 180.0f && k < 350.0f) Request(kVibrationEffect, 0, 1.0f);
   if (pGame && pGame->bClouds && plane.fAltitude > pGame->CloudBase && plane.fAltitude < pGame->CloudTop) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "core/ai_commands.h"
 #include "core/control_messages.h"
@@ -31,8 +32,7 @@ constexpr float kNoPoint = 0.1f;
 constexpr float kJumpSpeed = 250 * kMphPerKnot * kMissionFeetPerSecondPerMph<float>;
 // The autopilot aims 3 miles out, at most 60 degrees off the nose.
 constexpr float kAimDistance = 3 * kFeetPerMile;
-constexpr float kPi = 3.14159265f;
-constexpr float kMaxAimOff = kPi / 3;
+constexpr float kMaxAimOff = std::numbers::pi_v<float> / 3;
 
 struct Vec2 {
   float x, y;
@@ -176,7 +176,9 @@ Vec3 LevelHeadingOf(const CPlaneObject& plane) {
 // toward steadily (one dead astern to the right).
 Vec3 AimDirection(const Vec3& nose, const Vec3& toPoint) {
   const float off = std::atan2(nose.x * toPoint.y - nose.y * toPoint.x, Vec3Dot(nose, toPoint));
-  const float turn = std::fabs(off) < kMaxAimOff ? off : (off < 0 && off > -kPi + 1e-3f ? -kMaxAimOff : kMaxAimOff);
+  const float turn = std::fabs(off) < kMaxAimOff
+                         ? off
+                         : (off < 0 && off > -std::numbers::pi_v<float> + 1e-3f ? -kMaxAimOff : kMaxAimOff);
   const float c = std::cos(turn), s = std::sin(turn);
   return {nose.x * c - nose.y * s, nose.x * s + nose.y * c, 0};
 }

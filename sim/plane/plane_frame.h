@@ -17,7 +17,8 @@ inline constexpr float kSubStep = 1.0f / 60.0f;
 // pass at this many passes a second and applied for the frame time elapsed,
 // so that they go at the same pace whatever the display's rate.
 inline constexpr float kNominalPassRate = 30.0f;
-inline constexpr float kPoundsToSlugs = 0.03108f;
+// A weight in pounds over gravity is its mass in slugs.
+inline constexpr float kPoundsToSlugs = 1.0f / kGravity;
 
 struct PlaneFrame {
   double t = 0;               // the execute list's frame time

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "sim/plane/plane_math.h"
 #include "sim/plane/plane_object.h"
@@ -25,7 +26,7 @@ void plane_math::AttitudeOf(const float (&mOrient)[3][3], float& roll, float& pi
   const float* x = mOrient[0];
   const float* y = mOrient[1];
   heading = (x[0] == 0 && x[1] == 0) ? 0.0f : std::atan2(x[1], x[0]);
-  if (heading < 0) heading += 6.283185307f;
+  if (heading < 0) heading += 2 * std::numbers::pi_v<float>;
   const float level = std::sqrt(x[0] * x[0] + x[1] * x[1]);
   pitch = std::atan2(-x[2], level);
   float c = (-x[1] * y[0] + x[0] * y[1]) / std::max(level, 1e-8f);

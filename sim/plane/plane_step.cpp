@@ -54,19 +54,24 @@ float SubStepsIn(float h) { return h / kSubStep; }
 // A factor per step of kSubStep, for a step of h.
 float FactorOver(float perSubStep, float h) { return std::pow(perSubStep, SubStepsIn(h)); }
 
+// The stores' weights, pounds: a bomb weighs four rockets.
+constexpr float kRocketPounds = 125.0f, kBombPounds = 4 * kRocketPounds, kNapalmPounds = 600.0f;
+
 float StoreMass(const CPlaneObject& p, const StoreCounts& n) {
-  const float pounds = 600.0f * float(n.napalm) + float(std::max(p.nAmmo, 0)) +
-                       125.0f * (4.0f * float(n.bombs) + float(n.rockets)) + std::max(p.fExtFuel, 0.0f);
+  const float pounds = kNapalmPounds * float(n.napalm) + float(std::max(p.nAmmo, 0)) +
+                       kRocketPounds * (4.0f * float(n.bombs) + float(n.rockets)) + std::max(p.fExtFuel, 0.0f);
   return pounds * kPoundsToSlugs;
 }
 
 // The stores' share of the roll and yaw inertia of a human-flown aircraft:
-// each store by the square of its lateral offset.
+// each store's mass by the square of its lateral offset, a napalm tank's
+// counted as a bomb's.
 float StoreInertia(const CPlaneObject& p, const StoreCounts& n) {
+  constexpr float kRocketSlugs = kRocketPounds * kPoundsToSlugs, kBombSlugs = kBombPounds * kPoundsToSlugs;
   float inertia = 0;
-  for (int32_t k = 0; k < n.rockets; ++k) inertia += 3.885f * p.vRocketRails[k].y * p.vRocketRails[k].y;
-  for (int32_t k = 0; k < n.bombs; ++k) inertia += 15.54f * p.vBombPoints[k].y * p.vBombPoints[k].y;
-  for (int32_t k = 0; k < n.napalm; ++k) inertia += 15.54f * p.vNapalmPoints[k].y * p.vNapalmPoints[k].y;
+  for (int32_t k = 0; k < n.rockets; ++k) inertia += kRocketSlugs * p.vRocketRails[k].y * p.vRocketRails[k].y;
+  for (int32_t k = 0; k < n.bombs; ++k) inertia += kBombSlugs * p.vBombPoints[k].y * p.vBombPoints[k].y;
+  for (int32_t k = 0; k < n.napalm; ++k) inertia += kBombSlugs * p.vNapalmPoints[k].y * p.vNapalmPoints[k].y;
   if (n.tanks > 0) inertia += p.fExtFuel * kPoundsToSlugs * p.vTankPoints[0].y * p.vTankPoints[0].y;
   return inertia;
 }

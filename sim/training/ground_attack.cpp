@@ -18,7 +18,6 @@ constexpr float kTargetRadius = 75.0f;
 constexpr float kScoredRange = kFeetPerMile;
 constexpr int32_t kScoreRow = 17;
 
-constexpr int32_t kBombs = 1, kRockets = 2, kNapalm = 3;
 constexpr int32_t kBombPart = 34, kRocketPart = 20, kNapalmPart = 32;
 
 double DistanceTo(const double (&target)[3], const Vec3& at) {

@@ -244,7 +244,7 @@ class CTraining : public CProcessObj {
   std::array<Impact, kMaxImpacts> Impacts;
   int32_t NumImpacts = 0;
   std::array<float, 4> Thresholds{};  // t0 > t1 > t2 > t3, feet
-  int32_t StoreKind = 1;              // 1 bombs, 2 rockets, 3 napalm
+  int32_t StoreKind = 1;              // kBombs, kRockets or kNapalm (ground_attack_lessons.h)
 
   CSoundMap SoundMap;
   std::vector<std::vector<CueLine>> CueLines;

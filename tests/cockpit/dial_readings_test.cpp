@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "cockpit/instruments/dial_readings.h"
+#include "core/units.h"
 
 namespace {
 
@@ -15,9 +16,9 @@ struct AngleCase {
 TEST(DialReadings, GmeterReadsTheLoadFactorWithinItsStops) {
   EXPECT_FLOAT_EQ(GmeterAngle(LoadFactor(-500, 1, 1)), 21) << "on the ground exactly 1";
   EXPECT_FLOAT_EQ(GmeterAngle(LoadFactor(0, 1, 0)), 21) << "level flight";
-  EXPECT_FLOAT_EQ(GmeterAngle(LoadFactor(-11 * 32.2f, 1, 0)), 231) << "n = 12 stops at 11";
-  EXPECT_FLOAT_EQ(GmeterAngle(LoadFactor(6 * 32.2f, 1, 0)), -84) << "n = -5 stops at -4";
-  EXPECT_NEAR(GmeterAngle(LoadFactor(-2 * 32.2f, 1, 0)), 63, 1e-3);
+  EXPECT_FLOAT_EQ(GmeterAngle(LoadFactor(-11 * kGravity, 1, 0)), 231) << "n = 12 stops at 11";
+  EXPECT_FLOAT_EQ(GmeterAngle(LoadFactor(6 * kGravity, 1, 0)), -84) << "n = -5 stops at -4";
+  EXPECT_NEAR(GmeterAngle(LoadFactor(-2 * kGravity, 1, 0)), 63, 1e-3);
 }
 
 TEST(DialReadings, AltimeterHandsForOneHundredTenAndOneThousandFeet) {

@@ -16,6 +16,7 @@
 #include "flight/flight_model_table.h"
 #include "flight/test_track_model.h"
 #include "render/model/model_instance.h"
+#include "sim/plane/plane_frame.h"
 #include "tests/sim/plane_fixture.h"
 #include "tests/support/id_printing.h"
 
@@ -249,7 +250,7 @@ TEST_F(ConstantBlockTest, StoreMassAndDragOnEntry) {
     PlaneFrame frame;
     frame.throttle = 0.5f;
     RunStep(*plane, frame, 1.0f / 60);
-    EXPECT_NEAR(recorder->mass, 300 + c.pounds * 0.03108f, 1e-3) << c.what;
+    EXPECT_NEAR(recorder->mass, 300 + c.pounds * kPoundsToSlugs, 1e-3) << c.what;
     EXPECT_NEAR(recorder->force.x, -c.area * plane->fDynPressure, 1e-2) << c.what;
     plane->pFlightModel = nullptr;
     delete recorder;

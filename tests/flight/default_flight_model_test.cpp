@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "core/units.h"
 #include "flight/default_flight_model.h"
 #include "flight/flight_model_table.h"
 #include "sim/plane/plane_math.h"
@@ -79,7 +80,7 @@ TEST_F(DefaultFlightModelTest, CancelsGravityLevelsTheBodyAndDrivesTheYawRate) {
   plane->fRudder = 0.7f;
   plane->vRates = {0, 0, 0.1f};
   model->ComputeForces(plane);
-  EXPECT_FLOAT_EQ(plane->vForce.z, -32.17405f * 360);
+  EXPECT_FLOAT_EQ(plane->vForce.z, -kGravity * 360);
   EXPECT_FLOAT_EQ(plane->fMass, 360);
   EXPECT_FLOAT_EQ(plane->vMoment.z, (0.5f - 0.1f) * 32000);
   float roll = 0, pitch = 0, heading = 0;

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/units.h"
 #include "flight/aircraft/flight_models.h"
 #include "flight/body/body_forces.h"
 #include "flight/flight_model_table.h"
@@ -305,7 +306,7 @@ TEST_F(FullModelTest, EachWheelBrakesByTheBrakeSettingAndItsFrictionRule) {
     // The struts push along the upward normal; only friction acts north.
     const Vec3 world = plane_math::ToWorld(p->mOrient, out.force);
     const float shares = c.left + c.right + c.third;
-    EXPECT_NEAR(world.x, -shares * kBaseMass * 32.174f, 1e-3f * kBaseMass);
+    EXPECT_NEAR(world.x, -shares * kBaseMass * kGravity, 1e-3f * kBaseMass);
   }
 }
 

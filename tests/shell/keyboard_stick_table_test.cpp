@@ -11,7 +11,8 @@
 // some 65 degrees, a pull raises the nose and loads it no more than 5 g; a
 // held pitch key's stick settles rather than swinging and never leans
 // against the key; a short tap of Left and one of Right bank alike, and a
-// pair of them cancels.
+// pair of them cancels; and with the gear and flaps down at an approach
+// speed a tap banks about as far as clean.
 // Each case prints its figures (the README's come from them).
 
 #include <gtest/gtest.h>
@@ -78,8 +79,9 @@ class KeyboardStickTable : public TestFlightShell, public testing::WithParamInte
   }
 
   // Flies the keys for `seconds`, sampling each pass; the flight ends with
-  // the test's shell.
-  std::vector<Sample> Fly(const std::vector<KeyHold>& keys, double seconds) {
+  // the test's shell. In the landing configuration the gear and the flaps
+  // are down from the start.
+  std::vector<Sample> Fly(const std::vector<KeyHold>& keys, double seconds, bool landing = false) {
     StartTestFlight(Alone(), KeyScript(keys, kPassesToBuild, kFrameMs).c_str());
     std::vector<Sample> samples;
     if (HasFatalFailure()) return samples;
@@ -87,6 +89,7 @@ class KeyboardStickTable : public TestFlightShell, public testing::WithParamInte
     EXPECT_NE(plane, nullptr);
     if (!plane) return samples;
     EXPECT_EQ(plane->nAircraftType, Type().typeCode);
+    if (landing) LowerGearAndFlaps(*plane);
     const double dt = kFrameMs / 1000.0;
     PassReader reader(*plane, dt);
     for (int n = 1; n * dt <= seconds; ++n) {
@@ -106,6 +109,13 @@ class KeyboardStickTable : public TestFlightShell, public testing::WithParamInte
     TearDown();
     std::vector<Sample> still = Fly({}, seconds);
     return {flown, still};
+  }
+
+  static void LowerGearAndFlaps(CPlaneObject& plane) {
+    plane.bGearRequest = 1;
+    plane.fGearDirection = 1;
+    plane.fGear = 1;
+    plane.fFlaps = 1;
   }
 
   void Report(const char* what, double figure) const {
@@ -284,6 +294,38 @@ TEST_P(KeyboardStickTable, AHeldPitchKeysStickSettlesAndNeverLeansAgainstIt) {
     EXPECT_LE(against, 0.02f) << "the stick never leans against the held key";
   }
 }
+
+// A short tap as a person lines up on the runway: with the gear and the
+// flaps down, at the type's approach speed, a tap of 0.1 s banks the
+// aircraft about as far as clean at the same speed (within 0.6 degrees),
+// and 1 to 2.4 degrees either way: the flaps and the gear change neither
+// the ailerons' power nor the roll's damping much, and the keys ask for a
+// rate of roll, not a deflection. Taken in the aircraft whose rigging rolls
+// them not at all hands off, so the bank is the tap's alone: the F-86 (the
+// README's landing road), the T-6 (the trainer whose flaps change its tap
+// the most) and the F9F (a single-body type).
+class KeyboardStickInTheLandingConfiguration : public KeyboardStickTable {};
+
+TEST_P(KeyboardStickInTheLandingConfiguration, ATapBanksAboutAsFarAsClean) {
+  constexpr double kTap = 0.096, kWatched = 1.5, kEnd = kPress + kTap + kWatched;
+  const std::vector<KeyHold> tap = {{"RIGHT", kPress, kPress + kTap}};
+  const std::vector<Sample> clean = Fly(tap, kEnd);
+  TearDown();
+  const std::vector<Sample> landing = Fly(tap, kEnd, true);
+  ASSERT_FALSE(clean.empty());
+  ASSERT_FALSE(landing.empty());
+  const float cleanBank = At(clean, kEnd).bank, landingBank = At(landing, kEnd).bank;
+  Report("degrees banked by a tap, clean", cleanBank);
+  Report("degrees banked by a tap, landing", landingBank);
+  EXPECT_GE(landingBank, 1.0f) << "a tap banks the aircraft with the gear and flaps down";
+  EXPECT_LE(landingBank, 2.4f) << "by a little, as clean";
+  EXPECT_NEAR(landingBank, cleanBank, 0.6f) << "about as far as clean at the same speed";
+}
+
+INSTANTIATE_TEST_SUITE_P(ApproachSpeeds, KeyboardStickInTheLandingConfiguration,
+                         testing::Values(TypeAndSpeed{{"F-86", kF86TypeCode}, 270}, TypeAndSpeed{{"T-6", kT6TypeCode}, 160},
+                                         TypeAndSpeed{{"F9F", kF9FTypeCode}, 180}),
+                         TypeAndSpeedName);
 
 INSTANTIATE_TEST_SUITE_P(PlayersTypes, KeyboardStickTable, testing::Combine(testing::ValuesIn(kPlayersTypes), testing::ValuesIn(kSpeeds)),
                          TypeAndSpeedName);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/units.h"
 #include "sim/plane/plane_math.h"
 #include "tests/sim/plane_fixture.h"
 
@@ -52,7 +53,7 @@ TEST_F(AutopilotTest, At20000FeetTheTransitionLawAndJustInsideThePursuit) {
   TargetAhead(19999);
   plane->Autopilot();
   EXPECT_GT(plane->vForce.x, 0.0f) << "pursuit: pushed toward the target";
-  EXPECT_LE(Vec3Length(plane->vForce), 0.5f * plane->fBaseMass * 32.17405f * 8 * 1.0001f);
+  EXPECT_LE(Vec3Length(plane->vForce), 0.5f * plane->fBaseMass * kGravity * 8 * 1.0001f);
 }
 
 // One call at full engagement from centred sticks and half throttle, level

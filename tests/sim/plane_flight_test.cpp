@@ -14,6 +14,7 @@
 
 #include "ai/pilot/ai_pilot.h"
 #include "core/sound_ids.h"
+#include "core/units.h"
 #include "flight/default_flight_model.h"
 #include "platform/random.h"
 #include "sim/plane/ai_pilot.h"
@@ -89,7 +90,7 @@ TEST_F(PlaneFlightTest, GravityAndMotionFollowTheirClosedForms) {
   // Twelve steps of h: the velocity grows by g h a step; each step moves by
   // the new velocity plus half a step of acceleration.
   const int n = 12;
-  const double g = 32.17405;
+  const double g = kGravity;
   const double fall = g * kH * kH * (double(n) * n / 2 + n);
   EXPECT_NEAR(plane->vVelocity.z, g * n * kH, 1e-3);
   EXPECT_NEAR(plane->vPositionD[2], -20000 + fall, 1e-3);
@@ -161,17 +162,17 @@ TEST_F(PlaneFlightTest, StoresAddMassDragAndInertiaOnceWithoutGoingPastTheirTabl
   plane->nBombs = 2;
   plane->fLastFrameTime = 10;
   Frame(10 + kH);
-  EXPECT_NEAR(probe->mass, 360 + 31.08f, 1e-3) << "two bombs of 500 lb";
+  EXPECT_NEAR(probe->mass, 360 + 1000 * kPoundsToSlugs, 1e-3) << "two bombs of 500 lb";
   const float q = 0.5f * CPlaneObject::AirDensity(20000) * 400 * 400;
   EXPECT_NEAR(probe->drag.x, -1.0f * q, 1e-2) << "0.5 square feet a bomb, against the body velocity";
   // Human-flown: the bombs on points 0 and 1 (lateral offset 0) add nothing;
-  // rockets on rails 0 and 1 (10 ft out) add 3.885 x 100 each.
+  // rockets of 125 lb on rails 0 and 1 (10 ft out) add their mass x 100 each.
   plane->nBombs = 0;
   plane->nRockets = 2;
   for (double t : {20.0, 21.0, 22.0}) {
     plane->fLastFrameTime = float(t);
     Frame(t + 3 * kH);
-    EXPECT_NEAR(probe->inertia.x, 12700 + 2 * 388.5f, 1e-2) << "added once, not step after step";
+    EXPECT_NEAR(probe->inertia.x, 12700 + 2 * 125 * kPoundsToSlugs * 100, 1e-2) << "added once, not step after step";
     EXPECT_NEAR(probe->base.x, 12700, 1e-3);
   }
   // Counts beyond their tables and negative loads keep a positive mass.

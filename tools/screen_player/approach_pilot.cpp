@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/units.h"
 #include "tools/screen_player/view_scale.h"
 
 namespace screen_player {
@@ -178,10 +179,10 @@ double ApproachPilot::WantedNose(const std::optional<RunwayPicture>& runway) con
   // How far the near end lies ahead, from its depth below the true horizon
   // and the height, and how high the glide to the aim point past it would
   // be there.
-  const double depth = (runway->nearEnd.y - runway->horizonRow) / kPixelsPerDegree * M_PI / 180.0;
+  const double depth = (runway->nearEnd.y - runway->horizonRow) / kPixelsPerDegree * kDegreesToRadiansDouble;
   if (depth <= 0) return kGlideNose;
   const double nearEndFeet = runway->heightFeet / std::tan(depth);
-  const double glideHeight = (nearEndFeet + kAimPastNearEndFeet) * std::tan(kGlideDegrees * M_PI / 180.0);
+  const double glideHeight = (nearEndFeet + kAimPastNearEndFeet) * std::tan(kGlideDegrees * kDegreesToRadiansDouble);
   double wanted = kGlideNose - (runway->heightFeet - glideHeight) / kFeetPerDegree;
   if (const std::optional<double> climb = heightTrend_.PerSecond()) {
     wanted -= (*climb + kGlideSink) / kSinkFeetPerDegree;

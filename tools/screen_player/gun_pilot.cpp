@@ -208,7 +208,7 @@ double GunPilot::FineNoseError(bool markerSeen, ScreenPoint offset, ScreenPoint 
 // the pipper on the screen (the way the wings pull the nose) and then pulls
 // the nose up to it; one below the nose and near is pushed onto instead.
 void GunPilot::PutLiftOnTarget(uint32_t pass, double bank, double dx, double dy, std::vector<KeyEvent>& keys) {
-  const double fromAbove = std::atan2(dx, -dy) * 180.0 / M_PI;  // > 0: right of straight above
+  const double fromAbove = std::atan2(dx, -dy) * kRadiansToDegreesDouble;  // > 0: right of straight above
   const double distance = std::hypot(dx, dy);
   if (std::abs(fromAbove) > kPushOntoDegrees && distance < kPushOntoPixels) {
     Hold(pass, "UP", NoseHold(distance, 1.0), keys);
@@ -218,7 +218,7 @@ void GunPilot::PutLiftOnTarget(uint32_t pass, double bank, double dx, double dy,
   const bool rolled = RollToward(pass, bank, wantedBank, kBankSlack, keys);
   if (rolled && std::abs(bank - wantedBank) > kRollBeforePull) return;
   // The part of the offset along the pull.
-  const double above = distance * std::cos((fromAbove - (bank - wantedBank)) * M_PI / 180.0);
+  const double above = distance * std::cos((fromAbove - (bank - wantedBank)) * kDegreesToRadiansDouble);
   if (above > 0) Hold(pass + (rolled ? pace_.pressSpacing : 0), "DOWN", NoseHold(above, 1.0), keys);
 }
 
@@ -262,7 +262,7 @@ void GunPilot::Search(uint32_t pass, const SightPicture& sight, std::vector<KeyE
   if (std::abs(*nose) < kNoseSlackPixels) return;
   // In the bank a pull raises the nose only by the share of it across the
   // horizon.
-  const double upward = std::max(std::cos(*sight.bankDegrees * M_PI / 180.0), 0.3);
+  const double upward = std::max(std::cos(*sight.bankDegrees * kDegreesToRadiansDouble), 0.3);
   Hold(pass, *nose > 0 ? "UP" : "DOWN", NoseHold(std::abs(*nose) / upward, 1.0), keys);
 }
 
@@ -270,7 +270,7 @@ void GunPilot::Search(uint32_t pass, const SightPicture& sight, std::vector<KeyE
 // across the horizon: > 0, the nose above level.
 std::optional<double> GunPilot::NoseAboveLevel(const SightPicture& sight) const {
   if (!sight.horizonY || !sight.bankDegrees || !levelHorizonOffset_) return std::nullopt;
-  const double across = (*sight.horizonY - pipper_.y) * std::cos(*sight.bankDegrees * M_PI / 180.0);
+  const double across = (*sight.horizonY - pipper_.y) * std::cos(*sight.bankDegrees * kDegreesToRadiansDouble);
   return across - *levelHorizonOffset_;
 }
 

@@ -1,3 +1,4 @@
+#include "core/units.h"
 #include "tools/screen_player/runway_picture.h"
 
 #include <algorithm>
@@ -69,7 +70,7 @@ std::optional<Run> NearestRun(const std::vector<Run>& runs, double x, double rea
 }
 
 double HorizonAt(const SightPicture& sight, double x) {
-  return sight.horizonPoint->y + std::tan(*sight.bankDegrees * M_PI / 180.0) * (x - sight.horizonPoint->x);
+  return sight.horizonPoint->y + std::tan(*sight.bankDegrees * kDegreesToRadiansDouble) * (x - sight.horizonPoint->x);
 }
 
 // Rows of the view through the windscreen: the upper three fifths of the

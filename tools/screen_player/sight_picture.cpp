@@ -1,3 +1,4 @@
+#include "core/units.h"
 #include "tools/screen_player/sight_picture.h"
 
 #include <algorithm>
@@ -220,7 +221,7 @@ double Median(std::vector<double> values) {
 // The bank and a point of the horizon from the columns: a horizon within
 // about 75 degrees of level, the sky above it.
 void ReadShallowHorizon(SightPicture& sight, const std::vector<ScreenPoint>& horizon, double slope, double atX) {
-  sight.bankDegrees = std::atan(slope) * 180.0 / M_PI;
+  sight.bankDegrees = std::atan(slope) * kRadiansToDegreesDouble;
   std::vector<double> offsets;
   for (const ScreenPoint& p : horizon) offsets.push_back(p.y - slope * p.x);
   sight.horizonY = Median(offsets) + slope * atX;
@@ -234,7 +235,7 @@ void ReadShallowHorizon(SightPicture& sight, const std::vector<ScreenPoint>& hor
 // 0 to -180.
 void ReadSteepHorizon(SightPicture& sight, const std::vector<ScreenPoint>& horizon, double inverseSlope, bool skyRight,
                       double atX) {
-  const double angle = std::atan2(1.0, inverseSlope) * 180.0 / M_PI;  // 0..180 from the screen's x axis
+  const double angle = std::atan2(1.0, inverseSlope) * kRadiansToDegreesDouble;  // 0..180 from the screen's x axis
   sight.bankDegrees = skyRight ? angle : angle - 180.0;
   std::vector<double> offsets;
   for (const ScreenPoint& p : horizon) offsets.push_back(p.x - inverseSlope * p.y);
@@ -272,7 +273,7 @@ bool SightPicture::AboveHorizon(int x, int y, double margin) const {
 
 std::optional<double> SightPicture::HeightAboveHorizon(ScreenPoint point) const {
   if (!horizonPoint || !bankDegrees) return std::nullopt;
-  const double bank = *bankDegrees * M_PI / 180.0;
+  const double bank = *bankDegrees * kDegreesToRadiansDouble;
   // The sky lies from the horizon toward (sin bank, -cos bank) on screen.
   return (point.x - horizonPoint->x) * std::sin(bank) - (point.y - horizonPoint->y) * std::cos(bank);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <numbers>
 #include <utility>
 #include <vector>
 
@@ -76,7 +77,7 @@ struct Builder {
   // A fuselage of `sides` flat sides through stations (z, radius, centre height).
   void Fuselage(const std::vector<std::array<float, 3>>& stations, int sides) {
     auto ring = [&](const std::array<float, 3>& s, int k) {
-      float angle = 6.2831853f * (float(k) + 0.5f) / float(sides);
+      float angle = 2 * std::numbers::pi_v<float> * (float(k) + 0.5f) / float(sides);
       return V3{s[1] * std::cos(angle), s[2] + s[1] * std::sin(angle), s[0]};
     };
     for (size_t i = 0; i + 1 < stations.size(); ++i) {

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <map>
+#include <numbers>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -21,8 +22,6 @@
 
 namespace writers {
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 const char* const kTintNames[3] = {"DAY", "DUSK", "NIGHT"};
 
@@ -190,7 +189,7 @@ void DrawHome(Bmp8Image& picture, int kind, const std::pair<double, double>& fie
 // ---- Symbols ---------------------------------------------------------------
 
 void DrawSymbol(Bmp8Image& picture, int left, int top, double headingDegrees) {
-  const double a = headingDegrees * kPi / 180;
+  const double a = headingDegrees * std::numbers::pi / 180;
   const double cx = left + 9.5, cy = top + 9.0;
   // Body axes: forward (sin a, -cos a) on the picture, right (cos a, sin a).
   auto plot = [&](double forward, double right, uint8_t colour) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "core/units.h"
+#include "render/land/land_squares.h"
 #include "tools/writers/bmp_writer.h"
 #include "tools/writers/quick_sine.h"
 #include "tools/writers/recent_values.h"
@@ -13,11 +14,6 @@
 namespace writers {
 namespace {
 
-constexpr double kHalfSpan = 105600.0;
-constexpr double kBlock = 52800.0;
-constexpr double kQuarter = 26400.0;
-constexpr double kSquare = kQuarter / 2;
-constexpr double kSmallSquare = 6600.0;
 constexpr int kQuarterTexels = 32;
 constexpr int kSquareTexels = kQuarterTexels / 2;
 
@@ -173,7 +169,7 @@ TerrainTileRecord RunwayTile(const std::string& name, const Rgb& ground, const s
     mesh.faces = {{0, 1, 2}, {0, 2, 3}};
     return mesh;
   };
-  constexpr float kHalf = float(kSmallSquare / 2), kRunwayUp = 2;
+  constexpr float kHalf = float(kQuarterLandBlockFeet / 2), kRunwayUp = 2;
   tile.meshes.push_back(quad("Ground", 0, 0, kHalf, kHalf, 0));
   for (const Airfield* field : fields) {
     tile.meshes.push_back(quad("Runway", float(field->east - (east + kHalf)), float(field->north - (north + kHalf)),
@@ -208,8 +204,8 @@ LandCellFiles BuildLandCell(const std::string& name, int32_t originEastMiles, in
   model.name = name;
   model.originEast = originEastMiles;
   model.originNorth = originNorthMiles;
-  const double south = originNorthMiles * kFeetPerMile - kHalfSpan;
-  const double west = originEastMiles * kFeetPerMile - kHalfSpan;
+  const double south = originNorthMiles * kFeetPerMile - kLandCellHalfSpanFeet;
+  const double west = originEastMiles * kFeetPerMile - kLandCellHalfSpanFeet;
   model.vertices = TerrainGrid([&](float east, float north) {
     const double n = originNorthMiles * kFeetPerMile + north, e = originEastMiles * kFeetPerMile + east;
     return relief.water(n, e) ? 0.0f : relief.height(n, e);
@@ -218,21 +214,23 @@ LandCellFiles BuildLandCell(const std::string& name, int32_t originEastMiles, in
 
   char text[64];
   for (int grid = 0; grid < 16; ++grid) {
-    const double blockNorth = south + (grid / 4) * kBlock, blockEast = west + (grid % 4) * kBlock;
+    const double blockNorth = south + (grid / 4) * kGridBlockFeet, blockEast = west + (grid % 4) * kGridBlockFeet;
     for (int large = 0; large < 4; ++large) {
-      const double qn = blockNorth + LetterNorth(large) * kQuarter, qe = blockEast + LetterEast(large) * kQuarter;
+      const double qn = blockNorth + LetterNorth(large) * kLandBlockFeet,
+                   qe = blockEast + LetterEast(large) * kLandBlockFeet;
       const char l = char('A' + large);
       std::snprintf(text, sizeof text, "%s_%02d%c.bmp", name.c_str(), grid, l);
       const std::string quarterTexture = text;
-      const Bmp8Image quarterImage = GroundTexture(relief, qn, qe, kQuarter, kQuarterTexels);
+      const Bmp8Image quarterImage = GroundTexture(relief, qn, qe, kLandBlockFeet, kQuarterTexels);
       files.textures.push_back({quarterTexture, EncodeBmp8(quarterImage)});
       std::snprintf(text, sizeof text, "%s_%02d_%c", name.c_str(), grid, l);
       const std::string quarter = text;
-      model.materials.push_back(Plain(quarter + "_Flat", MeanColour(relief, qn, qe, kQuarter)));
+      model.materials.push_back(Plain(quarter + "_Flat", MeanColour(relief, qn, qe, kLandBlockFeet)));
       model.materials.push_back(Textured(quarter + "64", quarterTexture));
       model.materials.push_back(Textured(quarter + "128", quarterTexture));
       for (int medium = 0; medium < 4; ++medium) {
-        const double sn = qn + LetterNorth(medium) * kSquare, se = qe + LetterEast(medium) * kSquare;
+        const double sn = qn + LetterNorth(medium) * kHalfLandBlockFeet,
+                     se = qe + LetterEast(medium) * kHalfLandBlockFeet;
         const char m = char('A' + medium);
         std::snprintf(text, sizeof text, "%s_%02d%c%c.bmp", name.c_str(), grid, l, m);
         const std::string squareTexture = text;
@@ -240,12 +238,13 @@ LandCellFiles BuildLandCell(const std::string& name, int32_t originEastMiles, in
         model.materials.push_back(Textured(quarter + m + "128", squareTexture));
         model.materials.push_back(Textured(quarter + m + "256", squareTexture));
         for (int small = 0; small < 4; ++small) {
-          const double tn = sn + LetterNorth(small) * kSmallSquare, te = se + LetterEast(small) * kSmallSquare;
+          const double tn = sn + LetterNorth(small) * kQuarterLandBlockFeet,
+                       te = se + LetterEast(small) * kQuarterLandBlockFeet;
           const std::string smallName = quarter + m + char('A' + small);
-          const Rgb colour = MeanColour(relief, tn, te, kSmallSquare);
+          const Rgb colour = MeanColour(relief, tn, te, kQuarterLandBlockFeet);
           model.materials.push_back(Plain(smallName + "128", colour));
           model.materials.push_back(Plain(smallName + "256", colour));
-          const std::vector<const Airfield*> fields = AirfieldsIn(airfields, tn, te, kSmallSquare);
+          const std::vector<const Airfield*> fields = AirfieldsIn(airfields, tn, te, kQuarterLandBlockFeet);
           if (!fields.empty()) model.tiles.push_back(RunwayTile(smallName + "TARGETLAND", colour, fields, tn, te));
         }
       }

@@ -148,7 +148,7 @@ std::string FromHome(const MissionFacts& facts, double north, double east) {
   const double dn = (north - facts.homeNorth) / kFeetPerMile;
   const double de = (east - facts.homeEast) / kFeetPerMile;
   constexpr const char* kPoints[] = {"N", "NE", "E", "SE", "S", "SW", "W", "NW"};
-  const double bearing = std::fmod(std::atan2(de, dn) * 180.0 / M_PI + 360.0 + 22.5, 360.0);
+  const double bearing = std::fmod(std::atan2(de, dn) * kRadiansToDegreesDouble + 360.0 + 22.5, 360.0);
   char text[48];
   std::snprintf(text, sizeof text, "%.0f mi %s of home", std::hypot(dn, de), kPoints[int(bearing / 45.0) % 8]);
   return text;

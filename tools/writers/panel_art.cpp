@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <numbers>
 #include <optional>
 #include <set>
 #include <span>
@@ -17,8 +18,6 @@
 
 namespace writers {
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 // Palette layout of every panel picture.
 enum Colour : uint8_t {
@@ -219,7 +218,7 @@ enum class Turn { Oval, Scaled };
 // Where a needle of length r (dial units) points at that angle, as the dial
 // turns it: with the oval correction, or scaled by 0.82 all round.
 void NeedlePoint(const DialRow& row, Turn turn, double degrees, double r, double& x, double& y) {
-  const double a = degrees * kPi / 180;
+  const double a = degrees * std::numbers::pi / 180;
   const double s = std::sin(a);
   const double c = std::cos(a);
   const double k = turn == Turn::Oval ? 0.18 * std::fabs(s) + 0.82 : 0.82;
@@ -273,7 +272,7 @@ void DrawHorizonFace(Bmp8Image& picture, const DialRow& row) {
   FillEllipse(picture, int(cx - r - 3), int(cy - 0.82 * r - 3), int(cx + r + 4), int(cy + 0.82 * r + 4), 0, kBezel);
   FillEllipse(picture, int(cx - r - 1), int(cy - 0.82 * r - 1), int(cx + r + 2), int(cy + 0.82 * r + 2), 0, kFace);
   for (int bank : {-60, -30, -20, -10, 0, 10, 20, 30, 60}) {
-    const double a = bank * kPi / 180;
+    const double a = bank * std::numbers::pi / 180;
     const double x0 = cx + 0.5 + (r - 6) * std::sin(a);
     const double y0 = cy + 0.5 - 0.82 * (r - 6) * std::cos(a);
     const double x1 = cx + 0.5 + (r + 1) * std::sin(a);
@@ -644,7 +643,7 @@ void DrawCracks(Bmp8Image& picture, const int* rect) {
   const double cy = (rect[1] + rect[3]) / 2.0;
   const double reach = std::min(rect[2] - rect[0], rect[3] - rect[1]) * 0.45;
   for (int ray = 0; ray < 7; ++ray) {
-    const double a = ray * 2 * kPi / 7 + 0.3;
+    const double a = ray * 2 * std::numbers::pi / 7 + 0.3;
     Line(picture, cx, cy, cx + reach * std::cos(a), cy + reach * std::sin(a), ray % 2 ? 1 : 2, kCrack);
   }
   FillEllipse(picture, int(cx) - 4, int(cy) - 4, int(cx) + 5, int(cy) + 5, 0, kCrack);
@@ -735,7 +734,7 @@ void DrawStation(Bmp8Image& picture, const int* r, int k) {
   FillEllipse(picture, r[0] + 12, r[1], r[2] - 12, r[3], 0, kBezel);
   FillEllipse(picture, r[0] + 12, r[1], r[2] - 12, r[3], 3, kFace);
   const double cx = (r[0] + r[2]) / 2.0, cy = (r[1] + r[3]) / 2.0;
-  const double a = k * 36 * kPi / 180;
+  const double a = k * 36 * std::numbers::pi / 180;
   Line(picture, cx, cy, cx + 30 * std::sin(a), cy - 30 * std::cos(a), 2, kMark);
   Text(picture, int(cx) - 3, r[3] - 16, std::to_string(k), 2, kTick);
 }

@@ -33,7 +33,6 @@ constexpr double kFrontNorth = 211250.0, kFrontEast = -501600.0;
 // closing at some 1,100 to 1,300 ft/s, meet about 20 s after the start:
 // time for a player to find the enemy on the readout and line up on it.
 constexpr double kHeadOnSeparation = 2.5 * kFeetPerMile;
-constexpr double kRadiansPerDegree = 0.017453292519943295;
 
 // The formation slot each position of a flight keeps on its leader: #2
 // behind his left wing, #3 behind his right, #4 further back on the right,
@@ -81,7 +80,7 @@ struct Direction {
   double north, east;
 };
 Direction DirectionOf(float headingDegrees) {
-  return {std::cos(headingDegrees * kRadiansPerDegree), std::sin(headingDegrees * kRadiansPerDegree)};
+  return {std::cos(headingDegrees * kDegreesToRadiansDouble), std::sin(headingDegrees * kDegreesToRadiansDouble)};
 }
 
 // A point of the world: north, east and down, in feet.
@@ -160,10 +159,13 @@ constexpr int32_t kReachHeight = 0;  // waypoint kind: x and y 0 make it a heigh
 constexpr double kFrontOrbitSpeed = 300, kFrontOrbitLoadFactor = 1.2, kFrontOrbitPeriod = 300;
 
 // The radius of the end turns of an orbit at a speed (mph) and load factor.
+// Its gravity is rounded to 32.17, not the flight's kGravity: the custom
+// combat and modem missions' racetracks were laid out by it, and the one
+// gravity would move their waypoints (and the data set's bytes) by a foot.
 double OrbitTurnRadius(double speed, double loadFactor) {
-  constexpr double kGravity = 32.17;
+  constexpr double kLayoutGravity = 32.17;
   const double feetPerSecond = speed * kMissionFeetPerSecondPerMph<double>;
-  return feetPerSecond * feetPerSecond / (kGravity * std::sqrt(loadFactor * loadFactor - 1));
+  return feetPerSecond * feetPerSecond / (kLayoutGravity * std::sqrt(loadFactor * loadFactor - 1));
 }
 
 // A leader at the front flies a racetrack whose right-hand leg runs through
@@ -409,7 +411,7 @@ void KeepWingmanOnItsLeader(MsnSlot& slot, const MsnSlot& leader, const HomeFiel
     slot.NavPoint[k] = NavPointOnStation(nav, slot.FormationSlot);
   }
   MsnWaypoint& last = slot.Waypoint[kNumWaypoints - 1];
-  const double heading = home.runwayHeading * kRadiansPerDegree;
+  const double heading = home.runwayHeading * kDegreesToRadiansDouble;
   last.Action = kLand;
   last.Kind = kNeverReached;
   const double landing[7] = {home.north, home.east, -home.elevation, std::cos(heading), std::sin(heading), kGlideSlope, -1};
@@ -492,7 +494,7 @@ CMissionFile MakeSortieMission(const Sortie& sortie) {
       slot.bStartOnGround = 1;
       slot.Speed = 0;
       // On the runway behind its centre, the wingman to the left.
-      const double heading = home.runwayHeading * kRadiansPerDegree;
+      const double heading = home.runwayHeading * kDegreesToRadiansDouble;
       const double back = -900.0 - i * 200.0, left = i * 120.0;
       PlaceSortieAircraft(slot, home, back * std::cos(heading) + left * std::sin(heading),
                           back * std::sin(heading) - left * std::cos(heading), 6.0, home.runwayHeading);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <numbers>
 
 #include "core/data_set_files.h"
 #include "platform/movie/movie_libraries.h"
@@ -10,7 +11,6 @@
 namespace writers {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 }  // namespace
 
@@ -29,7 +29,7 @@ platform::MovieContent StandInMovie(int index, int frames, bool sound) {
   }
   if (sound) {
     for (int i = 0; i < 22050; ++i) {
-      movie.sound.push_back(int16_t(6000 * std::sin(2 * kPi * (300 + 40 * index) * i / 22050.0)));
+      movie.sound.push_back(int16_t(6000 * std::sin(2 * std::numbers::pi * (300 + 40 * index) * i / 22050.0)));
     }
   }
   return movie;

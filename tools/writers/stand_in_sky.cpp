@@ -1,12 +1,12 @@
 #include "tools/writers/stand_in_sky.h"
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 namespace writers {
 namespace {
 
-constexpr float kPi = 3.14159265f;
 constexpr float kDeckHalf = 132000.0f;
 // The world box around the dome: as far as land is drawn, down to just
 // below sea level.
@@ -73,7 +73,7 @@ constexpr DomeStyle kDomes[] = {
     {10, {140, 132, 148}, -5000, 5000, nullptr},    {11, {120, 160, 240}, -100, 70000, &kAboveDeck},
 };
 
-float Radians(float degrees) { return degrees * kPi / 180.0f; }
+float Radians(float degrees) { return degrees * std::numbers::pi_v<float> / 180.0f; }
 
 uint8_t Mix(uint8_t from, uint8_t to, float t) { return uint8_t(std::lround(from + (to - from) * t)); }
 
@@ -87,7 +87,7 @@ float RowTv(float row) { return (row + 0.5f) / kShadeSize; }
 // A ring of vertices at that radius and height, all at one texture row.
 void AddRing(SkyVariantRecord& variant, float radius, float height, float row) {
   for (int s = 0; s < kSegments; ++s) {
-    const float azimuth = 2 * kPi * float(s) / kSegments;
+    const float azimuth = 2 * std::numbers::pi_v<float> * float(s) / kSegments;
     variant.vertices.push_back({radius * std::sin(azimuth), height, radius * std::cos(azimuth), 0.5f, RowTv(row)});
   }
 }
@@ -141,9 +141,9 @@ void AddSky(SkyVariantRecord& variant) {
 // the centre up, then the top.
 void AddFlatDome(SkyVariantRecord& variant) {
   for (int ring = 0; ring < kFlatDomeRings; ++ring) {
-    const float elevation = kPi / 2 * float(ring) / kFlatDomeRings;
+    const float elevation = std::numbers::pi_v<float> / 2 * float(ring) / kFlatDomeRings;
     for (int s = 0; s < kFlatDomeSegments; ++s) {
-      const float azimuth = 2 * kPi * float(s) / kFlatDomeSegments;
+      const float azimuth = 2 * std::numbers::pi_v<float> * float(s) / kFlatDomeSegments;
       variant.vertices.push_back({kFlatDomeRadius * std::cos(elevation) * std::sin(azimuth),
                                   kFlatDomeRadius * std::sin(elevation) - 2000.0f,
                                   kFlatDomeRadius * std::cos(elevation) * std::cos(azimuth), 0, 0});

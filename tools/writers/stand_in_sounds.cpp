@@ -4,13 +4,13 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <numbers>
 
 #include "tools/writers/quick_round.h"
 
 namespace writers {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr uint32_t kRate = 22050;
 constexpr uint32_t kLowRate = 11025;
 constexpr uint32_t kEngineLoopFrames = 5512;  // a quarter second
@@ -77,7 +77,7 @@ double LoopFrequency(double hz, uint32_t frames, uint32_t rate) {
 
 double Harmonics(double hz, double seconds, int count) {
   double sum = 0.0;
-  for (int h = 1; h <= count; ++h) sum += std::sin(2.0 * kPi * hz * h * seconds) / h;
+  for (int h = 1; h <= count; ++h) sum += std::sin(2.0 * std::numbers::pi * hz * h * seconds) / h;
   return sum;
 }
 
@@ -88,28 +88,29 @@ SoundFile GunLoop() {
   const uint32_t shotFrames = kRate / 10;
   return Mono16(kRate, Render(shotFrames * 6, kRate, [&](uint32_t i, double) {
                   double t = double(i % shotFrames) / kRate;
-                  return Decay(t, 0.015) * (0.7 * noise.Next() + 0.5 * std::sin(2.0 * kPi * 90.0 * t));
+                  return Decay(t, 0.015) * (0.7 * noise.Next() + 0.5 * std::sin(2.0 * std::numbers::pi * 90.0 * t));
                 }));
 }
 
 SoundFile Cannon() {
   Noise noise(2);
   return Mono16(kLowRate, Render(kLowRate / 2, kLowRate, [&](uint32_t, double t) {
-                  return Decay(t, 0.08) * (0.6 * noise.Next() + 0.6 * std::sin(2.0 * kPi * 50.0 * t));
+                  return Decay(t, 0.08) * (0.6 * noise.Next() + 0.6 * std::sin(2.0 * std::numbers::pi * 50.0 * t));
                 }));
 }
 
 SoundFile Click(double gapSeconds) {
   return Mono8(kRate, Render(uint32_t(kRate * (gapSeconds + 0.03)), kRate, [&](uint32_t, double t) {
-                 double click = Decay(t, 0.004) * std::sin(2.0 * kPi * 2000.0 * t);
-                 if (gapSeconds > 0 && t >= gapSeconds) click += Decay(t - gapSeconds, 0.004) * std::sin(2.0 * kPi * 1800.0 * t);
+                 double click = Decay(t, 0.004) * std::sin(2.0 * std::numbers::pi * 2000.0 * t);
+                 if (gapSeconds > 0 && t >= gapSeconds)
+                   click += Decay(t - gapSeconds, 0.004) * std::sin(2.0 * std::numbers::pi * 1800.0 * t);
                  return 0.8 * click;
                }));
 }
 
 SoundFile TriggerClick() {
   return Mono8(kLowRate, Render(kLowRate / 50, kLowRate, [](uint32_t, double t) {
-                 return 0.8 * Decay(t, 0.003) * std::sin(2.0 * kPi * 1200.0 * t);
+                 return 0.8 * Decay(t, 0.003) * std::sin(2.0 * std::numbers::pi * 1200.0 * t);
                }));
 }
 
@@ -124,9 +125,13 @@ SoundFile LoopOf(uint32_t frames, uint32_t rate, double hz, int harmonics, doubl
 SoundFile Hit(int k) {
   Noise noise(10 + k);
   const double ring = 400.0 + 150.0 * k;
-  return Mono16(kRate, Render(uint32_t(kRate * (0.2 + 0.03 * k)), kRate, [&](uint32_t, double t) {
-                  return Decay(t, 0.05) * (0.6 * noise.Next() + 0.5 * std::sin(2.0 * kPi * ring * t));
-                }), "WAVE");
+  return Mono16(kRate,
+                Render(uint32_t(kRate * (0.2 + 0.03 * k)), kRate,
+                       [&](uint32_t, double t) {
+                         return Decay(t, 0.05) *
+                                (0.6 * noise.Next() + 0.5 * std::sin(2.0 * std::numbers::pi * ring * t));
+                       }),
+                "WAVE");
 }
 
 SoundFile Wind() {
@@ -143,7 +148,7 @@ SoundFile Rumbling(uint32_t rate, double smoothing, uint32_t seed) {
 SoundFile TyreChirp() {
   Noise noise(30);
   return Mono16(kRate, Render(kRate / 4, kRate, [&](uint32_t, double t) {
-                  return Decay(t, 0.06) * (0.6 * std::sin(2.0 * kPi * 1500.0 * t) + 0.2 * noise.Next());
+                  return Decay(t, 0.06) * (0.6 * std::sin(2.0 * std::numbers::pi * 1500.0 * t) + 0.2 * noise.Next());
                 }));
 }
 
@@ -159,7 +164,7 @@ SoundFile Glide(double fromHz, double toHz, double seconds) {
   double phase = 0.0;
   return Mono16(kRate, Render(uint32_t(kRate * seconds), kRate, [&](uint32_t, double t) {
                   double hz = fromHz + (toHz - fromHz) * t / seconds;
-                  phase += 2.0 * kPi * hz / kRate;
+                  phase += 2.0 * std::numbers::pi * hz / kRate;
                   double fade = std::min(1.0, (seconds - t) * 4.0);
                   return 0.5 * fade * (std::sin(phase) + 0.5 * std::sin(2.0 * phase) + 0.3 * std::sin(3.0 * phase));
                 }));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <numbers>
 #include <set>
 
 #include "audio/stream_table.h"
@@ -15,7 +16,6 @@
 namespace writers {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr uint32_t kRate = 22050;
 constexpr uint32_t kVoiceRate = 11025;  // voices and radio sound thinner
 
@@ -36,8 +36,8 @@ int16_t SampleValue(Sample sample) {
 std::vector<int16_t> Tone(double hz, double seconds, uint32_t rate) {
   const uint32_t frames = uint32_t(rate * seconds);
   std::vector<int16_t> values(frames);
-  const auto argument = [&](uint32_t i) { return 2 * kPi * hz * (double(i) / rate); };
-  TurningSines tones(argument, 2 * kPi * hz / rate);
+  const auto argument = [&](uint32_t i) { return 2 * std::numbers::pi * hz * (double(i) / rate); };
+  TurningSines tones(argument, 2 * std::numbers::pi * hz / rate);
   // An argument and i steps each round off i times the exact step by under
   // 2.3e-16 of the largest argument; a sine or cosine off by e moves the
   // wave by at most 2.2 e, the sample by 2e4 e.
@@ -49,7 +49,7 @@ std::vector<int16_t> Tone(double hz, double seconds, uint32_t rate) {
     const auto sample = [&](double wave) { return 9000.0 * fade * wave; };
     const SineCosine tone = tones.Next();
     values[i] = int16_t(SettledRound(sample(tone.sine + 0.3 * (2 * tone.sine * tone.cosine)), doubt, [&] {
-      return sample(std::sin(2 * kPi * hz * t) + 0.3 * std::sin(4 * kPi * hz * t));
+      return sample(std::sin(2 * std::numbers::pi * hz * t) + 0.3 * std::sin(4 * std::numbers::pi * hz * t));
     }));
   }
   return values;
@@ -66,8 +66,8 @@ std::vector<int16_t> Tune(int piece) {
     const double inNote = std::fmod(t * 4, 1.0);
     const double envelope = std::exp(-3.0 * inNote);
     values[i] = SampleValue([&](auto sine) {
-      const double melody = sine(2 * kPi * scale[note] * t) * envelope;
-      return 7000.0 * melody + 3000.0 * sine(2 * kPi * 131.0 * (piece + 1) * t);
+      const double melody = sine(2 * std::numbers::pi * scale[note] * t) * envelope;
+      return 7000.0 * melody + 3000.0 * sine(2 * std::numbers::pi * 131.0 * (piece + 1) * t);
     });
   }
   return values;

@@ -10,6 +10,7 @@
 #include "core/training_lessons.h"
 #include "core/units.h"
 #include "sim/training/lessons/course_tables.h"
+#include "sim/training/lessons/ground_attack_lessons.h"
 #include "sim/training/lessons/takeoff_cues.h"
 #include "sim/training/range_targets.h"
 #include "tools/writers/stand_in_missions.h"
@@ -235,20 +236,27 @@ std::vector<CTrainWaypoint> TakeoffCourse(GameModeId gameMode, const TakeoffCues
   return course;
 }
 
-// The briefing, then one node for each store's range and a last one, all
-// over the range's first target: a leg between two of them has no length and
-// is never passed, so a trainee stays at the range of his stores, which the
-// lesson jumps to, until he quits or its time runs out.
-std::vector<CTrainWaypoint> GroundAttackCourse(GameModeId gameMode, const std::vector<int32_t>& ranges,
-                                               std::initializer_list<int32_t> briefing, int32_t quit,
-                                               const std::vector<std::vector<int32_t>>& rangeCues) {
+// A store kind's range and what the instructor says there.
+struct RangeCues {
+  int32_t stores;
+  std::array<int32_t, 2> cues;
+};
+
+// The briefing, then one node for each store's range (the lesson's row
+// gives its waypoint) and a last one, all over the range's first target: a
+// leg between two of them has no length and is never passed, so a trainee
+// stays at the range of his stores, which the lesson jumps to, until he
+// quits or its time runs out.
+std::vector<CTrainWaypoint> GroundAttackCourse(GameModeId gameMode, const std::vector<RangeCues>& ranges) {
+  const GroundAttackLesson& lesson = GroundAttackLessonOf(gameMode);
   const CourseFrame f(gameMode);
   const double x = kRangeTargets[0][0], y = kRangeTargets[0][1];
-  std::vector<CTrainWaypoint> course{f.Node(0, -2000, 0, 0, "Start"), f.Node(1, -500, 0, 0, "Briefing", briefing)};
-  for (size_t i = 0; i < ranges.size(); ++i) {
-    CTrainWaypoint node = f.Over(ranges[i], x, y, "Range");
-    for (size_t k = 0; k < rangeCues[i].size(); ++k) node.Cue[k] = rangeCues[i][k];
-    Await(node, kNothingTyped, quit, kRangeSeconds);
+  std::vector<CTrainWaypoint> course{f.Node(0, -2000, 0, 0, "Start"),
+                                     f.Node(1, -500, 0, 0, "Briefing", {lesson.Briefing, lesson.ToTheRange})};
+  for (const RangeCues& range : ranges) {
+    CTrainWaypoint node = f.Over(lesson.Range[size_t(range.stores)], x, y, "Range");
+    for (size_t k = 0; k < range.cues.size(); ++k) node.Cue[k] = range.cues[k];
+    Await(node, kNothingTyped, lesson.Quit, kRangeSeconds);
     course.push_back(node);
   }
   course.push_back(f.Over(9, x, y, "Range closed"));
@@ -257,78 +265,173 @@ std::vector<CTrainWaypoint> GroundAttackCourse(GameModeId gameMode, const std::v
   return course;
 }
 
+// A script's cue by its number in its training, for the scripts that two
+// lessons speak alike, each in its own training.
+struct ScriptLine {
+  int32_t cue;
+  std::vector<std::string> lines;
+};
+
+void AddScript(std::vector<CueText>& texts, TrainingVoices voices, const std::vector<ScriptLine>& script) {
+  for (const ScriptLine& line : script) texts.push_back({voices(line.cue), line.lines});
+}
+
+// The navigation lessons' instructor, T-6 and Yak-18.
+const std::vector<ScriptLine> kNavScript = {
+    {38, {"Navigation lesson.", "Follow the waypoints."}},
+    {39, {"Watch me fly", "the first legs."}},
+    {40, {"I have the aircraft."}},
+    {41, {"Hold the heading."}},
+    {42, {"Keep the height."}},
+    {43, {"Watch the airspeed."}},
+    {44, {"You have the aircraft."}},
+    {45, {"Hold this course."}},
+    {46, {"Last waypoint: land at a field", "or leave with Shift+Q."}}};
+// The jet take-off scripts, T-33 and MiG-15UTI.
+const std::vector<ScriptLine> kJetTakeoffScript = {
+    {1, {"Good day. Jet", "take-off lesson."}},
+    {2, {"Good evening. Jet", "take-off lesson."}},
+    {3, {"Hands off for now."}},
+    {4, {"Let's begin."}},
+    {5, {"Line up", "on the centre line."}},
+    {6, {"Release the brakes!"}},
+    {29, {"Follow the leader."}},
+    {7, {"You are airborne."}},
+    {8, {"Raise the gear."}},
+    {9, {"Full power."}},
+    {10, {"Lift off."}},
+    {11, {"Autopilot is on."}},
+    {12, {"Climb out."}},
+    {14, {"Turn right: crosswind."}},
+    {15, {"Turn right: downwind."}},
+    {16, {"Turn right: base leg."}},
+    {17, {"Turn right: final."}},
+    {18, {"Downwind leg."}},
+    {19, {"Gear down."}},
+    {20, {"On final."}},
+    {21, {"Touch down", "in the box."}},
+    {22, {"Roll out."}},
+    {23, {"That landing", "was no good."}},
+    {24, {"Too long."}},
+    {25, {"Too hard."}},
+    {26, {"Off the runway."}},
+    {27, {"Good landing."}}};
+// The ground-attack instructors: the Yak-9's speaks the briefing and the
+// bombs' lines, the F-51's the rockets' and the napalm's as well.
+const std::vector<ScriptLine> kAttackBriefingAndBombsScript = {
+    {1, {"Ground attack lesson.", "Throttle back."}},
+    {2, {"Your aircraft: full power.", "The range: 3 miles ahead."}},
+    {3, {"Bombs: dive at", "45 degrees."}},
+    {4, {"Release low."}}};
+const std::vector<ScriptLine> kAttackRocketsAndNapalmScript = {
+    {5, {"Rockets: aim", "at the target."}},
+    {6, {"Fire in pairs."}},
+    {7, {"Napalm: go in low."}},
+    {8, {"Release over", "the target."}}};
+const std::vector<ScriptLine> kRangeScoresScript = {
+    {1, {"Way off target."}},
+    {2, {"Close."}},
+    {3, {"Very close."}},
+    {4, {"A hit!"}}};
+
 // Texts of the cues: the coach's rows by their meaning, the scripts' and
 // courses' cues by what they say, each in two lines at most, which the
 // flight picture shows clear of the panel and the gunsight.
 std::vector<CueText> ScriptTexts() {
-  return {
-      // Navigation, T-6 and Yak-18.
-      {6107, {"Navigation lesson.", "Follow the waypoints."}}, {6108, {"Watch me fly", "the first legs."}},
-      {6109, {"I have the aircraft."}}, {6110, {"Hold the heading."}}, {6111, {"Keep the height."}},
-      {6112, {"Watch the airspeed."}}, {6113, {"You have the aircraft."}}, {6114, {"Hold this course."}},
-      {6115, {"Last waypoint: land at a field", "or leave with Shift+Q."}}, {6216, {"That ends the lesson."}},
-      {6366, {"Navigation lesson.", "Follow the waypoints."}}, {6367, {"Watch me fly", "the first legs."}},
-      {6368, {"I have the aircraft."}}, {6369, {"Hold the heading."}}, {6370, {"Keep the height."}},
-      {6371, {"Watch the airspeed."}}, {6372, {"You have the aircraft."}}, {6373, {"Hold this course."}},
-      {6374, {"Last waypoint: land at a field", "or leave with Shift+Q."}}, {6505, {"That ends the lesson."}},
+  const std::vector<std::string> lessonEnds = {"That ends the lesson."};
+  std::vector<CueText> texts;
+  AddScript(texts, kUsCourseVoices, kNavScript);
+  texts.push_back({kT6Cues.end, lessonEnds});
+  AddScript(texts, kSovietCourseVoices, kNavScript);
+  texts.push_back({kYak18Cues.end, lessonEnds});
+  const std::vector<CueText> propTakeoffs = {
       // Take-off, T-6.
-      {6135, {"Take-off lesson.", "Hands off for now."}}, {6136, {"This is the runway."}},
-      {6137, {"Check the brakes."}}, {6138, {"Check the flaps."}}, {6139, {"Check the gear lever."}},
-      {6140, {"Check the fuel."}}, {6141, {"Press K when ready."}}, {6142, {"Good. Let's begin."}},
-      {6143, {"Start the engine:", "press K."}}, {6144, {"Engine running."}}, {6145, {"Line up", "on the centre line."}},
-      {6146, {"Full power", "on my call."}}, {6147, {"Release the brakes."}}, {6148, {"Ready to roll."}},
-      {6150, {"Roll now."}}, {6153, {"Lift off."}}, {6154, {"Climb out."}},
-      {6151, {"You are airborne."}}, {6152, {"Raise the gear."}}, {6156, {"Turn right: crosswind."}},
-      {6157, {"Turn right: downwind."}}, {6158, {"Turn right: base leg."}}, {6159, {"Turn right: final."}},
-      {6161, {"Downwind leg."}}, {6162, {"Gear down."}}, {6163, {"Check: gear down!"}},
-      {6164, {"On final."}}, {6165, {"Touch down", "in the box."}}, {6166, {"Roll out."}},
-      {6167, {"You did not", "take off."}}, {6168, {"Are you there?", "Press K."}}, {6169, {"Skipping ahead."}},
-      {6170, {"We will try", "another time."}}, {6171, {"Good landing."}}, {6172, {"That landing", "was no good."}},
-      {6173, {"You took off again."}},
+      {kT6TakeoffVoices(1), {"Take-off lesson.", "Hands off for now."}},
+      {kT6TakeoffVoices(2), {"This is the runway."}},
+      {kT6TakeoffVoices(3), {"Check the brakes."}},
+      {kT6TakeoffVoices(4), {"Check the flaps."}},
+      {kT6TakeoffVoices(5), {"Check the gear lever."}},
+      {kT6TakeoffVoices(6), {"Check the fuel."}},
+      {kT6TakeoffVoices(7), {"Press K when ready."}},
+      {kT6TakeoffVoices(8), {"Good. Let's begin."}},
+      {kT6TakeoffVoices(9), {"Start the engine:", "press K."}},
+      {kT6TakeoffVoices(10), {"Engine running."}},
+      {kT6TakeoffVoices(11), {"Line up", "on the centre line."}},
+      {kT6TakeoffVoices(12), {"Full power", "on my call."}},
+      {kT6TakeoffVoices(13), {"Release the brakes."}},
+      {kT6TakeoffVoices(14), {"Ready to roll."}},
+      {kT6TakeoffVoices(16), {"Roll now."}},
+      {kT6TakeoffVoices(19), {"Lift off."}},
+      {kT6TakeoffVoices(20), {"Climb out."}},
+      {kT6TakeoffVoices(17), {"You are airborne."}},
+      {kT6TakeoffVoices(18), {"Raise the gear."}},
+      {kT6TakeoffVoices(22), {"Turn right: crosswind."}},
+      {kT6TakeoffVoices(23), {"Turn right: downwind."}},
+      {kT6TakeoffVoices(24), {"Turn right: base leg."}},
+      {kT6TakeoffVoices(25), {"Turn right: final."}},
+      {kT6TakeoffVoices(27), {"Downwind leg."}},
+      {kT6TakeoffVoices(28), {"Gear down."}},
+      {kT6TakeoffVoices(29), {"Check: gear down!"}},
+      {kT6TakeoffVoices(30), {"On final."}},
+      {kT6TakeoffVoices(31), {"Touch down", "in the box."}},
+      {kT6TakeoffVoices(32), {"Roll out."}},
+      {kT6TakeoffVoices(33), {"You did not", "take off."}},
+      {kT6TakeoffVoices(34), {"Are you there?", "Press K."}},
+      {kT6TakeoffVoices(35), {"Skipping ahead."}},
+      {kT6TakeoffVoices(36), {"We will try", "another time."}},
+      {kT6TakeoffVoices(37), {"Good landing."}},
+      {kT6TakeoffVoices(38), {"That landing", "was no good."}},
+      {kT6TakeoffVoices(39), {"You took off again."}},
       // Take-off, Yak-18.
-      {6404, {"Take-off lesson.", "Hands off for now."}}, {6405, {"This is the runway."}},
-      {6406, {"Check the brakes."}}, {6407, {"Check the flaps."}}, {6408, {"Check the gear lever."}},
-      {6409, {"Check the fuel."}}, {6410, {"Press K when ready."}}, {6411, {"Good. Let's begin."}},
-      {6440, {"Start the engine:", "press K."}}, {6441, {"Engine running."}}, {6412, {"Line up", "on the centre line."}},
-      {6413, {"Full power", "on my call."}}, {6414, {"Release the brakes."}}, {6415, {"Ready to roll."}},
-      {6417, {"Roll now."}}, {6418, {"You are airborne."}}, {6419, {"Raise the gear."}}, {6420, {"Lift off."}},
-      {6421, {"Climb out."}}, {6423, {"Turn right: crosswind."}}, {6424, {"Turn right: downwind."}},
-      {6425, {"Turn right: base leg."}}, {6426, {"Turn right: final."}}, {6428, {"Downwind leg."}},
-      {6429, {"Gear down."}}, {6430, {"Check: gear down!"}}, {6431, {"On final."}},
-      {6432, {"Touch down", "in the box."}}, {6433, {"Roll out."}}, {6434, {"You did not", "take off."}},
-      {6435, {"Are you there?", "Press K."}}, {6436, {"Skipping ahead."}}, {6437, {"We will try", "another time."}},
-      {6438, {"Good landing."}}, {6439, {"That landing", "was no good."}}, {6442, {"You took off again."}},
-      // Take-off, T-33.
-      {6539, {"Good day. Jet", "take-off lesson."}}, {6540, {"Good evening. Jet", "take-off lesson."}},
-      {6541, {"Hands off for now."}}, {6542, {"Let's begin."}}, {6543, {"Line up", "on the centre line."}},
-      {6544, {"Release the brakes!"}}, {6567, {"Follow the leader."}}, {6545, {"You are airborne."}},
-      {6546, {"Raise the gear."}}, {6547, {"Full power."}}, {6548, {"Lift off."}}, {6549, {"Autopilot is on."}},
-      {6550, {"Climb out."}}, {6552, {"Turn right: crosswind."}}, {6553, {"Turn right: downwind."}},
-      {6554, {"Turn right: base leg."}}, {6555, {"Turn right: final."}}, {6556, {"Downwind leg."}},
-      {6557, {"Gear down."}}, {6558, {"On final."}}, {6559, {"Touch down", "in the box."}}, {6560, {"Roll out."}},
-      {6561, {"That landing", "was no good."}}, {6562, {"Too long."}}, {6563, {"Too hard."}},
-      {6564, {"Off the runway."}}, {6565, {"Good landing."}},
-      // Take-off, MiG-15UTI.
-      {6704, {"Good day. Jet", "take-off lesson."}}, {6705, {"Good evening. Jet", "take-off lesson."}},
-      {6706, {"Hands off for now."}}, {6707, {"Let's begin."}}, {6708, {"Line up", "on the centre line."}},
-      {6709, {"Release the brakes!"}}, {6732, {"Follow the leader."}}, {6710, {"You are airborne."}},
-      {6711, {"Raise the gear."}}, {6712, {"Full power."}}, {6713, {"Lift off."}}, {6714, {"Autopilot is on."}},
-      {6715, {"Climb out."}}, {6717, {"Turn right: crosswind."}}, {6718, {"Turn right: downwind."}},
-      {6719, {"Turn right: base leg."}}, {6720, {"Turn right: final."}}, {6721, {"Downwind leg."}},
-      {6722, {"Gear down."}}, {6723, {"On final."}}, {6724, {"Touch down", "in the box."}}, {6725, {"Roll out."}},
-      {6726, {"That landing", "was no good."}}, {6727, {"Too long."}}, {6728, {"Too hard."}},
-      {6729, {"Off the runway."}}, {6730, {"Good landing."}},
-      // Ground attack, F-51 and Yak-9.
-      {6881, {"Ground attack lesson.", "Throttle back."}}, {6882, {"Your aircraft: full power.", "The range: 3 miles ahead."}},
-      {6883, {"Bombs: dive at", "45 degrees."}}, {6884, {"Release low."}}, {6885, {"Rockets: aim", "at the target."}},
-      {6886, {"Fire in pairs."}}, {6887, {"Napalm: go in low."}}, {6888, {"Release over", "the target."}},
-      {6894, {"End of the lesson."}}, {6933, {"Way off target."}},
-      {6934, {"Close."}}, {6935, {"Very close."}}, {6936, {"A hit!"}},
-      {6983, {"Ground attack lesson.", "Throttle back."}}, {6984, {"Your aircraft: full power.", "The range: 3 miles ahead."}},
-      {6985, {"Bombs: dive at", "45 degrees."}}, {6986, {"Release low."}}, {6989, {"End of the lesson."}},
-      {7045, {"Way off target."}}, {7046, {"Close."}}, {7047, {"Very close."}},
-      {7048, {"A hit!"}},
+      {kYak18TakeoffVoices(1), {"Take-off lesson.", "Hands off for now."}},
+      {kYak18TakeoffVoices(2), {"This is the runway."}},
+      {kYak18TakeoffVoices(3), {"Check the brakes."}},
+      {kYak18TakeoffVoices(4), {"Check the flaps."}},
+      {kYak18TakeoffVoices(5), {"Check the gear lever."}},
+      {kYak18TakeoffVoices(6), {"Check the fuel."}},
+      {kYak18TakeoffVoices(7), {"Press K when ready."}},
+      {kYak18TakeoffVoices(8), {"Good. Let's begin."}},
+      {kYak18TakeoffVoices(37), {"Start the engine:", "press K."}},
+      {kYak18TakeoffVoices(38), {"Engine running."}},
+      {kYak18TakeoffVoices(9), {"Line up", "on the centre line."}},
+      {kYak18TakeoffVoices(10), {"Full power", "on my call."}},
+      {kYak18TakeoffVoices(11), {"Release the brakes."}},
+      {kYak18TakeoffVoices(12), {"Ready to roll."}},
+      {kYak18TakeoffVoices(14), {"Roll now."}},
+      {kYak18TakeoffVoices(15), {"You are airborne."}},
+      {kYak18TakeoffVoices(16), {"Raise the gear."}},
+      {kYak18TakeoffVoices(17), {"Lift off."}},
+      {kYak18TakeoffVoices(18), {"Climb out."}},
+      {kYak18TakeoffVoices(20), {"Turn right: crosswind."}},
+      {kYak18TakeoffVoices(21), {"Turn right: downwind."}},
+      {kYak18TakeoffVoices(22), {"Turn right: base leg."}},
+      {kYak18TakeoffVoices(23), {"Turn right: final."}},
+      {kYak18TakeoffVoices(25), {"Downwind leg."}},
+      {kYak18TakeoffVoices(26), {"Gear down."}},
+      {kYak18TakeoffVoices(27), {"Check: gear down!"}},
+      {kYak18TakeoffVoices(28), {"On final."}},
+      {kYak18TakeoffVoices(29), {"Touch down", "in the box."}},
+      {kYak18TakeoffVoices(30), {"Roll out."}},
+      {kYak18TakeoffVoices(31), {"You did not", "take off."}},
+      {kYak18TakeoffVoices(32), {"Are you there?", "Press K."}},
+      {kYak18TakeoffVoices(33), {"Skipping ahead."}},
+      {kYak18TakeoffVoices(34), {"We will try", "another time."}},
+      {kYak18TakeoffVoices(35), {"Good landing."}},
+      {kYak18TakeoffVoices(36), {"That landing", "was no good."}},
+      {kYak18TakeoffVoices(39), {"You took off again."}},
   };
+  texts.insert(texts.end(), propTakeoffs.begin(), propTakeoffs.end());
+  AddScript(texts, kT33TakeoffVoices, kJetTakeoffScript);
+  AddScript(texts, kMig15TakeoffVoices, kJetTakeoffScript);
+  const std::vector<std::string> attackEnds = {"End of the lesson."};
+  AddScript(texts, kF51AttackVoices, kAttackBriefingAndBombsScript);
+  AddScript(texts, kF51AttackVoices, kAttackRocketsAndNapalmScript);
+  texts.push_back({GroundAttackLessonOf(kGroundAttackF51).Quit, attackEnds});
+  AddScript(texts, kF51ScoreVoices, kRangeScoresScript);
+  AddScript(texts, kYak9AttackVoices, kAttackBriefingAndBombsScript);
+  texts.push_back({GroundAttackLessonOf(kGroundAttackYak9).Quit, attackEnds});
+  AddScript(texts, kYak9ScoreVoices, kRangeScoresScript);
+  return texts;
 }
 
 // The words of a cue that a coach speaks for left and right alike: rows 0
@@ -357,8 +460,9 @@ const char* const kRowTexts[17][5] = {
     {"", "", "", "", ""},
     {"", "Hands off the stick.", "Let me fly.", "", ""},
 };
-// The map's name of a cue number ("TR3_7" for 6141); empty for the cues
-// that have no name (6567 and 6732).
+// The map's name of a cue number ("TR3_7" for kT6TakeoffVoices(7)); empty
+// for the cues that have no name (the T-33's and the MiG-15UTI's take-off
+// cue 29).
 std::string CueName(int32_t cue) {
   for (int32_t t = kTrainings; t >= 1; --t) {
     const TrainingVoiceSet& set = VoiceSetOf(t);
@@ -374,12 +478,16 @@ std::string TrainingCourseFile(GameModeId gameMode) { return LessonOfMode(gameMo
 
 std::vector<CTrainWaypoint> TrainingCourse(GameModeId gameMode) {
   switch (gameMode) {
-    case kNavigationYak18:
+    case kNavigationYak18: {
+      constexpr TrainingVoices v = kSovietCourseVoices;
       return NavCourse(gameMode, {2, 4, 6, 8, 10, 11, 12},
-                       {{6366, 6367}, {6368, 6369, 6370, 6371, 6372, 6373, 6374}, 6505});
-    case kNavigationT6:
+                       {{v(38), v(39)}, {v(40), v(41), v(42), v(43), v(44), v(45), v(46)}, kYak18Cues.end});
+    }
+    case kNavigationT6: {
+      constexpr TrainingVoices v = kUsCourseVoices;
       return NavCourse(gameMode, {5, 6, 7, 8, 10, 11, 12},
-                       {{6107, 6108}, {6109, 6110, 6111, 6112, 6113, 6114, 6115}, 6216});
+                       {{v(38), v(39)}, {v(40), v(41), v(42), v(43), v(44), v(45), v(46)}, kT6Cues.end});
+    }
     case kTakeoffYak18: {
       constexpr TrainingVoices v = kYak18TakeoffVoices;
       const PropTakeoffCues& s = kYak18Cues;
@@ -408,10 +516,14 @@ std::vector<CTrainWaypoint> TrainingCourse(GameModeId gameMode) {
                                       kT33Cues.downwind, v(20), v(21), v(22)},
                            kJetCircuit);
     }
-    case kGroundAttackYak9: return GroundAttackCourse(gameMode, {2}, {6983, 6984}, 6989, {{6985, 6986}});
-    case kGroundAttackF51:
-      return GroundAttackCourse(gameMode, {2, 3, 4}, {6881, 6882}, 6894,
-                                {{6883, 6884}, {6885, 6886}, {6887, 6888}});
+    case kGroundAttackYak9: {
+      constexpr TrainingVoices v = kYak9AttackVoices;
+      return GroundAttackCourse(gameMode, {{kBombs, {v(3), v(4)}}});
+    }
+    case kGroundAttackF51: {
+      constexpr TrainingVoices v = kF51AttackVoices;
+      return GroundAttackCourse(gameMode, {{kBombs, {v(3), v(4)}}, {kRockets, {v(5), v(6)}}, {kNapalm, {v(7), v(8)}}});
+    }
     case kCareerMode:
     case kCustomCombatMode:
     case kTestFlightMode:

@@ -52,9 +52,9 @@ std::vector<uint8_t> WriteTerrainModel(const TerrainModelFile& terrain) {
 
 std::vector<ModelFace> TerrainFaces() {
   std::vector<ModelFace> faces;
-  faces.reserve(size_t(2 * 64 * 64));
-  for (int32_t row = 0; row < 64; ++row) {
-    for (int32_t column = 0; column < 64; ++column) {
+  faces.reserve(size_t(2 * kTerrainSideSquares * kTerrainSideSquares));
+  for (int32_t row = 0; row < kTerrainSideSquares; ++row) {
+    for (int32_t column = 0; column < kTerrainSideSquares; ++column) {
       const auto sw = uint16_t(row * kTerrainSide + column);
       const auto se = uint16_t(sw + 1);
       const auto nw = uint16_t(sw + kTerrainSide);

@@ -8,13 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "render/land/land_squares.h"
 #include "tools/writers/model_writer.h"
 
 namespace writers {
 
 constexpr int32_t kTerrainModelType = 2;
 constexpr int32_t kMapModelType = 16;
-constexpr int32_t kTerrainSide = 65;
+constexpr int32_t kTerrainSide = kTerrainSideSquares + 1;
 
 struct MapCellRecord {
   int32_t number = 0;
@@ -69,9 +70,10 @@ std::vector<TerrainVertexRecord> TerrainGrid(Height height) {
   vertices.reserve(size_t(kTerrainSide * kTerrainSide));
   for (int32_t row = 0; row < kTerrainSide; ++row) {
     for (int32_t column = 0; column < kTerrainSide; ++column) {
-      const float east = float(column) * 3300.0f - 105600.0f;
-      const float north = float(row) * 3300.0f - 105600.0f;
-      vertices.push_back({east, height(east, north), north, float(column) / 64.0f, 1.0f - float(row) / 64.0f});
+      const float east = float(column * kTerrainSampleFeet - kLandCellHalfSpanFeet);
+      const float north = float(row * kTerrainSampleFeet - kLandCellHalfSpanFeet);
+      vertices.push_back({east, height(east, north), north, float(column) / kTerrainSideSquares,
+                          1.0f - float(row) / kTerrainSideSquares});
     }
   }
   return vertices;

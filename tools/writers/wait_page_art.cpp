@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <iterator>
+#include <numbers>
 
 #include "core/data_set_files.h"
 
@@ -23,8 +24,6 @@ constexpr uint8_t kRed = 201;
 constexpr uint8_t kDarkGrey = 202;
 constexpr uint8_t kSilver = 203;
 constexpr uint8_t kDarkBlue = 204;
-
-constexpr double kPi = 3.14159265358979323846;
 
 BmpColor Rgb(int r, int g, int b) {
   auto clamp = [](int v) { return static_cast<uint8_t>(std::clamp(v, 0, 255)); };
@@ -116,8 +115,8 @@ void DrawWatchFace(Bmp8Image& picture, const WatchRect& rect, double share) {
         continue;
       }
       double angle = std::atan2(dx, -dy);
-      if (angle < 0) angle += 2 * kPi;
-      Put(picture, x, y, angle < share * 2 * kPi ? kRed : kWhite);
+      if (angle < 0) angle += 2 * std::numbers::pi;
+      Put(picture, x, y, angle < share * 2 * std::numbers::pi ? kRed : kWhite);
     }
   }
 }

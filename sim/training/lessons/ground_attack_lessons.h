@@ -22,6 +22,10 @@ struct BombRack {
   float FirstZ;
 };
 
+// The store kinds a lesson scores, as the training holds its StoreKind; a
+// row's ranges are indexed by them.
+inline constexpr int32_t kBombs = 1, kRockets = 2, kNapalm = 3;
+
 struct GroundAttackLesson {
   GameModeId Mode;
   int32_t Briefing;              // spoken with the throttle closed
@@ -29,7 +33,7 @@ struct GroundAttackLesson {
   int32_t Quit;                  // the lesson's last cue
   TrainingVoices Scores;         // its cues 1 to 4 score an impact, the farthest first
   bool HeldAtFirstWaypoint;      // the instructor holds the aircraft, the throttle closed, at waypoint 0
-  std::array<int32_t, 4> Range;  // the range's waypoint for each store kind (1 bombs, 2 rockets, 3 napalm)
+  std::array<int32_t, 4> Range;  // the range's waypoint for each store kind
   int32_t LastWatched;           // the last waypoint the script watches
   BombRack Bombs;
   bool CarriesLoadedStores;  // the store kind the training page loaded; else bombs

@@ -23,9 +23,9 @@ struct Scoring {
   int32_t storeKind;
   std::array<float, 4> thresholds;
 };
-constexpr Scoring kBombScoring{1, {2000, 500, 250, 50}};
-constexpr Scoring kRocketScoring{2, {500, 250, 100, 10}};
-constexpr Scoring kNapalmScoring{3, {4000, 1000, 500, 125}};
+constexpr Scoring kBombScoring{kBombs, {2000, 500, 250, 50}};
+constexpr Scoring kRocketScoring{kRockets, {500, 250, 100, 10}};
+constexpr Scoring kNapalmScoring{kNapalm, {4000, 1000, 500, 125}};
 
 }  // namespace
 
