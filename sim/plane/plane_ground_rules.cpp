@@ -84,8 +84,13 @@ void StartBellySlide(CPlaneObject& plane, PlaneFrame& frame) {
   plane.fExtFuel = 0;
 }
 
+// In training a touch is the aircraft below 5 ft, or with the gear down its
+// wheels within 5 ft of the ground as everywhere else: the trainers roll with
+// their reference point 5 to 7 ft over the ground, and a touch-down on the
+// wheels off every field is to count as one.
 void FarFromTheGround(CPlaneObject& plane, PlaneFrame& frame) {
-  const bool trainingTouch = plane.pGame->bTraining && plane.fHeightAboveGround < 5;
+  const bool wheelsDown = plane.fGear != 0 && plane.fGearClearance < 5;
+  const bool trainingTouch = plane.pGame->bTraining && (plane.fHeightAboveGround < 5 || wheelsDown);
   if (!trainingTouch) {
     StopSlideSound(plane);
     return;

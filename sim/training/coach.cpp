@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "sim/plane/plane_object.h"
+#include "sim/training/lessons/course_tables.h"
 #include "sim/training/training.h"
 
 namespace {
@@ -16,7 +17,7 @@ constexpr float kSkipDistance = 5000.0f;
 constexpr int32_t kPraiseStep = 90, kPraiseAfterWarning = 30;
 enum Row : int32_t {
   kLeft = 0, kRight = 1, kFarLeft = 2, kFarRight = 3, kAbove = 4, kBelow = 5, kFarAbove = 6, kFarBelow = 7,
-  kTooFast = 8, kTooSlow = 9, kPraise = 12, kLessonEnd = 14,
+  kTooFast = kTooFastRow, kTooSlow = kTooSlowRow, kPraise = 12, kLessonEnd = 14,
 };
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "core/pilots/navy_player_data.h"
 #include "core/pilots/rus_player_data.h"
 #include "core/setup_process.h"
+#include "core/training_lessons.h"
 #include "core/units.h"
 #include "shell/flight_makers.h"
 #include "sim/builder/aircraft_makers.h"
@@ -136,6 +137,25 @@ TEST(StandInMissionsTest, EveryPathTheBuilderFormsHasAFlyableMission) {
   game.pAFPilot = nullptr;
   game.pNavyPilot = nullptr;
   game.pRusPilot = nullptr;
+}
+
+// The propeller trainers' take-off lessons start the instructor's aircraft
+// by the brakes of the first slot's aircraft, which must be the trainee's
+// own: in every take-off lesson the player flies slot 0, the camera's slot,
+// and no other slot is his.
+TEST(StandInMissionsTest, EveryTakeoffLessonFliesThePlayerInTheFirstSlot) {
+  int32_t lessons = 0;
+  for (const TrainingLesson& lesson : kTrainingLessons) {
+    if (lesson.Kind != kTakeoff) continue;
+    SCOPED_TRACE(lesson.MissionFile);
+    ++lessons;
+    const CMissionFile mission = writers::TrainingMission(lesson.Mode);
+    EXPECT_EQ(mission.Environment.CameraSlot, 0);
+    for (int32_t slot = 0; slot < kNumMissionSlots; ++slot) {
+      EXPECT_EQ(mission.Slots[slot].Controller == 0, slot == 0) << "slot " << slot;
+    }
+  }
+  EXPECT_EQ(lessons, 4);
 }
 
 // How near the enemy leader (slot 4) comes to the player (slot 0) in the

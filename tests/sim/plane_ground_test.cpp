@@ -71,7 +71,11 @@ class GroundRulesTest : public PlaneFixture {
     plane->bLocal = 1;
     plane->nPlaneId = 2;
     plane->bAirborne = 1;
-    plane->bOnGround = 0;
+    plane->bOnGround = onItsWheels ? 3 : 0;  // the wheels' contact of the frame before
+    if (onItsWheels) {  // a T-6's main wheels, 3.5 ft under it, on struts 1 ft in
+      plane->fGearHeight = 3.5f;
+      plane->fGear1Value = 1;
+    }
     plane->fAutopilot = 0;
     MoveTo(*plane, c.place.x, c.place.y, -c.height);
     plane->SetOrientation(0, 0, 0);
@@ -98,6 +102,16 @@ class GroundRulesTest : public PlaneFixture {
     return messages;
   }
 
+  // Each touch-down posts its messages and crashes or not.
+  template <size_t N>
+  void ExpectEach(const TouchDown (&cases)[N]) {
+    for (const TouchDown& c : cases) {
+      CPlaneObject* plane = nullptr;
+      EXPECT_EQ(Touch(c, plane), c.messages) << c.what;
+      EXPECT_EQ(plane->bRemoved == 1, c.crash) << c.what;
+    }
+  }
+
   // The player's aircraft 10 ft into the land (or the sea), gear down: it
   // crashes in its next frame.
   CPlaneObject* HumanIntoTheGround(const Vec3& place = kLand) {
@@ -122,6 +136,7 @@ class GroundRulesTest : public PlaneFixture {
   kelvo_test::TerrainFolder land;
   CRusPlayerData pilot;
   int32_t pilotAboard = 1;
+  bool onItsWheels = false;
 };
 
 TEST_F(GroundRulesTest, TouchDownsLandSlideDitchOrCrash) {
@@ -335,11 +350,26 @@ TEST_F(GroundRulesTest, InTrainingTheTrainersBellyLandWithTheCanopyShut) {
       {"a T-6, canopy shut", kLand, 1, 150, 5, 0, 0, 0, kT6TypeCode, true, crash},
       {"an F-86, canopy open", kLand, 1, 150, 5, 0, 1, 0, kF86TypeCode, false, slide},
   };
-  for (const TouchDown& c : cases) {
-    CPlaneObject* plane = nullptr;
-    EXPECT_EQ(Touch(c, plane), c.messages) << c.what;
-    EXPECT_EQ(plane->bRemoved == 1, c.crash) << c.what;
-  }
+  ExpectEach(cases);
+}
+
+// In training a touch-down on the wheels off every field is a crash, and
+// on a runway a landing, however high the aircraft's reference point rides
+// over its wheels: the trainers roll with it 5 to 7 ft up. High above the
+// ground, gear up, the contact flag an airborne start leaves set is no touch.
+TEST_F(GroundRulesTest, InTrainingATouchDownOnTheWheelsOffEveryFieldIsACrash) {
+  game.bTraining = 1;
+  onItsWheels = true;
+  const std::vector<std::string> crash = {ClassId(MISSION_EVENT_MESSAGE_CLASS, kEventDestroyed)};
+  const TouchDown cases[] = {
+      {"a T-6 on open land, 4 ft up", kLand, 4, 140, 5, 1, 0, 0, kT6TypeCode, true, crash},
+      {"a T-6 on open land, 6 ft up", kLand, 6, 140, 5, 1, 0, 0, kT6TypeCode, true, crash},
+      {"a T-33 on open land, 7 ft up", kLand, 7, 180, 5, 1, 0, 0, kT33TypeCode, true, crash},
+      {"a T-6 on the runway, 6 ft up", kRunway, 6, 140, 5, 1, 0, 0, kT6TypeCode, false, {}},
+      {"an F-51 over open land, 2,000 ft up, gear up", kLand, 2000, 400, 0, 0, 0, 0, kF51TypeCode, false, {}},
+      {"a T-6 over open land, 50 ft up, gear down", kLand, 50, 140, 5, 1, 0, 0, kT6TypeCode, false, {}},
+  };
+  ExpectEach(cases);
 }
 
 TEST_F(GroundRulesTest, ABellySlideEmptiesTheTanksAndDamagesAboveWalkingPace) {

@@ -876,6 +876,27 @@ TEST_F(TrainingFixture, ACueSpokenForLeftAndRightNamesNeitherSide) {
   }
 }
 
+// A cue that a coach speaks both when too fast and when too slow (the
+// first of each in every course lesson) tells neither: a trainee climbing
+// out too slowly is never told "Too fast.".
+TEST_F(TrainingFixture, ACueSpokenForTooFastAndTooSlowNamesNeither) {
+  int32_t shared = 0;
+  for (const CourseTable* table : kCourseTables) {
+    const auto& fast = (*table)[size_t(kTooFastRow)];
+    const auto& slow = (*table)[size_t(kTooSlowRow)];
+    for (int32_t cue : fast) {
+      if (cue == -1 || std::find(slow.begin(), slow.end(), cue) == slow.end()) continue;
+      ++shared;
+      const std::string words = WordsOf(cue);
+      EXPECT_FALSE(words.empty()) << cue;
+      for (const char* way : {"fast", "Fast", "slow", "Slow", "back", "power", "Speed up"}) {
+        EXPECT_EQ(words.find(way), std::string::npos) << cue << ": " << words;
+      }
+    }
+  }
+  EXPECT_GE(shared, 4);
+}
+
 // ---- The take-off scripts ----
 
 // Every cue a stand-in lesson can speak, the coach's remarks as the
@@ -952,6 +973,41 @@ TEST_F(TrainingFixture, TheT6InstructorAsksForNothingAlreadyDone) {
     std::vector<int32_t> expected = briefing;
     expected.insert(expected.end(), c.heard.begin(), c.heard.end());
     EXPECT_EQ(heard, expected);
+  }
+}
+
+// On the final, where the glide's line is lower above the runway than the
+// circuit's first warning below a line, a trainee sinking toward the ground
+// short of the runway is told that he is low: level 60 ft over the runway
+// 4,000 ft short of the touchdown point, in each take-off lesson.
+TEST_F(TrainingFixture, ATraineeLowOnTheFinalShortOfTheRunwayIsToldSo) {
+  for (GameModeId mode : {kTakeoffT6, kTakeoffYak18, kTakeoffT33, kTakeoffMig15Uti}) {
+    SCOPED_TRACE(GameModeNumber(mode));
+    const std::vector<CTrainWaypoint> course = writers::TrainingCourse(mode);
+    auto node = [&course](int32_t id) {
+      return *std::find_if(course.begin(), course.end(), [id](const CTrainWaypoint& n) { return n.Id == id; });
+    };
+    const CTrainWaypoint final = node(70), touchdown = node(75);
+    CTraining& t = Start(mode, course);
+    t.JumpToWaypoint(final.Id);
+    t.bCoachOff = 0;
+    const float length = std::hypot(touchdown.X - final.X, touchdown.Y - final.Y);
+    const float back = 4000 / length;
+    plane->vPosition = {touchdown.X + (final.X - touchdown.X) * back, touchdown.Y + (final.Y - touchdown.Y) * back,
+                        touchdown.Z - 60};
+    plane->fGear = 1;
+    plane->fSpeed = final.Tol[0] * kFeetPerSecondForKnots;
+    Cues();
+    Cs cues;  // each heard to its end
+    for (double now = 1; now < 6; now += 0.5) {
+      Frame(now);
+      for (const std::string& cue : Cues()) {
+        cues.push_back(cue);
+        if (cue != "stop") Finished(std::stoi(cue));
+      }
+    }
+    const bool toldLow = std::find(cues.begin(), cues.end(), std::to_string(t.Cue(5, 1))) != cues.end();
+    EXPECT_TRUE(toldLow) << ::testing::PrintToString(cues);
   }
 }
 
@@ -1395,7 +1451,9 @@ class Trainee {
 // what the instructor says, when he says it: one who turns when told, at a
 // pilot's bank of 30 to 45 degrees and a second or two after the call,
 // stays inside the corridor of every leg (no warning of being off it,
-// never the instructor's take-over), flies the whole circuit, lands in the
+// never the instructor's take-over), hears no word of his speed from the
+// final turn on, at the approach speed and touching down at his type's
+// (the roll-out is no place for "Too fast."), flies the whole circuit, lands in the
 // box and hears the good landing and the lesson's end; the T-6 and Yak-18
 // lessons mark the pilot trained. One who raised the gear just after
 // lift-off is never asked for it.
@@ -1423,6 +1481,10 @@ TEST_F(TrainingFixture, ATraineeWhoDoesWhatTheInstructorSaysWhenHeSaysItPassesEa
         for (int32_t column = 1; column <= 4; ++column) offCourse.push_back(t.Cue(row, column));
       }
       for (int32_t cue : {t.Cue(6, 2), t.Cue(7, 1), t.Cue(7, 2)}) offCourse.push_back(cue);
+      std::vector<int32_t> offSpeed;  // too fast, too slow
+      for (int32_t row : {kTooFastRow, kTooSlowRow}) {
+        for (int32_t column = 1; column <= 4; ++column) offSpeed.push_back(t.Cue(row, column));
+      }
       std::vector<std::pair<double, int32_t>> finishes, keys;  // when, which
       std::vector<int32_t> spoken;
       bool takenOver = false;
@@ -1451,6 +1513,10 @@ TEST_F(TrainingFixture, ATraineeWhoDoesWhatTheInstructorSaysWhenHeSaysItPassesEa
       EXPECT_FALSE(takenOver) << heard;
       for (int32_t cue : offCourse) {
         EXPECT_TRUE(cue == -1 || std::count(spoken.begin(), spoken.end(), cue) == 0) << cue << ": " << heard;
+      }
+      const auto final = std::find(spoken.begin(), spoken.end(), type.turnCalls[3]);
+      for (int32_t cue : offSpeed) {
+        EXPECT_TRUE(cue == -1 || std::count(final, spoken.end(), cue) == 0) << "speed " << cue << ": " << heard;
       }
       EXPECT_EQ(t.bLessonOver, 1) << heard;
       const auto landed = std::find(spoken.begin(), spoken.end(), type.landed);

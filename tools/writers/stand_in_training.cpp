@@ -114,6 +114,10 @@ struct Circuit {
 constexpr Circuit kPropCircuit{130, 95, 1200, 2500, 4500, 300, 12000, 7000, 8000, 450};
 constexpr Circuit kJetCircuit{180, 130, 4000, 5000, 7000, 300, 16000, 12000, 15000, 800};
 constexpr float kCircuitHeight = 1000;
+// The final's line comes down lower over the ground than the first
+// warning below a line (300 ft): on it the instructor calls a trainee low
+// 100 ft under it, so one sinking into the ground short of the runway hears it.
+constexpr float kFinalLowWarning = 100;
 // The landing box begins 163 ft behind the start; the touchdown point lies
 // just inside it, so that a trainee who touches down there has the whole
 // box, 2,131 ft, to stop in (a jet trainer needs nearly all of it).
@@ -223,11 +227,15 @@ std::vector<CTrainWaypoint> TakeoffCourse(GameModeId gameMode, const TakeoffCues
     Await(course[3], kNothingTyped, c.rolling, 8);
   }
   SetSpeed(course, k.knots, 60, 40);
-  // Standing and rolling on the runway is never too slow; from the
-  // downwind leg on the trainee flies at his approach speed.
+  // Standing on the runway is never too slow; from the downwind leg on the
+  // trainee flies at his approach speed, and from the touchdown point he
+  // rolls out from it to a stop: never too slow there, and too fast only
+  // as on the final.
   for (CTrainWaypoint& node : course) {
-    if (node.Id <= 3 || node.Id >= 75) node.Tol[0] = 0;
+    if (node.Id <= 3) node.Tol[0] = 0;
     else if (node.Id >= kCircuitTurns[1].end) node.Tol[0] = k.approachKnots;
+    if (node.Id >= 75) node.Tol[2] = node.Tol[0];
+    if (node.Id == kCircuitTurns[3].end) node.Tol[5] = kFinalLowWarning;
     if (node.Id >= 10 && node.Id < 75) {
       node.Tol[10] = CircuitWarning(k) * (InTurn(node.Id) ? 2 : 1);
       node.Tol[11] = 2 * node.Tol[10];
@@ -440,6 +448,10 @@ const char* const kEitherSideTexts[2][5] = {
     {"", "Off course.", "Still drifting off.", "Good, coming back.", "Off course. Next point."},
     {"", "Far off course.", "Too far off. Lesson ends soon.", "", ""},
 };
+// The words of a cue that a coach speaks both when too fast and when too
+// slow, by its column in the too-fast row.
+const char* const kEitherSpeedTexts[5] = {"", "Watch your speed.", "Check the airspeed.", "Mind your speed.",
+                                          "Check the airspeed."};
 // The coach's rows by their meaning.
 const char* const kRowTexts[17][5] = {
     {"", "Left of course.", "Still drifting left.", "Good, coming back.", "Left. Next point."},
@@ -551,6 +563,13 @@ std::vector<CueText> StandInCueTexts() {
       for (size_t column = 0; column < 5; ++column) {
         if (left[column] == right[column]) add(left[column], {kEitherSideTexts[pair][column]});
       }
+    }
+  }
+  // A cue a coach speaks for too fast and too slow alike tells neither.
+  for (const CourseTable* table : kCourseTables) {
+    const auto &fast = (*table)[size_t(kTooFastRow)], &slow = (*table)[size_t(kTooSlowRow)];
+    for (size_t column = 1; column < 5; ++column) {
+      if (std::find(slow.begin(), slow.end(), fast[column]) != slow.end()) add(fast[column], {kEitherSpeedTexts[column]});
     }
   }
   for (int32_t row = 0; row < 17; ++row) {

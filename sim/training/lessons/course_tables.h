@@ -10,6 +10,8 @@
 
 // Rows 0..16 of 5 cues each (-1 none).
 using CourseTable = std::array<std::array<int32_t, 5>, 17>;
+// The rows of the coach's speed remarks.
+inline constexpr int32_t kTooFastRow = 8, kTooSlowRow = 9;
 
 // Rows 0..16 of the course lessons: left, right, far left, far right,
 // above, below, far above, far below, too fast, too slow, the view cues
