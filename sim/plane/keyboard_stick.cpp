@@ -50,7 +50,7 @@ using KeyAxis = CPlaneObject::KeyStickAxis;
 
 constexpr float kTapGap = 0.25f;  // s: a press this soon after the last one's release goes on with its hold
 constexpr float kRateSmoothing = 0.3f;  // s: the time constant that smooths an axis's rate
-constexpr float kKeyShareTime = 0.1f;   // s: the time constant of a key's share of being held
+constexpr float kKeyShareTime = 0.08f;  // s: the time constant of a key's share of being held
 constexpr float kLeastTurnCosine = 0.25f;  // banks past about 75 degrees count as 75 for the turn's pitch rate
 
 // Roll rate (rad/s) for a full roll command at a speed (ft/s): about 0.3
