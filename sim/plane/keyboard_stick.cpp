@@ -2,7 +2,7 @@
 // rate that differs by type and grows with speed (a full roll stick rolls
 // the same fighter about four times as fast at 900 ft/s as at 250), so in
 // the air a held key asks for a rate of turn rather than a deflection: Left
-// or Right for a roll rate that grows from 20 to 40 degrees a second over
+// or Right for a roll rate that grows from 11 to 40 degrees a second over
 // the first 0.8 s of the hold, Up or Down for the nose to move 5 degrees a
 // second faster than it moved as the key went down; but the rate built on
 // is for a pull at least and for a push at most that of a steady level turn

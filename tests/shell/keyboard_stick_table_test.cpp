@@ -11,8 +11,9 @@
 // some 65 degrees, a pull raises the nose and loads it no more than 5 g; a
 // held pitch key's stick settles rather than swinging and never leans
 // against the key; a short tap of Left and one of Right bank alike, and a
-// pair of them cancels; and with the gear and flaps down at an approach
-// speed a tap banks about as far as clean.
+// pair of them cancels; with the gear and flaps down at an approach speed
+// a tap banks about as far as clean; and taps and holds turn the aircraft
+// alike at every pass length from 8 to 96 ms.
 // Each case prints its figures (the README's come from them).
 
 #include <gtest/gtest.h>
