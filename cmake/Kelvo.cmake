@@ -46,7 +46,7 @@ endif()
 # The engine's libraries and the tools compile their files in groups
 # (KELVO_UNITY_ENGINE), parsing the standard and the engine's headers once
 # per group instead of once per file. The files named in unity_alone.cmake
-# compile alone. Sixteen files a group: the 137 grouped files of kelvo_sim,
+# compile alone. Sixteen files a group: the 139 grouped files of kelvo_sim,
 # kelvo_career and kelvo_writers took 138 processor seconds in groups of
 # four, 101 in groups of eight and 84 in groups of sixteen (gcc -O2 -g1).
 include(${CMAKE_CURRENT_LIST_DIR}/unity_alone.cmake)
