@@ -58,8 +58,13 @@ function(kelvo_unity_engine target)
   endif()
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${KELVO_UNITY_ENGINE_BATCH_SIZE})
   # gcc's -Wsubobject-linkage, meant for headers, would take every file of a
-  # group but the first for one.
-  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+  # group but the first for one. Turned off in the groups' own sources, so
+  # that the files compiled alone keep the flags, and the cached objects, of
+  # a build without groups.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    set_target_properties(${target} PROPERTIES
+      UNITY_BUILD_CODE_BEFORE_INCLUDE "#pragma GCC diagnostic ignored \"-Wsubobject-linkage\"")
+  endif()
   # Source properties belong to the folder that makes the target.
   set_source_files_properties(${KELVO_UNITY_ALONE} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 endfunction()
