@@ -1,4 +1,7 @@
 # Engine and tool files compiled alone in the unity build (KELVO_UNITY_ENGINE).
+# The list holds for groups of any size: it was found by compiling each
+# target as one group. A new clash fails the build with a redefinition or an
+# ambiguous name; the fix is to add the later file here, or to rename.
 set(KELVO_UNITY_ALONE
   # Built with flags of its own (-ffp-contract=off), and with the other two
   # files below once more on the portable path (kelvo_portable_rasterizer),
