@@ -12,6 +12,15 @@ set(KELVO_UNITY_ALONE
   platform/d3d/vertex_batch.cpp
   # Built with a definition of its own in the sanitized builds.
   platform/movie/movie_libraries.cpp
+  # In one group these seven made kelvo-mkdata corrupt its heap (the other
+  # writers' groups did not); alone until the cause is found.
+  tools/writers/stand_in_pilots.cpp
+  tools/writers/stand_in_training.cpp
+  tools/writers/targets_writer.cpp
+  tools/writers/terrain_writer.cpp
+  tools/writers/texture_maps.cpp
+  tools/writers/train_waypoint_writer.cpp
+  tools/writers/veteran_pilots.cpp
   # Each of these defines at file scope a name that another file of its
   # target defines too (or brings a namespace's names in with `using
   # namespace`), which two files of one group may not.
