@@ -1,6 +1,7 @@
 #include "audio/stream_table.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <utility>
 
@@ -87,20 +88,15 @@ const Series kVoiceTracks[] = {
     {"F86", StreamGroup::kF86Voices, {{1137, 1177, 1}, {1221, 1222, 42}}},
 };
 
-struct Training {
-  int32_t training, cues;
-  StreamGroup group;
+// The stream group of each training's cues, in the trainings' order.
+constexpr StreamGroup kTrainingGroups[] = {
+    StreamGroup::kF86Voices, StreamGroup::kF86Voices, StreamGroup::kF86Voices, StreamGroup::kF86Voices,
+    StreamGroup::kTraining,  StreamGroup::kTraining,  StreamGroup::kTraining,  StreamGroup::kRadio,
+    StreamGroup::kRadio,     StreamGroup::kRadio,     StreamGroup::kRadio,     StreamGroup::kRadio,
+    StreamGroup::kRadio,     StreamGroup::kRadio,     StreamGroup::kRadio,     StreamGroup::kRadio,
+    StreamGroup::kRadio,     StreamGroup::kRadio,
 };
-
-// The cues of each training, by its count of cues.
-constexpr Training kTrainings[] = {
-    {1, 52, StreamGroup::kF86Voices}, {2, 46, StreamGroup::kF86Voices}, {3, 45, StreamGroup::kF86Voices},
-    {4, 44, StreamGroup::kF86Voices}, {5, 45, StreamGroup::kTraining},  {6, 56, StreamGroup::kTraining},
-    {7, 57, StreamGroup::kTraining},  {8, 39, StreamGroup::kRadio},     {9, 29, StreamGroup::kRadio},
-    {10, 10, StreamGroup::kRadio},    {11, 29, StreamGroup::kRadio},    {12, 11, StreamGroup::kRadio},
-    {13, 11, StreamGroup::kRadio},    {14, 14, StreamGroup::kRadio},    {15, 14, StreamGroup::kRadio},
-    {16, 15, StreamGroup::kRadio},    {17, 15, StreamGroup::kRadio},    {18, 13, StreamGroup::kRadio},
-};
+static_assert(std::size(kTrainingGroups) == size_t(kTrainings), "a stream group for each training's cues");
 
 struct RadioRun {
   SoundId firstNumber, lastNumber;
@@ -157,11 +153,12 @@ std::vector<StreamRow> BuildRows() {
       rows.push_back({number, SoundPath(name), StreamGroup::kRadio, StreamVolume::kVoice, 1, kDone, number});
     }
   }
-  for (const Training& t : kTrainings) {
-    for (int32_t cue = 1; cue <= t.cues; ++cue) {
-      const SoundId number = SoundOfNumber(TrainingCue(t.training, cue));
-      std::string name = "TR" + std::to_string(t.training) + "_" + std::to_string(cue);
-      rows.push_back({number, SoundPath(name), t.group, StreamVolume::kVoice, 1, kDone, number});
+  for (int32_t training = 1; training <= kTrainings; ++training) {
+    const StreamGroup group = kTrainingGroups[training - 1];
+    for (int32_t cue = 1; cue <= VoiceSetOf(training).Streamed; ++cue) {
+      const SoundId number = SoundOfNumber(TrainingCue(training, cue));
+      std::string name = "TR" + std::to_string(training) + "_" + std::to_string(cue);
+      rows.push_back({number, SoundPath(name), group, StreamVolume::kVoice, 1, kDone, number});
     }
   }
   return rows;

@@ -251,6 +251,10 @@ class CGame {
   NetSlotTable NetSlots{};
   NetNewcomerTable NetNewcomers{};
   int32_t bLanGame = 0;
+  // The other player of a two-player game has left (his line dropped, "301"),
+  // in flight or in the lobby; no settings of another player came since. The
+  // lobby shows no flight of his and refuses "ready" while it holds.
+  int32_t bOpponentGone = 0;
   int32_t bFlightBuilt = 0;
   int32_t bDebugFlag = 0;
   int32_t NumLiveRounds = 0;

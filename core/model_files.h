@@ -23,6 +23,19 @@ inline constexpr int32_t kSkyModel = 100, kKoreaMapModel = 101, kOrdnanceModel =
 constexpr int32_t ShadowVariantOf(AircraftTypeCode code) { return TypeCodeNumber(code); }
 inline constexpr int32_t kMarkerDimVariant = 41, kMarkerBrightVariant = 42;
 inline constexpr int32_t kMarkerMadeVariant = ShadowVariantOf(kTu2ModelTypeCode);
+// The bail-out pilot's shadow in the shadows model.
+inline constexpr int32_t kBailOutShadowVariant = 55;
+// The bail-out pilot model's pictures, by variant key: one for each stage of
+// the way down.
+enum BailOutPicture : int32_t {
+  kSeatLeavingPicture = 0,   // in the ejection seat as it leaves the aircraft
+  kSeatFallingPicture = 1,   // falling in the seat
+  kJumpFallingPicture = 2,   // jumped, falling; also landed under an open chute
+  kFreeFallPicture = 3,      // stable free fall
+  kChuteOpeningPicture = 4,  // under the opening chute
+  kChuteOpenPicture = 5,     // under the open chute
+  kWithAircraftPicture = 6,  // still in the aircraft
+};
 
 struct FlightModelFile {
   int32_t ModelIndex;

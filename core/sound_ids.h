@@ -7,6 +7,7 @@
 // (audio/stream_table.cpp lists the streamed numbers with their files).
 
 #include <cstdint>
+#include <iterator>
 
 enum class SoundId : int32_t {
   // Guns, switches and the plane's own noises.
@@ -125,13 +126,43 @@ constexpr SoundId SoundAfter(SoundId first, int32_t n) { return SoundOfNumber(So
 // The radio's calls of one kind, each run of them this long.
 inline constexpr int32_t kCallsPerRun = 5;
 
-// The training voice cues: cue k (from 1) of training t (1..18) is the
-// sound kTrainingCueBase[t - 1] + k - 1, streamed from "Sounds\TRt_k.esc".
-// A cue is kept as its number, as the lessons' cue tables, the waypoint
-// files and the sound map hold it (-1 where none is named).
-inline constexpr int32_t kTrainings = 18;
-inline constexpr int32_t kTrainingCueBase[kTrainings] = {6000, 6070, 6135, 6200, 6264, 6329, 6404, 6480, 6539,
-                                                         6672, 6704, 6761, 6831, 6881, 6933, 6983, 7045, 7090};
-constexpr int32_t TrainingCue(int32_t training, int32_t cue) { return kTrainingCueBase[training - 1] + cue - 1; }
+// The training voice sets: training t (1..kTrainings) speaks cues 1.. from
+// its FirstSound on, cue k as sound FirstSound + k - 1. The stream table
+// streams cues 1..Streamed from "Sounds\TRt_k.esc" and the sound map names
+// cues 1..Named "TRt_k"; the stream table, the sound map and the data set's
+// writers take their counts from here. A cue is kept as its number, as the
+// lessons' cue tables, the waypoint files and the sound map hold it (-1
+// where none is named).
+struct TrainingVoiceSet {
+  int32_t FirstSound;
+  int32_t Streamed;  // the cues with a stream
+  int32_t Named;     // the cues the sound map names
+};
+inline constexpr TrainingVoiceSet kTrainingVoiceSets[] = {
+    {6000, 52, 52}, {6070, 46, 46}, {6135, 45, 46}, {6200, 44, 44}, {6264, 45, 46}, {6329, 56, 56},
+    {6404, 57, 57}, {6480, 39, 39}, {6539, 29, 28}, {6672, 10, 13}, {6704, 29, 28}, {6761, 11, 11},
+    {6831, 11, 11}, {6881, 14, 14}, {6933, 14, 15}, {6983, 15, 15}, {7045, 15, 15}, {7090, 13, 13},
+};
+inline constexpr int32_t kTrainings = int32_t(std::size(kTrainingVoiceSets));
+
+constexpr const TrainingVoiceSet& VoiceSetOf(int32_t training) { return kTrainingVoiceSets[training - 1]; }
+// The cues a set numbers, streamed or named.
+constexpr int32_t CueCount(const TrainingVoiceSet& set) { return set.Streamed > set.Named ? set.Streamed : set.Named; }
+
+static_assert([] {
+  for (int32_t t = 1; t < kTrainings; ++t) {
+    if (VoiceSetOf(t).FirstSound + CueCount(VoiceSetOf(t)) > VoiceSetOf(t + 1).FirstSound) return false;
+  }
+  return true;
+}(), "each training's cues end before the next training's first");
+
+// Reached only for a cue outside its training's set: being no constant, it
+// stops the build wherever a cue table or a constant names such a cue.
+inline void CueOutsideItsVoiceSet() {}
+
+constexpr int32_t TrainingCue(int32_t training, int32_t cue) {
+  if (training < 1 || training > kTrainings || cue < 1 || cue > CueCount(VoiceSetOf(training))) CueOutsideItsVoiceSet();
+  return VoiceSetOf(training).FirstSound + cue - 1;
+}
 inline constexpr int32_t kFirstTrainingCue = TrainingCue(1, 1);
-inline constexpr int32_t kLastTrainingCue = TrainingCue(18, 13);
+inline constexpr int32_t kLastTrainingCue = TrainingCue(kTrainings, CueCount(VoiceSetOf(kTrainings)));

@@ -8,6 +8,7 @@
 #include "core/page_ids.h"
 #include "core/training_lessons.h"
 #include "menus/menu_page.h"
+#include "menus/training_choices.h"
 
 namespace {
 
@@ -148,37 +149,45 @@ constexpr FrontEndSpot kCareerSpots[] = {
     {9, "cccp seal", At(kCareerSeals[2]), NOT_AVL_PAGE_ID, 1, "airforce"},
 };
 
-// Pages 67 and 68: the training knob, its light column, the four pictures
-// with their highlight, the confirm lever, previous, main and set-up.
+// Pages 67 and 68: the training knob, its light column, a picture of each
+// choice with its highlight, the confirm lever, previous, main and set-up.
+// The choices' spots and labels are the choices' rows (training_choices.h).
 constexpr LayoutPoint kTrainLite[] = {{20, 150}};
 constexpr LayoutPoint kTrainPics[] = {{20, 320}, {170, 320}, {320, 320}, {470, 320}};
-constexpr const char* kTrainLiteLabels[] = {"> air combat", "> ground", "> navigation", "> takeoff"};
-constexpr const char* kTrainKnobLabels[] = {"knob: combat", "knob: ground", "knob: navigate", "knob: takeoff"};
-constexpr const char* kTrainPicLabels[] = {"air combat", "ground attack", "navigation", "takeoff"};
+static_assert(std::size(kTrainPics) == kNumTrainingChoices, "a place for each choice's picture");
+constexpr auto kTrainLiteLabels = ChoiceColumn<&TrainingChoice::LiteLabel>();
+constexpr auto kTrainKnobLabels = ChoiceColumn<&TrainingChoice::KnobLabel>();
+constexpr auto kTrainPicLabels = ChoiceColumn<&TrainingChoice::Line>();
 constexpr FrontEndItem kTrainItems[] = {
-    {"lite", 4, kTrainLite, 0, 0, kTrainLiteLabels, kEveryFrameLit},
-    {"knob", 4, kMainKnob, 0, 0, kTrainKnobLabels, kEveryFrameLit},
+    {"lite", kNumTrainingChoices, kTrainLite, 0, 0, kTrainLiteLabels, kEveryFrameLit},
+    {"knob", kNumTrainingChoices, kMainKnob, 0, 0, kTrainKnobLabels, kEveryFrameLit},
     {"confirm", 7, kMainConfirm, 0, 100, {}},
-    {"pics", 4, kTrainPics, 0, 0, kTrainPicLabels, kEveryFrameLit},
+    {"pics", kNumTrainingChoices, kTrainPics, 0, 0, kTrainPicLabels, kEveryFrameLit},
     {"previous", 2, kCareerPrevious, 1, 0, {}},
     {"main", 2, kCareerMain, 1, 0, {}},
     {"setup", 2, kCareerSetup, 1, 0, {}},
 };
+// Each choice's line, then each choice's picture, then the buttons. Air
+// combat goes to the custom combat page, a lesson to the training menu; the
+// navigation picture's value is the page's own.
 template <PageId NavigationPictureValue>
-constexpr FrontEndSpot kTrainSpots[] = {
-    {0, "air combat", Line(0), CUSTOM_COMBAT_PAGE_ID, 1},
-    {1, "ground attack", Line(1), TRAINING_MENU_PAGE_ID, 1},
-    {2, "navigation", Line(2), TRAINING_MENU_PAGE_ID, 1},
-    {3, "takeoff", Line(3), TRAINING_MENU_PAGE_ID, 1},
-    {4, "air combat box", At(kTrainPics[0]), CUSTOM_COMBAT_PAGE_ID, 1},
-    {5, "ground attack box", At(kTrainPics[1]), TRAINING_MENU_PAGE_ID, 1},
-    {6, "navigation box", At(kTrainPics[2]), NavigationPictureValue, 1},
-    {7, "takeoff box", At(kTrainPics[3]), TRAINING_MENU_PAGE_ID, 1},
-    {8, "previous", At(kCareerPrevious[0]), NOT_AVL_PAGE_ID, 0},
-    {9, "main", At(kCareerMain[0]), MAIN_MENU_PAGE_ID, 0},
-    {10, "setup", At(kCareerSetup[0]), SETUP_MENU_PAGE_ID, 0},
-    {11, "confirm", At(kMainConfirm[0]), 0, 0},
-};
+constexpr auto kTrainSpots = [] {
+  constexpr int32_t kChoices = kNumTrainingChoices;
+  std::array<FrontEndSpot, 2 * kChoices + 4> spots{};
+  const int32_t navigation = KindFacts(kNavigation).Choice;
+  for (int32_t k = 0; k < kChoices; ++k) {
+    const TrainingChoice& choice = kTrainingChoices[size_t(k)];
+    const PageId next = k == kAirCombatChoice ? CUSTOM_COMBAT_PAGE_ID : TRAINING_MENU_PAGE_ID;
+    spots[size_t(k)] = {k, choice.Line, Line(k), next, 1};
+    spots[size_t(kChoices + k)] = {kChoices + k, choice.Picture, At(kTrainPics[k]),
+                                   k == navigation ? NavigationPictureValue : next, 1};
+  }
+  spots[size_t(2 * kChoices)] = {2 * kChoices, "previous", At(kCareerPrevious[0]), NOT_AVL_PAGE_ID, 0};
+  spots[size_t(2 * kChoices + 1)] = {2 * kChoices + 1, "main", At(kCareerMain[0]), MAIN_MENU_PAGE_ID, 0};
+  spots[size_t(2 * kChoices + 2)] = {2 * kChoices + 2, "setup", At(kCareerSetup[0]), SETUP_MENU_PAGE_ID, 0};
+  spots[size_t(2 * kChoices + 3)] = {2 * kChoices + 3, "confirm", At(kMainConfirm[0]), 0, 0};
+  return spots;
+}();
 
 // Page 84: the retired pilot's dial of four keepsakes with a light each,
 // three pictures that light with the dial, the confirm lever, previous and
@@ -363,8 +372,10 @@ constexpr FrontEndLayout kLayouts[] = {
     {DEMO_MAIN_MENU_PAGE_ID, "DemoMainMenu.bmp", 4, kDemoItems, kDemoSpots},
     {STANDALONE_PAGE_ID, "Standalone.bmp", 9, kAloneItems, kAloneSpots},
     {START_CAREER_PAGE_ID, "Career2.bmp", 10, kCareerItems, kCareerSpots},
-    {TRAIN_AF_SELECT_PAGE_ID, "Training_Sel_USAF.bmp", 12, kTrainItems, kTrainSpots<TRAINING_MENU_PAGE_ID>, 968},
-    {TRAIN_RUS_SELECT_PAGE_ID, "Training_Sel_Rus.bmp", 12, kTrainItems, kTrainSpots<NOT_AVL_PAGE_ID>, 968},
+    {TRAIN_AF_SELECT_PAGE_ID, "Training_Sel_USAF.bmp", int32_t(kTrainSpots<TRAINING_MENU_PAGE_ID>.size()), kTrainItems,
+     kTrainSpots<TRAINING_MENU_PAGE_ID>, 968},
+    {TRAIN_RUS_SELECT_PAGE_ID, "Training_Sel_Rus.bmp", int32_t(kTrainSpots<NOT_AVL_PAGE_ID>.size()), kTrainItems,
+     kTrainSpots<NOT_AVL_PAGE_ID>, 968},
     {RETIRED_MENU_PAGE_ID, "retired.bmp", 10, kRetiredItems, kRetiredSpots, 1700},
     {INTRO_PAGE_ID, "KelvoA2_6_96.bmp", 0, {}, {}},
     {SMOKE_ANIM_PAGE_ID, "OPTcom.bmp", 7, kSmokeItems, kSmokeSpots},

@@ -12,7 +12,6 @@
 #include <cstdint>
 
 #include "core/game_mode.h"
-#include "core/pilots/career_aircraft.h"
 #include "core/page_ids.h"
 #include "core/process.h"
 #include "menus/key_word.h"
@@ -73,7 +72,8 @@ class CMenuPageObj : public CProcessObj {
  private:
   void Fly();
   void LeaveForPage(PageId pageId);
-  void FlyTestFlight(GameModeId gameMode, CareerAircraftCode aircraft);
+  // Flies a lesson in its trainer, for the US Air Force pilot.
+  void FlyLesson(GameModeId lessonMode);
   void PostDebugResult();
   void ChooseFirstPage();
   PageId ReturnPageOf(GameModeId mode) const;

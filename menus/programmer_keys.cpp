@@ -6,9 +6,9 @@
 #include "core/game_mode.h"
 #include "core/page_ids.h"
 #include "core/pilots/af_player_data.h"
-#include "core/pilots/career_aircraft.h"
 #include "core/pilots/current_pilot.h"
 #include "core/service_id.h"
+#include "core/training_lessons.h"
 #include "menus/menu_page.h"
 #include "menus/menu_page_obj.h"
 #include "menus/page_switch.h"
@@ -42,13 +42,13 @@ void CMenuPageObj::LeaveForPage(PageId pageId) {
   page->bLeavePage = 1;
 }
 
-void CMenuPageObj::FlyTestFlight(GameModeId gameMode, CareerAircraftCode aircraft) {
+void CMenuPageObj::FlyLesson(GameModeId lessonMode) {
   if (GetMenuExitCode() != kMenuExitStay) return;
   pGame->Service = kAirForceService;
-  pGame->GameMode = gameMode;
+  pGame->GameMode = lessonMode;
   pGame->SkyTime = 0;
   if (pGame->pAFPilot) {
-    pGame->pAFPilot->SetNextAircraft(aircraft);
+    pGame->pAFPilot->SetNextAircraft(LessonOfMode(lessonMode).Trainer);
     pGame->pAFPilot->AdvanceAircraft();
   }
   Fly();
@@ -85,10 +85,10 @@ void CMenuPageObj::ProgrammerKey(char character) {
       }
       return;
     case '2':
-      if (programmer) FlyTestFlight(kTakeoffT6, kTrainerT6);
+      if (programmer) FlyLesson(kTakeoffT6);
       return;
     case '3':
-      if (programmer) FlyTestFlight(kTakeoffT33, kTrainerT33);
+      if (programmer) FlyLesson(kTakeoffT33);
       return;
     case '4':
       if (!programmer) return;

@@ -24,9 +24,11 @@ constexpr int kModemHostSlots = 4;
 CDirectPlay* SessionObject(CGame* game) { return dynamic_cast<CDirectPlay*>(game->Session.pDirectPlay); }
 
 // The slot tables, the newcomers, own slot, clock and the names of other
-// players as a new game has them; the own name and the modem settings stay.
+// players as a new game has them, with no opponent gone yet; the own name
+// and the modem settings stay.
 void StartFreshSession(CGame* game) {
   game->NetSlots = NetSlotTable{};
+  game->bOpponentGone = 0;
   game->NetNewcomers = NetNewcomerTable{};
   game->NetClock = NetClockState{};
   game->OwnSlotOffset() = 0;

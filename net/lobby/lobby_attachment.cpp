@@ -17,18 +17,20 @@ bool CLobbyAttachment::FromPeer(int32_t sender) const {
 void CLobbyAttachment::UnpackJoinerChoices(const void* data, int32_t size, int32_t sender) {
   if (!bHost || !FromPeer(sender)) return;
   Settings.UnpackJoinerChoices(static_cast<const uint8_t*>(data), size);
-  bPeerGone = false;
+  pGame->bOpponentGone = 0;
 }
 
 void CLobbyAttachment::UnpackHostSettings(const void* data, int32_t size, int32_t sender) {
   if (bHost || !FromPeer(sender)) return;
   Settings.UnpackHostSettings(static_cast<const uint8_t*>(data), size);
-  bPeerGone = false;
+  pGame->bOpponentGone = 0;
 }
 
 // Neither player is ready any more: this one waits for no one.
 void CLobbyAttachment::PeerLeft() {
-  bPeerGone = true;
+  pGame->bOpponentGone = 1;
   Settings.bJoinerReady = 0;
   Settings.bHostReady = 0;
 }
+
+bool CLobbyAttachment::PeerGone() const { return pGame->bOpponentGone != 0; }

@@ -25,12 +25,14 @@ class CLobbyAttachment final : public CPageAttachment {
   // The other player has left: neither player is ready any more, and the
   // page shows no flight of his until a settings message of another comes.
   void PeerLeft() override;
+  // The other player left, here or during the flight, and no settings of
+  // another came since (the game's bOpponentGone).
+  bool PeerGone() const;
 
   bool BothReady() const { return Settings.bHostReady == 1 && Settings.bJoinerReady == 1; }
 
   CMultiplayerSettings Settings;
   int32_t bStarted = 0;  // the pair of ready flags was completed here
-  bool bPeerGone = false;  // the other player left; no settings of another came since
 
  private:
   bool FromPeer(int32_t sender) const;

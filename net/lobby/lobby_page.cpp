@@ -135,15 +135,15 @@ constexpr const char* kPeerFlightItems[] = {"EnemyACPics", "view enemy ac button
 void ShowPeerPresence(const LobbyRole& role, CMenuPage* page) {
   const CLobbyAttachment* lobby = LobbySettingsOf(page);
   if (!lobby || role.State->LobbySubPage != 2) return;
-  for (const char* item : kPeerFlightItems) page->bVisible[CMenuPage::FindItem(page, item)] = !lobby->bPeerGone;
-  if (!lobby->bPeerGone) return;
+  for (const char* item : kPeerFlightItems) page->bVisible[CMenuPage::FindItem(page, item)] = !lobby->PeerGone();
+  if (!lobby->PeerGone()) return;
   SetFrame(page, role.ReadyItem, 0);
   SetFrame(page, "your fly lite", 0);
 }
 
 bool PeerGone(CMenuPage* page) {
   const CLobbyAttachment* lobby = LobbySettingsOf(page);
-  return lobby && lobby->bPeerGone;
+  return lobby && lobby->PeerGone();
 }
 
 void ShowLimits(CMenuPage* page, const CMultiplayerSettings& s, const LobbyRole& role) {

@@ -82,6 +82,14 @@ void PostDropRecord(CGame* game, int32_t playerId) {
   postOffice->Post(ProcessMsg{kNetworkClass, NetKindId(NETMSG_PLAYERINFO), 0, 0, block, payload});
 }
 
+// The other player of a two-player game is gone: the game remembers it for
+// the lobby (a flight may run now, and no lobby page hears the notice), and
+// the notice brings "301" and takes his aircraft out of the world.
+void OpponentLeft(CGame* game) {
+  game->bOpponentGone = 1;
+  PostNotice(game, NETMSG_PLAYERDROPPED);
+}
+
 void PlayerLeft(CGame* game, int32_t playerId) {
   PostDropRecord(game, playerId);
   if (game->bLanGame) ReleasePlaces(*game, playerId);
@@ -91,12 +99,12 @@ void PlayerLeft(CGame* game, int32_t playerId) {
     game->NetSlots.PlayerId[slot] = 0;
     game->NetSlots.bUsed[slot] = 0;
   }
-  if (!game->bLanGame) PostNotice(game, NETMSG_PLAYERDROPPED);
+  if (!game->bLanGame) OpponentLeft(game);
 }
 
 void BecameHost(CGame* game) {
   if (!game->bLanGame) {
-    PostNotice(game, NETMSG_PLAYERDROPPED);
+    OpponentLeft(game);
     return;
   }
   game->Session.bHost = 1;

@@ -1,5 +1,6 @@
 #include "platform/input/input_script.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdio>
@@ -252,6 +253,10 @@ bool ParseInputScript(std::string_view text, InputScript& script, std::string& e
       return false;
     }
   }
+  // Each event is queued at its own pass wherever its line stands: a line
+  // appended after a later one would otherwise wait for that one's pass.
+  std::stable_sort(script.events.begin(), script.events.end(),
+                   [](const ScriptEvent& a, const ScriptEvent& b) { return a.pass < b.pass; });
   return true;
 }
 

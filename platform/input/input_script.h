@@ -25,7 +25,7 @@ struct ScriptEvent {
 };
 
 struct InputScript {
-  std::vector<ScriptEvent> events;  // in the order of the file
+  std::vector<ScriptEvent> events;  // by their passes, those of one pass in the order of the file
 };
 
 // Parses a whole script. On failure returns false and sets error to

@@ -24,7 +24,6 @@ namespace {
 
 constexpr float kMaxRate = 8.0f;
 constexpr float kSmokeSpacing = 15.0f;
-constexpr int32_t kShadowVariant = 55;
 
 // Drag factor c, moment axis k (in body terms, given the pilot's axes),
 // moment factor D and damping C of the falling states.
@@ -151,9 +150,9 @@ void CBailOutObj::PlaceShadow() {
   float h;
   Vec3 n;
   pWorld->GetGroundHeight(vPosition, h, n);
-  if (ShadowVariant != kShadowVariant) {
-    pShadow->SelectVariant(kShadowVariant);
-    ShadowVariant = kShadowVariant;
+  if (ShadowVariant != kBailOutShadowVariant) {
+    pShadow->SelectVariant(kBailOutShadowVariant);
+    ShadowVariant = kBailOutShadowVariant;
   }
   Vec3 across;
   Vec3Cross(across, Row(mOrient, 0), n);

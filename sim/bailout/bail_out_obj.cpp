@@ -98,7 +98,7 @@ void CBailOutObj::ChooseMode(int32_t scripted) {
     fDelay1 = 2.0f;
     fDelay2 = 2.5f;
     State = kWithAircraft;
-    ShowPicture(6);
+    ShowPicture(kWithAircraftPicture);
     if (bPlayerPilot) {
       Sound(kJumpSound);
       Sound(kEjectionSeatSound);
@@ -106,14 +106,14 @@ void CBailOutObj::ChooseMode(int32_t scripted) {
   } else if (scripted) {
     Mode = kJump;
     State = kChuteOpening;
-    ShowPicture(4);
+    ShowPicture(kChuteOpeningPicture);
     vOffset = {0, 0, 10};
   } else {
     Mode = kJump;
     fDelay1 = 1.0f;
     fDelay2 = 6.0f;
     State = kWithAircraft;
-    ShowPicture(6);
+    ShowPicture(kWithAircraftPicture);
     if (bPlayerPilot) {
       Sound(kJumpSound);
       if (aircraft.CanopyLamp == 0) {
@@ -132,7 +132,7 @@ int CBailOutObj::Execute() {
   pWorld->GetGroundHeight(vPosition, fHeightAboveGround, vGroundNormal);
   if (fHeightAboveGround <= kLandedHeight) {
     bLanded = 1;
-    if (State == kChuteOpen) ShowPicture(2);
+    if (State == kChuteOpen) ShowPicture(kJumpFallingPicture);
   }
   const float t = float(pExecuteList->FrameTime);
   fFrameDt = t - fLastTime;
@@ -140,7 +140,7 @@ int CBailOutObj::Execute() {
   float physicsTime = std::clamp(fFrameDt, 0.0f, kMaxFrameStep);
   if (bKilled && State == kChuteOpen) {
     State = kChuteOpening;
-    ShowPicture(4);
+    ShowPicture(kChuteOpeningPicture);
   }
   if (Mode == kEjectionSeat) {
     StepEjection();
@@ -167,14 +167,14 @@ void CBailOutObj::StepJump() {
   switch (State) {
     case kWithAircraft:
       if (fElapsed > fDelay0) {
-        ShowPicture(2);
+        ShowPicture(kJumpFallingPicture);
         State = kLeaving;
       }
       fStateStart = fElapsed;
       break;
     case kLeaving:
       if (fElapsed > fStateStart + fDelay1) {
-        ShowPicture(2);
+        ShowPicture(kJumpFallingPicture);
         State = kFalling;
         fStateStart = fElapsed;
       }
@@ -183,30 +183,30 @@ void CBailOutObj::StepJump() {
       TakeCamera(true);
       if (fElapsed > fStateStart + fDelay2 && fStartHeight > kLowJumpHeight) {
         if (h > kFreeFallHeight) {
-          ShowPicture(3);
+          ShowPicture(kFreeFallPicture);
           State = kFreeFall;
           fStateStart = fElapsed;
         } else if (h < kFreeFallHeight) {
-          ShowPicture(4);
+          ShowPicture(kChuteOpeningPicture);
           State = kChuteOpening;
           fStateStart = fElapsed;
         }
       } else if (fStartHeight > kLowJumpHeight && fStartHeight < kHighJumpHeight) {
-        ShowPicture(4);
+        ShowPicture(kChuteOpeningPicture);
         State = kChuteOpening;
         fStateStart = fElapsed;
       }
       break;
     case kFreeFall:
       if (h < kFreeFallHeight) {
-        ShowPicture(4);
+        ShowPicture(kChuteOpeningPicture);
         State = kChuteOpening;
         fStateStart = fElapsed;
       }
       break;
     case kChuteOpening:
       if (fElapsed > fStateStart + fDelay4 && !bKilled) {
-        ShowPicture(5);
+        ShowPicture(kChuteOpenPicture);
         State = kChuteOpen;
         if (bPlayerPilot) {
           Sound(kChuteOpenSound);
@@ -224,21 +224,21 @@ void CBailOutObj::StepEjection() {
   switch (State) {
     case kWithAircraft:
       if (fElapsed > fDelay0) State = kLeaving;
-      if (fElapsed > fDelay0 - 0.6f) ShowPicture(0);
+      if (fElapsed > fDelay0 - 0.6f) ShowPicture(kSeatLeavingPicture);
       fStateStart = fElapsed;
       break;
     case kLeaving:
       TakeCamera(false);
-      ShowPicture(0);
+      ShowPicture(kSeatLeavingPicture);
       if (fElapsed > fStateStart + fDelay1) {
-        ShowPicture(1);
+        ShowPicture(kSeatFallingPicture);
         State = kFalling;
         fStateStart = fElapsed;
       }
       break;
     case kFalling:
       if (fElapsed > fStateStart + fDelay2 && fStartSpeed > kSeatChuteSpeed) {
-        ShowPicture(4);
+        ShowPicture(kChuteOpeningPicture);
         State = kChuteOpening;
         fStateStart = fElapsed;
         Sound(kChuteOpeningSound);
@@ -248,7 +248,7 @@ void CBailOutObj::StepEjection() {
       break;
     case kChuteOpening:
       if (fElapsed > fStateStart + fDelay4 && !bKilled) {
-        ShowPicture(5);
+        ShowPicture(kChuteOpenPicture);
         State = kChuteOpen;
         fStateStart = fElapsed;
       }
@@ -267,8 +267,8 @@ void CBailOutObj::TakeCamera(bool withSound) {
   if (withSound) Sound(kGunsOffSound);  // the plane's guns fall silent with the camera gone
 }
 
-void CBailOutObj::ShowPicture(int32_t key) {
-  if (pModel) pModel->SelectVariant(VariantKeys[key]);
+void CBailOutObj::ShowPicture(BailOutPicture picture) {
+  if (pModel) pModel->SelectVariant(VariantKeys[picture]);
 }
 
 // A pilot without an open chute, or off a seat too slow or too low for its

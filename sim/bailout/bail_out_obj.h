@@ -72,7 +72,8 @@ class CBailOutObj : public CWorldObject {
   CPlaneObject* pPlane;
   CModelInstance* pShadow = nullptr;
   int32_t ShadowVariant = -1;
-  int32_t VariantKeys[7] = {0, 1, 2, 3, 4, 5, 6};
+  int32_t VariantKeys[7] = {kSeatLeavingPicture,  kSeatFallingPicture, kJumpFallingPicture, kFreeFallPicture,
+                            kChuteOpeningPicture, kChuteOpenPicture,   kWithAircraftPicture};
   int32_t BailOutNumber = 0;
   Vec3 vBodyVelocity{0, 0, 0};
   Vec3 vRates{0, 0, 0};
@@ -101,7 +102,7 @@ class CBailOutObj : public CWorldObject {
   void StepJump();
   void StepEjection();
   void TakeCamera(bool withSound);
-  void ShowPicture(int32_t key);
+  void ShowPicture(BailOutPicture picture);
   void Land();
   void Integrate(float step);
   void Move();

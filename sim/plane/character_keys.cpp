@@ -10,15 +10,13 @@
 #include "core/units.h"
 #include "sim/plane/ai_pilot.h"
 #include "sim/plane/control_input.h"
+#include "sim/plane/overlay_map.h"
 #include "sim/plane/plane_frame.h"
 #include "sim/plane/plane_object.h"
 
 namespace {
 
 constexpr int32_t kNumRadioChannels = 10;
-constexpr int32_t kNoBailOutMessage = 19;
-constexpr int32_t kTimeAccelOnMessage = 6;
-constexpr int32_t kTimeAccelOffMessage = 7;
 constexpr float kThrottleStep = 0.1f;
 constexpr float kProgrammerLift = 5000.0f;  // ft
 constexpr float kDamageStep = 0.26f;        // of the strength
@@ -37,7 +35,7 @@ void RequestBailOut(CPlaneObject& plane) {
   // Custom combat lets the player bail out only when his damage counts.
   if (plane.pGame->GameMode == kCustomCombatMode &&
       !plane.CheckLimited(plane.pGame, plane.nPlaneId, CPlaneObject::kLimitDamage)) {
-    QueueMessage(plane, kNoBailOutMessage);
+    QueueMessage(plane, kMsgBailOutRefused);
     return;
   }
   if (!plane.bJet && plane.bOnGround) return;
@@ -51,10 +49,10 @@ void ToggleTimeAcceleration(CPlaneObject& plane) {
   if (game.IsNetworkGame() && !game.bIsProgrammer) return;
   plane.bTimeAccel = !plane.bTimeAccel;
   if (plane.bTimeAccel) {
-    plane.ToggleBanner(plane.OverlayMsgs[kTimeAccelOnMessage]);
+    plane.ToggleBanner(plane.OverlayMsgs[kMsgTimeAccelOn]);
   } else {
     plane.ToggleBanner("");
-    QueueMessage(plane, kTimeAccelOffMessage);
+    QueueMessage(plane, kMsgTimeAccelOff);
   }
   for (int32_t slot = 0; slot < CAIPilot::kNumSlots; ++slot) {
     if (CPlaneObject* other = SlotPlane(plane, slot)) other->bTimeAccel = plane.bTimeAccel;

@@ -10,14 +10,14 @@
 #include "core/process_ids.h"
 #include "core/sound_ids.h"
 #include "render/world/world.h"
+#include "platform/input/window_messages.h"
 #include "sim/plane/control_input.h"
+#include "sim/plane/overlay_map.h"
 #include "sim/plane/force_feedback_monitor.h"
 #include "sim/plane/plane_object.h"
 
 namespace {
 
-constexpr int32_t kKeyShift = 16, kKeySpace = 32;
-constexpr int32_t kAutopilotOffMessage = 3;
 constexpr float kStickOverride = 0.75f;
 constexpr float kAxisScale = 1.0f / 65536.0f;
 
@@ -32,7 +32,7 @@ bool AxesAccepted(const CPlaneObject& plane) {
 void OverrideAutopilot(CPlaneObject& plane, float stick) {
   if ((stick > kStickOverride || stick < -kStickOverride) && plane.fAutopilot > 0) {
     plane.fAutopilot = 0;
-    QueueMessage(plane, kAutopilotOffMessage);
+    QueueMessage(plane, kMsgAutopilotOff);
   }
 }
 
@@ -44,8 +44,8 @@ void ReadButtons(CPlaneObject& plane, int32_t word) {
 }
 
 void ReadKeyUp(CPlaneObject& plane, int32_t key, float shift) {
-  if (key == kKeySpace) plane.bTrigger = 0;
-  if (key == kKeyShift || shift == 0.0f) plane.bShift = 0;
+  if (key == platform::VK_SPACE) plane.bTrigger = 0;
+  if (key == platform::VK_SHIFT || shift == 0.0f) plane.bShift = 0;
   ReleaseStickKey(plane, key);
   plane.LastKey = 0;
 }

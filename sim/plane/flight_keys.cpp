@@ -13,20 +13,21 @@
 #include "core/sound_ids.h"
 #include "core/training_lessons.h"
 #include "render/model/model_instance.h"
+#include "platform/input/window_messages.h"
 #include "sim/plane/control_input.h"
+#include "sim/plane/overlay_map.h"
 #include "sim/plane/plane_frame.h"
 #include "sim/plane/plane_object.h"
 
 namespace {
 
-constexpr int32_t kKeyBackspace = 8, kKeyShift = 16, kKeySpace = 32;
-constexpr int32_t kKeyPageUp = 33, kKeyPageDown = 34, kKeyEnd = 35, kKeyHome = 36;
-constexpr int32_t kKeyLeft = 37, kKeyUp = 38, kKeyRight = 39, kKeyDown = 40;
-constexpr int32_t kKeyNumpad0 = 96, kKeyNumpadPlus = 107, kKeyNumpadMinus = 109, kKeyNumpadDivide = 111;
-constexpr int32_t kKeyF1 = 112, kKeyF2 = 113, kKeyF6 = 117, kKeyF7 = 118, kKeyF12 = 123;
+// The keys read here, by the platform's names.
+using platform::VK_BACK, platform::VK_SHIFT, platform::VK_SPACE;
+using platform::VK_PRIOR, platform::VK_NEXT, platform::VK_END, platform::VK_HOME;
+using platform::VK_LEFT, platform::VK_UP, platform::VK_RIGHT, platform::VK_DOWN;
+using platform::VK_NUMPAD0, platform::VK_ADD, platform::VK_SUBTRACT, platform::VK_DIVIDE;
+using platform::VK_F1, platform::VK_F2, platform::VK_F6, platform::VK_F7, platform::VK_F12;
 
-constexpr int32_t kHoldOffMessage = 1, kAutopilotOnMessage = 2, kAutopilotOffMessage = 3;
-constexpr int32_t kIndicatedOffMessage = 8, kIndicatedOnMessage = 9, kNoCanopyMessage = 13;
 constexpr int32_t kLanNetworkAmmo = 50, kAmmoRefill = 200;
 constexpr int32_t kCockpitFamily = 0x100;
 
@@ -46,7 +47,7 @@ void PullTrigger(CPlaneObject& plane) {
 
 void ToggleCanopy(CPlaneObject& plane) {
   if (AircraftTypeEntry(plane.nAircraftType).Canopy == kFixedCanopy) {
-    QueueMessage(plane, kNoCanopyMessage);
+    QueueMessage(plane, kMsgCanopyRefused);
     return;
   }
   if (!plane.bCanopyOpen) {
@@ -64,7 +65,7 @@ void ToggleCanopy(CPlaneObject& plane) {
 
 void ToggleIndicatedSpeed(CPlaneObject& plane) {
   plane.bIndicatedSpeed = !plane.bIndicatedSpeed;
-  QueueMessage(plane, plane.bIndicatedSpeed ? kIndicatedOnMessage : kIndicatedOffMessage);
+  QueueMessage(plane, plane.bIndicatedSpeed ? kMsgAirspeedIndicated : kMsgAirspeedTrue);
 }
 
 // Removes the model parts of `count` stores numbered from `firstPart`.
@@ -147,13 +148,13 @@ void ToggleAutopilot(CPlaneObject& plane) {
   if (plane.fAutopilot < 1.0f) {
     if (plane.bAltitudeHold > 0) {
       plane.bAltitudeHold = 0;
-      QueueMessage(plane, kHoldOffMessage);
+      QueueMessage(plane, kMsgAltitudeHoldOff);
     }
     plane.fAutopilot = 1.0f;
-    QueueMessage(plane, kAutopilotOnMessage);
+    QueueMessage(plane, kMsgAutopilotOn);
   } else {
     plane.fAutopilot = 0;
-    QueueMessage(plane, kAutopilotOffMessage);
+    QueueMessage(plane, kMsgAutopilotOff);
   }
 }
 
@@ -174,20 +175,20 @@ void ReadFlightKey(CPlaneObject& plane, int32_t key) {
     plane.fThrottle = float(key - '0') * 0.1f;
     return;
   }
-  if (key >= kKeyF7 && key <= kKeyF12) {
+  if (key >= VK_F7 && key <= VK_F12) {
     SendWingmanCommand(plane, key);
     return;
   }
   switch (key) {
     case '0': plane.fThrottle = 1.0f; break;
-    case kKeyNumpadPlus: plane.fThrottle = std::min(plane.fThrottle + 0.1f, 1.0f); break;
-    case kKeyNumpadMinus: plane.fThrottle = std::max(plane.fThrottle - 0.1f, 0.0f); break;
-    case kKeyBackspace: ReleaseArmedStores(plane, plane.WeaponsAllowed() != 0); break;
-    case kKeySpace: PullTrigger(plane); break;
-    case kKeyLeft:
-    case kKeyUp:
-    case kKeyRight:
-    case kKeyDown: PressStickKey(plane, key); break;
+    case VK_ADD: plane.fThrottle = std::min(plane.fThrottle + 0.1f, 1.0f); break;
+    case VK_SUBTRACT: plane.fThrottle = std::max(plane.fThrottle - 0.1f, 0.0f); break;
+    case VK_BACK: ReleaseArmedStores(plane, plane.WeaponsAllowed() != 0); break;
+    case VK_SPACE: PullTrigger(plane); break;
+    case VK_LEFT:
+    case VK_UP:
+    case VK_RIGHT:
+    case VK_DOWN: PressStickKey(plane, key); break;
     case 'X': ToggleTargetLock(plane); break;
     case 'R':
       if (plane.pGame->IsNetworkGame() && plane.pGame->bLanGame && plane.nAmmo < kLanNetworkAmmo) {
@@ -233,20 +234,20 @@ void ToggleView(CPlaneObject& plane, int32_t key, int16_t view) {
 // The view of a plain view key and whether it brings the camera back to
 // this plane; -1 for any other key.
 int32_t ViewOfKey(int32_t key, bool& ownCamera) {
-  ownCamera = key == kKeyEnd || key == kKeyHome || key == kKeyF1;
-  if (key == kKeyEnd) return 1;
-  if (key == kKeyHome || key == kKeyF1) return 0;
-  if (key >= kKeyNumpad0 + 1 && key <= kKeyNumpad0 + 9) return kKeypadViews[key - kKeyNumpad0];
-  if (key == kKeyNumpadDivide) return 20;
-  if (key >= kKeyF2 && key <= kKeyF6) return 12 + key - kKeyF2;
+  ownCamera = key == VK_END || key == VK_HOME || key == VK_F1;
+  if (key == VK_END) return 1;
+  if (key == VK_HOME || key == VK_F1) return 0;
+  if (key >= VK_NUMPAD0 + 1 && key <= VK_NUMPAD0 + 9) return kKeypadViews[key - VK_NUMPAD0];
+  if (key == VK_DIVIDE) return 20;
+  if (key >= VK_F2 && key <= VK_F6) return 12 + key - VK_F2;
   return -1;
 }
 
 }  // namespace
 
 bool ReadViewKey(CPlaneObject& plane, int32_t key) {
-  if (key == kKeyPageUp || key == kKeyPageDown) {
-    ToggleView(plane, key, key == kKeyPageUp ? 11 : 10);
+  if (key == VK_PRIOR || key == VK_NEXT) {
+    ToggleView(plane, key, key == VK_PRIOR ? 11 : 10);
     return true;
   }
   bool ownCamera = false;
@@ -260,7 +261,7 @@ bool ReadViewKey(CPlaneObject& plane, int32_t key) {
 }
 
 void ReadKeyDown(CPlaneObject& plane, int32_t key) {
-  if (key == kKeyShift) {
+  if (key == VK_SHIFT) {
     plane.bShift = 1;
     return;
   }

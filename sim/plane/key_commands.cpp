@@ -8,6 +8,7 @@
 #include "core/sound_ids.h"
 #include "core/training_lessons.h"
 #include "sim/plane/control_input.h"
+#include "sim/plane/overlay_map.h"
 #include "sim/plane/plane_frame.h"
 #include "sim/plane/plane_object.h"
 #include "sim/plane/plane_world.h"
@@ -20,8 +21,6 @@ enum Command : int32_t {
   kOutsideView, kRearView, kJump, kJoin, kRejoin, kNextAircraft, kGearUp, kGearDown, kFlapsUp, kFlapsDown,
   kCanopy, kAutopilot, kPadlock, kBrakes, kAltitudeHold, kTargetInfo, kRelease,
 };
-
-constexpr int32_t kHoldOffMessage = 1, kAutopilotOnMessage = 2, kAutopilotOffMessage = 3;
 
 void Click(CPlaneObject& plane) { PostSound(plane, kClickSound); }
 
@@ -56,12 +55,12 @@ void ToggleAutopilot(CPlaneObject& plane) {
     plane.fAutopilot = 1.0f;
     if (plane.bAltitudeHold) {
       plane.bAltitudeHold = 0;
-      QueueMessage(plane, kHoldOffMessage);
+      QueueMessage(plane, kMsgAltitudeHoldOff);
     }
-    QueueMessage(plane, kAutopilotOnMessage);
+    QueueMessage(plane, kMsgAutopilotOn);
   } else if (plane.fAutopilot > 0) {
     plane.fAutopilot = 0;
-    QueueMessage(plane, kAutopilotOffMessage);
+    QueueMessage(plane, kMsgAutopilotOff);
   }
   plane.fControlMode = 3.0f;
   Click(plane);

@@ -33,15 +33,19 @@
 
 #include "core/game.h"
 #include "core/units.h"
+#include "platform/input/window_messages.h"
 #include "sim/plane/control_input.h"
+#include "sim/plane/overlay_map.h"
 #include "sim/plane/plane_object.h"
 
 namespace {
 
-using KeyAxis = CPlaneObject::KeyStickAxis;
+using platform::VK_LEFT, platform::VK_UP, platform::VK_RIGHT, platform::VK_DOWN;
+// The arrow keys' codes stand in a row, Left, Up, Right, Down; each has its
+// bit of the held keys.
+static_assert(VK_UP == VK_LEFT + 1 && VK_RIGHT == VK_LEFT + 2 && VK_DOWN == VK_LEFT + 3);
 
-constexpr int32_t kKeyLeft = 37, kKeyUp = 38, kKeyRight = 39, kKeyDown = 40;
-constexpr int32_t kAutopilotOffMessage = 3;
+using KeyAxis = CPlaneObject::KeyStickAxis;
 
 // What a held key asks of the aircraft about one axis, in rad/s, and how
 // the stick answers a difference between the rate asked for and the rate
@@ -101,11 +105,11 @@ constexpr float kCentringTime = 0.15f;  // s: the return to the centre slows as 
 constexpr float kCentringRate = 0.3f;   // ...and this rate (stick per second) ends it at the centre
 constexpr float kCentredWithin = 0.6f;  // s: a full deflection is back at the centre by then
 
-bool IsStickKey(int32_t key) { return key >= kKeyLeft && key <= kKeyDown; }
+bool IsStickKey(int32_t key) { return key >= VK_LEFT && key <= VK_DOWN; }
 
-bool IsRollKey(int32_t key) { return key == kKeyLeft || key == kKeyRight; }
+bool IsRollKey(int32_t key) { return key == VK_LEFT || key == VK_RIGHT; }
 
-int32_t HeldBit(int32_t key) { return 1 << (key - kKeyLeft); }
+int32_t HeldBit(int32_t key) { return 1 << (key - VK_LEFT); }
 
 bool IsHeld(const CPlaneObject& plane, int32_t key) { return (plane.HeldStickKeys & HeldBit(key)) != 0; }
 
@@ -258,14 +262,14 @@ void PressStickKey(CPlaneObject& plane, int32_t key) {
   plane.HeldStickKeys |= HeldBit(key);
   if (plane.bInputLocked) return;
   if (IsRollKey(key)) {
-    PressAxis(plane, plane.fStickX, plane.RollKeys, key == kKeyRight ? 1.0f : -1.0f, 0);
+    PressAxis(plane, plane.fStickX, plane.RollKeys, key == VK_RIGHT ? 1.0f : -1.0f, 0);
   } else {
-    const float direction = key == kKeyDown ? 1.0f : -1.0f;
+    const float direction = key == VK_DOWN ? 1.0f : -1.0f;
     PressAxis(plane, plane.fStickY, plane.PitchKeys, direction, PitchBaseRate(plane, direction));
   }
   if (plane.fAutopilot > 0) {
     plane.fAutopilot = 0;
-    QueueMessage(plane, kAutopilotOffMessage);
+    QueueMessage(plane, kMsgAutopilotOff);
   }
 }
 
@@ -274,7 +278,7 @@ void ReleaseStickKey(CPlaneObject& plane, int32_t key) {
 }
 
 bool KeysMovePitchStick(const CPlaneObject& plane) {
-  return IsHeld(plane, kKeyUp) || IsHeld(plane, kKeyDown) || plane.PitchKeys.fReleasedTime < kCentredWithin;
+  return IsHeld(plane, VK_UP) || IsHeld(plane, VK_DOWN) || plane.PitchKeys.fReleasedTime < kCentredWithin;
 }
 
 void MoveKeyboardStick(CPlaneObject& plane, float dt) {
@@ -282,9 +286,9 @@ void MoveKeyboardStick(CPlaneObject& plane, float dt) {
     plane.RollKeys.bFlying = plane.PitchKeys.bFlying = 0;
     return;
   }
-  MoveAxis(plane, plane.fStickX, plane.RollKeys, kRollLaw, HeldDirection(plane, kKeyLeft, kKeyRight), plane.vRates.x,
+  MoveAxis(plane, plane.fStickX, plane.RollKeys, kRollLaw, HeldDirection(plane, VK_LEFT, VK_RIGHT), plane.vRates.x,
            RollPerCommand(plane.fSpeed), dt);
-  MoveAxis(plane, plane.fStickY, plane.PitchKeys, kPitchLaw, HeldDirection(plane, kKeyUp, kKeyDown), plane.vRates.y,
+  MoveAxis(plane, plane.fStickY, plane.PitchKeys, kPitchLaw, HeldDirection(plane, VK_UP, VK_DOWN), plane.vRates.y,
            PitchPerCommand(plane.fSpeed), dt);
   SteerWheelsByRollStick(plane);
 }

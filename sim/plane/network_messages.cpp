@@ -26,6 +26,7 @@
 #include "sim/aircraft_types.h"
 #include "sim/ordnance/ordnance_obj.h"
 #include "sim/plane/control_input.h"
+#include "sim/plane/overlay_map.h"
 #include "sim/plane/gun_fire_packet.h"
 #include "sim/plane/plane_frame.h"
 #include "sim/plane/plane_object.h"
@@ -39,7 +40,6 @@ constexpr int32_t kNumModemSlots = 8;
 constexpr float kParkedHeight = -20000.0f;
 constexpr float kStaleAcceptDelay = 20.0f;  // s after spawning before a stale state is taken
 constexpr float kClockTraceLimit = 1.0f;
-constexpr int32_t kResetMessage = 11;
 constexpr float kMaxPlayerId = 16777215.0f;  // player ids are 1..2^24-1
 
 // A block the session posted, which has its kind's size, and its sender.
@@ -215,7 +215,7 @@ void ResetPlanes(CPlaneObject& plane) {
   }
   PostSound(plane, kModemResetSound);
   PostSound(plane, kResetSound);
-  if (plane.bHuman) QueueMessage(plane, kResetMessage);
+  if (plane.bHuman) QueueMessage(plane, kMsgNetworkNotice);
 }
 
 bool IsModemGame(const CGame& game) { return game.IsNetworkGame() && !game.bLanGame; }

@@ -12,15 +12,14 @@
 #include "core/sound_ids.h"
 #include "render/world/world.h"
 #include "sim/plane/ai_pilot.h"
+#include "platform/input/window_messages.h"
 #include "sim/plane/control_input.h"
+#include "sim/plane/overlay_map.h"
 #include "sim/plane/plane_frame.h"
 #include "sim/plane/plane_object.h"
 
 namespace {
 
-constexpr int32_t kHoldOnMessage = 0, kHoldOffMessage = 1, kAutopilotOffMessage = 3;
-constexpr int32_t kLockOnMessage = 4, kLockOffMessage = 5;
-constexpr int32_t kKeyF7 = 118;
 constexpr const char* kNoTargetText = "No target selected";
 
 struct WingmanCommand {
@@ -61,27 +60,27 @@ void ToggleTargetLock(CPlaneObject& plane) {
     return;
   }
   plane.bTargetLock = !plane.bTargetLock;
-  QueueMessage(plane, plane.bTargetLock ? kLockOnMessage : kLockOffMessage);
+  QueueMessage(plane, plane.bTargetLock ? kMsgTargetLockOn : kMsgTargetLockOff);
   plane.LockedTarget = -1;
 }
 
 void ToggleAltitudeHold(CPlaneObject& plane, bool centreSticks) {
   plane.bAltitudeHold = !plane.bAltitudeHold;
   if (!plane.bAltitudeHold) {
-    QueueMessage(plane, kHoldOffMessage);
+    QueueMessage(plane, kMsgAltitudeHoldOff);
     return;
   }
   if (centreSticks) plane.fStickY = plane.fStickX = 0;
   if (plane.fAutopilot > 0) {
     plane.fAutopilot = 0;
-    QueueMessage(plane, kAutopilotOffMessage);
+    QueueMessage(plane, kMsgAutopilotOff);
   }
   float roll, pitch, heading;
   plane.GetAttitude(roll, pitch, heading);
   plane.fHoldZ = plane.vPosition.z;
   plane.fHoldIntegral = plane.fPitchTrim;
   plane.fHoldHeading = heading;
-  QueueMessage(plane, kHoldOnMessage);
+  QueueMessage(plane, kMsgAltitudeHoldOn);
 }
 
 void GearUp(CPlaneObject& plane) {
@@ -138,7 +137,7 @@ void ReleaseArmedStores(CPlaneObject& plane, bool bombsAllowed) {
 void SendWingmanCommand(CPlaneObject& plane, int32_t key) {
   const CGame& game = *plane.pGame;
   if (game.bTraining || game.GameMode == kCustomCombatMode || plane.WingNumber % 2 == 0) return;
-  const WingmanCommand& command = kWingmanCommands[key - kKeyF7];
+  const WingmanCommand& command = kWingmanCommands[key - platform::VK_F7];
   for (int32_t slot = 0; slot < CAIPilot::kNumSlots; ++slot) {
     const CPlaneObject* wingman = SlotPlane(plane, slot);
     if (!wingman || wingman->FlightPosition != plane.WingNumber + 1 || wingman->bRemoved) continue;

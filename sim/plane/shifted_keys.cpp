@@ -7,12 +7,12 @@
 #include "core/sound_ids.h"
 #include "render/model/visual_instance.h"
 #include "sim/plane/control_input.h"
+#include "sim/plane/overlay_map.h"
 #include "sim/plane/plane_frame.h"
 #include "sim/plane/plane_object.h"
 
 namespace {
 
-constexpr int32_t kHoldOffMessage = 1, kAutopilotOnMessage = 2, kLockOffMessage = 5;
 constexpr int32_t kTargetView = 12;
 constexpr float kProgrammerLift = 5000.0f;
 
@@ -26,10 +26,10 @@ void SetAutopilotLevel(CPlaneObject& plane, float level) {
   plane.fAutopilot = level;
   if (plane.bAltitudeHold > 0) {
     plane.bAltitudeHold = 0;
-    QueueMessage(plane, kHoldOffMessage);
+    QueueMessage(plane, kMsgAltitudeHoldOff);
   }
   plane.fControlMode = 3.0f;
-  QueueMessage(plane, kAutopilotOnMessage);
+  QueueMessage(plane, kMsgAutopilotOn);
 }
 
 // The next slot after TargetIndex holding another aircraft (for the
@@ -138,7 +138,7 @@ void ReadShiftedKey(CPlaneObject& plane, int32_t key) {
     SetAutopilotLevel(plane, kAutopilotLevels[key - '6']);
   } else {
     switch (key) {
-      case 'X': QueueMessage(plane, kLockOffMessage); break;
+      case 'X': QueueMessage(plane, kMsgTargetLockOff); break;
       case 'L': JoinSelectedPlane(plane); break;
       case 'I': CycleTarget(plane); break;
       case 'F':

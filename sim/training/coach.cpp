@@ -26,6 +26,17 @@ bool CTraining::Due(int32_t row) const {
   return check.Count == 0 || Seconds() > int32_t(check.LastTime) + check.Interval;
 }
 
+// The calls of the waypoint just reached (a turn, a check) are still queued
+// or speaking.
+bool CTraining::WaypointCallsPending() const {
+  for (int32_t cue : pCurrent->Cue) {
+    if (cue == -1) continue;
+    const bool queued = std::any_of(Queue.begin(), Queue.end(), [cue](const QueuedCue& q) { return q.Id == cue; });
+    if (queued || std::find(Speaking.begin(), Speaking.end(), cue) != Speaking.end()) return true;
+  }
+  return false;
+}
+
 void CTraining::ClearChecks() {
   for (CheckRecord& check : Checks) {
     check.Count = 0;
@@ -99,6 +110,11 @@ void CTraining::CheckDeviation() {
     pPlane->bInputLocked = 0;
     return;
   }
+  // A waypoint's calls come before any warning about the leg they begin:
+  // the coach waits while they are queued or speaking, since a far-off
+  // warning stops the voices and empties the queue, and a trainee who has
+  // not yet heard "Turn crosswind." is soon far off the crosswind leg.
+  if (WaypointCallsPending()) return;
   // Each finding: the deviation flag, and the row's reaction when due.
   auto found = [this](int32_t row, auto react) {
     bDeviation = 1;

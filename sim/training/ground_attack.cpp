@@ -6,6 +6,7 @@
 
 #include "render/model/model_instance.h"
 #include "sim/plane/plane_object.h"
+#include "sim/training/lessons/ground_attack_lessons.h"
 #include "sim/training/range_targets.h"
 #include "sim/training/training.h"
 
@@ -59,7 +60,7 @@ void CTraining::ScoreImpact() {
 void CTraining::Rearm() {
   if (!IsGroundAttackLesson()) return;
   CPlaneObject& plane = *pPlane;
-  const bool yak9 = TrainingType == kGroundAttackYak9;
+  const BombRack& rack = GroundAttackLessonOf(TrainingType).Bombs;
   int32_t count = 0, part = 0;
   Vec3* points = nullptr;
   switch (StoreKind) {
@@ -67,9 +68,9 @@ void CTraining::Rearm() {
       if (plane.nBombs != 0) return;
       count = plane.nBombs = 2;
       for (int32_t k = 0; k < 3; ++k) {
-        const float side = yak9 ? 6.5f + 2 * k : 8.0f + 2 * k;
-        const float x = yak9 ? 1.0f : 0.0f;
-        const float z = (yak9 ? 2.4f : 2.8f) - 0.1f * k;
+        const float side = rack.FirstSide + 2 * k;
+        const float x = rack.X;
+        const float z = rack.FirstZ - 0.1f * k;
         plane.vBombPoints[2 * k] = {x, -side, z};
         plane.vBombPoints[2 * k + 1] = {x, side, z};
       }

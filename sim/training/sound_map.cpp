@@ -12,14 +12,12 @@ struct CueName {
   int32_t sound;
 };
 
-// The names of each training's cues: TRt_1..TRt_n, the training's cues 1..n.
-constexpr int32_t kNamedCues[kTrainings] = {52, 46, 46, 44, 46, 56, 57, 39, 28, 13, 28, 11, 11, 14, 15, 15, 15, 13};
-
 const std::vector<CueName>& CueNames() {
   static const std::vector<CueName> names = [] {
     std::vector<CueName> table;
+    // Each training's named cues: TRt_1..TRt_n, the training's cues 1..n.
     for (int32_t t = 1; t <= kTrainings; ++t) {
-      for (int32_t k = 1; k <= kNamedCues[t - 1]; ++k)
+      for (int32_t k = 1; k <= VoiceSetOf(t).Named; ++k)
         table.push_back({"TR" + std::to_string(t) + "_" + std::to_string(k), TrainingCue(t, k)});
     }
     return table;

@@ -33,7 +33,6 @@ class CWorld;
 struct TextMessage;
 struct PropTakeoffCues;
 struct JetTakeoffCues;
-struct GroundAttackCues;
 
 class CTraining : public CProcessObj {
  public:
@@ -156,19 +155,16 @@ class CTraining : public CProcessObj {
   void InitTakeoffT33();
   void InitTakeoffYak18();
   void InitTakeoffMig15();
-  void InitGroundAttackF51();
-  void InitGroundAttackYak9();
+  void InitGroundAttack();
   void StepNavT6();
   void StepNavYak18();
   void StepTakeoffT6();
   void StepTakeoffT33();
   void StepTakeoffYak18();
   void StepTakeoffMig15();
-  void StepGroundAttackF51();
-  void StepGroundAttackYak9();
   void StepPropTakeoff(const PropTakeoffCues& cues);
   void StepJetTakeoff(const JetTakeoffCues& cues);
-  void StepGroundAttack(const GroundAttackCues& cues);
+  void StepGroundAttack();
 
   // Cue r.c of the table, and setting a row.
   int32_t Cue(int32_t row, int32_t column) const { return CueTable[row * kCueRowSize + column]; }
@@ -270,6 +266,7 @@ class CTraining : public CProcessObj {
   void ReactStepping(int32_t row);
   void ReactTooFast();
   bool Due(int32_t row) const;
+  bool WaypointCallsPending() const;
   void ClearChecks();
   void ViewCue();
   void GroundProximity();

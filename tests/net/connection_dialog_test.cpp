@@ -118,6 +118,7 @@ TEST_F(ConnectionDialogTest, ANewConnectionStartsWithANewGamesTablesAndKeepsTheO
   std::strcpy(world.game.PlayerNames[0], "ace");
   std::strcpy(world.game.PlayerNames[4], "old rival");
   world.game.LobbySettings[30] = 4;
+  world.game.bOpponentGone = 1;  // the last two-player game's opponent dropped
   Script("3 key ESCAPE\n");
   EXPECT_EQ(ConnectDirectPlay(&world.game), -1);
   EXPECT_EQ(world.game.NetSlots.bUsed[3], 0);
@@ -127,6 +128,7 @@ TEST_F(ConnectionDialogTest, ANewConnectionStartsWithANewGamesTablesAndKeepsTheO
   EXPECT_EQ(world.game.NetClock.Rate, 1.0f);
   EXPECT_EQ(world.game.NetClock.SmoothedDelay, 0.1f);
   EXPECT_STREQ(world.game.PlayerNames[4], "");
+  EXPECT_EQ(world.game.bOpponentGone, 0) << "a new game's lobby waits for its own opponent";
   EXPECT_STREQ(world.game.PlayerNames[0], "ace");
   EXPECT_EQ(world.game.LobbySettings[30], 4);
 }

@@ -22,6 +22,9 @@
 #include "net/lobby/lobby_page.h"
 #include "net/lobby/modem_host_page.h"
 #include "net/lobby/modem_join_page.h"
+#include "net/receive/system_messages.h"
+#include "net/session/session_provider.h"
+#include "net/session/session_types.h"
 #include "platform/surface/display_device.h"
 #include "tests/menus/menu_fixture.h"
 #include "tests/net/session_fixture.h"
@@ -467,6 +470,45 @@ TEST_F(LobbyPairTest, TheOtherPlayersLeavingTakesHisFlightOffThePage) {
   DispatchPageNetUpdate(hostPage_, &world_.game);
   EXPECT_EQ(Settings(hostPage_).bHostReady, 0) << "ready before the drop: no longer";
   EXPECT_EQ(Frame(hostPage_, "your fly lite"), 0);
+}
+
+// The line dropped during the flight ("301" there): no lobby page was up to
+// hear it, and each machine's lobby, opened again after the flight, still
+// shows no flight of the other player and refuses "ready" until another
+// player's settings come; a lobby opened again without a drop shows his flight.
+TEST_F(LobbyPairTest, ALineDroppedInFlightLeavesTheLobbyWithoutTheOtherPlayer) {
+  const std::vector<const char*> foe = {"EnemyACPics", "view enemy ac buttons", "enemy num ac lites",
+                                        "enemy form pics", "enemy confirm lt"};
+  const char* readyItem[] = {"Im ready sw", "confirm"};
+  const std::vector<uint8_t> drop[] = {PlayerSystemMessage(DPSYS_DESTROYPLAYERORGROUP, kPeerId),
+                                       PlainSystemMessage(DPSYS_HOST)};
+  CMenuPage** pages[] = {&hostPage_, &joinPage_};
+  for (int side = 0; side < 2; ++side) {
+    CMenuPage*& page = *pages[side];
+    const char* who = side == 0 ? "host" : "joiner";
+    const PageId pageId = page->PageId;
+    const auto flyAndComeBack = [&](const std::vector<uint8_t>* dropInFlight) {
+      side == 0 ? Host() : Join();
+      delete page->pAttached;  // the menus go away for the flight
+      page->pAttached = nullptr;
+      if (dropInFlight) HandleSystemMessage(&world_.game, dropInFlight->data(), dropInFlight->size());
+      Enter(pageId);
+    };
+    flyAndComeBack(nullptr);
+    for (const char* item : foe) EXPECT_EQ(Visible(page, item), 1) << who << ": " << item << " with no drop";
+
+    flyAndComeBack(&drop[side]);
+    for (const char* item : foe) EXPECT_EQ(Visible(page, item), 0) << who << ": " << item << " after a drop in flight";
+    Click(page, readyItem[side]);
+    EXPECT_EQ(Frame(page, "your fly lite"), 0) << who << ": no ready against nobody";
+    EXPECT_FALSE(Starting(page)) << who;
+
+    CMultiplayerSettings other;
+    side == 0 ? HostHearsJoiner(WireOf(other)) : JoinerHearsHost(WireOf(other));
+    for (const char* item : foe) EXPECT_EQ(Visible(page, item), 1) << who << ": " << item << " of a new other player";
+    Click(page, readyItem[side]);
+    EXPECT_EQ(Frame(page, "your fly lite"), 1) << who;
+  }
 }
 
 TEST_F(LobbyPairTest, MainSendsOnceMoreAndClosesTheGame) {

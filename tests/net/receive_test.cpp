@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include <thread>
@@ -230,6 +231,9 @@ TEST(SystemMessages, ActInTheOrderOfTheirTable) {
       EXPECT_TRUE(posted.pPayload) << "the drop record owns its block";
     }
     EXPECT_EQ(postedIds, c.postedIds) << c.what;
+    const bool dropped = std::find(c.postedIds.begin(), c.postedIds.end(), NetKindId(NETMSG_PLAYERDROPPED)) !=
+                         c.postedIds.end();
+    EXPECT_EQ(world.game.bOpponentGone, dropped ? 1 : 0) << c.what << ": the game remembers the opponent's drop";
     EXPECT_EQ(world.game.Session.bHost, c.bHostAfter) << c.what;
     // The host frees every slot of the departed, a LAN member its places.
     bool freed = c.message[0] == DPSYS_DESTROYPLAYERORGROUP && c.message.size() == 12 && (c.bHost || c.bLanGame);

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/window/run_settings.h"
 #include "platform/input/window_messages.h"
@@ -60,15 +63,32 @@ TEST(InputScript, TextRunsToTheEndOfTheLineAndDecodesLatin1) {
   EXPECT_EQ(script.events[0].characters, expected);
 }
 
-TEST(InputScript, KeepsFileOrderAndSkipsCommentsAndBlankLines) {
+TEST(InputScript, SkipsCommentsAndBlankLines) {
   InputScript script;
   std::string error;
-  ASSERT_TRUE(ParseInputScript("# header\n\n5 key A\n2 click 1 2\n", script, error)) << error;
-  ASSERT_EQ(script.events.size(), 2u);
-  EXPECT_EQ(script.events[0].pass, 5u);
-  EXPECT_EQ(script.events[1].x, 1);
-  EXPECT_EQ(script.events[1].y, 2);
-  EXPECT_FALSE(script.events[1].rightButton);
+  ASSERT_TRUE(ParseInputScript("# header\n\n2 click 1 2\n", script, error)) << error;
+  ASSERT_EQ(script.events.size(), 1u);
+  EXPECT_EQ(script.events[0].x, 1);
+  EXPECT_EQ(script.events[0].y, 2);
+  EXPECT_FALSE(script.events[0].rightButton);
+}
+
+// A line written after a later one (flight keys appended below the quit, say)
+// is queued at its own pass, not held until the later line's pass; the lines
+// of one pass keep the order of the file.
+TEST(InputScript, QueuesEachLineAtItsOwnPassWhereverItStands) {
+  InputScript script;
+  std::string error;
+  ASSERT_TRUE(ParseInputScript("900 text Q\n904 text Y\n494 key DOWN down\n500 key T\n494 key 0\n", script, error))
+      << error;
+  const std::pair<uint32_t, int> expected[] = {
+      {494, platform::VK_DOWN}, {494, '0'}, {500, 'T'}, {900, 0}, {904, 0}};
+  ASSERT_EQ(script.events.size(), std::size(expected));
+  for (size_t i = 0; i < std::size(expected); ++i) {
+    EXPECT_EQ(script.events[i].pass, expected[i].first) << "event " << i;
+    EXPECT_EQ(script.events[i].virtualKey, expected[i].second) << "event " << i;
+  }
+  EXPECT_EQ(script.events[3].characters, std::vector<uint8_t>{'Q'});
 }
 
 TEST(InputScript, BadLinesFailWithTheLineNumber) {

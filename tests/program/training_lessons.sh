@@ -202,7 +202,8 @@ ground_attack)
 usaf_takeoff)
   { usaf_walk $takeoff; every 708 2108 200 "text k"; } > "$work/takeoff_t6.txt"
   fly takeoff_t6 7208
-  expect takeoff_t6 6135 6136 6137 6138 6139 6140 6141 6142 6144 6145 6146 6147 6148 6150 6167 6170
+  expect takeoff_t6 6135 6136 6137 6138 6139 6140 6142 6144 6145 6146 6147 6148 6150 6167 6170
+  never takeoff_t6 6141
 
   # "Roll now" comes at about pass 2450.
   { usaf_walk $takeoff; every 708 2108 200 "text k"

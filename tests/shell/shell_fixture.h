@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,7 +17,9 @@
 #include "shell/shell.h"
 #include "shell/shell_state.h"
 #include "platform/input/event_source.h"
+#include "platform/movie/movie_libraries.h"
 #include "tests/support/temp_folder.h"
+#include "tools/writers/files_made_once.h"
 #include "tools/writers/menu_art.h"
 #include "tools/writers/stand_in_movies.h"
 #include "tools/writers/stand_in_sounds.h"
@@ -55,9 +58,16 @@ class ShellTest : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string error;
-    ASSERT_TRUE(writers::WriteSounds(".", writers::StandInEffectSounds(), error)) << error;
-    ASSERT_TRUE(writers::WriteMenuData(".", menuPages_, error)) << error;
-    ASSERT_TRUE(writers::WriteStandInMovies(".", error, 1)) << error;
+    std::string key = "shell";
+    for (PageId page : menuPages_) key += " " + std::to_string(int(page));
+    // FFmpeg's libraries stay loaded for the test process: every shell
+    // plays the opening movies, and loading their hundred libraries for each
+    // costs more than many a test.
+    static const platform::MovieLibraries kKeptMovieLibraries;
+    ASSERT_TRUE(writers::WriteFilesMadeOnce(key, ".", [this](const std::filesystem::path& folder, std::string& why) {
+      return writers::WriteSounds(folder, writers::StandInEffectSounds(), why) &&
+             writers::WriteMenuData(folder, menuPages_, why) && writers::WriteStandInMovies(folder, why, 1);
+    }, error)) << error;
     platform::ResetEventSource();
     platform::SetMaxPasses(std::nullopt);
     ASSERT_EQ(AppInit(""), 1);

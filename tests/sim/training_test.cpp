@@ -325,6 +325,36 @@ TEST_F(TrainingFixture, LegGeometrySignsAndDistances) {
 
 // ---- Arrival, the voice queue and the keys ----
 
+// A turn point reached while a remark still speaks: its call ("Turn
+// crosswind.") waits its turn, and the trainee, not yet turned, is soon far
+// off the new leg. The coach's warning, which stops the voices and empties
+// the queue, comes only once the call has been spoken, so the call is heard.
+TEST_F(TrainingFixture, AWaypointsCallIsSpokenBeforeTheCoachWarnsAboutItsLeg) {
+  const int32_t turn = TrainingCue(3, 22), remark = TrainingCue(4, 3);
+  std::vector<CTrainWaypoint> course = NorthCourse({0, 1, 2});
+  course[1].Cue[0] = turn;
+  course[2].X = course[1].X;  // the leg from node 1 turns east
+  course[2].Y = 20000;
+  CTraining& t = Start(kNavigationT6, course);
+  plane->fSpeed = 150 * kFeetPerSecondForKnots;
+  t.PlayCue(remark, CTraining::kAtOnce);
+  EXPECT_EQ(Cues(), Cs{std::to_string(remark)});
+  plane->vPosition = {20100, 0, kAltitudeZ};
+  Frame(1);
+  EXPECT_EQ(t.pCurrent->Id, 1);
+  plane->vPosition = {22500, 0, kAltitudeZ};  // still northbound: far left of the eastward leg
+  Frame(2);
+  Frame(3);
+  EXPECT_EQ(Cues(), Cs{}) << "the call waits for the remark; the warning for the call";
+  Finished(remark);
+  Frame(4);
+  EXPECT_EQ(Cues(), Cs{std::to_string(turn)});
+  Finished(turn);
+  Frame(5);  // its end is read after the coach's look
+  Frame(6);
+  EXPECT_EQ(Cues(), (Cs{"stop", "6077"}));  // cue 2.1, far left
+}
+
 TEST_F(TrainingFixture, ArrivalQueuesTheWaypointsCuesOneAfterAnother) {
   std::vector<CTrainWaypoint> course = NorthCourse({0, 1, 2});
   course[1].Cue[0] = TrainingCue(2, 38);
@@ -827,7 +857,7 @@ TEST_F(TrainingFixture, EveryCueOfTheStandInLessonsHasItsWords) {
 TEST_F(TrainingFixture, TheT6InstructorAsksForNothingAlreadyDone) {
   const int32_t ready = TrainingCue(3, 7), begin = TrainingCue(3, 8), engine = TrainingCue(3, 9);
   const int32_t running = TrainingCue(3, 10), lineUp = TrainingCue(3, 11);
-  const std::vector<int32_t> briefing{6135, 6136, 6137, 6138, 6139, 6140, ready};
+  const std::vector<int32_t> briefing{6135, 6136, 6137, 6138, 6139, 6140};
   struct Answer {
     int32_t after;  // the cue whose end the trainee answers
     double delay;   // seconds after it
@@ -837,10 +867,11 @@ TEST_F(TrainingFixture, TheT6InstructorAsksForNothingAlreadyDone) {
     std::vector<Answer> answers;
     std::vector<int32_t> heard;  // after the briefing
   } kCases[] = {
-      {"K when asked", {{ready, 1}, {engine, 1}}, {begin, engine, running, lineUp}},
-      {"the engine started before the call", {{ready, 1}, {begin, 3}}, {begin, running, lineUp}},
-      {"the engine started just before the call", {{ready, 1}, {begin, 9.8}}, {begin, running, lineUp}},
-      {"K just before the question", {{ready, 14.8}, {engine, 1}}, {begin, engine, running, lineUp}},
+      {"K when asked", {{ready, 1}, {engine, 1}}, {ready, begin, engine, running, lineUp}},
+      {"the engine started before the call", {{ready, 1}, {begin, 3}}, {ready, begin, running, lineUp}},
+      {"the engine started just before the call", {{ready, 1}, {begin, 9.8}}, {ready, begin, running, lineUp}},
+      {"K just before the question", {{ready, 14.8}, {engine, 1}}, {ready, begin, engine, running, lineUp}},
+      {"K during the briefing: no question", {{6137, 1}, {engine, 1}}, {begin, engine, running, lineUp}},
   };
   const std::vector<CTrainWaypoint> course = writers::TrainingCourse(kTakeoffT6);
   for (const auto& c : kCases) {

@@ -167,18 +167,10 @@ ObjectModelFile BuildShadowsModel() {
   for (int32_t type = 0; type < kNumTypeCodes; ++type) {
     model.variants.push_back(Variant(type, Patch("Shadow", 18, 18), 26));
   }
+  // The bail-out pilot's shadow, about as wide as his open chute.
+  model.variants.push_back(Variant(kBailOutShadowVariant, Patch("Shadow", 11, 11), 16));
   model.variants.push_back(MarkerVariant(kMarkerDimVariant, "Marker dim"));
   model.variants.push_back(MarkerVariant(kMarkerBrightVariant, "Marker bright"));
-  return model;
-}
-
-ObjectModelFile BuildBailOutModel() {
-  ObjectModelFile model;
-  model.materials = {Colour("Flight suit", {90, 100, 60}), Colour("Canopy", {230, 230, 220})};
-  VariantRecord pilot = Variant(0, Box("Flight suit", 1.0f, 3.0f, 1.0f), 4);
-  VariantRecord chute = Variant(1, Box("Canopy", 12.0f, 2.0f, 12.0f), 17);
-  chute.lods[0].meshes.push_back(Box("Flight suit", 1.0f, 3.0f, 1.0f));
-  model.variants = {pilot, chute};
   return model;
 }
 

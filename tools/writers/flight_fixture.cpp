@@ -5,6 +5,7 @@
 #include "sim/builder/mission_path.h"
 #include "tools/writers/archive_writer.h"
 #include "tools/writers/console_art.h"
+#include "tools/writers/files_made_once.h"
 #include "tools/writers/flight_models.h"
 #include "tools/writers/mission_writer.h"
 #include "tools/writers/output_file.h"
@@ -46,6 +47,19 @@ bool WriteOverlayMapFile(const std::filesystem::path& root, std::string& error) 
   return WriteFileBytes(root / "KelvoData" / "overlay_map.dat", std::vector<uint8_t>(text.begin(), text.end()), error);
 }
 
+// Every file of the fixture but the test mission: the same for every
+// flight.
+bool WriteUnchangingFiles(const std::filesystem::path& root, std::string& error) {
+  return WriteTexmaps(root / "KelvoData" / "Texmaps.tmr", error) && WriteRealTimeArt(root, error) &&
+         WriteSounds(root, StandInEngineSounds(), error) && WriteAircraftModels(root, error) &&
+         WriteEffectModels(root, error) &&
+         WriteFileBytes(ModelFilePath(root, FlightModelFileName(kSkyModel)), WriteSkyModel(BuildNewSky()), error) &&
+         WriteFileBytes(ModelFilePath(root, FlightModelFileName(kKoreaMapModel)), WriteMapModel(BuildKoreaMap()), error) &&
+         WriteMission(root / "Missions" / kCustomCombatMissionFile, CustomCombatMission(), error) &&
+         WriteMission(root / "Missions" / kModemMissionFile, ModemMission(), error) && WriteStandInTargets(root, error) &&
+         WriteOverlayMapFile(root, error);
+}
+
 }  // namespace
 
 CMissionFile SeaTestMission() {
@@ -62,15 +76,8 @@ CMissionFile SeaTestMission() {
 }
 
 bool WriteFlightFixture(const std::filesystem::path& root, const CMissionFile& testMission, std::string& error) {
-  return WriteTexmaps(root / "KelvoData" / "Texmaps.tmr", error) && WriteRealTimeArt(root, error) &&
-         WriteSounds(root, StandInEngineSounds(), error) &&
-         WriteAircraftModels(root, error) && WriteEffectModels(root, error) &&
-         WriteFileBytes(ModelFilePath(root, FlightModelFileName(kSkyModel)), WriteSkyModel(BuildNewSky()), error) &&
-         WriteFileBytes(ModelFilePath(root, FlightModelFileName(kKoreaMapModel)), WriteMapModel(BuildKoreaMap()), error) &&
-         WriteMission(root / "Missions" / kCustomCombatMissionFile, CustomCombatMission(), error) &&
-         WriteMission(root / "Missions" / kModemMissionFile, ModemMission(), error) &&
-         WriteMission(root / "Missions" / kTestMissionFile, testMission, error) && WriteStandInTargets(root, error) &&
-         WriteOverlayMapFile(root, error);
+  return WriteFilesMadeOnce("flight fixture", root, WriteUnchangingFiles, error) &&
+         WriteMission(root / "Missions" / kTestMissionFile, testMission, error);
 }
 
 }  // namespace writers

@@ -6,7 +6,8 @@
 // without its land cells; the mission files "CCombat.ssv", "Modem.ssv" and
 // "Testin.ssv" of the data set, the last replaced by the given mission.
 // SeaTestMission flies over the open sea west of the peninsula, where the
-// map needs no land cell.
+// map needs no land cell. All but the test mission are made once a process
+// (files_made_once.h).
 
 #include <filesystem>
 #include <string>

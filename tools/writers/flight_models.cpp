@@ -5,6 +5,7 @@
 #include "core/aircraft_type_table.h"
 #include "core/model_files.h"
 #include "tools/writers/aircraft_shape.h"
+#include "tools/writers/bail_out_model.h"
 #include "tools/writers/effect_models.h"
 #include "tools/writers/output_file.h"
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <set>
 
+#include "core/sound_ids.h"
 #include "core/training_lessons.h"
 #include "core/units.h"
 #include "sim/training/range_targets.h"
@@ -279,12 +280,10 @@ const int32_t kCoachCues[4][17][5] = {
 // The map's name of a cue number ("TR3_7" for 6141); empty for the cues
 // that have no name (6567 and 6732).
 std::string CueName(int32_t cue) {
-  constexpr int32_t kBases[18] = {6000, 6070, 6135, 6200, 6264, 6329, 6404, 6480, 6539,
-                                  6672, 6704, 6761, 6831, 6881, 6933, 6983, 7045, 7090};
-  constexpr int32_t kCounts[18] = {52, 46, 46, 44, 46, 56, 57, 39, 28, 13, 28, 11, 11, 14, 15, 15, 15, 13};
-  for (int32_t g = 17; g >= 0; --g) {
-    if (cue >= kBases[g] && cue < kBases[g] + kCounts[g])
-      return "TR" + std::to_string(g + 1) + "_" + std::to_string(cue - kBases[g] + 1);
+  for (int32_t t = kTrainings; t >= 1; --t) {
+    const TrainingVoiceSet& set = VoiceSetOf(t);
+    if (cue >= set.FirstSound && cue < set.FirstSound + set.Named)
+      return "TR" + std::to_string(t) + "_" + std::to_string(cue - set.FirstSound + 1);
   }
   return {};
 }

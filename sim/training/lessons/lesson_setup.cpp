@@ -4,7 +4,8 @@
 #include <iterator>
 
 #include "core/game.h"
-#include "core/sound_ids.h"
+#include "sim/training/lessons/ground_attack_lessons.h"
+#include "sim/training/lessons/lesson_voices.h"
 #include "sim/training/training.h"
 
 namespace {
@@ -17,82 +18,82 @@ using CourseTable = std::array<Row, 17>;
 // while the lesson runs and after it, praise, ground proximity (column 0:
 // recovered), lesson end, (unused), let go of the stick.
 constexpr CourseTable kNavT6 = {{
-    {-1, TrainingCue(2, 5), TrainingCue(2, 6), TrainingCue(2, 7), TrainingCue(2, 22)},
-    {-1, TrainingCue(2, 1), TrainingCue(2, 2), TrainingCue(2, 3), TrainingCue(2, 22)},
-    {-1, TrainingCue(2, 8), TrainingCue(2, 24), TrainingCue(2, 24), TrainingCue(2, 24)},
-    {-1, TrainingCue(2, 4), TrainingCue(2, 24), TrainingCue(2, 24), TrainingCue(2, 24)},
-    {-1, TrainingCue(2, 12), TrainingCue(2, 13), TrainingCue(2, 12), -1},
-    {-1, TrainingCue(2, 9), TrainingCue(2, 10), TrainingCue(2, 9), -1},
-    {-1, TrainingCue(2, 14), TrainingCue(2, 24), -1, -1},
-    {-1, TrainingCue(2, 11), TrainingCue(2, 24), -1, -1},
-    {-1, TrainingCue(2, 15), TrainingCue(2, 17), TrainingCue(2, 16), TrainingCue(2, 17)},
-    {-1, TrainingCue(2, 15), TrainingCue(2, 17), TrainingCue(2, 15), TrainingCue(2, 16)},
-    {-1, TrainingCue(2, 18), TrainingCue(2, 19), TrainingCue(2, 20), TrainingCue(2, 21)},
-    {-1, TrainingCue(2, 32), TrainingCue(2, 33), TrainingCue(2, 34), TrainingCue(2, 32)},
-    {-1, TrainingCue(2, 25), TrainingCue(2, 26), TrainingCue(2, 27), TrainingCue(2, 28)},
-    {TrainingCue(2, 36), TrainingCue(2, 29), TrainingCue(2, 30), TrainingCue(2, 31), -1},
-    {-1, TrainingCue(4, 17), -1, -1, -1},
+    {-1, kUsCourseVoices(5), kUsCourseVoices(6), kUsCourseVoices(7), kUsCourseVoices(22)},
+    {-1, kUsCourseVoices(1), kUsCourseVoices(2), kUsCourseVoices(3), kUsCourseVoices(22)},
+    {-1, kUsCourseVoices(8), kUsCourseVoices(24), kUsCourseVoices(24), kUsCourseVoices(24)},
+    {-1, kUsCourseVoices(4), kUsCourseVoices(24), kUsCourseVoices(24), kUsCourseVoices(24)},
+    {-1, kUsCourseVoices(12), kUsCourseVoices(13), kUsCourseVoices(12), -1},
+    {-1, kUsCourseVoices(9), kUsCourseVoices(10), kUsCourseVoices(9), -1},
+    {-1, kUsCourseVoices(14), kUsCourseVoices(24), -1, -1},
+    {-1, kUsCourseVoices(11), kUsCourseVoices(24), -1, -1},
+    {-1, kUsCourseVoices(15), kUsCourseVoices(17), kUsCourseVoices(16), kUsCourseVoices(17)},
+    {-1, kUsCourseVoices(15), kUsCourseVoices(17), kUsCourseVoices(15), kUsCourseVoices(16)},
+    {-1, kUsCourseVoices(18), kUsCourseVoices(19), kUsCourseVoices(20), kUsCourseVoices(21)},
+    {-1, kUsCourseVoices(32), kUsCourseVoices(33), kUsCourseVoices(34), kUsCourseVoices(32)},
+    {-1, kUsCourseVoices(25), kUsCourseVoices(26), kUsCourseVoices(27), kUsCourseVoices(28)},
+    {kUsCourseVoices(36), kUsCourseVoices(29), kUsCourseVoices(30), kUsCourseVoices(31), -1},
+    {-1, kUsTakeoffVoices(17), -1, -1, -1},
     {-1, -1, -1, -1, -1},
-    {-1, TrainingCue(2, 35), TrainingCue(2, 37), -1, -1},
+    {-1, kUsCourseVoices(35), kUsCourseVoices(37), -1, -1},
 }};
 constexpr CourseTable kNavYak18 = {{
-    {-1, TrainingCue(6, 5), TrainingCue(6, 6), TrainingCue(6, 7), TrainingCue(6, 22)},
-    {-1, TrainingCue(6, 1), TrainingCue(6, 2), TrainingCue(6, 3), TrainingCue(6, 22)},
-    {-1, TrainingCue(6, 8), TrainingCue(6, 24), TrainingCue(6, 24), TrainingCue(6, 24)},
-    {-1, TrainingCue(6, 4), TrainingCue(6, 24), TrainingCue(6, 24), TrainingCue(6, 24)},
-    {-1, TrainingCue(6, 12), TrainingCue(6, 13), TrainingCue(6, 12), -1},
-    {-1, TrainingCue(6, 9), TrainingCue(6, 10), TrainingCue(6, 9), -1},
-    {-1, TrainingCue(6, 14), TrainingCue(6, 24), -1, -1},
-    {-1, TrainingCue(6, 11), TrainingCue(6, 24), -1, -1},
-    {-1, TrainingCue(6, 15), TrainingCue(6, 17), TrainingCue(6, 16), TrainingCue(6, 17)},
-    {-1, TrainingCue(6, 15), TrainingCue(6, 17), TrainingCue(6, 15), TrainingCue(6, 16)},
-    {-1, TrainingCue(6, 18), TrainingCue(6, 19), TrainingCue(6, 20), TrainingCue(6, 21)},
-    {-1, TrainingCue(6, 32), TrainingCue(6, 33), TrainingCue(6, 34), TrainingCue(6, 32)},
-    {-1, TrainingCue(6, 25), TrainingCue(6, 26), TrainingCue(6, 27), TrainingCue(6, 28)},
-    {TrainingCue(6, 36), TrainingCue(6, 29), TrainingCue(6, 30), TrainingCue(6, 31), -1},
-    {-1, TrainingCue(8, 26), -1, -1, -1},
+    {-1, kSovietCourseVoices(5), kSovietCourseVoices(6), kSovietCourseVoices(7), kSovietCourseVoices(22)},
+    {-1, kSovietCourseVoices(1), kSovietCourseVoices(2), kSovietCourseVoices(3), kSovietCourseVoices(22)},
+    {-1, kSovietCourseVoices(8), kSovietCourseVoices(24), kSovietCourseVoices(24), kSovietCourseVoices(24)},
+    {-1, kSovietCourseVoices(4), kSovietCourseVoices(24), kSovietCourseVoices(24), kSovietCourseVoices(24)},
+    {-1, kSovietCourseVoices(12), kSovietCourseVoices(13), kSovietCourseVoices(12), -1},
+    {-1, kSovietCourseVoices(9), kSovietCourseVoices(10), kSovietCourseVoices(9), -1},
+    {-1, kSovietCourseVoices(14), kSovietCourseVoices(24), -1, -1},
+    {-1, kSovietCourseVoices(11), kSovietCourseVoices(24), -1, -1},
+    {-1, kSovietCourseVoices(15), kSovietCourseVoices(17), kSovietCourseVoices(16), kSovietCourseVoices(17)},
+    {-1, kSovietCourseVoices(15), kSovietCourseVoices(17), kSovietCourseVoices(15), kSovietCourseVoices(16)},
+    {-1, kSovietCourseVoices(18), kSovietCourseVoices(19), kSovietCourseVoices(20), kSovietCourseVoices(21)},
+    {-1, kSovietCourseVoices(32), kSovietCourseVoices(33), kSovietCourseVoices(34), kSovietCourseVoices(32)},
+    {-1, kSovietCourseVoices(25), kSovietCourseVoices(26), kSovietCourseVoices(27), kSovietCourseVoices(28)},
+    {kSovietCourseVoices(36), kSovietCourseVoices(29), kSovietCourseVoices(30), kSovietCourseVoices(31), -1},
+    {-1, kSovietTakeoffVoices(26), -1, -1, -1},
     {-1, -1, -1, -1, -1},
-    {-1, TrainingCue(6, 35), TrainingCue(6, 37), -1, -1},
+    {-1, kSovietCourseVoices(35), kSovietCourseVoices(37), -1, -1},
 }};
 // Types 3 and 4.
 constexpr CourseTable kTakeoffUs = {{
-    {-1, TrainingCue(2, 5), TrainingCue(2, 6), TrainingCue(2, 7), TrainingCue(2, 22)},
-    {-1, TrainingCue(2, 1), TrainingCue(2, 2), TrainingCue(2, 3), TrainingCue(2, 22)},
-    {-1, TrainingCue(2, 4), TrainingCue(4, 18), TrainingCue(4, 18), TrainingCue(4, 18)},
-    {-1, TrainingCue(2, 4), TrainingCue(4, 18), TrainingCue(4, 18), TrainingCue(4, 18)},
-    {-1, TrainingCue(4, 4), TrainingCue(4, 5), TrainingCue(4, 6), -1},
-    {-1, TrainingCue(4, 1), TrainingCue(4, 2), TrainingCue(4, 3), -1},
-    {-1, TrainingCue(4, 6), TrainingCue(2, 24), -1, -1},
-    {-1, TrainingCue(4, 3), TrainingCue(2, 24), -1, -1},
-    {-1, TrainingCue(4, 7), TrainingCue(4, 8), TrainingCue(4, 9), TrainingCue(4, 9)},
-    {-1, TrainingCue(4, 7), TrainingCue(4, 10), TrainingCue(4, 11), TrainingCue(4, 11)},
-    {-1, TrainingCue(4, 12), TrainingCue(4, 13), TrainingCue(4, 14), TrainingCue(4, 15)},
-    {-1, TrainingCue(4, 23), TrainingCue(4, 24), TrainingCue(4, 25), TrainingCue(2, 32)},
-    {-1, TrainingCue(4, 19), TrainingCue(4, 20), TrainingCue(4, 21), TrainingCue(4, 22)},
-    {TrainingCue(4, 27), TrainingCue(2, 29), TrainingCue(2, 30), TrainingCue(2, 31), -1},
-    {-1, TrainingCue(4, 17), TrainingCue(3, 36), -1, -1},
+    {-1, kUsCourseVoices(5), kUsCourseVoices(6), kUsCourseVoices(7), kUsCourseVoices(22)},
+    {-1, kUsCourseVoices(1), kUsCourseVoices(2), kUsCourseVoices(3), kUsCourseVoices(22)},
+    {-1, kUsCourseVoices(4), kUsTakeoffVoices(18), kUsTakeoffVoices(18), kUsTakeoffVoices(18)},
+    {-1, kUsCourseVoices(4), kUsTakeoffVoices(18), kUsTakeoffVoices(18), kUsTakeoffVoices(18)},
+    {-1, kUsTakeoffVoices(4), kUsTakeoffVoices(5), kUsTakeoffVoices(6), -1},
+    {-1, kUsTakeoffVoices(1), kUsTakeoffVoices(2), kUsTakeoffVoices(3), -1},
+    {-1, kUsTakeoffVoices(6), kUsCourseVoices(24), -1, -1},
+    {-1, kUsTakeoffVoices(3), kUsCourseVoices(24), -1, -1},
+    {-1, kUsTakeoffVoices(7), kUsTakeoffVoices(8), kUsTakeoffVoices(9), kUsTakeoffVoices(9)},
+    {-1, kUsTakeoffVoices(7), kUsTakeoffVoices(10), kUsTakeoffVoices(11), kUsTakeoffVoices(11)},
+    {-1, kUsTakeoffVoices(12), kUsTakeoffVoices(13), kUsTakeoffVoices(14), kUsTakeoffVoices(15)},
+    {-1, kUsTakeoffVoices(23), kUsTakeoffVoices(24), kUsTakeoffVoices(25), kUsCourseVoices(32)},
+    {-1, kUsTakeoffVoices(19), kUsTakeoffVoices(20), kUsTakeoffVoices(21), kUsTakeoffVoices(22)},
+    {kUsTakeoffVoices(27), kUsCourseVoices(29), kUsCourseVoices(30), kUsCourseVoices(31), -1},
+    {-1, kUsTakeoffVoices(17), kT6TakeoffVoices(36), -1, -1},
     {-1, -1, -1, -1, -1},
-    {-1, TrainingCue(4, 26), TrainingCue(2, 37), -1, -1},
+    {-1, kUsTakeoffVoices(26), kUsCourseVoices(37), -1, -1},
 }};
 // Types 5 and 6.
 constexpr CourseTable kTakeoffSoviet = {{
-    {-1, TrainingCue(8, 5), TrainingCue(8, 6), TrainingCue(8, 7), TrainingCue(8, 25)},
-    {-1, TrainingCue(8, 1), TrainingCue(8, 2), TrainingCue(8, 3), TrainingCue(8, 25)},
-    {-1, TrainingCue(8, 8), TrainingCue(8, 27), TrainingCue(8, 27), TrainingCue(8, 27)},
-    {-1, TrainingCue(8, 4), TrainingCue(8, 27), TrainingCue(8, 27), TrainingCue(8, 27)},
-    {-1, TrainingCue(8, 12), TrainingCue(8, 13), TrainingCue(8, 12), -1},
-    {-1, TrainingCue(8, 9), TrainingCue(8, 10), TrainingCue(8, 9), -1},
-    {-1, TrainingCue(8, 14), TrainingCue(8, 27), -1, -1},
-    {-1, TrainingCue(8, 11), TrainingCue(8, 27), -1, -1},
-    {-1, TrainingCue(8, 15), TrainingCue(8, 17), TrainingCue(8, 16), TrainingCue(8, 15)},
-    {-1, TrainingCue(8, 15), TrainingCue(8, 19), TrainingCue(8, 20), TrainingCue(8, 19)},
-    {-1, TrainingCue(8, 21), TrainingCue(8, 22), TrainingCue(8, 23), TrainingCue(8, 24)},
-    {-1, TrainingCue(8, 35), TrainingCue(8, 37), TrainingCue(8, 35), TrainingCue(8, 36)},
-    {-1, TrainingCue(8, 28), TrainingCue(8, 31), TrainingCue(8, 30), TrainingCue(8, 29)},
-    {TrainingCue(8, 39), TrainingCue(8, 32), TrainingCue(8, 33), TrainingCue(8, 34), -1},
-    {-1, TrainingCue(8, 26), TrainingCue(7, 34), -1, -1},
+    {-1, kSovietTakeoffVoices(5), kSovietTakeoffVoices(6), kSovietTakeoffVoices(7), kSovietTakeoffVoices(25)},
+    {-1, kSovietTakeoffVoices(1), kSovietTakeoffVoices(2), kSovietTakeoffVoices(3), kSovietTakeoffVoices(25)},
+    {-1, kSovietTakeoffVoices(8), kSovietTakeoffVoices(27), kSovietTakeoffVoices(27), kSovietTakeoffVoices(27)},
+    {-1, kSovietTakeoffVoices(4), kSovietTakeoffVoices(27), kSovietTakeoffVoices(27), kSovietTakeoffVoices(27)},
+    {-1, kSovietTakeoffVoices(12), kSovietTakeoffVoices(13), kSovietTakeoffVoices(12), -1},
+    {-1, kSovietTakeoffVoices(9), kSovietTakeoffVoices(10), kSovietTakeoffVoices(9), -1},
+    {-1, kSovietTakeoffVoices(14), kSovietTakeoffVoices(27), -1, -1},
+    {-1, kSovietTakeoffVoices(11), kSovietTakeoffVoices(27), -1, -1},
+    {-1, kSovietTakeoffVoices(15), kSovietTakeoffVoices(17), kSovietTakeoffVoices(16), kSovietTakeoffVoices(15)},
+    {-1, kSovietTakeoffVoices(15), kSovietTakeoffVoices(19), kSovietTakeoffVoices(20), kSovietTakeoffVoices(19)},
+    {-1, kSovietTakeoffVoices(21), kSovietTakeoffVoices(22), kSovietTakeoffVoices(23), kSovietTakeoffVoices(24)},
+    {-1, kSovietTakeoffVoices(35), kSovietTakeoffVoices(37), kSovietTakeoffVoices(35), kSovietTakeoffVoices(36)},
+    {-1, kSovietTakeoffVoices(28), kSovietTakeoffVoices(31), kSovietTakeoffVoices(30), kSovietTakeoffVoices(29)},
+    {kSovietTakeoffVoices(39), kSovietTakeoffVoices(32), kSovietTakeoffVoices(33), kSovietTakeoffVoices(34), -1},
+    {-1, kSovietTakeoffVoices(26), kYak18TakeoffVoices(34), -1, -1},
     {-1, -1, -1, -1, -1},
-    {-1, TrainingCue(8, 38), TrainingCue(8, 38), -1, -1},
+    {-1, kSovietTakeoffVoices(38), kSovietTakeoffVoices(38), -1, -1},
 }};
 
 // Seconds between two cues of each row; -1 rows are not timed.
@@ -142,19 +143,17 @@ void CTraining::InitTakeoffT33() { SetCourse(*this, kTakeoffUs, kTakeoffUsPraise
 void CTraining::InitTakeoffYak18() { SetCourse(*this, kTakeoffSoviet, kCourseIntervals[12]); }
 void CTraining::InitTakeoffMig15() { SetCourse(*this, kTakeoffSoviet, kCourseIntervals[12]); }
 
-// The F-51 carries what the training page loaded: rockets, else napalm when
-// it has no bombs, else bombs.
-void CTraining::InitGroundAttackF51() {
+// A lesson that carries what the training page loaded scores rockets, else
+// napalm when it has no bombs, else bombs; another scores bombs.
+void CTraining::InitGroundAttack() {
+  const GroundAttackLesson& lesson = GroundAttackLessonOf(TrainingType);
   const std::array<int32_t, 3>& stores = pGame->TrainingStores;
-  const Scoring& scoring =
-      stores[1] > 0 ? kRocketScoring : (stores[2] % 100 <= 0 ? kNapalmScoring : kBombScoring);
-  SetGroundAttack(*this, TrainingCue(14, 14),
-                  {TrainingCue(15, 1), TrainingCue(15, 2), TrainingCue(15, 3), TrainingCue(15, 4), -1}, scoring);
-}
-
-void CTraining::InitGroundAttackYak9() {
-  SetGroundAttack(*this, TrainingCue(16, 7),
-                  {TrainingCue(17, 1), TrainingCue(17, 2), TrainingCue(17, 3), TrainingCue(17, 4), -1}, kBombScoring);
+  const Scoring& scoring = !lesson.CarriesLoadedStores ? kBombScoring
+                           : stores[1] > 0             ? kRocketScoring
+                           : stores[2] % 100 <= 0      ? kNapalmScoring
+                                                       : kBombScoring;
+  const TrainingVoices scores = lesson.Scores;
+  SetGroundAttack(*this, lesson.Quit, {scores(1), scores(2), scores(3), scores(4), -1}, scoring);
 }
 
 namespace {
@@ -173,8 +172,8 @@ constexpr LessonCoach kLessonCoaches[] = {
     {kTakeoffMig15Uti, &CTraining::InitTakeoffMig15, &CTraining::StepTakeoffMig15},
     {kTakeoffT6, &CTraining::InitTakeoffT6, &CTraining::StepTakeoffT6},
     {kTakeoffT33, &CTraining::InitTakeoffT33, &CTraining::StepTakeoffT33},
-    {kGroundAttackYak9, &CTraining::InitGroundAttackYak9, &CTraining::StepGroundAttackYak9},
-    {kGroundAttackF51, &CTraining::InitGroundAttackF51, &CTraining::StepGroundAttackF51},
+    {kGroundAttackYak9, &CTraining::InitGroundAttack, &CTraining::StepGroundAttack},
+    {kGroundAttackF51, &CTraining::InitGroundAttack, &CTraining::StepGroundAttack},
 };
 static_assert([] {
   if (std::size(kLessonCoaches) != std::size(kTrainingLessons)) return false;

@@ -7,10 +7,10 @@
 #include "core/ai_commands.h"
 #include "core/game.h"
 #include "core/pilots/af_player_data.h"
-#include "core/sound_ids.h"
 #include "platform/random.h"
 #include "sim/plane/ai_pilot.h"
 #include "sim/plane/plane_object.h"
+#include "sim/training/lessons/lesson_voices.h"
 #include "sim/training/training.h"
 
 struct PropTakeoffCues {
@@ -29,70 +29,70 @@ struct JetTakeoffCues {
 
 namespace {
 
-constexpr PropTakeoffCues kT6Cues{TrainingCue(3, 1),  TrainingCue(3, 7),        TrainingCue(3, 8),
-                                  TrainingCue(3, 9),  TrainingCue(3, 10),       TrainingCue(3, 14),
-                                  TrainingCue(3, 16), TrainingCue(3, 17),       TrainingCue(3, 18),
-                                  TrainingCue(3, 27), TrainingCue(3, 28),       TrainingCue(3, 29),
-                                  TrainingCue(3, 33), TrainingCue(3, 34),       TrainingCue(3, 35),
-                                  TrainingCue(3, 36), TrainingCue(3, 37),       TrainingCue(3, 39),
-                                  TrainingCue(4, 17), {TrainingCue(3, 38), -1}, 0.0f};
-constexpr PropTakeoffCues kYak18Cues{TrainingCue(7, 1),
-                                     TrainingCue(7, 7),
-                                     TrainingCue(7, 8),
-                                     TrainingCue(7, 37),
-                                     TrainingCue(7, 38),
-                                     TrainingCue(7, 12),
-                                     TrainingCue(7, 14),
-                                     TrainingCue(7, 15),
-                                     TrainingCue(7, 16),
-                                     TrainingCue(7, 25),
-                                     TrainingCue(7, 26),
-                                     TrainingCue(7, 27),
-                                     TrainingCue(7, 31),
-                                     TrainingCue(7, 32),
-                                     TrainingCue(7, 33),
-                                     TrainingCue(7, 34),
-                                     TrainingCue(7, 35),
-                                     TrainingCue(7, 39),
-                                     TrainingCue(8, 26),
-                                     {TrainingCue(7, 36), TrainingCue(8, 26)},
+constexpr PropTakeoffCues kT6Cues{kT6TakeoffVoices(1),  kT6TakeoffVoices(7),        kT6TakeoffVoices(8),
+                                  kT6TakeoffVoices(9),  kT6TakeoffVoices(10),       kT6TakeoffVoices(14),
+                                  kT6TakeoffVoices(16), kT6TakeoffVoices(17),       kT6TakeoffVoices(18),
+                                  kT6TakeoffVoices(27), kT6TakeoffVoices(28),       kT6TakeoffVoices(29),
+                                  kT6TakeoffVoices(33), kT6TakeoffVoices(34),       kT6TakeoffVoices(35),
+                                  kT6TakeoffVoices(36), kT6TakeoffVoices(37),       kT6TakeoffVoices(39),
+                                  kUsTakeoffVoices(17), {kT6TakeoffVoices(38), -1}, 0.0f};
+constexpr PropTakeoffCues kYak18Cues{kYak18TakeoffVoices(1),
+                                     kYak18TakeoffVoices(7),
+                                     kYak18TakeoffVoices(8),
+                                     kYak18TakeoffVoices(37),
+                                     kYak18TakeoffVoices(38),
+                                     kYak18TakeoffVoices(12),
+                                     kYak18TakeoffVoices(14),
+                                     kYak18TakeoffVoices(15),
+                                     kYak18TakeoffVoices(16),
+                                     kYak18TakeoffVoices(25),
+                                     kYak18TakeoffVoices(26),
+                                     kYak18TakeoffVoices(27),
+                                     kYak18TakeoffVoices(31),
+                                     kYak18TakeoffVoices(32),
+                                     kYak18TakeoffVoices(33),
+                                     kYak18TakeoffVoices(34),
+                                     kYak18TakeoffVoices(35),
+                                     kYak18TakeoffVoices(39),
+                                     kSovietTakeoffVoices(26),
+                                     {kYak18TakeoffVoices(36), kSovietTakeoffVoices(26)},
                                      0.5f};
-constexpr JetTakeoffCues kT33Cues{TrainingCue(9, 1),
-                                  TrainingCue(9, 2),
-                                  TrainingCue(9, 3),
-                                  TrainingCue(9, 4),
-                                  TrainingCue(9, 5),
-                                  TrainingCue(9, 6),
-                                  TrainingCue(9, 7),
-                                  TrainingCue(9, 8),
-                                  TrainingCue(9, 11),
-                                  TrainingCue(9, 18),
-                                  TrainingCue(9, 19),
-                                  TrainingCue(9, 23),
-                                  TrainingCue(9, 27),
-                                  TrainingCue(3, 39),
-                                  TrainingCue(4, 17),
-                                  TrainingCue(9, 29),
-                                  {TrainingCue(9, 24), TrainingCue(9, 25), TrainingCue(9, 26)},
+constexpr JetTakeoffCues kT33Cues{kT33TakeoffVoices(1),
+                                  kT33TakeoffVoices(2),
+                                  kT33TakeoffVoices(3),
+                                  kT33TakeoffVoices(4),
+                                  kT33TakeoffVoices(5),
+                                  kT33TakeoffVoices(6),
+                                  kT33TakeoffVoices(7),
+                                  kT33TakeoffVoices(8),
+                                  kT33TakeoffVoices(11),
+                                  kT33TakeoffVoices(18),
+                                  kT33TakeoffVoices(19),
+                                  kT33TakeoffVoices(23),
+                                  kT33TakeoffVoices(27),
+                                  kT6TakeoffVoices(39),
+                                  kUsTakeoffVoices(17),
+                                  kT33TakeoffVoices(29),
+                                  {kT33TakeoffVoices(24), kT33TakeoffVoices(25), kT33TakeoffVoices(26)},
                                   7,
                                   40};
-constexpr JetTakeoffCues kMig15Cues{TrainingCue(11, 1),
-                                    TrainingCue(11, 2),
-                                    TrainingCue(11, 3),
-                                    TrainingCue(11, 4),
-                                    TrainingCue(11, 5),
-                                    TrainingCue(11, 6),
-                                    TrainingCue(11, 7),
-                                    TrainingCue(11, 8),
-                                    TrainingCue(11, 11),
-                                    TrainingCue(11, 18),
-                                    TrainingCue(11, 19),
-                                    TrainingCue(11, 23),
-                                    TrainingCue(11, 27),
-                                    TrainingCue(7, 39),
-                                    TrainingCue(8, 26),
-                                    TrainingCue(11, 29),
-                                    {TrainingCue(11, 24), TrainingCue(11, 25), TrainingCue(11, 26)},
+constexpr JetTakeoffCues kMig15Cues{kMig15TakeoffVoices(1),
+                                    kMig15TakeoffVoices(2),
+                                    kMig15TakeoffVoices(3),
+                                    kMig15TakeoffVoices(4),
+                                    kMig15TakeoffVoices(5),
+                                    kMig15TakeoffVoices(6),
+                                    kMig15TakeoffVoices(7),
+                                    kMig15TakeoffVoices(8),
+                                    kMig15TakeoffVoices(11),
+                                    kMig15TakeoffVoices(18),
+                                    kMig15TakeoffVoices(19),
+                                    kMig15TakeoffVoices(23),
+                                    kMig15TakeoffVoices(27),
+                                    kYak18TakeoffVoices(39),
+                                    kSovietTakeoffVoices(26),
+                                    kMig15TakeoffVoices(29),
+                                    {kMig15TakeoffVoices(24), kMig15TakeoffVoices(25), kMig15TakeoffVoices(26)},
                                     10,
                                     35};
 
@@ -122,16 +122,19 @@ bool SlotZeroBrakesOn(const CPlaneObject& plane) {
 
 namespace {
 
-// The shared pieces of both scripts, on the director's state.
+// The shared pieces of both scripts, on the director's state. Every
+// waypoint clears the lesson's counters, five flags and five times (whole
+// seconds); each waypoint's step below names those it uses for what they
+// hold there.
 struct Script {
   CTraining& t;
   CPlaneObject& plane;
-  std::array<int32_t, 5>& F;
-  std::array<int32_t, 5>& T;
-  int32_t s;  // whole seconds
+  const int32_t now;  // the frame's whole seconds
 
-  explicit Script(CTraining& training)
-      : t(training), plane(*training.pPlane), F(training.Lesson.F), T(training.Lesson.T), s(training.Seconds()) {}
+  explicit Script(CTraining& training) : t(training), plane(*training.pPlane), now(training.Seconds()) {}
+
+  int32_t& Flag(size_t k) const { return t.Lesson.F[k]; }
+  int32_t& Time(size_t k) const { return t.Lesson.T[k]; }
 
   void Queue(int32_t cue) const { t.PlayCue(cue, CTraining::kQueued); }
   void PostAiCommand() const { t.Post(AI_COMMAND_MESSAGE_CLASS, kStartAttack); }
@@ -140,30 +143,44 @@ struct Script {
     t.PlayCue(t.Cue(14, 2), CTraining::kInterrupt);
     Over();
   }
+  // Marks the frame a cue's end was first heard at this waypoint.
+  void NoteEnd(int32_t cue, int32_t& heard, int32_t& heardAt) const {
+    if (!t.HasFinished(cue) || heard) return;
+    heard = 1;
+    heardAt = now;
+  }
   bool Airborne() const { return !plane.bOnGround; }
   bool GearUp() const { return plane.fGear == 0; }
   void SetTrained() const {
     if (t.pGame->pAFPilot) t.pGame->pAFPilot->SetTrained();
+  }
+  // Waypoint 70: on final with the gear up, one call of the cue.
+  void FinalGearCall(int32_t cue) const {
+    int32_t& called = Flag(0);
+    if (GearUp() && !called) {
+      Queue(cue);
+      called = 1;
+    }
   }
   // Waypoint 75: a good touchdown inside the box sets B; standing inside
   // the box after one is a good landing, anything else on the ground a
   // failed one.
   template <class Good, class Failed>
   void Touchdown(Good good, Failed failed) const {
-    if (plane.bOnGround && !F[0]) {
-      F[0] = 1;
-      if (InsideBox(plane) && plane.vBodyVelocity.z < kGoodSinkRate) {
-        F[1] = 1;
-        t.bGoodTouchdown = 1;
-      }
+    int32_t& touchedDown = Flag(0);
+    int32_t& standingJudged = Flag(2);
+    int32_t& failedJudged = Flag(3);
+    if (plane.bOnGround && !touchedDown) {
+      touchedDown = 1;
+      if (InsideBox(plane) && plane.vBodyVelocity.z < kGoodSinkRate) t.bGoodTouchdown = 1;
     }
-    if (plane.fSpeed < kStopped && t.bGoodTouchdown && !F[2]) {
-      F[2] = 1;
+    if (plane.fSpeed < kStopped && t.bGoodTouchdown && !standingJudged) {
+      standingJudged = 1;
       if (InsideBox(plane)) good();
     }
-    if (plane.bOnGround && !F[3] && !(InsideBoxIncluded(plane) && t.bGoodTouchdown)) {
+    if (plane.bOnGround && !failedJudged && !(InsideBoxIncluded(plane) && t.bGoodTouchdown)) {
       Over();
-      F[3] = 1;
+      failedJudged = 1;
       failed();
     }
   }
@@ -171,286 +188,367 @@ struct Script {
   // judged as at waypoint 75.
   template <class Good, class Failed>
   void RollOut(int32_t overshoot, int32_t end, bool stopped, Good good, Failed failed) const {
-    if (Airborne() && !F[0]) {
-      F[0] = 1;
+    int32_t& tookOffAgain = Flag(0);
+    int32_t& judged = Flag(1);
+    if (Airborne() && !tookOffAgain) {
+      tookOffAgain = 1;
       Queue(overshoot);
       Over();
       Queue(end);
     } else if (plane.bOnGround && stopped) {
-      if (InsideBox(plane) && t.bGoodTouchdown && !F[1]) {
-        F[1] = 1;
+      if (InsideBox(plane) && t.bGoodTouchdown && !judged) {
+        judged = 1;
         good();
-      } else if (!(InsideBoxIncluded(plane) && t.bGoodTouchdown) && !F[1]) {
+      } else if (!(InsideBoxIncluded(plane) && t.bGoodTouchdown) && !judged) {
         Over();
-        F[1] = 1;
+        judged = 1;
         failed();
       }
     }
   }
 };
 
+// The propeller trainers' script, a step for each waypoint it watches.
+struct PropScript : Script {
+  const PropTakeoffCues& cues;
+
+  PropScript(CTraining& training, const PropTakeoffCues& lessonCues) : Script(training), cues(lessonCues) {}
+
+  // "u" skips the ground work: the lesson goes on at the take-off run with
+  // the instructor's aircraft rolling.
+  bool Skipped() const {
+    if (t.LastInput != 'u') return false;
+    t.JumpToWaypoint(kSkipTarget);
+    t.bCoachOff = 0;
+    plane.bInputLocked = 0;
+    PostAiCommand();
+    t.PlayCue(CTraining::QueuedCue{-1, -1, 0, 0, nullptr}, CTraining::kInterrupt);
+    Queue(cues.skip);
+    return true;
+  }
+  void FailedLanding() const {
+    for (int32_t cue : cues.failed) {
+      if (cue != -1) Queue(cue);
+    }
+  }
+  void GoodLanding() const {
+    Over();
+    Queue(cues.landed);
+    SetTrained();
+    Queue(cues.end);
+  }
+
+  // Waypoint 1: the briefing; 15 s after it without an answer the
+  // instructor asks whether the trainee is there, 45 s later he gives up.
+  void Briefing() const {
+    int32_t& briefed = Flag(0);
+    int32_t& briefedAt = Time(0);
+    int32_t& asked = Flag(1);
+    int32_t& askedAt = Time(1);
+    t.bCoachOff = 1;
+    if (t.IsPlaying(cues.briefing)) t.HoldForBriefing();
+    if (Skipped()) return;
+    // Answered, even during the briefing: the instructor asks no more
+    // ("Press K when ready.", "Are you there?") and waits for his own reply.
+    if (t.Answered()) {
+      t.DropQueued(cues.briefed);
+      t.DropQueued(cues.areYouThere);
+    }
+    NoteEnd(cues.briefed, briefed, briefedAt);
+    if (briefed && !t.Answered()) {
+      if (!asked && now > briefedAt + 15) {
+        Queue(cues.areYouThere);
+        asked = 1;
+        askedAt = now;
+      } else if (asked && now > askedAt + 45) {
+        asked = 0;
+        GiveUp();
+        plane.bInputLocked = 0;
+        return;
+      }
+    }
+    if (t.IsPlaying(cues.goAhead)) briefed = asked = 0;
+    if (t.HasFinished(cues.goAhead)) t.JumpToWaypoint(2);
+  }
+
+  // Waypoint 2: the engine start; the instructor calls for it 10 s after
+  // his go-ahead and again 20 s after that call, and gives up 45 s later.
+  void EngineStart() const {
+    int32_t& waiting = Flag(0);
+    int32_t& waitingSince = Time(0);
+    int32_t& called = Flag(1);
+    int32_t& callHeard = Flag(2);
+    int32_t& callHeardAt = Time(2);
+    int32_t& calledAgain = Flag(3);
+    int32_t& calledAgainAt = Time(3);
+    if (Skipped()) return;
+    // The engine started (K, even before he asked): no call to start it
+    // comes after "Engine running".
+    if (t.Answered()) t.DropQueued(cues.engine);
+    NoteEnd(cues.goAhead, waiting, waitingSince);
+    if (waiting && !called && !t.Answered() && now > waitingSince + 10) {
+      Queue(cues.engine);
+      called = 1;
+    }
+    if (t.HasFinished(cues.engineDone)) {
+      t.AdvanceToNext();
+      return;
+    }
+    NoteEnd(cues.engine, callHeard, callHeardAt);
+    if (callHeard && !calledAgain && !t.Answered() && now > callHeardAt + 20) {
+      Queue(cues.engine);
+      calledAgain = 1;
+      calledAgainAt = now;
+    }
+    if (calledAgain && !t.Answered() && now > calledAgainAt + 45) {
+      Over();
+      waiting = called = 0;
+      Queue(cues.gaveUp);
+      plane.bInputLocked = 0;
+    }
+  }
+
+  // Waypoint 3: lined up beside the instructor, whose aircraft starts its
+  // run once the line-up call has ended with the first slot's brakes on; a
+  // trainee still standing 25 s after the rolling call is told to take off,
+  // and 45 s later the instructor gives up.
+  void TakeoffRun() const {
+    int32_t& leadRolling = Flag(0);
+    int32_t& leadRollingAt = Time(0);
+    int32_t& told = Flag(1);
+    int32_t& toldAt = Time(1);
+    if (Skipped()) return;
+    if (t.HasFinished(cues.lineUp)) {
+      plane.bInputLocked = 0;
+      if (SlotZeroBrakesOn(plane)) {
+        PostAiCommand();
+        leadRolling = 1;
+        leadRollingAt = now;
+      }
+    }
+    // The waits count while the trainee stands: one who rolls is taking
+    // off, however slowly he opens the throttle.
+    if (plane.fSpeed >= kStopped) {
+      if (leadRolling) leadRollingAt = now;
+      if (told) toldAt = now;
+    }
+    if (t.HasFinished(cues.rolling) && leadRolling && now > leadRollingAt + 25) {
+      Queue(cues.noTakeoff);
+      leadRolling = 0;
+      told = 1;
+      toldAt = now;
+    }
+    if (told && now > toldAt + 45) {
+      GiveUp();
+      told = 0;
+      plane.bInputLocked = 0;
+    }
+  }
+
+  // Waypoint 10: airborne with the gear down, the instructor calls for it
+  // to come up, and reminds the trainee 25 s later.
+  void ClimbOut() const {
+    int32_t& called = Flag(0);
+    int32_t& calledAt = Time(0);
+    int32_t& reminded = Flag(1);
+    if (Airborne() && plane.fGear > cues.firstGear && !called) {
+      called = 1;
+      Queue(cues.gearUp1);
+      Queue(cues.gearUp2);
+      calledAt = now;
+    }
+    if (called && !reminded && plane.fGear > 0 && now > calledAt + 25) {
+      reminded = 1;
+      Queue(cues.gearReminder);
+    }
+    if (GearUp()) {
+      called = 0;
+      reminded = 1;
+    }
+  }
+
+  // Waypoint 55: downwind with the gear up, a reminder 10 s after the
+  // downwind call and the call for the gear 15 s after that.
+  void Downwind() const {
+    int32_t& downwindHeard = Flag(0);
+    int32_t& downwindHeardAt = Time(0);
+    int32_t& reminded = Flag(1);
+    int32_t& remindedAt = Time(1);
+    NoteEnd(cues.downwind, downwindHeard, downwindHeardAt);
+    if (GearUp() && downwindHeard && now > downwindHeardAt + 10) {
+      downwindHeard = 0;
+      reminded = 1;
+      remindedAt = now;
+      Queue(cues.gearReminder);
+    }
+    if (GearUp() && reminded && now > remindedAt + 15) {
+      reminded = 0;
+      Queue(cues.gearDown);
+    }
+  }
+
+};
+
+// The jet trainers' script, a step for each waypoint it watches.
+struct JetScript : Script {
+  const JetTakeoffCues& cues;
+
+  JetScript(CTraining& training, const JetTakeoffCues& lessonCues) : Script(training), cues(lessonCues) {}
+
+  void Landed() const {
+    Over();
+    Queue(cues.landed);
+    Queue(cues.end);
+  }
+
+  // Waypoint 1: the greeting and briefing, the instructor holding the
+  // aircraft with the throttle closed; their end hands it over.
+  void Briefing() const {
+    int32_t& briefingQueued = Flag(0);
+    int32_t& handedOver = Flag(1);
+    t.bCoachOff = 1;
+    if (!briefingQueued) {
+      plane.bInputLocked = 1;
+      plane.fThrottle = 0;
+      const int32_t sky = t.pGame->SkyTime;
+      Queue(sky == 0 || sky == 2 ? cues.greetDay : cues.greetOther);
+      Queue(cues.briefing1);
+      Queue(cues.briefing2);
+      briefingQueued = 1;
+    }
+    if (t.HasFinished(cues.briefing2) && !handedOver) {
+      handedOver = 1;
+      plane.bInputLocked = 0;
+      t.JumpToWaypoint(2);
+    }
+  }
+
+  // Waypoint 2: the line-up call after the lesson's first wait, the
+  // instructor's aircraft starting its run as the call ends, the rolling
+  // call 5 s later, another to a trainee still on his brakes 20 s after
+  // that, and the instructor giving up after the lesson's last wait.
+  void TakeoffRun() const {
+    int32_t& waiting = Flag(0);
+    int32_t& waitingSince = Time(0);
+    int32_t& lineUpCalled = Flag(1);
+    int32_t& lineUpHeard = Flag(2);
+    int32_t& lineUpHeardAt = Time(2);
+    int32_t& rollingCalled = Flag(3);
+    int32_t& rollingCalledAt = Time(3);
+    int32_t& holdingCalled = Flag(4);
+    int32_t& holdingCalledAt = Time(4);
+    plane.bInputLocked = 0;
+    if (!waiting) {
+      waiting = 1;
+      waitingSince = now;
+    }
+    if (!lineUpCalled && now > waitingSince + cues.firstWait) {
+      Queue(cues.lineUp);
+      lineUpCalled = 1;
+    }
+    if (t.HasFinished(cues.lineUp) && !lineUpHeard) {
+      lineUpHeard = 1;
+      PostAiCommand();
+      lineUpHeardAt = now;
+    }
+    if (lineUpHeard && !rollingCalled && now > lineUpHeardAt + 5) {
+      rollingCalled = 1;
+      Queue(cues.rolling);
+      rollingCalledAt = now;
+    }
+    if (rollingCalled && !holdingCalled && plane.fBrakes > 0 && now > rollingCalledAt + 20) {
+      holdingCalled = 1;
+      Queue(cues.holding);
+      holdingCalledAt = now;
+    }
+    if (holdingCalled && now > holdingCalledAt + cues.lastWait) GiveUp();
+  }
+
+  // Waypoint 10: airborne with the gear down, a call for it to come up and
+  // another 15 s later.
+  void ClimbOut() const {
+    int32_t& called = Flag(0);
+    int32_t& calledAt = Time(0);
+    int32_t& calledAgain = Flag(1);
+    if (Airborne() && plane.fGear > 0 && !called) {
+      called = 1;
+      Queue(cues.gearUp1);
+      calledAt = now;
+    }
+    if (called && !calledAgain && plane.fGear > 0 && now > calledAt + 15) {
+      calledAgain = 1;
+      Queue(cues.gearUp2);
+    }
+    if (GearUp()) called = calledAgain = 0;
+  }
+
+  // Waypoint 22: one word on the autopilot once it is on.
+  void Cruise() const {
+    int32_t& autopilotNoted = Flag(0);
+    if (plane.fAutopilot != 0 && !autopilotNoted) {
+      autopilotNoted = 1;
+      Queue(cues.autopilot);
+    }
+  }
+
+  // Waypoint 55: downwind with the gear up, a reminder 10 s after the
+  // downwind call.
+  void Downwind() const {
+    int32_t& downwindHeard = Flag(0);
+    int32_t& downwindHeardAt = Time(0);
+    int32_t& reminded = Flag(1);
+    NoteEnd(cues.downwind, downwindHeard, downwindHeardAt);
+    if (GearUp() && downwindHeard && !reminded && now > downwindHeardAt + 10) {
+      reminded = 1;
+      Queue(cues.gearReminder);
+    }
+  }
+
+};
+
 }  // namespace
 
 void CTraining::StepPropTakeoff(const PropTakeoffCues& cues) {
   if (!pCurrent || bLessonOver) return;
-  Script x(*this);
-  auto& F = x.F;
-  auto& T = x.T;
-  const int32_t s = x.s;
-  auto skipTest = [&] {
-    if (LastInput != 'u') return false;
-    JumpToWaypoint(kSkipTarget);
-    bCoachOff = 0;
-    pPlane->bInputLocked = 0;
-    x.PostAiCommand();
-    PlayCue(QueuedCue{-1, -1, 0, 0, nullptr}, kInterrupt);
-    x.Queue(cues.skip);
-    return true;
-  };
-  auto failedLanding = [&] {
-    for (int32_t cue : cues.failed) {
-      if (cue != -1) x.Queue(cue);
-    }
-  };
-  auto goodLanding = [&] {
-    x.Over();
-    x.Queue(cues.landed);
-    x.SetTrained();
-    x.Queue(cues.end);
-  };
+  const PropScript script(*this, cues);
   switch (pCurrent->Id) {
-    case 1:
-      bCoachOff = 1;
-      if (IsPlaying(cues.briefing)) HoldForBriefing();
-      if (skipTest()) return;
-      // Answered: the instructor asks no more and waits for his own reply.
-      if (Answered()) DropQueued(cues.areYouThere);
-      if (HasFinished(cues.briefed) && !F[0]) {
-        F[0] = 1;
-        T[0] = s;
-      }
-      if (F[0] && !Answered()) {
-        if (!F[1] && s > T[0] + 15) {
-          x.Queue(cues.areYouThere);
-          F[1] = 1;
-          T[1] = s;
-        } else if (F[1] && s > T[1] + 45) {
-          F[1] = 0;
-          x.GiveUp();
-          pPlane->bInputLocked = 0;
-          return;
-        }
-      }
-      if (IsPlaying(cues.goAhead)) F[0] = F[1] = 0;
-      if (HasFinished(cues.goAhead)) JumpToWaypoint(2);
-      break;
-    case 2:
-      if (skipTest()) return;
-      // The engine started (K, even before he asked): no call to start it
-      // comes after "Engine running".
-      if (Answered()) DropQueued(cues.engine);
-      if (HasFinished(cues.goAhead) && !F[0]) {
-        F[0] = 1;
-        T[0] = s;
-      }
-      if (F[0] && !F[1] && !Answered() && s > T[0] + 10) {
-        x.Queue(cues.engine);
-        F[1] = 1;
-      }
-      if (HasFinished(cues.engineDone)) {
-        AdvanceToNext();
-        return;
-      }
-      if (HasFinished(cues.engine) && !F[2]) {
-        F[2] = 1;
-        T[2] = s;
-      }
-      if (F[2] && !F[3] && !Answered() && s > T[2] + 20) {
-        x.Queue(cues.engine);
-        F[3] = 1;
-        T[3] = s;
-      }
-      if (F[3] && !Answered() && s > T[3] + 45) {
-        x.Over();
-        F[0] = F[1] = 0;
-        x.Queue(cues.gaveUp);
-        pPlane->bInputLocked = 0;
-      }
-      break;
-    case 3:
-      if (skipTest()) return;
-      if (HasFinished(cues.lineUp)) {
-        pPlane->bInputLocked = 0;
-        if (SlotZeroBrakesOn(*pPlane)) {
-          x.PostAiCommand();
-          F[0] = 1;
-          T[0] = s;
-        }
-      }
-      // The waits count while the trainee stands: one who rolls is taking
-      // off, however slowly he opens the throttle.
-      if (pPlane->fSpeed >= kStopped) {
-        if (F[0]) T[0] = s;
-        if (F[1]) T[1] = s;
-      }
-      if (HasFinished(cues.rolling) && F[0] && s > T[0] + 25) {
-        x.Queue(cues.noTakeoff);
-        F[0] = 0;
-        F[1] = 1;
-        T[1] = s;
-      }
-      if (F[1] && s > T[1] + 45) {
-        x.GiveUp();
-        F[1] = 0;
-        pPlane->bInputLocked = 0;
-      }
-      break;
+    case 1: script.Briefing(); break;
+    case 2: script.EngineStart(); break;
+    case 3: script.TakeoffRun(); break;
     case 6: bCoachOff = 0; break;
-    case 10:
-      if (x.Airborne() && pPlane->fGear > cues.firstGear && !F[0]) {
-        F[0] = 1;
-        x.Queue(cues.gearUp1);
-        x.Queue(cues.gearUp2);
-        T[0] = s;
-      }
-      if (F[0] && !F[1] && pPlane->fGear > 0 && s > T[0] + 25) {
-        F[1] = 1;
-        x.Queue(cues.gearReminder);
-      }
-      if (x.GearUp()) {
-        F[0] = 0;
-        F[1] = 1;
-      }
+    case 10: script.ClimbOut(); break;
+    case 55: script.Downwind(); break;
+    case 70: script.FinalGearCall(cues.gearDown); break;
+    case 75: script.Touchdown([&] { script.GoodLanding(); }, [&] { script.FailedLanding(); }); break;
+    case 80:
+      script.RollOut(cues.overshoot, cues.end, pPlane->fSpeed < kStopped, [&] { script.GoodLanding(); },
+                     [&] { script.FailedLanding(); });
       break;
-    case 55:
-      if (HasFinished(cues.downwind) && !F[0]) {
-        F[0] = 1;
-        T[0] = s;
-      }
-      if (x.GearUp() && F[0] && s > T[0] + 10) {
-        F[0] = 0;
-        F[1] = 1;
-        T[1] = s;
-        x.Queue(cues.gearReminder);
-      }
-      if (x.GearUp() && F[1] && s > T[1] + 15) {
-        F[1] = 0;
-        x.Queue(cues.gearDown);
-      }
-      break;
-    case 70:
-      if (x.GearUp() && !F[0]) {
-        x.Queue(cues.gearDown);
-        F[0] = 1;
-      }
-      break;
-    case 75: x.Touchdown(goodLanding, failedLanding); break;
-    case 80: x.RollOut(cues.overshoot, cues.end, pPlane->fSpeed < kStopped, goodLanding, failedLanding); break;
     default: break;
   }
 }
 
 void CTraining::StepJetTakeoff(const JetTakeoffCues& cues) {
   if (!pCurrent || bLessonOver) return;
-  Script x(*this);
-  auto& F = x.F;
-  auto& T = x.T;
-  const int32_t s = x.s;
-  auto landed = [&] {
-    x.Over();
-    x.Queue(cues.landed);
-    x.Queue(cues.end);
-  };
+  const JetScript script(*this, cues);
   switch (pCurrent->Id) {
-    case 1:
-      bCoachOff = 1;
-      if (!F[0]) {
-        pPlane->bInputLocked = 1;
-        pPlane->fThrottle = 0;
-        const int32_t sky = pGame->SkyTime;
-        x.Queue(sky == 0 || sky == 2 ? cues.greetDay : cues.greetOther);
-        x.Queue(cues.briefing1);
-        x.Queue(cues.briefing2);
-        F[0] = 1;
-      }
-      if (HasFinished(cues.briefing2) && !F[1]) {
-        F[1] = 1;
-        pPlane->bInputLocked = 0;
-        JumpToWaypoint(2);
-      }
-      break;
-    case 2:
-      pPlane->bInputLocked = 0;
-      if (!F[0]) {
-        F[0] = 1;
-        T[0] = s;
-      }
-      if (!F[1] && s > T[0] + cues.firstWait) {
-        x.Queue(cues.lineUp);
-        F[1] = 1;
-      }
-      if (HasFinished(cues.lineUp) && !F[2]) {
-        F[2] = 1;
-        x.PostAiCommand();
-        T[2] = s;
-      }
-      if (F[2] && !F[3] && s > T[2] + 5) {
-        F[3] = 1;
-        x.Queue(cues.rolling);
-        T[3] = s;
-      }
-      if (F[3] && !F[4] && pPlane->fBrakes > 0 && s > T[3] + 20) {
-        F[4] = 1;
-        x.Queue(cues.holding);
-        T[4] = s;
-      }
-      if (F[4] && s > T[4] + cues.lastWait) x.GiveUp();
-      break;
+    case 1: script.Briefing(); break;
+    case 2: script.TakeoffRun(); break;
     case 6: bCoachOff = 0; break;
-    case 10:
-      if (x.Airborne() && pPlane->fGear > 0 && !F[0]) {
-        F[0] = 1;
-        x.Queue(cues.gearUp1);
-        T[0] = s;
-      }
-      if (F[0] && !F[1] && pPlane->fGear > 0 && s > T[0] + 15) {
-        F[1] = 1;
-        x.Queue(cues.gearUp2);
-      }
-      if (x.GearUp()) F[0] = F[1] = 0;
-      break;
-    case 22:
-      if (pPlane->fAutopilot != 0 && !F[0]) {
-        F[0] = 1;
-        x.Queue(cues.autopilot);
-      }
-      break;
-    case 55:
-      if (HasFinished(cues.downwind) && !F[0]) {
-        F[0] = 1;
-        T[0] = s;
-      }
-      if (x.GearUp() && F[0] && !F[1] && s > T[0] + 10) {
-        F[1] = 1;
-        x.Queue(cues.gearReminder);
-      }
-      break;
-    case 70:
-      if (x.GearUp() && !F[0]) {
-        x.Queue(cues.gearReminder);
-        F[0] = 1;
-      }
-      break;
+    case 10: script.ClimbOut(); break;
+    case 22: script.Cruise(); break;
+    case 55: script.Downwind(); break;
+    case 70: script.FinalGearCall(cues.gearReminder); break;
     case 75:
-      x.Touchdown(landed, [&] {
-        x.Queue(cues.failed);
-        x.Queue(cues.failedRemarks[size_t(platform::Rand() % 3)]);
+      script.Touchdown([&] { script.Landed(); }, [&] {
+        script.Queue(cues.failed);
+        script.Queue(cues.failedRemarks[size_t(platform::Rand() % 3)]);
       });
       break;
     case 80:
-      x.RollOut(cues.overshoot, cues.end, pPlane->fSpeed <= kStopped, landed, [&] {
-        x.Queue(cues.failed);
-        x.Queue(cues.failedRemarks[0]);
+      script.RollOut(cues.overshoot, cues.end, pPlane->fSpeed <= kStopped, [&] { script.Landed(); }, [&] {
+        script.Queue(cues.failed);
+        script.Queue(cues.failedRemarks[0]);
       });
       break;
     default: break;
