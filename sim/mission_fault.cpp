@@ -5,14 +5,14 @@
 #include <optional>
 #include <string>
 
+#include "core/believed_speed.h"
 #include "core/world_limits.h"
 #include "sim/mission_file.h"
 
 namespace {
 
+// The flight builder's reading of a slot's miles per hour.
 constexpr double kFeetPerSecondPerMph = 1.4667;
-// The fastest start or route speed, in miles per hour: beyond any type.
-constexpr double kFastestMph = world_limits::kMaxAircraftSpeed / kFeetPerSecondPerMph;
 constexpr double kTurnDegrees = 360.0;
 constexpr double kNoRouteSpeed = -1.0;
 
@@ -56,8 +56,11 @@ void JudgeCodes(const MsnSlot& slot, SlotJudge& judge) {
   judge.SlotReference("EscortSlot", slot.EscortSlot);
 }
 
+// The fastest start or route speed of the slot's type, in miles per hour.
+double FastestMph(const MsnSlot& slot) { return double(FastestBelieved(slot.TypeCode)) / kFeetPerSecondPerMph; }
+
 void JudgeStart(const MsnSlot& slot, SlotJudge& judge) {
-  judge.Within("Speed", slot.Speed, 0.0, kFastestMph);
+  judge.Within("Speed", slot.Speed, 0.0, FastestMph(slot));
   judge.Angle("Roll", slot.Roll);
   judge.Angle("Pitch", slot.Pitch);
   judge.Angle("Heading", slot.Heading);
@@ -75,7 +78,7 @@ void JudgeWay(const MsnSlot& slot, SlotJudge& judge) {
   judge.Code("Route.NumPoints", slot.Route.NumPoints, 0, kNumRoutePoints);
   for (int32_t i = 0; i < slot.Route.NumPoints && i < kNumRoutePoints; ++i) {
     const MsnRoutePoint& point = slot.Route.Points[i];
-    judge.Within(Indexed("Route.Points", i, "Speed"), point.Speed, kNoRouteSpeed, kFastestMph);
+    judge.Within(Indexed("Route.Points", i, "Speed"), point.Speed, kNoRouteSpeed, FastestMph(slot));
     judge.Position(Indexed("Route.Points", i, ""), point.X, point.Y, point.Z);
   }
   for (int32_t i = 0; i < kNumNavPoints; ++i) {

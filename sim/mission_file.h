@@ -165,8 +165,9 @@ class CMissionFile {
   //  - the slot references (RelatedSlot, LeaderSlot, EscortSlot, a
   //    waypoint's TargetSlot) -1 (none) or 0..15, a relation's Role -1 or
   //    0..7, FormationSlot -1..7, a waypoint's Action -1..6;
-  //  - Speed 0 up to the fastest any aircraft flies (and a used route
-  //    point's speed at most that, -1 keeping the speed);
+  //  - Speed 0 up to the fastest its type is believed to fly (its top
+  //    speed with the network check's margin, believed_speed.h), and a used
+  //    route point's speed at most that, -1 keeping the speed;
   //  - Roll, Pitch and Heading within a turn (-360..360 degrees);
   //  - the start, every waypoint, the used route points and the nav points
   //    inside the world's box (world_limits.h);

@@ -5,8 +5,8 @@
 #include <numbers>
 
 #include "core/aircraft_type_table.h"
+#include "core/believed_speed.h"
 #include "net/session_process/net_checks.h"
-#include "net/session_process/top_speeds.h"
 #include "sim/slot_overrides.h"
 
 namespace {
@@ -46,7 +46,7 @@ float CountedStamp(float stamp, float clock, float uncertainty) {
 }
 
 // The fastest a state of the type is believed to fly, ft/s.
-double FastestOf(int32_t type) { return double(TopSpeedOf(type)) * double(SlotTracks::kSpeedMargin); }
+double FastestOf(int32_t type) { return double(FastestBelieved(TypeCodeOfNumber(type))); }
 
 // Whether the position lies where an aircraft started there flies in on
 // its first few seconds: within the margin of its way in.

@@ -34,9 +34,6 @@ class SlotTracks {
  public:
   using Position = std::array<double, 3>;  // x, y, z, ft
 
-  // A state is believed up to its type's top speed with this margin: a
-  // sender's clock may run up to 5 % slow.
-  static constexpr float kSpeedMargin = 1.1f;
   // How far a sender's positions may stray from its aircraft's flight
   // between two stamps, ft for each second between them.
   static constexpr float kDriftPerSecond = 100.0f;

@@ -213,11 +213,13 @@ void CNetSessionObj::SendPlayerInfo(bool withPosition) {
   info.SlotOffset = pGame->OwnSlotOffset();
   info.Kills = pGame->OwnKills();
   info.bReady = pGame->bOwnReady();
-  if (withPosition) {
-    info.Position = pGame->bOwnReady() ? FindHumanPlanePosition(pGame)
-                                       : std::array<float, 3>{kNoPlanePosition[0], kNoPlanePosition[1],
-                                                              kNoPlanePosition[2]};
-  }
+  // Only a player flying a built flight has an aircraft to tell of; any
+  // other announcement says so, since a newcomer starts off the nearest
+  // aircraft it was told of and a zeroed position reads as one at the map's
+  // origin.
+  info.Position = withPosition && pGame->bOwnReady() && pGame->bFlightBuilt
+                      ? FindHumanPlanePosition(pGame)
+                      : std::array<float, 3>{kNoPlanePosition[0], kNoPlanePosition[1], kNoPlanePosition[2]};
   std::memcpy(info.Name.data(), pGame->OwnName(), kNetNameLength);
   SendMessage(*this, info, 0);
 }

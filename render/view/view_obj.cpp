@@ -12,16 +12,17 @@
 #include "render/framework/dirty_rects.h"
 #include "render/framework/render_context.h"
 #include "render/framework/render_device.h"
+#include "render/view/field_of_view.h"
 #include "render/view/view_matrix.h"
 
 namespace d3d = platform::d3d;
 
 CViewObj::CViewObj(CGame* game, CExecuteList* executeList, CPostOffice* postOffice, CGameHandle* gameHandle)
     : CProcessObj(game, executeList, postOffice, gameHandle, VIEW_PROCESS_ID, 0, 0) {
-  // 53.13 degrees of view each way; depth 1 - 1/z: the near plane 1 ft
+  // The field of view (field_of_view.h); depth 1 - 1/z: the near plane 1 ft
   // ahead, no far plane.
-  Projection.m[0][0] = 2;
-  Projection.m[1][1] = 2;
+  Projection.m[0][0] = kViewProjectionScale;
+  Projection.m[1][1] = kViewProjectionScale;
   Projection.m[2][3] = 1;
   Projection.m[3][2] = -1;
   Projection.m[3][3] = 0;

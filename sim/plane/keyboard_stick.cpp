@@ -35,6 +35,7 @@
 #include "core/units.h"
 #include "platform/input/window_messages.h"
 #include "sim/plane/control_input.h"
+#include "sim/plane/key_rate_laws.h"
 #include "sim/plane/overlay_map.h"
 #include "sim/plane/plane_object.h"
 
@@ -46,24 +47,6 @@ using platform::VK_LEFT, platform::VK_UP, platform::VK_RIGHT, platform::VK_DOWN;
 static_assert(VK_UP == VK_LEFT + 1 && VK_RIGHT == VK_LEFT + 2 && VK_DOWN == VK_LEFT + 3);
 
 using KeyAxis = CPlaneObject::KeyStickAxis;
-
-// What a held key asks of the aircraft about one axis, in rad/s, and how
-// the stick answers a difference between the rate asked for and the rate
-// flown: at once by `proportional` times the stick that gives the
-// difference, and over time by `integral` of those a second. The nose
-// answers the elevator with a lag of its own and, at some speeds, bobs for
-// a second or two after the stick moves; a pitch stick that answered each
-// bob at once swung to and fro with it, three or four times a second, so
-// the pitch stick answers only over time, and slowly.
-struct RateLaw {
-  float atPress;   // rate asked for as the key goes down...
-  float held;      // ...growing to this...
-  float rampTime;  // ...over this many seconds of the hold
-  float stopTime;  // s after the key is let go during which the stick stops the turn
-  float proportional, integral;
-};
-constexpr RateLaw kRollLaw{20 * kDegreesToRadians, 40 * kDegreesToRadians, 0.8f, 0.5f, 1.0f, 6.0f};
-constexpr RateLaw kPitchLaw{5 * kDegreesToRadians, 5 * kDegreesToRadians, 0.5f, 0, 0.0f, 2.5f};
 
 constexpr float kTapGap = 0.25f;  // s: a press this soon after the last one's release goes on with its hold
 constexpr float kRateSmoothing = 0.3f;  // s: the time constant that smooths an axis's rate
@@ -161,8 +144,7 @@ float StickFor(float command) {
 // held, so that quick taps ask for about that share of a hold's rate and a
 // let-go key stops asking within a tenth of a second.
 float AskedRate(const KeyAxis& axis, const RateLaw& law) {
-  const float ramp = std::min(axis.fHeldTime / law.rampTime, 1.0f);
-  return axis.fBaseRate + axis.fDirection * axis.fKeyShare * (law.atPress + (law.held - law.atPress) * ramp);
+  return axis.fBaseRate + axis.fDirection * axis.fKeyShare * HeldRate(law, axis.fHeldTime);
 }
 
 // Sets the stick for the rate asked for: what the aircraft's answer to the

@@ -185,7 +185,7 @@ void ReadBailOut(CPlaneObject& plane, const Received& r) {
   if (!bailOut || !HoldsSlot(*plane.pGame, r.sender, bailOut->Slot)) return;
   CPlaneObject* crew = SlotPlane(plane, bailOut->Slot);
   if (!crew) return;
-  crew->BailOutsLeft = CrewOf(*crew);
+  crew->BailOutsLeft = CrewCountOf(*crew);
   crew->fBailOutTimer = plane.fBailOutInterval;
 }
 

@@ -79,9 +79,9 @@ void RestartAfterCrash(CPlaneObject& plane, double t);
 // The aircraft of a slot back at its start, as a modem game restarts it:
 // stored slot position, start axes, velocities and fuel, repaired, rearmed.
 void ResetToStart(CPlaneObject& plane, double t);
-// The crew of the aircraft's type (the default row's for a code outside
-// the type table).
-int32_t CrewOf(const CPlaneObject& plane);
+// How many of the aircraft's crew bail out of it when it is destroyed, by
+// its type (the default row's for a code outside the type table).
+int32_t CrewCountOf(const CPlaneObject& plane);
 
 // The autopilot of a human pilot without a leader flies toward his next
 // nav point as behind a leader flying level that way at cruise speed: its

@@ -89,7 +89,7 @@ void NextCrewMemberJumps(CPlaneObject& plane, bool local) {
 
 }  // namespace
 
-int32_t CrewOf(const CPlaneObject& plane) { return AircraftTypeEntry(plane.nAircraftType).Crew; }
+int32_t CrewCountOf(const CPlaneObject& plane) { return AircraftTypeEntry(plane.nAircraftType).CrewCount; }
 
 void RunCollisionPass(CPlaneObject& plane, const PlaneFrame& frame) {
   if (!frame.cameraPlane || !(plane.fControlMode > 1.0f)) return;
@@ -151,7 +151,7 @@ void RunBailOuts(CPlaneObject& plane, const PlaneFrame& frame) {
     return;
   }
   const bool remote = plane.pGame->IsNetworkGame() && !frame.local;
-  plane.BailOutsLeft = remote ? 0 : CrewOf(plane);
+  plane.BailOutsLeft = remote ? 0 : CrewCountOf(plane);
   plane.fBailOutTimer = plane.fBailOutInterval;
 }
 

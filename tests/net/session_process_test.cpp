@@ -109,7 +109,10 @@ TEST(SessionProcess, ClockAndSlotOrdersCountOnlyFromTheHost) {
   EXPECT_EQ(w.game().ClockSourceId(), kHostId);
   EXPECT_EQ(w.session.Count(NETMSG_CLOCKREPLY), 1u);
   ASSERT_EQ(w.session.Count(NETMSG_PLAYERINFO), 1u) << "the new slot is announced";
-  EXPECT_EQ(NetPlayerInfo::Read(w.session.Last(NETMSG_PLAYERINFO)->bytes.data(), 60)->SlotOffset, 3);
+  const auto announced = NetPlayerInfo::Read(w.session.Last(NETMSG_PLAYERINFO)->bytes.data(), 60);
+  EXPECT_EQ(announced->SlotOffset, 3);
+  EXPECT_EQ(announced->Position[0], kNoPlanePosition[0]) << "a player in the menus flies no aircraft";
+  EXPECT_EQ(announced->Position[1], kNoPlanePosition[1]);
 }
 
 // A member pings the host twice a second and sets its clock by the reply,

@@ -4,9 +4,9 @@
 #include <numbers>
 
 #include "core/aircraft_type_table.h"
+#include "core/believed_speed.h"
 #include "net/session_process/net_checks.h"
 #include "net/session_process/slot_tracks.h"
-#include "net/session_process/top_speeds.h"
 #include "sim/slot_overrides.h"
 
 namespace {
@@ -63,7 +63,7 @@ struct Tracks {
 
 // The farthest a believed aircraft of the type flies in the time, ft.
 double Farthest(int32_t type, float time) {
-  return (double(TopSpeedOf(type)) * SlotTracks::kSpeedMargin + SlotTracks::kDriftPerSecond) * time;
+  return (double(FastestBelieved(TypeCodeOfNumber(type))) + SlotTracks::kDriftPerSecond) * time;
 }
 
 // A believed aircraft of each type a player flies, at 250 ft/s to its top
@@ -89,7 +89,8 @@ TEST(SlotTracks, AStateIsBelievedOnlyWhereItsAircraftCouldHaveFlown) {
   for (AircraftTypeCode code : kNetworkTypes) {
     const int32_t type = TypeCodeNumber(code);
     for (const Case& c : cases) {
-      for (float speed : {250.0f, 0.6f * TopSpeedOf(type), TopSpeedOf(type)}) {
+      const float top = AircraftTypeEntry(code).TopSpeed;
+      for (float speed : {250.0f, 0.6f * top, top}) {
         const float since = std::max(std::max(c.stampGap, c.arrivalGap), 0.0f);
         const double flown = speed * since;
         const double farthest = Farthest(type, since + c.uncertainty);
@@ -116,7 +117,7 @@ TEST(SlotTracks, AStateIsBelievedOnlyWhereItsAircraftCouldHaveFlown) {
   ASSERT_TRUE(w.Take(Flying(kSlot, 0.0, 500.0f, 10.0f)));
   w.t = 10.1f;
   EXPECT_FALSE(w.Take(Flying(kSlot, 5000.0, 500.0f, 14.9f))) << "a stamp five seconds ahead of the clock";
-  EXPECT_FALSE(w.Take(Flying(kSlot, 0.0, 1.01f * TopSpeedOf(0) * SlotTracks::kSpeedMargin, 10.2f)))
+  EXPECT_FALSE(w.Take(Flying(kSlot, 0.0, 1.01f * FastestBelieved(kF86TypeCode), 10.2f)))
       << "faster than its type flies";
 }
 

@@ -1,6 +1,7 @@
 // The arrow keys flown as a person presses them, through the game's own key
 // path, in every type a career, a training lesson or custom combat gives a
-// player, at 250, 450, 650 and 900 ft/s, alone over the sea 10,000 ft up:
+// player, at 250, 450, 650 and 900 ft/s (the trainers at their top speed,
+// 770 ft/s, in place of 900), alone over the sea 10,000 ft up:
 // a held roll key banks the aircraft to 60 degrees in 1.5 to 2.5 s and the
 // bank stops within 10 degrees of where it was as the key is let go; taps of
 // 80 ms eight times a second for 3 s bank it 45 to 90 degrees; a held pull
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -56,7 +58,10 @@ const Sample& At(const std::vector<Sample>& samples, double t) {
 class KeyboardStickTable : public TestFlightShell, public testing::WithParamInterface<TypeAndSpeed> {
  protected:
   const PlayersType& Type() const { return std::get<0>(GetParam()); }
-  int Speed() const { return std::get<1>(GetParam()); }
+  // The case's speed, or the type's top speed where it flies no faster (the
+  // trainers' 770 ft/s): a mission may not start an aircraft faster than
+  // its type flies.
+  int Speed() const { return std::min(std::get<1>(GetParam()), int(AircraftTypeEntry(Type().typeCode).TopSpeed)); }
 
   // The sea mission with the player's aircraft alone, level at 10,000 ft.
   CMissionFile Alone() const {

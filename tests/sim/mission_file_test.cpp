@@ -12,10 +12,12 @@
 #include <utility>
 #include <vector>
 
+#include "core/believed_speed.h"
 #include "core/process_ids.h"
 #include "platform/byte_order.h"
 #include "tools/writers/mission_writer.h"
 #include "tools/writers/stand_in_missions.h"
+#include "tests/shell/keyboard_stick_keys.h"
 #include "tests/support/id_printing.h"
 
 namespace {
@@ -414,6 +416,33 @@ TEST(MissionFile, AFlownSlotsFieldThatNoFlightStartsFromIsNamed) {
   CMissionFile read;
   ASSERT_EQ(ReadBytes(read, writers::EncodeMission(mission)), 1);
   EXPECT_EQ(read.Fault.Value, 1.8e124);
+}
+
+// A flown slot's start and route speeds (miles per hour, as the file holds
+// them) reach up to its own type's top speed with the network check's
+// margin and no further, for each type a player flies.
+TEST(MissionFile, ASlotsSpeedIsBoundedByItsOwnTypesTopSpeed) {
+  struct Where {
+    const char* field;
+    std::function<void(MsnSlot&, float)> set;
+  };
+  const Where places[] = {
+      {"Speed", [](MsnSlot& s, float mph) { s.Speed = mph; }},
+      {"Route.Points[1].Speed", [](MsnSlot& s, float mph) { s.Route.NumPoints = 2, s.Route.Points[1].Speed = mph; }},
+  };
+  for (const kelvo_test::PlayersType& type : kelvo_test::kPlayersTypes) {
+    const float boundMph = AircraftTypeEntry(type.typeCode).TopSpeed * kTopSpeedMargin / 1.4667f;
+    for (const Where& where : places) {
+      for (const auto& [mph, field] : {std::pair{boundMph - 1.0f, ""}, std::pair{boundMph + 1.0f, where.field}}) {
+        CMissionFile mission = writers::TestMission();
+        mission.Slots[1].TypeCode = type.typeCode;
+        where.set(mission.Slots[1], mph);
+        CMissionFile read;
+        ASSERT_EQ(ReadBytes(read, writers::EncodeMission(mission)), 1);
+        EXPECT_EQ(read.Fault.Field, field) << type.name << " at " << mph << " mph";
+      }
+    }
+  }
 }
 
 // A file of random bytes has flown slots at random places: it is refused.

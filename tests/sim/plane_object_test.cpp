@@ -137,7 +137,7 @@ TEST_F(PlaneObjectTest, CrewCountsCoverEveryTypeCode) {
   };
   for (const auto& c : cases) {
     plane->nAircraftType = c.type;
-    EXPECT_EQ(CrewOf(*plane), c.crew) << "type " << c.type;
+    EXPECT_EQ(CrewCountOf(*plane), c.crew) << "type " << c.type;
   }
 }
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "tools/screen_player/view_scale.h"
+
 namespace screen_player {
 namespace {
 
@@ -18,10 +20,6 @@ constexpr double kSecondsToSettle = 1.5;
 // The first notch of flaps once below 200 knots: the gear and the speed
 // brakes bring the F-86 there some 20 s after they go out.
 constexpr double kSecondsToFlaps = 20.0;
-// The view's scale: pixels of the 640-wide cockpit view to a degree, as
-// the runway's known width shows it (250 ft across looks 62 pixels wide
-// from 2,500 ft), up and down as across.
-constexpr double kPixelsPerDegree = 10.8;
 // The glide: a steady 3 degrees toward a point this far past the runway's
 // near end, so that a glide that ends a little short still touches down on
 // the runway, and the flare's float still ends in its first third.

@@ -4,12 +4,13 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/units.h"
+#include "sim/plane/key_rate_laws.h"
+#include "tools/screen_player/view_scale.h"
+
 namespace screen_player {
 namespace {
 
-// Pixels of the 640-wide cockpit view to a degree, near enough for a
-// person's judgement of how far to move the nose.
-constexpr double kPixelsPerDegree = 9.0;
 // Beyond this many pixels from the pipper the pilot rolls the target above
 // the pipper and pulls; nearer, he aims with small rolls and nudges of the
 // nose.
@@ -63,21 +64,18 @@ constexpr double kRunOutSeconds = 3.0;
 // While no marker shows, the next contact is selected this often.
 constexpr double kNextContactSeconds = 1.0;
 
-// A held roll key rolls at 20 degrees a second at first, 40 after 0.8 s,
+// A held roll key rolls the wings at the rate the keyboard stick asks for,
 // and the bank goes on some 4 degrees after it is let go: the hold that
 // turns the wings by `degrees`.
 double RollHoldFor(double degrees) {
-  constexpr double kAtPress = 20, kHeld = 40, kRamp = 0.8, kOnAfter = 4;
+  constexpr double kOnAfter = 4, kShortest = 0.08, kLongest = 1.6, kStep = 0.01;
   const double wanted = std::max(degrees - kOnAfter, 0.0);
-  const double rampDegrees = kAtPress * kRamp + 0.5 * (kHeld - kAtPress) * kRamp;
-  double seconds;
-  if (wanted <= rampDegrees) {
-    const double a = 0.5 * (kHeld - kAtPress) / kRamp;  // degrees a second a second
-    seconds = (-kAtPress + std::sqrt(kAtPress * kAtPress + 4 * a * wanted)) / (2 * a);
-  } else {
-    seconds = kRamp + (wanted - rampDegrees) / kHeld;
+  double seconds = 0, rolled = 0;
+  while (rolled < wanted && seconds < kLongest) {
+    rolled += double(HeldRate(kRollLaw, float(seconds + kStep / 2))) * kRadiansToDegrees * kStep;
+    seconds += kStep;
   }
-  return std::clamp(seconds, 0.08, 1.6);
+  return std::clamp(seconds, kShortest, kLongest);
 }
 
 // A held Up or Down moves the nose about 5 degrees a second across the

@@ -3,23 +3,12 @@
 // the window keeps the frame's aspect with black bars and scales it to fit,
 // so the frame is the centred part of the window that it fills, taken back
 // to the frame's own size, its colours to those of the captured frames.
-#include <cstdint>
-
+#include "platform/window/x_window_view.h"
 #include "tools/frame_probe/rgb_picture.h"
 
 namespace screen_player {
 
-// A window's pixels as the display server hands them over: rows of
-// `bytesPerLine` bytes, 24 or 32 bits a pixel, each colour where its mask
-// says, the pixel's bytes most significant first when `mostSignificantFirst`.
-struct WindowPixels {
-  int width = 0, height = 0;
-  int bytesPerLine = 0;
-  int bitsPerPixel = 0;
-  uint32_t redMask = 0, greenMask = 0, blueMask = 0;
-  bool mostSignificantFirst = false;
-  const uint8_t* data = nullptr;
-};
+using platform::WindowPixels;
 
 // Where the frame lies in the window, in window pixels.
 struct FrameArea {

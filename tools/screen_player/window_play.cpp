@@ -7,6 +7,7 @@
 #include <set>
 #include <thread>
 
+#include "tools/screen_player/view_scale.h"
 #include "tools/screen_player/window_eyes.h"
 #include "tools/screen_player/x_keys.h"
 
@@ -19,10 +20,6 @@ using Clock = std::chrono::steady_clock;
 // keys still held let go, so none stays down in the X server.
 volatile std::sig_atomic_t stopAsked = 0;
 void AskToStop(int) { stopAsked = 1; }
-
-// The flight's screen: the size of the frame the pilots read, which the
-// window shows scaled to fit with its aspect kept.
-constexpr int kFrameWidth = 640, kFrameHeight = 400;
 
 class WallPasses {
  public:

@@ -108,7 +108,7 @@ void PaintFrames(Bmp8Image& image) {
 // What the text panel tells of each aircraft, in the page's code order; the
 // top speed is the level speed its flight model reaches at 10,000 ft. The
 // crew is the real aircraft's, which the player reads about; the parachutes
-// a destroyed one lets go are the type table's Crew column
+// a destroyed one lets go are the type table's CrewCount column
 // (core/aircraft_type_table.h), a count of the game's own that differs for
 // seven types (B-26, B-29, C-54, C-119, PBM-5, T-6, F7F). Two facts, kept
 // apart on purpose.
