@@ -12,15 +12,40 @@ set(KELVO_UNITY_ALONE
   platform/d3d/vertex_batch.cpp
   # Built with a definition of its own in the sanitized builds.
   platform/movie/movie_libraries.cpp
-  # In one group these seven made kelvo-mkdata corrupt its heap (the other
-  # writers' groups did not); alone until the cause is found.
-  tools/writers/stand_in_pilots.cpp
-  tools/writers/stand_in_training.cpp
-  tools/writers/targets_writer.cpp
-  tools/writers/terrain_writer.cpp
-  tools/writers/texture_maps.cpp
-  tools/writers/train_waypoint_writer.cpp
-  tools/writers/veteran_pilots.cpp
+  # Each of these defines at file scope a name that another file of its
+  # target names (a helper, a constant, an overload, or a namespace's names
+  # brought in with `using`), which in one group the other file could find
+  # instead of its own: scripts/check-unity-groups lists them.
+  ai/tuning/class_tuning.cpp
+  career/albums/nose_art_album_pages.cpp
+  career/files/file_layouts.cpp
+  cockpit/views/instrument_sets.cpp
+  core/globals.cpp
+  flight/body/body_forces.cpp
+  menus/ac_info/ac_info_layout.cpp
+  menus/ac_info/ac_info_page.cpp
+  net/connection/connection_dialogs.cpp
+  net/direct_play.cpp
+  platform/clock.cpp
+  platform/d3d/clipper.cpp
+  platform/d3d/execute_recording.cpp
+  platform/input/force_effect_file.cpp
+  platform/whole_file.cpp
+  render/art/bitmap_loader.cpp
+  render/land/land_instance_draw.cpp
+  render/land/map_model.cpp
+  render/model/model_instance.cpp
+  render/view/view_matrix.cpp
+  sim/bailout/bail_out_controls.cpp
+  sim/bailout/bail_out_obj.cpp
+  sim/plane/control_messages.cpp
+  sim/plane/gear_animation.cpp
+  sim/plane/navigation.cpp
+  sim/plane/plane_execute.cpp
+  sim/plane/plane_object.cpp
+  sim/training/coach.cpp
+  sim/training/course.cpp
+  tools/envelope/envelope_circuit.cpp
   # Each of these defines at file scope a name that another file of its
   # target defines too (or brings a namespace's names in with `using
   # namespace`), which two files of one group may not.
