@@ -1,7 +1,10 @@
 # Engine and tool files compiled alone in the unity build (KELVO_UNITY_ENGINE).
 # The list holds for groups of any size: it was found by compiling each
-# target as one group. A new clash fails the build with a redefinition or an
-# ambiguous name; the fix is to add the later file here, or to rename.
+# target as one group and by scripts/check-unity-groups, which reads a whole
+# target's grouped files. A clash of one kind fails the build with a
+# redefinition or an ambiguous name; the silent kind (a file that finds
+# another's name in place of its own) fails the check's ctest entry. The fix
+# is a name that says whose it is, or the file here.
 set(KELVO_UNITY_ALONE
   # Built with flags of its own (-ffp-contract=off), and with the other two
   # files below once more on the portable path (kelvo_portable_rasterizer),
