@@ -1,5 +1,6 @@
 #include "flight/test_track_model.h"
 
+#include "core/units.h"
 #include "flight/track_route.h"
 #include "sim/plane/plane_object.h"
 
@@ -11,7 +12,6 @@ constexpr float kCentreLineZ = -10000;                                          
 constexpr float kTrackMass = 400;                                                    // slugs
 // Gravity on kTrackMass, less about 1.6 lb, held up.
 constexpr float kLift = -12867.999f;
-constexpr float kFtSPerMph = 1.4667f;
 
 struct Offset {
   float y, z;  // ft from the centre line; z down
@@ -58,7 +58,7 @@ void CTestTrackModel::ComputeForces(CPlaneObject* plane) {
   const auto block = static_cast<int32_t>((x - kTrackStart) / kBlockLength);
   const auto section = static_cast<int32_t>((x - kTrackStart - kBlockLength * block) / kSectionLength);
   const TrackBlock route = ReadTrackBlock(p, block);
-  p.vBodyVelocity = p.vVelocity = {route.speedMph * kFtSPerMph, 0, 0};
+  p.vBodyVelocity = p.vVelocity = {route.speedMph * kMissionFeetPerSecondPerMph<float>, 0, 0};
   const Offset at = SectionOffset(section, route.offset);
   p.vPosition.y = at.y;
   p.vPosition.z = kCentreLineZ + at.z;

@@ -328,9 +328,9 @@ constexpr FrontEndSpot kTrainMenuSpots[] = {
     {14, "combat", At(kCombat[0]), 0, 0},
     {15, "pr AC", At(kPrimary[0]), 0, 0, "prm but"},
     {16, "adv AC", At(kAdvanced[0]), 0, 0, "adv but"},
-    {17, "napalm btn", At(kNapalm[0]), 0, 0, "napalm"},
-    {18, "bomb btn", At(kBombs[0]), 0, 0, "bombs"},
-    {19, "rocket btn", At(kRockets[0]), 0, 0, "rockets"},
+    {17, "napalm btn", At(kNapalm[0]), 0, 0, "napalm", nullptr, 1},
+    {18, "bomb btn", At(kBombs[0]), 0, 0, "bombs", nullptr, 1},
+    {19, "rocket btn", At(kRockets[0]), 0, 0, "rockets", nullptr, 1},
 };
 
 // Page 51: the briefing text of the training (a whole picture from

@@ -49,6 +49,10 @@ struct FrontEndSpot {
   int32_t bDrawnOnPage;  // a labelled box on the page itself (a knob line)
   const char* LinkedItem = nullptr;  // the item it lights; null: the item of its name
   const char* Label = nullptr;       // the words on the page; null: its name
+  // The spot acts only on the visits that show its item (a weapon button of
+  // the ground-attack lessons): the item's own art says what it is, and
+  // nothing is written on the page under it.
+  int32_t bOnlyWithItsItem = 0;
 };
 
 struct FrontEndLayout {

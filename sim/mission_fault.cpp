@@ -6,13 +6,12 @@
 #include <string>
 
 #include "core/believed_speed.h"
+#include "core/units.h"
 #include "core/world_limits.h"
 #include "sim/mission_file.h"
 
 namespace {
 
-// The flight builder's reading of a slot's miles per hour.
-constexpr double kFeetPerSecondPerMph = 1.4667;
 constexpr double kTurnDegrees = 360.0;
 constexpr double kNoRouteSpeed = -1.0;
 
@@ -57,7 +56,9 @@ void JudgeCodes(const MsnSlot& slot, SlotJudge& judge) {
 }
 
 // The fastest start or route speed of the slot's type, in miles per hour.
-double FastestMph(const MsnSlot& slot) { return double(FastestBelieved(slot.TypeCode)) / kFeetPerSecondPerMph; }
+double FastestMph(const MsnSlot& slot) {
+  return double(FastestBelieved(slot.TypeCode)) / kMissionFeetPerSecondPerMph<double>;
+}
 
 void JudgeStart(const MsnSlot& slot, SlotJudge& judge) {
   judge.Within("Speed", slot.Speed, 0.0, FastestMph(slot));

@@ -8,6 +8,7 @@
 
 #include "core/game.h"
 #include "core/game_mode.h"
+#include "core/units.h"
 #include "sim/aircraft_types.h"
 
 namespace {
@@ -233,7 +234,7 @@ bool NearestKnownAircraft(const CGame& game, int32_t own, double& x, double& y) 
     if (k == own || game.PlayerNames[1 + k][0] == '\0') continue;
     if (!std::isfinite(row[0]) || !std::isfinite(row[1]) || !std::isfinite(row[2])) continue;
     if (!(row[0] > kNoPosition && row[1] > kNoPosition)) continue;
-    double miles = std::hypot(row[0] - kStartNorth, row[1] - kStartEast, row[2] - kStartZ) / 5280.0;
+    double miles = std::hypot(row[0] - kStartNorth, row[1] - kStartEast, row[2] - kStartZ) / kFeetPerMile;
     if (miles < nearestMiles) {
       nearestMiles = miles;
       x = row[0];

@@ -8,6 +8,7 @@
 // instead, and the pattern steers again once the path is clear.
 
 #include "ai/landing/landing_frame.h"
+#include "core/units.h"
 #include "ai/pilot/ai_pilot.h"
 #include "sim/plane/plane_math.h"
 #include "sim/plane/plane_object.h"
@@ -20,7 +21,7 @@ using plane_math::Unit;
 
 namespace {
 
-constexpr float kRestartRange = 15 * kMile;
+constexpr float kRestartRange = 15 * kFeetPerMile;
 constexpr float kMaxAimRange = 500;    // ft
 constexpr float kGroundWarning = 10;   // s to the ground on the present path
 

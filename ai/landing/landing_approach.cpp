@@ -8,6 +8,7 @@
 
 #include "ai/pilot/ai_pilot.h"
 #include "ai/landing/landing_frame.h"
+#include "core/units.h"
 #include "sim/plane/plane_math.h"
 #include "sim/plane/plane_object.h"
 
@@ -22,11 +23,11 @@ namespace {
 
 constexpr float kNoLeaderRange = 20000;    // ft, the station range without a leader
 constexpr float kStationRange = 2640;      // ft, half a mile
-constexpr float kNavigationDistance = 8 * kMile;
+constexpr float kNavigationDistance = 8 * kFeetPerMile;
 constexpr float kClimbPerFoot = 0.01894f;  // 100 ft per mile beyond 10,000 ft
 constexpr float kLevelRange = 10000;       // ft
 constexpr float kStartAlignment = 0.92f;
-constexpr float kStartRange = 12 * kMile;
+constexpr float kStartRange = 12 * kFeetPerMile;
 constexpr float kRunInAhead = 1000;        // ft ahead on the echelon line
 constexpr float kBreakRange = 1000;        // ft
 constexpr float kBreakAlignment = 0.915f;
@@ -63,7 +64,7 @@ LandingAim Navigate(const CAIPilot& pilot, const CPlaneObject& plane, const Land
   const Vec3 u = Unit({f.toP.x, f.toP.y, 0});
   const float k = 2 - 2 * Vec3Dot(u, f.dH);
   LandingAim aim;
-  aim.A = Minus(f.P, Plus(Times(u, kNavigationDistance), Times(f.dH, k * kMile)));
+  aim.A = Minus(f.P, Plus(Times(u, kNavigationDistance), Times(f.dH, k * kFeetPerMile)));
   aim.A.z = TargetHeight(f);
   aim.A.z = std::min(aim.A.z, pos.z + 2000);
   aim.A.z = std::max(aim.A.z, -20000.0f);

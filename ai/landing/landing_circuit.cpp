@@ -7,6 +7,7 @@
 
 #include "ai/pilot/ai_pilot.h"
 #include "ai/landing/landing_frame.h"
+#include "core/units.h"
 #include "sim/plane/plane_math.h"
 #include "sim/plane/plane_object.h"
 
@@ -28,9 +29,7 @@ constexpr float kVectorLead = 1000;         // ft
 
 // The base-turn centre: a mile short of the landing point, R to the left of
 // the centreline, at the landing point's height.
-Vec3 BaseTurnCentre(const LandingFrame& f) {
-  return Plus(Minus(f.P, Times(f.dH, kMile)), Times(f.L, f.R));
-}
+Vec3 BaseTurnCentre(const LandingFrame& f) { return Plus(Minus(f.P, Times(f.dH, kFeetPerMile)), Times(f.L, f.R)); }
 
 }  // namespace
 
@@ -86,14 +85,14 @@ LandingAim BaseTurn(CAIPilot& pilot, CPlaneObject& plane, const LandingFrame& f)
   const float lead = plane.bVectorMode ? kVectorLead : 50.0f;
   aim.A = Plus(Plus(centre, Times(r, f.R - pilot.fTurnInset)), Times(t, lead));
   const float zBase = f.zPat + kDownwindSink;
-  const float zFix = std::max(f.P.z - kMile * f.dN.z, zBase);
+  const float zFix = std::max(f.P.z - kFeetPerMile * f.dN.z, zBase);
   const float b = std::clamp(Vec3Dot(f.Rt, r), 0.0f, 1.0f);
   aim.A.z = (1 - b) * zBase + b * zFix - plane.vVelocity.z;
   aim.V = pilot.fPatternSpeed;
   aim.vD = Times(t, aim.V);
   aim.N = t;
   aim.W = BankedLeftWing(t, aim.V, f.R);
-  const Vec3 finalFix = Minus(f.P, Times(f.dN, kMile));
+  const Vec3 finalFix = Minus(f.P, Times(f.dN, kFeetPerMile));
   if (Vec3Length(Minus(finalFix, pos)) < kFinalFixRange) pilot.nLandingStep = 5;
   return aim;
 }

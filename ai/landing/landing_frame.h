@@ -36,9 +36,6 @@ struct LandingAim {
   Vec3 W;
 };
 
-// A mile in feet, the unit of the pattern's ranges.
-inline constexpr float kMile = 5280.0f;
-
 // The echelon line of flight position n lies this far right of the
 // centreline; each plane stops its roll this far beyond the landing point.
 inline float EchelonOffset(int32_t n) { return 300.0f + 60.0f * float(n - 1); }

@@ -7,6 +7,7 @@
 #include "ai/orbit/orbit_track.h"
 #include "ai/pilot/ai_pilot.h"
 #include "ai/steering/steering_math.h"
+#include "core/units.h"
 #include "sim/plane/plane_math.h"
 #include "sim/plane/plane_object.h"
 
@@ -21,8 +22,6 @@ namespace {
 constexpr float kHandOverRange = 50000;  // ft
 constexpr float kLegLead = 100;          // ft along the leg
 constexpr float kMaxAimRange = 2000;     // ft
-constexpr float kMphToFeetPerSecond = 1.4667f;
-constexpr float kMphSquaredToFeet = 2.1512f;  // 1.4667^2
 constexpr float kTurnFactor = 0.031085f;      // 1/g
 constexpr Vec3 kDown{0, 0, 1};
 
@@ -34,7 +33,7 @@ OrbitAim AimOnTrack(const Vec3& pos, const Vec3& centre, const Vec3& axis, const
   const Vec3 side{-axis.y, axis.x, 0};
   const Vec3 rel = Minus(pos, centre);
   const float s = Vec3Dot(rel, axis), q = Vec3Dot(rel, side);
-  const float speed = V * kMphToFeetPerSecond;
+  const float speed = V * kMissionFeetPerSecondPerMph<float>;
   if (-track.halfLeg < s && s < track.halfLeg) {
     const float sign = q > 0 ? 1.0f : -1.0f;
     const Vec3 along = Times(axis, sign);
@@ -50,7 +49,7 @@ OrbitAim AimOnTrack(const Vec3& pos, const Vec3& centre, const Vec3& axis, const
   const Vec3 fromEnd = Minus(pos, end);
   const Vec3 outward = Unit({fromEnd.x, fromEnd.y, 0});
   const Vec3 t = Unit(Cross(outward, kDown));
-  const float k = kMphSquaredToFeet * V * V / steering::SafeDivisor(track.radius) * kTurnFactor;
+  const float k = speed * speed / steering::SafeDivisor(track.radius) * kTurnFactor;
   return {Plus(end, Times(outward, track.radius)), Times(t, speed), t,
           Unit(Minus(Unit(Cross(kDown, t)), Times(kDown, k)))};
 }
@@ -70,7 +69,7 @@ void CAIPilotTactics::Orbit(CPlaneObject& plane) {
   const Vec3 toAim = Minus(aim.A, pos);
   if (Vec3Length(toAim) > kMaxAimRange) {
     const Vec3 u = Unit(toAim);
-    aim = {Plus(pos, Times(u, kMaxAimRange)), Times(u, fOrbitSpeed * kMphToFeetPerSecond), u,
+    aim = {Plus(pos, Times(u, kMaxAimRange)), Times(u, fOrbitSpeed * kMissionFeetPerSecondPerMph<float>), u,
            Unit(Cross(kDown, u))};
   }
   const SteerResult steer = SteerToward(plane, aim.A, aim.vD, aim.N, aim.W);

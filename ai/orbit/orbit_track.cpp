@@ -7,17 +7,18 @@
 namespace {
 
 constexpr float kTwoPi = 6.2831853f;
-constexpr float kMphToFeetPerSecond = 1.4667f;
-constexpr float kHalfLegPerMphSecond = 0.366675f;  // a quarter of 1.4667 ft/s per mph
+// The two straight legs share the circuit's time left after the turns:
+// half a leg is a quarter of it at the orbit's speed.
+constexpr float kHalfLegPerMphSecond = kMissionFeetPerSecondPerMph<float> / 4;
 
 }  // namespace
 
 OrbitTrack MakeOrbitTrack(float speedMph, float loadFactor, float period) {
   const float n = std::max(loadFactor, kMinOrbitLoad);
   OrbitTrack track;
-  track.turnTime = kTwoPi * kMphToFeetPerSecond * speedMph / (kGravity * std::sqrt(n * n - 1));
+  track.turnTime = kTwoPi * kMissionFeetPerSecondPerMph<float> * speedMph / (kGravity * std::sqrt(n * n - 1));
   track.period = std::max(period, track.turnTime);
   track.halfLeg = (track.period - track.turnTime) * speedMph * kHalfLegPerMphSecond;
-  track.radius = speedMph / kTwoPi * track.turnTime * kMphToFeetPerSecond;
+  track.radius = speedMph / kTwoPi * track.turnTime * kMissionFeetPerSecondPerMph<float>;
   return track;
 }

@@ -8,6 +8,7 @@
 #include "ai/pilot/ai_pilot.h"
 #include "ai/pilot/mission_post.h"
 #include "ai/route/route_geometry.h"
+#include "core/units.h"
 #include "sim/plane/plane_math.h"
 #include "sim/plane/plane_object.h"
 
@@ -23,8 +24,9 @@ namespace {
 
 constexpr float kArrivalRange = 2000;     // ft
 constexpr float kFlapBleed = 0.001f;      // per call
-constexpr float kDemandMph = 1.468f;      // mph to ft/s of the demanded motion
-constexpr float kMphToFeetPerSecond = 1.4667f;
+// The demanded motion counts a mile an hour as 1.468 ft/s, a rounding of
+// its own: the aim flies the route's speed by the mission speed factor.
+constexpr float kDemandMph = 1.468f;
 constexpr float kMinAlignment = 0.75f;    // floor of the nose's alignment with the route
 constexpr float kAimDistance = 100;       // ft ahead on the flight path
 
@@ -70,8 +72,8 @@ void CAIPilotTactics::FlyRoute(CPlaneObject& plane) {
   const Vec3 forward = Unit(aim);
   const Vec3 levelRight = Unit(Cross(forward, {0, 0, -1}));
   const Vec3 right = Unit(Plus(levelRight, Times(Cross(forward, levelRight), shift)));
-  const SteerResult steer =
-      SteerToward(plane, Plus(position, aim), Times(forward, speed * kMphToFeetPerSecond), forward, right);
+  const SteerResult steer = SteerToward(plane, Plus(position, aim),
+                                        Times(forward, speed * kMissionFeetPerSecondPerMph<float>), forward, right);
   float roll = 0, pitch = 0, heading = 0;
   plane.GetAttitude(roll, pitch, heading);
   plane.fStickX = steer.stickX - 3 * plane.vRates.x - roll;

@@ -3,10 +3,11 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/units.h"
+
 namespace {
 
 constexpr float kFeetPerSecondToG = 0.03105590062111801f;
-constexpr float kFeetPerSecondToKnots = 0.59210527f;
 constexpr float kDensityModeFactor = 249.10818f;
 constexpr float kHalfBankDegrees = 28.645f;
 
@@ -58,7 +59,7 @@ float VviAngle(float v) {
 float AirspeedFullScale(int32_t variant) { return variant ? 450.0f : 600.0f; }
 
 float AirspeedReading(float speed, float airDensity, int32_t densityMode) {
-  return densityMode ? speed * airDensity * kDensityModeFactor : speed * kFeetPerSecondToKnots;
+  return densityMode ? speed * airDensity * kDensityModeFactor : speed * kKnotsPerFeetPerSecond;
 }
 
 float AirspeedAngle(float reading, float fullScale) {

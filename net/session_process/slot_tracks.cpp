@@ -6,13 +6,14 @@
 
 #include "core/aircraft_type_table.h"
 #include "core/believed_speed.h"
+#include "core/units.h"
 #include "net/session_process/net_checks.h"
 #include "sim/slot_overrides.h"
 
 namespace {
 
-constexpr double kFeetPerSecondPerMph = 5280.0 / 3600.0;
-constexpr double kStartSpeed = double(kNetworkStartMph) * kFeetPerSecondPerMph;
+// The speed the flight builder starts a network player at, ft/s.
+constexpr double kStartSpeed = kNetworkStartMph * kMissionFeetPerSecondPerMph<float>;
 // A start state is taken within a second or so of the start: this far from
 // the start speed (ft/s).
 constexpr double kStartSpeedMargin = 150.0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/error_report.h"
+#include "core/units.h"
 #include "render/land/land_instance.h"
 #include "render/model/material.h"
 #include "render/model/model_stream.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr int32_t kFeetPerMile = 5280;
 constexpr float kSeaLevelCeiling = 5000.0f;
 constexpr float kSquareScale = 0.000303029f;  // 1 / 3300, as the ground squares are found
 constexpr int32_t kGridBlockFeet = 52800;
@@ -98,8 +98,8 @@ CMapCell& CMapModel::CellOfSquare(int32_t column, int32_t rowFromNorth) {
 }
 
 CMapCell& CMapModel::CellAt(float x, float z, int32_t* column, int32_t* rowFromSouth) {
-  const int64_t east = int64_t(TruncateFeet(x)) - int64_t(OriginEast) * kFeetPerMile;
-  const int64_t north = int64_t(TruncateFeet(z)) - int64_t(OriginNorth) * kFeetPerMile;
+  const int64_t east = int64_t(TruncateFeet(x)) - int64_t(OriginEast) * int64_t(kFeetPerMile);
+  const int64_t north = int64_t(TruncateFeet(z)) - int64_t(OriginNorth) * int64_t(kFeetPerMile);
   const int32_t c = Clamp(int32_t(std::clamp<int64_t>(east / kCellFeet, 0, GridWidth)), GridWidth);
   const int32_t r = Clamp(int32_t(std::clamp<int64_t>(north / kCellFeet, 0, GridHeight)), GridHeight);
   if (column) *column = c;

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "core/error_report.h"
+#include "core/units.h"
 #include "render/model/material.h"
 #include "render/model/model_stream.h"
 #include "render/model/object_model.h"
@@ -14,7 +15,6 @@ namespace {
 // Smallest tile record: a material count, an empty name and a mesh count.
 constexpr size_t kMinTileBytes = 4 + 1 + 4;
 constexpr uint32_t kOpaqueWhite = 0xFFFFFFFFu;
-constexpr int32_t kFeetPerMile = 5280;
 constexpr int32_t kBlockFeet = 52800;
 constexpr int32_t kQuarterFeet = 26400;
 constexpr int32_t kSmallSquareFeet = 13200;

@@ -132,7 +132,7 @@ int CBailOutObj::DrawDebugText(void* deviceContext) {
                 int(heading * kRadiansToDegrees), int(pitch * kRadiansToDegrees), int(roll * kRadiansToDegrees),
                 int(-vPosition.z));
   std::snprintf(lines[1], sizeof lines[1], "Speed: %d   Pstick: %d   Rstick: %d   Thrtl: %d",
-                int(Vec3Length(vVelocity) * 0.6818f), int(fPitchStick * 100), int(fRollStick * 100), 0);
+                int(Vec3Length(vVelocity) * kMphPerFeetPerSecond), int(fPitchStick * 100), int(fRollStick * 100), 0);
   std::snprintf(lines[2], sizeof lines[2], "Force: %3.3f    %3.3f    %3.3f", double(vForce.x), double(vForce.y),
                 double(vForce.z));
   std::snprintf(lines[3], sizeof lines[3], "Position: %3.3f    %3.3f    %3.3f", double(vPosition.x),

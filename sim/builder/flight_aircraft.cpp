@@ -25,7 +25,6 @@ constexpr int32_t kPlayerController = 0;
 constexpr int32_t kLandingZoneObject = 81;
 constexpr int32_t kNumZoneObjects = 20;
 constexpr AircraftTypeCode kFlapsFullType = kF51TypeCode;  // the F-51 starts on the ground with full flaps
-constexpr float kMphToFeetPerSecond = 1.4667f;
 
 // The waypoint action (0..6) as the AI pilot's tactic.
 constexpr int32_t kActionToTactic[kNumWaypointActions] = {0, 5, 6, 7, 12, 8, 9};
@@ -115,7 +114,7 @@ void SetAttitudeAndSpeed(CPlaneObject& plane, const MsnSlot& slot) {
   float roll = 0, pitch = 0, heading = 0;
   StartAttitude(slot, roll, pitch, heading);
   plane.SetOrientation(roll * kDegreesToRadians, pitch * kDegreesToRadians, heading * kDegreesToRadians);
-  const float speed = slot.Speed * kMphToFeetPerSecond;
+  const float speed = slot.Speed * kMissionFeetPerSecondPerMph<float>;
   plane.vVelocity = {speed * plane.mOrient[0][0], speed * plane.mOrient[0][1], speed * plane.mOrient[0][2]};
   plane.vBodyVelocity = {speed, 0.01f, 0.01f};
   plane.fSpeed = speed;  // read by the pitch loop before the first frame ends

@@ -20,7 +20,7 @@ constexpr int32_t kNumRadioChannels = 10;
 constexpr float kThrottleStep = 0.1f;
 constexpr float kProgrammerLift = 5000.0f;  // ft
 constexpr float kDamageStep = 0.26f;        // of the strength
-constexpr float kFeetPerSecondToKnots = 0.6818182f * 0.8695652173913044f;
+constexpr float kFeetPerSecondToKnots = kMphPerFeetPerSecond / kMphPerKnot;
 
 void StepRadioChannel(CPlaneObject& plane, int32_t step) {
   if (step < 0) {

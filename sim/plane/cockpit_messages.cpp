@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/execute_list.h"
+#include "core/units.h"
 #include "platform/debug_trace.h"
 #include "render/screen/screen_obj.h"
 #include "render/world/world.h"
@@ -19,7 +20,6 @@ constexpr float kMessageLife = 3.0f;
 constexpr int32_t kLine1Y = 30, kLine2Y = 50, kReadoutY = 10, kBannerY = 90;
 constexpr float kReadoutLife = 10000.0f, kBannerLife = 100000.0f;
 constexpr float kReadoutInterval = 0.25f;
-constexpr float kFeetPerSecondToKnots = 0.59210527f;
 constexpr float kIndicatedScale = 420.71603f;
 constexpr int32_t kCockpitFamily = 0x100;
 
@@ -104,7 +104,7 @@ void CPlaneObject::UpdateSpeedReadout() {
   const float t = TimeOfFrame(*this);
   if (t < fNextReadout) return;
   fNextReadout = t + kReadoutInterval;
-  const int32_t knots = int32_t(fSpeed * kFeetPerSecondToKnots);
+  const int32_t knots = int32_t(fSpeed * kKnotsPerFeetPerSecond);
   const int32_t shown = bIndicatedSpeed ? int32_t(float(knots) * fAirDensity * kIndicatedScale) : knots;
   char text[80];
   std::snprintf(text, sizeof text, "%d kts       %d deg       %d ft", shown, HeadingDegrees(*this),

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr float kFeetPerSecondToMph = 0.6818f;
 
 }  // namespace
 
@@ -23,7 +22,7 @@ int CPlaneObject::DrawDebugText(void* deviceContext) {
                 int32_t(heading * kRadiansToDegrees), int32_t(pitch * kRadiansToDegrees),
                 int32_t(roll * kRadiansToDegrees), int32_t(-vPosition.z));
   std::snprintf(lines[1], sizeof lines[1], "Speed: %d   Pstick: %d   Rstick: %d   Thrtl: %d",
-                int32_t(fSpeed * kFeetPerSecondToMph), int32_t(fStickY * 100), int32_t(fStickX * 100),
+                int32_t(fSpeed * kMphPerFeetPerSecond), int32_t(fStickY * 100), int32_t(fStickX * 100),
                 int32_t(fThrottle * 100));
   std::snprintf(lines[2], sizeof lines[2], "Force: %3.3f    %3.3f    %3.3f", double(vForce.x), double(vForce.y),
                 double(vForce.z));

@@ -24,12 +24,13 @@ namespace {
 
 constexpr int32_t kLastNavPoint = CPlaneObject::kNumWarpPoints - 1;
 constexpr int32_t kAllPassed = CPlaneObject::kNumWarpPoints;
-constexpr float kPassingRange = 105600.0f;  // ft, 20 miles
-constexpr float kEnemyRange = 5280.0f;
+constexpr float kPassingRange = 20 * kFeetPerMile;
+constexpr float kEnemyRange = kFeetPerMile;
 constexpr float kNoPoint = 0.1f;
-constexpr float kJumpSpeed = 250 * 1.4667f * 1.15f;  // 250 knots in ft/s
+// 250 knots (421.68 ft/s), counted as 1.15 mph each at the mission speed factor.
+constexpr float kJumpSpeed = 250 * kMphPerKnot * kMissionFeetPerSecondPerMph<float>;
 // The autopilot aims 3 miles out, at most 60 degrees off the nose.
-constexpr float kAimDistance = 3 * 5280.0f;
+constexpr float kAimDistance = 3 * kFeetPerMile;
 constexpr float kPi = 3.14159265f;
 constexpr float kMaxAimOff = kPi / 3;
 

@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr float kFeetPerMile = 5280.0f;
-constexpr float kFeetPerSecondToMph = 0.6818182f;
 constexpr float kMinContactSpeed = 100.0f;  // mph
 constexpr float kContactRange = 20.0f;      // miles
 constexpr float kNoDistance = 999999.0f;
@@ -75,7 +73,7 @@ struct ContactSearch {
   }
   bool IsCandidate(const CPlaneObject& other) const {
     if (other.nPlaneId == plane.nPlaneId || other.bRemoved || other.nSide != wantedSide) return false;
-    if (!plane.bWideSearch && !(other.fSpeed * kFeetPerSecondToMph > kMinContactSpeed)) return false;
+    if (!plane.bWideSearch && !(other.fSpeed * kMphPerFeetPerSecond > kMinContactSpeed)) return false;
     return !OutOfRange(other);
   }
 };

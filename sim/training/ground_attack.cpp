@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/units.h"
 #include "render/model/model_instance.h"
 #include "sim/plane/plane_object.h"
 #include "sim/training/lessons/ground_attack_lessons.h"
@@ -14,7 +15,7 @@ namespace {
 
 constexpr float kScoreDelay = 5.0f;
 constexpr float kTargetRadius = 75.0f;
-constexpr float kScoredRange = 5280.0f;
+constexpr float kScoredRange = kFeetPerMile;
 constexpr int32_t kScoreRow = 17;
 
 constexpr int32_t kBombs = 1, kRockets = 2, kNapalm = 3;

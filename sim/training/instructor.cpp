@@ -18,7 +18,6 @@ constexpr int16_t kCockpitView6 = 262;
 constexpr float kGroundWarning = 5.0f;      // seconds to the ground
 constexpr float kRecoveredHeight = 500.0f;  // feet above the ground
 constexpr float kLevelDegrees = 5.0f;
-constexpr float kFeetPerSecondPerKnot = 6080.0f / 3600.0f;
 constexpr int32_t kViewRunning = 10, kViewOver = 11, kGroundRow = 13;
 
 void CopyOrient(const float (&from)[3][3], float (&to)[3][3]) {

@@ -8,6 +8,7 @@
 #include "core/game.h"
 #include "core/game_mode.h"
 #include "core/system_requests.h"
+#include "core/units.h"
 #include "platform/whole_file.h"
 #include "render/screen/screen_obj.h"
 #include "render/world/world.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr float kKnotsPerFootSecond = 0.59210527f;
 constexpr char kWaypointFolder[] = ".\\Missions\\Training\\Waypts\\";
 constexpr size_t kMaxWaypointFileBytes = (kMaxTrainWaypoints + 1) * train_waypoint_record::kSize;
 constexpr size_t kMaxSoundMapBytes = 1 << 20;
@@ -141,7 +141,7 @@ int CTraining::Execute() {
     return 1;
   }
   fNow = float(pExecuteList->FrameTime);
-  fKnots = pPlane->fSpeed * kKnotsPerFootSecond;
+  fKnots = pPlane->fSpeed * kKnotsPerFeetPerSecond;
   if (!bLessonOver) TrackWaypoints();
   if (IsGroundAttackLesson()) ScoreImpact();
   ReadMsgs();
@@ -151,19 +151,24 @@ int CTraining::Execute() {
   return 1;
 }
 
-// While the plane rolls on its gear after having flown: every second it
-// asks for a landing zone; in one the flight ends 30 seconds later, outside
-// of one at once.
+// While the plane rolls on its gear after having flown it looks for a
+// landing zone, and once it has found one, again after 31 seconds: the
+// flight ends 30 seconds after the landing in a field's zone. A touch on the
+// gear outside every zone ends nothing here: the plane's ground rules make
+// it a crash, whose explosion and end the flight must show.
 void CTraining::LandingEnd() {
   if (!pPlane->bAirborne || !pPlane->bOnGround || pPlane->fGear == 0) return;
   const int32_t s = Seconds();
   int32_t& endTime = Lesson.T[0];
   int32_t& nextLook = Lesson.T[1];
-  if (nextLook < s && pPlane->GetLandingZone() > 19) {
-    endTime = s + 30;
-    nextLook = s + 31;
+  if (nextLook < s) {
+    Lesson.bOnField = pPlane->GetLandingZone() > 19 ? 1 : 0;
+    if (Lesson.bOnField) {
+      endTime = s + 30;
+      nextLook = s + 31;
+    }
   }
-  if (endTime < s) {
+  if (Lesson.bOnField && endTime < s) {
     Post(MISSION_EVENT_MESSAGE_CLASS, kEventFlightOver, MessageValue::FromInt(pPlane->nPlaneId),
          EventValue2(pPlane->nPlaneId));
   }

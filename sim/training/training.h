@@ -47,10 +47,12 @@ class CTraining : public CProcessObj {
   enum CueMode : int32_t { kQueued = 0, kAtOnce = 1, kInterrupt = 2 };
 
   // The lesson's counters: five flags F1..F5 and five times T1..T5 (whole
-  // seconds); every waypoint clears them.
+  // seconds), and whether the landing end's last look found the aircraft in
+  // a landing zone; every waypoint clears them.
   struct LessonCounters {
     std::array<int32_t, 5> F{};
     std::array<int32_t, 5> T{};
+    int32_t bOnField = 0;
   };
 
   // One row's coach state: its counter, its interval (seconds, -1 never

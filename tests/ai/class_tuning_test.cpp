@@ -23,6 +23,7 @@
 #include "ai/landing/landing_frame.h"
 #include "ai/pilot/ai_pilot_table.h"
 #include "core/aircraft_type_table.h"
+#include "core/units.h"
 #include "tests/ai/ai_flight_fixture.h"
 #include "tests/ai/pilot_routines.h"
 #include "tests/sim/ordnance_fixture.h"
@@ -200,7 +201,7 @@ TEST_F(ClassTuningTest, TheSecondF86GoesStraightToItsParking) {
   ExpectRanked("the first landing sub-state", {{kEveryOther}, {"CF86bAIPilot"}}, [&](AircraftTypeCode code) {
     CAIPilotTactics& pilot = PilotOf(code);
     GoHome(pilot, 1);
-    Place({-3 * kMile, 0, -1500}, 0, 300);
+    Place({-3 * kFeetPerMile, 0, -1500}, 0, 300);
     pilot.FlyLandingPattern(*plane);
     return double(pilot.nLandingStep);
   });

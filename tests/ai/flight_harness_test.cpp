@@ -14,6 +14,7 @@
 #include "ai/route/route_geometry.h"
 #include "core/ai_commands.h"
 #include "core/aircraft_type_table.h"
+#include "core/units.h"
 #include "render/model/material.h"
 #include "render/targets/target_group_instance.h"
 #include "render/targets/target_group_model.h"
@@ -141,7 +142,8 @@ TEST_F(FlightHarnessTest, AFlightOfFourLandsOnItsEchelonLinesAndParksShortOfOneA
   const Vec3 D{0, 0.99863f, 0.05234f};
   for (int32_t n = 1; n <= 4; ++n) {
     const float lat = 300 + 60.0f * float(n - 1);
-    CPlaneObject* plane = AddPlane(kF86TypeCode, {P.x - lat, P.y - 3 * 5280 - 600 * float(n - 1), -800}, 1.5708f, 365, n);
+    CPlaneObject* plane =
+        AddPlane(kF86TypeCode, {P.x - lat, P.y - 3 * kFeetPerMile - 600 * float(n - 1), -800}, 1.5708f, 365, n);
     Fly(plane, CAIPilot::kLanding, {P.x, P.y, P.z, D.x, D.y, D.z, -1});
   }
   // Right of the centreline (south) at the break point, and along the
@@ -308,7 +310,7 @@ TEST_F(FlightHarnessTest, ABomberReleasesOnItsRunAndDamagesTheTargetGroup) {
   const Vec3 S{0, 40000, 0};
   CTargetGroup& group = TargetGroup(S, {{0, -400, 0}, {0, -200, 0}, {0, 0, 0}, {0, 200, 0}, {0, 400, 0},
                                         {150, 0, 0}, {-150, 0, 0}});
-  CPlaneObject* bomber = AddPlane(kB29TypeCode, {0, 40000 - 6 * 5280, -5000}, 1.5708f, 293, 1);
+  CPlaneObject* bomber = AddPlane(kB29TypeCode, {0, 40000 - 6 * kFeetPerMile, -5000}, 1.5708f, 293, 1);
   bomber->nBombs = 10;
   Fly(bomber, CAIPilot::kStrike, {S.x, S.y, S.z, 0, 1, 0});
   // Until every bomb is down and gone: kept on its run afterwards, the

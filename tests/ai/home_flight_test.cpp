@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "core/ai_commands.h"
+#include "core/units.h"
 #include "tests/ai/flight_harness.h"
 #include "tests/ai/pilot_routines.h"
 
@@ -15,14 +16,13 @@ namespace {
 using kelvo_test::FlightHarness;
 
 constexpr AircraftTypeCode kF86 = kF86TypeCode;
-constexpr float kMile = 5280;
 
 // Sea level round the field at the origin and north of it; south of it the
 // ground rises from 3 miles out to a plateau 1,600 ft high from 6 miles out,
 // above the pattern's target heights of 1,410 ft at 8 miles and 1,510 ft at
 // 9 miles.
 writers::Relief SouthernHills() {
-  return {[](double north, double) { return float(std::clamp((-north - 3 * kMile) * 0.1, 0.0, 1600.0)); },
+  return {[](double north, double) { return float(std::clamp((-north - 3 * kFeetPerMile) * 0.1, 0.0, 1600.0)); },
           [](double, double) { return false; }};
 }
 
@@ -44,7 +44,7 @@ class HomeFlightTest : public FlightHarness {
 // miles, over the plateau, to come in from the south, and stays at least
 // 200 ft above the hills until it breaks into the circuit.
 TEST_F(HomeFlightTest, AWingmanSentHomeKeepsClearOfTheHillsOnTheWayIn) {
-  CPlaneObject* wingman = AddPlane(kF86, {0, 12 * kMile, -1500}, -1.5708f, 550, 2);
+  CPlaneObject* wingman = AddPlane(kF86, {0, 12 * kFeetPerMile, -1500}, -1.5708f, 550, 2);
   CAIPilotTactics& pilot = kelvo_test::PilotRoutines(*wingman);
   Fly(wingman, CAIPilot::kLevelOff);
   AIWaypoint& home = pilot.aWaypoints[CAIPilot::kNumWaypoints - 1];

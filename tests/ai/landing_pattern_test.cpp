@@ -9,13 +9,12 @@
 #include <cmath>
 
 #include "ai/landing/landing_frame.h"
+#include "core/units.h"
 #include "tests/ai/tactic_fixture.h"
 
 namespace {
 
 using kelvo_test::TacticFixture;
-
-constexpr float kMile = 5280;
 
 class LandingPatternTest : public TacticFixture {
  protected:
@@ -59,15 +58,15 @@ TEST_F(LandingPatternTest, TheWayInGoesFromNavigationToTheRunInToTheBreakPoint) 
     int32_t to;
     const char* what;
   } cases[] = {
-      {-1, {-6 * kMile, 300, -800}, 0, 0, "lined up with the echelon line, 6 miles out"},
-      {-1, {-13 * kMile, 300, -800}, 0, -1, "lined up but beyond 12 miles"},
-      {-1, {6 * kMile, 0, -800}, 3.14159f, -1, "on the far side of the field"},
-      {0, {-3 * kMile, 300, -800}, 0, 0, "running in"},
+      {-1, {-6 * kFeetPerMile, 300, -800}, 0, 0, "lined up with the echelon line, 6 miles out"},
+      {-1, {-13 * kFeetPerMile, 300, -800}, 0, -1, "lined up but beyond 12 miles"},
+      {-1, {6 * kFeetPerMile, 0, -800}, 3.14159f, -1, "on the far side of the field"},
+      {0, {-3 * kFeetPerMile, 300, -800}, 0, 0, "running in"},
       {0, {-1000, 6000, -800}, 0, -1, "not lined up: navigate again"},
       {0, {500, 300, -800}, 0, 1, "past the break point"},
       {3, {0, 0, -100000}, 0, -1, "more than 15 miles from the field"},
-      {7, {-6 * kMile, 300, -800}, 0, 0, "a sub-state above 5 starts over at -1"},
-      {-4, {-6 * kMile, 300, -800}, 0, 0, "and so does one below -1"},
+      {7, {-6 * kFeetPerMile, 300, -800}, 0, 0, "a sub-state above 5 starts over at -1"},
+      {-4, {-6 * kFeetPerMile, 300, -800}, 0, 0, "and so does one below -1"},
   };
   for (const auto& c : cases) {
     plane->FrameTime = 50;
@@ -110,12 +109,12 @@ TEST_F(LandingPatternTest, TheCircuitTurnsDownwindThenOntoFinal) {
   EXPECT_EQ(plane->bGearRequest, 1);
   EXPECT_EQ(plane->fGearDirection, 1.0f);
   EXPECT_NEAR(plane->fFlaps, 0.001f, 1e-6f);
-  FlyAt(3, {-kMile - 10, -8000, -600}, 3.1416f);
+  FlyAt(3, {-kFeetPerMile - 10, -8000, -600}, 3.1416f);
   EXPECT_EQ(pilot->nLandingStep, 4);
 
-  FlyAt(4, {-kMile - 4000, -4000, -600}, 1.57f);
+  FlyAt(4, {-kFeetPerMile - 4000, -4000, -600}, 1.57f);
   EXPECT_EQ(pilot->nLandingStep, 4);
-  FlyAt(4, {-kMile + 100, 200, 0}, 0);
+  FlyAt(4, {-kFeetPerMile + 100, 200, 0}, 0);
   EXPECT_EQ(pilot->nLandingStep, 5) << "within 500 ft of the final fix";
 }
 
@@ -162,7 +161,7 @@ TEST_F(LandingPatternTest, VectorModeDemandsAMotionAndLeavesTheControls) {
   plane->fStickX = 0.3f;
   plane->fThrottle = 0.6f;
   plane->vDemandVector = {0, 0, 0};
-  FlyAt(0, {-3 * kMile, 300, -800});
+  FlyAt(0, {-3 * kFeetPerMile, 300, -800});
   EXPECT_EQ(plane->fStickX, 0.3f);
   EXPECT_EQ(plane->fThrottle, 0.6f);
   EXPECT_GT(plane->vDemandVector.x, 0) << "ahead, along the run-in";

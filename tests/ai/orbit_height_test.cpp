@@ -10,6 +10,7 @@
 
 #include "ai/orbit/orbit_track.h"
 #include "core/aircraft_type_table.h"
+#include "core/units.h"
 #include "tests/ai/ai_flight_fixture.h"
 
 namespace {
@@ -51,7 +52,8 @@ TEST(AIOrbitHeightTest, AnAIPlaneHoldsTheOrbitHeightThroughItsTurns) {
     // (x north, y east), or on the circle going round it to the left.
     const float north = track.halfLeg > 0 ? 1000 - track.halfLeg : 0;
     OrbitFlight flight;
-    CPlaneObject* plane = flight.AddPlane(4, c.type, 1, {north, track.radius, -c.height}, 0, c.mph * 1.4667f);
+    CPlaneObject* plane =
+        flight.AddPlane(4, c.type, 1, {north, track.radius, -c.height}, 0, c.mph * kMissionFeetPerSecondPerMph<float>);
     CAIPilot& pilot = *plane->pAIPilot;
     pilot.nReplanPeriod = INT_MAX;  // it flies the tactic it is given
     pilot.nTactic = CAIPilot::kOrbit;

@@ -11,6 +11,7 @@
 #include "cockpit/instruments/horizon_device.h"
 #include "cockpit/instruments/needle_dials.h"
 #include "cockpit/instruments/turn_device.h"
+#include "core/units.h"
 #include "render/model/execute_batch.h"
 #include "tests/sim/plane_fixture.h"
 
@@ -55,7 +56,7 @@ TEST_F(DialTest, NeedlesPointAtThePlaneValues) {
   CAirspeedDevice airspeed;
   airspeed.Setup(kRect, kCentre, 1);
   airspeed.SetAircraft(plane);
-  plane->fSpeed = 300 / 0.59210527f;
+  plane->fSpeed = 300 / kKnotsPerFeetPerSecond;
   EXPECT_EQ(Update(airspeed).size(), 2u);
   EXPECT_FLOAT_EQ(airspeed.fMaxValue, 450) << "variant 1 fixes its range at the first update";
   ExpectTip(airspeed.pPolygons[0].pPoints[0], 340.0 / 450 * 300, 35);
@@ -145,7 +146,7 @@ TEST_F(DialTest, TheDirectionFindersWedgeStandsAtTheContactsCompassBearing) {
   contact->nPlaneId = 1;
   contact->fSpeed = 400;
   for (double bearing : {0.0, 45.0, 90.0, 180.0, 270.0, 299.0}) {
-    const double miles = 3 * 5280;
+    const double miles = 3 * kFeetPerMile;
     MoveTo(*contact, miles * std::cos(bearing * kDegree), miles * std::sin(bearing * kDegree), -5000);
     plane->UpdateRadioReadout();
     ASSERT_EQ(plane->SelectedPlaneId, 1);

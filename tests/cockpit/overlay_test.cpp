@@ -16,6 +16,7 @@
 #include "cockpit/views/instrument_sets.h"
 #include "cockpit/views/picture_devices.h"
 #include "core/cockpit_view_messages.h"
+#include "core/units.h"
 #include "platform/d3d/d3d_device.h"
 #include "platform/d3d/execute_block_writer.h"
 #include "render/model/model_instance.h"
@@ -228,7 +229,7 @@ TEST_F(OverlayTest, NeedleTipsFollowSpeedThrottleClimbAndBank) {
   EXPECT_TRUE(NeedleAt(132, 290, idleAngle)) << "tachometer at 800 with the engine idling";
   EXPECT_TRUE(NeedleAt(560, 360, 270)) << "vertical speed zero at 270 degrees";
 
-  plane_->fSpeed = 225 / 0.59210527f;
+  plane_->fSpeed = 225 / kKnotsPerFeetPerSecond;
   plane_->fEngineLevel = 1;  // full throttle: 4800, at the stop of 4000
   plane_->vVelocity = {0, 0, -2000.0f / 60};  // climbing 2000 ft/min: 346 degrees
   plane_->SetOrientation(20 * kDegree, 0, 0);

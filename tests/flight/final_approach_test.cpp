@@ -13,6 +13,7 @@
 #include <string>
 
 #include "core/aircraft_type_table.h"
+#include "core/units.h"
 #include "platform/input/window_messages.h"
 #include "sim/plane/control_input.h"
 #include "tests/ai/ai_flight_fixture.h"
@@ -21,10 +22,10 @@ namespace {
 
 using kelvo_test::AIFlightFixture;
 
-constexpr float kFinalDistance = 4 * 5280.0f;  // ft to the runway's end at (0, 0)
+constexpr float kFinalDistance = 4 * kFeetPerMile;  // ft to the runway's end at (0, 0)
 constexpr float kFinalHeight = 1500;
 constexpr float kPathSlope = kFinalHeight / kFinalDistance;
-constexpr float kTwoHundredKnots = 200 * 1.4667f * 1.15f;
+constexpr float kTwoHundredKnots = 200 * kFeetPerSecondPerKnot;
 // A person looks four times a second and holds an arrow key or lets go.
 constexpr double kLookEvery = 0.25;
 constexpr float kNearEnough = 5;  // ft/s of climb

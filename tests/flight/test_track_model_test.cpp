@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/units.h"
 #include "sim/plane/ai_pilot.h"
 #include "tests/sim/plane_fixture.h"
 
@@ -67,7 +68,7 @@ TEST_F(TestTrackModelTest, PlacesThePlaneByBlockAndSection) {
       EXPECT_EQ(p->vVelocity.y, 20) << c.what;
       continue;
     }
-    EXPECT_EQ(p->vVelocity.x, c.speedMph * 1.4667f) << c.what;
+    EXPECT_EQ(p->vVelocity.x, c.speedMph * kMissionFeetPerSecondPerMph<float>) << c.what;
     EXPECT_EQ(p->vForce.z, -12867.999f) << c.what;
     EXPECT_EQ(p->fMass, 400) << c.what;
     EXPECT_EQ(p->mOrient[0][0], 1) << c.what;
@@ -84,7 +85,7 @@ TEST_F(TestTrackModelTest, WithoutAnAIPilotEveryBlockFliesTheUnsetRoute) {
   CTestTrackModel model(p);
   MoveTo(*p, 262500, 0, -5000);  // block 1, section 2
   model.ComputeForces(p);
-  EXPECT_EQ(p->vVelocity.x, 300 * 1.4667f);
+  EXPECT_NEAR(p->vVelocity.x, 440.01f, 0.001f) << "300 mph";
   EXPECT_EQ(p->vPosition.z, -11000);
 }
 

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/net_buffer.h"
+#include "core/units.h"
 #include "net/session_process/net_checks.h"
 #include "sim/slot_overrides.h"
 #include "tests/net/session_fixture.h"
@@ -514,7 +515,7 @@ TEST(SessionProcess, HostAndModemOnlyKindsAreNotPosted) {
 // when the credited aircraft fired lately within its guns' reach of the one
 // that died.
 TEST(SessionProcess, AKillCountsOncePerLifeOfTheSendersAircraft) {
-  constexpr float kStartSpeed = kNetworkStartMph * 5280.0f / 3600.0f;
+  constexpr float kStartSpeed = kNetworkStartMph * kMissionFeetPerSecondPerMph<float>;
   constexpr int32_t kCredited = 6;  // an aircraft flying beside the slots' aircraft
   struct Step {
     enum { State, Start, Kill, FarKill, Holder, Move, Newcomer, Wait, Silent } what;

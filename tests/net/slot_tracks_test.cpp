@@ -5,6 +5,7 @@
 
 #include "core/aircraft_type_table.h"
 #include "core/believed_speed.h"
+#include "core/units.h"
 #include "net/session_process/net_checks.h"
 #include "net/session_process/slot_tracks.h"
 #include "sim/slot_overrides.h"
@@ -18,7 +19,7 @@ constexpr int32_t kSlot = 2;
 constexpr int32_t kOtherSlot = 3;
 constexpr int32_t kThirdSlot = 4, kThirdId = 0x505;
 constexpr int32_t kFourthSlot = 5, kFourthId = 0x606;
-constexpr float kStartSpeed = kNetworkStartMph * 5280.0f / 3600.0f;
+constexpr float kStartSpeed = kNetworkStartMph * kMissionFeetPerSecondPerMph<float>;
 
 // The types a player flies in a network game.
 constexpr AircraftTypeCode kNetworkTypes[] = {kF86TypeCode, kF80TypeCode, kMig15TypeCode, kYak9TypeCode};

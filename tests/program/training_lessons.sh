@@ -19,8 +19,8 @@
 # - a second T-6 trainee answers as the first, and on "Roll now" opens the
 #   throttle fully, releases the brakes, lifts off with the stick a little
 #   back, raises the gear, levels off on the altitude hold and flies on:
-#   the instructor calls the lift-off, the climb-out, the gear-up and the
-#   crosswind waypoints, with no "You did not take off" and no take-over;
+#   the instructor calls the lift-off, the climb-out and the turn
+#   crosswind, with no "You did not take off" and no take-over;
 # - the ground-attack lessons fly to the range of their stores and the
 #   trainee quits with "u";
 # - the T-33 and MiG-15UTI lessons are the advanced trainers of a trained
@@ -211,7 +211,7 @@ usaf_takeoff)
       "3502 key G press" "3504 key 16 up" "4050 joy 32768 32768 0" "4052 key A press"; } |
     sort -n -s -k1,1 > "$work/takeoff_t6_flown.txt"
   fly takeoff_t6_flown 6300
-  expect takeoff_t6_flown 6148 6150 6153 6154 6155 6156
+  expect takeoff_t6_flown 6148 6150 6153 6154 6156
   never takeoff_t6_flown 6167 6170 6217 6093
   never_after takeoff_t6_flown 6144 6143
   words takeoff_t6_flown

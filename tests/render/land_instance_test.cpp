@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/units.h"
 #include "render/model/execute_batch.h"
 #include "render/land/land_instance.h"
 #include "render/land/land_tree.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-using kelvo_test::kFeetPerMile;
 using kelvo_test::TerrainFolder;
 
 class LandInstanceTest : public kelvo_test::RenderTest {

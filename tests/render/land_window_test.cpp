@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/units.h"
 #include "render/land/land_instance.h"
 #include "render/land/land_window.h"
 #include "tests/render/render_fixture.h"
@@ -125,7 +126,7 @@ TEST_F(LandWindowTest, BlocksBeyondTheEdgeOfALandCellStayEmptyAndAreReportedOnce
   ASSERT_NE(map, nullptr);
   CLandWindow window;
   // At the map's south-west corner half the window lies beyond the map.
-  window.Lay(-20 * kelvo_test::kFeetPerMile + 13200, -20 * kelvo_test::kFeetPerMile + 13200);
+  window.Lay(-20 * kFeetPerMile + 13200, -20 * kFeetPerMile + 13200);
   for (int frame = 0; frame < 2; ++frame) {
     testing::internal::CaptureStderr();
     std::vector<CLandInstance*> fresh = window.Fill(*map);
@@ -153,7 +154,7 @@ TEST_F(LandWindowTest, ABlockWhoseLandCannotBeBuiltStaysEmpty) {
   EXPECT_EQ(fresh.size(), 9u);
   for (CLandInstance* instance : fresh) {
     EXPECT_EQ(instance->bFlat, 1);
-    EXPECT_GE(instance->position[1], 20 * kelvo_test::kFeetPerMile);
+    EXPECT_GE(instance->position[1], 20 * kFeetPerMile);
     delete instance;
   }
   EXPECT_NE(shown.find("Could Not load Land file..."), std::string::npos);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 
+#include "core/units.h"
 #include "render/land/map_model.h"
 #include "render/land/terrain_model.h"
 #include "render/land/terrain_texel.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-using kelvo_test::kFeetPerMile;
 using kelvo_test::ReadModelBytes;
 using kelvo_test::RenderPoint;
 using kelvo_test::TerrainFolder;

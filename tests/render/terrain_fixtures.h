@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/tamrel_file.h"
+#include "core/units.h"
 #include "platform/surface/display_device.h"
 #include "render/land/map_model.h"
 #include "render/model/model_loader.h"
@@ -21,8 +22,6 @@
 #include "tools/writers/terrain_writer.h"
 
 namespace kelvo_test {
-
-inline constexpr float kFeetPerMile = 5280.0f;
 
 inline writers::Relief PlaneRelief(float perEast, float perNorth, float base, float waterWestOf = -1e9f) {
   return {[=](double north, double east) { return float(base + perEast * east + perNorth * north); },

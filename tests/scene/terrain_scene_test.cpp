@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/tamrel_file.h"
+#include "core/units.h"
 #include "platform/surface/display_device.h"
 #include "render/land/land_instance.h"
 #include "render/land/land_pager.h"
@@ -27,7 +28,6 @@ namespace {
 using kelvo_test::Rgb;
 using kelvo_test::SceneHarness;
 
-constexpr float kFeetPerMile = 5280.0f;
 // Above the airfield of landing zone 3, on the west side of the peninsula.
 constexpr float kStartNorth = 16762.0f;
 constexpr float kStartEast = -36085.0f;

@@ -8,6 +8,7 @@
 
 #include <cmath>
 
+#include "core/units.h"
 #include "sim/plane/plane_object.h"
 #include "tests/shell/test_flight_fixture.h"
 #include "tools/writers/flight_fixture.h"
@@ -16,7 +17,6 @@ namespace {
 
 using kelvo_test::TestFlightShell;
 
-constexpr float kMile = 5280;
 constexpr int32_t kPlayer = 0, kWingman = 1, kEnemy = 4, kEmptySlot = -1;
 // Passes count from the start of the program; the flight stands at pass 5.
 constexpr int kEngage = 20;
@@ -53,8 +53,8 @@ class AutopilotFlightTest : public TestFlightShell {
     mission.Slots[kEnemy].Controller = kEmptySlot;
     MsnSlot& player = mission.Slots[kPlayer];
     start_ = {float(player.X), float(player.Y), float(player.Z)};
-    next_ = {start_.x - 4 * kMile, start_.y + kMile, start_.z};
-    after_ = {start_.x - 12 * kMile, start_.y + kMile, start_.z};
+    next_ = {start_.x - 4 * kFeetPerMile, start_.y + kFeetPerMile, start_.z};
+    after_ = {start_.x - 12 * kFeetPerMile, start_.y + kFeetPerMile, start_.z};
     player.NavPoint[1] = {next_.x, next_.y, next_.z, 0};
     for (int32_t i = 2; i < CPlaneObject::kNumWarpPoints; ++i) player.NavPoint[i] = {after_.x, after_.y, after_.z, 0};
     StartTestFlight(mission, kScript);
@@ -98,7 +98,7 @@ TEST_F(AutopilotFlightTest, TheAutopilotTurnsTowardTheNextNavPointAndReachesIt) 
   EXPECT_EQ(plane_->WarpIndex, 0);
   while (pass < 90 * kPassesPerSecond && plane_->WarpIndex < 2) fly(1);
   EXPECT_EQ(plane_->WarpIndex, 2) << "nav point 1 passed";
-  EXPECT_LT(closest, kMile / 2) << "passed close by";
+  EXPECT_LT(closest, kFeetPerMile / 2) << "passed close by";
 
   // Then on to the next one, eight miles on.
   fly(20 * kPassesPerSecond);

@@ -15,6 +15,7 @@
 #include <tuple>
 
 #include "core/aircraft_type_table.h"
+#include "core/units.h"
 #include "sim/plane/plane_object.h"
 #include "tests/shell/keyboard_stick_keys.h"
 #include "tests/shell/test_flight_fixture.h"
@@ -55,7 +56,7 @@ class KeyboardStickGround : public TestFlightShell, public testing::WithParamInt
     player.Z = -(kRunwayElevation + 6);
     player.Heading = 90;
     player.Pitch = 0;
-    player.Speed = float(Speed()) / kFeetPerSecondPerMph;
+    player.Speed = float(Speed()) / kMissionFeetPerSecondPerMph<float>;
     for (MsnNavPoint& nav : player.NavPoint) nav = {float(player.X), float(player.Y), float(player.Z), 90.0f};
     return mission;
   }

@@ -21,8 +21,6 @@
 
 namespace kelvo_test {
 
-constexpr float kFeetPerSecondPerMph = 1.4666667f;
-
 struct PlayersType {
   const char* name;  // the type table's ("F-86")
   AircraftTypeCode typeCode;

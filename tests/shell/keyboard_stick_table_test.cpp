@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "core/aircraft_type_table.h"
+#include "core/units.h"
 #include "sim/plane/plane_object.h"
 #include "tests/shell/keyboard_stick_keys.h"
 #include "tests/shell/test_flight_fixture.h"
@@ -71,7 +72,7 @@ class KeyboardStickTable : public TestFlightShell, public testing::WithParamInte
     player.TypeCode = Type().typeCode;
     player.Z = -10000;
     player.Pitch = 0;
-    player.Speed = float(Speed()) / kFeetPerSecondPerMph;
+    player.Speed = float(Speed()) / kMissionFeetPerSecondPerMph<float>;
     for (MsnNavPoint& nav : player.NavPoint) nav.Z = float(player.Z);
     return mission;
   }

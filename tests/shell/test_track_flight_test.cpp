@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ai/pilot/ai_pilot.h"
+#include "core/units.h"
 #include "sim/plane/plane_object.h"
 #include "tests/shell/test_flight_fixture.h"
 #include "tools/writers/flight_fixture.h"
@@ -55,7 +56,7 @@ TEST_F(TestTrackFlightTest, TheTrackAircraftFliesItsSlotsRoute) {
   // Block 1 (x from 250000), section 2 (x from 260000): up by 1200 ft.
   ASSERT_GT(track->vPosition.x, 260000);
   ASSERT_LT(track->vPosition.x, 265000);
-  EXPECT_NEAR(track->vVelocity.x, 350 * 1.4667f, 1.0f) << "block 1's route speed";
+  EXPECT_NEAR(track->vVelocity.x, 350 * kMissionFeetPerSecondPerMph<float>, 1.0f) << "block 1's route speed";
   EXPECT_NEAR(track->vPosition.z, -11200, 1.0f) << "block 1's route-point offset, upwards";
   EXPECT_NEAR(track->vPosition.y, 0, 1.0f);
 }

@@ -15,6 +15,7 @@
 #include "core/pilots/navy_player_data.h"
 #include "core/pilots/rus_player_data.h"
 #include "core/setup_process.h"
+#include "core/units.h"
 #include "shell/flight_makers.h"
 #include "sim/builder/aircraft_makers.h"
 #include "sim/builder/flight_aircraft.h"
@@ -142,15 +143,15 @@ TEST(StandInMissionsTest, EveryPathTheBuilderFormsHasAFlyableMission) {
 // speed, the enemy toward the point its first waypoint orbits at its own,
 // staying there once it is reached. Feet, in three dimensions.
 double NearestEnemyInTwoMinutes(const CMissionFile& mission) {
-  constexpr double kFeetPerSecondPerMph = 1.4667, kRadiansPerDegree = 0.01745329;
+  constexpr double kRadiansPerDegree = 0.01745329;
   const MsnSlot &player = mission.Slots[0], &enemy = mission.Slots[4];
   const double heading = player.Heading * kRadiansPerDegree;
   const double* orbit = enemy.Waypoint[0].Param;
   const double toOrbit = std::hypot(orbit[0] - enemy.X, orbit[1] - enemy.Y, orbit[2] - enemy.Z);
   double nearest = 1e30;
   for (double t = 0; t <= 120; t += 0.5) {
-    const double flown = player.Speed * kFeetPerSecondPerMph * t;
-    const double k = toOrbit > 0 ? std::min(1.0, enemy.Speed * kFeetPerSecondPerMph * t / toOrbit) : 1.0;
+    const double flown = player.Speed * kMissionFeetPerSecondPerMph<double> * t;
+    const double k = toOrbit > 0 ? std::min(1.0, enemy.Speed * kMissionFeetPerSecondPerMph<double> * t / toOrbit) : 1.0;
     const double ex = enemy.X + k * (orbit[0] - enemy.X), ey = enemy.Y + k * (orbit[1] - enemy.Y),
                  ez = enemy.Z + k * (orbit[2] - enemy.Z);
     nearest = std::min(nearest, std::hypot(player.X + flown * std::cos(heading) - ex,
@@ -214,7 +215,7 @@ TEST(StandInMissionsTest, EveryOrbitTheComputerCanFlyHasSomewhereToGo) {
         SCOPED_TRACE(file.path + ", slot " + std::to_string(i) + ", waypoint " + std::to_string(k));
         ++orbits;
         const double* orbit = flown[k]->Param;
-        EXPECT_GT(std::hypot(orbit[0], orbit[1]), 5280.0) << "the orbit is at the map's origin";
+        EXPECT_GT(std::hypot(orbit[0], orbit[1]), kFeetPerMile) << "the orbit is at the map's origin";
         EXPECT_LT(orbit[2], 0.0) << "the orbit is at the sea";
         EXPECT_NEAR(std::hypot(orbit[3], orbit[4]), 1.0, 1e-6) << "the orbit's axis";
         EXPECT_GT(orbit[5], 100.0) << "the orbit's speed";
@@ -385,7 +386,7 @@ TEST(StandInMissionsTest, EveryWingmanJumpsOntoHisStation) {
 // 500 ft for the first two minutes at his start speed (the stand-in
 // relief, sampled every 100 ft from the start).
 TEST(StandInMissionsTest, AirborneStartsClearTheGroundOfTheirFirstTwoMinutes) {
-  constexpr double kFeetPerSecondPerMph = 1.4667, kRadiansPerDegree = 0.01745329, kLeastClearance = 500;
+  constexpr double kRadiansPerDegree = 0.01745329, kLeastClearance = 500;
   int32_t starts = 0;
   for (const writers::MissionFileEntry& file : writers::StandInMissionFiles()) {
     const bool sortie = file.path.find("msn") != std::string::npos || file.path.find("Training/") != std::string::npos;
@@ -394,14 +395,14 @@ TEST(StandInMissionsTest, AirborneStartsClearTheGroundOfTheirFirstTwoMinutes) {
     SCOPED_TRACE(file.path);
     ++starts;
     const double heading = player.Heading * kRadiansPerDegree;
-    const double reach = player.Speed * kFeetPerSecondPerMph * 120;
+    const double reach = player.Speed * kMissionFeetPerSecondPerMph<double> * 120;
     double lowest = 1e30, where = 0;
     for (double along = 0; along <= reach; along += 100) {
       const double ground = writers::KoreaRelief().height(player.X + along * std::cos(heading),
                                                           player.Y + along * std::sin(heading));
       if (-player.Z - ground < lowest) lowest = -player.Z - ground, where = along;
     }
-    EXPECT_GE(lowest, kLeastClearance) << "at " << where / 5280.0 << " miles out";
+    EXPECT_GE(lowest, kLeastClearance) << "at " << where / kFeetPerMile << " miles out";
   }
   EXPECT_GT(starts, 50);
 }
@@ -445,8 +446,8 @@ TEST(StandInMissionsTest, EveryRouteAndNavPointLegClearsTheGroundUnderIt) {
         if (slot.bStartOnGround && index == 0) aH = bH;
         const LegClearance c = ClearanceOfLeg(aN, aE, aH, bN, bE, bH);
         ++legs;
-        EXPECT_GE(c.feet, kLeastClearance) << file.path << " slot " << s << ": " << what << " leg into point "
-                                           << index << ", " << c.along / 5280.0 << " miles along";
+        EXPECT_GE(c.feet, kLeastClearance) << file.path << " slot " << s << ": " << what << " leg into point " << index
+                                           << ", " << c.along / kFeetPerMile << " miles along";
       };
       double n = slot.X, e = slot.Y, h = -slot.Z;
       for (int32_t k = 0; k < kNumNavPoints; ++k) {
@@ -637,9 +638,9 @@ TEST_F(SlotPlaneTest, ASlotsValuesReachItsPlane) {
   EXPECT_EQ(plane->WingNumber, 1);
   EXPECT_EQ(plane->ZoneSide[3], 1);
   EXPECT_EQ(plane->bInvulnerable, 0) << "the player's damage counting leaves the aircraft hittable";
-  EXPECT_NEAR(plane->vVelocity.y, 300 * 1.4667f, 0.01f) << "along the nose, due east";
+  EXPECT_NEAR(plane->vVelocity.y, 440.01f, 0.001f) << "300 mph along the nose, due east";
   EXPECT_NEAR(plane->vVelocity.x, 0, 0.01f);
-  EXPECT_NEAR(plane->fSpeed, 300 * 1.4667f, 0.01f) << "the pitch loop's speed from the first sub-step";
+  EXPECT_NEAR(plane->fSpeed, 440.01f, 0.001f) << "the pitch loop's speed from the first sub-step";
   EXPECT_NE(plane->pAIPilot, nullptr);
   EXPECT_NE(plane->pFlightModel, nullptr);
 }

@@ -14,6 +14,7 @@
 
 #include "core/believed_speed.h"
 #include "core/process_ids.h"
+#include "core/units.h"
 #include "platform/byte_order.h"
 #include "tools/writers/mission_writer.h"
 #include "tools/writers/stand_in_missions.h"
@@ -431,7 +432,8 @@ TEST(MissionFile, ASlotsSpeedIsBoundedByItsOwnTypesTopSpeed) {
       {"Route.Points[1].Speed", [](MsnSlot& s, float mph) { s.Route.NumPoints = 2, s.Route.Points[1].Speed = mph; }},
   };
   for (const kelvo_test::PlayersType& type : kelvo_test::kPlayersTypes) {
-    const float boundMph = AircraftTypeEntry(type.typeCode).TopSpeed * kTopSpeedMargin / 1.4667f;
+    const float boundMph =
+        AircraftTypeEntry(type.typeCode).TopSpeed * kTopSpeedMargin / kMissionFeetPerSecondPerMph<float>;
     for (const Where& where : places) {
       for (const auto& [mph, field] : {std::pair{boundMph - 1.0f, ""}, std::pair{boundMph + 1.0f, where.field}}) {
         CMissionFile mission = writers::TestMission();

@@ -15,6 +15,7 @@
 #include "core/pilots/rus_player_data.h"
 #include "core/sound_ids.h"
 #include "core/stop_streams_messages.h"
+#include "core/units.h"
 #include "platform/input/window_messages.h"
 #include "render/model/visual_instance.h"
 #include "tests/render/terrain_fixtures.h"
@@ -24,7 +25,6 @@ namespace {
 
 using kelvo_test::ClassId;
 using kelvo_test::HoverModel;
-using kelvo_test::kFeetPerMile;
 using kelvo_test::Listener;
 using kelvo_test::PlaneFixture;
 

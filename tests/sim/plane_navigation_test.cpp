@@ -11,6 +11,7 @@
 #include "core/ai_commands.h"
 #include "core/control_messages.h"
 #include "core/mission_events.h"
+#include "core/units.h"
 #include "sim/plane/moving_part.h"
 #include "sim/plane/plane_frame.h"
 #include "tests/sim/flight_fixture.h"
@@ -249,7 +250,7 @@ TEST_F(NavigationTest, JumpsGoForwardToTheNextNavPointAndStopAfterTheLast) {
 // at its height, at most 60 degrees off his nose, as behind a leader that
 // flies level that way at cruise speed.
 TEST_F(NavigationTest, TheAutopilotAimsAtTheNextNavPointThatIsSomewhereToGo) {
-  constexpr float kAim = 3 * 5280;
+  constexpr float kAim = 3 * kFeetPerMile;
   const float c60 = 0.5f, s60 = 0.8660254f;
   const struct {
     const char* name;
@@ -291,7 +292,7 @@ TEST_F(NavigationTest, TheAutopilotAimsAtTheNextNavPointThatIsSomewhereToGo) {
 // it found none ahead: the nose turning away does not take the aim with it.
 // Off, or after flying on a leader, it holds none and takes the nose anew.
 TEST_F(NavigationTest, WithNoNavPointLeftTheAutopilotHoldsTheHeadingItFoundNoneOn) {
-  constexpr float kAim = 3 * 5280, kPi = 3.1415927f;
+  constexpr float kAim = 3 * kFeetPerMile, kPi = 3.1415927f;
   human->WarpIndex = 5;
   human->fAutopilot = 1;
   auto aimAfterTurningTo = [&](float heading) {

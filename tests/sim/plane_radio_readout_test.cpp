@@ -7,14 +7,13 @@
 #include <string>
 #include <utility>
 
+#include "core/units.h"
 #include "tests/sim/flight_fixture.h"
 #include "tests/support/id_printing.h"
 
 namespace {
 
 using kelvo_test::FlightFixture;
-
-constexpr float kMile = 5280.0f;
 
 class RadioReadoutTest : public FlightFixture {
  protected:
@@ -35,7 +34,7 @@ class RadioReadoutTest : public FlightFixture {
       CPlaneObject* p = planes[size_t(slot)];
       p->nSide = 1;
       p->fSpeed = 400;
-      MoveTo(*p, 0, m * kMile, -5000);
+      MoveTo(*p, 0, m * kFeetPerMile, -5000);
       ++slot;
     }
     human->bTargetInfo = 1;
@@ -46,7 +45,7 @@ class RadioReadoutTest : public FlightFixture {
 TEST_F(RadioReadoutTest, ANavPointDueEastAt7Point96MilesShows8Point0) {
   human->bPadlock = 1;
   human->RadioChannel = 3;
-  human->NavTable[3] = {0, 7.96f * kMile, -5000};
+  human->NavTable[3] = {0, 7.96f * kFeetPerMile, -5000};
   human->UpdateRadioReadout();
   EXPECT_NEAR(human->ReadoutBearing, 90.0f, 1e-3f);
   EXPECT_EQ(human->MilesDigits[0], 0);
@@ -54,7 +53,7 @@ TEST_F(RadioReadoutTest, ANavPointDueEastAt7Point96MilesShows8Point0) {
   EXPECT_EQ(human->MilesDigits[2], 0);
   EXPECT_EQ(human->ReadoutSymbol, 3);
   EXPECT_EQ(human->SelectedPlaneId, -1);
-  human->NavTable[3] = {0, 123 * kMile, -5000};
+  human->NavTable[3] = {0, 123 * kFeetPerMile, -5000};
   human->UpdateRadioReadout();
   EXPECT_EQ(human->MilesDigits[0] + 10 * human->MilesDigits[1] + 100 * human->MilesDigits[2], 9 + 90 + 900)
       << "99.9";
@@ -83,10 +82,10 @@ TEST_F(RadioReadoutTest, TheContactsBearingDistanceAndHeightFollowTheGeometryInE
     game.GameMode = mode;
     human->pContact = nullptr;
     Contacts({30, 30});
-    MoveTo(*planes[2], 0, 30 * kMile, -5000);
+    MoveTo(*planes[2], 0, 30 * kFeetPerMile, -5000);
     float heading = 0;
     for (const auto& pass : passes) {
-      MoveTo(*planes[1], pass.north * kMile, pass.east * kMile, -pass.height);
+      MoveTo(*planes[1], pass.north * kFeetPerMile, pass.east * kFeetPerMile, -pass.height);
       human->SetOrientation(0, 0, heading += 1.0f);
       human->UpdateRadioReadout();
       SCOPED_TRACE("mode " + std::to_string(GameModeNumber(mode)) + ", contact at " + std::to_string(pass.north) + " N " +
@@ -160,7 +159,6 @@ TEST_F(RadioReadoutTest, SlowContactsAreNeverChosenWithoutTheWideSearch) {
 // The contact floor is 100 mph: a contact flying on either side of it, near
 // and far from it, is chosen only above it.
 TEST_F(RadioReadoutTest, AContactSlowerThanTheFloorIsNoContact) {
-  constexpr float kFeetPerSecondPerMph = 5280.0f / 3600.0f;
   const struct {
     float mph;
     bool contact;
@@ -186,7 +184,7 @@ TEST_F(RadioReadoutTest, AltitudeDigitsRoundToTheNearestHundred) {
     int32_t digits[3];
   } cases[] = {{12980, {0, 3, 1}}, {12940, {9, 2, 1}}, {150000, {9, 9, 9}}};
   for (const auto& c : cases) {
-    MoveTo(*planes[1], 0, 2 * kMile, -c.altitude);
+    MoveTo(*planes[1], 0, 2 * kFeetPerMile, -c.altitude);
     human->UpdateRadioReadout();
     EXPECT_EQ(human->AltDigits[0], c.digits[0]) << c.altitude;
     EXPECT_EQ(human->AltDigits[1], c.digits[1]) << c.altitude;

@@ -8,12 +8,12 @@
 
 #include "core/pilots/af_player_data.h"
 #include "core/pilots/rus_player_data.h"
+#include "core/units.h"
 #include "tests/render/terrain_fixtures.h"
 #include "tests/sim/plane_fixture.h"
 
 namespace {
 
-using kelvo_test::kFeetPerMile;
 using kelvo_test::PlaneFixture;
 
 const Vec3 kRunway{16762, -36085, -100};  // landing zone 3, side 0

@@ -12,6 +12,7 @@
 
 #include "core/game.h"
 #include "core/game_mode.h"
+#include "core/units.h"
 #include "sim/aircraft_types.h"
 #include "tools/writers/mission_writer.h"
 #include "tools/writers/stand_in_missions.h"
@@ -352,7 +353,6 @@ TEST(ModemSlots, TheGuestFliesTheEnemyLeadAndSimulatesItsOwnSide) {
 // line between them, about half a nautical mile), each flight at the start
 // altitude its own player chose.
 TEST(ModemSlots, TheFlightsStartHeadOnTheSeparationApartAtTheirOwnAltitudes) {
-  constexpr double kFeetPerNauticalMile = 6076.1;
   const struct {
     int32_t separation, hostAltitude, joinerAltitude;
     double nauticalMiles;
@@ -475,7 +475,7 @@ double OffHeading(const MsnSlot& slot, double x, double y) {
 }
 
 constexpr double kCentreX = 52800, kCentreY = -422400;
-constexpr double kFiveNauticalMiles = 5 * 6076.1;
+constexpr double kFiveNauticalMiles = 5 * kFeetPerNauticalMile;
 
 // While no aircraft of the session flies, whatever the number of players,
 // each starts at his slot's place on the start circle, 10,000 ft up, heading

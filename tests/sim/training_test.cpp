@@ -8,20 +8,26 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <deque>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/control_messages.h"
 #include "core/game_mode.h"
+#include "core/mission_events.h"
 #include "core/pilots/af_player_data.h"
 #include "core/sound_ids.h"
 #include "core/system_requests.h"
+#include "core/units.h"
 #include "core/weapon_impact_messages.h"
 #include "render/screen/screen_obj.h"
 #include "sim/plane/ai_pilot.h"
+#include "sim/training/lessons/course_tables.h"
+#include "tests/render/terrain_fixtures.h"
 #include "tests/sim/plane_fixture.h"
 #include "tests/support/id_printing.h"
 #include "tests/support/temp_folder.h"
@@ -44,7 +50,7 @@ struct LevelPilot : CAIPilot {
 };
 
 constexpr float kAltitudeZ = -1000;
-constexpr float kFeetPerSecondForKnots = 1.0f / 0.59210527f;
+constexpr float kFeetPerSecondForKnots = 1.0f / kKnotsPerFeetPerSecond;
 
 // A course due north along x at 1,000 ft: nodes every 20,000 ft.
 std::vector<CTrainWaypoint> NorthCourse(std::initializer_list<int32_t> ids) {
@@ -58,6 +64,17 @@ std::vector<CTrainWaypoint> NorthCourse(std::initializer_list<int32_t> ids) {
   return course;
 }
 
+// The words of a stand-in cue, its lines joined.
+std::string WordsOf(int32_t cue) {
+  for (const writers::CueText& text : writers::StandInCueTexts()) {
+    if (text.cue != cue) continue;
+    std::string words;
+    for (const std::string& line : text.lines) words += line + " ";
+    return words;
+  }
+  return {};
+}
+
 struct TrainingFixture : PlaneFixture {
   TrainingFixture() : listener(*this, SOUND_CUE_MESSAGE_CLASS | STOP_STREAMS_MESSAGE_CLASS | AI_COMMAND_MESSAGE_CLASS |
                                            SYSTEM_MESSAGE_CLASS) {
@@ -67,18 +84,23 @@ struct TrainingFixture : PlaneFixture {
     plane->vPosition = {1000, 0, kAltitudeZ};
     plane->mOrient[0][0] = plane->mOrient[1][1] = plane->mOrient[2][2] = 1;
     world->pCameraObject = plane;
-    std::string error;
-    const std::string map = writers::WriteSoundMap(writers::StandInSoundMap());
-    EXPECT_TRUE(writers::WriteFileBytes(folder.Path() / "KelvoData" / "sound_map.dat",
-                                        std::vector<uint8_t>(map.begin(), map.end()), error));
+    WriteSoundMap();
   }
   ~TrainingFixture() override { training.reset(); }
 
+  // The lessons' data files are read from the current folder, the
+  // fixture's own unless a test moves to another.
+  void WriteSoundMap() {
+    std::string error;
+    const std::string map = writers::WriteSoundMap(writers::StandInSoundMap());
+    EXPECT_TRUE(writers::WriteFileBytes(std::filesystem::path("KelvoData") / "sound_map.dat",
+                                        std::vector<uint8_t>(map.begin(), map.end()), error));
+  }
   // The director of that game mode on that course.
   CTraining& Start(GameModeId gameMode, const std::vector<CTrainWaypoint>& course) {
     game.GameMode = gameMode;
     std::string error;
-    EXPECT_TRUE(writers::WriteFileBytes(folder.Path() / "Missions" / "Training" / "Waypts" /
+    EXPECT_TRUE(writers::WriteFileBytes(std::filesystem::path("Missions") / "Training" / "Waypts" /
                                             writers::TrainingCourseFile(gameMode),
                                         writers::WriteTrainWaypoints(course), error));
     training = std::make_unique<CTraining>(&game, &executeList, &postOffice, &gameHandle);
@@ -415,10 +437,10 @@ TEST_F(TrainingFixture, EachCuesWordsShowAloneWhileItsVoiceSpeaks) {
   t.PlayCue(engine, CTraining::kQueued);
   Frame(6);
   t.PlayCue(tooFar, CTraining::kInterrupt);
-  EXPECT_EQ(Words(), (Cs{"Too far off: the lesson ends."}));
+  EXPECT_EQ(Words(), (Cs{"Too far off. Lesson ends soon."}));
   Finished(engine);  // the stopped voice reports late
   Frame(7);
-  EXPECT_EQ(Words(), (Cs{"Too far off: the lesson ends."}));
+  EXPECT_EQ(Words(), (Cs{"Too far off. Lesson ends soon."}));
   Input('Q');  // the trainee takes the words down; they stay down
   Frame(8);
   EXPECT_EQ(Words(), Cs{});
@@ -580,8 +602,8 @@ TEST_F(TrainingFixture, RestartLegPutsThePlaneBackOnTheLegAtItsSpeed) {
   EXPECT_EQ(t.pCurrent->Id, 11);
   EXPECT_FLOAT_EQ(plane->vPosition.x, 20000);
   EXPECT_FLOAT_EQ(plane->vPosition.y, 0);
-  EXPECT_NEAR(plane->vVelocity.x, 180 * 6080.0 / 3600.0, 0.01);
-  EXPECT_NEAR(plane->vBodyVelocity.x, 180 * 6080.0 / 3600.0, 0.01);
+  EXPECT_NEAR(plane->vVelocity.x, 304, 0.01) << "180 knots";
+  EXPECT_NEAR(plane->vBodyVelocity.x, 304, 0.01);
   EXPECT_FLOAT_EQ(plane->mOrient[1][2], 0);  // wings level
 
   // Before waypoint 11 "y" does nothing.
@@ -827,6 +849,24 @@ TEST_F(TrainingFixture, QuittingTheRangeEndsTheLessonOnItsLastCue) {
   EXPECT_EQ(t.bLessonOver, 1);
 }
 
+// A cue that a coach speaks for left and right alike (the US take-off
+// coach's far off, every coach's "next point") names neither side.
+TEST_F(TrainingFixture, ACueSpokenForLeftAndRightNamesNeitherSide) {
+  for (const CourseTable* table : kCourseTables) {
+    for (size_t row : {0, 2}) {
+      for (size_t column = 1; column < 5; ++column) {
+        const int32_t cue = (*table)[row][column];
+        if (cue == -1 || cue != (*table)[row + 1][column]) continue;
+        const std::string words = WordsOf(cue);
+        EXPECT_FALSE(words.empty()) << cue;
+        for (const char* side : {"left", "Left", "right", "Right"}) {
+          EXPECT_EQ(words.find(side), std::string::npos) << cue << ": " << words;
+        }
+      }
+    }
+  }
+}
+
 // ---- The take-off scripts ----
 
 // Every cue a stand-in lesson can speak, the coach's remarks as the
@@ -946,6 +986,43 @@ TEST_F(TrainingFixture, OnlyATraineeWhoStandsDidNotTakeOff) {
     }
     ASSERT_TRUE(rolling) << "no call to roll";
     EXPECT_EQ(told, c.told);
+  }
+}
+
+// The lesson's flight ends half a minute after the aircraft, having flown,
+// rolls on its wheels in a field's landing zone. A touch on the wheels
+// anywhere else is no landing: the aircraft's own ground rules call it a
+// crash, whose explosion and end the lesson must not cut short.
+TEST_F(TrainingFixture, OnlyALandingOnAFieldEndsTheLessonsFlight) {
+  const Vec3 runway{16762, -36085, -5};  // landing zone 3 of the test map
+  const Vec3 openLand{3000, 5 * kFeetPerMile, -5};
+  kelvo_test::TerrainFolder land;  // the current folder from here on
+  land.WriteLandCell(kelvo_test::PlaneRelief(0, 0, 0));
+  std::unique_ptr<CMapModel> map = land.LoadMap();
+  ASSERT_NE(map, nullptr);
+  world->AddModel(map.release());
+  WriteSoundMap();
+  const struct {
+    const char* name;
+    Vec3 at;
+    double end;  // s after the touch, -1 none
+  } kCases[] = {{"rolling on a field's runway", runway, 31}, {"on its wheels on open land", openLand, -1}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    Start(kTakeoffT6, NorthCourse({11, 12})).bCoachOff = 1;
+    kelvo_test::Listener events(*this, MISSION_EVENT_MESSAGE_CLASS);
+    plane->vPosition = c.at;
+    plane->vVelocity = {60, 0, 0};
+    plane->fGear = 1;
+    plane->bAirborne = plane->bOnGround = 1;
+    double ended = -1;
+    for (double now = 1; now < 60 && ended < 0; now += 0.5) {
+      Frame(now);
+      for (const ProcessMsg& m : events.Take()) {
+        if (m.MsgId == kEventFlightOver && m.Value1 == plane->nPlaneId) ended = now - 1;
+      }
+    }
+    EXPECT_EQ(ended, c.end);
   }
 }
 
@@ -1071,7 +1148,7 @@ TEST_F(TrainingFixture, NoLegRunsBeyondTheLastWaypoint) {
                                      writers::CourseEnd()};
   CTraining& t = Start(kNavigationT6, course);
   plane->vPosition = {10500, 0, kAltitudeZ};
-  plane->fSpeed = 150 * 6080.0f / 3600;
+  plane->fSpeed = 150 * kFeetPerSecondPerKnot;
   Frame(1);
   ASSERT_NE(t.pCurrent, nullptr);
   EXPECT_EQ(t.pCurrent->Id, 12);
@@ -1125,48 +1202,65 @@ TEST_F(TrainingFixture, AWaypointFileThatEndsTheCourseAtOnceRunsNoLesson) {
 
 // The trainee's aircraft, moved within a few limits of its type instead of
 // by a flight model: it answers the instructor's K, rolls when told,
-// accelerates down the runway and lifts off, flies each leg of the course
-// at the speed of the leg's first waypoint, turning at no more than its
-// bank and starting each turn early enough to roll out on the next leg,
-// climbs and descends at limited rates, raises the gear after the gear-up
-// waypoint and lowers it on the downwind leg, glides down the final onto
-// the touchdown point, slows to its touchdown speed and brakes to a stop.
-// The speeds are those of the types' full flight models (stall speeds 75 kt
-// for the T-6 and Yak-18, 97 kt for the jets; docs/flight-envelope.md):
-// lift-off and touchdown a little above the stall.
+// accelerates down the runway and lifts off, raises the gear at its height
+// (it travels for 5 s), climbs and descends toward each leg's height at
+// limited rates and flies at the speed of the leg's first waypoint. It
+// turns only when told: a moment after a call to turn has ended it rolls
+// at 30 degrees a second into a right turn at its bank, turns through 90
+// degrees, rolls out and holds the new heading, as a pilot does who sees
+// no course line; on the final it lines up with the runway. It lowers the
+// gear after the downwind turn, glides down the final onto the touchdown
+// point, slows to its touchdown speed and brakes to a stop. The speeds are
+// those of the types' full flight models (stall speeds 75 kt for the T-6
+// and Yak-18, 97 kt for the jets; docs/flight-envelope.md): lift-off and
+// touchdown a little above the stall.
 struct TraineeType {
   const char* name;
   GameModeId gameMode;
   float rotateKnots, touchdownKnots;
-  float climb, descent;     // ft/s
-  float bankDegrees;
+  float climb, descent;               // ft/s
   float runwayAcceleration, braking;  // ft/s per second
-  int32_t askKey[2];         // the cues that ask for K (-1: none)
-  int32_t roll;              // the cue that tells the trainee to roll
-  int32_t landed, end;       // the cues of a good landing and the lesson's end
+  int32_t askKey[2];                  // the cues that ask for K (-1: none)
+  int32_t roll;                       // the cue that tells the trainee to roll
+  std::array<int32_t, 4> turnCalls;   // crosswind, downwind, base, final
+  int32_t landed, end;                // the cues of a good landing and the lesson's end
+};
+
+// How a trainee answers: his bank in the turns, the seconds from the end
+// of a call to turn until he rolls, and the height at which he raises the
+// gear.
+struct TraineeHabits {
+  float bankDegrees, answerSeconds, gearUpHeight;
 };
 
 class Trainee {
  public:
-  Trainee(const TraineeType& type, const std::vector<CTrainWaypoint>& course, CPlaneObject& plane)
-      : type_(type), course_(course), plane_(plane) {
+  Trainee(const TraineeType& type, const TraineeHabits& habits, const std::vector<CTrainWaypoint>& course,
+          CPlaneObject& plane)
+      : type_(type), habits_(habits), course_(course), plane_(plane) {
     const CTrainWaypoint& lineUp = course_[kLineUp];
     x_ = lineUp.X - 80 * Along(kLineUp).x;  // the start, 80 ft behind the line-up point
     y_ = lineUp.Y - 80 * Along(kLineUp).y;
     z_ = lineUp.Z;
-    heading_ = std::atan2(Along(kLineUp).y, Along(kLineUp).x);
+    heading_ = targetHeading_ = std::atan2(Along(kLineUp).y, Along(kLineUp).x);
     plane_.fGear = 1;
     plane_.fAutopilot = 0;
     Show(0);
   }
 
-  // The instructor's cue: a question is answered with K a second later, the
-  // call to roll releases the brakes.
+  // The instructor's cue: a question is answered with K a second later.
   bool Hears(int32_t cue) const { return cue == type_.askKey[0] || cue == type_.askKey[1]; }
-  void Roll() { rolling_ = true; }
+  // A cue ending at `end`: the call to roll releases the brakes, a call to
+  // turn starts the turn.
+  void Heard(int32_t cue, double end) {
+    if (cue == type_.roll) rolling_ = true;
+    if (std::find(type_.turnCalls.begin(), type_.turnCalls.end(), cue) != type_.turnCalls.end()) {
+      turnAt_.push_back(end + habits_.answerSeconds);
+    }
+  }
 
-  // One step of dt seconds.
-  void Fly(float dt) {
+  // One step of dt seconds at the time now.
+  void Fly(double now, float dt) {
     if (!rolling_ || plane_.bInputLocked) return Show(0);
     NextLeg();
     if (landed_) {
@@ -1175,25 +1269,32 @@ class Trainee {
       speed_ += type_.runwayAcceleration * dt;
       if (speed_ >= type_.rotateKnots * kFeetPerSecondForKnots) onGround_ = false;
     } else {
+      if (!turnAt_.empty() && now >= turnAt_.front()) {
+        turnAt_.erase(turnAt_.begin());
+        targetHeading_ += kQuarterTurn;
+        ++turns_;
+      }
       Steer(dt);
+      Climb(dt);
     }
     x_ += speed_ * std::cos(heading_) * dt;
     y_ += speed_ * std::sin(heading_) * dt;
     z_ -= climbRate_ * dt;
     float sink = 0;
-    if (!onGround_ && z_ >= Runway() && course_[leg_].Id >= 70) {  // the wheels meet the runway
+    if (!onGround_ && z_ >= Runway() && turns_ == 4) {  // the wheels meet the runway
       sink = climbRate_ < 0 ? -climbRate_ : 0;
       z_ = Runway();
       onGround_ = landed_ = true;
       climbRate_ = 0;
     }
-    Gear();
+    Gear(dt);
     Show(sink);
   }
 
  private:
   static constexpr size_t kLineUp = 3;
-  static constexpr float kGravity = 32.2f, kSpeedChange = 3.0f, kSettle = 2.0f;
+  static constexpr float kGravity = 32.2f, kSpeedChange = 3.0f, kSettle = 2.0f, kRollRate = 30.0f;
+  static constexpr float kQuarterTurn = 1.5707963f, kDegrees = 0.01745329f, kGearSeconds = 5;
 
   Vec3 Along(size_t leg) const {
     const CTrainWaypoint &a = course_[leg], &b = course_[leg + 1];
@@ -1201,42 +1302,49 @@ class Trainee {
     return {(b.X - a.X) / length, (b.Y - a.Y) / length, 0};
   }
   float Runway() const { return course_[kLineUp].Z; }
-  float TurnRadius() const {
-    return speed_ * speed_ / (kGravity * std::tan(type_.bankDegrees * 0.01745329f));
+  static float Wrapped(float angle) {
+    while (angle > 3.14159265f) angle -= 6.2831853f;
+    while (angle < -3.14159265f) angle += 6.2831853f;
+    return angle;
   }
-  // The leg runs on to the next when its end is passed, or when the turn
-  // onto the next one must begin.
+  // The leg runs on to the next when its end is passed.
   void NextLeg() {
     while (leg_ + 2 < course_.size() - 1) {
       const Vec3 u = Along(leg_);
       const CTrainWaypoint& b = course_[leg_ + 1];
-      const float toGo = (b.X - x_) * u.x + (b.Y - y_) * u.y;
-      const Vec3 next = Along(leg_ + 1);
-      const float turn = std::acos(std::clamp(u.x * next.x + u.y * next.y, -1.0f, 1.0f));
-      if (toGo > TurnRadius() * std::tan(turn / 2) + speed_) break;
+      if ((b.X - x_) * u.x + (b.Y - y_) * u.y > 0) break;
       ++leg_;
     }
   }
-  // Toward a point ahead on the leg at a limited rate of turn, toward the
-  // leg's height at a limited rate of climb, at the leg's speed.
+  // Toward the target heading at the bank he rolls to and out of at a
+  // limited rate, rolling out as the heading comes round; once round onto
+  // the final, toward a point ahead on the runway's line.
   void Steer(float dt) {
+    onFinal_ = onFinal_ || (turns_ == 4 && std::fabs(Wrapped(targetHeading_ - heading_)) < 0.05f);
+    if (onFinal_) {
+      const CTrainWaypoint &a = course_[course_.size() - 4], &b = course_[course_.size() - 3];  // final, touchdown
+      const float length = std::hypot(b.X - a.X, b.Y - a.Y);
+      const float ux = (b.X - a.X) / length, uy = (b.Y - a.Y) / length;
+      const float along = (x_ - a.X) * ux + (y_ - a.Y) * uy + std::max(1000.0f, speed_ * 6);
+      targetHeading_ = std::atan2(a.Y + uy * along - y_, a.X + ux * along - x_);
+    }
+    const float turn = Wrapped(targetHeading_ - heading_);
+    const float wanted = std::clamp(turn / kDegrees * 2, -habits_.bankDegrees, habits_.bankDegrees);
+    bank_ += std::clamp(wanted - bank_, -kRollRate * dt, kRollRate * dt);
+    const float rate = kGravity * std::tan(bank_ * kDegrees) / speed_;
+    heading_ += std::fabs(rate * dt) > std::fabs(turn) ? turn : rate * dt;
+  }
+  // Toward the leg's height at a limited rate of climb, at the leg's speed.
+  void Climb(float dt) {
     const Vec3 u = Along(leg_);
     const CTrainWaypoint &a = course_[leg_], &b = course_[leg_ + 1];
     const float length = std::hypot(b.X - a.X, b.Y - a.Y);
     const float along = std::clamp((x_ - a.X) * u.x + (y_ - a.Y) * u.y, 0.0f, length);
-    const float lookAhead = std::max(1000.0f, speed_ * 6);
-    const float aimX = a.X + u.x * (along + lookAhead), aimY = a.Y + u.y * (along + lookAhead);
-    float turn = std::atan2(aimY - y_, aimX - x_) - heading_;
-    while (turn > 3.14159265f) turn -= 6.2831853f;
-    while (turn < -3.14159265f) turn += 6.2831853f;
-    const float rate = kGravity * std::tan(type_.bankDegrees * 0.01745329f) / speed_;
-    heading_ += std::clamp(turn, -rate * dt, rate * dt);
-
-    const bool landing = a.Id >= 70;
+    const bool landing = turns_ == 4;
     // Before the final the trainee keeps clear of the runway he left.
     float legZ = a.Z + (b.Z - a.Z) * along / length;
     if (!landing) legZ = std::min(legZ, Runway() - 100);
-    const float glide = a.Id == 70 ? (a.Z - b.Z) / length * speed_ : 0;  // the final's own rate
+    const float glide = landing && a.Id < 75 ? (a.Z - b.Z) / length * speed_ : 0;  // the final's own rate
     const float settle = landing ? kSettle : 0;  // onto the runway, not along it
     climbRate_ = std::clamp((z_ - legZ) / 5 + glide - settle, -type_.descent, type_.climb);
 
@@ -1245,10 +1353,11 @@ class Trainee {
     const float target = knots * kFeetPerSecondForKnots;
     speed_ += std::clamp(target - speed_, -kSpeedChange * dt, kSpeedChange * dt);
   }
-  void Gear() {
-    const int32_t from = course_[leg_].Id;
-    if (from >= 10 && from < 55 && Runway() - z_ > 300) plane_.fGear = 0;
-    if (from >= 55) plane_.fGear = 1;
+  // The gear travels in 5 s, up from the trainee's height, down after the
+  // downwind turn.
+  void Gear(float dt) {
+    if (!onGround_ && Runway() - z_ > habits_.gearUpHeight) gearUp_ = turns_ < 2;
+    plane_.fGear = std::clamp(plane_.fGear + (gearUp_ ? -dt : dt) / kGearSeconds, 0.0f, 1.0f);
   }
   void Show(float sink) {
     plane_.vPosition = {x_, y_, z_};
@@ -1263,65 +1372,91 @@ class Trainee {
   }
 
   const TraineeType& type_;
+  const TraineeHabits& habits_;
   const std::vector<CTrainWaypoint>& course_;
   CPlaneObject& plane_;
-  float x_ = 0, y_ = 0, z_ = 0, heading_ = 0, speed_ = 0, climbRate_ = 0;
+  float x_ = 0, y_ = 0, z_ = 0, heading_ = 0, targetHeading_ = 0, bank_ = 0, speed_ = 0, climbRate_ = 0;
   size_t leg_ = kLineUp;
-  bool rolling_ = false, onGround_ = true, landed_ = false;
+  int32_t turns_ = 0;
+  std::vector<double> turnAt_;
+  bool rolling_ = false, onGround_ = true, landed_ = false, onFinal_ = false, gearUp_ = false;
 };
 
-// Each take-off lesson of the data set can be passed: a trainee who does
-// what the instructor says, within the limits of his type, flies the whole
-// course and circuit, lands in the box and hears the good landing and the
-// lesson's end, never the instructor's take-over; the T-6 and Yak-18
-// lessons mark the pilot trained.
-TEST_F(TrainingFixture, ATraineeWhoDoesWhatTheInstructorSaysPassesEachTakeoffLesson) {
+// Each take-off lesson of the data set can be passed by a trainee who does
+// what the instructor says, when he says it: one who turns when told, at a
+// pilot's bank of 30 to 45 degrees and a second or two after the call,
+// stays inside the corridor of every leg (no warning of being off it,
+// never the instructor's take-over), flies the whole circuit, lands in the
+// box and hears the good landing and the lesson's end; the T-6 and Yak-18
+// lessons mark the pilot trained. One who raised the gear just after
+// lift-off is never asked for it.
+TEST_F(TrainingFixture, ATraineeWhoDoesWhatTheInstructorSaysWhenHeSaysItPassesEachTakeoffLesson) {
   const TraineeType kTypes[] = {
-      {"T-6", kTakeoffT6, 80, 78, 20, 15, 30, 8, 6, {6141, 6143}, 6150, 6171, 6216},
-      {"Yak-18", kTakeoffYak18, 80, 78, 20, 15, 30, 8, 6, {6410, 6440}, 6417, 6438, 6505},
-      {"T-33", kTakeoffT33, 107, 105, 40, 20, 45, 7, 8, {-1, -1}, 6567, 6565, 6216},
-      {"MiG-15UTI", kTakeoffMig15Uti, 107, 105, 40, 20, 45, 7, 8, {-1, -1}, 6732, 6730, 6505},
+      {"T-6", kTakeoffT6, 80, 78, 20, 15, 8, 6, {6141, 6143}, 6150, {6156, 6157, 6158, 6159}, 6171, 6216},
+      {"Yak-18", kTakeoffYak18, 80, 78, 20, 15, 8, 6, {6410, 6440}, 6417, {6423, 6424, 6425, 6426}, 6438, 6505},
+      {"T-33", kTakeoffT33, 107, 105, 40, 20, 7, 8, {-1, -1}, 6567, {6552, 6553, 6554, 6555}, 6565, 6216},
+      {"MiG-15UTI", kTakeoffMig15Uti, 107, 105, 40, 20, 7, 8, {-1, -1}, 6732, {6717, 6718, 6719, 6720}, 6730, 6505},
   };
-  constexpr float kStep = 0.1f, kVoiceSeconds = 2, kLongestLesson = 900;
+  const TraineeHabits kHabits[] = {{30, 0.5f, 50}, {30, 2, 400}, {45, 0.5f, 400}, {45, 2, 50}};
+  constexpr float kStep = 0.1f, kVoiceSeconds = 1.5f, kLongestLesson = 900;
   for (const TraineeType& type : kTypes) {
-    SCOPED_TRACE(type.name);
-    CAFPlayerData pilot;
-    game.pAFPilot = &pilot;
-    const std::vector<CTrainWaypoint> course = writers::TrainingCourse(type.gameMode);
-    CTraining& t = Start(type.gameMode, course);
-    plane->pAIPilot->apSlotPlane[0] = plane;  // the player's own aircraft leads his slot table
-    Trainee trainee(type, course, *plane);
-    std::vector<std::pair<double, int32_t>> finishes, keys;  // when, which
-    std::vector<int32_t> spoken;
-    bool takenOver = false;
-    for (double now = 1; now < kLongestLesson && !(t.bLessonOver && finishes.empty()); now += kStep) {
-      trainee.Fly(kStep);
-      for (auto* due : {&finishes, &keys}) {
-        for (auto it = due->begin(); it != due->end();) {
-          if (it->first > now) { ++it; continue; }
-          due == &finishes ? Finished(it->second) : Input(it->second);
-          it = due->erase(it);
+    for (const TraineeHabits& habits : kHabits) {
+      SCOPED_TRACE(std::string(type.name) + ", bank " + std::to_string(habits.bankDegrees) + ", answer after " +
+                   std::to_string(habits.answerSeconds) + " s, gear up at " + std::to_string(habits.gearUpHeight));
+      CAFPlayerData pilot;
+      game.pAFPilot = &pilot;
+      const std::vector<CTrainWaypoint> course = writers::TrainingCourse(type.gameMode);
+      CTraining& t = Start(type.gameMode, course);
+      plane->pAIPilot->apSlotPlane[0] = plane;  // the player's own aircraft leads his slot table
+      Trainee trainee(type, habits, course, *plane);
+      std::vector<int32_t> offCourse;  // every sideways warning, and the far-off ones above and below
+      for (int32_t row : {0, 1, 2, 3}) {
+        for (int32_t column = 1; column <= 4; ++column) offCourse.push_back(t.Cue(row, column));
+      }
+      for (int32_t cue : {t.Cue(6, 2), t.Cue(7, 1), t.Cue(7, 2)}) offCourse.push_back(cue);
+      std::vector<std::pair<double, int32_t>> finishes, keys;  // when, which
+      std::vector<int32_t> spoken;
+      bool takenOver = false;
+      for (double now = 1; now < kLongestLesson && !(t.bLessonOver && finishes.empty()); now += kStep) {
+        trainee.Fly(now, kStep);
+        for (auto* due : {&finishes, &keys}) {
+          for (auto it = due->begin(); it != due->end();) {
+            if (it->first > now) { ++it; continue; }
+            due == &finishes ? Finished(it->second) : Input(it->second);
+            it = due->erase(it);
+          }
+        }
+        Frame(now);
+        takenOver = takenOver || t.bTakenOver;
+        for (const std::string& cue : Cues()) {
+          if (cue == "stop" || cue.rfind("ai", 0) == 0 || cue.rfind("system", 0) == 0) continue;
+          const int32_t id = std::stoi(cue);
+          spoken.push_back(id);
+          finishes.push_back({now + kVoiceSeconds, id});
+          if (trainee.Hears(id)) keys.push_back({now + 1, 'k'});
+          trainee.Heard(id, now + kVoiceSeconds);
         }
       }
-      Frame(now);
-      takenOver = takenOver || t.bTakenOver;
-      for (const std::string& cue : Cues()) {
-        if (cue == "stop" || cue.rfind("ai", 0) == 0 || cue.rfind("system", 0) == 0) continue;
-        const int32_t id = std::stoi(cue);
-        spoken.push_back(id);
-        finishes.push_back({now + kVoiceSeconds, id});
-        if (trainee.Hears(id)) keys.push_back({now + 1, 'k'});
-        if (id == type.roll) trainee.Roll();
+      std::string heard;
+      for (int32_t id : spoken) heard += std::to_string(id) + " ";
+      EXPECT_FALSE(takenOver) << heard;
+      for (int32_t cue : offCourse) {
+        EXPECT_TRUE(cue == -1 || std::count(spoken.begin(), spoken.end(), cue) == 0) << cue << ": " << heard;
       }
+      EXPECT_EQ(t.bLessonOver, 1) << heard;
+      const auto landed = std::find(spoken.begin(), spoken.end(), type.landed);
+      EXPECT_NE(landed, spoken.end()) << "no good landing: " << heard;
+      EXPECT_NE(std::find(landed, spoken.end(), type.end), spoken.end()) << "no end after it: " << heard;
+      EXPECT_EQ(pilot.TrainingStatus, type.gameMode == kTakeoffT6 || type.gameMode == kTakeoffYak18 ? 1 : 0);
+      if (habits.gearUpHeight < 100) {  // no word of the gear from the roll to the downwind turn
+        const auto downwind = std::find(spoken.begin(), spoken.end(), type.turnCalls[1]);
+        for (auto it = std::find(spoken.begin(), downwind, type.roll); it != downwind; ++it) {
+          const std::string words = WordsOf(*it);
+          EXPECT_TRUE(words.find("gear") == std::string::npos && words.find("Gear") == std::string::npos)
+              << *it << " " << words << ": " << heard;
+        }
+      }
+      game.pAFPilot = nullptr;
     }
-    std::string heard;
-    for (int32_t id : spoken) heard += std::to_string(id) + " ";
-    EXPECT_FALSE(takenOver) << heard;
-    EXPECT_EQ(t.bLessonOver, 1) << heard;
-    const auto landed = std::find(spoken.begin(), spoken.end(), type.landed);
-    EXPECT_NE(landed, spoken.end()) << "no good landing: " << heard;
-    EXPECT_NE(std::find(landed, spoken.end(), type.end), spoken.end()) << "no end after it: " << heard;
-    EXPECT_EQ(pilot.TrainingStatus, type.gameMode == kTakeoffT6 || type.gameMode == kTakeoffYak18 ? 1 : 0);
-    game.pAFPilot = nullptr;
   }
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/units.h"
 #include "flight/flight_model_table.h"
 #include "menus/ac_info/ac_info_layout.h"
 #include "tools/envelope/envelope_predictions.h"
@@ -11,13 +12,11 @@
 
 namespace {
 
-constexpr float kFtSPerMph = 1.4667f;
-
 TEST(ACInfoFacts, TopSpeedsAreTheFlightModelsOwn) {
   for (int32_t code = 0; code < kACInfoCodes; ++code) {
     const BodyConstants* body = SingleBodyConstants(kACInfoAircraft[code].TypeCode);
     ASSERT_NE(body, nullptr) << kACInfoAircraft[code].Name();
-    const float predicted = envelope::Predict(*body).topSpeed10k / kFtSPerMph;
+    const float predicted = envelope::Predict(*body).topSpeed10k * kMphPerFeetPerSecond;
     EXPECT_NEAR(writers::ACInfoTopSpeedMph(code), predicted, 0.05f * predicted) << kACInfoAircraft[code].Name();
   }
 }

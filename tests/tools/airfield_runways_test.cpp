@@ -13,13 +13,13 @@
 #include "core/game_mode.h"
 #include "core/pilots/career_aircraft.h"
 #include "core/service_id.h"
+#include "core/units.h"
 #include "sim/plane/plane_tables.h"
 #include "tools/writers/stand_in_korea.h"
 #include "tools/writers/stand_in_missions.h"
 
 namespace {
 
-constexpr double kFeetPerMile = 5280.0;
 constexpr int32_t kBlockMiles = 40;
 constexpr double kRadiansPerDegree = 0.017453292519943295;
 constexpr int32_t kFirstZoneIndex = 20;

@@ -6,12 +6,11 @@
 #include <set>
 #include <string>
 
+#include "core/units.h"
 #include "tools/writers/menu_art_set.h"
 #include "tools/writers/stand_in_korea.h"
 
 namespace {
-
-constexpr double kFeetPerMile = 5280.0;
 
 const std::vector<uint8_t>* Texture(const writers::LandCellFiles& cell, const std::string& name) {
   for (const writers::ArchiveEntry& entry : cell.textures) {

@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "core/units.h"
 #include "tools/writers/mission_briefing_art.h"
 #include "tools/writers/stand_in_korea.h"
 #include "tools/writers/stand_in_missions.h"
 
 namespace {
 
-constexpr double kFeetPerMile = 5280.0;
 constexpr int32_t kEnemyLeaderSlot = 4;
 
 // The first line that starts with `head`, or none.

@@ -99,6 +99,29 @@ TEST_F(StandInPageArt, TheCustomCombatTogglesOfNoLimitShowNothing) {
   }
 }
 
+// The training menu's weapon buttons show on the ground-attack lessons'
+// visits only, and say their weapon themselves; on a take-off or
+// navigation visit nothing is written where they would be.
+TEST_F(StandInPageArt, TheTrainingMenuNamesItsWeaponsOnlyOnItsWeaponButtons) {
+  const CMenuPage* found = pages_.First();
+  while (found && found->PageId != TRAINING_MENU_PAGE_ID) found = found->pNextPage;
+  ASSERT_NE(found, nullptr);
+  CMenuPage& page = const_cast<CMenuPage&>(*found);
+  const char* const kButtons[][2] = {{"napalm btn", "napalm"}, {"bomb btn", "bombs"}, {"rocket btn", "rockets"}};
+  for (const bool shown : {false, true}) {
+    for (const auto& button : kButtons) page.bVisible[CMenuPage::FindItem(&page, button[1])] = shown;
+    const writers::PagePicture picture = writers::ComposePage(page, *art_);
+    for (const auto& button : kButtons) {
+      int spot = 0;
+      while (spot < page.HotSpots.UsableSpots() && std::strcmp(page.HotSpots.szSpotName[spot], button[0]) != 0) ++spot;
+      ASSERT_LT(spot, page.HotSpots.UsableSpots()) << button[0];
+      SCOPED_TRACE(Describe(page, spot) + (shown ? ", its button shown" : ", its button hidden"));
+      EXPECT_EQ(writers::LabelPixelsInSpot(picture, page.HotSpots, spot) > 0, shown);
+    }
+  }
+  for (const auto& button : kButtons) page.bVisible[CMenuPage::FindItem(&page, button[1])] = 0;
+}
+
 TEST_F(StandInPageArt, NoTitleOrLabelLiesInThePromptBand) {
   const BmpColor title = writers::MenuPalette()[writers::kMenuTitle];
   for (const CMenuPage* page = pages_.First(); page; page = page->pNextPage) {

@@ -31,7 +31,6 @@
 
 namespace {
 
-constexpr float kMphPerFtS = 1 / 1.4667f;
 constexpr float kHighestLevelMach = 0.95f;
 
 const char* NameOf(AircraftTypeCode code) { return AircraftTypeEntry(code).Name; }
@@ -75,9 +74,9 @@ std::string Number(float value, float scale) {
 
 void PrintRow(AircraftTypeCode code, const char* model, const envelope::Measurement& m, const std::string& circuit) {
   std::printf("%d,%s,%s,%s,%s,%s,%.2f,%s,%s,%s,%s,%s%s\n", TypeCodeNumber(code), NameOf(code), model,
-              Number(m.stallSpeed, kMphPerFtS).c_str(), Number(m.topSpeedSea, kMphPerFtS).c_str(),
-              Number(m.topSpeed10k, kMphPerFtS).c_str(), m.topMach, Number(m.topMachAltitude, 1).c_str(),
-              Number(m.bestClimb, 60).c_str(), Number(m.cornerSpeed, kMphPerFtS).c_str(),
+              Number(m.stallSpeed, kMphPerFeetPerSecond).c_str(), Number(m.topSpeedSea, kMphPerFeetPerSecond).c_str(),
+              Number(m.topSpeed10k, kMphPerFeetPerSecond).c_str(), m.topMach, Number(m.topMachAltitude, 1).c_str(),
+              Number(m.bestClimb, 60).c_str(), Number(m.cornerSpeed, kMphPerFeetPerSecond).c_str(),
               Number(m.takeOffRun, 1).c_str(), Number(m.rollRate, kRadiansToDegrees).c_str(), circuit.c_str());
 }
 

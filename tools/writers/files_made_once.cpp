@@ -4,65 +4,100 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <sstream>
 #include <system_error>
-#include <vector>
-
-#include "tools/writers/made_once.h"
-#include "tools/writers/output_file.h"
 
 namespace writers {
 namespace {
 
-struct MadeFile {
-  std::filesystem::path relative;  // to the folder it was made in
-  std::vector<uint8_t> bytes;
-};
+namespace fs = std::filesystem;
 
-struct MadeFolder {
-  bool made = false;
-  std::string error;  // why not, when not made
-  std::vector<MadeFile> files;
-};
+// A kept key's folder holds its key, to tell two keys of one name apart,
+// and the made files.
+constexpr const char* kKeyFile = "key";
+constexpr const char* kFilesFolder = "files";
 
-std::vector<MadeFile> ReadFolder(const std::filesystem::path& folder) {
-  std::vector<MadeFile> files;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-    if (!entry.is_regular_file()) continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    std::vector<uint8_t> bytes(entry.file_size());
-    in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()));
-    files.push_back({entry.path().lexically_relative(folder), std::move(bytes)});
-  }
-  return files;
+// The folder name of a key: a hash of its text (FNV-1a), in hex.
+std::string KeyFolderName(const std::string& key) {
+  uint64_t hash = 14695981039346656037ull;
+  for (unsigned char c : key) hash = (hash ^ c) * 1099511628211ull;
+  std::ostringstream name;
+  name << std::hex << hash;
+  return name.str();
 }
 
-// Makes the files in a scratch folder of its own and reads them back.
-MadeFolder Make(const FolderMaker& make) {
-  const std::filesystem::path scratch =
-      std::filesystem::temp_directory_path() / ("kelvo-made-once-" + std::to_string(std::random_device{}()));
-  std::error_code ignored;
-  std::filesystem::remove_all(scratch, ignored);
-  MadeFolder folder;
-  folder.made = make(scratch, folder.error);
-  if (folder.made) folder.files = ReadFolder(scratch);
-  std::filesystem::remove_all(scratch, ignored);
-  return folder;
+std::string ReadText(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Makes the key's files in a scratch folder beside `folder` and renames it
+// into place, so that no process ever sees a folder half made; when another
+// process placed the key first, its folder is kept and the scratch goes.
+bool MakeKept(const fs::path& folder, const std::string& key, const FolderMaker& make, std::string& error) {
+  std::error_code ec;
+  fs::create_directories(folder.parent_path(), ec);
+  const fs::path scratch = folder.parent_path() / (folder.filename().string() + ".making-" +
+                                                   std::to_string(std::random_device{}()));
+  fs::remove_all(scratch, ec);
+  fs::create_directories(scratch, ec);
+  fs::create_directories(scratch / kFilesFolder, ec);
+  std::ofstream(scratch / kKeyFile, std::ios::binary) << key;
+  if (!make(scratch / kFilesFolder, error)) {
+    fs::remove_all(scratch, ec);
+    return false;
+  }
+  fs::rename(scratch, folder, ec);
+  if (ec) fs::remove_all(scratch, ec);
+  if (fs::exists(folder / kFilesFolder)) return true;
+  error = "cannot keep the made files in " + folder.string();
+  return false;
+}
+
+// Removes the folders that other builds of the program kept beside `own`.
+void RemoveOtherBuilds(const fs::path& own, const std::string& program) {
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(own.parent_path(), ec)) {
+    const std::string name = entry.path().filename().string();
+    if (entry.path() != own && name.starts_with(program + "-")) fs::remove_all(entry.path(), ec);
+  }
+}
+
+fs::path MakeKeptFilesFolder() {
+  std::error_code ec;
+  const fs::path program = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) return fs::temp_directory_path() / "kelvo-made-files";
+  const auto size = fs::file_size(program, ec);
+  const auto time = fs::last_write_time(program, ec).time_since_epoch().count();
+  const std::string name = program.filename().string();
+  std::ostringstream build;
+  build << name << '-' << std::hex << uint64_t(size) << '-' << uint64_t(time);
+  const fs::path own = program.parent_path() / "made-files" / build.str();
+  RemoveOtherBuilds(own, name);
+  return own;
 }
 
 }  // namespace
 
-bool WriteFilesMadeOnce(const std::string& key, const std::filesystem::path& root, const FolderMaker& make,
-                        std::string& error) {
-  static MadeOnce<std::string, MadeFolder> folders;
-  const MadeFolder& folder = folders.Get(key, [&] { return Make(make); });
-  if (!folder.made) {
-    error = folder.error;
+const fs::path& KeptFilesFolder() {
+  static const fs::path folder = MakeKeptFilesFolder();
+  return folder;
+}
+
+bool WriteFilesMadeOnce(const std::string& key, const fs::path& root, const FolderMaker& make, std::string& error,
+                        const fs::path& kept) {
+  const fs::path folder = kept / KeyFolderName(key);
+  if (!fs::exists(folder / kFilesFolder) && !MakeKept(folder, key, make, error)) return false;
+  if (ReadText(folder / kKeyFile) != key) {
+    error = "the made files kept in " + folder.string() + " are of another key";
     return false;
   }
-  for (const MadeFile& file : folder.files) {
-    if (!WriteFileBytes(root / file.relative, file.bytes, error)) return false;
-  }
-  return true;
+  std::error_code ec;
+  fs::create_directories(root, ec);
+  fs::copy(folder / kFilesFolder, root, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+  if (!ec) return true;
+  error = "cannot copy the made files into " + root.string() + ": " + ec.message();
+  return false;
 }
 
 }  // namespace writers

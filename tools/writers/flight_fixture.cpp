@@ -2,6 +2,7 @@
 
 #include "cockpit/views/cockpit_family.h"
 #include "core/model_files.h"
+#include "core/units.h"
 #include "sim/builder/mission_path.h"
 #include "tools/writers/archive_writer.h"
 #include "tools/writers/console_art.h"
@@ -24,7 +25,7 @@
 namespace writers {
 namespace {
 
-constexpr double kSeaNorth = 0.0, kSeaEast = -130.0 * 5280.0;
+constexpr double kSeaNorth = 0.0, kSeaEast = -130.0 * kFeetPerMile;
 constexpr int kNumTimesOfDay = 4;
 
 bool WriteRealTimeArt(const std::filesystem::path& root, std::string& error) {

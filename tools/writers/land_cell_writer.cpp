@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/units.h"
 #include "tools/writers/bmp_writer.h"
 #include "tools/writers/quick_sine.h"
 #include "tools/writers/recent_values.h"
@@ -12,7 +13,6 @@
 namespace writers {
 namespace {
 
-constexpr double kFeetPerMile = 5280.0;
 constexpr double kHalfSpan = 105600.0;
 constexpr double kBlock = 52800.0;
 constexpr double kQuarter = 26400.0;

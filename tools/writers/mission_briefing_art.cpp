@@ -11,6 +11,7 @@
 #include "core/aircraft_type_table.h"
 #include "core/pilots/career_aircraft.h"
 #include "core/service_id.h"
+#include "core/units.h"
 #include "tools/writers/film_greys.h"
 #include "tools/writers/made_once.h"
 #include "tools/writers/menu_paint.h"
@@ -20,7 +21,6 @@
 namespace writers {
 namespace {
 
-constexpr double kFeetPerMile = 5280.0;
 constexpr int32_t kLandObjective = 15;
 constexpr int32_t kShootDownObjective = 16;
 constexpr int32_t kFirstZoneTarget = 20;
@@ -206,7 +206,7 @@ View MapView(const MissionFacts& facts, int width, int height) {
 // A photo shows four miles across the target area.
 View PhotoView(const MissionFacts& facts, int width, int height) {
   const auto [north, east] = TargetArea(facts);
-  return {north, east, 4 * kFeetPerMile / width, width, height};
+  return {north, east, 4.0 * kFeetPerMile / width, width, height};
 }
 
 void Plot(Bmp8Image& image, int x, int y, int size, uint8_t index) {

@@ -423,6 +423,11 @@ class PageLabeller {
 
 bool SpotShownAtRest(const CMenuPage& page, int spot) {
   if (page.HotSpots.NumPoints[spot] == 0) return false;  // a gap in the list: never hit
+  if (const FrontEndLayout* layout = FindFrontEndLayout(page.PageId)) {
+    for (const FrontEndSpot& layoutSpot : layout->Spots) {
+      if (layoutSpot.Index == spot && layoutSpot.bOnlyWithItsItem) return false;
+    }
+  }
   if (page.PageId == CUSTOM_COMBAT_PAGE_ID &&
       std::find(std::begin(kUnaskedLimitSpots), std::end(kUnaskedLimitSpots), spot) != std::end(kUnaskedLimitSpots)) {
     return false;

@@ -35,7 +35,8 @@ std::string SpotCaption(const CMenuPage& page, int spot, const CMenuPage* firstP
 // Whether the spot is one the player can use on the page as it first shows:
 // a lobby page's battle set-up spots act, and are labelled, only on the
 // set-up picture; the custom-combat toggles of the limit no flight asks
-// never show.
+// never show; a spot that acts only with its item (the training menu's
+// weapon buttons) is labelled by that item's art alone.
 bool SpotShownAtRest(const CMenuPage& page, int spot);
 
 // Whether the spot's polygon (edges included) holds the point.

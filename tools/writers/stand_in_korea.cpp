@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "core/model_files.h"
+#include "core/units.h"
 #include "sim/plane/plane_tables.h"
 #include "tools/writers/flight_models.h"
 #include "tools/writers/output_file.h"
@@ -16,7 +17,6 @@
 namespace writers {
 namespace {
 
-constexpr double kFeetPerMile = 5280.0;
 constexpr int32_t kBlockMiles = 40;
 constexpr int32_t kSquaresPerBlock = 8;
 constexpr double kAirfieldMargin = 5000.0;

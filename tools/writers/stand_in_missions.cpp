@@ -9,6 +9,7 @@
 #include "core/pilots/career_aircraft.h"
 #include "core/process_ids.h"
 #include "core/training_lessons.h"
+#include "core/units.h"
 #include "flight/body/body_constants.h"
 #include "flight/flight_model_table.h"
 #include "sim/builder/mission_path.h"
@@ -31,9 +32,7 @@ constexpr double kFrontNorth = 211250.0, kFrontEast = -501600.0;
 // Each leader starts this far from the meeting point, so that the sides,
 // closing at some 1,100 to 1,300 ft/s, meet about 20 s after the start:
 // time for a player to find the enemy on the readout and line up on it.
-constexpr double kHeadOnSeparation = 2.5 * 5280.0;
-constexpr float kFeetPerMile = 5280.0f;
-constexpr double kFeetPerSecondPerMph = 1.4667;
+constexpr double kHeadOnSeparation = 2.5 * kFeetPerMile;
 constexpr double kRadiansPerDegree = 0.017453292519943295;
 
 // The formation slot each position of a flight keeps on its leader: #2
@@ -163,7 +162,7 @@ constexpr double kFrontOrbitSpeed = 300, kFrontOrbitLoadFactor = 1.2, kFrontOrbi
 // The radius of the end turns of an orbit at a speed (mph) and load factor.
 double OrbitTurnRadius(double speed, double loadFactor) {
   constexpr double kGravity = 32.17;
-  const double feetPerSecond = speed * kFeetPerSecondPerMph;
+  const double feetPerSecond = speed * kMissionFeetPerSecondPerMph<double>;
   return feetPerSecond * feetPerSecond / (kGravity * std::sqrt(loadFactor * loadFactor - 1));
 }
 
@@ -313,7 +312,7 @@ void AddSortieObjectives(CMissionFile& mission, const HomeField& home, bool enem
 constexpr double kStartBack = 2 * kFeetPerMile;
 double AirborneStartHeight(const HomeField& home, const Direction& out, double speedMph) {
   constexpr double kLeastHeight = 1500, kClearance = 1000, kFirstLegSeconds = 120, kStep = 250, kRoundTo = 100;
-  const double reach = speedMph * kFeetPerSecondPerMph * kFirstLegSeconds;
+  const double reach = speedMph * kMissionFeetPerSecondPerMph<double> * kFirstLegSeconds;
   double highest = 0;
   for (double along = -kStartBack; along <= reach - kStartBack; along += kStep) {
     highest = std::max(highest, double(KoreaRelief().height(home.north + out.north * along, home.east + out.east * along)));
@@ -454,7 +453,7 @@ void AddEnemyPair(CMissionFile& mission, const EnemyPair& pair) {
     MsnSlot& slot = mission.Slots[kEnemyLeaderSlot + j];
     SetAircraft(slot, {pair.side, kComputer, pair.typeCode, kEnemyLeaderSlot, j});
     if (j == 0) {
-      const double beyond = slot.Speed * kFeetPerSecondPerMph * pair.inboundSeconds;
+      const double beyond = slot.Speed * kMissionFeetPerSecondPerMph<double> * pair.inboundSeconds;
       slot.X = pair.north + out.north * beyond;
       slot.Y = pair.east + out.east * beyond;
       slot.Z = pair.z;
@@ -469,7 +468,7 @@ void AddEnemyPair(CMissionFile& mission, const EnemyPair& pair) {
 
 void AddEnemyPairOnTheRoute(CMissionFile& mission, const Sortie& sortie, float outbound, double cruiseZ) {
   const MsnSlot& player = mission.Slots[0];
-  const double meeting = player.Speed * kFeetPerSecondPerMph * kMeetSeconds;
+  const double meeting = player.Speed * kMissionFeetPerSecondPerMph<double> * kMeetSeconds;
   const Direction out = DirectionOf(outbound);
   const int32_t enemySide = sortie.side == kFriendly ? kEnemy : kFriendly;
   AddEnemyPair(mission, {enemySide, sortie.enemyType, outbound, player.X + out.north * meeting,

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/units.h"
 #include "sim/training/range_targets.h"
 #include "tools/writers/box_mesh.h"
 #include "tools/writers/output_file.h"
@@ -152,9 +153,9 @@ TargetsDatabase StandInTargetsDatabase() {
   // column on the road, and the bridge it crosses.
   const Airfield& southHome = KoreaAirfields()[3];
   const Airfield& northHome = KoreaAirfields()[4];
-  database.groups.push_back(ColumnGroup(201, float(southHome.north) + kRouteGroupMiles * 5280.0f,
+  database.groups.push_back(ColumnGroup(201, float(southHome.north) + kRouteGroupMiles * kFeetPerMile,
                                         float(southHome.east) + kRouteGroupAside));
-  database.groups.push_back(ColumnGroup(202, float(northHome.north) - kRouteGroupMiles * 5280.0f,
+  database.groups.push_back(ColumnGroup(202, float(northHome.north) - kRouteGroupMiles * kFeetPerMile,
                                         float(northHome.east) + kRouteGroupAside));
   database.groups.push_back(ColumnGroup(200, kFrontNorth, kFrontEast));
   // The gunnery range's two training targets.

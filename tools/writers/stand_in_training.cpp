@@ -1,11 +1,16 @@
 #include "tools/writers/stand_in_training.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <iterator>
 #include <set>
 
 #include "core/sound_ids.h"
 #include "core/training_lessons.h"
 #include "core/units.h"
+#include "sim/training/lessons/course_tables.h"
+#include "sim/training/lessons/takeoff_cues.h"
 #include "sim/training/range_targets.h"
 #include "tools/writers/stand_in_missions.h"
 #include "tools/writers/train_waypoint_writer.h"
@@ -86,27 +91,117 @@ struct TakeoffCues {
   int32_t goAhead, engineDone;
   std::initializer_list<int32_t> lineUp;
   int32_t rolling;  // -1: the script speaks it
-  int32_t liftOff, climb, gear, autopilot, downwind, final, touchdown, rollOut;
+  int32_t liftOff, climb;
+  std::array<int32_t, 4> turns;  // the calls to turn crosswind, downwind, base and final
+  int32_t downwind, final, touchdown, rollOut;
 };
 
-// The circuit of a take-off lesson, to the right of the runway, sized by
-// the type's circuit speed: every turn is a right turn of 90 degrees that a
-// trainee flies at a moderate bank without leaving the corridor for long,
-// and the final is a straight glide of about 3 degrees onto the start of
-// the landing box. Distances in feet along the runway from the start
-// (negative behind it), to its right, and heights above the runway.
+// The circuit of a take-off lesson, to the right of the runway: the
+// climb-out, four right turns of 90 degrees at the corners, and a final
+// that glides at about 3 degrees onto the start of the landing box. The
+// trainee turns crosswind and downwind at the circuit speed and slows to
+// his approach speed on the downwind leg, before the base turn. Distances in
+// feet along the runway from the start (negative behind it), to its right,
+// and heights above the runway.
 struct Circuit {
   float knots, approachKnots;
-  float liftOff, climbOut, gearUp, crosswind, width, finalLength, finalHeight;
+  float liftOff, climbOut, gearUp, gearUpHeight, crosswind, width, finalLength, finalHeight;
 };
-constexpr Circuit kPropCircuit{130, 95, 1200, 6000, 9000, 12000, 6000, 8000, 450};
-constexpr Circuit kJetCircuit{220, 130, 4000, 8000, 12000, 16000, 10000, 15000, 800};
+// The gear-up waypoint, where a trainee who has not raised the gear is
+// asked for it, lies past where the gear of one who raised it just after
+// lift-off has come up (it takes about 5 s).
+constexpr Circuit kPropCircuit{130, 95, 1200, 2500, 4500, 300, 12000, 7000, 8000, 450};
+constexpr Circuit kJetCircuit{180, 130, 4000, 5000, 7000, 300, 16000, 12000, 15000, 800};
 constexpr float kCircuitHeight = 1000;
 // The landing box begins 163 ft behind the start; the touchdown point lies
 // just inside it, so that a trainee who touches down there has the whole
 // box, 2,131 ft, to stop in (a jet trainer needs nearly all of it).
 constexpr float kTouchdown = -150, kRollOut = 1400;
-constexpr int32_t kBaseTurn = 60;  // a waypoint no lesson script keys on
+
+// Each turn is called a turn's lead before its corner, and its corridor
+// follows the arc from where the turn begins on the leg before, through its
+// middle, to where it ends on the leg after: a trainee who hears the call
+// and then rolls into the turn at a pilot's bank of 30 to 45 degrees comes
+// out on the next leg. The arc's radius is the turn's at 37.5 degrees, and
+// the lead adds the way flown in the seconds the call takes and he takes to
+// answer it.
+constexpr float kTurnBank = 37.5f, kShallowestBank = 30;
+constexpr float kAnswerSeconds = 3, kLateAnswer = 2;
+float TurnRadius(float speed, float bankDegrees) {
+  return speed * speed / (kGravity * std::tan(bankDegrees * kDegreesToRadians));
+}
+// The circuit's corridor: the first sideways warning no nearer than where
+// a trainee comes out of a turn at the circuit speed begun two seconds late at
+// 30 degrees of bank, and never within the default 1,000 ft; far off at
+// twice that.
+float CircuitWarning(const Circuit& k) {
+  const float speed = k.knots * kFeetPerSecondPerKnot;
+  return std::max(1000.0f, TurnRadius(speed, kShallowestBank) - TurnRadius(speed, kTurnBank) + kLateAnswer * speed);
+}
+
+struct CircuitTurn {
+  int32_t call, start, middle, end;  // the waypoints' numbers
+  const char* name;
+};
+constexpr CircuitTurn kCircuitTurns[4] = {{19, 20, 21, 22, "Crosswind"},
+                                          {50, 51, 52, 55, "Downwind"},
+                                          {56, 57, 58, 60, "Base"},
+                                          {64, 65, 67, 70, "Final"}};
+
+// The waypoints from which the corridor follows a turn's arc, twice as
+// wide as the legs': in the turn the trainee's path is a pilot's, and a
+// first warning there would skip the waypoint that ends the turn, and its
+// call, as one near the end of any leg does.
+bool InTurn(int32_t id) {
+  return std::any_of(std::begin(kCircuitTurns), std::end(kCircuitTurns),
+                     [id](const CircuitTurn& turn) { return id == turn.start || id == turn.middle; });
+}
+
+// A point of the circuit: feet ahead, to the right and above the start.
+struct CircuitPoint {
+  float a, side, height;
+};
+CircuitPoint Toward(const CircuitPoint& from, const CircuitPoint& to, float feet) {
+  const float length = std::hypot(to.a - from.a, to.side - from.side);
+  const float f = feet / length;
+  return {from.a + (to.a - from.a) * f, from.side + (to.side - from.side) * f,
+          from.height + (to.height - from.height) * f};
+}
+// The middle of a right angle's arc of that radius: radius x (sqrt 2 - 1)
+// from the corner on the line from the corner through the middle of the
+// arc's chord to the arc's centre.
+CircuitPoint ArcMiddle(const CircuitPoint& corner, const CircuitPoint& in, const CircuitPoint& out, float radius) {
+  const CircuitPoint a = Toward(corner, in, radius), b = Toward(corner, out, radius);
+  const CircuitPoint chordMiddle{(a.a + b.a) / 2, (a.side + b.side) / 2, (a.height + b.height) / 2};
+  return Toward(corner, chordMiddle, radius * (std::sqrt(2.0f) - 1.0f));
+}
+
+std::vector<CTrainWaypoint> CircuitTurns(const CourseFrame& f, const TakeoffCues& c, const Circuit& k) {
+  const CircuitPoint path[] = {{k.gearUp, 0, k.gearUpHeight},
+                               {k.crosswind, 0, kCircuitHeight},
+                               {k.crosswind, k.width, kCircuitHeight},
+                               {-k.finalLength, k.width, kCircuitHeight},
+                               {-k.finalLength, 0, k.finalHeight},
+                               {kTouchdown, 0, 0}};
+  std::vector<CTrainWaypoint> nodes;
+  for (size_t i = 0; i < 4; ++i) {
+    const CircuitPoint &before = path[i], &corner = path[i + 1], &after = path[i + 2];
+    const float speed = (i < 2 ? k.knots : k.approachKnots) * kFeetPerSecondPerKnot;
+    const float radius = TurnRadius(speed, kTurnBank);
+    const float lead = radius + kAnswerSeconds * speed;
+    const CircuitTurn& turn = kCircuitTurns[i];
+    const std::string name(turn.name);
+    auto node = [&](int32_t id, const CircuitPoint& p, const std::string& what, int32_t cue) {
+      nodes.push_back(f.Node(id, p.a, p.side, p.height, what.c_str()));
+      if (cue != -1) nodes.back().Cue[0] = cue;
+    };
+    node(turn.call, Toward(corner, before, lead), name + " call", c.turns[i]);
+    node(turn.start, Toward(corner, before, radius), name + " turn", -1);
+    node(turn.middle, ArcMiddle(corner, before, after, radius), name + " turn", -1);
+    node(turn.end, Toward(corner, after, radius), name, i == 1 ? c.downwind : i == 3 ? c.final : -1);
+  }
+  return nodes;
+}
 
 std::vector<CTrainWaypoint> TakeoffCourse(GameModeId gameMode, const TakeoffCues& c, const Circuit& k) {
   const CourseFrame f(gameMode);
@@ -115,25 +210,28 @@ std::vector<CTrainWaypoint> TakeoffCourse(GameModeId gameMode, const TakeoffCues
                                      f.Node(2, 40, 0, 0, "Engine start"),
                                      f.Node(3, 80, 0, 0, "Line up", c.lineUp),
                                      f.Node(5, k.liftOff, 0, 0, "Lift off", {c.liftOff}),
-                                     f.Node(6, k.climbOut, 0, 500, "Climb out", {c.climb}),
-                                     f.Node(10, k.gearUp, 0, 800, "Gear up", {c.gear}),
-                                     f.Node(22, k.crosswind, 0, kCircuitHeight, "Crosswind", {c.autopilot}),
-                                     f.Node(55, k.crosswind, k.width, kCircuitHeight, "Downwind", {c.downwind}),
-                                     f.Node(kBaseTurn, -k.finalLength, k.width, kCircuitHeight, "Base"),
-                                     f.Node(70, -k.finalLength, 0, k.finalHeight, "Final", {c.final}),
-                                     f.Node(75, kTouchdown, 0, 0, "Touchdown", {c.touchdown}),
-                                     f.Node(80, kRollOut, 0, 0, "Roll out", {c.rollOut}),
-                                     CourseEnd()};
+                                     f.Node(6, k.climbOut, 0, k.gearUpHeight / 2, "Climb out", {c.climb}),
+                                     f.Node(10, k.gearUp, 0, k.gearUpHeight, "Gear up")};
+  for (const CTrainWaypoint& node : CircuitTurns(f, c, k)) course.push_back(node);
+  course.push_back(f.Node(75, kTouchdown, 0, 0, "Touchdown", {c.touchdown}));
+  course.push_back(f.Node(80, kRollOut, 0, 0, "Roll out", {c.rollOut}));
+  course.push_back(CourseEnd());
   if (c.goAhead != -1) {  // the lessons that brief on the ground wait for the trainee's K
     Await(course[1], kAcknowledge, c.goAhead);
     Await(course[2], kAcknowledge, c.engineDone);
     Await(course[3], kNothingTyped, c.rolling, 8);
   }
   SetSpeed(course, k.knots, 60, 40);
-  // Standing and rolling on the runway is never too slow; on the base leg
-  // and the final the trainee flies at his approach speed.
-  for (size_t i : {0, 1, 2, 3, 11, 12}) course[i].Tol[0] = 0;
-  for (size_t i : {9, 10}) course[i].Tol[0] = k.approachKnots;
+  // Standing and rolling on the runway is never too slow; from the
+  // downwind leg on the trainee flies at his approach speed.
+  for (CTrainWaypoint& node : course) {
+    if (node.Id <= 3 || node.Id >= 75) node.Tol[0] = 0;
+    else if (node.Id >= kCircuitTurns[1].end) node.Tol[0] = k.approachKnots;
+    if (node.Id >= 10 && node.Id < 75) {
+      node.Tol[10] = CircuitWarning(k) * (InTurn(node.Id) ? 2 : 1);
+      node.Tol[11] = 2 * node.Tol[10];
+    }
+  }
   return course;
 }
 
@@ -179,8 +277,9 @@ std::vector<CueText> ScriptTexts() {
       {6140, {"Check the fuel."}}, {6141, {"Press K when ready."}}, {6142, {"Good. Let's begin."}},
       {6143, {"Start the engine:", "press K."}}, {6144, {"Engine running."}}, {6145, {"Line up", "on the centre line."}},
       {6146, {"Full power", "on my call."}}, {6147, {"Release the brakes."}}, {6148, {"Ready to roll."}},
-      {6150, {"Roll now."}}, {6153, {"Lift off."}}, {6154, {"Climb out."}}, {6155, {"Gear up now."}},
-      {6151, {"You are airborne."}}, {6152, {"Raise the gear."}}, {6156, {"Turn crosswind."}},
+      {6150, {"Roll now."}}, {6153, {"Lift off."}}, {6154, {"Climb out."}},
+      {6151, {"You are airborne."}}, {6152, {"Raise the gear."}}, {6156, {"Turn right: crosswind."}},
+      {6157, {"Turn right: downwind."}}, {6158, {"Turn right: base leg."}}, {6159, {"Turn right: final."}},
       {6161, {"Downwind leg."}}, {6162, {"Gear down."}}, {6163, {"Check: gear down!"}},
       {6164, {"On final."}}, {6165, {"Touch down", "in the box."}}, {6166, {"Roll out."}},
       {6167, {"You did not", "take off."}}, {6168, {"Are you there?", "Press K."}}, {6169, {"Skipping ahead."}},
@@ -193,7 +292,8 @@ std::vector<CueText> ScriptTexts() {
       {6440, {"Start the engine:", "press K."}}, {6441, {"Engine running."}}, {6412, {"Line up", "on the centre line."}},
       {6413, {"Full power", "on my call."}}, {6414, {"Release the brakes."}}, {6415, {"Ready to roll."}},
       {6417, {"Roll now."}}, {6418, {"You are airborne."}}, {6419, {"Raise the gear."}}, {6420, {"Lift off."}},
-      {6421, {"Climb out."}}, {6422, {"Gear up now."}}, {6423, {"Turn crosswind."}}, {6428, {"Downwind leg."}},
+      {6421, {"Climb out."}}, {6423, {"Turn right: crosswind."}}, {6424, {"Turn right: downwind."}},
+      {6425, {"Turn right: base leg."}}, {6426, {"Turn right: final."}}, {6428, {"Downwind leg."}},
       {6429, {"Gear down."}}, {6430, {"Check: gear down!"}}, {6431, {"On final."}},
       {6432, {"Touch down", "in the box."}}, {6433, {"Roll out."}}, {6434, {"You did not", "take off."}},
       {6435, {"Are you there?", "Press K."}}, {6436, {"Skipping ahead."}}, {6437, {"We will try", "another time."}},
@@ -203,7 +303,8 @@ std::vector<CueText> ScriptTexts() {
       {6541, {"Hands off for now."}}, {6542, {"Let's begin."}}, {6543, {"Line up", "on the centre line."}},
       {6544, {"Release the brakes!"}}, {6567, {"Follow the leader."}}, {6545, {"You are airborne."}},
       {6546, {"Raise the gear."}}, {6547, {"Full power."}}, {6548, {"Lift off."}}, {6549, {"Autopilot is on."}},
-      {6550, {"Climb out."}}, {6551, {"Gear up now."}}, {6552, {"Turn crosswind."}}, {6556, {"Downwind leg."}},
+      {6550, {"Climb out."}}, {6552, {"Turn right: crosswind."}}, {6553, {"Turn right: downwind."}},
+      {6554, {"Turn right: base leg."}}, {6555, {"Turn right: final."}}, {6556, {"Downwind leg."}},
       {6557, {"Gear down."}}, {6558, {"On final."}}, {6559, {"Touch down", "in the box."}}, {6560, {"Roll out."}},
       {6561, {"That landing", "was no good."}}, {6562, {"Too long."}}, {6563, {"Too hard."}},
       {6564, {"Off the runway."}}, {6565, {"Good landing."}},
@@ -212,7 +313,8 @@ std::vector<CueText> ScriptTexts() {
       {6706, {"Hands off for now."}}, {6707, {"Let's begin."}}, {6708, {"Line up", "on the centre line."}},
       {6709, {"Release the brakes!"}}, {6732, {"Follow the leader."}}, {6710, {"You are airborne."}},
       {6711, {"Raise the gear."}}, {6712, {"Full power."}}, {6713, {"Lift off."}}, {6714, {"Autopilot is on."}},
-      {6715, {"Climb out."}}, {6716, {"Gear up now."}}, {6717, {"Turn crosswind."}}, {6721, {"Downwind leg."}},
+      {6715, {"Climb out."}}, {6717, {"Turn right: crosswind."}}, {6718, {"Turn right: downwind."}},
+      {6719, {"Turn right: base leg."}}, {6720, {"Turn right: final."}}, {6721, {"Downwind leg."}},
       {6722, {"Gear down."}}, {6723, {"On final."}}, {6724, {"Touch down", "in the box."}}, {6725, {"Roll out."}},
       {6726, {"That landing", "was no good."}}, {6727, {"Too long."}}, {6728, {"Too hard."}},
       {6729, {"Off the runway."}}, {6730, {"Good landing."}},
@@ -229,16 +331,22 @@ std::vector<CueText> ScriptTexts() {
   };
 }
 
+// The words of a cue that a coach speaks for left and right alike: rows 0
+// and 1 (left, right), then rows 2 and 3 (far left, far right).
+const char* const kEitherSideTexts[2][5] = {
+    {"", "Off course.", "Still drifting off.", "Good, coming back.", "Off course. Next point."},
+    {"", "Far off course.", "Too far off. Lesson ends soon.", "", ""},
+};
 // The coach's rows by their meaning.
 const char* const kRowTexts[17][5] = {
     {"", "Left of course.", "Still drifting left.", "Good, coming back.", "Left. Next point."},
     {"", "Right of course.", "Still drifting right.", "Good, coming back.", "Right. Next point."},
-    {"", "Far left of course.", "Too far off: the lesson ends.", "", ""},
-    {"", "Far right of course.", "Too far off: the lesson ends.", "", ""},
+    {"", "Far left of course.", "Too far off. Lesson ends soon.", "", ""},
+    {"", "Far right of course.", "Too far off. Lesson ends soon.", "", ""},
     {"", "You are high.", "Still high.", "Come down.", ""},
     {"", "You are low.", "Still low.", "Climb.", ""},
-    {"", "Far too high.", "Too far off: the lesson ends.", "", ""},
-    {"", "Far too low.", "Too far off: the lesson ends.", "", ""},
+    {"", "Far too high.", "Too far off. Lesson ends soon.", "", ""},
+    {"", "Far too low.", "Too far off. Lesson ends soon.", "", ""},
     {"", "Too fast.", "Throttle back.", "Still too fast.", "Slow down."},
     {"", "Too slow.", "More power.", "Still too slow.", "Speed up."},
     {"", "Look around.", "Check your six.", "Watch the horizon.", "Eyes outside."},
@@ -249,34 +357,6 @@ const char* const kRowTexts[17][5] = {
     {"", "", "", "", ""},
     {"", "Hands off the stick.", "Let me fly.", "", ""},
 };
-// Cue numbers of the coach rows of the four course tables (types 1, 2, 3/4, 5/6).
-const int32_t kCoachCues[4][17][5] = {
-    {{-1, 6074, 6075, 6076, 6091}, {-1, 6070, 6071, 6072, 6091}, {-1, 6077, 6093, 6093, 6093},
-     {-1, 6073, 6093, 6093, 6093}, {-1, 6081, 6082, 6081, -1},   {-1, 6078, 6079, 6078, -1},
-     {-1, 6083, 6093, -1, -1},     {-1, 6080, 6093, -1, -1},     {-1, 6084, 6086, 6085, 6086},
-     {-1, 6084, 6086, 6084, 6085}, {-1, 6087, 6088, 6089, 6090}, {-1, 6101, 6102, 6103, 6101},
-     {-1, 6094, 6095, 6096, 6097}, {6105, 6098, 6099, 6100, -1}, {-1, -1, -1, -1, -1},
-     {-1, -1, -1, -1, -1},         {-1, 6104, 6106, -1, -1}},
-    {{-1, 6333, 6334, 6335, 6350}, {-1, 6329, 6330, 6331, 6350}, {-1, 6336, 6352, 6352, 6352},
-     {-1, 6332, 6352, 6352, 6352}, {-1, 6340, 6341, 6340, -1},   {-1, 6337, 6338, 6337, -1},
-     {-1, 6342, 6352, -1, -1},     {-1, 6339, 6352, -1, -1},     {-1, 6343, 6345, 6344, 6345},
-     {-1, 6343, 6345, 6343, 6344}, {-1, 6346, 6347, 6348, 6349}, {-1, 6360, 6361, 6362, 6360},
-     {-1, 6353, 6354, 6355, 6356}, {6364, 6357, 6358, 6359, -1}, {-1, -1, -1, -1, -1},
-     {-1, -1, -1, -1, -1},         {-1, 6363, 6365, -1, -1}},
-    {{-1, -1, -1, -1, -1},         {-1, -1, -1, -1, -1},         {-1, 6073, 6217, 6217, 6217},
-     {-1, 6073, 6217, 6217, 6217}, {-1, 6203, 6204, 6205, -1},   {-1, 6200, 6201, 6202, -1},
-     {-1, 6205, 6093, -1, -1},     {-1, 6202, 6093, -1, -1},     {-1, 6206, 6207, 6208, 6208},
-     {-1, 6206, 6209, 6210, 6210}, {-1, 6211, 6212, 6213, 6214}, {-1, 6222, 6223, 6224, 6101},
-     {-1, 6218, 6219, 6220, 6221}, {6226, 6098, 6099, 6100, -1}, {-1, -1, -1, -1, -1},
-     {-1, -1, -1, -1, -1},         {-1, 6225, 6106, -1, -1}},
-    {{-1, 6484, 6485, 6486, 6504}, {-1, 6480, 6481, 6482, 6504}, {-1, 6487, 6506, 6506, 6506},
-     {-1, 6483, 6506, 6506, 6506}, {-1, 6491, 6492, 6491, -1},   {-1, 6488, 6489, 6488, -1},
-     {-1, 6493, 6506, -1, -1},     {-1, 6490, 6506, -1, -1},     {-1, 6494, 6496, 6495, 6494},
-     {-1, 6494, 6498, 6499, 6498}, {-1, 6500, 6501, 6502, 6503}, {-1, 6514, 6516, 6514, 6515},
-     {-1, 6507, 6510, 6509, 6508}, {6518, 6511, 6512, 6513, -1}, {-1, -1, -1, -1, -1},
-     {-1, -1, -1, -1, -1},         {-1, 6517, 6517, -1, -1}},
-};
-
 // The map's name of a cue number ("TR3_7" for 6141); empty for the cues
 // that have no name (6567 and 6732).
 std::string CueName(int32_t cue) {
@@ -300,16 +380,34 @@ std::vector<CTrainWaypoint> TrainingCourse(GameModeId gameMode) {
     case kNavigationT6:
       return NavCourse(gameMode, {5, 6, 7, 8, 10, 11, 12},
                        {{6107, 6108}, {6109, 6110, 6111, 6112, 6113, 6114, 6115}, 6216});
-    case kTakeoffYak18:
-      return TakeoffCourse(gameMode, {{6404, 6405, 6406, 6407, 6408, 6409, 6410}, 6411, 6441, {6412, 6413, 6414, 6415},
-                                      6417, 6420, 6421, 6422, 6423, 6428, 6431, 6432, 6433}, kPropCircuit);
-    case kTakeoffMig15Uti:
-      return TakeoffCourse(gameMode, {{}, -1, -1, {}, -1, 6713, 6715, 6716, 6717, 6721, 6723, 6724, 6725}, kJetCircuit);
-    case kTakeoffT6:
-      return TakeoffCourse(gameMode, {{6135, 6136, 6137, 6138, 6139, 6140, 6141}, 6142, 6144, {6145, 6146, 6147, 6148},
-                                      6150, 6153, 6154, 6155, 6156, 6161, 6164, 6165, 6166}, kPropCircuit);
-    case kTakeoffT33:
-      return TakeoffCourse(gameMode, {{}, -1, -1, {6547}, -1, 6548, 6550, 6551, 6552, 6556, 6558, 6559, 6560}, kJetCircuit);
+    case kTakeoffYak18: {
+      constexpr TrainingVoices v = kYak18TakeoffVoices;
+      const PropTakeoffCues& s = kYak18Cues;
+      return TakeoffCourse(gameMode, {{s.briefing, v(2), v(3), v(4), v(5), v(6), s.briefed}, s.goAhead, s.engineDone,
+                                      {v(9), v(10), v(11), s.lineUp}, s.rolling, v(17), v(18),
+                                      {v(20), v(21), v(22), v(23)}, s.downwind, v(28), v(29), v(30)},
+                           kPropCircuit);
+    }
+    case kTakeoffMig15Uti: {
+      constexpr TrainingVoices v = kMig15TakeoffVoices;
+      return TakeoffCourse(gameMode, {{}, -1, -1, {}, -1, v(10), v(12), {v(14), v(15), v(16), v(17)},
+                                      kMig15Cues.downwind, v(20), v(21), v(22)},
+                           kJetCircuit);
+    }
+    case kTakeoffT6: {
+      constexpr TrainingVoices v = kT6TakeoffVoices;
+      const PropTakeoffCues& s = kT6Cues;
+      return TakeoffCourse(gameMode, {{s.briefing, v(2), v(3), v(4), v(5), v(6), s.briefed}, s.goAhead, s.engineDone,
+                                      {v(11), v(12), v(13), s.lineUp}, s.rolling, v(19), v(20),
+                                      {v(22), v(23), v(24), v(25)}, s.downwind, v(30), v(31), v(32)},
+                           kPropCircuit);
+    }
+    case kTakeoffT33: {
+      constexpr TrainingVoices v = kT33TakeoffVoices;
+      return TakeoffCourse(gameMode, {{}, -1, -1, {v(9)}, -1, v(10), v(12), {v(14), v(15), v(16), v(17)},
+                                      kT33Cues.downwind, v(20), v(21), v(22)},
+                           kJetCircuit);
+    }
     case kGroundAttackYak9: return GroundAttackCourse(gameMode, {2}, {6983, 6984}, 6989, {{6985, 6986}});
     case kGroundAttackF51:
       return GroundAttackCourse(gameMode, {2, 3, 4}, {6881, 6882}, 6894,
@@ -334,9 +432,20 @@ std::vector<CueText> StandInCueTexts() {
     texts.push_back({cue, lines});
   };
   for (const CueText& text : ScriptTexts()) add(text.cue, text.lines);
+  // A cue a coach speaks for left and right alike names neither side.
+  for (const CourseTable* table : kCourseTables) {
+    for (size_t pair = 0; pair < 2; ++pair) {
+      const auto &left = (*table)[2 * pair], &right = (*table)[2 * pair + 1];
+      for (size_t column = 0; column < 5; ++column) {
+        if (left[column] == right[column]) add(left[column], {kEitherSideTexts[pair][column]});
+      }
+    }
+  }
   for (int32_t row = 0; row < 17; ++row) {
     for (int32_t column = 0; column < 5; ++column) {
-      for (const auto& table : kCoachCues) add(table[row][column], {kRowTexts[row][column]});
+      for (const CourseTable* table : kCourseTables) {
+        add((*table)[size_t(row)][size_t(column)], {kRowTexts[row][column]});
+      }
     }
   }
   return texts;

@@ -85,6 +85,7 @@
 #include <cmath>
 
 #include "core/net_message.h"
+#include "core/units.h"
 #include "platform/byte_order.h"
 #include "sim/slot_overrides.h"
 #include "tests/net/hostile_peer/lossy_link.h"
@@ -359,7 +360,7 @@ int Trust(uint16_t enumerationPort, const std::string& file) {
 // or south-east of where this peer read the aircraft nearest the start
 // circle's centre (the host's or the joiner's), heading for it, at the
 // start height and speed.
-constexpr float kStartSpeed = kNetworkStartMph * 5280.0f / 3600.0f;
+constexpr float kStartSpeed = kNetworkStartMph * kMissionFeetPerSecondPerMph<float>;
 
 NetPlaneState StartState(int32_t id, int32_t place, const std::map<int32_t, NetPlaneState>& states) {
   const auto fromCentre = [](const NetPlaneState& s) {
