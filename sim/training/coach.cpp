@@ -45,7 +45,9 @@ void CTraining::ClearChecks() {
 }
 
 // Left and right: the first warning, or the trend against the 5-frame mean.
-// Close to the next waypoint the first warning skips that waypoint.
+// Close to the next waypoint the first warning skips that waypoint: it
+// counts as reached, so its calls follow the warning (a trainee who
+// overshot a turn still hears where the course turns next).
 void CTraining::ReactLeftRight(int32_t row) {
   CheckRecord& check = Checks[size_t(row)];
   if (check.Count > 0) {
@@ -54,7 +56,7 @@ void CTraining::ReactLeftRight(int32_t row) {
     if (side < mean) PlayCue(Cue(row, 3), kAtOnce);
   } else if (CurrentLeg.ToGo < kSkipDistance) {
     PlayCue(Cue(row, 4), kAtOnce);
-    if (pCurrent->HasLegAhead()) pCurrent = pCurrent->pNext;
+    if (pCurrent->HasLegAhead()) AdvanceToNext();
   } else {
     PlayCue(Cue(row, 1), kAtOnce);
   }

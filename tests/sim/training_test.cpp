@@ -227,13 +227,22 @@ TEST_F(TrainingFixture, SidewaysWarningsTrendsAndTheTakeOver) {
   EXPECT_EQ(plane->bInputLocked, 0);
 }
 
+// The skipped waypoint counts as reached: its call (a turn) is still
+// spoken, after the warning, so a trainee off the line is still told where
+// the course turns.
 TEST_F(TrainingFixture, ASidewaysWarningNearTheNextWaypointSkipsIt) {
-  CTraining& t = Start(kNavigationT6, NorthCourse({0, 1, 2}));
+  const int32_t turn = TrainingCue(3, 22);
+  std::vector<CTrainWaypoint> course = NorthCourse({0, 1, 2});
+  course[1].Cue[0] = turn;
+  CTraining& t = Start(kNavigationT6, course);
   plane->fSpeed = 150 * kFeetPerSecondForKnots;
   plane->vPosition = {16000, -1500, kAltitudeZ};  // left, 4,000 ft before node 1
   Frame(10);
   EXPECT_EQ(Cues(), Cs{"6091"});  // cue 0.4
   EXPECT_EQ(t.pCurrent->Id, 1);
+  Finished(6091);
+  Frame(11);
+  EXPECT_EQ(Cues(), Cs{std::to_string(turn)});
 }
 
 TEST_F(TrainingFixture, HeightAndSpeedChecksStepThroughTheirCues) {

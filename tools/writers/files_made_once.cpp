@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <random>
 #include <sstream>
@@ -17,12 +18,11 @@ namespace fs = std::filesystem;
 constexpr const char* kKeyFile = "key";
 constexpr const char* kFilesFolder = "files";
 
-// The folder name of a key: a hash of its text (FNV-1a), in hex.
+// The folder name of a key: a hash of its text, in hex. The folders are
+// the program's own, so the hash need only agree between its runs.
 std::string KeyFolderName(const std::string& key) {
-  uint64_t hash = 14695981039346656037ull;
-  for (unsigned char c : key) hash = (hash ^ c) * 1099511628211ull;
   std::ostringstream name;
-  name << std::hex << hash;
+  name << std::hex << std::hash<std::string>{}(key);
   return name.str();
 }
 
@@ -40,7 +40,6 @@ bool MakeKept(const fs::path& folder, const std::string& key, const FolderMaker&
   const fs::path scratch = folder.parent_path() / (folder.filename().string() + ".making-" +
                                                    std::to_string(std::random_device{}()));
   fs::remove_all(scratch, ec);
-  fs::create_directories(scratch, ec);
   fs::create_directories(scratch / kFilesFolder, ec);
   std::ofstream(scratch / kKeyFile, std::ios::binary) << key;
   if (!make(scratch / kFilesFolder, error)) {
