@@ -60,7 +60,7 @@ void CTraining::ScoreImpact() {
 void CTraining::Rearm() {
   if (!IsGroundAttackLesson()) return;
   CPlaneObject& plane = *pPlane;
-  const BombRack& rack = GroundAttackLessonOf(TrainingType).Bombs;
+  const BombHardPoints& rack = GroundAttackLessonOf(TrainingType).Bombs;
   int32_t count = 0, part = 0;
   Vec3* points = nullptr;
   switch (StoreKind) {
