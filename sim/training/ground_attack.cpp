@@ -16,7 +16,6 @@ namespace {
 constexpr float kScoreDelay = 5.0f;
 constexpr float kTargetRadius = 75.0f;
 constexpr float kScoredRange = kFeetPerMile;
-constexpr int32_t kScoreRow = 17;
 
 constexpr int32_t kBombPart = 34, kRocketPart = 20, kNapalmPart = 32;
 
