@@ -3,8 +3,9 @@
 // the same fighter about four times as fast at 900 ft/s as at 250), so in
 // the air a held key asks for a rate of turn rather than a deflection: Left
 // or Right for a roll rate that grows from 11 to 40 degrees a second over
-// the first 0.8 s of the hold, Up or Down for the nose to move 5 degrees a
-// second faster than it moved as the key went down; but the rate built on
+// the first 0.8 s of the hold, Up or Down for the nose to move faster than
+// it moved as the key went down, by 3.3 degrees a second at first and 5
+// after 0.3 s (so a tap moves the nose by a little); but the rate built on
 // is for a pull at least and for a push at most that of a steady level turn
 // at the aircraft's bank, so a pull in a turn tightens it and raises the
 // nose however slowly it turned before, while a push lowers a nose that
