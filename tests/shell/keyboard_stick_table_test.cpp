@@ -359,9 +359,9 @@ TEST_P(KeyboardStickAtEveryPassLength, TapsAndHoldsTurnAlike) {
   };
   Figure figures[] = {
       {"bank by a 96-ms tap of Right", 1.0f, 2.0f, 0.3f},
-      {"nose up by a 96-ms tap of Down", 0.1f, 1.2f, 0.3f},
-      {"nose down by Up held 1.15 s", 2.5f, 8.0f, 1.5f},
-      {"nose up by Down held 1.15 s", 2.5f, 9.0f, 1.5f},
+      {"nose up by a 96-ms tap of Down", 0.1f, 0.9f, 0.3f},
+      {"nose down by Up held 1.15 s", 2.5f, 6.6f, 1.5f},
+      {"nose up by Down held 1.15 s", 3.5f, 6.6f, 1.0f},
       {"bank as Left held 1.9 s is let go", 55.0f, 80.0f, 3.0f},
       {"bank on after Left let go", -3.0f, 10.0f, 5.0f},
       {"bank by Left held 1.9 s, stopped", 55.0f, 85.0f, 3.0f},
