@@ -43,6 +43,32 @@ if(KELVO_FUZZ)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The engine's libraries and the tools compile their files in groups
+# (KELVO_UNITY_ENGINE), parsing the standard and the engine's headers once
+# per group instead of once per file. The files named in unity_alone.cmake
+# compile alone. Sixteen files a group: the 139 grouped files of kelvo_sim,
+# kelvo_career and kelvo_writers took 138 processor seconds in groups of
+# four, 101 in groups of eight and 84 in groups of sixteen (gcc -O2 -g1).
+include(${CMAKE_CURRENT_LIST_DIR}/unity_alone.cmake)
+set(KELVO_UNITY_ENGINE_BATCH_SIZE 16)
+# kelvo_unity_engine(TARGET): TARGET compiles its files in groups.
+function(kelvo_unity_engine target)
+  if(NOT KELVO_UNITY_ENGINE)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${KELVO_UNITY_ENGINE_BATCH_SIZE})
+  # gcc's -Wsubobject-linkage, meant for headers, would take every file of a
+  # group but the first for one. Turned off in the groups' own sources, so
+  # that the files compiled alone keep the flags, and the cached objects, of
+  # a build without groups.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    set_target_properties(${target} PROPERTIES
+      UNITY_BUILD_CODE_BEFORE_INCLUDE "#pragma GCC diagnostic ignored \"-Wsubobject-linkage\"")
+  endif()
+  # Source properties belong to the folder that makes the target.
+  set_source_files_properties(${KELVO_UNITY_ALONE} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+endfunction()
+
 # Every library target made here, so that tests, tools and benchmarks can link
 # the whole engine through one name.
 set_property(GLOBAL PROPERTY KELVO_LIBRARIES "")
@@ -67,5 +93,6 @@ function(kelvo_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_compile_options(${name} PRIVATE ${KELVO_WARNINGS})
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
+  kelvo_unity_engine(${name})
   set_property(GLOBAL APPEND PROPERTY KELVO_LIBRARIES ${name})
 endfunction()

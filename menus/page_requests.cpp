@@ -35,8 +35,11 @@ void CMenuPage::PushRequest(int32_t kind, const char* name, int32_t value, int32
   if (queue.Count >= kMaxRequests || kind < 0 || kind > kMaxKind) return;
   const int32_t i = queue.Count++;
   queue.Kinds[i] = kind;
-  std::strncpy(queue.Names[i], name ? name : "", kRequestNameSize - 1);
-  queue.Names[i][kRequestNameSize - 1] = '\0';
+  // Longer names are cut to the slot, which always ends the name.
+  const char* text = name ? name : "";
+  const size_t length = strnlen(text, kRequestNameSize - 1);
+  std::memcpy(queue.Names[i], text, length);
+  queue.Names[i][length] = '\0';
   queue.Values[i] = value;
   queue.Values2[i] = value2;
 }

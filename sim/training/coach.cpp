@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "sim/plane/plane_object.h"
-#include "sim/training/lessons/course_tables.h"
 #include "sim/training/training.h"
 
 namespace {
@@ -15,14 +14,10 @@ namespace {
 constexpr float kTakeOverEnd = 25.0f;
 constexpr float kSkipDistance = 5000.0f;
 constexpr int32_t kPraiseStep = 90, kPraiseAfterWarning = 30;
-enum Row : int32_t {
-  kLeft = 0, kRight = 1, kFarLeft = 2, kFarRight = 3, kAbove = 4, kBelow = 5, kFarAbove = 6, kFarBelow = 7,
-  kTooFast = kTooFastRow, kTooSlow = kTooSlowRow, kPraise = 12, kLessonEnd = 14,
-};
 
 }  // namespace
 
-bool CTraining::Due(int32_t row) const {
+bool CTraining::Due(CueRow row) const {
   const CheckRecord& check = Checks[size_t(row)];
   return check.Count == 0 || Seconds() > int32_t(check.LastTime) + check.Interval;
 }
@@ -49,7 +44,7 @@ void CTraining::ClearChecks() {
 // Close to the next waypoint the first warning skips that waypoint: it
 // counts as reached, so its calls follow the warning (a trainee who
 // overshot a turn still hears where the course turns next).
-void CTraining::ReactLeftRight(int32_t row) {
+void CTraining::ReactLeftRight(CueRow row) {
   CheckRecord& check = Checks[size_t(row)];
   if (check.Count > 0) {
     const float side = std::fabs(CurrentLeg.Side), mean = std::fabs(fSideMean);
@@ -65,7 +60,7 @@ void CTraining::ReactLeftRight(int32_t row) {
   check.LastTime = fNow;
 }
 
-void CTraining::ReactFarOff(int32_t row) {
+void CTraining::ReactFarOff(CueRow row) {
   CheckRecord& check = Checks[size_t(row)];
   check.Count = std::min(check.Count + 1, 2);
   PlayCue(Cue(row, check.Count), kInterrupt);
@@ -77,10 +72,10 @@ void CTraining::ReactFarOff(int32_t row) {
 }
 
 void CTraining::ReactFarAbove() {
-  CheckRecord& check = Checks[kFarAbove];
+  CheckRecord& check = Checks[kFarAboveRow];
   check.Count = std::min(check.Count + 1, 2);
   if (check.Count == 2 && !bTakenOver) {
-    PlayCue(Cue(kFarAbove, 2), kInterrupt);
+    PlayCue(Cue(kFarAboveRow, 2), kInterrupt);
     bTakenOver = 1;
     fTakenOverTime = fNow;
   }
@@ -88,17 +83,17 @@ void CTraining::ReactFarAbove() {
 
 // Above, below and too slow step through their cues 1..5, where cue 5 is
 // the first entry of the next row.
-void CTraining::ReactStepping(int32_t row) {
+void CTraining::ReactStepping(CueRow row) {
   CheckRecord& check = Checks[size_t(row)];
   check.Count = check.Count == 5 ? 1 : check.Count + 1;
-  PlayCue(CueTable[size_t(row * kCueRowSize + check.Count)], kAtOnce);
+  PlayCue(CueTable[size_t(row * kCuesPerRow + check.Count)], kAtOnce);
   check.LastTime = fNow;
 }
 
 void CTraining::ReactTooFast() {
-  CheckRecord& check = Checks[kTooFast];
+  CheckRecord& check = Checks[kTooFastRow];
   check.Count = check.Count <= 1 ? 1 : check.Count + 1;
-  PlayCue(Cue(kTooFast, check.Count), kAtOnce);
+  PlayCue(Cue(kTooFastRow, check.Count), kAtOnce);
   check.LastTime = fNow;
 }
 
@@ -109,7 +104,7 @@ void CTraining::CheckDeviation() {
   // the coach speaks.
   if (bTakenOver && bEndAfterTakeOver && fNow > fTakenOverTime + kTakeOverEnd) {
     bLessonOver = 1;
-    PlayCue(Cue(kLessonEnd, 1), kInterrupt);
+    PlayCue(Cue(kLessonEndRow, 1), kInterrupt);
     pPlane->bInputLocked = 0;
     return;
   }
@@ -119,38 +114,38 @@ void CTraining::CheckDeviation() {
   // not yet heard "Turn crosswind." is soon far off the crosswind leg.
   if (WaypointCallsPending()) return;
   // Each finding: the deviation flag, and the row's reaction when due.
-  auto found = [this](int32_t row, auto react) {
+  auto found = [this](CueRow row, auto react) {
     bDeviation = 1;
     if (Due(row)) react();
   };
   const float side = CurrentLeg.Side, vertical = CurrentLeg.Vertical;
-  auto clear = [this](int32_t a, int32_t b) { Checks[size_t(a)].Count = Checks[size_t(b)].Count = 0; };
+  auto clear = [this](CueRow a, CueRow b) { Checks[size_t(a)].Count = Checks[size_t(b)].Count = 0; };
 
-  if (side > tol[11]) found(kFarRight, [&] { ReactFarOff(kFarRight); });
-  else if (side > tol[10]) found(kRight, [&] { ReactLeftRight(kRight); });
-  else clear(kRight, kFarRight);
-  if (side < -tol[11]) found(kFarLeft, [&] { ReactFarOff(kFarLeft); });
-  else if (side < -tol[10]) found(kLeft, [&] { ReactLeftRight(kLeft); });
-  else clear(kLeft, kFarLeft);
+  if (side > tol[11]) found(kFarRightRow, [&] { ReactFarOff(kFarRightRow); });
+  else if (side > tol[10]) found(kRightRow, [&] { ReactLeftRight(kRightRow); });
+  else clear(kRightRow, kFarRightRow);
+  if (side < -tol[11]) found(kFarLeftRow, [&] { ReactFarOff(kFarLeftRow); });
+  else if (side < -tol[10]) found(kLeftRow, [&] { ReactLeftRight(kLeftRow); });
+  else clear(kLeftRow, kFarLeftRow);
 
-  if (vertical > tol[6]) found(kFarAbove, [&] { ReactFarAbove(); });
-  else if (vertical > tol[4]) found(kAbove, [&] { ReactStepping(kAbove); });
-  else clear(kAbove, kFarAbove);
-  if (vertical < -tol[7]) found(kFarBelow, [&] { ReactFarOff(kFarBelow); });
-  else if (vertical < -tol[5]) found(kBelow, [&] { ReactStepping(kBelow); });
-  else clear(kBelow, kFarBelow);
+  if (vertical > tol[6]) found(kFarAboveRow, [&] { ReactFarAbove(); });
+  else if (vertical > tol[4]) found(kAboveRow, [&] { ReactStepping(kAboveRow); });
+  else clear(kAboveRow, kFarAboveRow);
+  if (vertical < -tol[7]) found(kFarBelowRow, [&] { ReactFarOff(kFarBelowRow); });
+  else if (vertical < -tol[5]) found(kBelowRow, [&] { ReactStepping(kBelowRow); });
+  else clear(kBelowRow, kFarBelowRow);
 
-  if (fKnots > tol[0] + tol[1]) found(kTooFast, [&] { ReactTooFast(); });
-  else if (fKnots < tol[0] - tol[2]) found(kTooSlow, [&] { ReactStepping(kTooSlow); });
-  else Checks[kTooFast].LastTime = Checks[kTooSlow].LastTime = fNow;
+  if (fKnots > tol[0] + tol[1]) found(kTooFastRow, [&] { ReactTooFast(); });
+  else if (fKnots < tol[0] - tol[2]) found(kTooSlowRow, [&] { ReactStepping(kTooSlowRow); });
+  else Checks[kTooFastRow].LastTime = Checks[kTooSlowRow].LastTime = fNow;
 
-  CheckRecord& praise = Checks[kPraise];
+  CheckRecord& praise = Checks[kPraiseRow];
   if (Seconds() > int32_t(praise.LastTime) + praise.Interval) {
     praise.LastTime = fNow;
     ++praise.Count;
     praise.Interval = praise.Count * kPraiseStep;
     if (praise.Count > 4) praise.Count = 1;
-    PlayCue(Cue(kPraise, praise.Count), kQueued);
+    PlayCue(Cue(kPraiseRow, praise.Count), kQueued);
   } else if (bDeviation) {
     bDeviation = 0;
     praise.Interval = kPraiseAfterWarning;

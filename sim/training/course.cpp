@@ -78,7 +78,12 @@ void CTraining::AdvanceToNext() {
 }
 
 void CTraining::EnterWaypoint() {
-  for (int32_t row : {0, 1, 2, 3, 6, 7, 11, 13, 14, 15, 16, 17}) Checks[size_t(row)].Count = 0;
+  // The rows that count their remarks anew at every waypoint; above, below,
+  // the speed rows, the view while the lesson runs and praise go on counting.
+  for (CueRow row : {kLeftRow, kRightRow, kFarLeftRow, kFarRightRow, kFarAboveRow, kFarBelowRow, kViewOverRow, kGroundRow,
+                     kLessonEndRow, kSpareRow, kStickRow, kScoreRow}) {
+    Checks[size_t(row)].Count = 0;
+  }
   Lesson = {};
   for (int32_t cue : pCurrent->Cue) {
     if (cue != -1) PlayCue(cue, kQueued);

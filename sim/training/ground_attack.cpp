@@ -16,7 +16,6 @@ namespace {
 constexpr float kScoreDelay = 5.0f;
 constexpr float kTargetRadius = 75.0f;
 constexpr float kScoredRange = kFeetPerMile;
-constexpr int32_t kScoreRow = 17;
 
 constexpr int32_t kBombPart = 34, kRocketPart = 20, kNapalmPart = 32;
 
@@ -60,7 +59,7 @@ void CTraining::ScoreImpact() {
 void CTraining::Rearm() {
   if (!IsGroundAttackLesson()) return;
   CPlaneObject& plane = *pPlane;
-  const BombRack& rack = GroundAttackLessonOf(TrainingType).Bombs;
+  const BombHardPoints& rack = GroundAttackLessonOf(TrainingType).Bombs;
   int32_t count = 0, part = 0;
   Vec3* points = nullptr;
   switch (StoreKind) {

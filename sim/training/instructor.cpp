@@ -18,7 +18,6 @@ constexpr int16_t kCockpitView6 = 262;
 constexpr float kGroundWarning = 5.0f;      // seconds to the ground
 constexpr float kRecoveredHeight = 500.0f;  // feet above the ground
 constexpr float kLevelDegrees = 5.0f;
-constexpr int32_t kViewRunning = 10, kViewOver = 11, kGroundRow = 13;
 
 void CopyOrient(const float (&from)[3][3], float (&to)[3][3]) {
   for (int row = 0; row < 3; ++row) {
@@ -63,7 +62,7 @@ void CTraining::HandOver() {
 void CTraining::ViewCue() {
   const int16_t view = pPlane->ViewCode;
   if (view == kCockpitView6 && PrevViewCode != kCockpitView6) {
-    const int32_t row = bLessonOver ? kViewOver : kViewRunning;
+    const CueRow row = bLessonOver ? kViewOverRow : kViewRunningRow;
     CheckRecord& check = Checks[size_t(row)];
     check.Count = check.Count >= 4 ? 1 : check.Count + 1;
     PlayCue(Cue(row, check.Count), kAtOnce);

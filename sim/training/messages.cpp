@@ -15,8 +15,6 @@ namespace {
 
 constexpr float kStickCueGap = 15.0f;
 constexpr float kStickFree = 0.5f;
-constexpr int32_t kStickRow = 16;
-constexpr int32_t kEndRow = 14;
 
 }  // namespace
 
@@ -82,7 +80,7 @@ void CTraining::ReadCharacter(int32_t character) {
       if (!bLessonOver) {
         bLessonOver = 1;
         RemoveCueText(PlayingCue);
-        PlayCue(Cue(kEndRow, 1), kInterrupt);
+        PlayCue(Cue(kLessonEndRow, 1), kInterrupt);
       }
       pPlane->bInputLocked = 0;
       break;

@@ -24,6 +24,7 @@
 #include "core/process.h"
 #include "core/training_lessons.h"
 #include "core/vec3.h"
+#include "sim/training/cue_rows.h"
 #include "sim/training/sound_map.h"
 #include "sim/training/train_waypoint.h"
 
@@ -37,8 +38,6 @@ struct JetTakeoffCues;
 class CTraining : public CProcessObj {
  public:
   static constexpr uint32_t kClassMask = CONTROL_MESSAGE_CLASS | STREAM_DONE_MESSAGE_CLASS | WEAPON_IMPACT_MESSAGE_CLASS;
-  static constexpr int32_t kNumCueRows = 18;
-  static constexpr int32_t kCueRowSize = 5;
   static constexpr int32_t kNumSlots = kNumMissionSlots;
   static constexpr int32_t kQueueSize = 15;
   static constexpr int32_t kMaxImpacts = 8;
@@ -169,8 +168,8 @@ class CTraining : public CProcessObj {
   void StepGroundAttack();
 
   // Cue r.c of the table, and setting a row.
-  int32_t Cue(int32_t row, int32_t column) const { return CueTable[row * kCueRowSize + column]; }
-  void SetCueRow(int32_t row, std::array<int32_t, kCueRowSize> cues);
+  int32_t Cue(CueRow row, int32_t column) const { return CueTable[size_t(row * kCuesPerRow + column)]; }
+  void SetCueRow(CueRow row, const CueRowCues& cues);
   // The lessons' plane terms.
   void EngageAltitudeHold();
   // The instructor takes the stick while he briefs and closes the throttle
@@ -207,8 +206,8 @@ class CTraining : public CProcessObj {
   StartState PlayerStart;
   std::array<StartState, kNumSlots> Starts;  // the other aircraft, by slot
 
-  std::array<int32_t, kNumCueRows * kCueRowSize> CueTable{};
-  std::array<CheckRecord, kNumCueRows> Checks;
+  std::array<int32_t, kCueRows * kCuesPerRow> CueTable{};
+  std::array<CheckRecord, kCueRows> Checks;
   LessonCounters Lesson;
   int32_t bGoodTouchdown = 0;  // B: a good touchdown inside the landing box
 
@@ -262,12 +261,12 @@ class CTraining : public CProcessObj {
   void EndTurnOf(int32_t cue);
   void ShowCaption();
   void LandingEnd();
-  void ReactLeftRight(int32_t row);
-  void ReactFarOff(int32_t row);
+  void ReactLeftRight(CueRow row);
+  void ReactFarOff(CueRow row);
   void ReactFarAbove();
-  void ReactStepping(int32_t row);
+  void ReactStepping(CueRow row);
   void ReactTooFast();
-  bool Due(int32_t row) const;
+  bool Due(CueRow row) const;
   bool WaypointCallsPending() const;
   void ClearChecks();
   void ViewCue();

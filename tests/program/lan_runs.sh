@@ -145,7 +145,13 @@ check_slots() {
 # stalls (most while its flight loads, for long in a slow build) may come
 # back with its clock further off until the host has its states, so a
 # sample counts only when neither run has stalled (gone more than 3 s
-# without a sample) in the 5 s before it.
+# without a sample) in the 5 s before it. A joiner's first clock comes from
+# one round trip, and on a loaded machine (eight sanitized runs on two
+# processors) that trip may take seconds: the clock then says how far off
+# it may be (the trace's third figure) until the host's next answers
+# narrow it. Such a settling clock may be that far off and a little more
+# (the host's samples are 2 s apart), never more; only settled samples
+# (under a second's doubt) count towards the two the check needs.
 clock_check() {  # JOINER_TRACE
   awk -v host="$work/host/trace.txt" '
     BEGIN {
@@ -167,11 +173,16 @@ clock_check() {  # JOINER_TRACE
       before = best; while (before > 1 && hm[before] > $3) before--
       if ($3 - own_stall < 5000 || $3 - stalled[before] < 5000) next
       off = $4 - (hc[best] + ($3 - hm[best])); if (off < 0) off = -off
+      if ($5 > 1000) {
+        if (off > $5 + 250) { print "a settling clock " off " ms off the host'"'"'s, doubting " $5; failed = 1; exit 1 }
+        next
+      }
       if (off > worst) worst = off
       samples++
     }
     END {
-      if (samples < 2) { print "only " samples " clock samples"; exit 1 }
+      if (failed) exit 1
+      if (samples < 2) { print "only " samples + 0 " settled clock samples"; exit 1 }
       if (worst > 1500) { print "a clock " worst " ms off the host'"'"'s"; exit 1 }
     }' "$1"
 }

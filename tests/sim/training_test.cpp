@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/control_messages.h"
@@ -339,7 +340,7 @@ TEST_F(TrainingFixture, CoursePraiseIntervalsByLesson) {
                                                                                   {kTakeoffMig15Uti, 480},
                                                                                   {kTakeoffT6, 540},
                                                                                   {kTakeoffT33, 540}}) {
-    EXPECT_EQ(Start(mode, NorthCourse({0, 1, 2})).Checks[12].Interval, interval) << mode;
+    EXPECT_EQ(Start(mode, NorthCourse({0, 1, 2})).Checks[kPraiseRow].Interval, interval) << mode;
   }
 }
 
@@ -550,7 +551,7 @@ TEST_F(TrainingFixture, WithTheVoiceOffNothingIsSpokenButTheCountersAdvance) {
   Frame(41);
   EXPECT_EQ(Cues(), Cs{});
   EXPECT_TRUE(t.Queue.empty());
-  EXPECT_EQ(t.Checks[9].Count, 2);
+  EXPECT_EQ(t.Checks[kTooSlowRow].Count, 2);
 }
 
 TEST_F(TrainingFixture, KeyWEndsTheLessonWithCue14_1) {
@@ -862,10 +863,10 @@ TEST_F(TrainingFixture, QuittingTheRangeEndsTheLessonOnItsLastCue) {
 // coach's far off, every coach's "next point") names neither side.
 TEST_F(TrainingFixture, ACueSpokenForLeftAndRightNamesNeitherSide) {
   for (const CourseTable* table : kCourseTables) {
-    for (size_t row : {0, 2}) {
-      for (size_t column = 1; column < 5; ++column) {
-        const int32_t cue = (*table)[row][column];
-        if (cue == -1 || cue != (*table)[row + 1][column]) continue;
+    for (const auto& [left, right] : {std::pair{kLeftRow, kRightRow}, std::pair{kFarLeftRow, kFarRightRow}}) {
+      for (size_t column = 1; column < kCuesPerRow; ++column) {
+        const int32_t cue = (*table)[left][column];
+        if (cue == -1 || cue != (*table)[right][column]) continue;
         const std::string words = WordsOf(cue);
         EXPECT_FALSE(words.empty()) << cue;
         for (const char* side : {"left", "Left", "right", "Right"}) {
@@ -882,8 +883,8 @@ TEST_F(TrainingFixture, ACueSpokenForLeftAndRightNamesNeitherSide) {
 TEST_F(TrainingFixture, ACueSpokenForTooFastAndTooSlowNamesNeither) {
   int32_t shared = 0;
   for (const CourseTable* table : kCourseTables) {
-    const auto& fast = (*table)[size_t(kTooFastRow)];
-    const auto& slow = (*table)[size_t(kTooSlowRow)];
+    const auto& fast = (*table)[kTooFastRow];
+    const auto& slow = (*table)[kTooSlowRow];
     for (int32_t cue : fast) {
       if (cue == -1 || std::find(slow.begin(), slow.end(), cue) == slow.end()) continue;
       ++shared;
@@ -1006,7 +1007,7 @@ TEST_F(TrainingFixture, ATraineeLowOnTheFinalShortOfTheRunwayIsToldSo) {
         if (cue != "stop") Finished(std::stoi(cue));
       }
     }
-    const bool toldLow = std::find(cues.begin(), cues.end(), std::to_string(t.Cue(5, 1))) != cues.end();
+    const bool toldLow = std::find(cues.begin(), cues.end(), std::to_string(t.Cue(kBelowRow, 1))) != cues.end();
     EXPECT_TRUE(toldLow) << ::testing::PrintToString(cues);
   }
 }
@@ -1477,12 +1478,12 @@ TEST_F(TrainingFixture, ATraineeWhoDoesWhatTheInstructorSaysWhenHeSaysItPassesEa
       plane->pAIPilot->apSlotPlane[0] = plane;  // the player's own aircraft leads his slot table
       Trainee trainee(type, habits, course, *plane);
       std::vector<int32_t> offCourse;  // every sideways warning, and the far-off ones above and below
-      for (int32_t row : {0, 1, 2, 3}) {
+      for (CueRow row : {kLeftRow, kRightRow, kFarLeftRow, kFarRightRow}) {
         for (int32_t column = 1; column <= 4; ++column) offCourse.push_back(t.Cue(row, column));
       }
-      for (int32_t cue : {t.Cue(6, 2), t.Cue(7, 1), t.Cue(7, 2)}) offCourse.push_back(cue);
+      for (int32_t cue : {t.Cue(kFarAboveRow, 2), t.Cue(kFarBelowRow, 1), t.Cue(kFarBelowRow, 2)}) offCourse.push_back(cue);
       std::vector<int32_t> offSpeed;  // too fast, too slow
-      for (int32_t row : {kTooFastRow, kTooSlowRow}) {
+      for (CueRow row : {kTooFastRow, kTooSlowRow}) {
         for (int32_t column = 1; column <= 4; ++column) offSpeed.push_back(t.Cue(row, column));
       }
       std::vector<std::pair<double, int32_t>> finishes, keys;  // when, which

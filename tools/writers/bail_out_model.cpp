@@ -16,7 +16,7 @@ constexpr float kCordWidth = 0.25f;
 
 // Its own colour in the light, dimmed in the shade: the pilot and his chute
 // keep their colours on the side away from the sun.
-MaterialRecord Colour(const std::string& name, Rgb diffuse) {
+MaterialRecord ShadedColour(const std::string& name, Rgb diffuse) {
   const Rgb shade{uint8_t(diffuse[0] * 3 / 5), uint8_t(diffuse[1] * 3 / 5), uint8_t(diffuse[2] * 3 / 5)};
   return {name, "", shade, diffuse, {0, 0, 0}};
 }
@@ -101,7 +101,7 @@ std::vector<MeshRecord> Chute(float w, float skirt, float crown) {
   return meshes;
 }
 
-VariantRecord Picture(BailOutPicture key, std::vector<MeshRecord> meshes) {
+VariantRecord PictureVariant(BailOutPicture key, std::vector<MeshRecord> meshes) {
   float radius = 0;
   for (const MeshRecord& mesh : meshes) {
     for (const ModelVertex& v : mesh.vertices) radius = std::max(radius, std::hypot(v.x, v.y, v.z));
@@ -117,14 +117,14 @@ VariantRecord Picture(BailOutPicture key, std::vector<MeshRecord> meshes) {
 
 ObjectModelFile BuildBailOutModel() {
   ObjectModelFile model;
-  model.materials = {Colour("Flight suit", {150, 145, 95}), Colour("Helmet", {110, 85, 55}),
-                     Colour("Seat", {70, 70, 75}),          Colour("Canopy", {240, 240, 230}),
-                     Colour("Canopy band", {230, 110, 40}), Colour("Cord", {60, 60, 55})};
+  model.materials = {ShadedColour("Flight suit", {150, 145, 95}), ShadedColour("Helmet", {110, 85, 55}),
+                     ShadedColour("Seat", {70, 70, 75}),          ShadedColour("Canopy", {240, 240, 230}),
+                     ShadedColour("Canopy band", {230, 110, 40}), ShadedColour("Cord", {60, 60, 55})};
   model.variants = {
-      Picture(kSeatLeavingPicture, InTheSeat()),      Picture(kSeatFallingPicture, InTheSeat()),
-      Picture(kJumpFallingPicture, ArmsSpread()),     Picture(kFreeFallPicture, ArmsSpread()),
-      Picture(kChuteOpeningPicture, Chute(2, 5, 11)), Picture(kChuteOpenPicture, Chute(9, 7.5f, 11)),
-      Picture(kWithAircraftPicture, ArmsDown()),
+      PictureVariant(kSeatLeavingPicture, InTheSeat()),      PictureVariant(kSeatFallingPicture, InTheSeat()),
+      PictureVariant(kJumpFallingPicture, ArmsSpread()),     PictureVariant(kFreeFallPicture, ArmsSpread()),
+      PictureVariant(kChuteOpeningPicture, Chute(2, 5, 11)), PictureVariant(kChuteOpenPicture, Chute(9, 7.5f, 11)),
+      PictureVariant(kWithAircraftPicture, ArmsDown()),
   };
   return model;
 }

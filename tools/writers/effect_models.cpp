@@ -30,7 +30,7 @@ MaterialRecord Glowing(const std::string& name, Rgb diffuse) {
 }
 
 // A box of half sizes (x right, y up, z forward) round the origin.
-MeshRecord Box(const std::string& material, float hx, float hy, float hz) {
+MeshRecord CentredBox(const std::string& material, float hx, float hy, float hz) {
   MeshRecord mesh;
   mesh.name = "box";
   mesh.material = material;
@@ -66,7 +66,7 @@ VariantRecord Variant(int32_t key, MeshRecord mesh, float radius) {
 
 // An impact frame's blob: a box of that half size, grown with the frame.
 VariantRecord Blob(int32_t key, const std::string& material, float size) {
-  return Variant(key, Box(material, size, size, size), size * 1.8f);
+  return Variant(key, CentredBox(material, size, size, size), size * 1.8f);
 }
 float BlobSize(int32_t key) { return 2.0f + float(key % 20); }
 
@@ -87,10 +87,10 @@ VariantRecord OrdnanceVariant(int32_t key) {
   switch (key) {
     // The AI's rounds (116, 117) share the box: the game draws them five
     // times larger itself.
-    case 0: case 115: case 116: case 117: return Variant(key, Box("Tracer", 0.3f, 0.3f, 3.0f), 3.0f);
-    case 20: return Variant(key, Box("Store", 0.4f, 0.4f, 3.0f), 3.0f);
-    case 40: case 60: return Variant(key, Box("Store", 0.8f, 0.8f, 4.0f), 4.0f);
-    case 80: return Variant(key, Box("Store", 0.8f, 0.8f, 3.0f), 3.0f);
+    case 0: case 115: case 116: case 117: return Variant(key, CentredBox("Tracer", 0.3f, 0.3f, 3.0f), 3.0f);
+    case 20: return Variant(key, CentredBox("Store", 0.4f, 0.4f, 3.0f), 3.0f);
+    case 40: case 60: return Variant(key, CentredBox("Store", 0.8f, 0.8f, 4.0f), 4.0f);
+    case 80: return Variant(key, CentredBox("Store", 0.8f, 0.8f, 3.0f), 3.0f);
     default: break;
   }
   if (key >= kBurstKind && key <= kLastImpactFrame) return BurstVariant(key);
@@ -123,13 +123,13 @@ ObjectModelFile BuildSmokeModel() {
   const char* const trailMaterials[3] = {"Light smoke", "Smoke", "Dark smoke"};
   for (int32_t frame = 0; frame < kNumTrailFrames; ++frame) {
     const float size = 3.0f + 1.5f * float(frame % 8);
-    model.variants.push_back(Variant(kTrailVariantOffset + frame, Box(trailMaterials[frame / 8], size, size, size),
+    model.variants.push_back(Variant(kTrailVariantOffset + frame, CentredBox(trailMaterials[frame / 8], size, size, size),
                                      size * 1.8f));
   }
   for (int32_t frame = kFirstColumnFrame; frame <= kLastColumnFrame; ++frame) {
     const float grown = std::min(1.0f, float(frame - kFirstColumnFrame + 1) / 16.0f);
     const float width = 20.0f + 10.0f * grown, height = 30.0f * grown;
-    model.variants.push_back(Variant(frame, Box("Column", width, height, width), (width + height) * 1.2f));
+    model.variants.push_back(Variant(frame, CentredBox("Column", width, height, width), (width + height) * 1.2f));
   }
   return model;
 }
@@ -178,8 +178,8 @@ ObjectModelFile BuildShipModel(float length, float beam) {
   ObjectModelFile model;
   model.materials = {Colour("Hull", {110, 115, 120}), Colour("Wreck", {40, 40, 40})};
   const float radius = 0.5f * length + beam;
-  VariantRecord afloat = Variant(0, Box("Hull", 0.5f * beam, 0.1f * beam, 0.5f * length), radius);
-  VariantRecord sunk = Variant(1, Box("Wreck", 0.5f * beam, 0.02f * beam, 0.5f * length), radius);
+  VariantRecord afloat = Variant(0, CentredBox("Hull", 0.5f * beam, 0.1f * beam, 0.5f * length), radius);
+  VariantRecord sunk = Variant(1, CentredBox("Wreck", 0.5f * beam, 0.02f * beam, 0.5f * length), radius);
   model.variants = {afloat, sunk};
   return model;
 }

@@ -442,18 +442,22 @@ std::vector<CueText> ScriptTexts() {
   return texts;
 }
 
-// The words of a cue that a coach speaks for left and right alike: rows 0
-// and 1 (left, right), then rows 2 and 3 (far left, far right).
-const char* const kEitherSideTexts[2][5] = {
-    {"", "Off course.", "Still drifting off.", "Good, coming back.", "Off course. Next point."},
-    {"", "Far off course.", "Too far off. Lesson ends soon.", "", ""},
+// The words of a cue that a coach speaks for left and right alike, by the
+// pair of rows and the column.
+struct EitherSide {
+  CueRow left, right;
+  const char* texts[kCuesPerRow];
+};
+const EitherSide kEitherSides[] = {
+    {kLeftRow, kRightRow, {"", "Off course.", "Still drifting off.", "Good, coming back.", "Off course. Next point."}},
+    {kFarLeftRow, kFarRightRow, {"", "Far off course.", "Too far off. Lesson ends soon.", "", ""}},
 };
 // The words of a cue that a coach speaks both when too fast and when too
 // slow, by its column in the too-fast row.
-const char* const kEitherSpeedTexts[5] = {"", "Watch your speed.", "Check the airspeed.", "Mind your speed.",
-                                          "Check the airspeed."};
-// The coach's rows by their meaning.
-const char* const kRowTexts[17][5] = {
+const char* const kEitherSpeedTexts[kCuesPerRow] = {"", "Watch your speed.", "Check the airspeed.", "Mind your speed.",
+                                                    "Check the airspeed."};
+// The coach's rows by their meaning, in the order of the rows' names.
+const char* const kRowTexts[][kCuesPerRow] = {
     {"", "Left of course.", "Still drifting left.", "Good, coming back.", "Left. Next point."},
     {"", "Right of course.", "Still drifting right.", "Good, coming back.", "Right. Next point."},
     {"", "Far left of course.", "Too far off. Lesson ends soon.", "", ""},
@@ -472,6 +476,7 @@ const char* const kRowTexts[17][5] = {
     {"", "", "", "", ""},
     {"", "Hands off the stick.", "Let me fly.", "", ""},
 };
+static_assert(std::size(kRowTexts) == kCourseRows, "words for every course row");
 // The map's name of a cue number ("TR3_7" for kT6TakeoffVoices(7)); empty
 // for the cues that have no name (the T-33's and the MiG-15UTI's take-off
 // cue 29).
@@ -558,22 +563,22 @@ std::vector<CueText> StandInCueTexts() {
   for (const CueText& text : ScriptTexts()) add(text.cue, text.lines);
   // A cue a coach speaks for left and right alike names neither side.
   for (const CourseTable* table : kCourseTables) {
-    for (size_t pair = 0; pair < 2; ++pair) {
-      const auto &left = (*table)[2 * pair], &right = (*table)[2 * pair + 1];
-      for (size_t column = 0; column < 5; ++column) {
-        if (left[column] == right[column]) add(left[column], {kEitherSideTexts[pair][column]});
+    for (const EitherSide& sides : kEitherSides) {
+      const auto &left = (*table)[sides.left], &right = (*table)[sides.right];
+      for (size_t column = 0; column < kCuesPerRow; ++column) {
+        if (left[column] == right[column]) add(left[column], {sides.texts[column]});
       }
     }
   }
   // A cue a coach speaks for too fast and too slow alike tells neither.
   for (const CourseTable* table : kCourseTables) {
-    const auto &fast = (*table)[size_t(kTooFastRow)], &slow = (*table)[size_t(kTooSlowRow)];
-    for (size_t column = 1; column < 5; ++column) {
+    const auto &fast = (*table)[kTooFastRow], &slow = (*table)[kTooSlowRow];
+    for (size_t column = 1; column < kCuesPerRow; ++column) {
       if (std::find(slow.begin(), slow.end(), fast[column]) != slow.end()) add(fast[column], {kEitherSpeedTexts[column]});
     }
   }
-  for (int32_t row = 0; row < 17; ++row) {
-    for (int32_t column = 0; column < 5; ++column) {
+  for (int32_t row = 0; row < kCourseRows; ++row) {
+    for (int32_t column = 0; column < kCuesPerRow; ++column) {
       for (const CourseTable* table : kCourseTables) {
         add((*table)[size_t(row)][size_t(column)], {kRowTexts[row][column]});
       }

@@ -6,22 +6,22 @@
 namespace writers {
 namespace {
 
-constexpr int kSize = 64;
+constexpr int kTextureSide = 64;
 
-Bmp8Image Blank(std::vector<BmpColor> palette) {
+Bmp8Image BlankTexture(std::vector<BmpColor> palette) {
   Bmp8Image image;
-  image.width = image.height = kSize;
+  image.width = image.height = kTextureSide;
   image.palette = std::move(palette);
-  image.pixels.assign(size_t(kSize * kSize), 0);
+  image.pixels.assign(size_t(kTextureSide * kTextureSide), 0);
   return image;
 }
 
 }  // namespace
 
 Bmp8Image SkinTexture() {
-  Bmp8Image image = Blank({{200, 200, 200}, {170, 170, 175}, {120, 120, 125}, {230, 230, 230}});
-  for (int y = 0; y < kSize; ++y) {
-    for (int x = 0; x < kSize; ++x) {
+  Bmp8Image image = BlankTexture({{200, 200, 200}, {170, 170, 175}, {120, 120, 125}, {230, 230, 230}});
+  for (int y = 0; y < kTextureSide; ++y) {
+    for (int x = 0; x < kTextureSide; ++x) {
       uint8_t index = ((x / 16 + y / 16) % 2) ? 1 : 0;  // alternating panels
       if (x % 16 == 0 || y % 16 == 0) index = 2;         // panel seams
       if (x % 16 == 4 && y % 4 == 2) index = 3;          // rivets
@@ -32,11 +32,11 @@ Bmp8Image SkinTexture() {
 }
 
 Bmp8Image MarkingTexture() {
-  Bmp8Image image = Blank({{230, 190, 30}, {30, 40, 120}, kKeyColour});
-  for (int y = 0; y < kSize; ++y) {
-    for (int x = 0; x < kSize; ++x) {
-      int dx = x - kSize / 2, dy = y - kSize / 2;
-      uint8_t index = (y < 8 || y >= kSize - 8) ? 1 : 0;  // blue edges on a yellow band
+  Bmp8Image image = BlankTexture({{230, 190, 30}, {30, 40, 120}, kKeyColour});
+  for (int y = 0; y < kTextureSide; ++y) {
+    for (int x = 0; x < kTextureSide; ++x) {
+      int dx = x - kTextureSide / 2, dy = y - kTextureSide / 2;
+      uint8_t index = (y < 8 || y >= kTextureSide - 8) ? 1 : 0;  // blue edges on a yellow band
       if (dx * dx + dy * dy < 14 * 14) index = 2;         // the hole
       image.At(x, y) = index;
     }

@@ -7,22 +7,22 @@
 namespace writers {
 
 std::vector<uint8_t> WriteTrainWaypoints(const std::vector<CTrainWaypoint>& nodes) {
-  using namespace train_waypoint_record;
-  std::vector<uint8_t> bytes(nodes.size() * kSize, 0);
+  namespace field = train_waypoint_record;
+  std::vector<uint8_t> bytes(nodes.size() * field::kSize, 0);
   for (size_t n = 0; n < nodes.size(); ++n) {
     const CTrainWaypoint& node = nodes[n];
-    uint8_t* p = bytes.data() + n * kSize;
-    platform::StoreLE32(p + kId, uint32_t(node.Id));
-    platform::StoreLEFloat(p + kPosition, node.X);
-    platform::StoreLEFloat(p + kPosition + 4, node.Y);
-    platform::StoreLEFloat(p + kPosition + 8, node.Z);
-    std::memcpy(p + kName, node.Name, CTrainWaypoint::kNameSize);
-    for (int32_t i = 0; i < CTrainWaypoint::kNumCues; ++i) platform::StoreLE32(p + kCues + 4 * i, uint32_t(node.Cue[i]));
-    for (int32_t i = 0; i < CTrainWaypoint::kNumTols; ++i) platform::StoreLEFloat(p + kTols + 4 * i, node.Tol[i]);
-    platform::StoreLE32(p + kAwaitKey, uint32_t(node.AwaitKey));
-    p[kAwaitChar] = node.AwaitChar;
-    platform::StoreLE32(p + kAwaitSound, uint32_t(node.AwaitSound));
-    platform::StoreLE32(p + kAwaitDelay, uint32_t(node.AwaitDelay));
+    uint8_t* p = bytes.data() + n * field::kSize;
+    platform::StoreLE32(p + field::kId, uint32_t(node.Id));
+    platform::StoreLEFloat(p + field::kPosition, node.X);
+    platform::StoreLEFloat(p + field::kPosition + 4, node.Y);
+    platform::StoreLEFloat(p + field::kPosition + 8, node.Z);
+    std::memcpy(p + field::kName, node.Name, CTrainWaypoint::kNameSize);
+    for (int32_t i = 0; i < CTrainWaypoint::kNumCues; ++i) platform::StoreLE32(p + field::kCues + 4 * i, uint32_t(node.Cue[i]));
+    for (int32_t i = 0; i < CTrainWaypoint::kNumTols; ++i) platform::StoreLEFloat(p + field::kTols + 4 * i, node.Tol[i]);
+    platform::StoreLE32(p + field::kAwaitKey, uint32_t(node.AwaitKey));
+    p[field::kAwaitChar] = node.AwaitChar;
+    platform::StoreLE32(p + field::kAwaitSound, uint32_t(node.AwaitSound));
+    platform::StoreLE32(p + field::kAwaitDelay, uint32_t(node.AwaitDelay));
   }
   return bytes;
 }

@@ -6,17 +6,14 @@
 #include <array>
 #include <cstdint>
 
+#include "core/sound_ids.h"
+#include "sim/training/cue_rows.h"
 #include "sim/training/lessons/lesson_voices.h"
 
-// Rows 0..16 of 5 cues each (-1 none).
-using CourseTable = std::array<std::array<int32_t, 5>, 17>;
-// The rows of the coach's speed remarks.
-inline constexpr int32_t kTooFastRow = 8, kTooSlowRow = 9;
+// A course lesson's table: a row for each row name before the score row
+// (cue_rows.h), in their order.
+using CourseTable = std::array<CueRowCues, kCourseRows>;
 
-// Rows 0..16 of the course lessons: left, right, far left, far right,
-// above, below, far above, far below, too fast, too slow, the view cues
-// while the lesson runs and after it, praise, ground proximity (column 0:
-// recovered), lesson end, (unused), let go of the stick.
 inline constexpr CourseTable kNavT6 = {{
     {-1, kUsCourseVoices(5), kUsCourseVoices(6), kUsCourseVoices(7), kUsCourseVoices(22)},
     {-1, kUsCourseVoices(1), kUsCourseVoices(2), kUsCourseVoices(3), kUsCourseVoices(22)},
@@ -98,3 +95,16 @@ inline constexpr CourseTable kTakeoffSoviet = {{
 
 // Every course table, for the cues' words.
 inline constexpr const CourseTable* kCourseTables[] = {&kNavT6, &kNavYak18, &kTakeoffUs, &kTakeoffSoviet};
+
+// A row left out of a table, or a cue left out of a row, is a zero, which
+// no cue is: the build stops until every row is written out.
+static_assert([] {
+  for (const CourseTable* table : kCourseTables) {
+    for (const CueRowCues& row : *table) {
+      for (int32_t cue : row) {
+        if (cue != -1 && (cue < kFirstTrainingCue || cue > kLastTrainingCue)) return false;
+      }
+    }
+  }
+  return true;
+}(), "every cue of a course table is a training cue or -1");

@@ -16,7 +16,7 @@
 
 // Bomb hard points 2k and 2k + 1 (k = 0..2) sit X feet ahead, FirstSide + 2k
 // feet to either side and FirstZ - 0.1k feet below.
-struct BombRack {
+struct BombHardPoints {
   float FirstSide;
   float X;
   float FirstZ;
@@ -35,7 +35,7 @@ struct GroundAttackLesson {
   bool HeldAtFirstWaypoint;      // the instructor holds the aircraft, the throttle closed, at waypoint 0
   std::array<int32_t, 4> Range;  // the range's waypoint for each store kind
   int32_t LastWatched;           // the last waypoint the script watches
-  BombRack Bombs;
+  BombHardPoints Bombs;
   bool CarriesLoadedStores;  // the store kind the training page loaded; else bombs
 };
 

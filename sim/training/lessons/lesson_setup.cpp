@@ -2,7 +2,6 @@
 // the ground-attack lessons, the scoring thresholds and store kind.
 
 #include <iterator>
-#include <type_traits>
 
 #include "core/game.h"
 #include "sim/training/lessons/course_tables.h"
@@ -11,12 +10,9 @@
 
 namespace {
 
-using Row = std::array<int32_t, CTraining::kCueRowSize>;
-static_assert(std::is_same_v<CourseTable::value_type, Row>, "a course table's rows are the cue table's");
-
-// Seconds between two cues of each row; -1 rows are not timed.
-constexpr std::array<int32_t, 17> kCourseIntervals = {15, 15, 35, 25,  20, 20, 40, 40, 30,
-                                                      30, -1, -1, 480, -1, -1, 50, 50};
+// Seconds between two cues of each course row; -1 rows are not timed.
+constexpr int32_t kCourseIntervals[] = {15, 15, 35, 25, 20, 20, 40, 40, 30, 30, -1, -1, 480, -1, -1, 50, 50};
+static_assert(std::size(kCourseIntervals) == kCourseRows, "an interval for every course row");
 constexpr int32_t kTakeoffUsPraise = 540;
 
 struct Scoring {
@@ -29,37 +25,37 @@ constexpr Scoring kNapalmScoring{kNapalm, {4000, 1000, 500, 125}};
 
 }  // namespace
 
-void CTraining::SetCueRow(int32_t row, std::array<int32_t, kCueRowSize> cues) {
-  for (int32_t c = 0; c < kCueRowSize; ++c) CueTable[size_t(row * kCueRowSize + c)] = cues[size_t(c)];
+void CTraining::SetCueRow(CueRow row, const CueRowCues& cues) {
+  for (int32_t c = 0; c < kCuesPerRow; ++c) CueTable[size_t(row * kCuesPerRow + c)] = cues[size_t(c)];
 }
 
 namespace {
 
 void SetCourse(CTraining& training, const CourseTable& table, int32_t praiseInterval) {
-  for (int32_t row = 0; row < 17; ++row) {
-    training.SetCueRow(row, table[size_t(row)]);
-    training.Checks[size_t(row)].Interval = kCourseIntervals[size_t(row)];
+  for (int32_t row = 0; row < kCourseRows; ++row) {
+    training.SetCueRow(CueRow(row), table[size_t(row)]);
+    training.Checks[size_t(row)].Interval = kCourseIntervals[row];
   }
-  training.Checks[12].Interval = praiseInterval;
+  training.Checks[kPraiseRow].Interval = praiseInterval;
 }
 
-void SetGroundAttack(CTraining& training, int32_t endCue, const Row& scores, const Scoring& scoring) {
-  training.SetCueRow(14, {-1, endCue, -1, -1, -1});
-  training.SetCueRow(17, scores);
-  for (int32_t row : {14, 15, 17}) training.Checks[size_t(row)].Interval = -1;
-  training.Checks[16].Interval = 50;
+void SetGroundAttack(CTraining& training, int32_t endCue, const CueRowCues& scores, const Scoring& scoring) {
+  training.SetCueRow(kLessonEndRow, {-1, endCue, -1, -1, -1});
+  training.SetCueRow(kScoreRow, scores);
+  for (CueRow row : {kLessonEndRow, kSpareRow, kScoreRow}) training.Checks[size_t(row)].Interval = -1;
+  training.Checks[kStickRow].Interval = kCourseIntervals[kStickRow];
   training.StoreKind = scoring.storeKind;
   training.Thresholds = scoring.thresholds;
 }
 
 }  // namespace
 
-void CTraining::InitNavT6() { SetCourse(*this, kNavT6, kCourseIntervals[12]); }
-void CTraining::InitNavYak18() { SetCourse(*this, kNavYak18, kCourseIntervals[12]); }
+void CTraining::InitNavT6() { SetCourse(*this, kNavT6, kCourseIntervals[kPraiseRow]); }
+void CTraining::InitNavYak18() { SetCourse(*this, kNavYak18, kCourseIntervals[kPraiseRow]); }
 void CTraining::InitTakeoffT6() { SetCourse(*this, kTakeoffUs, kTakeoffUsPraise); }
 void CTraining::InitTakeoffT33() { SetCourse(*this, kTakeoffUs, kTakeoffUsPraise); }
-void CTraining::InitTakeoffYak18() { SetCourse(*this, kTakeoffSoviet, kCourseIntervals[12]); }
-void CTraining::InitTakeoffMig15() { SetCourse(*this, kTakeoffSoviet, kCourseIntervals[12]); }
+void CTraining::InitTakeoffYak18() { SetCourse(*this, kTakeoffSoviet, kCourseIntervals[kPraiseRow]); }
+void CTraining::InitTakeoffMig15() { SetCourse(*this, kTakeoffSoviet, kCourseIntervals[kPraiseRow]); }
 
 // A lesson that carries what the training page loaded scores rockets, else
 // napalm when it has no bombs, else bombs; another scores bombs.

@@ -59,7 +59,7 @@ struct Script {
   void PostAiCommand() const { t.Post(AI_COMMAND_MESSAGE_CLASS, kStartAttack); }
   void Over() const { t.bLessonOver = 1; }
   void GiveUp() const {
-    t.PlayCue(t.Cue(14, 2), CTraining::kInterrupt);
+    t.PlayCue(t.Cue(kLessonEndRow, 2), CTraining::kInterrupt);
     Over();
   }
   // Marks the frame a cue's end was first heard at this waypoint.

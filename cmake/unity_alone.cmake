@@ -1,0 +1,211 @@
+# Engine and tool files compiled alone in the unity build (KELVO_UNITY_ENGINE).
+# The list holds for groups of any size: it was found by compiling each
+# target as one group and by scripts/check-unity-groups, which reads a whole
+# target's grouped files. A clash of one kind fails the build with a
+# redefinition or an ambiguous name; the silent kind (a file that finds
+# another's name in place of its own) fails the check's ctest entry. The fix
+# is a name that says whose it is, or the file here.
+set(KELVO_UNITY_ALONE
+  # Built with flags of its own (-ffp-contract=off), and with the other two
+  # files below once more on the portable path (kelvo_portable_rasterizer),
+  # whose objects take the place of the library's own: a group holding one
+  # of them would be linked beside them.
+  platform/d3d/rasterizer.cpp
+  platform/d3d/depth_bounds.cpp
+  platform/d3d/vertex_batch.cpp
+  # Built with a definition of its own in the sanitized builds.
+  platform/movie/movie_libraries.cpp
+  # Each of these defines at file scope a name that another file of its
+  # target names (a helper, a constant, an overload, or a namespace's names
+  # brought in with `using`), which in one group the other file could find
+  # instead of its own: scripts/check-unity-groups lists them.
+  ai/tuning/class_tuning.cpp
+  career/albums/nose_art_album_pages.cpp
+  career/files/file_layouts.cpp
+  cockpit/views/instrument_sets.cpp
+  core/globals.cpp
+  flight/body/body_forces.cpp
+  menus/ac_info/ac_info_layout.cpp
+  menus/ac_info/ac_info_page.cpp
+  net/connection/connection_dialogs.cpp
+  net/direct_play.cpp
+  platform/clock.cpp
+  platform/d3d/clipper.cpp
+  platform/d3d/execute_recording.cpp
+  platform/input/force_effect_file.cpp
+  platform/whole_file.cpp
+  render/art/bitmap_loader.cpp
+  render/land/land_instance_draw.cpp
+  render/land/map_model.cpp
+  render/model/model_instance.cpp
+  render/view/view_matrix.cpp
+  sim/bailout/bail_out_controls.cpp
+  sim/bailout/bail_out_obj.cpp
+  sim/plane/control_messages.cpp
+  sim/plane/gear_animation.cpp
+  sim/plane/navigation.cpp
+  sim/plane/plane_execute.cpp
+  sim/plane/plane_object.cpp
+  sim/training/coach.cpp
+  sim/training/course.cpp
+  tools/envelope/envelope_circuit.cpp
+  # Each of these defines at file scope a name that another file of its
+  # target defines too (or brings a namespace's names in with `using
+  # namespace`), which two files of one group may not.
+  ai/landing/landing_final.cpp
+  ai/orbit/orbit.cpp
+  ai/orbit/orbit_track.cpp
+  ai/orbit/take_off.cpp
+  ai/release/attack_run.cpp
+  ai/release/release_stores.cpp
+  ai/replan/tactic_chooser.cpp
+  ai/replan/waypoint_progress.cpp
+  ai/route/fly_route.cpp
+  ai/steering/level_flight.cpp
+  ai/steering/pull_off_target.cpp
+  ai/steering/steer_toward.cpp
+  audio/sound_controls.cpp
+  audio/sound_requests.cpp
+  audio/sound_streamer.cpp
+  career/files/personnel_file_pages.cpp
+  career/flight_result/debrief_page.cpp
+  career/flight_result/mission_over_page.cpp
+  career/logon_page.cpp
+  career/mail/read_mail_layout.cpp
+  career/mail/read_mail_pages.cpp
+  career/medal_zoom_rules.cpp
+  career/pages/air_base_layout.cpp
+  career/pages/air_base_pages.cpp
+  career/pages/barracks_layout.cpp
+  career/pages/barracks_pages.cpp
+  career/pages/briefing_room_layout.cpp
+  career/pages/briefing_room_pages.cpp
+  career/pages/flight_line_layout.cpp
+  career/pages/flight_line_pages.cpp
+  career/pages/mission_map_layout.cpp
+  career/pages/mission_map_pages.cpp
+  career/pages/mission_text_layout.cpp
+  career/pages/mission_text_pages.cpp
+  career/pages/operations_room_layout.cpp
+  career/pages/operations_room_pages.cpp
+  career/pages/recon_photo_layout.cpp
+  career/pages/recon_photo_pages.cpp
+  career/pages/room_lamps.cpp
+  career/retirement/retired_awards_layout.cpp
+  career/retirement/retired_awards_pages.cpp
+  career/retirement/retired_flight_line_layout.cpp
+  career/retirement/retired_flight_line_pages.cpp
+  career/retirement/scrap_book_layout.cpp
+  career/retirement/scrap_book_pages.cpp
+  cockpit/instruments/horizon_device.cpp
+  cockpit/instruments/needle_shapes.cpp
+  cockpit/instruments/turn_device.cpp
+  cockpit/map/moving_map.cpp
+  flight/aircraft/b26_flight_model.cpp
+  flight/aircraft/b29_flight_model.cpp
+  flight/aircraft/c119_flight_model.cpp
+  flight/aircraft/c54_flight_model.cpp
+  flight/aircraft/f2h_flight_model.cpp
+  flight/aircraft/f3d_flight_model.cpp
+  flight/aircraft/f4u_flight_model.cpp
+  flight/aircraft/f51_flight_model.cpp
+  flight/aircraft/f7f_flight_model.cpp
+  flight/aircraft/f80_flight_model.cpp
+  flight/aircraft/f82_flight_model.cpp
+  flight/aircraft/f84_flight_model.cpp
+  flight/aircraft/f86_flight_model.cpp
+  flight/aircraft/f86b_flight_model.cpp
+  flight/aircraft/f9f_flight_model.cpp
+  flight/aircraft/il10_flight_model.cpp
+  flight/aircraft/la7_flight_model.cpp
+  flight/aircraft/mig15_flight_model.cpp
+  flight/aircraft/pbm5_flight_model.cpp
+  flight/aircraft/po2_flight_model.cpp
+  flight/aircraft/rb45_flight_model.cpp
+  flight/aircraft/shooting_star.cpp
+  flight/aircraft/t33_flight_model.cpp
+  flight/aircraft/t6_flight_model.cpp
+  flight/aircraft/tu2_flight_model.cpp
+  flight/aircraft/yak9_flight_model.cpp
+  flight/full/tail_surfaces.cpp
+  flight/full/undercarriage.cpp
+  flight/full/wing_panel.cpp
+  menus/custom_combat/custom_combat_layout.cpp
+  menus/custom_combat/custom_combat_page.cpp
+  menus/joystick_page.cpp
+  menus/logon_layout.cpp
+  menus/logon_page_record.cpp
+  menus/menu_page_obj.cpp
+  menus/quick_flights.cpp
+  menus/retired_menu.cpp
+  menus/setup_page.cpp
+  menus/standalone_page.cpp
+  menus/start_career_page.cpp
+  menus/training_menu_pages.cpp
+  menus/training_select_pages.cpp
+  net/pages/dialog_wallpaper_page.cpp
+  net/pages/multiplayer_layouts.cpp
+  net/pages/multiplayer_page.cpp
+  net/pages/network_page.cpp
+  net/session/link_frames.cpp
+  net/session/link_provider.cpp
+  net/session_process/net_session_obj.cpp
+  net/session_process/sync_messages.cpp
+  platform/input/event_source.cpp
+  platform/input/joystick.cpp
+  platform/movie/movie_writer.cpp
+  platform/window/idle_rest.cpp
+  render/land/terrain_model.cpp
+  render/model/model_instance_draw.cpp
+  render/model/object_model.cpp
+  render/sky/sky_instance.cpp
+  render/sky/sky_model.cpp
+  render/targets/target_group_instance.cpp
+  render/targets/target_group_object.cpp
+  render/world/world_lights.cpp
+  shell/window_proc.cpp
+  sim/director/mission_director.cpp
+  sim/plane/cockpit_messages.cpp
+  sim/plane/flight_keys.cpp
+  sim/plane/key_commands.cpp
+  sim/plane/keyboard_stick.cpp
+  sim/plane/plane_dead_reckoning.cpp
+  sim/plane/plane_packets.cpp
+  sim/plane/plane_state_packet.cpp
+  sim/plane/plane_step.cpp
+  sim/plane/radio_readout.cpp
+  sim/plane/shared_controls.cpp
+  sim/plane/shifted_keys.cpp
+  sim/plane/tactic_setup.cpp
+  sim/plane/target_lock.cpp
+  sim/plane/territory.cpp
+  sim/plane/view_selector.cpp
+  sim/smoke/smoke_obj.cpp
+  sim/training/lessons/lesson_setup.cpp
+  sim/training/training.cpp
+  sim/wound/wound_effect_obj.cpp
+  tools/envelope/envelope_dive.cpp
+  tools/screen_player/gun_pilot.cpp
+  tools/screen_player/sight_picture.cpp
+  tools/writers/custom_combat_art.cpp
+  tools/writers/grid_page_art.cpp
+  tools/writers/joystick_art.cpp
+  tools/writers/lobby_art.cpp
+  tools/writers/logon_art.cpp
+  tools/writers/menu_art.cpp
+  tools/writers/menu_paint.cpp
+  tools/writers/mission_briefing_art.cpp
+  tools/writers/mission_over_art.cpp
+  tools/writers/page_labels.cpp
+  tools/writers/panel_art.cpp
+  tools/writers/room_backdrop.cpp
+  tools/writers/setup_art.cpp
+  tools/writers/stand_in_korea.cpp
+  tools/writers/stand_in_missions.cpp
+  tools/writers/stand_in_movies.cpp
+  tools/writers/stand_in_sky.cpp
+  tools/writers/stand_in_sounds.cpp
+  tools/writers/stand_in_streams.cpp
+  tools/writers/stand_in_targets.cpp
+  tools/writers/wait_page_art.cpp)
+list(TRANSFORM KELVO_UNITY_ALONE PREPEND ${PROJECT_SOURCE_DIR}/)
