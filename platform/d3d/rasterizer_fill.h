@@ -173,7 +173,7 @@ KELVO_INLINE void ForEachSegment(const Setup& st, float fx0, float fy, int x0, i
   // The points at span offsets min(16 j, count - 1), four at a time.
   alignas(16) uint32_t s[4], t[4];
   int batch = -4;
-  auto point = [&](int j) {
+  auto point = [&](int j) KELVO_INLINE_LAMBDA {
     if (j >= batch + 4) {
       batch = j;
       const __m128 offsets = _mm_min_ps(_mm_add_ps(_mm_set1_ps(float(kSegment * j)), batchOffsets), last);
@@ -210,7 +210,7 @@ KELVO_INLINE Ramp8 GroupDepths(const SpanStart& span, const LaneSteps& z, int of
 // costs no texture set-up, and a span's hidden ends are passed over.
 template <int Tex, bool Fog, int Z>
 KELVO_INLINE void VisibleSegments(const SpanStart& span, const LaneSteps& z, int* first, int* end) {
-  auto visible = [&](int j) {
+  auto visible = [&](int j) KELVO_INLINE_LAMBDA {
     const int x = span.x0 + kSegment * j;
     const Ramp8 depths = GroupDepths(span, z, kSegment * j);
     if (Group<Tex, Fog, Z>::AnyPasses(span, x, std::min(kGroup, span.x1 - x), depths)) return true;
@@ -248,7 +248,7 @@ KELVO_INLINE bool DrawGroups(const Rasterizer& rz, const SpanConstants& k, const
   }
   steps.z8 = z.step8;
   steps.levelOffsets = st.levelOffsets;
-  auto next = [&] {
+  auto next = [&]() KELVO_INLINE_LAMBDA {
     values.z.Advance(steps.z8);
     values.shade = _mm_add_epi32(values.shade, st.shadeStep8);
   };
@@ -287,7 +287,7 @@ KELVO_INLINE bool DrawGroups(const Rasterizer& rz, const SpanConstants& k, const
 template <int Tex, bool Fog, int Blend, int Z>
 KELVO_INLINE void DrawPixels(const Rasterizer& rz, const SpanConstants& k, const Setup& st, SpanStart span) {
   using P = Pixel<Tex, Fog, Blend, Z>;
-  auto step = [&span, &st] {
+  auto step = [&span, &st]() KELVO_INLINE_LAMBDA {
     span.z += span.zStep;
     span.shade = _mm_add_epi32(span.shade, st.shadeStep);
     span.alpha += span.alphaStep;

@@ -135,9 +135,10 @@ struct PairChannels8 {
 // by index: byte offsets worked out beforehand save a shift a load, but made
 // the AVX-512 fills about a sixth slower.
 KELVO_INLINE PairChannels8 GatherPairs(const DeviceTexture::PairLanes* pairs, const uint32_t index[kGroup]) {
-  auto at = [pairs](uint32_t i) { return _mm_load_si128(reinterpret_cast<const __m128i*>(pairs[i].lanes)); };
+  auto at = [pairs](uint32_t i)
+                KELVO_INLINE_LAMBDA { return _mm_load_si128(reinterpret_cast<const __m128i*>(pairs[i].lanes)); };
   // Four pixels' pairs: b0 b1 g0 g1 and r0 r1 a0 a1 from two, then by channel.
-  auto four = [&](int first, __m128i* b, __m128i* g, __m128i* r) {
+  auto four = [&](int first, __m128i* b, __m128i* g, __m128i* r) KELVO_INLINE_LAMBDA {
     const __m128i p0 = at(index[first]), p1 = at(index[first + 1]);
     const __m128i p2 = at(index[first + 2]), p3 = at(index[first + 3]);
     const __m128i bg01 = _mm_unpacklo_epi32(p0, p1), ra01 = _mm_unpackhi_epi32(p0, p1);
@@ -244,7 +245,7 @@ KELVO_INLINE Channels8 GroupTexels(const GroupTexture& texture, const Ramp8& s, 
     const __m128i wyLo = _mm_unpacklo_epi16(wy512, wy512), wyHi = _mm_unpackhi_epi16(wy512, wy512);
     const __m128i wxLeft = _mm_sub_epi16(_mm_set1_epi16(64), wx);
     const __m128i wxLo = _mm_unpacklo_epi16(wxLeft, wx), wxHi = _mm_unpackhi_epi16(wxLeft, wx);
-    auto blend = [&](PairRamp PairChannels8::*c) {
+    auto blend = [&](PairRamp PairChannels8::*c) KELVO_INLINE_LAMBDA {
       const __m128i lo = _mm_madd_epi16(Lerp16((upper.*c).lo, (lower.*c).lo, wyLo), wxLo);
       const __m128i hi = _mm_madd_epi16(Lerp16((upper.*c).hi, (lower.*c).hi, wyHi), wxHi);
       return _mm_packs_epi32(_mm_srai_epi32(lo, 6), _mm_srai_epi32(hi, 6));
@@ -325,7 +326,9 @@ struct Group {
                                _mm_shuffle_epi32(doubled, _MM_SHUFFLE(1, 1, 1, 1)),
                                _mm_shuffle_epi32(doubled, _MM_SHUFFLE(2, 2, 2, 2)),
                                _mm_shuffle_epi32(doubled, _MM_SHUFFLE(3, 3, 3, 3))};
-    auto level = [&](int c) { return _mm_max_epi16(_mm_adds_epi16(levels[c], steps.levelOffsets[c]), zero); };
+    auto level = [&](int c) KELVO_INLINE_LAMBDA {
+      return _mm_max_epi16(_mm_adds_epi16(levels[c], steps.levelOffsets[c]), zero);
+    };
     __m128i b = level(0), g = level(1), r = level(2);
     __m128i write = pass;
     if constexpr (Tex == kNoTexture) {
@@ -347,7 +350,7 @@ struct Group {
       // With f below 32768 the floor of a negative product is never below
       // d, so the result never falls below the colour, nor below 0.
       const __m128i f = level(3);
-      auto fog = [&](__m128i c, __m128i fogColor) {
+      auto fog = [&](__m128i c, __m128i fogColor) KELVO_INLINE_LAMBDA {
         const __m128i difference = _mm_sub_epi16(c, fogColor);
         return _mm_add_epi16(fogColor, _mm_mulhi_epi16(_mm_add_epi16(difference, difference), f));
       };
@@ -359,9 +362,8 @@ struct Group {
     // place: red and green keep the rounded value's upper byte where it is
     // and move it once.
     const __m128i round = _mm_set1_epi16(128), upperByte = _mm_set1_epi16(int16_t(0xFF00));
-    auto scaled = [&](__m128i c, int16_t levels) {
-      return _mm_add_epi16(_mm_mullo_epi16(c, _mm_set1_epi16(levels)), round);
-    };
+    auto scaled = [&](__m128i c, int16_t levels)
+                      KELVO_INLINE_LAMBDA { return _mm_add_epi16(_mm_mullo_epi16(c, _mm_set1_epi16(levels)), round); };
     const __m128i red = _mm_slli_epi16(_mm_and_si128(scaled(r, 31), upperByte), 3);
     const __m128i green = _mm_srli_epi16(_mm_and_si128(scaled(g, 63), upperByte), 3);
     const __m128i pixels = _mm_or_si128(_mm_or_si128(red, green), _mm_srli_epi16(scaled(b, 31), 8));

@@ -12,6 +12,10 @@
 
 namespace platform::d3d::fill {
 
+// The fill routines' helpers, and every lambda in their loops, are inlined
+// at every optimization level: at -O1 (the sanitizers' build) a lambda left
+// as a call per group of pixels, its captures checked by AddressSanitizer,
+// cost two fifths of a training lesson's processor time.
 #define KELVO_INLINE inline __attribute__((always_inline))
 #define KELVO_INLINE_LAMBDA __attribute__((always_inline))
 

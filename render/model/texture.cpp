@@ -1,6 +1,8 @@
 #include "render/model/texture.h"
 
 #include <memory>
+#include <string_view>
+#include <unordered_map>
 
 #include "core/error_report.h"
 #include "platform/surface/display_device.h"
@@ -18,6 +20,15 @@ namespace {
 std::list<std::unique_ptr<CTexture>>& TextureList() {
   static std::list<std::unique_ptr<CTexture>> textures;
   return textures;
+}
+
+// The listed textures by name, the first listed under each name. Every
+// material of a model looks its texture up as it is read; a walk of the list
+// for each took a tenth of a short flight's processor time under the
+// sanitizers.
+std::unordered_map<std::string_view, CTexture*>& TexturesByName() {
+  static std::unordered_map<std::string_view, CTexture*> byName;
+  return byName;
 }
 
 // Most recently used first.
@@ -313,20 +324,22 @@ void CTexture::Unload() {
 }
 
 CTexture* FindTexture(const char* name) {
-  for (const auto& texture : TextureList()) {
-    if (texture->name == name) return texture.get();
-  }
-  return nullptr;
+  auto found = TexturesByName().find(name);
+  return found == TexturesByName().end() ? nullptr : found->second;
 }
 
 CTexture* RegisterTexture(const char* name) {
-  TextureList().push_back(std::make_unique<CTexture>(name));
-  return TextureList().back().get();
+  CTexture* texture = TextureList().emplace_back(std::make_unique<CTexture>(name)).get();
+  TexturesByName().emplace(texture->name, texture);
+  return texture;
 }
 
 const std::list<CTexture*>& ResidentTextures() { return ResidentList(); }
 
-void DeleteAllTextures() { TextureList().clear(); }
+void DeleteAllTextures() {
+  TexturesByName().clear();
+  TextureList().clear();
+}
 
 void ForgetTextureArchive(const TamrelFile* archive) {
   for (const auto& texture : TextureList()) {

@@ -52,6 +52,24 @@ class TextureCacheTest : public kelvo_test::RenderTest {
   std::unique_ptr<kelvo_test::TextureArchive> textures_;
 };
 
+// The global list finds each texture by its name, the first registered
+// under a name, and none once all are deleted.
+TEST_F(TextureCacheTest, TexturesAreFoundByNameUntilAllAreDeleted) {
+  CTexture* a = Texture("A.bmp");
+  CTexture* b = Texture("B.bmp");
+  CTexture* laterA = Texture("A.bmp");
+  EXPECT_EQ(FindTexture("A.bmp"), a);
+  EXPECT_NE(laterA, a);
+  EXPECT_EQ(FindTexture("B.bmp"), b);
+  EXPECT_EQ(FindTexture("C.bmp"), nullptr);
+  EXPECT_EQ(FindTexture("A.bm"), nullptr);
+  DeleteAllTextures();
+  EXPECT_EQ(FindTexture("A.bmp"), nullptr);
+  EXPECT_EQ(FindTexture("B.bmp"), nullptr);
+  CTexture* again = Texture("B.bmp");
+  EXPECT_EQ(FindTexture("B.bmp"), again);
+}
+
 TEST_F(TextureCacheTest, EvictsLeastRecentlyUsedUntilTheNewTextureFits) {
   textures_->display.SetVideoMemoryBudget(3 * 8192);
   CTexture* a = Texture("A.bmp");
