@@ -22,8 +22,8 @@ struct RateLaw {
   float stopTime;  // s after the key is let go during which the stick stops the turn
   float proportional, integral;
 };
-inline constexpr RateLaw kRollLaw{20 * kDegreesToRadians, 40 * kDegreesToRadians, 0.8f, 0.5f, 1.0f, 6.0f};
-inline constexpr RateLaw kPitchLaw{5 * kDegreesToRadians, 5 * kDegreesToRadians, 0.5f, 0, 0.0f, 2.5f};
+inline constexpr RateLaw kRollLaw{11 * kDegreesToRadians, 40 * kDegreesToRadians, 0.8f, 0.5f, 1.0f, 6.0f};
+inline constexpr RateLaw kPitchLaw{3.3f * kDegreesToRadians, 5 * kDegreesToRadians, 0.3f, 0, 0.0f, 2.5f};
 
 // The rate a hold of the key asks for once held this long, rad/s.
 constexpr float HeldRate(const RateLaw& law, float heldTime) {

@@ -2,9 +2,10 @@
 // rate that differs by type and grows with speed (a full roll stick rolls
 // the same fighter about four times as fast at 900 ft/s as at 250), so in
 // the air a held key asks for a rate of turn rather than a deflection: Left
-// or Right for a roll rate that grows from 20 to 40 degrees a second over
-// the first 0.8 s of the hold, Up or Down for the nose to move 5 degrees a
-// second faster than it moved as the key went down; but the rate built on
+// or Right for a roll rate that grows from 11 to 40 degrees a second over
+// the first 0.8 s of the hold, Up or Down for the nose to move faster than
+// it moved as the key went down, by 3.3 degrees a second at first and 5
+// after 0.3 s (so a tap moves the nose by a little); but the rate built on
 // is for a pull at least and for a push at most that of a steady level turn
 // at the aircraft's bank, so a pull in a turn tightens it and raises the
 // nose however slowly it turned before, while a push lowers a nose that
@@ -50,7 +51,7 @@ using KeyAxis = CPlaneObject::KeyStickAxis;
 
 constexpr float kTapGap = 0.25f;  // s: a press this soon after the last one's release goes on with its hold
 constexpr float kRateSmoothing = 0.3f;  // s: the time constant that smooths an axis's rate
-constexpr float kKeyShareTime = 0.1f;   // s: the time constant of a key's share of being held
+constexpr float kKeyShareTime = 0.08f;  // s: the time constant of a key's share of being held
 constexpr float kLeastTurnCosine = 0.25f;  // banks past about 75 degrees count as 75 for the turn's pitch rate
 
 // Roll rate (rad/s) for a full roll command at a speed (ft/s): about 0.3
@@ -140,28 +141,64 @@ float StickFor(float command) {
   return std::copysign(std::sqrt(std::fabs(c)), c);
 }
 
+// What the keys ask of an axis over one pass, as the mean over the pass of
+// the key's share of being held and the time it has been held at the
+// pass's middle: a long pass asks for what the short passes covering the
+// same time would ask for together, not for what the key asks at its end.
+struct PassAsk {
+  float share, heldTime;
+};
+
+// The key's share of being held follows it with a time constant, solved
+// exactly over the pass; returns the pass's ask.
+PassAsk AdvanceKeyShare(KeyAxis& axis, float direction, float dt) {
+  const float held = std::fabs(direction);
+  const float start = axis.fKeyShare;
+  const float decay = std::exp(-dt / kKeyShareTime);
+  axis.fKeyShare = held + (start - held) * decay;
+  const float meanShare = dt > 0 ? held + (start - held) * (1 - decay) * kKeyShareTime / dt : start;
+  return {meanShare, axis.fHeldTime + 0.5f * dt * held};
+}
+
 // The rate asked for follows the share of the last moments the key was
 // held, so that quick taps ask for about that share of a hold's rate and a
 // let-go key stops asking within a tenth of a second.
-float AskedRate(const KeyAxis& axis, const RateLaw& law) {
-  return axis.fBaseRate + axis.fDirection * axis.fKeyShare * HeldRate(law, axis.fHeldTime);
+float AskedRate(const KeyAxis& axis, const RateLaw& law, const PassAsk& ask) {
+  return axis.fBaseRate + axis.fDirection * ask.share * HeldRate(law, ask.heldTime);
+}
+
+// The proportional answer to a difference, for a pass of dt. The stick is
+// set once a pass from the rate at the pass's start; an aircraft that
+// answers its stick within a few hundredths of a second (a swept-wing jet
+// fast) has settled to it long before a pass of a tenth of a second ends,
+// and a whole correction each such pass swings the roll to and fro. So
+// passes longer than kLongestFullAnswer answer in proportion shorter.
+constexpr float kLongestFullAnswer = 0.06f;  // s
+
+float Proportional(const RateLaw& law, float dt) {
+  return dt > kLongestFullAnswer ? law.proportional * kLongestFullAnswer / dt : law.proportional;
 }
 
 // Sets the stick for the rate asked for: what the aircraft's answer to the
 // stick at its speed (perCommand, rad/s for a full command) says it takes,
 // and the integral that makes up for where that figure is wrong.
-void FlyAxis(float& stick, KeyAxis& axis, const RateLaw& law, float direction, float rate, float perCommand,
-             float dt) {
+void FlyAxis(float& stick, KeyAxis& axis, const RateLaw& law, float direction, const PassAsk& ask, float rate,
+             float perCommand, float dt) {
   if (direction == 0 && axis.fReleasedTime >= law.stopTime) {
     axis.bFlying = 0;
     stick = Centred(stick, dt);
     return;
   }
-  const float asked = AskedRate(axis, law);
+  const float asked = AskedRate(axis, law, ask);
+  const float proportional = Proportional(law, dt);
   const float error = asked - rate;
-  const float lead = (asked - axis.fBaseRate + law.proportional * error) / perCommand;
+  const float lead = (asked - axis.fBaseRate + proportional * error) / perCommand;
+  // The integral takes over the stick as it stands, less the part of the
+  // lead that the key does not ask for, so that the key's own command is
+  // added to the stick whole. (Taking over the whole stick cancelled that
+  // command as the key went down, the more the longer the pass.)
   if (!axis.bFlying) {
-    axis.fIntegral = CommandOf(stick) - lead;
+    axis.fIntegral = CommandOf(stick) - proportional * (axis.fBaseRate - rate) / perCommand;
     axis.bFlying = 1;
   }
   axis.fIntegral = std::clamp(axis.fIntegral + law.integral * error / perCommand * dt, -1.0f, 1.0f);
@@ -174,12 +211,12 @@ void FlyAxis(float& stick, KeyAxis& axis, const RateLaw& law, float direction, f
 void MoveAxis(CPlaneObject& plane, float& stick, KeyAxis& axis, const RateLaw& law, float direction, float rate,
               float perCommand, float dt) {
   axis.fSmoothedRate += (rate - axis.fSmoothedRate) * (1 - std::exp(-dt / kRateSmoothing));
-  axis.fKeyShare += (std::fabs(direction) - axis.fKeyShare) * (1 - std::exp(-dt / kKeyShareTime));
+  const PassAsk ask = AdvanceKeyShare(axis, direction, dt);
   if (KeysMoveStick(plane)) {
     axis.bFlying = 0;
     MoveStick(stick, axis, direction, dt, !plane.bAltitudeHold);
   } else {
-    FlyAxis(stick, axis, law, direction, rate, perCommand, dt);
+    FlyAxis(stick, axis, law, direction, ask, rate, perCommand, dt);
   }
   if (direction != 0) {
     axis.fHeldTime += dt;

@@ -36,8 +36,8 @@ expect_flight "$trace" 4 roll ">=" 45 "Right held banks the F-86"
 expect_flight "$trace" 12 heading ">=" 15 "the turn comes round onto the Yak's track"
 expect_flight "$trace" 12 roll ">" -10 "Left held rolls the wings level"
 expect_flight "$trace" 12 roll "<" 10 "Left held rolls the wings level"
-# Space is tapped from pass 1230, second 19.5.
-for second in 20 21; do
+# Space is tapped from pass 1262, second 20.
+for second in 21 22; do
   range=$(line_value Contact: $second range) bearing=$(line_value Contact: $second bearing)
   awk -v r="$range" -v b="$bearing" 'BEGIN { exit !(r > 700 && r < 1200 && b >= -3 && b <= 3) }' ||
     fail "second $second: the Yak is $range ft off at $bearing degrees, not in the sights in range"

@@ -231,13 +231,13 @@ usaf_takeoff)
   words takeoff_t6_slow
 
   # By the keys, after the later "Roll now": lift-off at about 52 s, the
-  # gear up at once and the nose pushed level 29 ft up; "Pull up! I have
-  # it." (6098) at about 57 s. Left, Right and Down held while he flies,
+  # gear up at once and the nose pushed level some 25 ft up, then a little
+  # lower as it comes level; "Pull up! I have it." (6098) at about 57 s. Left, Right and Down held while he flies,
   # which move nothing, "Yours, on altitude hold." (6226) at about 78 s,
   # then Left held a second.
   { usaf_walk $takeoff; every 708 2108 200 "text k"
     printf '%s\n' "2560 key 0 press" "2564 key B press" "3230 key 16 down" "3232 key G press" "3234 key 16 up"
-    hold 2950 2990 DOWN; hold 3100 3140 DOWN; hold 3280 3335 UP; hold 3390 3420 UP
+    hold 2950 2990 DOWN; hold 3100 3140 DOWN; hold 3280 3335 UP; hold 3440 3470 UP
     hold 3700 3762 LEFT; hold 4000 4062 RIGHT; hold 4500 4540 DOWN; hold 4700 4740 DOWN; hold 6200 6262 LEFT; } |
     sort -n -s -k1,1 > "$work/takeoff_t6_keys.txt"
   keys_only=1 fly takeoff_t6_keys 6500

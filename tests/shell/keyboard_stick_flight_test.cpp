@@ -145,7 +145,7 @@ TEST_P(KeyboardStickAtPassRate, ShortHoldsTurnByLittleAndLongerHoldsByMore) {
 // none of them goes into the automatic pitch trim, and the nose does not
 // rise on its own once they end.
 TEST_P(KeyboardStickAtPassRate, PullsInATurnPutNothingIntoThePitchTrim) {
-  std::vector<KeyHold> keys = {{"RIGHT", 0.5, 1.5}};
+  std::vector<KeyHold> keys = {{"RIGHT", 0.5, 1.7}};
   double end = 2.0;
   for (int n = 0; n < 8; ++n, end += 1.3) keys.push_back({"DOWN", end, end + 1.0});
   const std::vector<Sample> s = Fly(keys, GetParam(), end + 3.0);

@@ -11,8 +11,9 @@
 // some 65 degrees, a pull raises the nose and loads it no more than 5 g; a
 // held pitch key's stick settles rather than swinging and never leans
 // against the key; a short tap of Left and one of Right bank alike, and a
-// pair of them cancels; and with the gear and flaps down at an approach
-// speed a tap banks about as far as clean.
+// pair of them cancels; with the gear and flaps down at an approach speed
+// a tap banks about as far as clean; and taps and holds turn the aircraft
+// alike at every pass length from 8 to 96 ms.
 // Each case prints its figures (the README's come from them).
 
 #include <gtest/gtest.h>
@@ -81,8 +82,9 @@ class KeyboardStickTable : public TestFlightShell, public testing::WithParamInte
   // Flies the keys for `seconds`, sampling each pass; the flight ends with
   // the test's shell. In the landing configuration the gear and the flaps
   // are down from the start.
-  std::vector<Sample> Fly(const std::vector<KeyHold>& keys, double seconds, bool landing = false) {
-    StartTestFlight(Alone(), KeyScript(keys, kPassesToBuild, kFrameMs).c_str());
+  std::vector<Sample> Fly(const std::vector<KeyHold>& keys, double seconds, bool landing = false,
+                          uint32_t frameMs = kFrameMs) {
+    StartTestFlight(Alone(), KeyScript(keys, kPassesToBuild, frameMs).c_str(), frameMs);
     std::vector<Sample> samples;
     if (HasFatalFailure()) return samples;
     CPlaneObject* plane = PlaneInSlot(0);
@@ -90,7 +92,7 @@ class KeyboardStickTable : public TestFlightShell, public testing::WithParamInte
     if (!plane) return samples;
     EXPECT_EQ(plane->nAircraftType, Type().typeCode);
     if (landing) LowerGearAndFlaps(*plane);
-    const double dt = kFrameMs / 1000.0;
+    const double dt = frameMs / 1000.0;
     PassReader reader(*plane, dt);
     for (int n = 1; n * dt <= seconds; ++n) {
       RunPasses(1);
@@ -321,6 +323,81 @@ TEST_P(KeyboardStickInTheLandingConfiguration, ATapBanksAboutAsFarAsClean) {
   EXPECT_LE(landingBank, 2.4f) << "by a little, as clean";
   EXPECT_NEAR(landingBank, cleanBank, 0.6f) << "about as far as clean at the same speed";
 }
+
+// The keys at every pass length from 8 to 96 ms (a machine that holds the
+// game to 10 passes a second), in the types at the ends of the range a
+// player flies: the trainer T-6 slow, whose roll answers its stick slowest;
+// the F4U, a heavy piston fighter, at combat speed; and the F-86 fast, whose
+// roll answers within a few hundredths of a second. In one flight at each
+// pass length: a tap of Right, a tap of Down, Up held, Down held, and Left
+// held until the aircraft is banked past 60 degrees, then let go. Each
+// figure is measured against the same flight without keys and must lie
+// within its bounds at every pass length, and within a small spread of the
+// same figure at the others. (A tap once banked 1.3 degrees at 16 ms, 0.5
+// at 32 and the wrong way at 96: as the key went down the stick's integral
+// cancelled the key's own first command, the more the longer the pass; and
+// the F-86 rocked its wings to and fro at 96 ms.)
+class KeyboardStickAtEveryPassLength : public KeyboardStickTable {};
+
+// The longest pass tested: every event falls on a whole number of these,
+// which is a whole number of each pass length, so that a tap lasts 96 ms at
+// every pass length and every figure is read at the same moment. The game
+// takes one key message a pass, so no two keys go down or up together.
+constexpr double kBeat = 0.096;  // s
+
+TEST_P(KeyboardStickAtEveryPassLength, TapsAndHoldsTurnAlike) {
+  constexpr uint32_t kPassLengths[] = {8, 16, 32, 48, 96};  // ms
+  constexpr double kRollTap = 10 * kBeat, kPitchTap = 24 * kBeat, kPush = 38 * kBeat, kPushed = 50 * kBeat;
+  constexpr double kPull = 51 * kBeat, kPulled = 63 * kBeat, kRoll = 64 * kBeat, kRolled = 84 * kBeat;
+  constexpr double kStopped = 94 * kBeat;
+  const std::vector<KeyHold> keys = {{"RIGHT", kRollTap, kRollTap + kBeat}, {"DOWN", kPitchTap, kPitchTap + kBeat},
+                                     {"UP", kPush, kPushed}, {"DOWN", kPull, kPulled}, {"LEFT", kRoll, kRolled}};
+  struct Figure {
+    const char* name;
+    float least, most, spread;  // degrees: the bounds at each pass length, the most between any two
+    float smallest = 1e9f, largest = -1e9f;
+  };
+  Figure figures[] = {
+      {"bank by a 96-ms tap of Right", 1.0f, 2.0f, 0.3f},
+      {"nose up by a 96-ms tap of Down", 0.1f, 0.9f, 0.3f},
+      {"nose down by Up held 1.15 s", 2.5f, 6.6f, 1.5f},
+      {"nose up by Down held 1.15 s", 3.5f, 6.6f, 1.0f},
+      {"bank as Left held 1.9 s is let go", 55.0f, 80.0f, 3.0f},
+      {"bank on after Left let go", -3.0f, 10.0f, 5.0f},
+      {"bank by Left held 1.9 s, stopped", 55.0f, 85.0f, 3.0f},
+  };
+  const std::vector<Sample> still = Fly({}, kStopped, false, 32);
+  TearDown();
+  ASSERT_FALSE(still.empty());
+  auto change = [&](const std::vector<Sample>& s, float Sample::*angle, double from, double to) {
+    return (At(s, to).*angle - At(s, from).*angle) - (At(still, to).*angle - At(still, from).*angle);
+  };
+  for (uint32_t ms : kPassLengths) {
+    const std::vector<Sample> s = Fly(keys, kStopped, false, ms);
+    TearDown();
+    ASSERT_FALSE(s.empty());
+    const float measured[] = {
+        change(s, &Sample::bank, kRollTap, kPitchTap), change(s, &Sample::pitch, kPitchTap, kPush),
+        -change(s, &Sample::pitch, kPush, kPushed),    change(s, &Sample::pitch, kPull, kPulled),
+        -change(s, &Sample::bank, kRoll, kRolled),     -change(s, &Sample::bank, kRolled, kStopped),
+        -change(s, &Sample::bank, kRoll, kStopped),
+    };
+    for (size_t n = 0; n < std::size(figures); ++n) {
+      Figure& f = figures[n];
+      Report((std::to_string(ms) + " ms " + f.name).c_str(), measured[n]);
+      EXPECT_GE(measured[n], f.least) << f.name << " at " << ms << " ms passes";
+      EXPECT_LE(measured[n], f.most) << f.name << " at " << ms << " ms passes";
+      f.smallest = std::min(f.smallest, measured[n]);
+      f.largest = std::max(f.largest, measured[n]);
+    }
+  }
+  for (const Figure& f : figures) EXPECT_LE(f.largest - f.smallest, f.spread) << f.name << " alike at every pass length";
+}
+
+INSTANTIATE_TEST_SUITE_P(EndsOfTheRange, KeyboardStickAtEveryPassLength,
+                         testing::Values(TypeAndSpeed{{"T-6", kT6TypeCode}, 250}, TypeAndSpeed{{"F4U", kF4UTypeCode}, 450},
+                                         TypeAndSpeed{{"F-86", kF86TypeCode}, 900}),
+                         TypeAndSpeedName);
 
 INSTANTIATE_TEST_SUITE_P(ApproachSpeeds, KeyboardStickInTheLandingConfiguration,
                          testing::Values(TypeAndSpeed{{"F-86", kF86TypeCode}, 270}, TypeAndSpeed{{"T-6", kT6TypeCode}, 160},
