@@ -59,7 +59,7 @@ constexpr float kRocketPounds = 125.0f, kBombPounds = 4 * kRocketPounds, kNapalm
 
 float StoreMass(const CPlaneObject& p, const StoreCounts& n) {
   const float pounds = kNapalmPounds * float(n.napalm) + float(std::max(p.nAmmo, 0)) +
-                       kRocketPounds * (4.0f * float(n.bombs) + float(n.rockets)) + std::max(p.fExtFuel, 0.0f);
+                       kBombPounds * float(n.bombs) + kRocketPounds * float(n.rockets) + std::max(p.fExtFuel, 0.0f);
   return pounds * kPoundsToSlugs;
 }
 
