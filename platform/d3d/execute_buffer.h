@@ -5,15 +5,14 @@
 
 #include <cstdint>
 #include <span>
-#include <vector>
-
 #include "platform/d3d/d3d_types.h"
+#include "platform/zeroed_bytes.h"
 
 namespace platform::d3d {
 
 class ExecuteBuffer {
  public:
-  explicit ExecuteBuffer(uint32_t size) : bytes_(size, 0) {}
+  explicit ExecuteBuffer(uint32_t size) : bytes_(size) {}
 
   uint32_t Size() const { return uint32_t(bytes_.size()); }
 
@@ -27,10 +26,10 @@ class ExecuteBuffer {
   const ExecuteData& GetExecuteData() const { return data_; }
 
   // The bytes as the device reads them.
-  std::span<const uint8_t> Bytes() const { return bytes_; }
+  std::span<const uint8_t> Bytes() const { return bytes_.Span(); }
 
  private:
-  std::vector<uint8_t> bytes_;
+  ZeroedBytes bytes_;
   ExecuteData data_;
   bool locked_ = false;
 };
