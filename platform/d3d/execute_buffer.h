@@ -1,10 +1,12 @@
 #pragma once
 // An execute buffer: a block of bytes the renderer fills between Lock and
 // Unlock with vertices and instructions, and the execute data that says where
-// each part lies. The device reads it only while it is unlocked.
+// each part lies. The device reads it only while it is unlocked. A new
+// buffer's bytes are zeros.
 
 #include <cstdint>
 #include <span>
+
 #include "platform/d3d/d3d_types.h"
 #include "platform/zeroed_bytes.h"
 
