@@ -34,13 +34,21 @@ if(KELVO_THREAD_SANITIZE)
 endif()
 
 # With the sanitizers (KELVO_SANITIZE) too, one tree builds the tests and the
-# fuzz targets from the same objects.
+# fuzz targets from the same objects. libFuzzer's hooks (coverage counters,
+# and a call on every comparison and indirect call) go only on the code the
+# fuzz targets link, KELVO_FUZZ_HOOKS: the engine's libraries, the writers
+# and the targets' own files. The test programs and the other tools compile
+# without them (docs/ci.md, "The fuzz hooks"). The flag names the
+# sanitizers again, as it did on every file, so that the engine's compile
+# commands stay what they were and a warm compiler cache still hits.
+set(KELVO_FUZZ_HOOKS "")
 if(KELVO_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     message(FATAL_ERROR "KELVO_FUZZ needs clang (CC=clang CXX=clang++)")
   endif()
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
+  set(KELVO_FUZZ_HOOKS -fsanitize=fuzzer-no-link,address,undefined)
 endif()
 
 # The engine's libraries and the tools compile their files in groups
@@ -91,7 +99,7 @@ function(kelvo_library name)
   endif()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
-  target_compile_options(${name} PRIVATE ${KELVO_WARNINGS})
+  target_compile_options(${name} PRIVATE ${KELVO_FUZZ_HOOKS} ${KELVO_WARNINGS})
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
   kelvo_unity_engine(${name})
   set_property(GLOBAL APPEND PROPERTY KELVO_LIBRARIES ${name})
