@@ -224,9 +224,14 @@ int CMenuPageObj::ReloadCurrentPage() {
 
 // A movie page plays its movie until the movie has finished; a frame without
 // a movie step clears the finished flag, so the movie page that follows a
-// finished one plays its own movie from the next frame on.
+// finished one plays its own movie from the next frame on. The movie
+// libraries are held from the first movie page's frame to the first frame of
+// a page without a movie.
 void CMenuPageObj::MovieStep(CMenuPage* page) {
-  if (page->bMoviePage && page->bMovieOnly && !pGame->bMovieFinished) {
+  const bool moviePage = page->bMoviePage && page->bMovieOnly;
+  if (moviePage && !MoviePagesHold) MoviePagesHold = std::make_unique<platform::MovieLibraries>();
+  if (!moviePage) MoviePagesHold.reset();
+  if (moviePage && !pGame->bMovieFinished) {
     SmackPlayMovie({page->szMoviePath, page->PageId, page->bMoviePlaying, page->bLeavePage}, pGame->hWnd, pGame);
   } else {
     pGame->bMovieFinished = 0;

@@ -10,11 +10,13 @@
 // Each page it comes to is traced as "Page: ID pass=N" (KELVO_DEBUG_TRACE).
 
 #include <cstdint>
+#include <memory>
 
 #include "core/game_mode.h"
 #include "core/page_ids.h"
 #include "core/process.h"
 #include "menus/key_word.h"
+#include "platform/movie/movie_libraries.h"
 
 class CMenuPage;
 class CScreenObj;
@@ -93,6 +95,10 @@ class CMenuPageObj : public CProcessObj {
 
   TamrelFile* pArchive = nullptr;
   PageId TracedPage{};  // the page of the last "Page:" trace line
+  // FFmpeg's libraries, held while movie pages follow one another (the
+  // start's two movies), so they are not unloaded and loaded again between
+  // two movies.
+  std::unique_ptr<platform::MovieLibraries> MoviePagesHold;
   KeyWord ProgrammerWord{"plovtask"};
   KeyWord UnlockWord{"tamblewhisker"};
   KeyWord FuelWord{"tolv"};

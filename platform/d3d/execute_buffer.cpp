@@ -5,7 +5,7 @@ namespace platform::d3d {
 Result ExecuteBuffer::Lock(std::span<uint8_t>* out) {
   if (locked_) return kErrExecuteLocked;
   locked_ = true;
-  *out = bytes_;
+  *out = bytes_.Span();
   return kOk;
 }
 

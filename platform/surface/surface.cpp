@@ -27,7 +27,7 @@ Surface::Surface(DisplayDevice* device, PixelFormat format, int width, int heigh
       height_(height),
       pitch_(PitchFor(format, width)),
       caps_(caps),
-      storage_(size_t(pitch_) * height, 0) {}
+      storage_(size_t(pitch_) * height) {}
 
 Surface::~Surface() {
   delete context_;
@@ -207,7 +207,7 @@ SurfaceResult Surface::GetPalette(Palette*& out) const {
 
 SurfaceResult Surface::Restore() {
   if (lost_) {
-    std::fill(storage_.begin(), storage_.end(), 0);
+    std::fill_n(storage_.data(), storage_.size(), 0);
     AllRowsWritten();
     lost_ = false;
   }

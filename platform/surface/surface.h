@@ -17,6 +17,7 @@
 #include "platform/surface/ref_counted.h"
 #include "platform/surface/surface_desc.h"
 #include "platform/surface/surface_result.h"
+#include "platform/zeroed_bytes.h"
 
 namespace platform {
 
@@ -124,7 +125,7 @@ class Surface : public RefCounted {
   int height_;
   int pitch_;
   uint32_t caps_;
-  std::vector<uint8_t> storage_;
+  ZeroedBytes storage_;
   bool lost_ = false;
   bool locked_ = false;
   bool lockedReadOnly_ = false;

@@ -27,6 +27,22 @@ void WritePixel(const PixelBuffer& pixels, int x, int y, uint32_t value) {
   }
 }
 
+// One row of a palettised image into 16-bit pixels: target pixel i takes the
+// image pixel of column columnOf[i] (none when negative) through the colour
+// table.
+void CopyIndexedRow(const uint8_t* stored, const long* columnOf, const uint32_t* colourOf, uint16_t* target,
+                    int width) {
+  for (int i = 0; i < width; ++i) {
+    if (columnOf[i] >= 0) target[i] = uint16_t(colourOf[stored[columnOf[i]]]);
+  }
+}
+
+// The same for a row taken pixel for pixel: target pixel i takes image
+// pixel i of `stored`.
+void CopyIndexedSpan(const uint8_t* stored, const uint32_t* colourOf, uint16_t* target, int width) {
+  for (int i = 0; i < width; ++i) target[i] = uint16_t(colourOf[stored[i]]);
+}
+
 // Nearest-sample position of target step i of n over a source span of m.
 long Sample(long i, long n, long m) { return (2 * i + 1) * m / (2 * n); }
 
@@ -121,6 +137,12 @@ int DeviceContext::StretchDIBits(int x, int y, int width, int height, int source
       indexed[i] = PixelFromColor(Rgb(colour.red, colour.green, colour.blue), format_, palette_);
     }
   }
+  // Plain pointers into the tables: the per-pixel loops below then make no
+  // calls where the containers' indexing is not inlined (the sanitizers' -O1).
+  const long* columnOf = columns.data();
+  const uint32_t* colourOf = indexed.data();
+  // Unstretched columns all inside the image step one image pixel a column.
+  const bool pixelForPixel = sourceWidth == width && columnOf[0] >= 0 && columnOf[area.Width() - 1] >= 0;
   int rowsTaken = 0;
   for (int row = area.top; row < area.bottom; ++row) {
     long imageY = sourceY + Sample(row - long(y), height, sourceHeight);
@@ -128,18 +150,19 @@ int DeviceContext::StretchDIBits(int x, int y, int width, int height, int source
     ++rowsTaken;
     const uint8_t* stored = image.Row(int(imageY));
     if (image.bitCount == 8 && pixels_.bytesPerPixel == 2) {
-      uint16_t* target = pixels_.Row<uint16_t>(row);
-      for (int column = area.left; column < area.right; ++column) {
-        long imageX = columns[size_t(column - area.left)];
-        if (imageX >= 0) target[column] = uint16_t(indexed[stored[imageX]]);
+      uint16_t* target = pixels_.Row<uint16_t>(row) + area.left;
+      if (pixelForPixel) {
+        CopyIndexedSpan(stored + columnOf[0], colourOf, target, area.Width());
+      } else {
+        CopyIndexedRow(stored, columnOf, colourOf, target, area.Width());
       }
       continue;
     }
     for (int column = area.left; column < area.right; ++column) {
-      long imageX = columns[size_t(column - area.left)];
+      long imageX = columnOf[column - area.left];
       if (imageX < 0) continue;
       if (image.bitCount == 8) {
-        WritePixel(pixels_, column, row, indexed[stored[imageX]]);
+        WritePixel(pixels_, column, row, colourOf[stored[imageX]]);
         continue;
       }
       PaletteEntry colour = image.Pixel(int(imageX), int(imageY));

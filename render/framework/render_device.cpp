@@ -1,6 +1,5 @@
 #include "render/framework/render_device.h"
 
-#include <cstring>
 #include <span>
 
 #include "core/error_report.h"
@@ -22,8 +21,7 @@ std::unique_ptr<platform::d3d::ExecuteBuffer> CreateLockedExecuteBuffer(size_t s
     ReportError("D3DExecuteBuffer->Lock Failed.\n%s", D3DAppErrorToString(result));
     return nullptr;
   }
-  bytes = locked.data();
-  std::memset(bytes, 0, size);
+  bytes = locked.data();  // a new buffer's bytes are zeros
   return buffer;
 }
 

@@ -1,6 +1,7 @@
 // The movie pages: their records, and the menu process playing them on a
 // fixed 16 ms clock with the stand-in movies (15 frames at 15 a second): the
-// start-up movies lead to the demo main menu without input, a click skips a
+// start-up movies lead to the demo main menu without input, FFmpeg's
+// libraries held from the first movie to the second, a click skips a
 // movie within a frame time (but not the publisher movie of the first run),
 // the credits end the program, and a page that follows a scene movie
 // inherits the movie page's previous page.
@@ -33,6 +34,7 @@
 #include "tests/core/core_fixture.h"
 #include "tests/menus/menu_fixture.h"
 #include "tests/support/id_printing.h"
+#include "tests/support/movie_libraries_loaded.h"
 #include "tests/support/temp_folder.h"
 #include "tools/writers/menu_art.h"
 #include "tools/writers/settings_writer.h"
@@ -218,6 +220,8 @@ TEST_F(MoviePlaybackTest, AFreshStartPlaysBothMoviesToTheDemoMainMenu) {
   ASSERT_EQ(world_.game.CurrentPage, OLVANE_IN_ANIM_PAGE_ID);
   EXPECT_EQ(PassesOn(OLVANE_IN_ANIM_PAGE_ID), kWholeMovie);
   EXPECT_EQ(world_.game.CurrentPage, LOGO_IN_ANIM_PAGE_ID);
+  EXPECT_EQ(world_.game.pMovie, nullptr);
+  EXPECT_TRUE(kelvo_test::MovieLibrariesLoaded()) << "held between the two movies";
   EXPECT_EQ(PassesOn(LOGO_IN_ANIM_PAGE_ID), kWholeMovie + 1) << "and one pass that clears the finished flag";
   EXPECT_EQ(world_.game.CurrentPage, DEMO_MAIN_MENU_PAGE_ID);
   EXPECT_EQ(world_.game.pMovie, nullptr);

@@ -1,6 +1,8 @@
 // Execute buffers: validation of malformed streams, the recording of parsed
 // instructions, scenes, viewport clears, handles and statistics.
 
+#include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "tests/platform/d3d_test_scene.h"
@@ -71,6 +73,25 @@ TEST(D3DExecute, IndexOfAVertexNotProcessedInThisExecuteIsRejected) {
   TriangleRecord t{0, 1, 2, 0};
   w.Triangles({&t, 1});  // no PROCESSVERTICES in this buffer
   EXPECT_EQ(s.Run(w), kErrExecuteFailed);
+}
+
+// A new buffer's bytes are zeros, also where the memory held a buffer
+// written just before, for the sizes a flight makes.
+TEST(D3DExecute, NewBuffersAreZeros) {
+  TestScene s;
+  for (uint32_t size : {64u, 4096u, 1u << 20}) {
+    size_t nonZero = 0;
+    for (int round = 0; round < 2; ++round) {
+      std::unique_ptr<ExecuteBuffer> buffer = s.device.CreateExecuteBuffer(size);
+      std::span<uint8_t> bytes;
+      ASSERT_EQ(buffer->Lock(&bytes), kOk);
+      ASSERT_EQ(bytes.size(), size);
+      for (uint8_t byte : bytes) nonZero += byte != 0;
+      std::fill(bytes.begin(), bytes.end(), uint8_t(0xA5));
+      ASSERT_EQ(buffer->Unlock(), kOk);
+    }
+    EXPECT_EQ(nonZero, 0u) << size << " bytes";
+  }
 }
 
 TEST(D3DExecute, BufferStateIsChecked) {

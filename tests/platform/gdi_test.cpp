@@ -203,5 +203,56 @@ TEST_F(Gdi, StretchDIBitsScalesAnEightBitImage) {
   ASSERT_EQ(surface->ReleaseDC(dc), SurfaceOk);
 }
 
+// Unstretched, target pixel (x + i, y + j) takes image pixel (sourceX + i,
+// sourceY + j) wherever both lie inside their pictures; every other pixel is
+// left as it was.
+TEST_F(Gdi, StretchDIBitsCopiesUnstretchedAreasPixelForPixel) {
+  writers::Bmp8Image image;
+  image.width = 4;
+  image.height = 2;
+  image.palette = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255},
+                   {255, 255, 0}, {0, 255, 255}, {255, 0, 255}, {0, 0, 0}};
+  image.pixels = {0, 1, 2, 3, 4, 5, 6, 7};  // top row first
+  const uint16_t colours565[] = {0xF800, 0x07E0, 0x001F, 0xFFFF, 0xFFE0, 0x07FF, 0xF81F, 0x0000};
+  constexpr uint16_t kBefore = 0x1234;
+  std::unique_ptr<Bitmap> bitmap = Bitmap::FromBytes(writers::EncodeBmp8(image));
+  ASSERT_TRUE(bitmap);
+  struct Case {
+    int x, y, width, height, sourceX, sourceY;
+    const char* what;
+  };
+  const Case cases[] = {
+      {10, 10, 4, 2, 0, 0, "the whole image"},
+      {10, 10, 3, 1, 1, 1, "a part of it"},
+      {-2, 5, 4, 2, 0, 0, "cut off at the surface's left"},
+      {198, 59, 4, 2, 0, 0, "cut off at the surface's right and bottom"},
+      {10, 10, 4, 2, 2, 0, "reaching past the image's right"},
+      {10, 10, 4, 2, -1, 0, "starting left of the image"},
+  };
+  for (const Case& c : cases) {
+    BltFx fx;
+    fx.fillColor = kBefore;
+    ASSERT_EQ(surface->Blt(nullptr, nullptr, nullptr, BltColorFill, &fx), SurfaceOk);
+    DeviceContext* dc = nullptr;
+    ASSERT_EQ(surface->GetDC(dc), SurfaceOk);
+    dc->StretchDIBits(c.x, c.y, c.width, c.height, c.sourceX, c.sourceY, c.width, c.height, bitmap->Image());
+    ASSERT_EQ(surface->ReleaseDC(dc), SurfaceOk);
+    PixelBuffer pixels;
+    ASSERT_EQ(surface->Lock(nullptr, pixels, LockReadOnly), SurfaceOk);
+    int wrong = 0;
+    for (int y = 0; y < pixels.height; ++y) {
+      for (int x = 0; x < pixels.width; ++x) {
+        const int imageX = c.sourceX + x - c.x, imageY = c.sourceY + y - c.y;
+        const bool taken = x >= c.x && x < c.x + c.width && y >= c.y && y < c.y + c.height && imageX >= 0 &&
+                           imageX < image.width && imageY >= 0 && imageY < image.height;
+        const uint16_t expected = taken ? colours565[image.pixels[size_t(imageY * image.width + imageX)]] : kBefore;
+        if (pixels.Row<uint16_t>(y)[x] != expected) ++wrong;
+      }
+    }
+    surface->Unlock();
+    EXPECT_EQ(wrong, 0) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace platform

@@ -99,6 +99,28 @@ TEST(Surface, VideoMemoryBudgetPlacesAndRefusesSurfaces) {
   anywhere->Release();
 }
 
+// New surfaces, small and large, are black in every row, also where the
+// memory they get held another surface's pixels just before.
+TEST(Surface, NewSurfacesAreBlackInMemoryUsedBefore) {
+  DisplayDevice device;
+  for (int width : {8, 640, 1024}) {
+    int nonZero = 0;
+    for (int round = 0; round < 2; ++round) {
+      Surface* surface = nullptr;
+      ASSERT_EQ(device.CreateSurface(Plain(width, width * 3 / 4), surface), SurfaceOk);
+      PixelBuffer pixels;
+      ASSERT_EQ(surface->Lock(nullptr, pixels, LockReadOnly), SurfaceOk);
+      for (int y = 0; y < pixels.height; ++y) {
+        for (int x = 0; x < pixels.width; ++x) nonZero += pixels.Row<uint16_t>(y)[x] != 0;
+      }
+      surface->Unlock();
+      Fill(surface, 0xFFFF);
+      surface->Release();
+    }
+    EXPECT_EQ(nonZero, 0) << width << " pixels wide";
+  }
+}
+
 TEST(Surface, LostVideoSurfacesRefuseWorkUntilRestored) {
   DisplayDevice device;
   Surface* video = nullptr;

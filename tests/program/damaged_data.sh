@@ -17,15 +17,16 @@ rm -rf "$work" && mkdir -p "$work"
   > /dev/null
 cp -R "$work/data/PlayerData" "$work/player_data"
 
-# damage MODE FILE: removes the file, puts its first half, nothing or as
-# many random bytes in its place (a new file: the data set's files are links
-# to the shared set's), puts a named pipe in its place, or (an archive)
-# gives it a directory of no
-# entries, without the end marker, or swaps its first two names (their
-# offsets kept), so that the names are out of order, or gives it an entry
-# count one short.
+# damage MODE FILE: keeps the file as "original" (a second link, which no
+# mode writes through: each puts a new file in its place), then removes it,
+# puts its first half, nothing or as many random bytes in its place (a new
+# file: the data set's files are links to the shared set's), puts a named
+# pipe in its place, or (an archive) gives it a directory of no entries,
+# without the end marker, or swaps its first two names (their offsets
+# kept), so that the names are out of order, or gives it an entry count one
+# short.
 damage() {
-  cp "$work/data/$2" "$work/original"
+  ln "$work/data/$2" "$work/original"
   case $1 in
     removed) rm "$work/data/$2" ;;
     cut) head -c $(($(wc -c < "$work/original") / 2)) "$work/original" > "$work/half" && mv "$work/half" "$work/data/$2" ;;
@@ -54,7 +55,7 @@ expect_saved_nothing() {
     cmp -s "$work/data/$2" "$work/damaged" || { echo "$1: the damaged $2 was written over"; exit 1; }
   fi
   for kept in "$work/player_data"/*; do
-    name=$(basename "$kept")
+    name=${kept##*/}
     [ "$name" = GameVars.bin ] || [ "data/PlayerData/$name" = "data/$2" ] || cmp -s "$kept" "$work/data/PlayerData/$name" ||
       { echo "$1: PlayerData/$name was written"; exit 1; }
   done
@@ -62,8 +63,8 @@ expect_saved_nothing() {
 # repair FILE: the file and the player data as they were before the run.
 repair() {
   rm -f "$work/data/$1"
-  cp "$work/original" "$work/data/$1"
-  rm -f "$work/original" "$work/damaged"
+  mv "$work/original" "$work/data/$1"
+  rm -f "$work/damaged"
   rm -rf "$work/data/PlayerData" && cp -R "$work/player_data" "$work/data/PlayerData"
 }
 

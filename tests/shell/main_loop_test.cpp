@@ -1,4 +1,3 @@
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,21 +13,16 @@
 #include "platform/window/idle_rest.h"
 #include "platform/window/presenter.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/support/movie_libraries_loaded.h"
 
 namespace {
 
+using kelvo_test::MovieLibrariesLoaded;
 using kelvo_test::ShellProcess;
 using kelvo_test::ShellTest;
 using Log = std::vector<std::string>;
 
 size_t Count(const Log& log, const std::string& name) { return std::count(log.begin(), log.end(), name); }
-
-// Whether FFmpeg's codec library is loaded in this process.
-bool MovieLibrariesLoaded() {
-  void* codec = dlopen(platform::MovieLibraries::InstalledFileNames()[1].c_str(), RTLD_LAZY | RTLD_NOLOAD);
-  if (codec) dlclose(codec);
-  return codec != nullptr;
-}
 
 TEST_F(ShellTest, OrderlyQuitAfterTheFrameLimit) {
   Log log;
