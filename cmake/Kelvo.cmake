@@ -19,6 +19,15 @@ if(KELVO_LINE_TABLES_ONLY)
   add_compile_options(-g1)
 endif()
 
+# Links go through lld where the compiler can use it: a sanitized test
+# program links in about two fifths of the processor time the default linker
+# takes (test_sim: 1.7 s against 4.4), and the trees link some sixty programs.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld KELVO_HAVE_LLD)
+if(KELVO_HAVE_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+
 # The sanitizers' build optimises a little (-O1, as AddressSanitizer advises):
 # unoptimised, the program tests that fly whole lessons take many minutes.
 # Assertions stay on, as the build type's own flags leave them.

@@ -57,11 +57,13 @@ list(APPEND kelvo_unity_alone
 set_source_files_properties(${kelvo_unity_alone} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 
 # kelvo_unity_test_program(TARGET): TARGET compiles its files in groups of
-# eight. gcc's -Wsubobject-linkage, meant for headers, would take every file
-# of a group but the first for one and flag each test fixture of its
-# anonymous namespace.
+# sixteen (test_sim, test_render, test_career and test_shell: 278 processor
+# seconds in groups of eight, 242 in groups of sixteen, gcc -O1 -g1).
+# gcc's -Wsubobject-linkage, meant for headers, would take every file of a
+# group but the first for one and flag each test fixture of its anonymous
+# namespace.
 function(kelvo_unity_test_program target)
-  set_target_properties(${target} PROPERTIES UNITY_BUILD ${KELVO_UNITY_TESTS} UNITY_BUILD_BATCH_SIZE 8)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ${KELVO_UNITY_TESTS} UNITY_BUILD_BATCH_SIZE 16)
   if(KELVO_UNITY_TESTS)
     target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   endif()
