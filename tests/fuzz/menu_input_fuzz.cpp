@@ -20,6 +20,7 @@
 #include "platform/clock.h"
 #include "platform/input/event_source.h"
 #include "shell/page_registrations.h"
+#include "tests/fuzz/run_folder.h"
 
 namespace {
 
@@ -43,8 +44,10 @@ int32_t Packed(uint8_t x, uint8_t y) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   setenv("KELVO_HEADLESS", "1", 1);
+  // The setup and career pages save their settings and records.
+  EnterFuzzRunFolder(argc, argv, "menus");
   world = new World;
   // The menu process gives a fresh game the default record of each service
   // before any page runs; the career pages rely on them.

@@ -26,6 +26,7 @@
 #include "core/pilots/rus_player_data.h"
 #include "tools/writers/player_file_writer.h"
 #include "tools/writers/stand_in_pilots.h"
+#include "tests/fuzz/run_folder.h"
 
 namespace {
 
@@ -112,22 +113,9 @@ bool LoadEveryRowAndSaveOne(int savedRow) {
 
 }  // namespace
 
-// The run's current folder, removed when the run ends.
-std::string runFolder;
-
-void RemoveRunFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(runFolder, ignored);
-}
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   setenv("KELVO_HEADLESS", "1", 1);
-  // Saves flush to the disk: a memory file system keeps that cheap.
-  runFolder = std::filesystem::is_directory("/dev/shm") ? "/dev/shm/kelvo-player-fuzz-XXXXXX"
-                                                         : "/tmp/kelvo-player-fuzz-XXXXXX";
-  Require(mkdtemp(runFolder.data()) != nullptr && chdir(runFolder.c_str()) == 0);
-  std::atexit(RemoveRunFolder);
-  std::filesystem::create_directory("PlayerData");
+  EnterFuzzRunFolder(argc, argv, "player");
   return 0;
 }
 
